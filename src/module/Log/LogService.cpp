@@ -1,0 +1,405 @@
+#include "LogService.h"
+
+#include <sys/time.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+const char* LevelName(log_level level)
+{
+    switch (level) {
+    case DISABLE:
+        return "DISABLE";
+    case ERR:
+        return "ERR";
+    case DBG:
+        return "DBG";
+    case INF:
+        return "INF";
+    }
+    return "INF";
+}
+
+}  // namespace
+
+LogService::LogService(unsigned poolSize) : m_queueMutex(ZORP_MutexCreate()), m_poolSize(poolSize) {}
+
+LogService::~LogService()
+{
+    ServiceStop(true);
+    ZORP_MutexDestroy(m_queueMutex);
+}
+
+int LogService::Write(log_level level, const char* file, int line, const char* format, va_list args)
+{
+    if (!file || !format)
+        return LOG_ERR_ARGUMENT;
+    if (int(level) > m_level.load())
+        return LOG_ERR_LEVEL;
+    if (!AnyTarget())
+        return LOG_ERR_NO_TARGET;
+    if (!m_started.load()) {
+        int rc = ServiceStart();
+        if (rc != 0)
+            return rc;
+    }
+    char buffer[kLineSize];
+    memset(buffer, 0, sizeof buffer);
+    int prefix = FormatTimeAndName(buffer, kLineSize, level, file, line);
+    if (prefix < 0 || unsigned(prefix) >= kLineSize)
+        return LOG_ERR_FORMAT;
+    // Room for the message: CR, LF and the zero must still fit.
+    unsigned room = kLineSize - unsigned(prefix) - 2;
+    int message = vsnprintf(buffer + prefix, room, format, args);
+    if (message < 0)
+        return LOG_ERR_FORMAT;
+    unsigned length = unsigned(prefix) + (unsigned(message) < room ? unsigned(message) : room - 1);
+    buffer[length++] = '\r';
+    buffer[length++] = '\n';
+    buffer[length++] = '\0';
+    return PushData(buffer, length);
+}
+
+int LogService::Start()
+{
+    ZORP_Guard guard(m_serviceMutex);
+    m_stoppedForGood = false;
+    return 0;
+}
+
+int LogService::Stop(bool forGood)
+{
+    {
+        ZORP_Guard guard(m_serviceMutex);
+        m_stoppedForGood = forGood;
+    }
+    ServiceStop(true);
+    return 0;
+}
+
+int LogService::EnableTarget(log_services target, const void* param, unsigned size, unsigned wrap)
+{
+    switch (target) {
+    case LOG_CONSOLE:
+        m_console = true;
+        return 0;
+    case LOG_DEBUGGER:
+        m_debugger = true;
+        return 0;
+    case LOG_FILE:
+        SwitchFileService(true, static_cast<const char*>(param), size, wrap != 0);
+        return 0;
+    }
+    return LOG_ERR_ARGUMENT;
+}
+
+int LogService::DisableTarget(log_services target)
+{
+    switch (target) {
+    case LOG_CONSOLE:
+        m_console = false;
+        break;
+    case LOG_DEBUGGER:
+        m_debugger = false;
+        break;
+    case LOG_FILE:
+        // Lines queued for the file reach it before it closes.
+        Drain();
+        SwitchFileService(false, nullptr, 0, true);
+        break;
+    default:
+        return LOG_ERR_ARGUMENT;
+    }
+    if (!AnyTarget())
+        ServiceStop(true);
+    return 0;
+}
+
+int LogService::AdjustLevel(log_level level)
+{
+    m_level = int(level);
+    return 0;
+}
+
+int LogService::ServiceStart()
+{
+    ZORP_Guard guard(m_serviceMutex);
+    if (m_started.load())
+        return 0;
+    if (m_stoppedForGood)
+        return LOG_ERR_STOPPED;
+    ZORP_MutexLock(m_queueMutex);
+    if (!m_pool) {
+        m_pool = static_cast<char*>(malloc(m_poolSize));
+        if (!m_pool) {
+            ZORP_MutexUnlock(m_queueMutex);
+            return LOG_ERR_START;
+        }
+        m_writePos = m_pool;
+        m_budget = m_poolSize;
+        m_queue.clear();
+    }
+    ZORP_MutexUnlock(m_queueMutex);
+    m_writerStop = false;
+    m_writer = ZORP_Thread_Create(WriteLogProc, this, 131072, 0, 0, nullptr);
+    if (m_writer == ZORP_INVALID_THREAD)
+        return LOG_ERR_START;
+    m_started = true;
+    return 0;
+}
+
+int LogService::ServiceStop(bool)
+{
+    ZORP_Guard guard(m_serviceMutex);
+    if (!m_started.load())
+        return 0;
+    ZORP_MutexLock(m_queueMutex);
+    m_started = false;  // no line is accepted from here on
+    ZORP_MutexUnlock(m_queueMutex);
+    m_writerStop = true;
+    // Always joined: the pool is freed below and the writer drains it first.
+    ZORP_Thread_Wait(m_writer);
+    m_writer = ZORP_INVALID_THREAD;
+    SwitchFileService(false, nullptr, 0, true);
+    ZORP_MutexLock(m_queueMutex);
+    m_queue.clear();
+    free(m_pool);
+    m_pool = nullptr;
+    m_writePos = nullptr;
+    m_budget = 0;
+    ZORP_MutexUnlock(m_queueMutex);
+    return 0;
+}
+
+int LogService::PushData(const char* data, unsigned length)
+{
+    ZORP_MutexLock(m_queueMutex);
+    if (!m_started.load() || !m_pool) {
+        ZORP_MutexUnlock(m_queueMutex);
+        return LOG_ERR_STOPPED;
+    }
+    if (m_budget == m_poolSize)
+        m_writePos = m_pool;  // nothing queued: start at the front again
+    unsigned tail = unsigned(m_pool + m_poolSize - m_writePos);
+    unsigned skipped = tail < length ? tail : 0;
+    if (m_budget < length + skipped) {
+        ZORP_MutexUnlock(m_queueMutex);
+        return LOG_ERR_FULL;
+    }
+    if (skipped)
+        m_writePos = m_pool;
+    memcpy(m_writePos, data, length);
+    bool queued = true;
+    try {
+        m_queue.push_back(_LOG{m_writePos, length, length + skipped});
+    } catch (...) {
+        queued = false;
+    }
+    if (queued) {
+        m_writePos += length;
+        m_budget -= length + skipped;
+    }
+    ZORP_MutexUnlock(m_queueMutex);
+    if (!queued)
+        WriteLog(ERR, __FILE__, __LINE__, "push_back allo exception");
+    return 0;
+}
+
+void* LogService::WriteLogProc(void* service)
+{
+    static_cast<LogService*>(service)->WriteLoop();
+    return nullptr;
+}
+
+void LogService::WriteLoop()
+{
+    for (;;) {
+        ZORP_MutexLock(m_queueMutex);
+        if (m_queue.empty()) {
+            ZORP_MutexUnlock(m_queueMutex);
+            if (m_writerStop.load())
+                break;
+            ZORP_Sleep(5);
+            continue;
+        }
+        _LOG entry = m_queue.front();
+        m_queue.pop_front();
+        ++m_inFlight;
+        ZORP_MutexUnlock(m_queueMutex);
+
+        if (m_console.load()) {
+            fwrite(entry.text, 1, entry.length - 1, stdout);
+            fflush(stdout);
+        }
+        if (m_debugger.load())
+            ZORP_OutputDebugString(entry.text);
+        if (m_file.load())
+            InputDataToFile(entry.text, entry.length - 1);
+
+        ZORP_MutexLock(m_queueMutex);
+        m_budget += entry.reserved;
+        --m_inFlight;
+        ZORP_MutexUnlock(m_queueMutex);
+    }
+}
+
+void LogService::Drain()
+{
+    for (;;) {
+        ZORP_MutexLock(m_queueMutex);
+        bool idle = !m_started.load() || (m_queue.empty() && m_inFlight.load() == 0);
+        ZORP_MutexUnlock(m_queueMutex);
+        if (idle)
+            return;
+        ZORP_Sleep(1);
+    }
+}
+
+void LogService::CloseFile()
+{
+    if (m_fileHandle != ZORP_INVALID_FILE) {
+        ZORP_CloseFile(m_fileHandle);
+        m_fileHandle = ZORP_INVALID_FILE;
+    }
+}
+
+int LogService::InputDataToFile(const char* data, unsigned length)
+{
+    ZORP_Guard guard(m_fileMutex);
+    if (!m_file.load())
+        return 0;
+    char name[300];
+    if (m_fileHandle != ZORP_INVALID_FILE) {
+        int64_t size = ZORP_FileSeek(m_fileHandle, 0, ZORP_SEEK_END);
+        if (size >= 0 && uint64_t(size) + length > m_sizeLimit) {
+            CloseFile();
+            char closed[300];
+            snprintf(name, sizeof name, "%sClientLog_%u_W.log", m_folder, m_fileNumber + 1);
+            snprintf(closed, sizeof closed, "%sClientLog_%u.log", m_folder, m_fileNumber + 1);
+            rename(name, closed);
+            m_fileNumber = m_wrap ? (m_fileNumber + 1) % 100 : m_fileNumber + 1;
+        }
+    }
+    if (m_fileHandle == ZORP_INVALID_FILE) {
+        snprintf(name, sizeof name, "%sClientLog_%u.log", m_folder, m_fileNumber + 1);
+        ZORP_DeleteFile(name);
+        snprintf(name, sizeof name, "%sClientLog_%u_W.log", m_folder, m_fileNumber + 1);
+        m_fileHandle = ZORP_OpenFile(name, ZORP_FILE_WRITE | ZORP_FILE_CREATE | ZORP_FILE_TRUNCATE,
+                                     ZORP_FILE_ATTR_NORMAL);
+        if (m_fileHandle == ZORP_INVALID_FILE) {
+            ZORP_OutputDebug("LogService OpenFile[%s] failed", name);
+            return LOG_ERR_OPEN;
+        }
+    }
+    ZORP_WriteFile(m_fileHandle, data, length, nullptr);
+    return 0;
+}
+
+int LogService::StartWriteFile(const char* folder, unsigned limit)
+{
+    if (folder && strlen(folder) > 256)
+        return LOG_ERR_ARGUMENT;
+    // Without a folder the SDK-style default on this platform's home tree.
+    snprintf(m_folder, sizeof m_folder, "%s", folder ? folder : "/home/sdklog/");
+    for (char* p = m_folder; *p; ++p) {
+        if (*p == '\\')
+            *p = '/';
+    }
+    size_t length = strlen(m_folder);
+    if (length == 0 || m_folder[length - 1] != '/') {
+        m_folder[length] = '/';
+        m_folder[length + 1] = '\0';
+    }
+    m_sizeLimit = limit ? limit : kDefaultFileLimit;
+    ZORP_MakeDir(m_folder);
+    m_file = true;
+    return 0;
+}
+
+std::string LogService::Folder()
+{
+    ZORP_Guard guard(m_fileMutex);
+    return m_folder;
+}
+
+void LogService::StopWriteFile()
+{
+    if (!m_file.load())
+        return;
+    m_file = false;
+    CloseFile();
+    m_folder[0] = '\0';
+    m_sizeLimit = 0;
+}
+
+int LogService::SwitchFileService(bool on, const char* folder, unsigned limit, bool wrap)
+{
+    ZORP_Guard guard(m_fileMutex);
+    if (on) {
+        int rc = StartWriteFile(folder, limit);
+        m_wrap = wrap;
+        return rc;
+    }
+    StopWriteFile();
+    m_wrap = true;
+    return 0;
+}
+
+// ------------------------------------------------------------ free calls
+
+LogService& GetLogService()
+{
+    static LogService service;
+    return service;
+}
+
+int WriteLog(log_level level, const char* file, int line, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    int rc = GetLogService().Write(level, file, line, format, args);
+    va_end(args);
+    return rc;
+}
+
+int StartLogService()
+{
+    return GetLogService().Start();
+}
+
+int StopLogService(bool forGood)
+{
+    return GetLogService().Stop(forGood);
+}
+
+int EnableTarget(log_services target, const void* param, unsigned size, unsigned wrap)
+{
+    return GetLogService().EnableTarget(target, param, size, wrap);
+}
+
+int DisableTarget(log_services target)
+{
+    return GetLogService().DisableTarget(target);
+}
+
+int AdjustLogLevel(log_level level)
+{
+    return GetLogService().AdjustLevel(level);
+}
+
+int FormatTimeAndName(char* buffer, unsigned size, log_level level, const char*, int)
+{
+    timeval now;
+    gettimeofday(&now, nullptr);
+    time_t seconds = now.tv_sec;
+    tm local;
+    localtime_r(&seconds, &local);
+    return snprintf(buffer, size, "[%04u-%02u-%02u %02u:%02u:%02u.%03u][%s] ", unsigned(local.tm_year + 1900),
+                    unsigned(local.tm_mon + 1), unsigned(local.tm_mday), unsigned(local.tm_hour),
+                    unsigned(local.tm_min), unsigned(local.tm_sec), unsigned(now.tv_usec / 1000),
+                    LevelName(level));
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <zorp/Zorp.h>
+
+#include <atomic>
+#include <cstdarg>
+#include <deque>
+#include <string>
+
+// Levels of a log line; a line is written when its level is not above the
+// current one.
+enum log_level { DISABLE = 0, ERR = 1, DBG = 2, INF = 3 };
+
+// Where lines go.
+enum log_services { LOG_CONSOLE = 0, LOG_DEBUGGER = 1, LOG_FILE = 2 };
+
+// Results of the log calls.
+enum {
+    LOG_OK = 0,
+    LOG_ERR_START = -1,
+    LOG_ERR_STOPPED = -2,
+    LOG_ERR_LEVEL = -3,
+    LOG_ERR_FULL = -4,
+    LOG_ERR_NO_TARGET = -5,
+    LOG_ERR_ARGUMENT = -6,
+    LOG_ERR_FORMAT = -7,
+    LOG_ERR_OPEN = -8,
+};
+
+// One queued line: its bytes in the pool, with the terminating zero.
+struct _LOG {
+    char* text;
+    unsigned length;
+    unsigned reserved;  // bytes taken from the pool, with any skipped at its end
+};
+
+// Takes formatted lines from any thread into a fixed pool and a queue; one
+// writer thread hands them to the console, the debugger output and rotating
+// files ("ClientLog_N_W.log" while written, "ClientLog_N.log" once full).
+// Callers never wait for disk; a line that finds the pool full is dropped.
+class LogService {
+public:
+    static const unsigned kPoolSize = 2097152;
+    static const unsigned kLineSize = 10240;
+    static const unsigned kDefaultFileLimit = 2097152;
+
+    // The pool size is settable so that tests can fill it.
+    explicit LogService(unsigned poolSize = kPoolSize);
+    ~LogService();
+    LogService(const LogService&) = delete;
+    LogService& operator=(const LogService&) = delete;
+
+    int Write(log_level level, const char* file, int line, const char* format, va_list args);
+    int Start();
+    int Stop(bool forGood);
+    int EnableTarget(log_services target, const void* param, unsigned size, unsigned wrap);
+    int DisableTarget(log_services target);
+    int AdjustLevel(log_level level);
+
+    int ServiceStart();
+    int ServiceStop(bool wait);
+    int PushData(const char* data, unsigned length);
+    static void* WriteLogProc(void* service);
+    bool IsStarted() const { return m_started.load(); }
+    // The file target's folder, ending in "/"; empty while the target is off.
+    std::string Folder();
+    int InputDataToFile(const char* data, unsigned length);
+    int StartWriteFile(const char* folder, unsigned limit);
+    void StopWriteFile();
+    int SwitchFileService(bool on, const char* folder, unsigned limit, bool wrap);
+
+private:
+    bool AnyTarget() const { return m_console || m_debugger || m_file; }
+    // Waits until the writer has written every queued line.
+    void Drain();
+    void CloseFile();
+    void WriteLoop();
+
+    std::atomic<bool> m_started{false};
+    std::atomic<int> m_level{INF};
+    ZORP_Mutex m_serviceMutex;
+    bool m_stoppedForGood = false;
+    std::atomic<bool> m_console{false};
+    std::atomic<bool> m_debugger{false};
+    std::atomic<bool> m_file{false};
+    ZORP_THREAD m_writer = ZORP_INVALID_THREAD;
+    std::atomic<bool> m_writerStop{false};
+
+    ZORP_MUTEX m_queueMutex;
+    const unsigned m_poolSize;
+    char* m_pool = nullptr;
+    char* m_writePos = nullptr;
+    unsigned m_budget = 0;
+    std::deque<_LOG> m_queue;
+    // Lines taken off the queue but not yet written.
+    std::atomic<unsigned> m_inFlight{0};
+
+    ZORP_Mutex m_fileMutex;
+    ZORP_FILE m_fileHandle = ZORP_INVALID_FILE;
+    unsigned m_fileNumber = 0;
+    bool m_wrap = true;
+    unsigned m_sizeLimit = 0;
+    char m_folder[261] = {0};
+};
+
+int WriteLog(log_level level, const char* file, int line, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+int StartLogService();
+int StopLogService(bool forGood);
+int EnableTarget(log_services target, const void* param, unsigned size, unsigned wrap);
+int DisableTarget(log_services target);
+int AdjustLogLevel(log_level level);
+int FormatTimeAndName(char* buffer, unsigned size, log_level level, const char* file, int line);
+LogService& GetLogService();
+
+// The caller's position, for WriteLog.
+#define ZLOG(level, ...) WriteLog(level, __FILE__, __LINE__, __VA_ARGS__)

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <shared_mutex>
+#include <vector>
+
+namespace Zelvio {
+
+class CObservable;
+
+// Something that observes business objects. Registration keeps both lists in
+// step, so destroying either side removes it from the other.
+class CObserver {
+public:
+    CObserver();
+    // The copy observes everything the original observes.
+    CObserver(const CObserver& other);
+    CObserver& operator=(const CObserver& other);
+    virtual ~CObserver();
+
+    // Runs on the notifying thread; it must not register or unregister with
+    // the observable that is notifying it.
+    virtual void Update() = 0;
+
+    void RegisterWith(CObservable* observable);
+    void UnregisterWith(CObservable* observable);
+
+private:
+    std::vector<CObservable*> m_observed;
+    mutable std::shared_mutex m_mutex;
+};
+
+}  // namespace Zelvio
