@@ -1,0 +1,50 @@
+#include <markup/CMarkup.h>
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+TEST(Markup, WalksForwardThroughSiblingsAndLevels)
+{
+    CMarkup doc("<Root a='1'><A>one</A><B><C>three</C></B><A>again</A></Root>");
+    EXPECT_FALSE(doc.IntoElem());  // no current element yet
+    ASSERT_TRUE(doc.FindElem("Root"));
+    EXPECT_EQ(doc.GetAttrib("a"), "1");
+    EXPECT_EQ(doc.GetAttrib("missing"), "");
+    ASSERT_TRUE(doc.IntoElem());
+    ASSERT_TRUE(doc.FindElem("B"));
+    EXPECT_EQ(doc.GetData(), "");  // it has child elements
+    EXPECT_EQ(doc.GetElemContent(), "<C>three</C>");
+    EXPECT_FALSE(doc.FindElem("Missing"));
+    EXPECT_EQ(doc.GetTagName(), "B");  // a failed search keeps the position
+    ASSERT_TRUE(doc.FindElem("A"));
+    EXPECT_EQ(doc.GetData(), "again");  // the first A stood before B
+    EXPECT_FALSE(doc.FindElem("B"));
+    ASSERT_TRUE(doc.OutOfElem());
+    EXPECT_EQ(doc.GetTagName(), "Root");
+    EXPECT_FALSE(doc.OutOfElem());
+}
+
+TEST(Markup, MalformedTextKeepsWhatCouldBeRead)
+{
+    CMarkup doc;
+    EXPECT_FALSE(doc.SetDoc("<Root><A>1</A><B>"));
+    ASSERT_TRUE(doc.FindElem("Root"));
+    doc.IntoElem();
+    ASSERT_TRUE(doc.FindElem("A"));
+    EXPECT_EQ(doc.GetData(), "1");
+}
+
+TEST(Markup, LoadsAFileAndAnEmptyDocumentForAMissingOne)
+{
+    ZelvioTest::TempDir dir;
+    ZelvioTest::WriteFile(dir.Path() / "m.xml", "<?xml version='1.0'?><M><V>&lt;x&gt;</V></M>");
+    CMarkup doc;
+    ASSERT_TRUE(doc.Load(dir.File("m.xml")));
+    ASSERT_TRUE(doc.FindElem("M"));
+    doc.IntoElem();
+    ASSERT_TRUE(doc.FindElem());
+    EXPECT_EQ(doc.x_GetData(), "<x>");
+    EXPECT_FALSE(doc.Load(dir.File("none.xml")));
+    EXPECT_FALSE(doc.FindElem());
+}
