@@ -136,6 +136,21 @@ TEST_F(Xml, Gb2312FileRoundTripsChineseTextAndKeepsWhatTheCodePageLacks)
     EXPECT_EQ(loaded.GetChildByName("Other").Element().attribute("title"), chinese);
 }
 
+TEST_F(Xml, ALoadedFileIsSavedInTheEncodingItDeclares)
+{
+    const std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>\u901a\u9053</r>\n";
+    CGenericDS root = Load(utf8);
+    root.SaveXML(AppFile("again.xml"));
+    // The parser keeps the declaration with single quotes.
+    EXPECT_EQ(ReadFile(m_dir.Path() / "again.xml"), "<?xml version='1.0' encoding='UTF-8'?>\n<r>\u901a\u9053</r>\n");
+
+    // Without a declaration the file is written in GB2312.
+    root = Load("<r>\u901a\u9053</r>");
+    root.SaveXML(AppFile("plain.xml"));
+    EXPECT_EQ(QByteArray::fromStdString(ReadFile(m_dir.Path() / "plain.xml")),
+              "<r>" + qZelvio::CTextCodec::ForName("GB2312")->FromUnicode(QString::fromUtf8("\u901a\u9053")) + "</r>\n");
+}
+
 TEST_F(Xml, FailedLoadsLeaveTheHandleAndHeldHandlesStayUsable)
 {
     CGenericDS first = Load("<first><a>1</a></first>");
