@@ -12,6 +12,10 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using ZelvioTest::AppDirTest;
 using namespace qZelvio;
 
@@ -200,6 +204,25 @@ TEST_F(GuiHelperDir, ChannelNamesRoundTripThroughTheDeviceCodec)
 
     // A zero inside the text ends the C string.
     EXPECT_EQ(ConvertFromUnicodeQString(QString::fromUtf8("ab\0cd", 5), true), "ab");
+}
+
+TEST_F(GuiHelperDir, ConversionsRunOnManyThreadsAtOnce)
+{
+    const QString name = QString::fromUtf8("前门通道01");
+    const QByteArray gbk = CTextCodec::ForName("GBK")->FromUnicode(name);
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 300; ++i) {
+                if (ConvertToUnicode(gbk.constData(), true) != name || ConvertFromUnicodeByteArray(name, true) != gbk)
+                    ++wrong;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(TextCodec, NamesAreFoundOnceAndUnknownOnesRefused)
