@@ -1,0 +1,119 @@
+#include "ClientConfigMgr.h"
+
+#include "Public/CGenericDS.h"
+#include "Public/CTextCodec.h"
+#include "Public/GuiHelper.h"
+
+#include "Log/LogService.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+const char* const ClientConfigMgr::kDefaultDBToolName = "Quorvel";
+
+namespace {
+
+const char* const kKeys[] = {"Translator", "LogLevel", "VersionType", "DBToolName"};
+
+}  // namespace
+
+ClientConfigMgr::ClientConfigMgr()
+    : m_localeCodec(qZelvio::CTextCodec::ForLocale()),
+      m_gbkCodec(qZelvio::CTextCodec::ForName("GBK")),
+      m_deviceCodec(nullptr),
+      m_strDBToolName(QString::fromLatin1(kDefaultDBToolName))
+{
+    if (!m_gbkCodec)
+        m_gbkCodec = m_localeCodec;
+    UpdateDeviceCodec();
+}
+
+ClientConfigMgr::~ClientConfigMgr() = default;
+
+bool ClientConfigMgr::LoadConfigXml(const QString& path)
+{
+    CGenericDS root;
+    if (!root.LoadXML(path)) {
+        // A missing file is the normal case; a present one that does not parse
+        // is worth a line, since the program then quietly runs on defaults.
+        if (QFileInfo::exists(path))
+            ZLOG(ERR, "[ui][ClientConfigMgr]'%s' is unreadable or malformed, the defaults are used",
+                 QDir::toNativeSeparators(path).toUtf8().constData());
+        return false;
+    }
+    const int count = root.GetNumberOfChildren();
+    for (int i = 0; i < count; ++i) {
+        CGenericDS child = root.GetChild(i);
+        std::string value;
+        child.GetChildByName("Value").GetValue(value);
+        auto entry = std::make_unique<ClientConfig>();
+        entry->SetKey(QString::fromUtf8(child.GetName().c_str()));
+        entry->SetValue(QString::fromUtf8(value.c_str()));
+        m_vecConfig.push_back(std::move(entry));
+    }
+    UpdateDeviceCodec();
+    return true;
+}
+
+QString ClientConfigMgr::GetKey(int type) const
+{
+    if (type < 0 || type >= int(sizeof kKeys / sizeof kKeys[0]))
+        return QString();
+    return QString::fromLatin1(kKeys[type]);
+}
+
+ClientConfig* ClientConfigMgr::GetClientConfig(int type) const
+{
+    const QString key = GetKey(type);
+    if (key.isNull())
+        return nullptr;
+    for (const auto& entry : m_vecConfig) {
+        if (entry->m_strKey == key)
+            return entry.get();
+    }
+    return nullptr;
+}
+
+int ClientConfigMgr::GetIntConfig(int type) const
+{
+    ClientConfig* entry = GetClientConfig(type);
+    return entry ? entry->m_strValue.trimmed().toInt() : 0;
+}
+
+QString ClientConfigMgr::GetDBToolName() const
+{
+    ClientConfig* entry = GetClientConfig(DBToolName);
+    if (!entry)
+        return m_strDBToolName;
+    // Only a plain name in the application directory: the value must not lead
+    // the database step to run a program elsewhere.
+    const QString name = entry->m_strValue;
+    if (name.isEmpty())
+        return QString();
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String(".") ||
+        name == QLatin1String("..")) {
+        ZLOG(ERR, "[ui][ClientConfigMgr]DBToolName '%s' is not a plain file name, '%s' is used",
+             name.toUtf8().constData(), kDefaultDBToolName);
+        return m_strDBToolName;
+    }
+    return name;
+}
+
+QString ClientConfigMgr::GetDBToolPath() const
+{
+    const QString name = GetDBToolName();
+    return name.isEmpty() ? QString() : qZelvio::GetTargetPath() + name;
+}
+
+void ClientConfigMgr::UpdateDeviceCodec()
+{
+    // Compared unsigned, so a negative language also takes the locale.
+    const unsigned language = unsigned(GetIntConfig(Translator));
+    m_deviceCodec.store(language <= 1 ? m_gbkCodec : m_localeCodec, std::memory_order_release);
+}
+
+void ClientConfigMgr::Clear()
+{
+    m_vecConfig.clear();
+    UpdateDeviceCodec();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ClientConfig.h"
+
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace qZelvio {
+class CTextCodec;
+}
+
+// The installation-wide settings of "Setup.xml" (read once at start, never
+// written) and the two code pages of the business layer's 8-bit texts. The
+// one instance is Zelvio::CSingleton<ClientConfigMgr>::Instance().
+class ClientConfigMgr {
+public:
+    enum ConfigType { Translator = 0, LogLevel = 1, VersionType = 2, DBToolName = 3 };
+
+    static const char* const kDefaultDBToolName;  // "Quorvel"
+
+    ClientConfigMgr();
+    virtual ~ClientConfigMgr();
+    ClientConfigMgr(const ClientConfigMgr&) = delete;
+    ClientConfigMgr& operator=(const ClientConfigMgr&) = delete;
+
+    // Appends one entry per element child of the root. False, adding nothing,
+    // when the file is missing, unreadable or not well-formed.
+    bool LoadConfigXml(const QString& path);
+
+    QString GetKey(int type) const;
+    // The first entry with the type's key, or null.
+    ClientConfig* GetClientConfig(int type) const;
+    // The entry's value as a decimal integer; 0 when missing or not a number.
+    int GetIntConfig(int type) const;
+    // A bare file name, looked up in the application directory.
+    QString GetDBToolName() const;
+    // The maintenance program beside the executable; empty without a name.
+    QString GetDBToolPath() const;
+
+    const qZelvio::CTextCodec* GetLocaleCodec() const { return m_localeCodec; }
+    // GBK for languages 0 and 1 (and without a setting), the locale otherwise.
+    const qZelvio::CTextCodec* GetDeviceCodec() const { return m_deviceCodec.load(std::memory_order_acquire); }
+
+    // Drops every entry; the readers then give the defaults.
+    void Clear();
+
+private:
+    void UpdateDeviceCodec();
+
+    // Written by the load at start and by Clear() at shut-down, both on the GUI
+    // thread; worker threads only ever read the codecs, which are kept apart.
+    std::vector<std::unique_ptr<ClientConfig>> m_vecConfig;
+    const qZelvio::CTextCodec* m_localeCodec;
+    const qZelvio::CTextCodec* m_gbkCodec;
+    std::atomic<const qZelvio::CTextCodec*> m_deviceCodec;
+    QString m_strDBToolName;
+};

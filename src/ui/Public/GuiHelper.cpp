@@ -1,0 +1,415 @@
+#include "GuiHelper.h"
+
+#include "CTextCodec.h"
+#include "ClientConfig/ClientConfigMgr.h"
+
+#include "Public/CSingleton.h"
+#include "Public/StringResource.h"
+#include "Public/Utility.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLocale>
+#include <QMimeData>
+#include <QModelIndex>
+#include <QPixmapCache>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QUrl>
+#include <QWidget>
+
+#include <atomic>
+#include <cstring>
+
+namespace qZelvio {
+
+namespace {
+
+std::atomic<const CTextCodec*> g_guiTextCodec{CTextCodec::ForLocale()};
+
+const CTextCodec* ChosenCodec(bool device)
+{
+    ClientConfigMgr* settings = Zelvio::CSingleton<ClientConfigMgr>::Instance();
+    return device ? settings->GetDeviceCodec() : settings->GetLocaleCodec();
+}
+
+bool IsDigits(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+// A run of decimal digits as a number; false for anything else. Long runs of
+// leading zeros are fine, values are capped so they cannot overflow.
+bool ToDecimal(const QString& text, unsigned& value)
+{
+    if (!IsDigits(text))
+        return false;
+    unsigned long long number = 0;
+    for (QChar c : text) {
+        number = number * 10 + unsigned(c.unicode() - '0');
+        if (number > 0xFFFFFFFFull)
+            return false;
+    }
+    value = unsigned(number);
+    return true;
+}
+
+bool ToHexGroup(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    unsigned long long number = 0;
+    for (QChar c : text) {
+        int digit;
+        ushort u = c.unicode();
+        if (u >= '0' && u <= '9')
+            digit = u - '0';
+        else if (u >= 'a' && u <= 'f')
+            digit = u - 'a' + 10;
+        else if (u >= 'A' && u <= 'F')
+            digit = u - 'A' + 10;
+        else
+            return false;
+        number = number * 16 + unsigned(digit);
+        if (number > 0xFFFF)
+            return false;
+    }
+    return true;
+}
+
+// The four numbers of a text that begins like a dotted IPv4 address.
+bool LeadingIpv4Numbers(const QString& text, unsigned numbers[4])
+{
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]+)\\.([0-9]+)\\.([0-9]+)\\.([0-9]+)"));
+    QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        if (!ToDecimal(match.captured(i + 1), numbers[i]))
+            return false;
+    }
+    return true;
+}
+
+bool IsIpv4MulticastPrefix(const QString& text)
+{
+    unsigned numbers[4];
+    if (!LeadingIpv4Numbers(text, numbers))
+        return false;
+    for (unsigned number : numbers) {
+        if (number >= 256)
+            return false;
+    }
+    return numbers[0] >= 224 && numbers[0] <= 239;
+}
+
+}  // namespace
+
+void InitGuiTextCodec(const CTextCodec* codec)
+{
+    g_guiTextCodec.store(codec);
+}
+
+const CTextCodec* GetGuiTextCodec()
+{
+    return g_guiTextCodec.load();
+}
+
+QString ConvertToUnicode(const char* text, bool device)
+{
+    if (!text)
+        return QString();
+    const int length = int(strlen(text));
+    if (const CTextCodec* codec = ChosenCodec(device))
+        return codec->ToUnicode(text, length);
+    return QString::fromUtf8(text, length);
+}
+
+std::string ConvertFromUnicodeQString(const QString& text, bool device)
+{
+    const CTextCodec* codec = ChosenCodec(device);
+    QByteArray bytes = codec ? codec->FromUnicode(text) : text.toUtf8();
+    // Taken up to the first zero byte, as a C string would be.
+    return std::string(bytes.constData());
+}
+
+QByteArray ConvertFromUnicodeByteArray(const QString& text, bool device)
+{
+    if (const CTextCodec* codec = ChosenCodec(device))
+        return codec->FromUnicode(text);
+    return text.toLocal8Bit();
+}
+
+bool ParseIp4(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    if (parts.size() != 4)
+        return false;
+    unsigned numbers[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!ToDecimal(parts.at(i), numbers[i]) || numbers[i] > 255)
+            return false;
+    }
+    return numbers[3] != 0;
+}
+
+bool IsAvailableIpv4(const QString& text)
+{
+    if (!ParseIp4(text))
+        return false;
+    unsigned first = 0;
+    ToDecimal(text.section(QLatin1Char('.'), 0, 0), first);
+    return first >= 1 && first <= 223;
+}
+
+bool ParseIpv4Multicast(const QString& text)
+{
+    return IsIpv4MulticastPrefix(text);
+}
+
+bool ParseIpv6(const QString& input)
+{
+    QString text = input;
+    const int zone = text.lastIndexOf(QLatin1Char('%'));
+    if (zone >= 0)
+        text.truncate(zone);
+
+    const QStringList parts = text.split(QLatin1Char(':'), Qt::KeepEmptyParts);
+    const int count = int(parts.size());
+    if (count < 3 || count > 8)
+        return false;
+
+    int doubleColons = 0;
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char(':') && text.at(i + 1) == QLatin1Char(':'))
+            ++doubleColons;
+    }
+    if (count == 8 && doubleColons >= 2)
+        return false;
+    if (doubleColons != 1) {
+        const int needed = text.contains(QLatin1Char('.')) ? 7 : 8;
+        if (count < needed)
+            return false;
+    }
+
+    for (int i = count - 1; i >= 0; --i) {
+        const QString& part = parts.at(i);
+        if (part.isEmpty()) {
+            if (i == count - 1 && !parts.at(i - 1).isEmpty())
+                return false;
+            if (i == 0 && !parts.at(1).isEmpty())
+                return false;
+            continue;
+        }
+        if (ToHexGroup(part))
+            continue;
+        // An embedded IPv4 address may only stand last.
+        if (i != count - 1 || !ParseIp4(part))
+            return false;
+    }
+    return true;
+}
+
+bool ParseIpv6Multicast(const QString& text)
+{
+    return ParseIpv6(text);
+}
+
+bool IsMulticast(const QString& text)
+{
+    return ParseIpv6(text) || IsIpv4MulticastPrefix(text);
+}
+
+bool IsNetMask(const QString& text)
+{
+    static const QStringList masks = [] {
+        const int leading[] = {254, 252, 248, 240, 224, 192, 128, 0};
+        const int last[] = {252, 248, 240, 224, 192, 128, 0};
+        QStringList list;
+        for (int x : leading) {
+            list << QStringLiteral("%1.0.0.0").arg(x) << QStringLiteral("255.%1.0.0").arg(x)
+                 << QStringLiteral("255.255.%1.0").arg(x);
+        }
+        for (int y : last)
+            list << QStringLiteral("255.255.255.%1").arg(y);
+        return list;
+    }();
+    return masks.contains(text);
+}
+
+bool ParseMacAddress(const QString& text)
+{
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f]{2}(:[0-9A-Fa-f]{2}){5}")));
+    return pattern.match(text).hasMatch();
+}
+
+bool IsInputValid(const QString& text)
+{
+    static const QRegularExpression forbidden = [] {
+        const char* const characters[] = {"/", "\\", ":", "*", "?", "\"", "<", ">", "|", "'"};
+        QStringList escaped;
+        for (const char* c : characters)
+            escaped << QRegularExpression::escape(QString::fromLatin1(c));
+        return QRegularExpression(QLatin1Char('(') + escaped.join(QLatin1Char('|')) + QLatin1Char(')'));
+    }();
+    return !forbidden.match(text).hasMatch();
+}
+
+QString IPToFullString(const QString& text)
+{
+    if (!ParseIp4(text))
+        return QString();
+    QStringList parts;
+    for (const QString& part : text.split(QLatin1Char('.'))) {
+        unsigned number = 0;
+        ToDecimal(part, number);
+        parts << QString::asprintf("%03u", number);
+    }
+    return parts.join(QLatin1Char('.'));
+}
+
+QString GetFileSize(unsigned long long bytes)
+{
+    const unsigned long long kib = 1024ull, mib = kib << 10, gib = mib << 10, tib = gib << 10;
+    // The default locale's decimal point, without group separators.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    if (bytes >= tib)
+        return QStringLiteral("%1 TB").arg(locale.toString(double(bytes) / double(tib), 'f', 3));
+    if (bytes >= gib)
+        return QStringLiteral("%1 GB").arg(locale.toString(double(bytes) / double(gib), 'f', 2));
+    if (bytes >= mib)
+        return QStringLiteral("%1 MB").arg(locale.toString(double(bytes) / double(mib), 'f', 1));
+    if (bytes >= kib)
+        return QStringLiteral("%1 KB").arg(locale.toString(bytes / kib));
+    return QStringLiteral("%1 bytes").arg(locale.toString(bytes));
+}
+
+bool ParseMonthValid(int month, int day)
+{
+    if (month == 2 && (day == 30 || day == 31))
+        return false;
+    if (day == 31 && (month == 4 || month == 6 || month == 9 || month == 11))
+        return false;
+    return true;
+}
+
+void GetShowWindowsSize(int srcWidth, int srcHeight, int boxWidth, int boxHeight, int& outWidth, int& outHeight)
+{
+    if (srcWidth <= 0 || srcHeight <= 0) {
+        outWidth = boxWidth;
+        outHeight = boxHeight;
+        return;
+    }
+    // 64-bit products: a large picture in a large box must not overflow.
+    const long long width = (long long)boxHeight * srcWidth / srcHeight;
+    if (width < boxWidth) {
+        outWidth = int(width);
+        outHeight = boxHeight;
+    } else {
+        outWidth = boxWidth;
+        outHeight = int((long long)srcHeight * boxWidth / srcWidth);
+    }
+}
+
+QPoint GetAvailablePoint(const QPoint& point)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return point;
+    for (QScreen* screen : screens) {
+        if (screen->availableGeometry().contains(point))
+            return point;
+    }
+    QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    return QPoint(qBound(area.left(), point.x(), area.right()), qBound(area.top(), point.y(), area.bottom()));
+}
+
+QWidget* GetIndependentWindow(QWidget* widget)
+{
+    return widget ? widget->window() : nullptr;
+}
+
+bool SortIndexByRow(const QModelIndex& first, const QModelIndex& second)
+{
+    return first.row() < second.row();
+}
+
+QRegion RoundedTopRect(const QRect& rect, int r)
+{
+    QRegion region(rect.adjusted(0, r, 0, 0));
+    region += QRegion(rect.adjusted(r, 0, -r, 0));
+    region += QRegion(QRect(rect.left(), rect.top(), 2 * r, 2 * r), QRegion::Ellipse);
+    region += QRegion(QRect(rect.right() - 2 * r + 1, rect.top(), 2 * r, 2 * r), QRegion::Ellipse);
+    return region;
+}
+
+QRegion RoundedRect(const QRect& rect, int r)
+{
+    QRegion region(rect.adjusted(r, 0, -r, 0));
+    region += QRegion(rect.adjusted(0, r, 0, -r));
+    region += QRegion(QRect(rect.left(), rect.top(), 2 * r, 2 * r), QRegion::Ellipse);
+    region += QRegion(QRect(rect.right() - 2 * r + 1, rect.top(), 2 * r, 2 * r), QRegion::Ellipse);
+    region += QRegion(QRect(rect.left(), rect.bottom() - 2 * r + 1, 2 * r, 2 * r), QRegion::Ellipse);
+    region += QRegion(QRect(rect.right() - 2 * r + 1, rect.bottom() - 2 * r + 1, 2 * r, 2 * r), QRegion::Ellipse);
+    return region;
+}
+
+QString GetTargetPath()
+{
+    QString dir = QString::fromLocal8Bit(Zelvio::g_struStrResource.strAppDir.c_str());
+    if (dir.isEmpty())
+        dir = QString::fromLocal8Bit(Zelvio::GetCurExeDir().c_str());
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    return dir;
+}
+
+QString GetResources()
+{
+    return GetTargetPath() + QStringLiteral("../Resources/");
+}
+
+QString GetTargetPathFile(const QString& name)
+{
+    if (QDir::isAbsolutePath(name))
+        return name;
+    return GetTargetPath() + name;
+}
+
+QStringList GetDragFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (!data)
+        return files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
+}
+
+QPixmap QStringCovertPixmap(const QString& path)
+{
+    QPixmap pixmap;
+    if (QPixmapCache::find(path, &pixmap))
+        return pixmap;
+    QImage image(path);
+    pixmap = QPixmap::fromImage(image, Qt::OrderedDither | Qt::OrderedAlphaDither);
+    if (!pixmap.isNull())
+        QPixmapCache::insert(path, pixmap);
+    return pixmap;
+}
+
+}  // namespace qZelvio

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+class QMimeData;
+class QModelIndex;
+class QWidget;
+
+namespace qZelvio {
+
+class CTextCodec;
+
+// The interface text codec: the locale's until start-up installs the settings'.
+void InitGuiTextCodec(const CTextCodec* codec);
+const CTextCodec* GetGuiTextCodec();
+
+// Between Qt texts and the business layer's 8-bit strings, in the locale codec
+// or, with `device`, the code page of texts stored on devices. Any thread.
+QString ConvertToUnicode(const char* text, bool device = false);
+std::string ConvertFromUnicodeQString(const QString& text, bool device = false);
+QByteArray ConvertFromUnicodeByteArray(const QString& text, bool device = false);
+
+// Checks of typed values.
+bool ParseIp4(const QString& text);
+bool IsAvailableIpv4(const QString& text);
+bool ParseIpv4Multicast(const QString& text);
+bool ParseIpv6(const QString& text);
+bool ParseIpv6Multicast(const QString& text);
+bool IsMulticast(const QString& text);
+bool IsNetMask(const QString& text);
+bool ParseMacAddress(const QString& text);
+// No slash, backslash, colon, asterisk, question mark, double quote, angle
+// brackets, vertical bar or apostrophe (names of devices, groups, users, files).
+bool IsInputValid(const QString& text);
+
+// Each part of an IPv4 address as three digits, so addresses sort as text.
+QString IPToFullString(const QString& text);
+QString GetFileSize(unsigned long long bytes);
+bool ParseMonthValid(int month, int day);
+// Fits a picture into a box keeping its aspect ratio.
+void GetShowWindowsSize(int srcWidth, int srcHeight, int boxWidth, int boxHeight, int& outWidth, int& outHeight);
+// The point, moved into the available area of a screen when it lies outside all.
+QPoint GetAvailablePoint(const QPoint& point);
+QWidget* GetIndependentWindow(QWidget* widget);
+bool SortIndexByRow(const QModelIndex& first, const QModelIndex& second);
+QRegion RoundedTopRect(const QRect& rect, int radius);
+QRegion RoundedRect(const QRect& rect, int radius);
+
+// The application directory with a trailing "/".
+QString GetTargetPath();
+QString GetResources();
+// A relative name beside the executable; an absolute path as it is.
+QString GetTargetPathFile(const QString& name);
+
+QStringList GetDragFiles(const QMimeData* data);
+// An image file through the application's pixmap cache.
+QPixmap QStringCovertPixmap(const QString& path);
+
+}  // namespace qZelvio

@@ -1,0 +1,86 @@
+#include "CErrorInfoMgr.h"
+
+#include "Public/CSingleton.h"
+
+#include "UiTestSupport.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CErrorInfoMgr& Errors()
+{
+    return *Zelvio::CSingleton<CErrorInfoMgr>::Instance();
+}
+
+uint32_t Module(uint32_t main, uint32_t source)
+{
+    return (main << 16) + source;
+}
+
+}  // namespace
+
+TEST(ErrorTexts, ModuleAndErrorCodeGiveTheSentence)
+{
+    struct Case {
+        uint32_t module;
+        uint32_t code;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, 0, "Error code is 0."},
+        {Module(2, 1), 7, "Error code is 7.(Failed to connect to the device.)"},
+        {Module(9, 1), 401, "Error code is 401.(Not enough permissions.)"},
+        {Module(2, 1), 51, "Error code is 51."},  // no SDK text: no parentheses
+        {Module(1, 0), 0x10001, "Error code is 65537.Database logic exceptions!"},
+        {Module(7, 4), 0x10004, "Error code is 65540.Query the database field!"},
+        {Module(2, 0), 0x10105,
+         "Error code is 65797.Device name can not be repeated, or Device address and port number can not be repeated."},
+        {Module(2, 0), 0x90102, "Error code is 590082.Delete the download/clip file failed!"},
+        {Module(3, 0), 49, "Error code is 49.NVR device is offline."},
+        {Module(4, 0), 33, "Error code is 33.Device does not have picture capability set."},
+        {Module(6, 0), 3, "Error code is 3.Send email failed."},
+        {Module(3, 2), 7,
+         "Error code is 7.(The number of registration connections or the number of  preview connections exceeds the "
+         "maximum number of SDK supports.)"},
+        {Module(3, 3), 206, "Error code is 206.(Get steam media server status failed.)"},
+        {Module(4, 8), 4294967276u, "Error code is 4294967276.Parameters are incorrect."},
+        {Module(4, 8), 20, "Error code is 20."},
+        {Module(5, 0), 1, "Error code is 1."},
+        {Module(7, 0), 1, "Error code is 1."},
+        {Module(10, 0), 1, "Error code is 1."},
+        {Module(2, 5), 7, "Error code is 7."},  // the player has no table
+        {Module(2, 9), 7, "Error code is 7."},
+        {Module(2, 0), 0x10109, "Error code is 65801."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Errors().GetErrorInfo(c.module, c.code), QString::fromUtf8(c.expected))
+            << std::hex << c.module << " " << std::dec << c.code;
+}
+
+TEST(ErrorTexts, DirectLookupsAndTheirWrapping)
+{
+    EXPECT_EQ(Errors().GetUiErrorInfo(2), "The space of hard drive is not enough.");
+    EXPECT_EQ(Errors().GetUiErrorInfo(1001), "Can not get enable decode channel!");
+    EXPECT_EQ(Errors().GetUiErrorInfo(4), "");
+    EXPECT_EQ(Errors().GetCorlinkErrorInfo(23), "(Device doesn't support this function.)");
+    EXPECT_EQ(Errors().GetCorlinkErrorInfo(0), "");
+    EXPECT_EQ(Errors().GetHDFileErrorInfo(2), "");
+    EXPECT_EQ(Errors().GetSMSErrorInfo(50), "(Connect the Media failed.)");
+    EXPECT_EQ(Errors().GetLocalStorage(uint32_t(-1)), "Create an index management object error.");
+    EXPECT_EQ(Errors().GetPlaybackErrorInfo(9), "");
+    EXPECT_EQ(Errors().GetPreviewErrorInfo(15), "");
+}
+
+TEST(ErrorTexts, AreTranslatedInTheQObjectContext)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(ZELVIO_TEST_QM_DIR "fixture_product.qm")));
+    QCoreApplication::installTranslator(&translator);
+    EXPECT_EQ(Errors().GetErrorInfo(Module(2, 0), 0x10101), "Codice di errore 65793.Dispositivo non connesso.");
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(Errors().GetErrorInfo(Module(2, 0), 0x10101), "Error code is 65793.Device not logged in.");
+}
