@@ -41,13 +41,15 @@ struct SharedConnection {
         if (conn)
             return conn;
         conn = new CSQLite3Conn;
-        instance.store(conn, std::memory_order_release);
         try {
             conn->Open(g_struStrResource.strAppDir + fileName);
         } catch (const CSQlite3Error& error) {
             // The closed connection stays: later statements answer false.
+            instance.store(conn, std::memory_order_release);
             throw CError(kSQLiteError, error.what(), error.GetErrorCode());
         }
+        // Published only once open, so no other thread meets it half made.
+        instance.store(conn, std::memory_order_release);
         return conn;
     }
 
