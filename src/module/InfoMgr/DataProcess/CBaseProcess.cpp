@@ -29,7 +29,6 @@ struct SharedConnection {
     ZORP_Mutex mutex;
 
     explicit SharedConnection(const char* name) : fileName(name) {}
-    ~SharedConnection() { delete instance.exchange(nullptr); }
 
     CSQLite3Conn* Get()
     {
@@ -60,24 +59,27 @@ struct SharedConnection {
     }
 };
 
+// Never destroyed: a manager that writes its rows while the process ends
+// still finds the connection. Every change is committed by then, since no
+// transaction outlives its CDBTransaction.
 SharedConnection& MainConnection()
 {
-    static SharedConnection connection("ZorIvo.db");
-    return connection;
+    static SharedConnection* connection = new SharedConnection("ZorIvo.db");
+    return *connection;
 }
 
 SharedConnection& ResourceConnection()
 {
-    static SharedConnection connection("ResourceSys.db");
-    return connection;
+    static SharedConnection* connection = new SharedConnection("ResourceSys.db");
+    return *connection;
 }
 
 }  // namespace
 
 ZORP_Mutex& CBaseProcess::GetDBMutex()
 {
-    static ZORP_Mutex mutex;
-    return mutex;
+    static ZORP_Mutex* mutex = new ZORP_Mutex;  // never destroyed, as the connection
+    return *mutex;
 }
 
 CSQLite3Conn* CBaseProcess::GetSQLite3Conn()
