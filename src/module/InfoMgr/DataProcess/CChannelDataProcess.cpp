@@ -1,0 +1,105 @@
+#include "CChannelDataProcess.h"
+
+#include "CBaseProcess.h"
+#include "CSQLite3Recordset.h"
+#include "DataProcessText.h"
+
+#include "Public/Utility.h"
+
+namespace Zelvio {
+
+namespace {
+
+void Read(const CSQLite3Recordset& rs, tagChannelData& channel)
+{
+    channel.LSH = static_cast<uint32_t>(rs.GetInt(0));
+    CopyText(channel.Name, rs.GetString(1));
+    channel.DeviceLSH = static_cast<uint32_t>(rs.GetInt(2));
+    channel.ChannelType = rs.GetInt(3);
+    channel.ChannelNo = static_cast<uint32_t>(rs.GetInt(4));
+    CopyText(channel.PicturePath, rs.GetString(5));
+    channel.NVRLSH = static_cast<uint32_t>(rs.GetInt(6));
+}
+
+unsigned int Count(unsigned int deviceLSH, int type)
+{
+    unsigned int count = 0;
+    CBaseProcess::Query("SELECT COUNT(*) FROM TInfo_Channel WHERE (DeviceLSH = ? AND ChannelType = ?);",
+                        {deviceLSH, type},
+                        [&](const CSQLite3Recordset& rs) { count = static_cast<unsigned int>(rs.GetInt(0)); });
+    return count;
+}
+
+}  // namespace
+
+void CChannelDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_Channel;", {});
+}
+
+void CChannelDataProcess::DeleteByDeviceLSH(unsigned int deviceLSH)
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_Channel WHERE (DeviceLSH = ?);", {deviceLSH});
+}
+
+void CChannelDataProcess::DeleteByLSH(unsigned int lsh)
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_Channel WHERE (LSH = ?);", {lsh});
+}
+
+void CChannelDataProcess::Update(const tagChannelData& channel)
+{
+    CBaseProcess::Execute("UPDATE TInfo_Channel SET Name = ?, DeviceLSH = ?, ChannelType = ?, ChannelNo = ?, "
+                          "PicturePath = ?, NVRLSH = ? WHERE LSH = ?;",
+                          {channel.Name, channel.DeviceLSH, channel.ChannelType, channel.ChannelNo,
+                           channel.PicturePath, channel.NVRLSH, channel.LSH});
+}
+
+void CChannelDataProcess::InsertInto(tagChannelData& channel)
+{
+    CBaseProcess::InsertReturningKey("INSERT INTO TInfo_Channel (Name, DeviceLSH, ChannelType, ChannelNo, "
+                                     "PicturePath, NVRLSH) VALUES (?, ?, ?, ?, ?, ?) RETURNING LSH;",
+                                     {channel.Name, channel.DeviceLSH, channel.ChannelType, channel.ChannelNo,
+                                      channel.PicturePath, channel.NVRLSH},
+                                     channel.LSH);
+}
+
+void CChannelDataProcess::SelectChannelCount(unsigned int& analog, unsigned int& ip, unsigned int& zero,
+                                             unsigned int deviceLSH)
+{
+    analog = Count(deviceLSH, 0);
+    ip = Count(deviceLSH, 1);
+    zero = Count(deviceLSH, 2);
+}
+
+bool CChannelDataProcess::SelectByLSH(tagChannelData& channel, unsigned int lsh)
+{
+    bool found = false;
+    tagChannelData row;
+    CBaseProcess::Query("SELECT * FROM TInfo_Channel WHERE LSH = ?;", {lsh}, [&](const CSQLite3Recordset& rs) {
+        if (!found) {
+            Read(rs, row);
+            found = true;
+        }
+    });
+    if (found)
+        channel = row;
+    else
+        DataProcessText::ZeroRecord(channel);
+    return found;
+}
+
+void CChannelDataProcess::SelectByDeviceLSH(std::vector<tagChannelData>& channels, unsigned int deviceLSH)
+{
+    channels.clear();
+    bool done = CBaseProcess::Query("SELECT * FROM TInfo_Channel WHERE DeviceLSH = ?;", {deviceLSH},
+                                    [&](const CSQLite3Recordset& rs) {
+                                        tagChannelData channel;
+                                        Read(rs, channel);
+                                        channels.push_back(channel);
+                                    });
+    if (!done)
+        channels.clear();
+}
+
+}  // namespace Zelvio

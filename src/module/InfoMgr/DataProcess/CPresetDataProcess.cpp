@@ -1,0 +1,49 @@
+#include "CPresetDataProcess.h"
+
+#include "CBaseProcess.h"
+#include "CSQLite3Recordset.h"
+
+#include "Public/Utility.h"
+
+namespace Zelvio {
+
+void CPresetDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_Preset;", {});
+}
+
+void CPresetDataProcess::DeleteByLSH(unsigned int lsh)
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_Preset WHERE (LSH = ?);", {lsh});
+}
+
+void CPresetDataProcess::Update(const tagPresetData& preset)
+{
+    CBaseProcess::Execute("UPDATE TInfo_Preset SET Name = ?, ChannelLSH = ?, PresetNo = ? WHERE LSH = ?;",
+                          {preset.Name, preset.ChannelLSH, preset.PresetNo, preset.LSH});
+}
+
+void CPresetDataProcess::InsertInto(tagPresetData& preset)
+{
+    CBaseProcess::InsertReturningKey(
+        "INSERT INTO TInfo_Preset (Name, ChannelLSH, PresetNo) VALUES (?, ?, ?) RETURNING LSH;",
+        {preset.Name, preset.ChannelLSH, preset.PresetNo}, preset.LSH);
+}
+
+void CPresetDataProcess::SeletByChannelLSH(std::vector<tagPresetData>& out, unsigned int channelLSH)
+{
+    out.clear();
+    bool done = CBaseProcess::Query("SELECT * FROM TInfo_Preset WHERE ChannelLSH = ? ORDER BY PresetNo;",
+                                    {channelLSH}, [&](const CSQLite3Recordset& rs) {
+                                        tagPresetData preset;
+                                        preset.LSH = static_cast<uint32_t>(rs.GetInt(0));
+                                        CopyText(preset.Name, rs.GetString(1));
+                                        preset.ChannelLSH = static_cast<uint32_t>(rs.GetInt(2));
+                                        preset.PresetNo = rs.GetInt(3);
+                                        out.push_back(preset);
+                                    });
+    if (!done)
+        out.clear();
+}
+
+}  // namespace Zelvio

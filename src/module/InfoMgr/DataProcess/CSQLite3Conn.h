@@ -1,0 +1,43 @@
+#pragma once
+
+#include "CSQLite3Value.h"
+
+#include <string>
+
+struct sqlite3;
+
+namespace Zelvio {
+
+class CSQLite3Recordset;
+
+// One SQLite connection, serialized mode, extended result codes on. Values
+// reach statements only as bound parameters.
+class CSQLite3Conn {
+public:
+    CSQLite3Conn();
+    ~CSQLite3Conn();
+    CSQLite3Conn(const CSQLite3Conn&) = delete;
+    CSQLite3Conn& operator=(const CSQLite3Conn&) = delete;
+
+    // Creates the file when none exists. Throws CSQlite3Error, leaving the
+    // connection closed.
+    void Open(const std::string& path);
+    // Commits what is open, then closes; false (still open) while a
+    // statement of this connection is alive.
+    bool Close();
+
+    // Runs a text of constant statements (no values). False when closed.
+    bool Execute(const std::string& sql);
+    // Runs one statement with its values until it is done.
+    bool Execute(const std::string& sql, const CSQLite3Params& params);
+    // Compiles the first statement, binds its values and hands it to rs with
+    // its first row current; an empty text leaves rs as it was.
+    bool Execute(const std::string& sql, CSQLite3Recordset& rs, const CSQLite3Params& params = {});
+
+    sqlite3* GetHandle() const { return m_db; }
+
+private:
+    sqlite3* m_db;
+};
+
+}  // namespace Zelvio

@@ -1,0 +1,34 @@
+#include "TimeString.h"
+
+#include <ctime>
+
+namespace Zelvio {
+
+namespace {
+
+std::string Format(long time, const char* format, const char* none)
+{
+    if (time < 0)
+        return none;
+    time_t value = static_cast<time_t>(time);
+    struct tm local;
+    if (!localtime_r(&value, &local))
+        return none;
+    char text[32];
+    size_t length = strftime(text, sizeof text, format, &local);
+    return std::string(text, length);
+}
+
+}  // namespace
+
+std::string StdTimeToString(long time)
+{
+    return Format(time, "%Y-%m-%d %H:%M:%S", "0000-00-00 00:00:00");
+}
+
+std::string StdTimeToStringTime(long time)
+{
+    return Format(time, "%H:%M:%S", "00:00:00");
+}
+
+}  // namespace Zelvio

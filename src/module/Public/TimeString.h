@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace Zelvio {
+
+// Local date and time as "%Y-%m-%d %H:%M:%S"; "0000-00-00 00:00:00" for a
+// negative time.
+std::string StdTimeToString(long time);
+// Local time of day as "%H:%M:%S"; "00:00:00" for a negative time.
+std::string StdTimeToStringTime(long time);
+
+}  // namespace Zelvio
