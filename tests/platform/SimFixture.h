@@ -1,0 +1,40 @@
+#pragma once
+
+#include <corlink/Corlink.h>
+#include <corlink/CorlinkSim.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+// The demo world of the repository, loaded fresh for every test.
+class SimTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CorlinkSim_Reset();
+        std::string error;
+        ASSERT_TRUE(CorlinkSim_LoadWorldFile(ZELVIO_DEMO_WORLD, &error)) << error;
+        ASSERT_EQ(CORLINK_Init(), 1);
+    }
+    void TearDown() override
+    {
+        CORLINK_Cleanup();
+        CorlinkSim_Reset();
+    }
+
+    static int32_t Login(const char* address, uint16_t port, CORLINK_DEVICEINFO_V30* info = nullptr,
+                         const char* password = "Demo12345")
+    {
+        CORLINK_DEVICEINFO_V30 scratch{};
+        return CORLINK_Login_V30(address, port, "admin", password, info ? info : &scratch);
+    }
+
+    static std::string Serial(const CORLINK_DEVICEINFO_V30& info)
+    {
+        return std::string(info.serialNumber, strnlen(info.serialNumber, sizeof(info.serialNumber)));
+    }
+
+    static constexpr const char* kDvrSerial = "ZV-DVR0404-2026A0001";
+};
