@@ -17,7 +17,7 @@ struct Recorder {
     std::mutex mutex;
     std::condition_variable released;
     bool hold = false;
-    std::atomic<int> running{0};
+    std::atomic<int> running { 0 };
     std::vector<uint32_t> types;
     std::vector<int32_t> users;
     std::vector<std::thread::id> threads;
@@ -87,7 +87,8 @@ TEST_F(SimCallbackTest, DroppedConnectionReachesTheCallbackOnAnSdkThread)
     EXPECT_EQ(CorlinkSim_DropConnections("dvr"), 2);
     ASSERT_TRUE(WaitFor([&] { return m_recorder.Count() == 2; }));
     std::lock_guard<std::mutex> lock(m_recorder.mutex);
-    EXPECT_EQ(std::set<int32_t>(m_recorder.users.begin(), m_recorder.users.end()), (std::set<int32_t>{first, second}));
+    EXPECT_EQ(std::set<int32_t>(m_recorder.users.begin(), m_recorder.users.end()),
+        (std::set<int32_t> { first, second }));
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(m_recorder.types[i], uint32_t(CORLINK_EXCEPTION_CONNECTION));
         EXPECT_NE(m_recorder.threads[i], std::this_thread::get_id());
@@ -111,7 +112,8 @@ TEST_F(SimCallbackTest, OffLineAndRemovedDevicesBreakTheirLogins)
     ASSERT_TRUE(CorlinkSim_RemoveDevice("encoder"));
     ASSERT_TRUE(WaitFor([&] { return m_recorder.Count() == 2; }));
     std::lock_guard<std::mutex> lock(m_recorder.mutex);
-    EXPECT_EQ(std::set<int32_t>(m_recorder.users.begin(), m_recorder.users.end()), (std::set<int32_t>{dvr, encoder}));
+    EXPECT_EQ(std::set<int32_t>(m_recorder.users.begin(), m_recorder.users.end()),
+        (std::set<int32_t> { dvr, encoder }));
 }
 
 TEST_F(SimCallbackTest, NoCallbackOfALoginRunsAfterItsLogout)
@@ -136,12 +138,12 @@ TEST_F(SimCallbackTest, LogoutWaitsForTheRunningCallback)
     m_recorder.hold = true;
     CorlinkSim_DropConnections("dvr");
     ASSERT_TRUE(WaitFor([&] { return m_recorder.running == 1; }));
-    std::atomic<bool> loggedOut{false};
+    std::atomic<bool> loggedOut { false };
     std::thread logout([&] {
         CORLINK_Logout_V30(user);
         loggedOut = true;
     });
-    std::atomic<bool> replaced{false};
+    std::atomic<bool> replaced { false };
     std::thread replace([&] {
         CORLINK_SetExceptionCallBack_V30(0, nullptr, Recorder::Callback, &m_recorder);
         replaced = true;

@@ -11,8 +11,7 @@ using ZelvioTest::TempDir;
 
 namespace {
 
-template <typename T>
-T Read(const std::vector<uint8_t>& block, size_t offset)
+template <typename T> T Read(const std::vector<uint8_t>& block, size_t offset)
 {
     T value;
     memcpy(&value, block.data() + offset, sizeof(T));
@@ -52,9 +51,17 @@ TEST_F(SimConfigTest, EveryBlockHasItsSizeWordAndRefusesOtherSizes)
         bool sizeWord;
     };
     const Case cases[] = {
-        {100, 0, 132, true},    {118, 0, 24, false},    {1002, 1, 7752, true},   {1024, 32, 1020, true},
-        {1038, 0, 5508, true},  {1040, 33, 116, true},  {1050, 0, 2564, true},   {1062, 0, 50792, true},
-        {1100, -1, 180, true},  {1102, 1, 48, true},    {1107, 1, 76, true},
+        { 100, 0, 132, true },
+        { 118, 0, 24, false },
+        { 1002, 1, 7752, true },
+        { 1024, 32, 1020, true },
+        { 1038, 0, 5508, true },
+        { 1040, 33, 116, true },
+        { 1050, 0, 2564, true },
+        { 1062, 0, 50792, true },
+        { 1100, -1, 180, true },
+        { 1102, 1, 48, true },
+        { 1107, 1, 76, true },
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> block = Get(c.command, c.channel, c.size);
@@ -79,7 +86,7 @@ TEST_F(SimConfigTest, WritableBlocksRoundTripAndOthersAreRefused)
     EXPECT_EQ(CORLINK_SetDVRConfig(m_user, 1101, -1, upgrade.data(), 179), 0);
     EXPECT_EQ(CORLINK_GetLastError(), 43u);
 
-    CORLINK_ZERO_ZOOMCFG zoom{};
+    CORLINK_ZERO_ZOOMCFG zoom {};
     zoom.x = 0.25f;
     zoom.y = 0.75f;
     zoom.fullScreen = 1;
@@ -98,19 +105,19 @@ TEST_F(SimConfigTest, WritableBlocksRoundTripAndOthersAreRefused)
         uint32_t error;
     };
     const Refusal refusals[] = {
-        {false, 4242, 0, 100, 23},  // no such command
-        {true, 1062, 0, 50792, 23},  // read-only block
-        {true, 1107, 1, 76, 23},  // the zoom is written with 1106
-        {false, 1002, 5, 7752, 4},  // analog channels are 1-4, IP 33-36
-        {false, 1002, 37, 7752, 4},
-        {false, 1102, 2, 48, 4},  // one zero channel
-        {false, 1024, 34, 1020, 4},  // two IP alarm inputs: 32 and 33
-        {true, 119, 0, 24, 17},  // all zero is no time
+        { false, 4242, 0, 100, 23 },  // no such command
+        { true, 1062, 0, 50792, 23 },  // read-only block
+        { true, 1107, 1, 76, 23 },  // the zoom is written with 1106
+        { false, 1002, 5, 7752, 4 },  // analog channels are 1-4, IP 33-36
+        { false, 1002, 37, 7752, 4 }, { false, 1102, 2, 48, 4 },  // one zero channel
+        { false, 1024, 34, 1020, 4 },  // two IP alarm inputs: 32 and 33
+        { true, 119, 0, 24, 17 },  // all zero is no time
     };
     for (const Refusal& r : refusals) {
         std::vector<uint8_t> block(r.size);
-        int result = r.set ? CORLINK_SetDVRConfig(m_user, r.command, r.channel, block.data(), r.size)
-                           : CORLINK_GetDVRConfig(m_user, r.command, r.channel, block.data(), r.size, nullptr);
+        int result = r.set
+            ? CORLINK_SetDVRConfig(m_user, r.command, r.channel, block.data(), r.size)
+            : CORLINK_GetDVRConfig(m_user, r.command, r.channel, block.data(), r.size, nullptr);
         EXPECT_EQ(result, 0) << r.command;
         EXPECT_EQ(CORLINK_GetLastError(), r.error) << r.command << " channel " << r.channel;
     }
@@ -125,7 +132,7 @@ TEST_F(SimConfigTest, WritableBlocksRoundTripAndOthersAreRefused)
 
 TEST_F(SimConfigTest, TimeBlockSetsTheDeviceClock)
 {
-    CORLINK_TIME when{2031, 2, 3, 4, 5, 6};
+    CORLINK_TIME when { 2031, 2, 3, 4, 5, 6 };
     ASSERT_EQ(CORLINK_SetDVRConfig(m_user, 119, 0, &when, sizeof(when)), 1);
     std::vector<uint8_t> now = Get(118, 0, 24);
     EXPECT_EQ(Read<uint32_t>(now, 0), 2031u);
@@ -134,7 +141,7 @@ TEST_F(SimConfigTest, TimeBlockSetsTheDeviceClock)
     EXPECT_EQ(Read<uint32_t>(now, 12), 4u);
     time_t clock = 0;
     ASSERT_TRUE(CorlinkSim_GetClock("dvr", &clock));
-    struct tm local {};
+    struct tm local { };
     localtime_r(&clock, &local);
     EXPECT_EQ(local.tm_year, 131);
     EXPECT_EQ(local.tm_mon, 1);
@@ -168,9 +175,10 @@ TEST_F(SimConfigTest, BlocksDescribeTheDevice)
     EXPECT_EQ(Get(1040, 1, 116)[5], 19);
     EXPECT_EQ(Get(1102, 1, 48)[4], 1);
 
-    CORLINK_RTSPCFG rtsp{};
+    CORLINK_RTSPCFG rtsp {};
     ASSERT_EQ(CORLINK_GetRtspConfig(m_user, 0, &rtsp, sizeof(rtsp)), 1);
-    EXPECT_EQ(reinterpret_cast<const uint8_t*>(&rtsp)[4] | reinterpret_cast<const uint8_t*>(&rtsp)[5] << 8, 554);
+    EXPECT_EQ(
+        reinterpret_cast<const uint8_t*>(&rtsp)[4] | reinterpret_cast<const uint8_t*>(&rtsp)[5] << 8, 554);
     EXPECT_EQ(CORLINK_GetRtspConfig(m_user, 0, &rtsp, 59), 0);
     EXPECT_EQ(CORLINK_GetLastError(), 43u);
 
@@ -197,7 +205,7 @@ TEST_F(SimConfigTest, BlocksDescribeTheDevice)
 
 TEST_F(SimConfigTest, TestControlReadsAndChangesStoredBlocks)
 {
-    CORLINK_COMPRESSIONCFG compression{};
+    CORLINK_COMPRESSIONCFG compression {};
     ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1040, 2, &compression, sizeof(compression)));
     compression.mainRecord.resolution = 27;
     ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1040, 2, &compression, sizeof(compression)));
@@ -207,7 +215,7 @@ TEST_F(SimConfigTest, TestControlReadsAndChangesStoredBlocks)
     std::vector<uint8_t> upgrade = Get(1100, -1, 180);
     upgrade[170] = 9;
     ASSERT_EQ(CORLINK_SetDVRConfig(m_user, 1101, -1, upgrade.data(), 180), 1);
-    CORLINK_ONLINE_UPGRADECFG stored{};
+    CORLINK_ONLINE_UPGRADECFG stored {};
     ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1100, 0, &stored, sizeof(stored)));
     EXPECT_EQ(reinterpret_cast<const uint8_t*>(&stored)[170], 9);
     EXPECT_FALSE(CorlinkSim_SetConfig("dvr", 1040, 2, &compression, 115));
@@ -276,7 +284,7 @@ TEST_F(SimConfigTest, JpegCaptureWritesAPictureOfTheChannelOrRefuses)
 {
     TempDir dir;
     std::string path = dir.File("snap.jpg");
-    CORLINK_JPEGPARA para{5, 0};
+    CORLINK_JPEGPARA para { 5, 0 };
     ASSERT_EQ(CORLINK_CaptureJPEGPicture(m_user, 33, &para, path.c_str()), 1) << CORLINK_GetLastError();
     QImageReader reader(QString::fromStdString(path));
     EXPECT_EQ(reader.format(), "jpeg");
@@ -285,12 +293,12 @@ TEST_F(SimConfigTest, JpegCaptureWritesAPictureOfTheChannelOrRefuses)
     EXPECT_NE(picture.text("Device").indexOf(kDvrSerial), -1) << picture.text().toStdString();
     EXPECT_EQ(picture.text("Channel"), "Channel 33");
 
-    para = {3, 0};  // 1600x1200 is not among the recorder's sizes
+    para = { 3, 0 };  // 1600x1200 is not among the recorder's sizes
     std::string other = dir.File("other.jpg");
     EXPECT_EQ(CORLINK_CaptureJPEGPicture(m_user, 1, &para, other.c_str()), 0);
     EXPECT_EQ(CORLINK_GetLastError(), 23u);
     EXPECT_EQ(para.sizeCode, 0xFFFF);
-    para = {0, 0};
+    para = { 0, 0 };
     EXPECT_EQ(CORLINK_CaptureJPEGPicture(m_user, 2, &para, dir.File("missing/dir/x.jpg").c_str()), 0);
     EXPECT_EQ(CORLINK_GetLastError(), 34u);
     EXPECT_EQ(CORLINK_CaptureJPEGPicture(m_user, 40, &para, other.c_str()), 0);

@@ -25,9 +25,9 @@ protected:
     }
 
     static int32_t Login(const char* address, uint16_t port, CORLINK_DEVICEINFO_V30* info = nullptr,
-                         const char* password = "Demo12345")
+        const char* password = "Demo12345")
     {
-        CORLINK_DEVICEINFO_V30 scratch{};
+        CORLINK_DEVICEINFO_V30 scratch {};
         return CORLINK_Login_V30(address, port, "admin", password, info ? info : &scratch);
     }
 

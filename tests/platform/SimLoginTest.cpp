@@ -44,7 +44,7 @@ TEST_F(SimTest, LoginByAddressFillsTheDeviceInformation)
 
 TEST_F(SimTest, LoginByDomainNameResolutionServerAndTunnel)
 {
-    CORLINK_DEVICEINFO_V30 info{};
+    CORLINK_DEVICEINFO_V30 info {};
 
     // domain name
     std::string address = FirstAddress("dvr.zelvio.sim");
@@ -56,8 +56,9 @@ TEST_F(SimTest, LoginByDomainNameResolutionServerAndTunnel)
     char resolved[65];
     uint32_t port = 0;
     const char serial[] = "ZV-DVR0800-2026A0005";
-    ASSERT_EQ(CORLINK_GetDVRIPByResolveSvr_EX("127.0.0.60", 80, "", 0, serial, sizeof(serial) - 1, resolved, &port),
-              1);
+    ASSERT_EQ(
+        CORLINK_GetDVRIPByResolveSvr_EX("127.0.0.60", 80, "", 0, serial, sizeof(serial) - 1, resolved, &port),
+        1);
     EXPECT_STREQ(resolved, "127.0.0.5");
     EXPECT_EQ(port, 8010u);
     ASSERT_GE(Login(resolved, uint16_t(port), &info), 0);
@@ -65,14 +66,16 @@ TEST_F(SimTest, LoginByDomainNameResolutionServerAndTunnel)
 
     // resolution server, by name (the server itself named by its domain)
     const char name[] = "central-nvr";
-    ASSERT_EQ(CORLINK_GetDVRIPByResolveSvr("ipserver.zelvio.sim", 7071, name, sizeof(name) - 1, "", 0, resolved), 1);
+    ASSERT_EQ(
+        CORLINK_GetDVRIPByResolveSvr("ipserver.zelvio.sim", 7071, name, sizeof(name) - 1, "", 0, resolved),
+        1);
     EXPECT_STREQ(resolved, "127.0.0.10");
     ASSERT_GE(Login(resolved, 8000, &info), 0);
     EXPECT_EQ(info.deviceType, 202);
 
     // device ID through the tunnel kit
     ASSERT_EQ(fnOsnClient_startup("/nonexistent/"), 0);
-    OSN_TUNNEL_INFO tunnel{};
+    OSN_TUNNEL_INFO tunnel {};
     ASSERT_EQ(fnOsnClient_createTunnel("ZV-IPC0100-2026T0004", 8000, 0, &tunnel), OSN_TUNNEL_CONNECTED);
     ASSERT_NE(tunnel.localPort, 0u);
     int32_t user = Login("127.0.0.1", uint16_t(tunnel.localPort), &info);
@@ -94,19 +97,20 @@ TEST_F(SimTest, LoginFailuresGiveTheirNumbersOnTheCallingThread)
         uint32_t error;
     };
     const Case cases[] = {
-        {"127.0.0.2", 8000, "wrong", 1},  // wrong password
-        {"127.0.0.3", 8000, "Demo12345", 7},  // off line
-        {"127.0.0.5", 8010, "Demo12345", 52},  // forced, once
-        {"127.0.0.99", 8000, "Demo12345", 7},  // nobody there
-        {"127.0.0.2", 8001, "Demo12345", 7},  // wrong port
-        {"192.0.2.1", 8000, "Demo12345", 7},  // never a real connection
+        { "127.0.0.2", 8000, "wrong", 1 },  // wrong password
+        { "127.0.0.3", 8000, "Demo12345", 7 },  // off line
+        { "127.0.0.5", 8010, "Demo12345", 52 },  // forced, once
+        { "127.0.0.99", 8000, "Demo12345", 7 },  // nobody there
+        { "127.0.0.2", 8001, "Demo12345", 7 },  // wrong port
+        { "192.0.2.1", 8000, "Demo12345", 7 },  // never a real connection
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Login(c.address, c.port, nullptr, c.password), -1) << c.address;
         EXPECT_EQ(CORLINK_GetLastError(), c.error) << c.address;
     }
     EXPECT_GE(Login("127.0.0.5", 8010), 0);  // the forced error was used up
-    EXPECT_STREQ(CORLINK_GetErrorMsg(1), "Username and password error. Please check the username or password.");
+    EXPECT_STREQ(
+        CORLINK_GetErrorMsg(1), "Username and password error. Please check the username or password.");
     EXPECT_STREQ(CORLINK_GetErrorMsg(23), "Device doesn't support this function.");
 
     // Another thread's failure leaves this thread's last error alone.
@@ -126,9 +130,9 @@ TEST_F(SimTest, ResolutionServerRefusals)
     uint32_t port;
     const char nvrSerial[] = "ZV-NVR0016-2026A0006";
     // the NVR is registered by name only
-    EXPECT_EQ(CORLINK_GetDVRIPByResolveSvr_EX("127.0.0.60", 7071, "", 0, nvrSerial, sizeof(nvrSerial) - 1, resolved,
-                                              &port),
-              0);
+    EXPECT_EQ(CORLINK_GetDVRIPByResolveSvr_EX(
+                  "127.0.0.60", 7071, "", 0, nvrSerial, sizeof(nvrSerial) - 1, resolved, &port),
+        0);
     EXPECT_EQ(CORLINK_GetLastError(), 29u);
     EXPECT_EQ(CORLINK_GetDVRIPByResolveSvr("127.0.0.60", 9999, "central-nvr", 11, "", 0, resolved), 0);
     EXPECT_EQ(CORLINK_GetLastError(), 7u);

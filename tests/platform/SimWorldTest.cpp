@@ -17,9 +17,9 @@ const char* kSmallWorld = R"(<world>
 
 TEST_F(SimTest, DemoWorldHoldsEveryKindOfDevice)
 {
-    for (const char* id : {"dvr", "encoder", "nojpeg", "tunnelcam", "resolved", "nvr", "fresh"})
+    for (const char* id : { "dvr", "encoder", "nojpeg", "tunnelcam", "resolved", "nvr", "fresh" })
         EXPECT_EQ(CorlinkSim_LoginCount(id), 0) << id;
-    CORLINK_DEVICEINFO_V30 info{};
+    CORLINK_DEVICEINFO_V30 info {};
     EXPECT_GE(Login("127.0.0.10", 8000, &info), 0);
     EXPECT_EQ(info.deviceType, 202);
     EXPECT_GE(Login("127.0.0.3", 8000, &info), 0);
@@ -53,19 +53,22 @@ TEST_F(SimTest, MalformedWorldNamesTheLineAndKeepsTheOldWorld)
         const char* what;
     };
     const Case cases[] = {
-        {"<world>\n  <device id=\"a\"\n  address=127.0.0.40/>\n</world>", "line 3", ""},
-        {"<world>\n<device id=\"a\" address=\"127.0.0.40\" port=\"eighty\"/>\n</world>", "line 2", "'port'"},
-        {"<world>\n<device id=\"a\" address=\"127.0.0.40\"/>\n<device id=\"a\" address=\"127.0.0.41\"/>\n</world>",
-         "line 3", "'a' exists already"},
-        {"<world>\n\n<device id=\"a\" address=\"10.0.0.7\"/>\n</world>", "line 3", "loopback"},
-        {"<world>\n<camera id=\"a\"/>\n</world>", "line 2", "<camera>"},
-        {"<world>\n<device id=\"a\" address=\"127.0.0.40\" analog=\"2\">\n<channel index=\"3\"/>\n</device>\n</world>",
-         "line 3", "outside"},
-        {"<world>\n<device id=\"a\" analog=\"1\"/>\n</world>", "line 2", "nothing reaches it"},
-        {"<world>\n<device id=\"a\" address=\"127.0.0.40\">\n<set command=\"4242\" offset=\"0\" u8=\"1\"/>\n"
-         "</device>\n</world>",
-         "line 3", "4242"},
-        {"", "line 1", ""},
+        { "<world>\n  <device id=\"a\"\n  address=127.0.0.40/>\n</world>", "line 3", "" },
+        { "<world>\n<device id=\"a\" address=\"127.0.0.40\" port=\"eighty\"/>\n</world>", "line 2",
+            "'port'" },
+        { "<world>\n<device id=\"a\" address=\"127.0.0.40\"/>\n<device id=\"a\" "
+          "address=\"127.0.0.41\"/>\n</world>",
+            "line 3", "'a' exists already" },
+        { "<world>\n\n<device id=\"a\" address=\"10.0.0.7\"/>\n</world>", "line 3", "loopback" },
+        { "<world>\n<camera id=\"a\"/>\n</world>", "line 2", "<camera>" },
+        { "<world>\n<device id=\"a\" address=\"127.0.0.40\" analog=\"2\">\n<channel "
+          "index=\"3\"/>\n</device>\n</world>",
+            "line 3", "outside" },
+        { "<world>\n<device id=\"a\" analog=\"1\"/>\n</world>", "line 2", "nothing reaches it" },
+        { "<world>\n<device id=\"a\" address=\"127.0.0.40\">\n<set command=\"4242\" offset=\"0\" u8=\"1\"/>\n"
+          "</device>\n</world>",
+            "line 3", "4242" },
+        { "", "line 1", "" },
     };
     for (const Case& c : cases) {
         std::string error;
@@ -99,8 +102,8 @@ TEST_F(SimTest, SimulatedNamesResolveInsideTheSimulationOnly)
         std::string text;
         if (ZORP_GetAddressInfo(name, nullptr, nullptr, &list) != 0)
             return text;
-        text = std::to_string(list->addr[0]) + "." + std::to_string(list->addr[1]) + "." +
-               std::to_string(list->addr[2]) + "." + std::to_string(list->addr[3]);
+        text = std::to_string(list->addr[0]) + "." + std::to_string(list->addr[1]) + "."
+            + std::to_string(list->addr[2]) + "." + std::to_string(list->addr[3]);
         ZORP_FreeAddressInfo(list);
         return text;
     };
@@ -116,10 +119,10 @@ TEST_F(SimTest, DevicesAreAddedAndRemovedAtRunTime)
     std::string error;
     ASSERT_TRUE(CorlinkSim_AddDevice(R"(<device id="extra" serial="ZV-EXTRA" address="127.0.0.41" password="x"
                                          analog="2"/>)",
-                                     &error))
+        &error))
         << error;
-    EXPECT_FALSE(CorlinkSim_AddDevice(R"(<device id="extra2" serial="ZV-DVR0404-2026A0001" address="127.0.0.42"/>)",
-                                      &error));
+    EXPECT_FALSE(CorlinkSim_AddDevice(
+        R"(<device id="extra2" serial="ZV-DVR0404-2026A0001" address="127.0.0.42"/>)", &error));
     EXPECT_NE(error.find("serial"), std::string::npos) << error;
     int32_t user = CORLINK_Login_V30("127.0.0.41", 8000, "admin", "x", nullptr);
     EXPECT_GE(user, 0);

@@ -46,7 +46,7 @@ void FillTime(const SimDevice& device, int32_t, uint8_t* block)
 {
     auto* t = reinterpret_cast<CORLINK_TIME*>(block);
     time_t now = device.Clock();
-    struct tm local {};
+    struct tm local { };
     if (!localtime_r(&now, &local))
         return;
     t->year = uint32_t(local.tm_year + 1900);
@@ -89,7 +89,8 @@ void FillNetDisks(const SimDevice& device, int32_t, uint8_t* block)
 {
     auto* cfg = reinterpret_cast<CORLINK_NET_DISKCFG*>(block);
     for (size_t i = 0; i < device.netDisks.size() && i < 16; ++i) {
-        CopyText(cfg->disk[i].serverAddress, sizeof(cfg->disk[i].serverAddress) - 1, device.netDisks[i].address);
+        CopyText(
+            cfg->disk[i].serverAddress, sizeof(cfg->disk[i].serverAddress) - 1, device.netDisks[i].address);
         cfg->disk[i].port = device.netDisks[i].port;
         CopyText(cfg->disk[i].directory, sizeof(cfg->disk[i].directory) - 1, device.netDisks[i].directory);
     }
@@ -98,7 +99,7 @@ void FillNetDisks(const SimDevice& device, int32_t, uint8_t* block)
 void FillCompression(const SimDevice& device, int32_t, uint8_t* block)
 {
     auto* cfg = reinterpret_cast<CORLINK_COMPRESSIONCFG*>(block);
-    for (CORLINK_COMPRESSION_INFO* info : {&cfg->mainRecord, &cfg->eventRecord, &cfg->network}) {
+    for (CORLINK_COMPRESSION_INFO* info : { &cfg->mainRecord, &cfg->eventRecord, &cfg->network }) {
         info->streamType = 1;
         info->resolution = device.resolution;
         info->videoBitrate = 4096;
@@ -133,7 +134,7 @@ void FillIpParameters(const SimDevice& device, int32_t, uint8_t* block)
         camera.port = 8000;
         CORLINK_STREAM_MODE& mode = cfg->streamMode[j];
         mode.kind = 0;
-        CORLINK_STREAM_MODE_DIRECT direct{};
+        CORLINK_STREAM_MODE_DIRECT direct {};
         direct.enabled = device.ip[j].online ? 1 : 0;
         direct.ipDeviceId = uint8_t(j + 1);
         direct.channel = 1;
@@ -144,11 +145,13 @@ void FillIpParameters(const SimDevice& device, int32_t, uint8_t* block)
 void FillUpgrade(const SimDevice& device, int32_t, uint8_t* block)
 {
     auto* cfg = reinterpret_cast<CORLINK_ONLINE_UPGRADECFG*>(block);
-    std::string version = "V" + std::to_string(device.firmware >> 16) + "." + std::to_string(device.firmware & 0xFFFF);
+    std::string version
+        = "V" + std::to_string(device.firmware >> 16) + "." + std::to_string(device.firmware & 0xFFFF);
     CopyText(cfg->currentVersion, sizeof(cfg->currentVersion) - 1, version);
     if (device.updateAvailable) {
         CopyText(cfg->availableVersion, sizeof(cfg->availableVersion) - 1,
-                 "V" + std::to_string(device.firmware >> 16) + "." + std::to_string((device.firmware & 0xFFFF) + 1));
+            "V" + std::to_string(device.firmware >> 16) + "."
+                + std::to_string((device.firmware & 0xFFFF) + 1));
         cfg->updateFlags[0] = 1;
     }
 }
@@ -168,19 +171,23 @@ void FillZeroZoom(const SimDevice&, int32_t, uint8_t* block)
 }
 
 const BlockSpec kBlocks[] = {
-    {CORLINK_GET_DEVICECFG, 0, sizeof(CORLINK_DEVICECFG), Scope::Device, true, false, FillDeviceCfg},
-    {CORLINK_GET_TIMECFG, CORLINK_SET_TIMECFG, sizeof(CORLINK_TIME), Scope::Device, false, true, FillTime},
-    {CORLINK_GET_PICCFG, 0, sizeof(CORLINK_PICCFG), Scope::VideoChannel, true, false, FillPicture},
-    {CORLINK_GET_ALARMINCFG, 0, sizeof(CORLINK_ALARMINCFG), Scope::AlarmInput, true, false, FillAlarmInput},
-    {CORLINK_GET_NET_DISKCFG, 0, sizeof(CORLINK_NET_DISKCFG), Scope::Device, true, false, FillNetDisks},
-    {CORLINK_GET_COMPRESSCFG, 0, sizeof(CORLINK_COMPRESSIONCFG), Scope::VideoChannel, true, false, FillCompression},
-    {CORLINK_GET_IPALARMINCFG, 0, sizeof(CORLINK_IPALARMINCFG), Scope::Device, true, false, FillIpAlarmInputs},
-    {CORLINK_GET_IPPARACFG_V40, 0, sizeof(CORLINK_IPPARACFG_V40), Scope::Device, true, false, FillIpParameters},
-    {CORLINK_GET_ONLINE_UPGRADE, CORLINK_SET_ONLINE_UPGRADE, sizeof(CORLINK_ONLINE_UPGRADECFG), Scope::Device,
-     true, false, FillUpgrade},
-    {CORLINK_GET_ZEROCHANCFG, 0, sizeof(CORLINK_ZEROCHANCFG), Scope::ZeroChannel, true, false, FillZeroChannel},
-    {CORLINK_GET_ZERO_ZOOM, CORLINK_SET_ZERO_ZOOM, sizeof(CORLINK_ZERO_ZOOMCFG), Scope::ZeroChannel, true, false,
-     FillZeroZoom},
+    { CORLINK_GET_DEVICECFG, 0, sizeof(CORLINK_DEVICECFG), Scope::Device, true, false, FillDeviceCfg },
+    { CORLINK_GET_TIMECFG, CORLINK_SET_TIMECFG, sizeof(CORLINK_TIME), Scope::Device, false, true, FillTime },
+    { CORLINK_GET_PICCFG, 0, sizeof(CORLINK_PICCFG), Scope::VideoChannel, true, false, FillPicture },
+    { CORLINK_GET_ALARMINCFG, 0, sizeof(CORLINK_ALARMINCFG), Scope::AlarmInput, true, false, FillAlarmInput },
+    { CORLINK_GET_NET_DISKCFG, 0, sizeof(CORLINK_NET_DISKCFG), Scope::Device, true, false, FillNetDisks },
+    { CORLINK_GET_COMPRESSCFG, 0, sizeof(CORLINK_COMPRESSIONCFG), Scope::VideoChannel, true, false,
+        FillCompression },
+    { CORLINK_GET_IPALARMINCFG, 0, sizeof(CORLINK_IPALARMINCFG), Scope::Device, true, false,
+        FillIpAlarmInputs },
+    { CORLINK_GET_IPPARACFG_V40, 0, sizeof(CORLINK_IPPARACFG_V40), Scope::Device, true, false,
+        FillIpParameters },
+    { CORLINK_GET_ONLINE_UPGRADE, CORLINK_SET_ONLINE_UPGRADE, sizeof(CORLINK_ONLINE_UPGRADECFG),
+        Scope::Device, true, false, FillUpgrade },
+    { CORLINK_GET_ZEROCHANCFG, 0, sizeof(CORLINK_ZEROCHANCFG), Scope::ZeroChannel, true, false,
+        FillZeroChannel },
+    { CORLINK_GET_ZERO_ZOOM, CORLINK_SET_ZERO_ZOOM, sizeof(CORLINK_ZERO_ZOOMCFG), Scope::ZeroChannel, true,
+        false, FillZeroZoom },
 };
 
 }  // namespace
@@ -242,10 +249,10 @@ bool SetClockFromBlock(SimDevice& device, const uint8_t* block)
 {
     CORLINK_TIME t;
     memcpy(&t, block, sizeof(t));
-    if (t.year < 1970 || t.year > 2037 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 ||
-        t.minute > 59 || t.second > 59)
+    if (t.year < 1970 || t.year > 2037 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31
+        || t.hour > 23 || t.minute > 59 || t.second > 59)
         return false;
-    struct tm local {};
+    struct tm local { };
     local.tm_year = int(t.year) - 1900;
     local.tm_mon = int(t.month) - 1;
     local.tm_mday = int(t.day);
@@ -265,10 +272,10 @@ namespace {
 const struct {
     uint32_t code;
     int width, height;
-} kPictureSizes[] = {{0, 352, 288},    {1, 176, 144},    {2, 720, 576},     {3, 1600, 1200},  {4, 800, 600},
-                     {5, 1280, 720},   {6, 640, 480},    {7, 1280, 960},    {8, 1600, 900},   {9, 1920, 1080},
-                     {10, 2560, 1920}, {11, 1600, 304},  {12, 2048, 1536},  {13, 2448, 2048}, {14, 2448, 1200},
-                     {15, 2448, 800},  {16, 1024, 768},  {17, 1280, 1024},  {18, 960, 576},   {19, 1920, 1080}};
+} kPictureSizes[] = { { 0, 352, 288 }, { 1, 176, 144 }, { 2, 720, 576 }, { 3, 1600, 1200 }, { 4, 800, 600 },
+    { 5, 1280, 720 }, { 6, 640, 480 }, { 7, 1280, 960 }, { 8, 1600, 900 }, { 9, 1920, 1080 },
+    { 10, 2560, 1920 }, { 11, 1600, 304 }, { 12, 2048, 1536 }, { 13, 2448, 2048 }, { 14, 2448, 1200 },
+    { 15, 2448, 800 }, { 16, 1024, 768 }, { 17, 1280, 1024 }, { 18, 960, 576 }, { 19, 1920, 1080 } };
 
 }  // namespace
 

@@ -6,7 +6,8 @@ namespace {
 thread_local bool t_onDeliveryThread = false;
 }
 
-DeliveryThread::DeliveryThread() : m_state(std::make_shared<State>())
+DeliveryThread::DeliveryThread()
+    : m_state(std::make_shared<State>())
 {
     m_thread = std::thread(Loop, m_state);
 }

@@ -24,8 +24,8 @@ namespace {
 
 thread_local uint32_t t_lastError = 0;
 std::mutex g_initMutex;
-std::atomic<bool> g_initialised{false};
-std::atomic<uint32_t> g_connectTimeMs{5000};
+std::atomic<bool> g_initialised { false };
+std::atomic<uint32_t> g_connectTimeMs { 5000 };
 std::mutex g_logMutex;
 int g_logLevel = 0;
 std::string g_logDirectory;
@@ -89,8 +89,8 @@ bool ChannelExists(const SimDevice& device, Scope scope, int32_t channel)
 
 // The configuration step shared by reads and writes: the block that a
 // command names on this device, or 0 with the error number.
-uint32_t CheckBlock(const SimDevice& device, const BlockSpec* spec, uint32_t command, int32_t channel, uint32_t size,
-                    const void* block)
+uint32_t CheckBlock(const SimDevice& device, const BlockSpec* spec, uint32_t command, int32_t channel,
+    uint32_t size, const void* block)
 {
     const Profile* profile = World::Instance().FindProfile(device.profile);
     if (!spec || !profile || !profile->commands.count(spec->getCommand))
@@ -114,7 +114,7 @@ std::string CopyArgument(const char* text, uint16_t length)
 }
 
 int Resolve(const char* serverAddress, uint16_t serverPort, const char* deviceName, uint16_t nameLength,
-            const char* serial, uint16_t serialLength, char* address, uint32_t* port)
+    const char* serial, uint16_t serialLength, char* address, uint32_t* port)
 {
     if (!IsInitialised())
         return Fail(3);
@@ -138,7 +138,8 @@ int Resolve(const char* serverAddress, uint16_t serverPort, const char* deviceNa
                                        : !registration.serial.empty() && registration.serial == serialText;
             if (match) {
                 memset(address, 0, 65);
-                memcpy(address, device->address.data(), device->address.size() < 64 ? device->address.size() : 64);
+                memcpy(address, device->address.data(),
+                    device->address.size() < 64 ? device->address.size() : 64);
                 if (port)
                     *port = device->port;
                 Succeed();
@@ -282,7 +283,7 @@ int CORLINK_SetExceptionCallBack_V30(uint32_t, void*, CORLINK_EXCEPTION_CALLBACK
 }
 
 int32_t CORLINK_Login_V30(const char* address, uint16_t port, const char* userName, const char* password,
-                          CORLINK_DEVICEINFO_V30* info)
+    CORLINK_DEVICEINFO_V30* info)
 {
     CountCall(__func__);
     if (!IsInitialised())
@@ -305,10 +306,10 @@ int32_t CORLINK_Login_V30(const char* address, uint16_t port, const char* userNa
         return Fail(7) - 1;
     }
     Delay(latency);
-    CORLINK_DEVICEINFO_V30 answer{};
+    CORLINK_DEVICEINFO_V30 answer {};
     {
         std::lock_guard<std::mutex> lock(world.Mutex());
-        if (!device->online || !world.FindById(device->id))
+        if (!device->online || world.FindById(device->id) != device)  // removed meanwhile
             return Fail(7) - 1;
         if (uint32_t forced = device->failNextLogin) {
             device->failNextLogin = 0;
@@ -355,22 +356,21 @@ uint32_t CORLINK_GetLastError(void)
 }
 
 int CORLINK_GetDVRIPByResolveSvr(const char* serverAddress, uint16_t serverPort, const char* deviceName,
-                                 uint16_t nameLength, const char* serial, uint16_t serialLength, char* address)
+    uint16_t nameLength, const char* serial, uint16_t serialLength, char* address)
 {
     CountCall(__func__);
     return Resolve(serverAddress, serverPort, deviceName, nameLength, serial, serialLength, address, nullptr);
 }
 
 int CORLINK_GetDVRIPByResolveSvr_EX(const char* serverAddress, uint16_t serverPort, const char* deviceName,
-                                    uint16_t nameLength, const char* serial, uint16_t serialLength, char* address,
-                                    uint32_t* port)
+    uint16_t nameLength, const char* serial, uint16_t serialLength, char* address, uint32_t* port)
 {
     CountCall(__func__);
     return Resolve(serverAddress, serverPort, deviceName, nameLength, serial, serialLength, address, port);
 }
 
-int CORLINK_GetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void* block, uint32_t size,
-                         uint32_t* returned)
+int CORLINK_GetDVRConfig(
+    int32_t userId, uint32_t command, int32_t channel, void* block, uint32_t size, uint32_t* returned)
 {
     CountCall(__func__);
     SessionPtr session = Use(userId);
@@ -382,7 +382,7 @@ int CORLINK_GetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void
     if (uint32_t error = CheckBlock(device, spec, command, channel, size, block))
         return Fail(error);
     int32_t key = spec->scope == Scope::Device ? 0 : channel;
-    auto stored = device.store.find({spec->getCommand, key});
+    auto stored = device.store.find({ spec->getCommand, key });
     if (!spec->live && stored != device.store.end())
         memcpy(block, stored->second.data(), size);
     else
@@ -411,7 +411,8 @@ int CORLINK_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, cons
         if (spec->getCommand == CORLINK_GET_TIMECFG && !SetClockFromBlock(device, bytes))
             return Fail(17);
     } else {
-        std::vector<uint8_t>& stored = device.store[{spec->getCommand, spec->scope == Scope::Device ? 0 : channel}];
+        std::vector<uint8_t>& stored
+            = device.store[{ spec->getCommand, spec->scope == Scope::Device ? 0 : channel }];
         stored.assign(bytes, bytes + size);
         if (spec->sizeWord)
             memcpy(stored.data(), &spec->size, sizeof(uint32_t));
@@ -430,7 +431,7 @@ int CORLINK_GetRtspConfig(int32_t userId, uint32_t command, void* block, uint32_
         return Fail(17);
     if (size != sizeof(CORLINK_RTSPCFG))
         return Fail(43);
-    CORLINK_RTSPCFG rtsp{};
+    CORLINK_RTSPCFG rtsp {};
     rtsp.size = sizeof(rtsp);
     {
         std::lock_guard<std::mutex> lock(World::Instance().Mutex());
@@ -470,8 +471,8 @@ int CORLINK_GetDVRWorkState_V30(int32_t userId, CORLINK_WORKSTATE_V30* state)
         }
         int32_t ip = number - device.firstIpChannel;
         bool online = ip >= 0 && ip < int32_t(device.ip.size())
-                          ? device.ip[size_t(ip)].online
-                          : device.analog[size_t(number - device.firstChannel)].online;
+            ? device.ip[size_t(ip)].online
+            : device.analog[size_t(number - device.firstChannel)].online;
         channel.signalLost = online ? 0 : 1;
         channel.recording = online && device.disks > 0 ? 1 : 0;
         channel.bitrate = online ? 4096 * 1024 : 0;
@@ -480,8 +481,8 @@ int CORLINK_GetDVRWorkState_V30(int32_t userId, CORLINK_WORKSTATE_V30* state)
     return 1;
 }
 
-int CORLINK_GetDeviceAbility(int32_t userId, uint32_t ability, const void* input, uint32_t inputSize, void* output,
-                             uint32_t outputSize)
+int CORLINK_GetDeviceAbility(int32_t userId, uint32_t ability, const void* input, uint32_t inputSize,
+    void* output, uint32_t outputSize)
 {
     CountCall(__func__);
     SessionPtr session = Use(userId);

@@ -19,7 +19,7 @@ namespace CorlinkSim {
 struct Session {
     int32_t userId = -1;
     DevicePtr device;
-    std::atomic<bool> broken{false};
+    std::atomic<bool> broken { false };
     DeliveryThread delivery;
 };
 

@@ -16,8 +16,7 @@ using namespace CorlinkSim;
 namespace {
 
 // Runs change on the device under the world's lock; false when unknown.
-template <typename Change>
-bool WithDevice(const std::string& id, Change change)
+template <typename Change> bool WithDevice(const std::string& id, Change change)
 {
     World& world = World::Instance();
     std::lock_guard<std::mutex> lock(world.Mutex());
@@ -138,14 +137,14 @@ bool CorlinkSim_SetChannelCounts(const std::string& id, unsigned analog, unsigne
         return false;
     return WithDevice(id, [&](SimDevice& device) {
         for (size_t i = device.analog.size(); i < analog; ++i)
-            device.analog.push_back({"Camera " + std::to_string(i + 1), true});
+            device.analog.push_back({ "Camera " + std::to_string(i + 1), true });
         device.analog.resize(analog);
         for (size_t i = device.ip.size(); i < ip; ++i)
-            device.ip.push_back({"IPCamera " + std::to_string(i + 1), true});
+            device.ip.push_back({ "IPCamera " + std::to_string(i + 1), true });
         device.ip.resize(ip);
         device.zeroEnabled.resize(zero, true);
-        device.store.erase({CORLINK_GET_DEVICECFG, 0});
-        device.store.erase({CORLINK_GET_IPPARACFG_V40, 0});
+        device.store.erase({ CORLINK_GET_DEVICECFG, 0 });
+        device.store.erase({ CORLINK_GET_IPPARACFG_V40, 0 });
     });
 }
 
@@ -158,12 +157,13 @@ bool CorlinkSim_SetChannelOnline(const std::string& id, bool ip, unsigned index,
             return;
         inRange = true;
         run[index - 1].online = online;
-        device.store.erase({CORLINK_GET_IPPARACFG_V40, 0});
+        device.store.erase({ CORLINK_GET_IPPARACFG_V40, 0 });
     });
     return known && inRange;
 }
 
-bool CorlinkSim_GetConfig(const std::string& id, uint32_t command, int32_t channel, void* block, uint32_t size)
+bool CorlinkSim_GetConfig(
+    const std::string& id, uint32_t command, int32_t channel, void* block, uint32_t size)
 {
     bool ok = false;
     WithDevice(id, [&](SimDevice& device) {
@@ -171,7 +171,7 @@ bool CorlinkSim_GetConfig(const std::string& id, uint32_t command, int32_t chann
         if (!spec || !block || size != spec->size)
             return;
         int32_t key = spec->scope == Scope::Device ? 0 : channel;
-        auto stored = device.store.find({command, key});
+        auto stored = device.store.find({ command, key });
         if (!spec->live && stored != device.store.end())
             memcpy(block, stored->second.data(), size);
         else
@@ -181,7 +181,8 @@ bool CorlinkSim_GetConfig(const std::string& id, uint32_t command, int32_t chann
     return ok;
 }
 
-bool CorlinkSim_SetConfig(const std::string& id, uint32_t command, int32_t channel, const void* block, uint32_t size)
+bool CorlinkSim_SetConfig(
+    const std::string& id, uint32_t command, int32_t channel, const void* block, uint32_t size)
 {
     bool ok = false;
     WithDevice(id, [&](SimDevice& device) {
@@ -189,7 +190,7 @@ bool CorlinkSim_SetConfig(const std::string& id, uint32_t command, int32_t chann
         if (!spec || spec->live || !block || size != spec->size)
             return;
         const auto* bytes = static_cast<const uint8_t*>(block);
-        device.store[{command, spec->scope == Scope::Device ? 0 : channel}].assign(bytes, bytes + size);
+        device.store[{ command, spec->scope == Scope::Device ? 0 : channel }].assign(bytes, bytes + size);
         ok = true;
     });
     return ok;

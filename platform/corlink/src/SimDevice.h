@@ -77,7 +77,7 @@ struct SimDevice {
     // pictures
     bool jpegRefused = false;
     bool pictureAbility = true;
-    std::vector<uint32_t> jpegSizes{5, 0, 6, 9};
+    std::vector<uint32_t> jpegSizes { 5, 0, 6, 9 };
     uint8_t resolution = 19;  // main-stream resolution code
 
     // data for the LAN search
@@ -96,7 +96,10 @@ struct SimDevice {
     time_t clockOffset = 0;  // device clock minus this computer's
 
     bool HasVideoChannel(int32_t channel) const;
-    bool IsZeroChannel(int32_t channel) const { return channel >= 1 && channel <= int32_t(zeroEnabled.size()); }
+    bool IsZeroChannel(int32_t channel) const
+    {
+        return channel >= 1 && channel <= int32_t(zeroEnabled.size());
+    }
     bool HasAlarmInput(int32_t number) const;
     bool ChecksUser(const std::string& user, const std::string& password) const;
     time_t Clock() const { return time(nullptr) + clockOffset; }

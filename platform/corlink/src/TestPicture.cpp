@@ -11,14 +11,16 @@
 namespace CorlinkSim {
 
 bool WriteTestPicture(const std::string& path, int width, int height, int quality, const std::string& device,
-                      const std::string& channel)
+    const std::string& channel)
 {
     QImage image(width, height, QImage::Format_RGB32);
     QPainter painter(&image);
-    static const QColor kBars[] = {Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue};
+    static const QColor kBars[]
+        = { Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue };
     const int bars = int(sizeof(kBars) / sizeof(kBars[0]));
     for (int i = 0; i < bars; ++i)
-        painter.fillRect(i * width / bars, 0, (i + 1) * width / bars - i * width / bars, height * 2 / 3, kBars[i]);
+        painter.fillRect(
+            i * width / bars, 0, (i + 1) * width / bars - i * width / bars, height * 2 / 3, kBars[i]);
     QLinearGradient ramp(0, 0, width, 0);
     ramp.setColorAt(0, Qt::black);
     ramp.setColorAt(1, Qt::white);
@@ -32,7 +34,7 @@ bool WriteTestPicture(const std::string& path, int width, int height, int qualit
         painter.fillRect(box, QColor(0, 0, 0, 160));
         painter.setPen(Qt::white);
         painter.drawText(box, Qt::AlignCenter,
-                         QString::fromUtf8(device.c_str()) + "\n" + QString::fromUtf8(channel.c_str()));
+            QString::fromUtf8(device.c_str()) + "\n" + QString::fromUtf8(channel.c_str()));
     }
     painter.end();
     image.setText("Device", QString::fromUtf8(device.c_str()));

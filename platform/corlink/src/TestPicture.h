@@ -9,6 +9,6 @@ namespace CorlinkSim {
 // drawn (when the process has a GUI application) and as texts of the file
 // under the keys "Device" and "Channel". quality is 0 best to 2 average.
 bool WriteTestPicture(const std::string& path, int width, int height, int quality, const std::string& device,
-                      const std::string& channel);
+    const std::string& channel);
 
 }  // namespace CorlinkSim

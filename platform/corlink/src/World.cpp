@@ -63,8 +63,8 @@ std::vector<std::string> SplitList(const std::string& text)
 bool IsSimulatedAddress(const std::string& text)
 {
     unsigned char bytes[4];
-    return ZORP_InetPton(ZORP_AF_INET, text.c_str(), bytes) == 1 && bytes[0] == 127 &&
-           !(bytes[1] == 0 && bytes[2] == 0 && bytes[3] == 1);
+    return ZORP_InetPton(ZORP_AF_INET, text.c_str(), bytes) == 1 && bytes[0] == 127
+        && !(bytes[1] == 0 && bytes[2] == 0 && bytes[3] == 1);
 }
 
 bool NameMatches(const std::vector<std::string>& names, const std::string& name)
@@ -81,7 +81,11 @@ bool NameMatches(const std::vector<std::string>& names, const std::string& name)
 // Reads a world text into a fresh world; every fault names its line.
 class WorldParser {
 public:
-    WorldParser(const std::string& text, const std::string& source) : m_text(text), m_source(source) {}
+    WorldParser(const std::string& text, const std::string& source)
+        : m_text(text)
+        , m_source(source)
+    {
+    }
 
     bool ParseWorld(World& world)
     {
@@ -153,8 +157,10 @@ private:
     {
         int line = 1;
         if (offset > 0)
-            line += int(std::count(m_text.begin(), m_text.begin() + std::min<ptrdiff_t>(offset, m_text.size()), '\n'));
-        return (m_source.empty() ? std::string("simulated world") : m_source) + " line " + std::to_string(line) + ": ";
+            line += int(std::count(
+                m_text.begin(), m_text.begin() + std::min<ptrdiff_t>(offset, m_text.size()), '\n'));
+        return (m_source.empty() ? std::string("simulated world") : m_source) + " line "
+            + std::to_string(line) + ": ";
     }
 
     bool Fail(const pugi::xml_node& node, const std::string& message)
@@ -167,22 +173,23 @@ private:
     {
         pugi::xml_attribute attribute = node.attribute(name);
         if (!attribute)
-            return required ? Fail(node, std::string("<") + node.name() + "> needs the attribute '" + name + "'")
-                            : true;
+            return required
+                ? Fail(node, std::string("<") + node.name() + "> needs the attribute '" + name + "'")
+                : true;
         *value = attribute.value();
         return true;
     }
 
-    template <typename T>
-    bool Number(const pugi::xml_node& node, const char* name, T* value, uint64_t max)
+    template <typename T> bool Number(const pugi::xml_node& node, const char* name, T* value, uint64_t max)
     {
         pugi::xml_attribute attribute = node.attribute(name);
         if (!attribute)
             return true;
         uint64_t parsed;
         if (!ParseUnsigned(attribute.value(), max, &parsed))
-            return Fail(node, std::string("'") + name + "' must be a number from 0 to " + std::to_string(max) +
-                                  ", not '" + attribute.value() + "'");
+            return Fail(node,
+                std::string("'") + name + "' must be a number from 0 to " + std::to_string(max) + ", not '"
+                    + attribute.value() + "'");
         *value = T(parsed);
         return true;
     }
@@ -210,15 +217,16 @@ private:
         if (!node.attribute(name))
             return true;
         if (!IsSimulatedAddress(text))
-            return Fail(node, std::string("'") + name + "' must be a loopback address 127.x.y.z other than " +
-                                  "127.0.0.1, not '" + text + "'");
+            return Fail(node,
+                std::string("'") + name + "' must be a loopback address 127.x.y.z other than "
+                    + "127.0.0.1, not '" + text + "'");
         *value = text;
         return true;
     }
 
     void AddBuiltInProfiles()
     {
-        for (const char* name : {"dvr", "encoder", "nvr"}) {
+        for (const char* name : { "dvr", "encoder", "nvr" }) {
             Profile profile;
             profile.name = name;
             ProfileCommands(name, &profile.commands);
@@ -271,7 +279,8 @@ private:
             return Fail(node, "<set> needs one of 'u8', 'u16', 'u32' or 'text'");
         }
         if (edit.offset + edit.bytes.size() > spec->size)
-            return Fail(node, "<set> writes past the end of the " + std::to_string(spec->size) + "-byte block");
+            return Fail(
+                node, "<set> writes past the end of the " + std::to_string(spec->size) + "-byte block");
         edits->push_back(edit);
         return true;
     }
@@ -284,7 +293,8 @@ private:
         if (!Number(node, "number", &number, 0xFFFFFFFFu))
             return false;
         if (number == CORLINK_ABILITY_PICTURE)
-            return Fail(node, "ability " + std::to_string(number) + " is made from the device's picture sizes");
+            return Fail(
+                node, "ability " + std::to_string(number) + " is made from the device's picture sizes");
         std::string text;
         pugi::xml_node document = node.first_child();
         if (document.type() == pugi::node_cdata || document.type() == pugi::node_pcdata) {
@@ -354,8 +364,9 @@ private:
         if (!Number(node, "index", &index, 64))
             return false;
         if (index < 1 || index > run->size())
-            return Fail(node, "<channel> index " + std::to_string(index) + " is outside the device's " +
-                                  std::to_string(run->size()) + " " + kind + " channels");
+            return Fail(node,
+                "<channel> index " + std::to_string(index) + " is outside the device's "
+                    + std::to_string(run->size()) + " " + kind + " channels");
         ChannelState& state = (*run)[index - 1];
         Text(node, "name", &state.name);
         return Flag(node, "online", &state.online);
@@ -412,15 +423,17 @@ private:
         if (m_world->FindBySerial(d.serial))
             return Fail(node, "serial '" + d.serial + "' is used by another device");
         uint32_t analog = 0, ip = 0, zero = 0;
-        if (!Address(node, "address", &d.address, false) || !Number(node, "port", &d.port, 65535) ||
-            !Number(node, "rtspPort", &d.rtspPort, 65535) || !Number(node, "type", &d.type, 65535) ||
-            !Number(node, "analog", &analog, 64) || !Number(node, "ip", &ip, 64) || !Number(node, "zero", &zero, 16) ||
-            !Number(node, "firstChannel", &d.firstChannel, 255) ||
-            !Number(node, "firstIpChannel", &d.firstIpChannel, 255) || !Number(node, "alarmIn", &d.alarmIns, 32) ||
-            !Number(node, "alarmOut", &d.alarmOuts, 32) || !Number(node, "disks", &d.disks, 33) ||
-            !Number(node, "support", &d.supportFlags, 255) || !Number(node, "latency", &d.latencyMs, 60000) ||
-            !Number(node, "resolution", &d.resolution, 255) || !Flag(node, "online", &d.online) ||
-            !Flag(node, "updateAvailable", &d.updateAvailable) || !Flag(node, "pictureAbility", &d.pictureAbility))
+        if (!Address(node, "address", &d.address, false) || !Number(node, "port", &d.port, 65535)
+            || !Number(node, "rtspPort", &d.rtspPort, 65535) || !Number(node, "type", &d.type, 65535)
+            || !Number(node, "analog", &analog, 64) || !Number(node, "ip", &ip, 64)
+            || !Number(node, "zero", &zero, 16) || !Number(node, "firstChannel", &d.firstChannel, 255)
+            || !Number(node, "firstIpChannel", &d.firstIpChannel, 255)
+            || !Number(node, "alarmIn", &d.alarmIns, 32) || !Number(node, "alarmOut", &d.alarmOuts, 32)
+            || !Number(node, "disks", &d.disks, 33) || !Number(node, "support", &d.supportFlags, 255)
+            || !Number(node, "latency", &d.latencyMs, 60000)
+            || !Number(node, "resolution", &d.resolution, 255) || !Flag(node, "online", &d.online)
+            || !Flag(node, "updateAvailable", &d.updateAvailable)
+            || !Flag(node, "pictureAbility", &d.pictureAbility))
             return false;
         if (d.address.empty() && node.attribute("port") && !node.attribute("tunnel"))
             return Fail(node, "a device without an address must be reachable through the tunnel kit");
@@ -441,8 +454,8 @@ private:
         if (!firmware.empty()) {
             size_t dot = firmware.find('.');
             uint64_t major = 0, minor = 0;
-            if (dot == std::string::npos || !ParseUnsigned(firmware.substr(0, dot), 0xFFFF, &major) ||
-                !ParseUnsigned(firmware.substr(dot + 1), 0xFFFF, &minor))
+            if (dot == std::string::npos || !ParseUnsigned(firmware.substr(0, dot), 0xFFFF, &major)
+                || !ParseUnsigned(firmware.substr(dot + 1), 0xFFFF, &minor))
                 return Fail(node, "'firmware' must be major.minor, not '" + firmware + "'");
             d.firmware = uint32_t(major << 16 | minor);
         }
@@ -469,9 +482,9 @@ private:
         }
         std::string tunnel = "no";
         Text(node, "tunnel", &tunnel);
-        static const std::pair<const char*, TunnelMode> kTunnelModes[] = {
-            {"no", TunnelMode::None},        {"yes", TunnelMode::Direct},        {"p2p", TunnelMode::PeerToPeer},
-            {"relay", TunnelMode::Relay},    {"noport", TunnelMode::NoLocalPort}, {"refuse", TunnelMode::Refused}};
+        static const std::pair<const char*, TunnelMode> kTunnelModes[] = { { "no", TunnelMode::None },
+            { "yes", TunnelMode::Direct }, { "p2p", TunnelMode::PeerToPeer }, { "relay", TunnelMode::Relay },
+            { "noport", TunnelMode::NoLocalPort }, { "refuse", TunnelMode::Refused } };
         bool known = false;
         for (const auto& mode : kTunnelModes) {
             if (tunnel == mode.first) {
@@ -501,16 +514,17 @@ private:
                 bool enabled = true;
                 ok = Number(child, "index", &index, 16) && Flag(child, "enabled", &enabled);
                 if (ok && (index < 1 || index > d.zeroEnabled.size()))
-                    ok = Fail(child, "<zeroChannel> index " + std::to_string(index) + " is outside the device's " +
-                                         std::to_string(d.zeroEnabled.size()) + " zero channels");
+                    ok = Fail(child,
+                        "<zeroChannel> index " + std::to_string(index) + " is outside the device's "
+                            + std::to_string(d.zeroEnabled.size()) + " zero channels");
                 if (ok)
                     d.zeroEnabled[index - 1] = enabled;
             } else if (name == "ipAlarmIn") {
                 ok = ParseIpAlarmInput(child, d);
             } else if (name == "register") {
                 Registration registration;
-                ok = Address(child, "server", &registration.server, true) && Text(child, "name", &registration.name) &&
-                     Text(child, "serial", &registration.serial);
+                ok = Address(child, "server", &registration.server, true)
+                    && Text(child, "name", &registration.name) && Text(child, "serial", &registration.serial);
                 if (ok && registration.name.empty() && registration.serial.empty())
                     ok = Fail(child, "<register> needs a 'name', a 'serial' or both");
                 if (ok && d.address.empty())
@@ -519,8 +533,8 @@ private:
                     d.registrations.push_back(registration);
             } else if (name == "netDisk") {
                 NetDisk disk;
-                ok = Text(child, "address", &disk.address, true) && Number(child, "port", &disk.port, 65535) &&
-                     Text(child, "directory", &disk.directory, true);
+                ok = Text(child, "address", &disk.address, true) && Number(child, "port", &disk.port, 65535)
+                    && Text(child, "directory", &disk.directory, true);
                 if (ok && d.netDisks.size() >= 16)
                     ok = Fail(child, "a device has at most 16 network disks");
                 if (ok)
@@ -605,8 +619,8 @@ private:
     bool ParseStreamServer(const pugi::xml_node& node)
     {
         StreamServer server;
-        if (!Text(node, "name", &server.name, true) || !Address(node, "address", &server.address, true) ||
-            !Number(node, "port", &server.port, 65535))
+        if (!Text(node, "name", &server.name, true) || !Address(node, "address", &server.address, true)
+            || !Number(node, "port", &server.port, 65535))
             return false;
         server.domains = SplitList(node.attribute("domain").value());
         m_world->m_streamServers.push_back(server);
@@ -702,7 +716,8 @@ bool World::AddDevice(const std::string& deviceXml, std::string* error)
 
 bool World::RemoveDevice(const std::string& id)
 {
-    auto found = std::find_if(m_devices.begin(), m_devices.end(), [&](const DevicePtr& d) { return d->id == id; });
+    auto found
+        = std::find_if(m_devices.begin(), m_devices.end(), [&](const DevicePtr& d) { return d->id == id; });
     if (found == m_devices.end())
         return false;
     for (auto it = m_tunnels.begin(); it != m_tunnels.end();) {
@@ -758,8 +773,8 @@ DevicePtr World::FindByEndpoint(const std::string& address, uint16_t port) const
     if (!Resolve(address, &addresses))
         addresses.push_back(address);
     for (const DevicePtr& device : m_devices) {
-        if (!device->address.empty() && device->port == port &&
-            std::find(addresses.begin(), addresses.end(), device->address) != addresses.end())
+        if (!device->address.empty() && device->port == port
+            && std::find(addresses.begin(), addresses.end(), device->address) != addresses.end())
             return device;
     }
     return nullptr;
@@ -768,8 +783,8 @@ DevicePtr World::FindByEndpoint(const std::string& address, uint16_t port) const
 const ResolveServer* World::FindResolveServer(const std::string& address, uint16_t port) const
 {
     for (const ResolveServer& server : m_resolveServers) {
-        if ((server.address == address || NameMatches(server.domains, address)) &&
-            std::find(server.ports.begin(), server.ports.end(), port) != server.ports.end())
+        if ((server.address == address || NameMatches(server.domains, address))
+            && std::find(server.ports.begin(), server.ports.end(), port) != server.ports.end())
             return &server;
     }
     return nullptr;
@@ -809,9 +824,9 @@ bool World::Resolve(const std::string& name, std::vector<std::string>* addresses
         return true;
     // Any other name under the simulation's domain is simply unknown.
     std::string suffix = "." + m_domain;
-    return strcasecmp(name.c_str(), m_domain.c_str()) == 0 ||
-           (name.size() > suffix.size() &&
-            strcasecmp(name.c_str() + name.size() - suffix.size(), suffix.c_str()) == 0);
+    return strcasecmp(name.c_str(), m_domain.c_str()) == 0
+        || (name.size() > suffix.size()
+            && strcasecmp(name.c_str() + name.size() - suffix.size(), suffix.c_str()) == 0);
 }
 
 uint32_t World::OpenTunnel(const std::string& deviceId, uint16_t remotePort, uint16_t* localPort)
@@ -824,14 +839,16 @@ uint32_t World::OpenTunnel(const std::string& deviceId, uint16_t remotePort, uin
         return 4;
     if (remotePort != device->port && remotePort != device->rtspPort)
         return 5;
-    uint32_t status = device->tunnel == TunnelMode::PeerToPeer ? 1 : device->tunnel == TunnelMode::Relay ? 2 : 0;
+    uint32_t status = device->tunnel == TunnelMode::PeerToPeer ? 1
+        : device->tunnel == TunnelMode::Relay                  ? 2
+                                                               : 0;
     if (device->tunnel == TunnelMode::NoLocalPort)
         return status;
     for (int tries = 0; tries < 20000; ++tries) {
         uint16_t port = m_nextTunnelPort;
         m_nextTunnelPort = m_nextTunnelPort >= 59999 ? 40000 : uint16_t(m_nextTunnelPort + 1);
         if (!m_tunnels.count(port)) {
-            m_tunnels[port] = Tunnel{device, remotePort};
+            m_tunnels[port] = Tunnel { device, remotePort };
             *localPort = port;
             return status;
         }

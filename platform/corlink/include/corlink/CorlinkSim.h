@@ -33,16 +33,17 @@ CORLINK_API int CorlinkSim_LoginCount(const std::string& id);
 
 // Channel layout; the IP parameters and device parameters follow (stored
 // versions of those two blocks are dropped).
-CORLINK_API bool CorlinkSim_SetChannelCounts(const std::string& id, unsigned analog, unsigned ip, unsigned zero);
+CORLINK_API bool CorlinkSim_SetChannelCounts(
+    const std::string& id, unsigned analog, unsigned ip, unsigned zero);
 // index from 1; ip false for an analog channel.
 CORLINK_API bool CorlinkSim_SetChannelOnline(const std::string& id, bool ip, unsigned index, bool online);
 
 // A configuration block as the device holds it (by its get command), and
 // a change of it; channel as in CORLINK_GetDVRConfig.
-CORLINK_API bool CorlinkSim_GetConfig(const std::string& id, uint32_t command, int32_t channel, void* block,
-                                      uint32_t size);
-CORLINK_API bool CorlinkSim_SetConfig(const std::string& id, uint32_t command, int32_t channel, const void* block,
-                                      uint32_t size);
+CORLINK_API bool CorlinkSim_GetConfig(
+    const std::string& id, uint32_t command, int32_t channel, void* block, uint32_t size);
+CORLINK_API bool CorlinkSim_SetConfig(
+    const std::string& id, uint32_t command, int32_t channel, const void* block, uint32_t size);
 
 CORLINK_API bool CorlinkSim_GetClock(const std::string& id, time_t* clock);
 CORLINK_API bool CorlinkSim_SetClock(const std::string& id, time_t clock);

@@ -33,8 +33,8 @@ OSNCLIENT_API int fnOsnClient_startup(const char* configDirectory);
 OSNCLIENT_API void fnOsnClient_shutdown(void);
 // Blocks until the tunnel is usable or has failed; returns the status and
 // fills info. localPort 0 lets the kit choose.
-OSNCLIENT_API int fnOsnClient_createTunnel(const char* deviceId, uint32_t remotePort, uint32_t localPort,
-                                           OSN_TUNNEL_INFO* info);
+OSNCLIENT_API int fnOsnClient_createTunnel(
+    const char* deviceId, uint32_t remotePort, uint32_t localPort, OSN_TUNNEL_INFO* info);
 // Destroying an empty record does nothing. 0 on success.
 OSNCLIENT_API int fnOsnClient_destroyTunnel(OSN_TUNNEL_INFO* info);
 
