@@ -131,3 +131,70 @@ TEST_F(SimTest, DevicesAreAddedAndRemovedAtRunTime)
     EXPECT_EQ(CORLINK_GetLastError(), 7u);
     EXPECT_EQ(CORLINK_Logout_V30(user), 1);
 }
+
+TEST_F(SimTest, ProfilesUsersAndBlockEditsShapeADevice)
+{
+    const char* world = R"(<world>
+  <profile name="plain" base="encoder" without="1040">
+    <ability number="7"><Doc kind="shared"/></ability>
+    <set command="1002" offset="40" u8="9"/>
+  </profile>
+  <resolveServer address="127.0.0.60" ports="7071"/>
+  <device id="a" profile="plain" serial="ZV-A" address="127.0.0.40" password="one" analog="2" alarmIn="2">
+    <user name="operator" password="two"/>
+    <set command="1002" channel="2" offset="4" text="Gate"/>
+    <set command="1024" offset="36" u8="1"/>
+    <ability number="7"><![CDATA[<Doc kind="own"/>]]></ability>
+    <register server="127.0.0.60" serial="ZV-A"/>
+  </device>
+  <device id="b" profile="plain" serial="ZV-B" address="127.0.0.41" analog="1"/>
+</world>)";
+    std::string error;
+    ASSERT_TRUE(CorlinkSim_LoadWorld(world, &error)) << error;
+    EXPECT_LT(CORLINK_Login_V30("127.0.0.40", 8000, "admin", "two", nullptr), 0);
+    int32_t a = CORLINK_Login_V30("127.0.0.40", 8000, "operator", "two", nullptr);
+    int32_t b = CORLINK_Login_V30("127.0.0.41", 8000, "admin", "", nullptr);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+
+    CORLINK_PICCFG picture{};
+    ASSERT_EQ(CORLINK_GetDVRConfig(a, 1002, 2, &picture, sizeof(picture), nullptr), 1);
+    EXPECT_EQ(std::string(picture.channelName, 4), "Gate");
+    EXPECT_EQ(reinterpret_cast<const uint8_t*>(&picture)[40], 9);  // the profile's edit, on every channel
+    ASSERT_EQ(CORLINK_GetDVRConfig(a, 1002, 1, &picture, sizeof(picture), nullptr), 1);
+    EXPECT_EQ(std::string(picture.channelName, 8), "Camera 1");
+    CORLINK_ALARMINCFG alarm{};
+    ASSERT_EQ(CORLINK_GetDVRConfig(a, 1024, 1, &alarm, sizeof(alarm), nullptr), 1);
+    EXPECT_EQ(alarm.sensorType, 1);
+    CORLINK_COMPRESSIONCFG compression{};
+    EXPECT_EQ(CORLINK_GetDVRConfig(a, 1040, 1, &compression, sizeof(compression), nullptr), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 23u);
+
+    char document[64];
+    ASSERT_EQ(CORLINK_GetDeviceAbility(a, 7, nullptr, 0, document, sizeof(document)), 1);
+    EXPECT_STREQ(document, "<Doc kind=\"own\"/>");
+    ASSERT_EQ(CORLINK_GetDeviceAbility(b, 7, nullptr, 0, document, sizeof(document)), 1);
+    EXPECT_STREQ(document, "<Doc kind=\"shared\"/>");
+
+    EXPECT_FALSE(CorlinkSim_AddDevice(
+        "<device id=\"c\" serial=\"ZV-C\" address=\"127.0.0.42\">\n<register server=\"127.0.0.61\" name=\"c\"/>"
+        "</device>",
+        &error));
+    EXPECT_NE(error.find("line 2: no <resolveServer>"), std::string::npos) << error;
+    EXPECT_EQ(CorlinkSim_LoginCount("c"), -1);  // not half added
+}
+
+TEST_F(SimTest, TruncatedWorldsAreRefusedWithoutHarm)
+{
+    std::string demo = ZelvioTest::ReadFile(ZELVIO_DEMO_WORLD);
+    ASSERT_GT(demo.size(), 1000u);
+    for (size_t length = 0; length < demo.size(); length += 37) {
+        std::string error;
+        if (!CorlinkSim_LoadWorld(demo.substr(0, length), &error)) {
+            EXPECT_NE(error.find(" line "), std::string::npos) << length << ": " << error;
+        }
+    }
+    std::string error;
+    ASSERT_TRUE(CorlinkSim_LoadWorld(demo, &error)) << error;
+    EXPECT_GE(Login("127.0.0.2", 8000), 0);
+}

@@ -119,7 +119,8 @@ public:
             if (!ok)
                 return false;
         }
-        return true;
+        // Servers may follow the devices that register with them.
+        return CheckRegistrations();
     }
 
     // One <device> or <nvr> element into a world that exists.
@@ -135,12 +136,30 @@ public:
         m_world = &world;
         if (world.m_profiles.empty())
             AddBuiltInProfiles();
-        return ParseDevice(node);
+        if (!ParseDevice(node))
+            return false;
+        if (!CheckRegistrations()) {
+            world.m_devices.pop_back();
+            return false;
+        }
+        return true;
     }
 
     const std::string& Error() const { return m_error; }
 
 private:
+    bool CheckRegistrations()
+    {
+        for (const auto& pending : m_registrations) {
+            bool known = false;
+            for (const ResolveServer& server : m_world->m_resolveServers)
+                known = known || server.address == pending.second;
+            if (!known)
+                return Fail(pending.first, "no <resolveServer> has the address " + pending.second);
+        }
+        return true;
+    }
+
     bool LoadDocument(pugi::xml_document& doc)
     {
         pugi::xml_parse_result result = doc.load_buffer(m_text.data(), m_text.size());
@@ -529,8 +548,10 @@ private:
                     ok = Fail(child, "<register> needs a 'name', a 'serial' or both");
                 if (ok && d.address.empty())
                     ok = Fail(child, "a device without an address cannot register with a resolution server");
-                if (ok)
+                if (ok) {
                     d.registrations.push_back(registration);
+                    m_registrations.emplace_back(child, registration.server);
+                }
             } else if (name == "netDisk") {
                 NetDisk disk;
                 ok = Text(child, "address", &disk.address, true) && Number(child, "port", &disk.port, 65535)
@@ -641,6 +662,7 @@ private:
     std::string m_error;
     World* m_world = nullptr;
     std::vector<BlockEdit> m_deviceEdits;
+    std::vector<std::pair<pugi::xml_node, std::string>> m_registrations;
 };
 
 namespace {
