@@ -24,7 +24,7 @@ struct Recorder {
     std::set<int32_t> loggedOut;
     int afterLogout = 0;
     bool logoutInside = false;
-    int insideResult = -1;
+    std::atomic<int> insideResult{-1};
 
     static void Callback(uint32_t type, int32_t userId, int32_t, void* user)
     {
