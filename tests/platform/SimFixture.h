@@ -1,28 +1,18 @@
 #pragma once
 
-#include <corlink/Corlink.h>
-#include <corlink/CorlinkSim.h>
+#include "SimWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 // The demo world of the repository, loaded fresh for every test.
 class SimTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        CorlinkSim_Reset();
-        std::string error;
-        ASSERT_TRUE(CorlinkSim_LoadWorldFile(ZELVIO_DEMO_WORLD, &error)) << error;
-        ASSERT_EQ(CORLINK_Init(), 1);
-    }
-    void TearDown() override
-    {
-        CORLINK_Cleanup();
-        CorlinkSim_Reset();
-    }
+    void SetUp() override { m_world = std::make_unique<ZelvioTest::SimWorld>(ZELVIO_DEMO_WORLD, true); }
+    void TearDown() override { m_world.reset(); }
 
     static int32_t Login(const char* address, uint16_t port, CORLINK_DEVICEINFO_V30* info = nullptr,
         const char* password = "Demo12345")
@@ -37,4 +27,6 @@ protected:
     }
 
     static constexpr const char* kDvrSerial = "ZV-DVR0404-2026A0001";
+
+    std::unique_ptr<ZelvioTest::SimWorld> m_world;
 };

@@ -33,6 +33,7 @@ TEST_F(SimTest, InitLoadsTheWorldBesideTheExecutableOrTheOneNamedByTheEnvironmen
     unsetenv("ZELVIO_SIM");
     ASSERT_EQ(CORLINK_Init(), 1);  // the copy of the demo in sim/ beside the test program
     EXPECT_GE(Login("127.0.0.2", 8000), 0);
+    EXPECT_EQ(ZelvioTest::ReadFile(ZelvioTest::DemoWorldPath()), ZelvioTest::ReadFile(ZELVIO_DEMO_WORLD));
 
     TempDir dir;
     ZelvioTest::WriteFile(dir.File("world.xml"), kSmallWorld);
