@@ -393,10 +393,12 @@ static_assert(sizeof(CORLINK_PIC_ABILITY) == 160232, "layout");
 //  3 SDK not initialised         29 the device operation failed (also: the
 //  4 no such channel                resolution server does not know the device)
 //  7 cannot connect (no device   34 cannot create the file
-//    there, off line, broken)    43 buffer of the wrong size
-// 10 time-out                    47 no such login (user id)
+//    there, off line, broken,    43 buffer of the wrong size
+//    slower than the connect     47 no such login (user id)
+//    time)
 //
-// CORLINK_GetErrorMsg gives the text of these and the device's other numbers.
+// CORLINK_GetErrorMsg gives the text of these and of the device's other
+// numbers (a test may make a login fail with any of them).
 
 // ------------------------------------------------------------ exceptions
 
