@@ -3,6 +3,7 @@
 // with fixed-width fields; their sizes are part of the interface.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #if defined(CORLINK_BUILDING)
@@ -96,10 +97,308 @@ typedef struct tagCORLINK_IPPARACFG_V31 {
 } CORLINK_IPPARACFG_V31;
 static_assert(sizeof(CORLINK_IPPARACFG_V31) == 10660, "layout");
 
-// Records defined with the calls that fill them.
-typedef struct tagCORLINK_DEVICEINFO_V30 CORLINK_DEVICEINFO_V30;
-typedef struct tagCORLINK_WORKSTATE_V30 CORLINK_WORKSTATE_V30;
-typedef struct tagCORLINK_JPEGPARA CORLINK_JPEGPARA;
+// Answer of a login: who the device is and how its channels are laid out.
+typedef struct tagCORLINK_DEVICEINFO_V30 {
+    char serialNumber[48];      // not necessarily terminated
+    uint8_t alarmInCount;
+    uint8_t alarmOutCount;
+    uint8_t diskCount;
+    uint8_t legacyType;         // low byte of deviceType
+    uint8_t analogChannelCount;
+    uint8_t firstChannel;
+    uint8_t audioChannelCount;
+    uint8_t ipChannelCount;
+    uint8_t zeroChannelCount;
+    uint8_t mainProtocol;
+    uint8_t subProtocol;
+    uint8_t supportFlags;
+    uint8_t supportFlags1;
+    uint8_t supportFlags2;
+    uint16_t deviceType;
+    uint8_t supportFlags3;
+    uint8_t multiStreamProtocol;
+    uint8_t firstDigitalChannel;
+    uint8_t firstTalkChannel;
+    uint8_t ipChannelCountHigh;
+    uint8_t reserved[11];
+} CORLINK_DEVICEINFO_V30;
+static_assert(sizeof(CORLINK_DEVICEINFO_V30) == 80, "layout");
+
+// Device parameters (command 100).
+typedef struct {
+    uint32_t size;
+    char deviceName[32];
+    uint32_t recorderId;
+    uint32_t recycleRecord;
+    char serialNumber[48];
+    uint32_t softwareVersion;  // major << 16 | minor
+    uint32_t softwareBuildDate;
+    uint32_t dspVersion;
+    uint32_t dspBuildDate;
+    uint32_t panelVersion;
+    uint32_t hardwareVersion;
+    uint8_t alarmInCount;
+    uint8_t alarmOutCount;
+    uint8_t rs232Count;
+    uint8_t rs485Count;
+    uint8_t networkInterfaceCount;
+    uint8_t diskControllerCount;
+    uint8_t diskCount;
+    uint8_t legacyType;
+    uint8_t channelCount;
+    uint8_t firstChannel;
+    uint8_t decodeChannelCount;
+    uint8_t vgaCount;
+    uint8_t usbCount;
+    uint8_t auxOutCount;
+    uint8_t audioCount;
+    uint8_t firstAudioChannel;
+} CORLINK_DEVICECFG;
+static_assert(sizeof(CORLINK_DEVICECFG) == 132, "layout");
+
+// The device clock (read with command 118, written with 119), local time.
+typedef struct {
+    uint32_t year;  // four digits
+    uint32_t month;  // 1-12
+    uint32_t day;
+    uint32_t hour;
+    uint32_t minute;
+    uint32_t second;
+} CORLINK_TIME;
+static_assert(sizeof(CORLINK_TIME) == 24, "layout");
+
+// Picture parameters of a video channel (command 1002).
+typedef struct {
+    uint32_t size;
+    char channelName[32];  // GB2312, not necessarily terminated
+    uint32_t videoFormat;
+    uint8_t brightness;
+    uint8_t contrast;
+    uint8_t saturation;
+    uint8_t hue;
+    uint8_t showChannelName;
+    uint8_t showOsd;
+    uint8_t reserved[7706];
+} CORLINK_PICCFG;
+static_assert(sizeof(CORLINK_PICCFG) == 7752, "layout");
+
+// An alarm input (command 1024, channel = alarm-input number, 32 and up
+// for the inputs of IP devices).
+typedef struct {
+    uint32_t size;
+    char name[32];  // not necessarily terminated
+    uint8_t sensorType;  // 0 normally open, 1 normally closed
+    uint8_t handling;
+    uint8_t reserved1[326];
+    uint8_t recordChannel[64];  // 1 = linked to channel firstChannel + index
+    uint8_t reserved2[592];
+} CORLINK_ALARMINCFG;
+static_assert(sizeof(CORLINK_ALARMINCFG) == 1020, "layout");
+
+// One network disk; in use when its directory is not empty.
+typedef struct tagCORLINK_SINGLE_NET_DISK_INFO {
+    uint8_t kind;  // 0 NFS, 1 iSCSI
+    uint8_t reserved1[3];
+    char serverAddress[128];
+    uint16_t port;
+    uint8_t reserved2[14];
+    char directory[128];
+    uint8_t reserved3[68];
+} CORLINK_SINGLE_NET_DISK_INFO;
+static_assert(sizeof(CORLINK_SINGLE_NET_DISK_INFO) == 344, "layout");
+
+// The network disks of a recorder (command 1038).
+typedef struct {
+    uint32_t size;
+    CORLINK_SINGLE_NET_DISK_INFO disk[16];
+} CORLINK_NET_DISKCFG;
+static_assert(sizeof(CORLINK_NET_DISKCFG) == 5508, "layout");
+
+// Compression of one stream.
+typedef struct {
+    uint8_t streamType;
+    uint8_t resolution;  // resolution code
+    uint8_t bitrateType;
+    uint8_t pictureQuality;
+    uint32_t videoBitrate;
+    uint32_t frameRate;
+    uint16_t iFrameInterval;
+    uint8_t bFrameInterval;
+    uint8_t reserved1;
+    uint8_t videoEncoding;
+    uint8_t audioEncoding;
+    uint8_t reserved2[10];
+} CORLINK_COMPRESSION_INFO;
+static_assert(sizeof(CORLINK_COMPRESSION_INFO) == 28, "layout");
+
+// Compression of a video channel (command 1040); byte 5 is the resolution
+// of the main recording stream.
+typedef struct {
+    uint32_t size;
+    CORLINK_COMPRESSION_INFO mainRecord;
+    CORLINK_COMPRESSION_INFO reserved;
+    CORLINK_COMPRESSION_INFO eventRecord;
+    CORLINK_COMPRESSION_INFO network;
+} CORLINK_COMPRESSIONCFG;
+static_assert(sizeof(CORLINK_COMPRESSIONCFG) == 116, "layout");
+
+// The alarm inputs of the IP devices behind a recorder (command 1050).
+typedef struct {
+    uint32_t size;
+    CORLINK_IPALARMININFO input[128];
+} CORLINK_IPALARMINCFG;
+static_assert(sizeof(CORLINK_IPALARMINCFG) == 2564, "layout");
+
+// Online firmware upgrade (read with command 1100, written with 1101).
+typedef struct {
+    uint32_t size;
+    char currentVersion[32];
+    char availableVersion[32];
+    uint8_t reserved1[96];
+    uint8_t updateFlags[4];  // any non-zero: an update is available; byte 3 = 1 asks for it
+    uint8_t reserved2[12];
+} CORLINK_ONLINE_UPGRADECFG;
+static_assert(sizeof(CORLINK_ONLINE_UPGRADECFG) == 180, "layout");
+
+// A zero channel (command 1102, channel = zero-channel number).
+typedef struct {
+    uint32_t size;
+    uint8_t enabled;
+    uint8_t reserved1[3];
+    uint32_t frameRate;
+    uint32_t bitrate;
+    uint8_t reserved2[32];
+} CORLINK_ZEROCHANCFG;
+static_assert(sizeof(CORLINK_ZEROCHANCFG) == 48, "layout");
+
+// Zoom of a zero channel (read with command 1107, written with 1106).
+typedef struct {
+    uint32_t size;
+    float x;
+    float y;
+    uint8_t fullScreen;
+    uint8_t showComposite;
+    uint8_t reserved[62];
+} CORLINK_ZERO_ZOOMCFG;
+static_assert(sizeof(CORLINK_ZERO_ZOOMCFG) == 76, "layout");
+
+// RTSP service of a device (CORLINK_GetRtspConfig).
+typedef struct {
+    uint32_t size;
+    uint16_t rtspPort;
+    uint8_t reserved[54];
+} CORLINK_RTSPCFG;
+static_assert(sizeof(CORLINK_RTSPCFG) == 60, "layout");
+
+// Work state of one disk.
+typedef struct {
+    uint32_t volume;  // MB
+    uint32_t freeSpace;  // MB
+    uint32_t state;  // 0 normal, 1 sleeping, 2 abnormal
+} CORLINK_DISKSTATE;
+static_assert(sizeof(CORLINK_DISKSTATE) == 12, "layout");
+
+// Work state of one channel.
+typedef struct {
+    uint8_t recording;  // 1 = recording
+    uint8_t signalLost;  // 1 = no signal
+    uint8_t hardwareFault;  // 1 = fault
+    uint8_t reserved1;
+    uint32_t bitrate;
+    uint32_t linkCount;
+    char clientAddress[6][144];
+    uint32_t ipLinkCount;
+    uint8_t exceedsMaxLinks;
+    uint8_t reserved2[3];
+    uint32_t totalBitrate;
+    uint32_t channelNumber;
+} CORLINK_CHANNELSTATE_V30;
+static_assert(sizeof(CORLINK_CHANNELSTATE_V30) == 892, "layout");
+
+// Work state of a device (CORLINK_GetDVRWorkState_V30); channel entry i
+// belongs to channel number firstChannel + i.
+typedef struct tagCORLINK_WORKSTATE_V30 {
+    uint32_t deviceState;  // 0 normal
+    CORLINK_DISKSTATE disk[33];
+    CORLINK_CHANNELSTATE_V30 channel[64];
+    uint8_t alarmInState[160];
+    uint8_t alarmOutState[96];
+    uint32_t localDisplay;
+    uint8_t audioChannelState[8];
+    uint8_t reserved[36];
+} CORLINK_WORKSTATE_V30;
+static_assert(offsetof(CORLINK_WORKSTATE_V30, channel) == 400, "layout");
+static_assert(sizeof(CORLINK_WORKSTATE_V30) == 57792, "layout");
+
+// JPEG capture parameters; the SDK sets sizeCode to 0xFFFF when the device
+// does not support the size asked for.
+typedef struct tagCORLINK_JPEGPARA {
+    uint16_t sizeCode;  // picture-size code
+    uint16_t quality;  // 0 best, 1 better, 2 average
+} CORLINK_JPEGPARA;
+static_assert(sizeof(CORLINK_JPEGPARA) == 4, "layout");
+
+// One picture size a channel can capture.
+typedef struct {
+    uint32_t sizeCode;
+    char name[32];
+    uint32_t width;
+    uint32_t height;
+    uint8_t reserved[8];
+} CORLINK_PIC_SIZE_ITEM;
+static_assert(sizeof(CORLINK_PIC_SIZE_ITEM) == 52, "layout");
+
+// The picture sizes of one kind of capture (type 1 = JPEG capture).
+typedef struct {
+    uint32_t type;
+    uint8_t reserved[32];
+    uint32_t sizeCount;
+    CORLINK_PIC_SIZE_ITEM size[256];
+} CORLINK_PIC_ABILITY_ENTRY;
+static_assert(sizeof(CORLINK_PIC_ABILITY_ENTRY) == 13352, "layout");
+
+// Picture capability of a channel (ability 1026; input: the 4-byte
+// channel number).
+typedef struct {
+    uint32_t size;
+    uint32_t entryCount;
+    CORLINK_PIC_ABILITY_ENTRY entry[12];
+} CORLINK_PIC_ABILITY;
+static_assert(sizeof(CORLINK_PIC_ABILITY) == 160232, "layout");
+
+// ------------------------------------------------- configuration commands
+
+#define CORLINK_GET_DEVICECFG 100
+#define CORLINK_GET_TIMECFG 118
+#define CORLINK_SET_TIMECFG 119
+#define CORLINK_GET_PICCFG 1002
+#define CORLINK_GET_ALARMINCFG 1024
+#define CORLINK_GET_NET_DISKCFG 1038
+#define CORLINK_GET_COMPRESSCFG 1040
+#define CORLINK_GET_IPALARMINCFG 1050
+#define CORLINK_GET_IPPARACFG_V40 1062
+#define CORLINK_GET_ONLINE_UPGRADE 1100
+#define CORLINK_SET_ONLINE_UPGRADE 1101
+#define CORLINK_GET_ZEROCHANCFG 1102
+#define CORLINK_SET_ZERO_ZOOM 1106
+#define CORLINK_GET_ZERO_ZOOM 1107
+
+#define CORLINK_ABILITY_PICTURE 1026
+
+// ---------------------------------------------------------- error numbers
+//
+//  0 no error                    13 no rights for this operation
+//  1 wrong user name or password 17 parameter error
+//  2 no rights                   23 the device does not support it
+//  3 SDK not initialised         29 the device operation failed (also: the
+//  4 no such channel                resolution server does not know the device)
+//  7 cannot connect (no device   34 cannot create the file
+//    there, off line, broken,    43 buffer of the wrong size
+//    slower than the connect     47 no such login (user id)
+//    time)
+//
+// CORLINK_GetErrorMsg gives the text of these and of the device's other
+// numbers (a test may make a login fail with any of them).
 
 // ------------------------------------------------------------ exceptions
 
@@ -109,25 +408,35 @@ typedef struct tagCORLINK_JPEGPARA CORLINK_JPEGPARA;
 typedef void (*CORLINK_EXCEPTION_CALLBACK)(uint32_t type, int32_t userId, int32_t handle, void* user);
 
 // ----------------------------------------------------------------- calls
+//
+// Calls answer non-zero (or a handle of 0 and above) on success; on
+// failure the number is in CORLINK_GetLastError on the calling thread.
 
+// Init loads the simulated world when none is loaded yet. Cleanup ends
+// every login.
 CORLINK_API int CORLINK_Init(void);
 CORLINK_API int CORLINK_Cleanup(void);
 CORLINK_API int CORLINK_SetLogToFile(int level, const char* directory, int autoDelete);
+// A device slower than the connect time fails a login with 7.
 CORLINK_API int CORLINK_SetConnectTime(uint32_t waitMilliseconds, uint32_t tries);
+// One process-wide exception callback, called on the SDK's threads; setting
+// it waits until no call of the one it replaces runs (unless set from
+// such a call).
 CORLINK_API int CORLINK_SetExceptionCallBack_V30(uint32_t message, void* window,
                                                  CORLINK_EXCEPTION_CALLBACK callback, void* user);
 
 // A user id of 0 or above on success, -1 on failure.
 CORLINK_API int32_t CORLINK_Login_V30(const char* address, uint16_t port, const char* userName,
                                       const char* password, CORLINK_DEVICEINFO_V30* info);
+// Returns when no callback of the login can run any more.
 CORLINK_API int CORLINK_Logout_V30(int32_t userId);
 
 // The last error of the calling thread and its text.
 CORLINK_API uint32_t CORLINK_GetLastError(void);
 CORLINK_API const char* CORLINK_GetErrorMsg(uint32_t errorNumber);
 
-// Asks an address-resolution server for a device by name or by serial;
-// address receives 65 bytes of text. Non-zero on success.
+// Asks an address-resolution server for a device by name (when nameLength
+// is not 0) or else by serial; address receives 65 bytes of text.
 CORLINK_API int CORLINK_GetDVRIPByResolveSvr(const char* serverAddress, uint16_t serverPort,
                                              const char* deviceName, uint16_t nameLength,
                                              const char* serial, uint16_t serialLength, char* address);
@@ -136,16 +445,20 @@ CORLINK_API int CORLINK_GetDVRIPByResolveSvr_EX(const char* serverAddress, uint1
                                                 const char* serial, uint16_t serialLength,
                                                 char* address, uint32_t* port);
 
-// Configuration blocks by command number; non-zero on success.
+// Configuration blocks by command number; size must be the block's size
+// (else 43). A block whose first word is a size word gets it filled. The
+// returned size, when asked for, receives the bytes written.
 CORLINK_API int CORLINK_GetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void* block,
-                                     uint32_t size);
+                                     uint32_t size, uint32_t* returned);
 CORLINK_API int CORLINK_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, const void* block,
                                      uint32_t size);
 CORLINK_API int CORLINK_GetRtspConfig(int32_t userId, uint32_t command, void* block, uint32_t size);
 CORLINK_API int CORLINK_GetDVRWorkState_V30(int32_t userId, CORLINK_WORKSTATE_V30* state);
+// Binary capability blocks (1026) or XML capability documents by number;
+// a document is written with its terminator.
 CORLINK_API int CORLINK_GetDeviceAbility(int32_t userId, uint32_t ability, const void* input,
                                          uint32_t inputSize, void* output, uint32_t outputSize);
-CORLINK_API int CORLINK_CaptureJPEGPicture(int32_t userId, int32_t channel, const CORLINK_JPEGPARA* para,
+CORLINK_API int CORLINK_CaptureJPEGPicture(int32_t userId, int32_t channel, CORLINK_JPEGPARA* para,
                                            const char* path);
 
 // Standard Base64 with "=" padding. Encrypt writes the text and its

@@ -1,0 +1,69 @@
+#include "DeliveryThread.h"
+
+namespace CorlinkSim {
+
+namespace {
+thread_local bool t_onDeliveryThread = false;
+}
+
+DeliveryThread::DeliveryThread()
+    : m_state(std::make_shared<State>())
+{
+    m_thread = std::thread(Loop, m_state);
+}
+
+DeliveryThread::~DeliveryThread()
+{
+    Stop();
+}
+
+bool DeliveryThread::Post(std::function<void()> work)
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    if (m_state->stopping)
+        return false;
+    m_state->queue.push_back(std::move(work));
+    m_state->wake.notify_one();
+    return true;
+}
+
+void DeliveryThread::Stop()
+{
+    std::lock_guard<std::mutex> stopLock(m_stopMutex);
+    {
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->stopping = true;
+        m_state->queue.clear();
+        m_state->wake.notify_one();
+    }
+    if (!m_thread.joinable())
+        return;
+    if (m_thread.get_id() == std::this_thread::get_id())
+        m_thread.detach();  // the loop ends after the call that stopped it
+    else
+        m_thread.join();
+}
+
+bool DeliveryThread::OnDeliveryThread()
+{
+    return t_onDeliveryThread;
+}
+
+void DeliveryThread::Loop(std::shared_ptr<State> state)
+{
+    t_onDeliveryThread = true;
+    std::unique_lock<std::mutex> lock(state->mutex);
+    for (;;) {
+        state->wake.wait(lock, [&] { return state->stopping || !state->queue.empty(); });
+        if (state->stopping)
+            return;
+        std::function<void()> work = std::move(state->queue.front());
+        state->queue.pop_front();
+        lock.unlock();
+        work();
+        work = nullptr;
+        lock.lock();
+    }
+}
+
+}  // namespace CorlinkSim

@@ -1,0 +1,560 @@
+// The device SDK calls, served from the simulated world.
+#include "corlink/Corlink.h"
+
+#include "ConfigCatalog.h"
+#include "SdkState.h"
+#include "Sessions.h"
+#include "TestPicture.h"
+#include "World.h"
+
+#include <zorp/Zorp.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+using namespace CorlinkSim;
+
+namespace {
+
+thread_local uint32_t t_lastError = 0;
+std::mutex g_initMutex;
+std::atomic<bool> g_initialised { false };
+std::atomic<uint32_t> g_connectTimeMs { 5000 };
+std::mutex g_logMutex;
+int g_logLevel = 0;
+std::string g_logDirectory;
+std::mutex g_countMutex;
+std::map<std::string, uint64_t> g_callCounts;
+
+void Delay(uint32_t milliseconds)
+{
+    // The simulated device's answer time, spent on the caller's thread.
+    if (milliseconds)
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+// The login of a call that needs one; null with the last error set.
+SessionPtr Use(int32_t userId)
+{
+    if (!IsInitialised()) {
+        Fail(3);
+        return nullptr;
+    }
+    SessionPtr session = Sessions::Instance().Find(userId);
+    if (!session) {
+        Fail(47);
+        return nullptr;
+    }
+    uint32_t latency;
+    {
+        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+        latency = session->device->latencyMs;
+    }
+    Delay(latency);
+    if (session->broken) {
+        Fail(7);
+        return nullptr;
+    }
+    return session;
+}
+
+uint32_t RightsError(const SimDevice& device, uint32_t command)
+{
+    auto found = device.rightsErrors.find(command);
+    if (found == device.rightsErrors.end())
+        found = device.rightsErrors.find(0);
+    return found == device.rightsErrors.end() ? 0 : found->second;
+}
+
+bool ChannelExists(const SimDevice& device, Scope scope, int32_t channel)
+{
+    switch (scope) {
+    case Scope::Device:
+        return true;
+    case Scope::VideoChannel:
+        return device.HasVideoChannel(channel);
+    case Scope::ZeroChannel:
+        return device.IsZeroChannel(channel);
+    case Scope::AlarmInput:
+        return device.HasAlarmInput(channel);
+    }
+    return false;
+}
+
+// The configuration step shared by reads and writes: the block that a
+// command names on this device, or 0 with the error number.
+uint32_t CheckBlock(const SimDevice& device, const BlockSpec* spec, uint32_t command, int32_t channel,
+    uint32_t size, const void* block)
+{
+    const Profile* profile = World::Instance().FindProfile(device.profile);
+    if (!spec || !profile || !profile->commands.count(spec->getCommand))
+        return 23;
+    if (uint32_t rights = RightsError(device, command))
+        return rights;
+    if (!block)
+        return 17;
+    if (size != spec->size)
+        return 43;
+    if (!ChannelExists(device, spec->scope, channel))
+        return 4;
+    return 0;
+}
+
+std::string CopyArgument(const char* text, uint16_t length)
+{
+    if (!text || length == 0)
+        return std::string();
+    return std::string(text, strnlen(text, length));
+}
+
+int Resolve(const char* serverAddress, uint16_t serverPort, const char* deviceName, uint16_t nameLength,
+    const char* serial, uint16_t serialLength, char* address, uint32_t* port)
+{
+    if (!IsInitialised())
+        return Fail(3);
+    if (!serverAddress || !address)
+        return Fail(17);
+    std::string name = CopyArgument(deviceName, nameLength);
+    std::string serialText = CopyArgument(serial, serialLength);
+    if (name.empty() && serialText.empty())
+        return Fail(17);
+    World& world = World::Instance();
+    std::lock_guard<std::mutex> lock(world.Mutex());
+    const ResolveServer* server = world.FindResolveServer(serverAddress, serverPort);
+    if (!server)
+        return Fail(7);
+    for (const DevicePtr& device : world.Devices()) {
+        for (const Registration& registration : device->registrations) {
+            if (registration.server != server->address)
+                continue;
+            // A name asks by name only; otherwise the serial asks.
+            bool match = !name.empty() ? !registration.name.empty() && registration.name == name
+                                       : !registration.serial.empty() && registration.serial == serialText;
+            if (match) {
+                memset(address, 0, 65);
+                memcpy(address, device->address.data(),
+                    device->address.size() < 64 ? device->address.size() : 64);
+                if (port)
+                    *port = device->port;
+                Succeed();
+                return 1;
+            }
+        }
+    }
+    return Fail(29);
+}
+
+}  // namespace
+
+namespace CorlinkSim {
+
+bool IsInitialised()
+{
+    return g_initialised.load();
+}
+
+int Fail(uint32_t error)
+{
+    t_lastError = error;
+    return 0;
+}
+
+void Succeed()
+{
+    t_lastError = 0;
+}
+
+void CountCall(const char* function)
+{
+    std::lock_guard<std::mutex> lock(g_countMutex);
+    ++g_callCounts[function];
+}
+
+uint64_t CallCount(const std::string& function)
+{
+    std::lock_guard<std::mutex> lock(g_countMutex);
+    auto found = g_callCounts.find(function);
+    return found == g_callCounts.end() ? 0 : found->second;
+}
+
+void ResetCallCounts()
+{
+    std::lock_guard<std::mutex> lock(g_countMutex);
+    g_callCounts.clear();
+}
+
+void ResetSettings()
+{
+    g_connectTimeMs = 5000;
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    g_logLevel = 0;
+    g_logDirectory.clear();
+}
+
+}  // namespace CorlinkSim
+
+int CORLINK_Init(void)
+{
+    CountCall(__func__);
+    std::lock_guard<std::mutex> initLock(g_initMutex);
+    if (g_initialised)
+        return 1;
+    World& world = World::Instance();
+    bool loaded;
+    {
+        std::lock_guard<std::mutex> lock(world.Mutex());
+        loaded = world.IsLoaded();
+    }
+    if (!loaded) {
+        std::string path = DefaultWorldPath();
+        std::ifstream in(path, std::ios::binary);
+        std::string text;
+        if (in) {
+            std::ostringstream content;
+            content << in.rdbuf();
+            text = content.str();
+        } else {
+            ZORP_OutputDebug("corlink: no simulated world at %s, no device answers\n", path.c_str());
+            text = "<world/>";
+        }
+        std::string error;
+        std::lock_guard<std::mutex> lock(world.Mutex());
+        if (!world.Load(text, path, &error)) {
+            ZORP_OutputDebug("corlink: %s\n", error.c_str());
+            return Fail(17);
+        }
+    }
+    g_initialised = true;
+    Succeed();
+    return 1;
+}
+
+int CORLINK_Cleanup(void)
+{
+    CountCall(__func__);
+    std::lock_guard<std::mutex> initLock(g_initMutex);
+    if (!g_initialised)
+        return Fail(3);
+    g_initialised = false;
+    Sessions::Instance().RemoveAll();
+    Sessions::Instance().SetExceptionCallback(nullptr, nullptr);
+    Succeed();
+    return 1;
+}
+
+int CORLINK_SetLogToFile(int level, const char* directory, int)
+{
+    CountCall(__func__);
+    if (!IsInitialised())
+        return Fail(3);
+    // The stand-in keeps the setting; its own log lines go to the debug output.
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    g_logLevel = level;
+    g_logDirectory = directory ? directory : "";
+    Succeed();
+    return 1;
+}
+
+int CORLINK_SetConnectTime(uint32_t waitMilliseconds, uint32_t)
+{
+    CountCall(__func__);
+    if (!IsInitialised())
+        return Fail(3);
+    if (waitMilliseconds > 0)
+        g_connectTimeMs = waitMilliseconds;
+    Succeed();
+    return 1;
+}
+
+int CORLINK_SetExceptionCallBack_V30(uint32_t, void*, CORLINK_EXCEPTION_CALLBACK callback, void* user)
+{
+    CountCall(__func__);
+    if (!IsInitialised())
+        return Fail(3);
+    Sessions::Instance().SetExceptionCallback(callback, user);
+    Succeed();
+    return 1;
+}
+
+int32_t CORLINK_Login_V30(const char* address, uint16_t port, const char* userName, const char* password,
+    CORLINK_DEVICEINFO_V30* info)
+{
+    CountCall(__func__);
+    if (!IsInitialised())
+        return Fail(3) - 1;
+    if (!address || !userName || !password)
+        return Fail(17) - 1;
+    World& world = World::Instance();
+    DevicePtr device;
+    uint32_t latency = 0;
+    {
+        std::lock_guard<std::mutex> lock(world.Mutex());
+        device = world.FindByEndpoint(address, port);
+        if (device)
+            latency = device->latencyMs;
+    }
+    if (!device)
+        return Fail(7) - 1;
+    if (latency >= g_connectTimeMs) {
+        Delay(g_connectTimeMs);
+        return Fail(7) - 1;
+    }
+    Delay(latency);
+    CORLINK_DEVICEINFO_V30 answer {};
+    {
+        std::lock_guard<std::mutex> lock(world.Mutex());
+        if (!device->online || world.FindById(device->id) != device)  // removed meanwhile
+            return Fail(7) - 1;
+        if (uint32_t forced = device->failNextLogin) {
+            device->failNextLogin = 0;
+            return Fail(forced) - 1;
+        }
+        if (!device->ChecksUser(userName, password))
+            return Fail(1) - 1;
+        memcpy(answer.serialNumber, device->serial.data(), device->serial.size());
+        answer.alarmInCount = device->alarmIns;
+        answer.alarmOutCount = device->alarmOuts;
+        answer.diskCount = device->disks;
+        answer.legacyType = uint8_t(device->type);
+        answer.analogChannelCount = uint8_t(device->analog.size());
+        answer.firstChannel = device->firstChannel;
+        answer.audioChannelCount = device->analog.empty() ? 0 : 1;
+        answer.ipChannelCount = uint8_t(device->ip.size());
+        answer.zeroChannelCount = uint8_t(device->zeroEnabled.size());
+        answer.supportFlags = device->supportFlags;
+        answer.deviceType = device->type;
+        answer.firstDigitalChannel = device->firstIpChannel;
+        answer.firstTalkChannel = 1;
+    }
+    int32_t userId = Sessions::Instance().Add(device);
+    if (info)
+        *info = answer;
+    Succeed();
+    return userId;
+}
+
+int CORLINK_Logout_V30(int32_t userId)
+{
+    CountCall(__func__);
+    if (!IsInitialised())
+        return Fail(3);
+    if (!Sessions::Instance().Remove(userId))
+        return Fail(47);
+    Succeed();
+    return 1;
+}
+
+uint32_t CORLINK_GetLastError(void)
+{
+    return t_lastError;
+}
+
+int CORLINK_GetDVRIPByResolveSvr(const char* serverAddress, uint16_t serverPort, const char* deviceName,
+    uint16_t nameLength, const char* serial, uint16_t serialLength, char* address)
+{
+    CountCall(__func__);
+    return Resolve(serverAddress, serverPort, deviceName, nameLength, serial, serialLength, address, nullptr);
+}
+
+int CORLINK_GetDVRIPByResolveSvr_EX(const char* serverAddress, uint16_t serverPort, const char* deviceName,
+    uint16_t nameLength, const char* serial, uint16_t serialLength, char* address, uint32_t* port)
+{
+    CountCall(__func__);
+    return Resolve(serverAddress, serverPort, deviceName, nameLength, serial, serialLength, address, port);
+}
+
+int CORLINK_GetDVRConfig(
+    int32_t userId, uint32_t command, int32_t channel, void* block, uint32_t size, uint32_t* returned)
+{
+    CountCall(__func__);
+    SessionPtr session = Use(userId);
+    if (!session)
+        return 0;
+    std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+    const SimDevice& device = *session->device;
+    const BlockSpec* spec = FindByGetCommand(command);
+    if (uint32_t error = CheckBlock(device, spec, command, channel, size, block))
+        return Fail(error);
+    int32_t key = spec->scope == Scope::Device ? 0 : channel;
+    auto stored = device.store.find({ spec->getCommand, key });
+    if (!spec->live && stored != device.store.end())
+        memcpy(block, stored->second.data(), size);
+    else
+        memcpy(block, DefaultBlock(*spec, device, key).data(), size);
+    if (spec->sizeWord)
+        memcpy(block, &spec->size, sizeof(uint32_t));
+    if (returned)
+        *returned = size;
+    Succeed();
+    return 1;
+}
+
+int CORLINK_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, const void* block, uint32_t size)
+{
+    CountCall(__func__);
+    SessionPtr session = Use(userId);
+    if (!session)
+        return 0;
+    std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+    SimDevice& device = *session->device;
+    const BlockSpec* spec = FindBySetCommand(command);
+    if (uint32_t error = CheckBlock(device, spec, command, channel, size, block))
+        return Fail(error);
+    const auto* bytes = static_cast<const uint8_t*>(block);
+    if (spec->live) {
+        if (spec->getCommand == CORLINK_GET_TIMECFG && !SetClockFromBlock(device, bytes))
+            return Fail(17);
+    } else {
+        std::vector<uint8_t>& stored
+            = device.store[{ spec->getCommand, spec->scope == Scope::Device ? 0 : channel }];
+        stored.assign(bytes, bytes + size);
+        if (spec->sizeWord)
+            memcpy(stored.data(), &spec->size, sizeof(uint32_t));
+    }
+    Succeed();
+    return 1;
+}
+
+int CORLINK_GetRtspConfig(int32_t userId, uint32_t command, void* block, uint32_t size)
+{
+    CountCall(__func__);
+    SessionPtr session = Use(userId);
+    if (!session)
+        return 0;
+    if (command != 0 || !block)
+        return Fail(17);
+    if (size != sizeof(CORLINK_RTSPCFG))
+        return Fail(43);
+    CORLINK_RTSPCFG rtsp {};
+    rtsp.size = sizeof(rtsp);
+    {
+        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+        rtsp.rtspPort = session->device->rtspPort;
+    }
+    memcpy(block, &rtsp, sizeof(rtsp));
+    Succeed();
+    return 1;
+}
+
+int CORLINK_GetDVRWorkState_V30(int32_t userId, CORLINK_WORKSTATE_V30* state)
+{
+    CountCall(__func__);
+    SessionPtr session = Use(userId);
+    if (!session)
+        return 0;
+    if (!state)
+        return Fail(17);
+    std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+    const SimDevice& device = *session->device;
+    if (uint32_t rights = RightsError(device, 0))
+        return Fail(rights);
+    memset(state, 0, sizeof(*state));
+    for (uint8_t i = 0; i < device.disks && i < 33; ++i) {
+        state->disk[i].volume = 1907729;  // a 2 TB disk, in MB
+        state->disk[i].freeSpace = 953864;
+    }
+    // Entries follow channel numbers from the first channel, as the IP
+    // channels do on a recorder whose IP channels follow its analog ones.
+    for (int index = 0; index < 64; ++index) {
+        int32_t number = device.firstChannel + index;
+        CORLINK_CHANNELSTATE_V30& channel = state->channel[index];
+        channel.channelNumber = uint32_t(number);
+        if (!device.HasVideoChannel(number)) {
+            channel.signalLost = 1;
+            continue;
+        }
+        int32_t ip = number - device.firstIpChannel;
+        bool online = ip >= 0 && ip < int32_t(device.ip.size())
+            ? device.ip[size_t(ip)].online
+            : device.analog[size_t(number - device.firstChannel)].online;
+        channel.signalLost = online ? 0 : 1;
+        channel.recording = online && device.disks > 0 ? 1 : 0;
+        channel.bitrate = online ? 4096 * 1024 : 0;
+    }
+    Succeed();
+    return 1;
+}
+
+int CORLINK_GetDeviceAbility(int32_t userId, uint32_t ability, const void* input, uint32_t inputSize,
+    void* output, uint32_t outputSize)
+{
+    CountCall(__func__);
+    SessionPtr session = Use(userId);
+    if (!session)
+        return 0;
+    std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+    const SimDevice& device = *session->device;
+    if (!output)
+        return Fail(17);
+    if (ability == CORLINK_ABILITY_PICTURE) {
+        if (!device.pictureAbility)
+            return Fail(23);
+        if (!input || inputSize != sizeof(uint32_t))
+            return Fail(17);
+        int32_t channel;
+        memcpy(&channel, input, sizeof(channel));
+        if (!device.HasVideoChannel(channel))
+            return Fail(4);
+        if (outputSize < sizeof(CORLINK_PIC_ABILITY))
+            return Fail(43);
+        memset(output, 0, sizeof(CORLINK_PIC_ABILITY));
+        FillPictureAbility(device, static_cast<uint8_t*>(output));
+        Succeed();
+        return 1;
+    }
+    const std::string* document = nullptr;
+    auto own = device.abilities.find(ability);
+    if (own != device.abilities.end()) {
+        document = &own->second;
+    } else if (const Profile* profile = World::Instance().FindProfile(device.profile)) {
+        auto shared = profile->abilities.find(ability);
+        if (shared != profile->abilities.end())
+            document = &shared->second;
+    }
+    if (!document)
+        return Fail(23);
+    if (outputSize < document->size() + 1)
+        return Fail(43);
+    memcpy(output, document->c_str(), document->size() + 1);
+    Succeed();
+    return 1;
+}
+
+int CORLINK_CaptureJPEGPicture(int32_t userId, int32_t channel, CORLINK_JPEGPARA* para, const char* path)
+{
+    CountCall(__func__);
+    SessionPtr session = Use(userId);
+    if (!session)
+        return 0;
+    if (!para || !path || !*path)
+        return Fail(17);
+    std::string deviceText, channelText;
+    int width = 0, height = 0;
+    {
+        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+        const SimDevice& device = *session->device;
+        if (device.jpegRefused)
+            return Fail(23);
+        if (!device.HasVideoChannel(channel))
+            return Fail(4);
+        bool supported = false;
+        for (uint32_t code : device.jpegSizes)
+            supported = supported || code == para->sizeCode;
+        if (!supported || !PictureSizeOf(para->sizeCode, &width, &height)) {
+            para->sizeCode = 0xFFFF;
+            return Fail(23);
+        }
+        deviceText = device.name + " " + device.serial;
+        channelText = "Channel " + std::to_string(channel);
+    }
+    if (!WriteTestPicture(path, width, height, para->quality, deviceText, channelText))
+        return Fail(34);
+    Succeed();
+    return 1;
+}

@@ -1,0 +1,20 @@
+// Process-wide state of the SDK stand-in shared by its call files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace CorlinkSim {
+
+bool IsInitialised();
+// Sets the calling thread's last error and answers 0 (failure).
+int Fail(uint32_t error);
+void Succeed();
+// Counts a call of an SDK function by its name.
+void CountCall(const char* function);
+uint64_t CallCount(const std::string& function);
+void ResetCallCounts();
+// Settings back to their defaults (connect time).
+void ResetSettings();
+
+}  // namespace CorlinkSim

@@ -1,0 +1,254 @@
+// Test control of the world and the tunnel entry for the tunnel kit.
+#include "corlink/CorlinkSim.h"
+#include "corlink/CorlinkWorld.h"
+
+#include "ConfigCatalog.h"
+#include "SdkState.h"
+#include "Sessions.h"
+#include "World.h"
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+using namespace CorlinkSim;
+
+namespace {
+
+// Runs change on the device under the world's lock; false when unknown.
+template <typename Change> bool WithDevice(const std::string& id, Change change)
+{
+    World& world = World::Instance();
+    std::lock_guard<std::mutex> lock(world.Mutex());
+    DevicePtr device = world.FindById(id);
+    if (!device)
+        return false;
+    change(*device);
+    return true;
+}
+
+DevicePtr Find(const std::string& id)
+{
+    World& world = World::Instance();
+    std::lock_guard<std::mutex> lock(world.Mutex());
+    return world.FindById(id);
+}
+
+// Replaces the world; the logins of the old one break.
+bool LoadText(const std::string& text, const std::string& source, std::string* error)
+{
+    std::vector<DevicePtr> old;
+    {
+        World& world = World::Instance();
+        std::lock_guard<std::mutex> lock(world.Mutex());
+        old = world.Devices();
+        if (!world.Load(text, source, error))
+            return false;
+    }
+    for (const DevicePtr& device : old)
+        Sessions::Instance().Break(device);
+    return true;
+}
+
+}  // namespace
+
+bool CorlinkSim_LoadWorld(const std::string& xml, std::string* error)
+{
+    return LoadText(xml, "", error);
+}
+
+bool CorlinkSim_LoadWorldFile(const std::string& path, std::string* error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error)
+            *error = path + ": cannot be read";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return LoadText(text.str(), path, error);
+}
+
+void CorlinkSim_Reset()
+{
+    Sessions::Instance().RemoveAll();
+    World& world = World::Instance();
+    {
+        std::lock_guard<std::mutex> lock(world.Mutex());
+        world.Clear();
+    }
+    ResetCallCounts();
+    ResetSettings();
+}
+
+bool CorlinkSim_AddDevice(const std::string& deviceXml, std::string* error)
+{
+    World& world = World::Instance();
+    std::lock_guard<std::mutex> lock(world.Mutex());
+    return world.AddDevice(deviceXml, error);
+}
+
+bool CorlinkSim_RemoveDevice(const std::string& id)
+{
+    DevicePtr device = Find(id);
+    if (!device)
+        return false;
+    Sessions::Instance().Break(device);
+    World& world = World::Instance();
+    std::lock_guard<std::mutex> lock(world.Mutex());
+    return world.RemoveDevice(id);
+}
+
+bool CorlinkSim_SetOnline(const std::string& id, bool online)
+{
+    DevicePtr device = Find(id);
+    if (!device)
+        return false;
+    {
+        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+        device->online = online;
+    }
+    if (!online)
+        Sessions::Instance().Break(device);
+    return true;
+}
+
+bool CorlinkSim_FailNextLogin(const std::string& id, uint32_t error)
+{
+    return WithDevice(id, [&](SimDevice& device) { device.failNextLogin = error; });
+}
+
+int CorlinkSim_DropConnections(const std::string& id)
+{
+    DevicePtr device = Find(id);
+    return device ? Sessions::Instance().Break(device) : -1;
+}
+
+int CorlinkSim_LoginCount(const std::string& id)
+{
+    DevicePtr device = Find(id);
+    return device ? int(Sessions::Instance().CountOf(device)) : -1;
+}
+
+bool CorlinkSim_SetChannelCounts(const std::string& id, unsigned analog, unsigned ip, unsigned zero)
+{
+    if (analog > 64 || ip > 64 || zero > 16)
+        return false;
+    return WithDevice(id, [&](SimDevice& device) {
+        for (size_t i = device.analog.size(); i < analog; ++i)
+            device.analog.push_back({ "Camera " + std::to_string(i + 1), true });
+        device.analog.resize(analog);
+        for (size_t i = device.ip.size(); i < ip; ++i)
+            device.ip.push_back({ "IPCamera " + std::to_string(i + 1), true });
+        device.ip.resize(ip);
+        device.zeroEnabled.resize(zero, true);
+        device.store.erase({ CORLINK_GET_DEVICECFG, 0 });
+        device.store.erase({ CORLINK_GET_IPPARACFG_V40, 0 });
+    });
+}
+
+bool CorlinkSim_SetChannelOnline(const std::string& id, bool ip, unsigned index, bool online)
+{
+    bool inRange = false;
+    bool known = WithDevice(id, [&](SimDevice& device) {
+        std::vector<ChannelState>& run = ip ? device.ip : device.analog;
+        if (index < 1 || index > run.size())
+            return;
+        inRange = true;
+        run[index - 1].online = online;
+        device.store.erase({ CORLINK_GET_IPPARACFG_V40, 0 });
+    });
+    return known && inRange;
+}
+
+bool CorlinkSim_GetConfig(
+    const std::string& id, uint32_t command, int32_t channel, void* block, uint32_t size)
+{
+    bool ok = false;
+    WithDevice(id, [&](SimDevice& device) {
+        const BlockSpec* spec = FindByGetCommand(command);
+        if (!spec || !block || size != spec->size)
+            return;
+        int32_t key = spec->scope == Scope::Device ? 0 : channel;
+        auto stored = device.store.find({ command, key });
+        if (!spec->live && stored != device.store.end())
+            memcpy(block, stored->second.data(), size);
+        else
+            memcpy(block, DefaultBlock(*spec, device, key).data(), size);
+        ok = true;
+    });
+    return ok;
+}
+
+bool CorlinkSim_SetConfig(
+    const std::string& id, uint32_t command, int32_t channel, const void* block, uint32_t size)
+{
+    bool ok = false;
+    WithDevice(id, [&](SimDevice& device) {
+        const BlockSpec* spec = FindByGetCommand(command);
+        if (!spec || spec->live || !block || size != spec->size)
+            return;
+        const auto* bytes = static_cast<const uint8_t*>(block);
+        device.store[{ command, spec->scope == Scope::Device ? 0 : channel }].assign(bytes, bytes + size);
+        ok = true;
+    });
+    return ok;
+}
+
+bool CorlinkSim_GetClock(const std::string& id, time_t* clock)
+{
+    return clock && WithDevice(id, [&](SimDevice& device) { *clock = device.Clock(); });
+}
+
+bool CorlinkSim_SetClock(const std::string& id, time_t clock)
+{
+    return WithDevice(id, [&](SimDevice& device) { device.clockOffset = clock - time(nullptr); });
+}
+
+bool CorlinkSim_SetRightsError(const std::string& id, uint32_t command, uint32_t error)
+{
+    return WithDevice(id, [&](SimDevice& device) {
+        if (error)
+            device.rightsErrors[command] = error;
+        else
+            device.rightsErrors.erase(command);
+    });
+}
+
+bool CorlinkSim_SetLatency(const std::string& id, uint32_t milliseconds)
+{
+    return WithDevice(id, [&](SimDevice& device) { device.latencyMs = milliseconds; });
+}
+
+uint64_t CorlinkSim_CallCount(const std::string& function)
+{
+    return CallCount(function);
+}
+
+void CorlinkSim_ResetCallCounts()
+{
+    ResetCallCounts();
+    ResetSettings();
+}
+
+uint32_t CorlinkWorld_OpenTunnel(const char* deviceId, uint16_t remotePort, uint16_t* localPort)
+{
+    uint16_t port = 0;
+    uint32_t status = 3;
+    if (deviceId) {
+        World& world = World::Instance();
+        std::lock_guard<std::mutex> lock(world.Mutex());
+        status = world.OpenTunnel(deviceId, remotePort, &port);
+    }
+    if (localPort)
+        *localPort = port;
+    return status;
+}
+
+int CorlinkWorld_CloseTunnel(uint16_t localPort)
+{
+    World& world = World::Instance();
+    std::lock_guard<std::mutex> lock(world.Mutex());
+    return world.CloseTunnel(localPort) ? 1 : 0;
+}

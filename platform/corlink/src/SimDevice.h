@@ -1,0 +1,110 @@
+// One simulated device: what it is, how it is reached and what it stores.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace CorlinkSim {
+
+struct ChannelState {
+    std::string name;
+    bool online = true;  // analog: the input works; IP: the camera is connected
+};
+
+struct IpAlarmInput {
+    uint8_t ipDeviceId = 0;
+    uint8_t input = 0;
+    std::string name;
+    std::vector<uint8_t> linkedChannels;  // channel indexes from the first channel
+};
+
+struct Registration {
+    std::string server;  // address of the resolution server
+    std::string name;  // empty: not known by name
+    std::string serial;  // empty: not known by serial
+};
+
+struct NetDisk {
+    std::string address;
+    uint16_t port = 2049;
+    std::string directory;
+};
+
+// How the tunnel kit reaches a device by its ID.
+enum class TunnelMode { None, Direct, PeerToPeer, Relay, NoLocalPort, Refused };
+
+struct SimDevice {
+    // identity
+    std::string id;  // key in the world
+    std::string name;
+    std::string profile;
+    uint16_t type = 1;
+    std::string serial;
+    uint32_t firmware = 0x00040001;  // major << 16 | minor
+    uint32_t firmwareBuild = 0x00251201;
+    bool updateAvailable = false;
+
+    // reaching it
+    std::string address;  // empty: reachable only by its ID through the tunnel kit
+    uint16_t port = 8000;
+    uint16_t rtspPort = 554;
+    std::vector<std::string> domains;
+    std::vector<std::pair<std::string, std::string>> users;  // name, password
+    std::vector<Registration> registrations;
+    TunnelMode tunnel = TunnelMode::None;
+    bool online = true;
+    uint32_t latencyMs = 0;
+    uint32_t failNextLogin = 0;
+
+    // layout
+    std::vector<ChannelState> analog;
+    std::vector<ChannelState> ip;
+    std::vector<bool> zeroEnabled;
+    uint8_t firstChannel = 1;
+    uint8_t firstIpChannel = 33;
+    uint8_t alarmIns = 0;
+    uint8_t alarmOuts = 0;
+    uint8_t disks = 0;
+    uint8_t supportFlags = 0;
+    std::vector<IpAlarmInput> ipAlarmInputs;
+    std::vector<NetDisk> netDisks;
+
+    // pictures
+    bool jpegRefused = false;
+    bool pictureAbility = true;
+    std::vector<uint32_t> jpegSizes { 5, 0, 6, 9 };
+    uint8_t resolution = 19;  // main-stream resolution code
+
+    // data for the LAN search
+    bool discoverable = false;
+    bool activated = true;
+    std::string mac;
+
+    // device-specific capability documents and configuration edits
+    std::map<uint32_t, std::string> abilities;
+
+    // the configuration store: blocks by (get command, channel); filled from
+    // the profile's defaults on first use
+    std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> store;
+    // rights errors by command (0 = every command)
+    std::map<uint32_t, uint32_t> rightsErrors;
+    time_t clockOffset = 0;  // device clock minus this computer's
+
+    bool HasVideoChannel(int32_t channel) const;
+    bool IsZeroChannel(int32_t channel) const
+    {
+        return channel >= 1 && channel <= int32_t(zeroEnabled.size());
+    }
+    bool HasAlarmInput(int32_t number) const;
+    bool ChecksUser(const std::string& user, const std::string& password) const;
+    time_t Clock() const { return time(nullptr) + clockOffset; }
+};
+
+using DevicePtr = std::shared_ptr<SimDevice>;
+
+}  // namespace CorlinkSim

@@ -1,0 +1,52 @@
+#include "TestPicture.h"
+
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace CorlinkSim {
+
+bool WriteTestPicture(const std::string& path, int width, int height, int quality, const std::string& device,
+    const std::string& channel)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    static const QColor kBars[]
+        = { Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue };
+    const int bars = int(sizeof(kBars) / sizeof(kBars[0]));
+    for (int i = 0; i < bars; ++i)
+        painter.fillRect(
+            i * width / bars, 0, (i + 1) * width / bars - i * width / bars, height * 2 / 3, kBars[i]);
+    QLinearGradient ramp(0, 0, width, 0);
+    ramp.setColorAt(0, Qt::black);
+    ramp.setColorAt(1, Qt::white);
+    painter.fillRect(0, height * 2 / 3, width, height - height * 2 / 3, ramp);
+    // Text needs the font database, which only a GUI application has.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QFont font;
+        font.setPixelSize(height / 12 > 8 ? height / 12 : 8);
+        painter.setFont(font);
+        QRect box(0, height / 4, width, height / 4);
+        painter.fillRect(box, QColor(0, 0, 0, 160));
+        painter.setPen(Qt::white);
+        painter.drawText(box, Qt::AlignCenter,
+            QString::fromUtf8(device.c_str()) + "\n" + QString::fromUtf8(channel.c_str()));
+    }
+    painter.end();
+    image.setText("Device", QString::fromUtf8(device.c_str()));
+    image.setText("Channel", QString::fromUtf8(channel.c_str()));
+
+    QString target = QFile::decodeName(path.c_str());
+    QImageWriter writer(target, "jpeg");
+    writer.setQuality(quality <= 0 ? 95 : quality == 1 ? 80 : 60);
+    if (writer.write(image))
+        return true;
+    QFile::remove(target);  // no half-written picture stays behind
+    return false;
+}
+
+}  // namespace CorlinkSim

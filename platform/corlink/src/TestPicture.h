@@ -1,0 +1,14 @@
+// Writes the JPEG test picture of a simulated camera.
+#pragma once
+
+#include <string>
+
+namespace CorlinkSim {
+
+// A picture of width by height carrying the device and the channel, both
+// drawn (when the process has a GUI application) and as texts of the file
+// under the keys "Device" and "Channel". quality is 0 best to 2 average.
+bool WriteTestPicture(const std::string& path, int width, int height, int quality, const std::string& device,
+    const std::string& channel);
+
+}  // namespace CorlinkSim

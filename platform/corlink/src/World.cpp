@@ -1,0 +1,904 @@
+#include "World.h"
+
+#include "ConfigCatalog.h"
+
+#include <corlink/Corlink.h>
+
+#include <zorp/Zorp.h>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+namespace CorlinkSim {
+
+namespace {
+
+bool ParseUnsigned(const std::string& text, uint64_t max, uint64_t* value)
+{
+    if (text.empty() || text.size() > 20)
+        return false;
+    uint64_t result = 0;
+    bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    for (size_t i = hex ? 2 : 0; i < text.size(); ++i) {
+        char c = text[i];
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return false;
+        result = result * (hex ? 16 : 10) + uint64_t(digit);
+        if (result > max)
+            return false;
+    }
+    *value = result;
+    return true;
+}
+
+std::vector<std::string> SplitList(const std::string& text)
+{
+    std::vector<std::string> items;
+    std::string item;
+    for (char c : text) {
+        if (c == ',' || c == ' ' || c == '\t' || c == '\n') {
+            if (!item.empty())
+                items.push_back(item);
+            item.clear();
+        } else {
+            item += c;
+        }
+    }
+    if (!item.empty())
+        items.push_back(item);
+    return items;
+}
+
+bool IsSimulatedAddress(const std::string& text)
+{
+    unsigned char bytes[4];
+    return ZORP_InetPton(ZORP_AF_INET, text.c_str(), bytes) == 1 && bytes[0] == 127
+        && !(bytes[1] == 0 && bytes[2] == 0 && bytes[3] == 1);
+}
+
+bool NameMatches(const std::vector<std::string>& names, const std::string& name)
+{
+    for (const std::string& candidate : names) {
+        if (strcasecmp(candidate.c_str(), name.c_str()) == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Reads a world text into a fresh world; every fault names its line.
+class WorldParser {
+public:
+    WorldParser(const std::string& text, const std::string& source)
+        : m_text(text)
+        , m_source(source)
+    {
+    }
+
+    bool ParseWorld(World& world)
+    {
+        pugi::xml_document doc;
+        if (!LoadDocument(doc))
+            return false;
+        pugi::xml_node root = doc.document_element();
+        if (strcmp(root.name(), "world") != 0)
+            return Fail(root, "the top element must be <world>, not <" + std::string(root.name()) + ">");
+        m_world = &world;
+        AddBuiltInProfiles();
+        if (pugi::xml_attribute domain = root.attribute("domain"))
+            world.m_domain = domain.value();
+        for (pugi::xml_node node : root.children()) {
+            if (node.type() != pugi::node_element)
+                continue;
+            std::string name = node.name();
+            bool ok;
+            if (name == "profile")
+                ok = ParseProfile(node);
+            else if (name == "device" || name == "nvr")
+                ok = ParseDevice(node);
+            else if (name == "resolveServer")
+                ok = ParseResolveServer(node);
+            else if (name == "streamServer")
+                ok = ParseStreamServer(node);
+            else if (name == "host")
+                ok = ParseHost(node);
+            else
+                ok = Fail(node, "unknown element <" + name + ">");
+            if (!ok)
+                return false;
+        }
+        // Servers may follow the devices that register with them.
+        return CheckRegistrations();
+    }
+
+    // One <device> or <nvr> element into a world that exists.
+    bool ParseOneDevice(World& world)
+    {
+        pugi::xml_document doc;
+        if (!LoadDocument(doc))
+            return false;
+        pugi::xml_node node = doc.document_element();
+        std::string name = node.name();
+        if (name != "device" && name != "nvr")
+            return Fail(node, "expected <device> or <nvr>, not <" + name + ">");
+        m_world = &world;
+        if (world.m_profiles.empty())
+            AddBuiltInProfiles();
+        if (!ParseDevice(node))
+            return false;
+        if (!CheckRegistrations()) {
+            world.m_devices.pop_back();
+            return false;
+        }
+        return true;
+    }
+
+    const std::string& Error() const { return m_error; }
+
+private:
+    bool CheckRegistrations()
+    {
+        for (const auto& pending : m_registrations) {
+            bool known = false;
+            for (const ResolveServer& server : m_world->m_resolveServers)
+                known = known || server.address == pending.second;
+            if (!known)
+                return Fail(pending.first, "no <resolveServer> has the address " + pending.second);
+        }
+        return true;
+    }
+
+    bool LoadDocument(pugi::xml_document& doc)
+    {
+        pugi::xml_parse_result result = doc.load_buffer(m_text.data(), m_text.size());
+        if (!result) {
+            m_error = Where(result.offset) + result.description();
+            return false;
+        }
+        if (!doc.document_element())
+            return Fail(doc, "the text holds no element");
+        return true;
+    }
+
+    std::string Where(ptrdiff_t offset) const
+    {
+        int line = 1;
+        if (offset > 0)
+            line += int(std::count(
+                m_text.begin(), m_text.begin() + std::min<ptrdiff_t>(offset, m_text.size()), '\n'));
+        return (m_source.empty() ? std::string("simulated world") : m_source) + " line "
+            + std::to_string(line) + ": ";
+    }
+
+    bool Fail(const pugi::xml_node& node, const std::string& message)
+    {
+        m_error = Where(node.offset_debug()) + message;
+        return false;
+    }
+
+    bool Text(const pugi::xml_node& node, const char* name, std::string* value, bool required = false)
+    {
+        pugi::xml_attribute attribute = node.attribute(name);
+        if (!attribute)
+            return required
+                ? Fail(node, std::string("<") + node.name() + "> needs the attribute '" + name + "'")
+                : true;
+        *value = attribute.value();
+        return true;
+    }
+
+    template <typename T> bool Number(const pugi::xml_node& node, const char* name, T* value, uint64_t max)
+    {
+        pugi::xml_attribute attribute = node.attribute(name);
+        if (!attribute)
+            return true;
+        uint64_t parsed;
+        if (!ParseUnsigned(attribute.value(), max, &parsed))
+            return Fail(node,
+                std::string("'") + name + "' must be a number from 0 to " + std::to_string(max) + ", not '"
+                    + attribute.value() + "'");
+        *value = T(parsed);
+        return true;
+    }
+
+    bool Flag(const pugi::xml_node& node, const char* name, bool* value)
+    {
+        pugi::xml_attribute attribute = node.attribute(name);
+        if (!attribute)
+            return true;
+        std::string text = attribute.value();
+        if (text == "yes" || text == "true" || text == "1")
+            *value = true;
+        else if (text == "no" || text == "false" || text == "0")
+            *value = false;
+        else
+            return Fail(node, std::string("'") + name + "' must be yes or no, not '" + text + "'");
+        return true;
+    }
+
+    bool Address(const pugi::xml_node& node, const char* name, std::string* value, bool required)
+    {
+        std::string text;
+        if (!Text(node, name, &text, required))
+            return false;
+        if (!node.attribute(name))
+            return true;
+        if (!IsSimulatedAddress(text))
+            return Fail(node,
+                std::string("'") + name + "' must be a loopback address 127.x.y.z other than "
+                    + "127.0.0.1, not '" + text + "'");
+        *value = text;
+        return true;
+    }
+
+    void AddBuiltInProfiles()
+    {
+        for (const char* name : { "dvr", "encoder", "nvr" }) {
+            Profile profile;
+            profile.name = name;
+            ProfileCommands(name, &profile.commands);
+            m_world->m_profiles[name] = profile;
+        }
+    }
+
+    bool ParseEdit(const pugi::xml_node& node, std::vector<BlockEdit>* edits)
+    {
+        BlockEdit edit;
+        if (!node.attribute("command"))
+            return Fail(node, "<set> needs the attribute 'command'");
+        if (!Number(node, "command", &edit.command, 0xFFFFFFFFu))
+            return false;
+        const BlockSpec* spec = FindByGetCommand(edit.command);
+        if (!spec)
+            return Fail(node, "<set> names command " + std::to_string(edit.command) + ", which has no block");
+        std::string channel;
+        Text(node, "channel", &channel);
+        if (!channel.empty() && channel != "*") {
+            uint32_t number = 0;
+            if (!Number(node, "channel", &number, 0x7FFFFFFF))
+                return false;
+            edit.allChannels = false;
+            edit.channel = int32_t(number);
+        }
+        if (!node.attribute("offset"))
+            return Fail(node, "<set> needs the attribute 'offset'");
+        if (!Number(node, "offset", &edit.offset, spec->size - 1))
+            return false;
+        uint32_t value = 0;
+        if (node.attribute("u8")) {
+            if (!Number(node, "u8", &value, 0xFF))
+                return false;
+            edit.bytes.push_back(uint8_t(value));
+        } else if (node.attribute("u16")) {
+            if (!Number(node, "u16", &value, 0xFFFF))
+                return false;
+            edit.bytes.resize(2);
+            memcpy(edit.bytes.data(), &value, 2);
+        } else if (node.attribute("u32")) {
+            if (!Number(node, "u32", &value, 0xFFFFFFFFu))
+                return false;
+            edit.bytes.resize(4);
+            memcpy(edit.bytes.data(), &value, 4);
+        } else if (node.attribute("text")) {
+            std::string text = node.attribute("text").value();
+            edit.bytes.assign(text.begin(), text.end());
+        } else {
+            return Fail(node, "<set> needs one of 'u8', 'u16', 'u32' or 'text'");
+        }
+        if (edit.offset + edit.bytes.size() > spec->size)
+            return Fail(
+                node, "<set> writes past the end of the " + std::to_string(spec->size) + "-byte block");
+        edits->push_back(edit);
+        return true;
+    }
+
+    bool ParseAbility(const pugi::xml_node& node, std::map<uint32_t, std::string>* abilities)
+    {
+        uint32_t number = 0;
+        if (!node.attribute("number"))
+            return Fail(node, "<ability> needs the attribute 'number'");
+        if (!Number(node, "number", &number, 0xFFFFFFFFu))
+            return false;
+        if (number == CORLINK_ABILITY_PICTURE)
+            return Fail(
+                node, "ability " + std::to_string(number) + " is made from the device's picture sizes");
+        std::string text;
+        pugi::xml_node document = node.first_child();
+        if (document.type() == pugi::node_cdata || document.type() == pugi::node_pcdata) {
+            text = document.value();
+        } else if (document.type() == pugi::node_element) {
+            std::ostringstream out;
+            document.print(out, "", pugi::format_raw);
+            text = out.str();
+        }
+        (*abilities)[number] = text;
+        return true;
+    }
+
+    bool ParseProfile(const pugi::xml_node& node)
+    {
+        Profile profile;
+        if (!Text(node, "name", &profile.name, true))
+            return false;
+        std::string base = "dvr";
+        Text(node, "base", &base);
+        const Profile* parent = m_world->FindProfile(base);
+        if (!parent)
+            return Fail(node, "profile '" + profile.name + "' builds on unknown profile '" + base + "'");
+        profile.commands = parent->commands;
+        profile.abilities = parent->abilities;
+        profile.edits = parent->edits;
+        std::string without;
+        Text(node, "without", &without);
+        for (const std::string& item : SplitList(without)) {
+            uint64_t command;
+            if (!ParseUnsigned(item, 0xFFFFFFFFu, &command) || !profile.commands.count(uint32_t(command)))
+                return Fail(node, "'without' names '" + item + "', which the profile does not serve");
+            profile.commands.erase(uint32_t(command));
+        }
+        for (pugi::xml_node child : node.children()) {
+            if (child.type() != pugi::node_element)
+                continue;
+            std::string name = child.name();
+            if (name == "ability") {
+                if (!ParseAbility(child, &profile.abilities))
+                    return false;
+            } else if (name == "set") {
+                if (!ParseEdit(child, &profile.edits))
+                    return false;
+            } else {
+                return Fail(child, "unknown element <" + name + "> in <profile>");
+            }
+        }
+        m_world->m_profiles[profile.name] = profile;
+        return true;
+    }
+
+    bool ParseChannel(const pugi::xml_node& node, SimDevice& device)
+    {
+        std::string kind = "analog";
+        Text(node, "kind", &kind);
+        std::vector<ChannelState>* run;
+        if (kind == "analog")
+            run = &device.analog;
+        else if (kind == "ip")
+            run = &device.ip;
+        else
+            return Fail(node, "<channel> 'kind' must be analog or ip, not '" + kind + "'");
+        uint32_t index = 0;
+        if (!node.attribute("index"))
+            return Fail(node, "<channel> needs the attribute 'index' (from 1)");
+        if (!Number(node, "index", &index, 64))
+            return false;
+        if (index < 1 || index > run->size())
+            return Fail(node,
+                "<channel> index " + std::to_string(index) + " is outside the device's "
+                    + std::to_string(run->size()) + " " + kind + " channels");
+        ChannelState& state = (*run)[index - 1];
+        Text(node, "name", &state.name);
+        return Flag(node, "online", &state.online);
+    }
+
+    bool ParseIpAlarmInput(const pugi::xml_node& node, SimDevice& device)
+    {
+        IpAlarmInput input;
+        if (!Number(node, "ipDevice", &input.ipDeviceId, 64) || !Number(node, "input", &input.input, 255))
+            return false;
+        if (input.ipDeviceId == 0)
+            return Fail(node, "<ipAlarmIn> needs 'ipDevice' from 1 to 64");
+        Text(node, "name", &input.name);
+        std::string linked;
+        Text(node, "linked", &linked);
+        for (const std::string& item : SplitList(linked)) {
+            uint64_t index;
+            if (!ParseUnsigned(item, 63, &index))
+                return Fail(node, "'linked' must list channel indexes from 0 to 63, not '" + item + "'");
+            input.linkedChannels.push_back(uint8_t(index));
+        }
+        if (device.ipAlarmInputs.size() >= 128)
+            return Fail(node, "a device has at most 128 IP alarm inputs");
+        device.ipAlarmInputs.push_back(input);
+        return true;
+    }
+
+    bool ParseDevice(const pugi::xml_node& node)
+    {
+        auto device = std::make_shared<SimDevice>();
+        SimDevice& d = *device;
+        bool isNvr = std::string(node.name()) == "nvr";
+        if (isNvr) {
+            d.profile = "nvr";
+            d.type = 202;
+        } else {
+            d.profile = "dvr";
+        }
+        if (!Text(node, "id", &d.id, true))
+            return false;
+        if (d.id.empty())
+            return Fail(node, "'id' must not be empty");
+        if (m_world->FindById(d.id))
+            return Fail(node, "a device with id '" + d.id + "' exists already");
+        d.name = d.id;
+        d.serial = "ZVSIM" + d.id;
+        Text(node, "name", &d.name);
+        Text(node, "profile", &d.profile);
+        if (!m_world->FindProfile(d.profile))
+            return Fail(node, "unknown profile '" + d.profile + "'");
+        Text(node, "serial", &d.serial);
+        if (d.serial.empty() || d.serial.size() > 48)
+            return Fail(node, "'serial' must have 1 to 48 characters");
+        if (m_world->FindBySerial(d.serial))
+            return Fail(node, "serial '" + d.serial + "' is used by another device");
+        uint32_t analog = 0, ip = 0, zero = 0;
+        if (!Address(node, "address", &d.address, false) || !Number(node, "port", &d.port, 65535)
+            || !Number(node, "rtspPort", &d.rtspPort, 65535) || !Number(node, "type", &d.type, 65535)
+            || !Number(node, "analog", &analog, 64) || !Number(node, "ip", &ip, 64)
+            || !Number(node, "zero", &zero, 16) || !Number(node, "firstChannel", &d.firstChannel, 255)
+            || !Number(node, "firstIpChannel", &d.firstIpChannel, 255)
+            || !Number(node, "alarmIn", &d.alarmIns, 32) || !Number(node, "alarmOut", &d.alarmOuts, 32)
+            || !Number(node, "disks", &d.disks, 33) || !Number(node, "support", &d.supportFlags, 255)
+            || !Number(node, "latency", &d.latencyMs, 60000)
+            || !Number(node, "resolution", &d.resolution, 255) || !Flag(node, "online", &d.online)
+            || !Flag(node, "updateAvailable", &d.updateAvailable)
+            || !Flag(node, "pictureAbility", &d.pictureAbility))
+            return false;
+        if (d.address.empty() && node.attribute("port") && !node.attribute("tunnel"))
+            return Fail(node, "a device without an address must be reachable through the tunnel kit");
+        if (!d.address.empty() && m_world->FindByEndpoint(d.address, d.port))
+            return Fail(node, "another device answers at " + d.address + ":" + std::to_string(d.port));
+        if (!node.attribute("firstIpChannel") && analog > 32)
+            d.firstIpChannel = uint8_t(d.firstChannel + analog);
+        d.analog.resize(analog);
+        for (uint32_t i = 0; i < analog; ++i)
+            d.analog[i].name = "Camera " + std::to_string(i + 1);
+        d.ip.resize(ip);
+        for (uint32_t i = 0; i < ip; ++i)
+            d.ip[i].name = "IPCamera " + std::to_string(i + 1);
+        d.zeroEnabled.assign(zero, true);
+
+        std::string firmware;
+        Text(node, "firmware", &firmware);
+        if (!firmware.empty()) {
+            size_t dot = firmware.find('.');
+            uint64_t major = 0, minor = 0;
+            if (dot == std::string::npos || !ParseUnsigned(firmware.substr(0, dot), 0xFFFF, &major)
+                || !ParseUnsigned(firmware.substr(dot + 1), 0xFFFF, &minor))
+                return Fail(node, "'firmware' must be major.minor, not '" + firmware + "'");
+            d.firmware = uint32_t(major << 16 | minor);
+        }
+        std::string user = "admin", password;
+        Text(node, "user", &user);
+        Text(node, "password", &password);
+        d.users.emplace_back(user, password);
+        d.domains = SplitList(node.attribute("domain").value());
+
+        std::string jpeg = "yes";
+        Text(node, "jpeg", &jpeg);
+        if (jpeg == "refuse")
+            d.jpegRefused = true;
+        else if (jpeg != "yes")
+            return Fail(node, "'jpeg' must be yes or refuse, not '" + jpeg + "'");
+        if (node.attribute("jpegSizes")) {
+            d.jpegSizes.clear();
+            for (const std::string& item : SplitList(node.attribute("jpegSizes").value())) {
+                uint64_t code;
+                if (!ParseUnsigned(item, 19, &code))
+                    return Fail(node, "'jpegSizes' must list size codes from 0 to 19, not '" + item + "'");
+                d.jpegSizes.push_back(uint32_t(code));
+            }
+        }
+        std::string tunnel = "no";
+        Text(node, "tunnel", &tunnel);
+        static const std::pair<const char*, TunnelMode> kTunnelModes[] = { { "no", TunnelMode::None },
+            { "yes", TunnelMode::Direct }, { "p2p", TunnelMode::PeerToPeer }, { "relay", TunnelMode::Relay },
+            { "noport", TunnelMode::NoLocalPort }, { "refuse", TunnelMode::Refused } };
+        bool known = false;
+        for (const auto& mode : kTunnelModes) {
+            if (tunnel == mode.first) {
+                d.tunnel = mode.second;
+                known = true;
+            }
+        }
+        if (!known)
+            return Fail(node, "'tunnel' must be no, yes, p2p, relay, noport or refuse, not '" + tunnel + "'");
+        if (d.address.empty() && d.tunnel == TunnelMode::None)
+            return Fail(node, "device '" + d.id + "' has no address and no tunnel: nothing reaches it");
+
+        for (pugi::xml_node child : node.children()) {
+            if (child.type() != pugi::node_element)
+                continue;
+            std::string name = child.name();
+            bool ok = true;
+            if (name == "user") {
+                std::string childUser, childPassword;
+                ok = Text(child, "name", &childUser, true) && Text(child, "password", &childPassword);
+                if (ok)
+                    d.users.emplace_back(childUser, childPassword);
+            } else if (name == "channel") {
+                ok = ParseChannel(child, d);
+            } else if (name == "zeroChannel") {
+                uint32_t index = 0;
+                bool enabled = true;
+                ok = Number(child, "index", &index, 16) && Flag(child, "enabled", &enabled);
+                if (ok && (index < 1 || index > d.zeroEnabled.size()))
+                    ok = Fail(child,
+                        "<zeroChannel> index " + std::to_string(index) + " is outside the device's "
+                            + std::to_string(d.zeroEnabled.size()) + " zero channels");
+                if (ok)
+                    d.zeroEnabled[index - 1] = enabled;
+            } else if (name == "ipAlarmIn") {
+                ok = ParseIpAlarmInput(child, d);
+            } else if (name == "register") {
+                Registration registration;
+                ok = Address(child, "server", &registration.server, true)
+                    && Text(child, "name", &registration.name) && Text(child, "serial", &registration.serial);
+                if (ok && registration.name.empty() && registration.serial.empty())
+                    ok = Fail(child, "<register> needs a 'name', a 'serial' or both");
+                if (ok && d.address.empty())
+                    ok = Fail(child, "a device without an address cannot register with a resolution server");
+                if (ok) {
+                    d.registrations.push_back(registration);
+                    m_registrations.emplace_back(child, registration.server);
+                }
+            } else if (name == "netDisk") {
+                NetDisk disk;
+                ok = Text(child, "address", &disk.address, true) && Number(child, "port", &disk.port, 65535)
+                    && Text(child, "directory", &disk.directory, true);
+                if (ok && d.netDisks.size() >= 16)
+                    ok = Fail(child, "a device has at most 16 network disks");
+                if (ok)
+                    d.netDisks.push_back(disk);
+            } else if (name == "discover") {
+                d.discoverable = true;
+                ok = Flag(child, "activated", &d.activated) && Text(child, "mac", &d.mac);
+            } else if (name == "ability") {
+                ok = ParseAbility(child, &d.abilities);
+            } else if (name == "set") {
+                std::vector<BlockEdit> edits;
+                ok = ParseEdit(child, &edits);
+                if (ok)
+                    m_deviceEdits.insert(m_deviceEdits.end(), edits.begin(), edits.end());
+            } else {
+                ok = Fail(child, "unknown element <" + name + "> in <" + node.name() + ">");
+            }
+            if (!ok)
+                return false;
+        }
+        ApplyEdits(d);
+        m_world->m_devices.push_back(device);
+        return true;
+    }
+
+    // Edits become stored blocks at once, so that the store holds them.
+    void ApplyEdits(SimDevice& d)
+    {
+        const Profile* profile = m_world->FindProfile(d.profile);
+        std::vector<BlockEdit> edits = profile->edits;
+        edits.insert(edits.end(), m_deviceEdits.begin(), m_deviceEdits.end());
+        m_deviceEdits.clear();
+        for (const BlockEdit& edit : edits) {
+            const BlockSpec* spec = FindByGetCommand(edit.command);
+            std::vector<int32_t> channels;
+            if (spec->scope == Scope::Device) {
+                channels.push_back(0);
+            } else if (!edit.allChannels) {
+                channels.push_back(edit.channel);
+            } else if (spec->scope == Scope::VideoChannel) {
+                for (size_t i = 0; i < d.analog.size(); ++i)
+                    channels.push_back(d.firstChannel + int32_t(i));
+                for (size_t i = 0; i < d.ip.size(); ++i)
+                    channels.push_back(d.firstIpChannel + int32_t(i));
+            } else if (spec->scope == Scope::ZeroChannel) {
+                for (size_t i = 0; i < d.zeroEnabled.size(); ++i)
+                    channels.push_back(int32_t(i + 1));
+            } else {
+                for (int32_t i = 0; i < d.alarmIns; ++i)
+                    channels.push_back(i);
+                for (size_t i = 0; i < d.ipAlarmInputs.size(); ++i)
+                    channels.push_back(32 + int32_t(i));
+            }
+            for (int32_t channel : channels) {
+                auto key = std::make_pair(spec->getCommand, channel);
+                auto found = d.store.find(key);
+                if (found == d.store.end())
+                    found = d.store.emplace(key, DefaultBlock(*spec, d, channel)).first;
+                memcpy(found->second.data() + edit.offset, edit.bytes.data(), edit.bytes.size());
+            }
+        }
+    }
+
+    bool ParseResolveServer(const pugi::xml_node& node)
+    {
+        ResolveServer server;
+        if (!Address(node, "address", &server.address, true))
+            return false;
+        std::string ports = "80 7071";
+        Text(node, "ports", &ports);
+        for (const std::string& item : SplitList(ports)) {
+            uint64_t port;
+            if (!ParseUnsigned(item, 65535, &port))
+                return Fail(node, "'ports' must list port numbers, not '" + item + "'");
+            server.ports.push_back(uint16_t(port));
+        }
+        server.domains = SplitList(node.attribute("domain").value());
+        m_world->m_resolveServers.push_back(server);
+        return true;
+    }
+
+    bool ParseStreamServer(const pugi::xml_node& node)
+    {
+        StreamServer server;
+        if (!Text(node, "name", &server.name, true) || !Address(node, "address", &server.address, true)
+            || !Number(node, "port", &server.port, 65535))
+            return false;
+        server.domains = SplitList(node.attribute("domain").value());
+        m_world->m_streamServers.push_back(server);
+        return true;
+    }
+
+    bool ParseHost(const pugi::xml_node& node)
+    {
+        std::string name, address;
+        if (!Text(node, "name", &name, true) || !Address(node, "address", &address, true))
+            return false;
+        m_world->m_hosts.emplace_back(name, address);
+        return true;
+    }
+
+    const std::string& m_text;
+    std::string m_source;
+    std::string m_error;
+    World* m_world = nullptr;
+    std::vector<BlockEdit> m_deviceEdits;
+    std::vector<std::pair<pugi::xml_node, std::string>> m_registrations;
+};
+
+namespace {
+
+int ResolveSimulatedName(const char* name, ZORP_ADDRINFO** list, void*)
+{
+    std::vector<std::string> addresses;
+    {
+        World& world = World::Instance();
+        std::lock_guard<std::mutex> lock(world.Mutex());
+        if (!world.Resolve(name, &addresses))
+            return -1;
+    }
+    ZORP_ADDRINFO** tail = list;
+    for (const std::string& address : addresses) {
+        unsigned char bytes[4];
+        if (ZORP_InetPton(ZORP_AF_INET, address.c_str(), bytes) != 1)
+            continue;
+        ZORP_ADDRINFO* entry = ZORP_AllocAddressInfo(ZORP_AF_INET, bytes);
+        if (!entry)
+            break;
+        *tail = entry;
+        tail = &entry->next;
+    }
+    // A name of the simulation that has no address resolves to nothing,
+    // without asking the system.
+    return 0;
+}
+
+}  // namespace
+
+World& World::Instance()
+{
+    static World world;
+    return world;
+}
+
+bool World::Load(const std::string& text, const std::string& source, std::string* error)
+{
+    World fresh;
+    WorldParser parser(text, source);
+    if (!parser.ParseWorld(fresh)) {
+        if (error)
+            *error = parser.Error();
+        return false;
+    }
+    m_domain = fresh.m_domain;
+    m_profiles = std::move(fresh.m_profiles);
+    m_devices = std::move(fresh.m_devices);
+    m_resolveServers = std::move(fresh.m_resolveServers);
+    m_streamServers = std::move(fresh.m_streamServers);
+    m_hosts = std::move(fresh.m_hosts);
+    m_tunnels.clear();
+    m_loaded = true;
+    ZORP_SetResolver(ResolveSimulatedName, nullptr);
+    return true;
+}
+
+bool World::AddDevice(const std::string& deviceXml, std::string* error)
+{
+    WorldParser parser(deviceXml, "");
+    if (!parser.ParseOneDevice(*this)) {
+        if (error)
+            *error = parser.Error();
+        return false;
+    }
+    if (!m_loaded) {
+        m_loaded = true;
+        ZORP_SetResolver(ResolveSimulatedName, nullptr);
+    }
+    return true;
+}
+
+bool World::RemoveDevice(const std::string& id)
+{
+    auto found
+        = std::find_if(m_devices.begin(), m_devices.end(), [&](const DevicePtr& d) { return d->id == id; });
+    if (found == m_devices.end())
+        return false;
+    for (auto it = m_tunnels.begin(); it != m_tunnels.end();) {
+        if (it->second.device == *found)
+            it = m_tunnels.erase(it);
+        else
+            ++it;
+    }
+    m_devices.erase(found);
+    return true;
+}
+
+void World::Clear()
+{
+    m_profiles.clear();
+    m_devices.clear();
+    m_resolveServers.clear();
+    m_streamServers.clear();
+    m_hosts.clear();
+    m_tunnels.clear();
+    m_domain = "zelvio.sim";
+    m_loaded = false;
+    ZORP_SetResolver(nullptr, nullptr);
+}
+
+DevicePtr World::FindById(const std::string& id) const
+{
+    for (const DevicePtr& device : m_devices) {
+        if (device->id == id)
+            return device;
+    }
+    return nullptr;
+}
+
+DevicePtr World::FindBySerial(const std::string& serial) const
+{
+    for (const DevicePtr& device : m_devices) {
+        if (device->serial == serial)
+            return device;
+    }
+    return nullptr;
+}
+
+DevicePtr World::FindByEndpoint(const std::string& address, uint16_t port) const
+{
+    if (address == "127.0.0.1") {
+        auto found = m_tunnels.find(port);
+        if (found == m_tunnels.end() || found->second.remotePort != found->second.device->port)
+            return nullptr;
+        return found->second.device;
+    }
+    std::vector<std::string> addresses;
+    if (!Resolve(address, &addresses))
+        addresses.push_back(address);
+    for (const DevicePtr& device : m_devices) {
+        if (!device->address.empty() && device->port == port
+            && std::find(addresses.begin(), addresses.end(), device->address) != addresses.end())
+            return device;
+    }
+    return nullptr;
+}
+
+const ResolveServer* World::FindResolveServer(const std::string& address, uint16_t port) const
+{
+    for (const ResolveServer& server : m_resolveServers) {
+        if ((server.address == address || NameMatches(server.domains, address))
+            && std::find(server.ports.begin(), server.ports.end(), port) != server.ports.end())
+            return &server;
+    }
+    return nullptr;
+}
+
+const Profile* World::FindProfile(const std::string& name) const
+{
+    auto found = m_profiles.find(name);
+    return found == m_profiles.end() ? nullptr : &found->second;
+}
+
+bool World::Resolve(const std::string& name, std::vector<std::string>* addresses) const
+{
+    bool ours = false;
+    auto add = [&](const std::string& address) {
+        ours = true;
+        if (std::find(addresses->begin(), addresses->end(), address) == addresses->end())
+            addresses->push_back(address);
+    };
+    for (const DevicePtr& device : m_devices) {
+        if (NameMatches(device->domains, name) && !device->address.empty())
+            add(device->address);
+    }
+    for (const ResolveServer& server : m_resolveServers) {
+        if (NameMatches(server.domains, name))
+            add(server.address);
+    }
+    for (const StreamServer& server : m_streamServers) {
+        if (NameMatches(server.domains, name))
+            add(server.address);
+    }
+    for (const auto& host : m_hosts) {
+        if (strcasecmp(host.first.c_str(), name.c_str()) == 0)
+            add(host.second);
+    }
+    if (ours)
+        return true;
+    // Any other name under the simulation's domain is simply unknown.
+    std::string suffix = "." + m_domain;
+    return strcasecmp(name.c_str(), m_domain.c_str()) == 0
+        || (name.size() > suffix.size()
+            && strcasecmp(name.c_str() + name.size() - suffix.size(), suffix.c_str()) == 0);
+}
+
+uint32_t World::OpenTunnel(const std::string& deviceId, uint16_t remotePort, uint16_t* localPort)
+{
+    *localPort = 0;
+    DevicePtr device = FindBySerial(deviceId);
+    if (!device || device->tunnel == TunnelMode::None || device->tunnel == TunnelMode::Refused)
+        return 3;
+    if (!device->online)
+        return 4;
+    if (remotePort != device->port && remotePort != device->rtspPort)
+        return 5;
+    uint32_t status = device->tunnel == TunnelMode::PeerToPeer ? 1
+        : device->tunnel == TunnelMode::Relay                  ? 2
+                                                               : 0;
+    if (device->tunnel == TunnelMode::NoLocalPort)
+        return status;
+    for (int tries = 0; tries < 20000; ++tries) {
+        uint16_t port = m_nextTunnelPort;
+        m_nextTunnelPort = m_nextTunnelPort >= 59999 ? 40000 : uint16_t(m_nextTunnelPort + 1);
+        if (!m_tunnels.count(port)) {
+            m_tunnels[port] = Tunnel { device, remotePort };
+            *localPort = port;
+            return status;
+        }
+    }
+    return 6;
+}
+
+bool World::CloseTunnel(uint16_t localPort)
+{
+    return m_tunnels.erase(localPort) > 0;
+}
+
+void World::CloseAllTunnels()
+{
+    m_tunnels.clear();
+}
+
+std::string DefaultWorldPath()
+{
+    if (const char* path = getenv("ZELVIO_SIM"); path && *path)
+        return path;
+    char exe[4096];
+    if (ZORP_GetCurExePath(exe, sizeof(exe)) != 0)
+        return "sim/devices.xml";
+    std::string dir(exe);
+    size_t slash = dir.find_last_of('/');
+    dir = slash == std::string::npos ? std::string() : dir.substr(0, slash + 1);
+    return dir + "sim/devices.xml";
+}
+
+}  // namespace CorlinkSim

@@ -1,0 +1,105 @@
+// The one registry of simulated devices, NVRs, resolution servers and
+// stream-media servers that every stand-in serves from.
+#pragma once
+
+#include "SimDevice.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace CorlinkSim {
+
+// A change of some bytes of a configuration block's defaults.
+struct BlockEdit {
+    uint32_t command = 0;
+    bool allChannels = true;
+    int32_t channel = 0;
+    uint32_t offset = 0;
+    std::vector<uint8_t> bytes;
+};
+
+struct Profile {
+    std::string name;
+    std::set<uint32_t> commands;  // get commands served
+    std::map<uint32_t, std::string> abilities;  // capability documents by number
+    std::vector<BlockEdit> edits;
+};
+
+struct ResolveServer {
+    std::string address;
+    std::vector<uint16_t> ports;
+    std::vector<std::string> domains;
+};
+
+struct StreamServer {
+    std::string name;
+    std::string address;
+    uint16_t port = 554;
+    std::vector<std::string> domains;
+};
+
+struct Tunnel {
+    DevicePtr device;
+    uint16_t remotePort = 0;
+};
+
+class World {
+public:
+    static World& Instance();
+
+    // Everything below is read and changed with this held.
+    std::mutex& Mutex() { return m_mutex; }
+
+    // Replace the whole world; a malformed text leaves the old one and names
+    // the line in error. source prefixes the message (a file name).
+    bool Load(const std::string& text, const std::string& source, std::string* error);
+    bool AddDevice(const std::string& deviceXml, std::string* error);
+    bool RemoveDevice(const std::string& id);
+    void Clear();
+    bool IsLoaded() const { return m_loaded; }
+
+    DevicePtr FindById(const std::string& id) const;
+    DevicePtr FindBySerial(const std::string& serial) const;
+    // The device that a login to address:port reaches: a tunnel's local end
+    // on 127.0.0.1, or a device's address (or simulated name) and port.
+    DevicePtr FindByEndpoint(const std::string& address, uint16_t port) const;
+    const ResolveServer* FindResolveServer(const std::string& address, uint16_t port) const;
+    const Profile* FindProfile(const std::string& name) const;
+    const std::vector<DevicePtr>& Devices() const { return m_devices; }
+    const std::vector<StreamServer>& StreamServers() const { return m_streamServers; }
+
+    // Addresses of a simulated name; false when the name is not the world's.
+    bool Resolve(const std::string& name, std::vector<std::string>* addresses) const;
+
+    // Tunnel kit: the local port of a new tunnel (0 when the device gives
+    // none) and its status (0-2 usable, 3 and above failed).
+    uint32_t OpenTunnel(const std::string& deviceId, uint16_t remotePort, uint16_t* localPort);
+    bool CloseTunnel(uint16_t localPort);
+    void CloseAllTunnels();
+
+private:
+    World() = default;
+
+    mutable std::mutex m_mutex;
+    bool m_loaded = false;
+    std::string m_domain = "zelvio.sim";
+    std::map<std::string, Profile> m_profiles;
+    std::vector<DevicePtr> m_devices;
+    std::vector<ResolveServer> m_resolveServers;
+    std::vector<StreamServer> m_streamServers;
+    std::vector<std::pair<std::string, std::string>> m_hosts;  // name, address
+    std::map<uint16_t, Tunnel> m_tunnels;
+    uint16_t m_nextTunnelPort = 40000;
+
+    friend class WorldParser;
+};
+
+// The world file named by ZELVIO_SIM, else sim/devices.xml beside the
+// executable.
+std::string DefaultWorldPath();
+
+}  // namespace CorlinkSim

@@ -1,0 +1,312 @@
+#include "SimFixture.h"
+#include "TestSupport.h"
+
+#include <QImage>
+#include <QImageReader>
+
+#include <ctime>
+#include <vector>
+
+using ZelvioTest::TempDir;
+
+namespace {
+
+template <typename T> T Read(const std::vector<uint8_t>& block, size_t offset)
+{
+    T value;
+    memcpy(&value, block.data() + offset, sizeof(T));
+    return value;
+}
+
+class SimConfigTest : public SimTest {
+protected:
+    void SetUp() override
+    {
+        SimTest::SetUp();
+        m_user = Login("127.0.0.2", 8000);
+        ASSERT_GE(m_user, 0);
+    }
+
+    std::vector<uint8_t> Get(uint32_t command, int32_t channel, uint32_t size)
+    {
+        std::vector<uint8_t> block(size, 0xEE);
+        uint32_t returned = 0;
+        EXPECT_EQ(CORLINK_GetDVRConfig(m_user, command, channel, block.data(), size, &returned), 1)
+            << command << " error " << CORLINK_GetLastError();
+        EXPECT_EQ(returned, size);
+        return block;
+    }
+
+    int32_t m_user = -1;
+};
+
+}  // namespace
+
+TEST_F(SimConfigTest, EveryBlockHasItsSizeWordAndRefusesOtherSizes)
+{
+    struct Case {
+        uint32_t command;
+        int32_t channel;
+        uint32_t size;
+        bool sizeWord;
+    };
+    const Case cases[] = {
+        { 100, 0, 132, true },
+        { 118, 0, 24, false },
+        { 1002, 1, 7752, true },
+        { 1024, 32, 1020, true },
+        { 1038, 0, 5508, true },
+        { 1040, 33, 116, true },
+        { 1050, 0, 2564, true },
+        { 1062, 0, 50792, true },
+        { 1100, -1, 180, true },
+        { 1102, 1, 48, true },
+        { 1107, 1, 76, true },
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> block = Get(c.command, c.channel, c.size);
+        if (c.sizeWord) {
+            EXPECT_EQ(Read<uint32_t>(block, 0), c.size) << c.command;
+        }
+        std::vector<uint8_t> bigger(c.size + 1);
+        EXPECT_EQ(CORLINK_GetDVRConfig(m_user, c.command, c.channel, bigger.data(), c.size + 1, nullptr), 0);
+        EXPECT_EQ(CORLINK_GetLastError(), 43u) << c.command;
+        EXPECT_EQ(CORLINK_GetDVRConfig(m_user, c.command, c.channel, bigger.data(), c.size - 1, nullptr), 0);
+        EXPECT_EQ(CORLINK_GetLastError(), 43u) << c.command;
+    }
+}
+
+TEST_F(SimConfigTest, WritableBlocksRoundTripAndOthersAreRefused)
+{
+    std::vector<uint8_t> upgrade = Get(1100, -1, 180);
+    EXPECT_EQ(upgrade[164], 1);  // the demo recorder has an update
+    upgrade[167] = 1;
+    ASSERT_EQ(CORLINK_SetDVRConfig(m_user, 1101, -1, upgrade.data(), 180), 1);
+    EXPECT_EQ(Get(1100, -1, 180), upgrade);
+    EXPECT_EQ(CORLINK_SetDVRConfig(m_user, 1101, -1, upgrade.data(), 179), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 43u);
+
+    CORLINK_ZERO_ZOOMCFG zoom {};
+    zoom.x = 0.25f;
+    zoom.y = 0.75f;
+    zoom.fullScreen = 1;
+    ASSERT_EQ(CORLINK_SetDVRConfig(m_user, 1106, 1, &zoom, sizeof(zoom)), 1);
+    std::vector<uint8_t> readBack = Get(1107, 1, 76);
+    EXPECT_EQ(Read<float>(readBack, 4), 0.25f);
+    EXPECT_EQ(Read<float>(readBack, 8), 0.75f);
+    EXPECT_EQ(readBack[12], 1);
+    EXPECT_EQ(Read<uint32_t>(readBack, 0), 76u);  // filled even though the writer left it 0
+
+    struct Refusal {
+        bool set;
+        uint32_t command;
+        int32_t channel;
+        uint32_t size;
+        uint32_t error;
+    };
+    const Refusal refusals[] = {
+        { false, 4242, 0, 100, 23 },  // no such command
+        { true, 1062, 0, 50792, 23 },  // read-only block
+        { true, 1107, 1, 76, 23 },  // the zoom is written with 1106
+        { false, 1002, 5, 7752, 4 },  // analog channels are 1-4, IP 33-36
+        { false, 1002, 37, 7752, 4 }, { false, 1102, 2, 48, 4 },  // one zero channel
+        { false, 1024, 34, 1020, 4 },  // two IP alarm inputs: 32 and 33
+        { true, 119, 0, 24, 17 },  // all zero is no time
+    };
+    for (const Refusal& r : refusals) {
+        std::vector<uint8_t> block(r.size);
+        int result = r.set
+            ? CORLINK_SetDVRConfig(m_user, r.command, r.channel, block.data(), r.size)
+            : CORLINK_GetDVRConfig(m_user, r.command, r.channel, block.data(), r.size, nullptr);
+        EXPECT_EQ(result, 0) << r.command;
+        EXPECT_EQ(CORLINK_GetLastError(), r.error) << r.command << " channel " << r.channel;
+    }
+
+    // A profile without IP channels does not know the IP commands at all.
+    int32_t encoder = Login("127.0.0.3", 8000);
+    ASSERT_GE(encoder, 0);
+    std::vector<uint8_t> ipParameters(50792);
+    EXPECT_EQ(CORLINK_GetDVRConfig(encoder, 1062, 0, ipParameters.data(), 50792, nullptr), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 23u);
+}
+
+TEST_F(SimConfigTest, TimeBlockSetsTheDeviceClock)
+{
+    CORLINK_TIME when { 2031, 2, 3, 4, 5, 6 };
+    ASSERT_EQ(CORLINK_SetDVRConfig(m_user, 119, 0, &when, sizeof(when)), 1);
+    std::vector<uint8_t> now = Get(118, 0, 24);
+    EXPECT_EQ(Read<uint32_t>(now, 0), 2031u);
+    EXPECT_EQ(Read<uint32_t>(now, 4), 2u);
+    EXPECT_EQ(Read<uint32_t>(now, 8), 3u);
+    EXPECT_EQ(Read<uint32_t>(now, 12), 4u);
+    time_t clock = 0;
+    ASSERT_TRUE(CorlinkSim_GetClock("dvr", &clock));
+    struct tm local { };
+    localtime_r(&clock, &local);
+    EXPECT_EQ(local.tm_year, 131);
+    EXPECT_EQ(local.tm_mon, 1);
+    EXPECT_EQ(local.tm_hour, 4);
+}
+
+TEST_F(SimConfigTest, BlocksDescribeTheDevice)
+{
+    std::vector<uint8_t> ip = Get(1062, 0, 50792);
+    EXPECT_EQ(Read<uint32_t>(ip, 8), 4u);  // analog
+    EXPECT_EQ(Read<uint32_t>(ip, 12), 4u);  // IP
+    EXPECT_EQ(Read<uint32_t>(ip, 16), 33u);  // first IP channel
+    EXPECT_EQ(ip[20], 1);
+    EXPECT_EQ(ip[23], 0);  // analog input 4 is dead
+    EXPECT_EQ(ip[19032], 1);  // IP camera 1 online
+    EXPECT_EQ(ip[19032 + 3 * 496], 0);  // IP camera 4 off line
+
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(Get(1002, 1, 7752).data()) + 4, 8), "Entrance");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(Get(1002, 33, 7752).data()) + 4, 8), "Car park");
+    std::vector<uint8_t> alarmIn = Get(1024, 32, 1020);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(alarmIn.data()) + 4, 13), "Car park gate");
+    EXPECT_EQ(alarmIn[364 + 32], 1);
+    std::vector<uint8_t> ipAlarms = Get(1050, 0, 2564);
+    EXPECT_EQ(ipAlarms[4], 1);
+    EXPECT_EQ(ipAlarms[24], 2);
+    EXPECT_EQ(ipAlarms[44], 0);
+    std::vector<uint8_t> disks = Get(1038, 0, 5508);
+    EXPECT_NE(disks[4 + 148], 0);
+    EXPECT_EQ(disks[4 + 344 + 148], 0);
+    EXPECT_EQ(Read<uint32_t>(Get(100, 0, 132), 92), 0x00040001u);
+    EXPECT_EQ(Get(1040, 1, 116)[5], 19);
+    EXPECT_EQ(Get(1102, 1, 48)[4], 1);
+
+    CORLINK_RTSPCFG rtsp {};
+    ASSERT_EQ(CORLINK_GetRtspConfig(m_user, 0, &rtsp, sizeof(rtsp)), 1);
+    EXPECT_EQ(
+        reinterpret_cast<const uint8_t*>(&rtsp)[4] | reinterpret_cast<const uint8_t*>(&rtsp)[5] << 8, 554);
+    EXPECT_EQ(CORLINK_GetRtspConfig(m_user, 0, &rtsp, 59), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 43u);
+
+    auto state = std::make_unique<CORLINK_WORKSTATE_V30>();
+    ASSERT_EQ(CORLINK_GetDVRWorkState_V30(m_user, state.get()), 1);
+    EXPECT_EQ(state->channel[0].channelNumber, 1u);
+    EXPECT_EQ(state->channel[0].signalLost, 0);
+    EXPECT_EQ(state->channel[3].signalLost, 1);
+    EXPECT_EQ(state->channel[32].channelNumber, 33u);
+    EXPECT_EQ(state->channel[32].recording, 1);
+
+    // The layout follows a change of the device; the blocks follow the layout.
+    ASSERT_TRUE(CorlinkSim_SetChannelCounts("dvr", 2, 6, 0));
+    ip = Get(1062, 0, 50792);
+    EXPECT_EQ(Read<uint32_t>(ip, 8), 2u);
+    EXPECT_EQ(Read<uint32_t>(ip, 12), 6u);
+    EXPECT_EQ(ip[19032 + 5 * 496], 1);
+    std::vector<uint8_t> zero(48);
+    EXPECT_EQ(CORLINK_GetDVRConfig(m_user, 1102, 1, zero.data(), 48, nullptr), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 4u);
+    ASSERT_TRUE(CorlinkSim_SetChannelOnline("dvr", true, 2, false));
+    EXPECT_EQ(Get(1062, 0, 50792)[19032 + 496], 0);
+}
+
+TEST_F(SimConfigTest, TestControlReadsAndChangesStoredBlocks)
+{
+    CORLINK_COMPRESSIONCFG compression {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1040, 2, &compression, sizeof(compression)));
+    compression.mainRecord.resolution = 27;
+    ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1040, 2, &compression, sizeof(compression)));
+    EXPECT_EQ(Get(1040, 2, 116)[5], 27);
+    EXPECT_EQ(Get(1040, 1, 116)[5], 19);  // per channel
+
+    std::vector<uint8_t> upgrade = Get(1100, -1, 180);
+    upgrade[170] = 9;
+    ASSERT_EQ(CORLINK_SetDVRConfig(m_user, 1101, -1, upgrade.data(), 180), 1);
+    CORLINK_ONLINE_UPGRADECFG stored {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1100, 0, &stored, sizeof(stored)));
+    EXPECT_EQ(reinterpret_cast<const uint8_t*>(&stored)[170], 9);
+    EXPECT_FALSE(CorlinkSim_SetConfig("dvr", 1040, 2, &compression, 115));
+}
+
+TEST_F(SimConfigTest, RightsErrorsAreInjectedPerCommand)
+{
+    ASSERT_TRUE(CorlinkSim_SetRightsError("dvr", 1062, 2));
+    std::vector<uint8_t> ip(50792);
+    EXPECT_EQ(CORLINK_GetDVRConfig(m_user, 1062, 0, ip.data(), 50792, nullptr), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 2u);
+    Get(1102, 1, 48);  // other commands still work
+
+    ASSERT_TRUE(CorlinkSim_SetRightsError("dvr", 0, 13));
+    std::vector<uint8_t> upgrade(180);
+    EXPECT_EQ(CORLINK_SetDVRConfig(m_user, 1101, -1, upgrade.data(), 180), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 13u);
+    EXPECT_EQ(CORLINK_GetDVRConfig(m_user, 1062, 0, ip.data(), 50792, nullptr), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 2u);  // the command's own injection wins
+
+    CorlinkSim_SetRightsError("dvr", 0, 0);
+    CorlinkSim_SetRightsError("dvr", 1062, 0);
+    Get(1062, 0, 50792);
+}
+
+TEST_F(SimConfigTest, CapabilitiesByAbilityNumber)
+{
+    auto ability = std::make_unique<CORLINK_PIC_ABILITY>();
+    uint32_t channel = 1;
+    ASSERT_EQ(CORLINK_GetDeviceAbility(m_user, 1026, &channel, 4, ability.get(), sizeof(*ability)), 1);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(ability.get());
+    uint32_t entries;
+    memcpy(&entries, bytes + 4, 4);
+    ASSERT_GE(entries, 2u);
+    const uint8_t* jpeg = nullptr;
+    for (uint32_t i = 0; i < entries && !jpeg; ++i) {
+        uint32_t type;
+        memcpy(&type, bytes + 8 + i * 13352, 4);
+        if (type == 1)
+            jpeg = bytes + 8 + i * 13352;
+    }
+    ASSERT_NE(jpeg, nullptr);
+    uint32_t count, first;
+    memcpy(&count, jpeg + 36, 4);
+    memcpy(&first, jpeg + 40, 4);
+    EXPECT_EQ(count, 4u);
+    EXPECT_EQ(first, 5u);
+
+    channel = 9;
+    EXPECT_EQ(CORLINK_GetDeviceAbility(m_user, 1026, &channel, 4, ability.get(), sizeof(*ability)), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 4u);
+    channel = 1;
+    EXPECT_EQ(CORLINK_GetDeviceAbility(m_user, 1026, &channel, 4, ability.get(), 1000), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 43u);
+
+    char document[512];
+    ASSERT_EQ(CORLINK_GetDeviceAbility(m_user, 1, nullptr, 0, document, sizeof(document)), 1);
+    EXPECT_EQ(std::string(document).rfind("<DeviceAbility version=\"2.0\">", 0), 0u) << document;
+    EXPECT_EQ(CORLINK_GetDeviceAbility(m_user, 1, nullptr, 0, document, 10), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 43u);
+    EXPECT_EQ(CORLINK_GetDeviceAbility(m_user, 77, nullptr, 0, document, sizeof(document)), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 23u);
+}
+
+TEST_F(SimConfigTest, JpegCaptureWritesAPictureOfTheChannelOrRefuses)
+{
+    TempDir dir;
+    std::string path = dir.File("snap.jpg");
+    CORLINK_JPEGPARA para { 5, 0 };
+    ASSERT_EQ(CORLINK_CaptureJPEGPicture(m_user, 33, &para, path.c_str()), 1) << CORLINK_GetLastError();
+    QImageReader reader(QString::fromStdString(path));
+    EXPECT_EQ(reader.format(), "jpeg");
+    QImage picture = reader.read();
+    EXPECT_EQ(picture.size(), QSize(1280, 720));
+    EXPECT_NE(picture.text("Device").indexOf(kDvrSerial), -1) << picture.text().toStdString();
+    EXPECT_EQ(picture.text("Channel"), "Channel 33");
+
+    para = { 3, 0 };  // 1600x1200 is not among the recorder's sizes
+    std::string other = dir.File("other.jpg");
+    EXPECT_EQ(CORLINK_CaptureJPEGPicture(m_user, 1, &para, other.c_str()), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 23u);
+    EXPECT_EQ(para.sizeCode, 0xFFFF);
+    para = { 0, 0 };
+    EXPECT_EQ(CORLINK_CaptureJPEGPicture(m_user, 2, &para, dir.File("missing/dir/x.jpg").c_str()), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 34u);
+    EXPECT_EQ(CORLINK_CaptureJPEGPicture(m_user, 40, &para, other.c_str()), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 4u);
+
+    int32_t refusing = Login("127.0.0.4", 8000);
+    ASSERT_GE(refusing, 0);
+    EXPECT_EQ(CORLINK_CaptureJPEGPicture(refusing, 1, &para, other.c_str()), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 23u);
+    EXPECT_FALSE(std::filesystem::exists(other));
+}
