@@ -184,13 +184,16 @@ int LogService::PushData(const char* data, unsigned length)
     }
     if (m_budget == m_poolSize)
         m_writePos = m_pool;  // nothing queued: start at the front again
+    // A line is always contiguous: one that does not fit before the pool's
+    // end goes to its front, and the bytes skipped stay taken until written.
     unsigned tail = unsigned(m_pool + m_poolSize - m_writePos);
-    unsigned skipped = tail < length ? tail : 0;
+    bool wrap = tail < length;
+    unsigned skipped = wrap ? tail : 0;
     if (m_budget < length + skipped) {
         ZORP_MutexUnlock(m_queueMutex);
         return LOG_ERR_FULL;
     }
-    if (skipped)
+    if (wrap)
         m_writePos = m_pool;
     memcpy(m_writePos, data, length);
     bool queued = true;
