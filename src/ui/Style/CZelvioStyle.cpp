@@ -25,7 +25,8 @@ void CZelvioStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         return;
     case PE_PanelItemViewItem: {
         const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
-        if (item && item->version >= 4 && (option->state & State_Selected)) {
+        // Every Qt 6 view-item option carries the decoration fields.
+        if (item && (option->state & State_Selected)) {
             // Loaded directly: the highlight is not worth a cache entry per size.
             const QPixmap picture(QStringLiteral(":images/ControlPanel/ListView-hover.png"));
             const QRect decoration = subElementRect(SE_ItemViewItemDecoration, option, widget);
@@ -44,7 +45,7 @@ void CZelvioStyle::drawControl(ControlElement element, const QStyleOption* optio
     switch (element) {
     case CE_ShapedFrame: {
         const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-        if (!frame || frame->version < 3)
+        if (!frame)
             return;
         if (frame->frameShape == QFrame::StyledPanel)
             return;  // a styled panel is drawn as no frame at all

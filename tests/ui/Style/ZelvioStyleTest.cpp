@@ -166,3 +166,58 @@ TEST(ZelvioStyleTest, DialogsWithAndWithoutBottomRowTakeDifferentFrames)
     EXPECT_NE(a.pixel(150, 190), b.pixel(150, 190));
     EXPECT_EQ(a.pixel(150, 10), b.pixel(150, 10));
 }
+
+TEST(ZelvioStyleTest, SelectionIsAPictureBehindTheIconOnly)
+{
+    CZelvioStyle style;
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 80, 80);
+    option.decorationSize = QSize(32, 32);
+    option.features = QStyleOptionViewItem::HasDecoration;
+    option.decorationPosition = QStyleOptionViewItem::Top;
+    option.decorationAlignment = Qt::AlignCenter;
+    option.icon = QIcon(QStringLiteral(":/images/Dialog/Info.png"));
+    const auto draw = [&](QStyle::State state) {
+        option.state = state;
+        QImage image(80, 80, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        style.drawPrimitive(QStyle::PE_PanelItemViewItem, &option, &painter);
+        return image;
+    };
+    QImage blank(80, 80, QImage::Format_ARGB32);
+    blank.fill(Qt::white);
+    EXPECT_EQ(draw(QStyle::State_Enabled), blank) << "no fill for an unselected item";
+    const QImage selected = draw(QStyle::State_Enabled | QStyle::State_Selected);
+    EXPECT_NE(selected, blank);
+    const QRect decoration = style.subElementRect(QStyle::SE_ItemViewItemDecoration, &option, nullptr);
+    EXPECT_NE(selected.pixel(decoration.center()), qRgb(255, 255, 255));
+    EXPECT_EQ(selected.pixel(1, 78), qRgb(255, 255, 255)) << "only behind the icon";
+}
+
+TEST(ZelvioStyleTest, StyledPanelsAndFocusRectanglesAreNotDrawn)
+{
+    CZelvioStyle style;
+    QImage image(50, 50, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    const QImage blank = image;
+    QPainter painter(&image);
+    QStyleOptionFrame frame;
+    frame.rect = QRect(0, 0, 50, 50);
+    frame.frameShape = QFrame::StyledPanel;
+    frame.lineWidth = 2;
+    frame.state = QStyle::State_Enabled | QStyle::State_Raised;
+    style.drawControl(QStyle::CE_ShapedFrame, &frame, &painter);
+    QStyleOptionFocusRect focus;
+    focus.rect = QRect(5, 5, 40, 40);
+    style.drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter);
+    painter.end();
+    EXPECT_EQ(image, blank);
+
+    QPainter box(&image);
+    frame.frameShape = QFrame::Box;
+    frame.state = QStyle::State_Enabled;
+    style.drawControl(QStyle::CE_ShapedFrame, &frame, &box);
+    box.end();
+    EXPECT_NE(image, blank) << "other shapes as Fusion draws them";
+}
