@@ -10,7 +10,8 @@ class CWarnDlgClass;
 
 // The message box: an information icon and the text, sized to the text.
 // ShowMessageInfo has no button row and may close itself after 3 seconds;
-// CheckMessageInfo asks with Confirm and Cancel.
+// CheckMessageInfo asks with Confirm and Cancel. Messages carry device and
+// camera names, so the text is shown as plain text, never as markup.
 class CWarningDlg : public CBaseDialog {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "UiTestSupport.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -85,4 +86,18 @@ TEST(WarningDlgTest, BoxSizesToItsLongestLine)
     EXPECT_GT(wide.width(), QFontMetrics(wide.font()).horizontalAdvance(line));
     EXPECT_EQ(wide.minimumSize(), wide.maximumSize()) << "not resizable";
     wide.reject();
+}
+
+TEST(WarningDlgTest, NamesHoldingMarkupAreShownLiterally)
+{
+    CWarningDlg box;
+    box.SetText(QStringLiteral("<b>Gate</b> & <i>Yard</i> were deleted."));
+    auto* label = box.findChild<QLabel*>(QStringLiteral("m_pInfoLabel"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    box.open();
+    // Shown literally, the tags widen the box beyond the bare words.
+    EXPECT_GT(label->sizeHint().width(),
+              QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("Gate & Yard were deleted.")) + 30);
+    box.reject();
 }

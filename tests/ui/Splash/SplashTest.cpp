@@ -66,3 +66,34 @@ TEST(SplashTest, MessageStartsInItsBandAndIsClippedToIt)
     const QImage next = splash.grab().toImage();
     EXPECT_GT(LeftmostInk(next, band.top(), band.bottom()), 100) << "centred";
 }
+
+namespace {
+
+// Records each message as it is painted.
+class RecordingSplash : public CSplashScreen {
+public:
+    using CSplashScreen::CSplashScreen;
+    QStringList painted;
+
+protected:
+    void drawContents(QPainter* painter) override
+    {
+        painted << Message();
+        CSplashScreen::drawContents(painter);
+    }
+};
+
+}  // namespace
+
+TEST(SplashTest, MessagesSetInARowAreEachPainted)
+{
+    RecordingSplash splash(Picture());
+    splash.show();
+    splash.painted.clear();
+    // No return to the event loop in between, as during start-up.
+    splash.SetMessageInfo(QStringLiteral("Loading devices"), Qt::AlignLeft, Qt::black);
+    splash.SetMessageInfo(QStringLiteral("Loading pages"), Qt::AlignLeft, Qt::black);
+    ASSERT_GE(splash.painted.size(), 2);
+    EXPECT_TRUE(splash.painted.contains(QStringLiteral("Loading devices")));
+    EXPECT_EQ(splash.painted.back(), "Loading pages");
+}

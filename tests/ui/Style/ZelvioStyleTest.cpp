@@ -221,3 +221,38 @@ TEST(ZelvioStyleTest, StyledPanelsAndFocusRectanglesAreNotDrawn)
     box.end();
     EXPECT_NE(image, blank) << "other shapes as Fusion draws them";
 }
+
+TEST(ZelvioStyleTest, SliderTicksSkipPositionZero)
+{
+    CZelvioStyle style;
+    QStyleOptionSlider option;
+    option.orientation = Qt::Horizontal;
+    option.minimum = 0;
+    option.maximum = 4;
+    option.tickInterval = 1;
+    option.tickPosition = QSlider::TicksAbove;
+    option.rect = QRect(0, 0, 113, 30);
+    option.subControls = QStyle::SC_SliderTickmarks;
+    option.palette.setColor(QPalette::WindowText, Qt::black);
+    QImage image(113, 30, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        style.drawComplexControl(QStyle::CC_Slider, &option, &painter);
+    }
+    const int length = style.pixelMetric(QStyle::PM_SliderLength);
+    const int available = style.pixelMetric(QStyle::PM_SliderSpaceAvailable, &option);
+    QList<int> expected;
+    for (int v = 1; v <= 4; ++v)
+        expected << QStyle::sliderPositionFromValue(1, 4, v, available) + length / 2;
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) {
+                columns << x;
+                break;
+            }
+    // Value 1 sits at position 0 of the range that starts at minimum + 1: no tick.
+    expected.removeAll(length / 2);
+    EXPECT_EQ(columns, expected);
+}
