@@ -1,5 +1,6 @@
 // Pictures of the message box, the wait dialog and a toast in the client's
 // look, kept in the build tree for a person to look at.
+#include "Dialog/CProgress.h"
 #include "Dialog/ChaseDialog.h"
 #include "Dialog/CWarningDlg.h"
 #include "Toast/CInformationDlg.h"
@@ -86,4 +87,16 @@ TEST(ScreenshotTest, MessageBoxWaitDialogAndToast)
     EXPECT_GT(BluePixels(waitImage), 50) << "the wait animation";
     EXPECT_GT(DarkPixels(boxImage, QRect(100, 60, boxImage.width() - 110, 100)), 50) << "the message text";
     EXPECT_GT(DarkPixels(boxImage, QRect(0, boxImage.height() - 50, boxImage.width(), 45)), 30) << "button texts";
+}
+
+TEST(ScreenshotTest, ProgressDialogAndStyledControls)
+{
+    CProgress progress;
+    progress.SetProgressText(QStringLiteral("Searching logs of Gate 1"));
+    progress.open();
+    progress.OnProgressChanged(3, 5);
+    const QImage progressImage = progress.grab().toImage();
+    progress.reject();
+    Keep(progressImage, QStringLiteral("progress-dialog.png"));
+    EXPECT_GT(BluePixels(progressImage), 300) << "the filled part of the bar";
 }
