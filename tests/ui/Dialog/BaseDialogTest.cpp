@@ -211,3 +211,40 @@ TEST(BaseDialogTest, TitleCandidatesShortenOneStepAtATime)
     }
     EXPECT_GE(checked, 3);
 }
+
+namespace {
+
+class CountingTitle : public CTitleWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        ++paints;
+        CTitleWidget::paintEvent(event);
+    }
+};
+
+}  // namespace
+
+TEST(BaseDialogTest, SameTitleOrAlignmentDoesNotRepaint)
+{
+    CountingTitle title;
+    title.resize(200, 30);
+    title.show();
+    ASSERT_TRUE(ZelvioTest::WaitForUi([&] { return title.paints > 0; }));
+    const auto repaintsAfter = [&](const std::function<void()>& change) {
+        const int before = title.paints;
+        change();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return title.paints - before;
+    };
+    EXPECT_EQ(repaintsAfter([&] { title.SetTitle(QStringLiteral("Devices")); }), 1);
+    EXPECT_EQ(repaintsAfter([&] { title.SetTitle(QStringLiteral("Devices")); }), 0);
+    EXPECT_EQ(repaintsAfter([&] { title.SetAlignment(Qt::AlignCenter); }), 0);
+    EXPECT_EQ(repaintsAfter([&] { title.SetAlignment(Qt::AlignLeft); }), 1);
+    // Only the low 8 bits count: a vertical flag beyond them changes nothing.
+    EXPECT_EQ(repaintsAfter([&] { title.SetAlignment(Qt::AlignLeft | Qt::AlignBaseline); }), 0);
+}
