@@ -6,10 +6,17 @@
 #include "Public/CSingleton.h"
 #include "Public/StringResource.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QString>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 // Failures show texts as texts.
@@ -19,6 +26,35 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace ZelvioTest {
+
+// Runs the GUI event loop until the condition holds or the time-out passes.
+inline bool WaitForUi(const std::function<bool()>& condition, int timeoutMs = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return condition();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// Answers the next modal dialog as soon as it is up, so no test waits on one.
+inline void AnswerNextModal(std::function<void(QWidget*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, action]() {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        }
+    });
+    timer->start();
+}
 
 // A test whose application directory is a fresh folder and whose settings
 // start from no "Setup.xml"; both are put back afterwards.

@@ -1,5 +1,8 @@
 // One application object for the whole program, in a home of its own.
 #include <QApplication>
+#include <QFile>
+
+#include "Style/CZelvioStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -29,6 +33,27 @@ std::string IsolateEnvironment()
     return root;
 }
 
+// The default offscreen screen is smaller than the client accepts.
+void UseLargeOffscreenScreen(const std::string& root)
+{
+    if (root.empty() || qgetenv("QT_QPA_PLATFORM") != "offscreen")
+        return;
+    const std::string config = root + "/screens.json";
+    std::ofstream(config) << R"({"screens": [{"name": "screen0", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+                             R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.c_str());
+}
+
+// Widgets are tested in the look the client gives them.
+void InstallApplicationStyle(QApplication& application)
+{
+    QApplication::setStyle(new CZelvioStyle);
+    QFile sheet(QStringLiteral(":/qss/Zelvio.qss"));
+    if (sheet.open(QIODevice::ReadOnly))
+        application.setStyleSheet(QString::fromLatin1(sheet.readAll()));
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -37,9 +62,11 @@ int main(int argc, char** argv)
     // Test discovery runs at build time, without the test script's settings.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseLargeOffscreenScreen(root);
     int result;
     {
         QApplication application(argc, argv);
+        InstallApplicationStyle(application);
         testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }

@@ -8,6 +8,7 @@
 #include "Public/Utility.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
@@ -410,6 +411,18 @@ QPixmap QStringCovertPixmap(const QString& path)
     if (!pixmap.isNull())
         QPixmapCache::insert(path, pixmap);
     return pixmap;
+}
+
+QIcon CreateIconSet(const QString& fileName)
+{
+    static const char* const folders[] = {":/images/", ":/images/public/", ":/images/ControlPanel/",
+                                          ":/images/MenuBar/", ":/images/AlarmEvent/", ":/images/Tab/"};
+    for (const char* folder : folders) {
+        const QString path = QLatin1String(folder) + fileName;
+        if (QFile::exists(path))
+            return QIcon(path);
+    }
+    return QIcon();
 }
 
 }  // namespace qZelvio

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIcon>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -63,5 +64,8 @@ QString GetTargetPathFile(const QString& name);
 QStringList GetDragFiles(const QMimeData* data);
 // An image file through the application's pixmap cache.
 QPixmap QStringCovertPixmap(const QString& path);
+// The icon of a picture found by file name in the resource picture folders,
+// searched in a fixed order; a null icon when none holds it.
+QIcon CreateIconSet(const QString& fileName);
 
 }  // namespace qZelvio

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "CObjectSingleton.h"
+
+#include "Public/CHandle.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+
+// The one way any thread shows something to the operator outside its own
+// window: the warning box, the text and snapshot toasts, an entry of the event
+// list, or the text of a business object's last error. Calls from other
+// threads copy their arguments into queued signals and return at once; the
+// toasts and the box are only touched on the GUI thread, in call order.
+class CBusinessInterfaceMgr : public QObject, public CObjectSingleton<CBusinessInterfaceMgr> {
+    Q_OBJECT
+public:
+    explicit CBusinessInterfaceMgr(QObject* parent = nullptr);
+    ~CBusinessInterfaceMgr() override;
+
+    void ShowMessageInfo(const QString& strTitle, const QString& strContent, QWidget* pParent);
+    void ShowInformationAtScreenRightBottom(const QString& text, QWidget* parent, bool isPath);
+    void ShowSnapshotAtScreenRightBottom(const QString& path, QWidget* parent);
+    void HideInformation();
+    void ShowEventInformation(const QString& text, bool flag);
+    void ShowInfoAtRightBottomANDAddEvent(const QString& text, QWidget* parent, bool flag);
+    QString GetLastErrorInfo(uint32_t moduleCode, uint32_t errorCode, const QString& title, const QString& text) const;
+    void ShowLastErrorInfo(uint32_t moduleCode, uint32_t errorCode, const QString& title, const QString& text,
+                           QWidget* parent);
+
+    // A business object by pointer (null shows nothing) or by handle (an empty
+    // handle throws before anything is shown).
+    template <class T>
+    void ShowLastErrorInfo(T* object, const QString& title, const QString& text, QWidget* parent)
+    {
+        if (object)
+            ShowLastErrorCode(object->GetLastErrorCode(), title, text, parent);
+    }
+    template <class T>
+    void ShowLastErrorInfo(const Zelvio::CHandle<T>& object, const QString& title, const QString& text,
+                           QWidget* parent)
+    {
+        ShowLastErrorCode(object->GetLastErrorCode(), title, text, parent);
+    }
+
+    // The event list the entries go to; without one they are dropped. The
+    // receiver is called on the calling thread and hands the row over itself.
+    using EventSink = std::function<void(const QString& text, const QDateTime& time, bool flag)>;
+    static void SetEventSink(EventSink sink);
+
+signals:
+    void SignalShowInformationAtScreenRightBottom(QString, QWidget*, bool);
+    void SignalHideInformation();
+    void SignalShowSnapshotAtScreenRightBottom(QString, QWidget*);
+    void SignalShowMessageInfo(QString strTitle, QString strContent, QWidget* pParent);
+
+private slots:
+    void OnShowInformationAtScreenRightBottom(QString text, QWidget* parent, bool isPath);
+    void OnHideInformation();
+    void OnShowSnapshotAtScreenRightBottom(QString path, QWidget* parent);
+    void OnSignalShowMessageInfo(QString strTitle, QString strContent, QWidget* pParent);
+
+private:
+    void ShowLastErrorCode(uint64_t code, const QString& title, const QString& text, QWidget* parent);
+    // The parent travels as a plain pointer; it is used only while it is still
+    // a live widget of this thread.
+    static QWidget* LiveWidget(QWidget* widget);
+};

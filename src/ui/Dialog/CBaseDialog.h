@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+
+#include <memory>
+
+class QGridLayout;
+namespace Ui {
+class CBaseDialogClass;
+}
+
+// The frame of every dialog: frameless and modal, a painted title bar, a
+// content area for the derived dialog's form and an optional bottom row with
+// a left, a confirm and a cancel button. Escape never closes a dialog; Return
+// clicks the confirm button. A button with its behaviour turned off only
+// reports its click by a signal.
+class CBaseDialog : public QDialog {
+    Q_OBJECT
+public:
+    CBaseDialog(QWidget* parent = nullptr, bool showBottom = true, bool showConfirm = true,
+                bool showCancel = true, bool showLeft = false, bool keepTexts = false);
+    ~CBaseDialog() override;
+
+    QWidget* GetSetUpUiWidget();
+    bool SetContentWnd(QWidget* widget);
+    void SetTitle(const QString& title);
+    QString GetTitle() const;
+    void SetShowCloseBtn(bool show);
+    void SetShowOKBtn(bool show);
+    void SetShowCancelBtn(bool show);
+    void SetShowLeftBtn(bool show);
+    void SetCloseBtnBehavior(bool act) { m_bCloseBehavior = act; }
+    void SetOKBtnBehavior(bool act) { m_bConfirmBehavior = act; }
+    void SetCancleBtnBehavior(bool act) { m_bCancelBehavior = act; }
+    void SetLeftBtnText(const QString& text);
+    void SetConfirmBtnText(const QString& text);
+    void SetCancelBtnText(const QString& text);
+    void SetBottomVisible(bool visible);
+
+    // The height of the area that drags the dialog.
+    static constexpr int kTitleDragHeight = 32;
+
+signals:
+    void SignalLeftBtnClicked();
+    void ClickedOKBtnSig();
+    void ClickedCloseBtnSig();
+    void ClickedCancleBtnSig();
+
+public slots:
+    void SetOkBtnEnable(bool bEnabled);
+    void OnConfirmBtnClicked();
+    void OnCloseBtnClicked();
+    void OnCancleBtnClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    std::unique_ptr<Ui::CBaseDialogClass> m_pBaseUi;
+
+private:
+    int m_bDrag = 0;
+    QPoint m_pressPos;
+    bool m_bConfirmBehavior = true;
+    bool m_bCloseBehavior = true;
+    bool m_bCancelBehavior = true;
+    QGridLayout* m_pContentLayout = nullptr;
+};

@@ -1,0 +1,74 @@
+#include "ChaseDialog.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMovie>
+#include <QTimer>
+
+ChaseDialog::ChaseDialog(QWidget* parent, const QString& moviePath, const QString& title, bool showCancel)
+    : CBaseDialog(parent, showCancel, false, showCancel, false, true)
+{
+    SetTitle(title);
+    auto* layout = new QGridLayout(GetSetUpUiWidget());
+    m_pMovieLabel = new QLabel(GetSetUpUiWidget());
+    m_pMovieLabel->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_pMovieLabel, 0, 0);
+    m_pMovie = new QMovie(moviePath, QByteArray(), this);
+    m_pMovieLabel->setMovie(m_pMovie);
+    m_pMovie->start();
+    connect(this, &QDialog::rejected, this, &ChaseDialog::SignalCancel);
+    setFixedSize(280, 190);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    m_pCheckTimer = new QTimer(this);
+    connect(m_pCheckTimer, &QTimer::timeout, this, &ChaseDialog::UpdateInfo);
+    m_pCheckTimer->start(kCheckIntervalMs);
+}
+
+ChaseDialog::~ChaseDialog()
+{
+    m_pCheckTimer->stop();
+}
+
+void ChaseDialog::OnImmediatelyStopChase()
+{
+    m_iCloseRequest = 1;
+    accept();
+}
+
+void ChaseDialog::SetStopChase()
+{
+    m_iCloseRequest = 1;
+}
+
+void ChaseDialog::OnSlotRejectChase()
+{
+    m_iCloseRequest = 0;
+}
+
+void ChaseDialog::OnImmediatelyStartChase()
+{
+    exec();
+}
+
+void ChaseDialog::UpdateInfo()
+{
+    const int request = m_iCloseRequest;
+    m_iCloseRequest = -1;
+    if (request == 0)
+        reject();
+    else if (request == 1)
+        accept();
+}
+
+void ChaseDialog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        return;
+    default:
+        CBaseDialog::keyPressEvent(event);
+    }
+}

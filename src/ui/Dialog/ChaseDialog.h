@@ -1,0 +1,45 @@
+#pragma once
+
+#include "CBaseDialog.h"
+
+class QLabel;
+class QMovie;
+class QTimer;
+
+// The modal wait dialog in front of a worker's long job. The worker closes it
+// by queued signals: at once, or at the next check every 500 ms, where the
+// last request given since the previous check wins. Its closing says nothing
+// about the worker: the caller stops or waits for the worker before it reads
+// the worker's results. Return, Enter and Select do not end it: the hidden
+// confirm button would report a job as finished that still runs.
+class ChaseDialog : public CBaseDialog {
+    Q_OBJECT
+public:
+    ChaseDialog(QWidget* parent, const QString& moviePath, const QString& title, bool showCancel);
+    ~ChaseDialog() override;
+
+    // -1 none, 0 reject, 1 accept at the next check.
+    int CloseRequest() const { return m_iCloseRequest; }
+    void SetCloseRequest(int request) { m_iCloseRequest = request; }
+
+    static constexpr int kCheckIntervalMs = 500;
+
+signals:
+    void SignalCancel();
+
+public slots:
+    void OnImmediatelyStopChase();
+    void SetStopChase();
+    void OnSlotRejectChase();
+    void OnImmediatelyStartChase();
+    void UpdateInfo();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int m_iCloseRequest = -1;
+    QTimer* m_pCheckTimer = nullptr;
+    QLabel* m_pMovieLabel = nullptr;
+    QMovie* m_pMovie = nullptr;
+};

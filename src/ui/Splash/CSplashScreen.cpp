@@ -1,0 +1,41 @@
+#include "CSplashScreen.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+CSplashScreen::CSplashScreen(const QPixmap& picture) : QSplashScreen(picture) {}
+
+void CSplashScreen::SetMessageInfo(const QString& message, Qt::Alignment alignment, const QColor& colour)
+{
+    m_strMessage = message;
+    m_alignment = alignment;
+    m_color = colour;
+    PaintNow();
+}
+
+void CSplashScreen::SetVersionInfo(const QString& text)
+{
+    m_strVersion = text;
+    PaintNow();
+}
+
+void CSplashScreen::PaintNow()
+{
+    repaint();
+    // The caller goes on with long work on this thread; input waits for it.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void CSplashScreen::drawContents(QPainter* painter)
+{
+    const int width = this->width();
+    painter->save();
+    painter->setPen(m_color);
+    painter->drawText(MessageRect(width), int(m_alignment), m_strMessage);
+    painter->restore();
+    painter->drawText(VersionRect(width), Qt::AlignLeft | Qt::AlignVCenter, m_strVersion);
+}
+
+void CSplashScreen::mousePressEvent(QMouseEvent*)
+{
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QProxyStyle>
+#include <QStyleOption>
+
+// The client's widget style over Fusion: progress bars and horizontal sliders
+// drawn from pictures, item-view selection as a picture behind the icon, and
+// no focus rectangles or styled-panel frames. The style sheet draws on top.
+class CZelvioStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    CZelvioStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                         const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget = nullptr) const override;
+
+private:
+    void DrawProgressGroove(const QStyleOptionProgressBar* option, QPainter* painter, const QWidget* widget) const;
+    void DrawSliderTicks(const QStyleOptionSlider* option, QPainter* painter, const QWidget* widget) const;
+};

@@ -1,0 +1,69 @@
+#include "CSnapshotInfoWnd.h"
+
+#include "ui_CInformationDlg.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QPixmap>
+#include <QPointer>
+
+namespace {
+
+QPointer<CSnapshotInfoWnd> g_snapshot;
+CSnapshotInfoWnd::Viewer g_viewer;
+
+}  // namespace
+
+CSnapshotInfoWnd::CSnapshotInfoWnd(QWidget* parent) : CInformationDlg(parent)
+{
+    SetPixLabelVisible(true);
+    SetTextLabelOpenExternalLinks(true);
+}
+
+void CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(const QString& filePath, QWidget* parent)
+{
+    QWidget* window = ToastWindow(parent);
+    if (g_snapshot) {
+        g_snapshot->Adopt(window);
+    } else {
+        g_snapshot = new CSnapshotInfoWnd(window);
+        g_snapshot->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    CSnapshotInfoWnd* toast = g_snapshot;
+    toast->MoveToCorner(parent);
+    toast->SetFilePath(filePath);
+    toast->show();
+    toast->ReStartTime();
+}
+
+CSnapshotInfoWnd* CSnapshotInfoWnd::Instance()
+{
+    return g_snapshot;
+}
+
+void CSnapshotInfoWnd::SetViewer(Viewer viewer)
+{
+    g_viewer = std::move(viewer);
+}
+
+void CSnapshotInfoWnd::SetFilePath(const QString& filePath)
+{
+    m_strFilePath = filePath;
+    const QFontMetrics metrics(font());
+    const QString shown = metrics.elidedText(filePath, Qt::ElideRight,
+                                             m_pUi->m_pLabelPath->contentsRect().width() - 8,
+                                             Qt::TextShowMnemonic);
+    m_pUi->m_pLabelPath->setHtml(FolderLink(filePath, shown, "color: rgb(255, 255, 255);"));
+    const QPixmap picture(filePath);
+    m_pUi->m_pLabelPic->setPixmap(QFileInfo::exists(filePath) && !picture.isNull()
+                                      ? picture
+                                      : QPixmap(QStringLiteral(":/images/Import/importStream.png")));
+}
+
+void CSnapshotInfoWnd::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (g_viewer)
+        g_viewer(parentWidget(), m_strFilePath);
+    hide();
+    CInformationDlg::mouseDoubleClickEvent(event);
+}

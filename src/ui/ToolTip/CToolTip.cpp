@@ -1,0 +1,102 @@
+#include "CToolTip.h"
+
+#include "CToolLabel.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QPalette>& TipPalette()
+{
+    static std::unique_ptr<QPalette> palette;
+    return palette;
+}
+
+}  // namespace
+
+void CToolTip::showText(const QPoint& globalPos, const QString& text, QWidget* widget)
+{
+    showText(globalPos, text, widget, QRect());
+}
+
+void CToolTip::showText(const QPoint& globalPos, const QString& text, QWidget* widget, const QRect& rect)
+{
+    Show(globalPos, text, widget, rect, "ctooltip_label");
+}
+
+void CToolTip::ShowTextUpdatabel(const QPoint& globalPos, const QString& text, QWidget* widget)
+{
+    Show(globalPos, text, widget, QRect(), "CTooltipLabel");
+}
+
+void CToolTip::Show(const QPoint& globalPos, const QString& text, QWidget* widget, const QRect& rect,
+                    const char* objectName)
+{
+    CToolLabel* current = CToolLabel::Current();
+    if (current && current->isVisible()) {
+        if (text.isEmpty()) {
+            current->hideTip();
+            return;
+        }
+        const QPoint localPos = widget ? widget->mapFromGlobal(globalPos) : globalPos;
+        if (current->tipChanged(localPos, text, widget)) {
+            current->reuseTip(text);
+            current->setTipRect(widget, rect);
+            current->placeTip(globalPos, widget);
+        }
+        return;
+    }
+    if (text.isEmpty())
+        return;
+    auto* tip = new CToolLabel(text, widget);
+    tip->setTipRect(widget, rect);
+    tip->placeTip(globalPos, widget);
+    tip->setObjectName(QLatin1String(objectName));
+    tip->show();
+}
+
+void CToolTip::HideTipImmediately()
+{
+    CToolLabel* current = CToolLabel::Current();
+    if (current && current->isVisible())
+        current->hide();
+}
+
+bool CToolTip::isVisible()
+{
+    CToolLabel* current = CToolLabel::Current();
+    return current && current->isVisible();
+}
+
+QString CToolTip::text()
+{
+    CToolLabel* current = CToolLabel::Current();
+    return current ? current->text() : QString();
+}
+
+QFont CToolTip::font()
+{
+    return QApplication::font("CToolLabel");
+}
+
+void CToolTip::setFont(const QFont& font)
+{
+    QApplication::setFont(font, "CToolLabel");
+}
+
+QPalette CToolTip::palette()
+{
+    std::unique_ptr<QPalette>& palette = TipPalette();
+    if (!palette)
+        palette = std::make_unique<QPalette>(QApplication::palette());
+    return *palette;
+}
+
+void CToolTip::setPalette(const QPalette& palette)
+{
+    TipPalette() = std::make_unique<QPalette>(palette);
+    if (CToolLabel* current = CToolLabel::Current())
+        current->setPalette(palette);
+}

@@ -1,0 +1,99 @@
+// The splash screen paints every message at once and ignores clicks.
+#include "Splash/CSplashScreen.h"
+
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QPixmap Picture()
+{
+    QPixmap picture(400, 360);
+    picture.fill(Qt::white);
+    return picture;
+}
+
+// The leftmost column in the band of rows that holds a dark pixel, or -1.
+int LeftmostInk(const QImage& image, int top, int bottom)
+{
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = top; y <= bottom; ++y)
+            if (qGray(image.pixel(x, y)) < 128)
+                return x;
+    return -1;
+}
+
+bool InkInRows(const QImage& image, int top, int bottom)
+{
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(SplashTest, ClickLeavesItOnScreen)
+{
+    CSplashScreen splash(Picture());
+    splash.show();
+    QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(splash.isVisible());
+}
+
+TEST(SplashTest, MessageStartsInItsBandAndIsClippedToIt)
+{
+    CSplashScreen splash(Picture());
+    splash.show();
+    QFont font = splash.font();
+    font.setPixelSize(30);
+    splash.setFont(font);
+    splash.SetMessageInfo(QStringLiteral("Loading pages\nsecond line\nthird line"), Qt::AlignLeft | Qt::AlignTop,
+                          Qt::black);
+    const QImage image = splash.grab().toImage();
+    const QRect band = CSplashScreen::MessageRect(splash.width());
+    const int left = LeftmostInk(image, band.top(), band.bottom());
+    EXPECT_GE(left, 24);
+    EXPECT_LE(left, 30);
+    EXPECT_FALSE(InkInRows(image, band.bottom() + 1, image.height() - 1)) << "clipped to 40 pixels";
+    EXPECT_FALSE(InkInRows(image, 0, band.top() - 1));
+
+    splash.SetMessageInfo(QStringLiteral("Next"), Qt::AlignCenter, Qt::black);
+    EXPECT_EQ(splash.Message(), "Next");
+    const QImage next = splash.grab().toImage();
+    EXPECT_GT(LeftmostInk(next, band.top(), band.bottom()), 100) << "centred";
+}
+
+namespace {
+
+// Records each message as it is painted.
+class RecordingSplash : public CSplashScreen {
+public:
+    using CSplashScreen::CSplashScreen;
+    QStringList painted;
+
+protected:
+    void drawContents(QPainter* painter) override
+    {
+        painted << Message();
+        CSplashScreen::drawContents(painter);
+    }
+};
+
+}  // namespace
+
+TEST(SplashTest, MessagesSetInARowAreEachPainted)
+{
+    RecordingSplash splash(Picture());
+    splash.show();
+    splash.painted.clear();
+    // No return to the event loop in between, as during start-up.
+    splash.SetMessageInfo(QStringLiteral("Loading devices"), Qt::AlignLeft, Qt::black);
+    splash.SetMessageInfo(QStringLiteral("Loading pages"), Qt::AlignLeft, Qt::black);
+    ASSERT_GE(splash.painted.size(), 2);
+    EXPECT_TRUE(splash.painted.contains(QStringLiteral("Loading devices")));
+    EXPECT_EQ(splash.painted.back(), "Loading pages");
+}

@@ -1,0 +1,147 @@
+// The text and snapshot toasts at the lower right of the screen.
+#include "Toast/CInformationDlg.h"
+#include "Toast/CSnapshotInfoWnd.h"
+
+#include "UiTestSupport.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using ZelvioTest::WaitForUi;
+
+namespace {
+
+class ToastTest : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        delete CInformationDlg::Instance();
+        delete CSnapshotInfoWnd::Instance();
+    }
+    static QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+};
+
+}  // namespace
+
+TEST_F(ToastTest, HideBeforeAnyToastDoesNothing)
+{
+    ASSERT_EQ(CInformationDlg::Instance(), nullptr);
+    CInformationDlg::HideInformation();
+    EXPECT_EQ(CInformationDlg::Instance(), nullptr);
+}
+
+TEST_F(ToastTest, SitsInTheLowerRightCornerAndIsReused)
+{
+    QWidget window;
+    window.show();
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Recording started."), &window, false);
+    CInformationDlg* toast = CInformationDlg::Instance();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(toast->isVisible());
+    EXPECT_EQ(toast->parentWidget(), &window);
+    EXPECT_EQ(toast->size(), QSize(200, 150));
+    EXPECT_EQ(toast->frameGeometry().bottomRight(), Area().bottomRight() - QPoint(1, 1));
+    EXPECT_TRUE(Area().contains(toast->frameGeometry()));
+
+    EXPECT_TRUE(toast->IsHideTimerActive());
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Recording stopped."), &window, false);
+    EXPECT_EQ(CInformationDlg::Instance(), toast) << "a second toast reuses the window";
+    EXPECT_EQ(toast->FieldPlainText(), "Recording stopped.");
+    EXPECT_GT(toast->HideTimerRemaining(), CInformationDlg::kShowMs - 500);
+
+    CInformationDlg::HideInformation();
+    EXPECT_FALSE(toast->isVisible());
+    EXPECT_EQ(CInformationDlg::Instance(), toast) << "hidden, not closed";
+}
+
+TEST_F(ToastTest, StaysWhileThePointerRestsOnIt)
+{
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Note"), nullptr, false);
+    CInformationDlg* toast = CInformationDlg::Instance();
+    ASSERT_NE(toast, nullptr);
+    QCursor::setPos(toast->geometry().center());
+    if (QCursor::pos() != toast->geometry().center())
+        GTEST_SKIP() << "the platform does not move the pointer";
+    toast->OnClose();
+    EXPECT_TRUE(toast->isVisible());
+    EXPECT_TRUE(toast->IsHideTimerActive());
+    QCursor::setPos(Area().topLeft());
+    toast->OnClose();
+    EXPECT_FALSE(toast->isVisible());
+}
+
+TEST_F(ToastTest, NamesHoldingMarkupAreShownLiterally)
+{
+    const QString name = QStringLiteral("Camera <b>Gate</b> & \"Yard\" <a href='x'>y</a>");
+    CInformationDlg::ShowInformationAtScreenRightBottom(name + " went off line.", nullptr, false);
+    EXPECT_EQ(CInformationDlg::Instance()->FieldPlainText(), name + " went off line.");
+}
+
+TEST_F(ToastTest, PathIsALinkToItsFolder)
+{
+    struct Case {
+        const char* path;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"/data/clips/Gate 1/clip.mp4", "/data/clips/Gate 1"},
+        {"/data/a#b?c/<b>x&amp;.mp4", "/data/a#b?c"},
+        {"nofolder.mp4", "nofolder.mp4"},  // without "/" the whole text
+    };
+    for (const Case& c : cases) {
+        const QString path = QString::fromUtf8(c.path);
+        CInformationDlg::ShowInformationAtScreenRightBottom(path, nullptr, true);
+        CInformationDlg* toast = CInformationDlg::Instance();
+        EXPECT_EQ(toast->FieldPlainText(), path);
+        const QString html = toast->FieldHtml();
+        const QRegularExpressionMatch href = QRegularExpression("href=\"([^\"]+)\"").match(html);
+        ASSERT_TRUE(href.hasMatch()) << html.toStdString();
+        const QUrl url(href.captured(1));
+        EXPECT_EQ(url.toLocalFile(), QString::fromUtf8(c.folder)) << c.path;
+    }
+}
+
+TEST_F(ToastTest, NewToastAfterItsWindowWasDestroyed)
+{
+    auto* window = new QWidget;
+    window->show();
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("first"), window, false);
+    ASSERT_NE(CInformationDlg::Instance(), nullptr);
+    delete window;
+    EXPECT_EQ(CInformationDlg::Instance(), nullptr);
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("second"), nullptr, false);
+    ASSERT_NE(CInformationDlg::Instance(), nullptr);
+    EXPECT_EQ(CInformationDlg::Instance()->parentWidget(), nullptr);
+}
+
+TEST_F(ToastTest, SnapshotOfAMissingFileShowsTheSubstituteAndALink)
+{
+    ZelvioTest::TempDir dir;
+    const QString path = QString::fromStdString(dir.File("gone.jpg"));
+    CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(path, nullptr);
+    CSnapshotInfoWnd* toast = CSnapshotInfoWnd::Instance();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_NE(static_cast<CInformationDlg*>(toast), CInformationDlg::Instance()) << "a kind of its own";
+    auto* picture = toast->findChild<QLabel*>(QStringLiteral("m_pLabelPic"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->isHidden());
+    EXPECT_EQ(picture->pixmap().toImage(), QPixmap(QStringLiteral(":/images/Import/importStream.png")).toImage());
+    EXPECT_TRUE(toast->FieldHtml().contains(QUrl::fromLocalFile(QString::fromStdString(dir.Path().string())).toString()));
+
+    QString viewed;
+    CSnapshotInfoWnd::SetViewer([&](QWidget*, const QString& file) { viewed = file; });
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(toast, &click);
+    CSnapshotInfoWnd::SetViewer(nullptr);
+    EXPECT_EQ(viewed, path);
+    EXPECT_FALSE(toast->isVisible());
+}

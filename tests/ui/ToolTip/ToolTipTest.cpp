@@ -1,0 +1,119 @@
+// The client's tooltip: lifetime by length, placement, updates in place.
+#include "ToolTip/CToolLabel.h"
+#include "ToolTip/CToolTip.h"
+
+#include "UiTestSupport.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+using ZelvioTest::WaitForUi;
+
+namespace {
+
+class ToolTipTest : public testing::Test {
+protected:
+    void TearDown() override { delete CToolLabel::Current(); }
+    static QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+};
+
+}  // namespace
+
+TEST_F(ToolTipTest, LifetimeGrowsWithTheText)
+{
+    EXPECT_EQ(CToolLabel::ExpireIntervalFor(QString(100, 'a')), 8000);
+    EXPECT_EQ(CToolLabel::ExpireIntervalFor(QString(150, 'a')), 10000);
+    EXPECT_EQ(CToolLabel::ExpireIntervalFor(QString()), 8000);
+    CToolTip::showText(QPoint(100, 100), QString(150, 'a'));
+    ASSERT_NE(CToolLabel::Current(), nullptr);
+    EXPECT_TRUE(CToolLabel::Current()->IsExpireTimerActive());
+    EXPECT_EQ(CToolLabel::Current()->ExpireInterval(), 10000);
+}
+
+TEST_F(ToolTipTest, StaysInsideTheAvailableAreaAtEveryEdge)
+{
+    const QRect area = Area();
+    const QString text = QStringLiteral("The name may not contain any of \\ / : * ? \" < > |");
+    const QPoint points[] = {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight(),
+                             QPoint(area.center().x(), area.bottom()), QPoint(area.right(), area.center().y()),
+                             area.topLeft() - QPoint(50, 50), area.bottomRight() + QPoint(50, 50)};
+    for (const QPoint& point : points) {
+        CToolTip::showText(point, text);
+        CToolLabel* tip = CToolLabel::Current();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_TRUE(area.contains(tip->geometry())) << point.x() << "," << point.y() << " " << tip->x() << "," << tip->y() << " " << tip->width() << "x" << tip->height() << " in " << area.width() << "x" << area.height() << " " << tip->geometry().x() << "," << tip->geometry().y();
+        CToolTip::HideTipImmediately();
+    }
+    // Near the right edge left of the point, near the bottom above it.
+    CToolTip::showText(QPoint(area.right() - 5, 300), text);
+    CToolLabel* tip = CToolLabel::Current();
+    EXPECT_EQ(tip->x(), area.right() - 5 + 2 - 4 - tip->width());
+    CToolTip::HideTipImmediately();
+    CToolTip::showText(QPoint(300, area.bottom() - 5), text);
+    tip = CToolLabel::Current();
+    EXPECT_EQ(tip->y(), area.bottom() - 5 + 16 - 24 - tip->height());
+    // In the open: 2 right and 16 below the point.
+    CToolTip::HideTipImmediately();
+    CToolTip::showText(QPoint(300, 300), text);
+    EXPECT_EQ(CToolLabel::Current()->pos(), QPoint(302, 316));
+}
+
+TEST_F(ToolTipTest, UpdatesInPlaceAndClosesOnEmptyText)
+{
+    QWidget owner;
+    owner.resize(200, 100);
+    owner.show();
+    const QRect rect(0, 0, 100, 50);
+    CToolTip::showText(owner.mapToGlobal(QPoint(10, 10)), QStringLiteral("first"), &owner, rect);
+    CToolLabel* tip = CToolLabel::Current();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->objectName(), "ctooltip_label");
+    const QPoint placed = tip->pos();
+
+    // Same text, owner and a position inside the rectangle: nothing changes.
+    CToolTip::showText(owner.mapToGlobal(QPoint(20, 20)), QStringLiteral("first"), &owner, rect);
+    EXPECT_EQ(CToolLabel::Current(), tip);
+    EXPECT_EQ(tip->pos(), placed);
+    // Outside the rectangle: placed again.
+    CToolTip::showText(owner.mapToGlobal(QPoint(150, 80)), QStringLiteral("first"), &owner, rect);
+    EXPECT_NE(tip->pos(), placed);
+    // A new text updates the visible tip without closing it.
+    CToolTip::showText(owner.mapToGlobal(QPoint(20, 20)), QStringLiteral("second"), &owner, rect);
+    EXPECT_EQ(CToolLabel::Current(), tip);
+    EXPECT_TRUE(CToolTip::isVisible());
+    EXPECT_EQ(CToolTip::text(), "second");
+
+    CToolTip::showText(QPoint(20, 20), QString(), &owner);
+    EXPECT_TRUE(tip->IsHideTimerActive());
+    EXPECT_TRUE(CToolTip::isVisible()) << "closes 300 ms later";
+    ASSERT_TRUE(WaitForUi([] { return CToolLabel::Current() == nullptr; }, 3000));
+}
+
+TEST_F(ToolTipTest, NullOwnerIsRefusedWhileARectangleIsStored)
+{
+    QWidget owner;
+    CToolTip::ShowTextUpdatabel(QPoint(100, 100), QStringLiteral("tip"), &owner);
+    CToolLabel* tip = CToolLabel::Current();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->objectName(), "CTooltipLabel");
+    tip->setTipRect(&owner, QRect(0, 0, 10, 10));
+    tip->setTipRect(nullptr, QRect(0, 0, 20, 20));
+    EXPECT_EQ(tip->Owner(), &owner);
+    EXPECT_EQ(tip->TipRect(), QRect(0, 0, 10, 10));
+}
+
+TEST_F(ToolTipTest, WindowActivationClosesTheTip)
+{
+    CToolTip::showText(QPoint(100, 100), QStringLiteral("tip"));
+    ASSERT_TRUE(CToolTip::isVisible());
+    QWidget other;
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&other, &activate);
+    EXPECT_FALSE(CToolTip::isVisible());
+    ASSERT_TRUE(WaitForUi([] { return CToolLabel::Current() == nullptr; }, 3000));
+    // After hiding, the next tip is a new window.
+    CToolTip::showText(QPoint(100, 100), QStringLiteral("again"));
+    EXPECT_TRUE(CToolTip::isVisible());
+}
