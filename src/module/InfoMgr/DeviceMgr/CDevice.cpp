@@ -128,52 +128,63 @@ bool CDevice::Login()
         return false;
     }
 
-    const uint16_t deviceType = info.deviceType;
-    if (!CSingleton<CDeviceAbilityMgr>::Instance()->IsEncodeDevice(deviceType)) {
-        AbandonLogin(userId);
-        SetLastErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, ERROR_NOT_ENCODER);
-        return false;
-    }
+    // A database failure leaves by exception; the SDK login and the tunnels
+    // made for it must not outlive it.
+    try {
+        const uint16_t deviceType = info.deviceType;
+        if (!CSingleton<CDeviceAbilityMgr>::Instance()->IsEncodeDevice(deviceType)) {
+            AbandonLogin(userId);
+            SetLastErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, ERROR_NOT_ENCODER);
+            return false;
+        }
 
-    const std::string serial = FieldText(info.serialNumber, sizeof(info.serialNumber));
-    if (CDeviceDataProcess::IsIdentifierExistWithoutLSH(serial, m_struDevice.LSH)) {
-        AbandonLogin(userId);
-        SetLastErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, ERROR_DEVICE_EXISTS);
-        return false;
-    }
+        const std::string serial = FieldText(info.serialNumber, sizeof(info.serialNumber));
+        if (CDeviceDataProcess::IsIdentifierExistWithoutLSH(serial, m_struDevice.LSH)) {
+            AbandonLogin(userId);
+            SetLastErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, ERROR_DEVICE_EXISTS);
+            return false;
+        }
 
-    bool rowChanged = false;
-    m_bySupport = info.supportFlags;
-    m_struDevice.DVRType = deviceType;
-    if (loginType == LoginType::PRIVATE_DOMAIN || loginType == LoginType::PRIVATE_DOMAIN_EX) {
-        CopyText(m_struDevice.Address, resolvedAddress);
-        if (resolvedPort != m_struDevice.Port) {
-            m_struDevice.Port = resolvedPort;
+        bool rowChanged = false;
+        m_bySupport = info.supportFlags;
+        m_struDevice.DVRType = deviceType;
+        if (loginType == LoginType::PRIVATE_DOMAIN || loginType == LoginType::PRIVATE_DOMAIN_EX) {
+            CopyText(m_struDevice.Address, resolvedAddress);
+            if (resolvedPort != m_struDevice.Port) {
+                m_struDevice.Port = resolvedPort;
+                rowChanged = true;
+            }
+        }
+        if (strncmp(m_struDevice.Identifier, serial.c_str(), 256) != 0) {
+            CopyText(m_struDevice.Identifier, serial);
             rowChanged = true;
         }
-    }
-    if (strncmp(m_struDevice.Identifier, serial.c_str(), 256) != 0) {
-        CopyText(m_struDevice.Identifier, serial);
-        rowChanged = true;
-    }
 
-    const unsigned int analog = info.analogChannelCount;
-    const unsigned int ip = info.ipChannelCount;
-    const unsigned int zero = info.zeroChannelCount;
-    if (analog != m_struDevice.RealChanNum || ip != m_struDevice.RealIpChanNum || zero != m_struDevice.ZeroChanNum) {
-        m_struDevice.RealChanNum = analog;
-        m_struDevice.RealIpChanNum = ip;
-        m_struDevice.ZeroChanNum = zero;
-        RecreateChannels(lock);
-        CDeviceDataProcess::Update(m_struDevice);
-    } else if (rowChanged) {
-        CDeviceDataProcess::Update(m_struDevice);
-    }
+        const unsigned int analog = info.analogChannelCount;
+        const unsigned int ip = info.ipChannelCount;
+        const unsigned int zero = info.zeroChannelCount;
+        if (analog != m_struDevice.RealChanNum || ip != m_struDevice.RealIpChanNum || zero != m_struDevice.ZeroChanNum) {
+            m_struDevice.RealChanNum = analog;
+            m_struDevice.RealIpChanNum = ip;
+            m_struDevice.ZeroChanNum = zero;
+            RecreateChannels(lock);
+            CDeviceDataProcess::Update(m_struDevice);
+        } else if (rowChanged) {
+            CDeviceDataProcess::Update(m_struDevice);
+        }
 
-    GetDiskInfoFormSDK(userId);
-    m_lUserID = userId;
-    OnlineChannels(userId, analog, ip, info.firstChannel, lock);
-    m_bOnline = true;
+        GetDiskInfoFormSDK(userId);
+        m_lUserID = userId;
+        OnlineChannels(userId, analog, ip, info.firstChannel, lock);
+        m_bOnline = true;
+
+    } catch (...) {
+        if (!lock.owns_lock())
+            lock.lock();
+        if (!m_bOnline)
+            AbandonLogin(userId);
+        throw;
+    }
 
     const std::string name = m_struDevice.Name;
     lock.unlock();

@@ -274,3 +274,90 @@ TEST_F(DeviceTest, ChannelEnableAndDisableNotifyOnlyOnChange)
     EXPECT_TRUE(channel.SetPTZSpeed(7));
     EXPECT_EQ(states.States().size(), 2u);
 }
+
+TEST_F(DeviceTest, RefreshFindsIPAlarmInputsWhenAnIPChannelChanged)
+{
+    tagDeviceData row = StoredDevice("lobby", LoginType::IP_ADDRESS, "127.0.0.2");
+    CDevice device(row);
+    ASSERT_TRUE(device.Login());
+    std::vector<CHandle<CAlarmIn>> alarmIns;
+    device.GetAlarmIns(alarmIns);
+    EXPECT_TRUE(alarmIns.empty());
+
+    // Nothing changed: no alarm input is asked for.
+    CorlinkSim_ResetCallCounts();
+    StateRecorder<CDevice> states(&device);
+    EXPECT_TRUE(device.RefreshDevice());
+    EXPECT_TRUE(states.States().empty());
+    device.GetAlarmIns(alarmIns);
+    EXPECT_TRUE(alarmIns.empty());
+
+    ASSERT_TRUE(CorlinkSim_SetChannelOnline("dvr", true, 2, false));
+    EXPECT_TRUE(device.RefreshDevice());
+    EXPECT_EQ(states.States(), std::vector<int>({ 6 }));
+    device.GetAlarmIns(alarmIns);
+    ASSERT_EQ(alarmIns.size(), 2u);
+    EXPECT_EQ(alarmIns[0]->m_uNumber, 32u);
+    EXPECT_EQ(alarmIns[0]->m_strName, "Gate");
+    EXPECT_EQ(alarmIns[0]->m_type, CAlarmIn::TYPE_IP);
+    EXPECT_EQ(alarmIns[0]->m_channelNos, std::vector<unsigned int>({ 1, 2 }));
+    EXPECT_EQ(alarmIns[1]->m_uNumber, 33u);
+    EXPECT_EQ(alarmIns[1]->m_strName.rfind("lobby_", 0), 0u) << alarmIns[1]->m_strName;
+    EXPECT_EQ(alarmIns[1]->m_channelNos, std::vector<unsigned int>({ 2 }));
+
+    // A later change keeps the same alarm inputs.
+    ASSERT_TRUE(CorlinkSim_SetChannelOnline("dvr", true, 2, true));
+    StateRecorder<CAlarmIn> gate(alarmIns[0].CurrentLink());
+    EXPECT_TRUE(device.RefreshDevice());
+    std::vector<CHandle<CAlarmIn>> again;
+    device.GetAlarmIns(again);
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[0], alarmIns[0]);
+    EXPECT_TRUE(gate.States().empty());
+
+    EXPECT_FALSE(device.SetAlarmInName("", 32));
+    EXPECT_FALSE(device.SetAlarmInName("Door", 40));
+    states.Clear();
+    EXPECT_TRUE(device.SetAlarmInName("Door", 32));
+    EXPECT_EQ(alarmIns[0]->m_strName, "Door");
+    EXPECT_EQ(states.States(), std::vector<int>({ 7 }));
+
+    // Logout deletes them.
+    device.Logout();
+    EXPECT_TRUE(alarmIns[0].Empty());
+    EXPECT_TRUE(alarmIns[1].Empty());
+}
+
+TEST_F(DeviceTest, NetworkDisksAreReadAtLogin)
+{
+    tagDeviceData row = StoredDevice("lobby", LoginType::IP_ADDRESS, "127.0.0.2");
+    CDevice device(row);
+    ASSERT_TRUE(device.Login());
+    ASSERT_EQ(device.m_mapNetDisks.size(), 2u);
+    EXPECT_STREQ(device.m_mapNetDisks.at(0).serverAddress, "127.0.0.70");
+    EXPECT_STREQ(device.m_mapNetDisks.at(1).directory, "/export/b");
+    std::vector<CHandle<CChannel>> channels;
+    device.GetAllChannels(channels);
+    EXPECT_EQ(&channels[0]->GetHostDeviceNetDiskInfo(), &device.m_mapNetDisks);
+    device.Logout();
+    EXPECT_TRUE(device.m_mapNetDisks.empty());
+}
+
+TEST_F(DeviceTest, HandCountsRebuildTheListOfAnOfflineDeviceOnly)
+{
+    tagDeviceData row = StoredDevice("lobby", LoginType::IP_ADDRESS, "127.0.0.2");
+    CDevice device(row);
+    EXPECT_TRUE(device.SetOfflineChannels(2, 1));
+    const std::vector<View> byHand = { { "Camera01", 0, 1 }, { "Camera02", 0, 2 }, { "IPCamera01", 1, 33 } };
+    EXPECT_EQ(Channels(device), byHand);
+    EXPECT_TRUE(device.HasInputChannels());
+    tagDeviceData stored = ReadRow(row.LSH);
+    EXPECT_EQ(stored.InputChanNum, 2u);
+    EXPECT_EQ(stored.InputIpChanNum, 1u);
+
+    // The hand counts win over what the device reports.
+    ASSERT_TRUE(device.Login());
+    EXPECT_EQ(Channels(device).size(), 4u);  // and the zero channel
+    EXPECT_FALSE(device.SetOfflineChannels(4, 2));
+    EXPECT_EQ(device.GetLastErrorCode(), Code(CErrorMgr::SUB_OWN, 0x10101));
+}

@@ -26,9 +26,14 @@ inline const char* DeviceWorld()
   <resolveServer address="127.0.0.60" ports="80 7071" domain="ipserver.zelvio.sim"/>
   <device id="dvr" type="1" profile="dvr" serial="ZV-T-DVR" address="127.0.0.2" port="8000"
           domain="dvr.zelvio.sim" password="Secret-1" analog="4" ip="2" zero="1" firstChannel="1"
-          firstIpChannel="33"/>
+          firstIpChannel="33">
+    <ipAlarmIn ipDevice="1" input="1" name="Gate" linked="0 1"/>
+    <ipAlarmIn ipDevice="2" input="1" linked="1"/>
+    <netDisk address="127.0.0.70" directory="/export/a"/>
+    <netDisk address="127.0.0.71" directory="/export/b"/>
+  </device>
   <device id="byserial" type="1" profile="dvr" serial="ZV-T-SERIAL" address="127.0.0.5" port="8010"
-          password="Secret-1" analog="2">
+          password="Secret-1" analog="2" updateAvailable="yes">
     <register server="127.0.0.60" serial="ZV-T-SERIAL"/>
   </device>
   <device id="byname" type="1" profile="dvr" serial="ZV-T-NAME" address="127.0.0.7" port="8020"

@@ -314,3 +314,23 @@ TEST_F(DeviceTest, ClockAndFirmwareNeedALogin)
     EXPECT_FALSE(device.CheckTime());
     EXPECT_EQ(device.GetLastErrorCode(), Code(CErrorMgr::SUB_DEVICE_SDK, 2));
 }
+
+TEST_F(DeviceTest, UpgradeAsksForTheAvailableFirmware)
+{
+    tagDeviceData row = StoredDevice("branch", LoginType::IP_ADDRESS, "127.0.0.5", 8010);
+    CDevice device(row);
+    ASSERT_TRUE(device.Login());
+    StateRecorder<CDevice> states(&device);
+    EXPECT_TRUE(device.IsNeedUpdate());
+    EXPECT_TRUE(device.Upgrade());
+    EXPECT_EQ(states.States(), std::vector<int>({ 8, 10 }));
+    CORLINK_ONLINE_UPGRADECFG block {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("byserial", CORLINK_GET_ONLINE_UPGRADE, -1, &block, sizeof(block)));
+    EXPECT_EQ(block.updateFlags[3], 1);
+
+    // A failing read answers false and tells nobody.
+    states.Clear();
+    ASSERT_TRUE(CorlinkSim_SetRightsError("byserial", CORLINK_GET_ONLINE_UPGRADE, 2));
+    EXPECT_FALSE(device.IsNeedUpdate());
+    EXPECT_TRUE(states.States().empty());
+}
