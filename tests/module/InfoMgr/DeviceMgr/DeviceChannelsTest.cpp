@@ -361,3 +361,16 @@ TEST_F(DeviceTest, HandCountsRebuildTheListOfAnOfflineDeviceOnly)
     EXPECT_FALSE(device.SetOfflineChannels(4, 2));
     EXPECT_EQ(device.GetLastErrorCode(), Code(CErrorMgr::SUB_OWN, 0x10101));
 }
+
+TEST_F(DeviceTest, ADeviceWithOnlyZeroChannelsGetsNoChannels)
+{
+    ASSERT_TRUE(CorlinkSim_SetChannelCounts("dvr", 0, 0, 2));
+    tagDeviceData row = StoredDevice("lobby", LoginType::IP_ADDRESS, "127.0.0.2");
+    CDevice device(row);
+    StateRecorder<CDevice> states(&device);
+    ASSERT_TRUE(device.Login());
+    EXPECT_TRUE(Channels(device).empty());
+    EXPECT_EQ(StoredChannelCount(row.LSH), 0u);
+    EXPECT_EQ(states.States(), std::vector<int>({ 1 }));
+    EXPECT_EQ(ReadRow(row.LSH).ZeroChanNum, 2u);
+}

@@ -334,3 +334,66 @@ TEST_F(DeviceTest, UpgradeAsksForTheAvailableFirmware)
     EXPECT_FALSE(device.IsNeedUpdate());
     EXPECT_TRUE(states.States().empty());
 }
+
+namespace {
+
+// Reads the device from inside its notifications, as the models do.
+class ReadingObserver : public CObserver {
+public:
+    explicit ReadingObserver(CDevice* device) : m_device(device) { RegisterWith(device); }
+    void Update() override
+    {
+        std::vector<CHandle<CChannel>> channels;
+        m_device->GetEnableChannels(channels);
+        int state = m_device->GetState();
+        if (state == CDevice::STATE_LOGIN)
+            ++logins;
+        else if (state == CDevice::STATE_LOGOUT)
+            ++logouts;
+    }
+    std::atomic<int> logins { 0 };
+    std::atomic<int> logouts { 0 };
+
+private:
+    CDevice* m_device;
+};
+
+}  // namespace
+
+TEST_F(DeviceTest, LoginsLogoutsAndRefreshesFromManyThreadsStayConsistent)
+{
+    tagDeviceData row = StoredDevice("lobby", LoginType::IP_ADDRESS, "127.0.0.2");
+    auto device = std::make_unique<CDevice>(row);
+    ReadingObserver observer(device.get());
+    ASSERT_TRUE(device->Login());  // makes the channels
+    std::atomic<int> failures { 0 };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 15; ++i) {
+                if ((i + t) % 3 == 0) {
+                    device->Logout();
+                } else if ((i + t) % 3 == 1) {
+                    if (!device->Login())
+                        ++failures;
+                } else {
+                    device->RefreshDevice();
+                    std::vector<CHandle<CChannel>> channels;
+                    device->GetAllChannels(channels);
+                    if (channels.size() != 7)
+                        ++failures;
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(CorlinkSim_LoginCount("dvr"), device->m_bOnline ? 1 : 0);
+    // Every login that happened was followed by a logout, the last one by
+    // the destructor's.
+    device.reset();
+    EXPECT_EQ(CorlinkSim_LoginCount("dvr"), 0);
+    EXPECT_GT(observer.logins.load(), 0);
+    EXPECT_EQ(observer.logins.load(), observer.logouts.load());
+}
