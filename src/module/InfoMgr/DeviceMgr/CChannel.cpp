@@ -50,6 +50,8 @@ int CChannel::GetHostDeviceUserID() const
 
 std::string CChannel::GetHostDeviceIPAddr() const
 {
+    // A login writes the text; a copy taken under the device's lock is whole.
+    std::shared_lock<std::shared_mutex> lock(m_pDevice->m_dataMutex);
     return m_pDevice->m_strLoginAddress;
 }
 

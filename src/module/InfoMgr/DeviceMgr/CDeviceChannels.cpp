@@ -533,6 +533,9 @@ bool CDevice::RefreshIPAlarmIns(int userId, CORLINK_IPPARACFG_V40& ipPara, DataL
     const bool read
         = CORLINK_GetDVRConfig(userId, CORLINK_GET_IPALARMINCFG, 0, inputs.get(), sizeof(*inputs), nullptr) != 0;
     lock.lock();
+    // A logout while the lock was free has taken the alarm inputs away.
+    if (!m_bOnline)
+        return false;
     if (!read) {
         ZLOG(ERR, "[ov][CDevice::RefreshDevice]设备 %s 获取IP报警输入信息失败，：%s", m_struDevice.Name,
              SdkErrorText());
