@@ -131,6 +131,13 @@ int CorlinkSim_LoginCount(const std::string& id)
     return device ? int(Sessions::Instance().CountOf(device)) : -1;
 }
 
+int CorlinkSim_OpenTunnelCount()
+{
+    World& world = World::Instance();
+    std::lock_guard<std::mutex> lock(world.Mutex());
+    return int(world.OpenTunnelCount());
+}
+
 bool CorlinkSim_SetChannelCounts(const std::string& id, unsigned analog, unsigned ip, unsigned zero)
 {
     if (analog > 64 || ip > 64 || zero > 16)

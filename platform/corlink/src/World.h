@@ -80,6 +80,7 @@ public:
     uint32_t OpenTunnel(const std::string& deviceId, uint16_t remotePort, uint16_t* localPort);
     bool CloseTunnel(uint16_t localPort);
     void CloseAllTunnels();
+    size_t OpenTunnelCount() const { return m_tunnels.size(); }
 
 private:
     World() = default;

@@ -30,6 +30,8 @@ CORLINK_API bool CorlinkSim_FailNextLogin(const std::string& id, uint32_t error)
 // Returns how many broke (-1 for an unknown device).
 CORLINK_API int CorlinkSim_DropConnections(const std::string& id);
 CORLINK_API int CorlinkSim_LoginCount(const std::string& id);
+// Tunnels of the tunnel kit that are open now, to any device.
+CORLINK_API int CorlinkSim_OpenTunnelCount();
 
 // Channel layout; the IP parameters and device parameters follow (stored
 // versions of those two blocks are dropped).
