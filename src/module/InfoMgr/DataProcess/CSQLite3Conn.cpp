@@ -67,14 +67,23 @@ CSQLite3Conn::~CSQLite3Conn()
 
 void CSQLite3Conn::Open(const std::string& path)
 {
+    OpenWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+void CSQLite3Conn::OpenReadOnly(const std::string& path)
+{
+    OpenWith(path, SQLITE_OPEN_READONLY);
+}
+
+void CSQLite3Conn::OpenWith(const std::string& path, int flags)
+{
     Close();
     // One connection is shared by every thread: only the serialized mode
     // makes that sound.
     if (sqlite3_threadsafe() != 1)
         throw CSQlite3Error(SQLITE_MISUSE, "SQLite is not built for serialized use");
     sqlite3* db = nullptr;
-    int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                                 nullptr);
+    int result = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (result != SQLITE_OK) {
         int code = db ? sqlite3_extended_errcode(db) : result;
         std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(result);
