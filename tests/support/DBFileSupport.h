@@ -10,11 +10,11 @@
 
 namespace ZelvioTest {
 
-// Runs a text of statements; the SQLite error text, empty on success.
+// Runs a text of statements (creating the file when missing); the SQLite error text, empty on success.
 inline std::string ExecSQL(const std::string& path, const std::string& sql)
 {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         return "cannot open " + path;
     }
