@@ -4,6 +4,8 @@
 #include "DBProcess.h"
 #include "GuiHelper.h"
 
+#include "Public/CSecretStore.h"
+#include "Public/CSingleton.h"
 #include "Public/Utility.h"
 
 #include <QDir>
@@ -49,7 +51,14 @@ bool CDBExportThread::Process()
                                  qZelvio::ConvertFromUnicodeQString(copy, false)))
         return Fail(tr("Failed to export the database, database file are not operated. ") + copy);
 
-    const int code = DBFiles::RunDBTool({QStringLiteral("-compress"), copy, m_strTarget});
+    // The key goes along, so that an import restores working device logins.
+    QStringList args{QStringLiteral("-compress"), copy};
+    const std::string key = Zelvio::CSingleton<Zelvio::CSecretStore>::Instance()->KeyFile();
+    const QString keyCopy = folder + QString::fromLatin1(Zelvio::CSecretStore::kKeyFileName);
+    if (DBFiles::Exists(key) && DBFiles::PrivateCopy(key, qZelvio::ConvertFromUnicodeQString(keyCopy, false)))
+        args << keyCopy;
+    args << m_strTarget;
+    const int code = DBFiles::RunDBTool(args);
     if (code == 1) {
         m_strMessage.clear();
         m_bResult = true;

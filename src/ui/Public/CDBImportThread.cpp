@@ -6,11 +6,13 @@
 #include "ResourceProcess.h"
 
 #include "Log/LogService.h"
+#include "Public/CSecretStore.h"
 #include "Public/Utility.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <ctime>
 
 CDBImportThread::CDBImportThread(const QString& archive) : m_strArchive(archive) {}
@@ -61,6 +63,13 @@ bool CDBImportThread::Process()
         QString text;
         m_bResult = ImportDatabaseFromFiles(text, files);
         m_strMessage = m_bResult ? QString() : text;
+        const QString key = folder + QStringLiteral("/") + QString::fromLatin1(Zelvio::CSecretStore::kKeyFileName);
+        const bool clientStaged = std::any_of(files.begin(), files.end(), [](const QString& path) {
+            return ZorIvoProcess::IsDB(path) || path.endsWith(QStringLiteral(".mdb"));
+        });
+        if (m_bResult && !folder.isEmpty() && clientStaged && QFileInfo(key).isFile() && !QFileInfo(key).isSymLink() &&
+            !ZorIvoProcess::StageKey(key))
+            ZLOG(ERR, "[ov][CDBImportThread::Process]The key of the imported database could not be staged");
     }
     // A partly unpacked archive goes too.
     if (!folder.isEmpty() && QFileInfo::exists(folder))

@@ -5,6 +5,8 @@
 
 #include "InfoMgr/DataProcess/CZorIvoParser.h"
 #include "Log/LogService.h"
+#include "Public/CSecretStore.h"
+#include "Public/CSingleton.h"
 #include "Public/StringResource.h"
 
 #include <zorp/Zorp.h>
@@ -59,6 +61,11 @@ std::string StagedPath()
 std::string WorkPath()
 {
     return StagedPath() + ".work";
+}
+
+std::string StagedKeyPath()
+{
+    return AppDir() + strMaintain + Zelvio::CSecretStore::kKeyFileName;
 }
 
 QString Q(const std::string& path)
@@ -169,8 +176,10 @@ bool ZorIvoProcess::IsNeedToReplace()
 {
     const CZorIvoVersion benchmark = VersionOf(TemplatePath());
     const CZorIvoVersion staged = VersionOf(StagedPath());
-    if (!staged.IsValid())
+    if (!staged.IsValid()) {
         DBFiles::Remove(StagedPath());
+        DropStagedKey();
+    }
     // The template is never removed: without it nothing can be rebuilt.
     return benchmark.IsValid() && staged == benchmark;
 }
@@ -188,6 +197,7 @@ bool ZorIvoProcess::Replace(QString& message)
     const std::string staged = StagedPath();
     if (!VersionOf(staged).IsValid()) {
         DBFiles::Remove(staged);
+        DropStagedKey();
         message = Tr("Failed to replace database, unable to copy database.");
         return false;
     }
@@ -196,7 +206,26 @@ bool ZorIvoProcess::Replace(QString& message)
         return false;
     }
     DBFiles::Remove(staged);
+    if (DBFiles::Exists(StagedKeyPath())) {
+        Zelvio::CSecretStore* store = Zelvio::CSingleton<Zelvio::CSecretStore>::Instance();
+        const std::string key = store->KeyFile();
+        if (DBFiles::InstallByRename(StagedKeyPath(), key))
+            store->SetKeyFile(key);
+        else
+            ZLOG(ERR, "[ov][ZorIvoProcess::Replace]The key of the installed database could not be put in place");
+    }
     return true;
+}
+
+bool ZorIvoProcess::StageKey(const QString& keyFile)
+{
+    DropStagedKey();
+    return DBFiles::InstallCopy(qZelvio::ConvertFromUnicodeQString(keyFile, false), StagedKeyPath());
+}
+
+void ZorIvoProcess::DropStagedKey()
+{
+    DBFiles::Remove(StagedKeyPath());
 }
 
 bool ZorIvoProcess::CopyBenchmarkDB(QString& message)
@@ -215,6 +244,7 @@ bool ZorIvoProcess::CopyBenchmarkDB(QString& message)
 bool ZorIvoProcess::UpdateDB(QString& message)
 {
     DBFiles::Remove(StagedPath());
+    DropStagedKey();
     if (!MakeWorkCopy()) {
         message = Tr("Failed to upgrade database, unable to copy database.");
         return false;
@@ -263,6 +293,7 @@ bool ZorIvoProcess::Import(QString& message, const QString& path)
             DBFiles::Remove(StagedPath());
             return false;
         }
+        DropStagedKey();
         return true;
     }
     if (!MakeWorkCopy()) {
@@ -275,6 +306,7 @@ bool ZorIvoProcess::Import(QString& message, const QString& path)
         DBFiles::Remove(WorkPath());
         return false;
     }
+    DropStagedKey();
     return true;
 }
 
@@ -290,6 +322,7 @@ bool ZorIvoProcess::ImportMDB(QString& message, const QString& path)
         DBFiles::Remove(WorkPath());
         return false;
     }
+    DropStagedKey();
     return true;
 }
 

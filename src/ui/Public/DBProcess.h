@@ -25,7 +25,8 @@ public:
     // staged file without a valid version is removed.
     static bool IsNeedToReplace();
     static bool IsDBExpired();
-    // Installs the staged database; refuses one without a valid version.
+    // Installs the staged database (and its staged key); refuses one without
+    // a valid version.
     static bool Replace(QString& message);
     static bool CopyBenchmarkDB(QString& message);
     // Upgrades ZorIvo.db to the template's version through the maintenance
@@ -39,6 +40,11 @@ public:
     // live file is not changed; InstallRepairedDB puts the result in place at
     // the next start.
     static bool RepairDBDiskImage(QString& message);
+    // The key of the passwords in a staged database (from an archive that
+    // carries one) goes in with that database; any other staging drops it.
+    static bool StageKey(const QString& keyFile);
+    static void DropStagedKey();
+
     // At start, before the other checks: a checked repair result takes the
     // place of ZorIvo.db, whose damaged file is kept beside it. False when a
     // repair result was there but could not be installed.

@@ -247,3 +247,37 @@ TEST_F(DBThreadTest, ExportUnderConcurrentWritesImportsIntact)
     EXPECT_EQ(rows % 20, 0);
     EXPECT_TRUE(WorkFolders("out.zip.").empty());
 }
+
+TEST_F(DBThreadTest, ThePasswordKeyTravelsWithTheArchiveAndGoesInWithItsDatabase)
+{
+    MakeMarked(Live(), "exported");
+    RealTool();
+    const std::string key(32, '\x5a');
+    WriteFile(m_dir.File("Zelvio.key"), key);
+    const std::string target = m_dir.File("out.zip");
+    CDBExportThread exporter(Q(target));
+    Run(exporter);
+    ASSERT_TRUE(exporter.GetResult()) << exporter.GetMessage().toStdString();
+
+    WriteFile(m_dir.File("Zelvio.key"), std::string(32, '\x01'));
+    CDBImportThread importer(Q(target));
+    Run(importer);
+    ASSERT_TRUE(importer.GetResult()) << importer.GetMessage().toStdString();
+    EXPECT_EQ(ReadFile(m_dir.File("maintain/Zelvio.key")), key);
+    EXPECT_EQ(Mode(m_dir.File("maintain/Zelvio.key")), 0600u);
+
+    QString message;
+    ASSERT_TRUE(ZorIvoProcess::IsNeedToReplace());
+    ASSERT_TRUE(ZorIvoProcess::Replace(message));
+    EXPECT_EQ(DeviceNames(Live()), "exported");
+    EXPECT_EQ(ReadFile(m_dir.File("Zelvio.key")), key);
+    EXPECT_FALSE(std::filesystem::exists(m_dir.File("maintain/Zelvio.key")));
+
+    // A later import of a bare file stages no key of another database.
+    ASSERT_TRUE(ZorIvoProcess::StageKey(Q(m_dir.File("Zelvio.key"))));
+    MakeMarked(m_dir.File("bare.db"), "bare");
+    CDBImportThread bare{QVector<QString>{Q(m_dir.File("bare.db"))}};
+    Run(bare);
+    ASSERT_TRUE(bare.GetResult());
+    EXPECT_FALSE(std::filesystem::exists(m_dir.File("maintain/Zelvio.key")));
+}
