@@ -19,22 +19,23 @@ namespace {
 
 const int kSQLiteError = 3;
 const int kDatabaseError = 4;
-const int kCorrupt = 11;  // SQLITE_CORRUPT
+const int kCorrupt = 11; // SQLITE_CORRUPT
 
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("CZelvioApplication", text);
 }
 
-template <size_t N>
-void Fill(char (&slot)[N], const char* source)
+template <size_t N> void Fill(char (&slot)[N], const char* source)
 {
     Zelvio::CopyText(slot, qZelvio::ConvertFromUnicodeQString(Tr(source), false));
 }
 
-}  // namespace
+} // namespace
 
-CDataBaseLoader::CDataBaseLoader(CDataBaseLoaderHost& host, const QString& appDir) : m_host(host), m_strAppDir(appDir)
+CDataBaseLoader::CDataBaseLoader(CDataBaseLoaderHost& host, const QString& appDir)
+    : m_host(host)
+    , m_strAppDir(appDir)
 {
     if (!m_strAppDir.endsWith(QLatin1Char('/')))
         m_strAppDir += QLatin1Char('/');
@@ -43,7 +44,8 @@ CDataBaseLoader::CDataBaseLoader(CDataBaseLoaderHost& host, const QString& appDi
 void CDataBaseLoader::FillStringResource()
 {
     Zelvio::StringResource& r = Zelvio::g_struStrResource;
-    Zelvio::CopyText(r.szNotSameTable, qZelvio::ConvertFromUnicodeQString(Tr("Not the same table:") + " ", false));
+    Zelvio::CopyText(
+        r.szNotSameTable, qZelvio::ConvertFromUnicodeQString(Tr("Not the same table:") + " ", false));
     Zelvio::CopyText(r.szNoTable, qZelvio::ConvertFromUnicodeQString(Tr("No table:") + " ", false));
     Fill(r.szCamera, "Camera");
     Fill(r.szIPCamera, "IPCamera");
@@ -113,19 +115,19 @@ bool CDataBaseLoader::CheckDatabaseFiles()
 
     if (ZorIvoProcess::IsDBExisted()) {
         if (!ZorIvoProcess::IsDBWriteable())
-            return Fail(Tr("Database is not existed or read only.") + m_strAppDir +
-                        QString::fromLatin1(ZorIvoProcess::strDBName));
+            return Fail(Tr("Database is not existed or read only.") + m_strAppDir
+                + QString::fromLatin1(ZorIvoProcess::strDBName));
         if (ZorIvoProcess::IsNeedToReplace()) {
             if (!ZorIvoProcess::Replace(message))
                 return Fail(message);
         } else if (ZorIvoProcess::IsDBExpired()) {
             CUpdateZudUdiThread thread;
-            m_host.RunBehindWaitDialog(thread, QStringLiteral(":/images/Loading.gif"),
-                                       Tr("Database is being upgraded."));
+            m_host.RunBehindWaitDialog(
+                thread, QStringLiteral(":/images/Loading.gif"), Tr("Database is being upgraded."));
             thread.wait();
             if (!thread.GetResult()) {
                 ZLOG(ERR, "[ov][CZelvioApplication::LoadDataBase]Update db error, [%s]",
-                     thread.GetMessage().toLocal8Bit().constData());
+                    thread.GetMessage().toLocal8Bit().constData());
                 return Fail(thread.GetMessage());
             }
         }
@@ -133,7 +135,8 @@ bool CDataBaseLoader::CheckDatabaseFiles()
         return Fail(message);
     }
 
-    if (TransportResource::ResourceProcess::IsNeedToReplace() && !TransportResource::ResourceProcess::Replace(message))
+    if (TransportResource::ResourceProcess::IsNeedToReplace()
+        && !TransportResource::ResourceProcess::Replace(message))
         return Fail(message);
     return true;
 }
@@ -156,8 +159,8 @@ void CDataBaseLoader::HandleError(const Zelvio::CError& error)
     }
     if (level1 == kSQLiteError || level1 == kDatabaseError) {
         ZLOG(ERR, "[ov][main]CError[%s]", error.GetMessage().c_str());
-        m_host.ShowMessage(Tr("Database exception occurs, please reinstall the database. code:") +
-                           QStringLiteral(" %1").arg(error.GetLevel2()));
+        m_host.ShowMessage(Tr("Database exception occurs, please reinstall the database. code:")
+            + QStringLiteral(" %1").arg(error.GetLevel2()));
         return;
     }
     throw error;

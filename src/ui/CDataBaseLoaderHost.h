@@ -12,7 +12,9 @@ public:
     // A message box titled with the product's name.
     virtual void ShowMessage(const QString& text) = 0;
     // Starts the thread and shows the wait dialog until SignalStopThread().
-    virtual void RunBehindWaitDialog(CBaseProcessThread& thread, const QString& animation, const QString& text) = 0;
+    virtual void RunBehindWaitDialog(
+        CBaseProcessThread& thread, const QString& animation, const QString& text)
+        = 0;
     // Zelvio::InitModule; may throw Zelvio::CError.
     virtual void StartModules() = 0;
     // Registers the application with CErrorImplMgr.

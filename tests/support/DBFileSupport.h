@@ -14,7 +14,8 @@ namespace ZelvioTest {
 inline std::string ExecSQL(const std::string& path, const std::string& sql)
 {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        != SQLITE_OK) {
         sqlite3_close(db);
         return "cannot open " + path;
     }
@@ -56,19 +57,51 @@ inline std::string VersionOf(const std::string& path)
 
 // A copy of the template as an older client would have it: version 1.0.1.0,
 // a settings column and a table that came later missing, one device row.
-inline std::string MakeOlderDatabase(const std::string& templatePath, const std::string& path,
-                                     const std::string& deviceName = "Old gate")
+inline std::string MakeOlderDatabase(
+    const std::string& templatePath, const std::string& path, const std::string& deviceName = "Old gate")
 {
     std::filesystem::copy_file(templatePath, path, std::filesystem::copy_options::overwrite_existing);
     std::string quoted;
     for (char c : deviceName)
         quoted += c == '\'' ? std::string("''") : std::string(1, c);
     return ExecSQL(path,
-                   "UPDATE TCfg_SystemParam SET DatabaseVersion = 100010000, LogRetentionTime = 12 WHERE ConfigType = 0;"
-                   "ALTER TABLE TCfg_SystemParam DROP COLUMN COMJoystick;"
-                   "DROP TABLE TInfo_StreamOnWall;"
-                   "CREATE TABLE TOld_Gone (A INTEGER);"
-                   "INSERT INTO TInfo_Device (Name, Address, Port) VALUES ('" + quoted + "', '10.0.0.7', 8000);");
+        "UPDATE TCfg_SystemParam SET DatabaseVersion = 100010000, LogRetentionTime = 12 WHERE ConfigType = 0;"
+        "ALTER TABLE TCfg_SystemParam DROP COLUMN COMJoystick;"
+        "DROP TABLE TInfo_StreamOnWall;"
+        "CREATE TABLE TOld_Gone (A INTEGER);"
+        "INSERT INTO TInfo_Device (Name, Address, Port) VALUES ('"
+            + quoted + "', '10.0.0.7', 8000);");
+}
+
+// A copy of the template as a crash during a write leaves it: the file with
+// changes of a transaction that never committed and its hot journal.
+inline std::string MakeInterruptedDatabase(const std::string& templatePath, const std::string& path)
+{
+    const std::string source = path + ".writing";
+    std::filesystem::copy_file(templatePath, source, std::filesystem::copy_options::overwrite_existing);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(source.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return "cannot open";
+    std::string error;
+    char* message = nullptr;
+    // A small cache makes the pager write changed pages before the commit.
+    if (sqlite3_exec(db,
+            "PRAGMA cache_size = 5; BEGIN; "
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+            "INSERT INTO TInfo_Device (Name, Address) SELECT 'unfinished', printf('%0300d', i) FROM n;",
+            nullptr, nullptr, &message)
+        != SQLITE_OK)
+        error = message ? message : "error";
+    sqlite3_free(message);
+    if (error.empty()) {
+        std::filesystem::copy_file(source, path, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(
+            source + "-journal", path + "-journal", std::filesystem::copy_options::overwrite_existing);
+    }
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::filesystem::remove(source);
+    return error;
 }
 
 // A database that SQLite reports malformed once its device table is read,
@@ -77,9 +110,9 @@ inline std::string MakeDamagedDatabase(const std::string& templatePath, const st
 {
     std::filesystem::copy_file(templatePath, path, std::filesystem::copy_options::overwrite_existing);
     std::string error = ExecSQL(path,
-                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-                                "INSERT INTO TInfo_Device (Name, Address) SELECT printf('device %d', i), "
-                                "printf('%0200d', i) FROM n;");
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO TInfo_Device (Name, Address) SELECT printf('device %d', i), "
+        "printf('%0200d', i) FROM n;");
     if (!error.empty())
         return error;
     // The device table's root page: overwrite its page header with noise.
@@ -93,4 +126,4 @@ inline std::string MakeDamagedDatabase(const std::string& templatePath, const st
     return file ? "" : "cannot write";
 }
 
-}  // namespace ZelvioTest
+} // namespace ZelvioTest

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <spawn.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -20,7 +20,7 @@ namespace {
 
 int RunTool(const std::vector<std::string>& args)
 {
-    std::vector<std::string> all{ZELVIO_DBTOOL};
+    std::vector<std::string> all { ZELVIO_DBTOOL };
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& arg : all)
@@ -58,12 +58,13 @@ void WriteArchive(const std::string& path, const std::vector<std::pair<std::stri
         zip_int64_t index = zip_file_add(zip, name.c_str(), source, ZIP_FL_OVERWRITE);
         ASSERT_GE(index, 0) << name;
         if (link)
-            zip_file_set_external_attributes(zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
+            zip_file_set_external_attributes(
+                zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
     }
     ASSERT_EQ(zip_close(zip), 0);
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(DBToolTest, UpdateCarriesTheOlderRowsIntoTheTemplateAndKeepsItsVersion)
 {
@@ -73,19 +74,22 @@ TEST_F(DBToolTest, UpdateCarriesTheOlderRowsIntoTheTemplateAndKeepsItsVersion)
     const std::string before = ZelvioTest::ReadFile(older);
     const std::string target = Template("target.db");
 
-    EXPECT_EQ(RunTool({"-update", "-level=1", older, target}), 1);
+    EXPECT_EQ(RunTool({ "-update", "-level=1", older, target }), 1);
 
     EXPECT_EQ(ZelvioTest::VersionOf(target), "100020000");
     EXPECT_EQ(ZelvioTest::ScalarSQL(target, "SELECT Name || '|' || Address FROM TInfo_Device"),
-              "O'Brien's gate|10.0.0.7");
+        "O'Brien's gate|10.0.0.7");
     EXPECT_EQ(ZelvioTest::ScalarSQL(target, "SELECT COUNT(*) FROM TLog_System"), "1");
     // Settings: the older values, the new column's default.
-    EXPECT_EQ(ZelvioTest::ScalarSQL(target, "SELECT LogRetentionTime || '|' || COMJoystick FROM TCfg_SystemParam "
-                                            "WHERE ConfigType = 0"),
-              "12|0");
-    EXPECT_EQ(ZelvioTest::ScalarSQL(target, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'TOld_Gone'"), "0");
-    EXPECT_EQ(ZelvioTest::ScalarSQL(target, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'TInfo_StreamOnWall'"),
-              "1");
+    EXPECT_EQ(ZelvioTest::ScalarSQL(target,
+                  "SELECT LogRetentionTime || '|' || COMJoystick FROM TCfg_SystemParam "
+                  "WHERE ConfigType = 0"),
+        "12|0");
+    EXPECT_EQ(
+        ZelvioTest::ScalarSQL(target, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'TOld_Gone'"), "0");
+    EXPECT_EQ(
+        ZelvioTest::ScalarSQL(target, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'TInfo_StreamOnWall'"),
+        "1");
     EXPECT_EQ(ZelvioTest::ScalarSQL(target, "PRAGMA integrity_check"), "ok");
     // The older file is only read.
     EXPECT_EQ(ZelvioTest::ReadFile(older), before);
@@ -107,15 +111,15 @@ TEST_F(DBToolTest, UpdateRefusesLeavingTheTargetAsItWas)
         std::vector<std::string> args;
         int code;
     } cases[] = {
-        {{"-update", "-level=1", newer, target}, 3},
-        {{"-update", "-level=1", Path("text.db"), target}, 3},
-        {{"-update", "-level=1", Path("missing.db"), target}, 3},
-        {{"-update", "-level=1", newer, Path("missing-target.db")}, 3},
-        {{"-update", "-level=x", newer, target}, 2},
-        {{"-update", newer, target}, 2},
-        {{"-unknown"}, 2},
-        {{}, 2},
-        {{"-from4k", Path("old.mdb"), target}, 5},
+        { { "-update", "-level=1", newer, target }, 3 },
+        { { "-update", "-level=1", Path("text.db"), target }, 3 },
+        { { "-update", "-level=1", Path("missing.db"), target }, 3 },
+        { { "-update", "-level=1", newer, Path("missing-target.db") }, 3 },
+        { { "-update", "-level=x", newer, target }, 2 },
+        { { "-update", newer, target }, 2 },
+        { { "-unknown" }, 2 },
+        { {}, 2 },
+        { { "-from4k", Path("old.mdb"), target }, 5 },
     };
     for (const auto& c : cases) {
         std::string line;
@@ -132,16 +136,16 @@ TEST_F(DBToolTest, CompressAndDecompressRoundTrip)
     const std::string db = Template("ZorIvo.db");
     const std::string archive = Path("backup.zip");
     ZelvioTest::WriteFile(archive, "an older archive");
-    ASSERT_EQ(RunTool({"-compress", db, archive}), 1);
+    ASSERT_EQ(RunTool({ "-compress", db, archive }), 1);
 
     const std::string folder = Path("out");
-    ASSERT_EQ(RunTool({"-decompress", archive, folder}), 1);
+    ASSERT_EQ(RunTool({ "-decompress", archive, folder }), 1);
     EXPECT_EQ(ZelvioTest::ReadFile(folder + "/ZorIvo.db"), ZelvioTest::ReadFile(db));
     EXPECT_EQ(std::filesystem::status(folder + "/ZorIvo.db").permissions() & std::filesystem::perms::all,
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
-    EXPECT_EQ(RunTool({"-compress", Path("missing.db"), Path("other.zip")}), 4);
-    EXPECT_EQ(RunTool({"-decompress", Path("missing.zip"), folder}), 4);
+    EXPECT_EQ(RunTool({ "-compress", Path("missing.db"), Path("other.zip") }), 4);
+    EXPECT_EQ(RunTool({ "-decompress", Path("missing.zip"), folder }), 4);
 }
 
 TEST_F(DBToolTest, DecompressRefusesEntriesThatLeaveTheFolder)
@@ -150,28 +154,28 @@ TEST_F(DBToolTest, DecompressRefusesEntriesThatLeaveTheFolder)
         const char* name;
         bool link;
     } refused[] = {
-        {"../escape.db", false},
-        {"a/../../escape.db", false},
-        {"/tmp/absolute.db", false},
-        {"..\\escape.db", false},
-        {"C:/escape.db", false},
-        {"link.db", true},
+        { "../escape.db", false },
+        { "a/../../escape.db", false },
+        { "/tmp/absolute.db", false },
+        { "..\\escape.db", false },
+        { "C:/escape.db", false },
+        { "link.db", true },
     };
     for (const auto& entry : refused) {
         const std::string archive = Path("bad.zip");
-        WriteArchive(archive, {{"good.db", false}, {entry.name, entry.link}});
+        WriteArchive(archive, { { "good.db", false }, { entry.name, entry.link } });
         const std::string folder = Path("bad-out");
-        EXPECT_EQ(RunTool({"-decompress", archive, folder}), 4) << entry.name;
+        EXPECT_EQ(RunTool({ "-decompress", archive, folder }), 4) << entry.name;
         // Refused whole: not even the good entry is written.
         EXPECT_FALSE(std::filesystem::exists(folder + "/good.db")) << entry.name;
         std::filesystem::remove_all(folder);
     }
     EXPECT_FALSE(std::filesystem::exists(m_dir.Path().parent_path() / "escape.db"));
 
-    WriteArchive(Path("nested.zip"), {{"sub/inner.db", false}, {"./top.db", false}});
-    EXPECT_EQ(RunTool({"-decompress", Path("nested.zip"), Path("nested")}), 1);
+    WriteArchive(Path("nested.zip"), { { "sub/inner.db", false }, { "./top.db", false } });
+    EXPECT_EQ(RunTool({ "-decompress", Path("nested.zip"), Path("nested") }), 1);
     EXPECT_EQ(ZelvioTest::ReadFile(Path("nested/sub/inner.db")), "content");
     EXPECT_EQ(ZelvioTest::ReadFile(Path("nested/top.db")), "content");
     // An existing file is never overwritten.
-    EXPECT_EQ(RunTool({"-decompress", Path("nested.zip"), Path("nested")}), 4);
+    EXPECT_EQ(RunTool({ "-decompress", Path("nested.zip"), Path("nested") }), 4);
 }

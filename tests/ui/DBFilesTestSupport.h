@@ -39,12 +39,14 @@ public:
     // A copy of the template at path carrying one marked device row.
     void MakeMarked(const std::string& path, const std::string& marker)
     {
-        std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, path, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(
+            ZELVIO_TEMPLATE_DB, path, std::filesystem::copy_options::overwrite_existing);
         ASSERT_EQ(ExecSQL(path, "INSERT INTO TInfo_Device (Name) VALUES ('" + marker + "')"), "");
     }
     std::string DeviceNames(const std::string& path)
     {
-        return ScalarSQL(path, "SELECT group_concat(Name, ',') FROM (SELECT Name FROM TInfo_Device ORDER BY LSH)");
+        return ScalarSQL(
+            path, "SELECT group_concat(Name, ',') FROM (SELECT Name FROM TInfo_Device ORDER BY LSH)");
     }
 
     // A tool that writes its arguments, one a line, to tool-args.txt, runs
@@ -52,14 +54,15 @@ public:
     void FakeTool(int code, const std::string& extra = "")
     {
         const std::string path = m_dir.File("Quorvel");
-        WriteFile(path, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/tool-args.txt\"\n" + extra +
-                            "\nexit " + std::to_string(code) + "\n");
+        WriteFile(path,
+            "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/tool-args.txt\"\n" + extra + "\nexit "
+                + std::to_string(code) + "\n");
         chmod(path.c_str(), 0755);
     }
     void RealTool()
     {
-        std::filesystem::copy_file(ZELVIO_DBTOOL, m_dir.File("Quorvel"),
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(
+            ZELVIO_DBTOOL, m_dir.File("Quorvel"), std::filesystem::copy_options::overwrite_existing);
     }
     std::string ToolArgs() { return ReadFile(m_dir.Path() / "tool-args.txt"); }
     bool ToolRan() { return std::filesystem::exists(m_dir.Path() / "tool-args.txt"); }
@@ -82,4 +85,4 @@ public:
     }
 };
 
-}  // namespace ZelvioTest
+} // namespace ZelvioTest

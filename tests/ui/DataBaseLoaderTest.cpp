@@ -21,7 +21,8 @@ using namespace ZelvioTest;
 class TestHost : public CDataBaseLoaderHost {
 public:
     void ShowMessage(const QString& text) override { messages << text; }
-    void RunBehindWaitDialog(CBaseProcessThread& thread, const QString& animation, const QString& text) override
+    void RunBehindWaitDialog(
+        CBaseProcessThread& thread, const QString& animation, const QString& text) override
     {
         waitTexts << animation + "|" + text;
         QObject::connect(&thread, &CBaseProcessThread::SignalStopThread, [this] { ++stops; });
@@ -71,7 +72,7 @@ struct StartCase {
     std::function<void(DataBaseLoaderTest&)> check;
 };
 
-}  // namespace
+} // namespace
 
 class DataBaseLoaderStates : public DataBaseLoaderTest {
 public:
@@ -80,175 +81,196 @@ public:
 
 void DataBaseLoaderStates::RunAll()
 {
-    const std::string upgradeMarker =
-        "sqlite3 \"$4\" \"INSERT INTO TInfo_Device (Name) VALUES ('upgraded')\"";
+    const std::string upgradeMarker
+        = "sqlite3 \"$4\" \"INSERT INTO TInfo_Device (Name) VALUES ('upgraded')\"";
     std::string olderBytes;
     const StartCase cases[] = {
-        {"no database: made from the template",
-         [](DataBaseLoaderTest& t) { t.InstallTemplate(); }, true, [](DataBaseLoaderTest&) { return QStringList(); },
-         [](DataBaseLoaderTest& t) {
-             EXPECT_EQ(VersionOf(t.Live()), "100020000");
-             EXPECT_EQ(Mode(t.Live()), 0600u);
-             EXPECT_TRUE(std::filesystem::exists(t.Template()));
-         }},
-        {"no database and no template",
-         [](DataBaseLoaderTest&) {}, false,
-         [](DataBaseLoaderTest&) {
-             return QStringList{"Failed to copy benchmark database, benchmark database is not existed."};
-         },
-         [](DataBaseLoaderTest& t) { EXPECT_FALSE(std::filesystem::exists(t.Live())); }},
-        {"an empty database file is made again",
-         [](DataBaseLoaderTest& t) {
-             t.InstallTemplate();
-             WriteFile(t.Live(), "");
-         },
-         true, [](DataBaseLoaderTest&) { return QStringList(); },
-         [](DataBaseLoaderTest& t) {
-             EXPECT_EQ(VersionOf(t.Live()), "100020000");
-             EXPECT_TRUE(t.FilesStartingWith("ZorIvo.db.unreadable").empty());
-         }},
-        {"an unreadable database with data is set aside",
-         [](DataBaseLoaderTest& t) {
-             t.InstallTemplate();
-             WriteFile(t.Live(), "precious bytes that are no database");
-             WriteFile(t.Live() + "-journal", "its journal");
-         },
-         true, [](DataBaseLoaderTest&) { return QStringList(); },
-         [](DataBaseLoaderTest& t) {
-             EXPECT_EQ(VersionOf(t.Live()), "100020000");
-             std::vector<std::string> aside = t.FilesStartingWith("ZorIvo.db.unreadable-");
-             ASSERT_EQ(aside.size(), 2u);
-             std::sort(aside.begin(), aside.end());
-             EXPECT_EQ(ReadFile(t.m_dir.File(aside[0])), "precious bytes that are no database");
-             EXPECT_EQ(ReadFile(t.m_dir.File(aside[1])), "its journal");
-             EXPECT_FALSE(std::filesystem::exists(t.Live() + "-journal"));
-         }},
-        {"a read-only database",
-         [](DataBaseLoaderTest& t) {
-             t.InstallTemplate();
-             t.MakeMarked(t.Live(), "kept");
-             chmod(t.Live().c_str(), 0444);
-         },
-         false,
-         [](DataBaseLoaderTest& t) {
-             return QStringList{"Database is not existed or read only." + QString::fromStdString(t.Live())};
-         },
-         [](DataBaseLoaderTest& t) {
-             EXPECT_EQ(t.DeviceNames(t.Live()), "kept");
-             chmod(t.Live().c_str(), 0600);
-         }},
-        {"a staged copy of the template's version is installed",
-         [](DataBaseLoaderTest& t) {
-             t.InstallTemplate();
-             t.MakeMarked(t.Live(), "live");
-             t.MakeMarked(t.Staged(), "staged");
-         },
-         true, [](DataBaseLoaderTest&) { return QStringList(); },
-         [](DataBaseLoaderTest& t) {
-             EXPECT_EQ(t.DeviceNames(t.Live()), "staged");
-             EXPECT_EQ(Mode(t.Live()), 0600u);
-             EXPECT_FALSE(std::filesystem::exists(t.Staged()));
-         }},
-        {"a staged copy of another version waits",
-         [](DataBaseLoaderTest& t) {
-             t.InstallTemplate();
-             t.MakeMarked(t.Live(), "live");
-             t.MakeMarked(t.Staged(), "staged");
-             ExecSQL(t.Staged(), "UPDATE TCfg_SystemParam SET DatabaseVersion = 100010000");
-         },
-         true, [](DataBaseLoaderTest&) { return QStringList(); },
-         [](DataBaseLoaderTest& t) {
-             EXPECT_EQ(t.DeviceNames(t.Live()), "live");
-             EXPECT_EQ(t.DeviceNames(t.Staged()), "staged");
-         }},
-        {"a staged file without a version is removed",
-         [](DataBaseLoaderTest& t) {
-             t.InstallTemplate();
-             t.MakeMarked(t.Live(), "live");
-             WriteFile(t.Staged(), "garbage");
-         },
-         true, [](DataBaseLoaderTest&) { return QStringList(); },
-         [](DataBaseLoaderTest& t) {
-             EXPECT_EQ(t.DeviceNames(t.Live()), "live");
-             EXPECT_FALSE(std::filesystem::exists(t.Staged()));
-         }},
-        {"no database: a staged one is installed",
-         [](DataBaseLoaderTest& t) {
-             t.InstallTemplate();
-             t.MakeMarked(t.Staged(), "staged");
-         },
-         true, [](DataBaseLoaderTest&) { return QStringList(); },
-         [](DataBaseLoaderTest& t) { EXPECT_EQ(t.DeviceNames(t.Live()), "staged"); }},
-        {"an older database: the tool's result is installed",
-         [&](DataBaseLoaderTest& t) {
-             t.InstallTemplate();
-             ASSERT_EQ(MakeOlderDatabase(ZELVIO_TEMPLATE_DB, t.Live()), "");
-             t.FakeTool(1, upgradeMarker);
-         },
-         true, [](DataBaseLoaderTest&) { return QStringList(); },
-         [](DataBaseLoaderTest& t) {
-             EXPECT_EQ(t.ToolArgs(), "-update\n-level=1\n" + t.Live() + "\n" + t.Staged() + ".work\n");
-             EXPECT_EQ(t.DeviceNames(t.Live()), "upgraded");
-             EXPECT_EQ(VersionOf(t.Live()), "100020000");
-             EXPECT_EQ(Mode(t.Live()), 0600u);
-             EXPECT_FALSE(std::filesystem::exists(t.Staged() + ".work"));
-         }},
-        {"an older database: the tool fails with 3",
-         [&](DataBaseLoaderTest& t) {
-             t.InstallTemplate();
-             ASSERT_EQ(MakeOlderDatabase(ZELVIO_TEMPLATE_DB, t.Live()), "");
-             olderBytes = ReadFile(t.Live());
-             t.FakeTool(3, upgradeMarker);
-         },
-         false, [](DataBaseLoaderTest&) { return QStringList{"Failed to upgrade database, error code: 3"}; },
-         [&](DataBaseLoaderTest& t) {
-             EXPECT_TRUE(ReadFile(t.Live()) == olderBytes) << "ZorIvo.db was changed";
-             EXPECT_FALSE(std::filesystem::exists(t.Staged()));
-             EXPECT_FALSE(std::filesystem::exists(t.Staged() + ".work"));
-         }},
-        {"an older database: no tool",
-         [&](DataBaseLoaderTest& t) {
-             t.InstallTemplate();
-             ASSERT_EQ(MakeOlderDatabase(ZELVIO_TEMPLATE_DB, t.Live()), "");
-             olderBytes = ReadFile(t.Live());
-         },
-         false, [](DataBaseLoaderTest&) { return QStringList{"Failed to upgrade database, error code: 0"}; },
-         [&](DataBaseLoaderTest& t) { EXPECT_TRUE(ReadFile(t.Live()) == olderBytes) << "ZorIvo.db was changed"; }},
-        {"an older database: the real tool carries its rows",
-         [](DataBaseLoaderTest& t) {
-             t.InstallTemplate();
-             ASSERT_EQ(MakeOlderDatabase(ZELVIO_TEMPLATE_DB, t.Live(), "gate"), "");
-             t.RealTool();
-         },
-         true, [](DataBaseLoaderTest&) { return QStringList(); },
-         [](DataBaseLoaderTest& t) {
-             EXPECT_EQ(t.DeviceNames(t.Live()), "gate");
-             EXPECT_EQ(VersionOf(t.Live()), "100020000");
-             EXPECT_EQ(ScalarSQL(t.Live(), "SELECT LogRetentionTime FROM TCfg_SystemParam WHERE ConfigType = 0"),
-                       "12");
-         }},
-        {"a staged resource database is installed",
-         [](DataBaseLoaderTest& t) {
-             t.InstallTemplate();
-             const std::string back = t.m_dir.File("maintain\\ResourceSys_Back.db");
-             ASSERT_EQ(ExecSQL(back, "CREATE TABLE TMatrix (A INTEGER); INSERT INTO TMatrix VALUES (7);"), "");
-         },
-         true, [](DataBaseLoaderTest&) { return QStringList(); },
-         [](DataBaseLoaderTest& t) {
-             EXPECT_EQ(ScalarSQL(t.m_dir.File("ResourceSys.db"), "SELECT A FROM TMatrix"), "7");
-             EXPECT_FALSE(std::filesystem::exists(t.m_dir.File("maintain\\ResourceSys_Back.db")));
-             EXPECT_TRUE(std::filesystem::exists(t.m_dir.File("maintain\\ResourceSys_Temp.db")));
-         }},
-        {"a staged resource file that is none is removed",
-         [](DataBaseLoaderTest& t) {
-             t.InstallTemplate();
-             WriteFile(t.m_dir.File("maintain\\ResourceSys_Back.db"), "garbage");
-         },
-         true, [](DataBaseLoaderTest&) { return QStringList(); },
-         [](DataBaseLoaderTest& t) {
-             EXPECT_FALSE(std::filesystem::exists(t.m_dir.File("ResourceSys.db")));
-             EXPECT_FALSE(std::filesystem::exists(t.m_dir.File("maintain\\ResourceSys_Back.db")));
-         }},
+        { "no database: made from the template", [](DataBaseLoaderTest& t) { t.InstallTemplate(); }, true,
+            [](DataBaseLoaderTest&) { return QStringList(); },
+            [](DataBaseLoaderTest& t) {
+                EXPECT_EQ(VersionOf(t.Live()), "100020000");
+                EXPECT_EQ(Mode(t.Live()), 0600u);
+                EXPECT_TRUE(std::filesystem::exists(t.Template()));
+            } },
+        { "no database and no template", [](DataBaseLoaderTest&) {}, false,
+            [](DataBaseLoaderTest&) {
+                return QStringList {
+                    "Failed to copy benchmark database, benchmark database is not existed."
+                };
+            },
+            [](DataBaseLoaderTest& t) { EXPECT_FALSE(std::filesystem::exists(t.Live())); } },
+        { "an empty database file is made again",
+            [](DataBaseLoaderTest& t) {
+                t.InstallTemplate();
+                WriteFile(t.Live(), "");
+            },
+            true, [](DataBaseLoaderTest&) { return QStringList(); },
+            [](DataBaseLoaderTest& t) {
+                EXPECT_EQ(VersionOf(t.Live()), "100020000");
+                EXPECT_TRUE(t.FilesStartingWith("ZorIvo.db.unreadable").empty());
+            } },
+        { "an unreadable database with data is set aside",
+            [](DataBaseLoaderTest& t) {
+                t.InstallTemplate();
+                WriteFile(t.Live(), "precious bytes that are no database");
+                WriteFile(t.Live() + "-journal", "its journal");
+            },
+            true, [](DataBaseLoaderTest&) { return QStringList(); },
+            [](DataBaseLoaderTest& t) {
+                EXPECT_EQ(VersionOf(t.Live()), "100020000");
+                std::vector<std::string> aside = t.FilesStartingWith("ZorIvo.db.unreadable-");
+                ASSERT_EQ(aside.size(), 2u);
+                std::sort(aside.begin(), aside.end());
+                EXPECT_EQ(ReadFile(t.m_dir.File(aside[0])), "precious bytes that are no database");
+                EXPECT_EQ(ReadFile(t.m_dir.File(aside[1])), "its journal");
+                EXPECT_FALSE(std::filesystem::exists(t.Live() + "-journal"));
+            } },
+        { "a write cut short is rolled back, not set aside",
+            [](DataBaseLoaderTest& t) {
+                t.InstallTemplate();
+                ASSERT_EQ(MakeInterruptedDatabase(ZELVIO_TEMPLATE_DB, t.Live()), "");
+                ASSERT_EQ(VersionOf(t.Live()), "<error>"); // unreadable as it lies
+            },
+            true, [](DataBaseLoaderTest&) { return QStringList(); },
+            [](DataBaseLoaderTest& t) {
+                EXPECT_TRUE(t.FilesStartingWith("ZorIvo.db.unreadable").empty());
+                EXPECT_FALSE(std::filesystem::exists(t.Live() + "-journal"));
+                EXPECT_EQ(ScalarSQL(t.Live(), "SELECT COUNT(*) FROM TInfo_Device"), "0");
+                EXPECT_EQ(ScalarSQL(t.Live(), "PRAGMA integrity_check"), "ok");
+            } },
+        { "a read-only database",
+            [](DataBaseLoaderTest& t) {
+                t.InstallTemplate();
+                t.MakeMarked(t.Live(), "kept");
+                chmod(t.Live().c_str(), 0444);
+            },
+            false,
+            [](DataBaseLoaderTest& t) {
+                return QStringList { "Database is not existed or read only."
+                    + QString::fromStdString(t.Live()) };
+            },
+            [](DataBaseLoaderTest& t) {
+                EXPECT_EQ(t.DeviceNames(t.Live()), "kept");
+                chmod(t.Live().c_str(), 0600);
+            } },
+        { "a staged copy of the template's version is installed",
+            [](DataBaseLoaderTest& t) {
+                t.InstallTemplate();
+                t.MakeMarked(t.Live(), "live");
+                t.MakeMarked(t.Staged(), "staged");
+            },
+            true, [](DataBaseLoaderTest&) { return QStringList(); },
+            [](DataBaseLoaderTest& t) {
+                EXPECT_EQ(t.DeviceNames(t.Live()), "staged");
+                EXPECT_EQ(Mode(t.Live()), 0600u);
+                EXPECT_FALSE(std::filesystem::exists(t.Staged()));
+            } },
+        { "a staged copy of another version waits",
+            [](DataBaseLoaderTest& t) {
+                t.InstallTemplate();
+                t.MakeMarked(t.Live(), "live");
+                t.MakeMarked(t.Staged(), "staged");
+                ExecSQL(t.Staged(), "UPDATE TCfg_SystemParam SET DatabaseVersion = 100010000");
+            },
+            true, [](DataBaseLoaderTest&) { return QStringList(); },
+            [](DataBaseLoaderTest& t) {
+                EXPECT_EQ(t.DeviceNames(t.Live()), "live");
+                EXPECT_EQ(t.DeviceNames(t.Staged()), "staged");
+            } },
+        { "a staged file without a version is removed",
+            [](DataBaseLoaderTest& t) {
+                t.InstallTemplate();
+                t.MakeMarked(t.Live(), "live");
+                WriteFile(t.Staged(), "garbage");
+            },
+            true, [](DataBaseLoaderTest&) { return QStringList(); },
+            [](DataBaseLoaderTest& t) {
+                EXPECT_EQ(t.DeviceNames(t.Live()), "live");
+                EXPECT_FALSE(std::filesystem::exists(t.Staged()));
+            } },
+        { "no database: a staged one is installed",
+            [](DataBaseLoaderTest& t) {
+                t.InstallTemplate();
+                t.MakeMarked(t.Staged(), "staged");
+            },
+            true, [](DataBaseLoaderTest&) { return QStringList(); },
+            [](DataBaseLoaderTest& t) { EXPECT_EQ(t.DeviceNames(t.Live()), "staged"); } },
+        { "an older database: the tool's result is installed",
+            [&](DataBaseLoaderTest& t) {
+                t.InstallTemplate();
+                ASSERT_EQ(MakeOlderDatabase(ZELVIO_TEMPLATE_DB, t.Live()), "");
+                t.FakeTool(1, upgradeMarker);
+            },
+            true, [](DataBaseLoaderTest&) { return QStringList(); },
+            [](DataBaseLoaderTest& t) {
+                EXPECT_EQ(t.ToolArgs(), "-update\n-level=1\n" + t.Live() + "\n" + t.Staged() + ".work\n");
+                EXPECT_EQ(t.DeviceNames(t.Live()), "upgraded");
+                EXPECT_EQ(VersionOf(t.Live()), "100020000");
+                EXPECT_EQ(Mode(t.Live()), 0600u);
+                EXPECT_FALSE(std::filesystem::exists(t.Staged() + ".work"));
+            } },
+        { "an older database: the tool fails with 3",
+            [&](DataBaseLoaderTest& t) {
+                t.InstallTemplate();
+                ASSERT_EQ(MakeOlderDatabase(ZELVIO_TEMPLATE_DB, t.Live()), "");
+                olderBytes = ReadFile(t.Live());
+                t.FakeTool(3, upgradeMarker);
+            },
+            false,
+            [](DataBaseLoaderTest&) { return QStringList { "Failed to upgrade database, error code: 3" }; },
+            [&](DataBaseLoaderTest& t) {
+                EXPECT_TRUE(ReadFile(t.Live()) == olderBytes) << "ZorIvo.db was changed";
+                EXPECT_FALSE(std::filesystem::exists(t.Staged()));
+                EXPECT_FALSE(std::filesystem::exists(t.Staged() + ".work"));
+            } },
+        { "an older database: no tool",
+            [&](DataBaseLoaderTest& t) {
+                t.InstallTemplate();
+                ASSERT_EQ(MakeOlderDatabase(ZELVIO_TEMPLATE_DB, t.Live()), "");
+                olderBytes = ReadFile(t.Live());
+            },
+            false,
+            [](DataBaseLoaderTest&) { return QStringList { "Failed to upgrade database, error code: 0" }; },
+            [&](DataBaseLoaderTest& t) {
+                EXPECT_TRUE(ReadFile(t.Live()) == olderBytes) << "ZorIvo.db was changed";
+            } },
+        { "an older database: the real tool carries its rows",
+            [](DataBaseLoaderTest& t) {
+                t.InstallTemplate();
+                ASSERT_EQ(MakeOlderDatabase(ZELVIO_TEMPLATE_DB, t.Live(), "gate"), "");
+                t.RealTool();
+            },
+            true, [](DataBaseLoaderTest&) { return QStringList(); },
+            [](DataBaseLoaderTest& t) {
+                EXPECT_EQ(t.DeviceNames(t.Live()), "gate");
+                EXPECT_EQ(VersionOf(t.Live()), "100020000");
+                EXPECT_EQ(
+                    ScalarSQL(t.Live(), "SELECT LogRetentionTime FROM TCfg_SystemParam WHERE ConfigType = 0"),
+                    "12");
+            } },
+        { "a staged resource database is installed",
+            [](DataBaseLoaderTest& t) {
+                t.InstallTemplate();
+                const std::string back = t.m_dir.File("maintain\\ResourceSys_Back.db");
+                ASSERT_EQ(
+                    ExecSQL(back, "CREATE TABLE TMatrix (A INTEGER); INSERT INTO TMatrix VALUES (7);"), "");
+            },
+            true, [](DataBaseLoaderTest&) { return QStringList(); },
+            [](DataBaseLoaderTest& t) {
+                EXPECT_EQ(ScalarSQL(t.m_dir.File("ResourceSys.db"), "SELECT A FROM TMatrix"), "7");
+                EXPECT_FALSE(std::filesystem::exists(t.m_dir.File("maintain\\ResourceSys_Back.db")));
+                EXPECT_TRUE(std::filesystem::exists(t.m_dir.File("maintain\\ResourceSys_Temp.db")));
+            } },
+        { "a staged resource file that is none is removed",
+            [](DataBaseLoaderTest& t) {
+                t.InstallTemplate();
+                WriteFile(t.m_dir.File("maintain\\ResourceSys_Back.db"), "garbage");
+            },
+            true, [](DataBaseLoaderTest&) { return QStringList(); },
+            [](DataBaseLoaderTest& t) {
+                EXPECT_FALSE(std::filesystem::exists(t.m_dir.File("ResourceSys.db")));
+                EXPECT_FALSE(std::filesystem::exists(t.m_dir.File("maintain\\ResourceSys_Back.db")));
+            } },
     };
 
     for (const StartCase& c : cases) {
@@ -264,7 +286,7 @@ void DataBaseLoaderStates::RunAll()
         if (c.result) {
             // Every start names the default folders under the application directory.
             EXPECT_EQ(ScalarSQL(Live(), "SELECT VideoFile FROM TCfg_SystemParam WHERE ConfigType = 0"),
-                      m_dir.Dir() + "Share/video/");
+                m_dir.Dir() + "Share/video/");
         }
         c.check(*this);
     }
@@ -282,7 +304,7 @@ TEST_F(DataBaseLoaderTest, TheUpgradeRunsBehindTheWaitDialog)
     FakeTool(1);
     TestHost host;
     EXPECT_TRUE(Load(host));
-    EXPECT_EQ(host.waitTexts, QStringList{":/images/Loading.gif|Database is being upgraded."});
+    EXPECT_EQ(host.waitTexts, QStringList { ":/images/Loading.gif|Database is being upgraded." });
     EXPECT_EQ(host.stops, 1);
 
     // A current database needs no upgrade.
@@ -309,7 +331,8 @@ TEST_F(DataBaseLoaderTest, DatabaseErrorsAreShownOthersGoOn)
     TestHost host;
     host.onStart = [] { throw Zelvio::CError(4, "disk gone", 5); };
     EXPECT_FALSE(Load(host));
-    EXPECT_EQ(host.messages, QStringList{"Database exception occurs, please reinstall the database. code: 5"});
+    EXPECT_EQ(
+        host.messages, QStringList { "Database exception occurs, please reinstall the database. code: 5" });
     EXPECT_EQ(host.registrations, 0);
 
     TestHost other;
@@ -329,7 +352,7 @@ TEST_F(DataBaseLoaderTest, ADamagedDatabaseIsRepairedAndInstalledAtTheNextStart)
     first.onStart = ReadDevices;
     EXPECT_FALSE(Load(first));
     EXPECT_EQ(first.messages,
-              (QStringList{"Database disk image is malformed, try to repair.", "Take effect after reboot."}));
+        (QStringList { "Database disk image is malformed, try to repair.", "Take effect after reboot." }));
     EXPECT_EQ(ScalarSQL(m_dir.File("ZorIvo.db.repair.bak"), "PRAGMA integrity_check"), "ok");
     EXPECT_FALSE(std::filesystem::exists(m_dir.File("ZorIvo.db.repair.sql")));
     // The repair leaves the live file alone.
@@ -361,7 +384,8 @@ TEST_F(DataBaseLoaderTest, WithoutTheSqliteProgramTheRepairIsRefused)
     const bool result = Load(host);
     qputenv("PATH", path);
     EXPECT_FALSE(result);
-    EXPECT_EQ(host.messages, (QStringList{"Database disk image is malformed, try to repair.",
-                                          "Requires the application to repair a database."}));
+    EXPECT_EQ(host.messages,
+        (QStringList { "Database disk image is malformed, try to repair.",
+            "Requires the application to repair a database." }));
     EXPECT_FALSE(std::filesystem::exists(m_dir.File("ZorIvo.db.repair.bak")));
 }

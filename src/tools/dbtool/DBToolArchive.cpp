@@ -40,7 +40,7 @@ bool SplitEntryName(const std::string& name, std::vector<std::string>& parts)
     parts.clear();
     if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find('\0') != std::string::npos)
         return false;
-    if (name.size() > 1 && name[1] == ':')  // a drive letter
+    if (name.size() > 1 && name[1] == ':') // a drive letter
         return false;
     std::string part;
     for (size_t i = 0; i <= name.size(); ++i) {
@@ -62,7 +62,7 @@ bool IsLink(zip_t* archive, zip_uint64_t index)
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
     if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
-        return true;  // unknown: refused
+        return true; // unknown: refused
     if (system != ZIP_OPSYS_UNIX)
         return false;
     const unsigned mode = attributes >> 16;
@@ -77,7 +77,7 @@ bool MakeFolder(const std::string& path)
     return errno == EEXIST && lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-}  // namespace
+} // namespace
 
 int CompressFiles(const std::vector<std::string>& files, const std::string& archive, std::string& error)
 {
@@ -94,7 +94,9 @@ int CompressFiles(const std::vector<std::string>& files, const std::string& arch
             return kExitArchive;
         }
         zip_source_t* source = zip_source_file(zip.get(), file.c_str(), 0, -1);
-        if (!source || zip_file_add(zip.get(), BaseName(file).c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        if (!source
+            || zip_file_add(zip.get(), BaseName(file).c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
+                < 0) {
             if (source)
                 zip_source_free(source);
             error = file + ": " + zip_strerror(zip.get());

@@ -80,14 +80,17 @@ std::string Quote(const std::string& name)
 
 std::string Lower(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(
+        text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return text;
 }
 
 std::vector<std::string> Tables(sqlite3* db)
 {
     std::vector<std::string> names;
-    StatementPtr stmt = Prepare(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name");
+    StatementPtr stmt = Prepare(db,
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+        "ORDER BY name");
     while (StepRow(db, stmt.get()))
         names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0)));
     return names;
@@ -132,7 +135,8 @@ void CopyTable(sqlite3* source, sqlite3* target, const std::string& table)
         marks += marks.empty() ? "?" : ", ?";
     }
     StatementPtr select = Prepare(source, "SELECT " + list + " FROM " + Quote(table));
-    StatementPtr insert = Prepare(target, "INSERT INTO " + Quote(table) + " (" + list + ") VALUES (" + marks + ")");
+    StatementPtr insert
+        = Prepare(target, "INSERT INTO " + Quote(table) + " (" + list + ") VALUES (" + marks + ")");
     const int count = int(common.size());
     while (StepRow(source, select.get())) {
         for (int i = 0; i < count; ++i) {
@@ -145,11 +149,11 @@ void CopyTable(sqlite3* source, sqlite3* target, const std::string& table)
     }
 }
 
-}  // namespace
+} // namespace
 
 int UpdateDatabase(const std::string& source, const std::string& target, unsigned level, std::string& error)
 {
-    (void)level;  // every shared table is carried at each level for now
+    (void)level; // every shared table is carried at each level for now
     try {
         DatabasePtr from = OpenDatabase(source, SQLITE_OPEN_READONLY);
         DatabasePtr to = OpenDatabase(target, SQLITE_OPEN_READWRITE);
@@ -166,8 +170,8 @@ int UpdateDatabase(const std::string& source, const std::string& target, unsigne
                 if (Contains(targetTables, table))
                     CopyTable(from.get(), to.get(), table);
             }
-            StatementPtr update =
-                Prepare(to.get(), "UPDATE TCfg_SystemParam SET DatabaseVersion = ? WHERE ConfigType = 0");
+            StatementPtr update
+                = Prepare(to.get(), "UPDATE TCfg_SystemParam SET DatabaseVersion = ? WHERE ConfigType = 0");
             sqlite3_bind_int(update.get(), 1, targetVersion);
             StepRow(to.get(), update.get());
             if (sqlite3_changes(to.get()) == 0)

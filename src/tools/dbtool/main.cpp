@@ -18,16 +18,16 @@ namespace {
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: -update -level=N <source> <target> | -compress <file>... <archive> |"
-                 " -decompress <archive> <folder> | -from4k <file> <target>\n");
+        "usage: -update -level=N <source> <target> | -compress <file>... <archive> |"
+        " -decompress <archive> <folder> | -from4k <file> <target>\n");
     return kExitUsage;
 }
 
 bool ParseLevel(const std::string& argument, unsigned& level)
 {
     const std::string prefix = "-level=";
-    if (argument.compare(0, prefix.size(), prefix) != 0 || argument.size() == prefix.size() ||
-        argument.size() > prefix.size() + 4)
+    if (argument.compare(0, prefix.size(), prefix) != 0 || argument.size() == prefix.size()
+        || argument.size() > prefix.size() + 4)
         return false;
     level = 0;
     for (size_t i = prefix.size(); i < argument.size(); ++i) {
@@ -38,7 +38,7 @@ bool ParseLevel(const std::string& argument, unsigned& level)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -56,7 +56,8 @@ int main(int argc, char** argv)
     } else if (command == "-compress") {
         if (args.size() < 3)
             return Usage();
-        result = CompressFiles(std::vector<std::string>(args.begin() + 1, args.end() - 1), args.back(), error);
+        result
+            = CompressFiles(std::vector<std::string>(args.begin() + 1, args.end() - 1), args.back(), error);
     } else if (command == "-decompress") {
         if (args.size() != 3)
             return Usage();

@@ -13,7 +13,10 @@
 
 #include <ctime>
 
-CDBExportThread::CDBExportThread(const QString& target) : m_strTarget(target) {}
+CDBExportThread::CDBExportThread(const QString& target)
+    : m_strTarget(target)
+{
+}
 
 CDBExportThread::~CDBExportThread()
 {
@@ -48,11 +51,11 @@ bool CDBExportThread::Process()
     QFile::remove(copy);
     // A file copy of a database in use may catch a write half done.
     if (!DBFiles::BackupDatabase(qZelvio::ConvertFromUnicodeQString(source, false),
-                                 qZelvio::ConvertFromUnicodeQString(copy, false)))
+            qZelvio::ConvertFromUnicodeQString(copy, false)))
         return Fail(tr("Failed to export the database, database file are not operated. ") + copy);
 
     // The key goes along, so that an import restores working device logins.
-    QStringList args{QStringLiteral("-compress"), copy};
+    QStringList args { QStringLiteral("-compress"), copy };
     const std::string key = Zelvio::CSingleton<Zelvio::CSecretStore>::Instance()->KeyFile();
     const QString keyCopy = folder + QString::fromLatin1(Zelvio::CSecretStore::kKeyFileName);
     if (DBFiles::Exists(key) && DBFiles::PrivateCopy(key, qZelvio::ConvertFromUnicodeQString(keyCopy, false)))
@@ -63,8 +66,8 @@ bool CDBExportThread::Process()
         m_strMessage.clear();
         m_bResult = true;
     } else {
-        Fail(tr("Failed to export the database, failed to compress database files. Error code: ") +
-             QString::number(code));
+        Fail(tr("Failed to export the database, failed to compress database files. Error code: ")
+            + QString::number(code));
     }
     Zelvio::DeleteDir(qZelvio::ConvertFromUnicodeQString(folder, false).c_str());
     return m_bResult;

@@ -15,9 +15,15 @@
 #include <algorithm>
 #include <ctime>
 
-CDBImportThread::CDBImportThread(const QString& archive) : m_strArchive(archive) {}
+CDBImportThread::CDBImportThread(const QString& archive)
+    : m_strArchive(archive)
+{
+}
 
-CDBImportThread::CDBImportThread(const QVector<QString>& files) : m_vecFiles(files) {}
+CDBImportThread::CDBImportThread(const QVector<QString>& files)
+    : m_vecFiles(files)
+{
+}
 
 CDBImportThread::~CDBImportThread()
 {
@@ -38,16 +44,17 @@ bool CDBImportThread::Process()
         folder = m_strArchive + QStringLiteral(".") + QString::number(clock());
         if (QFileInfo::exists(folder))
             folder = m_strArchive + QStringLiteral(".") + QString::number(clock());
-        const int code = DBFiles::RunDBTool({QStringLiteral("-decompress"), m_strArchive, folder});
+        const int code = DBFiles::RunDBTool({ QStringLiteral("-decompress"), m_strArchive, folder });
         if (code != 1) {
-            m_strMessage = tr("Failed to import the database, failed to decompress database files. Error Code: ") +
-                           QString::number(code);
+            m_strMessage
+                = tr("Failed to import the database, failed to decompress database files. Error Code: ")
+                + QString::number(code);
             m_bResult = false;
             unpacked = false;
         } else {
-            const QFileInfoList entries =
-                QDir(folder).entryInfoList({QStringLiteral("*.db"), QStringLiteral("*.mdb")},
-                                           QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+            const QFileInfoList entries
+                = QDir(folder).entryInfoList({ QStringLiteral("*.db"), QStringLiteral("*.mdb") },
+                    QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
             for (const QFileInfo& entry : entries)
                 files.append(entry.absoluteFilePath());
         }
@@ -63,12 +70,13 @@ bool CDBImportThread::Process()
         QString text;
         m_bResult = ImportDatabaseFromFiles(text, files);
         m_strMessage = m_bResult ? QString() : text;
-        const QString key = folder + QStringLiteral("/") + QString::fromLatin1(Zelvio::CSecretStore::kKeyFileName);
+        const QString key
+            = folder + QStringLiteral("/") + QString::fromLatin1(Zelvio::CSecretStore::kKeyFileName);
         const bool clientStaged = std::any_of(files.begin(), files.end(), [](const QString& path) {
             return ZorIvoProcess::IsDB(path) || path.endsWith(QStringLiteral(".mdb"));
         });
-        if (m_bResult && !folder.isEmpty() && clientStaged && QFileInfo(key).isFile() && !QFileInfo(key).isSymLink() &&
-            !ZorIvoProcess::StageKey(key))
+        if (m_bResult && !folder.isEmpty() && clientStaged && QFileInfo(key).isFile()
+            && !QFileInfo(key).isSymLink() && !ZorIvoProcess::StageKey(key))
             ZLOG(ERR, "[ov][CDBImportThread::Process]The key of the imported database could not be staged");
     }
     // A partly unpacked archive goes too.
@@ -126,7 +134,8 @@ bool CDBImportThread::ImportDatabaseFromFiles(QString& message, const QVector<QS
         QString list;
         for (const QString& path : skipped)
             list += path + QStringLiteral(";");
-        ZLOG(INF, "[ov][CDBImportThread::Process]Threse files are not imported: %s", list.toLocal8Bit().constData());
+        ZLOG(INF, "[ov][CDBImportThread::Process]Threse files are not imported: %s",
+            list.toLocal8Bit().constData());
     }
     return result;
 }

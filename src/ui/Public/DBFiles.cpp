@@ -22,12 +22,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace DBFiles {
 
 namespace {
 
-const char* const kJournals[] = {"-journal", "-wal", "-shm"};
+const char* const kJournals[] = { "-journal", "-wal", "-shm" };
 
 bool WriteAll(int fd, const char* data, size_t size)
 {
@@ -58,7 +59,7 @@ std::string FreeName(const std::string& path, const std::string& suffix)
     return name;
 }
 
-}  // namespace
+} // namespace
 
 bool Exists(const std::string& path)
 {
@@ -197,6 +198,30 @@ bool BackupDatabase(const std::string& source, const std::string& target)
     return ok;
 }
 
+void RecoverJournal(const std::string& path)
+{
+    if (!Exists(path + "-journal") && !Exists(path + "-wal"))
+        return;
+    // Only a file that is a database is handed to SQLite for writing.
+    static const char header[] = "SQLite format 3";
+    char start[sizeof header] = { 0 };
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return;
+    const bool database
+        = read(fd, start, sizeof start) == ssize_t(sizeof start) && memcmp(start, header, sizeof header) == 0;
+    close(fd);
+    if (!database)
+        return;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        if (sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+            ZLOG(ERR, "[ov][DBFiles]The journal of %s could not be rolled back: %s", path.c_str(),
+                sqlite3_errmsg(db));
+    }
+    sqlite3_close(db);
+}
+
 bool IsHealthyDatabase(const std::string& path)
 {
     try {
@@ -221,14 +246,15 @@ int RunProgram(const QString& program, const QStringList& args, const QByteArray
     process.start(program, args, QIODevice::ReadWrite);
     if (!process.waitForStarted(kProcessWaitMs)) {
         ZLOG(ERR, "[ov][DBFiles]%s did not start: %s", program.toLocal8Bit().constData(),
-             process.errorString().toLocal8Bit().constData());
+            process.errorString().toLocal8Bit().constData());
         return 0;
     }
     if (!input.isEmpty())
         process.write(input);
     process.closeWriteChannel();
     if (!process.waitForFinished(kProcessWaitMs)) {
-        ZLOG(ERR, "[ov][DBFiles]%s did not end within %d ms", program.toLocal8Bit().constData(), kProcessWaitMs);
+        ZLOG(ERR, "[ov][DBFiles]%s did not end within %d ms", program.toLocal8Bit().constData(),
+            kProcessWaitMs);
         process.kill();
         process.waitForFinished(kProcessWaitMs);
         return 0;
@@ -244,4 +270,4 @@ int RunDBTool(const QStringList& args)
     return RunProgram(Zelvio::CSingleton<ClientConfigMgr>::Instance()->GetDBToolPath(), args);
 }
 
-}  // namespace DBFiles
+} // namespace DBFiles

@@ -34,6 +34,10 @@ std::string KeepBeside(const std::string& path, const std::string& suffix);
 // SQLite's backup, holding the database lock so that no statement of this
 // process runs meanwhile.
 bool BackupDatabase(const std::string& source, const std::string& target);
+// A database left with the journal of a write cut short cannot be read on a
+// read-only connection: opening it for writing (never creating it) lets
+// SQLite roll the journal back.
+void RecoverJournal(const std::string& path);
 // Opens read-only: integrity_check answers "ok" and the version is valid.
 bool IsHealthyDatabase(const std::string& path);
 
@@ -45,4 +49,4 @@ int RunProgram(const QString& program, const QStringList& args, const QByteArray
 // directory.
 int RunDBTool(const QStringList& args);
 
-}  // namespace DBFiles
+} // namespace DBFiles

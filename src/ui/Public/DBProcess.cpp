@@ -103,21 +103,22 @@ bool CreatePrivateFile(const std::string& path)
 // Starts sqlite3 on a database with its input and output redirected to files
 // (no shell, no path inside a command text).
 bool RunSqlite(const std::string& database, const QByteArray& input, const std::string& inputFile,
-               const std::string& outputFile)
+    const std::string& outputFile)
 {
     QProcess process;
     if (!inputFile.empty())
         process.setStandardInputFile(Q(inputFile));
     if (!outputFile.empty())
         process.setStandardOutputFile(Q(outputFile), QIODevice::Truncate);
-    process.start(QStringLiteral("sqlite3"), {Q(database)}, QIODevice::ReadWrite);
+    process.start(QStringLiteral("sqlite3"), { Q(database) }, QIODevice::ReadWrite);
     if (!process.waitForStarted(DBFiles::kProcessWaitMs))
         return false;
     if (!input.isEmpty())
         process.write(input);
     process.closeWriteChannel();
     if (!process.waitForFinished(DBFiles::kProcessWaitMs)) {
-        ZLOG(ERR, "[ov][ZorIvoProcess::RepairDBDiskImage]sqlite3 did not end within %d ms", DBFiles::kProcessWaitMs);
+        ZLOG(ERR, "[ov][ZorIvoProcess::RepairDBDiskImage]sqlite3 did not end within %d ms",
+            DBFiles::kProcessWaitMs);
         process.kill();
         process.waitForFinished(DBFiles::kProcessWaitMs);
     }
@@ -133,17 +134,19 @@ bool KeepReadableRows(const std::string& dump)
     if (!file.open(QIODevice::ReadWrite))
         return false;
     const qint64 size = file.size();
-    if (size < rollback.size() || !file.seek(size - rollback.size()) || file.read(rollback.size()) != rollback)
+    if (size < rollback.size() || !file.seek(size - rollback.size())
+        || file.read(rollback.size()) != rollback)
         return true;
-    return file.resize(size - rollback.size()) && file.seek(size - rollback.size()) &&
-           file.write(QByteArrayLiteral("COMMIT;\n")) == 8;
+    return file.resize(size - rollback.size()) && file.seek(size - rollback.size())
+        && file.write(QByteArrayLiteral("COMMIT;\n")) == 8;
 }
 
-}  // namespace
+} // namespace
 
 bool ZorIvoProcess::IsDBExisted()
 {
     const std::string live = LivePath();
+    DBFiles::RecoverJournal(live);
     if (!VersionOf(live).IsValid()) {
         struct stat info;
         if (lstat(live.c_str(), &info) == 0) {
@@ -152,8 +155,9 @@ bool ZorIvoProcess::IsDBExisted()
             } else {
                 // Locked, damaged or foreign: it may hold data, so it is kept.
                 std::string aside = DBFiles::SetAside(live, ".unreadable-");
-                ZLOG(ERR, "[ov][ZorIvoProcess::IsDBExisted]The version of %s cannot be read, set aside as [%s]",
-                     live.c_str(), aside.c_str());
+                ZLOG(ERR,
+                    "[ov][ZorIvoProcess::IsDBExisted]The version of %s cannot be read, set aside as [%s]",
+                    live.c_str(), aside.c_str());
             }
         }
         return false;
@@ -212,7 +216,8 @@ bool ZorIvoProcess::Replace(QString& message)
         if (DBFiles::InstallByRename(StagedKeyPath(), key))
             store->SetKeyFile(key);
         else
-            ZLOG(ERR, "[ov][ZorIvoProcess::Replace]The key of the installed database could not be put in place");
+            ZLOG(ERR,
+                "[ov][ZorIvoProcess::Replace]The key of the installed database could not be put in place");
     }
     return true;
 }
@@ -254,8 +259,8 @@ bool ZorIvoProcess::UpdateDB(QString& message)
         DBFiles::Remove(WorkPath());
         return false;
     }
-    const int code = DBFiles::RunDBTool({QStringLiteral("-update"), QStringLiteral("-level=1"), Q(LivePath()),
-                                         Q(WorkPath())});
+    const int code = DBFiles::RunDBTool(
+        { QStringLiteral("-update"), QStringLiteral("-level=1"), Q(LivePath()), Q(WorkPath()) });
     if (code != 1) {
         message = CodeText("Failed to upgrade database, error code:", code);
         DBFiles::Remove(WorkPath());
@@ -279,12 +284,13 @@ bool ZorIvoProcess::Import(QString& message, const QString& path)
     const CZorIvoVersion benchmark = VersionOf(TemplatePath());
     const CZorIvoVersion version = CZorIvoParser::GetVersion(path.toUtf8().toStdString());
     if (!version.IsValid()) {
-        message = Tr("Failed to import database, the database version is NOT valid. The database pathe: ") + path +
-                  QStringLiteral(".");
+        message = Tr("Failed to import database, the database version is NOT valid. The database pathe: ")
+            + path + QStringLiteral(".");
         return false;
     }
     if (version > benchmark) {
-        message = Tr("Failed to import database, the database version is higher than the benchmark database.");
+        message
+            = Tr("Failed to import database, the database version is higher than the benchmark database.");
         return false;
     }
     if (version == benchmark) {
@@ -300,8 +306,10 @@ bool ZorIvoProcess::Import(QString& message, const QString& path)
         message = Tr("Failed to import database, unable to copy database.");
         return false;
     }
-    const int code = DBFiles::RunDBTool({QStringLiteral("-update"), QStringLiteral("-level=1"), path, Q(WorkPath())});
-    if (code != 1 || VersionOf(WorkPath()) != benchmark || !DBFiles::InstallByRename(WorkPath(), StagedPath())) {
+    const int code
+        = DBFiles::RunDBTool({ QStringLiteral("-update"), QStringLiteral("-level=1"), path, Q(WorkPath()) });
+    if (code != 1 || VersionOf(WorkPath()) != benchmark
+        || !DBFiles::InstallByRename(WorkPath(), StagedPath())) {
         message = CodeText("Failed to import database, error code:", code);
         DBFiles::Remove(WorkPath());
         return false;
@@ -316,8 +324,9 @@ bool ZorIvoProcess::ImportMDB(QString& message, const QString& path)
         message = Tr("Failed to import database, unable to copy database.");
         return false;
     }
-    const int code = DBFiles::RunDBTool({QStringLiteral("-from4k"), path, Q(WorkPath())});
-    if (code != 1 || !VersionOf(WorkPath()).IsValid() || !DBFiles::InstallByRename(WorkPath(), StagedPath())) {
+    const int code = DBFiles::RunDBTool({ QStringLiteral("-from4k"), path, Q(WorkPath()) });
+    if (code != 1 || !VersionOf(WorkPath()).IsValid()
+        || !DBFiles::InstallByRename(WorkPath(), StagedPath())) {
         message = CodeText("Failed to import database, error code:", code);
         DBFiles::Remove(WorkPath());
         return false;
@@ -339,7 +348,8 @@ bool ZorIvoProcess::RepairDBDiskImage(QString& message)
         message = Tr("Requires the application to repair a database.");
         return false;
     }
-    if (!KeepReadableRows(dump) || !CreatePrivateFile(rebuilt) || !RunSqlite(rebuilt, QByteArray(), dump, "")) {
+    if (!KeepReadableRows(dump) || !CreatePrivateFile(rebuilt)
+        || !RunSqlite(rebuilt, QByteArray(), dump, "")) {
         DBFiles::Remove(dump);
         DBFiles::Remove(rebuilt);
         message = Tr("Requires the application to repair a database.");
@@ -361,7 +371,8 @@ bool ZorIvoProcess::InstallRepairedDB()
     if (!DBFiles::Exists(rebuilt))
         return true;
     if (!DBFiles::IsHealthyDatabase(rebuilt)) {
-        ZLOG(ERR, "[ov][ZorIvoProcess::InstallRepairedDB]%s failed its check and is removed", rebuilt.c_str());
+        ZLOG(
+            ERR, "[ov][ZorIvoProcess::InstallRepairedDB]%s failed its check and is removed", rebuilt.c_str());
         DBFiles::Remove(rebuilt);
         return false;
     }
@@ -370,7 +381,7 @@ bool ZorIvoProcess::InstallRepairedDB()
         const std::string kept = DBFiles::KeepBeside(live, ".damaged-");
         if (kept.empty()) {
             ZLOG(ERR, "[ov][ZorIvoProcess::InstallRepairedDB]Unable to keep %s, the repair is not installed",
-                 live.c_str());
+                live.c_str());
             return false;
         }
         ZLOG(INF, "[ov][ZorIvoProcess::InstallRepairedDB]The damaged database is kept as %s", kept.c_str());

@@ -3,8 +3,8 @@
 #include <QString>
 
 // The file names of the client database beside the executable.
-extern const char* const strBenchmarkDB;  // "ZorIvo.db.benchmark"
-extern const char* const strMaintain;     // "maintain/"
+extern const char* const strBenchmarkDB; // "ZorIvo.db.benchmark"
+extern const char* const strMaintain; // "maintain/"
 
 // The checks and file steps of ZorIvo.db at start-up, the staging of imported
 // databases for the next start, the upgrade and the repair. All in the
@@ -13,9 +13,9 @@ extern const char* const strMaintain;     // "maintain/"
 // success. One runs at a time (start-up, or one database worker thread).
 class ZorIvoProcess {
 public:
-    static const char* const strDBName;        // "ZorIvo.db"
-    static const char* const strRepairDBName;  // "ZorIvo.db.repair.bak"
-    static const char* const strRepairScript;  // "ZorIvo.db.repair.sql"
+    static const char* const strDBName; // "ZorIvo.db"
+    static const char* const strRepairDBName; // "ZorIvo.db.repair.bak"
+    static const char* const strRepairScript; // "ZorIvo.db.repair.sql"
 
     // ZorIvo.db has a valid version. One that has none counts as missing: an
     // empty file is removed, a file with data is set aside beside it.

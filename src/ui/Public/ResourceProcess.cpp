@@ -41,7 +41,7 @@ std::string TempPath()
     return AppDir() + g_cstrResourceMaintain + g_cstrResourceTempDB;
 }
 
-}  // namespace
+} // namespace
 
 bool ResourceProcess::IsDB(const std::string& path)
 {
@@ -101,4 +101,4 @@ bool ResourceProcess::IsNeedToReplace()
     return false;
 }
 
-}  // namespace TransportResource
+} // namespace TransportResource

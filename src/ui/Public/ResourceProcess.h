@@ -9,8 +9,8 @@ namespace TransportResource {
 // "maintain" and one backslash: the staged files are files of the application
 // directory whose names begin so, not files in the folder maintain/.
 extern const char* const g_cstrResourceMaintain;
-extern const char* const g_cstrResourceBackDB;  // "ResourceSys_Back.db"
-extern const char* const g_cstrResourceTempDB;  // "ResourceSys_Temp.db"
+extern const char* const g_cstrResourceBackDB; // "ResourceSys_Back.db"
+extern const char* const g_cstrResourceTempDB; // "ResourceSys_Temp.db"
 
 // ResourceSys.db, which the client only carries: recognised by its table
 // TMatrix, staged by an import and installed at the next start.
@@ -23,4 +23,4 @@ public:
     static bool IsNeedToReplace();
 };
 
-}  // namespace TransportResource
+} // namespace TransportResource

@@ -29,7 +29,7 @@ public:
     // Runs a worker as the wait dialog would: until its last signal.
     void Run(CBaseProcessThread& thread)
     {
-        std::atomic<int> stops{0};
+        std::atomic<int> stops { 0 };
         QObject::connect(&thread, &CBaseProcessThread::SignalStopThread, [&] { ++stops; });
         thread.start();
         ASSERT_TRUE(thread.wait(60000));
@@ -46,25 +46,25 @@ public:
     std::vector<std::string> WorkFolders(const std::string& prefix) { return FilesStartingWith(prefix); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(DBThreadTest, ImportStagesByVersion)
 {
     const struct {
         const char* name;
-        int version;  // 0: not a database
-        int tool;     // exit code of the fake tool, -1: none
+        int version; // 0: not a database
+        int tool; // exit code of the fake tool, -1: none
         bool result;
-        const char* message;  // %1: the path
+        const char* message; // %1: the path
         bool staged;
     } cases[] = {
-        {"equal", 100020000, -1, true, "", true},
-        {"higher", 100030000, 1, false,
-         "Failed to import database, the database version is higher than the benchmark database.", false},
-        {"invalid", 0, 1, false,
-         "Failed to import database, the database version is NOT valid. The database pathe: %1.", false},
-        {"lower, the tool succeeds", 100010000, 1, true, "", true},
-        {"lower, the tool fails", 100010000, 2, false, "Failed to import database, error code: 2", false},
+        { "equal", 100020000, -1, true, "", true },
+        { "higher", 100030000, 1, false,
+            "Failed to import database, the database version is higher than the benchmark database.", false },
+        { "invalid", 0, 1, false,
+            "Failed to import database, the database version is NOT valid. The database pathe: %1.", false },
+        { "lower, the tool succeeds", 100010000, 1, true, "", true },
+        { "lower, the tool fails", 100010000, 2, false, "Failed to import database, error code: 2", false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,26 +104,24 @@ TEST_F(DBThreadTest, ImportingAListTakesTheFirstOfEachKind)
     WriteFile(m_dir.File("notes.db"), "not a database");
     const std::string resource = MakeResource("res.db");
     RealTool();
-    CDBImportThread none{QVector<QString>()};
+    CDBImportThread none { QVector<QString>() };
     const struct {
         const char* name;
         QVector<QString> files;
         bool result;
         QString message;
-        const char* stagedNames;  // null: nothing staged
+        const char* stagedNames; // null: nothing staged
         bool resourceStaged;
     } cases[] = {
-        {"two client databases", {Q(m_dir.File("a.db")), Q(m_dir.File("b.db"))}, true, "", "first", false},
-        {"a client database and a stranger",
-         {Q(m_dir.File("a.db")), Q(m_dir.File("notes.db"))},
-         false,
-         "Unrecognized database: " + Q(m_dir.File("notes.db")) + ". ",
-         "first",
-         false},
-        {"a resource database and a client database", {Q(resource), Q(m_dir.File("b.db"))}, true, "", "second", true},
-        {"an older desktop file", {Q(m_dir.File("old.mdb"))}, false, "Failed to import database, error code: 5",
-         nullptr, false},
-        {"nothing", {}, false, "No files can be imported.", nullptr, false},
+        { "two client databases", { Q(m_dir.File("a.db")), Q(m_dir.File("b.db")) }, true, "", "first",
+            false },
+        { "a client database and a stranger", { Q(m_dir.File("a.db")), Q(m_dir.File("notes.db")) }, false,
+            "Unrecognized database: " + Q(m_dir.File("notes.db")) + ". ", "first", false },
+        { "a resource database and a client database", { Q(resource), Q(m_dir.File("b.db")) }, true, "",
+            "second", true },
+        { "an older desktop file", { Q(m_dir.File("old.mdb")) }, false,
+            "Failed to import database, error code: 5", nullptr, false },
+        { "nothing", {}, false, "No files can be imported.", nullptr, false },
     };
     const std::string back = m_dir.File("maintain\\ResourceSys_Back.db");
     for (const auto& c : cases) {
@@ -144,7 +142,7 @@ TEST_F(DBThreadTest, ImportingAListTakesTheFirstOfEachKind)
     EXPECT_FALSE(none.GetResult());
     EXPECT_EQ(none.GetMessage(), "No imported database. ");
 
-    CDBImportThread list{QVector<QString>{Q(m_dir.File("b.db"))}};
+    CDBImportThread list { QVector<QString> { Q(m_dir.File("b.db")) } };
     Run(list);
     EXPECT_TRUE(list.GetResult());
     EXPECT_EQ(list.GetMessage(), "");
@@ -172,7 +170,9 @@ TEST_F(DBThreadTest, ArchivesThatCannotBeImported)
     RealTool();
     WriteFile(m_dir.File("notes.txt"), "notes");
     const std::string archive = m_dir.File("notes.zip");
-    ASSERT_EQ(QProcess::execute(Q(m_dir.File("Quorvel")), {"-compress", Q(m_dir.File("notes.txt")), Q(archive)}), 1);
+    ASSERT_EQ(
+        QProcess::execute(Q(m_dir.File("Quorvel")), { "-compress", Q(m_dir.File("notes.txt")), Q(archive) }),
+        1);
     CDBImportThread empty(Q(archive));
     Run(empty);
     EXPECT_FALSE(empty.GetResult());
@@ -182,7 +182,8 @@ TEST_F(DBThreadTest, ArchivesThatCannotBeImported)
     FakeTool(4);
     CDBImportThread broken(Q(archive));
     Run(broken);
-    EXPECT_EQ(broken.GetMessage(), "Failed to import the database, failed to decompress database files. Error Code: 4");
+    EXPECT_EQ(broken.GetMessage(),
+        "Failed to import the database, failed to decompress database files. Error Code: 4");
     EXPECT_EQ(ToolArgs().substr(0, 12), "-decompress\n");
 }
 
@@ -193,15 +194,16 @@ TEST_F(DBThreadTest, ExportFailures)
     Run(missing);
     EXPECT_FALSE(missing.GetResult());
     EXPECT_EQ(missing.GetMessage(),
-              "Failed to export the database, database file does not exist. " + Q(m_dir.File("ZorIvo.db")));
-    EXPECT_EQ(WorkFolders("out.zip.").size(), 1u);  // left as it was
+        "Failed to export the database, database file does not exist. " + Q(m_dir.File("ZorIvo.db")));
+    EXPECT_EQ(WorkFolders("out.zip.").size(), 1u); // left as it was
     std::filesystem::remove_all(m_dir.File(WorkFolders("out.zip.")[0]));
 
     MakeMarked(Live(), "live");
     FakeTool(2);
     CDBExportThread failing(Q(target));
     Run(failing);
-    EXPECT_EQ(failing.GetMessage(), "Failed to export the database, failed to compress database files. Error code: 2");
+    EXPECT_EQ(failing.GetMessage(),
+        "Failed to export the database, failed to compress database files. Error code: 2");
     EXPECT_TRUE(WorkFolders("out.zip.").empty());
     const std::string args = ToolArgs();
     EXPECT_EQ(args.substr(0, 10), "-compress\n");
@@ -215,14 +217,14 @@ TEST_F(DBThreadTest, ExportUnderConcurrentWritesImportsIntact)
     const std::string target = m_dir.File("out.zip");
     WriteFile(target, "an older archive");
 
-    std::atomic<bool> stop{false};
-    std::atomic<int> written{0};
+    std::atomic<bool> stop { false };
+    std::atomic<int> written { 0 };
     std::thread writer([&] {
         while (!stop) {
             Zelvio::CDBTransaction transaction;
             for (int i = 0; i < 20; ++i)
-                Zelvio::CBaseProcess::Execute("INSERT INTO TLog_System (LogType, Content) VALUES (?, ?)",
-                                              {i, std::string(300, 'x')});
+                Zelvio::CBaseProcess::Execute(
+                    "INSERT INTO TLog_System (LogType, Content) VALUES (?, ?)", { i, std::string(300, 'x') });
             if (transaction.Commit())
                 written += 20;
         }
@@ -276,7 +278,7 @@ TEST_F(DBThreadTest, ThePasswordKeyTravelsWithTheArchiveAndGoesInWithItsDatabase
     // A later import of a bare file stages no key of another database.
     ASSERT_TRUE(ZorIvoProcess::StageKey(Q(m_dir.File("Zelvio.key"))));
     MakeMarked(m_dir.File("bare.db"), "bare");
-    CDBImportThread bare{QVector<QString>{Q(m_dir.File("bare.db"))}};
+    CDBImportThread bare { QVector<QString> { Q(m_dir.File("bare.db")) } };
     Run(bare);
     ASSERT_TRUE(bare.GetResult());
     EXPECT_FALSE(std::filesystem::exists(m_dir.File("maintain/Zelvio.key")));

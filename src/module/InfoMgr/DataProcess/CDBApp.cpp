@@ -56,9 +56,9 @@ bool CDBApp::ChangeDefaultSysPath(const std::string& database, const std::string
 {
     CSQLite3Conn conn;
     conn.Open(database);
-    return conn.Execute(
-        "UPDATE TCfg_SystemParam Set VideoFile = ?, CaptureFile = ?, DeviceConfigFile = ? WHERE ConfigType = 0",
-        {folder + "video/", folder + "capture/", folder + "config/"});
+    return conn.Execute("UPDATE TCfg_SystemParam Set VideoFile = ?, CaptureFile = ?, DeviceConfigFile = ? "
+                        "WHERE ConfigType = 0",
+        { folder + "video/", folder + "capture/", folder + "config/" });
 }
 
-}  // namespace Zelvio
+} // namespace Zelvio

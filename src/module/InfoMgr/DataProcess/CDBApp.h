@@ -36,4 +36,4 @@ private:
     std::string m_strErrorMsg;
 };
 
-}  // namespace Zelvio
+} // namespace Zelvio

@@ -46,8 +46,8 @@ StatementPtr Prepare(sqlite3* db, const std::string& sql, const CSQLite3Params& 
             result = sqlite3_bind_double(raw, position, value.GetReal());
             break;
         case CSQLite3Value::Text:
-            result = sqlite3_bind_text(raw, position, value.GetText().data(), static_cast<int>(value.GetText().size()),
-                                       SQLITE_TRANSIENT);
+            result = sqlite3_bind_text(raw, position, value.GetText().data(),
+                static_cast<int>(value.GetText().size()), SQLITE_TRANSIENT);
             break;
         }
         if (result != SQLITE_OK)
@@ -56,9 +56,12 @@ StatementPtr Prepare(sqlite3* db, const std::string& sql, const CSQLite3Params& 
     return stmt;
 }
 
-}  // namespace
+} // namespace
 
-CSQLite3Conn::CSQLite3Conn() : m_db(nullptr) {}
+CSQLite3Conn::CSQLite3Conn()
+    : m_db(nullptr)
+{
+}
 
 CSQLite3Conn::~CSQLite3Conn()
 {
@@ -127,8 +130,7 @@ bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params)
     if (!stmt)
         return true;
     int result;
-    while ((result = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-    }
+    while ((result = sqlite3_step(stmt.get())) == SQLITE_ROW) { }
     if (result != SQLITE_DONE)
         ThrowLast(m_db);
     return true;
@@ -145,4 +147,4 @@ bool CSQLite3Conn::Execute(const std::string& sql, CSQLite3Recordset& rs, const 
     return true;
 }
 
-}  // namespace Zelvio
+} // namespace Zelvio

@@ -45,4 +45,4 @@ private:
     sqlite3* m_db;
 };
 
-}  // namespace Zelvio
+} // namespace Zelvio

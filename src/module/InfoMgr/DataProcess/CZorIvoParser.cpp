@@ -29,4 +29,4 @@ CZorIvoVersion CZorIvoParser::GetVersion(const std::string& path)
     }
 }
 
-}  // namespace Zelvio
+} // namespace Zelvio

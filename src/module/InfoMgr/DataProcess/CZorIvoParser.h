@@ -20,4 +20,4 @@ public:
     static CZorIvoVersion GetVersion(const std::string& path);
 };
 
-}  // namespace Zelvio
+} // namespace Zelvio

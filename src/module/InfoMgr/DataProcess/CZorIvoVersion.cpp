@@ -25,7 +25,7 @@ bool ReadPart(const std::string& text, unsigned limit, uint16_t& value)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 CZorIvoVersion::CZorIvoVersion(int number)
 {
@@ -49,9 +49,9 @@ CZorIvoVersion::CZorIvoVersion(const std::string& text)
     if (parts.size() < 4)
         return;
     CZorIvoVersion read;
-    bool ok = ReadPart(parts[0], 20, read.wMajor) && ReadPart(parts[1], 99, read.wMinor) &&
-              ReadPart(parts[2], read.wMinor ? 999 : 99, read.wThird) &&
-              ReadPart(parts[3], read.wMinor ? 999 : 9999, read.wFourth);
+    bool ok = ReadPart(parts[0], 20, read.wMajor) && ReadPart(parts[1], 99, read.wMinor)
+        && ReadPart(parts[2], read.wMinor ? 999 : 99, read.wThird)
+        && ReadPart(parts[3], read.wMinor ? 999 : 9999, read.wFourth);
     if (ok)
         *this = read;
 }
@@ -70,14 +70,14 @@ int CZorIvoVersion::ToNumber() const
 
 std::string CZorIvoVersion::ToString() const
 {
-    return std::to_string(wMajor) + "." + std::to_string(wMinor) + "." + std::to_string(wThird) + "." +
-           std::to_string(wFourth);
+    return std::to_string(wMajor) + "." + std::to_string(wMinor) + "." + std::to_string(wThird) + "."
+        + std::to_string(wFourth);
 }
 
 int CZorIvoVersion::CompareTo(const CZorIvoVersion& other) const
 {
-    const uint16_t mine[] = {wMajor, wMinor, wThird, wFourth};
-    const uint16_t theirs[] = {other.wMajor, other.wMinor, other.wThird, other.wFourth};
+    const uint16_t mine[] = { wMajor, wMinor, wThird, wFourth };
+    const uint16_t theirs[] = { other.wMajor, other.wMinor, other.wThird, other.wFourth };
     for (int i = 0; i < 4; ++i) {
         if (mine[i] != theirs[i])
             return mine[i] < theirs[i] ? -1 : 1;
@@ -85,4 +85,4 @@ int CZorIvoVersion::CompareTo(const CZorIvoVersion& other) const
     return 0;
 }
 
-}  // namespace Zelvio
+} // namespace Zelvio

@@ -38,4 +38,4 @@ struct CZorIvoVersion {
     bool operator>=(const CZorIvoVersion& other) const { return CompareTo(other) >= 0; }
 };
 
-}  // namespace Zelvio
+} // namespace Zelvio

@@ -7,11 +7,9 @@
 namespace Zelvio {
 
 // The first blank-separated word of text, as a string stream reads it.
-template <typename T>
-T ConvertFromString(const std::string& text);
+template <typename T> T ConvertFromString(const std::string& text);
 
-template <>
-inline std::string ConvertFromString<std::string>(const std::string& text)
+template <> inline std::string ConvertFromString<std::string>(const std::string& text)
 {
     std::istringstream in(text);
     std::string word;
@@ -20,8 +18,7 @@ inline std::string ConvertFromString<std::string>(const std::string& text)
 }
 
 // Splits text at separator into non-empty parts, each converted as above.
-template <typename T>
-void StringToArray(std::vector<T>& parts, const std::string& text, char separator)
+template <typename T> void StringToArray(std::vector<T>& parts, const std::string& text, char separator)
 {
     parts.clear();
     std::string::size_type begin = 0;
@@ -35,4 +32,4 @@ void StringToArray(std::vector<T>& parts, const std::string& text, char separato
         parts.push_back(ConvertFromString<T>(text.substr(begin)));
 }
 
-}  // namespace Zelvio
+} // namespace Zelvio

@@ -21,7 +21,7 @@ std::string Text(const CZorIvoVersion& version)
     return version.ToString();
 }
 
-}  // namespace
+} // namespace
 
 TEST(Version, StoredIntegers)
 {
@@ -29,13 +29,13 @@ TEST(Version, StoredIntegers)
         int number;
         const char* expected;
     } cases[] = {
-        {100019999, "1.0.1.9999"},
-        {100000000 + 2000000 + 3000 + 4, "1.2.3.4"},
-        {100010000, "1.0.1.0"},
-        {100020000, "1.0.2.0"},
-        {200000000 + 1000000 + 3000 + 4, "2.1.3.4"},
-        {-5, "0.0.0.0"},
-        {0, "0.0.0.0"},
+        { 100019999, "1.0.1.9999" },
+        { 100000000 + 2000000 + 3000 + 4, "1.2.3.4" },
+        { 100010000, "1.0.1.0" },
+        { 100020000, "1.0.2.0" },
+        { 200000000 + 1000000 + 3000 + 4, "2.1.3.4" },
+        { -5, "0.0.0.0" },
+        { 0, "0.0.0.0" },
     };
     for (const auto& c : cases) {
         CZorIvoVersion version(c.number);
@@ -45,8 +45,8 @@ TEST(Version, StoredIntegers)
         }
     }
     EXPECT_FALSE(CZorIvoVersion(0).IsValid());
-    EXPECT_EQ(CZorIvoVersion(std::string("1.2.3.4")).Pack(),
-              1ull + (2ull << 16) + (3ull << 32) + (4ull << 48));
+    EXPECT_EQ(
+        CZorIvoVersion(std::string("1.2.3.4")).Pack(), 1ull + (2ull << 16) + (3ull << 32) + (4ull << 48));
 }
 
 TEST(Version, DottedTexts)
@@ -55,21 +55,15 @@ TEST(Version, DottedTexts)
         const char* text;
         const char* expected;
     } cases[] = {
-        {"1.2.3.4", "1.2.3.4"},
-        {"21.0.0.0", "0.0.0.0"},     // major above 20
-        {"1.0.100.0", "0.0.0.0"},    // third above 99 without a minor number
-        {"1.1.100.0", "1.1.100.0"},
-        {"1.0.99.9999", "1.0.99.9999"},
-        {"1.0.1.10000", "0.0.0.0"},  // fourth above 9999
-        {"1.1.1.1000", "0.0.0.0"},   // fourth above 999 with a minor number
-        {"1.100.0.0", "0.0.0.0"},
-        {"1.2.3", "0.0.0.0"},
-        {"1.2.3.4.5", "1.2.3.4"},
-        {"1..2.3.4", "1.2.3.4"},     // empty parts are skipped
-        {"", "0.0.0.0"},
-        {"1.x.3.4", "0.0.0.0"},      // not a number
-        {"1.2.-3.4", "0.0.0.0"},
-        {"1.0.1.70000", "0.0.0.0"},  // does not fit 16 bits
+        { "1.2.3.4", "1.2.3.4" }, { "21.0.0.0", "0.0.0.0" }, // major above 20
+        { "1.0.100.0", "0.0.0.0" }, // third above 99 without a minor number
+        { "1.1.100.0", "1.1.100.0" }, { "1.0.99.9999", "1.0.99.9999" },
+        { "1.0.1.10000", "0.0.0.0" }, // fourth above 9999
+        { "1.1.1.1000", "0.0.0.0" }, // fourth above 999 with a minor number
+        { "1.100.0.0", "0.0.0.0" }, { "1.2.3", "0.0.0.0" }, { "1.2.3.4.5", "1.2.3.4" },
+        { "1..2.3.4", "1.2.3.4" }, // empty parts are skipped
+        { "", "0.0.0.0" }, { "1.x.3.4", "0.0.0.0" }, // not a number
+        { "1.2.-3.4", "0.0.0.0" }, { "1.0.1.70000", "0.0.0.0" }, // does not fit 16 bits
     };
     for (const auto& c : cases)
         EXPECT_EQ(Text(CZorIvoVersion(std::string(c.text))), c.expected) << c.text;
@@ -77,7 +71,7 @@ TEST(Version, DottedTexts)
 
 TEST(Version, OrderIsFieldByFieldAndMatchesTheStoredIntegers)
 {
-    const int ascending[] = {100009999, 100010000, 100019999, 100020000, 101000000, 101001000, 200000000};
+    const int ascending[] = { 100009999, 100010000, 100019999, 100020000, 101000000, 101001000, 200000000 };
     for (size_t i = 0; i + 1 < std::size(ascending); ++i) {
         CZorIvoVersion low(ascending[i]);
         CZorIvoVersion high(ascending[i + 1]);
@@ -90,17 +84,17 @@ TEST(Version, OrderIsFieldByFieldAndMatchesTheStoredIntegers)
 
 TEST(Version, SplittingKeepsNonEmptyFirstWords)
 {
-    std::vector<std::string> parts{"stale"};
+    std::vector<std::string> parts { "stale" };
     Zelvio::StringToArray<std::string>(parts, "1.0.2.0", '.');
-    EXPECT_EQ(parts, (std::vector<std::string>{"1", "0", "2", "0"}));
+    EXPECT_EQ(parts, (std::vector<std::string> { "1", "0", "2", "0" }));
     Zelvio::StringToArray<std::string>(parts, ".1..2.", '.');
-    EXPECT_EQ(parts, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(parts, (std::vector<std::string> { "1", "2" }));
     Zelvio::StringToArray<std::string>(parts, " a b.c", '.');
-    EXPECT_EQ(parts, (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(parts, (std::vector<std::string> { "a", "c" }));
     EXPECT_EQ(Zelvio::ConvertFromString<std::string>("   "), "");
 }
 
-class VersionFileTest : public ZelvioTest::DBTest {};
+class VersionFileTest : public ZelvioTest::DBTest { };
 
 TEST_F(VersionFileTest, ReadsTheTemplateVersionAndNeverCreatesFiles)
 {
@@ -111,8 +105,9 @@ TEST_F(VersionFileTest, ReadsTheTemplateVersionAndNeverCreatesFiles)
     const std::string missing = m_dir.File("missing.db");
     EXPECT_FALSE(Zelvio::CZorIvoParser::GetVersion(missing).IsValid());
     EXPECT_EQ(app.GetDBVersion(missing), -1);
-    EXPECT_EQ(app.GetLastErrorCode(), Zelvio::CErrorMgr::CreateErrorCode(Zelvio::CErrorMgr::MAIN_DATABASE,
-                                                                         Zelvio::CErrorMgr::SUB_OWN, 0x10004));
+    EXPECT_EQ(app.GetLastErrorCode(),
+        Zelvio::CErrorMgr::CreateErrorCode(
+            Zelvio::CErrorMgr::MAIN_DATABASE, Zelvio::CErrorMgr::SUB_OWN, 0x10004));
     EXPECT_FALSE(std::filesystem::exists(missing));
 
     ZelvioTest::WriteFile(m_dir.File("text.db"), "not a database at all, but long enough to be read");
@@ -160,7 +155,8 @@ TEST_F(VersionFileTest, DefaultFoldersAreWrittenAsValues)
     EXPECT_TRUE(app.ChangeDefaultSysPath(DBPath(), folder));
     EXPECT_EQ(Scalar("SELECT VideoFile FROM TCfg_SystemParam WHERE ConfigType = 0"), folder + "video/");
     EXPECT_EQ(Scalar("SELECT CaptureFile FROM TCfg_SystemParam WHERE ConfigType = 0"), folder + "capture/");
-    EXPECT_EQ(Scalar("SELECT DeviceConfigFile FROM TCfg_SystemParam WHERE ConfigType = 0"), folder + "config/");
+    EXPECT_EQ(
+        Scalar("SELECT DeviceConfigFile FROM TCfg_SystemParam WHERE ConfigType = 0"), folder + "config/");
     // A folder with a quote in its name is stored as it is.
     EXPECT_TRUE(app.ChangeDefaultSysPath(DBPath(), "/Sha're/"));
     EXPECT_EQ(Scalar("SELECT VideoFile FROM TCfg_SystemParam WHERE ConfigType = 0"), "/Sha're/video/");
