@@ -5,6 +5,7 @@
 #include "CDataBaseLoader.h"
 #include "CDataBaseLoaderHost.h"
 #include "Public/CBaseProcessThread.h"
+#include "Public/DBFiles.h"
 
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
 #include "Public/CError.h"
@@ -388,4 +389,20 @@ TEST_F(DataBaseLoaderTest, WithoutTheSqliteProgramTheRepairIsRefused)
         (QStringList { "Database disk image is malformed, try to repair.",
             "Requires the application to repair a database." }));
     EXPECT_FALSE(std::filesystem::exists(m_dir.File("ZorIvo.db.repair.bak")));
+}
+
+TEST_F(DataBaseLoaderTest, AToolThatDoesNotEndInTimeFailsTheUpgrade)
+{
+    InstallTemplate();
+    ASSERT_EQ(MakeOlderDatabase(ZELVIO_TEMPLATE_DB, Live()), "");
+    const std::string older = ReadFile(Live());
+    FakeTool(1, "exec sleep 60");
+    DBFiles::SetProcessWaitMs(300);
+    TestHost host;
+    const bool result = Load(host);
+    DBFiles::SetProcessWaitMs(30000);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(host.messages, QStringList { "Failed to upgrade database, error code: 0" });
+    EXPECT_TRUE(ReadFile(Live()) == older) << "ZorIvo.db was changed";
+    EXPECT_FALSE(std::filesystem::exists(Staged() + ".work"));
 }

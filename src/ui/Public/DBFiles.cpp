@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +30,7 @@ namespace DBFiles {
 namespace {
 
 const char* const kJournals[] = { "-journal", "-wal", "-shm" };
+std::atomic<int> s_waitMs { 30000 };
 
 bool WriteAll(int fd, const char* data, size_t size)
 {
@@ -60,6 +62,16 @@ std::string FreeName(const std::string& path, const std::string& suffix)
 }
 
 } // namespace
+
+int ProcessWaitMs()
+{
+    return s_waitMs.load();
+}
+
+void SetProcessWaitMs(int milliseconds)
+{
+    s_waitMs.store(milliseconds);
+}
 
 bool Exists(const std::string& path)
 {
@@ -244,7 +256,7 @@ int RunProgram(const QString& program, const QStringList& args, const QByteArray
         return 0;
     QProcess process;
     process.start(program, args, QIODevice::ReadWrite);
-    if (!process.waitForStarted(kProcessWaitMs)) {
+    if (!process.waitForStarted(ProcessWaitMs())) {
         ZLOG(ERR, "[ov][DBFiles]%s did not start: %s", program.toLocal8Bit().constData(),
             process.errorString().toLocal8Bit().constData());
         return 0;
@@ -252,11 +264,11 @@ int RunProgram(const QString& program, const QStringList& args, const QByteArray
     if (!input.isEmpty())
         process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(kProcessWaitMs)) {
+    if (!process.waitForFinished(ProcessWaitMs())) {
         ZLOG(ERR, "[ov][DBFiles]%s did not end within %d ms", program.toLocal8Bit().constData(),
-            kProcessWaitMs);
+            ProcessWaitMs());
         process.kill();
-        process.waitForFinished(kProcessWaitMs);
+        process.waitForFinished(ProcessWaitMs());
         return 0;
     }
     // A program killed by a signal has no exit code, whatever the number.

@@ -9,8 +9,10 @@
 // (local encoding); every database file made here is owner-only (0600).
 namespace DBFiles {
 
-// How long a started program may take, in milliseconds.
-const int kProcessWaitMs = 30000;
+// How long a started program may take to start and to end, in
+// milliseconds; 30000 unless a test sets a shorter time.
+int ProcessWaitMs();
+void SetProcessWaitMs(int milliseconds);
 
 bool Exists(const std::string& path);
 // Removes a file (never a folder); true when it is gone.
@@ -42,7 +44,7 @@ void RecoverJournal(const std::string& path);
 bool IsHealthyDatabase(const std::string& path);
 
 // Runs a program with an argument list (never a shell): closes its input
-// (after writing input, when given), waits kProcessWaitMs. The exit code; 0
+// (after writing input, when given), waits ProcessWaitMs(). The exit code; 0
 // when it did not start or did not end in time, -1 when it crashed.
 int RunProgram(const QString& program, const QStringList& args, const QByteArray& input = QByteArray());
 // The maintenance tool named by the DBToolName setting, in the application

@@ -111,16 +111,16 @@ bool RunSqlite(const std::string& database, const QByteArray& input, const std::
     if (!outputFile.empty())
         process.setStandardOutputFile(Q(outputFile), QIODevice::Truncate);
     process.start(QStringLiteral("sqlite3"), { Q(database) }, QIODevice::ReadWrite);
-    if (!process.waitForStarted(DBFiles::kProcessWaitMs))
+    if (!process.waitForStarted(DBFiles::ProcessWaitMs()))
         return false;
     if (!input.isEmpty())
         process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(DBFiles::kProcessWaitMs)) {
+    if (!process.waitForFinished(DBFiles::ProcessWaitMs())) {
         ZLOG(ERR, "[ov][ZorIvoProcess::RepairDBDiskImage]sqlite3 did not end within %d ms",
-            DBFiles::kProcessWaitMs);
+            DBFiles::ProcessWaitMs());
         process.kill();
-        process.waitForFinished(DBFiles::kProcessWaitMs);
+        process.waitForFinished(DBFiles::ProcessWaitMs());
     }
     return true;
 }
