@@ -56,7 +56,8 @@ inline std::string VersionOf(const std::string& path)
 }
 
 // A copy of the template as an older client would have it: version 1.0.1.0,
-// a settings column and a table that came later missing, one device row.
+// a settings column and a table that came later missing, its own settings
+// row, one device row and an operation log of the older numbering.
 inline std::string MakeOlderDatabase(
     const std::string& templatePath, const std::string& path, const std::string& deviceName = "Old gate")
 {
@@ -65,10 +66,11 @@ inline std::string MakeOlderDatabase(
     for (char c : deviceName)
         quoted += c == '\'' ? std::string("''") : std::string(1, c);
     return ExecSQL(path,
-        "UPDATE TCfg_SystemParam SET DatabaseVersion = 100010000, LogRetentionTime = 12 WHERE ConfigType = 0;"
+        "UPDATE TCfg_SystemParam SET DatabaseVersion = 100010000 WHERE ConfigType = 0;"
         "ALTER TABLE TCfg_SystemParam DROP COLUMN COMJoystick;"
+        "INSERT INTO TCfg_SystemParam (ConfigType, LogRetentionTime) VALUES (1, 12);"
         "DROP TABLE TInfo_StreamOnWall;"
-        "CREATE TABLE TOld_Gone (A INTEGER);"
+        "INSERT INTO TLog_Operation (LogType) VALUES (57);"
         "INSERT INTO TInfo_Device (Name, Address, Port) VALUES ('"
             + quoted + "', '10.0.0.7', 8000);");
 }

@@ -79,20 +79,23 @@ TEST_F(DBToolTest, UpdateCarriesTheOlderRowsIntoTheTemplateAndKeepsItsVersion)
     EXPECT_EQ(ZelvioTest::VersionOf(target), "100020000");
     EXPECT_EQ(ZelvioTest::ScalarSQL(target, "SELECT Name || '|' || Address FROM TInfo_Device"),
         "O'Brien's gate|10.0.0.7");
-    EXPECT_EQ(ZelvioTest::ScalarSQL(target, "SELECT COUNT(*) FROM TLog_System"), "1");
-    // Settings: the older values, the new column's default.
+    // Level 1 leaves the system log behind; operation logs come, renumbered.
+    EXPECT_EQ(ZelvioTest::ScalarSQL(target, "SELECT COUNT(*) FROM TLog_System"), "0");
+    EXPECT_EQ(ZelvioTest::ScalarSQL(target, "SELECT LogType FROM TLog_Operation"), "1200");
+    // Settings: the older row, the new column's default; the target's own
+    // row with its version.
     EXPECT_EQ(ZelvioTest::ScalarSQL(target,
                   "SELECT LogRetentionTime || '|' || COMJoystick FROM TCfg_SystemParam "
-                  "WHERE ConfigType = 0"),
+                  "WHERE ConfigType = 1"),
         "12|0");
     EXPECT_EQ(
-        ZelvioTest::ScalarSQL(target, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'TOld_Gone'"), "0");
+        ZelvioTest::ScalarSQL(target, "SELECT COUNT(*) FROM TCfg_SystemParam WHERE ConfigType = 0"), "1");
     EXPECT_EQ(
         ZelvioTest::ScalarSQL(target, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'TInfo_StreamOnWall'"),
         "1");
     EXPECT_EQ(ZelvioTest::ScalarSQL(target, "PRAGMA integrity_check"), "ok");
     // The older file is only read.
-    EXPECT_EQ(ZelvioTest::ReadFile(older), before);
+    EXPECT_TRUE(ZelvioTest::ReadFile(older) == before) << "the older file was changed";
 
     // A new device gets a key after the carried ones.
     ASSERT_EQ(ZelvioTest::ExecSQL(target, "INSERT INTO TInfo_Device (Name) VALUES ('new')"), "");

@@ -54,15 +54,17 @@ public:
     void FakeTool(int code, const std::string& extra = "")
     {
         const std::string path = m_dir.File("Quorvel");
+        std::filesystem::remove(path); // never write through a link to the built tool
         WriteFile(path,
             "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/tool-args.txt\"\n" + extra + "\nexit "
                 + std::to_string(code) + "\n");
         chmod(path.c_str(), 0755);
     }
+    // The built tool, linked so that it finds its libraries beside itself.
     void RealTool()
     {
-        std::filesystem::copy_file(
-            ZELVIO_DBTOOL, m_dir.File("Quorvel"), std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(m_dir.File("Quorvel"));
+        std::filesystem::create_symlink(ZELVIO_DBTOOL, m_dir.File("Quorvel"));
     }
     std::string ToolArgs() { return ReadFile(m_dir.Path() / "tool-args.txt"); }
     bool ToolRan() { return std::filesystem::exists(m_dir.Path() / "tool-args.txt"); }

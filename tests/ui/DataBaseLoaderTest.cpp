@@ -246,8 +246,10 @@ void DataBaseLoaderStates::RunAll()
                 EXPECT_EQ(t.DeviceNames(t.Live()), "gate");
                 EXPECT_EQ(VersionOf(t.Live()), "100020000");
                 EXPECT_EQ(
-                    ScalarSQL(t.Live(), "SELECT LogRetentionTime FROM TCfg_SystemParam WHERE ConfigType = 0"),
+                    ScalarSQL(t.Live(), "SELECT LogRetentionTime FROM TCfg_SystemParam WHERE ConfigType = 1"),
                     "12");
+                // Converted on the way: the older numbering of operation logs.
+                EXPECT_EQ(ScalarSQL(t.Live(), "SELECT LogType FROM TLog_Operation"), "1200");
             } },
         { "a staged resource database is installed",
             [](DataBaseLoaderTest& t) {

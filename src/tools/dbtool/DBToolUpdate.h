@@ -2,8 +2,7 @@
 
 #include <string>
 
-// Fills target, a copy of the current template, with the rows of every table
-// that source and target both have (by column name, values bound), keeps the
-// target's version, all in one transaction. source is only read. Returns a
-// DBToolExit code; a failure text goes to error.
+// Carries the content of source into target, a copy of the current template,
+// table by table (CDBApp::ImportData): target keeps its own version; source
+// is only read. Returns a DBToolExit code; a failure text goes to error.
 int UpdateDatabase(const std::string& source, const std::string& target, unsigned level, std::string& error);
