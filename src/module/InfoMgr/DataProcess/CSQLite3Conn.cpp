@@ -46,8 +46,8 @@ StatementPtr Prepare(sqlite3* db, const std::string& sql, const CSQLite3Params& 
             result = sqlite3_bind_double(raw, position, value.GetReal());
             break;
         case CSQLite3Value::Text:
-            result = sqlite3_bind_text(raw, position, value.GetText().data(), static_cast<int>(value.GetText().size()),
-                                       SQLITE_TRANSIENT);
+            result = sqlite3_bind_text(raw, position, value.GetText().data(),
+                static_cast<int>(value.GetText().size()), SQLITE_TRANSIENT);
             break;
         }
         if (result != SQLITE_OK)
@@ -56,9 +56,12 @@ StatementPtr Prepare(sqlite3* db, const std::string& sql, const CSQLite3Params& 
     return stmt;
 }
 
-}  // namespace
+} // namespace
 
-CSQLite3Conn::CSQLite3Conn() : m_db(nullptr) {}
+CSQLite3Conn::CSQLite3Conn()
+    : m_db(nullptr)
+{
+}
 
 CSQLite3Conn::~CSQLite3Conn()
 {
@@ -67,14 +70,23 @@ CSQLite3Conn::~CSQLite3Conn()
 
 void CSQLite3Conn::Open(const std::string& path)
 {
+    OpenWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+void CSQLite3Conn::OpenReadOnly(const std::string& path)
+{
+    OpenWith(path, SQLITE_OPEN_READONLY);
+}
+
+void CSQLite3Conn::OpenWith(const std::string& path, int flags)
+{
     Close();
     // One connection is shared by every thread: only the serialized mode
     // makes that sound.
     if (sqlite3_threadsafe() != 1)
         throw CSQlite3Error(SQLITE_MISUSE, "SQLite is not built for serialized use");
     sqlite3* db = nullptr;
-    int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                                 nullptr);
+    int result = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (result != SQLITE_OK) {
         int code = db ? sqlite3_extended_errcode(db) : result;
         std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(result);
@@ -118,8 +130,7 @@ bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params)
     if (!stmt)
         return true;
     int result;
-    while ((result = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-    }
+    while ((result = sqlite3_step(stmt.get())) == SQLITE_ROW) { }
     if (result != SQLITE_DONE)
         ThrowLast(m_db);
     return true;
@@ -136,4 +147,4 @@ bool CSQLite3Conn::Execute(const std::string& sql, CSQLite3Recordset& rs, const 
     return true;
 }
 
-}  // namespace Zelvio
+} // namespace Zelvio

@@ -22,6 +22,9 @@ public:
     // Creates the file when none exists. Throws CSQlite3Error, leaving the
     // connection closed.
     void Open(const std::string& path);
+    // Opens an existing file for reading only; never creates one. Throws
+    // CSQlite3Error, leaving the connection closed.
+    void OpenReadOnly(const std::string& path);
     // Commits what is open, then closes; false (still open) while a
     // statement of this connection is alive.
     bool Close();
@@ -37,7 +40,9 @@ public:
     sqlite3* GetHandle() const { return m_db; }
 
 private:
+    void OpenWith(const std::string& path, int flags);
+
     sqlite3* m_db;
 };
 
-}  // namespace Zelvio
+} // namespace Zelvio

@@ -1,0 +1,182 @@
+#include "DBToolArchive.h"
+
+#include "DBToolExit.h"
+
+#include <zip.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct ArchiveCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using ArchivePtr = std::unique_ptr<zip_t, ArchiveCloser>;
+
+std::string BaseName(const std::string& path)
+{
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string OpenError(int code)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return text;
+}
+
+// The parts of an entry name; false for a name that could leave the folder.
+bool SplitEntryName(const std::string& name, std::vector<std::string>& parts)
+{
+    parts.clear();
+    if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find('\0') != std::string::npos)
+        return false;
+    if (name.size() > 1 && name[1] == ':') // a drive letter
+        return false;
+    std::string part;
+    for (size_t i = 0; i <= name.size(); ++i) {
+        if (i == name.size() || name[i] == '/' || name[i] == '\\') {
+            if (part == "..")
+                return false;
+            if (!part.empty() && part != ".")
+                parts.push_back(part);
+            part.clear();
+        } else {
+            part += name[i];
+        }
+    }
+    return true;
+}
+
+bool IsLink(zip_t* archive, zip_uint64_t index)
+{
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
+        return true; // unknown: refused
+    if (system != ZIP_OPSYS_UNIX)
+        return false;
+    const unsigned mode = attributes >> 16;
+    return (mode & S_IFMT) == S_IFLNK;
+}
+
+bool MakeFolder(const std::string& path)
+{
+    if (mkdir(path.c_str(), 0700) == 0)
+        return true;
+    struct stat info;
+    return errno == EEXIST && lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
+int CompressFiles(const std::vector<std::string>& files, const std::string& archive, std::string& error)
+{
+    int code = 0;
+    ArchivePtr zip(zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+    if (!zip) {
+        error = archive + ": " + OpenError(code);
+        return kExitArchive;
+    }
+    for (const std::string& file : files) {
+        struct stat info;
+        if (stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+            error = file + ": no such file";
+            return kExitArchive;
+        }
+        zip_source_t* source = zip_source_file(zip.get(), file.c_str(), 0, -1);
+        if (!source
+            || zip_file_add(zip.get(), BaseName(file).c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
+                < 0) {
+            if (source)
+                zip_source_free(source);
+            error = file + ": " + zip_strerror(zip.get());
+            return kExitArchive;
+        }
+    }
+    if (zip_close(zip.get()) != 0) {
+        error = archive + ": " + zip_strerror(zip.get());
+        return kExitArchive;
+    }
+    zip.release();
+    chmod(archive.c_str(), 0600);
+    return kExitSuccess;
+}
+
+int DecompressArchive(const std::string& archive, const std::string& folder, std::string& error)
+{
+    int code = 0;
+    ArchivePtr zip(zip_open(archive.c_str(), ZIP_RDONLY, &code));
+    if (!zip) {
+        error = archive + ": " + OpenError(code);
+        return kExitArchive;
+    }
+    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    std::vector<std::vector<std::string>> names(size_t(count < 0 ? 0 : count));
+    std::vector<bool> folders(names.size());
+    // Every entry is checked before the first byte is written.
+    for (zip_uint64_t i = 0; i < names.size(); ++i) {
+        const char* name = zip_get_name(zip.get(), i, 0);
+        if (!name || !SplitEntryName(name, names[i]) || names[i].empty() || IsLink(zip.get(), i)) {
+            error = archive + ": refused entry " + (name ? name : "?");
+            return kExitArchive;
+        }
+        const size_t length = std::strlen(name);
+        folders[i] = name[length - 1] == '/' || name[length - 1] == '\\';
+    }
+    if (!MakeFolder(folder)) {
+        error = folder + ": " + std::strerror(errno);
+        return kExitArchive;
+    }
+    for (zip_uint64_t i = 0; i < names.size(); ++i) {
+        std::string path = folder;
+        for (size_t p = 0; p < names[i].size(); ++p) {
+            path += (path.empty() || path.back() == '/' ? "" : "/") + names[i][p];
+            const bool last = p + 1 == names[i].size();
+            if (!last || folders[i]) {
+                if (!MakeFolder(path)) {
+                    error = path + ": " + std::strerror(errno);
+                    return kExitArchive;
+                }
+            }
+        }
+        if (folders[i])
+            continue;
+        zip_file_t* entry = zip_fopen_index(zip.get(), i, 0);
+        if (!entry) {
+            error = path + ": " + zip_strerror(zip.get());
+            return kExitArchive;
+        }
+        int out = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        bool ok = out >= 0;
+        char buffer[65536];
+        zip_int64_t n = 0;
+        while (ok && (n = zip_fread(entry, buffer, sizeof buffer)) > 0) {
+            for (zip_int64_t done = 0; ok && done < n;) {
+                ssize_t written = write(out, buffer + done, size_t(n - done));
+                if (written < 0 && errno == EINTR)
+                    continue;
+                ok = written > 0;
+                done += written > 0 ? written : 0;
+            }
+        }
+        ok = ok && n == 0;
+        zip_fclose(entry);
+        if (out >= 0 && close(out) != 0)
+            ok = false;
+        if (!ok) {
+            error = path + ": cannot be written";
+            return kExitArchive;
+        }
+    }
+    return kExitSuccess;
+}

@@ -1,0 +1,33 @@
+#include "DBToolUpdate.h"
+
+#include "DBToolExit.h"
+
+#include "InfoMgr/DataProcess/CDBApp.h"
+#include "InfoMgr/DataProcess/CSQLite3Conn.h"
+#include "InfoMgr/DataProcess/CSQlite3Error.h"
+#include "InfoMgr/DataProcess/CZorIvoParser.h"
+
+int UpdateDatabase(const std::string& source, const std::string& target, unsigned level, std::string& error)
+{
+    try {
+        // Both must be client databases already: the transfer would make an
+        // empty file of a missing target.
+        if (!Zelvio::CZorIvoParser::GetVersion(source).IsValid()) {
+            error = source + ": no valid database version";
+            return kExitDatabase;
+        }
+        if (!Zelvio::CZorIvoParser::GetVersion(target).IsValid()) {
+            error = target + ": no valid database version";
+            return kExitDatabase;
+        }
+        Zelvio::CDBApp app;
+        if (!app.ImportData(source, target, level)) {
+            error = app.GetErrorMsg();
+            return kExitDatabase;
+        }
+        return kExitSuccess;
+    } catch (const Zelvio::CSQlite3Error& failure) {
+        error = failure.what();
+        return kExitDatabase;
+    }
+}

@@ -1,0 +1,167 @@
+#include "CDataBaseLoader.h"
+
+#include "CDataBaseLoaderHost.h"
+#include "Public/CUpdateZudUdiThread.h"
+#include "Public/DBProcess.h"
+#include "Public/GuiHelper.h"
+#include "Public/ResourceProcess.h"
+
+#include "InfoMgr/DataProcess/CDBApp.h"
+#include "InfoMgr/DataProcess/CSQlite3Error.h"
+#include "Log/LogService.h"
+#include "Public/CError.h"
+#include "Public/StringResource.h"
+#include "Public/Utility.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const int kSQLiteError = 3;
+const int kDatabaseError = 4;
+const int kCorrupt = 11; // SQLITE_CORRUPT
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CZelvioApplication", text);
+}
+
+template <size_t N> void Fill(char (&slot)[N], const char* source)
+{
+    Zelvio::CopyText(slot, qZelvio::ConvertFromUnicodeQString(Tr(source), false));
+}
+
+} // namespace
+
+CDataBaseLoader::CDataBaseLoader(CDataBaseLoaderHost& host, const QString& appDir)
+    : m_host(host)
+    , m_strAppDir(appDir)
+{
+    if (!m_strAppDir.endsWith(QLatin1Char('/')))
+        m_strAppDir += QLatin1Char('/');
+}
+
+void CDataBaseLoader::FillStringResource()
+{
+    Zelvio::StringResource& r = Zelvio::g_struStrResource;
+    Zelvio::CopyText(
+        r.szNotSameTable, qZelvio::ConvertFromUnicodeQString(Tr("Not the same table:") + " ", false));
+    Zelvio::CopyText(r.szNoTable, qZelvio::ConvertFromUnicodeQString(Tr("No table:") + " ", false));
+    Fill(r.szCamera, "Camera");
+    Fill(r.szIPCamera, "IPCamera");
+    Fill(r.szZeroCamera, "ZeroCamera");
+    Fill(r.szSensorAlarm, "Sensor Alarm");
+    Fill(r.szHDDFullAlarm, "HDD Full Alarm");
+    Fill(r.szVideoLostAlarm, "Video Lost Alarm");
+    Fill(r.szMotionDetectionAlarm, "Motion Detection Alarm");
+    Fill(r.szHDDUnformattedAlarm, "HDD Unformatted Alarm");
+    Fill(r.szHDDReadWriteErrorAlarm, "HDD Read/Write Error Alarm");
+    Fill(r.szVideoTamperingAlarm, "Video Tampering Alarm");
+    Fill(r.szVideoStandardMismatchAlarm, "Video Standard Mismatch Alarm");
+    Fill(r.szIllegalAccessAlarm, "Illegal Access Alarm");
+    Fill(r.szVideoSignalException, "Video Signal Exception");
+    Fill(r.szRecordErrorAlarm, "Alarm For Record Error");
+    Fill(r.szArrayException, "Array Exception");
+    Fill(r.szResolutionMismatchAlarm, "Input/recording resolution mismatch");
+    Fill(r.szDeviceGuardFailed, "Failed to setup alarm, device name: %s, error code: %d.");
+    Fill(r.szNVRGuardFailed, "Failed to setup alarm, NVR name: %s, error code: %d.");
+    Fill(r.szDecoderGuardFailed, "Failed to setup alarm, decoder name: %s, error code: %d.");
+    Fill(r.szSwitchAlarms, "Switch Alarms");
+    Fill(r.szAnalogAlarms, "Analog Alarms");
+    Fill(r.szFaultAlarms, "Fault Alarms");
+    Fill(r.szPullOutSubBoard, "Pull Out Sub Board");
+    Fill(r.szInsertSubBoard, "Insert Sub Board");
+    Fill(r.szOverTemperatureMax, "Over temperature Max limits");
+    Fill(r.szOverTemperatureMin, "Over Temperature Min Limits");
+    Fill(r.szFanStateException, "Fan State Exception");
+    Fill(r.szSubSystemException, "Sub System Exception");
+    Fill(r.szOpticalException, "Optical Excption");
+    Fill(r.szFrontPanelException, "Front Panel Excption");
+}
+
+bool CDataBaseLoader::Fail(const QString& message)
+{
+    m_host.ShowMessage(message);
+    return false;
+}
+
+bool CDataBaseLoader::LoadDataBase()
+{
+    FillStringResource();
+    Zelvio::g_struStrResource.strAppDir = qZelvio::ConvertFromUnicodeQString(m_strAppDir, false);
+    try {
+        try {
+            if (!CheckDatabaseFiles())
+                return false;
+            const std::string dir = Zelvio::g_struStrResource.strAppDir;
+            Zelvio::CDBApp().ChangeDefaultSysPath(dir + ZorIvoProcess::strDBName, dir + "Share/");
+            m_host.StartModules();
+            m_host.RegisterErrorHandler();
+            return true;
+        } catch (const Zelvio::CSQlite3Error& error) {
+            throw Zelvio::CError(kSQLiteError, error.what(), error.GetErrorCode());
+        }
+    } catch (const Zelvio::CError& error) {
+        HandleError(error);
+        return false;
+    }
+}
+
+bool CDataBaseLoader::CheckDatabaseFiles()
+{
+    QString message;
+    if (!ZorIvoProcess::InstallRepairedDB())
+        ZLOG(ERR, "[ov][CZelvioApplication::LoadDataBase]The repaired database could not be installed");
+
+    if (ZorIvoProcess::IsDBExisted()) {
+        if (!ZorIvoProcess::IsDBWriteable())
+            return Fail(Tr("Database is not existed or read only.") + m_strAppDir
+                + QString::fromLatin1(ZorIvoProcess::strDBName));
+        if (ZorIvoProcess::IsNeedToReplace()) {
+            if (!ZorIvoProcess::Replace(message))
+                return Fail(message);
+        } else if (ZorIvoProcess::IsDBExpired()) {
+            CUpdateZudUdiThread thread;
+            m_host.RunBehindWaitDialog(
+                thread, QStringLiteral(":/images/Loading.gif"), Tr("Database is being upgraded."));
+            thread.wait();
+            if (!thread.GetResult()) {
+                ZLOG(ERR, "[ov][CZelvioApplication::LoadDataBase]Update db error, [%s]",
+                    thread.GetMessage().toLocal8Bit().constData());
+                return Fail(thread.GetMessage());
+            }
+        }
+    } else if (!ZorIvoProcess::Replace(message) && !ZorIvoProcess::CopyBenchmarkDB(message)) {
+        return Fail(message);
+    }
+
+    if (TransportResource::ResourceProcess::IsNeedToReplace()
+        && !TransportResource::ResourceProcess::Replace(message))
+        return Fail(message);
+    return true;
+}
+
+void CDataBaseLoader::HandleError(const Zelvio::CError& error)
+{
+    const int level1 = error.GetLevel1();
+    // The SQLite code may carry an extended code in its upper bits.
+    const int primary = error.GetLevel2() & 0xff;
+    if (level1 == kSQLiteError && primary == kCorrupt) {
+        m_host.ShowMessage(Tr("Database disk image is malformed, try to repair."));
+        QString message;
+        if (ZorIvoProcess::RepairDBDiskImage(message)) {
+            m_host.ShowMessage(Tr("Take effect after reboot."));
+        } else {
+            ZLOG(ERR, "[ov][main]CError[%s]", message.toLocal8Bit().constData());
+            m_host.ShowMessage(message);
+        }
+        return;
+    }
+    if (level1 == kSQLiteError || level1 == kDatabaseError) {
+        ZLOG(ERR, "[ov][main]CError[%s]", error.GetMessage().c_str());
+        m_host.ShowMessage(Tr("Database exception occurs, please reinstall the database. code:")
+            + QStringLiteral(" %1").arg(error.GetLevel2()));
+        return;
+    }
+    throw error;
+}

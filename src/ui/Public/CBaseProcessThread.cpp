@@ -1,0 +1,12 @@
+#include "CBaseProcessThread.h"
+
+CBaseProcessThread::~CBaseProcessThread()
+{
+    wait();
+}
+
+void CBaseProcessThread::run()
+{
+    Process();
+    emit SignalStopThread();
+}
