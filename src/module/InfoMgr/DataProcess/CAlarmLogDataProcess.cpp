@@ -71,11 +71,11 @@ void CAlarmLogDataProcess::Update(const std::string& comment, unsigned int devic
                                   unsigned int nvrLSH, unsigned int decoderLSH, long happenTime,
                                   tagALarmLog::LogTypeEnum type, const std::string& details, unsigned int userLSH)
 {
-    CBaseProcess::Execute("UPDATE TLog_Alarm SET Comment = ? WHERE (DeviceLSH = ? AND ChannelLSH = ? AND NVRLSH = ? "
-                          "AND DecoderLSH = ? AND HappenTime = ? AND LogType = ? AND Details = ? AND "
-                          "CurrentUserLSH = ?);",
-                          {comment, deviceLSH, channelLSH, nvrLSH, decoderLSH, StdTimeToString(happenTime), type,
-                           details, userLSH});
+    CBaseProcess::Execute(
+        "UPDATE TLog_Alarm SET Comment = ? WHERE (DeviceLSH = ? AND ChannelLSH = ? AND NVRLSH = ? "
+        "AND DecoderLSH = ? AND HappenTime = ? AND LogType = ? AND Details = ? AND "
+        "CurrentUserLSH = ?);",
+        {comment, deviceLSH, channelLSH, nvrLSH, decoderLSH, StdTimeToString(happenTime), type, details, userLSH});
 }
 
 void CAlarmLogDataProcess::DeleteAll()
@@ -95,7 +95,7 @@ void CAlarmLogDataProcess::Select(std::vector<tagALarmLog>& out, tagALarmLog::Lo
     out.clear();
     if (devices.empty() || channels.empty())
         return;
-    CSQLite3Params params{StdTimeToString(begin), StdTimeToString(end)};
+    CSQLite3Params params {StdTimeToString(begin), StdTimeToString(end)};
     std::string sql = "SELECT * FROM TLog_Alarm WHERE (HappenTime >= ? AND HappenTime <= ?";
     if (type != tagALarmLog::AllTypes) {
         sql += " AND LogType = ?";
@@ -119,7 +119,7 @@ void CAlarmLogDataProcess::SelectDecoderLog(std::vector<tagALarmLog>& out, tagAL
 {
     if (type != tagALarmLog::AllTypes && type != tagALarmLog::IllegalAccess)
         return;
-    CSQLite3Params params{StdTimeToString(begin), StdTimeToString(end)};
+    CSQLite3Params params {StdTimeToString(begin), StdTimeToString(end)};
     std::string sql = "SELECT * FROM TLog_Alarm WHERE (HappenTime >= ? AND HappenTime <= ? AND DecoderLSH <> -1";
     DataProcessSearch::AppendKeyList(sql, params, "CurrentUserLSH", users);
     sql += ");";

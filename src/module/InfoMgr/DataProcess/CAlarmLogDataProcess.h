@@ -50,8 +50,8 @@ public:
     // The record's LSH is not used and the new key is not read back.
     static void InsertInto(const tagALarmLog& log);
     // Sets the comment of every row equal to the eight other values.
-    static void Update(const std::string& comment, unsigned int deviceLSH, unsigned int channelLSH,
-                       unsigned int nvrLSH, unsigned int decoderLSH, long happenTime, tagALarmLog::LogTypeEnum type,
+    static void Update(const std::string& comment, unsigned int deviceLSH, unsigned int channelLSH, unsigned int nvrLSH,
+                       unsigned int decoderLSH, long happenTime, tagALarmLog::LogTypeEnum type,
                        const std::string& details, unsigned int userLSH);
     static void DeleteAll();
     // Removes the rows strictly older than time.

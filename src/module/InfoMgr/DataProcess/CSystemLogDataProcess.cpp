@@ -57,16 +57,15 @@ void CSystemLogDataProcess::DeleteBefor(long time)
 
 void CSystemLogDataProcess::InsertInto(const tagSystemLog& log)
 {
-    CBaseProcess::Execute(
-        "INSERT INTO TLog_System (HappenTime, LogType, Content, CurrentUserLSH) VALUES (?, ?, ?, ?);",
-        {StdTimeToString(log.HappenTime), log.LogType, log.Content, log.CurrentUserLSH});
+    CBaseProcess::Execute("INSERT INTO TLog_System (HappenTime, LogType, Content, CurrentUserLSH) VALUES (?, ?, ?, ?);",
+                          {StdTimeToString(log.HappenTime), log.LogType, log.Content, log.CurrentUserLSH});
 }
 
 void CSystemLogDataProcess::Select(std::vector<tagSystemLog>& out, tagSystemLog::LogTypeEnum type,
                                    std::vector<unsigned int> users, long begin, long end)
 {
     out.clear();
-    CSQLite3Params params{StdTimeToString(begin), StdTimeToString(end)};
+    CSQLite3Params params {StdTimeToString(begin), StdTimeToString(end)};
     std::string sql = "SELECT * FROM TLog_System WHERE (HappenTime >= ? AND HappenTime <= ?";
     if (type != tagSystemLog::AllTypes) {
         sql += " AND LogType = ?";

@@ -36,8 +36,8 @@ public:
     static void InsertInto(const tagSystemLog& log);
     // Rows of the type (-1 any) and of the users (an empty list matches
     // none) with begin <= HappenTime <= end.
-    static void Select(std::vector<tagSystemLog>& out, tagSystemLog::LogTypeEnum type,
-                       std::vector<unsigned int> users, long begin, long end);
+    static void Select(std::vector<tagSystemLog>& out, tagSystemLog::LogTypeEnum type, std::vector<unsigned int> users,
+                       long begin, long end);
 };
 
 }  // namespace Zelvio

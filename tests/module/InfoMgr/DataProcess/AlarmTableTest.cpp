@@ -38,8 +38,7 @@ std::multiset<uint32_t> Keys(const std::vector<tagALarmLog>& rows)
     return keys;
 }
 
-tagALarmLog Alarm(uint32_t device, uint32_t channel, int type, int minute, uint32_t user = 1,
-                  uint32_t decoder = kNone)
+tagALarmLog Alarm(uint32_t device, uint32_t channel, int type, int minute, uint32_t user = 1, uint32_t decoder = kNone)
 {
     tagALarmLog log;
     log.DeviceLSH = device;
@@ -71,35 +70,35 @@ using AlarmGuardTable = DBTest;
 
 TEST_F(AlarmLogTable, SearchByDevicesChannelsTypesUsersTimeAndLimit)
 {
-    CAlarmLogDataProcess::InsertInto(Alarm(1, 10, 3, 0));       // key 1
-    CAlarmLogDataProcess::InsertInto(Alarm(1, 11, 2, 1));       // key 2
-    CAlarmLogDataProcess::InsertInto(Alarm(1, 12, 3, 2));       // key 3
-    CAlarmLogDataProcess::InsertInto(Alarm(1, kNone, 1, 3));    // key 4
-    CAlarmLogDataProcess::InsertInto(Alarm(2, 10, 3, 4));       // key 5
-    CAlarmLogDataProcess::InsertInto(Alarm(1, 10, 3, 5, 2));    // key 6
+    CAlarmLogDataProcess::InsertInto(Alarm(1, 10, 3, 0));  // key 1
+    CAlarmLogDataProcess::InsertInto(Alarm(1, 11, 2, 1));  // key 2
+    CAlarmLogDataProcess::InsertInto(Alarm(1, 12, 3, 2));  // key 3
+    CAlarmLogDataProcess::InsertInto(Alarm(1, kNone, 1, 3));  // key 4
+    CAlarmLogDataProcess::InsertInto(Alarm(2, 10, 3, 4));  // key 5
+    CAlarmLogDataProcess::InsertInto(Alarm(1, 10, 3, 5, 2));  // key 6
     using Keys = std::multiset<uint32_t>;
     const auto all = tagALarmLog::AllTypes;
-    EXPECT_EQ(Search(all, {1}, {1}, {10, 11}), (Keys{1, 2, 4}));
-    EXPECT_EQ(Search(all, {1, 2}, {1, 2}, {10}), (Keys{1, 4, 5, 6}));
-    EXPECT_EQ(Search(tagALarmLog::MotionDetection, {1}, {1, 2}, {10, 11, 12}), (Keys{1, 3, 5}));
+    EXPECT_EQ(Search(all, {1}, {1}, {10, 11}), (Keys {1, 2, 4}));
+    EXPECT_EQ(Search(all, {1, 2}, {1, 2}, {10}), (Keys {1, 4, 5, 6}));
+    EXPECT_EQ(Search(tagALarmLog::MotionDetection, {1}, {1, 2}, {10, 11, 12}), (Keys {1, 3, 5}));
     EXPECT_TRUE(Search(all, {}, {1}, {10}).empty());
     EXPECT_TRUE(Search(all, {1}, {}, {10}).empty());
     EXPECT_TRUE(Search(all, {1}, {1}, {}).empty());
     EXPECT_EQ(Search(all, {1}, {1}, {10, 11, 12}, 2).size(), 2u);
     EXPECT_TRUE(Search(all, {1}, {1}, {10, 11, 12}, 0).empty());
     // Both ends of the span are included.
-    EXPECT_EQ(Search(all, {1}, {1}, {10, 11, 12}, 100, 1, 3), (Keys{2, 3, 4}));
+    EXPECT_EQ(Search(all, {1}, {1}, {10, 11, 12}, 100, 1, 3), (Keys {2, 3, 4}));
     EXPECT_TRUE(Search(all, {1}, {1}, {10, 11, 12}, 100, 3, 1).empty());
 
     CAlarmLogDataProcess::DeleteBefor(At(2));
-    EXPECT_EQ(Search(all, {1}, {1}, {10, 11, 12}), (Keys{3, 4}));
+    EXPECT_EQ(Search(all, {1}, {1}, {10, 11, 12}), (Keys {3, 4}));
     CAlarmLogDataProcess::DeleteAll();
     EXPECT_TRUE(Search(all, {1}, {1}, {10, 11, 12}).empty());
 }
 
 TEST_F(AlarmLogTable, DecoderAlarmsAreAppendedForTheirTypesOnly)
 {
-    CAlarmLogDataProcess::InsertInto(Alarm(1, 10, 3, 0));            // key 1
+    CAlarmLogDataProcess::InsertInto(Alarm(1, 10, 3, 0));  // key 1
     CAlarmLogDataProcess::InsertInto(Alarm(kNone, kNone, 8, 1, 1, 4));  // key 2
     CAlarmLogDataProcess::InsertInto(Alarm(kNone, kNone, 3, 2, 1, 5));  // key 3
     CAlarmLogDataProcess::InsertInto(Alarm(kNone, kNone, 8, 3, 2, 4));  // key 4
@@ -111,7 +110,7 @@ TEST_F(AlarmLogTable, DecoderAlarmsAreAppendedForTheirTypesOnly)
     CAlarmLogDataProcess::SelectDecoderLog(rows, tagALarmLog::IllegalAccess, {1}, At(0), At(10));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].LSH, 1u);  // the others first
-    EXPECT_EQ(Keys(rows), (std::multiset<uint32_t>{1, 2, 3}));
+    EXPECT_EQ(Keys(rows), (std::multiset<uint32_t> {1, 2, 3}));
     CAlarmLogDataProcess::SelectDecoderLog(rows, tagALarmLog::AllTypes, {1, 2}, At(0), At(2));
     EXPECT_EQ(rows.size(), 5u);
     CAlarmLogDataProcess::SelectDecoderLog(rows, tagALarmLog::AllTypes, {}, At(0), At(10));

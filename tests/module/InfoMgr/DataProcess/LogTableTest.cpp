@@ -45,8 +45,7 @@ tagOperationLog Operation(int type, int minute, uint32_t user = 1, uint32_t grou
     return log;
 }
 
-template <class T>
-std::multiset<int> Types(const std::vector<T>& rows)
+template <class T> std::multiset<int> Types(const std::vector<T>& rows)
 {
     std::multiset<int> types;
     for (const T& row : rows)
@@ -54,8 +53,7 @@ std::multiset<int> Types(const std::vector<T>& rows)
     return types;
 }
 
-template <class T>
-std::multiset<uint32_t> Keys(const std::vector<T>& rows)
+template <class T> std::multiset<uint32_t> Keys(const std::vector<T>& rows)
 {
     std::multiset<uint32_t> keys;
     for (const T& row : rows)
@@ -116,8 +114,9 @@ TEST_F(OperationLogTable, ACategoryOutsideTheVocabularyThrowsAndKeepsTheList)
             EXPECT_EQ(error.GetLevel1(), 2);
             EXPECT_EQ(error.GetLevel2(), 0);
             // "未知的操作日志分类类型" in GBK.
-            EXPECT_EQ(error.GetMessage(), "\xce\xb4\xd6\xaa\xb5\xc4\xb2\xd9\xd7\xf7\xc8\xd5\xd6\xbe\xb7\xd6\xc0\xe0"
-                                          "\xc0\xe0\xd0\xcd");
+            EXPECT_EQ(error.GetMessage(),
+                      "\xce\xb4\xd6\xaa\xb5\xc4\xb2\xd9\xd7\xf7\xc8\xd5\xd6\xbe\xb7\xd6\xc0\xe0"
+                      "\xc0\xe0\xd0\xcd");
         }
         EXPECT_THROW(COperationLogDataProcess::SelectWithoutGroup(rows, cast, {1}, At(-1), At(1), 10), CError);
         EXPECT_EQ(rows.size(), 3u);
@@ -137,22 +136,22 @@ TEST_F(OperationLogTable, TimeSpanIncludesItsEndsAndDeletionKeepsARowAtTheTime)
     std::vector<tagOperationLog> rows;
     COperationLogDataProcess::Select(rows, tagOperationLog::CategoryAll, {1}, kNone, kNone, At(-100), At(100), 100);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(std::min_element(rows.begin(), rows.end(),
-                               [](const tagOperationLog& a, const tagOperationLog& b) {
-                                   return a.HappenTime < b.HappenTime;
-                               })->HappenTime,
-              At(10));
+    EXPECT_EQ(
+        std::min_element(rows.begin(), rows.end(),
+                         [](const tagOperationLog& a, const tagOperationLog& b) { return a.HappenTime < b.HappenTime; })
+            ->HappenTime,
+        At(10));
     COperationLogDataProcess::DeleteAll();
     EXPECT_TRUE(Search(tagOperationLog::CategoryAll).empty());
 }
 
 TEST_F(OperationLogTable, UsersGroupsCamerasAndTheLimit)
 {
-    Insert(Operation(200, 0, 1, 5, 7));    // key 1
-    Insert(Operation(200, 0, 1, 5, 8));    // key 2
-    Insert(Operation(200, 0, 2, 6, 7));    // key 3
+    Insert(Operation(200, 0, 1, 5, 7));  // key 1
+    Insert(Operation(200, 0, 1, 5, 8));  // key 2
+    Insert(Operation(200, 0, 2, 6, 7));  // key 3
     Insert(Operation(200, 0, 1, kNone, 7));  // key 4
-    Insert(Operation(200, 0, 3));          // key 5
+    Insert(Operation(200, 0, 3));  // key 5
     auto select = [](std::vector<unsigned int> users, uint32_t group, uint32_t stream, unsigned limit = 100) {
         std::vector<tagOperationLog> rows;
         COperationLogDataProcess::Select(rows, tagOperationLog::CategoryNetworkPreview, users, group, stream, At(0),
@@ -160,17 +159,17 @@ TEST_F(OperationLogTable, UsersGroupsCamerasAndTheLimit)
         return Keys(rows);
     };
     EXPECT_TRUE(select({}, kNone, kNone).empty());
-    EXPECT_EQ(select({1, 3}, kNone, kNone), (std::multiset<uint32_t>{1, 2, 4, 5}));
-    EXPECT_EQ(select({1, 2}, 5, kNone), (std::multiset<uint32_t>{1, 2}));
-    EXPECT_EQ(select({1, 2}, 5, 8), (std::multiset<uint32_t>{2}));
+    EXPECT_EQ(select({1, 3}, kNone, kNone), (std::multiset<uint32_t> {1, 2, 4, 5}));
+    EXPECT_EQ(select({1, 2}, 5, kNone), (std::multiset<uint32_t> {1, 2}));
+    EXPECT_EQ(select({1, 2}, 5, 8), (std::multiset<uint32_t> {2}));
     // A camera without a group is not filtered.
-    EXPECT_EQ(select({1, 2}, kNone, 8), (std::multiset<uint32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(select({1, 2}, kNone, 8), (std::multiset<uint32_t> {1, 2, 3, 4}));
     EXPECT_EQ(select({1, 2, 3}, kNone, kNone, 2).size(), 2u);
     EXPECT_TRUE(select({1, 2, 3}, kNone, kNone, 0).empty());
 
     std::vector<tagOperationLog> rows;
     COperationLogDataProcess::SelectWithoutGroup(rows, tagOperationLog::CategoryAll, {1, 2, 3}, At(0), At(0), 100);
-    EXPECT_EQ(Keys(rows), (std::multiset<uint32_t>{4, 5}));
+    EXPECT_EQ(Keys(rows), (std::multiset<uint32_t> {4, 5}));
     COperationLogDataProcess::SelectWithoutGroup(rows, tagOperationLog::CategoryAll, {1, 2, 3}, At(0), At(0), 1);
     EXPECT_EQ(rows.size(), 1u);
 }
@@ -186,8 +185,8 @@ TEST_F(OperationLogTable, StoresEveryFieldAndQuotedContent)
     CopyText(log.Content, QuotedText(256, 'a'));
     Insert(log);
     // A text longer than the field comes back cut to 256 bytes.
-    Exec("INSERT INTO TLog_Operation (HappenTime, LogType, Content, CurrentUserLSH) VALUES ('" +
-         StdTimeToString(At(3)) + "', 1, '" + std::string(300, 'x') + "', 4)");
+    Exec("INSERT INTO TLog_Operation (HappenTime, LogType, Content, CurrentUserLSH) VALUES ('" + StdTimeToString(At(3))
+         + "', 1, '" + std::string(300, 'x') + "', 4)");
     std::vector<tagOperationLog> rows;
     COperationLogDataProcess::Select(rows, tagOperationLog::CategoryAll, {4}, kNone, kNone, At(3), At(3), 10);
     ASSERT_EQ(rows.size(), 2u);
@@ -225,20 +224,21 @@ TEST(OperationLogVocabulary, RangesTextsAndCategoryNames)
 
 TEST_F(SystemLogTable, SearchByTypeUsersAndTimeAndDeleteBefore)
 {
-    const tagSystemLog::LogTypeEnum types[] = {tagSystemLog::UserLogin, tagSystemLog::UserLogout,
-                                               tagSystemLog::UserLock, tagSystemLog::UserUnlock};
+    const tagSystemLog::LogTypeEnum types[]
+        = {tagSystemLog::UserLogin, tagSystemLog::UserLogout, tagSystemLog::UserLock, tagSystemLog::UserUnlock};
     for (int i = 0; i < 4; ++i) {
         tagSystemLog log;
         log.HappenTime = At(i);
         log.LogType = types[i];
         log.CurrentUserLSH = i < 3 ? 1 : 2;
-        CopyText(log.Content, i == 0 ? std::string("O'Neil's ") + tagSystemLog::ContentText(types[i])
-                                     : tagSystemLog::ContentText(types[i]));
+        CopyText(log.Content,
+                 i == 0 ? std::string("O'Neil's ") + tagSystemLog::ContentText(types[i])
+                        : tagSystemLog::ContentText(types[i]));
         CSystemLogDataProcess::InsertInto(log);
     }
     std::vector<tagSystemLog> rows;
     CSystemLogDataProcess::Select(rows, tagSystemLog::AllTypes, {1, 2}, At(0), At(3));
-    EXPECT_EQ(Types(rows), (std::multiset<int>{0, 1, 2, 3}));
+    EXPECT_EQ(Types(rows), (std::multiset<int> {0, 1, 2, 3}));
     CSystemLogDataProcess::Select(rows, tagSystemLog::AllTypes, {}, At(0), At(3));
     EXPECT_TRUE(rows.empty());
     CSystemLogDataProcess::Select(rows, tagSystemLog::UserLock, {1, 2}, At(0), At(3));
@@ -248,14 +248,14 @@ TEST_F(SystemLogTable, SearchByTypeUsersAndTimeAndDeleteBefore)
     EXPECT_STREQ(rows[0].Content, "User Lock");
     EXPECT_EQ(rows[0].CurrentUserLSH, 1u);
     CSystemLogDataProcess::Select(rows, tagSystemLog::AllTypes, {1}, At(1), At(2));
-    EXPECT_EQ(Types(rows), (std::multiset<int>{1, 2}));
+    EXPECT_EQ(Types(rows), (std::multiset<int> {1, 2}));
     CSystemLogDataProcess::Select(rows, tagSystemLog::UserLogin, {1}, At(0), At(0));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_STREQ(rows[0].Content, "O'Neil's User Login");
 
     CSystemLogDataProcess::DeleteBefor(At(1));
     CSystemLogDataProcess::Select(rows, tagSystemLog::AllTypes, {1, 2}, At(-10), At(10));
-    EXPECT_EQ(Types(rows), (std::multiset<int>{1, 2, 3}));
+    EXPECT_EQ(Types(rows), (std::multiset<int> {1, 2, 3}));
     CSystemLogDataProcess::DeleteAll();
     CSystemLogDataProcess::Select(rows, tagSystemLog::AllTypes, {1, 2}, At(-10), At(10));
     EXPECT_TRUE(rows.empty());
