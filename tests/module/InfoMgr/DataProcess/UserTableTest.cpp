@@ -128,6 +128,8 @@ TEST_F(UserTable, APlainPasswordOfAnOlderFileIsAcceptedOnceAndReplaced)
     EXPECT_EQ(Scalar("SELECT substr(Password, 1, 10) FROM TInfo_User"), "$argon2id$");
     CUserDataProcess::SelectAll(users);
     EXPECT_EQ(CPasswordHash::Verify(users[0].Password, "old-plain-1"), CPasswordHash::Match);
+    // No copy of the replaced value stays behind in the file's free space.
+    EXPECT_EQ(FileBytes().find("old-plain-1"), std::string::npos);
 }
 
 TEST_F(PermissionTable, RightsAreStoredByKindAndGroupedByType)
