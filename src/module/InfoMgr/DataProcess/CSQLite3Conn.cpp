@@ -94,6 +94,9 @@ void CSQLite3Conn::OpenWith(const std::string& path, int flags)
         throw CSQlite3Error(code, text.c_str());
     }
     sqlite3_extended_result_codes(db, 1);
+    // A replaced or deleted value (a password in an older form) must leave no
+    // copy in the file's free space, whatever the library's built-in default.
+    sqlite3_exec(db, "PRAGMA secure_delete = ON;", nullptr, nullptr, nullptr);
     m_db = db;
 }
 

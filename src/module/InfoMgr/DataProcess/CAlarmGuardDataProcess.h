@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Zelvio {
+
+// A row of TInfo_AlarmGuard: one device (key, -1, -1) or NVR (-1, key, -1)
+// to be armed whenever it is logged in.
+struct tagAlarmGuardData {
+    uint32_t DeviceLSH = static_cast<uint32_t>(-1);
+    uint32_t NVRLSH = static_cast<uint32_t>(-1);
+    uint32_t DecoderLSH = static_cast<uint32_t>(-1);
+};
+
+// Table TInfo_AlarmGuard: the armed list. It has no key, so equal rows may
+// repeat.
+class CAlarmGuardDataProcess {
+public:
+    static void InsertInto(const tagAlarmGuardData& guard);
+    // Every row equal to the record in all three columns.
+    static void Delete(const tagAlarmGuardData& guard);
+    static void Select(std::vector<tagAlarmGuardData>& guards);
+};
+
+}  // namespace Zelvio
