@@ -2,6 +2,7 @@
 #include "Public/CFilterComboBox.h"
 #include "Public/CFilterViewContainer.h"
 #include "Public/CGroupComboBox.h"
+#include "Public/CLocationComboBox.h"
 #include "Public/CLocationViewWidget.h"
 #include "Public/CPathComboBox.h"
 #include "Public/CScheduleComBoBox.h"
@@ -15,6 +16,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -395,6 +397,30 @@ TEST_F(GroupComboTest, PressesInThePopup)
     EXPECT_EQ(box.GetCurrentIndex(), yard);
 }
 
+TEST_F(GroupComboTest, PressOutsideThePopupClosesIt)
+{
+    CGroupComboBox box(nullptr, &m_model);
+    box.resize(200, 26);
+    box.move(300, 100);
+    box.show();
+    CFilterViewContainer* popup = box.ViewContainer();
+    const auto pressAt = [&](const QPoint& global) {
+        QTest::mousePress(popup, Qt::LeftButton, Qt::NoModifier, popup->mapFromGlobal(global));
+    };
+
+    box.showPopup();
+    ASSERT_TRUE(popup->isVisible());
+    pressAt(box.mapToGlobal(QPoint(-200, -50)));
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(popup->testAttribute(Qt::WA_NoMouseReplay));
+
+    // On the box itself the press must not open the popup again.
+    box.showPopup();
+    pressAt(box.mapToGlobal(SubControlCentre(box, QStyle::SC_ComboBoxArrow)));
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(popup->testAttribute(Qt::WA_NoMouseReplay));
+}
+
 TEST_F(GroupComboTest, ExpandAndShrinkActions)
 {
     CGroupComboBox box(nullptr, &m_model);
@@ -414,6 +440,87 @@ TEST_F(GroupComboTest, ExpandAndShrinkActions)
     EXPECT_EQ(box.GetExpandState(), 2);
     shrink->trigger();
     EXPECT_EQ(box.GetExpandState(), 0);
+}
+
+TEST(LocationComboBox, MirroredBoxTakesTheClickedRow)
+{
+    QStandardItemModel model;
+    for (const char* name : {"One", "Two", "Three"})
+        model.appendRow(new QStandardItem(QString::fromLatin1(name)));
+    CLocationComboBox box(nullptr, true);
+    box.setModel(&model);
+    EXPECT_TRUE(box.isEditable());
+    EXPECT_EQ(box.QComboBox::model(), &model);
+    box.resize(200, 26);
+    box.show();
+    box.showPopup();
+    CFilterViewContainer* popup = box.ViewContainer();
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_FALSE(popup->SearchBox()->isVisibleTo(popup));
+    QAbstractItemView* view = box.view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(model.index(2, 0)).center());
+    EXPECT_EQ(box.currentIndex(), 2);
+    EXPECT_FALSE(popup->isVisible());
+
+    box.showPopup();
+    ASSERT_TRUE(popup->isVisible());
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+}
+
+TEST(LocationComboBox, FindsTheTypedTextInTheTree)
+{
+    QStandardItemModel model;
+    auto* north = new QStandardItem(QStringLiteral("North"));
+    north->appendRow(new QStandardItem(QStringLiteral("Gate 1")));
+    north->appendRow(new QStandardItem(QStringLiteral("Gate 2")));
+    model.appendRow(north);
+    model.appendRow(new QStandardItem(QStringLiteral("Gate house")));
+    EXPECT_EQ(CLocationComboBox::ParseModel(&model, QModelIndex(), QStringLiteral("Gate")).data().toString(),
+              QStringLiteral("Gate 1"));
+    EXPECT_EQ(CLocationComboBox::ParseModel(&model, QModelIndex(), QStringLiteral("house")).data().toString(),
+              QStringLiteral("Gate house"));
+    EXPECT_FALSE(CLocationComboBox::ParseModel(&model, QModelIndex(), QStringLiteral("gate")).isValid());
+    EXPECT_FALSE(CLocationComboBox::ParseModel(nullptr, QModelIndex(), QStringLiteral("Gate")).isValid());
+
+    CLocationComboBox box;
+    box.setModel(&model);
+    box.setEditText(QStringLiteral("Gate 2"));
+    box.OnLocationViewItem();
+    EXPECT_EQ(box.view()->currentIndex().data().toString(), QStringLiteral("Gate 2"));
+    box.setEditText(QString());
+    box.OnLocationViewItem();
+    EXPECT_FALSE(box.view()->currentIndex().isValid());
+}
+
+TEST(LocationComboBox, PopupTurnsAboveNearTheScreenBottom)
+{
+    QStandardItemModel model;
+    for (int i = 0; i < 30; ++i)
+        model.appendRow(new QStandardItem(QStringLiteral("Camera %1").arg(i)));
+    CLocationComboBox box;
+    box.setModel(&model);
+    box.resize(200, 26);
+    const QRect screen = box.screen()->availableGeometry();
+    box.move(screen.left() + 50, screen.bottom() - 60);
+    box.show();
+    box.ShowCompletionList();
+    CFilterViewContainer* popup = box.ViewContainer();
+    ASSERT_TRUE(popup->isVisible());
+    const int rowsHeight = box.view()->sizeHintForRow(0) * box.maxVisibleItems() + 6;
+    EXPECT_EQ(popup->height(), rowsHeight);
+    EXPECT_EQ(popup->width(), box.width());
+    EXPECT_LE(popup->geometry().bottom(), box.mapToGlobal(QPoint(0, 0)).y() + 2);
+    EXPECT_GE(popup->y(), screen.top());
+    box.hidePopup();
+
+    // A fixed size replaces the computed one; the popup still opens below when
+    // there is room.
+    box.move(screen.left() + 50, screen.top() + 50);
+    box.SetViewSize(320, 120);
+    box.ShowCompletionList();
+    EXPECT_EQ(popup->size(), QSize(320, 120));
+    EXPECT_GT(popup->y(), box.mapToGlobal(QPoint(0, 0)).y() + box.height() / 2);
 }
 
 TEST(PathComboBox, ExtensionOfTheNameFilter)

@@ -5,6 +5,8 @@
 
 #include "UiTestSupport.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -138,6 +140,34 @@ TEST(FancyLineEdit, ButtonWithMenuOpensItInsteadOfSignalling)
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(triggered.count(), 1);
     EXPECT_EQ(left.count(), 1);
+}
+
+TEST(FancyLineEdit, TabOntoTheButtonOpensItsMenu)
+{
+    CFancyLineEdit edit;
+    edit.SetButtonVisible(CFancyLineEdit::Right, true);
+    CFancyLineEditButton* button = RightButton(edit);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Option"));
+    QSignalSpy shown(&menu, &QMenu::aboutToShow);
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu,
+                     [&] { QMetaObject::invokeMethod(&menu, &QMenu::close, Qt::QueuedConnection); });
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+
+    // Without the trigger focus is just focus.
+    edit.SetButtonMenu(CFancyLineEdit::Right, &menu);
+    QApplication::sendEvent(button, &focus);
+    EXPECT_EQ(shown.count(), 0);
+
+    edit.SetMenuTabFocusTrigger(CFancyLineEdit::Right, true);
+    EXPECT_TRUE(edit.HasMenuTabFocusTrigger(CFancyLineEdit::Right));
+    EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
+    QApplication::sendEvent(button, &focus);
+    EXPECT_EQ(shown.count(), 1);
+    edit.SetMenuTabFocusTrigger(CFancyLineEdit::Right, false);
+    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(CameraTreeTest, TypingSelectsTheFirstMatchAndTheButtonWraps)
