@@ -1,0 +1,10 @@
+#include "CComboBoxTreeView.h"
+
+#include <QHeaderView>
+
+CComboBoxTreeView::CComboBoxTreeView(QWidget* parent)
+    : QTreeView(parent)
+{
+    setRootIsDecorated(false);
+    header()->hide();
+}

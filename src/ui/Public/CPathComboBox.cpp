@@ -1,0 +1,122 @@
+#include "CPathComboBox.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace {
+
+const int kArrowWidth = 23;
+
+}  // namespace
+
+CPathComboBox::CPathComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+}
+
+void CPathComboBox::SetFileMode(QFileDialog::FileMode mode)
+{
+    m_fileMode = mode;
+    setToolTip(currentText());
+}
+
+void CPathComboBox::SetPathTitle(const QString& title)
+{
+    m_strTitle = title;
+}
+
+void CPathComboBox::SetFilter(const QString& filter)
+{
+    m_strFilter = filter;
+}
+
+void CPathComboBox::SetDirectory(const QString& directory)
+{
+    m_strDirectory = directory;
+}
+
+// The end of the pattern is looked for after its star, so that a filter whose
+// description holds a space ("XML files (*.xml)") still gives ".xml"; a pattern
+// with wild cards of its own ("*.*") gives nothing to append.
+QString CPathComboBox::FilterExtension(const QString& filter)
+{
+    const qsizetype star = filter.indexOf(QLatin1Char('*'));
+    if (star < 0)
+        return QString();
+    qsizetype end = filter.indexOf(QLatin1Char(' '), star + 1);
+    if (end < 0)
+        end = filter.indexOf(QLatin1Char(')'), star + 1);
+    if (end < 0)
+        end = filter.size();
+    const QString extension = filter.mid(star + 1, end - star - 1);
+    for (QChar c : {QLatin1Char('*'), QLatin1Char('?'), QLatin1Char('['), QLatin1Char(';')}) {
+        if (extension.contains(c))
+            return QString();
+    }
+    return extension;
+}
+
+void CPathComboBox::ShowOnly(const QString& path)
+{
+    clear();
+    addItem(path);
+    setToolTip(path);
+}
+
+void CPathComboBox::showPopup()
+{
+    const QString start = currentText().isEmpty() ? m_strDirectory : currentText();
+    switch (m_fileMode) {
+    case QFileDialog::AnyFile: {
+        QString name = QFileDialog::getSaveFileName(this, m_strTitle, start, m_strFilter);
+        if (name.isEmpty())
+            return;
+        const QString extension = FilterExtension(m_strFilter);
+        if (!extension.isEmpty() && !name.endsWith(extension))
+            name += extension;
+        ShowOnly(name);
+        break;
+    }
+    case QFileDialog::ExistingFile: {
+        const QString name = QFileDialog::getOpenFileName(this, m_strTitle, start, m_strFilter);
+        if (!name.isEmpty())
+            ShowOnly(name);
+        break;
+    }
+    case QFileDialog::Directory: {
+        if (m_strTitle.isEmpty())
+            m_strTitle = tr("Select Directory");
+        QString folder = QFileDialog::getExistingDirectory(this, m_strTitle, start, QFileDialog::ShowDirsOnly);
+        if (folder.isEmpty())
+            return;
+        if (!folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        ShowOnly(folder);
+        break;
+    }
+    case QFileDialog::ExistingFiles: {
+        const QStringList names = QFileDialog::getOpenFileNames(this, m_strTitle, start, m_strFilter);
+        if (names.isEmpty())
+            return;
+        clear();
+        addItems(names);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CPathComboBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->position().x() >= width() - kArrowWidth)
+        QComboBox::mousePressEvent(event);
+}
+
+void CPathComboBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && lineEdit())
+        return;
+    QComboBox::keyPressEvent(event);
+}

@@ -1,0 +1,11 @@
+#include "CScheduleComBoBox.h"
+
+CScheduleComBoBox::CScheduleComBoBox(QWidget* parent)
+    : QComboBox(parent)
+{
+}
+
+void CScheduleComBoBox::showPopup()
+{
+    emit ShowDialog();
+}

@@ -1,0 +1,37 @@
+#include "CValidateLineEdit.h"
+
+#include "InputTip.h"
+
+CValidateLineEdit::CValidateLineEdit(QWidget* parent)
+    : CLineEdit(parent)
+    , m_forbidden(QStringLiteral("(\\\\|/|:|\\*|\\?|\"|<|>|\\|)"))
+{
+    connect(this, &QLineEdit::textChanged, this, &CValidateLineEdit::OnTextChanged);
+}
+
+void CValidateLineEdit::SetRegExp(const QRegularExpression& forbidden, const QString& tip)
+{
+    m_forbidden = forbidden;
+    m_strTip = tip;
+    m_bCustomTip = true;
+}
+
+QString CValidateLineEdit::DefaultTip()
+{
+    return tr("Input cannot contain any of the following characters:") + QLatin1Char('\n')
+           + QStringLiteral(" / \\ : * ? \" < > |");
+}
+
+void CValidateLineEdit::OnTextChanged(const QString& text)
+{
+    if (!m_forbidden.match(text).hasMatch()) {
+        if (text != m_strLastText) {
+            m_strLastText = text;
+            emit SignalTextChanged(text);
+        }
+        return;
+    }
+    // Re-enters this slot with the accepted text, which emits nothing.
+    setText(m_strLastText);
+    qZelvio::ShowInputTip(mapToGlobal(QPoint(0, 0)), m_bCustomTip ? m_strTip : DefaultTip(), nullptr);
+}

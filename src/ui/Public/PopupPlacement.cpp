@@ -1,0 +1,54 @@
+#include "PopupPlacement.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace qZelvio {
+
+QRect PopupGeometry(const QComboBox* box, const QAbstractItemView* view, int rows, const QRect& anchor,
+                    int fixedWidth, int fixedHeight)
+{
+    if (rows <= 0)
+        return QRect();
+    int h = view->sizeHintForRow(0) * qMin(box->maxVisibleItems(), rows) + 6;
+    if (view->horizontalScrollBar()->isVisible())
+        h += view->horizontalScrollBar()->sizeHint().height();
+
+    QPoint pos;
+    int rh;
+    int w;
+    if (anchor.isValid()) {
+        pos = box->mapToGlobal(box->isRightToLeft() ? anchor.bottomRight() : anchor.bottomLeft());
+        rh = anchor.height();
+        w = anchor.width();
+    } else {
+        pos = box->mapToGlobal(QPoint(0, box->height() - 2));
+        rh = box->height();
+        w = box->width();
+    }
+
+    const QRect screen = box->screen()->availableGeometry();
+    w = qMin(w, screen.width());
+    if (pos.x() + w > screen.x() + screen.width())
+        pos.setX(screen.x() + screen.width() - w);
+    if (pos.x() < screen.x())
+        pos.setX(screen.x());
+
+    const int top = pos.y() - rh - screen.top() + 2;
+    const int bottom = screen.bottom() - pos.y();
+    h = qMax(h, view->minimumHeight());
+    if (h > bottom) {
+        h = qMin(qMax(top, bottom), h);
+        if (top > bottom)
+            pos.setY(pos.y() - h - rh + 2);
+    }
+    if (fixedWidth != -1)
+        w = fixedWidth;
+    if (fixedHeight != -1)
+        h = fixedHeight;
+    return QRect(pos.x(), pos.y(), w, h);
+}
+
+}  // namespace qZelvio
