@@ -18,6 +18,7 @@ extern const size_t g_examplePictureSize;
 
 CSafeMap<unsigned int, int> CChanelPicture::mapLshSize;
 std::string CChanelPicture::strPictureDir;
+std::string CChanelPicture::s_strBaseDir;
 ZORP_Mutex CChanelPicture::s_dirMutex;
 
 namespace {
@@ -112,11 +113,14 @@ bool EnsureExamplePicture(const std::string& path)
 
 }  // namespace
 
-const std::string& CChanelPicture::PictureDir()
+std::string CChanelPicture::PictureDir()
 {
+    const std::string base = GetCurExeDir();
     ZORP_Guard guard(s_dirMutex);
-    if (strPictureDir.empty())
-        strPictureDir = GetCurExeDir() + "ChannelPicture/";
+    if (strPictureDir.empty() || base != s_strBaseDir) {
+        s_strBaseDir = base;
+        strPictureDir = base + "ChannelPicture/";
+    }
     return strPictureDir;
 }
 
@@ -133,7 +137,7 @@ std::string CChanelPicture::GetPicturePath(const CHandle<CChannel>& handle, bool
     if (!refresh && FileExists(stored))
         return stored;
 
-    const std::string& dir = PictureDir();
+    const std::string dir = PictureDir();
     if (channel->m_struChannel.ChannelType == kZeroChannel) {
         const std::string path = dir + EXAMPLE_PICTURE;
         if (!EnsureExamplePicture(path))
@@ -178,7 +182,6 @@ bool CChanelPicture::SnapshotFromDevice(int& error, int userId, unsigned int cha
 
     auto ability = std::make_unique<CORLINK_PIC_ABILITY>();
     bool read = false;
-    bool fallBack = true;
     {
         ZORP_Guard guard(mapLshSize.m_mutex);
         auto known = mapLshSize.m_map.find(channelLSH);
@@ -210,10 +213,7 @@ bool CChanelPicture::SnapshotFromDevice(int& error, int userId, unsigned int cha
             }
             mapLshSize.Remove(channelLSH);
         }
-        fallBack = true;
     }
-    if (!fallBack)
-        return false;
 
     CORLINK_COMPRESSIONCFG compression;
     memset(&compression, 0, sizeof(compression));

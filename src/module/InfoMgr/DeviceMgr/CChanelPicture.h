@@ -32,14 +32,16 @@ public:
     static bool SnapshotFromDeviceByAbility(int& error, int userId, unsigned int channelNo, unsigned int channelLSH,
                                             const std::string& path);
 
-    // The picture folder with a trailing "/"; filled on first use.
-    static const std::string& PictureDir();
+    // The picture folder with a trailing "/"; filled on first use (and
+    // again should the application directory be set anew, as tests do).
+    static std::string PictureDir();
 
     // Per channel key, the picture-size code that last worked.
     static CSafeMap<unsigned int, int> mapLshSize;
 
 private:
     static std::string strPictureDir;
+    static std::string s_strBaseDir;
     static ZORP_Mutex s_dirMutex;
 };
 

@@ -1,6 +1,11 @@
 #include "DeviceFixture.h"
 
+#include "InfoMgr/DataProcess/CAlarmGuardDataProcess.h"
+#include "InfoMgr/DeviceMgr/CChanelPicture.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/DeviceMgr/CDeviceRemover.h"
+
+#include <filesystem>
 
 using namespace Zelvio;
 using namespace ZelvioTest;
@@ -206,4 +211,36 @@ TEST_F(DeviceMgrTest, WholeListPasses)
 
     m_mgr->LogoutAll();
     EXPECT_FALSE(online->m_bOnline);
+}
+
+TEST_F(DeviceMgrTest, RemovingADeviceDisarmsItDropsItsPicturesAndDeletesIt)
+{
+    CHandle<CDevice> dvr = m_mgr->CreateDeviceByIP("Lobby", "127.0.0.2", 8000, "admin", "Secret-1", "");
+    CHandle<CDevice> kept = m_mgr->CreateDeviceByIP("Branch", "127.0.0.5", 8010, "admin", "Secret-1", "");
+    ASSERT_TRUE(dvr->Login());
+    const unsigned int lsh = dvr->m_struDevice.LSH;
+    for (const CHandle<CDevice>& device : { dvr, kept }) {
+        tagAlarmGuardData guard;
+        guard.DeviceLSH = device->m_struDevice.LSH;
+        CAlarmGuardDataProcess::InsertInto(guard);
+    }
+    const std::string picture = CChanelPicture::GetPicturePath(dvr->GetChannel(0), true);
+    ASSERT_TRUE(std::filesystem::exists(picture));
+
+    EXPECT_TRUE(CDeviceRemover::RemoveDevice(dvr));
+
+    EXPECT_TRUE(dvr.Empty());
+    EXPECT_FALSE(std::filesystem::exists(picture));
+    EXPECT_FALSE(std::filesystem::exists(CChanelPicture::PictureDir() + std::to_string(lsh)));
+    std::vector<tagAlarmGuardData> guards;
+    CAlarmGuardDataProcess::Select(guards);
+    ASSERT_EQ(guards.size(), 1u);
+    EXPECT_EQ(guards[0].DeviceLSH, kept->m_struDevice.LSH);
+    EXPECT_EQ(guards[0].NVRLSH, uint32_t(-1));
+    std::vector<CHandle<CDevice>> all;
+    m_mgr->GetAllDevices(all);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0], kept);
+
+    EXPECT_FALSE(CDeviceRemover::RemoveDevice(dvr));
 }
