@@ -5,6 +5,8 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/DeviceMgr/CDeviceRemover.h"
 
+#include "Public/CError.h"
+
 #include <filesystem>
 
 using namespace Zelvio;
@@ -189,6 +191,32 @@ TEST_F(DeviceMgrTest, LoadsStoredDevicesInOrderAndStopsWithoutTouchingRows)
     std::vector<tagDeviceData> rows;
     CDeviceDataProcess::SelectAll(rows);
     EXPECT_EQ(rows.size(), 2u);
+}
+
+TEST_F(DeviceMgrTest, AChannelRowNamingAMissingNVRFailsTheLoad)
+{
+    tagDeviceData device = StoredDevice("One", LoginType::IP_ADDRESS, "127.0.0.2");
+    device.InputChanNum = 2;
+    CDeviceDataProcess::Update(device);
+    for (uint32_t nvr : { uint32_t(-1), 999u }) {
+        tagChannelData row;
+        CopyText(row.Name, "Camera");
+        row.DeviceLSH = device.LSH;
+        row.ChannelType = 0;
+        row.ChannelNo = 1;
+        row.NVRLSH = nvr;
+        CChannelDataProcess::InsertInto(row);
+    }
+    // The channel made before the broken one goes with the device (no leak).
+    try {
+        m_mgr->InitDeviceMgr();
+        FAIL() << "loaded";
+    } catch (const CError& error) {
+        EXPECT_EQ(error.GetLevel1(), 4);
+    }
+    std::vector<CHandle<CDevice>> all;
+    m_mgr->GetAllDevices(all);
+    EXPECT_TRUE(all.empty());
 }
 
 TEST_F(DeviceMgrTest, WholeListPasses)
