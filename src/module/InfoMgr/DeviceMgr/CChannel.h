@@ -3,24 +3,37 @@
 #include "CObservableChannel.h"
 
 #include "InfoMgr/DataProcess/CChannelDataProcess.h"
+#include "InfoMgr/DataProcess/CPresetDataProcess.h"
+#include "Public/CHandle.h"
+#include "Public/CObserver.h"
 
 #include <corlink/Corlink.h>
+#include <zorp/Zorp.h>
 
 #include <atomic>
 #include <map>
 #include <shared_mutex>
 #include <string>
+#include <vector>
 
 namespace Zelvio {
 
 class CDevice;
+class CNVR;
+class CStream;
 struct tagDeviceData;
 
 // One video channel of a device (analog, IP or zero channel), the image of
 // its TInfo_Channel row. Its device creates, renumbers, enables and deletes
-// it; other parts read the record and the enabled flag directly.
-class CChannel : public CObservableChannel {
+// it; other parts read the record and the enabled flag directly. A channel
+// may be linked to the NVR that records it and follows that NVR's state.
+//
+// Locks: the NVR lock before the data lock; the preset lock alone.
+class CChannel : public CObservableChannel, public CObserver {
 public:
+    static constexpr unsigned int PRESET_COUNT = 256;
+
+    // Throws CError(4) when the row names an NVR that does not exist.
     CChannel(const tagChannelData& channel, const CDevice* device, bool enabled);
     ~CChannel() override;
 
@@ -45,13 +58,43 @@ public:
     bool SetPTZSpeed(int speed);
     int GetPTZSpeed() const { return m_iPTZSpeed.load(); }
 
+    // The NVR that records the channel; an empty handle removes the link.
+    void SetNVR(const CHandle<CNVR>& nvr);
+    CHandle<CNVR> GetNVR() const;
+    // The linked NVR notified or was deleted.
+    void Update() override;
+
+    // Reads the name the device shows (a zero channel only checks that its
+    // configuration answers); false when disabled or the device refuses.
+    bool RefreshChannelName();
+    bool GetZeroState(float& x, float& y, bool& fullScreen);
+    bool SetZeroState(float x, float y, bool fullScreen);
+
+    // Presets are numbered 1 to 256; other numbers read empty and are refused.
+    void GetPresetName(std::vector<std::string>& names) const;
+    std::string GetPresetName(unsigned int presetNo) const;
+    bool SetPresetName(const std::string& name, unsigned int presetNo);
+
     tagChannelData m_struChannel;
     const CDevice* m_pDevice;
     std::atomic<bool> m_bEnable;
     mutable std::shared_mutex m_dataMutex;
 
+    // The streams that show this channel; each adds and removes itself.
+    std::vector<CStream*> m_streams;
+    // Set and read by PTZ control only.
+    std::atomic<bool> m_b3DPosition { false };
+    std::atomic<bool> m_bRecordPattern { false };
+    std::atomic<bool> m_bRunPattern { false };
+
 private:
+    bool ReadZeroZoom(CORLINK_ZERO_ZOOMCFG& zoom) const;
+
     std::atomic<int> m_iPTZSpeed { 1 };
+    CHandle<CNVR> m_nvr;
+    mutable ZORP_Mutex m_nvrMutex;
+    std::vector<tagPresetData> m_presets;
+    mutable ZORP_Mutex m_presetMutex;
 };
 
 }  // namespace Zelvio

@@ -189,11 +189,26 @@ void CDevice::InitChannelsFromDB()
     std::vector<tagChannelData> rows;
     CChannelDataProcess::SelectByDeviceLSH(rows, d.LSH);
     ChannelList runs[3];
-    for (const tagChannelData& row : rows) {
-        int type = row.ChannelType;
-        if (type < CHANNEL_ANALOG || type > CHANNEL_ZERO)
-            continue;
-        runs[type].emplace_back(new CChannel(row, this, false), true);
+    try {
+        for (const tagChannelData& row : rows) {
+            int type = row.ChannelType;
+            if (type < CHANNEL_ANALOG || type > CHANNEL_ZERO)
+                continue;
+            auto channel = std::make_unique<CChannel>(row, this, false);
+            runs[type].emplace_back(channel.get(), true);
+            channel.release();
+        }
+    } catch (...) {
+        // A row that cannot become a channel (its NVR is gone) fails the
+        // device: the channels made so far go with it.
+        for (ChannelList& run : runs) {
+            for (CRelinkableHandle<CChannel>& handle : run) {
+                CChannel* channel = handle.CurrentLink();
+                handle.LinkTo(nullptr, true);
+                delete channel;
+            }
+        }
+        throw;
     }
     for (ChannelList& run : runs)
         m_vecChannels.insert(m_vecChannels.end(), run.begin(), run.end());

@@ -46,6 +46,16 @@ inline const char* DeviceWorld()
           password="Secret-1" analog="1" tunnel="noport"/>
   <device id="decoder" type="27" profile="encoder" serial="ZV-T-DEC" address="127.0.0.8" port="8000"
           password="Secret-1" analog="1"/>
+  <device id="cam19" type="9" profile="encoder" serial="ZV-T-CAM19" address="127.0.0.21" port="8000"
+          password="Secret-1" analog="1" jpegSizes="5" pictureAbility="no" resolution="19"/>
+  <device id="cam6" type="9" profile="encoder" serial="ZV-T-CAM6" address="127.0.0.22" port="8000"
+          password="Secret-1" analog="1" jpegSizes="6 9"/>
+  <nvr id="nvr" serial="ZV-T-NVR" address="127.0.0.10" port="8000" domain="nvr.zelvio.sim"
+       password="Secret-1" ip="16" firstChannel="1" firstIpChannel="1" firmware="2.3">
+    <register server="127.0.0.60" name="central"/>
+  </nvr>
+  <nvr id="nvr2" serial="ZV-T-NVR2" address="127.0.0.11" port="8000" password="Secret-1" ip="8"
+       firstChannel="1" firstIpChannel="33" firmware="2.0"/>
 </world>)";
 }
 

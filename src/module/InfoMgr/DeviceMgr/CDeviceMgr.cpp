@@ -1,0 +1,378 @@
+#include "CDeviceMgr.h"
+
+#include "InfoMgr/CapabilitySet/CDeviceAbilityMgr.h"
+#include "InfoMgr/DataProcess/CDeviceDataProcess.h"
+#include "Public/Utility.h"
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+namespace Zelvio {
+
+namespace {
+
+using SharedLock = std::shared_lock<std::shared_mutex>;
+using ExclusiveLock = std::unique_lock<std::shared_mutex>;
+
+// Stored texts are cut at their limit, so only that much of an input counts.
+bool FieldEquals(const char* field, size_t limit, const std::string& text)
+{
+    return strncmp(field, text.c_str(), limit) == 0;
+}
+
+}  // namespace
+
+CDeviceMgr::CDeviceMgr() = default;
+
+CDeviceMgr::~CDeviceMgr() = default;
+
+void CDeviceMgr::Fail(uint32_t code) const
+{
+    SetLastErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, code);
+}
+
+void CDeviceMgr::InitDeviceMgr()
+{
+    ExclusiveLock lock(m_mutex);
+    std::vector<tagDeviceData> rows;
+    CDeviceDataProcess::SelectAll(rows);
+    for (const tagDeviceData& row : rows) {
+        auto device = std::make_unique<CDevice>(row);
+        m_vecDevices.emplace_back(device.get(), true);
+        device.release();
+    }
+}
+
+void CDeviceMgr::UninitDeviceMgr()
+{
+    ExclusiveLock lock(m_mutex);
+    ClearWithoutDB();
+}
+
+void CDeviceMgr::ClearWithoutDB()
+{
+    DeviceList devices;
+    devices.swap(m_vecDevices);
+    for (CRelinkableHandle<CDevice>& handle : devices) {
+        CDevice* device = handle.CurrentLink();
+        handle.LinkTo(nullptr, true);
+        delete device;
+    }
+}
+
+// ----------------------------------------------------------------- adding
+
+CHandle<CDevice> CDeviceMgr::CreateDevice(tagDeviceData& record)
+{
+    CDeviceDataProcess::InsertInto(record);
+    auto device = std::make_unique<CDevice>(record);
+    m_vecDevices.emplace_back(device.get(), true);
+    device.release();
+    return m_vecDevices.back();
+}
+
+CHandle<CDevice> CDeviceMgr::CreateDeviceByIP(const std::string& name, const std::string& address,
+                                              unsigned short port, const std::string& user,
+                                              const std::string& password, const std::string& multicast)
+{
+    return CreateDeviceByIPOrDomain(name, address, port, user, password, multicast, true);
+}
+
+CHandle<CDevice> CDeviceMgr::CreateDeviceByCommonDomain(const std::string& name, const std::string& address,
+                                                        unsigned short port, const std::string& user,
+                                                        const std::string& password, const std::string& multicast)
+{
+    return CreateDeviceByIPOrDomain(name, address, port, user, password, multicast, false);
+}
+
+CHandle<CDevice> CDeviceMgr::CreateDeviceByIPOrDomain(const std::string& name, const std::string& address,
+                                                      unsigned short port, const std::string& user,
+                                                      const std::string& password, const std::string& multicast,
+                                                      bool isIP)
+{
+    ExclusiveLock lock(m_mutex);
+    if (name.empty() || address.empty() || user.empty()) {
+        Fail(ERROR_INVALID_INPUT);
+        return CHandle<CDevice>();
+    }
+    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
+        const tagDeviceData& d = handle->m_struDevice;
+        if (FieldEquals(d.Name, 64, name) || (FieldEquals(d.Address, 64, address) && d.Port == port)) {
+            Fail(ERROR_NAME_OR_ADDRESS_EXISTS);
+            return CHandle<CDevice>();
+        }
+    }
+    tagDeviceData record;
+    CopyText(record.Name, name);
+    CopyText(record.Address, address);
+    CopyText(record.UserName, user);
+    CopyText(record.UserPwd, password);
+    CopyText(record.MulticastAddr, multicast);
+    record.Port = port;
+    record.LoginType = isIP ? LoginType::IP_ADDRESS : LoginType::COMMON_DOMAIN;
+    return CreateDevice(record);
+}
+
+CHandle<CDevice> CDeviceMgr::CreateDeviceByPrivateDomain(const std::string& name, const std::string& user,
+                                                         const std::string& password,
+                                                         const std::string& serverAddress, unsigned short serverPort,
+                                                         const std::string& registeredId, LoginType::Type type,
+                                                         const std::string& multicast)
+{
+    ExclusiveLock lock(m_mutex);
+    if (name.empty() || serverAddress.empty() || user.empty() || registeredId.empty()
+        || (type != LoginType::PRIVATE_DOMAIN && type != LoginType::PRIVATE_DOMAIN_EX)) {
+        Fail(ERROR_INVALID_INPUT);
+        return CHandle<CDevice>();
+    }
+    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
+        if (FieldEquals(handle->m_struDevice.Name, 64, name)) {
+            Fail(ERROR_NAME_OR_ID_EXISTS);
+            return CHandle<CDevice>();
+        }
+    }
+    tagDeviceData record;
+    CopyText(record.Name, name);
+    CopyText(record.UserName, user);
+    CopyText(record.UserPwd, password);
+    CopyText(record.IPServerAddr, serverAddress);
+    CopyText(record.MulticastAddr, multicast);
+    CopyText(record.IDForLoginIPServer, registeredId);
+    record.LoginType = type;
+    record.ServerPort = serverPort;
+    return CreateDevice(record);
+}
+
+CHandle<CDevice> CDeviceMgr::CreateDeviceByDeviceID(const std::string& name, const std::string& deviceId,
+                                                    unsigned short port, const std::string& user,
+                                                    const std::string& password, const std::string& multicast)
+{
+    ExclusiveLock lock(m_mutex);
+    if (name.empty() || deviceId.empty() || user.empty()) {
+        Fail(ERROR_INVALID_INPUT);
+        return CHandle<CDevice>();
+    }
+    tagDeviceData record;
+    CopyText(record.Name, name);
+    CopyText(record.Address, deviceId);
+    CopyText(record.UserName, user);
+    CopyText(record.UserPwd, password);
+    CopyText(record.MulticastAddr, multicast);
+    record.Port = port;
+    record.LoginType = LoginType::DEVICE_ID;
+    return CreateDevice(record);
+}
+
+// ---------------------------------------------------------------- lookups
+
+CHandle<CDevice> CDeviceMgr::FindDevice(unsigned int lsh) const
+{
+    SharedLock lock(m_mutex);
+    auto it = FindIterator(lsh);
+    return it == m_vecDevices.end() ? CHandle<CDevice>() : CHandle<CDevice>(*it);
+}
+
+CHandle<CDevice> CDeviceMgr::FindDevice(const std::string& name) const
+{
+    SharedLock lock(m_mutex);
+    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
+        if (name == handle->m_struDevice.Name)
+            return handle;
+    }
+    return CHandle<CDevice>();
+}
+
+CHandle<CDevice> CDeviceMgr::FindDevice(const std::string& address, unsigned short port) const
+{
+    if (address.empty())
+        return CHandle<CDevice>();
+    SharedLock lock(m_mutex);
+    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
+        const tagDeviceData& d = handle->m_struDevice;
+        if (FieldEquals(d.Address, 64, address) && d.Port == port)
+            return handle;
+    }
+    return CHandle<CDevice>();
+}
+
+CHandle<CDevice> CDeviceMgr::FindDevice(const CHandle<CChannel>& channel) const
+{
+    SharedLock lock(m_mutex);
+    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
+        if (handle->FindChannelIndex(channel) != CDevice::s_uNPOS)
+            return handle;
+    }
+    return CHandle<CDevice>();
+}
+
+CHandle<CDevice> CDeviceMgr::FindDeviceBySN(const std::string& serial) const
+{
+    SharedLock lock(m_mutex);
+    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
+        if (FieldEquals(handle->m_struDevice.Identifier, 256, serial))
+            return handle;
+    }
+    return CHandle<CDevice>();
+}
+
+CHandle<CDevice> CDeviceMgr::FindDeviceByUserID(int userId) const
+{
+    SharedLock lock(m_mutex);
+    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
+        if (handle->m_lUserID == userId)
+            return handle;
+    }
+    return CHandle<CDevice>();
+}
+
+bool CDeviceMgr::FindDeviceAndChannel(CHandle<CDevice>& device, CHandle<CChannel>& channel,
+                                      unsigned int channelLSH) const
+{
+    SharedLock lock(m_mutex);
+    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
+        CHandle<CChannel> found = handle->FindChannel(channelLSH);
+        if (!found.Empty()) {
+            device = handle;
+            channel = found;
+            return true;
+        }
+    }
+    device = CHandle<CDevice>();
+    channel = CHandle<CChannel>();
+    return false;
+}
+
+void CDeviceMgr::GetAllDevices(std::vector<CHandle<CDevice>>& devices) const
+{
+    SharedLock lock(m_mutex);
+    devices.assign(m_vecDevices.begin(), m_vecDevices.end());
+}
+
+CHandle<CDevice> CDeviceMgr::GetDevice(unsigned long index) const
+{
+    SharedLock lock(m_mutex);
+    if (index >= m_vecDevices.size()) {
+        Fail(ERROR_INDEX_OUT_OF_RANGE);
+        return CHandle<CDevice>();
+    }
+    return m_vecDevices[index];
+}
+
+int CDeviceMgr::FindDeviceIndex(const CHandle<CDevice>& device) const
+{
+    SharedLock lock(m_mutex);
+    for (size_t i = 0; i < m_vecDevices.size(); ++i) {
+        if (m_vecDevices[i] == device)
+            return int(i);
+    }
+    return -1;
+}
+
+bool CDeviceMgr::IsNameExist(const std::string& name) const
+{
+    SharedLock lock(m_mutex);
+    return FindIterator(name) != m_vecDevices.end();
+}
+
+CDeviceMgr::DeviceList::const_iterator CDeviceMgr::FindIterator(unsigned int lsh) const
+{
+    for (auto it = m_vecDevices.begin(); it != m_vecDevices.end(); ++it) {
+        if ((*it)->m_struDevice.LSH == lsh)
+            return it;
+    }
+    return m_vecDevices.end();
+}
+
+CDeviceMgr::DeviceList::const_iterator CDeviceMgr::FindIterator(const std::string& name) const
+{
+    for (auto it = m_vecDevices.begin(); it != m_vecDevices.end(); ++it) {
+        if (FieldEquals((*it)->m_struDevice.Name, 64, name))
+            return it;
+    }
+    return m_vecDevices.end();
+}
+
+// --------------------------------------------------------------- deleting
+
+void CDeviceMgr::DeleteAt(size_t index)
+{
+    CRelinkableHandle<CDevice> handle = m_vecDevices[index];
+    CDevice* device = handle.CurrentLink();
+    CDeviceDataProcess::DeleteByLSH(device->m_struDevice.LSH);
+    m_vecDevices.erase(m_vecDevices.begin() + std::ptrdiff_t(index));
+    handle.LinkTo(nullptr, true);
+    delete device;
+}
+
+void CDeviceMgr::Delete(unsigned long index)
+{
+    ExclusiveLock lock(m_mutex);
+    if (index >= m_vecDevices.size()) {
+        Fail(ERROR_INDEX_OUT_OF_RANGE);
+        return;
+    }
+    DeleteAt(index);
+}
+
+void CDeviceMgr::Delete(const CHandle<CDevice>& device)
+{
+    ExclusiveLock lock(m_mutex);
+    for (size_t i = 0; i < m_vecDevices.size(); ++i) {
+        if (m_vecDevices[i] == device) {
+            DeleteAt(i);
+            return;
+        }
+    }
+    Fail(ERROR_INDEX_OUT_OF_RANGE);
+}
+
+void CDeviceMgr::DeleteAll()
+{
+    ExclusiveLock lock(m_mutex);
+    ClearWithoutDB();
+    CDeviceDataProcess::DeleteAll();
+}
+
+// ------------------------------------------------------ whole-list passes
+
+bool CDeviceMgr::LoginAll()
+{
+    SharedLock lock(m_mutex);
+    bool result = true;
+    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices)
+        result = handle->Login();
+    if (!result)
+        Fail(ERROR_LOGIN_FAILED);
+    return result;
+}
+
+void CDeviceMgr::LogoutAll()
+{
+    SharedLock lock(m_mutex);
+    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices)
+        handle->Logout();
+}
+
+bool CDeviceMgr::CheckTimeAll(std::vector<tagDeviceData>& succeeded, std::vector<tagDeviceData>& failed) const
+{
+    SharedLock lock(m_mutex);
+    succeeded.clear();
+    failed.clear();
+    bool result = true;
+    const CDeviceAbilityMgr* abilities = CSingleton<CDeviceAbilityMgr>::Instance();
+    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
+        CDevice* device = handle.CurrentLink();
+        if (abilities->IsMatrixEncDev(static_cast<unsigned short>(device->m_struDevice.DVRType)))
+            continue;
+        if (device->CheckTime()) {
+            succeeded.push_back(device->m_struDevice);
+        } else {
+            failed.push_back(device->m_struDevice);
+            result = false;
+        }
+    }
+    return result;
+}
+
+}  // namespace Zelvio

@@ -1,0 +1,29 @@
+#include "CDeviceRemover.h"
+
+#include "CChanelPicture.h"
+#include "CDeviceMgr.h"
+
+#include "Alarm/Core/CAlarmMgr.h"
+#include "Public/CSingleton.h"
+
+namespace Zelvio {
+
+bool CDeviceRemover::RemoveDevice(const CHandle<CDevice>& device)
+{
+    CDeviceMgr* devices = CSingleton<CDeviceMgr>::Instance();
+    if (device.Empty() || devices->FindDeviceIndex(device) < 0)
+        return false;
+    const unsigned int lsh = device->m_struDevice.LSH;
+    CSingleton<CAlarmMgr>::Instance()->DelGuard(device);
+    RemoveFromGroups(device);
+    CChanelPicture::DeleteDir(lsh);
+    devices->Delete(device);
+    return true;
+}
+
+void CDeviceRemover::RemoveFromGroups(const CHandle<CDevice>& /*device*/)
+{
+    // The group manager will take the device's cameras out of its groups here.
+}
+
+}  // namespace Zelvio
