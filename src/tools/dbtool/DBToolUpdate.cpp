@@ -6,6 +6,22 @@
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
 #include "InfoMgr/DataProcess/CSQlite3Error.h"
 #include "InfoMgr/DataProcess/CZorIvoParser.h"
+#include "Log/LogService.h"
+
+namespace {
+
+// Tables and columns that the target lacks are logged as skipped, on the
+// tool's output; every line is written before the tool ends.
+struct ConsoleLog {
+    ConsoleLog()
+    {
+        StartLogService();
+        EnableTarget(LOG_CONSOLE, nullptr, 0, 0);
+    }
+    ~ConsoleLog() { StopLogService(true); }
+};
+
+} // namespace
 
 int UpdateDatabase(const std::string& source, const std::string& target, unsigned level, std::string& error)
 {
@@ -20,6 +36,7 @@ int UpdateDatabase(const std::string& source, const std::string& target, unsigne
             error = target + ": no valid database version";
             return kExitDatabase;
         }
+        ConsoleLog log;
         Zelvio::CDBApp app;
         if (!app.ImportData(source, target, level)) {
             error = app.GetErrorMsg();
