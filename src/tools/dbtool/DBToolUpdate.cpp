@@ -23,7 +23,7 @@ struct ConsoleLog {
 
 } // namespace
 
-int UpdateDatabase(const std::string& source, const std::string& target, unsigned level, std::string& error)
+int UpdateDatabase(const std::string& source, const std::string& target, std::string& error)
 {
     try {
         // Both must be client databases already: the transfer would make an
@@ -38,7 +38,7 @@ int UpdateDatabase(const std::string& source, const std::string& target, unsigne
         }
         ConsoleLog log;
         Zelvio::CDBApp app;
-        if (!app.ImportData(source, target, level)) {
+        if (!app.ImportData(source, target, 0)) {
             error = app.GetErrorMsg();
             return kExitDatabase;
         }

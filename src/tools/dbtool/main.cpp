@@ -53,10 +53,9 @@ int main(int argc, char** argv)
         unsigned level = 0;
         if (args.size() != 4 || !ParseLevel(args[1], level))
             return Usage();
-        // The level is read for the client's command line only: an upgrade
-        // into a fresh copy of the template that left logs out would lose
-        // them for good.
-        result = UpdateDatabase(args[2], args[3], 0, error);
+        // The level is checked for the client's command line only: an
+        // upgrade always carries the logs.
+        result = UpdateDatabase(args[2], args[3], error);
     } else if (command == "-compress") {
         if (args.size() < 3)
             return Usage();
