@@ -66,30 +66,130 @@ void WriteArchive(const std::string& path, const std::vector<std::pair<std::stri
 
 } // namespace
 
-TEST_F(DBToolTest, UpdateCarriesTheOlderRowsIntoTheTemplateAndKeepsItsVersion)
+namespace {
+
+// A database of version 1.0.1.0 as that client wrote it: fewer columns and
+// tables than the template, a retired table and column, camera rights of
+// the old kind 11 and operation logs of the old numbering.
+const char* const kOlderDatabase = R"sql(
+CREATE TABLE TCfg_SystemParam (LogRetentionTime INTEGER, VideoFile VARCHAR(256), ConfigType INTEGER,
+    NetworkPerformance INTEGER, IsAutoSyncTime INTEGER, SyncTime VARCHAR(8), DatabaseVersion INTEGER);
+INSERT INTO TCfg_SystemParam VALUES (30, 'old/', 0, 1, 0, '00:00:00', 100010000);
+INSERT INTO TCfg_SystemParam VALUES (12, 'mine/', 1, 2, 1, '10:30:00', 0);
+CREATE TABLE TInfo_Device (LSH INTEGER PRIMARY KEY AUTOINCREMENT, Name VARCHAR(64), Address VARCHAR(64),
+    UserName VARCHAR(64), UserPwd VARCHAR(64), Port INTEGER, RetiredFlag INTEGER);
+INSERT INTO TInfo_Device VALUES (3, 'O''Brien''s gate', '10.0.0.7', 'admin', 'secret', 8000, 1);
+INSERT INTO TInfo_Device VALUES (7, 'Yard', '10.0.0.8', 'admin', NULL, 8001, 0);
+CREATE TABLE TInfo_Channel (LSH INTEGER PRIMARY KEY AUTOINCREMENT, Name VARCHAR(64), DeviceLSH INTEGER,
+    ChannelType INTEGER, ChannelNo INTEGER);
+INSERT INTO TInfo_Channel VALUES (1, 'Door', 3, 0, 1);
+INSERT INTO TInfo_Channel VALUES (2, 'Hall', 3, 0, 2);
+INSERT INTO TInfo_Channel VALUES (4, 'Yard 1', 7, 1, 33);
+CREATE TABLE TInfo_Group (LSH INTEGER PRIMARY KEY AUTOINCREMENT, Name VARCHAR(64), GroupIndex VARCHAR(64));
+INSERT INTO TInfo_Group VALUES (1, 'Front', 'g1');
+CREATE TABLE TInfo_Stream (LSH INTEGER PRIMARY KEY AUTOINCREMENT, Name VARCHAR(128), GroupLSH INTEGER,
+    ChannelLSH INTEGER, StreamType INTEGER);
+INSERT INTO TInfo_Stream VALUES (10, 'Door', 1, 1, 1);
+INSERT INTO TInfo_Stream VALUES (11, 'Hall', 1, 2, 1);
+INSERT INTO TInfo_Stream VALUES (12, 'Yard 1', 1, 4, 2);
+CREATE TABLE TInfo_Emap (LSH INTEGER PRIMARY KEY AUTOINCREMENT, Name VARCHAR(64), GroupLSH INTEGER,
+    Scale REAL);
+INSERT INTO TInfo_Emap VALUES (1, 'Plan', 1, 0.123456789012345);
+CREATE TABLE TInfo_User (LSH INTEGER PRIMARY KEY AUTOINCREMENT, Name VARCHAR(64), Password VARCHAR(64),
+    Type INTEGER);
+INSERT INTO TInfo_User VALUES (1, 'root', 'stored', 0);
+INSERT INTO TInfo_User VALUES (2, 'guard', 'stored', 2);
+CREATE TABLE TInfo_UserPermission (UserLSH INTEGER, PermissionType INTEGER, DeviceLSH INTEGER,
+    StreamLSH INTEGER);
+INSERT INTO TInfo_UserPermission VALUES (2, 11, -1, 10);
+INSERT INTO TInfo_UserPermission VALUES (2, 11, -1, 11);
+INSERT INTO TInfo_UserPermission VALUES (2, 11, -1, 12);
+INSERT INTO TInfo_UserPermission VALUES (2, 1, -1, 10);
+INSERT INTO TInfo_UserPermission VALUES (2, 200, -1, -1);
+CREATE TABLE TLog_Alarm (LSH INTEGER PRIMARY KEY AUTOINCREMENT, DeviceLSH INTEGER, HappenTime VARCHAR(19),
+    LogType INTEGER, Content TEXT);
+INSERT INTO TLog_Alarm VALUES (1, 3, '2013-05-01 08:00:00', 2, 'motion');
+INSERT INTO TLog_Alarm VALUES (2, 7, '2013-05-01 09:00:00', 4, 'video loss');
+CREATE TABLE TLog_Operation (LSH INTEGER PRIMARY KEY AUTOINCREMENT, HappenTime VARCHAR(19), LogType INTEGER,
+    Content TEXT);
+INSERT INTO TLog_Operation VALUES (1, '2013-05-01 08:00:00', 57, 'a');
+INSERT INTO TLog_Operation VALUES (2, '2013-05-01 08:01:00', 45, 'b');
+INSERT INTO TLog_Operation VALUES (3, '2013-05-01 08:02:00', 15, 'c');
+INSERT INTO TLog_Operation VALUES (4, '2013-05-01 08:03:00', 96, 'd');
+INSERT INTO TLog_Operation VALUES (5, '2013-05-01 08:04:00', 5, 'e');
+CREATE TABLE TLog_System (LSH INTEGER PRIMARY KEY AUTOINCREMENT, HappenTime VARCHAR(19), LogType INTEGER,
+    Content TEXT);
+INSERT INTO TLog_System VALUES (1, '2013-05-01 07:00:00', 3, 'start');
+CREATE TABLE TInfo_SnapshotFile (LSH INTEGER PRIMARY KEY AUTOINCREMENT, StreamLSH INTEGER,
+    FileName VARCHAR(256), FileSize INTEGER);
+INSERT INTO TInfo_SnapshotFile VALUES (1, 10, 'a.jpg', NULL);
+CREATE TABLE TInfo_ClipFile (LSH INTEGER PRIMARY KEY AUTOINCREMENT, StreamLSH INTEGER,
+    FileName VARCHAR(256), FileSize INTEGER);
+INSERT INTO TInfo_ClipFile VALUES (1, 11, 'b.mp4', 123456789012);
+CREATE TABLE TCfg_RecordSchedule (LSH INTEGER PRIMARY KEY AUTOINCREMENT, DayOfWeek INTEGER,
+    TemplateNo INTEGER);
+INSERT INTO TCfg_RecordSchedule VALUES (1, 0, 1);
+CREATE TABLE TCfg_RecordingTime (LSH INTEGER PRIMARY KEY AUTOINCREMENT, BeginTime VARCHAR(8),
+    EndTime VARCHAR(8), RecordType INTEGER, RecordScheduleLSH INTEGER);
+INSERT INTO TCfg_RecordingTime VALUES (1, '06:00:00', '07:00:00', 0, 1);
+CREATE TABLE TRetired (A INTEGER);
+INSERT INTO TRetired VALUES (1);
+)sql";
+
+// Rows of one table in key order, one text per row.
+std::string Rows(const std::string& path, const std::string& table, const std::string& columns)
+{
+    return ZelvioTest::ScalarSQL(path,
+        "SELECT group_concat(Row, ' ') FROM (SELECT " + columns + " AS Row FROM " + table
+            + " ORDER BY rowid)");
+}
+
+} // namespace
+
+TEST_F(DBToolTest, UpdateCarriesEveryRowOfAnOlderDatabaseIntoTheTemplate)
 {
     const std::string older = Path("ZorIvo.db");
-    ASSERT_EQ(ZelvioTest::MakeOlderDatabase(ZELVIO_TEMPLATE_DB, older, "O'Brien's gate"), "");
-    ASSERT_EQ(ZelvioTest::ExecSQL(older, "INSERT INTO TLog_System (LogType) VALUES (3);"), "");
+    ASSERT_EQ(ZelvioTest::ExecSQL(older, kOlderDatabase), "");
     const std::string before = ZelvioTest::ReadFile(older);
     const std::string target = Template("target.db");
 
+    // The client asks for level 1; the logs come all the same.
     EXPECT_EQ(RunTool({ "-update", "-level=1", older, target }), 1);
 
     EXPECT_EQ(ZelvioTest::VersionOf(target), "100020000");
-    EXPECT_EQ(ZelvioTest::ScalarSQL(target, "SELECT Name || '|' || Address FROM TInfo_Device"),
-        "O'Brien's gate|10.0.0.7");
-    // Level 1 leaves the system log behind; operation logs come, renumbered.
-    EXPECT_EQ(ZelvioTest::ScalarSQL(target, "SELECT COUNT(*) FROM TLog_System"), "0");
-    EXPECT_EQ(ZelvioTest::ScalarSQL(target, "SELECT LogType FROM TLog_Operation"), "1200");
-    // Settings: the older row, the new column's default; the target's own
-    // row with its version.
+    EXPECT_EQ(Rows(target, "TInfo_Device", "LSH || '|' || Name || '|' || Address || '|' || UserPwd || '|' || Port"),
+        "3|O'Brien's gate|10.0.0.7|secret|8000 7|Yard|10.0.0.8||8001");
+    EXPECT_EQ(Rows(target, "TInfo_Channel", "LSH || '|' || DeviceLSH || '|' || ChannelNo || '|' || NVRLSH"),
+        "1|3|1|-1 2|3|2|-1 4|7|33|-1");
+    EXPECT_EQ(Rows(target, "TInfo_Group", "LSH || '|' || Name || '|' || Sequence"), "1|Front|-1");
+    EXPECT_EQ(Rows(target, "TInfo_Stream", "LSH || '|' || ChannelLSH || '|' || StreamType"),
+        "10|1|1 11|2|1 12|4|2");
+    EXPECT_EQ(ZelvioTest::ScalarSQL(target, "SELECT Scale = 0.123456789012345 FROM TInfo_Emap"), "1");
+    EXPECT_EQ(Rows(target, "TInfo_User", "Name || '|' || Type"), "root|0 guard|2");
+    // Logs: all of them, operation types renumbered.
+    EXPECT_EQ(Rows(target, "TLog_Alarm", "DeviceLSH || '|' || LogType || '|' || Content"),
+        "3|2|motion 7|4|video loss");
+    EXPECT_EQ(Rows(target, "TLog_Operation", "LogType || '|' || Content"), "1200|a 45|b 100|c 1902|d 5|e");
+    EXPECT_EQ(Rows(target, "TLog_System", "HappenTime || '|' || Content"), "2013-05-01 07:00:00|start");
+    // Camera rights of kind 11 become one device right per user and device.
+    EXPECT_EQ(Rows(target, "TInfo_UserPermission",
+                  "UserLSH || ':' || PermissionType || ':' || DeviceLSH || ':' || StreamLSH"),
+        "2:101:3:10 2:101:7:12 2:1:-1:10 2:200:-1:-1");
+    EXPECT_EQ(Rows(target, "TInfo_SnapshotFile", "FileName || '|' || FileSize"), "a.jpg|0");
+    EXPECT_EQ(Rows(target, "TInfo_ClipFile", "FileName || '|' || FileSize"), "b.mp4|123456789012");
+    EXPECT_EQ(Rows(target, "TCfg_RecordingTime", "BeginTime || '-' || EndTime || '/' || RecordScheduleLSH"),
+        "06:00:00-07:00:00/1");
+    // Settings: the older row with the performance settings reset and the
+    // new columns' defaults; the target's own row with its version.
     EXPECT_EQ(ZelvioTest::ScalarSQL(target,
-                  "SELECT LogRetentionTime || '|' || COMJoystick FROM TCfg_SystemParam "
+                  "SELECT LogRetentionTime || '|' || VideoFile || '|' || NetworkPerformance || '|' || "
+                  "IsAutoSyncTime || '|' || SyncTime || '|' || COMJoystick FROM TCfg_SystemParam "
                   "WHERE ConfigType = 1"),
-        "12|0");
+        "12|mine/|0|0|00:00:00|0");
     EXPECT_EQ(
         ZelvioTest::ScalarSQL(target, "SELECT COUNT(*) FROM TCfg_SystemParam WHERE ConfigType = 0"), "1");
+    // The retired table stays behind; the template's tables stay.
+    EXPECT_EQ(ZelvioTest::ScalarSQL(target, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'TRetired'"), "0");
     EXPECT_EQ(
         ZelvioTest::ScalarSQL(target, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'TInfo_StreamOnWall'"),
         "1");
@@ -99,7 +199,31 @@ TEST_F(DBToolTest, UpdateCarriesTheOlderRowsIntoTheTemplateAndKeepsItsVersion)
 
     // A new device gets a key after the carried ones.
     ASSERT_EQ(ZelvioTest::ExecSQL(target, "INSERT INTO TInfo_Device (Name) VALUES ('new')"), "");
-    EXPECT_EQ(ZelvioTest::ScalarSQL(target, "SELECT COUNT(DISTINCT LSH) FROM TInfo_Device"), "2");
+    EXPECT_EQ(ZelvioTest::ScalarSQL(target, "SELECT MAX(LSH) FROM TInfo_Device"), "8");
+}
+
+TEST_F(DBToolTest, UpdateNeverRunsNamesFromTheOlderFile)
+{
+    const std::string older = Path("ZorIvo.db");
+    ASSERT_EQ(ZelvioTest::ExecSQL(older,
+                  std::string(kOlderDatabase)
+                      + "CREATE TABLE \"x\"\"; DROP TABLE TInfo_User; --\" (A INTEGER);"
+                        "INSERT INTO \"x\"\"; DROP TABLE TInfo_User; --\" VALUES (1);"
+                        "ALTER TABLE TInfo_Group ADD COLUMN \"y\"\") VALUES (1); DROP TABLE TInfo_Channel; --\";"
+                        "UPDATE TInfo_Group SET \"y\"\") VALUES (1); DROP TABLE TInfo_Channel; --\" = 5;"),
+        "");
+    const std::string target = Template("target.db");
+
+    EXPECT_EQ(RunTool({ "-update", "-level=1", older, target }), 1);
+
+    EXPECT_EQ(ZelvioTest::ScalarSQL(target,
+                  "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('TInfo_User', 'TInfo_Channel')"),
+        "2");
+    EXPECT_EQ(ZelvioTest::ScalarSQL(target, "SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'x%'"), "0");
+    EXPECT_EQ(Rows(target, "TInfo_Group", "LSH || '|' || Name"), "1|Front");
+    EXPECT_EQ(Rows(target, "TInfo_User", "Name"), "root guard");
+    EXPECT_EQ(ZelvioTest::ScalarSQL(target, "SELECT COUNT(*) FROM TInfo_Channel"), "3");
+    EXPECT_EQ(ZelvioTest::ScalarSQL(target, "PRAGMA integrity_check"), "ok");
 }
 
 TEST_F(DBToolTest, UpdateRefusesLeavingTheTargetAsItWas)

@@ -6,8 +6,24 @@
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
 #include "InfoMgr/DataProcess/CSQlite3Error.h"
 #include "InfoMgr/DataProcess/CZorIvoParser.h"
+#include "Log/LogService.h"
 
-int UpdateDatabase(const std::string& source, const std::string& target, unsigned level, std::string& error)
+namespace {
+
+// Tables and columns that the target lacks are logged as skipped, on the
+// tool's output; every line is written before the tool ends.
+struct ConsoleLog {
+    ConsoleLog()
+    {
+        StartLogService();
+        EnableTarget(LOG_CONSOLE, nullptr, 0, 0);
+    }
+    ~ConsoleLog() { StopLogService(true); }
+};
+
+} // namespace
+
+int UpdateDatabase(const std::string& source, const std::string& target, std::string& error)
 {
     try {
         // Both must be client databases already: the transfer would make an
@@ -20,8 +36,9 @@ int UpdateDatabase(const std::string& source, const std::string& target, unsigne
             error = target + ": no valid database version";
             return kExitDatabase;
         }
+        ConsoleLog log;
         Zelvio::CDBApp app;
-        if (!app.ImportData(source, target, level)) {
+        if (!app.ImportData(source, target, 0)) {
             error = app.GetErrorMsg();
             return kExitDatabase;
         }

@@ -1,5 +1,6 @@
 // The database maintenance tool that the client starts beside itself:
-//   -update -level=N <older database> <target>   carries the older rows into target
+//   -update -level=N <older database> <target>   carries the older rows into target,
+//                                                 logs included whatever N says
 //   -compress <file>... <archive>                 packs files into a zip archive
 //   -decompress <archive> <folder>                unpacks an archive into folder
 //   -from4k <file> <target>                       the older desktop format (not readable here)
@@ -52,7 +53,9 @@ int main(int argc, char** argv)
         unsigned level = 0;
         if (args.size() != 4 || !ParseLevel(args[1], level))
             return Usage();
-        result = UpdateDatabase(args[2], args[3], level, error);
+        // The level is checked for the client's command line only: an
+        // upgrade always carries the logs.
+        result = UpdateDatabase(args[2], args[3], error);
     } else if (command == "-compress") {
         if (args.size() < 3)
             return Usage();

@@ -32,8 +32,10 @@ public:
     // Copies the content of the source database into the target (same or
     // newer schema), table by table, converting rows where the transfer
     // crosses certain versions; level 1 leaves the alarm and system logs
-    // out. False (code 0x10002) when the source is newer; SQLite failures
-    // leave as CSQlite3Error.
+    // out. Only the target's own tables and columns are written: a table or
+    // column that the target lacks is skipped with a log line. False (code
+    // 0x10002) when the source is newer; SQLite failures leave as
+    // CSQlite3Error.
     bool ImportData(const std::string& source, const std::string& target, unsigned level);
 
     // Every table of the file, in schema order.
@@ -44,7 +46,8 @@ public:
     static int ImportDataOfTables(
         CSQLite3Conn& source, CSQLite3Conn& target, const std::vector<std::string>& names);
     // Copies the rows of one query on the source into one target table, by
-    // column name; each column is written as the kind of its first-row value.
+    // column name, each value bound as it is stored (a NULL stays NULL where
+    // the column allows it, else the column takes its default).
     static void ImportDataOfSingle(
         CSQLite3Conn& source, CSQLite3Conn& target, const std::string& table, const std::string& select);
 

@@ -5,9 +5,13 @@
 #include "CSQLite3Recordset.h"
 #include "CSQlite3Error.h"
 
+#include "Log/LogService.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 
 namespace Zelvio {
 
@@ -27,8 +31,7 @@ bool Crosses(int sourceVersion, int targetVersion, int threshold)
     return sourceVersion <= threshold && targetVersion > threshold;
 }
 
-// Table names come from the source file's own schema: quoted, so that no
-// name can end the identifier.
+// Names in statements are always the target's own, quoted.
 std::string Quote(const std::string& name)
 {
     std::string quoted = "\"";
@@ -40,6 +43,118 @@ std::string Quote(const std::string& name)
     return quoted + "\"";
 }
 
+// A name of the source file as a log shows it: control characters could
+// forge or break lines.
+std::string Shown(const std::string& name)
+{
+    std::string shown = name;
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    return shown;
+}
+
+// SQLite names compare without regard to ASCII case.
+bool SameName(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+bool Listed(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::any_of(
+        names.begin(), names.end(), [&](const std::string& listed) { return SameName(listed, name); });
+}
+
+// The file's own spelling of a table it has; empty when it has none.
+std::string KnownTable(CSQLite3Conn& conn, const std::string& name)
+{
+    CSQLite3Recordset rs;
+    conn.Execute("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", rs, { name });
+    return rs.IsEOF() ? std::string() : rs.GetString(0);
+}
+
+struct TargetColumn {
+    std::string name;
+    bool notNull;
+    bool hasDefault;
+};
+
+std::vector<TargetColumn> TargetColumns(CSQLite3Conn& conn, const std::string& table)
+{
+    std::vector<TargetColumn> columns;
+    CSQLite3Recordset rs;
+    conn.Execute("SELECT name, \"notnull\", dflt_value IS NOT NULL FROM pragma_table_info(?)", rs, { table });
+    for (; !rs.IsEOF(); rs.Next())
+        columns.push_back({ rs.GetString(0), rs.GetInt(1) != 0, rs.GetInt(2) != 0 });
+    return columns;
+}
+
+// The inserts of one table, each compiled once: a table of many rows (the
+// logs) would otherwise spend most of the upgrade compiling.
+class CInsertCache {
+public:
+    explicit CInsertCache(CSQLite3Conn& conn) : m_db(conn.GetHandle()) {}
+    ~CInsertCache()
+    {
+        for (auto& entry : m_statements)
+            sqlite3_finalize(entry.second);
+    }
+    CInsertCache(const CInsertCache&) = delete;
+    CInsertCache& operator=(const CInsertCache&) = delete;
+
+    void Run(const std::string& sql, const CSQLite3Params& values)
+    {
+        sqlite3_stmt*& stmt = m_statements[sql];
+        if (!stmt && sqlite3_prepare_v2(m_db, sql.c_str(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
+            Throw();
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        for (size_t i = 0; i < values.size(); ++i) {
+            const CSQLite3Value& value = values[i];
+            const int position = int(i) + 1;
+            const std::string& bytes = value.GetText();
+            int result = SQLITE_OK;
+            switch (value.GetKind()) {
+            case CSQLite3Value::Null:
+                result = sqlite3_bind_null(stmt, position);
+                break;
+            case CSQLite3Value::Integer:
+                result = sqlite3_bind_int64(stmt, position, value.GetInteger());
+                break;
+            case CSQLite3Value::Real:
+                result = sqlite3_bind_double(stmt, position, value.GetReal());
+                break;
+            case CSQLite3Value::Text:
+                result = sqlite3_bind_text(stmt, position, bytes.data(), int(bytes.size()), SQLITE_TRANSIENT);
+                break;
+            case CSQLite3Value::Blob:
+                result = sqlite3_bind_blob(stmt, position, bytes.data(), int(bytes.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            if (result != SQLITE_OK)
+                Throw();
+        }
+        const int result = sqlite3_step(stmt);
+        if (result != SQLITE_DONE) {
+            const int code = sqlite3_extended_errcode(m_db);
+            const std::string text = sqlite3_errmsg(m_db);
+            sqlite3_reset(stmt);
+            throw CSQlite3Error(code, text.c_str());
+        }
+        sqlite3_reset(stmt);
+    }
+
+private:
+    [[noreturn]] void Throw() { throw CSQlite3Error(sqlite3_extended_errcode(m_db), sqlite3_errmsg(m_db)); }
+
+    sqlite3* m_db;
+    std::map<std::string, sqlite3_stmt*> m_statements;
+};
+
 void Begin(CSQLite3Conn& conn)
 {
     sqlite3_exec(conn.GetHandle(), "begin immediate;", nullptr, nullptr, nullptr);
@@ -50,12 +165,32 @@ int Commit(CSQLite3Conn& conn)
     return sqlite3_exec(conn.GetHandle(), "commit", nullptr, nullptr, nullptr);
 }
 
-// One table emptied and refilled from the same table of the source.
-void Refill(
+// A fixed table that one of the two files lacks is left as the target has
+// it, so that a table that came or went between versions does not stop the
+// rest of the transfer.
+bool BothHave(CSQLite3Conn& source, CSQLite3Conn& target, const std::string& table)
+{
+    if (KnownTable(target, table).empty()) {
+        ZLOG(INF, "[CDBApp][ImportData] target has no table %s, skipped", Shown(table).c_str());
+        return false;
+    }
+    if (KnownTable(source, table).empty()) {
+        ZLOG(INF, "[CDBApp][ImportData] source has no table %s, target rows kept", Shown(table).c_str());
+        return false;
+    }
+    return true;
+}
+
+// One table emptied and refilled from the same table of the source; false
+// when one of the files lacks it.
+bool Refill(
     CSQLite3Conn& source, CSQLite3Conn& target, const std::string& table, const std::string& where = "")
 {
+    if (!BothHave(source, target, table))
+        return false;
     target.Execute("DELETE FROM " + table + where);
     CDBApp::ImportDataOfSingle(source, target, table, "SELECT * FROM " + table + where);
+    return true;
 }
 
 } // namespace
@@ -77,18 +212,26 @@ bool CDBApp::ImportData(const std::string& source, const std::string& target, un
         return false;
     }
 
-    std::vector<std::string> names;
-    GetTableNames(names, from);
+    std::vector<std::string> sourceNames;
+    GetTableNames(sourceNames, from);
     std::vector<std::string> excluded;
     ExcludedByLevel(excluded, level);
     excluded.insert(excluded.end(), std::begin(kSpecialTables), std::end(kSpecialTables));
-    names.erase(std::remove_if(names.begin(), names.end(),
-                    [&](const std::string& name) {
-                        // SQLite keeps its own tables itself.
-                        return name.rfind("sqlite_", 0) == 0
-                            || std::find(excluded.begin(), excluded.end(), name) != excluded.end();
-                    }),
-        names.end());
+    // Only tables that the target knows take part, under the target's own
+    // names: nothing read from the source's schema reaches a statement.
+    std::vector<std::string> names;
+    for (const std::string& name : sourceNames) {
+        // SQLite keeps its own tables itself.
+        if (name.rfind("sqlite_", 0) == 0 || Listed(excluded, name))
+            continue;
+        const std::string known = KnownTable(to, name);
+        if (known.empty()) {
+            ZLOG(INF, "[CDBApp][ImportData] target has no table %s, skipped", Shown(name).c_str());
+            continue;
+        }
+        if (!Listed(names, known))
+            names.push_back(known);
+    }
     ClearDataOfTables(to, names);
     ImportDataOfTables(from, to, names);
 
@@ -121,8 +264,13 @@ void CDBApp::ExcludedByLevel(std::vector<std::string>& names, unsigned level)
 int CDBApp::ClearDataOfTables(CSQLite3Conn& conn, const std::vector<std::string>& names)
 {
     Begin(conn);
-    for (const std::string& name : names)
-        conn.Execute("DELETE FROM " + Quote(name));
+    for (const std::string& name : names) {
+        const std::string known = KnownTable(conn, name);
+        if (known.empty())
+            ZLOG(INF, "[CDBApp][ClearDataOfTables] no table %s, skipped", Shown(name).c_str());
+        else
+            conn.Execute("DELETE FROM " + Quote(known));
+    }
     return Commit(conn);
 }
 
@@ -130,41 +278,90 @@ int CDBApp::ImportDataOfTables(
     CSQLite3Conn& source, CSQLite3Conn& target, const std::vector<std::string>& names)
 {
     Begin(target);
-    for (const std::string& name : names)
-        ImportDataOfSingle(source, target, Quote(name), "SELECT * FROM " + Quote(name));
+    for (const std::string& name : names) {
+        const std::string known = KnownTable(target, name);
+        if (known.empty()) {
+            ZLOG(INF, "[CDBApp][ImportDataOfTables] target has no table %s, skipped", Shown(name).c_str());
+            continue;
+        }
+        // The source is asked under the target's name (SQLite finds it
+        // whatever its case there).
+        if (KnownTable(source, known).empty()) {
+            ZLOG(INF, "[CDBApp][ImportDataOfTables] source has no table %s, skipped", Shown(known).c_str());
+            continue;
+        }
+        ImportDataOfSingle(source, target, known, "SELECT * FROM " + Quote(known));
+    }
     return Commit(target);
 }
 
 void CDBApp::ImportDataOfSingle(
     CSQLite3Conn& source, CSQLite3Conn& target, const std::string& table, const std::string& select)
 {
+    const std::string known = KnownTable(target, table);
+    if (known.empty()) {
+        ZLOG(INF, "[CDBApp][ImportDataOfSingle] target has no table %s, skipped", Shown(table).c_str());
+        return;
+    }
+    const std::vector<TargetColumn> targetColumns = TargetColumns(target, known);
+
     CSQLite3Recordset rs;
     source.Execute(select, rs);
     if (rs.IsEOF())
         return;
-    std::vector<std::string> columns;
-    rs.GetFieldNames(columns);
-    std::vector<int> kinds;
-    std::string list;
-    std::string marks;
-    for (size_t i = 0; i < columns.size(); ++i) {
-        kinds.push_back(rs.GetFieldType(int(i)));
-        list += (i ? ", " : "") + Quote(columns[i]);
-        marks += i ? ", ?" : "?";
-    }
-    const std::string insert = "INSERT INTO " + table + " (" + list + ") VALUES (" + marks + ")";
-    for (; !rs.IsEOF(); rs.Next()) {
-        CSQLite3Params values;
-        for (size_t i = 0; i < columns.size(); ++i) {
-            const int index = int(i);
-            if (kinds[i] == SQLITE_INTEGER)
-                values.emplace_back(static_cast<long long>(rs.GetInt64(index)));
-            else if (kinds[i] == SQLITE_FLOAT)
-                values.emplace_back(rs.GetDouble(index));
-            else
-                values.emplace_back(rs.GetString(index)); // NULL becomes the empty text
+    std::vector<std::string> sourceColumns;
+    rs.GetFieldNames(sourceColumns);
+    // Each source column that the target has, with the target's column.
+    std::vector<std::pair<int, const TargetColumn*>> copied;
+    for (size_t i = 0; i < sourceColumns.size(); ++i) {
+        auto column = std::find_if(targetColumns.begin(), targetColumns.end(),
+            [&](const TargetColumn& c) { return SameName(c.name, sourceColumns[i]); });
+        if (column == targetColumns.end()) {
+            ZLOG(INF, "[CDBApp][ImportDataOfSingle] target table %s has no column %s, skipped",
+                known.c_str(), Shown(sourceColumns[i]).c_str());
+            continue;
         }
-        target.Execute(insert, values);
+        copied.emplace_back(int(i), &*column);
+    }
+    if (copied.empty())
+        return;
+
+    CInsertCache inserts(target);
+    for (; !rs.IsEOF(); rs.Next()) {
+        std::string list;
+        std::string marks;
+        CSQLite3Params values;
+        for (const auto& [index, column] : copied) {
+            CSQLite3Value value;
+            switch (rs.GetFieldType(index)) {
+            case SQLITE_INTEGER:
+                value = static_cast<long long>(rs.GetInt64(index));
+                break;
+            case SQLITE_FLOAT:
+                value = rs.GetDouble(index);
+                break;
+            case SQLITE_BLOB:
+                value = CSQLite3Value::MakeBlob(rs.GetString(index));
+                break;
+            case SQLITE_NULL:
+                if (!column->notNull)
+                    break; // stays NULL
+                if (column->hasDefault)
+                    continue; // left out: the column takes its default
+                value = std::string(); // a column that has neither NULL nor a default
+                break;
+            default:
+                value = rs.GetString(index);
+                break;
+            }
+            list += (list.empty() ? "" : ", ") + Quote(column->name);
+            marks += marks.empty() ? "?" : ", ?";
+            values.push_back(std::move(value));
+        }
+        if (values.empty())
+            inserts.Run("INSERT INTO " + Quote(known) + " DEFAULT VALUES", values);
+        else
+            inserts.Run("INSERT INTO " + Quote(known) + " (" + list + ") VALUES (" + marks + ")", values);
     }
 }
 
@@ -172,8 +369,8 @@ bool CDBApp::ImportSystemParam(
     CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion)
 {
     Begin(target);
-    Refill(source, target, "TCfg_SystemParam", " WHERE ConfigType != 0");
-    if (Crosses(sourceVersion, targetVersion, kSettingsThreshold))
+    if (Refill(source, target, "TCfg_SystemParam", " WHERE ConfigType != 0")
+        && Crosses(sourceVersion, targetVersion, kSettingsThreshold))
         target.Execute(
             "UPDATE TCfg_SystemParam SET NetworkPerformance = 0, PlayPerformance = 0, DisplayScale = 0, "
             "IsAutoSyncTime = 0, SyncTime = '00:00:00' WHERE ConfigType != 0");
@@ -184,6 +381,8 @@ bool CDBApp::ImportSystemParam(
 bool CDBApp::ImportRecordSchedule(
     CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion)
 {
+    if (!BothHave(source, target, "TCfg_RecordSchedule") || !BothHave(source, target, "TCfg_RecordingTime"))
+        return false;
     Begin(target);
     if (!Crosses(sourceVersion, targetVersion, kScheduleThreshold)) {
         target.Execute("DELETE FROM TCfg_RecordSchedule");
@@ -244,8 +443,7 @@ bool CDBApp::ImportSnapshotFiles(
     CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion)
 {
     Begin(target);
-    Refill(source, target, "TInfo_SnapshotFile");
-    if (Crosses(sourceVersion, targetVersion, kSettingsThreshold))
+    if (Refill(source, target, "TInfo_SnapshotFile") && Crosses(sourceVersion, targetVersion, kSettingsThreshold))
         target.Execute("UPDATE TInfo_SnapshotFile SET FileSize = 0 WHERE FileSize is null");
     Commit(target);
     return true;
@@ -254,8 +452,7 @@ bool CDBApp::ImportSnapshotFiles(
 bool CDBApp::ImportClipFiles(CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion)
 {
     Begin(target);
-    Refill(source, target, "TInfo_ClipFile");
-    if (Crosses(sourceVersion, targetVersion, kSettingsThreshold))
+    if (Refill(source, target, "TInfo_ClipFile") && Crosses(sourceVersion, targetVersion, kSettingsThreshold))
         target.Execute("UPDATE TInfo_ClipFile SET FileSize = 0 WHERE FileSize is null");
     Commit(target);
     return true;
@@ -287,8 +484,7 @@ bool CDBApp::ImportLogOperation(
         { 94, 96, 1806 },
     };
     Begin(target);
-    Refill(source, target, "TLog_Operation");
-    if (Crosses(sourceVersion, targetVersion, kLogThreshold)) {
+    if (Refill(source, target, "TLog_Operation") && Crosses(sourceVersion, targetVersion, kLogThreshold)) {
         for (const auto& row : kRenumbering)
             target.Execute(
                 "UPDATE TLog_Operation SET LogType = LogType + ? WHERE (LogType >= ? AND LogType <= ?)",
@@ -302,14 +498,23 @@ bool CDBApp::ImportUserPermission(
     CSQLite3Conn& source, CSQLite3Conn& target, int sourceVersion, int targetVersion)
 {
     Begin(target);
-    Refill(source, target, "TInfo_UserPermission");
-    if (Crosses(sourceVersion, targetVersion, kSettingsThreshold)) {
+    if (Refill(source, target, "TInfo_UserPermission")
+        && Crosses(sourceVersion, targetVersion, kSettingsThreshold)) {
+        // A right on a camera becomes the right on its device. A camera that
+        // no longer leads to a device keeps its old row, which grants
+        // nothing, rather than failing the transfer.
         target.Execute("UPDATE TInfo_UserPermission SET PermissionType = 101, DeviceLSH = (SELECT "
-                       "Tinfo_Channel.DeviceLSH FROM Tinfo_Channel WHERE Tinfo_Channel.LSH = (SELECT "
-                       "Tinfo_Stream.ChannelLSH FROM Tinfo_Stream WHERE Tinfo_stream.LSH = "
-                       "TInfo_UserPermission.Streamlsh and PermissionType = 11)) WHERE PermissionType = 11;");
-        target.Execute("DELETE FROM TInfo_UserPermission WHERE StreamLSH NOT IN (SELECT MIN(StreamLSH) FROM "
-                       "TInfo_UserPermission WHERE PermissionType = 101 GROUP BY DeviceLSH);");
+                       "TInfo_Channel.DeviceLSH FROM TInfo_Channel, TInfo_Stream WHERE TInfo_Channel.LSH = "
+                       "TInfo_Stream.ChannelLSH AND TInfo_Stream.LSH = TInfo_UserPermission.StreamLSH) "
+                       "WHERE PermissionType = 11 AND EXISTS (SELECT 1 FROM TInfo_Channel, TInfo_Stream "
+                       "WHERE TInfo_Channel.LSH = TInfo_Stream.ChannelLSH AND TInfo_Stream.LSH = "
+                       "TInfo_UserPermission.StreamLSH);");
+        // Several cameras of one device gave one user the same device right
+        // several times: one row per user and device is kept. Rows of other
+        // kinds are not touched.
+        target.Execute("DELETE FROM TInfo_UserPermission WHERE PermissionType = 101 AND rowid NOT IN (SELECT "
+                       "MIN(rowid) FROM TInfo_UserPermission WHERE PermissionType = 101 GROUP BY UserLSH, "
+                       "DeviceLSH);");
     }
     Commit(target);
     return true;

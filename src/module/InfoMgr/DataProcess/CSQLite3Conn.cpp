@@ -49,6 +49,10 @@ StatementPtr Prepare(sqlite3* db, const std::string& sql, const CSQLite3Params& 
             result = sqlite3_bind_text(raw, position, value.GetText().data(),
                 static_cast<int>(value.GetText().size()), SQLITE_TRANSIENT);
             break;
+        case CSQLite3Value::Blob:
+            result = sqlite3_bind_blob(raw, position, value.GetText().data(),
+                static_cast<int>(value.GetText().size()), SQLITE_TRANSIENT);
+            break;
         }
         if (result != SQLITE_OK)
             ThrowLast(db);

@@ -11,7 +11,7 @@ namespace Zelvio {
 // stays -1 in the table; 64-bit sizes are stored as signed 64-bit numbers.
 class CSQLite3Value {
 public:
-    enum Kind { Null, Integer, Real, Text };
+    enum Kind { Null, Integer, Real, Text, Blob };
 
     CSQLite3Value() : m_kind(Null) {}
     CSQLite3Value(bool value) : m_kind(Integer), m_integer(value ? 1 : 0) {}
@@ -24,6 +24,14 @@ public:
     CSQLite3Value(double value) : m_kind(Real), m_real(value) {}
     CSQLite3Value(const char* value) : m_kind(Text), m_text(value ? value : "") {}
     CSQLite3Value(std::string value) : m_kind(Text), m_text(std::move(value)) {}
+
+    // Bytes bound as a blob, so that they keep their kind in the table.
+    static CSQLite3Value MakeBlob(std::string bytes)
+    {
+        CSQLite3Value value(std::move(bytes));
+        value.m_kind = Blob;
+        return value;
+    }
 
     Kind GetKind() const { return m_kind; }
     int64_t GetInteger() const { return m_integer; }

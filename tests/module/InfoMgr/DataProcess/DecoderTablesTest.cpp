@@ -78,6 +78,30 @@ TEST_F(DecoderTables, DecodersRoundTripWithTheirPasswordEncrypted)
     EXPECT_TRUE(read.empty());
 }
 
+TEST_F(DecoderTables, RowsWrittenByOthersAreCutToTheirFields)
+{
+    // Another program may have stored more than a field holds.
+    Exec("INSERT INTO TInfo_Decoder (Name, Identifier, Port) VALUES (printf('%0100d', 1), printf('%0300d', 2), "
+         "70000);"
+         "INSERT INTO TInfo_DecoderOutput (Name, DecoderLSH, OutputNo) VALUES (printf('%080d', 3), 6, 1);"
+         "INSERT INTO TInfo_DecoderOutputRegion (DecoderOutputLSH, RegionNo, RegionIndex) VALUES (6, 1, "
+         "printf('%070d', 4));");
+    std::vector<tagDecoderData> decoders;
+    CDecoderDataProcess::SelectAll(decoders);
+    ASSERT_EQ(decoders.size(), 1u);
+    EXPECT_EQ(std::string(decoders[0].Name), std::string(64, '0'));
+    EXPECT_EQ(std::string(decoders[0].Identifier), std::string(256, '0'));
+    EXPECT_EQ(decoders[0].Port, 70000 & 0xffff);
+    std::vector<tagDecoderOutputData> outputs;
+    CDecoderOutputDataProcess::SelectAll(outputs, 6);
+    ASSERT_EQ(outputs.size(), 1u);
+    EXPECT_EQ(std::strlen(outputs[0].Name), 64u);
+    std::vector<tagDecoderOutputRegionData> regions;
+    CDecoderOutputRegionDataProcess::SelectByOutputLSH(regions, 6);
+    ASSERT_EQ(regions.size(), 1u);
+    EXPECT_EQ(std::strlen(regions[0].RegionIndex), 64u);
+}
+
 TEST_F(DecoderTables, OutputsComeInOutputNumberOrderAndRegionsByOutput)
 {
     for (int number : {2, 1, 4}) {

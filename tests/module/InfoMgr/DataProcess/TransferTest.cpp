@@ -89,9 +89,25 @@ TEST_F(TransferTest, OlderSourcesAreConverted)
         "INSERT INTO TCfg_SystemParam (ConfigType, NetworkPerformance, SyncTime) VALUES (1, 2, '10:00:00');"
         "INSERT INTO TInfo_SnapshotFile (FileName, FileSize) VALUES ('a.jpg', NULL);"
         "INSERT INTO TInfo_Device (LSH, Name) VALUES (4, 'd');"
+        "INSERT INTO TInfo_Device (LSH, Name) VALUES (5, 'e');"
         "INSERT INTO TInfo_Channel (LSH, DeviceLSH) VALUES (6, 4);"
+        "INSERT INTO TInfo_Channel (LSH, DeviceLSH) VALUES (7, 4);"
+        "INSERT INTO TInfo_Channel (LSH, DeviceLSH) VALUES (9, 5);"
         "INSERT INTO TInfo_Stream (LSH, ChannelLSH) VALUES (8, 6);"
-        "INSERT INTO TInfo_UserPermission (UserLSH, PermissionType, StreamLSH) VALUES (2, 11, 8);");
+        "INSERT INTO TInfo_Stream (LSH, ChannelLSH) VALUES (10, 7);"
+        "INSERT INTO TInfo_Stream (LSH, ChannelLSH) VALUES (11, 9);"
+        // User 2: two cameras of device 4, one of device 5, one camera gone.
+        "INSERT INTO TInfo_UserPermission (UserLSH, PermissionType, StreamLSH) VALUES (2, 11, 8);"
+        "INSERT INTO TInfo_UserPermission (UserLSH, PermissionType, StreamLSH) VALUES (2, 11, 10);"
+        "INSERT INTO TInfo_UserPermission (UserLSH, PermissionType, StreamLSH) VALUES (2, 11, 11);"
+        "INSERT INTO TInfo_UserPermission (UserLSH, PermissionType, StreamLSH) VALUES (2, 11, 99);"
+        // Rows the thinning must leave: another user's, other kinds.
+        "INSERT INTO TInfo_UserPermission (UserLSH, PermissionType, StreamLSH) VALUES (3, 11, 10);"
+        "INSERT INTO TInfo_UserPermission (UserLSH, PermissionType, StreamLSH) VALUES (2, 1, 8);"
+        "INSERT INTO TInfo_UserPermission (UserLSH, PermissionType, StreamLSH) VALUES (2, 1, 10);"
+        "INSERT INTO TInfo_UserPermission (UserLSH, PermissionType, DeviceLSH) VALUES (2, 100, 4);"
+        "INSERT INTO TInfo_UserPermission (UserLSH, PermissionType) VALUES (2, 200);"
+        "INSERT INTO TInfo_UserPermission (UserLSH, PermissionType) VALUES (3, 300);");
     Zelvio::CDBApp app;
     ASSERT_TRUE(app.ImportData(m_source, m_target, 0));
     EXPECT_EQ(InTarget("SELECT group_concat(LogType) FROM (SELECT LogType FROM TLog_Operation ORDER BY LSH)"),
@@ -99,21 +115,40 @@ TEST_F(TransferTest, OlderSourcesAreConverted)
     EXPECT_EQ(
         InTarget("SELECT NetworkPerformance || '|' || SyncTime FROM TCfg_SystemParam WHERE ConfigType = 1"),
         "0|00:00:00");
-    // A NULL arrives as the empty text, never as NULL.
-    EXPECT_EQ(InTarget("SELECT COUNT(*) FROM TInfo_SnapshotFile WHERE FileSize IS NULL"), "0");
-    EXPECT_EQ(InTarget("SELECT PermissionType || '|' || DeviceLSH FROM TInfo_UserPermission"), "101|4");
+    // A missing size arrives as NULL and becomes 0.
+    EXPECT_EQ(InTarget("SELECT FileSize || '|' || typeof(FileSize) FROM TInfo_SnapshotFile"), "0|integer");
+    EXPECT_EQ(InTarget("SELECT group_concat(Row, ' ') FROM (SELECT UserLSH || ':' || PermissionType || ':' || "
+                       "DeviceLSH || ':' || StreamLSH AS Row FROM TInfo_UserPermission ORDER BY UserLSH, "
+                       "PermissionType, DeviceLSH, StreamLSH)"),
+        "2:1:-1:8 2:1:-1:10 2:11:-1:99 2:100:4:-1 2:101:4:8 2:101:5:11 2:200:-1:-1 "
+        "3:101:4:10 3:300:-1:-1");
 }
 
-TEST_F(TransferTest, RowsKeepTheKindOfTheirFirstRow)
+TEST_F(TransferTest, ValuesKeepTheirKindAndPrecision)
 {
     Make(100020000, 100020000);
-    Source("INSERT INTO TSpecial1 VALUES (NULL, NULL, 'x', 1); INSERT INTO TSpecial1 VALUES ('a', 7, 'y', "
-           "2.5);");
+    // The older group table allowed NULL where the template has defaults.
+    Source("INSERT INTO TSpecial1 VALUES (NULL, NULL, 'x', 1);"
+           "INSERT INTO TSpecial1 VALUES ('a', 7, x'00ff', 2.5);"
+           "INSERT INTO TInfo_Emap (Name, Scale) VALUES ('m', 0.123456789012345);"
+           "INSERT INTO TInfo_ClipFile (FileName, FileSize) VALUES ('big', 123456789012);"
+           "DROP TABLE TInfo_Group;"
+           "CREATE TABLE TInfo_Group (LSH INTEGER PRIMARY KEY, Name VARCHAR(64), GroupIndex VARCHAR(64), "
+           "Sequence INTEGER);"
+           "INSERT INTO TInfo_Group VALUES (5, NULL, 'g', NULL);");
     Zelvio::CDBApp app;
     ASSERT_TRUE(app.ImportData(m_source, m_target, 0));
-    EXPECT_EQ(InTarget("SELECT COUNT(*) FROM TSpecial1 WHERE Symbol1 = '' AND typeof(Size1) = 'text'"), "1");
-    EXPECT_EQ(InTarget("SELECT Symbol1 || '|' || Size1 || '|' || Size2 FROM TSpecial1 WHERE Symbol2 = 'y'"),
-        "a|7|2");
+    EXPECT_EQ(InTarget("SELECT typeof(Symbol1) || '|' || typeof(Size1) FROM TSpecial1 WHERE Symbol2 = 'x'"),
+        "null|null");
+    EXPECT_EQ(InTarget("SELECT Symbol1 || '|' || Size1 || '|' || hex(Symbol2) || '|' || typeof(Symbol2) || '|' "
+                       "|| Size2 FROM TSpecial1 WHERE Size1 = 7"),
+        "a|7|00FF|blob|2.5");
+    EXPECT_EQ(InTarget("SELECT Scale = 0.123456789012345 FROM TInfo_Emap"), "1");
+    EXPECT_EQ(InTarget("SELECT FileSize FROM TInfo_ClipFile"), "123456789012");
+    // NOT NULL columns take their defaults.
+    EXPECT_EQ(InTarget("SELECT LSH || '|' || typeof(Name) || Name || '|' || GroupIndex || '|' || Sequence FROM "
+                       "TInfo_Group"),
+        "5|text|g|-1");
 }
 
 TEST_F(TransferTest, RecordScheduleTimesMoveOnlyForWholeTemplateSets)
@@ -167,9 +202,21 @@ TEST_F(TransferTest, RefusalsAndForeignNames)
         "target DB version: 100020000");
     EXPECT_EQ(app.GetLastErrorCode() & 0xffffffffu, 0x10002u);
 
-    // A table name from the source file is only ever a name.
+    // Names from the source file never reach a statement: a table or
+    // column that the target lacks is skipped and the rest still arrives.
     SetVersion(m_source, 100020000);
-    Source("CREATE TABLE \"x\"\"; DROP TABLE TInfo_User; --\" (A INTEGER);");
-    EXPECT_THROW(app.ImportData(m_source, m_target, 0), Zelvio::CSQlite3Error);
-    EXPECT_EQ(InTarget("SELECT COUNT(*) FROM sqlite_master WHERE name = 'TInfo_User'"), "1");
+    Source("CREATE TABLE \"x\"\"; DROP TABLE TInfo_User; --\" (A INTEGER);"
+           "INSERT INTO \"x\"\"; DROP TABLE TInfo_User; --\" VALUES (1);"
+           "ALTER TABLE TInfo_Device ADD COLUMN \"y\"\"); DROP TABLE TInfo_Channel; --\" INTEGER;"
+           "INSERT INTO TInfo_Device (Name, \"y\"\"); DROP TABLE TInfo_Channel; --\") VALUES ('kept', 3);"
+           "INSERT INTO TInfo_User (Name) VALUES ('u');"
+           "DROP TABLE TInfo_ClipFile;");
+    Target("INSERT INTO TInfo_ClipFile (FileName) VALUES ('the target''s');");
+    ASSERT_TRUE(app.ImportData(m_source, m_target, 0));
+    EXPECT_EQ(InTarget("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('TInfo_User', 'TInfo_Channel')"), "2");
+    EXPECT_EQ(InTarget("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'x%'"), "0");
+    EXPECT_EQ(InTarget("SELECT Name FROM TInfo_Device"), "kept");
+    EXPECT_EQ(InTarget("SELECT Name FROM TInfo_User"), "u");
+    // A fixed table that the source lacks keeps the target's rows.
+    EXPECT_EQ(InTarget("SELECT FileName FROM TInfo_ClipFile"), "the target's");
 }
