@@ -1,7 +1,8 @@
 #include "CFancyLineEdit.h"
 
-#include "CFancyLineEditButton.h"
 #include "CFancyLineEditPrivate.h"
+
+#include "Widget/CIconButton.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -14,7 +15,7 @@ CFancyLineEdit::CFancyLineEdit(QWidget* parent)
     ensurePolished();
     UpdateMargins();
     connect(this, &QLineEdit::textChanged, this, &CFancyLineEdit::OnCheckButtons);
-    for (CFancyLineEditButton* button : m_pPrivate->m_pIconButtons)
+    for (CIconButton* button : m_pPrivate->m_pIconButtons)
         connect(button, &QAbstractButton::clicked, this, &CFancyLineEdit::OnIconClicked);
 }
 
@@ -71,14 +72,14 @@ bool CFancyLineEdit::HasMenuTabFocusTrigger(Side side) const
 
 void CFancyLineEdit::SetAutoHideButton(Side side, bool on)
 {
-    CFancyLineEditButton* button = m_pPrivate->m_pIconButtons[side];
+    CIconButton* button = m_pPrivate->m_pIconButtons[side];
     button->SetAutoHide(on);
     button->SetIconOpacity(on && text().isEmpty() ? 0.0f : 1.0f);
 }
 
 bool CFancyLineEdit::HasAutoHideButton(Side side) const
 {
-    return m_pPrivate->m_pIconButtons[side]->AutoHide();
+    return m_pPrivate->m_pIconButtons[side]->GetAutoHide();
 }
 
 void CFancyLineEdit::SetButtonToolTip(Side, const QString& text)
@@ -100,8 +101,8 @@ void CFancyLineEdit::resizeEvent(QResizeEvent* event)
 void CFancyLineEdit::OnCheckButtons(const QString& text)
 {
     if (m_strLastText.isEmpty() || text.isEmpty()) {
-        for (CFancyLineEditButton* button : m_pPrivate->m_pIconButtons) {
-            if (!button->AutoHide())
+        for (CIconButton* button : m_pPrivate->m_pIconButtons) {
+            if (!button->GetAutoHide())
                 continue;
             button->AnimateShow(!text.isEmpty());
             button->setToolTip(text.isEmpty() ? QString() : m_strButtonToolTip);

@@ -1,7 +1,7 @@
 #include "CFancyLineEditPrivate.h"
 
 #include "CFancyLineEdit.h"
-#include "CFancyLineEditButton.h"
+#include "Widget/CIconButton.h"
 
 #include <QEvent>
 #include <QMenu>
@@ -11,7 +11,7 @@ CFancyLineEditPrivate::CFancyLineEditPrivate(CFancyLineEdit* parent)
     , m_pLineEdit(parent)
 {
     for (int side = 0; side < 2; ++side) {
-        m_pIconButtons[side] = new CFancyLineEditButton(parent);
+        m_pIconButtons[side] = new CIconButton(parent);
         m_pIconButtons[side]->installEventFilter(this);
         m_pIconButtons[side]->hide();
         m_pIconButtons[side]->SetAutoHide(false);

@@ -5,7 +5,7 @@
 #include <QPointer>
 
 class CFancyLineEdit;
-class CFancyLineEditButton;
+class CIconButton;
 class QMenu;
 
 // The two side buttons of a fancy line edit and what belongs to each; opens a
@@ -21,6 +21,6 @@ public:
     QPixmap m_pixmaps[2];
     QPointer<QMenu> m_menus[2];  // not owned
     bool m_bMenuTabFocusTrigger[2] = {false, false};
-    CFancyLineEditButton* m_pIconButtons[2];
+    CIconButton* m_pIconButtons[2];
     bool m_bIconEnabled[2] = {false, false};
 };

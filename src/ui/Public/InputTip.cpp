@@ -1,6 +1,6 @@
 #include "InputTip.h"
 
-#include <QToolTip>
+#include "ToolTip/CToolTip.h"
 
 namespace qZelvio {
 
@@ -26,7 +26,7 @@ void ShowInputTip(const QPoint& globalPos, const QString& text, QWidget* widget)
     if (Handler())
         Handler()(globalPos, text, widget);
     else
-        QToolTip::showText(globalPos, text, widget);
+        CToolTip::showText(globalPos, text, widget);
 }
 
 }  // namespace qZelvio

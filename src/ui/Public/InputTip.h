@@ -9,8 +9,8 @@ class QWidget;
 
 namespace qZelvio {
 
-// Where inputs say why they refused something. The client's own tooltip takes
-// this over once it exists; until then the toolkit's tooltip shows the text.
+// Where inputs say why they refused something: the client's own tooltip,
+// unless a handler is installed (tests record the tips through one).
 using InputTipHandler = std::function<void(const QPoint& globalPos, const QString& text, QWidget* widget)>;
 
 // Installs a handler (an empty one restores the default) and returns the

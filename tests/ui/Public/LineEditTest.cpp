@@ -3,6 +3,8 @@
 #include "Public/CPasswordLineEdit.h"
 #include "Public/CValidateLineEdit.h"
 #include "Public/InputTip.h"
+#include "ToolTip/CToolLabel.h"
+#include "ToolTip/CToolTip.h"
 
 #include "UiTestSupport.h"
 
@@ -98,6 +100,25 @@ TEST(ValidateLineEdit, CustomPatternAndTip)
     EXPECT_EQ(edit.text(), QStringLiteral("a:b"));
     ASSERT_EQ(recorder.tips.size(), 1u);
     EXPECT_EQ(recorder.tips[0].text, QStringLiteral("No apostrophes"));
+}
+
+// With no recorder installed the refusal goes to the client's own tooltip.
+TEST(ValidateLineEdit, RefusalShowsTheClientTooltip)
+{
+    CValidateLineEdit edit;
+    edit.move(60, 40);
+    edit.show();
+    QTest::keyClicks(&edit, "cam");
+    EXPECT_FALSE(CToolTip::isVisible());
+    QTest::keyClicks(&edit, "?");
+    EXPECT_EQ(edit.text(), QStringLiteral("cam"));
+    CToolLabel* tip = CToolLabel::Current();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->objectName(), QStringLiteral("ctooltip_label"));
+    EXPECT_EQ(tip->text(), CValidateLineEdit::DefaultTip());
+    EXPECT_EQ(tip->pos(), edit.mapToGlobal(QPoint(0, 0)) + QPoint(2, 16));
+    delete tip;
 }
 
 TEST(LineEdit, ReportsFinishedEditingAndCursor)

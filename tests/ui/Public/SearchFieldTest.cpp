@@ -1,12 +1,14 @@
-#include "Public/CFancyLineEditButton.h"
 #include "Public/CFilterLineEdit.h"
 #include "Public/CLocationViewWidget.h"
 #include "Public/CSearchLineEdit.h"
+#include "Widget/CIconButton.h"
+#include "Widget/CPushButton.h"
 
 #include "UiTestSupport.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -16,9 +18,9 @@
 
 namespace {
 
-CFancyLineEditButton* RightButton(CFancyLineEdit& edit)
+CIconButton* RightButton(CFancyLineEdit& edit)
 {
-    for (CFancyLineEditButton* button : edit.findChildren<CFancyLineEditButton*>()) {
+    for (CIconButton* button : edit.findChildren<CIconButton*>()) {
         if (button->isVisibleTo(&edit))
             return button;
     }
@@ -53,7 +55,7 @@ protected:
         m_search.SetView(&m_view);
         m_search.show();
         m_field = m_search.findChild<CFilterLineEdit*>(QStringLiteral("m_pFilterLineEdit"));
-        m_button = m_search.findChild<QPushButton*>(QStringLiteral("m_pSearchBtn"));
+        m_button = m_search.findChild<CPushButton*>(QStringLiteral("m_pSearchBtn"));
         ASSERT_TRUE(m_field && m_button);
     }
 
@@ -74,22 +76,38 @@ protected:
 
 }  // namespace
 
+// The pictures the search and filter fields name are compiled in and drawn.
+TEST(FilterLineEdit, PicturesAreCompiledInAndNotBlank)
+{
+    for (const char* name : {"EditClear", "SearchEdit", "SearchEditHover", "SearchEditDisable", "Search",
+                             "SearchHover"}) {
+        const QImage image(QStringLiteral(":/images/public/lineEdit/%1.png").arg(QLatin1String(name)));
+        ASSERT_FALSE(image.isNull()) << name;
+        bool drawn = false;
+        for (int y = 0; y < image.height() && !drawn; ++y) {
+            for (int x = 0; x < image.width() && !drawn; ++x)
+                drawn = qAlpha(image.pixel(x, y)) > 0;
+        }
+        EXPECT_TRUE(drawn) << name;
+    }
+}
+
 TEST(FilterLineEdit, ClearButtonFollowsTheText)
 {
     CFilterLineEdit edit;
     edit.resize(200, 24);
     edit.show();
     EXPECT_EQ(edit.placeholderText(), QStringLiteral("Filter"));
-    CFancyLineEditButton* button = RightButton(edit);
+    CIconButton* button = RightButton(edit);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(edit.IsButtonVisible(CFancyLineEdit::Right));
     EXPECT_EQ(edit.textMargins().right(), 0);
-    EXPECT_EQ(button->IconOpacity(), 0.0f);
+    EXPECT_EQ(button->GetIconOpacity(), 0.0f);
 
     QTest::keyClicks(&edit, "cam");
     EXPECT_EQ(edit.textMargins().right(), edit.ButtonPixmap(CFancyLineEdit::Right).width() + 8);
     EXPECT_GT(edit.textMargins().right(), 8);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return button->IconOpacity() == 1.0f; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button->GetIconOpacity() == 1.0f; }));
     EXPECT_EQ(button->toolTip(), QStringLiteral("Clear Text"));
     EXPECT_EQ(button->geometry().right(), edit.width() - 1);
 
@@ -101,7 +119,7 @@ TEST(FilterLineEdit, ClearButtonFollowsTheText)
     ASSERT_EQ(filter.count(), 1);
     EXPECT_EQ(filter.at(0).at(0).toString(), QString());
     EXPECT_EQ(edit.textMargins().right(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return button->IconOpacity() == 0.0f; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button->GetIconOpacity() == 0.0f; }));
     EXPECT_EQ(button->toolTip(), QString());
 
     edit.setText(QString());
@@ -122,7 +140,7 @@ TEST(FancyLineEdit, ButtonWithMenuOpensItInsteadOfSignalling)
     EXPECT_EQ(edit.textMargins().left(), 20);
     QSignalSpy left(&edit, &CFancyLineEdit::SignalLeftButtonClicked);
     QSignalSpy any(&edit, &CFancyLineEdit::SignalButtonClicked);
-    CFancyLineEditButton* button = RightButton(edit);
+    CIconButton* button = RightButton(edit);
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(left.count(), 1);
@@ -146,7 +164,7 @@ TEST(FancyLineEdit, TabOntoTheButtonOpensItsMenu)
 {
     CFancyLineEdit edit;
     edit.SetButtonVisible(CFancyLineEdit::Right, true);
-    CFancyLineEditButton* button = RightButton(edit);
+    CIconButton* button = RightButton(edit);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
     QMenu menu;
