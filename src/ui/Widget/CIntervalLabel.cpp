@@ -26,7 +26,8 @@ void CIntervalLabel::paintEvent(QPaintEvent* event)
     for (int i = 0; i < n; ++i) {
         const QString& text = m_texts.at(i);
         const int textWidth = metrics.horizontalAdvance(text);
-        QRect box(0, 0, textWidth, metrics.height());
+        // Full height boxes centred on H / 2: the texts stay in one top-aligned row.
+        QRect box(0, 0, textWidth, h);
         if (i == 0) {
             box.moveLeft(0);
         } else if (i == n - 1) {

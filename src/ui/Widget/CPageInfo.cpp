@@ -7,13 +7,16 @@
 
 namespace {
 
+// The page buttons are only 20 pixels wide: the application's button padding
+// and border would leave no room for a two-digit number.
 const char kStepLook[] =
     "QPushButton{border-image: url(:/images/button/button.png); color: rgb(121, 121, 121);}"
     "QPushButton:hover{border-image: url(:/images/button/button_hover.png); color: rgb(0, 0, 0);}";
 const char kPageLook[] =
-    "QPushButton{border-image: url(:/images/button/button.png); color: rgb(121, 121, 121); border: none;}"
+    "QPushButton{border-image: url(:/images/button/button.png); color: rgb(121, 121, 121); border: none; padding: 0px;}"
     "QPushButton:hover{border-image: url(:/images/button/button_hover.png); color: rgb(0, 0, 0);}";
-const char kHighlightedLook[] = "QPushButton{border-image: url(:/images/button/button_hover.png); color: rgb(0, 0, 0);}";
+const char kHighlightedLook[] =
+    "QPushButton{border-image: url(:/images/button/button_hover.png); color: rgb(0, 0, 0); border: none; padding: 0px;}";
 
 }  // namespace
 

@@ -259,16 +259,14 @@ void CSlider::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionSlider option;
     initStyleOption(&option);
-    if (HasLevels() && m_bShowTicks) {
-        const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
-        painter.save();
-        PaintTickTexts(painter, groove);
-        painter.restore();
-    }
+    const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
     option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
     if (m_iValueAtPress != -1 && m_iPressedControl != kNone) {
         option.activeSubControls = m_iPressedControl == kGroove ? QStyle::SC_SliderGroove : QStyle::SC_SliderHandle;
         option.state |= QStyle::State_Sunken;
     }
     painter.drawComplexControl(QStyle::CC_Slider, option);
+    // After the control: a style sheet background would paint over them.
+    if (HasLevels() && m_bShowTicks)
+        PaintTickTexts(painter, groove);
 }

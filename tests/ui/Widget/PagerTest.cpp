@@ -116,6 +116,6 @@ TEST(PagerTest, ClickingAPageButtonHighlightsItOnce)
     EXPECT_EQ(shown.at(0).at(0).toUInt(), 17u);
     EXPECT_EQ(pager.CurrentPage(), 17u);
     EXPECT_EQ(pager.HighlightedButton(), 6);
-    EXPECT_TRUE(pager.PageButton(6)->styleSheet().contains(QStringLiteral("button_hover.png); color: rgb(0, 0, 0);}")));
+    EXPECT_TRUE(pager.PageButton(6)->styleSheet().startsWith(QStringLiteral("QPushButton{border-image: url(:/images/button/button_hover.png)")));
     EXPECT_TRUE(pager.PageButton(2)->styleSheet().contains(QStringLiteral("border: none")));
 }
