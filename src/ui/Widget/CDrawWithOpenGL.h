@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointF>
+
+// Draws outlines over decoded video in window pixel coordinates, inside the
+// player's draw callback while the video surface's OpenGL context is current.
+// It keeps no OpenGL objects; without a current compatibility context it
+// draws nothing.
+class CDrawWithOpenGL {
+public:
+    // (0, 0) is (-1, 1) and (w, h) is (1, -1); single precision, as drawn.
+    static QPointF PixelToDevice(const QPoint& pixel, int w, int h);
+    // Computed in double precision, then rounded to single precision.
+    static QPointF PixelToDevice(const QPointF& pixel, float w, float h);
+
+    void SetColor(int red, int green, int blue);
+    void SetLineWidth(int width);
+    void DrawLine(QPoint from, QPoint to, int w, int h);
+    void DrawRect(QPoint topLeft, QPoint bottomRight, int w, int h);
+    void DrawSolidRect(QPoint topLeft, QPoint bottomRight, int w, int h);
+    void DrawRectF(QPointF topLeft, QPointF bottomRight, float w, float h);
+    // Both points already in normalised device coordinates.
+    void DrawLine(QPointF from, QPointF to);
+
+private:
+    void PrepareOutline();
+
+    bool m_bLineWidthSet = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLabel>
+#include <QStringList>
+
+// A row of texts spread evenly over the width, drawn under a slider.
+class CIntervalLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit CIntervalLabel(QWidget* parent = nullptr);
+
+    // Keeps the old texts when given fewer than two.
+    void SetTickLabel(const QStringList& texts);
+    int GetTickCount() const { return m_texts.size(); }
+    QStringList TickLabels() const { return m_texts; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QStringList m_texts;
+};
