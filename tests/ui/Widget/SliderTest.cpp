@@ -160,8 +160,9 @@ TEST_F(ThreeLevelSlider, SetLevelClampsAndSignalsOnlyChanges)
         m_slider.OnSetLevel(c.level);
         EXPECT_EQ(m_slider.value(), c.expected) << c.level;
         ASSERT_EQ(levels.count(), c.signalled ? 1 : 0) << c.level;
-        if (c.signalled)
+        if (c.signalled) {
             EXPECT_EQ(levels.at(0).at(0).toInt(), c.level);
+        }
     }
 }
 
