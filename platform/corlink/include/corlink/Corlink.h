@@ -407,6 +407,16 @@ static_assert(sizeof(CORLINK_PIC_ABILITY) == 160232, "layout");
 
 typedef void (*CORLINK_EXCEPTION_CALLBACK)(uint32_t type, int32_t userId, int32_t handle, void* user);
 
+// ------------------------------------------------------ keyboard messages
+
+#define CORLINK_COMMAND_KEYBOARD 1324  // a control keyboard's key message
+
+// Messages of a control keyboard: action code, number (speed or preset),
+// an extra value and two texts, on the SDK's own thread. The answer is not
+// used by the SDK.
+typedef int (*CORLINK_MESSAGE_CALLBACK)(uint32_t command, uint32_t action, uint32_t number, uint32_t extra,
+                                        char* code, char* param, void* user);
+
 // ----------------------------------------------------------------- calls
 //
 // Calls answer non-zero (or a handle of 0 and above) on success; on
@@ -424,6 +434,11 @@ CORLINK_API int CORLINK_SetConnectTime(uint32_t waitMilliseconds, uint32_t tries
 // such a call).
 CORLINK_API int CORLINK_SetExceptionCallBack_V30(uint32_t message, void* window,
                                                  CORLINK_EXCEPTION_CALLBACK callback, void* user);
+
+// One process-wide keyboard message callback (null takes it away); setting
+// it waits until no call of the one it replaces runs (unless set from such a
+// call). Needs no initialisation: the keyboard is not a device login.
+CORLINK_API int CORLINK_SetKeyboardMessageCallBack(CORLINK_MESSAGE_CALLBACK callback, void* user);
 
 // A user id of 0 or above on success, -1 on failure.
 CORLINK_API int32_t CORLINK_Login_V30(const char* address, uint16_t port, const char* userName,

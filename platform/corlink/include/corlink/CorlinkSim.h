@@ -60,3 +60,10 @@ CORLINK_API bool CorlinkSim_SetLatency(const std::string& id, uint32_t milliseco
 // How often an SDK function (by its name, "CORLINK_Login_V30") was called.
 CORLINK_API uint64_t CorlinkSim_CallCount(const std::string& function);
 CORLINK_API void CorlinkSim_ResetCallCounts();
+
+// A keyboard message delivered on the SDK's keyboard thread, after those
+// sent before it; false when no keyboard callback is set.
+CORLINK_API bool CorlinkSim_SendKeyboardMessage(uint32_t command, uint32_t action, uint32_t number, uint32_t extra,
+                                                const std::string& code, const std::string& param);
+// Returns when every keyboard message sent so far has been delivered.
+CORLINK_API void CorlinkSim_FlushKeyboard();

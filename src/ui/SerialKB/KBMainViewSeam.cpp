@@ -1,0 +1,7 @@
+#include "KBMainViewSeam.h"
+
+KBMainViewSeam& KBMainViewSeam::Instance()
+{
+    static KBMainViewSeam seam;
+    return seam;
+}

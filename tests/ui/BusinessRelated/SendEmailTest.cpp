@@ -1,0 +1,186 @@
+// E-mail through a local SMTP server: the mail as it arrives, the outcome
+// the operator reads and the operation log.
+#include "DBTestSupport.h"
+#include "SmtpTestServer.h"
+
+#include "BusinessRelated/CurrentUserSeam.h"
+#include "BusinessRelated/SendEmail.h"
+#include "CBusinessInterfaceMgr.h"
+#include "Toast/CInformationDlg.h"
+
+#include "InfoMgr/DataProcess/COperationLogDataProcess.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace ZelvioTest;
+using Zelvio::tagOperationLog;
+
+namespace {
+
+constexpr uint32_t kUser = 7;
+
+class SendEmailTest : public UiDBTest {
+protected:
+    void SetUp() override
+    {
+        UiDBTest::SetUp();
+        Zelvio::CSystemCfgMgr::Instance()->InitSystemMgr();
+        m_presenter = new CBusinessInterfaceMgr(qApp);
+        CBusinessInterfaceMgr::m_sInstance = m_presenter;
+        CBusinessInterfaceMgr::SetEventSink(
+            [this](const QString& text, const QDateTime&, bool) { m_events.push_back(text); });
+        qZelvio::SetPermissionCheck(
+            [this](int permission, uint32_t target) {
+                m_checks.push_back({permission, target});
+                return m_allowed;
+            },
+            kUser);
+        Zelvio::CEmailCfg* email = Email();
+        email->SetSMTPAddr("127.0.0.1");
+        email->SetSMTPPort(m_server.Port());
+        email->SetSMTPUserName("alarm-user");
+        email->SetSMTPPwd("Secret-7");
+        email->SetEmailFrom("client@zelvio.test");
+        email->SetEmailTo("guard@zelvio.test");
+        email->SetSSL(false);
+    }
+    void TearDown() override
+    {
+        qZelvio::SetPermissionCheck(nullptr, uint32_t(-1));
+        CBusinessInterfaceMgr::SetEventSink(nullptr);
+        delete m_presenter;
+        delete CInformationDlg::Instance();
+        Zelvio::CSystemCfgMgr::Instance()->UninitSystemMgr();
+        UiDBTest::TearDown();
+    }
+
+    static Zelvio::CEmailCfg* Email() { return Zelvio::CSystemCfgMgr::Instance()->GetEmailCfg(); }
+    static std::vector<tagOperationLog> Logs()
+    {
+        std::vector<tagOperationLog> rows;
+        Zelvio::COperationLogDataProcess::Select(rows, tagOperationLog::CategorySendEmail, {kUser}, uint32_t(-1),
+                                                 uint32_t(-1), 0, 0x7fffffff, 100);
+        return rows;
+    }
+    // The toast's text once the queued show has run.
+    static QString Toast()
+    {
+        WaitForUi([] { return CInformationDlg::Instance() != nullptr; }, 2000);
+        return CInformationDlg::Instance() ? CInformationDlg::Instance()->FieldPlainText() : QString();
+    }
+    QString File(const std::string& name, const std::string& content)
+    {
+        WriteFile(m_dir.Path() / name, content);
+        return AppFile(name);
+    }
+
+    SmtpTestServer m_server;
+    CBusinessInterfaceMgr* m_presenter = nullptr;
+    std::vector<QString> m_events;
+    std::vector<std::pair<int, uint32_t>> m_checks;
+    bool m_allowed = true;
+};
+
+}  // namespace
+
+TEST_F(SendEmailTest, MailWithAttachmentsArrivesAndTheSuccessIsLogged)
+{
+    const QString snapshot = File("gate.jpg", "JPEG picture of the gate");
+    const QString details = File("alarm.txt", "motion 12:00");
+    SendEmail("Motion alarm", "Motion at the gate", {snapshot, details}, nullptr);
+
+    const auto mails = m_server.Mails();
+    ASSERT_EQ(mails.size(), 1u);
+    const SmtpTestServer::Mail& mail = mails[0];
+    EXPECT_EQ(mail.from, "MAIL FROM:<client@zelvio.test>");
+    ASSERT_EQ(mail.to.size(), 1u);
+    EXPECT_EQ(mail.to[0], "RCPT TO:<guard@zelvio.test>");
+    // The login uses the configured user name.
+    const std::string login = QByteArray::fromBase64(QByteArray::fromStdString(mail.auth)).toStdString();
+    EXPECT_EQ(login, std::string("\0alarm-user\0Secret-7", 20));
+    EXPECT_NE(mail.data.find("Subject: Motion alarm"), std::string::npos) << mail.data;
+    EXPECT_NE(mail.data.find("charset=utf-8"), std::string::npos);
+    EXPECT_NE(mail.data.find(QByteArray("Motion at the gate").toBase64().toStdString()), std::string::npos);
+    EXPECT_NE(mail.data.find("filename=\"gate.jpg\""), std::string::npos);
+    EXPECT_NE(mail.data.find(QByteArray("JPEG picture of the gate").toBase64().toStdString()), std::string::npos);
+    EXPECT_NE(mail.data.find("filename=\"alarm.txt\""), std::string::npos);
+
+    EXPECT_EQ(m_checks, (std::vector<std::pair<int, uint32_t>>{{200, 0xFFFFFFFFu}}));
+    EXPECT_EQ(Toast(), QString("Email send successful."));
+    EXPECT_TRUE(m_events.empty()) << "a success is a toast only";
+    const auto logs = Logs();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].LogType, tagOperationLog::EmailSendSuccess);
+    EXPECT_STREQ(logs[0].Content, "Email send success");
+    EXPECT_EQ(logs[0].DeviceLSH, uint32_t(-1));
+    EXPECT_EQ(logs[0].StreamLSH, uint32_t(-1));
+}
+
+TEST_F(SendEmailTest, NonAsciiTextsAndALongSenderAndNoAttachments)
+{
+    Email()->SetEmailFrom(std::string(88, 'a') + "@zelvio.test");
+    SendEmail(QString::fromUtf8("Alarm \xc3\xa9t\xc3\xa9"), QString::fromUtf8("Kamera \xc4\x8d. 3"), {}, nullptr);
+    const auto mails = m_server.Mails();
+    ASSERT_EQ(mails.size(), 1u);
+    // Cut to the 63 bytes of the address field.
+    EXPECT_EQ(mails[0].from, "MAIL FROM:<" + std::string(63, 'a') + ">");
+    EXPECT_NE(mails[0].data.find("Subject: =?utf-8?B?"), std::string::npos) << mails[0].data;
+    EXPECT_NE(mails[0].data.find(QByteArray("Kamera \xc4\x8d. 3").toBase64().toStdString()), std::string::npos);
+    EXPECT_EQ(mails[0].data.find("filename="), std::string::npos);
+    ASSERT_EQ(Logs().size(), 1u);
+}
+
+TEST_F(SendEmailTest, EachFailingStepShowsItsTextAndLogsTheFailure)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        bool missingFile;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"construct", [] { Zelvio::CSystemCfgMgr::Instance()->GetEmailCfg()->SetEmailTo("a@b\r\nBcc: x@y"); },
+         false, "Construct mail failed."},
+        {"attachment", [] {}, true, "Add accessories failed."},
+        // SMTP over TLS against a server that talks plain SMTP.
+        {"ssl", [] { Zelvio::CSystemCfgMgr::Instance()->GetEmailCfg()->SetSSL(true); }, false,
+         "Send email failed."},
+        {"no server", [] { Zelvio::CSystemCfgMgr::Instance()->GetEmailCfg()->SetSMTPAddr(""); }, false,
+         "Send email failed."},
+    };
+    size_t logged = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Email()->SetEmailTo("guard@zelvio.test");
+        Email()->SetSSL(false);
+        Email()->SetSMTPAddr("127.0.0.1");
+        c.prepare();
+        m_events.clear();
+        QStringList files {File("gate.jpg", "picture")};
+        if (c.missingFile)
+            files << AppFile("gone.jpg");
+        SendEmail("Alarm", "Body", files, nullptr);
+        ASSERT_EQ(m_events.size(), 1u);
+        EXPECT_TRUE(m_events[0].contains("Error code is")) << m_events[0].toStdString();
+        EXPECT_TRUE(m_events[0].endsWith(c.text)) << m_events[0].toStdString();
+        const auto logs = Logs();
+        ASSERT_EQ(logs.size(), ++logged);
+        EXPECT_EQ(logs.back().LogType, tagOperationLog::EmailSendFailed);
+        EXPECT_STREQ(logs.back().Content, "Email send failed");
+    }
+    EXPECT_TRUE(m_server.Mails().empty());
+}
+
+TEST_F(SendEmailTest, WithoutThePermissionNothingIsSentOrLogged)
+{
+    m_allowed = false;
+    SendEmail("Alarm", "Body", {}, nullptr);
+    EXPECT_EQ(m_events, std::vector<QString>{QString("No email privilege.")});
+    EXPECT_EQ(Toast(), QString("No email privilege."));
+    EXPECT_EQ(m_server.Sessions(), 0);
+    EXPECT_TRUE(Logs().empty());
+}
