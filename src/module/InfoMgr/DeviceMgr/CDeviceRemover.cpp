@@ -4,6 +4,7 @@
 #include "CDeviceMgr.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "Public/CSingleton.h"
 
 namespace Zelvio {
@@ -21,9 +22,9 @@ bool CDeviceRemover::RemoveDevice(const CHandle<CDevice>& device)
     return true;
 }
 
-void CDeviceRemover::RemoveFromGroups(const CHandle<CDevice>& /*device*/)
+void CDeviceRemover::RemoveFromGroups(const CHandle<CDevice>& device)
 {
-    // The group manager will take the device's cameras out of its groups here.
+    CSingleton<CGroupMgr>::Instance()->DelDevice(device);
 }
 
 }  // namespace Zelvio

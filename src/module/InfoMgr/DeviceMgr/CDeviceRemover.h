@@ -15,7 +15,6 @@ public:
     static bool RemoveDevice(const CHandle<CDevice>& device);
 
 private:
-    // Groups do not exist yet: this does nothing until they do.
     static void RemoveFromGroups(const CHandle<CDevice>& device);
 };
 

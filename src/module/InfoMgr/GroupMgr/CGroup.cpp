@@ -1,0 +1,417 @@
+#include "CGroup.h"
+
+#include "InfoMgr/DataProcess/CDBTransaction.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Public/CError.h"
+#include "Public/CSingleton.h"
+#include "Public/Utility.h"
+
+#include <algorithm>
+#include <cstring>
+#include <system_error>
+
+namespace Zelvio {
+
+namespace {
+
+// "Database data abnormal," in the GBK code page.
+const char kDataAbnormal[] = "\xca\xfd\xbe\xdd\xbf\xe2\xca\xfd\xbe\xdd\xd2\xec\xb3\xa3\xa3\xac";
+
+template <class List, class Handle>
+typename List::iterator FindHandle(List& list, const Handle& handle)
+{
+    return std::find_if(list.begin(), list.end(), [&](const auto& item) { return item == handle; });
+}
+
+}  // namespace
+
+CGroup::CGroup(const tagGroupData& group) : m_struGroup(group)
+{
+    try {
+        InitStreamsFromDB();
+    } catch (...) {
+        // The streams loaded so far go with the group that failed.
+        Lock lock(m_mutex);
+        ClearWithoutDB(lock);
+        throw;
+    }
+}
+
+CGroup::~CGroup()
+{
+    try {
+        Lock lock(m_mutex);
+        ClearWithoutDB(lock);
+    } catch (...) {
+        // An observer failed while the streams were dropped; they are gone.
+    }
+}
+
+void CGroup::InitStreamsFromDB()
+{
+    std::vector<tagStreamData> rows;
+    CStreamDataProcess::SelectByGroupLSH(rows, m_struGroup.LSH);
+    CDeviceMgr* devices = CSingleton<CDeviceMgr>::Instance();
+    for (const tagStreamData& row : rows) {
+        CHandle<CDevice> device;
+        CHandle<CChannel> channel;
+        devices->FindDeviceAndChannel(device, channel, row.ChannelLSH);
+        if (device.Empty() || channel.Empty())
+            throw CError(4, std::string(kDataAbnormal) + "!hDevice.Empty() && !hChannel.Empty()", 0);
+        CRelinkableHandle<CStream> stream(new CStream(row, channel, this), true);
+        auto entry = m_deviceStreams.find(device);
+        if (entry == m_deviceStreams.end()) {
+            RegisterWith(device.GetLinkObservable());
+            entry = m_deviceStreams.emplace(device, StreamList()).first;
+        }
+        entry->second.push_back(stream);
+        m_streams.push_back(stream);
+    }
+}
+
+CHandle<CStream> CGroup::CreateStream(const CHandle<CChannel>& channel, unsigned long pos)
+{
+    if (channel.Empty())
+        return CHandle<CStream>();
+    CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(channel);
+    if (device.Empty())
+        return CHandle<CStream>();
+    CHandle<CStream> stream;
+    {
+        Lock lock(m_mutex);
+        stream = CreateStreamWithoutNotify(device, channel, pos);
+    }
+    if (!stream.Empty())
+        NotifyObservers(STATE_STREAMS_ADDED, std::vector<CHandle<CStream>>(1, stream));
+    return stream;
+}
+
+CHandle<CStream> CGroup::CreateStream(unsigned int channelLSH, unsigned long pos)
+{
+    CHandle<CDevice> device;
+    CHandle<CChannel> channel;
+    CSingleton<CDeviceMgr>::Instance()->FindDeviceAndChannel(device, channel, channelLSH);
+    if (device.Empty() || channel.Empty())
+        return CHandle<CStream>();
+    CHandle<CStream> stream;
+    {
+        Lock lock(m_mutex);
+        stream = CreateStreamWithoutNotify(device, channel, pos);
+    }
+    if (!stream.Empty())
+        NotifyObservers(STATE_STREAMS_ADDED, std::vector<CHandle<CStream>>(1, stream));
+    return stream;
+}
+
+CHandle<CStream> CGroup::CreateStreamWithoutNotify(const CHandle<CDevice>& device, const CHandle<CChannel>& channel,
+                                                   unsigned long pos)
+{
+    const unsigned int channelLSH = channel->m_struChannel.LSH;
+    auto entry = m_deviceStreams.find(device);
+    if (entry != m_deviceStreams.end()) {
+        for (const CRelinkableHandle<CStream>& stream : entry->second)
+            if (stream->m_struStream.ChannelLSH == channelLSH)
+                return CHandle<CStream>();
+    }
+
+    tagStreamData row;
+    CopyText(row.Name, std::string(device->m_struDevice.Name) + "_" + channel->m_struChannel.Name);
+    row.GroupLSH = m_struGroup.LSH;
+    row.ChannelLSH = channelLSH;
+    row.StreamType = tagStreamData::SubStream;
+    row.Protocol = tagStreamData::TCP;
+    row.SMSLSH = static_cast<uint32_t>(-1);
+    row.IsInAlarm = false;
+    row.Sequence = -1;
+    // The row first: a failed insert adds nothing to memory.
+    CStreamDataProcess::InsertInto(row);
+
+    CRelinkableHandle<CStream> stream(new CStream(row, channel, this), true);
+    if (entry == m_deviceStreams.end()) {
+        // Exactly one registration per device link.
+        UnregisterWith(device.GetLinkObservable());
+        RegisterWith(device.GetLinkObservable());
+        entry = m_deviceStreams.emplace(device, StreamList()).first;
+    }
+    if (pos < m_streams.size())
+        m_streams.insert(m_streams.begin() + std::ptrdiff_t(pos), stream);
+    else
+        m_streams.push_back(stream);
+    entry->second.push_back(stream);
+    return stream;
+}
+
+void CGroup::Unlist(StreamList& picked, bool unregisterEmptied)
+{
+    Lock lock(m_mutex);
+    StreamList kept;
+    for (CRelinkableHandle<CStream>& stream : picked) {
+        auto it = FindHandle(m_streams, stream);
+        if (it == m_streams.end())
+            continue;  // another thread removed it meanwhile
+        CStreamDataProcess::DeleteByLSH(stream->m_struStream.LSH);
+        m_streams.erase(it);
+        for (auto entry = m_deviceStreams.begin(); entry != m_deviceStreams.end(); ++entry) {
+            auto found = FindHandle(entry->second, stream);
+            if (found == entry->second.end())
+                continue;
+            entry->second.erase(found);
+            if (entry->second.empty()) {
+                if (unregisterEmptied)
+                    UnregisterWith(entry->first.GetLinkObservable());
+                m_deviceStreams.erase(entry);
+            }
+            break;
+        }
+        kept.push_back(stream);
+    }
+    picked.swap(kept);
+}
+
+void CGroup::Destroy(StreamList& picked)
+{
+    for (CRelinkableHandle<CStream>& stream : picked) {
+        CStream* object = stream.CurrentLink();
+        stream.LinkTo(nullptr, true);
+        delete object;
+    }
+}
+
+void CGroup::RemovePicked(StreamList& picked, bool unregisterEmptied)
+{
+    // Observers may look into the group while they hear of the deletion, so
+    // no lock of the group is held while they run.
+    for (CRelinkableHandle<CStream>& stream : picked)
+        stream->PreDelete();
+    Unlist(picked, unregisterEmptied);
+    if (picked.empty())
+        return;
+    Destroy(picked);
+    NotifyObservers(STATE_STREAMS_REMOVED);
+}
+
+void CGroup::Delete(unsigned long index)
+{
+    StreamList picked;
+    {
+        std::shared_lock<std::shared_mutex> lock(m_mutex);
+        if (index >= m_streams.size())
+            return;
+        picked.push_back(m_streams[index]);
+    }
+    RemovePicked(picked, true);
+}
+
+void CGroup::Delete(const CHandle<CStream>& stream)
+{
+    const int index = FindStreamIndex(stream);
+    if (index >= 0)
+        Delete(static_cast<unsigned long>(index));
+}
+
+void CGroup::DeleteDevice(const CHandle<CDevice>& device)
+{
+    StreamList picked;
+    {
+        std::shared_lock<std::shared_mutex> lock(m_mutex);
+        auto entry = m_deviceStreams.find(device);
+        if (entry == m_deviceStreams.end())
+            return;
+        picked = entry->second;
+    }
+    // The group stays registered: the device is about to go.
+    RemovePicked(picked, false);
+}
+
+void CGroup::Update()
+{
+    StreamList picked;
+    {
+        std::shared_lock<std::shared_mutex> lock(m_mutex);
+        for (const auto& entry : m_deviceStreams) {
+            if (entry.first.Empty())
+                return;
+            const CDevice::StateType state = entry.first->GetState();
+            if (state == CDevice::STATE_NONE)
+                continue;
+            if (state != CDevice::STATE_CHANNELS_REMOVED)
+                return;
+            for (const CRelinkableHandle<CStream>& stream : entry.second)
+                if (stream->m_hChannel.Empty())
+                    picked.push_back(stream);
+            break;
+        }
+    }
+    if (picked.empty())
+        return;
+    // Unregistering from the link that is notifying us would deadlock.
+    RemovePicked(picked, false);
+}
+
+bool CGroup::ChangeOrder(const CHandle<CStream>& stream, unsigned long pos)
+{
+    CRelinkableHandle<CStream> moved;
+    {
+        Lock lock(m_mutex);
+        auto it = FindHandle(m_streams, stream);
+        if (it == m_streams.end())
+            return false;
+        if (static_cast<unsigned long>(it - m_streams.begin()) == pos)
+            return true;
+        moved = *it;
+        m_streams.erase(it);
+        if (pos < m_streams.size())
+            m_streams.insert(m_streams.begin() + std::ptrdiff_t(pos), moved);
+        else
+            m_streams.push_back(moved);
+    }
+    NotifyObservers(STATE_ORDER_CHANGED);
+    return true;
+}
+
+void CGroup::OrderIntoDB() const
+{
+    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    CDBTransaction transaction;
+    for (size_t i = 0; i < m_streams.size(); ++i) {
+        CStream* stream = m_streams[i].CurrentLink();
+        CStreamDataProcess::UpdateSequence(static_cast<unsigned int>(i), stream->m_struStream.LSH);
+        stream->m_struStream.Sequence = static_cast<int32_t>(i);
+    }
+    transaction.Commit();
+}
+
+bool CGroup::SetGroupName(const std::string& name)
+{
+    if (name.empty())
+        return false;
+    {
+        Lock lock(m_mutex);
+        if (std::strncmp(m_struGroup.Name, name.c_str(), 64) == 0)
+            return true;
+        tagGroupData changed = m_struGroup;
+        CopyText(changed.Name, name);
+        CGroupDataProcess::Update(changed);
+        m_struGroup = changed;
+    }
+    NotifyObservers(STATE_NAME_CHANGED);
+    return true;
+}
+
+bool CGroup::SetGroupIndex(const std::string& index)
+{
+    if (index.empty())
+        return false;
+    Lock lock(m_mutex);
+    if (std::strncmp(m_struGroup.GroupIndex, index.c_str(), 64) == 0)
+        return true;
+    tagGroupData changed = m_struGroup;
+    CopyText(changed.GroupIndex, index);
+    if (CGroupDataProcess::IsGroupIndexExist(changed.GroupIndex))
+        return false;
+    CGroupDataProcess::Update(changed);
+    m_struGroup = changed;
+    return true;
+}
+
+void CGroup::DeleteAll()
+{
+    Lock lock(m_mutex);
+    ClearWithoutDB(lock);
+}
+
+void CGroup::ClearWithoutDB(Lock& lock)
+{
+    if (!lock.owns_lock())
+        throw std::system_error(std::make_error_code(std::errc::operation_not_permitted));
+    StreamList streams = m_streams;
+    lock.unlock();
+    for (CRelinkableHandle<CStream>& stream : streams)
+        stream->PreDelete();
+    lock.lock();
+    streams.clear();
+    streams.swap(m_streams);
+    m_deviceStreams.clear();
+    lock.unlock();
+    Destroy(streams);
+    try {
+        NotifyObservers(STATE_STREAMS_REMOVED);
+    } catch (...) {
+        lock.lock();
+        throw;
+    }
+    lock.lock();
+}
+
+void CGroup::GetAllStreams(std::vector<CHandle<CStream>>& streams) const
+{
+    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    streams.assign(m_streams.begin(), m_streams.end());
+}
+
+CHandle<CStream> CGroup::GetStream(unsigned long index) const
+{
+    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    if (index >= m_streams.size())
+        return CHandle<CStream>();
+    return m_streams[index];
+}
+
+CHandle<CStream> CGroup::FindStream(unsigned int streamLSH) const
+{
+    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    for (const CRelinkableHandle<CStream>& stream : m_streams)
+        if (stream->m_struStream.LSH == streamLSH)
+            return stream;
+    return CHandle<CStream>();
+}
+
+CHandle<CStream> CGroup::FindStreamByChannelLSH(unsigned int channelLSH) const
+{
+    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    for (const CRelinkableHandle<CStream>& stream : m_streams)
+        if (stream->m_struStream.ChannelLSH == channelLSH)
+            return stream;
+    return CHandle<CStream>();
+}
+
+int CGroup::FindStreamIndex(const CHandle<CStream>& stream) const
+{
+    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    for (size_t i = 0; i < m_streams.size(); ++i)
+        if (m_streams[i] == stream)
+            return int(i);
+    return -1;
+}
+
+bool CGroup::IsDeviceIn(unsigned int deviceLSH) const
+{
+    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    for (const auto& entry : m_deviceStreams)
+        if (!entry.first.Empty() && entry.first->m_struDevice.LSH == deviceLSH)
+            return true;
+    return false;
+}
+
+void CGroup::GetDevicesAndChannels(std::map<unsigned int, std::vector<unsigned int>>& devices) const
+{
+    devices.clear();
+    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    for (const auto& entry : m_deviceStreams) {
+        if (entry.first.Empty())
+            continue;
+        std::vector<unsigned int>& channels = devices[entry.first->m_struDevice.LSH];
+        for (const CRelinkableHandle<CStream>& stream : entry.second)
+            channels.push_back(stream->m_struStream.ChannelLSH);
+    }
+}
+
+tagGroupData CGroup::GetGroupData() const
+{
+    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    return m_struGroup;
+}
+
+}  // namespace Zelvio

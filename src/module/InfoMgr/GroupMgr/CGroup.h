@@ -1,0 +1,96 @@
+#pragma once
+
+#include "CObserableGroup.h"
+#include "CStream.h"
+
+#include "InfoMgr/DataProcess/CGroupDataProcess.h"
+#include "Public/CHandle.h"
+#include "Public/CObserver.h"
+
+#include <map>
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+namespace Zelvio {
+
+class CChannel;
+class CDevice;
+
+// A named folder of cameras in display order. It owns its streams and
+// observes the devices whose channels it shows, so that streams of
+// channels a device dropped leave the group.
+//
+// Removals notify and destroy streams under the shared lock and change the
+// lists and rows under the exclusive one; between the phases they work on
+// the streams they picked, by handle identity.
+class CGroup : public CObserableGroup, public CObserver {
+public:
+    using Lock = std::unique_lock<std::shared_mutex>;
+
+    // Throws CError(4) when a stored stream names a missing channel or server.
+    explicit CGroup(const tagGroupData& group);
+    ~CGroup() override;
+
+    CHandle<CStream> CreateStream(const CHandle<CChannel>& channel, unsigned long pos);
+    CHandle<CStream> CreateStream(unsigned int channelLSH, unsigned long pos);
+    // The caller holds the group's lock exclusively; no notification.
+    CHandle<CStream> CreateStreamWithoutNotify(const CHandle<CDevice>& device, const CHandle<CChannel>& channel,
+                                               unsigned long pos);
+
+    void Delete(unsigned long index);
+    void Delete(const CHandle<CStream>& stream);
+    void DeleteDevice(const CHandle<CDevice>& device);
+    bool ChangeOrder(const CHandle<CStream>& stream, unsigned long pos);
+    void OrderIntoDB() const;
+
+    bool SetGroupName(const std::string& name);
+    bool SetGroupIndex(const std::string& index);
+
+    // Empties the group in memory only.
+    void DeleteAll();
+    void ClearWithoutDB(Lock& lock);
+
+    void GetAllStreams(std::vector<CHandle<CStream>>& streams) const;
+    CHandle<CStream> GetStream(unsigned long index) const;
+    CHandle<CStream> FindStream(unsigned int streamLSH) const;
+    CHandle<CStream> FindStreamByChannelLSH(unsigned int channelLSH) const;
+    int FindStreamIndex(const CHandle<CStream>& stream) const;
+    bool IsDeviceIn(unsigned int deviceLSH) const;
+    void GetDevicesAndChannels(std::map<unsigned int, std::vector<unsigned int>>& devices) const;
+
+    tagGroupData GetGroupData() const;
+
+    // An observed device notified.
+    void Update() override;
+
+    // Read directly by streams for their group's id and name.
+    tagGroupData m_struGroup;
+    mutable std::shared_mutex m_mutex;
+
+private:
+    using StreamList = std::vector<CRelinkableHandle<CStream>>;
+
+    // Two handles of one device are one key.
+    struct LinkLess {
+        bool operator()(const CHandle<CDevice>& a, const CHandle<CDevice>& b) const
+        {
+            return a.GetLinkObservable() < b.GetLinkObservable();
+        }
+    };
+    using DeviceMap = std::map<CHandle<CDevice>, StreamList, LinkLess>;
+
+    void InitStreamsFromDB();
+    // The exclusive phase of a removal: rows, stream list and device lists.
+    // Streams another thread removed meanwhile are dropped from picked.
+    void Unlist(StreamList& picked, bool unregisterEmptied);
+    // The last phase, under the shared lock: empty the handles, destroy.
+    static void Destroy(StreamList& picked);
+    void RemovePicked(StreamList& picked, bool unregisterEmptied);
+
+    StreamList m_streams;
+    DeviceMap m_deviceStreams;
+};
+
+}  // namespace Zelvio

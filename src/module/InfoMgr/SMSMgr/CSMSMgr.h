@@ -1,0 +1,52 @@
+#pragma once
+
+#include "CSMS.h"
+
+#include "Public/CBaseErrorCode.h"
+#include "Public/CHandle.h"
+#include "Public/CSingleton.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Zelvio {
+
+// Owns every stream-media server; deleting one empties every handle to it,
+// which tells the streams it relayed to fall back to their devices.
+class CSMSMgr : public CSingleton<CSMSMgr>, public CBaseErrorCode {
+public:
+    using Predicate = std::function<bool(const tagSMSData&)>;
+
+    CSMSMgr();
+    ~CSMSMgr();
+    CSMSMgr(const CSMSMgr&) = delete;
+    CSMSMgr& operator=(const CSMSMgr&) = delete;
+
+    void InitSMSMgr();
+    void UninitSMSMgr();
+    void ClearWithoutDB();
+
+    bool IsCondition(const Predicate& predicate, unsigned int excludedLSH) const;
+
+    CHandle<CSMS> CreateSMS(const std::string& name, const std::string& address, unsigned short port);
+    CHandle<CSMS> FindSMSByIp(const std::string& address) const;
+    CHandle<CSMS> FindSMSByName(const std::string& name) const;
+    CHandle<CSMS> FindSMS(unsigned int lsh) const;
+    int FindSMSIndex(const CHandle<CSMS>& sms) const;
+    void GetAllSMSs(std::vector<CHandle<CSMS>>& servers) const;
+
+    void Delete(unsigned long index);
+    void Delete(const CHandle<CSMS>& sms);
+    void DeleteAll();
+
+private:
+    CHandle<CSMS> FindFirst(const Predicate& predicate) const;
+
+    std::vector<CRelinkableHandle<CSMS>> m_vecSMS;
+    // Guards the list: servers are made and deleted on the GUI thread while
+    // streams look them up from loading and device threads.
+    mutable ZORP_Mutex m_mutex;
+};
+
+}  // namespace Zelvio
