@@ -194,18 +194,18 @@ const BlockSpec kBlocks[] = {
 
 const BlockSpec* FindByGetCommand(uint32_t command)
 {
-    for (const BlockSpec& spec : kBlocks) {
-        if (spec.getCommand == command)
-            return &spec;
+    for (const BlockSpec& layout : kBlocks) {
+        if (layout.getCommand == command)
+            return &layout;
     }
     return nullptr;
 }
 
 const BlockSpec* FindBySetCommand(uint32_t command)
 {
-    for (const BlockSpec& spec : kBlocks) {
-        if (spec.setCommand != 0 && spec.setCommand == command)
-            return &spec;
+    for (const BlockSpec& layout : kBlocks) {
+        if (layout.setCommand != 0 && layout.setCommand == command)
+            return &layout;
     }
     return nullptr;
 }
@@ -215,8 +215,8 @@ bool ProfileCommands(const std::string& profile, std::set<uint32_t>* commands)
     // A recorder serves everything; an encoder or camera has no IP channels
     // and no zero channel; an NVR has no zero channel.
     std::set<uint32_t> all;
-    for (const BlockSpec& spec : kBlocks)
-        all.insert(spec.getCommand);
+    for (const BlockSpec& layout : kBlocks)
+        all.insert(layout.getCommand);
     if (profile == "dvr") {
         *commands = all;
     } else if (profile == "encoder") {
@@ -236,12 +236,12 @@ bool ProfileCommands(const std::string& profile, std::set<uint32_t>* commands)
     return true;
 }
 
-std::vector<uint8_t> DefaultBlock(const BlockSpec& spec, const SimDevice& device, int32_t channel)
+std::vector<uint8_t> DefaultBlock(const BlockSpec& layout, const SimDevice& device, int32_t channel)
 {
-    std::vector<uint8_t> block(spec.size, 0);
-    spec.fill(device, channel, block.data());
-    if (spec.sizeWord)
-        memcpy(block.data(), &spec.size, sizeof(uint32_t));
+    std::vector<uint8_t> block(layout.size, 0);
+    layout.fill(device, channel, block.data());
+    if (layout.sizeWord)
+        memcpy(block.data(), &layout.size, sizeof(uint32_t));
     return block;
 }
 

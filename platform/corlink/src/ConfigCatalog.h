@@ -37,7 +37,7 @@ const BlockSpec* FindBySetCommand(uint32_t command);
 bool ProfileCommands(const std::string& profile, std::set<uint32_t>* commands);
 
 // The block's defaults for one channel.
-std::vector<uint8_t> DefaultBlock(const BlockSpec& spec, const SimDevice& device, int32_t channel);
+std::vector<uint8_t> DefaultBlock(const BlockSpec& layout, const SimDevice& device, int32_t channel);
 
 // Applies a written time block to the device's clock; false for a time
 // that is no time.

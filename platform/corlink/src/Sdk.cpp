@@ -89,19 +89,19 @@ bool ChannelExists(const SimDevice& device, Scope scope, int32_t channel)
 
 // The configuration step shared by reads and writes: the block that a
 // command names on this device, or 0 with the error number.
-uint32_t CheckBlock(const SimDevice& device, const BlockSpec* spec, uint32_t command, int32_t channel,
+uint32_t CheckBlock(const SimDevice& device, const BlockSpec* layout, uint32_t command, int32_t channel,
     uint32_t size, const void* block)
 {
     const Profile* profile = World::Instance().FindProfile(device.profile);
-    if (!spec || !profile || !profile->commands.count(spec->getCommand))
+    if (!layout || !profile || !profile->commands.count(layout->getCommand))
         return 23;
     if (uint32_t rights = RightsError(device, command))
         return rights;
     if (!block)
         return 17;
-    if (size != spec->size)
+    if (size != layout->size)
         return 43;
-    if (!ChannelExists(device, spec->scope, channel))
+    if (!ChannelExists(device, layout->scope, channel))
         return 4;
     return 0;
 }
@@ -378,17 +378,17 @@ int CORLINK_GetDVRConfig(
         return 0;
     std::lock_guard<std::mutex> lock(World::Instance().Mutex());
     const SimDevice& device = *session->device;
-    const BlockSpec* spec = FindByGetCommand(command);
-    if (uint32_t error = CheckBlock(device, spec, command, channel, size, block))
+    const BlockSpec* layout = FindByGetCommand(command);
+    if (uint32_t error = CheckBlock(device, layout, command, channel, size, block))
         return Fail(error);
-    int32_t key = spec->scope == Scope::Device ? 0 : channel;
-    auto stored = device.store.find({ spec->getCommand, key });
-    if (!spec->live && stored != device.store.end())
+    int32_t key = layout->scope == Scope::Device ? 0 : channel;
+    auto stored = device.store.find({ layout->getCommand, key });
+    if (!layout->live && stored != device.store.end())
         memcpy(block, stored->second.data(), size);
     else
-        memcpy(block, DefaultBlock(*spec, device, key).data(), size);
-    if (spec->sizeWord)
-        memcpy(block, &spec->size, sizeof(uint32_t));
+        memcpy(block, DefaultBlock(*layout, device, key).data(), size);
+    if (layout->sizeWord)
+        memcpy(block, &layout->size, sizeof(uint32_t));
     if (returned)
         *returned = size;
     Succeed();
@@ -403,19 +403,19 @@ int CORLINK_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, cons
         return 0;
     std::lock_guard<std::mutex> lock(World::Instance().Mutex());
     SimDevice& device = *session->device;
-    const BlockSpec* spec = FindBySetCommand(command);
-    if (uint32_t error = CheckBlock(device, spec, command, channel, size, block))
+    const BlockSpec* layout = FindBySetCommand(command);
+    if (uint32_t error = CheckBlock(device, layout, command, channel, size, block))
         return Fail(error);
     const auto* bytes = static_cast<const uint8_t*>(block);
-    if (spec->live) {
-        if (spec->getCommand == CORLINK_GET_TIMECFG && !SetClockFromBlock(device, bytes))
+    if (layout->live) {
+        if (layout->getCommand == CORLINK_GET_TIMECFG && !SetClockFromBlock(device, bytes))
             return Fail(17);
     } else {
         std::vector<uint8_t>& stored
-            = device.store[{ spec->getCommand, spec->scope == Scope::Device ? 0 : channel }];
+            = device.store[{ layout->getCommand, layout->scope == Scope::Device ? 0 : channel }];
         stored.assign(bytes, bytes + size);
-        if (spec->sizeWord)
-            memcpy(stored.data(), &spec->size, sizeof(uint32_t));
+        if (layout->sizeWord)
+            memcpy(stored.data(), &layout->size, sizeof(uint32_t));
     }
     Succeed();
     return 1;

@@ -174,15 +174,15 @@ bool CorlinkSim_GetConfig(
 {
     bool ok = false;
     WithDevice(id, [&](SimDevice& device) {
-        const BlockSpec* spec = FindByGetCommand(command);
-        if (!spec || !block || size != spec->size)
+        const BlockSpec* layout = FindByGetCommand(command);
+        if (!layout || !block || size != layout->size)
             return;
-        int32_t key = spec->scope == Scope::Device ? 0 : channel;
+        int32_t key = layout->scope == Scope::Device ? 0 : channel;
         auto stored = device.store.find({ command, key });
-        if (!spec->live && stored != device.store.end())
+        if (!layout->live && stored != device.store.end())
             memcpy(block, stored->second.data(), size);
         else
-            memcpy(block, DefaultBlock(*spec, device, key).data(), size);
+            memcpy(block, DefaultBlock(*layout, device, key).data(), size);
         ok = true;
     });
     return ok;
@@ -193,11 +193,11 @@ bool CorlinkSim_SetConfig(
 {
     bool ok = false;
     WithDevice(id, [&](SimDevice& device) {
-        const BlockSpec* spec = FindByGetCommand(command);
-        if (!spec || spec->live || !block || size != spec->size)
+        const BlockSpec* layout = FindByGetCommand(command);
+        if (!layout || layout->live || !block || size != layout->size)
             return;
         const auto* bytes = static_cast<const uint8_t*>(block);
-        device.store[{ command, spec->scope == Scope::Device ? 0 : channel }].assign(bytes, bytes + size);
+        device.store[{ command, layout->scope == Scope::Device ? 0 : channel }].assign(bytes, bytes + size);
         ok = true;
     });
     return ok;

@@ -260,8 +260,8 @@ private:
             return Fail(node, "<set> needs the attribute 'command'");
         if (!Number(node, "command", &edit.command, 0xFFFFFFFFu))
             return false;
-        const BlockSpec* spec = FindByGetCommand(edit.command);
-        if (!spec)
+        const BlockSpec* layout = FindByGetCommand(edit.command);
+        if (!layout)
             return Fail(node, "<set> names command " + std::to_string(edit.command) + ", which has no block");
         std::string channel;
         Text(node, "channel", &channel);
@@ -274,7 +274,7 @@ private:
         }
         if (!node.attribute("offset"))
             return Fail(node, "<set> needs the attribute 'offset'");
-        if (!Number(node, "offset", &edit.offset, spec->size - 1))
+        if (!Number(node, "offset", &edit.offset, layout->size - 1))
             return false;
         uint32_t value = 0;
         if (node.attribute("u8")) {
@@ -297,9 +297,9 @@ private:
         } else {
             return Fail(node, "<set> needs one of 'u8', 'u16', 'u32' or 'text'");
         }
-        if (edit.offset + edit.bytes.size() > spec->size)
+        if (edit.offset + edit.bytes.size() > layout->size)
             return Fail(
-                node, "<set> writes past the end of the " + std::to_string(spec->size) + "-byte block");
+                node, "<set> writes past the end of the " + std::to_string(layout->size) + "-byte block");
         edits->push_back(edit);
         return true;
     }
@@ -589,18 +589,18 @@ private:
         edits.insert(edits.end(), m_deviceEdits.begin(), m_deviceEdits.end());
         m_deviceEdits.clear();
         for (const BlockEdit& edit : edits) {
-            const BlockSpec* spec = FindByGetCommand(edit.command);
+            const BlockSpec* layout = FindByGetCommand(edit.command);
             std::vector<int32_t> channels;
-            if (spec->scope == Scope::Device) {
+            if (layout->scope == Scope::Device) {
                 channels.push_back(0);
             } else if (!edit.allChannels) {
                 channels.push_back(edit.channel);
-            } else if (spec->scope == Scope::VideoChannel) {
+            } else if (layout->scope == Scope::VideoChannel) {
                 for (size_t i = 0; i < d.analog.size(); ++i)
                     channels.push_back(d.firstChannel + int32_t(i));
                 for (size_t i = 0; i < d.ip.size(); ++i)
                     channels.push_back(d.firstIpChannel + int32_t(i));
-            } else if (spec->scope == Scope::ZeroChannel) {
+            } else if (layout->scope == Scope::ZeroChannel) {
                 for (size_t i = 0; i < d.zeroEnabled.size(); ++i)
                     channels.push_back(int32_t(i + 1));
             } else {
@@ -610,10 +610,10 @@ private:
                     channels.push_back(32 + int32_t(i));
             }
             for (int32_t channel : channels) {
-                auto key = std::make_pair(spec->getCommand, channel);
+                auto key = std::make_pair(layout->getCommand, channel);
                 auto found = d.store.find(key);
                 if (found == d.store.end())
-                    found = d.store.emplace(key, DefaultBlock(*spec, d, channel)).first;
+                    found = d.store.emplace(key, DefaultBlock(*layout, d, channel)).first;
                 memcpy(found->second.data() + edit.offset, edit.bytes.data(), edit.bytes.size());
             }
         }
