@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 namespace Zelvio {
 
@@ -190,6 +191,23 @@ std::string GetIPAlarmInName(const CORLINK_IPPARACFG_V31& ipPara, const CORLINK_
         return std::string();
     int channel = ChannelOfV31(ipPara, alarm.ipDeviceId);
     return channel ? AlarmName(channel, alarm.alarmIn, false) : std::string();
+}
+
+CORLINK_TIME LocalClock()
+{
+    CORLINK_TIME clock;
+    memset(&clock, 0, sizeof(clock));
+    time_t now = time(nullptr);
+    struct tm local;
+    if (now != time_t(-1) && localtime_r(&now, &local)) {
+        clock.year = uint32_t(local.tm_year + 1900);
+        clock.month = uint32_t(local.tm_mon + 1);
+        clock.day = uint32_t(local.tm_mday);
+        clock.hour = uint32_t(local.tm_hour);
+        clock.minute = uint32_t(local.tm_min);
+        clock.second = uint32_t(local.tm_sec);
+    }
+    return clock;
 }
 
 bool IsStrTimeValid(const char* text)

@@ -31,6 +31,10 @@ std::string GetIPAlarmInName(CORLINK_IPPARACFG_V40* ipPara, const CORLINK_IPALAR
 std::string GetIPAlarmOutName(const CORLINK_IPPARACFG_V31& ipPara, const CORLINK_IPALARMOUTINFO& alarm);
 std::string GetIPAlarmInName(const CORLINK_IPPARACFG_V31& ipPara, const CORLINK_IPALARMININFO& alarm);
 
+// The local time now as the device SDK's time record (all zero when the
+// clock cannot be read).
+CORLINK_TIME LocalClock();
+
 // True for h:m:s with one or two digits per field, within a day.
 bool IsStrTimeValid(const char* text);
 // Checks a dotted IPv4 text and gives its value; the empty text is valid (0).

@@ -156,18 +156,7 @@ bool CNVR::CheckTime() const
     ZORP_Guard guard(m_mutex);
     if (m_lUserID < 0)
         return false;
-    CORLINK_TIME clock;
-    memset(&clock, 0, sizeof(clock));
-    time_t now = time(nullptr);
-    struct tm local;
-    if (now != time_t(-1) && localtime_r(&now, &local)) {
-        clock.year = uint32_t(local.tm_year + 1900);
-        clock.month = uint32_t(local.tm_mon + 1);
-        clock.day = uint32_t(local.tm_mday);
-        clock.hour = uint32_t(local.tm_hour);
-        clock.minute = uint32_t(local.tm_min);
-        clock.second = uint32_t(local.tm_sec);
-    }
+    CORLINK_TIME clock = LocalClock();
     return CORLINK_SetDVRConfig(m_lUserID, CORLINK_SET_TIMECFG, 0, &clock, sizeof(clock)) != 0;
 }
 
