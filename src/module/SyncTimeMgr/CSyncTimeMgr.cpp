@@ -54,6 +54,16 @@ void CSyncTimeMgr::StopSyncTime()
     EndThread();
 }
 
+void CSyncTimeMgr::ApplyAutoSyncSwitch(bool wasOn, bool isOn)
+{
+    if (wasOn == isOn)
+        return;
+    if (isOn)
+        StartSyncTime();
+    else
+        StopSyncTime();
+}
+
 const std::vector<tagDeviceData>& CSyncTimeMgr::GetLastSuccDeviceDatas() const
 {
     ZORP_Guard guard(m_mutex);

@@ -31,6 +31,9 @@ public:
     // False when the thread runs already or cannot start.
     bool StartSyncTime();
     void StopSyncTime();
+    // For the settings page once saved: a switch turned on starts the
+    // thread, one turned off stops it; a new time alone needs no restart.
+    void ApplyAutoSyncSwitch(bool wasOn, bool isOn);
 
     // The devices of the last pass, read during its notification.
     const std::vector<tagDeviceData>& GetLastSuccDeviceDatas() const;

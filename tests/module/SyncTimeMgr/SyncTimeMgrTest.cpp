@@ -146,8 +146,18 @@ TEST_F(SyncTimeTest, TheThreadSetsTheDeviceClocksAtTheChosenTime)
 
     m_sync->StopSyncTime();
     EXPECT_FALSE(m_sync->IsRunning());
-    EXPECT_TRUE(m_sync->StartSyncTime());
-    m_sync->StopSyncTime();
+
+    // The settings page starts and stops it only when the switch changed.
+    struct Change {
+        bool wasOn;
+        bool isOn;
+        bool running;
+    };
+    for (const Change& change : { Change{ false, true, true }, Change{ true, true, true },
+                                  Change{ true, false, false }, Change{ false, false, false } }) {
+        m_sync->ApplyAutoSyncSwitch(change.wasOn, change.isOn);
+        EXPECT_EQ(m_sync->IsRunning(), change.running) << change.wasOn << change.isOn;
+    }
 }
 
 }  // namespace

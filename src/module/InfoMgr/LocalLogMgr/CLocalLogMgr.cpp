@@ -84,7 +84,6 @@ bool CLocalLogMgr::InitLocalLogMgr()
 void CLocalLogMgr::UninitLocalLogMgr()
 {
     EndThread();
-    ZORP_Guard guard(m_queueMutex);
     ExecuteCmd();
 }
 
@@ -238,16 +237,16 @@ void CLocalLogMgr::ClearExpiredLog()
     m_nextClearDay = LocalMidnight(now + kDay);
 }
 
-bool CLocalLogMgr::TryBatch(bool& clearFailed)
+bool CLocalLogMgr::TryBatch(std::list<CLocalLogCmd*>& batch, bool& clearFailed)
 {
     CDBTransaction transaction;
     if (transaction.Failed()) {
         // The database refused the transaction itself: the queue waits.
         ZLOG(ERR, "[ov][CLocalLogMgr::ExecuteCmd]The log batch could not begin, %u records wait.",
-             static_cast<unsigned>(m_commands.size()));
+             static_cast<unsigned>(batch.size()));
         return true;
     }
-    for (auto it = m_commands.begin(); it != m_commands.end(); ++it) {
+    for (auto it = batch.begin(); it != batch.end(); ++it) {
         std::string reason;
         try {
             (*it)->Execute();
@@ -261,7 +260,7 @@ bool CLocalLogMgr::TryBatch(bool& clearFailed)
             ZLOG(ERR, "[ov][CLocalLogMgr::ExecuteCmd]A log record could not be written and is dropped: %s",
                  reason.empty() ? "the database refused it" : reason.c_str());
             delete *it;
-            m_commands.erase(it);
+            batch.erase(it);
             return false;
         }
     }
@@ -283,26 +282,44 @@ bool CLocalLogMgr::TryBatch(bool& clearFailed)
     }
     if (!transaction.Commit()) {
         ZLOG(ERR, "[ov][CLocalLogMgr::ExecuteCmd]The log batch could not be committed, %u records wait.",
-             static_cast<unsigned>(m_commands.size()));
+             static_cast<unsigned>(batch.size()));
         return true;
     }
-    for (CLocalLogCmd* command : m_commands)
+    for (CLocalLogCmd* command : batch)
         delete command;
-    m_commands.clear();
+    batch.clear();
     return true;
 }
 
 void CLocalLogMgr::ExecuteCmd()
 {
-    ZORP_Guard guard(m_queueMutex);
+    // The batch leaves the queue before the database lock is taken, so a
+    // writer that logs while it holds the database never waits for the batch.
+    ZORP_Guard batchGuard(m_batchMutex);
+    std::list<CLocalLogCmd*> batch;
+    {
+        ZORP_Guard guard(m_queueMutex);
+        batch.splice(batch.end(), m_commands);
+    }
     bool clearFailed = false;
     try {
-        while (!TryBatch(clearFailed)) {
+        while (!TryBatch(batch, clearFailed)) {
         }
     } catch (const CError& error) {
         // Only the begin or the commit can throw here; the records wait.
         ZLOG(ERR, "[ov][CLocalLogMgr::ExecuteCmd]The log batch failed: %s", error.GetMessage().c_str());
+    } catch (...) {
+        Requeue(batch);
+        throw;
     }
+    Requeue(batch);
+}
+
+void CLocalLogMgr::Requeue(std::list<CLocalLogCmd*>& batch)
+{
+    // Ahead of what came meanwhile, so records keep their order.
+    ZORP_Guard guard(m_queueMutex);
+    m_commands.splice(m_commands.begin(), batch);
 }
 
 bool CLocalLogMgr::InitInstance()
@@ -318,11 +335,13 @@ void CLocalLogMgr::ExitInstance()
 
 bool CLocalLogMgr::Run()
 {
+    bool pending;
     {
         ZORP_Guard guard(m_queueMutex);
-        if (!m_commands.empty())
-            ExecuteCmd();
+        pending = !m_commands.empty();
     }
+    if (pending)
+        ExecuteCmd();
     for (unsigned waited = 0; waited < kPassMilliseconds && !IsStopRequested(); waited += kSleepSlice)
         ZORP_Sleep(kSleepSlice);
     return true;

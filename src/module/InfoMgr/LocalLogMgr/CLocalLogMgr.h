@@ -68,8 +68,9 @@ public:
     // Deletes what is older than the retention and moves the next clean-up
     // to the coming local midnight.
     void ClearExpiredLog();
-    // Writes the queue in one transaction; the caller holds the queue lock
-    // (the worker and UninitLocalLogMgr do).
+    // Writes the queue in one transaction. A command the database refuses
+    // is dropped with an error line and the others are written again; when
+    // the transaction itself fails, the records wait for the next batch.
     void ExecuteCmd();
 
     // Commands not yet written.
@@ -83,9 +84,12 @@ protected:
 private:
     // One attempt at the batch; false when a command failed and was dropped,
     // so the rest is written again.
-    bool TryBatch(bool& clearFailed);
+    bool TryBatch(std::list<CLocalLogCmd*>& batch, bool& clearFailed);
+    void Requeue(std::list<CLocalLogCmd*>& batch);
 
     mutable ZORP_Mutex m_queueMutex;
+    // One batch at a time; taken before the database lock.
+    ZORP_Mutex m_batchMutex;
     std::list<CLocalLogCmd*> m_commands;
     // The moment after which the next clean-up is due.
     time_t m_nextClearDay;

@@ -1,6 +1,7 @@
 #include "../DeviceMgr/DeviceFixture.h"
 
 #include "InfoMgr/DataProcess/CBaseProcess.h"
+#include "InfoMgr/DataProcess/CDBTransaction.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/GroupMgr/CStream.h"
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <memory>
 #include <set>
+#include <thread>
 
 using namespace Zelvio;
 using namespace ZelvioTest;
@@ -130,6 +132,29 @@ TEST_F(LocalLogTest, ARefusedRecordIsDroppedAndTheOthersAreWritten)
         return rows.size() == 1;
     }));
     EXPECT_TRUE(m_logs->IsRunning());
+}
+
+TEST_F(LocalLogTest, AWriterHoldingTheDatabaseIsNotHeldUpByTheBatch)
+{
+    AddSystem("queued");
+    std::atomic<bool> added{false};
+    std::thread batch;
+    std::thread writer;
+    {
+        // A change in progress elsewhere logs while it holds the database.
+        CDBTransaction change;
+        batch = std::thread([&] { m_logs->ExecuteCmd(); });
+        writer = std::thread([&] {
+            AddSystem("during the change");
+            added = true;
+        });
+        EXPECT_TRUE(WaitFor([&] { return added.load(); }, std::chrono::seconds(5)));
+        change.Commit();
+    }
+    batch.join();
+    writer.join();
+    m_logs->ExecuteCmd();
+    EXPECT_EQ(Count("TLog_System"), 2);
 }
 
 TEST_F(LocalLogTest, TheCleanupKeepsTheRetentionDaysFromMidnightOn)
