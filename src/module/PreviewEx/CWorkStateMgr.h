@@ -1,18 +1,20 @@
 #pragma once
 
+#include "CPreviewWorkState.h"
+
 #include <atomic>
 
 namespace Zelvio {
 
-// Keeps the live-view work state (the views, groups and cameras open when the
-// client last stopped) across runs. The engine's views fill it in; until
-// they exist there is no state to load or save, and starting and stopping
-// only mark the manager as running.
+// Answers whether a camera or group is at work, from the use registry and
+// the live view's state, and keeps the live-view work state (the views,
+// groups and cameras open when the client last stopped) across runs. Until
+// the views store a state of their own, starting and stopping only mark the
+// manager as running.
 class CWorkStateMgr {
 public:
-    CWorkStateMgr() = default;
-    CWorkStateMgr(const CWorkStateMgr&) = delete;
-    CWorkStateMgr& operator=(const CWorkStateMgr&) = delete;
+    bool IsStreamWork(unsigned int streamLSH) const;
+    bool IsGroupWork(unsigned int groupLSH) const;
 
     // Loads the saved state at module start.
     void InitWorkStateMgr();
@@ -20,6 +22,8 @@ public:
     void UninitWorkStateMgr();
 
     bool IsStarted() const { return m_started.load(); }
+
+    CPreviewWorkState m_PreviewWorkState;
 
 private:
     std::atomic<bool> m_started{false};
