@@ -55,6 +55,7 @@ public:
     bool SetCurUserName(const std::string& name);
     bool VerifyCurUserPermis(tagPermissionData::PermissionType type, unsigned int resource) const;
 
+    // The caller holds Mutex() while it uses the position.
     UserList::iterator FindItor(const std::string& name);
     UserList::iterator FindItor(unsigned int lsh);
 
