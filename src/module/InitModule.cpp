@@ -8,6 +8,7 @@
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Log/LogService.h"
 #include "PreviewEx/CWorkStateMgr.h"
 #include "Public/CDebugConfig.h"
@@ -97,6 +98,7 @@ void InitModule(int sdkLogLevel)
     CSingleton<CSMSMgr>::Instance()->InitSMSMgr();
     CSingleton<CGroupMgr>::Instance()->InitGroupMgr();
     CSingleton<CSystemCfgMgr>::Instance()->InitSystemMgr();
+    CSingleton<CUserMgr>::Instance()->InitUserMgr();
     CSingleton<CLocalLogMgr>::Instance()->InitLocalLogMgr();
     CSingleton<CAlarmMgr>::Instance()->InitAlarmMgr();
     CSingleton<CExceptionMgr>::Instance()->InitExceptionMgr();
@@ -123,6 +125,7 @@ void UninitModule()
     CSingleton<CExceptionMgr>::Instance()->UninitExceptionMgr();
     CSingleton<CAlarmMgr>::Instance()->UninitAlarmMgr();
     CSingleton<CLocalLogMgr>::Instance()->UninitLocalLogMgr();
+    CSingleton<CUserMgr>::Instance()->UninitUserMgr();
     CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr();
     CSingleton<CGroupMgr>::Instance()->UninitGroupMgr();
     CSingleton<CSMSMgr>::Instance()->UninitSMSMgr();

@@ -1,11 +1,12 @@
 #include "SendEmail.h"
 
-#include "CurrentUserSeam.h"
+#include "UserPrivilege.h"
 
 #include "CBusinessInterfaceMgr.h"
 #include "Public/GuiHelper.h"
 
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/Utility.h"
 
 #include <postra/Postra.h>
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kPermissionSendEmail = 200;
 constexpr uint32_t kEmailModule = 0x60000;
 enum EmailError : uint32_t { ConstructFailed = 1, AddFilesFailed = 2, SendFailed = 3 };
 
@@ -37,7 +37,8 @@ void ShowFailure(uint32_t code, QWidget* parent)
 void SendEmail(QString subject, QString body, QStringList attachments, QWidget* parent)
 {
     using Zelvio::tagOperationLog;
-    if (!qZelvio::VerifyCurUserPermission(kPermissionSendEmail, qZelvio::kNoneParam)) {
+    if (!Zelvio::CUserMgr::Instance()->VerifyCurUserPermis(Zelvio::tagPermissionData::SendEmail,
+                                                           Zelvio::CUser::s_uNoneParam)) {
         if (CBusinessInterfaceMgr* presenter = Presenter())
             presenter->ShowInfoAtRightBottomANDAddEvent(QCoreApplication::translate("QObject", "No email privilege."),
                                                         parent, false);
@@ -87,8 +88,10 @@ void SendEmail(QString subject, QString body, QStringList attachments, QWidget* 
         }
     }
     if (sent)
-        qZelvio::WriteOperationLog(tagOperationLog::EmailSendSuccess, "Email send success");
+        qZelvio::AddOperationLog(qZelvio::MakeOperationLog(
+            tagOperationLog::EmailSendSuccess, QCoreApplication::translate("QObject", "Email send success")));
     else
-        qZelvio::WriteOperationLog(tagOperationLog::EmailSendFailed, "Email send failed");
+        qZelvio::AddOperationLog(qZelvio::MakeOperationLog(
+            tagOperationLog::EmailSendFailed, QCoreApplication::translate("QObject", "Email send failed")));
     release_attachment(&mail);
 }

@@ -10,6 +10,7 @@
 #include "InfoMgr/GroupMgr/CStream.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "InitModule.h"
 #include "Public/CSingleton.h"
 #include "Public/StringResource.h"
@@ -50,6 +51,10 @@ void LibraryCalls()
 // Everything the first start stored, as text the second start must repeat.
 void DumpModel()
 {
+    std::vector<CUser*> users;
+    CSingleton<CUserMgr>::Instance()->GetAllUsers(users);
+    for (CUser* user : users)
+        Fact("user " + std::string(user->GetUserData().Name));
     std::vector<CHandle<CDevice>> devices;
     CSingleton<CDeviceMgr>::Instance()->GetAllDevices(devices);
     for (const CHandle<CDevice>& device : devices) {
@@ -90,10 +95,12 @@ void DumpLogs()
         Fact("alarm " + std::string(log.Content));
 }
 
-// Adds the demo recorder, logs it in, puts its cameras into a group and
+// Adds the super user and the demo recorder, logs it in, puts its cameras into a group and
 // writes one log of each kind.
 bool Populate()
 {
+    if (!CSingleton<CUserMgr>::Instance()->RegisterSuperAdmin("admin", "Start-1234"))
+        return false;
     CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->CreateDeviceByIP(
         "Lobby DVR", "127.0.0.2", 8000, "admin", "Demo12345", "");
     if (device.Empty() || !device->Login())

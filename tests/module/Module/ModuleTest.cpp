@@ -106,9 +106,10 @@ TEST_F(ModuleTest, ASecondStartFindsWhatTheFirstStored)
     ASSERT_FALSE(stored.empty());
     EXPECT_EQ(stored.front(), "logged in");
     std::vector<std::string> model(stored.begin() + 1, stored.end());
-    ASSERT_EQ(model.size(), 2u);
-    EXPECT_EQ(model[0].rfind("device ", 0), 0u);
-    EXPECT_EQ(model[1].rfind("group Lobby: ", 0), 0u);
+    ASSERT_EQ(model.size(), 3u);
+    EXPECT_EQ(model[0], "user admin");
+    EXPECT_EQ(model[1].rfind("device ", 0), 0u);
+    EXPECT_EQ(model[2].rfind("group Lobby: ", 0), 0u);
 
     ASSERT_EQ(RunChild("read"), 0) << ::testing::PrintToString(Facts());
     std::vector<std::string> found = Facts();

@@ -3,13 +3,14 @@
 #include "DBTestSupport.h"
 #include "SmtpTestServer.h"
 
-#include "BusinessRelated/CurrentUserSeam.h"
 #include "BusinessRelated/SendEmail.h"
 #include "CBusinessInterfaceMgr.h"
 #include "Toast/CInformationDlg.h"
 
 #include "InfoMgr/DataProcess/COperationLogDataProcess.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CPasswordHash.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ using Zelvio::tagOperationLog;
 
 namespace {
 
-constexpr uint32_t kUser = 7;
+using Zelvio::CUserMgr;
 
 class SendEmailTest : public UiDBTest {
 protected:
@@ -33,12 +34,15 @@ protected:
         CBusinessInterfaceMgr::m_sInstance = m_presenter;
         CBusinessInterfaceMgr::SetEventSink(
             [this](const QString& text, const QDateTime&, bool) { m_events.push_back(text); });
-        qZelvio::SetPermissionCheck(
-            [this](int permission, uint32_t target) {
-                m_checks.push_back({permission, target});
-                return m_allowed;
-            },
-            kUser);
+        // An operator allowed to send e-mail, logged in.
+        Zelvio::CPasswordHash::SetLimits(0, 0);
+        CUserMgr::Instance()->InitUserMgr();
+        ASSERT_NE(CUserMgr::Instance()->RegisterSuperAdmin("root", "Root-Pass-1"), nullptr);
+        Zelvio::CUser* mailer = CUserMgr::Instance()->RegisterUser("mailer", "Mail-Pass-1", Zelvio::tagUserData::Operator);
+        ASSERT_NE(mailer, nullptr);
+        m_user = mailer->GetLSH();
+        ASSERT_EQ(mailer->SetAssignedPermises({{Zelvio::tagPermissionData::SendEmail, {}}}), 0);
+        ASSERT_TRUE(CUserMgr::Instance()->Login("mailer", "Mail-Pass-1"));
         Zelvio::CEmailCfg* email = Email();
         email->SetSMTPAddr("127.0.0.1");
         email->SetSMTPPort(m_server.Port());
@@ -50,7 +54,8 @@ protected:
     }
     void TearDown() override
     {
-        qZelvio::SetPermissionCheck(nullptr, uint32_t(-1));
+        CUserMgr::Instance()->UninitUserMgr();
+        Zelvio::CPasswordHash::ResetLimits();
         CBusinessInterfaceMgr::SetEventSink(nullptr);
         delete m_presenter;
         delete CInformationDlg::Instance();
@@ -59,10 +64,10 @@ protected:
     }
 
     static Zelvio::CEmailCfg* Email() { return Zelvio::CSystemCfgMgr::Instance()->GetEmailCfg(); }
-    static std::vector<tagOperationLog> Logs()
+    std::vector<tagOperationLog> Logs() const
     {
         std::vector<tagOperationLog> rows;
-        Zelvio::COperationLogDataProcess::Select(rows, tagOperationLog::CategorySendEmail, {kUser}, uint32_t(-1),
+        Zelvio::COperationLogDataProcess::Select(rows, tagOperationLog::CategorySendEmail, {m_user}, uint32_t(-1),
                                                  uint32_t(-1), 0, 0x7fffffff, 100);
         return rows;
     }
@@ -81,8 +86,7 @@ protected:
     SmtpTestServer m_server;
     CBusinessInterfaceMgr* m_presenter = nullptr;
     std::vector<QString> m_events;
-    std::vector<std::pair<int, uint32_t>> m_checks;
-    bool m_allowed = true;
+    uint32_t m_user = uint32_t(-1);
 };
 
 }  // namespace
@@ -109,7 +113,6 @@ TEST_F(SendEmailTest, MailWithAttachmentsArrivesAndTheSuccessIsLogged)
     EXPECT_NE(mail.data.find(QByteArray("JPEG picture of the gate").toBase64().toStdString()), std::string::npos);
     EXPECT_NE(mail.data.find("filename=\"alarm.txt\""), std::string::npos);
 
-    EXPECT_EQ(m_checks, (std::vector<std::pair<int, uint32_t>>{{200, 0xFFFFFFFFu}}));
     EXPECT_EQ(Toast(), QString("Email send successful."));
     EXPECT_TRUE(m_events.empty()) << "a success is a toast only";
     const auto logs = Logs();
@@ -177,10 +180,20 @@ TEST_F(SendEmailTest, EachFailingStepShowsItsTextAndLogsTheFailure)
 
 TEST_F(SendEmailTest, WithoutThePermissionNothingIsSentOrLogged)
 {
-    m_allowed = false;
+    ASSERT_TRUE(CUserMgr::Instance()->Login("root", "Root-Pass-1"));
+    ASSERT_EQ(CUserMgr::Instance()->FindUserByName("mailer")->SetAssignedPermises({}), 0);
+    ASSERT_TRUE(CUserMgr::Instance()->Login("mailer", "Mail-Pass-1"));
     SendEmail("Alarm", "Body", {}, nullptr);
     EXPECT_EQ(m_events, std::vector<QString>{QString("No email privilege.")});
     EXPECT_EQ(Toast(), QString("No email privilege."));
     EXPECT_EQ(m_server.Sessions(), 0);
     EXPECT_TRUE(Logs().empty());
+
+    // Nobody logged in: refused as well.
+    CUserMgr::Instance()->UninitUserMgr();
+    CUserMgr::Instance()->InitUserMgr();
+    m_events.clear();
+    SendEmail("Alarm", "Body", {}, nullptr);
+    EXPECT_EQ(m_events, std::vector<QString>{QString("No email privilege.")});
+    EXPECT_EQ(m_server.Sessions(), 0);
 }
