@@ -82,6 +82,9 @@ CHandle<CHotSpot> CEmap::CreateHotSpot(const CHandle<CStream>& stream)
     CHandle<CHotSpot> existing = FindHotSpot(stream);
     if (!existing.Empty())
         return existing;
+    // A camera of another group would make the next start refuse the map.
+    if (m_hGroup->FindStreamIndex(stream) < 0)
+        return CHandle<CHotSpot>();
     const tagStreamData camera = stream->GetStreamData();
     tagHotSpotData row;
     CopyText(row.Name, camera.Name);

@@ -29,7 +29,8 @@ public:
 
     void InitEmapFromDB();
 
-    // The camera's hotspot: the existing one, else a new one.
+    // The camera's hotspot: the existing one, else a new one; empty for a
+    // camera that is not in the map's group.
     CHandle<CHotSpot> CreateHotSpot(const CHandle<CStream>& stream);
     void Delete(unsigned long index);
     void Delete(const CHandle<CHotSpot>& spot);

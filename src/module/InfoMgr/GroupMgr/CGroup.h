@@ -28,7 +28,9 @@ class CDevice;
 //
 // A device's link calls Update() with its observer list locked, and Update()
 // takes the group's lock; so the group registers with and unregisters from
-// device links only while it does not hold its own lock.
+// device links only while it does not hold its own lock. A new stream
+// registers with its channel's link under the group's lock, so observers of
+// streams must not wait for the group's lock either.
 class CGroup : public CObserableGroup, public CObserver {
 public:
     using Lock = std::unique_lock<std::shared_mutex>;

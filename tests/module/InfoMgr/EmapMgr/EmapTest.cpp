@@ -190,6 +190,8 @@ TEST_F(EmapTest, StoredRowsNamingMissingOrForeignRowsFailTheLoad)
     CHandle<CStream> yardCamera = yard->CreateStream(m_dvr->GetChannel(3), 0);
     CHandle<CEmap> map = m_maps->CreateEmap(m_hall, "maps/floor.png");
     map->CreateHotSpot(m_cameras[0]);
+    EXPECT_TRUE(map->CreateHotSpot(yardCamera).Empty());
+    EXPECT_EQ(SpotRows(map), 1u);
     const unsigned int mapLSH = map->GetEmapData().LSH;
     struct Case {
         const char* label;
