@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
@@ -143,7 +144,15 @@ CWindowTitle::CWindowTitle(QWidget* window, bool isMain) : m_pWindow(window), m_
     setFixedHeight(30);
     SetBackgroundPixmap(QPixmap(QStringLiteral(":/images/title/title_bg.png")));
     SetTitle(tr(kTitle));
-    SetTitlePixmap(QPixmap(QStringLiteral(":/images/title/Eye.png")));
+    // The title picture fills a 34-pixel column: centred there, not repeated.
+    const QPixmap eye(QStringLiteral(":/images/title/Eye.png"));
+    QPixmap column(34, 30);
+    column.fill(Qt::transparent);
+    {
+        QPainter painter(&column);
+        painter.drawPixmap((column.width() - eye.width()) / 2, (column.height() - eye.height()) / 2, eye);
+    }
+    SetTitlePixmap(column);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(38, 1, 4, 1);
