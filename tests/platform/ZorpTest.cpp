@@ -7,9 +7,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 using ZelvioTest::TempDir;
 
@@ -60,6 +65,131 @@ TEST(ZorpSemaphore, CountsPostsAcrossThreads)
     EXPECT_EQ(ZORP_SemWait(sem), 0);
     poster.join();
     ZORP_SemDestroy(sem);
+}
+
+TEST(ZorpSemaphore, TimedWaitTakesAPostOrGivesUp)
+{
+    ZORP_SEM sem = ZORP_SemCreate(0);
+    ASSERT_NE(sem, nullptr);
+    EXPECT_EQ(ZORP_SemTimedWait(sem, 1), -1);
+    std::thread poster([sem] { ZORP_SemPost(sem); });
+    EXPECT_EQ(ZORP_SemTimedWait(sem, 60000), 0);
+    poster.join();
+    EXPECT_EQ(ZORP_SemTimedWait(sem, 0), -1);  // the post was taken once
+    EXPECT_EQ(ZORP_SemTimedWait(nullptr, 0), -1);
+    ZORP_SemDestroy(sem);
+}
+
+namespace {
+
+// Jobs that hold a pool thread until the gate opens.
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = false;
+    int running = 0;
+    int mostRunning = 0;
+    int finished = 0;
+
+    static void* Job(void* arg)
+    {
+        auto* gate = static_cast<Gate*>(arg);
+        std::unique_lock<std::mutex> lock(gate->mutex);
+        gate->mostRunning = std::max(gate->mostRunning, ++gate->running);
+        gate->changed.notify_all();
+        gate->changed.wait(lock, [gate] { return gate->open; });
+        --gate->running;
+        ++gate->finished;
+        gate->changed.notify_all();
+        return nullptr;
+    }
+    template <class Condition>
+    bool WaitUntil(Condition condition)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(10), condition);
+    }
+    void Open()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+};
+
+void* Count(void* arg)
+{
+    ++*static_cast<std::atomic<int>*>(arg);
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(ZorpThreadPool, RunsEveryJobWithAtMostItsThreadsAtOnce)
+{
+    ZORP_THREADPOOL pool = ZORP_ThreadPool_CreateEx(1, 3, 524288);
+    ASSERT_NE(pool, nullptr);
+    Gate gate;
+    for (int i = 0; i < 7; ++i)
+        ASSERT_EQ(ZORP_ThreadPool_WorkEx(pool, Gate::Job, &gate, 1), 0);
+    ASSERT_TRUE(gate.WaitUntil([&] { return gate.running == 3; }));
+    gate.Open();
+    ASSERT_TRUE(gate.WaitUntil([&] { return gate.finished == 7; }));
+    EXPECT_EQ(gate.mostRunning, 3);
+    EXPECT_EQ(ZORP_ThreadPool_Destroy(pool), 0);
+
+    EXPECT_EQ(ZORP_ThreadPool_CreateEx(2, 1, 0), nullptr);
+    EXPECT_EQ(ZORP_ThreadPool_CreateEx(0, 0, 0), nullptr);
+    EXPECT_EQ(ZORP_ThreadPool_WorkEx(nullptr, Count, nullptr, 1), -1);
+}
+
+TEST(ZorpThreadPool, DestroyWaitsForTheRunningJobAndDropsTheQueuedOnes)
+{
+    ZORP_THREADPOOL pool = ZORP_ThreadPool_CreateEx(1, 1, 0);
+    ASSERT_NE(pool, nullptr);
+    Gate gate;
+    std::atomic<int> queuedRan{0};
+    ASSERT_EQ(ZORP_ThreadPool_WorkEx(pool, Gate::Job, &gate, 1), 0);
+    ASSERT_TRUE(gate.WaitUntil([&] { return gate.running == 1; }));
+    ASSERT_EQ(ZORP_ThreadPool_WorkEx(pool, Count, &queuedRan, 1), 0);
+
+    std::atomic<bool> destroyed{false};
+    int finishedWhenDestroyed = -1;
+    std::thread destroyer([&] {
+        ZORP_ThreadPool_Destroy(pool);
+        finishedWhenDestroyed = gate.finished;
+        destroyed = true;
+    });
+    // Once the pool refuses work it is being destroyed; what this loop
+    // managed to queue before is dropped as well.
+    while (ZORP_ThreadPool_WorkEx(pool, Count, &queuedRan, 1) == 0) {
+        std::this_thread::yield();
+    }
+    EXPECT_FALSE(destroyed.load());
+    gate.Open();
+    destroyer.join();
+    EXPECT_EQ(finishedWhenDestroyed, 1);
+    EXPECT_EQ(queuedRan.load(), 0);
+}
+
+namespace {
+void* DestroyOwnPool(void* arg)
+{
+    auto* args = static_cast<std::pair<ZORP_THREADPOOL, std::atomic<int>>*>(arg);
+    args->second = ZORP_ThreadPool_Destroy(args->first);
+    return nullptr;
+}
+}  // namespace
+
+TEST(ZorpThreadPool, AJobCannotDestroyItsOwnPool)
+{
+    ZORP_THREADPOOL pool = ZORP_ThreadPool_CreateEx(1, 1, 0);
+    ASSERT_NE(pool, nullptr);
+    std::pair<ZORP_THREADPOOL, std::atomic<int>> args(pool, 1);
+    ASSERT_EQ(ZORP_ThreadPool_WorkEx(pool, DestroyOwnPool, &args, 1), 0);
+    ASSERT_TRUE(ZelvioTest::WaitFor([&] { return args.second.load() != 1; }));
+    EXPECT_EQ(args.second.load(), -1);
+    EXPECT_EQ(ZORP_ThreadPool_Destroy(pool), 0);
 }
 
 TEST(ZorpFiles, WriteSeekCopyAndAccess)

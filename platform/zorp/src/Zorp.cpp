@@ -16,8 +16,10 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <new>
 #include <thread>
+#include <vector>
 
 // ---------------------------------------------------------------- mutexes
 
@@ -194,9 +196,134 @@ int ZORP_SemWait(ZORP_SEM sem)
     return 0;
 }
 
+int ZORP_SemTimedWait(ZORP_SEM sem, unsigned milliseconds)
+{
+    if (!sem)
+        return -1;
+    std::unique_lock<std::mutex> lock(sem->mutex);
+    if (!sem->posted.wait_for(lock, std::chrono::milliseconds(milliseconds), [sem] { return sem->count > 0; }))
+        return -1;
+    --sem->count;
+    return 0;
+}
+
 int ZORP_SemDestroy(ZORP_SEM sem)
 {
     delete sem;
+    return 0;
+}
+
+// ----------------------------------------------------------- thread pools
+
+struct ZORP_ThreadPoolImpl {
+    struct Job {
+        ZORP_THREADPOOL_PROC proc;
+        void* param;
+    };
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Job> queue;
+    std::vector<ZORP_THREAD> threads;
+    unsigned maxThreads = 1;
+    unsigned stackSize = 0;
+    unsigned idle = 0;
+    bool stopping = false;
+};
+
+namespace {
+
+thread_local ZORP_ThreadPoolImpl* t_ownPool = nullptr;
+
+void* PoolThread(void* arg)
+{
+    auto* pool = static_cast<ZORP_ThreadPoolImpl*>(arg);
+    t_ownPool = pool;
+    std::unique_lock<std::mutex> lock(pool->mutex);
+    for (;;) {
+        ++pool->idle;
+        pool->wake.wait(lock, [pool] { return pool->stopping || !pool->queue.empty(); });
+        --pool->idle;
+        if (pool->stopping)
+            return nullptr;
+        ZORP_ThreadPoolImpl::Job job = pool->queue.front();
+        pool->queue.pop_front();
+        lock.unlock();
+        job.proc(job.param);
+        lock.lock();
+    }
+}
+
+// The caller holds the pool's mutex.
+bool AddPoolThread(ZORP_ThreadPoolImpl* pool)
+{
+    ZORP_THREAD thread = ZORP_Thread_Create(PoolThread, pool, pool->stackSize, 0, 0, nullptr);
+    if (thread == ZORP_INVALID_THREAD)
+        return false;
+    pool->threads.push_back(thread);
+    return true;
+}
+
+}  // namespace
+
+ZORP_THREADPOOL ZORP_ThreadPool_CreateEx(unsigned minThreads, unsigned maxThreads, unsigned stackSize)
+{
+    if (maxThreads == 0 || minThreads > maxThreads)
+        return nullptr;
+    auto* pool = new (std::nothrow) ZORP_ThreadPoolImpl;
+    if (!pool)
+        return nullptr;
+    pool->maxThreads = maxThreads;
+    pool->stackSize = stackSize;
+    bool started = true;
+    {
+        std::lock_guard<std::mutex> lock(pool->mutex);
+        for (unsigned i = 0; i < minThreads && started; ++i)
+            started = AddPoolThread(pool);
+    }
+    if (!started) {
+        ZORP_ThreadPool_Destroy(pool);
+        return nullptr;
+    }
+    return pool;
+}
+
+int ZORP_ThreadPool_WorkEx(ZORP_THREADPOOL pool, ZORP_THREADPOOL_PROC proc, void* param, int)
+{
+    if (!pool || !proc)
+        return -1;
+    {
+        std::lock_guard<std::mutex> lock(pool->mutex);
+        if (pool->stopping)
+            return -1;
+        pool->queue.push_back({proc, param});
+        // Jobs that are already waiting each claim an idle thread.
+        if (pool->idle < pool->queue.size() && pool->threads.size() < pool->maxThreads)
+            AddPoolThread(pool);  // without it the job waits for a busy thread
+        if (pool->threads.empty()) {
+            pool->queue.pop_back();
+            return -1;
+        }
+    }
+    pool->wake.notify_one();
+    return 0;
+}
+
+int ZORP_ThreadPool_Destroy(ZORP_THREADPOOL pool)
+{
+    if (!pool || t_ownPool == pool)
+        return -1;
+    std::vector<ZORP_THREAD> threads;
+    {
+        std::lock_guard<std::mutex> lock(pool->mutex);
+        pool->stopping = true;
+        pool->queue.clear();
+        threads.swap(pool->threads);
+    }
+    pool->wake.notify_all();
+    for (ZORP_THREAD thread : threads)
+        ZORP_Thread_Wait(thread);
+    delete pool;
     return 0;
 }
 

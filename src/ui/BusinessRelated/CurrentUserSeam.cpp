@@ -13,6 +13,7 @@ namespace {
 std::mutex g_mutex;
 PermissionCheck g_check;
 uint32_t g_userLSH = uint32_t(-1);
+CurrentUserData g_userData;
 
 }  // namespace
 
@@ -37,6 +38,22 @@ uint32_t CurrentUserLSH()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     return g_userLSH;
+}
+
+void SetCurrentUserData(CurrentUserData source)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_userData = std::move(source);
+}
+
+bool GetCurrentUserData(Zelvio::tagUserData& row)
+{
+    CurrentUserData source;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        source = g_userData;
+    }
+    return source && source(row);
 }
 
 void WriteOperationLog(Zelvio::tagOperationLog::LogTypeEnum type, const std::string& content, uint32_t deviceLSH,

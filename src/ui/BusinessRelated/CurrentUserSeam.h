@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InfoMgr/DataProcess/COperationLogDataProcess.h"
+#include "InfoMgr/DataProcess/CUserDataProcess.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,12 @@ using PermissionCheck = std::function<bool(int permission, uint32_t target)>;
 void SetPermissionCheck(PermissionCheck check, uint32_t currentUserLSH);
 bool VerifyCurUserPermission(int permission, uint32_t target);
 uint32_t CurrentUserLSH();
+
+// The logged-in user's record: false, with the record untouched, when nobody
+// is logged in (or no source is set).
+using CurrentUserData = std::function<bool(Zelvio::tagUserData& row)>;
+void SetCurrentUserData(CurrentUserData source);
+bool GetCurrentUserData(Zelvio::tagUserData& row);
 
 // One operation-log row of the current user at the current time; -1 in the
 // keys that do not apply; the content is cut to the row's 256 bytes.

@@ -4,6 +4,7 @@
 #include "CViewStoregeManager.h"
 #include "CWindowTitle.h"
 #include "MainViewSeam.h"
+#include "StatusWidget.h"
 
 #include "ClientConfig/ClientRestoreMgr.h"
 #include "Dialog/CWarningDlg.h"
@@ -83,6 +84,17 @@ CBaseDragFrame::CBaseDragFrame(QWidget* parent) : QFrame(parent), m_nWndId(Views
     topGrid->setContentsMargins(0, 0, 0, 0);
     topGrid->addWidget(m_pTabView, 0, 0);
 
+    if (m_nWndId == 0) {
+        // Hidden, but its date and memory watchdogs work all the same.
+        m_pStatus = new StatusWidget(top);
+        m_pStatus->setFixedSize(186, 36);
+        topGrid->addWidget(m_pStatus, 0, 1);
+        m_pStatus->SetMainWindow(parent);
+        connect(m_pStatus, &StatusWidget::SignalCurrentDateChange, this, &CBaseDragFrame::OnCurrentDateChange);
+        connect(m_pStatus, &StatusWidget::SignalMemNotEnough, this, &CBaseDragFrame::OnMemNotEnough);
+        m_pStatus->hide();
+    }
+
     connect(m_pTabScene, &CTabScene::SignalTabAboutToClose, this, &CBaseDragFrame::OnTabClosed);
     connect(m_pTabScene, &CTabScene::SignalCurrentChanged, this, &CBaseDragFrame::OnTabChanged);
     connect(m_pTabScene, &CTabScene::SignalTabMoved, this, &CBaseDragFrame::OnTabMoved);
@@ -137,6 +149,8 @@ void CBaseDragFrame::OnOpenSystem(int index)
 
 void CBaseDragFrame::CloseDragFrame()
 {
+    if (m_pStatus)
+        m_pStatus->StopGetStatus();
 }
 
 void CBaseDragFrame::CloseManiView(int type)

@@ -11,6 +11,7 @@
 #include "Frame/CViewStoregeManager.h"
 #include "Frame/CWindowTitle.h"
 #include "Frame/MainViewSeam.h"
+#include "Frame/StatusWidget.h"
 #include "Widget/CTabScene.h"
 
 #include <QDialog>
@@ -71,6 +72,7 @@ protected:
     }
     void TearDown() override
     {
+        Frame0()->CloseDragFrame();
         m_main.reset();
         Registry()->SetMainWindow(nullptr);
         Registry()->Clear();
@@ -294,6 +296,18 @@ TEST_F(BaseDragFrameTest, MainViewsGoThroughTheirContainer)
     calls.clear();
     emit frame->GetTabScene()->SignalTabAboutToClose(1);
     EXPECT_EQ(calls, std::vector<std::string>{"close 2"});
+
+    // The main window's status bar is hidden and still watches date and memory.
+    seam.SetCurrentDate = [&](const QDate& date) { calls.push_back("date " + date.toString(Qt::ISODate).toStdString()); };
+    seam.SetMemNotEnoughStopPlay = [&] { calls.push_back("stop for memory"); };
+    ASSERT_NE(frame->GetStatus(), nullptr);
+    EXPECT_FALSE(frame->GetStatus()->isVisibleTo(frame));
+    calls.clear();
+    emit frame->GetStatus()->SignalCurrentDateChange(QDate(2026, 3, 1));
+    emit frame->GetStatus()->SignalMemNotEnough();
+    EXPECT_EQ(calls, (std::vector<std::string>{"date 2026-03-01", "stop for memory"}));
+    std::unique_ptr<CBaseDragFrame> tornOff(TornOff());
+    EXPECT_EQ(tornOff->GetStatus(), nullptr);
 }
 
 // A picture of the main window's frame with an overflowing tab bar and the

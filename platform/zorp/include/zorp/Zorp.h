@@ -80,7 +80,28 @@ ZORP_API ZORP_SEM ZORP_SemCreate(unsigned initialCount);
 ZORP_API int ZORP_SemPost(ZORP_SEM sem);
 // Waits until the count is above 0 and takes one; 0 on success.
 ZORP_API int ZORP_SemWait(ZORP_SEM sem);
+// As ZORP_SemWait, giving up after the time: 0 when one was taken, -1 on
+// time-out or failure.
+ZORP_API int ZORP_SemTimedWait(ZORP_SEM sem, unsigned milliseconds);
 ZORP_API int ZORP_SemDestroy(ZORP_SEM sem);
+
+// ----------------------------------------------------------- thread pools
+
+typedef struct ZORP_ThreadPoolImpl* ZORP_THREADPOOL;
+typedef void* (*ZORP_THREADPOOL_PROC)(void* param);
+
+// A pool that keeps minThreads threads and grows to maxThreads while jobs
+// wait and no thread is idle; stackSize 0 keeps the default. Null on failure.
+ZORP_API ZORP_THREADPOOL ZORP_ThreadPool_CreateEx(unsigned minThreads, unsigned maxThreads,
+                                                  unsigned stackSize);
+// Queues proc(param), first in first out. flags are accepted for
+// compatibility and ignored. 0 on success; -1 once the pool is being
+// destroyed or when pool or proc is null.
+ZORP_API int ZORP_ThreadPool_WorkEx(ZORP_THREADPOOL pool, ZORP_THREADPOOL_PROC proc, void* param, int flags);
+// Drops the jobs that have not started (their functions never run, so
+// their params stay with whoever made them), waits for the running ones
+// and frees the pool. Refused (-1) from a thread of the pool itself.
+ZORP_API int ZORP_ThreadPool_Destroy(ZORP_THREADPOOL pool);
 
 // ------------------------------------------------------------------ misc
 
