@@ -6,7 +6,12 @@
 #include "CBusinessInterfaceMgr.h"
 #include "ClientConfig/ClientRestoreMgr.h"
 #include "Dialog/CBaseDialog.h"
+#include "Event/CCustomEvent.h"
+#include "Event/EventTypes.h"
+#include "Frame/CBaseDragFrame.h"
 #include "Frame/CBaseFrame.h"
+#include "Frame/CWindowTitle.h"
+#include "Frame/MainViewSeam.h"
 #include "Frame/CViewStoregeManager.h"
 #include "Guide/CGuideDialog.h"
 #include "Public/GuiHelper.h"
@@ -27,6 +32,13 @@ namespace {
 const int kClosePermission = 400;
 const int kHideAlarmEvent = 1105;
 
+
+void SendOpenPage(QWidget* frame, int type)
+{
+    qZelvio::CCustomEvent open(qZelvio::EventOpenPage);
+    open.SetData(type, qZelvio::KeyPageType);
+    QCoreApplication::sendEvent(frame, &open);
+}
 
 CViewStoregeManager* Registry()
 {
@@ -51,38 +63,33 @@ CMainWindow::CMainWindow(CShellBusiness& business, QWidget* parent)
     if (m_pAlarmEvent)
         m_pAlarmEvent->setParent(central);
 
-    // The pages' area of window 0.
-    m_pPageArea = new QFrame(this);
-    m_pPageArea->setObjectName(QStringLiteral("pPageArea"));
-    auto* pages = new QVBoxLayout(m_pPageArea);
-    pages->setContentsMargins(0, 0, 0, 0);
-    if (CBaseFrame* panel = Registry()->CreatViewByType(qZelvio::struFrameTypeData::ControlPanel)) {
-        pages->addWidget(panel);
-        panel->SetVisibled(true);
-        panel->show();
-    }
+    m_pDragFrame = new CBaseDragFrame(this);
+    connect(m_pDragFrame->GetTitle(), &CWindowTitle::SetIsLock, this, &CMainWindow::SignalIsLock);
 
     m_pAlarmArea = new QFrame(this);
     m_pAlarmArea->setFixedHeight(kAlarmAreaHeight);
     if (m_pAlarmEvent)
         m_pAlarmEvent->setFixedHeight(kAlarmAreaHeight);
-    m_pLayout->addWidget(m_pPageArea);
+    m_pLayout->addWidget(m_pDragFrame);
     m_pLayout->addWidget(m_pAlarmArea);
     setStyleSheet(QStringLiteral("CMainWindow{border:1px solid black;}"));
 
     if (m_pAlarmEvent) {
         connect(m_pAlarmEvent, &CAlarmEvent::Raise, this, &CMainWindow::OnRaiseAlarm, Qt::QueuedConnection);
         connect(m_pAlarmEvent, &CAlarmEvent::ShowMaxSize, this, &CMainWindow::OnHideAlarmErea);
+        connect(m_pAlarmEvent, &CAlarmEvent::ShowAlarmToTab, m_pDragFrame, &CBaseDragFrame::OnShowPage);
+        connect(m_pDragFrame, &CBaseDragFrame::SignalShowMaxAlarm, m_pAlarmEvent, &CAlarmEvent::OnMaxsizeState);
     }
+    connect(m_pDragFrame, &CBaseDragFrame::SignalCloseAlarmFromTab, this, &CMainWindow::OnCloseAlarmFromTab);
     central->setLayout(m_pLayout);
     setCentralWidget(central);
 
-    // First start: 1024 by 768, centred on the screen that holds the window.
-    resize(1024, 768);
-    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - 1024) / 2, area.y() + (area.height() - 768) / 2);
-    }
+    if (ClientRestoreMgr::Instance()->m_bLoaded && ClientRestoreMgr::Instance()->GetReaderPropertyCount() > 0)
+        RestoreWindows();
+    else
+        ShowFirstStart();
+    if (MainViewSeam::Instance().RestoreState)
+        MainViewSeam::Instance().RestoreState();
     QTimer::singleShot(100, this, &CMainWindow::OnOpenGuide);
 }
 
@@ -90,6 +97,55 @@ CMainWindow::~CMainWindow()
 {
     if (Registry()->GetMainWindow() == this)
         Registry()->SetMainWindow(nullptr);
+}
+
+void CMainWindow::ShowFirstStart()
+{
+    m_pDragFrame->ShowSize(1024, 768);
+    SendOpenPage(m_pDragFrame, qZelvio::struFrameTypeData::ControlPanel);
+    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - 1024) / 2, area.y() + (area.height() - 768) / 2);
+    }
+}
+
+void CMainWindow::RestoreWindows()
+{
+    ClientRestoreMgr* layout = ClientRestoreMgr::Instance();
+    const int count = layout->GetReaderPropertyCount();
+    for (int i = 0; i < count; ++i) {
+        CClientReaderProperty* record = layout->GetAvailableReaderProperty(i);
+        if (!record)
+            continue;
+        CBaseDragFrame* frame = m_pDragFrame;
+        QWidget* window = this;
+        if (i > 0) {
+            frame = new CBaseDragFrame(this);
+            frame->setParent(nullptr);
+            frame->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+            if (m_pAlarmEvent)
+                connect(frame, &CBaseDragFrame::SignalShowMaxAlarm, m_pAlarmEvent, &CAlarmEvent::OnMaxsizeState);
+            connect(frame, &CBaseDragFrame::SignalCloseAlarmFromTab, this, &CMainWindow::OnCloseAlarmFromTab);
+            window = frame;
+        }
+        // Each opened page goes in front of those shown: open from the last.
+        const std::vector<CClientReaderProperty::FrameType>& pages = record->Values();
+        for (auto it = pages.rbegin(); it != pages.rend(); ++it)
+            SendOpenPage(frame, int(*it));
+        auto* select = new qZelvio::CCustomEvent(qZelvio::EventSelectPage);
+        select->SetData(int(record->GetCurrentValue()), qZelvio::KeyPageType);
+        QCoreApplication::postEvent(frame, select);
+        if (record->IsWindowFullScreen() || record->IsWindowMaximized()) {
+            window->move(record->GetXPos(), record->GetYPos());
+            window->resize(1024, 768);
+            frame->ShowSize(-1, -1);
+        } else {
+            frame->ShowSize(record->GetWidth(), record->GetHeight());
+            window->move(record->GetXPos(), record->GetYPos());
+            if (window != this)
+                window->show();
+        }
+    }
 }
 
 bool CMainWindow::IsGuideWanted()
@@ -213,7 +269,10 @@ void CMainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    if (MainViewSeam::Instance().SaveState)
+        MainViewSeam::Instance().SaveState();
     SaveLayoutAndClosePages();
+    m_pDragFrame->CloseDragFrame();
     event->accept();
     QueueQuit();
 }
@@ -230,5 +289,6 @@ void CMainWindow::QueueQuit()
 void CMainWindow::OnCloseWindow()
 {
     SaveLayoutAndClosePages();
+    m_pDragFrame->CloseDragFrame();
     QueueQuit();
 }

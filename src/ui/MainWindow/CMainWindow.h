@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class CAlarmEvent;
+class CBaseDragFrame;
 class CShellBusiness;
 class QFrame;
 class QVBoxLayout;
@@ -20,6 +21,7 @@ public:
     explicit CMainWindow(CShellBusiness& business, QWidget* parent = nullptr);
     ~CMainWindow() override;
 
+    CBaseDragFrame* DragFrame() const { return m_pDragFrame; }
     CAlarmEvent* AlarmPanel() const { return m_pAlarmEvent; }
     QFrame* AlarmArea() const { return m_pAlarmArea; }
     // Whether the first-run guide is due: no group holds a camera.
@@ -46,10 +48,12 @@ protected:
 
 private:
     void SaveLayoutAndClosePages();
+    void ShowFirstStart();
+    void RestoreWindows();
     void QueueQuit();
 
     CShellBusiness& m_business;
-    QWidget* m_pPageArea = nullptr;
+    CBaseDragFrame* m_pDragFrame = nullptr;
     CAlarmEvent* m_pAlarmEvent = nullptr;
     QFrame* m_pAlarmArea = nullptr;
     QVBoxLayout* m_pLayout = nullptr;

@@ -11,6 +11,8 @@
 #include "Dialog/ChaseDialog.h"
 #include "Dialog/CWarningDlg.h"
 #include "Frame/CViewStoregeManager.h"
+#include "Frame/CWindowTitle.h"
+#include "Guide/CGuideDialog.h"
 #include "Public/CBaseProcessThread.h"
 #include "Public/GuiHelper.h"
 #include "SerialKB/CSerialKB.h"
@@ -89,10 +91,33 @@ CZelvioApplication::CZelvioApplication(QString appId, int& argc, char** argv, CS
     InitGuiModel();
     connect(this, &CZelvioApplication::SignalExitMessage, this, &CZelvioApplication::OnExitMessage);
     m_bLock = false;
+    CWindowTitle::SetHost(this);
+    CUserLoginDialog::SetLoginCheck(
+        [this](const std::string& name, const std::string& password) { return m_business.Login(name, password); },
+        [this](const std::string& text) { m_business.AddSystemLog(0, text, m_business.CurrentUserLSH()); });
+}
+
+bool CZelvioApplication::RunLoginDialog(CWindowTitleHost::LoginType type, QWidget* parent,
+                                        const std::function<void(bool)>& lockRequest)
+{
+    CUserLoginDialog dialog(CUserLoginDialog::LoginType(type), parent);
+    connect(&dialog, &CUserLoginDialog::SignalIsLock, &dialog, [&lockRequest](bool locked) {
+        if (lockRequest)
+            lockRequest(locked);
+    });
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CZelvioApplication::RunGuide(QWidget* parent)
+{
+    CGuideDialog guide(parent);
+    guide.exec();
 }
 
 CZelvioApplication::~CZelvioApplication()
 {
+    CWindowTitle::SetHost(nullptr);
+    CUserLoginDialog::SetLoginCheck(nullptr, nullptr);
     if (m_business.HasCurrentUser())
         m_business.AddSystemLog(1, qZelvio::ConvertFromUnicodeQString(tr("User Logout"), false),
                                 m_business.CurrentUserLSH());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CDataBaseLoaderHost.h"
+#include "Frame/CWindowTitleHost.h"
 #include "Public/CErrorImpl.h"
 
 #include <QApplication>
@@ -17,7 +18,10 @@ class QScreen;
 // presenter, the input lock, the last catch of exceptions thrown by event
 // handlers, and the business layer's fatal errors turned into one message and
 // an orderly close of the main window.
-class CZelvioApplication : public QApplication, public Zelvio::CErrorImpl, public CDataBaseLoaderHost {
+class CZelvioApplication : public QApplication,
+                           public Zelvio::CErrorImpl,
+                           public CDataBaseLoaderHost,
+                           public CWindowTitleHost {
     Q_OBJECT
 public:
     // business stays owned by the caller and must outlive this object.
@@ -55,6 +59,12 @@ public:
     void RunBehindWaitDialog(CBaseProcessThread& thread, const QString& animation, const QString& text) override;
     void StartModules() override;
     void RegisterErrorHandler() override;
+
+    // CWindowTitleHost
+    void SetClientLocked(bool locked) override { SetIsLock(locked); }
+    bool RunLoginDialog(CWindowTitleHost::LoginType type, QWidget* parent,
+                        const std::function<void(bool)>& lockRequest) override;
+    void RunGuide(QWidget* parent) override;
 
     CShellBusiness& Business() { return m_business; }
 

@@ -2,7 +2,9 @@
 // log service to the end of shut-down.
 #include "AppTestSupport.h"
 
+#include "ClientConfig/ClientRestoreMgr.h"
 #include "ControlPanel/CControlPanelFrame.h"
+#include "Frame/CBaseFrame.h"
 #include "MainWindow/CMainWindow.h"
 #include "ZelvioApplication/CSingleInstance.h"
 #include "ZelvioApplication/CZelvioApplication.h"
@@ -115,6 +117,8 @@ TEST_F(ClientStartTest, StartsOnTheControlPanelAndQuitsCleanlyAfterTheQuestion)
     SeedDatabase();
     bool closing = false;
     QImage screenshot;
+    QPoint position;
+    QList<CBaseFrame::FrameType> tabs;
     const int result = Run([](const ModalSeen& seen) { return seen.text == kQuitText; },
                            [&](CZelvioApplication&) {
                                CMainWindow* window = ShownMainWindow();
@@ -122,11 +126,17 @@ TEST_F(ClientStartTest, StartsOnTheControlPanelAndQuitsCleanlyAfterTheQuestion)
                                if (closing || !panel || !panel->isVisible())
                                    return;
                                closing = true;
+                               position = window->pos();
+                               tabs = ClientRestoreMgr::Instance()->Values(0);
                                screenshot = window->grab().toImage();
                                window->close();
                            });
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(closing) << "the control panel was never shown";
+    // A first start: 1024 by 768 in the middle of the 1280 by 1024 screen,
+    // the control panel its only tab.
+    EXPECT_EQ(position, QPoint(128, 128));
+    EXPECT_EQ(tabs, QList<CBaseFrame::FrameType>{CBaseFrame::FrameType(1)});
     ASSERT_EQ(m_seen.size(), 1u) << Texts(m_seen).join("|").toStdString();
     EXPECT_EQ(m_seen[0].text, QString(kQuitText));
     EXPECT_EQ(m_seen[0].title, QString("Mivano Ovanta Cirrel Client"));
