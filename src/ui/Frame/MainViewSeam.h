@@ -23,6 +23,9 @@ struct MainViewSeam {
     std::function<void(int type, const Zelvio::CHandle<Zelvio::CGroup>& group)> StartGroupPreview;
     std::function<void(const QDate& date)> SetCurrentDate;
     std::function<void()> SetMemNotEnoughStopPlay;
+    // The main views' layout and preview state, saved at close and restored at start.
+    std::function<void()> SaveState;
+    std::function<void()> RestoreState;
 
     static MainViewSeam& Instance();
 };
