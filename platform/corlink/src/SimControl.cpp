@@ -285,3 +285,88 @@ int CorlinkWorld_CloseTunnel(uint16_t localPort)
     std::lock_guard<std::mutex> lock(world.Mutex());
     return world.CloseTunnel(localPort) ? 1 : 0;
 }
+
+namespace {
+
+template <typename Change> bool WithStreamServer(const std::string& name, Change change)
+{
+    World& world = World::Instance();
+    std::lock_guard<std::mutex> lock(world.Mutex());
+    StreamServer* server = world.FindStreamServerByName(name);
+    if (!server)
+        return false;
+    change(*server);
+    return true;
+}
+
+}  // namespace
+
+bool CorlinkSim_SetStreamServerOnline(const std::string& name, bool online)
+{
+    return WithStreamServer(name, [&](StreamServer& server) { server.online = online; });
+}
+
+bool CorlinkSim_SetStreamServerError(const std::string& name, uint32_t error)
+{
+    return WithStreamServer(name, [&](StreamServer& server) { server.failError = error; });
+}
+
+bool CorlinkSim_GetStreamServerPorts(
+    const std::string& name, uint16_t* rtspPort, uint16_t* controlPort, uint16_t* poolLower, uint16_t* poolUpper)
+{
+    return WithStreamServer(name, [&](StreamServer& server) {
+        if (rtspPort)
+            *rtspPort = server.port;
+        if (controlPort)
+            *controlPort = server.controlPort;
+        if (poolLower)
+            *poolLower = server.poolLower;
+        if (poolUpper)
+            *poolUpper = server.poolUpper;
+    });
+}
+
+uint32_t CorlinkWorld_QueryStreamServer(const char* address, uint16_t controlPort,
+                                        CorlinkWorld_StreamServerPorts* ports)
+{
+    if (!address)
+        return CORLINK_WORLD_SMS_UNREACHABLE;
+    World& world = World::Instance();
+    std::lock_guard<std::mutex> lock(world.Mutex());
+    const StreamServer* server = world.FindStreamServer(address, controlPort);
+    if (!server || !server->online)
+        return CORLINK_WORLD_SMS_UNREACHABLE;
+    if (!ports)
+        return 0;
+    if (server->failError)
+        return server->failError;
+    ports->rtspPort = server->port;
+    ports->controlPort = server->controlPort;
+    ports->poolLower = server->poolLower;
+    ports->poolUpper = server->poolUpper;
+    return 0;
+}
+
+uint32_t CorlinkWorld_ConfigureStreamServer(const char* address, uint16_t controlPort,
+                                            const CorlinkWorld_StreamServerPorts* ports)
+{
+    if (!address || !ports)
+        return CORLINK_WORLD_SMS_UNREACHABLE;
+    World& world = World::Instance();
+    std::lock_guard<std::mutex> lock(world.Mutex());
+    StreamServer* server = world.FindStreamServer(address, controlPort);
+    if (!server || !server->online)
+        return CORLINK_WORLD_SMS_UNREACHABLE;
+    if (server->failError)
+        return server->failError;
+    // What the server itself cannot work with; the client's own stricter
+    // rules are the dialog's.
+    if (ports->rtspPort == 0 || ports->controlPort == 0 || ports->rtspPort == ports->controlPort
+        || ports->poolLower >= ports->poolUpper)
+        return CORLINK_WORLD_SMS_BAD_PORTS;
+    server->port = ports->rtspPort;
+    server->controlPort = ports->controlPort;
+    server->poolLower = ports->poolLower;
+    server->poolUpper = ports->poolUpper;
+    return 0;
+}

@@ -641,7 +641,9 @@ private:
     {
         StreamServer server;
         if (!Text(node, "name", &server.name, true) || !Address(node, "address", &server.address, true)
-            || !Number(node, "port", &server.port, 65535))
+            || !Number(node, "port", &server.port, 65535) || !Number(node, "controlPort", &server.controlPort, 65535)
+            || !Number(node, "poolLower", &server.poolLower, 65535)
+            || !Number(node, "poolUpper", &server.poolUpper, 65535) || !Flag(node, "online", &server.online))
             return false;
         server.domains = SplitList(node.attribute("domain").value());
         m_world->m_streamServers.push_back(server);
@@ -807,6 +809,24 @@ const ResolveServer* World::FindResolveServer(const std::string& address, uint16
     for (const ResolveServer& server : m_resolveServers) {
         if ((server.address == address || NameMatches(server.domains, address))
             && std::find(server.ports.begin(), server.ports.end(), port) != server.ports.end())
+            return &server;
+    }
+    return nullptr;
+}
+
+StreamServer* World::FindStreamServer(const std::string& address, uint16_t controlPort)
+{
+    for (StreamServer& server : m_streamServers) {
+        if ((server.address == address || NameMatches(server.domains, address)) && server.controlPort == controlPort)
+            return &server;
+    }
+    return nullptr;
+}
+
+StreamServer* World::FindStreamServerByName(const std::string& name)
+{
+    for (StreamServer& server : m_streamServers) {
+        if (server.name == name)
             return &server;
     }
     return nullptr;

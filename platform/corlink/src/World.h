@@ -35,10 +35,17 @@ struct ResolveServer {
     std::vector<std::string> domains;
 };
 
+// A stream-media server: its RTSP port, the control port its client library
+// connects to, and the limits of its port pool.
 struct StreamServer {
     std::string name;
     std::string address;
     uint16_t port = 554;
+    uint16_t controlPort = 11119;
+    uint16_t poolLower = 10000;
+    uint16_t poolUpper = 12000;
+    bool online = true;
+    uint32_t failError = 0;  // every query and write fails with it when set
     std::vector<std::string> domains;
 };
 
@@ -71,6 +78,9 @@ public:
     const Profile* FindProfile(const std::string& name) const;
     const std::vector<DevicePtr>& Devices() const { return m_devices; }
     const std::vector<StreamServer>& StreamServers() const { return m_streamServers; }
+    // The server reached at address (or a simulated name) and control port.
+    StreamServer* FindStreamServer(const std::string& address, uint16_t controlPort);
+    StreamServer* FindStreamServerByName(const std::string& name);
 
     // Addresses of a simulated name; false when the name is not the world's.
     bool Resolve(const std::string& name, std::vector<std::string>* addresses) const;

@@ -38,6 +38,14 @@ CObserver& CObserver::operator=(const CObserver& other)
     return *this;
 }
 
+void CObserver::UnregisterAll()
+{
+    std::unique_lock<std::shared_mutex> lock(m_mutex);
+    for (CObservable* observable : m_observed)
+        observable->UnregisterObserver(this);
+    m_observed.clear();
+}
+
 CObserver::~CObserver()
 {
     std::unique_lock<std::shared_mutex> lock(m_mutex);

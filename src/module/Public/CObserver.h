@@ -23,6 +23,11 @@ public:
 
     void RegisterWith(CObservable* observable);
     void UnregisterWith(CObservable* observable);
+    // Stops observing everything. A derived observer calls it first in its
+    // destructor: once it returns no Update() runs on it, whereas the base
+    // destructor would leave a window in which a notification reaches a
+    // half-destroyed object.
+    void UnregisterAll();
 
 private:
     std::vector<CObservable*> m_observed;

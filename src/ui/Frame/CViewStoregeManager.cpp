@@ -3,6 +3,9 @@
 #include "CBaseFrame.h"
 #include "CPlainPage.h"
 
+#include "AlarmEvent/CAlarmEvent.h"
+#include "ControlPanel/CControlPanelFrame.h"
+
 #include "ClientConfig/ClientRestoreMgr.h"
 
 #include <QCoreApplication>
@@ -70,6 +73,14 @@ const PageClass kPageClasses[] = {
 
 CBaseFrame* CreatePage(int type)
 {
+    switch (type) {
+    case Type::ControlPanel:
+        return new CControlPanelFrame;
+    case Type::AlarmEvent:
+        return new CAlarmEvent;
+    default:
+        break;
+    }
     for (const PageClass& page : kPageClasses) {
         if (page.type == type)
             return new CPlainPage(CBaseFrame::FrameType(type), QString::fromLatin1(page.className));

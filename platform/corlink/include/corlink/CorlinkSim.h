@@ -58,6 +58,13 @@ CORLINK_API bool CorlinkSim_SetRightsError(const std::string& id, uint32_t comma
 // time fails with 7.
 CORLINK_API bool CorlinkSim_SetLatency(const std::string& id, uint32_t milliseconds);
 
+// Stream-media servers, by name. Off line, a server answers no connection;
+// with an error set (0 takes it away) it refuses every query and write.
+CORLINK_API bool CorlinkSim_SetStreamServerOnline(const std::string& name, bool online);
+CORLINK_API bool CorlinkSim_SetStreamServerError(const std::string& name, uint32_t error);
+CORLINK_API bool CorlinkSim_GetStreamServerPorts(
+    const std::string& name, uint16_t* rtspPort, uint16_t* controlPort, uint16_t* poolLower, uint16_t* poolUpper);
+
 // How often an SDK function (by its name, "CORLINK_Login_V30") was called.
 CORLINK_API uint64_t CorlinkSim_CallCount(const std::string& function);
 CORLINK_API void CorlinkSim_ResetCallCounts();

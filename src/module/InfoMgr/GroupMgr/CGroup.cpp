@@ -33,6 +33,7 @@ CGroup::CGroup(const tagGroupData& group) : m_struGroup(group)
         InitStreamsFromDB();
     } catch (...) {
         // The streams loaded so far go with the group that failed.
+        UnregisterAll();
         Lock lock(m_mutex);
         ClearWithoutDB(lock);
         throw;
@@ -41,6 +42,8 @@ CGroup::CGroup(const tagGroupData& group) : m_struGroup(group)
 
 CGroup::~CGroup()
 {
+    // No device notification may reach the group while it comes apart.
+    UnregisterAll();
     try {
         Lock lock(m_mutex);
         ClearWithoutDB(lock);
@@ -63,7 +66,8 @@ void CGroup::InitStreamsFromDB()
         CRelinkableHandle<CStream> stream(new CStream(row, channel, this), true);
         auto entry = m_deviceStreams.find(device);
         if (entry == m_deviceStreams.end()) {
-            RegisterWith(device.GetLinkObservable());
+            std::lock_guard<std::mutex> registration(m_registrationMutex);
+            WatchDevice(device);
             entry = m_deviceStreams.emplace(device, StreamList()).first;
         }
         entry->second.push_back(stream);
@@ -78,14 +82,7 @@ CHandle<CStream> CGroup::CreateStream(const CHandle<CChannel>& channel, unsigned
     CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(channel);
     if (device.Empty())
         return CHandle<CStream>();
-    CHandle<CStream> stream;
-    {
-        Lock lock(m_mutex);
-        stream = CreateStreamWithoutNotify(device, channel, pos);
-    }
-    if (!stream.Empty())
-        NotifyObservers(STATE_STREAMS_ADDED, std::vector<CHandle<CStream>>(1, stream));
-    return stream;
+    return AddStream(device, channel, pos);
 }
 
 CHandle<CStream> CGroup::CreateStream(unsigned int channelLSH, unsigned long pos)
@@ -95,14 +92,54 @@ CHandle<CStream> CGroup::CreateStream(unsigned int channelLSH, unsigned long pos
     CSingleton<CDeviceMgr>::Instance()->FindDeviceAndChannel(device, channel, channelLSH);
     if (device.Empty() || channel.Empty())
         return CHandle<CStream>();
+    return AddStream(device, channel, pos);
+}
+
+CHandle<CStream> CGroup::AddStream(const CHandle<CDevice>& device, const CHandle<CChannel>& channel,
+                                   unsigned long pos)
+{
     CHandle<CStream> stream;
     {
-        Lock lock(m_mutex);
-        stream = CreateStreamWithoutNotify(device, channel, pos);
+        std::lock_guard<std::mutex> registration(m_registrationMutex);
+        WatchDevice(device);
+        try {
+            Lock lock(m_mutex);
+            stream = CreateStreamWithoutNotify(device, channel, pos);
+        } catch (...) {
+            UnwatchUnused({ device });
+            throw;
+        }
+        if (stream.Empty())
+            UnwatchUnused({ device });
     }
     if (!stream.Empty())
         NotifyObservers(STATE_STREAMS_ADDED, std::vector<CHandle<CStream>>(1, stream));
     return stream;
+}
+
+void CGroup::WatchDevice(const CHandle<CDevice>& device)
+{
+    CObservable* link = device.GetLinkObservable();
+    if (m_watched.count(link))
+        return;
+    RegisterWith(link);
+    m_watched.emplace(link, device);
+}
+
+void CGroup::UnwatchUnused(const std::vector<CHandle<CDevice>>& devices)
+{
+    for (const CHandle<CDevice>& device : devices) {
+        {
+            std::shared_lock<std::shared_mutex> lock(m_mutex);
+            if (m_deviceStreams.count(device))
+                continue;
+        }
+        auto watched = m_watched.find(device.GetLinkObservable());
+        if (watched == m_watched.end())
+            continue;
+        UnregisterWith(watched->first);
+        m_watched.erase(watched);
+    }
 }
 
 CHandle<CStream> CGroup::CreateStreamWithoutNotify(const CHandle<CDevice>& device, const CHandle<CChannel>& channel,
@@ -129,12 +166,8 @@ CHandle<CStream> CGroup::CreateStreamWithoutNotify(const CHandle<CDevice>& devic
     CStreamDataProcess::InsertInto(row);
 
     CRelinkableHandle<CStream> stream(new CStream(row, channel, this), true);
-    if (entry == m_deviceStreams.end()) {
-        // Exactly one registration per device link.
-        UnregisterWith(device.GetLinkObservable());
-        RegisterWith(device.GetLinkObservable());
+    if (entry == m_deviceStreams.end())
         entry = m_deviceStreams.emplace(device, StreamList()).first;
-    }
     if (pos < m_streams.size())
         m_streams.insert(m_streams.begin() + std::ptrdiff_t(pos), stream);
     else
@@ -143,7 +176,7 @@ CHandle<CStream> CGroup::CreateStreamWithoutNotify(const CHandle<CDevice>& devic
     return stream;
 }
 
-void CGroup::Unlist(StreamList& picked, bool unregisterEmptied)
+void CGroup::Unlist(StreamList& picked, std::vector<CHandle<CDevice>>& emptied)
 {
     Lock lock(m_mutex);
     StreamList kept;
@@ -159,8 +192,7 @@ void CGroup::Unlist(StreamList& picked, bool unregisterEmptied)
                 continue;
             entry->second.erase(found);
             if (entry->second.empty()) {
-                if (unregisterEmptied)
-                    UnregisterWith(entry->first.GetLinkObservable());
+                emptied.push_back(entry->first);
                 m_deviceStreams.erase(entry);
             }
             break;
@@ -185,7 +217,12 @@ void CGroup::RemovePicked(StreamList& picked, bool unregisterEmptied)
     // no lock of the group is held while they run.
     for (CRelinkableHandle<CStream>& stream : picked)
         stream->PreDelete();
-    Unlist(picked, unregisterEmptied);
+    std::vector<CHandle<CDevice>> emptied;
+    Unlist(picked, emptied);
+    if (unregisterEmptied && !emptied.empty()) {
+        std::lock_guard<std::mutex> registration(m_registrationMutex);
+        UnwatchUnused(emptied);
+    }
     if (picked.empty())
         return;
     Destroy(picked);
@@ -246,7 +283,8 @@ void CGroup::Update()
     }
     if (picked.empty())
         return;
-    // Unregistering from the link that is notifying us would deadlock.
+    // Unregistering from the link that is notifying us would wait for
+    // ourselves; the group stays registered.
     RemovePicked(picked, false);
 }
 

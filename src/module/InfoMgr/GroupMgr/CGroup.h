@@ -25,6 +25,12 @@ class CDevice;
 // Removals notify and destroy streams under the shared lock and change the
 // lists and rows under the exclusive one; between the phases they work on
 // the streams they picked, by handle identity.
+//
+// A device's link calls Update() with its observer list locked, and Update()
+// takes the group's lock; so the group registers with and unregisters from
+// device links only while it does not hold its own lock. A new stream
+// registers with its channel's link under the group's lock, so observers of
+// streams must not wait for the group's lock either.
 class CGroup : public CObserableGroup, public CObserver {
 public:
     using Lock = std::unique_lock<std::shared_mutex>;
@@ -35,7 +41,8 @@ public:
 
     CHandle<CStream> CreateStream(const CHandle<CChannel>& channel, unsigned long pos);
     CHandle<CStream> CreateStream(unsigned int channelLSH, unsigned long pos);
-    // The caller holds the group's lock exclusively; no notification.
+    // The caller holds the group's lock exclusively and has made the group
+    // observe the device (CreateStream does both); no notification.
     CHandle<CStream> CreateStreamWithoutNotify(const CHandle<CDevice>& device, const CHandle<CChannel>& channel,
                                                unsigned long pos);
 
@@ -82,15 +89,28 @@ private:
     using DeviceMap = std::map<CHandle<CDevice>, StreamList, LinkLess>;
 
     void InitStreamsFromDB();
+    CHandle<CStream> AddStream(const CHandle<CDevice>& device, const CHandle<CChannel>& channel, unsigned long pos);
+    // Observes the device's link once; the caller holds m_registrationMutex
+    // and not the group's lock.
+    void WatchDevice(const CHandle<CDevice>& device);
+    // Stops observing those of the devices that have no entry (again).
+    void UnwatchUnused(const std::vector<CHandle<CDevice>>& devices);
     // The exclusive phase of a removal: rows, stream list and device lists.
-    // Streams another thread removed meanwhile are dropped from picked.
-    void Unlist(StreamList& picked, bool unregisterEmptied);
+    // Streams another thread removed meanwhile are dropped from picked;
+    // devices whose last stream went are added to emptied.
+    void Unlist(StreamList& picked, std::vector<CHandle<CDevice>>& emptied);
     // The last phase, under the shared lock: empty the handles, destroy.
     static void Destroy(StreamList& picked);
     void RemovePicked(StreamList& picked, bool unregisterEmptied);
 
     StreamList m_streams;
     DeviceMap m_deviceStreams;
+
+    // Serialises registrations with device links; taken before the group's
+    // lock and never by Update(). The handles keep the links registered
+    // with alive, so a link's address names one link only.
+    std::mutex m_registrationMutex;
+    std::map<CObservable*, CHandle<CDevice>> m_watched;
 };
 
 }  // namespace Zelvio

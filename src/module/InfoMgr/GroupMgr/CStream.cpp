@@ -40,13 +40,15 @@ CStream::CStream(const tagStreamData& stream, const CHandle<CChannel>& channel, 
 
 CStream::~CStream()
 {
+    // Neither the channel nor the server may reach the stream while it comes
+    // apart.
+    UnregisterAll();
     try {
         if (!m_hChannel.Empty() && m_hChannel->IsEnabled())
             NotifyObservers(STATE_DISABLED);
     } catch (...) {
         // A failing observer must not keep the stream in its channel's list.
     }
-    UnregisterWith(m_hChannel.GetLinkObservable());
     try {
         if (!m_hChannel.Empty()) {
             CChannel* object = m_hChannel.CurrentLink();

@@ -7,25 +7,21 @@
 
 namespace Zelvio {
 
-namespace {
-
-bool IsNameExist(const tagSMSData& sms, const std::string& name)
+bool CSMSMgr::IsNameExist(const tagSMSData& sms, const std::string& name)
 {
     return std::strncmp(sms.Name, name.c_str(), 64) == 0;
 }
 
-bool IsAddressPortExist(const tagSMSData& sms, const std::string& address, unsigned short port)
+bool CSMSMgr::IsAddressPortExist(const tagSMSData& sms, const std::string& address, unsigned short port)
 {
     return std::strncmp(sms.Address, address.c_str(), 64) == 0 && sms.Port == port;
 }
 
-bool IsNameAddressPortExist(const tagSMSData& sms, const std::string& name, const std::string& address,
-                            unsigned short port)
+bool CSMSMgr::IsNameAddressPortExist(const tagSMSData& sms, const std::string& name, const std::string& address,
+                                     unsigned short port)
 {
     return IsNameExist(sms, name) || IsAddressPortExist(sms, address, port);
 }
-
-}  // namespace
 
 CSMSMgr::CSMSMgr() = default;
 
@@ -37,7 +33,7 @@ void CSMSMgr::InitSMSMgr()
     CSMSDataProcess::SelectAll(rows);
     ZORP_Guard guard(m_mutex);
     for (const tagSMSData& row : rows)
-        m_vecSMS.emplace_back(new CSMS(row), false);
+        m_vecSMS.emplace_back(new CSMS(row), true);
 }
 
 void CSMSMgr::UninitSMSMgr()
@@ -72,17 +68,23 @@ bool CSMSMgr::IsCondition(const Predicate& predicate, unsigned int excludedLSH) 
 
 CHandle<CSMS> CSMSMgr::CreateSMS(const std::string& name, const std::string& address, unsigned short port)
 {
+    if (name.empty() || address.empty()) {
+        SetLastErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, CSMS::ERROR_INVALID_INPUT);
+        return CHandle<CSMS>();
+    }
     ZORP_Guard guard(m_mutex);
     if (IsCondition([&](const tagSMSData& row) { return IsNameAddressPortExist(row, name, address, port); },
-                    static_cast<unsigned int>(-1)))
+                    static_cast<unsigned int>(-1))) {
+        SetLastErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, CSMS::ERROR_ALREADY_EXISTS);
         return CHandle<CSMS>();
+    }
     tagSMSData row;
     CopyText(row.Name, name);
     CopyText(row.Address, address);
     row.Port = port;
     row.Protocol = tagSMSData::Protocol0;
     CSMSDataProcess::InsertInto(row);
-    m_vecSMS.emplace_back(new CSMS(row), false);
+    m_vecSMS.emplace_back(new CSMS(row), true);
     return m_vecSMS.back();
 }
 

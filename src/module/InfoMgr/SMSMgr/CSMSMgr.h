@@ -28,6 +28,11 @@ public:
     void ClearWithoutDB();
 
     bool IsCondition(const Predicate& predicate, unsigned int excludedLSH) const;
+    // The uniqueness checks: names and addresses compare on 64 bytes.
+    static bool IsNameExist(const tagSMSData& sms, const std::string& name);
+    static bool IsAddressPortExist(const tagSMSData& sms, const std::string& address, unsigned short port);
+    static bool IsNameAddressPortExist(const tagSMSData& sms, const std::string& name, const std::string& address,
+                                       unsigned short port);
 
     CHandle<CSMS> CreateSMS(const std::string& name, const std::string& address, unsigned short port);
     CHandle<CSMS> FindSMSByIp(const std::string& address) const;

@@ -56,6 +56,8 @@ inline const char* DeviceWorld()
   </nvr>
   <nvr id="nvr2" serial="ZV-T-NVR2" address="127.0.0.11" port="8000" password="Secret-1" ip="8"
        firstChannel="1" firstIpChannel="33" firmware="2.0"/>
+  <streamServer name="East" address="127.0.0.30" port="554" domain="east.zelvio.sim"/>
+  <streamServer name="West" address="127.0.0.31" port="554" controlPort="11200"/>
 </world>)";
 }
 

@@ -340,10 +340,11 @@ TEST_F(GroupTest, StreamsFollowTheirStreamMediaServer)
     EXPECT_EQ(loaded->GetSMS(), west);
 }
 
-// Adds, deletes, reorders and device notifications at once; observers look
-// into the group while they are told.
-// Disabled: hangs now and then; the lock cycle is not found yet.
-TEST_F(GroupTest, DISABLED_ConcurrentChangesAndNotificationsDoNotDeadlock)
+// Adds, deletes, reorders, group deletions and device notifications at once;
+// observers look into the group while they are told. A device's link calls
+// the group with its observer list locked, so the group must never wait for
+// that list while holding its own lock.
+TEST_F(GroupTest, ConcurrentChangesAndNotificationsDoNotDeadlock)
 {
     CHandle<CDevice> dvr = Recorder();
     CHandle<CGroup> hall = m_groups->CreateGroup("Hall");

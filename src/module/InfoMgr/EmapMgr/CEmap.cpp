@@ -1,0 +1,309 @@
+#include "CEmap.h"
+
+#include "InfoMgr/DataProcess/CStreamDataProcess.h"
+#include "InfoMgr/GroupMgr/CGroup.h"
+#include "InfoMgr/GroupMgr/CStream.h"
+#include "Public/CError.h"
+#include "Public/Utility.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace Zelvio {
+
+namespace {
+
+// "Database data abnormal," in the GBK code page.
+const char kDataAbnormal[] = "\xca\xfd\xbe\xdd\xbf\xe2\xca\xfd\xbe\xdd\xd2\xec\xb3\xa3\xa3\xac";
+
+using Guard = std::lock_guard<std::recursive_mutex>;
+
+template <class List, class Handle>
+int IndexOf(const List& list, const Handle& handle)
+{
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] == handle)
+            return int(i);
+    return -1;
+}
+
+}  // namespace
+
+CEmap::CEmap(const tagEmapData& map, const CHandle<CGroup>& group) : m_struEmap(map), m_hGroup(group)
+{
+    try {
+        InitEmapFromDB();
+    } catch (...) {
+        UnregisterAll();
+        ClearWithoutDB();
+        throw;
+    }
+}
+
+CEmap::~CEmap()
+{
+    // Cameras notify from any thread: none may reach the map while it goes.
+    UnregisterAll();
+    ClearWithoutDB();
+}
+
+template <class T>
+void CEmap::Destroy(CRelinkableHandle<T>& handle)
+{
+    T* object = handle.CurrentLink();
+    handle.LinkTo(nullptr, false);
+    delete object;
+}
+
+void CEmap::InitEmapFromDB()
+{
+    std::vector<tagHotSpotData> spots;
+    CHotSpotDataProcess::SelectByEMapLSH(spots, m_struEmap.LSH);
+    for (const tagHotSpotData& row : spots) {
+        CHandle<CStream> stream = m_hGroup->FindStream(row.StreamLSH);
+        if (stream.Empty())
+            throw CError(4, std::string(kDataAbnormal) + "!hStream.Empty()", 0);
+        CRelinkableHandle<CHotSpot> spot(new CHotSpot(row, stream), true);
+        {
+            Guard guard(m_mutex);
+            m_hotSpots.push_back(spot);
+        }
+        RegisterWith(stream.GetLinkObservable());
+    }
+    std::vector<tagHotZoneData> zones;
+    CHotZoneDataProcess::SelectByLocationEMapLSH(zones, m_struEmap.LSH);
+    Guard guard(m_mutex);
+    for (const tagHotZoneData& row : zones)
+        m_hotZones.emplace_back(new CHotZone(row), true);
+}
+
+CHandle<CHotSpot> CEmap::CreateHotSpot(const CHandle<CStream>& stream)
+{
+    CHandle<CHotSpot> existing = FindHotSpot(stream);
+    if (!existing.Empty())
+        return existing;
+    // A camera of another group would make the next start refuse the map.
+    if (m_hGroup->FindStreamIndex(stream) < 0)
+        return CHandle<CHotSpot>();
+    const tagStreamData camera = stream->GetStreamData();
+    tagHotSpotData row;
+    CopyText(row.Name, camera.Name);
+    row.EmapLSH = m_struEmap.LSH;
+    row.StreamLSH = camera.LSH;
+    row.XPos = 0;
+    row.YPos = 0;
+    row.Color = static_cast<uint32_t>(-1);
+    row.PicIndex = 0;
+    CHotSpotDataProcess::InsertInto(row);
+    CRelinkableHandle<CHotSpot> spot(new CHotSpot(row, stream), true);
+    {
+        Guard guard(m_mutex);
+        m_hotSpots.push_back(spot);
+    }
+    RegisterWith(stream.GetLinkObservable());
+    CHandle<CHotSpot> result = spot;
+    NotifyObservers(STATE_HOTSPOT_ADDED, result);
+    return result;
+}
+
+void CEmap::Delete(unsigned long index)
+{
+    CRelinkableHandle<CHotSpot> spot;
+    {
+        Guard guard(m_mutex);
+        if (index >= m_hotSpots.size())
+            return;
+        spot = m_hotSpots[index];
+        CHotSpotDataProcess::Delete(spot->GetHotSpotData().LSH);
+        m_hotSpots.erase(m_hotSpots.begin() + std::ptrdiff_t(index));
+    }
+    UnregisterWith(spot->GetStream().GetLinkObservable());
+    Destroy(spot);
+    NotifyObservers(STATE_HOTSPOT_REMOVED);
+}
+
+void CEmap::Delete(const CHandle<CHotSpot>& spot)
+{
+    const int index = FindHotSpotIndex(spot);
+    if (index >= 0)
+        Delete(static_cast<unsigned long>(index));
+}
+
+CHandle<CHotZone> CEmap::CreateHotZone(const std::string& name, int x, int y, unsigned int color, int picIndex,
+                                       unsigned int associatedEmapLSH)
+{
+    tagHotZoneData row;
+    CopyText(row.Name, name);
+    row.XPos = x;
+    row.YPos = y;
+    row.Color = color;
+    row.PicIndex = picIndex;
+    row.LocationEMapLSH = m_struEmap.LSH;
+    row.AssociatedEMapLSH = associatedEmapLSH;
+    CHotZoneDataProcess::InsertInto(row);
+    CRelinkableHandle<CHotZone> zone(new CHotZone(row), true);
+    {
+        Guard guard(m_mutex);
+        m_hotZones.push_back(zone);
+    }
+    CHandle<CHotZone> result = zone;
+    NotifyObservers(STATE_HOTZONE_ADDED, result);
+    return result;
+}
+
+void CEmap::DelHotZone(unsigned long index)
+{
+    CRelinkableHandle<CHotZone> zone;
+    {
+        Guard guard(m_mutex);
+        if (index >= m_hotZones.size())
+            return;
+        zone = m_hotZones[index];
+        CHotZoneDataProcess::Delete(zone->GetHotZoneData().LSH);
+        m_hotZones.erase(m_hotZones.begin() + std::ptrdiff_t(index));
+    }
+    Destroy(zone);
+    NotifyObservers(STATE_HOTZONE_REMOVED);
+}
+
+void CEmap::DelHotZone(const CHandle<CHotZone>& zone)
+{
+    const int index = FindHotZoneIndex(zone);
+    if (index >= 0)
+        DelHotZone(static_cast<unsigned long>(index));
+}
+
+CHandle<CHotSpot> CEmap::FindHotSpot(const CHandle<CStream>& stream) const
+{
+    Guard guard(m_mutex);
+    for (const CRelinkableHandle<CHotSpot>& spot : m_hotSpots)
+        if (spot->GetStream() == stream)
+            return spot;
+    return CHandle<CHotSpot>();
+}
+
+CHandle<CHotSpot> CEmap::FindHotSpot(unsigned int lsh) const
+{
+    Guard guard(m_mutex);
+    for (const CRelinkableHandle<CHotSpot>& spot : m_hotSpots)
+        if (spot->GetHotSpotData().LSH == lsh)
+            return spot;
+    return CHandle<CHotSpot>();
+}
+
+int CEmap::FindHotSpotIndex(const CHandle<CHotSpot>& spot) const
+{
+    Guard guard(m_mutex);
+    return IndexOf(m_hotSpots, spot);
+}
+
+int CEmap::FindHotZoneIndex(const CHandle<CHotZone>& zone) const
+{
+    Guard guard(m_mutex);
+    return IndexOf(m_hotZones, zone);
+}
+
+void CEmap::GetAllHotSpots(std::vector<CHandle<CHotSpot>>& spots) const
+{
+    Guard guard(m_mutex);
+    spots.assign(m_hotSpots.begin(), m_hotSpots.end());
+}
+
+void CEmap::GetAllHotZones(std::vector<CHandle<CHotZone>>& zones) const
+{
+    Guard guard(m_mutex);
+    zones.assign(m_hotZones.begin(), m_hotZones.end());
+}
+
+bool CEmap::SetName(const std::string& name)
+{
+    if (name.empty())
+        return false;
+    if (std::strncmp(m_struEmap.Name, name.c_str(), 64) == 0)
+        return true;
+    CopyText(m_struEmap.Name, name);
+    CEmapDataProcess::Update(m_struEmap);
+    NotifyObservers(STATE_NAME_CHANGED);
+    return true;
+}
+
+bool CEmap::SetFilePath(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    if (std::strncmp(m_struEmap.MapFilePath, path.c_str(), 256) != 0) {
+        CopyText(m_struEmap.MapFilePath, path);
+        CEmapDataProcess::Update(m_struEmap);
+    }
+    return true;
+}
+
+void CEmap::SetScale(double scale)
+{
+    if (std::fabs(scale - m_struEmap.Scale) <= 1e-10)
+        return;
+    m_struEmap.Scale = scale;
+    CEmapDataProcess::Update(m_struEmap);
+}
+
+void CEmap::SetIsLockScale(bool lock)
+{
+    if (m_struEmap.IsLockScale == lock)
+        return;
+    m_struEmap.IsLockScale = lock;
+    CEmapDataProcess::Update(m_struEmap);
+}
+
+void CEmap::SetViewPos(int x, int y)
+{
+    if (m_struEmap.ViewXPos == x && m_struEmap.ViewYPos == y)
+        return;
+    m_struEmap.ViewXPos = x;
+    m_struEmap.ViewYPos = y;
+    CEmapDataProcess::Update(m_struEmap);
+}
+
+void CEmap::Update()
+{
+    CRelinkableHandle<CHotSpot> gone;
+    {
+        Guard guard(m_mutex);
+        auto it = m_hotSpots.begin();
+        while (it != m_hotSpots.end() && !(*it)->GetStream().Empty())
+            ++it;
+        if (it == m_hotSpots.end())
+            return;
+        gone = *it;
+        m_hotSpots.erase(it);
+    }
+    // A camera deleted from its group has lost its row: its hotspot's row
+    // goes too, or the next start would refuse the map. A camera only
+    // dropped from memory keeps both.
+    const tagHotSpotData row = gone->GetHotSpotData();
+    tagStreamData camera;
+    if (!CStreamDataProcess::SelectByLSH(camera, row.StreamLSH))
+        CHotSpotDataProcess::Delete(row.LSH);
+    // Still inside the camera link's notification: unregistering from it
+    // here would wait for ourselves; the link forgets us when it goes.
+    Destroy(gone);
+    NotifyObservers(STATE_HOTSPOT_REMOVED);
+}
+
+void CEmap::ClearWithoutDB()
+{
+    SpotList spots;
+    ZoneList zones;
+    {
+        Guard guard(m_mutex);
+        spots.swap(m_hotSpots);
+        zones.swap(m_hotZones);
+    }
+    for (CRelinkableHandle<CHotSpot>& spot : spots) {
+        UnregisterWith(spot->GetStream().GetLinkObservable());
+        Destroy(spot);
+    }
+    for (CRelinkableHandle<CHotZone>& zone : zones)
+        Destroy(zone);
+}
+
+}  // namespace Zelvio

@@ -1,0 +1,185 @@
+#include "CEmapMgr.h"
+
+#include "InfoMgr/DataProcess/CGroupDataProcess.h"
+#include "InfoMgr/GroupMgr/CGroup.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "Public/CError.h"
+#include "Public/Utility.h"
+
+namespace Zelvio {
+
+namespace {
+
+// "Database data abnormal," in the GBK code page.
+const char kDataAbnormal[] = "\xca\xfd\xbe\xdd\xbf\xe2\xca\xfd\xbe\xdd\xd2\xec\xb3\xa3\xa3\xac";
+
+using Guard = std::lock_guard<std::recursive_mutex>;
+
+// The rows of a map whose group was deleted, which no start could load.
+void DeleteRowsOfMap(const tagEmapData& map)
+{
+    std::vector<tagHotSpotData> spots;
+    CHotSpotDataProcess::SelectByEMapLSH(spots, map.LSH);
+    for (const tagHotSpotData& spot : spots)
+        CHotSpotDataProcess::Delete(spot.LSH);
+    std::vector<tagHotZoneData> zones;
+    CHotZoneDataProcess::SelectByLocationEMapLSH(zones, map.LSH);
+    for (const tagHotZoneData& zone : zones)
+        CHotZoneDataProcess::Delete(zone.LSH);
+    CEmapDataProcess::Delete(map.LSH);
+}
+
+}  // namespace
+
+CEmapMgr::CEmapMgr() = default;
+
+CEmapMgr::~CEmapMgr()
+{
+    UnregisterAll();
+    ClearWithoutDB();
+}
+
+void CEmapMgr::Destroy(CRelinkableHandle<CEmap>& map)
+{
+    CEmap* object = map.CurrentLink();
+    map.LinkTo(nullptr, false);
+    delete object;
+}
+
+void CEmapMgr::InitEmapMgr()
+{
+    std::vector<tagEmapData> rows;
+    CEmapDataProcess::SelectAll(rows);
+    CGroupMgr* groups = CSingleton<CGroupMgr>::Instance();
+    try {
+        for (const tagEmapData& row : rows) {
+            CHandle<CGroup> group = groups->FindGroup(row.GroupLSH);
+            if (group.Empty())
+                throw CError(4, std::string(kDataAbnormal) + "!hGroup.Empty()", 0);
+            CRelinkableHandle<CEmap> map(new CEmap(row, group), true);
+            {
+                Guard guard(m_mutex);
+                m_emaps.push_back(map);
+            }
+            RegisterWith(group.GetLinkObservable());
+        }
+    } catch (...) {
+        ClearWithoutDB();
+        throw;
+    }
+}
+
+void CEmapMgr::UninitEmapMgr()
+{
+    ClearWithoutDB();
+}
+
+CHandle<CEmap> CEmapMgr::CreateEmap(const CHandle<CGroup>& group, const std::string& path)
+{
+    CHandle<CEmap> existing = FindEmap(group);
+    if (!existing.Empty())
+        return existing;
+    const tagGroupData owner = group->GetGroupData();
+    tagEmapData row;
+    CopyText(row.Name, owner.Name);
+    row.GroupLSH = owner.LSH;
+    CopyText(row.MapFilePath, path);
+    row.ViewXPos = 0;
+    row.ViewYPos = 0;
+    row.IsLockScale = false;
+    row.Scale = 1.0;
+    CEmapDataProcess::InsertInto(row);
+    CRelinkableHandle<CEmap> map(new CEmap(row, group), true);
+    {
+        Guard guard(m_mutex);
+        m_emaps.push_back(map);
+    }
+    RegisterWith(group.GetLinkObservable());
+    return map;
+}
+
+void CEmapMgr::Delete(const CHandle<CEmap>& map)
+{
+    CRelinkableHandle<CEmap> removed;
+    {
+        Guard guard(m_mutex);
+        auto it = m_emaps.begin();
+        while (it != m_emaps.end() && *it != map)
+            ++it;
+        if (it == m_emaps.end())
+            return;
+        removed = *it;
+        CEmapDataProcess::Delete(removed->GetEmapData().LSH);
+        m_emaps.erase(it);
+    }
+    UnregisterWith(removed->GetGroup().GetLinkObservable());
+    Destroy(removed);
+}
+
+void CEmapMgr::DeleteAll()
+{
+    ClearWithoutDB();
+    CEmapDataProcess::DeleteAll();
+}
+
+void CEmapMgr::ClearWithoutDB()
+{
+    MapList maps;
+    {
+        Guard guard(m_mutex);
+        maps.swap(m_emaps);
+    }
+    for (CRelinkableHandle<CEmap>& map : maps) {
+        UnregisterWith(map->GetGroup().GetLinkObservable());
+        Destroy(map);
+    }
+}
+
+CHandle<CEmap> CEmapMgr::FindEmap(const CHandle<CGroup>& group) const
+{
+    Guard guard(m_mutex);
+    for (const CRelinkableHandle<CEmap>& map : m_emaps)
+        if (map->GetGroup() == group)
+            return map;
+    return CHandle<CEmap>();
+}
+
+CHandle<CEmap> CEmapMgr::FindEmap(unsigned int lsh) const
+{
+    Guard guard(m_mutex);
+    for (const CRelinkableHandle<CEmap>& map : m_emaps)
+        if (map->GetEmapData().LSH == lsh)
+            return map;
+    return CHandle<CEmap>();
+}
+
+void CEmapMgr::GetAllEmaps(std::vector<CHandle<CEmap>>& maps) const
+{
+    Guard guard(m_mutex);
+    maps.assign(m_emaps.begin(), m_emaps.end());
+}
+
+void CEmapMgr::Update()
+{
+    CRelinkableHandle<CEmap> gone;
+    {
+        Guard guard(m_mutex);
+        auto it = m_emaps.begin();
+        while (it != m_emaps.end() && !(*it)->GetGroup().Empty())
+            ++it;
+        if (it == m_emaps.end())
+            return;
+        gone = *it;
+        m_emaps.erase(it);
+    }
+    // A deleted group has lost its row; its map's rows go too, or the next
+    // start would refuse them. A group only dropped from memory keeps them.
+    const tagEmapData row = gone->GetEmapData();
+    tagGroupData group;
+    if (!CGroupDataProcess::SelectByLSH(group, row.GroupLSH))
+        DeleteRowsOfMap(row);
+    // Still inside the group link's notification: no unregistering here.
+    Destroy(gone);
+}
+
+}  // namespace Zelvio

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "CEmap.h"
+
+#include "Public/CHandle.h"
+#include "Public/CObserver.h"
+#include "Public/CSingleton.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Zelvio {
+
+class CGroup;
+
+// Owns every e-map, at most one per group, and observes their groups: a map
+// goes with its group.
+class CEmapMgr : public CSingleton<CEmapMgr>, public CObserver {
+public:
+    CEmapMgr();
+    ~CEmapMgr() override;
+    CEmapMgr(const CEmapMgr&) = delete;
+    CEmapMgr& operator=(const CEmapMgr&) = delete;
+
+    // Throws CError(4) when a stored map or hotspot names a missing group or
+    // a camera outside its map's group; nothing stays loaded then.
+    void InitEmapMgr();
+    void UninitEmapMgr();
+
+    // The group's map: the existing one, else a new one.
+    CHandle<CEmap> CreateEmap(const CHandle<CGroup>& group, const std::string& path);
+    void Delete(const CHandle<CEmap>& map);
+    void DeleteAll();
+    void ClearWithoutDB();
+
+    CHandle<CEmap> FindEmap(const CHandle<CGroup>& group) const;
+    CHandle<CEmap> FindEmap(unsigned int lsh) const;
+    void GetAllEmaps(std::vector<CHandle<CEmap>>& maps) const;
+
+    // A group notified; one whose handle emptied takes its map with it.
+    void Update() override;
+
+private:
+    using MapList = std::vector<CRelinkableHandle<CEmap>>;
+
+    static void Destroy(CRelinkableHandle<CEmap>& map);
+
+    MapList m_emaps;
+    // The list only; groups notify from any thread. No call out runs under it.
+    mutable std::recursive_mutex m_mutex;
+};
+
+}  // namespace Zelvio

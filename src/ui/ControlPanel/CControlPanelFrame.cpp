@@ -1,0 +1,179 @@
+#include "CControlPanelFrame.h"
+
+#include "ui_CControlPanelFrame.h"
+
+#include "Dialog/CWarningDlg.h"
+#include "Frame/CViewStoregeManager.h"
+#include "Frame/MainViewSeam.h"
+#include "Public/CSingleton.h"
+
+#include <QCoreApplication>
+
+using Type = qZelvio::struFrameTypeData;
+
+namespace {
+
+const QColor kItemColour(204, 204, 204);
+const QColor kHoverColour(171, 171, 171);
+
+struct Description {
+    int type;
+    const char* first;
+    const char* second;
+};
+
+const Description kDescriptions[] = {
+    {2, QT_TRANSLATE_NOOP("CControlPanelFrame", "Main View: Live view and playback; realize video operations "),
+     QT_TRANSLATE_NOOP("CControlPanelFrame", "(e.g., picture capture, recording, PTZ control, etc.).")},
+    {3,
+     QT_TRANSLATE_NOOP("CControlPanelFrame",
+                       "Emap View: Manage and display Emap and hot spots; realize Emap operations "),
+     QT_TRANSLATE_NOOP("CControlPanelFrame",
+                       "(e.g., operate map zoom in/out, view hot spot, display alarm, etc.).")},
+    {4,
+     QT_TRANSLATE_NOOP("CControlPanelFrame",
+                       "Event Search: Search and play back event record files; realize playback operation."),
+     nullptr},
+    {5,
+     QT_TRANSLATE_NOOP("CControlPanelFrame",
+                       "Playback: Search and play back remote record files; realize playback operation."),
+     nullptr},
+    {6, QT_TRANSLATE_NOOP("CControlPanelFrame", "Camera Import: Add, modify and delete groups; import/export camera."),
+     nullptr},
+    {7,
+     QT_TRANSLATE_NOOP("CControlPanelFrame",
+                       "Local Log Search: Search, view and backup of local logs (alarm, operation, system logs)."),
+     nullptr},
+    {8, QT_TRANSLATE_NOOP("CControlPanelFrame", "User Management: Add, modify and delete the user."),
+     QT_TRANSLATE_NOOP("CControlPanelFrame", "Assign operating permission to each user.")},
+    {9,
+     QT_TRANSLATE_NOOP("CControlPanelFrame",
+                       "DVR Management: Add, modify and delete the encoding device; configure parameters "),
+     QT_TRANSLATE_NOOP("CControlPanelFrame", "(e.g., network, alarm input/output, HDD, etc.) of the added device.")},
+    {10,
+     QT_TRANSLATE_NOOP("CControlPanelFrame",
+                       "NVR Management: Add, modify and delete the storage server; configure parameters "),
+     QT_TRANSLATE_NOOP("CControlPanelFrame",
+                       "(e.g., record schedule, network, HDD, etc.) of the added storage server.")},
+    {11,
+     QT_TRANSLATE_NOOP("CControlPanelFrame",
+                       "Stream Media Server: Add, modify and delete the stream media server; configure parameters "),
+     QT_TRANSLATE_NOOP("CControlPanelFrame",
+                       "(e.g., RTSP port, port upper/lower limit, etc.) of the added stream media server.")},
+    {13, QT_TRANSLATE_NOOP("CControlPanelFrame", "Camera Config: Configure camera parameters "),
+     QT_TRANSLATE_NOOP("CControlPanelFrame", "(e.g., image quality, record schedule, motion detection, etc.).")},
+    {14, QT_TRANSLATE_NOOP("CControlPanelFrame", "Configure the general parameters "),
+     QT_TRANSLATE_NOOP("CControlPanelFrame", "(e.g., saving path of files, alarm sound, Email, etc.).")},
+};
+
+QString Paragraph(const QString& text)
+{
+    return QStringLiteral("<p style=\" margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; "
+                          "-qt-block-indent:0; text-indent:0px;\"><span style=\" font-size:13pt; "
+                          "font-weight:600; color:#467735;\">")
+        + text.toHtmlEscaped() + QStringLiteral("</span></p>");
+}
+
+CViewStoregeManager* Registry()
+{
+    return Zelvio::CSingleton<CViewStoregeManager>::Instance();
+}
+
+}  // namespace
+
+CControlPanelFrame::CControlPanelFrame(QWidget* parent)
+    : CBaseFrame(parent), m_ui(std::make_unique<Ui::pControlPanelClass>())
+{
+    m_ui->setupUi(this);
+    CreateItems();
+    for (CListWidget* list : {m_ui->pOperationLWidget, m_ui->pManagementLWidget, m_ui->pConfigLWidget}) {
+        connect(list, &QListWidget::itemClicked, this, &CControlPanelFrame::ItemClicked);
+        connect(list, &CListWidget::LeaveWidget, this, &CControlPanelFrame::OnLeveWidget);
+        connect(list, &QListWidget::itemEntered, this, &CControlPanelFrame::OnItemEntered);
+    }
+}
+
+CControlPanelFrame::~CControlPanelFrame() = default;
+
+void CControlPanelFrame::CreateItems()
+{
+    for (const FieldInfo* field = CViewStoregeManager::GetFieldInfos(0); field && field->iType != -1; ++field) {
+        const int type = field->iType;
+        CListWidget* list = nullptr;
+        if (type >= Type::MainView && type <= Type::LocalLogSearch)
+            list = m_ui->pOperationLWidget;
+        else if (type >= Type::UserManagement && type <= Type::SystemOption)
+            list = m_ui->pManagementLWidget;
+        if (!list)
+            continue;
+        const QString label = QCoreApplication::translate("Zelvio", field->qstrLabel.toUtf8().constData());
+        auto* item = new QListWidgetItem(list);
+        item->setText(label);
+        item->setIcon(QIcon(QStringLiteral(":/images/ControlPanel/") + field->qstrIcon));
+        item->setTextAlignment(Qt::AlignHCenter);
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        item->setData(Qt::UserRole, type);
+        item->setToolTip(label);
+    }
+}
+
+QString CControlPanelFrame::DescriptionHtml(int type)
+{
+    QString body;
+    for (const Description& description : kDescriptions) {
+        if (description.type != type)
+            continue;
+        for (const char* line : {description.first, description.second}) {
+            const QString text = line ? tr(line) : QString();
+            if (!text.isEmpty())
+                body += Paragraph(text);
+        }
+    }
+    return QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" "
+                          "\"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+                          "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
+                          "p, li { white-space: pre-wrap; }\n"
+                          "</style></head><body style=\" font-family:'Arial'; font-size:9pt; "
+                          "font-weight:400; font-style:normal;\">\n")
+        + body + QStringLiteral("</body></html>");
+}
+
+void CControlPanelFrame::ItemClicked(QListWidgetItem* pItem)
+{
+    if (!pItem)
+        return;
+    int type = pItem->data(Qt::UserRole).toInt();
+    if (type == Type::MainView) {
+        type = Registry()->GetRealMainViewType();
+        MainViewSeam& mainViews = MainViewSeam::Instance();
+        bool cycling = false;
+        if (mainViews.CanOpenMainView && !mainViews.CanOpenMainView(type, cycling)) {
+            if (CWarningDlg::CheckMessageInfo(
+                    tr("Information"), tr("This operation will stop all cycle preview, do you want continue?"),
+                    this)
+                != QDialog::Accepted)
+                return;
+            if (mainViews.StopAllCycle)
+                mainViews.StopAllCycle();
+        }
+    }
+    Registry()->ShowView(type);
+}
+
+void CControlPanelFrame::OnItemEntered(QListWidgetItem* pItem)
+{
+    if (m_pHoverItem)
+        m_pHoverItem->setBackground(kItemColour);
+    m_pHoverItem = pItem;
+    if (!pItem)
+        return;
+    pItem->setBackground(kHoverColour);
+    m_ui->pTipLabel->setTextFormat(Qt::RichText);
+    m_ui->pTipLabel->setText(DescriptionHtml(pItem->data(Qt::UserRole).toInt()));
+}
+
+void CControlPanelFrame::OnLeveWidget()
+{
+    if (m_pHoverItem)
+        m_pHoverItem->setBackground(kHoverColour);
+}

@@ -1,0 +1,7 @@
+#include "MainViewSeam.h"
+
+MainViewSeam& MainViewSeam::Instance()
+{
+    static MainViewSeam seam;
+    return seam;
+}

@@ -1,0 +1,294 @@
+#include "CMainWindow.h"
+
+#include "ui_CQuit.h"
+
+#include "AlarmEvent/CAlarmEvent.h"
+#include "CBusinessInterfaceMgr.h"
+#include "ClientConfig/ClientRestoreMgr.h"
+#include "Dialog/CBaseDialog.h"
+#include "Event/CCustomEvent.h"
+#include "Event/EventTypes.h"
+#include "Frame/CBaseDragFrame.h"
+#include "Frame/CBaseFrame.h"
+#include "Frame/CWindowTitle.h"
+#include "Frame/MainViewSeam.h"
+#include "Frame/CViewStoregeManager.h"
+#include "Guide/CGuideDialog.h"
+#include "Public/GuiHelper.h"
+#include "ZelvioApplication/CShellBusiness.h"
+
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "Public/CSingleton.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const int kClosePermission = 400;
+const int kHideAlarmEvent = 1105;
+
+
+void SendOpenPage(QWidget* frame, int type)
+{
+    qZelvio::CCustomEvent open(qZelvio::EventOpenPage);
+    open.SetData(type, qZelvio::KeyPageType);
+    QCoreApplication::sendEvent(frame, &open);
+}
+
+CViewStoregeManager* Registry()
+{
+    return Zelvio::CSingleton<CViewStoregeManager>::Instance();
+}
+
+}  // namespace
+
+CMainWindow::CMainWindow(CShellBusiness& business, QWidget* parent)
+    : QMainWindow(parent), m_business(business)
+{
+    Registry()->SetMainWindow(this);
+    setWindowTitle(tr("Mivano Ovanta Cirrel Client"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
+
+    auto* central = new QWidget;
+    m_pLayout = new QVBoxLayout;
+    m_pLayout->setContentsMargins(1, 0, 1, 0);
+    m_pLayout->setSpacing(0);
+
+    m_pAlarmEvent = qobject_cast<CAlarmEvent*>(Registry()->CreatViewByType(qZelvio::struFrameTypeData::AlarmEvent));
+    if (m_pAlarmEvent)
+        m_pAlarmEvent->setParent(central);
+
+    m_pDragFrame = new CBaseDragFrame(this);
+    connect(m_pDragFrame->GetTitle(), &CWindowTitle::SetIsLock, this, &CMainWindow::SignalIsLock);
+
+    m_pAlarmArea = new QFrame(this);
+    m_pAlarmArea->setFixedHeight(kAlarmAreaHeight);
+    if (m_pAlarmEvent)
+        m_pAlarmEvent->setFixedHeight(kAlarmAreaHeight);
+    m_pLayout->addWidget(m_pDragFrame);
+    m_pLayout->addWidget(m_pAlarmArea);
+    setStyleSheet(QStringLiteral("CMainWindow{border:1px solid black;}"));
+
+    if (m_pAlarmEvent) {
+        connect(m_pAlarmEvent, &CAlarmEvent::Raise, this, &CMainWindow::OnRaiseAlarm, Qt::QueuedConnection);
+        connect(m_pAlarmEvent, &CAlarmEvent::ShowMaxSize, this, &CMainWindow::OnHideAlarmErea);
+        connect(m_pAlarmEvent, &CAlarmEvent::ShowAlarmToTab, m_pDragFrame, &CBaseDragFrame::OnShowPage);
+        connect(m_pDragFrame, &CBaseDragFrame::SignalShowMaxAlarm, m_pAlarmEvent, &CAlarmEvent::OnMaxsizeState);
+    }
+    connect(m_pDragFrame, &CBaseDragFrame::SignalCloseAlarmFromTab, this, &CMainWindow::OnCloseAlarmFromTab);
+    central->setLayout(m_pLayout);
+    setCentralWidget(central);
+
+    if (ClientRestoreMgr::Instance()->m_bLoaded && ClientRestoreMgr::Instance()->GetReaderPropertyCount() > 0)
+        RestoreWindows();
+    else
+        ShowFirstStart();
+    if (MainViewSeam::Instance().RestoreState)
+        MainViewSeam::Instance().RestoreState();
+    QTimer::singleShot(100, this, &CMainWindow::OnOpenGuide);
+}
+
+CMainWindow::~CMainWindow()
+{
+    if (Registry()->GetMainWindow() == this)
+        Registry()->SetMainWindow(nullptr);
+}
+
+void CMainWindow::ShowFirstStart()
+{
+    m_pDragFrame->ShowSize(1024, 768);
+    SendOpenPage(m_pDragFrame, qZelvio::struFrameTypeData::ControlPanel);
+    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - 1024) / 2, area.y() + (area.height() - 768) / 2);
+    }
+}
+
+void CMainWindow::RestoreWindows()
+{
+    ClientRestoreMgr* layout = ClientRestoreMgr::Instance();
+    const int count = layout->GetReaderPropertyCount();
+    for (int i = 0; i < count; ++i) {
+        CClientReaderProperty* record = layout->GetAvailableReaderProperty(i);
+        if (!record)
+            continue;
+        CBaseDragFrame* frame = m_pDragFrame;
+        QWidget* window = this;
+        if (i > 0) {
+            frame = new CBaseDragFrame(this);
+            frame->setParent(nullptr);
+            frame->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+            if (m_pAlarmEvent)
+                connect(frame, &CBaseDragFrame::SignalShowMaxAlarm, m_pAlarmEvent, &CAlarmEvent::OnMaxsizeState);
+            connect(frame, &CBaseDragFrame::SignalCloseAlarmFromTab, this, &CMainWindow::OnCloseAlarmFromTab);
+            window = frame;
+        }
+        // Each opened page goes in front of those shown: open from the last.
+        const std::vector<CClientReaderProperty::FrameType>& pages = record->Values();
+        for (auto it = pages.rbegin(); it != pages.rend(); ++it)
+            SendOpenPage(frame, int(*it));
+        auto* select = new qZelvio::CCustomEvent(qZelvio::EventSelectPage);
+        select->SetData(int(record->GetCurrentValue()), qZelvio::KeyPageType);
+        QCoreApplication::postEvent(frame, select);
+        if (record->IsWindowFullScreen() || record->IsWindowMaximized()) {
+            window->move(record->GetXPos(), record->GetYPos());
+            window->resize(1024, 768);
+            frame->ShowSize(-1, -1);
+        } else {
+            frame->ShowSize(record->GetWidth(), record->GetHeight());
+            window->move(record->GetXPos(), record->GetYPos());
+            if (window != this)
+                window->show();
+        }
+    }
+}
+
+bool CMainWindow::IsGuideWanted()
+{
+    std::vector<Zelvio::CHandle<Zelvio::CGroup>> groups;
+    Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->GetAllGroups(groups);
+    for (const Zelvio::CHandle<Zelvio::CGroup>& group : groups) {
+        if (!group.Empty() && !group->GetStream(0).Empty())
+            return false;
+    }
+    return true;
+}
+
+void CMainWindow::OnOpenGuide()
+{
+    if (!IsGuideWanted())
+        return;
+    {
+        CGuideDialog guide(this);
+        guide.exec();
+    }
+    Registry()->ShowView(qZelvio::struFrameTypeData::ControlPanel);
+    Registry()->ShowView(qZelvio::struFrameTypeData::MainView);
+}
+
+void CMainWindow::OnRaiseAlarm(bool raised)
+{
+    if (!m_pAlarmEvent)
+        return;
+    const int W = width();
+    const int H = height();
+    const int ah = m_pAlarmArea->height();
+    if (raised) {
+        const int ph = m_pAlarmEvent->height();
+        m_pAlarmEvent->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        const QPoint at = mapToGlobal(QPoint(1, H - ph - 1));
+        m_pAlarmEvent->move(at);
+        m_pAlarmEvent->setGeometry(at.x(), at.y(), W - 2, ah);
+    } else {
+        m_pAlarmEvent->setWindowFlags(Qt::FramelessWindowHint);
+        m_pAlarmEvent->setGeometry(1, H - ah - 1, W - 2, ah);
+        m_pAlarmEvent->raise();
+    }
+    m_pAlarmEvent->show();
+}
+
+void CMainWindow::OnHideAlarmErea()
+{
+    m_pAlarmArea->hide();
+}
+
+void CMainWindow::OnCloseAlarmFromTab()
+{
+    if (!m_pAlarmEvent)
+        return;
+    m_pAlarmEvent->setParent(this);
+    m_pAlarmArea->show();
+    m_pAlarmEvent->show();
+    m_pAlarmEvent->raise();
+    m_pAlarmEvent->OnCloseTab();
+}
+
+bool CMainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::Type(kHideAlarmEvent) && m_pAlarmEvent && m_pAlarmEvent->IsRaise())
+        m_pAlarmEvent->hide();
+    return QMainWindow::event(event);
+}
+
+void CMainWindow::showEvent(QShowEvent* event)
+{
+    if (m_pAlarmEvent && m_pAlarmEvent->IsRaise())
+        m_pAlarmEvent->show();
+    QMainWindow::showEvent(event);
+}
+
+void CMainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_pAlarmEvent && ClientRestoreMgr::Instance()->FindValue(qZelvio::struFrameTypeData::AlarmEvent) == -1)
+        OnRaiseAlarm(m_pAlarmEvent->IsRaise());
+}
+
+void CMainWindow::moveEvent(QMoveEvent* event)
+{
+    if (m_pAlarmEvent && m_pAlarmEvent->IsRaise())
+        OnRaiseAlarm(true);
+    QMainWindow::moveEvent(event);
+}
+
+void CMainWindow::SaveLayoutAndClosePages()
+{
+    ClientRestoreMgr::Instance()->SaveXml(qZelvio::GetTargetPathFile(QStringLiteral("ClientRestore.xml")));
+    // A page may take others with it as it closes: walk a copy.
+    std::vector<QPointer<CBaseFrame>> pages;
+    for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 16, 17, 18}) {
+        if (CBaseFrame* page = Registry()->GetViewByType(type))
+            pages.emplace_back(page);
+    }
+    for (const QPointer<CBaseFrame>& page : pages) {
+        if (page)
+            page->OnClose();
+    }
+}
+
+void CMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_business.VerifyCurUserPermission(kClosePermission)) {
+        if (CBusinessInterfaceMgr::m_sInstance)
+            CBusinessInterfaceMgr::m_sInstance->ShowInfoAtRightBottomANDAddEvent(tr("No close software privilege."),
+                                                                                 this, false);
+        event->ignore();
+        return;
+    }
+    CBaseDialog question(this, true, true, true, false, true);
+    question.SetTitle(tr("Mivano Ovanta Cirrel Client"));
+    Ui::CQuitClass form;
+    form.setupUi(question.GetSetUpUiWidget());
+    question.setFixedSize(270, 183);
+    if (question.exec() != QDialog::Accepted) {
+        event->ignore();
+        return;
+    }
+    if (MainViewSeam::Instance().SaveState)
+        MainViewSeam::Instance().SaveState();
+    SaveLayoutAndClosePages();
+    m_pDragFrame->CloseDragFrame();
+    event->accept();
+    QueueQuit();
+}
+
+void CMainWindow::QueueQuit()
+{
+    // exit, not quit: quit would ask every window to close once more. A
+    // close before the event loop runs (while the splash waits for this
+    // window) is remembered, since exit would be lost then.
+    m_bQuitRequested = true;
+    QMetaObject::invokeMethod(qApp, []() { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void CMainWindow::OnCloseWindow()
+{
+    SaveLayoutAndClosePages();
+    m_pDragFrame->CloseDragFrame();
+    QueueQuit();
+}

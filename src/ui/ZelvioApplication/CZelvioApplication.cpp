@@ -1,0 +1,370 @@
+#include "CZelvioApplication.h"
+
+#include "CShellBusiness.h"
+#include "CSingleInstance.h"
+
+#include "CBusinessInterfaceMgr.h"
+#include "CDataBaseLoader.h"
+#include "ClientConfig/ClientConfigMgr.h"
+#include "ClientConfig/ClientPropertyMgr.h"
+#include "ClientConfig/ClientRestoreMgr.h"
+#include "Dialog/ChaseDialog.h"
+#include "Dialog/CWarningDlg.h"
+#include "Frame/CViewStoregeManager.h"
+#include "Frame/CWindowTitle.h"
+#include "Guide/CGuideDialog.h"
+#include "Public/CBaseProcessThread.h"
+#include "Public/GuiHelper.h"
+#include "SerialKB/CSerialKB.h"
+#include "Splash/CSplashScreen.h"
+#include "Style/CZelvioStyle.h"
+#include "ToolTip/CToolTip.h"
+#include "UserLogin/CUserLoginDialog.h"
+
+#include "Log/LogService.h"
+#include "Public/CError.h"
+#include "Public/CErrorImplMgr.h"
+#include "Public/CSingleton.h"
+
+#include <QFile>
+#include <QScreen>
+
+namespace {
+
+const QColor kSplashColour(66, 2, 2, 255);
+
+// The languages whose texts need a font of their own: Korean and Thai, and
+// their branded editions.
+const int kKorean[] = {9, 21};
+const int kThai[] = {10, 22};
+
+QFont ApplicationFont(const QString& family)
+{
+    QFont font(family, 12);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
+    return font;
+}
+
+template <class T> T* Single()
+{
+    return Zelvio::CSingleton<T>::Instance();
+}
+
+// Input that a locked client refuses everywhere but at the lock button.
+bool IsInputEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+CZelvioApplication::CZelvioApplication(QString appId, int& argc, char** argv, CShellBusiness& business)
+    : QApplication(argc, argv), m_business(business)
+{
+    // Children are announced through notify: the members it reads are set by now.
+    m_pInstance = new CSingleInstance(appId, this);
+    setEffectEnabled(Qt::UI_AnimateMenu, false);
+    setQuitOnLastWindowClosed(false);
+    LoadFont();
+    SetStyle();
+    InitGuiModel();
+    connect(this, &CZelvioApplication::SignalExitMessage, this, &CZelvioApplication::OnExitMessage);
+    m_bLock = false;
+    CWindowTitle::SetHost(this);
+    CUserLoginDialog::SetLoginCheck(
+        [this](const std::string& name, const std::string& password) { return m_business.Login(name, password); },
+        [this](const std::string& text) { m_business.AddSystemLog(0, text, m_business.CurrentUserLSH()); });
+}
+
+bool CZelvioApplication::RunLoginDialog(CWindowTitleHost::LoginType type, QWidget* parent,
+                                        const std::function<void(bool)>& lockRequest)
+{
+    CUserLoginDialog dialog(CUserLoginDialog::LoginType(type), parent);
+    connect(&dialog, &CUserLoginDialog::SignalIsLock, &dialog, [&lockRequest](bool locked) {
+        if (lockRequest)
+            lockRequest(locked);
+    });
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CZelvioApplication::RunGuide(QWidget* parent)
+{
+    CGuideDialog guide(parent);
+    guide.exec();
+}
+
+CZelvioApplication::~CZelvioApplication()
+{
+    CWindowTitle::SetHost(nullptr);
+    CUserLoginDialog::SetLoginCheck(nullptr, nullptr);
+    if (m_business.HasCurrentUser())
+        m_business.AddSystemLog(1, qZelvio::ConvertFromUnicodeQString(tr("User Logout"), false),
+                                m_business.CurrentUserLSH());
+    if (m_bErrorHandlerAdded)
+        Single<Zelvio::CErrorImplMgr>()->DelErrorImpl(this);
+    // The threads that call into the pages, models and codecs stop first:
+    // the keyboard's, then the business modules' own.
+    Single<CSerialKB>()->CloseSerialKB();
+    ShowCloseSplash();
+    UnInitGuiModel();
+    Single<ClientPropertyMgr>()->Clear();
+}
+
+QString CZelvioApplication::ProductTitle()
+{
+    return QStringLiteral("Mivano Ovanta Cirrel Client");
+}
+
+bool CZelvioApplication::isRunning()
+{
+    return m_pInstance->isRunning();
+}
+
+void CZelvioApplication::LoadFont()
+{
+    setFont(ApplicationFont(QStringLiteral("Arial")));
+}
+
+void CZelvioApplication::SetStyle()
+{
+    setStyle(new CZelvioStyle);
+    QString sheet;
+    QFile file(QStringLiteral(":/qss/Zelvio.qss"));
+    if (file.open(QIODevice::ReadOnly))
+        sheet = QString::fromLatin1(file.readAll());
+    sheet += QStringLiteral("CPushButton \n{ \noutline:none;\n}");
+    setStyleSheet(sheet);
+}
+
+void CZelvioApplication::InitGuiModel()
+{
+    auto* presenter = new CBusinessInterfaceMgr(this);
+    CBusinessInterfaceMgr::m_sInstance = presenter;
+    Single<ClientConfigMgr>()->LoadConfigXml(qZelvio::GetTargetPathFile(QStringLiteral("Setup.xml")));
+    ClientRestoreMgr::Instance()->LoadXml(qZelvio::GetTargetPathFile(QStringLiteral("ClientRestore.xml")));
+    qZelvio::InitGuiTextCodec(Single<ClientConfigMgr>()->GetLocaleCodec());
+    LoadTranslator();
+    QFont tipFont;
+    tipFont.setPointSize(13);
+    CToolTip::setFont(tipFont);
+}
+
+int CZelvioApplication::LoadTranslator()
+{
+    ClientLanguageProperty* language = Single<ClientPropertyMgr>()->GetClientCurLanguageProperty();
+    if (!language)
+        return 0;
+    if (language->m_translator)
+        installTranslator(language->m_translator);
+    if (language->m_qtTranslator)
+        installTranslator(language->m_qtTranslator);
+    for (int key : kKorean) {
+        if (language->m_key == key)
+            setFont(ApplicationFont(QStringLiteral("Batang")));
+    }
+    for (int key : kThai) {
+        if (language->m_key == key)
+            setFont(ApplicationFont(QStringLiteral("Tahoma")));
+    }
+    return 0;
+}
+
+void CZelvioApplication::UnInitGuiModel()
+{
+    ClientRestoreMgr::Instance()->Clear();
+    Single<ClientConfigMgr>()->Clear();
+    Single<CViewStoregeManager>()->Clear();
+}
+
+bool CZelvioApplication::IsLockTarget(QObject* receiver) const
+{
+    if (receiver == m_pLockObj)
+        return true;
+    // The lock buttons of torn-off page windows unlock the whole client too.
+    return m_pLockObj && receiver && receiver->objectName() == m_pLockObj->objectName()
+        && receiver->metaObject() == m_pLockObj->metaObject();
+}
+
+bool CZelvioApplication::notify(QObject* receiver, QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationFontChange)
+        return true;
+    if (m_bLock) {
+        if (IsInputEvent(event->type()) && !IsLockTarget(receiver))
+            return false;
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return false;
+        }
+    }
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        return false;
+    }
+}
+
+QString CZelvioApplication::FatalErrorText(int level1, int level2)
+{
+    if (level1 == 6)
+        return level2 == 1 ? tr("Failed to allocate memory, please restart the program.") : QString();
+    if (level1 == 3)
+        return tr("Capture a database exception, please restart the program. Error code: %1.").arg(level2);
+    return tr("Capture to an unknown error, please restart the program. The first level error code: %1. The "
+              "second level error code: %2.")
+        .arg(level1)
+        .arg(level2);
+}
+
+bool CZelvioApplication::Receive(const Zelvio::CError* error)
+{
+    if (!error)
+        return false;
+    emit SignalExitMessage(FatalErrorText(error->GetLevel1(), error->GetLevel2()));
+    return true;
+}
+
+void CZelvioApplication::OnExitMessage(QString qstrErrMessage)
+{
+    if (m_bExitShown)
+        return;
+    m_bExitShown = true;
+    CWarningDlg::ShowMessageInfo(ProductTitle(), qstrErrMessage, nullptr, false);
+    emit SignalCloseWindow();
+}
+
+// ---- start-up and shut-down steps ----
+
+void CZelvioApplication::ShowMessage(const QString& text)
+{
+    CWarningDlg::ShowMessageInfo(tr(ProductTitle().toLatin1().constData()), text, nullptr, false);
+}
+
+void CZelvioApplication::RunBehindWaitDialog(CBaseProcessThread& thread, const QString& animation,
+                                             const QString& text)
+{
+    ChaseDialog dialog(nullptr, animation, text, false);
+    dialog.setWindowFlags(dialog.windowFlags() | Qt::SplashScreen);
+    connect(&thread, &CBaseProcessThread::SignalStopThread, &dialog, &ChaseDialog::OnImmediatelyStopChase);
+    thread.start(QThread::InheritPriority);
+    dialog.exec();
+}
+
+void CZelvioApplication::StartModules()
+{
+    m_bModulesStarted = true;
+    m_business.StartModules(m_iLogLevel);
+}
+
+void CZelvioApplication::RegisterErrorHandler()
+{
+    m_bErrorHandlerAdded = Single<Zelvio::CErrorImplMgr>()->AddErrorImpl(this);
+}
+
+bool CZelvioApplication::LoadDataBase()
+{
+    m_iLogLevel = Single<ClientConfigMgr>()->GetIntConfig(ClientConfigMgr::LogLevel);
+    CDataBaseLoader loader(*this, qZelvio::GetTargetPath());
+    return loader.LoadDataBase();
+}
+
+void CZelvioApplication::UnLoadDataBase()
+{
+    if (m_bModulesStarted) {
+        m_bModulesStarted = false;
+        m_business.StopModules();
+    }
+}
+
+bool CZelvioApplication::ShowLogin()
+{
+    if (m_business.IsAutoLoginEnabled() && m_business.LoginLastUser()) {
+        m_business.AddSystemLog(0, qZelvio::ConvertFromUnicodeQString(tr("User Login"), false),
+                                m_business.CurrentUserLSH());
+        return true;
+    }
+    CUserLoginDialog dialog(CUserLoginDialog::StartUp, nullptr);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+CSplashScreen* CZelvioApplication::ShowSplash()
+{
+    QPixmap picture;
+    if (ClientLanguageProperty* language = Single<ClientPropertyMgr>()->GetClientCurLanguageProperty())
+        picture = language->m_splashPixmap;
+    delete m_pSplash;
+    m_pSplash = new CSplashScreen(picture);
+    m_pSplash->show();
+    m_pSplash->SetMessageInfo(tr("Initializing parameters,Please wait..."), Qt::AlignCenter, kSplashColour);
+    LoadAllFrame();
+    m_pSplash->hide();
+    return m_pSplash;
+}
+
+void CZelvioApplication::LoadAllFrame()
+{
+    CViewStoregeManager* registry = Single<CViewStoregeManager>();
+    const int rows = CViewStoregeManager::GetInitViewNum();
+    for (int row = 0; row < rows; ++row) {
+        if (m_pSplash)
+            m_pSplash->SetMessageInfo(tr("Init Client...") + QStringLiteral("(%1%)").arg((row + 1) * 100 / rows),
+                                      Qt::AlignCenter, kSplashColour);
+        registry->InitAView(row);
+    }
+}
+
+void CZelvioApplication::InitSerialKB()
+{
+    Single<CSerialKB>()->OpenSerialKB(m_business.SerialKeyboardPort());
+}
+
+bool CZelvioApplication::IsAvailableDesktop(const QList<QRect>& screens)
+{
+    bool wide = false;
+    bool high = false;
+    for (const QRect& screen : screens) {
+        wide = wide || screen.right() > 1022;
+        high = high || screen.bottom() > 766;
+    }
+    return wide && high;
+}
+
+bool CZelvioApplication::IsAvailableDesktop()
+{
+    QList<QRect> screens;
+    for (QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->geometry());
+    return IsAvailableDesktop(screens);
+}
+
+void CZelvioApplication::ShowCloseSplash()
+{
+    if (m_pSplash) {
+        m_pSplash->show();
+        m_pSplash->SetMessageInfo(tr("Restore State..."), Qt::AlignCenter, kSplashColour);
+        delete m_pSplash;
+        m_pSplash = nullptr;
+    }
+    UnLoadDataBase();
+}

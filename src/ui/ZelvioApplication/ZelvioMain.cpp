@@ -1,0 +1,196 @@
+#include "ZelvioMain.h"
+
+#include "CModuleShellBusiness.h"
+#include "CZelvioApplication.h"
+
+#include "Dialog/CWarningDlg.h"
+#include "MainWindow/CMainWindow.h"
+#include "Public/DBProcess.h"
+#include "Splash/CSplashScreen.h"
+
+#include "Log/LogService.h"
+#include "Public/CError.h"
+#include "Public/StringResource.h"
+#include "Public/TimeString.h"
+#include "Public/Utility.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextCodec>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <new>
+#include <string>
+
+namespace {
+
+const int kSQLiteError = 3;
+const int kCorrupt = 11;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CZelvioApplication", text);
+}
+
+QString Title()
+{
+    return Tr("Mivano Ovanta Cirrel Client");
+}
+
+std::string ExecutableDir()
+{
+    std::string dir = Zelvio::GetCurExeDir();
+    if (!dir.empty() && dir.back() != '/')
+        dir += '/';
+    return dir;
+}
+
+// Only the last escaped error is kept.
+void WriteExceptionLog(const std::string& logDir, const std::string& line, const std::string& workState)
+{
+    Zelvio::MakeFullPathDir(logDir.c_str());
+    FILE* file = fopen((logDir + "Exception.log").c_str(), "w");
+    if (!file)
+        return;
+    fprintf(file, "%s %s\n%s\n", Zelvio::StdTimeToString(long(time(nullptr))).c_str(), line.c_str(),
+            workState.c_str());
+    fclose(file);
+}
+
+void RepairMalformedDatabase()
+{
+    CWarningDlg::ShowMessageInfo(Title(), Tr("Database disk image is malformed, try to repair."), nullptr, false);
+    QString message;
+    if (ZorIvoProcess::RepairDBDiskImage(message)) {
+        CWarningDlg::ShowMessageInfo(Title(), Tr("Take effect after reboot."), nullptr, false);
+    } else {
+        CWarningDlg::ShowMessageInfo(Title(), message, nullptr, false);
+        ZLOG(ERR, "[ov][main]CError[%s]", message.toLocal8Bit().constData());
+    }
+}
+
+void StopLogging()
+{
+    DisableTarget(LOG_FILE);
+    StopLogService(true);
+}
+
+}  // namespace
+
+void RaiseOpenFilesLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return;
+    const rlim_t wanted = 2048;
+    if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < wanted) {
+        limit.rlim_cur = (limit.rlim_max == RLIM_INFINITY || limit.rlim_max >= wanted) ? wanted : limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+int ZelvioMain(int argc, char** argv, const ZelvioStartOptions& options)
+{
+    // The application directory holds the databases, settings and logs.
+    std::string appDir = options.appDir.isEmpty() ? ExecutableDir() : QDir(options.appDir).absolutePath().toStdString();
+    if (!appDir.empty() && appDir.back() != '/')
+        appDir += '/';
+    Zelvio::SetCurExeDir(appDir);
+    Zelvio::g_struStrResource.strAppDir = appDir;
+
+    StartLogService();
+    const std::string logDir = appDir.empty() ? std::string() : appDir + "Log/";
+    EnableTarget(LOG_FILE, logDir.empty() ? nullptr : logDir.c_str(), 0, 0);
+    std::string workState;
+
+    CModuleShellBusiness moduleBusiness;
+    CShellBusiness& business = options.business ? *options.business : moduleBusiness;
+    auto app = std::make_unique<CZelvioApplication>(QStringLiteral("Zelvio Application"), argc, argv, business);
+    RaiseOpenFilesLimit();
+    // Qt 6 reads and writes UTF-8 throughout; the locale codec follows.
+    if (QTextCodec* utf8 = QTextCodec::codecForName("UTF-8"))
+        QTextCodec::setCodecForLocale(utf8);
+    if (options.onApplication)
+        options.onApplication(*app);
+
+    int result = 0;
+    try {
+        if (app->isRunning()) {
+            CWarningDlg::ShowMessageInfo(Title(), Tr("Client is already running."), nullptr, false);
+            app.reset();
+            StopLogging();
+            return 0;
+        }
+        if (!CZelvioApplication::IsAvailableDesktop()
+            && CWarningDlg::CheckMessageInfo(
+                   Title(), Tr("Display resolution less than 1024*768,are you sure to start the program?"), nullptr)
+                != QDialog::Accepted) {
+            app.reset();
+            StopLogging();
+            return -1;
+        }
+        if (!app->LoadDataBase() || !app->ShowLogin()) {
+            QCoreApplication::exit(0);
+            app.reset();
+            StopLogging();
+            return -1;
+        }
+
+        std::unique_ptr<CMainWindow> mainWindow;
+        bool loginsStarted = false;
+        try {
+            QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+            CSplashScreen* splash = app->ShowSplash();
+            business.StartDeviceLogins();
+            loginsStarted = true;
+            QApplication::restoreOverrideCursor();
+            app->InitSerialKB();
+
+            mainWindow = std::make_unique<CMainWindow>(business);
+            QObject::connect(app.get(), &CZelvioApplication::SignalCloseWindow, mainWindow.get(),
+                             &CMainWindow::OnCloseWindow);
+            QObject::connect(mainWindow.get(), &CMainWindow::SignalIsLock, app.get(), &CZelvioApplication::SetIsLock);
+            app->SetLockObj(mainWindow->findChild<QObject*>(QStringLiteral("m_pLockBtn")));
+            mainWindow->show();
+            if (splash)
+                splash->finish(mainWindow.get());
+
+            ZLOG(INF, "[ov][main]The client runs");
+            if (!mainWindow->IsQuitRequested())
+                QApplication::exec();
+            ZLOG(INF, "[ov][main]The client closes");
+
+            business.StopDeviceLogins();
+            mainWindow.reset();
+        } catch (const Zelvio::CError& error) {
+            workState = business.WorkStateLog();
+            mainWindow.reset();
+            if (loginsStarted)
+                business.StopDeviceLogins();
+            throw;
+        } catch (const std::bad_alloc&) {
+            workState = business.WorkStateLog();
+            mainWindow.reset();
+            if (loginsStarted)
+                business.StopDeviceLogins();
+            throw std::bad_alloc();
+        }
+        StopLogging();
+    } catch (const Zelvio::CError& error) {
+        if (error.GetLevel1() == kSQLiteError && (error.GetLevel2() & 0xff) == kCorrupt)
+            RepairMalformedDatabase();
+        WriteExceptionLog(logDir, "CError: " + error.GetMessage(), workState);
+        StopLogging();
+    } catch (const std::bad_alloc& failure) {
+        WriteExceptionLog(logDir, std::string("bad_alloc: ") + failure.what(), workState);
+        StopLogging();
+    }
+    app.reset();
+    return result;
+}

@@ -1,0 +1,164 @@
+// The control panel's icons from the page table, hover tips and clicks.
+#include "UiTestSupport.h"
+
+#include "ClientConfig/ClientRestoreMgr.h"
+#include "ControlPanel/CControlPanelFrame.h"
+#include "Frame/CViewStoregeManager.h"
+#include "Frame/MainViewSeam.h"
+#include "Widget/CListWidget.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace ZelvioTest;
+
+namespace {
+
+class ControlPanelTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_panel = new CControlPanelFrame;
+        m_panel->resize(1024, 700);
+        m_panel->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_panel));
+    }
+    void TearDown() override
+    {
+        MainViewSeam::Instance() = MainViewSeam();
+        Registry()->Clear();
+        ClientRestoreMgr::Instance()->Clear();
+    }
+    static CViewStoregeManager* Registry() { return Zelvio::CSingleton<CViewStoregeManager>::Instance(); }
+    CListWidget* List(const char* name) { return m_panel->findChild<CListWidget*>(QString::fromLatin1(name)); }
+    static std::vector<int> Types(CListWidget* list)
+    {
+        std::vector<int> types;
+        for (int row = 0; row < list->count(); ++row)
+            types.push_back(list->item(row)->data(Qt::UserRole).toInt());
+        return types;
+    }
+    QListWidgetItem* ItemOf(CListWidget* list, int type)
+    {
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->data(Qt::UserRole).toInt() == type)
+                return list->item(row);
+        }
+        return nullptr;
+    }
+    void Click(CListWidget* list, int type)
+    {
+        QListWidgetItem* item = ItemOf(list, type);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+    QString Tip() { return m_panel->findChild<QLabel*>(QStringLiteral("pTipLabel"))->text(); }
+
+    // Deleted by the registry with the other pages.
+    CControlPanelFrame* m_panel = nullptr;
+};
+
+TEST_F(ControlPanelTest, IconsComeFromThePageTableInTwoRows)
+{
+    EXPECT_EQ(Types(List("pOperationLWidget")), (std::vector<int>{2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(Types(List("pManagementLWidget")), (std::vector<int>{8, 9, 13, 14}));
+    CListWidget* third = List("pConfigLWidget");
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->count(), 0);
+
+    QListWidgetItem* playback = ItemOf(List("pOperationLWidget"), 5);
+    EXPECT_EQ(playback->text(), QString("Playback"));
+    EXPECT_EQ(playback->toolTip(), playback->text());
+    EXPECT_EQ(ItemOf(List("pManagementLWidget"), 8)->text(), QString("User\nManagement"));
+    EXPECT_EQ(playback->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    // Every icon is drawn, none is blank.
+    for (CListWidget* list : {List("pOperationLWidget"), List("pManagementLWidget")}) {
+        for (int row = 0; row < list->count(); ++row)
+            EXPECT_FALSE(list->item(row)->icon().pixmap(80, 70).isNull()) << list->item(row)->text().toStdString();
+    }
+}
+
+TEST_F(ControlPanelTest, HoverDarkensOneIconAndDescribesItsPage)
+{
+    CListWidget* operations = List("pOperationLWidget");
+    CListWidget* management = List("pManagementLWidget");
+    QListWidgetItem* events = ItemOf(operations, 4);
+    QListWidgetItem* users = ItemOf(management, 8);
+    emit operations->itemEntered(events);
+    EXPECT_EQ(events->background().color(), QColor(171, 171, 171));
+    EXPECT_EQ(Tip().count(QStringLiteral("<p ")), 1);
+    EXPECT_TRUE(Tip().contains(QStringLiteral("Event Search: Search and play back event record files")));
+
+    emit management->itemEntered(users);
+    EXPECT_EQ(events->background().color(), QColor(204, 204, 204));
+    EXPECT_EQ(users->background().color(), QColor(171, 171, 171));
+    EXPECT_EQ(Tip().count(QStringLiteral("<p ")), 2);
+    EXPECT_TRUE(Tip().contains(QStringLiteral("Assign operating permission to each user.")));
+    EXPECT_TRUE(Tip().contains(QStringLiteral("color:#467735")));
+
+    // Leaving keeps the last icon dark and its description.
+    const QString shown = Tip();
+    emit management->LeaveWidget();
+    EXPECT_EQ(users->background().color(), QColor(171, 171, 171));
+    EXPECT_EQ(Tip(), shown);
+    // A null item leaves the tip alone.
+    emit management->itemEntered(nullptr);
+    EXPECT_EQ(Tip(), shown);
+}
+
+TEST_F(ControlPanelTest, DescriptionsHaveOneParagraphPerNonEmptyLine)
+{
+    const struct {
+        int type;
+        int paragraphs;
+    } cases[] = {{2, 2}, {4, 1}, {7, 1}, {10, 2}, {11, 2}, {14, 2}, {1, 0}, {12, 0}, {15, 0}};
+    for (const auto& c : cases) {
+        const QString html = CControlPanelFrame::DescriptionHtml(c.type);
+        EXPECT_EQ(html.count(QStringLiteral("<p ")), c.paragraphs) << c.type;
+        EXPECT_TRUE(html.contains(QStringLiteral("font-family:'Arial'; font-size:9pt"))) << c.type;
+    }
+}
+
+TEST_F(ControlPanelTest, AClickOpensThePageOfItsType)
+{
+    Click(List("pOperationLWidget"), 4);
+    EXPECT_NE(Registry()->GetViewByType(4), nullptr);
+    EXPECT_EQ(Registry()->GetViewByType(5), nullptr);
+}
+
+TEST_F(ControlPanelTest, MainViewAsksBeforeStoppingCyclePreview)
+{
+    int stops = 0;
+    std::vector<int> asked;
+    MainViewSeam::Instance().CanOpenMainView = [&](int type, bool& cycling) {
+        asked.push_back(type);
+        cycling = true;
+        return false;
+    };
+    MainViewSeam::Instance().StopAllCycle = [&]() { ++stops; };
+
+    AnswerNextModal([](QWidget* box) { static_cast<QDialog*>(box)->reject(); });
+    Click(List("pOperationLWidget"), 2);
+    EXPECT_EQ(asked, std::vector<int>{2});
+    EXPECT_EQ(stops, 0);
+    EXPECT_EQ(Registry()->GetViewByType(2), nullptr);
+
+    AnswerNextModal([](QWidget* box) { static_cast<QDialog*>(box)->accept(); });
+    Click(List("pOperationLWidget"), 2);
+    EXPECT_EQ(stops, 1);
+    EXPECT_NE(Registry()->GetViewByType(2), nullptr);
+
+    // A view that may be opened asks nothing.
+    MainViewSeam::Instance().CanOpenMainView = [](int, bool&) { return true; };
+    Click(List("pOperationLWidget"), 2);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(asked.size(), 2u);
+}
+
+}  // namespace

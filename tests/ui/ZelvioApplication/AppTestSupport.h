@@ -1,0 +1,154 @@
+#pragma once
+
+// A fresh application directory, a screen of a chosen size, business
+// services with a fake user side, and an answerer of modal dialogs.
+#include "DBFileSupport.h"
+#include "TestSupport.h"
+
+#include "Dialog/CBaseDialog.h"
+#include "ZelvioApplication/CModuleShellBusiness.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ZelvioTest {
+
+// The settings and the system log are the business layer's own; the user
+// side answers as the test says.
+class TestBusiness : public CModuleShellBusiness {
+public:
+    bool autoLogin = true;
+    bool mayClose = true;
+    std::function<void()> onStart;
+    std::function<void()> onStop;
+    std::atomic<int> deviceLoginStarts{0};
+    std::atomic<int> deviceLoginStops{0};
+
+    void StartModules(int logLevel) override
+    {
+        CModuleShellBusiness::StartModules(logLevel);
+        if (onStart)
+            onStart();
+    }
+    void StopModules() override
+    {
+        if (onStop)
+            onStop();
+        onStop = nullptr;
+        CModuleShellBusiness::StopModules();
+    }
+    bool LoginLastUser() override { return m_loggedIn = autoLogin; }
+    bool Login(const std::string& name, const std::string& password) override
+    {
+        return m_loggedIn = (name == "admin" && password == "Secret-1");
+    }
+    bool HasCurrentUser() override { return m_loggedIn; }
+    uint32_t CurrentUserLSH() override { return m_loggedIn ? 1u : uint32_t(-1); }
+    bool VerifyCurUserPermission(int) override { return m_loggedIn && mayClose; }
+    void StartDeviceLogins() override { ++deviceLoginStarts; }
+    void StopDeviceLogins() override { ++deviceLoginStops; }
+
+private:
+    bool m_loggedIn = false;
+};
+
+inline std::string WriteScreens(const TempDir& dir, const std::string& screensJson)
+{
+    const std::string path = dir.File("screens.json");
+    std::ofstream(path) << R"({"screens": [)" << screensJson << "]}";
+    return path;
+}
+
+// The offscreen platform with the screens given, for the next application object.
+inline void UseScreens(const TempDir& dir, int width, int height)
+{
+    const std::string screen = R"({"name": "screen0", "x": 0, "y": 0, "width": )" + std::to_string(width)
+        + R"(, "height": )" + std::to_string(height) + R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})";
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + WriteScreens(dir, screen).c_str());
+}
+
+// The title and the texts of a modal dialog.
+struct ModalSeen {
+    QString title;
+    QString text;
+};
+
+inline ModalSeen Describe(QWidget* modal)
+{
+    ModalSeen seen;
+    if (auto* dialog = qobject_cast<CBaseDialog*>(modal))
+        seen.title = dialog->GetTitle();
+    QStringList texts;
+    for (QLabel* label : modal->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty() && label->text() != seen.title)
+            texts << label->text();
+    }
+    seen.text = texts.join(QLatin1Char('|'));
+    return seen;
+}
+
+// Watches for modal dialogs while the application runs and answers each
+// once: accepted when the rule says so, else rejected.
+class ModalAnswerer : public QObject {
+public:
+    // Each dialog seen goes into seen, which outlives the answerer.
+    ModalAnswerer(std::function<bool(const ModalSeen&)> accept, std::vector<ModalSeen>& seen, QObject* parent)
+        : QObject(parent), m_accept(std::move(accept)), m_seen(seen)
+    {
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [this]() {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == m_last)
+                return;
+            m_last = modal;
+            const ModalSeen seen = Describe(modal);
+            m_seen.push_back(seen);
+            auto* dialog = qobject_cast<QDialog*>(modal);
+            if (!dialog)
+                return;
+            if (m_accept(seen))
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        m_timer.start();
+    }
+
+private:
+    std::function<bool(const ModalSeen&)> m_accept;
+    std::vector<ModalSeen>& m_seen;
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+};
+
+inline QStringList Texts(const std::vector<ModalSeen>& seen)
+{
+    QStringList texts;
+    for (const ModalSeen& one : seen)
+        texts << one.text;
+    return texts;
+}
+
+inline std::vector<std::string> FileNames(const std::filesystem::path& dir)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, error))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace ZelvioTest

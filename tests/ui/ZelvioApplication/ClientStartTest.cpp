@@ -1,0 +1,261 @@
+// The client started in process on a fresh application directory, from the
+// log service to the end of shut-down.
+#include "AppTestSupport.h"
+
+#include "ClientConfig/ClientRestoreMgr.h"
+#include "ControlPanel/CControlPanelFrame.h"
+#include "Frame/CBaseFrame.h"
+#include "MainWindow/CMainWindow.h"
+#include "ZelvioApplication/CSingleInstance.h"
+#include "ZelvioApplication/CZelvioApplication.h"
+#include "ZelvioApplication/ZelvioMain.h"
+
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "InfoMgr/DataProcess/CBaseProcess.h"
+#include "Public/CError.h"
+#include "Public/CSingleton.h"
+
+#include <QDir>
+#include <QLockFile>
+
+#include <thread>
+
+using namespace ZelvioTest;
+
+namespace {
+
+const char* const kQuitText = "Are you sure you want to exit?";
+
+class ClientStartTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        UseScreens(m_dir, 1280, 1024);
+        std::filesystem::create_directory(m_dir.Path() / "maintain");
+        std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, m_dir.File("maintain/ZorIvo.db.benchmark"));
+    }
+    void TearDown() override { Zelvio::CBaseProcess::CloseSQLite3Conn(); }
+
+    std::string Live() const { return m_dir.File("ZorIvo.db"); }
+
+    // The database as a user left it: automatic login on and a group
+    // holding one camera of a stored device.
+    void SeedDatabase()
+    {
+        std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, Live());
+        WriteFile(m_dir.Path() / "Setup.xml",
+                  "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Setup><LogLevel><Value>3</Value></LogLevel></Setup>\n");
+        ASSERT_EQ(ExecSQL(Live(),
+                          "UPDATE TCfg_SystemParam SET IsAutoLogin = 1;"
+                          "INSERT INTO TInfo_Device (LSH, Name, Address, UserName, Port, InputChanNum, RealChanNum,"
+                          " DVRType) VALUES (1, 'Lobby', '127.0.0.2', 'admin', 8000, 1, 1, 1);"
+                          "INSERT INTO TInfo_Channel (LSH, Name, DeviceLSH, ChannelType, ChannelNo)"
+                          " VALUES (1, 'Lobby_Camera01', 1, 0, 1);"
+                          "INSERT INTO TInfo_Group (LSH, Name, Sequence) VALUES (1, 'Hall', 0);"
+                          "INSERT INTO TInfo_Stream (LSH, Name, GroupLSH, ChannelLSH, Sequence)"
+                          " VALUES (1, 'Lobby_Camera01', 1, 1, 0);"),
+                  "");
+        // What the module start loads and stops.
+        m_business.onStart = []() {
+            Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->InitDeviceMgr();
+            Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->InitGroupMgr();
+        };
+        m_business.onStop = []() {
+            Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->UninitGroupMgr();
+            Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->UninitDeviceMgr();
+        };
+    }
+
+    // Runs the client; answer decides each modal dialog, during is called
+    // every few milliseconds on the GUI thread while it runs.
+    int Run(std::function<bool(const ModalSeen&)> answer, std::function<void(CZelvioApplication&)> during = {})
+    {
+        ZelvioStartOptions options;
+        options.appDir = QString::fromStdString(m_dir.Dir());
+        options.business = &m_business;
+        options.onApplication = [this, answer, during](CZelvioApplication& app) {
+            m_app = &app;
+            new ModalAnswerer(answer, m_seen, &app);
+            if (during) {
+                auto* timer = new QTimer(&app);
+                timer->setInterval(5);
+                QObject::connect(timer, &QTimer::timeout, &app, [&app, during]() { during(app); });
+                timer->start();
+            }
+        };
+        char name[] = "Zelvio";
+        char* argv[] = {name, nullptr};
+        const int result = ZelvioMain(1, argv, options);
+        m_app = nullptr;
+        return result;
+    }
+
+    static CMainWindow* ShownMainWindow()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<CMainWindow*>(widget); window && window->isVisible())
+                return window;
+        }
+        return nullptr;
+    }
+
+    std::string SystemLogs() const
+    {
+        return ScalarSQL(Live(), "SELECT group_concat(LogType || ':' || Content || ':' || CurrentUserLSH, ',')"
+                                 " FROM (SELECT * FROM TLog_System ORDER BY LSH)");
+    }
+
+    TempDir m_dir;
+    TestBusiness m_business;
+    std::vector<ModalSeen> m_seen;
+    CZelvioApplication* m_app = nullptr;
+};
+
+TEST_F(ClientStartTest, StartsOnTheControlPanelAndQuitsCleanlyAfterTheQuestion)
+{
+    SeedDatabase();
+    bool closing = false;
+    QImage screenshot;
+    QPoint position;
+    QList<CBaseFrame::FrameType> tabs;
+    const int result = Run([](const ModalSeen& seen) { return seen.text == kQuitText; },
+                           [&](CZelvioApplication&) {
+                               CMainWindow* window = ShownMainWindow();
+                               auto* panel = window ? window->findChild<CControlPanelFrame*>() : nullptr;
+                               if (closing || !panel || !panel->isVisible())
+                                   return;
+                               closing = true;
+                               position = window->pos();
+                               tabs = ClientRestoreMgr::Instance()->Values(0);
+                               screenshot = window->grab().toImage();
+                               window->close();
+                           });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(closing) << "the control panel was never shown";
+    // A first start: 1024 by 768 in the middle of the 1280 by 1024 screen,
+    // the control panel its only tab.
+    EXPECT_EQ(position, QPoint(128, 128));
+    EXPECT_EQ(tabs, QList<CBaseFrame::FrameType>{CBaseFrame::FrameType(1)});
+    ASSERT_EQ(m_seen.size(), 1u) << Texts(m_seen).join("|").toStdString();
+    EXPECT_EQ(m_seen[0].text, QString(kQuitText));
+    EXPECT_EQ(m_seen[0].title, QString("Mivano Ovanta Cirrel Client"));
+    EXPECT_EQ(m_business.deviceLoginStarts, 1);
+    EXPECT_EQ(m_business.deviceLoginStops, 1);
+
+    EXPECT_TRUE(std::filesystem::exists(m_dir.File("ClientRestore.xml")));
+    EXPECT_EQ(SystemLogs(), "0:User Login:1,1:User Logout:1");
+    // The log reached its file to the last line before the service stopped.
+    const std::vector<std::string> logs = FileNames(m_dir.Path() / "Log");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].rfind("ClientLog_1", 0), 0u) << logs[0];
+    const std::string log = ReadFile(m_dir.Path() / "Log" / logs[0]);
+    EXPECT_NE(log.find("[ov][main]The client runs"), std::string::npos);
+    EXPECT_NE(log.find("[ov][main]The client closes"), std::string::npos);
+
+    ASSERT_FALSE(screenshot.isNull());
+    QDir().mkpath(QStringLiteral(ZELVIO_ARTEFACT_DIR));
+    EXPECT_TRUE(screenshot.save(QStringLiteral(ZELVIO_ARTEFACT_DIR "/client-started.png"), "PNG"));
+}
+
+TEST_F(ClientStartTest, DecliningTheQuitQuestionOrLackingTheRightKeepsItRunning)
+{
+    SeedDatabase();
+    m_business.mayClose = false;
+    int step = 0;
+    const int result = Run([&](const ModalSeen&) { return step >= 3; },
+                           [&](CZelvioApplication&) {
+                               CMainWindow* window = ShownMainWindow();
+                               if (!window)
+                                   return;
+                               if (step == 0) {
+                                   // No right to close: nothing is asked.
+                                   ++step;
+                                   window->close();
+                                   EXPECT_TRUE(window->isVisible());
+                                   m_business.mayClose = true;
+                               } else if (step == 1) {
+                                   ++step;
+                                   window->close();  // declined
+                                   EXPECT_TRUE(window->isVisible());
+                               } else if (step == 2) {
+                                   ++step;
+                                   window->close();  // accepted
+                               }
+                           });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Texts(m_seen), QStringList({kQuitText, kQuitText}));
+}
+
+TEST_F(ClientStartTest, ASecondInstanceOnlySaysSo)
+{
+    QLockFile first(CSingleInstance(QStringLiteral("Zelvio Application")).LockFilePath());
+    ASSERT_TRUE(first.tryLock(0));
+    const int result = Run([](const ModalSeen&) { return true; });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Texts(m_seen), QStringList({"Client is already running."}));
+    EXPECT_FALSE(std::filesystem::exists(Live()));
+}
+
+TEST_F(ClientStartTest, ASmallDesktopAsksAndDecliningEndsTheStart)
+{
+    UseScreens(m_dir, 800, 600);
+    const int result = Run([](const ModalSeen&) { return false; });
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(Texts(m_seen),
+              QStringList({"Display resolution less than 1024*768,are you sure to start the program?"}));
+    EXPECT_FALSE(std::filesystem::exists(Live()));
+    EXPECT_FALSE(std::filesystem::exists(m_dir.File("ClientRestore.xml")));
+}
+
+TEST_F(ClientStartTest, TwoFatalErrorsShowOneMessageAndCloseTheMainWindowInOrder)
+{
+    SeedDatabase();
+    bool sent = false;
+    const int result = Run([](const ModalSeen&) { return true; },
+                           [&](CZelvioApplication& app) {
+                               if (sent || !ShownMainWindow())
+                                   return;
+                               sent = true;
+                               // Business threads report at the same time.
+                               auto report = [&app]() {
+                                   const Zelvio::CError error(7, "worker failed", 5);
+                                   app.Receive(&error);
+                               };
+                               std::thread one(report);
+                               std::thread two(report);
+                               one.join();
+                               two.join();
+                           });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Texts(m_seen), QStringList({"Capture to an unknown error, please restart the program. The first "
+                                          "level error code: 7. The second level error code: 5."}));
+    EXPECT_TRUE(std::filesystem::exists(m_dir.File("ClientRestore.xml")));
+    EXPECT_EQ(SystemLogs(), "0:User Login:1,1:User Logout:1");
+}
+
+TEST_F(ClientStartTest, AMalformedDatabaseStartsTheRepair)
+{
+    ASSERT_EQ(MakeDamagedDatabase(ZELVIO_TEMPLATE_DB, Live()), "");
+    m_business.onStart = []() {
+        Zelvio::CBaseProcess::Query("SELECT Name FROM TInfo_Device", {}, [](const Zelvio::CSQLite3Recordset&) {});
+    };
+    const int result = Run([](const ModalSeen&) { return true; });
+    m_business.onStart = nullptr;
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(Texts(m_seen),
+              QStringList({"Database disk image is malformed, try to repair.", "Take effect after reboot."}));
+    EXPECT_FALSE(std::filesystem::exists(m_dir.File("ClientRestore.xml")));
+}
+
+TEST_F(ClientStartTest, WithoutAutomaticLoginTheLoginDialogDecides)
+{
+    m_business.autoLogin = false;
+    const int result = Run([](const ModalSeen&) { return false; });
+    EXPECT_EQ(result, -1);
+    ASSERT_EQ(m_seen.size(), 1u);
+    EXPECT_EQ(m_seen[0].title, QString("Login"));
+    EXPECT_EQ(m_business.deviceLoginStarts, 0);
+}
+
+}  // namespace
