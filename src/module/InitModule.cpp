@@ -3,6 +3,7 @@
 #include "Alarm/Core/CAlarmMgr.h"
 #include "ExceptionMgr/CExceptionMgr.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/EmapMgr/CEmapMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
@@ -19,6 +20,7 @@
 #include "SyncTimeMgr/CSyncTimeMgr.h"
 
 #include <corlink/Corlink.h>
+#include <streamclient/StreamClient.h>
 #include <tunnel/OsnClient.h>
 #include <zorp/Zorp.h>
 
@@ -78,6 +80,8 @@ void InitModule(int sdkLogLevel)
     if (!CORLINK_Init())
         throw std::logic_error("Inital netsdk failed!");
     fnOsnClient_startup(GetCurExeDir().c_str());
+    if (InitStreamClientLib() == -1)
+        throw std::logic_error("Initial stream clinet failed!");
 
     const std::string sdkLogDir = GetCurExeDir() + "log/corlink/";
     MakeFullPathDir(sdkLogDir.c_str());
@@ -97,6 +101,7 @@ void InitModule(int sdkLogLevel)
     CSingleton<CDeviceMgr>::Instance()->InitDeviceMgr();
     CSingleton<CSMSMgr>::Instance()->InitSMSMgr();
     CSingleton<CGroupMgr>::Instance()->InitGroupMgr();
+    CSingleton<CEmapMgr>::Instance()->InitEmapMgr();
     CSingleton<CSystemCfgMgr>::Instance()->InitSystemMgr();
     CSingleton<CUserMgr>::Instance()->InitUserMgr();
     CSingleton<CLocalLogMgr>::Instance()->InitLocalLogMgr();
@@ -127,11 +132,13 @@ void UninitModule()
     CSingleton<CLocalLogMgr>::Instance()->UninitLocalLogMgr();
     CSingleton<CUserMgr>::Instance()->UninitUserMgr();
     CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr();
+    CSingleton<CEmapMgr>::Instance()->UninitEmapMgr();
     CSingleton<CGroupMgr>::Instance()->UninitGroupMgr();
     CSingleton<CSMSMgr>::Instance()->UninitSMSMgr();
     CSingleton<CDeviceMgr>::Instance()->UninitDeviceMgr();
     CSingleton<CNVRMgr>::Instance()->UninitNVRMgr();
 
+    FiniStreamClientLib();
     fnOsnClient_shutdown();
     CORLINK_Cleanup();
 }

@@ -51,6 +51,7 @@ bool FindConnection(MF_CLIENT client, Connection* connection, int* error)
 
 int InitStreamClientLib(void)
 {
+    CorlinkWorld_NoteLibraryCall(__func__);
     std::lock_guard<std::mutex> lock(g_mutex);
     g_initialised = true;
     return 0;
@@ -58,6 +59,7 @@ int InitStreamClientLib(void)
 
 int FiniStreamClientLib(void)
 {
+    CorlinkWorld_NoteLibraryCall(__func__);
     std::lock_guard<std::mutex> lock(g_mutex);
     g_connections.clear();
     g_initialised = false;

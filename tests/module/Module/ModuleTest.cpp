@@ -76,10 +76,11 @@ TEST_F(ModuleTest, StartsLibrariesInOrderOnceAndSetsTheConnectTimeout)
         SetNetworkPerformance(c.performance);
         ASSERT_EQ(RunChild("start"), 0) << ::testing::PrintToString(Facts());
         std::vector<std::string> expected = { "call CORLINK_Init", "call fnOsnClient_startup " + m_dir.Dir(),
-                                              "call CORLINK_SetLogToFile" };
+                                              "call InitStreamClientLib", "call CORLINK_SetLogToFile" };
         if (c.set)
             expected.push_back("call CORLINK_SetConnectTime");
-        // A second start calls nothing; the stop finishes the kit before the SDK.
+        // A second start calls nothing; the stop finishes in the reverse order.
+        expected.push_back("call FiniStreamClientLib");
         expected.push_back("call fnOsnClient_shutdown");
         expected.push_back("call CORLINK_Cleanup");
         EXPECT_EQ(Facts("call "), expected);
