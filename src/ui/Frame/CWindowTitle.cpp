@@ -2,7 +2,7 @@
 
 #include "CViewStoregeManager.h"
 
-#include "BusinessRelated/CurrentUserSeam.h"
+#include "BusinessRelated/UserPrivilege.h"
 #include "CBusinessInterfaceMgr.h"
 #include "ClientConfig/ClientConfigMgr.h"
 #include "Dialog/CBaseDialog.h"
@@ -563,7 +563,7 @@ void CWindowTitle::RunDatabaseThread(CBaseProcessThread* thread, const QString& 
 
 void CWindowTitle::OnExportConfigFile()
 {
-    if (!qZelvio::VerifyCurUserPermission(404, qZelvio::kNoneParam)) {
+    if (!g_VerifyPrivilege_NoInfo(Zelvio::tagPermissionData::ImportExportConfigurationFile)) {
         Toast(tr("No Export Configuration File privilege."), MainWindow());
         return;
     }
@@ -577,13 +577,13 @@ void CWindowTitle::OnExportConfigFile()
         Toast(tr("Export databases successful."), this);
     else
         Toast(thread.GetMessage(), nullptr);
-    qZelvio::WriteOperationLog(Zelvio::tagOperationLog::ExportClientConfigFile,
-                               qZelvio::ConvertFromUnicodeQString(tr("Export Client Config File")));
+    qZelvio::AddOperationLog(
+        qZelvio::MakeOperationLog(Zelvio::tagOperationLog::ExportClientConfigFile, tr("Export Client Config File")));
 }
 
 void CWindowTitle::OnImportConfigFile()
 {
-    if (!qZelvio::VerifyCurUserPermission(404, qZelvio::kNoneParam)) {
+    if (!g_VerifyPrivilege_NoInfo(Zelvio::tagPermissionData::ImportExportConfigurationFile)) {
         Toast(tr("No import Configuration File privilege."), MainWindow());
         return;
     }
@@ -612,8 +612,8 @@ void CWindowTitle::OnImportConfigFile()
         Toast(tr("Import databases successful. Please restart the software."), this);
     else
         Toast(thread->GetMessage(), nullptr);
-    qZelvio::WriteOperationLog(Zelvio::tagOperationLog::ImportClientConfigFile,
-                               qZelvio::ConvertFromUnicodeQString(tr("Import Client Config File")));
+    qZelvio::AddOperationLog(
+        qZelvio::MakeOperationLog(Zelvio::tagOperationLog::ImportClientConfigFile, tr("Import Client Config File")));
 }
 
 QString CWindowTitle::UserManualPath()

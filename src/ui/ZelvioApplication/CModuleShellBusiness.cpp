@@ -2,6 +2,7 @@
 
 #include "InfoMgr/DataProcess/CSystemLogDataProcess.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Log/LogService.h"
 #include "Public/CSingleton.h"
 #include "Public/Utility.h"
@@ -40,28 +41,42 @@ bool CModuleShellBusiness::IsAutoLoginEnabled()
 
 bool CModuleShellBusiness::LoginLastUser()
 {
-    return false;
+    return Zelvio::CUserMgr::Instance()->LoginRememberedUser();
 }
 
-bool CModuleShellBusiness::Login(const std::string&, const std::string&)
+bool CModuleShellBusiness::Login(const std::string& name, const std::string& password)
 {
-    ZLOG(ERR, "[ov][CModuleShellBusiness::Login]No user manager to check the login");
-    return false;
+    return Zelvio::CUserMgr::Instance()->Login(name, password);
 }
 
 bool CModuleShellBusiness::HasCurrentUser()
 {
-    return false;
+    Zelvio::tagUserData user;
+    return Zelvio::CUserMgr::Instance()->GetCurrentUserData(user);
 }
 
 uint32_t CModuleShellBusiness::CurrentUserLSH()
 {
-    return uint32_t(-1);
+    Zelvio::tagUserData user;
+    if (!Zelvio::CUserMgr::Instance()->GetCurrentUserData(user))
+        return uint32_t(-1);
+    return user.LSH;
 }
 
-bool CModuleShellBusiness::VerifyCurUserPermission(int)
+bool CModuleShellBusiness::VerifyCurUserPermission(int permission)
 {
-    return false;
+    return Zelvio::CUserMgr::Instance()->VerifyCurUserPermis(Zelvio::tagPermissionData::PermissionType(permission),
+                                                             Zelvio::CUser::s_uNoneParam);
+}
+
+void CModuleShellBusiness::StartDeviceLogins()
+{
+    m_logins.LoginAll();
+}
+
+void CModuleShellBusiness::StopDeviceLogins()
+{
+    m_logins.StopAll();
 }
 
 void CModuleShellBusiness::AddSystemLog(int type, const std::string& content, uint32_t userLSH)

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "CShellBusiness.h"
+#include "LoginDevice/CLoginAllDevice.h"
 
 // The program's business services for the shell, over the business layer's
-// managers. Until the module start, the user manager, the local log writer
-// and the background device logins are in the business layer, this starts
-// the client settings alone, logs the system records straight into their
-// table, and has no user to log in.
+// managers and the background device logins.
 class CModuleShellBusiness : public CShellBusiness {
 public:
     void StartModules(int logLevel) override;
@@ -19,10 +17,11 @@ public:
     bool VerifyCurUserPermission(int permission) override;
     void AddSystemLog(int type, const std::string& content, uint32_t userLSH) override;
     int SerialKeyboardPort() override;
-    void StartDeviceLogins() override {}
-    void StopDeviceLogins() override {}
+    void StartDeviceLogins() override;
+    void StopDeviceLogins() override;
     std::string WorkStateLog() override { return std::string(); }
 
 private:
     bool m_bStarted = false;
+    CLoginAllDevice m_logins;
 };

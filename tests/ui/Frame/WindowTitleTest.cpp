@@ -5,7 +5,8 @@
 
 #include "DBFilesTestSupport.h"
 
-#include "BusinessRelated/CurrentUserSeam.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CPasswordHash.h"
 #include "CBusinessInterfaceMgr.h"
 #include "Event/EventTypes.h"
 #include "Toast/CInformationDlg.h"
@@ -326,19 +327,31 @@ protected:
         InstallTemplate();
         std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, Live());
         ASSERT_TRUE(Zelvio::CSingleton<Zelvio::CSecretStore>::Instance()->SetKeyFile(m_dir.File("Zelvio.key")));
-        qZelvio::SetPermissionCheck([this](int permission, uint32_t) { return m_allowed && permission == 404; }, 7);
+        // The super user may export and import; an operator may not.
+        Zelvio::CPasswordHash::SetLimits(0, 0);
+        Users()->InitUserMgr();
+        Zelvio::CUser* root = Users()->RegisterSuperAdmin("root", "Root-Pass-1");
+        ASSERT_NE(root, nullptr);
+        m_rootLSH = root->GetUserData().LSH;
+        ASSERT_NE(Users()->RegisterUser("olga", "Olga-Pass-1", Zelvio::tagUserData::Operator), nullptr);
+        ASSERT_TRUE(Users()->Login("root", "Root-Pass-1"));
     }
     void TearDown() override
     {
-        qZelvio::SetPermissionCheck({}, uint32_t(-1));
+        Users()->UninitUserMgr();
+        Zelvio::CPasswordHash::ResetLimits();
         DBFilesTest::TearDown();
     }
+
+    static Zelvio::CUserMgr* Users() { return Zelvio::CUserMgr::Instance(); }
+    void Refuse() { ASSERT_TRUE(Users()->Login("olga", "Olga-Pass-1")); }
 
     int Logs(int type)
     {
         Zelvio::CBaseProcess::CloseSQLite3Conn();
         return std::stoi(ScalarSQL(Live(), "SELECT count(*) FROM TLog_Operation WHERE LogType = " +
-                                               std::to_string(type) + " AND CurrentUserLSH = 7"));
+                                               std::to_string(type) + " AND CurrentUserLSH = " +
+                                               std::to_string(m_rootLSH)));
     }
     // Answers the next file dialog with the path, or cancels it.
     static void Choose(const QString& path)
@@ -362,7 +375,7 @@ protected:
         });
     }
 
-    bool m_allowed = true;
+    unsigned m_rootLSH = 0;
     Presenter m_presenter;
 };
 
@@ -434,7 +447,7 @@ TEST_F(WindowTitleDBTest, ImportRefusesTheDatabaseInUseHoweverItIsNamed)
 TEST_F(WindowTitleDBTest, ExportAndImportNeedTheirPermission)
 {
     Window window(true);
-    m_allowed = false;
+    Refuse();
     window.m_pTitle->RunCommand(CWindowTitle::ExportConfig);
     EXPECT_EQ(Toast(), QStringLiteral("No Export Configuration File privilege."));
     window.m_pTitle->RunCommand(CWindowTitle::ImportConfig);
