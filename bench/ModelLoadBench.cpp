@@ -8,6 +8,8 @@
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -158,13 +160,15 @@ void BM_ModelLoad(benchmark::State& state)
     CDeviceMgr* deviceMgr = CSingleton<CDeviceMgr>::Instance();
     CGroupMgr* groups = CSingleton<CGroupMgr>::Instance();
 
-    double load = 0, plain = 0;
+    double load = 0, plain = 0, heap = 0;
     for (auto _ : state) {
+        const size_t before = mallinfo2().uordblks;
         Clock::time_point start = Clock::now();
         nvrs->InitNVRMgr();
         deviceMgr->InitDeviceMgr();
         groups->InitGroupMgr();
         Clock::time_point loaded = Clock::now();
+        heap = double(mallinfo2().uordblks) - double(before);
         state.SetIterationTime(Seconds(start, loaded));
         load += Seconds(start, loaded);
 
@@ -197,6 +201,8 @@ void BM_ModelLoad(benchmark::State& state)
     // Per device, so that linear growth shows as a flat figure.
     state.counters["load_us_per_device"] = benchmark::Counter(load * 1e6 / iterations / devices);
     state.counters["raw_us_per_device"] = benchmark::Counter(plain * 1e6 / iterations / devices);
+    // What the loaded model holds on the heap, per device.
+    state.counters["heap_kb_per_device"] = benchmark::Counter(heap / 1024 / devices);
 }
 
 }  // namespace

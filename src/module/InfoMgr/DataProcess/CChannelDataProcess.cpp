@@ -102,4 +102,18 @@ void CChannelDataProcess::SelectByDeviceLSH(std::vector<tagChannelData>& channel
         channels.clear();
 }
 
+bool CChannelDataProcess::SelectAll(std::vector<tagChannelData>& channels)
+{
+    channels.clear();
+    bool done = CBaseProcess::Query("SELECT * FROM TInfo_Channel ORDER BY DeviceLSH, LSH;", {},
+                                    [&](const CSQLite3Recordset& rs) {
+                                        tagChannelData channel;
+                                        Read(rs, channel);
+                                        channels.push_back(channel);
+                                    });
+    if (!done)
+        channels.clear();
+    return done;
+}
+
 }  // namespace Zelvio

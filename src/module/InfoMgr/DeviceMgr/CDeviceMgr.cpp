@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 
 namespace Zelvio {
 
@@ -37,8 +38,25 @@ void CDeviceMgr::InitDeviceMgr()
     ExclusiveLock lock(m_mutex);
     std::vector<tagDeviceData> rows;
     CDeviceDataProcess::SelectAll(rows);
+    // Every channel and preset in one read each: a query per device and per
+    // channel made the start of a large installation slow. Should either read
+    // fail, each device reads its own rows as it would alone.
+    std::vector<tagChannelData> channelRows;
+    CPresetDataProcess::PresetsByChannel presets;
+    const bool together = CChannelDataProcess::SelectAll(channelRows) && CPresetDataProcess::SelectAllByChannel(presets);
+    std::unordered_map<uint32_t, std::vector<tagChannelData>> channels;
+    for (const tagChannelData& row : channelRows)
+        channels[row.DeviceLSH].push_back(row);
+    channelRows.clear();
+    static const std::vector<tagChannelData> noChannels;
     for (const tagDeviceData& row : rows) {
-        auto device = std::make_unique<CDevice>(row);
+        std::unique_ptr<CDevice> device;
+        if (together) {
+            auto found = channels.find(row.LSH);
+            device = std::make_unique<CDevice>(row, found != channels.end() ? found->second : noChannels, presets);
+        } else {
+            device = std::make_unique<CDevice>(row);
+        }
         m_vecDevices.emplace_back(device.get(), true);
         device.release();
     }
@@ -241,6 +259,18 @@ bool CDeviceMgr::FindDeviceAndChannel(CHandle<CDevice>& device, CHandle<CChannel
     device = CHandle<CDevice>();
     channel = CHandle<CChannel>();
     return false;
+}
+
+void CDeviceMgr::GetChannelIndex(ChannelIndex& index) const
+{
+    index.clear();
+    SharedLock lock(m_mutex);
+    std::vector<CHandle<CChannel>> channels;
+    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
+        handle->GetAllChannels(channels);
+        for (const CHandle<CChannel>& channel : channels)
+            index.emplace(channel->m_struChannel.LSH, std::make_pair(CHandle<CDevice>(handle), channel));
+    }
 }
 
 void CDeviceMgr::GetAllDevices(std::vector<CHandle<CDevice>>& devices) const
