@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
@@ -23,6 +25,15 @@ using Clock = std::chrono::steady_clock;
 inline double Seconds(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double>(to - from).count();
+}
+
+// CPU seconds of the calling thread: on a busy machine they vary much less
+// than the clock for work done on one thread.
+inline double ThreadCpuSeconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
 // A fresh application directory with ZorIvo.db made from the built template

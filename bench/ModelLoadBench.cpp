@@ -149,7 +149,9 @@ void Unload()
 }
 
 // Load: the managers' start path, devices off line, no logins. Raw: the same
-// tables read once more. ratio = load / raw, over the same iterations.
+// tables read once more. ratio = load / raw, over the same iterations;
+// cpu_ratio the same in CPU time of the thread (steadier on a busy machine);
+// first_load_ms is the untimed first load of the run.
 void BM_ModelLoad(benchmark::State& state)
 {
     const int devices = int(state.range(0));
@@ -160,14 +162,27 @@ void BM_ModelLoad(benchmark::State& state)
     CDeviceMgr* deviceMgr = CSingleton<CDeviceMgr>::Instance();
     CGroupMgr* groups = CSingleton<CGroupMgr>::Instance();
 
-    double load = 0, plain = 0, heap = 0;
+    // The first load of a size also pays for the fresh memory the model takes
+    // (first touch of every page, slow on a virtual machine): it is shown on
+    // its own, and the timed loads reuse that memory as a long-running
+    // process does.
+    Clock::time_point firstStart = Clock::now();
+    nvrs->InitNVRMgr();
+    deviceMgr->InitDeviceMgr();
+    groups->InitGroupMgr();
+    const double first = Seconds(firstStart, Clock::now());
+    Unload();
+
+    double load = 0, plain = 0, heap = 0, loadCpu = 0, plainCpu = 0;
     for (auto _ : state) {
         const size_t before = mallinfo2().uordblks;
+        const double cpu = ThreadCpuSeconds();
         Clock::time_point start = Clock::now();
         nvrs->InitNVRMgr();
         deviceMgr->InitDeviceMgr();
         groups->InitGroupMgr();
         Clock::time_point loaded = Clock::now();
+        loadCpu += ThreadCpuSeconds() - cpu;
         heap = double(mallinfo2().uordblks) - double(before);
         state.SetIterationTime(Seconds(start, loaded));
         load += Seconds(start, loaded);
@@ -191,13 +206,17 @@ void BM_ModelLoad(benchmark::State& state)
             break;
         }
 
+        const double rawCpu = ThreadCpuSeconds();
         Clock::time_point rawStart = Clock::now();
         benchmark::DoNotOptimize(ReadAll(raw));
         plain += Seconds(rawStart, Clock::now());
+        plainCpu += ThreadCpuSeconds() - rawCpu;
     }
     const double iterations = double(state.iterations());
     state.counters["raw_ms"] = benchmark::Counter(plain * 1000 / iterations);
+    state.counters["first_load_ms"] = benchmark::Counter(first * 1000);
     state.counters["ratio"] = benchmark::Counter(plain > 0 ? load / plain : 0);
+    state.counters["cpu_ratio"] = benchmark::Counter(plainCpu > 0 ? loadCpu / plainCpu : 0);
     // Per device, so that linear growth shows as a flat figure.
     state.counters["load_us_per_device"] = benchmark::Counter(load * 1e6 / iterations / devices);
     state.counters["raw_us_per_device"] = benchmark::Counter(plain * 1e6 / iterations / devices);
@@ -215,4 +234,17 @@ BENCHMARK(BM_ModelLoad)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// Freed model memory stays with the process between iterations, so that the
+// timed loads measure the load and not the system's handing out of pages
+// (first_load_ms shows that cost).
+int main(int argc, char** argv)
+{
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -26,11 +26,11 @@ CDevice::CDevice(const tagDeviceData& device) : m_struDevice(device), m_cameraPa
     InitChannelsFromDB();
 }
 
-CDevice::CDevice(const tagDeviceData& device, const std::vector<tagChannelData>& channels,
+CDevice::CDevice(const tagDeviceData& device, const tagChannelData* channels, size_t count,
                  const CPresetDataProcess::PresetsByChannel& presets)
     : m_struDevice(device), m_cameraPara("")
 {
-    InitChannels(channels, &presets);
+    InitChannels(channels, count, &presets);
 }
 
 CDevice::~CDevice()

@@ -48,7 +48,7 @@ public:
     explicit CDevice(const tagDeviceData& device);
     // With its stored channel rows (by key) and every channel's presets
     // already read: the device list loads them for all devices at once.
-    CDevice(const tagDeviceData& device, const std::vector<tagChannelData>& channels,
+    CDevice(const tagDeviceData& device, const tagChannelData* channels, size_t count,
             const CPresetDataProcess::PresetsByChannel& presets);
     ~CDevice() override;
     CDevice(const CDevice&) = delete;
@@ -127,7 +127,7 @@ private:
     // The channel list.
     void InitChannelsFromDB();
     // Presets are read per channel when none are given.
-    void InitChannels(const std::vector<tagChannelData>& rows, const CPresetDataProcess::PresetsByChannel* presets);
+    void InitChannels(const tagChannelData* rows, size_t count, const CPresetDataProcess::PresetsByChannel* presets);
     void RecreateChannels(DataLock& lock);
     void CreateChannelsFirstTime(unsigned int analog, unsigned int ip, DataLock& lock);
     void AdjustChannels(unsigned int analog, unsigned int ip, DataLock& lock);

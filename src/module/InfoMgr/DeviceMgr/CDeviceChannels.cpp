@@ -168,21 +168,22 @@ void CDevice::InitChannelsFromDB()
 {
     std::vector<tagChannelData> rows;
     CChannelDataProcess::SelectByDeviceLSH(rows, m_struDevice.LSH);
-    InitChannels(rows, nullptr);
+    InitChannels(rows.data(), rows.size(), nullptr);
 }
 
-void CDevice::InitChannels(const std::vector<tagChannelData>& rows,
+void CDevice::InitChannels(const tagChannelData* first, size_t count,
                            const CPresetDataProcess::PresetsByChannel* presets)
 {
     DataLock lock(m_dataMutex);
+    const tagChannelData* const last = first + count;
     // Counted from the rows themselves, so the check and the list agree.
     unsigned int analog = 0, ip = 0, zero = 0;
-    for (const tagChannelData& row : rows) {
-        if (row.ChannelType == CHANNEL_ANALOG)
+    for (const tagChannelData* row = first; row != last; ++row) {
+        if (row->ChannelType == CHANNEL_ANALOG)
             ++analog;
-        else if (row.ChannelType == CHANNEL_IP)
+        else if (row->ChannelType == CHANNEL_IP)
             ++ip;
-        else if (row.ChannelType == CHANNEL_ZERO)
+        else if (row->ChannelType == CHANNEL_ZERO)
             ++zero;
     }
     tagDeviceData& d = m_struDevice;
@@ -205,7 +206,8 @@ void CDevice::InitChannels(const std::vector<tagChannelData>& rows,
     static const std::vector<tagPresetData> noPresets;
     ChannelList runs[3];
     try {
-        for (const tagChannelData& row : rows) {
+        for (const tagChannelData* stored = first; stored != last; ++stored) {
+            const tagChannelData& row = *stored;
             int type = row.ChannelType;
             if (type < CHANNEL_ANALOG || type > CHANNEL_ZERO)
                 continue;

@@ -41,19 +41,22 @@ void CDeviceMgr::InitDeviceMgr()
     // Every channel and preset in one read each: a query per device and per
     // channel made the start of a large installation slow. Should either read
     // fail, each device reads its own rows as it would alone.
-    std::vector<tagChannelData> channelRows;
+    std::vector<tagChannelData> channels;
     CPresetDataProcess::PresetsByChannel presets;
-    const bool together = CChannelDataProcess::SelectAll(channelRows) && CPresetDataProcess::SelectAllByChannel(presets);
-    std::unordered_map<uint32_t, std::vector<tagChannelData>> channels;
-    for (const tagChannelData& row : channelRows)
-        channels[row.DeviceLSH].push_back(row);
-    channelRows.clear();
-    static const std::vector<tagChannelData> noChannels;
+    const bool together = CChannelDataProcess::SelectAll(channels) && CPresetDataProcess::SelectAllByChannel(presets);
+    // The rows come by device: each device's are one run, found by its key.
+    std::unordered_map<uint32_t, std::pair<size_t, size_t>> runs;
+    for (size_t i = 0; i < channels.size(); ++i) {
+        auto& run = runs.emplace(channels[i].DeviceLSH, std::make_pair(i, size_t(0))).first->second;
+        ++run.second;
+    }
     for (const tagDeviceData& row : rows) {
         std::unique_ptr<CDevice> device;
         if (together) {
-            auto found = channels.find(row.LSH);
-            device = std::make_unique<CDevice>(row, found != channels.end() ? found->second : noChannels, presets);
+            auto found = runs.find(row.LSH);
+            device = found != runs.end()
+                ? std::make_unique<CDevice>(row, channels.data() + found->second.first, found->second.second, presets)
+                : std::make_unique<CDevice>(row, nullptr, 0, presets);
         } else {
             device = std::make_unique<CDevice>(row);
         }

@@ -250,18 +250,18 @@ TEST_F(DeviceMgrTest, TheLoadGivesEachDeviceItsOwnChannelsAndPresets)
     ASSERT_FALSE(loadedEmpty.Empty());
 
     std::vector<ChannelView> expected = { { "Camera01", 0, 1 }, { "Camera02", 0, 2 }, { "ZeroCamera01", 2, 1 } };
-    EXPECT_EQ(Channels(*loadedLobby), expected);
+    EXPECT_EQ(Channels(*loadedLobby.CurrentLink()), expected);
     EXPECT_EQ(loadedLobby->GetChannel(0)->GetPresetName(1), "");
     EXPECT_EQ(loadedLobby->GetChannel(1)->GetPresetName(1), "Desk");
     EXPECT_EQ(loadedLobby->GetChannel(1)->GetPresetName(2), "Door");
 
     // One row for two counted channels: its rows and counts go, no other's.
-    EXPECT_TRUE(Channels(*loadedYard).empty());
+    EXPECT_TRUE(Channels(*loadedYard.CurrentLink()).empty());
     EXPECT_EQ(StoredChannelCount(yard.LSH), 0u);
     EXPECT_EQ(ReadRow(yard.LSH).RealChanNum, 0u);
     EXPECT_EQ(StoredChannelCount(lobby.LSH), 3u);
 
-    EXPECT_TRUE(Channels(*loadedEmpty).empty());
+    EXPECT_TRUE(Channels(*loadedEmpty.CurrentLink()).empty());
 }
 
 TEST_F(DeviceMgrTest, AChannelRowNamingAMissingNVRFailsTheLoad)
