@@ -31,6 +31,8 @@ int g_logLevel = 0;
 std::string g_logDirectory;
 std::mutex g_countMutex;
 std::map<std::string, uint64_t> g_callCounts;
+std::vector<std::string> g_libraryCalls;
+std::atomic<bool> g_failNextInit { false };
 
 void Delay(uint32_t milliseconds)
 {
@@ -187,11 +189,43 @@ void ResetCallCounts()
 {
     std::lock_guard<std::mutex> lock(g_countMutex);
     g_callCounts.clear();
+    g_libraryCalls.clear();
+}
+
+void NoteLibraryCall(const std::string& call)
+{
+    std::lock_guard<std::mutex> lock(g_countMutex);
+    g_libraryCalls.push_back(call);
+}
+
+std::vector<std::string> LibraryCalls()
+{
+    std::lock_guard<std::mutex> lock(g_countMutex);
+    return g_libraryCalls;
+}
+
+void FailNextInit()
+{
+    g_failNextInit = true;
+}
+
+uint32_t ConnectTime()
+{
+    return g_connectTimeMs.load();
+}
+
+std::string LogDirectory(int* level)
+{
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    if (level)
+        *level = g_logLevel;
+    return g_logDirectory;
 }
 
 void ResetSettings()
 {
     g_connectTimeMs = 5000;
+    g_failNextInit = false;
     std::lock_guard<std::mutex> lock(g_logMutex);
     g_logLevel = 0;
     g_logDirectory.clear();
@@ -202,7 +236,10 @@ void ResetSettings()
 int CORLINK_Init(void)
 {
     CountCall(__func__);
+    NoteLibraryCall(__func__);
     std::lock_guard<std::mutex> initLock(g_initMutex);
+    if (g_failNextInit.exchange(false))
+        return Fail(41);
     if (g_initialised)
         return 1;
     World& world = World::Instance();
@@ -238,6 +275,7 @@ int CORLINK_Init(void)
 int CORLINK_Cleanup(void)
 {
     CountCall(__func__);
+    NoteLibraryCall(__func__);
     std::lock_guard<std::mutex> initLock(g_initMutex);
     if (!g_initialised)
         return Fail(3);
@@ -251,6 +289,7 @@ int CORLINK_Cleanup(void)
 int CORLINK_SetLogToFile(int level, const char* directory, int)
 {
     CountCall(__func__);
+    NoteLibraryCall(__func__);
     if (!IsInitialised())
         return Fail(3);
     // The stand-in keeps the setting; its own log lines go to the debug output.
@@ -264,6 +303,7 @@ int CORLINK_SetLogToFile(int level, const char* directory, int)
 int CORLINK_SetConnectTime(uint32_t waitMilliseconds, uint32_t)
 {
     CountCall(__func__);
+    NoteLibraryCall(__func__);
     if (!IsInitialised())
         return Fail(3);
     if (waitMilliseconds > 0)

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace CorlinkSim {
 
@@ -14,6 +15,13 @@ void Succeed();
 void CountCall(const char* function);
 uint64_t CallCount(const std::string& function);
 void ResetCallCounts();
+// The start, set-up and finishing calls of the stand-ins, in call order
+// (cleared with the counts).
+void NoteLibraryCall(const std::string& call);
+std::vector<std::string> LibraryCalls();
+void FailNextInit();
+uint32_t ConnectTime();
+std::string LogDirectory(int* level);
 // Settings back to their defaults (connect time).
 void ResetSettings();
 

@@ -239,6 +239,32 @@ void CorlinkSim_ResetCallCounts()
     ResetSettings();
 }
 
+std::vector<std::string> CorlinkSim_LibraryCalls()
+{
+    return LibraryCalls();
+}
+
+void CorlinkSim_FailNextInit()
+{
+    FailNextInit();
+}
+
+uint32_t CorlinkSim_ConnectTime()
+{
+    return ConnectTime();
+}
+
+std::string CorlinkSim_LogDirectory(int* level)
+{
+    return LogDirectory(level);
+}
+
+void CorlinkWorld_NoteLibraryCall(const char* call)
+{
+    if (call)
+        NoteLibraryCall(call);
+}
+
 uint32_t CorlinkWorld_OpenTunnel(const char* deviceId, uint16_t remotePort, uint16_t* localPort)
 {
     uint16_t port = 0;

@@ -17,8 +17,9 @@ std::map<uint32_t, std::unique_ptr<std::string>> g_tunnels;
 
 }  // namespace
 
-int fnOsnClient_startup(const char*)
+int fnOsnClient_startup(const char* configDirectory)
 {
+    CorlinkWorld_NoteLibraryCall((std::string(__func__) + " " + (configDirectory ? configDirectory : "")).c_str());
     std::lock_guard<std::mutex> lock(g_mutex);
     g_started = true;
     return 0;
@@ -26,6 +27,7 @@ int fnOsnClient_startup(const char*)
 
 void fnOsnClient_shutdown(void)
 {
+    CorlinkWorld_NoteLibraryCall(__func__);
     std::lock_guard<std::mutex> lock(g_mutex);
     for (const auto& tunnel : g_tunnels)
         CorlinkWorld_CloseTunnel(uint16_t(tunnel.first));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <vector>
 
 // Replace the whole world (every login of the old one breaks, with its
 // 0x8000 callback). A malformed world keeps the old one and gives a message
@@ -60,6 +61,16 @@ CORLINK_API bool CorlinkSim_SetLatency(const std::string& id, uint32_t milliseco
 // How often an SDK function (by its name, "CORLINK_Login_V30") was called.
 CORLINK_API uint64_t CorlinkSim_CallCount(const std::string& function);
 CORLINK_API void CorlinkSim_ResetCallCounts();
+// The start, set-up and finishing calls of the device SDK, the tunnel kit
+// and the other stand-ins in the order they came ("CORLINK_Init",
+// "fnOsnClient_startup <directory>"...); cleared with the call counts.
+CORLINK_API std::vector<std::string> CorlinkSim_LibraryCalls();
+// The next CORLINK_Init fails (0, last error 41).
+CORLINK_API void CorlinkSim_FailNextInit();
+// The connect time in milliseconds that logins wait (5000 until set).
+CORLINK_API uint32_t CorlinkSim_ConnectTime();
+// The folder and level given to CORLINK_SetLogToFile (empty until then).
+CORLINK_API std::string CorlinkSim_LogDirectory(int* level);
 
 // A keyboard message delivered on the SDK's keyboard thread, after those
 // sent before it; false when no keyboard callback is set.

@@ -14,5 +14,8 @@ extern "C" {
 CORLINK_API uint32_t CorlinkWorld_OpenTunnel(const char* deviceId, uint16_t remotePort, uint16_t* localPort);
 // Non-zero when a tunnel with this local port was open.
 CORLINK_API int CorlinkWorld_CloseTunnel(uint16_t localPort);
+// Adds a start, set-up or finishing call of another stand-in to the record of
+// library calls that tests read.
+CORLINK_API void CorlinkWorld_NoteLibraryCall(const char* call);
 
 }  // extern "C"

@@ -87,6 +87,11 @@ bool CDBTransaction::Commit()
     return false;
 }
 
+bool CDBTransaction::Failed() const
+{
+    return !m_open || CBaseProcess::TransactionFailed();
+}
+
 void CDBTransaction::Rollback()
 {
     if (!m_open)

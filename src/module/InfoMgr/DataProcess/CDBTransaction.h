@@ -18,6 +18,9 @@ public:
 
     // True when the change is written; false when it was rolled back.
     bool Commit();
+    // True once a statement inside has failed (the begin included) or the
+    // transaction has ended, so a caller can tell which of its steps doomed it.
+    bool Failed() const;
     void Rollback();
 
 private:

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "InfoMgr/DataProcess/CClipFileDataProcess.h"
+#include "InfoMgr/DataProcess/CSnapshotFileDataProcess.h"
+#include "Public/CBaseErrorCode.h"
+#include "Public/CHandle.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Zelvio {
+
+class CGroup;
+
+// The records of the snapshots and video files the client wrote to the
+// local disk. Holds nothing in memory: every call goes to the tables.
+class CFileMgr : public CBaseErrorCode {
+public:
+    // The snapshot file could not be deleted.
+    static constexpr uint32_t ERROR_DELETE_SNAPSHOT_FILE = 0x90101;
+    // The clip file could not be deleted.
+    static constexpr uint32_t ERROR_DELETE_CLIP_FILE = 0x90102;
+
+    tagSnapshotFileData AddSnapshotFile(unsigned int channelLSH, unsigned int streamLSH, long createTime,
+                                        const std::string& fileName, const std::string& filePath,
+                                        unsigned int fileSize);
+    tagClipFileData AddClipFile(unsigned int channelLSH, unsigned int streamLSH, tagClipFileData::FileTypeEnum type,
+                                long createTime, const std::string& fileName, const std::string& picture,
+                                const std::string& filePath, long fileStartTime, long fileStopTime,
+                                unsigned long long fileSize);
+
+    bool FindSnapshotFileByLSH(tagSnapshotFileData& file, unsigned int lsh) const;
+    bool FindClipFileByLSH(tagClipFileData& clip, unsigned int lsh) const;
+    // Snapshots of the camera taken within the span.
+    void FindSnapshotFilesByStream(std::vector<tagSnapshotFileData>& files, long begin, long end,
+                                   unsigned int streamLSH) const;
+    // Clips of the camera whose video overlaps the span.
+    void FindClipFilesByStream(std::vector<tagClipFileData>& clips, long begin, long end,
+                               unsigned int streamLSH) const;
+    // Records of the group's cameras made within the span; none for an
+    // empty handle.
+    void FindSnapshotFilesByGroup(std::vector<tagSnapshotFileData>& files, long begin, long end,
+                                  const CHandle<CGroup>& group) const;
+    void FindClipFilesByGroup(std::vector<tagClipFileData>& clips, long begin, long end,
+                              const CHandle<CGroup>& group) const;
+
+    // With deleteFile the picture goes too; the row goes in any case, and a
+    // picture that stays gives false with ERROR_DELETE_SNAPSHOT_FILE.
+    bool DelSnapshotFile(unsigned int lsh, bool deleteFile);
+    // With deleteFile the file and its cover go first; a file that stays
+    // keeps its row and gives false with ERROR_DELETE_CLIP_FILE.
+    bool DelClipFile(unsigned int lsh, bool deleteFile);
+    // Removes the rows of the path, then with deleteFile the file and its
+    // cover; false for an empty path or a file that stays.
+    bool DelClipFileByPath(const std::string& path, bool deleteFile);
+
+    // The cover picture of a video file: its path ending in "jpg" in place of
+    // its last three characters; empty for a path shorter than that.
+    static std::string CoverPicturePath(const std::string& path);
+};
+
+}  // namespace Zelvio

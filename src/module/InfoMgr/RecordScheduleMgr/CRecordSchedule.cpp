@@ -1,0 +1,112 @@
+#include "CRecordSchedule.h"
+
+#include "InfoMgr/DataProcess/CRecordScheduleTemplateDataProcess.h"
+#include "Public/CError.h"
+
+namespace Zelvio {
+
+namespace {
+
+const int kDamagedData = 4;
+
+CRecordingTime ToPeriod(const tagRecordingTimeData& row)
+{
+    return CRecordingTime(static_cast<long>(row.BeginTime), static_cast<long>(row.EndTime), row.RecordType);
+}
+
+}  // namespace
+
+CRecordSchedule::CRecordSchedule(unsigned int number, const std::string& name)
+    : m_templateNo(number), m_templateName(name)
+{
+    CRecordScheduleDataProcess::SelectByTemplateNo(m_days, number);
+    if (m_days.size() != tagRecordScheduleData::DaysOfWeek)
+        throw CError(kDamagedData, "数据库数据异常，m_vsSchduleDays.size() == DaysOfWeek", 0);
+    m_periods.resize(tagRecordScheduleData::DaysOfWeek);
+    for (size_t i = 0; i < m_days.size(); ++i)
+        CRecordingTimeDataProcess::SelectByScheduleLSH(m_periods[i], m_days[i].LSH);
+}
+
+bool CRecordSchedule::SetTemplateName(const std::string& name)
+{
+    if (name == m_templateName)
+        return true;
+    m_templateName = name;
+    CRecordScheduleTemplateDataProcess::Update(name, m_templateNo);
+    return true;
+}
+
+void CRecordSchedule::GetRecordingTimes(std::vector<CRecordingTime>& out, tagRecordScheduleData::Week day) const
+{
+    out.clear();
+    if (static_cast<unsigned int>(day) >= m_periods.size())
+        return;
+    for (const tagRecordingTimeData& row : m_periods[day])
+        out.push_back(ToPeriod(row));
+}
+
+void CRecordSchedule::SetRecordingTimes(const std::vector<CRecordingTime>& periods, tagRecordScheduleData::Week day)
+{
+    if (static_cast<unsigned int>(day) >= m_periods.size())
+        return;
+    DelRecordingTimes(day);
+    for (const CRecordingTime& period : periods) {
+        tagRecordingTimeData row;
+        row.BeginTime = period.m_begin;
+        row.EndTime = period.m_end;
+        row.RecordType = period.m_type;
+        row.RecordScheduleLSH = m_days[day].LSH;
+        if (CRecordingTimeDataProcess::InsertInto(row))
+            m_periods[day].push_back(row);
+    }
+}
+
+void CRecordSchedule::DelRecordingTimes(tagRecordScheduleData::Week day)
+{
+    if (static_cast<unsigned int>(day) >= m_periods.size())
+        return;
+    CRecordingTimeDataProcess::DeleteByScheduleLSH(m_days[day].LSH);
+    m_periods[day].clear();
+}
+
+bool CRecordSchedule::IsWeek(const std::vector<std::vector<CRecordingTime>>& days)
+{
+    return days.size() == tagRecordScheduleData::DaysOfWeek || days.size() == tagRecordScheduleData::DaysOfWeek - 1;
+}
+
+bool CRecordSchedule::Compare(const std::vector<std::vector<CRecordingTime>>& days, unsigned int periods) const
+{
+    if (!IsWeek(days))
+        return false;
+    for (size_t i = 0; i < days.size(); ++i) {
+        const std::vector<tagRecordingTimeData>& own = m_periods[i];
+        const std::vector<CRecordingTime>& given = days[i];
+        const size_t n = own.size();
+        const size_t m = given.size();
+        for (size_t j = 0; j < n && j < periods; ++j) {
+            if (j >= m || !(ToPeriod(own[j]) == given[j]))
+                return false;
+        }
+        if (n < periods && n < m)
+            return false;
+    }
+    return true;
+}
+
+bool operator==(const CRecordSchedule& schedule, const std::vector<std::vector<CRecordingTime>>& days)
+{
+    if (!CRecordSchedule::IsWeek(days))
+        return false;
+    for (size_t i = 0; i < days.size(); ++i) {
+        const std::vector<tagRecordingTimeData>& own = schedule.m_periods[i];
+        if (own.size() != days[i].size())
+            return false;
+        for (size_t j = 0; j < own.size(); ++j) {
+            if (!(ToPeriod(own[j]) == days[i][j]))
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace Zelvio

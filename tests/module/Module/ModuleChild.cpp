@@ -1,0 +1,191 @@
+// A process that starts and stops the business layer once, as the client
+// does, so that the module test can start it several times and watch what
+// each start finds. Usage: module_child <application folder> <scenario>.
+// Facts go to "child.out" in the folder, one per line; the exit code is 0
+// when the scenario ran to its end.
+
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/GroupMgr/CGroup.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "InfoMgr/GroupMgr/CStream.h"
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "InitModule.h"
+#include "Public/CSingleton.h"
+#include "Public/StringResource.h"
+#include "Public/Utility.h"
+
+#include <corlink/CorlinkSim.h>
+
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace Zelvio;
+
+namespace {
+
+// Logs are written now and searched within a day around, so that the
+// retention clean-up of the second start keeps them.
+const long kLogTime = static_cast<long>(time(nullptr));
+const long kSpan = 86400;
+
+std::ofstream g_out;
+
+void Fact(const std::string& line)
+{
+    g_out << line << "\n";
+    g_out.flush();
+}
+
+void LibraryCalls()
+{
+    for (const std::string& call : CorlinkSim_LibraryCalls())
+        Fact("call " + call);
+}
+
+// Everything the first start stored, as text the second start must repeat.
+void DumpModel()
+{
+    std::vector<CHandle<CDevice>> devices;
+    CSingleton<CDeviceMgr>::Instance()->GetAllDevices(devices);
+    for (const CHandle<CDevice>& device : devices) {
+        std::vector<CHandle<CChannel>> channels;
+        device->GetAllChannels(channels);
+        Fact("device " + std::to_string(device->m_struDevice.LSH) + " " + device->m_struDevice.Name + " " +
+             device->m_struDevice.Address + " channels " + std::to_string(channels.size()));
+    }
+    std::vector<CHandle<CGroup>> groups;
+    CSingleton<CGroupMgr>::Instance()->GetAllGroups(groups);
+    for (const CHandle<CGroup>& group : groups) {
+        std::vector<CHandle<CStream>> streams;
+        group->GetAllStreams(streams);
+        std::string line = "group " + std::string(group->m_struGroup.Name) + ":";
+        for (const CHandle<CStream>& stream : streams)
+            line += " " + std::string(stream->GetStreamData().Name);
+        Fact(line);
+    }
+}
+
+void DumpLogs()
+{
+    CLocalLogMgr* logs = CSingleton<CLocalLogMgr>::Instance();
+    const std::vector<unsigned int> users{1};
+    std::vector<tagSystemLog> system;
+    logs->FindSystemLogs(system, tagSystemLog::AllTypes, users, kLogTime - kSpan, kLogTime + kSpan);
+    for (const tagSystemLog& log : system)
+        Fact("system " + std::string(log.Content));
+    std::vector<tagOperationLog> operations;
+    logs->FindOperationLogs(operations, tagOperationLog::CategoryAll, users, static_cast<unsigned int>(-1),
+                            static_cast<unsigned int>(-1), kLogTime - kSpan, kLogTime + kSpan, 10000);
+    for (const tagOperationLog& log : operations)
+        Fact("operation " + std::string(log.Content));
+    std::vector<tagALarmLog> alarms;
+    logs->FindAlarmLogs(alarms, tagALarmLog::AllTypes, users, static_cast<unsigned int>(-1),
+                        static_cast<unsigned int>(-1), kLogTime - kSpan, kLogTime + kSpan, 10000);
+    for (const tagALarmLog& log : alarms)
+        Fact("alarm " + std::string(log.Content));
+}
+
+// Adds the demo recorder, logs it in, puts its cameras into a group and
+// writes one log of each kind.
+bool Populate()
+{
+    CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->CreateDeviceByIP(
+        "Lobby DVR", "127.0.0.2", 8000, "admin", "Demo12345", "");
+    if (device.Empty() || !device->Login())
+        return false;
+    Fact("logged in");
+    CHandle<CGroup> group = CSingleton<CGroupMgr>::Instance()->CreateGroup("Lobby");
+    if (group.Empty())
+        return false;
+    std::vector<CHandle<CChannel>> channels;
+    device->GetAllChannels(channels);
+    for (const CHandle<CChannel>& channel : channels)
+        group->CreateStream(channel, static_cast<unsigned long>(-1));
+    std::vector<CHandle<CStream>> streams;
+    group->GetAllStreams(streams);
+    if (streams.empty())
+        return false;
+    CLocalLogMgr* logs = CSingleton<CLocalLogMgr>::Instance();
+    logs->AddSystemLog(kLogTime, tagSystemLog::UserLogin, "User Login", 1);
+    logs->AddOperationLog(device->m_struDevice.LSH, group->m_struGroup.LSH, streams[0]->GetStreamData().LSH,
+                          kLogTime, tagOperationLog::StartPreview, "Start Preview", 1, false,
+                          static_cast<unsigned int>(-1), false, static_cast<unsigned int>(-1));
+    const CHandle<CChannel>& camera = streams[0]->m_hChannel;
+    logs->AddAlarmLog(device->m_struDevice.LSH, camera->m_struChannel.LSH, static_cast<unsigned int>(-1),
+                      static_cast<unsigned int>(-1), kLogTime, tagALarmLog::MotionDetection, "Motion Detection",
+                      "", 1);
+    return true;
+}
+
+int Run(const std::string& scenario)
+{
+    if (scenario == "start") {
+        InitModule(0);
+        LibraryCalls();
+        Fact("connect " + std::to_string(CorlinkSim_ConnectTime()));
+        int level = -1;
+        std::string folder = CorlinkSim_LogDirectory(&level);
+        Fact("sdklog " + folder);
+        InitModule(0);
+        Fact("inits " + std::to_string(CorlinkSim_CallCount("CORLINK_Init")));
+        CorlinkSim_ResetCallCounts();
+        UninitModule();
+        LibraryCalls();
+        return 0;
+    }
+    if (scenario == "failsdk") {
+        CorlinkSim_FailNextInit();
+        try {
+            InitModule(0);
+        } catch (const std::logic_error& error) {
+            Fact(std::string("error ") + error.what());
+        }
+        LibraryCalls();
+        // Never started, so stopping does nothing.
+        CorlinkSim_ResetCallCounts();
+        UninitModule();
+        LibraryCalls();
+        return 0;
+    }
+    if (scenario == "write") {
+        InitModule(0);
+        if (!Populate())
+            return 2;
+        DumpModel();
+        UninitModule();
+        return 0;
+    }
+    if (scenario == "read") {
+        InitModule(0);
+        DumpModel();
+        DumpLogs();
+        UninitModule();
+        return 0;
+    }
+    return 3;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+        return 4;
+    std::string folder = argv[1];
+    if (folder.empty() || folder.back() != '/')
+        folder += "/";
+    g_struStrResource.strAppDir = folder;
+    SetCurExeDir(folder);
+    g_out.open(folder + "child.out", std::ios::trunc);
+    try {
+        return Run(argv[2]);
+    } catch (const std::exception& error) {
+        Fact(std::string("exception ") + error.what());
+        return 5;
+    }
+}
