@@ -9,6 +9,9 @@
 
 namespace {
 
+// Gathered file bytes are written at the latest at this size.
+const size_t kBufferLimit = 65536;
+
 const char* LevelName(log_level level)
 {
     switch (level) {
@@ -220,6 +223,10 @@ void* LogService::WriteLogProc(void* service)
 
 void LogService::WriteLoop()
 {
+    // Everything queued is taken at once: a lock round and a file write per
+    // line made the writer slower than its callers, and the full pool then
+    // dropped their lines.
+    std::deque<_LOG> batch;
     for (;;) {
         ZORP_MutexLock(m_queueMutex);
         if (m_queue.empty()) {
@@ -229,25 +236,52 @@ void LogService::WriteLoop()
             ZORP_Sleep(5);
             continue;
         }
-        _LOG entry = m_queue.front();
-        m_queue.pop_front();
-        ++m_inFlight;
+        batch.swap(m_queue);
+        m_inFlight += unsigned(batch.size());
         ZORP_MutexUnlock(m_queueMutex);
 
-        if (m_console.load()) {
-            fwrite(entry.text, 1, entry.length - 1, stdout);
-            fflush(stdout);
+        // Written and given back to the pool in slices, so that callers find
+        // room again while a long batch is still being written.
+        auto next = batch.begin();
+        while (next != batch.end()) {
+            auto end = next;
+            size_t bytes = 0;
+            while (end != batch.end() && bytes < kBufferLimit)
+                bytes += (end++)->length;
+            WriteSlice(next, end);
+            next = end;
         }
-        if (m_debugger.load())
-            ZORP_OutputDebugString(entry.text);
-        if (m_file.load())
-            InputDataToFile(entry.text, entry.length - 1);
-
-        ZORP_MutexLock(m_queueMutex);
-        m_budget += entry.reserved;
-        --m_inFlight;
-        ZORP_MutexUnlock(m_queueMutex);
+        batch.clear();
     }
+}
+
+void LogService::WriteSlice(std::deque<_LOG>::const_iterator first, std::deque<_LOG>::const_iterator last)
+{
+    const bool console = m_console.load();
+    const bool debugger = m_debugger.load();
+    unsigned reserved = 0, count = 0;
+    for (auto entry = first; entry != last; ++entry) {
+        if (console)
+            fwrite(entry->text, 1, entry->length - 1, stdout);
+        if (debugger)
+            ZORP_OutputDebugString(entry->text);
+        reserved += entry->reserved;
+        ++count;
+    }
+    if (console)
+        fflush(stdout);
+    if (m_file.load()) {
+        ZORP_Guard guard(m_fileMutex);
+        if (m_file.load()) {
+            for (auto entry = first; entry != last; ++entry)
+                GatherForFile(entry->text, entry->length - 1);
+            FlushFile();
+        }
+    }
+    ZORP_MutexLock(m_queueMutex);
+    m_budget += reserved;
+    m_inFlight -= count;
+    ZORP_MutexUnlock(m_queueMutex);
 }
 
 void LogService::Drain()
@@ -262,12 +296,22 @@ void LogService::Drain()
     }
 }
 
+void LogService::FlushFile()
+{
+    if (m_fileHandle != ZORP_INVALID_FILE && !m_fileBuffer.empty())
+        ZORP_WriteFile(m_fileHandle, m_fileBuffer.data(), unsigned(m_fileBuffer.size()), nullptr);
+    m_fileBuffer.clear();
+}
+
 void LogService::CloseFile()
 {
     if (m_fileHandle != ZORP_INVALID_FILE) {
+        FlushFile();
         ZORP_CloseFile(m_fileHandle);
         m_fileHandle = ZORP_INVALID_FILE;
     }
+    m_fileBuffer.clear();
+    m_fileSize = 0;
 }
 
 int LogService::InputDataToFile(const char* data, unsigned length)
@@ -275,10 +319,16 @@ int LogService::InputDataToFile(const char* data, unsigned length)
     ZORP_Guard guard(m_fileMutex);
     if (!m_file.load())
         return 0;
+    int rc = GatherForFile(data, length);
+    FlushFile();
+    return rc;
+}
+
+int LogService::GatherForFile(const char* data, unsigned length)
+{
     char name[300];
     if (m_fileHandle != ZORP_INVALID_FILE) {
-        int64_t size = ZORP_FileSeek(m_fileHandle, 0, ZORP_SEEK_END);
-        if (size >= 0 && uint64_t(size) + length > m_sizeLimit) {
+        if (m_fileSize + length > m_sizeLimit) {
             CloseFile();
             char closed[300];
             snprintf(name, sizeof name, "%sClientLog_%u_W.log", m_folder, m_fileNumber + 1);
@@ -297,8 +347,12 @@ int LogService::InputDataToFile(const char* data, unsigned length)
             ZORP_OutputDebug("LogService OpenFile[%s] failed", name);
             return LOG_ERR_OPEN;
         }
+        m_fileSize = 0;
     }
-    ZORP_WriteFile(m_fileHandle, data, length, nullptr);
+    m_fileBuffer.append(data, length);
+    m_fileSize += length;
+    if (m_fileBuffer.size() >= kBufferLimit)
+        FlushFile();
     return 0;
 }
 

@@ -74,7 +74,13 @@ private:
     // Waits until the writer has written every queued line.
     void Drain();
     void CloseFile();
+    // Adds a line to the open file's gathered bytes, opening or rotating the
+    // file first as needed; FlushFile writes them. The caller holds the file lock.
+    int GatherForFile(const char* data, unsigned length);
+    void FlushFile();
     void WriteLoop();
+    // Hands the lines to every target and gives their pool bytes back.
+    void WriteSlice(std::deque<_LOG>::const_iterator first, std::deque<_LOG>::const_iterator last);
 
     std::atomic<bool> m_started{false};
     std::atomic<int> m_level{INF};
@@ -97,6 +103,10 @@ private:
 
     ZORP_Mutex m_fileMutex;
     ZORP_FILE m_fileHandle = ZORP_INVALID_FILE;
+    // Bytes of the open file, written and gathered, so that no line needs a
+    // seek to learn it; the writer gathers a whole batch into one write.
+    uint64_t m_fileSize = 0;
+    std::string m_fileBuffer;
     unsigned m_fileNumber = 0;
     bool m_wrap = true;
     unsigned m_sizeLimit = 0;

@@ -102,4 +102,22 @@ void CChannelDataProcess::SelectByDeviceLSH(std::vector<tagChannelData>& channel
         channels.clear();
 }
 
+bool CChannelDataProcess::SelectAll(std::vector<tagChannelData>& channels)
+{
+    channels.clear();
+    unsigned int rows = 0;
+    CBaseProcess::Query("SELECT COUNT(*) FROM TInfo_Channel;", {},
+                        [&](const CSQLite3Recordset& rs) { rows = static_cast<unsigned int>(rs.GetInt(0)); });
+    channels.reserve(rows);
+    bool done = CBaseProcess::Query("SELECT * FROM TInfo_Channel ORDER BY DeviceLSH, LSH;", {},
+                                    [&](const CSQLite3Recordset& rs) {
+                                        tagChannelData channel;
+                                        Read(rs, channel);
+                                        channels.push_back(channel);
+                                    });
+    if (!done)
+        channels.clear();
+    return done;
+}
+
 }  // namespace Zelvio

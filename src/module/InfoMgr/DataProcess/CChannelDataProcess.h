@@ -27,6 +27,8 @@ public:
     static void SelectChannelCount(unsigned int& analog, unsigned int& ip, unsigned int& zero, unsigned int deviceLSH);
     static bool SelectByLSH(tagChannelData& channel, unsigned int lsh);
     static void SelectByDeviceLSH(std::vector<tagChannelData>& channels, unsigned int deviceLSH);
+    // Every row, by device and then key; false (and nothing) when it failed.
+    static bool SelectAll(std::vector<tagChannelData>& channels);
 };
 
 }  // namespace Zelvio

@@ -7,6 +7,18 @@
 
 namespace Zelvio {
 
+namespace {
+
+void Read(const CSQLite3Recordset& rs, tagPresetData& preset)
+{
+    preset.LSH = static_cast<uint32_t>(rs.GetInt(0));
+    CopyText(preset.Name, rs.GetString(1));
+    preset.ChannelLSH = static_cast<uint32_t>(rs.GetInt(2));
+    preset.PresetNo = rs.GetInt(3);
+}
+
+}  // namespace
+
 void CPresetDataProcess::DeleteAll()
 {
     CBaseProcess::Execute("DELETE FROM TInfo_Preset;", {});
@@ -36,14 +48,25 @@ void CPresetDataProcess::SeletByChannelLSH(std::vector<tagPresetData>& out, unsi
     bool done = CBaseProcess::Query("SELECT * FROM TInfo_Preset WHERE ChannelLSH = ? ORDER BY PresetNo;",
                                     {channelLSH}, [&](const CSQLite3Recordset& rs) {
                                         tagPresetData preset;
-                                        preset.LSH = static_cast<uint32_t>(rs.GetInt(0));
-                                        CopyText(preset.Name, rs.GetString(1));
-                                        preset.ChannelLSH = static_cast<uint32_t>(rs.GetInt(2));
-                                        preset.PresetNo = rs.GetInt(3);
+                                        Read(rs, preset);
                                         out.push_back(preset);
                                     });
     if (!done)
         out.clear();
+}
+
+bool CPresetDataProcess::SelectAllByChannel(PresetsByChannel& out)
+{
+    out.clear();
+    bool done = CBaseProcess::Query("SELECT * FROM TInfo_Preset ORDER BY ChannelLSH, PresetNo, LSH;", {},
+                                    [&](const CSQLite3Recordset& rs) {
+                                        tagPresetData preset;
+                                        Read(rs, preset);
+                                        out[preset.ChannelLSH].push_back(preset);
+                                    });
+    if (!done)
+        out.clear();
+    return done;
 }
 
 }  // namespace Zelvio

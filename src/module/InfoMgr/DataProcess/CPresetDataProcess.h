@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace Zelvio {
@@ -22,6 +23,11 @@ public:
     static void InsertInto(tagPresetData& preset);
     // The channel's presets in ascending preset number.
     static void SeletByChannelLSH(std::vector<tagPresetData>& out, unsigned int channelLSH);
+
+    using PresetsByChannel = std::unordered_map<unsigned int, std::vector<tagPresetData>>;
+    // Every channel's presets in ascending preset number, in one read; false
+    // (and nothing) when it failed.
+    static bool SelectAllByChannel(PresetsByChannel& out);
 };
 
 }  // namespace Zelvio

@@ -21,6 +21,11 @@ using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
     throw CSQlite3Error(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
 }
 
+// Statements kept per connection; more distinct texts than this start afresh.
+const size_t kKeptLimit = 64;
+
+void Bind(sqlite3* db, sqlite3_stmt* raw, const CSQLite3Params& params);
+
 StatementPtr Prepare(sqlite3* db, const std::string& sql, const CSQLite3Params& params)
 {
     sqlite3_stmt* raw = nullptr;
@@ -29,6 +34,12 @@ StatementPtr Prepare(sqlite3* db, const std::string& sql, const CSQLite3Params& 
     StatementPtr stmt(raw);
     if (!stmt)
         return stmt;
+    Bind(db, raw, params);
+    return stmt;
+}
+
+void Bind(sqlite3* db, sqlite3_stmt* raw, const CSQLite3Params& params)
+{
     if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(raw))
         throw CSQlite3Error(SQLITE_RANGE, "statement parameters and values do not match");
     for (size_t i = 0; i < params.size(); ++i) {
@@ -57,8 +68,18 @@ StatementPtr Prepare(sqlite3* db, const std::string& sql, const CSQLite3Params& 
         if (result != SQLITE_OK)
             ThrowLast(db);
     }
-    return stmt;
 }
+
+// Leaves a kept statement reset, however its run ended, so that it holds no
+// lock and keeps no values.
+struct ResetOnExit {
+    sqlite3_stmt* stmt;
+    ~ResetOnExit()
+    {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+};
 
 } // namespace
 
@@ -108,6 +129,7 @@ bool CSQLite3Conn::Close()
 {
     if (!m_db)
         return true;
+    FinalizeKept();
     sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr);
     if (sqlite3_close(m_db) != SQLITE_OK)
         return false;
@@ -129,15 +151,40 @@ bool CSQLite3Conn::Execute(const std::string& sql)
     return true;
 }
 
+sqlite3_stmt* CSQLite3Conn::Kept(const std::string& sql)
+{
+    auto found = m_kept.find(sql);
+    if (found != m_kept.end())
+        return found->second;
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK)
+        ThrowLast(m_db);
+    if (!raw)
+        return nullptr;
+    if (m_kept.size() >= kKeptLimit)
+        FinalizeKept();
+    m_kept.emplace(sql, raw);
+    return raw;
+}
+
+void CSQLite3Conn::FinalizeKept()
+{
+    for (auto& entry : m_kept)
+        sqlite3_finalize(entry.second);
+    m_kept.clear();
+}
+
 bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params)
 {
     if (!m_db)
         return false;
-    StatementPtr stmt = Prepare(m_db, sql, params);
+    sqlite3_stmt* stmt = Kept(sql);
     if (!stmt)
         return true;
+    ResetOnExit reset{stmt};
+    Bind(m_db, stmt, params);
     int result;
-    while ((result = sqlite3_step(stmt.get())) == SQLITE_ROW) { }
+    while ((result = sqlite3_step(stmt)) == SQLITE_ROW) { }
     if (result != SQLITE_DONE)
         ThrowLast(m_db);
     return true;

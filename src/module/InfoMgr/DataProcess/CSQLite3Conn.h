@@ -3,8 +3,10 @@
 #include "CSQLite3Value.h"
 
 #include <string>
+#include <unordered_map>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Zelvio {
 
@@ -31,7 +33,8 @@ public:
 
     // Runs a text of constant statements (no values). False when closed.
     bool Execute(const std::string& sql);
-    // Runs one statement with its values until it is done.
+    // Runs one statement with its values until it is done. The compiled
+    // statement is kept for the next run of the same text.
     bool Execute(const std::string& sql, const CSQLite3Params& params);
     // Compiles the first statement, binds its values and hands it to rs with
     // its first row current; an empty text leaves rs as it was.
@@ -41,8 +44,15 @@ public:
 
 private:
     void OpenWith(const std::string& path, int flags);
+    // The kept statement of a text, compiled at its first use; null for a
+    // text without a statement.
+    sqlite3_stmt* Kept(const std::string& sql);
+    void FinalizeKept();
 
     sqlite3* m_db;
+    // Logs and other rows are written one statement at a time: compiling the
+    // same text for every row cost more than running it.
+    std::unordered_map<std::string, sqlite3_stmt*> m_kept;
 };
 
 } // namespace Zelvio

@@ -52,12 +52,25 @@ bool Gb2312ToUtf8(const char* text, size_t size, std::string& out)
     return true;
 }
 
+std::vector<tagPresetData> StoredPresets(unsigned int channelLSH)
+{
+    std::vector<tagPresetData> presets;
+    CPresetDataProcess::SeletByChannelLSH(presets, channelLSH);
+    return presets;
+}
+
 }  // namespace
 
 CChannel::CChannel(const tagChannelData& channel, const CDevice* device, bool enabled)
+    : CChannel(channel, device, enabled, StoredPresets(channel.LSH))
+{
+}
+
+CChannel::CChannel(const tagChannelData& channel, const CDevice* device, bool enabled,
+                   std::vector<tagPresetData> presets)
     : m_struChannel(channel), m_pDevice(device), m_bEnable(enabled)
 {
-    CPresetDataProcess::SeletByChannelLSH(m_presets, m_struChannel.LSH);
+    m_presets = std::move(presets);
     if (m_struChannel.NVRLSH != kNoNVR) {
         m_nvr = CSingleton<CNVRMgr>::Instance()->FindNVR(static_cast<unsigned int>(m_struChannel.NVRLSH));
         if (m_nvr.Empty())

@@ -35,6 +35,9 @@ public:
 
     // Throws CError(4) when the row names an NVR that does not exist.
     CChannel(const tagChannelData& channel, const CDevice* device, bool enabled);
+    // With its presets already read (the device list loads them all at once).
+    CChannel(const tagChannelData& channel, const CDevice* device, bool enabled,
+             std::vector<tagPresetData> presets);
     ~CChannel() override;
 
     // Notify 1 or 2 only when the flag changes.

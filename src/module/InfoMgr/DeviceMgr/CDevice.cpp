@@ -26,6 +26,13 @@ CDevice::CDevice(const tagDeviceData& device) : m_struDevice(device), m_cameraPa
     InitChannelsFromDB();
 }
 
+CDevice::CDevice(const tagDeviceData& device, const tagChannelData* channels, size_t count,
+                 const CPresetDataProcess::PresetsByChannel& presets)
+    : m_struDevice(device), m_cameraPara("")
+{
+    InitChannels(channels, count, &presets);
+}
+
 CDevice::~CDevice()
 {
     try {

@@ -46,6 +46,10 @@ public:
     static constexpr uint32_t ERROR_DEVICE_EXISTS = 0x1010b;
 
     explicit CDevice(const tagDeviceData& device);
+    // With its stored channel rows (by key) and every channel's presets
+    // already read: the device list loads them for all devices at once.
+    CDevice(const tagDeviceData& device, const tagChannelData* channels, size_t count,
+            const CPresetDataProcess::PresetsByChannel& presets);
     ~CDevice() override;
     CDevice(const CDevice&) = delete;
     CDevice& operator=(const CDevice&) = delete;
@@ -122,6 +126,8 @@ private:
 
     // The channel list.
     void InitChannelsFromDB();
+    // Presets are read per channel when none are given.
+    void InitChannels(const tagChannelData* rows, size_t count, const CPresetDataProcess::PresetsByChannel* presets);
     void RecreateChannels(DataLock& lock);
     void CreateChannelsFirstTime(unsigned int analog, unsigned int ip, DataLock& lock);
     void AdjustChannels(unsigned int analog, unsigned int ip, DataLock& lock);

@@ -166,9 +166,26 @@ bool CDevice::SetAlarmInName(const std::string& name, unsigned int number)
 
 void CDevice::InitChannelsFromDB()
 {
+    std::vector<tagChannelData> rows;
+    CChannelDataProcess::SelectByDeviceLSH(rows, m_struDevice.LSH);
+    InitChannels(rows.data(), rows.size(), nullptr);
+}
+
+void CDevice::InitChannels(const tagChannelData* first, size_t count,
+                           const CPresetDataProcess::PresetsByChannel* presets)
+{
     DataLock lock(m_dataMutex);
+    const tagChannelData* const last = first + count;
+    // Counted from the rows themselves, so the check and the list agree.
     unsigned int analog = 0, ip = 0, zero = 0;
-    CChannelDataProcess::SelectChannelCount(analog, ip, zero, m_struDevice.LSH);
+    for (const tagChannelData* row = first; row != last; ++row) {
+        if (row->ChannelType == CHANNEL_ANALOG)
+            ++analog;
+        else if (row->ChannelType == CHANNEL_IP)
+            ++ip;
+        else if (row->ChannelType == CHANNEL_ZERO)
+            ++zero;
+    }
     tagDeviceData& d = m_struDevice;
     const bool fit = ((d.InputChanNum == analog && d.InputIpChanNum == ip)
                       || (d.RealChanNum == analog && d.RealIpChanNum == ip))
@@ -186,15 +203,22 @@ void CDevice::InitChannelsFromDB()
         m_uAnalogCount = m_uIPCount = 0;
         return;
     }
-    std::vector<tagChannelData> rows;
-    CChannelDataProcess::SelectByDeviceLSH(rows, d.LSH);
+    static const std::vector<tagPresetData> noPresets;
     ChannelList runs[3];
     try {
-        for (const tagChannelData& row : rows) {
+        for (const tagChannelData* stored = first; stored != last; ++stored) {
+            const tagChannelData& row = *stored;
             int type = row.ChannelType;
             if (type < CHANNEL_ANALOG || type > CHANNEL_ZERO)
                 continue;
-            auto channel = std::make_unique<CChannel>(row, this, false);
+            std::unique_ptr<CChannel> channel;
+            if (presets) {
+                auto found = presets->find(row.LSH);
+                channel = std::make_unique<CChannel>(row, this, false,
+                                                     found != presets->end() ? found->second : noPresets);
+            } else {
+                channel = std::make_unique<CChannel>(row, this, false);
+            }
             runs[type].emplace_back(channel.get(), true);
             channel.release();
         }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 
 namespace Zelvio {
 
@@ -37,8 +38,28 @@ void CDeviceMgr::InitDeviceMgr()
     ExclusiveLock lock(m_mutex);
     std::vector<tagDeviceData> rows;
     CDeviceDataProcess::SelectAll(rows);
+    // Every channel and preset in one read each: a query per device and per
+    // channel made the start of a large installation slow. Should either read
+    // fail, each device reads its own rows as it would alone.
+    std::vector<tagChannelData> channels;
+    CPresetDataProcess::PresetsByChannel presets;
+    const bool together = CChannelDataProcess::SelectAll(channels) && CPresetDataProcess::SelectAllByChannel(presets);
+    // The rows come by device: each device's are one run, found by its key.
+    std::unordered_map<uint32_t, std::pair<size_t, size_t>> runs;
+    for (size_t i = 0; i < channels.size(); ++i) {
+        auto& run = runs.emplace(channels[i].DeviceLSH, std::make_pair(i, size_t(0))).first->second;
+        ++run.second;
+    }
     for (const tagDeviceData& row : rows) {
-        auto device = std::make_unique<CDevice>(row);
+        std::unique_ptr<CDevice> device;
+        if (together) {
+            auto found = runs.find(row.LSH);
+            device = found != runs.end()
+                ? std::make_unique<CDevice>(row, channels.data() + found->second.first, found->second.second, presets)
+                : std::make_unique<CDevice>(row, nullptr, 0, presets);
+        } else {
+            device = std::make_unique<CDevice>(row);
+        }
         m_vecDevices.emplace_back(device.get(), true);
         device.release();
     }
@@ -241,6 +262,18 @@ bool CDeviceMgr::FindDeviceAndChannel(CHandle<CDevice>& device, CHandle<CChannel
     device = CHandle<CDevice>();
     channel = CHandle<CChannel>();
     return false;
+}
+
+void CDeviceMgr::GetChannelIndex(ChannelIndex& index) const
+{
+    index.clear();
+    SharedLock lock(m_mutex);
+    std::vector<CHandle<CChannel>> channels;
+    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
+        handle->GetAllChannels(channels);
+        for (const CHandle<CChannel>& channel : channels)
+            index.emplace(channel->m_struChannel.LSH, std::make_pair(CHandle<CDevice>(handle), channel));
+    }
 }
 
 void CDeviceMgr::GetAllDevices(std::vector<CHandle<CDevice>>& devices) const

@@ -9,6 +9,8 @@
 
 #include <shared_mutex>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Zelvio {
@@ -57,6 +59,10 @@ public:
     CHandle<CDevice> FindDeviceBySN(const std::string& serial) const;
     CHandle<CDevice> FindDeviceByUserID(int userId) const;
     bool FindDeviceAndChannel(CHandle<CDevice>& device, CHandle<CChannel>& channel, unsigned int channelLSH) const;
+    // Every channel by its key with its device, for a caller that looks up
+    // many (the groups as they load) instead of a walk of all per look-up.
+    using ChannelIndex = std::unordered_map<unsigned int, std::pair<CHandle<CDevice>, CHandle<CChannel>>>;
+    void GetChannelIndex(ChannelIndex& index) const;
     void GetAllDevices(std::vector<CHandle<CDevice>>& devices) const;
     CHandle<CDevice> GetDevice(unsigned long index) const;
     int FindDeviceIndex(const CHandle<CDevice>& device) const;

@@ -27,10 +27,10 @@ typename List::iterator FindHandle(List& list, const Handle& handle)
 
 }  // namespace
 
-CGroup::CGroup(const tagGroupData& group) : m_struGroup(group)
+CGroup::CGroup(const tagGroupData& group, const CDeviceMgr::ChannelIndex* channels) : m_struGroup(group)
 {
     try {
-        InitStreamsFromDB();
+        InitStreamsFromDB(channels);
     } catch (...) {
         // The streams loaded so far go with the group that failed.
         UnregisterAll();
@@ -52,7 +52,7 @@ CGroup::~CGroup()
     }
 }
 
-void CGroup::InitStreamsFromDB()
+void CGroup::InitStreamsFromDB(const CDeviceMgr::ChannelIndex* channels)
 {
     std::vector<tagStreamData> rows;
     CStreamDataProcess::SelectByGroupLSH(rows, m_struGroup.LSH);
@@ -60,7 +60,15 @@ void CGroup::InitStreamsFromDB()
     for (const tagStreamData& row : rows) {
         CHandle<CDevice> device;
         CHandle<CChannel> channel;
-        devices->FindDeviceAndChannel(device, channel, row.ChannelLSH);
+        if (channels) {
+            auto found = channels->find(row.ChannelLSH);
+            if (found != channels->end()) {
+                device = found->second.first;
+                channel = found->second.second;
+            }
+        } else {
+            devices->FindDeviceAndChannel(device, channel, row.ChannelLSH);
+        }
         if (device.Empty() || channel.Empty())
             throw CError(4, std::string(kDataAbnormal) + "!hDevice.Empty() && !hChannel.Empty()", 0);
         CRelinkableHandle<CStream> stream(new CStream(row, channel, this), true);

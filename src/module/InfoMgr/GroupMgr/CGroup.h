@@ -4,6 +4,7 @@
 #include "CStream.h"
 
 #include "InfoMgr/DataProcess/CGroupDataProcess.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Public/CHandle.h"
 #include "Public/CObserver.h"
 
@@ -36,7 +37,9 @@ public:
     using Lock = std::unique_lock<std::shared_mutex>;
 
     // Throws CError(4) when a stored stream names a missing channel or server.
-    explicit CGroup(const tagGroupData& group);
+    // Streams find their channels in the index when one is given, else
+    // through the device manager.
+    explicit CGroup(const tagGroupData& group, const CDeviceMgr::ChannelIndex* channels = nullptr);
     ~CGroup() override;
 
     CHandle<CStream> CreateStream(const CHandle<CChannel>& channel, unsigned long pos);
@@ -88,7 +91,7 @@ private:
     };
     using DeviceMap = std::map<CHandle<CDevice>, StreamList, LinkLess>;
 
-    void InitStreamsFromDB();
+    void InitStreamsFromDB(const CDeviceMgr::ChannelIndex* channels);
     CHandle<CStream> AddStream(const CHandle<CDevice>& device, const CHandle<CChannel>& channel, unsigned long pos);
     // Observes the device's link once; the caller holds m_registrationMutex
     // and not the group's lock.

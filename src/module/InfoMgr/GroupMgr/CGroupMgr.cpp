@@ -17,12 +17,15 @@ CGroupMgr::~CGroupMgr() = default;
 void CGroupMgr::InitGroupMgr()
 {
     Lock lock(m_mutex);
-    CSingleton<CDeviceMgr>::Instance();
+    // One walk of every channel for all the streams: a search per stream
+    // grew with the square of the cameras.
+    CDeviceMgr::ChannelIndex channels;
+    CSingleton<CDeviceMgr>::Instance()->GetChannelIndex(channels);
     std::vector<tagGroupData> rows;
     CGroupDataProcess::SelectAll(rows);
     try {
         for (const tagGroupData& row : rows)
-            m_groups.emplace_back(new CGroup(row), true);
+            m_groups.emplace_back(new CGroup(row, &channels), true);
     } catch (...) {
         // A half-loaded model is no model: drop what was built.
         ClearWithoutDB(lock);

@@ -138,6 +138,39 @@ TEST_F(SQLiteLayer, ACloseWaitsForTheRecordset)
     EXPECT_EQ(m_conn.GetHandle(), nullptr);
 }
 
+// A written statement is compiled once and kept: after a failure, a wrong
+// value count or a change of the table it must run as new, hold no lock
+// between runs and never keep the connection from closing.
+TEST_F(SQLiteLayer, AKeptStatementRunsAgainHoldsNoLockAndLetsTheConnectionClose)
+{
+    const std::string insert = "INSERT INTO T (I, S) VALUES (?, ?);";
+    auto rows = [&](const std::string& where) {
+        CSQLite3Recordset rs;
+        EXPECT_TRUE(m_conn.Execute("SELECT COUNT(*) FROM T WHERE " + where + ";", rs));
+        return rs.GetInt(0);
+    };
+    m_conn.Execute("CREATE UNIQUE INDEX IX_T_I ON T (I);");
+    ASSERT_TRUE(m_conn.Execute(insert, {3, "x"}));
+    EXPECT_THROW(m_conn.Execute(insert, {4}), CSQlite3Error);
+    EXPECT_THROW(m_conn.Execute(insert, {3, "again"}), CSQlite3Error);
+    ASSERT_TRUE(m_conn.Execute(insert, {4, "y"}));
+    EXPECT_EQ(rows("I >= 3"), 2);
+    EXPECT_EQ(rows("S = 'again'"), 0);
+
+    // Another connection writes between two runs: nothing is left locked.
+    CSQLite3Conn other;
+    other.Open(m_dir.File("t.db"));
+    ASSERT_TRUE(other.Execute(insert, {5, "other"}));
+    ASSERT_TRUE(other.Close());
+
+    m_conn.Execute("DROP TABLE T; CREATE TABLE T (I INTEGER, S TEXT);");
+    ASSERT_TRUE(m_conn.Execute(insert, {3, "new table"}));
+    EXPECT_EQ(rows("1"), 1);
+
+    EXPECT_TRUE(m_conn.Close());
+    EXPECT_EQ(m_conn.GetHandle(), nullptr);
+}
+
 TEST_F(SQLiteLayer, TimesOfDayAndDateTimes)
 {
     struct Case {

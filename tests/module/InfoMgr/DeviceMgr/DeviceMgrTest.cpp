@@ -193,6 +193,77 @@ TEST_F(DeviceMgrTest, LoadsStoredDevicesInOrderAndStopsWithoutTouchingRows)
     EXPECT_EQ(rows.size(), 2u);
 }
 
+// The list reads every channel and preset at once: each device must still get
+// only its own rows, in its own order, and a device whose rows disagree with
+// its counts is repaired alone.
+TEST_F(DeviceMgrTest, TheLoadGivesEachDeviceItsOwnChannelsAndPresets)
+{
+    tagDeviceData lobby = StoredDevice("Lobby", LoginType::IP_ADDRESS, "127.0.0.2");
+    lobby.RealChanNum = 2;
+    lobby.ZeroChanNum = 1;
+    CDeviceDataProcess::Update(lobby);
+    tagDeviceData yard = StoredDevice("Yard", LoginType::IP_ADDRESS, "127.0.0.5", 8010);
+    yard.RealChanNum = 2;
+    CDeviceDataProcess::Update(yard);
+    StoredDevice("Empty", LoginType::IP_ADDRESS, "127.0.0.7", 8020);
+
+    // Rows of the two devices interleaved, the zero channel's first.
+    struct Row {
+        const tagDeviceData* device;
+        const char* name;
+        int type;
+        unsigned number;
+    };
+    const Row rows[] = {
+        { &lobby, "ZeroCamera01", 2, 1 },
+        { &yard, "Gate", 0, 1 },
+        { &lobby, "Camera01", 0, 1 },
+        { &lobby, "Camera02", 0, 2 },
+    };
+    std::vector<tagChannelData> stored;
+    for (const Row& r : rows) {
+        tagChannelData row;
+        CopyText(row.Name, r.name);
+        row.DeviceLSH = r.device->LSH;
+        row.ChannelType = r.type;
+        row.ChannelNo = r.number;
+        CChannelDataProcess::InsertInto(row);
+        stored.push_back(row);
+    }
+    auto preset = [](const tagChannelData& channel, int number, const char* name) {
+        tagPresetData row;
+        CopyText(row.Name, name);
+        row.ChannelLSH = channel.LSH;
+        row.PresetNo = number;
+        CPresetDataProcess::InsertInto(row);
+    };
+    preset(stored[3], 2, "Door");
+    preset(stored[3], 1, "Desk");
+    preset(stored[1], 1, "Barrier");
+
+    m_mgr->InitDeviceMgr();
+    CHandle<CDevice> loadedLobby = m_mgr->FindDevice("Lobby");
+    CHandle<CDevice> loadedYard = m_mgr->FindDevice("Yard");
+    CHandle<CDevice> loadedEmpty = m_mgr->FindDevice("Empty");
+    ASSERT_FALSE(loadedLobby.Empty());
+    ASSERT_FALSE(loadedYard.Empty());
+    ASSERT_FALSE(loadedEmpty.Empty());
+
+    std::vector<ChannelView> expected = { { "Camera01", 0, 1 }, { "Camera02", 0, 2 }, { "ZeroCamera01", 2, 1 } };
+    EXPECT_EQ(Channels(*loadedLobby.CurrentLink()), expected);
+    EXPECT_EQ(loadedLobby->GetChannel(0)->GetPresetName(1), "");
+    EXPECT_EQ(loadedLobby->GetChannel(1)->GetPresetName(1), "Desk");
+    EXPECT_EQ(loadedLobby->GetChannel(1)->GetPresetName(2), "Door");
+
+    // One row for two counted channels: its rows and counts go, no other's.
+    EXPECT_TRUE(Channels(*loadedYard.CurrentLink()).empty());
+    EXPECT_EQ(StoredChannelCount(yard.LSH), 0u);
+    EXPECT_EQ(ReadRow(yard.LSH).RealChanNum, 0u);
+    EXPECT_EQ(StoredChannelCount(lobby.LSH), 3u);
+
+    EXPECT_TRUE(Channels(*loadedEmpty.CurrentLink()).empty());
+}
+
 TEST_F(DeviceMgrTest, AChannelRowNamingAMissingNVRFailsTheLoad)
 {
     tagDeviceData device = StoredDevice("One", LoginType::IP_ADDRESS, "127.0.0.2");

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "InfoMgr/DataProcess/CBaseProcess.h"
+#include "Public/CSecretStore.h"
+#include "Public/CSingleton.h"
+#include "Public/StringResource.h"
+
+#include "TestSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include <time.h>
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace ZelvioBench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double Seconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// CPU seconds of the calling thread: on a busy machine they vary much less
+// than the clock for work done on one thread.
+inline double ThreadCpuSeconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// A fresh application directory with ZorIvo.db made from the built template
+// and a key file of its own; the business layer's shared connection points
+// at it from the next statement on.
+class AppDir {
+public:
+    AppDir()
+    {
+        Zelvio::CBaseProcess::CloseSQLite3Conn();
+        Zelvio::g_struStrResource.strAppDir = m_dir.Dir();
+        std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, DBPath());
+        if (!Zelvio::CSingleton<Zelvio::CSecretStore>::Instance()->SetKeyFile(m_dir.File("Zelvio.key")))
+            throw std::runtime_error("cannot create the key file");
+    }
+    ~AppDir() { Zelvio::CBaseProcess::CloseSQLite3Conn(); }
+    AppDir(const AppDir&) = delete;
+    AppDir& operator=(const AppDir&) = delete;
+
+    std::string DBPath() const { return m_dir.File("ZorIvo.db"); }
+    std::string File(const std::string& name) const { return m_dir.File(name); }
+    std::string Dir() const { return m_dir.Dir(); }
+
+private:
+    ZelvioTest::TempDir m_dir;
+};
+
+// A connection of the benchmark's own, beside the business layer's.
+class RawDB {
+public:
+    explicit RawDB(const std::string& path)
+    {
+        if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+    }
+    ~RawDB() { sqlite3_close(m_db); }
+    RawDB(const RawDB&) = delete;
+    RawDB& operator=(const RawDB&) = delete;
+
+    sqlite3* Handle() const { return m_db; }
+
+    void Exec(const char* sql)
+    {
+        char* error = nullptr;
+        if (sqlite3_exec(m_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+            std::string text = error ? error : "";
+            sqlite3_free(error);
+            throw std::runtime_error(text);
+        }
+    }
+
+    sqlite3_stmt* Prepare(const char* sql)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+        return stmt;
+    }
+
+    // Runs a bound statement to its end and makes it ready for the next row.
+    void Step(sqlite3_stmt* stmt)
+    {
+        if (sqlite3_step(stmt) != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+}  // namespace ZelvioBench
