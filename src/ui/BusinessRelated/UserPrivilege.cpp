@@ -5,6 +5,7 @@
 
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CStream.h"
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CHandleException.h"
 #include "Public/Utility.h"
@@ -154,9 +155,15 @@ tagOperationLog MakeOperationLog(tagOperationLog::LogTypeEnum type, const QStrin
 
 void AddOperationLog(const tagOperationLog& row)
 {
-    // Stored at once until the local-log manager queues rows for its writer.
-    tagOperationLog copy = row;
-    Zelvio::COperationLogDataProcess::InsertInto(copy);
+    Zelvio::CLocalLogMgr* logs = Zelvio::CLocalLogMgr::Instance();
+    if (!logs->IsRunning()) {
+        // Before the module starts and after it stops there is no writer.
+        Zelvio::COperationLogDataProcess::InsertInto(row);
+        return;
+    }
+    logs->AddOperationLog(row.DeviceLSH, row.GroupLSH, row.StreamLSH, long(row.HappenTime), row.LogType,
+                          row.Content, row.CurrentUserLSH, row.IsSnapshot, row.SnapShotFileLSH, row.IsClip,
+                          row.ClipFileLSH);
 }
 
 }  // namespace qZelvio

@@ -1,9 +1,11 @@
 #include "CModuleShellBusiness.h"
 
 #include "InfoMgr/DataProcess/CSystemLogDataProcess.h"
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Log/LogService.h"
+#include "InitModule.h"
 #include "Public/CSingleton.h"
 #include "Public/Utility.h"
 
@@ -21,7 +23,7 @@ Zelvio::CSystemCfg* Settings()
 void CModuleShellBusiness::StartModules(int logLevel)
 {
     AdjustLogLevel(log_level(logLevel >= DISABLE && logLevel <= INF ? logLevel : DISABLE));
-    Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->InitSystemMgr();
+    Zelvio::InitModule(logLevel);
     m_bStarted = true;
 }
 
@@ -30,7 +32,7 @@ void CModuleShellBusiness::StopModules()
     if (!m_bStarted)
         return;
     m_bStarted = false;
-    Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->UninitSystemMgr();
+    Zelvio::UninitModule();
 }
 
 bool CModuleShellBusiness::IsAutoLoginEnabled()
@@ -86,7 +88,11 @@ void CModuleShellBusiness::AddSystemLog(int type, const std::string& content, ui
     log.LogType = Zelvio::tagSystemLog::LogTypeEnum(type);
     Zelvio::CopyText(log.Content, content);
     log.CurrentUserLSH = userLSH;
-    Zelvio::CSystemLogDataProcess::InsertInto(log);
+    Zelvio::CLocalLogMgr* logs = Zelvio::CLocalLogMgr::Instance();
+    if (logs->IsRunning())
+        logs->AddSystemLog(long(log.HappenTime), log.LogType, log.Content, userLSH);
+    else
+        Zelvio::CSystemLogDataProcess::InsertInto(log);
 }
 
 int CModuleShellBusiness::SerialKeyboardPort()
