@@ -21,6 +21,18 @@ CUserLoginDialog::LoginRecord& Record()
     return record;
 }
 
+CUserLoginDialog::UsersExist& Exist()
+{
+    static CUserLoginDialog::UsersExist exist;
+    return exist;
+}
+
+CUserLoginDialog::RegisterFirst& Register()
+{
+    static CUserLoginDialog::RegisterFirst registerFirst;
+    return registerFirst;
+}
+
 void ShowTipAt(QWidget* field, const QString& text)
 {
     field->setFocus();
@@ -28,6 +40,12 @@ void ShowTipAt(QWidget* field, const QString& text)
 }
 
 }  // namespace
+
+void CUserLoginDialog::SetRegistration(UsersExist exist, RegisterFirst registerFirst)
+{
+    Exist() = std::move(exist);
+    Register() = std::move(registerFirst);
+}
 
 void CUserLoginDialog::SetLoginCheck(LoginCheck check, LoginRecord record)
 {
@@ -39,9 +57,13 @@ CUserLoginDialog::CUserLoginDialog(LoginType type, QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true), m_type(type)
 {
     setObjectName(QStringLiteral("CUserLoginDialog"));
-    SetTitle(type == SwitchUser ? tr("User Switch") : type == Unlock ? tr("Unlock") : tr("Login"));
+    const bool registration = Exist() && Register() && !Exist()();
+    SetTitle(registration          ? tr("Register Administrator")
+             : type == SwitchUser ? tr("User Switch")
+             : type == Unlock     ? tr("Unlock")
+                                  : tr("Login"));
     setWindowTitle(GetTitle());
-    SetConfirmBtnText(tr("Login"));
+    SetConfirmBtnText(registration ? tr("Register") : tr("Login"));
     SetCancelBtnText(tr("Cancel"));
     SetOKBtnBehavior(false);
     SetCancleBtnBehavior(false);
@@ -58,7 +80,14 @@ CUserLoginDialog::CUserLoginDialog(LoginType type, QWidget* parent)
     m_pPassword->setMaxLength(16);
     form->addRow(tr("User Name:"), m_pUserName);
     form->addRow(tr("Password:"), m_pPassword);
-    setFixedSize(350, 230);
+    if (registration) {
+        m_pVerPassword = new QLineEdit(content);
+        m_pVerPassword->setObjectName(QStringLiteral("pVerPassword"));
+        m_pVerPassword->setEchoMode(QLineEdit::Password);
+        m_pVerPassword->setMaxLength(16);
+        form->addRow(tr("Confirm:"), m_pVerPassword);
+    }
+    setFixedSize(350, registration ? 240 : 230);
 
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CUserLoginDialog::OnLogin);
     connect(this, &CBaseDialog::ClickedCancleBtnSig, this, &CUserLoginDialog::OnCancle);
@@ -66,6 +95,10 @@ CUserLoginDialog::CUserLoginDialog(LoginType type, QWidget* parent)
 
 void CUserLoginDialog::OnLogin()
 {
+    if (IsRegistration()) {
+        RegisterSuperAdmin();
+        return;
+    }
     const QString name = m_pUserName->text().trimmed();
     if (name.isEmpty()) {
         ShowTipAt(m_pUserName, tr("User name cannot be empty."));
@@ -75,6 +108,28 @@ void CUserLoginDialog::OnLogin()
     if (!Check() || !Check()(qZelvio::ConvertFromUnicodeQString(name, false), password)) {
         m_pPassword->clear();
         ShowTipAt(m_pPassword, tr("Password is incorrect."));
+        return;
+    }
+    if (Record())
+        Record()(qZelvio::ConvertFromUnicodeQString(tr("User Login"), false));
+    accept();
+}
+
+void CUserLoginDialog::RegisterSuperAdmin()
+{
+    const QString name = m_pUserName->text().trimmed();
+    if (name.isEmpty()) {
+        ShowTipAt(m_pUserName, tr("Please register super user."));
+        return;
+    }
+    if (m_pPassword->text() != m_pVerPassword->text()) {
+        m_pVerPassword->clear();
+        ShowTipAt(m_pVerPassword, tr("Password you typed do not match."));
+        return;
+    }
+    if (!Register()(qZelvio::ConvertFromUnicodeQString(name, false),
+                    qZelvio::ConvertFromUnicodeQString(m_pPassword->text(), false))) {
+        ShowTipAt(m_pUserName, tr("Failed to register super user."));
         return;
     }
     if (Record())

@@ -57,6 +57,18 @@ bool CModuleShellBusiness::HasCurrentUser()
     return Zelvio::CUserMgr::Instance()->GetCurrentUserData(user);
 }
 
+bool CModuleShellBusiness::HasUsers()
+{
+    std::vector<Zelvio::CUser*> users;
+    Zelvio::CUserMgr::Instance()->GetAllUsers(users);
+    return !users.empty();
+}
+
+bool CModuleShellBusiness::RegisterSuperUser(const std::string& name, const std::string& password)
+{
+    return Zelvio::CUserMgr::Instance()->RegisterSuperAdmin(name, password) != nullptr;
+}
+
 uint32_t CModuleShellBusiness::CurrentUserLSH()
 {
     Zelvio::tagUserData user;

@@ -13,6 +13,8 @@ public:
     bool LoginLastUser() override;
     bool Login(const std::string& name, const std::string& password) override;
     bool HasCurrentUser() override;
+    bool HasUsers() override;
+    bool RegisterSuperUser(const std::string& name, const std::string& password) override;
     uint32_t CurrentUserLSH() override;
     bool VerifyCurUserPermission(int permission) override;
     void AddSystemLog(int type, const std::string& content, uint32_t userLSH) override;

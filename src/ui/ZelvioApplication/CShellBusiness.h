@@ -24,6 +24,10 @@ public:
     // Checks a name and password and makes that user the current one.
     virtual bool Login(const std::string& name, const std::string& password) = 0;
     virtual bool HasCurrentUser() = 0;
+    // Any user stored; while none is, the login dialog registers the super
+    // user, who then is the current user.
+    virtual bool HasUsers() = 0;
+    virtual bool RegisterSuperUser(const std::string& name, const std::string& password) = 0;
     virtual uint32_t CurrentUserLSH() = 0;
     // Whether the current user holds a global permission.
     virtual bool VerifyCurUserPermission(int permission) = 0;

@@ -55,6 +55,7 @@ public:
         return m_loggedIn = (name == "admin" && password == "Secret-1");
     }
     bool HasCurrentUser() override { return m_loggedIn; }
+    bool HasUsers() override { return true; }
     uint32_t CurrentUserLSH() override { return m_loggedIn ? 1u : uint32_t(-1); }
     bool VerifyCurUserPermission(int) override { return m_loggedIn && mayClose; }
     void StartDeviceLogins() override { ++deviceLoginStarts; }
