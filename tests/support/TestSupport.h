@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +39,21 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// The local time of a calendar day and time of day, daylight saving as the
+// zone has it then.
+inline time_t LocalTime(int year, int month, int day, int hour, int minute, int second)
+{
+    struct tm local = {};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    return mktime(&local);
+}
 
 inline std::string ReadFile(const std::filesystem::path& path)
 {

@@ -13,17 +13,10 @@ using namespace ZelvioTest;
 
 namespace {
 
+// A day of June 2026.
 time_t Local(int day, int hour, int minute, int second)
 {
-    struct tm local = {};
-    local.tm_year = 2026 - 1900;
-    local.tm_mon = 5;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;
-    return mktime(&local);
+    return ZelvioTest::LocalTime(2026, 6, day, hour, minute, second);
 }
 
 // Counts the passes' notifications and what they reported.

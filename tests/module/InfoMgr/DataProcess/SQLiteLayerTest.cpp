@@ -21,15 +21,7 @@ namespace {
 
 time_t Local(int year, int month, int day, int hour, int minute, int second)
 {
-    struct tm local = {};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;
-    return mktime(&local);
+    return ZelvioTest::LocalTime(year, month, day, hour, minute, second);
 }
 
 class SQLiteLayer : public ::testing::Test {

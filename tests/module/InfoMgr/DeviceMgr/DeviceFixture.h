@@ -5,6 +5,10 @@
 #include "InfoMgr/DataProcess/CChannelDataProcess.h"
 #include "InfoMgr/DataProcess/CDeviceDataProcess.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "InfoMgr/SMSMgr/CSMSMgr.h"
+#include "Public/CSingleton.h"
 #include "Public/CObserver.h"
 #include "Public/Utility.h"
 
@@ -14,6 +18,7 @@
 
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -105,6 +110,17 @@ public:
         fnOsnClient_shutdown();
         m_world.reset();
         DBTest::TearDown();
+    }
+
+    // Empties the model in memory, groups first, leaving the rows stored.
+    static void ClearModel()
+    {
+        Zelvio::CGroupMgr* groups = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance();
+        std::unique_lock<std::shared_mutex> lock(groups->m_mutex);
+        groups->ClearWithoutDB(lock);
+        lock.unlock();
+        Zelvio::CSingleton<Zelvio::CSMSMgr>::Instance()->UninitSMSMgr();
+        Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->UninitDeviceMgr();
     }
 
     // A stored device row.

@@ -47,11 +47,7 @@ public:
     void TearDown() override
     {
         m_maps->UninitEmapMgr();
-        std::unique_lock<std::shared_mutex> lock(m_groups->m_mutex);
-        m_groups->ClearWithoutDB(lock);
-        lock.unlock();
-        CSingleton<CSMSMgr>::Instance()->UninitSMSMgr();
-        m_devices->UninitDeviceMgr();
+        ClearModel();
         DeviceTest::TearDown();
     }
 

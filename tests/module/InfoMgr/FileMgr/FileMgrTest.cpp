@@ -24,12 +24,7 @@ public:
     }
     void TearDown() override
     {
-        CGroupMgr* groups = CSingleton<CGroupMgr>::Instance();
-        std::unique_lock<std::shared_mutex> lock(groups->m_mutex);
-        groups->ClearWithoutDB(lock);
-        lock.unlock();
-        CSingleton<CSMSMgr>::Instance()->UninitSMSMgr();
-        CSingleton<CDeviceMgr>::Instance()->UninitDeviceMgr();
+        ClearModel();
         DeviceTest::TearDown();
     }
 

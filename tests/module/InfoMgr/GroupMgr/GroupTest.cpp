@@ -27,11 +27,7 @@ public:
     }
     void TearDown() override
     {
-        std::unique_lock<std::shared_mutex> lock(m_groups->m_mutex);
-        m_groups->ClearWithoutDB(lock);
-        lock.unlock();
-        m_servers->UninitSMSMgr();
-        m_devices->UninitDeviceMgr();
+        ClearModel();
         DeviceTest::TearDown();
     }
 

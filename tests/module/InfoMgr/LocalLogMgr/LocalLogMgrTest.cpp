@@ -28,15 +28,7 @@ const long kWhen = static_cast<long>(time(nullptr));
 // Local time of a day and time, as the retention counts days.
 time_t Local(int year, int month, int day, int hour, int minute, int second)
 {
-    struct tm local = {};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;
-    return mktime(&local);
+    return ZelvioTest::LocalTime(year, month, day, hour, minute, second);
 }
 
 // A write the database refuses.
@@ -57,12 +49,7 @@ public:
     {
         m_logs->UninitLocalLogMgr();
         CClock::SetNow(nullptr);
-        CGroupMgr* groups = CSingleton<CGroupMgr>::Instance();
-        std::unique_lock<std::shared_mutex> lock(groups->m_mutex);
-        groups->ClearWithoutDB(lock);
-        lock.unlock();
-        CSingleton<CSMSMgr>::Instance()->UninitSMSMgr();
-        CSingleton<CDeviceMgr>::Instance()->UninitDeviceMgr();
+        ClearModel();
         CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr();
         DeviceTest::TearDown();
     }
