@@ -76,14 +76,7 @@ private:
 
 time_t AtMinute(int minute)
 {
-    struct tm local {};
-    local.tm_year = 2026 - 1900;
-    local.tm_mon = 11;
-    local.tm_mday = 16;
-    local.tm_hour = 14;
-    local.tm_min = minute;
-    local.tm_isdst = -1;
-    return mktime(&local);
+    return ZelvioTest::LocalTime(2026, 12, 16, 14, minute, 0);
 }
 
 class LoginDeviceTest : public UiDBTest {

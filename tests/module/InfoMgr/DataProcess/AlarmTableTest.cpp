@@ -19,15 +19,7 @@ const uint32_t kNone = static_cast<uint32_t>(-1);
 // 2013-05-06 07:08:09 local time, plus minutes.
 time_t At(int minutes)
 {
-    struct tm local = {};
-    local.tm_year = 113;
-    local.tm_mon = 4;
-    local.tm_mday = 6;
-    local.tm_hour = 7;
-    local.tm_min = 8;
-    local.tm_sec = 9;
-    local.tm_isdst = -1;
-    return mktime(&local) + minutes * 60;
+    return LocalTime(2013, 5, 6, 7, 8, 9) + minutes * 60;
 }
 
 std::multiset<uint32_t> Keys(const std::vector<tagALarmLog>& rows)

@@ -19,15 +19,7 @@ using Type = tagRecordingTimeData::RecordTypeEnum;
 // A local time of day on a date of its own; only the time of day counts.
 long At(int hour, int minute, int second = 0, int day = 2)
 {
-    struct tm local = {};
-    local.tm_year = 110;
-    local.tm_mon = 0;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;
-    return static_cast<long>(mktime(&local));
+    return static_cast<long>(ZelvioTest::LocalTime(2010, 1, day, hour, minute, second));
 }
 
 CRecordingTime Period(int beginHour, int endHour, Type type = tagRecordingTimeData::Continuous)
