@@ -13,7 +13,10 @@ namespace Zelvio {
 // The way code outside a manager holds a business object. Copies share one
 // link; when the manager relinks its handle to nothing before it deletes the
 // object, every copy becomes empty and a use throws instead of touching freed
-// memory. The link observes its target and passes its notifications on.
+// memory. The link observes its target and passes its notifications on. A
+// handle made empty has no link until it is first linked, since most of the
+// model's handles (a channel's recorder, a camera's server) stay empty: two
+// such handles are equal, and copies taken before the first link stay empty.
 template <class T>
 class CHandle {
 public:
@@ -30,7 +33,7 @@ public:
         bool m_observe = false;
     };
 
-    CHandle() : m_link(std::make_shared<CLink>()) {}
+    CHandle() = default;
 
     CHandle(T* object, bool observe) : m_link(std::make_shared<CLink>())
     {
@@ -57,6 +60,8 @@ public:
     T* CurrentLink() const
     {
         ZORP_Guard guard(m_mutex);
+        if (!m_link)
+            throw CGeneralHandleException<T>("empty Handle cannot be dereferenced");
         ZORP_Guard linkGuard(m_link->m_mutex);
         if (m_link->m_empty || !m_link->m_target)
             throw CGeneralHandleException<T>("empty Handle cannot be dereferenced");
@@ -66,6 +71,8 @@ public:
     bool Empty() const
     {
         ZORP_Guard guard(m_mutex);
+        if (!m_link)
+            return true;
         ZORP_Guard linkGuard(m_link->m_mutex);
         return m_link->m_empty || !m_link->m_target;
     }
@@ -74,7 +81,8 @@ public:
     bool operator==(const CHandle& other) const { return m_link == other.m_link; }
     bool operator!=(const CHandle& other) const { return !(*this == other); }
 
-    // The link, for those that observe it (a group observing its devices).
+    // The link, for those that observe it (a group observing its devices);
+    // null while the handle was never linked.
     CObservable* GetLinkObservable() const
     {
         ZORP_Guard guard(m_mutex);
@@ -87,6 +95,11 @@ protected:
     void Relink(T* object, bool observe)
     {
         ZORP_Guard guard(m_mutex);
+        if (!m_link) {
+            if (!object)
+                return;
+            m_link = std::make_shared<CLink>();
+        }
         CLink& link = *m_link;
         if (!object) {
             ZORP_Guard linkGuard(link.m_mutex);

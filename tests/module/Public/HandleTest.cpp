@@ -105,3 +105,26 @@ TEST(Handle, TheDeletionProtocolLeavesNoDanglingUse)
     EXPECT_TRUE(held.Empty());
     EXPECT_THROW((void)held->number, CHandleException);
 }
+
+TEST(Handle, AHandleMadeEmptyTakesALinkWhenFirstLinked)
+{
+    CRelinkableHandle<Camera> handle;
+    CHandle<Camera> before = handle;
+    EXPECT_EQ(handle.GetLinkObservable(), nullptr);
+    handle.LinkTo(nullptr, true);
+    EXPECT_TRUE(handle.Empty());
+    EXPECT_TRUE(before == handle);
+
+    Camera camera;
+    handle.LinkTo(&camera, true);
+    ASSERT_NE(handle.GetLinkObservable(), nullptr);
+    LinkWatcher watcher;
+    watcher.RegisterWith(handle.GetLinkObservable());
+    camera.NotifyObservers();
+    EXPECT_EQ(watcher.calls, 1);
+    EXPECT_EQ(handle->number, 3);
+    // A copy taken before the first link is not a copy of that link.
+    EXPECT_TRUE(before.Empty());
+    EXPECT_FALSE(before == handle);
+    handle.LinkTo(nullptr, true);
+}

@@ -6,6 +6,8 @@
 
 #include "Public/Utility.h"
 
+#include <algorithm>
+
 namespace Zelvio {
 
 namespace {
@@ -109,15 +111,22 @@ bool CChannelDataProcess::SelectAll(std::vector<tagChannelData>& channels)
     CBaseProcess::Query("SELECT COUNT(*) FROM TInfo_Channel;", {},
                         [&](const CSQLite3Recordset& rs) { rows = static_cast<unsigned int>(rs.GetInt(0)); });
     channels.reserve(rows);
-    bool done = CBaseProcess::Query("SELECT * FROM TInfo_Channel ORDER BY DeviceLSH, LSH;", {},
+    // A scan in key order costs no sort; walking the device index would seek
+    // every row once more.
+    bool done = CBaseProcess::Query("SELECT * FROM TInfo_Channel ORDER BY LSH;", {},
                                     [&](const CSQLite3Recordset& rs) {
                                         tagChannelData channel;
                                         Read(rs, channel);
                                         channels.push_back(channel);
                                     });
-    if (!done)
+    if (!done) {
         channels.clear();
-    return done;
+        return false;
+    }
+    const auto byDevice = [](const tagChannelData& a, const tagChannelData& b) { return a.DeviceLSH < b.DeviceLSH; };
+    if (!std::is_sorted(channels.begin(), channels.end(), byDevice))
+        std::stable_sort(channels.begin(), channels.end(), byDevice);
+    return true;
 }
 
 }  // namespace Zelvio

@@ -6,6 +6,8 @@
 
 #include "Public/Utility.h"
 
+#include <algorithm>
+
 namespace Zelvio {
 
 namespace {
@@ -22,6 +24,17 @@ void Read(const CSQLite3Recordset& rs, tagStreamData& stream)
     CopyText(stream.StreamIndex, rs.GetString(7));
     stream.IsInAlarm = rs.GetInt(8) != 0;
     stream.Sequence = rs.GetInt(9);
+}
+
+// Stored positions first, in order; rows without one (-1) after them. The
+// sort is stable, so rows read in key order keep it among equals.
+bool PlacedFirst(const tagStreamData& a, const tagStreamData& b)
+{
+    const bool aUnplaced = a.Sequence == -1;
+    const bool bUnplaced = b.Sequence == -1;
+    if (aUnplaced != bUnplaced)
+        return bUnplaced;
+    return a.Sequence < b.Sequence;
 }
 
 CSQLite3Params Values(const tagStreamData& stream)
@@ -116,6 +129,29 @@ void CStreamDataProcess::SelectByGroupLSH(std::vector<tagStreamData>& out, unsig
         return;
     }
     out.insert(out.end(), unplaced.begin(), unplaced.end());
+}
+
+bool CStreamDataProcess::SelectAllByGroup(StreamsByGroup& out)
+{
+    out.clear();
+    // One scan in key order, which costs no sort; the per-group order is
+    // made here, where a query per group would walk the index each time.
+    bool done = CBaseProcess::Query("SELECT * FROM TInfo_Stream ORDER BY LSH;", {},
+                                    [&](const CSQLite3Recordset& rs) {
+                                        tagStreamData stream;
+                                        Read(rs, stream);
+                                        out[stream.GroupLSH].push_back(stream);
+                                    });
+    if (!done) {
+        out.clear();
+        return false;
+    }
+    for (auto& group : out) {
+        std::vector<tagStreamData>& rows = group.second;
+        if (!std::is_sorted(rows.begin(), rows.end(), PlacedFirst))
+            std::stable_sort(rows.begin(), rows.end(), PlacedFirst);
+    }
+    return true;
 }
 
 }  // namespace Zelvio

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Zelvio {
@@ -38,6 +39,10 @@ public:
     static void SelectBySMSLSH(std::vector<unsigned int>& out, unsigned int smsLSH);
     // In stored order, then by key; cameras without a position come last.
     static void SelectByGroupLSH(std::vector<tagStreamData>& out, unsigned int groupLSH);
+    // Every row in one read, by group and in the order SelectByGroupLSH
+    // gives; empty when it failed.
+    using StreamsByGroup = std::unordered_map<unsigned int, std::vector<tagStreamData>>;
+    static bool SelectAllByGroup(StreamsByGroup& out);
 };
 
 }  // namespace Zelvio

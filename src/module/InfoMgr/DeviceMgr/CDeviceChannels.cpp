@@ -205,6 +205,9 @@ void CDevice::InitChannels(const tagChannelData* first, size_t count,
     }
     static const std::vector<tagPresetData> noPresets;
     ChannelList runs[3];
+    runs[CHANNEL_ANALOG].reserve(analog);
+    runs[CHANNEL_IP].reserve(ip);
+    runs[CHANNEL_ZERO].reserve(zero);
     try {
         for (const tagChannelData* stored = first; stored != last; ++stored) {
             const tagChannelData& row = *stored;
@@ -234,6 +237,7 @@ void CDevice::InitChannels(const tagChannelData* first, size_t count,
         }
         throw;
     }
+    m_vecChannels.reserve(m_vecChannels.size() + analog + ip + zero);
     for (ChannelList& run : runs)
         m_vecChannels.insert(m_vecChannels.end(), run.begin(), run.end());
     m_uAnalogCount = unsigned(runs[CHANNEL_ANALOG].size());

@@ -27,17 +27,18 @@ typename List::iterator FindHandle(List& list, const Handle& handle)
 
 }  // namespace
 
-CGroup::CGroup(const tagGroupData& group, const CDeviceMgr::ChannelIndex* channels) : m_struGroup(group)
+CGroup::CGroup(const tagGroupData& group) : m_struGroup(group)
 {
-    try {
-        InitStreamsFromDB(channels);
-    } catch (...) {
-        // The streams loaded so far go with the group that failed.
-        UnregisterAll();
-        Lock lock(m_mutex);
-        ClearWithoutDB(lock);
-        throw;
-    }
+    std::vector<tagStreamData> rows;
+    CStreamDataProcess::SelectByGroupLSH(rows, m_struGroup.LSH);
+    InitStreams(rows, nullptr);
+}
+
+CGroup::CGroup(const tagGroupData& group, const std::vector<tagStreamData>& streams,
+               const CDeviceMgr::ChannelIndex& channels)
+    : m_struGroup(group)
+{
+    InitStreams(streams, &channels);
 }
 
 CGroup::~CGroup()
@@ -52,11 +53,24 @@ CGroup::~CGroup()
     }
 }
 
-void CGroup::InitStreamsFromDB(const CDeviceMgr::ChannelIndex* channels)
+void CGroup::InitStreams(const std::vector<tagStreamData>& rows, const CDeviceMgr::ChannelIndex* channels)
 {
-    std::vector<tagStreamData> rows;
-    CStreamDataProcess::SelectByGroupLSH(rows, m_struGroup.LSH);
+    try {
+        InitStreamsWithoutCleanUp(rows, channels);
+    } catch (...) {
+        // The streams loaded so far go with the group that failed.
+        UnregisterAll();
+        Lock lock(m_mutex);
+        ClearWithoutDB(lock);
+        throw;
+    }
+}
+
+void CGroup::InitStreamsWithoutCleanUp(const std::vector<tagStreamData>& rows,
+                                       const CDeviceMgr::ChannelIndex* channels)
+{
     CDeviceMgr* devices = CSingleton<CDeviceMgr>::Instance();
+    m_streams.reserve(rows.size());
     for (const tagStreamData& row : rows) {
         CHandle<CDevice> device;
         CHandle<CChannel> channel;

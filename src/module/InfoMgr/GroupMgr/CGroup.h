@@ -36,10 +36,14 @@ class CGroup : public CObserableGroup, public CObserver {
 public:
     using Lock = std::unique_lock<std::shared_mutex>;
 
-    // Throws CError(4) when a stored stream names a missing channel or server.
-    // Streams find their channels in the index when one is given, else
+    // Both throw CError(4) when a stored stream names a missing channel or
+    // server. This one reads the group's streams and finds their channels
     // through the device manager.
-    explicit CGroup(const tagGroupData& group, const CDeviceMgr::ChannelIndex* channels = nullptr);
+    explicit CGroup(const tagGroupData& group);
+    // The start path: the group's stored streams and every channel, each read
+    // once for all the groups.
+    CGroup(const tagGroupData& group, const std::vector<tagStreamData>& streams,
+           const CDeviceMgr::ChannelIndex& channels);
     ~CGroup() override;
 
     CHandle<CStream> CreateStream(const CHandle<CChannel>& channel, unsigned long pos);
@@ -91,7 +95,9 @@ private:
     };
     using DeviceMap = std::map<CHandle<CDevice>, StreamList, LinkLess>;
 
-    void InitStreamsFromDB(const CDeviceMgr::ChannelIndex* channels);
+    // Channels come from the index when one is given.
+    void InitStreams(const std::vector<tagStreamData>& rows, const CDeviceMgr::ChannelIndex* channels);
+    void InitStreamsWithoutCleanUp(const std::vector<tagStreamData>& rows, const CDeviceMgr::ChannelIndex* channels);
     CHandle<CStream> AddStream(const CHandle<CDevice>& device, const CHandle<CChannel>& channel, unsigned long pos);
     // Observes the device's link once; the caller holds m_registrationMutex
     // and not the group's lock.

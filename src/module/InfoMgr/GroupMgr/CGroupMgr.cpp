@@ -23,9 +23,18 @@ void CGroupMgr::InitGroupMgr()
     CSingleton<CDeviceMgr>::Instance()->GetChannelIndex(channels);
     std::vector<tagGroupData> rows;
     CGroupDataProcess::SelectAll(rows);
+    // One read of every stream too: a query per group walks the index and
+    // sorts each time.
+    CStreamDataProcess::StreamsByGroup streams;
+    CStreamDataProcess::SelectAllByGroup(streams);
+    static const std::vector<tagStreamData> noStreams;
     try {
-        for (const tagGroupData& row : rows)
-            m_groups.emplace_back(new CGroup(row, &channels), true);
+        m_groups.reserve(rows.size());
+        for (const tagGroupData& row : rows) {
+            auto found = streams.find(row.LSH);
+            m_groups.emplace_back(new CGroup(row, found != streams.end() ? found->second : noStreams, channels),
+                                  true);
+        }
     } catch (...) {
         // A half-loaded model is no model: drop what was built.
         ClearWithoutDB(lock);

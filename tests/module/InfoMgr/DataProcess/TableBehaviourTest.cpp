@@ -83,11 +83,37 @@ TEST_F(Behaviour, CamerasOfAGroupLoadInStoredOrderWithUnplacedOnesLast)
     tagStreamData elsewhere;
     elsewhere.GroupLSH = 2;
     CStreamDataProcess::InsertInto(elsewhere);
+    tagStreamData placedLater;
+    placedLater.GroupLSH = 1;
+    placedLater.Sequence = 0;
+    CStreamDataProcess::InsertInto(placedLater);
+    const auto keys = [](const std::vector<tagStreamData>& rows) {
+        return Keys(rows, [](const tagStreamData& s) { return s.LSH; });
+    };
     std::vector<tagStreamData> loaded;
     CStreamDataProcess::SelectByGroupLSH(loaded, 1);
-    EXPECT_EQ(Keys(loaded, [](const tagStreamData& s) { return s.LSH; }), (std::vector<uint32_t>{3, 1, 2, 4}));
+    EXPECT_EQ(keys(loaded), (std::vector<uint32_t>{3, 6, 1, 2, 4}));
     CStreamDataProcess::SelectByGroupLSH(loaded, 9);
     EXPECT_TRUE(loaded.empty());
+
+    // The start path's one read gives every group the same order.
+    CStreamDataProcess::StreamsByGroup all;
+    ASSERT_TRUE(CStreamDataProcess::SelectAllByGroup(all));
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(keys(all[1]), (std::vector<uint32_t>{3, 6, 1, 2, 4}));
+    EXPECT_EQ(keys(all[2]), (std::vector<uint32_t>{5}));
+}
+
+TEST_F(Behaviour, AllChannelsLoadByDeviceThenKey)
+{
+    for (uint32_t device : {2u, 1u, 2u, 1u}) {
+        tagChannelData channel;
+        channel.DeviceLSH = device;
+        CChannelDataProcess::InsertInto(channel);
+    }
+    std::vector<tagChannelData> loaded;
+    ASSERT_TRUE(CChannelDataProcess::SelectAll(loaded));
+    EXPECT_EQ(Keys(loaded, [](const tagChannelData& c) { return c.LSH; }), (std::vector<uint32_t>{2, 4, 1, 3}));
 }
 
 TEST_F(Behaviour, PresetsComeInPresetNumberOrder)
