@@ -29,12 +29,17 @@ const char* LevelName(log_level level)
 
 }  // namespace
 
-LogService::LogService(unsigned poolSize) : m_queueMutex(ZORP_MutexCreate()), m_poolSize(poolSize) {}
+LogService::LogService(unsigned poolSize)
+    : m_wake(ZORP_SemCreate(0)), m_queueMutex(ZORP_MutexCreate()), m_poolSize(poolSize)
+{
+}
 
 LogService::~LogService()
 {
     ServiceStop(true);
     ZORP_MutexDestroy(m_queueMutex);
+    if (m_wake)
+        ZORP_SemDestroy(m_wake);
 }
 
 int LogService::Write(log_level level, const char* file, int line, const char* format, va_list args)
@@ -164,6 +169,7 @@ int LogService::ServiceStop(bool)
     m_started = false;  // no line is accepted from here on
     ZORP_MutexUnlock(m_queueMutex);
     m_writerStop = true;
+    WakeWriter();
     // Always joined: the pool is freed below and the writer drains it first.
     ZORP_Thread_Wait(m_writer);
     m_writer = ZORP_INVALID_THREAD;
@@ -205,6 +211,7 @@ int LogService::PushData(const char* data, unsigned length)
     } catch (...) {
         queued = false;
     }
+    const bool first = queued && m_queue.size() == 1;
     if (queued) {
         m_writePos += length;
         m_budget -= length + skipped;
@@ -212,6 +219,10 @@ int LogService::PushData(const char* data, unsigned length)
     ZORP_MutexUnlock(m_queueMutex);
     if (!queued)
         WriteLog(ERR, __FILE__, __LINE__, "push_back allo exception");
+    // Only the first line into an empty queue wakes the writer: it takes
+    // the rest along with it.
+    if (first)
+        WakeWriter();
     return 0;
 }
 
@@ -233,7 +244,12 @@ void LogService::WriteLoop()
             ZORP_MutexUnlock(m_queueMutex);
             if (m_writerStop.load())
                 break;
-            ZORP_Sleep(5);
+            // Woken by the next line: a writer that polled slept through a
+            // fast caller's burst, and the full pool dropped its lines.
+            if (m_wake)
+                ZORP_SemTimedWait(m_wake, 100);
+            else
+                ZORP_Sleep(5);
             continue;
         }
         batch.swap(m_queue);
@@ -282,6 +298,12 @@ void LogService::WriteSlice(std::deque<_LOG>::const_iterator first, std::deque<_
     m_budget += reserved;
     m_inFlight -= count;
     ZORP_MutexUnlock(m_queueMutex);
+}
+
+void LogService::WakeWriter()
+{
+    if (m_wake)
+        ZORP_SemPost(m_wake);
 }
 
 void LogService::Drain()

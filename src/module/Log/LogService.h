@@ -79,6 +79,7 @@ private:
     int GatherForFile(const char* data, unsigned length);
     void FlushFile();
     void WriteLoop();
+    void WakeWriter();
     // Hands the lines to every target and gives their pool bytes back.
     void WriteSlice(std::deque<_LOG>::const_iterator first, std::deque<_LOG>::const_iterator last);
 
@@ -91,6 +92,8 @@ private:
     std::atomic<bool> m_file{false};
     ZORP_THREAD m_writer = ZORP_INVALID_THREAD;
     std::atomic<bool> m_writerStop{false};
+    // Posted when a line reaches an empty queue, and at the stop.
+    ZORP_SEM m_wake;
 
     ZORP_MUTEX m_queueMutex;
     const unsigned m_poolSize;
