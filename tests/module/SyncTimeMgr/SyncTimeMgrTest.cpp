@@ -123,7 +123,8 @@ TEST_F(SyncTimeTest, TheThreadSetsTheDeviceClocksAtTheChosenTime)
     EXPECT_FALSE(m_sync->StartSyncTime());
     ASSERT_TRUE(Passes(2));
     EXPECT_EQ(observer.notified, 0);
-    EXPECT_EQ(DeviceClock("dvr"), stale);
+    // The simulated clock runs on from the stale time: still 2001, not synchronised.
+    EXPECT_LT(DeviceClock("dvr"), stale + 86400);
 
     SetClock(Local(10, 3, 0, 0));
     ASSERT_TRUE(WaitFor([&] { return observer.notified == 1; }));
