@@ -2,7 +2,9 @@
 
 #include "CTabScene.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QTimer>
 
 CArrowItem::CArrowItem(CTabScene* scene, QGraphicsItem* parent) : QGraphicsObject(parent)
 {
@@ -28,7 +30,15 @@ void CArrowItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 
 void CArrowItem::OnMenuHide()
 {
-    m_bMenuJustHidden = true;
+    m_bMenuShown = false;
+    // A press on the arrow that closes the menu reaches the arrow once the
+    // menu is gone: that press must not open it again. Only a hide with the
+    // button down over the arrow is such a press; after Escape, a click
+    // elsewhere or a chosen entry the next click opens the menu. The mark
+    // lapses in case the press never arrives.
+    m_bSwallowNextPress = (QGuiApplication::mouseButtons() & Qt::LeftButton) && isUnderMouse();
+    if (m_bSwallowNextPress)
+        QTimer::singleShot(kSwallowMs, this, [this] { m_bSwallowNextPress = false; });
     m_bHovered = false;
     update();
 }
@@ -36,20 +46,19 @@ void CArrowItem::OnMenuHide()
 void CArrowItem::mousePressEvent(QGraphicsSceneMouseEvent*)
 {
     m_bPressed = true;
+    m_bClosingPress = m_bSwallowNextPress;
+    m_bSwallowNextPress = false;
     update();
 }
 
 void CArrowItem::mouseReleaseEvent(QGraphicsSceneMouseEvent*)
 {
-    // The click that closed the menu does not open it again.
-    if (m_bMenuJustHidden && m_bMenuShown) {
-        m_bMenuJustHidden = false;
-        m_bMenuShown = false;
-    } else if (!m_bMenuShown && m_bPressed) {
-        emit SignalArrowClicked();
+    if (m_bPressed && !m_bClosingPress && !m_bMenuShown) {
         m_bMenuShown = true;
+        emit SignalArrowClicked();
     }
     m_bPressed = false;
+    m_bClosingPress = false;
 }
 
 void CArrowItem::hoverEnterEvent(QGraphicsSceneHoverEvent*)

@@ -32,6 +32,9 @@ protected:
 private:
     bool m_bPressed = false;
     bool m_bHovered = false;
+    static constexpr int kSwallowMs = 300;
+
     bool m_bMenuShown = false;
-    bool m_bMenuJustHidden = false;
+    bool m_bSwallowNextPress = false;
+    bool m_bClosingPress = false;
 };

@@ -257,6 +257,42 @@ TEST_F(PageTabBarTest, TabsThatDoNotFitGoIntoTheMenu)
     EXPECT_EQ(Texts(), std::vector<QString>({ wide, a, c }));
 }
 
+TEST_F(PageTabBarTest, TheArrowOpensTheMenuAgainHoweverTheMenuClosed)
+{
+    const QString a = QStringLiteral("Main View");
+    const QString wide = QStringLiteral("Remote playback of all recorders");
+    Show(Need({ a }));
+    Add({ a, wide });
+    ASSERT_TRUE(m_scene.IsArrowShown());
+    const QPoint arrow = m_view.mapFromScene(m_view.sceneRect().width() - 14, 20);
+    const auto openMenu = [&]() -> QMenu* {
+        Mouse(QEvent::MouseButtonPress, arrow, Qt::LeftButton, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, arrow, Qt::NoButton, Qt::LeftButton);
+        if (!WaitForUi([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }))
+            return nullptr;
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+
+    // Escape, then the next click on the arrow.
+    QMenu* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_TRUE(WaitForUi([] { return QApplication::activePopupWidget() == nullptr; }));
+    menu = openMenu();
+    ASSERT_NE(menu, nullptr) << "the first click after Escape opened nothing";
+
+    // A chosen entry, then Escape, then the arrow once more.
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().at(0)).center());
+    ASSERT_TRUE(WaitForUi([] { return QApplication::activePopupWidget() == nullptr; }));
+    menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_TRUE(WaitForUi([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_NE(openMenu(), nullptr);
+    if (QApplication::activePopupWidget())
+        QApplication::activePopupWidget()->close();
+}
+
 TEST_F(PageTabBarTest, ASingleTabWiderThanTheBarIsCurrentWithoutBeingShown)
 {
     Show(Need({ QStringLiteral("Log") }));
