@@ -1,5 +1,7 @@
 #include "CObservablePlaybackRemote.h"
 
+#include "Public/CScopedValue.h"
+
 namespace Zelvio {
 
 void CObservablePlaybackRemote::NotifyObservers(StateType state, void* data)
@@ -10,18 +12,9 @@ void CObservablePlaybackRemote::NotifyObservers(StateType state, void* data)
 void CObservablePlaybackRemote::NotifyObservers(StateType state, uint32_t value, void* data)
 {
     ZORP_Guard lock(m_notifyMutex);
-    m_state = state;
-    m_value = value;
-    m_data = data;
-    struct Reset {
-        CObservablePlaybackRemote* self;
-        ~Reset()
-        {
-            self->m_state = StateNone;
-            self->m_value = s_uNoValue;
-            self->m_data = nullptr;
-        }
-    } reset{this};
+    CScopedValue<StateType> shown(m_state, state, StateNone);
+    CScopedValue<uint32_t> shownValue(m_value, value, s_uNoValue);
+    CScopedValue<void*> shownData(m_data, data, nullptr);
     CObservable::NotifyObservers();
 }
 

@@ -1,22 +1,15 @@
 #include "CObservableStreamDownloader.h"
 
+#include "Public/CScopedValue.h"
+
 namespace Zelvio {
 
 void CObservableStreamDownloader::NotifyObservers(StateType state, int value)
 {
     ZORP_Guard lock(m_notifyMutex);
-    m_state = state;
-    m_value = value;
-    m_threadId = ZORP_Thread_GetSelfId();
-    struct Reset {
-        CObservableStreamDownloader* self;
-        ~Reset()
-        {
-            self->m_state = StateNone;
-            self->m_value = -1;
-            self->m_threadId = 0;
-        }
-    } reset{this};
+    CScopedValue<StateType> shown(m_state, state, StateNone);
+    CScopedValue<int> shownValue(m_value, value, -1);
+    CScopedValue<uint32_t> thread(m_threadId, ZORP_Thread_GetSelfId(), 0);
     CObservable::NotifyObservers();
 }
 

@@ -1,20 +1,14 @@
 #include "CObservableStreamPlayer.h"
 
+#include "Public/CScopedValue.h"
+
 namespace Zelvio {
 
 void CObservableStreamPlayer::NotifyObservers(StateType state)
 {
     ZORP_Guard lock(m_notifyMutex);
-    m_state = state;
-    m_threadId = ZORP_Thread_GetSelfId();
-    struct Reset {
-        CObservableStreamPlayer* self;
-        ~Reset()
-        {
-            self->m_state = StateNone;
-            self->m_threadId = 0;
-        }
-    } reset{this};
+    CScopedValue<StateType> shown(m_state, state, StateNone);
+    CScopedValue<uint32_t> thread(m_threadId, ZORP_Thread_GetSelfId(), 0);
     CObservable::NotifyObservers();
 }
 

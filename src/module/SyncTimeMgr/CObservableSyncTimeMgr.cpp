@@ -1,17 +1,13 @@
 #include "CObservableSyncTimeMgr.h"
 
+#include "Public/CScopedValue.h"
+
 namespace Zelvio {
 
 void CObservableSyncTimeMgr::NotifyObservers(StateType state)
 {
-    m_state = state;
-    try {
-        CObservable::NotifyObservers();
-    } catch (...) {
-        m_state = STATE_NONE;
-        throw;
-    }
-    m_state = STATE_NONE;
+    CScopedValue<StateType> shown(m_state, state, STATE_NONE);
+    CObservable::NotifyObservers();
 }
 
 }  // namespace Zelvio

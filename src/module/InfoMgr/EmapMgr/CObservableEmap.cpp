@@ -1,35 +1,24 @@
 #include "CObservableEmap.h"
 
-namespace Zelvio {
+#include "Public/CScopedValue.h"
 
-void CObservableEmap::Reset()
-{
-    m_state.store(STATE_NONE);
-    m_hotSpot.store(nullptr);
-    m_hotZone.store(nullptr);
-}
+namespace Zelvio {
 
 void CObservableEmap::NotifyObservers(StateType state)
 {
-    m_state.store(state);
-    try {
-        CObservable::NotifyObservers();
-    } catch (...) {
-        Reset();
-        throw;
-    }
-    Reset();
+    CScopedValue<StateType> shown(m_state, state, STATE_NONE);
+    CObservable::NotifyObservers();
 }
 
 void CObservableEmap::NotifyObservers(StateType state, const CHandle<CHotZone>& zone)
 {
-    m_hotZone.store(&zone);
+    CScopedValue<const CHandle<CHotZone>*> shown(m_hotZone, &zone, nullptr);
     NotifyObservers(state);
 }
 
 void CObservableEmap::NotifyObservers(StateType state, const CHandle<CHotSpot>& spot)
 {
-    m_hotSpot.store(&spot);
+    CScopedValue<const CHandle<CHotSpot>*> shown(m_hotSpot, &spot, nullptr);
     NotifyObservers(state);
 }
 

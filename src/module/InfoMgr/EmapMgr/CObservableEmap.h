@@ -38,8 +38,6 @@ public:
     const CHandle<CHotZone>* GetHotZone() const { return m_hotZone.load(); }
 
 private:
-    void Reset();
-
     std::atomic<StateType> m_state { STATE_NONE };
     std::atomic<const CHandle<CHotSpot>*> m_hotSpot { nullptr };
     std::atomic<const CHandle<CHotZone>*> m_hotZone { nullptr };

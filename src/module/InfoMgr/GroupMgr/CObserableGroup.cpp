@@ -1,29 +1,19 @@
 #include "CObserableGroup.h"
 
+#include "Public/CScopedValue.h"
+
 namespace Zelvio {
 
 void CObserableGroup::NotifyObservers(StateType state)
 {
-    m_state.store(state);
-    try {
-        CObservable::NotifyObservers();
-    } catch (...) {
-        m_state.store(STATE_NONE);
-        throw;
-    }
-    m_state.store(STATE_NONE);
+    CScopedValue<StateType> shown(m_state, state, STATE_NONE);
+    CObservable::NotifyObservers();
 }
 
 void CObserableGroup::NotifyObservers(StateType state, const std::vector<CHandle<CStream>>& newStreams)
 {
-    m_newStreams.store(&newStreams);
-    try {
-        NotifyObservers(state);
-    } catch (...) {
-        m_newStreams.store(nullptr);
-        throw;
-    }
-    m_newStreams.store(nullptr);
+    CScopedValue<const std::vector<CHandle<CStream>>*> shown(m_newStreams, &newStreams, nullptr);
+    NotifyObservers(state);
 }
 
 }  // namespace Zelvio

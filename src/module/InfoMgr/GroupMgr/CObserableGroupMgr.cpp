@@ -1,21 +1,15 @@
 #include "CObserableGroupMgr.h"
 
+#include "Public/CScopedValue.h"
+
 namespace Zelvio {
 
 void CObserableGroupMgr::NotifyObservers(StateType state)
 {
     ZORP_Guard guard(m_notifyMutex);
-    m_state.store(state);
-    m_thread.store(ZORP_Thread_GetSelfId());
-    try {
-        CObservable::NotifyObservers();
-    } catch (...) {
-        m_state.store(STATE_NONE);
-        m_thread.store(0);
-        throw;
-    }
-    m_state.store(STATE_NONE);
-    m_thread.store(0);
+    CScopedValue<StateType> shown(m_state, state, STATE_NONE);
+    CScopedValue<uint32_t> thread(m_thread, ZORP_Thread_GetSelfId(), 0);
+    CObservable::NotifyObservers();
 }
 
 }  // namespace Zelvio

@@ -1,17 +1,13 @@
 #include "CObservableStream.h"
 
+#include "Public/CScopedValue.h"
+
 namespace Zelvio {
 
 void CObservableStream::NotifyObservers(StateType state)
 {
-    m_state.store(state);
-    try {
-        CObservable::NotifyObservers();
-    } catch (...) {
-        m_state.store(STATE_NONE);
-        throw;
-    }
-    m_state.store(STATE_NONE);
+    CScopedValue<StateType> shown(m_state, state, STATE_NONE);
+    CObservable::NotifyObservers();
 }
 
 }  // namespace Zelvio

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Public/CObservable.h"
+#include "Public/CScopedValue.h"
 
 #include <atomic>
 
@@ -21,14 +22,8 @@ public:
     using CObservable::NotifyObservers;
     void NotifyObservers(StateType state)
     {
-        m_state.store(state);
-        try {
-            CObservable::NotifyObservers();
-        } catch (...) {
-            m_state.store(STATE_NONE);
-            throw;
-        }
-        m_state.store(STATE_NONE);
+        CScopedValue<StateType> shown(m_state, state, STATE_NONE);
+        CObservable::NotifyObservers();
     }
 
     StateType GetState() const { return m_state.load(); }
