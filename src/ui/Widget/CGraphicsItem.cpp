@@ -1,13 +1,12 @@
 #include "CGraphicsItem.h"
 
-#include "BusinessRelated/DragPayload.h"
+#include "CTabItem.h"
 
 #include <QGraphicsSceneDragDropEvent>
 #include <QMimeData>
 
 namespace {
 
-const char* const kPayloadFormat = "TabItemData";
 // Drops this close to the left edge are taken for slips.
 constexpr qreal kDeadZone = 20;
 
@@ -37,7 +36,7 @@ void CGraphicsItem::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
 {
     if (event->pos().x() < kDeadZone)
         return;
-    if (!event->mimeData() || !event->mimeData()->hasFormat(QLatin1String(kPayloadFormat))) {
+    if (!CTabItem::HasTabPayload(event->mimeData())) {
         event->ignore();
         return;
     }
@@ -50,14 +49,11 @@ void CGraphicsItem::dropEvent(QGraphicsSceneDragDropEvent* event)
 {
     if (event->pos().x() < kDeadZone)
         return;
-    if (!event->mimeData() || !event->mimeData()->hasFormat(QLatin1String(kPayloadFormat))) {
+    if (!CTabItem::HasTabPayload(event->mimeData())) {
         event->ignore();
         return;
     }
-    QByteArray payload = event->mimeData()->data(QLatin1String(kPayloadFormat));
-    int index;
-    int unused;
-    ConvertArrayToInt(payload, index, unused);
+    const int index = CTabItem::TabPayloadIndex(event->mimeData());
     event->setDropAction(Qt::MoveAction);
     event->accept();
     emit SignalDrop(index);

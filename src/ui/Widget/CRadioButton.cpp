@@ -25,10 +25,7 @@ void CRadioButton::mouseDoubleClickEvent(QMouseEvent* event)
     editor->setText(text());
     editor->selectAll();
     editor->installEventFilter(this);
-    connect(editor, &QLineEdit::editingFinished, this, [this, editor]() {
-        OnSetText(editor->text());
-        CloseEditor(true);
-    });
+    connect(editor, &QLineEdit::editingFinished, this, [this]() { CloseEditor(true); });
     m_pEditor = editor;
     editor->show();
     editor->setFocus();

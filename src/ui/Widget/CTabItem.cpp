@@ -26,10 +26,24 @@ QBrush PictureBrush(const QString& path)
 
 bool HasPayload(const QGraphicsSceneDragDropEvent* event)
 {
-    return event->mimeData() && event->mimeData()->hasFormat(QLatin1String(kPayloadFormat));
+    return CTabItem::HasTabPayload(event->mimeData());
 }
 
 }  // namespace
+
+bool CTabItem::HasTabPayload(const QMimeData* data)
+{
+    return data && data->hasFormat(QLatin1String(kPayloadFormat));
+}
+
+int CTabItem::TabPayloadIndex(const QMimeData* data)
+{
+    QByteArray payload = data->data(QLatin1String(kPayloadFormat));
+    int index;
+    int unused;
+    ConvertArrayToInt(payload, index, unused);
+    return index;
+}
 
 CTabItem::CTabItem(const QIcon& icon, const QString& text, QGraphicsItem* parent)
     : QGraphicsObject(parent), m_strText(text), m_icon(icon)
@@ -86,6 +100,9 @@ void CTabItem::SetLineAtEnd(bool dragOver)
 
 void CTabItem::SetDragMarker(bool dragOver, bool putFront)
 {
+    // Called on every move of a drag: repaint only when the marker moves.
+    if (dragOver == m_bDragOver && putFront == m_bPutFront)
+        return;
     m_bDragOver = dragOver;
     m_bPutFront = putFront;
     update();
@@ -181,10 +198,7 @@ void CTabItem::dropEvent(QGraphicsSceneDragDropEvent* event)
         event->ignore();
         return;
     }
-    QByteArray payload = event->mimeData()->data(QLatin1String(kPayloadFormat));
-    int index;
-    int unused;
-    ConvertArrayToInt(payload, index, unused);
+    const int index = TabPayloadIndex(event->mimeData());
     event->setDropAction(Qt::MoveAction);
     event->accept();
     emit SignalDragDropItem(index, m_bPutFront);

@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QString>
 
+class QMimeData;
+
 // One tab of the page tab bar: the page's icon and name, the close button
 // and the insertion marker of a tab dropped on it. The page type lives in
 // the item's data under CTabItem::PageTypeKey. It reports presses and drops
@@ -14,6 +16,10 @@ class CTabItem : public QGraphicsObject {
 public:
     static constexpr int PageTypeKey = 32;
     static constexpr qreal Height = 39;
+
+    // A tab being dragged carries its index in a payload of its own kind.
+    static bool HasTabPayload(const QMimeData* data);
+    static int TabPayloadIndex(const QMimeData* data);
 
     CTabItem(const QIcon& icon, const QString& text, QGraphicsItem* parent = nullptr);
 

@@ -147,10 +147,7 @@ void CTabScene::SetCurrentIndex(int index)
         ClickItem(index);
         return;
     }
-    // A hidden tab comes forward, right behind the fixed ones.
-    m_iCurIndex = m_iFixedCount;
-    MoveTab(index, m_iFixedCount);
-    LayoutItems();
+    BringForward(index);
 }
 
 QString CTabScene::TabText(int index) const
@@ -215,6 +212,14 @@ void CTabScene::MoveTab(int from, int to)
     emit SignalTabMoved(from, to);
 }
 
+void CTabScene::BringForward(int index)
+{
+    // A hidden tab comes forward, right behind the fixed ones.
+    m_iCurIndex = m_iFixedCount;
+    MoveTab(index, m_iFixedCount);
+    LayoutItems();
+}
+
 CTabItem* CTabScene::LastShownItem() const
 {
     if (m_iShowCount <= 0 || m_iShowCount > m_listItems.size())
@@ -227,13 +232,6 @@ void CTabScene::LayoutItems()
     int budget = int(m_rectScene.width() - kArrowWidth - 15);
     if (budget < 0)
         return;
-
-    if (!m_pMenu) {
-        m_pMenu = new QMenu;
-        connect(m_pMenu, &QMenu::aboutToHide, this, &CTabScene::SignalMenuHide);
-    } else {
-        m_pMenu->clear();
-    }
 
     m_listShowOrder.clear();
     int x = int(kLeftMargin);
@@ -256,9 +254,6 @@ void CTabScene::LayoutItems()
             x = int(x + item->Width());
             ++shown;
         }
-        QAction* action = m_pMenu->addAction(item->Icon(), item->Text());
-        action->setData(i);
-        connect(action, &QAction::triggered, this, &CTabScene::OnMenuItemClicked);
     }
     m_iShowCount = shown;
 
@@ -322,16 +317,25 @@ void CTabScene::OnMenuItemClicked()
         ClickItem(index);
         return;
     }
-    m_iCurIndex = m_iFixedCount;
-    MoveTab(index, m_iFixedCount);
-    LayoutItems();
+    BringForward(index);
 }
 
 void CTabScene::OnArrowClicked()
 {
     const QList<QGraphicsView*> list = views();
-    if (!m_pMenu || list.size() != 1)
+    if (list.size() != 1)
         return;
+    // Filled when it opens: a layout runs on every resize of the bar.
+    if (!m_pMenu) {
+        m_pMenu = new QMenu;
+        connect(m_pMenu, &QMenu::aboutToHide, this, &CTabScene::SignalMenuHide);
+    }
+    m_pMenu->clear();
+    for (int i = 0; i < m_listItems.size(); ++i) {
+        QAction* action = m_pMenu->addAction(m_listItems[i]->Icon(), m_listItems[i]->Text());
+        action->setData(i);
+        connect(action, &QAction::triggered, this, &CTabScene::OnMenuItemClicked);
+    }
     QGraphicsView* view = list.first();
     const QPointF at = m_pArrowItem->scenePos() + QPointF(2, 41);
     m_pMenu->popup(view->viewport()->mapToGlobal(view->mapFromScene(at)));

@@ -92,6 +92,7 @@ protected:
 private:
     void InitScene();
     void LayoutItems();
+    void BringForward(int index);
     void ClickItem(int index);
     void MoveCurItem(int dx);
     int GetNextMoveItemIndex(bool left) const;
