@@ -156,4 +156,21 @@ public:
     void LinkTo(T* object, bool observe) { this->Relink(object, observe); }
 };
 
+// How an owner deletes an object of its own: the handle empties first, so no
+// copy reaches the object while it goes.
+template <class T>
+void DestroyLinked(CRelinkableHandle<T>& handle)
+{
+    T* object = handle.CurrentLink();
+    handle.LinkTo(nullptr, false);
+    delete object;
+}
+
+template <class List>
+void DestroyAllLinked(List& handles)
+{
+    for (auto& handle : handles)
+        DestroyLinked(handle);
+}
+
 }  // namespace Zelvio

@@ -228,13 +228,8 @@ void CDevice::InitChannels(const tagChannelData* first, size_t count,
     } catch (...) {
         // A row that cannot become a channel (its NVR is gone) fails the
         // device: the channels made so far go with it.
-        for (ChannelList& run : runs) {
-            for (CRelinkableHandle<CChannel>& handle : run) {
-                CChannel* channel = handle.CurrentLink();
-                handle.LinkTo(nullptr, true);
-                delete channel;
-            }
-        }
+        for (ChannelList& run : runs)
+            DestroyAllLinked(run);
         throw;
     }
     m_vecChannels.reserve(m_vecChannels.size() + analog + ip + zero);
@@ -271,7 +266,8 @@ void CDevice::AddChannel(const std::string& prefix, unsigned int nameNumber, int
     row.PicturePath[0] = '\0';
     row.NVRLSH = static_cast<uint32_t>(-1);
     CChannelDataProcess::InsertInto(row);
-    auto channel = std::make_unique<CChannel>(row, this, false);
+    // A row just made has no presets to read.
+    auto channel = std::make_unique<CChannel>(row, this, false, std::vector<tagPresetData>());
     m_vecChannels.insert(m_vecChannels.begin() + std::ptrdiff_t(position),
                          CRelinkableHandle<CChannel>(channel.get(), true));
     channel.release();
@@ -443,11 +439,7 @@ void CDevice::DisableChannels(DataLock& lock)
     std::vector<CRelinkableHandle<CAlarmIn>> alarmIns;
     alarmIns.swap(m_vecAlarmIns);
     lock.unlock();
-    for (CRelinkableHandle<CAlarmIn>& alarmIn : alarmIns) {
-        CAlarmIn* object = alarmIn.CurrentLink();
-        alarmIn.LinkTo(nullptr, false);
-        delete object;
-    }
+    DestroyAllLinked(alarmIns);
     lock.lock();
     ChannelList channels = m_vecChannels;
     lock.unlock();
@@ -467,11 +459,7 @@ void CDevice::ClearWithoutDB(DataLock& lock)
     channels.swap(m_vecChannels);
     m_uAnalogCount = m_uIPCount = 0;
     lock.unlock();
-    for (CRelinkableHandle<CChannel>& channel : channels) {
-        CChannel* object = channel.CurrentLink();
-        channel.LinkTo(nullptr, false);
-        delete object;
-    }
+    DestroyAllLinked(channels);
     NotifyObservers(STATE_CHANNELS_REMOVED);
     lock.lock();
 }
@@ -630,13 +618,7 @@ bool CDevice::RefreshIPAlarmIns(int userId, CORLINK_IPPARACFG_V40& ipPara, DataL
         std::vector<CRelinkableHandle<CAlarmIn>> gone(m_vecAlarmIns.begin() + std::ptrdiff_t(position),
                                                       m_vecAlarmIns.end());
         m_vecAlarmIns.erase(m_vecAlarmIns.begin() + std::ptrdiff_t(position), m_vecAlarmIns.end());
-        WithSharedLock(m_dataMutex, lock, [&]() {
-            for (CRelinkableHandle<CAlarmIn>& alarmIn : gone) {
-                CAlarmIn* object = alarmIn.CurrentLink();
-                alarmIn.LinkTo(nullptr, false);
-                delete object;
-            }
-        });
+        WithSharedLock(m_dataMutex, lock, [&]() { DestroyAllLinked(gone); });
         changed = true;
     }
     return changed;

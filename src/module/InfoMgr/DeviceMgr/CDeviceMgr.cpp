@@ -75,11 +75,7 @@ void CDeviceMgr::ClearWithoutDB()
 {
     DeviceList devices;
     devices.swap(m_vecDevices);
-    for (CRelinkableHandle<CDevice>& handle : devices) {
-        CDevice* device = handle.CurrentLink();
-        handle.LinkTo(nullptr, true);
-        delete device;
-    }
+    DestroyAllLinked(devices);
 }
 
 // ----------------------------------------------------------------- adding
@@ -87,7 +83,9 @@ void CDeviceMgr::ClearWithoutDB()
 CHandle<CDevice> CDeviceMgr::CreateDevice(tagDeviceData& record)
 {
     CDeviceDataProcess::InsertInto(record);
-    auto device = std::make_unique<CDevice>(record);
+    // A row just made has no channels or presets to read.
+    static const CPresetDataProcess::PresetsByChannel noPresets;
+    auto device = std::make_unique<CDevice>(record, nullptr, 0, noPresets);
     m_vecDevices.emplace_back(device.get(), true);
     device.release();
     return m_vecDevices.back();

@@ -47,14 +47,6 @@ CEmap::~CEmap()
     ClearWithoutDB();
 }
 
-template <class T>
-void CEmap::Destroy(CRelinkableHandle<T>& handle)
-{
-    T* object = handle.CurrentLink();
-    handle.LinkTo(nullptr, false);
-    delete object;
-}
-
 void CEmap::InitEmapFromDB()
 {
     std::vector<tagHotSpotData> spots;
@@ -118,7 +110,7 @@ void CEmap::Delete(unsigned long index)
         m_hotSpots.erase(m_hotSpots.begin() + std::ptrdiff_t(index));
     }
     UnregisterWith(spot->GetStream().GetLinkObservable());
-    Destroy(spot);
+    DestroyLinked(spot);
     NotifyObservers(STATE_HOTSPOT_REMOVED);
 }
 
@@ -162,7 +154,7 @@ void CEmap::DelHotZone(unsigned long index)
         CHotZoneDataProcess::Delete(zone->GetHotZoneData().LSH);
         m_hotZones.erase(m_hotZones.begin() + std::ptrdiff_t(index));
     }
-    Destroy(zone);
+    DestroyLinked(zone);
     NotifyObservers(STATE_HOTZONE_REMOVED);
 }
 
@@ -285,7 +277,7 @@ void CEmap::Update()
         CHotSpotDataProcess::Delete(row.LSH);
     // Still inside the camera link's notification: unregistering from it
     // here would wait for ourselves; the link forgets us when it goes.
-    Destroy(gone);
+    DestroyLinked(gone);
     NotifyObservers(STATE_HOTSPOT_REMOVED);
 }
 
@@ -300,10 +292,10 @@ void CEmap::ClearWithoutDB()
     }
     for (CRelinkableHandle<CHotSpot>& spot : spots) {
         UnregisterWith(spot->GetStream().GetLinkObservable());
-        Destroy(spot);
+        DestroyLinked(spot);
     }
     for (CRelinkableHandle<CHotZone>& zone : zones)
-        Destroy(zone);
+        DestroyLinked(zone);
 }
 
 }  // namespace Zelvio

@@ -65,9 +65,6 @@ private:
     using SpotList = std::vector<CRelinkableHandle<CHotSpot>>;
     using ZoneList = std::vector<CRelinkableHandle<CHotZone>>;
 
-    template <class T>
-    static void Destroy(CRelinkableHandle<T>& handle);
-
     tagEmapData m_struEmap;
     CHandle<CGroup> m_hGroup;
     SpotList m_hotSpots;

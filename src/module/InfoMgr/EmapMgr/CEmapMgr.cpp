@@ -39,13 +39,6 @@ CEmapMgr::~CEmapMgr()
     ClearWithoutDB();
 }
 
-void CEmapMgr::Destroy(CRelinkableHandle<CEmap>& map)
-{
-    CEmap* object = map.CurrentLink();
-    map.LinkTo(nullptr, false);
-    delete object;
-}
-
 void CEmapMgr::InitEmapMgr()
 {
     std::vector<tagEmapData> rows;
@@ -113,7 +106,7 @@ void CEmapMgr::Delete(const CHandle<CEmap>& map)
         m_emaps.erase(it);
     }
     UnregisterWith(removed->GetGroup().GetLinkObservable());
-    Destroy(removed);
+    DestroyLinked(removed);
 }
 
 void CEmapMgr::DeleteAll()
@@ -131,7 +124,7 @@ void CEmapMgr::ClearWithoutDB()
     }
     for (CRelinkableHandle<CEmap>& map : maps) {
         UnregisterWith(map->GetGroup().GetLinkObservable());
-        Destroy(map);
+        DestroyLinked(map);
     }
 }
 
@@ -179,7 +172,7 @@ void CEmapMgr::Update()
     if (!CGroupDataProcess::SelectByLSH(group, row.GroupLSH))
         DeleteRowsOfMap(row);
     // Still inside the group link's notification: no unregistering here.
-    Destroy(gone);
+    DestroyLinked(gone);
 }
 
 }  // namespace Zelvio

@@ -44,7 +44,6 @@ public:
 private:
     using MapList = std::vector<CRelinkableHandle<CEmap>>;
 
-    static void Destroy(CRelinkableHandle<CEmap>& map);
 
     MapList m_emaps;
     // The list only; groups notify from any thread. No call out runs under it.

@@ -224,15 +224,6 @@ void CGroup::Unlist(StreamList& picked, std::vector<CHandle<CDevice>>& emptied)
     picked.swap(kept);
 }
 
-void CGroup::Destroy(StreamList& picked)
-{
-    for (CRelinkableHandle<CStream>& stream : picked) {
-        CStream* object = stream.CurrentLink();
-        stream.LinkTo(nullptr, true);
-        delete object;
-    }
-}
-
 void CGroup::RemovePicked(StreamList& picked, bool unregisterEmptied)
 {
     // Observers may look into the group while they hear of the deletion, so
@@ -247,7 +238,7 @@ void CGroup::RemovePicked(StreamList& picked, bool unregisterEmptied)
     }
     if (picked.empty())
         return;
-    Destroy(picked);
+    DestroyAllLinked(picked);
     NotifyObservers(STATE_STREAMS_REMOVED);
 }
 
@@ -395,7 +386,7 @@ void CGroup::ClearWithoutDB(Lock& lock)
     streams.swap(m_streams);
     m_deviceStreams.clear();
     lock.unlock();
-    Destroy(streams);
+    DestroyAllLinked(streams);
     try {
         NotifyObservers(STATE_STREAMS_REMOVED);
     } catch (...) {

@@ -108,8 +108,6 @@ private:
     // Streams another thread removed meanwhile are dropped from picked;
     // devices whose last stream went are added to emptied.
     void Unlist(StreamList& picked, std::vector<CHandle<CDevice>>& emptied);
-    // The last phase, under the shared lock: empty the handles, destroy.
-    static void Destroy(StreamList& picked);
     void RemovePicked(StreamList& picked, bool unregisterEmptied);
 
     StreamList m_streams;

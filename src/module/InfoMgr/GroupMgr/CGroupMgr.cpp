@@ -64,17 +64,10 @@ CHandle<CGroup> CGroupMgr::CreateGroup(const std::string& name)
     CopyText(row.Name, name);
     row.Sequence = -1;
     CGroupDataProcess::InsertInto(row);
-    m_groups.emplace_back(new CGroup(row), true);
+    // A row just made has no streams to read.
+    static const CDeviceMgr::ChannelIndex noChannels;
+    m_groups.emplace_back(new CGroup(row, {}, noChannels), true);
     return m_groups.back();
-}
-
-void CGroupMgr::Destroy(GroupList& groups)
-{
-    for (CRelinkableHandle<CGroup>& group : groups) {
-        CGroup* object = group.CurrentLink();
-        group.LinkTo(nullptr, true);
-        delete object;
-    }
 }
 
 void CGroupMgr::Delete(unsigned long index)
@@ -88,7 +81,7 @@ void CGroupMgr::Delete(unsigned long index)
         CGroupDataProcess::DeleteByLSH(removed.back()->m_struGroup.LSH);
         m_groups.erase(m_groups.begin() + std::ptrdiff_t(index));
     }
-    Destroy(removed);
+    DestroyAllLinked(removed);
 }
 
 void CGroupMgr::Delete(const CHandle<CGroup>& group)
@@ -103,7 +96,7 @@ void CGroupMgr::Delete(const CHandle<CGroup>& group)
         CGroupDataProcess::DeleteByLSH(removed.back()->m_struGroup.LSH);
         m_groups.erase(it);
     }
-    Destroy(removed);
+    DestroyAllLinked(removed);
 }
 
 void CGroupMgr::DeleteAll()
@@ -164,7 +157,7 @@ void CGroupMgr::ClearWithoutDB(Lock& lock)
     GroupList groups;
     groups.swap(m_groups);
     lock.unlock();
-    Destroy(groups);
+    DestroyAllLinked(groups);
     lock.lock();
 }
 

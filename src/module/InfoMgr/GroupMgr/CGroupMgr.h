@@ -62,7 +62,6 @@ public:
 private:
     using GroupList = std::vector<CRelinkableHandle<CGroup>>;
 
-    static void Destroy(GroupList& groups);
 
     GroupList m_groups;
 };

@@ -48,11 +48,7 @@ void CSMSMgr::ClearWithoutDB()
         ZORP_Guard guard(m_mutex);
         servers.swap(m_vecSMS);
     }
-    for (CRelinkableHandle<CSMS>& server : servers) {
-        CSMS* object = server.CurrentLink();
-        server.LinkTo(nullptr, false);
-        delete object;
-    }
+    DestroyAllLinked(servers);
 }
 
 bool CSMSMgr::IsCondition(const Predicate& predicate, unsigned int excludedLSH) const
