@@ -14,8 +14,7 @@ SystemStatusOpr::~SystemStatusOpr()
 
 bool SystemStatusOpr::BeginWatch()
 {
-    if (IsRunning())
-        return false;
+    // False while a worker runs.
     return BeginThread();
 }
 

@@ -118,13 +118,10 @@ int MF_ClientRemoteConfig(MF_CLIENT client, uint16_t listenPort, uint16_t privat
     int number = 0;
     Connection connection;
     if (FindConnection(client, &connection, &number)) {
-        CorlinkWorld_StreamServerPorts current {};
-        uint32_t result
-            = CorlinkWorld_QueryStreamServer(connection.address.c_str(), connection.controlPort, &current);
-        if (result == 0) {
-            const CorlinkWorld_StreamServerPorts ports { listenPort, privatePort, poolLower, poolUpper };
-            result = CorlinkWorld_ConfigureStreamServer(connection.address.c_str(), connection.controlPort, &ports);
-        }
+        // The world checks the server is reachable, on line and not refusing.
+        const CorlinkWorld_StreamServerPorts ports { listenPort, privatePort, poolLower, poolUpper };
+        const uint32_t result
+            = CorlinkWorld_ConfigureStreamServer(connection.address.c_str(), connection.controlPort, &ports);
         if (result == 0) {
             // The server now listens for control on the new port.
             std::lock_guard<std::mutex> lock(g_mutex);

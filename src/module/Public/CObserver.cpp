@@ -48,10 +48,7 @@ void CObserver::UnregisterAll()
 
 CObserver::~CObserver()
 {
-    std::unique_lock<std::shared_mutex> lock(m_mutex);
-    for (CObservable* observable : m_observed)
-        observable->UnregisterObserver(this);
-    m_observed.clear();
+    UnregisterAll();
 }
 
 void CObserver::RegisterWith(CObservable* observable)

@@ -44,8 +44,7 @@ void CSyncTimeMgr::UninitSyncTimeMgr()
 
 bool CSyncTimeMgr::StartSyncTime()
 {
-    if (IsRunning())
-        return false;
+    // False while a worker runs.
     return BeginThread();
 }
 

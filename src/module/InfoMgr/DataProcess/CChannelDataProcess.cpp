@@ -107,10 +107,6 @@ void CChannelDataProcess::SelectByDeviceLSH(std::vector<tagChannelData>& channel
 bool CChannelDataProcess::SelectAll(std::vector<tagChannelData>& channels)
 {
     channels.clear();
-    unsigned int rows = 0;
-    CBaseProcess::Query("SELECT COUNT(*) FROM TInfo_Channel;", {},
-                        [&](const CSQLite3Recordset& rs) { rows = static_cast<unsigned int>(rs.GetInt(0)); });
-    channels.reserve(rows);
     // A scan in key order costs no sort; walking the device index would seek
     // every row once more.
     bool done = CBaseProcess::Query("SELECT * FROM TInfo_Channel ORDER BY LSH;", {},

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 
 namespace Zelvio {
 
@@ -92,68 +91,6 @@ std::vector<TargetColumn> TargetColumns(CSQLite3Conn& conn, const std::string& t
         columns.push_back({ rs.GetString(0), rs.GetInt(1) != 0, rs.GetInt(2) != 0 });
     return columns;
 }
-
-// The inserts of one table, each compiled once: a table of many rows (the
-// logs) would otherwise spend most of the upgrade compiling.
-class CInsertCache {
-public:
-    explicit CInsertCache(CSQLite3Conn& conn) : m_db(conn.GetHandle()) {}
-    ~CInsertCache()
-    {
-        for (auto& entry : m_statements)
-            sqlite3_finalize(entry.second);
-    }
-    CInsertCache(const CInsertCache&) = delete;
-    CInsertCache& operator=(const CInsertCache&) = delete;
-
-    void Run(const std::string& sql, const CSQLite3Params& values)
-    {
-        sqlite3_stmt*& stmt = m_statements[sql];
-        if (!stmt && sqlite3_prepare_v2(m_db, sql.c_str(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
-            Throw();
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-        for (size_t i = 0; i < values.size(); ++i) {
-            const CSQLite3Value& value = values[i];
-            const int position = int(i) + 1;
-            const std::string& bytes = value.GetText();
-            int result = SQLITE_OK;
-            switch (value.GetKind()) {
-            case CSQLite3Value::Null:
-                result = sqlite3_bind_null(stmt, position);
-                break;
-            case CSQLite3Value::Integer:
-                result = sqlite3_bind_int64(stmt, position, value.GetInteger());
-                break;
-            case CSQLite3Value::Real:
-                result = sqlite3_bind_double(stmt, position, value.GetReal());
-                break;
-            case CSQLite3Value::Text:
-                result = sqlite3_bind_text(stmt, position, bytes.data(), int(bytes.size()), SQLITE_TRANSIENT);
-                break;
-            case CSQLite3Value::Blob:
-                result = sqlite3_bind_blob(stmt, position, bytes.data(), int(bytes.size()), SQLITE_TRANSIENT);
-                break;
-            }
-            if (result != SQLITE_OK)
-                Throw();
-        }
-        const int result = sqlite3_step(stmt);
-        if (result != SQLITE_DONE) {
-            const int code = sqlite3_extended_errcode(m_db);
-            const std::string text = sqlite3_errmsg(m_db);
-            sqlite3_reset(stmt);
-            throw CSQlite3Error(code, text.c_str());
-        }
-        sqlite3_reset(stmt);
-    }
-
-private:
-    [[noreturn]] void Throw() { throw CSQlite3Error(sqlite3_extended_errcode(m_db), sqlite3_errmsg(m_db)); }
-
-    sqlite3* m_db;
-    std::map<std::string, sqlite3_stmt*> m_statements;
-};
 
 void Begin(CSQLite3Conn& conn)
 {
@@ -326,7 +263,8 @@ void CDBApp::ImportDataOfSingle(
     if (copied.empty())
         return;
 
-    CInsertCache inserts(target);
+    // The target keeps its compiled inserts, so a table of many rows (the
+    // logs) compiles each statement text once.
     for (; !rs.IsEOF(); rs.Next()) {
         std::string list;
         std::string marks;
@@ -359,9 +297,9 @@ void CDBApp::ImportDataOfSingle(
             values.push_back(std::move(value));
         }
         if (values.empty())
-            inserts.Run("INSERT INTO " + Quote(known) + " DEFAULT VALUES", values);
+            target.Execute("INSERT INTO " + Quote(known) + " DEFAULT VALUES", values);
         else
-            inserts.Run("INSERT INTO " + Quote(known) + " (" + list + ") VALUES (" + marks + ")", values);
+            target.Execute("INSERT INTO " + Quote(known) + " (" + list + ") VALUES (" + marks + ")", values);
     }
 }
 

@@ -13,9 +13,6 @@ namespace Zelvio {
 
 namespace {
 
-// "Database data abnormal," in the GBK code page.
-const char kDataAbnormal[] = "\xca\xfd\xbe\xdd\xbf\xe2\xca\xfd\xbe\xdd\xd2\xec\xb3\xa3\xa3\xac";
-
 using Guard = std::lock_guard<std::recursive_mutex>;
 
 template <class List, class Handle>
@@ -100,14 +97,20 @@ CHandle<CHotSpot> CEmap::CreateHotSpot(const CHandle<CStream>& stream)
 
 void CEmap::Delete(unsigned long index)
 {
+    DeleteHotSpotFound([&] { return index < m_hotSpots.size() ? int(index) : -1; });
+}
+
+void CEmap::DeleteHotSpotFound(const std::function<int()>& find)
+{
     CRelinkableHandle<CHotSpot> spot;
     {
         Guard guard(m_mutex);
-        if (index >= m_hotSpots.size())
+        const int index = find();
+        if (index < 0)
             return;
-        spot = m_hotSpots[index];
+        spot = m_hotSpots[size_t(index)];
         CHotSpotDataProcess::Delete(spot->GetHotSpotData().LSH);
-        m_hotSpots.erase(m_hotSpots.begin() + std::ptrdiff_t(index));
+        m_hotSpots.erase(m_hotSpots.begin() + index);
     }
     UnregisterWith(spot->GetStream().GetLinkObservable());
     DestroyLinked(spot);
@@ -116,9 +119,9 @@ void CEmap::Delete(unsigned long index)
 
 void CEmap::Delete(const CHandle<CHotSpot>& spot)
 {
-    const int index = FindHotSpotIndex(spot);
-    if (index >= 0)
-        Delete(static_cast<unsigned long>(index));
+    // Found and removed under one hold: a device thread may remove another
+    // hotspot in between.
+    DeleteHotSpotFound([&] { return FindHotSpotIndex(spot); });
 }
 
 CHandle<CHotZone> CEmap::CreateHotZone(const std::string& name, int x, int y, unsigned int color, int picIndex,
@@ -145,14 +148,20 @@ CHandle<CHotZone> CEmap::CreateHotZone(const std::string& name, int x, int y, un
 
 void CEmap::DelHotZone(unsigned long index)
 {
+    DeleteHotZoneFound([&] { return index < m_hotZones.size() ? int(index) : -1; });
+}
+
+void CEmap::DeleteHotZoneFound(const std::function<int()>& find)
+{
     CRelinkableHandle<CHotZone> zone;
     {
         Guard guard(m_mutex);
-        if (index >= m_hotZones.size())
+        const int index = find();
+        if (index < 0)
             return;
-        zone = m_hotZones[index];
+        zone = m_hotZones[size_t(index)];
         CHotZoneDataProcess::Delete(zone->GetHotZoneData().LSH);
-        m_hotZones.erase(m_hotZones.begin() + std::ptrdiff_t(index));
+        m_hotZones.erase(m_hotZones.begin() + index);
     }
     DestroyLinked(zone);
     NotifyObservers(STATE_HOTZONE_REMOVED);
@@ -160,9 +169,7 @@ void CEmap::DelHotZone(unsigned long index)
 
 void CEmap::DelHotZone(const CHandle<CHotZone>& zone)
 {
-    const int index = FindHotZoneIndex(zone);
-    if (index >= 0)
-        DelHotZone(static_cast<unsigned long>(index));
+    DeleteHotZoneFound([&] { return FindHotZoneIndex(zone); });
 }
 
 CHandle<CHotSpot> CEmap::FindHotSpot(const CHandle<CStream>& stream) const

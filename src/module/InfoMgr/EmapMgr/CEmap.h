@@ -8,6 +8,7 @@
 #include "Public/CHandle.h"
 #include "Public/CObserver.h"
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -62,6 +63,9 @@ public:
     const CHandle<CGroup>& GetGroup() const { return m_hGroup; }
 
 private:
+    // find runs under the map's lock and gives the position, or -1.
+    void DeleteHotSpotFound(const std::function<int()>& find);
+    void DeleteHotZoneFound(const std::function<int()>& find);
     using SpotList = std::vector<CRelinkableHandle<CHotSpot>>;
     using ZoneList = std::vector<CRelinkableHandle<CHotZone>>;
 

@@ -10,9 +10,6 @@ namespace Zelvio {
 
 namespace {
 
-// "Database data abnormal," in the GBK code page.
-const char kDataAbnormal[] = "\xca\xfd\xbe\xdd\xbf\xe2\xca\xfd\xbe\xdd\xd2\xec\xb3\xa3\xa3\xac";
-
 using Guard = std::lock_guard<std::recursive_mutex>;
 
 // The rows of a map whose group was deleted, which no start could load.

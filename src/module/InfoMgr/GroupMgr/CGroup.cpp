@@ -16,9 +16,6 @@ namespace Zelvio {
 
 namespace {
 
-// "Database data abnormal," in the GBK code page.
-const char kDataAbnormal[] = "\xca\xfd\xbe\xdd\xbf\xe2\xca\xfd\xbe\xdd\xd2\xec\xb3\xa3\xa3\xac";
-
 template <class List, class Handle>
 typename List::iterator FindHandle(List& list, const Handle& handle)
 {
@@ -256,9 +253,17 @@ void CGroup::Delete(unsigned long index)
 
 void CGroup::Delete(const CHandle<CStream>& stream)
 {
-    const int index = FindStreamIndex(stream);
-    if (index >= 0)
-        Delete(static_cast<unsigned long>(index));
+    // Picked by handle under the lock: a position found first could have
+    // moved before the removal.
+    StreamList picked;
+    {
+        std::shared_lock<std::shared_mutex> lock(m_mutex);
+        auto found = FindHandle(m_streams, stream);
+        if (found == m_streams.end())
+            return;
+        picked.push_back(*found);
+    }
+    RemovePicked(picked, true);
 }
 
 void CGroup::DeleteDevice(const CHandle<CDevice>& device)

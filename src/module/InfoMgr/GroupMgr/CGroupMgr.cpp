@@ -214,26 +214,22 @@ int CGroupMgr::FindGroupIndex(const CHandle<CGroup>& group) const
 
 bool CGroupMgr::FindGroupAndStream(CHandle<CGroup>& group, CHandle<CStream>& stream, unsigned int streamLSH) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_mutex);
-    for (const CRelinkableHandle<CGroup>& candidate : m_groups) {
-        CHandle<CStream> found = candidate->FindStream(streamLSH);
-        if (!found.Empty()) {
-            group = candidate;
-            stream = found;
-            return true;
-        }
-    }
-    group = CHandle<CGroup>();
-    stream = CHandle<CStream>();
-    return false;
+    return FindGroupWith(group, stream, [&](const CGroup& candidate) { return candidate.FindStream(streamLSH); });
 }
 
 bool CGroupMgr::FindGroupAndStreamByChannelLSH(CHandle<CGroup>& group, CHandle<CStream>& stream,
                                                unsigned int channelLSH) const
 {
+    return FindGroupWith(group, stream,
+                         [&](const CGroup& candidate) { return candidate.FindStreamByChannelLSH(channelLSH); });
+}
+
+bool CGroupMgr::FindGroupWith(CHandle<CGroup>& group, CHandle<CStream>& stream,
+                              const std::function<CHandle<CStream>(const CGroup&)>& find) const
+{
     std::shared_lock<std::shared_mutex> lock(m_mutex);
     for (const CRelinkableHandle<CGroup>& candidate : m_groups) {
-        CHandle<CStream> found = candidate->FindStreamByChannelLSH(channelLSH);
+        CHandle<CStream> found = find(*candidate.CurrentLink());
         if (!found.Empty()) {
             group = candidate;
             stream = found;

@@ -7,6 +7,7 @@
 #include "Public/CSingleton.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <shared_mutex>
@@ -62,6 +63,9 @@ public:
 private:
     using GroupList = std::vector<CRelinkableHandle<CGroup>>;
 
+    // The first group in which find gives a stream, and that stream.
+    bool FindGroupWith(CHandle<CGroup>& group, CHandle<CStream>& stream,
+                       const std::function<CHandle<CStream>(const CGroup&)>& find) const;
 
     GroupList m_groups;
 };

@@ -41,11 +41,6 @@ time_t LocalMidnight(time_t time)
     return mktime(&local);
 }
 
-std::string Cut(const std::string& text)
-{
-    return text.size() > CLocalLogMgr::TextLimit ? text.substr(0, CLocalLogMgr::TextLimit) : text;
-}
-
 void AddDevicesAndChannels(const CHandle<CGroup>& group, std::vector<unsigned int>& devices,
                            std::vector<unsigned int>& channels)
 {
@@ -93,7 +88,7 @@ void CLocalLogMgr::AddSystemLog(long happenTime, tagSystemLog::LogTypeEnum type,
     tagSystemLog log;
     log.HappenTime = happenTime;
     log.LogType = type;
-    CopyText(log.Content, Cut(content));
+    CopyText(log.Content, content);
     log.CurrentUserLSH = userLSH;
     AddLogCmd(new CSystemLogInsertCmd(log));
 }
@@ -109,7 +104,7 @@ void CLocalLogMgr::AddOperationLog(unsigned int deviceLSH, unsigned int groupLSH
     log.StreamLSH = streamLSH;
     log.HappenTime = happenTime;
     log.LogType = type;
-    CopyText(log.Content, Cut(content));
+    CopyText(log.Content, content);
     log.CurrentUserLSH = userLSH;
     log.IsSnapshot = isSnapshot;
     log.SnapShotFileLSH = snapshotFileLSH;
@@ -129,8 +124,8 @@ void CLocalLogMgr::AddAlarmLog(unsigned int deviceLSH, unsigned int channelLSH, 
     log.DecoderLSH = decoderLSH;
     log.HappenTime = happenTime;
     log.LogType = type;
-    CopyText(log.Content, Cut(content));
-    CopyText(log.Details, Cut(details));
+    CopyText(log.Content, content);
+    CopyText(log.Details, details);
     log.CurrentUserLSH = userLSH;
     AddLogCmd(new CAlarmLogInsertCmd(log));
 }

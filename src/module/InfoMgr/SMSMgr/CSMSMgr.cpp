@@ -125,16 +125,22 @@ void CSMSMgr::GetAllSMSs(std::vector<CHandle<CSMS>>& servers) const
 
 void CSMSMgr::Delete(unsigned long index)
 {
+    DeleteFound([&] { return index < m_vecSMS.size() ? int(index) : -1; });
+}
+
+void CSMSMgr::DeleteFound(const std::function<int()>& find)
+{
     CRelinkableHandle<CSMS> server;
     CSMS* object = nullptr;
     {
         ZORP_Guard guard(m_mutex);
-        if (index >= m_vecSMS.size())
+        const int index = find();
+        if (index < 0)
             return;
-        server = m_vecSMS[index];
+        server = m_vecSMS[size_t(index)];
         object = server.CurrentLink();
         CSMSDataProcess::Delete(object->m_struSMS.LSH);
-        m_vecSMS.erase(m_vecSMS.begin() + std::ptrdiff_t(index));
+        m_vecSMS.erase(m_vecSMS.begin() + index);
     }
     // Emptying the handles tells the relayed streams, outside the list's mutex.
     server.LinkTo(nullptr, false);
@@ -143,9 +149,8 @@ void CSMSMgr::Delete(unsigned long index)
 
 void CSMSMgr::Delete(const CHandle<CSMS>& sms)
 {
-    const int index = FindSMSIndex(sms);
-    if (index >= 0)
-        Delete(static_cast<unsigned long>(index));
+    // Found and removed under one hold, so no other removal shifts it.
+    DeleteFound([&] { return FindSMSIndex(sms); });
 }
 
 void CSMSMgr::DeleteAll()

@@ -46,6 +46,8 @@ public:
     void DeleteAll();
 
 private:
+    // find runs under the list's mutex and gives the position, or -1.
+    void DeleteFound(const std::function<int()>& find);
     CHandle<CSMS> FindFirst(const Predicate& predicate) const;
 
     std::vector<CRelinkableHandle<CSMS>> m_vecSMS;
