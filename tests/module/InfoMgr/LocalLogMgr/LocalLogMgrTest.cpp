@@ -90,6 +90,16 @@ TEST_F(LocalLogTest, RecordsQueuedBeforeTheStopAreWrittenByIt)
               "Gate=checked,Gate=checked,Hall=");
 }
 
+TEST_F(LocalLogTest, ALongTextIsCutBeforeACharacterNotInsideIt)
+{
+    std::string euros;
+    for (int i = 0; i < 100; ++i)
+        euros += "\xe2\x82\xac";  // three bytes each
+    AddSystem(euros);
+    m_logs->ExecuteCmd();
+    EXPECT_EQ(Scalar("SELECT Content FROM TLog_System;"), euros.substr(0, 85 * 3));
+}
+
 TEST_F(LocalLogTest, ARefusedRecordIsDroppedAndTheOthersAreWritten)
 {
     // Whether an error handler takes the failure or it is thrown, the batch
