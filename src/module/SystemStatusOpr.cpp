@@ -67,8 +67,7 @@ bool SystemStatusOpr::Run()
     // The processor and adapter figures come with the runtime's counters;
     // until then they stay 0.
     WatchMemUsage();
-    // Half a second between cycles, in steps, so a stop does not wait long.
-    for (int step = 0; step < 10 && !IsStopRequested(); ++step)
-        ZORP_Sleep(50);
+    // Half a second between cycles; a stop cuts it short.
+    WaitForStop(500);
     return true;
 }

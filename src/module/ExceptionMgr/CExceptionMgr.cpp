@@ -85,7 +85,7 @@ bool CExceptionMgr::Run()
         if (IsStopRequested())
             return true;
     }
-    ZORP_Sleep(40);
+    WaitForStop(40);
     return true;
 }
 

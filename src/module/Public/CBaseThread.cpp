@@ -4,6 +4,7 @@
 #include "CErrorImplMgr.h"
 #include "CSingleton.h"
 
+#include <chrono>
 #include <new>
 
 namespace Zelvio {
@@ -56,8 +57,18 @@ void CBaseThread::EndThread()
 {
     if (m_thread == 0)
         return;
-    m_stop = true;
+    {
+        std::lock_guard<std::mutex> lock(m_stopMutex);
+        m_stop = true;
+    }
+    m_stopWake.notify_all();
     Reap();
+}
+
+bool CBaseThread::WaitForStop(unsigned milliseconds)
+{
+    std::unique_lock<std::mutex> lock(m_stopMutex);
+    return m_stopWake.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_stop.load(); });
 }
 
 void* CBaseThread::WorkThread(void* object)
@@ -79,7 +90,10 @@ void CBaseThread::Work()
     };
     try {
         if (InitInstance()) {
-            m_stop = false;
+            {
+                std::lock_guard<std::mutex> lock(m_stopMutex);
+                m_stop = false;
+            }
             m_initialised = true;
             post();
             while (!m_stop.load()) {

@@ -3,7 +3,9 @@
 #include <zorp/Zorp.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 namespace Zelvio {
 
@@ -35,6 +37,9 @@ protected:
     virtual bool Run() = 0;
 
     bool IsStopRequested() const { return m_stop.load(); }
+    // A pause between passes that a stop cuts short: true when a stop was
+    // asked.
+    bool WaitForStop(unsigned milliseconds);
 
 private:
     static void* WorkThread(void* object);
@@ -45,6 +50,8 @@ private:
     std::atomic<uint32_t> m_threadId{0};
     ZORP_SEM m_startSem = nullptr;
     std::atomic<bool> m_stop{false};
+    std::mutex m_stopMutex;
+    std::condition_variable m_stopWake;
     // Set by the worker at its very end; the owner joins it to free the thread.
     std::atomic<bool> m_ended{false};
     std::atomic<bool> m_initialised{false};

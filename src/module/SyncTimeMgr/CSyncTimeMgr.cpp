@@ -13,8 +13,6 @@ namespace Zelvio {
 
 namespace {
 
-const unsigned kSleepSlice = 10;
-
 bool LocalDay(time_t now, long& day, long& second)
 {
     struct tm local;
@@ -128,8 +126,7 @@ bool CSyncTimeMgr::Run()
     CheckTime(CClock::Now());
     ++m_passes;
     const unsigned interval = m_passInterval.load();
-    for (unsigned waited = 0; waited < interval && !IsStopRequested(); waited += kSleepSlice)
-        ZORP_Sleep(interval < kSleepSlice ? interval : kSleepSlice);
+    WaitForStop(interval);
     return true;
 }
 

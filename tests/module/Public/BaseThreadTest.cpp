@@ -33,6 +33,8 @@ public:
     std::atomic<int> inits{0}, runs{0}, exits{0};
     std::atomic<uint32_t> initThread{0}, exitThread{0};
 
+    bool Pause(unsigned milliseconds) { return WaitForStop(milliseconds); }
+
 protected:
     bool InitInstance() override
     {
@@ -167,4 +169,23 @@ TEST(BaseThread, EndThreadWaitsForTheRunInProgress)
     worker.EndThread();
     EXPECT_TRUE(runFinished.load());
     EXPECT_FALSE(worker.IsRunning());
+}
+
+TEST(BaseThread, AStopCutsThePauseBetweenPassesShort)
+{
+    Worker worker;
+    std::atomic<int> paused{0}, cut{0};
+    worker.run = [&] {
+        ++paused;
+        // Ten minutes: only a stop ends this pause within the test's time.
+        if (worker.Pause(600000))
+            ++cut;
+        return true;
+    };
+    ASSERT_TRUE(worker.BeginThread());
+    ASSERT_TRUE(ZelvioTest::WaitFor([&] { return paused.load() == 1; }));
+    EXPECT_FALSE(worker.Pause(0)) << "no stop asked yet";
+    worker.EndThread();
+    EXPECT_EQ(cut.load(), 1);
+    EXPECT_EQ(worker.runs.load(), 1);
 }

@@ -25,7 +25,6 @@ namespace Zelvio {
 namespace {
 
 const unsigned kPassMilliseconds = 1000;
-const unsigned kSleepSlice = 10;
 const time_t kDay = 86400;
 
 // The local midnight that begins the day containing time.
@@ -337,8 +336,7 @@ bool CLocalLogMgr::Run()
     }
     if (pending)
         ExecuteCmd();
-    for (unsigned waited = 0; waited < kPassMilliseconds && !IsStopRequested(); waited += kSleepSlice)
-        ZORP_Sleep(kSleepSlice);
+    WaitForStop(kPassMilliseconds);
     return true;
 }
 
