@@ -57,9 +57,11 @@ void CGroupMgr::UninitGroupMgr()
 
 CHandle<CGroup> CGroupMgr::CreateGroup(const std::string& name)
 {
-    if (!FindGroup(name).Empty())
-        return CHandle<CGroup>();
+    // Checked under the same hold as the insert, so two creates of one name
+    // cannot both pass.
     Lock lock(m_mutex);
+    if (!FindGroupWithoutLock(name).Empty())
+        return CHandle<CGroup>();
     tagGroupData row;
     CopyText(row.Name, name);
     row.Sequence = -1;
@@ -187,6 +189,11 @@ CHandle<CGroup> CGroupMgr::FindGroup(unsigned int groupLSH) const
 CHandle<CGroup> CGroupMgr::FindGroup(const std::string& name) const
 {
     std::shared_lock<std::shared_mutex> lock(m_mutex);
+    return FindGroupWithoutLock(name);
+}
+
+CHandle<CGroup> CGroupMgr::FindGroupWithoutLock(const std::string& name) const
+{
     for (const CRelinkableHandle<CGroup>& group : m_groups)
         if (std::strncmp(group->GetGroupData().Name, name.c_str(), 64) == 0)
             return group;

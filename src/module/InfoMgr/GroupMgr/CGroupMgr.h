@@ -63,6 +63,7 @@ public:
 private:
     using GroupList = std::vector<CRelinkableHandle<CGroup>>;
 
+    CHandle<CGroup> FindGroupWithoutLock(const std::string& name) const;
     // The first group in which find gives a stream, and that stream.
     bool FindGroupWith(CHandle<CGroup>& group, CHandle<CStream>& stream,
                        const std::function<CHandle<CStream>(const CGroup&)>& find) const;
