@@ -38,6 +38,18 @@ std::vector<P::PermissionType> ListOf(const P::PermissionType (&list)[N])
     return std::vector<P::PermissionType>(std::begin(list), std::end(list));
 }
 
+// Camera rights are stored per stream, device rights per device and global
+// rights once.
+void InsertPermisOfKind(unsigned int userLSH, P::PermissionType type, unsigned int resource)
+{
+    if (P::IsCameraKind(type))
+        CPermissionDataProcess::InsertPermisWithStreamLSH(userLSH, type, resource);
+    else if (P::IsDeviceKind(type))
+        CPermissionDataProcess::InsertPermisWithDeviceLSH(userLSH, type, resource);
+    else if (P::IsGlobalKind(type))
+        CPermissionDataProcess::InsertPermis(userLSH, type);
+}
+
 }  // namespace
 
 CUser::CUser(const tagUserData& user) : m_struUser(user) {}
@@ -154,23 +166,10 @@ int CUser::SetAssignedPermises(const std::vector<tagPermissionWrap>& permises)
         const P::PermissionType type = wrap.PermissionType;
         if (user.Type == tagUserData::SuperAdmin || !HasDefaultPermises(user.Type, type))
             continue;
-        if (wrap.Keys.empty()) {
-            if (P::IsCameraKind(type))
-                CPermissionDataProcess::InsertPermisWithStreamLSH(user.LSH, type, none);
-            else if (P::IsDeviceKind(type))
-                CPermissionDataProcess::InsertPermisWithDeviceLSH(user.LSH, type, none);
-            else if (P::IsGlobalKind(type))
-                CPermissionDataProcess::InsertPermis(user.LSH, type);
-            continue;
-        }
-        for (unsigned int key : wrap.Keys) {
-            if (P::IsCameraKind(type))
-                CPermissionDataProcess::InsertPermisWithStreamLSH(user.LSH, type, key);
-            else if (P::IsDeviceKind(type))
-                CPermissionDataProcess::InsertPermisWithDeviceLSH(user.LSH, type, key);
-            else if (P::IsGlobalKind(type))
-                CPermissionDataProcess::InsertPermis(user.LSH, type);
-        }
+        // A right without keys is stored once, for no particular resource.
+        const std::vector<unsigned int> keys = wrap.Keys.empty() ? std::vector<unsigned int>{none} : wrap.Keys;
+        for (unsigned int key : keys)
+            InsertPermisOfKind(user.LSH, type, key);
     }
     return transaction.Commit() ? 0 : -1;
 }
@@ -189,12 +188,7 @@ bool CUser::SetPermis(PermissionType type, unsigned int resource)
     const tagUserData user = Snapshot();
     if (user.Type == tagUserData::SuperAdmin || !HasDefaultPermises(user.Type, type) || !MayChange(Change::Permissions))
         return false;
-    if (P::IsCameraKind(type))
-        CPermissionDataProcess::InsertPermisWithStreamLSH(user.LSH, type, resource);
-    else if (P::IsDeviceKind(type))
-        CPermissionDataProcess::InsertPermisWithDeviceLSH(user.LSH, type, resource);
-    else if (P::IsGlobalKind(type))
-        CPermissionDataProcess::InsertPermis(user.LSH, type);
+    InsertPermisOfKind(user.LSH, type, resource);
     return true;
 }
 
