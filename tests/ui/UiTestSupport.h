@@ -2,9 +2,11 @@
 
 #include "TestSupport.h"
 
+#include "CBusinessInterfaceMgr.h"
 #include "ClientConfig/ClientConfigMgr.h"
 #include "Public/CSingleton.h"
 #include "Public/StringResource.h"
+#include "Toast/CInformationDlg.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,6 +20,7 @@
 
 #include <functional>
 #include <ostream>
+#include <vector>
 
 // Failures show texts as texts.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -55,6 +58,34 @@ inline void AnswerNextModal(std::function<void(QWidget*)> action)
     });
     timer->start();
 }
+
+// The text of the toast window, empty while there is none.
+inline QString Toast()
+{
+    return CInformationDlg::Instance() ? CInformationDlg::Instance()->FieldPlainText() : QString();
+}
+
+// The presenter the toasts go through, for as long as it lives. Given a list,
+// the texts it adds to the event list land there.
+struct Presenter {
+    explicit Presenter(std::vector<QString>* events = nullptr)
+    {
+        CBusinessInterfaceMgr::m_sInstance = &presenter;
+        if (events)
+            CBusinessInterfaceMgr::SetEventSink(
+                [events](const QString& text, const QDateTime&, bool) { events->push_back(text); });
+    }
+    ~Presenter()
+    {
+        CBusinessInterfaceMgr::SetEventSink(nullptr);
+        CBusinessInterfaceMgr::m_sInstance = nullptr;
+        delete CInformationDlg::Instance();
+    }
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+
+    CBusinessInterfaceMgr presenter;
+};
 
 // A test whose application directory is a fresh folder and whose settings
 // start from no "Setup.xml"; both are put back afterwards.

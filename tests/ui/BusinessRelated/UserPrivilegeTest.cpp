@@ -5,7 +5,6 @@
 #include "SimWorld.h"
 
 #include "BusinessRelated/UserPrivilege.h"
-#include "CBusinessInterfaceMgr.h"
 #include "Toast/CInformationDlg.h"
 
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
@@ -19,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,10 +44,7 @@ protected:
         m_world = std::make_unique<SimWorld>(kWorld, false);
         ASSERT_EQ(fnOsnClient_startup(m_dir.Dir().c_str()), 0);
         Zelvio::CPasswordHash::SetLimits(0, 0);
-        m_presenter = new CBusinessInterfaceMgr(qApp);
-        CBusinessInterfaceMgr::m_sInstance = m_presenter;
-        CBusinessInterfaceMgr::SetEventSink(
-            [this](const QString& text, const QDateTime&, bool) { m_events.push_back(text); });
+        m_presenter.emplace(&m_events);
 
         Users()->InitUserMgr();
         ASSERT_NE(Users()->RegisterSuperAdmin("root", "Root-Pass-1"), nullptr);
@@ -69,9 +66,7 @@ protected:
         Zelvio::CGroupMgr::Instance()->ClearWithoutDB(lock);
         lock.unlock();
         Zelvio::CDeviceMgr::Instance()->UninitDeviceMgr();
-        CBusinessInterfaceMgr::SetEventSink(nullptr);
-        delete m_presenter;
-        delete CInformationDlg::Instance();
+        m_presenter.reset();
         Zelvio::CPasswordHash::ResetLimits();
         fnOsnClient_shutdown();
         m_world.reset();
@@ -94,8 +89,8 @@ protected:
     std::string LogCount() const { return ScalarSQL(m_dir.File("ZorIvo.db"), "SELECT COUNT(*) FROM TLog_Operation"); }
 
     std::unique_ptr<SimWorld> m_world;
-    CBusinessInterfaceMgr* m_presenter = nullptr;
     std::vector<QString> m_events;
+    std::optional<Presenter> m_presenter;
     CHandle<Zelvio::CDevice> m_device;
     CHandle<Zelvio::CGroup> m_group;
     std::vector<CHandle<Zelvio::CStream>> m_cams;
