@@ -2,6 +2,7 @@
 // logged-in user of the user manager.
 #include "DBFileSupport.h"
 #include "DBTestSupport.h"
+#include "ModelSupport.h"
 #include "SimWorld.h"
 
 #include "BusinessRelated/UserPrivilege.h"
@@ -62,10 +63,7 @@ protected:
     void TearDown() override
     {
         Users()->UninitUserMgr();
-        std::unique_lock<std::shared_mutex> lock(Zelvio::CGroupMgr::Instance()->m_mutex);
-        Zelvio::CGroupMgr::Instance()->ClearWithoutDB(lock);
-        lock.unlock();
-        Zelvio::CDeviceMgr::Instance()->UninitDeviceMgr();
+        ClearModel();
         m_presenter.reset();
         Zelvio::CPasswordHash::ResetLimits();
         fnOsnClient_shutdown();
