@@ -45,12 +45,15 @@ inline bool WaitForUi(const std::function<bool()>& condition, int timeoutMs = 10
 }
 
 // Answers the next modal dialog as soon as it is up, so no test waits on one.
-inline void AnswerNextModal(std::function<void(QWidget*)> action)
+// Given a Modal type, it waits until the active modal widget is one (a file
+// chooser that opens inside another modal dialog, say).
+template <class Modal = QWidget, class Action>
+void AnswerNextModal(Action action)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, action]() {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (Modal* modal = qobject_cast<Modal*>(QApplication::activeModalWidget())) {
             timer->stop();
             timer->deleteLater();
             action(modal);
