@@ -31,7 +31,7 @@ class ClientStartTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        UseScreens(m_dir, 1280, 1024);
+        UseOffscreenScreen(m_dir.Dir(), 1280, 1024);
         std::filesystem::create_directory(m_dir.Path() / "maintain");
         std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, m_dir.File("maintain/ZorIvo.db.benchmark"));
     }
@@ -199,7 +199,7 @@ TEST_F(ClientStartTest, ASecondInstanceOnlySaysSo)
 
 TEST_F(ClientStartTest, ASmallDesktopAsksAndDecliningEndsTheStart)
 {
-    UseScreens(m_dir, 800, 600);
+    UseOffscreenScreen(m_dir.Dir(), 800, 600);
     const int result = Run([](const ModalSeen&) { return false; });
     EXPECT_EQ(result, -1);
     EXPECT_EQ(Texts(m_seen),
