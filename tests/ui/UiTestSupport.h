@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QString>
 #include <QThread>
 #include <QTimer>
@@ -60,6 +62,14 @@ void AnswerNextModal(Action action)
         }
     });
     timer->start();
+}
+
+// Keeps a picture among the build's artefacts for a person to look at.
+inline void Keep(const QImage& image, const QString& name)
+{
+    const QString dir = QStringLiteral(ZELVIO_ARTEFACT_DIR);
+    QDir().mkpath(dir);
+    EXPECT_TRUE(image.save(dir + "/" + name, "PNG")) << name.toStdString();
 }
 
 // The text of the toast window, empty while there is none.

@@ -1,6 +1,7 @@
 // The client started in process on a fresh application directory, from the
 // log service to the end of shut-down.
 #include "AppTestSupport.h"
+#include "UiTestSupport.h"
 
 #include "ClientConfig/ClientRestoreMgr.h"
 #include "ControlPanel/CControlPanelFrame.h"
@@ -16,7 +17,6 @@
 #include "Public/CError.h"
 #include "Public/CSingleton.h"
 
-#include <QDir>
 #include <QLockFile>
 
 #include <thread>
@@ -154,8 +154,7 @@ TEST_F(ClientStartTest, StartsOnTheControlPanelAndQuitsCleanlyAfterTheQuestion)
     EXPECT_NE(log.find("[ov][main]The client closes"), std::string::npos);
 
     ASSERT_FALSE(screenshot.isNull());
-    QDir().mkpath(QStringLiteral(ZELVIO_ARTEFACT_DIR));
-    EXPECT_TRUE(screenshot.save(QStringLiteral(ZELVIO_ARTEFACT_DIR "/client-started.png"), "PNG"));
+    Keep(screenshot, QStringLiteral("client-started.png"));
 }
 
 TEST_F(ClientStartTest, DecliningTheQuitQuestionOrLackingTheRightKeepsItRunning)
