@@ -7,12 +7,13 @@
 
 #include "UiTestSupport.h"
 
-#include <QDir>
 #include <QImage>
 #include <QMovie>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+using ZelvioTest::Keep;
 
 namespace {
 
@@ -36,13 +37,6 @@ int DarkPixels(const QImage& image, const QRect& region)
         for (int x = region.left(); x <= region.right(); ++x)
             count += qGray(image.pixel(x, y)) < 90;
     return count;
-}
-
-void Keep(const QImage& image, const QString& name)
-{
-    const QString dir = QStringLiteral(ZELVIO_ARTEFACT_DIR);
-    QDir().mkpath(dir);
-    EXPECT_TRUE(image.save(dir + "/" + name, "PNG")) << name.toStdString();
 }
 
 }  // namespace

@@ -2,13 +2,17 @@
 
 #include "TestSupport.h"
 
+#include "CBusinessInterfaceMgr.h"
 #include "ClientConfig/ClientConfigMgr.h"
 #include "Public/CSingleton.h"
 #include "Public/StringResource.h"
+#include "Toast/CInformationDlg.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QString>
 #include <QThread>
 #include <QTimer>
@@ -18,6 +22,7 @@
 
 #include <functional>
 #include <ostream>
+#include <vector>
 
 // Failures show texts as texts.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -42,12 +47,15 @@ inline bool WaitForUi(const std::function<bool()>& condition, int timeoutMs = 10
 }
 
 // Answers the next modal dialog as soon as it is up, so no test waits on one.
-inline void AnswerNextModal(std::function<void(QWidget*)> action)
+// Given a Modal type, it waits until the active modal widget is one (a file
+// chooser that opens inside another modal dialog, say).
+template <class Modal = QWidget, class Action>
+void AnswerNextModal(Action action)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, action]() {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (Modal* modal = qobject_cast<Modal*>(QApplication::activeModalWidget())) {
             timer->stop();
             timer->deleteLater();
             action(modal);
@@ -55,6 +63,42 @@ inline void AnswerNextModal(std::function<void(QWidget*)> action)
     });
     timer->start();
 }
+
+// Keeps a picture among the build's artefacts for a person to look at.
+inline void Keep(const QImage& image, const QString& name)
+{
+    const QString dir = QStringLiteral(ZELVIO_ARTEFACT_DIR);
+    QDir().mkpath(dir);
+    EXPECT_TRUE(image.save(dir + "/" + name, "PNG")) << name.toStdString();
+}
+
+// The text of the toast window, empty while there is none.
+inline QString Toast()
+{
+    return CInformationDlg::Instance() ? CInformationDlg::Instance()->FieldPlainText() : QString();
+}
+
+// The presenter the toasts go through, for as long as it lives. Given a list,
+// the texts it adds to the event list land there.
+struct Presenter {
+    explicit Presenter(std::vector<QString>* events = nullptr)
+    {
+        CBusinessInterfaceMgr::m_sInstance = &presenter;
+        if (events)
+            CBusinessInterfaceMgr::SetEventSink(
+                [events](const QString& text, const QDateTime&, bool) { events->push_back(text); });
+    }
+    ~Presenter()
+    {
+        CBusinessInterfaceMgr::SetEventSink(nullptr);
+        CBusinessInterfaceMgr::m_sInstance = nullptr;
+        delete CInformationDlg::Instance();
+    }
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+
+    CBusinessInterfaceMgr presenter;
+};
 
 // A test whose application directory is a fresh folder and whose settings
 // start from no "Setup.xml"; both are put back afterwards.

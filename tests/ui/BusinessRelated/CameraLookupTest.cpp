@@ -53,10 +53,7 @@ public:
     void TearDown() override
     {
         Preview().m_GroupStates.clear();
-        std::unique_lock<std::shared_mutex> lock(m_groups->m_mutex);
-        m_groups->ClearWithoutDB(lock);
-        lock.unlock();
-        m_devices->UninitDeviceMgr();
+        ClearModel();
         DeviceTest::TearDown();
     }
 

@@ -4,7 +4,6 @@
 #include "SmtpTestServer.h"
 
 #include "BusinessRelated/SendEmail.h"
-#include "CBusinessInterfaceMgr.h"
 #include "Toast/CInformationDlg.h"
 
 #include "InfoMgr/DataProcess/COperationLogDataProcess.h"
@@ -14,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,10 +30,7 @@ protected:
     {
         UiDBTest::SetUp();
         Zelvio::CSystemCfgMgr::Instance()->InitSystemMgr();
-        m_presenter = new CBusinessInterfaceMgr(qApp);
-        CBusinessInterfaceMgr::m_sInstance = m_presenter;
-        CBusinessInterfaceMgr::SetEventSink(
-            [this](const QString& text, const QDateTime&, bool) { m_events.push_back(text); });
+        m_presenter.emplace(&m_events);
         // An operator allowed to send e-mail, logged in.
         Zelvio::CPasswordHash::SetLimits(0, 0);
         CUserMgr::Instance()->InitUserMgr();
@@ -56,9 +53,7 @@ protected:
     {
         CUserMgr::Instance()->UninitUserMgr();
         Zelvio::CPasswordHash::ResetLimits();
-        CBusinessInterfaceMgr::SetEventSink(nullptr);
-        delete m_presenter;
-        delete CInformationDlg::Instance();
+        m_presenter.reset();
         Zelvio::CSystemCfgMgr::Instance()->UninitSystemMgr();
         UiDBTest::TearDown();
     }
@@ -75,7 +70,7 @@ protected:
     static QString Toast()
     {
         WaitForUi([] { return CInformationDlg::Instance() != nullptr; }, 2000);
-        return CInformationDlg::Instance() ? CInformationDlg::Instance()->FieldPlainText() : QString();
+        return ZelvioTest::Toast();
     }
     QString File(const std::string& name, const std::string& content)
     {
@@ -84,8 +79,8 @@ protected:
     }
 
     SmtpTestServer m_server;
-    CBusinessInterfaceMgr* m_presenter = nullptr;
     std::vector<QString> m_events;
+    std::optional<Presenter> m_presenter;
     uint32_t m_user = uint32_t(-1);
 };
 

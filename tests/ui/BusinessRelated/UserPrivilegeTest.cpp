@@ -2,10 +2,10 @@
 // logged-in user of the user manager.
 #include "DBFileSupport.h"
 #include "DBTestSupport.h"
+#include "ModelSupport.h"
 #include "SimWorld.h"
 
 #include "BusinessRelated/UserPrivilege.h"
-#include "CBusinessInterfaceMgr.h"
 #include "Toast/CInformationDlg.h"
 
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,7 @@ protected:
         m_world = std::make_unique<SimWorld>(kWorld, false);
         ASSERT_EQ(fnOsnClient_startup(m_dir.Dir().c_str()), 0);
         Zelvio::CPasswordHash::SetLimits(0, 0);
-        m_presenter = new CBusinessInterfaceMgr(qApp);
-        CBusinessInterfaceMgr::m_sInstance = m_presenter;
-        CBusinessInterfaceMgr::SetEventSink(
-            [this](const QString& text, const QDateTime&, bool) { m_events.push_back(text); });
+        m_presenter.emplace(&m_events);
 
         Users()->InitUserMgr();
         ASSERT_NE(Users()->RegisterSuperAdmin("root", "Root-Pass-1"), nullptr);
@@ -65,13 +63,8 @@ protected:
     void TearDown() override
     {
         Users()->UninitUserMgr();
-        std::unique_lock<std::shared_mutex> lock(Zelvio::CGroupMgr::Instance()->m_mutex);
-        Zelvio::CGroupMgr::Instance()->ClearWithoutDB(lock);
-        lock.unlock();
-        Zelvio::CDeviceMgr::Instance()->UninitDeviceMgr();
-        CBusinessInterfaceMgr::SetEventSink(nullptr);
-        delete m_presenter;
-        delete CInformationDlg::Instance();
+        ClearModel();
+        m_presenter.reset();
         Zelvio::CPasswordHash::ResetLimits();
         fnOsnClient_shutdown();
         m_world.reset();
@@ -94,8 +87,8 @@ protected:
     std::string LogCount() const { return ScalarSQL(m_dir.File("ZorIvo.db"), "SELECT COUNT(*) FROM TLog_Operation"); }
 
     std::unique_ptr<SimWorld> m_world;
-    CBusinessInterfaceMgr* m_presenter = nullptr;
     std::vector<QString> m_events;
+    std::optional<Presenter> m_presenter;
     CHandle<Zelvio::CDevice> m_device;
     CHandle<Zelvio::CGroup> m_group;
     std::vector<CHandle<Zelvio::CStream>> m_cams;

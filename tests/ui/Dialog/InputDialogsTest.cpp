@@ -39,21 +39,6 @@ protected:
     }
 };
 
-// Answers the next file chooser, which opens inside another modal dialog.
-void AnswerNextFileDialog(std::function<void(QFileDialog*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action]() {
-        if (auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            action(chooser);
-        }
-    });
-    timer->start();
-}
-
 }  // namespace
 
 TEST_F(InputDialogsTest, NameDialogRefusesBlankNamesAndLeavesClosingToTheCaller)
@@ -151,7 +136,7 @@ TEST_F(InputDialogsTest, LogBackupChoosesAnXmlFileAndHandsItOverBeforeClosing)
     });
     const QString chosen = QString::fromStdString(dir.File("backup"));
     AnswerNextModal([&](QWidget*) {
-        AnswerNextFileDialog([&](QFileDialog* chooser) {
+        AnswerNextModal<QFileDialog>([&](QFileDialog* chooser) {
             EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Select Log Backup File"));
             EXPECT_EQ(chooser->acceptMode(), QFileDialog::AcceptSave);
             EXPECT_EQ(chooser->nameFilters(), QStringList{QStringLiteral("XML(*.xml)")});

@@ -15,7 +15,6 @@
 #include "Widget/CTabScene.h"
 
 #include <QDialog>
-#include <QDir>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -339,10 +338,8 @@ TEST_F(BaseDragFrameTest, Screenshot)
             light += qGray(title.pixel(x, y)) > 200;
     EXPECT_GT(light, 50) << "menu titles in the title bar";
 
-    const QString dir = QStringLiteral(ZELVIO_ARTEFACT_DIR);
-    QDir().mkpath(dir);
-    EXPECT_TRUE(window.save(dir + "/page-window.png", "PNG"));
-    EXPECT_TRUE(menu.save(dir + "/page-window-view-menu.png", "PNG"));
+    Keep(window, QStringLiteral("page-window.png"));
+    Keep(menu, QStringLiteral("page-window-view-menu.png"));
 }
 
 #include "BaseDragFrameTest.moc"

@@ -2,10 +2,8 @@
 #include "UiTestSupport.h"
 
 #include "InfoMgr/DataProcess/CUserDataProcess.h"
-#include "CBusinessInterfaceMgr.h"
 #include "Frame/StatusMoreWidget.h"
 #include "Frame/StatusWidget.h"
-#include "Toast/CInformationDlg.h"
 
 #include "Public/Utility.h"
 
@@ -29,10 +27,6 @@ class StatusWidgetTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_presenter = new CBusinessInterfaceMgr(qApp);
-        CBusinessInterfaceMgr::m_sInstance = m_presenter;
-        CBusinessInterfaceMgr::SetEventSink(
-            [this](const QString& text, const QDateTime&, bool) { m_events.push_back(text); });
         m_panel = std::make_unique<StatusWidget>();
         // The figures come from the test from here on.
         m_panel->StopGetStatus();
@@ -41,15 +35,11 @@ protected:
     void TearDown() override
     {
         m_panel.reset();
-        CBusinessInterfaceMgr::SetEventSink(nullptr);
-        CBusinessInterfaceMgr::m_sInstance = nullptr;
-        delete m_presenter;
-        delete CInformationDlg::Instance();
     }
     void Refresh() { ASSERT_TRUE(QMetaObject::invokeMethod(m_panel.get(), "ShowStatus")); }
 
-    CBusinessInterfaceMgr* m_presenter = nullptr;
     std::vector<QString> m_events;
+    Presenter m_presenter{&m_events};
     std::unique_ptr<StatusWidget> m_panel;
     QDateTime m_now{QDate(2026, 12, 16), QTime(23, 59, 58)};
 };

@@ -9,7 +9,6 @@
 #include "Public/CPasswordHash.h"
 #include "CBusinessInterfaceMgr.h"
 #include "Event/EventTypes.h"
-#include "Toast/CInformationDlg.h"
 #include "Widget/CLabel.h"
 #include "Widget/CPushButton.h"
 
@@ -88,22 +87,6 @@ struct FakeHost : CWindowTitleHost {
         viewer->resize(200, 100);
         return viewer;
     }
-};
-
-QString Toast()
-{
-    return CInformationDlg::Instance() ? CInformationDlg::Instance()->FieldPlainText() : QString();
-}
-
-// The presenter the toasts go through, for as long as a test runs.
-struct Presenter {
-    Presenter() { CBusinessInterfaceMgr::m_sInstance = &presenter; }
-    ~Presenter()
-    {
-        CBusinessInterfaceMgr::m_sInstance = nullptr;
-        delete CInformationDlg::Instance();
-    }
-    CBusinessInterfaceMgr presenter;
 };
 
 class WindowTitleTest : public AppDirTest {

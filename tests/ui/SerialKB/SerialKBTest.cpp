@@ -1,7 +1,6 @@
 // Control keyboard messages from the device SDK's thread to the main view.
 #include "UiTestSupport.h"
 
-#include "CBusinessInterfaceMgr.h"
 #include "Event/CCustomEvent.h"
 #include "SerialKB/CKBCmdReceverMgr.h"
 #include "SerialKB/CSerialKB.h"
@@ -44,8 +43,6 @@ class SerialKBTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_presenter = new CBusinessInterfaceMgr(qApp);
-        CBusinessInterfaceMgr::m_sInstance = m_presenter;
         KBMainViewSeam& seam = KBMainViewSeam::Instance();
         seam.SetPtzControl = [this](int w, int c, int s, int v) { m_ptz.push_back({w, c, s, v}); };
         seam.MoveSelectPlayWndToNext = [this](int w, int d) {
@@ -58,8 +55,6 @@ protected:
     {
         Keyboard()->CloseSerialKB();
         KBMainViewSeam::Instance() = KBMainViewSeam();
-        delete m_presenter;
-        delete CInformationDlg::Instance();
     }
     static CSerialKB* Keyboard() { return CSerialKB::Instance(); }
     // One key from the keyboard, handled before this returns.
@@ -72,10 +67,10 @@ protected:
     static QString Toast()
     {
         WaitForUi([] { return CInformationDlg::Instance() != nullptr; }, 2000);
-        return CInformationDlg::Instance() ? CInformationDlg::Instance()->FieldPlainText() : QString();
+        return ZelvioTest::Toast();
     }
 
-    CBusinessInterfaceMgr* m_presenter = nullptr;
+    Presenter m_presenter;
     std::vector<Call> m_ptz;
     std::vector<std::pair<int, int>> m_moves;
 };

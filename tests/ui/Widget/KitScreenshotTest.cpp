@@ -9,7 +9,6 @@
 
 #include "UiTestSupport.h"
 
-#include <QDir>
 #include <QImage>
 #include <QVBoxLayout>
 
@@ -51,9 +50,7 @@ TEST(KitScreenshotTest, SlidersPagerRankRowAndPhotoStrip)
     QCoreApplication::processEvents();
 
     const QImage image = panel.grab().toImage();
-    const QString dir = QStringLiteral(ZELVIO_ARTEFACT_DIR);
-    QDir().mkpath(dir);
-    EXPECT_TRUE(image.save(dir + "/kit-widgets.png", "PNG"));
+    ZelvioTest::Keep(image, QStringLiteral("kit-widgets.png"));
     // The pager shows the second group with both jumps.
     EXPECT_FALSE(pager->PriorButton()->isHidden());
     EXPECT_FALSE(pager->NextButton()->isHidden());

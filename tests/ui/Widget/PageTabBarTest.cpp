@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QDrag>
 #include <QImage>
 #include <QMenu>
@@ -496,9 +495,7 @@ TEST_F(PageTabBarTest, PictureOfABarWithAnOverflowingTab)
     ASSERT_TRUE(m_scene.IsArrowShown());
 
     const QImage image = m_view.grab().toImage();
-    const QString dir = QStringLiteral(ZELVIO_ARTEFACT_DIR);
-    QDir().mkpath(dir);
-    EXPECT_TRUE(image.save(dir + "/tab-bar.png", "PNG"));
+    ZelvioTest::Keep(image, QStringLiteral("tab-bar.png"));
 
     // White text on every shown tab, and the selected tab in its own colour.
     auto whitePixels = [&](const QRectF& area) {

@@ -3,6 +3,7 @@
 // A fresh application directory, a screen of a chosen size, business
 // services with a fake user side, and an answerer of modal dialogs.
 #include "DBFileSupport.h"
+#include "TestEnvironment.h"
 #include "TestSupport.h"
 
 #include "Dialog/CBaseDialog.h"
@@ -18,7 +19,6 @@
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -64,21 +64,6 @@ public:
 private:
     bool m_loggedIn = false;
 };
-
-inline std::string WriteScreens(const TempDir& dir, const std::string& screensJson)
-{
-    const std::string path = dir.File("screens.json");
-    std::ofstream(path) << R"({"screens": [)" << screensJson << "]}";
-    return path;
-}
-
-// The offscreen platform with the screens given, for the next application object.
-inline void UseScreens(const TempDir& dir, int width, int height)
-{
-    const std::string screen = R"({"name": "screen0", "x": 0, "y": 0, "width": )" + std::to_string(width)
-        + R"(, "height": )" + std::to_string(height) + R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})";
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + WriteScreens(dir, screen).c_str());
-}
 
 // The title and the texts of a modal dialog.
 struct ModalSeen {

@@ -74,7 +74,7 @@ class ApplicationObjectTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        UseScreens(m_dir, 1280, 1024);
+        UseOffscreenScreen(m_dir.Dir(), 1280, 1024);
         Zelvio::g_struStrResource.strAppDir = m_dir.Dir();
         m_app = std::make_unique<CZelvioApplication>(QStringLiteral("Zelvio Application"), m_argc, m_argv,
                                                      m_business);

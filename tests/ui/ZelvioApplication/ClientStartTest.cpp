@@ -1,6 +1,7 @@
 // The client started in process on a fresh application directory, from the
 // log service to the end of shut-down.
 #include "AppTestSupport.h"
+#include "UiTestSupport.h"
 
 #include "ClientConfig/ClientRestoreMgr.h"
 #include "ControlPanel/CControlPanelFrame.h"
@@ -16,7 +17,6 @@
 #include "Public/CError.h"
 #include "Public/CSingleton.h"
 
-#include <QDir>
 #include <QLockFile>
 
 #include <thread>
@@ -31,7 +31,7 @@ class ClientStartTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        UseScreens(m_dir, 1280, 1024);
+        UseOffscreenScreen(m_dir.Dir(), 1280, 1024);
         std::filesystem::create_directory(m_dir.Path() / "maintain");
         std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, m_dir.File("maintain/ZorIvo.db.benchmark"));
     }
@@ -154,8 +154,7 @@ TEST_F(ClientStartTest, StartsOnTheControlPanelAndQuitsCleanlyAfterTheQuestion)
     EXPECT_NE(log.find("[ov][main]The client closes"), std::string::npos);
 
     ASSERT_FALSE(screenshot.isNull());
-    QDir().mkpath(QStringLiteral(ZELVIO_ARTEFACT_DIR));
-    EXPECT_TRUE(screenshot.save(QStringLiteral(ZELVIO_ARTEFACT_DIR "/client-started.png"), "PNG"));
+    Keep(screenshot, QStringLiteral("client-started.png"));
 }
 
 TEST_F(ClientStartTest, DecliningTheQuitQuestionOrLackingTheRightKeepsItRunning)
@@ -199,7 +198,7 @@ TEST_F(ClientStartTest, ASecondInstanceOnlySaysSo)
 
 TEST_F(ClientStartTest, ASmallDesktopAsksAndDecliningEndsTheStart)
 {
-    UseScreens(m_dir, 800, 600);
+    UseOffscreenScreen(m_dir.Dir(), 800, 600);
     const int result = Run([](const ModalSeen&) { return false; });
     EXPECT_EQ(result, -1);
     EXPECT_EQ(Texts(m_seen),

@@ -15,14 +15,10 @@
 #include <stdexcept>
 
 using namespace Zelvio;
+using ZelvioTest::LocalTime;
 using ZelvioTest::TempDir;
 
 namespace {
-
-time_t Local(int year, int month, int day, int hour, int minute, int second)
-{
-    return ZelvioTest::LocalTime(year, month, day, hour, minute, second);
-}
 
 class SQLiteLayer : public ::testing::Test {
 protected:
@@ -172,9 +168,9 @@ TEST_F(SQLiteLayer, TimesOfDayAndDateTimes)
     } cases[] = {
         {"08:30", 0, 0},
         {"ab:cd:ef", -1, 0},
-        {"00:00:00", Local(1970, 1, 4, 0, 0, 0), 0},
-        {"17:45:00", Local(1970, 1, 4, 17, 45, 0), 0},
-        {"2013-05-06 07:08:09", 0, Local(2013, 5, 6, 7, 8, 9)},
+        {"00:00:00", LocalTime(1970, 1, 4, 0, 0, 0), 0},
+        {"17:45:00", LocalTime(1970, 1, 4, 17, 45, 0), 0},
+        {"2013-05-06 07:08:09", 0, LocalTime(2013, 5, 6, 7, 8, 9)},
         {"2013-5-6 7:8:9", 0, 0},
         {"xxxx-xx-xx xx:xx:xx", 0, -1},
     };

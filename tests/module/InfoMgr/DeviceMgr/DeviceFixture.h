@@ -12,6 +12,7 @@
 #include "Public/CObserver.h"
 #include "Public/Utility.h"
 
+#include "ModelSupport.h"
 #include "SimWorld.h"
 
 #include <tunnel/OsnClient.h>
@@ -110,17 +111,6 @@ public:
         fnOsnClient_shutdown();
         m_world.reset();
         DBTest::TearDown();
-    }
-
-    // Empties the model in memory, groups first, leaving the rows stored.
-    static void ClearModel()
-    {
-        Zelvio::CGroupMgr* groups = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance();
-        std::unique_lock<std::shared_mutex> lock(groups->m_mutex);
-        groups->ClearWithoutDB(lock);
-        lock.unlock();
-        Zelvio::CSingleton<Zelvio::CSMSMgr>::Instance()->UninitSMSMgr();
-        Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->UninitDeviceMgr();
     }
 
     // A stored device row.

@@ -25,12 +25,6 @@ const unsigned int kNone = static_cast<unsigned int>(-1);
 // Records of today, which no clean-up removes.
 const long kWhen = static_cast<long>(time(nullptr));
 
-// Local time of a day and time, as the retention counts days.
-time_t Local(int year, int month, int day, int hour, int minute, int second)
-{
-    return ZelvioTest::LocalTime(year, month, day, hour, minute, second);
-}
-
 // A write the database refuses.
 class RefusedCmd : public CLocalLogCmd {
 public:
@@ -161,8 +155,8 @@ TEST_F(LocalLogTest, TheCleanupKeepsTheRetentionDaysFromMidnightOn)
         SCOPED_TRACE(days);
         Exec("DELETE FROM TLog_System; DELETE FROM TLog_Operation; DELETE FROM TLog_Alarm;");
         settings->SetLogRetentionTime(days);
-        const time_t now = Local(2026, 3, 20, 10, 0, 0);
-        const time_t firstKept = Local(2026, 3, 20 - int(days), 0, 0, 0);
+        const time_t now = LocalTime(2026, 3, 20, 10, 0, 0);
+        const time_t firstKept = LocalTime(2026, 3, 20 - int(days), 0, 0, 0);
         for (time_t when : { firstKept - 1, firstKept }) {
             tagSystemLog system;
             system.HappenTime = when;
@@ -183,14 +177,14 @@ TEST_F(LocalLogTest, TheCleanupKeepsTheRetentionDaysFromMidnightOn)
 
     // The next clean-up comes with the first batch after midnight.
     tagSystemLog old;
-    old.HappenTime = Local(2026, 1, 1, 0, 0, 0);
+    old.HappenTime = LocalTime(2026, 1, 1, 0, 0, 0);
     CSystemLogDataProcess::InsertInto(old);
-    const time_t evening = Local(2026, 3, 20, 23, 59, 59);
+    const time_t evening = LocalTime(2026, 3, 20, 23, 59, 59);
     SetClock(evening);
     AddSystem("evening", evening);
     m_logs->ExecuteCmd();
     EXPECT_EQ(Count("TLog_System"), 3);
-    const time_t night = Local(2026, 3, 21, 0, 0, 1);
+    const time_t night = LocalTime(2026, 3, 21, 0, 0, 1);
     SetClock(night);
     AddSystem("night", night);
     m_logs->ExecuteCmd();

@@ -12,11 +12,6 @@ using namespace ZelvioTest;
 
 namespace {
 
-uint64_t OwnError(uint32_t code)
-{
-    return CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, code);
-}
-
 uint64_t ClientError(uint32_t code)
 {
     return CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_STREAM_CLIENT, code);
@@ -81,20 +76,20 @@ TEST_F(SMSTest, NamesAndAddressesStayUniqueAndOnlyChangesAreWrittenAndNotified)
         CHandle<CSMS> made = m_servers->CreateSMS(c.name, c.address, c.port);
         EXPECT_EQ(made.Empty(), c.error != 0);
         if (c.error) {
-            EXPECT_EQ(m_servers->GetLastErrorCode(), OwnError(c.error));
+            EXPECT_EQ(m_servers->GetLastErrorCode(), Code(CErrorMgr::SUB_OWN, c.error));
         }
     }
 
     // The server's own refusals leave record and row alone.
     StateRecorder<CSMS> states(east.CurrentLink());
     EXPECT_FALSE(east->SetName(""));
-    EXPECT_EQ(east->GetLastErrorCode(), OwnError(CSMS::ERROR_INVALID_INPUT));
+    EXPECT_EQ(east->GetLastErrorCode(), Code(CErrorMgr::SUB_OWN, CSMS::ERROR_INVALID_INPUT));
     EXPECT_FALSE(east->SetName("West"));
-    EXPECT_EQ(east->GetLastErrorCode(), OwnError(CSMS::ERROR_ALREADY_EXISTS));
+    EXPECT_EQ(east->GetLastErrorCode(), Code(CErrorMgr::SUB_OWN, CSMS::ERROR_ALREADY_EXISTS));
     EXPECT_FALSE(east->SetAddrAndPort("", 554));
-    EXPECT_EQ(east->GetLastErrorCode(), OwnError(CSMS::ERROR_INVALID_INPUT));
+    EXPECT_EQ(east->GetLastErrorCode(), Code(CErrorMgr::SUB_OWN, CSMS::ERROR_INVALID_INPUT));
     EXPECT_FALSE(east->SetAddrAndPort("127.0.0.31", 554));
-    EXPECT_EQ(east->GetLastErrorCode(), OwnError(CSMS::ERROR_ALREADY_EXISTS));
+    EXPECT_EQ(east->GetLastErrorCode(), Code(CErrorMgr::SUB_OWN, CSMS::ERROR_ALREADY_EXISTS));
     EXPECT_TRUE(east->SetName("East"));
     EXPECT_TRUE(east->SetAddrAndPort("127.0.0.30", 554));
     EXPECT_TRUE(states.States().empty());

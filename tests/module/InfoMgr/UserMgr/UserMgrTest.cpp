@@ -70,10 +70,7 @@ public:
     void TearDown() override
     {
         m_users->UninitUserMgr();
-        std::unique_lock<std::shared_mutex> lock(CGroupMgr::Instance()->m_mutex);
-        CGroupMgr::Instance()->ClearWithoutDB(lock);
-        lock.unlock();
-        CDeviceMgr::Instance()->UninitDeviceMgr();
+        ClearModel();
         CPasswordHash::ResetLimits();
         DeviceTest::TearDown();
     }

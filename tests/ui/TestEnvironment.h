@@ -1,0 +1,47 @@
+#pragma once
+
+// What the interface test programs set up before their first application
+// object: a home of their own and the offscreen platform's screen.
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace ZelvioTest {
+
+// HOME, the settings and runtime folders and TMPDIR of this process point into
+// one fresh folder, so no settings store or lock is shared with the user or
+// with another test; set before anything reads them. The folder is named
+// after prefix; empty when it could not be made.
+inline std::string IsolateEnvironment(const std::string& prefix)
+{
+    std::string root = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!mkdtemp(root.data()))
+        return std::string();
+    const char* const folders[][2] = {
+        {"HOME", "/home"}, {"XDG_CONFIG_HOME", "/config"}, {"XDG_RUNTIME_DIR", "/runtime"}, {"TMPDIR", "/tmp"}};
+    for (const auto& folder : folders) {
+        const std::string path = root + folder[1];
+        mkdir(path.c_str(), 0700);
+        setenv(folder[0], path.c_str(), 1);
+    }
+    return root;
+}
+
+// The offscreen platform with one screen of this size, for the next
+// application object; its configuration file goes into folder.
+inline void UseOffscreenScreen(const std::string& folder, int width, int height)
+{
+    const std::string config = (std::filesystem::path(folder) / "screens.json").string();
+    std::ofstream(config) << R"({"screens": [{"name": "screen0", "x": 0, "y": 0, "width": )" << width
+                          << R"(, "height": )" << height
+                          << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.c_str());
+}
+
+}  // namespace ZelvioTest
