@@ -3,6 +3,7 @@
 // a plain read of every column of the same tables through the C API.
 
 #include "BenchSupport.h"
+#include "ModelSupport.h"
 
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
@@ -139,12 +140,7 @@ int64_t ReadAll(RawDB& db)
 
 void Unload()
 {
-    CGroupMgr* groups = CSingleton<CGroupMgr>::Instance();
-    {
-        CGroupMgr::Lock lock(groups->m_mutex);
-        groups->ClearWithoutDB(lock);
-    }
-    CSingleton<CDeviceMgr>::Instance()->UninitDeviceMgr();
+    ZelvioTest::ClearModel();
     CSingleton<CNVRMgr>::Instance()->UninitNVRMgr();
 }
 
