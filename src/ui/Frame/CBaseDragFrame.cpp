@@ -7,7 +7,6 @@
 #include "StatusWidget.h"
 
 #include "ClientConfig/ClientRestoreMgr.h"
-#include "Dialog/CWarningDlg.h"
 #include "Event/CCustomEvent.h"
 #include "Event/EventTypes.h"
 #include "Public/GuiHelper.h"
@@ -20,7 +19,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDialog>
 #include <QGridLayout>
 #include <QStackedWidget>
 
@@ -178,20 +176,7 @@ void CBaseDragFrame::OnTabMoved(int from, int to)
 
 void CBaseDragFrame::OnShowPage(int iPageID)
 {
-    int type = iPageID;
-    if (type == Type::MainView) {
-        type = Views()->GetRealMainViewType();
-        bool cycling = false;
-        if (MainViews().CanOpenMainView && !MainViews().CanOpenMainView(type, cycling)) {
-            const int answer = CWarningDlg::CheckMessageInfo(
-                tr("Information"), tr("This operation will stop all cycle preview, do you want continue?"), this);
-            if (answer != QDialog::Accepted)
-                return;
-            if (MainViews().StopAllCycle)
-                MainViews().StopAllCycle();
-        }
-    }
-    Views()->ShowView(type);
+    Views()->ShowPickedView(iPageID, this);
 }
 
 void CBaseDragFrame::ShowPageByType(int type)
