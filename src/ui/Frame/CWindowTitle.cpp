@@ -551,11 +551,7 @@ QString CWindowTitle::LiveDatabaseFile(const QString& path)
 
 void CWindowTitle::RunDatabaseThread(CBaseProcessThread* thread, const QString& text)
 {
-    ChaseDialog wait(nullptr, QStringLiteral(":/images/Loading.gif"), text, false);
-    wait.setWindowFlags((wait.windowFlags() & ~Qt::WindowType_Mask) | Qt::SplashScreen);
-    connect(thread, &CBaseProcessThread::SignalStopThread, &wait, &ChaseDialog::OnImmediatelyStopChase);
-    thread->start(QThread::InheritPriority);
-    wait.exec();
+    ChaseDialog::RunBehind(*thread, QStringLiteral(":/images/Loading.gif"), text);
     // The dialog may close before run() returns; the results are final then,
     // but the thread is waited for before anyone else reads them.
     thread->wait();
