@@ -71,13 +71,10 @@ void CAlarmEvent::OnMaxsizeState()
 void CAlarmEvent::OnCloseTab()
 {
     show();
-    m_pListArea->hide();
-    m_bRaise = false;
     {
+        // Lowered once: the button's toggled signal does not come back.
         const QSignalBlocker blocker(m_pRaiseBtn);
         m_pRaiseBtn->setChecked(false);
-        m_pRaiseBtn->setArrowType(Qt::UpArrow);
     }
-    setFixedHeight(kStripHeight);
-    emit Raise(false);
+    SetRaise(false);
 }

@@ -1,15 +1,12 @@
 #include "DragPayload.h"
 
-#include <cstdint>
+#include <QtEndian>
 
 namespace {
 
 int ReadInt(const QByteArray& array, int offset)
 {
-    uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | uint8_t(array[offset + i]);
-    return int32_t(value);
+    return qFromLittleEndian<qint32>(array.constData() + offset);
 }
 
 }  // namespace
@@ -23,9 +20,9 @@ void ConvertIntToArray(int first, int second, QByteArray& array)
 
 void ConvertIntToArray(int value, QByteArray& array)
 {
-    const uint32_t bits = uint32_t(value);
-    for (int i = 0; i < 4; ++i)
-        array.append(char((bits >> (8 * i)) & 0xFF));
+    char bytes[sizeof(qint32)];
+    qToLittleEndian<qint32>(value, bytes);
+    array.append(bytes, sizeof bytes);
 }
 
 void ConvertArrayToInt(QByteArray& array, int& first, int& second)

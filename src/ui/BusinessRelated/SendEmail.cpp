@@ -6,7 +6,6 @@
 #include "Public/GuiHelper.h"
 
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
-#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/Utility.h"
 
 #include <postra/Postra.h>
@@ -37,8 +36,7 @@ void ShowFailure(uint32_t code, QWidget* parent)
 void SendEmail(QString subject, QString body, QStringList attachments, QWidget* parent)
 {
     using Zelvio::tagOperationLog;
-    if (!Zelvio::CUserMgr::Instance()->VerifyCurUserPermis(Zelvio::tagPermissionData::SendEmail,
-                                                           Zelvio::CUser::s_uNoneParam)) {
+    if (!g_VerifyPrivilege_NoInfo(Zelvio::tagPermissionData::SendEmail)) {
         if (CBusinessInterfaceMgr* presenter = Presenter())
             presenter->ShowInfoAtRightBottomANDAddEvent(QCoreApplication::translate("QObject", "No email privilege."),
                                                         parent, false);

@@ -2,9 +2,7 @@
 
 #include "ui_CControlPanelFrame.h"
 
-#include "Dialog/CWarningDlg.h"
 #include "Frame/CViewStoregeManager.h"
-#include "Frame/MainViewSeam.h"
 #include "Public/CSingleton.h"
 
 #include <QCoreApplication>
@@ -142,22 +140,7 @@ void CControlPanelFrame::ItemClicked(QListWidgetItem* pItem)
 {
     if (!pItem)
         return;
-    int type = pItem->data(Qt::UserRole).toInt();
-    if (type == Type::MainView) {
-        type = Registry()->GetRealMainViewType();
-        MainViewSeam& mainViews = MainViewSeam::Instance();
-        bool cycling = false;
-        if (mainViews.CanOpenMainView && !mainViews.CanOpenMainView(type, cycling)) {
-            if (CWarningDlg::CheckMessageInfo(
-                    tr("Information"), tr("This operation will stop all cycle preview, do you want continue?"),
-                    this)
-                != QDialog::Accepted)
-                return;
-            if (mainViews.StopAllCycle)
-                mainViews.StopAllCycle();
-        }
-    }
-    Registry()->ShowView(type);
+    Registry()->ShowPickedView(pItem->data(Qt::UserRole).toInt(), this);
 }
 
 void CControlPanelFrame::OnItemEntered(QListWidgetItem* pItem)

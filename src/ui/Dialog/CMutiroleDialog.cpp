@@ -18,8 +18,7 @@ public:
     CMutiroleDialog* m_pFrame;
 };
 
-CMutiroleDialog::CMutiroleDialog(QWidget* parent)
-    : QFrame(parent), m_pParent(parent)
+CMutiroleDialog::CMutiroleDialog(QWidget* parent) : QFrame(parent)
 {
 }
 
@@ -35,10 +34,10 @@ CMutiroleDialog::~CMutiroleDialog()
 
 CBaseDialog* CMutiroleDialog::Wrap(QWidget* parent, const QString& title, const QSize& size)
 {
-    if (!m_pDialog)
+    if (!m_pDialog) {
         m_pDialog = new Wrapper(this);
-    // Connected on every call: closing twice does no harm.
-    connect(m_pDialog, &CBaseDialog::ClickedCloseBtnSig, this, &CMutiroleDialog::DialogCloseSlot);
+        connect(m_pDialog, &CBaseDialog::ClickedCloseBtnSig, this, &CMutiroleDialog::DialogCloseSlot);
+    }
     m_pDialog->SetCloseBtnBehavior(false);
     m_pDialog->resize(size);
     m_pDialog->setParent(parent, Qt::Dialog | Qt::FramelessWindowHint);

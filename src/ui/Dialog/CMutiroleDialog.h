@@ -36,5 +36,4 @@ private:
     CBaseDialog* Wrap(QWidget* parent, const QString& title, const QSize& size);
 
     Wrapper* m_pDialog = nullptr;  // owned
-    QWidget* m_pParent;            // not owned
 };

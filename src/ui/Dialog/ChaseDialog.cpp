@@ -1,5 +1,7 @@
 #include "ChaseDialog.h"
 
+#include "Public/CBaseProcessThread.h"
+
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +30,15 @@ ChaseDialog::ChaseDialog(QWidget* parent, const QString& moviePath, const QStrin
 ChaseDialog::~ChaseDialog()
 {
     m_pCheckTimer->stop();
+}
+
+void ChaseDialog::RunBehind(CBaseProcessThread& thread, const QString& moviePath, const QString& title)
+{
+    ChaseDialog dialog(nullptr, moviePath, title, false);
+    dialog.setWindowFlags((dialog.windowFlags() & ~Qt::WindowType_Mask) | Qt::SplashScreen);
+    connect(&thread, &CBaseProcessThread::SignalStopThread, &dialog, &ChaseDialog::OnImmediatelyStopChase);
+    thread.start(QThread::InheritPriority);
+    dialog.exec();
 }
 
 void ChaseDialog::OnImmediatelyStopChase()

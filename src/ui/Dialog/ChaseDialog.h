@@ -2,6 +2,7 @@
 
 #include "CBaseDialog.h"
 
+class CBaseProcessThread;
 class QLabel;
 class QMovie;
 class QTimer;
@@ -17,6 +18,10 @@ class ChaseDialog : public CBaseDialog {
 public:
     ChaseDialog(QWidget* parent, const QString& moviePath, const QString& title, bool showCancel);
     ~ChaseDialog() override;
+
+    // Starts the worker and holds a splash wait dialog until the worker ends
+    // it. The worker may still run on return: wait for it before reading it.
+    static void RunBehind(CBaseProcessThread& thread, const QString& moviePath, const QString& title);
 
     // -1 none, 0 reject, 1 accept at the next check.
     int CloseRequest() const { return m_iCloseRequest; }

@@ -7,7 +7,6 @@
 #include "StatusWidget.h"
 
 #include "ClientConfig/ClientRestoreMgr.h"
-#include "Dialog/CWarningDlg.h"
 #include "Event/CCustomEvent.h"
 #include "Event/EventTypes.h"
 #include "Public/GuiHelper.h"
@@ -20,7 +19,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDialog>
 #include <QGridLayout>
 #include <QStackedWidget>
 
@@ -109,11 +107,32 @@ CBaseDragFrame::~CBaseDragFrame()
     m_pTabScene->disconnect(this);
     Layout()->RemoveWnd(m_nWndId);
     // Pages belong to the page registry, never to a frame.
-    for (CBaseFrame* page : m_pPageArea->findChildren<CBaseFrame*>(QString(), Qt::FindDirectChildrenOnly)) {
-        m_pPageArea->removeWidget(page);
-        page->hide();
-        page->setParent(nullptr);
-    }
+    for (CBaseFrame* page : m_pPageArea->findChildren<CBaseFrame*>(QString(), Qt::FindDirectChildrenOnly))
+        DetachPage(page);
+}
+
+void CBaseDragFrame::DetachPage(CBaseFrame* page)
+{
+    m_pPageArea->removeWidget(page);
+    page->hide();
+    page->setParent(nullptr);
+}
+
+void CBaseDragFrame::UnfixFirstTab()
+{
+    if (TabCount() > 0 && TabType(0) != Type::ControlPanel)
+        m_pTabScene->FixTab(0, false);
+}
+
+void CBaseDragFrame::ForgetPage(int type, int tabIndex)
+{
+    Layout()->RemoveValue(m_nWndId, qZelvio::struFrameTypeData::FrameType(type));
+    if (tabIndex >= 0)
+        m_pTabScene->RemoveTab(tabIndex);
+    if (m_nWndId == 0 && TabCount() == 1)
+        m_pTabScene->FixTab(0, true);
+    if (ShowCount() == 0)
+        close();
 }
 
 bool CBaseDragFrame::IsMainViewType(int type)
@@ -178,20 +197,7 @@ void CBaseDragFrame::OnTabMoved(int from, int to)
 
 void CBaseDragFrame::OnShowPage(int iPageID)
 {
-    int type = iPageID;
-    if (type == Type::MainView) {
-        type = Views()->GetRealMainViewType();
-        bool cycling = false;
-        if (MainViews().CanOpenMainView && !MainViews().CanOpenMainView(type, cycling)) {
-            const int answer = CWarningDlg::CheckMessageInfo(
-                tr("Information"), tr("This operation will stop all cycle preview, do you want continue?"), this);
-            if (answer != QDialog::Accepted)
-                return;
-            if (MainViews().StopAllCycle)
-                MainViews().StopAllCycle();
-        }
-    }
-    Views()->ShowView(type);
+    Views()->ShowPickedView(iPageID, this);
 }
 
 void CBaseDragFrame::ShowPageByType(int type)
@@ -230,8 +236,7 @@ void CBaseDragFrame::ShowPageByType(int type)
 
 void CBaseDragFrame::InsertTab(int index, int type)
 {
-    if (TabCount() > 0 && TabType(0) != Type::ControlPanel)
-        m_pTabScene->FixTab(0, false);
+    UnfixFirstTab();
     QIcon icon;
     icon.addFile(CViewStoregeManager::GetTabIconByType(type), QSize(), QIcon::Normal, QIcon::Off);
     const int at = m_pTabScene->InsertTab(index, icon, CViewStoregeManager::GetTabNameByType(type), type);
@@ -285,18 +290,10 @@ void CBaseDragFrame::OnTabClosed(int iType)
         return;
     page->SetVisibled(false);
     CloseManiView(type);
-    if (m_nWndId != 0) {
-        // The page outlives the frame.
-        m_pPageArea->removeWidget(page);
-        page->hide();
-        page->setParent(nullptr);
-    }
-    Layout()->RemoveValue(m_nWndId, qZelvio::struFrameTypeData::FrameType(type));
-    m_pTabScene->RemoveTab(index);
-    if (m_nWndId == 0 && TabCount() == 1)
-        m_pTabScene->FixTab(0, true);
-    if (ShowCount() == 0)
-        close();
+    // The page outlives the frame.
+    if (m_nWndId != 0)
+        DetachPage(page);
+    ForgetPage(type, index);
     if (type == Type::AlarmEvent)
         emit SignalCloseAlarmFromTab();
 }
@@ -310,16 +307,9 @@ void CBaseDragFrame::OnDragLeaveTabBar()
     page->SetVisibled(false);
     m_pTabScene->m_pixDrag =
         page->grab().scaled(600, 400, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (m_nWndId != 0) {
-        m_pPageArea->removeWidget(page);
-        page->hide();
-        page->setParent(nullptr);
-    }
-    Layout()->RemoveValue(m_nWndId, qZelvio::struFrameTypeData::FrameType(type));
-    if (m_nWndId == 0 && TabCount() == 1)
-        m_pTabScene->FixTab(0, true);
-    if (ShowCount() == 0)
-        close();
+    if (m_nWndId != 0)
+        DetachPage(page);
+    ForgetPage(type, -1);
 }
 
 void CBaseDragFrame::OnDragOutTabBar()
@@ -347,8 +337,7 @@ void CBaseDragFrame::OnDragEnterTabBar(int index)
     Layout()->InsertValue(m_nWndId, index, qZelvio::struFrameTypeData::FrameType(type));
     if (IsMainViewType(type) && MainViews().OpenMainView)
         MainViews().OpenMainView(type);
-    if (TabCount() > 0 && TabType(0) != Type::ControlPanel)
-        m_pTabScene->FixTab(0, false);
+    UnfixFirstTab();
 }
 
 bool CBaseDragFrame::event(QEvent* event)

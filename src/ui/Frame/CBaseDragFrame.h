@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFrame>
 
+class CBaseFrame;
 class CTabScene;
 class CTabView;
 class CWindowTitle;
@@ -67,6 +68,14 @@ private:
     int TabCount() const;
     int ShowCount() const;
     int TabType(int index) const;
+    // Takes a page out of the page area; the page registry keeps it.
+    void DetachPage(CBaseFrame* page);
+    // Lets tab 0 move, unless it is the control panel, which stays in front.
+    void UnfixFirstTab();
+    // After a page of the type left: drops it from the layout record and
+    // removes its tab (tabIndex -1: no tab left to remove), keeps the main
+    // window's only tab fixed and closes a window that shows no tab.
+    void ForgetPage(int type, int tabIndex);
 
     CWindowTitle* m_pTitle = nullptr;
     int m_nWndId;

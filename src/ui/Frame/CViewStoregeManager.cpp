@@ -2,13 +2,16 @@
 
 #include "CBaseFrame.h"
 #include "CPlainPage.h"
+#include "MainViewSeam.h"
 
 #include "AlarmEvent/CAlarmEvent.h"
 #include "ControlPanel/CControlPanelFrame.h"
 
 #include "ClientConfig/ClientRestoreMgr.h"
+#include "Dialog/CWarningDlg.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -181,6 +184,27 @@ void CViewStoregeManager::ShowView(int type)
     // The page frame shows it; frames offer ShowPageByType(int) as a slot.
     if (QWidget* frame = layout->GetWndById(window))
         QMetaObject::invokeMethod(frame, "ShowPageByType", Qt::DirectConnection, Q_ARG(int, type));
+}
+
+void CViewStoregeManager::ShowPickedView(int type, QWidget* parent)
+{
+    if (type == Type::MainView) {
+        type = GetRealMainViewType();
+        MainViewSeam& mainViews = MainViewSeam::Instance();
+        bool cycling = false;
+        if (mainViews.CanOpenMainView && !mainViews.CanOpenMainView(type, cycling)) {
+            const int answer = CWarningDlg::CheckMessageInfo(
+                QCoreApplication::translate("CViewStoregeManager", "Information"),
+                QCoreApplication::translate("CViewStoregeManager",
+                                            "This operation will stop all cycle preview, do you want continue?"),
+                parent);
+            if (answer != QDialog::Accepted)
+                return;
+            if (mainViews.StopAllCycle)
+                mainViews.StopAllCycle();
+        }
+    }
+    ShowView(type);
 }
 
 int CViewStoregeManager::GetRealMainViewType() const

@@ -53,6 +53,10 @@ public:
     // Makes the page exist and shows it in the window that holds its type,
     // else in window 0.
     void ShowView(int type);
+    // ShowView for a page the user picked: a picked main view is the one the
+    // main window should show, and when opening it needs the cycle previews
+    // stopped the user is asked first (parent holds the question).
+    void ShowPickedView(int type, QWidget* parent);
     // The main view the main window should show (2, 16, 17 or 18).
     int GetRealMainViewType() const;
 

@@ -211,7 +211,12 @@ CWindowTitle::CWindowTitle(QWidget* window, bool isMain) : m_pWindow(window), m_
     });
 
     SetLockLook(false);
-    UpdateSizeBtn();
+    if (m_pWindow) {
+        // The style sheet draws the size button by this name; it never changes.
+        m_pSizeBtn->setObjectName(QStringLiteral("m_pFullSizeBtn"));
+        m_pSizeBtn->style()->unpolish(m_pSizeBtn);
+        m_pSizeBtn->style()->polish(m_pSizeBtn);
+    }
 }
 
 CWindowTitle::~CWindowTitle() = default;
@@ -279,16 +284,6 @@ QAction* CWindowTitle::SizeAction(int command) const
     }
 }
 
-void CWindowTitle::UpdateSizeBtn()
-{
-    if (!m_pWindow)
-        return;
-    m_pSizeBtn->setObjectName(QStringLiteral("m_pFullSizeBtn"));
-    m_pSizeBtn->style()->unpolish(m_pSizeBtn);
-    m_pSizeBtn->style()->polish(m_pSizeBtn);
-    m_pSizeBtn->update();
-}
-
 void CWindowTitle::SetLockLook(bool locked)
 {
     m_bLockLook = locked;
@@ -352,7 +347,6 @@ void CWindowTitle::ChangeToFixedSize(int mode)
     else
         m_pWindow->resize(1024, 768);
     SizeAction(mode)->setChecked(true);
-    UpdateSizeBtn();
     m_iSizeMode = mode;
 }
 
@@ -372,7 +366,6 @@ void CWindowTitle::ChangSizeToFull()
         return;
     m_pSizeFull->setChecked(true);
     ShowMaximized(m_pWindow);
-    UpdateSizeBtn();
 }
 
 void CWindowTitle::ChaneMaxSizeOrRestore()
@@ -395,7 +388,6 @@ void CWindowTitle::OnShowSize(int width, int height)
         ChangSizeToFull();
     } else if (m_pWindow) {
         m_pWindow->resize(width, height);
-        UpdateSizeBtn();
         m_pSizeFull->setChecked(true);
     }
 }
@@ -551,11 +543,7 @@ QString CWindowTitle::LiveDatabaseFile(const QString& path)
 
 void CWindowTitle::RunDatabaseThread(CBaseProcessThread* thread, const QString& text)
 {
-    ChaseDialog wait(nullptr, QStringLiteral(":/images/Loading.gif"), text, false);
-    wait.setWindowFlags((wait.windowFlags() & ~Qt::WindowType_Mask) | Qt::SplashScreen);
-    connect(thread, &CBaseProcessThread::SignalStopThread, &wait, &ChaseDialog::OnImmediatelyStopChase);
-    thread->start(QThread::InheritPriority);
-    wait.exec();
+    ChaseDialog::RunBehind(*thread, QStringLiteral(":/images/Loading.gif"), text);
     // The dialog may close before run() returns; the results are final then,
     // but the thread is waited for before anyone else reads them.
     thread->wait();

@@ -121,7 +121,6 @@ protected:
 
 private:
     void BuildMenu();
-    void UpdateSizeBtn();
     void SetLockLook(bool locked);
     void ChangeToFixedSize(int mode);
     // The screen is large enough to maximise on.

@@ -17,6 +17,7 @@
 #include "Public/GuiHelper.h"
 #include "ZelvioApplication/CShellBusiness.h"
 
+#include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "Public/CSingleton.h"
 
@@ -28,10 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const int kClosePermission = 400;
-const int kHideAlarmEvent = 1105;
-
 
 void SendOpenPage(QWidget* frame, int type)
 {
@@ -210,7 +207,8 @@ void CMainWindow::OnCloseAlarmFromTab()
 
 bool CMainWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::Type(kHideAlarmEvent) && m_pAlarmEvent && m_pAlarmEvent->IsRaise())
+    if (event->type() == QEvent::Type(qZelvio::EventHideAlarmStrip) && m_pAlarmEvent
+        && m_pAlarmEvent->IsRaise())
         m_pAlarmEvent->hide();
     return QMainWindow::event(event);
 }
@@ -253,7 +251,7 @@ void CMainWindow::SaveLayoutAndClosePages()
 
 void CMainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!m_business.VerifyCurUserPermission(kClosePermission)) {
+    if (!m_business.VerifyCurUserPermission(Zelvio::tagPermissionData::CloseSoftware)) {
         if (CBusinessInterfaceMgr::m_sInstance)
             CBusinessInterfaceMgr::m_sInstance->ShowInfoAtRightBottomANDAddEvent(tr("No close software privilege."),
                                                                                  this, false);

@@ -1,5 +1,7 @@
 #include "CModuleShellBusiness.h"
 
+#include "BusinessRelated/UserPrivilege.h"
+
 #include "InfoMgr/DataProcess/CSystemLogDataProcess.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
@@ -79,8 +81,7 @@ uint32_t CModuleShellBusiness::CurrentUserLSH()
 
 bool CModuleShellBusiness::VerifyCurUserPermission(int permission)
 {
-    return Zelvio::CUserMgr::Instance()->VerifyCurUserPermis(Zelvio::tagPermissionData::PermissionType(permission),
-                                                             Zelvio::CUser::s_uNoneParam);
+    return g_VerifyPrivilege_NoInfo(Zelvio::tagPermissionData::PermissionType(permission));
 }
 
 void CModuleShellBusiness::StartDeviceLogins()

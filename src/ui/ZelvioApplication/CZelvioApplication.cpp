@@ -270,11 +270,7 @@ void CZelvioApplication::ShowMessage(const QString& text)
 void CZelvioApplication::RunBehindWaitDialog(CBaseProcessThread& thread, const QString& animation,
                                              const QString& text)
 {
-    ChaseDialog dialog(nullptr, animation, text, false);
-    dialog.setWindowFlags(dialog.windowFlags() | Qt::SplashScreen);
-    connect(&thread, &CBaseProcessThread::SignalStopThread, &dialog, &ChaseDialog::OnImmediatelyStopChase);
-    thread.start(QThread::InheritPriority);
-    dialog.exec();
+    ChaseDialog::RunBehind(thread, animation, text);
 }
 
 void CZelvioApplication::StartModules()

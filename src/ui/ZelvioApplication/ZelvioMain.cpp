@@ -43,14 +43,6 @@ QString Title()
     return Tr("Mivano Ovanta Cirrel Client");
 }
 
-std::string ExecutableDir()
-{
-    std::string dir = Zelvio::GetCurExeDir();
-    if (!dir.empty() && dir.back() != '/')
-        dir += '/';
-    return dir;
-}
-
 // Only the last escaped error is kept.
 void WriteExceptionLog(const std::string& logDir, const std::string& line, const std::string& workState)
 {
@@ -97,11 +89,11 @@ void RaiseOpenFilesLimit()
 
 int ZelvioMain(int argc, char** argv, const ZelvioStartOptions& options)
 {
-    // The application directory holds the databases, settings and logs.
-    std::string appDir = options.appDir.isEmpty() ? ExecutableDir() : QDir(options.appDir).absolutePath().toStdString();
-    if (!appDir.empty() && appDir.back() != '/')
-        appDir += '/';
-    Zelvio::SetCurExeDir(appDir);
+    // The application directory holds the databases, settings and logs; it
+    // is read back with the trailing "/" the setter gives it.
+    Zelvio::SetCurExeDir(options.appDir.isEmpty() ? Zelvio::GetCurExeDir()
+                                                  : QDir(options.appDir).absolutePath().toStdString());
+    const std::string appDir = Zelvio::GetCurExeDir();
     Zelvio::g_struStrResource.strAppDir = appDir;
 
     StartLogService();
@@ -144,6 +136,13 @@ int ZelvioMain(int argc, char** argv, const ZelvioStartOptions& options)
 
         std::unique_ptr<CMainWindow> mainWindow;
         bool loginsStarted = false;
+        // What an escaping error leaves behind, before it goes on.
+        const auto cleanUpAfterError = [&]() {
+            workState = business.WorkStateLog();
+            mainWindow.reset();
+            if (loginsStarted)
+                business.StopDeviceLogins();
+        };
         try {
             QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
             CSplashScreen* splash = app->ShowSplash();
@@ -168,17 +167,11 @@ int ZelvioMain(int argc, char** argv, const ZelvioStartOptions& options)
 
             business.StopDeviceLogins();
             mainWindow.reset();
-        } catch (const Zelvio::CError& error) {
-            workState = business.WorkStateLog();
-            mainWindow.reset();
-            if (loginsStarted)
-                business.StopDeviceLogins();
+        } catch (const Zelvio::CError&) {
+            cleanUpAfterError();
             throw;
         } catch (const std::bad_alloc&) {
-            workState = business.WorkStateLog();
-            mainWindow.reset();
-            if (loginsStarted)
-                business.StopDeviceLogins();
+            cleanUpAfterError();
             throw std::bad_alloc();
         }
         StopLogging();
