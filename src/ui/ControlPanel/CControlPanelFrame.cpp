@@ -140,7 +140,7 @@ void CControlPanelFrame::ItemClicked(QListWidgetItem* pItem)
 {
     if (!pItem)
         return;
-    Registry()->ShowPickedView(pItem->data(Qt::UserRole).toInt(), this);
+    Registry()->ShowPickedView(pItem->data(Qt::UserRole).toInt(), this, staticMetaObject.className());
 }
 
 void CControlPanelFrame::OnItemEntered(QListWidgetItem* pItem)

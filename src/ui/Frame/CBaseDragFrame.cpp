@@ -197,7 +197,7 @@ void CBaseDragFrame::OnTabMoved(int from, int to)
 
 void CBaseDragFrame::OnShowPage(int iPageID)
 {
-    Views()->ShowPickedView(iPageID, this);
+    Views()->ShowPickedView(iPageID, this, staticMetaObject.className());
 }
 
 void CBaseDragFrame::ShowPageByType(int type)

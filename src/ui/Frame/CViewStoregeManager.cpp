@@ -186,7 +186,7 @@ void CViewStoregeManager::ShowView(int type)
         QMetaObject::invokeMethod(frame, "ShowPageByType", Qt::DirectConnection, Q_ARG(int, type));
 }
 
-void CViewStoregeManager::ShowPickedView(int type, QWidget* parent)
+void CViewStoregeManager::ShowPickedView(int type, QWidget* parent, const char* context)
 {
     if (type == Type::MainView) {
         type = GetRealMainViewType();
@@ -194,8 +194,8 @@ void CViewStoregeManager::ShowPickedView(int type, QWidget* parent)
         bool cycling = false;
         if (mainViews.CanOpenMainView && !mainViews.CanOpenMainView(type, cycling)) {
             const int answer = CWarningDlg::CheckMessageInfo(
-                QCoreApplication::translate("CViewStoregeManager", "Information"),
-                QCoreApplication::translate("CViewStoregeManager",
+                QCoreApplication::translate(context, "Information"),
+                QCoreApplication::translate(context,
                                             "This operation will stop all cycle preview, do you want continue?"),
                 parent);
             if (answer != QDialog::Accepted)

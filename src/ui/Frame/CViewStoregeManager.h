@@ -55,8 +55,9 @@ public:
     void ShowView(int type);
     // ShowView for a page the user picked: a picked main view is the one the
     // main window should show, and when opening it needs the cycle previews
-    // stopped the user is asked first (parent holds the question).
-    void ShowPickedView(int type, QWidget* parent);
+    // stopped the user is asked first (parent holds the question; its texts
+    // are translated in the caller's context).
+    void ShowPickedView(int type, QWidget* parent, const char* context);
     // The main view the main window should show (2, 16, 17 or 18).
     int GetRealMainViewType() const;
 
