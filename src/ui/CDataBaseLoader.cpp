@@ -158,7 +158,7 @@ void CDataBaseLoader::HandleError(const Zelvio::CError& error)
         return;
     }
     if (level1 == kSQLiteError || level1 == kDatabaseError) {
-        ZLOG(ERR, "[ov][main]CError[%s]", error.GetMessage().c_str());
+        ZLOG(ERR, "[ov][main]CError[%s]", qZelvio::BusinessTextToUtf8(error.GetMessage()).c_str());
         m_host.ShowMessage(Tr("Database exception occurs, please reinstall the database. code:")
             + QStringLiteral(" %1").arg(error.GetLevel2()));
         return;

@@ -8,6 +8,7 @@
 #include "Public/DBFiles.h"
 
 #include "InfoMgr/DataProcess/CSQLite3Recordset.h"
+#include "Log/LogService.h"
 #include "Public/CError.h"
 #include "Public/Utility.h"
 
@@ -328,15 +329,25 @@ TEST_F(DataBaseLoaderTest, TheStringResourceAndDirectoryAreSet)
     EXPECT_EQ(Zelvio::g_struStrResource.strAppDir, m_dir.Dir());
 }
 
-TEST_F(DataBaseLoaderTest, DatabaseErrorsAreShownOthersGoOn)
+TEST_F(DataBaseLoaderTest, DatabaseErrorsAreShownAndLoggedInUtf8OthersGoOn)
 {
     InstallTemplate();
+    TempDir logs;
+    EnableTarget(LOG_FILE, logs.Dir().c_str(), 0, 0);
     TestHost host;
-    host.onStart = [] { throw Zelvio::CError(4, "disk gone", 5); };
+    host.onStart = [] { throw Zelvio::CError(4, std::string(Zelvio::kDataAbnormal) + "!hGroup.Empty()", 5); };
     EXPECT_FALSE(Load(host));
+    DisableTarget(LOG_FILE);
     EXPECT_EQ(
         host.messages, QStringList { "Database exception occurs, please reinstall the database. code: 5" });
     EXPECT_EQ(host.registrations, 0);
+    // The model's GBK text reaches the log as UTF-8, like every other line.
+    const std::string line = "[ERR] [ov][main]CError["
+                             "\xe6\x95\xb0\xe6\x8d\xae\xe5\xba\x93\xe6\x95\xb0\xe6\x8d\xae"
+                             "\xe5\xbc\x82\xe5\xb8\xb8\xef\xbc\x8c"
+                             "!hGroup.Empty()]\r\n";
+    const std::string log = ReadFile(logs.Path() / "ClientLog_1_W.log");
+    EXPECT_NE(log.find(line), std::string::npos) << log;
 
     TestHost other;
     other.onStart = [] { throw Zelvio::CError(1, "invariant", 2); };

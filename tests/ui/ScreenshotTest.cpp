@@ -1,9 +1,12 @@
-// Pictures of the message box, the wait dialog and a toast in the client's
-// look, kept in the build tree for a person to look at.
+// Pictures of the message box, the wait dialog, a toast and the framed
+// dialogs of the first start in the client's look, kept in the build tree for
+// a person to look at.
 #include "Dialog/CProgress.h"
 #include "Dialog/ChaseDialog.h"
 #include "Dialog/CWarningDlg.h"
+#include "Guide/CGuideDialog.h"
 #include "Toast/CInformationDlg.h"
+#include "UserLogin/CUserLoginDialog.h"
 
 #include "UiTestSupport.h"
 
@@ -37,6 +40,22 @@ int DarkPixels(const QImage& image, const QRect& region)
         for (int x = region.left(); x <= region.right(); ++x)
             count += qGray(image.pixel(x, y)) < 90;
     return count;
+}
+
+// The title bar of a framed dialog: a dark band carrying a light title.
+void ExpectReadableTitle(const QImage& image, const char* dialog)
+{
+    const QRect band(8, 6, image.width() - 40, 22);
+    int dark = 0;
+    int light = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x) {
+            const int gray = qGray(image.pixel(x, y));
+            dark += gray < 90;
+            light += gray > 190;
+        }
+    EXPECT_GT(dark, band.width() * band.height() * 3 / 4) << dialog << ": the title bar is dark";
+    EXPECT_GT(light, 40) << dialog << ": the title is light";
 }
 
 }  // namespace
@@ -81,6 +100,28 @@ TEST(ScreenshotTest, MessageBoxWaitDialogAndToast)
     EXPECT_GT(BluePixels(waitImage), 50) << "the wait animation";
     EXPECT_GT(DarkPixels(boxImage, QRect(100, 60, boxImage.width() - 110, 100)), 50) << "the message text";
     EXPECT_GT(DarkPixels(boxImage, QRect(0, boxImage.height() - 50, boxImage.width(), 45)), 30) << "button texts";
+    ExpectReadableTitle(boxImage, "message box");
+}
+
+TEST(ScreenshotTest, FramedDialogsOfTheFirstStartShowTheirTitleOnTheDarkBar)
+{
+    CUserLoginDialog::SetRegistration([] { return false; }, [](const std::string&, const std::string&) { return true; });
+    CUserLoginDialog registration(CUserLoginDialog::StartUp, nullptr);
+    CUserLoginDialog::SetRegistration(nullptr, nullptr);
+    ASSERT_TRUE(registration.IsRegistration());
+    registration.open();
+    const QImage registrationImage = registration.grab().toImage();
+    registration.reject();
+
+    CGuideDialog guide(nullptr);
+    guide.open();
+    const QImage guideImage = guide.grab().toImage();
+    guide.reject();
+
+    Keep(registrationImage, QStringLiteral("register-dialog.png"));
+    Keep(guideImage, QStringLiteral("guide-dialog.png"));
+    ExpectReadableTitle(registrationImage, "registration");
+    ExpectReadableTitle(guideImage, "guide");
 }
 
 TEST(ScreenshotTest, ProgressDialogAndStyledControls)

@@ -82,6 +82,9 @@ CViewStoregeManager* Registry()
 CControlPanelFrame::CControlPanelFrame(QWidget* parent)
     : CBaseFrame(parent), m_ui(std::make_unique<Ui::pControlPanelClass>())
 {
+    // The form's list spacing is 7: an icon list paints no item taller than
+    // its height less twice the spacing, and a tile of the grid (two lines of
+    // the client's font under the icon) needs all 116 of its rows.
     m_ui->setupUi(this);
     CreateItems();
     for (CListWidget* list : {m_ui->pOperationLWidget, m_ui->pManagementLWidget, m_ui->pConfigLWidget}) {

@@ -14,7 +14,9 @@ class CBaseDialogClass;
 // content area for the derived dialog's form and an optional bottom row with
 // a left, a confirm and a cancel button. Escape never closes a dialog; Return
 // clicks the confirm button. A button with its behaviour turned off only
-// reports its click by a signal.
+// reports its click by a signal. The style sheet draws the frame, title bar
+// included, by the object name SetBottomVisible gives, so a derived dialog
+// keeps that name.
 class CBaseDialog : public QDialog {
     Q_OBJECT
 public:

@@ -530,13 +530,18 @@ QString CWindowTitle::ExportFileName(const QString& chosen)
 
 QString CWindowTitle::LiveDatabaseFile(const QString& path)
 {
-    const QString chosen = QFileInfo(path).canonicalFilePath();
-    if (chosen.isEmpty())
-        return QString();
+    // Letter case is ignored: on a file system that ignores it too, another
+    // spelling is the same file.
+    const auto same = [](const QString& one, const QString& other) {
+        return !one.isEmpty() && one.compare(other, Qt::CaseInsensitive) == 0;
+    };
+    const QFileInfo chosen(path);
+    const QString chosenPath = chosen.absoluteFilePath();
+    const QString chosenTarget = chosen.canonicalFilePath();
     for (const char* name : {"ZorIvo.db", "ResourceSys.db"}) {
-        const QString live = QFileInfo(qZelvio::GetTargetPath() + QLatin1String(name)).canonicalFilePath();
-        if (!live.isEmpty() && live == chosen)
-            return live;
+        const QFileInfo live(qZelvio::GetTargetPath() + QLatin1String(name));
+        if (same(chosenPath, live.absoluteFilePath()) || same(chosenTarget, live.canonicalFilePath()))
+            return live.absoluteFilePath();
     }
     return QString();
 }
@@ -624,7 +629,6 @@ bool CWindowTitle::IsSdkLogOn()
 void CWindowTitle::OnAbout()
 {
     CBaseDialog box(this, false);
-    box.setObjectName(QStringLiteral("AboutBox"));
     box.SetTitle(tr("About"));
     box.SetShowCloseBtn(true);
     auto* content = new QWidget;

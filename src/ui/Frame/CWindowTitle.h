@@ -75,7 +75,7 @@ public:
     // ".zip" appended unless the name already ends with it (letter case counts).
     static QString ExportFileName(const QString& chosen);
     // The database file in use that the path names, whatever way it is
-    // written (links, "..", relative), or an empty text.
+    // written (links, "..", relative, another letter case), or an empty text.
     static QString LiveDatabaseFile(const QString& path);
     static QString UserManualPath();
     static bool IsSdkLogOn();

@@ -5,7 +5,6 @@
 
 CGuideDialog::CGuideDialog(QWidget* parent) : CBaseDialog(parent, true, true, true, false, true)
 {
-    setObjectName(QStringLiteral("CGuideDialog"));
     SetTitle(tr("Guide"));
     SetShowCloseBtn(true);
     QWidget* content = GetSetUpUiWidget();

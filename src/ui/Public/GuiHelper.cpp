@@ -133,6 +133,17 @@ QString ConvertToUnicode(const char* text, bool device)
     return QString::fromUtf8(text, length);
 }
 
+std::string BusinessTextToUtf8(const std::string& text)
+{
+    const QByteArrayView bytes(text.data(), qsizetype(text.size()));
+    if (bytes.isValidUtf8())
+        return text;
+    static const CTextCodec* const gbk = CTextCodec::ForName("GBK");
+    if (!gbk)
+        return text;
+    return gbk->ToUnicode(text.data(), int(text.size())).toStdString();
+}
+
 std::string ConvertFromUnicodeQString(const QString& text, bool device)
 {
     const CTextCodec* codec = ChosenCodec(device);

@@ -28,6 +28,10 @@ const CTextCodec* GetGuiTextCodec();
 QString ConvertToUnicode(const char* text, bool device = false);
 std::string ConvertFromUnicodeQString(const QString& text, bool device = false);
 QByteArray ConvertFromUnicodeByteArray(const QString& text, bool device = false);
+// A business layer's text (a Zelvio::CError's, for one) for the log or the
+// screen, in UTF-8: the few Chinese texts of the business layer are in GBK,
+// the rest already reads as UTF-8 and stays as it is.
+std::string BusinessTextToUtf8(const std::string& text);
 
 // Checks of typed values.
 bool ParseIp4(const QString& text);

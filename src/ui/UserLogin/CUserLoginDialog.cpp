@@ -56,7 +56,6 @@ void CUserLoginDialog::SetLoginCheck(LoginCheck check, LoginRecord record)
 CUserLoginDialog::CUserLoginDialog(LoginType type, QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true), m_type(type)
 {
-    setObjectName(QStringLiteral("CUserLoginDialog"));
     const bool registration = Exist() && Register() && !Exist()();
     SetTitle(registration          ? tr("Register Administrator")
              : type == SwitchUser ? tr("User Switch")

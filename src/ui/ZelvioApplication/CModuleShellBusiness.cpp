@@ -6,7 +6,6 @@
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
-#include "Log/LogService.h"
 #include "InitModule.h"
 #include "Public/CSingleton.h"
 #include "Public/Utility.h"
@@ -22,10 +21,10 @@ Zelvio::CSystemCfg* Settings()
 
 }  // namespace
 
-void CModuleShellBusiness::StartModules(int logLevel)
+void CModuleShellBusiness::StartModules(int sdkLogLevel)
 {
-    AdjustLogLevel(log_level(logLevel >= DISABLE && logLevel <= INF ? logLevel : DISABLE));
-    Zelvio::InitModule(logLevel);
+    // The level is the device SDK's own; the client's log keeps its level.
+    Zelvio::InitModule(sdkLogLevel);
     m_bStarted = true;
 }
 

@@ -7,7 +7,7 @@
 // managers and the background device logins.
 class CModuleShellBusiness : public CShellBusiness {
 public:
-    void StartModules(int logLevel) override;
+    void StartModules(int sdkLogLevel) override;
     void StopModules() override;
     bool IsAutoLoginEnabled() override;
     bool LoginLastUser() override;

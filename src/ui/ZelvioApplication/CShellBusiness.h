@@ -11,8 +11,9 @@ class CShellBusiness {
 public:
     virtual ~CShellBusiness() = default;
 
-    // Zelvio::InitModule with the log level; may throw Zelvio::CError.
-    virtual void StartModules(int logLevel) = 0;
+    // Zelvio::InitModule with the level at which the device SDK writes its
+    // own log files ("LogLevel" of Setup.xml); may throw Zelvio::CError.
+    virtual void StartModules(int sdkLogLevel) = 0;
     // Zelvio::UninitModule; nothing when the modules never started.
     virtual void StopModules() = 0;
 

@@ -6,6 +6,7 @@
 #include "Dialog/CWarningDlg.h"
 #include "MainWindow/CMainWindow.h"
 #include "Public/DBProcess.h"
+#include "Public/GuiHelper.h"
 #include "Splash/CSplashScreen.h"
 
 #include "Log/LogService.h"
@@ -178,7 +179,7 @@ int ZelvioMain(int argc, char** argv, const ZelvioStartOptions& options)
     } catch (const Zelvio::CError& error) {
         if (error.GetLevel1() == kSQLiteError && (error.GetLevel2() & 0xff) == kCorrupt)
             RepairMalformedDatabase();
-        WriteExceptionLog(logDir, "CError: " + error.GetMessage(), workState);
+        WriteExceptionLog(logDir, "CError: " + qZelvio::BusinessTextToUtf8(error.GetMessage()), workState);
         StopLogging();
     } catch (const std::bad_alloc& failure) {
         WriteExceptionLog(logDir, std::string("bad_alloc: ") + failure.what(), workState);

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -162,3 +163,38 @@ TEST_F(ControlPanelTest, MainViewAsksBeforeStoppingCyclePreview)
 }
 
 }  // namespace
+
+TEST_F(ControlPanelTest, BothLinesOfEveryLabelShowWholeInTheClientsFont)
+{
+    // The client's font is larger than the one of these tests.
+    const QFont testFont = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Arial"), 12));
+    delete m_panel;
+    m_panel = new CControlPanelFrame;
+    m_panel->resize(1022, 650);
+    m_panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_panel));
+    int checked = 0;
+    for (const char* name : {"pOperationLWidget", "pManagementLWidget"}) {
+        CListWidget* list = List(name);
+        const QImage image = list->viewport()->grab().toImage();
+        const int descent = QFontMetrics(list->font()).descent();
+        for (int row = 0; row < list->count(); ++row) {
+            // Letters that reach below the line show whether its foot is drawn.
+            const QString second = list->item(row)->text().section(QLatin1Char('\n'), 1);
+            if (!second.contains(QRegularExpression(QStringLiteral("[gjpqy]"))))
+                continue;
+            ++checked;
+            const QRect item = list->visualItemRect(list->item(row));
+            const int bottom = item.top() + list->sizeHintForIndex(list->model()->index(row, 0)).height();
+            int dark = 0;
+            for (int y = bottom - descent - 1; y < bottom && y < image.height(); ++y)
+                for (int x = item.left(); x <= item.right(); ++x)
+                    dark += qGray(image.pixel(x, y)) < 100;
+            EXPECT_GT(dark, 0) << second.toStdString();
+        }
+    }
+    QApplication::setFont(testFont);
+    // "Management", "Configuration", "Log Search", "Import" and "Option".
+    EXPECT_EQ(checked, 6);
+}

@@ -404,9 +404,13 @@ TEST_F(WindowTitleDBTest, ImportRefusesTheDatabaseInUseHoweverItIsNamed)
     std::filesystem::create_directory(m_dir.Path() / "sub");
     std::filesystem::create_symlink(Live(), m_dir.File("sub/link.db"));
     std::filesystem::create_directory_symlink(m_dir.Path(), m_dir.Path() / "alias");
+    // Another letter case is refused as well, though here it is another file.
+    std::filesystem::copy_file(Live(), m_dir.File("zorivo.db"));
+    WriteFile(m_dir.File("RESOURCESYS.db"), "");
     std::vector<QString> events;
     CBusinessInterfaceMgr::SetEventSink([&](const QString& text, const QDateTime&, bool) { events.push_back(text); });
-    for (const QString& live : {dir + "/ZorIvo.db", dir + "/alias/ZorIvo.db", dir + "/sub/link.db"}) {
+    for (const QString& live : {dir + "/ZorIvo.db", dir + "/alias/ZorIvo.db", dir + "/sub/link.db",
+                                dir + "/zorivo.db", dir + "/RESOURCESYS.db"}) {
         SCOPED_TRACE(live.toStdString());
         events.clear();
         Choose(live);
@@ -492,6 +496,8 @@ TEST_F(WindowTitleTest, AboutBoxByEditionAndItsLogoSwitchesTheSdkLog)
         Settings()->Clear();
         LoadSetup(c.setup);
         AnswerNextModal([&](QWidget* box) {
+            // The name the style sheet draws the framed look by.
+            EXPECT_EQ(box->objectName(), QStringLiteral("CBaseDialogClass1"));
             EXPECT_EQ(box->size(), QSize(520, c.height));
             EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("m_pRightsLabel"))->isVisibleTo(box), c.rights);
             EXPECT_TRUE(box->findChild<QLabel*>(QStringLiteral("label_8"))->text().endsWith(" build20130826"));

@@ -36,9 +36,9 @@ public:
     std::atomic<int> deviceLoginStarts{0};
     std::atomic<int> deviceLoginStops{0};
 
-    void StartModules(int logLevel) override
+    void StartModules(int sdkLogLevel) override
     {
-        CModuleShellBusiness::StartModules(logLevel);
+        CModuleShellBusiness::StartModules(sdkLogLevel);
         if (onStart)
             onStart();
     }
@@ -65,15 +65,17 @@ private:
     bool m_loggedIn = false;
 };
 
-// The title and the texts of a modal dialog.
+// The title and the texts of a modal dialog, and the dialog while it lives.
 struct ModalSeen {
     QString title;
     QString text;
+    QPointer<QWidget> widget;
 };
 
 inline ModalSeen Describe(QWidget* modal)
 {
     ModalSeen seen;
+    seen.widget = modal;
     if (auto* dialog = qobject_cast<CBaseDialog*>(modal))
         seen.title = dialog->GetTitle();
     QStringList texts;
@@ -86,7 +88,8 @@ inline ModalSeen Describe(QWidget* modal)
 }
 
 // Watches for modal dialogs while the application runs and answers each
-// once: accepted when the rule says so, else rejected.
+// once: accepted when the rule says so, else rejected; a dialog the rule
+// answered itself (through its own buttons) is left as it is.
 class ModalAnswerer : public QObject {
 public:
     // Each dialog seen goes into seen, which outlives the answerer.
@@ -104,7 +107,10 @@ public:
             auto* dialog = qobject_cast<QDialog*>(modal);
             if (!dialog)
                 return;
-            if (m_accept(seen))
+            const bool accept = m_accept(seen);
+            if (!dialog->isVisible())
+                return;
+            if (accept)
                 dialog->accept();
             else
                 dialog->reject();

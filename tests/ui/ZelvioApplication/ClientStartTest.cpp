@@ -17,8 +17,14 @@
 #include "Public/CError.h"
 #include "Public/CSingleton.h"
 
-#include <QLockFile>
+#include <corlink/CorlinkSim.h>
 
+#include <QLineEdit>
+#include <QLockFile>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <sstream>
 #include <thread>
 
 using namespace ZelvioTest;
@@ -86,9 +92,45 @@ protected:
         };
         char name[] = "Zelvio";
         char* argv[] = {name, nullptr};
+        CorlinkSim_ResetCallCounts();
         const int result = ZelvioMain(1, argv, options);
         m_app = nullptr;
         return result;
+    }
+
+    // A process starts the modules once: only a run that did so in this
+    // process told the device SDK its log level (each case runs in a process
+    // of its own under ctest).
+    static bool ModulesStartedInRun()
+    {
+        const std::vector<std::string> calls = CorlinkSim_LibraryCalls();
+        return std::find(calls.begin(), calls.end(), "CORLINK_SetLogToFile") != calls.end();
+    }
+    // The folder and level the device SDK was given for its own log files.
+    static std::pair<std::string, int> SdkLog()
+    {
+        int level = -1;
+        const std::string folder = CorlinkSim_LogDirectory(&level);
+        return {folder, level};
+    }
+
+    // The one file of the client's log after a run, each line of it checked
+    // for the time and level in front and the CR LF at its end.
+    std::string ClientLog() const
+    {
+        const std::vector<std::string> files = FileNames(m_dir.Path() / "Log");
+        if (files.size() != 1u || files[0].rfind("ClientLog_1", 0) != 0) {
+            ADD_FAILURE() << "log files: " << ::testing::PrintToString(files);
+            return std::string();
+        }
+        const std::string log = ReadFile(m_dir.Path() / "Log" / files[0]);
+        const QRegularExpression form(
+            QStringLiteral("^\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\]\\[(ERR|DBG|INF)\\] .*\r$"));
+        std::istringstream lines(log);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_TRUE(form.match(QString::fromStdString(line)).hasMatch()) << line;
+        EXPECT_TRUE(log.empty() || log.back() == '\n');
+        return log;
     }
 
     static CMainWindow* ShownMainWindow()
@@ -146,15 +188,51 @@ TEST_F(ClientStartTest, StartsOnTheControlPanelAndQuitsCleanlyAfterTheQuestion)
     EXPECT_TRUE(std::filesystem::exists(m_dir.File("ClientRestore.xml")));
     EXPECT_EQ(SystemLogs(), "0:User Login:1,1:User Logout:1");
     // The log reached its file to the last line before the service stopped.
-    const std::vector<std::string> logs = FileNames(m_dir.Path() / "Log");
-    ASSERT_EQ(logs.size(), 1u);
-    EXPECT_EQ(logs[0].rfind("ClientLog_1", 0), 0u) << logs[0];
-    const std::string log = ReadFile(m_dir.Path() / "Log" / logs[0]);
-    EXPECT_NE(log.find("[ov][main]The client runs"), std::string::npos);
-    EXPECT_NE(log.find("[ov][main]The client closes"), std::string::npos);
+    const std::string log = ClientLog();
+    EXPECT_NE(log.find("[INF] [ov][main]The client runs\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("[INF] [ov][main]The client closes\r\n"), std::string::npos) << log;
+    // "LogLevel" 3 of Setup.xml is the device SDK's, for its own folder.
+    if (ModulesStartedInRun())
+        EXPECT_EQ(SdkLog(), std::make_pair(m_dir.Dir() + "log/corlink/", 3));
 
     ASSERT_FALSE(screenshot.isNull());
     Keep(screenshot, QStringLiteral("client-started.png"));
+}
+
+TEST_F(ClientStartTest, AFirstStartWithoutSetupXmlWritesTheClientLog)
+{
+    // No Setup.xml and no database yet: what a new user starts with.
+    bool closing = false;
+    const int result = Run(
+        [](const ModalSeen& seen) {
+            if (seen.title == "Login") {
+                seen.widget->findChild<QLineEdit*>(QStringLiteral("pUserName"))->setText("admin");
+                seen.widget->findChild<QLineEdit*>(QStringLiteral("pPassword"))->setText("Secret-1");
+                seen.widget->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+            }
+            return seen.text == kQuitText;
+        },
+        [&](CZelvioApplication&) {
+            CMainWindow* window = ShownMainWindow();
+            const bool guided = std::any_of(m_seen.begin(), m_seen.end(),
+                                            [](const ModalSeen& seen) { return seen.title == "Guide"; });
+            if (closing || !window || !guided || QApplication::activeModalWidget())
+                return;
+            closing = true;
+            window->close();
+        });
+    EXPECT_EQ(result, 0);
+    ASSERT_TRUE(closing) << Texts(m_seen).join("|").toStdString();
+    EXPECT_EQ(m_seen.back().text, QString(kQuitText));
+
+    const std::string log = ClientLog();
+    EXPECT_NE(log.find("[INF] [ov][main]The client runs\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("[INF] [ov][main]The client closes\r\n"), std::string::npos) << log;
+    if (ModulesStartedInRun()) {
+        EXPECT_NE(log.find("[INF] [ov] sqlite3 lib version = "), std::string::npos) << log;
+        // The missing setting gives the device SDK level 0, not the client.
+        EXPECT_EQ(SdkLog(), std::make_pair(m_dir.Dir() + "log/corlink/", 0));
+    }
 }
 
 TEST_F(ClientStartTest, DecliningTheQuitQuestionOrLackingTheRightKeepsItRunning)
