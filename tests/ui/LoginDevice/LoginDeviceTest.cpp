@@ -191,17 +191,21 @@ TEST_F(LoginDeviceTest, FirmwareIsAskedOnceAfterALoginAndOnceMoreAtTheTopOfTheHo
         UseTiming(60000, c.minute);
         CLoginDevice worker;
         ASSERT_TRUE(worker.LoginAll(CLoginDevice::DEVICE_DVR));
-        EXPECT_TRUE(WaitFor([&] { return states.Get().size() >= c.states.size(); }));
+        // A first login reports its new channels too; they are not counted.
+        const auto passStates = [&] {
+            std::vector<int> seen = states.Get();
+            seen.erase(std::remove_if(seen.begin(), seen.end(),
+                                      [](int s) {
+                                          return s == CObservableDevice::STATE_CHANNELS_ADDED ||
+                                                 s == CObservableDevice::STATE_CHANNELS_REMOVED;
+                                      }),
+                       seen.end());
+            return seen;
+        };
+        EXPECT_TRUE(WaitFor([&] { return passStates().size() >= c.states.size(); }));
         worker.StopLoginAll();
         EXPECT_FALSE(worker.IsStarted());
-        std::vector<int> seen = states.Get();
-        // A first login reports its new channels too.
-        seen.erase(std::remove_if(seen.begin(), seen.end(),
-                                  [](int s) {
-                                      return s == CObservableDevice::STATE_CHANNELS_ADDED ||
-                                             s == CObservableDevice::STATE_CHANNELS_REMOVED;
-                                  }),
-                   seen.end());
+        const std::vector<int> seen = passStates();
         EXPECT_EQ(seen, c.states);
         Devices()->Delete(yard);
     }
