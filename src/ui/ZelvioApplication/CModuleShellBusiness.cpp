@@ -25,8 +25,9 @@ Zelvio::CSystemCfg* Settings()
 void CModuleShellBusiness::StartModules(int logLevel)
 {
     AdjustLogLevel(log_level(logLevel >= DISABLE && logLevel <= INF ? logLevel : DISABLE));
-    Zelvio::InitModule(logLevel);
+    // Set first: a start cut short still leaves what did start to be stopped.
     m_bStarted = true;
+    Zelvio::InitModule(logLevel);
 }
 
 void CModuleShellBusiness::StopModules()

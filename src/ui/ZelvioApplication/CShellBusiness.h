@@ -13,7 +13,8 @@ public:
 
     // Zelvio::InitModule with the log level; may throw Zelvio::CError.
     virtual void StartModules(int logLevel) = 0;
-    // Zelvio::UninitModule; nothing when the modules never started.
+    // Zelvio::UninitModule: stops what the start began, also when it was cut
+    // short; nothing when it never ran.
     virtual void StopModules() = 0;
 
     // The settings allow the last user in without the login dialog.
