@@ -31,7 +31,7 @@ public:
     static CXMLManager m_sInstance;
     // The client's files hold a few entries; one far larger is no file of its
     // own and would only keep the start waiting.
-    static constexpr qint64 kMaxFileSize = 1 << 20;
+    static constexpr qint64 kMaxFileSize = 256 << 10;
 
 private:
     std::unique_ptr<QDomDocument> m_document;

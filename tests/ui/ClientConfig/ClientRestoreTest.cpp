@@ -135,18 +135,18 @@ TEST_F(ClientRestoreTest, ALargeFileLoadsWholeAndAHugeOneIsRefused)
     while (text.size() < size_t(CXMLManager::kMaxFileSize) - 200) {
         text += "<Views X=\"1\">";
         for (int i = 0; i < 8; ++i)
-            text += "<View>" + std::to_string(value++ % 30000) + "</View>";
+            text += "<View>" + std::to_string(value++ % 3000) + "</View>";
         text += "</Views>";
     }
     text += "</R>";
     ASSERT_TRUE(Load(text));
     const int count = Layout()->GetReaderPropertyCount();
-    ASSERT_GT(count, 5000);
-    // Every value 0..29999 went to the first window that listed it.
+    ASSERT_GT(count, 1000);
+    // Every value 0..2999 went to the first window that listed it.
     size_t pages = 0;
     for (int i = 0; i < count; ++i)
         pages += Layout()->GetReaderProperty(i)->Values().size();
-    EXPECT_EQ(pages, 30000u);
+    EXPECT_EQ(pages, 3000u);
     EXPECT_EQ(Pages(Layout()->GetReaderProperty(count - 1)), std::vector<int>());
 
     std::string huge(50 << 20, ' ');

@@ -309,14 +309,14 @@ TEST_F(ClientStartTest, HostileSettingsFilesStillShowTheClient)
                         "<Translator><Value>-2147483648</Value></Translator>"
                         "<LogLevel><Value>2147483647</Value></LogLevel>"
                         "<VersionType><Value>99999999999999</Value></VersionType>";
-    while (setup.size() < 900000)
+    while (setup.size() < 200000)
         setup += "<X><Value>" + std::to_string(setup.size()) + "</Value></X>";
     WriteFile(m_dir.Path() / "Setup.xml", setup + "</Setup>\n");
     std::string layout = "<R><Views Screen=\"-2147483648\" ViewType=\"2147483647\" WindowFullScreen=\"0\""
                          " WindowMaximized=\"0\" X=\"2147483647\" Y=\"-2147483648\" Width=\"32767\""
                          " Height=\"2147483647\"><View>1</View><View>-2147483648</View></Views>";
     // Windows without a page, and one of a page that no longer exists.
-    while (layout.size() < 900000)
+    while (layout.size() < 200000)
         layout += "<Views Screen=\"2147483647\" X=\"-2147483648\" Width=\"2147483647\"/>";
     layout += "<Views X=\"10\" Width=\"32767\" Height=\"32767\"><View>12</View></Views></R>";
     WriteFile(m_dir.Path() / "ClientRestore.xml", layout);
