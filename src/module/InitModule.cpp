@@ -51,31 +51,27 @@ struct ManagerStep {
     void (*stop)();
 };
 
+template <class Manager, auto Start, auto Stop>
+ManagerStep Step()
+{
+    return {[] { (CSingleton<Manager>::Instance()->*Start)(); }, [] { (CSingleton<Manager>::Instance()->*Stop)(); }};
+}
+
 // Loading one kind looks up another: channels their NVR, streams their
 // channel and server; time synchronisation reads the settings.
 const ManagerStep kManagers[] = {
-    {[] { CSingleton<CNVRMgr>::Instance()->InitNVRMgr(); }, [] { CSingleton<CNVRMgr>::Instance()->UninitNVRMgr(); }},
-    {[] { CSingleton<CDeviceMgr>::Instance()->InitDeviceMgr(); },
-     [] { CSingleton<CDeviceMgr>::Instance()->UninitDeviceMgr(); }},
-    {[] { CSingleton<CSMSMgr>::Instance()->InitSMSMgr(); }, [] { CSingleton<CSMSMgr>::Instance()->UninitSMSMgr(); }},
-    {[] { CSingleton<CGroupMgr>::Instance()->InitGroupMgr(); },
-     [] { CSingleton<CGroupMgr>::Instance()->UninitGroupMgr(); }},
-    {[] { CSingleton<CEmapMgr>::Instance()->InitEmapMgr(); },
-     [] { CSingleton<CEmapMgr>::Instance()->UninitEmapMgr(); }},
-    {[] { CSingleton<CSystemCfgMgr>::Instance()->InitSystemMgr(); },
-     [] { CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr(); }},
-    {[] { CSingleton<CUserMgr>::Instance()->InitUserMgr(); },
-     [] { CSingleton<CUserMgr>::Instance()->UninitUserMgr(); }},
-    {[] { CSingleton<CLocalLogMgr>::Instance()->InitLocalLogMgr(); },
-     [] { CSingleton<CLocalLogMgr>::Instance()->UninitLocalLogMgr(); }},
-    {[] { CSingleton<CAlarmMgr>::Instance()->InitAlarmMgr(); },
-     [] { CSingleton<CAlarmMgr>::Instance()->UninitAlarmMgr(); }},
-    {[] { CSingleton<CExceptionMgr>::Instance()->InitExceptionMgr(); },
-     [] { CSingleton<CExceptionMgr>::Instance()->UninitExceptionMgr(); }},
-    {[] { CSingleton<CWorkStateMgr>::Instance()->InitWorkStateMgr(); },
-     [] { CSingleton<CWorkStateMgr>::Instance()->UninitWorkStateMgr(); }},
-    {[] { CSingleton<CSyncTimeMgr>::Instance()->InitSyncTimeMgr(); },
-     [] { CSingleton<CSyncTimeMgr>::Instance()->UninitSyncTimeMgr(); }},
+    Step<CNVRMgr, &CNVRMgr::InitNVRMgr, &CNVRMgr::UninitNVRMgr>(),
+    Step<CDeviceMgr, &CDeviceMgr::InitDeviceMgr, &CDeviceMgr::UninitDeviceMgr>(),
+    Step<CSMSMgr, &CSMSMgr::InitSMSMgr, &CSMSMgr::UninitSMSMgr>(),
+    Step<CGroupMgr, &CGroupMgr::InitGroupMgr, &CGroupMgr::UninitGroupMgr>(),
+    Step<CEmapMgr, &CEmapMgr::InitEmapMgr, &CEmapMgr::UninitEmapMgr>(),
+    Step<CSystemCfgMgr, &CSystemCfgMgr::InitSystemMgr, &CSystemCfgMgr::UninitSystemMgr>(),
+    Step<CUserMgr, &CUserMgr::InitUserMgr, &CUserMgr::UninitUserMgr>(),
+    Step<CLocalLogMgr, &CLocalLogMgr::InitLocalLogMgr, &CLocalLogMgr::UninitLocalLogMgr>(),
+    Step<CAlarmMgr, &CAlarmMgr::InitAlarmMgr, &CAlarmMgr::UninitAlarmMgr>(),
+    Step<CExceptionMgr, &CExceptionMgr::InitExceptionMgr, &CExceptionMgr::UninitExceptionMgr>(),
+    Step<CWorkStateMgr, &CWorkStateMgr::InitWorkStateMgr, &CWorkStateMgr::UninitWorkStateMgr>(),
+    Step<CSyncTimeMgr, &CSyncTimeMgr::InitSyncTimeMgr, &CSyncTimeMgr::UninitSyncTimeMgr>(),
 };
 
 // The library's own words on why it failed travel as the nested exception,
