@@ -28,6 +28,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <exception>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -37,6 +39,54 @@ namespace {
 
 // Set once the module has started; never cleared, so it starts only once.
 bool s_moduleStarted = false;
+
+// How far the last start got, so that a stop after a start cut short stops
+// what did start: the libraries (1 device SDK, 2 and the tunnel kit, 3 and
+// the stream-media client) and the managers of the table below.
+int s_librariesStarted = 0;
+size_t s_managersStarted = 0;
+
+struct ManagerStep {
+    void (*start)();
+    void (*stop)();
+};
+
+template <class Manager, auto Start, auto Stop>
+ManagerStep Step()
+{
+    return {[] { (CSingleton<Manager>::Instance()->*Start)(); }, [] { (CSingleton<Manager>::Instance()->*Stop)(); }};
+}
+
+// Loading one kind looks up another: channels their NVR, streams their
+// channel and server; time synchronisation reads the settings.
+const ManagerStep kManagers[] = {
+    Step<CNVRMgr, &CNVRMgr::InitNVRMgr, &CNVRMgr::UninitNVRMgr>(),
+    Step<CDeviceMgr, &CDeviceMgr::InitDeviceMgr, &CDeviceMgr::UninitDeviceMgr>(),
+    Step<CSMSMgr, &CSMSMgr::InitSMSMgr, &CSMSMgr::UninitSMSMgr>(),
+    Step<CGroupMgr, &CGroupMgr::InitGroupMgr, &CGroupMgr::UninitGroupMgr>(),
+    Step<CEmapMgr, &CEmapMgr::InitEmapMgr, &CEmapMgr::UninitEmapMgr>(),
+    Step<CSystemCfgMgr, &CSystemCfgMgr::InitSystemMgr, &CSystemCfgMgr::UninitSystemMgr>(),
+    Step<CUserMgr, &CUserMgr::InitUserMgr, &CUserMgr::UninitUserMgr>(),
+    Step<CLocalLogMgr, &CLocalLogMgr::InitLocalLogMgr, &CLocalLogMgr::UninitLocalLogMgr>(),
+    Step<CAlarmMgr, &CAlarmMgr::InitAlarmMgr, &CAlarmMgr::UninitAlarmMgr>(),
+    Step<CExceptionMgr, &CExceptionMgr::InitExceptionMgr, &CExceptionMgr::UninitExceptionMgr>(),
+    Step<CWorkStateMgr, &CWorkStateMgr::InitWorkStateMgr, &CWorkStateMgr::UninitWorkStateMgr>(),
+    Step<CSyncTimeMgr, &CSyncTimeMgr::InitSyncTimeMgr, &CSyncTimeMgr::UninitSyncTimeMgr>(),
+};
+
+// The library's own words on why it failed travel as the nested exception,
+// so what() stays the fixed text.
+[[noreturn]] void ThrowLibraryFailure(const char* what, const char* cause)
+{
+    ZLOG(ERR, "[ov][InitModule]%s %s", what, cause ? cause : "");
+    if (!cause || !*cause)
+        throw std::logic_error(what);
+    try {
+        throw std::runtime_error(cause);
+    } catch (const std::runtime_error&) {
+        std::throw_with_nested(std::logic_error(what));
+    }
+}
 
 void LogAndTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -78,10 +128,13 @@ void InitModule(int sdkLogLevel)
     CSingleton<CPasswordStorageMgr>::Instance();
 
     if (!CORLINK_Init())
-        throw std::logic_error("Inital netsdk failed!");
+        ThrowLibraryFailure("Inital netsdk failed!", CORLINK_GetErrorMsg(CORLINK_GetLastError()));
+    s_librariesStarted = 1;
     fnOsnClient_startup(GetCurExeDir().c_str());
+    s_librariesStarted = 2;
     if (InitStreamClientLib() == -1)
-        throw std::logic_error("Initial stream clinet failed!");
+        ThrowLibraryFailure("Initial stream clinet failed!", nullptr);
+    s_librariesStarted = 3;
 
     const std::string sdkLogDir = GetCurExeDir() + "log/corlink/";
     MakeFullPathDir(sdkLogDir.c_str());
@@ -95,20 +148,10 @@ void InitModule(int sdkLogLevel)
 
     CSingleton<CErrorImplMgr>::Instance();
 
-    // Loading one kind looks up another: channels their NVR, streams their
-    // channel and server; time synchronisation reads the settings.
-    CSingleton<CNVRMgr>::Instance()->InitNVRMgr();
-    CSingleton<CDeviceMgr>::Instance()->InitDeviceMgr();
-    CSingleton<CSMSMgr>::Instance()->InitSMSMgr();
-    CSingleton<CGroupMgr>::Instance()->InitGroupMgr();
-    CSingleton<CEmapMgr>::Instance()->InitEmapMgr();
-    CSingleton<CSystemCfgMgr>::Instance()->InitSystemMgr();
-    CSingleton<CUserMgr>::Instance()->InitUserMgr();
-    CSingleton<CLocalLogMgr>::Instance()->InitLocalLogMgr();
-    CSingleton<CAlarmMgr>::Instance()->InitAlarmMgr();
-    CSingleton<CExceptionMgr>::Instance()->InitExceptionMgr();
-    CSingleton<CWorkStateMgr>::Instance()->InitWorkStateMgr();
-    CSingleton<CSyncTimeMgr>::Instance()->InitSyncTimeMgr();
+    // Counted as each one starts; a start again after one cut short goes on
+    // from the manager that failed.
+    for (; s_managersStarted < std::size(kManagers); ++s_managersStarted)
+        kManagers[s_managersStarted].start();
 
     const CSystemCfg* settings = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg();
     if (settings) {
@@ -122,25 +165,22 @@ void InitModule(int sdkLogLevel)
 
 void UninitModule()
 {
-    if (!s_moduleStarted)
-        return;
-
-    CSingleton<CSyncTimeMgr>::Instance()->UninitSyncTimeMgr();
-    CSingleton<CWorkStateMgr>::Instance()->UninitWorkStateMgr();
-    CSingleton<CExceptionMgr>::Instance()->UninitExceptionMgr();
-    CSingleton<CAlarmMgr>::Instance()->UninitAlarmMgr();
-    CSingleton<CLocalLogMgr>::Instance()->UninitLocalLogMgr();
-    CSingleton<CUserMgr>::Instance()->UninitUserMgr();
-    CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr();
-    CSingleton<CEmapMgr>::Instance()->UninitEmapMgr();
-    CSingleton<CGroupMgr>::Instance()->UninitGroupMgr();
-    CSingleton<CSMSMgr>::Instance()->UninitSMSMgr();
-    CSingleton<CDeviceMgr>::Instance()->UninitDeviceMgr();
-    CSingleton<CNVRMgr>::Instance()->UninitNVRMgr();
-
-    FiniStreamClientLib();
-    fnOsnClient_shutdown();
-    CORLINK_Cleanup();
+    // The stop runs on the way out, from destructors: a manager that cannot
+    // store its last state must not keep the others from stopping.
+    while (s_managersStarted > 0) {
+        try {
+            kManagers[--s_managersStarted].stop();
+        } catch (const std::exception& error) {
+            ZLOG(ERR, "[ov][UninitModule]A manager stopped with an error: %s", error.what());
+        }
+    }
+    if (s_librariesStarted >= 3)
+        FiniStreamClientLib();
+    if (s_librariesStarted >= 2)
+        fnOsnClient_shutdown();
+    if (s_librariesStarted >= 1)
+        CORLINK_Cleanup();
+    s_librariesStarted = 0;
 }
 
 }  // namespace Zelvio

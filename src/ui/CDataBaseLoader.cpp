@@ -15,6 +15,9 @@
 
 #include <QCoreApplication>
 
+#include <exception>
+#include <stdexcept>
+
 namespace {
 
 const int kSQLiteError = 3;
@@ -104,6 +107,16 @@ bool CDataBaseLoader::LoadDataBase()
     } catch (const Zelvio::CError& error) {
         HandleError(error);
         return false;
+    } catch (const std::logic_error& error) {
+        // A closed library could not start: fatal like a database failure.
+        QString message = QString::fromLocal8Bit(error.what());
+        try {
+            std::rethrow_if_nested(error);
+        } catch (const std::exception& cause) {
+            message += QLatin1Char('\n') + QString::fromLocal8Bit(cause.what());
+        }
+        ZLOG(ERR, "[ov][CZelvioApplication::LoadDataBase]%s", message.toLocal8Bit().constData());
+        return Fail(message);
     }
 }
 
@@ -113,7 +126,8 @@ bool CDataBaseLoader::CheckDatabaseFiles()
     if (!ZorIvoProcess::InstallRepairedDB())
         ZLOG(ERR, "[ov][CZelvioApplication::LoadDataBase]The repaired database could not be installed");
 
-    if (ZorIvoProcess::IsDBExisted()) {
+    std::string setAside;
+    if (ZorIvoProcess::IsDBExisted(&setAside)) {
         if (!ZorIvoProcess::IsDBWriteable())
             return Fail(Tr("Database is not existed or read only.") + m_strAppDir
                 + QString::fromLatin1(ZorIvoProcess::strDBName));
@@ -131,8 +145,17 @@ bool CDataBaseLoader::CheckDatabaseFiles()
                 return Fail(thread.GetMessage());
             }
         }
-    } else if (!ZorIvoProcess::Replace(message) && !ZorIvoProcess::CopyBenchmarkDB(message)) {
-        return Fail(message);
+    } else {
+        const bool made = ZorIvoProcess::Replace(message) || ZorIvoProcess::CopyBenchmarkDB(message);
+        QString notice = made ? QString() : message;
+        // Told once: the user's data now lie in that file, not in the new one.
+        if (!setAside.empty())
+            notice += (notice.isEmpty() ? QString() : QStringLiteral("\n"))
+                + Tr("The database could not be read and is kept as %1.").arg(QString::fromLocal8Bit(setAside.c_str()));
+        if (!notice.isEmpty())
+            m_host.ShowMessage(notice);
+        if (!made)
+            return false;
     }
 
     if (TransportResource::ResourceProcess::IsNeedToReplace()

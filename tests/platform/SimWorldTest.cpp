@@ -3,7 +3,10 @@
 
 #include <zorp/Zorp.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <string>
 
 using ZelvioTest::TempDir;
 
@@ -93,6 +96,17 @@ TEST_F(SimTest, MalformedWorldFileNamesTheFileAndFailsInit)
     CorlinkSim_Reset();
     setenv("ZELVIO_SIM", path.c_str(), 1);
     EXPECT_EQ(CORLINK_Init(), 0);
+    // The failure's text is the parser's, for the caller to show.
+    EXPECT_EQ(CORLINK_GetLastError(), 17u);
+    EXPECT_EQ(std::string(CORLINK_GetErrorMsg(17)).rfind(path + " line 3: ", 0), 0u) << CORLINK_GetErrorMsg(17);
+    EXPECT_STREQ(CORLINK_GetErrorMsg(7), "Failed to connect to the device.");
+
+    // A pipe in the file's place fails at once instead of waiting for a writer.
+    const std::string pipe = dir.File("pipe.xml");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    setenv("ZELVIO_SIM", pipe.c_str(), 1);
+    EXPECT_EQ(CORLINK_Init(), 0);
+    EXPECT_EQ(std::string(CORLINK_GetErrorMsg(CORLINK_GetLastError())), pipe + ": not a regular file");
     unsetenv("ZELVIO_SIM");
 }
 

@@ -106,19 +106,20 @@ inline std::string MakeInterruptedDatabase(const std::string& templatePath, cons
     return error;
 }
 
-// A database that SQLite reports malformed once its device table is read,
-// while its settings row (and so its version) still reads.
-inline std::string MakeDamagedDatabase(const std::string& templatePath, const std::string& path)
+// A database that SQLite reports malformed once the table (the device table
+// unless named) is read, while its settings row (and so its version) still
+// reads.
+inline std::string MakeDamagedDatabase(
+    const std::string& templatePath, const std::string& path, const std::string& table = "TInfo_Device")
 {
     std::filesystem::copy_file(templatePath, path, std::filesystem::copy_options::overwrite_existing);
     std::string error = ExecSQL(path,
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-        "INSERT INTO TInfo_Device (Name, Address) SELECT printf('device %d', i), "
-        "printf('%0200d', i) FROM n;");
+        "INSERT INTO " + table + " (Name) SELECT printf('%0200d', i) FROM n;");
     if (!error.empty())
         return error;
-    // The device table's root page: overwrite its page header with noise.
-    std::string page = ScalarSQL(path, "SELECT rootpage FROM sqlite_master WHERE name = 'TInfo_Device'");
+    // The table's root page: overwrite its page header with noise.
+    std::string page = ScalarSQL(path, "SELECT rootpage FROM sqlite_master WHERE name = '" + table + "'");
     std::string size = ScalarSQL(path, "PRAGMA page_size");
     long offset = (std::stol(page) - 1) * std::stol(size);
     std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);

@@ -117,7 +117,13 @@ void DataBaseLoaderStates::RunAll()
                 WriteFile(t.Live(), "precious bytes that are no database");
                 WriteFile(t.Live() + "-journal", "its journal");
             },
-            true, [](DataBaseLoaderTest&) { return QStringList(); },
+            true,
+            [](DataBaseLoaderTest& t) {
+                std::vector<std::string> aside = t.FilesStartingWith("ZorIvo.db.unreadable-");
+                std::sort(aside.begin(), aside.end());
+                return QStringList { "The database could not be read and is kept as "
+                    + QString::fromStdString(aside.empty() ? std::string() : t.m_dir.File(aside[0])) + "." };
+            },
             [](DataBaseLoaderTest& t) {
                 EXPECT_EQ(VersionOf(t.Live()), "100020000");
                 std::vector<std::string> aside = t.FilesStartingWith("ZorIvo.db.unreadable-");
@@ -255,25 +261,28 @@ void DataBaseLoaderStates::RunAll()
         { "a staged resource database is installed",
             [](DataBaseLoaderTest& t) {
                 t.InstallTemplate();
-                const std::string back = t.m_dir.File("maintain\\ResourceSys_Back.db");
+                const std::string back = t.m_dir.File("maintain/ResourceSys_Back.db");
                 ASSERT_EQ(
                     ExecSQL(back, "CREATE TABLE TMatrix (A INTEGER); INSERT INTO TMatrix VALUES (7);"), "");
             },
             true, [](DataBaseLoaderTest&) { return QStringList(); },
             [](DataBaseLoaderTest& t) {
                 EXPECT_EQ(ScalarSQL(t.m_dir.File("ResourceSys.db"), "SELECT A FROM TMatrix"), "7");
-                EXPECT_FALSE(std::filesystem::exists(t.m_dir.File("maintain\\ResourceSys_Back.db")));
-                EXPECT_TRUE(std::filesystem::exists(t.m_dir.File("maintain\\ResourceSys_Temp.db")));
+                // Neither the staged file nor the checked copy is left.
+                EXPECT_FALSE(std::filesystem::exists(t.m_dir.File("maintain/ResourceSys_Back.db")));
+                EXPECT_FALSE(std::filesystem::exists(t.m_dir.File("maintain/ResourceSys_Temp.db")));
+                EXPECT_TRUE(t.FilesStartingWith("maintain\\").empty());
             } },
         { "a staged resource file that is none is removed",
             [](DataBaseLoaderTest& t) {
                 t.InstallTemplate();
-                WriteFile(t.m_dir.File("maintain\\ResourceSys_Back.db"), "garbage");
+                WriteFile(t.m_dir.File("maintain/ResourceSys_Back.db"), "garbage");
             },
             true, [](DataBaseLoaderTest&) { return QStringList(); },
             [](DataBaseLoaderTest& t) {
                 EXPECT_FALSE(std::filesystem::exists(t.m_dir.File("ResourceSys.db")));
-                EXPECT_FALSE(std::filesystem::exists(t.m_dir.File("maintain\\ResourceSys_Back.db")));
+                EXPECT_FALSE(std::filesystem::exists(t.m_dir.File("maintain/ResourceSys_Back.db")));
+                EXPECT_FALSE(std::filesystem::exists(t.m_dir.File("maintain/ResourceSys_Temp.db")));
             } },
     };
 

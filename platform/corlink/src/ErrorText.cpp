@@ -1,5 +1,7 @@
 #include "corlink/Corlink.h"
 
+#include "SdkState.h"
+
 #include <cstddef>
 
 namespace {
@@ -136,6 +138,8 @@ const char* CORLINK_GetErrorMsg(uint32_t errorNumber)
 {
     if (errorNumber == 0)
         return "No error.";
+    if (const char* own = CorlinkSim::LastErrorText(errorNumber))
+        return own;
     size_t low = 0, high = sizeof(kErrorTexts) / sizeof(kErrorTexts[0]);
     while (low < high) {
         size_t middle = (low + high) / 2;

@@ -18,11 +18,16 @@
 #include <sstream>
 #include <thread>
 
+#include <sys/stat.h>
+
 using namespace CorlinkSim;
 
 namespace {
 
 thread_local uint32_t t_lastError = 0;
+// What a failure had to say beyond its number (a world file's line), empty
+// for most.
+thread_local std::string t_lastErrorText;
 std::mutex g_initMutex;
 std::atomic<bool> g_initialised { false };
 std::atomic<uint32_t> g_connectTimeMs { 5000 };
@@ -164,12 +169,26 @@ bool IsInitialised()
 int Fail(uint32_t error)
 {
     t_lastError = error;
+    t_lastErrorText.clear();
     return 0;
+}
+
+int Fail(uint32_t error, const std::string& text)
+{
+    Fail(error);
+    t_lastErrorText = text;
+    return 0;
+}
+
+const char* LastErrorText(uint32_t error)
+{
+    return error == t_lastError && !t_lastErrorText.empty() ? t_lastErrorText.c_str() : nullptr;
 }
 
 void Succeed()
 {
     t_lastError = 0;
+    t_lastErrorText.clear();
 }
 
 void CountCall(const char* function)
@@ -249,22 +268,28 @@ int CORLINK_Init(void)
         loaded = world.IsLoaded();
     }
     if (!loaded) {
-        std::string path = DefaultWorldPath();
-        std::ifstream in(path, std::ios::binary);
+        const std::string path = DefaultWorldPath();
         std::string text;
-        if (in) {
+        struct stat info;
+        if (stat(path.c_str(), &info) != 0) {
+            ZORP_OutputDebug("corlink: no simulated world at %s, no device answers\n", path.c_str());
+            text = "<world/>";
+        } else if (!S_ISREG(info.st_mode)) {
+            // A pipe or device would keep the start waiting for ever.
+            const std::string error = path + ": not a regular file";
+            ZORP_OutputDebug("corlink: %s\n", error.c_str());
+            return Fail(17, error);
+        } else {
+            std::ifstream in(path, std::ios::binary);
             std::ostringstream content;
             content << in.rdbuf();
             text = content.str();
-        } else {
-            ZORP_OutputDebug("corlink: no simulated world at %s, no device answers\n", path.c_str());
-            text = "<world/>";
         }
         std::string error;
         std::lock_guard<std::mutex> lock(world.Mutex());
         if (!world.Load(text, path, &error)) {
             ZORP_OutputDebug("corlink: %s\n", error.c_str());
-            return Fail(17);
+            return Fail(17, error);
         }
     }
     g_initialised = true;

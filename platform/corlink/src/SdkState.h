@@ -10,6 +10,11 @@ namespace CorlinkSim {
 bool IsInitialised();
 // Sets the calling thread's last error and answers 0 (failure).
 int Fail(uint32_t error);
+// The same with a text of its own, which CORLINK_GetErrorMsg gives for that
+// number on this thread until its next failure.
+int Fail(uint32_t error, const std::string& text);
+// That text, or null when the thread's last error is another or has none.
+const char* LastErrorText(uint32_t error);
 void Succeed();
 // Counts a call of an SDK function by its name.
 void CountCall(const char* function);

@@ -59,9 +59,11 @@ bool CSecretStore::LoadOrCreate(const std::string& path)
 {
     if (sodium_init() < 0)
         return false;
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
     if (fd >= 0) {
-        ssize_t n = read(fd, m_key, sizeof m_key);
+        // Only a regular file: a pipe in its place would block the read.
+        struct stat info;
+        ssize_t n = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? read(fd, m_key, sizeof m_key) : -1;
         close(fd);
         if (n != ssize_t(sizeof m_key)) {
             WriteLog(ERR, __FILE__, __LINE__, "[ov][CSecretStore]Key file '%s' is damaged", path.c_str());

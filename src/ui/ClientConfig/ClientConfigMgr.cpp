@@ -41,9 +41,7 @@ bool ClientConfigMgr::LoadConfigXml(const QString& path)
                  QDir::toNativeSeparators(path).toUtf8().constData());
         return false;
     }
-    const int count = root.GetNumberOfChildren();
-    for (int i = 0; i < count; ++i) {
-        CGenericDS child = root.GetChild(i);
+    for (const CGenericDS& child : root.GetChildren()) {
         std::string value;
         child.GetChildByName("Value").GetValue(value);
         auto entry = std::make_unique<ClientConfig>();

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <unordered_set>
 
 const char* const ClientRestoreMgr::kFileName = "ClientRestore.xml";
 
@@ -16,6 +17,8 @@ namespace {
 const char* const kRoot = "ClientRestore";
 const char* const kViews = "Views";
 const char* const kView = "View";
+const int kMinCoordinate = -32768;
+const int kMaxCoordinate = 32767;
 
 // An index outside the screens means the primary screen.
 QScreen* ScreenAt(int index)
@@ -24,6 +27,16 @@ QScreen* ScreenAt(int index)
     if (index >= 0 && index < screens.size())
         return screens.at(index);
     return QGuiApplication::primaryScreen();
+}
+
+// The window systems place windows in 16-bit coordinates: a position or size
+// beyond them is no window the client left, reads as absent (-1), and keeps
+// every rectangle built from it within int.
+void GetGeometryAttribute(const CGenericDS& views, const char* name, int& out)
+{
+    int value = out;
+    if (views.GetAttribute(name, value) && value >= kMinCoordinate && value <= kMaxCoordinate)
+        out = value;
 }
 
 }  // namespace
@@ -183,9 +196,9 @@ bool ClientRestoreMgr::LoadXml(QString path)
     CGenericDS root;
     if (!root.LoadXML(path))
         return false;
-    const int count = root.GetNumberOfChildren();
-    for (int i = 0; i < count; ++i) {
-        CGenericDS views = root.GetChild(i);
+    // The pages of the records read so far, looked up once per page.
+    std::unordered_set<int> earlier;
+    for (const CGenericDS& views : root.GetChildren()) {
         if (views.GetName() != kViews)
             continue;
         auto reader = std::make_unique<CClientReaderProperty>();
@@ -194,10 +207,10 @@ bool ClientRestoreMgr::LoadXml(QString path)
         views.GetAttribute("ViewType", type);
         views.GetAttribute("WindowFullScreen", fullScreen);
         views.GetAttribute("WindowMaximized", maximized);
-        views.GetAttribute("X", x);
-        views.GetAttribute("Y", y);
-        views.GetAttribute("Width", width);
-        views.GetAttribute("Height", height);
+        GetGeometryAttribute(views, "X", x);
+        GetGeometryAttribute(views, "Y", y);
+        GetGeometryAttribute(views, "Width", width);
+        GetGeometryAttribute(views, "Height", height);
         reader->SetScreenNumber(screen);
         reader->SetCurrentValue(FrameType(type));
         reader->SetWindowFullScreen(fullScreen != 0);
@@ -206,14 +219,15 @@ bool ClientRestoreMgr::LoadXml(QString path)
         reader->SetWidth(width);
         reader->SetHeight(height);
         reader->SetYPos(GetYByScreenNum(screen, y));
-        const int pages = views.GetNumberOfChildren();
-        for (int j = 0; j < pages; ++j) {
+        for (const CGenericDS& page : views.GetChildren()) {
             int value = -1;
-            views.GetChild(j).GetValue(value);
+            page.GetValue(value);
             // A page lives in one window only: the first that lists it.
-            if (!IsHasValue(FrameType(value)))
+            if (!earlier.count(value))
                 reader->AddValue(FrameType(value));
         }
+        for (FrameType value : reader->Values())
+            earlier.insert(int(value));
         m_vecReader.push_back(std::move(reader));
     }
     m_bLoaded = true;
@@ -239,6 +253,13 @@ CClientReaderProperty* ClientRestoreMgr::GetAvailableReaderProperty(int index)
         reader->SetYPos(0);
         reader->SetScreenNumber(0);
     }
+    // No window is seen larger than the screens together; a larger one would
+    // only cost its pixels.
+    if (screen) {
+        const QSize desktop = screen->virtualSize();
+        reader->SetWidth(std::min(reader->GetWidth(), desktop.width()));
+        reader->SetHeight(std::min(reader->GetHeight(), desktop.height()));
+    }
     return reader;
 }
 
@@ -254,7 +275,8 @@ bool ClientRestoreMgr::IsHasValue(FrameType type) const
 int ClientRestoreMgr::GetYByScreenNum(int screen, int y) const
 {
     const int count = int(QGuiApplication::screens().size());
-    QScreen* target = ScreenAt(std::min(screen, count) - 1);
+    // Any number below 1 means the primary screen; no subtraction from it.
+    QScreen* target = ScreenAt(screen < 1 ? -1 : std::min(screen, count) - 1);
     if (target && y < target->geometry().height())
         return y;
     return 0;

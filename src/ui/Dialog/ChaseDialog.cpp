@@ -2,6 +2,7 @@
 
 #include "Public/CBaseProcessThread.h"
 
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,9 +37,21 @@ void ChaseDialog::RunBehind(CBaseProcessThread& thread, const QString& moviePath
 {
     ChaseDialog dialog(nullptr, moviePath, title, false);
     dialog.setWindowFlags((dialog.windowFlags() & ~Qt::WindowType_Mask) | Qt::SplashScreen);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    // Not exec(): showing the dialog may already deliver the worker's stop,
+    // and a dialog closed before its own loop runs would leave that loop
+    // waiting for ever. This loop is entered only while the dialog is open.
+    QEventLoop loop;
+    bool finished = false;
+    connect(&dialog, &QDialog::finished, &loop, [&finished, &loop]() {
+        finished = true;
+        loop.quit();
+    });
     connect(&thread, &CBaseProcessThread::SignalStopThread, &dialog, &ChaseDialog::OnImmediatelyStopChase);
     thread.start(QThread::InheritPriority);
-    dialog.exec();
+    dialog.show();
+    if (!finished)
+        loop.exec(QEventLoop::DialogExec);
 }
 
 void ChaseDialog::OnImmediatelyStopChase()

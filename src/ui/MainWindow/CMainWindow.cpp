@@ -15,6 +15,7 @@
 #include "Frame/CViewStoregeManager.h"
 #include "Guide/CGuideDialog.h"
 #include "Public/GuiHelper.h"
+#include "Widget/CTabScene.h"
 #include "ZelvioApplication/CShellBusiness.h"
 
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
@@ -40,6 +41,18 @@ void SendOpenPage(QWidget* frame, int type)
 CViewStoregeManager* Registry()
 {
     return Zelvio::CSingleton<CViewStoregeManager>::Instance();
+}
+
+// A page window the user left holds a page; a record without one (a
+// damaged or foreign file can hold many thousands) makes no window.
+bool HoldsAPage(const CClientReaderProperty& record)
+{
+    using Type = qZelvio::struFrameTypeData;
+    for (CClientReaderProperty::FrameType type : record.Values()) {
+        if (type >= Type::ControlPanel && type <= Type::MainView4)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -112,7 +125,7 @@ void CMainWindow::RestoreWindows()
     const int count = layout->GetReaderPropertyCount();
     for (int i = 0; i < count; ++i) {
         CClientReaderProperty* record = layout->GetAvailableReaderProperty(i);
-        if (!record)
+        if (!record || (i > 0 && !HoldsAPage(*record)))
             continue;
         CBaseDragFrame* frame = m_pDragFrame;
         QWidget* window = this;
@@ -129,6 +142,10 @@ void CMainWindow::RestoreWindows()
         const std::vector<CClientReaderProperty::FrameType>& pages = record->Values();
         for (auto it = pages.rbegin(); it != pages.rend(); ++it)
             SendOpenPage(frame, int(*it));
+        if (frame != m_pDragFrame && frame->GetTabScene()->Count() == 0) {
+            delete frame;  // none of its pages could be opened
+            continue;
+        }
         auto* select = new qZelvio::CCustomEvent(qZelvio::EventSelectPage);
         select->SetData(int(record->GetCurrentValue()), qZelvio::KeyPageType);
         QCoreApplication::postEvent(frame, select);

@@ -64,6 +64,14 @@ CGenericDS CGenericDS::GetChild(int index) const
     return CGenericDS(child);
 }
 
+std::vector<CGenericDS> CGenericDS::GetChildren() const
+{
+    std::vector<CGenericDS> children;
+    for (QDomElement child = m_element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        children.emplace_back(child);
+    return children;
+}
+
 CGenericDS CGenericDS::GetChildByName(const std::string& name) const
 {
     if (m_element.isNull())

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 // A handle to one element of the process's shared XML document (CXMLManager);
 // copies share the node. Names and values cross as 8-bit strings (UTF-8).
@@ -24,7 +25,10 @@ public:
 
     std::string GetName() const;
     int GetNumberOfChildren() const;
+    // Walks index siblings: loops over all children take GetChildren.
     CGenericDS GetChild(int index) const;
+    // Every element child in document order, in one walk.
+    std::vector<CGenericDS> GetChildren() const;
     // The first descendant with the name, in document order.
     CGenericDS GetChildByName(const std::string& name) const;
     CGenericDS CreateChild(const std::string& name);

@@ -4,8 +4,10 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 CXMLManager CXMLManager::m_sInstance;
 
@@ -48,6 +50,25 @@ QString Serialize(const QDomDocument& document)
     return text;
 }
 
+// The client's files nest a few levels. The document builder slows down with
+// every level, so a file nested thousands deep would hold the start: such a
+// file is refused before it is built.
+bool IsShallow(const QByteArray& bytes)
+{
+    const int maxDepth = 32;
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > maxDepth)
+            return false;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    // A malformed file is left to the parser to refuse.
+    return true;
+}
+
 }  // namespace
 
 CXMLManager::CXMLManager() = default;
@@ -66,13 +87,17 @@ QDomDocument* CXMLManager::GetDomDocument() const
 bool CXMLManager::LoadXML(const QString& path)
 {
     CreatDomDocument();
+    // Checked before the open: opening a pipe would wait for a writer.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxFileSize)
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     // Read as bytes: the parser takes the encoding from the declaration.
     const QByteArray bytes = file.readAll();
     file.close();
-    return m_document->setContent(bytes, false);
+    return IsShallow(bytes) && m_document->setContent(bytes, false);
 }
 
 bool CXMLManager::SaveXML(const QString& path)
@@ -82,6 +107,10 @@ bool CXMLManager::SaveXML(const QString& path)
     const qZelvio::CTextCodec* codec = qZelvio::CTextCodec::ForName(DeclaredEncoding(*m_document));
     if (!codec)
         codec = qZelvio::CTextCodec::ForName(kDefaultEncoding);
+    // A pipe in the file's place would wait for a reader for ever.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return false;

@@ -92,7 +92,8 @@ bool Remove(const std::string& path)
 
 bool PrivateCopy(const std::string& source, const std::string& target)
 {
-    int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not waiting for a writer when the source is a pipe: it is refused below.
+    int in = open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (in < 0)
         return false;
     struct stat info;
@@ -217,11 +218,12 @@ void RecoverJournal(const std::string& path)
     // Only a file that is a database is handed to SQLite for writing.
     static const char header[] = "SQLite format 3";
     char start[sizeof header] = { 0 };
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return;
-    const bool database
-        = read(fd, start, sizeof start) == ssize_t(sizeof start) && memcmp(start, header, sizeof header) == 0;
+    struct stat info;
+    const bool database = fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
+        && read(fd, start, sizeof start) == ssize_t(sizeof start) && memcmp(start, header, sizeof header) == 0;
     close(fd);
     if (!database)
         return;

@@ -143,7 +143,7 @@ bool KeepReadableRows(const std::string& dump)
 
 } // namespace
 
-bool ZorIvoProcess::IsDBExisted()
+bool ZorIvoProcess::IsDBExisted(std::string* setAside)
 {
     const std::string live = LivePath();
     DBFiles::RecoverJournal(live);
@@ -158,6 +158,8 @@ bool ZorIvoProcess::IsDBExisted()
                 ZLOG(ERR,
                     "[ov][ZorIvoProcess::IsDBExisted]The version of %s cannot be read, set aside as [%s]",
                     live.c_str(), aside.c_str());
+                if (setAside)
+                    *setAside = aside;
             }
         }
         return false;

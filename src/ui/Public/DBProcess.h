@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string>
+
 // The file names of the client database beside the executable.
 extern const char* const strBenchmarkDB; // "ZorIvo.db.benchmark"
 extern const char* const strMaintain; // "maintain/"
@@ -18,8 +20,9 @@ public:
     static const char* const strRepairScript; // "ZorIvo.db.repair.sql"
 
     // ZorIvo.db has a valid version. One that has none counts as missing: an
-    // empty file is removed, a file with data is set aside beside it.
-    static bool IsDBExisted();
+    // empty file is removed, a file with data is set aside beside it, and
+    // setAside (when given) receives the name it is kept under.
+    static bool IsDBExisted(std::string* setAside = nullptr);
     static bool IsDBWriteable();
     // A staged database with exactly the template's version is waiting; a
     // staged file without a valid version is removed.

@@ -12,7 +12,7 @@
 
 namespace TransportResource {
 
-const char* const g_cstrResourceMaintain = "maintain\\";
+const char* const g_cstrResourceMaintain = "maintain/";
 const char* const g_cstrResourceBackDB = "ResourceSys_Back.db";
 const char* const g_cstrResourceTempDB = "ResourceSys_Temp.db";
 
@@ -95,10 +95,11 @@ bool ResourceProcess::IsNeedToReplace()
         return false;
     if (!DBFiles::InstallCopy(BackPath(), TempPath()))
         return false;
-    if (IsDB(TempPath()))
-        return true;
-    DBFiles::Remove(BackPath());
-    return false;
+    const bool database = IsDB(TempPath());
+    DBFiles::Remove(TempPath());
+    if (!database)
+        DBFiles::Remove(BackPath());
+    return database;
 }
 
 } // namespace TransportResource

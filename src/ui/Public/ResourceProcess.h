@@ -6,8 +6,7 @@
 
 namespace TransportResource {
 
-// "maintain" and one backslash: the staged files are files of the application
-// directory whose names begin so, not files in the folder maintain/.
+// "maintain/": the staged files lie in the folder beside the template.
 extern const char* const g_cstrResourceMaintain;
 extern const char* const g_cstrResourceBackDB; // "ResourceSys_Back.db"
 extern const char* const g_cstrResourceTempDB; // "ResourceSys_Temp.db"

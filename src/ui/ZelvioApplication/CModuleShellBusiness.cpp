@@ -23,9 +23,10 @@ Zelvio::CSystemCfg* Settings()
 
 void CModuleShellBusiness::StartModules(int sdkLogLevel)
 {
+    // Set first: a start cut short still leaves what did start to be stopped.
+    m_bStarted = true;
     // The level is the device SDK's own; the client's log keeps its level.
     Zelvio::InitModule(sdkLogLevel);
-    m_bStarted = true;
 }
 
 void CModuleShellBusiness::StopModules()

@@ -14,7 +14,8 @@ public:
     // Zelvio::InitModule with the level at which the device SDK writes its
     // own log files ("LogLevel" of Setup.xml); may throw Zelvio::CError.
     virtual void StartModules(int sdkLogLevel) = 0;
-    // Zelvio::UninitModule; nothing when the modules never started.
+    // Zelvio::UninitModule: stops what the start began, also when it was cut
+    // short; nothing when it never ran.
     virtual void StopModules() = 0;
 
     // The settings allow the last user in without the login dialog.

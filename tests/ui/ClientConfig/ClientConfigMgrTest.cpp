@@ -1,5 +1,6 @@
 #include "ClientConfig/ClientConfigMgr.h"
 #include "Public/CTextCodec.h"
+#include "Public/CXMLManager.h"
 
 #include "Log/LogService.h"
 
@@ -122,4 +123,18 @@ TEST_F(Setup, AMalformedFileGivesTheDefaultsAndALogLine)
     EXPECT_FALSE(LoadSetup(""));
     EXPECT_FALSE(LoadSetup(std::string("\xff\xfe\x00<", 4)));
     EXPECT_EQ(Settings()->GetDBToolName(), "Quorvel");
+}
+
+TEST_F(Setup, ALargeFileIsReadWholeAndAHugeOneGivesTheDefaults)
+{
+    std::string body;
+    for (int i = 0; body.size() < size_t(CXMLManager::kMaxFileSize) - 200; ++i)
+        body += "<Extra" + std::to_string(i) + "><Value>" + std::to_string(i) + "</Value></Extra" + std::to_string(i) + ">";
+    ASSERT_TRUE(LoadSetup(File(body + "<LogLevel><Value>2</Value></LogLevel>")));
+    EXPECT_EQ(Settings()->GetIntConfig(ClientConfigMgr::LogLevel), 2);
+
+    Settings()->Clear();
+    std::string huge = File(std::string(50 << 20, ' ') + "<LogLevel><Value>2</Value></LogLevel>");
+    EXPECT_FALSE(LoadSetup(huge));
+    EXPECT_EQ(Settings()->GetClientConfig(ClientConfigMgr::LogLevel), nullptr);
 }

@@ -2,12 +2,14 @@
 #include "UiTestSupport.h"
 
 #include "ClientConfig/ClientRestoreMgr.h"
+#include "Public/CXMLManager.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 using namespace ZelvioTest;
@@ -100,6 +102,59 @@ TEST_F(ClientRestoreTest, WindowOffEveryScreenMovesToTheMainScreen)
     EXPECT_EQ(partly->GetXPos(), 1000);
     EXPECT_EQ(partly->GetYPos(), 900);
     EXPECT_EQ(Layout()->GetAvailableReaderProperty(2), nullptr);
+}
+
+TEST_F(ClientRestoreTest, NumbersBeyondTheScreensReadAsAbsent)
+{
+    ASSERT_TRUE(Load(R"(<R><Views Screen="-2147483648" X="2147483647" Y="-2147483648" Width="2147483647")"
+                     R"( Height="2147483647"/>)"
+                     R"(<Views Screen="2147483647" X="32767" Y="-32768" Width="32767" Height="32767"/></R>)"));
+    CClientReaderProperty* outside = Layout()->GetAvailableReaderProperty(0);
+    ASSERT_NE(outside, nullptr);
+    EXPECT_EQ(outside->GetXPos(), 0);
+    EXPECT_EQ(outside->GetYPos(), 0);
+    EXPECT_EQ(outside->GetScreenNumber(), 0);
+    EXPECT_EQ(outside->GetWidth(), -1);
+    EXPECT_EQ(outside->GetHeight(), -1);
+    // At the edge of the coordinates: read, moved onto the screen, and no
+    // larger than the desktop.
+    CClientReaderProperty* edge = Layout()->GetAvailableReaderProperty(1);
+    EXPECT_EQ(edge->GetXPos(), 0);
+    EXPECT_EQ(edge->GetYPos(), 0);
+    EXPECT_EQ(edge->GetWidth(), 1280);
+    EXPECT_EQ(edge->GetHeight(), 1024);
+    EXPECT_EQ(Layout()->GetYByScreenNum(std::numeric_limits<int>::min(), 10), 10);
+    EXPECT_EQ(Layout()->GetYByScreenNum(std::numeric_limits<int>::max(), 2000), 0);
+}
+
+TEST_F(ClientRestoreTest, ALargeFileLoadsWholeAndAHugeOneIsRefused)
+{
+    // Just below the limit: many windows of many pages each.
+    std::string text = "<R>";
+    int value = 0;
+    while (text.size() < size_t(CXMLManager::kMaxFileSize) - 200) {
+        text += "<Views X=\"1\">";
+        for (int i = 0; i < 8; ++i)
+            text += "<View>" + std::to_string(value++ % 3000) + "</View>";
+        text += "</Views>";
+    }
+    text += "</R>";
+    ASSERT_TRUE(Load(text));
+    const int count = Layout()->GetReaderPropertyCount();
+    ASSERT_GT(count, 1000);
+    // Every value 0..2999 went to the first window that listed it.
+    size_t pages = 0;
+    for (int i = 0; i < count; ++i)
+        pages += Layout()->GetReaderProperty(i)->Values().size();
+    EXPECT_EQ(pages, 3000u);
+    EXPECT_EQ(Pages(Layout()->GetReaderProperty(count - 1)), std::vector<int>());
+
+    std::string huge(50 << 20, ' ');
+    huge.replace(0, 3, "<R>");
+    huge.replace(huge.size() - 4, 4, "</R>");
+    EXPECT_FALSE(Load(huge));
+    EXPECT_FALSE(Layout()->m_bLoaded);
+    EXPECT_EQ(Layout()->GetReaderPropertyCount(), 0);
 }
 
 TEST_F(ClientRestoreTest, MissingMalformedAndEmptyFiles)

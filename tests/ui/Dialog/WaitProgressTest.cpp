@@ -2,6 +2,7 @@
 #include "Dialog/CProgress.h"
 #include "Dialog/ChaseDialog.h"
 #include "Dialog/ChaseDialogThread.h"
+#include "Public/CBaseProcessThread.h"
 
 #include "UiTestSupport.h"
 
@@ -42,7 +43,78 @@ protected:
     }
 };
 
+// A database job as the start-up and the main menu run behind the wait dialog.
+class Job : public CBaseProcessThread {
+public:
+    std::atomic<bool> release{true};
+
+protected:
+    bool Process() override
+    {
+        while (!release)
+            QThread::msleep(1);
+        m_strMessage = QStringLiteral("done");
+        return m_bResult = true;
+    }
+};
+
+// Delivers the job's stop while the wait dialog is being shown, as a window
+// system that handles events during show() does.
+class StopWhileShowing : public QObject {
+public:
+    explicit StopWhileShowing(Job& job) : m_job(job) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<ChaseDialog*>(watched)) {
+            m_job.wait(5000);
+            QCoreApplication::sendPostedEvents();
+        }
+        return false;
+    }
+
+private:
+    Job& m_job;
+};
+
 }  // namespace
+
+TEST(WaitDialogTest, RunBehindEndsWhetherTheJobStopsBeforeOrAfterTheDialogWaits)
+{
+    for (const bool duringShow : {true, false}) {
+        SCOPED_TRACE(duringShow ? "stop handled while showing" : "stop while waiting");
+        Job job;
+        StopWhileShowing filter(job);
+        if (duringShow) {
+            qApp->installEventFilter(&filter);
+        } else {
+            job.release = false;
+            AnswerNextModal<ChaseDialog>([&job](QWidget*) { job.release = true; });
+        }
+        // A dialog that never ends is closed from outside, and the case fails.
+        bool rescued = false;
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        QObject::connect(&rescue, &QTimer::timeout, [&rescued]() {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<ChaseDialog*>(widget)) {
+                    rescued = true;
+                    dialog->show();
+                    dialog->reject();
+                }
+            }
+        });
+        rescue.start(10000);
+        ChaseDialog::RunBehind(job, kMovie, QStringLiteral("Database is being upgraded."));
+        qApp->removeEventFilter(&filter);
+        job.release = true;
+        ASSERT_TRUE(job.wait(5000));
+        EXPECT_FALSE(rescued);
+        EXPECT_TRUE(job.GetResult());
+        EXPECT_EQ(job.GetMessage(), QStringLiteral("done"));
+    }
+}
 
 TEST(WaitDialogTest, WithoutCancelOnlyARequestEndsIt)
 {

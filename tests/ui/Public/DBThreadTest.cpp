@@ -123,7 +123,7 @@ TEST_F(DBThreadTest, ImportingAListTakesTheFirstOfEachKind)
             "Failed to import database, error code: 5", nullptr, false },
         { "nothing", {}, false, "No files can be imported.", nullptr, false },
     };
-    const std::string back = m_dir.File("maintain\\ResourceSys_Back.db");
+    const std::string back = m_dir.File("maintain/ResourceSys_Back.db");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(Staged());

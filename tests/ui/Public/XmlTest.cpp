@@ -6,6 +6,12 @@
 
 #include <QDomDocument>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
 using ZelvioTest::AppDirTest;
 using ZelvioTest::ReadFile;
 using ZelvioTest::WriteFile;
@@ -67,6 +73,11 @@ TEST_F(Xml, ChildrenCountOnlyElementsAndNamesSearchInDocumentOrder)
     EXPECT_EQ(root.GetChild(2).GetName(), "deep");
     EXPECT_TRUE(root.GetChild(-1).IsNull());
     EXPECT_TRUE(root.GetChild(3).IsNull());
+    std::vector<std::string> names;
+    for (const CGenericDS& child : root.GetChildren())
+        names.push_back(child.GetName());
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "deep"}));
+    EXPECT_TRUE(CGenericDS().GetChildren().empty());
     // The grandchild comes first in document order.
     int value = 0;
     root.GetChildByName("deep").GetValue(value);
@@ -169,4 +180,25 @@ TEST_F(Xml, FailedLoadsLeaveTheHandleAndHeldHandlesStayUsable)
     EXPECT_TRUE(held.SetValue("2"));
     held.GetValue(value);
     EXPECT_EQ(value, 2);
+}
+
+TEST_F(Xml, OnlyRegularFilesOfOurOwnShapeAreReadOrWritten)
+{
+    CGenericDS root;
+    ASSERT_EQ(mkfifo(m_dir.File("pipe.xml").c_str(), 0600), 0);
+    EXPECT_FALSE(root.LoadXML(AppFile("pipe.xml")));
+    std::filesystem::create_directory(m_dir.Path() / "folder.xml");
+    EXPECT_FALSE(root.LoadXML(AppFile("folder.xml")));
+    root.CreateASRoot("r");
+    EXPECT_FALSE(CXMLManager::m_sInstance.SaveXML(AppFile("pipe.xml")));
+    EXPECT_TRUE(CXMLManager::m_sInstance.SaveXML(AppFile("plain.xml")));
+
+    // Nested far deeper than any file of the client: refused, not followed.
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<a>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "</a>";
+    WriteFile(m_dir.Path() / "deep.xml", deep);
+    EXPECT_FALSE(root.LoadXML(AppFile("deep.xml")));
 }

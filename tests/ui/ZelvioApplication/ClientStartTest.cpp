@@ -5,6 +5,7 @@
 
 #include "ClientConfig/ClientRestoreMgr.h"
 #include "ControlPanel/CControlPanelFrame.h"
+#include "Frame/CBaseDragFrame.h"
 #include "Frame/CBaseFrame.h"
 #include "MainWindow/CMainWindow.h"
 #include "ZelvioApplication/CSingleInstance.h"
@@ -24,6 +25,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <sstream>
 #include <thread>
 
@@ -323,6 +327,120 @@ TEST_F(ClientStartTest, AMalformedDatabaseStartsTheRepair)
     EXPECT_EQ(Texts(m_seen),
               QStringList({"Database disk image is malformed, try to repair.", "Take effect after reboot."}));
     EXPECT_FALSE(std::filesystem::exists(m_dir.File("ClientRestore.xml")));
+}
+
+TEST_F(ClientStartTest, AMalformedDatabaseFoundAfterTheGroupsStopsWhatStarted)
+{
+    // The users are read after the devices and groups have been built.
+    ASSERT_EQ(MakeDamagedDatabase(ZELVIO_TEMPLATE_DB, Live(), "TInfo_User"), "");
+    ASSERT_EQ(ExecSQL(Live(),
+                      "INSERT INTO TInfo_Device (LSH, Name, Address, UserName, Port) VALUES (1, 'Lobby', '127.0.0.2',"
+                      " 'admin', 8000); INSERT INTO TInfo_Group (LSH, Name, Sequence) VALUES (1, 'Hall', 0);"),
+              "");
+    const int result = Run([](const ModalSeen&) { return true; });
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(Texts(m_seen),
+              QStringList({"Database disk image is malformed, try to repair.", "Take effect after reboot."}));
+    // What the start had built is gone again (the leak check sees the rest).
+    std::vector<Zelvio::CHandle<Zelvio::CGroup>> groups;
+    Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->GetAllGroups(groups);
+    EXPECT_TRUE(groups.empty());
+}
+
+TEST_F(ClientStartTest, AFaultyWorldFileIsShownAndEndsTheStart)
+{
+    if (CorlinkSim_CallCount("CORLINK_Init") != 0)
+        GTEST_SKIP() << "the device SDK started earlier in this process";
+    const std::string world = m_dir.File("world.xml");
+    WriteFile(world, "<world><device name=\"x\" address=\"127.0.0.2\" port=\"8000\"/></world>");
+    setenv("ZELVIO_SIM", world.c_str(), 1);
+    const int result = Run([](const ModalSeen&) { return true; });
+    unsetenv("ZELVIO_SIM");
+    EXPECT_EQ(result, -1);
+    ASSERT_EQ(m_seen.size(), 1u) << Texts(m_seen).join("|").toStdString();
+    EXPECT_EQ(m_seen[0].title, QString("Mivano Ovanta Cirrel Client"));
+    EXPECT_TRUE(m_seen[0].text.startsWith("Inital netsdk failed!\n" + QString::fromStdString(world) + " line 1"))
+        << m_seen[0].text.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(m_dir.File("ClientRestore.xml")));
+}
+
+TEST_F(ClientStartTest, AnUpgradeThatFailsAtOnceShowsItsMessageAndKeepsTheDatabase)
+{
+    ASSERT_EQ(MakeOlderDatabase(ZELVIO_TEMPLATE_DB, Live()), "");
+    const std::string older = ReadFile(Live());
+    // The tool's work file cannot be made: the upgrade ends before it begins.
+    std::filesystem::create_directory(m_dir.Path() / "maintain" / "ZorIvo.db.work");
+    const int result = Run([](const ModalSeen&) { return true; });
+    EXPECT_EQ(result, -1);
+    ASSERT_FALSE(m_seen.empty());
+    EXPECT_EQ(m_seen.back().text, QString("Failed to upgrade database, unable to copy database."));
+    EXPECT_TRUE(ReadFile(Live()) == older) << "ZorIvo.db was changed";
+}
+
+TEST_F(ClientStartTest, HostileSettingsFilesStillShowTheClient)
+{
+    SeedDatabase();
+    std::string setup = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Setup>"
+                        "<Translator><Value>-2147483648</Value></Translator>"
+                        "<LogLevel><Value>2147483647</Value></LogLevel>"
+                        "<VersionType><Value>99999999999999</Value></VersionType>";
+    while (setup.size() < 200000)
+        setup += "<X><Value>" + std::to_string(setup.size()) + "</Value></X>";
+    WriteFile(m_dir.Path() / "Setup.xml", setup + "</Setup>\n");
+    std::string layout = "<R><Views Screen=\"-2147483648\" ViewType=\"2147483647\" WindowFullScreen=\"0\""
+                         " WindowMaximized=\"0\" X=\"2147483647\" Y=\"-2147483648\" Width=\"32767\""
+                         " Height=\"2147483647\"><View>1</View><View>-2147483648</View></Views>";
+    // Windows without a page, and one of a page that no longer exists.
+    while (layout.size() < 200000)
+        layout += "<Views Screen=\"2147483647\" X=\"-2147483648\" Width=\"2147483647\"/>";
+    layout += "<Views X=\"10\" Width=\"32767\" Height=\"32767\"><View>12</View></Views></R>";
+    WriteFile(m_dir.Path() / "ClientRestore.xml", layout);
+
+    bool closing = false;
+    int windows = 0;
+    const int result = Run([](const ModalSeen& seen) { return seen.text == kQuitText; },
+                           [&](CZelvioApplication&) {
+                               CMainWindow* window = ShownMainWindow();
+                               if (closing || !window)
+                                   return;
+                               closing = true;
+                               for (QWidget* widget : QApplication::topLevelWidgets())
+                                   windows += widget->isVisible() && qobject_cast<CBaseDragFrame*>(widget) ? 1 : 0;
+                               EXPECT_LE(window->width(), 1280);
+                               window->close();
+                           });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(closing) << "the main window was never shown";
+    EXPECT_EQ(windows, 0) << "page windows of no page were opened";
+    EXPECT_EQ(Texts(m_seen), QStringList({kQuitText}));
+}
+
+TEST_F(ClientStartTest, PipesInPlaceOfTheFilesDoNotHoldTheStart)
+{
+    for (const char* name : {"Setup.xml", "ClientRestore.xml", "ZorIvo.db"})
+        ASSERT_EQ(mkfifo(m_dir.File(name).c_str(), 0600), 0) << name;
+    bool closing = false;
+    const int result = Run([](const ModalSeen&) { return true; },
+                           [&](CZelvioApplication&) {
+                               if (closing || !ShownMainWindow())
+                                   return;
+                               closing = true;
+                               // The new database has no automatic login and the
+                               // login dialog was only accepted: the right to close
+                               // needs a user.
+                               m_business.Login("admin", "Secret-1");
+                               ShownMainWindow()->close();
+                           });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(closing) << "the main window was never shown";
+    const std::vector<std::string> names = FileNames(m_dir.Path());
+    const auto kept = std::find_if(names.begin(), names.end(),
+                                   [](const std::string& name) { return name.rfind("ZorIvo.db.unreadable-", 0) == 0; });
+    ASSERT_NE(kept, names.end());
+    ASSERT_FALSE(m_seen.empty());
+    EXPECT_EQ(m_seen[0].text,
+              "The database could not be read and is kept as " + QString::fromStdString(m_dir.File(*kept)) + ".");
+    EXPECT_EQ(VersionOf(Live()), "100020000");
 }
 
 TEST_F(ClientStartTest, WithoutAutomaticLoginTheLoginDialogDecides)

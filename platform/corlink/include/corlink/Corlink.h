@@ -422,8 +422,9 @@ typedef int (*CORLINK_MESSAGE_CALLBACK)(uint32_t command, uint32_t action, uint3
 // Calls answer non-zero (or a handle of 0 and above) on success; on
 // failure the number is in CORLINK_GetLastError on the calling thread.
 
-// Init loads the simulated world when none is loaded yet. Cleanup ends
-// every login.
+// Init loads the simulated world when none is loaded yet; a world file that
+// cannot be read or parsed fails it with 17, its text naming file and line.
+// Cleanup ends every login.
 CORLINK_API int CORLINK_Init(void);
 CORLINK_API int CORLINK_Cleanup(void);
 CORLINK_API int CORLINK_SetLogToFile(int level, const char* directory, int autoDelete);
@@ -446,7 +447,9 @@ CORLINK_API int32_t CORLINK_Login_V30(const char* address, uint16_t port, const 
 // Returns when no callback of the login can run any more.
 CORLINK_API int CORLINK_Logout_V30(int32_t userId);
 
-// The last error of the calling thread and its text.
+// The last error of the calling thread and its text. For the thread's last
+// error the text may say more (a faulty world file names its line); it stays
+// valid until the thread's next failing call.
 CORLINK_API uint32_t CORLINK_GetLastError(void);
 CORLINK_API const char* CORLINK_GetErrorMsg(uint32_t errorNumber);
 

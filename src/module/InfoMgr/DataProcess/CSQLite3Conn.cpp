@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 namespace Zelvio {
@@ -110,6 +112,11 @@ void CSQLite3Conn::OpenWith(const std::string& path, int flags)
     // makes that sound.
     if (sqlite3_threadsafe() != 1)
         throw CSQlite3Error(SQLITE_MISUSE, "SQLite is not built for serialized use");
+    // A pipe or device in the database's place would block the first read
+    // (or already the open) for ever.
+    struct stat info;
+    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        throw CSQlite3Error(SQLITE_CANTOPEN, (path + " is not a regular file").c_str());
     sqlite3* db = nullptr;
     int result = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (result != SQLITE_OK) {
