@@ -1,6 +1,7 @@
 #include "DBToolUpdate.h"
 
 #include "DBToolExit.h"
+#include "DBToolFiles.h"
 
 #include "InfoMgr/DataProcess/CDBApp.h"
 #include "InfoMgr/DataProcess/CSQLite3Conn.h"
@@ -25,6 +26,12 @@ struct ConsoleLog {
 
 int UpdateDatabase(const std::string& source, const std::string& target, std::string& error)
 {
+    // The transfer empties the target before it reads the source: one file
+    // named twice would lose every row.
+    if (SameFile(source, target)) {
+        error = source + " and " + target + " are the same file";
+        return kExitUsage;
+    }
     try {
         // Both must be client databases already: the transfer would make an
         // empty file of a missing target.
