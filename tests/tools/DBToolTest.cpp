@@ -88,7 +88,7 @@ std::vector<std::string> FolderContent(const std::string& folder)
     if (!std::filesystem::exists(folder))
         return names;
     for (const auto& item : std::filesystem::recursive_directory_iterator(folder))
-        names.push_back(std::filesystem::relative(item.path(), folder).string());
+        names.push_back(item.path().lexically_relative(folder).string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -264,6 +264,17 @@ TEST_F(DBToolTest, UpdateRefusesLeavingTheTargetAsItWas)
         "");
     std::filesystem::create_symlink(target, Path("symbolic.db"));
     std::filesystem::create_hard_link(target, Path("hard.db"));
+    ASSERT_EQ(mkfifo(Path("fifo.db").c_str(), 0600), 0);
+    // Readable up to its logs, damaged in them: the transfer fails half way.
+    const std::string damaged = Template("damaged.db");
+    ASSERT_EQ(ZelvioTest::ExecSQL(damaged,
+                  "INSERT INTO TInfo_User (Name) VALUES ('other');"
+                  "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 20000) "
+                  "INSERT INTO TLog_System (Content) SELECT hex(randomblob(50)) FROM n;"),
+        "");
+    std::string pages = ZelvioTest::ReadFile(damaged);
+    pages.replace(pages.size() - 20 * 4096, 10 * 4096, 10 * 4096, '\xff');
+    ZelvioTest::WriteFile(damaged, pages);
     const std::string untouched = ZelvioTest::ReadFile(target);
     const std::string newer = Template("newer.db");
     ASSERT_EQ(ZelvioTest::ExecSQL(newer, "UPDATE TCfg_SystemParam SET DatabaseVersion = 100030000"), "");
@@ -279,6 +290,8 @@ TEST_F(DBToolTest, UpdateRefusesLeavingTheTargetAsItWas)
         { { "-update", "-level=1", m_dir.Dir() + "./target.db", target }, 2 },
         { { "-update", "-level=1", Path("symbolic.db"), target }, 2 },
         { { "-update", "-level=1", target, Path("hard.db") }, 2 },
+        { { "-update", "-level=1", damaged, target }, 3 },
+        { { "-update", "-level=1", Path("fifo.db"), target }, 3 },
         { { "-update", "-level=1", Path("text.db"), target }, 3 },
         { { "-update", "-level=1", Path("missing.db"), target }, 3 },
         { { "-update", "-level=1", newer, Path("missing-target.db") }, 3 },
@@ -296,6 +309,9 @@ TEST_F(DBToolTest, UpdateRefusesLeavingTheTargetAsItWas)
     }
     EXPECT_TRUE(ZelvioTest::ReadFile(target) == untouched) << "the target was changed";
     EXPECT_EQ(Rows(target, "TInfo_User", "Name"), "root");
+    EXPECT_EQ(FolderContent(m_dir.Path().string()),
+        (std::vector<std::string> {
+            "damaged.db", "fifo.db", "hard.db", "newer.db", "symbolic.db", "target.db", "text.db" }));
     EXPECT_FALSE(std::filesystem::exists(Path("missing-target.db")));
 }
 

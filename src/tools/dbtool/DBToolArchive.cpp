@@ -173,8 +173,7 @@ int CompressFiles(const std::vector<std::string>& files, const std::string& arch
         return kExitArchive;
     }
     for (const std::string& file : files) {
-        struct stat info;
-        if (stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (!IsRegularFile(file)) {
             error = file + ": no such file";
             return kExitArchive;
         }

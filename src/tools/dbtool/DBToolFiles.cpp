@@ -18,3 +18,9 @@ bool SameFile(const std::string& first, const std::string& second)
     return stat(first.c_str(), &x) == 0 && stat(second.c_str(), &y) == 0 && x.st_dev == y.st_dev
         && x.st_ino == y.st_ino;
 }
+
+bool IsRegularFile(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
