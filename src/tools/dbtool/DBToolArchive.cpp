@@ -221,8 +221,8 @@ int DecompressArchive(
         folders[i] = name[length - 1] == '/' || name[length - 1] == '\\';
         zip_stat_t info;
         if (zip_stat_index(zip.get(), i, 0, &info) == 0 && (info.valid & ZIP_STAT_SIZE)) {
-            declared += std::min<uint64_t>(info.size, limit + 1);
-            if (info.size > limit || declared > limit)
+            declared += std::min<uint64_t>(info.size, limit + 1); // cannot overflow
+            if (declared > limit)
                 return TooLarge(archive, name, limit, error);
         }
     }
@@ -256,13 +256,11 @@ int DecompressArchive(
             trail.AddFile(path);
         bool ok = out >= 0;
         bool tooLarge = false;
-        uint64_t written = 0;
         char buffer[65536];
         zip_int64_t n = 0;
         while (ok && (n = zip_fread(entry, buffer, sizeof buffer)) > 0) {
-            written += uint64_t(n);
             total += uint64_t(n);
-            if (written > limit || total > limit) {
+            if (total > limit) {
                 tooLarge = true;
                 break;
             }

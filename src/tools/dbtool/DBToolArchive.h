@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-// The environment setting that caps what one archive may unpack to, in MiB:
-// each entry and all entries together. A real export is a few database
-// files; the default leaves them room many times over.
+// The environment setting that caps what one archive may unpack to, in MiB,
+// all its entries together (and so each of them). A real export is a few
+// database files; the default leaves them room many times over.
 constexpr const char* kUnpackLimitSetting = "ZELVIO_UNPACK_LIMIT_MIB";
 constexpr uint64_t kDefaultUnpackLimitMiB = 4096;
 constexpr uint64_t kMaxUnpackLimitMiB = uint64_t(1) << 20;
@@ -25,8 +25,8 @@ int CompressFiles(const std::vector<std::string>& files, const std::string& arch
 // Extracts every entry of the archive below folder (made when missing, owner
 // only). An archive with an absolute name, a ".." part or a link in it is
 // refused whole, before anything is written; existing files are never
-// overwritten. An entry, or all of them together, unpacking to more than
-// limit bytes fails the extraction. A failed extraction removes every file
+// overwritten. Entries that declare or really unpack to more than limit
+// bytes together fail the extraction. A failed extraction removes every file
 // and folder it made.
 int DecompressArchive(
     const std::string& archive, const std::string& folder, uint64_t limit, std::string& error);
