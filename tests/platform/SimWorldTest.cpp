@@ -213,3 +213,50 @@ TEST_F(SimTest, TruncatedWorldsAreRefusedWithoutHarm)
     ASSERT_TRUE(CorlinkSim_LoadWorld(demo, &error)) << error;
     EXPECT_GE(Login("127.0.0.2", 8000), 0);
 }
+
+TEST_F(SimTest, TenThousandDevicesLoadAndEachIsFound)
+{
+    const int count = 10000;
+    auto address
+        = [](int i) { return "127.1." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1); };
+    std::string world = "<world>\n";
+    for (int i = 0; i < count; ++i)
+        world += "<device id=\"d" + std::to_string(i) + "\" address=\"" + address(i) + "\" domain=\"d"
+            + std::to_string(i) + ".zelvio.sim\"/>\n";
+    std::string error;
+    ASSERT_TRUE(CorlinkSim_LoadWorld(world + "</world>", &error)) << error;
+    for (int i = 0; i < count; ++i)
+        ASSERT_EQ(CorlinkSim_LoginCount("d" + std::to_string(i)), 0) << i;
+    // By address, by simulated name and by serial, across the list.
+    for (int i = 0; i < count; i += 997) {
+        SCOPED_TRACE(i);
+        CORLINK_DEVICEINFO_V30 info {};
+        int32_t user = CORLINK_Login_V30(address(i).c_str(), 8000, "admin", "", &info);
+        ASSERT_GE(user, 0);
+        EXPECT_EQ(Serial(info), "ZVSIMd" + std::to_string(i));
+        EXPECT_EQ(CORLINK_Logout_V30(user), 1);
+        const std::string name = "D" + std::to_string(i) + ".zelvio.sim";
+        user = CORLINK_Login_V30(name.c_str(), 8000, "admin", "", nullptr);
+        ASSERT_GE(user, 0);
+        EXPECT_EQ(CORLINK_Logout_V30(user), 1);
+    }
+    EXPECT_FALSE(
+        CorlinkSim_AddDevice("<device id=\"other\" serial=\"ZVSIMd9999\" address=\"127.0.0.40\"/>", &error));
+    EXPECT_FALSE(CorlinkSim_AddDevice("<device id=\"other\" address=\"127.1.0.1\"/>", &error));
+    EXPECT_NE(error.find("another device answers at 127.1.0.1:8000"), std::string::npos) << error;
+
+    // A removed device leaves its address, name and id free.
+    ASSERT_TRUE(CorlinkSim_RemoveDevice("d0"));
+    EXPECT_LT(CORLINK_Login_V30("d0.zelvio.sim", 8000, "admin", "", nullptr), 0);
+    ASSERT_TRUE(CorlinkSim_AddDevice("<device id=\"d0\" serial=\"ZV-NEW\" address=\"127.1.0.1\"/>", &error))
+        << error;
+    EXPECT_EQ(CorlinkSim_LoginCount("d0"), 0);
+
+    // A duplicate at the end is refused on its own line; the old world stays.
+    world += "<device id=\"d0\" address=\"127.0.0.40\"/>\n</world>";
+    EXPECT_FALSE(CorlinkSim_LoadWorld(world, &error));
+    EXPECT_NE(error.find("line " + std::to_string(count + 2) + ": a device with id 'd0' exists already"),
+        std::string::npos)
+        << error;
+    EXPECT_EQ(CorlinkSim_LoginCount("d9999"), 0);
+}

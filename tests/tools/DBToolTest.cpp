@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -46,22 +48,49 @@ protected:
     ZelvioTest::TempDir m_dir;
 };
 
+struct Entry {
+    std::string name;
+    bool link = false;
+    size_t zeros = 0; // that many zero bytes in place of "content"
+};
+
 // Builds an archive entry by entry; a link entry carries the link mode.
-void WriteArchive(const std::string& path, const std::vector<std::pair<std::string, bool>>& entries)
+void WriteArchive(const std::string& path, const std::vector<Entry>& entries)
 {
     int error = 0;
     zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     ASSERT_NE(zip, nullptr);
-    static const char content[] = "content";
-    for (const auto& [name, link] : entries) {
-        zip_source_t* source = zip_source_buffer(zip, content, sizeof content - 1, 0);
-        zip_int64_t index = zip_file_add(zip, name.c_str(), source, ZIP_FL_OVERWRITE);
-        ASSERT_GE(index, 0) << name;
-        if (link)
+    static const std::string content = "content";
+    std::vector<std::string> zeros; // alive until the archive is written
+    zeros.reserve(entries.size());
+    for (const Entry& entry : entries) {
+        const std::string& data = entry.zeros ? zeros.emplace_back(entry.zeros, '\0') : content;
+        zip_source_t* source = zip_source_buffer(zip, data.data(), data.size(), 0);
+        zip_int64_t index = zip_file_add(zip, entry.name.c_str(), source, ZIP_FL_OVERWRITE);
+        ASSERT_GE(index, 0) << entry.name;
+        if (entry.link)
             zip_file_set_external_attributes(
                 zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
     }
     ASSERT_EQ(zip_close(zip), 0);
+}
+
+// The tool's unpack limit for the life of the object.
+class UnpackLimit {
+public:
+    explicit UnpackLimit(const char* mebibytes) { setenv("ZELVIO_UNPACK_LIMIT_MIB", mebibytes, 1); }
+    ~UnpackLimit() { unsetenv("ZELVIO_UNPACK_LIMIT_MIB"); }
+};
+
+std::vector<std::string> FolderContent(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (!std::filesystem::exists(folder))
+        return names;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(folder))
+        names.push_back(item.path().lexically_relative(folder).string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace
@@ -229,6 +258,23 @@ TEST_F(DBToolTest, UpdateNeverRunsNamesFromTheOlderFile)
 TEST_F(DBToolTest, UpdateRefusesLeavingTheTargetAsItWas)
 {
     const std::string target = Template("target.db");
+    ASSERT_EQ(ZelvioTest::ExecSQL(target,
+                  "INSERT INTO TInfo_User (Name, Type) VALUES ('root', 0);"
+                  "INSERT INTO TLog_System (Content) VALUES ('kept');"),
+        "");
+    std::filesystem::create_symlink(target, Path("symbolic.db"));
+    std::filesystem::create_hard_link(target, Path("hard.db"));
+    ASSERT_EQ(mkfifo(Path("fifo.db").c_str(), 0600), 0);
+    // Readable up to its logs, damaged in them: the transfer fails half way.
+    const std::string damaged = Template("damaged.db");
+    ASSERT_EQ(ZelvioTest::ExecSQL(damaged,
+                  "INSERT INTO TInfo_User (Name) VALUES ('other');"
+                  "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 20000) "
+                  "INSERT INTO TLog_System (Content) SELECT hex(randomblob(50)) FROM n;"),
+        "");
+    std::string pages = ZelvioTest::ReadFile(damaged);
+    pages.replace(pages.size() - 20 * 4096, 10 * 4096, 10 * 4096, '\xff');
+    ZelvioTest::WriteFile(damaged, pages);
     const std::string untouched = ZelvioTest::ReadFile(target);
     const std::string newer = Template("newer.db");
     ASSERT_EQ(ZelvioTest::ExecSQL(newer, "UPDATE TCfg_SystemParam SET DatabaseVersion = 100030000"), "");
@@ -239,6 +285,13 @@ TEST_F(DBToolTest, UpdateRefusesLeavingTheTargetAsItWas)
         int code;
     } cases[] = {
         { { "-update", "-level=1", newer, target }, 3 },
+        // One file under two names: emptied before it would be read.
+        { { "-update", "-level=1", target, target }, 2 },
+        { { "-update", "-level=1", m_dir.Dir() + "./target.db", target }, 2 },
+        { { "-update", "-level=1", Path("symbolic.db"), target }, 2 },
+        { { "-update", "-level=1", target, Path("hard.db") }, 2 },
+        { { "-update", "-level=1", damaged, target }, 3 },
+        { { "-update", "-level=1", Path("fifo.db"), target }, 3 },
         { { "-update", "-level=1", Path("text.db"), target }, 3 },
         { { "-update", "-level=1", Path("missing.db"), target }, 3 },
         { { "-update", "-level=1", newer, Path("missing-target.db") }, 3 },
@@ -254,7 +307,11 @@ TEST_F(DBToolTest, UpdateRefusesLeavingTheTargetAsItWas)
             line += arg + " ";
         EXPECT_EQ(RunTool(c.args), c.code) << line;
     }
-    EXPECT_EQ(ZelvioTest::ReadFile(target), untouched);
+    EXPECT_TRUE(ZelvioTest::ReadFile(target) == untouched) << "the target was changed";
+    EXPECT_EQ(Rows(target, "TInfo_User", "Name"), "root");
+    EXPECT_EQ(FolderContent(m_dir.Path().string()),
+        (std::vector<std::string> {
+            "damaged.db", "fifo.db", "hard.db", "newer.db", "symbolic.db", "target.db", "text.db" }));
     EXPECT_FALSE(std::filesystem::exists(Path("missing-target.db")));
 }
 
@@ -273,6 +330,13 @@ TEST_F(DBToolTest, CompressAndDecompressRoundTrip)
 
     EXPECT_EQ(RunTool({ "-compress", Path("missing.db"), Path("other.zip") }), 4);
     EXPECT_EQ(RunTool({ "-decompress", Path("missing.zip"), folder }), 4);
+    // A file that the archive would replace, or hide behind another of its
+    // name, is refused.
+    const std::string content = ZelvioTest::ReadFile(db);
+    EXPECT_EQ(RunTool({ "-compress", db, db }), 2);
+    EXPECT_EQ(RunTool({ "-compress", db, folder + "/ZorIvo.db", Path("other.zip") }), 2);
+    EXPECT_TRUE(ZelvioTest::ReadFile(db) == content) << "the database was changed";
+    EXPECT_FALSE(std::filesystem::exists(Path("other.zip")));
 }
 
 TEST_F(DBToolTest, DecompressRefusesEntriesThatLeaveTheFolder)
@@ -303,6 +367,73 @@ TEST_F(DBToolTest, DecompressRefusesEntriesThatLeaveTheFolder)
     EXPECT_EQ(RunTool({ "-decompress", Path("nested.zip"), Path("nested") }), 1);
     EXPECT_EQ(ZelvioTest::ReadFile(Path("nested/sub/inner.db")), "content");
     EXPECT_EQ(ZelvioTest::ReadFile(Path("nested/top.db")), "content");
-    // An existing file is never overwritten.
+    // An existing file is never overwritten, nor removed by the failure.
     EXPECT_EQ(RunTool({ "-decompress", Path("nested.zip"), Path("nested") }), 4);
+    EXPECT_EQ(ZelvioTest::ReadFile(Path("nested/sub/inner.db")), "content");
+}
+
+TEST_F(DBToolTest, DecompressStopsAtTheUnpackLimitLeavingNothingBehind)
+{
+    const size_t mebibyte = 1 << 20;
+    const std::string folder = Path("out");
+    std::filesystem::create_directory(Path("kept"));
+    ZelvioTest::WriteFile(Path("kept/own.db"), "own");
+    const struct {
+        std::vector<Entry> entries;
+        std::string folder;
+        int code;
+    } cases[] = {
+        { { { "exact.db", false, mebibyte } }, folder, 1 },
+        { { { "big.db", false, mebibyte + 1 } }, folder, 4 },
+        { { { "a.db", false, 3 * mebibyte / 4 }, { "sub/b.db", false, 3 * mebibyte / 4 } }, folder, 4 },
+        // Written before the failure: removed again, the folder made too.
+        { { { "a.db" }, { "sub/b.db" }, { "./a.db" } }, folder, 4 },
+        // A folder that was there keeps what it held.
+        { { { "a.db" }, { "own.db" } }, Path("kept"), 4 },
+    };
+    UnpackLimit limit("1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entries.front().name + " into " + c.folder);
+        WriteArchive(Path("in.zip"), c.entries);
+        EXPECT_EQ(RunTool({ "-decompress", Path("in.zip"), c.folder }), c.code);
+        std::vector<std::string> left;
+        if (c.code == 1)
+            left = { "exact.db" };
+        else if (c.folder != folder)
+            left = { "own.db" };
+        EXPECT_EQ(FolderContent(c.folder), left);
+        std::filesystem::remove_all(folder);
+    }
+    EXPECT_EQ(ZelvioTest::ReadFile(Path("kept/own.db")), "own");
+}
+
+TEST_F(DBToolTest, DecompressCountsWhatAnEntryReallyUnpacksTo)
+{
+    // The sizes that the archive declares say 2 bytes; the entry holds 2 MiB.
+    WriteArchive(Path("in.zip"), { { "big.db", false, 2 << 20 } });
+    std::string archive = ZelvioTest::ReadFile(Path("in.zip"));
+    const auto patch = [&](const std::string& signature, size_t sizeAt) {
+        for (size_t at = archive.find(signature); at != std::string::npos;
+             at = archive.find(signature, at + 1)) {
+            const char declared[4] = { 2, 0, 0, 0 };
+            archive.replace(at + sizeAt, 4, declared, 4);
+        }
+    };
+    patch(std::string("PK\3\4", 4), 22);
+    patch(std::string("PK\1\2", 4), 24);
+    ZelvioTest::WriteFile(Path("in.zip"), archive);
+
+    UnpackLimit limit("1");
+    EXPECT_EQ(RunTool({ "-decompress", Path("in.zip"), Path("out") }), 4);
+    EXPECT_FALSE(std::filesystem::exists(Path("out")));
+}
+
+TEST_F(DBToolTest, DecompressRefusesAnUnpackLimitThatIsNoNumber)
+{
+    WriteArchive(Path("in.zip"), { { "a.db" } });
+    for (const char* setting : { "", "0", "x1", "-1", "1048577", "99999999999" }) {
+        UnpackLimit limit(setting);
+        EXPECT_EQ(RunTool({ "-decompress", Path("in.zip"), Path("out") }), 2) << setting;
+        EXPECT_FALSE(std::filesystem::exists(Path("out"))) << setting;
+    }
 }

@@ -67,6 +67,29 @@ bool IsSimulatedAddress(const std::string& text)
         && !(bytes[1] == 0 && bytes[2] == 0 && bytes[3] == 1);
 }
 
+// Names compare without regard to ASCII case, as strcasecmp compares them.
+std::string Lower(const std::string& text)
+{
+    std::string lower = text;
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return lower;
+}
+
+template <typename Map>
+void EraseFromList(Map& map, const typename Map::key_type& key, const DevicePtr& device)
+{
+    auto found = map.find(key);
+    if (found == map.end())
+        return;
+    std::vector<DevicePtr>& list = found->second;
+    list.erase(std::remove(list.begin(), list.end(), device), list.end());
+    if (list.empty())
+        map.erase(found);
+}
+
 bool NameMatches(const std::vector<std::string>& names, const std::string& name)
 {
     for (const std::string& candidate : names) {
@@ -139,7 +162,7 @@ public:
         if (!ParseDevice(node))
             return false;
         if (!CheckRegistrations()) {
-            world.m_devices.pop_back();
+            world.EraseDevice(world.m_devices.back());
             return false;
         }
         return true;
@@ -577,7 +600,7 @@ private:
                 return false;
         }
         ApplyEdits(d);
-        m_world->m_devices.push_back(device);
+        m_world->AppendDevice(device);
         return true;
     }
 
@@ -714,6 +737,10 @@ bool World::Load(const std::string& text, const std::string& source, std::string
     m_domain = fresh.m_domain;
     m_profiles = std::move(fresh.m_profiles);
     m_devices = std::move(fresh.m_devices);
+    m_devicesById = std::move(fresh.m_devicesById);
+    m_devicesBySerial = std::move(fresh.m_devicesBySerial);
+    m_devicesByEndpoint = std::move(fresh.m_devicesByEndpoint);
+    m_devicesByDomain = std::move(fresh.m_devicesByDomain);
     m_resolveServers = std::move(fresh.m_resolveServers);
     m_streamServers = std::move(fresh.m_streamServers);
     m_hosts = std::move(fresh.m_hosts);
@@ -740,24 +767,63 @@ bool World::AddDevice(const std::string& deviceXml, std::string* error)
 
 bool World::RemoveDevice(const std::string& id)
 {
-    auto found
-        = std::find_if(m_devices.begin(), m_devices.end(), [&](const DevicePtr& d) { return d->id == id; });
-    if (found == m_devices.end())
+    DevicePtr device = FindById(id);
+    if (!device)
         return false;
     for (auto it = m_tunnels.begin(); it != m_tunnels.end();) {
-        if (it->second.device == *found)
+        if (it->second.device == device)
             it = m_tunnels.erase(it);
         else
             ++it;
     }
-    m_devices.erase(found);
+    EraseDevice(device);
     return true;
+}
+
+void World::AppendDevice(const DevicePtr& device)
+{
+    m_devices.push_back(device);
+    m_devicesById.emplace(device->id, device);
+    m_devicesBySerial.emplace(device->serial, device);
+    if (device->address.empty())
+        return;
+    m_devicesByEndpoint[std::make_pair(device->address, device->port)].push_back(device);
+    for (const std::string& domain : device->domains) {
+        std::vector<DevicePtr>& named = m_devicesByDomain[Lower(domain)];
+        if (std::find(named.begin(), named.end(), device) == named.end())
+            named.push_back(device);
+    }
+}
+
+void World::EraseDevice(DevicePtr device)
+{
+    m_devices.erase(std::remove(m_devices.begin(), m_devices.end(), device), m_devices.end());
+    auto byId = m_devicesById.find(device->id);
+    if (byId != m_devicesById.end() && byId->second == device)
+        m_devicesById.erase(byId);
+    auto bySerial = m_devicesBySerial.find(device->serial);
+    if (bySerial != m_devicesBySerial.end() && bySerial->second == device)
+        m_devicesBySerial.erase(bySerial);
+    if (device->address.empty())
+        return;
+    EraseFromList(m_devicesByEndpoint, std::make_pair(device->address, device->port), device);
+    for (const std::string& domain : device->domains)
+        EraseFromList(m_devicesByDomain, Lower(domain), device);
+}
+
+void World::ClearDevices()
+{
+    m_devices.clear();
+    m_devicesById.clear();
+    m_devicesBySerial.clear();
+    m_devicesByEndpoint.clear();
+    m_devicesByDomain.clear();
 }
 
 void World::Clear()
 {
     m_profiles.clear();
-    m_devices.clear();
+    ClearDevices();
     m_resolveServers.clear();
     m_streamServers.clear();
     m_hosts.clear();
@@ -769,20 +835,14 @@ void World::Clear()
 
 DevicePtr World::FindById(const std::string& id) const
 {
-    for (const DevicePtr& device : m_devices) {
-        if (device->id == id)
-            return device;
-    }
-    return nullptr;
+    auto found = m_devicesById.find(id);
+    return found == m_devicesById.end() ? nullptr : found->second;
 }
 
 DevicePtr World::FindBySerial(const std::string& serial) const
 {
-    for (const DevicePtr& device : m_devices) {
-        if (device->serial == serial)
-            return device;
-    }
-    return nullptr;
+    auto found = m_devicesBySerial.find(serial);
+    return found == m_devicesBySerial.end() ? nullptr : found->second;
 }
 
 DevicePtr World::FindByEndpoint(const std::string& address, uint16_t port) const
@@ -796,6 +856,19 @@ DevicePtr World::FindByEndpoint(const std::string& address, uint16_t port) const
     std::vector<std::string> addresses;
     if (!Resolve(address, &addresses))
         addresses.push_back(address);
+    DevicePtr first;
+    size_t matches = 0;
+    for (const std::string& candidate : addresses) {
+        auto found = m_devicesByEndpoint.find(std::make_pair(candidate, port));
+        if (found == m_devicesByEndpoint.end())
+            continue;
+        if (!first)
+            first = found->second.front();
+        ++matches;
+    }
+    if (matches < 2)
+        return first;
+    // A name of several addresses that all answer: the earliest device wins.
     for (const DevicePtr& device : m_devices) {
         if (!device->address.empty() && device->port == port
             && std::find(addresses.begin(), addresses.end(), device->address) != addresses.end())
@@ -846,8 +919,9 @@ bool World::Resolve(const std::string& name, std::vector<std::string>* addresses
         if (std::find(addresses->begin(), addresses->end(), address) == addresses->end())
             addresses->push_back(address);
     };
-    for (const DevicePtr& device : m_devices) {
-        if (NameMatches(device->domains, name) && !device->address.empty())
+    auto named = m_devicesByDomain.find(Lower(name));
+    if (named != m_devicesByDomain.end()) {
+        for (const DevicePtr& device : named->second)
             add(device->address);
     }
     for (const ResolveServer& server : m_resolveServers) {

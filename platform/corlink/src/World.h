@@ -9,6 +9,8 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace CorlinkSim {
@@ -95,11 +97,23 @@ public:
 private:
     World() = default;
 
+    // Every change of m_devices goes through these, so that the lookups
+    // below always hold exactly the devices of the list.
+    void AppendDevice(const DevicePtr& device);
+    void EraseDevice(DevicePtr device);  // a copy: the list's own pointer goes first
+    void ClearDevices();
+
     mutable std::mutex m_mutex;
     bool m_loaded = false;
     std::string m_domain = "zelvio.sim";
     std::map<std::string, Profile> m_profiles;
     std::vector<DevicePtr> m_devices;
+    // Lookups of m_devices. Lists keep the devices in the order of
+    // m_devices, so that the earlier device wins where several match.
+    std::unordered_map<std::string, DevicePtr> m_devicesById;
+    std::unordered_map<std::string, DevicePtr> m_devicesBySerial;
+    std::map<std::pair<std::string, uint16_t>, std::vector<DevicePtr>> m_devicesByEndpoint;
+    std::unordered_map<std::string, std::vector<DevicePtr>> m_devicesByDomain;  // lower-case name
     std::vector<ResolveServer> m_resolveServers;
     std::vector<StreamServer> m_streamServers;
     std::vector<std::pair<std::string, std::string>> m_hosts;  // name, address

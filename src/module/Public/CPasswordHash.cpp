@@ -4,6 +4,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -17,6 +18,55 @@ std::atomic<unsigned long long> s_opsLimit {crypto_pwhash_OPSLIMIT_INTERACTIVE};
 std::atomic<size_t> s_memLimit {crypto_pwhash_MEMLIMIT_INTERACTIVE};
 
 const char* const kPrefix = crypto_pwhash_argon2id_STRPREFIX;
+
+// A stored hash may cost this many times what this client writes: more is
+// no hash of ours, and would hold the login for minutes or hours.
+constexpr unsigned long long kCostMargin = 4;
+// Argon2 1.3, the only version libsodium writes.
+constexpr unsigned long long kArgon2Version = 0x13;
+
+// The decimal number at text[at] up to the character end; at moves past end.
+bool ReadNumber(const std::string& text, size_t& at, char end, unsigned long long& value)
+{
+    const size_t first = at;
+    value = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - first < 10)
+        value = value * 10 + static_cast<unsigned long long>(text[at++] - '0');
+    if (at == first || at >= text.size() || text[at] != end)
+        return false;
+    ++at;
+    return true;
+}
+
+bool ReadField(const std::string& text, size_t& at, const char* name, char end, unsigned long long& value)
+{
+    const size_t length = strlen(name);
+    if (text.compare(at, length, name) != 0)
+        return false;
+    at += length;
+    return ReadNumber(text, at, end, value);
+}
+
+// Whether the cost that a stored hash names ($argon2id$v=19$m=KiB,t=passes,
+// p=lanes$...) is one this client could have written; checked before
+// libsodium runs it.
+bool AffordableCost(const std::string& stored)
+{
+    size_t at = strlen(kPrefix);
+    unsigned long long version = 0;
+    unsigned long long memoryKiB = 0;
+    unsigned long long passes = 0;
+    unsigned long long lanes = 0;
+    if (!ReadField(stored, at, "v=", '$', version) || !ReadField(stored, at, "m=", ',', memoryKiB)
+        || !ReadField(stored, at, "t=", ',', passes) || !ReadField(stored, at, "p=", '$', lanes))
+        return false;
+    const unsigned long long opsLimit
+        = std::max<unsigned long long>(s_opsLimit, crypto_pwhash_OPSLIMIT_INTERACTIVE);
+    const unsigned long long memLimit
+        = std::max<unsigned long long>(s_memLimit, crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    return version == kArgon2Version && passes <= kCostMargin * opsLimit
+        && memoryKiB <= kCostMargin * memLimit / 1024 && lanes >= 1 && lanes <= kCostMargin;
+}
 
 }  // namespace
 
@@ -66,7 +116,9 @@ CPasswordHash::Result CPasswordHash::Verify(const std::string& stored, const std
     std::string significant = Significant(password);
     Result result = Mismatch;
     if (IsHash(stored)) {
-        if (crypto_pwhash_str_verify(stored.c_str(), significant.data(), significant.size()) == 0)
+        // A hash of absurd cost is refused as a wrong password would be.
+        if (AffordableCost(stored)
+            && crypto_pwhash_str_verify(stored.c_str(), significant.data(), significant.size()) == 0)
             result = crypto_pwhash_str_needs_rehash(stored.c_str(), s_opsLimit, s_memLimit) == 0 ? Match
                                                                                                  : MatchNeedsRehash;
     } else {

@@ -26,6 +26,9 @@ public:
 
     // The stored form of a password; empty when hashing fails (out of memory).
     static std::string Hash(const std::string& password);
+    // A hash whose cost goes far beyond what this class writes (its limits
+    // or the interactive ones, whichever is higher) never matches, so that
+    // a doctored record cannot hold the login.
     static Result Verify(const std::string& stored, const std::string& password);
     // Whether a stored text is a hash this class understands.
     static bool IsHash(const std::string& stored);

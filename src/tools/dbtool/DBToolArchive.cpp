@@ -1,6 +1,7 @@
 #include "DBToolArchive.h"
 
 #include "DBToolExit.h"
+#include "DBToolFiles.h"
 
 #include <zip.h>
 
@@ -8,7 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -69,18 +73,99 @@ bool IsLink(zip_t* archive, zip_uint64_t index)
     return (mode & S_IFMT) == S_IFLNK;
 }
 
-bool MakeFolder(const std::string& path)
+// The files and folders one extraction made, removed again, last first,
+// unless the extraction completes.
+class ExtractionTrail {
+public:
+    ExtractionTrail() = default;
+    ExtractionTrail(const ExtractionTrail&) = delete;
+    ExtractionTrail& operator=(const ExtractionTrail&) = delete;
+    ~ExtractionTrail()
+    {
+        if (m_kept)
+            return;
+        for (auto made = m_made.rbegin(); made != m_made.rend(); ++made)
+            std::remove(made->c_str());
+    }
+
+    // A folder that exists already is used, never removed.
+    bool MakeFolder(const std::string& path)
+    {
+        if (mkdir(path.c_str(), 0700) == 0) {
+            m_made.push_back(path);
+            return true;
+        }
+        struct stat info;
+        return errno == EEXIST && lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    }
+    void AddFile(const std::string& path) { m_made.push_back(path); }
+    void Keep() { m_kept = true; }
+
+private:
+    std::vector<std::string> m_made;
+    bool m_kept = false;
+};
+
+bool WriteAll(int out, const char* data, size_t size)
 {
-    if (mkdir(path.c_str(), 0700) == 0)
-        return true;
-    struct stat info;
-    return errno == EEXIST && lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    for (size_t done = 0; done < size;) {
+        ssize_t written = write(out, data + done, size - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += size_t(written);
+    }
+    return true;
+}
+
+int TooLarge(const std::string& archive, const char* entry, uint64_t limit, std::string& error)
+{
+    error = archive + ": " + (entry ? entry : "?") + " unpacks to more than the limit of "
+        + std::to_string(limit / kMebibyte) + " MiB (" + kUnpackLimitSetting + ")";
+    return kExitArchive;
 }
 
 } // namespace
 
+bool ReadUnpackLimit(uint64_t& bytes, std::string& error)
+{
+    bytes = kDefaultUnpackLimitMiB * kMebibyte;
+    const char* setting = std::getenv(kUnpackLimitSetting);
+    if (!setting)
+        return true;
+    const std::string text = setting;
+    uint64_t mebibytes = 0;
+    bool ok = !text.empty() && text.size() <= 8;
+    for (size_t i = 0; ok && i < text.size(); ++i) {
+        ok = text[i] >= '0' && text[i] <= '9';
+        mebibytes = mebibytes * 10 + uint64_t(text[i] - '0');
+    }
+    if (!ok || mebibytes < 1 || mebibytes > kMaxUnpackLimitMiB) {
+        error = std::string(kUnpackLimitSetting) + " must be a number of MiB from 1 to "
+            + std::to_string(kMaxUnpackLimitMiB) + ", not '" + text + "'";
+        return false;
+    }
+    bytes = mebibytes * kMebibyte;
+    return true;
+}
+
 int CompressFiles(const std::vector<std::string>& files, const std::string& archive, std::string& error)
 {
+    // The archive replaces its file once written, and an entry of a name
+    // taken replaces the earlier one: either would lose a file named.
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (SameFile(files[i], archive)) {
+            error = files[i] + " is the archive itself";
+            return kExitUsage;
+        }
+        for (size_t j = 0; j < i; ++j) {
+            if (BaseName(files[j]) == BaseName(files[i])) {
+                error = files[j] + " and " + files[i] + " have one name in the archive";
+                return kExitUsage;
+            }
+        }
+    }
     int code = 0;
     ArchivePtr zip(zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code));
     if (!zip) {
@@ -88,8 +173,7 @@ int CompressFiles(const std::vector<std::string>& files, const std::string& arch
         return kExitArchive;
     }
     for (const std::string& file : files) {
-        struct stat info;
-        if (stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (!IsRegularFile(file)) {
             error = file + ": no such file";
             return kExitArchive;
         }
@@ -112,7 +196,8 @@ int CompressFiles(const std::vector<std::string>& files, const std::string& arch
     return kExitSuccess;
 }
 
-int DecompressArchive(const std::string& archive, const std::string& folder, std::string& error)
+int DecompressArchive(
+    const std::string& archive, const std::string& folder, uint64_t limit, std::string& error)
 {
     int code = 0;
     ArchivePtr zip(zip_open(archive.c_str(), ZIP_RDONLY, &code));
@@ -123,7 +208,9 @@ int DecompressArchive(const std::string& archive, const std::string& folder, std
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
     std::vector<std::vector<std::string>> names(size_t(count < 0 ? 0 : count));
     std::vector<bool> folders(names.size());
-    // Every entry is checked before the first byte is written.
+    // Every entry is checked before the first byte is written, its declared
+    // size too; what it really unpacks to is counted while it is written.
+    uint64_t declared = 0;
     for (zip_uint64_t i = 0; i < names.size(); ++i) {
         const char* name = zip_get_name(zip.get(), i, 0);
         if (!name || !SplitEntryName(name, names[i]) || names[i].empty() || IsLink(zip.get(), i)) {
@@ -132,18 +219,26 @@ int DecompressArchive(const std::string& archive, const std::string& folder, std
         }
         const size_t length = std::strlen(name);
         folders[i] = name[length - 1] == '/' || name[length - 1] == '\\';
+        zip_stat_t info;
+        if (zip_stat_index(zip.get(), i, 0, &info) == 0 && (info.valid & ZIP_STAT_SIZE)) {
+            declared += std::min<uint64_t>(info.size, limit + 1); // cannot overflow
+            if (declared > limit)
+                return TooLarge(archive, name, limit, error);
+        }
     }
-    if (!MakeFolder(folder)) {
+    ExtractionTrail trail;
+    if (!trail.MakeFolder(folder)) {
         error = folder + ": " + std::strerror(errno);
         return kExitArchive;
     }
+    uint64_t total = 0;
     for (zip_uint64_t i = 0; i < names.size(); ++i) {
         std::string path = folder;
         for (size_t p = 0; p < names[i].size(); ++p) {
             path += (path.empty() || path.back() == '/' ? "" : "/") + names[i][p];
             const bool last = p + 1 == names[i].size();
             if (!last || folders[i]) {
-                if (!MakeFolder(path)) {
+                if (!trail.MakeFolder(path)) {
                     error = path + ": " + std::strerror(errno);
                     return kExitArchive;
                 }
@@ -157,26 +252,31 @@ int DecompressArchive(const std::string& archive, const std::string& folder, std
             return kExitArchive;
         }
         int out = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (out >= 0)
+            trail.AddFile(path);
         bool ok = out >= 0;
+        bool tooLarge = false;
         char buffer[65536];
         zip_int64_t n = 0;
         while (ok && (n = zip_fread(entry, buffer, sizeof buffer)) > 0) {
-            for (zip_int64_t done = 0; ok && done < n;) {
-                ssize_t written = write(out, buffer + done, size_t(n - done));
-                if (written < 0 && errno == EINTR)
-                    continue;
-                ok = written > 0;
-                done += written > 0 ? written : 0;
+            total += uint64_t(n);
+            if (total > limit) {
+                tooLarge = true;
+                break;
             }
+            ok = WriteAll(out, buffer, size_t(n));
         }
-        ok = ok && n == 0;
+        ok = ok && !tooLarge && n == 0;
         zip_fclose(entry);
         if (out >= 0 && close(out) != 0)
             ok = false;
+        if (tooLarge)
+            return TooLarge(archive, zip_get_name(zip.get(), i, 0), limit, error);
         if (!ok) {
             error = path + ": cannot be written";
             return kExitArchive;
         }
     }
+    trail.Keep();
     return kExitSuccess;
 }

@@ -2,7 +2,8 @@
 //   -update -level=N <older database> <target>   carries the older rows into target,
 //                                                 logs included whatever N says
 //   -compress <file>... <archive>                 packs files into a zip archive
-//   -decompress <archive> <folder>                unpacks an archive into folder
+//   -decompress <archive> <folder>                unpacks an archive into folder, at most
+//                                                 ZELVIO_UNPACK_LIMIT_MIB (default 4096) MiB
 //   -from4k <file> <target>                       the older desktop format (not readable here)
 // Exit code 1 is success.
 #include "DBToolArchive.h"
@@ -64,7 +65,9 @@ int main(int argc, char** argv)
     } else if (command == "-decompress") {
         if (args.size() != 3)
             return Usage();
-        result = DecompressArchive(args[1], args[2], error);
+        uint64_t limit = 0;
+        result
+            = ReadUnpackLimit(limit, error) ? DecompressArchive(args[1], args[2], limit, error) : kExitUsage;
     } else if (command == "-from4k") {
         if (args.size() != 3)
             return Usage();

@@ -71,3 +71,26 @@ TEST_F(PasswordHash, PlainValuesAndHashesOfOtherLimitsAskForANewHash)
     EXPECT_EQ(CPasswordHash::Verify(old, "pw"), CPasswordHash::MatchNeedsRehash);
     EXPECT_EQ(CPasswordHash::Verify(old, "pq"), CPasswordHash::Mismatch);
 }
+
+TEST_F(PasswordHash, HashesOfFarGreaterCostThanThisClientWritesNeverMatch)
+{
+    // The interactive cost with its margin: 8 passes still match, 9 do not.
+    CPasswordHash::SetLimits(8, 0);
+    const std::string edge = CPasswordHash::Hash("pw");
+    CPasswordHash::SetLimits(9, 0);
+    const std::string beyond = CPasswordHash::Hash("pw");
+    CPasswordHash::SetLimits(0, 0);
+    EXPECT_EQ(CPasswordHash::Verify(edge, "pw"), CPasswordHash::MatchNeedsRehash);
+    EXPECT_EQ(CPasswordHash::Verify(beyond, "pw"), CPasswordHash::Mismatch);
+
+    // Doctored costs are refused before anything is computed; they stay
+    // hashes, never compared as plain values.
+    const std::string tail = edge.substr(edge.find('$', edge.find("p=")));
+    for (const char* cost :
+        { "m=8,t=4294967295,p=1", "m=4194304,t=1,p=1", "m=1048576,t=1,p=1", "m=64,t=1,p=8" }) {
+        const std::string stored = std::string("$argon2id$v=19$") + cost + tail;
+        EXPECT_TRUE(CPasswordHash::IsHash(stored)) << stored;
+        EXPECT_EQ(CPasswordHash::Verify(stored, "pw"), CPasswordHash::Mismatch) << stored;
+        EXPECT_EQ(CPasswordHash::Verify(stored, stored), CPasswordHash::Mismatch) << stored;
+    }
+}

@@ -366,6 +366,24 @@ TEST_F(UserMgrTest, PasswordsAreNeverReadableInTheDatabaseFile)
     EXPECT_TRUE(m_users->Login("olga", "Olga-New-Pass-2"));
 }
 
+TEST_F(UserMgrTest, AStoredHashOfAbsurdCostIsRefusedLikeAWrongPassword)
+{
+    Staff();
+    const std::string hash = Scalar("SELECT Password FROM TInfo_User WHERE Name = 'olga'");
+    const size_t cost = hash.find("t=");
+    ASSERT_NE(cost, std::string::npos) << hash;
+    const std::string doctored = hash.substr(0, cost) + "t=4294967295" + hash.substr(hash.find(',', cost));
+    Exec("UPDATE TInfo_User SET Password = '" + doctored + "' WHERE Name = 'olga'");
+    m_users->UninitUserMgr();
+    m_users->InitUserMgr();
+
+    EXPECT_FALSE(m_users->Login("olga", "Olga-Pass-1"));
+    EXPECT_FALSE(m_users->Login("olga", doctored));
+    EXPECT_EQ(Current(), "<nobody>");
+    EXPECT_EQ(Scalar("SELECT Password FROM TInfo_User WHERE Name = 'olga'"), doctored);
+    EXPECT_TRUE(m_users->Login("adam", "Adam-Pass-1"));
+}
+
 TEST_F(UserMgrTest, OnlyThoseWhoMayManageAUserChangeIt)
 {
     EXPECT_EQ(m_users->RegisterUser("early", "x", tagUserData::Admin), nullptr) << "nobody is logged in";
