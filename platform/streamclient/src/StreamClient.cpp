@@ -142,3 +142,33 @@ void MF_ClientDestroy(MF_CLIENT client)
     std::lock_guard<std::mutex> lock(g_mutex);
     g_connections.erase(client);
 }
+
+int TVXS_CreatePlayer(int, int, TVXS_DATA_CALLBACK, TVXS_MESSAGE_CALLBACK, int)
+{
+    return -1;
+}
+
+int TVXS_OpenURL(int, const char*, void*)
+{
+    return -1;
+}
+
+int TVXS_Play(int)
+{
+    return -1;
+}
+
+int TVXS_Stop(int)
+{
+    return -1;
+}
+
+int TVXS_Destroy(int)
+{
+    return -1;
+}
+
+int TVXS_GetLastError(void)
+{
+    return TVXS_ERROR_NOT_INITIALISED;
+}
