@@ -51,6 +51,19 @@ PlayerPtr Find(int handle)
     return found == g_players.end() ? nullptr : found->second;
 }
 
+// The player of a call on an initialised library; null with the error set.
+PlayerPtr Usable(int handle)
+{
+    if (!IsInitialised()) {
+        Fail(TVXS_ERROR_NOT_INITIALISED);
+        return nullptr;
+    }
+    PlayerPtr player = Find(handle);
+    if (!player)
+        Fail(TVXS_ERROR_INVALID_HANDLE);
+    return player;
+}
+
 PlayerPtr Take(int handle)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -134,11 +147,9 @@ int TVXS_CreatePlayer(int, int, TVXS_DATA_CALLBACK dataCallback, TVXS_MESSAGE_CA
 
 int TVXS_OpenURL(int handle, const char* url, void* user)
 {
-    if (!IsInitialised())
-        return Fail(TVXS_ERROR_NOT_INITIALISED);
-    PlayerPtr player = Find(handle);
+    PlayerPtr player = Usable(handle);
     if (!player)
-        return Fail(TVXS_ERROR_INVALID_HANDLE);
+        return -1;
     RtspUrl parsed;
     if (!url || !ParseRtspUrl(url, &parsed))
         return Fail(TVXS_ERROR_BAD_URL);
@@ -155,11 +166,9 @@ int TVXS_OpenURL(int handle, const char* url, void* user)
 
 int TVXS_Play(int handle)
 {
-    if (!IsInitialised())
-        return Fail(TVXS_ERROR_NOT_INITIALISED);
-    PlayerPtr player = Find(handle);
+    PlayerPtr player = Usable(handle);
     if (!player)
-        return Fail(TVXS_ERROR_INVALID_HANDLE);
+        return -1;
     RtspUrl url;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
