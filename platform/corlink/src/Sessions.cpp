@@ -1,5 +1,7 @@
 #include "Sessions.h"
 
+#include "LiveFeeds.h"
+
 namespace CorlinkSim {
 
 Sessions& Sessions::Instance()
@@ -37,6 +39,8 @@ bool Sessions::Remove(int32_t userId)
         session = found->second;
         m_sessions.erase(found);
     }
+    // Its play handles end with it.
+    LiveFeeds::Instance().CloseUser(userId);
     session->delivery.Stop();
     return true;
 }
@@ -48,8 +52,10 @@ void Sessions::RemoveAll()
         std::lock_guard<std::mutex> lock(m_mutex);
         sessions.swap(m_sessions);
     }
-    for (auto& entry : sessions)
+    for (auto& entry : sessions) {
+        LiveFeeds::Instance().CloseUser(entry.first);
         entry.second->delivery.Stop();
+    }
 }
 
 size_t Sessions::CountOf(const DevicePtr& device) const
@@ -73,6 +79,7 @@ int Sessions::Break(const DevicePtr& device)
     }
     for (const SessionPtr& session : broken) {
         int32_t userId = session->userId;
+        LiveFeeds::Instance().BreakUser(userId);
         session->delivery.Post([this, userId] { Fire(CORLINK_EXCEPTION_CONNECTION, userId); });
     }
     return int(broken.size());
@@ -80,31 +87,12 @@ int Sessions::Break(const DevicePtr& device)
 
 void Sessions::SetExceptionCallback(CORLINK_EXCEPTION_CALLBACK callback, void* user)
 {
-    std::unique_lock<std::mutex> lock(m_callbackMutex);
-    // The caller may free what the old callback uses once this returns;
-    // a callback that replaces itself cannot wait for itself.
-    if (!DeliveryThread::OnDeliveryThread())
-        m_callbackIdle.wait(lock, [this] { return m_callbacksRunning == 0; });
-    m_callback = callback;
-    m_callbackUser = user;
+    m_callback.Set(callback, user);
 }
 
 void Sessions::Fire(uint32_t type, int32_t userId)
 {
-    CORLINK_EXCEPTION_CALLBACK callback;
-    void* user;
-    {
-        std::lock_guard<std::mutex> lock(m_callbackMutex);
-        callback = m_callback;
-        user = m_callbackUser;
-        if (!callback)
-            return;
-        ++m_callbacksRunning;
-    }
-    callback(type, userId, 0, user);
-    std::lock_guard<std::mutex> lock(m_callbackMutex);
-    --m_callbacksRunning;
-    m_callbackIdle.notify_all();
+    m_callback.Run([&](CORLINK_EXCEPTION_CALLBACK callback, void* user) { callback(type, userId, 0, user); });
 }
 
 }  // namespace CorlinkSim

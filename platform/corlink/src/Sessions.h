@@ -2,13 +2,13 @@
 // of its own, and the process-wide exception callback.
 #pragma once
 
+#include "CallbackSlot.h"
 #include "DeliveryThread.h"
 #include "SimDevice.h"
 
 #include <corlink/Corlink.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,6 +24,10 @@ struct Session {
 };
 
 using SessionPtr = std::shared_ptr<Session>;
+
+// The login of a call that needs one, after the device's answer time; null
+// with the last error set (3, 47, or 7 for a broken login).
+SessionPtr Use(int32_t userId);
 
 class Sessions {
 public:
@@ -49,11 +53,7 @@ private:
     std::map<int32_t, SessionPtr> m_sessions;
     int32_t m_nextUserId = 0;
 
-    std::mutex m_callbackMutex;
-    std::condition_variable m_callbackIdle;
-    CORLINK_EXCEPTION_CALLBACK m_callback = nullptr;
-    void* m_callbackUser = nullptr;
-    int m_callbacksRunning = 0;
+    CallbackSlot<CORLINK_EXCEPTION_CALLBACK> m_callback;
 };
 
 }  // namespace CorlinkSim

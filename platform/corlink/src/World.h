@@ -37,7 +37,7 @@ struct ResolveServer {
     std::vector<std::string> domains;
 };
 
-// A stream-media server: its RTSP port, the control port its client library
+// A stream-media server: its RTSP port (the port attribute), the control port its client library
 // connects to, and the limits of its port pool.
 struct StreamServer {
     std::string name;
@@ -82,6 +82,8 @@ public:
     const std::vector<StreamServer>& StreamServers() const { return m_streamServers; }
     // The server reached at address (or a simulated name) and control port.
     StreamServer* FindStreamServer(const std::string& address, uint16_t controlPort);
+    // The server reached at address (or a simulated name) and RTSP port.
+    StreamServer* FindRtspServer(const std::string& address, uint16_t rtspPort);
     StreamServer* FindStreamServerByName(const std::string& name);
 
     // Addresses of a simulated name; false when the name is not the world's.
@@ -96,6 +98,7 @@ public:
 
 private:
     World() = default;
+    StreamServer* FindServerAt(const std::string& address, uint16_t port, uint16_t StreamServer::*which);
 
     // Every change of m_devices goes through these, so that the lookups
     // below always hold exactly the devices of the list.
