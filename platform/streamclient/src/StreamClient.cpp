@@ -1,5 +1,7 @@
 #include "streamclient/StreamClient.h"
 
+#include "ClientState.h"
+
 #include <corlink/CorlinkWorld.h>
 
 #include <map>
@@ -49,6 +51,16 @@ bool FindConnection(MF_CLIENT client, Connection* connection, int* error)
 
 }  // namespace
 
+namespace StreamClient {
+
+bool IsInitialised()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_initialised;
+}
+
+}  // namespace StreamClient
+
 int InitStreamClientLib(void)
 {
     CorlinkWorld_NoteLibraryCall(__func__);
@@ -60,6 +72,7 @@ int InitStreamClientLib(void)
 int FiniStreamClientLib(void)
 {
     CorlinkWorld_NoteLibraryCall(__func__);
+    StreamClient::EndAllPlayers();
     std::lock_guard<std::mutex> lock(g_mutex);
     g_connections.clear();
     g_initialised = false;

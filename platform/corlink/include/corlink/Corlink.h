@@ -366,6 +366,67 @@ typedef struct {
 } CORLINK_PIC_ABILITY;
 static_assert(sizeof(CORLINK_PIC_ABILITY) == 160232, "layout");
 
+// ------------------------------------------------------------ live view
+
+// What to play in CORLINK_RealPlay_V40.
+typedef struct tagCORLINK_PREVIEWINFO {
+    int32_t channel;
+    uint32_t streamType;  // 0 main, 1 sub
+    uint32_t linkMode;  // transport protocol
+    uint32_t playWindow;  // 0: the caller decodes the data itself
+    uint32_t blocked;  // 1: the call returns once the device has answered
+    uint8_t reserved1[37];
+    uint8_t protocolType;
+    uint8_t reserved2[220];
+    uint16_t rtspTunnelPort;  // local end of a tunnel to the RTSP service, 0 none
+} CORLINK_PREVIEWINFO;
+static_assert(offsetof(CORLINK_PREVIEWINFO, protocolType) == 57, "layout");
+static_assert(offsetof(CORLINK_PREVIEWINFO, rtspTunnelPort) == 278, "layout");
+static_assert(sizeof(CORLINK_PREVIEWINFO) == 280, "layout");
+
+#define CORLINK_LINKMODE_SUB_STREAM 0x80000000u  // in CORLINK_CLIENTINFO::linkMode
+
+// What to play in CORLINK_ZeroStartPlay.
+typedef struct tagCORLINK_CLIENTINFO {
+    int32_t channel;  // zero-channel number
+    uint32_t linkMode;  // transport protocol; the top bit asks for the sub stream
+    uint32_t playWindow;  // 0: the caller decodes the data itself
+    uint32_t multicastAddress;  // IPv4 group in network order, 0 none
+} CORLINK_CLIENTINFO;
+static_assert(sizeof(CORLINK_CLIENTINFO) == 16, "layout");
+
+// A request that the device push a channel's stream (CORLINK_PreviewRequest).
+typedef struct tagCORLINK_PREVIEW_REQUEST {
+    uint8_t streamType;  // 0 main, 1 sub
+    uint8_t linkMode;
+    uint8_t reserved1[144];
+    uint16_t dataPort;
+    uint16_t audioPort;
+    uint8_t transport;
+    uint8_t multicast;
+    uint8_t reserved2[8];
+} CORLINK_PREVIEW_REQUEST;
+static_assert(offsetof(CORLINK_PREVIEW_REQUEST, dataPort) == 146, "layout");
+static_assert(offsetof(CORLINK_PREVIEW_REQUEST, audioPort) == 148, "layout");
+static_assert(offsetof(CORLINK_PREVIEW_REQUEST, transport) == 150, "layout");
+static_assert(sizeof(CORLINK_PREVIEW_REQUEST) == 160, "layout");
+
+// The device's answer to a preview request.
+typedef struct tagCORLINK_PREVIEWCALLBACKPARAM {
+    uint32_t size;
+    int32_t channel;
+    uint8_t streamType;
+    uint8_t linkMode;
+    uint8_t reserved1[2];
+    uint32_t status;  // 0: the device sends on the handle
+    uint8_t reserved2[16];
+} CORLINK_PREVIEWCALLBACKPARAM;
+static_assert(sizeof(CORLINK_PREVIEWCALLBACKPARAM) == 32, "layout");
+
+// Data types of a live handle's data callback.
+#define CORLINK_DATA_HEADER 1  // the 40-byte stream header
+#define CORLINK_DATA_STREAM 2  // one packet of stream data
+
 // ------------------------------------------------- configuration commands
 
 #define CORLINK_GET_DEVICECFG 100
@@ -391,11 +452,13 @@ static_assert(sizeof(CORLINK_PIC_ABILITY) == 160232, "layout");
 //  1 wrong user name or password 17 parameter error
 //  2 no rights                   23 the device does not support it
 //  3 SDK not initialised         29 the device operation failed (also: the
-//  4 no such channel                resolution server does not know the device)
-//  7 cannot connect (no device   34 cannot create the file
-//    there, off line, broken,    43 buffer of the wrong size
-//    slower than the connect     47 no such login (user id)
+//  4 no such channel, or it is      resolution server does not know the device)
+//    disabled                    34 cannot create the file
+//  7 cannot connect (no device   43 buffer of the wrong size
+//    there, off line, broken,    47 no such login (user id)
+//    slower than the connect     83 the IP channel is not connected
 //    time)
+// 12 no such play handle (stopped, or of the other kind)
 //
 // CORLINK_GetErrorMsg gives the text of these and of the device's other
 // numbers (a test may make a login fail with any of them).
@@ -416,6 +479,18 @@ typedef void (*CORLINK_EXCEPTION_CALLBACK)(uint32_t type, int32_t userId, int32_
 // used by the SDK.
 typedef int (*CORLINK_MESSAGE_CALLBACK)(uint32_t command, uint32_t action, uint32_t number, uint32_t extra,
                                         char* code, char* param, void* user);
+
+// ---------------------------------------------------- live-view callbacks
+
+// Stream data of a live handle on the handle's own thread: the header
+// (CORLINK_DATA_HEADER) first and after each change, then one packet a call.
+// The data are the SDK's until the call returns.
+typedef void (*CORLINK_REALDATA_CALLBACK)(int handle, unsigned int dataType, unsigned char* data,
+                                          unsigned int length, void* user);
+// The device's answer to a preview request, on an SDK thread: 0 takes the
+// handle (its data flow once a data callback is set), -1 refuses it.
+typedef int (*CORLINK_PREVIEW_RESPONSE_CALLBACK)(int userID, int handle, CORLINK_PREVIEWCALLBACKPARAM* param,
+                                                 void* user);
 
 // ----------------------------------------------------------------- calls
 //
@@ -475,6 +550,33 @@ CORLINK_API int CORLINK_GetDeviceAbility(int32_t userId, uint32_t ability, const
                                          uint32_t inputSize, void* output, uint32_t outputSize);
 CORLINK_API int CORLINK_CaptureJPEGPicture(int32_t userId, int32_t channel, CORLINK_JPEGPARA* para,
                                            const char* path);
+
+// Live view. A play handle of 0 and above, -1 on failure. Each handle
+// delivers 25 frames a second of device time from a thread of its own; a
+// stop (or the logout) returns only when no callback of the handle can run.
+// A broken connection stops the flow; the handle is still stopped as usual.
+CORLINK_API int32_t CORLINK_RealPlay_V40(int32_t userId, const CORLINK_PREVIEWINFO* info,
+                                         CORLINK_REALDATA_CALLBACK callback, void* user);
+CORLINK_API int32_t CORLINK_ZeroStartPlay(int32_t userId, const CORLINK_CLIENTINFO* info,
+                                          CORLINK_REALDATA_CALLBACK callback, void* user, int32_t blocked);
+CORLINK_API int CORLINK_StopRealPlay(int32_t handle);
+CORLINK_API int CORLINK_ZeroStopPlay(int32_t handle);
+// Replaces the data callback of a play handle (null: the data are dropped);
+// waits until no call of the old one runs (unless set from such a call).
+CORLINK_API int CORLINK_SetRealDataCallBack(int32_t handle, CORLINK_REALDATA_CALLBACK callback, void* user);
+// Asks the device to push a channel's stream; its answer comes through the
+// preview-response callback with a play handle that CORLINK_StopRealPlay ends.
+CORLINK_API int CORLINK_PreviewRequest(int32_t userId, int32_t channel, const CORLINK_PREVIEW_REQUEST* request,
+                                       uint32_t reserved);
+// One process-wide callback (null takes it away); setting it waits until no
+// call of the one it replaces runs (unless set from such a call). Needs no
+// initialisation.
+CORLINK_API int CORLINK_SetPreviewResponseCallBack(CORLINK_PREVIEW_RESPONSE_CALLBACK callback, void* user);
+// The next frame of the channel's main stream, sub stream or zero channel
+// is a key frame, on every handle that plays it.
+CORLINK_API int CORLINK_MakeKeyFrame(int32_t userId, int32_t channel);
+CORLINK_API int CORLINK_MakeKeyFrameSub(int32_t userId, int32_t channel);
+CORLINK_API int CORLINK_ZeroMakeKeyFrame(int32_t userId, int32_t channel);
 
 // Standard Base64 with "=" padding. Encrypt writes the text and its
 // terminator into output (room for ((length + 2) / 3) * 4 + 1 bytes) and

@@ -85,3 +85,52 @@ CORLINK_API bool CorlinkSim_SendKeyboardMessage(uint32_t command, uint32_t actio
                                                 const std::string& code, const std::string& param);
 // Returns when every keyboard message sent so far has been delivered.
 CORLINK_API void CorlinkSim_FlushKeyboard();
+
+// ------------------------------------------------------------ live streams
+//
+// A stream of a device is named by its channel and one of the kinds below;
+// channel -1 or kind CORLINK_SIM_ANY stands for every one. The zero
+// channel's two stream types are one kind.
+
+#define CORLINK_SIM_ANY (-1)
+#define CORLINK_SIM_MAIN 0
+#define CORLINK_SIM_SUB 1
+#define CORLINK_SIM_ZERO 2
+
+// A stalled stream keeps its handles open and sends nothing, not even its
+// header, until resumed; handles opened meanwhile stall too.
+CORLINK_API bool CorlinkSim_StallStream(const std::string& id, int32_t channel, int kind, bool stalled);
+// The stream starts a new session: open handles get the new header, then a
+// key frame. Width and height 0 keep the picture size.
+CORLINK_API bool CorlinkSim_ChangeStreamHeader(const std::string& id, int32_t channel, int kind,
+                                               uint16_t width = 0, uint16_t height = 0);
+// The next play, zero play or preview request of the device fails with this
+// number (0 takes it away).
+CORLINK_API bool CorlinkSim_FailNextLiveOpen(const std::string& id, uint32_t error);
+// Key-frame requests the device got for the stream since the world loaded
+// (-1 for an unknown device).
+CORLINK_API int64_t CorlinkSim_KeyFrameRequestCount(const std::string& id, int32_t channel = -1,
+                                                    int kind = CORLINK_SIM_ANY);
+// Play handles of the device's stream that are open now (not the relayed
+// players; -1 for an unknown device).
+CORLINK_API int CorlinkSim_LiveHandleCount(const std::string& id, int32_t channel = -1,
+                                           int kind = CORLINK_SIM_ANY);
+// Players that the stream-media server relays now (-1 for an unknown server).
+CORLINK_API int CorlinkSim_RelayCount(const std::string& serverName);
+
+// Pacing. Live streams send 25 frames a second of real time unless a test
+// sets another rate, in frames a second: CORLINK_SIM_PACE_MANUAL sends only
+// the frames that the advance calls allow, CORLINK_SIM_PACE_UNLIMITED as fast
+// as the callback takes them. The header never waits. An empty id sets every
+// device's streams (open and later ones); a device's own rate wins over it.
+#define CORLINK_SIM_PACE_MANUAL 0.0
+#define CORLINK_SIM_PACE_UNLIMITED (-1.0)
+CORLINK_API bool CorlinkSim_SetStreamPace(const std::string& id, double framesPerSecond);
+// Each open handle of the device (empty id: every device) sends at once the
+// frames of that much more device time (40 ms a frame), besides its pace.
+CORLINK_API bool CorlinkSim_AdvanceStreamTime(const std::string& id, uint32_t milliseconds);
+// The same for one play handle.
+CORLINK_API bool CorlinkSim_SetHandlePace(int32_t handle, double framesPerSecond);
+CORLINK_API bool CorlinkSim_AdvanceHandleTime(int32_t handle, uint32_t milliseconds);
+// Frames a play handle has sent so far (-1 for an unknown handle).
+CORLINK_API int64_t CorlinkSim_HandleFramesSent(int32_t handle);

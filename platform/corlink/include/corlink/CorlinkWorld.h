@@ -39,4 +39,51 @@ CORLINK_API uint32_t CorlinkWorld_QueryStreamServer(const char* address, uint16_
 CORLINK_API uint32_t CorlinkWorld_ConfigureStreamServer(const char* address, uint16_t controlPort,
                                                         const CorlinkWorld_StreamServerPorts* ports);
 
+// ------------------------------------------------------------- relaying
+//
+// A stream-media server relays a device's stream to a client player: the
+// client finds the server by its RTSP port, the server connects to the
+// device and plays the channel with the user's credentials.
+
+// Results of the relay calls besides 0 (success).
+#define CORLINK_WORLD_RELAY_NO_SERVER 1u  // no server answers at that RTSP port
+#define CORLINK_WORLD_RELAY_NO_DEVICE 2u  // the server reaches no device there
+#define CORLINK_WORLD_RELAY_NO_CHANNEL 3u  // the device has no such channel or stream
+#define CORLINK_WORLD_RELAY_REFUSED 4u  // the device refuses the user name or password
+#define CORLINK_WORLD_RELAY_NO_HANDLE 5u  // no such relay
+
+// Data types of a relay's callback: the 40-byte header, one packet, and the
+// end of the relay (the server or the device went away; no data).
+#define CORLINK_WORLD_RELAY_HEADER 1u
+#define CORLINK_WORLD_RELAY_DATA 2u
+#define CORLINK_WORLD_RELAY_LOST 3u
+
+typedef void (*CorlinkWorld_RelayCallback)(int32_t relay, uint32_t dataType, unsigned char* data, uint32_t length,
+                                           void* user);
+
+// 0 when a server on line answers at address (or a simulated name) on rtspPort.
+CORLINK_API uint32_t CorlinkWorld_FindRtspServer(const char* address, uint16_t rtspPort);
+
+// What a relay plays: the device's address and service port, its channel
+// (the zero channel's number when zero is set) and stream type.
+struct CorlinkWorld_RelayTarget {
+    const char* serverAddress;
+    uint16_t rtspPort;
+    const char* deviceAddress;
+    uint16_t devicePort;
+    int32_t channel;
+    int zero;
+    int32_t streamType;
+    const char* userName;
+    const char* password;
+};
+
+// Starts relaying: the relay number (0 and above) or -1 with *error set.
+// Data come from a thread of the relay's own, paced as the device's streams.
+CORLINK_API int32_t CorlinkWorld_OpenRelay(const CorlinkWorld_RelayTarget* target, CorlinkWorld_RelayCallback callback,
+                                           void* user, uint32_t* error);
+// Returns when no callback of the relay can run any more (from the callback
+// itself: when it returns). 0 on success.
+CORLINK_API uint32_t CorlinkWorld_CloseRelay(int32_t relay);
+
 }  // extern "C"
