@@ -416,8 +416,11 @@ TEST_F(RealStreamTest, ARelayedCameraPlaysThroughTheStreamServer)
         ASSERT_TRUE(WaitFor([&] { return viewer.consumer.Count() > 2; })) << device;
         EXPECT_EQ(viewer.consumer.Blocks().front(), std::make_pair(int(CRealStreamImpl::DATA_HEADER), 40u));
         EXPECT_EQ(CorlinkSim_RelayCount("East"), 1);
+        EXPECT_TRUE(CSingleton<CRealStreamMgr>::Instance()->IsSMSWork(7));
+        EXPECT_FALSE(CSingleton<CRealStreamMgr>::Instance()->IsSMSWork(8));
         viewer.Leave();
         EXPECT_EQ(CorlinkSim_RelayCount("East"), 0);
+        EXPECT_FALSE(CSingleton<CRealStreamMgr>::Instance()->IsSMSWork(7));
     }
 }
 

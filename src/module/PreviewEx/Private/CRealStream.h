@@ -66,6 +66,7 @@ public:
     const RealStreamParam& GetParam() const { return m_struParam; }
     int GetStreamHandle() const { return m_iStreamHandle.load(); }
     void GetHeader(unsigned char (&header)[HEADER_SIZE]) const;
+    // Not from a consumer's InputData: it takes the take lock.
     int GetConsumerCount() const;
 
     // The mode-1 URL, or false when the credentials cannot be carried in it.
