@@ -175,6 +175,13 @@ protected:
         return count;
     }
 
+    // Joins and returns once data flow.
+    static void Watch(Viewer& viewer, const RealStreamParam& param)
+    {
+        ASSERT_TRUE(viewer.Join(param));
+        ASSERT_TRUE(WaitFor([&] { return viewer.consumer.Count() > 2; }));
+    }
+
     // A clock that only moves when the test says so.
     void FreezeClock()
     {
@@ -288,14 +295,12 @@ TEST_F(RealStreamTest, TheSixtySixthConsumerIsRefused)
 TEST_F(RealStreamTest, ALateJoinerGetsTheCachedHeaderBeforeDataAndAsksForAKeyFrame)
 {
     Viewer first, late;
-    ASSERT_TRUE(first.Join(DeviceParam()));
-    ASSERT_TRUE(WaitFor([&] { return first.consumer.Count() > 3; }));
+    ASSERT_NO_FATAL_FAILURE(Watch(first, DeviceParam()));
     const auto firstBlocks = first.consumer.Blocks();
     EXPECT_EQ(firstBlocks.front(), std::make_pair(int(CRealStreamImpl::DATA_HEADER), 40u));
     const int64_t keyFrames = CorlinkSim_KeyFrameRequestCount("cam", 1, CORLINK_SIM_SUB);
 
-    ASSERT_TRUE(late.Join(DeviceParam()));
-    ASSERT_TRUE(WaitFor([&] { return late.consumer.Count() > 2; }));
+    ASSERT_NO_FATAL_FAILURE(Watch(late, DeviceParam()));
     const auto lateBlocks = late.consumer.Blocks();
     EXPECT_EQ(lateBlocks[0], std::make_pair(int(CRealStreamImpl::DATA_HEADER), 40u));
     EXPECT_EQ(lateBlocks[1].first, int(CRealStreamImpl::DATA_STREAM));
@@ -315,11 +320,10 @@ TEST_F(RealStreamTest, AStalledDeviceIsReconnectedAfterTheSilenceLimit)
     FreezeClock();
     Viewer viewer;
     StateLog states(&viewer.wrapper);
-    ASSERT_TRUE(viewer.Join(DeviceParam()));
+    ASSERT_NO_FATAL_FAILURE(Watch(viewer, DeviceParam()));
     ASSERT_TRUE(states.WaitForCount(1));
-    ASSERT_TRUE(WaitFor([&] { return viewer.consumer.Count() > 2; }));
-    const int32_t handle = viewer.wrapper.GetStreamHandle();
-    EXPECT_NE(handle, -1);
+    EXPECT_EQ(states.States()[0], Notified(1, CErrorMgr::SUB_OWN, 0));
+    EXPECT_NE(viewer.wrapper.GetStreamHandle(), -1);
 
     ASSERT_TRUE(CorlinkSim_StallStream("cam", 1, CORLINK_SIM_SUB, true));
     ASSERT_TRUE(CorlinkSim_FailNextLiveOpen("cam", 7));
@@ -344,8 +348,7 @@ TEST_F(RealStreamTest, ALoggedOutDeviceStopsTheFlowAndFailsItsReconnects)
     FreezeClock();
     Viewer viewer;
     StateLog states(&viewer.wrapper);
-    ASSERT_TRUE(viewer.Join(DeviceParam()));
-    ASSERT_TRUE(WaitFor([&] { return viewer.consumer.Count() > 2; }));
+    ASSERT_NO_FATAL_FAILURE(Watch(viewer, DeviceParam()));
     ASSERT_TRUE(CORLINK_Logout_V30(m_userId));
     EXPECT_EQ(CorlinkSim_LiveHandleCount("cam"), 0);
 
@@ -363,9 +366,9 @@ TEST_F(RealStreamTest, APushedStreamFlowsOnceTheDeviceAnswers)
     param.iMode = RealStreamParam::MODE_PUSH;
     Viewer viewer;
     StateLog states(&viewer.wrapper);
-    ASSERT_TRUE(viewer.Join(param));
-    ASSERT_TRUE(WaitFor([&] { return viewer.consumer.Count() > 2; }));
-    EXPECT_EQ(states.States().at(0), Notified(1, CErrorMgr::SUB_OWN, 0));
+    ASSERT_NO_FATAL_FAILURE(Watch(viewer, param));
+    ASSERT_TRUE(states.WaitForCount(1));
+    EXPECT_EQ(states.States()[0], Notified(1, CErrorMgr::SUB_OWN, 0));
     EXPECT_EQ(viewer.consumer.Blocks().front(), std::make_pair(int(CRealStreamImpl::DATA_HEADER), 40u));
     EXPECT_EQ(CorlinkSim_CallCount("CORLINK_PreviewRequest"), 1u);
     EXPECT_EQ(CorlinkSim_LiveHandleCount("cam"), 1);
