@@ -14,6 +14,7 @@
 #include "Public/Utility.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <exception>
 #include <stdexcept>
@@ -146,6 +147,12 @@ bool CDataBaseLoader::CheckDatabaseFiles()
             }
         }
     } else {
+        // Still there: unreadable and it could not be set aside, so it may hold
+        // the user's data and no new database takes its place.
+        const QFileInfo live(m_strAppDir + QString::fromLatin1(ZorIvoProcess::strDBName));
+        if (live.exists() || live.isSymLink())
+            return Fail(Tr("The database could not be read and could not be set aside; it is left as it is: %1")
+                            .arg(live.filePath()));
         const bool made = ZorIvoProcess::Replace(message) || ZorIvoProcess::CopyBenchmarkDB(message);
         QString notice = made ? QString() : message;
         // Told once: the user's data now lie in that file, not in the new one.
