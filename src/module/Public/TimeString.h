@@ -9,5 +9,8 @@ namespace Zelvio {
 std::string StdTimeToString(long time);
 // Local time of day as "%H:%M:%S"; "00:00:00" for a negative time.
 std::string StdTimeToStringTime(long time);
+// Local date and time as "%Y%m%d%H%M%S", the time part of snapshot, clip and
+// download file names; fourteen "0" for a negative time.
+std::string StdTimeToSimpStr(long time);
 
 }  // namespace Zelvio
