@@ -27,6 +27,21 @@ bool DeliveryThread::Post(std::function<void()> work)
     return true;
 }
 
+void DeliveryThread::SetPump(Pump pump)
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    m_state->pump = pump ? std::make_shared<Pump>(std::move(pump)) : nullptr;
+    m_state->woken = true;
+    m_state->wake.notify_one();
+}
+
+void DeliveryThread::Wake()
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    m_state->woken = true;
+    m_state->wake.notify_one();
+}
+
 void DeliveryThread::Stop()
 {
     std::lock_guard<std::mutex> stopLock(m_stopMutex);
@@ -34,6 +49,7 @@ void DeliveryThread::Stop()
         std::lock_guard<std::mutex> lock(m_state->mutex);
         m_state->stopping = true;
         m_state->queue.clear();
+        m_state->pump = nullptr;
         m_state->wake.notify_one();
     }
     if (!m_thread.joinable())
@@ -53,16 +69,34 @@ void DeliveryThread::Loop(std::shared_ptr<State> state)
 {
     t_onDeliveryThread = true;
     std::unique_lock<std::mutex> lock(state->mutex);
+    auto ready = [&] { return state->stopping || !state->queue.empty() || state->woken; };
     for (;;) {
-        state->wake.wait(lock, [&] { return state->stopping || !state->queue.empty(); });
         if (state->stopping)
             return;
-        std::function<void()> work = std::move(state->queue.front());
-        state->queue.pop_front();
-        lock.unlock();
-        work();
-        work = nullptr;
-        lock.lock();
+        if (!state->queue.empty()) {
+            std::function<void()> work = std::move(state->queue.front());
+            state->queue.pop_front();
+            lock.unlock();
+            work();
+            work = nullptr;
+            lock.lock();
+            continue;
+        }
+        if (state->pump && (state->woken || Clock::now() >= state->due)) {
+            state->woken = false;
+            std::shared_ptr<Pump> pump = state->pump;
+            lock.unlock();
+            const Clock::time_point due = (*pump)();
+            // What the pump holds may go with it: never under the lock.
+            pump = nullptr;
+            lock.lock();
+            state->due = due;
+            continue;
+        }
+        if (!state->pump || state->due == Clock::time_point::max())
+            state->wake.wait(lock, ready);
+        else
+            state->wake.wait_until(lock, state->due, ready);
     }
 }
 

@@ -1,130 +1,200 @@
 // The live-view calls of the device SDK stand-in.
 #include "corlink/Corlink.h"
-#include "corlink/CorlinkSim.h"
-#include "corlink/CorlinkWorld.h"
 
+#include "LiveFeeds.h"
 #include "SdkState.h"
+#include "Sessions.h"
+#include "World.h"
 
 using namespace CorlinkSim;
 
-int32_t CORLINK_RealPlay_V40(int32_t, const CORLINK_PREVIEWINFO*, CORLINK_REALDATA_CALLBACK, void*)
+namespace {
+
+// Opens a play handle of the login's device; -1 with the last error set.
+int32_t OpenPlay(int32_t userId, FeedKind kind, int32_t channel, uint32_t streamType,
+                 CORLINK_REALDATA_CALLBACK callback, void* user)
 {
-    return Fail(23) - 1;
+    SessionPtr session = Use(userId);
+    if (!session)
+        return -1;
+    LiveFeed::Setup setup;
+    {
+        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+        if (uint32_t error = PrepareFeed(*session->device, channel, kind == FeedKind::Zero, streamType, true, &setup))
+            return Fail(error) - 1;
+    }
+    LiveFeeds& feeds = LiveFeeds::Instance();
+    setup.handle = feeds.NextHandle();
+    setup.kind = kind;
+    setup.userId = userId;
+    setup.device = session->device;
+    auto feed = std::make_shared<LiveFeed>(setup);
+    feeds.Add(feed);
+    // A logout that ran meanwhile did not see the handle.
+    if (Sessions::Instance().Find(userId) != session) {
+        feeds.Close([&](const LiveFeed& open) { return &open == feed.get(); });
+        return Fail(47) - 1;
+    }
+    if (session->broken)
+        feed->Break();
+    feed->Start(callback, user);
+    Succeed();
+    return setup.handle;
 }
 
-int32_t CORLINK_ZeroStartPlay(int32_t, const CORLINK_CLIENTINFO*, CORLINK_REALDATA_CALLBACK, void*, int32_t)
+int StopPlay(int32_t handle, bool zero)
 {
-    return Fail(23) - 1;
+    if (!IsInitialised())
+        return Fail(3);
+    const size_t closed = LiveFeeds::Instance().Close([&](const LiveFeed& feed) {
+        return feed.Handle() == handle
+            && (zero ? feed.Kind() == FeedKind::Zero : feed.Kind() == FeedKind::Play || feed.Kind() == FeedKind::Push);
+    });
+    if (!closed)
+        return Fail(12);
+    Succeed();
+    return 1;
 }
 
-int CORLINK_StopRealPlay(int32_t)
+int MakeKeyFrame(int32_t userId, int32_t channel, int kind)
 {
-    return Fail(12);
+    SessionPtr session = Use(userId);
+    if (!session)
+        return 0;
+    const DevicePtr device = session->device;
+    {
+        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+        const bool exists = kind == kStreamZero ? device->IsZeroChannel(channel) : device->HasVideoChannel(channel);
+        if (!exists)
+            return Fail(4);
+        if (uint32_t rights = device->RightsError(0))
+            return Fail(rights);
+        ++device->keyFrameRequests[{ channel, kind }];
+    }
+    for (const LiveFeedPtr& feed : LiveFeeds::Instance().Matching(
+             [&](const LiveFeed& feed) { return FeedMatches(feed, device, channel, kind); }))
+        feed->RequestKeyFrame();
+    Succeed();
+    return 1;
 }
 
-int CORLINK_ZeroStopPlay(int32_t)
+}  // namespace
+
+int32_t CORLINK_RealPlay_V40(int32_t userId, const CORLINK_PREVIEWINFO* info, CORLINK_REALDATA_CALLBACK callback,
+                             void* user)
 {
-    return Fail(12);
+    CountCall(__func__);
+    if (!IsInitialised())
+        return Fail(3) - 1;
+    if (!info)
+        return Fail(17) - 1;
+    return OpenPlay(userId, FeedKind::Play, info->channel, info->streamType, callback, user);
 }
 
-int CORLINK_SetRealDataCallBack(int32_t, CORLINK_REALDATA_CALLBACK, void*)
+int32_t CORLINK_ZeroStartPlay(int32_t userId, const CORLINK_CLIENTINFO* info, CORLINK_REALDATA_CALLBACK callback,
+                              void* user, int32_t)
 {
-    return Fail(12);
+    CountCall(__func__);
+    if (!IsInitialised())
+        return Fail(3) - 1;
+    if (!info)
+        return Fail(17) - 1;
+    const uint32_t streamType = (info->linkMode & CORLINK_LINKMODE_SUB_STREAM) ? 1 : 0;
+    return OpenPlay(userId, FeedKind::Zero, info->channel, streamType, callback, user);
 }
 
-int CORLINK_PreviewRequest(int32_t, int32_t, const CORLINK_PREVIEW_REQUEST*, uint32_t)
+int CORLINK_StopRealPlay(int32_t handle)
 {
-    return Fail(23);
+    CountCall(__func__);
+    return StopPlay(handle, false);
 }
 
-int CORLINK_SetPreviewResponseCallBack(CORLINK_PREVIEW_RESPONSE_CALLBACK, void*)
+int CORLINK_ZeroStopPlay(int32_t handle)
 {
-    return Fail(23);
+    CountCall(__func__);
+    return StopPlay(handle, true);
 }
 
-int CORLINK_MakeKeyFrame(int32_t, int32_t)
+int CORLINK_SetRealDataCallBack(int32_t handle, CORLINK_REALDATA_CALLBACK callback, void* user)
 {
-    return Fail(23);
+    CountCall(__func__);
+    if (!IsInitialised())
+        return Fail(3);
+    LiveFeedPtr feed = LiveFeeds::Instance().Find(handle);
+    if (!feed || feed->Kind() == FeedKind::Relay)
+        return Fail(12);
+    feed->SetCallback(callback, user);
+    Succeed();
+    return 1;
 }
 
-int CORLINK_MakeKeyFrameSub(int32_t, int32_t)
+int CORLINK_PreviewRequest(int32_t userId, int32_t channel, const CORLINK_PREVIEW_REQUEST* request, uint32_t)
 {
-    return Fail(23);
+    CountCall(__func__);
+    if (!IsInitialised())
+        return Fail(3);
+    if (!request)
+        return Fail(17);
+    SessionPtr session = Use(userId);
+    if (!session)
+        return 0;
+    LiveFeed::Setup setup;
+    {
+        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+        if (uint32_t error = PrepareFeed(*session->device, channel, false, request->streamType, true, &setup))
+            return Fail(error);
+    }
+    LiveFeeds& feeds = LiveFeeds::Instance();
+    const int32_t handle = setup.handle = feeds.NextHandle();
+    setup.kind = FeedKind::Push;
+    setup.userId = userId;
+    setup.device = session->device;
+    auto feed = std::make_shared<LiveFeed>(setup);
+    feeds.Add(feed);
+    feed->Start(nullptr, nullptr);  // sends once the data callback is set
+    auto closeIt = [handle] {
+        LiveFeeds::Instance().Close([handle](const LiveFeed& open) { return open.Handle() == handle; });
+    };
+    CORLINK_PREVIEWCALLBACKPARAM param {};
+    param.size = sizeof(param);
+    param.channel = channel;
+    param.streamType = request->streamType;
+    param.linkMode = request->linkMode;
+    // The device answers on the login's thread; a refused handle ends there.
+    const bool posted = session->delivery.Post([userId, handle, param, closeIt]() mutable {
+        if (LiveFeeds::Instance().Respond(userId, handle, &param) != 0)
+            closeIt();
+    });
+    if (!posted || Sessions::Instance().Find(userId) != session) {
+        closeIt();
+        return Fail(7);
+    }
+    Succeed();
+    return 1;
 }
 
-int CORLINK_ZeroMakeKeyFrame(int32_t, int32_t)
+int CORLINK_SetPreviewResponseCallBack(CORLINK_PREVIEW_RESPONSE_CALLBACK callback, void* user)
 {
-    return Fail(23);
+    CountCall(__func__);
+    LiveFeeds::Instance().SetResponseCallback(callback, user);
+    Succeed();
+    return 1;
 }
 
-bool CorlinkSim_StallStream(const std::string&, int32_t, int, bool)
+int CORLINK_MakeKeyFrame(int32_t userId, int32_t channel)
 {
-    return false;
+    CountCall(__func__);
+    return MakeKeyFrame(userId, channel, kStreamMain);
 }
 
-bool CorlinkSim_ChangeStreamHeader(const std::string&, int32_t, int, uint16_t, uint16_t)
+int CORLINK_MakeKeyFrameSub(int32_t userId, int32_t channel)
 {
-    return false;
+    CountCall(__func__);
+    return MakeKeyFrame(userId, channel, kStreamSub);
 }
 
-bool CorlinkSim_FailNextLiveOpen(const std::string&, uint32_t)
+int CORLINK_ZeroMakeKeyFrame(int32_t userId, int32_t channel)
 {
-    return false;
-}
-
-int64_t CorlinkSim_KeyFrameRequestCount(const std::string&, int32_t, int)
-{
-    return -1;
-}
-
-int CorlinkSim_LiveHandleCount(const std::string&, int32_t, int)
-{
-    return -1;
-}
-
-int CorlinkSim_RelayCount(const std::string&)
-{
-    return -1;
-}
-
-bool CorlinkSim_SetStreamPace(const std::string&, double)
-{
-    return false;
-}
-
-bool CorlinkSim_AdvanceStreamTime(const std::string&, uint32_t)
-{
-    return false;
-}
-
-bool CorlinkSim_SetHandlePace(int32_t, double)
-{
-    return false;
-}
-
-bool CorlinkSim_AdvanceHandleTime(int32_t, uint32_t)
-{
-    return false;
-}
-
-int64_t CorlinkSim_HandleFramesSent(int32_t)
-{
-    return -1;
-}
-
-uint32_t CorlinkWorld_FindRtspServer(const char*, uint16_t)
-{
-    return CORLINK_WORLD_RELAY_NO_SERVER;
-}
-
-int32_t CorlinkWorld_OpenRelay(const CorlinkWorld_RelayTarget*, CorlinkWorld_RelayCallback, void*, uint32_t* error)
-{
-    if (error)
-        *error = CORLINK_WORLD_RELAY_NO_SERVER;
-    return -1;
-}
-
-uint32_t CorlinkWorld_CloseRelay(int32_t)
-{
-    return CORLINK_WORLD_RELAY_NO_HANDLE;
+    CountCall(__func__);
+    return MakeKeyFrame(userId, channel, kStreamZero);
 }

@@ -41,39 +41,6 @@ void Delay(uint32_t milliseconds)
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-// The login of a call that needs one; null with the last error set.
-SessionPtr Use(int32_t userId)
-{
-    if (!IsInitialised()) {
-        Fail(3);
-        return nullptr;
-    }
-    SessionPtr session = Sessions::Instance().Find(userId);
-    if (!session) {
-        Fail(47);
-        return nullptr;
-    }
-    uint32_t latency;
-    {
-        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
-        latency = session->device->latencyMs;
-    }
-    Delay(latency);
-    if (session->broken) {
-        Fail(7);
-        return nullptr;
-    }
-    return session;
-}
-
-uint32_t RightsError(const SimDevice& device, uint32_t command)
-{
-    auto found = device.rightsErrors.find(command);
-    if (found == device.rightsErrors.end())
-        found = device.rightsErrors.find(0);
-    return found == device.rightsErrors.end() ? 0 : found->second;
-}
-
 bool ChannelExists(const SimDevice& device, Scope scope, int32_t channel)
 {
     switch (scope) {
@@ -97,7 +64,7 @@ uint32_t CheckBlock(const SimDevice& device, const BlockSpec* layout, uint32_t c
     const Profile* profile = World::Instance().FindProfile(device.profile);
     if (!layout || !profile || !profile->commands.count(layout->getCommand))
         return 23;
-    if (uint32_t rights = RightsError(device, command))
+    if (uint32_t rights = device.RightsError(command))
         return rights;
     if (!block)
         return 17;
@@ -155,6 +122,30 @@ int Resolve(const char* serverAddress, uint16_t serverPort, const char* deviceNa
 }  // namespace
 
 namespace CorlinkSim {
+
+SessionPtr Use(int32_t userId)
+{
+    if (!IsInitialised()) {
+        Fail(3);
+        return nullptr;
+    }
+    SessionPtr session = Sessions::Instance().Find(userId);
+    if (!session) {
+        Fail(47);
+        return nullptr;
+    }
+    uint32_t latency;
+    {
+        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+        latency = session->device->latencyMs;
+    }
+    Delay(latency);
+    if (session->broken) {
+        Fail(7);
+        return nullptr;
+    }
+    return session;
+}
 
 bool IsInitialised()
 {
@@ -492,7 +483,7 @@ int CORLINK_GetDVRWorkState_V30(int32_t userId, CORLINK_WORKSTATE_V30* state)
         return Fail(17);
     std::lock_guard<std::mutex> lock(World::Instance().Mutex());
     const SimDevice& device = *session->device;
-    if (uint32_t rights = RightsError(device, 0))
+    if (uint32_t rights = device.RightsError(0))
         return Fail(rights);
     memset(state, 0, sizeof(*state));
     for (uint8_t i = 0; i < device.disks && i < 33; ++i) {

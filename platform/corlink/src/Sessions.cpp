@@ -1,5 +1,7 @@
 #include "Sessions.h"
 
+#include "LiveFeeds.h"
+
 namespace CorlinkSim {
 
 Sessions& Sessions::Instance()
@@ -37,6 +39,8 @@ bool Sessions::Remove(int32_t userId)
         session = found->second;
         m_sessions.erase(found);
     }
+    // Its play handles end with it.
+    LiveFeeds::Instance().CloseUser(userId);
     session->delivery.Stop();
     return true;
 }
@@ -48,8 +52,10 @@ void Sessions::RemoveAll()
         std::lock_guard<std::mutex> lock(m_mutex);
         sessions.swap(m_sessions);
     }
-    for (auto& entry : sessions)
+    for (auto& entry : sessions) {
+        LiveFeeds::Instance().CloseUser(entry.first);
         entry.second->delivery.Stop();
+    }
 }
 
 size_t Sessions::CountOf(const DevicePtr& device) const
@@ -73,6 +79,7 @@ int Sessions::Break(const DevicePtr& device)
     }
     for (const SessionPtr& session : broken) {
         int32_t userId = session->userId;
+        LiveFeeds::Instance().BreakUser(userId);
         session->delivery.Post([this, userId] { Fire(CORLINK_EXCEPTION_CONNECTION, userId); });
     }
     return int(broken.size());

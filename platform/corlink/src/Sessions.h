@@ -25,6 +25,10 @@ struct Session {
 
 using SessionPtr = std::shared_ptr<Session>;
 
+// The login of a call that needs one, after the device's answer time; null
+// with the last error set (3, 47, or 7 for a broken login).
+SessionPtr Use(int32_t userId);
+
 class Sessions {
 public:
     static Sessions& Instance();

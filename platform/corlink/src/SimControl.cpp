@@ -3,6 +3,7 @@
 #include "corlink/CorlinkWorld.h"
 
 #include "ConfigCatalog.h"
+#include "LiveFeeds.h"
 #include "SdkState.h"
 #include "Sessions.h"
 #include "World.h"
@@ -34,6 +35,13 @@ DevicePtr Find(const std::string& id)
     return world.FindById(id);
 }
 
+// The device's logins break, and so do the relays that play its streams.
+void BreakDevice(const DevicePtr& device)
+{
+    Sessions::Instance().Break(device);
+    LiveFeeds::Instance().BreakRelays([&](const LiveFeed& feed) { return feed.Device() == device; });
+}
+
 // Replaces the world; the logins of the old one break.
 bool LoadText(const std::string& text, const std::string& source, std::string* error)
 {
@@ -46,7 +54,7 @@ bool LoadText(const std::string& text, const std::string& source, std::string* e
             return false;
     }
     for (const DevicePtr& device : old)
-        Sessions::Instance().Break(device);
+        BreakDevice(device);
     return true;
 }
 
@@ -73,6 +81,7 @@ bool CorlinkSim_LoadWorldFile(const std::string& path, std::string* error)
 void CorlinkSim_Reset()
 {
     Sessions::Instance().RemoveAll();
+    LiveFeeds::Instance().Reset();
     World& world = World::Instance();
     {
         std::lock_guard<std::mutex> lock(world.Mutex());
@@ -94,7 +103,7 @@ bool CorlinkSim_RemoveDevice(const std::string& id)
     DevicePtr device = Find(id);
     if (!device)
         return false;
-    Sessions::Instance().Break(device);
+    BreakDevice(device);
     World& world = World::Instance();
     std::lock_guard<std::mutex> lock(world.Mutex());
     return world.RemoveDevice(id);
@@ -110,7 +119,7 @@ bool CorlinkSim_SetOnline(const std::string& id, bool online)
         device->online = online;
     }
     if (!online)
-        Sessions::Instance().Break(device);
+        BreakDevice(device);
     return true;
 }
 
@@ -303,7 +312,11 @@ template <typename Change> bool WithStreamServer(const std::string& name, Change
 
 bool CorlinkSim_SetStreamServerOnline(const std::string& name, bool online)
 {
-    return WithStreamServer(name, [&](StreamServer& server) { server.online = online; });
+    if (!WithStreamServer(name, [&](StreamServer& server) { server.online = online; }))
+        return false;
+    if (!online)
+        LiveFeeds::Instance().BreakRelays([&](const LiveFeed& feed) { return feed.Server() == name; });
+    return true;
 }
 
 bool CorlinkSim_SetStreamServerError(const std::string& name, uint32_t error)

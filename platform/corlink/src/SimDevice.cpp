@@ -4,8 +4,20 @@ namespace CorlinkSim {
 
 bool SimDevice::HasVideoChannel(int32_t channel) const
 {
+    return VideoChannel(channel) != nullptr;
+}
+
+const ChannelState* SimDevice::VideoChannel(int32_t channel) const
+{
     if (channel >= firstChannel && channel < firstChannel + int32_t(analog.size()))
-        return true;
+        return &analog[size_t(channel - firstChannel)];
+    if (IsIpChannel(channel))
+        return &ip[size_t(channel - firstIpChannel)];
+    return nullptr;
+}
+
+bool SimDevice::IsIpChannel(int32_t channel) const
+{
     return channel >= firstIpChannel && channel < firstIpChannel + int32_t(ip.size());
 }
 
@@ -14,6 +26,14 @@ bool SimDevice::HasAlarmInput(int32_t number) const
     if (number >= 0 && number < alarmIns)
         return true;
     return number >= 32 && number < 32 + int32_t(ipAlarmInputs.size());
+}
+
+uint32_t SimDevice::RightsError(uint32_t command) const
+{
+    auto found = rightsErrors.find(command);
+    if (found == rightsErrors.end())
+        found = rightsErrors.find(0);
+    return found == rightsErrors.end() ? 0 : found->second;
 }
 
 bool SimDevice::ChecksUser(const std::string& user, const std::string& password) const

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <ctime>
+#include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,12 +97,24 @@ struct SimDevice {
     std::map<uint32_t, uint32_t> rightsErrors;
     time_t clockOffset = 0;  // device clock minus this computer's
 
+    // live streams, by (channel, kind): kind 0 main, 1 sub, 2 zero channel
+    std::map<std::pair<int32_t, int>, int64_t> keyFrameRequests;
+    std::set<std::pair<int32_t, int>> stalledStreams;
+    uint32_t lastSession = 0;  // each connection and header change takes the next
+    uint32_t failNextLiveOpen = 0;
+    double livePace = NAN;  // frames a second; NaN: the process-wide pace
+
     bool HasVideoChannel(int32_t channel) const;
     bool IsZeroChannel(int32_t channel) const
     {
         return channel >= 1 && channel <= int32_t(zeroEnabled.size());
     }
+    // The analog or IP channel of a channel number; null for none.
+    const ChannelState* VideoChannel(int32_t channel) const;
+    bool IsIpChannel(int32_t channel) const;
     bool HasAlarmInput(int32_t number) const;
+    // The injected rights error of a command (0: every command), 0 for none.
+    uint32_t RightsError(uint32_t command) const;
     bool ChecksUser(const std::string& user, const std::string& password) const;
     time_t Clock() const { return time(nullptr) + clockOffset; }
 };

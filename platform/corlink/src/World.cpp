@@ -814,13 +814,23 @@ const ResolveServer* World::FindResolveServer(const std::string& address, uint16
     return nullptr;
 }
 
-StreamServer* World::FindStreamServer(const std::string& address, uint16_t controlPort)
+StreamServer* World::FindServerAt(const std::string& address, uint16_t port, uint16_t StreamServer::*which)
 {
     for (StreamServer& server : m_streamServers) {
-        if ((server.address == address || NameMatches(server.domains, address)) && server.controlPort == controlPort)
+        if ((server.address == address || NameMatches(server.domains, address)) && server.*which == port)
             return &server;
     }
     return nullptr;
+}
+
+StreamServer* World::FindStreamServer(const std::string& address, uint16_t controlPort)
+{
+    return FindServerAt(address, controlPort, &StreamServer::controlPort);
+}
+
+StreamServer* World::FindRtspServer(const std::string& address, uint16_t rtspPort)
+{
+    return FindServerAt(address, rtspPort, &StreamServer::port);
 }
 
 StreamServer* World::FindStreamServerByName(const std::string& name)

@@ -35,7 +35,7 @@ struct ResolveServer {
     std::vector<std::string> domains;
 };
 
-// A stream-media server: its RTSP port, the control port its client library
+// A stream-media server: its RTSP port (the port attribute), the control port its client library
 // connects to, and the limits of its port pool.
 struct StreamServer {
     std::string name;
@@ -80,6 +80,8 @@ public:
     const std::vector<StreamServer>& StreamServers() const { return m_streamServers; }
     // The server reached at address (or a simulated name) and control port.
     StreamServer* FindStreamServer(const std::string& address, uint16_t controlPort);
+    // The server reached at address (or a simulated name) and RTSP port.
+    StreamServer* FindRtspServer(const std::string& address, uint16_t rtspPort);
     StreamServer* FindStreamServerByName(const std::string& name);
 
     // Addresses of a simulated name; false when the name is not the world's.
@@ -94,6 +96,7 @@ public:
 
 private:
     World() = default;
+    StreamServer* FindServerAt(const std::string& address, uint16_t port, uint16_t StreamServer::*which);
 
     mutable std::mutex m_mutex;
     bool m_loaded = false;

@@ -1,5 +1,7 @@
 #include "streamclient/StreamClient.h"
 
+#include "ClientState.h"
+
 #include <corlink/CorlinkWorld.h>
 
 #include <map>
@@ -49,6 +51,16 @@ bool FindConnection(MF_CLIENT client, Connection* connection, int* error)
 
 }  // namespace
 
+namespace StreamClient {
+
+bool IsInitialised()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_initialised;
+}
+
+}  // namespace StreamClient
+
 int InitStreamClientLib(void)
 {
     CorlinkWorld_NoteLibraryCall(__func__);
@@ -60,6 +72,7 @@ int InitStreamClientLib(void)
 int FiniStreamClientLib(void)
 {
     CorlinkWorld_NoteLibraryCall(__func__);
+    StreamClient::EndAllPlayers();
     std::lock_guard<std::mutex> lock(g_mutex);
     g_connections.clear();
     g_initialised = false;
@@ -141,34 +154,4 @@ void MF_ClientDestroy(MF_CLIENT client)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_connections.erase(client);
-}
-
-int TVXS_CreatePlayer(int, int, TVXS_DATA_CALLBACK, TVXS_MESSAGE_CALLBACK, int)
-{
-    return -1;
-}
-
-int TVXS_OpenURL(int, const char*, void*)
-{
-    return -1;
-}
-
-int TVXS_Play(int)
-{
-    return -1;
-}
-
-int TVXS_Stop(int)
-{
-    return -1;
-}
-
-int TVXS_Destroy(int)
-{
-    return -1;
-}
-
-int TVXS_GetLastError(void)
-{
-    return TVXS_ERROR_NOT_INITIALISED;
 }

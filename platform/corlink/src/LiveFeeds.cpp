@@ -1,0 +1,179 @@
+#include "LiveFeeds.h"
+
+#include "DeliveryThread.h"
+
+#include <cmath>
+
+namespace CorlinkSim {
+
+LiveFeeds& LiveFeeds::Instance()
+{
+    static LiveFeeds feeds;
+    return feeds;
+}
+
+int32_t LiveFeeds::NextHandle()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const int32_t handle = m_nextHandle;
+    m_nextHandle = m_nextHandle == INT32_MAX ? 0 : m_nextHandle + 1;
+    return handle;
+}
+
+void LiveFeeds::Add(const LiveFeedPtr& feed)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_feeds[feed->Handle()] = feed;
+}
+
+LiveFeedPtr LiveFeeds::Find(int32_t handle) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_feeds.find(handle);
+    return found == m_feeds.end() ? nullptr : found->second;
+}
+
+std::vector<LiveFeedPtr> LiveFeeds::Matching(const std::function<bool(const LiveFeed&)>& match) const
+{
+    std::vector<LiveFeedPtr> result;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto& entry : m_feeds) {
+        if (match(*entry.second))
+            result.push_back(entry.second);
+    }
+    return result;
+}
+
+size_t LiveFeeds::Close(const std::function<bool(const LiveFeed&)>& match)
+{
+    std::vector<LiveFeedPtr> closed;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto it = m_feeds.begin(); it != m_feeds.end();) {
+            if (match(*it->second)) {
+                closed.push_back(it->second);
+                it = m_feeds.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (const LiveFeedPtr& feed : closed)
+        feed->Stop();
+    return closed.size();
+}
+
+void LiveFeeds::CloseUser(int32_t userId)
+{
+    Close([userId](const LiveFeed& feed) { return feed.Kind() != FeedKind::Relay && feed.UserId() == userId; });
+}
+
+void LiveFeeds::BreakUser(int32_t userId)
+{
+    for (const LiveFeedPtr& feed : Matching([userId](const LiveFeed& feed) {
+             return feed.Kind() != FeedKind::Relay && feed.UserId() == userId;
+         }))
+        feed->Break();
+}
+
+void LiveFeeds::BreakRelays(const std::function<bool(const LiveFeed&)>& match)
+{
+    for (const LiveFeedPtr& feed :
+         Matching([&](const LiveFeed& feed) { return feed.Kind() == FeedKind::Relay && match(feed); }))
+        feed->Break();
+}
+
+double LiveFeeds::DefaultPace() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pace;
+}
+
+void LiveFeeds::SetDefaultPace(double framesPerSecond)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pace = framesPerSecond;
+}
+
+void LiveFeeds::Reset()
+{
+    Close([](const LiveFeed&) { return true; });
+    SetDefaultPace(SimStream::kFrameRate);
+}
+
+void LiveFeeds::SetResponseCallback(CORLINK_PREVIEW_RESPONSE_CALLBACK callback, void* user)
+{
+    std::unique_lock<std::mutex> lock(m_responseMutex);
+    if (!DeliveryThread::OnDeliveryThread())
+        m_responseIdle.wait(lock, [this] { return m_responsesRunning == 0; });
+    m_response = callback;
+    m_responseUser = user;
+}
+
+int LiveFeeds::Respond(int32_t userId, int32_t handle, CORLINK_PREVIEWCALLBACKPARAM* param)
+{
+    CORLINK_PREVIEW_RESPONSE_CALLBACK callback;
+    void* user;
+    {
+        std::lock_guard<std::mutex> lock(m_responseMutex);
+        callback = m_response;
+        user = m_responseUser;
+        if (!callback)
+            return -1;
+        ++m_responsesRunning;
+    }
+    const int answer = callback(userId, handle, param, user);
+    std::lock_guard<std::mutex> lock(m_responseMutex);
+    --m_responsesRunning;
+    m_responseIdle.notify_all();
+    return answer;
+}
+
+bool FeedMatches(const LiveFeed& feed, const DevicePtr& device, int32_t channel, int kind)
+{
+    return feed.Device() == device && (channel < 0 || feed.Channel() == channel)
+        && (kind < 0 || feed.StreamKind() == kind);
+}
+
+uint32_t PrepareFeed(SimDevice& device, int32_t channel, bool zero, uint32_t streamType, bool sdk,
+                     LiveFeed::Setup* setup)
+{
+    if (sdk) {
+        if (uint32_t forced = device.failNextLiveOpen) {
+            device.failNextLiveOpen = 0;
+            return forced;
+        }
+        if (uint32_t rights = device.RightsError(0))
+            return rights;
+    }
+    if (streamType > 1)
+        return 17;
+    std::string name;
+    if (zero) {
+        if (!device.IsZeroChannel(channel) || !device.zeroEnabled[size_t(channel - 1)])
+            return 4;
+        name = "Zero channel " + std::to_string(channel);
+    } else {
+        const ChannelState* state = device.VideoChannel(channel);
+        if (!state)
+            return 4;
+        if (device.IsIpChannel(channel) && !state->online)
+            return 83;
+        name = state->name.empty() ? "Camera " + std::to_string(channel) : state->name;
+    }
+    SimStream::Encoder::Source& source = setup->source;
+    SimStream::SetSizeOf(uint8_t(streamType), &source.info);
+    source.info.streamType = uint8_t(streamType);
+    source.info.zeroChannel = zero;
+    source.info.channel = channel;
+    source.info.session = ++device.lastSession;
+    source.info.device = device.serial;
+    source.cameraName = name;
+    source.start = device.Clock();
+    setup->streamKind = zero ? kStreamZero : int(streamType);
+    setup->stalled = device.stalledStreams.count({ channel, setup->streamKind }) > 0;
+    setup->pace = std::isnan(device.livePace) ? LiveFeeds::Instance().DefaultPace() : device.livePace;
+    return 0;
+}
+
+}  // namespace CorlinkSim
