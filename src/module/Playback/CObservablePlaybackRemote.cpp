@@ -1,7 +1,5 @@
 #include "CObservablePlaybackRemote.h"
 
-#include "Public/CScopedValue.h"
-
 namespace Zelvio {
 
 void CObservablePlaybackRemote::NotifyObservers(StateType state, void* data)
@@ -11,11 +9,10 @@ void CObservablePlaybackRemote::NotifyObservers(StateType state, void* data)
 
 void CObservablePlaybackRemote::NotifyObservers(StateType state, uint32_t value, void* data)
 {
-    ZORP_Guard lock(m_notifyMutex);
-    CScopedValue<StateType> shown(m_state, state, StateNone);
+    ZORP_Guard lock(NotifyMutex());
     CScopedValue<uint32_t> shownValue(m_value, value, s_uNoValue);
     CScopedValue<void*> shownData(m_data, data, nullptr);
-    CObservable::NotifyObservers();
+    CSerialStateObservable::NotifyObservers(state);
 }
 
 }  // namespace Zelvio

@@ -1,21 +1,15 @@
 #pragma once
 
-#include "Public/CObservable.h"
-
-#include <zorp/Zorp.h>
+#include "Public/CStateObservable.h"
 
 #include <atomic>
 #include <cstdint>
 
 namespace Zelvio {
 
-// A remote playback's observer list. Notifications are serialised; during
-// one the state code, its value (all bits set when it has none) and the
-// data (the notifying thread's id) are set.
-class CObservablePlaybackRemote : public CObservable {
-public:
-    // The player's states pass on under their own numbers up to 17, the
-    // sound states follow, the downloader's states 1 to 6 become 21 to 26.
+// The player's states pass on under their own numbers up to 17, the sound
+// states follow, the downloader's states 1 to 6 become 21 to 26.
+struct PlaybackRemoteStates {
     enum StateType {
         StateNone = 0,
         StatePlayStart = 1,
@@ -44,23 +38,25 @@ public:
         StateFileDone = 26,
         StateDisable = 28,
     };
+};
+
+// A remote playback's observer list. Notifications are serialised; during
+// one the state code, its value (all bits set when it has none) and the
+// data (the notifying thread's id) are set.
+class CObservablePlaybackRemote : public CSerialStateObservable<PlaybackRemoteStates> {
+public:
     static constexpr uint32_t s_uNoValue = 0xFFFFFFFFu;
 
-    ~CObservablePlaybackRemote() override = default;
-
-    using CObservable::NotifyObservers;
+    using CSerialStateObservable::NotifyObservers;
     virtual void NotifyObservers(StateType state, void* data);
     void NotifyObservers(StateType state, uint32_t value, void* data);
 
-    StateType GetState() const { return m_state.load(); }
     uint32_t GetValue() const { return m_value.load(); }
     void* GetData() const { return m_data.load(); }
 
 private:
-    std::atomic<StateType> m_state{StateNone};
     std::atomic<uint32_t> m_value{s_uNoValue};
     std::atomic<void*> m_data{nullptr};
-    ZORP_Mutex m_notifyMutex;
 };
 
 }  // namespace Zelvio

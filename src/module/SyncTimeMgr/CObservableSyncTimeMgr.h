@@ -1,31 +1,19 @@
 #pragma once
 
-#include "Public/CObservable.h"
-
-#include <atomic>
+#include "Public/CStateObservable.h"
 
 namespace Zelvio {
 
-// The observer list of time synchronisation and the state code of the
-// notification under way.
-class CObservableSyncTimeMgr : public CObservable {
-public:
+struct SyncTimeStates {
     enum StateType {
         STATE_NONE = 0,
         // A pass has ended; the result lists hold its outcome.
         STATE_SYNC_FINISHED = 1,
     };
-
-    CObservableSyncTimeMgr() = default;
-    ~CObservableSyncTimeMgr() override = default;
-
-    using CObservable::NotifyObservers;
-    virtual void NotifyObservers(StateType state);
-
-    StateType GetState() const { return m_state.load(); }
-
-private:
-    std::atomic<StateType> m_state{STATE_NONE};
 };
+
+// The observer list of time synchronisation and the state code of the
+// notification under way.
+class CObservableSyncTimeMgr : public CStateObservable<SyncTimeStates> {};
 
 }  // namespace Zelvio

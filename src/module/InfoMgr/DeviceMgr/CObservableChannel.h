@@ -1,15 +1,11 @@
 #pragma once
 
 #include "Public/CBaseErrorCode.h"
-#include "Public/CObservable.h"
-
-#include <atomic>
+#include "Public/CStateObservable.h"
 
 namespace Zelvio {
 
-// A channel's observer list, its state code under way and its last error.
-class CObservableChannel : public CObservable, public CBaseErrorCode {
-public:
+struct ChannelStates {
     enum StateType {
         STATE_NONE = 0,
         STATE_ENABLED = 1,
@@ -19,17 +15,9 @@ public:
         STATE_NVR_UNLINKED = 5,
         STATE_NVR_LOGOUT = 6,
     };
-
-    CObservableChannel() = default;
-    ~CObservableChannel() override = default;
-
-    using CObservable::NotifyObservers;
-    virtual void NotifyObservers(StateType state);
-
-    StateType GetState() const { return m_state.load(); }
-
-private:
-    std::atomic<StateType> m_state { STATE_NONE };
 };
+
+// A channel's observer list, its state code under way and its last error.
+class CObservableChannel : public CStateObservable<ChannelStates>, public CBaseErrorCode {};
 
 }  // namespace Zelvio

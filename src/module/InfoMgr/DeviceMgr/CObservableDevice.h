@@ -1,15 +1,10 @@
 #pragma once
 
-#include "Public/CObservable.h"
-
-#include <atomic>
+#include "Public/CStateObservable.h"
 
 namespace Zelvio {
 
-// A device's observer list with the state code of the notification under
-// way; observers read it from Update().
-class CObservableDevice : public CObservable {
-public:
+struct DeviceStates {
     enum StateType {
         STATE_NONE = 0,
         STATE_LOGIN = 1,
@@ -23,17 +18,10 @@ public:
         STATE_NO_UPDATE = 9,
         STATE_UPGRADE_STARTED = 10,
     };
-
-    CObservableDevice() = default;
-    ~CObservableDevice() override = default;
-
-    using CObservable::NotifyObservers;
-    void NotifyObservers(StateType state);
-
-    StateType GetState() const { return m_state.load(); }
-
-private:
-    std::atomic<StateType> m_state { STATE_NONE };
 };
+
+// A device's observer list with the state code of the notification under
+// way; observers read it from Update().
+class CObservableDevice : public CStateObservable<DeviceStates> {};
 
 }  // namespace Zelvio

@@ -1,14 +1,6 @@
 #include "CObservableEmap.h"
 
-#include "Public/CScopedValue.h"
-
 namespace Zelvio {
-
-void CObservableEmap::NotifyObservers(StateType state)
-{
-    CScopedValue<StateType> shown(m_state, state, STATE_NONE);
-    CObservable::NotifyObservers();
-}
 
 void CObservableEmap::NotifyObservers(StateType state, const CHandle<CHotZone>& zone)
 {

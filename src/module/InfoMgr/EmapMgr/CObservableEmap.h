@@ -2,7 +2,7 @@
 
 #include "Public/CBaseErrorCode.h"
 #include "Public/CHandle.h"
-#include "Public/CObservable.h"
+#include "Public/CStateObservable.h"
 
 #include <atomic>
 
@@ -11,10 +11,7 @@ namespace Zelvio {
 class CHotSpot;
 class CHotZone;
 
-// An e-map's observer list with the state under way and, while a hotspot or
-// hot zone is being announced, its handle.
-class CObservableEmap : public CObservable, public CBaseErrorCode {
-public:
+struct EmapStates {
     enum StateType {
         STATE_NONE = 0,
         STATE_NAME_CHANGED = 1,
@@ -23,22 +20,21 @@ public:
         STATE_HOTZONE_ADDED = 4,
         STATE_HOTZONE_REMOVED = 5,
     };
+};
 
-    CObservableEmap() = default;
-    ~CObservableEmap() override = default;
-
-    using CObservable::NotifyObservers;
-    void NotifyObservers(StateType state);
+// An e-map's observer list with the state under way and, while a hotspot or
+// hot zone is being announced, its handle.
+class CObservableEmap : public CStateObservable<EmapStates>, public CBaseErrorCode {
+public:
+    using CStateObservable::NotifyObservers;
     void NotifyObservers(StateType state, const CHandle<CHotZone>& zone);
     void NotifyObservers(StateType state, const CHandle<CHotSpot>& spot);
 
-    StateType GetState() const { return m_state.load(); }
     // Only during a notification of state 2, or of state 4; null otherwise.
     const CHandle<CHotSpot>* GetHotSpot() const { return m_hotSpot.load(); }
     const CHandle<CHotZone>* GetHotZone() const { return m_hotZone.load(); }
 
 private:
-    std::atomic<StateType> m_state { STATE_NONE };
     std::atomic<const CHandle<CHotSpot>*> m_hotSpot { nullptr };
     std::atomic<const CHandle<CHotZone>*> m_hotZone { nullptr };
 };

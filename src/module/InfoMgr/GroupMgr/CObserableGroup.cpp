@@ -1,14 +1,6 @@
 #include "CObserableGroup.h"
 
-#include "Public/CScopedValue.h"
-
 namespace Zelvio {
-
-void CObserableGroup::NotifyObservers(StateType state)
-{
-    CScopedValue<StateType> shown(m_state, state, STATE_NONE);
-    CObservable::NotifyObservers();
-}
 
 void CObserableGroup::NotifyObservers(StateType state, const std::vector<CHandle<CStream>>& newStreams)
 {

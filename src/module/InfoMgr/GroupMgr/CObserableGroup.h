@@ -2,7 +2,7 @@
 
 #include "Public/CBaseErrorCode.h"
 #include "Public/CHandle.h"
-#include "Public/CObservable.h"
+#include "Public/CStateObservable.h"
 
 #include <atomic>
 #include <vector>
@@ -11,10 +11,7 @@ namespace Zelvio {
 
 class CStream;
 
-// A group's observer list with the state code under way and, while streams
-// are being announced, the list of the new ones.
-class CObserableGroup : public CObservable, public CBaseErrorCode {
-public:
+struct GroupStates {
     enum StateType {
         STATE_NONE = 0,
         STATE_STREAMS_ADDED = 1,
@@ -22,20 +19,19 @@ public:
         STATE_NAME_CHANGED = 3,
         STATE_ORDER_CHANGED = 4,
     };
+};
 
-    CObserableGroup() = default;
-    ~CObserableGroup() override = default;
-
-    using CObservable::NotifyObservers;
-    void NotifyObservers(StateType state);
+// A group's observer list with the state code under way and, while streams
+// are being announced, the list of the new ones.
+class CObserableGroup : public CStateObservable<GroupStates>, public CBaseErrorCode {
+public:
+    using CStateObservable::NotifyObservers;
     void NotifyObservers(StateType state, const std::vector<CHandle<CStream>>& newStreams);
 
-    StateType GetState() const { return m_state.load(); }
     // Only during a notification of state 1; null otherwise.
     const std::vector<CHandle<CStream>>* GetNewStreams() const { return m_newStreams.load(); }
 
 private:
-    std::atomic<StateType> m_state { STATE_NONE };
     std::atomic<const std::vector<CHandle<CStream>>*> m_newStreams { nullptr };
 };
 

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "Public/CBaseErrorCode.h"
-#include "Public/CObservable.h"
-
-#include <atomic>
+#include "Public/CStateObservable.h"
 
 namespace Zelvio {
 
-// A stream's observer list with the state code under way.
-class CObservableStream : public CObservable, public CBaseErrorCode {
-public:
+struct StreamStates {
     enum StateType {
         STATE_NONE = 0,
         STATE_ENABLED = 1,
@@ -24,17 +20,9 @@ public:
         STATE_STREAM_TYPE_CHANGED = 10,
         STATE_PROTOCOL_CHANGED = 11,
     };
-
-    CObservableStream() = default;
-    ~CObservableStream() override = default;
-
-    using CObservable::NotifyObservers;
-    virtual void NotifyObservers(StateType state);
-
-    StateType GetState() const { return m_state.load(); }
-
-private:
-    std::atomic<StateType> m_state { STATE_NONE };
 };
+
+// A stream's observer list with the state code under way.
+class CObservableStream : public CStateObservable<StreamStates>, public CBaseErrorCode {};
 
 }  // namespace Zelvio
