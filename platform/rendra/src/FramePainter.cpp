@@ -1,8 +1,8 @@
 #include "FramePainter.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Rendra {
@@ -47,18 +47,19 @@ void FramePainter::MakeBackground(const Packet& frame)
     m_subStream = frame.subStream;
     m_qtFonts = TextPainter::QtFontsAvailable();
 
-    QPainter painter(&m_background);
+    // A vertical shade of the channel's colour, row by row: much cheaper
+    // than a gradient brush for a picture made at every new stream.
     const QColor colour = ChannelColour(frame.channel);
-    QLinearGradient shade(0, 0, 0, height);
-    shade.setColorAt(0, colour.lighter(130));
-    shade.setColorAt(1, colour.darker(220));
-    painter.fillRect(m_background.rect(), shade);
-    painter.setPen(QColor(255, 255, 255, 40));
-    for (int i = 1; i < 8; ++i) {
-        painter.drawLine(i * width / 8, 0, i * width / 8, height);
-        painter.drawLine(0, i * height / 8, width, i * height / 8);
+    const QColor top = colour.lighter(130), bottom = colour.darker(220);
+    for (int y = 0; y < height; ++y) {
+        const double f = height > 1 ? double(y) / (height - 1) : 0;
+        const QRgb pixel = qRgb(int(top.red() + (bottom.red() - top.red()) * f),
+                                int(top.green() + (bottom.green() - top.green()) * f),
+                                int(top.blue() + (bottom.blue() - top.blue()) * f));
+        auto* row = reinterpret_cast<QRgb*>(m_background.scanLine(y));
+        std::fill(row, row + width, pixel);
     }
-
+    QPainter painter(&m_background);
     TextPainter name(height / 9, true);
     name.Draw(painter, QRect(0, height / 8, width, height / 6), Qt::AlignCenter, frame.camera, Qt::white);
     TextPainter label(height / 22);
@@ -66,17 +67,25 @@ void FramePainter::MakeBackground(const Packet& frame)
                QStringLiteral("CH %1  %2").arg(frame.channel).arg(frame.subStream ? "Sub" : "Main"),
                QColor(255, 255, 255, 220));
 
-    m_band = QRect(0, height / 2, width, height / 2);
-    const QRect timeBand(width / 10, height * 11 / 20, width * 8 / 10, height / 5);
-    painter.fillRect(timeBand, QColor(0, 0, 0, 150));
-    m_timeBox = timeBand.adjusted(0, 0, 0, -height / 14);
-    m_sequenceBox = QRect(timeBand.left(), m_timeBox.bottom() + 1, timeBand.width(), height / 14);
+    m_timeBand = QRect(width / 10, height * 11 / 20, width * 8 / 10, height / 5);
+    painter.fillRect(m_timeBand, QColor(0, 0, 0, 150));
+    m_timeBox = m_timeBand.adjusted(0, 0, 0, -height / 14);
+    m_sequenceBox = QRect(m_timeBand.left(), m_timeBox.bottom() + 1, m_timeBand.width(), height / 14);
     m_ptzBox = QRect(0, height * 17 / 20, width, height / 10);
     painter.fillRect(m_ptzBox, QColor(0, 0, 0, 110));
     painter.end();
 
     m_timeText = std::make_unique<TextPainter>(height / 13);
-    m_smallText = std::make_unique<TextPainter>(height / 26);
+    m_sequenceText = std::make_unique<TextPainter>(height / 26);
+    m_ptzText = std::make_unique<TextPainter>(height / 26);
+}
+
+void FramePainter::Restore(const QRect& box, QImage& picture) const
+{
+    const QRect rect = box.intersected(m_background.rect());
+    const size_t bytes = size_t(rect.width()) * 4;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        std::memcpy(picture.scanLine(y) + rect.left() * 4, m_background.constScanLine(y) + rect.left() * 4, bytes);
 }
 
 void FramePainter::Paint(const Packet& frame, QImage& picture, bool wholly)
@@ -91,22 +100,33 @@ void FramePainter::Paint(const Packet& frame, QImage& picture, bool wholly)
         picture = QImage(m_background.size(), m_background.format());
         wholly = true;
     }
-    // Only the lower half changes, unless someone else painted on it.
-    const QRect restore = wholly ? m_background.rect() : m_band;
-    const int rowBytes = int(m_background.bytesPerLine());
-    for (int y = restore.top(); y <= restore.bottom(); ++y)
-        std::memcpy(picture.scanLine(y), m_background.constScanLine(y), size_t(rowBytes));
+    // Only what changed is drawn again, unless someone else painted on the
+    // picture: the sequence every frame, the time once a second.
+    if (wholly)
+        std::memcpy(picture.bits(), m_background.constBits(), size_t(m_background.sizeInBytes()));
+    const bool newTime = wholly || frame.packedTime != m_drawnTime;
+    const bool newPtz = wholly || frame.ptz != m_drawnPtz;
+    if (!wholly) {
+        Restore(m_sequenceBox, picture);
+        if (newTime)
+            Restore(m_timeBox, picture);
+        if (newPtz)
+            Restore(m_ptzBox, picture);
+    }
+    m_drawnTime = frame.packedTime;
+    m_drawnPtz = frame.ptz;
 
     QPainter painter(&picture);
-    m_timeText->Draw(painter, m_timeBox, Qt::AlignCenter, TimeText(frame.packedTime), Qt::white);
-    m_smallText->Draw(painter, m_sequenceBox, Qt::AlignCenter,
-                      QStringLiteral("#%1  %2  %3 ms")
-                          .arg(frame.sequence, 6, 10, QLatin1Char('0'))
-                          .arg(QLatin1String(KindText(frame.kind)))
-                          .arg(frame.stamp),
-                      QColor(230, 230, 230));
-    if (!frame.ptz.isEmpty())
-        m_smallText->Draw(painter, m_ptzBox, Qt::AlignCenter, frame.ptz, QColor(255, 230, 120));
+    if (newTime)
+        m_timeText->DrawKept(painter, m_timeBox, Qt::AlignCenter, TimeText(frame.packedTime), Qt::white);
+    m_sequenceText->Draw(painter, m_sequenceBox, Qt::AlignCenter,
+                         QStringLiteral("#%1  %2  %3 ms")
+                             .arg(frame.sequence, 6, 10, QLatin1Char('0'))
+                             .arg(QLatin1String(KindText(frame.kind)))
+                             .arg(frame.stamp),
+                         QColor(230, 230, 230));
+    if (newPtz && !frame.ptz.isEmpty())
+        m_ptzText->DrawKept(painter, m_ptzBox, Qt::AlignCenter, frame.ptz, QColor(255, 230, 120));
 }
 
 }  // namespace Rendra

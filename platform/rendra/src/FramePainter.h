@@ -22,6 +22,8 @@ public:
 
 private:
     void MakeBackground(const Packet& frame);
+    // Copies the background's box into the picture.
+    void Restore(const QRect& box, QImage& picture) const;
 
     QImage m_background;
     QString m_camera;
@@ -30,10 +32,14 @@ private:
     QRect m_timeBox;
     QRect m_sequenceBox;
     QRect m_ptzBox;
-    QRect m_band;  // everything that changes from frame to frame
+    QRect m_timeBand;  // with the time and the sequence
     std::unique_ptr<TextPainter> m_timeText;
-    std::unique_ptr<TextPainter> m_smallText;
+    std::unique_ptr<TextPainter> m_sequenceText;
+    std::unique_ptr<TextPainter> m_ptzText;
     bool m_qtFonts = false;
+    // What the picture shows now, so that unchanged text is not drawn again.
+    uint32_t m_drawnTime = 0xFFFFFFFFu;
+    QString m_drawnPtz;
 };
 
 }  // namespace Rendra

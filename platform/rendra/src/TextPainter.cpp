@@ -104,6 +104,35 @@ void TextPainter::Draw(QPainter& painter, const QRect& box, int alignment, const
     painter.drawText(box, alignment, text);
 }
 
+void TextPainter::DrawKept(QPainter& painter, const QRect& box, int alignment, const QString& text,
+                           const QColor& colour)
+{
+    if (!m_qtFonts) {
+        DrawBlocks(painter, box, alignment, text, colour);
+        return;
+    }
+    painter.setFont(m_font);
+    if (text != m_keptText || m_kept.text().isEmpty()) {
+        m_keptText = text;
+        m_kept.setText(text);
+        m_kept.setTextFormat(Qt::PlainText);
+        m_kept.prepare(QTransform(), m_font);
+    }
+    const QSizeF size = m_kept.size();
+    qreal x = box.left();
+    if (alignment & Qt::AlignHCenter)
+        x = box.left() + (box.width() - size.width()) / 2;
+    else if (alignment & Qt::AlignRight)
+        x = box.right() + 1 - size.width();
+    qreal y = box.top();
+    if (alignment & Qt::AlignVCenter)
+        y = box.top() + (box.height() - size.height()) / 2;
+    else if (alignment & Qt::AlignBottom)
+        y = box.bottom() + 1 - size.height();
+    painter.setPen(colour);
+    painter.drawStaticText(QPointF(x, y), m_kept);
+}
+
 void TextPainter::DrawBlocks(QPainter& painter, const QRect& box, int alignment, const QString& text,
                              const QColor& colour) const
 {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 
 class QPainter;
@@ -18,6 +19,10 @@ public:
 
     void Draw(QPainter& painter, const QRect& box, int alignment, const QString& text, const QColor& colour) const;
 
+    // The same for a text that is often drawn again unchanged: its layout is
+    // kept until the text changes.
+    void DrawKept(QPainter& painter, const QRect& box, int alignment, const QString& text, const QColor& colour);
+
     // Whether Qt's fonts can be used in this process now.
     static bool QtFontsAvailable();
 
@@ -28,6 +33,8 @@ private:
     int m_pixelHeight;
     bool m_qtFonts;
     QFont m_font;
+    QString m_keptText;
+    QStaticText m_kept;
 };
 
 }  // namespace Rendra

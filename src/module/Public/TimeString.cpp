@@ -36,4 +36,9 @@ std::string StdTimeToSimpStr(long time)
     return Format(time, "%Y%m%d%H%M%S", "00000000000000");
 }
 
+std::string StdTimeToSimpDateStr(long time)
+{
+    return Format(time, "%Y%m%d", "00000000");
+}
+
 }  // namespace Zelvio
