@@ -1,5 +1,6 @@
 #include "CClock.h"
 
+#include <chrono>
 #include <mutex>
 
 namespace Zelvio {
@@ -12,25 +13,48 @@ std::mutex& ClockMutex()
     return *mutex;
 }
 
-CClock::NowFunction& Function()
+CClock::MillisecondsFunction& Function()
 {
-    static CClock::NowFunction* function = new CClock::NowFunction;
+    static CClock::MillisecondsFunction* function = new CClock::MillisecondsFunction;
     return *function;
+}
+
+CClock::MillisecondsFunction Installed()
+{
+    std::lock_guard<std::mutex> lock(ClockMutex());
+    return Function();
 }
 
 }  // namespace
 
 time_t CClock::Now()
 {
-    NowFunction now;
-    {
-        std::lock_guard<std::mutex> lock(ClockMutex());
-        now = Function();
-    }
-    return now ? now() : time(nullptr);
+    const MillisecondsFunction now = Installed();
+    if (!now)
+        return time(nullptr);
+    const int64_t milliseconds = now();
+    // Whole seconds downwards, also before the epoch.
+    return time_t(milliseconds >= 0 ? milliseconds / 1000 : -((-milliseconds + 999) / 1000));
+}
+
+int64_t CClock::NowMilliseconds()
+{
+    const MillisecondsFunction now = Installed();
+    if (now)
+        return now();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 void CClock::SetNow(NowFunction now)
+{
+    MillisecondsFunction milliseconds;
+    if (now)
+        milliseconds = [now = std::move(now)] { return int64_t(now()) * 1000; };
+    SetNowMilliseconds(std::move(milliseconds));
+}
+
+void CClock::SetNowMilliseconds(MillisecondsFunction now)
 {
     std::lock_guard<std::mutex> lock(ClockMutex());
     Function() = std::move(now);

@@ -1,21 +1,28 @@
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <functional>
 
 namespace Zelvio {
 
 // The wall clock of the business layer's timed work (log retention, daily
-// time synchronisation). Tests put a clock of their own in its place, so
-// that a day's events happen in milliseconds.
+// time synchronisation, the silence of a live stream). Tests put a clock of
+// their own in its place, so that a day's events happen in milliseconds.
+// Its limits are in CTimeLimits.
 class CClock {
 public:
     using NowFunction = std::function<time_t()>;
+    using MillisecondsFunction = std::function<int64_t()>;
 
     // Seconds since the epoch.
     static time_t Now();
-    // An empty function gives the system clock back.
+    // Milliseconds since the epoch; follows a seconds clock put in by SetNow.
+    static int64_t NowMilliseconds();
+    // An empty function gives the system clock back. The two setters replace
+    // one clock, so Now and NowMilliseconds always agree.
     static void SetNow(NowFunction now);
+    static void SetNowMilliseconds(MillisecondsFunction now);
 };
 
 }  // namespace Zelvio

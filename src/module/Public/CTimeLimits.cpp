@@ -1,0 +1,37 @@
+#include "CTimeLimits.h"
+
+#include <atomic>
+
+namespace Zelvio {
+
+namespace {
+
+constexpr unsigned kProductValues[CTimeLimits::LIMIT_COUNT] = {
+    40,     // REAL_STREAM_PASS
+    20000,  // REAL_STREAM_SILENCE
+};
+
+std::atomic<unsigned> g_limits[CTimeLimits::LIMIT_COUNT] = {
+    {kProductValues[CTimeLimits::REAL_STREAM_PASS]},
+    {kProductValues[CTimeLimits::REAL_STREAM_SILENCE]},
+};
+
+}  // namespace
+
+unsigned CTimeLimits::Milliseconds(Limit limit)
+{
+    return g_limits[limit].load(std::memory_order_relaxed);
+}
+
+void CTimeLimits::Set(Limit limit, unsigned milliseconds)
+{
+    g_limits[limit].store(milliseconds, std::memory_order_relaxed);
+}
+
+void CTimeLimits::Restore()
+{
+    for (int limit = 0; limit < LIMIT_COUNT; ++limit)
+        g_limits[limit].store(kProductValues[limit], std::memory_order_relaxed);
+}
+
+}  // namespace Zelvio

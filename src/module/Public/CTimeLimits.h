@@ -1,0 +1,23 @@
+#pragma once
+
+namespace Zelvio {
+
+// The waits and time limits of the business layer's timed work, with the
+// values the product runs with. Tests shorten them (and put in a clock of
+// their own, CClock), so that a wait of seconds takes milliseconds without
+// changing what happens.
+class CTimeLimits {
+public:
+    enum Limit {
+        REAL_STREAM_PASS,     // pause between two passes of a shared live stream's worker: 40 ms
+        REAL_STREAM_SILENCE,  // silence after which a shared live stream reconnects: 20 s
+        LIMIT_COUNT
+    };
+
+    static unsigned Milliseconds(Limit limit);
+    static void Set(Limit limit, unsigned milliseconds);
+    // Every limit back to the product's value.
+    static void Restore();
+};
+
+}  // namespace Zelvio
