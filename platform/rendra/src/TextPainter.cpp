@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace Rendra {
@@ -136,7 +137,9 @@ void TextPainter::DrawKept(QPainter& painter, const QRect& box, int alignment, c
 void TextPainter::DrawBlocks(QPainter& painter, const QRect& box, int alignment, const QString& text,
                              const QColor& colour) const
 {
-    const int scale = m_pixelHeight / 7;
+    // As large as asked, but never wider than the box.
+    const int fitting = text.isEmpty() ? 1 : (box.width() + 1) / (6 * int(text.size()));
+    const int scale = std::max(1, std::min(m_pixelHeight / 7, fitting));
     const int advance = 6 * scale;
     const int width = text.size() * advance - scale;
     int x = box.left();
