@@ -1,7 +1,5 @@
 #include "LiveFeeds.h"
 
-#include "DeliveryThread.h"
-
 #include <cmath>
 
 namespace CorlinkSim {
@@ -103,29 +101,15 @@ void LiveFeeds::Reset()
 
 void LiveFeeds::SetResponseCallback(CORLINK_PREVIEW_RESPONSE_CALLBACK callback, void* user)
 {
-    std::unique_lock<std::mutex> lock(m_responseMutex);
-    if (!DeliveryThread::OnDeliveryThread())
-        m_responseIdle.wait(lock, [this] { return m_responsesRunning == 0; });
-    m_response = callback;
-    m_responseUser = user;
+    m_response.Set(callback, user);
 }
 
 int LiveFeeds::Respond(int32_t userId, int32_t handle, CORLINK_PREVIEWCALLBACKPARAM* param)
 {
-    CORLINK_PREVIEW_RESPONSE_CALLBACK callback;
-    void* user;
-    {
-        std::lock_guard<std::mutex> lock(m_responseMutex);
-        callback = m_response;
-        user = m_responseUser;
-        if (!callback)
-            return -1;
-        ++m_responsesRunning;
-    }
-    const int answer = callback(userId, handle, param, user);
-    std::lock_guard<std::mutex> lock(m_responseMutex);
-    --m_responsesRunning;
-    m_responseIdle.notify_all();
+    int answer = -1;
+    m_response.Run([&](CORLINK_PREVIEW_RESPONSE_CALLBACK callback, void* user) {
+        answer = callback(userId, handle, param, user);
+    });
     return answer;
 }
 

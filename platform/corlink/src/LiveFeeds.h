@@ -2,9 +2,9 @@
 // of live streams and the preview-response callback.
 #pragma once
 
+#include "CallbackSlot.h"
 #include "LiveFeed.h"
 
-#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -45,11 +45,7 @@ private:
     int32_t m_nextHandle = 0;
     double m_pace = SimStream::kFrameRate;
 
-    std::mutex m_responseMutex;
-    std::condition_variable m_responseIdle;
-    CORLINK_PREVIEW_RESPONSE_CALLBACK m_response = nullptr;
-    void* m_responseUser = nullptr;
-    int m_responsesRunning = 0;
+    CallbackSlot<CORLINK_PREVIEW_RESPONSE_CALLBACK> m_response;
 };
 
 // Whether the feed plays the device's stream: channel -1 and kind -1 match

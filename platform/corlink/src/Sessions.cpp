@@ -87,31 +87,12 @@ int Sessions::Break(const DevicePtr& device)
 
 void Sessions::SetExceptionCallback(CORLINK_EXCEPTION_CALLBACK callback, void* user)
 {
-    std::unique_lock<std::mutex> lock(m_callbackMutex);
-    // The caller may free what the old callback uses once this returns;
-    // a callback that replaces itself cannot wait for itself.
-    if (!DeliveryThread::OnDeliveryThread())
-        m_callbackIdle.wait(lock, [this] { return m_callbacksRunning == 0; });
-    m_callback = callback;
-    m_callbackUser = user;
+    m_callback.Set(callback, user);
 }
 
 void Sessions::Fire(uint32_t type, int32_t userId)
 {
-    CORLINK_EXCEPTION_CALLBACK callback;
-    void* user;
-    {
-        std::lock_guard<std::mutex> lock(m_callbackMutex);
-        callback = m_callback;
-        user = m_callbackUser;
-        if (!callback)
-            return;
-        ++m_callbacksRunning;
-    }
-    callback(type, userId, 0, user);
-    std::lock_guard<std::mutex> lock(m_callbackMutex);
-    --m_callbacksRunning;
-    m_callbackIdle.notify_all();
+    m_callback.Run([&](CORLINK_EXCEPTION_CALLBACK callback, void* user) { callback(type, userId, 0, user); });
 }
 
 }  // namespace CorlinkSim

@@ -2,13 +2,13 @@
 // of its own, and the process-wide exception callback.
 #pragma once
 
+#include "CallbackSlot.h"
 #include "DeliveryThread.h"
 #include "SimDevice.h"
 
 #include <corlink/Corlink.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -55,11 +55,7 @@ private:
     std::map<int32_t, SessionPtr> m_sessions;
     int32_t m_nextUserId = 0;
 
-    std::mutex m_callbackMutex;
-    std::condition_variable m_callbackIdle;
-    CORLINK_EXCEPTION_CALLBACK m_callback = nullptr;
-    void* m_callbackUser = nullptr;
-    int m_callbacksRunning = 0;
+    CallbackSlot<CORLINK_EXCEPTION_CALLBACK> m_callback;
 };
 
 }  // namespace CorlinkSim
