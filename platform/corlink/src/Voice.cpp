@@ -59,6 +59,31 @@ uint32_t TakeFailure(VoiceState& state, const DevicePtr& device)
     return error;
 }
 
+// A new talk or broadcast member of the login, after the checks that both
+// make; refuse names what else stands in the way (0: nothing).
+template <class Refuse>
+int32_t OpenHandle(int32_t userId, uint32_t voiceChannel, std::map<int32_t, Talk> VoiceState::*table,
+                   Refuse refuse)
+{
+    SessionPtr session = Use(userId);
+    if (!session)
+        return -1;
+    if (uint32_t error = CheckVoiceChannel(voiceChannel)) {
+        Fail(error);
+        return -1;
+    }
+    VoiceState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    if (uint32_t error = refuse(state, session->device)) {
+        Fail(error);
+        return -1;
+    }
+    const int32_t handle = state.nextHandle++;
+    (state.*table)[handle] = { userId, session->device };
+    Succeed();
+    return handle;
+}
+
 }  // namespace
 
 namespace CorlinkSim {
@@ -79,29 +104,14 @@ extern "C" {
 int32_t CORLINK_StartVoiceCom_V30(int32_t userId, uint32_t voiceChannel, int, CORLINK_VOICE_DATA_CALLBACK, void*)
 {
     CountCall(__func__);
-    SessionPtr session = Use(userId);
-    if (!session)
-        return -1;
-    if (uint32_t error = CheckVoiceChannel(voiceChannel)) {
-        Fail(error);
-        return -1;
-    }
-    VoiceState& state = State();
-    std::lock_guard<std::mutex> guard(state.lock);
-    if (uint32_t error = TakeFailure(state, session->device)) {
-        Fail(error);
-        return -1;
-    }
-    for (const auto& talk : state.talks) {
-        if (talk.second.device == session->device) {
-            Fail(31);
-            return -1;
-        }
-    }
-    const int32_t handle = state.nextHandle++;
-    state.talks[handle] = { userId, session->device };
-    Succeed();
-    return handle;
+    return OpenHandle(userId, voiceChannel, &VoiceState::talks, [](VoiceState& state, const DevicePtr& device) {
+        if (uint32_t error = TakeFailure(state, device))
+            return error;
+        for (const auto& talk : state.talks)
+            if (talk.second.device == device)
+                return uint32_t(31);  // one talk per device
+        return uint32_t(0);
+    });
 }
 
 int CORLINK_StopVoiceCom(int32_t voiceHandle)
@@ -145,24 +155,9 @@ int CORLINK_ClientAudioStop(void)
 int32_t CORLINK_AddDVR_V30(int32_t userId, uint32_t voiceChannel)
 {
     CountCall(__func__);
-    SessionPtr session = Use(userId);
-    if (!session)
-        return -1;
-    if (uint32_t error = CheckVoiceChannel(voiceChannel)) {
-        Fail(error);
-        return -1;
-    }
-    VoiceState& state = State();
-    std::lock_guard<std::mutex> guard(state.lock);
-    uint32_t error = state.capturing ? TakeFailure(state, session->device) : 12;
-    if (error) {
-        Fail(error);
-        return -1;
-    }
-    const int32_t handle = state.nextHandle++;
-    state.members[handle] = { userId, session->device };
-    Succeed();
-    return handle;
+    return OpenHandle(userId, voiceChannel, &VoiceState::members, [](VoiceState& state, const DevicePtr& device) {
+        return state.capturing ? TakeFailure(state, device) : uint32_t(12);
+    });
 }
 
 int CORLINK_DelDVR_V30(int32_t memberHandle)

@@ -75,27 +75,35 @@ uint32_t Port::OpenStream(const unsigned char* header, uint32_t size, uint32_t b
     int width = 0, height = 0;
     if (!StreamDecoder::CheckHeader(header, size, width, height))
         return RENDRA_ERR_HEADER;
-    m_source = Source::Stream;
-    m_width = width;
-    m_height = height;
+    Begin(Source::Stream, width, height);
     m_capacity = bufferSize;
     m_raw.clear();
     m_rawRead = 0;
+    return RENDRA_NOERROR;
+}
+
+void Port::Begin(Source source, int width, int height)
+{
+    m_source = source;
+    m_width = width;
+    m_height = height;
     ClearQueue();
     m_resetDecoder = true;
     m_needKey = true;
     m_shownAny = false;
     m_shownTime = RENDRA_NO_TIME;
     m_shown = m_skipped = m_audio = 0;
-    return RENDRA_NOERROR;
 }
 
 uint32_t Port::CloseStream()
 {
+    return Close(Source::Stream);
+}
+
+uint32_t Port::Close(Source source)
+{
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (m_source != Source::Stream)
-        return RENDRA_ERR_ORDER;
-    if (OnDecodeThread())
+    if (m_source != source || OnDecodeThread())
         return RENDRA_ERR_ORDER;
     CloseLocked(lock);
     return RENDRA_NOERROR;
@@ -238,10 +246,8 @@ uint32_t Port::OpenFile(const char* path)
     }
     std::fseek(file, long(sizeof header), SEEK_SET);
 
-    m_source = Source::File;
+    Begin(Source::File, width, height);
     m_file = file;
-    m_width = width;
-    m_height = height;
     m_keys = std::move(keys);
     m_fileFirstTime = firstTime;
     m_fileLastTime = lastTime;
@@ -251,22 +257,12 @@ uint32_t Port::OpenFile(const char* path)
     m_fileEnd = false;
     m_endReported = false;
     m_seekTo = -1;
-    ClearQueue();
-    m_resetDecoder = true;
-    m_needKey = true;
-    m_shownAny = false;
-    m_shownTime = RENDRA_NO_TIME;
-    m_shown = m_skipped = m_audio = 0;
     return RENDRA_NOERROR;
 }
 
 uint32_t Port::CloseFile()
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    if (m_source != Source::File || OnDecodeThread())
-        return RENDRA_ERR_ORDER;
-    CloseLocked(lock);
-    return RENDRA_NOERROR;
+    return Close(Source::File);
 }
 
 uint32_t Port::SetFileEndCallback(RENDRA_FILE_END_CALLBACK callback, void* user)
@@ -693,7 +689,6 @@ void Port::Show(Packet& frame, std::unique_lock<std::mutex>& lock)
 {
     if (m_steps > 0)
         --m_steps;
-    const uint32_t generation = m_generation;
     RENDRA_DRAW_FUN drawFun = m_drawFun;
     const int drawUser = m_drawUser;
     RENDRA_DISPLAY_CALLBACK displayCallback = m_displayCallback;
@@ -704,6 +699,15 @@ void Port::Show(Packet& frame, std::unique_lock<std::mutex>& lock)
         frame.width = m_width;
         frame.height = m_height;
     }
+    // The frame counts as shown from here, so that a change of pace made as
+    // soon as its picture appears starts from it.
+    if (!m_shownAny)
+        m_firstStamp = frame.stamp;
+    m_shownAny = true;
+    m_shownTime = frame.packedTime;
+    m_shownStamp = frame.stamp;
+    m_width = frame.width;
+    m_height = frame.height;
     lock.unlock();
 
     m_painter.Paint(frame, m_picture, m_paintedOver || drawFun);
@@ -735,15 +739,6 @@ void Port::Show(Packet& frame, std::unique_lock<std::mutex>& lock)
     }
 
     lock.lock();
-    if (generation != m_generation && m_source == Source::File)
-        return;  // a seek meanwhile: the shown frame is not where the file is now
-    if (!m_shownAny)
-        m_firstStamp = frame.stamp;
-    m_shownAny = true;
-    m_shownTime = frame.packedTime;
-    m_shownStamp = frame.stamp;
-    m_width = frame.width;
-    m_height = frame.height;
     ++m_shown;
 }
 

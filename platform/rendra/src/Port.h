@@ -71,6 +71,9 @@ public:
 private:
     enum class Source { None, Stream, File };
 
+    // Something was opened: nothing queued, nothing shown yet.
+    void Begin(Source source, int width, int height);
+    uint32_t Close(Source source);
     uint32_t StopLocked(std::unique_lock<std::mutex>& lock);
     void CloseLocked(std::unique_lock<std::mutex>& lock);
     void ClearQueue();

@@ -73,6 +73,11 @@ bool CPlayStream::Refuse()
     return false;
 }
 
+bool CPlayStream::Answer(int result)
+{
+    return result ? true : Failed();
+}
+
 bool CPlayStream::Failed()
 {
     SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_PLAYER, Rendra4_GetLastError(m_iPort));
@@ -245,46 +250,35 @@ bool CPlayStream::Normal()
     while (m_iSpeed < 0 && Fast()) {
     }
     m_bStepping = false;
-    if (!Rendra4_Play(m_iPort, m_hWnd))
-        return Failed();
-    return true;
+    return Answer(Rendra4_Play(m_iPort, m_hWnd));
 }
 
 bool CPlayStream::SetDisplayRegion(float left, float top, float right, float bottom)
 {
     if (!m_bPlaying)
         return Refuse();
-    if (left - right >= 0 || top - bottom >= 0) {
-        if (!Rendra4_SetDisplayRegion(m_iPort, 0, nullptr, nullptr, 1))
-            return Failed();
-        return true;
-    }
+    if (left - right >= 0 || top - bottom >= 0)
+        return Answer(Rendra4_SetDisplayRegion(m_iPort, 0, nullptr, nullptr, 1));
     int32_t width = 0, height = 0;
     if (!Rendra4_GetPictureSize(m_iPort, &width, &height))
         return Failed();
     const RENDRA_RECT rect = { int32_t(left * float(width) + 0.5f), int32_t(top * float(height) + 0.5f),
                                int32_t(right * float(width) + 0.5f), int32_t(bottom * float(height) + 0.5f) };
-    if (!Rendra4_SetDisplayRegion(m_iPort, 0, &rect, nullptr, 1))
-        return Failed();
-    return true;
+    return Answer(Rendra4_SetDisplayRegion(m_iPort, 0, &rect, nullptr, 1));
 }
 
 bool CPlayStream::RegisterDrawFun(void (*function)(int, void*, int), int user)
 {
     if (!m_bPlaying)
         return Refuse();
-    if (!Rendra4_RegisterDrawFun(m_iPort, function, user))
-        return Failed();
-    return true;
+    return Answer(Rendra4_RegisterDrawFun(m_iPort, function, user));
 }
 
 bool CPlayStream::SetDisplayBuf(unsigned int count)
 {
     if (!m_bPlaying)
         return Refuse();
-    if (!Rendra4_SetDisplayBuf(m_iPort, count))
-        return Failed();
-    return true;
+    return Answer(Rendra4_SetDisplayBuf(m_iPort, count));
 }
 
 bool CPlayStream::ThrowBFrame(unsigned int count)

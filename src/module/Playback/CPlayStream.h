@@ -96,6 +96,8 @@ public:
 private:
     bool Refuse();
     bool Failed();
+    // A player call's answer: true, or false with its error kept.
+    bool Answer(int result);
     bool SpeedStep(bool faster);
     // The snapshot step of the display callback, for this port's frame.
     void SnapshotInCallback(char* buffer, int size, int width, int height, int type);

@@ -180,7 +180,8 @@ TEST_F(SnapshotTest, TheNextFrameBecomesAJpegInTheDateFolder)
     EXPECT_EQ(stream.GetLastErrorCode(), Code(CErrorMgr::SUB_OWN, 12));
 
     ASSERT_EQ(Input(stream, camera.Frames(1)), 0);
-    ASSERT_TRUE(WaitFor([&] { return stream.GetOSDTime() == kStart; }));
+    ASSERT_TRUE(WaitFor([&] { return RendraSim_ShownFrames(stream.m_iPort) == 1; }));
+    EXPECT_EQ(stream.GetOSDTime(), kStart);
     // No further frame within the wait: refused, and the frame that comes
     // after the waiter gave up finds nothing to signal.
     EXPECT_FALSE(stream.Snapshot(param));
