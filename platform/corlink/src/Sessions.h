@@ -44,6 +44,8 @@ public:
     int Break(const DevicePtr& device);
 
     void SetExceptionCallback(CORLINK_EXCEPTION_CALLBACK callback, void* user);
+    // Reports an exception of the login on its own thread (Voice.cpp).
+    bool Raise(int32_t userId, uint32_t type);
 
 private:
     Sessions() = default;

@@ -31,4 +31,14 @@ std::string StdTimeToStringTime(long time)
     return Format(time, "%H:%M:%S", "00:00:00");
 }
 
+std::string StdTimeToSimpStr(long time)
+{
+    return Format(time, "%Y%m%d%H%M%S", "00000000000000");
+}
+
+std::string StdTimeToSimpDateStr(long time)
+{
+    return Format(time, "%Y%m%d", "00000000");
+}
+
 }  // namespace Zelvio

@@ -9,5 +9,11 @@ namespace Zelvio {
 std::string StdTimeToString(long time);
 // Local time of day as "%H:%M:%S"; "00:00:00" for a negative time.
 std::string StdTimeToStringTime(long time);
+// Local date and time as "%Y%m%d%H%M%S", the time part of snapshot, clip and
+// download file names; fourteen "0" for a negative time.
+std::string StdTimeToSimpStr(long time);
+// Local date as "%Y%m%d", the name of date folders; eight "0" for a
+// negative time.
+std::string StdTimeToSimpDateStr(long time);
 
 }  // namespace Zelvio

@@ -590,3 +590,32 @@ CORLINK_API int Encrypt_Base64(const unsigned char* input, int length, char* out
 CORLINK_API int Decrypt_Base64(const char* input, unsigned char* output, int length);
 
 }  // extern "C"
+
+// ------------------------------------------------------------------ voice
+//
+// Voice talk with one device login and voice broadcast of the computer's
+// microphone to several devices. No audio device is needed: the simulated
+// devices take and give no sound.
+
+extern "C" {
+
+// Sound from the device; flag 1: as it came from the device.
+typedef void (*CORLINK_VOICE_DATA_CALLBACK)(int32_t voiceHandle, char* data, uint32_t size, uint8_t flag,
+                                            void* user);
+// Sound captured for a broadcast.
+typedef void (*CORLINK_AUDIO_CAPTURE_CALLBACK)(char* data, uint32_t size, void* user);
+
+// A voice handle of 0 and above, -1 on failure (31 when the device talks
+// already; a talk that breaks is reported as exception 0x8001 of the login).
+CORLINK_API int32_t CORLINK_StartVoiceCom_V30(int32_t userId, uint32_t voiceChannel, int callbackData,
+                                              CORLINK_VOICE_DATA_CALLBACK callback, void* user);
+CORLINK_API int CORLINK_StopVoiceCom(int32_t voiceHandle);
+// The capture that a broadcast sends; a second start succeeds too.
+CORLINK_API int CORLINK_ClientAudioStart_V30(CORLINK_AUDIO_CAPTURE_CALLBACK callback, void* user);
+CORLINK_API int CORLINK_ClientAudioStop(void);
+// A member handle of 0 and above, -1 on failure (12 while no capture runs).
+CORLINK_API int32_t CORLINK_AddDVR_V30(int32_t userId, uint32_t voiceChannel);
+// 0 on success, -1 for an unknown member.
+CORLINK_API int CORLINK_DelDVR_V30(int32_t memberHandle);
+
+}  // extern "C"

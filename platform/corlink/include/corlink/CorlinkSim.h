@@ -134,3 +134,17 @@ CORLINK_API bool CorlinkSim_SetHandlePace(int32_t handle, double framesPerSecond
 CORLINK_API bool CorlinkSim_AdvanceHandleTime(int32_t handle, uint32_t milliseconds);
 // Frames a play handle has sent so far (-1 for an unknown handle).
 CORLINK_API int64_t CorlinkSim_HandleFramesSent(int32_t handle);
+
+// ------------------------------------------------------------------ voice
+
+// The next voice talk or broadcast member of the device fails with this
+// number (0 takes it away).
+CORLINK_API bool CorlinkSim_FailNextVoice(const std::string& id, uint32_t error);
+// The device's running talk breaks: exception 0x8001 on its login's thread.
+// False when the device has no talk.
+CORLINK_API bool CorlinkSim_BreakVoice(const std::string& id);
+// Talks open now with the device (-1 for an unknown device).
+CORLINK_API int CorlinkSim_VoiceTalkCount(const std::string& id);
+// Broadcast members open now, and whether the capture runs.
+CORLINK_API int CorlinkSim_BroadcastMemberCount();
+CORLINK_API bool CorlinkSim_AudioCaptureRunning();

@@ -475,6 +475,16 @@ bool CDevice::Upgrade()
     return true;
 }
 
+bool CDevice::StartVoice() const
+{
+    std::shared_lock<std::shared_mutex> lock(m_dataMutex);
+    CVoiceIntercom* intercom = CSingleton<CVoiceIntercom>::Instance();
+    if (intercom->StartVoice(m_lUserID))
+        return true;
+    SetLastErrorCode(intercom->GetLastErrorCode());
+    return false;
+}
+
 bool CDevice::StopVoice() const
 {
     std::shared_lock<std::shared_mutex> lock(m_dataMutex);

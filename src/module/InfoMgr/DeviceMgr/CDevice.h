@@ -74,6 +74,7 @@ public:
     bool CheckTime() const;
     bool IsNeedUpdate();
     bool Upgrade();
+    bool StartVoice() const;
     bool StopVoice() const;
     bool IsVoice() const;
 

@@ -1,0 +1,132 @@
+#include "FramePainter.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Rendra {
+namespace {
+
+QColor ChannelColour(int channel)
+{
+    return QColor::fromHsv((channel * 67 + 200) % 360, 150, 150);
+}
+
+const char* KindText(PacketKind kind)
+{
+    switch (kind) {
+    case PacketKind::Key:
+        return "I";
+    case PacketKind::P:
+        return "P";
+    case PacketKind::B:
+        return "B";
+    default:
+        return "";
+    }
+}
+
+}  // namespace
+
+QString FramePainter::TimeText(uint32_t packed)
+{
+    if (packed == 0xFFFFFFFFu)
+        return QStringLiteral("----.--.-- --:--:--");
+    return QString::asprintf("%04u-%02u-%02u %02u:%02u:%02u", 2000 + (packed >> 26), (packed >> 22) & 0xF,
+                             (packed >> 17) & 0x1F, (packed >> 12) & 0x1F, (packed >> 6) & 0x3F, packed & 0x3F);
+}
+
+void FramePainter::MakeBackground(const Packet& frame)
+{
+    const int width = frame.width;
+    const int height = frame.height;
+    m_background = QImage(width, height, QImage::Format_RGB32);
+    m_camera = frame.camera;
+    m_channel = frame.channel;
+    m_subStream = frame.subStream;
+    m_qtFonts = TextPainter::QtFontsAvailable();
+
+    // A vertical shade of the channel's colour, row by row: much cheaper
+    // than a gradient brush for a picture made at every new stream.
+    const QColor colour = ChannelColour(frame.channel);
+    const QColor top = colour.lighter(130), bottom = colour.darker(220);
+    for (int y = 0; y < height; ++y) {
+        const double f = height > 1 ? double(y) / (height - 1) : 0;
+        const QRgb pixel = qRgb(int(top.red() + (bottom.red() - top.red()) * f),
+                                int(top.green() + (bottom.green() - top.green()) * f),
+                                int(top.blue() + (bottom.blue() - top.blue()) * f));
+        auto* row = reinterpret_cast<QRgb*>(m_background.scanLine(y));
+        std::fill(row, row + width, pixel);
+    }
+    QPainter painter(&m_background);
+    TextPainter name(height / 9, true);
+    name.Draw(painter, QRect(0, height / 8, width, height / 6), Qt::AlignCenter, frame.camera, Qt::white);
+    TextPainter label(height / 22);
+    label.Draw(painter, QRect(0, height * 7 / 24, width, height / 12), Qt::AlignCenter,
+               QStringLiteral("CH %1  %2").arg(frame.channel).arg(frame.subStream ? "Sub" : "Main"),
+               QColor(255, 255, 255, 220));
+
+    m_timeBand = QRect(width / 10, height * 11 / 20, width * 8 / 10, height / 5);
+    painter.fillRect(m_timeBand, QColor(0, 0, 0, 150));
+    m_timeBox = m_timeBand.adjusted(0, 0, 0, -height / 14);
+    m_sequenceBox = QRect(m_timeBand.left(), m_timeBox.bottom() + 1, m_timeBand.width(), height / 14);
+    m_ptzBox = QRect(0, height * 17 / 20, width, height / 10);
+    painter.fillRect(m_ptzBox, QColor(0, 0, 0, 110));
+    painter.end();
+
+    m_timeText = std::make_unique<TextPainter>(height / 13);
+    m_sequenceText = std::make_unique<TextPainter>(height / 26);
+    m_ptzText = std::make_unique<TextPainter>(height / 26);
+}
+
+void FramePainter::Restore(const QRect& box, QImage& picture) const
+{
+    const QRect rect = box.intersected(m_background.rect());
+    const size_t bytes = size_t(rect.width()) * 4;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        std::memcpy(picture.scanLine(y) + rect.left() * 4, m_background.constScanLine(y) + rect.left() * 4, bytes);
+}
+
+void FramePainter::Paint(const Packet& frame, QImage& picture, bool wholly)
+{
+    if (m_background.size() != QSize(frame.width, frame.height) || m_camera != frame.camera
+        || m_channel != frame.channel || m_subStream != frame.subStream
+        || m_qtFonts != TextPainter::QtFontsAvailable()) {
+        MakeBackground(frame);
+        wholly = true;
+    }
+    if (picture.size() != m_background.size() || picture.format() != m_background.format()) {
+        picture = QImage(m_background.size(), m_background.format());
+        wholly = true;
+    }
+    // Only what changed is drawn again, unless someone else painted on the
+    // picture: the sequence every frame, the time once a second.
+    if (wholly)
+        std::memcpy(picture.bits(), m_background.constBits(), size_t(m_background.sizeInBytes()));
+    const bool newTime = wholly || frame.packedTime != m_drawnTime;
+    const bool newPtz = wholly || frame.ptz != m_drawnPtz;
+    if (!wholly) {
+        Restore(m_sequenceBox, picture);
+        if (newTime)
+            Restore(m_timeBox, picture);
+        if (newPtz)
+            Restore(m_ptzBox, picture);
+    }
+    m_drawnTime = frame.packedTime;
+    m_drawnPtz = frame.ptz;
+
+    QPainter painter(&picture);
+    if (newTime)
+        m_timeText->DrawKept(painter, m_timeBox, Qt::AlignCenter, TimeText(frame.packedTime), Qt::white);
+    m_sequenceText->Draw(painter, m_sequenceBox, Qt::AlignCenter,
+                         QStringLiteral("#%1  %2  %3 ms")
+                             .arg(frame.sequence, 6, 10, QLatin1Char('0'))
+                             .arg(QLatin1String(KindText(frame.kind)))
+                             .arg(frame.stamp),
+                         QColor(230, 230, 230));
+    if (newPtz && !frame.ptz.isEmpty())
+        m_ptzText->DrawKept(painter, m_ptzBox, Qt::AlignCenter, frame.ptz, QColor(255, 230, 120));
+}
+
+}  // namespace Rendra

@@ -1,0 +1,45 @@
+// Paints the test picture of a video frame: the channel's colour with the
+// camera's name, then the frame's time, sequence and PTZ line. What stays
+// the same from frame to frame is painted once and kept.
+#pragma once
+
+#include "Packet.h"
+#include "TextPainter.h"
+
+#include <QImage>
+
+#include <memory>
+
+namespace Rendra {
+
+class FramePainter {
+public:
+    // Paints into picture, which it reuses from frame to frame; wholly tells
+    // it to repaint everything (a draw callback may have painted anywhere).
+    void Paint(const Packet& frame, QImage& picture, bool wholly);
+
+    static QString TimeText(uint32_t packedTime);
+
+private:
+    void MakeBackground(const Packet& frame);
+    // Copies the background's box into the picture.
+    void Restore(const QRect& box, QImage& picture) const;
+
+    QImage m_background;
+    QString m_camera;
+    int m_channel = -1;
+    bool m_subStream = false;
+    QRect m_timeBox;
+    QRect m_sequenceBox;
+    QRect m_ptzBox;
+    QRect m_timeBand;  // with the time and the sequence
+    std::unique_ptr<TextPainter> m_timeText;
+    std::unique_ptr<TextPainter> m_sequenceText;
+    std::unique_ptr<TextPainter> m_ptzText;
+    bool m_qtFonts = false;
+    // What the picture shows now, so that unchanged text is not drawn again.
+    uint32_t m_drawnTime = 0xFFFFFFFFu;
+    QString m_drawnPtz;
+};
+
+}  // namespace Rendra
