@@ -78,7 +78,6 @@ uint32_t Port::OpenStream(const unsigned char* header, uint32_t size, uint32_t b
     Begin(Source::Stream, width, height);
     m_capacity = bufferSize;
     m_raw.clear();
-    m_rawRead = 0;
     return RENDRA_NOERROR;
 }
 
@@ -119,7 +118,6 @@ void Port::CloseLocked(std::unique_lock<std::mutex>& lock)
     m_source = Source::None;
     m_raw.clear();
     m_raw.shrink_to_fit();
-    m_rawRead = 0;
     ClearQueue();
     m_keys.clear();
     m_hasRegion = false;
@@ -146,13 +144,9 @@ uint32_t Port::InputData(const unsigned char* data, uint32_t size)
         return RENDRA_ERR_PARAMETER;
     if (size > m_capacity)
         return RENDRA_ERR_BLOCK_TOO_BIG;
-    const size_t buffered = (m_raw.size() - m_rawRead) + m_queuedBytes + m_heldBytes;
+    const size_t buffered = m_raw.size() + m_queuedBytes + m_heldBytes;
     if (buffered + size > m_capacity)
         return RENDRA_ERR_BUFFER_FULL;
-    if (m_rawRead > 0 && m_rawRead * 2 >= m_raw.size()) {
-        m_raw.erase(m_raw.begin(), m_raw.begin() + long(m_rawRead));
-        m_rawRead = 0;
-    }
     m_raw.insert(m_raw.end(), data, data + size);
     m_wake.notify_all();
     return RENDRA_NOERROR;
@@ -163,7 +157,7 @@ uint32_t Port::SourceRemain()
     std::lock_guard<std::mutex> guard(m_mutex);
     if (m_source != Source::Stream)
         return 0;
-    return uint32_t((m_raw.size() - m_rawRead) + m_queuedBytes + m_heldBytes);
+    return uint32_t(m_raw.size() + m_queuedBytes + m_heldBytes);
 }
 
 uint32_t Port::ResetSource()
@@ -172,7 +166,6 @@ uint32_t Port::ResetSource()
     if (m_source != Source::Stream)
         return RENDRA_ERR_ORDER;
     m_raw.clear();
-    m_rawRead = 0;
     ClearQueue();
     m_resetDecoder = true;
     m_needKey = true;
@@ -570,15 +563,15 @@ bool Port::Refill(std::unique_lock<std::mutex>& lock)
     }
     std::deque<Packet> packets;
     if (m_source == Source::Stream) {
-        if (m_rawRead >= m_raw.size())
+        if (m_raw.empty())
             return false;
-        std::vector<uint8_t> bytes(m_raw.begin() + long(m_rawRead), m_raw.end());
-        m_raw.clear();
-        m_rawRead = 0;
+        // Swapped, not copied: both buffers keep their capacity.
+        m_parsing.clear();
+        m_parsing.swap(m_raw);
         // The bytes count as buffered while they are parsed.
-        m_heldBytes += bytes.size();
+        m_heldBytes += m_parsing.size();
         lock.unlock();
-        m_decoder.Feed(bytes.data(), bytes.size(), packets);
+        m_decoder.Feed(m_parsing.data(), m_parsing.size(), packets);
         const size_t held = m_decoder.Held();
         lock.lock();
         if (generation != m_generation)
@@ -591,12 +584,12 @@ bool Port::Refill(std::unique_lock<std::mutex>& lock)
         }
         if (m_fileEnd)
             return false;
-        std::vector<uint8_t> chunk(kFileChunk);
+        m_fileChunk.resize(kFileChunk);
         std::FILE* file = m_file;
         lock.unlock();
-        const size_t got = std::fread(chunk.data(), 1, chunk.size(), file);
+        const size_t got = std::fread(m_fileChunk.data(), 1, m_fileChunk.size(), file);
         if (got > 0)
-            m_decoder.Feed(chunk.data(), got, packets);
+            m_decoder.Feed(m_fileChunk.data(), got, packets);
         lock.lock();
         if (generation != m_generation)
             return true;
@@ -634,7 +627,7 @@ void Port::Run()
             continue;
         }
         const bool live = m_source == Source::Stream && m_openMode == RENDRA_STREAM_REALTIME;
-        if (m_queue.empty() || (live && m_rawRead < m_raw.size())) {
+        if (m_queue.empty() || (live && !m_raw.empty())) {
             if (Refill(lock))
                 continue;
             if (m_source == Source::File && m_fileEnd && !m_endReported && m_queue.empty()) {

@@ -100,7 +100,6 @@ private:
     int m_height = 0;
     uint32_t m_capacity = 0;
     std::vector<uint8_t> m_raw;  // stream bytes not yet parsed
-    size_t m_rawRead = 0;
     std::deque<Packet> m_queue;  // parsed, not yet shown
     size_t m_queuedBytes = 0;
     size_t m_queuedVideo = 0;
@@ -159,6 +158,8 @@ private:
     uint32_t m_audio = 0;
 
     // Owned by the decode thread.
+    std::vector<uint8_t> m_parsing;    // the bytes taken from m_raw for one parse
+    std::vector<uint8_t> m_fileChunk;  // one read of a file
     FramePainter m_painter;
     QImage m_picture;
     bool m_paintedOver = false;
