@@ -8,6 +8,9 @@ namespace CorlinkSim {
 
 // Relays deliver through the same callback type.
 static_assert(std::is_same<CorlinkWorld_RelayCallback, CORLINK_REALDATA_CALLBACK>::value, "callback");
+// The relays hand on the same data types as the play handles.
+static_assert(CORLINK_DATA_HEADER == CORLINK_WORLD_RELAY_HEADER && CORLINK_DATA_STREAM == CORLINK_WORLD_RELAY_DATA,
+              "relay data types");
 
 LiveFeed::LiveFeed(const Setup& setup)
     : m_setup(setup)

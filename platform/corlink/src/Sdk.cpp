@@ -272,6 +272,11 @@ int CORLINK_Init(void)
             return Fail(17, error);
         } else {
             std::ifstream in(path, std::ios::binary);
+            if (!in) {
+                const std::string error = path + ": cannot be read";
+                ZORP_OutputDebug("corlink: %s\n", error.c_str());
+                return Fail(17, error);
+            }
             std::ostringstream content;
             content << in.rdbuf();
             text = content.str();
