@@ -144,6 +144,7 @@ void CPlayStream::Stop()
     std::memset(m_header, 0, sizeof m_header);
     if (m_clipRing)
         std::memset(m_clipRing.get(), 0, kClipRingSize);
+    m_clipEnd = 0;
 }
 
 int CPlayStream::InputStreamData(const unsigned char* data, unsigned int length)
@@ -161,11 +162,15 @@ int CPlayStream::InputStreamData(const unsigned char* data, unsigned int length)
     ZORP_Guard guard(m_clipMutex);
     if (!m_clipRing || !data)
         return 0;
-    // The ring holds the latest 2 MiB of input, oldest first; of a larger
-    // block only its last 2 MiB stay.
+    // The ring holds the latest 2 MiB of input, the oldest byte at m_clipEnd;
+    // of a larger block only its last 2 MiB stay. Written in place, so a block
+    // costs its own size, not the ring's.
     const size_t kept = std::min<size_t>(length, kClipRingSize);
-    std::memmove(m_clipRing.get(), m_clipRing.get() + kept, kClipRingSize - kept);
-    std::memcpy(m_clipRing.get() + (kClipRingSize - kept), data + (length - kept), kept);
+    const unsigned char* from = data + (length - kept);
+    const size_t tail = std::min(kept, kClipRingSize - m_clipEnd);
+    std::memcpy(m_clipRing.get() + m_clipEnd, from, tail);
+    std::memcpy(m_clipRing.get(), from + tail, kept - tail);
+    m_clipEnd = (m_clipEnd + kept) % kClipRingSize;
     return 0;
 }
 

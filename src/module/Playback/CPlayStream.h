@@ -104,6 +104,7 @@ private:
 
     unsigned char m_header[40] = {};
     std::unique_ptr<unsigned char[]> m_clipRing;
+    size_t m_clipEnd = 0;  // where the next input goes; the oldest byte is there
     mutable ZORP_Mutex m_clipMutex;
 
     // A pending snapshot; the lock keeps a late frame off a semaphore that

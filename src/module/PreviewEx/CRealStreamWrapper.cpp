@@ -15,32 +15,37 @@ CRealStreamWrapper::~CRealStreamWrapper()
 
 void CRealStreamWrapper::StartTakeStream(bool& taken, CRealStreamImpl* consumer, const RealStreamParam& param)
 {
-    ZORP_Guard guard(m_mutex);
-    taken = false;
-    CRealStream* stream = CSingleton<CRealStreamMgr>::Instance()->CreateRealStream(param);
-    m_pRealStream = stream;
-    RegisterWith(stream);
-    stream->StartTakeStream(taken, consumer);
-    if (!taken)
-        Release();
+    CRealStream* stream;
+    {
+        ZORP_Guard guard(m_mutex);
+        taken = false;
+        stream = CSingleton<CRealStreamMgr>::Instance()->CreateRealStream(param);
+        m_pRealStream = stream;
+        RegisterWith(stream);
+        stream->StartTakeStream(taken, consumer);
+        if (taken)
+            return;
+    }
+    Release(stream, nullptr);
 }
 
 void CRealStreamWrapper::StopTakeStream(CRealStreamImpl* consumer)
 {
-    ZORP_Guard guard(m_mutex);
     CRealStream* stream = m_pRealStream.load();
     if (!stream)
         return;
-    stream->StopTakeStream(consumer);
-    Release();
+    Release(stream, consumer);
 }
 
-void CRealStreamWrapper::Release()
+void CRealStreamWrapper::Release(CRealStream* stream, CRealStreamImpl* consumer)
 {
-    CRealStream* stream = m_pRealStream.load();
-    // Stop observing before the manager may delete it: once this returns no
-    // Update of the stream runs here.
+    // Stop observing first, without the lock: a notification under way may
+    // call the getters, which take it. Once this returns no Update of the
+    // stream runs here, so the manager may delete it.
     UnregisterWith(stream);
+    ZORP_Guard guard(m_mutex);
+    if (consumer)
+        stream->StopTakeStream(consumer);
     CSingleton<CRealStreamMgr>::Instance()->DestroyRealStream(stream);
     m_pRealStream = nullptr;
 }

@@ -46,7 +46,8 @@ public:
     void Update() override;
 
 private:
-    void Release();
+    // Leaves the stream (when a consumer is given) and gives it back to the manager.
+    void Release(CRealStream* stream, CRealStreamImpl* consumer);
 
     std::atomic<CRealStream*> m_pRealStream{nullptr};
     mutable ZORP_Mutex m_mutex;
