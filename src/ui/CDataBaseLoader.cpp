@@ -2,6 +2,7 @@
 
 #include "CDataBaseLoaderHost.h"
 #include "Public/CUpdateZudUdiThread.h"
+#include "Public/DBFiles.h"
 #include "Public/DBProcess.h"
 #include "Public/GuiHelper.h"
 #include "Public/ResourceProcess.h"
@@ -14,7 +15,6 @@
 #include "Public/Utility.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <exception>
 #include <stdexcept>
@@ -116,7 +116,7 @@ bool CDataBaseLoader::LoadDataBase()
         } catch (const std::exception& cause) {
             message += QLatin1Char('\n') + QString::fromLocal8Bit(cause.what());
         }
-        ZLOG(ERR, "[ov][CZelvioApplication::LoadDataBase]%s", message.toLocal8Bit().constData());
+        // InitModule has logged it already.
         return Fail(message);
     }
 }
@@ -149,10 +149,10 @@ bool CDataBaseLoader::CheckDatabaseFiles()
     } else {
         // Still there: unreadable and it could not be set aside, so it may hold
         // the user's data and no new database takes its place.
-        const QFileInfo live(m_strAppDir + QString::fromLatin1(ZorIvoProcess::strDBName));
-        if (live.exists() || live.isSymLink())
+        const std::string live = Zelvio::g_struStrResource.strAppDir + ZorIvoProcess::strDBName;
+        if (DBFiles::Exists(live))
             return Fail(Tr("The database could not be read and could not be set aside; it is left as it is: %1")
-                            .arg(live.filePath()));
+                            .arg(QString::fromLocal8Bit(live.c_str())));
         const bool made = ZorIvoProcess::Replace(message) || ZorIvoProcess::CopyBenchmarkDB(message);
         QString notice = made ? QString() : message;
         // Told once: the user's data now lie in that file, not in the new one.

@@ -155,11 +155,16 @@ bool ZorIvoProcess::IsDBExisted(std::string* setAside)
             } else {
                 // Locked, damaged or foreign: it may hold data, so it is kept.
                 std::string aside = DBFiles::SetAside(live, ".unreadable-");
-                ZLOG(ERR,
-                    "[ov][ZorIvoProcess::IsDBExisted]The version of %s cannot be read, set aside as [%s]",
-                    live.c_str(), aside.c_str());
-                if (setAside)
-                    *setAside = aside;
+                if (aside.empty()) {
+                    ZLOG(ERR, "[ov][ZorIvoProcess::IsDBExisted]The version of %s cannot be read and it cannot be set aside",
+                        live.c_str());
+                } else {
+                    ZLOG(ERR,
+                        "[ov][ZorIvoProcess::IsDBExisted]The version of %s cannot be read, set aside as [%s]",
+                        live.c_str(), aside.c_str());
+                    if (setAside)
+                        *setAside = aside;
+                }
             }
         }
         return false;
