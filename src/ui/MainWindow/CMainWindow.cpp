@@ -15,6 +15,7 @@
 #include "Frame/CViewStoregeManager.h"
 #include "Guide/CGuideDialog.h"
 #include "Public/GuiHelper.h"
+#include "Widget/CTabScene.h"
 #include "ZelvioApplication/CShellBusiness.h"
 
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
@@ -141,7 +142,7 @@ void CMainWindow::RestoreWindows()
         const std::vector<CClientReaderProperty::FrameType>& pages = record->Values();
         for (auto it = pages.rbegin(); it != pages.rend(); ++it)
             SendOpenPage(frame, int(*it));
-        if (frame != m_pDragFrame && frame->TabCount() == 0) {
+        if (frame != m_pDragFrame && frame->GetTabScene()->Count() == 0) {
             delete frame;  // none of its pages could be opened
             continue;
         }
