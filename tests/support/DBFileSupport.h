@@ -75,6 +75,14 @@ inline std::string MakeOlderDatabase(
             + quoted + "', '10.0.0.7', 8000);");
 }
 
+// A copy of the template as the template was before it held the live view's
+// saved state: the same version, without the three TState tables.
+inline std::string MakeDatabaseWithoutStateTables(const std::string& templatePath, const std::string& path)
+{
+    std::filesystem::copy_file(templatePath, path, std::filesystem::copy_options::overwrite_existing);
+    return ExecSQL(path, "DROP TABLE TState_Module; DROP TABLE TState_Stream; DROP TABLE TState_Group;");
+}
+
 // A copy of the template as a crash during a write leaves it: the file with
 // changes of a transaction that never committed and its hot journal.
 inline std::string MakeInterruptedDatabase(const std::string& templatePath, const std::string& path)

@@ -2,31 +2,33 @@
 
 #include "CPreviewWorkState.h"
 
-#include <atomic>
+#include <string>
 
 namespace Zelvio {
 
-// Answers whether a camera or group is at work, from the use registry and
-// the live view's state, and keeps the live-view work state (the views,
-// groups and cameras open when the client last stopped) across runs. Until
-// the views store a state of their own, starting and stopping only mark the
-// manager as running.
+// Owns the live view's saved state (loaded at module start, saved at module
+// stop) and answers whether a camera, group, device or stream-media server
+// is at work, from the use registry, that state and the shared live streams.
 class CWorkStateMgr {
 public:
-    bool IsStreamWork(unsigned int streamLSH) const;
-    bool IsGroupWork(unsigned int groupLSH) const;
-
-    // Loads the saved state at module start.
     void InitWorkStateMgr();
-    // Saves the current state at module stop.
     void UninitWorkStateMgr();
 
-    bool IsStarted() const { return m_started.load(); }
+    // The group is being deleted: its cycle, its cameras' previews and their
+    // uses are forgotten.
+    void ClearSpecifiedGroup(unsigned int groupLSH);
+
+    bool IsStreamWork(unsigned int streamLSH) const;
+    bool IsGroupWork(unsigned int groupLSH) const;
+    // A camera of the device is in use, or belongs to a cycling group.
+    bool IsDeviceWork(unsigned int deviceLSH) const;
+    // A shared live stream runs through the server; false for -1.
+    bool IsSMSWork(unsigned int smsLSH) const;
+
+    // The cycling groups and every camera use, for the exception log.
+    std::string Log() const;
 
     CPreviewWorkState m_PreviewWorkState;
-
-private:
-    std::atomic<bool> m_started{false};
 };
 
 }  // namespace Zelvio

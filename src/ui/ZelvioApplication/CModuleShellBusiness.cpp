@@ -7,6 +7,7 @@
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "InitModule.h"
+#include "PreviewEx/CWorkStateMgr.h"
 #include "Public/CSingleton.h"
 #include "Public/Utility.h"
 
@@ -112,4 +113,9 @@ int CModuleShellBusiness::SerialKeyboardPort()
 {
     Zelvio::CSystemCfg* settings = Settings();
     return settings ? int(settings->GetSystemParamData().COMJoystick) : 0;
+}
+
+std::string CModuleShellBusiness::WorkStateLog()
+{
+    return Zelvio::CSingleton<Zelvio::CWorkStateMgr>::Instance()->Log();
 }

@@ -21,7 +21,7 @@ public:
     int SerialKeyboardPort() override;
     void StartDeviceLogins() override;
     void StopDeviceLogins() override;
-    std::string WorkStateLog() override { return std::string(); }
+    std::string WorkStateLog() override;
 
 private:
     bool m_bStarted = false;

@@ -12,6 +12,7 @@
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "InitModule.h"
+#include "PreviewEx/CWorkStateMgr.h"
 #include "Public/CSingleton.h"
 #include "Public/StringResource.h"
 #include "Public/Utility.h"
@@ -129,6 +130,43 @@ bool Populate()
     return true;
 }
 
+// What the live view showed: the layout, the first camera of the group in
+// window 1 and the group cycling over windows 0 to 3 every 20 seconds.
+bool ShowLiveView()
+{
+    std::vector<CHandle<CGroup>> groups;
+    CSingleton<CGroupMgr>::Instance()->GetAllGroups(groups);
+    if (groups.empty())
+        return false;
+    std::vector<CHandle<CStream>> streams;
+    groups[0]->GetAllStreams(streams);
+    CPreviewWorkState& state = CSingleton<CWorkStateMgr>::Instance()->m_PreviewWorkState;
+    state.SetParam("0-8_1-2_2-0_3-0_");
+    state.AddGroupCycling(groups[0]->m_struGroup.LSH, { 20, 0, 1, 2, 3 });
+    return !streams.empty() && state.AddStreamPreview(streams[0], 1);
+}
+
+void DumpLiveView()
+{
+    const CPreviewWorkState& state = CSingleton<CWorkStateMgr>::Instance()->m_PreviewWorkState;
+    CGroupMgr* groups = CSingleton<CGroupMgr>::Instance();
+    Fact("layout " + state.GetParam());
+    for (const CPreviewWorkState::StreamWorkState& entry : state.GetStreamStates()) {
+        CHandle<CGroup> group;
+        CHandle<CStream> stream;
+        groups->FindGroupAndStream(group, stream, entry.stream);
+        Fact("preview " + std::string(stream.Empty() ? "?" : stream->GetStreamData().Name) + " in "
+             + std::to_string(entry.window));
+    }
+    for (const CPreviewWorkState::GroupWorkState& entry : state.GetGroupStates()) {
+        CHandle<CGroup> group = groups->FindGroup(entry.group);
+        std::string line = "cycle " + std::string(group.Empty() ? "?" : group->m_struGroup.Name);
+        for (int value : entry.values)
+            line += " " + std::to_string(value);
+        Fact(line);
+    }
+}
+
 int Run(const std::string& scenario)
 {
     if (scenario == "start") {
@@ -171,6 +209,19 @@ int Run(const std::string& scenario)
         InitModule(0);
         DumpModel();
         DumpLogs();
+        UninitModule();
+        return 0;
+    }
+    if (scenario == "showlive") {
+        InitModule(0);
+        if (!Populate() || !ShowLiveView())
+            return 2;
+        UninitModule();
+        return 0;
+    }
+    if (scenario == "readlive") {
+        InitModule(0);
+        DumpLiveView();
         UninitModule();
         return 0;
     }

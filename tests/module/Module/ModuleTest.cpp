@@ -1,3 +1,4 @@
+#include "DBFileSupport.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,24 @@ TEST_F(ModuleTest, ASecondStartFindsWhatTheFirstStored)
     // The logs queued before the first stop were written by it.
     EXPECT_EQ(std::vector<std::string>(found.begin() + model.size(), found.end()),
               std::vector<std::string>({ "system User Login", "operation Start Preview", "alarm Motion Detection" }));
+}
+
+TEST_F(ModuleTest, TheLiveViewStateSavedAtStopComesBackAtStart)
+{
+    for (const bool tablesMissing : { false, true }) {
+        SCOPED_TRACE(tablesMissing ? "a database without the state tables" : "the template database");
+        const std::string database = m_dir.File("ZorIvo.db");
+        if (tablesMissing)
+            ASSERT_EQ(MakeDatabaseWithoutStateTables(ZELVIO_TEMPLATE_DB, database), "");
+        else
+            std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, database, std::filesystem::copy_options::overwrite_existing);
+        ASSERT_EQ(RunChild("showlive"), 0) << ::testing::PrintToString(Facts());
+        EXPECT_EQ(ScalarSQL(database, "SELECT GroupLSH || '|' || Param2 || '|' || ModuleNo FROM TState_Group"),
+                  ScalarSQL(database, "SELECT MIN(LSH) FROM TInfo_Group") + "|20,0,1,2,3|1");
+        ASSERT_EQ(RunChild("readlive"), 0) << ::testing::PrintToString(Facts());
+        EXPECT_EQ(Facts(), std::vector<std::string>({ "layout 0-8_1-2_2-0_3-0_", "preview Lobby DVR_Camera01 in 1",
+                                                      "cycle Lobby 20 0 1 2 3" }));
+    }
 }
 
 }  // namespace

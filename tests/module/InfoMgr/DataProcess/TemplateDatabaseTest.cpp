@@ -48,6 +48,9 @@ const std::map<std::string, std::string> kColumns = {
                          "SyncTime,IsResumePreview,InstantPlaybackTime,COMJoystick,DatabaseVersion"},
     {"TInfo_TVWall", "LSH,CurOutputCfg"},
     {"TInfo_StreamOnWall", "LSH,DecoderOutputLSH,RegionNo,GroupLSH,StreamLSH,StreamEnable"},
+    {"TState_Module", "LSH,ModuleNo,Param1,Param2"},
+    {"TState_Stream", "LSH,ModuleNo,StreamLSH,Param1,Param2"},
+    {"TState_Group", "LSH,ModuleNo,GroupLSH,Param1,Param2"},
 };
 
 using TemplateDatabase = DBTest;

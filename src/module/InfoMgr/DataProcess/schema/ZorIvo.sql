@@ -345,6 +345,32 @@ CREATE TABLE TInfo_StreamOnWall (
     StreamEnable INTEGER NOT NULL DEFAULT 0
 );
 
+-- What the live view showed when the client stopped, by module (1 the live
+-- view): the layout text, the previewed cameras with their windows and the
+-- cycling groups with their period and windows.
+CREATE TABLE TState_Module (
+    LSH INTEGER PRIMARY KEY AUTOINCREMENT,
+    ModuleNo INTEGER NOT NULL DEFAULT 0,
+    Param1 INTEGER NOT NULL DEFAULT 0,
+    Param2 TEXT NOT NULL DEFAULT ''
+);
+
+CREATE TABLE TState_Stream (
+    LSH INTEGER PRIMARY KEY AUTOINCREMENT,
+    ModuleNo INTEGER NOT NULL DEFAULT 0,
+    StreamLSH INTEGER NOT NULL DEFAULT -1,
+    Param1 INTEGER NOT NULL DEFAULT 0,
+    Param2 TEXT NOT NULL DEFAULT ''
+);
+
+CREATE TABLE TState_Group (
+    LSH INTEGER PRIMARY KEY AUTOINCREMENT,
+    ModuleNo INTEGER NOT NULL DEFAULT 0,
+    GroupLSH INTEGER NOT NULL DEFAULT -1,
+    Param1 INTEGER NOT NULL DEFAULT 0,
+    Param2 TEXT NOT NULL DEFAULT ''
+);
+
 -- The default settings, with the schema version 1.0.2.0.
 INSERT INTO TCfg_SystemParam (TVWallCycleTime, LogRetentionTime, PictureQuality, PlaybackPriority,
     IsEnableToolBar, IsAutoStart, IsAutoLogin, VideoFile, CaptureFile, DeviceConfigFile, MotionSoundFile,
