@@ -35,10 +35,10 @@ bool CWorkState::AddStreamWorkState(const CHandle<CStream>& stream, Module modul
     return true;
 }
 
-void CWorkState::Unindex(Index& index, const StreamWorkState* use)
+void CWorkState::Unindex(Index& index, StreamWorkState* use)
 {
     for (auto entry = index.begin(); entry != index.end();) {
-        entry->second.remove(const_cast<StreamWorkState*>(use));
+        entry->second.remove(use);
         entry = entry->second.empty() ? index.erase(entry) : std::next(entry);
     }
 }

@@ -58,7 +58,7 @@ public:
 private:
     using Index = std::map<unsigned int, std::list<StreamWorkState*>>;
 
-    static void Unindex(Index& index, const StreamWorkState* use);
+    static void Unindex(Index& index, StreamWorkState* use);
 
     // A list, so that the indexes' pointers stay valid while others come and go.
     std::list<StreamWorkState> m_StreamStates;
