@@ -146,7 +146,17 @@ bool LocalStorage::ValidName(const char* name)
     return text != "." && text != ".." && text.find_first_of("/\\") == std::string::npos;
 }
 
-bool LocalStorage::OpenRecordFile(const char* name, void* user, const STORIX_RECORD_INFO*)
+bool LocalStorage::OpenRecordFile(const char* name, void* user, const STORIX_RECORD_INFO* info)
+{
+    if (OpenRecord(name, user, info))
+        return true;
+    // Files deleted on the way are reported before the refusal.
+    if (name)
+        WaitDelivered(name);
+    return false;
+}
+
+bool LocalStorage::OpenRecord(const char* name, void* user, const STORIX_RECORD_INFO*)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_ready || m_folders.empty())
@@ -158,7 +168,7 @@ bool LocalStorage::OpenRecordFile(const char* name, void* user, const STORIX_REC
     if (m_records.size() >= m_maxOpen)
         return Refuse(STORIX_ERR_TOO_MANY);
     uint32_t error = STORIX_NOERROR;
-    const std::string folder = ChooseFolder(name, user, &error);
+    const std::string folder = ChooseFolder(name, &error);
     if (folder.empty())
         return Refuse(error);
     auto record = std::make_unique<Record>();
@@ -172,28 +182,28 @@ bool LocalStorage::OpenRecordFile(const char* name, void* user, const STORIX_REC
     return true;
 }
 
-std::string LocalStorage::ChooseFolder(const std::string& name, void* user, uint32_t* error)
+std::string LocalStorage::ChooseFolder(const std::string& name, uint32_t* error)
 {
     *error = STORIX_ERR_CREATE;
     for (const std::string& base : m_folders) {
         const std::string folder = Join(base, name);
         if (!MakeDirs(folder))
             continue;
-        if (HasRoom(base, 0, name, user))
+        if (HasRoom(base, 0, name))
             return folder;
         *error = STORIX_ERR_DISK_FULL;
     }
     return std::string();
 }
 
-bool LocalStorage::HasRoom(const std::string& base, uint64_t bytes, const std::string& name, void* user)
+bool LocalStorage::HasRoom(const std::string& base, uint64_t bytes, const std::string& name)
 {
     if (VolumeFree(base) >= m_reserve + bytes)
         return true;
-    return m_recycle && MakeRoom(base, bytes, name, user);
+    return m_recycle && MakeRoom(base, bytes, name);
 }
 
-bool LocalStorage::MakeRoom(const std::string& base, uint64_t bytes, const std::string& name, void* user)
+bool LocalStorage::MakeRoom(const std::string& base, uint64_t bytes, const std::string& name)
 {
     // Finished files of every key below the folder, oldest first; open ones stay.
     struct Candidate {
@@ -233,7 +243,9 @@ bool LocalStorage::MakeRoom(const std::string& base, uint64_t bytes, const std::
         SimSettings::AddFreeSpace(candidate.size);
         std::vector<unsigned char> data(candidate.path.begin(), candidate.path.end());
         data.push_back(0);
-        Post(STORIX_MSG_FILE_DELETED, std::move(data), user, name);
+        // Tagged with the record that needed the room, so that its close
+        // waits for it; the file was no recording of that record.
+        Post(STORIX_MSG_FILE_DELETED, std::move(data), nullptr, name);
         if (VolumeFree(base) >= m_reserve + bytes)
             return true;
     }
@@ -317,7 +329,7 @@ bool LocalStorage::Write(Record* record, const unsigned char* data, uint32_t len
     const bool simulated = SimSettings::FreeSpace() >= 0;
     if (simulated || record->sinceCheck + length > kCheckEvery) {
         const std::string base = record->folder.substr(0, record->folder.size() - name.size());
-        if (!HasRoom(base, length, name, record->user)) {
+        if (!HasRoom(base, length, name)) {
             Fail(name, ENOSPC);
             return false;
         }

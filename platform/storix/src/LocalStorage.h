@@ -57,10 +57,13 @@ private:
     };
 
     static bool ValidName(const char* name);
+    bool OpenRecord(const char* name, void* user, const STORIX_RECORD_INFO* info);
     // The base folder with room for the record, its key folder made; empty when none.
-    std::string ChooseFolder(const std::string& name, void* user, uint32_t* error);
-    bool HasRoom(const std::string& base, uint64_t bytes, const std::string& name, void* user);
-    bool MakeRoom(const std::string& base, uint64_t bytes, const std::string& name, void* user);
+    std::string ChooseFolder(const std::string& name, uint32_t* error);
+    // Room for bytes more above the reserve, made by deleting old files when
+    // the library may; deletions are tagged with the record's name.
+    bool HasRoom(const std::string& base, uint64_t bytes, const std::string& name);
+    bool MakeRoom(const std::string& base, uint64_t bytes, const std::string& name);
     bool CreateFile(Record* record);
     // Closes the file; one with stream data is reported finished, one
     // without is removed.
