@@ -175,9 +175,15 @@ struct Messages {
     std::mutex mutex;
     std::vector<Message> list;
 
+    // Deleted files concern no record: every message goes to the test's list.
+    static Messages* current;
     static int32_t Callback(uint32_t type, void* data, uint32_t length, void* user)
     {
-        auto* self = static_cast<Messages*>(user);
+        Messages* self = current;
+        if (type != STORIX_MSG_FILE_DELETED)
+            EXPECT_EQ(user, self);
+        else
+            EXPECT_EQ(user, nullptr);
         Message message{ type, "", 0, 0, std::this_thread::get_id() };
         const char* bytes = static_cast<const char*>(data);
         if (type == STORIX_MSG_FILE_DELETED) {
@@ -204,10 +210,13 @@ struct Messages {
     }
 };
 
+Messages* Messages::current = nullptr;
+
 class StorixTest : public ::testing::Test {
 public:
     void SetUp() override
     {
+        Messages::current = &m_messages;
         StorixSim_Reset();
         ASSERT_TRUE(NewLocalStorageClass(&m_storage));
     }
@@ -215,6 +224,7 @@ public:
     {
         DelLocalStorageClass(&m_storage);
         EXPECT_EQ(m_storage, nullptr);
+        Messages::current = nullptr;
         StorixSim_Reset();
     }
 
