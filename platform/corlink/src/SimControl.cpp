@@ -5,6 +5,7 @@
 #include "ConfigCatalog.h"
 #include "LiveFeeds.h"
 #include "SdkState.h"
+#include "Searches.h"
 #include "Sessions.h"
 #include "World.h"
 
@@ -82,6 +83,7 @@ void CorlinkSim_Reset()
 {
     Sessions::Instance().RemoveAll();
     LiveFeeds::Instance().Reset();
+    Searches::Instance().Reset();
     World& world = World::Instance();
     {
         std::lock_guard<std::mutex> lock(world.Mutex());
