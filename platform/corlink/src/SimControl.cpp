@@ -6,6 +6,7 @@
 #include "LiveFeeds.h"
 #include "SdkState.h"
 #include "Sessions.h"
+#include "Shares.h"
 #include "World.h"
 
 #include <cstring>
@@ -87,6 +88,7 @@ void CorlinkSim_Reset()
         std::lock_guard<std::mutex> lock(world.Mutex());
         world.Clear();
     }
+    Shares::Instance().Clear();
     ResetCallCounts();
     ResetSettings();
 }

@@ -15,7 +15,7 @@
 // was loaded.
 CORLINK_API bool CorlinkSim_LoadWorld(const std::string& xml, std::string* error);
 CORLINK_API bool CorlinkSim_LoadWorldFile(const std::string& path, std::string* error);
-// Ends every login without callbacks, empties the world, closes the
+// Ends every login without callbacks, empties the world (its shares too), closes the
 // tunnels, clears the call counts and restores the SDK settings.
 CORLINK_API void CorlinkSim_Reset();
 
@@ -148,3 +148,17 @@ CORLINK_API int CorlinkSim_VoiceTalkCount(const std::string& id);
 // Broadcast members open now, and whether the capture runs.
 CORLINK_API int CorlinkSim_BroadcastMemberCount();
 CORLINK_API bool CorlinkSim_AudioCaptureRunning();
+
+// --------------------------------------------------------- network shares
+
+// A share at host and exported path whose files lie in directory, opened
+// with that user name and password. False when one is there already.
+CORLINK_API bool CorlinkSim_AddShare(const std::string& host, const std::string& path, const std::string& directory,
+                                     const std::string& userName, const std::string& password);
+// Its mappings go with it; reads through them fail.
+CORLINK_API bool CorlinkSim_RemoveShare(const std::string& host, const std::string& path);
+// A broken share refuses mappings, and reads through its mappings fail,
+// until it is mended.
+CORLINK_API bool CorlinkSim_BreakShare(const std::string& host, const std::string& path, bool broken);
+// Local folders mapped to shares now.
+CORLINK_API int CorlinkSim_MappedShareCount();
