@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Replace the whole world (every login of the old one breaks, with its
@@ -148,6 +149,64 @@ CORLINK_API int CorlinkSim_VoiceTalkCount(const std::string& id);
 // Broadcast members open now, and whether the capture runs.
 CORLINK_API int CorlinkSim_BroadcastMemberCount();
 CORLINK_API bool CorlinkSim_AudioCaptureRunning();
+
+// ------------------------------------------------------------- recordings
+//
+// A device records what its world file's <recordings> elements give: one
+// file per slot of `length` seconds (an hour unless given), with gaps,
+// record types, locks, card numbers, events and tags that depend on the
+// slot alone. Recorders hold copies of other devices' channels (<holds>).
+// These calls read the catalogue directly, without a login; channel is the
+// device's channel number (a copy held under a number counts). All times
+// are calendar seconds; a file's end is its stop time, the next slot's
+// begin. False for an unknown device or a channel without recordings.
+
+struct CorlinkSim_RecordFile {
+    std::string name;
+    time_t begin = 0;
+    time_t end = 0;
+    uint32_t size = 0;
+    uint8_t type = 0;
+    bool locked = false;
+    std::string cardNumber;  // empty unless the device records by card number
+};
+
+#define CORLINK_SIM_EVENT_ALARM_INPUT 0
+#define CORLINK_SIM_EVENT_MOTION 1
+
+struct CorlinkSim_RecordEvent {
+    int kind = CORLINK_SIM_EVENT_MOTION;
+    int32_t alarmInput = -1;  // the alarm input of an alarm-input event
+    time_t begin = 0;
+    time_t end = 0;
+    // Motion: the rectangle of cells that moved, in the 64 x 96 grid of
+    // the smart search.
+    uint8_t row = 0;
+    uint8_t column = 0;
+    uint8_t rows = 0;
+    uint8_t columns = 0;
+};
+
+struct CorlinkSim_RecordTag {
+    std::string name;
+    time_t time = 0;
+    uint8_t id[64] = {};
+};
+
+// Files that touch [from, to] (both ends included), in time order; appended.
+CORLINK_API bool CorlinkSim_RecordFiles(const std::string& id, int32_t channel, time_t from, time_t to,
+                                        std::vector<CorlinkSim_RecordFile>* files);
+// How many files touch [from, to]; -1 when the channel records nothing.
+CORLINK_API int64_t CorlinkSim_RecordFileCount(const std::string& id, int32_t channel, time_t from, time_t to);
+// Recorded time within [from, to): runs of files without a gap between
+// them, each cut to the range.
+CORLINK_API bool CorlinkSim_RecordedSpans(const std::string& id, int32_t channel, time_t from, time_t to,
+                                          std::vector<std::pair<time_t, time_t>>* spans);
+CORLINK_API bool CorlinkSim_RecordEvents(const std::string& id, int32_t channel, time_t from, time_t to,
+                                         std::vector<CorlinkSim_RecordEvent>* events);
+// Tags from from to to, with the changes made through the SDK.
+CORLINK_API bool CorlinkSim_RecordTags(const std::string& id, int32_t channel, time_t from, time_t to,
+                                       std::vector<CorlinkSim_RecordTag>* tags);
 
 // --------------------------------------------------------- network shares
 
