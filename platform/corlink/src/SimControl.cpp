@@ -4,6 +4,7 @@
 
 #include "ConfigCatalog.h"
 #include "LiveFeeds.h"
+#include "Playbacks.h"
 #include "SdkState.h"
 #include "Sessions.h"
 #include "Shares.h"
@@ -83,6 +84,7 @@ void CorlinkSim_Reset()
 {
     Sessions::Instance().RemoveAll();
     LiveFeeds::Instance().Reset();
+    Playbacks::Instance().Reset();
     World& world = World::Instance();
     {
         std::lock_guard<std::mutex> lock(world.Mutex());

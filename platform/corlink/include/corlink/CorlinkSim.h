@@ -221,3 +221,18 @@ CORLINK_API bool CorlinkSim_RemoveShare(const std::string& host, const std::stri
 CORLINK_API bool CorlinkSim_BreakShare(const std::string& host, const std::string& path, bool broken);
 // Local folders mapped to shares now.
 CORLINK_API int CorlinkSim_MappedShareCount();
+
+// --------------------------------------------------------------- playback
+
+// The next playback open of the device fails with this number (0 takes it
+// away).
+CORLINK_API bool CorlinkSim_FailNextPlayback(const std::string& id, uint32_t error);
+// The playback's connection breaks: nothing more is sent and the position
+// and speed commands fail. False for an unknown handle.
+CORLINK_API bool CorlinkSim_BreakPlayback(int32_t handle);
+// Playback handles of the device open now (-1 for an unknown device).
+CORLINK_API int CorlinkSim_PlaybackCount(const std::string& id);
+// Frames a playback handle has sent so far, and the speed set on it
+// (-1 for an unknown handle).
+CORLINK_API int64_t CorlinkSim_PlaybackFramesSent(int32_t handle);
+CORLINK_API int64_t CorlinkSim_PlaybackSpeed(int32_t handle);
