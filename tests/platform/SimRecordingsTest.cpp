@@ -48,8 +48,9 @@ TEST_F(SimRecordingsTest, HourFilesFollowTheScheduleWithGapsTypesLocksAndCards)
         EXPECT_EQ(files[i].locked, hour % 4 == 0);
         EXPECT_EQ(files[i].size, 360000000u);
         EXPECT_TRUE(files[i].cardNumber.empty());
-        if (i > 0)
+        if (i > 0) {
             EXPECT_NE(files[i].name, files[i - 1].name);
+        }
     }
     // A file touching either end of the range counts; so does a repeat read.
     std::vector<CorlinkSim_RecordFile> edges;

@@ -98,15 +98,12 @@ RecordFile RecordCatalogue::FileOf(int64_t slot) const
 
 void RecordCatalogue::Files(time_t from, time_t to, std::vector<RecordFile>* files, size_t limit) const
 {
-    int64_t first, last;
-    if (!SlotRange(from, to, &first, &last))
+    if (limit == 0)
         return;
-    for (int64_t slot = first; slot <= last && limit > 0; ++slot) {
-        if (!Recorded(slot))
-            continue;
-        files->push_back(FileOf(slot));
-        --limit;
-    }
+    ForEachFile(from, to, [&](RecordFile&& file) {
+        files->push_back(std::move(file));
+        return --limit > 0;
+    });
 }
 
 size_t RecordCatalogue::FileCount(time_t from, time_t to) const
@@ -239,6 +236,21 @@ RecordTag RecordCatalogue::InsertTag(time_t time, const std::string& name)
     return edit.tag;
 }
 
+bool RecordCatalogue::GeneratedTag(const std::array<uint8_t, 64>& id, RecordTag* tag) const
+{
+    // A generated tag's id names its channel and slot.
+    std::string text(reinterpret_cast<const char*>(id.data()), strnlen(reinterpret_cast<const char*>(id.data()), id.size()));
+    int channel = 0;
+    long long slot = 0;
+    int consumed = 0;
+    if (m_schedule.tagEvery == 0 || sscanf(text.c_str(), "ZVT-%d-%lld%n", &channel, &slot, &consumed) != 2
+        || size_t(consumed) != text.size() || channel != m_channel || m_empty || slot < m_firstSlot
+        || slot > m_lastSlot || !Recorded(slot) || Mod(slot, m_schedule.tagEvery) != 0)
+        return false;
+    *tag = TagOf(slot);
+    return tag->id == id;
+}
+
 bool RecordCatalogue::RenameTag(const std::array<uint8_t, 64>& id, const std::string& name)
 {
     auto edit = m_tagEdits.find(id);
@@ -246,19 +258,12 @@ bool RecordCatalogue::RenameTag(const std::array<uint8_t, 64>& id, const std::st
         edit->second.tag.name = name.substr(0, 40);
         return true;
     }
-    // A generated tag: its slot is in its id.
-    std::vector<RecordTag> all;
-    Tags(m_schedule.first, m_schedule.last, &all);
-    for (const RecordTag& tag : all) {
-        if (tag.id == id) {
-            TagEdit renamed;
-            renamed.tag = tag;
-            renamed.tag.name = name.substr(0, 40);
-            m_tagEdits[id] = renamed;
-            return true;
-        }
-    }
-    return false;
+    TagEdit renamed;
+    if (m_tagsDeleted.count(id) || !GeneratedTag(id, &renamed.tag))
+        return false;
+    renamed.tag.name = name.substr(0, 40);
+    m_tagEdits[id] = renamed;
+    return true;
 }
 
 bool RecordCatalogue::DeleteTag(const std::array<uint8_t, 64>& id)
@@ -271,15 +276,11 @@ bool RecordCatalogue::DeleteTag(const std::array<uint8_t, 64>& id)
             m_tagsDeleted.insert(id);
         return true;
     }
-    std::vector<RecordTag> all;
-    Tags(m_schedule.first, m_schedule.last, &all);
-    for (const RecordTag& tag : all) {
-        if (tag.id == id) {
-            m_tagsDeleted.insert(id);
-            return true;
-        }
-    }
-    return false;
+    RecordTag tag;
+    if (m_tagsDeleted.count(id) || !GeneratedTag(id, &tag))
+        return false;
+    m_tagsDeleted.insert(id);
+    return true;
 }
 
 bool ParseRecordTime(const std::string& text, time_t* time)

@@ -77,6 +77,18 @@ public:
     // Files that touch [from, to] (both ends included), in time order,
     // at most limit of them.
     void Files(time_t from, time_t to, std::vector<RecordFile>* files, size_t limit = SIZE_MAX) const;
+    // Calls visit(file) for each file that touches [from, to], in time
+    // order, until it answers false.
+    template <typename Visit> void ForEachFile(time_t from, time_t to, Visit visit) const
+    {
+        int64_t first, last;
+        if (!SlotRange(from, to, &first, &last))
+            return;
+        for (int64_t slot = first; slot <= last; ++slot) {
+            if (Recorded(slot) && !visit(FileOf(slot)))
+                return;
+        }
+    }
     // How many files touch [from, to].
     size_t FileCount(time_t from, time_t to) const;
     // Recorded time within [from, to): runs of files that follow each other
@@ -101,6 +113,8 @@ private:
     RecordFile FileOf(int64_t slot) const;
     time_t SlotBegin(int64_t slot) const { return m_schedule.anchor + time_t(slot) * m_schedule.length; }
     RecordTag TagOf(int64_t slot) const;
+    // The generated tag that an id names, deleted or not.
+    bool GeneratedTag(const std::array<uint8_t, 64>& id, RecordTag* tag) const;
 
     RecordSchedule m_schedule;
     int32_t m_channel = 0;

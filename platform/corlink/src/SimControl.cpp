@@ -6,6 +6,7 @@
 #include "LiveFeeds.h"
 #include "Playbacks.h"
 #include "SdkState.h"
+#include "Searches.h"
 #include "Sessions.h"
 #include "Shares.h"
 #include "World.h"
@@ -85,6 +86,7 @@ void CorlinkSim_Reset()
     Sessions::Instance().RemoveAll();
     LiveFeeds::Instance().Reset();
     Playbacks::Instance().Reset();
+    Searches::Instance().Reset();
     World& world = World::Instance();
     {
         std::lock_guard<std::mutex> lock(world.Mutex());

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -236,3 +237,32 @@ CORLINK_API int CorlinkSim_PlaybackCount(const std::string& id);
 // (-1 for an unknown handle).
 CORLINK_API int64_t CorlinkSim_PlaybackFramesSent(int32_t handle);
 CORLINK_API int64_t CorlinkSim_PlaybackSpeed(int32_t handle);
+
+// --------------------------------------------------------------- searches
+//
+// Record-file, PC-recorder, smart and tag searches answer from the
+// catalogue: the entries of one open (at most CORLINK_SEARCH_PAGE) are
+// fixed when it opens, then each next call gives one, then 1003 (1001 when
+// there were none).
+
+#define CORLINK_SIM_ALWAYS UINT32_MAX
+
+// The device's searches answer 1002 (busy) to this many next calls, counted
+// over all its searches, before answering as usual again; CORLINK_SIM_ALWAYS:
+// to every call.
+CORLINK_API bool CorlinkSim_SetSearchBusy(const std::string& id, uint32_t answers);
+
+// One next call of a device's search, as a hook sees it.
+struct CorlinkSim_SearchStep {
+    std::string function;  // "CORLINK_FindNextFile_V30"...
+    int32_t handle = -1;
+    uint32_t entry = 0;  // entries this search gave so far
+};
+// Called on the caller's thread before each next call of the device's
+// searches answers (after the busy answers): 0 lets it answer as usual,
+// another number is answered instead; for 1004 the last error is *error,
+// which starts as 29. An empty hook takes it away.
+using CorlinkSim_SearchHook = std::function<uint32_t(const CorlinkSim_SearchStep& step, uint32_t* error)>;
+CORLINK_API bool CorlinkSim_SetSearchHook(const std::string& id, CorlinkSim_SearchHook hook);
+// Searches opened and not closed yet.
+CORLINK_API int CorlinkSim_OpenSearchCount();
