@@ -1,13 +1,15 @@
 #pragma once
 
-// Provisional form of the playback file records, enough for the remote
-// stream; the full family with its searches replaces it.
-
-#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Zelvio {
 
+// One recording found on a device, or a span that playback or download
+// works on. Its kind tells players and downloaders which device path to
+// use; GetStreamBegTime and GetStreamEndTime give the span to ask the device
+// for. Times are calendar seconds of local time, -1 for none.
 class CPlaybackFile {
 public:
     enum Type {
@@ -20,84 +22,44 @@ public:
         DVRSmart = 6,
     };
 
-    CPlaybackFile(const std::string& name, uint32_t size, long begin, long end)
-        : FileName(name), FileSize(size), BegTime(begin), EndTime(end)
-    {
-    }
     virtual ~CPlaybackFile() = default;
 
     virtual Type GetFileType() const = 0;
     virtual long GetStreamBegTime() const { return BegTime; }
     virtual long GetStreamEndTime() const { return EndTime; }
+    // A new record of the same class on the span; an end of -1 keeps this
+    // record's end. The caller owns it.
+    virtual CPlaybackFile* Duplicate(long begin, long end) const = 0;
+
+    // Both ends included.
+    bool IsTimeIn(long t) const { return BegTime <= t && t <= EndTime; }
+
+    // Where playback of a list in time order must start for time t: the
+    // first record that ends after t, and t itself when the record holds it,
+    // else the record's begin. False with (-1, -1) when every record ends at
+    // or before t.
+    static bool FindFileAndPos(std::pair<unsigned long, long>& out, const std::vector<CPlaybackFile*>& files, long t);
+    // The same over [first, last); the index counts from first.
+    static bool FindFileAndPos(std::pair<unsigned long, long>& out,
+                               std::vector<CPlaybackFile*>::const_iterator first,
+                               std::vector<CPlaybackFile*>::const_iterator last, long t);
 
     std::string FileName;
-    uint32_t FileSize;
-    long BegTime;
-    long EndTime;
-};
+    unsigned int FileSize = 0;
+    long BegTime = -1;
+    long EndTime = -1;
 
-class CSimplePlaybackFile : public CPlaybackFile {
-public:
-    using CPlaybackFile::CPlaybackFile;
-    Type GetFileType() const override { return SimplePlayback; }
-};
-
-class CDVRContinuousFile : public CPlaybackFile {
-public:
-    CDVRContinuousFile(const std::string& name, uint32_t size, long begin, long end, int recordType, bool hasCardNo)
-        : CPlaybackFile(name, size, begin, end), RecordType(recordType), HasCardNo(hasCardNo)
+protected:
+    CPlaybackFile() = default;
+    CPlaybackFile(const std::string& name, unsigned int size, long begin, long end)
+        : FileName(name)
+        , FileSize(size)
+        , BegTime(begin)
+        , EndTime(end)
     {
     }
-    Type GetFileType() const override { return DVRContinuous; }
-    int RecordType;
-    bool HasCardNo;
-};
-
-class CNVRContinuousFile : public CPlaybackFile {
-public:
-    CNVRContinuousFile(const std::string& name, uint32_t size, long begin, long end, int recordType, bool hasCardNo,
-                       bool isPCRecorderFile)
-        : CPlaybackFile(name, size, begin, end), RecordType(recordType), HasCardNo(hasCardNo),
-          IsPCRecorderFile(isPCRecorderFile)
-    {
-    }
-    Type GetFileType() const override { return NVRContinuous; }
-    int RecordType;
-    bool HasCardNo;
-    bool IsPCRecorderFile;
-};
-
-class CNASContinuousFile : public CPlaybackFile {
-public:
-    CNASContinuousFile(const std::string& name, uint32_t size, const std::string& share, long begin, long end,
-                       int recordType, bool hasCardNo)
-        : CPlaybackFile(name, size, begin, end), ShareAddress(share), RecordType(recordType), HasCardNo(hasCardNo)
-    {
-        DiskNo = -1;
-        if (name.size() > 2) {
-            const std::string digits = name.substr(2, 2);
-            int value = 0;
-            bool number = true;
-            for (char c : digits) {
-                number = number && c >= '0' && c <= '9';
-                value = value * 10 + (c - '0');
-            }
-            if (number)
-                DiskNo = value;
-        }
-    }
-    Type GetFileType() const override { return NASContinuous; }
-    std::string ShareAddress;
-    int DiskNo;
-    int RecordType;
-    bool HasCardNo;
-};
-
-class CDVRSmartFile : public CPlaybackFile {
-public:
-    CDVRSmartFile(long begin, long end) : CPlaybackFile("", 0, begin, end) {}
-    Type GetFileType() const override { return DVRSmart; }
-    long GetStreamEndTime() const override { return EndTime + 1; }
+    CPlaybackFile(const CPlaybackFile&) = default;
+    CPlaybackFile& operator=(const CPlaybackFile&) = default;
 };
 
 }  // namespace Zelvio

@@ -9,11 +9,15 @@ namespace {
 constexpr unsigned kProductValues[CTimeLimits::LIMIT_COUNT] = {
     40,     // REAL_STREAM_PASS
     20000,  // REAL_STREAM_SILENCE
+    10,     // SEARCH_BUSY_PAUSE
+    60000,  // SEARCH_BUSY_WAIT
 };
 
 std::atomic<unsigned> g_limits[CTimeLimits::LIMIT_COUNT] = {
     {kProductValues[CTimeLimits::REAL_STREAM_PASS]},
     {kProductValues[CTimeLimits::REAL_STREAM_SILENCE]},
+    {kProductValues[CTimeLimits::SEARCH_BUSY_PAUSE]},
+    {kProductValues[CTimeLimits::SEARCH_BUSY_WAIT]},
 };
 
 }  // namespace

@@ -11,6 +11,8 @@ public:
     enum Limit {
         REAL_STREAM_PASS,     // pause between two passes of a shared live stream's worker: 40 ms
         REAL_STREAM_SILENCE,  // silence after which a shared live stream reconnects: 20 s
+        SEARCH_BUSY_PAUSE,    // pause before a device search that answered busy is asked again: 10 ms
+        SEARCH_BUSY_WAIT,     // how long a device search may stay busy before it fails: 60 s
         LIMIT_COUNT
     };
 

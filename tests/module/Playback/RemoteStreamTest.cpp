@@ -2,6 +2,11 @@
 // PC recorder, and from a network disk through its mapped share, with the
 // device as fallback; its position, speed and stop, and a destructor that
 // leaves no callback running.
+#include "Playback/CDVRContinuousFile.h"
+#include "Playback/CDVRSmartFile.h"
+#include "Playback/CNASContinuousFile.h"
+#include "Playback/CNVRContinuousFile.h"
+#include "Playback/CSimplePlaybackFile.h"
 #include "Playback/Private/NetworkDriveMapper.h"
 #include "Playback/Private/RemoteStream.h"
 #include "Public/CError.h"

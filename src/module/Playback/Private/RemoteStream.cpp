@@ -3,6 +3,7 @@
 #include "NetworkDriveMapper.h"
 
 #include "Log/LogService.h"
+#include "Playback/CNASContinuousFile.h"
 #include "Public/CError.h"
 
 #include <filoran/Filoran.h>
