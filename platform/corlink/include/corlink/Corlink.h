@@ -620,6 +620,69 @@ CORLINK_API int CORLINK_DelDVR_V30(int32_t memberHandle);
 
 }  // extern "C"
 
+// -------------------------------------------------------------- playback
+//
+// Recorded video of a channel by time span or file name: the frames the
+// device recorded in the span, in time order, gaps skipped. Data flow only
+// once a data callback is set and the flow is started (control command 1):
+// the 40-byte header first, then one packet a call, as fast as the calls
+// return or at the transfer speed set (command 24). A stop (or the logout)
+// returns only when no callback of the handle can run.
+
+extern "C" {
+
+// What a PC recorder is asked to play (CORLINK_PlayBackByTime_LOCREC): the
+// channel of the device whose recordings it holds, by its address and port
+// or its serial number.
+typedef struct tagCORLINK_PLAYCOND_LOCREC {
+    uint32_t size;  // 320
+    char address[144];  // the source device's address, not necessarily terminated
+    uint16_t port;
+    uint8_t reserved1[66];
+    char serialNumber[48];  // not necessarily terminated
+    int32_t channel;  // the channel number on the source device
+    CORLINK_TIME start;
+    CORLINK_TIME stop;
+    uint8_t reserved2[4];
+} CORLINK_PLAYCOND_LOCREC;
+static_assert(offsetof(CORLINK_PLAYCOND_LOCREC, port) == 148, "layout");
+static_assert(offsetof(CORLINK_PLAYCOND_LOCREC, serialNumber) == 216, "layout");
+static_assert(offsetof(CORLINK_PLAYCOND_LOCREC, channel) == 264, "layout");
+static_assert(offsetof(CORLINK_PLAYCOND_LOCREC, start) == 268, "layout");
+static_assert(offsetof(CORLINK_PLAYCOND_LOCREC, stop) == 292, "layout");
+static_assert(sizeof(CORLINK_PLAYCOND_LOCREC) == 320, "layout");
+
+// Control commands of CORLINK_PlayBackControl and CORLINK_PlayBackControl_V40.
+#define CORLINK_PLAYSTART 1  // start the flow
+#define CORLINK_PLAYGETPOS 13  // output: the delivered share, 0-100, as 4 bytes
+#define CORLINK_PLAYSETSPEED 24  // input: the transfer speed in kbit/s, 4 bytes; 0: as fast as taken
+
+// Stream data of a playback handle on the handle's own thread: the header
+// (CORLINK_DATA_HEADER) first, then one packet a call (CORLINK_DATA_STREAM).
+// The data are the SDK's until the call returns.
+typedef void (*CORLINK_PLAYDATA_CALLBACK)(int32_t handle, uint32_t dataType, uint8_t* data, uint32_t length,
+                                          uint32_t user);
+
+// A playback handle of 0 and above, -1 on failure (33 when nothing is
+// recorded in the span, 32 for a time that is no time). The span is from
+// start up to but excluding stop; window is accepted and not used.
+CORLINK_API int32_t CORLINK_PlayBackByTime(int32_t userId, int32_t channel, const CORLINK_TIME* start,
+                                           const CORLINK_TIME* stop, void* window);
+CORLINK_API int32_t CORLINK_PlayBackByTime_LOCREC(int32_t userId, const CORLINK_PLAYCOND_LOCREC* condition);
+// The whole file of that name (33 when the device has none).
+CORLINK_API int32_t CORLINK_PlayBackByName(int32_t userId, const char* fileName, void* window);
+// Replaces the data callback (null: the data wait); waits until no call of
+// the old one runs (unless set from such a call).
+CORLINK_API int CORLINK_SetPlayDataCallBack(int32_t handle, CORLINK_PLAYDATA_CALLBACK callback, uint32_t user);
+// Command 1 starts the flow; input and output are not used by it.
+CORLINK_API int CORLINK_PlayBackControl(int32_t handle, uint32_t command, uint32_t input, uint32_t* output);
+// Commands 13 and 24; a playback whose connection broke refuses them (9).
+CORLINK_API int CORLINK_PlayBackControl_V40(int32_t handle, uint32_t command, const void* input,
+                                            uint32_t inputLength, void* output, uint32_t* outputLength);
+CORLINK_API int CORLINK_StopPlayBack(int32_t handle);
+
+}  // extern "C"
+
 extern "C" {
 
 // --------------------------------------------------------------- searches

@@ -17,7 +17,7 @@
 // was loaded.
 CORLINK_API bool CorlinkSim_LoadWorld(const std::string& xml, std::string* error);
 CORLINK_API bool CorlinkSim_LoadWorldFile(const std::string& path, std::string* error);
-// Ends every login without callbacks, empties the world, closes the
+// Ends every login without callbacks, empties the world (its shares too), closes the
 // tunnels, clears the call counts and restores the SDK settings.
 CORLINK_API void CorlinkSim_Reset();
 
@@ -208,6 +208,35 @@ CORLINK_API bool CorlinkSim_RecordEvents(const std::string& id, int32_t channel,
 // Tags from from to to, with the changes made through the SDK.
 CORLINK_API bool CorlinkSim_RecordTags(const std::string& id, int32_t channel, time_t from, time_t to,
                                        std::vector<CorlinkSim_RecordTag>* tags);
+
+// --------------------------------------------------------- network shares
+
+// A share at host and exported path whose files lie in directory, opened
+// with that user name and password. False when one is there already.
+CORLINK_API bool CorlinkSim_AddShare(const std::string& host, const std::string& path, const std::string& directory,
+                                     const std::string& userName, const std::string& password);
+// Its mappings go with it; reads through them fail.
+CORLINK_API bool CorlinkSim_RemoveShare(const std::string& host, const std::string& path);
+// A broken share refuses mappings, and reads through its mappings fail,
+// until it is mended.
+CORLINK_API bool CorlinkSim_BreakShare(const std::string& host, const std::string& path, bool broken);
+// Local folders mapped to shares now.
+CORLINK_API int CorlinkSim_MappedShareCount();
+
+// --------------------------------------------------------------- playback
+
+// The next playback open of the device fails with this number (0 takes it
+// away).
+CORLINK_API bool CorlinkSim_FailNextPlayback(const std::string& id, uint32_t error);
+// The playback's connection breaks: nothing more is sent and the position
+// and speed commands fail. False for an unknown handle.
+CORLINK_API bool CorlinkSim_BreakPlayback(int32_t handle);
+// Playback handles of the device open now (-1 for an unknown device).
+CORLINK_API int CorlinkSim_PlaybackCount(const std::string& id);
+// Frames a playback handle has sent so far, and the speed set on it
+// (-1 for an unknown handle).
+CORLINK_API int64_t CorlinkSim_PlaybackFramesSent(int32_t handle);
+CORLINK_API int64_t CorlinkSim_PlaybackSpeed(int32_t handle);
 
 // --------------------------------------------------------------- searches
 //
