@@ -26,10 +26,10 @@ QVariant CHeaderView::HeaderState() const
     return model() ? model()->headerData(0, orientation(), Qt::CheckStateRole) : QVariant();
 }
 
+// A change of a range is judged by its top-left index only.
 void CHeaderView::ConnectDataChanged(QAbstractItemModel* source)
 {
-    connect(source, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& topLeft, const QModelIndex&) { OnDataChanged(topLeft); });
+    connect(source, &QAbstractItemModel::dataChanged, this, &CHeaderView::OnDataChanged, Qt::UniqueConnection);
 }
 
 void CHeaderView::setModel(QAbstractItemModel* newModel)
@@ -77,7 +77,7 @@ void CHeaderView::mouseReleaseEvent(QMouseEvent* event)
             QAbstractItemModel* rows = model();
             // The rows are set in one pass and the box judged once at the end,
             // not once per row.
-            disconnect(rows, &QAbstractItemModel::dataChanged, this, nullptr);
+            disconnect(rows, &QAbstractItemModel::dataChanged, this, &CHeaderView::OnDataChanged);
             for (int row = 0; row < rows->rowCount(); ++row)
                 rows->setData(rows->index(row, 0), requested, Qt::CheckStateRole);
             ConnectDataChanged(rows);

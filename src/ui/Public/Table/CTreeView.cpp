@@ -25,8 +25,8 @@ void CTreeView::ConnectModel(QAbstractItemModel* source)
 {
     if (!source)
         return;
-    connect(source, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& topLeft, const QModelIndex&) { OnDataChanged(topLeft); });
+    // The top-left index of a change is what the propagation looks at.
+    connect(source, &QAbstractItemModel::dataChanged, this, &CTreeView::OnDataChanged, Qt::UniqueConnection);
 }
 
 void CTreeView::setModel(QAbstractItemModel* newModel)
