@@ -27,3 +27,9 @@ void CUserDataInterface::SetData(const QVariant& value, int key)
     if (value.isValid())
         m_values.append(qMakePair(key, value));
 }
+
+void CUserDataInterface::RegisterMetaType()
+{
+    qRegisterMetaType<CUserDataInterface>("CUserDataInterface");
+    qRegisterMetaType<QList<CUserDataInterface>>("QList<CUserDataInterface>");
+}

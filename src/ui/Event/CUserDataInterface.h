@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QPair>
 #include <QVariant>
 
@@ -17,6 +18,15 @@ public:
 
     int Count() const { return int(m_values.size()); }
 
+    bool operator==(const CUserDataInterface& other) const { return m_values == other.m_values; }
+    bool operator!=(const CUserDataInterface& other) const { return !(*this == other); }
+
+    // Lets a QList<CUserDataInterface> travel in a QVariant under that name
+    // (a cell's combo-box items); harmless when repeated.
+    static void RegisterMetaType();
+
 private:
     QList<QPair<int, QVariant>> m_values;
 };
+
+Q_DECLARE_METATYPE(CUserDataInterface)

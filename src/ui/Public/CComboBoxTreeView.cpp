@@ -3,8 +3,9 @@
 #include <QHeaderView>
 
 CComboBoxTreeView::CComboBoxTreeView(QWidget* parent)
-    : QTreeView(parent)
+    : CTreeView(parent)
 {
     setRootIsDecorated(false);
+    ShowGridLine(false);
     header()->hide();
 }

@@ -1,17 +1,17 @@
 #include "CFilterComboBox.h"
 
 #include "PopupPlacement.h"
+#include "Table/CListView.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListView>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 
 CFilterComboBox::CFilterComboBox(QWidget* parent)
     : CComboBox(parent)
-    , m_pPopup(new QListView)
+    , m_pPopup(new CListView)
     , m_pFilterModel(new QSortFilterProxyModel(this))
 {
     setEditable(true);
@@ -23,7 +23,7 @@ CFilterComboBox::CFilterComboBox(QWidget* parent)
     m_pPopup->setAttribute(Qt::WA_SetStyle);
     m_pPopup->installEventFilter(this);
 
-    auto* dropDown = new QListView;
+    auto* dropDown = new CListView;
     dropDown->setAttribute(Qt::WA_SetStyle);
     setView(dropDown);
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 class QAbstractItemModel;
-class QListView;
+class CListView;
 class QSortFilterProxyModel;
 
 // An editable box whose typed text filters its items with wild cards (star,
@@ -22,7 +22,7 @@ public:
     void setModel(QAbstractItemModel* model);
     // Places the completion list; without a rectangle below the box.
     void ShowGeometry(const QRect& rect = QRect());
-    QListView* CompletionPopup() const { return m_pPopup.get(); }
+    CListView* CompletionPopup() const { return m_pPopup.get(); }
     // A wild-card text as an unanchored expression: a star for any run, a
     // question mark for one character, brackets for a set ("[!...]" negated);
     // everything else, an unclosed bracket too, stands for itself.
@@ -43,6 +43,6 @@ private:
     void SetFilterWildcard(const QString& wildcard);
     bool PopupKeyPress(QKeyEvent* event);
 
-    std::unique_ptr<QListView> m_pPopup;  // a window of its own
+    std::unique_ptr<CListView> m_pPopup;  // a window of its own
     QSortFilterProxyModel* m_pFilterModel;
 };

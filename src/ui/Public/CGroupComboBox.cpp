@@ -1,13 +1,13 @@
 #include "CGroupComboBox.h"
 
 #include "CFilterViewContainer.h"
+#include "Table/CTreeView.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
-#include <QTreeView>
 
 namespace {
 
@@ -23,19 +23,20 @@ bool IsCamera(const QModelIndex& index)
 
 CGroupComboBox::CGroupComboBox(QWidget* parent, QAbstractItemModel* groupModel)
     : CLocationComboBox(parent, false)
-    , m_pTree(new QTreeView)
+    , m_pTree(new CTreeView)
 {
     setEditable(false);
     m_pTree->header()->hide();
     m_pTree->setIndentation(0);
+    m_pTree->ShowGridLine(false);
     m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
     SetViewContainer(new CFilterViewContainer(m_pTree, true, this, Qt::Popup));
     SetViewSize(-1, 500);
 
     m_pExpandAction = new QAction(tr("All Expand"), this);
     m_pShrinkAction = new QAction(tr("All Shrink"), this);
-    connect(m_pExpandAction, &QAction::triggered, m_pTree, &QTreeView::expandAll);
-    connect(m_pShrinkAction, &QAction::triggered, m_pTree, &QTreeView::collapseAll);
+    connect(m_pExpandAction, &QAction::triggered, m_pTree, &CTreeView::expandAll);
+    connect(m_pShrinkAction, &QAction::triggered, m_pTree, &CTreeView::collapseAll);
     OnExpandStateChanged();
 
     connect(m_pContainer, &CFilterViewContainer::SignalPressed, this, &CGroupComboBox::OnPressed);
@@ -44,8 +45,8 @@ CGroupComboBox::CGroupComboBox(QWidget* parent, QAbstractItemModel* groupModel)
         if (index.isValid())
             OnItemRightClicked(index);
     });
-    connect(m_pTree, &QTreeView::expanded, this, &CGroupComboBox::OnExpandStateChanged);
-    connect(m_pTree, &QTreeView::collapsed, this, &CGroupComboBox::OnExpandStateChanged);
+    connect(m_pTree, &CTreeView::expanded, this, &CGroupComboBox::OnExpandStateChanged);
+    connect(m_pTree, &CTreeView::collapsed, this, &CGroupComboBox::OnExpandStateChanged);
     SetGroupModel(groupModel);
 }
 
@@ -106,17 +107,7 @@ void CGroupComboBox::SetCurrentIndex(int groupRow, int cameraRow)
 
 int CGroupComboBox::GetExpandState() const
 {
-    if (!m_pModel)
-        return 1;
-    const int rows = m_pModel->rowCount();
-    int expanded = 0;
-    for (int row = 0; row < rows; ++row) {
-        if (m_pTree->isExpanded(m_pModel->index(row, 0)))
-            ++expanded;
-    }
-    if (expanded == 0)
-        return 0;
-    return expanded == rows ? 2 : 1;
+    return m_pTree->GetExpandState();
 }
 
 void CGroupComboBox::OnPressed(const QModelIndex& index)

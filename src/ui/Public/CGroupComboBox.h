@@ -5,7 +5,7 @@
 #include <QPointer>
 
 class QAction;
-class QTreeView;
+class CTreeView;
 
 // Chooses one camera from the group tree: top-level rows are groups, their
 // children cameras. The box always names one camera or none, and follows the
@@ -21,7 +21,7 @@ public:
     // by the constructor), starting again from its first camera.
     void SetGroupModel(QAbstractItemModel* groupModel);
     QAbstractItemModel* GroupModel() const { return m_pModel; }
-    QTreeView* Tree() const { return m_pTree; }
+    CTreeView* Tree() const { return m_pTree; }
 
     QModelIndex GetCurrentIndex() const;
     void SetCurrentIndex(const QModelIndex& index);
@@ -47,7 +47,7 @@ private:
 
     int m_nGroupRow = -1;
     int m_nCameraRow = -1;
-    QTreeView* m_pTree;  // owned by the container
+    CTreeView* m_pTree;  // owned by the container
     QAction* m_pExpandAction;
     QAction* m_pShrinkAction;
     QPointer<QAbstractItemModel> m_pModel;

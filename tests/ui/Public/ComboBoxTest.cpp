@@ -6,6 +6,8 @@
 #include "Public/CLocationViewWidget.h"
 #include "Public/CPathComboBox.h"
 #include "Public/CScheduleComBoBox.h"
+#include "Public/Table/CListView.h"
+#include "Public/Table/CTreeView.h"
 
 #include "UiTestSupport.h"
 
@@ -433,13 +435,14 @@ TEST_F(GroupComboTest, ExpandAndShrinkActions)
             shrink = action;
     }
     ASSERT_TRUE(expand && shrink);
+    // The kit's tree opens every group when it is given the model.
+    EXPECT_EQ(box.GetExpandState(), 2);
+    shrink->trigger();
     EXPECT_EQ(box.GetExpandState(), 0);
     box.Tree()->expand(m_model.index(0, 0));
     EXPECT_EQ(box.GetExpandState(), 1);
     expand->trigger();
     EXPECT_EQ(box.GetExpandState(), 2);
-    shrink->trigger();
-    EXPECT_EQ(box.GetExpandState(), 0);
 }
 
 TEST(LocationComboBox, MirroredBoxTakesTheClickedRow)

@@ -1,0 +1,6 @@
+#include "CListView.h"
+
+CListView::CListView(QWidget* parent)
+    : QListView(parent)
+{
+}

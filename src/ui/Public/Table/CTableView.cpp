@@ -1,0 +1,327 @@
+#include "CTableView.h"
+
+#include "CHeaderView.h"
+#include "CTableDelegate.h"
+#include "CTreeViewItem.h"
+#include "CTreeViewModel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int kFlagsRole = 31;
+constexpr int kButtonRole = 134;
+constexpr int kMaxLengthRole = 153;
+
+bool IsButton(const QModelIndex& index)
+{
+    return index.data(kButtonRole).toBool();
+}
+
+}  // namespace
+
+CTableView::CTableView(QWidget* parent)
+    : QTreeView(parent)
+{
+    auto* headerView = new CHeaderView(Qt::Horizontal, this);
+    setHeader(headerView);
+    setItemDelegate(new CTableDelegate(this));
+    setAllColumnsShowFocus(true);
+    setIndentation(0);
+    setExpandsOnDoubleClick(false);
+    setRootIsDecorated(false);
+    header()->setSectionsClickable(true);
+    header()->setSectionsMovable(false);
+    m_pOwnModel = new CTreeViewModel(this);
+    QTreeView::setModel(m_pOwnModel);
+    connect(headerView, &CHeaderView::SignalCheckStateChanged, this, &CTableView::SignalHeaderCheckStateChanged);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &CTableView::currentItemChanged);
+}
+
+CTableView::~CTableView()
+{
+    delete m_pOwnModel;
+}
+
+void CTableView::setModel(QAbstractItemModel* model)
+{
+    delete m_pOwnModel;
+    QTreeView::setModel(model);
+    expandAll();
+}
+
+void CTableView::SetOpenMouseState(bool on)
+{
+    setMouseTracking(on);
+    m_bOpenMouse = on;
+}
+
+bool CTableView::CheckMouseValid(const QModelIndex& index)
+{
+    if (index.data(kFlagsRole).toInt() & Qt::ItemIsEditable)
+        return true;
+    const QVariant button = index.data(kButtonRole);
+    return button.isValid() && button.toBool();
+}
+
+CHeaderView* CTableView::HeaderView() const
+{
+    return qobject_cast<CHeaderView*>(header());
+}
+
+QModelIndex CTableView::Cell(int row, int column) const
+{
+    QAbstractItemModel* rows = model();
+    if (!rows || !rows->hasIndex(row, column))
+        return QModelIndex();
+    return rows->index(row, column);
+}
+
+void CTableView::EnsureColumn(int column)
+{
+    if (model() && column >= model()->columnCount())
+        model()->insertColumn(column);
+}
+
+void CTableView::SetHeaderLabels(const QStringList& labels)
+{
+    if (!model())
+        return;
+    for (int i = 0; i < labels.size(); ++i) {
+        model()->insertColumn(i);
+        model()->setHeaderData(i, Qt::Horizontal, labels.at(i), Qt::DisplayRole);
+    }
+}
+
+void CTableView::SetHeaderLabel(int column, const QString& text)
+{
+    if (!model())
+        return;
+    EnsureColumn(column);
+    model()->setHeaderData(column, Qt::Horizontal, text, Qt::DisplayRole);
+}
+
+void CTableView::SetColumnCount(int count)
+{
+    for (int i = 0; i < count; ++i)
+        SetHeaderLabel(i, QString());
+}
+
+void CTableView::SetHeaderCheckState(int column, bool on)
+{
+    if (!model() || column >= model()->columnCount())
+        return;
+    model()->setHeaderData(column, Qt::Horizontal, on ? 2 : 0, Qt::CheckStateRole);
+    // Titles were padded to leave room for the box, which now moves them.
+    const QString text = model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (text.startsWith(QLatin1String("  ")))
+        model()->setHeaderData(column, Qt::Horizontal, text.mid(2), Qt::DisplayRole);
+}
+
+int CTableView::AddTopLevelItem()
+{
+    if (!model())
+        return -1;
+    return model()->insertRow(0, model()->index(0, 0).parent()) ? 0 : -1;
+}
+
+int CTableView::AddBottomLevelItem()
+{
+    if (!model())
+        return -1;
+    const int row = model()->rowCount();
+    return model()->insertRow(row) ? row : -1;
+}
+
+void CTableView::AddTopLevelItems(const QList<CTreeViewItem*>& items)
+{
+    if (items.isEmpty())
+        return;
+    if (!m_pOwnModel || model() != m_pOwnModel) {
+        qDeleteAll(items);  // handed over, but nowhere to go
+        return;
+    }
+    m_pOwnModel->insertRows(m_pOwnModel->rowCount(), items, QModelIndex());
+}
+
+int CTableView::InsertItem(int row)
+{
+    if (!Cell(row, 0).isValid())
+        return -1;
+    model()->insertRow(row);
+    return row;
+}
+
+bool CTableView::RemoveItem(int row)
+{
+    if (!Cell(row, 0).isValid())
+        return false;
+    return model()->removeRow(row);
+}
+
+bool CTableView::RemoveBottomRow()
+{
+    const int rows = GetRowCount();
+    if (rows == 0)
+        return false;
+    return model()->removeRow(rows - 1);
+}
+
+void CTableView::Clear()
+{
+    if (m_pOwnModel && model() == m_pOwnModel)
+        m_pOwnModel->Clear();
+}
+
+int CTableView::GetRowCount() const
+{
+    return model() ? model()->rowCount() : 0;
+}
+
+void CTableView::SetText(int row, int column, const QString& text)
+{
+    EnsureColumn(column);
+    const QModelIndex cell = Cell(row, column);
+    if (!cell.isValid())
+        return;
+    model()->setData(cell, text, Qt::EditRole);
+    model()->setData(cell, text, Qt::ToolTipRole);
+}
+
+QString CTableView::GetText(int row, int column) const
+{
+    return Cell(row, column).data(Qt::DisplayRole).toString();
+}
+
+void CTableView::SetCheckState(int row, int column, bool checked)
+{
+    const QModelIndex cell = Cell(row, column);
+    if (cell.isValid())
+        model()->setData(cell, checked ? 2 : 0, Qt::CheckStateRole);
+}
+
+bool CTableView::SetUserDefineData(int row, int column, const QVariant& value, int role)
+{
+    const QModelIndex cell = Cell(row, column);
+    return cell.isValid() && model()->setData(cell, value, role);
+}
+
+QVariant CTableView::GetUserDefineData(int row, int column, int role) const
+{
+    return Cell(row, column).data(role);
+}
+
+QModelIndex CTableView::SetIndex(int row, int column, const QModelIndex& parent) const
+{
+    return model() ? model()->index(row, column, parent) : QModelIndex();
+}
+
+void CTableView::SetFlags(int row, int column, Qt::ItemFlags flags)
+{
+    const QModelIndex cell = Cell(row, column);
+    if (CTreeViewItem* item = GetItemFromIndex(cell))
+        item->SetFlags(column, flags);
+}
+
+int CTableView::GetFlags(int row, int column) const
+{
+    const QModelIndex cell = Cell(row, column);
+    CTreeViewItem* item = GetItemFromIndex(cell);
+    return item ? item->GetFlags(column) : 0;
+}
+
+CTreeViewItem* CTableView::GetItemFromIndex(const QModelIndex& index) const
+{
+    if (!index.isValid() || !m_pOwnModel || index.model() != m_pOwnModel)
+        return nullptr;
+    return m_pOwnModel->GetItem(index);
+}
+
+void CTableView::SetMaxLength(int row, int column, int length)
+{
+    if (model())
+        model()->setData(model()->index(row, column), length, kMaxLengthRole);
+}
+
+void CTableView::SetButtonState(int row, int column, bool on)
+{
+    EnsureColumn(column);
+    const QModelIndex cell = Cell(row, column);
+    if (!cell.isValid())
+        return;
+    model()->setData(cell, on, kButtonRole);
+    model()->setData(cell, 0, Qt::DecorationRole);  // no icon
+}
+
+void CTableView::SetButtonState(int row, int column, const QString& text, const QIcon& icon)
+{
+    EnsureColumn(column);
+    const QModelIndex cell = Cell(row, column);
+    if (!cell.isValid())
+        return;
+    model()->setData(cell, true, kButtonRole);
+    model()->setData(cell, icon, Qt::DecorationRole);
+    model()->setData(cell, text, Qt::DisplayRole);
+}
+
+void CTableView::SetItemWidget(int row, int column, QWidget* widget)
+{
+    EnsureColumn(column);
+    const QModelIndex cell = Cell(row, column);
+    if (cell.isValid())
+        setIndexWidget(cell, widget);
+}
+
+void CTableView::mousePressEvent(QMouseEvent* event)
+{
+    m_pressedIndex = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && IsButton(m_pressedIndex))
+        emit PressedBtn(m_pressedIndex);
+    QTreeView::mousePressEvent(event);
+}
+
+void CTableView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && IsButton(cell) && cell == QModelIndex(m_pressedIndex))
+        emit ClickedBtn(cell);
+    QTreeView::mouseReleaseEvent(event);
+    emit SignalClickRelease(cell);
+}
+
+void CTableView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_bOpenMouse)
+        setCursor(CheckMouseValid(indexAt(event->position().toPoint())) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QTreeView::mouseMoveEvent(event);
+}
+
+bool CTableView::viewportEvent(QEvent* event)
+{
+    if (m_bOpenMouse && (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
+        setCursor(Qt::ArrowCursor);
+    return QTreeView::viewportEvent(event);
+}
+
+// A single left press opens a clickable cell's editor in open-mouse mode.
+bool CTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (m_bOpenMouse && event && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && trigger == NoEditTriggers
+        && CheckMouseValid(index))
+        trigger = DoubleClicked;
+    return QTreeView::edit(index, trigger, event);
+}
+
+void CTableView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QTreeView::drawRow(painter, option, index);
+    if (!m_bGridLine)
+        return;
+    painter->save();
+    painter->setPen(QColor(229, 229, 229, 255));
+    const QRect& rect = option.rect;
+    painter->drawLine(rect.left() + 2, rect.bottom(), rect.right(), rect.bottom());
+    painter->restore();
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QStringList>
+#include <QTreeView>
+
+#include "CTreeViewModel.h"
+
+class CHeaderView;
+class CTreeViewItem;
+
+// The client's table: a flat QTreeView over its own row store, with a
+// check-box header, editors chosen per cell by role, clickable button cells
+// (role 134), light grid lines and an open-mouse mode in which clickable cells
+// show a pointing hand and open on a single press. Cells are addressed by
+// (row, column) of the top-level rows. Rows carry values and keys only.
+class CTableView : public QTreeView {
+    Q_OBJECT
+public:
+    explicit CTableView(QWidget* parent = nullptr);
+    ~CTableView() override;
+
+    // Deletes the own row store; the kit's store-only operations must not be
+    // used afterwards. Every row of the new model is expanded.
+    void setModel(QAbstractItemModel* model) override;
+
+    void ShowGridLine(bool on) { m_bGridLine = on; }
+    bool GridLine() const { return m_bGridLine; }
+    void SetOpenMouseState(bool on);
+    bool OpenMouseState() const { return m_bOpenMouse; }
+    // Editable flags stored in role 31, or role 134 true.
+    virtual bool CheckMouseValid(const QModelIndex& index);
+
+    void SetHeaderLabels(const QStringList& labels);
+    void SetHeaderLabel(int column, const QString& text);
+    void SetColumnCount(int count);
+    void SetHeaderCheckState(int column, bool on);
+    CHeaderView* HeaderView() const;
+
+    int AddTopLevelItem();
+    int AddBottomLevelItem();
+    // Appends rows built elsewhere (possibly on a worker thread) in one step;
+    // the table takes them.
+    void AddTopLevelItems(const QList<CTreeViewItem*>& items);
+    int InsertItem(int row);
+    bool RemoveItem(int row);
+    bool RemoveBottomRow();
+    void Clear();
+    int GetRowCount() const;
+    int TopLevelItemCount() const { return GetRowCount(); }
+
+    void SetText(int row, int column, const QString& text);
+    QString GetText(int row, int column) const;
+    void SetCheckState(int row, int column, bool checked);
+    bool SetUserDefineData(int row, int column, const QVariant& value, int role = Qt::UserRole);
+    QVariant GetUserDefineData(int row, int column, int role = Qt::UserRole) const;
+    QModelIndex SetIndex(int row, int column, const QModelIndex& parent = QModelIndex()) const;
+    void SetFlags(int row, int column, Qt::ItemFlags flags);
+    int GetFlags(int row, int column) const;
+    CTreeViewItem* GetItemFromIndex(const QModelIndex& index) const;
+    void SetMaxLength(int row, int column, int length);
+    void SetButtonState(int row, int column, bool on);
+    void SetButtonState(int row, int column, const QString& text, const QIcon& icon);
+    void SetItemWidget(int row, int column, QWidget* widget);
+
+    CTreeViewModel* OwnModel() const { return m_pOwnModel; }
+
+signals:
+    void SignalHeaderCheckStateChanged(int state);
+    void SignalClickRelease(const QModelIndex& index);
+    void PressedBtn(const QModelIndex& index);
+    void ClickedBtn(const QModelIndex& index);
+    void currentItemChanged(const QModelIndex& current, const QModelIndex& previous);
+    void SignalEditingFinished(const QModelIndex& index);
+    void SignalComboBoxTextChanged(const QModelIndex& index);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // The cell (row, column) of a top-level row, when the model has it.
+    QModelIndex Cell(int row, int column) const;
+    void EnsureColumn(int column);
+
+private:
+    QPointer<CTreeViewModel> m_pOwnModel;
+    bool m_bGridLine = true;
+    QPersistentModelIndex m_pressedIndex;
+    bool m_bOpenMouse = false;
+};

@@ -1,0 +1,629 @@
+// The table kit: the row store and its model, the check-box header, the cell
+// editors and the table view's cells, buttons and mouse signals.
+#include "Event/CUserDataInterface.h"
+#include "Public/CDateEdit.h"
+#include "Public/CDateTimeEdit.h"
+#include "Public/CRegExpValidator.h"
+#include "Public/Table/CHeaderView.h"
+#include "Public/Table/CTableDelegate.h"
+#include "Public/Table/CTableView.h"
+#include "Public/Table/CTreeViewItem.h"
+#include "Public/Table/CTreeViewModel.h"
+
+#include "UiTestSupport.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kComboRole = 133;
+constexpr int kButtonRole = 134;
+constexpr int kDateTimeRole = 137;
+constexpr int kDateRole = 138;
+constexpr int kPatternRole = 152;
+constexpr int kLimitRole = 153;
+
+// A table with a header and rows of texts, shown so that cells have places.
+struct Table {
+    explicit Table(int rows, int columns = 3)
+    {
+        QStringList labels;
+        for (int c = 0; c < columns; ++c)
+            labels << QStringLiteral("Column %1").arg(c);
+        view.SetHeaderLabels(labels);
+        for (int r = 0; r < rows; ++r) {
+            view.AddBottomLevelItem();
+            for (int c = 0; c < columns; ++c)
+                view.SetText(r, c, QStringLiteral("r%1c%2").arg(r).arg(c));
+        }
+        view.resize(480, 300);
+    }
+    void Show()
+    {
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+    QAbstractItemModel* model() const { return view.model(); }
+    QPoint Centre(int row, int column) const { return view.visualRect(model()->index(row, column)).center(); }
+
+    CTableView view;
+};
+
+CUserDataInterface Choice(const QString& text, const QIcon& icon = QIcon())
+{
+    CUserDataInterface item;
+    item.SetData(text, 0);
+    if (!icon.isNull())
+        item.SetData(icon, 1);
+    return item;
+}
+
+QIcon Swatch(const QColor& colour)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(colour);
+    return QIcon(pixmap);
+}
+
+// The delegate's editor for a cell, as the view would make it.
+QWidget* EditorFor(CTableView& view, const QModelIndex& index, QWidget* parent)
+{
+    QStyleOptionViewItem option;
+    option.rect = view.visualRect(index);
+    option.decorationSize = QSize(16, 16);
+    return view.itemDelegate()->createEditor(parent, option, index);
+}
+
+}  // namespace
+
+TEST(TreeViewItem, EditAndDisplayAreOneValueAndFlagsDefaultTo57)
+{
+    CTreeViewItem row;
+    row.SetData(1, Qt::EditRole, QStringLiteral("Gate"));
+    EXPECT_EQ(row.data(1, Qt::DisplayRole).toString(), QStringLiteral("Gate"));
+    row.SetData(1, Qt::DisplayRole, QStringLiteral("Yard"));
+    EXPECT_EQ(row.data(1, Qt::EditRole).toString(), QStringLiteral("Yard"));
+    EXPECT_FALSE(row.data(0, Qt::DisplayRole).isValid());
+    EXPECT_FALSE(row.data(-1, Qt::DisplayRole).isValid());
+    EXPECT_FALSE(row.data(7, Qt::DisplayRole).isValid());
+
+    const int selectableCheckableEnabled = Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable
+                                           | Qt::ItemIsEnabled;
+    EXPECT_EQ(selectableCheckableEnabled, 57);
+    EXPECT_EQ(row.GetFlags(3), 57);
+    EXPECT_FALSE(row.GetFlags(3) & Qt::ItemIsEditable);
+    row.ChangeFlags(3, true, Qt::ItemIsEditable);
+    EXPECT_EQ(row.GetFlags(3), 59);
+    row.SetEnabled(3, false);
+    EXPECT_EQ(row.GetFlags(3), 59 & ~Qt::ItemIsEnabled);
+    EXPECT_EQ(row.data(3, 31).toInt(), row.GetFlags(3));
+
+    CTreeViewModel model(nullptr);
+    EXPECT_EQ(int(model.flags(QModelIndex())), 57);
+}
+
+TEST(TreeViewItem, ChildrenAndColumnsRefuseBadPositions)
+{
+    struct Case {
+        const char* what;
+        int position, count;
+        bool expected;
+        int childrenAfter;
+    };
+    const Case removals[] = {
+        {"nothing", 0, 0, true, 2},         {"negative count", 1, -3, true, 2}, {"past the end", 2, 1, false, 2},
+        {"negative position", -1, 1, false, 2}, {"the last", 1, 1, true, 1},   {"both", 0, 2, true, 0},
+    };
+    for (const Case& c : removals) {
+        CTreeViewItem row;
+        ASSERT_TRUE(row.InsertChildren(0, 2, 0));
+        EXPECT_EQ(row.RemoveChildren(c.position, c.count), c.expected) << c.what;
+        EXPECT_EQ(row.ChildCount(), c.childrenAfter) << c.what;
+    }
+    CTreeViewItem row;
+    EXPECT_FALSE(row.InsertChildren(1, 1, 0));
+    EXPECT_FALSE(row.InsertColumns(1, 1));
+    EXPECT_TRUE(row.InsertColumns(0, 2));
+    EXPECT_FALSE(row.RemoveColumns(1, 2));
+    EXPECT_FALSE(row.SetHeaderData(2, Qt::DisplayRole, QStringLiteral("x")));
+    EXPECT_EQ(row.Child(-1), nullptr);
+    EXPECT_EQ(row.ChildNumber(), 0);
+    CTreeViewItem stray(&row);
+    EXPECT_EQ(stray.ChildNumber(), -1);
+}
+
+TEST(TreeViewModel, NotificationsOfWritesColumnsAndClearing)
+{
+    CTreeViewModel model(nullptr);
+    ASSERT_TRUE(model.insertColumns(0, 3));
+    for (int c = 0; c < 3; ++c)
+        model.setHeaderData(c, Qt::Horizontal, QStringLiteral("H%1").arg(c));
+    ASSERT_TRUE(model.insertRows(0, 2));
+    for (int c = 0; c < 3; ++c)
+        model.setData(model.index(0, c), QStringLiteral("v%1").arg(c));
+
+    // The same value again still reports a change.
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    EXPECT_TRUE(model.setData(model.index(0, 1), QStringLiteral("v1")));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(model.setData(QModelIndex(), 1));
+
+    EXPECT_EQ(model.headerData(2, Qt::Vertical, Qt::TextAlignmentRole).toInt(), 129);
+    EXPECT_FALSE(model.headerData(0, Qt::Vertical).isValid());
+    ASSERT_TRUE(model.insertRows(0, 1, model.index(0, 0)));
+    EXPECT_TRUE(model.index(0, 0, model.index(0, 0)).isValid());
+    EXPECT_FALSE(model.index(0, 0, model.index(0, 1)).isValid());
+
+    // Headers shift with the columns, cell values stay where written.
+    ASSERT_TRUE(model.removeColumns(1, 1));
+    EXPECT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("H2"));
+    EXPECT_EQ(model.index(0, 1).data().toString(), QStringLiteral("v1"));
+    EXPECT_EQ(model.index(0, 2).data().toString(), QStringLiteral("v2"));
+
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    ASSERT_TRUE(model.removeColumns(0, 2));
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(removed.count(), 1);
+
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    model.Clear();
+    EXPECT_EQ(removed.count(), 1);  // removing no rows is refused
+    EXPECT_EQ(reset.count(), 1);
+}
+
+TEST(TreeViewModel, SingleInsertionsExpandTheFirstNewRowBatchesDoNot)
+{
+    CTableView view;
+    view.SetHeaderLabels({QStringLiteral("Name")});
+    auto* model = view.OwnModel();
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+
+    ASSERT_TRUE(model->insertRows(0, 2));
+    EXPECT_TRUE(view.isExpanded(model->index(0, 0)));
+    EXPECT_FALSE(view.isExpanded(model->index(1, 0)));
+    ASSERT_TRUE(model->insertRow(new CTreeViewItem, 2));
+    EXPECT_TRUE(view.isExpanded(model->index(2, 0)));
+
+    QList<CTreeViewItem*> batch;
+    for (int i = 0; i < 3; ++i) {
+        batch << new CTreeViewItem;
+        batch.back()->SetData(0, Qt::DisplayRole, QStringLiteral("found %1").arg(i));
+    }
+    ASSERT_TRUE(model->insertRows(1, batch));
+    ASSERT_EQ(inserted.count(), 3);
+    EXPECT_EQ(inserted.at(2).at(1).toInt(), 1);
+    EXPECT_EQ(inserted.at(2).at(2).toInt(), 3);
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_FALSE(view.isExpanded(model->index(row, 0))) << row;
+        EXPECT_EQ(model->parent(model->index(row, 0)), QModelIndex());
+    }
+    EXPECT_EQ(model->index(2, 0).data().toString(), QStringLiteral("found 1"));
+
+    // Refused positions notify nothing.
+    EXPECT_FALSE(model->insertRows(9, 1));
+    EXPECT_FALSE(model->removeRows(5, 2));
+    EXPECT_EQ(inserted.count(), 3);
+}
+
+TEST(CheckBoxHeader, StateFollowsTheRowsColumnZero)
+{
+    // -1: the row has no check box; it counts as unchecked.
+    struct Case {
+        std::vector<int> rows;
+        int expected;
+    };
+    const Case cases[] = {
+        {{}, 0},        {{2, 2, 2}, 2}, {{0, 0}, 0},  {{2, 0, 2}, 1},
+        {{2, 2, -1}, 1}, {{1, 1}, 0},    {{2, 1}, 1}, {{-1}, 0},
+    };
+    for (const Case& c : cases) {
+        Table table(int(c.rows.size()), 2);
+        table.view.SetHeaderCheckState(0, false);
+        // Starting from the other state, so that every case must be judged.
+        table.model()->setHeaderData(0, Qt::Horizontal, c.expected == 2 ? 0 : 2, Qt::CheckStateRole);
+        QSignalSpy changed(&table.view, &CTableView::SignalHeaderCheckStateChanged);
+        for (size_t r = 0; r < c.rows.size(); ++r) {
+            if (c.rows[r] >= 0)
+                table.model()->setData(table.model()->index(int(r), 0), c.rows[r], Qt::CheckStateRole);
+        }
+        if (c.rows.empty() || c.rows == std::vector<int>{-1})
+            table.view.AddBottomLevelItem(), table.view.RemoveBottomRow();
+        EXPECT_EQ(table.model()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), c.expected)
+            << ::testing::PrintToString(c.rows);
+        ASSERT_FALSE(changed.isEmpty());
+        EXPECT_EQ(changed.last().at(0).toInt(), c.expected);
+    }
+}
+
+TEST(CheckBoxHeader, ClicksSetTheRowsOrOnlyAsk)
+{
+    Table table(3, 2);
+    table.view.SetHeaderCheckState(0, false);
+    table.view.SetCheckState(0, 0, true);
+    table.view.SetCheckState(1, 0, false);
+    table.view.SetCheckState(2, 0, false);
+    table.Show();
+    CHeaderView* header = table.view.HeaderView();
+    ASSERT_EQ(table.model()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), 1);
+    ASSERT_FALSE(header->CheckBoxRect().isNull());
+
+    std::vector<std::string> order;
+    QObject::connect(header, &CHeaderView::SignalHeadClicked,
+                     [&](int state) { order.push_back("clicked " + std::to_string(state)); });
+    QObject::connect(&table.view, &CTableView::SignalHeaderCheckStateChanged,
+                     [&](int state) { order.push_back("changed " + std::to_string(state)); });
+    const QPoint box = header->CheckBoxRect().center();
+
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, box);
+    EXPECT_EQ(order, (std::vector<std::string>{"clicked 2", "changed 2"}));
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(table.view.GetUserDefineData(r, 0, Qt::CheckStateRole).toInt(), 2) << r;
+
+    order.clear();
+    header->SetAutoChangeCheckbox(false);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, box);
+    EXPECT_EQ(order, (std::vector<std::string>{"clicked 0"}));
+    EXPECT_EQ(table.model()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), 2);
+
+    // Only column 0's check states count; texts change nothing.
+    order.clear();
+    table.view.SetText(1, 0, QStringLiteral("renamed"));
+    table.view.SetCheckState(1, 1, false);
+    EXPECT_TRUE(order.empty());
+    while (table.view.RemoveBottomRow()) {
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"changed 0"}));
+}
+
+TEST(CheckBoxHeader, NoBoxWithoutAHeaderStateAndItsPlaceFollowsTheIndentation)
+{
+    Table table(2, 2);
+    table.Show();
+    CHeaderView* header = table.view.HeaderView();
+    QSignalSpy clicked(header, &CHeaderView::SignalHeadClicked);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, header->height() / 2));
+    EXPECT_TRUE(header->CheckBoxRect().isNull());
+    EXPECT_EQ(clicked.count(), 0);
+
+    for (const int indentation : {0, 16}) {
+        table.view.setIndentation(indentation);
+        table.view.SetHeaderCheckState(0, true);
+        header->viewport()->repaint();
+        EXPECT_EQ(header->CheckBoxRect().left(), indentation + 3) << indentation;
+        EXPECT_EQ(header->CheckBoxRect().size(), QSize(16, 16));
+    }
+}
+
+TEST(TableView, CellsColumnsAndRows)
+{
+    Table table(1, 3);
+    CTableView& view = table.view;
+    view.SetText(0, 3, QStringLiteral("Online"));
+    EXPECT_EQ(table.model()->columnCount(), 4);
+    EXPECT_EQ(table.model()->headerData(3, Qt::Horizontal).toString(), QString());
+    EXPECT_EQ(view.GetText(0, 3), QStringLiteral("Online"));
+    EXPECT_EQ(view.GetUserDefineData(0, 3, Qt::ToolTipRole).toString(), QStringLiteral("Online"));
+    EXPECT_EQ(view.GetText(5, 0), QString());
+    EXPECT_FALSE(view.SetUserDefineData(5, 0, 1));
+
+    view.SetHeaderLabel(1, QStringLiteral("  Name"));
+    view.SetHeaderLabel(2, QStringLiteral(" Address"));
+    view.SetHeaderCheckState(1, true);
+    view.SetHeaderCheckState(2, true);
+    view.SetHeaderCheckState(9, true);
+    EXPECT_EQ(table.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    EXPECT_EQ(table.model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral(" Address"));
+
+    view.SetHeaderLabels({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    EXPECT_EQ(table.model()->columnCount(), 7);
+
+    EXPECT_EQ(view.AddTopLevelItem(), 0);
+    EXPECT_EQ(view.AddBottomLevelItem(), 2);
+    EXPECT_EQ(view.InsertItem(1), 1);
+    EXPECT_EQ(view.InsertItem(9), -1);
+    EXPECT_EQ(view.TopLevelItemCount(), 4);
+    EXPECT_TRUE(view.RemoveItem(0));
+    EXPECT_FALSE(view.RemoveItem(3));
+    view.Clear();
+    EXPECT_EQ(view.GetRowCount(), 0);
+    QSignalSpy removed(table.model(), &QAbstractItemModel::rowsRemoved);
+    EXPECT_FALSE(view.RemoveBottomRow());
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(view.AddBottomLevelItem(), 0);
+
+    // Flags go into the row without a notification.
+    QSignalSpy changed(table.model(), &QAbstractItemModel::dataChanged);
+    view.SetFlags(0, 1, Qt::ItemIsEnabled | Qt::ItemIsEditable);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(view.GetFlags(0, 1), int(Qt::ItemIsEnabled | Qt::ItemIsEditable));
+    EXPECT_EQ(view.GetFlags(0, 0), 57);
+    EXPECT_EQ(view.GetFlags(4, 0), 0);
+    view.SetMaxLength(0, 1, 32);
+    EXPECT_EQ(view.GetUserDefineData(0, 1, kLimitRole).toInt(), 32);
+}
+
+TEST(TableView, SignalOrderOnPressAndRelease)
+{
+    struct Case {
+        const char* what;
+        Qt::MouseButton button;
+        int pressColumn, releaseColumn;
+        std::vector<std::string> expected;
+    };
+    // Column 1 is a button cell, column 2 plain.
+    const Case cases[] = {
+        {"left on the button", Qt::LeftButton, 1, 1, {"pressed 0,1", "clicked 0,1", "release 0,1"}},
+        {"left, released elsewhere", Qt::LeftButton, 1, 2, {"pressed 0,1", "release 0,2"}},
+        {"right on the button", Qt::RightButton, 1, 1, {"release 0,1"}},
+        {"left on a plain cell", Qt::LeftButton, 2, 2, {"release 0,2"}},
+        {"left, released outside the rows", Qt::LeftButton, 1, -1, {"pressed 0,1", "release -1,-1"}},
+    };
+    for (const Case& c : cases) {
+        Table table(2, 3);
+        table.view.SetButtonState(0, 1, QStringLiteral("Config"), Swatch(Qt::blue));
+        table.Show();
+        std::vector<std::string> order;
+        const auto record = [&order](const char* name) {
+            return [&order, name](const QModelIndex& index) {
+                order.push_back(std::string(name) + " " + std::to_string(index.row()) + ","
+                                + std::to_string(index.column()));
+            };
+        };
+        QObject::connect(&table.view, &CTableView::PressedBtn, record("pressed"));
+        QObject::connect(&table.view, &CTableView::ClickedBtn, record("clicked"));
+        QObject::connect(&table.view, &CTableView::SignalClickRelease, record("release"));
+        QWidget* viewport = table.view.viewport();
+        const QPoint release = c.releaseColumn < 0 ? QPoint(20, viewport->height() - 5)
+                                                   : table.Centre(0, c.releaseColumn);
+        QTest::mousePress(viewport, c.button, Qt::NoModifier, table.Centre(0, c.pressColumn));
+        QTest::mouseRelease(viewport, c.button, Qt::NoModifier, release);
+        EXPECT_EQ(order, c.expected) << c.what;
+    }
+}
+
+TEST(TableView, ButtonCellsAndTheOpenMouseCursor)
+{
+    Table table(2, 4);
+    CTableView& view = table.view;
+    view.SetButtonState(0, 1, QStringLiteral("Config"), Swatch(Qt::blue));
+    view.SetButtonState(1, 1, QStringLiteral("Config"), Swatch(Qt::blue));
+    view.SetButtonState(1, 1, false);
+    view.SetFlags(0, 2, Qt::ItemIsEnabled | Qt::ItemIsEditable);
+    EXPECT_FALSE(view.GetUserDefineData(1, 1, kButtonRole).toBool());
+    EXPECT_TRUE(view.GetUserDefineData(1, 1, Qt::DecorationRole).value<QIcon>().isNull());
+    struct Case {
+        int row, column;
+        bool clickable;
+    };
+    const Case cases[] = {{0, 1, true}, {0, 2, true}, {1, 1, false}, {1, 3, false}};
+    view.SetOpenMouseState(true);
+    table.Show();
+    EXPECT_TRUE(view.hasMouseTracking());
+    for (const Case& c : cases) {
+        EXPECT_EQ(view.CheckMouseValid(table.model()->index(c.row, c.column)), c.clickable);
+        QMouseEvent move(QEvent::MouseMove, table.Centre(c.row, c.column), view.viewport()->mapToGlobal(
+                             table.Centre(c.row, c.column)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &move);
+        EXPECT_EQ(view.cursor().shape(), c.clickable ? Qt::PointingHandCursor : Qt::ArrowCursor)
+            << c.row << "," << c.column;
+    }
+
+    // A button cell tells its row and column.
+    QSignalSpy clicked(&view, &CTableView::ClickedBtn);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, table.Centre(0, 1));
+    ASSERT_EQ(clicked.count(), 1);
+    const QModelIndex cell = clicked.at(0).at(0).value<QModelIndex>();
+    EXPECT_EQ(cell.row(), 0);
+    EXPECT_EQ(cell.column(), 1);
+
+    // In open-mouse mode one press opens an editable cell.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, table.Centre(0, 2));
+    EXPECT_NE(view.indexWidget(table.model()->index(0, 2)), nullptr);
+}
+
+TEST(TableView, AnotherModelReplacesTheOwnOne)
+{
+    CTableView view;
+    QPointer<CTreeViewModel> own = view.OwnModel();
+    QStandardItemModel groups;
+    for (int g = 0; g < 2; ++g) {
+        auto* group = new QStandardItem(QStringLiteral("Group %1").arg(g));
+        group->appendRow(new QStandardItem(QStringLiteral("Camera")));
+        groups.appendRow(group);
+    }
+    view.setModel(&groups);
+    EXPECT_TRUE(own.isNull());
+    EXPECT_EQ(view.OwnModel(), nullptr);
+    EXPECT_TRUE(view.isExpanded(groups.index(0, 0)));
+    EXPECT_TRUE(view.isExpanded(groups.index(1, 0)));
+}
+
+TEST(TableDelegate, EditorByRole)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> roles;
+        const char* editor;
+    };
+    const Case cases[] = {
+        {"combo over date-time", {kComboRole, kDateTimeRole}, "QComboBox"},
+        {"date-time over date", {kDateTimeRole, kDateRole}, "CDateTimeEdit"},
+        {"date", {kDateRole}, "CDateEdit"},
+        {"text", {}, "QLineEdit"},
+    };
+    for (const Case& c : cases) {
+        Table table(1, 2);
+        const QModelIndex cell = table.model()->index(0, 1);
+        for (const int role : c.roles) {
+            QVariant value;
+            if (role == kComboRole)
+                value = QVariant::fromValue(QList<CUserDataInterface>{Choice(QStringLiteral("r0c1"))});
+            else if (role == kDateTimeRole)
+                value = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7));
+            else
+                value = QDate(2026, 3, 4);
+            table.model()->setData(cell, value, role);
+        }
+        QWidget parent;
+        std::unique_ptr<QWidget> editor(EditorFor(table.view, cell, &parent));
+        ASSERT_TRUE(editor) << c.what;
+        EXPECT_STREQ(editor->metaObject()->className(), c.editor) << c.what;
+    }
+    Table table(1, 1);
+    QWidget parent;
+    EXPECT_EQ(table.view.itemDelegate()->createEditor(&parent, QStyleOptionViewItem(), QModelIndex()), nullptr);
+}
+
+TEST(TableDelegate, ComboCellsKeepTheirTextAmongTheChoices)
+{
+    Table table(1, 2);
+    const QModelIndex cell = table.model()->index(0, 1);
+    table.view.SetText(0, 1, QStringLiteral("Sub stream"));
+    const QList<CUserDataInterface> choices{Choice(QStringLiteral("Main stream"), Swatch(Qt::red)),
+                                            Choice(QStringLiteral("Third stream"), Swatch(Qt::green))};
+    table.model()->setData(cell, QVariant::fromValue(choices), kComboRole);
+    QWidget parent;
+    std::unique_ptr<QWidget> editor(EditorFor(table.view, cell, &parent));
+    auto* combo = qobject_cast<QComboBox*>(editor.get());
+    ASSERT_TRUE(combo);
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(2), QStringLiteral("Sub stream"));
+    EXPECT_EQ(combo->currentIndex(), 2);
+    EXPECT_EQ(combo->size(), table.view.visualRect(cell).size());
+    const auto stored = cell.data(kComboRole).value<QList<CUserDataInterface>>();
+    ASSERT_EQ(stored.size(), 3);
+    EXPECT_EQ(stored.at(2).GetData(0).toString(), QStringLiteral("Sub stream"));
+
+    QSignalSpy comboChanged(&table.view, &CTableView::SignalComboBoxTextChanged);
+    QSignalSpy finished(&table.view, &CTableView::SignalEditingFinished);
+    combo->setCurrentIndex(0);
+    table.view.itemDelegate()->setModelData(combo, table.model(), cell);
+    EXPECT_EQ(table.view.GetText(0, 1), QStringLiteral("Main stream"));
+    EXPECT_EQ(cell.data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage().pixelColor(8, 8),
+              QColor(Qt::red));
+    EXPECT_EQ(comboChanged.count(), 1);
+    EXPECT_EQ(finished.count(), 0);
+
+    table.view.itemDelegate()->setEditorData(combo, cell);
+    EXPECT_EQ(combo->currentIndex(), 0);
+}
+
+TEST(TableDelegate, DateEditorsStoreTheValueAndShowTheDay)
+{
+    Table table(1, 2);
+    const QModelIndex cell = table.model()->index(0, 1);
+    table.model()->setData(cell, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)), kDateTimeRole);
+    QWidget parent;
+    std::unique_ptr<QWidget> editor(EditorFor(table.view, cell, &parent));
+    auto* dateTime = qobject_cast<CDateTimeEdit*>(editor.get());
+    ASSERT_TRUE(dateTime);
+    EXPECT_TRUE(dateTime->calendarPopup());
+    dateTime->setCalendarPopup(false);
+    EXPECT_TRUE(dateTime->calendarPopup());
+    table.view.itemDelegate()->setEditorData(dateTime, cell);
+    dateTime->setDateTime(QDateTime(QDate(2026, 12, 17), QTime(23, 59, 1)));
+    QSignalSpy finished(&table.view, &CTableView::SignalEditingFinished);
+    table.view.itemDelegate()->setModelData(dateTime, table.model(), cell);
+    EXPECT_EQ(cell.data(kDateTimeRole).toDateTime(), QDateTime(QDate(2026, 12, 17), QTime(23, 59, 1)));
+    EXPECT_EQ(table.view.GetText(0, 1), QStringLiteral("2026-12-17"));
+    EXPECT_EQ(finished.count(), 0);
+
+    const QModelIndex dayCell = table.model()->index(0, 0);
+    table.model()->setData(dayCell, QDate(2026, 1, 2), kDateRole);
+    std::unique_ptr<QWidget> dayEditor(EditorFor(table.view, dayCell, &parent));
+    auto* date = qobject_cast<CDateEdit*>(dayEditor.get());
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->date(), QDate(2026, 1, 2));
+    date->setDate(QDate(2027, 2, 3));
+    table.view.itemDelegate()->setModelData(date, table.model(), dayCell);
+    EXPECT_EQ(dayCell.data(kDateRole).toDate(), QDate(2027, 2, 3));
+    EXPECT_EQ(table.view.GetText(0, 0), QStringLiteral("2027-02-03"));
+
+    CDateTimeEdit fresh(QDateTime(QDate(2020, 1, 1), QTime(12, 0)));
+    EXPECT_EQ(fresh.date(), QDate::currentDate());
+    EXPECT_EQ(fresh.time(), QTime(12, 0));
+    EXPECT_EQ(fresh.displayFormat(), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+TEST(TableDelegate, TextEditorsAreHeldToTheCellsPatternAndByteLimit)
+{
+    struct Case {
+        const char* what;
+        QVariant pattern, limit;
+        bool validator;
+        int maxBytes;
+        QString typed, expected;
+    };
+    const QString euro = QString::fromUtf8("\xE2\x82\xAC");       // three bytes
+    const QString camera = QString::fromUtf8("\xF0\x9F\x93\xB7");  // four bytes, a surrogate pair
+    const Case cases[] = {
+        {"no roles", {}, {}, false, -1, QStringLiteral("anything/at*all"), QStringLiteral("anything/at*all")},
+        {"limit only", {}, 16, true, 16, QStringLiteral("0123456789abcdefXYZ"), QStringLiteral("0123456789abcdef")},
+        {"limit in bytes", {}, 4, true, 4, QStringLiteral("ab") + euro, QStringLiteral("ab")},
+        {"no half pair", {}, 5, true, 5, QStringLiteral("a") + camera + camera, QStringLiteral("a") + camera},
+        {"pattern", QVariant::fromValue(QRegularExpression(QStringLiteral("[/*]"))), 32, true, 32,
+         QStringLiteral("Gate/1*"), QStringLiteral("Gate1")},
+    };
+    for (const Case& c : cases) {
+        Table table(1, 1);
+        const QModelIndex cell = table.model()->index(0, 0);
+        table.view.SetText(0, 0, QString());
+        if (c.pattern.isValid())
+            table.model()->setData(cell, c.pattern, kPatternRole);
+        if (c.limit.isValid())
+            table.view.SetMaxLength(0, 0, c.limit.toInt());
+        QWidget parent;
+        std::unique_ptr<QWidget> editor(EditorFor(table.view, cell, &parent));
+        auto* line = qobject_cast<QLineEdit*>(editor.get());
+        ASSERT_TRUE(line) << c.what;
+        auto* validator = qobject_cast<const CRegExpValidator*>(line->validator());
+        EXPECT_EQ(validator != nullptr, c.validator) << c.what;
+        if (validator) {
+            EXPECT_EQ(validator->MaxBytes(), c.maxBytes) << c.what;
+        }
+        for (qsizetype i = 0; i < c.typed.size(); ++i) {
+            // A pair goes in as one key, as an input method sends it.
+            const int width = c.typed.at(i).isHighSurrogate() ? 2 : 1;
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, c.typed.mid(i, width));
+            QApplication::sendEvent(line, &key);
+            i += width - 1;
+        }
+        EXPECT_EQ(line->text(), c.expected) << c.what;
+
+        QSignalSpy finished(&table.view, &CTableView::SignalEditingFinished);
+        table.view.itemDelegate()->setModelData(line, table.model(), cell);
+        EXPECT_EQ(table.view.GetText(0, 0), c.expected) << c.what;
+        EXPECT_EQ(finished.count(), 1) << c.what;
+    }
+}
+
+TEST(TableDelegate, LineEditorLeavesTheCheckBoxUncovered)
+{
+    Table table(1, 2);
+    table.Show();
+    table.view.SetFlags(0, 1, Qt::ItemIsEnabled | Qt::ItemIsEditable);
+    const QModelIndex checkable = table.model()->index(0, 0);
+    const QModelIndex plain = table.model()->index(0, 1);
+    QStyleOptionViewItem option;
+    option.decorationSize = QSize(16, 16);
+    QLineEdit editor;
+    for (const QModelIndex& cell : {checkable, plain}) {
+        option.rect = table.view.visualRect(cell);
+        table.view.itemDelegate()->updateEditorGeometry(&editor, option, cell);
+        const int expectedLeft = option.rect.left() + (cell == checkable ? 20 : 0);
+        EXPECT_EQ(editor.geometry().left(), expectedLeft) << cell.column();
+        EXPECT_EQ(editor.geometry().right(), option.rect.right()) << cell.column();
+    }
+}
