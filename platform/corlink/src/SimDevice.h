@@ -13,6 +13,8 @@
 
 namespace CorlinkSim {
 
+class PtzHead;
+
 struct ChannelState {
     std::string name;
     bool online = true;  // analog: the input works; IP: the camera is connected
@@ -103,6 +105,9 @@ struct SimDevice {
     uint32_t lastSession = 0;  // each connection and header change takes the next
     uint32_t failNextLiveOpen = 0;
     double livePace = NAN;  // frames a second; NaN: the process-wide pace
+
+    // PTZ heads of the video channels, made on first use (Ptz.cpp)
+    std::map<int32_t, std::shared_ptr<PtzHead>> ptzHeads;
 
     bool HasVideoChannel(int32_t channel) const;
     bool IsZeroChannel(int32_t channel) const
