@@ -7,13 +7,21 @@ namespace Zelvio {
 namespace {
 
 constexpr unsigned kProductValues[CTimeLimits::LIMIT_COUNT] = {
-    40,     // REAL_STREAM_PASS
-    20000,  // REAL_STREAM_SILENCE
+    40,      // REAL_STREAM_PASS
+    20000,   // REAL_STREAM_SILENCE
+    1000,    // SNAPSHOT_WAIT
+    15,      // PLAY_INPUT_RETRY
+    600000,  // PREVIEW_RELAY_LIMIT
+    1000,    // PREVIEW_RELAY_STEP
 };
 
 std::atomic<unsigned> g_limits[CTimeLimits::LIMIT_COUNT] = {
     {kProductValues[CTimeLimits::REAL_STREAM_PASS]},
     {kProductValues[CTimeLimits::REAL_STREAM_SILENCE]},
+    {kProductValues[CTimeLimits::SNAPSHOT_WAIT]},
+    {kProductValues[CTimeLimits::PLAY_INPUT_RETRY]},
+    {kProductValues[CTimeLimits::PREVIEW_RELAY_LIMIT]},
+    {kProductValues[CTimeLimits::PREVIEW_RELAY_STEP]},
 };
 
 }  // namespace

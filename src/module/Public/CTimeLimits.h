@@ -11,6 +11,10 @@ public:
     enum Limit {
         REAL_STREAM_PASS,     // pause between two passes of a shared live stream's worker: 40 ms
         REAL_STREAM_SILENCE,  // silence after which a shared live stream reconnects: 20 s
+        SNAPSHOT_WAIT,        // how long a player's snapshot waits for the next frame: 1000 ms
+        PLAY_INPUT_RETRY,     // pause before a recorded block the player refused is offered again: 15 ms
+        PREVIEW_RELAY_LIMIT,  // a camera preview through a relayed tunnel ends after 600 s
+        PREVIEW_RELAY_STEP,   // how often that wait looks at its stop flag: 1 s
         LIMIT_COUNT
     };
 
