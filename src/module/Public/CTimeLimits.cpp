@@ -13,6 +13,7 @@ constexpr unsigned kProductValues[CTimeLimits::LIMIT_COUNT] = {
     15,      // PLAY_INPUT_RETRY
     600000,  // PREVIEW_RELAY_LIMIT
     1000,    // PREVIEW_RELAY_STEP
+    40,      // PREVIEW_CYCLE_PASS
 };
 
 std::atomic<unsigned> g_limits[CTimeLimits::LIMIT_COUNT] = {
@@ -22,6 +23,7 @@ std::atomic<unsigned> g_limits[CTimeLimits::LIMIT_COUNT] = {
     {kProductValues[CTimeLimits::PLAY_INPUT_RETRY]},
     {kProductValues[CTimeLimits::PREVIEW_RELAY_LIMIT]},
     {kProductValues[CTimeLimits::PREVIEW_RELAY_STEP]},
+    {kProductValues[CTimeLimits::PREVIEW_CYCLE_PASS]},
 };
 
 }  // namespace

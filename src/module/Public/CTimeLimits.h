@@ -15,6 +15,7 @@ public:
         PLAY_INPUT_RETRY,     // pause before a recorded block the player refused is offered again: 15 ms
         PREVIEW_RELAY_LIMIT,  // a camera preview through a relayed tunnel ends after 600 s
         PREVIEW_RELAY_STEP,   // how often that wait looks at its stop flag: 1 s
+        PREVIEW_CYCLE_PASS,   // pause between two ticks of a cycling view: 40 ms
         LIMIT_COUNT
     };
 
