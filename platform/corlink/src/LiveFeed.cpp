@@ -158,6 +158,8 @@ LiveFeed::Clock::time_point LiveFeed::Pump()
             Rebase(now);
         ++m_pacedFrames;
     }
+    if (m_setup.ptz && m_setup.ptz->LineSince(&m_ptzVersion, &m_ptzLine))
+        m_encoder.SetPtzState(m_ptzLine);
     m_encoder.NextFrame(&m_frame);
     ++m_framesSent;
     Deliver(lock, CORLINK_DATA_STREAM, m_frame.data(), unsigned(m_frame.size()));

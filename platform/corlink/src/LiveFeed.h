@@ -4,6 +4,7 @@
 #pragma once
 
 #include "DeliveryThread.h"
+#include "Ptz.h"
 #include "SimDevice.h"
 
 #include <corlink/Corlink.h>
@@ -36,6 +37,7 @@ public:
         SimStream::Encoder::Source source;
         double pace = 25;
         bool stalled = false;
+        PtzHeadPtr ptz;  // the channel's head; null for a zero channel
     };
 
     explicit LiveFeed(const Setup& setup);
@@ -95,6 +97,8 @@ private:
     uint32_t m_advanceRest = 0;  // milliseconds short of a frame
     uint8_t m_header[SimStream::kHeaderSize] {};
     std::vector<uint8_t> m_frame;
+    uint64_t m_ptzVersion = 0;
+    std::string m_ptzLine;
     std::atomic<int64_t> m_framesSent { 0 };
     DeliveryThread m_thread;
 };

@@ -155,6 +155,7 @@ uint32_t PrepareFeed(SimDevice& device, int32_t channel, bool zero, uint32_t str
     source.cameraName = name;
     source.start = device.Clock();
     setup->streamKind = zero ? kStreamZero : int(streamType);
+    setup->ptz = zero ? nullptr : HeadOf(device, channel);
     setup->stalled = device.stalledStreams.count({ channel, setup->streamKind }) > 0;
     setup->pace = std::isnan(device.livePace) ? LiveFeeds::Instance().DefaultPace() : device.livePace;
     return 0;

@@ -55,6 +55,10 @@ bool FeedMatches(const LiveFeed& feed, const DevicePtr& device, int32_t channel,
 // Checks that the device can play the stream and fills what the feed needs;
 // 0 or the error number. For the device SDK's own calls (sdk true) an
 // injected failure and rights error apply. Under the world's lock.
+// The PTZ head of a video channel, made on first use (Ptz.cpp). Under the
+// world's lock.
+PtzHeadPtr HeadOf(SimDevice& device, int32_t channel);
+
 uint32_t PrepareFeed(SimDevice& device, int32_t channel, bool zero, uint32_t streamType, bool sdk,
                      LiveFeed::Setup* setup);
 

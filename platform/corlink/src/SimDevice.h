@@ -15,6 +15,8 @@
 
 namespace CorlinkSim {
 
+class PtzHead;
+
 struct ChannelState {
     std::string name;
     bool online = true;  // analog: the input works; IP: the camera is connected
@@ -129,6 +131,8 @@ struct SimDevice {
     // its address and port; null for none.
     RecordCatalogue* HeldCopy(const std::string& address, uint16_t port, const std::string& serial,
                               int32_t sourceChannel);
+    // PTZ heads of the video channels, made on first use (Ptz.cpp)
+    std::map<int32_t, std::shared_ptr<PtzHead>> ptzHeads;
 
     bool HasVideoChannel(int32_t channel) const;
     bool IsZeroChannel(int32_t channel) const

@@ -6,19 +6,28 @@ namespace Zelvio {
 
 namespace {
 
-constexpr unsigned kProductValues[CTimeLimits::LIMIT_COUNT] = {
-    40,     // REAL_STREAM_PASS
-    20000,  // REAL_STREAM_SILENCE
-    10,     // SEARCH_BUSY_PAUSE
-    60000,  // SEARCH_BUSY_WAIT
-};
+// Keyed by name, so that a limit added anywhere in the list keeps its value.
+constexpr unsigned ProductValue(CTimeLimits::Limit limit)
+{
+    switch (limit) {
+    case CTimeLimits::REAL_STREAM_PASS: return 40;
+    case CTimeLimits::REAL_STREAM_SILENCE: return 20000;
+    case CTimeLimits::SEARCH_BUSY_PAUSE: return 10;
+    case CTimeLimits::SEARCH_BUSY_WAIT: return 60000;
+    case CTimeLimits::SNAPSHOT_WAIT: return 1000;
+    case CTimeLimits::PLAY_INPUT_RETRY: return 15;
+    case CTimeLimits::PREVIEW_RELAY_LIMIT: return 600000;
+    case CTimeLimits::PREVIEW_RELAY_STEP: return 1000;
+    case CTimeLimits::PREVIEW_CYCLE_PASS: return 40;
+    case CTimeLimits::LIMIT_COUNT: break;
+    }
+    return 0;
+}
 
-std::atomic<unsigned> g_limits[CTimeLimits::LIMIT_COUNT] = {
-    {kProductValues[CTimeLimits::REAL_STREAM_PASS]},
-    {kProductValues[CTimeLimits::REAL_STREAM_SILENCE]},
-    {kProductValues[CTimeLimits::SEARCH_BUSY_PAUSE]},
-    {kProductValues[CTimeLimits::SEARCH_BUSY_WAIT]},
-};
+std::atomic<unsigned> g_limits[CTimeLimits::LIMIT_COUNT];
+
+// Product values from the start, before any static constructor may ask.
+const bool g_limitsSet = (CTimeLimits::Restore(), true);
 
 }  // namespace
 
@@ -35,7 +44,7 @@ void CTimeLimits::Set(Limit limit, unsigned milliseconds)
 void CTimeLimits::Restore()
 {
     for (int limit = 0; limit < LIMIT_COUNT; ++limit)
-        g_limits[limit].store(kProductValues[limit], std::memory_order_relaxed);
+        g_limits[limit].store(ProductValue(Limit(limit)), std::memory_order_relaxed);
 }
 
 }  // namespace Zelvio

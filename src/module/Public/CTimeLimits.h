@@ -13,6 +13,11 @@ public:
         REAL_STREAM_SILENCE,  // silence after which a shared live stream reconnects: 20 s
         SEARCH_BUSY_PAUSE,    // pause before a device search that answered busy is asked again: 10 ms
         SEARCH_BUSY_WAIT,     // how long a device search may stay busy before it fails: 60 s
+        SNAPSHOT_WAIT,        // how long a player's snapshot waits for the next frame: 1000 ms
+        PLAY_INPUT_RETRY,     // pause before a recorded block the player refused is offered again: 15 ms
+        PREVIEW_RELAY_LIMIT,  // a camera preview through a relayed tunnel ends after 600 s
+        PREVIEW_RELAY_STEP,   // how often that wait looks at its stop flag: 1 s
+        PREVIEW_CYCLE_PASS,   // pause between two ticks of a cycling view: 40 ms
         LIMIT_COUNT
     };
 

@@ -4,6 +4,7 @@
 #include "CSingleInstance.h"
 
 #include "CBusinessInterfaceMgr.h"
+#include "BusinessRelated/PreviewStarter.h"
 #include "CDataBaseLoader.h"
 #include "ClientConfig/ClientConfigMgr.h"
 #include "ClientConfig/ClientPropertyMgr.h"
@@ -167,6 +168,7 @@ void CZelvioApplication::InitGuiModel()
 {
     auto* presenter = new CBusinessInterfaceMgr(this);
     CBusinessInterfaceMgr::m_sInstance = presenter;
+    qZelvio::InstallPreviewRelayNotice();
     Single<ClientConfigMgr>()->LoadConfigXml(qZelvio::GetTargetPathFile(QStringLiteral("Setup.xml")));
     ClientRestoreMgr::Instance()->LoadXml(qZelvio::GetTargetPathFile(QStringLiteral("ClientRestore.xml")));
     qZelvio::InitGuiTextCodec(Single<ClientConfigMgr>()->GetLocaleCodec());

@@ -876,5 +876,90 @@ CORLINK_API int CORLINK_StopFindLabel(int32_t findHandle);
 // Tag changes by identifier; an identifier that names no tag fails with 17.
 CORLINK_API int CORLINK_ModifyRecordLabel(int32_t userId, const CORLINK_MODIFY_LABEL* label);
 CORLINK_API int CORLINK_DelRecordLabel(int32_t userId, const CORLINK_DEL_LABEL_PARAM* labels);
+// -------------------------------------------------------------------- PTZ
+//
+// Pan, tilt and zoom of a video channel of a logged-in device. Every channel
+// of the simulated devices carries a PTZ head; what it does shows in the PTZ
+// line of its live frames.
+
+// Command codes of the PTZ calls.
+#define CORLINK_PTZ_LIGHT 2            // switched on while started
+#define CORLINK_PTZ_WIPER 3
+#define CORLINK_PTZ_PRESET_SET 8
+#define CORLINK_PTZ_PRESET_CLEAR 9
+#define CORLINK_PTZ_ZOOM_IN 11
+#define CORLINK_PTZ_ZOOM_OUT 12
+#define CORLINK_PTZ_FOCUS_NEAR 13
+#define CORLINK_PTZ_FOCUS_FAR 14
+#define CORLINK_PTZ_IRIS_OPEN 15
+#define CORLINK_PTZ_IRIS_CLOSE 16
+#define CORLINK_PTZ_UP 21
+#define CORLINK_PTZ_DOWN 22
+#define CORLINK_PTZ_LEFT 23
+#define CORLINK_PTZ_RIGHT 24
+#define CORLINK_PTZ_UP_LEFT 25
+#define CORLINK_PTZ_UP_RIGHT 26
+#define CORLINK_PTZ_DOWN_LEFT 27
+#define CORLINK_PTZ_DOWN_RIGHT 28
+#define CORLINK_PTZ_AUTO_PAN 29
+#define CORLINK_PTZ_CRUISE_POINT 30    // value: the preset at the point
+#define CORLINK_PTZ_CRUISE_DWELL 31    // value: seconds at the point
+#define CORLINK_PTZ_CRUISE_SPEED 32    // value: speed towards the point
+#define CORLINK_PTZ_CRUISE_REMOVE 33   // takes the point off the route
+#define CORLINK_PTZ_TRACK_RECORD 34
+#define CORLINK_PTZ_TRACK_STOP 35      // ends recording or running
+#define CORLINK_PTZ_TRACK_RUN 36
+#define CORLINK_PTZ_CRUISE_RUN 37
+#define CORLINK_PTZ_CRUISE_STOP 38
+#define CORLINK_PTZ_PRESET_GOTO 39
+
+#define CORLINK_PTZ_SPEED_MIN 1
+#define CORLINK_PTZ_SPEED_MAX 7
+#define CORLINK_PTZ_PRESETS 256      // preset numbers 1 to 256
+#define CORLINK_CRUISE_ROUTES 32     // route numbers 1 to 32
+#define CORLINK_CRUISE_POINTS 32     // point numbers 1 to 32
+
+extern "C" {
+
+// A rectangle drawn on the picture, corners scaled to 0-255 of its width and
+// height; counter non-zero: drawn from bottom right to top left (zoom out).
+typedef struct tagCORLINK_POINT_FRAME {
+    int32_t xTop;
+    int32_t yTop;
+    int32_t xBottom;
+    int32_t yBottom;
+    int32_t counter;
+} CORLINK_POINT_FRAME;
+static_assert(sizeof(CORLINK_POINT_FRAME) == 20, "layout");
+
+// One point of a cruise route; preset 0 ends the route.
+typedef struct {
+    uint8_t preset;
+    uint8_t dwell;  // seconds
+    uint8_t speed;
+    uint8_t reserved;
+} CORLINK_CRUISE_POINT;
+static_assert(sizeof(CORLINK_CRUISE_POINT) == 4, "layout");
+
+typedef struct tagCORLINK_CRUISE_RET {
+    CORLINK_CRUISE_POINT point[CORLINK_CRUISE_POINTS];
+} CORLINK_CRUISE_RET;
+static_assert(sizeof(CORLINK_CRUISE_RET) == 128, "layout");
+
+// stop 0 starts the motion (or switches the light or wiper on), 1 ends it;
+// speed 1 to 7 (else 17). Any stop of a motion ends the motion under way.
+CORLINK_API int CORLINK_PTZControlWithSpeed_Other(int32_t userId, int32_t channel, uint32_t command, uint32_t stop,
+                                                  uint32_t speed);
+// Set, clear or go to a preset; going to a preset that is not set fails with 29.
+CORLINK_API int CORLINK_PTZPreset_Other(int32_t userId, int32_t channel, uint32_t command, uint32_t preset);
+// One pattern a channel: record, stop, run (29 when none was recorded).
+CORLINK_API int CORLINK_PTZTrack_Other(int32_t userId, int32_t channel, uint32_t command);
+// Route points, their dwell and speed, run and stop; running a route without
+// points fails with 29.
+CORLINK_API int CORLINK_PTZCruise_Other(int32_t userId, int32_t channel, uint32_t command, uint8_t route,
+                                        uint8_t point, uint16_t value);
+CORLINK_API int CORLINK_PTZSelZoomIn_EX(int32_t userId, int32_t channel, const CORLINK_POINT_FRAME* frame);
+// The points of a route, in order.
+CORLINK_API int CORLINK_GetPTZCruise(int32_t userId, int32_t channel, int32_t route, CORLINK_CRUISE_RET* result);
 
 }  // extern "C"

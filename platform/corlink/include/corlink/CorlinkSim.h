@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -266,3 +267,33 @@ using CorlinkSim_SearchHook = std::function<uint32_t(const CorlinkSim_SearchStep
 CORLINK_API bool CorlinkSim_SetSearchHook(const std::string& id, CorlinkSim_SearchHook hook);
 // Searches opened and not closed yet.
 CORLINK_API int CorlinkSim_OpenSearchCount();
+// -------------------------------------------------------------------- PTZ
+//
+// The PTZ calls are refused by CorlinkSim_SetRightsError with their command
+// code (CORLINK_PTZ_*); the two calls that have none by these keys.
+#define CORLINK_SIM_RIGHTS_PTZ_ZOOM_AREA 0x7F000001u   // CORLINK_PTZSelZoomIn_EX
+#define CORLINK_SIM_RIGHTS_PTZ_CRUISE_QUERY 0x7F000002u  // CORLINK_GetPTZCruise
+
+#define CORLINK_SIM_TRACK_IDLE 0
+#define CORLINK_SIM_TRACK_RECORDING 1
+#define CORLINK_SIM_TRACK_RUNNING 2
+
+// The PTZ head of a video channel as the device holds it.
+struct CorlinkSimPtzState {
+    uint32_t move = 0;  // the motion under way (its command code), 0 none
+    uint32_t speed = 0;  // of the last control call
+    bool light = false;
+    bool wiper = false;
+    uint32_t preset = 0;  // the preset the head stands at, 0 none
+    std::vector<uint32_t> presets;  // those set, in order
+    std::map<uint8_t, std::vector<CORLINK_CRUISE_POINT>> routes;  // the points of each route used
+    uint8_t cruise = 0;  // the route running, 0 none
+    int track = CORLINK_SIM_TRACK_IDLE;
+    bool trackRecorded = false;
+    bool zoomed = false;
+    CORLINK_POINT_FRAME zoomArea {};
+    std::string line;  // the PTZ line of the channel's frames
+};
+
+// False for an unknown device or a channel that is not a video channel.
+CORLINK_API bool CorlinkSim_GetPtzState(const std::string& id, int32_t channel, CorlinkSimPtzState* state);

@@ -87,6 +87,7 @@ public:
     std::vector<CStream*> m_streams;
     // Set and read by PTZ control only.
     std::atomic<bool> m_b3DPosition { false };
+    std::atomic<bool> m_bAutoTurn { false };
     std::atomic<bool> m_bRecordPattern { false };
     std::atomic<bool> m_bRunPattern { false };
 

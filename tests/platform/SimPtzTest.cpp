@@ -1,0 +1,230 @@
+// The PTZ heads of the simulated devices: what the calls do to them and how
+// the live frames of a channel show it.
+#include "SimFixture.h"
+#include "StreamRecorder.h"
+
+#include <functional>
+
+namespace {
+
+class SimPtzTest : public SimTest {
+protected:
+    void SetUp() override
+    {
+        SimTest::SetUp();
+        CorlinkSim_SetStreamPace("", CORLINK_SIM_PACE_MANUAL);
+        m_user = Login("127.0.0.2", 8000);
+        ASSERT_GE(m_user, 0);
+    }
+
+    CorlinkSimPtzState Head(int32_t channel = 1)
+    {
+        CorlinkSimPtzState state;
+        EXPECT_TRUE(CorlinkSim_GetPtzState("dvr", channel, &state));
+        return state;
+    }
+
+    int Control(uint32_t command, uint32_t stop, uint32_t speed = 4, int32_t channel = 1)
+    {
+        return CORLINK_PTZControlWithSpeed_Other(m_user, channel, command, stop, speed);
+    }
+    int Preset(uint32_t command, uint32_t preset) { return CORLINK_PTZPreset_Other(m_user, 1, command, preset); }
+    int Cruise(uint32_t command, uint8_t route, uint8_t point = 0, uint16_t value = 0)
+    {
+        return CORLINK_PTZCruise_Other(m_user, 1, command, route, point, value);
+    }
+    int Track(uint32_t command) { return CORLINK_PTZTrack_Other(m_user, 1, command); }
+    int Zoom(CORLINK_POINT_FRAME frame) { return CORLINK_PTZSelZoomIn_EX(m_user, 1, &frame); }
+
+    // The PTZ line (the fourth) of a recorded frame's payload text.
+    static std::string PtzLine(StreamRecorder& recorder, size_t index)
+    {
+        const StreamRecorder::Block block = recorder.At(index);
+        SimStream::Packet packet;
+        if (SimStream::ReadPacket(block.bytes.data(), block.bytes.size(), &packet) != ptrdiff_t(block.bytes.size()))
+            return "<not a packet>";
+        std::string text(reinterpret_cast<const char*>(packet.payload), packet.payloadLength);
+        size_t start = 0;
+        for (int line = 0; line < 3 && start != std::string::npos; ++line)
+            start = text.find('\n', start) == std::string::npos ? std::string::npos : text.find('\n', start) + 1;
+        if (start == std::string::npos)
+            return "<no PTZ line>";
+        return text.substr(start, text.find('\n', start) - start);
+    }
+
+    int32_t m_user = -1;
+};
+
+}  // namespace
+
+TEST_F(SimPtzTest, CommandsDriveTheHeadAndItsLine)
+{
+    EXPECT_EQ(Head().line, "PTZ IDLE");
+    struct Step {
+        const char* name;
+        std::function<int()> call;
+        const char* line;
+    } const steps[] = {
+        { "pan left", [&] { return Control(CORLINK_PTZ_LEFT, 0, 5); }, "PTZ LEFT 5" },
+        { "light on while moving", [&] { return Control(CORLINK_PTZ_LIGHT, 0, 1); }, "PTZ LEFT 5 LIGHT" },
+        { "another stop ends the motion", [&] { return Control(CORLINK_PTZ_DOWN_RIGHT, 1, 5); }, "PTZ IDLE LIGHT" },
+        { "light off", [&] { return Control(CORLINK_PTZ_LIGHT, 1, 1); }, "PTZ IDLE" },
+        { "set preset 3", [&] { return Preset(CORLINK_PTZ_PRESET_SET, 3); }, "PTZ IDLE" },
+        { "go to preset 3", [&] { return Preset(CORLINK_PTZ_PRESET_GOTO, 3); }, "PRESET 3" },
+        { "point 1 of route 1", [&] { return Cruise(CORLINK_PTZ_CRUISE_POINT, 1, 1, 3); }, "PRESET 3" },
+        { "point 2 of route 1", [&] { return Cruise(CORLINK_PTZ_CRUISE_POINT, 1, 2, 7); }, "PRESET 3" },
+        { "dwell of point 2", [&] { return Cruise(CORLINK_PTZ_CRUISE_DWELL, 1, 2, 15); }, "PRESET 3" },
+        { "speed of point 2", [&] { return Cruise(CORLINK_PTZ_CRUISE_SPEED, 1, 2, 30); }, "PRESET 3" },
+        { "run route 1", [&] { return Cruise(CORLINK_PTZ_CRUISE_RUN, 1); }, "CRUISE 1" },
+        { "stopping another route", [&] { return Cruise(CORLINK_PTZ_CRUISE_STOP, 2); }, "CRUISE 1" },
+        { "stop route 1", [&] { return Cruise(CORLINK_PTZ_CRUISE_STOP, 1); }, "PTZ IDLE" },
+        { "record a pattern", [&] { return Track(CORLINK_PTZ_TRACK_RECORD); }, "TRACK REC" },
+        { "move while recording", [&] { return Control(CORLINK_PTZ_ZOOM_IN, 0, 7); }, "PTZ ZOOM IN 7 TRACK REC" },
+        { "end the recording", [&] { return Track(CORLINK_PTZ_TRACK_STOP); }, "PTZ ZOOM IN 7" },
+        { "run the pattern", [&] { return Track(CORLINK_PTZ_TRACK_RUN); }, "TRACK RUN" },
+        { "zoom into an area", [&] { return Zoom({ 10, 20, 100, 200, 0 }); }, "ZOOM IN 10,20 100,200" },
+        { "go to preset 3 again", [&] { return Preset(CORLINK_PTZ_PRESET_GOTO, 3); }, "PRESET 3" },
+        { "clear the preset it stands at", [&] { return Preset(CORLINK_PTZ_PRESET_CLEAR, 3); }, "PTZ IDLE" },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_EQ(step.call(), 1) << CORLINK_GetLastError();
+        EXPECT_EQ(Head().line, step.line);
+    }
+    const CorlinkSimPtzState head = Head();
+    EXPECT_EQ(head.speed, 7u);
+    EXPECT_TRUE(head.trackRecorded);
+    EXPECT_TRUE(head.presets.empty());
+    EXPECT_EQ(Head(2).line, "PTZ IDLE");  // each channel has a head of its own
+
+    // The route as the device answers it: points in order, then zeros.
+    ASSERT_EQ(Cruise(CORLINK_PTZ_CRUISE_POINT, 1, 3, 9), 1);
+    ASSERT_EQ(Cruise(CORLINK_PTZ_CRUISE_REMOVE, 1, 1), 1);
+    CORLINK_CRUISE_RET route;
+    memset(&route, 0xAB, sizeof(route));
+    ASSERT_EQ(CORLINK_GetPTZCruise(m_user, 1, 1, &route), 1);
+    EXPECT_EQ(route.point[0].preset, 7);
+    EXPECT_EQ(route.point[0].dwell, 15);
+    EXPECT_EQ(route.point[0].speed, 30);
+    EXPECT_EQ(route.point[1].preset, 9);
+    EXPECT_EQ(route.point[2].preset, 0);
+    EXPECT_EQ(route.point[31].reserved, 0);
+    ASSERT_EQ(CORLINK_GetPTZCruise(m_user, 1, 2, &route), 1);
+    EXPECT_EQ(route.point[0].preset, 0);  // a route never used
+    EXPECT_EQ(Head().routes.at(1).size(), 2u);
+}
+
+TEST_F(SimPtzTest, RefusedCommandsNameTheirNumberAndChangeNothing)
+{
+    ASSERT_EQ(Control(CORLINK_PTZ_RIGHT, 0, 3), 1);
+    CORLINK_CRUISE_RET route {};
+    struct Case {
+        const char* name;
+        std::function<int()> call;
+        uint32_t error;
+    } const cases[] = {
+        { "speed 0", [&] { return Control(CORLINK_PTZ_LEFT, 0, 0); }, 17 },
+        { "speed 8", [&] { return Control(CORLINK_PTZ_LEFT, 0, 8); }, 17 },
+        { "not a motion", [&] { return Control(CORLINK_PTZ_PRESET_SET, 0); }, 17 },
+        { "stop flag 2", [&] { return Control(CORLINK_PTZ_LEFT, 2); }, 17 },
+        { "unknown user", [&] { return CORLINK_PTZTrack_Other(m_user + 100, 1, CORLINK_PTZ_TRACK_RUN); }, 47 },
+        { "no such channel", [&] { return Control(CORLINK_PTZ_LEFT, 0, 4, 5); }, 4 },
+        { "zero channel number beyond", [&] { return Control(CORLINK_PTZ_LEFT, 0, 4, 0); }, 4 },
+        { "IP camera not connected", [&] { return Control(CORLINK_PTZ_LEFT, 0, 4, 36); }, 83 },
+        { "preset 0", [&] { return Preset(CORLINK_PTZ_PRESET_SET, 0); }, 17 },
+        { "preset 257", [&] { return Preset(CORLINK_PTZ_PRESET_SET, 257); }, 17 },
+        { "go to a preset never set", [&] { return Preset(CORLINK_PTZ_PRESET_GOTO, 4); }, 29 },
+        { "run a pattern never recorded", [&] { return Track(CORLINK_PTZ_TRACK_RUN); }, 29 },
+        { "run an empty route", [&] { return Cruise(CORLINK_PTZ_CRUISE_RUN, 2); }, 29 },
+        { "route 0", [&] { return Cruise(CORLINK_PTZ_CRUISE_POINT, 0, 1, 1); }, 17 },
+        { "route 33", [&] { return Cruise(CORLINK_PTZ_CRUISE_POINT, 33, 1, 1); }, 17 },
+        { "a point after a gap", [&] { return Cruise(CORLINK_PTZ_CRUISE_POINT, 1, 2, 1); }, 17 },
+        { "dwell of a missing point", [&] { return Cruise(CORLINK_PTZ_CRUISE_DWELL, 1, 1, 5); }, 17 },
+        { "preset 256 at a point", [&] { return Cruise(CORLINK_PTZ_CRUISE_POINT, 1, 1, 256); }, 17 },
+        { "corner beyond 255", [&] { return Zoom({ 0, 0, 256, 10, 0 }); }, 17 },
+        { "no rectangle", [&] { return CORLINK_PTZSelZoomIn_EX(m_user, 1, nullptr); }, 17 },
+        { "query route 0", [&] { return CORLINK_GetPTZCruise(m_user, 1, 0, &route); }, 17 },
+        { "rights of one command",
+          [&] {
+              CorlinkSim_SetRightsError("dvr", CORLINK_PTZ_LEFT, 13);
+              return Control(CORLINK_PTZ_LEFT, 0);
+          },
+          13 },
+        { "rights of the area zoom",
+          [&] {
+              CorlinkSim_SetRightsError("dvr", CORLINK_SIM_RIGHTS_PTZ_ZOOM_AREA, 2);
+              return Zoom({ 1, 1, 9, 9, 0 });
+          },
+          2 },
+        { "rights of the cruise query",
+          [&] {
+              CorlinkSim_SetRightsError("dvr", CORLINK_SIM_RIGHTS_PTZ_CRUISE_QUERY, 13);
+              return CORLINK_GetPTZCruise(m_user, 1, 1, &route);
+          },
+          13 },
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(test.call(), 0);
+        EXPECT_EQ(CORLINK_GetLastError(), test.error);
+    }
+    const CorlinkSimPtzState head = Head();
+    EXPECT_EQ(head.line, "PTZ RIGHT 3");
+    EXPECT_TRUE(head.routes.empty() || head.routes.at(1).empty());
+    // Rights are per command: the next motion goes through.
+    EXPECT_EQ(Control(CORLINK_PTZ_UP, 0, 2), 1);
+    CorlinkSim_SetRightsError("dvr", CORLINK_PTZ_LEFT, 0);
+    EXPECT_EQ(Control(CORLINK_PTZ_LEFT, 0, 2), 1);
+}
+
+TEST_F(SimPtzTest, LiveFramesOfTheChannelShowTheHead)
+{
+    StreamRecorder main, sub, other, zero, late;
+    // Outlives the recorders' use: the handles end before the recorders go.
+    struct Handles {
+        std::vector<int32_t> play;
+        int32_t zero = -1;
+        ~Handles()
+        {
+            for (int32_t handle : play)
+                CORLINK_StopRealPlay(handle);
+            CORLINK_ZeroStopPlay(zero);
+        }
+    } handles;
+    auto play = [&](StreamRecorder* recorder, int32_t channel, uint32_t streamType) {
+        CORLINK_PREVIEWINFO info {};
+        info.channel = channel;
+        info.streamType = streamType;
+        handles.play.push_back(CORLINK_RealPlay_V40(m_user, &info, StreamRecorder::Sdk, recorder));
+        return handles.play.back();
+    };
+    CORLINK_CLIENTINFO zeroInfo {};
+    zeroInfo.channel = 1;
+    ASSERT_GE(play(&main, 1, 0), 0);
+    ASSERT_GE(play(&sub, 1, 1), 0);
+    ASSERT_GE(play(&other, 2, 0), 0);
+    handles.zero = CORLINK_ZeroStartPlay(m_user, &zeroInfo, StreamRecorder::Sdk, &zero, 1);
+    ASSERT_GE(handles.zero, 0);
+    CorlinkSim_AdvanceStreamTime("dvr", 40);
+    for (StreamRecorder* recorder : { &main, &sub, &other, &zero })
+        ASSERT_TRUE(recorder->WaitForCount(2));
+    EXPECT_EQ(PtzLine(main, 1), "PTZ IDLE");
+    const std::string zeroLine = PtzLine(zero, 1);
+
+    ASSERT_EQ(Control(CORLINK_PTZ_LEFT, 0, 5), 1);
+    CorlinkSim_AdvanceStreamTime("dvr", 40);
+    for (StreamRecorder* recorder : { &main, &sub, &other, &zero })
+        ASSERT_TRUE(recorder->WaitForCount(3));
+    EXPECT_EQ(PtzLine(main, 2), "PTZ LEFT 5");
+    EXPECT_EQ(PtzLine(sub, 2), "PTZ LEFT 5");
+    EXPECT_EQ(PtzLine(other, 2), "PTZ IDLE");
+    EXPECT_EQ(PtzLine(zero, 2), zeroLine);  // zero channel 1 is not analog channel 1
+
+    // A stream opened later starts with the head as it is.
+    ASSERT_EQ(Preset(CORLINK_PTZ_PRESET_SET, 3), 1);
+    ASSERT_EQ(Preset(CORLINK_PTZ_PRESET_GOTO, 3), 1);
+    ASSERT_GE(play(&late, 1, 0), 0);
+    CorlinkSim_AdvanceStreamTime("dvr", 40);
+    ASSERT_TRUE(late.WaitForCount(2));
+    EXPECT_EQ(PtzLine(late, 1), "PRESET 3");
+}
