@@ -5,6 +5,7 @@
 #include "PreviewEx/CSoundControler.h"
 #include "Public/CSafeMapPointer.h"
 #include "Public/CSingleton.h"
+#include "Public/CTimeLimits.h"
 #include "Public/TimeString.h"
 #include "Public/Utility.h"
 
@@ -157,7 +158,7 @@ int CPlayStream::InputStreamData(const unsigned char* data, unsigned int length)
         // A block larger than the player's whole buffer would wait for ever.
         if (m_bDropWhenFull || Rendra4_GetLastError(m_iPort) == RENDRA_ERR_BLOCK_TOO_BIG)
             return 2;
-        ZORP_Sleep(kInputRetryMs);
+        ZORP_Sleep(CTimeLimits::Milliseconds(CTimeLimits::PLAY_INPUT_RETRY));
     }
     ZORP_Guard guard(m_clipMutex);
     if (!m_clipRing || !data)
@@ -403,7 +404,7 @@ bool CPlayStream::Snapshot(const SnapshotParam& param)
         m_bSnapshotDone = false;
         m_bSnapshotPending = true;
     }
-    const bool signalled = ZORP_SemTimedWait(sem, kSnapshotWaitMs) == 0;
+    const bool signalled = ZORP_SemTimedWait(sem, CTimeLimits::Milliseconds(CTimeLimits::SNAPSHOT_WAIT)) == 0;
     bool done;
     std::string path;
     {

@@ -32,8 +32,6 @@ class CPlayStream : public CObservablePlayStream, public CObserver, public CBase
 public:
     static constexpr unsigned kSourceBufferSize = 2097152;
     static constexpr unsigned kClipRingSize = 2097152;
-    static constexpr unsigned kSnapshotWaitMs = 1000;
-    static constexpr unsigned kInputRetryMs = 15;
     static constexpr int kMaxSpeed = 3;
 
     CPlayStream();
