@@ -3,6 +3,7 @@
 // their times with their cover pictures, and what ends a clip.
 #include "../InfoMgr/DataProcess/DBFixture.h"
 
+#include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Playback/CPlayStream.h"
 #include "Playback/Private/StorageStream.h"
@@ -250,6 +251,20 @@ TEST_F(PlayClipTest, StartsAtAKeyFrameSplitsPastTheLimitAndFinishesNamedByItsTim
     EXPECT_EQ(second.sequences, Range(75, 120));
     EXPECT_EQ(stream.m_strLastClipFile, std::string(log.files[1].FilePath));
     EXPECT_EQ(FilesIn("20261217"), 4u);  // two clips, two pictures, no working file
+
+    // Each record is what the stream player registers: rows of type 1.
+    CFileMgr* files = CSingleton<CFileMgr>::Instance();
+    for (const tagClipFileData& clip : log.files)
+        files->AddClipFile(clip.ChannelLSH, clip.StreamLSH, clip.FileType, long(clip.CreateTime), clip.FileName,
+                           clip.Picture, clip.FilePath, long(clip.FileStartTime), long(clip.FileStopTime),
+                           clip.FileSize);
+    std::vector<tagClipFileData> rows;
+    files->FindClipFilesByStream(rows, long(kStart), long(kStart) + 10, 9);
+    ASSERT_EQ(rows.size(), 2u);
+    for (const tagClipFileData& row : rows) {
+        EXPECT_EQ(row.FileType, tagClipFileData::FileTypeEnum(1));
+        EXPECT_EQ(CFileMgr::CoverPicturePath(row.FilePath), m_dir.Dir() + "Video/20261217/" + row.Picture);
+    }
 }
 
 TEST_F(PlayClipTest, RefusedWhereNothingIsPlayedBackAndStartedWithoutAKeyFrame)
