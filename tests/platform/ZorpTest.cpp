@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -308,4 +309,30 @@ TEST(ZorpAddresses, AnInstalledResolverAnswersFirst)
     EXPECT_EQ(list->next, nullptr);
     ZORP_FreeAddressInfo(list);
     ZORP_SetResolver(nullptr, nullptr);
+}
+
+TEST(ZorpFile, RenameReplacesInOneStepAndAnOpenFileCanBeMeasuredAndCut)
+{
+    TempDir dir;
+    const std::string work = dir.File("work"), final = dir.File("final");
+    ZelvioTest::WriteFile(final, "older");
+    ZORP_FILE file = ZORP_OpenFile(work.c_str(), ZORP_FILE_CREATE | ZORP_FILE_READ | ZORP_FILE_WRITE | ZORP_FILE_APPEND,
+                                   ZORP_FILE_ATTR_NORMAL);
+    ASSERT_NE(file, ZORP_INVALID_FILE);
+    ASSERT_EQ(ZORP_WriteFile(file, "0123456789", 10, nullptr), 0);
+    ZORP_FILE_STAT stat{};
+    ASSERT_EQ(ZORP_FileStat(file, &stat), 0);
+    EXPECT_EQ(stat.size, 10u);
+    ASSERT_EQ(ZORP_TruncateFile(file, 4), 0);
+    // Appending goes on at the new end.
+    ASSERT_EQ(ZORP_WriteFile(file, "x", 1, nullptr), 0);
+    ZORP_CloseFile(file);
+    EXPECT_EQ(ZORP_FileStat(ZORP_INVALID_FILE, &stat), -1);
+
+    ASSERT_EQ(ZORP_RenameFile(work.c_str(), final.c_str()), 0);
+    EXPECT_EQ(ZelvioTest::ReadFile(final), "0123x");
+    EXPECT_EQ(ZORP_AccessFile(work.c_str(), ZORP_ACCESS_EXIST), -1);
+    EXPECT_EQ(ZORP_RenameFile(work.c_str(), final.c_str()), -1);
+    EXPECT_EQ(ZORP_GetLastError(), ENOENT);
+    EXPECT_EQ(ZelvioTest::ReadFile(final), "0123x");
 }
