@@ -876,6 +876,9 @@ CORLINK_API int CORLINK_StopFindLabel(int32_t findHandle);
 // Tag changes by identifier; an identifier that names no tag fails with 17.
 CORLINK_API int CORLINK_ModifyRecordLabel(int32_t userId, const CORLINK_MODIFY_LABEL* label);
 CORLINK_API int CORLINK_DelRecordLabel(int32_t userId, const CORLINK_DEL_LABEL_PARAM* labels);
+
+}  // extern "C"
+
 // -------------------------------------------------------------------- PTZ
 //
 // Pan, tilt and zoom of a video channel of a logged-in device. Every channel

@@ -267,6 +267,7 @@ using CorlinkSim_SearchHook = std::function<uint32_t(const CorlinkSim_SearchStep
 CORLINK_API bool CorlinkSim_SetSearchHook(const std::string& id, CorlinkSim_SearchHook hook);
 // Searches opened and not closed yet.
 CORLINK_API int CorlinkSim_OpenSearchCount();
+
 // -------------------------------------------------------------------- PTZ
 //
 // The PTZ calls are refused by CorlinkSim_SetRightsError with their command
