@@ -380,4 +380,16 @@ RENDRA_API uint32_t RendraSim_SkippedFrames(int32_t number)
     return port ? port->SkippedFrames() : 0;
 }
 
+RENDRA_API uint32_t RendraSim_DisplayBuf(int32_t number)
+{
+    std::shared_ptr<Port> port = Find(number);
+    return port ? port->DisplayBuf() : 0;
+}
+
+RENDRA_API uint32_t RendraSim_ThrowBFrames(int32_t number)
+{
+    std::shared_ptr<Port> port = Find(number);
+    return port ? port->ThrowBFrames() : 0;
+}
+
 }  // extern "C"

@@ -513,6 +513,18 @@ uint32_t Port::SkippedFrames()
     return m_skipped;
 }
 
+uint32_t Port::DisplayBuf()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_displayBuf;
+}
+
+uint32_t Port::ThrowBFrames()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_throwB;
+}
+
 // ------------------------------------------------------------ decode thread
 
 void Port::Append(std::deque<Packet>& packets)

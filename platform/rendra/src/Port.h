@@ -62,6 +62,8 @@ public:
     uint32_t AudioFrames();
     uint32_t ShownFrames();
     uint32_t SkippedFrames();
+    uint32_t DisplayBuf();
+    uint32_t ThrowBFrames();
 
     // Stops and closes everything; after it no callback of the port runs.
     void Shutdown();

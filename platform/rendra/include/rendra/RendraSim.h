@@ -22,5 +22,8 @@ RENDRA_API uint32_t RendraSim_AudioFrames(int32_t port);
 // the first key frame) since it was opened.
 RENDRA_API uint32_t RendraSim_ShownFrames(int32_t port);
 RENDRA_API uint32_t RendraSim_SkippedFrames(int32_t port);
+// What the port was set to: display buffers and B frames thrown of each run.
+RENDRA_API uint32_t RendraSim_DisplayBuf(int32_t port);
+RENDRA_API uint32_t RendraSim_ThrowBFrames(int32_t port);
 
 }  // extern "C"
