@@ -202,7 +202,7 @@ TEST_F(PreviewTest, ACameraPlaysLiveWithThePreviewStatesAndThePlayerSettings)
     EXPECT_EQ(states.Get().front(), 1);
     EXPECT_EQ(screen.Camera(), "Camera 1");
     EXPECT_EQ(RendraSim_DisplayBuf(preview.m_playStream.m_iPort), 7u);
-    EXPECT_EQ(RendraSim_ThrowBFrames(preview.m_playStream.m_iPort), 2u);
+    EXPECT_EQ(RendraSim_ThrownBFrames(preview.m_playStream.m_iPort), 2u);
     EXPECT_EQ(preview.GetUserID(), camera->m_hChannel->GetHostDeviceUserID());
     EXPECT_EQ(preview.GetChannelNo(), 1);
     EXPECT_TRUE(preview.Display(true));  // already shown: nothing changes

@@ -58,8 +58,10 @@ PARSEK_API int AnalyzeDataInputData(int handle, const unsigned char* data, uint3
 // Bytes that start no valid packet are passed over.
 PARSEK_API int AnalyzeDataGetPacketEx(int handle, PARSEK_PACKET_INFO* packet);
 // The data from the packet last answered on to the end of what was given;
-// valid until the next call on the handle. False (0) when no packet is
-// current (none answered since the last input ran out).
+// valid until the next call on the handle. A packet split across two inputs
+// makes the tail begin in the earlier one, so it can be longer than the last
+// input. False (0) when no packet is current (none answered since the last
+// input ran out).
 PARSEK_API int AnalyzeDataGetTail(int handle, unsigned char** tail, uint32_t* length);
 // Frees the handle; false for one not in use.
 PARSEK_API int AnalyzeDataClose(int handle);
