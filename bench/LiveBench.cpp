@@ -82,7 +82,6 @@ public:
     {
         Zelvio::SetCurExeDir(m_dir.Dir());
         CorlinkSim_SetStreamPace("", CORLINK_SIM_PACE_MANUAL);
-        Zelvio::CTimeLimits::Set(Zelvio::CTimeLimits::REAL_STREAM_PASS, 5);
         auto* devices = Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance();
         Zelvio::CHandle<Zelvio::CGroup> group = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->CreateGroup("Bench");
         std::vector<Zelvio::CHandle<Zelvio::CStream>> streams;
@@ -106,19 +105,34 @@ public:
             m_previews.push_back(std::move(preview));
         }
         // Every preview has its header and a first picture before timing.
-        for (int i = 0; i < 50; ++i) {
+        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(30);
+        auto playing = [this] {
+            for (const auto& preview : m_previews)
+                if (!preview->m_playStream.m_bPlaying || RendraSim_ShownFrames(preview->m_playStream.m_iPort) == 0)
+                    return false;
+            return true;
+        };
+        while (!playing() && Clock::now() < deadline) {
             CorlinkSim_AdvanceStreamTime("", 40);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        for (auto& preview : m_previews)
-            if (preview->m_playStream.m_iPort < 0 || !preview->m_playStream.m_bPlaying)
-                throw std::runtime_error("a preview shows nothing");
+        for (size_t i = 0; i < m_previews.size(); ++i) {
+            const Zelvio::CPreviewStream& preview = *m_previews[i];
+            if (preview.m_playStream.m_iPort < 0 || !preview.m_playStream.m_bPlaying) {
+                std::string why = "preview " + std::to_string(i) + " shows nothing: port "
+                    + std::to_string(preview.m_playStream.m_iPort) + ", previewing "
+                    + std::to_string(preview.IsPreviewing()) + ", error "
+                    + std::to_string(preview.m_playStream.GetLastErrorCode() & 0xffffffffu);
+                m_previews.clear();
+                ZelvioTest::ClearModel();
+                throw std::runtime_error(why);
+            }
+        }
     }
     ~LiveRig()
     {
         m_previews.clear();
         ZelvioTest::ClearModel();
-        Zelvio::CTimeLimits::Restore();
     }
 
     std::vector<int32_t> Ports() const
@@ -193,7 +207,7 @@ void BM_Live(benchmark::State& state)
 {
     const int cameras = int(state.range(0));
     const int previews = int(state.range(1));
-    double client = 0, plain = 0, clientWall = 0;
+    double client = 0, plain = 0, clientWall = 0, plainWall = 0, clientShown = 0, plainShown = 0;
     try {
         LiveRig rig(cameras, previews);
         PlainPorts direct(cameras, previews);
@@ -212,6 +226,8 @@ void BM_Live(benchmark::State& state)
                 }
             }
             client += ProcessCpuSeconds() - cpu;
+            for (size_t i = 0; i < ports.size(); ++i)
+                clientShown += RendraSim_ShownFrames(ports[i]);
             const double wall = Seconds(start, Clock::now());
             clientWall += wall;
             state.SetIterationTime(wall);
@@ -220,6 +236,7 @@ void BM_Live(benchmark::State& state)
             for (int32_t port : direct.ports)
                 base.push_back(Seen(port));
             cpu = ProcessCpuSeconds();
+            const Clock::time_point plainStart = Clock::now();
             for (int sent = kStep; sent <= kFrames; sent += kStep) {
                 direct.Feed(kStep);
                 if (!WaitForPorts(direct.ports, base, uint32_t(sent))) {
@@ -228,6 +245,9 @@ void BM_Live(benchmark::State& state)
                 }
             }
             plain += ProcessCpuSeconds() - cpu;
+            for (int32_t port : direct.ports)
+                plainShown += RendraSim_ShownFrames(port);
+            plainWall += Seconds(plainStart, Clock::now());
         }
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
@@ -237,6 +257,9 @@ void BM_Live(benchmark::State& state)
     state.counters["cpu_ms_per_video_s"] = benchmark::Counter(client * 1000 / videoSeconds);
     state.counters["plain_cpu_ms_per_video_s"] = benchmark::Counter(plain * 1000 / videoSeconds);
     state.counters["cpu_ms_per_preview_video_s"] = benchmark::Counter(client * 1000 / videoSeconds / previews);
+    state.counters["shown"] = benchmark::Counter(clientShown);
+    state.counters["plain_shown"] = benchmark::Counter(plainShown);
+    state.counters["plain_ms"] = benchmark::Counter(plainWall * 1000 / double(state.iterations()));
     state.counters["ratio"] = benchmark::Counter(plain > 0 ? client / plain : 0);
 }
 

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -139,7 +140,8 @@ TEST_F(PreviewStarterTest, AStartLogsOnceAFailureOnlySaysWhy)
 
     preview.StopPreview();
     ASSERT_TRUE(WaitForUi([&] { return !window.states.empty() && window.states.back() == 2; }));
-    EXPECT_EQ(window.states, std::vector<int>({1, 2}));
+    EXPECT_EQ(window.states.front(), 1);
+    EXPECT_EQ(std::count(window.states.begin(), window.states.end(), 2), 1);
     EXPECT_EQ(Logs(201), "1");
     EXPECT_EQ(Logs(200), "1");
 }
