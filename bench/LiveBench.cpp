@@ -172,25 +172,35 @@ struct PlainPorts {
             ports.push_back(port);
             cameraOf.push_back(p % int(cameras));
         }
+        // Each port has built its picture before timing, as the previews have.
+        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(30);
+        for (int32_t port : ports)
+            while (RendraSim_ShownFrames(port) == 0 && Clock::now() < deadline) {
+                Feed(1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
     }
     ~PlainPorts()
     {
         for (int32_t port : ports)
             Rendra4_FreePort(port);
     }
-    // The next frames of every camera, into every port that shows it.
+    // The next frames of every camera, one block a frame as a device sends
+    // them, into every port that shows it.
     void Feed(int frames)
     {
-        std::vector<std::vector<uint8_t>> blocks(encoders.size());
+        std::vector<std::vector<uint8_t>> blocks;
         std::vector<uint8_t> frame;
-        for (size_t c = 0; c < encoders.size(); ++c)
-            for (int i = 0; i < frames; ++i) {
-                encoders[c].NextFrame(&frame);
-                blocks[c].insert(blocks[c].end(), frame.begin(), frame.end());
+        for (int i = 0; i < frames; ++i) {
+            blocks.clear();
+            for (SimStream::Encoder& encoder : encoders) {
+                encoder.NextFrame(&frame);
+                blocks.push_back(frame);
             }
-        for (size_t p = 0; p < ports.size(); ++p) {
-            const std::vector<uint8_t>& block = blocks[size_t(cameraOf[p])];
-            Rendra4_InputData(ports[p], block.data(), uint32_t(block.size()));
+            for (size_t p = 0; p < ports.size(); ++p) {
+                const std::vector<uint8_t>& block = blocks[size_t(cameraOf[p])];
+                Rendra4_InputData(ports[p], block.data(), uint32_t(block.size()));
+            }
         }
     }
 
@@ -207,7 +217,7 @@ void BM_Live(benchmark::State& state)
 {
     const int cameras = int(state.range(0));
     const int previews = int(state.range(1));
-    double client = 0, plain = 0, clientWall = 0, plainWall = 0, clientShown = 0, plainShown = 0;
+    double client = 0, plain = 0, plainWall = 0;
     try {
         LiveRig rig(cameras, previews);
         PlainPorts direct(cameras, previews);
@@ -226,11 +236,7 @@ void BM_Live(benchmark::State& state)
                 }
             }
             client += ProcessCpuSeconds() - cpu;
-            for (size_t i = 0; i < ports.size(); ++i)
-                clientShown += RendraSim_ShownFrames(ports[i]);
-            const double wall = Seconds(start, Clock::now());
-            clientWall += wall;
-            state.SetIterationTime(wall);
+            state.SetIterationTime(Seconds(start, Clock::now()));
 
             base.clear();
             for (int32_t port : direct.ports)
@@ -245,8 +251,6 @@ void BM_Live(benchmark::State& state)
                 }
             }
             plain += ProcessCpuSeconds() - cpu;
-            for (int32_t port : direct.ports)
-                plainShown += RendraSim_ShownFrames(port);
             plainWall += Seconds(plainStart, Clock::now());
         }
     } catch (const std::exception& error) {
@@ -257,8 +261,6 @@ void BM_Live(benchmark::State& state)
     state.counters["cpu_ms_per_video_s"] = benchmark::Counter(client * 1000 / videoSeconds);
     state.counters["plain_cpu_ms_per_video_s"] = benchmark::Counter(plain * 1000 / videoSeconds);
     state.counters["cpu_ms_per_preview_video_s"] = benchmark::Counter(client * 1000 / videoSeconds / previews);
-    state.counters["shown"] = benchmark::Counter(clientShown);
-    state.counters["plain_shown"] = benchmark::Counter(plainShown);
     state.counters["plain_ms"] = benchmark::Counter(plainWall * 1000 / double(state.iterations()));
     state.counters["ratio"] = benchmark::Counter(plain > 0 ? client / plain : 0);
 }
