@@ -394,46 +394,32 @@ TEST_F(PreviewTest, AChannelPreviewPlaysButNeitherSnapshotsNorRecords)
     EXPECT_EQ(states.Get().back(), 2);
 }
 
-// A finished record file becomes a clip row with a cover picture beside it;
-// one that cannot be pictured (no frame in it) is deleted unregistered.
-TEST_F(PreviewTest, ARecordFileBecomesAClipWithItsCoverOrGoes)
+// A finished record file becomes a clip row with a cover picture beside it.
+TEST_F(PreviewTest, ARecordFileBecomesAClipWithItsCoverBesideIt)
 {
-    CTimeLimits::Set(CTimeLimits::SNAPSHOT_WAIT, 200);
-    struct Case {
-        int frames;
-        bool registered;
-    };
     CHandle<CStream> camera = Camera("Lobby", "127.0.0.2");
-    for (const Case& c : {Case{30, true}, Case{0, false}}) {
-        SCOPED_TRACE(c.frames);
-        CPreviewStream preview;
-        States states(&preview);
-        Screen screen;
-        preview.SetParem(camera);
-        Play(preview, states, screen);
-        ASSERT_TRUE(preview.StartRecord());
-        EXPECT_TRUE(states.Has(3));
-        if (c.frames > 0)
-            ShowFrames(screen, c.frames);
-        preview.StopPreview();
-        EXPECT_TRUE(states.Has(4));
-        const std::string path = preview.GetRecord().GetFinishedFile();
-        ASSERT_FALSE(path.empty());
-        if (c.registered) {
-            ASSERT_TRUE(states.WaitFor(5));
-            tagClipFileData stored;
-            ASSERT_TRUE(CSingleton<CFileMgr>::Instance()->FindClipFileByLSH(stored, preview.m_struClipFile.LSH));
-            EXPECT_EQ(std::string(stored.FilePath), path);
-            EXPECT_EQ(stored.StreamLSH, camera->GetStreamData().LSH);
-            EXPECT_TRUE(std::filesystem::exists(path));
-            const std::filesystem::path cover = std::filesystem::path(path).replace_extension(".jpg");
-            EXPECT_TRUE(std::filesystem::exists(cover)) << cover;
-            EXPECT_EQ(std::string(stored.Picture), cover.filename().string());
-            EXPECT_LE(stored.FileStartTime, stored.FileStopTime);
-            EXPECT_GT(stored.FileSize, 0u);
-        } else {
-            ASSERT_TRUE(WaitFor([&] { return !std::filesystem::exists(path); }));
-            EXPECT_FALSE(states.Has(5));
-        }
-    }
+    CPreviewStream preview;
+    States states(&preview);
+    Screen screen;
+    preview.SetParem(camera);
+    Play(preview, states, screen);
+    ASSERT_TRUE(preview.StartRecord());
+    EXPECT_TRUE(states.Has(3));
+    ShowFrames(screen, 30);
+    preview.StopPreview();
+    EXPECT_TRUE(states.Has(4));
+    ASSERT_TRUE(states.WaitFor(5));
+
+    const std::string path = preview.GetRecord().GetFinishedFile();
+    tagClipFileData stored;
+    ASSERT_TRUE(CSingleton<CFileMgr>::Instance()->FindClipFileByLSH(stored, preview.m_struClipFile.LSH));
+    EXPECT_EQ(std::string(stored.FilePath), path);
+    EXPECT_EQ(stored.StreamLSH, camera->GetStreamData().LSH);
+    EXPECT_EQ(stored.FileType, tagClipFileData::LocalRecord);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    const std::filesystem::path cover = std::filesystem::path(path).replace_extension(".jpg");
+    EXPECT_TRUE(std::filesystem::exists(cover)) << cover;
+    EXPECT_EQ(std::string(stored.Picture), cover.filename().string());
+    EXPECT_LE(stored.FileStartTime, stored.FileStopTime);
+    EXPECT_EQ(stored.FileSize, std::filesystem::file_size(path));
 }

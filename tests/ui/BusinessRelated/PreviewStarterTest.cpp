@@ -128,7 +128,7 @@ TEST_F(PreviewStarterTest, AStartLogsOnceAFailureOnlySaysWhy)
     EXPECT_FALSE(g_StartPreview(&preview, camera, nullptr, nullptr));
     EXPECT_EQ(Logs(200), "0");
     ASSERT_EQ(m_events.size(), 1u);
-    EXPECT_TRUE(m_events[0].startsWith("Lobby_Camera01 starts preview failed. Error code is 24.")) << m_events[0];
+    EXPECT_TRUE(m_events[0].startsWith("Lobby_Camera01 starts preview failed. Error code is 24.")) << m_events[0].toStdString();
 
     ASSERT_TRUE(device->Login());
     Window window(&preview, camera);
