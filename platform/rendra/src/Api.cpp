@@ -403,4 +403,10 @@ RENDRA_API void RendraSim_FailNextPlay(int32_t number, uint32_t error)
         port->FailNextPlay(error);
 }
 
+RENDRA_API uint32_t RendraSim_DisplayBuf(int32_t number)
+{
+    std::shared_ptr<Port> port = Find(number);
+    return port ? port->DisplayBuf() : 0;
+}
+
 }  // extern "C"

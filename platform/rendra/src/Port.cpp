@@ -518,6 +518,12 @@ uint32_t Port::SkippedFrames()
     return m_skipped;
 }
 
+uint32_t Port::DisplayBuf()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_displayBuf;
+}
+
 uint32_t Port::ThrownB()
 {
     std::lock_guard<std::mutex> guard(m_mutex);

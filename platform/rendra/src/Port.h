@@ -65,6 +65,7 @@ public:
     uint32_t ThrownB();
     bool Region(RENDRA_RECT& rect);
     void FailNextPlay(uint32_t error);
+    uint32_t DisplayBuf();
 
     // Stops and closes everything; after it no callback of the port runs.
     void Shutdown();

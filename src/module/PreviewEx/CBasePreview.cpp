@@ -345,7 +345,7 @@ void CBasePreview::StateFinishFile()
     if (size < 0)
         return;  // gone meanwhile: nothing to register
     m_struClipFile = CSingleton<CFileMgr>::Instance()->AddClipFile(
-        unsigned(param.ChannelLSH), unsigned(param.StreamLSH), tagClipFileData::FileTypeEnum(0), first,
+        unsigned(param.ChannelLSH), unsigned(param.StreamLSH), tagClipFileData::LocalRecord, first,
         ShortName(path), ShortName(picture), path, first, last, static_cast<unsigned long long>(size));
     NotifyObservers(STATE_RECORD_FILE_DONE, ThreadValue());
 }

@@ -28,5 +28,7 @@ RENDRA_API uint32_t RendraSim_ThrownBFrames(int32_t port);
 RENDRA_API int RendraSim_DisplayRegion(int32_t port, RENDRA_RECT* rect);
 // The port's next Rendra4_Play fails with that error.
 RENDRA_API void RendraSim_FailNextPlay(int32_t port, uint32_t error);
+// Display buffers the port keeps (Rendra4_SetDisplayBuf).
+RENDRA_API uint32_t RendraSim_DisplayBuf(int32_t port);
 
 }  // extern "C"
