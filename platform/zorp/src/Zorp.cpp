@@ -495,6 +495,41 @@ int ZORP_DeleteFile(const char* path)
     return unlink(path) == 0 ? 0 : -1;
 }
 
+int ZORP_RenameFile(const char* from, const char* to)
+{
+    if (!from || !to)
+        return -1;
+    return rename(from, to) == 0 ? 0 : -1;
+}
+
+int ZORP_FileStat(ZORP_FILE file, ZORP_FILE_STAT* info)
+{
+    if (file == ZORP_INVALID_FILE || !info)
+        return -1;
+    struct stat status;
+    if (fstat(static_cast<int>(file), &status) != 0)
+        return -1;
+    info->size = static_cast<uint64_t>(status.st_size);
+    info->modified = static_cast<int64_t>(status.st_mtime);
+    return 0;
+}
+
+int ZORP_TruncateFile(ZORP_FILE file, uint64_t size)
+{
+    if (file == ZORP_INVALID_FILE)
+        return -1;
+    int result;
+    do {
+        result = ftruncate(static_cast<int>(file), static_cast<off_t>(size));
+    } while (result != 0 && errno == EINTR);
+    return result == 0 ? 0 : -1;
+}
+
+int ZORP_GetLastError(void)
+{
+    return errno;
+}
+
 // ------------------------------------------------------------ directories
 
 int ZORP_MakeDir(const char* path)

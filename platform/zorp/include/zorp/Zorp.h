@@ -147,6 +147,19 @@ ZORP_API int ZORP_AccessFile(const char* path, int mode);
 ZORP_API int ZORP_CopyFile(const char* source, const char* target, int failIfExists);
 // Deletes a file or a symbolic link itself (never its target); 0 on success.
 ZORP_API int ZORP_DeleteFile(const char* path);
+// Gives the file the new name in one step, replacing a file of that name; 0 on success.
+ZORP_API int ZORP_RenameFile(const char* from, const char* to);
+
+typedef struct {
+    uint64_t size;
+    int64_t modified;  // calendar seconds
+} ZORP_FILE_STAT;
+// The open file's size and time; 0 on success.
+ZORP_API int ZORP_FileStat(ZORP_FILE file, ZORP_FILE_STAT* info);
+// Cuts (or grows) the open file to the size; 0 on success.
+ZORP_API int ZORP_TruncateFile(ZORP_FILE file, uint64_t size);
+// The system's error number of the calling thread's last failed call.
+ZORP_API int ZORP_GetLastError(void);
 
 // ------------------------------------------------------------ directories
 

@@ -1,0 +1,248 @@
+#include "StorageStream.h"
+
+#include "Log/LogService.h"
+
+#include <parsek/Parsek.h>
+
+#include <memory>
+
+namespace Zelvio {
+
+namespace {
+
+constexpr unsigned kCreateWriteTruncate = ZORP_FILE_CREATE | ZORP_FILE_WRITE | ZORP_FILE_TRUNCATE;
+constexpr unsigned kCreateReadWriteAppend = ZORP_FILE_CREATE | ZORP_FILE_READ | ZORP_FILE_WRITE | ZORP_FILE_APPEND;
+constexpr uint32_t kHeaderSize = 40;
+
+// Reads until the buffer is full or the file ends; false on a read error.
+bool ReadFully(ZORP_FILE file, unsigned char* buffer, uint32_t size, uint32_t* done)
+{
+    *done = 0;
+    while (*done < size) {
+        unsigned got = 0;
+        if (ZORP_ReadFile(file, buffer + *done, size - *done, &got) != 0)
+            return false;
+        if (got == 0)
+            break;
+        *done += got;
+    }
+    return true;
+}
+
+// The first bytes of a stream header of the format (its magic and version).
+bool IsHeaderStart(const unsigned char* bytes, uint32_t length)
+{
+    static const unsigned char start[3] = { 'Z', 'S', 1 };
+    for (uint32_t i = 0; i < length && i < sizeof start; ++i) {
+        if (bytes[i] != start[i])
+            return false;
+    }
+    return length > 0;
+}
+
+bool IsMedia(uint32_t type)
+{
+    return type != PARSEK_PACKET_HEADER && type != PARSEK_PACKET_PRIVATE;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ CStorageStream
+
+CStorageStream::~CStorageStream()
+{
+    try {
+        StopStorage("");
+    } catch (const CStorageException&) {
+        // An empty name never moves the file.
+    }
+}
+
+bool CStorageStream::StartStorage(const std::string& path)
+{
+    StopStorage("");
+    m_file = ZORP_OpenFile(path.c_str(), kCreateWriteTruncate, ZORP_FILE_ATTR_NORMAL);
+    if (m_file == ZORP_INVALID_FILE) {
+        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, ERROR_OPEN_FILE);
+        ZLOG(ERR, "[ov][CStorageStream::StartStorage]Filed to ZORP_OpenFile, zorp error code: [%d].",
+             ZORP_GetLastError());
+        return false;
+    }
+    m_path = path;
+    m_written = 0;
+    return true;
+}
+
+int CStorageStream::InputData(const unsigned char* data, unsigned int length)
+{
+    if (m_file == ZORP_INVALID_FILE)
+        return -1;
+    unsigned written = 0;
+    if (ZORP_WriteFile(m_file, data, length, &written) != 0) {
+        ZLOG(ERR, "[ov][CStorageStream::InputData]Filed to ZORP_WriteFile, zorp error code: [%d].",
+             ZORP_GetLastError());
+        throw CStorageException();
+    }
+    m_written += length;
+    return 0;
+}
+
+void CStorageStream::StopStorage(const std::string& name)
+{
+    if (m_file == ZORP_INVALID_FILE)
+        return;
+    ZORP_CloseFile(m_file);
+    m_file = ZORP_INVALID_FILE;
+    if (name.empty() || name == m_path)
+        return;
+    // One rename replaces a file of the final name: deleting it first would
+    // lose it when the move then fails.
+    if (ZORP_RenameFile(m_path.c_str(), name.c_str()) != 0) {
+        ZLOG(ERR, "[ov][CStorageStream::StopStorage]Filed to ZORP_RenameFile, zorp error code: [%d].",
+             ZORP_GetLastError());
+        throw CStorageException();
+    }
+}
+
+// ---------------------------------------------------------- CStorageStreamEx
+
+CStorageStreamEx::~CStorageStreamEx()
+{
+    CloseAnalysis();
+}
+
+void CStorageStreamEx::CloseAnalysis()
+{
+    if (m_analysis != -1) {
+        AnalyzeDataClose(m_analysis);
+        m_analysis = -1;
+    }
+}
+
+bool CStorageStreamEx::StartStorage(const std::string& path, bool resume)
+{
+    CloseAnalysis();
+    m_resumeStamp = 0;
+    m_haveResumeStamp = false;
+    if (!resume)
+        return m_storage.StartStorage(path);
+    m_storage.StopStorage("");
+
+    ZORP_FILE file = ZORP_OpenFile(path.c_str(), kCreateReadWriteAppend, ZORP_FILE_ATTR_NORMAL);
+    if (file == ZORP_INVALID_FILE) {
+        m_storage.SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, CStorageStream::ERROR_OPEN_FILE);
+        ZLOG(ERR, "[ov][CStorageStreamEx::StartStorage]Filed to ZORP_OpenFile, zorp error code: [%d].",
+             ZORP_GetLastError());
+        return false;
+    }
+    ZORP_FILE_STAT stat{};
+    if (ZORP_FileStat(file, &stat) != 0) {
+        ZLOG(ERR, "[ov][CStorageStreamEx::StartStorage]Filed to ZORP_FileStat, zorp error code: [%d].",
+             ZORP_GetLastError());
+        m_storage.SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, CStorageStream::ERROR_OPEN_FILE);
+        ZORP_CloseFile(file);
+        return false;
+    }
+    uint64_t size = stat.size;
+    if (ZORP_FileSeek(file, 0, ZORP_SEEK_SET) < 0)
+        ZLOG(ERR, "[ov][CStorageStreamEx::StartStorage]Filed to ZORP_FileSeek, zorp error code: [%d].",
+             ZORP_GetLastError());
+
+    unsigned char header[kHeaderSize] = {};
+    uint32_t headerRead = 0;
+    const bool haveHeader = size > 0 && ReadFully(file, header, kHeaderSize, &headerRead) && headerRead == kHeaderSize;
+    if (size > 0 && !haveHeader && IsHeaderStart(header, headerRead)) {
+        // Cut inside the stream header: nothing in the file can be played, so
+        // the new stream starts it afresh, header and all.
+        ZLOG(ERR, "[ov][CStorageStreamEx::StartStorage]File shorter than a stream header, written afresh: %s.",
+             path.c_str());
+        if (ZORP_TruncateFile(file, 0) != 0) {
+            m_storage.SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN,
+                                       CStorageStream::ERROR_OPEN_FILE);
+            ZORP_CloseFile(file);
+            return false;
+        }
+        size = 0;
+    }
+    if (haveHeader) {
+        m_analysis = AnalyzeDataGetSafeHandle();
+        if (m_analysis == -1) {
+            ZLOG(ERR, "[ov][CStorageStreamEx::StartStorage]Filed to AnalyzeDataGetSafeHandle");
+            ZORP_CloseFile(file);
+            return false;
+        }
+        const bool validHeader = AnalyzeDataOpenStreamEx(m_analysis, header) != 0;
+        if (!validHeader)
+            ZLOG(ERR, "[ov][CStorageStreamEx::StartStorage]Filed to AnalyzeDataOpenStreamEx");
+        const uint64_t window = size > kResumeWindow ? size - kResumeWindow : 0;
+        if (ZORP_FileSeek(file, int64_t(window), ZORP_SEEK_SET) < 0)
+            ZLOG(ERR, "[ov][CStorageStreamEx::StartStorage]Filed to ZORP_FileSeek, zorp error code: [%d].",
+                 ZORP_GetLastError());
+        std::unique_ptr<unsigned char[]> buffer(new unsigned char[kResumeWindow]());
+        uint32_t got = 0;
+        if (!ReadFully(file, buffer.get(), kResumeWindow, &got))
+            ZLOG(ERR, "[ov][CStorageStreamEx::StartStorage]Filed to ZORP_ReadFile, zorp error code: [%d].",
+                 ZORP_GetLastError());
+        if (!AnalyzeDataInputData(m_analysis, buffer.get(), got))
+            ZLOG(ERR, "[ov][CStorageStreamEx::StartStorage]Filed to AnalyzeDataInputData");
+        // Where the last whole packet ends: a packet cut by the end of the
+        // file is dropped, so the new data follow whole packets.
+        // A file that is no stream of the format is never cut.
+        uint64_t wholeEnd = window == 0 && validHeader ? kHeaderSize : size;
+        PARSEK_PACKET_INFO packet;
+        while (AnalyzeDataGetPacketEx(m_analysis, &packet) == PARSEK_OK) {
+            if (validHeader)
+                wholeEnd = window + packet.offset + packet.length;
+            if (!IsMedia(packet.type))
+                continue;
+            m_resumeStamp = packet.timeStamp;
+            m_haveResumeStamp = true;
+        }
+        if (wholeEnd < size) {
+            if (ZORP_TruncateFile(file, wholeEnd) == 0)
+                size = wholeEnd;
+            else
+                ZLOG(ERR, "[ov][CStorageStreamEx::StartStorage]Failed to cut the unfinished packet, zorp error code: [%d].",
+                     ZORP_GetLastError());
+        }
+        // What the analysis still holds of the file is no part of the new
+        // stream.
+        AnalyzeDataOpenStreamEx(m_analysis, header);
+    }
+    m_storage.m_file = file;
+    m_storage.m_path = path;
+    m_storage.m_written = uint32_t(size);
+    return true;
+}
+
+unsigned int CStorageStreamEx::InputData(const unsigned char* data, unsigned int length)
+{
+    if (m_analysis == -1) {
+        m_storage.InputData(data, length);
+        return length;
+    }
+    if (!AnalyzeDataInputData(m_analysis, data, length))
+        return 0;
+    PARSEK_PACKET_INFO packet;
+    while (AnalyzeDataGetPacketEx(m_analysis, &packet) == PARSEK_OK) {
+        // Only what is newer than the file's last packet joins it.
+        if (!IsMedia(packet.type) || (m_haveResumeStamp && packet.timeStamp <= m_resumeStamp))
+            continue;
+        unsigned char* tail = nullptr;
+        uint32_t tailLength = 0;
+        if (!AnalyzeDataGetTail(m_analysis, &tail, &tailLength))
+            continue;
+        m_storage.InputData(tail, tailLength);
+        CloseAnalysis();
+        return tailLength;
+    }
+    return 0;
+}
+
+void CStorageStreamEx::StopStorage(const std::string& name)
+{
+    CloseAnalysis();
+    m_storage.StopStorage(name);
+}
+
+}  // namespace Zelvio

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Public/CBaseErrorCode.h"
+
+#include <zorp/Zorp.h>
+
+#include <cstdint>
+#include <exception>
+#include <string>
+
+namespace Zelvio {
+
+// Thrown when a storage stream cannot write or give its file the final name.
+class CStorageException : public std::exception {
+public:
+    const char* what() const noexcept override { return "Write file exception."; }
+};
+
+// Writes a stream of bytes into one local file under a working name and
+// gives it its final name when the writing ends. One writer at a time.
+class CStorageStream : public CBaseErrorCode {
+public:
+    static constexpr uint32_t ERROR_OPEN_FILE = 17;
+
+    CStorageStream() = default;
+    // Closes an open file under its working name.
+    ~CStorageStream();
+    CStorageStream(const CStorageStream&) = delete;
+    CStorageStream& operator=(const CStorageStream&) = delete;
+
+    // Closes any open file (it keeps its working name) and creates path
+    // afresh; false with (3, 0, 17) when it cannot be opened.
+    bool StartStorage(const std::string& path);
+    // 0 written, -1 no file open; throws CStorageException when writing fails.
+    int InputData(const unsigned char* data, unsigned int length);
+    // Closes the file and moves it to name in one step, replacing a file of
+    // that name; an empty name or the working name keeps it where it is.
+    // Throws CStorageException when the move fails (the file keeps its
+    // working name).
+    void StopStorage(const std::string& name);
+
+    bool IsOpen() const { return m_file != ZORP_INVALID_FILE; }
+    const std::string& GetPath() const { return m_path; }
+    uint32_t GetWrittenSize() const { return m_written; }
+
+private:
+    friend class CStorageStreamEx;
+
+    ZORP_FILE m_file = ZORP_INVALID_FILE;
+    std::string m_path;
+    uint32_t m_written = 0;
+};
+
+// A storage stream that can resume a partly written recording: it finds the
+// last packet in the file and appends only what the new stream brings after
+// it, without a second stream header.
+class CStorageStreamEx {
+public:
+    // How much of a resumed file's end is searched for its last packet.
+    static constexpr uint32_t kResumeWindow = 1048576;
+
+    CStorageStreamEx() = default;
+    ~CStorageStreamEx();
+    CStorageStreamEx(const CStorageStreamEx&) = delete;
+    CStorageStreamEx& operator=(const CStorageStreamEx&) = delete;
+
+    // resume false: as CStorageStream::StartStorage; true: opens the file for
+    // appending and prepares joining the new stream to it.
+    bool StartStorage(const std::string& path, bool resume = true);
+    // Bytes appended by this call (0 while the new stream is being skipped up
+    // to the resumed file's end); throws CStorageException when writing fails.
+    unsigned int InputData(const unsigned char* data, unsigned int length);
+    void StopStorage(const std::string& name);
+
+    uint64_t GetLastErrorCode() const { return m_storage.GetLastErrorCode(); }
+    bool IsOpen() const { return m_storage.IsOpen(); }
+    bool IsJoining() const { return m_analysis != -1; }
+    const std::string& GetPath() const { return m_storage.GetPath(); }
+    uint32_t GetWrittenSize() const { return m_storage.GetWrittenSize(); }
+    uint32_t GetResumeTimeStamp() const { return m_resumeStamp; }
+
+private:
+    void CloseAnalysis();
+
+    CStorageStream m_storage;
+    int m_analysis = -1;
+    uint32_t m_resumeStamp = 0;
+    bool m_haveResumeStamp = false;
+};
+
+}  // namespace Zelvio

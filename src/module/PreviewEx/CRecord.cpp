@@ -1,0 +1,218 @@
+#include "CRecord.h"
+
+#include "InfoMgr/DataProcess/CBaseProcess.h"
+#include "InfoMgr/FileMgr/CFileMgr.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "Log/LogService.h"
+#include "Public/CSingleton.h"
+
+#include <storix/Storix.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+namespace Zelvio {
+
+namespace {
+
+// The library object of all recorders, from the first recorder to exit.
+ILocalStorage* pLocalStorage = nullptr;
+// Handed unchanged to every open, write and close call.
+const STORIX_RECORD_INFO g_stRecFileInfo = { { 0, 0, 0, 0, 1 }, 0 };
+
+constexpr int32_t kHeaderType = 1;
+
+void DeleteLocalStorage()
+{
+    if (pLocalStorage)
+        DelLocalStorageClass(&pLocalStorage);
+    pLocalStorage = nullptr;
+}
+
+// Creates the library object and gives it the record folder of the client
+// settings as they are now.
+void StartLocalStorage()
+{
+    if (NewLocalStorageClass(&pLocalStorage)) {
+        STORIX_FOLDER_NODE sentinel{};
+        sentinel.next = sentinel.prev = &sentinel;
+        STORIX_FOLDER_NODE folder{};
+        int32_t count = 0;
+        CSystemCfg* settings = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg();
+        if (settings) {
+            std::strncpy(folder.path, settings->GetSystemParamData().VideoFile, sizeof folder.path - 1);
+            folder.next = folder.prev = &sentinel;
+            sentinel.next = sentinel.prev = &folder;
+            count = 1;
+        }
+        STORIX_INIT_PARAM param{};
+        param.maxOpenFiles = 64;
+        param.splitMegabytes = 0;
+        param.recycle = 1;
+        param.reserved = 0;
+        param.callback = RecordMsgCallBack;
+        param.folders = &sentinel;
+        param.folderCount = count;
+        param.keyFrameSplit = 1;
+        param.reserveMegabytes = 1024;
+        param.enabled = 1;
+        pLocalStorage->InitStorage(&param);
+    } else {
+        pLocalStorage = nullptr;
+        ZLOG(ERR, "[ov][CRecord::CRecord]Failed to NewLocalStorageClass.");
+    }
+    std::atexit(DeleteLocalStorage);
+}
+
+}  // namespace
+
+int32_t RecordMsgCallBack(uint32_t type, void* data, uint32_t length, void* user)
+{
+    ZORP_OutputDebug(" -------- RecordMsgCallBack [%d] --------", int(type));
+    auto* record = static_cast<CRecord*>(user);
+    const char* bytes = static_cast<const char*>(data);
+    try {
+        switch (type) {
+        case STORIX_MSG_FILE_FINISHED:
+            if (record && bytes && length > 128) {
+                const std::string path(bytes + 128, strnlen(bytes + 128, length - 128));
+                record->CloseFileCallBack(path.c_str());
+            }
+            break;
+        case STORIX_MSG_FILE_DELETED:
+            if (bytes && length > 0) {
+                const std::string path(bytes, strnlen(bytes, length));
+                CSingleton<CFileMgr>::Instance()->DelClipFileByPath(path, false);
+            }
+            break;
+        case STORIX_MSG_DISK_FULL:
+            if (record)
+                record->DiskFullCallBack();
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& error) {
+        // The library's thread must go on delivering.
+        ZLOG(ERR, "[ov][RecordMsgCallBack]Message %u failed: %s.", type, error.what());
+    } catch (...) {
+        ZLOG(ERR, "[ov][RecordMsgCallBack]Message %u failed.", type);
+    }
+    return 1;
+}
+
+CRecord::CRecord()
+{
+    static const bool recordInit = (StartLocalStorage(), true);
+    (void)recordInit;
+}
+
+CRecord::~CRecord()
+{
+    StopRecord();
+}
+
+std::string CRecord::RecordName(const RecordParam& param)
+{
+    std::string address = ValidSQLStringConversion(param.Address.c_str(), ":", "#");
+    // The name becomes a folder of the library's: no separator may lead out.
+    address.erase(std::remove_if(address.begin(), address.end(), [](char c) { return c == '/' || c == '\\'; }),
+                  address.end());
+    char tail[64];
+    std::snprintf(tail, sizeof tail, "_%d_%d_%d_%d", int(param.Port), int(param.Channel), int(param.StreamLSH),
+                  int(param.SMSLSH));
+    return address + tail;
+}
+
+bool CRecord::StartRecord(const RecordParam& param, const unsigned char* header, unsigned int length)
+{
+    StopRecord();
+    {
+        ZORP_Guard lock(m_mutex);
+        if (!pLocalStorage) {
+            SetLastErrorCode(CErrorMgr::SUB_OWN, ERROR_NO_STORAGE);
+            return false;
+        }
+        const std::string name = RecordName(param);
+        std::memset(m_recordName, 0, sizeof m_recordName);
+        std::memcpy(m_recordName, name.data(), std::min(name.size(), sizeof m_recordName - 1));
+        if (!pLocalStorage->OpenRecordFile(m_recordName, this, &g_stRecFileInfo)) {
+            SetLastErrorCode(CErrorMgr::SUB_LOCAL_STORAGE, pLocalStorage->GetStorageLastError());
+            return false;
+        }
+        m_bNameOpen = true;
+        if (header && length > 0 && header[0] != 0) {
+            pLocalStorage->InputRecordData(m_recordName, kHeaderType, header, length, &g_stRecFileInfo);
+            m_bHeaderWritten = true;
+        } else {
+            m_bHeaderWritten = false;
+        }
+        m_bRecording = true;
+    }
+    NotifyObservers(STATE_RECORD_START);
+    return true;
+}
+
+void CRecord::StopRecord()
+{
+    bool wasRecording = false;
+    {
+        ZORP_Guard lock(m_mutex);
+        wasRecording = m_bRecording.exchange(false);
+        // Also after a write failure ended the file: the close waits until
+        // the library's messages about it have been delivered.
+        if (m_bNameOpen) {
+            m_bNameOpen = false;
+            if (pLocalStorage)
+                pLocalStorage->CloseRecordFile(m_recordName, &g_stRecFileInfo);
+        }
+    }
+    if (wasRecording)
+        NotifyObservers(STATE_RECORD_STOP);
+}
+
+void CRecord::InputHeader(const unsigned char* data, unsigned int length)
+{
+    ZORP_Guard lock(m_mutex);
+    if (!m_bRecording || !pLocalStorage)
+        return;
+    pLocalStorage->InputRecordData(m_recordName, kHeaderType, data, length, &g_stRecFileInfo);
+    m_bHeaderWritten = true;
+}
+
+void CRecord::InputData(const unsigned char* data, unsigned int length, int type)
+{
+    ZORP_Guard lock(m_mutex);
+    if (!m_bRecording || !pLocalStorage)
+        return;
+    pLocalStorage->InputRecordData(m_recordName, type, data, length, &g_stRecFileInfo);
+}
+
+void CRecord::DiskFullCallBack()
+{
+    NotifyObservers(STATE_DISK_FULL);
+    // The library has closed the file: recording is over, and only one of
+    // this and a concurrent stop reports it.
+    if (m_bRecording.exchange(false))
+        NotifyObservers(STATE_RECORD_STOP);
+}
+
+void CRecord::CloseFileCallBack(const char* path)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_finishedMutex);
+        m_finishedFile = path ? path : "";
+    }
+    NotifyObservers(STATE_FILE_FINISHED);
+}
+
+std::string CRecord::GetFinishedFile() const
+{
+    std::lock_guard<std::mutex> lock(m_finishedMutex);
+    return m_finishedFile;
+}
+
+}  // namespace Zelvio

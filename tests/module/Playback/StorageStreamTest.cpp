@@ -1,0 +1,166 @@
+// The file sink of clips and downloads: final names given in one move, and
+// resumed downloads that join the new stream behind the file's last packet.
+#include "Playback/Private/StorageStream.h"
+#include "Public/CErrorMgr.h"
+
+#include "TestSupport.h"
+
+#include <simstream/Encoder.h>
+#include <simstream/Parser.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+using namespace Zelvio;
+using namespace ZelvioTest;
+
+namespace {
+
+SimStream::Encoder::Source Camera()
+{
+    SimStream::Encoder::Source source;
+    source.cameraName = "Door";
+    source.info.channel = 1;
+    source.start = LocalTime(2026, 5, 1, 12, 0, 0);
+    return source;
+}
+
+// A header and frames 0 to count - 1; starts[n] is where frame n begins.
+std::string Stream(uint32_t count, std::vector<size_t>* starts)
+{
+    uint8_t header[SimStream::kHeaderSize];
+    SimStream::WriteHeader(Camera().info, header);
+    std::string bytes(reinterpret_cast<const char*>(header), sizeof header);
+    std::vector<uint8_t> frame;
+    for (uint32_t n = 0; n < count; ++n) {
+        starts->push_back(bytes.size());
+        SimStream::Encoder::Frame(Camera(), n, &frame);
+        bytes.append(reinterpret_cast<const char*>(frame.data()), frame.size());
+    }
+    return bytes;
+}
+
+const unsigned char* Bytes(const std::string& text)
+{
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+uint64_t OpenFailed()
+{
+    return CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, CStorageStream::ERROR_OPEN_FILE);
+}
+
+TEST(StorageStreamTest, StoppingKeepsOrMovesTheFileInOneStep)
+{
+    struct Case {
+        const char* name;
+        const char* finalName;  // relative to the folder; "" keeps the working name
+        bool existing;          // a file of the final name is there already
+        bool throws;
+        const char* kept;       // where the written bytes end up
+    };
+    const Case cases[] = {
+        { "empty name", "", false, false, "work" },
+        { "its own name", "work", false, false, "work" },
+        { "a new name", "final.mp4", false, false, "final.mp4" },
+        { "over an existing file", "final.mp4", true, false, "final.mp4" },
+        { "into a missing folder", "missing/final.mp4", false, true, "work" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        if (c.existing)
+            WriteFile(dir.File(c.finalName), "older file");
+        CStorageStream stream;
+        EXPECT_EQ(stream.InputData(Bytes("x"), 1), -1);
+        ASSERT_TRUE(stream.StartStorage(dir.File("work")));
+        EXPECT_EQ(stream.InputData(Bytes("recorded"), 8), 0);
+        EXPECT_EQ(stream.GetWrittenSize(), 8u);
+        const std::string finalPath = *c.finalName ? dir.File(c.finalName) : "";
+        if (c.throws)
+            EXPECT_THROW(stream.StopStorage(finalPath), CStorageException);
+        else
+            EXPECT_NO_THROW(stream.StopStorage(finalPath));
+        EXPECT_FALSE(stream.IsOpen());
+        EXPECT_EQ(stream.InputData(Bytes("x"), 1), -1);
+        EXPECT_EQ(ReadFile(dir.File(c.kept)), "recorded");
+        EXPECT_EQ(std::filesystem::exists(dir.File("work")), std::string(c.kept) == "work");
+    }
+
+    // The destructor and a second start close under the working name.
+    TempDir dir;
+    {
+        CStorageStream stream;
+        ASSERT_TRUE(stream.StartStorage(dir.File("one")));
+        stream.InputData(Bytes("1"), 1);
+        ASSERT_TRUE(stream.StartStorage(dir.File("two")));
+        stream.InputData(Bytes("2"), 1);
+        EXPECT_FALSE(stream.StartStorage(dir.File("missing/three")));
+        EXPECT_EQ(stream.GetLastErrorCode(), OpenFailed());
+        EXPECT_FALSE(stream.IsOpen());
+    }
+    EXPECT_EQ(ReadFile(dir.File("one")), "1");
+    EXPECT_EQ(ReadFile(dir.File("two")), "2");
+    CStorageStreamEx resumed;
+    EXPECT_FALSE(resumed.StartStorage(dir.File("missing/four"), true));
+    EXPECT_EQ(resumed.GetLastErrorCode(), OpenFailed());
+}
+
+TEST(StorageStreamTest, AResumedDownloadAppendsOnlyWhatFollowsTheFilesLastPacket)
+{
+    // Over 1 MiB of stream, so that a long file is only searched at its end.
+    std::vector<size_t> starts;
+    const std::string stream = Stream(24000, &starts);
+    ASSERT_GT(stream.size(), size_t(CStorageStreamEx::kResumeWindow) + 100000);
+    struct Case {
+        const char* name;
+        size_t cut;  // bytes of the stream in the file
+        bool joining;
+    };
+    const Case cases[] = {
+        { "empty file", 0, false },
+        { "inside the header", 21, false },
+        { "the header only", starts[0], true },
+        { "at a packet", starts[120], true },
+        { "inside a packet", starts[120] + 9, true },
+        { "inside a packet's header", starts[121] + 2, true },
+        { "longer than the window, inside a packet", starts[22000] + 30, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.File("download.mp4");
+        WriteFile(path, stream.substr(0, c.cut));
+        CStorageStreamEx storage;
+        ASSERT_TRUE(storage.StartStorage(path, true));
+        EXPECT_EQ(storage.IsJoining(), c.joining);
+        // The new stream comes again from its start, header and all, in
+        // blocks that do not keep to packets.
+        uint64_t appended = 0;
+        for (size_t at = 0; at < stream.size(); at += 1500) {
+            const size_t length = std::min<size_t>(1500, stream.size() - at);
+            appended += storage.InputData(Bytes(stream) + at, unsigned(length));
+        }
+        EXPECT_FALSE(storage.IsJoining());
+        const uint32_t written = storage.GetWrittenSize();
+        storage.StopStorage("");
+
+        // One header, every packet once and in order, nothing in between.
+        const std::string result = ReadFile(path);
+        EXPECT_EQ(result.size(), written);
+        EXPECT_EQ(result, stream);
+        SimStream::Parser parser;
+        parser.Feed(Bytes(result) + SimStream::kHeaderSize, result.size() - SimStream::kHeaderSize);
+        SimStream::Packet packet;
+        uint32_t next = 0;
+        while (parser.Next(&packet))
+            ASSERT_EQ(packet.sequence, next++);
+        EXPECT_EQ(next, 24000u);
+        EXPECT_EQ(parser.SkippedBytes(), 0u);
+        EXPECT_LE(appended, stream.size());
+    }
+}
+
+}  // namespace

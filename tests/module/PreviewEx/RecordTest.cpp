@@ -1,0 +1,329 @@
+// The local recorder over the local storage stand-in: its states, the names
+// of its recordings, finished files and failures reported from the library's
+// thread, and the clip rows of files the library deletes.
+#include "../InfoMgr/DataProcess/DBFixture.h"
+
+#include "InfoMgr/FileMgr/CFileMgr.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "PreviewEx/CRecord.h"
+#include "Public/CObserver.h"
+
+#include <simstream/Encoder.h>
+#include <simstream/Parser.h>
+#include <storix/StorixSim.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace Zelvio;
+using namespace ZelvioTest;
+
+namespace {
+
+// The library takes the record folder once per process, at the first
+// recorder: every test of this program records below this one.
+const TempDir& RecordFolder()
+{
+    static TempDir folder;
+    return folder;
+}
+
+struct Seen {
+    int state;
+    uint32_t thread;
+    std::string finished;
+};
+
+class RecordObserver : public CObserver {
+public:
+    explicit RecordObserver(CRecord& record) : m_record(record) { RegisterWith(&record); }
+    ~RecordObserver() override { UnregisterAll(); }
+
+    void Update() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_seen.push_back({ int(m_record.GetState()), m_record.GetNotifyThreadId(), m_record.GetFinishedFile() });
+    }
+    std::vector<int> States()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<int> states;
+        for (const Seen& seen : m_seen)
+            states.push_back(seen.state);
+        return states;
+    }
+    std::vector<Seen> Take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<Seen> seen;
+        seen.swap(m_seen);
+        return seen;
+    }
+
+private:
+    CRecord& m_record;
+    std::mutex m_mutex;
+    std::vector<Seen> m_seen;
+};
+
+SimStream::Encoder::Source Camera()
+{
+    SimStream::Encoder::Source source;
+    source.cameraName = "Yard";
+    source.info.channel = 1;
+    source.start = LocalTime(2026, 6, 2, 8, 0, 0);
+    return source;
+}
+
+class RecordTest : public DBTest {
+public:
+    void SetUp() override
+    {
+        DBTest::SetUp();
+        CSingleton<CSystemCfgMgr>::Instance()->InitSystemMgr();
+        CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg()->SetVideoFile(RecordFolder().Dir());
+        StorixSim_Reset();
+        StorixSim_SetFreeSpace(int64_t(1) << 40);
+        SimStream::Encoder(Camera()).Header(m_header);
+    }
+    void TearDown() override
+    {
+        StorixSim_Reset();
+        CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr();
+        DBTest::TearDown();
+    }
+
+    // A key of its own for each test, so the tests' files never mix.
+    RecordParam Key()
+    {
+        static std::atomic<int> next{ 100 };
+        RecordParam param;
+        param.Address = "fe80::7";
+        param.Port = 8000;
+        param.Channel = 1;
+        param.StreamLSH = next++;
+        return param;
+    }
+    std::filesystem::path FolderOf(const RecordParam& param) const
+    {
+        return RecordFolder().Path() / CRecord::RecordName(param);
+    }
+
+    uint8_t m_header[SimStream::kHeaderSize];
+};
+
+std::vector<uint32_t> Sequences(const std::string& path, bool* header)
+{
+    const std::string bytes = ReadFile(path);
+    SimStream::StreamInfo info;
+    *header = SimStream::ReadHeader(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &info);
+    SimStream::Parser parser;
+    parser.Feed(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    SimStream::Packet packet;
+    std::vector<uint32_t> sequences;
+    while (parser.Next(&packet))
+        sequences.push_back(packet.sequence);
+    return sequences;
+}
+
+TEST(RecordNameTest, TheKeyKeepsToItsFolder)
+{
+    struct Case {
+        const char* address;
+        uint16_t port;
+        int32_t channel, camera, server;
+        const char* name;
+    };
+    const Case cases[] = {
+        { "192.168.1.64", 8000, 1, 12, -1, "192.168.1.64_8000_1_12_-1" },
+        { "fe80::2", 8000, 1, 12, -1, "fe80##2_8000_1_12_-1" },
+        { "cam.example", 65535, 33, 7, 4, "cam.example_65535_33_7_4" },
+        { "../../etc/x", 80, 0, 3, -1, "....etcx_80_0_3_-1" },
+        { "a\\b:c/", 80, 0, 3, -1, "ab#c_80_0_3_-1" },
+    };
+    for (const Case& c : cases) {
+        RecordParam param;
+        param.Address = c.address;
+        param.Port = c.port;
+        param.Channel = c.channel;
+        param.StreamLSH = c.camera;
+        param.SMSLSH = c.server;
+        EXPECT_EQ(CRecord::RecordName(param), c.name) << c.address;
+    }
+}
+
+TEST_F(RecordTest, StartAndStopNotifyOnlyWhatChanged)
+{
+    CRecord record;
+    RecordObserver observer(record);
+    const RecordParam key = Key();
+    record.StopRecord();
+    EXPECT_TRUE(observer.States().empty()) << "stopping an idle recorder notifies nothing";
+
+    ASSERT_TRUE(record.StartRecord(key, m_header, sizeof m_header));
+    EXPECT_TRUE(record.IsRecording());
+    EXPECT_TRUE(record.IsHeaderWritten());
+    ASSERT_TRUE(record.StartRecord(key, m_header, sizeof m_header));
+    record.StopRecord();
+    record.StopRecord();
+    EXPECT_FALSE(record.IsRecording());
+    EXPECT_EQ(observer.States(), (std::vector<int>{ 1, 2, 1, 2 }));
+
+    // A missing or empty header is not written at the start; the preview
+    // writes it before the first block.
+    const uint8_t zero[SimStream::kHeaderSize] = {};
+    struct Case {
+        const char* name;
+        const unsigned char* header;
+        unsigned length;
+    };
+    const Case cases[] = { { "null", nullptr, 40 }, { "zero first byte", zero, 40 }, { "no length", m_header, 0 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(record.StartRecord(key, c.header, c.length));
+        EXPECT_FALSE(record.IsHeaderWritten());
+        record.InputHeader(m_header, sizeof m_header);
+        EXPECT_TRUE(record.IsHeaderWritten());
+        std::vector<uint8_t> frame;
+        SimStream::Encoder::Frame(Camera(), 0, &frame);
+        record.InputData(frame.data(), unsigned(frame.size()), 2);
+        record.StopRecord();
+        bool header = false;
+        EXPECT_EQ(Sequences(record.GetFinishedFile(), &header), (std::vector<uint32_t>{ 0 }));
+        EXPECT_TRUE(header);
+        EXPECT_EQ(std::filesystem::path(record.GetFinishedFile()).parent_path(), FolderOf(key));
+    }
+    // Idle, data go nowhere.
+    record.InputData(m_header, sizeof m_header, 2);
+    record.InputHeader(m_header, sizeof m_header);
+    EXPECT_FALSE(record.IsRecording());
+}
+
+TEST_F(RecordTest, ALiveStreamGivesFinishedFilesFromTheLibrarysThread)
+{
+    StorixSim_SetSplitSize(4000);
+    CRecord record;
+    RecordObserver observer(record);
+    const RecordParam key = Key();
+    ASSERT_TRUE(record.StartRecord(key, m_header, sizeof m_header));
+    // Fed from a thread of its own, as the device SDK's data thread does.
+    std::thread feeder([&] {
+        SimStream::Encoder encoder(Camera());
+        std::vector<uint8_t> frame;
+        for (int n = 0; n < 300; ++n) {
+            encoder.NextFrame(&frame);
+            record.InputData(frame.data(), unsigned(frame.size()), 2);
+        }
+    });
+    feeder.join();
+    record.StopRecord();
+
+    const std::vector<Seen> seen = observer.Take();
+    ASSERT_GE(seen.size(), 4u);
+    EXPECT_EQ(seen.front().state, 1);
+    EXPECT_EQ(seen.back().state, 2) << "the last file is finished before the stop is reported";
+    std::vector<uint32_t> all;
+    for (size_t i = 1; i + 1 < seen.size(); ++i) {
+        SCOPED_TRACE(seen[i].finished);
+        EXPECT_EQ(seen[i].state, 3);
+        EXPECT_NE(seen[i].thread, seen.front().thread) << "finished files come from the library's thread";
+        EXPECT_EQ(std::filesystem::path(seen[i].finished).parent_path(), FolderOf(key));
+        bool header = false;
+        const std::vector<uint32_t> sequences = Sequences(seen[i].finished, &header);
+        EXPECT_TRUE(header);
+        all.insert(all.end(), sequences.begin(), sequences.end());
+    }
+    ASSERT_EQ(all.size(), 300u);
+    for (uint32_t n = 0; n < 300; ++n)
+        EXPECT_EQ(all[n], n);
+}
+
+TEST_F(RecordTest, AFailedWriteEndsTheRecordingAndKeepsWhatWasWritten)
+{
+    struct Case {
+        const char* name;
+        bool noRoom;
+    };
+    const Case cases[] = { { "free space lowered", true }, { "input-output error", false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StorixSim_SetFreeSpace(int64_t(1) << 40);
+        CRecord record;
+        RecordObserver observer(record);
+        const RecordParam key = Key();
+        ASSERT_TRUE(record.StartRecord(key, m_header, sizeof m_header));
+        SimStream::Encoder encoder(Camera());
+        std::vector<uint8_t> frame;
+        for (int n = 0; n < 20; ++n) {
+            encoder.NextFrame(&frame);
+            record.InputData(frame.data(), unsigned(frame.size()), 2);
+        }
+        if (c.noRoom)
+            StorixSim_SetFreeSpace(4096);
+        else
+            StorixSim_FailNextWrite(EIO);
+        for (int n = 0; n < 5; ++n) {
+            encoder.NextFrame(&frame);
+            record.InputData(frame.data(), unsigned(frame.size()), 2);
+        }
+        ASSERT_TRUE(WaitFor([&] { return !record.IsRecording(); }));
+        ASSERT_TRUE(WaitFor([&] { return observer.States().size() == 3; }));
+        record.StopRecord();
+        EXPECT_EQ(observer.States(), (std::vector<int>{ 1, 4, 2 }));
+        EXPECT_TRUE(record.GetFinishedFile().empty()) << "a file cut short is never reported finished";
+        // What was written stays, whole packets up to the failure.
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(FolderOf(key)))
+            files.push_back(entry.path().string());
+        ASSERT_EQ(files.size(), 1u);
+        bool header = false;
+        EXPECT_EQ(Sequences(files[0], &header).size(), 20u);
+        EXPECT_TRUE(header);
+    }
+    // No room at the start: the start fails with the library's reason.
+    StorixSim_SetFreeSpace(4096);
+    CRecord record;
+    EXPECT_FALSE(record.StartRecord(Key(), m_header, sizeof m_header));
+    EXPECT_EQ(record.GetSubModule(), CErrorMgr::SUB_LOCAL_STORAGE);
+    EXPECT_EQ(record.GetErrorCode(), uint32_t(STORIX_ERR_DISK_FULL));
+    EXPECT_FALSE(record.IsRecording());
+}
+
+TEST_F(RecordTest, MessagesReachTheirRecorderOrTheClipRows)
+{
+    CFileMgr* files = CSingleton<CFileMgr>::Instance();
+    const std::string kept = m_dir.File("kept.mp4");
+    const std::string gone = m_dir.File("gone.mp4");
+    for (const std::string& path : { kept, gone })
+        files->AddClipFile(1, 5, tagClipFileData::LocalRecord, 1700000000, "clip", "", path, 1700000000, 1700000600, 10);
+    std::vector<tagClipFileData> clips;
+    files->FindClipFilesByStream(clips, 0, 2000000000, 5);
+    ASSERT_EQ(clips.size(), 2u);
+
+    CRecord record;
+    RecordObserver observer(record);
+    std::vector<char> deleted(gone.begin(), gone.end());
+    deleted.push_back(0);
+    EXPECT_EQ(RecordMsgCallBack(4, deleted.data(), uint32_t(deleted.size()), nullptr), 1);
+    std::string unknown = m_dir.File("never-registered.mp4");
+    EXPECT_EQ(RecordMsgCallBack(4, unknown.data(), uint32_t(unknown.size() + 1), nullptr), 1);
+    clips.clear();
+    files->FindClipFilesByStream(clips, 0, 2000000000, 5);
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_STREQ(clips[0].FilePath, kept.c_str());
+
+    STORIX_FILE_MESSAGE finished{};
+    strcpy(finished.path, kept.c_str());
+    EXPECT_EQ(RecordMsgCallBack(5, &finished, sizeof finished, &record), 1);
+    EXPECT_EQ(RecordMsgCallBack(7, &finished, sizeof finished, &record), 1);
+    const std::vector<Seen> seen = observer.Take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].state, 3);
+    EXPECT_EQ(seen[0].finished, kept);
+}
+
+}  // namespace
