@@ -380,4 +380,27 @@ RENDRA_API uint32_t RendraSim_SkippedFrames(int32_t number)
     return port ? port->SkippedFrames() : 0;
 }
 
+RENDRA_API uint32_t RendraSim_ThrownBFrames(int32_t number)
+{
+    std::shared_ptr<Port> port = Find(number);
+    return port ? port->ThrownB() : 0;
+}
+
+RENDRA_API int RendraSim_DisplayRegion(int32_t number, RENDRA_RECT* rect)
+{
+    std::shared_ptr<Port> port = Find(number);
+    RENDRA_RECT shown = {};
+    if (!port || !port->Region(shown))
+        return 0;
+    if (rect)
+        *rect = shown;
+    return 1;
+}
+
+RENDRA_API void RendraSim_FailNextPlay(int32_t number, uint32_t error)
+{
+    if (std::shared_ptr<Port> port = Find(number))
+        port->FailNextPlay(error);
+}
+
 }  // extern "C"

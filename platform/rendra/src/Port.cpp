@@ -330,6 +330,11 @@ uint32_t Port::Play(void* window)
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_source == Source::None)
         return RENDRA_ERR_ORDER;
+    if (m_failNextPlay != RENDRA_NOERROR) {
+        const uint32_t error = m_failNextPlay;
+        m_failNextPlay = RENDRA_NOERROR;
+        return error;
+    }
     m_window = window;
     m_paused = false;
     m_stepping = false;
@@ -511,6 +516,27 @@ uint32_t Port::SkippedFrames()
 {
     std::lock_guard<std::mutex> guard(m_mutex);
     return m_skipped;
+}
+
+uint32_t Port::ThrownB()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_throwB;
+}
+
+bool Port::Region(RENDRA_RECT& rect)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!m_hasRegion)
+        return false;
+    rect = { m_region.left(), m_region.top(), m_region.right() + 1, m_region.bottom() + 1 };
+    return true;
+}
+
+void Port::FailNextPlay(uint32_t error)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_failNextPlay = error;
 }
 
 // ------------------------------------------------------------ decode thread

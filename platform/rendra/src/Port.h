@@ -62,6 +62,9 @@ public:
     uint32_t AudioFrames();
     uint32_t ShownFrames();
     uint32_t SkippedFrames();
+    uint32_t ThrownB();
+    bool Region(RENDRA_RECT& rect);
+    void FailNextPlay(uint32_t error);
 
     // Stops and closes everything; after it no callback of the port runs.
     void Shutdown();
@@ -147,6 +150,7 @@ private:
     RENDRA_DRAW_FUN m_drawFun = nullptr;
     int m_drawUser = 0;
     RENDRA_DISPLAY_CALLBACK m_displayCallback = nullptr;
+    uint32_t m_failNextPlay = RENDRA_NOERROR;
 
     // The last shown frame.
     bool m_shownAny = false;

@@ -2,12 +2,15 @@
 
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Log/LogService.h"
+#include "Private/StorageStream.h"
 #include "PreviewEx/CSoundControler.h"
 #include "Public/CSafeMapPointer.h"
 #include "Public/CSingleton.h"
+#include "Public/CTimeLimits.h"
 #include "Public/TimeString.h"
 #include "Public/Utility.h"
 
+#include <parsek/Parsek.h>
 #include <rendra/Rendra.h>
 
 #include <sys/stat.h>
@@ -26,17 +29,6 @@ CSafeMapPointer<CPlayStream>& Ports()
     return ports;
 }
 
-// A part of a file name made from a group or camera name: without path
-// separators and "..", so the file never leaves its folder.
-std::string SafeNamePart(std::string text)
-{
-    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '/' || c == '\\'; }),
-               text.end());
-    for (size_t at; (at = text.find("..")) != std::string::npos;)
-        text.erase(at, 2);
-    return text;
-}
-
 void CopyCut(char (&target)[257], const std::string& text)
 {
     const size_t length = std::min<size_t>(text.size(), 256);
@@ -46,7 +38,17 @@ void CopyCut(char (&target)[257], const std::string& text)
 
 }  // namespace
 
-CPlayStream::CPlayStream()
+// Without path separators and "..", so the file never leaves its folder.
+std::string CPlayStream::SafeNamePart(std::string text)
+{
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '/' || c == '\\'; }),
+               text.end());
+    for (size_t at; (at = text.find("..")) != std::string::npos;)
+        text.erase(at, 2);
+    return text;
+}
+
+CPlayStream::CPlayStream() : m_clipWriter(new CStorageStream)
 {
     int32_t port = -1;
     if (Rendra4_GetPort(&port)) {
@@ -58,6 +60,7 @@ CPlayStream::CPlayStream()
 CPlayStream::~CPlayStream()
 {
     Stop();
+    CloseClipAnalysis();
     UnregisterAll();
     if (m_iPort >= 0) {
         // Out of the map first, so a late callback of the port finds nothing.
@@ -116,6 +119,8 @@ bool CPlayStream::Play(const unsigned char* header, unsigned int length, void* w
         ZORP_Guard guard(m_clipMutex);
         if (header && length >= sizeof m_header)
             std::memcpy(m_header, header, sizeof m_header);
+        if (m_iClipAnalysis != -1)
+            AnalyzeDataOpenStreamEx(m_iClipAnalysis, m_header);
     }
     m_hWnd = window;
     m_bDropWhenFull = dropWhenFull;
@@ -128,6 +133,7 @@ void CPlayStream::Stop()
 {
     if (!m_bPlaying)
         return;
+    StopClips();
     if (m_bSound)
         CloseSound();
     m_bPlaying = false;
@@ -157,7 +163,7 @@ int CPlayStream::InputStreamData(const unsigned char* data, unsigned int length)
         // A block larger than the player's whole buffer would wait for ever.
         if (m_bDropWhenFull || Rendra4_GetLastError(m_iPort) == RENDRA_ERR_BLOCK_TOO_BIG)
             return 2;
-        ZORP_Sleep(kInputRetryMs);
+        ZORP_Sleep(CTimeLimits::Milliseconds(CTimeLimits::PLAY_INPUT_RETRY));
     }
     ZORP_Guard guard(m_clipMutex);
     if (!m_clipRing || !data)
@@ -171,6 +177,7 @@ int CPlayStream::InputStreamData(const unsigned char* data, unsigned int length)
     std::memcpy(m_clipRing.get() + m_clipEnd, from, tail);
     std::memcpy(m_clipRing.get(), from + tail, kept - tail);
     m_clipEnd = (m_clipEnd + kept) % kClipRingSize;
+    ClipsStream(data, length);
     return 0;
 }
 
@@ -403,7 +410,7 @@ bool CPlayStream::Snapshot(const SnapshotParam& param)
         m_bSnapshotDone = false;
         m_bSnapshotPending = true;
     }
-    const bool signalled = ZORP_SemTimedWait(sem, kSnapshotWaitMs) == 0;
+    const bool signalled = ZORP_SemTimedWait(sem, CTimeLimits::Milliseconds(CTimeLimits::SNAPSHOT_WAIT)) == 0;
     bool done;
     std::string path;
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CObservablePlayStream.h"
+#include "InfoMgr/DataProcess/CClipFileDataProcess.h"
 #include "InfoMgr/DataProcess/CSnapshotFileDataProcess.h"
 #include "Public/CBaseErrorCode.h"
 #include "Public/CObserver.h"
@@ -14,6 +15,8 @@
 #include <string>
 
 namespace Zelvio {
+
+class CStorageStream;
 
 // What names a snapshot (and a clip) of a camera.
 struct SnapshotParam {
@@ -32,8 +35,6 @@ class CPlayStream : public CObservablePlayStream, public CObserver, public CBase
 public:
     static constexpr unsigned kSourceBufferSize = 2097152;
     static constexpr unsigned kClipRingSize = 2097152;
-    static constexpr unsigned kSnapshotWaitMs = 1000;
-    static constexpr unsigned kInputRetryMs = 15;
     static constexpr int kMaxSpeed = 3;
 
     CPlayStream();
@@ -75,6 +76,16 @@ public:
     // it stays in m_struSnapshot.
     bool Snapshot(const SnapshotParam& param);
 
+    // Clips, in playback mode only: what is played from the oldest key frame
+    // of the recent input on, written into a local file until StopClips;
+    // the date hint (-1 none) chooses the date folder. Each finished file is
+    // announced with state 1, its record in m_struClip.
+    bool StartClips(const ClipParam& param, long dateHint);
+    // Throws CStorageException when the clip cannot be written; the clip
+    // then ends with state 2, keeping what was written.
+    void ClipsStream(const unsigned char* data, unsigned int length);
+    void StopClips();
+
     // The sound controller notifies.
     void Update() override;
 
@@ -92,6 +103,9 @@ public:
     bool m_bLiveMode = false;
     uint32_t m_uiBFrame = 0;
     tagSnapshotFileData m_struSnapshot;
+    // The last finished clip file.
+    tagClipFileData m_struClip;
+    std::string m_strLastClipFile;
 
 private:
     bool Refuse();
@@ -99,6 +113,19 @@ private:
     // A player call's answer: true, or false with its error kept.
     bool Answer(int result);
     bool SpeedStep(bool faster);
+    // A group or camera name as part of a file name, kept inside its folder.
+    static std::string SafeNamePart(std::string text);
+
+    enum class FinishResult { Done, NotPlayable, NoCover, NotMoved };
+    // The closed clip file named by its times, with its cover and record
+    // (state 1). Unless told to keep it, a file that cannot be finished is
+    // deleted.
+    FinishResult FinishClipFile(bool keepUnfinished);
+    void ClipWrite(const unsigned char* data, unsigned int length);
+    void FailClipWrite();
+    void CloseClipAnalysis();
+    void EndClip();
+    void DeleteClipFile();
     // The snapshot step of the display callback, for this port's frame.
     void SnapshotInCallback(char* buffer, int size, int width, int height, int type);
 
@@ -106,6 +133,19 @@ private:
     std::unique_ptr<unsigned char[]> m_clipRing;
     size_t m_clipEnd = 0;  // where the next input goes; the oldest byte is there
     mutable ZORP_Mutex m_clipMutex;
+
+    // The clip being written, under the clip lock.
+    int m_iClipAnalysis = -1;  // a pending split's analysis
+    std::unique_ptr<CStorageStream> m_clipWriter;
+    bool m_bClipping = false;
+    uint32_t m_uiClipSize = 0;
+    int32_t m_iClipChannel = -1;
+    int32_t m_iClipStream = -1;
+    std::string m_strClipGroup;
+    std::string m_strClipCamera;
+    std::string m_strClipName;  // without times and extension
+    std::string m_strClipPath;  // the working path, without extension
+    time_t m_tClipCreate = -1;
 
     // A pending snapshot; the lock keeps a late frame off a semaphore that
     // its waiter has already destroyed.

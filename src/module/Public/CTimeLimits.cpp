@@ -9,11 +9,15 @@ namespace {
 constexpr unsigned kProductValues[CTimeLimits::LIMIT_COUNT] = {
     40,     // REAL_STREAM_PASS
     20000,  // REAL_STREAM_SILENCE
+    1000,   // SNAPSHOT_WAIT
+    15,     // PLAY_INPUT_RETRY
 };
 
 std::atomic<unsigned> g_limits[CTimeLimits::LIMIT_COUNT] = {
     {kProductValues[CTimeLimits::REAL_STREAM_PASS]},
     {kProductValues[CTimeLimits::REAL_STREAM_SILENCE]},
+    {kProductValues[CTimeLimits::SNAPSHOT_WAIT]},
+    {kProductValues[CTimeLimits::PLAY_INPUT_RETRY]},
 };
 
 }  // namespace

@@ -11,6 +11,8 @@ public:
     enum Limit {
         REAL_STREAM_PASS,     // pause between two passes of a shared live stream's worker: 40 ms
         REAL_STREAM_SILENCE,  // silence after which a shared live stream reconnects: 20 s
+        SNAPSHOT_WAIT,        // how long a player's snapshot waits for the next frame: 1000 ms
+        PLAY_INPUT_RETRY,     // pause before a recorded block the player refused is offered again: 15 ms
         LIMIT_COUNT
     };
 

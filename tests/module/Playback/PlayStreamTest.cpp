@@ -4,6 +4,7 @@
 
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Playback/CPlayStream.h"
+#include "Public/CTimeLimits.h"
 #include "Public/TimeString.h"
 
 #include <rendra/Rendra.h>
@@ -184,7 +185,9 @@ TEST_F(SnapshotTest, TheNextFrameBecomesAJpegInTheDateFolder)
     EXPECT_EQ(stream.GetOSDTime(), kStart);
     // No further frame within the wait: refused, and the frame that comes
     // after the waiter gave up finds nothing to signal.
+    CTimeLimits::Set(CTimeLimits::SNAPSHOT_WAIT, 20);
     EXPECT_FALSE(stream.Snapshot(param));
+    CTimeLimits::Restore();
     EXPECT_EQ(stream.GetLastErrorCode(), Code(CErrorMgr::SUB_OWN, 12));
     ASSERT_EQ(Input(stream, camera.Frames(1)), 0);
 

@@ -22,5 +22,11 @@ RENDRA_API uint32_t RendraSim_AudioFrames(int32_t port);
 // the first key frame) since it was opened.
 RENDRA_API uint32_t RendraSim_ShownFrames(int32_t port);
 RENDRA_API uint32_t RendraSim_SkippedFrames(int32_t port);
+// B frames of each run the port leaves out (Rendra4_ThrowBFrameNum).
+RENDRA_API uint32_t RendraSim_ThrownBFrames(int32_t port);
+// 1 and the rectangle when a display region is set, 0 for the whole picture.
+RENDRA_API int RendraSim_DisplayRegion(int32_t port, RENDRA_RECT* rect);
+// The port's next Rendra4_Play fails with that error.
+RENDRA_API void RendraSim_FailNextPlay(int32_t port, uint32_t error);
 
 }  // extern "C"
