@@ -69,7 +69,9 @@ void DeliveryThread::Loop(std::shared_ptr<State> state)
 {
     t_onDeliveryThread = true;
     std::unique_lock<std::mutex> lock(state->mutex);
-    auto ready = [&] { return state->stopping || !state->queue.empty() || state->woken; };
+    // A wake counts only for a pump: one before the pump is set would keep
+    // the thread from ever waiting.
+    auto ready = [&] { return state->stopping || !state->queue.empty() || (state->woken && state->pump); };
     for (;;) {
         if (state->stopping)
             return;

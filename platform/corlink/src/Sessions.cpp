@@ -1,6 +1,7 @@
 #include "Sessions.h"
 
 #include "LiveFeeds.h"
+#include "Playbacks.h"
 
 namespace CorlinkSim {
 
@@ -39,8 +40,9 @@ bool Sessions::Remove(int32_t userId)
         session = found->second;
         m_sessions.erase(found);
     }
-    // Its play handles end with it.
+    // Its play and playback handles end with it.
     LiveFeeds::Instance().CloseUser(userId);
+    Playbacks::Instance().CloseUser(userId);
     session->delivery.Stop();
     return true;
 }
@@ -54,6 +56,7 @@ void Sessions::RemoveAll()
     }
     for (auto& entry : sessions) {
         LiveFeeds::Instance().CloseUser(entry.first);
+        Playbacks::Instance().CloseUser(entry.first);
         entry.second->delivery.Stop();
     }
 }
@@ -80,6 +83,7 @@ int Sessions::Break(const DevicePtr& device)
     for (const SessionPtr& session : broken) {
         int32_t userId = session->userId;
         LiveFeeds::Instance().BreakUser(userId);
+        Playbacks::Instance().BreakUser(userId);
         session->delivery.Post([this, userId] { Fire(CORLINK_EXCEPTION_CONNECTION, userId); });
     }
     return int(broken.size());

@@ -4,8 +4,11 @@
 
 #include "ConfigCatalog.h"
 #include "LiveFeeds.h"
+#include "Playbacks.h"
 #include "SdkState.h"
+#include "Searches.h"
 #include "Sessions.h"
+#include "Shares.h"
 #include "World.h"
 
 #include <cstring>
@@ -82,11 +85,14 @@ void CorlinkSim_Reset()
 {
     Sessions::Instance().RemoveAll();
     LiveFeeds::Instance().Reset();
+    Playbacks::Instance().Reset();
+    Searches::Instance().Reset();
     World& world = World::Instance();
     {
         std::lock_guard<std::mutex> lock(world.Mutex());
         world.Clear();
     }
+    Shares::Instance().Clear();
     ResetCallCounts();
     ResetSettings();
 }

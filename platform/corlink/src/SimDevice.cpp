@@ -45,4 +45,30 @@ bool SimDevice::ChecksUser(const std::string& user, const std::string& password)
     return false;
 }
 
+RecordCatalogue* SimDevice::Recordings(int32_t channel)
+{
+    auto own = recordings.find(channel);
+    if (own != recordings.end())
+        return &own->second;
+    for (HeldRecordings& copy : held) {
+        if (copy.channel != 0 && copy.channel == channel)
+            return &copy.catalogue;
+    }
+    return nullptr;
+}
+
+RecordCatalogue* SimDevice::HeldCopy(
+    const std::string& address, uint16_t port, const std::string& serial, int32_t sourceChannel)
+{
+    for (HeldRecordings& copy : held) {
+        if (copy.sourceChannel != sourceChannel)
+            continue;
+        bool bySerial = !serial.empty() && serial == copy.sourceSerial;
+        bool byAddress = !address.empty() && address == copy.sourceAddress && port == copy.sourcePort;
+        if (bySerial || byAddress)
+            return &copy.catalogue;
+    }
+    return nullptr;
+}
+
 }  // namespace CorlinkSim

@@ -1,6 +1,8 @@
 // One simulated device: what it is, how it is reached and what it stores.
 #pragma once
 
+#include "RecordCatalogue.h"
+
 #include <cstdint>
 #include <ctime>
 #include <cmath>
@@ -35,6 +37,19 @@ struct NetDisk {
     std::string address;
     uint16_t port = 2049;
     std::string directory;
+};
+
+// Recordings a recorder holds of another device's channel: an NVR finds them
+// under its own channel number (channel, 0 for none), a PC recorder by the
+// source device and its channel.
+struct HeldRecordings {
+    std::string sourceId;
+    std::string sourceAddress;
+    uint16_t sourcePort = 0;
+    std::string sourceSerial;
+    int32_t sourceChannel = 0;
+    int32_t channel = 0;
+    RecordCatalogue catalogue;
 };
 
 // How the tunnel kit reaches a device by its ID.
@@ -103,6 +118,17 @@ struct SimDevice {
     uint32_t lastSession = 0;  // each connection and header change takes the next
     uint32_t failNextLiveOpen = 0;
     double livePace = NAN;  // frames a second; NaN: the process-wide pace
+
+    // recordings by channel number, and the copies of other devices' ones
+    std::map<int32_t, RecordCatalogue> recordings;
+    std::vector<HeldRecordings> held;
+
+    // The recordings of a channel number: its own or a held copy; null for none.
+    RecordCatalogue* Recordings(int32_t channel);
+    // A copy held of the source device's channel, found by its serial or by
+    // its address and port; null for none.
+    RecordCatalogue* HeldCopy(const std::string& address, uint16_t port, const std::string& serial,
+                              int32_t sourceChannel);
 
     bool HasVideoChannel(int32_t channel) const;
     bool IsZeroChannel(int32_t channel) const

@@ -142,8 +142,9 @@ public:
             if (!ok)
                 return false;
         }
-        // Servers may follow the devices that register with them.
-        return CheckRegistrations();
+        // Servers may follow the devices that register with them, and
+        // sources the recorders that hold their recordings.
+        return CheckRegistrations() && ResolveHeld();
     }
 
     // One <device> or <nvr> element into a world that exists.
@@ -161,7 +162,7 @@ public:
             AddBuiltInProfiles();
         if (!ParseDevice(node))
             return false;
-        if (!CheckRegistrations()) {
+        if (!CheckRegistrations() || !ResolveHeld()) {
             world.EraseDevice(world.m_devices.back());
             return false;
         }
@@ -171,6 +172,114 @@ public:
     const std::string& Error() const { return m_error; }
 
 private:
+    // Copies of recordings come from their source device's schedule.
+    bool ResolveHeld()
+    {
+        for (const PendingHold& pending : m_holds) {
+            DevicePtr source = m_world->FindById(pending.sourceId);
+            if (!source)
+                return Fail(pending.node, "<holds> names device '" + pending.sourceId + "', which does not exist");
+            auto recorded = source->recordings.find(pending.sourceChannel);
+            if (recorded == source->recordings.end())
+                return Fail(pending.node,
+                    "<holds>: device '" + pending.sourceId + "' records nothing on channel "
+                        + std::to_string(pending.sourceChannel));
+            HeldRecordings copy;
+            copy.sourceId = source->id;
+            copy.sourceAddress = source->address.substr(0, 16);
+            copy.sourcePort = source->port;
+            copy.sourceSerial = source->serial.substr(0, 48);
+            copy.sourceChannel = pending.sourceChannel;
+            copy.channel = pending.channel;
+            copy.catalogue = recorded->second;
+            pending.holder->held.push_back(copy);
+        }
+        m_holds.clear();
+        return true;
+    }
+
+    bool ParseHolds(const pugi::xml_node& node, const DevicePtr& holder)
+    {
+        PendingHold pending;
+        pending.node = node;
+        pending.holder = holder;
+        uint32_t channel = 0, as = 0;
+        if (!Text(node, "device", &pending.sourceId, true))
+            return false;
+        if (!node.attribute("channel"))
+            return Fail(node, "<holds> needs the attribute 'channel'");
+        if (!Number(node, "channel", &channel, 255) || !Number(node, "as", &as, 255))
+            return false;
+        if (as != 0 && holder->HasVideoChannel(int32_t(as)) == false)
+            return Fail(node, "<holds> 'as' names channel " + std::to_string(as) + ", which the recorder lacks");
+        pending.sourceChannel = int32_t(channel);
+        pending.channel = int32_t(as);
+        m_holds.push_back(pending);
+        return true;
+    }
+
+    bool ParseRecordings(const pugi::xml_node& node, SimDevice& d)
+    {
+        RecordSchedule schedule;
+        uint32_t days = 3;
+        std::string types, channels = "*", start, end = "now";
+        bool cards = false;
+        if (!Number(node, "days", &days, 36600) || !Number(node, "length", &schedule.length, 86400)
+            || !Number(node, "gapEvery", &schedule.gapEvery, 1000000)
+            || !Number(node, "lockEvery", &schedule.lockEvery, 1000000)
+            || !Number(node, "tagEvery", &schedule.tagEvery, 1000000)
+            || !Number(node, "rate", &schedule.bytesPerSecond, 100000000) || !Flag(node, "cards", &cards))
+            return false;
+        if (schedule.length == 0)
+            return Fail(node, "'length' must be at least 1 second");
+        schedule.cards = cards;
+        Text(node, "types", &types);
+        if (node.attribute("types")) {
+            schedule.types.clear();
+            for (const std::string& item : SplitList(types)) {
+                uint64_t type;
+                if (!ParseUnsigned(item, 9, &type))
+                    return Fail(node, "'types' must list record types from 0 to 9, not '" + item + "'");
+                schedule.types.push_back(uint8_t(type));
+            }
+            if (schedule.types.empty())
+                return Fail(node, "'types' must list at least one record type");
+        }
+        Text(node, "end", &end);
+        if (end == "now") {
+            schedule.last = time(nullptr);
+        } else if (!ParseRecordTime(end, &schedule.last)) {
+            return Fail(node, "'end' must be now, seconds or YYYY-MM-DD HH:MM:SS, not '" + end + "'");
+        }
+        if (Text(node, "start", &start) && node.attribute("start")) {
+            if (!ParseRecordTime(start, &schedule.first))
+                return Fail(node, "'start' must be seconds or YYYY-MM-DD HH:MM:SS, not '" + start + "'");
+            schedule.anchor = schedule.first;
+        } else {
+            schedule.first = schedule.last - time_t(days) * 86400;
+        }
+        if (schedule.first >= schedule.last)
+            return Fail(node, "<recordings> ends before it starts");
+        Text(node, "channels", &channels);
+        std::vector<int32_t> numbers;
+        if (channels == "*") {
+            for (size_t i = 0; i < d.analog.size(); ++i)
+                numbers.push_back(d.firstChannel + int32_t(i));
+            for (size_t i = 0; i < d.ip.size(); ++i)
+                numbers.push_back(d.firstIpChannel + int32_t(i));
+        } else {
+            for (const std::string& item : SplitList(channels)) {
+                uint64_t number;
+                if (!ParseUnsigned(item, 255, &number) || !d.HasVideoChannel(int32_t(number)))
+                    return Fail(node, "'channels' names '" + item + "', which is not a channel of the device");
+                numbers.push_back(int32_t(number));
+            }
+        }
+        for (int32_t number : numbers)
+            d.recordings[number] = RecordCatalogue(schedule, number, d.alarmIns);
+        return true;
+    }
+
     bool CheckRegistrations()
     {
         for (const auto& pending : m_registrations) {
@@ -583,6 +692,10 @@ private:
                     ok = Fail(child, "a device has at most 16 network disks");
                 if (ok)
                     d.netDisks.push_back(disk);
+            } else if (name == "recordings") {
+                ok = ParseRecordings(child, d);
+            } else if (name == "holds") {
+                ok = ParseHolds(child, device);
             } else if (name == "discover") {
                 d.discoverable = true;
                 ok = Flag(child, "activated", &d.activated) && Text(child, "mac", &d.mac);
@@ -688,6 +801,14 @@ private:
     World* m_world = nullptr;
     std::vector<BlockEdit> m_deviceEdits;
     std::vector<std::pair<pugi::xml_node, std::string>> m_registrations;
+    struct PendingHold {
+        pugi::xml_node node;
+        DevicePtr holder;
+        std::string sourceId;
+        int32_t sourceChannel = 0;
+        int32_t channel = 0;
+    };
+    std::vector<PendingHold> m_holds;
 };
 
 namespace {

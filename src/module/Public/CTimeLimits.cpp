@@ -11,6 +11,8 @@ constexpr unsigned kProductValues[CTimeLimits::LIMIT_COUNT] = {
     20000,  // REAL_STREAM_SILENCE
     1000,   // SNAPSHOT_WAIT
     15,     // PLAY_INPUT_RETRY
+    10,     // SEARCH_BUSY_PAUSE
+    60000,  // SEARCH_BUSY_WAIT
 };
 
 std::atomic<unsigned> g_limits[CTimeLimits::LIMIT_COUNT] = {
@@ -18,6 +20,8 @@ std::atomic<unsigned> g_limits[CTimeLimits::LIMIT_COUNT] = {
     {kProductValues[CTimeLimits::REAL_STREAM_SILENCE]},
     {kProductValues[CTimeLimits::SNAPSHOT_WAIT]},
     {kProductValues[CTimeLimits::PLAY_INPUT_RETRY]},
+    {kProductValues[CTimeLimits::SEARCH_BUSY_PAUSE]},
+    {kProductValues[CTimeLimits::SEARCH_BUSY_WAIT]},
 };
 
 }  // namespace

@@ -13,6 +13,8 @@ public:
         REAL_STREAM_SILENCE,  // silence after which a shared live stream reconnects: 20 s
         SNAPSHOT_WAIT,        // how long a player's snapshot waits for the next frame: 1000 ms
         PLAY_INPUT_RETRY,     // pause before a recorded block the player refused is offered again: 15 ms
+        SEARCH_BUSY_PAUSE,    // pause before a device search that answered busy is asked again: 10 ms
+        SEARCH_BUSY_WAIT,     // how long a device search may stay busy before it fails: 60 s
         LIMIT_COUNT
     };
 

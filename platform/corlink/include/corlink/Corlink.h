@@ -619,3 +619,262 @@ CORLINK_API int32_t CORLINK_AddDVR_V30(int32_t userId, uint32_t voiceChannel);
 CORLINK_API int CORLINK_DelDVR_V30(int32_t memberHandle);
 
 }  // extern "C"
+
+// -------------------------------------------------------------- playback
+//
+// Recorded video of a channel by time span or file name: the frames the
+// device recorded in the span, in time order, gaps skipped. Data flow only
+// once a data callback is set and the flow is started (control command 1):
+// the 40-byte header first, then one packet a call, as fast as the calls
+// return or at the transfer speed set (command 24). A stop (or the logout)
+// returns only when no callback of the handle can run.
+
+extern "C" {
+
+// What a PC recorder is asked to play (CORLINK_PlayBackByTime_LOCREC): the
+// channel of the device whose recordings it holds, by its address and port
+// or its serial number.
+typedef struct tagCORLINK_PLAYCOND_LOCREC {
+    uint32_t size;  // 320
+    char address[144];  // the source device's address, not necessarily terminated
+    uint16_t port;
+    uint8_t reserved1[66];
+    char serialNumber[48];  // not necessarily terminated
+    int32_t channel;  // the channel number on the source device
+    CORLINK_TIME start;
+    CORLINK_TIME stop;
+    uint8_t reserved2[4];
+} CORLINK_PLAYCOND_LOCREC;
+static_assert(offsetof(CORLINK_PLAYCOND_LOCREC, port) == 148, "layout");
+static_assert(offsetof(CORLINK_PLAYCOND_LOCREC, serialNumber) == 216, "layout");
+static_assert(offsetof(CORLINK_PLAYCOND_LOCREC, channel) == 264, "layout");
+static_assert(offsetof(CORLINK_PLAYCOND_LOCREC, start) == 268, "layout");
+static_assert(offsetof(CORLINK_PLAYCOND_LOCREC, stop) == 292, "layout");
+static_assert(sizeof(CORLINK_PLAYCOND_LOCREC) == 320, "layout");
+
+// Control commands of CORLINK_PlayBackControl and CORLINK_PlayBackControl_V40.
+#define CORLINK_PLAYSTART 1  // start the flow
+#define CORLINK_PLAYGETPOS 13  // output: the delivered share, 0-100, as 4 bytes
+#define CORLINK_PLAYSETSPEED 24  // input: the transfer speed in kbit/s, 4 bytes; 0: as fast as taken
+
+// Stream data of a playback handle on the handle's own thread: the header
+// (CORLINK_DATA_HEADER) first, then one packet a call (CORLINK_DATA_STREAM).
+// The data are the SDK's until the call returns.
+typedef void (*CORLINK_PLAYDATA_CALLBACK)(int32_t handle, uint32_t dataType, uint8_t* data, uint32_t length,
+                                          uint32_t user);
+
+// A playback handle of 0 and above, -1 on failure (33 when nothing is
+// recorded in the span, 32 for a time that is no time). The span is from
+// start up to but excluding stop; window is accepted and not used.
+CORLINK_API int32_t CORLINK_PlayBackByTime(int32_t userId, int32_t channel, const CORLINK_TIME* start,
+                                           const CORLINK_TIME* stop, void* window);
+CORLINK_API int32_t CORLINK_PlayBackByTime_LOCREC(int32_t userId, const CORLINK_PLAYCOND_LOCREC* condition);
+// The whole file of that name (33 when the device has none).
+CORLINK_API int32_t CORLINK_PlayBackByName(int32_t userId, const char* fileName, void* window);
+// Replaces the data callback (null: the data wait); waits until no call of
+// the old one runs (unless set from such a call).
+CORLINK_API int CORLINK_SetPlayDataCallBack(int32_t handle, CORLINK_PLAYDATA_CALLBACK callback, uint32_t user);
+// Command 1 starts the flow; input and output are not used by it.
+CORLINK_API int CORLINK_PlayBackControl(int32_t handle, uint32_t command, uint32_t input, uint32_t* output);
+// Commands 13 and 24; a playback whose connection broke refuses them (9).
+CORLINK_API int CORLINK_PlayBackControl_V40(int32_t handle, uint32_t command, const void* input,
+                                            uint32_t inputLength, void* output, uint32_t* outputLength);
+CORLINK_API int CORLINK_StopPlayBack(int32_t handle);
+
+}  // extern "C"
+
+extern "C" {
+
+// --------------------------------------------------------------- searches
+//
+// Searches of one shape: an open call gives a search handle (-1 on
+// failure), the matching next call answers one of the codes below and
+// writes an entry for CORLINK_FILE_SUCCESS, the matching close call ends the
+// search. A device gives at most CORLINK_SEARCH_PAGE entries per open; a
+// caller that got that many searches again from the last entry's time.
+// Times are local calendar fields; a record's unused bytes are zero.
+
+#define CORLINK_FILE_SUCCESS 1000  // an entry was written
+#define CORLINK_FILE_NOFIND 1001  // the search found nothing at all
+#define CORLINK_ISFINDING 1002  // the device is still searching: ask again
+#define CORLINK_NOMOREFILE 1003  // every entry was given
+#define CORLINK_FILE_EXCEPTION 1004  // the search failed: see CORLINK_GetLastError
+#define CORLINK_SEARCH_PAGE 4000
+
+#define CORLINK_ANY_RECORD_TYPE 255  // record type: every type
+#define CORLINK_ANY_LOCK_STATE 255  // lock filter: locked and unlocked files (0 unlocked, 1 locked)
+
+// Record files of a channel (CORLINK_FindFile_V30). Record types 0-7, or
+// 0-9 by card number; the card number selects the files whose card number
+// begins with it.
+typedef struct tagCORLINK_FILECOND {
+    int32_t channel;
+    uint32_t fileType;
+    uint32_t lockState;
+    uint32_t useCardNumber;  // 1: search by cardNumber
+    char cardNumber[32];
+    CORLINK_TIME startTime;
+    CORLINK_TIME stopTime;
+} CORLINK_FILECOND;
+static_assert(offsetof(CORLINK_FILECOND, cardNumber) == 16, "layout");
+static_assert(offsetof(CORLINK_FILECOND, startTime) == 48, "layout");
+static_assert(offsetof(CORLINK_FILECOND, stopTime) == 72, "layout");
+static_assert(sizeof(CORLINK_FILECOND) == 96, "layout");
+
+// Record files that a PC recorder keeps of another device's channel
+// (CORLINK_FindFile_LOCREC): the source device by its serial, or by its
+// address and port.
+typedef struct tagCORLINK_FIND_FILE_LOCREC {
+    uint32_t size;  // 368
+    char deviceAddress[16];
+    uint8_t reserved1[128];
+    uint16_t port;
+    uint8_t reserved2[66];
+    char serialNumber[48];
+    int32_t channel;  // on the source device
+    uint32_t fileType;
+    uint32_t lockState;
+    uint32_t useCardNumber;
+    char cardNumber[40];
+    CORLINK_TIME startTime;
+    CORLINK_TIME stopTime;
+} CORLINK_FIND_FILE_LOCREC;
+static_assert(offsetof(CORLINK_FIND_FILE_LOCREC, port) == 148, "layout");
+static_assert(offsetof(CORLINK_FIND_FILE_LOCREC, serialNumber) == 216, "layout");
+static_assert(offsetof(CORLINK_FIND_FILE_LOCREC, channel) == 264, "layout");
+static_assert(offsetof(CORLINK_FIND_FILE_LOCREC, cardNumber) == 280, "layout");
+static_assert(offsetof(CORLINK_FIND_FILE_LOCREC, startTime) == 320, "layout");
+static_assert(offsetof(CORLINK_FIND_FILE_LOCREC, stopTime) == 344, "layout");
+static_assert(sizeof(CORLINK_FIND_FILE_LOCREC) == 368, "layout");
+
+// A found record file (CORLINK_FindNextFile_V30).
+typedef struct tagCORLINK_FINDDATA_V30 {
+    char fileName[100];  // not necessarily terminated
+    CORLINK_TIME startTime;
+    CORLINK_TIME stopTime;
+    uint32_t fileSize;
+    char cardNumber[32];  // empty unless the device records by card number
+    uint8_t locked;
+    uint8_t fileType;
+    uint8_t reserved[2];
+} CORLINK_FINDDATA_V30;
+static_assert(offsetof(CORLINK_FINDDATA_V30, startTime) == 100, "layout");
+static_assert(offsetof(CORLINK_FINDDATA_V30, stopTime) == 124, "layout");
+static_assert(offsetof(CORLINK_FINDDATA_V30, fileSize) == 148, "layout");
+static_assert(offsetof(CORLINK_FINDDATA_V30, cardNumber) == 152, "layout");
+static_assert(offsetof(CORLINK_FINDDATA_V30, fileType) == 185, "layout");
+static_assert(sizeof(CORLINK_FINDDATA_V30) == 188, "layout");
+
+// A found record file of a PC recorder (CORLINK_FindNextFile_LOCREC).
+typedef struct tagCORLINK_FINDDATA_LOCREC {
+    char fileName[100];
+    CORLINK_TIME startTime;
+    CORLINK_TIME stopTime;
+    uint32_t fileSize;
+    char cardNumber[40];
+    uint8_t locked;
+    uint8_t fileType;
+    uint8_t reserved[2];
+} CORLINK_FINDDATA_LOCREC;
+static_assert(offsetof(CORLINK_FINDDATA_LOCREC, cardNumber) == 152, "layout");
+static_assert(offsetof(CORLINK_FINDDATA_LOCREC, fileType) == 193, "layout");
+static_assert(sizeof(CORLINK_FINDDATA_LOCREC) == 196, "layout");
+
+#define CORLINK_MOTION_ROWS 64
+#define CORLINK_MOTION_COLUMNS 96
+
+// Motion within an area of the picture (CORLINK_SmartSearch): a hit is a
+// motion whose cells meet a non-zero cell of the area. Sensitivity 1 to 3.
+typedef struct tagCORLINK_SMART_SEARCH_PARAM {
+    uint8_t channel;
+    uint8_t reserved1[3];
+    CORLINK_TIME startTime;
+    CORLINK_TIME stopTime;
+    uint8_t motionArea[CORLINK_MOTION_ROWS][CORLINK_MOTION_COLUMNS];
+    uint8_t sensitivity;
+    uint8_t reserved2[11];
+} CORLINK_SMART_SEARCH_PARAM;
+static_assert(offsetof(CORLINK_SMART_SEARCH_PARAM, startTime) == 4, "layout");
+static_assert(offsetof(CORLINK_SMART_SEARCH_PARAM, stopTime) == 28, "layout");
+static_assert(offsetof(CORLINK_SMART_SEARCH_PARAM, motionArea) == 52, "layout");
+static_assert(offsetof(CORLINK_SMART_SEARCH_PARAM, sensitivity) == 6196, "layout");
+static_assert(sizeof(CORLINK_SMART_SEARCH_PARAM) == 6208, "layout");
+
+// A smart-search hit (CORLINK_SearchNextInfo).
+typedef struct tagCORLINK_SMART_SEARCH_RET {
+    CORLINK_TIME startTime;
+    CORLINK_TIME stopTime;
+    uint8_t reserved[64];
+} CORLINK_SMART_SEARCH_RET;
+static_assert(sizeof(CORLINK_SMART_SEARCH_RET) == 112, "layout");
+
+// Tags of a channel (CORLINK_FindRecordLabel); the name filter selects the
+// tags whose name holds it (empty: every tag).
+typedef struct tagCORLINK_FIND_LABEL {
+    uint32_t size;  // 136
+    int32_t channel;
+    CORLINK_TIME startTime;
+    CORLINK_TIME stopTime;
+    char labelName[40];
+    uint8_t reserved[40];
+} CORLINK_FIND_LABEL;
+static_assert(offsetof(CORLINK_FIND_LABEL, startTime) == 8, "layout");
+static_assert(offsetof(CORLINK_FIND_LABEL, stopTime) == 32, "layout");
+static_assert(offsetof(CORLINK_FIND_LABEL, labelName) == 56, "layout");
+static_assert(sizeof(CORLINK_FIND_LABEL) == 136, "layout");
+
+// A tag's identifier.
+typedef struct tagCORLINK_LABEL_IDENTIFY {
+    uint8_t id[64];
+} CORLINK_LABEL_IDENTIFY;
+static_assert(sizeof(CORLINK_LABEL_IDENTIFY) == 64, "layout");
+
+// A found tag (CORLINK_FindNextLabel).
+typedef struct tagCORLINK_FINDLABEL_DATA {
+    char labelName[40];  // not necessarily terminated
+    CORLINK_TIME time;
+    CORLINK_LABEL_IDENTIFY labelId;
+} CORLINK_FINDLABEL_DATA;
+static_assert(offsetof(CORLINK_FINDLABEL_DATA, time) == 40, "layout");
+static_assert(offsetof(CORLINK_FINDLABEL_DATA, labelId) == 64, "layout");
+static_assert(sizeof(CORLINK_FINDLABEL_DATA) == 128, "layout");
+
+// A tag's new name (CORLINK_ModifyRecordLabel).
+typedef struct tagCORLINK_MODIFY_LABEL {
+    CORLINK_LABEL_IDENTIFY labelId;
+    uint8_t reserved1[32];
+    char labelName[40];
+    uint8_t reserved2[40];
+} CORLINK_MODIFY_LABEL;
+static_assert(offsetof(CORLINK_MODIFY_LABEL, labelName) == 96, "layout");
+static_assert(sizeof(CORLINK_MODIFY_LABEL) == 176, "layout");
+
+// Tags to delete (CORLINK_DelRecordLabel); mode 1 deletes by identifier.
+typedef struct tagCORLINK_DEL_LABEL_PARAM {
+    uint32_t size;  // 1608
+    uint8_t mode;
+    uint8_t reserved1;
+    uint16_t count;  // 1 to 25
+    CORLINK_LABEL_IDENTIFY labelId[25];
+} CORLINK_DEL_LABEL_PARAM;
+static_assert(offsetof(CORLINK_DEL_LABEL_PARAM, count) == 6, "layout");
+static_assert(offsetof(CORLINK_DEL_LABEL_PARAM, labelId) == 8, "layout");
+static_assert(sizeof(CORLINK_DEL_LABEL_PARAM) == 1608, "layout");
+
+CORLINK_API int32_t CORLINK_FindFile_V30(int32_t userId, const CORLINK_FILECOND* condition);
+CORLINK_API int CORLINK_FindNextFile_V30(int32_t findHandle, CORLINK_FINDDATA_V30* data);
+CORLINK_API int CORLINK_FindClose_V30(int32_t findHandle);
+CORLINK_API int32_t CORLINK_FindFile_LOCREC(int32_t userId, const CORLINK_FIND_FILE_LOCREC* condition);
+CORLINK_API int CORLINK_FindNextFile_LOCREC(int32_t findHandle, CORLINK_FINDDATA_LOCREC* data);
+CORLINK_API int CORLINK_FindClose_LOCREC(int32_t findHandle);
+CORLINK_API int32_t CORLINK_SmartSearch(int32_t userId, const CORLINK_SMART_SEARCH_PARAM* condition);
+CORLINK_API int CORLINK_SearchNextInfo(int32_t findHandle, CORLINK_SMART_SEARCH_RET* hit);
+CORLINK_API int CORLINK_StopSearch(int32_t findHandle);
+CORLINK_API int32_t CORLINK_FindRecordLabel(int32_t userId, const CORLINK_FIND_LABEL* condition);
+CORLINK_API int CORLINK_FindNextLabel(int32_t findHandle, CORLINK_FINDLABEL_DATA* label);
+CORLINK_API int CORLINK_StopFindLabel(int32_t findHandle);
+// Tag changes by identifier; an identifier that names no tag fails with 17.
+CORLINK_API int CORLINK_ModifyRecordLabel(int32_t userId, const CORLINK_MODIFY_LABEL* label);
+CORLINK_API int CORLINK_DelRecordLabel(int32_t userId, const CORLINK_DEL_LABEL_PARAM* labels);
+
+}  // extern "C"

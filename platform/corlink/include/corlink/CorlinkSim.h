@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Replace the whole world (every login of the old one breaks, with its
@@ -15,7 +17,7 @@
 // was loaded.
 CORLINK_API bool CorlinkSim_LoadWorld(const std::string& xml, std::string* error);
 CORLINK_API bool CorlinkSim_LoadWorldFile(const std::string& path, std::string* error);
-// Ends every login without callbacks, empties the world, closes the
+// Ends every login without callbacks, empties the world (its shares too), closes the
 // tunnels, clears the call counts and restores the SDK settings.
 CORLINK_API void CorlinkSim_Reset();
 
@@ -148,3 +150,119 @@ CORLINK_API int CorlinkSim_VoiceTalkCount(const std::string& id);
 // Broadcast members open now, and whether the capture runs.
 CORLINK_API int CorlinkSim_BroadcastMemberCount();
 CORLINK_API bool CorlinkSim_AudioCaptureRunning();
+
+// ------------------------------------------------------------- recordings
+//
+// A device records what its world file's <recordings> elements give: one
+// file per slot of `length` seconds (an hour unless given), with gaps,
+// record types, locks, card numbers, events and tags that depend on the
+// slot alone. Recorders hold copies of other devices' channels (<holds>).
+// These calls read the catalogue directly, without a login; channel is the
+// device's channel number (a copy held under a number counts). All times
+// are calendar seconds; a file's end is its stop time, the next slot's
+// begin. False for an unknown device or a channel without recordings.
+
+struct CorlinkSim_RecordFile {
+    std::string name;
+    time_t begin = 0;
+    time_t end = 0;
+    uint32_t size = 0;
+    uint8_t type = 0;
+    bool locked = false;
+    std::string cardNumber;  // empty unless the device records by card number
+};
+
+#define CORLINK_SIM_EVENT_ALARM_INPUT 0
+#define CORLINK_SIM_EVENT_MOTION 1
+
+struct CorlinkSim_RecordEvent {
+    int kind = CORLINK_SIM_EVENT_MOTION;
+    int32_t alarmInput = -1;  // the alarm input of an alarm-input event
+    time_t begin = 0;
+    time_t end = 0;
+    // Motion: the rectangle of cells that moved, in the 64 x 96 grid of
+    // the smart search.
+    uint8_t row = 0;
+    uint8_t column = 0;
+    uint8_t rows = 0;
+    uint8_t columns = 0;
+};
+
+struct CorlinkSim_RecordTag {
+    std::string name;
+    time_t time = 0;
+    uint8_t id[64] = {};
+};
+
+// Files that touch [from, to] (both ends included), in time order; appended.
+CORLINK_API bool CorlinkSim_RecordFiles(const std::string& id, int32_t channel, time_t from, time_t to,
+                                        std::vector<CorlinkSim_RecordFile>* files);
+// How many files touch [from, to]; -1 when the channel records nothing.
+CORLINK_API int64_t CorlinkSim_RecordFileCount(const std::string& id, int32_t channel, time_t from, time_t to);
+// Recorded time within [from, to): runs of files without a gap between
+// them, each cut to the range.
+CORLINK_API bool CorlinkSim_RecordedSpans(const std::string& id, int32_t channel, time_t from, time_t to,
+                                          std::vector<std::pair<time_t, time_t>>* spans);
+CORLINK_API bool CorlinkSim_RecordEvents(const std::string& id, int32_t channel, time_t from, time_t to,
+                                         std::vector<CorlinkSim_RecordEvent>* events);
+// Tags from from to to, with the changes made through the SDK.
+CORLINK_API bool CorlinkSim_RecordTags(const std::string& id, int32_t channel, time_t from, time_t to,
+                                       std::vector<CorlinkSim_RecordTag>* tags);
+
+// --------------------------------------------------------- network shares
+
+// A share at host and exported path whose files lie in directory, opened
+// with that user name and password. False when one is there already.
+CORLINK_API bool CorlinkSim_AddShare(const std::string& host, const std::string& path, const std::string& directory,
+                                     const std::string& userName, const std::string& password);
+// Its mappings go with it; reads through them fail.
+CORLINK_API bool CorlinkSim_RemoveShare(const std::string& host, const std::string& path);
+// A broken share refuses mappings, and reads through its mappings fail,
+// until it is mended.
+CORLINK_API bool CorlinkSim_BreakShare(const std::string& host, const std::string& path, bool broken);
+// Local folders mapped to shares now.
+CORLINK_API int CorlinkSim_MappedShareCount();
+
+// --------------------------------------------------------------- playback
+
+// The next playback open of the device fails with this number (0 takes it
+// away).
+CORLINK_API bool CorlinkSim_FailNextPlayback(const std::string& id, uint32_t error);
+// The playback's connection breaks: nothing more is sent and the position
+// and speed commands fail. False for an unknown handle.
+CORLINK_API bool CorlinkSim_BreakPlayback(int32_t handle);
+// Playback handles of the device open now (-1 for an unknown device).
+CORLINK_API int CorlinkSim_PlaybackCount(const std::string& id);
+// Frames a playback handle has sent so far, and the speed set on it
+// (-1 for an unknown handle).
+CORLINK_API int64_t CorlinkSim_PlaybackFramesSent(int32_t handle);
+CORLINK_API int64_t CorlinkSim_PlaybackSpeed(int32_t handle);
+
+// --------------------------------------------------------------- searches
+//
+// Record-file, PC-recorder, smart and tag searches answer from the
+// catalogue: the entries of one open (at most CORLINK_SEARCH_PAGE) are
+// fixed when it opens, then each next call gives one, then 1003 (1001 when
+// there were none).
+
+#define CORLINK_SIM_ALWAYS UINT32_MAX
+
+// The device's searches answer 1002 (busy) to this many next calls, counted
+// over all its searches, before answering as usual again; CORLINK_SIM_ALWAYS:
+// to every call.
+CORLINK_API bool CorlinkSim_SetSearchBusy(const std::string& id, uint32_t answers);
+
+// One next call of a device's search, as a hook sees it.
+struct CorlinkSim_SearchStep {
+    std::string function;  // "CORLINK_FindNextFile_V30"...
+    int32_t handle = -1;
+    uint32_t entry = 0;  // entries this search gave so far
+};
+// Called on the caller's thread before each next call of the device's
+// searches answers (after the busy answers): 0 lets it answer as usual,
+// another number is answered instead; for 1004 the last error is *error,
+// which starts as 29. An empty hook takes it away.
+using CorlinkSim_SearchHook = std::function<uint32_t(const CorlinkSim_SearchStep& step, uint32_t* error)>;
+CORLINK_API bool CorlinkSim_SetSearchHook(const std::string& id, CorlinkSim_SearchHook hook);
+// Searches opened and not closed yet.
+CORLINK_API int CorlinkSim_OpenSearchCount();

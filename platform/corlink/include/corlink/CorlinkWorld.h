@@ -86,4 +86,28 @@ CORLINK_API int32_t CorlinkWorld_OpenRelay(const CorlinkWorld_RelayTarget* targe
 // itself: when it returns). 0 on success.
 CORLINK_API uint32_t CorlinkWorld_CloseRelay(int32_t relay);
 
+// ------------------------------------------------------- network shares
+//
+// A network share of the world is a folder of recording files reached by a
+// host and an exported path; the utility stand-in maps it to a local folder
+// and the recording-file stand-in reads its files through that folder.
+
+// Results of the share calls besides 0 (success).
+#define CORLINK_WORLD_SHARE_NONE 1u  // no share at that host and path
+#define CORLINK_WORLD_SHARE_REFUSED 2u  // the share refuses the user name or password
+#define CORLINK_WORLD_SHARE_NO_FOLDER 3u  // the local folder is no directory
+#define CORLINK_WORLD_SHARE_BUSY 4u  // the local folder is mapped already
+#define CORLINK_WORLD_SHARE_BROKEN 5u  // the share does not answer
+#define CORLINK_WORLD_SHARE_NOT_MAPPED 6u  // no share is mapped at the local folder
+#define CORLINK_WORLD_SHARE_BAD_ARGUMENT 7u
+
+// Binds the existing local folder to the share; leading slashes of the path
+// do not count.
+CORLINK_API uint32_t CorlinkWorld_MapShare(const char* host, const char* path, const char* folder,
+                                           const char* userName, const char* password);
+CORLINK_API uint32_t CorlinkWorld_UnmapShare(const char* folder);
+// The share's own directory behind a mapped local folder (terminated, cut to
+// size) while the share answers.
+CORLINK_API uint32_t CorlinkWorld_ResolveShare(const char* folder, char* directory, uint32_t size);
+
 }  // extern "C"

@@ -1,0 +1,329 @@
+// The playback calls of the device SDK stand-in, over the recording
+// catalogues of the simulated devices.
+#include "corlink/Corlink.h"
+#include "corlink/CorlinkSim.h"
+
+#include "LiveFeeds.h"
+#include "Playbacks.h"
+#include "SdkState.h"
+#include "Sessions.h"
+#include "World.h"
+
+#include <cstring>
+#include <functional>
+
+using namespace CorlinkSim;
+
+namespace {
+
+// Who recorded a catalogue: the frames carry the recording camera's name,
+// channel and serial, on a recorder's copy as on the device itself.
+struct Recorder {
+    std::string camera;
+    std::string serial;
+    int32_t channel = 0;
+};
+
+Recorder OwnRecorder(const SimDevice& device, int32_t channel)
+{
+    Recorder recorder;
+    const ChannelState* state = device.VideoChannel(channel);
+    recorder.camera = state && !state->name.empty() ? state->name : "Camera " + std::to_string(channel);
+    recorder.serial = device.serial;
+    recorder.channel = channel;
+    return recorder;
+}
+
+Recorder CopyRecorder(const World& world, const HeldRecordings& copy)
+{
+    if (DevicePtr source = world.FindById(copy.sourceId))
+        return OwnRecorder(*source, copy.sourceChannel);
+    Recorder recorder;
+    recorder.camera = "Camera " + std::to_string(copy.sourceChannel);
+    recorder.serial = copy.sourceSerial;
+    recorder.channel = copy.sourceChannel;
+    return recorder;
+}
+
+const HeldRecordings* CopyOf(const SimDevice& device, const RecordCatalogue* catalogue)
+{
+    for (const HeldRecordings& copy : device.held) {
+        if (&copy.catalogue == catalogue)
+            return &copy;
+    }
+    return nullptr;
+}
+
+// A calendar second from the SDK's time record; false for no valid time.
+bool ToTime(const CORLINK_TIME* time, time_t* out)
+{
+    if (!time || time->year < 1970 || time->month < 1 || time->month > 12 || time->day < 1 || time->day > 31
+        || time->hour > 23 || time->minute > 59 || time->second > 59)
+        return false;
+    struct tm local = {};
+    local.tm_year = int(time->year) - 1900;
+    local.tm_mon = int(time->month) - 1;
+    local.tm_mday = int(time->day);
+    local.tm_hour = int(time->hour);
+    local.tm_min = int(time->minute);
+    local.tm_sec = int(time->second);
+    local.tm_isdst = -1;
+    *out = mktime(&local);
+    return *out != time_t(-1);
+}
+
+// The recorded parts of [begin, end) of the catalogue; 0, or 33 when
+// nothing is recorded there.
+uint32_t Pieces(const RecordCatalogue& catalogue, const Recorder& recorder, time_t begin, time_t end,
+                PlaybackFeed::Setup* setup)
+{
+    std::vector<RecordFile> files;
+    catalogue.Files(begin, end, &files);
+    for (const RecordFile& file : files) {
+        PlaybackFeed::Piece piece;
+        piece.begin = std::max(file.begin, begin);
+        piece.end = std::min(file.end, end);
+        if (piece.begin >= piece.end)
+            continue;
+        piece.source.cameraName = recorder.camera;
+        piece.source.info.channel = recorder.channel;
+        piece.source.info.device = recorder.serial;
+        piece.source.start = file.begin;
+        setup->pieces.push_back(piece);
+    }
+    setup->info.channel = recorder.channel;
+    setup->info.device = recorder.serial;
+    return setup->pieces.empty() ? 33 : 0;
+}
+
+using Prepare = std::function<uint32_t(const World& world, SimDevice& device, PlaybackFeed::Setup* setup)>;
+
+// Opens a playback handle of the login's device; -1 with the last error set.
+int32_t Open(int32_t userId, const Prepare& prepare)
+{
+    SessionPtr session = Use(userId);
+    if (!session)
+        return -1;
+    if (uint32_t forced = Playbacks::Instance().TakeFailure(session->device->id))
+        return Fail(forced) - 1;
+    PlaybackFeed::Setup setup;
+    {
+        World& world = World::Instance();
+        std::lock_guard<std::mutex> lock(world.Mutex());
+        SimDevice& device = *session->device;
+        if (uint32_t rights = device.RightsError(0))
+            return Fail(rights) - 1;
+        if (uint32_t error = prepare(world, device, &setup))
+            return Fail(error) - 1;
+        setup.info.session = ++device.lastSession;
+    }
+    setup.handle = LiveFeeds::Instance().NextHandle();
+    setup.userId = userId;
+    setup.device = session->device;
+    auto feed = std::make_shared<PlaybackFeed>(setup);
+    Playbacks& playbacks = Playbacks::Instance();
+    playbacks.Add(feed);
+    // A logout that ran meanwhile did not see the handle.
+    if (Sessions::Instance().Find(userId) != session) {
+        playbacks.Close([&](const PlaybackFeed& open) { return &open == feed.get(); });
+        return Fail(47) - 1;
+    }
+    if (session->broken)
+        feed->Break();
+    Succeed();
+    return setup.handle;
+}
+
+PlaybackFeedPtr FindFeed(int32_t handle)
+{
+    if (!IsInitialised()) {
+        Fail(3);
+        return nullptr;
+    }
+    PlaybackFeedPtr feed = Playbacks::Instance().Find(handle);
+    if (!feed)
+        Fail(12);
+    return feed;
+}
+
+std::string Field(const char* text, size_t size)
+{
+    return std::string(text, strnlen(text, size));
+}
+
+}  // namespace
+
+int32_t CORLINK_PlayBackByTime(int32_t userId, int32_t channel, const CORLINK_TIME* start, const CORLINK_TIME* stop,
+                               void*)
+{
+    CountCall(__func__);
+    time_t begin, end;
+    if (!ToTime(start, &begin) || !ToTime(stop, &end)) {
+        if (!IsInitialised())
+            return Fail(3) - 1;
+        return Fail(32) - 1;
+    }
+    return Open(userId, [&](const World& world, SimDevice& device, PlaybackFeed::Setup* setup) -> uint32_t {
+        RecordCatalogue* catalogue = device.Recordings(channel);
+        if (!catalogue)
+            return device.HasVideoChannel(channel) ? 33u : 4u;
+        const HeldRecordings* copy = device.recordings.count(channel) ? nullptr : CopyOf(device, catalogue);
+        const Recorder recorder = copy ? CopyRecorder(world, *copy) : OwnRecorder(device, channel);
+        return Pieces(*catalogue, recorder, begin, end, setup);
+    });
+}
+
+int32_t CORLINK_PlayBackByTime_LOCREC(int32_t userId, const CORLINK_PLAYCOND_LOCREC* condition)
+{
+    CountCall(__func__);
+    if (!condition || condition->size != sizeof(CORLINK_PLAYCOND_LOCREC))
+        return Fail(IsInitialised() ? 17 : 3) - 1;
+    time_t begin, end;
+    if (!ToTime(&condition->start, &begin) || !ToTime(&condition->stop, &end))
+        return Fail(IsInitialised() ? 32 : 3) - 1;
+    const std::string address = Field(condition->address, sizeof(condition->address));
+    const std::string serial = Field(condition->serialNumber, sizeof(condition->serialNumber));
+    return Open(userId, [&](const World& world, SimDevice& device, PlaybackFeed::Setup* setup) -> uint32_t {
+        RecordCatalogue* catalogue = device.HeldCopy(address, condition->port, serial, condition->channel);
+        const HeldRecordings* copy = catalogue ? CopyOf(device, catalogue) : nullptr;
+        if (!copy)
+            return 33;
+        return Pieces(*catalogue, CopyRecorder(world, *copy), begin, end, setup);
+    });
+}
+
+int32_t CORLINK_PlayBackByName(int32_t userId, const char* fileName, void*)
+{
+    CountCall(__func__);
+    if (!fileName || !*fileName)
+        return Fail(IsInitialised() ? 17 : 3) - 1;
+    const std::string name = Field(fileName, 100);
+    return Open(userId, [&](const World& world, SimDevice& device, PlaybackFeed::Setup* setup) -> uint32_t {
+        RecordFile file;
+        for (const auto& own : device.recordings) {
+            if (own.second.FindFile(name, &file))
+                return Pieces(own.second, OwnRecorder(device, own.first), file.begin, file.end, setup);
+        }
+        for (const HeldRecordings& copy : device.held) {
+            if (copy.channel != 0 && copy.catalogue.FindFile(name, &file))
+                return Pieces(copy.catalogue, CopyRecorder(world, copy), file.begin, file.end, setup);
+        }
+        return 33;
+    });
+}
+
+int CORLINK_SetPlayDataCallBack(int32_t handle, CORLINK_PLAYDATA_CALLBACK callback, uint32_t user)
+{
+    CountCall(__func__);
+    PlaybackFeedPtr feed = FindFeed(handle);
+    if (!feed)
+        return 0;
+    feed->SetCallback(callback, user);
+    Succeed();
+    return 1;
+}
+
+int CORLINK_PlayBackControl(int32_t handle, uint32_t command, uint32_t, uint32_t*)
+{
+    CountCall(__func__);
+    PlaybackFeedPtr feed = FindFeed(handle);
+    if (!feed)
+        return 0;
+    if (command != CORLINK_PLAYSTART)
+        return Fail(23);
+    feed->Start();
+    Succeed();
+    return 1;
+}
+
+int CORLINK_PlayBackControl_V40(int32_t handle, uint32_t command, const void* input, uint32_t inputLength,
+                                void* output, uint32_t* outputLength)
+{
+    CountCall(__func__);
+    PlaybackFeedPtr feed = FindFeed(handle);
+    if (!feed)
+        return 0;
+    switch (command) {
+    case CORLINK_PLAYGETPOS: {
+        if (!output)
+            return Fail(17);
+        uint32_t position;
+        if (!feed->Position(&position))
+            return Fail(9);
+        memcpy(output, &position, sizeof(position));
+        if (outputLength)
+            *outputLength = sizeof(position);
+        break;
+    }
+    case CORLINK_PLAYSETSPEED: {
+        uint32_t speed;
+        if (!input || inputLength != sizeof(speed))
+            return Fail(17);
+        memcpy(&speed, input, sizeof(speed));
+        if (!feed->SetSpeed(speed))
+            return Fail(9);
+        break;
+    }
+    default:
+        return Fail(23);
+    }
+    Succeed();
+    return 1;
+}
+
+int CORLINK_StopPlayBack(int32_t handle)
+{
+    CountCall(__func__);
+    if (!IsInitialised())
+        return Fail(3);
+    if (!Playbacks::Instance().Close([&](const PlaybackFeed& feed) { return feed.Handle() == handle; }))
+        return Fail(12);
+    Succeed();
+    return 1;
+}
+
+// ------------------------------------------------------------ test control
+
+bool CorlinkSim_FailNextPlayback(const std::string& id, uint32_t error)
+{
+    {
+        World& world = World::Instance();
+        std::lock_guard<std::mutex> lock(world.Mutex());
+        if (!world.FindById(id))
+            return false;
+    }
+    Playbacks::Instance().FailNext(id, error);
+    return true;
+}
+
+bool CorlinkSim_BreakPlayback(int32_t handle)
+{
+    PlaybackFeedPtr feed = Playbacks::Instance().Find(handle);
+    if (!feed)
+        return false;
+    feed->Break();
+    return true;
+}
+
+int CorlinkSim_PlaybackCount(const std::string& id)
+{
+    DevicePtr device;
+    {
+        World& world = World::Instance();
+        std::lock_guard<std::mutex> lock(world.Mutex());
+        device = world.FindById(id);
+    }
+    return device ? int(Playbacks::Instance().CountOf(device)) : -1;
+}
+
+int64_t CorlinkSim_PlaybackFramesSent(int32_t handle)
+{
+    PlaybackFeedPtr feed = Playbacks::Instance().Find(handle);
+    return feed ? feed->FramesSent() : -1;
+}
+
+int64_t CorlinkSim_PlaybackSpeed(int32_t handle)
+{
+    PlaybackFeedPtr feed = Playbacks::Instance().Find(handle);
+    return feed ? feed->Speed() : -1;
+}

@@ -1,0 +1,100 @@
+#include "Playbacks.h"
+
+#include <vector>
+
+namespace CorlinkSim {
+
+Playbacks& Playbacks::Instance()
+{
+    static Playbacks playbacks;
+    return playbacks;
+}
+
+void Playbacks::Add(const PlaybackFeedPtr& feed)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_feeds[feed->Handle()] = feed;
+}
+
+PlaybackFeedPtr Playbacks::Find(int32_t handle) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_feeds.find(handle);
+    return found == m_feeds.end() ? nullptr : found->second;
+}
+
+size_t Playbacks::Close(const std::function<bool(const PlaybackFeed&)>& match)
+{
+    std::vector<PlaybackFeedPtr> closed;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto it = m_feeds.begin(); it != m_feeds.end();) {
+            if (match(*it->second)) {
+                closed.push_back(it->second);
+                it = m_feeds.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (const PlaybackFeedPtr& feed : closed)
+        feed->Stop();
+    return closed.size();
+}
+
+void Playbacks::CloseUser(int32_t userId)
+{
+    Close([userId](const PlaybackFeed& feed) { return feed.UserId() == userId; });
+}
+
+void Playbacks::BreakUser(int32_t userId)
+{
+    std::vector<PlaybackFeedPtr> broken;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& entry : m_feeds) {
+            if (entry.second->UserId() == userId)
+                broken.push_back(entry.second);
+        }
+    }
+    for (const PlaybackFeedPtr& feed : broken)
+        feed->Break();
+}
+
+size_t Playbacks::CountOf(const DevicePtr& device) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    size_t count = 0;
+    for (const auto& entry : m_feeds)
+        count += entry.second->Device() == device ? 1 : 0;
+    return count;
+}
+
+void Playbacks::FailNext(const std::string& deviceId, uint32_t error)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (error)
+        m_failNext[deviceId] = error;
+    else
+        m_failNext.erase(deviceId);
+}
+
+uint32_t Playbacks::TakeFailure(const std::string& deviceId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_failNext.find(deviceId);
+    if (found == m_failNext.end())
+        return 0;
+    const uint32_t error = found->second;
+    m_failNext.erase(found);
+    return error;
+}
+
+void Playbacks::Reset()
+{
+    Close([](const PlaybackFeed&) { return true; });
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_failNext.clear();
+}
+
+}  // namespace CorlinkSim

@@ -1,0 +1,42 @@
+// The open playback handles of the stand-in.
+#pragma once
+
+#include "PlaybackFeed.h"
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace CorlinkSim {
+
+class Playbacks {
+public:
+    static Playbacks& Instance();
+
+    void Add(const PlaybackFeedPtr& feed);
+    PlaybackFeedPtr Find(int32_t handle) const;
+    // Takes the matching feeds out of the table and stops them: when this
+    // returns, none of their callbacks can run.
+    size_t Close(const std::function<bool(const PlaybackFeed&)>& match);
+    void CloseUser(int32_t userId);
+    void BreakUser(int32_t userId);
+    size_t CountOf(const DevicePtr& device) const;
+
+    // An injected failure of the device's next open (0: none); taking it
+    // clears it.
+    void FailNext(const std::string& deviceId, uint32_t error);
+    uint32_t TakeFailure(const std::string& deviceId);
+
+    // Closes everything and forgets the injected failures.
+    void Reset();
+
+private:
+    Playbacks() = default;
+
+    mutable std::mutex m_mutex;
+    std::map<int32_t, PlaybackFeedPtr> m_feeds;
+    std::map<std::string, uint32_t> m_failNext;
+};
+
+}  // namespace CorlinkSim

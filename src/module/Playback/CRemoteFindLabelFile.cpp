@@ -1,0 +1,170 @@
+#include "CRemoteFindLabelFile.h"
+
+#include "CDVRLabelFile.h"
+#include "CPlaybackFileStore.h"
+#include "CRemoteFindFile.h"
+#include "Private/DeviceTime.h"
+#include "Private/SearchPass.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Zelvio {
+
+CRemoteFindLabelFile::CRemoteFindLabelFile() = default;
+
+CRemoteFindLabelFile::~CRemoteFindLabelFile()
+{
+    Files.clear();
+}
+
+CPlaybackFileStore& CRemoteFindLabelFile::Store()
+{
+    if (!m_store)
+        m_store = std::make_shared<CPlaybackFileStore>();
+    return *m_store;
+}
+
+void CRemoteFindLabelFile::Clear()
+{
+    Files.clear();
+    m_store.reset();
+}
+
+bool CRemoteFindLabelFile::FindLabelFilesOnce(std::vector<CPlaybackFile*>& files, unsigned& skipped,
+    const CORLINK_FIND_LABEL& condition, int userID, long from)
+{
+    files.clear();
+    files.reserve(128);
+    skipped = 0;
+    int32_t handle = CORLINK_FindRecordLabel(userID, &condition);
+    if (handle == -1) {
+        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_DEVICE_SDK, CORLINK_GetLastError());
+        return false;
+    }
+    CORLINK_FINDLABEL_DATA entry;
+    auto next = [&] {
+        memset(&entry, 0, sizeof(entry));
+        return CORLINK_FindNextLabel(handle, &entry);
+    };
+    auto take = [&] {
+        long time = FromDeviceTime(entry.time);
+        if (time < from) {
+            ++skipped;
+            return;
+        }
+        std::string id(reinterpret_cast<const char*>(entry.labelId.id),
+            strnlen(reinterpret_cast<const char*>(entry.labelId.id), sizeof(entry.labelId.id)));
+        files.push_back(Store().AllocLabelFile(DeviceText(entry.labelName, sizeof(entry.labelName)), id, time));
+    };
+    SearchPassEnd end = SearchPassEnd::Complete;
+    try {
+        end = RunSearchPass(next, take, StopFind);
+    } catch (...) {
+        CORLINK_StopFindLabel(handle);
+        throw;
+    }
+    uint32_t sdkError = CORLINK_GetLastError();
+    CORLINK_StopFindLabel(handle);
+    std::stable_sort(files.begin(), files.end(),
+        [](const CPlaybackFile* a, const CPlaybackFile* b) { return a->BegTime < b->BegTime; });
+    switch (end) {
+    case SearchPassEnd::Complete:
+        return true;
+    case SearchPassEnd::Stopped:
+        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 22);
+        return false;
+    case SearchPassEnd::Busy:
+        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 16);
+        return false;
+    case SearchPassEnd::Failed:
+        break;
+    }
+    SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_DEVICE_SDK, sdkError);
+    return false;
+}
+
+bool CRemoteFindLabelFile::FindLabelFiles(
+    CPlaybackFileList& files, int userID, unsigned channel, long from, long to, const std::string& nameFilter)
+{
+    files.clear();
+    if (userID < 0 || from < 0 || from >= to)
+        return false;
+    Clear();
+    CORLINK_FIND_LABEL condition;
+    memset(&condition, 0, sizeof(condition));
+    condition.size = sizeof(condition);
+    condition.channel = int32_t(channel);
+    condition.stopTime = ToDeviceTime(to);
+    CopyDeviceText(nameFilter, condition.labelName, sizeof(condition.labelName));
+    long start = from;
+    bool ok = true;
+    std::vector<CPlaybackFile*> page;
+    for (;;) {
+        condition.startTime = ToDeviceTime(start);
+        unsigned skipped = 0;
+        ok = FindLabelFilesOnce(page, skipped, condition, userID, from);
+        Files.insert(Files.end(), page.begin(), page.end());
+        if (!ok || page.size() + skipped < CRemoteFindFile::PAGE_SIZE)
+            break;
+        if (page.empty() || Files.back()->EndTime <= start || Files.back()->EndTime > to)
+            break;
+        start = Files.back()->EndTime;
+    }
+    files = CPlaybackFileList(m_store, Files);
+    return ok;
+}
+
+long CRemoteFindLabelFile::FindLabel(long time)
+{
+    std::pair<unsigned long, long> position;
+    if (!CPlaybackFile::FindFileAndPos(position, Files, time) || position.second != time) {
+        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 23);
+        return -1;
+    }
+    return long(position.first);
+}
+
+bool CRemoteFindLabelFile::ModifyLabelFile(int userID, const std::string& newName, long time)
+{
+    long index = FindLabel(time);
+    if (index < 0)
+        return false;
+    auto* label = static_cast<CDVRLabelFile*>(Files[size_t(index)]);
+    if (label->FileName == newName)
+        return true;
+    CORLINK_MODIFY_LABEL record;
+    memset(&record, 0, sizeof(record));
+    CopyDeviceText(label->LabelID, reinterpret_cast<char*>(record.labelId.id), sizeof(record.labelId.id));
+    CopyDeviceText(newName, record.labelName, sizeof(record.labelName));
+    if (!CORLINK_ModifyRecordLabel(userID, &record)) {
+        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_DEVICE_SDK, CORLINK_GetLastError());
+        return false;
+    }
+    label->FileName = newName;
+    return true;
+}
+
+bool CRemoteFindLabelFile::DeleteLabelFiles(int userID, long time)
+{
+    long index = FindLabel(time);
+    if (index < 0)
+        return false;
+    auto* label = static_cast<CDVRLabelFile*>(Files[size_t(index)]);
+    CORLINK_DEL_LABEL_PARAM record;
+    memset(&record, 0, sizeof(record));
+    record.size = sizeof(record);
+    record.mode = 1;
+    record.count = 1;
+    CopyDeviceText(label->LabelID, reinterpret_cast<char*>(record.labelId[0].id), sizeof(record.labelId[0].id));
+    if (!CORLINK_DelRecordLabel(userID, &record)) {
+        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_DEVICE_SDK, CORLINK_GetLastError());
+        return false;
+    }
+    // The record itself stays in the store until the store goes: lists
+    // handed out may still hold it.
+    Files.erase(Files.begin() + index);
+    return true;
+}
+
+}  // namespace Zelvio

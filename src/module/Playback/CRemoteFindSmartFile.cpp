@@ -1,0 +1,118 @@
+#include "CRemoteFindSmartFile.h"
+
+#include "CPlaybackFileStore.h"
+#include "CRemoteFindFile.h"
+#include "Private/DeviceTime.h"
+#include "Private/SearchPass.h"
+
+#include <cstring>
+
+namespace Zelvio {
+
+CRemoteFindSmartFile::CRemoteFindSmartFile() = default;
+
+CRemoteFindSmartFile::~CRemoteFindSmartFile()
+{
+    Files.clear();
+}
+
+CPlaybackFileStore& CRemoteFindSmartFile::Store()
+{
+    if (!m_store)
+        m_store = std::make_shared<CPlaybackFileStore>();
+    return *m_store;
+}
+
+void CRemoteFindSmartFile::Clear()
+{
+    Files.clear();
+    m_store.reset();
+}
+
+bool CRemoteFindSmartFile::FindSmartFileOnce(std::vector<CPlaybackFile*>& files, unsigned& skipped,
+    const CORLINK_SMART_SEARCH_PARAM& condition, int userID, long from)
+{
+    files.clear();
+    files.reserve(128);
+    skipped = 0;
+    int32_t handle = CORLINK_SmartSearch(userID, &condition);
+    if (handle == -1) {
+        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_DEVICE_SDK, CORLINK_GetLastError());
+        return false;
+    }
+    CORLINK_SMART_SEARCH_RET hit;
+    auto next = [&] {
+        memset(&hit, 0, sizeof(hit));
+        return CORLINK_SearchNextInfo(handle, &hit);
+    };
+    auto take = [&] {
+        long begin = FromDeviceTime(hit.startTime);
+        long end = FromDeviceTime(hit.stopTime);
+        if (begin < from) {
+            if (end <= from) {
+                ++skipped;
+                return;
+            }
+            begin = from;
+        }
+        files.push_back(Store().AllocSmartFile(begin, end));
+    };
+    SearchPassEnd end = SearchPassEnd::Complete;
+    try {
+        end = RunSearchPass(next, take, StopFind);
+    } catch (...) {
+        CORLINK_StopSearch(handle);
+        throw;
+    }
+    uint32_t sdkError = CORLINK_GetLastError();
+    CORLINK_StopSearch(handle);
+    switch (end) {
+    case SearchPassEnd::Complete:
+        return true;
+    case SearchPassEnd::Stopped:
+        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 22);
+        return false;
+    case SearchPassEnd::Busy:
+        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 16);
+        return false;
+    case SearchPassEnd::Failed:
+        break;
+    }
+    SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_DEVICE_SDK, sdkError);
+    return false;
+}
+
+bool CRemoteFindSmartFile::FindSmartFiles(CPlaybackFileList& files, int userID, unsigned channel, long from,
+    long to, const unsigned char mask[64][96], int sensitivity)
+{
+    files.clear();
+    if (userID < 0 || from < 0 || from >= to || sensitivity < 1 || sensitivity > 3 || !mask)
+        return false;
+    Clear();
+    auto condition = std::make_unique<CORLINK_SMART_SEARCH_PARAM>();
+    memset(condition.get(), 0, sizeof(*condition));
+    condition->channel = uint8_t(channel);
+    condition->stopTime = ToDeviceTime(to);
+    memcpy(condition->motionArea, mask, sizeof(condition->motionArea));
+    condition->sensitivity = uint8_t(sensitivity);
+    long start = from;
+    bool ok = true;
+    std::vector<CPlaybackFile*> page;
+    for (;;) {
+        condition->startTime = ToDeviceTime(start);
+        unsigned skipped = 0;
+        ok = FindSmartFileOnce(page, skipped, *condition, userID, from);
+        Files.insert(Files.end(), page.begin(), page.end());
+        if (!ok || page.size() + skipped < CRemoteFindFile::PAGE_SIZE)
+            break;
+        // As with record files: a full page that kept nothing or does not
+        // move the start on ends the search.
+        if (page.empty() || Files.back()->EndTime <= start || Files.back()->EndTime > to)
+            break;
+        start = Files.back()->EndTime;
+    }
+    files = CPlaybackFileList(m_store, Files);
+    return ok;
+}
+
+}  // namespace Zelvio

@@ -1,0 +1,75 @@
+#include "DeviceTime.h"
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+
+namespace Zelvio {
+
+CORLINK_TIME ToDeviceTime(long t)
+{
+    CORLINK_TIME fields {};
+    if (t < 0)
+        return fields;
+    time_t value = t;
+    struct tm local {};
+    localtime_r(&value, &local);
+    fields.year = uint32_t(local.tm_year + 1900);
+    fields.month = uint32_t(local.tm_mon + 1);
+    fields.day = uint32_t(local.tm_mday);
+    fields.hour = uint32_t(local.tm_hour);
+    fields.minute = uint32_t(local.tm_min);
+    fields.second = uint32_t(local.tm_sec);
+    return fields;
+}
+
+long FromDeviceTime(const CORLINK_TIME& fields)
+{
+    struct tm local {};
+    local.tm_year = int32_t(fields.year) - 1900;
+    local.tm_mon = int32_t(fields.month) - 1;
+    local.tm_mday = int32_t(fields.day);
+    local.tm_hour = int32_t(fields.hour);
+    local.tm_min = int32_t(fields.minute);
+    local.tm_sec = int32_t(fields.second);
+    local.tm_isdst = -1;
+    return long(mktime(&local));
+}
+
+long LocalMidnight(long t)
+{
+    time_t value = t;
+    struct tm local {};
+    localtime_r(&value, &local);
+    local.tm_hour = 0;
+    local.tm_min = 0;
+    local.tm_sec = 0;
+    local.tm_isdst = -1;
+    return long(mktime(&local));
+}
+
+long NextLocalMidnight(long midnight)
+{
+    time_t value = midnight;
+    struct tm local {};
+    localtime_r(&value, &local);
+    // A calendar day on, so that a day of 23 or 25 hours still ends at midnight.
+    local.tm_mday += 1;
+    local.tm_hour = 0;
+    local.tm_min = 0;
+    local.tm_sec = 0;
+    local.tm_isdst = -1;
+    return long(mktime(&local));
+}
+
+std::string DeviceText(const char* field, size_t width)
+{
+    return std::string(field, strnlen(field, width));
+}
+
+void CopyDeviceText(const std::string& text, char* field, size_t width)
+{
+    memcpy(field, text.data(), std::min(text.size(), width));
+}
+
+}  // namespace Zelvio

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <corlink/Corlink.h>
+
+#include <cstddef>
+#include <string>
+
+namespace Zelvio {
+
+// Times exchanged with the device SDK: local calendar fields. A negative
+// time goes out as six zeros; fields come back through mktime with the
+// daylight-saving flag left to the library.
+CORLINK_TIME ToDeviceTime(long t);
+long FromDeviceTime(const CORLINK_TIME& fields);
+// The local midnight of t's day, and the one a calendar day later.
+long LocalMidnight(long t);
+long NextLocalMidnight(long midnight);
+
+// A text field of a device record, not necessarily terminated.
+std::string DeviceText(const char* field, size_t width);
+// Truncated and zero padded (the record is zeroed beforehand).
+void CopyDeviceText(const std::string& text, char* field, size_t width);
+
+}  // namespace Zelvio

@@ -1,0 +1,226 @@
+// Playback of the simulated recordings: the frames of a span once started,
+// gaps skipped and each frame the same whatever span asks for it; the
+// position, speed and stop commands, broken connections, and the recorder
+// and by-name paths.
+#include "SimFixture.h"
+#include "StreamRecorder.h"
+#include "TestSupport.h"
+
+#include <simstream/Encoder.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+using ZelvioTest::LocalTime;
+
+namespace {
+
+// Minute files from 10:00 with every third minute missing; the PC recorder
+// holds a copy of the channel.
+const char* kWorld = R"(<world>
+  <device id="dvr" serial="ZV-PB-1" address="127.0.0.40" password="pw" analog="2">
+    <channel kind="analog" index="1" name="Gate"/>
+    <recordings channels="1" start="2026-03-01 10:00:00" end="2026-03-01 11:00:00" length="60" gapEvery="3"/>
+  </device>
+  <device id="pc" serial="ZV-PB-2" address="127.0.0.41" password="pw">
+    <holds device="dvr" channel="1"/>
+  </device>
+</world>)";
+
+CORLINK_TIME TimeOf(time_t when)
+{
+    struct tm local;
+    localtime_r(&when, &local);
+    return { uint32_t(local.tm_year + 1900), uint32_t(local.tm_mon + 1), uint32_t(local.tm_mday),
+             uint32_t(local.tm_hour), uint32_t(local.tm_min), uint32_t(local.tm_sec) };
+}
+
+uint32_t Position(int32_t handle)
+{
+    uint32_t position = 999;
+    return CORLINK_PlayBackControl_V40(handle, CORLINK_PLAYGETPOS, nullptr, 0, &position, nullptr) ? position : 999;
+}
+
+class SimPlaybackTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_world = std::make_unique<ZelvioTest::SimWorld>(kWorld, false);
+        CORLINK_DEVICEINFO_V30 info {};
+        m_dvr = CORLINK_Login_V30("127.0.0.40", 8000, "admin", "pw", &info);
+        m_pc = CORLINK_Login_V30("127.0.0.41", 8000, "admin", "pw", &info);
+        ASSERT_GE(m_dvr, 0);
+        ASSERT_GE(m_pc, 0);
+    }
+
+    // Registers the recorder under a number of the test's own: the user
+    // value of a playback is 32 bits wide.
+    static uint32_t UserOf(StreamRecorder* recorder)
+    {
+        s_recorders.push_back(recorder);
+        return uint32_t(s_recorders.size() - 1);
+    }
+    static void ToRecorder(int32_t handle, uint32_t type, uint8_t* data, uint32_t length, uint32_t user)
+    {
+        StreamRecorder::Sdk(handle, type, data, length, s_recorders.at(user));
+    }
+    // Plays to the end into the recorder.
+    static void PlayOut(int32_t handle, StreamRecorder& recorder)
+    {
+        ASSERT_TRUE(CORLINK_SetPlayDataCallBack(handle, ToRecorder, UserOf(&recorder)));
+        ASSERT_TRUE(CORLINK_PlayBackControl(handle, CORLINK_PLAYSTART, 0, nullptr));
+        ASSERT_TRUE(ZelvioTest::WaitFor([&] { return Position(handle) == 100; }));
+    }
+
+    std::unique_ptr<ZelvioTest::SimWorld> m_world;
+    int32_t m_dvr = -1;
+    int32_t m_pc = -1;
+    const time_t m_ten = LocalTime(2026, 3, 1, 10, 0, 0);
+    static std::vector<StreamRecorder*> s_recorders;
+};
+
+std::vector<StreamRecorder*> SimPlaybackTest::s_recorders;
+
+}  // namespace
+
+TEST_F(SimPlaybackTest, PlaysTheRecordedFramesOfTheSpanOnceStartedWithGapsSkipped)
+{
+    // 10:01:50 to 10:03:10: ten seconds of minute 1, minute 2 missing, ten of minute 3.
+    const CORLINK_TIME from = TimeOf(m_ten + 110), to = TimeOf(m_ten + 190);
+    const int32_t handle = CORLINK_PlayBackByTime(m_dvr, 1, &from, &to, nullptr);
+    ASSERT_GE(handle, 0);
+    StreamRecorder recorder;
+    ASSERT_TRUE(CORLINK_SetPlayDataCallBack(handle, ToRecorder, UserOf(&recorder)));
+    EXPECT_EQ(Position(handle), 0u);
+    EXPECT_EQ(CorlinkSim_PlaybackFramesSent(handle), 0);  // nothing flows before the start
+    ASSERT_TRUE(CORLINK_PlayBackControl(handle, CORLINK_PLAYSTART, 0, nullptr));
+    ASSERT_TRUE(ZelvioTest::WaitFor([&] { return Position(handle) == 100; }));
+
+    ASSERT_EQ(recorder.Count(), 1u + 2 * 10 * 25);
+    EXPECT_EQ(recorder.At(0).type, CORLINK_DATA_HEADER);
+    EXPECT_EQ(recorder.Header(0).channel, 1);
+    EXPECT_EQ(recorder.Header(0).device, "ZV-PB-1");
+    SimStream::Packet first = recorder.PacketAt(1), last = recorder.PacketAt(250), after = recorder.PacketAt(251);
+    EXPECT_EQ(SimStream::UnpackOsdTime(first.osdTime), m_ten + 110);
+    EXPECT_EQ(first.type, SimStream::PacketType::Key);
+    EXPECT_EQ(SimStream::UnpackOsdTime(last.osdTime), m_ten + 119);
+    EXPECT_EQ(SimStream::UnpackOsdTime(after.osdTime), m_ten + 180);
+
+    // The frame of 10:01:50 is frame 1250 of its minute file, whoever asks.
+    SimStream::Encoder::Source source;
+    source.cameraName = "Gate";
+    source.info.channel = 1;
+    source.info.device = "ZV-PB-1";
+    source.start = m_ten + 60;
+    std::vector<uint8_t> expected;
+    SimStream::Encoder::Frame(source, 1250, &expected);
+    EXPECT_EQ(recorder.At(1).bytes, expected);
+    EXPECT_TRUE(CORLINK_StopPlayBack(handle));
+
+    // The recorder's copy plays the same bytes, by the source's serial.
+    CORLINK_PLAYCOND_LOCREC condition {};
+    condition.size = sizeof(condition);
+    memcpy(condition.serialNumber, "ZV-PB-1", 7);
+    condition.channel = 1;
+    condition.start = TimeOf(m_ten + 110);
+    condition.stop = TimeOf(m_ten + 111);
+    const int32_t copy = CORLINK_PlayBackByTime_LOCREC(m_pc, &condition);
+    ASSERT_GE(copy, 0);
+    StreamRecorder copied;
+    PlayOut(copy, copied);
+    ASSERT_EQ(copied.Count(), 26u);
+    EXPECT_EQ(copied.At(1).bytes, expected);
+    EXPECT_TRUE(CORLINK_StopPlayBack(copy));
+}
+
+TEST_F(SimPlaybackTest, OpensOnlyWhatIsRecorded)
+{
+    const CORLINK_TIME inGap = TimeOf(m_ten + 125), gapEnd = TimeOf(m_ten + 175);
+    const CORLINK_TIME from = TimeOf(m_ten), to = TimeOf(m_ten + 10), none {};
+    CORLINK_PLAYCOND_LOCREC unknown {};
+    unknown.size = sizeof(unknown);
+    memcpy(unknown.serialNumber, "ZV-NONE", 7);
+    unknown.channel = 1;
+    unknown.start = from;
+    unknown.stop = to;
+    const struct {
+        const char* name;
+        std::function<int32_t()> open;
+        uint32_t error;
+    } cases[] = {
+        { "a gap", [&] { return CORLINK_PlayBackByTime(m_dvr, 1, &inGap, &gapEnd, nullptr); }, 33 },
+        { "a channel without recordings", [&] { return CORLINK_PlayBackByTime(m_dvr, 2, &from, &to, nullptr); }, 33 },
+        { "no such channel", [&] { return CORLINK_PlayBackByTime(m_dvr, 9, &from, &to, nullptr); }, 4 },
+        { "no time", [&] { return CORLINK_PlayBackByTime(m_dvr, 1, &none, &to, nullptr); }, 32 },
+        { "an unknown name", [&] { return CORLINK_PlayBackByName(m_dvr, "no-such-file", nullptr); }, 33 },
+        { "a copy the recorder lacks", [&] { return CORLINK_PlayBackByTime_LOCREC(m_pc, &unknown); }, 33 },
+        { "no such login", [&] { return CORLINK_PlayBackByTime(999, 1, &from, &to, nullptr); }, 47 },
+        { "an injected failure",
+          [&] {
+              CorlinkSim_FailNextPlayback("dvr", 2);
+              return CORLINK_PlayBackByTime(m_dvr, 1, &from, &to, nullptr);
+          },
+          2 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.open(), -1);
+        EXPECT_EQ(CORLINK_GetLastError(), c.error);
+    }
+    EXPECT_EQ(CorlinkSim_PlaybackCount("dvr"), 0);
+
+    // By name: the whole minute file.
+    std::vector<CorlinkSim_RecordFile> files;
+    ASSERT_TRUE(CorlinkSim_RecordFiles("dvr", 1, m_ten, m_ten, &files));
+    const int32_t byName = CORLINK_PlayBackByName(m_dvr, files.front().name.c_str(), nullptr);
+    ASSERT_GE(byName, 0);
+    StreamRecorder recorder;
+    PlayOut(byName, recorder);
+    EXPECT_EQ(recorder.Count(), 1u + 60 * 25);
+    EXPECT_TRUE(CORLINK_StopPlayBack(byName));
+}
+
+TEST_F(SimPlaybackTest, ControlsRefuseABrokenPlaybackAndAStopWaitsForTheCallback)
+{
+    const CORLINK_TIME from = TimeOf(m_ten), to = TimeOf(m_ten + 30);
+    const int32_t handle = CORLINK_PlayBackByTime(m_dvr, 1, &from, &to, nullptr);
+    ASSERT_GE(handle, 0);
+    uint32_t speed = 4096;
+    EXPECT_TRUE(CORLINK_PlayBackControl_V40(handle, CORLINK_PLAYSETSPEED, &speed, sizeof(speed), nullptr, nullptr));
+    EXPECT_EQ(CorlinkSim_PlaybackSpeed(handle), 4096);
+    EXPECT_FALSE(CORLINK_PlayBackControl_V40(handle, CORLINK_PLAYSETSPEED, &speed, 2, nullptr, nullptr));
+    EXPECT_EQ(CORLINK_GetLastError(), 17u);
+    EXPECT_FALSE(CORLINK_PlayBackControl(handle, 99, 0, nullptr));
+    EXPECT_EQ(CORLINK_GetLastError(), 23u);
+
+    // Held inside its first call, the playback breaks: the position and the
+    // speed are refused from then on, and nothing more is sent.
+    StreamRecorder recorder;
+    recorder.hold = true;
+    ASSERT_TRUE(CORLINK_SetPlayDataCallBack(handle, ToRecorder, UserOf(&recorder)));
+    ASSERT_TRUE(CORLINK_PlayBackControl(handle, CORLINK_PLAYSTART, 0, nullptr));
+    ASSERT_TRUE(recorder.WaitForCount(1));
+    ASSERT_TRUE(CorlinkSim_BreakPlayback(handle));
+    EXPECT_EQ(Position(handle), 999u);
+    EXPECT_EQ(CORLINK_GetLastError(), 9u);
+    EXPECT_FALSE(CORLINK_PlayBackControl_V40(handle, CORLINK_PLAYSETSPEED, &speed, sizeof(speed), nullptr, nullptr));
+    recorder.Release();
+
+    // A dropped connection breaks the login's playbacks too.
+    const int32_t other = CORLINK_PlayBackByTime(m_dvr, 1, &from, &to, nullptr);
+    ASSERT_GE(other, 0);
+    EXPECT_EQ(CorlinkSim_DropConnections("dvr"), 1);
+    EXPECT_EQ(Position(other), 999u);
+
+    ASSERT_TRUE(CORLINK_StopPlayBack(handle));
+    recorder.closed = true;
+    EXPECT_EQ(recorder.running.load(), 0);
+    EXPECT_FALSE(CORLINK_StopPlayBack(handle));
+    EXPECT_EQ(CORLINK_GetLastError(), 12u);
+    // The logout ends the rest.
+    EXPECT_TRUE(CORLINK_Logout_V30(m_dvr));
+    EXPECT_EQ(CorlinkSim_PlaybackCount("dvr"), 0);
+    EXPECT_EQ(recorder.late.load(), 0);
+}

@@ -1,0 +1,133 @@
+#include "SimFixture.h"
+#include "TestSupport.h"
+
+#include <string>
+#include <vector>
+
+using ZelvioTest::LocalTime;
+
+namespace {
+
+// Four days of hour files from 1 March, every sixth hour missing; channel 2
+// records by card number; the NVR holds channel 1 as its channel 3 and the PC
+// recorder holds it too.
+const char* kWorld = R"(<world>
+  <device id="dvr" serial="ZV-REC-1" address="127.0.0.40" password="pw" analog="2" alarmIn="2">
+    <recordings channels="1" start="2026-03-01 00:00:00" end="2026-03-05 00:00:00" gapEvery="6"
+                types="0 1 2" lockEvery="4" tagEvery="3"/>
+    <recordings channels="2" start="2026-03-01 00:00:00" end="2026-03-02 00:00:00" types="8" cards="yes"/>
+  </device>
+  <nvr id="nvr" serial="ZV-REC-2" address="127.0.0.41" password="pw" ip="4" firstChannel="1" firstIpChannel="1">
+    <holds device="dvr" channel="1" as="3"/>
+  </nvr>
+  <device id="pc" serial="ZV-REC-3" address="127.0.0.42" password="pw">
+    <holds device="dvr" channel="1"/>
+  </device>
+</world>)";
+
+class SimRecordingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_world = std::make_unique<ZelvioTest::SimWorld>(kWorld, false); }
+    std::unique_ptr<ZelvioTest::SimWorld> m_world;
+    const time_t m_start = LocalTime(2026, 3, 1, 0, 0, 0);
+};
+
+}  // namespace
+
+TEST_F(SimRecordingsTest, HourFilesFollowTheScheduleWithGapsTypesLocksAndCards)
+{
+    std::vector<CorlinkSim_RecordFile> files;
+    ASSERT_TRUE(CorlinkSim_RecordFiles("dvr", 1, m_start, m_start + 86400 - 1, &files));
+    ASSERT_EQ(files.size(), 20u);  // 24 hours less hours 5, 11, 17 and 23
+    EXPECT_EQ(CorlinkSim_RecordFileCount("dvr", 1, m_start, m_start + 86400 - 1), 20);
+    for (size_t i = 0; i < files.size(); ++i) {
+        int hour = int((files[i].begin - m_start) / 3600);
+        EXPECT_NE(hour % 6, 5) << files[i].name;
+        EXPECT_EQ(files[i].end, files[i].begin + 3600);
+        EXPECT_EQ(files[i].type, hour % 3);
+        EXPECT_EQ(files[i].locked, hour % 4 == 0);
+        EXPECT_EQ(files[i].size, 360000000u);
+        EXPECT_TRUE(files[i].cardNumber.empty());
+        if (i > 0) {
+            EXPECT_NE(files[i].name, files[i - 1].name);
+        }
+    }
+    // A file touching either end of the range counts; so does a repeat read.
+    std::vector<CorlinkSim_RecordFile> edges;
+    CorlinkSim_RecordFiles("dvr", 1, m_start + 3600, m_start + 7200, &edges);
+    EXPECT_EQ(edges.size(), 3u);
+    std::vector<CorlinkSim_RecordFile> again;
+    CorlinkSim_RecordFiles("dvr", 1, m_start, m_start + 86400 - 1, &again);
+    EXPECT_EQ(again.front().name, files.front().name);
+
+    std::vector<CorlinkSim_RecordFile> cards;
+    ASSERT_TRUE(CorlinkSim_RecordFiles("dvr", 2, m_start, m_start + 7200, &cards));
+    ASSERT_FALSE(cards.empty());
+    EXPECT_EQ(cards[0].type, 8);
+    EXPECT_FALSE(cards[0].cardNumber.empty());
+    // Nothing before or after the schedule, nothing on a channel without one.
+    EXPECT_EQ(CorlinkSim_RecordFileCount("dvr", 1, m_start - 86400, m_start - 1), 0);
+    EXPECT_EQ(CorlinkSim_RecordFileCount("dvr", 1, m_start + 4 * 86400 + 1, m_start + 5 * 86400), 0);
+    EXPECT_EQ(CorlinkSim_RecordFileCount("nvr", 1, m_start, m_start + 86400), -1);
+}
+
+TEST_F(SimRecordingsTest, SpansJoinFollowingFilesAndAreCutToTheRange)
+{
+    std::vector<std::pair<time_t, time_t>> spans;
+    ASSERT_TRUE(CorlinkSim_RecordedSpans("dvr", 1, m_start + 1800, m_start + 13 * 3600, &spans));
+    std::vector<std::pair<time_t, time_t>> expected { { m_start + 1800, m_start + 5 * 3600 },
+        { m_start + 6 * 3600, m_start + 11 * 3600 }, { m_start + 12 * 3600, m_start + 13 * 3600 } };
+    EXPECT_EQ(spans, expected);
+}
+
+TEST_F(SimRecordingsTest, EventsAndTagsComeFromTheirFiles)
+{
+    std::vector<CorlinkSim_RecordEvent> events;
+    ASSERT_TRUE(CorlinkSim_RecordEvents("dvr", 1, m_start, m_start + 3 * 3600 - 1, &events));
+    // Hour 0 records by schedule, hour 1 on motion, hour 2 on an alarm of input 2 % 2.
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, CORLINK_SIM_EVENT_MOTION);
+    EXPECT_EQ(events[0].begin, m_start + 3600 + 600);
+    EXPECT_GT(events[0].rows, 0);
+    EXPECT_EQ(events[1].kind, CORLINK_SIM_EVENT_ALARM_INPUT);
+    EXPECT_EQ(events[1].alarmInput, 0);
+
+    std::vector<CorlinkSim_RecordTag> tags;
+    ASSERT_TRUE(CorlinkSim_RecordTags("dvr", 1, m_start, m_start + 86400 - 1, &tags));
+    ASSERT_EQ(tags.size(), 8u);  // hours 0, 3, ... 21
+    EXPECT_EQ(tags[1].time, m_start + 3 * 3600 + 1800);
+    EXPECT_NE(std::string(reinterpret_cast<const char*>(tags[0].id), 4), std::string(4, '\0'));
+}
+
+TEST_F(SimRecordingsTest, RecordersHoldCopiesOfTheSourceChannel)
+{
+    std::vector<CorlinkSim_RecordFile> source, copy;
+    CorlinkSim_RecordFiles("dvr", 1, m_start, m_start + 86400, &source);
+    ASSERT_TRUE(CorlinkSim_RecordFiles("nvr", 3, m_start, m_start + 86400, &copy));
+    ASSERT_EQ(copy.size(), source.size());
+    EXPECT_EQ(copy.back().name, source.back().name);
+}
+
+TEST(SimRecordingsWorldTest, FaultyScheduleNamesItsLine)
+{
+    struct Case {
+        const char* element;
+        const char* message;
+    };
+    const Case cases[] = {
+        { R"(<recordings end="yesterday"/>)", "'end' must be" },
+        { R"(<recordings start="2026-03-02 00:00:00" end="2026-03-01 00:00:00"/>)", "ends before it starts" },
+        { R"(<recordings channels="7"/>)", "'channels' names '7'" },
+        { R"(<recordings types="12"/>)", "'types' must list record types" },
+        { R"(<holds device="ghost" channel="1"/>)", "'ghost', which does not exist" },
+    };
+    CorlinkSim_Reset();
+    for (const Case& c : cases) {
+        std::string world = std::string("<world>\n<device id=\"a\" serial=\"S1\" address=\"127.0.0.40\" analog=\"1\">\n")
+            + c.element + "\n</device>\n</world>";
+        std::string error;
+        EXPECT_FALSE(CorlinkSim_LoadWorld(world, &error)) << c.element;
+        EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
