@@ -31,10 +31,8 @@ bool CorlinkSim_RecordFiles(const std::string& id, int32_t channel, time_t from,
     std::vector<CorlinkSim_RecordFile>* files)
 {
     return WithRecordings(id, channel, [&](const RecordCatalogue& catalogue) {
-        std::vector<RecordFile> found;
-        catalogue.Files(from, to, &found);
-        files->reserve(files->size() + found.size());
-        for (RecordFile& file : found) {
+        files->reserve(files->size() + catalogue.FileCount(from, to));
+        catalogue.ForEachFile(from, to, [&](RecordFile&& file) {
             CorlinkSim_RecordFile out;
             out.name = std::move(file.name);
             out.begin = file.begin;
@@ -44,7 +42,8 @@ bool CorlinkSim_RecordFiles(const std::string& id, int32_t channel, time_t from,
             out.locked = file.locked;
             out.cardNumber = std::move(file.cardNumber);
             files->push_back(std::move(out));
-        }
+            return true;
+        });
     });
 }
 

@@ -1,6 +1,7 @@
 #include "CRemoteFindFile.h"
 
 #include "CPlaybackFileStore.h"
+#include "Private/CDeviceTimeCache.h"
 #include "Private/DeviceTime.h"
 #include "Private/SearchPass.h"
 
@@ -75,10 +76,11 @@ bool CRemoteFindFile::FindFileOnce(std::vector<CPlaybackFile*>& files, unsigned&
         memset(&entry, 0, sizeof(entry));
         return CORLINK_FindNextFile_V30(handle, &entry);
     };
+    CDeviceTimeCache times;
     auto take = [&] {
         std::string name = DeviceText(entry.fileName, sizeof(entry.fileName));
-        long begin = FromDeviceTime(entry.startTime);
-        long end = FromDeviceTime(entry.stopTime);
+        long begin = times.FromDeviceTime(entry.startTime);
+        long end = times.FromDeviceTime(entry.stopTime);
         unsigned int size = entry.fileSize;
         if (!ClampToFrom(begin, end, size, from) || begin >= end) {
             ++skipped;
@@ -131,10 +133,11 @@ bool CRemoteFindFile::FindFileOnce(std::vector<CPlaybackFile*>& files, unsigned&
         memset(&entry, 0, sizeof(entry));
         return CORLINK_FindNextFile_LOCREC(handle, &entry);
     };
+    CDeviceTimeCache times;
     auto take = [&] {
         std::string name = DeviceText(entry.fileName, sizeof(entry.fileName));
-        long begin = FromDeviceTime(entry.startTime);
-        long end = FromDeviceTime(entry.stopTime);
+        long begin = times.FromDeviceTime(entry.startTime);
+        long end = times.FromDeviceTime(entry.stopTime);
         unsigned int size = entry.fileSize;
         if (begin >= end || !ClampToFrom(begin, end, size, from)) {
             ++skipped;

@@ -3,6 +3,7 @@
 #include "CDVRLabelFile.h"
 #include "CPlaybackFileStore.h"
 #include "CRemoteFindFile.h"
+#include "Private/CDeviceTimeCache.h"
 #include "Private/DeviceTime.h"
 #include "Private/SearchPass.h"
 
@@ -47,8 +48,9 @@ bool CRemoteFindLabelFile::FindLabelFilesOnce(std::vector<CPlaybackFile*>& files
         memset(&entry, 0, sizeof(entry));
         return CORLINK_FindNextLabel(handle, &entry);
     };
+    CDeviceTimeCache times;
     auto take = [&] {
-        long time = FromDeviceTime(entry.time);
+        long time = times.FromDeviceTime(entry.time);
         if (time < from) {
             ++skipped;
             return;

@@ -2,6 +2,7 @@
 
 #include "CPlaybackFileStore.h"
 #include "CRemoteFindFile.h"
+#include "Private/CDeviceTimeCache.h"
 #include "Private/DeviceTime.h"
 #include "Private/SearchPass.h"
 
@@ -45,9 +46,10 @@ bool CRemoteFindSmartFile::FindSmartFileOnce(std::vector<CPlaybackFile*>& files,
         memset(&hit, 0, sizeof(hit));
         return CORLINK_SearchNextInfo(handle, &hit);
     };
+    CDeviceTimeCache times;
     auto take = [&] {
-        long begin = FromDeviceTime(hit.startTime);
-        long end = FromDeviceTime(hit.stopTime);
+        long begin = times.FromDeviceTime(hit.startTime);
+        long end = times.FromDeviceTime(hit.stopTime);
         if (begin < from) {
             if (end <= from) {
                 ++skipped;

@@ -5,10 +5,16 @@
 #include "Playback/CNASContinuousFile.h"
 #include "Playback/CNVRContinuousFile.h"
 #include "Playback/CSimplePlaybackFile.h"
+#include "Playback/Private/CDeviceTimeCache.h"
+#include "Playback/Private/DeviceTime.h"
+
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Zelvio;
@@ -136,4 +142,32 @@ TEST(PlaybackFileTest, NetworkDiskNumberComesFromTheName)
         EXPECT_EQ(static_cast<CNASContinuousFile*>(copy.get())->DiskNo, c.disk) << c.name;
         EXPECT_EQ(static_cast<CNASContinuousFile*>(copy.get())->ShareAddress, "nas/share") << c.name;
     }
+}
+
+TEST(PlaybackFileTest, DeviceTimesReadHourByHourAgreeWithTheCLibraryAcrossDaylightSavingChanges)
+{
+    const char* old = getenv("TZ");
+    std::string saved = old ? old : "";
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    for (int month : { 3, 10 }) {
+        CDeviceTimeCache cache;
+        const time_t from = ZelvioTest::LocalTime(2026, month, month == 3 ? 28 : 24, 0, 0, 0);
+        for (time_t t = from; t < from + 3 * 86400; t += 433) {
+            CORLINK_TIME fields = ToDeviceTime(long(t));
+            long read = cache.FromDeviceTime(fields);
+            // The repeated hour of October has two readings.
+            bool repeated = month == 10 && fields.day == 25 && fields.hour == 2;
+            if (repeated) {
+                EXPECT_TRUE(read == t || read == t - 3600 || read == t + 3600) << t;
+            } else {
+                ASSERT_EQ(read, long(t)) << month << "-" << fields.day << " " << fields.hour << ":" << fields.minute;
+            }
+        }
+    }
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }

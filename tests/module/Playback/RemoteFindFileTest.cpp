@@ -137,16 +137,28 @@ TEST_F(RemoteFindTest, RecordSearchPagesThroughTheCatalogueOnDeviceNvrAndPcRecor
 
 TEST_F(RemoteFindTest, AFullPageSearchesOnFromItsLastFileWithoutADuplicate)
 {
-    const long to = LocalTime(2026, 1, 3, 18, 40, 0);  // the last file's end
-    ASSERT_EQ(CorlinkSim_RecordFileCount("dvr", 2, m_start, to), 4000);
-    CorlinkSim_ResetCallCounts();
-    CRemoteFindFile finder;
-    CPlaybackFileList files;
-    ASSERT_TRUE(FindOnDevice(finder, files, 2, m_start, to));
-    // The second pass gives the last file again: it is left out.
-    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_FindFile_V30"), 2u);
-    ASSERT_EQ(files.size(), 4000u);
-    EXPECT_NE(files[3998]->BegTime, files[3999]->BegTime);
+    const long lastEnd = LocalTime(2026, 1, 3, 18, 40, 0);
+    struct Case {
+        const char* what;
+        long to;
+        uint64_t opens;
+    };
+    const Case cases[] = {
+        // The second pass gives the last file again: it is left out.
+        { "a span up to the last file's end", lastEnd, 2 },
+        // A second pass from past the span would only be refused.
+        { "a span ending inside the last file", lastEnd - 1, 1 },
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(CorlinkSim_RecordFileCount("dvr", 2, m_start, c.to), 4000) << c.what;
+        CorlinkSim_ResetCallCounts();
+        CRemoteFindFile finder;
+        CPlaybackFileList files;
+        ASSERT_TRUE(FindOnDevice(finder, files, 2, m_start, c.to)) << c.what << " " << finder.GetLastErrorCode();
+        EXPECT_EQ(CorlinkSim_CallCount("CORLINK_FindFile_V30"), c.opens) << c.what;
+        ASSERT_EQ(files.size(), 4000u) << c.what;
+        EXPECT_NE(files[3998]->BegTime, files[3999]->BegTime) << c.what;
+    }
 }
 
 TEST_F(RemoteFindTest, AFileRunningIntoTheStartIsCutAndOneEndingThereIsDropped)
