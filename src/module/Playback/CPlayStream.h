@@ -69,6 +69,7 @@ public:
 
     bool OpenSound();
     bool CloseSound();
+    bool IsSoundOpen() const { return m_bSound.load(); }
     bool SetVolume(unsigned short volume);
     unsigned short GetVolume() const;
 

@@ -13,6 +13,8 @@ constexpr unsigned kProductValues[CTimeLimits::LIMIT_COUNT] = {
     15,     // PLAY_INPUT_RETRY
     10,     // SEARCH_BUSY_PAUSE
     60000,  // SEARCH_BUSY_WAIT
+    5000,   // PLAYBACK_HEADER_WAIT
+    40,     // PLAYBACK_PASS
 };
 
 std::atomic<unsigned> g_limits[CTimeLimits::LIMIT_COUNT] = {
@@ -22,6 +24,8 @@ std::atomic<unsigned> g_limits[CTimeLimits::LIMIT_COUNT] = {
     {kProductValues[CTimeLimits::PLAY_INPUT_RETRY]},
     {kProductValues[CTimeLimits::SEARCH_BUSY_PAUSE]},
     {kProductValues[CTimeLimits::SEARCH_BUSY_WAIT]},
+    {kProductValues[CTimeLimits::PLAYBACK_HEADER_WAIT]},
+    {kProductValues[CTimeLimits::PLAYBACK_PASS]},
 };
 
 }  // namespace

@@ -15,6 +15,8 @@ public:
         PLAY_INPUT_RETRY,     // pause before a recorded block the player refused is offered again: 15 ms
         SEARCH_BUSY_PAUSE,    // pause before a device search that answered busy is asked again: 10 ms
         SEARCH_BUSY_WAIT,     // how long a device search may stay busy before it fails: 60 s
+        PLAYBACK_HEADER_WAIT, // how long a stream player or downloader waits for a recording's header: 5000 ms
+        PLAYBACK_PASS,        // pause between two passes of a stream player's or downloader's worker: 40 ms
         LIMIT_COUNT
     };
 
