@@ -180,9 +180,10 @@ bool CStreamDownloader::Download(const std::vector<CPlaybackFile*>& files,
         return false;
     }
     m_bTimeMode = false;
-    BeginThread();
+    // Raised before the worker can finish the file, so they come first.
     NotifyObservers(StateFileStart);
     NotifyObservers(StateDownloadStart);
+    BeginThread();
     return true;
 }
 
@@ -244,8 +245,8 @@ bool CStreamDownloader::DownloadByTime(const std::vector<CPlaybackFile*>& files,
         return false;
     }
     m_bTimeMode = true;
-    BeginThread();
     NotifyObservers(StateDownloadStart);
+    BeginThread();
     return true;
 }
 
@@ -547,7 +548,7 @@ bool CStreamDownloader::DownloadInThread()
     m_iCurrentIndex = -1;
     ClearList();
     if (saved) {
-        m_uDownloaded = m_uTotal;
+        m_uDownloaded = m_uTotal.load();
         m_bAllDone = true;
         CUnlockedScope<ZORP_Mutex> unlocked(m_downloaderMutex);
         NotifyObservers(StateDownloadEnd);
@@ -590,7 +591,7 @@ bool CStreamDownloader::DownloadByTimeInThread()
     }
     m_iCurrentIndex = -1;
     ClearList();
-    m_uDownloaded = m_uTotal;
+    m_uDownloaded = m_uTotal.load();
     m_bAllDone = true;
     CUnlockedScope<ZORP_Mutex> unlocked(m_downloaderMutex);
     NotifyObservers(StateDownloadEnd);
@@ -669,9 +670,9 @@ std::string CStreamDownloader::GetFinalPath() const
 
 int CStreamDownloader::GetTotalDownloadPos() const
 {
-    ZORP_Guard lock(m_downloaderMutex);
+    // No lock: the worker holds it while it saves a file.
     const uint64_t downloaded = m_uDownloaded.load();
-    const uint64_t total = m_uTotal;
+    const uint64_t total = m_uTotal.load();
     if (m_bAllDone && downloaded != 0)
         return 100;
     if (total == 0)

@@ -131,9 +131,9 @@ private:
     int m_iLastIndex = -1;
     int m_iResumeClipLSH = -1;
     std::atomic<uint64_t> m_uDownloaded{0};
-    uint64_t m_uTotal = 0;
+    std::atomic<uint64_t> m_uTotal{0};
     // The last file is finished: only then is the total position 100.
-    bool m_bAllDone = false;
+    std::atomic<bool> m_bAllDone{false};
     unsigned int m_uUser = 0;
     std::string m_strCurFileName;
     std::string m_strCurPath;

@@ -1,5 +1,6 @@
 #include "CStreamPlayer.h"
 
+#include "CDVREventFile.h"
 #include "Private/CallbackOwners.h"
 #include "Private/StorageStream.h"
 
@@ -127,7 +128,9 @@ bool CStreamPlayer::StartPlayback(int index, long time)
     ReadBFrameLevel();
     const CPlaybackFile* element = m_files[size_t(index)];
     std::shared_ptr<CPlaybackFile> copy(element->Duplicate(element->BegTime, -1));
-    copy->BegTime = time;
+    // An event's stream starts at the time asked for, not before the event.
+    if (auto* event = dynamic_cast<CDVREventFile*>(copy.get()))
+        event->StreamBegTime = time;
     m_curFile = copy;
     if (!GetStreamAndPlayFile(m_curFile)) {
         StopSequence();

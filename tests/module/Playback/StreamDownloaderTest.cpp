@@ -169,6 +169,8 @@ TEST_F(StreamDownloaderTest, ASpanHeldByDeviceAndRecorderComesFromThePriorityOne
 TEST_F(StreamDownloaderTest, AStopMidFileKeepsWhatWasWrittenAndAResumeGrowsTheSameFileAndRow)
 {
     const std::vector<CPlaybackFile*> files = Files(false, At(0), At(1));
+    // The device said far less than the file holds.
+    files[0]->FileSize = 1000;
     ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("dvr", 250));  // ten seconds
     tagClipFileData cut;
     {
@@ -177,7 +179,7 @@ TEST_F(StreamDownloaderTest, AStopMidFileKeepsWhatWasWrittenAndAResumeGrowsTheSa
         ASSERT_TRUE(downloader.SetParams(Param()));
         ASSERT_TRUE(downloader.Download(files, {}, {}));
         ASSERT_TRUE(WaitFor([] { return CorlinkSim_DevicePlaybackFramesSent("dvr") == 250; }));
-        EXPECT_LT(downloader.GetTotalDownloadPos(), 100);
+        EXPECT_EQ(downloader.GetTotalDownloadPos(), 99);
         downloader.StopDownload(false);
         EXPECT_EQ(log.States(), (std::vector<int>{5, 1, 2}));
         // Registered, but only as far as it goes.
@@ -194,6 +196,7 @@ TEST_F(StreamDownloaderTest, AStopMidFileKeepsWhatWasWrittenAndAResumeGrowsTheSa
     ASSERT_TRUE(downloader.Download(files, {0}, {cut.LSH}));
     ASSERT_TRUE(log.WaitForState(CStreamDownloader::StateDownloadEnd, 60000));
     EXPECT_EQ(log.States(), (std::vector<int>{5, 1, 6, 3}));
+    EXPECT_EQ(downloader.GetTotalDownloadPos(), 100);
     const std::vector<tagClipFileData> rows = Rows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].LSH, cut.LSH);
