@@ -305,6 +305,34 @@ bool CorlinkSim_BreakPlayback(int32_t handle)
     return true;
 }
 
+bool CorlinkSim_SetPlaybackAllowance(const std::string& id, int64_t frames)
+{
+    {
+        World& world = World::Instance();
+        std::lock_guard<std::mutex> lock(world.Mutex());
+        if (!world.FindById(id))
+            return false;
+    }
+    Playbacks::Instance().SetAllowance(id, frames);
+    return true;
+}
+
+int64_t CorlinkSim_DevicePlaybackFramesSent(const std::string& id)
+{
+    return Playbacks::Instance().FramesSentBy(id);
+}
+
+int CorlinkSim_BreakPlaybacks(const std::string& id)
+{
+    {
+        World& world = World::Instance();
+        std::lock_guard<std::mutex> lock(world.Mutex());
+        if (!world.FindById(id))
+            return -1;
+    }
+    return int(Playbacks::Instance().BreakDevice(id));
+}
+
 int CorlinkSim_PlaybackCount(const std::string& id)
 {
     DevicePtr device;

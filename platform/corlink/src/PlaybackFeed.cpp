@@ -1,5 +1,7 @@
 #include "PlaybackFeed.h"
 
+#include <corlink/CorlinkSim.h>
+
 namespace CorlinkSim {
 
 namespace {
@@ -86,6 +88,12 @@ bool PlaybackFeed::SetSpeed(uint32_t kilobitsPerSecond)
     return true;
 }
 
+void PlaybackFeed::SetAllowance(int64_t frames)
+{
+    m_allowance = frames;
+    m_thread.Wake();
+}
+
 void PlaybackFeed::MakeFrame(uint64_t i)
 {
     while (i >= m_pieceFirst + FramesOf(m_setup.pieces[m_piece])) {
@@ -106,7 +114,10 @@ PlaybackFeed::Clock::time_point PlaybackFeed::Pump()
     uint8_t header[SimStream::kHeaderSize];
     uint8_t* data;
     uint32_t length;
+    const int64_t allowance = m_allowance;
     if (!m_headerSent) {
+        if (allowance == CORLINK_SIM_HOLD_HEADER)
+            return Clock::time_point::max();
         m_headerSent = true;
         SimStream::WriteHeader(m_setup.info, header);
         type = CORLINK_DATA_HEADER;
@@ -114,7 +125,7 @@ PlaybackFeed::Clock::time_point PlaybackFeed::Pump()
         length = sizeof(header);
     } else {
         const uint64_t next = m_sent;
-        if (next >= m_total)
+        if (next >= m_total || (allowance >= 0 && next >= uint64_t(allowance)))
             return Clock::time_point::max();
         if (const int64_t speed = m_speed) {
             const double bytesPerSecond = double(speed) * 1000.0 / 8.0;

@@ -56,6 +56,9 @@ public:
     bool SetSpeed(uint32_t kilobitsPerSecond);
     int64_t FramesSent() const { return int64_t(m_sent.load()); }
     int64_t Speed() const { return m_speed.load(); }
+    // Frames it may send in all, -1 any number, CORLINK_SIM_HOLD_HEADER not
+    // even its header; a raised allowance lets it go on.
+    void SetAllowance(int64_t frames);
 
 private:
     using Clock = DeliveryThread::Clock;
@@ -76,6 +79,7 @@ private:
     std::atomic<bool> m_broken { false };
     std::atomic<uint64_t> m_sent { 0 };
     std::atomic<int64_t> m_speed { 0 };
+    std::atomic<int64_t> m_allowance { -1 };
     uint64_t m_bytes = 0;  // sent since the pace base
     Clock::time_point m_paceBase;
     size_t m_piece = 0;  // where frame m_sent lies

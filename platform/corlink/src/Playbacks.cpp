@@ -14,6 +14,53 @@ void Playbacks::Add(const PlaybackFeedPtr& feed)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_feeds[feed->Handle()] = feed;
+    auto allowance = feed->Device() ? m_allowance.find(feed->Device()->id) : m_allowance.end();
+    if (allowance != m_allowance.end())
+        feed->SetAllowance(allowance->second);
+}
+
+void Playbacks::SetAllowance(const std::string& deviceId, int64_t frames)
+{
+    std::vector<PlaybackFeedPtr> feeds;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (frames == -1)
+            m_allowance.erase(deviceId);
+        else
+            m_allowance[deviceId] = frames;
+        for (const auto& entry : m_feeds) {
+            if (entry.second->Device() && entry.second->Device()->id == deviceId)
+                feeds.push_back(entry.second);
+        }
+    }
+    for (const PlaybackFeedPtr& feed : feeds)
+        feed->SetAllowance(frames);
+}
+
+int64_t Playbacks::FramesSentBy(const std::string& deviceId) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    int64_t frames = 0;
+    for (const auto& entry : m_feeds) {
+        if (entry.second->Device() && entry.second->Device()->id == deviceId)
+            frames += entry.second->FramesSent();
+    }
+    return frames;
+}
+
+size_t Playbacks::BreakDevice(const std::string& deviceId)
+{
+    std::vector<PlaybackFeedPtr> broken;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& entry : m_feeds) {
+            if (entry.second->Device() && entry.second->Device()->id == deviceId)
+                broken.push_back(entry.second);
+        }
+    }
+    for (const PlaybackFeedPtr& feed : broken)
+        feed->Break();
+    return broken.size();
 }
 
 PlaybackFeedPtr Playbacks::Find(int32_t handle) const
@@ -95,6 +142,7 @@ void Playbacks::Reset()
     Close([](const PlaybackFeed&) { return true; });
     std::lock_guard<std::mutex> lock(m_mutex);
     m_failNext.clear();
+    m_allowance.clear();
 }
 
 }  // namespace CorlinkSim

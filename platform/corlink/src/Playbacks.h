@@ -22,6 +22,10 @@ public:
     void CloseUser(int32_t userId);
     void BreakUser(int32_t userId);
     size_t CountOf(const DevicePtr& device) const;
+    // The device's open and later feeds send at most that many frames.
+    void SetAllowance(const std::string& deviceId, int64_t frames);
+    size_t BreakDevice(const std::string& deviceId);
+    int64_t FramesSentBy(const std::string& deviceId) const;
 
     // An injected failure of the device's next open (0: none); taking it
     // clears it.
@@ -37,6 +41,7 @@ private:
     mutable std::mutex m_mutex;
     std::map<int32_t, PlaybackFeedPtr> m_feeds;
     std::map<std::string, uint32_t> m_failNext;
+    std::map<std::string, int64_t> m_allowance;
 };
 
 }  // namespace CorlinkSim

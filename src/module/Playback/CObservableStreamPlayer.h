@@ -23,6 +23,9 @@ struct StreamPlayerStates {
         StateClipFileDone = 16,
         StateClipFail = 17,
         StateGetStreamTimeout = 18,
+        StateSoundOpen = 19,
+        StateSoundClose = 20,
+        StateVolumeChange = 21,
     };
 };
 

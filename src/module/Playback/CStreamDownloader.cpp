@@ -1,6 +1,648 @@
 #include "CStreamDownloader.h"
 
+#include "CNVRContinuousFile.h"
+#include "CPlaybackLocal.h"
+#include "Private/CallbackOwners.h"
+
+#include "InfoMgr/FileMgr/CFileMgr.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "Log/LogService.h"
+#include "Public/CClock.h"
+#include "Public/CSingleton.h"
+#include "Public/CTimeLimits.h"
+#include "Public/TimeString.h"
+#include "Public/Utility.h"
+
+#include <algorithm>
+#include <cstring>
+
 namespace Zelvio {
+
+namespace {
+
+// "_begin_end" before the last "_" (the one before the clock count).
+std::string WithTimes(const std::string& name, const std::string& times)
+{
+    const size_t last = name.rfind('_');
+    if (last == std::string::npos)
+        return name + times;
+    return name.substr(0, last) + times + name.substr(last);
+}
+
+// A group or camera name as part of a file name, kept inside its folder.
+std::string SafeNamePart(std::string text)
+{
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '/' || c == '\\'; }), text.end());
+    for (size_t at; (at = text.find("..")) != std::string::npos;)
+        text.erase(at, 2);
+    return text;
+}
+
+uint64_t FileSizeOf(const std::string& path)
+{
+    ZORP_FILE file = ZORP_OpenFile(path.c_str(), ZORP_FILE_READ, ZORP_FILE_ATTR_NORMAL);
+    if (file == ZORP_INVALID_FILE)
+        return 0;
+    ZORP_FILE_STAT stat{};
+    const uint64_t size = ZORP_FileStat(file, &stat) == 0 ? uint64_t(stat.size) : 0;
+    ZORP_CloseFile(file);
+    return size;
+}
+
+const CSystemCfg* Settings()
+{
+    return CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg();
+}
+
+bool RecorderFirst()
+{
+    const CSystemCfg* settings = Settings();
+    return settings && settings->GetSystemParamData().PlaybackPriority == tagSystemParamData::PriorityOn;
+}
+
+}  // namespace
+
+// ------------------------------------------------------ CStreamDownloaderParam
+
+int CStreamDownloaderParam::GetUserID(CPlaybackFile::Type type) const
+{
+    auto found = UserIDs.find(type == CPlaybackFile::NVRContinuous ? CPlaybackFile::NVRContinuous
+                                                                     : CPlaybackFile::DVRContinuous);
+    return found == UserIDs.end() ? -1 : found->second;
+}
+
+int CStreamDownloaderParam::GetChannelNo(CPlaybackFile::Type type) const
+{
+    auto found = ChannelNos.find(type == CPlaybackFile::NVRContinuous ? CPlaybackFile::NVRContinuous
+                                                                        : CPlaybackFile::DVRContinuous);
+    return found == ChannelNos.end() ? -1 : int(found->second);
+}
+
+// ----------------------------------------------------------- CStreamDownloader
+
+CStreamDownloader::CStreamDownloader()
+{
+    m_uUser = CallbackOwners<CStreamDownloader>::Add(this);
+    m_stream.SetCallBack(DownloadStream, m_uUser);
+}
+
+CStreamDownloader::~CStreamDownloader()
+{
+    StopDownload(true);
+    m_bEnabled = false;
+    DestroySemaphore();
+    m_stream.Stop();
+    CallbackOwners<CStreamDownloader>::Remove(m_uUser);
+}
+
+bool CStreamDownloader::SetParams(CStreamDownloaderParam* param)
+{
+    ZORP_Guard lock(m_downloaderMutex);
+    if (m_iCurrentIndex != -1 || !param) {
+        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 0);
+        return false;
+    }
+    m_param.reset(param);
+    m_bEnabled = true;
+    return true;
+}
+
+void CStreamDownloader::ClearList()
+{
+    m_files.clear();
+    m_resumeIndexes.clear();
+    m_resumeClipLSHs.clear();
+}
+
+void CStreamDownloader::DestroySemaphore()
+{
+    ZORP_Guard lock(m_semMutex);
+    if (m_firstData) {
+        ZORP_SemDestroy(m_firstData);
+        m_firstData = nullptr;
+    }
+}
+
+bool CStreamDownloader::WaitForFirstData()
+{
+    ZORP_SEM sem = nullptr;
+    {
+        ZORP_Guard lock(m_semMutex);
+        sem = m_firstData;
+    }
+    const bool came = sem && ZORP_SemTimedWait(sem, CTimeLimits::Milliseconds(CTimeLimits::PLAYBACK_HEADER_WAIT)) == 0;
+    DestroySemaphore();
+    return came;
+}
+
+bool CStreamDownloader::Download(const std::vector<CPlaybackFile*>& files,
+                                 const std::vector<unsigned long>& resumeIndexes,
+                                 const std::vector<unsigned int>& resumeClipLSHs)
+{
+    StopDownload(false);
+    {
+        ZORP_Guard lock(m_downloaderMutex);
+        if (!m_bEnabled || files.empty() || resumeIndexes.size() != resumeClipLSHs.size())
+            return false;
+        m_files = files;
+        m_resumeIndexes = resumeIndexes;
+        m_resumeClipLSHs = resumeClipLSHs;
+        m_iLastIndex = -1;
+        m_iCurrentIndex = 0;
+        m_uDownloaded = 0;
+        m_uTotal = 0;
+        m_bAllDone = false;
+        for (const CPlaybackFile* file : m_files)
+            m_uTotal += file->FileSize;
+        {
+            ZORP_Guard semLock(m_semMutex);
+            m_firstData = ZORP_SemCreate(0);
+        }
+        if (!m_firstData) {
+            m_iCurrentIndex = -1;
+            ClearList();
+            return false;
+        }
+        m_curFile = std::shared_ptr<CPlaybackFile>(m_files[0], [](CPlaybackFile*) {});
+        if (!StartDownloadFile()) {
+            DestroySemaphore();
+            ClearList();
+            m_iCurrentIndex = -1;
+            return false;
+        }
+    }
+    if (!WaitForFirstData()) {
+        ZORP_Guard lock(m_downloaderMutex);
+        AbortWithoutNotice();
+        ZLOG(ERR, "[ov][CStreamDownloader::Download]get stream timeout, max resonse time: %d.",
+             int(CTimeLimits::Milliseconds(CTimeLimits::PLAYBACK_HEADER_WAIT)));
+        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, ERROR_GET_STREAM);
+        return false;
+    }
+    m_bTimeMode = false;
+    // Raised before the worker can finish the file, so they come first.
+    NotifyObservers(StateFileStart);
+    NotifyObservers(StateDownloadStart);
+    BeginThread();
+    return true;
+}
+
+bool CStreamDownloader::DownloadByTime(const std::vector<CPlaybackFile*>& files, long begin, long end)
+{
+    StopDownload(false);
+    {
+        ZORP_Guard lock(m_downloaderMutex);
+        if (!m_bEnabled || files.empty() || begin < 0 || begin > end) {
+            SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 0);
+            return false;
+        }
+        m_bRecorderFirst = RecorderFirst();
+        m_files = files;
+        m_resumeIndexes.clear();
+        m_resumeClipLSHs.clear();
+        m_tSpanBegin = begin;
+        m_tSpanEnd = end;
+        m_iLastIndex = -1;
+        m_iCurrentIndex = 0;
+        m_uDownloaded = 0;
+        m_uTotal = 0;
+        m_bAllDone = false;
+        for (const CPlaybackFile* file : m_files) {
+            if (file->EndTime <= begin)
+                continue;
+            if (file->BegTime >= end)
+                break;
+            if (file->BegTime >= begin && file->EndTime <= end) {
+                m_uTotal += file->FileSize;
+                continue;
+            }
+            const long lo = std::max(file->BegTime, begin);
+            const double share = double(std::min(file->EndTime, end) - lo + 1) / double(file->EndTime - lo + 1);
+            m_uTotal += uint64_t(double(file->FileSize) * share + 0.5);
+        }
+        if (!FindIndexByTime(begin)) {
+            m_iCurrentIndex = -1;
+            ClearList();
+            return false;
+        }
+        {
+            ZORP_Guard semLock(m_semMutex);
+            m_firstData = ZORP_SemCreate(0);
+        }
+        if (!m_firstData || !StartDownloadFile()) {
+            DestroySemaphore();
+            ClearList();
+            m_iCurrentIndex = -1;
+            return false;
+        }
+    }
+    if (!WaitForFirstData()) {
+        ZORP_Guard lock(m_downloaderMutex);
+        AbortWithoutNotice();
+        ZLOG(ERR, "[ov][CStreamDownloader::Download]get stream timeout, max resonse time: %d.",
+             int(CTimeLimits::Milliseconds(CTimeLimits::PLAYBACK_HEADER_WAIT)));
+        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, ERROR_GET_STREAM);
+        return false;
+    }
+    m_bTimeMode = true;
+    NotifyObservers(StateDownloadStart);
+    BeginThread();
+    return true;
+}
+
+bool CStreamDownloader::FindIndexByTime(long time)
+{
+    std::vector<size_t> collected;
+    size_t at = 0;
+    for (; at < m_files.size(); ++at) {
+        const CPlaybackFile* file = m_files[at];
+        if (file->BegTime > time)
+            break;
+        if (file->EndTime <= time)
+            continue;
+        collected.push_back(at);
+    }
+    if (collected.empty() && at < m_files.size()) {
+        const long first = m_files[at]->BegTime;
+        for (size_t next = at; next < m_files.size() && m_files[next]->BegTime == first; ++next)
+            collected.push_back(next);
+    }
+    if (collected.empty())
+        return false;
+    size_t chosen = collected.back();
+    for (size_t index : collected) {
+        const bool recorder = m_files[index]->GetFileType() == CPlaybackFile::NVRContinuous;
+        if (recorder == m_bRecorderFirst) {
+            chosen = index;
+            break;
+        }
+    }
+    m_iCurrentIndex = int(chosen);
+    CPlaybackFile* file = m_files[chosen];
+    if (m_tSpanEnd <= file->BegTime)
+        return false;
+    const bool endsInside = m_tSpanEnd < file->EndTime;
+    if (file->BegTime < time)
+        m_curFile.reset(file->Duplicate(time, endsInside ? m_tSpanEnd : file->EndTime));
+    else if (endsInside)
+        // From the file's own begin: a time in the gap before it is no part
+        // of the recording, and its row must not say it is.
+        m_curFile.reset(file->Duplicate(file->BegTime, m_tSpanEnd));
+    else
+        m_curFile = std::shared_ptr<CPlaybackFile>(file, [](CPlaybackFile*) {});
+    return true;
+}
+
+bool CStreamDownloader::StartDownloadFile()
+{
+    const CPlaybackFile::Type type = m_curFile->GetFileType();
+    const int userID = m_param->GetUserID(type);
+    if (userID == -1) {
+        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN,
+                         type == CPlaybackFile::DVRContinuous ? ERROR_DVR_OFFLINE : ERROR_NVR_OFFLINE);
+        return false;
+    }
+    const int channel = m_param->GetChannelNo(type);
+    const auto* recorderFile = dynamic_cast<const CNVRContinuousFile*>(m_curFile.get());
+    const bool fromPCRecorder = recorderFile && recorderFile->IsPCRecorderFile;
+
+    m_bWriteFailed = false;
+    m_iResumeClipLSH = -1;
+    const auto resume = std::find(m_resumeIndexes.begin(), m_resumeIndexes.end(), static_cast<unsigned long>(m_iCurrentIndex));
+    if (resume != m_resumeIndexes.end()) {
+        m_iResumeClipLSH = int(m_resumeClipLSHs[size_t(resume - m_resumeIndexes.begin())]);
+        tagClipFileData clip;
+        if (CSingleton<CFileMgr>::Instance()->FindClipFileByLSH(clip, unsigned(m_iResumeClipLSH))) {
+            m_strCurPath = clip.FilePath;
+            const size_t slash = m_strCurPath.find_last_of("/\\");
+            m_strCurFileName = slash == std::string::npos ? m_strCurPath : m_strCurPath.substr(slash + 1);
+            CPlaybackLocal local;
+            if (local.StartPlay(m_strCurPath, nullptr)) {
+                // Only the rest of the recording is asked for.
+                m_curFile.reset(m_curFile->Duplicate(local.FileEndTime, -1));
+                local.StopPlay();
+                m_uDownloaded += FileSizeOf(m_strCurPath);
+            }
+        } else {
+            m_iResumeClipLSH = -1;
+        }
+    }
+    if (m_iResumeClipLSH == -1) {
+        const CSystemCfg* settings = Settings();
+        const std::string folder = std::string(settings ? settings->GetSystemParamData().VideoFile : "")
+            + StdTimeToSimpStr(m_curFile->BegTime).substr(0, 8) + "/";
+        MakeFullPathDir(folder.c_str());
+        m_strCurFileName = SafeNamePart(m_param->GroupName) + "_" + SafeNamePart(m_param->StreamName) + "_"
+            + std::to_string((unsigned long)clock());
+        m_strCurPath = folder + m_strCurFileName;
+        m_tCreate = CClock::Now();
+    }
+
+    if (!m_storage.StartStorage(m_strCurPath, true)) {
+        SetLastErrorCode(m_storage.GetLastErrorCode());
+        return false;
+    }
+    bool started;
+    if (fromPCRecorder) {
+        NVRParamEx recorder;
+        if (const auto* ex = dynamic_cast<const CStreamDownloaderParamEx*>(m_param.get())) {
+            recorder.iPort = ex->DevicePort;
+            recorder.strDevAddr = ex->DeviceAddress;
+            recorder.strSerialNo = ex->DeviceSerialNo;
+        }
+        started = m_stream.StartByTime(m_curFile, userID, unsigned(m_param->GetChannelNo(CPlaybackFile::DVRContinuous)),
+                                       recorder);
+    } else {
+        started = m_stream.StartByTime(m_curFile, userID, unsigned(channel));
+    }
+    if (!started) {
+        SetLastErrorCode(m_stream.GetLastErrorCode());
+        m_storage.StopStorage("");
+        if (m_iResumeClipLSH == -1)
+            ZORP_DeleteFile(m_strCurPath.c_str());
+        return false;
+    }
+    return true;
+}
+
+void CStreamDownloader::DownloadStream(int, unsigned int type, unsigned char* data, unsigned int length,
+                                       unsigned int user)
+{
+    auto* self = CallbackOwners<CStreamDownloader>::Find(user);
+    if (!self)
+        return;
+    if (type == CORLINK_DATA_HEADER)
+        self->InputData(data, length, true);
+    else if (type == CORLINK_DATA_STREAM)
+        self->InputData(data, length, false);
+}
+
+void CStreamDownloader::InputData(const unsigned char* data, unsigned int length, bool header)
+{
+    // Nothing goes in after a failed write: the file keeps whole packets.
+    if (!m_bWriteFailed.load()) {
+        try {
+            m_uDownloaded += m_storage.InputData(data, length);
+        } catch (const CStorageException&) {
+            m_bWriteFailed = true;
+        }
+    }
+    if (header) {
+        ZORP_Guard lock(m_semMutex);
+        if (m_firstData)
+            ZORP_SemPost(m_firstData);
+    }
+}
+
+bool CStreamDownloader::StopDownloadFile(FileEnd end)
+{
+    m_stream.Stop();
+    try {
+        m_storage.StopStorage("");
+    } catch (const CStorageException&) {
+    }
+    const bool cut = end == FileEnd::Cut || m_bWriteFailed.load();
+
+    if (m_iResumeClipLSH != -1) {
+        m_strFinalPath = m_strCurPath;
+        tagClipFileData clip;
+        if (!CClipFileDataProcess::SelectByLSH(clip, unsigned(m_iResumeClipLSH)))
+            return false;
+        clip.FileSize = FileSizeOf(m_strCurPath);
+        CPlaybackLocal local;
+        if (local.StartPlay(m_strCurPath, nullptr)) {
+            clip.FileStopTime = cut ? local.FileEndTime : m_curFile->GetStreamEndTime();
+            local.StopPlay();
+        }
+        CClipFileDataProcess::Update(clip);
+        CClipFileDataProcess::SelectByLSH(m_lastClip, unsigned(m_iResumeClipLSH));
+        return true;
+    }
+
+    CPlaybackLocal local;
+    // A file without a single frame (only its header came) is no recording.
+    if (!local.StartPlay(m_strCurPath, nullptr) || local.FileBegTime < 0) {
+        ZLOG(ERR, "[ov][CStreamDownloader::StopDownloadFile]Failed to open the downloaded file: %s",
+             m_strCurPath.c_str());
+        local.StopPlay();
+        ZORP_DeleteFile(m_strCurPath.c_str());
+        return false;
+    }
+    const long firstFrame = local.FileBegTime;
+    const long lastFrame = local.FileEndTime;
+    const std::string times = "_" + StdTimeToSimpStr(firstFrame) + "_" + StdTimeToSimpStr(lastFrame);
+    const std::string name = WithTimes(m_strCurFileName, times);
+    const std::string stem = WithTimes(m_strCurPath, times);
+    const std::string picture = stem + ".jpg";
+    const bool covered = local.Snapshot(picture);
+    if (!covered)
+        ZLOG(ERR, "[ov][CStreamDownloader::StopDownloadFile]Failed to take the cover picture: %s", picture.c_str());
+    local.StopPlay();
+
+    const std::string finalPath = stem + ".mp4";
+    ZORP_DeleteFile(finalPath.c_str());
+    if (ZORP_RenameFile(m_strCurPath.c_str(), finalPath.c_str()) != 0) {
+        ZORP_DeleteFile(m_strCurPath.c_str());
+        ZORP_DeleteFile(picture.c_str());
+        return false;
+    }
+    m_strFinalPath = finalPath;
+    // A cut file's row says what it holds, not what was asked for.
+    const long begin = cut ? firstFrame : m_curFile->GetStreamBegTime();
+    const long stop = cut ? lastFrame : m_curFile->GetStreamEndTime();
+    m_lastClip = CSingleton<CFileMgr>::Instance()->AddClipFile(
+        unsigned(m_param->ChannelLSH), unsigned(m_param->StreamLSH), tagClipFileData::DownloadRecord, long(m_tCreate),
+        name + ".mp4", covered ? name + ".jpg" : std::string(), finalPath, begin, stop, FileSizeOf(finalPath));
+    return true;
+}
+
+void CStreamDownloader::AbortWithoutNotice()
+{
+    m_stream.Stop();
+    try {
+        m_storage.StopStorage("");
+    } catch (const CStorageException&) {
+    }
+    if (m_iResumeClipLSH == -1)
+        ZORP_DeleteFile(m_strCurPath.c_str());
+    m_iLastIndex = m_iCurrentIndex;
+    m_iCurrentIndex = -1;
+    ClearList();
+}
+
+void CStreamDownloader::EndOnFailure(const char* why)
+{
+    const bool saved = StopDownloadFile(FileEnd::Cut);
+    if (saved)
+        m_iLastIndex = m_iCurrentIndex;
+    m_iCurrentIndex = -1;
+    ClearList();
+    const int lsh = saved ? int(m_lastClip.LSH) : -1;
+    m_downloaderMutex.Unlock();
+    ZLOG(ERR, "[ov][CStreamDownloader::Run] StatePlayException after %s. StreamHandle = [%d]", why,
+         m_stream.GetStreamHandle());
+    NotifyObservers(StateDownloadException, lsh);
+    m_downloaderMutex.Lock();
+}
+
+bool CStreamDownloader::Run()
+{
+    m_downloaderMutex.Lock();
+    if (m_iCurrentIndex == -1) {
+        m_downloaderMutex.Unlock();
+        return false;
+    }
+    if (m_bWriteFailed.load()) {
+        EndOnFailure("a failed write");
+        m_downloaderMutex.Unlock();
+        return false;
+    }
+    const int position = m_stream.GetStreamPos();
+    if (position == 100) {
+        const bool goOn = m_bTimeMode ? DownloadByTimeInThread() : DownloadInThread();
+        m_downloaderMutex.Unlock();
+        return goOn;
+    }
+    if (position == 200) {
+        EndOnFailure("m_stream.GetStreamPos() == 200");
+        m_downloaderMutex.Unlock();
+        return false;
+    }
+    m_downloaderMutex.Unlock();
+    return !WaitForStop(CTimeLimits::Milliseconds(CTimeLimits::PLAYBACK_PASS));
+}
+
+bool CStreamDownloader::DownloadInThread()
+{
+    const bool saved = StopDownloadFile(FileEnd::Complete);
+    const bool wasCut = m_bWriteFailed.load();
+    if (saved) {
+        m_iLastIndex = m_iCurrentIndex;
+        CUnlockedScope<ZORP_Mutex> unlocked(m_downloaderMutex);
+        NotifyObservers(StateFileDone);
+    }
+    if (wasCut) {
+        // The stream came to its end, but not all of it reached the file.
+        m_iCurrentIndex = -1;
+        ClearList();
+        const int lsh = saved ? int(m_lastClip.LSH) : -1;
+        CUnlockedScope<ZORP_Mutex> unlocked(m_downloaderMutex);
+        NotifyObservers(StateDownloadException, lsh);
+        return false;
+    }
+    if (size_t(m_iCurrentIndex + 1) < m_files.size()) {
+        ++m_iCurrentIndex;
+        m_curFile = std::shared_ptr<CPlaybackFile>(m_files[size_t(m_iCurrentIndex)], [](CPlaybackFile*) {});
+        if (StartDownloadFile()) {
+            CUnlockedScope<ZORP_Mutex> unlocked(m_downloaderMutex);
+            NotifyObservers(StateFileStart);
+            return true;
+        }
+        m_iCurrentIndex = -1;
+        ClearList();
+        ZLOG(ERR, "[ov][CStreamDownloader::DownloadInThread] StatePlayException after failed to StartDownloadFile");
+        CUnlockedScope<ZORP_Mutex> unlocked(m_downloaderMutex);
+        NotifyObservers(StateDownloadException, -1);
+        return false;
+    }
+    m_iCurrentIndex = -1;
+    ClearList();
+    if (saved) {
+        m_uDownloaded = m_uTotal.load();
+        m_bAllDone = true;
+        CUnlockedScope<ZORP_Mutex> unlocked(m_downloaderMutex);
+        NotifyObservers(StateDownloadEnd);
+    } else {
+        ZLOG(ERR, "[ov][CStreamDownloader::DownloadInThread] StatePlayException after failed to StopDownloadFile");
+        CUnlockedScope<ZORP_Mutex> unlocked(m_downloaderMutex);
+        NotifyObservers(StateDownloadException, -1);
+    }
+    return false;
+}
+
+bool CStreamDownloader::DownloadByTimeInThread()
+{
+    const bool saved = StopDownloadFile(FileEnd::Complete);
+    const bool wasCut = m_bWriteFailed.load();
+    if (saved) {
+        m_iLastIndex = m_iCurrentIndex;
+        CUnlockedScope<ZORP_Mutex> unlocked(m_downloaderMutex);
+        NotifyObservers(StateFileDone);
+    }
+    if (wasCut) {
+        m_iCurrentIndex = -1;
+        ClearList();
+        const int lsh = saved ? int(m_lastClip.LSH) : -1;
+        CUnlockedScope<ZORP_Mutex> unlocked(m_downloaderMutex);
+        NotifyObservers(StateDownloadException, lsh);
+        return false;
+    }
+    const long t = m_curFile->EndTime;
+    if (t < m_tSpanEnd && FindIndexByTime(t)) {
+        if (StartDownloadFile())
+            return true;
+        m_iCurrentIndex = -1;
+        ClearList();
+        ZLOG(ERR,
+             "[ov][CStreamDownloader::DownloadByTimeInThread] StatePlayException after failed to StartDownloadFile");
+        CUnlockedScope<ZORP_Mutex> unlocked(m_downloaderMutex);
+        NotifyObservers(StateDownloadException, -1);
+        return false;
+    }
+    m_iCurrentIndex = -1;
+    ClearList();
+    m_uDownloaded = m_uTotal.load();
+    m_bAllDone = true;
+    CUnlockedScope<ZORP_Mutex> unlocked(m_downloaderMutex);
+    NotifyObservers(StateDownloadEnd);
+    return false;
+}
+
+void CStreamDownloader::StopDownload(bool exception)
+{
+    EndThread();
+    int lsh = -1;
+    {
+        ZORP_Guard lock(m_downloaderMutex);
+        if (m_iCurrentIndex == -1 || !m_curFile)
+            return;
+        const bool saved = StopDownloadFile(FileEnd::Cut);
+        m_iLastIndex = m_iCurrentIndex;
+        m_iCurrentIndex = -1;
+        ClearList();
+        lsh = saved ? int(m_lastClip.LSH) : -1;
+    }
+    if (!exception) {
+        NotifyObservers(StateDownloadStop);
+        return;
+    }
+    ZLOG(ERR, "[ov][CStreamDownloader::StopDownload] StatePlayException after bException = true");
+    NotifyObservers(StateDownloadException, lsh);
+}
+
+bool CStreamDownloader::SetDownloadSpeed(unsigned int speed)
+{
+    ZORP_Guard lock(m_downloaderMutex);
+    return m_stream.SetStreamSpeed(speed);
+}
+
+void CStreamDownloader::Disable()
+{
+    StopDownload(true);
+    ZORP_Guard lock(m_downloaderMutex);
+    m_bEnabled = false;
+}
+
+bool CStreamDownloader::InitInstance()
+{
+    ZLOG(INF, "[ov][CStreamDownloader::InitInstance]The download thread starts.");
+    return true;
+}
+
+void CStreamDownloader::ExitInstance()
+{
+    ZLOG(INF, "[ov][CStreamDownloader::ExitInstance]The download thread ends.");
+}
 
 int CStreamDownloader::GetCurrentIndex() const
 {
@@ -20,16 +662,35 @@ tagClipFileData CStreamDownloader::GetLastClipFile() const
     return m_lastClip;
 }
 
-int CStreamDownloader::GetTotalDownloadPos() const
+std::string CStreamDownloader::GetFinalPath() const
 {
     ZORP_Guard lock(m_downloaderMutex);
-    if (m_uDownloaded == 0 || m_uTotal == 0)
-        return 0;
-    if (m_uDownloaded >= m_uTotal)
+    return m_strFinalPath;
+}
+
+int CStreamDownloader::GetTotalDownloadPos() const
+{
+    // No lock: the worker holds it while it saves a file.
+    const uint64_t downloaded = m_uDownloaded.load();
+    const uint64_t total = m_uTotal.load();
+    if (m_bAllDone && downloaded != 0)
         return 100;
-    // Rounded in integers; a nearly finished download still shows 99.
-    const uint64_t percent = (m_uDownloaded * 200 / m_uTotal + 1) / 2;
-    return percent > 99 ? 99 : int(percent);
+    if (total == 0)
+        return 0;
+    // More bytes than estimated still show 99 until the last file is done.
+    const double percent = double(downloaded) * 100.0 / double(total) + 0.5;
+    return percent >= 100.0 ? 99 : int(percent);
+}
+
+int CStreamDownloader::GetCurDownloadPos() const
+{
+    ZORP_Guard lock(m_downloaderMutex);
+    if (m_iCurrentIndex == -1 || size_t(m_iCurrentIndex) >= m_files.size())
+        return 100;
+    const CPlaybackFile* file = m_files.at(size_t(m_iCurrentIndex));
+    if (file->FileSize == 0)
+        return 0;
+    return int(uint64_t(m_storage.GetWrittenSize()) * 100 / file->FileSize);
 }
 
 void CStreamDownloader::SetIndexes(int current, int last)
@@ -50,6 +711,7 @@ void CStreamDownloader::SetProgress(uint64_t downloaded, uint64_t total)
     ZORP_Guard lock(m_downloaderMutex);
     m_uDownloaded = downloaded;
     m_uTotal = total;
+    m_bAllDone = total != 0 && downloaded >= total;
 }
 
 }  // namespace Zelvio

@@ -1,48 +1,157 @@
 #pragma once
 
 #include "CObservableStreamDownloader.h"
+#include "CPlaybackFile.h"
+#include "Private/RemoteStream.h"
+#include "Private/StorageStream.h"
 
 #include "InfoMgr/DataProcess/CClipFileDataProcess.h"
 #include "Public/CBaseErrorCode.h"
+#include "Public/CBaseThread.h"
 
 #include <zorp/Zorp.h>
 
+#include <atomic>
 #include <cstdint>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Zelvio {
 
-// Downloads recordings of one camera into local clip files. So far it keeps
-// what its observers read besides the state: where the download stands and
-// the record of the file that ended last.
-class CStreamDownloader : public CObservableStreamDownloader, public CBaseErrorCode {
+// Who to ask for the recordings of one camera and how to name its files.
+class CStreamDownloaderParam {
 public:
-    CStreamDownloader() = default;
-    ~CStreamDownloader() override = default;
+    virtual ~CStreamDownloaderParam() = default;
+    virtual int GetDownloaderParamType() const { return 0; }
+
+    // Key 5 for recorder files, key 1 for every other kind; -1 when absent.
+    int GetUserID(CPlaybackFile::Type type) const;
+    int GetChannelNo(CPlaybackFile::Type type) const;
+
+    std::map<CPlaybackFile::Type, int> UserIDs;
+    std::map<CPlaybackFile::Type, unsigned int> ChannelNos;
+    unsigned int StreamLSH = unsigned(-1);
+    unsigned int ChannelLSH = unsigned(-1);
+    std::string GroupName;
+    std::string StreamName;
+};
+
+// With the camera's own device, for recordings a PC recorder keeps.
+class CStreamDownloaderParamEx : public CStreamDownloaderParam {
+public:
+    int GetDownloaderParamType() const override { return 1; }
+
+    int DevicePort = 0;
+    std::string DeviceAddress;
+    std::string DeviceSerialNo;
+};
+
+// Downloads recordings of one camera into local clip files, one after the
+// other from a list or cut out of a time span, and registers each file in
+// the clip table. A file whose stream breaks, whose writing fails or whose
+// download is stopped keeps what was written; its row then ends at the last
+// frame in it rather than at the end of the recording.
+class CStreamDownloader : public CObservableStreamDownloader, public CBaseThread, public CBaseErrorCode {
+public:
+    static constexpr uint32_t ERROR_GET_STREAM = 14;
+    static constexpr uint32_t ERROR_DVR_OFFLINE = 48;
+    static constexpr uint32_t ERROR_NVR_OFFLINE = 49;
+
+    CStreamDownloader();
+    ~CStreamDownloader() override;
     CStreamDownloader(const CStreamDownloader&) = delete;
     CStreamDownloader& operator=(const CStreamDownloader&) = delete;
 
+    // Takes the record while idle (and then owns it).
+    bool SetParams(CStreamDownloaderParam* param);
+    bool Download(const std::vector<CPlaybackFile*>& files, const std::vector<unsigned long>& resumeIndexes,
+                  const std::vector<unsigned int>& resumeClipLSHs);
+    bool DownloadByTime(const std::vector<CPlaybackFile*>& files, long begin, long end);
+    void StopDownload(bool exception);
+    bool SetDownloadSpeed(unsigned int speed);
+    void Disable();
+
     // Index of the file being downloaded, -1 when none.
     int GetCurrentIndex() const;
-    // Index of the last file that ended, -1 when none.
+    // Index of the last file that was saved, -1 when none.
     int GetLastIndex() const;
-    // The row of the last file whose download ended; LSH -1 before the first.
+    // The row of the last file saved; LSH -1 before the first.
     tagClipFileData GetLastClipFile() const;
-    // 100 when everything is downloaded, 0 when nothing is, otherwise the
+    // 100 once everything is downloaded, 0 when nothing is, otherwise the
     // share in percent, rounded and never above 99.
     int GetTotalDownloadPos() const;
+    // The current file's share in percent; 100 when idle.
+    int GetCurDownloadPos() const;
+    // The final path of the last file saved.
+    std::string GetFinalPath() const;
 
-    // What the download run records as it goes.
+    // For the shell's tests of the events that carry these values.
     void SetIndexes(int current, int last);
     void SetLastClipFile(const tagClipFileData& clip);
     void SetProgress(uint64_t downloaded, uint64_t total);
 
+    static void DownloadStream(int handle, unsigned int type, unsigned char* data, unsigned int length,
+                               unsigned int user);
+
+protected:
+    bool Run() override;
+    bool InitInstance() override;
+    void ExitInstance() override;
+
 private:
+    // How a file ends: played out to its end, or cut (stop, break, failed
+    // write), when its row says only what is in it.
+    enum class FileEnd { Complete, Cut };
+
+    void InputData(const unsigned char* data, unsigned int length, bool header);
+    bool StartDownloadFile();
+    bool StopDownloadFile(FileEnd end);
+    bool FindIndexByTime(long time);
+    void AbortWithoutNotice();
+    bool DownloadInThread();
+    bool DownloadByTimeInThread();
+    // Ends the run on a broken stream or a failed write: saves what there is.
+    void EndOnFailure(const char* why);
+    void ClearList();
+    void DestroySemaphore();
+    bool WaitForFirstData();
+
+    CRemoteStream m_stream;
+    CStorageStreamEx m_storage;
+    std::unique_ptr<CStreamDownloaderParam> m_param;
+    bool m_bEnabled = false;
+    std::vector<CPlaybackFile*> m_files;
+    std::vector<unsigned long> m_resumeIndexes;
+    std::vector<unsigned int> m_resumeClipLSHs;
+    std::shared_ptr<CPlaybackFile> m_curFile;
     int m_iCurrentIndex = -1;
     int m_iLastIndex = -1;
+    int m_iResumeClipLSH = -1;
+    std::atomic<uint64_t> m_uDownloaded{0};
+    std::atomic<uint64_t> m_uTotal{0};
+    // The last file is finished: only then is the total position 100.
+    std::atomic<bool> m_bAllDone{false};
+    unsigned int m_uUser = 0;
+    std::string m_strCurFileName;
+    std::string m_strCurPath;
+    time_t m_tCreate = -1;
+    std::string m_strFinalPath;
     tagClipFileData m_lastClip;
-    uint64_t m_uDownloaded = 0;
-    uint64_t m_uTotal = 0;
+    bool m_bTimeMode = false;
+    long m_tSpanBegin = -1;
+    long m_tSpanEnd = -1;
+    bool m_bRecorderFirst = false;
+    // Set by the data callback when the file could not be written; nothing
+    // more goes into it.
+    std::atomic<bool> m_bWriteFailed{false};
     mutable ZORP_Mutex m_downloaderMutex;
+    // The first-data semaphore; its own lock keeps a late header off one
+    // that the waiter has destroyed.
+    ZORP_Mutex m_semMutex;
+    ZORP_SEM m_firstData = nullptr;
 };
 
 }  // namespace Zelvio

@@ -18,6 +18,8 @@ public:
         PREVIEW_RELAY_LIMIT,  // a camera preview through a relayed tunnel ends after 600 s
         PREVIEW_RELAY_STEP,   // how often that wait looks at its stop flag: 1 s
         PREVIEW_CYCLE_PASS,   // pause between two ticks of a cycling view: 40 ms
+        PLAYBACK_HEADER_WAIT, // how long a stream player or downloader waits for a recording's header: 5000 ms
+        PLAYBACK_PASS,        // pause between two passes of a stream player's or downloader's worker: 40 ms
         LIMIT_COUNT
     };
 

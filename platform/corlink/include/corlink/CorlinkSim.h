@@ -232,6 +232,16 @@ CORLINK_API bool CorlinkSim_FailNextPlayback(const std::string& id, uint32_t err
 // The playback's connection breaks: nothing more is sent and the position
 // and speed commands fail. False for an unknown handle.
 CORLINK_API bool CorlinkSim_BreakPlayback(int32_t handle);
+// Each playback handle of the device, open now or later, sends its header
+// and at most this many frames, then waits until the allowance is raised;
+// -1 takes the limit away, CORLINK_SIM_HOLD_HEADER holds even the header.
+#define CORLINK_SIM_HOLD_HEADER (-2)
+CORLINK_API bool CorlinkSim_SetPlaybackAllowance(const std::string& id, int64_t frames);
+// Frames the device's open playbacks have sent so far, together.
+CORLINK_API int64_t CorlinkSim_DevicePlaybackFramesSent(const std::string& id);
+// Breaks every open playback of the device; how many broke (-1 for an
+// unknown device).
+CORLINK_API int CorlinkSim_BreakPlaybacks(const std::string& id);
 // Playback handles of the device open now (-1 for an unknown device).
 CORLINK_API int CorlinkSim_PlaybackCount(const std::string& id);
 // Frames a playback handle has sent so far, and the speed set on it

@@ -1,0 +1,160 @@
+// A download of ten minutes of a simulated recording, as fast as the device
+// SDK stand-in delivers it, through the stream downloader into a registered
+// clip file, beside a plain copy of the same bytes from file to file.
+
+#include "BenchSupport.h"
+
+#include "InfoMgr/FileMgr/CFileMgr.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "Playback/CDVRContinuousFile.h"
+#include "Playback/CStreamDownloader.h"
+#include "Public/CObserver.h"
+
+#include <corlink/Corlink.h>
+#include <corlink/CorlinkSim.h>
+#include <rendra/RendraSim.h>
+
+#include <benchmark/benchmark.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+using namespace Zelvio;
+using ZelvioBench::Clock;
+using ZelvioBench::Seconds;
+
+// Wakes the benchmark when a download has ended.
+class EndWaiter : public CObserver {
+public:
+    explicit EndWaiter(CStreamDownloader& downloader) : m_downloader(downloader) { RegisterWith(&downloader); }
+    ~EndWaiter() override { UnregisterAll(); }
+    void Update() override
+    {
+        const int state = int(m_downloader.GetState());
+        if (state != CStreamDownloader::StateDownloadEnd && state != CStreamDownloader::StateDownloadException)
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_ended = true;
+        m_ok = state == CStreamDownloader::StateDownloadEnd;
+        m_wake.notify_all();
+    }
+    bool Wait()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_wake.wait(lock, [this] { return m_ended; });
+        m_ended = false;
+        return m_ok;
+    }
+
+private:
+    CStreamDownloader& m_downloader;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_ended = false;
+    bool m_ok = false;
+};
+
+// The plain path: the same bytes read from one file and written to another.
+void CopyFile(const std::string& from, const std::string& to)
+{
+    std::FILE* in = std::fopen(from.c_str(), "rb");
+    std::FILE* out = std::fopen(to.c_str(), "wb");
+    if (!in || !out)
+        throw std::runtime_error("cannot copy " + from);
+    std::vector<char> buffer(65536);
+    for (size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), in)) > 0;)
+        std::fwrite(buffer.data(), 1, got, out);
+    std::fclose(in);
+    std::fclose(out);
+}
+
+// Client: CStreamDownloader::Download of one ten-minute recording (15,000
+// frames) until state 3, the file named, covered and registered. Plain: the
+// finished file copied (`plain_ms`); ratio = client / plain.
+void BM_Download(benchmark::State& state)
+{
+    ZelvioBench::AppDir app;
+    CSystemCfgMgr* settings = CSingleton<CSystemCfgMgr>::Instance();
+    settings->InitSystemMgr();
+    settings->GetSystemCfg()->SetVideoFile(app.Dir() + "Video/");
+    settings->GetSystemCfg()->SetCaptureFile(app.Dir() + "Capture/");
+    RendraSim_SetClock(RENDRA_CLOCK_UNPACED);
+
+    CorlinkSim_Reset();
+    std::string error;
+    if (!CorlinkSim_LoadWorld(R"(<world>
+  <device id="dvr" serial="ZV-DB-1" address="127.0.0.70" password="pw" analog="1">
+    <recordings channels="1" start="2026-03-01 10:00:00" end="2026-03-01 11:00:00" length="600"/>
+  </device>
+</world>)", &error) || CORLINK_Init() != 1)
+        throw std::runtime_error("the simulated world did not start: " + error);
+    CORLINK_DEVICEINFO_V30 info{};
+    const int32_t login = CORLINK_Login_V30("127.0.0.70", 8000, "admin", "pw", &info);
+
+    std::vector<CorlinkSim_RecordFile> found;
+    std::tm ten{};
+    ten.tm_year = 126;
+    ten.tm_mon = 2;
+    ten.tm_mday = 1;
+    ten.tm_hour = 10;
+    ten.tm_isdst = -1;
+    const time_t begin = std::mktime(&ten);
+    CorlinkSim_RecordFiles("dvr", 1, begin, begin + 1, &found);
+    CDVRContinuousFile file(found.at(0).name, found.at(0).size, long(found.at(0).begin), long(found.at(0).end), 0,
+                            false);
+
+    CStreamDownloader downloader;
+    EndWaiter waiter(downloader);
+    auto* param = new CStreamDownloaderParam;
+    param->UserIDs[CPlaybackFile::DVRContinuous] = login;
+    param->ChannelNos[CPlaybackFile::DVRContinuous] = 1;
+    param->ChannelLSH = 1;
+    param->StreamLSH = 1;
+    param->GroupName = "Bench";
+    param->StreamName = "Gate";
+    downloader.SetParams(param);
+
+    double clientSeconds = 0;
+    double plainSeconds = 0;
+    uint64_t bytes = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        if (!downloader.Download({&file}, {}, {}) || !waiter.Wait()) {
+            state.SkipWithError("the download failed");
+            break;
+        }
+        const Clock::time_point downloaded = Clock::now();
+        const std::string path = downloader.GetFinalPath();
+        CopyFile(path, path + ".copy");
+        const Clock::time_point copied = Clock::now();
+        clientSeconds += Seconds(start, downloaded);
+        plainSeconds += Seconds(downloaded, copied);
+        bytes += downloader.GetLastClipFile().FileSize;
+
+        state.PauseTiming();
+        std::remove((path + ".copy").c_str());
+        CSingleton<CFileMgr>::Instance()->DelClipFile(downloader.GetLastClipFile().LSH, true);
+        state.ResumeTiming();
+    }
+    const double iterations = double(state.iterations());
+    if (iterations > 0 && plainSeconds > 0) {
+        state.counters["plain_ms"] = plainSeconds * 1000 / iterations;
+        state.counters["ratio"] = clientSeconds / plainSeconds;
+        state.counters["MB_per_s"] = double(bytes) / clientSeconds / 1e6;
+    }
+    settings->UninitSystemMgr();
+    CORLINK_Cleanup();
+    CorlinkSim_Reset();
+}
+
+}  // namespace
+
+BENCHMARK(BM_Download)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();

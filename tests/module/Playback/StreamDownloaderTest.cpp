@@ -1,0 +1,289 @@
+// Stream downloads over the simulated recordings: by list and by time span
+// into named, registered clip files, resumed into the same file and row,
+// stopped, broken and refused part-way, and what is kept of each.
+#include "RecordedWorld.h"
+
+#include "InfoMgr/FileMgr/CFileMgr.h"
+#include "Playback/CPlaybackLocal.h"
+#include "Playback/CStreamDownloader.h"
+#include "Public/TimeString.h"
+
+#include <simstream/Encoder.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <regex>
+
+using namespace Zelvio;
+using namespace ZelvioTest;
+
+namespace {
+
+uint64_t Own(uint32_t code)
+{
+    return CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, code);
+}
+
+using DownloadLog = StateLog<CStreamDownloader>;
+
+// What a written file holds: a stream header at its start, once, and the
+// times of its first and last frame.
+struct Written {
+    bool playable = false;
+    int headers = 0;
+    long first = -1;
+    long last = -1;
+};
+
+Written Read(const std::string& path)
+{
+    Written written;
+    CPlaybackLocal local;
+    written.playable = local.StartPlay(path, nullptr);
+    written.first = local.FileBegTime;
+    written.last = local.FileEndTime;
+    local.StopPlay();
+    const std::string bytes = ReadFile(path);
+    for (size_t at = bytes.find("ZS\x01"); at != std::string::npos; at = bytes.find("ZS\x01", at + 1))
+        written.headers += at == 0 || std::memcmp(bytes.data(), bytes.data() + at, SimStream::kHeaderSize) == 0;
+    return written;
+}
+
+class StreamDownloaderTest : public RecordedWorld {
+public:
+    CStreamDownloaderParam* Param() const
+    {
+        auto* param = new CStreamDownloaderParam;
+        param->UserIDs[CPlaybackFile::DVRContinuous] = m_dvr;
+        param->UserIDs[CPlaybackFile::NVRContinuous] = m_nvr;
+        param->ChannelNos[CPlaybackFile::DVRContinuous] = 1;
+        param->ChannelNos[CPlaybackFile::NVRContinuous] = 1;
+        param->ChannelLSH = 3;
+        param->StreamLSH = 7;
+        param->GroupName = "Hall";
+        param->StreamName = "Gate";
+        return param;
+    }
+
+    std::vector<tagClipFileData> Rows() const
+    {
+        std::vector<tagClipFileData> rows;
+        CSingleton<CFileMgr>::Instance()->FindClipFilesByStream(rows, 0, long(m_ten) + 86400, 7);
+        std::sort(rows.begin(), rows.end(),
+                  [](const tagClipFileData& a, const tagClipFileData& b) { return a.FileStartTime < b.FileStartTime; });
+        return rows;
+    }
+
+    // A row against its file: named by the times of its frames, of type 1,
+    // its size, its cover beside it.
+    void ExpectRow(const tagClipFileData& row, time_t begin, time_t end)
+    {
+        SCOPED_TRACE(row.FileName);
+        EXPECT_EQ(row.FileStartTime, begin);
+        EXPECT_EQ(row.FileStopTime, end);
+        EXPECT_EQ(row.FileType, tagClipFileData::DownloadRecord);
+        EXPECT_EQ(row.ChannelLSH, 3u);
+        const Written written = Read(row.FilePath);
+        ASSERT_TRUE(written.playable);
+        EXPECT_EQ(written.headers, 1);
+        const std::string stem = "Hall_Gate_" + StdTimeToSimpStr(written.first) + "_" + StdTimeToSimpStr(written.last);
+        EXPECT_TRUE(std::regex_match(std::string(row.FileName), std::regex(stem + "_[0-9]+\\.mp4")));
+        EXPECT_EQ(std::string(row.FilePath), m_dir.Dir() + "Video/20260301/" + row.FileName);
+        EXPECT_EQ(std::filesystem::file_size(row.FilePath), row.FileSize);
+        EXPECT_TRUE(std::filesystem::exists(m_dir.Dir() + "Video/20260301/" + row.Picture));
+    }
+
+    size_t FilesInFolder() const
+    {
+        const std::filesystem::path folder = m_dir.Path() / "Video" / "20260301";
+        if (!std::filesystem::exists(folder))
+            return 0;
+        return size_t(std::distance(std::filesystem::directory_iterator(folder), {}));
+    }
+};
+
+}  // namespace
+
+TEST_F(StreamDownloaderTest, ByListAndByTimeSpanEachFileGetsItsFileAndRow)
+{
+    const struct {
+        const char* name;
+        std::function<bool(CStreamDownloader&)> start;
+        std::vector<int> states;
+        std::vector<std::pair<time_t, time_t>> rows;
+    } cases[] = {
+        {"a list of one file",
+         [&](CStreamDownloader& d) { return d.Download(Files(false, At(0), At(1)), {}, {}); },
+         {5, 1, 6, 3}, {{At(0), At(1)}}},
+        {"a list of two files",
+         [&](CStreamDownloader& d) { return d.Download(Files(false, At(3), At(5)), {}, {}); },
+         {5, 1, 6, 5, 6, 3}, {{At(3), At(4)}, {At(4), At(5)}}},
+        {"a span over parts of three files and a gap",
+         [&](CStreamDownloader& d) { return d.DownloadByTime(Files(false, At(0), At(5)), long(At(0, 30)), long(At(3, 20))); },
+         {1, 6, 6, 6, 3}, {{At(0, 30), At(1)}, {At(1), At(2)}, {At(3), At(3, 20)}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec("DELETE FROM TInfo_ClipFile");
+        std::filesystem::remove_all(m_dir.Path() / "Video");
+        CStreamDownloader downloader;
+        DownloadLog log(downloader);
+        ASSERT_TRUE(downloader.SetParams(Param()));
+        ASSERT_TRUE(c.start(downloader));
+        ASSERT_TRUE(log.WaitForState(CStreamDownloader::StateDownloadEnd, 60000));
+        EXPECT_EQ(log.States(), c.states);
+        EXPECT_EQ(downloader.GetTotalDownloadPos(), 100);
+        const std::vector<tagClipFileData> rows = Rows();
+        ASSERT_EQ(rows.size(), c.rows.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            ExpectRow(rows[i], c.rows[i].first, c.rows[i].second);
+        EXPECT_EQ(downloader.GetLastClipFile().LSH, rows.back().LSH);
+        EXPECT_EQ(FilesInFolder(), 2 * rows.size());  // each with its cover
+    }
+}
+
+TEST_F(StreamDownloaderTest, ASpanHeldByDeviceAndRecorderComesFromThePriorityOne)
+{
+    for (bool recorderFirst : {false, true}) {
+        SCOPED_TRACE(recorderFirst ? "recorder first" : "device first");
+        SetPriority(recorderFirst);
+        std::vector<CPlaybackFile*> files = {Files(false, At(0), At(1)).at(0), Files(true, At(0), At(1)).at(0)};
+        ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("dvr", 0));
+        ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("nvr", 0));
+        CStreamDownloader downloader;
+        ASSERT_TRUE(downloader.SetParams(Param()));
+        ASSERT_TRUE(downloader.DownloadByTime(files, long(At(0, 10)), long(At(0, 20))));
+        EXPECT_EQ(CorlinkSim_PlaybackCount("nvr"), recorderFirst ? 1 : 0);
+        EXPECT_EQ(CorlinkSim_PlaybackCount("dvr"), recorderFirst ? 0 : 1);
+        downloader.StopDownload(false);
+        ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("dvr", -1));
+        ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("nvr", -1));
+    }
+}
+
+TEST_F(StreamDownloaderTest, AStopMidFileKeepsWhatWasWrittenAndAResumeGrowsTheSameFileAndRow)
+{
+    const std::vector<CPlaybackFile*> files = Files(false, At(0), At(1));
+    // The device said far less than the file holds.
+    files[0]->FileSize = 1000;
+    ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("dvr", 250));  // ten seconds
+    tagClipFileData cut;
+    {
+        CStreamDownloader downloader;
+        DownloadLog log(downloader);
+        ASSERT_TRUE(downloader.SetParams(Param()));
+        ASSERT_TRUE(downloader.Download(files, {}, {}));
+        ASSERT_TRUE(WaitFor([] { return CorlinkSim_DevicePlaybackFramesSent("dvr") == 250; }));
+        EXPECT_EQ(downloader.GetTotalDownloadPos(), 99);
+        downloader.StopDownload(false);
+        EXPECT_EQ(log.States(), (std::vector<int>{5, 1, 2}));
+        // Registered, but only as far as it goes.
+        const std::vector<tagClipFileData> rows = Rows();
+        ASSERT_EQ(rows.size(), 1u);
+        ExpectRow(rows[0], At(0), At(0, 9));
+        cut = rows[0];
+    }
+
+    ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("dvr", -1));
+    CStreamDownloader downloader;
+    DownloadLog log(downloader);
+    ASSERT_TRUE(downloader.SetParams(Param()));
+    ASSERT_TRUE(downloader.Download(files, {0}, {cut.LSH}));
+    ASSERT_TRUE(log.WaitForState(CStreamDownloader::StateDownloadEnd, 60000));
+    EXPECT_EQ(log.States(), (std::vector<int>{5, 1, 6, 3}));
+    EXPECT_EQ(downloader.GetTotalDownloadPos(), 100);
+    const std::vector<tagClipFileData> rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].LSH, cut.LSH);
+    EXPECT_EQ(std::string(rows[0].FilePath), cut.FilePath);
+    EXPECT_GT(rows[0].FileSize, cut.FileSize);
+    const Written written = Read(rows[0].FilePath);
+    EXPECT_EQ(written.headers, 1);
+    EXPECT_EQ(written.first, long(At(0)));
+    EXPECT_EQ(written.last, long(At(0, 59)));
+    EXPECT_EQ(rows[0].FileStopTime, At(1));
+    EXPECT_EQ(std::filesystem::file_size(rows[0].FilePath), rows[0].FileSize);
+}
+
+TEST_F(StreamDownloaderTest, AStreamThatBreaksOrAWriteThatFailsEndsWithTheFailureStateAndAKeptPartialFile)
+{
+    const std::vector<CPlaybackFile*> files = Files(false, At(0), At(1));
+    {
+        SCOPED_TRACE("the device breaks the stream");
+        ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("dvr", 250));
+        CStreamDownloader downloader;
+        DownloadLog log(downloader);
+        ASSERT_TRUE(downloader.SetParams(Param()));
+        ASSERT_TRUE(downloader.Download(files, {}, {}));
+        ASSERT_TRUE(WaitFor([] { return CorlinkSim_DevicePlaybackFramesSent("dvr") == 250; }));
+        ASSERT_EQ(CorlinkSim_BreakPlaybacks("dvr"), 1);
+        ASSERT_TRUE(log.WaitForState(CStreamDownloader::StateDownloadException));
+        EXPECT_EQ(log.States(), (std::vector<int>{5, 1, 4}));
+        const std::vector<tagClipFileData> rows = Rows();
+        ASSERT_EQ(rows.size(), 1u);
+        ExpectRow(rows[0], At(0), At(0, 9));
+        EXPECT_EQ(downloader.GetLastClipFile().LSH, rows[0].LSH);
+        EXPECT_LT(downloader.GetTotalDownloadPos(), 100);
+        ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("dvr", -1));
+    }
+    {
+        SCOPED_TRACE("the disk is full");
+        Exec("DELETE FROM TInfo_ClipFile");
+        std::filesystem::remove_all(m_dir.Path() / "Video");
+        // Room for the database as it is and a part of a ten-minute file.
+        const uintmax_t room = std::filesystem::file_size(DBPath()) + 64 * 1024;
+        ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("long", 0));
+        CStreamDownloader downloader;
+        DownloadLog log(downloader);
+        CStreamDownloaderParam* param = Param();
+        param->UserIDs[CPlaybackFile::DVRContinuous] = m_long;
+        ASSERT_TRUE(downloader.SetParams(param));
+        ASSERT_TRUE(downloader.Download(Files(false, At(0), At(10), "long"), {}, {}));
+        rlimit old{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = room;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("long", -1));
+        const bool ended = WaitFor([] { return CorlinkSim_PlaybackCount("long") == 0; }, std::chrono::milliseconds(20000));
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        ASSERT_TRUE(ended);
+        ASSERT_TRUE(log.WaitForState(CStreamDownloader::StateDownloadException));
+        EXPECT_EQ(log.States(), (std::vector<int>{5, 1, 4}));
+        const std::vector<tagClipFileData> rows = Rows();
+        ASSERT_EQ(rows.size(), 1u);
+        const Written written = Read(rows[0].FilePath);
+        ASSERT_TRUE(written.playable);
+        EXPECT_GT(written.last, long(At(0)));
+        EXPECT_LT(written.last, long(At(9, 59)));
+        EXPECT_EQ(rows[0].FileStopTime, written.last);
+    }
+}
+
+TEST_F(StreamDownloaderTest, AHeaderThatNeverComesOrASpanWithoutRecordingsStartsNothing)
+{
+    CTimeLimits::Set(CTimeLimits::PLAYBACK_HEADER_WAIT, 100);
+    ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("dvr", CORLINK_SIM_HOLD_HEADER));
+    CStreamDownloader downloader;
+    DownloadLog log(downloader);
+    ASSERT_TRUE(downloader.SetParams(Param()));
+    EXPECT_FALSE(downloader.Download(Files(false, At(0), At(1)), {}, {}));
+    EXPECT_EQ(downloader.GetLastErrorCode(), Own(CStreamDownloader::ERROR_GET_STREAM));
+    EXPECT_FALSE(downloader.DownloadByTime(Files(false, At(0), At(5)), long(At(0, 10)), long(At(0, 20))));
+    EXPECT_EQ(downloader.GetLastErrorCode(), Own(CStreamDownloader::ERROR_GET_STREAM));
+    ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("dvr", -1));
+    // Wholly in the gap, and after the last file.
+    EXPECT_FALSE(downloader.DownloadByTime(Files(false, At(0), At(5)), long(At(2, 10)), long(At(2, 50))));
+    EXPECT_FALSE(downloader.DownloadByTime(Files(false, At(0), At(5)), long(At(6)), long(At(7))));
+    EXPECT_TRUE(log.States().empty());
+    EXPECT_EQ(FilesInFolder(), 0u);
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(downloader.GetCurrentIndex(), -1);
+}
