@@ -140,7 +140,8 @@ TEST_F(PreviewStarterTest, AStartLogsOnceAFailureOnlySaysWhy)
 
     preview.StopPreview();
     ASSERT_TRUE(WaitForUi([&] { return !window.states.empty() && window.states.back() == 2; }));
-    EXPECT_EQ(window.states.front(), 1);
+    // The stream may connect (7) before the start is told (1): both come once.
+    EXPECT_EQ(std::count(window.states.begin(), window.states.end(), 1), 1);
     EXPECT_EQ(std::count(window.states.begin(), window.states.end(), 2), 1);
     EXPECT_EQ(Logs(201), "1");
     EXPECT_EQ(Logs(200), "1");
