@@ -162,6 +162,8 @@ void BM_Download(benchmark::State& state)
     }
     const double iterations = double(state.iterations());
     if (iterations > 0 && plainSeconds > 0) {
+        // The iteration time holds the plain path too.
+        state.counters["client_ms"] = clientSeconds * 1000 / iterations;
         state.counters["plain_ms"] = plainSeconds * 1000 / iterations;
         state.counters["cover_ms"] = coverSeconds * 1000 / iterations;
         state.counters["ratio"] = clientSeconds / (plainSeconds + coverSeconds);
