@@ -7,6 +7,7 @@
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Playback/CDVRContinuousFile.h"
+#include "Playback/CPlaybackLocal.h"
 #include "Playback/CStreamDownloader.h"
 #include "Public/CObserver.h"
 
@@ -74,9 +75,21 @@ void CopyFile(const std::string& from, const std::string& to)
     std::fclose(out);
 }
 
+// The fixed cost of every downloaded file: its cover picture, the first
+// frame shown by a local player written as a picture.
+void CoverPicture(const std::string& recording, const std::string& picture)
+{
+    CPlaybackLocal local;
+    if (!local.StartPlay(recording, nullptr) || !local.Snapshot(picture))
+        throw std::runtime_error("no cover picture of " + recording);
+    local.StopPlay();
+}
+
 // Client: CStreamDownloader::Download of one ten-minute recording (15,000
 // frames) until state 3, the file named, covered and registered. Plain: the
-// finished file copied (`plain_ms`); ratio = client / plain.
+// finished file copied (`plain_ms`) and, as every download has one, a cover
+// picture of the copy (`cover_ms`). ratio = client / (plain + cover);
+// ratio_copy_only = client / plain, without the per-file cost.
 void BM_Download(benchmark::State& state)
 {
     ZelvioBench::AppDir app;
@@ -122,6 +135,7 @@ void BM_Download(benchmark::State& state)
 
     double clientSeconds = 0;
     double plainSeconds = 0;
+    double coverSeconds = 0;
     uint64_t bytes = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
@@ -133,19 +147,27 @@ void BM_Download(benchmark::State& state)
         const std::string path = downloader.GetFinalPath();
         CopyFile(path, path + ".copy");
         const Clock::time_point copied = Clock::now();
+        CoverPicture(path + ".copy", path + ".copy.jpg");
+        const Clock::time_point covered = Clock::now();
         clientSeconds += Seconds(start, downloaded);
         plainSeconds += Seconds(downloaded, copied);
+        coverSeconds += Seconds(copied, covered);
         bytes += downloader.GetLastClipFile().FileSize;
 
         state.PauseTiming();
         std::remove((path + ".copy").c_str());
+        std::remove((path + ".copy.jpg").c_str());
         CSingleton<CFileMgr>::Instance()->DelClipFile(downloader.GetLastClipFile().LSH, true);
         state.ResumeTiming();
     }
     const double iterations = double(state.iterations());
     if (iterations > 0 && plainSeconds > 0) {
+        // The iteration time holds the plain path too.
+        state.counters["client_ms"] = clientSeconds * 1000 / iterations;
         state.counters["plain_ms"] = plainSeconds * 1000 / iterations;
-        state.counters["ratio"] = clientSeconds / plainSeconds;
+        state.counters["cover_ms"] = coverSeconds * 1000 / iterations;
+        state.counters["ratio"] = clientSeconds / (plainSeconds + coverSeconds);
+        state.counters["ratio_copy_only"] = clientSeconds / plainSeconds;
         state.counters["MB_per_s"] = double(bytes) / clientSeconds / 1e6;
     }
     settings->UninitSystemMgr();

@@ -69,6 +69,14 @@ bool PlaybackFeed::Position(uint32_t* percent) const
 {
     if (m_broken)
         return false;
+    {
+        // The last frame counts once its call returned; an owner woken by
+        // that call asks while it still runs. Bounded: that call may wait
+        // for the asker.
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_calling && m_callingThread != std::this_thread::get_id() && m_sent + 1 >= m_total)
+            m_idle.wait_for(lock, std::chrono::milliseconds(100), [this] { return !m_calling; });
+    }
     const uint64_t sent = m_sent;
     *percent = m_total == 0 || sent >= m_total ? 100u : uint32_t(sent * 100 / m_total);
     return true;

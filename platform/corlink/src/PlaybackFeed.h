@@ -69,7 +69,7 @@ private:
     const Setup m_setup;
     uint64_t m_total = 0;
     mutable std::mutex m_mutex;
-    std::condition_variable m_idle;
+    mutable std::condition_variable m_idle;
     CORLINK_PLAYDATA_CALLBACK m_callback = nullptr;
     uint32_t m_user = 0;
     bool m_calling = false;

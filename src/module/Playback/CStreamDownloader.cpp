@@ -84,6 +84,7 @@ CStreamDownloader::CStreamDownloader()
 {
     m_uUser = CallbackOwners<CStreamDownloader>::Add(this);
     m_stream.SetCallBack(DownloadStream, m_uUser);
+    m_storage.SetWriteBuffer(kWriteBuffer);
 }
 
 CStreamDownloader::~CStreamDownloader()
@@ -357,7 +358,10 @@ bool CStreamDownloader::StartDownloadFile()
     }
     if (!started) {
         SetLastErrorCode(m_stream.GetLastErrorCode());
-        m_storage.StopStorage("");
+        try {
+            m_storage.StopStorage("");
+        } catch (const CStorageException&) {
+        }
         if (m_iResumeClipLSH == -1)
             ZORP_DeleteFile(m_strCurPath.c_str());
         return false;
@@ -392,6 +396,10 @@ void CStreamDownloader::InputData(const unsigned char* data, unsigned int length
         if (m_firstData)
             ZORP_SemPost(m_firstData);
     }
+    // Near its end a stream's last block wakes the worker, so the file is
+    // finished when the stream is, not a pass later.
+    if (m_bWakeOnData.load(std::memory_order_relaxed) && m_bWakeOnData.exchange(false))
+        WakePass();
 }
 
 bool CStreamDownloader::StopDownloadFile(FileEnd end)
@@ -400,6 +408,8 @@ bool CStreamDownloader::StopDownloadFile(FileEnd end)
     try {
         m_storage.StopStorage("");
     } catch (const CStorageException&) {
+        // The last gathered blocks did not reach the file.
+        m_bWriteFailed = true;
     }
     const bool cut = end == FileEnd::Cut || m_bWriteFailed.load();
 
@@ -507,6 +517,15 @@ bool CStreamDownloader::Run()
         EndOnFailure("m_stream.GetStreamPos() == 200");
         m_downloaderMutex.Unlock();
         return false;
+    }
+    if (position >= kWakeFromPosition) {
+        m_bWakeOnData = true;
+        // A block that came before the flag was up woke nobody.
+        if (m_stream.GetStreamPos() != position) {
+            m_bWakeOnData = false;
+            m_downloaderMutex.Unlock();
+            return true;
+        }
     }
     m_downloaderMutex.Unlock();
     return !WaitForStop(CTimeLimits::Milliseconds(CTimeLimits::PLAYBACK_PASS));

@@ -105,6 +105,10 @@ private:
     // How a file ends: played out to its end, or cut (stop, break, failed
     // write), when its row says only what is in it.
     enum class FileEnd { Complete, Cut };
+    // Stream blocks gathered before one write to the file.
+    static constexpr uint32_t kWriteBuffer = 65536;
+    // From this position on each block wakes the worker.
+    static constexpr int kWakeFromPosition = 99;
 
     void InputData(const unsigned char* data, unsigned int length, bool header);
     bool StartDownloadFile();
@@ -147,6 +151,7 @@ private:
     // Set by the data callback when the file could not be written; nothing
     // more goes into it.
     std::atomic<bool> m_bWriteFailed{false};
+    std::atomic<bool> m_bWakeOnData{false};
     mutable ZORP_Mutex m_downloaderMutex;
     // The first-data semaphore; its own lock keeps a late header off one
     // that the waiter has destroyed.

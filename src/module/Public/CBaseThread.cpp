@@ -68,7 +68,19 @@ void CBaseThread::EndThread()
 bool CBaseThread::WaitForStop(unsigned milliseconds)
 {
     std::unique_lock<std::mutex> lock(m_stopMutex);
-    return m_stopWake.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_stop.load(); });
+    m_stopWake.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                        [this] { return m_stop.load() || m_wakeEarly; });
+    m_wakeEarly = false;
+    return m_stop.load();
+}
+
+void CBaseThread::WakePass()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_stopMutex);
+        m_wakeEarly = true;
+    }
+    m_stopWake.notify_all();
 }
 
 void* CBaseThread::WorkThread(void* object)

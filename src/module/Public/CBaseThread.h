@@ -40,6 +40,9 @@ protected:
     // A pause between passes that a stop cuts short: true when a stop was
     // asked.
     bool WaitForStop(unsigned milliseconds);
+    // Cuts the current or next pause short without asking for a stop: for
+    // work that came before the pause was over.
+    void WakePass();
 
 private:
     static void* WorkThread(void* object);
@@ -52,6 +55,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::mutex m_stopMutex;
     std::condition_variable m_stopWake;
+    bool m_wakeEarly = false;
     // Set by the worker at its very end; the owner joins it to free the thread.
     std::atomic<bool> m_ended{false};
     std::atomic<bool> m_initialised{false};

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <vector>
 
@@ -68,12 +71,14 @@ TEST(StorageStreamTest, StoppingKeepsOrMovesTheFileInOneStep)
         { "over an existing file", "final.mp4", true, false, "final.mp4" },
         { "into a missing folder", "missing/final.mp4", false, true, "work" },
     };
+    for (const uint32_t buffer : { 0u, 65536u })
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.name + std::string(buffer ? ", gathered" : ""));
         TempDir dir;
         if (c.existing)
             WriteFile(dir.File(c.finalName), "older file");
         CStorageStream stream;
+        stream.SetWriteBuffer(buffer);
         EXPECT_EQ(stream.InputData(Bytes("x"), 1), -1);
         ASSERT_TRUE(stream.StartStorage(dir.File("work")));
         EXPECT_EQ(stream.InputData(Bytes("recorded"), 8), 0);
@@ -106,6 +111,49 @@ TEST(StorageStreamTest, StoppingKeepsOrMovesTheFileInOneStep)
     CStorageStreamEx resumed;
     EXPECT_FALSE(resumed.StartStorage(dir.File("missing/four"), true));
     EXPECT_EQ(resumed.GetLastErrorCode(), OpenFailed());
+}
+
+TEST(StorageStreamTest, GatheredDataThatCannotBeWrittenFailTheStopAndKeepTheWorkingName)
+{
+    TempDir dir;
+    const std::string block(100, 'b');
+    const std::string big(1000, 'B');
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 150;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool stopThrew = false;
+    bool bigThrew = false;
+    {
+        CStorageStream stream;
+        stream.SetWriteBuffer(500);
+        if (stream.StartStorage(dir.File("work"))) {
+            stream.InputData(Bytes(block), unsigned(block.size()));
+            stream.InputData(Bytes(block), unsigned(block.size()));
+            try {
+                stream.StopStorage(dir.File("final.mp4"));
+            } catch (const CStorageException&) {
+                stopThrew = true;
+            }
+        }
+        // A block larger than the buffer is written at once and fails at once.
+        if (stream.StartStorage(dir.File("second"))) {
+            try {
+                stream.InputData(Bytes(big), unsigned(big.size()));
+            } catch (const CStorageException&) {
+                bigThrew = true;
+            }
+        }
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(stopThrew);
+    EXPECT_TRUE(bigThrew);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("final.mp4")));
+    ASSERT_TRUE(std::filesystem::exists(dir.File("work")));
+    EXPECT_LE(std::filesystem::file_size(dir.File("work")), 150u);
 }
 
 TEST(StorageStreamTest, AResumedDownloadAppendsOnlyWhatFollowsTheFilesLastPacket)

@@ -51,16 +51,21 @@ bool IsMedia(uint32_t type)
 
 CStorageStream::~CStorageStream()
 {
+    CloseQuietly();
+}
+
+void CStorageStream::CloseQuietly()
+{
     try {
         StopStorage("");
     } catch (const CStorageException&) {
-        // An empty name never moves the file.
+        // The file keeps what reached it; the failed write was reported.
     }
 }
 
 bool CStorageStream::StartStorage(const std::string& path)
 {
-    StopStorage("");
+    CloseQuietly();
     m_file = ZORP_OpenFile(path.c_str(), kCreateWriteTruncate, ZORP_FILE_ATTR_NORMAL);
     if (m_file == ZORP_INVALID_FILE) {
         SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, ERROR_OPEN_FILE);
@@ -73,15 +78,52 @@ bool CStorageStream::StartStorage(const std::string& path)
     return true;
 }
 
-int CStorageStream::InputData(const unsigned char* data, unsigned int length)
+void CStorageStream::SetWriteBuffer(uint32_t bytes)
 {
-    if (m_file == ZORP_INVALID_FILE)
-        return -1;
+    Flush();
+    m_bufferSize = bytes;
+    m_buffer.clear();
+    m_buffer.shrink_to_fit();
+    m_buffer.reserve(bytes);
+}
+
+void CStorageStream::Write(const unsigned char* data, unsigned int length)
+{
     unsigned written = 0;
     if (ZORP_WriteFile(m_file, data, length, &written) != 0) {
         ZLOG(ERR, "[ov][CStorageStream::InputData]Filed to ZORP_WriteFile, zorp error code: [%d].",
              ZORP_GetLastError());
         throw CStorageException();
+    }
+}
+
+void CStorageStream::Flush()
+{
+    if (m_buffer.empty() || m_file == ZORP_INVALID_FILE)
+        return;
+    // Dropped whether or not it reached the file: a failed write is not
+    // tried again with the same bytes.
+    std::vector<unsigned char> pending;
+    pending.swap(m_buffer);
+    m_buffer.reserve(m_bufferSize);
+    Write(pending.data(), unsigned(pending.size()));
+}
+
+int CStorageStream::InputData(const unsigned char* data, unsigned int length)
+{
+    if (m_file == ZORP_INVALID_FILE)
+        return -1;
+    if (m_bufferSize == 0) {
+        Write(data, length);
+    } else {
+        // One write per buffer, not per block: a stream comes in many small
+        // blocks.
+        if (m_buffer.size() + length > m_bufferSize)
+            Flush();
+        if (length >= m_bufferSize)
+            Write(data, length);
+        else
+            m_buffer.insert(m_buffer.end(), data, data + length);
     }
     m_written += length;
     return 0;
@@ -91,8 +133,17 @@ void CStorageStream::StopStorage(const std::string& name)
 {
     if (m_file == ZORP_INVALID_FILE)
         return;
+    bool flushed = true;
+    try {
+        Flush();
+    } catch (const CStorageException&) {
+        flushed = false;
+    }
+    m_buffer.clear();
     ZORP_CloseFile(m_file);
     m_file = ZORP_INVALID_FILE;
+    if (!flushed)
+        throw CStorageException();
     if (name.empty() || name == m_path)
         return;
     // One rename replaces a file of the final name: deleting it first would
@@ -126,7 +177,7 @@ bool CStorageStreamEx::StartStorage(const std::string& path, bool resume)
     m_haveResumeStamp = false;
     if (!resume)
         return m_storage.StartStorage(path);
-    m_storage.StopStorage("");
+    m_storage.CloseQuietly();
 
     ZORP_FILE file = ZORP_OpenFile(path.c_str(), kCreateReadWriteAppend, ZORP_FILE_ATTR_NORMAL);
     if (file == ZORP_INVALID_FILE) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <vector>
+#include <vector>
 
 namespace Zelvio {
 
@@ -36,15 +38,26 @@ public:
     // Closes the file and moves it to name in one step, replacing a file of
     // that name; an empty name or the working name keeps it where it is.
     // Throws CStorageException when the move fails (the file keeps its
-    // working name).
+    // working name) or gathered data cannot be written (the file is closed
+    // with what reached it and not moved).
     void StopStorage(const std::string& name);
 
     bool IsOpen() const { return m_file != ZORP_INVALID_FILE; }
     const std::string& GetPath() const { return m_path; }
     uint32_t GetWrittenSize() const { return m_written; }
+    // Up to bytes of input are gathered before they are written (0: each
+    // block is written as it comes). Gathered data reach the file by
+    // StopStorage, which throws CStorageException when they cannot.
+    void SetWriteBuffer(uint32_t bytes);
 
 private:
     friend class CStorageStreamEx;
+    void Write(const unsigned char* data, unsigned int length);
+    void Flush();
+    // StopStorage("") for a file that is given up or replaced.
+    void CloseQuietly();
+    std::vector<unsigned char> m_buffer;
+    uint32_t m_bufferSize = 0;
 
     ZORP_FILE m_file = ZORP_INVALID_FILE;
     std::string m_path;
@@ -78,6 +91,7 @@ public:
     const std::string& GetPath() const { return m_storage.GetPath(); }
     uint32_t GetWrittenSize() const { return m_storage.GetWrittenSize(); }
     uint32_t GetResumeTimeStamp() const { return m_resumeStamp; }
+    void SetWriteBuffer(uint32_t bytes) { m_storage.SetWriteBuffer(bytes); }
 
 private:
     void CloseAnalysis();
