@@ -19,6 +19,7 @@
 #include "ModelSupport.h"
 #include "SimWorld.h"
 
+#include <algorithm>
 #include <rendra/RendraSim.h>
 #include <rendra/RendraSurface.h>
 #include <tunnel/OsnClient.h>
@@ -199,7 +200,9 @@ TEST_F(PreviewTest, ACameraPlaysLiveWithThePreviewStatesAndThePlayerSettings)
 
     preview.SetParem(camera);
     Play(preview, states, screen);
-    EXPECT_EQ(states.Get().front(), 1);
+    // The stream's worker may report the connection (7) before the start (1).
+    const std::vector<int> first = states.Get();
+    EXPECT_EQ(std::count(first.begin(), first.end(), 1), 1);
     EXPECT_EQ(screen.Camera(), "Camera 1");
     EXPECT_EQ(RendraSim_DisplayBuf(preview.m_playStream.m_iPort), 7u);
     EXPECT_EQ(RendraSim_ThrownBFrames(preview.m_playStream.m_iPort), 2u);
@@ -215,7 +218,10 @@ TEST_F(PreviewTest, ACameraPlaysLiveWithThePreviewStatesAndThePlayerSettings)
     ASSERT_TRUE(states.WaitFor(7));
     const std::vector<int> seen = states.Get();
     ASSERT_GE(seen.size(), 3u);
-    EXPECT_EQ(std::vector<int>(seen.begin(), seen.begin() + 3), std::vector<int>({2, 1, 7}));
+    EXPECT_EQ(seen[0], 2);
+    std::vector<int> started(seen.begin() + 1, seen.begin() + 3);
+    std::sort(started.begin(), started.end());
+    EXPECT_EQ(started, std::vector<int>({1, 7}));
     ShowFrames(screen, 3);
 
     // Hidden, the player pauses; shown again, it plays on.
