@@ -3,6 +3,7 @@
 #include "CPlaybackFileStore.h"
 #include "Private/CDeviceTimeCache.h"
 #include "Private/DeviceTime.h"
+#include "Private/RecordFilter.h"
 #include "Private/SearchPass.h"
 
 #include <cstring>
@@ -169,11 +170,7 @@ bool CRemoteFindFile::FindRocordFiles(CPlaybackFileList& files, int userID, unsi
     Clear();
     CORLINK_FILECOND condition;
     memset(&condition, 0, sizeof(condition));
-    condition.channel = int32_t(channel);
-    condition.fileType = uint32_t(recordType);
-    condition.lockState = locked;
-    condition.useCardNumber = cardNo.empty() ? 0 : 1;
-    CopyDeviceText(cardNo, condition.cardNumber, sizeof(condition.cardNumber));
+    SetRecordFilter(condition, channel, recordType, locked, cardNo);
     condition.stopTime = ToDeviceTime(to);
     bool ok = FindPaged(from, to, [&](long start, std::vector<CPlaybackFile*>& page, unsigned& skipped) {
         condition.startTime = ToDeviceTime(start);
@@ -198,11 +195,7 @@ bool CRemoteFindFile::FindRocordFiles(CPlaybackFileList& files, int userID, unsi
     condition.port = device.Port;
     CopyDeviceText(DeviceText(device.Identifier, sizeof(device.Identifier)), condition.serialNumber,
         sizeof(condition.serialNumber));
-    condition.channel = int32_t(channel);
-    condition.fileType = uint32_t(recordType);
-    condition.lockState = locked;
-    condition.useCardNumber = cardNo.empty() ? 0 : 1;
-    CopyDeviceText(cardNo, condition.cardNumber, sizeof(condition.cardNumber));
+    SetRecordFilter(condition, channel, recordType, locked, cardNo);
     condition.stopTime = ToDeviceTime(to);
     bool ok = FindPaged(from, to, [&](long start, std::vector<CPlaybackFile*>& page, unsigned& skipped) {
         condition.startTime = ToDeviceTime(start);
