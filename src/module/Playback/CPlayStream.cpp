@@ -2,6 +2,7 @@
 
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Log/LogService.h"
+#include "Private/FrameTime.h"
 #include "Private/StorageStream.h"
 #include "PreviewEx/CSoundControler.h"
 #include "Public/CSafeMapPointer.h"
@@ -37,16 +38,6 @@ void CopyCut(char (&target)[257], const std::string& text)
 }
 
 }  // namespace
-
-// Without path separators and "..", so the file never leaves its folder.
-std::string CPlayStream::SafeNamePart(std::string text)
-{
-    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '/' || c == '\\'; }),
-               text.end());
-    for (size_t at; (at = text.find("..")) != std::string::npos;)
-        text.erase(at, 2);
-    return text;
-}
 
 CPlayStream::CPlayStream() : m_clipWriter(new CStorageStream)
 {
@@ -323,18 +314,7 @@ time_t CPlayStream::GetOSDTime() const
 {
     if (!m_bPlaying)
         return -1;
-    const uint32_t packed = Rendra4_GetSpecialData(m_iPort);
-    if (packed == RENDRA_NO_TIME)
-        return -1;
-    struct tm local = {};
-    local.tm_year = int(packed >> 26) + 100;
-    local.tm_mon = int((packed >> 22) & 0xF) - 1;
-    local.tm_mday = int((packed >> 17) & 0x1F);
-    local.tm_hour = int((packed >> 12) & 0x1F);
-    local.tm_min = int((packed >> 6) & 0x3F);
-    local.tm_sec = int(packed & 0x3F);
-    local.tm_isdst = -1;
-    return mktime(&local);
+    return time_t(UnpackFrameTime(Rendra4_GetSpecialData(m_iPort)));
 }
 
 bool CPlayStream::OpenSound()

@@ -114,8 +114,6 @@ private:
     // A player call's answer: true, or false with its error kept.
     bool Answer(int result);
     bool SpeedStep(bool faster);
-    // A group or camera name as part of a file name, kept inside its folder.
-    static std::string SafeNamePart(std::string text);
 
     enum class FinishResult { Done, NotPlayable, NoCover, NotMoved };
     // The closed clip file named by its times, with its cover and record

@@ -2,6 +2,7 @@
 
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Log/LogService.h"
+#include "Private/FrameTime.h"
 #include "PreviewEx/CSoundControler.h"
 #include "Public/CClock.h"
 #include "Public/CSafeMapPointer.h"
@@ -23,23 +24,6 @@ CSafeMapPointer<CPlaybackLocal>& Ports()
 {
     static CSafeMapPointer<CPlaybackLocal> ports;
     return ports;
-}
-
-// A frame time packed by the player (year - 2000, month, day, hour, minute,
-// second in 6/4/5/5/6/6 bits) as a local calendar time; -1 for none.
-long UnpackFrameTime(uint32_t packed)
-{
-    if (packed == RENDRA_NO_TIME)
-        return -1;
-    struct tm local = {};
-    local.tm_year = int(packed >> 26) + 100;
-    local.tm_mon = int((packed >> 22) & 0xF) - 1;
-    local.tm_mday = int((packed >> 17) & 0x1F);
-    local.tm_hour = int((packed >> 12) & 0x1F);
-    local.tm_min = int((packed >> 6) & 0x3F);
-    local.tm_sec = int(packed & 0x3F);
-    local.tm_isdst = -1;
-    return long(mktime(&local));
 }
 
 // The file's name without its folder and without the part from its last dot.

@@ -3,6 +3,7 @@
 #include "CPlaybackFileStore.h"
 #include "Private/CDeviceTimeCache.h"
 #include "Private/DeviceTime.h"
+#include "Private/RecordFilter.h"
 #include "Private/SearchPass.h"
 
 #include <cstring>
@@ -66,11 +67,7 @@ bool CRemoteFindFile::FindFileOnce(std::vector<CPlaybackFile*>& files, unsigned&
     files.clear();
     files.reserve(128);
     skipped = 0;
-    int32_t handle = CORLINK_FindFile_V30(userID, &condition);
-    if (handle == -1) {
-        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_DEVICE_SDK, CORLINK_GetLastError());
-        return false;
-    }
+    const int32_t handle = CORLINK_FindFile_V30(userID, &condition);
     CORLINK_FINDDATA_V30 entry;
     auto next = [&] {
         memset(&entry, 0, sizeof(entry));
@@ -92,29 +89,12 @@ bool CRemoteFindFile::FindFileOnce(std::vector<CPlaybackFile*>& files, unsigned&
         else
             files.push_back(Store().AllocDVRContiFile(name, size, begin, end, int(entry.fileType), hasCardNo));
     };
-    SearchPassEnd end = SearchPassEnd::Complete;
-    try {
-        end = RunSearchPass(next, take, StopFind);
-    } catch (...) {
-        CORLINK_FindClose_V30(handle);
-        throw;
-    }
-    uint32_t sdkError = CORLINK_GetLastError();
-    CORLINK_FindClose_V30(handle);
-    switch (end) {
-    case SearchPassEnd::Complete:
-        return true;
-    case SearchPassEnd::Stopped:
-        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 22);
-        return false;
-    case SearchPassEnd::Busy:
-        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 16);
-        return false;
-    case SearchPassEnd::Failed:
-        break;
-    }
-    SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_DEVICE_SDK, sdkError);
-    return false;
+    uint64_t error = 0;
+    const bool complete = RunSearchOnHandle(
+        handle, next, take, [&] { CORLINK_FindClose_V30(handle); }, StopFind, error);
+    if (!complete)
+        SetLastErrorCode(error);
+    return complete;
 }
 
 bool CRemoteFindFile::FindFileOnce(std::vector<CPlaybackFile*>& files, unsigned& skipped,
@@ -123,11 +103,7 @@ bool CRemoteFindFile::FindFileOnce(std::vector<CPlaybackFile*>& files, unsigned&
     files.clear();
     files.reserve(128);
     skipped = 0;
-    int32_t handle = CORLINK_FindFile_LOCREC(userID, &condition);
-    if (handle == -1) {
-        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_DEVICE_SDK, CORLINK_GetLastError());
-        return false;
-    }
+    const int32_t handle = CORLINK_FindFile_LOCREC(userID, &condition);
     CORLINK_FINDDATA_LOCREC entry;
     auto next = [&] {
         memset(&entry, 0, sizeof(entry));
@@ -146,29 +122,12 @@ bool CRemoteFindFile::FindFileOnce(std::vector<CPlaybackFile*>& files, unsigned&
         files.push_back(Store().AllocNVRContiFile(
             name, size, begin, end, int(entry.fileType), entry.cardNumber[0] != 0, true));
     };
-    SearchPassEnd end = SearchPassEnd::Complete;
-    try {
-        end = RunSearchPass(next, take, StopFind);
-    } catch (...) {
-        CORLINK_FindClose_LOCREC(handle);
-        throw;
-    }
-    uint32_t sdkError = CORLINK_GetLastError();
-    CORLINK_FindClose_LOCREC(handle);
-    switch (end) {
-    case SearchPassEnd::Complete:
-        return true;
-    case SearchPassEnd::Stopped:
-        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 22);
-        return false;
-    case SearchPassEnd::Busy:
-        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 16);
-        return false;
-    case SearchPassEnd::Failed:
-        break;
-    }
-    SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_DEVICE_SDK, sdkError);
-    return false;
+    uint64_t error = 0;
+    const bool complete = RunSearchOnHandle(
+        handle, next, take, [&] { CORLINK_FindClose_LOCREC(handle); }, StopFind, error);
+    if (!complete)
+        SetLastErrorCode(error);
+    return complete;
 }
 
 template <typename Pass> bool CRemoteFindFile::FindPaged(long from, long to, Pass onePass)
@@ -211,11 +170,7 @@ bool CRemoteFindFile::FindRocordFiles(CPlaybackFileList& files, int userID, unsi
     Clear();
     CORLINK_FILECOND condition;
     memset(&condition, 0, sizeof(condition));
-    condition.channel = int32_t(channel);
-    condition.fileType = uint32_t(recordType);
-    condition.lockState = locked;
-    condition.useCardNumber = cardNo.empty() ? 0 : 1;
-    CopyDeviceText(cardNo, condition.cardNumber, sizeof(condition.cardNumber));
+    SetRecordFilter(condition, channel, recordType, locked, cardNo);
     condition.stopTime = ToDeviceTime(to);
     bool ok = FindPaged(from, to, [&](long start, std::vector<CPlaybackFile*>& page, unsigned& skipped) {
         condition.startTime = ToDeviceTime(start);
@@ -240,11 +195,7 @@ bool CRemoteFindFile::FindRocordFiles(CPlaybackFileList& files, int userID, unsi
     condition.port = device.Port;
     CopyDeviceText(DeviceText(device.Identifier, sizeof(device.Identifier)), condition.serialNumber,
         sizeof(condition.serialNumber));
-    condition.channel = int32_t(channel);
-    condition.fileType = uint32_t(recordType);
-    condition.lockState = locked;
-    condition.useCardNumber = cardNo.empty() ? 0 : 1;
-    CopyDeviceText(cardNo, condition.cardNumber, sizeof(condition.cardNumber));
+    SetRecordFilter(condition, channel, recordType, locked, cardNo);
     condition.stopTime = ToDeviceTime(to);
     bool ok = FindPaged(from, to, [&](long start, std::vector<CPlaybackFile*>& page, unsigned& skipped) {
         condition.startTime = ToDeviceTime(start);

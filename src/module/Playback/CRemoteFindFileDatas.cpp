@@ -1,6 +1,7 @@
 #include "CRemoteFindFileDatas.h"
 
 #include "Private/DeviceTime.h"
+#include "Private/RecordFilter.h"
 #include "Private/SearchPass.h"
 
 #include "Public/CError.h"
@@ -75,11 +76,7 @@ bool CRemoteFindFileDatas::IsFilesExisted(int userID, unsigned channel, long day
         throw CError(2, cardNo.empty() ? kUnknownRecordType : kUnknownAlarmType, 0);
     CORLINK_FILECOND condition;
     memset(&condition, 0, sizeof(condition));
-    condition.channel = int32_t(channel);
-    condition.fileType = uint32_t(recordType);
-    condition.lockState = locked;
-    condition.useCardNumber = cardNo.empty() ? 0 : 1;
-    CopyDeviceText(cardNo, condition.cardNumber, sizeof(condition.cardNumber));
+    SetRecordFilter(condition, channel, recordType, locked, cardNo);
     long midnight = LocalMidnight(day);
     condition.startTime = ToDeviceTime(midnight);
     condition.stopTime = ToDeviceTime(NextLocalMidnight(midnight) - 1);

@@ -38,11 +38,7 @@ bool CRemoteFindLabelFile::FindLabelFilesOnce(std::vector<CPlaybackFile*>& files
     files.clear();
     files.reserve(128);
     skipped = 0;
-    int32_t handle = CORLINK_FindRecordLabel(userID, &condition);
-    if (handle == -1) {
-        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_DEVICE_SDK, CORLINK_GetLastError());
-        return false;
-    }
+    const int32_t handle = CORLINK_FindRecordLabel(userID, &condition);
     CORLINK_FINDLABEL_DATA entry;
     auto next = [&] {
         memset(&entry, 0, sizeof(entry));
@@ -59,31 +55,14 @@ bool CRemoteFindLabelFile::FindLabelFilesOnce(std::vector<CPlaybackFile*>& files
             strnlen(reinterpret_cast<const char*>(entry.labelId.id), sizeof(entry.labelId.id)));
         files.push_back(Store().AllocLabelFile(DeviceText(entry.labelName, sizeof(entry.labelName)), id, time));
     };
-    SearchPassEnd end = SearchPassEnd::Complete;
-    try {
-        end = RunSearchPass(next, take, StopFind);
-    } catch (...) {
-        CORLINK_StopFindLabel(handle);
-        throw;
-    }
-    uint32_t sdkError = CORLINK_GetLastError();
-    CORLINK_StopFindLabel(handle);
+    uint64_t error = 0;
+    const bool complete = RunSearchOnHandle(
+        handle, next, take, [&] { CORLINK_StopFindLabel(handle); }, StopFind, error);
     std::stable_sort(files.begin(), files.end(),
         [](const CPlaybackFile* a, const CPlaybackFile* b) { return a->BegTime < b->BegTime; });
-    switch (end) {
-    case SearchPassEnd::Complete:
-        return true;
-    case SearchPassEnd::Stopped:
-        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 22);
-        return false;
-    case SearchPassEnd::Busy:
-        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 16);
-        return false;
-    case SearchPassEnd::Failed:
-        break;
-    }
-    SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_DEVICE_SDK, sdkError);
-    return false;
+    if (!complete)
+        SetLastErrorCode(error);
+    return complete;
 }
 
 bool CRemoteFindLabelFile::FindLabelFiles(

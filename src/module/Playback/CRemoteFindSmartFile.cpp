@@ -36,11 +36,7 @@ bool CRemoteFindSmartFile::FindSmartFileOnce(std::vector<CPlaybackFile*>& files,
     files.clear();
     files.reserve(128);
     skipped = 0;
-    int32_t handle = CORLINK_SmartSearch(userID, &condition);
-    if (handle == -1) {
-        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_DEVICE_SDK, CORLINK_GetLastError());
-        return false;
-    }
+    const int32_t handle = CORLINK_SmartSearch(userID, &condition);
     CORLINK_SMART_SEARCH_RET hit;
     auto next = [&] {
         memset(&hit, 0, sizeof(hit));
@@ -59,29 +55,12 @@ bool CRemoteFindSmartFile::FindSmartFileOnce(std::vector<CPlaybackFile*>& files,
         }
         files.push_back(Store().AllocSmartFile(begin, end));
     };
-    SearchPassEnd end = SearchPassEnd::Complete;
-    try {
-        end = RunSearchPass(next, take, StopFind);
-    } catch (...) {
-        CORLINK_StopSearch(handle);
-        throw;
-    }
-    uint32_t sdkError = CORLINK_GetLastError();
-    CORLINK_StopSearch(handle);
-    switch (end) {
-    case SearchPassEnd::Complete:
-        return true;
-    case SearchPassEnd::Stopped:
-        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 22);
-        return false;
-    case SearchPassEnd::Busy:
-        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 16);
-        return false;
-    case SearchPassEnd::Failed:
-        break;
-    }
-    SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_DEVICE_SDK, sdkError);
-    return false;
+    uint64_t error = 0;
+    const bool complete = RunSearchOnHandle(
+        handle, next, take, [&] { CORLINK_StopSearch(handle); }, StopFind, error);
+    if (!complete)
+        SetLastErrorCode(error);
+    return complete;
 }
 
 bool CRemoteFindSmartFile::FindSmartFiles(CPlaybackFileList& files, int userID, unsigned channel, long from,

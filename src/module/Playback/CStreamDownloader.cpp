@@ -29,15 +29,6 @@ std::string WithTimes(const std::string& name, const std::string& times)
     return name.substr(0, last) + times + name.substr(last);
 }
 
-// A group or camera name as part of a file name, kept inside its folder.
-std::string SafeNamePart(std::string text)
-{
-    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '/' || c == '\\'; }), text.end());
-    for (size_t at; (at = text.find("..")) != std::string::npos;)
-        text.erase(at, 2);
-    return text;
-}
-
 uint64_t FileSizeOf(const std::string& path)
 {
     ZORP_FILE file = ZORP_OpenFile(path.c_str(), ZORP_FILE_READ, ZORP_FILE_ATTR_NORMAL);

@@ -27,17 +27,6 @@ namespace {
 
 constexpr unsigned kHeaderSize = 40;
 
-// A group or camera name as part of a file name: without path separators
-// and "..", so the file stays in its folder.
-std::string SafeNamePart(std::string text)
-{
-    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '/' || c == '\\'; }),
-               text.end());
-    for (size_t at; (at = text.find("..")) != std::string::npos;)
-        text.erase(at, 2);
-    return text;
-}
-
 // -1 when the file is missing.
 long long FileSize(const std::string& path)
 {

@@ -2,6 +2,7 @@
 
 #include <zorp/Zorp.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdio>
@@ -125,6 +126,15 @@ bool DeleteDir(const char* path)
     return ZORP_RemoveDir(path) == 0;
 }
 
+std::string SafeNamePart(std::string text)
+{
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '/' || c == '\\'; }),
+               text.end());
+    for (size_t at; (at = text.find("..")) != std::string::npos;)
+        text.erase(at, 2);
+    return text;
+}
+
 std::vector<std::string> GetAddressByName(const std::string& name)
 {
     std::vector<std::string> addresses;
@@ -193,21 +203,29 @@ std::string GetIPAlarmInName(const CORLINK_IPPARACFG_V31& ipPara, const CORLINK_
     return channel ? AlarmName(channel, alarm.alarmIn, false) : std::string();
 }
 
+CORLINK_TIME ToDeviceTime(long t)
+{
+    CORLINK_TIME fields;
+    memset(&fields, 0, sizeof(fields));
+    if (t < 0)
+        return fields;
+    const time_t value = time_t(t);
+    struct tm local;
+    if (!localtime_r(&value, &local))
+        return fields;
+    fields.year = uint32_t(local.tm_year + 1900);
+    fields.month = uint32_t(local.tm_mon + 1);
+    fields.day = uint32_t(local.tm_mday);
+    fields.hour = uint32_t(local.tm_hour);
+    fields.minute = uint32_t(local.tm_min);
+    fields.second = uint32_t(local.tm_sec);
+    return fields;
+}
+
 CORLINK_TIME LocalClock()
 {
-    CORLINK_TIME clock;
-    memset(&clock, 0, sizeof(clock));
-    time_t now = time(nullptr);
-    struct tm local;
-    if (now != time_t(-1) && localtime_r(&now, &local)) {
-        clock.year = uint32_t(local.tm_year + 1900);
-        clock.month = uint32_t(local.tm_mon + 1);
-        clock.day = uint32_t(local.tm_mday);
-        clock.hour = uint32_t(local.tm_hour);
-        clock.minute = uint32_t(local.tm_min);
-        clock.second = uint32_t(local.tm_sec);
-    }
-    return clock;
+    // time() fails as -1, which ToDeviceTime already gives as all zero.
+    return ToDeviceTime(long(time(nullptr)));
 }
 
 bool IsStrTimeValid(const char* text)

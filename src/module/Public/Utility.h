@@ -19,6 +19,9 @@ void MakeFullPathDir(const char* path);
 // Deletes a file, or a directory tree depth first. A symbolic link is removed
 // itself and never followed.
 bool DeleteDir(const char* path);
+// A group or camera name as part of a file name: without path separators
+// and "..", so the file stays in its folder.
+std::string SafeNamePart(std::string text);
 
 // The IPv4 and IPv6 address texts of a host name, in resolver order.
 std::vector<std::string> GetAddressByName(const std::string& name);
@@ -31,6 +34,9 @@ std::string GetIPAlarmInName(CORLINK_IPPARACFG_V40* ipPara, const CORLINK_IPALAR
 std::string GetIPAlarmOutName(const CORLINK_IPPARACFG_V31& ipPara, const CORLINK_IPALARMOUTINFO& alarm);
 std::string GetIPAlarmInName(const CORLINK_IPPARACFG_V31& ipPara, const CORLINK_IPALARMININFO& alarm);
 
+// A time as the device SDK's record of local calendar fields; all zero for a
+// negative time or one the C library cannot break down.
+CORLINK_TIME ToDeviceTime(long t);
 // The local time now as the device SDK's time record (all zero when the
 // clock cannot be read).
 CORLINK_TIME LocalClock();

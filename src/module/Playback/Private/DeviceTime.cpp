@@ -6,23 +6,6 @@
 
 namespace Zelvio {
 
-CORLINK_TIME ToDeviceTime(long t)
-{
-    CORLINK_TIME fields {};
-    if (t < 0)
-        return fields;
-    time_t value = t;
-    struct tm local {};
-    localtime_r(&value, &local);
-    fields.year = uint32_t(local.tm_year + 1900);
-    fields.month = uint32_t(local.tm_mon + 1);
-    fields.day = uint32_t(local.tm_mday);
-    fields.hour = uint32_t(local.tm_hour);
-    fields.minute = uint32_t(local.tm_min);
-    fields.second = uint32_t(local.tm_sec);
-    return fields;
-}
-
 long FromDeviceTime(const CORLINK_TIME& fields)
 {
     struct tm local {};

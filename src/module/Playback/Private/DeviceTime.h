@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Public/Utility.h"
+
 #include <corlink/Corlink.h>
 
 #include <cstddef>
@@ -7,10 +9,9 @@
 
 namespace Zelvio {
 
-// Times exchanged with the device SDK: local calendar fields. A negative
-// time goes out as six zeros; fields come back through mktime with the
-// daylight-saving flag left to the library.
-CORLINK_TIME ToDeviceTime(long t);
+// Times exchanged with the device SDK: local calendar fields, going out
+// through ToDeviceTime (Public/Utility.h); fields come back through mktime
+// with the daylight-saving flag left to the library.
 long FromDeviceTime(const CORLINK_TIME& fields);
 // The local midnight of t's day, and the one a calendar day later.
 long LocalMidnight(long t);

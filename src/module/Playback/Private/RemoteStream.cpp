@@ -1,5 +1,6 @@
 #include "RemoteStream.h"
 
+#include "DeviceTime.h"
 #include "NetworkDriveMapper.h"
 
 #include "Log/LogService.h"
@@ -24,35 +25,11 @@ const char* const kUnknownSource
 
 const CErrorMgr::ErrorMgrMainModule kPlayback = CErrorMgr::MAIN_PLAYBACK;
 
-// A time broken down in the local zone for the SDK; none before 1970.
-CORLINK_TIME ToSdkTime(long when)
-{
-    CORLINK_TIME sdk = {};
-    if (when < 0)
-        return sdk;
-    const time_t value = time_t(when);
-    struct tm local;
-    if (!localtime_r(&value, &local))
-        return sdk;
-    sdk.year = uint32_t(local.tm_year + 1900);
-    sdk.month = uint32_t(local.tm_mon + 1);
-    sdk.day = uint32_t(local.tm_mday);
-    sdk.hour = uint32_t(local.tm_hour);
-    sdk.minute = uint32_t(local.tm_min);
-    sdk.second = uint32_t(local.tm_sec);
-    return sdk;
-}
-
 bool IsDeviceType(int type)
 {
     return type == CPlaybackFile::SimplePlayback || type == CPlaybackFile::DVRContinuous
         || type == CPlaybackFile::DVREvent || type == CPlaybackFile::DVRLabel
         || type == CPlaybackFile::NVRContinuous;
-}
-
-void CopyField(char* field, size_t size, const std::string& text)
-{
-    memcpy(field, text.data(), std::min(size, text.size()));
 }
 
 }  // namespace
@@ -95,8 +72,8 @@ void CRemoteStream::Opened(int handle, const std::shared_ptr<CPlaybackFile>& fil
 bool CRemoteStream::PlayFromDevice(const std::shared_ptr<CPlaybackFile>& file, int userID, unsigned int channelNo,
                                    bool afterNasFailure)
 {
-    const CORLINK_TIME begin = ToSdkTime(file->GetStreamBegTime());
-    const CORLINK_TIME end = ToSdkTime(file->GetStreamEndTime());
+    const CORLINK_TIME begin = ToDeviceTime(file->GetStreamBegTime());
+    const CORLINK_TIME end = ToDeviceTime(file->GetStreamEndTime());
     const int handle = CORLINK_PlayBackByTime(userID, int32_t(channelNo), &begin, &end, nullptr);
     if (handle == -1) {
         const uint32_t error = CORLINK_GetLastError();
@@ -162,12 +139,12 @@ bool CRemoteStream::StartByTime(const std::shared_ptr<CPlaybackFile>& file, int 
     CORLINK_PLAYCOND_LOCREC condition;
     memset(&condition, 0, sizeof(condition));
     condition.size = sizeof(condition);
-    CopyField(condition.address, 16, recorder.strDevAddr);
+    CopyDeviceText(recorder.strDevAddr, condition.address, 16);
     condition.port = uint16_t(recorder.iPort & 0xffff);
-    CopyField(condition.serialNumber, sizeof(condition.serialNumber), recorder.strSerialNo);
+    CopyDeviceText(recorder.strSerialNo, condition.serialNumber, sizeof(condition.serialNumber));
     condition.channel = int32_t(channelNo);
-    condition.start = ToSdkTime(file->GetStreamBegTime());
-    condition.stop = ToSdkTime(file->GetStreamEndTime());
+    condition.start = ToDeviceTime(file->GetStreamBegTime());
+    condition.stop = ToDeviceTime(file->GetStreamEndTime());
     const int handle = CORLINK_PlayBackByTime_LOCREC(userID, &condition);
     if (handle == -1) {
         SetLastErrorCode(kPlayback, CErrorMgr::SUB_DEVICE_SDK, CORLINK_GetLastError());
@@ -193,7 +170,7 @@ bool CRemoteStream::StartByFileName(const std::shared_ptr<CPlaybackFile>& file, 
         return false;
     }
     char name[100] = {};
-    CopyField(name, sizeof(name), file->FileName);
+    CopyDeviceText(file->FileName, name, sizeof(name));
     const int handle = CORLINK_PlayBackByName(userID, name, nullptr);
     if (handle == -1) {
         SetLastErrorCode(kPlayback, CErrorMgr::SUB_DEVICE_SDK, CORLINK_GetLastError());

@@ -2,9 +2,12 @@
 
 #include "CSearchBusyWait.h"
 
+#include "Public/CErrorMgr.h"
+
 #include <corlink/Corlink.h>
 
 #include <atomic>
+#include <cstdint>
 
 namespace Zelvio {
 
@@ -42,6 +45,44 @@ SearchPassEnd RunSearchPass(Next&& next, Take&& take, const std::atomic<bool>& s
             return SearchPassEnd::Complete;
         }
     }
+}
+
+// One device dialogue on the handle a find call gave (-1 when it refused):
+// runs the pass and closes the handle however it ends, also when take()
+// throws. False for anything but a complete pass, with the code for the
+// caller's last error in error.
+template <typename Next, typename Take, typename Close>
+bool RunSearchOnHandle(int32_t handle, Next&& next, Take&& take, Close&& close,
+    const std::atomic<bool>& stopFind, uint64_t& error)
+{
+    if (handle == -1) {
+        error = CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_DEVICE_SDK, CORLINK_GetLastError());
+        return false;
+    }
+    SearchPassEnd end = SearchPassEnd::Complete;
+    try {
+        end = RunSearchPass(next, take, stopFind);
+    } catch (...) {
+        close();
+        throw;
+    }
+    // Read before closing: the close call may overwrite it.
+    const uint32_t sdkError = CORLINK_GetLastError();
+    close();
+    switch (end) {
+    case SearchPassEnd::Complete:
+        return true;
+    case SearchPassEnd::Stopped:
+        error = CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 22);
+        return false;
+    case SearchPassEnd::Busy:
+        error = CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 16);
+        return false;
+    case SearchPassEnd::Failed:
+        break;
+    }
+    error = CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_DEVICE_SDK, sdkError);
+    return false;
 }
 
 }  // namespace Zelvio
