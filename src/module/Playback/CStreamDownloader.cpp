@@ -124,7 +124,14 @@ bool CStreamDownloader::WaitForFirstData()
     }
     const bool came = sem && ZORP_SemTimedWait(sem, CTimeLimits::Milliseconds(CTimeLimits::PLAYBACK_HEADER_WAIT)) == 0;
     DestroySemaphore();
-    return came;
+    if (came)
+        return true;
+    ZORP_Guard lock(m_downloaderMutex);
+    AbortWithoutNotice();
+    ZLOG(ERR, "[ov][CStreamDownloader::Download]get stream timeout, max resonse time: %d.",
+         int(CTimeLimits::Milliseconds(CTimeLimits::PLAYBACK_HEADER_WAIT)));
+    SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, ERROR_GET_STREAM);
+    return false;
 }
 
 bool CStreamDownloader::Download(const std::vector<CPlaybackFile*>& files,
@@ -163,14 +170,8 @@ bool CStreamDownloader::Download(const std::vector<CPlaybackFile*>& files,
             return false;
         }
     }
-    if (!WaitForFirstData()) {
-        ZORP_Guard lock(m_downloaderMutex);
-        AbortWithoutNotice();
-        ZLOG(ERR, "[ov][CStreamDownloader::Download]get stream timeout, max resonse time: %d.",
-             int(CTimeLimits::Milliseconds(CTimeLimits::PLAYBACK_HEADER_WAIT)));
-        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, ERROR_GET_STREAM);
+    if (!WaitForFirstData())
         return false;
-    }
     m_bTimeMode = false;
     // Raised before the worker can finish the file, so they come first.
     NotifyObservers(StateFileStart);
@@ -228,14 +229,8 @@ bool CStreamDownloader::DownloadByTime(const std::vector<CPlaybackFile*>& files,
             return false;
         }
     }
-    if (!WaitForFirstData()) {
-        ZORP_Guard lock(m_downloaderMutex);
-        AbortWithoutNotice();
-        ZLOG(ERR, "[ov][CStreamDownloader::Download]get stream timeout, max resonse time: %d.",
-             int(CTimeLimits::Milliseconds(CTimeLimits::PLAYBACK_HEADER_WAIT)));
-        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, ERROR_GET_STREAM);
+    if (!WaitForFirstData())
         return false;
-    }
     m_bTimeMode = true;
     NotifyObservers(StateDownloadStart);
     BeginThread();

@@ -121,6 +121,7 @@ private:
     void EndOnFailure(const char* why);
     void ClearList();
     void DestroySemaphore();
+    // Waits for the stream's first data; when none comes, ends the start with its error.
     bool WaitForFirstData();
 
     CRemoteStream m_stream;

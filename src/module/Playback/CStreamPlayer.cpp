@@ -484,29 +484,25 @@ int CStreamPlayer::SetSpeedTo(int speed)
 
 bool CStreamPlayer::Fast()
 {
-    m_playerMutex.Lock();
-    const bool done = m_player.Fast();
-    if (done)
-        m_iSpeed = m_player.m_iSpeed;
-    else
-        SetLastErrorCode(m_player.GetLastErrorCode());
-    m_playerMutex.Unlock();
-    if (done)
-        NotifyObservers(StatePlayFast);
-    return done;
+    return StepSpeed(true);
 }
 
 bool CStreamPlayer::Slow()
 {
+    return StepSpeed(false);
+}
+
+bool CStreamPlayer::StepSpeed(bool faster)
+{
     m_playerMutex.Lock();
-    const bool done = m_player.Slow();
+    const bool done = faster ? m_player.Fast() : m_player.Slow();
     if (done)
         m_iSpeed = m_player.m_iSpeed;
     else
         SetLastErrorCode(m_player.GetLastErrorCode());
     m_playerMutex.Unlock();
     if (done)
-        NotifyObservers(StatePlaySlow);
+        NotifyObservers(faster ? StatePlayFast : StatePlaySlow);
     return done;
 }
 

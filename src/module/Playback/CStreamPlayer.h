@@ -123,6 +123,8 @@ protected:
     // Clips off (state 15 when they ran), both streams stopped, speed 0,
     // no file playing.
     void StopSequence();
+    // One speed step of the play stream, faster or slower, and its notice.
+    bool StepSpeed(bool faster);
     // No file playing (every list's index -1).
     virtual void ClearIndexes() { m_iCurIndex = -1; }
     void ReadBFrameLevel();
