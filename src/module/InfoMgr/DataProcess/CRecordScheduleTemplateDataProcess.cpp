@@ -7,9 +7,9 @@
 
 namespace Zelvio {
 
-void CRecordScheduleTemplateDataProcess::Update(const std::string& name, unsigned int no)
+bool CRecordScheduleTemplateDataProcess::Update(const std::string& name, unsigned int no)
 {
-    CBaseProcess::Execute("UPDATE TCfg_RecordScheduleTemplate SET Name = ? WHERE No = ?;", {name, no});
+    return CBaseProcess::Execute("UPDATE TCfg_RecordScheduleTemplate SET Name = ? WHERE No = ?;", {name, no});
 }
 
 void CRecordScheduleTemplateDataProcess::SelectAll(std::vector<tagRecordScheduleTemplate>& out)

@@ -17,7 +17,8 @@ struct tagRecordScheduleTemplate {
 // database; the client only renames them.
 class CRecordScheduleTemplateDataProcess {
 public:
-    static void Update(const std::string& name, unsigned int no);
+    // False when the row could not be written.
+    static bool Update(const std::string& name, unsigned int no);
     // Every template in ascending No.
     static void SelectAll(std::vector<tagRecordScheduleTemplate>& out);
 };

@@ -1,5 +1,6 @@
 #include "CRecordSchedule.h"
 
+#include "InfoMgr/DataProcess/CDBTransaction.h"
 #include "InfoMgr/DataProcess/CRecordScheduleTemplateDataProcess.h"
 #include "Public/CError.h"
 
@@ -31,8 +32,9 @@ bool CRecordSchedule::SetTemplateName(const std::string& name)
 {
     if (name == m_templateName)
         return true;
+    if (!CRecordScheduleTemplateDataProcess::Update(name, m_templateNo))
+        return false;
     m_templateName = name;
-    CRecordScheduleTemplateDataProcess::Update(name, m_templateNo);
     return true;
 }
 
@@ -45,20 +47,48 @@ void CRecordSchedule::GetRecordingTimes(std::vector<CRecordingTime>& out, tagRec
         out.push_back(ToPeriod(row));
 }
 
-void CRecordSchedule::SetRecordingTimes(const std::vector<CRecordingTime>& periods, tagRecordScheduleData::Week day)
+bool CRecordSchedule::SetRecordingTimes(const std::vector<CRecordingTime>& periods, tagRecordScheduleData::Week day)
 {
     if (static_cast<unsigned int>(day) >= m_periods.size())
-        return;
-    DelRecordingTimes(day);
-    for (const CRecordingTime& period : periods) {
-        tagRecordingTimeData row;
-        row.BeginTime = period.m_begin;
-        row.EndTime = period.m_end;
-        row.RecordType = period.m_type;
-        row.RecordScheduleLSH = m_days[day].LSH;
-        if (CRecordingTimeDataProcess::InsertInto(row))
-            m_periods[day].push_back(row);
+        return false;
+    return WriteDays(static_cast<size_t>(day), {periods});
+}
+
+bool CRecordSchedule::SetRecordingTimes(const std::vector<std::vector<CRecordingTime>>& days)
+{
+    return WriteDays(0, days);
+}
+
+bool CRecordSchedule::WriteDays(size_t first, const std::vector<std::vector<CRecordingTime>>& days)
+{
+    if (first + days.size() > m_periods.size())
+        return false;
+    std::vector<std::vector<tagRecordingTimeData>> written(days.size());
+    {
+        // The table's own lock before the database's, in the usual order.
+        ZORP_Guard guard(CRecordingTimeDataProcess::m_mutex);
+        CDBTransaction transaction;
+        for (size_t i = 0; i < days.size(); ++i) {
+            const uint32_t dayLSH = m_days[first + i].LSH;
+            CRecordingTimeDataProcess::DeleteByScheduleLSH(dayLSH);
+            for (const CRecordingTime& period : days[i]) {
+                tagRecordingTimeData row;
+                row.BeginTime = period.m_begin;
+                row.EndTime = period.m_end;
+                row.RecordType = period.m_type;
+                row.RecordScheduleLSH = dayLSH;
+                // A refused row dooms the transaction; it rolls back on leaving.
+                if (!CRecordingTimeDataProcess::InsertInto(row))
+                    return false;
+                written[i].push_back(row);
+            }
+        }
+        if (!transaction.Commit())
+            return false;
     }
+    for (size_t i = 0; i < days.size(); ++i)
+        m_periods[first + i] = std::move(written[i]);
+    return true;
 }
 
 void CRecordSchedule::DelRecordingTimes(tagRecordScheduleData::Week day)

@@ -21,13 +21,18 @@ public:
 
     unsigned int GetTemplateNo() const { return m_templateNo; }
     const std::string& GetTemplateName() const { return m_templateName; }
-    // Writes the name when it differs.
+    // Writes the name when it differs; false, with the old name kept, when
+    // the row could not be written.
     bool SetTemplateName(const std::string& name);
 
     // The day's periods in stored order.
     void GetRecordingTimes(std::vector<CRecordingTime>& out, tagRecordScheduleData::Week day) const;
-    // Replaces the day's periods; one whose insert fails is left out.
-    void SetRecordingTimes(const std::vector<CRecordingTime>& periods, tagRecordScheduleData::Week day);
+    // Replaces the day's periods, all or none: false, with the stored and
+    // the kept periods as they were, when any row could not be written.
+    bool SetRecordingTimes(const std::vector<CRecordingTime>& periods, tagRecordScheduleData::Week day);
+    // The same for the first days.size() days (Monday on, at most eight) in
+    // one transaction, so a template is never left with some days written.
+    bool SetRecordingTimes(const std::vector<std::vector<CRecordingTime>>& days);
     void DelRecordingTimes(tagRecordScheduleData::Week day);
 
     // For devices that hold at most periods periods a day: the first periods
@@ -35,6 +40,8 @@ public:
     bool Compare(const std::vector<std::vector<CRecordingTime>>& days, unsigned int periods) const;
 
 private:
+    // Writes days[i] into day first + i; memory follows only the commit.
+    bool WriteDays(size_t first, const std::vector<std::vector<CRecordingTime>>& days);
     // Days of a week: without or with the holiday.
     static bool IsWeek(const std::vector<std::vector<CRecordingTime>>& days);
 

@@ -123,6 +123,76 @@ TEST_F(RecordScheduleTest, NamesAreWrittenOnlyWhenTheyChange)
     EXPECT_EQ(Scalar("SELECT Name FROM TCfg_RecordScheduleTemplate WHERE No = 5;"), "changed elsewhere");
 }
 
+// Rows the database refuses: a template's week is written whole or not at
+// all, and the template keeps what the database keeps.
+TEST_F(RecordScheduleTest, ARefusedWeekKeepsTheOldPeriodsStoredAndKept)
+{
+    const Day before = { Period(1, 2), Period(3, 4, tagRecordingTimeData::Motion) };
+    SetWeek(7, Week{ before, before });
+    CRecordSchedule* schedule = Template(7);
+    const std::string countTemplate8 = "SELECT COUNT(*) FROM TCfg_RecordingTime t JOIN TCfg_RecordSchedule s "
+                                       "ON t.RecordScheduleLSH = s.LSH WHERE s.TemplateNo = 8;";
+    ASSERT_EQ(Scalar(countTemplate8), "4");
+    // The second day's new period is refused, after the first day was written.
+    Exec("CREATE TRIGGER refuse BEFORE INSERT ON TCfg_RecordingTime WHEN NEW.BeginTime = '20:00:00' "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    const Week after = { { Period(5, 6) }, { Period(20, 21) }, { Period(9, 10) } };
+
+    struct Case {
+        const char* name;
+        bool handled;
+    };
+    for (const Case& c : { Case{ "a handler takes the error", true }, Case{ "no handler", false } }) {
+        SCOPED_TRACE(c.name);
+        RecordingHandler handler(c.handled);
+        if (c.handled) {
+            EXPECT_FALSE(schedule->SetRecordingTimes(after));
+            EXPECT_EQ(handler.received, 1);
+        } else {
+            EXPECT_THROW(schedule->SetRecordingTimes(after), CError);
+        }
+        EXPECT_EQ(Scalar(countTemplate8), "4");
+        Day day;
+        schedule->GetRecordingTimes(day, tagRecordScheduleData::Monday);
+        EXPECT_EQ(day, before);
+        schedule->GetRecordingTimes(day, tagRecordScheduleData::Wednesday);
+        EXPECT_TRUE(day.empty());
+        CRecordSchedule reloaded(8, "");
+        reloaded.GetRecordingTimes(day, tagRecordScheduleData::Tuesday);
+        EXPECT_EQ(day, before);
+    }
+
+    // A single day goes the same way; an accepted week is written whole.
+    {
+        RecordingHandler handler;
+        EXPECT_FALSE(schedule->SetRecordingTimes(after[1], tagRecordScheduleData::Tuesday));
+    }
+    Exec("DROP TRIGGER refuse;");
+    ASSERT_TRUE(schedule->SetRecordingTimes(after));
+    Day day;
+    schedule->GetRecordingTimes(day, tagRecordScheduleData::Tuesday);
+    EXPECT_EQ(day, after[1]);
+    CRecordSchedule reloaded(8, "");
+    for (size_t i = 0; i < after.size(); ++i) {
+        reloaded.GetRecordingTimes(day, static_cast<tagRecordScheduleData::Week>(i));
+        EXPECT_EQ(day, after[i]) << i;
+    }
+    EXPECT_FALSE(schedule->SetRecordingTimes(Week(9)));
+}
+
+TEST_F(RecordScheduleTest, ARefusedNameKeepsTheOldOne)
+{
+    CRecordSchedule* schedule = Template(6);
+    ASSERT_TRUE(schedule->SetTemplateName("Kept"));
+    Exec("CREATE TRIGGER refuse BEFORE UPDATE ON TCfg_RecordScheduleTemplate "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    RecordingHandler handler;
+    EXPECT_FALSE(schedule->SetTemplateName("Lost"));
+    EXPECT_EQ(schedule->GetTemplateName(), "Kept");
+    EXPECT_EQ(Scalar("SELECT Name FROM TCfg_RecordScheduleTemplate WHERE No = 7;"), "Kept");
+    EXPECT_EQ(handler.received, 1);
+}
+
 TEST_F(RecordScheduleTest, ATemplateWithoutEightDaysIsADamagedDatabase)
 {
     Exec("DELETE FROM TCfg_RecordSchedule WHERE TemplateNo = 7 AND DayOfWeek = 7;");
