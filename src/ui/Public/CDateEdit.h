@@ -2,7 +2,10 @@
 
 #include <QDateEdit>
 
-// The forms' date editor: its calendar drop-down is always on.
+class CCalendarTimePopup;
+
+// The forms' date editor: its calendar drop-down is always on and opens the
+// client's own calendar pop-up at the editor's top-right corner.
 class CDateEdit : public QDateEdit {
     Q_OBJECT
 public:
@@ -12,4 +15,12 @@ public:
     void Init();
     // Hides the base's: the drop-down cannot be turned off.
     void setCalendarPopup(bool enable);
+    // Null until the first press.
+    CCalendarTimePopup* Popup() const { return m_pPopup; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    CCalendarTimePopup* m_pPopup = nullptr;
 };

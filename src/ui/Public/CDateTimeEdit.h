@@ -2,16 +2,30 @@
 
 #include <QDateTimeEdit>
 
-// The forms' date-time editor, "yyyy-MM-dd hh:mm:ss" with its calendar
-// drop-down always on. It starts on today's date; the time part of a value
-// given to the constructor stays.
+class CComplexCalendarTimePopup;
+
+// The forms' date-time editor, "yyyy-MM-dd hh:mm:ss" with its drop-down
+// always on, opening the client's date-time pop-up. It starts on today's
+// date; the time part of a value given to the constructor stays, as the
+// forms that set their value afterwards expect.
 class CDateTimeEdit : public QDateTimeEdit {
     Q_OBJECT
 public:
     explicit CDateTimeEdit(QWidget* parent = nullptr);
     CDateTimeEdit(const QDateTime& dateTime, QWidget* parent = nullptr);
+    CDateTimeEdit(const QDate& date, QWidget* parent = nullptr);
+    CDateTimeEdit(const QTime& time, QWidget* parent = nullptr);
+    CDateTimeEdit(const QVariant& value, QMetaType::Type type, QWidget* parent = nullptr);
 
     void Init();
     // Hides the base's: the drop-down cannot be turned off.
     void setCalendarPopup(bool enable);
+    // Null until the first press.
+    CComplexCalendarTimePopup* Popup() const { return m_pPopup; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    CComplexCalendarTimePopup* m_pPopup = nullptr;
 };

@@ -2,8 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWidget>
 
 namespace qZelvio {
 
@@ -49,6 +52,37 @@ QRect PopupGeometry(const QComboBox* box, const QAbstractItemView* view, int row
     if (fixedHeight != -1)
         h = fixedHeight;
     return QRect(pos.x(), pos.y(), w, h);
+}
+
+QRect GetBorderAvailableGeometry(const QRect& rect, const QWidget* widget)
+{
+    if (!widget)
+        return QRect();
+    // The size must be current before it is measured.
+    if (QLayout* layout = widget->layout())
+        layout->activate();
+    const int w = widget->width();
+    const int h = widget->height();
+
+    QRect placed(QPoint(rect.left(), rect.bottom()), QPoint(rect.left() + w - 1, rect.bottom() + h - 1));
+
+    const QPoint centre((rect.left() + rect.right()) / 2, (rect.top() + rect.bottom()) / 2);
+    QScreen* screen = QGuiApplication::screenAt(centre);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return placed;
+    const QRect area = screen->availableGeometry();
+
+    int top = rect.bottom();
+    if (rect.bottom() + h > area.bottom() && rect.top() - h >= area.top())
+        top = rect.top() - h;
+    int left = qMax(rect.left(), area.left());
+    if (left + w > area.right())
+        left = area.right() - w;
+    // Only the top-left corner moves; callers use nothing else.
+    placed.setTopLeft(QPoint(left, top));
+    return placed;
 }
 
 }  // namespace qZelvio

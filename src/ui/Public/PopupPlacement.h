@@ -4,6 +4,7 @@
 
 class QAbstractItemView;
 class QComboBox;
+class QWidget;
 
 namespace qZelvio {
 
@@ -15,5 +16,12 @@ namespace qZelvio {
 // when the view has no rows.
 QRect PopupGeometry(const QComboBox* box, const QAbstractItemView* view, int rows, const QRect& anchor = QRect(),
                     int fixedWidth = -1, int fixedHeight = -1);
+
+// Where a pop-up goes beside an anchor given in global coordinates: below it,
+// left-aligned, turned above it when the screen has no room below, and moved
+// left to stay inside the available area of the anchor's screen (the primary
+// screen when no screen holds the anchor's centre). Only the top-left corner
+// is meant to be used.
+QRect GetBorderAvailableGeometry(const QRect& rect, const QWidget* widget);
 
 }  // namespace qZelvio
