@@ -529,6 +529,15 @@ TEST(TagTimeSlider, IconsSeekAndDoNotDrag)
     Click(&slider, bar.Icon(60000), Qt::RightButton);
     EXPECT_EQ(clicks.count(), 1) << "the right button reports nothing";
 
+    // A drag that ends off the bar leaves play times working and reports nothing later.
+    Mouse(&slider, QEvent::MouseButtonPress, QPoint(500, 20));
+    Mouse(&slider, QEvent::MouseButtonRelease, QPoint(500, 100));
+    slider.OnPlayTime(At(kDay, 3600));
+    EXPECT_DOUBLE_EQ(Centre(bar.X()), 3600);
+    Mouse(&slider, QEvent::MouseButtonRelease, QPoint(500, 30));
+    EXPECT_EQ(clicks.count(), 1);
+    slider.OnPlayTime(At(kDay, 43200));
+
     // A right click beside the icons opens nothing.
     slider.RightMouseResponse(QPoint(24 + 500, 15));
     EXPECT_FALSE(slider.IsMenuOpen());

@@ -62,8 +62,12 @@ void CTagTimeSlider::mouseReleaseEvent(QMouseEvent* event)
 {
     m_bMoving = false;
     const QPoint at = ToView(event->position().toPoint());
-    if (!m_pChartView->GetPlotRect().contains(at))
+    if (!m_pChartView->GetPlotRect().contains(at)) {
+        // A drag that ends off the bar is over: no later release reports it.
+        m_bPressed = false;
+        RestoreCursor();
         return;
+    }
     int start = 0;
     if (m_pTagSeries->IsClickTag(at, start)) {
         if (event->button() == Qt::LeftButton)

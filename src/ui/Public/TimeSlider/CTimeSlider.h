@@ -93,6 +93,8 @@ protected:
     CChartView* m_pChartView = nullptr;
     bool m_bMenuOpen = false;
     bool m_bMoving = false;
+    // A release reports a time only after a press on the bar.
+    bool m_bPressed = false;
 
 private:
     void LoadChartView();
@@ -103,8 +105,6 @@ private:
     QPoint m_mousePos;
     double m_dPressMin = 0;
     double m_dPressMax = 0;
-    // A release reports a time only after a press on the bar.
-    bool m_bPressed = false;
     QTimer* m_pRefreshTimer = nullptr;
     QBasicTimer m_leaveTimer;
     int m_nLeaveDelayMs = 500;
