@@ -64,6 +64,23 @@ void AnswerNextModal(Action action)
     timer->start();
 }
 
+// Answers the next pop-up (a context menu, say) as soon as it is up, as
+// AnswerNextModal does for modal dialogs.
+template <class Popup = QWidget, class Action>
+void AnswerNextPopup(Action action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, action]() {
+        if (Popup* popup = qobject_cast<Popup*>(QApplication::activePopupWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(popup);
+        }
+    });
+    timer->start();
+}
+
 // Keeps a picture among the build's artefacts for a person to look at.
 inline void Keep(const QImage& image, const QString& name)
 {

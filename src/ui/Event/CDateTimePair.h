@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CUserDataInterface.h"
+#include "TimeLevel.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMetaType>
+
+// A period of local time with its attributes: the time level under
+// Qt::UserRole + 100, the fill brush under Qt::UserRole + 101 and a tag's
+// name under Qt::UserRole. Search threads build lists of them and hand them
+// over by value.
+class CDateTimePair {
+public:
+    CDateTimePair() = default;
+    CDateTimePair(const QDateTime& begin, const QDateTime& end) : m_begin(begin), m_end(end) {}
+
+    QVariant GetData(int role) const { return m_userData.GetData(role); }
+    void SetData(const QVariant& value, int role) { m_userData.SetData(value, role); }
+
+    // Lets lists of pairs travel in queued signals under "QList<CDateTimePair>";
+    // call before the first connection that carries them. Harmless when repeated.
+    static void RegisterMetaType();
+
+    QDateTime m_begin;
+    QDateTime m_end;
+    CUserDataInterface m_userData;
+};
+
+Q_DECLARE_METATYPE(CDateTimePair)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "CChartSeries.h"
+
+#include <QStringList>
+
+// The row lines and row names of the multi-camera bar under its dark header
+// band; one point per row line, its Y value the line's row.
+class CBackGroundSeries : public CChartSeries {
+public:
+    void SetChartNames(const QStringList& names) { m_chartNames = names; }
+    QStringList ChartNames() const { return m_chartNames; }
+
+    void Draw(QPainter* painter) override;
+    SeriesType GetSeries() const override { return BackGround; }
+
+private:
+    QStringList m_chartNames;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "CChartSeries.h"
+
+#include <QColor>
+#include <QString>
+
+// A short text at a time position: the time under the mouse.
+class CMouseTextSeries : public CChartSeries {
+public:
+    void SetText(const QString& text, double position)
+    {
+        m_strText = text;
+        m_dPosition = position;
+    }
+    QString Text() const { return m_strText; }
+    double Position() const { return m_dPosition; }
+    void SetTextColor(const QColor& color) { m_textColor = color; }
+    QColor TextColor() const { return m_textColor; }
+
+    // Leaves a single space and no points.
+    void Clear() override;
+    void Draw(QPainter* painter) override;
+    SeriesType GetSeries() const override { return MouseText; }
+
+private:
+    QColor m_textColor;
+    QString m_strText;
+    double m_dPosition = 0;
+};
