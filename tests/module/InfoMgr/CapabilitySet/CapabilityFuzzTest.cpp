@@ -2,10 +2,16 @@
 // entity-laden and DTD-bearing variants of the fixture documents must parse
 // without a crash, a leak or a hang, and never expand an entity of a DTD.
 #include "InfoMgr/CapabilitySet/AlarmAbility.h"
+#include "InfoMgr/CapabilitySet/AudioVideoCompressInfo.h"
 #include "InfoMgr/CapabilitySet/BasicCapability.h"
 #include "InfoMgr/CapabilitySet/CameraPara.h"
+#include "InfoMgr/CapabilitySet/CurrentCompressInfo.h"
 #include "InfoMgr/CapabilitySet/DynChannelAbility.h"
+#include "InfoMgr/CapabilitySet/JpegCaptureAbility.h"
+#include "InfoMgr/CapabilitySet/NetAppAbility.h"
+#include "InfoMgr/CapabilitySet/NetworkSetting.h"
 #include "InfoMgr/CapabilitySet/RAID.h"
+#include "InfoMgr/CapabilitySet/VideoPicAbility.h"
 
 #include "TestSupport.h"
 
@@ -37,6 +43,12 @@ std::vector<Target> Targets()
         { "AlarmAbility.xml", "AlarmAbility", Parser<AlarmAbility>() },
         { "RAID.xml", "RAID", Parser<RAID>() },
         { "DynChannelAbility.xml", "DynChannelAbility", Parser<DynChannelAbility>() },
+        { "AudioVideoCompressInfo.xml", "AudioVideoCompressInfo", Parser<AudioVideoCompressInfo>() },
+        { "CurrentCompressInfo.xml", "CurrentCompressInfo", Parser<CurrentCompressInfo>() },
+        { "JpegCaptureAbility.xml", "JpegCaptureAbility", Parser<JpegCaptureAbility>() },
+        { "NetworkSetting.xml", "NetworkSetting", Parser<NetworkSetting>() },
+        { "NetAppAbility.xml", "NetAppAbility", Parser<NetAppAbility>() },
+        { "VideoPicAbility.xml", "VideoPicAbility", Parser<VideoPicAbility>() },
     };
 }
 
@@ -71,13 +83,18 @@ void Walk(const std::string& text, size_t bound, bool checkVerbatim)
     }
 }
 
-std::string AfterRoot(const std::string& text, const char* root, const std::string& insert)
+// The text with insert (and, when fill is not 0, that many filler bytes and
+// then tail) right after the root's start tag, built in one allocation.
+std::string AfterRoot(const std::string& text, const char* root, const std::string& insert, size_t fill = 0,
+                      const std::string& tail = std::string())
 {
     const size_t start = text.find(std::string("<") + root);
     const size_t end = start == std::string::npos ? std::string::npos : text.find('>', start);
-    if (end == std::string::npos)
-        return insert + text;
-    return text.substr(0, end + 1) + insert + text.substr(end + 1);
+    const size_t at = end == std::string::npos ? 0 : end + 1;
+    std::string result;
+    result.reserve(text.size() + insert.size() + fill + tail.size());
+    result.append(text, 0, at).append(insert).append(fill, 'x').append(tail).append(text, at, std::string::npos);
+    return result;
 }
 
 } // namespace
@@ -88,6 +105,12 @@ TEST(Capability, FuzzedDocumentsParseSafely)
     const auto pick = [&random](size_t bound) { return bound == 0 ? size_t(0) : size_t(random() % bound); };
     const char kBytes[] = "<>/&;\"'=!?[]- \n\x00\x7f\xff";
 
+    std::string open;
+    std::string close;
+    for (int i = 0; i < 100000; ++i) {
+        open += "<Range>";
+        close += "</Range>";
+    }
     size_t huge = 0;
     for (const Target& target : Targets()) {
         SCOPED_TRACE(target.fixture);
@@ -119,12 +142,6 @@ TEST(Capability, FuzzedDocumentsParseSafely)
         variants.push_back(dtd + fixture.substr(fixture.find('<', 1)));
         variants.push_back(AfterRoot(dtd + fixture.substr(fixture.find('<', 1)), target.root, "&b;&x;"));
         // Deep nesting, closed and left open.
-        std::string open;
-        std::string close;
-        for (int i = 0; i < 100000; ++i) {
-            open += "<Range>";
-            close += "</Range>";
-        }
         variants.push_back(AfterRoot(fixture, target.root, open + close));
         variants.push_back(AfterRoot(fixture, target.root, open));
 
@@ -136,11 +153,11 @@ TEST(Capability, FuzzedDocumentsParseSafely)
 
         // 30 MiB, every other fixture padded inside a comment (which changes
         // nothing) or with a huge element left open (which hides the rest).
-        const std::string filler(30u << 20, 'x');
+        const size_t filler = 30u << 20;
         if (huge++ % 2 == 0)
-            EXPECT_TRUE(target.parse(AfterRoot(fixture, target.root, "<!--" + filler + "-->")));
+            EXPECT_TRUE(target.parse(AfterRoot(fixture, target.root, "<!--", filler, "-->")));
         else
-            EXPECT_FALSE(target.parse(AfterRoot(fixture, target.root, "<Filler>" + filler)));
+            EXPECT_FALSE(target.parse(AfterRoot(fixture, target.root, "<Filler>", filler)));
     }
 }
 
