@@ -48,3 +48,22 @@ TEST(Markup, LoadsAFileAndAnEmptyDocumentForAMissingOne)
     EXPECT_FALSE(doc.Load(dir.File("none.xml")));
     EXPECT_FALSE(doc.FindElem());
 }
+
+TEST(Markup, InnerMarkupIsTheSourceTextUnchanged)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "<R><E a='1'>x &amp; <b c=\"2\" >y</b>&#65;</E></R>", "x &amp; <b c=\"2\" >y</b>&#65;" },
+        { "<R><E>\n  <!-- </E> -->\n  <![CDATA[</E>]]><?pi </E>?></E></R>", "\n  <!-- </E> -->\n  <![CDATA[</E>]]><?pi </E>?>" },
+        { "<R><E x='>'><E>in</E></E></R>", "<E>in</E>" },
+        { "<R><E/></R>", "" },
+        { "<R><E></E></R>", "" },
+        { "<R><E>open <F>", "open <F>" },  // not closed: to the end of the text
+    };
+    for (const auto& [text, content] : cases) {
+        CMarkup doc(text);
+        ASSERT_TRUE(doc.FindElem("R")) << text;
+        doc.IntoElem();
+        ASSERT_TRUE(doc.FindElem("E")) << text;
+        EXPECT_EQ(doc.x_GetElemContent(), content) << text;
+    }
+}

@@ -1,5 +1,7 @@
 // XML kit: a document with a forward-only position. FindElem walks the
 // siblings after the current element; IntoElem and OutOfElem change level.
+// Documents come from devices: no DTD is read, nothing is fetched, and only
+// the five predefined entities and character references are expanded.
 #pragma once
 
 #include <memory>
@@ -36,8 +38,9 @@ public:
     // Back one level: the element that was entered is current again.
     bool OutOfElem();
 
-    // The current element's name, its text (empty when it has child elements),
-    // its inner markup, and one of its attributes ("" when missing).
+    // The current element's name, its text (empty when it has child elements,
+    // entities decoded), its inner markup exactly as it stands in the source
+    // text, and one of its attributes ("" when missing).
     std::string GetTagName() const;
     std::string GetData() const;
     std::string GetElemContent() const;

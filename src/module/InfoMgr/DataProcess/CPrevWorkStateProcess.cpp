@@ -87,7 +87,7 @@ void CPrevWorkStateProcess::SelectGroupState(std::vector<unsigned int>& groups,
                         [&](const CSQLite3Recordset& rs) {
                             groups.push_back(static_cast<unsigned int>(rs.GetInt(0)));
                             values.emplace_back();
-                            StringToArray<int>(values.back(), rs.GetString(1), ',');
+                            StringToWholeNumbers(values.back(), rs.GetString(1), ',');
                         });
 }
 

@@ -214,6 +214,22 @@ TEST_F(DeviceTest, LoggingInAgainWhileOnlineAsksNobody)
     EXPECT_EQ(CorlinkSim_LoginCount("dvr"), 1);
 }
 
+TEST_F(DeviceTest, LogoutForgetsTheCameraParametersAPageGave)
+{
+    tagDeviceData row = StoredDevice("lobby", LoginType::IP_ADDRESS, "127.0.0.2");
+    CDevice device(row);
+    ASSERT_TRUE(device.Login());
+    device.m_cameraPara = CameraPara("<CAMERAPARA><ChannelList><ChannelEntry><ChannelNumber>2</ChannelNumber>"
+                                     "<BrightnessLevel><Min>0</Min><Max>100</Max></BrightnessLevel>"
+                                     "</ChannelEntry></ChannelList></CAMERAPARA>");
+    ASSERT_TRUE(device.m_cameraPara.valid);
+    ASSERT_EQ(device.m_cameraPara.ChannelList.size(), 1u);
+
+    device.Logout();
+    EXPECT_FALSE(device.m_cameraPara.valid);
+    EXPECT_TRUE(device.m_cameraPara.ChannelList.empty());
+}
+
 TEST_F(DeviceTest, DroppedConnectionReachesTheExceptionCallbackOnAnSdkThread)
 {
     struct Seen {
