@@ -1,6 +1,10 @@
 // The combo box models fed from the group model.
 #include "GroupModelFixture.h"
 
+#include "Public/CFilterViewContainer.h"
+#include "Public/Table/CTreeView.h"
+#include "Public/CGroupComboBox.h"
+#include "Public/CModelManager.h"
 #include "Public/Table/CGroupModel.h"
 #include "Public/Table/GroupComboModel.h"
 #include "Public/Table/StreamComboModel.h"
@@ -84,4 +88,16 @@ TEST_F(ComboModelTest, CameraRowsFollowTheShownGroupOnly)
     m_yard->CreateStream(m_gate->GetChannel(5), 0);
     ASSERT_TRUE(m_c->SetName("Elsewhere"));
     EXPECT_EQ(Texts(combo), shown);
+}
+
+TEST_F(ComboModelTest, TheGroupComboBoxShowsTheSharedGroupModelByDefault)
+{
+    CModelManager* registry = CModelManager::Instance();
+    {
+        CGroupComboBox box;
+        EXPECT_EQ(box.GroupModel(), registry->GetModel(CModelManager::Group));
+        EXPECT_EQ(box.GetCurrentIndex().data().toString().toStdString(), Name(m_a));
+    }
+    // Emptied as the application does at shut-down, before the managers go.
+    registry->Clear();
 }
