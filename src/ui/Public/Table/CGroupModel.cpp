@@ -60,13 +60,37 @@ CGroupModel::CGroupModel(QTreeView* parent) : QStandardItemModel(parent)
         // Heard before its cameras are read: a camera added meanwhile comes
         // again with the notice, which finds it shown.
         Watch(group);
-        m_groups.push_back({ group, {} });
-        CGroupModel::InsertGroupItem(group, int(i));
-        m_groups[i].streams = CurrentStreams(group);
-        const QModelIndex groupIndex = index(int(i), 0);
-        for (size_t k = 0; k < m_groups[i].streams.size(); ++k)
-            CGroupModel::InsertStreamItem(m_groups[i].streams[k], int(k), groupIndex);
+        m_groups.push_back({ group, CurrentStreams(group) });
+        // Filled before it goes in: one row insertion per group, not one
+        // per camera.
+        CGroupItem* groupItem = NewGroupItem(group);
+        QList<QStandardItem*> cameras;
+        cameras.reserve(qsizetype(m_groups[i].streams.size()));
+        for (const HStream& stream : m_groups[i].streams)
+            cameras.append(NewStreamItem(stream));
+        groupItem->appendRows(cameras);
+        appendRow(groupItem);
     }
+}
+
+CGroupItem* CGroupModel::NewGroupItem(const HGroup& group)
+{
+    static const QIcon icon(QString::fromLatin1(kGroupIcon));
+    auto* item = new CGroupItem(group);
+    const QString name = GroupName(group);
+    item->setText(name);
+    item->setToolTip(name);
+    item->setIcon(icon);
+    return item;
+}
+
+CStreamItem* CGroupModel::NewStreamItem(const HStream& stream)
+{
+    auto* item = new CStreamItem(stream, this);
+    const QString name = StreamName(stream);
+    item->setText(name);
+    item->setToolTip(name);
+    return item;
 }
 
 CGroupModel::~CGroupModel()
@@ -136,11 +160,7 @@ bool CGroupModel::addGroup(const HGroup& group)
 
 CGroupItem* CGroupModel::InsertGroupItem(const HGroup& group, int row)
 {
-    auto* item = new CGroupItem(group);
-    const QString name = GroupName(group);
-    item->setText(name);
-    item->setToolTip(name);
-    item->setIcon(QIcon(QString::fromLatin1(kGroupIcon)));
+    CGroupItem* item = NewGroupItem(group);
     insertRow(std::clamp(row, 0, rowCount()), item);
     return item;
 }
@@ -152,10 +172,7 @@ CStreamItem* CGroupModel::InsertStreamItem(const HStream& stream, int pos, const
     CGroupItem* group = GroupItem(groupIndex.row());
     if (!group)
         return nullptr;
-    auto* item = new CStreamItem(stream, this);
-    const QString name = StreamName(stream);
-    item->setText(name);
-    item->setToolTip(name);
+    CStreamItem* item = NewStreamItem(stream);
     group->insertRow(std::clamp(group->iStreamOffset + pos, 0, group->rowCount()), item);
     return item;
 }

@@ -80,6 +80,9 @@ protected slots:
 
 protected:
     CGroupItem* GroupItem(int row) const;
+    // A row not yet in the model.
+    CGroupItem* NewGroupItem(const HGroup& group);
+    CStreamItem* NewStreamItem(const HStream& stream);
     CStreamItem* StreamItemAt(const QModelIndex& index) const;
     // The rows of a group become the group's cameras of the moment.
     void SyncStreams(int row);

@@ -47,5 +47,8 @@ QIcon CStreamItem::CameraIcon(const Zelvio::CHandle<Zelvio::CStream>& stream)
     } catch (const Zelvio::CHandleException&) {
         enabled = false;
     }
-    return QIcon(QString::fromLatin1(enabled ? kCamera : kCameraDisabled));
+    // Shared: a tree of many thousand cameras holds two pictures.
+    static const QIcon enabledIcon(QString::fromLatin1(kCamera));
+    static const QIcon disabledIcon(QString::fromLatin1(kCameraDisabled));
+    return enabled ? enabledIcon : disabledIcon;
 }
