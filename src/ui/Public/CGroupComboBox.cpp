@@ -1,6 +1,7 @@
 #include "CGroupComboBox.h"
 
 #include "CFilterViewContainer.h"
+#include "CModelManager.h"
 #include "Table/CTreeView.h"
 
 #include <QAction>
@@ -47,7 +48,8 @@ CGroupComboBox::CGroupComboBox(QWidget* parent, QAbstractItemModel* groupModel)
     });
     connect(m_pTree, &CTreeView::expanded, this, &CGroupComboBox::OnExpandStateChanged);
     connect(m_pTree, &CTreeView::collapsed, this, &CGroupComboBox::OnExpandStateChanged);
-    SetGroupModel(groupModel);
+    SetGroupModel(groupModel ? groupModel
+                             : CModelManager::Instance()->GetModel(CModelManager::Group));
 }
 
 void CGroupComboBox::SetGroupModel(QAbstractItemModel* groupModel)

@@ -13,12 +13,11 @@ class CTreeView;
 class CGroupComboBox : public CLocationComboBox {
     Q_OBJECT
 public:
-    // The shared group model; the first camera of the first group becomes
-    // current.
+    // Without a model the box shows the registry's shared group model; the
+    // first camera of the first group becomes current.
     explicit CGroupComboBox(QWidget* parent = nullptr, QAbstractItemModel* groupModel = nullptr);
 
-    // Binds the box to a group model (once the shared one exists it is passed
-    // by the constructor), starting again from its first camera.
+    // Binds the box to a group model, starting again from its first camera.
     void SetGroupModel(QAbstractItemModel* groupModel);
     QAbstractItemModel* GroupModel() const { return m_pModel; }
     CTreeView* Tree() const { return m_pTree; }

@@ -15,6 +15,7 @@
 #include "Frame/CWindowTitle.h"
 #include "Guide/CGuideDialog.h"
 #include "Public/CBaseProcessThread.h"
+#include "Public/CModelManager.h"
 #include "Public/GuiHelper.h"
 #include "SerialKB/CSerialKB.h"
 #include "Splash/CSplashScreen.h"
@@ -296,6 +297,9 @@ bool CZelvioApplication::LoadDataBase()
 
 void CZelvioApplication::UnLoadDataBase()
 {
+    // The shared models observe the business objects: they go first.
+    if (CModelManager::Exists())
+        CModelManager::Instance()->Clear();
     if (m_bModulesStarted) {
         m_bModulesStarted = false;
         m_business.StopModules();

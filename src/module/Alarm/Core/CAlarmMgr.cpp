@@ -51,6 +51,19 @@ void CAlarmMgr::DelGuard(const CHandle<CDevice>& device)
     CAlarmGuardDataProcess::Delete(row);
 }
 
+void CAlarmMgr::DelGuard(const CHandle<CNVR>& nvr)
+{
+    if (nvr.Empty())
+        return;
+    {
+        ZORP_Guard guard(m_mutex);
+        m_nvrs.erase(std::remove(m_nvrs.begin(), m_nvrs.end(), nvr), m_nvrs.end());
+    }
+    tagAlarmGuardData row;
+    row.NVRLSH = nvr->m_struNVR.LSH;
+    CAlarmGuardDataProcess::Delete(row);
+}
+
 std::vector<CHandle<CDevice>> CAlarmMgr::GetGuardedDevices() const
 {
     ZORP_Guard guard(m_mutex);

@@ -26,6 +26,8 @@ public:
 
     // Disarms the device and removes its arming entry.
     void DelGuard(const CHandle<CDevice>& device);
+    // The same for an NVR.
+    void DelGuard(const CHandle<CNVR>& nvr);
 
     // The armed devices and NVRs since InitAlarmMgr.
     std::vector<CHandle<CDevice>> GetGuardedDevices() const;

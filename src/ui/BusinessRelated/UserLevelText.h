@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The translated name of a user level; empty for a level that is none.
+QString UserLevelToString(int level);

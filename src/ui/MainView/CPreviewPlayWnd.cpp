@@ -1,0 +1,3 @@
+#include "CPreviewPlayWnd.h"
+
+CPreviewPlayWnd::CPreviewPlayWnd(QWidget* parent) : QWidget(parent) {}

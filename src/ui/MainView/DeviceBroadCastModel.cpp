@@ -1,0 +1,5 @@
+#include "DeviceBroadCastModel.h"
+
+DeviceBroadCastModel::DeviceBroadCastModel(QObject* parent) : QStandardItemModel(parent) {}
+
+DeviceBroadCastModel::~DeviceBroadCastModel() = default;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "InfoMgr/EmapMgr/CHotSpot.h"
+#include "InfoMgr/GroupMgr/CStream.h"
+#include "Public/CHandle.h"
+#include "Public/CObserver.h"
+
+#include <QStandardItem>
+
+#include <atomic>
+
+class CGroupModel;
+
+// The row of one camera in the group trees. It observes its camera through
+// the camera's link, which the row's handle keeps alive: the row may go on
+// the GUI thread while the camera is being destroyed on another one.
+class CStreamItem : public QStandardItem, public Zelvio::CObserver {
+public:
+    CStreamItem(const Zelvio::CHandle<Zelvio::CStream>& stream, CGroupModel* owner);
+    ~CStreamItem() override;
+
+    // On the notifying thread: only hands the change to the model.
+    void Update() override;
+
+    const Zelvio::CHandle<Zelvio::CStream>& GetStream() const { return m_hStream; }
+    const Zelvio::CHandle<Zelvio::CHotSpot>& GetHotSpot() const { return m_hHotSpot; }
+    void SetHotSpot(const Zelvio::CHandle<Zelvio::CHotSpot>& spot) { m_hHotSpot = spot; }
+
+    // The camera icon by the channel's state; the disabled one without a
+    // channel.
+    static QIcon CameraIcon(const Zelvio::CHandle<Zelvio::CStream>& stream);
+
+private:
+    Zelvio::CHandle<Zelvio::CStream> m_hStream;
+    Zelvio::CHandle<Zelvio::CHotSpot> m_hHotSpot;
+    // Fixed for the row's life: a row taken out for a move still reports.
+    std::atomic<CGroupModel*> m_owner;
+};

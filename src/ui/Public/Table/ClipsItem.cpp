@@ -1,0 +1,14 @@
+#include "ClipsItem.h"
+
+#include "ItemType.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+
+ClipsItem::ClipsItem()
+    : QStandardItem(QIcon(QStringLiteral(":/images/public/TreeView/localClip.png")),
+                    QCoreApplication::translate("CMainviewGroupModel", "Local Clips"))
+{
+    setEditable(false);
+    setData(int(qZelvio::ItemClips), qZelvio::kItemTypeRole);
+}

@@ -1,0 +1,14 @@
+#include "SnapShotsItem.h"
+
+#include "ItemType.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+
+SnapShotsItem::SnapShotsItem()
+    : QStandardItem(QIcon(QStringLiteral(":/images/public/TreeView/clip_snapshot.png")),
+                    QCoreApplication::translate("CMainviewGroupModel", "SnapShots"))
+{
+    setEditable(false);
+    setData(int(qZelvio::ItemSnapShots), qZelvio::kItemTypeRole);
+}

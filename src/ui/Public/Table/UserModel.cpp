@@ -1,0 +1,100 @@
+#include "UserModel.h"
+
+#include "BusinessRelated/UserLevelText.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CSingleton.h"
+#include "Public/GuiHelper.h"
+
+#include <QTreeView>
+
+using Zelvio::tagUserData;
+
+namespace {
+
+QStandardItem* Cell(const QString& text)
+{
+    auto* item = new QStandardItem(text);
+    item->setEditable(false);
+    return item;
+}
+
+}  // namespace
+
+UserModel::UserModel(QTreeView* parent) : QStandardItemModel(parent)
+{
+    setColumnCount(3);
+    const QString headers[] = {tr("No."), tr("User Name"), tr("Type")};
+    for (int column = 0; column < 3; ++column) {
+        setHeaderData(column, Qt::Horizontal, headers[column]);
+        setHeaderData(column, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    }
+    Reload();
+}
+
+void UserModel::AppendUserRow(int number, const tagUserData& user)
+{
+    QStandardItem* name = Cell(qZelvio::ConvertToUnicode(user.Name, false));
+    name->setData(user.LSH, kKeyRole);
+    appendRow(QList<QStandardItem*>() << Cell(QString::number(number)) << name
+                                      << Cell(UserLevelToString(int(user.Type))));
+}
+
+void UserModel::Reload()
+{
+    m_users.clear();
+    removeRows(0, rowCount());
+    Zelvio::CUserMgr* users = Zelvio::CSingleton<Zelvio::CUserMgr>::Instance();
+    tagUserData current;
+    // Nobody logged in sees nobody, not every account.
+    if (!users->GetCurrentUserData(current))
+        return;
+    if (current.Type == tagUserData::SuperAdmin || current.Type == tagUserData::Admin) {
+        QStandardItem* all = Cell(tr("All User"));
+        all->setData(-1, kKeyRole);
+        appendRow(QList<QStandardItem*>() << Cell(QStringLiteral("0")) << all << Cell(QString()));
+        std::vector<Zelvio::CUser*> stored;
+        users->GetAllUsers(stored);
+        int number = 0;
+        for (Zelvio::CUser* user : stored) {
+            const tagUserData data = user->GetUserData();
+            if (current.Type == tagUserData::Admin
+                && (data.Type == tagUserData::SuperAdmin
+                    || (data.Type == tagUserData::Admin && data.LSH != current.LSH)))
+                continue;
+            m_users.append(user);
+            AppendUserRow(++number, data);
+        }
+        return;
+    }
+    if (Zelvio::CUser* last = users->FindLastLogin())
+        m_users.append(last);
+    AppendUserRow(1, current);
+}
+
+void UserModel::AddUser(Zelvio::CUser* user)
+{
+    if (!user)
+        return;
+    AppendUserRow(rowCount(), user->GetUserData());
+    m_users.append(user);
+}
+
+void UserModel::ModifyUser(Zelvio::CUser* user)
+{
+    if (!user)
+        return;
+    const tagUserData data = user->GetUserData();
+    for (int row = 0; row < rowCount(); ++row) {
+        if (index(row, 1).data(kKeyRole).toUInt() != data.LSH)
+            continue;
+        setData(index(row, 1), qZelvio::ConvertToUnicode(data.Name, false), Qt::DisplayRole);
+        setData(index(row, 2), UserLevelToString(int(data.Type)), Qt::DisplayRole);
+        return;
+    }
+}
+
+void UserModel::RemoveUser(int row)
+{
+    if (row >= 0 && row < rowCount())
+        removeRows(row, 1);
+}

@@ -1,0 +1,197 @@
+// The shared group trees against the business layer's groups and cameras.
+#include "GroupModelFixture.h"
+
+#include "Public/Table/CGroupModel.h"
+#include "Public/Table/CMainviewGroupModel.h"
+#include "Public/Table/CStreamItem.h"
+
+#include <QSignalSpy>
+
+#include <thread>
+
+using namespace ZelvioTest;
+using qZelvio::ItemType;
+
+namespace {
+
+const char kCamera[] = ":/images/public/TreeView/camera.png";
+const char kCameraDisabled[] = ":/images/public/TreeView/camera_dis.png";
+
+class GroupModelTest : public GroupTreeTest {};
+
+}  // namespace
+
+TEST_F(GroupModelTest, BuildsTheTreeAndAnswersItsLookups)
+{
+    CGroupModel model;
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("All"));
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), 0);
+    EXPECT_EQ(Texts(model), (std::vector<std::string>{"Hall", "Yard", "Empty"}));
+    const QModelIndex hall = model.index(0, 0);
+    EXPECT_EQ(Texts(model, hall), (std::vector<std::string>{Name(m_a), Name(m_b)}));
+    EXPECT_EQ(model.index(1, 0, hall).data(Qt::ToolTipRole).toString().toStdString(), Name(m_b));
+    EXPECT_TRUE(HasIcon(model.index(0, 0, hall), kCamera));
+
+    ItemType type;
+    ASSERT_TRUE(model.GetItemType(hall, type));
+    EXPECT_EQ(type, qZelvio::ItemGroup);
+    ASSERT_TRUE(model.GetItemType(model.index(0, 0, hall), type));
+    EXPECT_EQ(type, qZelvio::ItemStream);
+    EXPECT_FALSE(model.GetItemType(QModelIndex(), type));
+
+    EXPECT_EQ(model.GroupCount(), 3);
+    EXPECT_EQ(model.GetGroup(1), m_yard);
+    EXPECT_EQ(model.GetStream(0, 1), m_b);
+    EXPECT_EQ(model.GetHStreamByIndex(model.index(0, 0, model.index(1, 0))), m_c);
+    EXPECT_EQ(model.GetStreamIndex(m_b), model.index(1, 0, hall));
+    EXPECT_EQ(model.GetGroupIndex(model.index(1, 0, hall)), hall);
+    EXPECT_EQ(model.GetGroupIndex(hall), hall);
+    EXPECT_EQ(model.GetGroupIndex(m_yard), model.index(1, 0));
+    EXPECT_EQ(model.GetStreamCount(0), 2);
+    EXPECT_EQ(model.GetAllStreamsLsh(), (std::vector<unsigned int>{m_a->GetStreamData().LSH,
+                                                                   m_b->GetStreamData().LSH,
+                                                                   m_c->GetStreamData().LSH}));
+    // Out of range: empty answers, never a throw.
+    for (int row : {-1, 3}) {
+        EXPECT_TRUE(model.GetGroup(row).Empty()) << row;
+        EXPECT_TRUE(model.GetHGroupByIndex(model.index(row, 0)).Empty()) << row;
+        EXPECT_TRUE(model.GetStreams(row).empty()) << row;
+        EXPECT_EQ(model.GetStreamCount(row), 0) << row;
+    }
+    EXPECT_TRUE(model.GetStream(0, 2).Empty());
+    EXPECT_FALSE(model.GetStreamIndex(HStream()).isValid());
+    EXPECT_FALSE(model.GetGroupIndex(HGroup()).isValid());
+    EXPECT_FALSE(model.IsStreamWorking(HStream()));
+    EXPECT_FALSE(model.IsGroupWorking(m_hall));
+}
+
+TEST_F(GroupModelTest, FollowsGroupAndCameraChangesOnTheGuiThread)
+{
+    CGroupModel model;
+    const QModelIndex hall = model.index(0, 0);
+
+    // A new group shows only once its creator adds it, and only once.
+    HGroup late = Groups()->CreateGroup("Late");
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_TRUE(model.addGroup(late));
+    EXPECT_FALSE(model.addGroup(late));
+    EXPECT_FALSE(model.addGroup(HGroup()));
+    EXPECT_EQ(Texts(model).back(), "Late");
+    EXPECT_EQ(model.rowCount(model.index(3, 0)), 0);
+    HStream lateCamera = late->CreateStream(m_gate->GetChannel(3), End());
+    EXPECT_EQ(Texts(model, model.index(3, 0)), std::vector<std::string>{Name(lateCamera)});
+
+    // Two cameras at once land where the group puts them.
+    HStream first = m_hall->CreateStream(m_gate->GetChannel(4), 0);
+    HStream middle = m_hall->CreateStream(m_gate->GetChannel(5), 2);
+    EXPECT_EQ(model.GetStreams(0), (std::vector<HStream>{first, m_a, middle, m_b}));
+    EXPECT_EQ(Texts(model, hall), (std::vector<std::string>{Name(first), Name(m_a), Name(middle), Name(m_b)}));
+
+    // Names change text and tool tip, the icon stays.
+    ASSERT_TRUE(m_a->SetName("Front door"));
+    ASSERT_TRUE(m_hall->SetGroupName("Great Hall"));
+    EXPECT_EQ(model.index(1, 0, hall).data().toString(), QStringLiteral("Front door"));
+    EXPECT_EQ(model.index(1, 0, hall).data(Qt::ToolTipRole).toString(), QStringLiteral("Front door"));
+    EXPECT_TRUE(HasIcon(model.index(1, 0, hall), kCamera));
+    EXPECT_EQ(hall.data(Qt::ToolTipRole).toString(), QStringLiteral("Great Hall"));
+
+    // A channel switched off and on again; the live view hears of the reset.
+    QSignalSpy iconReset(&model, &CGroupModel::SignalUpdateStreamIcon);
+    m_a->m_hChannel->Disable();
+    EXPECT_TRUE(HasIcon(model.index(1, 0, hall), kCameraDisabled));
+    m_a->m_hChannel->Enable();
+    EXPECT_TRUE(HasIcon(model.index(1, 0, hall), kCamera));
+    EXPECT_EQ(iconReset.count(), 1);
+
+    // A deleted camera is announced while its row is still there.
+    std::vector<std::pair<int, int>> announced;
+    QObject::connect(&model, &CGroupModel::StreamsAboutToBeRemoved, [&](const QModelIndex& parent, int row) {
+        announced.push_back({row, model.rowCount(parent)});
+    });
+    m_hall->Delete(middle);
+    EXPECT_EQ(announced, (std::vector<std::pair<int, int>>{{2, 4}}));
+    EXPECT_EQ(model.GetStreams(0), (std::vector<HStream>{first, m_a, m_b}));
+    EXPECT_EQ(model.rowCount(hall), 3);
+
+    // A camera moved within its group takes its row along.
+    ASSERT_TRUE(m_hall->ChangeOrder(m_b, 0));
+    EXPECT_EQ(Texts(model, hall), (std::vector<std::string>{Name(m_b), Name(first), "Front door"}));
+    EXPECT_EQ(model.GetStreams(0), (std::vector<HStream>{m_b, first, m_a}));
+
+    // A group moved in the manager's order moves with its children; the
+    // same order again moves nothing.
+    ASSERT_TRUE(Groups()->ChangeOrder(m_yard, 0));
+    EXPECT_EQ(Texts(model), (std::vector<std::string>{"Yard", "Great Hall", "Empty", "Late"}));
+    EXPECT_EQ(Texts(model, model.index(0, 0)), std::vector<std::string>{Name(m_c)});
+    EXPECT_EQ(Texts(model, model.index(1, 0)), (std::vector<std::string>{Name(m_b), Name(first), "Front door"}));
+    QSignalSpy moves(&model, &QAbstractItemModel::rowsRemoved);
+    ASSERT_TRUE(Groups()->ChangeOrder(m_yard, 0));
+    EXPECT_EQ(moves.count(), 0);
+
+    // A deleted group takes its row.
+    Groups()->Delete(m_empty);
+    EXPECT_EQ(Texts(model), (std::vector<std::string>{"Yard", "Great Hall", "Late"}));
+    EXPECT_EQ(model.GroupCount(), 3);
+}
+
+TEST_F(GroupModelTest, NoticesFromOtherThreadsArriveQueuedAndNoneIsLost)
+{
+    CGroupModel model;
+    HGroup filled;
+    HStream renamed;
+    // Business work on a worker: nothing may touch a row there.
+    std::thread worker([&] {
+        filled = Groups()->CreateGroup("Filled");
+        filled->CreateStream(m_gate->GetChannel(3), End());
+        filled->CreateStream(m_gate->GetChannel(4), End());
+        m_yard->CreateStream(m_gate->GetChannel(5), 0);
+        m_hall->Delete(m_a);
+        m_b->SetName("Renamed");
+        Groups()->ChangeOrder(m_empty, 0);
+    });
+    worker.join();
+    EXPECT_EQ(Texts(model), (std::vector<std::string>{"Hall", "Yard", "Empty"}));
+    // The order change was the last notice.
+    ASSERT_TRUE(WaitForUi([&] { return model.index(0, 0).data().toString() == QStringLiteral("Empty"); }));
+    EXPECT_EQ(Texts(model), (std::vector<std::string>{"Empty", "Hall", "Yard"}));
+    EXPECT_EQ(Texts(model, model.index(1, 0)), std::vector<std::string>{"Renamed"});
+    EXPECT_EQ(model.rowCount(model.index(2, 0)), 2);
+
+    // A group filled on a worker before its creator's addGroup reached the
+    // GUI thread shows the cameras it already has.
+    EXPECT_TRUE(model.addGroup(filled));
+    EXPECT_EQ(model.GetStreamCount(3), 2);
+    EXPECT_EQ(model.rowCount(model.index(3, 0)), 2);
+}
+
+TEST_F(GroupModelTest, MainViewGroupsEndWithTheirClipsAndSnapshotRows)
+{
+    CMainviewGroupModel model;
+    const std::vector<std::string> tail = {"Local Clips", "SnapShots"};
+    EXPECT_EQ(Texts(model, model.index(0, 0)), (std::vector<std::string>{Name(m_a), Name(m_b), tail[0], tail[1]}));
+    EXPECT_EQ(Texts(model, model.index(2, 0)), tail);
+
+    const QModelIndex hall = model.index(0, 0);
+    HStream added = m_hall->CreateStream(m_gate->GetChannel(3), End());
+    EXPECT_EQ(Texts(model, hall),
+              (std::vector<std::string>{Name(m_a), Name(m_b), Name(added), tail[0], tail[1]}));
+    ItemType type;
+    ASSERT_TRUE(model.GetItemType(model.index(3, 0, hall), type));
+    EXPECT_EQ(type, qZelvio::ItemClips);
+    ASSERT_TRUE(model.GetItemType(model.index(4, 0, hall), type));
+    EXPECT_EQ(type, qZelvio::ItemSnapShots);
+    EXPECT_TRUE(model.GetStream(0, 3).Empty());
+    EXPECT_TRUE(model.GetHStreamByIndex(model.index(4, 0, hall)).Empty());
+    EXPECT_FALSE(model.index(3, 0, hall).flags() & Qt::ItemIsEditable);
+
+    // A new group has only the two rows; a repeated add leaves it alone.
+    HGroup late = Groups()->CreateGroup("Late");
+    EXPECT_TRUE(model.addGroup(late));
+    EXPECT_FALSE(model.addGroup(late));
+    EXPECT_EQ(Texts(model, model.index(3, 0)), tail);
+    HStream lateCamera = late->CreateStream(m_gate->GetChannel(4), End());
+    EXPECT_EQ(Texts(model, model.index(3, 0)), (std::vector<std::string>{Name(lateCamera), tail[0], tail[1]}));
+
+    EXPECT_FALSE(model.GetIndexFromItem(nullptr).isValid());
+    EXPECT_EQ(model.GetIndexFromItem(model.itemFromIndex(hall)), hall);
+}
