@@ -259,8 +259,9 @@ TEST_F(StreamPlayerTest, SpeedPauseAndStepsReachTheDecoderAndAStateComesOnlyWith
         EXPECT_EQ(step.call(), step.result);
         EXPECT_EQ(log.States(), step.states);
         EXPECT_EQ(RendraSim_SpeedStep(port), step.speed);
-        if (step.result == 0)
+        if (step.result == 0) {
             EXPECT_NE(player.GetLastErrorCode(), 0u);
+        }
     }
 
     // The speed holds into the next file; a stop takes it back to normal.
