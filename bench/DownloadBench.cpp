@@ -76,11 +76,11 @@ void CopyFile(const std::string& from, const std::string& to)
 }
 
 // The fixed cost of every downloaded file: its cover picture, the first
-// frame shown by a local player written as a picture.
+// frame of it written as a picture by a local player.
 void CoverPicture(const std::string& recording, const std::string& picture)
 {
     CPlaybackLocal local;
-    if (!local.StartPlay(recording, nullptr) || !local.Snapshot(picture))
+    if (!local.StartCoverPicture(recording, picture) || !local.WaitPicture())
         throw std::runtime_error("no cover picture of " + recording);
     local.StopPlay();
 }

@@ -3,8 +3,11 @@
 #include "Public/CBaseThread.h"
 #include "Public/CObservable.h"
 
+#include <zorp/Zorp.h>
+
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 // Samples how loaded the computer is, every half second on a thread of its
 // own, and keeps only the latest figures, which others read when they like
@@ -29,8 +32,12 @@ public:
 
     void NotifyObservers(SystemUpdateType type);
 
-    // One sampling step: the process's memory use.
+    // One sampling step each: the average processor load since the last
+    // step, the process's memory use, and each adapter's load since the
+    // last step.
+    void WatchCpuUsage();
     void WatchMemUsage();
+    void WatchNetUsage();
 
     std::atomic<SystemUpdateType> updateType{UpdateNone};
     // Average processor load, percent.
@@ -44,4 +51,15 @@ protected:
     bool InitInstance() override;
     void ExitInstance() override;
     bool Run() override;
+
+private:
+    // This cycle's processor records, then the previous cycle's.
+    std::unique_ptr<ZORP_CPU_PERFORMANCE[]> cpuSamples;
+    int32_t cpuCount = 0;
+    // Each slot's flow record of its last sample, the tick it was taken at,
+    // and whether there is one to compare with.
+    ZORP_NETFLOW_DATA netSamples[kAdapterSlots] = {};
+    uint32_t netTicks[kAdapterSlots] = {};
+    bool netPrimed[kAdapterSlots] = {};
+    uint32_t lastNetTick = 0;
 };

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <thread>
 #include <utility>
+#include <vector>
 
 using ZelvioTest::TempDir;
 
@@ -335,4 +336,57 @@ TEST(ZorpFile, RenameReplacesInOneStepAndAnOpenFileCanBeMeasuredAndCut)
     EXPECT_EQ(ZORP_RenameFile(work.c_str(), final.c_str()), -1);
     EXPECT_EQ(ZORP_GetLastError(), ENOENT);
     EXPECT_EQ(ZelvioTest::ReadFile(final), "0123x");
+}
+
+TEST(ZorpSystemCounters, ThisComputersProcessorsAdaptersAndTickReadAsTheirRecordsSay)
+{
+    const int processors = ZORP_GetCPUNumber();
+    ASSERT_GT(processors, 0);
+    std::vector<ZORP_CPU_PERFORMANCE> records(static_cast<size_t>(processors));
+    EXPECT_NE(ZORP_GetCPUPerformance(records.data(), sizeof(ZORP_CPU_PERFORMANCE) - 1), 0);
+    ASSERT_EQ(ZORP_GetCPUPerformance(records.data(), uint32_t(records.size() * sizeof records[0])), 0);
+    for (const ZORP_CPU_PERFORMANCE& cpu : records) {
+        // The time that is no load is a part of the whole.
+        const uint64_t whole = cpu.counter[1] + cpu.counter[2] + cpu.counter[3] + cpu.counter[4];
+        EXPECT_LE(cpu.counter[0], whole);
+        EXPECT_EQ(cpu.counter[0], cpu.counter[4]);
+    }
+
+    ZORP_ADAPTER_INFO* adapters = nullptr;
+    ASSERT_EQ(ZORP_GetAdapterInfo(&adapters), 0);
+    uint32_t last = 0;
+    for (const ZORP_ADAPTER_INFO* adapter = adapters; adapter; adapter = adapter->next) {
+        EXPECT_GT(adapter->id, last) << adapter->name;
+        last = adapter->id;
+        ZORP_NETFLOW_DATA flow{};
+        flow.adapterId = adapter->id;
+        EXPECT_EQ(ZORP_GetNetWorkFlowData(&flow), 0) << adapter->name;
+        EXPECT_STREQ(flow.name, adapter->name);
+    }
+    ZORP_FreeAdapterInfo(adapters);
+    ZORP_NETFLOW_DATA unknown{};
+    unknown.adapterId = 0x7FFFFFF0u;
+    EXPECT_NE(ZORP_GetNetWorkFlowData(&unknown), 0);
+
+    const uint32_t before = ZORP_GetTimeTick();
+    EXPECT_TRUE(ZelvioTest::WaitFor([&] { return ZORP_GetTimeTick() != before; }));
+    EXPECT_EQ(ZORP_Init(), 0);
+    EXPECT_EQ(ZORP_Fini(), 0);
+}
+
+TEST(ZorpSystemCounters, AnInstalledSourceAnswersAndTheMachineComesBack)
+{
+    ZORP_SYSTEM_SOURCE source{};
+    source.cpuNumber = [](void*) { return 64; };
+    source.timeTick = [](void* context) { return *static_cast<uint32_t*>(context); };
+    uint32_t tick = 12345;
+    ZORP_SetSystemSource(&source, &tick);
+    EXPECT_EQ(ZORP_GetCPUNumber(), 64);
+    EXPECT_EQ(ZORP_GetTimeTick(), 12345u);
+    // What the source leaves out still comes from the machine.
+    ZORP_ADAPTER_INFO* adapters = nullptr;
+    EXPECT_EQ(ZORP_GetAdapterInfo(&adapters), 0);
+    ZORP_FreeAdapterInfo(adapters);
+    ZORP_SetSystemSource(nullptr, nullptr);
+    EXPECT_EQ(ZORP_GetCPUNumber(), int(sysconf(_SC_NPROCESSORS_ONLN)));
 }

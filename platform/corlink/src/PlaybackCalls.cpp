@@ -367,6 +367,17 @@ int64_t CorlinkSim_DevicePlaybackFramesSent(const std::string& id)
     return Playbacks::Instance().FramesSentBy(id);
 }
 
+int CorlinkSim_ResendPlaybackHeaders(const std::string& id, bool newSession)
+{
+    {
+        World& world = World::Instance();
+        std::lock_guard<std::mutex> lock(world.Mutex());
+        if (!world.FindById(id))
+            return -1;
+    }
+    return int(Playbacks::Instance().ResendHeaders(id, newSession));
+}
+
 int CorlinkSim_BreakPlaybacks(const std::string& id)
 {
     {

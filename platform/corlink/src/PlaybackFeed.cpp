@@ -102,6 +102,17 @@ void PlaybackFeed::SetAllowance(int64_t frames)
     m_thread.Wake();
 }
 
+void PlaybackFeed::ResendHeader(bool newSession)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_headerSent = false;
+        if (newSession)
+            ++m_sessionShift;
+    }
+    m_thread.Wake();
+}
+
 void PlaybackFeed::MakeFrame(uint64_t i)
 {
     while (i >= m_pieceFirst + FramesOf(m_setup.pieces[m_piece])) {
@@ -127,7 +138,9 @@ PlaybackFeed::Clock::time_point PlaybackFeed::Pump()
         if (allowance == CORLINK_SIM_HOLD_HEADER)
             return Clock::time_point::max();
         m_headerSent = true;
-        SimStream::WriteHeader(m_setup.info, header);
+        SimStream::StreamInfo info = m_setup.info;
+        info.session += m_sessionShift;
+        SimStream::WriteHeader(info, header);
         type = CORLINK_DATA_HEADER;
         data = header;
         length = sizeof(header);

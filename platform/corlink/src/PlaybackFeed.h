@@ -68,6 +68,9 @@ public:
     // Frames it may send in all, -1 any number, CORLINK_SIM_HOLD_HEADER not
     // even its header; a raised allowance lets it go on.
     void SetAllowance(int64_t frames);
+    // The header goes out again before the next frame; a new session's
+    // header with newSession.
+    void ResendHeader(bool newSession);
 
 private:
     using Clock = DeliveryThread::Clock;
@@ -85,6 +88,7 @@ private:
     std::thread::id m_callingThread;
     bool m_started = false;
     bool m_headerSent = false;
+    uint32_t m_sessionShift = 0;  // added to the session of the header sent
     std::atomic<bool> m_broken { false };
     std::atomic<uint64_t> m_sent { 0 };
     std::atomic<int64_t> m_speed { 0 };

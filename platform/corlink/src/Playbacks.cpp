@@ -48,6 +48,21 @@ int64_t Playbacks::FramesSentBy(const std::string& deviceId) const
     return frames;
 }
 
+size_t Playbacks::ResendHeaders(const std::string& deviceId, bool newSession)
+{
+    std::vector<PlaybackFeedPtr> feeds;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& entry : m_feeds) {
+            if (entry.second->Device() && entry.second->Device()->id == deviceId)
+                feeds.push_back(entry.second);
+        }
+    }
+    for (const PlaybackFeedPtr& feed : feeds)
+        feed->ResendHeader(newSession);
+    return feeds.size();
+}
+
 size_t Playbacks::BreakDevice(const std::string& deviceId)
 {
     std::vector<PlaybackFeedPtr> broken;

@@ -25,6 +25,7 @@ public:
     // The device's open and later feeds send at most that many frames.
     void SetAllowance(const std::string& deviceId, int64_t frames);
     size_t BreakDevice(const std::string& deviceId);
+    size_t ResendHeaders(const std::string& deviceId, bool newSession);
     int64_t FramesSentBy(const std::string& deviceId) const;
 
     // An injected failure of the device's next open (0: none); taking it

@@ -409,4 +409,10 @@ RENDRA_API uint32_t RendraSim_DisplayBuf(int32_t number)
     return port ? port->DisplayBuf() : 0;
 }
 
+RENDRA_API int RendraSim_SpeedStep(int32_t number)
+{
+    std::shared_ptr<Port> port = Find(number);
+    return port ? port->SpeedStep() : 0;
+}
+
 }  // extern "C"

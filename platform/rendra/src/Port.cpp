@@ -524,6 +524,12 @@ uint32_t Port::DisplayBuf()
     return m_displayBuf;
 }
 
+int Port::SpeedStep()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_speed;
+}
+
 uint32_t Port::ThrownB()
 {
     std::lock_guard<std::mutex> guard(m_mutex);

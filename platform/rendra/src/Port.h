@@ -66,6 +66,7 @@ public:
     bool Region(RENDRA_RECT& rect);
     void FailNextPlay(uint32_t error);
     uint32_t DisplayBuf();
+    int SpeedStep();
 
     // Stops and closes everything; after it no callback of the port runs.
     void Shutdown();

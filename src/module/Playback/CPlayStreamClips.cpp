@@ -172,8 +172,11 @@ bool CPlayStream::StartClips(const ClipParam& param, long dateHint)
 
 CPlayStream::FinishResult CPlayStream::FinishClipFile(bool keepUnfinished)
 {
+    // The picture's name waits for the file's times: it is written beside
+    // the working file first.
+    const std::string workingPicture = m_strClipPath + ".jpg";
     CPlaybackLocal player;
-    if (!player.StartPlay(m_strClipPath, nullptr)) {
+    if (!player.StartCoverPicture(m_strClipPath, workingPicture)) {
         player.StopPlay();
         if (!keepUnfinished)
             DeleteClipFile();
@@ -184,8 +187,10 @@ CPlayStream::FinishResult CPlayStream::FinishClipFile(bool keepUnfinished)
     const std::string workingPath = m_strClipPath;
     const std::string path = WithTimes(m_strClipPath, times);
     const std::string picture = path + ".jpg";
-    const bool covered = player.Snapshot(picture);
+    const bool covered = player.WaitPicture() && ZORP_RenameFile(workingPicture.c_str(), picture.c_str()) == 0;
     player.StopPlay();
+    if (!covered)
+        ZORP_DeleteFile(workingPicture.c_str());
     if (!covered) {
         WriteLog(ERR, __FILE__, __LINE__, "[ov][CPlayStream::StopClips]snapshot failed, picture: %s",
                  picture.c_str());

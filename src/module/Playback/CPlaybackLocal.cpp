@@ -79,6 +79,20 @@ bool CPlaybackLocal::Answer(int result)
 
 bool CPlaybackLocal::StartPlay(const std::string& path, void* window)
 {
+    return Start(path, window, std::string());
+}
+
+bool CPlaybackLocal::StartCoverPicture(const std::string& path, const std::string& picture)
+{
+    if (picture.empty()) {
+        StopPlay();
+        return Refuse(12);
+    }
+    return Start(path, nullptr, picture);
+}
+
+bool CPlaybackLocal::Start(const std::string& path, void* window, const std::string& picture)
+{
     if (m_iPort < 0)
         return Refuse();
     StopPlay();
@@ -93,6 +107,7 @@ bool CPlaybackLocal::StartPlay(const std::string& path, void* window)
         Rendra4_SetDisplayCallBack(m_iPort, nullptr);
         Rendra4_Stop(m_iPort);
         Rendra4_CloseFile(m_iPort);
+        DisarmPicture();
         return false;
     };
     if (!Rendra4_SetFileEndCallback(m_iPort, PlayEndCallBack, this))
@@ -103,13 +118,26 @@ bool CPlaybackLocal::StartPlay(const std::string& path, void* window)
     FileBegTime = UnpackFrameTime(first);
     FileEndTime = UnpackFrameTime(last);
     FileTotalTime = Rendra4_GetFileTime(m_iPort);
-    if (!Rendra4_Play(m_iPort, window) || !Rendra4_SetDisplayCallBack(m_iPort, DisplayCBFun))
+    if (!picture.empty() && !ArmPicture(picture))
+        return failAfterOpen();
+    // The display callback is in place before the first frame can be shown.
+    if (!Rendra4_SetDisplayCallBack(m_iPort, DisplayCBFun) || !Rendra4_Play(m_iPort, window))
+        return failAfterOpen();
+    // A cover needs its first frame only: stepping, the port decodes no more.
+    const bool oneFrame = !picture.empty();
+    if (oneFrame && !Rendra4_OneByOne(m_iPort))
         return failAfterOpen();
     m_hWnd = window;
     m_strFilePath = path;
+    m_bStepping = oneFrame;
     m_bOpen = true;
     NotifyObservers(STATE_PLAY_START);
     return true;
+}
+
+bool CPlaybackLocal::WaitPicture()
+{
+    return AwaitPicture();
 }
 
 void CPlaybackLocal::StopPlay()
@@ -122,6 +150,7 @@ void CPlaybackLocal::StopPlay()
     Rendra4_SetDisplayCallBack(m_iPort, nullptr);
     Rendra4_Stop(m_iPort);
     Rendra4_CloseFile(m_iPort);
+    DisarmPicture();
     m_hWnd = nullptr;
     m_bOpen = false;
     m_bPaused = false;
@@ -324,17 +353,42 @@ bool CPlaybackLocal::Snapshot(const std::string& path)
         target = folder + BaseName(m_strFilePath) + "_" + timeText + "_" + std::to_string(long(clock())) + ".jpg";
     }
 
+    if (!ArmPicture(target))
+        return false;
+    return AwaitPicture();
+}
+
+bool CPlaybackLocal::ArmPicture(const std::string& path)
+{
     ZORP_SEM sem = ZORP_SemCreate(0);
     if (!sem) {
         WriteLog(ERR, __FILE__, __LINE__, "[CPlaybackLocal::Snapshot]failed to allocate a system resource");
         return false;
     }
+    ZORP_SEM old = nullptr;
     {
         ZORP_Guard guard(m_snapshotMutex);
-        m_snapshotPath = target;
+        if (!m_bSnapshotAwaited)
+            old = m_snapshotSem;
+        m_snapshotPath = path;
         m_snapshotSem = sem;
         m_bSnapshotDone = false;
         m_bSnapshotPending = true;
+    }
+    if (old)
+        ZORP_SemDestroy(old);
+    return true;
+}
+
+bool CPlaybackLocal::AwaitPicture()
+{
+    ZORP_SEM sem;
+    {
+        ZORP_Guard guard(m_snapshotMutex);
+        sem = m_snapshotSem;
+        if (!sem || m_bSnapshotAwaited)
+            return Refuse(12);
+        m_bSnapshotAwaited = true;
     }
     ZORP_SemTimedWait(sem, CTimeLimits::Milliseconds(CTimeLimits::SNAPSHOT_WAIT));
     bool done;
@@ -342,14 +396,36 @@ bool CPlaybackLocal::Snapshot(const std::string& path)
         // A frame that comes now finds nothing pending and leaves the
         // semaphore alone.
         ZORP_Guard guard(m_snapshotMutex);
-        m_bSnapshotPending = false;
-        m_snapshotSem = nullptr;
+        m_bSnapshotAwaited = false;
+        if (m_snapshotSem == sem) {
+            m_snapshotSem = nullptr;
+            m_bSnapshotPending = false;
+        }
         done = m_bSnapshotDone;
     }
     ZORP_SemDestroy(sem);
     if (!done)
         return Failed();
     return true;
+}
+
+void CPlaybackLocal::DisarmPicture()
+{
+    ZORP_SEM sem = nullptr;
+    {
+        ZORP_Guard guard(m_snapshotMutex);
+        m_bSnapshotPending = false;
+        // A waiter destroys its own semaphore; waking it ends its wait.
+        if (m_bSnapshotAwaited) {
+            if (m_snapshotSem)
+                ZORP_SemPost(m_snapshotSem);
+            return;
+        }
+        sem = m_snapshotSem;
+        m_snapshotSem = nullptr;
+    }
+    if (sem)
+        ZORP_SemDestroy(sem);
 }
 
 void CPlaybackLocal::SnapshotInCallback(char* buffer, int size, int width, int height, int type)

@@ -14,8 +14,8 @@ namespace Zelvio {
 
 // One recording file from the local disk played on a player port of its own,
 // into a window or into none; takes JPEG pictures of the frame shown. The
-// cover picture of a freshly written recording is one snapshot of it played
-// without a window.
+// cover picture of a freshly written recording is the first frame of it
+// played without a window (StartCoverPicture).
 class CPlaybackLocal : public CObservablePlaybackLocal, public CObserver, public CBaseErrorCode {
 public:
     static constexpr int kMaxSpeedStep = 3;
@@ -27,6 +27,15 @@ public:
 
     // Whatever was playing stops first, also when the new file fails.
     bool StartPlay(const std::string& path, void* window);
+    // Opens path without a window for its cover picture: the first frame
+    // shown is written to picture as a JPEG, and the player stops at it. The
+    // picture is armed before the first frame can come, so it costs one
+    // frame whatever the pace. The file's times are known on return, and the
+    // picture is made while the caller goes on; WaitPicture() tells whether
+    // it was written. StopPlay closes the file as after StartPlay.
+    bool StartCoverPicture(const std::string& path, const std::string& picture);
+    // Waits at most the snapshot wait for the picture of StartCoverPicture.
+    bool WaitPicture();
     void StopPlay();
 
     bool Pause(bool pause);
@@ -84,6 +93,14 @@ private:
     bool Refuse(uint32_t code = 0);
     bool Failed();
     bool Answer(int result);
+    bool Start(const std::string& path, void* window, const std::string& picture);
+    // A picture of the next frame shown goes to path; false when no
+    // semaphore could be made.
+    bool ArmPicture(const std::string& path);
+    // Waits for the armed picture and disarms it: true when it was written.
+    bool AwaitPicture();
+    // Drops an armed picture nobody waits for (the port shows no more frames).
+    void DisarmPicture();
 
     // A pending snapshot; the lock keeps a late frame off a semaphore whose
     // waiter has given up and destroyed it.
@@ -91,6 +108,7 @@ private:
     ZORP_SEM m_snapshotSem = nullptr;
     bool m_bSnapshotPending = false;
     bool m_bSnapshotDone = false;
+    bool m_bSnapshotAwaited = false;
     std::string m_snapshotPath;
 
     ZORP_Mutex m_stopMutex;

@@ -14,6 +14,8 @@
 #include "Public/Utility.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstring>
 
 namespace Zelvio {
@@ -352,6 +354,7 @@ bool CStreamDownloader::StartDownloadFile()
             ZORP_DeleteFile(m_strCurPath.c_str());
         return false;
     }
+    m_fileStarted = std::chrono::steady_clock::now();
     return true;
 }
 
@@ -415,13 +418,18 @@ bool CStreamDownloader::StopDownloadFile(FileEnd end)
         return true;
     }
 
+    // The cover picture is made on the player's thread while the file is
+    // named and registered. Its name waits for the file's times, so it is
+    // written beside the working file first.
+    const std::string workingPicture = m_strCurPath + ".jpg";
     CPlaybackLocal local;
     // A file without a single frame (only its header came) is no recording.
-    if (!local.StartPlay(m_strCurPath, nullptr) || local.FileBegTime < 0) {
+    if (!local.StartCoverPicture(m_strCurPath, workingPicture) || local.FileBegTime < 0) {
         ZLOG(ERR, "[ov][CStreamDownloader::StopDownloadFile]Failed to open the downloaded file: %s",
              m_strCurPath.c_str());
         local.StopPlay();
         ZORP_DeleteFile(m_strCurPath.c_str());
+        ZORP_DeleteFile(workingPicture.c_str());
         return false;
     }
     const long firstFrame = local.FileBegTime;
@@ -430,16 +438,13 @@ bool CStreamDownloader::StopDownloadFile(FileEnd end)
     const std::string name = WithTimes(m_strCurFileName, times);
     const std::string stem = WithTimes(m_strCurPath, times);
     const std::string picture = stem + ".jpg";
-    const bool covered = local.Snapshot(picture);
-    if (!covered)
-        ZLOG(ERR, "[ov][CStreamDownloader::StopDownloadFile]Failed to take the cover picture: %s", picture.c_str());
-    local.StopPlay();
 
     const std::string finalPath = stem + ".mp4";
     ZORP_DeleteFile(finalPath.c_str());
     if (ZORP_RenameFile(m_strCurPath.c_str(), finalPath.c_str()) != 0) {
+        local.StopPlay();
         ZORP_DeleteFile(m_strCurPath.c_str());
-        ZORP_DeleteFile(picture.c_str());
+        ZORP_DeleteFile(workingPicture.c_str());
         return false;
     }
     m_strFinalPath = finalPath;
@@ -448,7 +453,18 @@ bool CStreamDownloader::StopDownloadFile(FileEnd end)
     const long stop = cut ? lastFrame : m_curFile->GetStreamEndTime();
     m_lastClip = CSingleton<CFileMgr>::Instance()->AddClipFile(
         unsigned(m_param->ChannelLSH), unsigned(m_param->StreamLSH), tagClipFileData::DownloadRecord, long(m_tCreate),
-        name + ".mp4", covered ? name + ".jpg" : std::string(), finalPath, begin, stop, FileSizeOf(finalPath));
+        name + ".mp4", name + ".jpg", finalPath, begin, stop, FileSizeOf(finalPath));
+    const bool covered = local.WaitPicture() && ZORP_RenameFile(workingPicture.c_str(), picture.c_str()) == 0;
+    local.StopPlay();
+    if (!covered) {
+        ZLOG(ERR, "[ov][CStreamDownloader::StopDownloadFile]Failed to take the cover picture: %s", picture.c_str());
+        ZORP_DeleteFile(workingPicture.c_str());
+        // The row names no picture that is not there.
+        if (m_lastClip.LSH != uint32_t(-1)) {
+            m_lastClip.Picture[0] = '\0';
+            CClipFileDataProcess::Update(m_lastClip);
+        }
+    }
     return true;
 }
 
@@ -513,8 +529,25 @@ bool CStreamDownloader::Run()
             return true;
         }
     }
+    const unsigned pass = PassLength(position);
     m_downloaderMutex.Unlock();
-    return !WaitForStop(CTimeLimits::Milliseconds(CTimeLimits::PLAYBACK_PASS));
+    return !WaitForStop(pass);
+}
+
+unsigned CStreamDownloader::PassLength(int position) const
+{
+    // A stream that comes faster than the worker's pass would end between
+    // two passes and then wait for the next one. So a fresh stream is looked
+    // at again after as long as it has run so far, and sooner when its pace
+    // says it ends before that; a stream at the device's pace soon gets the
+    // full pass.
+    const unsigned pass = std::max(CTimeLimits::Milliseconds(CTimeLimits::PLAYBACK_PASS), 1u);
+    const double elapsed
+        = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_fileStarted).count();
+    double wait = elapsed;
+    if (position > 0 && position < 100)
+        wait = std::min(wait, elapsed * double(100 - position) / double(position));
+    return unsigned(std::clamp(std::ceil(wait), 1.0, double(pass)));
 }
 
 bool CStreamDownloader::DownloadInThread()

@@ -12,6 +12,7 @@
 #include <zorp/Zorp.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <map>
@@ -123,6 +124,8 @@ private:
     void DestroySemaphore();
     // Waits for the stream's first data; when none comes, ends the start with its error.
     bool WaitForFirstData();
+    // How long the worker waits before its next look at the stream.
+    unsigned PassLength(int position) const;
 
     CRemoteStream m_stream;
     CStorageStreamEx m_storage;
@@ -153,6 +156,8 @@ private:
     // more goes into it.
     std::atomic<bool> m_bWriteFailed{false};
     std::atomic<bool> m_bWakeOnData{false};
+    // When the current file's stream was opened.
+    std::chrono::steady_clock::time_point m_fileStarted;
     mutable ZORP_Mutex m_downloaderMutex;
     // The first-data semaphore; its own lock keeps a late header off one
     // that the waiter has destroyed.

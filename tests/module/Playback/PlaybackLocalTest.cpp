@@ -329,14 +329,33 @@ TEST_F(PlaybackLocalTest, SnapshotsNamedAfterTheFileAndCoverPictures)
     CTimeLimits::Restore();
     player.StopPlay();
 
-    // A cover picture: the fresh file played without a window, one picture
-    // to the given path, stopped.
+    // A cover picture: the fresh file played without a window, its first
+    // frame to the given path. Armed before the first frame, it needs no
+    // clock, and the player decodes nothing after it.
     CPlaybackLocal cover;
+    EXPECT_FALSE(cover.WaitPicture());
     const std::string coverPath = m_dir.File("Clips/clip_001.jpg");
-    ASSERT_TRUE(cover.StartPlay(m_file, nullptr));
-    ASSERT_TRUE(WithClockRunning([&] { return cover.Snapshot(coverPath); }));
-    cover.StopPlay();
+    ASSERT_TRUE(cover.StartCoverPicture(m_file, coverPath));
+    EXPECT_EQ(cover.FileBegTime, long(kStart));
+    ASSERT_TRUE(cover.WaitPicture());
     EXPECT_TRUE(IsJpeg(coverPath));
+    EXPECT_LE(RendraSim_ShownFrames(cover.m_iPort), 2u);
+    RendraSim_AdvanceClock(10 * SimStream::kFrameMilliseconds);
+    EXPECT_LE(RendraSim_ShownFrames(cover.m_iPort), 2u);
+    cover.StopPlay();
+    // A file with no frame gives no picture; a stop with one armed leaves
+    // nothing behind.
+    const std::string empty = m_dir.File("empty.mp4");
+    Record(empty, 0);
+    ASSERT_TRUE(cover.StartCoverPicture(empty, m_dir.File("empty.jpg")));
+    EXPECT_LT(cover.FileBegTime, 0);
+    CTimeLimits::Set(CTimeLimits::SNAPSHOT_WAIT, 20);
+    EXPECT_FALSE(cover.WaitPicture());
+    CTimeLimits::Restore();
+    EXPECT_FALSE(std::filesystem::exists(m_dir.File("empty.jpg")));
+    ASSERT_TRUE(cover.StartCoverPicture(m_file, m_dir.File("dropped.jpg")));
+    cover.StopPlay();
+    EXPECT_FALSE(cover.WaitPicture());
 }
 
 TEST_F(PlaybackLocalTest, AFailedStartStopsTheOldFileAndLeavesThePortFree)

@@ -239,6 +239,11 @@ CORLINK_API bool CorlinkSim_BreakPlayback(int32_t handle);
 CORLINK_API bool CorlinkSim_SetPlaybackAllowance(const std::string& id, int64_t frames);
 // Frames the device's open playbacks have sent so far, together.
 CORLINK_API int64_t CorlinkSim_DevicePlaybackFramesSent(const std::string& id);
+// Each open playback of the device sends its stream header again before
+// its next frame, as a source does in the middle of a file: the same one,
+// or with newSession the header of a new session. How many will (-1 for an
+// unknown device).
+CORLINK_API int CorlinkSim_ResendPlaybackHeaders(const std::string& id, bool newSession);
 // Breaks every open playback of the device; how many broke (-1 for an
 // unknown device).
 CORLINK_API int CorlinkSim_BreakPlaybacks(const std::string& id);

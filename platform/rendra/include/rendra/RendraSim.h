@@ -30,5 +30,7 @@ RENDRA_API int RendraSim_DisplayRegion(int32_t port, RENDRA_RECT* rect);
 RENDRA_API void RendraSim_FailNextPlay(int32_t port, uint32_t error);
 // Display buffers the port keeps (Rendra4_SetDisplayBuf).
 RENDRA_API uint32_t RendraSim_DisplayBuf(int32_t port);
+// The port's speed step: 0 normal, each Rendra4_Fast +1, each Rendra4_Slow -1.
+RENDRA_API int RendraSim_SpeedStep(int32_t port);
 
 }  // extern "C"

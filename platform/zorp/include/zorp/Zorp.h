@@ -216,4 +216,81 @@ ZORP_API ZORP_ADDRINFO* ZORP_AllocAddressInfo(int family, const unsigned char* a
 // ZORP_AF_INET6), with its bytes in addr (4 or 16 bytes) when not null; 0 otherwise.
 ZORP_API int ZORP_InetPton(int family, const char* text, void* addr);
 
+// ------------------------------------------------------ system counters
+
+// A caller's use of the runtime begins and ends; counted, so pairs may
+// nest. 0 on success.
+ZORP_API int ZORP_Init(void);
+ZORP_API int ZORP_Fini(void);
+
+// Processors of this computer; 0 when they cannot be counted.
+ZORP_API int ZORP_GetCPUNumber(void);
+
+// The time one processor has spent, in clock ticks since start, as seven
+// counters. Counters 2 to 5 add up to its whole time (user and nice,
+// system, interrupts and stolen time, idle and waiting for input);
+// counter 1 is the part of it that is no load (idle and waiting); 6 and 7
+// are the guest times, already inside counter 2.
+typedef struct ZORP_CPU_PERFORMANCE {
+    uint64_t counter[7];
+} ZORP_CPU_PERFORMANCE;
+// One record per processor into records, as many as length (in bytes)
+// holds; processors the system does not list stay zero. 0 on success.
+ZORP_API int ZORP_GetCPUPerformance(ZORP_CPU_PERFORMANCE* records, uint32_t length);
+
+// The network adapters (loopback left out), in the order of their
+// identifiers (the system's interface index).
+typedef struct ZORP_ADAPTER_INFO {
+    struct ZORP_ADAPTER_INFO* next;
+    uint32_t id;
+    char name[32];
+} ZORP_ADAPTER_INFO;
+// 0 and the list (null when there is no adapter); freed with
+// ZORP_FreeAdapterInfo.
+ZORP_API int ZORP_GetAdapterInfo(ZORP_ADAPTER_INFO** list);
+ZORP_API void ZORP_FreeAdapterInfo(ZORP_ADAPTER_INFO* list);
+// An entry for a list that a system source makes (null when out of memory).
+ZORP_API ZORP_ADAPTER_INFO* ZORP_AllocAdapterInfo(uint32_t id, const char* name);
+
+// The traffic of one adapter. The caller sets adapterId; on success the
+// runtime fills the rest: the link speed in bits a second (0 when unknown,
+// 0xFFFFFFFF for links faster than that) and the octets received and sent
+// since the adapter came up, each counted modulo 2^32.
+typedef struct ZORP_NETFLOW_DATA {
+    char name[256];
+    uint32_t reserved0;
+    uint32_t adapterId;
+    uint32_t speed;
+    uint32_t receivedOctets;
+    uint32_t reserved1;
+    uint32_t sentOctets;
+    uint8_t reserved2[20];
+} ZORP_NETFLOW_DATA;
+static_assert(sizeof(ZORP_CPU_PERFORMANCE) == 56, "a processor record is 56 bytes");
+static_assert(offsetof(ZORP_ADAPTER_INFO, next) == 0, "the next entry comes first");
+static_assert(offsetof(ZORP_ADAPTER_INFO, id) == sizeof(void*), "the identifier follows it");
+static_assert(sizeof(ZORP_NETFLOW_DATA) == 300, "a flow record is 300 bytes");
+static_assert(offsetof(ZORP_NETFLOW_DATA, adapterId) == 260, "adapter identifier at 260");
+static_assert(offsetof(ZORP_NETFLOW_DATA, speed) == 264, "link speed at 264");
+static_assert(offsetof(ZORP_NETFLOW_DATA, receivedOctets) == 268, "octets received at 268");
+static_assert(offsetof(ZORP_NETFLOW_DATA, sentOctets) == 276, "octets sent at 276");
+ZORP_API int ZORP_GetNetWorkFlowData(ZORP_NETFLOW_DATA* data);
+
+// Milliseconds of a steady clock, modulo 2^32.
+ZORP_API uint32_t ZORP_GetTimeTick(void);
+
+// A source of these counters that a test installs in place of the
+// machine's, as ZORP_SetResolver does for names: each function set answers
+// its call (with the runtime's results), a null one leaves the call to the
+// machine. ZORP_SetSystemSource(nullptr, nullptr) gives the machine back.
+typedef struct ZORP_SYSTEM_SOURCE {
+    int (*cpuNumber)(void* context);
+    int (*cpuPerformance)(ZORP_CPU_PERFORMANCE* records, uint32_t length, void* context);
+    // The list is made with ZORP_AllocAdapterInfo.
+    int (*adapterInfo)(ZORP_ADAPTER_INFO** list, void* context);
+    int (*netWorkFlowData)(ZORP_NETFLOW_DATA* data, void* context);
+    uint32_t (*timeTick)(void* context);
+} ZORP_SYSTEM_SOURCE;
+ZORP_API void ZORP_SetSystemSource(const ZORP_SYSTEM_SOURCE* source, void* context);
+
 }  // extern "C"
