@@ -9,7 +9,9 @@
 #include "Sessions.h"
 #include "World.h"
 
+#include <array>
 #include <cstring>
+#include <map>
 #include <mutex>
 
 using namespace CorlinkSim;
@@ -64,7 +66,25 @@ const Control kControls[] = {
     { CORLINK_REMOTE_DISARM, sizeof(CORLINK_REMOTECONTROL_ALARM_PARAM), true },
     { CORLINK_REMOTE_STUDY, sizeof(CORLINK_REMOTECONTROL_STUDY_PARAM), true },
     { CORLINK_REMOTE_WIRELESS_STUDY, sizeof(CORLINK_WIRELESS_ALARM_STUDY_PARAM), true },
+    { CORLINK_REMOTE_VIDEO_EFFECT, sizeof(CORLINK_VIDEOPARA_V40), false },
 };
+
+using Effect = std::array<uint32_t, 4>;
+const Effect kDefaultEffect { 6, 6, 6, 6 };
+
+bool IsPictureValue(uint32_t value)
+{
+    return value >= 1 && value <= 10;
+}
+
+Effect& ChannelEffect(SimDevice& device, int32_t channel)
+{
+    return device.videoEffects.emplace(channel, kDefaultEffect).first->second;
+}
+
+// The player side keeps its values per play handle, whatever device plays.
+std::mutex g_clientMutex;
+std::map<int32_t, Effect> g_clientEffects;
 
 }  // namespace
 
@@ -92,8 +112,125 @@ int CORLINK_RemoteControl(int32_t userId, uint32_t command, void* record, uint32
         memcpy(&word, record, sizeof(word));
         if (control->sizeWord && word != control->length)
             return 17;
+        if (command == CORLINK_REMOTE_VIDEO_EFFECT) {
+            CORLINK_VIDEOPARA_V40 para;
+            memcpy(&para, record, sizeof(para));
+            if (!device.HasVideoChannel(int32_t(para.channel)))
+                return 4;
+            if (para.which > 3 || !IsPictureValue(para.value))
+                return 17;
+            ChannelEffect(device, int32_t(para.channel))[para.which] = para.value;
+        }
         return 0;
     });
+}
+
+int CORLINK_GetDeviceConfig(int32_t userId, uint32_t command, uint32_t count, const void* condition,
+                            uint32_t conditionSize, uint32_t* status, void* answer, uint32_t answerSize)
+{
+    CountCall(__func__);
+    LogCall(__func__, command, int32_t(count), answerSize);
+    return Serve(__func__, userId, [&](SimDevice& device) -> uint32_t {
+        if (command != CORLINK_GET_DEFAULT_VIDEO_EFFECT)
+            return 23;
+        if (uint32_t rights = device.RightsError(command))
+            return rights;
+        if (!condition || !status || !answer || conditionSize != sizeof(CORLINK_DEFAULT_VIDEO_COND))
+            return 17;
+        if (answerSize != sizeof(CORLINK_VIDEO_EFFECT))
+            return 43;
+        CORLINK_DEFAULT_VIDEO_COND asked;
+        memcpy(&asked, condition, sizeof(asked));
+        if (!device.HasVideoChannel(int32_t(asked.channel)))
+            return 4;
+        CORLINK_VIDEO_EFFECT effect {};
+        effect.size = sizeof(effect);
+        effect.brightness = effect.contrast = effect.saturation = effect.hue = 6;
+        effect.sharpness = asked.sceneMode == 0 ? 5 : 7;
+        memcpy(answer, &effect, sizeof(effect));
+        *status = 0;
+        return 0;
+    });
+}
+
+int CORLINK_GetVideoEffect(int32_t userId, int32_t channel, uint32_t* brightness, uint32_t* contrast,
+                           uint32_t* saturation, uint32_t* hue)
+{
+    CountCall(__func__);
+    LogCall(__func__, 0, channel, 16);
+    return Serve(__func__, userId, [&](SimDevice& device) -> uint32_t {
+        if (!brightness || !contrast || !saturation || !hue)
+            return 17;
+        if (!device.HasVideoChannel(channel))
+            return 4;
+        const Effect& effect = ChannelEffect(device, channel);
+        *brightness = effect[0];
+        *contrast = effect[1];
+        *saturation = effect[2];
+        *hue = effect[3];
+        return 0;
+    });
+}
+
+int CORLINK_SetVideoEffect(int32_t userId, int32_t channel, uint32_t brightness, uint32_t contrast,
+                           uint32_t saturation, uint32_t hue)
+{
+    CountCall(__func__);
+    LogCall(__func__, 0, channel, 16);
+    return Serve(__func__, userId, [&](SimDevice& device) -> uint32_t {
+        if (!device.HasVideoChannel(channel))
+            return 4;
+        for (uint32_t value : { brightness, contrast, saturation, hue }) {
+            if (!IsPictureValue(value))
+                return 17;
+        }
+        ChannelEffect(device, channel) = { brightness, contrast, saturation, hue };
+        return 0;
+    });
+}
+
+int CORLINK_ClientGetVideoEffect(int32_t handle, uint32_t* brightness, uint32_t* contrast, uint32_t* saturation,
+                                 uint32_t* hue)
+{
+    CountCall(__func__);
+    if (handle < 0)
+        return Fail(12);
+    if (!brightness || !contrast || !saturation || !hue)
+        return Fail(17);
+    std::lock_guard<std::mutex> lock(g_clientMutex);
+    const Effect& effect = g_clientEffects.emplace(handle, kDefaultEffect).first->second;
+    *brightness = effect[0];
+    *contrast = effect[1];
+    *saturation = effect[2];
+    *hue = effect[3];
+    Succeed();
+    return 1;
+}
+
+int CORLINK_ClientSetVideoEffect(int32_t handle, uint32_t brightness, uint32_t contrast, uint32_t saturation,
+                                 uint32_t hue)
+{
+    CountCall(__func__);
+    if (handle < 0)
+        return Fail(12);
+    for (uint32_t value : { brightness, contrast, saturation, hue }) {
+        if (!IsPictureValue(value))
+            return Fail(17);
+    }
+    std::lock_guard<std::mutex> lock(g_clientMutex);
+    g_clientEffects[handle] = { brightness, contrast, saturation, hue };
+    Succeed();
+    return 1;
+}
+
+int CORLINK_GetPTZProtocol(int32_t userId, CORLINK_PTZCFG* protocols)
+{
+    return ReadCall(__func__, userId, kKeyPtzProtocol, -1, protocols, sizeof(*protocols));
+}
+
+int CORLINK_GetPTZProtocol_Ex(int32_t userId, int32_t channel, CORLINK_PTZCFG* protocols)
+{
+    return ReadCall(__func__, userId, kKeyPtzProtocolEx, channel, protocols, sizeof(*protocols));
 }
 
 int CORLINK_GetRtspConfig(int32_t userId, uint32_t command, void* block, uint32_t size)
@@ -185,6 +322,7 @@ int CORLINK_RestoreConfig(int32_t userId)
         if (uint32_t rights = device.RightsError(0))
             return rights;
         device.store = device.factoryStore;
+        device.videoEffects.clear();
         return 0;
     });
 }

@@ -166,6 +166,24 @@ void FillRtsp(const SimDevice& device, int32_t, uint8_t* block)
     reinterpret_cast<CORLINK_RTSPCFG*>(block)->rtspPort = device.rtspPort;
 }
 
+void FillPtzProtocols(const SimDevice&, int32_t channel, uint8_t* block)
+{
+    // The device list has every protocol; a channel's list names the channel.
+    auto* cfg = reinterpret_cast<CORLINK_PTZCFG*>(block);
+    const char* names[] = { "PELCO-D", "PELCO-P", "CORLINK-PTZ" };
+    for (const char* name : names) {
+        CORLINK_PTZ_PROTOCOL& entry = cfg->protocol[cfg->count];
+        entry.type = cfg->count + 1;
+        CopyText(entry.name, sizeof(entry.name), name);
+        ++cfg->count;
+    }
+    if (channel > 0) {
+        CORLINK_PTZ_PROTOCOL& own = cfg->protocol[cfg->count++];
+        own.type = 100 + uint32_t(channel);
+        CopyText(own.name, sizeof(own.name), "CH" + std::to_string(channel));
+    }
+}
+
 void FillZeroChannel(const SimDevice& device, int32_t channel, uint8_t* block)
 {
     auto* cfg = reinterpret_cast<CORLINK_ZEROCHANCFG*>(block);
@@ -250,6 +268,8 @@ const BlockSpec kBlocks[] = {
     { 1250, 1251, sizeof(CORLINK_HOLIDAY_HANDLE), Scope::AlarmOutput, kFilled, false, nullptr },
     { 3209, 3210, sizeof(NET_IPC_AUX_ALARMCFG), Scope::VideoChannel, kFilled, false, nullptr },
     { 1240, 0, sizeof(CORLINK_HOLIDAY_PARAM_CFG), Scope::Device, kFilled, false, nullptr },
+    { kKeyPtzProtocol, 0, sizeof(CORLINK_PTZCFG), Scope::Device, kFilled, false, FillPtzProtocols },
+    { kKeyPtzProtocolEx, 0, sizeof(CORLINK_PTZCFG), Scope::VideoChannel, kFilled, false, FillPtzProtocols },
     // ATM and scaling
     { kKeyAtmProtocol, 0, sizeof(CORLINK_ATM_PROTOCOL), Scope::Device, kFilled, false, nullptr },
     { kKeyAtmFrameFormat, kKeyAtmFrameFormat, sizeof(CORLINK_ATM_FRAMEFORMAT_V30), Scope::Device, kFilled, false,
@@ -535,6 +555,44 @@ void FillPictureAbility(const SimDevice& device, uint8_t* block)
             std::string name = std::to_string(width) + "*" + std::to_string(height);
             memcpy(item.name, name.data(), name.size());
         }
+    }
+}
+
+void FillCompressionAbility(const SimDevice& device, uint8_t* block)
+{
+    auto* ability = reinterpret_cast<CORLINK_COMPRESSIONCFG_ABILITY*>(block);
+    ability->size = sizeof(CORLINK_COMPRESSIONCFG_ABILITY);
+    struct Resolution {
+        uint32_t code;
+        const char* name;
+    };
+    const Resolution main[] = { { device.resolution, "MAIN" }, { 27, "HD1080I" }, { 16, "VGA" } };
+    const Resolution sub[] = { { 1, "CIF" }, { 2, "QCIF" } };
+    const uint32_t bitrates[] = { 19, 20, 21, 22, 23 };
+    auto add = [&](uint32_t type) -> CORLINK_PIC_ABILITY_ENTRY& {
+        CORLINK_PIC_ABILITY_ENTRY& entry = ability->entry[ability->entryCount++];
+        entry.type = type;
+        return entry;
+    };
+    for (uint32_t type : { 1u, 3u }) {
+        CORLINK_PIC_ABILITY_ENTRY& entry = add(type);
+        for (const Resolution& resolution : main) {
+            CORLINK_PIC_SIZE_ITEM& item = entry.size[entry.sizeCount++];
+            item.sizeCode = resolution.code;
+            CopyText(item.name, sizeof(item.name), resolution.name);
+        }
+    }
+    CORLINK_PIC_ABILITY_ENTRY& subEntry = add(2);
+    for (const Resolution& resolution : sub) {
+        CORLINK_PIC_SIZE_ITEM& item = subEntry.size[subEntry.sizeCount++];
+        item.sizeCode = resolution.code;
+        CopyText(item.name, sizeof(item.name), resolution.name);
+    }
+    CORLINK_PIC_ABILITY_ENTRY& rates = add(6);
+    for (uint32_t code : bitrates) {
+        CORLINK_PIC_SIZE_ITEM& item = rates.size[rates.sizeCount++];
+        item.sizeCode = code;
+        CopyText(item.name, sizeof(item.name), std::to_string(code));
     }
 }
 

@@ -93,5 +93,7 @@ bool PictureSizeOf(uint32_t code, int* width, int* height);
 
 // The binary picture capability of a video channel.
 void FillPictureAbility(const SimDevice& device, uint8_t* block);
+// The binary compression capability of a video channel.
+void FillCompressionAbility(const SimDevice& device, uint8_t* block);
 
 }  // namespace CorlinkSim

@@ -525,6 +525,20 @@ int CORLINK_GetDeviceAbility(int32_t userId, uint32_t ability, const void* input
         Succeed();
         return 1;
     }
+    if (ability == CORLINK_ABILITY_COMPRESSION) {
+        if (!input || inputSize != sizeof(uint32_t))
+            return Fail(17);
+        int32_t channel;
+        memcpy(&channel, input, sizeof(channel));
+        if (!device.HasVideoChannel(channel))
+            return Fail(4);
+        if (outputSize < sizeof(CORLINK_COMPRESSIONCFG_ABILITY))
+            return Fail(43);
+        memset(output, 0, sizeof(CORLINK_COMPRESSIONCFG_ABILITY));
+        FillCompressionAbility(device, static_cast<uint8_t*>(output));
+        Succeed();
+        return 1;
+    }
     const std::string* document = nullptr;
     auto own = device.abilities.find(ability);
     if (own != device.abilities.end()) {

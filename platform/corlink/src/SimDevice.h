@@ -3,6 +3,7 @@
 
 #include "RecordCatalogue.h"
 
+#include <array>
 #include <cstdint>
 #include <ctime>
 #include <cmath>
@@ -110,6 +111,8 @@ struct SimDevice {
     // the configuration store: blocks by (get command, channel); filled from
     // the profile's defaults on first use
     std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> store;
+    // the four picture values of a video channel, by channel (6 each until set)
+    std::map<int32_t, std::array<uint32_t, 4>> videoEffects;
     // the store as the world made it, which a restore puts back
     std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> factoryStore;
     // injected errors by command (0 = every command) and by SDK function name

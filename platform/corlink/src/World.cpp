@@ -443,7 +443,7 @@ private:
             return Fail(node, "<ability> needs the attribute 'number'");
         if (!Number(node, "number", &number, 0xFFFFFFFFu))
             return false;
-        if (number == CORLINK_ABILITY_PICTURE)
+        if (number == CORLINK_ABILITY_PICTURE || number == CORLINK_ABILITY_COMPRESSION)
             return Fail(
                 node, "ability " + std::to_string(number) + " is made from the device's picture sizes");
         std::string text;

@@ -570,6 +570,65 @@ typedef struct {
 } CORLINK_PIC_ABILITY;
 static_assert(sizeof(CORLINK_PIC_ABILITY) == 160232, "layout");
 
+// Compression capability of a channel (ability 1024; input: the 4-byte
+// channel number), in the list layout of the picture capability: lists of
+// type 1-3 hold the resolutions of the main, sub and event streams (size
+// code and name), type 6 the bitrate codes (name: the rate in kbit/s).
+typedef struct tagCORLINK_COMPRESSIONCFG_ABILITY {
+    uint32_t size;
+    uint32_t entryCount;
+    CORLINK_PIC_ABILITY_ENTRY entry[12];
+} CORLINK_COMPRESSIONCFG_ABILITY;
+static_assert(sizeof(CORLINK_COMPRESSIONCFG_ABILITY) == 160232, "layout");
+
+// What a default video effect is asked for (command 6105 of
+// CORLINK_GetDeviceConfig).
+typedef struct tagCORLINK_DEFAULT_VIDEO_COND {
+    uint32_t size;
+    uint32_t channel;
+    uint32_t sceneMode;
+    uint8_t reserved[32];
+} CORLINK_DEFAULT_VIDEO_COND;
+static_assert(sizeof(CORLINK_DEFAULT_VIDEO_COND) == 44, "layout");
+
+// A video effect: the four picture values and sharpness.
+typedef struct tagCORLINK_VIDEO_EFFECT {
+    uint32_t size;
+    uint32_t brightness;
+    uint32_t contrast;
+    uint32_t saturation;
+    uint32_t hue;
+    uint32_t sharpness;
+    uint8_t reserved[12];
+} CORLINK_VIDEO_EFFECT;
+static_assert(sizeof(CORLINK_VIDEO_EFFECT) == 36, "layout");
+
+// One picture value of a channel (remote control 6106): which is 0
+// brightness, 1 contrast, 2 saturation, 3 hue.
+typedef struct tagCORLINK_VIDEOPARA_V40 {
+    uint32_t channel;
+    uint32_t which;
+    uint32_t value;
+    uint8_t reserved[12];
+} CORLINK_VIDEOPARA_V40;
+static_assert(sizeof(CORLINK_VIDEOPARA_V40) == 24, "layout");
+
+// One PTZ decoder protocol a device or channel knows.
+typedef struct {
+    uint32_t type;
+    char name[16];  // not necessarily terminated
+} CORLINK_PTZ_PROTOCOL;
+static_assert(sizeof(CORLINK_PTZ_PROTOCOL) == 20, "layout");
+
+// The PTZ protocols of a device or channel (CORLINK_GetPTZProtocol, _Ex).
+typedef struct tagCORLINK_PTZCFG {
+    uint32_t size;
+    uint32_t count;
+    CORLINK_PTZ_PROTOCOL protocol[200];
+    uint8_t reserved[8];
+} CORLINK_PTZCFG;
+static_assert(sizeof(CORLINK_PTZCFG) == 4016, "layout");
+
 // ------------------------------------------------------------ live view
 
 // What to play in CORLINK_RealPlay_V40.
@@ -777,6 +836,15 @@ static_assert(sizeof(CORLINK_PREVIEWCALLBACKPARAM) == 32, "layout");
 #define CORLINK_REMOTE_DISARM 3206  // likewise
 #define CORLINK_REMOTE_STUDY 3207  // tagCORLINK_REMOTECONTROL_STUDY_PARAM, size word checked
 #define CORLINK_REMOTE_WIRELESS_STUDY 3208  // tagCORLINK_WIRELESS_ALARM_STUDY_PARAM, size word checked
+#define CORLINK_REMOTE_VIDEO_EFFECT 6106  // tagCORLINK_VIDEOPARA_V40
+
+// Command of CORLINK_GetDeviceConfig.
+#define CORLINK_GET_DEFAULT_VIDEO_EFFECT 6105  // condition tagCORLINK_DEFAULT_VIDEO_COND, answer tagCORLINK_VIDEO_EFFECT
+
+// Capability numbers besides the XML documents' own.
+#define CORLINK_ABILITY_COMPRESSION 1024  // tagCORLINK_COMPRESSIONCFG_ABILITY
+#define CORLINK_ABILITY_AV_COMPRESSION 3  // the device-wide compression document
+#define CORLINK_ABILITY_AV_COMPRESSION_CHANNEL 8  // the same for one channel (request document)
 
 #define CORLINK_ABILITY_PICTURE 1026
 
@@ -902,6 +970,24 @@ CORLINK_API int CORLINK_GetScaleCFG_V30(int32_t userId, CORLINK_SCALECFG* scale)
 CORLINK_API int CORLINK_SetScaleCFG_V30(int32_t userId, const CORLINK_SCALECFG* scale);
 // The device restarts (its logins stay usable here); a restore puts every
 // setting back to the device's defaults.
+// One conditional read (command 6105): status receives the device's own
+// status value (0 done).
+CORLINK_API int CORLINK_GetDeviceConfig(int32_t userId, uint32_t command, uint32_t count, const void* condition,
+                                        uint32_t conditionSize, uint32_t* status, void* answer, uint32_t answerSize);
+// The four picture values of a channel (each 1 to 10, else 17).
+CORLINK_API int CORLINK_GetVideoEffect(int32_t userId, int32_t channel, uint32_t* brightness, uint32_t* contrast,
+                                       uint32_t* saturation, uint32_t* hue);
+CORLINK_API int CORLINK_SetVideoEffect(int32_t userId, int32_t channel, uint32_t brightness, uint32_t contrast,
+                                       uint32_t saturation, uint32_t hue);
+// The player-side picture values of a play handle, kept per handle.
+CORLINK_API int CORLINK_ClientGetVideoEffect(int32_t handle, uint32_t* brightness, uint32_t* contrast,
+                                             uint32_t* saturation, uint32_t* hue);
+CORLINK_API int CORLINK_ClientSetVideoEffect(int32_t handle, uint32_t brightness, uint32_t contrast,
+                                             uint32_t saturation, uint32_t hue);
+// PTZ protocols of the device, and of one of its video channels (4 for a
+// negative or unknown channel).
+CORLINK_API int CORLINK_GetPTZProtocol(int32_t userId, CORLINK_PTZCFG* protocols);
+CORLINK_API int CORLINK_GetPTZProtocol_Ex(int32_t userId, int32_t channel, CORLINK_PTZCFG* protocols);
 CORLINK_API int CORLINK_RebootDVR(int32_t userId);
 CORLINK_API int CORLINK_RestoreConfig(int32_t userId);
 // Binary capability blocks (1026) or XML capability documents by number;

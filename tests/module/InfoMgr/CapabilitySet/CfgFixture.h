@@ -21,6 +21,30 @@ inline const char* CfgWorld()
           alarmIn="4" alarmOut="2" disks="2"/>
   <device id="plain" type="1" profile="nomulti" serial="ZV-CFG-PLAIN" address="127.0.0.3" port="8000"
           password="fixture-pw" analog="4" alarmIn="4" alarmOut="2"/>
+  <device id="cam" type="31" profile="encoder" serial="ZV-CFG-CAM" address="127.0.0.4" port="8000"
+          password="fixture-pw" analog="1">
+    <ability number="8"><![CDATA[<AudioVideoCompressInfo><VideoCompressInfo><ChannelList><ChannelEntry>
+<ChannelNumber>1</ChannelNumber>
+<MainChannel><VideoEncodeType><Range>1,2</Range></VideoEncodeType>
+<VideoResolutionList><VideoResolutionEntry><Index>19</Index><Name>HD720P</Name></VideoResolutionEntry>
+<VideoResolutionEntry><Index>27</Index><Name>1080I</Name></VideoResolutionEntry></VideoResolutionList>
+<VideoBitrate><Min>32</Min><Max>8192</Max></VideoBitrate>
+<VideoFrameRate><Range>1,5,25</Range></VideoFrameRate></MainChannel>
+<SubChannelList><SubChannelEntry><VideoEncodeType><Range>1</Range></VideoEncodeType>
+<VideoResolutionList><VideoResolutionEntry><Index>1</Index><Name>cif</Name></VideoResolutionEntry></VideoResolutionList>
+<VideoBitrate><Min>16</Min><Max>1024</Max></VideoBitrate></SubChannelEntry></SubChannelList>
+</ChannelEntry></ChannelList></VideoCompressInfo></AudioVideoCompressInfo>]]></ability>
+  </device>
+  <device id="old" type="31" profile="encoder" serial="ZV-CFG-OLD" address="127.0.0.5" port="8000"
+          password="fixture-pw" analog="1">
+    <ability number="3"><![CDATA[<AudioVideoCompressInfo><VideoCompressInfo><ChannelList><ChannelEntry>
+<ChannelNumber>7</ChannelNumber><MainChannel><VideoEncodeType><Range>0</Range></VideoEncodeType>
+</MainChannel></ChannelEntry></ChannelList></VideoCompressInfo></AudioVideoCompressInfo>]]></ability>
+  </device>
+  <device id="broken" type="31" profile="encoder" serial="ZV-CFG-BROKEN" address="127.0.0.6" port="8000"
+          password="fixture-pw" analog="1">
+    <ability number="8"><![CDATA[<AudioVideoCompressInfo><VideoCompressInfo>]]></ability>
+  </device>
 </world>)";
 }
 
