@@ -88,6 +88,16 @@ std::map<int32_t, Effect> g_clientEffects;
 
 }  // namespace
 
+namespace CorlinkSim {
+
+void ResetClientEffects()
+{
+    std::lock_guard<std::mutex> lock(g_clientMutex);
+    g_clientEffects.clear();
+}
+
+}  // namespace CorlinkSim
+
 int CORLINK_RemoteControl(int32_t userId, uint32_t command, void* record, uint32_t length)
 {
     CountCall(__func__);

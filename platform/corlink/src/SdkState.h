@@ -38,6 +38,8 @@ std::vector<std::string> LibraryCalls();
 void FailNextInit();
 uint32_t ConnectTime();
 std::string LogDirectory(int* level);
+// The player-side picture values of every play handle are forgotten.
+void ResetClientEffects();
 // Settings back to their defaults (connect time).
 void ResetSettings();
 

@@ -95,6 +95,7 @@ void CorlinkSim_Reset()
     Shares::Instance().Clear();
     ResetCallCounts();
     ResetSettings();
+    ResetClientEffects();
 }
 
 bool CorlinkSim_AddDevice(const std::string& deviceXml, std::string* error)
