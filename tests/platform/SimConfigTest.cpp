@@ -215,7 +215,7 @@ TEST_F(SimConfigTest, TestControlReadsAndChangesStoredBlocks)
     std::vector<uint8_t> upgrade = Get(1100, -1, 180);
     upgrade[170] = 9;
     ASSERT_EQ(CORLINK_SetDVRConfig(m_user, 1101, -1, upgrade.data(), 180), 1);
-    CORLINK_ONLINE_UPGRADECFG stored {};
+    CORLINK_DEVICECFG_V40 stored {};
     ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1100, 0, &stored, sizeof(stored)));
     EXPECT_EQ(reinterpret_cast<const uint8_t*>(&stored)[170], 9);
     EXPECT_FALSE(CorlinkSim_SetConfig("dvr", 1040, 2, &compression, 115));
@@ -309,4 +309,37 @@ TEST_F(SimConfigTest, JpegCaptureWritesAPictureOfTheChannelOrRefuses)
     EXPECT_EQ(CORLINK_CaptureJPEGPicture(refusing, 1, &para, other.c_str()), 0);
     EXPECT_EQ(CORLINK_GetLastError(), 23u);
     EXPECT_FALSE(std::filesystem::exists(other));
+}
+
+TEST_F(SimConfigTest, DeviceRecordsCarryTheLayoutAndARestoreBringsBackTheDefaults)
+{
+    std::vector<uint8_t> device = Get(100, -1, 132);
+    EXPECT_EQ(device[116], 4);  // local alarm inputs
+    EXPECT_EQ(device[117], 2);  // local alarm outputs
+    EXPECT_EQ(device[131], 4);  // IP channels
+    std::vector<uint8_t> v40 = Get(1100, -1, 180);
+    EXPECT_EQ(std::vector<uint8_t>(v40.begin() + 4, v40.begin() + 132),
+              std::vector<uint8_t>(device.begin() + 4, device.end()));
+    EXPECT_EQ(v40[132], 1);  // zero channels
+    EXPECT_EQ(v40[133], 1);  // support flags
+    EXPECT_EQ(Read<uint16_t>(v40, 138), 1);  // device type
+
+    // Written blocks are forgotten by a restore; the world's own stay.
+    std::vector<uint8_t> nfs(1156, 0x42);
+    ASSERT_EQ(CORLINK_SetDVRConfig(m_user, 231, -1, nfs.data(), 1156), 1);
+    EXPECT_EQ(Get(230, -1, 1156)[100], 0x42);
+    ASSERT_EQ(CORLINK_RestoreConfig(m_user), 1);
+    EXPECT_EQ(Get(230, -1, 1156)[100], 0);
+    EXPECT_EQ(Get(100, -1, 132)[131], 4);
+
+    // Alarm outputs exist for the local ones and the IP table's entries.
+    std::vector<uint8_t> output(280);
+    EXPECT_EQ(CORLINK_GetDVRConfig(m_user, 1026, 1, output.data(), 280, nullptr), 1);
+    EXPECT_EQ(CORLINK_GetDVRConfig(m_user, 1026, 2, output.data(), 280, nullptr), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 4u);
+    EXPECT_EQ(CORLINK_GetDVRConfig(m_user, 1026, 96, output.data(), 280, nullptr), 0);
+    std::vector<uint8_t> protocol(812);
+    EXPECT_EQ(CORLINK_GetDVRConfig(m_user, 6116, 16, protocol.data(), 812, nullptr), 1);
+    EXPECT_EQ(CORLINK_GetDVRConfig(m_user, 6116, 17, protocol.data(), 812, nullptr), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 4u);
 }

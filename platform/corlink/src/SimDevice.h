@@ -3,6 +3,7 @@
 
 #include "RecordCatalogue.h"
 
+#include <array>
 #include <cstdint>
 #include <ctime>
 #include <cmath>
@@ -110,8 +111,14 @@ struct SimDevice {
     // the configuration store: blocks by (get command, channel); filled from
     // the profile's defaults on first use
     std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> store;
-    // rights errors by command (0 = every command)
+    // the four picture values of a video channel, by channel (6 each until set)
+    std::map<int32_t, std::array<uint32_t, 4>> videoEffects;
+    // the store as the world made it, which a restore puts back
+    std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> factoryStore;
+    // injected errors by command (0 = every command) and by SDK function name
     std::map<uint32_t, uint32_t> rightsErrors;
+    std::map<std::pair<uint32_t, int32_t>, uint32_t> channelErrors;  // by command and channel
+    std::map<std::string, uint32_t> callErrors;
     time_t clockOffset = 0;  // device clock minus this computer's
 
     // live streams, by (channel, kind): kind 0 main, 1 sub, 2 zero channel
@@ -143,8 +150,12 @@ struct SimDevice {
     const ChannelState* VideoChannel(int32_t channel) const;
     bool IsIpChannel(int32_t channel) const;
     bool HasAlarmInput(int32_t number) const;
-    // The injected rights error of a command (0: every command), 0 for none.
+    // The injected error of a command (0: every command), 0 for none.
     uint32_t RightsError(uint32_t command) const;
+    // The same for one channel of a command: its own injection first.
+    uint32_t CommandError(uint32_t command, int32_t channel) const;
+    // The injected error of an SDK function ("CORLINK_RebootDVR"), 0 for none.
+    uint32_t CallError(const std::string& function) const;
     bool ChecksUser(const std::string& user, const std::string& password) const;
     time_t Clock() const { return time(nullptr) + clockOffset; }
 };
