@@ -16,6 +16,7 @@
 #include <rendra/RendraSim.h>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <condition_variable>
 #include <cstdio>
@@ -85,11 +86,49 @@ void CoverPicture(const std::string& recording, const std::string& picture)
     local.StopPlay();
 }
 
+// The other fixed cost: the file's row, one insert committed to a database
+// file with SQLite's default journal and sync, as the client's is.
+class PlainRow {
+public:
+    explicit PlainRow(const std::string& path)
+    {
+        if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK
+            || sqlite3_exec(m_db, "CREATE TABLE IF NOT EXISTS clip(id INTEGER PRIMARY KEY, path TEXT, picture TEXT,"
+                                  " begin INTEGER, stop INTEGER, size INTEGER)",
+                            nullptr, nullptr, nullptr) != SQLITE_OK
+            || sqlite3_prepare_v2(m_db, "INSERT INTO clip(path, picture, begin, stop, size) VALUES(?, ?, ?, ?, ?)", -1,
+                                  &m_insert, nullptr) != SQLITE_OK)
+            throw std::runtime_error("no plain database at " + path);
+    }
+    ~PlainRow()
+    {
+        sqlite3_finalize(m_insert);
+        sqlite3_close(m_db);
+    }
+    void Insert(const std::string& path, long begin, long stop, uint64_t size)
+    {
+        sqlite3_reset(m_insert);
+        sqlite3_bind_text(m_insert, 1, path.c_str(), -1, SQLITE_TRANSIENT);
+        const std::string picture = path + ".jpg";
+        sqlite3_bind_text(m_insert, 2, picture.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(m_insert, 3, begin);
+        sqlite3_bind_int64(m_insert, 4, stop);
+        sqlite3_bind_int64(m_insert, 5, sqlite3_int64(size));
+        if (sqlite3_step(m_insert) != SQLITE_DONE)
+            throw std::runtime_error("the plain row was not written");
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_insert = nullptr;
+};
+
 // Client: CStreamDownloader::Download of one ten-minute recording (15,000
 // frames) until state 3, the file named, covered and registered. Plain: the
 // finished file copied (`plain_ms`) and, as every download has one, a cover
-// picture of the copy (`cover_ms`). ratio = client / (plain + cover);
-// ratio_copy_only = client / plain, without the per-file cost.
+// picture of the copy (`cover_ms`) and its row (`row_ms`).
+// ratio = client / (plain + cover + row); ratio_no_row = client / (plain +
+// cover); ratio_copy_only = client / plain, without the per-file costs.
 void BM_Download(benchmark::State& state)
 {
     ZelvioBench::AppDir app;
@@ -136,7 +175,9 @@ void BM_Download(benchmark::State& state)
     double clientSeconds = 0;
     double plainSeconds = 0;
     double coverSeconds = 0;
+    double rowSeconds = 0;
     uint64_t bytes = 0;
+    PlainRow plainRow(app.Dir() + "plain.db");
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         if (!downloader.Download({&file}, {}, {}) || !waiter.Wait()) {
@@ -149,9 +190,13 @@ void BM_Download(benchmark::State& state)
         const Clock::time_point copied = Clock::now();
         CoverPicture(path + ".copy", path + ".copy.jpg");
         const Clock::time_point covered = Clock::now();
+        plainRow.Insert(path + ".copy", file.GetStreamBegTime(), file.GetStreamEndTime(),
+                        downloader.GetLastClipFile().FileSize);
+        const Clock::time_point registered = Clock::now();
         clientSeconds += Seconds(start, downloaded);
         plainSeconds += Seconds(downloaded, copied);
         coverSeconds += Seconds(copied, covered);
+        rowSeconds += Seconds(covered, registered);
         bytes += downloader.GetLastClipFile().FileSize;
 
         state.PauseTiming();
@@ -166,7 +211,9 @@ void BM_Download(benchmark::State& state)
         state.counters["client_ms"] = clientSeconds * 1000 / iterations;
         state.counters["plain_ms"] = plainSeconds * 1000 / iterations;
         state.counters["cover_ms"] = coverSeconds * 1000 / iterations;
-        state.counters["ratio"] = clientSeconds / (plainSeconds + coverSeconds);
+        state.counters["row_ms"] = rowSeconds * 1000 / iterations;
+        state.counters["ratio"] = clientSeconds / (plainSeconds + coverSeconds + rowSeconds);
+        state.counters["ratio_no_row"] = clientSeconds / (plainSeconds + coverSeconds);
         state.counters["ratio_copy_only"] = clientSeconds / plainSeconds;
         state.counters["MB_per_s"] = double(bytes) / clientSeconds / 1e6;
     }
