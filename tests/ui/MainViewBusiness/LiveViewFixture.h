@@ -29,16 +29,18 @@
 namespace ZelvioTest {
 
 // Holds a simulated device's searches at their first answer until released,
-// so a search pass stays open as long as a test needs.
+// so a search pass stays open as long as a test needs. The hook keeps its
+// state alive, since a search may still be leaving it when the gate goes.
 class SearchGate {
 public:
-    explicit SearchGate(std::string device) : m_device(std::move(device))
+    explicit SearchGate(std::string device) : m_device(std::move(device)), m_state(std::make_shared<State>())
     {
-        CorlinkSim_SetSearchHook(m_device, [this](const CorlinkSim_SearchStep&, uint32_t*) {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            ++m_held;
-            m_wake.notify_all();
-            m_wake.wait(lock, [this] { return m_open; });
+        std::shared_ptr<State> state = m_state;
+        CorlinkSim_SetSearchHook(m_device, [state](const CorlinkSim_SearchStep&, uint32_t*) {
+            std::unique_lock<std::mutex> lock(state->mutex);
+            ++state->held;
+            state->wake.notify_all();
+            state->wake.wait(lock, [&] { return state->open; });
             return uint32_t(0);
         });
     }
@@ -52,22 +54,25 @@ public:
 
     bool WaitUntilHeld()
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_wake.wait_for(lock, std::chrono::seconds(10), [this] { return m_held > 0; });
+        std::unique_lock<std::mutex> lock(m_state->mutex);
+        return m_state->wake.wait_for(lock, std::chrono::seconds(10), [this] { return m_state->held > 0; });
     }
     void Open()
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_open = true;
-        m_wake.notify_all();
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->open = true;
+        m_state->wake.notify_all();
     }
 
 private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool open = false;
+        int held = 0;
+    };
     std::string m_device;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_open = false;
-    int m_held = 0;
+    std::shared_ptr<State> m_state;
 };
 
 // Two simulated recorders, an NVR that records the first one's channel 1,
