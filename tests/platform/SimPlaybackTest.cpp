@@ -224,3 +224,79 @@ TEST_F(SimPlaybackTest, ControlsRefuseABrokenPlaybackAndAStopWaitsForTheCallback
     EXPECT_EQ(CorlinkSim_PlaybackCount("dvr"), 0);
     EXPECT_EQ(recorder.late.load(), 0);
 }
+
+TEST_F(SimPlaybackTest, ATagGoesIntoWhatAnOpenPlaybackPlaysWithItsNameReadWithinTheField)
+{
+    const CORLINK_TIME from = TimeOf(m_ten), to = TimeOf(m_ten + 60);
+    CORLINK_PLAYCOND_LOCREC copy {};
+    copy.size = sizeof(copy);
+    memcpy(copy.serialNumber, "ZV-PB-1", 7);
+    copy.channel = 1;
+    copy.start = from;
+    copy.stop = to;
+    const int32_t own = CORLINK_PlayBackByTime(m_dvr, 1, &from, &to, nullptr);
+    const int32_t held = CORLINK_PlayBackByTime_LOCREC(m_pc, &copy);
+    ASSERT_GE(own, 0);
+    ASSERT_GE(held, 0);
+
+    auto tagsOf = [](int32_t login, time_t begin, time_t end) {
+        CORLINK_FIND_LABEL condition {};
+        condition.size = sizeof(condition);
+        condition.channel = 1;
+        condition.startTime = TimeOf(begin);
+        condition.stopTime = TimeOf(end);
+        std::vector<std::string> names;
+        const int32_t find = CORLINK_FindRecordLabel(login, &condition);
+        CORLINK_FINDLABEL_DATA entry;
+        while (CORLINK_FindNextLabel(find, &entry) == 1000)
+            names.emplace_back(entry.labelName, strnlen(entry.labelName, sizeof(entry.labelName)));
+        CORLINK_StopFindLabel(find);
+        return names;
+    };
+    const struct {
+        const char* name;
+        int32_t handle;
+        const char* text;  // null: a name that fills the field without an end
+        bool noName;
+        int32_t login;
+        std::string found;
+    } cases[] = {
+        { "on the device", own, "Door", false, m_dvr, "Door" },
+        { "a full field", own, nullptr, false, m_dvr, std::string(40, 'x') },
+        { "no name", own, "ignored", true, m_dvr, "" },
+        { "on a recorder's copy", held, "Copy", false, -1, "Copy" },
+    };
+    int second = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CORLINK_RECORD_LABEL label {};
+        label.size = sizeof(label);
+        label.time = TimeOf(m_ten + 10 + second);
+        label.noName = c.noName ? 1 : 0;
+        if (c.text)
+            memcpy(label.labelName, c.text, strlen(c.text));
+        else
+            memset(label.labelName, 'x', sizeof(label.labelName));
+        CORLINK_LABEL_IDENTIFY id {};
+        ASSERT_TRUE(CORLINK_InsertRecordLabel(c.handle, &label, &id));
+        EXPECT_NE(id.id[0], 0);
+        if (c.login >= 0) {
+            EXPECT_EQ(tagsOf(c.login, m_ten + 10 + second, m_ten + 10 + second), std::vector<std::string>{c.found});
+        }
+        ++second;
+    }
+    // The copy's tag stays on the recorder.
+    EXPECT_EQ(tagsOf(m_dvr, m_ten + 13, m_ten + 13), std::vector<std::string>{});
+
+    CORLINK_RECORD_LABEL label {};
+    label.size = sizeof(label);
+    label.time = TimeOf(m_ten);
+    CORLINK_LABEL_IDENTIFY id {};
+    ASSERT_TRUE(CORLINK_StopPlayBack(own));
+    EXPECT_FALSE(CORLINK_InsertRecordLabel(own, &label, &id));
+    EXPECT_EQ(CORLINK_GetLastError(), 12u);
+    label.size = 100;
+    EXPECT_FALSE(CORLINK_InsertRecordLabel(held, &label, &id));
+    EXPECT_EQ(CORLINK_GetLastError(), 17u);
+    EXPECT_TRUE(CORLINK_StopPlayBack(held));
+}

@@ -10,7 +10,7 @@ namespace {
 
 // Four days of hour files from 1 March, every sixth hour missing; channel 2
 // records by card number; the NVR holds channel 1 as its channel 3 and the PC
-// recorder holds it too.
+// recorder holds it too; the NVR's channel 4 kept only 2 March of it.
 const char* kWorld = R"(<world>
   <device id="dvr" serial="ZV-REC-1" address="127.0.0.40" password="pw" analog="2" alarmIn="2">
     <recordings channels="1" start="2026-03-01 00:00:00" end="2026-03-05 00:00:00" gapEvery="6"
@@ -19,6 +19,7 @@ const char* kWorld = R"(<world>
   </device>
   <nvr id="nvr" serial="ZV-REC-2" address="127.0.0.41" password="pw" ip="4" firstChannel="1" firstIpChannel="1">
     <holds device="dvr" channel="1" as="3"/>
+    <holds device="dvr" channel="1" as="4" start="2026-03-02 00:00:00" end="2026-03-03 00:00:00"/>
   </nvr>
   <device id="pc" serial="ZV-REC-3" address="127.0.0.42" password="pw">
     <holds device="dvr" channel="1"/>
@@ -106,6 +107,29 @@ TEST_F(SimRecordingsTest, RecordersHoldCopiesOfTheSourceChannel)
     ASSERT_TRUE(CorlinkSim_RecordFiles("nvr", 3, m_start, m_start + 86400, &copy));
     ASSERT_EQ(copy.size(), source.size());
     EXPECT_EQ(copy.back().name, source.back().name);
+
+    // A copy of its own span has the source's files of that span.
+    std::vector<CorlinkSim_RecordFile> kept, sourceDay;
+    ASSERT_TRUE(CorlinkSim_RecordFiles("nvr", 4, m_start, m_start + 4 * 86400, &kept));
+    CorlinkSim_RecordFiles("dvr", 1, m_start + 86400 + 1, m_start + 2 * 86400 - 1, &sourceDay);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.size(), sourceDay.size());
+    EXPECT_EQ(kept.front().name, sourceDay.front().name);
+    EXPECT_EQ(kept.back().name, sourceDay.back().name);
+    EXPECT_EQ(kept.front().begin, m_start + 86400);
+    EXPECT_LE(kept.back().end, m_start + 2 * 86400);
+
+    // The NVR's IP parameters name the device channel behind each copy.
+    auto ip = std::make_unique<CORLINK_IPPARACFG_V40>();
+    ASSERT_TRUE(CorlinkSim_GetConfig("nvr", CORLINK_GET_IPPARACFG_V40, 0, ip.get(), sizeof(*ip)));
+    for (int slot : { 2, 3 }) {
+        EXPECT_EQ(std::string(ip->ipDevice[slot].address), "127.0.0.40") << slot;
+        EXPECT_EQ(ip->ipDevice[slot].port, 8000) << slot;
+        EXPECT_EQ(ip->streamMode[slot].kind, 0) << slot;
+        EXPECT_EQ(ip->streamMode[slot].data[1], slot + 1) << slot;  // its IP-device slot
+        EXPECT_EQ(ip->streamMode[slot].data[2], 1) << slot;  // the device channel
+    }
+    EXPECT_NE(std::string(ip->ipDevice[0].address), "127.0.0.40");
 }
 
 TEST(SimRecordingsWorldTest, FaultyScheduleNamesItsLine)
@@ -120,6 +144,7 @@ TEST(SimRecordingsWorldTest, FaultyScheduleNamesItsLine)
         { R"(<recordings channels="7"/>)", "'channels' names '7'" },
         { R"(<recordings types="12"/>)", "'types' must list record types" },
         { R"(<holds device="ghost" channel="1"/>)", "'ghost', which does not exist" },
+        { R"(<holds device="a" channel="1" start="soon"/>)", "'start' must be" },
     };
     CorlinkSim_Reset();
     for (const Case& c : cases) {

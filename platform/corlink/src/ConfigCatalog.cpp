@@ -140,6 +140,19 @@ void FillIpParameters(const SimDevice& device, int32_t, uint8_t* block)
         direct.channel = 1;
         memcpy(mode.data, &direct, sizeof(direct));
     }
+    // A recorder's IP channel that records another device's channel names
+    // that device, so that a client finds which channel records a camera.
+    for (const HeldRecordings& copy : device.held) {
+        const int64_t j = int64_t(copy.channel) - device.firstIpChannel;
+        if (copy.channel == 0 || j < 0 || j >= int64_t(device.ip.size()) || j >= 64)
+            continue;
+        CORLINK_IPDEVINFO& camera = cfg->ipDevice[j];
+        memset(camera.address, 0, sizeof(camera.address));
+        CopyText(camera.address, sizeof(camera.address), copy.sourceAddress);
+        camera.port = copy.sourcePort;
+        auto* direct = reinterpret_cast<CORLINK_STREAM_MODE_DIRECT*>(cfg->streamMode[j].data);
+        direct->channel = uint8_t(copy.sourceChannel);
+    }
 }
 
 void FillUpgrade(const SimDevice& device, int32_t, uint8_t* block)

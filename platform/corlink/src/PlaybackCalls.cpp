@@ -169,6 +169,7 @@ int32_t CORLINK_PlayBackByTime(int32_t userId, int32_t channel, const CORLINK_TI
             return device.HasVideoChannel(channel) ? 33u : 4u;
         const HeldRecordings* copy = device.recordings.count(channel) ? nullptr : CopyOf(device, catalogue);
         const Recorder recorder = copy ? CopyRecorder(world, *copy) : OwnRecorder(device, channel);
+        setup->catalogue = [channel](SimDevice& owner) { return owner.Recordings(channel); };
         return Pieces(*catalogue, recorder, begin, end, setup);
     });
 }
@@ -188,6 +189,11 @@ int32_t CORLINK_PlayBackByTime_LOCREC(int32_t userId, const CORLINK_PLAYCOND_LOC
         const HeldRecordings* copy = catalogue ? CopyOf(device, catalogue) : nullptr;
         if (!copy)
             return 33;
+        const uint16_t port = condition->port;
+        const int32_t channel = condition->channel;
+        setup->catalogue = [address, port, serial, channel](SimDevice& owner) {
+            return owner.HeldCopy(address, port, serial, channel);
+        };
         return Pieces(*catalogue, CopyRecorder(world, *copy), begin, end, setup);
     });
 }
@@ -200,6 +206,18 @@ int32_t CORLINK_PlayBackByName(int32_t userId, const char* fileName, void*)
     const std::string name = Field(fileName, 100);
     return Open(userId, [&](const World& world, SimDevice& device, PlaybackFeed::Setup* setup) -> uint32_t {
         RecordFile file;
+        setup->catalogue = [name](SimDevice& owner) -> RecordCatalogue* {
+            RecordFile found;
+            for (auto& own : owner.recordings) {
+                if (own.second.FindFile(name, &found))
+                    return &own.second;
+            }
+            for (HeldRecordings& copy : owner.held) {
+                if (copy.channel != 0 && copy.catalogue.FindFile(name, &found))
+                    return &copy.catalogue;
+            }
+            return nullptr;
+        };
         for (const auto& own : device.recordings) {
             if (own.second.FindFile(name, &file))
                 return Pieces(own.second, OwnRecorder(device, own.first), file.begin, file.end, setup);
@@ -278,6 +296,33 @@ int CORLINK_StopPlayBack(int32_t handle)
         return Fail(3);
     if (!Playbacks::Instance().Close([&](const PlaybackFeed& feed) { return feed.Handle() == handle; }))
         return Fail(12);
+    Succeed();
+    return 1;
+}
+
+int CORLINK_InsertRecordLabel(int32_t playHandle, const CORLINK_RECORD_LABEL* label, CORLINK_LABEL_IDENTIFY* labelId)
+{
+    CountCall(__func__);
+    PlaybackFeedPtr feed = FindFeed(playHandle);
+    if (!feed)
+        return 0;
+    time_t time;
+    if (!label || !labelId || label->size != sizeof(CORLINK_RECORD_LABEL) || !ToTime(&label->time, &time))
+        return Fail(17);
+    uint32_t position;
+    if (!feed->Position(&position))
+        return Fail(7);
+    // The name is read within its field: a device takes no more than fits.
+    const std::string name = label->noName ? std::string() : Field(label->labelName, sizeof(label->labelName));
+    RecordTag tag;
+    {
+        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+        RecordCatalogue* catalogue = feed->Catalogue();
+        if (!catalogue)
+            return Fail(17);
+        tag = catalogue->InsertTag(time, name);
+    }
+    memcpy(labelId->id, tag.id.data(), sizeof(labelId->id));
     Succeed();
     return 1;
 }

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -33,6 +34,9 @@ public:
         DevicePtr device;
         SimStream::StreamInfo info;
         std::vector<Piece> pieces;
+        // The catalogue played, found again under the world's lock (tags go
+        // into it).
+        std::function<RecordCatalogue*(SimDevice&)> catalogue;
     };
 
     explicit PlaybackFeed(const Setup& setup);
@@ -43,6 +47,11 @@ public:
     int32_t Handle() const { return m_setup.handle; }
     int32_t UserId() const { return m_setup.userId; }
     const DevicePtr& Device() const { return m_setup.device; }
+    // Under the world's lock; null when the catalogue is gone.
+    RecordCatalogue* Catalogue() const
+    {
+        return m_setup.catalogue && m_setup.device ? m_setup.catalogue(*m_setup.device) : nullptr;
+    }
 
     // Waits until no call of the old callback runs, unless on this feed's thread.
     void SetCallback(CORLINK_PLAYDATA_CALLBACK callback, uint32_t user);

@@ -192,6 +192,17 @@ private:
             copy.sourceChannel = pending.sourceChannel;
             copy.channel = pending.channel;
             copy.catalogue = recorded->second;
+            if (pending.first != 0 || pending.last != 0) {
+                // Same slots and frames as the source, over the recorder's own span.
+                RecordSchedule kept = recorded->second.Schedule();
+                if (pending.first != 0)
+                    kept.first = pending.first;
+                if (pending.last != 0)
+                    kept.last = pending.last;
+                if (kept.first >= kept.last)
+                    return Fail(pending.node, "<holds> ends before it starts");
+                copy.catalogue = RecordCatalogue(kept, pending.sourceChannel, source->alarmIns);
+            }
             pending.holder->held.push_back(copy);
         }
         m_holds.clear();
@@ -214,6 +225,12 @@ private:
             return Fail(node, "<holds> 'as' names channel " + std::to_string(as) + ", which the recorder lacks");
         pending.sourceChannel = int32_t(channel);
         pending.channel = int32_t(as);
+        for (auto [name, time] : { std::make_pair("start", &pending.first), std::make_pair("end", &pending.last) }) {
+            std::string text;
+            if (node.attribute(name) && (!Text(node, name, &text) || !ParseRecordTime(text, time)))
+                return Fail(node,
+                    std::string("<holds> '") + name + "' must be seconds or YYYY-MM-DD HH:MM:SS, not '" + text + "'");
+        }
         m_holds.push_back(pending);
         return true;
     }
@@ -807,6 +824,9 @@ private:
         std::string sourceId;
         int32_t sourceChannel = 0;
         int32_t channel = 0;
+        // The span the recorder kept, on the source's slots; 0: the source's own.
+        time_t first = 0;
+        time_t last = 0;
     };
     std::vector<PendingHold> m_holds;
 };

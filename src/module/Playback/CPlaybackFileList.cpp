@@ -2,14 +2,29 @@
 
 #include "CPlaybackFileStore.h"
 
+#include <algorithm>
+
 namespace Zelvio {
 
 CPlaybackFileList::CPlaybackFileList() = default;
 
 CPlaybackFileList::CPlaybackFileList(std::shared_ptr<CPlaybackFileStore> store, std::vector<CPlaybackFile*> files)
-    : m_store(std::move(store))
-    , m_files(std::move(files))
+    : m_files(std::move(files))
 {
+    if (store)
+        m_stores.push_back(std::move(store));
+}
+
+CPlaybackFileList CPlaybackFileList::Join(const CPlaybackFileList& first, const CPlaybackFileList& second,
+                                          bool sortByBegin)
+{
+    CPlaybackFileList joined = first;
+    joined.m_stores.insert(joined.m_stores.end(), second.m_stores.begin(), second.m_stores.end());
+    joined.m_files.insert(joined.m_files.end(), second.m_files.begin(), second.m_files.end());
+    if (sortByBegin && !first.empty() && !second.empty())
+        std::stable_sort(joined.m_files.begin(), joined.m_files.end(),
+                         [](const CPlaybackFile* a, const CPlaybackFile* b) { return a->BegTime < b->BegTime; });
+    return joined;
 }
 
 CPlaybackFileList::~CPlaybackFileList()
@@ -26,7 +41,7 @@ CPlaybackFileList& CPlaybackFileList::operator=(CPlaybackFileList&&) noexcept = 
 void CPlaybackFileList::clear()
 {
     m_files.clear();
-    m_store.reset();
+    m_stores.clear();
 }
 
 }  // namespace Zelvio

@@ -18,6 +18,10 @@ class CPlaybackFileList {
 public:
     CPlaybackFileList();
     CPlaybackFileList(std::shared_ptr<CPlaybackFileStore> store, std::vector<CPlaybackFile*> files);
+    // The records of first followed by those of second, sharing both
+    // stores; sorted by begin time when asked to and both hold records.
+    static CPlaybackFileList Join(const CPlaybackFileList& first, const CPlaybackFileList& second,
+                                  bool sortByBegin);
     ~CPlaybackFileList();
     CPlaybackFileList(const CPlaybackFileList&);
     CPlaybackFileList& operator=(const CPlaybackFileList&);
@@ -37,7 +41,7 @@ public:
     void clear();
 
 private:
-    std::shared_ptr<CPlaybackFileStore> m_store;
+    std::vector<std::shared_ptr<CPlaybackFileStore>> m_stores;
     std::vector<CPlaybackFile*> m_files;
 };
 

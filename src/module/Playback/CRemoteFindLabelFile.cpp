@@ -77,7 +77,7 @@ bool CRemoteFindLabelFile::FindLabelFiles(
     condition.size = sizeof(condition);
     condition.channel = int32_t(channel);
     condition.stopTime = ToDeviceTime(to);
-    CopyDeviceText(nameFilter, condition.labelName, sizeof(condition.labelName));
+    CopyDeviceName(nameFilter, condition.labelName, sizeof(condition.labelName));
     long start = from;
     bool ok = true;
     std::vector<CPlaybackFile*> page;
@@ -112,18 +112,45 @@ bool CRemoteFindLabelFile::ModifyLabelFile(int userID, const std::string& newNam
     if (index < 0)
         return false;
     auto* label = static_cast<CDVRLabelFile*>(Files[size_t(index)]);
-    if (label->FileName == newName)
-        return true;
     CORLINK_MODIFY_LABEL record;
     memset(&record, 0, sizeof(record));
+    const std::string bounded = BoundedDeviceName(newName, sizeof(record.labelName));
+    if (label->FileName == bounded)
+        return true;
     CopyDeviceText(label->LabelID, reinterpret_cast<char*>(record.labelId.id), sizeof(record.labelId.id));
-    CopyDeviceText(newName, record.labelName, sizeof(record.labelName));
+    CopyDeviceName(bounded, record.labelName, sizeof(record.labelName));
     if (!CORLINK_ModifyRecordLabel(userID, &record)) {
         SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_DEVICE_SDK, CORLINK_GetLastError());
         return false;
     }
-    label->FileName = newName;
+    label->FileName = bounded;
     return true;
+}
+
+CPlaybackFile* CRemoteFindLabelFile::InsertLabelFile(int, long time, int playHandle, const std::string& name)
+{
+    CORLINK_RECORD_LABEL record;
+    memset(&record, 0, sizeof(record));
+    record.size = sizeof(record);
+    record.time = ToDeviceTime(time);
+    std::string local = "TAG";
+    if (name.empty()) {
+        record.noName = 1;
+    } else {
+        local = BoundedDeviceName(name, sizeof(record.labelName));
+        CopyDeviceName(local, record.labelName, sizeof(record.labelName));
+    }
+    CORLINK_LABEL_IDENTIFY identifier;
+    memset(&identifier, 0, sizeof(identifier));
+    if (!CORLINK_InsertRecordLabel(playHandle, &record, &identifier)) {
+        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_DEVICE_SDK, CORLINK_GetLastError());
+        return nullptr;
+    }
+    const auto* id = reinterpret_cast<const char*>(identifier.id);
+    CPlaybackFile* label = Store().AllocLabelFile(local, std::string(id, strnlen(id, sizeof(identifier.id))), time);
+    auto later = std::find_if(Files.begin(), Files.end(), [time](const CPlaybackFile* tag) { return tag->EndTime > time; });
+    Files.insert(later, label);
+    return label;
 }
 
 bool CRemoteFindLabelFile::DeleteLabelFiles(int userID, long time)

@@ -30,8 +30,15 @@ public:
     // negative user ID or from, or from >= to.
     bool FindLabelFiles(CPlaybackFileList& files, int userID, unsigned channel, long from, long to,
                         const std::string& nameFilter);
+    // A tag at that time in the recording that the device playback handle
+    // plays, named (or "TAG" here and no name on the device for an empty
+    // name); null with the SDK's error. The user ID is not used. The new
+    // tag belongs to the finder's list.
+    CPlaybackFile* InsertLabelFile(int userID, long time, int playHandle, const std::string& name);
     // The tag found at exactly that time gets the name; (3, 0, 23) when there
-    // is none. The current name succeeds without asking the device.
+    // is none. The current name succeeds without asking the device. Names
+    // go to the device cut to their field, always terminated, and the tag
+    // keeps the name the device got.
     bool ModifyLabelFile(int userID, const std::string& newName, long time);
     // The tag found at exactly that time is deleted on the device and left
     // out of the finder's list.

@@ -460,6 +460,18 @@ unsigned int CStreamPlayer::GetOSDTime() const
     return unsigned(m_player.GetOSDTime());
 }
 
+int CStreamPlayer::GetStreamHandle() const
+{
+    ZORP_Guard lock(m_playerMutex);
+    return IsPlayback() ? m_stream.GetStreamHandle() : -1;
+}
+
+int CStreamPlayer::GetSpeed() const
+{
+    ZORP_Guard lock(m_playerMutex);
+    return m_iSpeed;
+}
+
 unsigned int CStreamPlayer::GetPlayedTime() const
 {
     ZORP_Guard lock(m_playerMutex);

@@ -86,6 +86,13 @@ public:
     virtual bool SetPlaybackTime(long time);
     virtual CPlaybackFile* GetCurPlayFile() const;
 
+    // The play stream of what is shown, for its sound and volume.
+    CPlayStream& GetPlayStream() { return m_player; }
+    // The device playback handle of the file being played, -1 when none.
+    int GetStreamHandle() const;
+    // The speed steps from normal (negative: slower).
+    int GetSpeed() const;
+
     unsigned int GetOSDTime() const;
     unsigned int GetPlayedTime() const;
     int SetSpeedTo(int speed);

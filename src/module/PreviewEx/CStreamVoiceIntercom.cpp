@@ -93,6 +93,13 @@ CHandle<CStream> CStreamVoiceIntercom::GetStream() const
     return m_hStream;
 }
 
+CStreamVoiceIntercom::StateType CStreamVoiceIntercom::GetTalkState(CHandle<CStream>& camera) const
+{
+    ZORP_Guard guard(m_mutex);
+    camera = m_hStream;
+    return GetState();
+}
+
 void CStreamVoiceIntercom::Update()
 {
     CVoiceIntercom* intercom = CSingleton<CVoiceIntercom>::Instance();

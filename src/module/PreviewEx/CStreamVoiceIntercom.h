@@ -25,6 +25,10 @@ public:
     bool IsVoice(const CHandle<CStream>& camera) const;
     // The camera of the last started talk.
     CHandle<CStream> GetStream() const;
+    // The state being notified (0 outside a notification) and that camera,
+    // read together under the lock, so an observer never pairs a state with
+    // the camera of the next talk.
+    StateType GetTalkState(CHandle<CStream>& camera) const;
 
     // CVoiceIntercom (or the remembered camera's handle) notifies.
     void Update() override;

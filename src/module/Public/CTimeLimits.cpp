@@ -21,6 +21,9 @@ constexpr unsigned ProductValue(CTimeLimits::Limit limit)
     case CTimeLimits::PREVIEW_CYCLE_PASS: return 40;
     case CTimeLimits::PLAYBACK_HEADER_WAIT: return 5000;
     case CTimeLimits::PLAYBACK_PASS: return 40;
+    case CTimeLimits::REMOTE_RELAY_LIMIT: return 600000;
+    case CTimeLimits::REMOTE_RELAY_STEP: return 1000;
+    case CTimeLimits::SYNC_PLAYBACK_PASS: return 500;
     case CTimeLimits::LIMIT_COUNT: break;
     }
     return 0;

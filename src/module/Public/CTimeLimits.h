@@ -20,6 +20,9 @@ public:
         PREVIEW_CYCLE_PASS,   // pause between two ticks of a cycling view: 40 ms
         PLAYBACK_HEADER_WAIT, // how long a stream player or downloader waits for a recording's header: 5000 ms
         PLAYBACK_PASS,        // pause between two passes of a stream player's or downloader's worker: 40 ms
+        REMOTE_RELAY_LIMIT,   // a remote playback through a relayed tunnel ends after 600 s
+        REMOTE_RELAY_STEP,    // how often that wait looks at its stop flag: 1 s
+        SYNC_PLAYBACK_PASS,   // pause between two steps of a synchronous playback's worker: 500 ms
         LIMIT_COUNT
     };
 

@@ -169,6 +169,7 @@ void CZelvioApplication::InitGuiModel()
     auto* presenter = new CBusinessInterfaceMgr(this);
     CBusinessInterfaceMgr::m_sInstance = presenter;
     qZelvio::InstallPreviewRelayNotice();
+    qZelvio::InstallPlaybackRelayNotice();
     Single<ClientConfigMgr>()->LoadConfigXml(qZelvio::GetTargetPathFile(QStringLiteral("Setup.xml")));
     ClientRestoreMgr::Instance()->LoadXml(qZelvio::GetTargetPathFile(QStringLiteral("ClientRestore.xml")));
     qZelvio::InitGuiTextCodec(Single<ClientConfigMgr>()->GetLocaleCodec());

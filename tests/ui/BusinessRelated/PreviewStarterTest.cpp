@@ -1,10 +1,12 @@
 // The interface's preview starter: the operation log of a start, the
 // message of a failed one, and the relay notice; the stop's log is the
 // window's, written on the GUI thread when the stop notification arrives.
+// The remote playback starters: their right, their messages and their logs.
 #include "DBFileSupport.h"
 #include "DBTestSupport.h"
 #include "ModelSupport.h"
 #include "SimWorld.h"
+#include "TestSupport.h"
 
 #include "BusinessRelated/PreviewStarter.h"
 #include "BusinessRelated/UserPrivilege.h"
@@ -12,7 +14,10 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Playback/CPlaybackRemote.h"
 #include "PreviewEx/CPreviewStream.h"
+#include "Public/CPasswordHash.h"
 #include "Public/CTimeLimits.h"
 
 #include <tunnel/OsnClient.h>
@@ -35,7 +40,9 @@ namespace {
 
 const char* const kWorld = R"(<world domain="zelvio.sim">
   <device id="dvr" type="1" profile="dvr" serial="ZV-S-DVR" address="127.0.0.2" port="8000"
-          password="Secret-1" analog="2" firstChannel="1"/>
+          password="Secret-1" analog="2" firstChannel="1">
+    <recordings channels="1" start="2026-03-01 10:00:00" end="2026-03-01 10:02:00" length="60" rate="2000"/>
+  </device>
   <device id="relayed" type="9" profile="encoder" serial="ZV-S-RELAY" port="8000" rtspPort="554"
           password="Secret-1" analog="1" tunnel="relay"/>
 </world>)";
@@ -163,4 +170,69 @@ TEST_F(PreviewStarterTest, ARelayedPreviewTellsTheOperatorAndEndsAtTheLimit)
     EXPECT_EQ(Toast(),
               "Current connection is connected via relay, the connection will be disconnected in 10min.");
     EXPECT_EQ(Logs(201), "1");
+}
+
+TEST_F(PreviewStarterTest, RemotePlaybackChecksItsRightSaysWhyAndLogsStartsMovesAndStops)
+{
+    Zelvio::CPasswordHash::SetLimits(0, 0);
+    Zelvio::CUserMgr* users = Zelvio::CUserMgr::Instance();
+    users->InitUserMgr();
+    ASSERT_NE(users->RegisterSuperAdmin("root", "Root-Pass-1"), nullptr);
+    ASSERT_NE(users->RegisterUser("olga", "Olga-Pass-1", Zelvio::tagUserData::Operator), nullptr);
+    CHandle<Zelvio::CDevice> device
+        = Zelvio::CDeviceMgr::Instance()->CreateDeviceByIP("Lobby", "127.0.0.2", 8000, "admin", "Secret-1", "");
+    CHandle<Zelvio::CStream> camera = Camera(device);
+    const long ten = long(LocalTime(2026, 3, 1, 10, 0, 0));
+    int window = 0;
+    ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("dvr", 0));
+    {
+        Zelvio::CPlaybackRemote playback;
+        playback.SetStream(camera);
+        Zelvio::CPlaybackFileList files;
+        ASSERT_TRUE(playback.FindRocordFiles(files, ten, ten + 120, 255, Zelvio::LockedType::All, ""));
+        EXPECT_FALSE(g_StartRemotePlayback(nullptr, &window, ten, nullptr));
+        EXPECT_FALSE(g_StopRemotePlayback(nullptr));
+
+        // The operator may not play back this camera.
+        ASSERT_TRUE(users->Login("olga", "Olga-Pass-1"));
+        EXPECT_FALSE(g_StartRemotePlayback(&playback, &window, ten, nullptr));
+        ASSERT_EQ(m_events.size(), 1u);
+        EXPECT_EQ(m_events.back(), "Lobby_Camera01 No remote playback privilege.");
+        EXPECT_FALSE(playback.GetPlayer().IsPlayback());
+
+        ASSERT_TRUE(users->Login("root", "Root-Pass-1"));
+        ASSERT_TRUE(g_StartRemotePlayback(&playback, &window, ten, nullptr));
+        EXPECT_EQ(Logs(800), "1");
+        ASSERT_TRUE(g_RemotePlaybackByTime(&playback, ten + 70, nullptr));
+        EXPECT_EQ(Logs(802), "1");
+        // No picture yet: the snapshot says why.
+        QString path;
+        EXPECT_FALSE(g_RemotePlayback_Snapshot(&playback, path, nullptr));
+        ASSERT_EQ(m_events.size(), 2u);
+        EXPECT_TRUE(m_events.back().startsWith("Lobby_Camera01 Snapshot failed. Error code is")) << m_events.back().toStdString();
+        // A time without recordings ends the playback without a word.
+        EXPECT_FALSE(g_RemotePlaybackByTime(&playback, ten + 600, nullptr));
+        EXPECT_EQ(m_events.size(), 2u);
+        EXPECT_EQ(Logs(803), "1");
+        EXPECT_FALSE(playback.GetPlayer().IsPlayback());
+
+        ASSERT_TRUE(g_StartRemotePlayback(&playback, &window, ten, nullptr));
+        EXPECT_TRUE(g_StopRemotePlayback(&playback));
+        EXPECT_TRUE(g_StopRemotePlayback(&playback));
+        EXPECT_EQ(Logs(800), "2");
+        EXPECT_EQ(Logs(801), "1");
+
+        // The device went off line: the start fails with the player's reason.
+        device->Logout();
+        EXPECT_FALSE(g_StartRemotePlayback(&playback, &window, ten, nullptr));
+        ASSERT_EQ(m_events.size(), 3u);
+        EXPECT_TRUE(m_events.back().contains("Start remote playback failed! Error code is")) << m_events.back().toStdString();
+        EXPECT_EQ(Logs(800), "2");
+    }
+    g_EventInfoException(camera, UI_Exception_Download, nullptr);
+    ASSERT_EQ(m_events.size(), 4u);
+    EXPECT_EQ(m_events.back(), "Exception occurs while camera Lobby_Camera01 download, stop download!");
+    CorlinkSim_SetPlaybackAllowance("dvr", -1);
+    users->UninitUserMgr();
+    Zelvio::CPasswordHash::ResetLimits();
 }

@@ -849,6 +849,20 @@ typedef struct tagCORLINK_MODIFY_LABEL {
 static_assert(offsetof(CORLINK_MODIFY_LABEL, labelName) == 96, "layout");
 static_assert(sizeof(CORLINK_MODIFY_LABEL) == 176, "layout");
 
+// A tag put into the recording being played (CORLINK_InsertRecordLabel).
+typedef struct tagCORLINK_RECORD_LABEL {
+    uint32_t size;  // 112
+    CORLINK_TIME time;
+    uint8_t noName;  // 1: the tag has no name
+    uint8_t reserved1[3];
+    char labelName[40];  // not necessarily terminated
+    uint8_t reserved2[40];
+} CORLINK_RECORD_LABEL;
+static_assert(offsetof(CORLINK_RECORD_LABEL, time) == 4, "layout");
+static_assert(offsetof(CORLINK_RECORD_LABEL, noName) == 28, "layout");
+static_assert(offsetof(CORLINK_RECORD_LABEL, labelName) == 32, "layout");
+static_assert(sizeof(CORLINK_RECORD_LABEL) == 112, "layout");
+
 // Tags to delete (CORLINK_DelRecordLabel); mode 1 deletes by identifier.
 typedef struct tagCORLINK_DEL_LABEL_PARAM {
     uint32_t size;  // 1608
@@ -873,6 +887,11 @@ CORLINK_API int CORLINK_StopSearch(int32_t findHandle);
 CORLINK_API int32_t CORLINK_FindRecordLabel(int32_t userId, const CORLINK_FIND_LABEL* condition);
 CORLINK_API int CORLINK_FindNextLabel(int32_t findHandle, CORLINK_FINDLABEL_DATA* label);
 CORLINK_API int CORLINK_StopFindLabel(int32_t findHandle);
+// Puts a tag into the recordings that an open playback handle plays, at the
+// record's time (17 for a bad record or time, 12 for a handle that is not
+// open, 7 for a broken one); the new tag's identifier comes back.
+CORLINK_API int CORLINK_InsertRecordLabel(int32_t playHandle, const CORLINK_RECORD_LABEL* label,
+                                          CORLINK_LABEL_IDENTIFY* labelId);
 // Tag changes by identifier; an identifier that names no tag fails with 17.
 CORLINK_API int CORLINK_ModifyRecordLabel(int32_t userId, const CORLINK_MODIFY_LABEL* label);
 CORLINK_API int CORLINK_DelRecordLabel(int32_t userId, const CORLINK_DEL_LABEL_PARAM* labels);

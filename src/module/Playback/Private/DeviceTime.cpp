@@ -55,4 +55,18 @@ void CopyDeviceText(const std::string& text, char* field, size_t width)
     memcpy(field, text.data(), std::min(text.size(), width));
 }
 
+std::string BoundedDeviceName(const std::string& text, size_t width)
+{
+    return width == 0 ? std::string() : text.substr(0, width - 1);
+}
+
+void CopyDeviceName(const std::string& text, char* field, size_t width)
+{
+    if (width == 0)
+        return;
+    const std::string bounded = BoundedDeviceName(text, width);
+    memcpy(field, bounded.data(), bounded.size());
+    field[bounded.size()] = '\0';
+}
+
 }  // namespace Zelvio

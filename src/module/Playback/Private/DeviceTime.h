@@ -21,5 +21,9 @@ long NextLocalMidnight(long midnight);
 std::string DeviceText(const char* field, size_t width);
 // Truncated and zero padded (the record is zeroed beforehand).
 void CopyDeviceText(const std::string& text, char* field, size_t width);
+// The text as the field holds it when it must end in NUL: at most width - 1
+// bytes. CopyDeviceName writes that copy and the NUL.
+std::string BoundedDeviceName(const std::string& text, size_t width);
+void CopyDeviceName(const std::string& text, char* field, size_t width);
 
 }  // namespace Zelvio

@@ -1,0 +1,313 @@
+#include "CInterfaceSplitManager.h"
+
+#include "CElementConfigManager.h"
+#include "ElementConfig.h"
+
+#include "Public/CGenericDS.h"
+
+#include <QGridLayout>
+#include <QSpacerItem>
+#include <QStringList>
+#include <QWidget>
+
+namespace {
+
+const char* const kSplitNames[] = {
+    "",       "1x1-1",  "2x2-4",  "3x3-6",  "3x3-9",  "4x4-8",  "4x4-10", "4x4-13", "4x4-16",
+    "5x5-10", "5x5-13", "5x5-14", "5x5-17", "5x5-19", "5x5-22", "5x5-25", "7x7-32", "8x8-64",
+};
+constexpr int kSplitCount = int(sizeof(kSplitNames) / sizeof(kSplitNames[0]));
+
+const char* const kSpacer = "QSpacerItem";
+
+// The number after the last "-" of a layout name (0 when none).
+int WindowsOfName(const std::string& name)
+{
+    const size_t dash = name.rfind('-');
+    if (dash == std::string::npos)
+        return 0;
+    return QString::fromStdString(name.substr(dash + 1)).toInt();
+}
+
+std::string Text(const CGenericDS& node)
+{
+    std::string text;
+    node.GetValue(text);
+    return text;
+}
+
+int IntAttribute(const CGenericDS& node, const char* name)
+{
+    int value = 0;
+    node.GetAttribute(name, value);
+    return value;
+}
+
+void ApplyStretch(QGridLayout* grid, const std::string& text, bool rows)
+{
+    const QStringList parts = QString::fromStdString(text).split(',');
+    for (int i = 0; i < parts.size(); ++i) {
+        const int factor = parts[i].toInt();
+        if (rows)
+            grid->setRowStretch(i, factor);
+        else
+            grid->setColumnStretch(i, factor);
+    }
+}
+
+bool CoversColumn(const ElementItem& item, int column)
+{
+    return item.column <= column && column < item.column + item.columnSpan;
+}
+
+}  // namespace
+
+CInterfaceSplitManager::CInterfaceSplitManager() : m_pConfigs(std::make_unique<CElementConfigManager>()) {}
+
+CInterfaceSplitManager::~CInterfaceSplitManager()
+{
+    m_widgets.clear();
+}
+
+void CInterfaceSplitManager::Init(const QString& path, QWidget* parent, const QList<QWidget*>& widgets,
+                                  SplitType split)
+{
+    Load(path, *m_pConfigs);
+    Clear();
+    m_pParent = parent;
+    for (QWidget* widget : widgets)
+        AddWidget(widget);
+    ReDisplay(split);
+}
+
+bool CInterfaceSplitManager::Load(const QString& path, CElementConfigManager& configs)
+{
+    CGenericDS root;
+    if (!root.LoadXML(path))
+        return false;
+    configs.Clear();
+    for (const CGenericDS& node : root.GetChildren()) {
+        if (node.GetName() != "ElementConfig")
+            continue;
+        auto config = std::make_unique<ElementConfig>();
+        config->m_name = Text(node.GetChildByName("Name"));
+        int type = -1;
+        node.GetChildByName("Type").GetValue(type);
+        config->m_type = type;
+        config->m_rowStretch = Text(node.GetChildByName("rowstretch"));
+        config->m_columnStretch = Text(node.GetChildByName("columnstretch"));
+        for (const CGenericDS& itemNode : node.GetChildByName("ElementItems").GetChildren()) {
+            ElementItem item;
+            itemNode.GetAttribute("name", item.name);
+            double id = 0;
+            itemNode.GetAttribute("id", id);
+            item.id = int32_t(id);
+            item.row = IntAttribute(itemNode, "row");
+            item.column = IntAttribute(itemNode, "column");
+            item.rowSpan = IntAttribute(itemNode, "rowSpan");
+            item.columnSpan = IntAttribute(itemNode, "columnSpan");
+            config->AddElementItem(item);
+        }
+        configs.AddElementConfig(config.release());
+    }
+    return true;
+}
+
+bool CInterfaceSplitManager::ReDisplay(SplitType split)
+{
+    if (split == m_splitType && !m_bMaximized)
+        return true;
+    m_splitType = split;
+    return ReDisplay(GetTypeNameBySplitType(split));
+}
+
+bool CInterfaceSplitManager::ReDisplay(const std::string& name)
+{
+    ElementConfig* config = m_pConfigs->GetElementConfig(name);
+    // Without a play area there is no grid to build.
+    if (!config || !m_pParent)
+        return false;
+    SetHideByName(config->m_name);
+    NewGrid();
+    auto* grid = static_cast<QGridLayout*>(m_pParent->layout());
+    for (const ElementItem& item : config->GetElementItems()) {
+        if (item.name == kSpacer) {
+            grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), item.row, item.column,
+                          item.rowSpan, item.columnSpan);
+            continue;
+        }
+        QWidget* widget = GetWidget(item.id);
+        if (!widget)
+            break;
+        grid->addWidget(widget, item.row, item.column, item.rowSpan, item.columnSpan, Qt::Alignment());
+        widget->setVisible(true);
+    }
+    ApplyStretch(grid, config->m_rowStretch, true);
+    ApplyStretch(grid, config->m_columnStretch, false);
+    m_pCurrent = config;
+    m_bMaximized = false;
+    return true;
+}
+
+void CInterfaceSplitManager::NewGrid()
+{
+    // The widgets stay children of the play area; only the layout goes.
+    delete m_pParent->layout();
+    auto* grid = new QGridLayout(m_pParent);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+}
+
+void CInterfaceSplitManager::ShowMaximized(QWidget* widget)
+{
+    if (m_splitType == SPLIT_1X1_1 || !widget || !m_pParent)
+        return;
+    SetHideExWidget(widget);
+    NewGrid();
+    static_cast<QGridLayout*>(m_pParent->layout())->addWidget(widget, 0, 0, 1, 1);
+    widget->setVisible(true);
+    m_bMaximized = true;
+}
+
+void CInterfaceSplitManager::ShowMaximized(int id)
+{
+    if (QWidget* widget = GetWidget(id))
+        ShowMaximized(widget);
+}
+
+void CInterfaceSplitManager::ShowNormal()
+{
+    if (m_splitType == SPLIT_1X1_1)
+        return;
+    m_bMaximized = false;
+    ReDisplay(GetTypeNameBySplitType(m_splitType));
+}
+
+bool CInterfaceSplitManager::Maximized(QWidget* widget) const
+{
+    return m_bMaximized && widget && !widget->isHidden();
+}
+
+QWidget* CInterfaceSplitManager::GetWidget(int id) const
+{
+    auto found = m_widgets.find(id);
+    return found == m_widgets.end() ? nullptr : found->second;
+}
+
+QWidget* CInterfaceSplitManager::GetWidget(QWidget* widget, Direction direction) const
+{
+    if (!m_pCurrent || !widget)
+        return nullptr;
+    const std::vector<ElementItem>& items = m_pCurrent->GetElementItems();
+    const ElementItem* from = nullptr;
+    for (const ElementItem& item : items) {
+        if (GetWidget(item.id) == widget) {
+            from = &item;
+            break;
+        }
+    }
+    if (!from || from->row == -1 || from->column == -1)
+        return nullptr;
+    const int last = int(items.size()) - 1;
+    int id = from->id;
+    switch (direction) {
+    case DIRECTION_LEFT:
+        id = from->id == 0 ? last : from->id - 1;
+        break;
+    case DIRECTION_RIGHT:
+        id = from->id == last ? 0 : from->id + 1;
+        break;
+    case DIRECTION_UP:
+        for (const ElementItem& item : items) {
+            if (item.row + item.rowSpan == from->row && CoversColumn(item, from->column)) {
+                id = item.id;
+                break;
+            }
+        }
+        break;
+    case DIRECTION_DOWN:
+        for (const ElementItem& item : items) {
+            if (item.row == from->row + from->rowSpan && CoversColumn(item, from->column)) {
+                id = item.id;
+                break;
+            }
+        }
+        break;
+    }
+    return GetWidget(id);
+}
+
+void CInterfaceSplitManager::AddWidget(QWidget* widget)
+{
+    const int id = int(m_widgets.size());
+    m_widgets[id] = widget;
+}
+
+void CInterfaceSplitManager::Clear()
+{
+    m_widgets.clear();
+    m_splitType = SPLIT_NONE;
+    m_pCurrent = nullptr;
+    m_pParent = nullptr;
+}
+
+std::string CInterfaceSplitManager::GetTypeNameBySplitType(SplitType split)
+{
+    const int index = int(split);
+    if (index <= 0 || index >= kSplitCount)
+        return std::string();
+    return kSplitNames[index];
+}
+
+CInterfaceSplitManager::SplitType CInterfaceSplitManager::GetSplitTypeByString(const std::string& name)
+{
+    for (int index = 1; index < kSplitCount; ++index)
+        if (name == kSplitNames[index])
+            return SplitType(index);
+    return SPLIT_1X1_1;
+}
+
+int CInterfaceSplitManager::GetWndCountByType(SplitType split)
+{
+    return WindowsOfName(GetTypeNameBySplitType(split));
+}
+
+int CInterfaceSplitManager::GetXPlayWndCountByType(SplitType split)
+{
+    const std::string name = GetTypeNameBySplitType(split);
+    const size_t x = name.find('x');
+    if (x == std::string::npos)
+        return 0;
+    return QString::fromStdString(name.substr(0, x)).toInt();
+}
+
+CInterfaceSplitManager::SplitType CInterfaceSplitManager::GetSuitableLayoutType(int min, int max)
+{
+    if (min > max)
+        return SPLIT_NONE;
+    SplitType best = SPLIT_NONE;
+    long long distance = (long long)max - min + 1;
+    for (int index = 1; !GetTypeNameBySplitType(SplitType(index)).empty(); ++index) {
+        const int windows = GetWndCountByType(SplitType(index));
+        if (windows >= min && windows <= max && windows - min < distance) {
+            best = SplitType(index);
+            distance = windows - min;
+        }
+    }
+    return best;
+}
+
+void CInterfaceSplitManager::SetHideByName(const std::string& name)
+{
+    const int shown = WindowsOfName(name);
+    for (auto& [id, widget] : m_widgets)
+        if (widget)
+            widget->setVisible(id < shown);
+}
+
+void CInterfaceSplitManager::SetHideExWidget(QWidget* widget)
+{
+    for (auto& [id, registered] : m_widgets)
+        if (registered)
+            registered->setVisible(registered == widget);
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "DBFileSupport.h"
+#include "DBTestSupport.h"
+#include "ModelSupport.h"
+#include "SimWorld.h"
+
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CPasswordHash.h"
+#include "Public/CTimeLimits.h"
+
+#include <tunnel/OsnClient.h>
+#include <utilo/UtiloSim.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ZelvioTest {
+
+// Holds a simulated device's searches at their first answer until released,
+// so a search pass stays open as long as a test needs.
+class SearchGate {
+public:
+    explicit SearchGate(std::string device) : m_device(std::move(device))
+    {
+        CorlinkSim_SetSearchHook(m_device, [this](const CorlinkSim_SearchStep&, uint32_t*) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            ++m_held;
+            m_wake.notify_all();
+            m_wake.wait(lock, [this] { return m_open; });
+            return uint32_t(0);
+        });
+    }
+    ~SearchGate()
+    {
+        Open();
+        CorlinkSim_SetSearchHook(m_device, nullptr);
+    }
+    SearchGate(const SearchGate&) = delete;
+    SearchGate& operator=(const SearchGate&) = delete;
+
+    bool WaitUntilHeld()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_wake.wait_for(lock, std::chrono::seconds(10), [this] { return m_held > 0; });
+    }
+    void Open()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+        m_wake.notify_all();
+    }
+
+private:
+    std::string m_device;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_open = false;
+    int m_held = 0;
+};
+
+// Two simulated recorders, an NVR that records the first one's channel 1,
+// a group "Hall" and the super user logged in; notices land in m_events.
+class LiveViewTest : public UiDBTest {
+protected:
+    static constexpr const char* kWorld = R"(<world domain="zelvio.sim">
+  <device id="dvr" type="1" profile="dvr" serial="ZV-L-DVR" address="127.0.0.2" port="8000"
+          password="Secret-1" analog="2" firstChannel="1"/>
+  <device id="door" type="1" profile="dvr" serial="ZV-L-DOOR" address="127.0.0.3" port="8000"
+          password="Secret-1" analog="1" firstChannel="1"/>
+</world>)";
+
+    void SetUp() override
+    {
+        UiDBTest::SetUp();
+        Zelvio::SetCurExeDir(m_dir.Dir());
+        m_world = std::make_unique<SimWorld>(World(), false);
+        ASSERT_EQ(fnOsnClient_startup(m_dir.Dir().c_str()), 0);
+        Zelvio::CPasswordHash::SetLimits(0, 0);
+        m_presenter.emplace(&m_events);
+        Zelvio::CSystemCfgMgr* settings = Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance();
+        settings->InitSystemMgr();
+        ASSERT_TRUE(settings->GetSystemCfg()->SetVideoFile(m_dir.Dir() + "Video/"));
+        ASSERT_TRUE(settings->GetSystemCfg()->SetCaptureFile(m_dir.Dir() + "Capture/"));
+        Zelvio::CUserMgr::Instance()->InitUserMgr();
+        ASSERT_NE(Zelvio::CUserMgr::Instance()->RegisterSuperAdmin("root", "Root-Pass-1"), nullptr);
+        CorlinkSim_SetStreamPace("", CORLINK_SIM_PACE_MANUAL);
+        m_group = Zelvio::CGroupMgr::Instance()->CreateGroup("Hall");
+    }
+    void TearDown() override
+    {
+        m_group = Zelvio::CHandle<Zelvio::CGroup>();
+        ClearModel();
+        UtiloSim_Reset();
+        Zelvio::CTimeLimits::Restore();
+        Zelvio::CUserMgr::Instance()->UninitUserMgr();
+        Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->UninitSystemMgr();
+        m_presenter.reset();
+        Zelvio::CPasswordHash::ResetLimits();
+        fnOsnClient_shutdown();
+        m_world.reset();
+        UiDBTest::TearDown();
+    }
+    virtual std::string World() const { return kWorld; }
+
+    Zelvio::CHandle<Zelvio::CDevice> Device(const std::string& name, const std::string& address)
+    {
+        return Zelvio::CDeviceMgr::Instance()->CreateDeviceByIP(name, address, 8000, "admin", "Secret-1", "");
+    }
+    // A camera of the device's channel in "Hall".
+    Zelvio::CHandle<Zelvio::CStream> Camera(Zelvio::CHandle<Zelvio::CDevice> device, unsigned long channel = 0)
+    {
+        return m_group->CreateStream(device->GetChannel(channel), static_cast<unsigned long>(-1));
+    }
+    static unsigned int Key(const Zelvio::CHandle<Zelvio::CStream>& camera) { return camera->GetStreamData().LSH; }
+    std::string SQL(const std::string& sql) const { return ScalarSQL(m_dir.File("ZorIvo.db"), sql); }
+    std::string Logs(int type) const
+    {
+        return SQL("SELECT COUNT(*) FROM TLog_Operation WHERE LogType = " + std::to_string(type));
+    }
+
+    std::unique_ptr<SimWorld> m_world;
+    std::vector<QString> m_events;
+    std::optional<Presenter> m_presenter;
+    Zelvio::CHandle<Zelvio::CGroup> m_group;
+};
+
+}  // namespace ZelvioTest
