@@ -323,6 +323,22 @@ TEST(PreviewPlayBottomTest, LiveAndPlaybackSets)
     EXPECT_EQ(MainRow(bar), play + rest);
 }
 
+// A strip that is a window of its own keeps the width it is given, so what
+// does not fit moves into the pop-up instead of widening the strip.
+TEST(PreviewPlayBottomTest, ANarrowStripWindowOverflowsInsteadOfGrowing)
+{
+    CPreviewPlayBottom bar;
+    bar.setGeometry(300, 300, 170, 28);
+    bar.show();
+    ASSERT_TRUE(WaitForUi([&] { return bar.isVisible(); }));
+    Settle();
+    EXPECT_EQ(bar.width(), 170);
+    // 152 available: five of the nine live buttons, then the extension.
+    EXPECT_EQ(MainRow(bar), (QStringList{"Snapshot", "Start Recording", "Digital Zoom", "PTZ", "Camera State", "+"}));
+    EXPECT_EQ(Row(bar, "m_pFrameExtendTop"),
+              (QStringList{"Camera Configure", "Stop Preview", "Switch", "Open Sound"}));
+}
+
 TEST(PreviewPlayBottomTest, IndicatorStripShowsOneMark)
 {
     CMainviewPreviewWndTop strip;
