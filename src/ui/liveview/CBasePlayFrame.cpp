@@ -1,0 +1,26 @@
+#include "CBasePlayFrame.h"
+
+CBasePlayFrame::CBasePlayFrame(QWidget* parent) : QFrame(parent)
+{
+    m_pPlayWnd = new QFrame(this);
+    m_pPlayWnd->setFocusPolicy(Qt::StrongFocus);
+    m_pPlayWnd->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_pPlayWnd->move(m_iBorderWidth, m_iBorderHeight);
+}
+
+CBasePlayFrame::~CBasePlayFrame() = default;
+
+WId CBasePlayFrame::GetPlayWndId() const
+{
+    return m_pPlayWnd->winId();
+}
+
+void CBasePlayFrame::SetBorderColor(int color)
+{
+    m_bSelected = color == 1;
+    // Addressed by name, so the rule reaches neither the surface nor any
+    // other frame inside this one.
+    setStyleSheet(QStringLiteral("QFrame#") + objectName()
+                  + (m_bSelected ? QStringLiteral("{border: 1px solid yellow; background-color: rgb(77,82 ,86);}")
+                                 : QStringLiteral("{border: 1px solid black; background-color: rgb(77,82 ,86);}")));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFrame>
+
+// The frame of a window into which a player decodes: a child surface whose
+// native window is the player's target, inset by the selection border.
+class CBasePlayFrame : public QFrame {
+    Q_OBJECT
+public:
+    explicit CBasePlayFrame(QWidget* parent = nullptr);
+    ~CBasePlayFrame() override;
+
+    WId GetPlayWndId() const;
+    // 1 selects the frame (yellow border), any other value unselects it.
+    void SetBorderColor(int color);
+    bool IsSelected() const { return m_bSelected; }
+
+protected:
+    // Derived windows size it from their own size, less the border twice.
+    QFrame* m_pPlayWnd = nullptr;
+    int m_iBorderWidth = 1;
+    int m_iBorderHeight = 1;
+    bool m_bSelected = false;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "CBasePlayFrame.h"
+
+class CPlayWndBottom;
+
+// A play frame for recorded video with a floating tool strip over its lower
+// edge. The strip is a window of its own, shown while the cursor is over
+// the frame and the tool bars are switched on.
+class CPlayerFrame : public CBasePlayFrame {
+    Q_OBJECT
+public:
+    explicit CPlayerFrame(QWidget* parent = nullptr);
+    ~CPlayerFrame() override;
+
+    void SetShowSlider(bool show);
+    void SetBottomHeight(int height) { m_iBottomHeight = height; }
+    bool IsShowBottom() const;
+    // On or outside the frame's edge pixels.
+    bool IsOutBorder(const QPoint& point) const;
+    CPlayWndBottom* GetPlayBottom() const { return m_pPlayBottom; }
+
+signals:
+    void SignalShow();
+    void SignalHide();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    // Called after the strip was shown or hidden.
+    virtual void ShowEvent() {}
+    virtual void HideEvent() {}
+
+    CPlayWndBottom* m_pPlayBottom = nullptr;
+    int m_iBottomHeight = 28;
+    bool m_bShowBottom = true;
+
+private:
+    // Hides the strip when the cursor left the frame's inner area and is
+    // not over the strip's pop-up.
+    void HideBottomOnLeave();
+};
