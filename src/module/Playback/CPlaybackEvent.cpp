@@ -348,17 +348,25 @@ void CPlaybackEvent::AssignWindow(unsigned long index, const CHandle<CChannel>& 
 bool CPlaybackEvent::SetPlayChannels(const std::vector<unsigned>& channels, const std::vector<void*>& windows,
                                      const std::vector<std::string>& cameraNames, const std::string& groupName)
 {
-    ZORP_Guard lock(m_lock);
-    bool refused = m_device.Empty() || !DeviceLoggedIn() || channels.size() > MAX_WINDOWS
-        || channels.size() != windows.size() || channels.size() != cameraNames.size();
-    for (size_t i = 0; !refused && i < channels.size(); ++i)
-        refused = ChannelFiles.find(channels[i]) == ChannelFiles.end();
-    if (refused) {
-        SetLastErrorCode(OwnError(ERROR_WRONG_STATE));
-        return false;
+    auto refused = [&] {
+        bool bad = m_device.Empty() || !DeviceLoggedIn() || channels.size() > MAX_WINDOWS
+            || channels.size() != windows.size() || channels.size() != cameraNames.size();
+        for (size_t i = 0; !bad && i < channels.size(); ++i)
+            bad = ChannelFiles.find(channels[i]) == ChannelFiles.end();
+        if (bad)
+            SetLastErrorCode(OwnError(ERROR_WRONG_STATE));
+        return bad;
+    };
+    {
+        ZORP_Guard lock(m_lock);
+        if (refused())
+            return false;
     }
-    if (m_bPlaying)
-        StopPlayback();
+    // Stopped without the lock: the thread's step needs it to end.
+    StopPlayback();
+    ZORP_Guard lock(m_lock);
+    if (refused())
+        return false;
     m_playChannels = channels;
     m_windows = windows;
     m_groupName = groupName;
@@ -403,21 +411,21 @@ bool CPlaybackEvent::SwitchChannel(unsigned long index, unsigned channelNo, cons
         }
         CStreamPlayer& player = *m_players[index].player;
         const int speed = player.GetSpeed();
+        // Read before the window stops, so that a single window goes on
+        // where it was.
+        long earliest = LONG_MAX;
+        long shown = -1;
+        for (size_t i = 0; i < ActiveCount(); ++i) {
+            const CPlaybackFile* file = m_players[i].player->GetCurPlayFile();
+            if (file && file->BegTime < earliest)
+                earliest = file->BegTime;
+            const long time = Shown(*m_players[i].player);
+            if (time != -1 && (shown == -1 || time < shown))
+                shown = time;
+        }
         m_playChannels[index] = channelNo;
         AssignWindow(index, channel, cameraName);
         if (m_bPlaying) {
-            long earliest = LONG_MAX;
-            long shown = -1;
-            for (size_t i = 0; i < ActiveCount(); ++i) {
-                if (i == index)
-                    continue;
-                const CPlaybackFile* file = m_players[i].player->GetCurPlayFile();
-                if (file && file->BegTime < earliest)
-                    earliest = file->BegTime;
-                const long time = Shown(*m_players[i].player);
-                if (time != -1 && (shown == -1 || time < shown))
-                    shown = time;
-            }
             const CPlaybackFileList& files = ChannelFiles[channelNo];
             int found = -1;
             for (size_t k = 0; k < files.size() && found < 0; ++k) {

@@ -266,6 +266,17 @@ TEST_F(PlaybackEventTest, PlayChannelsAreCheckedAndWindowsPlayInStep)
     EXPECT_TRUE(events.IsPaused());
     ASSERT_TRUE(events.Normal());
     EXPECT_FALSE(events.IsPaused());
+    // New channels while playing stop the playback first.
+    ASSERT_TRUE(events.SetPlayChannels({3}, {&screens[2]}, {"Yard"}, "Hall"));
+    EXPECT_FALSE(events.IsPlaying());
+    EXPECT_EQ(events.GetStreamDownloader(1), nullptr);
+    // A few frames a handle, so the window stays on the event while it switches.
+    ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("quad", 5));
+    ASSERT_TRUE(events.StartPlayback(long(At(3, 10))));
+    ASSERT_TRUE(WaitFor([&] { return events.GetOSDTime() != -1; }));
+    ASSERT_TRUE(events.SwitchChannel(0, 1, "Gate"));
+    EXPECT_TRUE(WaitFor([&] { return events.GetStreamPlayer(0)->GetOSDTime() != unsigned(-1); }));
+    EXPECT_FALSE(events.SwitchChannel(0, 2, "None"));
     events.StopPlayback();
     EXPECT_FALSE(events.IsPlaying());
     EXPECT_FALSE(events.Pause(true));
