@@ -158,6 +158,22 @@ bool RecordCatalogue::FindFile(const std::string& name, RecordFile* file) const
 
 void RecordCatalogue::Events(time_t from, time_t to, std::vector<RecordEvent>* events) const
 {
+    const size_t start = events->size();
+    GeneratedEvents(from, to, events);
+    bool added = false;
+    for (const RecordEvent& event : m_addedEvents) {
+        if (event.end >= from && event.begin <= to) {
+            events->push_back(event);
+            added = true;
+        }
+    }
+    if (added)
+        std::stable_sort(events->begin() + std::ptrdiff_t(start), events->end(),
+                         [](const RecordEvent& a, const RecordEvent& b) { return a.begin < b.begin; });
+}
+
+void RecordCatalogue::GeneratedEvents(time_t from, time_t to, std::vector<RecordEvent>* events) const
+{
     int64_t first, last;
     if (!SlotRange(from, to, &first, &last))
         return;

@@ -95,8 +95,9 @@ public:
     // without a gap, each cut to the range.
     std::vector<std::pair<time_t, time_t>> Spans(time_t from, time_t to) const;
     bool FindFile(const std::string& name, RecordFile* file) const;
-    // Events that touch [from, to], in time order.
+    // Events that touch [from, to], in time order, the added ones among them.
     void Events(time_t from, time_t to, std::vector<RecordEvent>* events) const;
+    void AddEvent(const RecordEvent& event) { m_addedEvents.push_back(event); }
     // Tags from from to to (both included), in time order, the generated
     // ones with the changes made through the SDK.
     void Tags(time_t from, time_t to, std::vector<RecordTag>* tags) const;
@@ -113,6 +114,7 @@ private:
     RecordFile FileOf(int64_t slot) const;
     time_t SlotBegin(int64_t slot) const { return m_schedule.anchor + time_t(slot) * m_schedule.length; }
     RecordTag TagOf(int64_t slot) const;
+    void GeneratedEvents(time_t from, time_t to, std::vector<RecordEvent>* events) const;
     // The generated tag that an id names, deleted or not.
     bool GeneratedTag(const std::array<uint8_t, 64>& id, RecordTag* tag) const;
 
@@ -130,6 +132,7 @@ private:
     };
     std::map<std::array<uint8_t, 64>, TagEdit> m_tagEdits;
     std::set<std::array<uint8_t, 64>> m_tagsDeleted;
+    std::vector<RecordEvent> m_addedEvents;
     uint32_t m_insertedTags = 0;
 };
 

@@ -162,7 +162,7 @@ int CORLINK_FindNextFile_V30(int32_t findHandle, CORLINK_FINDDATA_V30* data)
 int CORLINK_FindClose_V30(int32_t findHandle)
 {
     CountCall(__func__);
-    return Searches::Instance().Close(findHandle, SearchKind::File);
+    return Searches::Instance().Close(findHandle, SearchKind::File, SearchKind::Event);
 }
 
 int32_t CORLINK_FindFile_LOCREC(int32_t userId, const CORLINK_FIND_FILE_LOCREC* condition)

@@ -69,11 +69,11 @@ int Searches::Next(int32_t handle, SearchKind kind, const char* function, void* 
     return CORLINK_FILE_SUCCESS;
 }
 
-int Searches::Close(int32_t handle, SearchKind kind)
+int Searches::Close(int32_t handle, SearchKind kind, SearchKind also)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_searches.find(handle);
-    if (found == m_searches.end() || found->second->kind != kind)
+    if (found == m_searches.end() || (found->second->kind != kind && found->second->kind != also))
         return Fail(12);
     m_searches.erase(found);
     Succeed();

@@ -13,7 +13,7 @@
 
 namespace CorlinkSim {
 
-enum class SearchKind { File, LocRec, Smart, Label };
+enum class SearchKind { File, LocRec, Smart, Label, Event, Picture };
 
 struct Search {
     SearchKind kind = SearchKind::File;
@@ -41,8 +41,9 @@ public:
     // The answer of a next call; -1 with error 12 for a handle that is not
     // an open search of this kind.
     int Next(int32_t handle, SearchKind kind, const char* function, void* entry);
-    // 1, or 0 with error 12.
-    int Close(int32_t handle, SearchKind kind);
+    // 1, or 0 with error 12; also kind also closes (two searches share a close call).
+    int Close(int32_t handle, SearchKind kind, SearchKind also);
+    int Close(int32_t handle, SearchKind kind) { return Close(handle, kind, kind); }
 
     void SetBusy(const DevicePtr& device, uint32_t answers);
     void SetHook(const DevicePtr& device, CorlinkSim_SearchHook hook);

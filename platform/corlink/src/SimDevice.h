@@ -99,6 +99,17 @@ struct SimDevice {
     bool pictureAbility = true;
     std::vector<uint32_t> jpegSizes { 5, 0, 6, 9 };
     uint8_t resolution = 19;  // main-stream resolution code
+    // pictures kept besides those taken at recorded events
+    struct KeptPicture {
+        int32_t channel = 1;
+        std::string name;
+        time_t time = 0;
+        uint32_t size = 0;
+        uint8_t type = 0;
+        std::string cardNumber;
+    };
+    std::vector<KeptPicture> keptPictures;
+    int64_t picturesGiven = 0;
 
     // data for the LAN search
     bool discoverable = false;

@@ -1,5 +1,6 @@
 #include "TestPicture.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -10,8 +11,9 @@
 
 namespace CorlinkSim {
 
-bool WriteTestPicture(const std::string& path, int width, int height, int quality, const std::string& device,
-    const std::string& channel)
+namespace {
+
+QImage DrawTestPicture(int width, int height, const std::string& device, const std::string& channel)
 {
     QImage image(width, height, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -39,10 +41,24 @@ bool WriteTestPicture(const std::string& path, int width, int height, int qualit
     painter.end();
     image.setText("Device", QString::fromUtf8(device.c_str()));
     image.setText("Channel", QString::fromUtf8(channel.c_str()));
+    return image;
+}
+
+int JpegQuality(int quality)
+{
+    return quality <= 0 ? 95 : quality == 1 ? 80 : 60;
+}
+
+}  // namespace
+
+bool WriteTestPicture(const std::string& path, int width, int height, int quality, const std::string& device,
+    const std::string& channel)
+{
+    QImage image = DrawTestPicture(width, height, device, channel);
 
     QString target = QFile::decodeName(path.c_str());
     QImageWriter writer(target, "jpeg");
-    writer.setQuality(quality <= 0 ? 95 : quality == 1 ? 80 : 60);
+    writer.setQuality(JpegQuality(quality));
     if (writer.write(image))
         return true;
     QFile::remove(target);  // no half-written picture stays behind
@@ -50,3 +66,18 @@ bool WriteTestPicture(const std::string& path, int width, int height, int qualit
 }
 
 }  // namespace CorlinkSim
+
+bool CorlinkSim::RenderTestPicture(int width, int height, int quality, const std::string& device,
+    const std::string& channel, std::vector<unsigned char>* bytes)
+{
+    QImage image = DrawTestPicture(width, height, device, channel);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(JpegQuality(quality));
+    if (!writer.write(image))
+        return false;
+    const QByteArray& data = buffer.data();
+    bytes->assign(data.begin(), data.end());
+    return true;
+}

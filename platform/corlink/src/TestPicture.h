@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace CorlinkSim {
 
@@ -10,5 +11,8 @@ namespace CorlinkSim {
 // under the keys "Device" and "Channel". quality is 0 best to 2 average.
 bool WriteTestPicture(const std::string& path, int width, int height, int quality, const std::string& device,
     const std::string& channel);
+// The same picture as JPEG bytes.
+bool RenderTestPicture(int width, int height, int quality, const std::string& device, const std::string& channel,
+    std::vector<unsigned char>* bytes);
 
 }  // namespace CorlinkSim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CDVRContinuousFile.h"
+#include "CDVREventFile.h"
 #include "CDVRLabelFile.h"
 #include "CDVRSmartFile.h"
 #include "CNASContinuousFile.h"
@@ -45,6 +46,10 @@ public:
     {
         return Construct(m_labelPool, std::forward<Args>(args)...);
     }
+    template <typename... Args> CDVREventFile* AllocEventFile(Args&&... args)
+    {
+        return Construct(m_eventPool, std::forward<Args>(args)...);
+    }
 
 private:
     template <typename T, typename... Args> static T* Construct(boost::object_pool<T>& pool, Args&&... args)
@@ -66,6 +71,7 @@ private:
     boost::object_pool<CNVRContinuousFile> m_nvrPool;
     boost::object_pool<CDVRSmartFile> m_smartPool;
     boost::object_pool<CDVRLabelFile> m_labelPool;
+    boost::object_pool<CDVREventFile> m_eventPool;
 };
 
 }  // namespace Zelvio

@@ -610,6 +610,12 @@ bool CStreamPlayer::StartClips()
     return started;
 }
 
+bool CStreamPlayer::IsClips() const
+{
+    ZORP_Guard lock(m_playerMutex);
+    return m_bClipping;
+}
+
 void CStreamPlayer::StopClips()
 {
     m_playerMutex.Lock();

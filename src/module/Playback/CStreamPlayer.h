@@ -106,6 +106,7 @@ public:
     void RegisterDrawFun(void (*function)(int port, void* drawContext, int user), int user);
     bool StartClips();
     void StopClips();
+    bool IsClips() const;
     bool Snapshot();
     void Disable();
 

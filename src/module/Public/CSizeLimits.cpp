@@ -8,10 +8,12 @@ namespace {
 
 constexpr uint64_t kProductValues[CSizeLimits::LIMIT_COUNT] = {
     1073741824,  // CLIP_FILE_SPLIT
+    16777216,  // DEVICE_PICTURE
 };
 
 std::atomic<uint64_t> g_limits[CSizeLimits::LIMIT_COUNT] = {
     {kProductValues[CSizeLimits::CLIP_FILE_SPLIT]},
+    {kProductValues[CSizeLimits::DEVICE_PICTURE]},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@ class CSizeLimits {
 public:
     enum Limit {
         CLIP_FILE_SPLIT,  // a clip file goes on in a new file past this size: 1 GiB
+        DEVICE_PICTURE,   // the most a picture fetched from a device may take: 16 MiB
         LIMIT_COUNT
     };
 

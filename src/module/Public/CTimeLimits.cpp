@@ -24,6 +24,8 @@ constexpr unsigned ProductValue(CTimeLimits::Limit limit)
     case CTimeLimits::REMOTE_RELAY_LIMIT: return 600000;
     case CTimeLimits::REMOTE_RELAY_STEP: return 1000;
     case CTimeLimits::SYNC_PLAYBACK_PASS: return 500;
+    case CTimeLimits::EVENT_PLAYBACK_PASS: return 500;
+    case CTimeLimits::EVENT_PLAYBACK_PAUSED_PASS: return 40;
     case CTimeLimits::LIMIT_COUNT: break;
     }
     return 0;

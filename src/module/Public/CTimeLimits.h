@@ -23,6 +23,8 @@ public:
         REMOTE_RELAY_LIMIT,   // a remote playback through a relayed tunnel ends after 600 s
         REMOTE_RELAY_STEP,    // how often that wait looks at its stop flag: 1 s
         SYNC_PLAYBACK_PASS,   // pause between two steps of a synchronous playback's worker: 500 ms
+        EVENT_PLAYBACK_PASS,  // pause between two steps of an event playback's worker: 500 ms
+        EVENT_PLAYBACK_PAUSED_PASS,  // the same while the event playback is paused: 40 ms
         LIMIT_COUNT
     };
 

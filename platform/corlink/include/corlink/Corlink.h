@@ -1339,6 +1339,98 @@ CORLINK_API int CORLINK_InsertRecordLabel(int32_t playHandle, const CORLINK_RECO
 CORLINK_API int CORLINK_ModifyRecordLabel(int32_t userId, const CORLINK_MODIFY_LABEL* label);
 CORLINK_API int CORLINK_DelRecordLabel(int32_t userId, const CORLINK_DEL_LABEL_PARAM* labels);
 
+// Events a device recorded (CORLINK_FindFileByEvent): alarms of the selected
+// alarm inputs, or motion of the selected channels. An event that several
+// channels recorded at once comes once, with each of them marked.
+#define CORLINK_EVENT_MOTION 0
+#define CORLINK_EVENT_ALARM_INPUT 1
+#define CORLINK_EVENT_ANY_MINOR 0xFFFF
+#define CORLINK_EVENT_ALARM_INPUTS 256
+#define CORLINK_EVENT_CHANNELS 64
+
+typedef struct tagCORLINK_SEARCH_EVENT_PARAM {
+    uint16_t majorType;  // CORLINK_EVENT_MOTION or CORLINK_EVENT_ALARM_INPUT
+    uint16_t minorType;  // CORLINK_EVENT_ANY_MINOR
+    CORLINK_TIME startTime;
+    CORLINK_TIME stopTime;
+    uint8_t alarmInputs[CORLINK_EVENT_ALARM_INPUTS];  // by alarm input number: 1 selects it
+    uint8_t motionChannels[CORLINK_EVENT_CHANNELS];  // by index from the first channel: 1 selects it
+    uint8_t reserved[12];
+} CORLINK_SEARCH_EVENT_PARAM;
+static_assert(offsetof(CORLINK_SEARCH_EVENT_PARAM, startTime) == 4, "layout");
+static_assert(offsetof(CORLINK_SEARCH_EVENT_PARAM, stopTime) == 28, "layout");
+static_assert(offsetof(CORLINK_SEARCH_EVENT_PARAM, alarmInputs) == 52, "layout");
+static_assert(offsetof(CORLINK_SEARCH_EVENT_PARAM, motionChannels) == 308, "layout");
+static_assert(sizeof(CORLINK_SEARCH_EVENT_PARAM) == 384, "layout");
+
+// A found event (CORLINK_FindNextEvent).
+typedef struct tagCORLINK_SEARCH_EVENT_RET {
+    uint16_t majorType;
+    uint16_t minorType;
+    CORLINK_TIME startTime;
+    CORLINK_TIME stopTime;
+    uint8_t channels[CORLINK_EVENT_CHANNELS];  // by index from the first channel: 1 recorded it
+    uint32_t alarmInput;  // the raising input's number; 0xFFFFFFFF for motion
+    uint8_t reserved[8];
+} CORLINK_SEARCH_EVENT_RET;
+static_assert(offsetof(CORLINK_SEARCH_EVENT_RET, startTime) == 4, "layout");
+static_assert(offsetof(CORLINK_SEARCH_EVENT_RET, stopTime) == 28, "layout");
+static_assert(offsetof(CORLINK_SEARCH_EVENT_RET, channels) == 52, "layout");
+static_assert(offsetof(CORLINK_SEARCH_EVENT_RET, alarmInput) == 116, "layout");
+static_assert(sizeof(CORLINK_SEARCH_EVENT_RET) == 128, "layout");
+
+// Closed by CORLINK_FindClose_V30.
+CORLINK_API int32_t CORLINK_FindFileByEvent(int32_t userId, const CORLINK_SEARCH_EVENT_PARAM* condition);
+CORLINK_API int CORLINK_FindNextEvent(int32_t findHandle, CORLINK_SEARCH_EVENT_RET* event);
+
+// Pictures a device keeps of a channel (CORLINK_FindPicture): one taken at
+// the begin of each recorded event. Picture types: 1 motion, 2 alarm.
+#define CORLINK_PICTURE_MOTION 1
+#define CORLINK_PICTURE_ALARM 2
+#define CORLINK_PICTURE_ANY 0xFF
+
+typedef struct tagCORLINK_FIND_PICTURE_PARAM {
+    uint32_t size;  // 140
+    int32_t channel;
+    uint8_t pictureType;
+    uint8_t useCardNumber;  // 1: the pictures whose card number begins with cardNumber
+    uint8_t reserved1[2];
+    char cardNumber[40];
+    CORLINK_TIME startTime;
+    CORLINK_TIME stopTime;
+    uint8_t reserved2[40];
+} CORLINK_FIND_PICTURE_PARAM;
+static_assert(offsetof(CORLINK_FIND_PICTURE_PARAM, pictureType) == 8, "layout");
+static_assert(offsetof(CORLINK_FIND_PICTURE_PARAM, useCardNumber) == 9, "layout");
+static_assert(offsetof(CORLINK_FIND_PICTURE_PARAM, cardNumber) == 12, "layout");
+static_assert(offsetof(CORLINK_FIND_PICTURE_PARAM, startTime) == 52, "layout");
+static_assert(offsetof(CORLINK_FIND_PICTURE_PARAM, stopTime) == 76, "layout");
+static_assert(sizeof(CORLINK_FIND_PICTURE_PARAM) == 140, "layout");
+
+// A found picture (CORLINK_FindNextPicture). The size is what the device
+// keeps room for; the picture itself may be smaller.
+typedef struct tagCORLINK_FIND_PICTURE {
+    char fileName[64];  // not necessarily terminated
+    CORLINK_TIME time;
+    uint32_t fileSize;
+    char cardNumber[40];
+    uint8_t pictureType;
+    uint8_t reserved[11];
+} CORLINK_FIND_PICTURE;
+static_assert(offsetof(CORLINK_FIND_PICTURE, time) == 64, "layout");
+static_assert(offsetof(CORLINK_FIND_PICTURE, fileSize) == 88, "layout");
+static_assert(offsetof(CORLINK_FIND_PICTURE, cardNumber) == 92, "layout");
+static_assert(sizeof(CORLINK_FIND_PICTURE) == 144, "layout");
+
+CORLINK_API int32_t CORLINK_FindPicture(int32_t userId, const CORLINK_FIND_PICTURE_PARAM* condition);
+CORLINK_API int CORLINK_FindNextPicture(int32_t findHandle, CORLINK_FIND_PICTURE* picture);
+CORLINK_API int CORLINK_CloseFindPicture(int32_t findHandle);
+// Copies the JPEG of the picture of that name into buffer; *returned is
+// the number of bytes copied. 43 when the buffer is too small, 33 for a
+// name the device does not know.
+CORLINK_API int CORLINK_GetPicture_V30(int32_t userId, const char* fileName, char* buffer, uint32_t size,
+                                       uint32_t* returned);
+
 }  // extern "C"
 
 // -------------------------------------------------------------------- PTZ

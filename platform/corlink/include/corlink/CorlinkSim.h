@@ -234,6 +234,27 @@ CORLINK_API bool CorlinkSim_RecordEvents(const std::string& id, int32_t channel,
 CORLINK_API bool CorlinkSim_RecordTags(const std::string& id, int32_t channel, time_t from, time_t to,
                                        std::vector<CorlinkSim_RecordTag>* tags);
 
+// An event besides those the schedule makes, in the channel's catalogue;
+// begin may equal end. False for an unknown device or a channel without
+// recordings.
+CORLINK_API bool CorlinkSim_AddRecordEvent(const std::string& id, int32_t channel, const CorlinkSim_RecordEvent& event);
+
+// A picture besides those taken at the channel's events, found by the
+// picture search and given by CORLINK_GetPicture_V30 under its name (at
+// most 64 bytes, unchecked); size is what the search reports for it.
+struct CorlinkSim_Picture {
+    int32_t channel = 1;
+    std::string name;
+    time_t time = 0;
+    uint32_t size = 65536;
+    uint8_t type = CORLINK_PICTURE_ALARM;
+    std::string cardNumber;
+};
+CORLINK_API bool CorlinkSim_AddPicture(const std::string& id, const CorlinkSim_Picture& picture);
+// Pictures the device gave through CORLINK_GetPicture_V30 (-1 for an
+// unknown device).
+CORLINK_API int64_t CorlinkSim_PicturesGiven(const std::string& id);
+
 // --------------------------------------------------------- network shares
 
 // A share at host and exported path whose files lie in directory, opened
