@@ -215,7 +215,7 @@ TEST_F(SimConfigTest, TestControlReadsAndChangesStoredBlocks)
     std::vector<uint8_t> upgrade = Get(1100, -1, 180);
     upgrade[170] = 9;
     ASSERT_EQ(CORLINK_SetDVRConfig(m_user, 1101, -1, upgrade.data(), 180), 1);
-    CORLINK_ONLINE_UPGRADECFG stored {};
+    CORLINK_DEVICECFG_V40 stored {};
     ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1100, 0, &stored, sizeof(stored)));
     EXPECT_EQ(reinterpret_cast<const uint8_t*>(&stored)[170], 9);
     EXPECT_FALSE(CorlinkSim_SetConfig("dvr", 1040, 2, &compression, 115));

@@ -1,5 +1,7 @@
 #include "ConfigCatalog.h"
 
+#include "World.h"
+
 #include <corlink/Corlink.h>
 
 #include <cstring>
@@ -40,6 +42,18 @@ void FillDeviceCfg(const SimDevice& device, int32_t, uint8_t* block)
     cfg->channelCount = uint8_t(device.analog.size());
     cfg->firstChannel = device.firstChannel;
     cfg->networkInterfaceCount = 1;
+    cfg->ipChannelCount = uint8_t(device.ip.size());
+}
+
+void FillDeviceCfgV40(const SimDevice& device, int32_t channel, uint8_t* block)
+{
+    FillDeviceCfg(device, channel, block);
+    auto* cfg = reinterpret_cast<CORLINK_DEVICECFG_V40*>(block);
+    cfg->zeroChannelCount = uint8_t(device.zeroEnabled.size());
+    cfg->supportFlags = device.supportFlags;
+    cfg->deviceType = device.type;
+    if (device.updateAvailable)
+        cfg->updateFlags[0] = 1;
 }
 
 void FillTime(const SimDevice& device, int32_t, uint8_t* block)
@@ -68,12 +82,17 @@ void FillPicture(const SimDevice& device, int32_t channel, uint8_t* block)
     cfg->hue = 128;
     cfg->showChannelName = 1;
     cfg->showOsd = 1;
+    cfg->osdX = 16;
+    cfg->osdY = 16;
 }
 
 void FillAlarmInput(const SimDevice& device, int32_t number, uint8_t* block)
 {
     auto* cfg = reinterpret_cast<CORLINK_ALARMINCFG*>(block);
     if (number >= 32) {
+        // Entries a test put into the IP table need not be the world's.
+        if (size_t(number - 32) >= device.ipAlarmInputs.size())
+            return;
         const IpAlarmInput& input = device.ipAlarmInputs[size_t(number - 32)];
         CopyText(cfg->name, sizeof(cfg->name), input.name);
         for (uint8_t index : input.linkedChannels) {
@@ -142,18 +161,9 @@ void FillIpParameters(const SimDevice& device, int32_t, uint8_t* block)
     }
 }
 
-void FillUpgrade(const SimDevice& device, int32_t, uint8_t* block)
+void FillRtsp(const SimDevice& device, int32_t, uint8_t* block)
 {
-    auto* cfg = reinterpret_cast<CORLINK_ONLINE_UPGRADECFG*>(block);
-    std::string version
-        = "V" + std::to_string(device.firmware >> 16) + "." + std::to_string(device.firmware & 0xFFFF);
-    CopyText(cfg->currentVersion, sizeof(cfg->currentVersion) - 1, version);
-    if (device.updateAvailable) {
-        CopyText(cfg->availableVersion, sizeof(cfg->availableVersion) - 1,
-            "V" + std::to_string(device.firmware >> 16) + "."
-                + std::to_string((device.firmware & 0xFFFF) + 1));
-        cfg->updateFlags[0] = 1;
-    }
+    reinterpret_cast<CORLINK_RTSPCFG*>(block)->rtspPort = device.rtspPort;
 }
 
 void FillZeroChannel(const SimDevice& device, int32_t channel, uint8_t* block)
@@ -170,30 +180,114 @@ void FillZeroZoom(const SimDevice&, int32_t, uint8_t* block)
     cfg->showComposite = 1;
 }
 
+constexpr SizeWord kNone = SizeWord::None;
+constexpr SizeWord kFilled = SizeWord::Filled;
+constexpr SizeWord kReadChecked = SizeWord::ReadChecked;
+constexpr SizeWord kWriteChecked = SizeWord::WriteChecked;
+
 const BlockSpec kBlocks[] = {
-    { CORLINK_GET_DEVICECFG, 0, sizeof(CORLINK_DEVICECFG), Scope::Device, true, false, FillDeviceCfg },
-    { CORLINK_GET_TIMECFG, CORLINK_SET_TIMECFG, sizeof(CORLINK_TIME), Scope::Device, false, true, FillTime },
-    { CORLINK_GET_PICCFG, 0, sizeof(CORLINK_PICCFG), Scope::VideoChannel, true, false, FillPicture },
-    { CORLINK_GET_ALARMINCFG, 0, sizeof(CORLINK_ALARMINCFG), Scope::AlarmInput, true, false, FillAlarmInput },
-    { CORLINK_GET_NET_DISKCFG, 0, sizeof(CORLINK_NET_DISKCFG), Scope::Device, true, false, FillNetDisks },
-    { CORLINK_GET_COMPRESSCFG, 0, sizeof(CORLINK_COMPRESSIONCFG), Scope::VideoChannel, true, false,
-        FillCompression },
-    { CORLINK_GET_IPALARMINCFG, 0, sizeof(CORLINK_IPALARMINCFG), Scope::Device, true, false,
-        FillIpAlarmInputs },
-    { CORLINK_GET_IPPARACFG_V40, 0, sizeof(CORLINK_IPPARACFG_V40), Scope::Device, true, false,
-        FillIpParameters },
-    { CORLINK_GET_ONLINE_UPGRADE, CORLINK_SET_ONLINE_UPGRADE, sizeof(CORLINK_ONLINE_UPGRADECFG),
-        Scope::Device, true, false, FillUpgrade },
-    { CORLINK_GET_ZEROCHANCFG, 0, sizeof(CORLINK_ZEROCHANCFG), Scope::ZeroChannel, true, false,
-        FillZeroChannel },
-    { CORLINK_GET_ZERO_ZOOM, CORLINK_SET_ZERO_ZOOM, sizeof(CORLINK_ZERO_ZOOMCFG), Scope::ZeroChannel, true,
-        false, FillZeroZoom },
+    // device, time and status
+    { 100, 101, sizeof(CORLINK_DEVICECFG), Scope::Device, kFilled, false, FillDeviceCfg },
+    { 1100, 1101, sizeof(CORLINK_DEVICECFG_V40), Scope::Device, kFilled, false, FillDeviceCfgV40 },
+    { 118, 119, sizeof(CORLINK_TIME), Scope::Device, kNone, true, FillTime },
+    { 128, 129, sizeof(CORLINK_ZONEANDDST), Scope::Device, kFilled, false, nullptr },
+    { 155649, 155650, sizeof(CORLINK_MENU_OUTPUT_MODE), Scope::Device, kFilled, false, nullptr },
+    { 1028, 0, sizeof(CORLINK_VIDEOOUT_V30), Scope::Device, kFilled, false, nullptr },
+    { 6009, 0, sizeof(NET_DEVICE_NET_USING_INFO), Scope::Device, kFilled, false, nullptr },
+    // network and its services
+    { 1000, 1001, sizeof(CORLINK_NETCFG_V30), Scope::Device, kFilled, false, nullptr },
+    { 1161, 1162, sizeof(CORLINK_NETCFG_MULTI), Scope::Device, kFilled, false, nullptr },
+    { 1254, 1255, sizeof(CORLINK_NETWORK_BONDING), Scope::Device, kFilled, false, nullptr },
+    { 1010, 1011, sizeof(CORLINK_DDNSPARA_V30), Scope::Device, kFilled, false, nullptr },
+    { 224, 225, sizeof(CORLINK_NTPPARA), Scope::Device, kNone, false, nullptr },
+    { 1012, 1013, sizeof(CORLINK_EMAILCFG_V30), Scope::Device, kWriteChecked, false, nullptr },
+    { 134, 135, sizeof(CORLINK_FTPCFG), Scope::Device, kFilled, false, nullptr },
+    { 6103, 6104, sizeof(CORLINK_FTPCFG), Scope::Device, kFilled, false, nullptr },
+    { 6111, 6112, sizeof(CORLINK_NAT_CFG), Scope::Device, kFilled, false, nullptr },
+    { 1114, 1115, sizeof(CORLINK_SNMPCFG_V30), Scope::Device, kFilled, false, nullptr },
+    { 6114, 6115, sizeof(CORLINK_POE_CFG), Scope::Device, kFilled, false, nullptr },
+    { 307, 306, sizeof(CORLINK_WIFI_CFG), Scope::Device, kWriteChecked, false, nullptr },
+    { 309, 308, sizeof(CORLINK_WIFI_WORKMODE), Scope::Device, kWriteChecked, false, nullptr },
+    { 305, 0, sizeof(CORLINK_AP_INFO_LIST), Scope::Device, kFilled, false, nullptr },
+    { 3218, 3219, sizeof(CORLINK_WPS_PARAM), Scope::Device, kFilled, false, nullptr },
+    { 3221, 0, sizeof(CORLINK_PIN_PARAM), Scope::Device, kFilled, false, nullptr },
+    { kKeyRtsp, kKeyRtsp, sizeof(CORLINK_RTSPCFG), Scope::Device, kFilled, false, FillRtsp },
+    { kKeyUpnpNatState, 0, sizeof(CORLINK_UPNP_NAT_STATE), Scope::Device, kFilled, false, nullptr },
+    // users, exceptions, serial port
+    { 1006, 1007, sizeof(CORLINK_USER_V30), Scope::Device, kFilled, false, nullptr },
+    { 1034, 1035, sizeof(CORLINK_EXCEPTION_V30), Scope::Device, kFilled, false, nullptr },
+    { 1036, 1037, sizeof(CORLINK_RS232CFG_V30), Scope::Device, kFilled, false, nullptr },
+    // storage and RAID
+    { 1054, 1055, sizeof(CORLINK_HDCFG), Scope::Device, kFilled, false, nullptr },
+    { 1056, 1057, sizeof(CORLINK_HDGROUP_CFG), Scope::Device, kFilled, false, nullptr },
+    { 230, 231, sizeof(CORLINK_NFSCFG), Scope::Device, kFilled, false, nullptr },
+    { 1038, 1039, sizeof(CORLINK_NET_DISKCFG), Scope::Device, kFilled, false, FillNetDisks },
+    { 6109, 6110, sizeof(CORLINK_DRAWFRAME_DISK_QUOTA_CFG), Scope::Device, kFilled, false, nullptr },
+    { 6120, 6121, sizeof(CORLINK_ESATA_MINISAS_USAGE), Scope::Device, kFilled, false, nullptr },
+    { 6001, 6002, sizeof(CORLINK_DISK_RAID_INFO), Scope::Device, kReadChecked, false, nullptr },
+    { 1134, 1135, sizeof(CORLINK_RAID_ADAPTER_INFO), Scope::Device, kReadChecked, false, nullptr },
+    { kKeyArrayList, 0, sizeof(CORLINK_ARRAY_LIST), Scope::Device, kReadChecked, false, nullptr },
+    { kKeyVdList, 0, sizeof(CORLINK_VD_LIST), Scope::Device, kReadChecked, false, nullptr },
+    { kKeyPdList, 0, sizeof(CORLINK_PHY_DISK_LIST), Scope::Device, kReadChecked, false, nullptr },
+    { kKeyArraySpace, 0, sizeof(CORLINK_ARRAY_SPACE_ALLOC_INFO), Scope::Array, kFilled, false, nullptr },
+    // IP channels, IP cameras, zero channel
+    { 1062, 1063, sizeof(CORLINK_IPPARACFG_V40), Scope::Device, kFilled, false, FillIpParameters },
+    { 1060, 1061, sizeof(CORLINK_IPPARACFG_V31), Scope::Device, kFilled, false, nullptr },
+    { 0, 6012, sizeof(CORLINK_IPC_NETCFG), Scope::VideoChannel, kFilled, false, nullptr },
+    { 0, 6008, sizeof(CORLINK_IPC_PASSWD), Scope::VideoChannel, kFilled, false, nullptr },
+    { 6005, 6006, sizeof(CORLINK_SYNCHRONOUS_IPC), Scope::Device, kFilled, false, nullptr },
+    { kKeyIpcProtoList, 0, sizeof(CORLINK_IPC_PROTO_LIST), Scope::Device, kFilled, false, nullptr },
+    { 6116, 6117, sizeof(CORLINK_CUSTOM_PROTOCAL), Scope::CustomProtocol, kFilled, false, nullptr },
+    { 1102, 1103, sizeof(CORLINK_ZEROCHANCFG), Scope::ZeroChannel, kFilled, false, FillZeroChannel },
+    { 1107, 1106, sizeof(CORLINK_ZERO_ZOOMCFG), Scope::ZeroChannel, kFilled, false, FillZeroZoom },
+    { 1104, 1105, sizeof(CORLINK_PREVIEWCFG_V30), Scope::Device, kFilled, false, nullptr },
+    // alarms and holidays
+    { 1050, 0, sizeof(CORLINK_IPALARMINCFG), Scope::Device, kFilled, false, FillIpAlarmInputs },
+    { 1052, 0, sizeof(CORLINK_IPALARMOUTCFG), Scope::Device, kFilled, false, nullptr },
+    { 1024, 1025, sizeof(CORLINK_ALARMINCFG_V30), Scope::AlarmInput, kFilled, false, FillAlarmInput },
+    { 1248, 1249, sizeof(CORLINK_HOLIDAY_HANDLE), Scope::AlarmInput, kFilled, false, nullptr },
+    { 1026, 1027, sizeof(CORLINK_ALARMOUTCFG_V30), Scope::AlarmOutput, kFilled, false, nullptr },
+    { 1250, 1251, sizeof(CORLINK_HOLIDAY_HANDLE), Scope::AlarmOutput, kFilled, false, nullptr },
+    { 3209, 3210, sizeof(NET_IPC_AUX_ALARMCFG), Scope::VideoChannel, kFilled, false, nullptr },
+    { 1240, 0, sizeof(CORLINK_HOLIDAY_PARAM_CFG), Scope::Device, kFilled, false, nullptr },
+    // ATM and scaling
+    { kKeyAtmProtocol, 0, sizeof(CORLINK_ATM_PROTOCOL), Scope::Device, kFilled, false, nullptr },
+    { kKeyAtmFrameFormat, kKeyAtmFrameFormat, sizeof(CORLINK_ATM_FRAMEFORMAT_V30), Scope::Device, kFilled, false,
+        nullptr },
+    { kKeyScale, kKeyScale, sizeof(CORLINK_SCALECFG), Scope::Device, kFilled, false, nullptr },
+    // per camera
+    { 1002, 1003, sizeof(CORLINK_PICCFG), Scope::VideoChannel, kFilled, false, FillPicture },
+    { 1040, 1041, sizeof(CORLINK_COMPRESSIONCFG_V30), Scope::VideoChannel, kFilled, false, FillCompression },
+    { 6118, 6119, sizeof(CORLINK_STREAM_CABAC), Scope::VideoChannel, kWriteChecked, false, nullptr },
+    { 1058, 1059, sizeof(CORLINK_COMPRESSION_AUDIO), Scope::VideoChannel, kNone, false, nullptr },
+    { 3201, 3202, sizeof(CORLINK_AUDIO_INPUT_PARAM), Scope::VideoChannel, kNone, false, nullptr },
+    { 1030, 1031, sizeof(CORLINK_SHOWSTRING_V30), Scope::VideoChannel, kFilled, false, nullptr },
+    { 1286, 1287, sizeof(CORLINK_VIDEO_INPUT_EFFECT), Scope::VideoChannel, kFilled, false, nullptr },
+    { 1067, 1068, sizeof(CORLINK_CAMERAPARAMCFG), Scope::VideoChannel, kReadChecked, false, nullptr },
+    { 1004, 1005, sizeof(CORLINK_RECORD_V30), Scope::VideoChannel, kWriteChecked, false, nullptr },
+    { 1252, 1253, sizeof(CORLINK_HOLIDAY_RECORD), Scope::VideoChannel, kWriteChecked, false, nullptr },
+    { 1280, 1281, sizeof(CORLINK_JPEG_CAPTURE_CFG), Scope::VideoChannel, kWriteChecked, false, nullptr },
+    { 1282, 1283, sizeof(CORLINK_SCHED_CAPTURECFG), Scope::VideoChannel, kWriteChecked, false, nullptr },
+    { 1278, 1279, sizeof(CORLINK_DISK_QUOTA_CFG), Scope::VideoChannel, kFilled, false, nullptr },
+    { 1042, 1043, sizeof(CORLINK_DECODERCFG_V30), Scope::VideoChannel, kFilled, false, nullptr },
+    { 6124, 6125, sizeof(CORLINK_POE_CHANNEL_ADD_MODE), Scope::VideoChannel, kFilled, false, nullptr },
+    { 6201, 0, sizeof(CORLINK_ACCESS_CAMERA_INFO), Scope::VideoChannel, kReadChecked, false, nullptr },
+    { 1242, 1243, sizeof(CORLINK_HOLIDAY_HANDLE), Scope::VideoChannel, kWriteChecked, false, nullptr },
+    { 1244, 1245, sizeof(CORLINK_HOLIDAY_HANDLE), Scope::VideoChannel, kWriteChecked, false, nullptr },
+    { 1246, 1247, sizeof(CORLINK_HOLIDAY_HANDLE), Scope::VideoChannel, kWriteChecked, false, nullptr },
 };
+
+bool IsCallKey(uint32_t key)
+{
+    return key >= kKeyRtsp && key <= kKeyPtzProtocolEx;
+}
 
 }  // namespace
 
 const BlockSpec* FindByGetCommand(uint32_t command)
 {
+    if (command == 0 || IsCallKey(command))
+        return nullptr;
     for (const BlockSpec& layout : kBlocks) {
         if (layout.getCommand == command)
             return &layout;
@@ -203,8 +297,19 @@ const BlockSpec* FindByGetCommand(uint32_t command)
 
 const BlockSpec* FindBySetCommand(uint32_t command)
 {
+    if (command == 0 || IsCallKey(command))
+        return nullptr;
     for (const BlockSpec& layout : kBlocks) {
-        if (layout.setCommand != 0 && layout.setCommand == command)
+        if (layout.setCommand == command)
+            return &layout;
+    }
+    return nullptr;
+}
+
+const BlockSpec* FindByKey(uint32_t key)
+{
+    for (const BlockSpec& layout : kBlocks) {
+        if (layout.Key() == key)
             return &layout;
     }
     return nullptr;
@@ -212,23 +317,26 @@ const BlockSpec* FindBySetCommand(uint32_t command)
 
 bool ProfileCommands(const std::string& profile, std::set<uint32_t>* commands)
 {
-    // A recorder serves everything; an encoder or camera has no IP channels
-    // and no zero channel; an NVR has no zero channel.
+    // A recorder serves everything; an encoder or camera has no IP channels,
+    // no zero channel, no network disks and no arrays; an NVR has no zero
+    // channel.
     std::set<uint32_t> all;
     for (const BlockSpec& layout : kBlocks)
-        all.insert(layout.getCommand);
+        all.insert(layout.Key());
+    const uint32_t zeroChannel[] = { 1102, 1107, 1104 };
+    const uint32_t recorderOnly[] = { 1062, 1060, 1050, 1052, 1038, 6012, 6008, 6005, 6116, 6001, 1134,
+        kKeyIpcProtoList, kKeyArrayList, kKeyVdList, kKeyPdList, kKeyArraySpace };
     if (profile == "dvr") {
         *commands = all;
     } else if (profile == "encoder") {
-        all.erase(CORLINK_GET_IPPARACFG_V40);
-        all.erase(CORLINK_GET_IPALARMINCFG);
-        all.erase(CORLINK_GET_ZEROCHANCFG);
-        all.erase(CORLINK_GET_ZERO_ZOOM);
-        all.erase(CORLINK_GET_NET_DISKCFG);
+        for (uint32_t key : zeroChannel)
+            all.erase(key);
+        for (uint32_t key : recorderOnly)
+            all.erase(key);
         *commands = all;
     } else if (profile == "nvr") {
-        all.erase(CORLINK_GET_ZEROCHANCFG);
-        all.erase(CORLINK_GET_ZERO_ZOOM);
+        for (uint32_t key : zeroChannel)
+            all.erase(key);
         *commands = all;
     } else {
         return false;
@@ -239,10 +347,122 @@ bool ProfileCommands(const std::string& profile, std::set<uint32_t>* commands)
 std::vector<uint8_t> DefaultBlock(const BlockSpec& layout, const SimDevice& device, int32_t channel)
 {
     std::vector<uint8_t> block(layout.size, 0);
-    layout.fill(device, channel, block.data());
-    if (layout.sizeWord)
+    if (layout.fill)
+        layout.fill(device, channel, block.data());
+    if (layout.sizeWord != SizeWord::None)
         memcpy(block.data(), &layout.size, sizeof(uint32_t));
     return block;
+}
+
+std::vector<uint8_t> CurrentBlock(const BlockSpec& layout, const SimDevice& device, int32_t channel)
+{
+    int32_t key = layout.scope == Scope::Device ? 0 : channel;
+    auto stored = device.store.find({ layout.Key(), key });
+    if (!layout.live && stored != device.store.end())
+        return stored->second;
+    return DefaultBlock(layout, device, key);
+}
+
+namespace {
+
+// Local alarm inputs or outputs from the device parameters (at most 32),
+// and whether entry k of the IP table (first byte non-zero) is present.
+bool AlarmExists(const SimDevice& device, int32_t number, size_t countOffset, uint32_t tableCommand, int32_t ipEntries)
+{
+    if (number < 0)
+        return false;
+    if (number < 32) {
+        const BlockSpec* cfg = FindByKey(CORLINK_GET_DEVICECFG);
+        uint8_t local = CurrentBlock(*cfg, device, 0)[countOffset];
+        return number < (local < 32 ? local : 32);
+    }
+    if (number >= 32 + ipEntries)
+        return false;
+    const BlockSpec* table = FindByKey(tableCommand);
+    const Profile* profile = World::Instance().FindProfile(device.profile);
+    if (!profile || !profile->commands.count(tableCommand))
+        return false;
+    return CurrentBlock(*table, device, 0)[4 + 20 * size_t(number - 32)] != 0;
+}
+
+uint32_t CheckBlock(const SimDevice& device, const BlockSpec* layout, uint32_t command, int32_t channel,
+    uint32_t size, const void* block)
+{
+    const Profile* profile = World::Instance().FindProfile(device.profile);
+    if (!layout || !profile || !profile->commands.count(layout->Key()))
+        return 23;
+    if (uint32_t rights = device.CommandError(command, channel))
+        return rights;
+    if (!block)
+        return 17;
+    if (size != layout->size)
+        return 43;
+    if (!ChannelExists(device, layout->scope, channel))
+        return 4;
+    return 0;
+}
+
+uint32_t SizeWordOf(const void* block)
+{
+    uint32_t word;
+    memcpy(&word, block, sizeof(word));
+    return word;
+}
+
+}  // namespace
+
+bool ChannelExists(const SimDevice& device, Scope scope, int32_t channel)
+{
+    switch (scope) {
+    case Scope::Device:
+        return true;
+    case Scope::VideoChannel:
+        return device.HasVideoChannel(channel);
+    case Scope::ZeroChannel:
+        return device.IsZeroChannel(channel);
+    case Scope::AlarmInput:
+        return AlarmExists(device, channel, offsetof(CORLINK_DEVICECFG, alarmInCount), CORLINK_GET_IPALARMINCFG, 128);
+    case Scope::AlarmOutput:
+        return AlarmExists(device, channel, offsetof(CORLINK_DEVICECFG, alarmOutCount), CORLINK_GET_IPALARMOUTCFG, 64);
+    case Scope::CustomProtocol:
+        return channel >= 1 && channel <= 16;
+    case Scope::Array:
+        return channel >= 0 && channel <= 15;
+    }
+    return false;
+}
+
+uint32_t ReadBlock(const SimDevice& device, const BlockSpec* layout, uint32_t command, int32_t channel,
+    void* block, uint32_t size)
+{
+    if (uint32_t error = CheckBlock(device, layout, command, channel, size, block))
+        return error;
+    if (layout->sizeWord == SizeWord::ReadChecked && SizeWordOf(block) != layout->size)
+        return 17;
+    memcpy(block, CurrentBlock(*layout, device, channel).data(), size);
+    if (layout->sizeWord != SizeWord::None)
+        memcpy(block, &layout->size, sizeof(uint32_t));
+    return 0;
+}
+
+uint32_t WriteBlock(
+    SimDevice& device, const BlockSpec* layout, uint32_t command, int32_t channel, const void* block, uint32_t size)
+{
+    if (uint32_t error = CheckBlock(device, layout, command, channel, size, block))
+        return error;
+    if (layout->sizeWord == SizeWord::WriteChecked && SizeWordOf(block) != layout->size)
+        return 17;
+    const auto* bytes = static_cast<const uint8_t*>(block);
+    if (layout->live) {
+        if (layout->getCommand == CORLINK_GET_TIMECFG && !SetClockFromBlock(device, bytes))
+            return 17;
+        return 0;
+    }
+    std::vector<uint8_t>& stored = device.store[{ layout->Key(), layout->scope == Scope::Device ? 0 : channel }];
+    stored.assign(bytes, bytes + size);
+    if (layout->sizeWord != SizeWord::None)
+        memcpy(stored.data(), &layout->size, sizeof(uint32_t));
+    return 0;
 }
 
 bool SetClockFromBlock(SimDevice& device, const uint8_t* block)

@@ -15,23 +15,68 @@ enum class Scope {
     Device,  // one block; the channel argument is not looked at
     VideoChannel,  // per analog or IP channel number
     ZeroChannel,  // per zero-channel number
-    AlarmInput,  // per alarm-input number
+    AlarmInput,  // 0-31 local inputs, 32-159 the IP alarm-input table's entries
+    AlarmOutput,  // 0-31 local outputs, 32-95 the IP alarm-output table's entries
+    CustomProtocol,  // protocol slots 1-16
+    Array,  // array ids 0-15
+};
+
+enum class SizeWord {
+    None,  // the block has none
+    Filled,  // the device fills it on a read
+    ReadChecked,  // filled, and a read whose buffer does not carry it is refused
+    WriteChecked,  // filled, and a write that does not carry it is refused
 };
 
 struct BlockSpec {
-    uint32_t getCommand;  // the key of the block in the store
+    uint32_t getCommand;  // 0: write only
     uint32_t setCommand;  // 0: read only
     uint32_t size;
     Scope scope;
-    bool sizeWord;  // the first 32 bits hold the block's size
+    SizeWord sizeWord;
     bool live;  // made from the device's state at each read, never stored
-    void (*fill)(const SimDevice& device, int32_t channel, uint8_t* block);
+    void (*fill)(const SimDevice& device, int32_t channel, uint8_t* block);  // null: zeros
+    // The block's key in the store and in profiles.
+    uint32_t Key() const { return getCommand ? getCommand : setCommand; }
+};
+
+// Keys of the blocks that calls of their own serve rather than a command
+// number; Get/SetDVRConfig do not reach them.
+enum : uint32_t {
+    kKeyRtsp = 0x7E000001u,
+    kKeyIpcProtoList,
+    kKeyArrayList,
+    kKeyVdList,
+    kKeyPdList,
+    kKeyArraySpace,
+    kKeyUpnpNatState,
+    kKeyAtmProtocol,
+    kKeyAtmFrameFormat,
+    kKeyScale,
+    kKeyPtzProtocol,
+    kKeyPtzProtocolEx,
 };
 
 // The block read with a get command or written with a set command; null
-// when the SDK has no such command.
+// when the SDK has no such command (the keys of calls are none).
 const BlockSpec* FindByGetCommand(uint32_t command);
 const BlockSpec* FindBySetCommand(uint32_t command);
+// The block of a store key, commands and call keys alike.
+const BlockSpec* FindByKey(uint32_t key);
+
+// Whether the block exists for this channel on the device.
+bool ChannelExists(const SimDevice& device, Scope scope, int32_t channel);
+
+// The block as the device holds it now: stored, or its defaults.
+std::vector<uint8_t> CurrentBlock(const BlockSpec& layout, const SimDevice& device, int32_t channel);
+
+// Reads or writes a block for the SDK's configuration calls; the error
+// number (0 on success). command is the number the caller used (rights
+// injections go by it).
+uint32_t ReadBlock(const SimDevice& device, const BlockSpec* layout, uint32_t command, int32_t channel,
+    void* block, uint32_t size);
+uint32_t WriteBlock(
+    SimDevice& device, const BlockSpec* layout, uint32_t command, int32_t channel, const void* block, uint32_t size);
 
 // The get commands a device profile serves; false for an unknown profile.
 bool ProfileCommands(const std::string& profile, std::set<uint32_t>* commands);

@@ -37,6 +37,7 @@ std::string g_logDirectory;
 std::mutex g_countMutex;
 std::map<std::string, uint64_t> g_callCounts;
 std::vector<std::string> g_libraryCalls;
+std::vector<LoggedCall> g_callLog;
 std::atomic<bool> g_failNextInit { false };
 
 void Delay(uint32_t milliseconds)
@@ -44,40 +45,6 @@ void Delay(uint32_t milliseconds)
     // The simulated device's answer time, spent on the caller's thread.
     if (milliseconds)
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
-bool ChannelExists(const SimDevice& device, Scope scope, int32_t channel)
-{
-    switch (scope) {
-    case Scope::Device:
-        return true;
-    case Scope::VideoChannel:
-        return device.HasVideoChannel(channel);
-    case Scope::ZeroChannel:
-        return device.IsZeroChannel(channel);
-    case Scope::AlarmInput:
-        return device.HasAlarmInput(channel);
-    }
-    return false;
-}
-
-// The configuration step shared by reads and writes: the block that a
-// command names on this device, or 0 with the error number.
-uint32_t CheckBlock(const SimDevice& device, const BlockSpec* layout, uint32_t command, int32_t channel,
-    uint32_t size, const void* block)
-{
-    const Profile* profile = World::Instance().FindProfile(device.profile);
-    if (!layout || !profile || !profile->commands.count(layout->getCommand))
-        return 23;
-    if (uint32_t rights = device.RightsError(command))
-        return rights;
-    if (!block)
-        return 17;
-    if (size != layout->size)
-        return 43;
-    if (!ChannelExists(device, layout->scope, channel))
-        return 4;
-    return 0;
 }
 
 std::string CopyArgument(const char* text, uint16_t length)
@@ -200,6 +167,25 @@ void ResetCallCounts()
     std::lock_guard<std::mutex> lock(g_countMutex);
     g_callCounts.clear();
     g_libraryCalls.clear();
+    g_callLog.clear();
+}
+
+void LogCall(const char* function, uint32_t command, int32_t channel, uint32_t size)
+{
+    std::lock_guard<std::mutex> lock(g_countMutex);
+    g_callLog.push_back({ function, command, channel, size });
+}
+
+std::vector<LoggedCall> CallLog()
+{
+    std::lock_guard<std::mutex> lock(g_countMutex);
+    return g_callLog;
+}
+
+void ClearCallLog()
+{
+    std::lock_guard<std::mutex> lock(g_countMutex);
+    g_callLog.clear();
 }
 
 void NoteLibraryCall(const std::string& call)
@@ -434,22 +420,16 @@ int CORLINK_GetDVRConfig(
     int32_t userId, uint32_t command, int32_t channel, void* block, uint32_t size, uint32_t* returned)
 {
     CountCall(__func__);
+    LogCall(__func__, command, channel, size);
     SessionPtr session = Use(userId);
     if (!session)
         return 0;
     std::lock_guard<std::mutex> lock(World::Instance().Mutex());
     const SimDevice& device = *session->device;
-    const BlockSpec* layout = FindByGetCommand(command);
-    if (uint32_t error = CheckBlock(device, layout, command, channel, size, block))
+    if (uint32_t error = device.CallError(__func__))
         return Fail(error);
-    int32_t key = layout->scope == Scope::Device ? 0 : channel;
-    auto stored = device.store.find({ layout->getCommand, key });
-    if (!layout->live && stored != device.store.end())
-        memcpy(block, stored->second.data(), size);
-    else
-        memcpy(block, DefaultBlock(*layout, device, key).data(), size);
-    if (layout->sizeWord)
-        memcpy(block, &layout->size, sizeof(uint32_t));
+    if (uint32_t error = ReadBlock(device, FindByGetCommand(command), command, channel, block, size))
+        return Fail(error);
     if (returned)
         *returned = size;
     Succeed();
@@ -459,46 +439,16 @@ int CORLINK_GetDVRConfig(
 int CORLINK_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, const void* block, uint32_t size)
 {
     CountCall(__func__);
+    LogCall(__func__, command, channel, size);
     SessionPtr session = Use(userId);
     if (!session)
         return 0;
     std::lock_guard<std::mutex> lock(World::Instance().Mutex());
     SimDevice& device = *session->device;
-    const BlockSpec* layout = FindBySetCommand(command);
-    if (uint32_t error = CheckBlock(device, layout, command, channel, size, block))
+    if (uint32_t error = device.CallError(__func__))
         return Fail(error);
-    const auto* bytes = static_cast<const uint8_t*>(block);
-    if (layout->live) {
-        if (layout->getCommand == CORLINK_GET_TIMECFG && !SetClockFromBlock(device, bytes))
-            return Fail(17);
-    } else {
-        std::vector<uint8_t>& stored
-            = device.store[{ layout->getCommand, layout->scope == Scope::Device ? 0 : channel }];
-        stored.assign(bytes, bytes + size);
-        if (layout->sizeWord)
-            memcpy(stored.data(), &layout->size, sizeof(uint32_t));
-    }
-    Succeed();
-    return 1;
-}
-
-int CORLINK_GetRtspConfig(int32_t userId, uint32_t command, void* block, uint32_t size)
-{
-    CountCall(__func__);
-    SessionPtr session = Use(userId);
-    if (!session)
-        return 0;
-    if (command != 0 || !block)
-        return Fail(17);
-    if (size != sizeof(CORLINK_RTSPCFG))
-        return Fail(43);
-    CORLINK_RTSPCFG rtsp {};
-    rtsp.size = sizeof(rtsp);
-    {
-        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
-        rtsp.rtspPort = session->device->rtspPort;
-    }
-    memcpy(block, &rtsp, sizeof(rtsp));
+    if (uint32_t error = WriteBlock(device, FindBySetCommand(command), command, channel, block, size))
+        return Fail(error);
     Succeed();
     return 1;
 }
@@ -506,6 +456,7 @@ int CORLINK_GetRtspConfig(int32_t userId, uint32_t command, void* block, uint32_
 int CORLINK_GetDVRWorkState_V30(int32_t userId, CORLINK_WORKSTATE_V30* state)
 {
     CountCall(__func__);
+    LogCall(__func__, 0, -1, sizeof(CORLINK_WORKSTATE_V30));
     SessionPtr session = Use(userId);
     if (!session)
         return 0;
@@ -513,6 +464,8 @@ int CORLINK_GetDVRWorkState_V30(int32_t userId, CORLINK_WORKSTATE_V30* state)
         return Fail(17);
     std::lock_guard<std::mutex> lock(World::Instance().Mutex());
     const SimDevice& device = *session->device;
+    if (uint32_t error = device.CallError(__func__))
+        return Fail(error);
     if (uint32_t rights = device.RightsError(0))
         return Fail(rights);
     memset(state, 0, sizeof(*state));
@@ -546,11 +499,14 @@ int CORLINK_GetDeviceAbility(int32_t userId, uint32_t ability, const void* input
     void* output, uint32_t outputSize)
 {
     CountCall(__func__);
+    LogCall(__func__, ability, -1, outputSize);
     SessionPtr session = Use(userId);
     if (!session)
         return 0;
     std::lock_guard<std::mutex> lock(World::Instance().Mutex());
     const SimDevice& device = *session->device;
+    if (uint32_t error = device.CallError(__func__))
+        return Fail(error);
     if (!output)
         return Fail(17);
     if (ability == CORLINK_ABILITY_PICTURE) {

@@ -16,6 +16,17 @@ int Fail(uint32_t error, const std::string& text);
 // That text, or null when the thread's last error is another or has none.
 const char* LastErrorText(uint32_t error);
 void Succeed();
+// One configuration call as the call log keeps it: never the record's bytes.
+struct LoggedCall {
+    std::string function;
+    uint32_t command;
+    int32_t channel;
+    uint32_t size;
+};
+// Logs a configuration, list or control call before it is served.
+void LogCall(const char* function, uint32_t command, int32_t channel, uint32_t size);
+std::vector<LoggedCall> CallLog();
+void ClearCallLog();
 // Counts a call of an SDK function by its name.
 void CountCall(const char* function);
 uint64_t CallCount(const std::string& function);

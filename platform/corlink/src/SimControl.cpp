@@ -166,6 +166,7 @@ bool CorlinkSim_SetChannelCounts(const std::string& id, unsigned analog, unsigne
         device.ip.resize(ip);
         device.zeroEnabled.resize(zero, true);
         device.store.erase({ CORLINK_GET_DEVICECFG, 0 });
+        device.store.erase({ CORLINK_GET_DEVICECFG_V40, 0 });
         device.store.erase({ CORLINK_GET_IPPARACFG_V40, 0 });
     });
 }
@@ -189,15 +190,10 @@ bool CorlinkSim_GetConfig(
 {
     bool ok = false;
     WithDevice(id, [&](SimDevice& device) {
-        const BlockSpec* layout = FindByGetCommand(command);
+        const BlockSpec* layout = FindByKey(command);
         if (!layout || !block || size != layout->size)
             return;
-        int32_t key = layout->scope == Scope::Device ? 0 : channel;
-        auto stored = device.store.find({ command, key });
-        if (!layout->live && stored != device.store.end())
-            memcpy(block, stored->second.data(), size);
-        else
-            memcpy(block, DefaultBlock(*layout, device, key).data(), size);
+        memcpy(block, CurrentBlock(*layout, device, channel).data(), size);
         ok = true;
     });
     return ok;
@@ -208,11 +204,11 @@ bool CorlinkSim_SetConfig(
 {
     bool ok = false;
     WithDevice(id, [&](SimDevice& device) {
-        const BlockSpec* layout = FindByGetCommand(command);
+        const BlockSpec* layout = FindByKey(command);
         if (!layout || layout->live || !block || size != layout->size)
             return;
         const auto* bytes = static_cast<const uint8_t*>(block);
-        device.store[{ command, layout->scope == Scope::Device ? 0 : channel }].assign(bytes, bytes + size);
+        device.store[{ layout->Key(), layout->scope == Scope::Device ? 0 : channel }].assign(bytes, bytes + size);
         ok = true;
     });
     return ok;
@@ -230,12 +226,46 @@ bool CorlinkSim_SetClock(const std::string& id, time_t clock)
 
 bool CorlinkSim_SetRightsError(const std::string& id, uint32_t command, uint32_t error)
 {
+    return CorlinkSim_FailCommand(id, command, error);
+}
+
+bool CorlinkSim_FailCommand(const std::string& id, uint32_t command, uint32_t error, int32_t channel)
+{
+    return WithDevice(id, [&](SimDevice& device) {
+        if (channel != CORLINK_SIM_ANY) {
+            if (error)
+                device.channelErrors[{ command, channel }] = error;
+            else
+                device.channelErrors.erase({ command, channel });
+        } else if (error) {
+            device.rightsErrors[command] = error;
+        } else {
+            device.rightsErrors.erase(command);
+        }
+    });
+}
+
+bool CorlinkSim_FailCall(const std::string& id, const std::string& function, uint32_t error)
+{
     return WithDevice(id, [&](SimDevice& device) {
         if (error)
-            device.rightsErrors[command] = error;
+            device.callErrors[function] = error;
         else
-            device.rightsErrors.erase(command);
+            device.callErrors.erase(function);
     });
+}
+
+std::vector<CorlinkSim_Call> CorlinkSim_CallLog()
+{
+    std::vector<CorlinkSim_Call> calls;
+    for (const LoggedCall& call : CallLog())
+        calls.push_back({ call.function, call.command, call.channel, call.size });
+    return calls;
+}
+
+void CorlinkSim_ClearCallLog()
+{
+    ClearCallLog();
 }
 
 bool CorlinkSim_SetLatency(const std::string& id, uint32_t milliseconds)

@@ -36,6 +36,18 @@ uint32_t SimDevice::RightsError(uint32_t command) const
     return found == rightsErrors.end() ? 0 : found->second;
 }
 
+uint32_t SimDevice::CommandError(uint32_t command, int32_t channel) const
+{
+    auto found = channelErrors.find({ command, channel });
+    return found != channelErrors.end() ? found->second : RightsError(command);
+}
+
+uint32_t SimDevice::CallError(const std::string& function) const
+{
+    auto found = callErrors.find(function);
+    return found == callErrors.end() ? 0 : found->second;
+}
+
 bool SimDevice::ChecksUser(const std::string& user, const std::string& password) const
 {
     for (const auto& entry : users) {

@@ -110,8 +110,12 @@ struct SimDevice {
     // the configuration store: blocks by (get command, channel); filled from
     // the profile's defaults on first use
     std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> store;
-    // rights errors by command (0 = every command)
+    // the store as the world made it, which a restore puts back
+    std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> factoryStore;
+    // injected errors by command (0 = every command) and by SDK function name
     std::map<uint32_t, uint32_t> rightsErrors;
+    std::map<std::pair<uint32_t, int32_t>, uint32_t> channelErrors;  // by command and channel
+    std::map<std::string, uint32_t> callErrors;
     time_t clockOffset = 0;  // device clock minus this computer's
 
     // live streams, by (channel, kind): kind 0 main, 1 sub, 2 zero channel
@@ -143,8 +147,12 @@ struct SimDevice {
     const ChannelState* VideoChannel(int32_t channel) const;
     bool IsIpChannel(int32_t channel) const;
     bool HasAlarmInput(int32_t number) const;
-    // The injected rights error of a command (0: every command), 0 for none.
+    // The injected error of a command (0: every command), 0 for none.
     uint32_t RightsError(uint32_t command) const;
+    // The same for one channel of a command: its own injection first.
+    uint32_t CommandError(uint32_t command, int32_t channel) const;
+    // The injected error of an SDK function ("CORLINK_RebootDVR"), 0 for none.
+    uint32_t CallError(const std::string& function) const;
     bool ChecksUser(const std::string& user, const std::string& password) const;
     time_t Clock() const { return time(nullptr) + clockOffset; }
 };

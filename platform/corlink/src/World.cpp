@@ -392,7 +392,7 @@ private:
             return Fail(node, "<set> needs the attribute 'command'");
         if (!Number(node, "command", &edit.command, 0xFFFFFFFFu))
             return false;
-        const BlockSpec* layout = FindByGetCommand(edit.command);
+        const BlockSpec* layout = FindByKey(edit.command);
         if (!layout)
             return Fail(node, "<set> names command " + std::to_string(edit.command) + ", which has no block");
         std::string channel;
@@ -725,7 +725,7 @@ private:
         edits.insert(edits.end(), m_deviceEdits.begin(), m_deviceEdits.end());
         m_deviceEdits.clear();
         for (const BlockEdit& edit : edits) {
-            const BlockSpec* layout = FindByGetCommand(edit.command);
+            const BlockSpec* layout = FindByKey(edit.command);
             std::vector<int32_t> channels;
             if (layout->scope == Scope::Device) {
                 channels.push_back(0);
@@ -739,20 +739,30 @@ private:
             } else if (layout->scope == Scope::ZeroChannel) {
                 for (size_t i = 0; i < d.zeroEnabled.size(); ++i)
                     channels.push_back(int32_t(i + 1));
-            } else {
+            } else if (layout->scope == Scope::AlarmInput) {
                 for (int32_t i = 0; i < d.alarmIns; ++i)
                     channels.push_back(i);
                 for (size_t i = 0; i < d.ipAlarmInputs.size(); ++i)
                     channels.push_back(32 + int32_t(i));
+            } else if (layout->scope == Scope::AlarmOutput) {
+                for (int32_t i = 0; i < d.alarmOuts; ++i)
+                    channels.push_back(i);
+            } else if (layout->scope == Scope::CustomProtocol) {
+                for (int32_t i = 1; i <= 16; ++i)
+                    channels.push_back(i);
+            } else {
+                for (int32_t i = 0; i <= 15; ++i)
+                    channels.push_back(i);
             }
             for (int32_t channel : channels) {
-                auto key = std::make_pair(layout->getCommand, channel);
+                auto key = std::make_pair(layout->Key(), channel);
                 auto found = d.store.find(key);
                 if (found == d.store.end())
                     found = d.store.emplace(key, DefaultBlock(*layout, d, channel)).first;
                 memcpy(found->second.data() + edit.offset, edit.bytes.data(), edit.bytes.size());
             }
         }
+        d.factoryStore = d.store;
     }
 
     bool ParseResolveServer(const pugi::xml_node& node)

@@ -152,8 +152,11 @@ typedef struct {
     uint8_t usbCount;
     uint8_t auxOutCount;
     uint8_t audioCount;
-    uint8_t firstAudioChannel;
+    uint8_t ipChannelCount;
 } CORLINK_DEVICECFG;
+static_assert(offsetof(CORLINK_DEVICECFG, alarmInCount) == 116, "layout");
+static_assert(offsetof(CORLINK_DEVICECFG, alarmOutCount) == 117, "layout");
+static_assert(offsetof(CORLINK_DEVICECFG, ipChannelCount) == 131, "layout");
 static_assert(sizeof(CORLINK_DEVICECFG) == 132, "layout");
 
 // The device clock (read with command 118, written with 119), local time.
@@ -167,8 +170,32 @@ typedef struct {
 } CORLINK_TIME;
 static_assert(sizeof(CORLINK_TIME) == 24, "layout");
 
-// Picture parameters of a video channel (command 1002).
+// Video loss handling of a channel, part of the picture block.
 typedef struct {
+    uint32_t enabled;
+    uint8_t handling[324];
+} CORLINK_VILOST_V30;
+static_assert(sizeof(CORLINK_VILOST_V30) == 328, "layout");
+
+// Motion detection of a channel, part of the picture block.
+typedef struct {
+    uint8_t area[64][96];  // 1 = the cell is watched
+    uint8_t sensitivity;
+    uint8_t enabled;
+    uint8_t reserved[390];
+} CORLINK_MOTION_V30;
+static_assert(sizeof(CORLINK_MOTION_V30) == 6536, "layout");
+
+// Tamper cover alarm of a channel, part of the picture block.
+typedef struct {
+    uint32_t enabled;
+    uint16_t x, y, width, height;
+    uint8_t handling[324];
+} CORLINK_HIDEALARM_V30;
+static_assert(sizeof(CORLINK_HIDEALARM_V30) == 336, "layout");
+
+// Picture parameters of a video channel (read 1002, written 1003).
+typedef struct tagCORLINK_PICCFG_V30 {
     uint32_t size;
     char channelName[32];  // GB2312, not necessarily terminated
     uint32_t videoFormat;
@@ -176,10 +203,41 @@ typedef struct {
     uint8_t contrast;
     uint8_t saturation;
     uint8_t hue;
-    uint8_t showChannelName;
-    uint8_t showOsd;
-    uint8_t reserved[7706];
+    uint8_t reserved1[60];
+    uint32_t showChannelName;
+    uint16_t nameX;
+    uint16_t nameY;
+    CORLINK_VILOST_V30 videoLost;
+    uint8_t reserved2[328];
+    CORLINK_MOTION_V30 motion;
+    CORLINK_HIDEALARM_V30 hideAlarm;
+    uint32_t privacyEnabled;
+    uint8_t privacyAreas[32];
+    uint32_t showOsd;
+    uint16_t osdX;
+    uint16_t osdY;
+    uint8_t dateFormat;
+    uint8_t showWeek;
+    uint8_t osdAttribute;
+    uint8_t timeFormat;
+    uint8_t osdOption;
+    uint8_t reserved3[63];
 } CORLINK_PICCFG;
+typedef CORLINK_PICCFG CORLINK_PICCFG_V30;
+static_assert(offsetof(CORLINK_PICCFG, channelName) == 4, "layout");
+static_assert(offsetof(CORLINK_PICCFG, showChannelName) == 104, "layout");
+static_assert(offsetof(CORLINK_PICCFG, nameX) == 108, "layout");
+static_assert(offsetof(CORLINK_PICCFG, nameY) == 110, "layout");
+static_assert(offsetof(CORLINK_PICCFG, videoLost) == 112, "layout");
+static_assert(offsetof(CORLINK_PICCFG, motion) == 768, "layout");
+static_assert(offsetof(CORLINK_PICCFG, hideAlarm) == 7304, "layout");
+static_assert(offsetof(CORLINK_PICCFG, privacyEnabled) == 7640, "layout");
+static_assert(offsetof(CORLINK_PICCFG, privacyAreas) == 7644, "layout");
+static_assert(offsetof(CORLINK_PICCFG, showOsd) == 7676, "layout");
+static_assert(offsetof(CORLINK_PICCFG, osdX) == 7680, "layout");
+static_assert(offsetof(CORLINK_PICCFG, osdY) == 7682, "layout");
+static_assert(offsetof(CORLINK_PICCFG, dateFormat) == 7684, "layout");
+static_assert(offsetof(CORLINK_PICCFG, osdOption) == 7688, "layout");
 static_assert(sizeof(CORLINK_PICCFG) == 7752, "layout");
 
 // An alarm input (command 1024, channel = alarm-input number, 32 and up
@@ -193,6 +251,7 @@ typedef struct {
     uint8_t recordChannel[64];  // 1 = linked to channel firstChannel + index
     uint8_t reserved2[592];
 } CORLINK_ALARMINCFG;
+typedef CORLINK_ALARMINCFG CORLINK_ALARMINCFG_V30;
 static_assert(sizeof(CORLINK_ALARMINCFG) == 1020, "layout");
 
 // One network disk; in use when its directory is not empty.
@@ -207,8 +266,8 @@ typedef struct tagCORLINK_SINGLE_NET_DISK_INFO {
 } CORLINK_SINGLE_NET_DISK_INFO;
 static_assert(sizeof(CORLINK_SINGLE_NET_DISK_INFO) == 344, "layout");
 
-// The network disks of a recorder (command 1038).
-typedef struct {
+// The network disks of a recorder (read 1038, written 1039).
+typedef struct tagCORLINK_NET_DISKCFG {
     uint32_t size;
     CORLINK_SINGLE_NET_DISK_INFO disk[16];
 } CORLINK_NET_DISKCFG;
@@ -240,6 +299,7 @@ typedef struct {
     CORLINK_COMPRESSION_INFO eventRecord;
     CORLINK_COMPRESSION_INFO network;
 } CORLINK_COMPRESSIONCFG;
+typedef CORLINK_COMPRESSIONCFG CORLINK_COMPRESSIONCFG_V30;
 static_assert(sizeof(CORLINK_COMPRESSIONCFG) == 116, "layout");
 
 // The alarm inputs of the IP devices behind a recorder (command 1050).
@@ -247,21 +307,34 @@ typedef struct {
     uint32_t size;
     CORLINK_IPALARMININFO input[128];
 } CORLINK_IPALARMINCFG;
+static_assert(offsetof(CORLINK_IPALARMINCFG, input) == 4, "layout");
 static_assert(sizeof(CORLINK_IPALARMINCFG) == 2564, "layout");
 
-// Online firmware upgrade (read with command 1100, written with 1101).
+// Device parameters with the newer fields (read 1100, written 1101): the
+// first 132 bytes as CORLINK_DEVICECFG, then the zero channels, support
+// flags, storage mode and device type, and the online-upgrade flags.
 typedef struct {
-    uint32_t size;
-    char currentVersion[32];
-    char availableVersion[32];
-    uint8_t reserved1[96];
+    CORLINK_DEVICECFG device;
+    uint8_t zeroChannelCount;
+    uint8_t supportFlags;
+    uint8_t reserved1[2];
+    uint8_t storageMode;
+    uint8_t supportFlags1;
+    uint16_t deviceType;
+    uint8_t reserved2[24];
     uint8_t updateFlags[4];  // any non-zero: an update is available; byte 3 = 1 asks for it
-    uint8_t reserved2[12];
-} CORLINK_ONLINE_UPGRADECFG;
-static_assert(sizeof(CORLINK_ONLINE_UPGRADECFG) == 180, "layout");
+    uint8_t reserved3[12];
+} CORLINK_DEVICECFG_V40;
+static_assert(offsetof(CORLINK_DEVICECFG_V40, zeroChannelCount) == 132, "layout");
+static_assert(offsetof(CORLINK_DEVICECFG_V40, supportFlags) == 133, "layout");
+static_assert(offsetof(CORLINK_DEVICECFG_V40, storageMode) == 136, "layout");
+static_assert(offsetof(CORLINK_DEVICECFG_V40, supportFlags1) == 137, "layout");
+static_assert(offsetof(CORLINK_DEVICECFG_V40, deviceType) == 138, "layout");
+static_assert(offsetof(CORLINK_DEVICECFG_V40, updateFlags) == 164, "layout");
+static_assert(sizeof(CORLINK_DEVICECFG_V40) == 180, "layout");
 
-// A zero channel (command 1102, channel = zero-channel number).
-typedef struct {
+// A zero channel (read 1102, written 1103, channel = zero-channel number).
+typedef struct tagCORLINK_ZEROCHANCFG {
     uint32_t size;
     uint8_t enabled;
     uint8_t reserved1[3];
@@ -282,13 +355,144 @@ typedef struct {
 } CORLINK_ZERO_ZOOMCFG;
 static_assert(sizeof(CORLINK_ZERO_ZOOMCFG) == 76, "layout");
 
-// RTSP service of a device (CORLINK_GetRtspConfig).
+// RTSP service of a device (CORLINK_GetRtspConfig, CORLINK_SetRtspConfig).
 typedef struct {
     uint32_t size;
     uint16_t rtspPort;
     uint8_t reserved[54];
 } CORLINK_RTSPCFG;
 static_assert(sizeof(CORLINK_RTSPCFG) == 60, "layout");
+
+// Records of the configuration commands whose inner layout the client does
+// not look into: a size word and the device's bytes. Those marked "secret"
+// hold passwords and must never reach a log.
+#define CORLINK_SIZED_RECORD(tag, name, bytes)                                                               \
+    typedef struct tag {                                                                                     \
+        uint32_t size;                                                                                       \
+        uint8_t data[(bytes) - 4];                                                                           \
+    } name;                                                                                                  \
+    static_assert(sizeof(name) == (bytes), "layout")
+
+CORLINK_SIZED_RECORD(tagCORLINK_ZONEANDDST, CORLINK_ZONEANDDST, 68);
+CORLINK_SIZED_RECORD(tagCORLINK_MENU_OUTPUT_MODE, CORLINK_MENU_OUTPUT_MODE, 68);
+CORLINK_SIZED_RECORD(tagCORLINK_VIDEOOUT_V30, CORLINK_VIDEOOUT_V30, 1372);
+CORLINK_SIZED_RECORD(tagNET_DEVICE_NET_USING_INFO, NET_DEVICE_NET_USING_INFO, 52);
+CORLINK_SIZED_RECORD(tagCORLINK_NETCFG_V30, CORLINK_NETCFG_V30, 1956);  // secret (PPPoE)
+CORLINK_SIZED_RECORD(tagCORLINK_NETCFG_MULTI, CORLINK_NETCFG_MULTI, 3848);
+CORLINK_SIZED_RECORD(tagCORLINK_NETWORK_BONDING, CORLINK_NETWORK_BONDING, 1000);
+CORLINK_SIZED_RECORD(tagCORLINK_DDNSPARA_V30, CORLINK_DDNSPARA_V30, 1900);  // secret
+CORLINK_SIZED_RECORD(tagCORLINK_EMAILCFG_V30, CORLINK_EMAILCFG_V30, 564);  // secret
+CORLINK_SIZED_RECORD(tagCORLINK_FTPCFG, CORLINK_FTPCFG, 108);  // secret
+CORLINK_SIZED_RECORD(tagCORLINK_NAT_CFG, CORLINK_NAT_CFG, 360);
+CORLINK_SIZED_RECORD(tagCORLINK_UPNP_NAT_STATE, CORLINK_UPNP_NAT_STATE, 3992);
+CORLINK_SIZED_RECORD(tagCORLINK_SNMPCFG_V30, CORLINK_SNMPCFG_V30, 320);  // secret
+CORLINK_SIZED_RECORD(tagCORLINK_POE_CFG, CORLINK_POE_CFG, 272);
+CORLINK_SIZED_RECORD(tagCORLINK_WIFI_CFG, CORLINK_WIFI_CFG, 296);  // secret
+CORLINK_SIZED_RECORD(tagCORLINK_WIFI_WORKMODE, CORLINK_WIFI_WORKMODE, 8);
+CORLINK_SIZED_RECORD(tagCORLINK_AP_INFO_LIST, CORLINK_AP_INFO_LIST, 1048);
+CORLINK_SIZED_RECORD(tagCORLINK_WPS_PARAM, CORLINK_WPS_PARAM, 36);
+CORLINK_SIZED_RECORD(tagCORLINK_PIN_PARAM, CORLINK_PIN_PARAM, 44);
+CORLINK_SIZED_RECORD(tagCORLINK_USER_V30, CORLINK_USER_V30, 25348);  // secret
+CORLINK_SIZED_RECORD(tagCORLINK_EXCEPTION_V30, CORLINK_EXCEPTION_V30, 3204);
+CORLINK_SIZED_RECORD(tagCORLINK_RS232CFG_V30, CORLINK_RS232CFG_V30, 492);
+CORLINK_SIZED_RECORD(tagCORLINK_HDCFG, CORLINK_HDCFG, 4760);
+CORLINK_SIZED_RECORD(tagCORLINK_HDGROUP_CFG, CORLINK_HDGROUP_CFG, 1224);
+CORLINK_SIZED_RECORD(tagCORLINK_NFSCFG, CORLINK_NFSCFG, 1156);
+CORLINK_SIZED_RECORD(tagCORLINK_DRAWFRAME_DISK_QUOTA_CFG, CORLINK_DRAWFRAME_DISK_QUOTA_CFG, 68);
+CORLINK_SIZED_RECORD(tagCORLINK_ESATA_MINISAS_USAGE, CORLINK_ESATA_MINISAS_USAGE, 148);
+CORLINK_SIZED_RECORD(tagCORLINK_DISK_RAID_INFO, CORLINK_DISK_RAID_INFO, 40);
+CORLINK_SIZED_RECORD(tagCORLINK_RAID_ADAPTER_INFO, CORLINK_RAID_ADAPTER_INFO, 48);
+CORLINK_SIZED_RECORD(tagCORLINK_INVALID_DISK_PARAM, CORLINK_INVALID_DISK_PARAM, 40);
+CORLINK_SIZED_RECORD(tagCORLINK_ARRAY_LIST, CORLINK_ARRAY_LIST, 1544);
+CORLINK_SIZED_RECORD(tagCORLINK_VD_LIST, CORLINK_VD_LIST, 18440);
+CORLINK_SIZED_RECORD(tagCORLINK_PHY_DISK_LIST, CORLINK_PHY_DISK_LIST, 2760);
+CORLINK_SIZED_RECORD(tagCORLINK_ARRAY_SPACE_ALLOC_INFO, CORLINK_ARRAY_SPACE_ALLOC_INFO, 2052);
+CORLINK_SIZED_RECORD(tagCORLINK_IPC_NETCFG, CORLINK_IPC_NETCFG, 276);
+CORLINK_SIZED_RECORD(tagCORLINK_IPC_PASSWD, CORLINK_IPC_PASSWD, 68);  // secret
+CORLINK_SIZED_RECORD(tagCORLINK_SYNCHRONOUS_IPC, CORLINK_SYNCHRONOUS_IPC, 12);
+CORLINK_SIZED_RECORD(tagCORLINK_IPC_PROTO_LIST, CORLINK_IPC_PROTO_LIST, 1016);
+CORLINK_SIZED_RECORD(tagCORLINK_CUSTOM_PROTOCAL, CORLINK_CUSTOM_PROTOCAL, 812);  // one protocol slot
+CORLINK_SIZED_RECORD(tagCORLINK_PREVIEWCFG_V30, CORLINK_PREVIEWCFG_V30, 288);
+CORLINK_SIZED_RECORD(tagCORLINK_ALARMOUTCFG_V30, CORLINK_ALARMOUTCFG_V30, 280);
+CORLINK_SIZED_RECORD(tagNET_IPC_AUX_ALARMCFG, NET_IPC_AUX_ALARMCFG, 15332);
+CORLINK_SIZED_RECORD(tagCORLINK_WPS_CONNECT_PARAM_, CORLINK_WPS_CONNECT_PARAM, 80);  // secret
+CORLINK_SIZED_RECORD(tagCORLINK_REMOTECONTROL_ALARM_PARAM, CORLINK_REMOTECONTROL_ALARM_PARAM, 40);
+CORLINK_SIZED_RECORD(tagCORLINK_REMOTECONTROL_STUDY_PARAM, CORLINK_REMOTECONTROL_STUDY_PARAM, 24);
+CORLINK_SIZED_RECORD(tagCORLINK_WIRELESS_ALARM_STUDY_PARAM, CORLINK_WIRELESS_ALARM_STUDY_PARAM, 24);
+CORLINK_SIZED_RECORD(tagCORLINK_ATM_PROTOCOL, CORLINK_ATM_PROTOCOL, 36920);
+CORLINK_SIZED_RECORD(tagCORLINK_ATM_FRAMEFORMAT_V30, CORLINK_ATM_FRAMEFORMAT_V30, 2084);
+CORLINK_SIZED_RECORD(tagCORLINK_SCALECFG, CORLINK_SCALECFG, 20);
+CORLINK_SIZED_RECORD(tagCORLINK_STREAM_CABAC, CORLINK_STREAM_CABAC, 36);
+CORLINK_SIZED_RECORD(tagCORLINK_SHOWSTRING_V30, CORLINK_SHOWSTRING_V30, 420);
+CORLINK_SIZED_RECORD(tagCORLINK_VIDEO_INPUT_EFFECT, CORLINK_VIDEO_INPUT_EFFECT, 248);
+CORLINK_SIZED_RECORD(tagCORLINK_CAMERAPARAMCFG, CORLINK_CAMERAPARAMCFG, 152);
+CORLINK_SIZED_RECORD(tagCORLINK_RECORD_V30, CORLINK_RECORD_V30, 508);
+CORLINK_SIZED_RECORD(tagCORLINK_HOLIDAY_RECORD, CORLINK_HOLIDAY_RECORD, 92);
+CORLINK_SIZED_RECORD(tagCORLINK_JPEG_CAPTURE_CFG, CORLINK_JPEG_CAPTURE_CFG, 1840);
+CORLINK_SIZED_RECORD(tagCORLINK_SCHED_CAPTURECFG, CORLINK_SCHED_CAPTURECFG, 596);
+CORLINK_SIZED_RECORD(tagCORLINK_DISK_QUOTA_CFG, CORLINK_DISK_QUOTA_CFG, 160);
+CORLINK_SIZED_RECORD(tagCORLINK_DECODERCFG_V30, CORLINK_DECODERCFG_V30, 784);
+CORLINK_SIZED_RECORD(tagCORLINK_POE_CHANNEL_ADD_MODE, CORLINK_POE_CHANNEL_ADD_MODE, 132);
+CORLINK_SIZED_RECORD(tagCORLINK_ACCESS_CAMERA_INFO, CORLINK_ACCESS_CAMERA_INFO, 68);
+
+// The holiday handling of one alarm source or channel.
+CORLINK_SIZED_RECORD(tagCORLINK_HOLIDAY_HANDLE, CORLINK_HOLIDAY_HANDLE, 276);
+
+// Time server of a device (read 224, written 225); no size word.
+typedef struct tagCORLINK_NTPPARA {
+    char server[64];
+    uint16_t interval;  // minutes
+    uint8_t enabled;
+    int8_t hourOffset;
+    int8_t minuteOffset;
+    uint8_t reserved[11];
+} CORLINK_NTPPARA;
+static_assert(sizeof(CORLINK_NTPPARA) == 80, "layout");
+
+// Audio compression of a channel (read 1058, written 1059); no size word.
+typedef struct tagCORLINK_COMPRESSION_AUDIO {
+    uint8_t encoding;
+    uint8_t samplingRate;
+    uint8_t bitrate;
+    uint8_t reserved[5];
+} CORLINK_COMPRESSION_AUDIO;
+static_assert(sizeof(CORLINK_COMPRESSION_AUDIO) == 8, "layout");
+
+// Audio input of a channel (read 3201, written 3202); no size word.
+typedef struct tagCORLINK_AUDIO_INPUT_PARAM {
+    uint8_t inputType;
+    uint8_t volume;
+    uint8_t noiseFilter;
+    uint8_t reserved[5];
+} CORLINK_AUDIO_INPUT_PARAM;
+static_assert(sizeof(CORLINK_AUDIO_INPUT_PARAM) == 8, "layout");
+
+// The alarm outputs of the IP devices behind a recorder (command 1052).
+typedef struct {
+    uint32_t size;
+    CORLINK_IPALARMOUTINFO output[64];
+} CORLINK_IPALARMOUTCFG;
+static_assert(offsetof(CORLINK_IPALARMOUTCFG, output) == 4, "layout");
+static_assert(sizeof(CORLINK_IPALARMOUTCFG) == 1284, "layout");
+
+// One holiday of the device's holiday table; byte 0 is its enable flag.
+typedef struct {
+    uint8_t enabled;
+    uint8_t dateMode;
+    uint8_t reserved1[2];
+    char name[32];
+    uint8_t dates[32];
+} CORLINK_HOLIDAY_PARAM;
+static_assert(sizeof(CORLINK_HOLIDAY_PARAM) == 68, "layout");
+
+// The device's holiday table (command 1240): 32 holidays from byte 4.
+typedef struct tagCORLINK_HOLIDAY_PARAM_CFG {
+    uint32_t size;
+    CORLINK_HOLIDAY_PARAM holiday[32];
+    uint8_t reserved[160];
+} CORLINK_HOLIDAY_PARAM_CFG;
+static_assert(offsetof(CORLINK_HOLIDAY_PARAM_CFG, holiday) == 4, "layout");
+static_assert(sizeof(CORLINK_HOLIDAY_PARAM_CFG) == 2340, "layout");
 
 // Work state of one disk.
 typedef struct {
@@ -325,10 +529,10 @@ typedef struct tagCORLINK_WORKSTATE_V30 {
     uint8_t alarmOutState[96];
     uint32_t localDisplay;
     uint8_t audioChannelState[8];
-    uint8_t reserved[36];
+    uint8_t reserved[4];
 } CORLINK_WORKSTATE_V30;
 static_assert(offsetof(CORLINK_WORKSTATE_V30, channel) == 400, "layout");
-static_assert(sizeof(CORLINK_WORKSTATE_V30) == 57792, "layout");
+static_assert(sizeof(CORLINK_WORKSTATE_V30) == 57760, "layout");
 
 // JPEG capture parameters; the SDK sets sizeCode to 0xFFFF when the device
 // does not support the size asked for.
@@ -428,21 +632,151 @@ static_assert(sizeof(CORLINK_PREVIEWCALLBACKPARAM) == 32, "layout");
 #define CORLINK_DATA_STREAM 2  // one packet of stream data
 
 // ------------------------------------------------- configuration commands
+//
+// Get and set commands of CORLINK_GetDVRConfig and CORLINK_SetDVRConfig.
+// Blocks marked "size word" carry their size in their first 32 bits: the
+// device fills it on a read; those marked "checked" refuse (17) a read
+// whose buffer does not carry it, or a write whose word is not the size.
 
 #define CORLINK_GET_DEVICECFG 100
+#define CORLINK_SET_DEVICECFG 101
 #define CORLINK_GET_TIMECFG 118
 #define CORLINK_SET_TIMECFG 119
+#define CORLINK_GET_ZONEANDDST 128
+#define CORLINK_SET_ZONEANDDST 129
+#define CORLINK_GET_FTPCFG 134
+#define CORLINK_SET_FTPCFG 135
+#define CORLINK_GET_NTPCFG 224
+#define CORLINK_SET_NTPCFG 225
+#define CORLINK_GET_NFSCFG 230
+#define CORLINK_SET_NFSCFG 231
+#define CORLINK_GET_AP_INFO_LIST 305
+#define CORLINK_SET_WIFI_CFG 306  // size word checked
+#define CORLINK_GET_WIFI_CFG 307
+#define CORLINK_SET_WIFI_WORKMODE 308  // size word checked
+#define CORLINK_GET_WIFI_WORKMODE 309
+#define CORLINK_GET_NETCFG_V30 1000
+#define CORLINK_SET_NETCFG_V30 1001
 #define CORLINK_GET_PICCFG 1002
+#define CORLINK_SET_PICCFG 1003
+#define CORLINK_GET_RECORDCFG_V30 1004
+#define CORLINK_SET_RECORDCFG_V30 1005  // size word checked
+#define CORLINK_GET_USERCFG_V30 1006
+#define CORLINK_SET_USERCFG_V30 1007
+#define CORLINK_GET_DDNSCFG_V30 1010
+#define CORLINK_SET_DDNSCFG_V30 1011
+#define CORLINK_GET_EMAILCFG_V30 1012
+#define CORLINK_SET_EMAILCFG_V30 1013  // size word checked
 #define CORLINK_GET_ALARMINCFG 1024
+#define CORLINK_SET_ALARMINCFG 1025
+#define CORLINK_GET_ALARMOUTCFG_V30 1026
+#define CORLINK_SET_ALARMOUTCFG_V30 1027
+#define CORLINK_GET_VIDEOOUTCFG_V30 1028
+#define CORLINK_GET_SHOWSTRING_V30 1030
+#define CORLINK_SET_SHOWSTRING_V30 1031
+#define CORLINK_GET_EXCEPTIONCFG_V30 1034
+#define CORLINK_SET_EXCEPTIONCFG_V30 1035
+#define CORLINK_GET_RS232CFG_V30 1036
+#define CORLINK_SET_RS232CFG_V30 1037
 #define CORLINK_GET_NET_DISKCFG 1038
+#define CORLINK_SET_NET_DISKCFG 1039
 #define CORLINK_GET_COMPRESSCFG 1040
+#define CORLINK_SET_COMPRESSCFG 1041
+#define CORLINK_GET_DECODERCFG_V30 1042
+#define CORLINK_SET_DECODERCFG_V30 1043
 #define CORLINK_GET_IPALARMINCFG 1050
+#define CORLINK_GET_IPALARMOUTCFG 1052
+#define CORLINK_GET_HDCFG 1054
+#define CORLINK_SET_HDCFG 1055
+#define CORLINK_GET_HDGROUP_CFG 1056
+#define CORLINK_SET_HDGROUP_CFG 1057
+#define CORLINK_GET_COMPRESSCFG_AUD 1058
+#define CORLINK_SET_COMPRESSCFG_AUD 1059
+#define CORLINK_GET_IPPARACFG_V31 1060
+#define CORLINK_SET_IPPARACFG_V31 1061
 #define CORLINK_GET_IPPARACFG_V40 1062
-#define CORLINK_GET_ONLINE_UPGRADE 1100
-#define CORLINK_SET_ONLINE_UPGRADE 1101
+#define CORLINK_SET_IPPARACFG_V40 1063
+#define CORLINK_GET_CCDPARAMCFG 1067  // size word checked
+#define CORLINK_SET_CCDPARAMCFG 1068
+#define CORLINK_GET_DEVICECFG_V40 1100
+#define CORLINK_SET_DEVICECFG_V40 1101
 #define CORLINK_GET_ZEROCHANCFG 1102
+#define CORLINK_SET_ZEROCHANCFG 1103
+#define CORLINK_GET_ZERO_PREVIEWCFG 1104
+#define CORLINK_SET_ZERO_PREVIEWCFG 1105
 #define CORLINK_SET_ZERO_ZOOM 1106
 #define CORLINK_GET_ZERO_ZOOM 1107
+#define CORLINK_GET_SNMPCFG_V30 1114
+#define CORLINK_SET_SNMPCFG_V30 1115
+#define CORLINK_GET_RAID_ADAPTER_INFO 1134  // size word checked
+#define CORLINK_SET_RAID_ADAPTER_INFO 1135
+#define CORLINK_GET_NETCFG_MULTI 1161
+#define CORLINK_SET_NETCFG_MULTI 1162
+#define CORLINK_GET_HOLIDAY_PARAM_CFG 1240
+#define CORLINK_GET_MOTION_HOLIDAY_HANDLE 1242
+#define CORLINK_SET_MOTION_HOLIDAY_HANDLE 1243  // size word checked
+#define CORLINK_GET_VILOST_HOLIDAY_HANDLE 1244
+#define CORLINK_SET_VILOST_HOLIDAY_HANDLE 1245  // size word checked
+#define CORLINK_GET_HIDE_HOLIDAY_HANDLE 1246
+#define CORLINK_SET_HIDE_HOLIDAY_HANDLE 1247  // size word checked
+#define CORLINK_GET_ALARMIN_HOLIDAY_HANDLE 1248
+#define CORLINK_SET_ALARMIN_HOLIDAY_HANDLE 1249
+#define CORLINK_GET_ALARMOUT_HOLIDAY_HANDLE 1250
+#define CORLINK_SET_ALARMOUT_HOLIDAY_HANDLE 1251
+#define CORLINK_GET_HOLIDAY_RECORD 1252
+#define CORLINK_SET_HOLIDAY_RECORD 1253  // size word checked
+#define CORLINK_GET_NETWORK_BONDING 1254
+#define CORLINK_SET_NETWORK_BONDING 1255
+#define CORLINK_GET_DISK_QUOTA_CFG 1278
+#define CORLINK_SET_DISK_QUOTA_CFG 1279
+#define CORLINK_GET_JPEG_CAPTURE_CFG 1280
+#define CORLINK_SET_JPEG_CAPTURE_CFG 1281  // size word checked
+#define CORLINK_GET_SCHED_CAPTURECFG 1282
+#define CORLINK_SET_SCHED_CAPTURECFG 1283  // size word checked
+#define CORLINK_GET_VIDEO_INPUT_EFFECT 1286
+#define CORLINK_SET_VIDEO_INPUT_EFFECT 1287
+#define CORLINK_GET_AUDIO_INPUT 3201
+#define CORLINK_SET_AUDIO_INPUT 3202
+#define CORLINK_GET_IPC_AUX_ALARMCFG 3209
+#define CORLINK_SET_IPC_AUX_ALARMCFG 3210
+#define CORLINK_GET_WPS_CFG 3218
+#define CORLINK_SET_WPS_CFG 3219
+#define CORLINK_GET_DEVICE_PIN 3221
+#define CORLINK_GET_DISK_RAID_INFO 6001  // size word checked
+#define CORLINK_SET_DISK_RAID_INFO 6002
+#define CORLINK_GET_IPC_SYNCHRONOUS 6005
+#define CORLINK_SET_IPC_SYNCHRONOUS 6006
+#define CORLINK_SET_IPC_PASSWD 6008
+#define CORLINK_GET_NET_USING_INFO 6009
+#define CORLINK_SET_IPC_NETCFG 6012
+#define CORLINK_GET_SECOND_FTPCFG 6103
+#define CORLINK_SET_SECOND_FTPCFG 6104
+#define CORLINK_GET_DRAWFRAME_DISK_QUOTA 6109
+#define CORLINK_SET_DRAWFRAME_DISK_QUOTA 6110
+#define CORLINK_GET_NAT_CFG 6111
+#define CORLINK_SET_NAT_CFG 6112
+#define CORLINK_GET_POE_CFG 6114
+#define CORLINK_SET_POE_CFG 6115
+#define CORLINK_GET_CUSTOM_PRO_CFG 6116  // channel: protocol slot 1-16
+#define CORLINK_SET_CUSTOM_PRO_CFG 6117
+#define CORLINK_GET_STREAM_CABAC 6118
+#define CORLINK_SET_STREAM_CABAC 6119  // size word checked
+#define CORLINK_GET_ESATA_MINISAS_USAGE 6120
+#define CORLINK_SET_ESATA_MINISAS_USAGE 6121
+#define CORLINK_GET_POE_CHANNEL_ADD_MODE 6124
+#define CORLINK_SET_POE_CHANNEL_ADD_MODE 6125
+#define CORLINK_GET_ACCESS_CAMERA_INFO 6201  // size word checked
+#define CORLINK_GET_MENU_OUTPUT_MODE 155649
+#define CORLINK_SET_MENU_OUTPUT_MODE 155650
+
+// Commands of CORLINK_RemoteControl.
+#define CORLINK_REMOTE_DEL_INVALID_DISK 6107  // tagCORLINK_INVALID_DISK_PARAM
+#define CORLINK_REMOTE_WPS_CONNECT 3220  // tagCORLINK_WPS_CONNECT_PARAM_
+#define CORLINK_REMOTE_UPDATE_PIN 3223  // no record (null, 0)
+#define CORLINK_REMOTE_ARM 3205  // tagCORLINK_REMOTECONTROL_ALARM_PARAM, size word checked
+#define CORLINK_REMOTE_DISARM 3206  // likewise
+#define CORLINK_REMOTE_STUDY 3207  // tagCORLINK_REMOTECONTROL_STUDY_PARAM, size word checked
+#define CORLINK_REMOTE_WIRELESS_STUDY 3208  // tagCORLINK_WIRELESS_ALARM_STUDY_PARAM, size word checked
 
 #define CORLINK_ABILITY_PICTURE 1026
 
@@ -545,8 +879,31 @@ CORLINK_API int CORLINK_GetDVRConfig(int32_t userId, uint32_t command, int32_t c
                                      uint32_t size, uint32_t* returned);
 CORLINK_API int CORLINK_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, const void* block,
                                      uint32_t size);
-CORLINK_API int CORLINK_GetRtspConfig(int32_t userId, uint32_t command, void* block, uint32_t size);
 CORLINK_API int CORLINK_GetDVRWorkState_V30(int32_t userId, CORLINK_WORKSTATE_V30* state);
+// Actions of a device by command; record may be null with length 0 where the
+// command takes none, else length must be the record's size (43).
+CORLINK_API int CORLINK_RemoteControl(int32_t userId, uint32_t command, void* record, uint32_t length);
+// Fixed records read and written by calls of their own; list reads need the
+// size word in the caller's record (17).
+CORLINK_API int CORLINK_GetRtspConfig(int32_t userId, uint32_t command, void* block, uint32_t size);
+CORLINK_API int CORLINK_SetRtspConfig(int32_t userId, uint32_t command, const void* block, uint32_t size);
+CORLINK_API int CORLINK_GetIPCProtoList(int32_t userId, CORLINK_IPC_PROTO_LIST* list);
+CORLINK_API int CORLINK_GetArrayList(int32_t userId, CORLINK_ARRAY_LIST* list);
+CORLINK_API int CORLINK_GetVDList(int32_t userId, CORLINK_VD_LIST* list);
+CORLINK_API int CORLINK_GetPDList(int32_t userId, CORLINK_PHY_DISK_LIST* list);
+// Array ids 0 to 15 (4 for another).
+CORLINK_API int CORLINK_GetArraySpaceAlloc(int32_t userId, uint32_t arrayId, CORLINK_ARRAY_SPACE_ALLOC_INFO* info);
+CORLINK_API int CORLINK_GetUpnpNatState(int32_t userId, CORLINK_UPNP_NAT_STATE* state);
+CORLINK_API int CORLINK_GetAtmProtocol(int32_t userId, CORLINK_ATM_PROTOCOL* protocols);
+CORLINK_API int CORLINK_GetAtmFrameFormat_V30(int32_t userId, int32_t atmId, CORLINK_ATM_FRAMEFORMAT_V30* format);
+CORLINK_API int CORLINK_SetAtmFrameFormat_V30(int32_t userId, int32_t atmId,
+                                              const CORLINK_ATM_FRAMEFORMAT_V30* format);
+CORLINK_API int CORLINK_GetScaleCFG_V30(int32_t userId, CORLINK_SCALECFG* scale);
+CORLINK_API int CORLINK_SetScaleCFG_V30(int32_t userId, const CORLINK_SCALECFG* scale);
+// The device restarts (its logins stay usable here); a restore puts every
+// setting back to the device's defaults.
+CORLINK_API int CORLINK_RebootDVR(int32_t userId);
+CORLINK_API int CORLINK_RestoreConfig(int32_t userId);
 // Binary capability blocks (1026) or XML capability documents by number;
 // a document is written with its terminator.
 CORLINK_API int CORLINK_GetDeviceAbility(int32_t userId, uint32_t ability, const void* input,

@@ -44,8 +44,10 @@ CORLINK_API bool CorlinkSim_SetChannelCounts(
 // index from 1; ip false for an analog channel.
 CORLINK_API bool CorlinkSim_SetChannelOnline(const std::string& id, bool ip, unsigned index, bool online);
 
-// A configuration block as the device holds it (by its get command), and
-// a change of it; channel as in CORLINK_GetDVRConfig.
+// A configuration block as the device holds it (by its get command, or the
+// set command of a block that cannot be read), and a change of it; channel
+// as in CORLINK_GetDVRConfig. "Not supported" per model: a <profile> whose
+// without lists the get commands.
 CORLINK_API bool CorlinkSim_GetConfig(
     const std::string& id, uint32_t command, int32_t channel, void* block, uint32_t size);
 CORLINK_API bool CorlinkSim_SetConfig(
@@ -54,9 +56,32 @@ CORLINK_API bool CorlinkSim_SetConfig(
 CORLINK_API bool CorlinkSim_GetClock(const std::string& id, time_t* clock);
 CORLINK_API bool CorlinkSim_SetClock(const std::string& id, time_t clock);
 
-// Calls of this command number (0: every command) fail with error (2 or 13);
-// error 0 takes the injection away.
+// Calls of this command number (0: every command) fail with error (any
+// number: 2 or 13 for rights, 23 for a command the model lacks...); error 0
+// takes the injection away. Commands are those of the configuration calls,
+// of CORLINK_RemoteControl and the PTZ codes. A configuration command may be
+// failed for one channel only (CORLINK_SIM_ANY: every channel); that wins
+// over the command's own. SetRightsError is the older name.
+#define CORLINK_SIM_ANY (-1)
+CORLINK_API bool CorlinkSim_FailCommand(const std::string& id, uint32_t command, uint32_t error,
+                                        int32_t channel = CORLINK_SIM_ANY);
 CORLINK_API bool CorlinkSim_SetRightsError(const std::string& id, uint32_t command, uint32_t error);
+// Every call of this SDK function ("CORLINK_RebootDVR", "CORLINK_GetDVRConfig")
+// to the device fails with error; 0 takes it away.
+CORLINK_API bool CorlinkSim_FailCall(const std::string& id, const std::string& function, uint32_t error);
+
+// The configuration, list, capability and control calls in the order they
+// came, whether they succeeded or not: the function, its command (ability
+// number for capabilities, 0 for calls without one), channel (-1 for none)
+// and record size. Record bytes are never kept. Cleared with the call counts.
+struct CorlinkSim_Call {
+    std::string function;
+    uint32_t command = 0;
+    int32_t channel = -1;
+    uint32_t size = 0;
+};
+CORLINK_API std::vector<CorlinkSim_Call> CorlinkSim_CallLog();
+CORLINK_API void CorlinkSim_ClearCallLog();
 // Every call to the device takes this long; a login slower than the connect
 // time fails with 7.
 CORLINK_API bool CorlinkSim_SetLatency(const std::string& id, uint32_t milliseconds);
@@ -95,7 +120,6 @@ CORLINK_API void CorlinkSim_FlushKeyboard();
 // channel -1 or kind CORLINK_SIM_ANY stands for every one. The zero
 // channel's two stream types are one kind.
 
-#define CORLINK_SIM_ANY (-1)
 #define CORLINK_SIM_MAIN 0
 #define CORLINK_SIM_SUB 1
 #define CORLINK_SIM_ZERO 2

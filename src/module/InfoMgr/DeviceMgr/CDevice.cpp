@@ -438,9 +438,9 @@ bool CDevice::IsNeedUpdate()
     std::shared_lock<std::shared_mutex> lock(m_dataMutex);
     if (!m_bOnline)
         return false;
-    CORLINK_ONLINE_UPGRADECFG block;
+    CORLINK_DEVICECFG_V40 block;
     memset(&block, 0, sizeof(block));
-    if (!CORLINK_GetDVRConfig(m_lUserID, CORLINK_GET_ONLINE_UPGRADE, -1, &block, sizeof(block), nullptr))
+    if (!CORLINK_GetDVRConfig(m_lUserID, CORLINK_GET_DEVICECFG_V40, -1, &block, sizeof(block), nullptr))
         return false;
     for (uint8_t flag : block.updateFlags) {
         if (flag != 0) {
@@ -457,9 +457,9 @@ bool CDevice::Upgrade()
     std::shared_lock<std::shared_mutex> lock(m_dataMutex);
     if (!m_bOnline)
         return false;
-    CORLINK_ONLINE_UPGRADECFG block;
+    CORLINK_DEVICECFG_V40 block;
     memset(&block, 0, sizeof(block));
-    if (!CORLINK_GetDVRConfig(m_lUserID, CORLINK_GET_ONLINE_UPGRADE, -1, &block, sizeof(block), nullptr))
+    if (!CORLINK_GetDVRConfig(m_lUserID, CORLINK_GET_DEVICECFG_V40, -1, &block, sizeof(block), nullptr))
         return false;
     bool available = false;
     for (uint8_t flag : block.updateFlags)
@@ -469,7 +469,7 @@ bool CDevice::Upgrade()
         return false;
     }
     block.updateFlags[3] = 1;
-    if (!CORLINK_SetDVRConfig(m_lUserID, CORLINK_SET_ONLINE_UPGRADE, -1, &block, sizeof(block)))
+    if (!CORLINK_SetDVRConfig(m_lUserID, CORLINK_SET_DEVICECFG_V40, -1, &block, sizeof(block)))
         return false;
     NotifyObservers(STATE_UPGRADE_STARTED);
     return true;

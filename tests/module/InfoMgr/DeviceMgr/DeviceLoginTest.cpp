@@ -340,13 +340,13 @@ TEST_F(DeviceTest, UpgradeAsksForTheAvailableFirmware)
     EXPECT_TRUE(device.IsNeedUpdate());
     EXPECT_TRUE(device.Upgrade());
     EXPECT_EQ(states.States(), std::vector<int>({ 8, 10 }));
-    CORLINK_ONLINE_UPGRADECFG block {};
-    ASSERT_TRUE(CorlinkSim_GetConfig("byserial", CORLINK_GET_ONLINE_UPGRADE, -1, &block, sizeof(block)));
+    CORLINK_DEVICECFG_V40 block {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("byserial", CORLINK_GET_DEVICECFG_V40, -1, &block, sizeof(block)));
     EXPECT_EQ(block.updateFlags[3], 1);
 
     // A failing read answers false and tells nobody.
     states.Clear();
-    ASSERT_TRUE(CorlinkSim_SetRightsError("byserial", CORLINK_GET_ONLINE_UPGRADE, 2));
+    ASSERT_TRUE(CorlinkSim_SetRightsError("byserial", CORLINK_GET_DEVICECFG_V40, 2));
     EXPECT_FALSE(device.IsNeedUpdate());
     EXPECT_TRUE(states.States().empty());
 }

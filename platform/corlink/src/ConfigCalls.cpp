@@ -1,0 +1,190 @@
+// The device SDK's configuration calls besides Get/SetDVRConfig: fixed
+// records read and written by calls of their own, remote controls, reboot
+// and restore. Every one is logged (never its bytes) and can be failed by a
+// test through the function's name.
+#include "corlink/Corlink.h"
+
+#include "ConfigCatalog.h"
+#include "SdkState.h"
+#include "Sessions.h"
+#include "World.h"
+
+#include <cstring>
+#include <mutex>
+
+using namespace CorlinkSim;
+
+namespace {
+
+// The device of a configuration call with the world's lock held, or null
+// with the failure set.
+template <typename Work> int Serve(const char* function, int32_t userId, Work serve)
+{
+    SessionPtr session = Use(userId);
+    if (!session)
+        return 0;
+    std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+    SimDevice& device = *session->device;
+    if (uint32_t error = device.CallError(function))
+        return Fail(error);
+    if (uint32_t error = serve(device))
+        return Fail(error);
+    Succeed();
+    return 1;
+}
+
+int ReadCall(const char* function, int32_t userId, uint32_t key, int32_t channel, void* block, uint32_t size)
+{
+    CountCall(function);
+    LogCall(function, 0, channel, size);
+    return Serve(function, userId,
+        [&](SimDevice& device) { return ReadBlock(device, FindByKey(key), key, channel, block, size); });
+}
+
+int WriteCall(
+    const char* function, int32_t userId, uint32_t key, int32_t channel, const void* block, uint32_t size)
+{
+    CountCall(function);
+    LogCall(function, 0, channel, size);
+    return Serve(function, userId,
+        [&](SimDevice& device) { return WriteBlock(device, FindByKey(key), key, channel, block, size); });
+}
+
+struct Control {
+    uint32_t command;
+    uint32_t length;  // 0: takes no record
+    bool sizeWord;  // the record's first word must be its length
+};
+
+const Control kControls[] = {
+    { CORLINK_REMOTE_DEL_INVALID_DISK, sizeof(CORLINK_INVALID_DISK_PARAM), false },
+    { CORLINK_REMOTE_WPS_CONNECT, sizeof(CORLINK_WPS_CONNECT_PARAM), false },
+    { CORLINK_REMOTE_UPDATE_PIN, 0, false },
+    { CORLINK_REMOTE_ARM, sizeof(CORLINK_REMOTECONTROL_ALARM_PARAM), true },
+    { CORLINK_REMOTE_DISARM, sizeof(CORLINK_REMOTECONTROL_ALARM_PARAM), true },
+    { CORLINK_REMOTE_STUDY, sizeof(CORLINK_REMOTECONTROL_STUDY_PARAM), true },
+    { CORLINK_REMOTE_WIRELESS_STUDY, sizeof(CORLINK_WIRELESS_ALARM_STUDY_PARAM), true },
+};
+
+}  // namespace
+
+int CORLINK_RemoteControl(int32_t userId, uint32_t command, void* record, uint32_t length)
+{
+    CountCall(__func__);
+    LogCall(__func__, command, -1, length);
+    return Serve(__func__, userId, [&](SimDevice& device) -> uint32_t {
+        const Control* control = nullptr;
+        for (const Control& known : kControls) {
+            if (known.command == command)
+                control = &known;
+        }
+        if (!control)
+            return 23;
+        if (uint32_t rights = device.RightsError(command))
+            return rights;
+        if (control->length == 0)
+            return length == 0 ? 0 : 17;
+        if (!record)
+            return 17;
+        if (length != control->length)
+            return 43;
+        uint32_t word;
+        memcpy(&word, record, sizeof(word));
+        if (control->sizeWord && word != control->length)
+            return 17;
+        return 0;
+    });
+}
+
+int CORLINK_GetRtspConfig(int32_t userId, uint32_t command, void* block, uint32_t size)
+{
+    if (command != 0) {
+        CountCall(__func__);
+        return Fail(17);
+    }
+    return ReadCall(__func__, userId, kKeyRtsp, -1, block, size);
+}
+
+int CORLINK_SetRtspConfig(int32_t userId, uint32_t command, const void* block, uint32_t size)
+{
+    if (command != 0) {
+        CountCall(__func__);
+        return Fail(17);
+    }
+    return WriteCall(__func__, userId, kKeyRtsp, -1, block, size);
+}
+
+int CORLINK_GetIPCProtoList(int32_t userId, CORLINK_IPC_PROTO_LIST* list)
+{
+    return ReadCall(__func__, userId, kKeyIpcProtoList, -1, list, sizeof(*list));
+}
+
+int CORLINK_GetArrayList(int32_t userId, CORLINK_ARRAY_LIST* list)
+{
+    return ReadCall(__func__, userId, kKeyArrayList, -1, list, sizeof(*list));
+}
+
+int CORLINK_GetVDList(int32_t userId, CORLINK_VD_LIST* list)
+{
+    return ReadCall(__func__, userId, kKeyVdList, -1, list, sizeof(*list));
+}
+
+int CORLINK_GetPDList(int32_t userId, CORLINK_PHY_DISK_LIST* list)
+{
+    return ReadCall(__func__, userId, kKeyPdList, -1, list, sizeof(*list));
+}
+
+int CORLINK_GetArraySpaceAlloc(int32_t userId, uint32_t arrayId, CORLINK_ARRAY_SPACE_ALLOC_INFO* info)
+{
+    int32_t channel = arrayId > 0x7FFFFFFFu ? -1 : int32_t(arrayId);
+    return ReadCall(__func__, userId, kKeyArraySpace, channel, info, sizeof(*info));
+}
+
+int CORLINK_GetUpnpNatState(int32_t userId, CORLINK_UPNP_NAT_STATE* state)
+{
+    return ReadCall(__func__, userId, kKeyUpnpNatState, -1, state, sizeof(*state));
+}
+
+int CORLINK_GetAtmProtocol(int32_t userId, CORLINK_ATM_PROTOCOL* protocols)
+{
+    return ReadCall(__func__, userId, kKeyAtmProtocol, -1, protocols, sizeof(*protocols));
+}
+
+int CORLINK_GetAtmFrameFormat_V30(int32_t userId, int32_t atmId, CORLINK_ATM_FRAMEFORMAT_V30* format)
+{
+    return ReadCall(__func__, userId, kKeyAtmFrameFormat, atmId, format, sizeof(*format));
+}
+
+int CORLINK_SetAtmFrameFormat_V30(int32_t userId, int32_t atmId, const CORLINK_ATM_FRAMEFORMAT_V30* format)
+{
+    return WriteCall(__func__, userId, kKeyAtmFrameFormat, atmId, format, sizeof(*format));
+}
+
+int CORLINK_GetScaleCFG_V30(int32_t userId, CORLINK_SCALECFG* scale)
+{
+    return ReadCall(__func__, userId, kKeyScale, -1, scale, sizeof(*scale));
+}
+
+int CORLINK_SetScaleCFG_V30(int32_t userId, const CORLINK_SCALECFG* scale)
+{
+    return WriteCall(__func__, userId, kKeyScale, -1, scale, sizeof(*scale));
+}
+
+int CORLINK_RebootDVR(int32_t userId)
+{
+    CountCall(__func__);
+    LogCall(__func__, 0, -1, 0);
+    return Serve(__func__, userId, [&](SimDevice& device) { return device.RightsError(0); });
+}
+
+int CORLINK_RestoreConfig(int32_t userId)
+{
+    CountCall(__func__);
+    LogCall(__func__, 0, -1, 0);
+    return Serve(__func__, userId, [&](SimDevice& device) -> uint32_t {
+        if (uint32_t rights = device.RightsError(0))
+            return rights;
+        device.store = device.factoryStore;
+        return 0;
+    });
+}
