@@ -271,13 +271,125 @@ TEST_F(SimConfigTest, CapabilitiesByAbilityNumber)
     EXPECT_EQ(CORLINK_GetDeviceAbility(m_user, 1026, &channel, 4, ability.get(), 1000), 0);
     EXPECT_EQ(CORLINK_GetLastError(), 43u);
 
-    char document[512];
-    ASSERT_EQ(CORLINK_GetDeviceAbility(m_user, 1, nullptr, 0, document, sizeof(document)), 1);
-    EXPECT_EQ(std::string(document).rfind("<DeviceAbility version=\"2.0\">", 0), 0u) << document;
-    EXPECT_EQ(CORLINK_GetDeviceAbility(m_user, 1, nullptr, 0, document, 10), 0);
+    std::vector<char> document(8192);
+    ASSERT_EQ(CORLINK_GetDeviceAbility(m_user, 1, nullptr, 0, document.data(), 8192), 1);
+    EXPECT_EQ(std::string(document.data()).rfind("<BasicCapability version=\"2.0\"><HardwareCapability>", 0), 0u)
+        << document.data();
+    EXPECT_EQ(CORLINK_GetDeviceAbility(m_user, 1, nullptr, 0, document.data(), 10), 0);
     EXPECT_EQ(CORLINK_GetLastError(), 43u);
-    EXPECT_EQ(CORLINK_GetDeviceAbility(m_user, 77, nullptr, 0, document, sizeof(document)), 0);
+    EXPECT_EQ(CORLINK_GetDeviceAbility(m_user, 77, nullptr, 0, document.data(), 8192), 0);
     EXPECT_EQ(CORLINK_GetLastError(), 23u);
+}
+
+TEST_F(SimConfigTest, CapabilityDocumentsFillTheBufferExactlyOrAnswerTooSmall)
+{
+    const std::string text = "<RAID version=\"2.0\"><RaidType><Range>1,5</Range></RaidType></RAID>";
+    ASSERT_TRUE(CorlinkSim_SetAbilityDocument("dvr", 7, text));
+    const uint32_t size = uint32_t(text.size());
+    for (uint32_t buffer : { size - 1, size, size + 1 }) {
+        SCOPED_TRACE(buffer);
+        // Exactly as large as asked, so that a write past it is caught.
+        std::unique_ptr<char[]> answer(new char[buffer]);
+        memset(answer.get(), 'x', buffer);
+        const int done = CORLINK_GetDeviceAbility(m_user, 7, nullptr, 0, answer.get(), buffer);
+        if (buffer < size) {
+            EXPECT_EQ(done, 0);
+            EXPECT_EQ(CORLINK_GetLastError(), 43u);
+            continue;
+        }
+        ASSERT_EQ(done, 1);
+        EXPECT_EQ(std::string(answer.get(), size), text);
+        if (buffer > size) {
+            EXPECT_EQ(answer[size], '\0');
+        }
+    }
+
+    // Tests make a device refuse a number, or answer 43 below a size.
+    std::vector<char> answer(1000);
+    ASSERT_TRUE(CorlinkSim_SetAbilityBufferNeed("dvr", 7, 900));
+    EXPECT_EQ(CORLINK_GetDeviceAbility(m_user, 7, nullptr, 0, answer.data(), 899), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 43u);
+    EXPECT_EQ(CORLINK_GetDeviceAbility(m_user, 7, nullptr, 0, answer.data(), 900), 1);
+    ASSERT_TRUE(CorlinkSim_FailAbility("dvr", 7, 2));
+    EXPECT_EQ(CORLINK_GetDeviceAbility(m_user, 7, nullptr, 0, answer.data(), 1000), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 2u);
+    ASSERT_TRUE(CorlinkSim_FailAbility("dvr", 7, 0));
+    EXPECT_EQ(CORLINK_GetDeviceAbility(m_user, 7, nullptr, 0, answer.data(), 1000), 1);
+    EXPECT_FALSE(CorlinkSim_FailAbility("nobody", 7, 2));
+}
+
+TEST_F(SimConfigTest, CapabilityRequestsOfTheWrongShapeAreRefused)
+{
+    struct Case {
+        uint32_t ability;
+        const char* request;  // null: no request at all
+        bool accepted;
+    };
+    const Case cases[] = {
+        { 1, nullptr, true },
+        { 1, "<BasicCapability/>", false },
+        { 7, "", false },  // a pointer, even to nothing, is a request
+        { 4, "<CurrentCompressInfo><ChannelNumber>1</ChannelNumber><VideoEncodeType>1</VideoEncodeType>"
+             "<VideoResolution>19</VideoResolution></CurrentCompressInfo>", true },
+        { 4, "<CurrentCompressInfo><VideoEncodeType>1</VideoEncodeType><ChannelNumber>1</ChannelNumber>"
+             "<VideoResolution>19</VideoResolution></CurrentCompressInfo>", false },  // out of order
+        { 4, nullptr, false },
+        { 9, "<CAMERAPARA><ChannelNumber>0xff</ChannelNumber></CAMERAPARA>", true },
+        { 9, "<CAMERAPARA><ChannelNumber>1,2,33</ChannelNumber></CAMERAPARA>", true },
+        { 9, "<CAMERAPARA><ChannelNumber>1, 2</ChannelNumber></CAMERAPARA>", false },
+        { 9, "<CAMERAPARA><ChannelNumber></ChannelNumber></CAMERAPARA>", false },
+        { 9, "<?xml version=\"1.0\"?><CAMERAPARA><ChannelNumber>1</ChannelNumber></CAMERAPARA>", false },
+        { 9, "<CAMERAPARA>\n<ChannelNumber>1</ChannelNumber></CAMERAPARA>", false },
+        { 8, "<AudioVideoCompressInfo></AudioVideoCompressInfo>", true },
+        { 8, "<AudioVideoCompressInfo/>", false },
+        { 8, "<AudioVideoCompressInfo><VideoChannelNumber>1</VideoChannelNumber></AudioVideoCompressInfo>", true },
+        { 8, "<AudioVideoCompressInfo><VideoChannelNumber>1</VideoChannelNumber><AudioChannelNumber>1"
+             "</AudioChannelNumber></AudioVideoCompressInfo>", false },
+        { 10, "<AlarmAbility version=\"2.0\"><channelID>0xff</channelID></AlarmAbility>", true },
+        { 10, "<AlarmAbility version='2.0'><channelID>0xff</channelID></AlarmAbility>", false },
+        { 10, "<AlarmAbility><channelID>1</channelID></AlarmAbility>", false },
+        { 11, "<DynChannelAbility version=\"2.0\"><channelNO>33</channelNO></DynChannelAbility>", true },
+        { 11, "<DynChannelAbility version=\"2.0\"><channelNO>0xff</channelNO></DynChannelAbility>", false },
+        { 13, "<NetAppAbility version=\"2.0\"><NTP/></NetAppAbility>", true },
+        { 13, "<NetAppAbility version=\"2.0\"><NTP></NTP></NetAppAbility>", false },
+        { 13, "<NetAppAbility version=\"2.0\"></NetAppAbility>", false },
+        { 14, "<VideoPicAbility version=\"2.0\"><channelNO>1</channelNO><OSD/></VideoPicAbility>", true },
+        { 14, "<VideoPicAbility version=\"2.0\"><OSD/><channelNO>1</channelNO></VideoPicAbility>", false },
+        { 15, "<JpegCaptureAbility version=\"2.0\"><channelNO>1</channelNO></JpegCaptureAbility>", true },
+        { 15, "<VideoPicAbility version=\"2.0\"><channelNO>1</channelNO></VideoPicAbility>", false },
+    };
+    std::vector<char> answer(65536);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ability) + " " + (c.request ? c.request : "(null)"));
+        const int done = CORLINK_GetDeviceAbility(m_user, c.ability, c.request,
+                                                  c.request ? uint32_t(strlen(c.request)) : 0, answer.data(), 65536);
+        if (c.accepted) {
+            EXPECT_EQ(done, 1) << CORLINK_GetLastError();
+        } else {
+            EXPECT_EQ(done, 0);
+            EXPECT_EQ(CORLINK_GetLastError(), 17u);
+        }
+    }
+    // The length counts the text without its terminator.
+    const char* request = "<CAMERAPARA><ChannelNumber>1</ChannelNumber></CAMERAPARA>";
+    EXPECT_EQ(CORLINK_GetDeviceAbility(m_user, 9, request, uint32_t(strlen(request) + 1), answer.data(), 65536), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 17u);
+
+    // A document given for one channel answers requests naming it; the log
+    // keeps each request as it came.
+    CorlinkSim_ClearCallLog();
+    const std::string ip = "<VideoPicAbility version=\"2.0\"><channelNO>33</channelNO></VideoPicAbility>";
+    const std::string analog = "<VideoPicAbility version=\"2.0\"><channelNO>1</channelNO></VideoPicAbility>";
+    ASSERT_EQ(CORLINK_GetDeviceAbility(m_user, 14, ip.data(), uint32_t(ip.size()), answer.data(), 4096), 1);
+    EXPECT_NE(std::string(answer.data()).find("<channelNO>33</channelNO>"), std::string::npos) << answer.data();
+    ASSERT_EQ(CORLINK_GetDeviceAbility(m_user, 14, analog.data(), uint32_t(analog.size()), answer.data(), 4096), 1);
+    EXPECT_NE(std::string(answer.data()).find("<channelNO>1</channelNO>"), std::string::npos) << answer.data();
+    std::vector<CorlinkSim_AbilityCall> log = CorlinkSim_AbilityLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].ability, 14u);
+    EXPECT_TRUE(log[0].request);
+    EXPECT_EQ(log[0].text, ip);
+    EXPECT_EQ(log[1].size, 4096u);
 }
 
 TEST_F(SimConfigTest, JpegCaptureWritesAPictureOfTheChannelOrRefuses)

@@ -36,7 +36,7 @@ TEST_F(SimTest, LoginByAddressFillsTheDeviceInformation)
     EXPECT_EQ(bytes[55], 4);  // IP channels
     EXPECT_EQ(bytes[56], 1);  // zero channels
     EXPECT_EQ(bytes[59], 1);  // support flags
-    EXPECT_EQ(bytes[62] | bytes[63] << 8, 1);  // device type
+    EXPECT_EQ(bytes[62] | bytes[63] << 8, 186);  // device type: a recorder with tags
     EXPECT_EQ(CorlinkSim_LoginCount("dvr"), 1);
     EXPECT_EQ(CORLINK_Logout_V30(user), 1);
     EXPECT_EQ(CorlinkSim_LoginCount("dvr"), 0);

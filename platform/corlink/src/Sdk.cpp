@@ -1,6 +1,7 @@
 // The device SDK calls, served from the simulated world.
 #include "corlink/Corlink.h"
 
+#include "Abilities.h"
 #include "ConfigCatalog.h"
 #include "SdkState.h"
 #include "Sessions.h"
@@ -38,6 +39,7 @@ std::mutex g_countMutex;
 std::map<std::string, uint64_t> g_callCounts;
 std::vector<std::string> g_libraryCalls;
 std::vector<LoggedCall> g_callLog;
+std::vector<LoggedAbility> g_abilityLog;
 std::atomic<bool> g_failNextInit { false };
 
 void Delay(uint32_t milliseconds)
@@ -168,6 +170,7 @@ void ResetCallCounts()
     g_callCounts.clear();
     g_libraryCalls.clear();
     g_callLog.clear();
+    g_abilityLog.clear();
 }
 
 void LogCall(const char* function, uint32_t command, int32_t channel, uint32_t size)
@@ -186,6 +189,22 @@ void ClearCallLog()
 {
     std::lock_guard<std::mutex> lock(g_countMutex);
     g_callLog.clear();
+    g_abilityLog.clear();
+}
+
+void LogAbility(uint32_t ability, const void* request, uint32_t requestSize, uint32_t size)
+{
+    std::string text;
+    if (request)
+        text.assign(static_cast<const char*>(request), requestSize);
+    std::lock_guard<std::mutex> lock(g_countMutex);
+    g_abilityLog.push_back({ ability, request != nullptr, std::move(text), size });
+}
+
+std::vector<LoggedAbility> AbilityLog()
+{
+    std::lock_guard<std::mutex> lock(g_countMutex);
+    return g_abilityLog;
 }
 
 void NoteLibraryCall(const std::string& call)
@@ -503,12 +522,16 @@ int CORLINK_GetDeviceAbility(int32_t userId, uint32_t ability, const void* input
     SessionPtr session = Use(userId);
     if (!session)
         return 0;
+    LogAbility(ability, input, inputSize, outputSize);
     std::lock_guard<std::mutex> lock(World::Instance().Mutex());
     const SimDevice& device = *session->device;
     if (uint32_t error = device.CallError(__func__))
         return Fail(error);
     if (!output)
         return Fail(17);
+    auto refused = device.abilityErrors.find(ability);
+    if (refused != device.abilityErrors.end())
+        return Fail(refused->second);
     if (ability == CORLINK_ABILITY_PICTURE) {
         if (!device.pictureAbility)
             return Fail(23);
@@ -539,20 +562,22 @@ int CORLINK_GetDeviceAbility(int32_t userId, uint32_t ability, const void* input
         Succeed();
         return 1;
     }
-    const std::string* document = nullptr;
-    auto own = device.abilities.find(ability);
-    if (own != device.abilities.end()) {
-        document = &own->second;
-    } else if (const Profile* profile = World::Instance().FindProfile(device.profile)) {
-        auto shared = profile->abilities.find(ability);
-        if (shared != profile->abilities.end())
-            document = &shared->second;
-    }
+    int32_t channel = -1;
+    if (uint32_t error = CheckAbilityRequest(ability, input, inputSize, &channel))
+        return Fail(error);
+    const std::string* document
+        = FindAbilityDocument(device, World::Instance().FindProfile(device.profile), ability, channel);
     if (!document)
         return Fail(23);
-    if (outputSize < document->size() + 1)
+    auto need = device.abilityBufferNeeds.find(ability);
+    if (need != device.abilityBufferNeeds.end() && outputSize < need->second)
         return Fail(43);
-    memcpy(output, document->c_str(), document->size() + 1);
+    // An answer that fills the buffer exactly carries no terminator.
+    if (document->size() > outputSize)
+        return Fail(43);
+    memcpy(output, document->data(), document->size());
+    if (document->size() < outputSize)
+        static_cast<char*>(output)[document->size()] = '\0';
     Succeed();
     return 1;
 }

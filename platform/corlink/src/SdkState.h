@@ -27,6 +27,17 @@ struct LoggedCall {
 void LogCall(const char* function, uint32_t command, int32_t channel, uint32_t size);
 std::vector<LoggedCall> CallLog();
 void ClearCallLog();
+// One capability call as its log keeps it: the request text as passed
+// (request false for a null pointer) and the answer buffer's size.
+struct LoggedAbility {
+    uint32_t ability;
+    bool request;
+    std::string text;
+    uint32_t size;
+};
+// Cleared with the call log.
+void LogAbility(uint32_t ability, const void* request, uint32_t requestSize, uint32_t size);
+std::vector<LoggedAbility> AbilityLog();
 // Counts a call of an SDK function by its name.
 void CountCall(const char* function);
 uint64_t CallCount(const std::string& function);

@@ -269,6 +269,45 @@ void CorlinkSim_ClearCallLog()
     ClearCallLog();
 }
 
+bool CorlinkSim_FailAbility(const std::string& id, uint32_t ability, uint32_t error)
+{
+    return WithDevice(id, [&](SimDevice& device) {
+        if (error)
+            device.abilityErrors[ability] = error;
+        else
+            device.abilityErrors.erase(ability);
+    });
+}
+
+bool CorlinkSim_SetAbilityBufferNeed(const std::string& id, uint32_t ability, uint32_t bytes)
+{
+    return WithDevice(id, [&](SimDevice& device) {
+        if (bytes)
+            device.abilityBufferNeeds[ability] = bytes;
+        else
+            device.abilityBufferNeeds.erase(ability);
+    });
+}
+
+bool CorlinkSim_SetAbilityDocument(const std::string& id, uint32_t ability, const std::string& document,
+                                   int32_t channel)
+{
+    return WithDevice(id, [&](SimDevice& device) {
+        if (channel == CORLINK_SIM_ANY)
+            device.abilities[ability] = document;
+        else
+            device.channelAbilities[{ ability, channel }] = document;
+    });
+}
+
+std::vector<CorlinkSim_AbilityCall> CorlinkSim_AbilityLog()
+{
+    std::vector<CorlinkSim_AbilityCall> calls;
+    for (const LoggedAbility& call : AbilityLog())
+        calls.push_back({ call.ability, call.request, call.text, call.size });
+    return calls;
+}
+
 bool CorlinkSim_SetLatency(const std::string& id, uint32_t milliseconds)
 {
     return WithDevice(id, [&](SimDevice& device) { device.latencyMs = milliseconds; });

@@ -118,6 +118,13 @@ struct SimDevice {
 
     // device-specific capability documents and configuration edits
     std::map<uint32_t, std::string> abilities;
+    // documents given for one channel, by (number, channel); they win over
+    // the number's own for a request that names that channel
+    std::map<std::pair<uint32_t, int32_t>, std::string> channelAbilities;
+    // test controls by ability number: a refusal code, and the least answer
+    // buffer below which the device answers 43
+    std::map<uint32_t, uint32_t> abilityErrors;
+    std::map<uint32_t, uint32_t> abilityBufferNeeds;
 
     // the configuration store: blocks by (get command, channel); filled from
     // the profile's defaults on first use

@@ -453,7 +453,10 @@ private:
         return true;
     }
 
-    bool ParseAbility(const pugi::xml_node& node, std::map<uint32_t, std::string>* abilities)
+    // A document for every channel, or with 'channel' for requests that
+    // name that channel.
+    bool ParseAbility(const pugi::xml_node& node, std::map<uint32_t, std::string>* abilities,
+                      std::map<std::pair<uint32_t, int32_t>, std::string>* channelAbilities)
     {
         uint32_t number = 0;
         if (!node.attribute("number"))
@@ -472,7 +475,14 @@ private:
             document.print(out, "", pugi::format_raw);
             text = out.str();
         }
-        (*abilities)[number] = text;
+        if (node.attribute("channel")) {
+            int32_t channel = 0;
+            if (!Number(node, "channel", &channel, 255))
+                return false;
+            (*channelAbilities)[{ number, channel }] = text;
+        } else {
+            (*abilities)[number] = text;
+        }
         return true;
     }
 
@@ -488,6 +498,7 @@ private:
             return Fail(node, "profile '" + profile.name + "' builds on unknown profile '" + base + "'");
         profile.commands = parent->commands;
         profile.abilities = parent->abilities;
+        profile.channelAbilities = parent->channelAbilities;
         profile.edits = parent->edits;
         std::string without;
         Text(node, "without", &without);
@@ -502,7 +513,7 @@ private:
                 continue;
             std::string name = child.name();
             if (name == "ability") {
-                if (!ParseAbility(child, &profile.abilities))
+                if (!ParseAbility(child, &profile.abilities, &profile.channelAbilities))
                     return false;
             } else if (name == "set") {
                 if (!ParseEdit(child, &profile.edits))
@@ -717,7 +728,7 @@ private:
                 d.discoverable = true;
                 ok = Flag(child, "activated", &d.activated) && Text(child, "mac", &d.mac);
             } else if (name == "ability") {
-                ok = ParseAbility(child, &d.abilities);
+                ok = ParseAbility(child, &d.abilities, &d.channelAbilities);
             } else if (name == "set") {
                 std::vector<BlockEdit> edits;
                 ok = ParseEdit(child, &edits);

@@ -28,6 +28,7 @@ struct Profile {
     std::string name;
     std::set<uint32_t> commands;  // get commands served
     std::map<uint32_t, std::string> abilities;  // capability documents by number
+    std::map<std::pair<uint32_t, int32_t>, std::string> channelAbilities;  // by number and channel
     std::vector<BlockEdit> edits;
 };
 

@@ -990,8 +990,10 @@ CORLINK_API int CORLINK_GetPTZProtocol(int32_t userId, CORLINK_PTZCFG* protocols
 CORLINK_API int CORLINK_GetPTZProtocol_Ex(int32_t userId, int32_t channel, CORLINK_PTZCFG* protocols);
 CORLINK_API int CORLINK_RebootDVR(int32_t userId);
 CORLINK_API int CORLINK_RestoreConfig(int32_t userId);
-// Binary capability blocks (1026) or XML capability documents by number;
-// a document is written with its terminator.
+// Binary capability blocks (1026) or XML capability documents by number.
+// A document longer than the buffer fails with 43; one that fills it
+// exactly is written without a terminator. A request of the wrong shape
+// (abilities 1, 2, 3, 5 and 7 take none: null and 0) fails with 17.
 CORLINK_API int CORLINK_GetDeviceAbility(int32_t userId, uint32_t ability, const void* input,
                                          uint32_t inputSize, void* output, uint32_t outputSize);
 CORLINK_API int CORLINK_CaptureJPEGPicture(int32_t userId, int32_t channel, CORLINK_JPEGPARA* para,

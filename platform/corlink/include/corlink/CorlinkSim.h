@@ -82,6 +82,24 @@ struct CorlinkSim_Call {
 };
 CORLINK_API std::vector<CorlinkSim_Call> CorlinkSim_CallLog();
 CORLINK_API void CorlinkSim_ClearCallLog();
+// Capability documents. Calls of this ability number fail with error (0
+// takes the refusal away); a buffer smaller than bytes gets 43 (0 takes the
+// need away); a document replaces the device's own for the number, or for
+// requests naming that channel.
+CORLINK_API bool CorlinkSim_FailAbility(const std::string& id, uint32_t ability, uint32_t error);
+CORLINK_API bool CorlinkSim_SetAbilityBufferNeed(const std::string& id, uint32_t ability, uint32_t bytes);
+CORLINK_API bool CorlinkSim_SetAbilityDocument(const std::string& id, uint32_t ability, const std::string& document,
+                                               int32_t channel = CORLINK_SIM_ANY);
+// Every capability call that reached a device, in order: the ability, the
+// request text exactly as passed (request false for a null pointer) and the
+// answer buffer's size. Cleared with the call log.
+struct CorlinkSim_AbilityCall {
+    uint32_t ability = 0;
+    bool request = false;
+    std::string text;
+    uint32_t size = 0;
+};
+CORLINK_API std::vector<CorlinkSim_AbilityCall> CorlinkSim_AbilityLog();
 // Every call to the device takes this long; a login slower than the connect
 // time fails with 7.
 CORLINK_API bool CorlinkSim_SetLatency(const std::string& id, uint32_t milliseconds);
