@@ -196,8 +196,9 @@ TEST_F(ClientStartTest, StartsOnTheControlPanelAndQuitsCleanlyAfterTheQuestion)
     EXPECT_NE(log.find("[INF] [ov][main]The client runs\r\n"), std::string::npos) << log;
     EXPECT_NE(log.find("[INF] [ov][main]The client closes\r\n"), std::string::npos) << log;
     // "LogLevel" 3 of Setup.xml is the device SDK's, for its own folder.
-    if (ModulesStartedInRun())
+    if (ModulesStartedInRun()) {
         EXPECT_EQ(SdkLog(), std::make_pair(m_dir.Dir() + "log/corlink/", 3));
+    }
 
     ASSERT_FALSE(screenshot.isNull());
     Keep(screenshot, QStringLiteral("client-started.png"));
