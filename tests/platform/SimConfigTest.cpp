@@ -434,7 +434,7 @@ TEST_F(SimConfigTest, DeviceRecordsCarryTheLayoutAndARestoreBringsBackTheDefault
               std::vector<uint8_t>(device.begin() + 4, device.end()));
     EXPECT_EQ(v40[132], 1);  // zero channels
     EXPECT_EQ(v40[133], 1);  // support flags
-    EXPECT_EQ(Read<uint16_t>(v40, 138), 1);  // device type
+    EXPECT_EQ(Read<uint16_t>(v40, 138), 186);  // device type: a recorder with tags
 
     // Written blocks are forgotten by a restore; the world's own stay.
     std::vector<uint8_t> nfs(1156, 0x42);
