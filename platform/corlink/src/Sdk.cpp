@@ -3,6 +3,7 @@
 
 #include "ConfigCatalog.h"
 #include "SdkState.h"
+#include "Alarms.h"
 #include "Sessions.h"
 #include "TestPicture.h"
 #include "World.h"
@@ -303,6 +304,7 @@ int CORLINK_Cleanup(void)
     g_initialised = false;
     Sessions::Instance().RemoveAll();
     Sessions::Instance().SetExceptionCallback(nullptr, nullptr);
+    Alarms::Instance().SetCallback(nullptr, nullptr);
     Succeed();
     return 1;
 }

@@ -334,6 +334,12 @@ void ZORP_Sleep(unsigned milliseconds)
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+uint32_t ZORP_GetTimeTick(void)
+{
+    using namespace std::chrono;
+    return uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
 void ZORP_OutputDebug(const char* format, ...)
 {
     if (!format)

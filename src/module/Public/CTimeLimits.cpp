@@ -21,6 +21,8 @@ constexpr unsigned ProductValue(CTimeLimits::Limit limit)
     case CTimeLimits::PREVIEW_CYCLE_PASS: return 40;
     case CTimeLimits::PLAYBACK_HEADER_WAIT: return 5000;
     case CTimeLimits::PLAYBACK_PASS: return 40;
+    case CTimeLimits::ALARM_FACTORY_PASS: return 40;
+    case CTimeLimits::ALARM_CENTER_PASS: return 500;
     case CTimeLimits::LIMIT_COUNT: break;
     }
     return 0;

@@ -20,6 +20,8 @@ public:
         PREVIEW_CYCLE_PASS,   // pause between two ticks of a cycling view: 40 ms
         PLAYBACK_HEADER_WAIT, // how long a stream player or downloader waits for a recording's header: 5000 ms
         PLAYBACK_PASS,        // pause between two passes of a stream player's or downloader's worker: 40 ms
+        ALARM_FACTORY_PASS,   // pause of the alarm factory's worker once its queue is empty: 40 ms
+        ALARM_CENTER_PASS,    // pause between two expiry passes of the alarm centre: 500 ms
         LIMIT_COUNT
     };
 

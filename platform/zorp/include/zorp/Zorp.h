@@ -216,4 +216,7 @@ ZORP_API ZORP_ADDRINFO* ZORP_AllocAddressInfo(int family, const unsigned char* a
 // ZORP_AF_INET6), with its bytes in addr (4 or 16 bytes) when not null; 0 otherwise.
 ZORP_API int ZORP_InetPton(int family, const char* text, void* addr);
 
+// Milliseconds of a steady clock, modulo 2^32.
+ZORP_API uint32_t ZORP_GetTimeTick(void);
+
 }  // extern "C"
