@@ -13,6 +13,8 @@
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CPasswordHash.h"
 #include "Public/CClock.h"
 #include "Public/CTimeLimits.h"
 
@@ -615,4 +617,65 @@ TEST_F(AlarmTest, ARefusedChannelReachesTheErrorCallback)
     // A dead login fails at the SDK, not in the client.
     EXPECT_EQ(CORLINK_SetupAlarmChan_V30(12345), -1);
     EXPECT_EQ(CORLINK_GetLastError(), 47u);
+}
+
+// The demo world: the DVR stored, its first camera imported and its arming
+// row kept; the modules' alarm start arms it, the motion of its camera goes
+// into the alarm log once while it lasts and finishes about 10 s after.
+TEST_F(AlarmTest, TheDemoRecordersMotionIsLoggedOnceAndFinishes)
+{
+    m_world.reset();
+    m_world = std::make_unique<SimWorld>();
+    CPasswordHash::SetLimits(0, 0);
+    CUserMgr* users = CSingleton<CUserMgr>::Instance();
+    users->InitUserMgr();
+    ASSERT_NE(users->RegisterSuperAdmin("root", "Root-Pass-1"), nullptr);
+    CLocalLogMgr* logs = CSingleton<CLocalLogMgr>::Instance();
+    ASSERT_TRUE(logs->InitLocalLogMgr());
+    CHandle<CDevice> dvr =
+        m_devices->CreateDeviceByIP("Lobby DVR", "127.0.0.2", 8000, "admin", "Demo12345", "");
+    ASSERT_TRUE(dvr->Login());
+    CHandle<CGroup> hall = m_groups->CreateGroup("Hall");
+    hall->CreateStream(dvr->GetChannel(0), static_cast<unsigned long>(-1));
+    tagAlarmGuardData row;
+    row.DeviceLSH = dvr->m_struDevice.LSH;
+    CAlarmGuardDataProcess::InsertInto(row);
+
+    CAlarmAppLog appLog;
+    CAlarmMgr::Instance()->RegisterListener(&appLog);
+    Recorder recorder;
+    CAlarmMgr::Instance()->RegisterListener(&recorder);
+    CAlarmMgr::Instance()->InitAlarmMgr();
+    ASSERT_EQ(CorlinkSim_AlarmChannelCount("dvr"), 1);
+
+    // Twenty seconds of motion, one message a second of the centre's time.
+    CorlinkSim_Alarm motion;
+    motion.type = 3;
+    motion.channels = { 1 };
+    for (int second = 0; second < 20; ++second) {
+        ASSERT_EQ(CorlinkSim_AlarmBurst("dvr", motion, 1), 1);
+        CorlinkSim_FlushAlarms();
+        AdvanceTick(1000);
+    }
+    ASSERT_TRUE(WaitFor([&] { return recorder.Raised().size() == 1u; }));
+    // The last message may still be in the factory's queue: let it land.
+    ASSERT_EQ(CorlinkSim_AlarmBurst("dvr", motion, 1), 1);
+    CorlinkSim_FlushAlarms();
+    int waited = 0;
+    while (recorder.Finished() == 0 && waited < 20000) {
+        AdvanceTick(500);
+        waited += 500;
+        WaitFor([&] { return recorder.Finished() > 0; }, 20);
+    }
+    EXPECT_EQ(recorder.Finished(), 1);
+    EXPECT_GE(waited, 8500);
+    EXPECT_LE(waited, 11000);
+    EXPECT_EQ(recorder.Raised().size(), 1u);
+    CAlarmMgr::Instance()->UnregisterListener(&appLog);
+    CAlarmMgr::Instance()->UnregisterListener(&recorder);
+    logs->UninitLocalLogMgr();
+    users->UninitUserMgr();
+    CPasswordHash::ResetLimits();
+    EXPECT_EQ(ScalarSQL(DBPath(), "SELECT count(*) || ':' || LogType || ':' || Details FROM TLog_Alarm"),
+              "1:3:Lobby DVR " + std::string(dvr->GetChannel(0)->m_struChannel.Name));
 }
