@@ -643,8 +643,10 @@ TEST_F(AlarmTest, TheDemoRecordersMotionIsLoggedOnceAndFinishes)
 
     CAlarmAppLog appLog;
     CAlarmMgr::Instance()->RegisterListener(&appLog);
-    Recorder recorder;
+    Recorder recorder(CAlarmListener::s_uNPOS, dvr->GetChannel(0)->m_struChannel.LSH);
     CAlarmMgr::Instance()->RegisterListener(&recorder);
+    Recorder all;
+    CAlarmMgr::Instance()->RegisterListener(&all);
     CAlarmMgr::Instance()->InitAlarmMgr();
     ASSERT_EQ(CorlinkSim_AlarmChannelCount("dvr"), 1);
 
@@ -661,21 +663,25 @@ TEST_F(AlarmTest, TheDemoRecordersMotionIsLoggedOnceAndFinishes)
     // The last message may still be in the factory's queue: let it land.
     ASSERT_EQ(CorlinkSim_AlarmBurst("dvr", motion, 1), 1);
     CorlinkSim_FlushAlarms();
-    int waited = 0;
-    while (recorder.Finished() == 0 && waited < 20000) {
+    // A disk alarm behind it shows that the last repeat went through.
+    CorlinkSim_Alarm disk;
+    disk.type = 1;
+    disk.disks = { 1 };
+    ASSERT_EQ(CorlinkSim_AlarmBurst("dvr", disk, 1), 1);
+    ASSERT_TRUE(WaitFor([&] { return all.Raised().size() == 2u; }));
+    // Eight seconds on nothing can have ended; at eleven it has.
+    for (int step = 0; step < 16; ++step)
         AdvanceTick(500);
-        waited += 500;
-        WaitFor([&] { return recorder.Finished() > 0; }, 20);
-    }
-    EXPECT_EQ(recorder.Finished(), 1);
-    EXPECT_GE(waited, 8500);
-    EXPECT_LE(waited, 11000);
+    EXPECT_EQ(recorder.Finished(), 0);
+    AdvanceTick(3000);
+    EXPECT_TRUE(WaitFor([&] { return recorder.Finished() == 1; }));
     EXPECT_EQ(recorder.Raised().size(), 1u);
     CAlarmMgr::Instance()->UnregisterListener(&appLog);
     CAlarmMgr::Instance()->UnregisterListener(&recorder);
+    CAlarmMgr::Instance()->UnregisterListener(&all);
     logs->UninitLocalLogMgr();
     users->UninitUserMgr();
     CPasswordHash::ResetLimits();
-    EXPECT_EQ(ScalarSQL(DBPath(), "SELECT count(*) || ':' || LogType || ':' || Details FROM TLog_Alarm"),
+    EXPECT_EQ(ScalarSQL(DBPath(), "SELECT count(*) || ':' || LogType || ':' || Details FROM TLog_Alarm WHERE LogType = 3"),
               "1:3:Lobby DVR " + std::string(dvr->GetChannel(0)->m_struChannel.Name));
 }
