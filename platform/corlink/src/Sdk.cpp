@@ -4,6 +4,7 @@
 #include "Abilities.h"
 #include "ConfigCatalog.h"
 #include "SdkState.h"
+#include "Alarms.h"
 #include "Sessions.h"
 #include "TestPicture.h"
 #include "World.h"
@@ -308,6 +309,7 @@ int CORLINK_Cleanup(void)
     g_initialised = false;
     Sessions::Instance().RemoveAll();
     Sessions::Instance().SetExceptionCallback(nullptr, nullptr);
+    Alarms::Instance().SetCallback(nullptr, nullptr);
     Succeed();
     return 1;
 }

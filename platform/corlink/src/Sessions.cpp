@@ -1,5 +1,6 @@
 #include "Sessions.h"
 
+#include "Alarms.h"
 #include "LiveFeeds.h"
 #include "Playbacks.h"
 
@@ -40,7 +41,8 @@ bool Sessions::Remove(int32_t userId)
         session = found->second;
         m_sessions.erase(found);
     }
-    // Its play and playback handles end with it.
+    // Its alarm channels, play and playback handles end with it.
+    Alarms::Instance().CloseUser(userId);
     LiveFeeds::Instance().CloseUser(userId);
     Playbacks::Instance().CloseUser(userId);
     session->delivery.Stop();
@@ -55,6 +57,7 @@ void Sessions::RemoveAll()
         sessions.swap(m_sessions);
     }
     for (auto& entry : sessions) {
+        Alarms::Instance().CloseUser(entry.first);
         LiveFeeds::Instance().CloseUser(entry.first);
         Playbacks::Instance().CloseUser(entry.first);
         entry.second->delivery.Stop();

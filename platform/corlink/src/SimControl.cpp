@@ -2,6 +2,7 @@
 #include "corlink/CorlinkSim.h"
 #include "corlink/CorlinkWorld.h"
 
+#include "Alarms.h"
 #include "ConfigCatalog.h"
 #include "LiveFeeds.h"
 #include "Playbacks.h"
@@ -84,6 +85,7 @@ bool CorlinkSim_LoadWorldFile(const std::string& path, std::string* error)
 void CorlinkSim_Reset()
 {
     Sessions::Instance().RemoveAll();
+    Alarms::Instance().Reset();
     LiveFeeds::Instance().Reset();
     Playbacks::Instance().Reset();
     Searches::Instance().Reset();

@@ -55,6 +55,20 @@ struct HeldRecordings {
     RecordCatalogue catalogue;
 };
 
+// An alarm a world file's <alarm> element makes the device raise once it is
+// armed: the message every everyMs for the first forSeconds of each period.
+struct ScriptedAlarm {
+    int32_t command = 0x4000;
+    uint32_t type = 3;
+    uint32_t input = 0;
+    std::vector<uint32_t> channels;
+    std::vector<uint32_t> inputChannels;
+    std::vector<uint32_t> disks;
+    uint32_t everyMs = 1000;
+    uint32_t forSeconds = 20;
+    uint32_t periodSeconds = 120;
+};
+
 // How the tunnel kit reaches a device by its ID.
 enum class TunnelMode { None, Direct, PeerToPeer, Relay, NoLocalPort, Refused };
 
@@ -80,6 +94,8 @@ struct SimDevice {
     bool online = true;
     uint32_t latencyMs = 0;
     uint32_t failNextLogin = 0;
+    uint32_t alarmRefusal = 0;  // error of every alarm channel set-up, 0 none
+    std::vector<ScriptedAlarm> alarmScript;
 
     // layout
     std::vector<ChannelState> analog;

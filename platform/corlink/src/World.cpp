@@ -362,6 +362,49 @@ private:
         return true;
     }
 
+    // A list of numbers apart by blanks; absent: the list stays as it is.
+    bool NumberList(const pugi::xml_node& node, const char* name, std::vector<uint32_t>* values, uint64_t max)
+    {
+        pugi::xml_attribute attribute = node.attribute(name);
+        if (!attribute)
+            return true;
+        values->clear();
+        std::istringstream words(attribute.value());
+        for (std::string word; words >> word;) {
+            uint64_t parsed;
+            if (!ParseUnsigned(word.c_str(), max, &parsed))
+                return Fail(node,
+                    std::string("'") + name + "' must list numbers from 0 to " + std::to_string(max) + ", not '"
+                        + word + "'");
+            values->push_back(uint32_t(parsed));
+        }
+        return true;
+    }
+
+    bool ParseAlarm(const pugi::xml_node& node, SimDevice& d)
+    {
+        ScriptedAlarm alarm;
+        std::string command = "v30";
+        if (!Text(node, "command", &command))
+            return false;
+        if (command == "v30")
+            alarm.command = 0x4000;
+        else if (command == "old")
+            alarm.command = 0x1100;
+        else
+            return Fail(node, "'command' must be v30 or old, not '" + command + "'");
+        if (!(Number(node, "type", &alarm.type, 0xFFFFFFFFu) && Number(node, "input", &alarm.input, 0xFFFFFFFFu)
+              && NumberList(node, "channels", &alarm.channels, 255)
+              && NumberList(node, "inputChannels", &alarm.inputChannels, 255)
+              && NumberList(node, "disks", &alarm.disks, 64) && Number(node, "every", &alarm.everyMs, 3600000)
+              && Number(node, "for", &alarm.forSeconds, 86400) && Number(node, "period", &alarm.periodSeconds, 86400)))
+            return false;
+        if (alarm.periodSeconds == 0 || alarm.everyMs == 0)
+            return Fail(node, "<alarm> needs a 'period' and an 'every' above 0");
+        d.alarmScript.push_back(alarm);
+        return true;
+    }
+
     bool Flag(const pugi::xml_node& node, const char* name, bool* value)
     {
         pugi::xml_attribute attribute = node.attribute(name);
@@ -724,6 +767,8 @@ private:
                 ok = ParseRecordings(child, d);
             } else if (name == "holds") {
                 ok = ParseHolds(child, device);
+            } else if (name == "alarm") {
+                ok = ParseAlarm(child, d);
             } else if (name == "discover") {
                 d.discoverable = true;
                 ok = Flag(child, "activated", &d.activated) && Text(child, "mac", &d.mac);

@@ -1,5 +1,7 @@
 #include "CClock.h"
 
+#include <zorp/Zorp.h>
+
 #include <chrono>
 #include <mutex>
 
@@ -25,7 +27,29 @@ CClock::MillisecondsFunction Installed()
     return Function();
 }
 
+CClock::TickFunction& Tick()
+{
+    static CClock::TickFunction* tick = new CClock::TickFunction;
+    return *tick;
+}
+
 }  // namespace
+
+uint32_t CClock::TimeTick()
+{
+    TickFunction tick;
+    {
+        std::lock_guard<std::mutex> lock(ClockMutex());
+        tick = Tick();
+    }
+    return tick ? tick() : ZORP_GetTimeTick();
+}
+
+void CClock::SetTimeTick(TickFunction tick)
+{
+    std::lock_guard<std::mutex> lock(ClockMutex());
+    Tick() = std::move(tick);
+}
 
 time_t CClock::Now()
 {

@@ -23,6 +23,12 @@ public:
     // one clock, so Now and NowMilliseconds always agree.
     static void SetNow(NowFunction now);
     static void SetNowMilliseconds(MillisecondsFunction now);
+
+    // The runtime's millisecond tick (32 bits, wrapping) that the alarm
+    // centre ages alarms by; an empty function gives the runtime's back.
+    using TickFunction = std::function<uint32_t()>;
+    static uint32_t TimeTick();
+    static void SetTimeTick(TickFunction tick);
 };
 
 }  // namespace Zelvio

@@ -26,6 +26,8 @@ constexpr unsigned ProductValue(CTimeLimits::Limit limit)
     case CTimeLimits::SYNC_PLAYBACK_PASS: return 500;
     case CTimeLimits::EVENT_PLAYBACK_PASS: return 500;
     case CTimeLimits::EVENT_PLAYBACK_PAUSED_PASS: return 40;
+    case CTimeLimits::ALARM_FACTORY_PASS: return 40;
+    case CTimeLimits::ALARM_CENTER_PASS: return 500;
     case CTimeLimits::LIMIT_COUNT: break;
     }
     return 0;

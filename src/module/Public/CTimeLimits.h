@@ -25,6 +25,8 @@ public:
         SYNC_PLAYBACK_PASS,   // pause between two steps of a synchronous playback's worker: 500 ms
         EVENT_PLAYBACK_PASS,  // pause between two steps of an event playback's worker: 500 ms
         EVENT_PLAYBACK_PAUSED_PASS,  // the same while the event playback is paused: 40 ms
+        ALARM_FACTORY_PASS,   // pause of the alarm factory's worker once its queue is empty: 40 ms
+        ALARM_CENTER_PASS,    // pause between two expiry passes of the alarm centre: 500 ms
         LIMIT_COUNT
     };
 

@@ -1,5 +1,6 @@
 #include "CLoginDevice.h"
 
+#include "Alarm/Core/CAlarmMgr.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "Log/LogService.h"
@@ -155,8 +156,11 @@ void CLoginDevice::LoginDeviceAt(int index)
     // Each step may wait on the device; a stop skips the rest.
     if (device->m_bOnline) {
         device->RefreshDevice();
-        // Re-arming the device's alarm guard belongs here once the alarm
-        // centre keeps guards.
+        // A channel that failed to open at log-in is tried again.
+        Zelvio::CHandle<Zelvio::CDeviceGuard> guard =
+            Zelvio::CSingleton<Zelvio::CAlarmMgr>::Instance()->FindGuard(device);
+        if (!guard.Empty())
+            guard->OnGuard();
     } else {
         device->Login();
         if (m_bStopping)
@@ -175,10 +179,13 @@ void CLoginDevice::LoginNVRAt(int index)
     Zelvio::CHandle<Zelvio::CNVR> nvr = Zelvio::CSingleton<Zelvio::CNVRMgr>::Instance()->GetNVR(unsigned(index));
     if (nvr.Empty())
         return;
-    if (nvr->GetUserID() < 0)
+    if (nvr->GetUserID() < 0) {
         nvr->Login();
-    // An online NVR's alarm guard is re-armed here once the alarm centre
-    // keeps guards.
+    } else {
+        Zelvio::CHandle<Zelvio::CNVRGuard> guard = Zelvio::CSingleton<Zelvio::CAlarmMgr>::Instance()->FindGuard(nvr);
+        if (!guard.Empty())
+            guard->OnGuard();
+    }
 }
 
 int CLoginDevice::CurrentMinute() const

@@ -23,6 +23,7 @@
 #include "ToolTip/CToolTip.h"
 #include "UserLogin/CUserLoginDialog.h"
 
+#include "Alarm/Core/CAlarmMgr.h"
 #include "Log/LogService.h"
 #include "Public/CError.h"
 #include "Public/CErrorImplMgr.h"
@@ -123,6 +124,8 @@ void CZelvioApplication::RunGuide(QWidget* parent)
 
 CZelvioApplication::~CZelvioApplication()
 {
+    if (m_pAlarmLog && m_pAlarmLog->IsRegistered())
+        Single<Zelvio::CAlarmMgr>()->UnregisterListener(m_pAlarmLog.get());
     CWindowTitle::SetHost(nullptr);
     CUserLoginDialog::SetLoginCheck(nullptr, nullptr);
     CUserLoginDialog::SetRegistration(nullptr, nullptr);
@@ -292,7 +295,14 @@ bool CZelvioApplication::LoadDataBase()
 {
     m_iLogLevel = Single<ClientConfigMgr>()->GetIntConfig(ClientConfigMgr::LogLevel);
     CDataBaseLoader loader(*this, qZelvio::GetTargetPath());
-    return loader.LoadDataBase();
+    if (!loader.LoadDataBase())
+        return false;
+    if (m_bModulesStarted) {
+        if (!m_pAlarmLog)
+            m_pAlarmLog = std::make_unique<Zelvio::CAlarmAppLog>();
+        Single<Zelvio::CAlarmMgr>()->RegisterListener(m_pAlarmLog.get());
+    }
+    return true;
 }
 
 void CZelvioApplication::UnLoadDataBase()

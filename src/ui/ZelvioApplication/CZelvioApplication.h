@@ -8,10 +8,15 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class CShellBusiness;
 class CSingleInstance;
 class CSplashScreen;
 class QScreen;
+namespace Zelvio {
+class CAlarmAppLog;
+}
 
 // The program's one application object: single instance, font, style and
 // style sheet, settings and layout files, translators, the message
@@ -92,4 +97,6 @@ private:
     bool m_bErrorHandlerAdded = false;
     bool m_bModulesStarted = false;
     int m_iLogLevel = 0;
+    // Writes every new alarm to the alarm log while the modules run.
+    std::unique_ptr<Zelvio::CAlarmAppLog> m_pAlarmLog;
 };

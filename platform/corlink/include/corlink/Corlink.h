@@ -882,6 +882,59 @@ typedef void (*CORLINK_EXCEPTION_CALLBACK)(uint32_t type, int32_t userId, int32_
 typedef int (*CORLINK_MESSAGE_CALLBACK)(uint32_t command, uint32_t action, uint32_t number, uint32_t extra,
                                         char* code, char* param, void* user);
 
+// ---------------------------------------------------------- alarm messages
+
+#define CORLINK_COMMAND_ALARM_V30 0x4000  // an alarm in CORLINK_ALARMINFO_V30
+#define CORLINK_COMMAND_ALARM 0x1100      // an alarm in CORLINK_ALARMINFO
+
+// Who sent a message. Only the serial number is meant to be read.
+typedef struct {
+    int32_t userId;       // the login whose alarm channel carried it
+    uint32_t reserved0[2];
+    char serialNumber[48];  // zero padded; all 48 bytes may be used
+    char deviceName[64];
+    char address[64];
+    uint8_t reserved1[184];
+} CORLINK_ALARMER;
+static_assert(sizeof(CORLINK_ALARMER) == 372, "layout");
+static_assert(offsetof(CORLINK_ALARMER, serialNumber) == 12, "layout");
+
+// Byte i of the channel arrays stands for channel (first channel + i), byte i
+// of the disks for disk i + 1; 1 means concerned.
+typedef struct {
+    uint32_t alarmType;
+    uint32_t alarmInput;  // from 0
+    uint8_t alarmOutputs[96];
+    uint8_t inputChannels[64];  // the channels linked to the alarm input
+    uint8_t channels[64];       // the channels that raised it
+    uint8_t disks[33];
+    uint8_t reserved[3];
+} CORLINK_ALARMINFO_V30;
+static_assert(sizeof(CORLINK_ALARMINFO_V30) == 268, "layout");
+static_assert(offsetof(CORLINK_ALARMINFO_V30, alarmInput) == 4, "layout");
+static_assert(offsetof(CORLINK_ALARMINFO_V30, inputChannels) == 104, "layout");
+static_assert(offsetof(CORLINK_ALARMINFO_V30, channels) == 168, "layout");
+static_assert(offsetof(CORLINK_ALARMINFO_V30, disks) == 232, "layout");
+
+// The older form: one word per channel or disk.
+typedef struct {
+    uint32_t alarmType;
+    uint32_t alarmInput;
+    uint32_t alarmOutputs[4];
+    uint32_t inputChannels[16];
+    uint32_t channels[16];
+    uint32_t disks[16];
+} CORLINK_ALARMINFO;
+static_assert(sizeof(CORLINK_ALARMINFO) == 216, "layout");
+static_assert(offsetof(CORLINK_ALARMINFO, inputChannels) == 24, "layout");
+static_assert(offsetof(CORLINK_ALARMINFO, channels) == 88, "layout");
+static_assert(offsetof(CORLINK_ALARMINFO, disks) == 152, "layout");
+
+// Messages of armed devices, on the SDK's threads; the bytes are the SDK's
+// until the call returns.
+typedef void (*CORLINK_MSGCALLBACK_V30)(int32_t command, CORLINK_ALARMER* alarmer, char* alarmInfo,
+                                        uint32_t length, void* user);
+
 // ---------------------------------------------------- live-view callbacks
 
 // Stream data of a live handle on the handle's own thread: the header
@@ -923,6 +976,17 @@ CORLINK_API int32_t CORLINK_Login_V30(const char* address, uint16_t port, const 
                                       const char* password, CORLINK_DEVICEINFO_V30* info);
 // Returns when no callback of the login can run any more.
 CORLINK_API int CORLINK_Logout_V30(int32_t userId);
+
+// One process-wide message callback for every alarm channel; null stops the
+// calls. Setting it returns when no call of the one it replaces runs (unless
+// set from such a call).
+CORLINK_API int CORLINK_SetDVRMessageCallBack_V30(CORLINK_MSGCALLBACK_V30 callback, void* user);
+// Arms the login's device: its alarms come through the message callback from
+// a thread of the channel's own. A handle of 0 and above, -1 on failure.
+CORLINK_API int32_t CORLINK_SetupAlarmChan_V30(int32_t userId);
+// Returns when no message of the channel can be delivered any more; a logout
+// closes the login's channels the same way.
+CORLINK_API int CORLINK_CloseAlarmChan_V30(int32_t alarmHandle);
 
 // The last error of the calling thread and its text. For the thread's last
 // error the text may say more (a faulty world file names its line); it stays

@@ -376,3 +376,38 @@ struct CorlinkSimPtzState {
 
 // False for an unknown device or a channel that is not a video channel.
 CORLINK_API bool CorlinkSim_GetPtzState(const std::string& id, int32_t channel, CorlinkSimPtzState* state);
+
+// ----------------------------------------------------------------- alarms
+//
+// A device's alarms reach the message callback through each alarm channel
+// open to it. Channel numbers are the device's own (from its first channel),
+// disks count from 1.
+
+struct CorlinkSim_Alarm {
+    int32_t command = CORLINK_COMMAND_ALARM_V30;  // or CORLINK_COMMAND_ALARM
+    uint32_t type = 3;
+    uint32_t input = 0;
+    std::vector<uint32_t> channels;       // those that raised it
+    std::vector<uint32_t> inputChannels;  // those linked to the alarm input
+    std::vector<uint32_t> disks;
+};
+
+// Sent every everyMs on every channel open to the device, now or later, until
+// stopped; everyMs 0 sends it once on each. The raise's number, -1 for an
+// unknown device.
+CORLINK_API int CorlinkSim_RaiseAlarm(const std::string& id, const CorlinkSim_Alarm& alarm, uint32_t everyMs);
+CORLINK_API bool CorlinkSim_StopAlarm(int raise);
+// count copies queued at once on each open channel; how many were queued
+// (-1 for an unknown device).
+CORLINK_API int CorlinkSim_AlarmBurst(const std::string& id, const CorlinkSim_Alarm& alarm, uint32_t count);
+// One message as it stands, any command, bytes and serial, on each open
+// channel; false when none is open.
+CORLINK_API bool CorlinkSim_SendAlarmMessage(const std::string& id, int32_t command,
+                                             const std::vector<uint8_t>& bytes, const std::string& serial);
+// Every alarm channel set-up of the device fails with this number (0 takes
+// the refusal away).
+CORLINK_API bool CorlinkSim_RefuseAlarmChannel(const std::string& id, uint32_t error);
+// Alarm channels open to the device (-1 for an unknown device).
+CORLINK_API int CorlinkSim_AlarmChannelCount(const std::string& id);
+// Returns when every message queued so far has been delivered.
+CORLINK_API void CorlinkSim_FlushAlarms();

@@ -1,5 +1,7 @@
 #include "DeviceFixture.h"
 
+#include "Alarm/Core/CAlarmMgr.h"
+
 #include "InfoMgr/DataProcess/CAlarmGuardDataProcess.h"
 #include "InfoMgr/DeviceMgr/CChanelPicture.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
@@ -318,17 +320,19 @@ TEST_F(DeviceMgrTest, RemovingADeviceDisarmsItDropsItsPicturesAndDeletesIt)
     CHandle<CDevice> kept = m_mgr->CreateDeviceByIP("Branch", "127.0.0.5", 8010, "admin", "Secret-1", "");
     ASSERT_TRUE(dvr->Login());
     const unsigned int lsh = dvr->m_struDevice.LSH;
-    for (const CHandle<CDevice>& device : { dvr, kept }) {
-        tagAlarmGuardData guard;
-        guard.DeviceLSH = device->m_struDevice.LSH;
-        CAlarmGuardDataProcess::InsertInto(guard);
-    }
+    // The removed device is armed; the kept one only has its stored row.
+    ASSERT_FALSE(CAlarmMgr::Instance()->OnGuard(dvr).Empty());
+    tagAlarmGuardData stored;
+    stored.DeviceLSH = kept->m_struDevice.LSH;
+    CAlarmGuardDataProcess::InsertInto(stored);
     const std::string picture = CChanelPicture::GetPicturePath(dvr->GetChannel(0), true);
     ASSERT_TRUE(std::filesystem::exists(picture));
 
     EXPECT_TRUE(CDeviceRemover::RemoveDevice(dvr));
 
     EXPECT_TRUE(dvr.Empty());
+    EXPECT_FALSE(CAlarmMgr::Instance()->IsOnGuard(dvr));
+    EXPECT_EQ(CorlinkSim_AlarmChannelCount("dvr"), 0);
     EXPECT_FALSE(std::filesystem::exists(picture));
     EXPECT_FALSE(std::filesystem::exists(CChanelPicture::PictureDir() + std::to_string(lsh)));
     std::vector<tagAlarmGuardData> guards;

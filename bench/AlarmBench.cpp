@@ -1,0 +1,273 @@
+// A burst of alarm messages from 64 armed devices through the device SDK's
+// callback, the factory and the centre to a listener that posts each new
+// alarm to an object on the main thread, whose event loop also runs a 1 ms
+// timer; beside the same messages on a plain mutex queue that the main
+// thread drains on the same timer.
+
+#include "BenchSupport.h"
+
+#include "Alarm/Core/CAlarmMgr.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "Public/CTimeLimits.h"
+
+#include "SimWorld.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace Zelvio;
+using namespace ZelvioBench;
+
+namespace {
+
+constexpr int kDevices = 64;
+constexpr int kMessages = 10000;
+
+double ProcessCpuSeconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+std::string World()
+{
+    std::string world = "<world domain=\"zelvio.sim\">\n";
+    for (int i = 0; i < kDevices; ++i)
+        world += "<device id=\"d" + std::to_string(i) + "\" type=\"1\" profile=\"dvr\" serial=\"ZV-A-" +
+                 std::to_string(i) + "\" address=\"127.0.1." + std::to_string(10 + i) +
+                 "\" port=\"8000\" password=\"Secret-1\" analog=\"4\" firstChannel=\"1\"/>\n";
+    return world + "</world>";
+}
+
+// What the main thread sees: handled messages, the last handling time and
+// the longest gap between two timer ticks.
+struct MainThreadSide {
+    QObject receiver;
+    std::atomic<int> handled { 0 };
+    Clock::time_point lastHandled;
+    Clock::time_point lastTick;
+    double worstStall = 0;
+
+    void Tick()
+    {
+        const Clock::time_point now = Clock::now();
+        worstStall = std::max(worstStall, Seconds(lastTick, now));
+        lastTick = now;
+    }
+    void Handled()
+    {
+        lastHandled = Clock::now();
+        ++handled;
+    }
+    // Runs the loop until count were handled.
+    void RunUntil(int count)
+    {
+        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(60);
+        while (handled.load() < count && Clock::now() < deadline)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+};
+
+class PostingListener : public CAlarmListener {
+public:
+    explicit PostingListener(MainThreadSide& side) : m_side(side) {}
+    ~PostingListener() override { CSingleton<CAlarmCenter>::Instance()->UnregisterListener(this); }
+    void Receive(const CAlarmInfo* info) override
+    {
+        CAlarmInfo* copy = info->Duplicate();
+        MainThreadSide* side = &m_side;
+        QMetaObject::invokeMethod(
+            &m_side.receiver,
+            [side, copy] {
+                CAlarmInfo::Destruct(copy);
+                side->Handled();
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    MainThreadSide& m_side;
+};
+
+// The client side, set up once: devices logged in and armed, the factory
+// and the centre running.
+struct ClientSide {
+    AppDir dir;
+    ZelvioTest::SimWorld world { World(), false };
+    std::vector<CHandle<CDevice>> devices;
+
+    ClientSide()
+    {
+        CTimeLimits::Set(CTimeLimits::ALARM_FACTORY_PASS, 1);
+        for (int i = 0; i < kDevices; ++i) {
+            CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->CreateDeviceByIP(
+                "Device " + std::to_string(i), "127.0.1." + std::to_string(10 + i), 8000, "admin", "Secret-1", "");
+            if (device.Empty() || !device->Login())
+                throw std::runtime_error("a bench device did not log in");
+            devices.push_back(device);
+        }
+        CAlarmMgr::Instance()->InitAlarmMgr();
+        for (const CHandle<CDevice>& device : devices)
+            CAlarmMgr::Instance()->OnGuard(device);
+    }
+    ~ClientSide()
+    {
+        CAlarmMgr::Instance()->UninitAlarmMgr();
+        CSingleton<CAlarmCenter>::Instance()->ClearAlarms();
+        CSingleton<CDeviceMgr>::Instance()->UninitDeviceMgr();
+        CTimeLimits::Restore();
+    }
+};
+
+ClientSide& Client()
+{
+    static ClientSide* side = new ClientSide;
+    return *side;
+}
+
+// Sensor alarms of inputs without cameras: distinct by device and input.
+CorlinkSim_Alarm SensorAlarm(uint32_t input)
+{
+    CorlinkSim_Alarm alarm;
+    alarm.type = 0;
+    alarm.input = input;
+    return alarm;
+}
+
+// Sends `distinct` different messages per round, `rounds` times, spread over
+// the devices; returns the send time.
+Clock::time_point Send(int distinct, int rounds)
+{
+    const Clock::time_point sent = Clock::now();
+    const int perDevice = distinct / kDevices;
+    const int rest = distinct % kDevices;
+    for (int round = 0; round < rounds; ++round)
+        for (int d = 0; d < kDevices; ++d) {
+            const int count = perDevice + (d < rest ? 1 : 0);
+            for (int i = 0; i < count; ++i)
+                CorlinkSim_AlarmBurst("d" + std::to_string(d), SensorAlarm(uint32_t(i)), 1);
+        }
+    return sent;
+}
+
+// Client: the messages through the SDK callback, factory and centre to the
+// main thread. Plain: the same alarm-info blocks through a mutex queue that
+// the 1 ms timer drains. ratio = client / plain time.
+void BM_AlarmBurst(benchmark::State& state)
+{
+    const int distinct = int(state.range(0));
+    const int rounds = kMessages / distinct;
+    const int raised = distinct;  // repeats are folded
+    ClientSide& client = Client();
+    double clientSeconds = 0, plainSeconds = 0, worstLatency = 0, worstStall = 0, cpu = 0;
+    int iterations = 0;
+    for (auto _ : state) {
+        MainThreadSide side;
+        PostingListener listener(side);
+        CAlarmMgr::Instance()->RegisterListener(&listener);
+        QTimer timer;
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, &side.receiver, [&side] { side.Tick(); });
+        side.lastTick = Clock::now();
+        timer.start();
+        const double cpuStart = ProcessCpuSeconds();
+        const Clock::time_point sent = Send(distinct, rounds);
+        side.RunUntil(raised);
+        // The repeats of the last round are folded by now or soon after.
+        CorlinkSim_FlushAlarms();
+        const double cpuEnd = ProcessCpuSeconds();
+        timer.stop();
+        if (side.handled.load() != raised)
+            state.SkipWithError("not every alarm reached the main thread");
+        clientSeconds += Seconds(sent, side.lastHandled);
+        worstLatency = std::max(worstLatency, Seconds(sent, side.lastHandled));
+        worstStall = std::max(worstStall, side.worstStall);
+        cpu += cpuEnd - cpuStart;
+        CAlarmMgr::Instance()->UnregisterListener(&listener);
+        CAlarmMgr::Instance()->ClearAlarms();
+
+        // Plain: a producer thread queues the blocks, the timer drains them.
+        std::mutex mutex;
+        std::deque<CORLINK_ALARMINFO_V30> queue;
+        int drained = 0;
+        Clock::time_point lastDrained;
+        QTimer drain;
+        drain.setInterval(1);
+        QObject::connect(&drain, &QTimer::timeout, &side.receiver, [&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            drained += int(queue.size());
+            queue.clear();
+            lastDrained = Clock::now();
+        });
+        drain.start();
+        const Clock::time_point plainSent = Clock::now();
+        std::thread producer([&] {
+            for (int round = 0; round < rounds; ++round)
+                for (int i = 0; i < distinct; ++i) {
+                    CORLINK_ALARMINFO_V30 info {};
+                    info.alarmInput = uint32_t(i % 160);
+                    std::lock_guard<std::mutex> lock(mutex);
+                    queue.push_back(info);
+                }
+        });
+        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(30);
+        while (drained < kMessages && Clock::now() < deadline)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        producer.join();
+        drain.stop();
+        plainSeconds += Seconds(plainSent, lastDrained);
+        ++iterations;
+    }
+    state.counters["worst_latency_ms"] = worstLatency * 1000;
+    state.counters["worst_stall_ms"] = worstStall * 1000;
+    state.counters["cpu_us_per_message"] = iterations ? cpu / iterations / kMessages * 1e6 : 0;
+    state.counters["ratio"] = plainSeconds > 0 ? clientSeconds / plainSeconds : 0;
+}
+BENCHMARK(BM_AlarmBurst)->Arg(kMessages)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The centre alone with the same records, no listener: its walk over the
+// active alarms, which grows with every distinct alarm.
+void BM_ActiveListWalk(benchmark::State& state)
+{
+    const int distinct = int(state.range(0));
+    const int rounds = kMessages / distinct;
+    std::vector<AlarmInfoList> messages;
+    for (int round = 0; round < rounds; ++round)
+        for (int i = 0; i < distinct; ++i)
+            messages.push_back({ AlarmInfoPtr(CHDDFullAlarmInfo::Construct(CAlarmInfo::SOURCE_DEVICE, unsigned(i % kDevices),
+                                                                            "Device " + std::to_string(i % kDevices)
+                                                                                + " A" + std::to_string(i)),
+                                              &CAlarmInfo::Destruct) });
+    CAlarmCenter* center = CSingleton<CAlarmCenter>::Instance();
+    for (auto _ : state) {
+        for (const AlarmInfoList& message : messages)
+            center->ProcessAlarm(message);
+        state.PauseTiming();
+        center->ClearAlarms();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ActiveListWalk)->Arg(kMessages)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,288 @@
+#include "AlarmCenter.h"
+
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Log/LogService.h"
+#include "Public/CClock.h"
+#include "Public/CTimeLimits.h"
+
+#include <algorithm>
+#include <mutex>
+#include <shared_mutex>
+
+namespace Zelvio {
+
+namespace {
+
+// The run-time clock: milliseconds summed from the runtime's wrapping tick.
+int64_t llLastRunTime = 0;
+int64_t llSysRunTime = 0;
+
+ZORP_Mutex& ClockMutex()
+{
+    static ZORP_Mutex* mutex = new ZORP_Mutex;  // read by the centre's thread until the very end
+    return *mutex;
+}
+
+// The current run-time second; called under the centre's lock only.
+uint32_t RunTimeSecond()
+{
+    const int64_t tick = CClock::TimeTick();
+    int64_t elapsed = tick - llLastRunTime;
+    llLastRunTime = tick;
+    if (elapsed < 0)
+        elapsed += int64_t(0xFFFFFFFFu);
+    ZORP_Guard guard(ClockMutex());
+    llSysRunTime += elapsed;
+    return uint32_t(llSysRunTime / 1000);
+}
+
+bool SameAlarm(const CAlarmInfo& a, const CAlarmInfo& b)
+{
+    return a.GetSource() == b.GetSource() && a.GetAlarmType() == b.GetAlarmType()
+        && a.GetDeviceLSH() == b.GetDeviceLSH() && a.GetChannelLSH() == b.GetChannelLSH()
+        && a.GetDetail() == b.GetDetail();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- listeners
+
+CAlarmListener::CAlarmListener(unsigned int deviceFilter, unsigned int channelFilter)
+    : m_uDeviceFilter(deviceFilter), m_uChannelFilter(channelFilter)
+{
+}
+
+CAlarmListener::~CAlarmListener()
+{
+    if (m_bRegistered.load())
+        CSingleton<CAlarmCenter>::Instance()->UnregisterListener(this);
+}
+
+CAlarmAppLog::~CAlarmAppLog()
+{
+    if (IsRegistered())
+        CSingleton<CAlarmCenter>::Instance()->UnregisterListener(this);
+}
+
+void CAlarmAppLog::Receive(const CAlarmInfo* info)
+{
+    if (!info)
+        return;
+    tagUserData user;
+    if (!CSingleton<CUserMgr>::Instance()->GetCurrentUserData(user))
+        return;
+    const unsigned int none = CAlarmInfo::s_uNPOS;
+    const unsigned int owner = info->GetDeviceLSH();
+    const CAlarmInfo::Source source = info->GetSource();
+    CSingleton<CLocalLogMgr>::Instance()->AddAlarmLog(
+        source == CAlarmInfo::SOURCE_DEVICE ? owner : none, info->GetChannelLSH(),
+        source == CAlarmInfo::SOURCE_NVR ? owner : none, source == CAlarmInfo::SOURCE_DECODER ? owner : none,
+        long(info->GetAlarmTime()), tagALarmLog::LogTypeEnum(info->GetAlarmType()), info->GetContent(),
+        info->GetDetail(), user.LSH);
+}
+
+// ------------------------------------------------------------------- centre
+
+CAlarmCenter::~CAlarmCenter()
+{
+    if (IsRunning())
+        EndThread();
+    // The records go back to their pools, without finish notices.
+    ZORP_Guard guard(m_mutex);
+    m_alarms.clear();
+    m_stamps.clear();
+    for (CAlarmListener* listener : m_listeners)
+        listener->m_bRegistered = false;
+    m_listeners.clear();
+}
+
+bool CAlarmCenter::StartCenter()
+{
+    if (IsRunning())
+        return false;
+    return BeginThread();
+}
+
+void CAlarmCenter::Close()
+{
+    EndThread();
+}
+
+bool CAlarmCenter::InitInstance()
+{
+    ZLOG(INF, "[ov][CAlarmCenter::InitInstance]The alarm centre thread starts");
+    return true;
+}
+
+void CAlarmCenter::ExitInstance()
+{
+    ZLOG(INF, "[ov][CAlarmCenter::ExitInstance]The alarm centre thread ends");
+}
+
+bool CAlarmCenter::Passes(CAlarmListener* listener, const CAlarmInfo& record)
+{
+    if (listener->FilterAlarmType(record.GetAlarmType()))
+        return false;
+    if (listener->m_uChannelFilter != CAlarmListener::s_uNPOS)
+        return listener->m_uChannelFilter == record.GetChannelLSH();
+    if (listener->m_uDeviceFilter != CAlarmListener::s_uNPOS)
+        return listener->m_uDeviceFilter == record.GetDeviceLSH();
+    return true;
+}
+
+void CAlarmCenter::ProcessAlarm(const AlarmInfoList& records)
+{
+    ZORP_Guard guard(m_mutex);
+    for (const AlarmInfoPtr& record : records) {
+        if (!record)
+            continue;
+        if (record->GetChannelLSH() != CAlarmInfo::s_uNPOS) {
+            CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(record->GetDeviceLSH());
+            if (device.Empty()) {
+                ZLOG(ERR, "[ov][CAlarmCenter::ProcessAlarm]No device matches the alarm from the factory, device %u",
+                     record->GetDeviceLSH());
+                continue;
+            }
+            CHandle<CChannel> channel = device->FindChannel(record->GetChannelLSH());
+            if (channel.Empty()) {
+                ZLOG(ERR,
+                     "[ov][CAlarmCenter::ProcessAlarm]No channel matches the alarm from the factory, device %u,"
+                     " channel %u",
+                     record->GetDeviceLSH(), record->GetChannelLSH());
+                continue;
+            }
+            CChannel* object = channel.CurrentLink();
+            bool used;
+            {
+                std::shared_lock<std::shared_mutex> lock(object->m_dataMutex);
+                used = !object->m_streams.empty();
+            }
+            if (!used)
+                continue;
+        }
+        if (FilterAlarmInfo(record))
+            continue;
+        m_alarms.push_back(record);
+        m_stamps.push_back(RunTimeSecond());
+        // A listener may register another from Receive: walk a copy.
+        const std::vector<CAlarmListener*> listeners = m_listeners;
+        for (CAlarmListener* listener : listeners) {
+            if (Passes(listener, *record))
+                listener->Receive(record.get());
+        }
+    }
+}
+
+bool CAlarmCenter::FilterAlarmInfo(const AlarmInfoPtr& record)
+{
+    auto stamp = m_stamps.begin();
+    for (auto it = m_alarms.begin(); it != m_alarms.end(); ++it, ++stamp) {
+        if (!SameAlarm(**it, *record))
+            continue;
+        m_alarms.splice(m_alarms.end(), m_alarms, it);
+        m_stamps.erase(stamp);
+        m_stamps.push_back(RunTimeSecond());
+        return true;
+    }
+    return false;
+}
+
+bool CAlarmCenter::IsListed(CAlarmListener* listener) const
+{
+    ZORP_Guard guard(m_mutex);
+    return std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end();
+}
+
+void CAlarmCenter::DeliverFinish(const AlarmInfoPtr& record)
+{
+    std::vector<CAlarmListener*> listeners;
+    {
+        ZORP_Guard guard(m_mutex);
+        listeners = m_listeners;
+    }
+    for (CAlarmListener* listener : listeners) {
+        std::lock_guard<std::recursive_mutex> delivery(m_deliveryMutex);
+        // Unregistered (or gone) since the copy was taken: not to be called.
+        if (!IsListed(listener))
+            continue;
+        if (Passes(listener, *record))
+            listener->ReceiveFinishAlarm(record.get());
+    }
+}
+
+bool CAlarmCenter::Run()
+{
+    {
+        std::unique_lock<ZORP_Mutex> lock(m_mutex);
+        const uint32_t second = RunTimeSecond();
+        while (!m_alarms.empty() && uint32_t(second - m_stamps.front()) >= 10) {
+            AlarmInfoPtr alarm = m_alarms.front();
+            m_alarms.pop_front();
+            m_stamps.pop_front();
+            lock.unlock();
+            DeliverFinish(alarm);
+            lock.lock();
+        }
+    }
+    WaitForStop(CTimeLimits::Milliseconds(CTimeLimits::ALARM_CENTER_PASS));
+    return true;
+}
+
+void CAlarmCenter::ClearAlarms()
+{
+    for (;;) {
+        AlarmInfoPtr alarm;
+        {
+            // Out of the list before the notice, so expiry cannot finish it too.
+            ZORP_Guard guard(m_mutex);
+            if (m_alarms.empty())
+                return;
+            alarm = m_alarms.front();
+            m_alarms.pop_front();
+            m_stamps.pop_front();
+        }
+        DeliverFinish(alarm);
+    }
+}
+
+void CAlarmCenter::RegisterListener(CAlarmListener* listener)
+{
+    if (!listener)
+        return;
+    ZORP_Guard guard(m_mutex);
+    if (listener->m_bRegistered.load())
+        return;
+    m_listeners.push_back(listener);
+    listener->m_bRegistered = true;
+    const std::list<AlarmInfoPtr> active = m_alarms;
+    for (const AlarmInfoPtr& alarm : active) {
+        if (Passes(listener, *alarm))
+            listener->Receive(alarm.get());
+    }
+}
+
+void CAlarmCenter::UnregisterListener(CAlarmListener* listener)
+{
+    if (!listener)
+        return;
+    {
+        ZORP_Guard guard(m_mutex);
+        auto found = std::find(m_listeners.begin(), m_listeners.end(), listener);
+        if (found == m_listeners.end())
+            return;
+        m_listeners.erase(found);
+        listener->m_bRegistered = false;
+    }
+    // Waits for a finish notice under way, which may be this listener's.
+    std::lock_guard<std::recursive_mutex> delivery(m_deliveryMutex);
+}
+
+size_t CAlarmCenter::ActiveCount() const
+{
+    ZORP_Guard guard(m_mutex);
+    return m_alarms.size();
+}
+
+}  // namespace Zelvio

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "AlarmFactory.h"
+#include "AlarmInfo.h"
+
+#include "Public/CBaseThread.h"
+#include "Public/CSingleton.h"
+
+#include <zorp/Zorp.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <list>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Zelvio {
+
+// Receives new and finished alarms that pass its filters. Receive runs with
+// the centre's lock held and must return quickly (a listener that keeps the
+// record takes a Duplicate); ReceiveFinishAlarm runs with it released.
+class CAlarmListener {
+public:
+    static constexpr unsigned int s_uNPOS = static_cast<unsigned int>(-1);
+
+    explicit CAlarmListener(unsigned int deviceFilter = s_uNPOS, unsigned int channelFilter = s_uNPOS);
+    // A derived listener unregisters in its own destructor: a finish notice
+    // under way would otherwise reach a half-destroyed object.
+    virtual ~CAlarmListener();
+    CAlarmListener(const CAlarmListener&) = delete;
+    CAlarmListener& operator=(const CAlarmListener&) = delete;
+
+    virtual void Receive(const CAlarmInfo* info) = 0;
+    virtual void ReceiveFinishAlarm(const CAlarmInfo* /*info*/) {}
+    // True keeps alarms of the type from the listener.
+    virtual bool FilterAlarmType(AlarmType::Type /*type*/) { return false; }
+
+    unsigned int GetDeviceFilter() const { return m_uDeviceFilter; }
+    unsigned int GetChannelFilter() const { return m_uChannelFilter; }
+    bool IsRegistered() const { return m_bRegistered.load(); }
+
+private:
+    friend class CAlarmCenter;
+    const unsigned int m_uDeviceFilter;
+    const unsigned int m_uChannelFilter;
+    std::atomic<bool> m_bRegistered { false };
+};
+
+// The application's listener: every new alarm into the alarm log while a
+// user is logged in.
+class CAlarmAppLog : public CAlarmListener {
+public:
+    using CAlarmListener::CAlarmListener;
+    ~CAlarmAppLog() override;
+    void Receive(const CAlarmInfo* info) override;
+};
+
+// Keeps the active alarms, folds repeats into them, ends those that are not
+// repeated for about ten seconds and tells the listeners.
+class CAlarmCenter : public CSingleton<CAlarmCenter>, public CBaseThread {
+public:
+    CAlarmCenter() = default;
+    ~CAlarmCenter() override;
+
+    bool StartCenter();
+    void Close();
+    void ProcessAlarm(const AlarmInfoList& records);
+    void RegisterListener(CAlarmListener* listener);
+    void UnregisterListener(CAlarmListener* listener);
+    void ClearAlarms();
+
+    // The active alarms now, least recently refreshed first.
+    size_t ActiveCount() const;
+
+protected:
+    bool InitInstance() override;
+    void ExitInstance() override;
+    bool Run() override;
+
+private:
+    bool FilterAlarmInfo(const AlarmInfoPtr& record);
+    // Whether the record passes the listener's filters.
+    static bool Passes(CAlarmListener* listener, const CAlarmInfo& record);
+    // Finish notices with the centre's lock released, each under the
+    // delivery guard so that an unregistered listener hears nothing more.
+    void DeliverFinish(const AlarmInfoPtr& record);
+    bool IsListed(CAlarmListener* listener) const;
+
+    std::list<AlarmInfoPtr> m_alarms;
+    std::list<uint32_t> m_stamps;
+    std::vector<CAlarmListener*> m_listeners;
+    mutable ZORP_Mutex m_mutex;
+
+    // Re-entrant: a finish notice may clear alarms or unregister.
+    std::recursive_mutex m_deliveryMutex;
+};
+
+}  // namespace Zelvio
