@@ -108,7 +108,7 @@ TEST(DeviceAbilityTest, BitsVersionsLogTypesAndRights)
     EXPECT_FALSE(Mgr().IsSupportIPSAN(v3_1, 65));
     EXPECT_TRUE(Mgr().IsSupportIPSAN(v2_2_two, 65));
     EXPECT_TRUE(Mgr().IsSupportIPSAN(0, 2205));
-    EXPECT_FALSE(Mgr().IsSupportIPSAN(0x00030000, 71));  // a two-part 3.0 has no top byte
+    EXPECT_FALSE(Mgr().IsSupportIPSAN(0x00030000, 71));  // version 3.0 written with two numbers has no top byte
     EXPECT_FALSE(Mgr().IsSupportEventCompressionConfig(0x00000000, 65, 0));
     EXPECT_TRUE(Mgr().IsSupportEventCompressionConfig(0x00010000, 65, 4));
     EXPECT_TRUE(Mgr().IsSupportEventCompressionConfig(0x00020000, 65, 3));
