@@ -131,6 +131,21 @@ struct SimDevice {
     bool discoverable = false;
     bool activated = true;
     std::string mac;
+    struct LanData {
+        std::string mask = "255.255.255.0";
+        std::string gateway;
+        std::string ipv6;
+        std::string ipv6Gateway;
+        std::string startTime;
+        std::string softVersion;
+        std::string secondVersion;
+        std::string typeText;
+        std::string restoreCode;  // empty: no code restores the password
+        std::string factoryPassword;  // the admin password a restore brings back
+        uint32_t type = 0;  // the search library's device type
+        uint8_t echo1 = 0x5a;  // the two bytes a network change must send back
+        uint8_t echo2 = 0x01;
+    } lan;
 
     // device-specific capability documents and configuration edits
     std::map<uint32_t, std::string> abilities;

@@ -9,9 +9,11 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <ctime>
 
 namespace CorlinkSim {
 
@@ -405,6 +407,39 @@ private:
         return true;
     }
 
+    // What the LAN search reports of a device, with defaults from the device.
+    bool ParseLan(const pugi::xml_node& node, SimDevice& d)
+    {
+        SimDevice::LanData& lan = d.lan;
+        lan.type = d.profile == "nvr" ? 0x9f01u : d.type;
+        lan.typeText = d.profile == "nvr" ? "NVR" : (d.profile == "dvr" || d.profile == "recorder" ? "DVR" : "IPC");
+        char version[48];
+        snprintf(version, sizeof version, "V%u.%u.0 build %06x", unsigned(d.firmware >> 16),
+                 unsigned(d.firmware & 0xffff), unsigned(d.firmwareBuild & 0xffffff));
+        lan.softVersion = version;
+        lan.secondVersion = "V1.0";
+        time_t now = time(nullptr);
+        struct tm local {};
+        localtime_r(&now, &local);
+        char started[32];
+        strftime(started, sizeof started, "%Y-%m-%d %H:%M:%S", &local);
+        lan.startTime = started;
+        for (const auto& user : d.users)
+            if (user.first == "admin")
+                lan.factoryPassword = user.second;
+        uint32_t echo1 = lan.echo1, echo2 = lan.echo2;
+        if (!(Text(node, "mask", &lan.mask) && Text(node, "gateway", &lan.gateway) && Text(node, "ipv6", &lan.ipv6)
+              && Text(node, "ipv6Gateway", &lan.ipv6Gateway) && Text(node, "startTime", &lan.startTime)
+              && Text(node, "softVersion", &lan.softVersion) && Text(node, "secondVersion", &lan.secondVersion)
+              && Text(node, "typeText", &lan.typeText) && Text(node, "restoreCode", &lan.restoreCode)
+              && Text(node, "factoryPassword", &lan.factoryPassword) && Number(node, "lanType", &lan.type, 0xffffffffu)
+              && Number(node, "echo1", &echo1, 255) && Number(node, "echo2", &echo2, 255)))
+            return false;
+        lan.echo1 = uint8_t(echo1);
+        lan.echo2 = uint8_t(echo2);
+        return true;
+    }
+
     bool Flag(const pugi::xml_node& node, const char* name, bool* value)
     {
         pugi::xml_attribute attribute = node.attribute(name);
@@ -771,7 +806,7 @@ private:
                 ok = ParseAlarm(child, d);
             } else if (name == "discover") {
                 d.discoverable = true;
-                ok = Flag(child, "activated", &d.activated) && Text(child, "mac", &d.mac);
+                ok = Flag(child, "activated", &d.activated) && Text(child, "mac", &d.mac) && ParseLan(child, d);
             } else if (name == "ability") {
                 ok = ParseAbility(child, &d.abilities, &d.channelAbilities);
             } else if (name == "set") {
@@ -1016,6 +1051,18 @@ void World::EraseDevice(DevicePtr device)
     EraseFromList(m_devicesByEndpoint, std::make_pair(device->address, device->port), device);
     for (const std::string& domain : device->domains)
         EraseFromList(m_devicesByDomain, Lower(domain), device);
+}
+
+bool World::MoveDevice(const DevicePtr& device, const std::string& address, uint16_t port)
+{
+    if (!device || address.empty() || std::find(m_devices.begin(), m_devices.end(), device) == m_devices.end())
+        return false;
+    if (!device->address.empty())
+        EraseFromList(m_devicesByEndpoint, std::make_pair(device->address, device->port), device);
+    device->address = address;
+    device->port = port;
+    m_devicesByEndpoint[std::make_pair(device->address, device->port)].push_back(device);
+    return true;
 }
 
 void World::ClearDevices()

@@ -69,6 +69,9 @@ public:
     bool Load(const std::string& text, const std::string& source, std::string* error);
     bool AddDevice(const std::string& deviceXml, std::string* error);
     bool RemoveDevice(const std::string& id);
+    // A device's new address and port (a network change through the LAN
+    // search): from then on logins reach it only there.
+    bool MoveDevice(const DevicePtr& device, const std::string& address, uint16_t port);
     void Clear();
     bool IsLoaded() const { return m_loaded; }
 

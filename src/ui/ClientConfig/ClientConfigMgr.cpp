@@ -10,10 +10,16 @@
 #include <QFileInfo>
 
 const char* const ClientConfigMgr::kDefaultDBToolName = "Quorvel";
+const char* const ClientConfigMgr::kDefaultDevicePassword = "418305";
+const char* const ClientConfigMgr::kDefaultDDNSDomainSuffix = ".vqddns.zelvio.sim";
+const char* const ClientConfigMgr::kDefaultDDNSServerHost = "www.vqddns.zelvio.sim";
+const char* const ClientConfigMgr::kDefaultDDNSServerHostDomestic = "cn.vqddns.zelvio.sim";
 
 namespace {
 
-const char* const kKeys[] = {"Translator", "LogLevel", "VersionType", "DBToolName"};
+const char* const kKeys[] = {"Translator",      "LogLevel",      "VersionType",         "DBToolName",
+                             "DefaultDevicePassword", "DDNSDomainSuffix", "DDNSServerHost",
+                             "DDNSServerHostDomestic"};
 
 }  // namespace
 
@@ -101,6 +107,39 @@ QString ClientConfigMgr::GetDBToolPath() const
 {
     const QString name = GetDBToolName();
     return name.isEmpty() ? QString() : qZelvio::GetTargetPath() + name;
+}
+
+QString ClientConfigMgr::GetTextConfig(int type, const char* defaultValue) const
+{
+    ClientConfig* entry = GetClientConfig(type);
+    if (!entry || entry->m_strValue.trimmed().isEmpty())
+        return QString::fromLatin1(defaultValue);
+    return entry->m_strValue.trimmed();
+}
+
+QString ClientConfigMgr::GetFactoryPassword() const
+{
+    // Taken as typed: a password's blanks count.
+    ClientConfig* entry = GetClientConfig(DefaultDevicePassword);
+    if (!entry || entry->m_strValue.isEmpty())
+        return QString::fromLatin1(kDefaultDevicePassword);
+    return entry->m_strValue;
+}
+
+QString ClientConfigMgr::GetDDNSDomainSuffix() const
+{
+    QString suffix = GetTextConfig(DDNSDomainSuffix, kDefaultDDNSDomainSuffix);
+    if (!suffix.startsWith(QLatin1Char('.')))
+        suffix.prepend(QLatin1Char('.'));
+    return suffix;
+}
+
+QString ClientConfigMgr::GetDDNSServerHost() const
+{
+    ClientConfig* version = GetClientConfig(VersionType);
+    if (version && version->m_strValue.trimmed() == QLatin1String("0"))
+        return GetTextConfig(DDNSServerHostDomestic, kDefaultDDNSServerHostDomestic);
+    return GetTextConfig(DDNSServerHost, kDefaultDDNSServerHost);
 }
 
 void ClientConfigMgr::UpdateDeviceCodec()

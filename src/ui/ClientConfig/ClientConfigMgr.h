@@ -17,9 +17,22 @@ class CTextCodec;
 // one instance is Zelvio::CSingleton<ClientConfigMgr>::Instance().
 class ClientConfigMgr {
 public:
-    enum ConfigType { Translator = 0, LogLevel = 1, VersionType = 2, DBToolName = 3 };
+    enum ConfigType {
+        Translator = 0,
+        LogLevel = 1,
+        VersionType = 2,
+        DBToolName = 3,
+        DefaultDevicePassword = 4,
+        DDNSDomainSuffix = 5,
+        DDNSServerHost = 6,
+        DDNSServerHostDomestic = 7,
+    };
 
     static const char* const kDefaultDBToolName;  // "Quorvel"
+    static const char* const kDefaultDevicePassword;  // "418305"
+    static const char* const kDefaultDDNSDomainSuffix;
+    static const char* const kDefaultDDNSServerHost;
+    static const char* const kDefaultDDNSServerHostDomestic;
 
     ClientConfigMgr();
     virtual ~ClientConfigMgr();
@@ -44,6 +57,13 @@ public:
     // GBK for languages 0 and 1 (and without a setting), the locale otherwise.
     const qZelvio::CTextCodec* GetDeviceCodec() const { return m_deviceCodec.load(std::memory_order_acquire); }
 
+    // The factory password of new devices: never logged or shown.
+    QString GetFactoryPassword() const;
+    // The brand's DDNS suffix appended to bare domain names (with its dot).
+    QString GetDDNSDomainSuffix() const;
+    // The maker's DDNS server host: the first unless VersionType is 0.
+    QString GetDDNSServerHost() const;
+
     // Drops every entry; the readers then give the defaults.
     void Clear();
 
@@ -57,4 +77,6 @@ private:
     const qZelvio::CTextCodec* m_gbkCodec;
     std::atomic<const qZelvio::CTextCodec*> m_deviceCodec;
     QString m_strDBToolName;
+
+    QString GetTextConfig(int type, const char* defaultValue) const;
 };

@@ -33,9 +33,10 @@ ChaseDialog::~ChaseDialog()
     m_pCheckTimer->stop();
 }
 
-void ChaseDialog::RunBehind(CBaseProcessThread& thread, const QString& moviePath, const QString& title)
+void ChaseDialog::RunBehind(CBaseProcessThread& thread, const QString& moviePath, const QString& title,
+                            QWidget* parent)
 {
-    ChaseDialog dialog(nullptr, moviePath, title, false);
+    ChaseDialog dialog(parent, moviePath, title, false);
     dialog.setWindowFlags((dialog.windowFlags() & ~Qt::WindowType_Mask) | Qt::SplashScreen);
     dialog.setWindowModality(Qt::ApplicationModal);
     // Not exec(): showing the dialog may already deliver the worker's stop,

@@ -21,7 +21,8 @@ public:
 
     // Starts the worker and holds a splash wait dialog until the worker ends
     // it. The worker may still run on return: wait for it before reading it.
-    static void RunBehind(CBaseProcessThread& thread, const QString& moviePath, const QString& title);
+    static void RunBehind(CBaseProcessThread& thread, const QString& moviePath, const QString& title,
+                          QWidget* parent = nullptr);
 
     // -1 none, 0 reject, 1 accept at the next check.
     int CloseRequest() const { return m_iCloseRequest; }

@@ -10,6 +10,11 @@ public:
     explicit DeviceBroadCastModel(QObject* parent = nullptr);
     ~DeviceBroadCastModel() override;
 
+    // The key of a row's device, in column 0.
+    static constexpr int kDeviceKeyRole = Qt::UserRole + 1;
+    // True when the device takes part in the broadcast now.
+    bool IsDeviceBroadcast(unsigned int deviceKey) const;
+
 signals:
     void SignalBeginThread();
 };

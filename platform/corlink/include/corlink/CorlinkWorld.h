@@ -110,4 +110,45 @@ CORLINK_API uint32_t CorlinkWorld_UnmapShare(const char* folder);
 // size) while the share answers.
 CORLINK_API uint32_t CorlinkWorld_ResolveShare(const char* folder, char* directory, uint32_t size);
 
+// ----------------------------------------------------------- LAN search
+//
+// The devices a LAN search hears: every device of the world with a
+// <discover> element, as it is now.
+
+struct CorlinkWorld_LanDevice {
+    char serial[64];
+    char mac[20];
+    char address[16];
+    char mask[16];
+    char gateway[16];
+    char ipv6[46];
+    char ipv6Gateway[46];
+    char softVersion[48];
+    char secondVersion[48];
+    char startTime[48];
+    char typeText[24];
+    uint32_t type;
+    uint16_t port;
+    uint8_t activated;
+    uint8_t echo1;
+    uint8_t echo2;
+};
+
+// Results of the LAN calls besides 0 (success).
+#define CORLINK_WORLD_LAN_NO_DEVICE 1u  // no discoverable device has that MAC or serial
+#define CORLINK_WORLD_LAN_REFUSED 2u  // wrong admin password or restore code
+#define CORLINK_WORLD_LAN_BAD_PARAMETER 3u  // an address, mask, port or echo byte is wrong
+
+// Fills up to capacity entries and answers how many devices there are.
+CORLINK_API uint32_t CorlinkWorld_LanDevices(CorlinkWorld_LanDevice* devices, uint32_t capacity);
+// New IPv4 address, mask and port of the device with that MAC, authorised by
+// its admin password; echo1 and echo2 must be the bytes it reports. Changed
+// (may be null) receives the device as it is afterwards.
+CORLINK_API uint32_t CorlinkWorld_SetLanNetwork(const char* mac, const char* password, const char* address,
+                                                const char* mask, uint16_t port, uint8_t echo1, uint8_t echo2,
+                                                CorlinkWorld_LanDevice* changed);
+// Gives the admin user of the device with that serial its factory password
+// back, authorised by the device's restore code.
+CORLINK_API uint32_t CorlinkWorld_RestoreLanPassword(const char* serial, const char* code);
+
 }  // extern "C"

@@ -1,0 +1,40 @@
+// Device users' passwords.
+#include "corlink/CorlinkUsers.h"
+
+#include "SdkState.h"
+#include "Sessions.h"
+#include "World.h"
+
+#include <cstring>
+#include <mutex>
+#include <string>
+
+using namespace CorlinkSim;
+
+int CORLINK_SetSingleUserPWD(int32_t userId, const CORLINK_SINGLE_USER* user, const CORLINK_SINGLE_PASSWORD* password)
+{
+    CountCall(__func__);
+    LogCall(__func__, 0, -1, user ? user->size : 0);
+    SessionPtr session = Use(userId);
+    if (!session)
+        return 0;
+    if (!user || !password || user->size != sizeof(CORLINK_SINGLE_USER)
+        || password->size != sizeof(CORLINK_SINGLE_PASSWORD))
+        return Fail(17);
+    const std::string name(user->userName, strnlen(user->userName, sizeof user->userName));
+    const std::string secret(password->password, strnlen(password->password, sizeof password->password));
+    if (name.empty() || secret.empty())
+        return Fail(17);
+    std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+    SimDevice& device = *session->device;
+    if (uint32_t error = device.CallError(__func__))
+        return Fail(error);
+    for (auto& entry : device.users) {
+        if (entry.first == name) {
+            entry.second = secret;
+            Succeed();
+            return 1;
+        }
+    }
+    return Fail(17);
+}

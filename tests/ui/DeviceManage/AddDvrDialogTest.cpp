@@ -1,0 +1,289 @@
+// The add and modify device dialog: its modes, the checks in order, the
+// registration modes, the login behind the wait dialog and its failures.
+#include "DeviceDialogFixture.h"
+
+#include "DeviceManage/CAddDvrDialog.h"
+#include "DeviceManage/CModifyPasswordDialog.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "MainView/DeviceBroadCastModel.h"
+#include "PreviewEx/COtherWorkState.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
+using namespace ZelvioTest;
+using Zelvio::CHandle;
+using Zelvio::CDevice;
+
+namespace {
+
+class AddDvrDialogTest : public DeviceDialogTest {
+protected:
+    struct Form {
+        const char* name;
+        const char* address;
+        const char* port;
+        const char* user;
+        const char* password;
+    };
+    static void Fill(CAddDvrDialog& dialog, const Form& form)
+    {
+        Edit(&dialog, "m_pNickNameLEdit")->setText(form.name);
+        Edit(&dialog, "m_pIpLEdit")->setText(form.address);
+        Edit(&dialog, "m_pPortLEdit")->setText(form.port);
+        Edit(&dialog, "m_pUserNameLEdit")->setText(form.user);
+        Edit(&dialog, "m_pPasswordLEdit")->setText(form.password);
+    }
+    static void UseIp(CAddDvrDialog& dialog)
+    {
+        dialog.findChild<QRadioButton*>("m_pRadioBtnIP")->click();
+    }
+    static QString Label(QWidget& dialog, const char* name) { return dialog.findChild<QLabel*>(name)->text(); }
+    CHandle<CDevice> Stored(const char* name) { return Devices()->FindDevice(std::string(name)); }
+};
+
+}  // namespace
+
+TEST_F(AddDvrDialogTest, AddModeStartsOnDeviceIdAndAnAddressSwitchesToIp)
+{
+    CAddDvrDialog dialog(CHandle<CDevice>(), nullptr);
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("m_pRadioBtnID")->isChecked());
+    EXPECT_EQ(Label(dialog, "labelIP_DNS"), QStringLiteral("Device ID:"));
+    EXPECT_EQ(dialog.DeviceIdFlag(), 1);
+    EXPECT_FALSE(dialog.findChild<QCheckBox*>("m_pCheckDNS")->isChecked());
+    EXPECT_TRUE(dialog.IsImportToGroup());
+    EXPECT_EQ(Edit(&dialog, "m_pPortLEdit")->text(), QStringLiteral("8000"));
+    EXPECT_EQ(Edit(&dialog, "m_pPortLEdit")->maxLength(), 5);
+    EXPECT_EQ(Edit(&dialog, "m_pPasswordLEdit")->maxLength(), 16);
+    EXPECT_EQ(Edit(&dialog, "m_pPasswordLEdit")->echoMode(), QLineEdit::Password);
+    QString above = QStringLiteral("65536");
+    int at = 5;
+    EXPECT_EQ(Edit(&dialog, "m_pPortLEdit")->validator()->validate(above, at), QValidator::Invalid);
+    dialog.ShowIPAndPort("192.168.1.64", "8000");
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("m_pRadioBtnIP")->isChecked());
+    EXPECT_EQ(Label(dialog, "labelIP_DNS"), QStringLiteral("IP/DDNS:"));
+    EXPECT_EQ(dialog.DeviceIdFlag(), 0);
+
+    // Without the group right "Import to Group" is neither offered nor ticked.
+    ASSERT_NE(Users()->RegisterUser("olga", "Olga-Pass-1", Zelvio::tagUserData::Operator), nullptr);
+    ASSERT_TRUE(Users()->Login("olga", "Olga-Pass-1"));
+    CAddDvrDialog operatorDialog(CHandle<CDevice>(), nullptr);
+    EXPECT_FALSE(operatorDialog.IsImportToGroup());
+    // Nor may the operator search the network from here.
+    operatorDialog.OnVydrSearch();
+    EXPECT_FALSE(VydrSim_IsRunning());
+}
+
+TEST_F(AddDvrDialogTest, TheChecksRunInOrderAndKeepTheDialogOpen)
+{
+    auto dvr = Devices()->CreateDeviceByIP("Dvr", "127.0.0.22", 8000, "admin", "Secret-1", "");
+    ASSERT_FALSE(dvr.Empty());
+    const struct {
+        Form form;
+        bool privateDomain;
+        const char* field;
+        const char* tip;
+    } cases[] = {
+        {{"", "", "1", "", "'"}, false, "m_pNickNameLEdit", "Nick name cannot be empty."},
+        {{"Dvr", "", "1", "", "'"}, false, "m_pNickNameLEdit", "This nick name already exist."},
+        {{"New", "", "1", "", "'"}, false, "m_pIpLEdit", "Address cannot be empty."},
+        {{"New", "a'b", "1", "", "'"}, false, "m_pIpLEdit", "Address cannot contain the following symbol (')."},
+        {{"New", "127.0.0.60", "", "", "'"}, true, "m_pDSLEdit", "Device domain name cannot be empty."},
+        {{"New", "127.0.0.22", "1", "", "'"}, false, "m_pUserNameLEdit", "User name cannot be empty."},
+        {{"New", "127.0.0.22", "1", "ad'min", "'"}, false, "m_pUserNameLEdit",
+         "User name cannot contain the following symbol (')."},
+        {{"New", "127.0.0.22", "1", "admin", "pa'ss"}, false, "m_pPasswordLEdit",
+         "Password cannot contain the following symbol (')."},
+        {{"New", "127.0.0.22", "1999", "admin", "pass"}, false, "m_pPortLEdit", "Port No. ranges from 2000 to 65535."},
+        {{"New", "127.0.0.22", "", "admin", "pass"}, false, "m_pPortLEdit", "Port No. ranges from 2000 to 65535."},
+        {{"New", "127.0.0.22", "x1", "admin", "pass"}, false, "m_pPortLEdit", "Port No. ranges from 2000 to 65535."},
+    };
+    CAddDvrDialog dialog(CHandle<CDevice>(), nullptr);
+    dialog.show();
+    for (const auto& c : cases) {
+        dialog.findChild<QCheckBox*>("m_pCheckDNS")->setChecked(c.privateDomain);
+        UseIp(dialog);
+        Fill(dialog, c.form);
+        // The port edit's validator refuses some texts outright.
+        Edit(&dialog, "m_pPortLEdit")->setValidator(nullptr);
+        Edit(&dialog, "m_pPortLEdit")->setText(c.form.port);
+        dialog.OnAddDVR();
+        EXPECT_EQ(Tip(), QString::fromLatin1(c.tip)) << c.tip;
+        EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QWidget*>(c.field)) << c.tip;
+        EXPECT_TRUE(dialog.isVisible()) << c.tip;
+        EXPECT_EQ(dialog.result(), 0) << c.tip;
+        CToolTip::HideTipImmediately();
+    }
+    std::vector<CHandle<CDevice>> all;
+    Devices()->GetAllDevices(all);
+    EXPECT_EQ(all.size(), 1u);
+
+    // The modify checks: another device's address and port is refused, the
+    // device's own passes.
+    auto cam = Devices()->CreateDeviceByIP("Cam", "127.0.0.21", 8000, "admin", "nope", "");
+    CAddDvrDialog modify(cam, nullptr);
+    modify.show();
+    EXPECT_FALSE(modify.IsImportToGroup() && modify.findChild<QCheckBox*>("m_pImportCheck")->isVisible());
+    EXPECT_EQ(Edit(&modify, "m_pPasswordLEdit")->text(), QStringLiteral("nope"));
+    Edit(&modify, "m_pIpLEdit")->setText("127.0.0.22");
+    modify.OnModifyDVR();
+    EXPECT_EQ(Tip(), QStringLiteral("This device already exist."));
+    CToolTip::HideTipImmediately();
+    Edit(&modify, "m_pIpLEdit")->setText("127.0.0.21");
+    Edit(&modify, "m_pNickNameLEdit")->setText("Cam");
+    Edit(&modify, "m_pPasswordLEdit")->setText("x'y");
+    modify.OnModifyDVR();
+    EXPECT_EQ(Tip(), QStringLiteral("Password cannot contain the following symbol (')."));
+}
+
+TEST_F(AddDvrDialogTest, AddressesAreStoredByTheirKindAndDuplicatesAreRefused)
+{
+    const struct {
+        const char* name;
+        const char* address;
+        const char* stored;
+        int loginType;
+    } cases[] = {
+        {"Lobby", "lobby", "lobby.vqddns.zelvio.sim", 1},
+        {"Dotted", "a.b", "a.b", 1},
+        {"Four", "192.168.1.64", "192.168.1.64", 0},
+        {"Six", "fe80::1", "fe80::1", 0},
+    };
+    for (const auto& c : cases) {
+        CAddDvrDialog dialog(CHandle<CDevice>(), nullptr);
+        UseIp(dialog);
+        Fill(dialog, {c.name, c.address, "8000", "admin", "nope"});
+        dialog.OnAddDVR();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.name;
+        CHandle<CDevice> device = Stored(c.name);
+        ASSERT_FALSE(device.Empty()) << c.name;
+        const Zelvio::tagDeviceData row = Row(device);
+        EXPECT_STREQ(row.Address, c.stored) << c.name;
+        EXPECT_EQ(row.LoginType, c.loginType) << c.name;
+        EXPECT_EQ(dialog.GetDeviceLsh(), row.LSH) << c.name;
+        EXPECT_GE(m_model->GetDeviceRowIndex(device), 0) << c.name;
+        EXPECT_TRUE(Zelvio::CAlarmMgr::Instance()->IsOnGuard(device)) << c.name;
+    }
+    // Failed logins show nothing.
+    EXPECT_TRUE(m_events.empty());
+
+    m_events.clear();
+    CAddDvrDialog twice(CHandle<CDevice>(), nullptr);
+    UseIp(twice);
+    Fill(twice, {"Again", "192.168.1.64", "8000", "admin", "nope"});
+    twice.OnAddDVR();
+    EXPECT_EQ(twice.result(), QDialog::Rejected);
+    ASSERT_EQ(m_events.size(), 1u);
+    EXPECT_EQ(m_events[0], QStringLiteral("Device name can not be repeated, or Device address and port number can "
+                                          "not be repeated."));
+    EXPECT_TRUE(Stored("Again").Empty());
+}
+
+TEST_F(AddDvrDialogTest, EveryRegistrationModeLogsIn)
+{
+    const struct {
+        const char* what;
+        bool privateDomain;
+        bool ipServer;
+        bool deviceId;
+        Form form;
+        const char* deviceName;
+        int loginType;
+    } cases[] = {
+        {"IP", false, false, false, {"Dvr", "127.0.0.22", "8000", "admin", "Secret-1"}, "", 0},
+        {"domain", false, false, false, {"Dvr", "lobby", "8000", "admin", "Secret-1"}, "", 1},
+        {"device ID", false, false, true, {"Kiosk", "ZV-D-KIOSK", "8000", "admin", "Secret-1"}, "", 5},
+        {"IP server", true, true, false, {"Dvr", "127.0.0.60", "", "admin", "Secret-1"}, "dvr-name", 2},
+        {"maker's DDNS", true, false, false, {"Dvr", "127.0.0.60", "", "admin", "Secret-1"}, "dvr-name", 3},
+    };
+    for (const auto& c : cases) {
+        CAddDvrDialog dialog(CHandle<CDevice>(), nullptr);
+        auto* box = dialog.findChild<QCheckBox*>("m_pCheckDNS");
+        if (c.privateDomain) {
+            box->setChecked(true);
+            dialog.findChild<QRadioButton*>(c.ipServer ? "m_pRadioBtnIPServer" : "m_pRadioBtnKWDDNS")->click();
+            EXPECT_EQ(Label(dialog, "m_pLabelDevName"),
+                      c.ipServer ? QStringLiteral("Device ID:") : QStringLiteral("Device Domain Name:"))
+                << c.what;
+            if (!c.ipServer)
+                EXPECT_EQ(Edit(&dialog, "m_pIpLEdit")->text(), QStringLiteral("www.vqddns.zelvio.sim")) << c.what;
+        } else if (!c.deviceId) {
+            UseIp(dialog);
+        }
+        Fill(dialog, c.form);
+        Edit(&dialog, "m_pDSLEdit")->setText(c.deviceName);
+        dialog.OnAddDVR();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted) << c.what;
+        CHandle<CDevice> device = Stored(c.form.name);
+        ASSERT_FALSE(device.Empty()) << c.what;
+        EXPECT_TRUE(device->m_bOnline.load()) << c.what;
+        EXPECT_EQ(Row(device).LoginType, c.loginType) << c.what;
+        // Out again, so the next mode may add the same device.
+        ASSERT_TRUE(m_model->RemoveDevice(m_model->GetDeviceRowIndex(device))) << c.what;
+    }
+    EXPECT_TRUE(m_events.empty());
+}
+
+TEST_F(AddDvrDialogTest, ANonEncodingDeviceIsNamedAndStaysListed)
+{
+    CAddDvrDialog dialog(CHandle<CDevice>(), nullptr);
+    UseIp(dialog);
+    Fill(dialog, {"Decoder", "127.0.0.8", "8000", "admin", "Secret-1"});
+    dialog.OnAddDVR();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(m_events.size(), 1u);
+    EXPECT_EQ(m_events[0], QStringLiteral("Decoder The device is not encoding equipment."));
+    CHandle<CDevice> device = Stored("Decoder");
+    ASSERT_FALSE(device.Empty());
+    EXPECT_FALSE(device->m_bOnline.load());
+    EXPECT_GE(m_model->GetDeviceRowIndex(device), 0);
+}
+
+TEST_F(AddDvrDialogTest, ABusyDeviceRefusesAModifyAndAModifiedOneLogsInWhereItNowIs)
+{
+    auto dvr = Devices()->CreateDeviceByIP("Dvr", "127.0.0.22", 8000, "admin", "Secret-1", "");
+    ASSERT_TRUE(dvr->Login());
+    ASSERT_TRUE(m_model->AddDevice(dvr));
+    auto group = Zelvio::CGroupMgr::Instance()->CreateGroup("Hall");
+    auto camera = group->CreateStream(dvr->GetChannel(0), 0);
+    ASSERT_TRUE(Zelvio::COtherWorkState::AddStreamWorkState(camera));
+    {
+        CAddDvrDialog dialog(dvr, nullptr);
+        Edit(&dialog, "m_pNickNameLEdit")->setText("Renamed");
+        dialog.OnModifyDVR();
+        EXPECT_EQ(Toast(), QStringLiteral("There is some channel at preview or recording in this device, please stop "
+                                          "it before proceeding!"));
+        EXPECT_EQ(dialog.result(), 0);
+        EXPECT_STREQ(Row(dvr).Name, "Dvr");
+        EXPECT_TRUE(dvr->m_bOnline.load());
+    }
+    Zelvio::COtherWorkState::DelStreamWorkState(camera->GetStreamData().LSH);
+
+    auto* broadcast = new DeviceBroadCastModel;
+    CModelManager::Instance()->AddModel(CModelManager::DeviceBroadCast, broadcast);
+    auto* row = new QStandardItem("Dvr");
+    row->setData(Row(dvr).LSH, DeviceBroadCastModel::kDeviceKeyRole);
+    broadcast->appendRow(row);
+    {
+        CAddDvrDialog dialog(dvr, nullptr);
+        dialog.OnModifyDVR();
+        EXPECT_EQ(Toast(), QStringLiteral("The device is proceeding voice talk broadcast, please stop first."));
+    }
+    broadcast->clear();
+
+    CAddDvrDialog dialog(dvr, nullptr);
+    ASSERT_TRUE(dvr->m_bOnline.load());
+    Edit(&dialog, "m_pUserNameLEdit")->setText("");
+    dialog.OnModifyDVR();
+    EXPECT_EQ(Tip(), QStringLiteral("User name cannot be empty."));
+    CToolTip::HideTipImmediately();
+    Edit(&dialog, "m_pUserNameLEdit")->setText("admin");
+    Edit(&dialog, "m_pPasswordLEdit")->setText("Secret-1");
+    Edit(&dialog, "m_pIpLEdit")->setText("127.0.0.23");
+    dialog.OnModifyDVR();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_STREQ(Row(dvr).Address, "127.0.0.23");
+    EXPECT_FALSE(dvr->m_bOnline.load());  // nothing answers there
+    EXPECT_TRUE(m_events.empty());
+}
