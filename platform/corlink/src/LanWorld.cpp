@@ -46,17 +46,15 @@ bool IsIpv4(const char* text)
     return text && inet_pton(AF_INET, text, &parsed) == 1;
 }
 
-// Contiguous ones from the top, not all zero and not all ones.
+// Contiguous ones from the top, leaving at least two host bits.
 bool IsMask(const char* text)
 {
     in_addr parsed {};
     if (!text || inet_pton(AF_INET, text, &parsed) != 1)
         return false;
     const uint32_t mask = ntohl(parsed.s_addr);
-    if (mask == 0 || mask == 0xffffffffu)
-        return false;
     const uint32_t inverted = ~mask;
-    return (inverted & (inverted + 1)) == 0;
+    return mask != 0 && inverted >= 3 && (inverted & (inverted + 1)) == 0;
 }
 
 DevicePtr FindLan(const World& world, const std::string& mac, const std::string& serial)

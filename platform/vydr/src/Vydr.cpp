@@ -141,6 +141,7 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_intervalMs = ms ? ms : 1;
+        ++m_intervalChanges;
         m_wake.notify_all();
     }
     void FailNextStart()
@@ -184,11 +185,19 @@ private:
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_intervalMs);
+        uint64_t interval = m_intervalChanges;
         while (!m_stop) {
             if (!m_inquiry && m_queue.empty()) {
-                m_wake.wait_until(lock, next, [&] { return m_stop || m_inquiry || !m_queue.empty(); });
+                m_wake.wait_until(lock, next, [&] {
+                    return m_stop || m_inquiry || !m_queue.empty() || interval != m_intervalChanges;
+                });
                 if (m_stop)
                     break;
+                if (interval != m_intervalChanges) {
+                    interval = m_intervalChanges;
+                    next = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_intervalMs);
+                    continue;
+                }
                 if (std::chrono::steady_clock::now() >= next)
                     m_inquiry = true;
             }
@@ -257,6 +266,7 @@ private:
     bool m_inquiry = false;
     bool m_failNextStart = false;
     uint32_t m_intervalMs = 15000;
+    uint64_t m_intervalChanges = 0;
     std::deque<Pending> m_queue;
     uint64_t m_queued = 0;
     uint64_t m_handled = 0;

@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include <cstring>
 #include <shared_mutex>
 
 using Zelvio::CDevice;
@@ -291,7 +292,7 @@ bool CAddDvrDialog::Validate(const Input& input, bool modify)
     }
     if (modify && !input.privateDomain) {
         CHandle<CDevice> other = devices->FindDevice(ToBusiness(input.address), input.port);
-        if (!other.Empty() && other != m_hDevice) {
+        if (!other.Empty() && !(other == m_hDevice)) {
             ShowTip(m_pUi->m_pIpLEdit, tr("This device already exist."));
             return false;
         }

@@ -14,6 +14,7 @@
 
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstring>
 #include <shared_mutex>
 #include <string>

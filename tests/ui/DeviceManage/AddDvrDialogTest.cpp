@@ -110,7 +110,7 @@ TEST_F(AddDvrDialogTest, TheChecksRunInOrderAndKeepTheDialogOpen)
         Edit(&dialog, "m_pPortLEdit")->setText(c.form.port);
         dialog.OnAddDVR();
         EXPECT_EQ(Tip(), QString::fromLatin1(c.tip)) << c.tip;
-        EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QWidget*>(c.field)) << c.tip;
+        EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QWidget*>(c.field)) << c.tip;
         EXPECT_TRUE(dialog.isVisible()) << c.tip;
         EXPECT_EQ(dialog.result(), 0) << c.tip;
         CToolTip::HideTipImmediately();

@@ -88,7 +88,7 @@ TEST_F(ModifyPasswordTest, TheNewPasswordIsCheckedInOrder)
         Type(dialog, c.fresh, c.again);
         dialog.OnModifyPassword();
         EXPECT_EQ(Tip(), QString::fromLatin1(c.tip)) << c.tip;
-        EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QWidget*>(c.focus)) << c.tip;
+        EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QWidget*>(c.focus)) << c.tip;
         EXPECT_TRUE(dialog.isVisible()) << c.tip;
         CToolTip::HideTipImmediately();
     }

@@ -268,7 +268,7 @@ TEST_F(QtVydrTest, ThePanelFollowsTheSelectionAndARefusedNetworkChangeSaysWhy)
         port->setText(c.port);
         dialog.OnModifyNetPara();
         EXPECT_EQ(Tip(), QString::fromLatin1(c.tip)) << c.tip;
-        EXPECT_TRUE(c.field->hasFocus() || !QApplication::focusWidget()) << c.tip;
+        EXPECT_EQ(dialog.focusWidget(), c.field) << c.tip;
         CToolTip::HideTipImmediately();
     }
     // The ends of the port range pass the checks; the device then refuses
@@ -286,20 +286,18 @@ TEST_F(QtVydrTest, ThePanelFollowsTheSelectionAndARefusedNetworkChangeSaysWhy)
     }
     EXPECT_EQ(Cell(dialog, 0, QtVydrItemModel::IP), QStringLiteral("127.0.0.21"));
 
-    // A change report for a locked type refills the panel and disables it;
-    // a click enables it again.
-    VydrSim_Report locked = Report("ZV-D-CAM", "127.0.0.21", 0x62A1, VYDR_DEVICE_CHANGED);
-    ASSERT_TRUE(VydrSim_Send(locked));
-    ASSERT_TRUE(Rows(dialog, 1));
-    QCoreApplication::processEvents();
+    // A change report for a device of a locked type refills the panel and
+    // disables it; a click enables it again.
+    ASSERT_TRUE(VydrSim_Send(Report("LOCKED", "192.168.1.50", 0x9D10)));
+    ASSERT_TRUE(Rows(dialog, 2));
+    Select(dialog, {1});
+    dialog.OnDeviceTableClicked(dialog.ItemModel()->index(1, 0));
     EXPECT_TRUE(ip->isEnabled());
-    UiVYDR_DEVICE_INFO& record = const_cast<UiVYDR_DEVICE_INFO&>(dialog.DeviceList().first());
-    record.uDevType = 0x9D10;
-    ASSERT_TRUE(VydrSim_Send(Report("ZV-D-CAM", "127.0.0.23", 0x62A1, VYDR_DEVICE_CHANGED)));
-    ASSERT_TRUE(WaitForUi([&] { return ip->text() == QStringLiteral("127.0.0.23"); }));
+    ASSERT_TRUE(VydrSim_Send(Report("LOCKED", "192.168.1.51", 0x9D10, VYDR_DEVICE_CHANGED)));
+    ASSERT_TRUE(WaitForUi([&] { return ip->text() == QStringLiteral("192.168.1.51"); }));
     EXPECT_FALSE(ip->isEnabled());
     EXPECT_FALSE(dialog.findChild<QPushButton*>("pushButtonModifyNetwork")->isEnabled());
-    dialog.OnDeviceTableClicked(dialog.ItemModel()->index(0, 0));
+    dialog.OnDeviceTableClicked(dialog.ItemModel()->index(1, 0));
     EXPECT_TRUE(ip->isEnabled());
 
     // Nothing selected: the panel empties.
