@@ -103,6 +103,10 @@ TEST_F(AddDvrDialogTest, TheChecksRunInOrderAndKeepTheDialogOpen)
     dialog.show();
     for (const auto& c : cases) {
         dialog.findChild<QCheckBox*>("m_pCheckDNS")->setChecked(c.privateDomain);
+        if (c.privateDomain) {  // as a click on the box shows them
+            dialog.findChild<QWidget*>("m_pLabelDevName")->show();
+            dialog.findChild<QWidget*>("m_pDSLEdit")->show();
+        }
         UseIp(dialog);
         Fill(dialog, c.form);
         // The port edit's validator refuses some texts outright.
@@ -206,8 +210,9 @@ TEST_F(AddDvrDialogTest, EveryRegistrationModeLogsIn)
             EXPECT_EQ(Label(dialog, "m_pLabelDevName"),
                       c.ipServer ? QStringLiteral("Device ID:") : QStringLiteral("Device Domain Name:"))
                 << c.what;
-            if (!c.ipServer)
+            if (!c.ipServer) {
                 EXPECT_EQ(Edit(&dialog, "m_pIpLEdit")->text(), QStringLiteral("www.vqddns.zelvio.sim")) << c.what;
+            }
         } else if (!c.deviceId) {
             UseIp(dialog);
         }

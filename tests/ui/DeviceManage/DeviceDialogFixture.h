@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QValidator>
 
 #include <memory>
 #include <optional>
@@ -62,7 +63,8 @@ protected:
         m_world = World() ? std::make_unique<SimWorld>(World(), false) : std::make_unique<SimWorld>();
         ASSERT_EQ(fnOsnClient_startup(m_dir.Dir().c_str()), 0);
         VydrSim_Reset();
-        VydrSim_SetInterval(50);
+        // Only the reports a test asks for, besides the first round.
+        VydrSim_SetInterval(600000);
         Zelvio::CPasswordHash::SetLimits(0, 0);
         m_presenter.emplace(&m_events);
         Users()->InitUserMgr();

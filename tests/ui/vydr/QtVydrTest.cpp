@@ -192,7 +192,10 @@ TEST_F(QtVydrTest, DuplicateSerialsGiveTwoRowsThatGoTogetherAndBadReportsGiveNon
     // Malformed reports: a null record, a 64-character serial, a result
     // outside 1 to 4.
     ASSERT_TRUE(VydrSim_SendNull());
-    ASSERT_TRUE(VydrSim_Send(Report(std::string(64, 'L'), "192.168.1.8", 0x62A1)));
+    std::vector<uint8_t> longer(sizeof(VYDR_DEVICE_INFO), 0);
+    memset(longer.data() + 12, 'L', 64);  // the serial runs on through the MAC
+    longer[272] = 1;
+    ASSERT_TRUE(VydrSim_SendRaw(longer));
     std::vector<uint8_t> raw(sizeof(VYDR_DEVICE_INFO), 0);
     memset(raw.data() + 12, 'R', 48);  // a full serial with no NUL, and no MAC
     memcpy(raw.data() + 80, "192.168.1.9", 11);
@@ -221,7 +224,8 @@ TEST_F(QtVydrTest, DuplicateSerialsGiveTwoRowsThatGoTogetherAndBadReportsGiveNon
     Table(dialog)->header()->setSortIndicator(QtVydrItemModel::IP, Qt::AscendingOrder);
     dialog.SortTable(QtVydrItemModel::IP);
     EXPECT_LT(RowOf(dialog, "TWENTY"), RowOf(dialog, "HUNDRED"));
-    EXPECT_EQ(RowOf(dialog, "OTHER"), 0);
+    EXPECT_EQ(RowOf(dialog, "ZV-D-CAM"), 0);
+    EXPECT_EQ(RowOf(dialog, "OTHER"), 1);
     dialog.reject();
 }
 
