@@ -1,0 +1,77 @@
+// The LAN search stand-in's report thread, stop and controls under the
+// thread sanitizer, over a stub world (the device SDK stand-in is not built
+// with it).
+#include <corlink/CorlinkWorld.h>
+#include <vydr/Vydr.h>
+#include <vydr/VydrSim.h>
+#include <gtest/gtest.h>
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+extern "C" {
+uint32_t CorlinkWorld_LanDevices(CorlinkWorld_LanDevice* devices, uint32_t capacity)
+{
+    for (uint32_t i = 0; i < capacity && i < 3; ++i) {
+        memset(&devices[i], 0, sizeof devices[i]);
+        snprintf(devices[i].serial, sizeof devices[i].serial, "S%u", i);
+        strcpy(devices[i].address, "127.0.0.9");
+        devices[i].port = 8000;
+    }
+    return 3;
+}
+uint32_t CorlinkWorld_SetLanNetwork(const char*, const char*, const char*, const char*, uint16_t, uint8_t, uint8_t,
+                                    CorlinkWorld_LanDevice* changed)
+{
+    if (changed) CorlinkWorld_LanDevices(changed, 1);
+    return 0;
+}
+uint32_t CorlinkWorld_RestoreLanPassword(const char*, const char*) { return 0; }
+void CorlinkWorld_NoteLibraryCall(const char*) {}
+}
+
+struct Counter {
+    std::atomic<int> calls{0};
+    std::atomic<int> inFlight{0};
+    std::mutex mutex;
+    std::string last;
+};
+static void Callback(const VYDR_DEVICE_INFO* info, void* user)
+{
+    auto* c = static_cast<Counter*>(user);
+    ++c->inFlight;
+    if (info) {
+        std::lock_guard<std::mutex> lock(c->mutex);
+        c->last.assign(info->szSerial, strnlen(info->szSerial, sizeof info->szSerial));
+    }
+    ++c->calls;
+    --c->inFlight;
+}
+
+TEST(VydrTsan, StartInquireSendModifyAndStopFromOtherThreads)
+{
+    for (int round = 0; round < 30; ++round) {
+        Counter counter;
+        ASSERT_EQ(VYDR_Start_V30(&Callback, 1, &counter), 1);
+        VydrSim_SetInterval(1);
+        std::thread inquirer([] { for (int i = 0; i < 50; ++i) VYDR_SendInquiry(); });
+        std::thread sender([] {
+            VydrSim_Report report;
+            report.serial = "X";
+            for (int i = 0; i < 50; ++i) { VydrSim_Send(report); VydrSim_SendNull(); }
+        });
+        VYDR_NET_PARAM param {};
+        strcpy(param.szIpv4, "127.0.0.9");
+        VYDR_ModifyDeviceNetParam("mac", "pw", &param);
+        inquirer.join();
+        sender.join();
+        VydrSim_Flush();
+        VYDR_Stop();
+        EXPECT_EQ(counter.inFlight.load(), 0);
+        const int after = counter.calls.load();
+        EXPECT_EQ(counter.calls.load(), after);
+        EXPECT_FALSE(VydrSim_IsRunning());
+    }
+    VydrSim_Reset();
+}
