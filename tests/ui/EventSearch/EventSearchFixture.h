@@ -2,8 +2,8 @@
 
 // A recorder with six analog channels that record all of 1 March 2026
 // without events of their own, and two IP alarm inputs (numbers 32 and 33:
-// one linked to every channel, one to channel 4); tests add the events they
-// need. "Hall" and the super user come from the live view fixture.
+// one linked to every channel, one to channel 4), whose motion on channel 6
+// records on channel 5 too; tests add the events they need. "Hall" and the super user come from the live view fixture.
 #include "MainViewBusiness/LiveViewFixture.h"
 
 #include "Public/CTimeLimits.h"
@@ -22,6 +22,7 @@ protected:
           password="Secret-1" analog="6" firstChannel="1">
     <ipAlarmIn ipDevice="1" input="1" name="Hall door" linked="0 1 2 3 4 5"/>
     <ipAlarmIn ipDevice="2" input="1" name="Yard gate" linked="3"/>
+    <motionRecord channel="5" linked="4"/>
     <recordings channels="1 2 3 4 5 6" start="2026-03-01 00:00:00" end="2026-03-02 12:00:00" length="3600"
                 types="0" rate="2000"/>
   </device>

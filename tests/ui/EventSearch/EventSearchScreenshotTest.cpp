@@ -66,8 +66,10 @@ TEST_F(EventSearchScreenshotTest, AMotionSearchOnTheDemoRecorderPlaysAndDownload
     Zelvio::CHandle<Zelvio::CDevice> dvr = Zelvio::CDeviceMgr::Instance()->CreateDeviceByIP(
         "Lobby DVR", "127.0.0.2", 8000, "admin", "Demo12345", "");
     ASSERT_TRUE(dvr->Login());
-    Zelvio::CHandle<Zelvio::CStream> entrance = Camera(dvr, 0);
-    Camera(dvr, 1);
+    // The entrance, the two inputs its motion records on, and the car park.
+    for (unsigned long channel : {0ul, 1ul, 2ul})
+        ASSERT_FALSE(Camera(dvr, channel).Empty());
+    ASSERT_FALSE(m_group->CreateStream(dvr->GetChannelByChanNo(33), static_cast<unsigned long>(-1)).Empty());
     CModelManager::Instance();
     {
         CEventSearch page;
@@ -85,6 +87,7 @@ TEST_F(EventSearchScreenshotTest, AMotionSearchOnTheDemoRecorderPlaysAndDownload
         ASSERT_GT(ui->m_pTableEvent->GetRowCount(), 0);
         ui->m_pBtnPlay->click();
         ASSERT_TRUE(page.Engine().IsPlaying());
+        ASSERT_EQ(page.WindowChannels().size(), 4u);
         ASSERT_TRUE(WaitForUi([&] { return page.Engine().GetOSDTime() > 0; }, 20000));
         WaitForUi([] { return false; }, 1500);
         Keep(Screen(), QStringLiteral("ev-search.png"));

@@ -186,6 +186,21 @@ TEST_F(SearchThreadTest, AlarmInputRowsAndAStopWhileWaiting)
     EXPECT_FALSE(m_thread.IsStopFlagSet());
 }
 
+TEST_F(SearchThreadTest, MotionThatRecordsOnOtherChannelsIsFoundForEachOfThem)
+{
+    AddEvents(6, 2);
+    ASSERT_TRUE(m_engine.FindEventFiles(m_rec->GetChannelByChanNo(6), long(Day()), long(Day() + 86399)));
+    EXPECT_EQ(m_engine.EventFiles.size(), 2u);
+    std::vector<unsigned> channels;
+    for (const auto& found : m_engine.ChannelFiles)
+        channels.push_back(found.first);
+    EXPECT_EQ(channels, (std::vector<unsigned>{5, 6}));
+    // The linked channel's own motion stays its own.
+    AddEvents(5, 1, -1, 30);
+    ASSERT_TRUE(m_engine.FindEventFiles(m_rec->GetChannelByChanNo(5), long(Day()), long(Day() + 86399)));
+    EXPECT_EQ(m_engine.ChannelFiles.size(), 1u);
+}
+
 TEST_F(SearchThreadTest, TheDestructorEndsAWaitingRunAndFreesItsBatch)
 {
     AddEvents(5, 501);
