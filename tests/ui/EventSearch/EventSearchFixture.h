@@ -19,7 +19,7 @@ class EventSearchTest : public LiveViewTest {
 protected:
     static constexpr const char* kRecorder = R"(<world domain="zelvio.sim">
   <device id="rec" type="1" profile="dvr" serial="ZV-S-REC" address="127.0.0.2" port="8000"
-          password="Secret-1" analog="6" firstChannel="1">
+          password="Secret-1" analog="6" ip="2" firstChannel="1" firstIpChannel="33">
     <ipAlarmIn ipDevice="1" input="1" name="Hall door" linked="0 1 2 3 4 5"/>
     <ipAlarmIn ipDevice="2" input="1" name="Yard gate" linked="3"/>
     <motionRecord channel="5" linked="4"/>
@@ -27,7 +27,7 @@ protected:
                 types="0" rate="2000"/>
   </device>
   <device id="door" type="1" profile="dvr" serial="ZV-S-DOOR" address="127.0.0.3" port="8000"
-          password="Secret-1" analog="1" firstChannel="1">
+          password="Secret-1" analog="1" ip="2" firstChannel="1" firstIpChannel="33">
     <ipAlarmIn ipDevice="1" input="1" name="Front" linked="0"/>
   </device>
 </world>)";
@@ -54,9 +54,15 @@ protected:
     {
         Zelvio::CHandle<Zelvio::CDevice> device = Device("Rec", "127.0.0.2");
         EXPECT_TRUE(device->Login());
-        // Its IP alarm inputs, read as the client does after a log-in.
-        EXPECT_TRUE(device->RefreshDevice());
+        ReadAlarmInputs(device, "rec");
         return device;
+    }
+    // The device reads its IP alarm inputs when an IP camera's state
+    // changes: one goes off line.
+    static void ReadAlarmInputs(const Zelvio::CHandle<Zelvio::CDevice>& device, const char* id)
+    {
+        EXPECT_TRUE(CorlinkSim_SetChannelOnline(id, true, 1, false));
+        EXPECT_TRUE(device->RefreshDevice());
     }
     // count events of ten seconds, a minute apart from 08:00, on a channel;
     // alarm-input events (of the IP inputs linked to the channel) when input

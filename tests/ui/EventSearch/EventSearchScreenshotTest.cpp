@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QScreen>
+#include <QToolButton>
 #include <QStandardItemModel>
 
 #include <gtest/gtest.h>

@@ -133,8 +133,12 @@ TEST_F(EventWindowTest, PlayerStatesShowInTitleButtonsAndTheCamerasUse)
     }
 
     // Every kind of stop clears the time and lets the camera go.
+    // (The camera is in use once, from the start above.)
+    bool started = true;
     for (States::StateType stop : {States::StatePlayStop, States::StatePlayEnd, States::StatePlayException}) {
-        Notify(0, States::StatePlayStart);
+        if (!started)
+            Notify(0, States::StatePlayStart);
+        started = false;
         window.SetOSDTime(long(Day() + 3600));
         EXPECT_EQ(window.GetTimeText(), QStringLiteral("2026-03-01 01:00:00"));
         ASSERT_TRUE(Working(key));

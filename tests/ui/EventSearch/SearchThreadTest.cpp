@@ -37,7 +37,7 @@ struct Receiver {
                              this->thread.ClaimBatch(items);
                              log.push_back("rows " + std::to_string(items.size()) + " " + std::to_string(delivered)
                                            + "/" + std::to_string(total));
-                             if (!items.isEmpty())
+                             if (!items.isEmpty() && firstRow.isEmpty())
                                  firstRow = items.front()->data(0, Qt::DisplayRole).toString() + " "
                                             + items.front()->data(1, Qt::DisplayRole).toString();
                              qDeleteAll(items);
@@ -212,7 +212,7 @@ TEST_F(SearchThreadTest, TheDestructorEndsAWaitingRunAndFreesItsBatch)
                      [&](QList<CTreeViewItem*>, int, int) { handed = true; }, Qt::DirectConnection);
     thread->SetEventInfo(m_rec->GetChannelByChanNo(5), long(Day()), long(Day() + 86399));
     thread->StartThread();
-    ASSERT_TRUE(WaitForUi([&] { return handed; }));
+    ASSERT_TRUE(WaitForUi([&] { return handed.load(); }));
     thread.reset();
 }
 
@@ -228,7 +228,7 @@ protected:
         m_rec = Recorder();
         m_door = Device("Door", "127.0.0.3");
         ASSERT_TRUE(m_door->Login());
-        ASSERT_TRUE(m_door->RefreshDevice());
+        ReadAlarmInputs(m_door, "door");
         m_a = Camera(m_rec, 0);
         m_b = Camera(m_rec, 1);
         m_c = Camera(m_door, 0);
@@ -300,7 +300,12 @@ TEST_F(AlarmInputModelTest, DeviceStatesReachTheRowsOnTheGuiThread)
     m_rec->Logout();
     ASSERT_TRUE(WaitForUi([&] { return removed.count() == 1; }));
     EXPECT_EQ(Rows(), std::vector<std::string>{all[2]});
+    // The inputs are read again before the log-in's notice is handled.
     ASSERT_TRUE(m_rec->Login());
+    for (bool online : {true, false}) {
+        ASSERT_TRUE(CorlinkSim_SetChannelOnline("rec", true, 1, online));
+        ASSERT_TRUE(m_rec->RefreshDevice());
+    }
     ASSERT_TRUE(WaitForUi([&] { return m_model->rowCount() == 3; }));
     EXPECT_EQ(Rows(), (std::vector<std::string>{all[2], all[0], all[1]}));
 

@@ -41,6 +41,7 @@ TEST(ZoomFrameTest, DragKeepsRatiosClampsTheEndAndDrawsInsideTheFrame)
 {
     CPlayWndFrame frame;
     frame.resize(200, 100);
+    frame.show();
     QPoint start, end;
     // Before any drag the rectangle is the degenerate one at the origin.
     ASSERT_TRUE(frame.GetRectCorners(start, end));
