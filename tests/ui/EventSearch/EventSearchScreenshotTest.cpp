@@ -10,6 +10,7 @@
 #include "Public/CComboBox.h"
 #include "Public/CDateTimeEdit.h"
 #include "Public/CModelManager.h"
+#include "Public/Table/CGroupModel.h"
 #include "Public/Table/CTableView.h"
 #include "Widget/CPushButton.h"
 
@@ -71,7 +72,9 @@ TEST_F(EventSearchScreenshotTest, AMotionSearchOnTheDemoRecorderPlaysAndDownload
     for (unsigned long channel : {0ul, 1ul, 2ul})
         ASSERT_FALSE(Camera(dvr, channel).Empty());
     ASSERT_FALSE(m_group->CreateStream(dvr->GetChannelByChanNo(33), static_cast<unsigned long>(-1)).Empty());
-    CModelManager::Instance();
+    // The registry is made once; an earlier test may have emptied it.
+    if (!CModelManager::Instance()->GetModel(CModelManager::Group))
+        CModelManager::Instance()->AddModel(CModelManager::Group, new CGroupModel);
     {
         CEventSearch page;
         page.setGeometry(0, 0, 1280, 1000);
