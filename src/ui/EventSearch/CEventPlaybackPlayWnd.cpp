@@ -141,6 +141,9 @@ CEventPlaybackPlayWnd::~CEventPlaybackPlayWnd()
 {
     // No player notification may reach a window half gone.
     UnregisterAll();
+    // A stop whose notice never arrived would leave the camera in use.
+    if (m_iInUseLSH != -1)
+        Zelvio::COtherWorkState::DelStreamWorkState(unsigned(m_iInUseLSH));
     if (m_pGroup)
         m_pGroup->Forget(this);
     m_pGroup = nullptr;
@@ -297,7 +300,11 @@ void CEventPlaybackPlayWnd::OnPlayerState(unsigned int state, unsigned int strea
             }
             m_hPendingStream = CHandle<CStream>();
         }
-        Zelvio::COtherWorkState::AddStreamWorkState(m_hStream);
+        if (Zelvio::COtherWorkState::AddStreamWorkState(m_hStream)) {
+            if (m_iInUseLSH != -1)
+                Zelvio::COtherWorkState::DelStreamWorkState(unsigned(m_iInUseLSH));
+            m_iInUseLSH = m_iStreamLSH;
+        }
         break;
     case PlayerStates::StatePlayJump:
         PlayState();
@@ -429,6 +436,7 @@ void CEventPlaybackPlayWnd::StopState(unsigned int streamLSH)
     m_pPlayWnd->setUpdatesEnabled(true);
     m_pPlayWnd->update();
     Zelvio::COtherWorkState::DelStreamWorkState(streamLSH);
+    m_iInUseLSH = -1;
 }
 
 void CEventPlaybackPlayWnd::RefreshTitle()

@@ -131,6 +131,8 @@ private:
     int m_iGroupLSH = -1;
     int m_iStreamLSH = -1;
     bool m_bPauseRequest = false;
+    // The camera registered as in use since the last start, -1 when none.
+    int m_iInUseLSH = -1;
     int m_iScaleType = 0;
     // Guards the player pointer against Update.
     mutable QMutex m_mutex;

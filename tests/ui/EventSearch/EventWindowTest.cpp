@@ -11,6 +11,7 @@
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "Playback/CPlaybackEvent.h"
 #include "Playback/CStreamPlayer.h"
+#include "PreviewEx/COtherWorkState.h"
 #include "PreviewEx/CWorkStateMgr.h"
 #include "Public/CSingleton.h"
 
@@ -102,6 +103,10 @@ TEST_F(EventWindowTest, PlayerStatesShowInTitleButtonsAndTheCamerasUse)
     const QString title = QStringLiteral(" Window01:Hall ") + QString::fromStdString(name);
     EXPECT_EQ(window.GetTitle(), title);
     const unsigned key = m_cameras[0]->GetStreamData().LSH;
+    // The registry is the process's: uses of an earlier test's camera of
+    // the same key go first.
+    for (int i = 0; i < 100 && Working(key); ++i)
+        Zelvio::COtherWorkState::DelStreamWorkState(key);
 
     Notify(0, States::StatePlayStart);
     EXPECT_TRUE(window.CaptureButton()->isEnabled());
