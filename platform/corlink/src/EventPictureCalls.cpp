@@ -166,6 +166,15 @@ int32_t CORLINK_FindFileByEvent(int32_t userId, const CORLINK_SEARCH_EVENT_PARAM
                 entry.end = event.end;
                 entry.alarmInput = input;
                 entry.channels[index] = 1;
+                if (motion) {
+                    const auto links = device.motionRecords.find(uint8_t(index));
+                    if (links != device.motionRecords.end()) {
+                        for (uint8_t linked : links->second) {
+                            if (linked < CORLINK_EVENT_CHANNELS)
+                                entry.channels[linked] = 1;
+                        }
+                    }
+                }
             }
         }
         if (motion && !selected)

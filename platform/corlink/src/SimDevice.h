@@ -108,6 +108,9 @@ struct SimDevice {
     uint8_t disks = 0;
     uint8_t supportFlags = 0;
     std::vector<IpAlarmInput> ipAlarmInputs;
+    // Motion on a channel (by index) records on these channels too, so an
+    // event search of that channel's motion names them all.
+    std::map<uint8_t, std::vector<uint8_t>> motionRecords;
     std::vector<NetDisk> netDisks;
 
     // pictures

@@ -651,6 +651,23 @@ private:
         return true;
     }
 
+    bool ParseMotionRecord(const pugi::xml_node& node, SimDevice& device)
+    {
+        uint8_t channel = 0;
+        if (!Number(node, "channel", &channel, 63))
+            return false;
+        std::string linked;
+        Text(node, "linked", &linked);
+        std::vector<uint8_t>& channels = device.motionRecords[channel];
+        for (const std::string& item : SplitList(linked)) {
+            uint64_t index;
+            if (!ParseUnsigned(item, 63, &index))
+                return Fail(node, "'linked' must list channel indexes from 0 to 63, not '" + item + "'");
+            channels.push_back(uint8_t(index));
+        }
+        return true;
+    }
+
     bool ParseDevice(const pugi::xml_node& node)
     {
         auto device = std::make_shared<SimDevice>();
@@ -778,6 +795,8 @@ private:
                     d.zeroEnabled[index - 1] = enabled;
             } else if (name == "ipAlarmIn") {
                 ok = ParseIpAlarmInput(child, d);
+            } else if (name == "motionRecord") {
+                ok = ParseMotionRecord(child, d);
             } else if (name == "register") {
                 Registration registration;
                 ok = Address(child, "server", &registration.server, true)

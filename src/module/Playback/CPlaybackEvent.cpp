@@ -456,6 +456,12 @@ bool CPlaybackEvent::SwitchChannel(unsigned long index, unsigned channelNo, cons
     return true;
 }
 
+std::vector<unsigned> CPlaybackEvent::GetPlayChannels() const
+{
+    ZORP_Guard lock(m_lock);
+    return m_playChannels;
+}
+
 CStreamPlayer* CPlaybackEvent::GetStreamPlayer(unsigned long index)
 {
     return index < MAX_WINDOWS ? m_players[index].player.get() : nullptr;

@@ -64,6 +64,8 @@ public:
     bool SetPlayChannels(const std::vector<unsigned>& channels, const std::vector<void*>& windows,
                          const std::vector<std::string>& cameraNames, const std::string& groupName);
     bool SwitchChannel(unsigned long window, unsigned channel, const std::string& cameraName);
+    // One channel number per window in play, in window order.
+    std::vector<unsigned> GetPlayChannels() const;
     // Null above 3; the player exists whether or not its window is active.
     CStreamPlayer* GetStreamPlayer(unsigned long window);
     // Null unless the window is active.

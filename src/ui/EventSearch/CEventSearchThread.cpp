@@ -1,0 +1,154 @@
+#include "CEventSearchThread.h"
+
+#include "CErrorInfoMgr.h"
+#include "Public/Table/CTreeViewItem.h"
+
+#include "Playback/CPlaybackEvent.h"
+#include "Public/CSingleton.h"
+
+#include <QDateTime>
+#include <QMetaType>
+
+#include <algorithm>
+
+CEventSearchThread::CEventSearchThread(QObject* parent) : QThread(parent)
+{
+    RegisterMetaTypes();
+}
+
+CEventSearchThread::~CEventSearchThread()
+{
+    StopThread();
+    wait();
+    // A batch still unclaimed can no longer reach its receiver, which owns
+    // this thread and is going.
+    qDeleteAll(m_unclaimed);
+}
+
+void CEventSearchThread::RegisterMetaTypes()
+{
+    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
+    CDateTimePair::RegisterMetaType();
+}
+
+void CEventSearchThread::SetEventInfo(const Zelvio::CHandle<Zelvio::CAlarmIn>& alarmIn, long begin, long end)
+{
+    m_bCameraMode = false;
+    m_hAlarmIn = alarmIn;
+    m_lBegin = begin;
+    m_lEnd = end;
+}
+
+void CEventSearchThread::SetEventInfo(const Zelvio::CHandle<Zelvio::CChannel>& camera, long begin, long end)
+{
+    m_bCameraMode = true;
+    m_hCamera = camera;
+    m_lBegin = begin;
+    m_lEnd = end;
+}
+
+void CEventSearchThread::StartThread()
+{
+    if (isRunning())
+        return;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_bStop = false;
+    }
+    start(QThread::InheritPriority);
+}
+
+void CEventSearchThread::StartNow()
+{
+    QMutexLocker lock(&m_mutex);
+    m_wake.wakeOne();
+}
+
+void CEventSearchThread::StopThread()
+{
+    QMutexLocker lock(&m_mutex);
+    m_bStop = true;
+    m_wake.wakeOne();
+}
+
+void CEventSearchThread::ClaimBatch(const QList<CTreeViewItem*>& items)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!items.isEmpty() && !m_unclaimed.isEmpty() && items.first() == m_unclaimed.first())
+        m_unclaimed.clear();
+}
+
+bool CEventSearchThread::IsStopFlagSet() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_bStop;
+}
+
+void CEventSearchThread::run()
+{
+    const long begin = m_lBegin;
+    const long end = m_lEnd;
+    Zelvio::CPlaybackEvent* engine = m_pPlaybackEvent;
+    const bool found = engine
+        && (m_bCameraMode ? engine->FindEventFiles(m_hCamera, begin, end)
+                          : engine->FindEventFiles(m_hAlarmIn, begin, end));
+    if (!found) {
+        emit SignalSearchFail();
+        const uint64_t code = engine ? engine->GetLastErrorCode() : 0;
+        emit SendSearchError(
+            Zelvio::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(uint32_t(code >> 32), uint32_t(code)));
+        QMutexLocker lock(&m_mutex);
+        m_bStop = true;
+        return;
+    }
+
+    const QString type = m_bCameraMode ? tr("Motion Detection") : tr("Alarm Input");
+    // A copy: the engine's list belongs to the engine, which the page may
+    // clear once the run is over.
+    const Zelvio::CPlaybackFileList files = engine->EventFiles;
+    const int total = int(files.size());
+    int position = 0;
+    QList<CDateTimePair> periods;
+    for (;;) {
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_bStop)
+                break;
+            if (total == 0) {
+                m_bStop = true;
+                break;
+            }
+        }
+        const int batchEnd = std::min(position + kBatchSize, total);
+        QList<CTreeViewItem*> rows;
+        rows.reserve(batchEnd - position);
+        for (int index = position; index < batchEnd; ++index) {
+            const Zelvio::CPlaybackFile* file = files[size_t(index)];
+            const QDateTime from = QDateTime::fromSecsSinceEpoch(file->BegTime);
+            const QDateTime to = QDateTime::fromSecsSinceEpoch(file->EndTime);
+            auto* row = new CTreeViewItem(nullptr);
+            row->SetData(0, Qt::DisplayRole, from.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+            row->SetData(1, Qt::DisplayRole, type);
+            rows.append(row);
+            periods.append(CDateTimePair(from, to));
+        }
+        {
+            QMutexLocker lock(&m_mutex);
+            m_unclaimed = rows;
+            emit SetTimeToView(periods);
+            emit SetInfoToView(rows, batchEnd, total);
+            // The lock is held from the hand-over to the wait, so an
+            // acknowledgement cannot come in between and be lost.
+            if (!m_bStop)
+                m_wake.wait(&m_mutex);
+        }
+        position = batchEnd;
+        if (position >= total) {
+            QMutexLocker lock(&m_mutex);
+            m_bStop = true;
+        }
+    }
+    emit SendWriteOver();
+    QMutexLocker lock(&m_mutex);
+    m_bStop = false;
+}

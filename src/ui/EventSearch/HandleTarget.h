@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Public/CHandle.h"
+
+namespace qZelvio {
+
+// The object a handle refers to, null when it is empty; two handles name the
+// same object when their targets are equal.
+template <class T>
+T* HandleTarget(const Zelvio::CHandle<T>& handle)
+{
+    try {
+        return handle.CurrentLink();
+    } catch (const Zelvio::CHandleException&) {
+        return nullptr;
+    }
+}
+
+}  // namespace qZelvio

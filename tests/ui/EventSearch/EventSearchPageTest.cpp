@@ -1,0 +1,240 @@
+// The event search page: the span it accepts, which found channels go into
+// which window, what Play says when it cannot play, and how it follows its
+// cameras and users.
+#include "EventSearchFixture.h"
+
+#include "EventSearch/CAlarmInputModel.h"
+#include "EventSearch/CEventPlaybackPlayWnd.h"
+#include "EventSearch/CEventSearch.h"
+#include "EventSearch/CEventSearchForm.h"
+#include "Frame/CViewStoregeManager.h"
+#include "Public/CComboBox.h"
+#include "Public/CDateTimeEdit.h"
+#include "Public/CModelManager.h"
+#include "Public/Table/CGroupModel.h"
+#include "Public/Table/CTableView.h"
+#include "Widget/CPushButton.h"
+
+#include "InfoMgr/GroupMgr/CGroup.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "InfoMgr/UserMgr/CUser.h"
+
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace ZelvioTest;
+using Zelvio::CHandle;
+
+namespace {
+
+class EventSearchPageTest : public EventSearchTest {
+protected:
+    void SetUp() override
+    {
+        EventSearchTest::SetUp();
+        m_rec = Recorder();
+        for (unsigned long channel = 0; channel < 6; ++channel)
+            m_cameras.push_back(Camera(m_rec, channel));
+        // The registry is made once; an earlier test may have emptied it.
+        if (!CModelManager::Instance()->GetModel(CModelManager::Group))
+            CModelManager::Instance()->AddModel(CModelManager::Group, new CGroupModel);
+        m_page = std::make_unique<CEventSearch>();
+        m_page->resize(1200, 800);
+        ui = m_page->Form();
+    }
+    void TearDown() override
+    {
+        m_page.reset();
+        CModelManager::Instance()->Clear();
+        m_cameras.clear();
+        m_rec = CHandle<Zelvio::CDevice>();
+        EventSearchTest::TearDown();
+    }
+    void Span(const QDateTime& from, const QDateTime& to)
+    {
+        ui->m_pTimeStart->setDateTime(from);
+        ui->m_pTimeStop->setDateTime(to);
+    }
+    QDateTime At(int hour, int minute = 0, int second = 0) const
+    {
+        return QDateTime(QDate(2026, 3, 1), QTime(hour, minute, second));
+    }
+    // A search of the day, for the camera at row or the alarm input at row.
+    void Search(bool motion, int row)
+    {
+        (motion ? ui->m_pRBtnMotion : ui->m_pRBtnInput)->setChecked(true);
+        (motion ? ui->m_pCmbStream : ui->m_pCmbIO)->setCurrentIndex(row);
+        Span(At(0), At(23, 59, 59));
+        ui->m_pSearchBtn->click();
+    }
+    int Rows() const { return ui->m_pTableEvent->GetRowCount(); }
+    static CGroupModel* GroupModel()
+    {
+        return qobject_cast<CGroupModel*>(CModelManager::Instance()->GetModel(CModelManager::Group));
+    }
+    std::vector<std::string> Titles() const
+    {
+        std::vector<std::string> titles;
+        for (CEventPlaybackPlayWnd* window : m_page->Windows())
+            titles.push_back(window->GetTitle().toStdString());
+        return titles;
+    }
+    std::string Name(int channel) const { return m_cameras[size_t(channel - 1)]->GetStreamData().Name; }
+
+    CHandle<Zelvio::CDevice> m_rec;
+    std::vector<CHandle<Zelvio::CStream>> m_cameras;
+    std::unique_ptr<CEventSearch> m_page;
+    Ui_CEventSearchClass* ui = nullptr;
+};
+
+}  // namespace
+
+TEST_F(EventSearchPageTest, SpansUpToADayLessASecondAreSearched)
+{
+    struct Case {
+        QDateTime from, to;
+        QString toast;
+    };
+    const QString tooLong = QStringLiteral("Only support the Remote Recording Files query within one day period.");
+    const QString none = QStringLiteral("No files to find.");
+    const Case cases[] = {
+        {At(12), At(12), none},
+        {At(0), At(23, 59, 59), none},
+        {At(12), At(12).addSecs(86399), none},
+        {At(12), At(12).addSecs(86400), tooLong},
+        {At(12), At(11, 59, 59), QStringLiteral("The start time should be earlier than  end time.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to.toString().toStdString());
+        delete CInformationDlg::Instance();
+        Span(c.from, c.to);
+        ui->m_pSearchBtn->click();
+        EXPECT_EQ(Toast(), c.toast);
+    }
+    EXPECT_EQ(Logs(800), "3");
+}
+
+TEST_F(EventSearchPageTest, TheLowestFourPermittedChannelsPlayAndTheRowsPlayFromTheirTime)
+{
+    for (int channel = 1; channel <= 6; ++channel)
+        AddEvents(channel, 3, 32);
+    Search(false, 0);
+    ASSERT_EQ(Rows(), 3);
+    EXPECT_EQ(ui->m_pTableEvent->GetText(0, 1), QStringLiteral("Alarm Input"));
+    EXPECT_EQ(m_page->WindowChannels(), (std::vector<unsigned>{1, 2, 3, 4}));
+    EXPECT_EQ(m_page->PermittedChannels(), (std::vector<unsigned>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(Titles()[3], " Window04:Hall " + Name(4));
+    EXPECT_TRUE(ui->m_pBtnPlay->isEnabled());
+
+    // A double click on the Type cell plays from that row's time.
+    const QModelIndex type = ui->m_pTableEvent->model()->index(1, 1);
+    emit ui->m_pTableEvent->doubleClicked(type);
+    ASSERT_TRUE(m_page->Engine().IsPlaying());
+    EXPECT_FALSE(ui->m_pBtnPlay->isEnabled());
+    EXPECT_TRUE(ui->m_pBtnStop->isEnabled());
+    ASSERT_TRUE(WaitForUi([&] { return m_page->Engine().GetOSDTime() >= long(Day() + 8 * 3600 + 60); }));
+    ui->m_pBtnStop->click();
+    EXPECT_FALSE(m_page->Engine().IsPlaying());
+    EXPECT_EQ(Logs(801), "1");
+
+    // No recording at a time: the engine's code 16 shows nothing.
+    delete CInformationDlg::Instance();
+    const size_t events = m_events.size();
+    m_page->OnStartPlayback(time_t(Day() + 20 * 3600));
+    EXPECT_EQ(Toast(), QString());
+    EXPECT_EQ(m_events.size(), events);
+    m_page->OnStopAll();
+}
+
+TEST_F(EventSearchPageTest, PlaySaysWhyWhenNothingCanPlay)
+{
+    // Events of channel 1 only, and the group keeps just channel 6's camera.
+    AddEvents(1, 2, 32);
+    for (int channel = 1; channel <= 5; ++channel)
+        m_group->Delete(m_cameras[size_t(channel - 1)]);
+    ASSERT_TRUE(WaitForUi([&] { return GroupModel()->GetStreamCount(0) == 1; }));
+    Search(false, 0);
+    ASSERT_EQ(Rows(), 2);
+    EXPECT_FALSE(m_page->ChannelFound());
+    ui->m_pBtnPlay->setEnabled(true);
+    ui->m_pBtnPlay->click();
+    EXPECT_EQ(Toast(), QStringLiteral("All channels are not available."));
+
+    // A user without playback rights sees why.
+    Zelvio::CUserMgr* users = Zelvio::CUserMgr::Instance();
+    ASSERT_NE(users->RegisterUser("olga", "Olga-Pass-1", Zelvio::tagUserData::Operator), nullptr);
+    AddEvents(6, 2, 32);
+    ASSERT_TRUE(users->Login("olga", "Olga-Pass-1"));
+    Search(false, 0);
+    EXPECT_TRUE(m_page->ChannelFound());
+    EXPECT_TRUE(m_page->WindowChannels().empty());
+    ui->m_pBtnPlay->click();
+    EXPECT_EQ(Toast(), QStringLiteral("All channels no remote playback privilege."));
+
+    // A search that finds nothing leaves nothing to play.
+    Span(At(1), At(2));
+    ui->m_pSearchBtn->click();
+    EXPECT_EQ(Toast(), QStringLiteral("No files to find."));
+    m_page->OnStartPlayback(time_t(Day() + 8 * 3600));
+    EXPECT_EQ(Toast(), QStringLiteral("All channels are not available."));
+}
+
+TEST_F(EventSearchPageTest, EscIsSwallowedAndRemovingTheSearchedCameraClears)
+{
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QObject* filter = m_page.get();
+    EXPECT_TRUE(filter->eventFilter(ui->framePlayArea, &esc));
+    EXPECT_FALSE(filter->eventFilter(ui->framePlayArea, &other));
+    EXPECT_FALSE(m_page->IsFullScreen());
+
+    AddEvents(2, 4);
+    Search(true, 1);
+    ASSERT_EQ(Rows(), 4);
+    EXPECT_EQ(ui->m_pTableEvent->GetText(0, 1), QStringLiteral("Motion Detection"));
+    EXPECT_EQ(m_page->SearchType(), 1);
+    // Another camera goes: the rows stay.
+    m_group->Delete(m_cameras[4]);
+    ASSERT_TRUE(WaitForUi([&] { return GroupModel()->GetStreamCount(0) == 5; }));
+    EXPECT_EQ(Rows(), 4);
+    // The searched one goes: the page is cleared.
+    m_group->Delete(m_cameras[1]);
+    ASSERT_TRUE(WaitForUi([&] { return Rows() == 0; }));
+    EXPECT_EQ(m_page->SearchType(), 0);
+    EXPECT_EQ(Titles()[0], " Window01:");
+}
+
+TEST_F(EventSearchPageTest, AUserSwitchDropsTheCamerasWithoutPlaybackRights)
+{
+    AddEvents(1, 2, 32);
+    AddEvents(2, 2, 32);
+    Search(false, 0);
+    ASSERT_EQ(m_page->WindowChannels(), (std::vector<unsigned>{1, 2}));
+    Zelvio::CUserMgr* users = Zelvio::CUserMgr::Instance();
+    Zelvio::CUser* olga = users->RegisterUser("olga", "Olga-Pass-1", Zelvio::tagUserData::Operator);
+    ASSERT_NE(olga, nullptr);
+    ASSERT_EQ(olga->SetAssignedPermises(
+                  {{Zelvio::tagPermissionData::PlaybackRemoteFile, {m_cameras[1]->GetStreamData().LSH}}}),
+              0);
+    ASSERT_TRUE(users->Login("olga", "Olga-Pass-1"));
+    m_page->OnUpdate();
+    EXPECT_EQ(m_page->WindowChannels(), std::vector<unsigned>{2});
+    EXPECT_EQ(Titles()[0], " Window01:Hall " + Name(2));
+    EXPECT_EQ(Titles()[1], " Window02:");
+}
+
+TEST_F(EventSearchPageTest, ThePageFactoryMakesThisPageForTypeFour)
+{
+    std::unique_ptr<CViewStoregeManager> pages = std::make_unique<CViewStoregeManager>();
+    CBaseFrame* page = pages->CreatViewByType(4);
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(dynamic_cast<CEventSearch*>(page), nullptr);
+    delete page;
+}
