@@ -30,7 +30,7 @@ CStream::CStream(const tagStreamData& stream, const CHandle<CChannel>& channel, 
     }
     RegisterWith(m_hChannel.GetLinkObservable());
     if (!m_hChannel.Empty()) {
-        CChannel* object = m_hChannel.CurrentLink();
+        auto object = m_hChannel.CurrentLink();
         std::unique_lock<std::shared_mutex> lock(object->m_dataMutex);
         object->m_streams.push_back(this);
     }
@@ -51,7 +51,7 @@ CStream::~CStream()
     }
     try {
         if (!m_hChannel.Empty()) {
-            CChannel* object = m_hChannel.CurrentLink();
+            auto object = m_hChannel.CurrentLink();
             std::unique_lock<std::shared_mutex> lock(object->m_dataMutex);
             auto& streams = object->m_streams;
             streams.erase(std::remove(streams.begin(), streams.end(), this), streams.end());
