@@ -17,6 +17,7 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -87,12 +88,16 @@ int RunClient(const std::string& dir, int devices, const std::string& result)
     options.onApplication = [&](CZelvioApplication& app) {
         auto* timer = new QTimer(&app);
         timer->setInterval(1);
-        QObject::connect(timer, &QTimer::timeout, &app, [&, timer]() {
-            if (shown >= 0)
+        QObject::connect(timer, &QTimer::timeout, &app, [&]() {
+            // The window may show inside an event loop of the start's own
+            // (the splash screen's), whose end is not the client's: asked
+            // again at every tick, the client's own loop ends too.
+            if (shown >= 0) {
+                QCoreApplication::exit(0);
                 return;
+            }
             if (MainWindowShown() && ModelsFilled(devices)) {
                 shown = Seconds(start, Clock::now());
-                timer->stop();
                 QCoreApplication::exit(0);
             } else if (Seconds(start, Clock::now()) > kStartLimitSeconds) {
                 WriteResult(result, -1);
@@ -161,6 +166,12 @@ ChildRun RunChild(const char* mode, const std::string& dir, int devices)
 void Prepare(const AppDir& dir, int devices)
 {
     GenerateModelDatabase(dir.DBPath(), devices);
+    // The user the automatic login takes, as a first start registers it.
+    Zelvio::CUserMgr* users = Zelvio::CUserMgr::Instance();
+    users->InitUserMgr();
+    if (!users->RegisterSuperAdmin("admin", "Bench-Admin-1"))
+        throw std::runtime_error("cannot register the user");
+    users->UninitUserMgr();
     RawDB db(dir.DBPath());
     db.Exec("UPDATE TCfg_SystemParam SET IsAutoLogin = 1;");
     std::filesystem::create_directory(dir.File("maintain"));
@@ -176,7 +187,12 @@ void BM_Startup(benchmark::State& state)
 {
     const int devices = int(state.range(0));
     AppDir dir;
-    Prepare(dir, devices);
+    try {
+        Prepare(dir, devices);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
     // The generator's connection is not the children's.
     Zelvio::CBaseProcess::CloseSQLite3Conn();
     double client = 0, model = 0;
