@@ -9,6 +9,8 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "PreviewEx/CPreviewStream.h"
+#include "PreviewEx/CRealStreamImpl.h"
+#include "PreviewEx/CRealStreamWrapper.h"
 #include "Public/CTimeLimits.h"
 #include "Public/Utility.h"
 
@@ -22,6 +24,7 @@
 
 #include <time.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -134,6 +137,8 @@ public:
         m_previews.clear();
         ZelvioTest::ClearModel();
     }
+
+    const std::vector<std::unique_ptr<Zelvio::CPreviewStream>>& Previews() const { return m_previews; }
 
     std::vector<int32_t> Ports() const
     {
@@ -265,7 +270,126 @@ void BM_Live(benchmark::State& state)
     state.counters["ratio"] = benchmark::Counter(plain > 0 ? client / plain : 0);
 }
 
+// A recording sink that only counts the frames it is given: it joins the
+// camera's shared stream as a recorder does, beside the camera's preview.
+class FrameCounter : public Zelvio::CRealStreamImpl {
+public:
+    explicit FrameCounter(const Zelvio::CPreviewStream& preview)
+    {
+        Zelvio::RealStreamParam param;
+        bool taken = false;
+        if (!preview.GetRealStreamParam(param))
+            throw std::runtime_error("a preview has no stream to record");
+        m_wrapper.StartTakeStream(taken, this, param);
+        if (!taken)
+            throw std::runtime_error("a recording sink was refused");
+    }
+    ~FrameCounter() { m_wrapper.StopTakeStream(this); }
+    FrameCounter(const FrameCounter&) = delete;
+    FrameCounter& operator=(const FrameCounter&) = delete;
+
+    void InputData(const unsigned char*, unsigned int, int dataType) override
+    {
+        if (dataType == DATA_STREAM)
+            m_frames.fetch_add(1, std::memory_order_relaxed);
+    }
+    uint64_t Frames() const { return m_frames.load(std::memory_order_relaxed); }
+    // The simulated device's own count of the frames it sent on the stream.
+    int64_t FramesSent() const { return CorlinkSim_HandleFramesSent(m_wrapper.GetStreamHandle()); }
+
+private:
+    Zelvio::CRealStreamWrapper m_wrapper;
+    std::atomic<uint64_t> m_frames{0};
+};
+
+constexpr int kRecordedFrames = 60 * int(SimStream::kFrameRate);  // 60 s of stream time
+
+// 64 cameras on 64 previews, each camera's stream also taken by a recording
+// sink, for 60 s of stream time. frames_sent: what the simulated devices
+// sent on the cameras' streams meanwhile, by their own count;
+// frames_delivered: what the sinks counted; lost: the difference (a lost
+// frame fails the run). cpu_ms_per_video_s: CPU time of the whole process
+// per second of video.
+void BM_LiveRecording(benchmark::State& state)
+{
+    const int cameras = int(state.range(0));
+    double cpu = 0, sent = 0, delivered = 0;
+    try {
+        LiveRig rig(cameras, cameras);
+        std::vector<std::unique_ptr<FrameCounter>> sinks;
+        for (const auto& preview : rig.Previews())
+            sinks.push_back(std::make_unique<FrameCounter>(*preview));
+        const std::vector<int32_t> ports = rig.Ports();
+        auto counted = [&sinks] {
+            uint64_t total = 0;
+            for (const auto& sink : sinks)
+                total += sink->Frames();
+            return total;
+        };
+        auto sentSoFar = [&sinks] {
+            int64_t total = 0;
+            for (const auto& sink : sinks)
+                total += sink->FramesSent();
+            return total;
+        };
+        // Until the frames sent and delivered stand still (what the set-up
+        // asked for is out), or the time-out.
+        auto settle = [&] {
+            const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
+            uint64_t lastCounted = counted();
+            int64_t lastSent = sentSoFar();
+            for (;;) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                const uint64_t nowCounted = counted();
+                const int64_t nowSent = sentSoFar();
+                if ((nowCounted == lastCounted && nowSent == lastSent) || Clock::now() > deadline)
+                    return;
+                lastCounted = nowCounted;
+                lastSent = nowSent;
+            }
+        };
+        for (auto _ : state) {
+            settle();
+            std::vector<uint32_t> base;
+            for (int32_t port : ports)
+                base.push_back(Seen(port));
+            const uint64_t countedBefore = counted();
+            const int64_t sentBefore = sentSoFar();
+            const Clock::time_point start = Clock::now();
+            const double cpuStart = ProcessCpuSeconds();
+            for (int frames = kStep; frames <= kRecordedFrames; frames += kStep) {
+                CorlinkSim_AdvanceStreamTime("", uint32_t(kStep * 40));
+                if (!WaitForPorts(ports, base, uint32_t(frames))) {
+                    state.SkipWithError("a preview fell behind");
+                    return;
+                }
+            }
+            cpu += ProcessCpuSeconds() - cpuStart;
+            state.SetIterationTime(Seconds(start, Clock::now()));
+            settle();
+            sent += double(sentSoFar() - sentBefore);
+            delivered += double(counted() - countedBefore);
+        }
+        sinks.clear();
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    const double videoSeconds = double(state.iterations()) * kRecordedFrames / SimStream::kFrameRate;
+    state.counters["frames_sent"] = benchmark::Counter(sent);
+    state.counters["frames_delivered"] = benchmark::Counter(delivered);
+    state.counters["lost"] = benchmark::Counter(sent - delivered);
+    state.counters["cpu_ms_per_video_s"] = benchmark::Counter(cpu * 1000 / videoSeconds);
+    if (delivered != sent || sent < double(state.iterations()) * cameras * kRecordedFrames) {
+        const std::string why = "the recording sinks counted " + std::to_string(uint64_t(delivered)) + " of "
+            + std::to_string(uint64_t(sent)) + " frames sent";
+        state.SkipWithError(why.c_str());
+    }
+}
+
 }  // namespace
+
+BENCHMARK(BM_LiveRecording)->ArgName("cameras")->Arg(64)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_Live)
     ->ArgNames({"cameras", "previews"})

@@ -31,7 +31,7 @@ int32_t CPTZCtrlImplStream::GetChannelNo() const
     if (m_hStream.Empty())
         return -1;
     try {
-        CChannel* channel = m_hStream->m_hChannel.CurrentLink();
+        auto channel = m_hStream->m_hChannel.CurrentLink();
         std::shared_lock<std::shared_mutex> lock(channel->m_dataMutex);
         return int32_t(channel->m_struChannel.ChannelNo);
     } catch (const CHandleException&) {

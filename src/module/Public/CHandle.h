@@ -1,22 +1,25 @@
 #pragma once
 
 #include "CHandleException.h"
+#include "CHandleReaders.h"
 #include "CObservable.h"
 #include "CObserver.h"
 
-#include <zorp/Zorp.h>
-
 #include <memory>
+#include <mutex>
 
 namespace Zelvio {
 
 // The way code outside a manager holds a business object. Copies share one
 // link; when the manager relinks its handle to nothing before it deletes the
 // object, every copy becomes empty and a use throws instead of touching freed
-// memory. The link observes its target and passes its notifications on. A
-// handle made empty has no link until it is first linked, since most of the
-// model's handles (a channel's recorder, a camera's server) stay empty: two
-// such handles are equal, and copies taken before the first link stay empty.
+// memory. Every use is a scoped read of the object: the relink to nothing
+// waits until no other thread is inside such a read, so the object cannot go
+// while it is used. The link observes its target and passes its
+// notifications on. A handle made empty has no link until it is first
+// linked, since most of the model's handles (a channel's recorder, a camera's
+// server) stay empty: two such handles are equal, and copies taken before the
+// first link stay empty.
 template <class T>
 class CHandle {
 public:
@@ -27,116 +30,161 @@ public:
         ~CLink() override = default;
         void Update() override { NotifyObservers(); }
 
-        bool m_empty = true;
-        ZORP_Mutex m_mutex;
+        // Under the link's slot of CHandleReaders.
         T* m_target = nullptr;
+        int m_readers = 0;
+        bool m_empty = true;
         bool m_observe = false;
+    };
+
+    // A read of the handle's object. While it lives the owner cannot delete
+    // the object; keep it no longer than the use (handle->Call() keeps it for
+    // the one expression).
+    class CScopedRead {
+    public:
+        CScopedRead(CScopedRead&& other) noexcept : m_link(std::move(other.m_link)), m_target(other.m_target)
+        {
+            other.m_target = nullptr;
+        }
+        CScopedRead(const CScopedRead&) = delete;
+        CScopedRead& operator=(const CScopedRead&) = delete;
+        CScopedRead& operator=(CScopedRead&&) = delete;
+        ~CScopedRead()
+        {
+            if (!m_link)
+                return;
+            CHandleReaders::RemoveOwn(m_link.get());
+            CHandleReaders::Slot& slot = CHandleReaders::SlotFor(m_link.get());
+            {
+                std::lock_guard<std::mutex> lock(slot.mutex);
+                --m_link->m_readers;
+            }
+            slot.released.notify_all();
+        }
+
+        T* operator->() const { return m_target; }
+        T& operator*() const { return *m_target; }
+        T* get() const { return m_target; }
+
+    private:
+        friend class CHandle;
+        explicit CScopedRead(std::shared_ptr<CLink> link) : m_link(std::move(link))
+        {
+            if (!m_link)
+                throw CGeneralHandleException<T>("empty Handle cannot be dereferenced");
+            {
+                std::lock_guard<std::mutex> lock(CHandleReaders::SlotFor(m_link.get()).mutex);
+                if (!m_link->m_empty && m_link->m_target) {
+                    ++m_link->m_readers;
+                    m_target = m_link->m_target;
+                }
+            }
+            if (!m_target) {
+                m_link.reset();
+                throw CGeneralHandleException<T>("empty Handle cannot be dereferenced");
+            }
+            CHandleReaders::AddOwn(m_link.get());
+        }
+
+        std::shared_ptr<CLink> m_link;
+        T* m_target = nullptr;
     };
 
     CHandle() = default;
 
-    CHandle(T* object, bool observe) : m_link(std::make_shared<CLink>())
-    {
-        Relink(object, observe);
-    }
+    CHandle(T* object, bool observe) : m_link(std::make_shared<CLink>()) { Relink(object, observe); }
 
     CHandle(const CHandle& other) : m_link(other.SharedLink()) {}
 
     CHandle& operator=(const CHandle& other)
     {
-        if (this != &other) {
-            std::shared_ptr<CLink> link = other.SharedLink();
-            ZORP_Guard guard(m_mutex);
-            m_link.swap(link);
-        }
+        if (this != &other)
+            std::atomic_store(&m_link, other.SharedLink());
         return *this;
     }
 
     ~CHandle() = default;
 
-    T* operator->() const { return CurrentLink(); }
+    CScopedRead operator->() const { return CurrentLink(); }
 
-    // The raw object; throws CGeneralHandleException<T> when empty.
-    T* CurrentLink() const
-    {
-        ZORP_Guard guard(m_mutex);
-        if (!m_link)
-            throw CGeneralHandleException<T>("empty Handle cannot be dereferenced");
-        ZORP_Guard linkGuard(m_link->m_mutex);
-        if (m_link->m_empty || !m_link->m_target)
-            throw CGeneralHandleException<T>("empty Handle cannot be dereferenced");
-        return m_link->m_target;
-    }
+    // The object for as long as the result lives; throws
+    // CGeneralHandleException<T> when empty.
+    CScopedRead CurrentLink() const { return CScopedRead(SharedLink()); }
 
     bool Empty() const
     {
-        ZORP_Guard guard(m_mutex);
-        if (!m_link)
+        std::shared_ptr<CLink> link = SharedLink();
+        if (!link)
             return true;
-        ZORP_Guard linkGuard(m_link->m_mutex);
-        return m_link->m_empty || !m_link->m_target;
+        std::lock_guard<std::mutex> lock(CHandleReaders::SlotFor(link.get()).mutex);
+        return link->m_empty || !link->m_target;
     }
 
     // Handles are equal when they share one link.
-    bool operator==(const CHandle& other) const { return m_link == other.m_link; }
+    bool operator==(const CHandle& other) const { return SharedLink() == other.SharedLink(); }
     bool operator!=(const CHandle& other) const { return !(*this == other); }
 
     // The link, for those that observe it (a group observing its devices);
     // null while the handle was never linked.
-    CObservable* GetLinkObservable() const
-    {
-        ZORP_Guard guard(m_mutex);
-        return m_link.get();
-    }
+    CObservable* GetLinkObservable() const { return SharedLink().get(); }
 
 protected:
     // Retargets the shared link, so every copy follows, and notifies the
-    // link's observers unless nothing changed.
+    // link's observers unless nothing changed. Relinking to nothing waits
+    // until no other thread reads the old object.
     void Relink(T* object, bool observe)
     {
-        ZORP_Guard guard(m_mutex);
-        if (!m_link) {
+        std::shared_ptr<CLink> link = SharedLink();
+        if (!link) {
             if (!object)
                 return;
-            m_link = std::make_shared<CLink>();
+            std::shared_ptr<CLink> fresh = std::make_shared<CLink>();
+            std::shared_ptr<CLink> none;
+            link = std::atomic_compare_exchange_strong(&m_link, &none, fresh) ? fresh : none;
         }
-        CLink& link = *m_link;
-        if (!object) {
-            ZORP_Guard linkGuard(link.m_mutex);
-            link.m_empty = true;
-        }
+        CHandleReaders::Slot& slot = CHandleReaders::SlotFor(link.get());
         T* oldTarget;
         bool oldObserve;
         {
-            ZORP_Guard linkGuard(link.m_mutex);
-            oldTarget = link.m_target;
-            oldObserve = link.m_observe;
+            std::unique_lock<std::mutex> lock(slot.mutex);
+            oldTarget = link->m_target;
+            oldObserve = link->m_observe;
+            if (!object) {
+                link->m_empty = true;
+                const int own = CHandleReaders::OwnCount(link.get());
+                slot.released.wait(lock, [&] { return link->m_readers <= own; });
+            }
         }
         if (object == oldTarget && observe == oldObserve)
             return;
         if (oldTarget && oldObserve)
-            link.UnregisterWith(oldTarget);
+            link->UnregisterWith(oldTarget);
         {
-            ZORP_Guard linkGuard(link.m_mutex);
-            link.m_target = object;
-            link.m_observe = observe;
+            std::lock_guard<std::mutex> lock(slot.mutex);
+            link->m_target = object;
+            link->m_observe = observe;
             if (object)
-                link.m_empty = false;
+                link->m_empty = false;
         }
         if (object && observe)
-            link.RegisterWith(object);
-        link.NotifyObservers();
+            link->RegisterWith(object);
+        link->NotifyObservers();
+    }
+
+    // The object without a read, for its owner alone.
+    T* OwnedTarget() const
+    {
+        std::shared_ptr<CLink> link = SharedLink();
+        if (!link)
+            return nullptr;
+        std::lock_guard<std::mutex> lock(CHandleReaders::SlotFor(link.get()).mutex);
+        return link->m_empty ? nullptr : link->m_target;
     }
 
 private:
-    std::shared_ptr<CLink> SharedLink() const
-    {
-        ZORP_Guard guard(m_mutex);
-        return m_link;
-    }
+    std::shared_ptr<CLink> SharedLink() const { return std::atomic_load(&m_link); }
 
     std::shared_ptr<CLink> m_link;
-    mutable ZORP_Mutex m_mutex;
 };
 
 // The managers' handle: the only kind that can change its target.
@@ -154,16 +202,25 @@ public:
     }
 
     void LinkTo(T* object, bool observe) { this->Relink(object, observe); }
+
+    // Empties every copy once no other thread reads the object and hands the
+    // object to its owner to delete; throws when already empty.
+    T* Unlink(bool observe)
+    {
+        T* object = this->OwnedTarget();
+        if (!object)
+            throw CGeneralHandleException<T>("empty Handle cannot be dereferenced");
+        this->Relink(nullptr, observe);
+        return object;
+    }
 };
 
-// How an owner deletes an object of its own: the handle empties first, so no
-// copy reaches the object while it goes.
+// How an owner deletes an object of its own: the handle empties first, once
+// nobody reads the object, so no copy reaches it while it goes.
 template <class T>
 void DestroyLinked(CRelinkableHandle<T>& handle)
 {
-    T* object = handle.CurrentLink();
-    handle.LinkTo(nullptr, false);
-    delete object;
+    delete handle.Unlink(false);
 }
 
 template <class List>

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <mutex>
+#include <shared_mutex>
+#include <vector>
 
 namespace Zelvio {
 
@@ -23,8 +25,8 @@ CObservable::~CObservable()
 {
     std::vector<CObserver*> observers;
     {
-        std::shared_lock<std::shared_mutex> lock(m_mutex);
-        observers = m_observers;
+        std::shared_lock<CSlimSharedMutex> lock(m_mutex);
+        observers.assign(m_observers.begin(), m_observers.end());
     }
     // Each observer forgets this object; that removes the entry here too.
     for (CObserver* observer : observers)
@@ -35,13 +37,13 @@ void CObservable::RegisterObserver(CObserver* observer)
 {
     if (!observer)
         return;
-    std::unique_lock<std::shared_mutex> lock(m_mutex);
+    std::unique_lock<CSlimSharedMutex> lock(m_mutex);
     m_observers.push_back(observer);
 }
 
 void CObservable::UnregisterObserver(CObserver* observer)
 {
-    std::unique_lock<std::shared_mutex> lock(m_mutex);
+    std::unique_lock<CSlimSharedMutex> lock(m_mutex);
     auto it = std::find(m_observers.begin(), m_observers.end(), observer);
     if (it != m_observers.end())
         m_observers.erase(it);
@@ -49,7 +51,7 @@ void CObservable::UnregisterObserver(CObserver* observer)
 
 bool CObservable::IsRegisterObserver(CObserver* observer) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    std::shared_lock<CSlimSharedMutex> lock(m_mutex);
     return std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end();
 }
 
@@ -57,7 +59,7 @@ void CObservable::NotifyObservers()
 {
     bool failed = false;
     {
-        std::shared_lock<std::shared_mutex> lock(m_mutex);
+        std::shared_lock<CSlimSharedMutex> lock(m_mutex);
         for (CObserver* observer : m_observers) {
             try {
                 observer->Update();

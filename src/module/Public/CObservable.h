@@ -1,7 +1,8 @@
 #pragma once
 
-#include <shared_mutex>
-#include <vector>
+#include "CSlimSharedMutex.h"
+
+#include <boost/container/small_vector.hpp>
 
 namespace Zelvio {
 
@@ -27,8 +28,9 @@ public:
     void NotifyObservers();
 
 private:
-    std::vector<CObserver*> m_observers;
-    mutable std::shared_mutex m_mutex;
+    // Most lists hold one entry: it stays inside the object.
+    boost::container::small_vector<CObserver*, 1> m_observers;
+    mutable CSlimSharedMutex m_mutex;
 };
 
 }  // namespace Zelvio

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <mutex>
+#include <shared_mutex>
+#include <vector>
 
 namespace Zelvio {
 
@@ -13,8 +15,8 @@ CObserver::CObserver(const CObserver& other)
 {
     std::vector<CObservable*> observed;
     {
-        std::shared_lock<std::shared_mutex> lock(other.m_mutex);
-        observed = other.m_observed;
+        std::shared_lock<CSlimSharedMutex> lock(other.m_mutex);
+        observed.assign(other.m_observed.begin(), other.m_observed.end());
     }
     for (CObservable* observable : observed)
         RegisterWith(observable);
@@ -26,13 +28,13 @@ CObserver& CObserver::operator=(const CObserver& other)
         return *this;
     std::vector<CObservable*> observed;
     {
-        std::shared_lock<std::shared_mutex> lock(other.m_mutex);
-        observed = other.m_observed;
+        std::shared_lock<CSlimSharedMutex> lock(other.m_mutex);
+        observed.assign(other.m_observed.begin(), other.m_observed.end());
     }
-    std::unique_lock<std::shared_mutex> lock(m_mutex);
+    std::unique_lock<CSlimSharedMutex> lock(m_mutex);
     for (CObservable* observable : m_observed)
         observable->UnregisterObserver(this);
-    m_observed = observed;
+    m_observed.assign(observed.begin(), observed.end());
     for (CObservable* observable : m_observed)
         observable->RegisterObserver(this);
     return *this;
@@ -40,7 +42,7 @@ CObserver& CObserver::operator=(const CObserver& other)
 
 void CObserver::UnregisterAll()
 {
-    std::unique_lock<std::shared_mutex> lock(m_mutex);
+    std::unique_lock<CSlimSharedMutex> lock(m_mutex);
     for (CObservable* observable : m_observed)
         observable->UnregisterObserver(this);
     m_observed.clear();
@@ -55,7 +57,7 @@ void CObserver::RegisterWith(CObservable* observable)
 {
     if (!observable)
         return;
-    std::unique_lock<std::shared_mutex> lock(m_mutex);
+    std::unique_lock<CSlimSharedMutex> lock(m_mutex);
     m_observed.push_back(observable);
     observable->RegisterObserver(this);
 }
@@ -64,7 +66,7 @@ void CObserver::UnregisterWith(CObservable* observable)
 {
     if (!observable)
         return;
-    std::unique_lock<std::shared_mutex> lock(m_mutex);
+    std::unique_lock<CSlimSharedMutex> lock(m_mutex);
     auto it = std::find(m_observed.begin(), m_observed.end(), observable);
     if (it == m_observed.end())
         return;

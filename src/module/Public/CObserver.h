@@ -1,7 +1,8 @@
 #pragma once
 
-#include <shared_mutex>
-#include <vector>
+#include "CSlimSharedMutex.h"
+
+#include <boost/container/small_vector.hpp>
 
 namespace Zelvio {
 
@@ -30,8 +31,9 @@ public:
     void UnregisterAll();
 
 private:
-    std::vector<CObservable*> m_observed;
-    mutable std::shared_mutex m_mutex;
+    // Most lists hold one entry: it stays inside the object.
+    boost::container::small_vector<CObservable*, 1> m_observed;
+    mutable CSlimSharedMutex m_mutex;
 };
 
 }  // namespace Zelvio

@@ -79,7 +79,7 @@ bool GetDeviceInfoByHStream(int& deviceLSH, int& channelLSH, CHandle<CStream>& s
 {
     deviceLSH = -1;
     channelLSH = -1;
-    CChannel* channel = stream->m_hChannel.CurrentLink();
+    auto channel = stream->m_hChannel.CurrentLink();
     channelLSH = int(channel->m_struChannel.LSH);
     deviceLSH = int(channel->GetHostDeviceData().LSH);
     return true;

@@ -39,7 +39,7 @@ QString Translated(const char* text)
 // Throws the handle exception for an empty device.
 QString DeviceName(const CHandle<CDevice>& device)
 {
-    CDevice* object = device.CurrentLink();
+    auto object = device.CurrentLink();
     std::shared_lock<std::shared_mutex> lock(object->m_dataMutex);
     return qZelvio::ConvertToUnicode(object->m_struDevice.Name, false);
 }

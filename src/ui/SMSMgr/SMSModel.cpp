@@ -39,7 +39,7 @@ void SMSModel::Reload()
     for (const auto& server : m_servers) {
         Zelvio::tagSMSData data;
         try {
-            Zelvio::CSMS* sms = server.CurrentLink();
+            auto sms = server.CurrentLink();
             ZORP_Guard guard(sms->m_mutex);
             data = sms->m_struSMS;
         } catch (const Zelvio::CHandleException&) {

@@ -527,7 +527,7 @@ TEST_F(AlarmTest, GuardsArmLoggedInDevicesOnceAndFollowLoginAndLogout)
     CorlinkSim_ResetCallCounts();
     CHandle<CDeviceGuard> guard = alarms->OnGuard(lobby);
     ASSERT_FALSE(guard.Empty());
-    StateRecorder<CDeviceGuard> states(guard.CurrentLink());
+    StateRecorder<CDeviceGuard> states(guard.CurrentLink().get());
     EXPECT_EQ(GuardRows(), 1u);
     EXPECT_EQ(CorlinkSim_CallCount("CORLINK_SetupAlarmChan_V30"), 1u);
     EXPECT_EQ(CorlinkSim_AlarmChannelCount("dvr"), 1);
@@ -548,9 +548,9 @@ TEST_F(AlarmTest, GuardsArmLoggedInDevicesOnceAndFollowLoginAndLogout)
                 *logins = CorlinkSim_LoginCount("dvr");
         }
     } watch;
-    watch.guard = guard.CurrentLink();
+    watch.guard = guard.CurrentLink().get();
     watch.logins = &loginsAtClose;
-    watch.RegisterWith(guard.CurrentLink());
+    watch.RegisterWith(guard.CurrentLink().get());
     lobby->Logout();
     EXPECT_EQ(loginsAtClose, 1);
     EXPECT_EQ(CorlinkSim_AlarmChannelCount("dvr"), 0);

@@ -66,7 +66,7 @@ TEST_F(ExceptionMgrTest, TwoBrokenConnectionCallbacksGiveOneLogoutOnTheQueuesThr
     CHandle<CDevice> dvr =
         CSingleton<CDeviceMgr>::Instance()->CreateDeviceByIP("Lobby", "127.0.0.2", 8000, "admin", "Secret-1", "");
     ASSERT_TRUE(dvr->Login());
-    LogoutThreads<CDevice> logouts(dvr.CurrentLink());
+    LogoutThreads<CDevice> logouts(dvr.CurrentLink().get());
     const int userId = dvr->m_lUserID;
 
     CExceptionMgr::ExceptionCallBack(CORLINK_EXCEPTION_CONNECTION, userId, 0, m_mgr);

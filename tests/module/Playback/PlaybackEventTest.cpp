@@ -116,7 +116,7 @@ public:
     CHandle<CAlarmIn> AlarmIn(const CHandle<CDevice>& device, std::vector<unsigned> channels)
     {
         m_alarmIns.push_back(
-            std::make_unique<CAlarmIn>(32, "Door", CAlarmIn::TYPE_IP, device.CurrentLink(), channels));
+            std::make_unique<CAlarmIn>(32, "Door", CAlarmIn::TYPE_IP, device.CurrentLink().get(), channels));
         return CHandle<CAlarmIn>(m_alarmIns.back().get(), false);
     }
     static std::vector<long> Begins(const CPlaybackFileList& files)

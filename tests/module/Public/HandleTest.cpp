@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 
 using Zelvio::CGeneralHandleException;
 using Zelvio::CHandle;
@@ -10,11 +15,13 @@ using Zelvio::CHandleException;
 using Zelvio::CObservable;
 using Zelvio::CObserver;
 using Zelvio::CRelinkableHandle;
+using Zelvio::DestroyLinked;
 
 namespace {
 
 struct Camera : CObservable {
     int number = 3;
+    virtual ~Camera() = default;
 };
 
 struct LinkWatcher : CObserver {
@@ -44,7 +51,7 @@ TEST(Handle, RelinkingToNothingEmptiesEveryCopy)
     CHandle<Camera> copy = managers;
     CHandle<Camera> copyOfCopy(copy);
     EXPECT_EQ(copy->number, 3);
-    EXPECT_EQ(copyOfCopy.CurrentLink(), &camera);
+    EXPECT_EQ(copyOfCopy.CurrentLink().get(), &camera);
 
     managers.LinkTo(nullptr, true);
     EXPECT_TRUE(copy.Empty());
@@ -88,7 +95,7 @@ TEST(Handle, SelfAssignmentKeepsTheLink)
     CHandle<Camera> handle(&camera, true);
     CHandle<Camera>& alias = handle;
     handle = alias;
-    EXPECT_EQ(handle.CurrentLink(), &camera);
+    EXPECT_EQ(handle.CurrentLink().get(), &camera);
 }
 
 TEST(Handle, TheDeletionProtocolLeavesNoDanglingUse)
@@ -98,12 +105,61 @@ TEST(Handle, TheDeletionProtocolLeavesNoDanglingUse)
     CHandle<Camera> held = managers;
 
     CRelinkableHandle<Camera> copy = managers;
-    Camera* raw = copy.CurrentLink();
-    copy.LinkTo(nullptr, true);
-    delete raw;
+    {
+        // The thread's own read does not hold up its own delete.
+        auto read = held.CurrentLink();
+        EXPECT_EQ(read->number, 3);
+        delete copy.Unlink(true);
+    }
 
     EXPECT_TRUE(held.Empty());
     EXPECT_THROW((void)held->number, CHandleException);
+    EXPECT_THROW(copy.Unlink(true), CGeneralHandleException<Camera>);
+}
+
+// A read on one thread holds up the owner's delete on another until it ends.
+TEST(Handle, TheOwnerWaitsForAReadOnAnotherThread)
+{
+    struct Watched : Camera {
+        std::atomic<bool>* gone;
+        explicit Watched(std::atomic<bool>* flag) : gone(flag) {}
+        ~Watched() override { *gone = true; }
+    };
+    std::atomic<bool> gone{false};
+    CRelinkableHandle<Camera> managers(new Watched(&gone), true);
+    CHandle<Camera> held = managers;
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool reading = false, done = false;
+    std::thread reader([&] {
+        auto read = held.CurrentLink();
+        std::unique_lock<std::mutex> lock(mutex);
+        reading = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return done; });
+        read->number = 4;  // still there
+    });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return reading; }));
+    }
+    std::thread owner([&] { DestroyLinked(managers); });
+    // The owner empties the link, then waits for the read: new reads fail.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!held.Empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    ASSERT_TRUE(held.Empty());
+    EXPECT_FALSE(gone.load());
+    EXPECT_THROW((void)held->number, CHandleException);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+    }
+    changed.notify_all();
+    reader.join();
+    owner.join();
+    EXPECT_TRUE(gone.load());
 }
 
 TEST(Handle, AHandleMadeEmptyTakesALinkWhenFirstLinked)

@@ -62,10 +62,7 @@ public:
 
 }  // namespace
 
-// Off until a handle can be read while its object is deleted on another
-// thread: a camera's name can be read in the moment between the handle's
-// check and the camera's delete (seen under ASan as a use after free).
-TEST_F(GroupModelStressTest, DISABLED_FourBusinessThreadsAgainstTheGuiThread)
+TEST_F(GroupModelStressTest, FourBusinessThreadsAgainstTheGuiThread)
 {
     CGroupModel groups;
     CMainviewGroupModel mainView;

@@ -153,7 +153,7 @@ void CAlarmCenter::ProcessAlarm(const AlarmInfoList& records)
                      record->GetDeviceLSH(), record->GetChannelLSH());
                 continue;
             }
-            CChannel* object = channel.CurrentLink();
+            auto object = channel.CurrentLink();
             bool used;
             {
                 std::shared_lock<std::shared_mutex> lock(object->m_dataMutex);

@@ -58,7 +58,7 @@ void GetAlarmChannelForDevice(const CHandle<CDevice>& device, const T (&array)[N
         return;
     const unsigned int first = device->GetChannelStartNo();
     for (const CHandle<CChannel>& handle : channels) {
-        CChannel* channel = handle.CurrentLink();
+        auto channel = handle.CurrentLink();
         std::shared_lock<std::shared_mutex> lock(channel->m_dataMutex);
         if (channel->m_struChannel.ChannelType == 2)
             continue;
@@ -93,14 +93,14 @@ void LogUnknownType(uint32_t type)
 
 std::string DeviceName(const CHandle<CDevice>& device)
 {
-    CDevice* object = device.CurrentLink();
+    auto object = device.CurrentLink();
     std::shared_lock<std::shared_mutex> lock(object->m_dataMutex);
     return object->m_struDevice.Name;
 }
 
 std::string NVRName(const CHandle<CNVR>& nvr)
 {
-    CNVR* object = nvr.CurrentLink();
+    auto object = nvr.CurrentLink();
     ZORP_Guard guard(object->m_mutex);
     return object->m_struNVR.Name;
 }

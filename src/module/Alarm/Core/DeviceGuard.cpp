@@ -94,7 +94,7 @@ bool CDeviceGuard::OnGuard()
             const uint32_t error = CORLINK_GetLastError();
             std::string name;
             {
-                CDevice* device = m_device.CurrentLink();
+                auto device = m_device.CurrentLink();
                 std::shared_lock<std::shared_mutex> lock(device->m_dataMutex);
                 name = device->m_struDevice.Name;
             }

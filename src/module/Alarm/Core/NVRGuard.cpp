@@ -53,7 +53,7 @@ bool CNVRGuard::OnGuard()
             const uint32_t error = CORLINK_GetLastError();
             std::string name;
             {
-                CNVR* nvr = m_nvr.CurrentLink();
+                auto nvr = m_nvr.CurrentLink();
                 ZORP_Guard nvrGuard(nvr->m_mutex);
                 name = nvr->m_struNVR.Name;
             }

@@ -107,13 +107,16 @@ void CChannelDataProcess::SelectByDeviceLSH(std::vector<tagChannelData>& channel
 bool CChannelDataProcess::SelectAll(std::vector<tagChannelData>& channels)
 {
     channels.clear();
+    // Room for every row first: a large installation's rows would otherwise
+    // be copied to fresh memory each time the list grows.
+    CBaseProcess::Query("SELECT COUNT(*) FROM TInfo_Channel;", {},
+                        [&](const CSQLite3Recordset& rs) { channels.reserve(size_t(rs.GetInt(0))); });
     // A scan in key order costs no sort; walking the device index would seek
     // every row once more.
     bool done = CBaseProcess::Query("SELECT * FROM TInfo_Channel ORDER BY LSH;", {},
                                     [&](const CSQLite3Recordset& rs) {
-                                        tagChannelData channel;
-                                        Read(rs, channel);
-                                        channels.push_back(channel);
+                                        channels.emplace_back();
+                                        Read(rs, channels.back());
                                     });
     if (!done) {
         channels.clear();

@@ -154,10 +154,12 @@ bool CDeviceDataProcess::SelectByLSH(tagDeviceData& device, unsigned int lsh)
 void CDeviceDataProcess::SelectAll(std::vector<tagDeviceData>& devices)
 {
     devices.clear();
+    // Room for every row first, so that the rows are not copied as it grows.
+    CBaseProcess::Query("SELECT COUNT(*) FROM TInfo_Device;", {},
+                        [&](const CSQLite3Recordset& rs) { devices.reserve(size_t(rs.GetInt(0))); });
     bool done = CBaseProcess::Query("SELECT * FROM TInfo_Device;", {}, [&](const CSQLite3Recordset& rs) {
-        tagDeviceData device;
-        Read(rs, device);
-        devices.push_back(device);
+        devices.emplace_back();
+        Read(rs, devices.back());
     });
     if (!done)
         devices.clear();

@@ -128,7 +128,7 @@ std::string CChanelPicture::GetPicturePath(const CHandle<CChannel>& handle, bool
 {
     if (handle.Empty())
         return std::string();
-    CChannel* channel = handle.CurrentLink();
+    auto channel = handle.CurrentLink();
     std::string stored;
     {
         std::shared_lock<std::shared_mutex> lock(channel->m_dataMutex);

@@ -311,10 +311,8 @@ void CDevice::RemoveChannels(size_t first, size_t last, DataLock& lock)
     }
     lock.unlock();
     for (CRelinkableHandle<CChannel>& channel : surplus) {
-        CChannel* object = channel.CurrentLink();
-        CChannelDataProcess::DeleteByLSH(object->m_struChannel.LSH);
-        channel.LinkTo(nullptr, false);
-        delete object;
+        CChannelDataProcess::DeleteByLSH(channel->m_struChannel.LSH);
+        delete channel.Unlink(false);
     }
     NotifyObservers(STATE_CHANNELS_REMOVED);
     lock.lock();
@@ -381,13 +379,14 @@ void CDevice::OnlineChannels(int userId, unsigned int analog, unsigned int ip, u
 
     WithSharedLock(m_dataMutex, lock, [&]() {
         // New numbers first, each channel locked before the one transaction
-        // takes the database, so that the lock order holds.
+        // takes the database, so that the lock order holds. The device's own
+        // channels go only under its data lock, held here: plain pointers do.
         std::vector<std::pair<CChannel*, unsigned int>> numbers;
         std::vector<CChannel*> enable;
         const unsigned int analogRun = std::min(analog, m_uAnalogCount);
         if (ipPara) {
             for (unsigned int i = 0; i < analogRun; ++i) {
-                CChannel* channel = m_vecChannels[i].CurrentLink();
+                CChannel* channel = m_vecChannels[i].CurrentLink().get();
                 if (firstChannel != previousFirst)
                     numbers.emplace_back(channel, firstChannel + i);
                 if (AnalogChannelWorks(*ipPara, i))
@@ -395,14 +394,14 @@ void CDevice::OnlineChannels(int userId, unsigned int analog, unsigned int ip, u
             }
             const unsigned int ipRun = std::min(ip, m_uIPCount);
             for (unsigned int j = 0; j < ipRun; ++j) {
-                CChannel* channel = m_vecChannels[m_uAnalogCount + j].CurrentLink();
+                CChannel* channel = m_vecChannels[m_uAnalogCount + j].CurrentLink().get();
                 numbers.emplace_back(channel, ipPara->firstDigitalChannel + j);
                 if (IPChannelOnline(*ipPara, j))
                     enable.push_back(channel);
             }
         } else {
             for (unsigned int i = 0; i < analogRun; ++i) {
-                CChannel* channel = m_vecChannels[i].CurrentLink();
+                CChannel* channel = m_vecChannels[i].CurrentLink().get();
                 numbers.emplace_back(channel, firstChannel + i);
                 enable.push_back(channel);
             }
@@ -424,7 +423,7 @@ void CDevice::OnlineChannels(int userId, unsigned int analog, unsigned int ip, u
         for (CChannel* channel : enable)
             channel->Enable();
         for (size_t z = m_uAnalogCount + m_uIPCount; z < m_vecChannels.size(); ++z) {
-            CChannel* channel = m_vecChannels[z].CurrentLink();
+            auto channel = m_vecChannels[z].CurrentLink();
             int state = ZeroChannelState(userId, channel->m_struChannel.ChannelNo);
             if (state < 0)
                 ZLOG(ERR, "[ov][CDevice]OnlineChannels-零通道[%s]", SdkErrorText());
@@ -512,21 +511,21 @@ bool CDevice::RefreshDevice()
             if (ipPara) {
                 const unsigned int analogRun = std::min(ipPara->analogChannelCount, m_uAnalogCount);
                 for (unsigned int i = 0; i < analogRun; ++i) {
-                    CChannel* channel = m_vecChannels[i].CurrentLink();
+                    auto channel = m_vecChannels[i].CurrentLink();
                     const bool was = channel->IsEnabled();
                     AnalogChannelWorks(*ipPara, i) ? channel->Enable() : channel->Disable();
                     changed = changed || was != channel->IsEnabled();
                 }
                 const unsigned int ipRun = std::min(ipPara->digitalChannelCount, m_uIPCount);
                 for (unsigned int j = 0; j < ipRun; ++j) {
-                    CChannel* channel = m_vecChannels[m_uAnalogCount + j].CurrentLink();
+                    auto channel = m_vecChannels[m_uAnalogCount + j].CurrentLink();
                     const bool was = channel->IsEnabled();
                     IPChannelOnline(*ipPara, j) ? channel->Enable() : channel->Disable();
                     ipChanged = ipChanged || was != channel->IsEnabled();
                 }
             }
             for (size_t z = m_uAnalogCount + m_uIPCount; z < m_vecChannels.size(); ++z) {
-                CChannel* channel = m_vecChannels[z].CurrentLink();
+                auto channel = m_vecChannels[z].CurrentLink();
                 int state = ZeroChannelState(userId, channel->m_struChannel.ChannelNo);
                 if (state < 0) {
                     ZLOG(ERR, "[ov][CDevice]设备 %s 获取零通道信息，原因：%s", m_struDevice.Name, SdkErrorText());

@@ -326,36 +326,43 @@ CDeviceMgr::DeviceList::const_iterator CDeviceMgr::FindIterator(const std::strin
 
 // --------------------------------------------------------------- deleting
 
-void CDeviceMgr::DeleteAt(size_t index)
+CRelinkableHandle<CDevice> CDeviceMgr::Unlist(size_t index)
 {
     CRelinkableHandle<CDevice> handle = m_vecDevices[index];
-    CDevice* device = handle.CurrentLink();
-    CDeviceDataProcess::DeleteByLSH(device->m_struDevice.LSH);
+    CDeviceDataProcess::DeleteByLSH(handle->m_struDevice.LSH);
     m_vecDevices.erase(m_vecDevices.begin() + std::ptrdiff_t(index));
-    handle.LinkTo(nullptr, true);
-    delete device;
+    return handle;
 }
 
 void CDeviceMgr::Delete(unsigned long index)
 {
-    ExclusiveLock lock(m_mutex);
-    if (index >= m_vecDevices.size()) {
-        Fail(ERROR_INDEX_OUT_OF_RANGE);
-        return;
+    CRelinkableHandle<CDevice> gone;
+    {
+        ExclusiveLock lock(m_mutex);
+        if (index >= m_vecDevices.size()) {
+            Fail(ERROR_INDEX_OUT_OF_RANGE);
+            return;
+        }
+        gone = Unlist(index);
     }
-    DeleteAt(index);
+    delete gone.Unlink(true);
 }
 
 void CDeviceMgr::Delete(const CHandle<CDevice>& device)
 {
-    ExclusiveLock lock(m_mutex);
-    for (size_t i = 0; i < m_vecDevices.size(); ++i) {
-        if (m_vecDevices[i] == device) {
-            DeleteAt(i);
+    CRelinkableHandle<CDevice> gone;
+    {
+        ExclusiveLock lock(m_mutex);
+        for (size_t i = 0; i < m_vecDevices.size() && gone.Empty(); ++i) {
+            if (m_vecDevices[i] == device)
+                gone = Unlist(i);
+        }
+        if (gone.Empty()) {
+            Fail(ERROR_INDEX_OUT_OF_RANGE);
             return;
         }
     }
-    Fail(ERROR_INDEX_OUT_OF_RANGE);
+    delete gone.Unlink(true);
 }
 
 void CDeviceMgr::DeleteAll()
@@ -393,7 +400,7 @@ bool CDeviceMgr::CheckTimeAll(std::vector<tagDeviceData>& succeeded, std::vector
     bool result = true;
     const CDeviceAbilityMgr* abilities = CSingleton<CDeviceAbilityMgr>::Instance();
     for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
-        CDevice* device = handle.CurrentLink();
+        auto device = handle.CurrentLink();
         if (abilities->IsMatrixEncDev(static_cast<unsigned short>(device->m_struDevice.DVRType)))
             continue;
         if (device->CheckTime()) {

@@ -89,8 +89,10 @@ private:
     CHandle<CDevice> CreateDevice(tagDeviceData& record);
     DeviceList::const_iterator FindIterator(unsigned int lsh) const;
     DeviceList::const_iterator FindIterator(const std::string& name) const;
-    // The caller holds the lock exclusively.
-    void DeleteAt(size_t index);
+    // Takes the device out of the list and its row out of the database; the
+    // caller holds the lock exclusively and deletes the device once it has
+    // let the lock go (the delete waits for those reading the device).
+    CRelinkableHandle<CDevice> Unlist(size_t index);
     void Fail(uint32_t code) const;
 
     DeviceList m_vecDevices;

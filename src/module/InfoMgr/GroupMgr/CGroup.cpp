@@ -332,7 +332,7 @@ void CGroup::OrderIntoDB() const
     std::shared_lock<std::shared_mutex> lock(m_mutex);
     CDBTransaction transaction;
     for (size_t i = 0; i < m_streams.size(); ++i) {
-        CStream* stream = m_streams[i].CurrentLink();
+        auto stream = m_streams[i].CurrentLink();
         CStreamDataProcess::UpdateSequence(static_cast<unsigned int>(i), stream->m_struStream.LSH);
         stream->m_struStream.Sequence = static_cast<int32_t>(i);
     }

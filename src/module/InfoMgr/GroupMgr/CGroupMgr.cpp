@@ -139,7 +139,7 @@ void CGroupMgr::GroupOrderIntoDB()
 {
     CDBTransaction transaction;
     for (size_t i = 0; i < m_groups.size(); ++i) {
-        CGroup* group = m_groups[i].CurrentLink();
+        auto group = m_groups[i].CurrentLink();
         CGroupDataProcess::UpdateSequence(static_cast<unsigned int>(i), group->m_struGroup.LSH);
         group->m_struGroup.Sequence = static_cast<int32_t>(i);
     }

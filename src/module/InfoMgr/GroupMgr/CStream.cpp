@@ -30,7 +30,7 @@ CStream::CStream(const tagStreamData& stream, const CHandle<CChannel>& channel, 
     }
     RegisterWith(m_hChannel.GetLinkObservable());
     if (!m_hChannel.Empty()) {
-        CChannel* object = m_hChannel.CurrentLink();
+        auto object = m_hChannel.CurrentLink();
         std::unique_lock<std::shared_mutex> lock(object->m_dataMutex);
         object->m_streams.push_back(this);
     }
@@ -51,7 +51,7 @@ CStream::~CStream()
     }
     try {
         if (!m_hChannel.Empty()) {
-            CChannel* object = m_hChannel.CurrentLink();
+            auto object = m_hChannel.CurrentLink();
             std::unique_lock<std::shared_mutex> lock(object->m_dataMutex);
             auto& streams = object->m_streams;
             streams.erase(std::remove(streams.begin(), streams.end(), this), streams.end());
@@ -73,7 +73,7 @@ const tagGroupData& CStream::GetHostGroupData() const
 
 tagStreamData CStream::GetStreamData() const
 {
-    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    std::shared_lock<CSlimSharedMutex> lock(m_mutex);
     return m_struStream;
 }
 
@@ -82,12 +82,12 @@ bool CStream::SetName(const std::string& name)
     if (name.empty())
         return false;
     {
-        std::shared_lock<std::shared_mutex> lock(m_mutex);
+        std::shared_lock<CSlimSharedMutex> lock(m_mutex);
         if (std::strncmp(m_struStream.Name, name.c_str(), 128) == 0)
             return true;
     }
     {
-        std::unique_lock<std::shared_mutex> lock(m_mutex);
+        std::unique_lock<CSlimSharedMutex> lock(m_mutex);
         tagStreamData changed = m_struStream;
         CopyText(changed.Name, name);
         CStreamDataProcess::Update(changed);
@@ -101,7 +101,7 @@ bool CStream::SetStreamIndex(const std::string& index)
 {
     if (index.empty())
         return false;
-    std::unique_lock<std::shared_mutex> lock(m_mutex);
+    std::unique_lock<CSlimSharedMutex> lock(m_mutex);
     if (std::strncmp(m_struStream.StreamIndex, index.c_str(), 64) == 0)
         return true;
     tagStreamData changed = m_struStream;
@@ -114,7 +114,7 @@ bool CStream::SetStreamIndex(const std::string& index)
 void CStream::SetStreamType(tagStreamData::StreamTypeEnum type)
 {
     {
-        std::unique_lock<std::shared_mutex> lock(m_mutex);
+        std::unique_lock<CSlimSharedMutex> lock(m_mutex);
         if (m_struStream.StreamType == type)
             return;
         tagStreamData changed = m_struStream;
@@ -128,7 +128,7 @@ void CStream::SetStreamType(tagStreamData::StreamTypeEnum type)
 void CStream::SetProtocolType(tagStreamData::ProtocolType protocol)
 {
     {
-        std::unique_lock<std::shared_mutex> lock(m_mutex);
+        std::unique_lock<CSlimSharedMutex> lock(m_mutex);
         if (m_struStream.Protocol == protocol)
             return;
         tagStreamData changed = m_struStream;
@@ -141,7 +141,7 @@ void CStream::SetProtocolType(tagStreamData::ProtocolType protocol)
 
 void CStream::SetSMS(const CHandle<CSMS>& sms)
 {
-    std::unique_lock<std::shared_mutex> lock(m_mutex);
+    std::unique_lock<CSlimSharedMutex> lock(m_mutex);
     if (sms == m_hSMS)
         return;
     tagStreamData changed = m_struStream;
@@ -169,7 +169,7 @@ void CStream::SetSMS(const CHandle<CSMS>& sms)
 
 CHandle<CSMS> CStream::GetSMS() const
 {
-    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    std::shared_lock<CSlimSharedMutex> lock(m_mutex);
     return m_hSMS;
 }
 
@@ -201,7 +201,7 @@ void CStream::Update()
     }
     // The server's handles were emptied: it was deleted, fall back to the device.
     {
-        std::unique_lock<std::shared_mutex> lock(m_mutex);
+        std::unique_lock<CSlimSharedMutex> lock(m_mutex);
         if (!m_hSMS.Empty() || m_struStream.SMSLSH == NO_SMS)
             return;
         tagStreamData changed = m_struStream;

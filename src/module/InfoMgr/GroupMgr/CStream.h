@@ -6,6 +6,7 @@
 #include "InfoMgr/DataProcess/CStreamDataProcess.h"
 #include "Public/CHandle.h"
 #include "Public/CObserver.h"
+#include "Public/CSlimSharedMutex.h"
 
 #include <shared_mutex>
 #include <string>
@@ -47,7 +48,7 @@ public:
 private:
     CHandle<CSMS> m_hSMS;
     CGroup* const m_pGroup;
-    mutable std::shared_mutex m_mutex;
+    mutable CSlimSharedMutex m_mutex;
 };
 
 }  // namespace Zelvio

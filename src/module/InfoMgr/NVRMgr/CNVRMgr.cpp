@@ -47,18 +47,13 @@ void CNVRMgr::UninitNVRMgr()
 
 void CNVRMgr::ClearWithoutDB()
 {
-    std::vector<CNVR*> objects;
+    NVRList nvrs;
     {
         ZORP_Guard guard(m_mutex);
-        NVRList nvrs;
         nvrs.swap(m_vecNVRs);
-        for (CRelinkableHandle<CNVR>& handle : nvrs) {
-            objects.push_back(handle.CurrentLink());
-            handle.LinkTo(nullptr, true);
-        }
     }
-    for (CNVR* nvr : objects)
-        delete nvr;
+    for (CRelinkableHandle<CNVR>& handle : nvrs)
+        delete handle.Unlink(true);
 }
 
 bool CNVRMgr::IsCondition(const Predicate& predicate, unsigned int excludedLSH) const
@@ -219,40 +214,39 @@ CNVRMgr::NVRList CNVRMgr::Snapshot() const
 
 // --------------------------------------------------------------- deleting
 
-CNVR* CNVRMgr::Unlist(size_t index)
+CRelinkableHandle<CNVR> CNVRMgr::Unlist(size_t index)
 {
     CRelinkableHandle<CNVR> handle = m_vecNVRs[index];
-    CNVR* nvr = handle.CurrentLink();
-    CNVRDataProcess::Delete(nvr->m_struNVR.LSH);
+    CNVRDataProcess::Delete(handle->m_struNVR.LSH);
     m_vecNVRs.erase(m_vecNVRs.begin() + std::ptrdiff_t(index));
-    // Channels linked to it hear this and drop their link.
-    handle.LinkTo(nullptr, true);
-    return nvr;
+    return handle;
 }
 
 void CNVRMgr::Delete(unsigned long index)
 {
-    CNVR* nvr = nullptr;
+    CRelinkableHandle<CNVR> gone;
     {
         ZORP_Guard guard(m_mutex);
         if (index >= m_vecNVRs.size())
             return;
-        nvr = Unlist(index);
+        gone = Unlist(index);
     }
-    delete nvr;
+    // Channels linked to it hear this and drop their link.
+    delete gone.Unlink(true);
 }
 
 void CNVRMgr::Delete(const CHandle<CNVR>& handle)
 {
-    CNVR* nvr = nullptr;
+    CRelinkableHandle<CNVR> gone;
     {
         ZORP_Guard guard(m_mutex);
-        for (size_t i = 0; i < m_vecNVRs.size() && !nvr; ++i) {
+        for (size_t i = 0; i < m_vecNVRs.size() && gone.Empty(); ++i) {
             if (m_vecNVRs[i] == handle)
-                nvr = Unlist(i);
+                gone = Unlist(i);
         }
     }
-    delete nvr;
+    if (!gone.Empty())
+        delete gone.Unlink(true);
 }
 
 void CNVRMgr::DeleteAll()

@@ -75,9 +75,9 @@ private:
     // The caller holds the mutex.
     CHandle<CNVR> CreateNVR(tagNVRData& record);
     CHandle<CNVR> FindFirst(const Predicate& predicate) const;
-    // Takes the NVR out of the list and empties its handles; the caller
-    // deletes the object once the mutex is released.
-    CNVR* Unlist(size_t index);
+    // Takes the NVR out of the list; once the mutex is released the caller
+    // empties its handles (which waits for those reading it) and deletes it.
+    CRelinkableHandle<CNVR> Unlist(size_t index);
     // Copies of the handles, for passes that call into the NVRs.
     NVRList Snapshot() const;
 

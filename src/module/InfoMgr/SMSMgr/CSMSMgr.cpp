@@ -131,20 +131,17 @@ void CSMSMgr::Delete(unsigned long index)
 void CSMSMgr::DeleteFound(const std::function<int()>& find)
 {
     CRelinkableHandle<CSMS> server;
-    CSMS* object = nullptr;
     {
         ZORP_Guard guard(m_mutex);
         const int index = find();
         if (index < 0)
             return;
         server = m_vecSMS[size_t(index)];
-        object = server.CurrentLink();
-        CSMSDataProcess::Delete(object->m_struSMS.LSH);
+        CSMSDataProcess::Delete(server->m_struSMS.LSH);
         m_vecSMS.erase(m_vecSMS.begin() + index);
     }
     // Emptying the handles tells the relayed streams, outside the list's mutex.
-    server.LinkTo(nullptr, false);
-    delete object;
+    delete server.Unlink(false);
 }
 
 void CSMSMgr::Delete(const CHandle<CSMS>& sms)

@@ -27,7 +27,7 @@ void CEmapItem::Update()
     int state = 0;
     Zelvio::CHandle<Zelvio::CHotSpot> spot;
     try {
-        Zelvio::CEmap* map = m_hEmap.CurrentLink();
+        auto map = m_hEmap.CurrentLink();
         state = int(map->GetState());
         if (const Zelvio::CHandle<Zelvio::CHotSpot>* shown = map->GetHotSpot())
             spot = *shown;

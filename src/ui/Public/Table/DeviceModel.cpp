@@ -58,7 +58,7 @@ DeviceModel::~DeviceModel()
 bool DeviceModel::ReadData(const HDevice& device, tagDeviceData& data)
 {
     try {
-        CDevice* object = device.CurrentLink();
+        auto object = device.CurrentLink();
         std::shared_lock<std::shared_mutex> lock(object->m_dataMutex);
         data = object->m_struDevice;
         return true;

@@ -49,7 +49,7 @@ NVRModel::~NVRModel()
 bool NVRModel::ReadData(const HNVR& nvr, tagNVRData& data)
 {
     try {
-        CNVR* object = nvr.CurrentLink();
+        auto object = nvr.CurrentLink();
         ZORP_Guard guard(object->m_mutex);
         data = object->m_struNVR;
         return true;

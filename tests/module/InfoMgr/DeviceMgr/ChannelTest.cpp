@@ -98,7 +98,7 @@ TEST_F(ChannelTest, NVRLinkIsStoredAndFollowsTheNVR)
     CHandle<CNVR> nvr = nvrs->CreateNVRByIP("Central", "127.0.0.10", 8000, "admin", "Secret-1");
     auto dvr = Online("127.0.0.2");
     CHandle<CChannel> channel = OfType(*dvr, 1);
-    StateRecorder<CChannel> states(channel.CurrentLink());
+    StateRecorder<CChannel> states(channel.CurrentLink().get());
 
     channel->SetNVR(nvr);
     channel->SetNVR(nvr);

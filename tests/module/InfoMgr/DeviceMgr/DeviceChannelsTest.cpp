@@ -134,7 +134,7 @@ TEST_F(DeviceTest, LaterLoginWithOtherCountsConvertsTheChannels)
         std::vector<std::unique_ptr<StateRecorder<CChannel>>> recorders;
         std::vector<std::string> names;
         for (const auto& channel : before) {
-            recorders.push_back(std::make_unique<StateRecorder<CChannel>>(channel.CurrentLink()));
+            recorders.push_back(std::make_unique<StateRecorder<CChannel>>(channel.CurrentLink().get()));
             names.push_back(channel->m_struChannel.Name);
         }
 
@@ -211,7 +211,7 @@ TEST_F(DeviceTest, DestroyingADeviceRemovesItsChannelObjectsButKeepsTheRows)
     device->GetAllChannels(channels);
     ASSERT_EQ(channels.size(), 7u);
     StateRecorder<CDevice> states(device.get());
-    StateRecorder<CChannel> first(channels.front().CurrentLink());
+    StateRecorder<CChannel> first(channels.front().CurrentLink().get());
     device.reset();
     for (const auto& channel : channels)
         EXPECT_TRUE(channel.Empty());
@@ -307,7 +307,7 @@ TEST_F(DeviceTest, RefreshFindsIPAlarmInputsWhenAnIPChannelChanged)
 
     // A later change keeps the same alarm inputs.
     ASSERT_TRUE(CorlinkSim_SetChannelOnline("dvr", true, 2, true));
-    StateRecorder<CAlarmIn> gate(alarmIns[0].CurrentLink());
+    StateRecorder<CAlarmIn> gate(alarmIns[0].CurrentLink().get());
     EXPECT_TRUE(device.RefreshDevice());
     std::vector<CHandle<CAlarmIn>> again;
     device.GetAlarmIns(again);

@@ -146,7 +146,7 @@ TEST_F(DeviceMgrTest, DeletingTheMiddleDeviceKeepsTheOthersInOrderAndEmptiesItsH
     ASSERT_GT(StoredChannelCount(lsh), 0u);
     CHandle<CChannel> channel = b->GetChannel(0);
     CHandle<CDevice> copy = b;
-    StateRecorder<CDevice> states(b.CurrentLink());
+    StateRecorder<CDevice> states(b.CurrentLink().get());
 
     m_mgr->Delete(copy);
 

@@ -93,7 +93,7 @@ TEST_F(EmapTest, MapsHotspotsAndZonesAreMadeOnceAndOnlyChangesAreWritten)
     EXPECT_EQ(fresh.ViewYPos, 0);
     EXPECT_FALSE(fresh.IsLockScale);
 
-    EmapRecorder recorder(map.CurrentLink());
+    EmapRecorder recorder(map.CurrentLink().get());
     CHandle<CHotSpot> spot = map->CreateHotSpot(m_cameras[0]);
     EXPECT_EQ(map->CreateHotSpot(m_cameras[0]), spot);
     EXPECT_EQ(std::string(spot->GetHotSpotData().Name), "Lobby_Camera01");
@@ -134,7 +134,7 @@ TEST_F(EmapTest, MapsHotspotsAndZonesAreMadeOnceAndOnlyChangesAreWritten)
     ASSERT_EQ(zones.size(), 1u);
     EXPECT_EQ(zones[0]->GetHotZoneData().AssociatedEMapLSH, 77u);
 
-    EmapRecorder again(map.CurrentLink());
+    EmapRecorder again(map.CurrentLink().get());
     map->DelHotZone(zones[0]);
     map->Delete(spots[0]);
     EXPECT_TRUE(spots[0].Empty());
@@ -148,7 +148,7 @@ TEST_F(EmapTest, DeletedCamerasTakeTheirHotspotsAndDeletedGroupsTheirMaps)
     CHandle<CHotSpot> first = map->CreateHotSpot(m_cameras[0]);
     CHandle<CHotSpot> second = map->CreateHotSpot(m_cameras[1]);
     map->CreateHotSpot(m_cameras[2]);
-    EmapRecorder recorder(map.CurrentLink());
+    EmapRecorder recorder(map.CurrentLink().get());
 
     m_hall->Delete(m_cameras[0]);
     EXPECT_TRUE(first.Empty());

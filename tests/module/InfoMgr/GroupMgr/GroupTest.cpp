@@ -81,7 +81,7 @@ TEST_F(GroupTest, AChannelGoesIntoAGroupOnceAndPositionsPlaceIt)
     CHandle<CGroup> hall = m_groups->CreateGroup("Hall");
     CHandle<CGroup> yard = m_groups->CreateGroup("Yard");
     ASSERT_FALSE(hall.Empty());
-    StateRecorder<CGroup> states(hall.CurrentLink());
+    StateRecorder<CGroup> states(hall.CurrentLink().get());
 
     CHandle<CStream> first = hall->CreateStream(dvr->GetChannel(0), static_cast<unsigned long>(-1));
     ASSERT_FALSE(first.Empty());
@@ -127,7 +127,7 @@ TEST_F(GroupTest, ADeviceThatDropsChannelsTakesExactlyTheirStreams)
         ASSERT_FALSE(hall->CreateStream(channel, static_cast<unsigned long>(-1)).Empty());
     std::vector<CHandle<CStream>> streams;
     hall->GetAllStreams(streams);
-    StateRecorder<CGroup> states(hall.CurrentLink());
+    StateRecorder<CGroup> states(hall.CurrentLink().get());
 
     // Fewer channels at the next login.
     dvr->Logout();
@@ -176,8 +176,8 @@ TEST_F(GroupTest, RemovingADeviceEmptiesItFromEveryGroupWithOneNotificationEach)
         group->CreateStream(dvr->GetChannel(1), 0);
     }
     hall->CreateStream(other->GetChannel(0), 0);
-    StateRecorder<CGroup> hallStates(hall.CurrentLink());
-    StateRecorder<CGroup> yardStates(yard.CurrentLink());
+    StateRecorder<CGroup> hallStates(hall.CurrentLink().get());
+    StateRecorder<CGroup> yardStates(yard.CurrentLink().get());
 
     ASSERT_TRUE(CDeviceRemover::RemoveDevice(dvr));
 
@@ -196,7 +196,7 @@ TEST_F(GroupTest, DisplayOrderSurvivesAnOrderlyStopAndUnorderedStreamsLoadLast)
     CHandle<CGroup> yard = m_groups->CreateGroup("Yard");
     for (unsigned long i = 0; i < 3; ++i)
         hall->CreateStream(dvr->GetChannel(i), static_cast<unsigned long>(-1));
-    StateRecorder<CGroup> states(hall.CurrentLink());
+    StateRecorder<CGroup> states(hall.CurrentLink().get());
     EXPECT_TRUE(hall->ChangeOrder(hall->GetStream(2), 0));
     EXPECT_TRUE(hall->ChangeOrder(hall->GetStream(1), 1));   // its own place: no notification
     EXPECT_FALSE(hall->ChangeOrder(CHandle<CStream>(), 0));
@@ -268,7 +268,7 @@ TEST_F(GroupTest, StreamSettersWriteTheRowAndNotifyOnlyChanges)
     CHandle<CDevice> dvr = Recorder();
     CHandle<CGroup> hall = m_groups->CreateGroup("Hall");
     CHandle<CStream> stream = hall->CreateStream(dvr->GetChannel(0), 0);
-    StateRecorder<CStream> states(stream.CurrentLink());
+    StateRecorder<CStream> states(stream.CurrentLink().get());
     stream->SetStreamType(tagStreamData::MainStream);
     stream->SetStreamType(tagStreamData::MainStream);
     stream->SetProtocolType(tagStreamData::UDP);
@@ -299,7 +299,7 @@ TEST_F(GroupTest, StreamsFollowTheirStreamMediaServer)
     CHandle<CSMS> west = m_servers->CreateSMS("West", "127.0.0.31", 554);
     ASSERT_FALSE(east.Empty());
     ASSERT_FALSE(west.Empty());
-    StateRecorder<CStream> states(stream.CurrentLink());
+    StateRecorder<CStream> states(stream.CurrentLink().get());
     auto storedSMS = [&] {
         tagStreamData row;
         CStreamDataProcess::SelectByLSH(row, stream->m_struStream.LSH);

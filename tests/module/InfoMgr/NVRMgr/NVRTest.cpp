@@ -71,7 +71,7 @@ TEST_F(NVRTest, LogsInAndOutInEachRegistrationMode)
                                               : m_mgr->CreateNVRByCommonDomain(c.label, c.address, 8000, "admin",
                                                                                "Secret-1");
         ASSERT_FALSE(nvr.Empty());
-        StateRecorder<CNVR> states(nvr.CurrentLink());
+        StateRecorder<CNVR> states(nvr.CurrentLink().get());
         ASSERT_TRUE(nvr->Login()) << std::hex << nvr->GetLastErrorCode();
         EXPECT_GE(nvr->GetUserID(), 0);
         EXPECT_EQ(nvr->m_uDChanNum, 16u);
@@ -201,7 +201,7 @@ TEST_F(NVRTest, LookupsAndDeletion)
     EXPECT_EQ(m_mgr->FindNVRIndex(c), 2);
     EXPECT_TRUE(m_mgr->GetNVR(3).Empty());
 
-    StateRecorder<CNVR> states(b.CurrentLink());
+    StateRecorder<CNVR> states(b.CurrentLink().get());
     CHandle<CNVR> copy = b;
     m_mgr->Delete(copy);
     EXPECT_TRUE(b.Empty());

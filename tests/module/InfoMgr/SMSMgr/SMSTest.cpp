@@ -81,7 +81,7 @@ TEST_F(SMSTest, NamesAndAddressesStayUniqueAndOnlyChangesAreWrittenAndNotified)
     }
 
     // The server's own refusals leave record and row alone.
-    StateRecorder<CSMS> states(east.CurrentLink());
+    StateRecorder<CSMS> states(east.CurrentLink().get());
     EXPECT_FALSE(east->SetName(""));
     EXPECT_EQ(east->GetLastErrorCode(), Code(CErrorMgr::SUB_OWN, CSMS::ERROR_INVALID_INPUT));
     EXPECT_FALSE(east->SetName("West"));
@@ -122,7 +122,7 @@ TEST_F(SMSTest, NamesAndAddressesStayUniqueAndOnlyChangesAreWrittenAndNotified)
 TEST_F(SMSTest, RemoteConfigurationReadsAndWritesTheServersPorts)
 {
     CHandle<CSMS> east = m_servers->CreateSMS("East", "east.zelvio.sim", 554);
-    StateRecorder<CSMS> states(east.CurrentLink());
+    StateRecorder<CSMS> states(east.CurrentLink().get());
     unsigned short lower = 0, upper = 0, listen = 0;
     ASSERT_TRUE(east->GetRemoteConfig(lower, upper, listen));
     EXPECT_EQ(lower, 10000);
@@ -181,7 +181,7 @@ TEST_F(SMSTest, ServersThatCannotBeReachedOrRefuseLeaveTheRecordAlone)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         c.prepare();
-        StateRecorder<CSMS> states(c.server.CurrentLink());
+        StateRecorder<CSMS> states(c.server.CurrentLink().get());
         unsigned short lower = 1, upper = 2, listen = 3;
         EXPECT_FALSE(c.server->GetRemoteConfig(lower, upper, listen));
         EXPECT_EQ(c.server->GetLastErrorCode(), c.getError);

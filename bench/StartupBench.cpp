@@ -1,0 +1,249 @@
+// The whole client's start, from ZelvioMain to the main window shown with
+// the shared models filled, on an application directory holding a generated
+// database (devices off line, automatic login on), beside the business
+// layer's model load alone on the same database. Each start runs in a
+// process of its own, as a user's does: this program runs itself with
+// --startup-child and reads back what the child measured.
+
+#include "BenchSupport.h"
+#include "ModelDatabase.h"
+
+#include "MainWindow/CMainWindow.h"
+#include "Public/CModelManager.h"
+#include "Public/Table/CGroupModel.h"
+#include "ZelvioApplication/CZelvioApplication.h"
+#include "ZelvioApplication/ZelvioMain.h"
+
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace ZelvioBench;
+
+namespace {
+
+constexpr const char* kChildFlag = "--startup-child";
+// A start that has not shown its window by then has failed.
+constexpr int kStartLimitSeconds = 300;
+
+// The shared models hold every device, group and camera. The registry is
+// made by the first page that asks for it; none of the pages shown at start
+// does yet, so the window's first look after it shows makes it, as such a
+// page would.
+bool ModelsFilled(int devices)
+{
+    CModelManager* models = CModelManager::Instance();
+    QAbstractItemModel* deviceModel = models->GetModel(CModelManager::Device);
+    auto* groupModel = dynamic_cast<CGroupModel*>(models->GetModel(CModelManager::Group));
+    if (!deviceModel || !groupModel || deviceModel->rowCount() != devices || groupModel->GroupCount() != kGroups)
+        return false;
+    int cameras = 0;
+    for (int row = 0; row < groupModel->GroupCount(); ++row)
+        cameras += groupModel->rowCount(groupModel->index(row, 0));
+    return cameras == devices * kChannelsPerDevice;
+}
+
+bool MainWindowShown()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<CMainWindow*>(widget); window && window->isVisible())
+            return true;
+    }
+    return false;
+}
+
+void WriteResult(const std::string& file, double seconds)
+{
+    std::ofstream(file) << seconds << "\n";
+}
+
+// The client on dir until its window shows with the models filled; then it
+// quits as if asked to and shuts down as usual.
+int RunClient(const std::string& dir, int devices, const std::string& result)
+{
+    const std::string screens = dir + "/screens.json";
+    std::ofstream(screens) << R"({"screens": [{"name": "screen0", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                           << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).c_str(), 1);
+    const Clock::time_point start = Clock::now();
+    double shown = -1;
+    ZelvioStartOptions options;
+    options.appDir = QString::fromStdString(dir);
+    options.onApplication = [&](CZelvioApplication& app) {
+        auto* timer = new QTimer(&app);
+        timer->setInterval(1);
+        QObject::connect(timer, &QTimer::timeout, &app, [&]() {
+            // The window may show inside an event loop of the start's own
+            // (the splash screen's), whose end is not the client's: asked
+            // again at every tick, the client's own loop ends too.
+            if (shown >= 0) {
+                QCoreApplication::exit(0);
+                return;
+            }
+            if (MainWindowShown() && ModelsFilled(devices)) {
+                shown = Seconds(start, Clock::now());
+                QCoreApplication::exit(0);
+            } else if (Seconds(start, Clock::now()) > kStartLimitSeconds) {
+                WriteResult(result, -1);
+                _exit(2);
+            }
+        });
+        timer->start();
+    };
+    char name[] = "Zelvio";
+    char* argv[] = {name, nullptr};
+    ZelvioMain(1, argv, options);
+    WriteResult(result, shown);
+    return shown >= 0 ? 0 : 1;
+}
+
+// The managers' start path alone, as the model load benchmark runs it.
+int RunModelLoad(const std::string& dir, const std::string& result)
+{
+    Zelvio::g_struStrResource.strAppDir = dir + "/";
+    Zelvio::CSingleton<Zelvio::CSecretStore>::Instance()->SetKeyFile(dir + "/Zelvio.key");
+    const Clock::time_point start = Clock::now();
+    Zelvio::CSingleton<Zelvio::CNVRMgr>::Instance()->InitNVRMgr();
+    Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->InitDeviceMgr();
+    Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->InitGroupMgr();
+    WriteResult(result, Seconds(start, Clock::now()));
+    // The process ends here: what the model holds goes with it.
+    fflush(nullptr);
+    _exit(0);
+}
+
+struct ChildRun {
+    double seconds = -1;
+    long peakKB = 0;
+};
+
+// Runs this program as a child in one mode on dir; its peak resident size
+// comes from the kernel's accounting of the child.
+ChildRun RunChild(const char* mode, const std::string& dir, int devices)
+{
+    const std::string result = dir + "/result-" + mode + ".txt";
+    std::filesystem::remove(result);
+    const std::string devicesText = std::to_string(devices);
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("fork failed");
+    if (child == 0) {
+        const char* argv[] = {"/proc/self/exe", kChildFlag, mode, dir.c_str(), devicesText.c_str(), result.c_str(),
+                              nullptr};
+        execv("/proc/self/exe", const_cast<char* const*>(argv));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child)
+        throw std::runtime_error("wait failed");
+    ChildRun run;
+    run.peakKB = usage.ru_maxrss;
+    std::ifstream in(result);
+    if (!(in >> run.seconds) || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || run.seconds < 0)
+        run.seconds = -1;
+    return run;
+}
+
+// The application directory as a user leaves it: the generated database
+// with automatic login on, its key and the template beside it.
+void Prepare(const AppDir& dir, int devices)
+{
+    GenerateModelDatabase(dir.DBPath(), devices);
+    // The user the automatic login takes, as a first start registers it.
+    Zelvio::CUserMgr* users = Zelvio::CUserMgr::Instance();
+    users->InitUserMgr();
+    if (!users->RegisterSuperAdmin("admin", "Bench-Admin-1"))
+        throw std::runtime_error("cannot register the user");
+    users->UninitUserMgr();
+    RawDB db(dir.DBPath());
+    db.Exec("UPDATE TCfg_SystemParam SET IsAutoLogin = 1;");
+    std::filesystem::create_directory(dir.File("maintain"));
+    std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, dir.File("maintain/ZorIvo.db.benchmark"));
+}
+
+// Client: ZelvioMain to the window shown with the models filled. Model: the
+// three managers' load. Both measured in fresh processes on the same
+// database, so both pay for the first touch of their memory. ratio =
+// client / model; peak_rss_kb_per_device is the client's peak resident size
+// divided by the devices; model_rss_kb_per_device the same for the load.
+void BM_Startup(benchmark::State& state)
+{
+    const int devices = int(state.range(0));
+    AppDir dir;
+    try {
+        Prepare(dir, devices);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    // The generator's connection is not the children's.
+    Zelvio::CBaseProcess::CloseSQLite3Conn();
+    double client = 0, model = 0;
+    long clientPeak = 0, modelPeak = 0;
+    for (auto _ : state) {
+        const ChildRun start = RunChild("client", dir.Dir(), devices);
+        const ChildRun load = RunChild("model", dir.Dir(), devices);
+        if (start.seconds < 0 || load.seconds < 0) {
+            state.SkipWithError("a child run failed");
+            return;
+        }
+        state.SetIterationTime(start.seconds);
+        client += start.seconds;
+        model += load.seconds;
+        clientPeak = std::max(clientPeak, start.peakKB);
+        modelPeak = std::max(modelPeak, load.peakKB);
+    }
+    const double iterations = double(state.iterations());
+    state.counters["client_ms"] = benchmark::Counter(client * 1000 / iterations);
+    state.counters["model_ms"] = benchmark::Counter(model * 1000 / iterations);
+    state.counters["ratio"] = benchmark::Counter(model > 0 ? client / model : 0);
+    state.counters["peak_rss_mb"] = benchmark::Counter(double(clientPeak) / 1024);
+    state.counters["peak_rss_kb_per_device"] = benchmark::Counter(double(clientPeak) / devices);
+    state.counters["model_rss_kb_per_device"] = benchmark::Counter(double(modelPeak) / devices);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Startup)
+    ->ArgName("devices")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (argc == 6 && std::strcmp(argv[1], kChildFlag) == 0) {
+        const std::string mode = argv[2];
+        if (mode == "client")
+            return RunClient(argv[3], std::atoi(argv[4]), argv[5]);
+        if (mode == "model")
+            return RunModelLoad(argv[3], argv[5]);
+        return 64;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
