@@ -9,6 +9,7 @@
 #include "liveview/CBroadCastWidget.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -94,11 +95,16 @@ TEST_F(BroadcastTest, RowsListTheDevicesUncheckedUnderAnAllHeader)
     EXPECT_EQ(Window()->GetTitle(), QStringLiteral("Broadcast"));
     EXPECT_FALSE(Window()->isModal());
 
-    // A second window shows the same model and leaves the header actions to
-    // the first.
+    // A second window shows the same model; the first serves the header.
+    EXPECT_TRUE(Model()->HasServer());
     CBroadCastWidget second;
     EXPECT_EQ(second.Model(), Model());
-    EXPECT_EQ(Model()->receivers(SIGNAL(SignalBeginThread())), 1);
+    QSignalSpy begun(Model(), &DeviceBroadCastModel::SignalBeginThread);
+    emit second.View()->HeaderView()->SignalHeadClicked(Qt::Checked);
+    EXPECT_EQ(begun.count(), 1);
+    EXPECT_EQ(Window()->LastSummary(), QStringLiteral("Start broadcast succeed."));
+    EXPECT_TRUE(second.LastSummary().isEmpty());
+    EXPECT_EQ(Members().size(), 4u);
 }
 
 TEST_F(BroadcastTest, ASingleRowJoinsAndLeavesWithItsLogs)
@@ -175,7 +181,13 @@ TEST_F(BroadcastTest, AHeaderClickWithNothingToChangeStartsNoWorker)
 TEST_F(BroadcastTest, CheckingAllAddsTheDevicesWithTheRightAndNamesTheOther)
 {
     LogInOperatorFor({m_devices[0], m_devices[1], m_devices[3]});
-    ClickHeader(Qt::Checked);
+    // A real click on the header's box: the header only asks, the worker acts.
+    Window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
+    CHeaderView* header = Window()->View()->HeaderView();
+    EXPECT_FALSE(header->AutoChangeCheckbox());
+    ASSERT_FALSE(header->CheckBoxRect().isNull());
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, header->CheckBoxRect().center());
     EXPECT_EQ(Window()->LastSummary(), QStringLiteral("Old dome No broadcast privilege."));
     EXPECT_EQ(Toast(), QStringLiteral("Old dome No broadcast privilege."));
     EXPECT_EQ(CheckedNames(), (std::vector<std::string>{"Lobby DVR", "Warehouse encoder", "Branch DVR"}));

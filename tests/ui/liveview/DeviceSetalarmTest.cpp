@@ -3,12 +3,15 @@
 #include "TitleToolsFixture.h"
 
 #include "liveview/CDeviceSetalarm.h"
+#include "Public/Table/CHeaderView.h"
+#include "Public/Table/CTableView.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
 
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -111,10 +114,16 @@ TEST_F(DeviceSetalarmTest, ConfirmActsOnlyOnRowsThatDifferFromTheOpening)
     EXPECT_EQ(SQL("SELECT COUNT(*) FROM TLog_Operation"), "0");
 
     {
-        // Every box of the DVR tab checked, as its header does.
+        // The DVR tab's header box checks every row.
         CDeviceSetalarm dialog;
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        CHeaderView* header = dialog.DeviceTable()->HeaderView();
+        ASSERT_FALSE(header->CheckBoxRect().isNull());
+        EXPECT_EQ(dialog.DeviceItems()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), 1);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, header->CheckBoxRect().center());
         for (int row = 0; row < 4; ++row)
-            Tick(dialog.DeviceItems(), row, true);
+            EXPECT_EQ(dialog.DeviceItems()->item(row, 0)->checkState(), Qt::Checked) << row;
         Confirm(dialog)->click();
     }
     EXPECT_EQ(ArmedNames(), "Lobby DVR,Warehouse encoder,Old dome,Branch DVR");

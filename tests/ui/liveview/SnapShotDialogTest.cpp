@@ -56,7 +56,8 @@ TEST_F(SnapShotDialogTest, AFolderShowsNothingAndAPictureAfterItShowsAndLogs)
     SnapShotDialog dialog;
     EXPECT_EQ(dialog.GetTitle(), QStringLiteral("Snapshot"));
     EXPECT_TRUE(dialog.testAttribute(Qt::WA_DeleteOnClose));
-    EXPECT_TRUE(dialog.windowFlags() & Qt::Tool);
+    EXPECT_EQ(int(dialog.windowFlags() & Qt::WindowType_Mask), int(Qt::Tool));
+    EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(dialog.ImageLabel()->objectName(), QStringLiteral("pImageLabel"));
     dialog.ImageLabel()->setFixedSize(780, 540);
 
