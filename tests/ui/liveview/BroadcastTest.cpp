@@ -294,13 +294,13 @@ TEST_F(BroadcastTest, ADeletedDeviceLeavesTheBroadcastBeforeItsRowGoes)
               std::to_string(goneId));
 
     // A device added later comes as an unchecked last row that joins like the others.
-    HDevice added = Devices()->CreateDeviceByIP("Spare", "127.0.0.4", 8000, "admin", "Demo12345", "");
+    HDevice added = Devices()->CreateDeviceByIP("Spare", "127.0.0.2", 8000, "admin", "Demo12345", "");
     ASSERT_FALSE(added.Empty());
     ASSERT_TRUE(DeviceList()->AddDevice(added));
     ASSERT_EQ(Model()->rowCount(), 4);
     EXPECT_EQ(Model()->index(3, 0).data().toString(), QStringLiteral("Spare"));
     CheckRow(added, true);
-    EXPECT_EQ(Members(), (std::vector<std::string>{"encoder", "nojpeg"}));
+    EXPECT_EQ(Members(), (std::vector<std::string>{"dvr", "encoder"}));
 }
 
 TEST_F(BroadcastTest, WithAMatrixEncoderListedTheRightDevicesJoinAndLeave)

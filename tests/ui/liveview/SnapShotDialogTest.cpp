@@ -132,7 +132,7 @@ TEST_F(SnapShotDialogTest, DroppedFilesShowInTurnAndDragsWithoutFilesAreRefused)
 
     // A drop of no local file is taken and changes nothing.
     QDropEvent empty(QPointF(10, 10), Qt::CopyAction, none.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&dialog, &empty);
+    QApplication::sendEvent(dialog.ImageLabel(), &empty);
     EXPECT_TRUE(empty.isAccepted());
     EXPECT_EQ(Shown(dialog), QSize(300, 100));
     EXPECT_EQ(ViewLogs(), "3");
