@@ -13,6 +13,7 @@
 #include "ZelvioApplication/ZelvioMain.h"
 #include "Frame/CWindowTitle.h"
 #include "MainView/DeviceBroadCastModel.h"
+#include "Public/CModelManager.h"
 #include "Public/CPathComboBox.h"
 #include "Toast/CSnapshotInfoWnd.h"
 #include "liveview/CBroadCastWidget.h"
@@ -289,6 +290,7 @@ TEST_F(ClientStartTest, TheTitleBarToolsOpenThroughTheApplication)
     bool sameBroadcast = false;
     QString broadcastTitle;
     int broadcastRows = -1;
+    int deviceRows = -2;
     QString viewerPath;
     QString captureFolder;
     bool viewerGone = false;
@@ -320,6 +322,8 @@ TEST_F(ClientStartTest, TheTitleBarToolsOpenThroughTheApplication)
             if (auto* widget = qobject_cast<CBroadCastWidget*>(broadcast.data())) {
                 broadcastTitle = widget->GetTitle();
                 broadcastRows = widget->Model()->rowCount();
+                if (QAbstractItemModel* devices = CModelManager::Instance()->GetModel(CModelManager::Device))
+                    deviceRows = devices->rowCount();
                 widget->close();
             }
 
@@ -363,7 +367,8 @@ TEST_F(ClientStartTest, TheTitleBarToolsOpenThroughTheApplication)
     ASSERT_TRUE(done);
     EXPECT_TRUE(sameBroadcast) << "one broadcast window, shown again";
     EXPECT_EQ(broadcastTitle, QStringLiteral("Broadcast"));
-    EXPECT_EQ(broadcastRows, 1);
+    EXPECT_GE(broadcastRows, 1);
+    EXPECT_EQ(broadcastRows, deviceRows);
     EXPECT_FALSE(captureFolder.isEmpty());
     EXPECT_EQ(viewerPath, captureFolder);
     EXPECT_TRUE(viewerGone);
