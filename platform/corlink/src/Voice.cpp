@@ -23,6 +23,8 @@ struct VoiceState {
     std::map<int32_t, Talk> talks;     // by voice handle
     std::map<int32_t, Talk> members;   // broadcast members by member handle
     std::map<DevicePtr, uint32_t> failNext;
+    std::map<DevicePtr, uint32_t> failMember;  // until taken away
+    uint32_t failCapture = 0;
     int32_t nextHandle = 0;
     bool capturing = false;
 };
@@ -134,6 +136,8 @@ int CORLINK_ClientAudioStart_V30(CORLINK_AUDIO_CAPTURE_CALLBACK, void*)
         return Fail(3);
     VoiceState& state = State();
     std::lock_guard<std::mutex> guard(state.lock);
+    if (state.failCapture)
+        return Fail(state.failCapture);
     state.capturing = true;
     Succeed();
     return 1;
@@ -156,7 +160,12 @@ int32_t CORLINK_AddDVR_V30(int32_t userId, uint32_t voiceChannel)
 {
     CountCall(__func__);
     return OpenHandle(userId, voiceChannel, &VoiceState::members, [](VoiceState& state, const DevicePtr& device) {
-        return state.capturing ? TakeFailure(state, device) : uint32_t(12);
+        if (!state.capturing)
+            return uint32_t(12);
+        auto failing = state.failMember.find(device);
+        if (failing != state.failMember.end())
+            return failing->second;
+        return TakeFailure(state, device);
     });
 }
 
@@ -234,4 +243,35 @@ bool CorlinkSim_AudioCaptureRunning()
     VoiceState& state = State();
     std::lock_guard<std::mutex> guard(state.lock);
     return state.capturing;
+}
+
+std::vector<std::string> CorlinkSim_BroadcastMembers()
+{
+    VoiceState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    std::vector<std::string> ids;
+    for (const auto& member : state.members)  // handles grow, so this is the order of adding
+        ids.push_back(member.second.device->id);
+    return ids;
+}
+
+bool CorlinkSim_FailBroadcastAdd(const std::string& id, uint32_t error)
+{
+    DevicePtr device = FindDevice(id);
+    if (!device)
+        return false;
+    VoiceState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    if (error)
+        state.failMember[device] = error;
+    else
+        state.failMember.erase(device);
+    return true;
+}
+
+void CorlinkSim_FailAudioStart(uint32_t error)
+{
+    VoiceState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    state.failCapture = error;
 }

@@ -10,7 +10,7 @@ template <class T>
 T* HandleTarget(const Zelvio::CHandle<T>& handle)
 {
     try {
-        return handle.CurrentLink();
+        return handle.CurrentLink().get();
     } catch (const Zelvio::CHandleException&) {
         return nullptr;
     }

@@ -22,6 +22,11 @@
 #include "Style/CZelvioStyle.h"
 #include "ToolTip/CToolTip.h"
 #include "UserLogin/CUserLoginDialog.h"
+#include "MainView/DeviceBroadCastModel.h"
+#include "Toast/CSnapshotInfoWnd.h"
+#include "liveview/CBroadCastWidget.h"
+#include "liveview/CDeviceSetalarm.h"
+#include "liveview/SnapShotDialog.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
 #include "Log/LogService.h"
@@ -95,6 +100,11 @@ CZelvioApplication::CZelvioApplication(QString appId, int& argc, char** argv, CS
     connect(this, &CZelvioApplication::SignalExitMessage, this, &CZelvioApplication::OnExitMessage);
     m_bLock = false;
     CWindowTitle::SetHost(this);
+    CSnapshotInfoWnd::SetViewer([](QWidget* parent, const QString& filePath) {
+        auto* viewer = new SnapShotDialog(parent);
+        viewer->SetSnapFile(filePath);
+        viewer->show();
+    });
     CUserLoginDialog::SetLoginCheck(
         [this](const std::string& name, const std::string& password) { return m_business.Login(name, password); },
         [this](const std::string& text) { m_business.AddSystemLog(0, text, m_business.CurrentUserLSH()); });
@@ -122,11 +132,45 @@ void CZelvioApplication::RunGuide(QWidget* parent)
     guide.exec();
 }
 
+bool CZelvioApplication::IsVoiceRunning()
+{
+    return DeviceBroadCastModel::IsVoiceRunning();
+}
+
+QWidget* CZelvioApplication::CreateViewer(CWindowTitleHost::Viewer kind, QWidget* parent)
+{
+    if (kind == CWindowTitleHost::SnapshotViewer)
+        return new SnapShotDialog(parent);
+    return nullptr;
+}
+
+void CZelvioApplication::SetSnapFile(QWidget* viewer, const QString& path)
+{
+    if (auto* snapshot = qobject_cast<SnapShotDialog*>(viewer))
+        snapshot->SetSnapFile(path);
+}
+
+void CZelvioApplication::RunDeviceSetalarm(QWidget* parent)
+{
+    CDeviceSetalarm dialog(parent);
+    dialog.exec();
+}
+
+void CZelvioApplication::ShowBroadcast(QWidget* parent)
+{
+    if (!m_pBroadcast)
+        m_pBroadcast = new CBroadCastWidget(parent);
+    m_pBroadcast->show();
+    m_pBroadcast->raise();
+    m_pBroadcast->activateWindow();
+}
+
 CZelvioApplication::~CZelvioApplication()
 {
     if (m_pAlarmLog && m_pAlarmLog->IsRegistered())
         Single<Zelvio::CAlarmMgr>()->UnregisterListener(m_pAlarmLog.get());
     CWindowTitle::SetHost(nullptr);
+    CSnapshotInfoWnd::SetViewer(nullptr);
     CUserLoginDialog::SetLoginCheck(nullptr, nullptr);
     CUserLoginDialog::SetRegistration(nullptr, nullptr);
     if (m_business.HasCurrentUser())

@@ -70,6 +70,12 @@ public:
     bool RunLoginDialog(CWindowTitleHost::LoginType type, QWidget* parent,
                         const std::function<void(bool)>& lockRequest) override;
     void RunGuide(QWidget* parent) override;
+    bool IsVoiceRunning() override;
+    QWidget* CreateViewer(CWindowTitleHost::Viewer kind, QWidget* parent) override;
+    void SetSnapFile(QWidget* viewer, const QString& path) override;
+    void RunDeviceSetalarm(QWidget* parent) override;
+    void ShowBroadcast(QWidget* parent) override;
+    QWidget* BroadcastWindow() const { return m_pBroadcast; }
 
     CShellBusiness& Business() { return m_business; }
 
@@ -99,4 +105,6 @@ private:
     int m_iLogLevel = 0;
     // Writes every new alarm to the alarm log while the modules run.
     std::unique_ptr<Zelvio::CAlarmAppLog> m_pAlarmLog;
+    // The one broadcast window, shown again at every use.
+    QPointer<QWidget> m_pBroadcast;
 };

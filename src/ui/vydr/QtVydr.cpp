@@ -232,7 +232,7 @@ bool QtVydr::DeviceIsAdded(const char* pszSerial) const
         for (int row = 0; row < m_pNvrModel->rowCount(); ++row) {
             Zelvio::CHandle<Zelvio::CNVR> nvr = m_pNvrModel->GetNVR(row);
             try {
-                Zelvio::CNVR* object = nvr.CurrentLink();
+                auto object = nvr.CurrentLink();
                 ZORP_Guard guard(object->m_mutex);
                 if (strncmp(object->m_struNVR.Identifier, pszSerial, sizeof object->m_struNVR.Identifier) == 0)
                     return true;
@@ -246,7 +246,7 @@ bool QtVydr::DeviceIsAdded(const char* pszSerial) const
     for (int row = 0; row < m_pDeviceModel->rowCount(); ++row) {
         Zelvio::CHandle<Zelvio::CDevice> device = m_pDeviceModel->GetDevice(row);
         try {
-            Zelvio::CDevice* object = device.CurrentLink();
+            auto object = device.CurrentLink();
             std::shared_lock<std::shared_mutex> lock(object->m_dataMutex);
             if (strncmp(object->m_struDevice.Identifier, pszSerial, sizeof object->m_struDevice.Identifier) == 0)
                 return true;

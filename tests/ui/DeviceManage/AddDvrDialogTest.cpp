@@ -267,15 +267,15 @@ TEST_F(AddDvrDialogTest, ABusyDeviceRefusesAModifyAndAModifiedOneLogsInWhereItNo
 
     auto* broadcast = new DeviceBroadCastModel;
     CModelManager::Instance()->AddModel(CModelManager::DeviceBroadCast, broadcast);
-    auto* row = new QStandardItem("Dvr");
-    row->setData(Row(dvr).LSH, DeviceBroadCastModel::kDeviceKeyRole);
-    broadcast->appendRow(row);
+    const int member = DeviceBroadCastModel::AddBroadCast(dvr);
+    ASSERT_GE(member, 0);
+    broadcast->SetBroadCastHandle({{Row(dvr).LSH, member}});
     {
         CAddDvrDialog dialog(dvr, nullptr);
         dialog.OnModifyDVR();
         EXPECT_EQ(Toast(), QStringLiteral("The device is proceeding voice talk broadcast, please stop first."));
     }
-    broadcast->clear();
+    broadcast->DelBroadCast(Row(dvr).LSH);
 
     CAddDvrDialog dialog(dvr, nullptr);
     ASSERT_TRUE(dvr->m_bOnline.load());

@@ -11,6 +11,15 @@
 #include "ZelvioApplication/CSingleInstance.h"
 #include "ZelvioApplication/CZelvioApplication.h"
 #include "ZelvioApplication/ZelvioMain.h"
+#include "Frame/CWindowTitle.h"
+#include "MainView/DeviceBroadCastModel.h"
+#include "Public/CModelManager.h"
+#include "Public/CPathComboBox.h"
+#include "Toast/CSnapshotInfoWnd.h"
+#include "liveview/CBroadCastWidget.h"
+#include "liveview/SnapShotDialog.h"
+#include "PreviewEx/CBroadcastCtrl.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
@@ -24,6 +33,7 @@
 #include <QLockFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -267,6 +277,109 @@ TEST_F(ClientStartTest, DecliningTheQuitQuestionOrLackingTheRightKeepsItRunning)
                            });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(Texts(m_seen), QStringList({kQuitText, kQuitText}));
+}
+
+// The title bar's broadcast window, arming dialog and snapshot viewer come
+// from the application object, as does the answer that holds a user switch.
+TEST_F(ClientStartTest, TheTitleBarToolsOpenThroughTheApplication)
+{
+    SeedDatabase();
+    bool done = false;
+    bool busy = false;
+    QPointer<QWidget> broadcast;
+    bool sameBroadcast = false;
+    QString broadcastTitle;
+    int broadcastRows = -1;
+    int deviceRows = -2;
+    QString viewerPath;
+    QString captureFolder;
+    bool viewerGone = false;
+    bool newViewer = false;
+    int toastViewers = 0;
+    bool voiceRunning = false;
+    bool idleVoice = true;
+    int seenBeforeSwitch = -1;
+    int seenAfterSwitch = -1;
+    const int result = Run(
+        [](const ModalSeen& seen) { return seen.text == kQuitText; },
+        [&](CZelvioApplication& app) {
+            CMainWindow* window = ShownMainWindow();
+            auto* bar = window ? window->findChild<CWindowTitle*>() : nullptr;
+            if (done || busy || !bar)
+                return;
+            busy = true;
+            const auto viewers = [] {
+                QList<SnapShotDialog*> found;
+                for (QWidget* widget : QApplication::allWidgets())
+                    if (auto* viewer = qobject_cast<SnapShotDialog*>(widget))
+                        found << viewer;
+                return found;
+            };
+            bar->RunCommand(CWindowTitle::Broadcast);
+            broadcast = app.BroadcastWindow();
+            bar->RunCommand(CWindowTitle::Broadcast);
+            sameBroadcast = broadcast && broadcast == app.BroadcastWindow() && broadcast->isVisible();
+            if (auto* widget = qobject_cast<CBroadCastWidget*>(broadcast.data())) {
+                broadcastTitle = widget->GetTitle();
+                broadcastRows = widget->Model()->rowCount();
+                if (QAbstractItemModel* devices = CModelManager::Instance()->GetModel(CModelManager::Device))
+                    deviceRows = devices->rowCount();
+                widget->close();
+            }
+
+            bar->RunCommand(CWindowTitle::DeviceSetalarm);  // answered: cancelled
+
+            bar->RunCommand(CWindowTitle::OpenSnapshotFile);
+            QList<SnapShotDialog*> open = viewers();
+            QPointer<SnapShotDialog> first = open.isEmpty() ? nullptr : open.first();
+            if (Zelvio::CSystemCfg* config = Zelvio::CSystemCfgMgr::Instance()->GetSystemCfg())
+                captureFolder = QString::fromLocal8Bit(config->GetSystemParamData().CaptureFile);
+            if (first) {
+                viewerPath = first->PathChooser()->currentText();
+                first->close();
+            }
+            viewerGone = WaitForUi([&] { return first.isNull(); }, 5000);
+            bar->RunCommand(CWindowTitle::OpenSnapshotFile);
+            open = viewers();
+            newViewer = open.size() == 1 && open.first() != first.data();
+            for (SnapShotDialog* viewer : open)
+                viewer->close();
+            WaitForUi([&] { return viewers().isEmpty(); }, 5000);
+
+            CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(QStringLiteral("/nowhere/shot.jpg"), window);
+            if (CSnapshotInfoWnd* toast = CSnapshotInfoWnd::Instance())
+                QTest::mouseDClick(toast, Qt::LeftButton);
+            toastViewers = int(viewers().size());
+            for (SnapShotDialog* viewer : viewers())
+                viewer->close();
+
+            idleVoice = app.IsVoiceRunning();
+            Zelvio::CSingleton<Zelvio::CBroadcastCtrl>::Instance()->StartBroadcast();
+            voiceRunning = app.IsVoiceRunning();
+            seenBeforeSwitch = int(m_seen.size());
+            bar->RunCommand(CWindowTitle::SwitchUser);  // refused, no login dialog
+            seenAfterSwitch = int(m_seen.size());
+            Zelvio::CSingleton<Zelvio::CBroadcastCtrl>::Instance()->StopBroadcast();
+            done = true;
+            window->close();
+        });
+    EXPECT_EQ(result, 0);
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(sameBroadcast) << "one broadcast window, shown again";
+    EXPECT_EQ(broadcastTitle, QStringLiteral("Broadcast"));
+    EXPECT_GE(broadcastRows, 1);
+    EXPECT_EQ(broadcastRows, deviceRows);
+    EXPECT_FALSE(captureFolder.isEmpty());
+    EXPECT_EQ(viewerPath, captureFolder);
+    EXPECT_TRUE(viewerGone);
+    EXPECT_TRUE(newViewer);
+    EXPECT_EQ(toastViewers, 1);
+    EXPECT_FALSE(idleVoice);
+    EXPECT_TRUE(voiceRunning);
+    EXPECT_EQ(seenAfterSwitch, seenBeforeSwitch);
+    ASSERT_GE(m_seen.size(), 2u);
+    EXPECT_EQ(m_seen[0].title, QStringLiteral("Device Setalarm"));
+    EXPECT_EQ(Texts(m_seen).last(), QString(kQuitText));
 }
 
 TEST_F(ClientStartTest, ASecondInstanceOnlySaysSo)

@@ -193,6 +193,14 @@ CORLINK_API int CorlinkSim_VoiceTalkCount(const std::string& id);
 // Broadcast members open now, and whether the capture runs.
 CORLINK_API int CorlinkSim_BroadcastMemberCount();
 CORLINK_API bool CorlinkSim_AudioCaptureRunning();
+// The ids of the devices that are broadcast members now, one per member,
+// in the order they were added.
+CORLINK_API std::vector<std::string> CorlinkSim_BroadcastMembers();
+// Every broadcast member of the device fails with this number until it is
+// taken away with 0 (unlike the one-shot CorlinkSim_FailNextVoice).
+CORLINK_API bool CorlinkSim_FailBroadcastAdd(const std::string& id, uint32_t error);
+// Starting the broadcast capture fails with this number until 0 takes it away.
+CORLINK_API void CorlinkSim_FailAudioStart(uint32_t error);
 
 // ------------------------------------------------------------- recordings
 //

@@ -1,0 +1,148 @@
+// The snapshot viewer: which paths show a picture, how it is fitted, drops,
+// its log and its life.
+#include "TitleToolsFixture.h"
+
+#include "Public/CPathComboBox.h"
+#include "Toast/CSnapshotInfoWnd.h"
+#include "liveview/SnapShotDialog.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QImage>
+#include <QLabel>
+#include <QMimeData>
+#include <QPainter>
+#include <QPointer>
+#include <QUrl>
+
+using namespace ZelvioTest;
+
+namespace {
+
+class SnapShotDialogTest : public TitleToolsTest {
+protected:
+    // A picture of the size, a colour each, in the capture folder.
+    QString Picture(const char* name, int width, int height, QColor colour = Qt::darkCyan)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = QString::fromStdString(m_dir.File(std::string("Capture/") + name));
+        QDir().mkpath(QFileInfo(path).path());
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+    std::string ViewLogs() const
+    {
+        return SQL("SELECT COUNT(*) FROM TLog_Operation WHERE LogType = 900 AND Content = 'Preview Snapshot File'");
+    }
+    static QSize Shown(const SnapShotDialog& dialog)
+    {
+        return dialog.ImageLabel()->pixmap().size();
+    }
+    // Drag data as the file manager sends it.
+    static QMimeData* Files(const QStringList& paths)
+    {
+        auto* data = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << (path.startsWith('/') ? QUrl::fromLocalFile(path) : QUrl(path));
+        data->setUrls(urls);
+        return data;
+    }
+};
+
+TEST_F(SnapShotDialogTest, AFolderShowsNothingAndAPictureAfterItShowsAndLogs)
+{
+    SnapShotDialog dialog;
+    EXPECT_EQ(dialog.GetTitle(), QStringLiteral("Snapshot"));
+    EXPECT_TRUE(dialog.testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_EQ(int(dialog.windowFlags() & Qt::WindowType_Mask), int(Qt::Tool));
+    EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(dialog.ImageLabel()->objectName(), QStringLiteral("pImageLabel"));
+    dialog.ImageLabel()->setFixedSize(780, 540);
+
+    const QString folder = QString::fromStdString(m_dir.File("Capture/"));
+    Picture("first.jpg", 320, 240);
+    dialog.SetSnapFile(folder);
+    EXPECT_TRUE(dialog.ImageLabel()->pixmap().isNull());
+    EXPECT_EQ(dialog.PathChooser()->count(), 1);
+    EXPECT_EQ(dialog.PathChooser()->currentText(), folder);
+    EXPECT_EQ(ViewLogs(), "0");
+
+    // Then a file chosen in the chooser, which makes it the only entry.
+    const QString picture = Picture("second.png", 320, 240);
+    dialog.SetSnapFile(picture);
+    EXPECT_EQ(Shown(dialog), QSize(320, 240));
+    EXPECT_EQ(dialog.PathChooser()->count(), 1);
+    EXPECT_EQ(ViewLogs(), "1");
+
+    // No picture: the last one stays, and no log.
+    for (const QString& bad : {QString::fromStdString(m_dir.File("missing.png")), folder}) {
+        dialog.SetSnapFile(bad);
+        EXPECT_EQ(Shown(dialog), QSize(320, 240));
+        EXPECT_EQ(dialog.PathChooser()->currentText(), bad);
+    }
+    EXPECT_EQ(ViewLogs(), "1");
+}
+
+TEST_F(SnapShotDialogTest, LargePicturesAreSqueezedIntoTheLabelSmallOnesKeepTheirSize)
+{
+    const struct {
+        int width, height;
+        QSize shown;
+    } cases[] = {
+        {4000, 3000, QSize(780, 540)},
+        {320, 240, QSize(320, 240)},
+        {1200, 300, QSize(780, 300)},
+        {500, 900, QSize(500, 540)},
+    };
+    SnapShotDialog dialog;
+    dialog.ImageLabel()->setFixedSize(780, 540);
+    int n = 0;
+    for (const auto& c : cases) {
+        dialog.SetSnapFile(Picture(qPrintable(QStringLiteral("p%1.png").arg(n++)), c.width, c.height));
+        EXPECT_EQ(Shown(dialog), c.shown) << c.width << "x" << c.height;
+    }
+    EXPECT_EQ(dialog.ImageLabel()->alignment(), Qt::AlignCenter);
+}
+
+TEST_F(SnapShotDialogTest, DroppedFilesShowInTurnAndDragsWithoutFilesAreRefused)
+{
+    SnapShotDialog dialog;
+    dialog.ImageLabel()->setFixedSize(780, 540);
+    const QStringList three = {Picture("a.png", 100, 100), Picture("b.png", 200, 100), Picture("c.png", 300, 100)};
+
+    std::unique_ptr<QMimeData> none(Files({QStringLiteral("https://example.invalid/a.png")}));
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, none.get(), Qt::LeftButton, Qt::NoModifier);
+    refused.setAccepted(false);
+    QApplication::sendEvent(dialog.ImageLabel(), &refused);
+    EXPECT_FALSE(refused.isAccepted());
+
+    std::unique_ptr<QMimeData> files(Files(three));
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, files.get(), Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(dialog.ImageLabel(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, files.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(dialog.ImageLabel(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(Shown(dialog), QSize(300, 100));
+    EXPECT_EQ(dialog.PathChooser()->currentText(), three[2]);
+    EXPECT_EQ(ViewLogs(), "3");
+
+    // A drag of no local file, refused at its entry, is never dropped here.
+    QDropEvent empty(QPointF(10, 10), Qt::CopyAction, none.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(dialog.ImageLabel(), &empty);
+    EXPECT_EQ(Shown(dialog), QSize(300, 100));
+    EXPECT_EQ(ViewLogs(), "3");
+}
+
+TEST_F(SnapShotDialogTest, AClosedViewerIsGone)
+{
+    QPointer<SnapShotDialog> viewer = new SnapShotDialog;
+    viewer->show();
+    viewer->close();
+    ASSERT_TRUE(WaitForUi([&] { return viewer.isNull(); }));
+}
+
+}  // namespace
