@@ -1,5 +1,6 @@
 // The PTZ calls of the device SDK stand-in and the heads they drive.
 #include "corlink/Corlink.h"
+#include "corlink/CorlinkLens.h"
 #include "corlink/CorlinkSim.h"
 
 #include "LiveFeeds.h"

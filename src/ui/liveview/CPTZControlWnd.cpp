@@ -18,6 +18,8 @@
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
 
+#include <corlink/CorlinkLens.h>
+
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>

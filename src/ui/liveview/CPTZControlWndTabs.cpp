@@ -17,6 +17,8 @@
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "Public/CHandleException.h"
 
+#include <corlink/CorlinkLens.h>
+
 #include <QIcon>
 
 using Zelvio::CChannel;

@@ -16,6 +16,7 @@
 #include "Dialog/CInputInfoDlg.h"
 #include "Dialog/CWarningDlg.h"
 #include "MainViewBusiness/CPreviewStreamMgr.h"
+#include "Public/GuiHelper.h"
 #include "Public/Table/CTableView.h"
 #include "ToolTip/CToolTip.h"
 
@@ -300,8 +301,9 @@ TEST_F(PTZPanelTest, WithoutACameraOrOfAnotherTypeNothingIsSent)
 
     // A panel bound to the zero channel's preview holds nothing and is not listed.
     CPTZControlWnd panel(nullptr, 0);
-    Zelvio::CPreviewStream* preview = Preview(zeroCamera);
-    if (preview->IsPreviewing()) {
+    CPreviewPlayFrame frame;
+    Zelvio::CPreviewStream* preview = frame.GetPreviewStreamMgr()->GetPreviewStream();
+    if (g_StartPreview(preview, zeroCamera, nullptr, nullptr)) {
         panel.SetControlHandle(preview);
         EXPECT_TRUE(panel.GetStream().Empty());
         EXPECT_FALSE(Zelvio::CSingleton<CPTZMgr>::Instance()->ContainWnd(&panel));
@@ -315,6 +317,8 @@ TEST_F(PTZPanelTest, PadButtonsAndArrowKeysHoldAMoveAtTheSlidersSpeed)
     panel.SetControlHandle(Preview(m_camera));
     ASSERT_FALSE(panel.GetStream().Empty());
     ASSERT_TRUE(panel.IsEnableControl());
+    panel.show();
+    ASSERT_TRUE(WaitForUi([&] { return panel.isVisible(); }));
     Calls();
 
     QTest::mousePress(Button(panel, "m_pBtnUp"), Qt::LeftButton);
@@ -524,7 +528,11 @@ TEST_F(PTZPanelTest, PresetNamesAreCheckedAgainstWhatTheTableShows)
     const QString longName = QString(30, QChar(0x00E9)) + QStringLiteral("abcdefgh");
     ASSERT_TRUE(QMetaObject::invokeMethod(&panel, "OnSavePresetData", Q_ARG(QString, longName), Q_ARG(QPoint, QPoint())));
     const std::string stored = m_camera->m_hChannel->GetPresetName(5);
-    EXPECT_EQ(stored, QString(30, QChar(0x00E9)).toStdString() + "abcd");
+    const QString shown = qZelvio::ConvertToUnicode(stored.c_str(), false);
+    EXPECT_LE(stored.size(), 64u);
+    EXPECT_TRUE(longName.startsWith(shown)) << stored;
+    EXPECT_GT(qZelvio::ConvertFromUnicodeQString(longName.left(shown.size() + 1), false).size(), 64u);
+    EXPECT_EQ(presets->GetText(4, 1), shown);
     EXPECT_EQ(SQL("SELECT Name FROM TInfo_Preset WHERE PresetNo = 5 AND ChannelLSH = " + std::to_string(m_camera->m_hChannel->m_struChannel.LSH)), stored);
 
     // Calling it: the double click and the button.

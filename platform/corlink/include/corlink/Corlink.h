@@ -1535,8 +1535,6 @@ CORLINK_API int CORLINK_GetPicture_V30(int32_t userId, const char* fileName, cha
 #define CORLINK_PTZ_CRUISE_RUN 37
 #define CORLINK_PTZ_CRUISE_STOP 38
 #define CORLINK_PTZ_PRESET_GOTO 39
-#define CORLINK_PTZ_CRUISE_ADD_BEGIN 41  // brackets the filling of a new point
-#define CORLINK_PTZ_CRUISE_ADD_END 42
 
 #define CORLINK_PTZ_SPEED_MIN 1
 #define CORLINK_PTZ_SPEED_MAX 7
@@ -1586,8 +1584,5 @@ CORLINK_API int CORLINK_PTZCruise_Other(int32_t userId, int32_t channel, uint32_
 CORLINK_API int CORLINK_PTZSelZoomIn_EX(int32_t userId, int32_t channel, const CORLINK_POINT_FRAME* frame);
 // The points of a route, in order.
 CORLINK_API int CORLINK_GetPTZCruise(int32_t userId, int32_t channel, int32_t route, CORLINK_CRUISE_RET* result);
-// The lens of the channel: one focusing pass, and back to its start position.
-CORLINK_API int CORLINK_FocusOnePush(int32_t userId, int32_t channel);
-CORLINK_API int CORLINK_ResetLens(int32_t userId, int32_t channel);
 
 }  // extern "C"

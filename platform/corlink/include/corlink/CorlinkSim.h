@@ -3,6 +3,7 @@
 #pragma once
 
 #include <corlink/Corlink.h>
+#include <corlink/CorlinkLens.h>
 
 #include <cstdint>
 #include <ctime>
