@@ -228,3 +228,63 @@ TEST_F(SimPtzTest, LiveFramesOfTheChannelShowTheHead)
     ASSERT_TRUE(late.WaitForCount(2));
     EXPECT_EQ(PtzLine(late, 1), "PRESET 3");
 }
+
+TEST_F(SimPtzTest, EachChannelLogsItsCallsAndFailsTheNextOneWhenAsked)
+{
+    ASSERT_EQ(Control(CORLINK_PTZ_LEFT, 0, 6), 1);
+    ASSERT_TRUE(CorlinkSim_FailNextPtz("dvr", 1, 23));
+    EXPECT_EQ(Preset(CORLINK_PTZ_PRESET_SET, 4), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 23u);
+    EXPECT_EQ(Head().presets, std::vector<uint32_t>()) << "the failed call changed nothing";
+    ASSERT_EQ(Preset(CORLINK_PTZ_PRESET_SET, 4), 1) << "only the next call fails";
+    // The bracket of a new point, the point, and the route read back.
+    ASSERT_EQ(Cruise(CORLINK_PTZ_CRUISE_ADD_BEGIN, 2, 1, 4), 1);
+    ASSERT_EQ(Cruise(CORLINK_PTZ_CRUISE_POINT, 2, 1, 4), 1);
+    ASSERT_EQ(Cruise(CORLINK_PTZ_CRUISE_DWELL, 2, 1, 9), 1);
+    ASSERT_EQ(Cruise(CORLINK_PTZ_CRUISE_ADD_END, 2, 1, 4), 1);
+    EXPECT_EQ(Cruise(CORLINK_PTZ_CRUISE_ADD_BEGIN, 2, 33, 4), 0);
+    CORLINK_CRUISE_RET route {};
+    ASSERT_EQ(CORLINK_GetPTZCruise(m_user, 1, 2, &route), 1);
+    EXPECT_EQ(route.point[0].preset, 4);
+    EXPECT_EQ(route.point[0].dwell, 9);
+    EXPECT_EQ(route.point[1].preset, 0) << "the route ends at preset 0";
+    ASSERT_EQ(Zoom({ 10, 20, 30, 40, 0 }), 1);
+    ASSERT_EQ(CORLINK_FocusOnePush(m_user, 1), 1);
+    ASSERT_TRUE(CorlinkSim_FailNextPtz("dvr", 1, 29));
+    EXPECT_EQ(CORLINK_ResetLens(m_user, 1), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 29u);
+    EXPECT_EQ(Control(CORLINK_PTZ_UP, 0, 3, 2), 1) << "another channel";
+
+    std::vector<CorlinkSim_PtzCall> calls;
+    ASSERT_TRUE(CorlinkSim_PtzLog("dvr", 1, &calls));
+    std::vector<std::string> lines;
+    for (const CorlinkSim_PtzCall& call : calls)
+        lines.push_back(call.function + " " + std::to_string(call.command) + " " + std::to_string(call.stop) + " " +
+                        std::to_string(call.speed) + " " + std::to_string(call.route) + "/" +
+                        std::to_string(call.point) + "/" + std::to_string(call.value) + " " +
+                        std::to_string(call.frame.xTop) + "," + std::to_string(call.frame.yBottom) + " e" +
+                        std::to_string(call.error));
+    EXPECT_EQ(lines, (std::vector<std::string> {
+                         "CORLINK_PTZControlWithSpeed_Other 23 0 6 0/0/0 0,0 e0",
+                         "CORLINK_PTZPreset_Other 8 0 0 0/0/4 0,0 e23",
+                         "CORLINK_PTZPreset_Other 8 0 0 0/0/4 0,0 e0",
+                         "CORLINK_PTZCruise_Other 41 0 0 2/1/4 0,0 e0",
+                         "CORLINK_PTZCruise_Other 30 0 0 2/1/4 0,0 e0",
+                         "CORLINK_PTZCruise_Other 31 0 0 2/1/9 0,0 e0",
+                         "CORLINK_PTZCruise_Other 42 0 0 2/1/4 0,0 e0",
+                         "CORLINK_PTZCruise_Other 41 0 0 2/33/4 0,0 e17",
+                         "CORLINK_GetPTZCruise 0 0 0 2/0/0 0,0 e0",
+                         "CORLINK_PTZSelZoomIn_EX 0 0 0 0/0/0 10,40 e0",
+                         "CORLINK_FocusOnePush 0 0 0 0/0/0 0,0 e0",
+                         "CORLINK_ResetLens 0 0 0 0/0/0 0,0 e29",
+                     }));
+    EXPECT_EQ(Head().focusPushes, 1u);
+    EXPECT_EQ(Head().lensResets, 0u);
+    ASSERT_TRUE(CorlinkSim_PtzLog("dvr", 2, &calls));
+    EXPECT_EQ(calls.size(), 1u);
+    ASSERT_TRUE(CorlinkSim_ClearPtzLog("dvr", 1));
+    ASSERT_TRUE(CorlinkSim_PtzLog("dvr", 1, &calls));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(CorlinkSim_PtzLog("nobody", 1, &calls));
+    EXPECT_FALSE(CorlinkSim_FailNextPtz("dvr", 99, 23));
+}

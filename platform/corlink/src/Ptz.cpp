@@ -1,5 +1,6 @@
 // The PTZ calls of the device SDK stand-in and the heads they drive.
 #include "corlink/Corlink.h"
+#include "corlink/CorlinkLens.h"
 #include "corlink/CorlinkSim.h"
 
 #include "LiveFeeds.h"
@@ -77,17 +78,36 @@ PtzHeadPtr Head(int32_t userId, int32_t channel, uint32_t rightsKey)
     return HeadOf(device, channel);
 }
 
+CorlinkSim_PtzCall Call(const char* function, uint32_t command)
+{
+    CorlinkSim_PtzCall call;
+    call.function = function;
+    call.command = command;
+    return call;
+}
+
 // Runs a change of the head: it answers 0 or the error number.
 template <class Edit>
-int Apply(int32_t userId, int32_t channel, uint32_t rightsKey, Edit change)
+int Apply(int32_t userId, int32_t channel, uint32_t rightsKey, const CorlinkSim_PtzCall& call, Edit change)
 {
     PtzHeadPtr head = Head(userId, channel, rightsKey);
     if (!head)
         return 0;
-    if (uint32_t error = head->Change(change))
+    if (uint32_t error = head->Serve(call, change))
         return Fail(error);
     Succeed();
     return 1;
+}
+
+// The head of a device and channel by the test's names; null when unknown.
+PtzHeadPtr TestHead(const std::string& id, int32_t channel)
+{
+    World& world = World::Instance();
+    std::lock_guard<std::mutex> lock(world.Mutex());
+    DevicePtr device = world.FindById(id);
+    if (!device || !device->HasVideoChannel(channel))
+        return nullptr;
+    return HeadOf(*device, channel);
 }
 
 }  // namespace
@@ -136,7 +156,10 @@ int CORLINK_PTZControlWithSpeed_Other(int32_t userId, int32_t channel, uint32_t 
                                       uint32_t speed)
 {
     CountCall(__func__);
-    return Apply(userId, channel, command, [&](PtzState& state) -> uint32_t {
+    CorlinkSim_PtzCall call = Call(__func__, command);
+    call.stop = stop;
+    call.speed = speed;
+    return Apply(userId, channel, command, call, [&](PtzState& state) -> uint32_t {
         const bool switched = command == CORLINK_PTZ_LIGHT || command == CORLINK_PTZ_WIPER;
         if ((!switched && !MotionName(command)) || stop > 1)
             return 17;
@@ -159,7 +182,9 @@ int CORLINK_PTZControlWithSpeed_Other(int32_t userId, int32_t channel, uint32_t 
 int CORLINK_PTZPreset_Other(int32_t userId, int32_t channel, uint32_t command, uint32_t preset)
 {
     CountCall(__func__);
-    return Apply(userId, channel, command, [&](PtzState& state) -> uint32_t {
+    CorlinkSim_PtzCall call = Call(__func__, command);
+    call.value = preset;
+    return Apply(userId, channel, command, call, [&](PtzState& state) -> uint32_t {
         if (preset < 1 || preset > CORLINK_PTZ_PRESETS)
             return 17;
         switch (command) {
@@ -186,7 +211,7 @@ int CORLINK_PTZPreset_Other(int32_t userId, int32_t channel, uint32_t command, u
 int CORLINK_PTZTrack_Other(int32_t userId, int32_t channel, uint32_t command)
 {
     CountCall(__func__);
-    return Apply(userId, channel, command, [&](PtzState& state) -> uint32_t {
+    return Apply(userId, channel, command, Call(__func__, command), [&](PtzState& state) -> uint32_t {
         switch (command) {
         case CORLINK_PTZ_TRACK_RECORD:
             state.track = PtzState::Track::Recording;
@@ -212,9 +237,15 @@ int CORLINK_PTZCruise_Other(int32_t userId, int32_t channel, uint32_t command, u
                             uint16_t value)
 {
     CountCall(__func__);
-    return Apply(userId, channel, command, [&](PtzState& state) -> uint32_t {
+    CorlinkSim_PtzCall call = Call(__func__, command);
+    call.route = route;
+    call.point = point;
+    call.value = value;
+    return Apply(userId, channel, command, call, [&](PtzState& state) -> uint32_t {
         if (!ValidRoute(route))
             return 17;
+        if (command == CORLINK_PTZ_CRUISE_ADD_BEGIN || command == CORLINK_PTZ_CRUISE_ADD_END)
+            return point >= 1 && point <= CORLINK_CRUISE_POINTS ? 0 : 17;
         if (command == CORLINK_PTZ_CRUISE_RUN) {
             auto found = state.routes.find(route);
             if (found == state.routes.end() || found->second[0].preset == 0)
@@ -269,7 +300,10 @@ int CORLINK_PTZCruise_Other(int32_t userId, int32_t channel, uint32_t command, u
 int CORLINK_PTZSelZoomIn_EX(int32_t userId, int32_t channel, const CORLINK_POINT_FRAME* frame)
 {
     CountCall(__func__);
-    return Apply(userId, channel, CORLINK_SIM_RIGHTS_PTZ_ZOOM_AREA, [&](PtzState& state) -> uint32_t {
+    CorlinkSim_PtzCall call = Call(__func__, 0);
+    if (frame)
+        call.frame = *frame;
+    return Apply(userId, channel, CORLINK_SIM_RIGHTS_PTZ_ZOOM_AREA, call, [&](PtzState& state) -> uint32_t {
         if (!frame)
             return 17;
         for (int32_t corner : { frame->xTop, frame->yTop, frame->xBottom, frame->yBottom })
@@ -288,15 +322,42 @@ int CORLINK_GetPTZCruise(int32_t userId, int32_t channel, int32_t route, CORLINK
     PtzHeadPtr head = Head(userId, channel, CORLINK_SIM_RIGHTS_PTZ_CRUISE_QUERY);
     if (!head)
         return 0;
-    if (!result || !ValidRoute(uint32_t(route)))
-        return Fail(17);
-    const PtzState state = head->State();
-    memset(result, 0, sizeof(*result));
-    auto found = state.routes.find(uint8_t(route));
-    if (found != state.routes.end())
-        memcpy(result->point, found->second.data(), sizeof(result->point));
+    CorlinkSim_PtzCall call = Call(__func__, 0);
+    call.route = uint32_t(route);
+    const uint32_t error = head->Serve(call, [&](PtzState& state) -> uint32_t {
+        if (!result || !ValidRoute(uint32_t(route)))
+            return 17;
+        memset(result, 0, sizeof(*result));
+        auto found = state.routes.find(uint8_t(route));
+        if (found != state.routes.end())
+            memcpy(result->point, found->second.data(), sizeof(result->point));
+        return 0;
+    });
+    if (error)
+        return Fail(error);
     Succeed();
     return 1;
+}
+
+int CORLINK_FocusOnePush(int32_t userId, int32_t channel)
+{
+    CountCall(__func__);
+    return Apply(userId, channel, CORLINK_SIM_RIGHTS_PTZ_FOCUS, Call(__func__, 0),
+                 [](PtzState& state) -> uint32_t {
+                     ++state.focusPushes;
+                     return 0;
+                 });
+}
+
+int CORLINK_ResetLens(int32_t userId, int32_t channel)
+{
+    CountCall(__func__);
+    return Apply(userId, channel, CORLINK_SIM_RIGHTS_PTZ_LENS_RESET, Call(__func__, 0),
+                 [](PtzState& state) -> uint32_t {
+                     Interrupt(state);
+                     ++state.lensResets;
+                     return 0;
+                 });
 }
 
 }  // extern "C"
@@ -333,6 +394,35 @@ bool CorlinkSim_GetPtzState(const std::string& id, int32_t channel, CorlinkSimPt
     out->trackRecorded = state.trackRecorded;
     out->zoomed = state.zoomed;
     out->zoomArea = state.zoomArea;
+    out->focusPushes = state.focusPushes;
+    out->lensResets = state.lensResets;
     out->line = state.Line();
+    return true;
+}
+
+bool CorlinkSim_PtzLog(const std::string& id, int32_t channel, std::vector<CorlinkSim_PtzCall>* calls)
+{
+    PtzHeadPtr head = TestHead(id, channel);
+    if (!head || !calls)
+        return false;
+    *calls = head->Log();
+    return true;
+}
+
+bool CorlinkSim_ClearPtzLog(const std::string& id, int32_t channel)
+{
+    PtzHeadPtr head = TestHead(id, channel);
+    if (!head)
+        return false;
+    head->ClearLog();
+    return true;
+}
+
+bool CorlinkSim_FailNextPtz(const std::string& id, int32_t channel, uint32_t error)
+{
+    PtzHeadPtr head = TestHead(id, channel);
+    if (!head)
+        return false;
+    head->FailNext(error);
     return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <corlink/Corlink.h>
+#include <corlink/CorlinkSim.h>
 
 #include <array>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace CorlinkSim {
 
@@ -30,6 +32,8 @@ struct PtzState {
     bool trackRecorded = false;
     bool zoomed = false;
     CORLINK_POINT_FRAME zoomArea {};
+    uint32_t focusPushes = 0;
+    uint32_t lensResets = 0;
 
     // What the frames show: "PTZ LEFT 5", "PRESET 3", "CRUISE 1"...
     std::string Line() const;
@@ -59,6 +63,39 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_state;
     }
+    // Serves one call: an error waiting for the next call wins over the
+    // change; either way the call joins the head's log with its answer.
+    template <class Edit>
+    uint32_t Serve(CorlinkSim_PtzCall call, Edit change)
+    {
+        uint32_t error = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            error = m_failNext;
+            m_failNext = 0;
+        }
+        if (!error)
+            error = Change(change);
+        call.error = error;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_log.push_back(call);
+        return error;
+    }
+    void FailNext(uint32_t error)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_failNext = error;
+    }
+    std::vector<CorlinkSim_PtzCall> Log() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_log;
+    }
+    void ClearLog()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_log.clear();
+    }
     // The line when it changed since version (which it then updates).
     bool LineSince(uint64_t* version, std::string* line) const
     {
@@ -75,6 +112,8 @@ private:
     PtzState m_state;
     std::string m_line = PtzState().Line();
     uint64_t m_version = 1;
+    std::vector<CorlinkSim_PtzCall> m_log;
+    uint32_t m_failNext = 0;
 };
 
 using PtzHeadPtr = std::shared_ptr<PtzHead>;

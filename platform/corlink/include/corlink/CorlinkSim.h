@@ -3,6 +3,7 @@
 #pragma once
 
 #include <corlink/Corlink.h>
+#include <corlink/CorlinkLens.h>
 
 #include <cstdint>
 #include <ctime>
@@ -360,6 +361,8 @@ CORLINK_API int CorlinkSim_OpenSearchCount();
 // code (CORLINK_PTZ_*); the two calls that have none by these keys.
 #define CORLINK_SIM_RIGHTS_PTZ_ZOOM_AREA 0x7F000001u   // CORLINK_PTZSelZoomIn_EX
 #define CORLINK_SIM_RIGHTS_PTZ_CRUISE_QUERY 0x7F000002u  // CORLINK_GetPTZCruise
+#define CORLINK_SIM_RIGHTS_PTZ_FOCUS 0x7F000003u  // CORLINK_FocusOnePush
+#define CORLINK_SIM_RIGHTS_PTZ_LENS_RESET 0x7F000004u  // CORLINK_ResetLens
 
 #define CORLINK_SIM_TRACK_IDLE 0
 #define CORLINK_SIM_TRACK_RECORDING 1
@@ -379,11 +382,33 @@ struct CorlinkSimPtzState {
     bool trackRecorded = false;
     bool zoomed = false;
     CORLINK_POINT_FRAME zoomArea {};
+    uint32_t focusPushes = 0;  // one-touch focus passes so far
+    uint32_t lensResets = 0;
     std::string line;  // the PTZ line of the channel's frames
 };
 
 // False for an unknown device or a channel that is not a video channel.
 CORLINK_API bool CorlinkSim_GetPtzState(const std::string& id, int32_t channel, CorlinkSimPtzState* state);
+
+// Each PTZ call that reached a channel's head (its login, rights and channel
+// checks passed), in order, with its answer. Unused fields stay 0.
+struct CorlinkSim_PtzCall {
+    std::string function;  // "CORLINK_PTZControlWithSpeed_Other"...
+    uint32_t command = 0;  // 0 for the calls without one
+    uint32_t stop = 0;
+    uint32_t speed = 0;
+    uint32_t route = 0;  // cruise calls and CORLINK_GetPTZCruise
+    uint32_t point = 0;
+    uint32_t value = 0;  // the cruise value, or the preset number of a preset call
+    CORLINK_POINT_FRAME frame {};  // CORLINK_PTZSelZoomIn_EX
+    uint32_t error = 0;  // 0 when it succeeded
+};
+// False for an unknown device or a channel that is not a video channel.
+CORLINK_API bool CorlinkSim_PtzLog(const std::string& id, int32_t channel, std::vector<CorlinkSim_PtzCall>* calls);
+CORLINK_API bool CorlinkSim_ClearPtzLog(const std::string& id, int32_t channel);
+// The next PTZ call that reaches the channel's head fails with this number
+// and changes nothing (0 takes it away).
+CORLINK_API bool CorlinkSim_FailNextPtz(const std::string& id, int32_t channel, uint32_t error);
 
 // ----------------------------------------------------------------- alarms
 //

@@ -90,6 +90,8 @@ public:
     std::atomic<bool> m_bAutoTurn { false };
     std::atomic<bool> m_bRecordPattern { false };
     std::atomic<bool> m_bRunPattern { false };
+    std::atomic<bool> m_bLight { false };
+    std::atomic<bool> m_bWiper { false };
 
 private:
     bool ReadZeroZoom(CORLINK_ZERO_ZOOMCFG& zoom) const;
