@@ -21,6 +21,8 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CSingleton.h"
 
+#include <QAction>
+#include <QCursor>
 #include <QDialog>
 #include <QHeaderView>
 #include <QMenu>
@@ -498,7 +500,8 @@ void CAlarmEvent::OnClear()
 void CAlarmEvent::RightMouseResponse(const QPoint&)
 {
     QMenu menu(this);
-    menu.addAction(tr("Clear"), this, &CAlarmEvent::OnClear);
+    QAction* clear = menu.addAction(tr("Clear"));
+    connect(clear, &QAction::triggered, this, &CAlarmEvent::OnClear);
     menu.exec(QCursor::pos());
 }
 

@@ -4,6 +4,7 @@
 
 #include <QItemSelection>
 #include <QModelIndex>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QString>
 
@@ -96,7 +97,8 @@ private:
     bool m_bAlarmList = true;
     int m_iTabState = 0;
     CAlarmModel* m_pAlarmModel = nullptr;
-    QAbstractItemModel* m_pEventModel = nullptr;
+    // Shared; the registry empties itself at shut-down before the panel goes.
+    QPointer<QAbstractItemModel> m_pEventModel;
     QSortFilterProxyModel* m_pAlarmProxy = nullptr;
     QSortFilterProxyModel* m_pEventProxy = nullptr;
     QRegularExpression m_typeFilter;

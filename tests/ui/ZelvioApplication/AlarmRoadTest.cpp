@@ -29,9 +29,11 @@
 
 #include <corlink/CorlinkSim.h>
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QToolButton>
 
+#include <algorithm>
 #include <atomic>
 
 using namespace ZelvioTest;
@@ -149,6 +151,9 @@ TEST_F(AlarmRoadTest, MotionOnAnArmedCameraReachesTheStripTheToneThePreviewAndTh
     QString startText;
     QColor startColour;
     bool previewLive = false;
+    bool finished = false;
+    int ageingPasses = 0;
+    QElapsedTimer clock;
     QImage screen;
     CorlinkSim_Alarm motion;
     motion.type = 3;
@@ -170,12 +175,19 @@ TEST_F(AlarmRoadTest, MotionOnAnArmedCameraReachesTheStripTheToneThePreviewAndTh
             if (!panel)
                 return;
             CAlarmModel* model = panel->GetAlarmModel();
+            if (stage != Waiting && stage != Done && clock.elapsed() > 60000) {
+                stage = Done;  // given up; the checks below say where it stood
+                window->close();
+                return;
+            }
             switch (stage) {
             case Waiting:
                 if (CorlinkSim_AlarmChannelCount("dvr") != 1)
                     return;
                 panel->findChild<QToolButton*>("m_pVoiceBtn")->click();
                 panel->findChild<QToolButton*>("m_pAlarmAutoPreviewBtn")->click();
+                panel->SetRaise(true);
+                clock.start();
                 stage = Raising;
                 return;
             case Raising:
@@ -207,13 +219,13 @@ TEST_F(AlarmRoadTest, MotionOnAnArmedCameraReachesTheStripTheToneThePreviewAndTh
                     || (preview && preview->GetPreview()->IsPreviewing() && preview->HasPicture()
                         && preview->GetPreview()->GetStream() == m_business.camera);
                 if (RowOf(model, "Motion Detection Alarm Stop") < 0) {
-                    if (previewLive)
+                    // The centre's time waits for the live picture, a while.
+                    if (previewLive || ++ageingPasses > 4000)
                         g_tick += 500;
                     return;
                 }
                 finishedAt = g_tick;
-                panel->SetRaise(true);
-                QCoreApplication::processEvents();
+                finished = true;
                 screen = Screen(window);
                 stage = Done;
                 window->close();
@@ -230,6 +242,7 @@ TEST_F(AlarmRoadTest, MotionOnAnArmedCameraReachesTheStripTheToneThePreviewAndTh
     EXPECT_EQ(ZelvioMain(1, argv, options), 0);
 
     ASSERT_EQ(stage, Done);
+    ASSERT_TRUE(finished) << "no Stop row; start text: " << startText.toStdString();
     EXPECT_EQ(startText, "Motion Detection Alarm Start");
     EXPECT_EQ(startColour, QColor(255, 0, 0));
     EXPECT_TRUE(previewLive) << "the automatic preview never showed the camera";
