@@ -69,6 +69,8 @@ public:
         CModuleShellBusiness::StartModules(sdkLogLevel);
         Zelvio::CHandle<Zelvio::CDevice> dvr = Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->CreateDeviceByIP(
             "Lobby DVR", "127.0.0.2", 8000, "admin", "Demo12345", "");
+        // Its channels are known once it has logged in.
+        dvr->Login();
         Zelvio::CHandle<Zelvio::CGroup> hall = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->CreateGroup("Hall");
         camera = hall->CreateStream(dvr->GetChannel(0), static_cast<unsigned long>(-1));
         Zelvio::CAlarmMgr::Instance()->OnGuard(dvr);
