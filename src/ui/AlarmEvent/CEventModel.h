@@ -1,26 +1,37 @@
 #pragma once
 
+#include "Public/CObserver.h"
+
 #include <QDateTime>
 #include <QStandardItemModel>
 
 #include <memory>
 #include <mutex>
+#include <string>
 
-class QTreeView;
-
-// The event list: texts the presenter adds from any thread, each with its
-// time, newest last. While it lives it is the presenter's event list.
-class CEventModel : public QStandardItemModel {
+// The event list: texts with the time they happened, newest on top, at most
+// 1000. Any thread adds through OnAddEvent; the row goes in on the model's
+// thread. It also lists failed armings and the results of the daily time
+// synchronisation, whose successes it writes into the operation log.
+class CEventModel : public QStandardItemModel, public Zelvio::CObserver {
     Q_OBJECT
 public:
     static constexpr int kMaxRows = 1000;
-    static constexpr int kFlagRole = Qt::UserRole;
+    // Description cell: true for a message about a device.
+    static constexpr int kDeviceRole = Qt::UserRole + 10;
 
-    explicit CEventModel(QTreeView* parent = nullptr);
+    explicit CEventModel(QObject* parent = nullptr);
     ~CEventModel() override;
 
-    // Any thread; the row is added on the model's thread.
-    void AddEvent(const QString& text, const QDateTime& time, bool flag);
+    // Any thread; returns at once.
+    void OnAddEvent(const QString& text, const QDateTime& time, const bool& device);
+    // The arming manager's error callback; user is the model.
+    static void GuardErrorMsg(const std::string& text, void* user);
+    // Time synchronisation's notification, on its thread.
+    void Update() override;
+
+protected:
+    void customEvent(QEvent* event) override;
 
 private:
     // What the presenter's sink reaches the model through: cleared under its
@@ -30,7 +41,7 @@ private:
         CEventModel* model = nullptr;
     };
 
-    void AppendEvent(const QString& text, const QDateTime& time, bool flag);
+    void AppendEvent(const QString& text, const QDateTime& time, bool device);
 
     std::shared_ptr<Mailbox> m_mailbox;
 };

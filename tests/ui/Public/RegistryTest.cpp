@@ -148,6 +148,7 @@ TEST_F(UserModelTest, EventsOfThePresenterLandInTheEventModel)
         presenter.presenter.ShowInfoAtRightBottomANDAddEvent(QStringLiteral("From a worker"), nullptr, false);
     }).join();
     ASSERT_TRUE(WaitForUi([&] { return events.rowCount() == 2; }));
-    EXPECT_EQ(events.index(0, 1).data().toString(), QStringLiteral("Disk full"));
-    EXPECT_EQ(events.index(1, 1).data().toString(), QStringLiteral("From a worker"));
+    // Newest on top, in the order they were added.
+    EXPECT_EQ(events.index(0, 1).data().toString(), QStringLiteral("From a worker"));
+    EXPECT_EQ(events.index(1, 1).data().toString(), QStringLiteral("Disk full"));
 }

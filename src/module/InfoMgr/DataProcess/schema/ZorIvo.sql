@@ -371,13 +371,15 @@ CREATE TABLE TState_Group (
     Param2 TEXT NOT NULL DEFAULT ''
 );
 
--- The default settings, with the schema version 1.0.2.0.
+-- The default settings, with the schema version 1.0.2.0; the alarm tones
+-- are the four shipped in Sound/ beside the executable.
 INSERT INTO TCfg_SystemParam (TVWallCycleTime, LogRetentionTime, PictureQuality, PlaybackPriority,
     IsEnableToolBar, IsAutoStart, IsAutoLogin, VideoFile, CaptureFile, DeviceConfigFile, MotionSoundFile,
     VideoAbnormalSoundFile, AlarmInputSoundFile, DeviceAbnormalSoundFile, ConfigType, ReservedParam, ReservedText,
     NetworkPerformance, PlayPerformance, DisplayScale, IsAutoSyncTime, SyncTime, IsResumePreview,
     InstantPlaybackTime, COMJoystick, DatabaseVersion)
-VALUES (10, 30, 0, 0, 1, 0, 0, 'Share/video/', 'Share/capture/', 'Share/config/', '', '', '', '',
+VALUES (10, 30, 0, 0, 1, 0, 0, 'Share/video/', 'Share/capture/', 'Share/config/', 'Sound/Motion.wav',
+    'Sound/VideoAbnormal.wav', 'Sound/AlarmInput.wav', 'Sound/DeviceAbnormal.wav',
     0, 0, '', 1, 1, 0, 0, '00:00:00', 0, 300, 0, 100020000);
 
 -- Templates 1 to 66, each with its eight day rows.

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Alarm/Core/AlarmCenter.h"
+
+#include <QModelIndexList>
+#include <QStandardItemModel>
+
+// The alarm list: one row at the top for each alarm raised and each alarm
+// finished, at most 1000. A finished row takes the number and the comment of
+// its raised twin. The listener calls only copy the record and post it; rows
+// change on the GUI thread alone.
+class CAlarmModel : public QStandardItemModel, public Zelvio::CAlarmListener {
+    Q_OBJECT
+public:
+    static constexpr int kMaxRows = 1000;
+    // Columns.
+    enum Column {
+        ColId = 0,
+        ColTime = 1,
+        ColSource = 2,
+        ColDetail = 3,
+        ColContent = 4,
+        ColPreview = 5,
+        ColEmail = 6,
+        ColNotation = 7,
+        ColumnCount = 8
+    };
+    // Roles of the items (see the column they belong to).
+    enum Role {
+        FilterKeyRole = Qt::UserRole + 1,    // column 4: "Filter" and the type in three digits
+        ButtonRole = Qt::UserRole + 102,     // columns 5 and 6: the cell shows a button
+        OwnerRole = Qt::UserRole + 107,      // column 5
+        ChannelRole = Qt::UserRole + 108,    // column 5, -1 for a whole device
+        MaxLengthRole = Qt::UserRole + 121,  // column 7: the editor's limit
+        NumberRole = Qt::UserRole + 200,     // column 5: the row counter after numbering
+        TimeRole = Qt::UserRole + 201,       // column 5: the alarm time in seconds
+        SortKeyRole = Qt::UserRole + 202,    // column 0: number + 1000; column 5: the source
+        SourceRole = Qt::UserRole + 202,
+        DetailRole = Qt::UserRole + 203,     // column 5
+        ContentRole = Qt::UserRole + 204,    // column 5, without "Start" or "Stop"
+        RaisedRole = Qt::UserRole + 208,     // column 5: raised (true) or finished row
+        TypeRole = Qt::UserRole + 300,       // column 5: the alarm type code
+    };
+
+    explicit CAlarmModel(QObject* parent = nullptr);
+    ~CAlarmModel() override;
+
+    void Receive(const Zelvio::CAlarmInfo* info) override;
+    void ReceiveFinishAlarm(const Zelvio::CAlarmInfo* info) override;
+
+    bool ClearAlarm();
+    void SetOpenVoice(bool open) { m_bVoice = open; }
+    bool IsVoiceOpened() const { return m_bVoice; }
+    void SetAutoPreview(bool on) { m_bAutoPreview = on; }
+    bool IsAutoPreview() const { return m_bAutoPreview; }
+    // The column-5 cells of the previewable rows, oldest number first.
+    QModelIndexList GetValidPreviewIndexs() const;
+
+    static QString TimeText(time_t time);
+
+signals:
+    void SignalUpdateAlarm();
+    void SignalOutoPreview();
+
+protected:
+    void customEvent(QEvent* event) override;
+
+private:
+    void AddRow(const Zelvio::CAlarmInfo& info, bool raised);
+    // The raised twin of a finished alarm, first from the top; -1 when none.
+    int FindTwin(const Zelvio::CAlarmInfo& info, const QString& timeText, const QString& detail) const;
+    void PlaySound(int type) const;
+
+    bool m_bVoice = false;
+    int m_iRowCount = 0;
+    bool m_bAutoPreview = false;
+};

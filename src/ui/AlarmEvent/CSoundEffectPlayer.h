@@ -1,0 +1,15 @@
+#pragma once
+
+#include "CAlarmSoundPlayer.h"
+
+#include <QObject>
+
+// The alarm tones through the multimedia module: one sound effect per tone,
+// gone once it has played or failed. A machine without an audio device
+// plays nothing and reports nothing.
+class CSoundEffectPlayer : public QObject, public CAlarmSoundPlayer {
+    Q_OBJECT
+public:
+    explicit CSoundEffectPlayer(QObject* parent = nullptr);
+    void Play(const QString& file) override;
+};

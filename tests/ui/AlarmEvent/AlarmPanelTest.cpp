@@ -1,0 +1,791 @@
+// The alarm list and its tones, the event list, the alarm panel and the
+// alarm preview, over simulated recorders with cameras in "Hall".
+#include "../BusinessRelated/SmtpTestServer.h"
+#include "../MainViewBusiness/LiveViewFixture.h"
+
+#include "AlarmEvent/CAlarmEvent.h"
+#include "AlarmEvent/CAlarmInfoEvent.h"
+#include "AlarmEvent/CAlarmModel.h"
+#include "AlarmEvent/CAlarmPreview.h"
+#include "AlarmEvent/CAlarmSoundPlayer.h"
+#include "AlarmEvent/CEventModel.h"
+#include "ClientConfig/ClientRestoreMgr.h"
+#include "Dialog/CWarningDlg.h"
+#include "Frame/CViewStoregeManager.h"
+#include "Public/CModelManager.h"
+#include "Public/GuiHelper.h"
+#include "Public/Table/CTableView.h"
+
+#include "Alarm/Core/AlarmCenter.h"
+#include "Alarm/Core/AlarmInfo.h"
+#include "Alarm/Core/CAlarmMgr.h"
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "PreviewEx/CPreviewStream.h"
+#include "Public/CClock.h"
+#include "Public/TimeString.h"
+#include "SyncTimeMgr/CSyncTimeMgr.h"
+
+#include <QCheckBox>
+#include <QCursor>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+using namespace ZelvioTest;
+using Zelvio::AlarmInfoList;
+using Zelvio::AlarmInfoPtr;
+using Zelvio::CAlarmInfo;
+using Zelvio::CHandle;
+
+namespace {
+
+// Records the tones instead of playing them.
+class FakeSound : public CAlarmSoundPlayer {
+public:
+    void Play(const QString& file) override { played.push_back(file); }
+    std::vector<QString> played;
+};
+
+// A page frame as the registry sees it: it shows pages and the options.
+class FakePageFrame : public QWidget {
+    Q_OBJECT
+public:
+    std::vector<int> shown;
+    std::vector<int> options;
+public slots:
+    void ShowPageByType(int type) { shown.push_back(type); }
+    void OnOpenSystem(int index) { options.push_back(index); }
+};
+
+// Answers every modal dialog while it lives, noting each text.
+class ModalAnswers : public QObject {
+public:
+    explicit ModalAnswers(bool accept) : m_accept(accept)
+    {
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [this]() {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            QStringList texts;
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    texts << label->text();
+            seen << texts.join('|');
+            m_accept ? dialog->accept() : dialog->reject();
+        });
+        m_timer.start();
+    }
+    QStringList seen;
+
+private:
+    bool m_accept;
+    QTimer m_timer;
+};
+
+AlarmInfoPtr Shared(CAlarmInfo* info)
+{
+    return AlarmInfoPtr(info, &CAlarmInfo::Destruct);
+}
+
+class AlarmPanelTest : public LiveViewTest {
+protected:
+    void SetUp() override
+    {
+        LiveViewTest::SetUp();
+        Zelvio::CClock::SetNow([this] { return m_now.load(); });
+        m_dvr = Device("Lobby", "127.0.0.2");
+        ASSERT_TRUE(m_dvr->Login());
+        m_entrance = Camera(m_dvr, 0);
+        m_yard = Camera(m_dvr, 1);
+        CModelManager* registry = CModelManager::Instance();
+        if (!registry->GetModel(CModelManager::Event))
+            registry->AddModel(CModelManager::Event, new CEventModel);
+        Events()->removeRows(0, Events()->rowCount());
+        // The shared event model took the presenter's entries: give them back.
+        std::vector<QString>* events = &m_events;
+        CBusinessInterfaceMgr::SetEventSink(
+            [events](const QString& text, const QDateTime&, bool) { events->push_back(text); });
+        CAlarmSoundPlayer::SetCurrent(&m_sound);
+    }
+    void TearDown() override
+    {
+        m_panel.reset();
+        Center()->ClearAlarms();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(CAlarmInfoEvent::LiveCount(), 0) << "alarm copies left behind";
+        CAlarmSoundPlayer::SetCurrent(nullptr);
+        CModelManager::Instance()->Clear();
+        Zelvio::CSingleton<CViewStoregeManager>::Instance()->Clear();
+        ClientRestoreMgr::Instance()->Clear();
+        Zelvio::CClock::SetNow(nullptr);
+        m_entrance = CHandle<Zelvio::CStream>();
+        m_yard = CHandle<Zelvio::CStream>();
+        m_dvr = CHandle<Zelvio::CDevice>();
+        LiveViewTest::TearDown();
+    }
+
+    static Zelvio::CAlarmCenter* Center() { return Zelvio::CSingleton<Zelvio::CAlarmCenter>::Instance(); }
+    static CEventModel* Events()
+    {
+        return static_cast<CEventModel*>(CModelManager::Instance()->GetModel(CModelManager::Event));
+    }
+    unsigned int DeviceKey() const { return m_dvr->m_struDevice.LSH; }
+    unsigned int ChannelKey(const CHandle<Zelvio::CStream>& camera) const { return camera->GetStreamData().ChannelLSH; }
+
+    // Records made at the test's clock.
+    AlarmInfoPtr Motion(const CHandle<Zelvio::CStream>& camera, const std::string& detail = "Lobby Entrance")
+    {
+        return Shared(Zelvio::CMotionDetectionAlarmInfo::Construct(CAlarmInfo::SOURCE_DEVICE, DeviceKey(),
+                                                                   ChannelKey(camera), detail));
+    }
+    AlarmInfoPtr Disk(const std::string& detail = "Lobby HDD1")
+    {
+        return Shared(Zelvio::CHDDFullAlarmInfo::Construct(CAlarmInfo::SOURCE_DEVICE, DeviceKey(), detail));
+    }
+    // Raised through the centre, which keeps it active.
+    static void Raise(const AlarmInfoPtr& record) { Center()->ProcessAlarm(AlarmInfoList{record}); }
+
+    static bool Rows(QAbstractItemModel* model, int count)
+    {
+        return WaitForUi([&] { return model->rowCount() == count; });
+    }
+    static QString Cell(const QAbstractItemModel* model, int row, int column)
+    {
+        return model->index(row, column).data().toString();
+    }
+
+    CAlarmEvent& Panel()
+    {
+        if (!m_panel) {
+            m_panel = std::make_unique<CAlarmEvent>();
+            m_panel->resize(1000, CAlarmEvent::kRaisedHeight);
+        }
+        return *m_panel;
+    }
+    CTableView* View() { return Panel().findChild<CTableView*>("pAlarmView"); }
+    QAbstractItemModel* Shown() { return View()->model(); }
+    // The view's row of the alarm with the number, -1 when none shows it.
+    int ViewRow(const QString& number, bool raised = true)
+    {
+        for (int row = 0; row < Shown()->rowCount(); ++row)
+            if (Cell(Shown(), row, CAlarmModel::ColId) == number
+                && Shown()->index(row, CAlarmModel::ColPreview).data(CAlarmModel::RaisedRole).toBool() == raised)
+                return row;
+        return -1;
+    }
+    // What the cell editor does: the text goes in and the view says so.
+    void Comment(int viewRow, const QString& text)
+    {
+        const QModelIndex cell = Shown()->index(viewRow, CAlarmModel::ColNotation);
+        ASSERT_TRUE(Shown()->setData(cell, text));
+        emit View()->SignalEditingFinished(cell);
+    }
+    FakePageFrame* MainFrame()
+    {
+        auto* frame = new FakePageFrame;
+        frame->setParent(&m_owner);
+        ClientRestoreMgr::Instance()->RecordWnd(0, frame, frame);
+        ClientRestoreMgr::Instance()->InsertValue(0, 0, CBaseFrame::FrameType(1));
+        return frame;
+    }
+
+    std::atomic<time_t> m_now{1798700000};
+    CHandle<Zelvio::CDevice> m_dvr;
+    CHandle<Zelvio::CStream> m_entrance;
+    CHandle<Zelvio::CStream> m_yard;
+    FakeSound m_sound;
+    std::unique_ptr<CAlarmEvent> m_panel;
+    QWidget m_owner;
+};
+
+}  // namespace
+
+// ------------------------------------------------------------ alarm list
+
+TEST_F(AlarmPanelTest, AtAThousandRowsTheBottomRowGoesFirst)
+{
+    CAlarmModel model;
+    std::vector<AlarmInfoPtr> records;
+    for (int i = 1; i <= 1001; ++i)
+        records.push_back(Motion(m_entrance, "camera " + std::to_string(i)));
+    // Posted from another thread, as the centre does.
+    std::thread([&] {
+        for (int i = 0; i < 1000; ++i)
+            model.Receive(records[size_t(i)].get());
+    }).join();
+    ASSERT_TRUE(Rows(&model, 1000));
+    ASSERT_TRUE(WaitForUi([&] { return Cell(&model, 0, CAlarmModel::ColId) == "1000"; }));
+    EXPECT_EQ(Cell(&model, 999, CAlarmModel::ColDetail), "camera 1");
+
+    model.Receive(records[1000].get());
+    ASSERT_TRUE(WaitForUi([&] { return Cell(&model, 0, CAlarmModel::ColId) == "1001"; }));
+    EXPECT_EQ(model.rowCount(), 1000);
+    EXPECT_EQ(Cell(&model, 999, CAlarmModel::ColDetail), "camera 2");
+
+    // The alarm of the bottom row finishes: that row goes first, so the
+    // finished row gets a new number and no comment.
+    model.setData(model.index(999, CAlarmModel::ColNotation), "seen");
+    model.ReceiveFinishAlarm(records[1].get());
+    ASSERT_TRUE(WaitForUi([&] { return Cell(&model, 0, CAlarmModel::ColId) == "1002"; }));
+    EXPECT_EQ(model.rowCount(), 1000);
+    EXPECT_EQ(Cell(&model, 0, CAlarmModel::ColNotation), "");
+    EXPECT_EQ(Cell(&model, 999, CAlarmModel::ColDetail), "camera 3");
+}
+
+TEST_F(AlarmPanelTest, ARaiseAndItsFinishShareANumberAndSoundAsTheirKind)
+{
+    CAlarmModel model;
+    model.SetOpenVoice(true);
+    model.SetAutoPreview(true);
+    QSignalSpy updates(&model, &CAlarmModel::SignalUpdateAlarm);
+    QSignalSpy autoPreviews(&model, &CAlarmModel::SignalOutoPreview);
+    const time_t raisedAt = m_now;
+    const AlarmInfoPtr motion = Motion(m_entrance);
+    const AlarmInfoPtr disk = Disk();
+    const AlarmInfoPtr resolution = Shared(Zelvio::CResolutionNotMatchAlarmInfo::Construct(
+        CAlarmInfo::SOURCE_DEVICE, DeviceKey(), ChannelKey(m_yard), "Lobby Yard"));
+    model.Receive(motion.get());
+    model.Receive(disk.get());
+    model.Receive(resolution.get());
+    ASSERT_TRUE(Rows(&model, 3));
+    m_now += 25;
+    model.ReceiveFinishAlarm(motion.get());
+    model.ReceiveFinishAlarm(resolution.get());
+    ASSERT_TRUE(Rows(&model, 5));
+
+    const QString content = qZelvio::ConvertToUnicode(motion->GetContent());
+    // Model rows, newest first: resolution stop, motion stop, resolution
+    // start, disk start, motion start.
+    EXPECT_EQ(Cell(&model, 1, CAlarmModel::ColId), "1");
+    EXPECT_EQ(Cell(&model, 1, CAlarmModel::ColContent), content + " Stop");
+    EXPECT_EQ(Cell(&model, 1, CAlarmModel::ColTime), CAlarmModel::TimeText(raisedAt + 25));
+    EXPECT_EQ(Cell(&model, 4, CAlarmModel::ColId), "1");
+    EXPECT_EQ(Cell(&model, 4, CAlarmModel::ColContent), content + " Start");
+    EXPECT_EQ(Cell(&model, 4, CAlarmModel::ColTime), CAlarmModel::TimeText(raisedAt));
+    EXPECT_EQ(Cell(&model, 4, CAlarmModel::ColSource), "DVR");
+    EXPECT_EQ(Cell(&model, 0, CAlarmModel::ColId), "3");
+    EXPECT_EQ(model.index(4, CAlarmModel::ColContent).data(CAlarmModel::FilterKeyRole).toString(), "Filter003");
+    EXPECT_EQ(model.index(4, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    EXPECT_TRUE(model.index(4, CAlarmModel::ColNotation).flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.index(4, CAlarmModel::ColDetail).flags() & Qt::ItemIsEditable);
+
+    struct Buttons {
+        int row;
+        bool preview;
+        bool email;
+    };
+    // Finished rows have none; the disk alarm (whole device) only e-mail.
+    for (const Buttons& b : {Buttons{0, false, false}, Buttons{1, false, false}, Buttons{2, true, true},
+                             Buttons{3, false, true}, Buttons{4, true, true}}) {
+        EXPECT_EQ(model.index(b.row, CAlarmModel::ColPreview).data(CAlarmModel::ButtonRole).toBool(), b.preview)
+            << b.row;
+        EXPECT_EQ(model.index(b.row, CAlarmModel::ColEmail).data(CAlarmModel::ButtonRole).toBool(), b.email) << b.row;
+    }
+    // Only the two previewable raises told the panel and the preview.
+    EXPECT_EQ(updates.count(), 2);
+    EXPECT_EQ(autoPreviews.count(), 2);
+    const QModelIndexList previewable = model.GetValidPreviewIndexs();
+    ASSERT_EQ(previewable.size(), 2);
+    EXPECT_EQ(previewable[0].data(CAlarmModel::NumberRole).toInt(), 1);
+    EXPECT_EQ(previewable[1].data(CAlarmModel::NumberRole).toInt(), 3);
+
+    // Motion at start and stop, the disk as a device fault, type 13 never.
+    const QString dir = QString::fromStdString(m_dir.Dir());
+    EXPECT_EQ(m_sound.played, (std::vector<QString>{dir + "Sound/Motion.wav", dir + "Sound/DeviceAbnormal.wav",
+                                                    dir + "Sound/Motion.wav"}));
+
+    // Sound off plays nothing.
+    m_sound.played.clear();
+    model.SetOpenVoice(false);
+    model.Receive(Motion(m_yard).get());
+    model.Receive(Disk("Lobby HDD2").get());
+    ASSERT_TRUE(Rows(&model, 7));
+    EXPECT_TRUE(m_sound.played.empty());
+}
+
+TEST_F(AlarmPanelTest, AFinishTakesTheUpperTwinsCommentAndClearingRestartsTheNumbers)
+{
+    CAlarmModel model;
+    const AlarmInfoPtr motion = Motion(m_entrance);
+    // The same alarm twice in one second: two raised rows that both match.
+    model.Receive(motion.get());
+    model.Receive(motion.get());
+    ASSERT_TRUE(Rows(&model, 2));
+    model.setData(model.index(0, CAlarmModel::ColNotation), "upper");
+    model.setData(model.index(1, CAlarmModel::ColNotation), "lower");
+    model.ReceiveFinishAlarm(motion.get());
+    ASSERT_TRUE(Rows(&model, 3));
+    EXPECT_EQ(Cell(&model, 0, CAlarmModel::ColId), "2");
+    EXPECT_EQ(Cell(&model, 0, CAlarmModel::ColNotation), "upper");
+    EXPECT_EQ(model.index(0, 0).data(CAlarmModel::SortKeyRole).toInt(), 1002);
+
+    EXPECT_TRUE(model.ClearAlarm());
+    EXPECT_EQ(model.rowCount(), 0);
+    model.Receive(Disk().get());
+    ASSERT_TRUE(Rows(&model, 1));
+    EXPECT_EQ(Cell(&model, 0, CAlarmModel::ColId), "1");
+}
+
+TEST_F(AlarmPanelTest, ARegisteredModelStartsWithTheActiveAlarmsAndQueuedCopiesGoWithIt)
+{
+    Raise(Motion(m_entrance));
+    Raise(Disk());
+    {
+        CAlarmModel model;
+        ASSERT_TRUE(Rows(&model, 2));
+        // Posted but never handled: the copies go with the model.
+        model.Receive(Motion(m_yard).get());
+        EXPECT_EQ(CAlarmInfoEvent::LiveCount(), 1);
+    }
+    EXPECT_EQ(CAlarmInfoEvent::LiveCount(), 0);
+    Center()->ClearAlarms();
+}
+
+// ------------------------------------------------------------ event list
+
+TEST_F(AlarmPanelTest, TheEventListKeepsTheNewestThousandOnOneLineEach)
+{
+    CEventModel events;
+    std::thread([&] {
+        for (int i = 1; i <= 1001; ++i)
+            events.OnAddEvent(QString("message %1").arg(i), QDateTime::currentDateTime(), false);
+    }).join();
+    ASSERT_TRUE(WaitForUi([&] { return Cell(&events, 0, 1) == "message 1001"; }));
+    EXPECT_EQ(events.rowCount(), 1000);
+    EXPECT_EQ(Cell(&events, 999, 1), "message 2");
+
+    const QString text = QStringLiteral("Device  Lobby\r\nwent\toff line.  ");
+    const QDateTime when(QDate(2026, 12, 16), QTime(8, 30, 5));
+    events.OnAddEvent(text, when, true);
+    ASSERT_TRUE(WaitForUi([&] { return Cell(&events, 0, 1) == "Device Lobby went off line."; }));
+    EXPECT_EQ(events.index(0, 1).data(Qt::ToolTipRole).toString(), text);
+    EXPECT_EQ(Cell(&events, 0, 0), "2026-12-16 08:30:05");
+    EXPECT_TRUE(events.index(0, 1).data(CEventModel::kDeviceRole).toBool());
+    EXPECT_EQ(events.index(0, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    EXPECT_EQ(events.headerData(1, Qt::Horizontal).toString(), "Description");
+}
+
+TEST_F(AlarmPanelTest, SynchronisationResultsAndFailedArmingsBecomeEvents)
+{
+    // Only this test's model observes the synchronisation.
+    CModelManager::Instance()->Clear();
+    CHandle<Zelvio::CDevice> door = Device("Door", "127.0.0.3");
+    ASSERT_TRUE(door->Login());
+    Device("Offline", "127.0.0.21");
+    ASSERT_TRUE(Zelvio::CSystemCfgMgr::Instance()->GetSystemCfg()->SetSyncTime("03:00:00"));
+    auto events = std::make_unique<CEventModel>();
+    ASSERT_TRUE(Zelvio::CSingleton<Zelvio::CSyncTimeMgr>::Instance()->CheckTime(LocalTime(2031, 3, 4, 3, 0, 1)));
+    ASSERT_TRUE(Rows(events.get(), 3));
+    QStringList texts;
+    for (int row = 0; row < 3; ++row)
+        texts << Cell(events.get(), row, 1);
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{"Device Door synchronize time Successful.", "Device Lobby synchronize time Successful.",
+                                  "Device Offline synchronize time failed."}));
+    EXPECT_EQ(SQL("SELECT COUNT(*) || ':' || group_concat(DISTINCT Content) FROM TLog_Operation WHERE LogType = 500"),
+              "2:Synchronize Time");
+
+    // A refused alarm channel: a row that is not about a device.
+    ASSERT_TRUE(CorlinkSim_RefuseAlarmChannel("dvr", 29));
+    Zelvio::CAlarmMgr::Instance()->OnGuard(m_dvr);
+    ASSERT_TRUE(Rows(events.get(), 4));
+    EXPECT_EQ(Cell(events.get(), 0, 1), "Failed to setup alarm, device name: Lobby, error code: 29.");
+    EXPECT_FALSE(events->index(0, 1).data(CEventModel::kDeviceRole).toBool());
+
+    // Once the model is gone a failed arming reaches nothing.
+    events.reset();
+    EXPECT_FALSE(Zelvio::CAlarmMgr::Instance()->FindGuard(m_dvr)->OnGuard());
+    QCoreApplication::processEvents();
+    CorlinkSim_RefuseAlarmChannel("dvr", 0);
+    Zelvio::CAlarmMgr::Instance()->DelGuard(m_dvr);
+}
+
+// ----------------------------------------------------------------- panel
+
+TEST_F(AlarmPanelTest, TheTypeBoxesFilterRaisedAndFinishedRows)
+{
+    CAlarmEvent& panel = Panel();
+    CAlarmModel* model = panel.GetAlarmModel();
+    const AlarmInfoPtr motion = Motion(m_entrance);
+    Raise(motion);
+    Raise(Shared(Zelvio::CSignalLossAlarmInfo::Construct(CAlarmInfo::SOURCE_DEVICE, DeviceKey(), ChannelKey(m_yard),
+                                                         "Lobby Yard")));
+    Raise(Shared(Zelvio::CSemaphoreAlarmInfo::Construct(CAlarmInfo::SOURCE_DEVICE, DeviceKey(), ChannelKey(m_yard),
+                                                        "Lobby Yard A1")));
+    Raise(Disk());
+    model->ReceiveFinishAlarm(motion.get());
+    ASSERT_TRUE(Rows(model, 5));
+    EXPECT_EQ(Shown()->rowCount(), 5);
+    // Sorted by number, newest on top.
+    EXPECT_EQ(Cell(Shown(), 0, CAlarmModel::ColId), "4");
+
+    QList<QCheckBox*> boxes;
+    for (const char* name : {"pMotionChBox", "pVideoChBox", "pInputChBox", "pDeviceChBox"})
+        boxes << panel.findChild<QCheckBox*>(name);
+    for (QCheckBox* box : boxes)
+        box->setChecked(false);
+    EXPECT_EQ(Shown()->rowCount(), 0);
+    boxes[0]->setChecked(true);
+    ASSERT_EQ(Shown()->rowCount(), 2);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(Shown()->index(row, CAlarmModel::ColContent).data(CAlarmModel::FilterKeyRole).toString(),
+                  "Filter003");
+    struct Box {
+        int box;
+        int rows;
+    };
+    for (const Box& b : {Box{1, 3}, Box{2, 4}, Box{3, 5}}) {
+        boxes[b.box]->setChecked(true);
+        EXPECT_EQ(Shown()->rowCount(), b.rows) << b.box;
+    }
+}
+
+TEST_F(AlarmPanelTest, CommentsFollowTheAlarmIntoItsFinishAndTheAlarmLog)
+{
+    ASSERT_TRUE(Zelvio::CLocalLogMgr::Instance()->InitLocalLogMgr());
+    Zelvio::CAlarmAppLog log;
+    Zelvio::CAlarmMgr::Instance()->RegisterListener(&log);
+    CAlarmEvent& panel = Panel();
+    CAlarmModel* model = panel.GetAlarmModel();
+
+    // An active alarm's comment reaches its finish row.
+    const AlarmInfoPtr gate = Motion(m_entrance, "Lobby's gate");
+    Raise(gate);
+    ASSERT_TRUE(Rows(model, 1));
+    Comment(ViewRow("1"), "it's the cleaner");
+    model->ReceiveFinishAlarm(gate.get());
+    ASSERT_TRUE(Rows(model, 2));
+    EXPECT_EQ(Cell(Shown(), ViewRow("1", false), CAlarmModel::ColNotation), "it's the cleaner");
+
+    // Also across a clear, which finishes every active alarm anew.
+    m_now += 5;
+    const AlarmInfoPtr yard = Motion(m_yard, "Lobby Yard");
+    Raise(yard);
+    ASSERT_TRUE(Rows(model, 3));
+    Comment(ViewRow("2"), "a fox");
+    {
+        ModalAnswers yes(true);
+        panel.OnClear();
+        EXPECT_EQ(yes.seen, QStringList{"Are you sure you want to clear alarm information?"});
+    }
+    // Both alarms finish, numbered from 1 again; the yard keeps its comment.
+    ASSERT_TRUE(Rows(model, 2));
+    QStringList finished;
+    for (int row = 0; row < 2; ++row)
+        finished << Cell(model, row, CAlarmModel::ColDetail) + "=" + Cell(model, row, CAlarmModel::ColNotation);
+    finished.sort();
+    EXPECT_EQ(finished, (QStringList{"Lobby Yard=a fox", "Lobby's gate="}));
+
+    // Editing a finished row changes its raised twin and drops what was kept.
+    ModalAnswers yes(true);
+    panel.OnClear();
+    ASSERT_TRUE(WaitForUi([&] { return model->rowCount() == 0; }));
+    m_now += 5;
+    const AlarmInfoPtr door = Motion(m_entrance, "Lobby door");
+    Raise(door);
+    ASSERT_TRUE(Rows(model, 1));
+    Comment(ViewRow("1"), "first");
+    model->ReceiveFinishAlarm(door.get());
+    ASSERT_TRUE(Rows(model, 2));
+    Comment(ViewRow("1", false), "second");
+    EXPECT_EQ(Cell(Shown(), ViewRow("1", true), CAlarmModel::ColNotation), "second");
+    panel.OnClear();
+    ASSERT_TRUE(WaitForUi([&] { return model->rowCount() == 1; }));
+    EXPECT_EQ(Cell(model, 0, CAlarmModel::ColNotation), "") << "no stale comment";
+
+    // The alarm log rows carry the last comment of each, bound as written.
+    Zelvio::CAlarmMgr::Instance()->UnregisterListener(&log);
+    ASSERT_TRUE(WaitForUi([] { return Zelvio::CLocalLogMgr::Instance()->PendingCount() == 0; }));
+    Zelvio::CLocalLogMgr::Instance()->UninitLocalLogMgr();
+    EXPECT_EQ(SQL("SELECT group_concat(Details || '=' || Comment, ',') FROM (SELECT * FROM TLog_Alarm ORDER BY LSH)"),
+              "Lobby's gate=it's the cleaner,Lobby Yard=a fox,Lobby door=second");
+}
+
+TEST_F(AlarmPanelTest, EmailAsksForSettingsSendsTheRowOrRefuses)
+{
+    SmtpTestServer server;
+    FakePageFrame* frame = MainFrame();
+    CAlarmEvent& panel = Panel();
+    CAlarmModel* model = panel.GetAlarmModel();
+    Raise(Motion(m_entrance));
+    ASSERT_TRUE(Rows(model, 1));
+    const QModelIndex email = Shown()->index(0, CAlarmModel::ColEmail);
+
+    // Untouched settings: asked, and on confirmation the e-mail options open.
+    for (bool confirm : {false, true}) {
+        ModalAnswers answers(confirm);
+        panel.OnClickAction(email);
+        EXPECT_EQ(answers.seen, QStringList{"Do you want to configure email?"});
+    }
+    EXPECT_EQ(frame->options, std::vector<int>{3});
+    EXPECT_EQ(server.Sessions(), 0);
+
+    Zelvio::CEmailCfg* settings = Zelvio::CSystemCfgMgr::Instance()->GetEmailCfg();
+    settings->SetSMTPAddr("127.0.0.1");
+    settings->SetSMTPPort(server.Port());
+    settings->SetEmailFrom("client@zelvio.test");
+    settings->SetEmailTo("guard@zelvio.test");
+    panel.OnClickAction(email);
+    const auto mails = server.Mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_NE(mails[0].data.find("Subject: Alarm"), std::string::npos) << mails[0].data;
+    QString body;
+    for (int column = 0; column < CAlarmModel::ColumnCount; ++column)
+        body += Cell(Shown(), 0, column) + "  ";
+    std::string data = mails[0].data;
+    data.erase(std::remove(data.begin(), data.end(), '\r'), data.end());
+    data.erase(std::remove(data.begin(), data.end(), '\n'), data.end());
+    EXPECT_NE(data.find(body.toUtf8().toBase64().toStdString()), std::string::npos) << body.toStdString();
+
+    // An operator without right 200.
+    ASSERT_NE(Zelvio::CUserMgr::Instance()->RegisterUser("guard", "Guard-Pass-1", Zelvio::tagUserData::Operator),
+              nullptr);
+    ASSERT_TRUE(Zelvio::CUserMgr::Instance()->Login("guard", "Guard-Pass-1"));
+    m_events.clear();
+    panel.OnClickAction(email);
+    EXPECT_EQ(m_events, std::vector<QString>{"No email privilege."});
+    EXPECT_EQ(server.Mails().size(), 1u);
+}
+
+TEST_F(AlarmPanelTest, TheListAreaOpensClosesHidesByItselfAndMaximises)
+{
+    // The pointer stays away, so only the events the test sends count.
+    QCursor::setPos(QPoint(1270, 1010));
+    CAlarmEvent& panel = Panel();
+    panel.move(0, 0);
+    QSignalSpy raised(&panel, &CAlarmEvent::Raise);
+    QSignalSpy toTab(&panel, &CAlarmEvent::ShowAlarmToTab);
+    QSignalSpy maxSize(&panel, &CAlarmEvent::ShowMaxSize);
+    panel.show();
+    EXPECT_FALSE(panel.IsRaise());
+    EXPECT_EQ(panel.height(), CAlarmEvent::kStripHeight);
+    panel.on_btnShowHideContent_clicked();
+    EXPECT_TRUE(panel.IsRaise());
+    EXPECT_EQ(panel.height(), CAlarmEvent::kRaisedHeight);
+    EXPECT_TRUE(View()->isVisible());
+    panel.SetRaise(false);
+    EXPECT_FALSE(View()->isVisible());
+    ASSERT_EQ(raised.count(), 2);
+    EXPECT_EQ(raised[1][0].toBool(), false);
+
+    // Auto hide: opens on enter, closes a second after leaving.
+    auto* lock = panel.findChild<QPushButton*>("m_pLockBtn");
+    lock->click();
+    EXPECT_TRUE(panel.IsAutoHide());
+    EXPECT_EQ(lock->toolTip(), "Lock");
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(&panel, &enter);
+    EXPECT_TRUE(panel.IsRaise());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&panel, &leave);
+    QTimer* hide = nullptr;
+    for (QTimer* timer : panel.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        if (timer->isActive())
+            hide = timer;
+    ASSERT_NE(hide, nullptr);
+    EXPECT_EQ(hide->interval(), 1000);
+    EXPECT_TRUE(panel.IsRaise());
+    ASSERT_TRUE(WaitForUi([&] { return !panel.IsRaise(); }, 5000));
+
+    // Maximised: shown as page 15, it stays open whatever the pointer does.
+    panel.on_btnMaxsize_clicked();
+    EXPECT_EQ(panel.GetTabState(), 1);
+    EXPECT_FALSE(panel.IsAutoHide());
+    ASSERT_EQ(toTab.count(), 1);
+    EXPECT_EQ(toTab[0][0].toInt(), 15);
+    EXPECT_EQ(maxSize.count(), 1);
+    lock->click();
+    EXPECT_FALSE(panel.IsAutoHide());
+    QApplication::sendEvent(&panel, &enter);
+    QApplication::sendEvent(&panel, &leave);
+    for (QTimer* timer : panel.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_FALSE(timer->isActive());
+    EXPECT_TRUE(View()->isVisible());
+    panel.OnMaxsizeState();
+    EXPECT_EQ(maxSize.count(), 2);
+    EXPECT_EQ(toTab.count(), 1);
+
+    panel.OnCloseTab();
+    EXPECT_EQ(panel.GetTabState(), 0);
+    EXPECT_FALSE(panel.IsRaise());
+    EXPECT_EQ(raised.last()[0].toBool(), false);
+    EXPECT_EQ(lock->toolTip(), "Auto Hide");
+    EXPECT_TRUE(panel.findChild<QPushButton*>("btnMaxsize")->isVisible());
+}
+
+TEST_F(AlarmPanelTest, ClearingAsksOnlyWhenThereIsSomethingAndEventsOpenTheDevicePage)
+{
+    FakePageFrame* frame = MainFrame();
+    CAlarmEvent& panel = Panel();
+    {
+        ModalAnswers answers(true);
+        panel.OnClear();
+        panel.findChild<QToolButton*>("m_pBtnEvents")->click();
+        EXPECT_FALSE(panel.IsAlarmListShown());
+        panel.OnClear();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(answers.seen.isEmpty()) << answers.seen.join(',').toStdString();
+    }
+    Events()->OnAddEvent("Lobby is off line.", QDateTime::currentDateTime(), true);
+    Events()->OnAddEvent("Export done.", QDateTime::currentDateTime(), false);
+    ASSERT_TRUE(Rows(Shown(), 2));
+    auto* label = panel.findChild<QLabel*>("m_pInformationLabel");
+    EXPECT_EQ(label->text(), "Export done.");
+    const int device = Cell(Shown(), 0, 1) == "Export done." ? 1 : 0;
+    panel.OnDoubleClicked(Shown()->index(1 - device, 1));
+    EXPECT_TRUE(frame->shown.empty());
+    panel.OnDoubleClicked(Shown()->index(device, 1));
+    EXPECT_EQ(frame->shown, std::vector<int>{9});
+
+    // Selected once, a row turns black.
+    View()->selectionModel()->select(Shown()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(Shown()->index(0, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 0));
+    EXPECT_EQ(Shown()->index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    {
+        ModalAnswers answers(true);
+        panel.OnClear();
+        EXPECT_EQ(answers.seen, QStringList{"Are you sure you want to clear event information?"});
+    }
+    EXPECT_EQ(Events()->rowCount(), 0);
+    EXPECT_EQ(label->text(), "");
+
+    // An alarm row's double click opens nothing.
+    panel.findChild<QToolButton*>("m_pBtnAlarm")->click();
+    Raise(Disk());
+    ASSERT_TRUE(Rows(Shown(), 1));
+    panel.OnDoubleClicked(Shown()->index(0, 1));
+    EXPECT_EQ(frame->shown, std::vector<int>{9});
+}
+
+TEST_F(AlarmPanelTest, ScreenshotsOfTheAlarmAndEventLists)
+{
+    CAlarmEvent& panel = Panel();
+    CAlarmModel* model = panel.GetAlarmModel();
+    panel.show();
+    panel.SetRaise(true);
+    panel.OnVoiceBtnClicked();
+    panel.OnAutoPreviewBtnClicked();
+    const AlarmInfoPtr motion = Motion(m_entrance);
+    Raise(Disk());
+    Raise(motion);
+    m_now += 12;
+    model->ReceiveFinishAlarm(motion.get());
+    ASSERT_TRUE(Rows(model, 3));
+    Comment(ViewRow("2"), "Checked by the guard");
+    ASSERT_TRUE(WaitForUi([] { return CAlarmInfoEvent::LiveCount() == 0; }));
+    Keep(panel.grab().toImage(), "al-panel.png");
+
+    Events()->OnAddEvent("Device Lobby synchronize time Successful.", QDateTime::currentDateTime(), false);
+    Events()->OnAddEvent("Failed to setup alarm, device name: Door, error code: 7.", QDateTime::currentDateTime(),
+                         false);
+    panel.OnEventBtnClicked();
+    ASSERT_TRUE(Rows(Shown(), 2));
+    Keep(panel.grab().toImage(), "al-events.png");
+    if (CAlarmPreview* preview = panel.FindPreview())
+        preview->close();
+}
+
+// --------------------------------------------------------------- preview
+
+TEST_F(AlarmPanelTest, ThePreviewStepsBetweenPreviewableAlarmsAndLogsItsVideo)
+{
+    CAlarmEvent& panel = Panel();
+    CAlarmModel* model = panel.GetAlarmModel();
+    // Alarms 3, 5 and 8 show a camera; the others are disk alarms.
+    const std::vector<int> cameras = {0, 0, 1, 0, 2, 0, 0, 1};
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        m_now += 1;
+        const std::string detail = "alarm " + std::to_string(i + 1);
+        model->Receive((cameras[i] == 0 ? Disk(detail) : Motion(cameras[i] == 1 ? m_entrance : m_yard, detail)).get());
+    }
+    ASSERT_TRUE(Rows(model, 8));
+    panel.OnClickAction(Shown()->index(ViewRow("5"), CAlarmModel::ColPreview));
+    CAlarmPreview* preview = panel.FindPreview();
+    ASSERT_NE(preview, nullptr);
+    auto* previous = preview->findChild<QPushButton*>("m_pPreBtn");
+    auto* next = preview->findChild<QPushButton*>("m_pNextBtn");
+    EXPECT_EQ(preview->GetAlarmId(), 5u);
+    EXPECT_TRUE(previous->isEnabled());
+    EXPECT_TRUE(next->isEnabled());
+    EXPECT_EQ(preview->findChild<QLabel*>("m_pInfoLable")->text(), "alarm 5");
+    EXPECT_TRUE(preview->GetPreview()->GetStream() == m_yard);
+    EXPECT_EQ(Logs(200), "1");
+    next->click();
+    EXPECT_EQ(preview->GetAlarmId(), 8u);
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_TRUE(preview->GetPreview()->GetStream() == m_entrance);
+    EXPECT_EQ(Logs(201), "1");
+    EXPECT_EQ(Logs(200), "2");
+    previous->click();
+    EXPECT_EQ(preview->GetAlarmId(), 5u);
+    EXPECT_TRUE(next->isEnabled());
+
+    // Another row's Preview switches the open dialog.
+    panel.OnClickAction(Shown()->index(ViewRow("3"), CAlarmModel::ColPreview));
+    EXPECT_EQ(panel.findChildren<CAlarmPreview*>().size(), 1);
+    EXPECT_EQ(preview->GetAlarmId(), 3u);
+    EXPECT_FALSE(previous->isEnabled());
+
+    // Live frames in the picture.
+    preview->show();
+    CorlinkSim_AdvanceStreamTime("dvr", 400);
+    ASSERT_TRUE(WaitForUi([&] { return preview->HasPicture() && preview->GetPreview()->IsPreviewing(); }));
+    QCoreApplication::processEvents();
+    Keep(preview->grab().toImage(), "al-preview.png");
+
+    // Closing writes one stop log.
+    const std::string stops = Logs(201);
+    preview->close();
+    ASSERT_TRUE(WaitForUi([&] { return panel.FindPreview() == nullptr; }));
+    EXPECT_EQ(std::stoi(Logs(201)), std::stoi(stops) + 1);
+
+    // One previewable alarm: both steps off.
+    model->ClearAlarm();
+    model->Receive(Motion(m_entrance).get());
+    ASSERT_TRUE(Rows(model, 1));
+    auto* single = new CAlarmPreview(1, model, &panel);
+    EXPECT_FALSE(single->findChild<QPushButton*>("m_pPreBtn")->isEnabled());
+    EXPECT_FALSE(single->findChild<QPushButton*>("m_pNextBtn")->isEnabled());
+    // A new alarm while the highest is shown only enables "Next".
+    model->Receive(Motion(m_yard, "later").get());
+    ASSERT_TRUE(Rows(model, 2));
+    EXPECT_TRUE(single->findChild<QPushButton*>("m_pNextBtn")->isEnabled());
+    EXPECT_EQ(single->GetAlarmId(), 1u);
+    EXPECT_TRUE(single->GetPreview()->GetStream() == m_entrance);
+    single->close();
+}
+
+TEST_F(AlarmPanelTest, WithoutThePreviewRightThePictureStaysEmpty)
+{
+    Zelvio::CUser* guard = Zelvio::CUserMgr::Instance()->RegisterUser("guard", "Guard-Pass-1",
+                                                                      Zelvio::tagUserData::Operator);
+    ASSERT_NE(guard, nullptr);
+    ASSERT_TRUE(Zelvio::CUserMgr::Instance()->Login("guard", "Guard-Pass-1"));
+    CAlarmEvent& panel = Panel();
+    CAlarmModel* model = panel.GetAlarmModel();
+    model->Receive(Motion(m_entrance).get());
+    ASSERT_TRUE(Rows(model, 1));
+    m_events.clear();
+    panel.OnClickAction(Shown()->index(0, CAlarmModel::ColPreview));
+    CAlarmPreview* preview = panel.FindPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->GetPreview()->GetStream().Empty());
+    EXPECT_FALSE(preview->GetPreview()->IsPreviewing());
+    const QString name = qZelvio::ConvertToUnicode(m_entrance->GetStreamData().Name);
+    EXPECT_EQ(m_events, std::vector<QString>{name + " No preview privilege."});
+    preview->close();
+    EXPECT_EQ(Logs(200), "0");
+    EXPECT_EQ(Logs(201), "0");
+}
+
+#include "AlarmPanelTest.moc"
