@@ -3,6 +3,8 @@
 
 #include "RecordCatalogue.h"
 
+#include "corlink/CorlinkSim.h"
+
 #include <array>
 #include <cstdint>
 #include <ctime>
@@ -109,6 +111,9 @@ struct SimDevice {
     uint8_t supportFlags = 0;
     std::vector<IpAlarmInput> ipAlarmInputs;
     std::vector<NetDisk> netDisks;
+
+    // work states a test set, by channel number; they replace the derived ones
+    std::map<int32_t, CorlinkSim_WorkState> workStates;
 
     // pictures
     bool jpegRefused = false;

@@ -6,6 +6,7 @@
 
 #include "AlarmEvent/CAlarmEvent.h"
 #include "ControlPanel/CControlPanelFrame.h"
+#include "StreamConfig/CStreamConfig.h"
 
 #include "ClientConfig/ClientRestoreMgr.h"
 #include "Dialog/CWarningDlg.h"
@@ -81,6 +82,8 @@ CBaseFrame* CreatePage(int type)
         return new CControlPanelFrame;
     case Type::AlarmEvent:
         return new CAlarmEvent;
+    case Type::CameraConfiguration:
+        return new CStreamConfig;
     default:
         break;
     }
