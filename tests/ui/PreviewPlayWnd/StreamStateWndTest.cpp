@@ -70,6 +70,7 @@ TEST_F(StreamStateWndTest, ARowShowsTheChannelsWorkState)
         EXPECT_EQ(window.CellText(0, 4), QString(rate.shown)) << rate.bitrate;
     }
     CStreamStateWnd window;
+    SetState(2);
     window.SetHStream(m_camera);
     ASSERT_TRUE(window.StartUpdate());
     EXPECT_EQ(Row(window, 0), QStringList({"Record", "Normal", "Exception", "4096", "2", "3"}));
