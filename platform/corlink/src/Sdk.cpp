@@ -38,6 +38,8 @@ int g_logLevel = 0;
 std::string g_logDirectory;
 std::mutex g_countMutex;
 std::map<std::string, uint64_t> g_callCounts;
+// Every counted call in the order it came, for tests that read the order.
+std::vector<std::string> g_callOrder;
 std::vector<std::string> g_libraryCalls;
 std::vector<LoggedCall> g_callLog;
 std::vector<LoggedAbility> g_abilityLog;
@@ -156,6 +158,13 @@ void CountCall(const char* function)
 {
     std::lock_guard<std::mutex> lock(g_countMutex);
     ++g_callCounts[function];
+    g_callOrder.push_back(function);
+}
+
+std::vector<std::string> CallOrder()
+{
+    std::lock_guard<std::mutex> lock(g_countMutex);
+    return g_callOrder;
 }
 
 uint64_t CallCount(const std::string& function)
@@ -169,6 +178,7 @@ void ResetCallCounts()
 {
     std::lock_guard<std::mutex> lock(g_countMutex);
     g_callCounts.clear();
+    g_callOrder.clear();
     g_libraryCalls.clear();
     g_callLog.clear();
     g_abilityLog.clear();
@@ -511,6 +521,15 @@ int CORLINK_GetDVRWorkState_V30(int32_t userId, CORLINK_WORKSTATE_V30* state)
         channel.signalLost = online ? 0 : 1;
         channel.recording = online && device.disks > 0 ? 1 : 0;
         channel.bitrate = online ? 4096 * 1024 : 0;
+        auto set = device.workStates.find(number);
+        if (set != device.workStates.end()) {
+            channel.recording = set->second.recording;
+            channel.signalLost = set->second.signalLost;
+            channel.hardwareFault = set->second.hardwareFault;
+            channel.bitrate = set->second.bitrate;
+            channel.linkCount = set->second.linkCount;
+            channel.ipLinkCount = set->second.ipLinkCount;
+        }
     }
     Succeed();
     return 1;

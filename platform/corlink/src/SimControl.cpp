@@ -461,3 +461,13 @@ uint32_t CorlinkWorld_ConfigureStreamServer(const char* address, uint16_t contro
     server->poolUpper = ports->poolUpper;
     return 0;
 }
+
+std::vector<std::string> CorlinkSim_CallOrder()
+{
+    return CallOrder();
+}
+
+bool CorlinkSim_SetChannelWorkState(const std::string& id, int32_t channelNumber, const CorlinkSim_WorkState& state)
+{
+    return WithDevice(id, [&](SimDevice& device) { device.workStates[channelNumber] = state; });
+}

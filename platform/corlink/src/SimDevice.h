@@ -3,6 +3,8 @@
 
 #include "RecordCatalogue.h"
 
+#include "corlink/CorlinkSim.h"
+
 #include <array>
 #include <cstdint>
 #include <ctime>
@@ -112,6 +114,9 @@ struct SimDevice {
     // event search of that channel's motion names them all.
     std::map<uint8_t, std::vector<uint8_t>> motionRecords;
     std::vector<NetDisk> netDisks;
+
+    // work states a test set, by channel number; they replace the derived ones
+    std::map<int32_t, CorlinkSim_WorkState> workStates;
 
     // pictures
     bool jpegRefused = false;

@@ -28,6 +28,7 @@ constexpr unsigned ProductValue(CTimeLimits::Limit limit)
     case CTimeLimits::EVENT_PLAYBACK_PAUSED_PASS: return 40;
     case CTimeLimits::ALARM_FACTORY_PASS: return 40;
     case CTimeLimits::ALARM_CENTER_PASS: return 500;
+    case CTimeLimits::STREAM_STATE_PERIOD: return 10000;
     case CTimeLimits::LIMIT_COUNT: break;
     }
     return 0;

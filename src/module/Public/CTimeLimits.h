@@ -27,6 +27,7 @@ public:
         EVENT_PLAYBACK_PAUSED_PASS,  // the same while the event playback is paused: 40 ms
         ALARM_FACTORY_PASS,   // pause of the alarm factory's worker once its queue is empty: 40 ms
         ALARM_CENTER_PASS,    // pause between two expiry passes of the alarm centre: 500 ms
+        STREAM_STATE_PERIOD,  // period of the camera state window's readings: 10 s
         LIMIT_COUNT
     };
 

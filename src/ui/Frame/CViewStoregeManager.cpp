@@ -7,6 +7,7 @@
 #include "AlarmEvent/CAlarmEvent.h"
 #include "ControlPanel/CControlPanelFrame.h"
 #include "EventSearch/CEventSearch.h"
+#include "StreamConfig/CStreamConfig.h"
 
 #include "ClientConfig/ClientRestoreMgr.h"
 #include "Dialog/CWarningDlg.h"
@@ -84,6 +85,8 @@ CBaseFrame* CreatePage(int type)
         return new CAlarmEvent;
     case Type::EventSearch:
         return new CEventSearch;
+    case Type::CameraConfiguration:
+        return new CStreamConfig;
     default:
         break;
     }

@@ -1,6 +1,6 @@
 #include "CMainviewGroupView.h"
 
-#include "CPreviewPlayWnd.h"
+#include "PreviewPlayWnd/CPreviewPlayWnd.h"
 
 #include "BusinessRelated/DragPayload.h"
 #include "CBusinessInterfaceMgr.h"

@@ -115,6 +115,9 @@ CORLINK_API bool CorlinkSim_GetStreamServerPorts(
 // How often an SDK function (by its name, "CORLINK_Login_V30") was called.
 CORLINK_API uint64_t CorlinkSim_CallCount(const std::string& function);
 CORLINK_API void CorlinkSim_ResetCallCounts();
+// Every counted SDK call by its name, in the order the calls came (cleared
+// with the call counts).
+CORLINK_API std::vector<std::string> CorlinkSim_CallOrder();
 // The start, set-up and finishing calls of the device SDK, the tunnel kit
 // and the other stand-ins in the order they came ("CORLINK_Init",
 // "fnOsnClient_startup <directory>"...); cleared with the call counts.
@@ -444,3 +447,17 @@ CORLINK_API bool CorlinkSim_RefuseAlarmChannel(const std::string& id, uint32_t e
 CORLINK_API int CorlinkSim_AlarmChannelCount(const std::string& id);
 // Returns when every message queued so far has been delivered.
 CORLINK_API void CorlinkSim_FlushAlarms();
+
+// The work state a channel reports in CORLINK_GetDVRWorkState_V30, in place
+// of the one derived from the channel's signal and the disks; reset clears
+// it. Failing the read itself: CorlinkSim_FailCall with that name.
+struct CorlinkSim_WorkState {
+    uint8_t recording = 0;
+    uint8_t signalLost = 0;
+    uint8_t hardwareFault = 0;
+    uint32_t bitrate = 0;  // bits per second
+    uint32_t linkCount = 0;
+    uint32_t ipLinkCount = 0;
+};
+CORLINK_API bool CorlinkSim_SetChannelWorkState(const std::string& id, int32_t channelNumber,
+                                                const CorlinkSim_WorkState& state);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Public/CHandle.h"
+
+class CPreviewPlayWnd;
+class QString;
+
+namespace Zelvio {
+class CStream;
+}
+
+// What a play window asks of the main view page that holds it. The page
+// implements it; a window that no page holds asks nothing.
+class CMainViewPageHost {
+public:
+    virtual void UpdateBottomState() = 0;
+    // The page runs a cycle over several of its windows.
+    virtual bool IsMultiCyclePreview() const = 0;
+    virtual void ShowSnapshotWnd(const QString& path) = 0;
+    virtual void ShowStreamState(const Zelvio::CHandle<Zelvio::CStream>& camera) = 0;
+    virtual void FullScreenCtrl() = 0;
+    virtual bool IsFullScreen() const = 0;
+    // The page and the camera configuration page share one top-level frame.
+    virtual bool IsMainViewAndStreamConfigInSameFrame() const = 0;
+    virtual void StopPlayWndPreview(CPreviewPlayWnd* window) = 0;
+    virtual void SetSelectedPlayWnd(CPreviewPlayWnd* window, bool fromKeyboard) = 0;
+
+protected:
+    ~CMainViewPageHost() = default;
+};

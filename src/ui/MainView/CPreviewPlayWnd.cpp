@@ -1,3 +1,0 @@
-#include "CPreviewPlayWnd.h"
-
-CPreviewPlayWnd::CPreviewPlayWnd(QWidget* parent) : QWidget(parent) {}

@@ -1,0 +1,999 @@
+#include "CPreviewPlayWnd.h"
+
+#include "BusinessRelated/CameraLookup.h"
+#include "BusinessRelated/PreviewStarter.h"
+#include "BusinessRelated/UserPrivilege.h"
+#include "CBusinessInterfaceMgr.h"
+#include "Dialog/CWarningDlg.h"
+#include "Frame/CViewStoregeManager.h"
+#include "MainView/CMainViewContainerHost.h"
+#include "MainView/CMainViewPageHost.h"
+#include "MainViewBusiness/CPlayBackSearch.h"
+#include "MainViewBusiness/CPreviewStreamMgr.h"
+#include "MainViewBusiness/CSoundTalkMgr.h"
+#include "MainViewBusiness/MainViewBusiness.h"
+#include "Public/CModelManager.h"
+#include "Public/GuiHelper.h"
+#include "Public/Table/CGroupModel.h"
+#include "StreamConfig/CStreamConfig.h"
+#include "Widget/CSpeedLabel.h"
+#include "liveview/CPreviewPlayBottom.h"
+#include "liveview/CVideoSurfaceFrame.h"
+
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/GroupMgr/CGroup.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "InfoMgr/GroupMgr/CStream.h"
+#include "Playback/CPlaybackRemote.h"
+#include "PreviewEx/CPreviewStream.h"
+#include "PreviewEx/CPreviewStreamCycle.h"
+#include "PreviewEx/CRecord.h"
+#include "PreviewEx/CWorkStateMgr.h"
+#include "Public/CHandleException.h"
+#include "Public/CSingleton.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDebug>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QResizeEvent>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QToolButton>
+
+#include <mutex>
+#include <shared_mutex>
+
+using Zelvio::CHandle;
+using Zelvio::CPreviewStream;
+using Zelvio::CStream;
+using State = Zelvio::CObservablePreview::StateType;
+
+namespace {
+
+const char* const kNormalButtonLook = "QToolButton{border: transparent; color: rgb(255, 255, 255)} "
+                                      "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}";
+const char* const kRecordIcon = ":/images/MainView/Preview/record.png";
+const char* const kRecordingIcon = ":/images/MainView/Preview/Recording.png";
+const char* const kSoundOnIcon = ":/images/public/Volume/OpenSound.png";
+const char* const kSoundOffIcon = ":/images/public/Volume/CloseSound.png";
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CPreviewPlayWnd", text);
+}
+
+CBusinessInterfaceMgr* Presenter()
+{
+    return CBusinessInterfaceMgr::m_sInstance;
+}
+
+unsigned int KeyOf(const CHandle<CStream>& camera)
+{
+    try {
+        return camera.Empty() ? unsigned(-1) : camera->GetStreamData().LSH;
+    } catch (const Zelvio::CHandleException&) {
+        return unsigned(-1);
+    }
+}
+
+}  // namespace
+
+CPreviewPlayWnd::CPreviewPlayWnd(int id, QWidget* parent) : CBasePreviewPlayFrame(parent), m_uWndId(unsigned(id))
+{
+    setObjectName(QStringLiteral("CPreviewPlayWnd"));
+    m_pPreview = GetPreviewStreamMgr()->GetPreviewStream();
+
+    m_pCycle = std::make_unique<Zelvio::CPreviewStreamCycle>();
+    CreateMenu();
+    setAcceptDrops(true);
+
+    m_pPlayBackSearch = std::make_unique<CPlayBackSearch>(id);
+    connect(GetPreviewStreamMgr(), &CPreviewStreamMgr::UpdatePlayStateSig, this, &CPreviewPlayWnd::UpdatePreviewState,
+            Qt::QueuedConnection);
+
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &CPreviewPlayWnd::ShowMenu);
+    setMouseTracking(true);
+
+    m_pPreviewFrame = new CVideoSurfaceFrame(this);
+    m_pPreviewFrame->move(m_iMarginX, m_iMarginY);
+    m_pPreviewFrame->setStyleSheet(QStringLiteral("border: none;"));
+    m_pPreviewFrame->installEventFilter(this);
+    m_pPreviewFrame->setMouseTracking(true);
+    m_hPreviewWnd = m_pPreviewFrame->GetWindowId();
+
+    m_pPlaybackFrame = new CVideoSurfaceFrame(this);
+    m_pPlaybackFrame->move(m_iMarginX, m_iMarginY);
+    m_pPlaybackFrame->setStyleSheet(QStringLiteral("border: none;"));
+    m_pPlaybackFrame->installEventFilter(this);
+    m_pPlaybackFrame->setMouseTracking(true);
+    m_pPreviewFrame->raise();
+    m_pPlaybackFrame->hide();
+    m_pCurFrame = m_pPreviewFrame;
+
+    m_pSpaceTimer = new QTimer(this);
+    m_pSpaceTimer->setInterval(3000);
+    m_pTimeTimer = new QTimer(this);
+    m_pTimeTimer->setInterval(500);
+
+    m_pSpeedLabel = new CSpeedLabel(this, Qt::Dialog | Qt::FramelessWindowHint);
+    m_pSpeedLabel->setAlignment(Qt::AlignCenter);
+    m_pSpeedLabel->setObjectName(QStringLiteral("m_pSpeedLabel"));
+    m_pSpeedLabel->setStyleSheet(
+        QStringLiteral("QLabel{background-color:rgb(0,0,0);color:rgb(255,255,255);font-size:14px;}"));
+    m_pSpeedLabel->hide();
+
+    m_pToolBar = new CPreviewPlayBottom(this);
+    m_pToolBar->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    m_pToolBar->setStyleSheet(QStringLiteral("border: none;"));
+    m_pToolBar->installEventFilter(this);
+    m_pToolBar->setMouseTracking(true);
+    m_pToolBar->hide();
+
+    SetBorderColor(0);
+    Reset();
+    setFocusPolicy(Qt::StrongFocus);
+
+    CPreviewPlayBottom* bar = m_pToolBar;
+    connect(bar->m_pBtnSnapshot, &QToolButton::clicked, this, &CPreviewPlayWnd::Snapshot);
+    connect(bar->m_pBtnRecord, &QToolButton::clicked, this, &CPreviewPlayWnd::LocalRecord);
+    connect(bar->m_pBtnEZoom, &QToolButton::clicked, this, &CPreviewPlayWnd::EZoom);
+    connect(bar->m_pBtnPTZ, &QToolButton::clicked, this, &CPreviewPlayWnd::ShowPTZ);
+    connect(bar->m_pBtnStreamState, &QToolButton::clicked, this, &CPreviewPlayWnd::ShowStreamState);
+    connect(bar->m_pBtnStreamConfig, &QToolButton::clicked, this, &CPreviewPlayWnd::ShowStreamConfig);
+    connect(bar->m_pBtnStopPreview, &QToolButton::clicked, this, &CPreviewPlayWnd::StopPreviewSlot);
+    connect(bar->m_pBtnSwitch, &QToolButton::clicked, this, &CPreviewPlayWnd::SwitchState);
+    connect(bar->m_pBtnSound, &QToolButton::clicked, this, &CPreviewPlayWnd::VoiceCtrl);
+    connect(bar, &CPlayWndBottom::SignalWndClicked, this, &CPreviewPlayWnd::ChildWndClicked);
+    connect(this, &CPreviewPlayWnd::SignalPreviewWndEnableUpdate, this, &CPreviewPlayWnd::OnPreviewWndEnableUpdate);
+    connect(this, &CPreviewPlayWnd::SignalShowMessage, this, &CPreviewPlayWnd::OnShowMessage);
+    connect(this, &CPreviewPlayWnd::SignalCloseDownload, this, &CPreviewPlayWnd::OnCloseDownload);
+}
+
+CPreviewPlayWnd::~CPreviewPlayWnd()
+{
+    if (m_pCycle)
+        m_pCycle->StopCycle();
+    if (m_pPreview && m_pPreview->IsPreviewing())
+        m_pPreview->StopPreview();
+    delete m_pRemoteDownload.data();
+    m_pPlayBackSearch.reset();
+    m_pCycle.reset();
+}
+
+CMainViewContainerHost* CPreviewPlayWnd::Container()
+{
+    return CMainViewContainerHost::Instance();
+}
+
+QString CPreviewPlayWnd::CameraName(const CHandle<CStream>& camera) const
+{
+    try {
+        return camera.Empty() ? QString() : qZelvio::ConvertToUnicode(camera->GetStreamData().Name, false);
+    } catch (const Zelvio::CHandleException&) {
+        return QString();
+    }
+}
+
+void CPreviewPlayWnd::CreateMenu()
+{
+    const QString preview = QStringLiteral(":/images/MainView/Preview/");
+    const QString playback = QStringLiteral(":/images/MainView/PlayBack/");
+    m_pLiveMenu = new QMenu(this);
+    auto live = [this](const QString& icon, const char* text, void (CPreviewPlayWnd::*slot)()) {
+        QAction* action = m_pLiveMenu->addAction(QIcon(icon), Tr(text));
+        connect(action, &QAction::triggered, this, slot);
+        action->setEnabled(false);
+        return action;
+    };
+    m_pActSnapshot = live(preview + "snapshot.png", "Snapshot", &CPreviewPlayWnd::Snapshot);
+    m_pActRecord = live(kRecordIcon, "Start Recording", &CPreviewPlayWnd::LocalRecord);
+    m_pLiveMenu->addSeparator();
+    m_pActPTZ = live(preview + "PTZ.png", "PTZ Control", &CPreviewPlayWnd::ShowPTZ);
+    m_pActEZoom = live(preview + "eZoom.png", "Zoom", &CPreviewPlayWnd::EZoom);
+    m_pActStreamState = live(preview + "StreamState.png", "Camera State", &CPreviewPlayWnd::ShowStreamState);
+    m_pActStreamConfig = live(preview + "stream_configure.png", "Camera Configure", &CPreviewPlayWnd::ShowStreamConfig);
+    m_pActCheckTime = live(preview + "Synchronization.png", "Synchronize Time", &CPreviewPlayWnd::CheckTime);
+    m_pActSound = live(kSoundOffIcon, "Open Sound", &CPreviewPlayWnd::VoiceCtrl);
+    m_pLiveMenu->addSeparator();
+    m_pActStopPreview = live(QStringLiteral(":/images/MainView/ButtonIcon/StopViewing.png"), "Stop Preview",
+                             &CPreviewPlayWnd::StopPreviewSlot);
+    m_pActPlayback = live(preview + "playback.png", "Playback", &CPreviewPlayWnd::SwitchState);
+    m_pLiveMenu->addSeparator();
+
+    m_pPlaybackMenu = new QMenu(this);
+    auto back = [this](const QString& icon, const char* text, void (CPreviewPlayWnd::*slot)(), bool enabled) {
+        QAction* action = m_pPlaybackMenu->addAction(QIcon(icon), Tr(text));
+        connect(action, &QAction::triggered, this, slot);
+        action->setEnabled(enabled);
+        return action;
+    };
+    m_pActPlay = back(playback + "play.png", "Start", &CPreviewPlayWnd::PlaybackStartPlay, true);
+    m_pActStop = back(playback + "stop.png", "Stop", &CPreviewPlayWnd::PlaybackStopPlay, false);
+    m_pActFast = back(playback + "playfastly.png", "Fast", &CPreviewPlayWnd::PlaybackFast, false);
+    m_pActSlow = back(playback + "playslowly.png", "Slow", &CPreviewPlayWnd::PlaybackSlow, false);
+    m_pActFrame = back(playback + "forwardplay.png", "Play Single Frame", &CPreviewPlayWnd::PlaybackFrame, false);
+    m_pPlaybackMenu->addSeparator();
+    m_pActQuickTag = back(preview + "QuickAddTag.png", "Quick Add Tag", &CPreviewPlayWnd::OnSlotQuickAddTag, false);
+    m_pActCustomTag = back(preview + "CustomAddTag.png", "Custom Add Tag", &CPreviewPlayWnd::OnSlotCustomAddTag, false);
+    m_pActDownloadTag = back(preview + "DownLoadTag.png", "Download Tag", &CPreviewPlayWnd::OnSlotDownLoadTag, true);
+    m_pActPlaybackSnapshot = back(preview + "snapshot.png", "Snapshot", &CPreviewPlayWnd::PlaybackSnapshot, false);
+    m_pActPlaybackRecord = back(kRecordIcon, "Start Recording", &CPreviewPlayWnd::PlaybackRecord, false);
+    m_pActPlaybackSound = back(kSoundOffIcon, "Open Sound", &CPreviewPlayWnd::PlaybackVoiceCtrl, false);
+    m_pPlaybackMenu->addSeparator();
+    m_pActPreview = back(preview + "playback.png", "Preview", &CPreviewPlayWnd::SwitchState, true);
+    m_pPlaybackMenu->addSeparator();
+}
+
+void CPreviewPlayWnd::ShowMenu(const QPoint&)
+{
+    if (m_bPlaybackMode) {
+        m_pPlaybackMenu->exec(QCursor::pos());
+        return;
+    }
+    if (IsPreviewing()) {
+        m_pActRecord->setEnabled(true);
+        const bool recording = IsLocalRecord();
+        m_pActRecord->setText(recording ? Tr("Stop Recording") : Tr("Start Recording"));
+        m_pActRecord->setIcon(QIcon(recording ? kRecordingIcon : kRecordIcon));
+    } else {
+        m_pActRecord->setEnabled(false);
+        m_pActRecord->setText(Tr("Start Recording"));
+    }
+    m_pLiveMenu->exec(QCursor::pos());
+}
+
+void CPreviewPlayWnd::EnableLiveEntries(bool enable)
+{
+    for (QAction* action : {m_pActRecord, m_pActSnapshot, m_pActPTZ, m_pActEZoom, m_pActStreamState, m_pActCheckTime,
+                            m_pActStreamConfig, m_pActPlayback, m_pActSound, m_pActStopPreview})
+        action->setEnabled(enable);
+    for (QToolButton* button : {m_pToolBar->m_pBtnSnapshot, m_pToolBar->m_pBtnRecord, m_pToolBar->m_pBtnEZoom,
+                                m_pToolBar->m_pBtnPTZ, m_pToolBar->m_pBtnStreamState, m_pToolBar->m_pBtnStreamConfig,
+                                m_pToolBar->m_pBtnSwitch, m_pToolBar->m_pBtnSound})
+        button->setEnabled(enable);
+    m_pToolBar->m_pBtnStopPreview->setEnabled(enable);
+}
+
+void CPreviewPlayWnd::SetNormalLook(QWidget* button)
+{
+    button->setStyleSheet(QString::fromLatin1(kNormalButtonLook));
+}
+
+void CPreviewPlayWnd::LeavePlaybackMode()
+{
+    if (!m_bPlaybackMode)
+        return;
+    m_bPlaybackMode = false;
+    m_pPlaybackFrame->hide();
+    m_pPreviewFrame->show();
+    m_pPreviewFrame->raise();
+    m_pCurFrame = m_pPreviewFrame;
+}
+
+void CPreviewPlayWnd::Reset()
+{
+    EnableLiveEntries(false);
+    m_pToolBar->SetPlayState(CPreviewPlayBottom::Live, false);
+    m_pToolBar->hide();
+    m_pSpeedLabel->hide();
+    emit SignalPreviewWndEnableUpdate(1);
+    LeavePlaybackMode();
+    SetPTZOpen(false);
+    if (m_bSelected)
+        emit SignalResetCalenderStatus();
+
+    // The playback controls' stopped look.
+    m_pToolBar->m_pBtnPlay->setIcon(QIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")));
+    m_pToolBar->m_pBtnPlay->setToolTip(Tr("Play"));
+    m_pActPlay->setIcon(QIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")));
+    m_pActPlay->setText(Tr("Play"));
+    for (QToolButton* button : {m_pToolBar->m_pBtnStop, m_pToolBar->m_pBtnFast, m_pToolBar->m_pBtnSlow,
+                                m_pToolBar->m_pBtnFrame, m_pToolBar->m_pBtnQuickAddTag,
+                                m_pToolBar->m_pBtnCustomAddTag})
+        button->setEnabled(false);
+    for (QAction* action : {m_pActStop, m_pActFast, m_pActSlow, m_pActFrame})
+        action->setEnabled(false);
+    OnPlaybackWndEnableUpdate(1);
+    m_iLastPlaybackState = 5;
+    m_pTimeTimer->stop();
+}
+
+// ---- start and stop
+
+bool CPreviewPlayWnd::StartPreview(CHandle<CStream>& camera)
+{
+    if (IsPreviewing()) {
+        StopAllWhenStopPreview();
+        m_pPreview->StopPreview();
+    }
+    if (!Mainview_LoginDevice(camera, this))
+        return false;
+    if (!g_VerifyPrivilege_NoInfo(PermissionType::Preview, camera)) {
+        emit SignalShowMessage(Tr("Information"),
+                               CameraName(camera) + ' ' + QCoreApplication::translate("QObject", "No preview privilege."));
+        return false;
+    }
+    return g_StartPreview(m_pPreview, camera, m_hPreviewWnd, this);
+}
+
+bool CPreviewPlayWnd::StartPreview(QStandardItem* item)
+{
+    auto* model = dynamic_cast<CGroupModel*>(CModelManager::Instance()->GetModel(CModelManager::MainviewGroup));
+    if (!model || !item || !item->parent())
+        return false;
+    const int row = item->row();
+    const int groupRow = item->parent()->row();
+    if (row < 0 || groupRow < 0)
+        return false;
+    CHandle<Zelvio::CGroup> group = model->GetGroup(groupRow);
+    if (group.Empty())
+        return false;
+    CHandle<CStream> camera = group->GetStream(static_cast<unsigned long>(row));
+    if (camera.Empty())
+        return false;
+    return StartPreview(camera);
+}
+
+void CPreviewPlayWnd::StopPreview()
+{
+    StopAllWhenStopPreview();
+    if (IsPreviewing())
+        m_pPreview->StopPreview();
+}
+
+void CPreviewPlayWnd::StopAllWhenStopPreview()
+{
+    // The PTZ panel is released here once it exists.
+    ConnectPtzControl(false);
+    g_StopRemotePlayback(m_pPlayBackSearch->GetPlaybackRemote());
+    emit SignalCloseDownload();
+    if (IsLocalRecord())
+        m_pPreview->GetRecord().StopRecord();
+    if (m_pPreview && m_pPreview->m_playStream.IsSoundOpen())
+        m_pPreview->m_playStream.CloseSound();
+}
+
+void CPreviewPlayWnd::OnCloseDownload()
+{
+    // Taken off first, so that the stop look that follows finds none.
+    QWidget* list = m_pRemoteDownload.data();
+    m_pRemoteDownload.clear();
+    if (list) {
+        list->hide();
+        list->deleteLater();
+    }
+}
+
+// ---- the preview's states
+
+void CPreviewPlayWnd::UpdatePreviewState(State statePlay, uint uStreamLsh)
+{
+    CHandle<Zelvio::CGroup> group;
+    CHandle<CStream> camera;
+    if (uStreamLsh != unsigned(-1))
+        Zelvio::CGroupMgr::Instance()->FindGroupAndStream(group, camera, uStreamLsh);
+    switch (int(statePlay)) {
+    case State::STATE_PREVIEW_STARTED:
+        SetStartPreviewState(camera);
+        break;
+    case State::STATE_PREVIEW_STOPPED:
+        SetStopPreivewState(camera, uStreamLsh);
+        break;
+    case State::STATE_RECORD_STARTED:
+        m_pSpeedLabel->hide();
+        m_pToolBar->m_pBtnRecord->setIcon(QIcon(kRecordingIcon));
+        m_pToolBar->m_pBtnRecord->setToolTip(Tr("Stop recording"));
+        if (CMainViewContainerHost* container = Container())
+            container->SetStreamRecordState(true, uStreamLsh);
+        break;
+    case State::STATE_RECORD_STOPPED:
+        m_pSpeedLabel->hide();
+        m_pToolBar->m_pBtnRecord->setIcon(QIcon(kRecordIcon));
+        m_pToolBar->m_pBtnRecord->setToolTip(Tr("Start recording"));
+        if (Page() && !m_strRecordFileName.isEmpty()) {
+            if (CBusinessInterfaceMgr* presenter = Presenter())
+                presenter->ShowInformationAtScreenRightBottom(m_strRecordFileName, this, true);
+        }
+        if (CMainViewContainerHost* container = Container())
+            container->SetStreamRecordState(false, uStreamLsh);
+        break;
+    case State::STATE_RECORD_FILE_DONE:
+        SetPreviewRecordFinishFile();
+        break;
+    case State::STATE_DISK_FULL:
+        if (CBusinessInterfaceMgr* presenter = Presenter())
+            presenter->ShowInformationAtScreenRightBottom(
+                QCoreApplication::translate("QObject", "The disk free space is not enough for recording."), this,
+                false);
+        break;
+    case State::STATE_STREAM_CONNECTED:
+        if (CBusinessInterfaceMgr* presenter = Presenter())
+            presenter->ShowInfoAtRightBottomANDAddEvent(
+                CameraName(camera) + ' ' + QCoreApplication::translate("QObject", "Reconnect successful."), this,
+                false);
+        break;
+    case State::STATE_STREAM_FAILED:
+        if (CBusinessInterfaceMgr* presenter = Presenter())
+            presenter->ShowLastErrorInfo(m_pPreview, CameraName(camera),
+                                         QCoreApplication::translate("QObject", "Get stream failed, begin reconnect."),
+                                         this);
+        break;
+    case State::STATE_SOUND_TAKEN:
+        m_pToolBar->m_pBtnSound->setIcon(QIcon(kSoundOnIcon));
+        m_pToolBar->m_pBtnSound->setToolTip(Tr("Close Sound"));
+        m_pActSound->setIcon(QIcon(kSoundOnIcon));
+        m_pActSound->setText(Tr("Close Sound"));
+        break;
+    case State::STATE_SOUND_LOST:
+        m_pToolBar->m_pBtnSound->setIcon(QIcon(kSoundOffIcon));
+        m_pToolBar->m_pBtnSound->setToolTip(Tr("Open Sound"));
+        m_pActSound->setIcon(QIcon(kSoundOffIcon));
+        m_pActSound->setText(Tr("Open Sound"));
+        break;
+    default:
+        return;
+    }
+    if (CMainViewPageHost* page = Page())
+        page->UpdateBottomState();
+}
+
+void CPreviewPlayWnd::SetStartPreviewState(CHandle<CStream> camera)
+{
+    CMainViewContainerHost* container = Container();
+    if (!container || camera.Empty() || !container->GetStreamItem(camera))
+        return;
+    EnableLiveEntries(true);
+    FilterFunctionByChannelType(camera);
+    emit SignalPreviewWndEnableUpdate(0);
+    if (Page() && Page()->IsMultiCyclePreview()) {
+        m_pActStopPreview->setEnabled(false);
+        m_pToolBar->m_pBtnStopPreview->setEnabled(false);
+    }
+    const unsigned int key = KeyOf(camera);
+    emit PreviewStartSig(key);
+    if (Page())
+        container->UpdateStreamIcon(camera);
+    if (m_bSelected)
+        emit SignalStartCheckRemoteFile();
+    // The PTZ panel takes this preview here once it exists.
+    if (!container->IsStateSaved() && key != unsigned(-1)) {
+        Zelvio::CPreviewWorkState& work = Zelvio::CSingleton<Zelvio::CWorkStateMgr>::Instance()->m_PreviewWorkState;
+        work.DelStreamPreview(key);
+        work.AddStreamPreview(camera, int32_t(m_uWndId));
+    }
+}
+
+void CPreviewPlayWnd::SetStopPreivewState(CHandle<CStream> camera, unsigned int streamLsh)
+{
+    EnableLiveEntries(false);
+    if (m_pRemoteDownload)
+        m_pRemoteDownload->hide();
+    if (!camera.Empty())
+        g_WriteUserLog(Zelvio::tagOperationLog::StopPreview, camera);
+    if (m_bPlaybackMode)
+        m_pToolBar->SetPlayState(CPreviewPlayBottom::Live, false);
+    m_pToolBar->hide();
+    m_pSpeedLabel->hide();
+    CMainViewContainerHost* container = Container();
+    if (!container || !container->IsPlayWndInCyclePreview(int(m_uWndId)))
+        emit SignalPreviewWndEnableUpdate(1);
+    LeavePlaybackMode();
+    m_pPreviewFrame->ClearPicture();
+    emit PreviewStopSig(streamLsh);
+    update();
+    ConnectPtzControl(false);
+    SetNormalLook(m_pToolBar->m_pBtnPTZ);
+    SetZoomOpen(false);
+    if (Page() && container && !camera.Empty() && container->GetStreamItem(camera))
+        container->UpdateStreamIcon(camera);
+    if (m_bSelected)
+        emit SignalResetCalenderStatus();
+    if (streamLsh != unsigned(-1) && !camera.Empty()) {
+        const bool shown = container && container->IsStreamPreview(camera);
+        const bool saved = container && container->IsStateSaved();
+        if (!shown && !saved)
+            Zelvio::CSingleton<Zelvio::CWorkStateMgr>::Instance()->m_PreviewWorkState.DelStreamPreview(streamLsh);
+    }
+}
+
+void CPreviewPlayWnd::FilterFunctionByChannelType(const CHandle<CStream>& camera)
+{
+    const bool full = !StreamIsZeroChannel(camera);
+    for (QToolButton* button : {m_pToolBar->m_pBtnSnapshot, m_pToolBar->m_pBtnPTZ, m_pToolBar->m_pBtnStreamState,
+                                m_pToolBar->m_pBtnSwitch, m_pToolBar->m_pBtnSound})
+        button->setEnabled(full);
+    for (QAction* action : {m_pActSnapshot, m_pActPTZ, m_pActStreamState, m_pActPlayback, m_pActSound})
+        action->setEnabled(full);
+}
+
+// ---- selection, look and layout
+
+void CPreviewPlayWnd::SingleClick()
+{
+    if (CMainViewPageHost* page = Page()) {
+        ConnectPtzControl(true);
+        page->SetSelectedPlayWnd(this, false);
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
+void CPreviewPlayWnd::SetBorderColor(int color)
+{
+    if (color == 0) {
+        m_bSelected = false;
+        setStyleSheet(QStringLiteral("CPreviewPlayWnd{border: 1px solid black; background-color: rgb(77,82 ,86);}"));
+    } else if (color == 1) {
+        m_bSelected = true;
+        setStyleSheet(QStringLiteral("CPreviewPlayWnd{border: 1px solid yellow; background-color: rgb(77,82 ,86);}"));
+    }
+}
+
+void CPreviewPlayWnd::ConnectPtzControl(bool)
+{
+    // Nothing to steer until the PTZ panel is lent to the window.
+    if (!m_pPTZWnd || !m_pPreview)
+        return;
+}
+
+void CPreviewPlayWnd::SetPTZOpen(bool)
+{
+    SetNormalLook(m_pToolBar->m_pBtnPTZ);
+}
+
+void CPreviewPlayWnd::SetZoomOpen(bool open)
+{
+    m_bDigitalZoom = open;
+    if (open) {
+        m_pToolBar->m_pBtnEZoom->setStyleSheet(
+            QStringLiteral("QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}"));
+        emit SignalOpenEZoom();
+    } else {
+        if (m_pPreview && m_pPreview->IsPreviewing())
+            m_pPreview->SetDisplayRegion(2, 2, 1, 1);
+        SetNormalLook(m_pToolBar->m_pBtnEZoom);
+    }
+    setCursor(open ? QCursor(QPixmap(QStringLiteral(":/images/cursor/EZoom.png")), 11, 11) : QCursor(Qt::ArrowCursor));
+}
+
+void CPreviewPlayWnd::SetPreviewWindowUpdateEnabled(bool enabled)
+{
+    emit SignalPreviewWndEnableUpdate(enabled ? 1 : 0);
+}
+
+void CPreviewPlayWnd::OnPreviewWndEnableUpdate(int enable)
+{
+    m_pPreviewFrame->setUpdatesEnabled(enable != 0);
+}
+
+void CPreviewPlayWnd::OnPlaybackWndEnableUpdate(int enable)
+{
+    m_pPlaybackFrame->setUpdatesEnabled(enable != 0);
+}
+
+void CPreviewPlayWnd::SetScaleType(int type)
+{
+    m_iScaleType = type;
+    SetViewWindowSize(width() - 2 * m_iMarginX, height() - 2 * m_iMarginY);
+}
+
+void CPreviewPlayWnd::SetViewWindowSize(int width, int height)
+{
+    int a = 0;
+    int b = 0;
+    if (m_iScaleType == 1) {
+        a = 4;
+        b = 3;
+    } else if (m_iScaleType == 2) {
+        a = 16;
+        b = 9;
+    }
+    if (a == 0 || width <= 0 || height <= 0) {
+        m_iVideoWidth = qMax(width, 0);
+        m_iVideoHeight = qMax(height, 0);
+    } else {
+        qZelvio::GetShowWindowsSize(a, b, width, height, m_iVideoWidth, m_iVideoHeight);
+    }
+    m_iVideoLeft = (width - m_iVideoWidth) / 2 + m_iMarginX;
+    m_iVideoTop = (height - m_iVideoHeight) / 2 + m_iMarginY;
+    for (QFrame* frame : {static_cast<QFrame*>(m_pPreviewFrame), static_cast<QFrame*>(m_pPlaybackFrame)})
+        frame->setGeometry(m_iVideoLeft, m_iVideoTop, m_iVideoWidth, m_iVideoHeight);
+}
+
+int CPreviewPlayWnd::GetStreamSize(int& width, int& height) const
+{
+    if (m_iScaleType == 2) {
+        width = 16;
+        height = 9;
+    } else if (m_iScaleType == 1) {
+        width = 4;
+        height = 3;
+    } else {
+        width = -1;
+        height = -1;
+    }
+    return m_iScaleType;
+}
+
+void CPreviewPlayWnd::resizeEvent(QResizeEvent* event)
+{
+    SetViewWindowSize(event->size().width() - 2 * m_iMarginX, event->size().height() - 2 * m_iMarginY);
+    CBasePreviewPlayFrame::resizeEvent(event);
+}
+
+void CPreviewPlayWnd::paintEvent(QPaintEvent* event)
+{
+    // The players draw only when they get a picture; a repaint of the
+    // window shows the last one again at once.
+    m_pPreviewFrame->Redraw();
+    if (m_bPlaybackMode)
+        m_pPlaybackFrame->Redraw();
+    CBasePreviewPlayFrame::paintEvent(event);
+}
+
+void CPreviewPlayWnd::mousePressEvent(QMouseEvent* event)
+{
+    SingleClick();
+    CBasePreviewPlayFrame::mousePressEvent(event);
+}
+
+void CPreviewPlayWnd::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit DoubleClickedSignal();
+    CBasePreviewPlayFrame::mouseDoubleClickEvent(event);
+}
+
+// ---- queries
+
+bool CPreviewPlayWnd::IsPreviewing() const
+{
+    return m_pPreview && m_pPreview->IsPreviewing();
+}
+
+bool CPreviewPlayWnd::IsPlaybacking() const
+{
+    Zelvio::CPlaybackRemote* playback = m_pPlayBackSearch ? m_pPlayBackSearch->GetPlaybackRemote() : nullptr;
+    return playback && playback->GetPlayer().IsPlayback();
+}
+
+bool CPreviewPlayWnd::IsLocalRecord() const
+{
+    return m_pPreview && m_pPreview->GetRecord().IsRecording();
+}
+
+bool CPreviewPlayWnd::IsRecord() const
+{
+    return m_bPlaybackMode ? IsPlaybackRecord() : IsLocalRecord();
+}
+
+bool CPreviewPlayWnd::IsOpenVoice() const
+{
+    if (!IsPreviewing())
+        return false;
+    if (m_bPlaybackMode) {
+        Zelvio::CPlaybackRemote* playback = m_pPlayBackSearch->GetPlaybackRemote();
+        return playback && playback->GetPlayer().GetPlayStream().IsSoundOpen();
+    }
+    return m_pPreview->m_playStream.IsSoundOpen();
+}
+
+bool CPreviewPlayWnd::IsEnableRecord() const
+{
+    return (m_bPlaybackMode ? m_pToolBar->m_pBtnPlaybackRecord : m_pToolBar->m_pBtnRecord)->isEnabled();
+}
+
+bool CPreviewPlayWnd::IsEnableSnapshot() const
+{
+    return (m_bPlaybackMode ? m_pToolBar->m_pBtnPlaybackSnapshot : m_pToolBar->m_pBtnSnapshot)->isEnabled();
+}
+
+bool CPreviewPlayWnd::IsSingalCyclePreview() const
+{
+    return m_pCycle && m_pCycle->IsRunning();
+}
+
+bool CPreviewPlayWnd::IsStreamSingalCyclePreview(const CHandle<CStream>& camera) const
+{
+    return IsSingalCyclePreview() && m_pCycle->IsStreamInCycle(camera);
+}
+
+bool CPreviewPlayWnd::IsPreviewWindowEnableUpdate() const
+{
+    CMainViewContainerHost* container = Container();
+    return !container || !container->IsPlayWndInCyclePreview(int(m_uWndId));
+}
+
+CHandle<CStream> CPreviewPlayWnd::GetPreviewStream() const
+{
+    return IsPreviewing() ? m_pPreview->GetStream() : CHandle<CStream>();
+}
+
+int CPreviewPlayWnd::GetPreviewStreamDeviceType() const
+{
+    CHandle<CStream> camera = GetPreviewStream();
+    try {
+        CHandle<Zelvio::CDevice> device = GetHDeviceByHStream(camera);
+        if (device.Empty())
+            return -1;
+        std::shared_lock<std::shared_mutex> lock(device->m_dataMutex);
+        return int(device->m_struDevice.DVRType);
+    } catch (const Zelvio::CHandleException&) {
+        return -1;
+    }
+}
+
+int CPreviewPlayWnd::GetCycleGroupLsh() const
+{
+    if (!IsSingalCyclePreview())
+        return -1;
+    const std::vector<CHandle<CStream>> cameras = m_pCycle->GetAllStreams();
+    if (cameras.empty())
+        return -1;
+    try {
+        return int(cameras.front()->GetStreamData().GroupLSH);
+    } catch (const Zelvio::CHandleException&) {
+        return -1;
+    }
+}
+
+unsigned short CPreviewPlayWnd::GetVolume() const
+{
+    if (m_bPlaybackMode) {
+        Zelvio::CPlaybackRemote* playback = m_pPlayBackSearch->GetPlaybackRemote();
+        return playback ? playback->GetPlayer().GetPlayStream().GetVolume() : 0;
+    }
+    return m_pPreview ? m_pPreview->m_playStream.GetVolume() : 0;
+}
+
+// ---- actions on the camera
+
+void CPreviewPlayWnd::Snapshot()
+{
+    SingleClick();
+    if (!IsPreviewing())
+        return;
+    QString path;
+    const bool taken = m_bPlaybackMode
+                           ? g_RemotePlayback_Snapshot(m_pPlayBackSearch->GetPlaybackRemote(), path, this)
+                           : MainView_Snapshot(m_pPreview, path, this);
+    if (taken && Page())
+        Page()->ShowSnapshotWnd(path);
+}
+
+bool CPreviewPlayWnd::Record()
+{
+    if (m_bPlaybackMode) {
+        PlaybackRecord();
+        return true;
+    }
+    LocalRecord();
+    return true;
+}
+
+void CPreviewPlayWnd::LocalRecord()
+{
+    SingleClick();
+    if (!IsLocalRecord()) {
+        UiStartLocalRecord(GetHStream());
+    } else if (IsPreviewing()) {
+        m_pPreview->GetRecord().StopRecord();
+        emit LocalRecordSignal();
+    }
+}
+
+bool CPreviewPlayWnd::UiStartLocalRecord(CHandle<CStream> camera)
+{
+    if (!IsPreviewing())
+        return false;
+    if (!g_VerifyPrivilege(PermissionType::Record, camera, this, qZelvio::NoPrivilegeShowAtRightBottom))
+        return false;
+    CMainViewContainerHost* container = Container();
+    if (container && container->IsStreamRecord(camera)) {
+        const int answer = CWarningDlg::CheckMessageInfo(
+            Tr("Start Record"),
+            Tr("This camera is recording, continue will stop recording first. Are you sure you want to continue?"),
+            this);
+        // Cancel keeps the other recording; the caller is told all is well.
+        if (answer != QDialog::Accepted)
+            return true;
+        container->StopStreamRecord(camera);
+    }
+    if (m_pPreview->StartRecord()) {
+        emit LocalRecordSignal();
+        return true;
+    }
+    if (CBusinessInterfaceMgr* presenter = Presenter())
+        presenter->ShowLastErrorInfo(m_pPreview, CameraName(camera),
+                                     QCoreApplication::translate("QObject", "start recording failed."), this);
+    return false;
+}
+
+bool CPreviewPlayWnd::StopLocalRecord()
+{
+    if (!IsPreviewing())
+        return false;
+    m_pPreview->GetRecord().StopRecord();
+    emit LocalRecordSignal();
+    return true;
+}
+
+void CPreviewPlayWnd::VoiceCtrl()
+{
+    if (IsPreviewing()) {
+        if (m_pPreview->m_playStream.IsSoundOpen()) {
+            m_pPreview->m_playStream.CloseSound();
+        } else if (!m_pPreview->m_playStream.OpenSound()) {
+            if (CBusinessInterfaceMgr* presenter = Presenter())
+                presenter->ShowLastErrorInfo(&m_pPreview->m_playStream, CameraName(GetHStream()),
+                                             QCoreApplication::translate("QObject", "Open sound failed."), this);
+        }
+    }
+    SingleClick();
+}
+
+bool CPreviewPlayWnd::OpenVoice()
+{
+    if (m_bPlaybackMode) {
+        Zelvio::CPlaybackRemote* playback = m_pPlayBackSearch->GetPlaybackRemote();
+        return playback && playback->GetPlayer().GetPlayStream().OpenSound();
+    }
+    return m_pPreview && m_pPreview->m_playStream.OpenSound();
+}
+
+bool CPreviewPlayWnd::CloseVoice()
+{
+    if (m_bPlaybackMode) {
+        Zelvio::CPlaybackRemote* playback = m_pPlayBackSearch->GetPlaybackRemote();
+        return playback && playback->GetPlayer().GetPlayStream().CloseSound();
+    }
+    return m_pPreview && m_pPreview->m_playStream.CloseSound();
+}
+
+bool CPreviewPlayWnd::SetVolume(unsigned short volume)
+{
+    if (m_bPlaybackMode) {
+        Zelvio::CPlaybackRemote* playback = m_pPlayBackSearch->GetPlaybackRemote();
+        return playback && playback->GetPlayer().GetPlayStream().SetVolume(volume);
+    }
+    return m_pPreview && m_pPreview->m_playStream.SetVolume(volume);
+}
+
+void CPreviewPlayWnd::VoiceTalk()
+{
+    SingleClick();
+    CHandle<CStream> camera = GetHStream();
+    if (!camera.Empty())
+        GetSoundTalkMgr()->StartVoiceTalk(camera);
+}
+
+void CPreviewPlayWnd::CheckTime()
+{
+    SingleClick();
+    if (!IsPreviewing())
+        return;
+    CHandle<CStream> camera = GetHStream();
+    if (CheckDeviceTime(camera, this) && Page()) {
+        if (CBusinessInterfaceMgr* presenter = Presenter())
+            presenter->ShowInformationAtScreenRightBottom(
+                QCoreApplication::translate("QObject", "Synchronize time successful."), this, false);
+    }
+}
+
+void CPreviewPlayWnd::ShowStreamState()
+{
+    SingleClick();
+    if (Page())
+        Page()->ShowStreamState(GetHStream());
+}
+
+void CPreviewPlayWnd::ShowStreamConfig()
+{
+    SingleClick();
+    CHandle<CStream> camera = GetHStream();
+    if (camera.Empty())
+        return;
+    if (!g_VerifyPrivilege(PermissionType::CameraConfiguration, camera, this, qZelvio::NoPrivilegeShowAtRightBottom))
+        return;
+    if (!IsPreviewing())
+        return;
+    CViewStoregeManager* views = Zelvio::CSingleton<CViewStoregeManager>::Instance();
+    views->ShowView(qZelvio::struFrameTypeData::CameraConfiguration);
+    if (auto* config = dynamic_cast<CStreamConfig*>(views->GetViewByType(qZelvio::struFrameTypeData::CameraConfiguration)))
+        config->ChangeToStream(camera);
+    if (Page() && Page()->IsMainViewAndStreamConfigInSameFrame() && Page()->IsFullScreen())
+        Page()->FullScreenCtrl();
+}
+
+void CPreviewPlayWnd::ShowPTZ()
+{
+    // The PTZ panel is placed and shown here once it exists.
+    if (m_pPTZWnd)
+        SetZoomOpen(false);
+    SingleClick();
+}
+
+void CPreviewPlayWnd::EZoom()
+{
+    SingleClick();
+    SetZoomOpen(!m_bDigitalZoom);
+    if (m_bDigitalZoom)
+        SetNormalLook(m_pToolBar->m_pBtnPTZ);
+}
+
+void CPreviewPlayWnd::CloseEZoom()
+{
+    SetZoomOpen(false);
+}
+
+void CPreviewPlayWnd::FullScreenCtrl()
+{
+    if (Page())
+        Page()->FullScreenCtrl();
+}
+
+void CPreviewPlayWnd::StopPreviewSlot()
+{
+    if (Page())
+        Page()->StopPlayWndPreview(this);
+    SingleClick();
+}
+
+void CPreviewPlayWnd::OnShowMessage(QString, QString text)
+{
+    if (CBusinessInterfaceMgr* presenter = Presenter())
+        presenter->ShowEventInformation(text, false);
+}
+
+void CPreviewPlayWnd::SetMainviewWnd(QWidget* page)
+{
+    m_pMainView = page;
+    m_pPage = dynamic_cast<CMainViewPageHost*>(page);
+}
+
+// ---- the window's own cycle
+
+bool CPreviewPlayWnd::StartGroupCyclePreview(CHandle<Zelvio::CGroup> group, int seconds)
+{
+    if (!g_VerifyPrivilege_GroupPreview(group, this))
+        return false;
+    std::vector<CHandle<CStream>> cameras;
+    try {
+        group->GetAllStreams(cameras);
+    } catch (const Zelvio::CHandleException&) {
+        return false;
+    }
+    return StartMultiStreamPreview(cameras, seconds);
+}
+
+bool CPreviewPlayWnd::StartMultiStreamPreview(const std::vector<CHandle<CStream>>& cameras, int seconds)
+{
+    if (seconds < 0)
+        return false;
+    if (!m_pCycle->SetParams({m_hPreviewWnd}, {m_pPreview}, cameras, uint32_t(seconds)))
+        return false;
+    return m_pCycle->StartCycle();
+}
+
+void CPreviewPlayWnd::StopCyclePreview()
+{
+    if (!IsSingalCyclePreview())
+        return;
+    m_pCycle->StopCycle();
+    emit SignalPreviewWndEnableUpdate(1);
+}
+
+bool CPreviewPlayWnd::NextCycle()
+{
+    return IsSingalCyclePreview() && m_pCycle->NextCycle();
+}
+
+bool CPreviewPlayWnd::PrevCycle()
+{
+    return IsSingalCyclePreview() && m_pCycle->PrevCycle();
+}

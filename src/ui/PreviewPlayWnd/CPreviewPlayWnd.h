@@ -1,0 +1,234 @@
+#pragma once
+
+#include "liveview/CBasePreviewPlayFrame.h"
+
+#include "PreviewEx/CObservablePreview.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class CMainViewContainerHost;
+class CMainViewPageHost;
+class CPlayBackSearch;
+class CPreviewPlayBottom;
+class CPTZControlWnd;
+class CSpeedLabel;
+class CVideoSurfaceFrame;
+class QAction;
+class QMenu;
+class QStandardItem;
+class QTimer;
+
+namespace Zelvio {
+class CGroup;
+class CPreviewStream;
+class CPreviewStreamCycle;
+}  // namespace Zelvio
+
+// The tile of a main view page: one window showing one camera live. The
+// container makes 64 of them once and lends them to the pages; a page sets
+// itself with SetMainviewWnd and connects the signals it needs. Everything
+// runs on the GUI thread; the preview's states arrive queued.
+class CPreviewPlayWnd : public CBasePreviewPlayFrame {
+    Q_OBJECT
+public:
+    CPreviewPlayWnd(int id, QWidget* parent = nullptr);
+    ~CPreviewPlayWnd() override;
+
+    bool StartPreview(Zelvio::CHandle<Zelvio::CStream>& camera);
+    // The camera of an item of the main view's group tree.
+    bool StartPreview(QStandardItem* item);
+    void StopPreview();
+    void StopAllWhenStopPreview();
+
+    bool StartGroupCyclePreview(Zelvio::CHandle<Zelvio::CGroup> group, int seconds);
+    bool StartMultiStreamPreview(const std::vector<Zelvio::CHandle<Zelvio::CStream>>& cameras, int seconds);
+    void StopCyclePreview();
+    bool NextCycle();
+    bool PrevCycle();
+
+    bool IsPreviewing() const;
+    bool IsPlaybacking() const;
+    bool GetWndState() const { return m_bPlaybackMode; }
+    bool IsRecord() const;
+    bool IsLocalRecord() const;
+    bool IsPlaybackRecord() const { return false; }
+    bool IsOpenVoice() const;
+    bool IsDownloadTag() const { return false; }
+    bool IsEnableRecord() const;
+    bool IsEnableSnapshot() const;
+    bool IsSingalCyclePreview() const;
+    bool IsStreamSingalCyclePreview(const Zelvio::CHandle<Zelvio::CStream>& camera) const;
+    bool IsPreviewWindowEnableUpdate() const;
+    unsigned int GetWndNOInMaiview() const { return m_uWndId; }
+    void* GetPreviewWindowHandle() const { return m_hPreviewWnd; }
+    void* GetPlayWndId() const { return m_hPreviewWnd; }
+    Zelvio::CHandle<Zelvio::CStream> GetPreviewStream() const;
+    int GetPreviewStreamDeviceType() const;
+    int GetCycleGroupLsh() const;
+    CPlayBackSearch* GetPlaybackPtr() const { return m_pPlayBackSearch.get(); }
+    int GetStreamSize(int& width, int& height) const;
+    unsigned short GetVolume() const;
+    bool IsSelected() const { return m_bSelected; }
+    bool IsEZoomOpen() const { return m_bDigitalZoom; }
+    // The video area of the last layout, in window coordinates.
+    QRect GetVideoRect() const { return QRect(m_iVideoLeft, m_iVideoTop, m_iVideoWidth, m_iVideoHeight); }
+
+    bool Record();
+    bool UiStartLocalRecord(Zelvio::CHandle<Zelvio::CStream> camera);
+    bool StopLocalRecord();
+    bool OpenVoice();
+    bool CloseVoice();
+    bool SetVolume(unsigned short volume);
+
+    void SetMainviewWnd(QWidget* page);
+    QWidget* GetMainviewWnd() const { return m_pMainView; }
+    void SetPTZWnd(CPTZControlWnd* panel) { m_pPTZWnd = panel; }
+    void SetScaleType(int type);
+    void SetBorderColor(int color);
+    void SetPreviewWindowUpdateEnabled(bool enabled);
+    void ConnectPtzControl(bool connect);
+    void SetPTZOpen(bool open);
+    void SetZoomOpen(bool open);
+    // The instant playback's tag download list; deleted when the window
+    // stops everything on its camera.
+    void SetDownloadList(QWidget* list) { m_pRemoteDownload = list; }
+    QWidget* GetDownloadList() const { return m_pRemoteDownload.data(); }
+
+    void FilterFunctionByChannelType() override {}
+    virtual void FilterFunctionByChannelType(const Zelvio::CHandle<Zelvio::CStream>& camera);
+
+    // Menus: built once; exposed to the page and to tests.
+    QMenu* GetLiveMenu() const { return m_pLiveMenu; }
+    QMenu* GetPlaybackMenu() const { return m_pPlaybackMenu; }
+    CPreviewPlayBottom* GetToolBar() const { return m_pToolBar; }
+    CVideoSurfaceFrame* GetPreviewFrame() const { return m_pPreviewFrame; }
+    void SetViewWindowSize(int width, int height);
+
+signals:
+    void LocalRecordSignal();
+    void DoubleClickedSignal();
+    void PreviewStopSig(uint uStreamLsh);
+    void SwitchToPlayBack();
+    void SignalPreviewWndEnableUpdate(int bEnable);
+    void SignalOpenEZoom();
+    void SignalResetCalenderStatus();
+    void SignalStartCheckRemoteFile();
+    void SignalShowMessage(QString strTitle, QString strInfo);
+    void PreviewStartSig(uint uStreamLsh);
+    void SignalCloseDownload();
+    void SignalDragGroupPreview(uint uGroupLsh);
+
+public slots:
+    void UpdatePreviewState(Zelvio::CObservablePreview::StateType statePlay, uint uStreamLsh);
+    void Snapshot();
+    void LocalRecord();
+    void VoiceCtrl();
+    void VoiceTalk();
+    void CheckTime();
+    void ShowStreamState();
+    void ShowStreamConfig();
+    void ShowPTZ();
+    void EZoom();
+    void CloseEZoom();
+    void FullScreenCtrl();
+    void StopPreviewSlot();
+    void ChildWndClicked() { SingleClick(); }
+    void SingleClick();
+    void ShowMenu(const QPoint& point);
+    void OnPreviewWndEnableUpdate(int enable);
+    void OnPlaybackWndEnableUpdate(int enable);
+    void OnShowMessage(QString title, QString text);
+    void OnCloseDownload();
+    // Instant playback; its own work comes with it.
+    void SwitchState() {}
+    void PlaybackStartPlay() {}
+    void PlaybackStopPlay() {}
+    void PlaybackFast() {}
+    void PlaybackSlow() {}
+    void PlaybackFrame() {}
+    void OnSlotQuickAddTag() {}
+    void OnSlotCustomAddTag() {}
+    void OnSlotDownLoadTag() {}
+    void PlaybackSnapshot() {}
+    void PlaybackRecord() {}
+    void PlaybackVoiceCtrl() {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void CreateMenu();
+    void Reset();
+    void SetStartPreviewState(Zelvio::CHandle<Zelvio::CStream> camera);
+    void SetStopPreivewState(Zelvio::CHandle<Zelvio::CStream> camera, unsigned int streamLsh);
+    void EnableLiveEntries(bool enable);
+    void LeavePlaybackMode();
+    void SetNormalLook(QWidget* button);
+    QString CameraName(const Zelvio::CHandle<Zelvio::CStream>& camera) const;
+    CMainViewPageHost* Page() const { return m_pPage; }
+    static CMainViewContainerHost* Container();
+
+    std::unique_ptr<CPlayBackSearch> m_pPlayBackSearch;
+    int m_iMousePtzCmd = -1;
+    bool m_bMousePtzPressed = false;
+    int m_iMarginX = 1;
+    int m_iMarginY = 1;
+    int m_iVideoWidth = 0;
+    int m_iVideoHeight = 0;
+    int m_iVideoLeft = 0;
+    int m_iVideoTop = 0;
+    bool m_bSelected = false;
+    CPreviewPlayBottom* m_pToolBar = nullptr;
+    CSpeedLabel* m_pSpeedLabel = nullptr;
+    QFrame* m_pCurFrame = nullptr;
+    CVideoSurfaceFrame* m_pPreviewFrame = nullptr;
+    CVideoSurfaceFrame* m_pPlaybackFrame = nullptr;
+    QWidget* m_pMainView = nullptr;
+    CMainViewPageHost* m_pPage = nullptr;
+    unsigned int m_uWndId = 0;
+
+    QMenu* m_pLiveMenu = nullptr;
+    QAction* m_pActSnapshot = nullptr;
+    QAction* m_pActRecord = nullptr;
+    QAction* m_pActPTZ = nullptr;
+    QAction* m_pActEZoom = nullptr;
+    QAction* m_pActStreamState = nullptr;
+    QAction* m_pActStreamConfig = nullptr;
+    QAction* m_pActCheckTime = nullptr;
+    QAction* m_pActSound = nullptr;
+    QAction* m_pActStopPreview = nullptr;
+    QAction* m_pActPlayback = nullptr;
+    void* m_hPreviewWnd = nullptr;
+    int m_iLastPlaybackState = 5;
+
+    QMenu* m_pPlaybackMenu = nullptr;
+    QAction* m_pActPlay = nullptr;
+    QAction* m_pActStop = nullptr;
+    QAction* m_pActFast = nullptr;
+    QAction* m_pActSlow = nullptr;
+    QAction* m_pActFrame = nullptr;
+    QAction* m_pActQuickTag = nullptr;
+    QAction* m_pActCustomTag = nullptr;
+    QAction* m_pActDownloadTag = nullptr;
+    QAction* m_pActPlaybackSnapshot = nullptr;
+    QAction* m_pActPlaybackRecord = nullptr;
+    QAction* m_pActPlaybackSound = nullptr;
+    QAction* m_pActPreview = nullptr;
+
+    QPointer<QWidget> m_pRemoteDownload;
+    QTimer* m_pSpaceTimer = nullptr;
+    QTimer* m_pTimeTimer = nullptr;
+    bool m_bDigitalZoom = false;
+    int m_iScaleType = -1;
+    bool m_bPlaybackMode = false;
+    Zelvio::CPreviewStream* m_pPreview = nullptr;
+    std::unique_ptr<Zelvio::CPreviewStreamCycle> m_pCycle;
+    CPTZControlWnd* m_pPTZWnd = nullptr;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <rendra/RendraSurface.h>
+
+#include <QFrame>
+#include <QImage>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+class QBackingStore;
+
+// The native child window a player draws into. Its id is taken once, at
+// construction, and registered with the player; it stays the same when the
+// frame's ancestors move to another parent. Pictures come on the player's
+// thread; only the latest one waits for the GUI thread, so a busy GUI never
+// grows a queue. While Qt repaints of the frame are off, the picture is put
+// straight onto the native window, as a real player would.
+class CVideoSurfaceFrame : public QFrame, public Rendra::Surface {
+    Q_OBJECT
+public:
+    explicit CVideoSurfaceFrame(QWidget* parent = nullptr);
+    ~CVideoSurfaceFrame() override;
+
+    void* GetWindowId() const { return m_window; }
+    // Pictures drawn since construction (GUI thread).
+    quint64 PresentedCount() const { return m_presented.load(); }
+    // Forgets the last picture, so the frame shows its background again.
+    void ClearPicture();
+    // Draws the last picture again.
+    void Redraw();
+
+    void Present(const Rendra::FrameInfo& frame, const QImage& picture) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private slots:
+    void DrawPending();
+
+private:
+    void DrawDirect();
+
+    void* m_window = nullptr;
+    std::mutex m_pictureMutex;  // guards m_pending
+    QImage m_pending;
+    QImage m_shown;
+    std::atomic<bool> m_bQueued{false};
+    std::atomic<quint64> m_presented{0};
+    std::unique_ptr<QBackingStore> m_pStore;
+    QWindow* m_pStoreWindow = nullptr;
+};
