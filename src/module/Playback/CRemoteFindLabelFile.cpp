@@ -78,20 +78,11 @@ bool CRemoteFindLabelFile::FindLabelFiles(
     condition.channel = int32_t(channel);
     condition.stopTime = ToDeviceTime(to);
     CopyDeviceName(nameFilter, condition.labelName, sizeof(condition.labelName));
-    long start = from;
-    bool ok = true;
-    std::vector<CPlaybackFile*> page;
-    for (;;) {
-        condition.startTime = ToDeviceTime(start);
-        unsigned skipped = 0;
-        ok = FindLabelFilesOnce(page, skipped, condition, userID, from);
-        Files.insert(Files.end(), page.begin(), page.end());
-        if (!ok || page.size() + skipped < CRemoteFindFile::PAGE_SIZE)
-            break;
-        if (page.empty() || Files.back()->EndTime <= start || Files.back()->EndTime > to)
-            break;
-        start = Files.back()->EndTime;
-    }
+    const bool ok = RunPagedSearch(Files, from, to, CRemoteFindFile::PAGE_SIZE,
+        [&](long start, std::vector<CPlaybackFile*>& page, unsigned& skipped) {
+            condition.startTime = ToDeviceTime(start);
+            return FindLabelFilesOnce(page, skipped, condition, userID, from);
+        });
     files = CPlaybackFileList(m_store, Files);
     return ok;
 }

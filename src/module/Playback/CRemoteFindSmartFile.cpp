@@ -76,22 +76,11 @@ bool CRemoteFindSmartFile::FindSmartFiles(CPlaybackFileList& files, int userID, 
     condition->stopTime = ToDeviceTime(to);
     memcpy(condition->motionArea, mask, sizeof(condition->motionArea));
     condition->sensitivity = uint8_t(sensitivity);
-    long start = from;
-    bool ok = true;
-    std::vector<CPlaybackFile*> page;
-    for (;;) {
-        condition->startTime = ToDeviceTime(start);
-        unsigned skipped = 0;
-        ok = FindSmartFileOnce(page, skipped, *condition, userID, from);
-        Files.insert(Files.end(), page.begin(), page.end());
-        if (!ok || page.size() + skipped < CRemoteFindFile::PAGE_SIZE)
-            break;
-        // As with record files: a full page that kept nothing or does not
-        // move the start on ends the search.
-        if (page.empty() || Files.back()->EndTime <= start || Files.back()->EndTime > to)
-            break;
-        start = Files.back()->EndTime;
-    }
+    const bool ok = RunPagedSearch(Files, from, to, CRemoteFindFile::PAGE_SIZE,
+        [&](long start, std::vector<CPlaybackFile*>& page, unsigned& skipped) {
+            condition->startTime = ToDeviceTime(start);
+            return FindSmartFileOnce(page, skipped, *condition, userID, from);
+        });
     files = CPlaybackFileList(m_store, Files);
     return ok;
 }

@@ -1,5 +1,6 @@
 #include "SMSModel.h"
 
+#include "Public/Table/ModelCells.h"
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
@@ -7,25 +8,11 @@
 
 #include <QTreeView>
 
-namespace {
-
-QStandardItem* Cell(const QString& text)
-{
-    auto* item = new QStandardItem(text);
-    item->setEditable(false);
-    return item;
-}
-
-}  // namespace
+using qZelvio::ReadOnlyCell;
 
 SMSModel::SMSModel(QTreeView* parent) : QStandardItemModel(parent)
 {
-    setColumnCount(3);
-    const QString headers[] = {tr("Name"), tr("IP"), tr("Port")};
-    for (int column = 0; column < 3; ++column) {
-        setHeaderData(column, Qt::Horizontal, headers[column]);
-        setHeaderData(column, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
-    }
+    qZelvio::SetListHeaders(this, QStringList{tr("Name"), tr("IP"), tr("Port")});
     Reload();
 }
 
@@ -44,9 +31,9 @@ void SMSModel::Reload()
             data = sms->m_struSMS;
         } catch (const Zelvio::CHandleException&) {
         }
-        appendRow(QList<QStandardItem*>() << Cell(qZelvio::ConvertToUnicode(data.Name, false))
-                                          << Cell(qZelvio::ConvertToUnicode(data.Address, false))
-                                          << Cell(QString::number(data.Port)));
+        appendRow(QList<QStandardItem*>() << ReadOnlyCell(qZelvio::ConvertToUnicode(data.Name, false))
+                                          << ReadOnlyCell(qZelvio::ConvertToUnicode(data.Address, false))
+                                          << ReadOnlyCell(QString::number(data.Port)));
     }
 }
 

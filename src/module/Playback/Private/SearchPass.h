@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 namespace Zelvio {
 
@@ -83,6 +84,29 @@ bool RunSearchOnHandle(int32_t handle, Next&& next, Take&& take, Close&& close,
     }
     error = CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_DEVICE_SDK, sdkError);
     return false;
+}
+
+// Pages of a search from `from` to `to`: once(start, page, skipped) asks
+// one page from start; a page shorter than pageSize (kept plus skipped
+// entries), a full page that kept nothing or does not move the start on,
+// or one reaching past `to` ends the search. Pages are appended to all.
+template <typename Item, typename Once>
+bool RunPagedSearch(std::vector<Item*>& all, long from, long to, unsigned pageSize, Once&& once)
+{
+    long start = from;
+    bool ok = true;
+    std::vector<Item*> page;
+    for (;;) {
+        unsigned skipped = 0;
+        ok = once(start, page, skipped);
+        all.insert(all.end(), page.begin(), page.end());
+        if (!ok || page.size() + skipped < pageSize)
+            break;
+        if (page.empty() || all.back()->EndTime <= start || all.back()->EndTime > to)
+            break;
+        start = all.back()->EndTime;
+    }
+    return ok;
 }
 
 }  // namespace Zelvio

@@ -24,6 +24,16 @@ public:
     // The last pos characters in bold, or all of them when pos is 0.
     QString highlightString(const QString& str, int pos) const;
 
+protected:
+    // Keys of a two-digit section that wraps within 1..maxValue (day, month).
+    Section handleTwoDigitKey(int key, int maxValue);
+    // The two-digit section while typed, zero-padded.
+    QString twoDigitText() const;
+    // A number as the format's first two repeats show it ("d"/"M", "dd"/"MM").
+    static QString numberText(int value, int repeat);
+
+public:
+
     QLocale m_locale;
     int m_pos = 0;
     int m_value = 1;

@@ -1,5 +1,6 @@
 #include "DeviceModel.h"
 
+#include "ModelCells.h"
 #include "CBusinessInterfaceMgr.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/DeviceMgr/CDeviceRemover.h"
@@ -20,7 +21,7 @@ using Zelvio::tagDeviceData;
 
 namespace {
 
-QStandardItem* Cell(const QString& text = QString())
+QStandardItem* ReadOnlyCell(const QString& text = QString())
 {
     auto* item = new QStandardItem(text);
     item->setEditable(false);
@@ -35,12 +36,7 @@ DeviceModel::DeviceModel(QTreeView* parent) : QStandardItemModel(parent)
     // Queued also from the GUI thread: devices notify with their own locks
     // held, which the slot takes again to read the device.
     connect(this, &DeviceModel::SignalDeviceEvent, this, &DeviceModel::OnDeviceEvent, Qt::QueuedConnection);
-    setColumnCount(4);
-    const QString headers[] = {tr("Nick Name"), tr("IP"), tr("Device Serial"), tr("Upgrade")};
-    for (int column = 0; column < 4; ++column) {
-        setHeaderData(column, Qt::Horizontal, headers[column]);
-        setHeaderData(column, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
-    }
+    qZelvio::SetListHeaders(this, QStringList{tr("Nick Name"), tr("IP"), tr("Device Serial"), tr("Upgrade")});
     std::vector<HDevice> devices;
     Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->GetAllDevices(devices);
     for (const HDevice& device : devices)
@@ -126,9 +122,9 @@ void DeviceModel::AppendRow(const HDevice& device)
     tagDeviceData data;
     ReadData(device, data);
     QList<QStandardItem*> cells;
-    cells << Cell(qZelvio::ConvertToUnicode(data.Name, false)) << Cell();
+    cells << ReadOnlyCell(qZelvio::ConvertToUnicode(data.Name, false)) << ReadOnlyCell();
     SetAddress(cells[1], data);
-    cells << Cell(qZelvio::ConvertToUnicode(data.Identifier, false)) << Cell();
+    cells << ReadOnlyCell(qZelvio::ConvertToUnicode(data.Identifier, false)) << ReadOnlyCell();
     appendRow(cells);
 }
 
@@ -142,7 +138,7 @@ bool DeviceModel::ModifyDevice(const HDevice& device)
     SetAddress(item(row, 1), data);
     item(row, 2)->setText(qZelvio::ConvertToUnicode(data.Identifier, false));
     InvertChanged(row);
-    ReplaceUpgradeCell(row, Cell());
+    ReplaceUpgradeCell(row, ReadOnlyCell());
     return true;
 }
 
@@ -262,7 +258,7 @@ void DeviceModel::OnDeviceEvent(const qZelvio::CDeviceEvent& event)
     case CDevice::STATE_UPDATE_AVAILABLE: {
         if (row < 0)
             break;
-        QStandardItem* cell = Cell();
+        QStandardItem* cell = ReadOnlyCell();
         cell->setData(QIcon(QStringLiteral(":/images/public/upgrade.png")), Qt::DecorationRole);
         cell->setData(true, kButtonRole);
         ReplaceUpgradeCell(row, cell);
@@ -276,11 +272,11 @@ void DeviceModel::OnDeviceEvent(const qZelvio::CDeviceEvent& event)
     }
     case CDevice::STATE_NO_UPDATE:
         if (row >= 0)
-            ReplaceUpgradeCell(row, Cell());
+            ReplaceUpgradeCell(row, ReadOnlyCell());
         break;
     case CDevice::STATE_UPGRADE_STARTED:
         if (row >= 0)
-            ReplaceUpgradeCell(row, Cell(tr("Firmware upgrade might take 1 to 5 mins, Please wait...")));
+            ReplaceUpgradeCell(row, ReadOnlyCell(tr("Firmware upgrade might take 1 to 5 mins, Please wait...")));
         break;
     default:
         break;

@@ -1,5 +1,6 @@
 #include "NVRModel.h"
 
+#include "ModelCells.h"
 #include "Alarm/Core/CAlarmMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "Public/CHandleException.h"
@@ -13,25 +14,11 @@ using Zelvio::CHandleException;
 using Zelvio::CNVR;
 using Zelvio::tagNVRData;
 
-namespace {
-
-QStandardItem* Cell()
-{
-    auto* item = new QStandardItem;
-    item->setEditable(false);
-    return item;
-}
-
-}  // namespace
+using qZelvio::ReadOnlyCell;
 
 NVRModel::NVRModel(QTreeView* parent) : QStandardItemModel(parent)
 {
-    setColumnCount(3);
-    const QString headers[] = {tr("Nick Name"), tr("IP"), tr("NVR Serial")};
-    for (int column = 0; column < 3; ++column) {
-        setHeaderData(column, Qt::Horizontal, headers[column]);
-        setHeaderData(column, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
-    }
+    qZelvio::SetListHeaders(this, QStringList{tr("Nick Name"), tr("IP"), tr("NVR Serial")});
     std::vector<HNVR> nvrs;
     Zelvio::CSingleton<Zelvio::CNVRMgr>::Instance()->GetAllNVRs(nvrs);
     for (const HNVR& nvr : nvrs)
@@ -98,7 +85,7 @@ bool NVRModel::AddNVR(const HNVR& nvr)
         return false;
     m_watches.push_back(std::make_unique<Watch>(nvr, [this](const HNVR& n) { Notice(n); }));
     m_nvrs.push_back(nvr);
-    appendRow(QList<QStandardItem*>() << Cell() << Cell() << Cell());
+    appendRow(QList<QStandardItem*>() << ReadOnlyCell() << ReadOnlyCell() << ReadOnlyCell());
     tagNVRData data;
     ReadData(nvr, data);
     SetTexts(rowCount() - 1, data);

@@ -1,5 +1,6 @@
 #include "UserModel.h"
 
+#include "ModelCells.h"
 #include "BusinessRelated/UserLevelText.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CSingleton.h"
@@ -9,34 +10,20 @@
 
 using Zelvio::tagUserData;
 
-namespace {
-
-QStandardItem* Cell(const QString& text)
-{
-    auto* item = new QStandardItem(text);
-    item->setEditable(false);
-    return item;
-}
-
-}  // namespace
+using qZelvio::ReadOnlyCell;
 
 UserModel::UserModel(QTreeView* parent) : QStandardItemModel(parent)
 {
-    setColumnCount(3);
-    const QString headers[] = {tr("No."), tr("User Name"), tr("Type")};
-    for (int column = 0; column < 3; ++column) {
-        setHeaderData(column, Qt::Horizontal, headers[column]);
-        setHeaderData(column, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
-    }
+    qZelvio::SetListHeaders(this, QStringList{tr("No."), tr("User Name"), tr("Type")});
     Reload();
 }
 
 void UserModel::AppendUserRow(int number, const tagUserData& user)
 {
-    QStandardItem* name = Cell(qZelvio::ConvertToUnicode(user.Name, false));
+    QStandardItem* name = ReadOnlyCell(qZelvio::ConvertToUnicode(user.Name, false));
     name->setData(user.LSH, kKeyRole);
-    appendRow(QList<QStandardItem*>() << Cell(QString::number(number)) << name
-                                      << Cell(UserLevelToString(int(user.Type))));
+    appendRow(QList<QStandardItem*>() << ReadOnlyCell(QString::number(number)) << name
+                                      << ReadOnlyCell(UserLevelToString(int(user.Type))));
 }
 
 void UserModel::Reload()
@@ -49,9 +36,9 @@ void UserModel::Reload()
     if (!users->GetCurrentUserData(current))
         return;
     if (current.Type == tagUserData::SuperAdmin || current.Type == tagUserData::Admin) {
-        QStandardItem* all = Cell(tr("All User"));
+        QStandardItem* all = ReadOnlyCell(tr("All User"));
         all->setData(-1, kKeyRole);
-        appendRow(QList<QStandardItem*>() << Cell(QStringLiteral("0")) << all << Cell(QString()));
+        appendRow(QList<QStandardItem*>() << ReadOnlyCell(QStringLiteral("0")) << all << ReadOnlyCell(QString()));
         std::vector<Zelvio::CUser*> stored;
         users->GetAllUsers(stored);
         int number = 0;
