@@ -167,7 +167,7 @@ bool CPTZControl::SetFlag(Flag flag, bool on)
     CHandle<CChannel> channel = GetHChannel();
     try {
         if (!channel.Empty())
-            (channel.CurrentLink()->*flag) = on;
+            (channel.CurrentLink().get()->*flag) = on;
     } catch (const Zelvio::CHandleException&) {
     }
     return true;
@@ -178,7 +178,7 @@ bool CPTZControl::GetFlag(Flag flag) const
 {
     CHandle<CChannel> channel = GetHChannel();
     try {
-        return !channel.Empty() && (channel.CurrentLink()->*flag).load();
+        return !channel.Empty() && (channel.CurrentLink().get()->*flag).load();
     } catch (const Zelvio::CHandleException&) {
         return false;
     }

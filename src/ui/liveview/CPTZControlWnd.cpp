@@ -539,7 +539,7 @@ bool CPTZControlWnd::LensCall(bool focus)
     CHandle<CChannel> channel = GetHChannel();
     int32_t channelNo = -1;
     try {
-        CChannel* target = channel.CurrentLink();
+        auto target = channel.CurrentLink();
         std::shared_lock<std::shared_mutex> lock(target->m_dataMutex);
         channelNo = int32_t(target->m_struChannel.ChannelNo);
     } catch (const Zelvio::CHandleException&) {
