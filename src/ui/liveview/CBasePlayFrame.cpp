@@ -1,8 +1,11 @@
 #include "CBasePlayFrame.h"
 
+#include "CVideoSurfaceFrame.h"
+
 CBasePlayFrame::CBasePlayFrame(QWidget* parent) : QFrame(parent)
 {
-    m_pPlayWnd = new QFrame(this);
+    // The player draws into it: a surface it can present to.
+    m_pPlayWnd = new CVideoSurfaceFrame(this);
     m_pPlayWnd->setFocusPolicy(Qt::StrongFocus);
     m_pPlayWnd->setContextMenuPolicy(Qt::CustomContextMenu);
     m_pPlayWnd->move(m_iBorderWidth, m_iBorderHeight);

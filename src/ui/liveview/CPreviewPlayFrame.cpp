@@ -1,11 +1,13 @@
 #include "CPreviewPlayFrame.h"
 
+#include "CVideoSurfaceFrame.h"
+
 #include <QEvent>
 #include <QGridLayout>
 
 CPreviewPlayFrame::CPreviewPlayFrame(QWidget* parent) : CBasePreviewPlayFrame(parent)
 {
-    m_pRenderWnd = new QFrame(this);
+    m_pRenderWnd = new CVideoSurfaceFrame(this);
     m_pLayout = new QGridLayout(this);
     m_pLayout->setContentsMargins(0, 0, 0, 0);
     m_pLayout->addWidget(m_pRenderWnd, 0, 0);
