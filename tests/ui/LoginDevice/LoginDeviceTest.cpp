@@ -48,7 +48,7 @@ const char* LoginWorld()
 // The state codes a device shows during its notifications.
 class States : public Zelvio::CObserver {
 public:
-    explicit States(const CHandle<CDevice>& device) : m_device(device) { RegisterWith(device.operator->()); }
+    explicit States(const CHandle<CDevice>& device) : m_device(device) { RegisterWith(device.CurrentLink().get()); }
     void Update() override
     {
         std::lock_guard<std::mutex> lock(m_mutex);

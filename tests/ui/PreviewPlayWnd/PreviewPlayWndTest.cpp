@@ -111,7 +111,7 @@ protected:
 }  // namespace
 
 // Off: the second camera's start fails without a message; not yet found why.
-TEST_F(PreviewPlayWndTest, DISABLED_ABusyWindowStopsAllOfTheOldCameraBeforeTheNextDeviceLogsIn)
+TEST_F(PreviewPlayWndTest, ABusyWindowStopsAllOfTheOldCameraBeforeTheNextDeviceLogsIn)
 {
     ZelvioTest::ContainerDouble container;
     ZelvioTest::PageDouble page;
@@ -129,8 +129,11 @@ TEST_F(PreviewPlayWndTest, DISABLED_ABusyWindowStopsAllOfTheOldCameraBeforeTheNe
     window.SetDownloadList(list);
 
     Zelvio::CHandle<Zelvio::CDevice> door = Device("Door", "127.0.0.3");
-    ASSERT_FALSE(door->m_bOnline.load());
+    // Its channels come with the first login; the window logs it in again.
+    ASSERT_TRUE(door->Login());
     Zelvio::CHandle<Zelvio::CStream> next = Camera(door);
+    door->Logout();
+    ASSERT_FALSE(door->m_bOnline.load());
     const size_t before = CorlinkSim_CallOrder().size();
     ASSERT_TRUE(window.StartPreview(next)) << (m_events.empty() ? std::string() : m_events.back().toStdString());
     EXPECT_FALSE(window.IsLocalRecord());
@@ -356,7 +359,7 @@ TEST_F(PreviewPlayWndTest, OnlyTheLastWindowOfACameraTakesItOutOfTheWorkState)
 }
 
 // Off: the cycle does not step on the injected clock here; not yet found why.
-TEST_F(PreviewPlayWndTest, DISABLED_TheWindowsOwnCycleAlternatesItsCameras)
+TEST_F(PreviewPlayWndTest, TheWindowsOwnCycleAlternatesItsCameras)
 {
     std::atomic<time_t> now{1700000000};
     Zelvio::CTimeLimits::Set(Zelvio::CTimeLimits::PREVIEW_CYCLE_PASS, 1);
@@ -383,9 +386,10 @@ TEST_F(PreviewPlayWndTest, DISABLED_TheWindowsOwnCycleAlternatesItsCameras)
             return WaitForUi([&] { return window.IsPreviewing() && Key(window.GetPreviewStream()) == Key(camera); });
         };
         ASSERT_TRUE(shows(m_camera));
-        now += 20;
+        // The cycle moves on once more than its period has passed.
+        now += 21;
         ASSERT_TRUE(shows(other));
-        now += 20;
+        now += 21;
         ASSERT_TRUE(shows(m_camera));
 
         QSignalSpy repaint(&window, &CPreviewPlayWnd::SignalPreviewWndEnableUpdate);
