@@ -81,6 +81,7 @@ bool CPreviewPlayDlg::StartPreview(Zelvio::CHandle<Zelvio::CChannel>& channel)
         return false;
     }
     QString name;
+    bool ready = false;
     try {
         Zelvio::tagChannelData row;
         {
@@ -93,17 +94,16 @@ bool CPreviewPlayDlg::StartPreview(Zelvio::CHandle<Zelvio::CChannel>& channel)
             std::shared_lock<std::shared_mutex> lock(device->m_dataMutex);
             rtspPort = device->m_struDevice.RtspLocalPort;
         }
-        if (!m_pPreviewChannel->SetParams(channel->GetHostDeviceUserID(), row.ChannelNo, rtspPort,
-                                          row.ChannelType == kZeroChannelType)) {
-            m_pRenderWnd->setUpdatesEnabled(false);
-            return false;
-        }
         name = qZelvio::ConvertToUnicode(row.Name, true);
+        // A refused target (the device is logged out) must not leave the
+        // previous channel's target in place: it fails as a start does.
+        ready = m_pPreviewChannel->SetParams(channel->GetHostDeviceUserID(), row.ChannelNo, rtspPort,
+                                             row.ChannelType == kZeroChannelType);
     } catch (const Zelvio::CHandleException&) {
         m_pRenderWnd->setUpdatesEnabled(false);
         return false;
     }
-    if (m_pPreviewChannel->StartPreview(reinterpret_cast<void*>(m_hWnd))) {
+    if (ready && m_pPreviewChannel->StartPreview(reinterpret_cast<void*>(m_hWnd))) {
         m_pRenderWnd->setUpdatesEnabled(true);
         return true;
     }

@@ -9,6 +9,7 @@
 #include "PreviewEx/CPreviewChannel.h"
 #include "PreviewEx/CPreviewStream.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -63,7 +64,8 @@ TEST_F(PreviewPlayDlgTest, EachStartStopsTheOtherPreviewFirst)
     Dialog dialog;
     ASSERT_TRUE(dialog.StartPreview(m_channel));
     EXPECT_TRUE(dialog.ChannelRuns());
-    EXPECT_EQ(CorlinkSim_LiveHandleCount("dvr", 2), 1);
+    // The stream connects on a thread of its own.
+    EXPECT_TRUE(WaitForUi([] { return CorlinkSim_LiveHandleCount("dvr", 2) == 1; }));
 
     ASSERT_TRUE(dialog.StartPreview(m_camera));
     EXPECT_TRUE(dialog.CameraRuns());
@@ -88,7 +90,7 @@ TEST_F(PreviewPlayDlgTest, RefusedRightsStartNothingAndFreezeThePicture)
     EXPECT_FALSE(dialog.CameraRuns());
     EXPECT_FALSE(dialog.Updates());
     ASSERT_FALSE(m_events.empty());
-    EXPECT_TRUE(m_events.back().endsWith("No preview privilege.")) << m_events.back();
+    EXPECT_TRUE(m_events.back().endsWith("No preview privilege.")) << m_events.back().toStdString();
 
     // Without Device Management the device gets no request at all.
     EXPECT_FALSE(dialog.StartPreview(m_channel));
@@ -104,17 +106,21 @@ TEST_F(PreviewPlayDlgTest, AnOfflineDeviceThatStaysOfflineGivesTheLoginsMessage)
     EXPECT_FALSE(dialog.StartPreview(m_camera));
     EXPECT_FALSE(dialog.CameraRuns());
     ASSERT_EQ(m_events.size(), 1u);
-    EXPECT_TRUE(m_events[0].startsWith("Lobby logins failed. ")) << m_events[0];
+    EXPECT_TRUE(m_events[0].startsWith("Lobby logins failed. ")) << m_events[0].toStdString();
 }
 
 TEST_F(PreviewPlayDlgTest, AChannelThatFailsToStartSaysSoUnderItsName)
 {
     Dialog dialog;
-    ASSERT_TRUE(CorlinkSim_FailNextLiveOpen("dvr", 91));
+    ASSERT_TRUE(dialog.StartPreview(m_channel));
+    // A logged-out device refuses the target: the channel seen before must
+    // not start again in its place.
+    m_dvr->Logout();
     EXPECT_FALSE(dialog.StartPreview(m_channel));
+    EXPECT_FALSE(dialog.ChannelRuns());
     EXPECT_FALSE(dialog.Updates());
     ASSERT_EQ(m_events.size(), 1u);
-    EXPECT_TRUE(m_events[0].contains("Preview failed!")) << m_events[0];
+    EXPECT_TRUE(m_events[0].contains("Preview failed!")) << m_events[0].toStdString();
 
     CHandle<Zelvio::CChannel> gone;
     EXPECT_FALSE(dialog.StartPreview(gone));
