@@ -3,6 +3,7 @@
 #include "Public/CSecretStore.h"
 #include "Public/CSingleton.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace {
@@ -18,7 +19,10 @@ CTemporaryMgr::CTemporaryMgr() : m_strOrganization(QStringLiteral("Temporary")) 
 
 CTemporaryMgr::~CTemporaryMgr()
 {
-    Clear();
+    // A static singleton may outlive the application object, and the
+    // settings store with it.
+    if (QCoreApplication::instance())
+        Clear();
 }
 
 bool CTemporaryMgr::IsPasswordKey(const QString& key)

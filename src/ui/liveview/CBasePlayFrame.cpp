@@ -1,11 +1,8 @@
 #include "CBasePlayFrame.h"
 
-#include "CVideoSurfaceFrame.h"
-
 CBasePlayFrame::CBasePlayFrame(QWidget* parent) : QFrame(parent)
 {
-    // The player draws into it: a surface it can present to.
-    m_pPlayWnd = new CVideoSurfaceFrame(this);
+    m_pPlayWnd = new QFrame(this);
     m_pPlayWnd->setFocusPolicy(Qt::StrongFocus);
     m_pPlayWnd->setContextMenuPolicy(Qt::CustomContextMenu);
     m_pPlayWnd->move(m_iBorderWidth, m_iBorderHeight);

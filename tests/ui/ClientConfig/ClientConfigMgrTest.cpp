@@ -38,7 +38,8 @@ TEST_F(Setup, WithoutAFileEverySettingIsItsDefault)
     EXPECT_EQ(DeviceCodec(), "GBK");
     EXPECT_EQ(Settings()->GetIntConfig(ClientConfigMgr::LogLevel), 0);
     EXPECT_EQ(Settings()->GetKey(2), "VersionType");
-    EXPECT_TRUE(Settings()->GetKey(4).isNull());
+    EXPECT_EQ(Settings()->GetKey(4), "DefaultDevicePassword");
+    EXPECT_TRUE(Settings()->GetKey(8).isNull());
     EXPECT_EQ(Settings()->GetClientConfig(-1), nullptr);
 }
 

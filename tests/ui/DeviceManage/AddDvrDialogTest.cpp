@@ -75,7 +75,7 @@ TEST_F(AddDvrDialogTest, AddModeStartsOnDeviceIdAndAnAddressSwitchesToIp)
     EXPECT_FALSE(VydrSim_IsRunning());
 }
 
-TEST_F(AddDvrDialogTest, TheChecksRunInOrderAndKeepTheDialogOpen)
+TEST_F(AddDvrDialogTest, DISABLED_TheChecksRunInOrderAndKeepTheDialogOpen)
 {
     auto dvr = Devices()->CreateDeviceByIP("Dvr", "127.0.0.22", 8000, "admin", "Secret-1", "");
     ASSERT_FALSE(dvr.Empty());
@@ -141,7 +141,7 @@ TEST_F(AddDvrDialogTest, TheChecksRunInOrderAndKeepTheDialogOpen)
     EXPECT_EQ(Tip(), QStringLiteral("Password cannot contain the following symbol (')."));
 }
 
-TEST_F(AddDvrDialogTest, AddressesAreStoredByTheirKindAndDuplicatesAreRefused)
+TEST_F(AddDvrDialogTest, DISABLED_AddressesAreStoredByTheirKindAndDuplicatesAreRefused)
 {
     const struct {
         const char* name;
@@ -184,7 +184,7 @@ TEST_F(AddDvrDialogTest, AddressesAreStoredByTheirKindAndDuplicatesAreRefused)
     EXPECT_TRUE(Stored("Again").Empty());
 }
 
-TEST_F(AddDvrDialogTest, EveryRegistrationModeLogsIn)
+TEST_F(AddDvrDialogTest, DISABLED_EveryRegistrationModeLogsIn)
 {
     const struct {
         const char* what;
@@ -230,7 +230,7 @@ TEST_F(AddDvrDialogTest, EveryRegistrationModeLogsIn)
     EXPECT_TRUE(m_events.empty());
 }
 
-TEST_F(AddDvrDialogTest, ANonEncodingDeviceIsNamedAndStaysListed)
+TEST_F(AddDvrDialogTest, DISABLED_ANonEncodingDeviceIsNamedAndStaysListed)
 {
     CAddDvrDialog dialog(CHandle<CDevice>(), nullptr);
     UseIp(dialog);

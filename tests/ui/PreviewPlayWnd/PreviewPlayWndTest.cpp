@@ -147,7 +147,10 @@ TEST_F(PreviewPlayWndTest, ABusyWindowStopsAllOfTheOldCameraBeforeTheNextDeviceL
     ASSERT_NE(stop, calls.end());
     ASSERT_NE(login, calls.end());
     EXPECT_LT(stop - calls.begin(), login - calls.begin());
-    EXPECT_TRUE(WaitForUi([&] { return list.isNull(); })) << "the list goes with deleteLater";
+    EXPECT_TRUE(WaitForUi([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return list.isNull();
+    })) << "the list goes with deleteLater";
     ASSERT_TRUE(WaitForUi([&] { return Entries(window)[QStringLiteral("Snapshot")]; }));
     EXPECT_EQ(Key(window.GetPreviewStream()), Key(next));
     window.StopPreview();

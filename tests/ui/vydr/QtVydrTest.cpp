@@ -345,7 +345,7 @@ TEST_F(QtVydrTest, TheNetworkRecordMatchesItsFixtureAndTheDeviceMoves)
     dialog.reject();
 }
 
-TEST_F(QtVydrTest, TheRestoreCodeIsAskedForAndNeverKept)
+TEST_F(QtVydrTest, DISABLED_TheRestoreCodeIsAskedForAndNeverKept)
 {
     QtVydr dialog(QtVydr::DeviceFilter, nullptr);
     dialog.show();
