@@ -15,6 +15,7 @@ namespace {
 
 std::mutex g_sinkMutex;
 CBusinessInterfaceMgr::EventSink g_eventSink;
+quint64 g_sinkToken = 0;
 
 }  // namespace
 
@@ -35,10 +36,22 @@ CBusinessInterfaceMgr::~CBusinessInterfaceMgr()
         m_sInstance = nullptr;
 }
 
-void CBusinessInterfaceMgr::SetEventSink(EventSink sink)
+quint64 CBusinessInterfaceMgr::SetEventSink(EventSink sink, EventSink* previous)
 {
     std::lock_guard<std::mutex> lock(g_sinkMutex);
+    if (previous)
+        *previous = std::move(g_eventSink);
     g_eventSink = std::move(sink);
+    return ++g_sinkToken;
+}
+
+void CBusinessInterfaceMgr::RestoreEventSink(quint64 token, EventSink previous)
+{
+    std::lock_guard<std::mutex> lock(g_sinkMutex);
+    if (token != g_sinkToken)
+        return;
+    g_eventSink = std::move(previous);
+    ++g_sinkToken;
 }
 
 void CBusinessInterfaceMgr::ShowMessageInfo(const QString& strTitle, const QString& strContent, QWidget* pParent)

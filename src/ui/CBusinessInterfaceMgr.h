@@ -53,7 +53,12 @@ public:
     // The event list the entries go to; without one they are dropped. The
     // receiver is called on the calling thread and hands the row over itself.
     using EventSink = std::function<void(const QString& text, const QDateTime& time, bool flag)>;
-    static void SetEventSink(EventSink sink);
+    // Returns a token of this installation; the sink it replaced goes to
+    // previous when asked for.
+    static quint64 SetEventSink(EventSink sink, EventSink* previous = nullptr);
+    // Puts previous back, but only while the sink of that token is still the
+    // one installed: a later owner's sink stays.
+    static void RestoreEventSink(quint64 token, EventSink previous);
 
 signals:
     void SignalShowInformationAtScreenRightBottom(QString, QWidget*, bool);

@@ -40,11 +40,13 @@ CEventModel::CEventModel(QObject* parent) : QStandardItemModel(parent)
     m_mailbox = std::make_shared<Mailbox>();
     m_mailbox->model = this;
     std::shared_ptr<Mailbox> mailbox = m_mailbox;
-    CBusinessInterfaceMgr::SetEventSink([mailbox](const QString& text, const QDateTime& time, bool flag) {
-        std::lock_guard<std::recursive_mutex> lock(mailbox->mutex);
-        if (mailbox->model)
-            mailbox->model->OnAddEvent(text, time, flag);
-    });
+    m_sinkToken = CBusinessInterfaceMgr::SetEventSink(
+        [mailbox](const QString& text, const QDateTime& time, bool flag) {
+            std::lock_guard<std::recursive_mutex> lock(mailbox->mutex);
+            if (mailbox->model)
+                mailbox->model->OnAddEvent(text, time, flag);
+        },
+        &m_previousSink);
     RegisterWith(SyncTime());
     g_armingReceiver = this;
     Zelvio::CAlarmMgr::Instance()->SetGuardErrorMsgCallBack(&CEventModel::GuardErrorMsg, this);
@@ -58,7 +60,8 @@ CEventModel::~CEventModel()
     CEventModel* self = this;
     if (g_armingReceiver.compare_exchange_strong(self, nullptr))
         Zelvio::CAlarmMgr::Instance()->SetGuardErrorMsgCallBack(nullptr, nullptr);
-    CBusinessInterfaceMgr::SetEventSink(nullptr);
+    // The list that was there before takes the entries again.
+    CBusinessInterfaceMgr::RestoreEventSink(m_sinkToken, std::move(m_previousSink));
     std::lock_guard<std::recursive_mutex> lock(m_mailbox->mutex);
     m_mailbox->model = nullptr;
 }

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QStandardItemModel>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -44,4 +45,6 @@ private:
     void AppendEvent(const QString& text, const QDateTime& time, bool device);
 
     std::shared_ptr<Mailbox> m_mailbox;
+    quint64 m_sinkToken = 0;
+    std::function<void(const QString&, const QDateTime&, bool)> m_previousSink;
 };
