@@ -491,14 +491,16 @@ void CEventPlaybackPlayWnd::WriteLog(int type, const QString& text, unsigned int
     qZelvio::AddOperationLog(row);
 }
 
+Zelvio::CStreamPlayer* CEventPlaybackPlayWnd::CurrentPlayer() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_pPlayer;
+}
+
 void CEventPlaybackPlayWnd::OnSnapshot()
 {
     SelectInGroup();
-    Zelvio::CStreamPlayer* player = nullptr;
-    {
-        QMutexLocker lock(&m_mutex);
-        player = m_pPlayer;
-    }
+    Zelvio::CStreamPlayer* player = CurrentPlayer();
     if (!player || m_hStream.Empty() || !m_pPlaybackEvent)
         return;
     if (!Permitted(Zelvio::tagPermissionData::Snapshot, m_iStreamLSH)) {
@@ -525,11 +527,7 @@ void CEventPlaybackPlayWnd::OnSnapshot()
 void CEventPlaybackPlayWnd::OnRecord()
 {
     SelectInGroup();
-    Zelvio::CStreamPlayer* player = nullptr;
-    {
-        QMutexLocker lock(&m_mutex);
-        player = m_pPlayer;
-    }
+    Zelvio::CStreamPlayer* player = CurrentPlayer();
     if (!player || m_hStream.Empty() || !m_pPlaybackEvent)
         return;
     if (!Permitted(Zelvio::tagPermissionData::RemoteRecord, m_iStreamLSH)) {
@@ -553,11 +551,7 @@ void CEventPlaybackPlayWnd::OnRecord()
 void CEventPlaybackPlayWnd::OnOpenVoice()
 {
     SelectInGroup();
-    Zelvio::CStreamPlayer* player = nullptr;
-    {
-        QMutexLocker lock(&m_mutex);
-        player = m_pPlayer;
-    }
+    Zelvio::CStreamPlayer* player = CurrentPlayer();
     if (!player)
         return;
     Zelvio::CPlayStream& sound = player->GetPlayStream();
@@ -673,11 +667,7 @@ void CEventPlaybackPlayWnd::RightMouseResponse(QPoint)
 void CEventPlaybackPlayWnd::mousePressEvent(QMouseEvent* event)
 {
     SelectInGroup();
-    Zelvio::CStreamPlayer* player = nullptr;
-    {
-        QMutexLocker lock(&m_mutex);
-        player = m_pPlayer;
-    }
+    Zelvio::CStreamPlayer* player = CurrentPlayer();
     if (player)
         emit SignalVoiceStateChanged(int(m_uIndex), player->GetPlayStream().IsSoundOpen());
     CPlayerFrame::mousePressEvent(event);
@@ -692,11 +682,7 @@ void CEventPlaybackPlayWnd::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CEventPlaybackPlayWnd::paintEvent(QPaintEvent* event)
 {
-    Zelvio::CStreamPlayer* player = nullptr;
-    {
-        QMutexLocker lock(&m_mutex);
-        player = m_pPlayer;
-    }
+    Zelvio::CStreamPlayer* player = CurrentPlayer();
     if (player)
         player->RefreshPlay();
     CPlayerFrame::paintEvent(event);

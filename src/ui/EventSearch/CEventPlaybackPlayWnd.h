@@ -64,6 +64,8 @@ public:
     QMenu* ChannelMenu() const;
     QAction* SnapshotAction() const { return m_pSnapshotAct; }
     QFrame* VideoFrame() const { return m_pPlayWnd; }
+    // The player the window follows now; set and cleared under the mutex.
+    Zelvio::CStreamPlayer* CurrentPlayer() const;
     // The entries a channel pop-up would offer now.
     QMenu* BuildChannelMenu(QWidget* parent);
 
