@@ -45,6 +45,6 @@ private:
     std::unique_ptr<Zelvio::CPreviewStream> m_pPreview;
     unsigned int m_uCurrentAlarm = 0;
     CAlarmModel* m_pAlarmModel = nullptr;
-    // The preview frame's surface, which the player draws into.
+    // The preview frame's window id, which the player draws into.
     void* m_hWnd = nullptr;
 };
