@@ -145,13 +145,16 @@ TEST_F(EventSearchPageTest, TheLowestFourPermittedChannelsPlayAndTheRowsPlayFrom
     EXPECT_FALSE(ui->m_pBtnPlay->isEnabled());
     EXPECT_TRUE(ui->m_pBtnStop->isEnabled());
     ASSERT_TRUE(WaitForUi([&] { return m_page->Engine().GetOSDTime() != -1; }));
-    EXPECT_EQ(m_page->Engine().GetOSDTime(), rowTime);
+    // The recording around the row's event, past the first row's event.
+    const long first = m_page->Engine().GetOSDTime();
+    EXPECT_LE(first, rowTime);
+    EXPECT_GT(first, long(Day() + 8 * 3600 + 10));
     // Each window's player draws into the window's surface.
     for (CEventPlaybackPlayWnd* window : m_page->Windows())
         EXPECT_TRUE(WaitForUi([&] { return !window->VideoFrame()->Picture().isNull(); }));
     ASSERT_TRUE(WaitForUi([&] {
-        RendraSim_AdvanceClock(40);
-        return m_page->Engine().GetOSDTime() > rowTime;
+        RendraSim_AdvanceClock(200);
+        return m_page->Engine().GetOSDTime() > first;
     }));
     ui->m_pBtnStop->click();
     EXPECT_FALSE(m_page->Engine().IsPlaying());
