@@ -10,47 +10,11 @@
 #include "InfoMgr/GroupMgr/CStream.h"
 #include "PreviewEx/CPreviewStream.h"
 #include "Public/CHandleException.h"
-
-#include <rendra/RendraSurface.h>
+#include "liveview/CVideoSurfaceFrame.h"
 
 #include <QCloseEvent>
-#include <QImage>
-#include <QPainter>
-#include <QPointer>
 
-#include <mutex>
 #include <vector>
-
-// Keeps the newest picture of the preview; the frame paints it.
-class CAlarmPreview::Surface : public Rendra::Surface {
-public:
-    explicit Surface(QWidget* frame) : m_frame(frame) {}
-    void Present(const Rendra::FrameInfo&, const QImage& picture) override
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_picture = picture.copy();
-        }
-        QPointer<QWidget> frame = m_frame;
-        QMetaObject::invokeMethod(
-            m_frame, [frame]() { if (frame) frame->update(); }, Qt::QueuedConnection);
-    }
-    QImage Picture()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_picture;
-    }
-    void Clear()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_picture = QImage();
-    }
-
-private:
-    QWidget* m_frame;
-    std::mutex m_mutex;
-    QImage m_picture;
-};
 
 namespace {
 
@@ -79,10 +43,7 @@ CAlarmPreview::CAlarmPreview(unsigned int alarm, CAlarmModel* model, QWidget* pa
     SetTitle(tr("Preview"));
     m_pUi->setupUi(GetSetUpUiWidget());
     m_pUi->m_pPreviewFrame->setFocus();
-    m_pUi->m_pPreviewFrame->installEventFilter(this);
-    m_hWnd = reinterpret_cast<void*>(m_pUi->m_pPreviewFrame->winId());
-    m_pSurface = std::make_unique<Surface>(m_pUi->m_pPreviewFrame);
-    Rendra::RegisterSurface(m_hWnd, m_pSurface.get());
+    m_hWnd = m_pUi->m_pPreviewFrame->GetWindowId();
 
     connect(m_pUi->m_pPreBtn, &QPushButton::clicked, this, &CAlarmPreview::OnPreBtnClicked);
     connect(m_pUi->m_pNextBtn, &QPushButton::clicked, this, &CAlarmPreview::OnNextBtnClicked);
@@ -99,12 +60,11 @@ CAlarmPreview::~CAlarmPreview()
 {
     // The preview stops before the surface it draws into goes.
     m_pPreview.reset();
-    Rendra::UnregisterSurface(m_hWnd);
 }
 
 bool CAlarmPreview::HasPicture() const
 {
-    return !m_pSurface->Picture().isNull();
+    return !m_pUi->m_pPreviewFrame->Picture().isNull();
 }
 
 void CAlarmPreview::SetAlarmId(unsigned int alarm)
@@ -211,8 +171,7 @@ void CAlarmPreview::SetStream(const CHandle<CStream>& stream)
         g_WriteUserLog(Zelvio::tagOperationLog::StopPreview, shown);
     }
     m_pPreview->SetParem(stream);
-    m_pSurface->Clear();
-    m_pUi->m_pPreviewFrame->update();
+    m_pUi->m_pPreviewFrame->ClearPicture();
     if (m_pPreview->StartPreviewEx(m_hWnd)) {
         CHandle<CStream> shown = stream;
         g_WriteUserLog(Zelvio::tagOperationLog::StartPreview, shown);
@@ -227,17 +186,4 @@ void CAlarmPreview::closeEvent(QCloseEvent* event)
     if (m_pPreview->IsPreviewing())
         m_pPreview->StopPreview();
     CBaseDialog::closeEvent(event);
-}
-
-bool CAlarmPreview::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_pUi->m_pPreviewFrame && event->type() == QEvent::Paint) {
-        const QImage picture = m_pSurface->Picture();
-        if (!picture.isNull()) {
-            QPainter painter(m_pUi->m_pPreviewFrame);
-            painter.drawImage(m_pUi->m_pPreviewFrame->rect(), picture);
-            return true;
-        }
-    }
-    return CBaseDialog::eventFilter(watched, event);
 }

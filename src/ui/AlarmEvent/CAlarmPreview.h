@@ -39,16 +39,12 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class Surface;
-
     std::unique_ptr<Ui::CAlarmPreviewClass> m_pUi;
     std::unique_ptr<Zelvio::CPreviewStream> m_pPreview;
     unsigned int m_uCurrentAlarm = 0;
     CAlarmModel* m_pAlarmModel = nullptr;
-    // Draws the preview's pictures into the frame.
-    std::unique_ptr<Surface> m_pSurface;
+    // The preview frame's window id, which the player draws into.
     void* m_hWnd = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "Public/GuiHelper.h"
 #include "liveview/CPlayWndBottom.h"
 #include "liveview/CPlayWndGroup.h"
+#include "liveview/CVideoSurfaceFrame.h"
 
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Playback/CPlaybackEvent.h"
@@ -433,8 +434,9 @@ void CEventPlaybackPlayWnd::StopState(unsigned int streamLSH)
     for (QAction* action : {m_pSnapshotAct, m_pRecordAct, m_pSoundAct})
         action->setEnabled(false);
     emit SignalVoiceEnableChanded(int(m_uIndex), false);
+    // A stopped window shows its background, not the last picture.
     m_pPlayWnd->setUpdatesEnabled(true);
-    m_pPlayWnd->update();
+    m_pPlayWnd->ClearPicture();
     Zelvio::COtherWorkState::DelStreamWorkState(streamLSH);
     m_iInUseLSH = -1;
 }

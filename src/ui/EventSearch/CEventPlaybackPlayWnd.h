@@ -14,6 +14,7 @@
 class CEventPlaybackPlayWndPrivate;
 class CEventSearchDownLoad;
 class CPlayWndGroup;
+class CVideoSurfaceFrame;
 class QAction;
 class QLabel;
 class QMenu;
@@ -63,7 +64,7 @@ public:
     QToolButton* SwitchChannelButton() const;
     QMenu* ChannelMenu() const;
     QAction* SnapshotAction() const { return m_pSnapshotAct; }
-    QFrame* VideoFrame() const { return m_pPlayWnd; }
+    CVideoSurfaceFrame* VideoFrame() const { return m_pPlayWnd; }
     // The player the window follows now; set and cleared under the mutex.
     Zelvio::CStreamPlayer* CurrentPlayer() const;
     // The entries a channel pop-up would offer now.

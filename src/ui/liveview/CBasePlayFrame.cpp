@@ -1,8 +1,12 @@
 #include "CBasePlayFrame.h"
 
+#include "CVideoSurfaceFrame.h"
+
 CBasePlayFrame::CBasePlayFrame(QWidget* parent) : QFrame(parent)
 {
-    m_pPlayWnd = new QFrame(this);
+    // A player shows its pictures only on a surface registered under the id
+    // it is given.
+    m_pPlayWnd = new CVideoSurfaceFrame(this);
     m_pPlayWnd->setFocusPolicy(Qt::StrongFocus);
     m_pPlayWnd->setContextMenuPolicy(Qt::CustomContextMenu);
     m_pPlayWnd->move(m_iBorderWidth, m_iBorderHeight);
@@ -12,7 +16,8 @@ CBasePlayFrame::~CBasePlayFrame() = default;
 
 WId CBasePlayFrame::GetPlayWndId() const
 {
-    return m_pPlayWnd->winId();
+    // The id the surface registered, whatever winId() says after a move.
+    return reinterpret_cast<WId>(m_pPlayWnd->GetWindowId());
 }
 
 void CBasePlayFrame::SetBorderColor(int color)

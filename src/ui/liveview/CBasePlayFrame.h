@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+class CVideoSurfaceFrame;
+
 // The frame of a window into which a player decodes: a child surface whose
 // native window is the player's target, inset by the selection border.
 class CBasePlayFrame : public QFrame {
@@ -16,8 +18,9 @@ public:
     bool IsSelected() const { return m_bSelected; }
 
 protected:
-    // Derived windows size it from their own size, less the border twice.
-    QFrame* m_pPlayWnd = nullptr;
+    // The surface the player presents to. Derived windows size it from their
+    // own size, less the border twice.
+    CVideoSurfaceFrame* m_pPlayWnd = nullptr;
     int m_iBorderWidth = 1;
     int m_iBorderHeight = 1;
     bool m_bSelected = false;

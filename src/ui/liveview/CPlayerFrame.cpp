@@ -2,6 +2,7 @@
 
 #include "BusinessRelated/DiskSpace.h"
 #include "CPlayWndBottom.h"
+#include "CVideoSurfaceFrame.h"
 #include "Widget/CVideoSlider.h"
 
 #include <QCursor>

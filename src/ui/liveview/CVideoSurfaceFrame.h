@@ -26,6 +26,8 @@ public:
     void* GetWindowId() const { return m_window; }
     // Pictures drawn since construction (GUI thread).
     quint64 PresentedCount() const { return m_presented.load(); }
+    // The picture shown now, null when none (GUI thread).
+    QImage Picture() const { return m_shown; }
     // Forgets the last picture, so the frame shows its background again.
     void ClearPicture();
     // Draws the last picture again.

@@ -14,6 +14,7 @@
 #include "Public/Table/CGroupModel.h"
 #include "Public/Table/CTableView.h"
 #include "Widget/CPushButton.h"
+#include "liveview/CVideoSurfaceFrame.h"
 
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
@@ -133,16 +134,34 @@ TEST_F(EventSearchPageTest, TheLowestFourPermittedChannelsPlayAndTheRowsPlayFrom
     EXPECT_EQ(Titles()[3], " Window04:Hall " + Name(4));
     EXPECT_TRUE(ui->m_pBtnPlay->isEnabled());
 
-    // A double click on the Type cell plays from that row's time.
+    // A double click on the Type cell plays from that row's time. The
+    // players' clock moves only when told, so the first pictures shown are
+    // those of that time.
+    RendraSim_SetClock(RENDRA_CLOCK_MANUAL);
+    const long rowTime = long(Day() + 8 * 3600 + 60);
     const QModelIndex type = ui->m_pTableEvent->model()->index(1, 1);
     emit ui->m_pTableEvent->doubleClicked(type);
     ASSERT_TRUE(m_page->Engine().IsPlaying());
     EXPECT_FALSE(ui->m_pBtnPlay->isEnabled());
     EXPECT_TRUE(ui->m_pBtnStop->isEnabled());
-    ASSERT_TRUE(WaitForUi([&] { return m_page->Engine().GetOSDTime() >= long(Day() + 8 * 3600 + 60); }));
+    ASSERT_TRUE(WaitForUi([&] { return m_page->Engine().GetOSDTime() != -1; }));
+    // The recording around the row's event, past the first row's event.
+    const long first = m_page->Engine().GetOSDTime();
+    EXPECT_LE(first, rowTime);
+    EXPECT_GT(first, long(Day() + 8 * 3600 + 10));
+    // Each window's player draws into the window's surface.
+    for (CEventPlaybackPlayWnd* window : m_page->Windows())
+        EXPECT_TRUE(WaitForUi([&] { return !window->VideoFrame()->Picture().isNull(); }));
+    ASSERT_TRUE(WaitForUi([&] {
+        RendraSim_AdvanceClock(200);
+        return m_page->Engine().GetOSDTime() > first;
+    }));
     ui->m_pBtnStop->click();
     EXPECT_FALSE(m_page->Engine().IsPlaying());
     EXPECT_EQ(Logs(801), "1");
+    // Stopped, they show their background again.
+    for (CEventPlaybackPlayWnd* window : m_page->Windows())
+        EXPECT_TRUE(WaitForUi([&] { return window->VideoFrame()->Picture().isNull(); }));
 
     // No recording at a time: the engine's code 16 shows nothing.
     delete CInformationDlg::Instance();

@@ -10,6 +10,7 @@
 #include "liveview/CPTZControlWnd.h"
 #include "liveview/CPTZMgr.h"
 #include "liveview/CPreviewPlayFrame.h"
+#include "liveview/CVideoSurfaceFrame.h"
 
 #include "BusinessRelated/PreviewStarter.h"
 #include "CErrorInfoMgr.h"
@@ -24,11 +25,8 @@
 #include "PreviewEx/CPreviewStream.h"
 #include "Public/CErrorMgr.h"
 
-#include <rendra/RendraSurface.h>
-
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMutex>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -50,27 +48,6 @@ using Zelvio::CHandle;
 using Zelvio::CStream;
 
 namespace {
-
-// A play window's surface: keeps the last picture the player showed.
-class Screen : public Rendra::Surface {
-public:
-    Screen() { Rendra::RegisterSurface(this, this); }
-    ~Screen() { Rendra::UnregisterSurface(this); }
-    void Present(const Rendra::FrameInfo&, const QImage& picture) override
-    {
-        QMutexLocker lock(&m_mutex);
-        m_picture = picture.copy();
-    }
-    QImage Picture()
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_picture;
-    }
-
-private:
-    QMutex m_mutex;
-    QImage m_picture;
-};
 
 // The recorder "dvr" (two cameras and a zero channel) logged in; previews of
 // its first camera (two) and of its second.
@@ -684,11 +661,12 @@ TEST_F(PTZPanelTest, RunningThePatternWhileRecordingOnlySaysStopFirst)
 
 TEST_F(PTZPanelTest, PictureOfThePanelOverALiveWindow)
 {
-    Screen screen;
+    // A play window's surface, which keeps the last picture shown.
+    CVideoSurfaceFrame screen;
     for (uint8_t point = 1; point <= 4; ++point)
         ASSERT_EQ(CORLINK_PTZCruise_Other(User(), 1, CORLINK_PTZ_CRUISE_POINT, 1, point, point * 2), 1);
     ASSERT_TRUE(m_camera->m_hChannel->SetPresetName("Gate", 4));
-    Zelvio::CPreviewStream* preview = Preview(m_camera, &screen);
+    Zelvio::CPreviewStream* preview = Preview(m_camera, screen.GetWindowId());
     CorlinkSim_AdvanceStreamTime("dvr", 400);
     CPTZControlWnd panel(nullptr, 0);
     panel.resize(205, 390);
