@@ -34,6 +34,8 @@ void CorlinkWorld_NoteLibraryCall(const char*) {}
 struct Counter {
     std::atomic<int> calls{0};
     std::atomic<int> inFlight{0};
+    std::atomic<bool> stopped{false};
+    std::atomic<int> late{0};
     std::mutex mutex;
     std::string last;
 };
@@ -41,6 +43,8 @@ static void Callback(const VYDR_DEVICE_INFO* info, void* user)
 {
     auto* c = static_cast<Counter*>(user);
     ++c->inFlight;
+    if (c->stopped.load())
+        ++c->late;
     if (info) {
         std::lock_guard<std::mutex> lock(c->mutex);
         c->last.assign(info->szSerial, strnlen(info->szSerial, sizeof info->szSerial));
@@ -51,8 +55,10 @@ static void Callback(const VYDR_DEVICE_INFO* info, void* user)
 
 TEST(VydrTsan, StartInquireSendModifyAndStopFromOtherThreads)
 {
-    for (int round = 0; round < 30; ++round) {
-        Counter counter;
+    // Every round's counter outlives the test's rounds, so a callback after
+    // the stop would be counted, not land in freed memory.
+    static Counter counters[30];
+    for (Counter& counter : counters) {
         ASSERT_EQ(VYDR_Start_V30(&Callback, 1, &counter), 1);
         VydrSim_SetInterval(1);
         std::thread inquirer([] { for (int i = 0; i < 50; ++i) VYDR_SendInquiry(); });
@@ -66,12 +72,16 @@ TEST(VydrTsan, StartInquireSendModifyAndStopFromOtherThreads)
         VYDR_ModifyDeviceNetParam("mac", "pw", &param);
         inquirer.join();
         sender.join();
-        VydrSim_Flush();
-        VYDR_Stop();
+        EXPECT_TRUE(VydrSim_Flush());
+        // Stopped from a thread that neither started the search nor reports.
+        std::thread stopper([] { VYDR_Stop(); });
+        stopper.join();
+        counter.stopped = true;
         EXPECT_EQ(counter.inFlight.load(), 0);
-        const int after = counter.calls.load();
-        EXPECT_EQ(counter.calls.load(), after);
+        EXPECT_GT(counter.calls.load(), 0);
         EXPECT_FALSE(VydrSim_IsRunning());
     }
     VydrSim_Reset();
+    for (const Counter& counter : counters)
+        EXPECT_EQ(counter.late.load(), 0);
 }

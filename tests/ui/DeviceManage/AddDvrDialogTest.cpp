@@ -75,7 +75,7 @@ TEST_F(AddDvrDialogTest, AddModeStartsOnDeviceIdAndAnAddressSwitchesToIp)
     EXPECT_FALSE(VydrSim_IsRunning());
 }
 
-TEST_F(AddDvrDialogTest, DISABLED_TheChecksRunInOrderAndKeepTheDialogOpen)
+TEST_F(AddDvrDialogTest, TheChecksRunInOrderAndKeepTheDialogOpen)
 {
     auto dvr = Devices()->CreateDeviceByIP("Dvr", "127.0.0.22", 8000, "admin", "Secret-1", "");
     ASSERT_FALSE(dvr.Empty());
@@ -99,11 +99,14 @@ TEST_F(AddDvrDialogTest, DISABLED_TheChecksRunInOrderAndKeepTheDialogOpen)
         {{"New", "127.0.0.22", "", "admin", "pass"}, false, "m_pPortLEdit", "Port No. ranges from 2000 to 65535."},
         {{"New", "127.0.0.22", "x1", "admin", "pass"}, false, "m_pPortLEdit", "Port No. ranges from 2000 to 65535."},
     };
-    CAddDvrDialog dialog(CHandle<CDevice>(), nullptr);
-    dialog.show();
     for (const auto& c : cases) {
-        dialog.findChild<QCheckBox*>("m_pCheckDNS")->setChecked(c.privateDomain);
-        if (c.privateDomain) {  // as a click on the box shows them
+        // A dialog of its own for each case: the private-domain state hides
+        // the port, and nothing in the dialog brings it back (the box is
+        // hidden, so an operator never leaves that state).
+        CAddDvrDialog dialog(CHandle<CDevice>(), nullptr);
+        dialog.show();
+        if (c.privateDomain) {  // as a click on the box does
+            dialog.findChild<QCheckBox*>("m_pCheckDNS")->setChecked(true);
             dialog.findChild<QWidget*>("m_pLabelDevName")->show();
             dialog.findChild<QWidget*>("m_pDSLEdit")->show();
         }
@@ -141,7 +144,7 @@ TEST_F(AddDvrDialogTest, DISABLED_TheChecksRunInOrderAndKeepTheDialogOpen)
     EXPECT_EQ(Tip(), QStringLiteral("Password cannot contain the following symbol (')."));
 }
 
-TEST_F(AddDvrDialogTest, DISABLED_AddressesAreStoredByTheirKindAndDuplicatesAreRefused)
+TEST_F(AddDvrDialogTest, AddressesAreStoredByTheirKindAndDuplicatesAreRefused)
 {
     const struct {
         const char* name;
@@ -179,8 +182,9 @@ TEST_F(AddDvrDialogTest, DISABLED_AddressesAreStoredByTheirKindAndDuplicatesAreR
     twice.OnAddDVR();
     EXPECT_EQ(twice.result(), QDialog::Rejected);
     ASSERT_EQ(m_events.size(), 1u);
-    EXPECT_EQ(m_events[0], QStringLiteral("Device name can not be repeated, or Device address and port number can "
-                                          "not be repeated."));
+    // 0x10105, the code sentence at once followed by its text.
+    EXPECT_EQ(m_events[0], QStringLiteral("Error code is 65797.Device name can not be repeated, or Device address and "
+                                          "port number can not be repeated."));
     EXPECT_TRUE(Stored("Again").Empty());
 }
 
@@ -230,7 +234,7 @@ TEST_F(AddDvrDialogTest, DISABLED_EveryRegistrationModeLogsIn)
     EXPECT_TRUE(m_events.empty());
 }
 
-TEST_F(AddDvrDialogTest, DISABLED_ANonEncodingDeviceIsNamedAndStaysListed)
+TEST_F(AddDvrDialogTest, ANonEncodingDeviceIsNamedAndStaysListed)
 {
     CAddDvrDialog dialog(CHandle<CDevice>(), nullptr);
     UseIp(dialog);
@@ -238,7 +242,8 @@ TEST_F(AddDvrDialogTest, DISABLED_ANonEncodingDeviceIsNamedAndStaysListed)
     dialog.OnAddDVR();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     ASSERT_EQ(m_events.size(), 1u);
-    EXPECT_EQ(m_events[0], QStringLiteral("Decoder The device is not encoding equipment."));
+    // The nick name, a blank, then 0x1010A's code sentence and its text.
+    EXPECT_EQ(m_events[0], QStringLiteral("Decoder Error code is 65802.The device is not encoding equipment."));
     CHandle<CDevice> device = Stored("Decoder");
     ASSERT_FALSE(device.Empty());
     EXPECT_FALSE(device->m_bOnline.load());

@@ -5,6 +5,7 @@
 #include "DeviceManage/CAddDvrDialog.h"
 #include "DeviceManage/CModifyPasswordDialog.h"
 #include "Dialog/CWarningDlg.h"
+#include "Log/LogService.h"
 #include "vydr/QtVydr.h"
 #include "vydr/QtVydrItemModel.h"
 
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <filesystem>
 #include <functional>
 
 using namespace ZelvioTest;
@@ -139,6 +141,56 @@ TEST_F(ModifyPasswordTest, ARefusalKeepsTheFactoryPasswordAndTheEventCarriesTheS
     EXPECT_TRUE(Logs("127.0.0.21", "418305"));
 }
 
+TEST_F(ModifyPasswordTest, WhileTheFactoryPasswordStaysTheChangeIsAskedAgainAfterAddAndModify)
+{
+    // A device that refuses every change: asked again after each refusal,
+    // but not for ever, and the add still ends with the device listed.
+    ASSERT_TRUE(CorlinkSim_FailCall("cam", "CORLINK_SetSingleUserPWD", 401));
+    int asked = 0;
+    std::function<void()> answer = [&] {
+        AnswerNextModal<CModifyPasswordDialog>([&](CModifyPasswordDialog* change) {
+            ++asked;
+            Type(*change, "Secret-9", "Secret-9");
+            QString box;
+            AnswerBox(&box);
+            change->OnModifyPassword();
+            EXPECT_EQ(box, QStringLiteral("Password changed failed!"));
+            if (asked < CAddDvrDialog::kPasswordChangeTries)
+                answer();
+        });
+    };
+    answer();
+    CAddDvrDialog add(CHandle<CDevice>(), nullptr);
+    add.ShowIPAndPort(QStringLiteral("127.0.0.21"), QStringLiteral("8000"));
+    Edit(&add, "m_pNickNameLEdit")->setText("Cam");
+    add.OnAddDVR();
+    EXPECT_EQ(add.result(), QDialog::Accepted);
+    EXPECT_EQ(asked, CAddDvrDialog::kPasswordChangeTries);
+    CHandle<CDevice> cam = Devices()->FindDevice(std::string("Cam"));
+    ASSERT_FALSE(cam.Empty());
+    EXPECT_GE(m_model->GetDeviceRowIndex(cam), 0);
+    EXPECT_STREQ(Row(cam).UserPwd, "418305");
+
+    // A modify that logs in on the factory password asks too.
+    ASSERT_TRUE(CorlinkSim_FailCall("cam", "CORLINK_SetSingleUserPWD", 0));
+    bool forced = false;
+    AnswerNextModal<CModifyPasswordDialog>([&](CModifyPasswordDialog* change) {
+        forced = true;
+        Type(*change, "Secret-9", "Secret-9");
+        QString box;
+        AnswerBox(&box);
+        change->OnModifyPassword();
+    });
+    CAddDvrDialog modify(cam, nullptr);
+    Edit(&modify, "m_pNickNameLEdit")->setText("Hall camera");
+    modify.OnModifyDVR();
+    EXPECT_EQ(modify.result(), QDialog::Accepted);
+    EXPECT_TRUE(forced);
+    EXPECT_STREQ(Row(cam).Name, "Hall camera");
+    EXPECT_STREQ(Row(cam).UserPwd, "Secret-9");
+    EXPECT_TRUE(Logs("127.0.0.21", "Secret-9"));
+}
+
 // The demo world: the new camera from the search to its own password, and
 // back to the factory password with its restore code.
 class OnboardingTest : public ModifyPasswordTest {
@@ -184,8 +236,12 @@ protected:
 
 TEST_F(OnboardingTest, TheNewCameraIsAddedOnItsFactoryPasswordAndMadeToChangeIt)
 {
-    const QString grabs = QStringLiteral(ZELVIO_ARTEFACT_DIR);
-    QString picked;
+    // The log file beside the program and the debug lines, as the client
+    // writes them, so that what reaches them can be read afterwards.
+    const std::string logDir = m_dir.Dir() + "/Log/";
+    QDir().mkpath(QString::fromStdString(logDir));
+    ASSERT_EQ(EnableTarget(LOG_FILE, logDir.c_str(), 0, 0), LOG_OK);
+    testing::internal::CaptureStderr();
     {
         QtVydr search(QtVydr::DeviceFilter, nullptr);
         search.SetTitle(QStringLiteral("Online Device"));
@@ -244,17 +300,29 @@ TEST_F(OnboardingTest, TheNewCameraIsAddedOnItsFactoryPasswordAndMadeToChangeIt)
         search.reject();
     }
     EXPECT_TRUE(Logs("127.0.0.6", "418305"));
+    EXPECT_FALSE(Logs("127.0.0.6", "Camera-Pass-7"));
 
     // Neither password nor code is kept in the clear anywhere beside the
-    // program, the log and the remembered values included.
-    const std::string stored = Everything();
-    for (const char* secret : {"Camera-Pass-7", "ZV-RESTORE-0007"})
-        EXPECT_EQ(stored.find(secret), std::string::npos) << secret;
+    // program, the log and the remembered values included, nor printed.
+    DisableTarget(LOG_FILE);
+    const std::string debug = testing::internal::GetCapturedStderr();
+    EXPECT_NE(debug.find("[OL] Online info"), std::string::npos);
     QSettings temporary(QStringLiteral("Temporary"), QStringLiteral("DeviceDialogTest"));
+    temporary.sync();
+    const std::string log = ReadFile(std::filesystem::path(logDir) / "ClientLog_1_W.log");
+    EXPECT_FALSE(log.empty());
+    QFile store(temporary.fileName());
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly)) << temporary.fileName().toStdString();
+    const std::string remembered = store.readAll().toStdString();
+    EXPECT_NE(remembered.find("Device"), std::string::npos);
+    const std::string stored = Everything();
+    for (const char* secret : {"Camera-Pass-7", "ZV-RESTORE-0007"}) {
+        EXPECT_EQ(stored.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(debug.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(remembered.find(secret), std::string::npos) << secret;
+    }
     EXPECT_EQ(temporary.value("Device/UserName").toString(), QStringLiteral("admin"));
-    const QString remembered = temporary.value("Device/Password").toString();
-    EXPECT_FALSE(remembered.isEmpty());
-    EXPECT_FALSE(remembered.contains("Camera-Pass-7"));
+    EXPECT_FALSE(temporary.value("Device/Password").toString().isEmpty());
     EXPECT_EQ(Zelvio::CSingleton<CTemporaryMgr>::Instance()->GetValue("Device/Password").toString(),
               QStringLiteral("Camera-Pass-7"));
     for (const QString& event : m_events)
