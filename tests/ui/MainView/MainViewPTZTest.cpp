@@ -123,8 +123,6 @@ TEST_F(MainViewPTZTest, ThePanelOpensOverTheSelectedLiveWindowAndFollowsTheSelec
 {
     EXPECT_EQ(m_panel->size(), QSize(205, 390));
     EXPECT_EQ(m_panel->parentWidget(), m_page->GetPlayArea());
-    for (CMainViewMulit* page : {m_container->GetMainView(16), m_container->GetMainView(18)})
-        EXPECT_EQ(page->GetPTZWnd(), m_panel) << "every page shares the panel";
     EXPECT_FALSE(m_panel->isVisible());
 
     m_window->ShowPTZ();
@@ -166,6 +164,16 @@ TEST_F(MainViewPTZTest, ThePanelOpensOverTheSelectedLiveWindowAndFollowsTheSelec
     ASSERT_TRUE(WaitForUi([&] { return stopped.count() > 0; }));
     EXPECT_FALSE(m_panel->isVisible());
     EXPECT_TRUE(m_panel->GetStream().Empty());
+
+    // Another page's windows have the same panel, placed for that page.
+    CMainViewMulit* other = m_container->OpenMainView(16);
+    other->setGeometry(0, 0, 900, 700);
+    other->show();
+    ASSERT_TRUE(WaitForUi([&] { return other->isVisible(); }));
+    other->GetHeldPlayWnds()[0]->ShowPTZ();
+    EXPECT_TRUE(m_panel->isVisible());
+    EXPECT_EQ(m_container->GetShowPtzMainView(), other);
+    EXPECT_EQ(m_panel->pos(), other->GetPTZPos());
 }
 
 TEST_F(MainViewPTZTest, ControlKeyboardKeysReachTheSelectedWindowsCameraOnlyWithThePTZRight)
