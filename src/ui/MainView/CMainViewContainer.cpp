@@ -596,6 +596,11 @@ QPoint CMainViewContainer::GetPTZPos(CMainViewMulit* page)
     return page->GetPTZPos();
 }
 
+CMainViewPageHost* CMainViewContainer::GetShowPtzMainView() const
+{
+    return m_pPtzPage;
+}
+
 QPoint CMainViewContainer::GetPTZPos(CMainViewPageHost* page)
 {
     return GetPTZPos(dynamic_cast<CMainViewMulit*>(page));

@@ -102,7 +102,7 @@ public:
     bool IsStreamRecord(const Zelvio::CHandle<Zelvio::CStream>& camera) const override;
     void StopStreamRecord(const Zelvio::CHandle<Zelvio::CStream>& camera) override;
     QPoint GetPTZPos(CMainViewPageHost* page) override;
-    CMainViewMulit* GetShowPtzMainView() const override { return m_pPtzPage; }
+    CMainViewPageHost* GetShowPtzMainView() const override;
 
     // Read by the play windows.
     bool m_bStateSaved = false;

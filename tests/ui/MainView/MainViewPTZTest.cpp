@@ -182,7 +182,10 @@ TEST_F(MainViewPTZTest, ControlKeyboardKeysReachTheSelectedWindowsCameraOnlyWith
     m_window->SingleClick();
     ASSERT_EQ(CKBCmdReceverMgr::Instance()->GetCurPreviewWndIndex(), int(m_window->GetWndNOInMaiview()));
 
-    Press(3041, 2);  // a stop before any move: nothing to stop
+    if (CSerialKB::Instance()->Receiver()->IsWindowMode())
+        Press(3044, 0);
+    Press(9999, 1);  // no such key: nothing, and nothing to stop after it
+    Press(3041, 2);
     Press(5000, 7);  // call preset 7
     Press(3021, 4);  // tilt up at speed 4
     Press(3041, 4);
@@ -190,7 +193,6 @@ TEST_F(MainViewPTZTest, ControlKeyboardKeysReachTheSelectedWindowsCameraOnlyWith
     Press(3041, 0);
     Press(3052, 1);  // automatic pan, a toggle
     Press(3012, 3);  // zoom out at 3
-    Press(9999, 1);  // no such key
     EXPECT_EQ(PtzCalls("dvr", 1), (Calls{"preset 39 7", "control 21 start 4", "control 21 stop 4",
                                          "control 23 start 4", "control 23 stop 4", "control 29 start 4",
                                          "control 12 start 3"}));
