@@ -370,6 +370,12 @@ void CMainViewContainer::SetPlayWndSelected(CMainViewMulit*, int id)
     CKBCmdReceverMgr::Instance()->SetCurPreviewWndIndex(id);
 }
 
+void CMainViewContainer::SetPtzControl(int id, int command, int stop, int speed)
+{
+    if (CPreviewPlayWnd* window = GetPlayWnd(id))
+        window->PTZControl(command, stop, speed);
+}
+
 void CMainViewContainer::SetPlayWndScale(int scale)
 {
     for (CPreviewPlayWnd* window : m_playWnds)
@@ -588,6 +594,16 @@ QPoint CMainViewContainer::GetPTZPos(CMainViewMulit* page)
         return m_pPTZWnd->pos();
     m_pPtzPage = page;
     return page->GetPTZPos();
+}
+
+CMainViewPageHost* CMainViewContainer::GetShowPtzMainView() const
+{
+    return m_pPtzPage;
+}
+
+QPoint CMainViewContainer::GetPTZPos(CMainViewPageHost* page)
+{
+    return GetPTZPos(dynamic_cast<CMainViewMulit*>(page));
 }
 
 QPoint CMainViewContainer::GetStreamStatePos(CMainViewMulit* page)

@@ -47,7 +47,6 @@ public:
 
     CMainViewMulit* GetMainView(int type) const;
     static int GetMainViewIndex(int type);
-    CMainViewMulit* GetShowPtzMainView() const { return m_pPtzPage; }
     CMainViewMulit* OpenMainView(int type);
     void CloseMainView(int type);
     bool CanOpenMainView(int type, bool& cycling) const;
@@ -67,6 +66,8 @@ public:
     int MoveSelectPlayWndToNext(int id, int direction);
     bool ExchangePreview(int id1, int id2);
     void SetPlayWndSelected(CMainViewMulit* page, int id);
+    // A PTZ command for window id (the control keyboard's).
+    void SetPtzControl(int id, int command, int stop, int speed);
     void SetPlayWndScale(int scale);
     void SetCurrentDate(const QDate& date);
 
@@ -100,6 +101,8 @@ public:
     bool IsStreamPreview(const Zelvio::CHandle<Zelvio::CStream>& camera) const override;
     bool IsStreamRecord(const Zelvio::CHandle<Zelvio::CStream>& camera) const override;
     void StopStreamRecord(const Zelvio::CHandle<Zelvio::CStream>& camera) override;
+    QPoint GetPTZPos(CMainViewPageHost* page) override;
+    CMainViewPageHost* GetShowPtzMainView() const override;
 
     // Read by the play windows.
     bool m_bStateSaved = false;

@@ -2,6 +2,9 @@
 
 #include "Public/CHandle.h"
 
+#include <QPoint>
+
+class CMainViewPageHost;
 class QStandardItem;
 
 namespace Zelvio {
@@ -30,6 +33,11 @@ public:
     virtual bool IsStreamPreview(const Zelvio::CHandle<Zelvio::CStream>& camera) const = 0;
     virtual bool IsStreamRecord(const Zelvio::CHandle<Zelvio::CStream>& camera) const = 0;
     virtual void StopStreamRecord(const Zelvio::CHandle<Zelvio::CStream>& camera) = 0;
+    // Where the PTZ panel is to stand for the page, which becomes the page the
+    // panel was last placed for.
+    virtual QPoint GetPTZPos(CMainViewPageHost* page) = 0;
+    // The page the PTZ panel was last placed for; null before.
+    virtual CMainViewPageHost* GetShowPtzMainView() const = 0;
 
 protected:
     ~CMainViewContainerHost() = default;

@@ -17,6 +17,7 @@
 #include "Public/Table/CGroupModel.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "Widget/CSpeedLabel.h"
+#include "liveview/CPTZControlWnd.h"
 #include "liveview/CPreviewPlayBottom.h"
 #include "liveview/CVideoSurfaceFrame.h"
 
@@ -350,8 +351,10 @@ void CPreviewPlayWnd::StopPreview()
 
 void CPreviewPlayWnd::StopAllWhenStopPreview()
 {
-    // The PTZ panel is released here once it exists.
-    ConnectPtzControl(false);
+    if (m_pPTZWnd && m_pPTZWnd->isVisible()) {
+        m_pPTZWnd->StopAutoPattern3DPos(false, false, true);
+        ConnectPtzControl(false);
+    }
     g_StopRemotePlayback(m_pPlayBackSearch->GetPlaybackRemote());
     emit SignalCloseDownload();
     if (IsLocalRecord())
@@ -462,7 +465,10 @@ void CPreviewPlayWnd::SetStartPreviewState(CHandle<CStream> camera)
         container->UpdateStreamIcon(camera);
     if (m_bSelected)
         emit SignalStartCheckRemoteFile();
-    // The PTZ panel takes this preview here once it exists.
+    // Only the selected window takes the panel: a group starting on the
+    // panel's page would otherwise hand it to whichever window came last.
+    if (m_pPTZWnd && (HoldsPtzPanel() || (m_bSelected && Page() && container->GetShowPtzMainView() == Page())))
+        ConnectPtzControl(true);
     if (!container->IsStateSaved() && key != unsigned(-1)) {
         Zelvio::CPreviewWorkState& work = Zelvio::CSingleton<Zelvio::CWorkStateMgr>::Instance()->m_PreviewWorkState;
         work.DelStreamPreview(key);
@@ -519,6 +525,11 @@ void CPreviewPlayWnd::SingleClick()
 {
     if (CMainViewPageHost* page = Page()) {
         ConnectPtzControl(true);
+        if (m_pPTZWnd) {
+            const auto way =
+                m_pPTZWnd->isVisible() ? qZelvio::NoPrivilegeShowAtRightBottom : qZelvio::NoPrivilegeShowNothing;
+            m_pPTZWnd->SetEnableControl(g_VerifyPrivilege(PermissionType::PTZControl, GetPreviewStream(), this, way));
+        }
         page->SetSelectedPlayWnd(this, false);
     }
     setFocus(Qt::OtherFocusReason);
@@ -535,11 +546,40 @@ void CPreviewPlayWnd::SetBorderColor(int color)
     }
 }
 
-void CPreviewPlayWnd::ConnectPtzControl(bool)
+void CPreviewPlayWnd::ConnectPtzControl(bool connect)
 {
-    // Nothing to steer until the PTZ panel is lent to the window.
     if (!m_pPTZWnd || !m_pPreview)
         return;
+    if (connect)
+        m_pPTZWnd->SetControlHandle(m_pPreview);
+    else if (HoldsPtzPanel())
+        m_pPTZWnd->SetControlHandle(nullptr);
+}
+
+bool CPreviewPlayWnd::HoldsPtzPanel() const
+{
+    // The preview keeps its camera after a stop, so the stop look still matches.
+    if (!m_pPTZWnd || !m_pPreview)
+        return false;
+    const unsigned int held = KeyOf(m_pPTZWnd->GetStream());
+    return held != unsigned(-1) && held == KeyOf(m_pPreview->GetStream());
+}
+
+bool CPreviewPlayWnd::PTZControl(int command, int stop, int value)
+{
+    if (!m_pPTZWnd)
+        return false;
+    ConnectPtzControl(true);
+    const auto way = stop == 0 ? qZelvio::NoPrivilegeShowAtRightBottom : qZelvio::NoPrivilegeShowNothing;
+    bool sent = false;
+    if (g_VerifyPrivilege(PermissionType::PTZControl, GetPreviewStream(), this, way)) {
+        m_pPTZWnd->SetEnableControl(true);
+        sent = m_pPTZWnd->PTZControl(unsigned(command), unsigned(stop), value);
+    } else {
+        m_pPTZWnd->SetEnableControl(false);
+    }
+    qDebug("[ovk][CPreviewPlayWnd::PTZControl]command [%d] stop [%d]", command, stop);
+    return sent;
 }
 
 void CPreviewPlayWnd::SetPTZOpen(bool)
@@ -912,9 +952,13 @@ void CPreviewPlayWnd::ShowStreamConfig()
 
 void CPreviewPlayWnd::ShowPTZ()
 {
-    // The PTZ panel is placed and shown here once it exists.
-    if (m_pPTZWnd)
+    if (m_pPTZWnd) {
+        if (CMainViewContainerHost* container = Container())
+            m_pPTZWnd->move(container->GetPTZPos(Page()));
+        if (m_pPTZWnd->isHidden())
+            m_pPTZWnd->show();
         SetZoomOpen(false);
+    }
     SingleClick();
 }
 

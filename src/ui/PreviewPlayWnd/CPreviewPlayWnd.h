@@ -92,7 +92,13 @@ public:
     void SetScaleType(int type);
     void SetBorderColor(int color);
     void SetPreviewWindowUpdateEnabled(bool enabled);
+    // Binds the PTZ panel to this window's preview, or frees it when it holds
+    // this window's camera.
     void ConnectPtzControl(bool connect);
+    // One PTZ command for the window's camera through the panel, after the
+    // PTZ right (with the notice for a start): mouse, wheel, arrow keys and
+    // the control keyboard.
+    bool PTZControl(int command, int stop, int value);
     void SetPTZOpen(bool open);
     void SetZoomOpen(bool open);
     // The instant playback's tag download list; deleted when the window
@@ -175,6 +181,8 @@ private:
     void SetNormalLook(QWidget* button);
     QString CameraName(const Zelvio::CHandle<Zelvio::CStream>& camera) const;
     CMainViewPageHost* Page() const { return m_pPage; }
+    // The PTZ panel holds this window's camera.
+    bool HoldsPtzPanel() const;
     static CMainViewContainerHost* Container();
 
     std::unique_ptr<CPlayBackSearch> m_pPlayBackSearch;

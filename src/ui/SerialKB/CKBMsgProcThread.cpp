@@ -2,7 +2,6 @@
 
 #include "CKBCmdReceverMgr.h"
 #include "CSerialKB.h"
-#include "KBMainViewSeam.h"
 
 #include "MainView/CMainViewContainer.h"
 
@@ -86,21 +85,20 @@ void CKBMsgProcThread::customEvent(QEvent* event)
         SwitchMode();
         command = -1;
     }
-    const KBMainViewSeam& mainView = KBMainViewSeam::Instance();
+    CMainViewContainer* container = CMainViewContainer::Get();
+    if (!container)
+        return;
     if (m_bMode) {
-        CMainViewContainer* container = CMainViewContainer::Get();
-        if (action >= ActionUp && action <= ActionRight && container)
+        if (action >= ActionUp && action <= ActionRight)
             container->MoveSelectPlayWndToNext(window, action - ActionUp);
         return;
     }
-    if (!mainView.SetPtzControl)
-        return;
     if (action == ActionStop) {
-        mainView.SetPtzControl(window, m_iLastPtzCommand, 1, number);
+        container->SetPtzControl(window, m_iLastPtzCommand, 1, number);
     } else if (action == ActionCallPreset) {
-        mainView.SetPtzControl(window, kCallPreset, number, number);
+        container->SetPtzControl(window, kCallPreset, number, number);
     } else {
-        mainView.SetPtzControl(window, command, 0, number);
+        container->SetPtzControl(window, command, 0, number);
         m_iLastPtzCommand = command;
     }
 }

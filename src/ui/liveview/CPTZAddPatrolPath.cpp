@@ -19,6 +19,16 @@ CPTZAddPatrolPath::CPTZAddPatrolPath(QAbstractItemModel* presets, const QString&
     m_pUi->m_pEditTime->setToolTip(tr("Patrol time ranges from 1 to 30."));
     m_pUi->m_pEditSpeed->setToolTip(tr("Patrol speed ranges from 1 to 40."));
     m_pUi->m_pEditTime->setFocus();
+    // A spin box puts its last value back into an emptied field when it loses
+    // the focus, on Enter and when the dialog hides, so the form could never
+    // tell that a field was left empty. Emptied through the box itself, the
+    // field stays empty until something is typed.
+    for (QSpinBox* field : {m_pUi->m_pEditTime, m_pUi->m_pEditSpeed}) {
+        connect(field->findChild<QLineEdit*>(), &QLineEdit::textChanged, field, [field](const QString& text) {
+            if (text.isEmpty())
+                field->clear();
+        });
+    }
 }
 
 CPTZAddPatrolPath::~CPTZAddPatrolPath() = default;

@@ -56,7 +56,16 @@ public:
         }
     }
 
+    QPoint GetPTZPos(CMainViewPageHost* page) override
+    {
+        ptzPage = page;
+        return ptzPos;
+    }
+    CMainViewPageHost* GetShowPtzMainView() const override { return ptzPage; }
+
     std::vector<CPreviewPlayWnd*> windows;
+    CMainViewPageHost* ptzPage = nullptr;
+    QPoint ptzPos;
     bool saved = false;
     bool withItems = true;
     int cyclingWindow = -1;

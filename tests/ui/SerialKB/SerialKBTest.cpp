@@ -4,7 +4,6 @@
 #include "Event/CCustomEvent.h"
 #include "SerialKB/CKBCmdReceverMgr.h"
 #include "SerialKB/CSerialKB.h"
-#include "SerialKB/KBMainViewSeam.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
 #include "PreviewPlayWnd/CPreviewPlayWnd.h"
@@ -20,19 +19,6 @@ using namespace ZelvioTest;
 
 namespace {
 
-struct Call {
-    int window, command, stopFlag, value;
-    bool operator==(const Call& other) const
-    {
-        return window == other.window && command == other.command && stopFlag == other.stopFlag &&
-               value == other.value;
-    }
-};
-void PrintTo(const Call& call, std::ostream* out)
-{
-    *out << "{" << call.window << ", " << call.command << ", " << call.stopFlag << ", " << call.value << "}";
-}
-
 // Records events posted to it.
 class Receiver : public QObject {
 public:
@@ -46,14 +32,11 @@ class SerialKBTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        KBMainViewSeam& seam = KBMainViewSeam::Instance();
-        seam.SetPtzControl = [this](int w, int c, int s, int v) { m_ptz.push_back({w, c, s, v}); };
         ASSERT_TRUE(Keyboard()->OpenSerialKB(-1));
     }
     void TearDown() override
     {
         Keyboard()->CloseSerialKB();
-        KBMainViewSeam::Instance() = KBMainViewSeam();
         CMainViewContainer::Teardown();
     }
     static CSerialKB* Keyboard() { return CSerialKB::Instance(); }
@@ -71,7 +54,6 @@ protected:
     }
 
     Presenter m_presenter;
-    std::vector<Call> m_ptz;
 };
 
 }  // namespace
@@ -83,35 +65,15 @@ TEST_F(SerialKBTest, KeysSteerTheSelectedWindowInBothModes)
     Press(3044);
     Press(3021, 4);
     EXPECT_FALSE(Keyboard()->Receiver()->IsWindowMode());
-    EXPECT_TRUE(m_ptz.empty());
     EXPECT_EQ(CKBCmdReceverMgr::Instance()->GetCurPreviewWndIndex(), -1);
 
-    CKBCmdReceverMgr::Instance()->SetCurPreviewWndIndex(5);
-    EXPECT_EQ(CKBCmdReceverMgr::Instance()->GetCurPreviewWndIndex(), 5);
-    Press(3041, 2);        // stop before any move: the panel ignores -1
-    Press(5000, 7);        // call preset 7
-    Press(3021, 4);        // tilt up at speed 4
-    Press(3041, 4);        // stop it
-    Press(4023, 0);        // pan left, the panel's own speed
-    Press(3052, 1);        // automatic pan
-    Press(3012, 3);
-    Press(9999, 1);        // unknown
-    EXPECT_EQ(m_ptz, (std::vector<Call>{{5, -1, 1, 2},
-                                        {5, 39, 7, 7},
-                                        {5, 21, 0, 4},
-                                        {5, 21, 1, 4},
-                                        {5, 23, 0, 0},
-                                        {5, 29, 0, 1},
-                                        {5, 12, 0, 3},
-                                        {5, -1, 0, 1}}));
-
+    // (The PTZ keys' way to the camera is the main view's PTZ test.)
     // Window 5 of a page showing nine windows, three to a row.
     CMainViewMulit* page = CMainViewContainer::Instance()->OpenMainView(2);
     page->resize(900, 900);
     page->show();
     page->LayoutPlayWnd(CInterfaceSplitManager::SPLIT_3X3_9);
     page->SetSelectedPlayWnd(page->GetHeldPlayWnds()[5], false);
-    m_ptz.clear();
     Press(3044);
     EXPECT_TRUE(Keyboard()->Receiver()->IsWindowMode());
     EXPECT_EQ(Toast(), QString("The keyboard is currently switch window mode."));
@@ -122,12 +84,10 @@ TEST_F(SerialKBTest, KeysSteerTheSelectedWindowInBothModes)
     // Down from 5 is 8, left from 8 is 7.
     EXPECT_EQ(CKBCmdReceverMgr::Instance()->GetCurPreviewWndIndex(), 7);
     EXPECT_EQ(page->GetSelectedPlayWnd(), page->GetHeldPlayWnds()[7]);
-    EXPECT_TRUE(m_ptz.empty());
 
     Press(3044);
     EXPECT_FALSE(Keyboard()->Receiver()->IsWindowMode());
     EXPECT_EQ(Toast(), QString("The keyboard is currently PTZ control mode."));
-    EXPECT_EQ(m_ptz, (std::vector<Call>{{7, -1, 0, 0}}));
 }
 
 TEST_F(SerialKBTest, CallbackPostsKeyboardMessagesOnly)

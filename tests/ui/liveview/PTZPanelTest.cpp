@@ -3,6 +3,7 @@
 // registry that keeps panels of one channel in step; the three tabs; and a
 // picture of the panel beside a live picture.
 #include "MainViewBusiness/LiveViewFixture.h"
+#include "PtzCallLog.h"
 #include "UiTestSupport.h"
 
 #include "liveview/CPTZAddPatrolPath.h"
@@ -99,38 +100,7 @@ protected:
     int32_t User() const { return m_dvr->m_lUserID.load(); }
 
     // The PTZ calls the channel received since the last look, short.
-    static std::vector<std::string> Calls(int32_t channel = 1)
-    {
-        std::vector<CorlinkSim_PtzCall> calls;
-        EXPECT_TRUE(CorlinkSim_PtzLog("dvr", channel, &calls));
-        CorlinkSim_ClearPtzLog("dvr", channel);
-        std::vector<std::string> lines;
-        for (const CorlinkSim_PtzCall& call : calls) {
-            const std::string& f = call.function;
-            std::string line;
-            if (f == "CORLINK_PTZControlWithSpeed_Other")
-                line = "control " + std::to_string(call.command) + (call.stop ? " stop " : " start ") +
-                       std::to_string(call.speed);
-            else if (f == "CORLINK_PTZPreset_Other")
-                line = "preset " + std::to_string(call.command) + " " + std::to_string(call.value);
-            else if (f == "CORLINK_PTZTrack_Other")
-                line = "track " + std::to_string(call.command);
-            else if (f == "CORLINK_PTZCruise_Other")
-                line = "cruise " + std::to_string(call.command) + " " + std::to_string(call.route) + "/" +
-                       std::to_string(call.point) + "/" + std::to_string(call.value);
-            else if (f == "CORLINK_GetPTZCruise")
-                line = "read route " + std::to_string(call.route);
-            else if (f == "CORLINK_PTZSelZoomIn_EX")
-                line = "zoom " + std::to_string(call.frame.xTop) + "," + std::to_string(call.frame.yTop) + " " +
-                       std::to_string(call.frame.xBottom) + "," + std::to_string(call.frame.yBottom);
-            else
-                line = f;
-            if (call.error)
-                line += " failed " + std::to_string(call.error);
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    static std::vector<std::string> Calls(int32_t channel = 1) { return PtzCalls("dvr", channel); }
     // The contents of the PTZ operation logs, in writing order.
     std::string PtzLogs() const
     {
@@ -578,7 +548,7 @@ TEST_F(PTZPanelTest, PatrolPointsAreAddedUpToThirtyTwoAndOnlyTheLastIsRemoved)
 }
 
 // Off: the spin box restores its text when the dialog closes, before it is read.
-TEST_F(PTZPanelTest, DISABLED_AnEmptyTimeFieldAsksAgainWithWhatWasTyped)
+TEST_F(PTZPanelTest, AnEmptyTimeFieldAsksAgainWithWhatWasTyped)
 {
     CPTZControlWnd panel(nullptr, 0);
     panel.SetControlHandle(Preview(m_camera));
@@ -593,7 +563,16 @@ TEST_F(PTZPanelTest, DISABLED_AnEmptyTimeFieldAsksAgainWithWhatWasTyped)
     AnswerNextModal<CPTZAddPatrolPath>([&](CPTZAddPatrolPath* dialog) {
         EXPECT_EQ(dialog->GetTitle(), "Add patrol point");
         dialog->findChild<QComboBox*>("m_pComboPreset")->setCurrentIndex(2);
-        Field(dialog, "m_pEditTime")->clear();
+        // Emptied as the operator does it, then left for the next field:
+        // the spin box must not put its value back.
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QLineEdit* time = Field(dialog, "m_pEditTime");
+        time->setFocus();
+        time->selectAll();
+        QTest::keyClick(time, Qt::Key_Backspace);
+        Field(dialog, "m_pEditSpeed")->setFocus();
+        ASSERT_TRUE(time->text().isEmpty());
         Field(dialog, "m_pEditSpeed")->setText("7");
         AnswerNextModal<CPTZAddPatrolPath>([&](CPTZAddPatrolPath* same) {
             again = same->TimeText() + "|" + same->SpeedText();
@@ -695,7 +674,7 @@ TEST_F(PTZPanelTest, PictureOfThePanelOverALiveWindow)
     painter.drawRect(play.adjusted(0, 0, -1, -1));
     painter.drawImage(QPoint(play.right() - 205 - 8, play.top() + 5), panel.grab().toImage());
     painter.end();
-    Keep(canvas, QStringLiteral("lv-ptz.png"));
+    Keep(canvas, QStringLiteral("lv-ptz-panel.png"));
 
     EXPECT_EQ(Table(panel, "m_pTreeViewPatrol")->GetRowCount(), 5);
     EXPECT_EQ(Table(panel, "m_pTreeViewPatrol")->GetText(1, 2), "Gate");

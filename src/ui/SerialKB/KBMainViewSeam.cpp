@@ -1,7 +1,0 @@
-#include "KBMainViewSeam.h"
-
-KBMainViewSeam& KBMainViewSeam::Instance()
-{
-    static KBMainViewSeam seam;
-    return seam;
-}

@@ -1,0 +1,259 @@
+// The live view's one PTZ panel on a real page: placed and bound by the
+// selected play window, in step with digital zoom, closed by the last stop,
+// steered by the control keyboard through the container; and a picture of it
+// over a live window, from the X screen.
+#include "MainViewBusiness/LiveViewFixture.h"
+#include "UiTestSupport.h"
+#include "liveview/PtzCallLog.h"
+
+#include "Frame/CViewStoregeManager.h"
+#include "MainView/CMainViewContainer.h"
+#include "MainView/CMainViewMulit.h"
+#include "PreviewPlayWnd/CPreviewPlayWnd.h"
+#include "Public/CModelManager.h"
+#include "Public/Table/CMainviewGroupModel.h"
+#include "Public/Table/CTableView.h"
+#include "SerialKB/CKBCmdReceverMgr.h"
+#include "SerialKB/CSerialKB.h"
+#include "liveview/CPTZControlWnd.h"
+#include "liveview/CVideoSurfaceFrame.h"
+
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using ZelvioTest::PtzCalls;
+using ZelvioTest::WaitForUi;
+using Zelvio::CHandle;
+using Zelvio::CStream;
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// Page 2 open with its first window live on the recorder's first camera.
+class MainViewPTZTest : public ZelvioTest::LiveViewTest {
+protected:
+    std::string World() const override
+    {
+        return R"(<world domain="zelvio.sim">
+  <device id="dvr" type="1" profile="dvr" serial="ZV-Z-DVR" address="127.0.0.2" port="8000"
+          password="Secret-1" analog="2" firstChannel="1"/>
+</world>)";
+    }
+    void SetUp() override
+    {
+        LiveViewTest::SetUp();
+        m_dvr = Device("Lobby", "127.0.0.2");
+        ASSERT_TRUE(m_dvr->Login());
+        ASSERT_TRUE(Zelvio::CUserMgr::Instance()->Login("root", "Root-Pass-1"));
+        // The shared tree model is made over the groups as they are now; the
+        // new event list took the notices, so they come here again.
+        CModelManager::Instance()->Clear();
+        CModelManager::Instance()->Refill();
+        m_presenter.reset();
+        m_presenter.emplace(&m_events);
+        auto* model = dynamic_cast<CMainviewGroupModel*>(CModelManager::Instance()->GetModel(CModelManager::MainviewGroup));
+        ASSERT_NE(model, nullptr);
+        m_camera = Camera(m_dvr, 0);
+        ASSERT_TRUE(WaitForUi([&] { return model->GetStreamCount(0) == 1; }));
+
+        m_container = CMainViewContainer::Instance();
+        m_page = m_container->OpenMainView(2);
+        m_page->setWindowFlags(Qt::FramelessWindowHint);
+        m_page->setGeometry(0, 0, 1000, 720);
+        m_page->show();
+        ASSERT_TRUE(WaitForUi([&] { return m_page->isVisible(); }));
+        m_window = m_page->GetHeldPlayWnds()[0];
+        QSignalSpy started(m_window, &CPreviewPlayWnd::PreviewStartSig);
+        ASSERT_TRUE(m_page->UiStartStreamPreview(m_camera, m_window));
+        ASSERT_TRUE(WaitForUi([&] { return started.count() > 0; }));
+        m_panel = m_container->GetPTZWnd();
+        ASSERT_NE(m_panel, nullptr);
+        PtzCalls("dvr", 1);
+    }
+    void TearDown() override
+    {
+        CSerialKB::Instance()->CloseSerialKB();
+        CMainViewContainer::Teardown();
+        Zelvio::CSingleton<CViewStoregeManager>::Instance()->Clear();
+        CModelManager::Instance()->Clear();
+        m_camera = CHandle<CStream>();
+        m_dvr = CHandle<Zelvio::CDevice>();
+        LiveViewTest::TearDown();
+        CModelManager::Instance()->Refill();
+    }
+
+    QPushButton* Button(const char* name) const { return m_panel->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    bool Flag3D() const { return m_camera->m_hChannel->m_b3DPosition.load(); }
+    // One key of the control keyboard, handled before this returns.
+    static void Press(unsigned action, unsigned number)
+    {
+        ASSERT_TRUE(CorlinkSim_SendKeyboardMessage(1324, action, number, 0, "code", "param"));
+        CorlinkSim_FlushKeyboard();
+        QCoreApplication::sendPostedEvents(CSerialKB::Instance()->Receiver());
+    }
+    int32_t User() const { return m_dvr->m_lUserID.load(); }
+
+    CHandle<Zelvio::CDevice> m_dvr;
+    CHandle<CStream> m_camera;
+    CMainViewContainer* m_container = nullptr;
+    CMainViewMulit* m_page = nullptr;
+    CPreviewPlayWnd* m_window = nullptr;
+    CPTZControlWnd* m_panel = nullptr;
+};
+
+class MainViewPTZScreenshotTest : public MainViewPTZTest {};
+
+}  // namespace
+
+TEST_F(MainViewPTZTest, ThePanelOpensOverTheSelectedLiveWindowAndFollowsTheSelection)
+{
+    EXPECT_EQ(m_panel->size(), QSize(205, 390));
+    EXPECT_EQ(m_panel->parentWidget(), m_page->GetPlayArea());
+    EXPECT_FALSE(m_panel->isVisible());
+
+    m_window->ShowPTZ();
+    ASSERT_TRUE(m_panel->isVisible());
+    EXPECT_EQ(m_panel->pos(), m_page->GetPTZPos());
+    EXPECT_EQ(m_container->GetShowPtzMainView(), m_page);
+    EXPECT_TRUE(m_panel->GetStream() == m_camera);
+    EXPECT_TRUE(m_panel->IsEnableControl());
+    QTest::mousePress(Button("m_pBtnRight"), Qt::LeftButton);
+    QTest::mouseRelease(Button("m_pBtnRight"), Qt::LeftButton);
+    EXPECT_EQ(PtzCalls("dvr", 1), (Calls{"control 24 start 4", "control 24 stop 4"}));
+    // Opened again, it stays where the operator moved it.
+    const QPoint moved = m_panel->pos() + QPoint(40, -10);
+    m_panel->move(moved);
+    m_window->ShowPTZ();
+    EXPECT_EQ(m_panel->pos(), moved);
+
+    // 3D positioning and digital zoom exclude each other.
+    m_window->EZoom();
+    ASSERT_TRUE(m_window->IsEZoomOpen());
+    QTest::mouseClick(Button("m_pBtn3D"), Qt::LeftButton);
+    EXPECT_TRUE(Flag3D());
+    EXPECT_FALSE(m_window->IsEZoomOpen()) << "3D on closes the zoom";
+    m_window->EZoom();
+    EXPECT_TRUE(m_window->IsEZoomOpen());
+    EXPECT_FALSE(Flag3D()) << "zoom on ends 3D positioning";
+
+    // Selecting a window without a camera lets the panel go; coming back binds it again.
+    m_page->GetHeldPlayWnds()[1]->SingleClick();
+    EXPECT_TRUE(m_panel->GetStream().Empty());
+    EXPECT_FALSE(m_panel->IsEnableControl());
+    m_window->SingleClick();
+    EXPECT_TRUE(m_panel->GetStream() == m_camera);
+    EXPECT_TRUE(m_panel->IsEnableControl());
+
+    // The last preview to stop closes the panel.
+    QSignalSpy stopped(m_window, &CPreviewPlayWnd::PreviewStopSig);
+    m_window->StopPreview();
+    ASSERT_TRUE(WaitForUi([&] { return stopped.count() > 0; }));
+    EXPECT_FALSE(m_panel->isVisible());
+    EXPECT_TRUE(m_panel->GetStream().Empty());
+
+    // Another page's windows have the same panel, placed for that page.
+    CMainViewMulit* other = m_container->OpenMainView(16);
+    other->setGeometry(0, 0, 900, 700);
+    other->show();
+    ASSERT_TRUE(WaitForUi([&] { return other->isVisible(); }));
+    other->GetHeldPlayWnds()[0]->ShowPTZ();
+    EXPECT_TRUE(m_panel->isVisible());
+    EXPECT_EQ(m_container->GetShowPtzMainView(), other);
+    EXPECT_EQ(m_panel->pos(), other->GetPTZPos());
+}
+
+TEST_F(MainViewPTZTest, ControlKeyboardKeysReachTheSelectedWindowsCameraOnlyWithThePTZRight)
+{
+    ASSERT_TRUE(CSerialKB::Instance()->OpenSerialKB(-1));
+    m_window->SingleClick();
+    ASSERT_EQ(CKBCmdReceverMgr::Instance()->GetCurPreviewWndIndex(), int(m_window->GetWndNOInMaiview()));
+
+    if (CSerialKB::Instance()->Receiver()->IsWindowMode())
+        Press(3044, 0);
+    Press(9999, 1);  // no such key: nothing, and nothing to stop after it
+    Press(3041, 2);
+    Press(5000, 7);  // call preset 7
+    Press(3021, 4);  // tilt up at speed 4
+    Press(3041, 4);
+    Press(4023, 0);  // pan left at the panel's speed
+    Press(3041, 0);
+    Press(3052, 1);  // automatic pan, a toggle
+    Press(3012, 3);  // zoom out at 3
+    EXPECT_EQ(PtzCalls("dvr", 1), (Calls{"preset 39 7", "control 21 start 4", "control 21 stop 4",
+                                         "control 23 start 4", "control 23 stop 4", "control 29 start 4",
+                                         "control 12 start 3"}));
+    EXPECT_TRUE(m_camera->m_hChannel->m_bAutoTurn.load());
+    EXPECT_TRUE(m_panel->GetStream() == m_camera) << "the keys bound the panel to the window";
+
+    // An operator who may only watch the camera moves nothing.
+    Zelvio::CUserMgr* users = Zelvio::CUserMgr::Instance();
+    ASSERT_NE(users->RegisterUser("olga", "Olga-Pass-1", Zelvio::tagUserData::Operator), nullptr);
+    using P = Zelvio::tagPermissionData;
+    ASSERT_EQ(users->FindUserByName("olga")->SetAssignedPermises({{P::Preview, {Key(m_camera)}}}), 0);
+    ASSERT_TRUE(users->Login("olga", "Olga-Pass-1"));
+    m_events.clear();
+    Press(3021, 4);
+    Press(3041, 4);
+    Press(5000, 2);
+    EXPECT_EQ(PtzCalls("dvr", 1), Calls());
+    EXPECT_FALSE(m_panel->IsEnableControl());
+    ASSERT_EQ(m_events.size(), 1u) << "the start says why, the stop and the preset are silent";
+    EXPECT_TRUE(m_events[0].endsWith("No PTZ control privilege.")) << m_events[0].toStdString();
+}
+
+TEST_F(MainViewPTZScreenshotTest, ThePanelOverALiveWindowFromTheXScreen)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X screen";
+    for (uint8_t point = 1; point <= 4; ++point)
+        ASSERT_EQ(CORLINK_PTZCruise_Other(User(), 1, CORLINK_PTZ_CRUISE_POINT, 1, point, point * 2), 1);
+    ASSERT_TRUE(m_camera->m_hChannel->SetPresetName("Gate", 4));
+    // One window filling the play area, the panel at its lower left.
+    m_page->LayoutPlayWnd(CInterfaceSplitManager::SPLIT_1X1_1);
+    const quint64 before = m_window->GetPreviewFrame()->PresentedCount();
+    ASSERT_TRUE(WaitForUi([&] {
+        CorlinkSim_AdvanceStreamTime("dvr", 40);
+        return m_window->GetPreviewFrame()->PresentedCount() >= before + 5;
+    }));
+
+    m_window->ShowPTZ();
+    QTest::mouseClick(Button("m_pBtnLight"), Qt::LeftButton);
+    QTest::mouseClick(Button("m_pBtn3D"), Qt::LeftButton);
+    m_panel->findChild<QTabWidget*>("m_pTabWidget")->setCurrentWidget(m_panel->findChild<QWidget*>("m_pTabCruise"));
+    // Let the server without window manager map and paint everything.
+    WaitForUi([] { return false; }, 500);
+    for (int i = 0; i < 5; ++i) {
+        CorlinkSim_AdvanceStreamTime("dvr", 40);
+        WaitForUi([] { return false; }, 40);
+    }
+    // Taken just after the light turned lit in its 500 ms blinking.
+    QPushButton* light = Button("m_pBtnLight");
+    ASSERT_TRUE(WaitForUi([&] { return !light->isCheckable(); }, 3000));
+    ASSERT_TRUE(WaitForUi([&] { return light->isCheckable(); }, 3000));
+    WaitForUi([] { return false; }, 60);
+
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(m_page->geometry());
+    ZelvioTest::Keep(shot, "lv-ptz.png");
+    const QRect video = m_window->GetVideoRect().translated(m_window->mapTo(m_page, QPoint(0, 0)));
+    const QRect panel(m_page->mapFromGlobal(m_panel->pos()), m_panel->size());
+    EXPECT_TRUE(video.contains(panel.center())) << "the panel stands over the live window";
+    EXPECT_NE(shot.pixelColor(video.topRight() + QPoint(-20, 20)), QColor(77, 82, 86)) << "the live picture shows";
+    EXPECT_TRUE(m_panel->isVisible());
+    EXPECT_TRUE(Flag3D());
+    EXPECT_TRUE(m_panel->findChild<QTimer*>("m_pLightTimer")->isActive());
+    EXPECT_EQ(m_panel->findChild<CTableView*>("m_pTreeViewPatrol")->GetRowCount(), 5);
+}
