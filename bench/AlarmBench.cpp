@@ -32,13 +32,6 @@ namespace {
 constexpr int kDevices = 64;
 constexpr int kMessages = 10000;
 
-double ProcessCpuSeconds()
-{
-    timespec now;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
 std::string World()
 {
     std::string world = "<world domain=\"zelvio.sim\">\n";

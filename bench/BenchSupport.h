@@ -36,6 +36,14 @@ inline double ThreadCpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
+// CPU seconds of the whole process, all its threads.
+inline double ProcessCpuSeconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 // A fresh application directory with ZorIvo.db made from the built template
 // and a key file of its own; the business layer's shared connection points
 // at it from the next statement on.

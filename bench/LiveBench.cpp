@@ -35,18 +35,12 @@
 namespace {
 
 using ZelvioBench::Clock;
+using ZelvioBench::ProcessCpuSeconds;
 using ZelvioBench::Seconds;
 
 constexpr int kFrames = 10 * int(SimStream::kFrameRate);  // 10 s of stream time
 constexpr int kStep = 2;                                  // frames sent at a time
 constexpr int kCamerasPerDevice = 16;
-
-double ProcessCpuSeconds()
-{
-    timespec now;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
 
 std::string World(int devices)
 {

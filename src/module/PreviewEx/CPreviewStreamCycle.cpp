@@ -197,6 +197,10 @@ bool CPreviewStreamCycle::Run()
 
 void CPreviewStreamCycle::Cycle(int32_t steps)
 {
+    // The page's time is when it began: whoever sees its first picture must
+    // find the period already counting, or a clock read after the starts
+    // would swallow time that passed meanwhile.
+    m_lastStep = CClock::Now();
     for (CPreviewStream* preview : m_vecPreviews)
         preview->StopPreview();
     const int64_t count = int64_t(m_vecStreams.size());
@@ -210,7 +214,6 @@ void CPreviewStreamCycle::Cycle(int32_t steps)
         m_vecPreviews[size_t(i)]->StartPreview(m_vecWindows[size_t(i)]);
         m_uiCursor = uint32_t(index);
     }
-    m_lastStep = CClock::Now();
 }
 
 }  // namespace Zelvio

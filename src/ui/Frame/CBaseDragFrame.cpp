@@ -3,12 +3,13 @@
 #include "CBaseFrame.h"
 #include "CViewStoregeManager.h"
 #include "CWindowTitle.h"
-#include "MainViewSeam.h"
 #include "StatusWidget.h"
 
 #include "ClientConfig/ClientRestoreMgr.h"
 #include "Event/CCustomEvent.h"
 #include "Event/EventTypes.h"
+#include "MainView/CMainViewContainer.h"
+#include "MainView/CMainViewMulit.h"
 #include "Public/GuiHelper.h"
 #include "Widget/CTabScene.h"
 #include "Widget/CTabView.h"
@@ -36,9 +37,10 @@ ClientRestoreMgr* Layout()
     return ClientRestoreMgr::Instance();
 }
 
-MainViewSeam& MainViews()
+// Questions need no container: without one there is nothing to close or stop.
+CMainViewContainer* MainViews()
 {
-    return MainViewSeam::Instance();
+    return CMainViewContainer::Get();
 }
 
 }  // namespace
@@ -174,20 +176,20 @@ void CBaseDragFrame::CloseDragFrame()
 
 void CBaseDragFrame::CloseManiView(int type)
 {
-    if (IsMainViewType(type) && MainViews().CloseMainView)
-        MainViews().CloseMainView(type);
+    if (IsMainViewType(type) && MainViews())
+        MainViews()->CloseMainView(type);
 }
 
 void CBaseDragFrame::OnCurrentDateChange(QDate dateCurrent)
 {
-    if (MainViews().SetCurrentDate)
-        MainViews().SetCurrentDate(dateCurrent);
+    if (MainViews())
+        MainViews()->SetCurrentDate(dateCurrent);
 }
 
 void CBaseDragFrame::OnMemNotEnough()
 {
-    if (MainViews().SetMemNotEnoughStopPlay)
-        MainViews().SetMemNotEnoughStopPlay();
+    if (MainViews())
+        MainViews()->SetMemNotEnoughStopPlay();
 }
 
 void CBaseDragFrame::OnTabMoved(int from, int to)
@@ -203,12 +205,11 @@ void CBaseDragFrame::OnShowPage(int iPageID)
 void CBaseDragFrame::ShowPageByType(int type)
 {
     if (IsMainViewType(type)) {
-        if (MainViews().OpenMainView)
-            MainViews().OpenMainView(type);
-        if (type == Type::MainView && MainViews().StartGroupPreview) {
-            const Zelvio::CHandle<Zelvio::CGroup> group = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->GetGroup(0);
+        CMainViewMulit* page = CMainViewContainer::Instance()->OpenMainView(type);
+        if (type == Type::MainView && page) {
+            Zelvio::CHandle<Zelvio::CGroup> group = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->GetGroup(0);
             if (!group.Empty())
-                MainViews().StartGroupPreview(type, group);
+                page->UiStartGroupPreview(group, true);
         }
     }
     if (type == Type::SystemOption) {
@@ -335,8 +336,8 @@ void CBaseDragFrame::OnDragEnterTabBar(int index)
 {
     const int type = TabType(index);
     Layout()->InsertValue(m_nWndId, index, qZelvio::struFrameTypeData::FrameType(type));
-    if (IsMainViewType(type) && MainViews().OpenMainView)
-        MainViews().OpenMainView(type);
+    if (IsMainViewType(type))
+        CMainViewContainer::Instance()->OpenMainView(type);
     UnfixFirstTab();
 }
 

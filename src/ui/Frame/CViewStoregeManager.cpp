@@ -2,11 +2,12 @@
 
 #include "CBaseFrame.h"
 #include "CPlainPage.h"
-#include "MainViewSeam.h"
 
 #include "AlarmEvent/CAlarmEvent.h"
 #include "ControlPanel/CControlPanelFrame.h"
 #include "EventSearch/CEventSearch.h"
+#include "MainView/CMainViewContainer.h"
+#include "MainView/CMainViewMulit.h"
 #include "StreamConfig/CStreamConfig.h"
 
 #include "ClientConfig/ClientRestoreMgr.h"
@@ -87,6 +88,12 @@ CBaseFrame* CreatePage(int type)
         return new CEventSearch;
     case Type::CameraConfiguration:
         return new CStreamConfig;
+    case Type::MainView:
+    case Type::MainView2:
+    case Type::MainView3:
+    case Type::MainView4:
+        // The container made the four pages; they registered themselves.
+        return CMainViewContainer::Instance()->GetMainView(type);
     default:
         break;
     }
@@ -196,9 +203,9 @@ void CViewStoregeManager::ShowPickedView(int type, QWidget* parent, const char* 
 {
     if (type == Type::MainView) {
         type = GetRealMainViewType();
-        MainViewSeam& mainViews = MainViewSeam::Instance();
+        CMainViewContainer* mainViews = CMainViewContainer::Instance();
         bool cycling = false;
-        if (mainViews.CanOpenMainView && !mainViews.CanOpenMainView(type, cycling)) {
+        if (!mainViews->CanOpenMainView(type, cycling)) {
             const int answer = CWarningDlg::CheckMessageInfo(
                 QCoreApplication::translate(context, "Information"),
                 QCoreApplication::translate(context,
@@ -206,8 +213,7 @@ void CViewStoregeManager::ShowPickedView(int type, QWidget* parent, const char* 
                 parent);
             if (answer != QDialog::Accepted)
                 return;
-            if (mainViews.StopAllCycle)
-                mainViews.StopAllCycle();
+            mainViews->StopAllCycle();
         }
     }
     ShowView(type);

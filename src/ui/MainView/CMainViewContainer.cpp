@@ -6,23 +6,28 @@
 #include "Public/CModelManager.h"
 #include "Public/Table/CMainviewGroupModel.h"
 #include "SerialKB/CKBCmdReceverMgr.h"
+#include "liveview/CPTZControlWnd.h"
 #include "liveview/CStreamStateWnd.h"
 
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/GroupMgr/CStream.h"
+#include "Log/LogService.h"
 #include "Public/CHandleException.h"
 
-#include <QDebug>
+#include <QDate>
 #include <QIcon>
 #include <QStandardItem>
+
+#include <algorithm>
 
 using Zelvio::CHandle;
 using Zelvio::CStream;
 
 namespace {
 
+// GUI thread only.
 CMainViewContainer* g_container = nullptr;
 
 constexpr int kTypes[4] = {2, 16, 17, 18};
@@ -34,7 +39,7 @@ CMainViewContainer* CMainViewContainer::Get()
     return g_container;
 }
 
-CMainViewContainer* CMainViewContainer::Create()
+CMainViewContainer* CMainViewContainer::Instance()
 {
     if (!g_container)
         g_container = new CMainViewContainer;
@@ -43,56 +48,80 @@ CMainViewContainer* CMainViewContainer::Create()
 
 void CMainViewContainer::Teardown()
 {
-    delete g_container;
+    CMainViewContainer* container = g_container;
     g_container = nullptr;
+    delete container;
 }
 
 CMainViewContainer::CMainViewContainer()
 {
-    m_pGroupModel = dynamic_cast<CMainviewGroupModel*>(CModelManager::Instance()->GetModel(CModelManager::MainviewGroup));
+    CModelManager* models = CModelManager::Instance();
+    m_pGroupModel = dynamic_cast<CMainviewGroupModel*>(models->GetModel(CModelManager::MainviewGroup));
     for (int index = 0; index < 4; ++index) {
         auto* page = new CMainViewMulit;
         page->SetIndex(index);
         page->SetGroupModel(m_pGroupModel);
         m_vecViews.emplace_back(page);
     }
-    // The PTZ panel comes with its own work; the pages get none till then.
-    m_pStreamStateWnd = new CStreamStateWnd(m_vecViews.front());
+    CMainViewMulit* first = m_vecViews.front();
+    m_pPTZWnd = new CPTZControlWnd(first->GetPlayArea(), 0);
+    m_pPTZWnd->resize(205, 390);
+    m_pStreamStateWnd = new CStreamStateWnd(first);
     for (CMainViewMulit* page : m_vecViews) {
         page->SetPTZWnd(m_pPTZWnd);
         page->SetStreamStateWnd(m_pStreamStateWnd);
     }
     for (int id = 0; id < 64; ++id) {
         m_playWnds[size_t(id)] = new CPreviewPlayWnd(id);
-        qInfo("[ovk][CMainViewContainer]CPreviewPlayWnd [%d] WindowHandle [%lld] ", id,
-              static_cast<long long>(reinterpret_cast<quintptr>(m_playWnds[size_t(id)]->GetPreviewWindowHandle())));
+        ZLOG(INF, "[ovk][CMainViewContainer]CPreviewPlayWnd [%d] WindowHandle [%lld] ", id,
+             static_cast<long long>(reinterpret_cast<quintptr>(m_playWnds[size_t(id)]->GetPreviewWindowHandle())));
     }
     SetInstance(this);
 }
 
 CMainViewContainer::~CMainViewContainer()
 {
+    // No window may ask a container that is going.
     SetInstance(nullptr);
+    for (CMainViewMulit* page : m_vecViews) {
+        if (page)
+            page->StopWorking();
+    }
     for (CMainViewMulit* page : m_vecViews) {
         if (!page)
             continue;
-        page->StopWorking();
-        page->SetStreamStateWnd(nullptr);
         page->SetAvaliablePlayWnd({});
         page->CloseView();
+        page->SetPTZWnd(nullptr);
+        page->SetStreamStateWnd(nullptr);
     }
     for (CPreviewPlayWnd*& window : m_playWnds) {
         delete window;
         window = nullptr;
     }
-    delete m_pStreamStateWnd;
-    // Pages the main window did not take are still ours.
-    for (CMainViewMulit* page : m_vecViews) {
-        if (page && !page->parentWidget())
-            delete page;
-    }
-    if (g_container == this)
-        g_container = nullptr;
+    delete m_pPTZWnd.data();
+    delete m_pStreamStateWnd.data();
+    CKBCmdReceverMgr::Instance()->SetCurPreviewWndIndex(-1);
+}
+
+CPTZControlWnd* CMainViewContainer::GetPTZWnd() const
+{
+    return m_pPTZWnd.data();
+}
+
+CStreamStateWnd* CMainViewContainer::GetStreamStateWnd() const
+{
+    return m_pStreamStateWnd.data();
+}
+
+CMainViewMulit* CMainViewContainer::Page(int index) const
+{
+    return index >= 0 && index < int(m_vecViews.size()) ? m_vecViews[size_t(index)].data() : nullptr;
+}
+
+CMainViewMulit* CMainViewContainer::PageOfWindow(int id) const
+{
+    return Page(GetMainViewIndexByPlayWndID(id));
 }
 
 int CMainViewContainer::GetMainViewIndex(int type)
@@ -106,8 +135,7 @@ int CMainViewContainer::GetMainViewIndex(int type)
 
 CMainViewMulit* CMainViewContainer::GetMainView(int type) const
 {
-    const int index = GetMainViewIndex(type);
-    return index < 0 ? nullptr : m_vecViews[size_t(index)].data();
+    return Page(GetMainViewIndex(type));
 }
 
 int CMainViewContainer::GetOpenedMainViewCount() const
@@ -118,13 +146,46 @@ int CMainViewContainer::GetOpenedMainViewCount() const
     return count;
 }
 
+int CMainViewContainer::GetOpenedIndex(int index) const
+{
+    CMainViewMulit* page = Page(index);
+    if (!page || !page->IsOpened())
+        return -1;
+    int before = 0;
+    for (int i = 0; i < index; ++i)
+        before += Page(i) && Page(i)->IsOpened() ? 1 : 0;
+    return before;
+}
+
+int CMainViewContainer::GetPlayWndStartIndex(int index) const
+{
+    if (index < 0 || index > 3)
+        return -1;
+    int start = 0;
+    for (int i = 0; i < index; ++i) {
+        if (CMainViewMulit* page = Page(i); page && page->IsOpened())
+            start += int(page->GetHeldPlayWnds().size());
+    }
+    return start;
+}
+
+int CMainViewContainer::GetMaxPlayWndCount(int opened)
+{
+    static const int kMax[4] = {64, 32, 32, 16};
+    return opened >= 1 && opened <= 4 ? kMax[opened - 1] : 0;
+}
+
+int CMainViewContainer::GetMinPlayWndCount(int opened)
+{
+    static const int kMin[4] = {64, 32, 16, 16};
+    return opened >= 1 && opened <= 4 ? kMin[opened - 1] : 0;
+}
+
 int CMainViewContainer::GetPlayWndCount(int opened, int k)
 {
-    static const int kFirst[4] = {64, 32, 32, 16};
-    static const int kOthers[4] = {64, 32, 16, 16};
     if (opened <= 0 || opened > 4 || k < 0 || k >= opened)
         return 0;
-    return k == 0 ? kFirst[opened - 1] : kOthers[opened - 1];
+    return k == 0 ? GetMaxPlayWndCount(opened) : GetMinPlayWndCount(opened);
 }
 
 int CMainViewContainer::GetMaxPlayWndMainViewIndex() const
@@ -132,9 +193,9 @@ int CMainViewContainer::GetMaxPlayWndMainViewIndex() const
     int best = -1;
     int most = -1;
     for (int i = 0; i < 4; ++i) {
-        CMainViewMulit* page = m_vecViews[size_t(i)];
+        CMainViewMulit* page = Page(i);
         if (page && page->IsOpened() && page->GetHeldPlayWnds().size() > most) {
-            most = page->GetHeldPlayWnds().size();
+            most = int(page->GetHeldPlayWnds().size());
             best = i;
         }
     }
@@ -144,25 +205,23 @@ int CMainViewContainer::GetMaxPlayWndMainViewIndex() const
 CMainViewMulit* CMainViewContainer::OpenMainView(int type)
 {
     const int index = GetMainViewIndex(type);
-    if (index < 0)
+    CMainViewMulit* page = Page(index);
+    if (!page)
         return nullptr;
-    CMainViewMulit* page = m_vecViews[size_t(index)];
-    qDebug() << "[ovk][CMainViewContainer::OpenMainView]" << index << (page && page->IsOpened());
-    if (!page || page->IsOpened())
+    ZLOG(DBG, "[ovk][CMainViewContainer::OpenMainView]index [%d] opened [%d]", index, int(page->IsOpened()));
+    if (page->IsOpened())
         return page;
     const int opened = GetOpenedMainViewCount();
     const int take = opened == 0 ? 64 : opened == 1 ? 32 : 16;
-    const int donorIndex = GetMaxPlayWndMainViewIndex();
     QVector<CPreviewPlayWnd*> mine;
-    if (donorIndex < 0) {
-        for (CPreviewPlayWnd* window : m_playWnds)
-            mine << window;
-    } else {
-        CMainViewMulit* donor = m_vecViews[size_t(donorIndex)];
+    if (CMainViewMulit* donor = Page(GetMaxPlayWndMainViewIndex())) {
         const QVector<CPreviewPlayWnd*> held = donor->GetHeldPlayWnds();
         const int keep = std::max(0, int(held.size()) - take);
         mine = held.mid(keep);
         donor->SetAvaliablePlayWnd(held.mid(0, keep));
+    } else {
+        for (CPreviewPlayWnd* window : m_playWnds)
+            mine << window;
     }
     page->SetAvaliablePlayWnd(mine);
     page->OpenView();
@@ -171,19 +230,12 @@ CMainViewMulit* CMainViewContainer::OpenMainView(int type)
 
 void CMainViewContainer::CloseMainView(int type)
 {
-    const int index = GetMainViewIndex(type);
-    if (index < 0)
-        return;
-    CMainViewMulit* page = m_vecViews[size_t(index)];
+    CMainViewMulit* page = Page(GetMainViewIndex(type));
     if (!page || !page->IsOpened())
         return;
-    QVector<CPreviewPlayWnd*> freed = page->GetHeldPlayWnds();
+    const QVector<CPreviewPlayWnd*> freed = page->GetHeldPlayWnds();
     page->SetAvaliablePlayWnd({});
     page->CloseView();
-    for (CPreviewPlayWnd* window : freed) {
-        window->hide();
-        window->setParent(nullptr);
-    }
     const int opened = GetOpenedMainViewCount();
     const int target = opened == 1 ? 64 : opened >= 2 ? 32 : 0;
     int next = 0;
@@ -198,16 +250,22 @@ void CMainViewContainer::CloseMainView(int type)
         next += give;
         stay->SetAvaliablePlayWnd(held);
     }
+    // Windows nobody holds wait, hidden, for the next page.
+    for (int i = next; i < freed.size(); ++i) {
+        freed[i]->hide();
+        freed[i]->setParent(nullptr);
+    }
 }
 
 bool CMainViewContainer::CanOpenMainView(int type, bool& cycling) const
 {
     cycling = false;
     const int index = GetMainViewIndex(type);
-    if (index < 0)
+    CMainViewMulit* page = Page(index);
+    if (!page)
         return false;
-    CMainViewMulit* page = m_vecViews[size_t(index)];
-    if (page && page->IsOpened())
+    ZLOG(DBG, "[ovk][CMainViewContainer::CanOpenMainView]index [%d] opened [%d]", index, int(page->IsOpened()));
+    if (page->IsOpened())
         return true;
     if (IsCyclePreview()) {
         cycling = true;
@@ -225,11 +283,8 @@ int CMainViewContainer::GetPlayWndIndex(const QWidget* window) const
 {
     if (!window)
         return -1;
-    for (int id = 0; id < 64; ++id) {
-        if (m_playWnds[size_t(id)] == window)
-            return id;
-    }
-    return -1;
+    const auto found = std::find(m_playWnds.begin(), m_playWnds.end(), window);
+    return found == m_playWnds.end() ? -1 : int(found - m_playWnds.begin());
 }
 
 int CMainViewContainer::GetMainViewIndexByPlayWndID(int id) const
@@ -238,7 +293,7 @@ int CMainViewContainer::GetMainViewIndexByPlayWndID(int id) const
     if (!window)
         return -1;
     for (int i = 0; i < 4; ++i) {
-        if (m_vecViews[size_t(i)] && m_vecViews[size_t(i)]->IsContainWindow(window))
+        if (Page(i) && Page(i)->IsContainWindow(window))
             return i;
     }
     return -1;
@@ -246,58 +301,54 @@ int CMainViewContainer::GetMainViewIndexByPlayWndID(int id) const
 
 int CMainViewContainer::PlayWndIDToPosIndex(int id) const
 {
-    const int page = GetMainViewIndexByPlayWndID(id);
-    if (page < 0)
+    const int index = GetMainViewIndexByPlayWndID(id);
+    if (index < 0)
         return -1;
-    return page * 1000 + m_vecViews[size_t(page)]->GetPlayWndIndexByPtr(GetPlayWnd(id));
+    return index * 1000 + Page(index)->GetPlayWndIndexByPtr(GetPlayWnd(id));
 }
 
 int CMainViewContainer::PlayWndPosIndexToID(int position) const
 {
     if (position < 0)
         return -1;
-    const int page = position / 1000;
+    CMainViewMulit* page = position / 1000 <= 3 ? Page(position / 1000) : nullptr;
     const int index = position % 1000;
-    if (page > 3 || !m_vecViews[size_t(page)])
+    if (!page || index >= page->GetHeldPlayWnds().size())
         return -1;
-    const QVector<CPreviewPlayWnd*>& held = m_vecViews[size_t(page)]->GetHeldPlayWnds();
-    if (index >= held.size())
-        return -1;
-    return int(held[index]->GetWndNOInMaiview());
+    return int(page->GetHeldPlayWnds()[index]->GetWndNOInMaiview());
 }
 
 int CMainViewContainer::MoveSelectPlayWndToNext(int id, int direction)
 {
-    const int index = GetMainViewIndexByPlayWndID(id);
-    if (index < 0)
+    CMainViewMulit* page = PageOfWindow(id);
+    if (!page)
         return -1;
-    CMainViewMulit* page = m_vecViews[size_t(index)];
     CInterfaceSplitManager::Direction move = CInterfaceSplitManager::DIRECTION_UP;
     switch (direction) {
-    case 1: move = CInterfaceSplitManager::DIRECTION_DOWN; break;
-    case 2: move = CInterfaceSplitManager::DIRECTION_LEFT; break;
-    case 3: move = CInterfaceSplitManager::DIRECTION_RIGHT; break;
+    case MoveDown: move = CInterfaceSplitManager::DIRECTION_DOWN; break;
+    case MoveLeft: move = CInterfaceSplitManager::DIRECTION_LEFT; break;
+    case MoveRight: move = CInterfaceSplitManager::DIRECTION_RIGHT; break;
     default: break;
     }
     CPreviewPlayWnd* next = page->GetNextPlayWnd(GetPlayWnd(id), move);
     const int nextId = GetPlayWndIndex(next);
+    // The keyboard never moves the selection across pages.
     if (nextId < 0 || !page->IsContainWindow(next))
         return -1;
     page->SetSelectedPlayWnd(next, false);
-    CKBCmdReceverMgr::Instance()->SetCurPreviewWndIndex(nextId);
     return nextId;
 }
 
 bool CMainViewContainer::ExchangePreview(int id1, int id2)
 {
-    CMainViewMulit* page1 = GetMainViewIndexByPlayWndID(id1) < 0 ? nullptr : m_vecViews[size_t(GetMainViewIndexByPlayWndID(id1))];
-    CMainViewMulit* page2 = GetMainViewIndexByPlayWndID(id2) < 0 ? nullptr : m_vecViews[size_t(GetMainViewIndexByPlayWndID(id2))];
+    CMainViewMulit* page1 = PageOfWindow(id1);
+    CMainViewMulit* page2 = PageOfWindow(id2);
     if (!page1 || !page2)
         return false;
     CPreviewPlayWnd* window1 = GetPlayWnd(id1);
     CPreviewPlayWnd* window2 = GetPlayWnd(id2);
-    CHandle<CStream> camera1 = window1->GetHStream();
-    CHandle<CStream> camera2 = window2->GetHStream();
+    const CHandle<CStream> camera1 = window1->GetHStream();
+    const CHandle<CStream> camera2 = window2->GetHStream();
     const bool recording1 = window1->IsLocalRecord();
     const bool recording2 = window2->IsLocalRecord();
     const bool first = page1->UiStartStreamPreview(camera2, window1);
@@ -312,6 +363,11 @@ bool CMainViewContainer::ExchangePreview(int id1, int id2)
             page->SetSelectedPlayWnd(selected, true);
     }
     return first && second;
+}
+
+void CMainViewContainer::SetPlayWndSelected(CMainViewMulit*, int id)
+{
+    CKBCmdReceverMgr::Instance()->SetCurPreviewWndIndex(id);
 }
 
 void CMainViewContainer::SetPlayWndScale(int scale)
@@ -332,11 +388,8 @@ bool CMainViewContainer::IsStreamPreview(const CHandle<CStream>& camera) const
 {
     if (camera.Empty())
         return false;
-    for (CPreviewPlayWnd* window : m_playWnds) {
-        if (window->GetHStream() == camera)
-            return true;
-    }
-    return false;
+    return std::any_of(m_playWnds.begin(), m_playWnds.end(),
+                       [&](CPreviewPlayWnd* window) { return window->GetHStream() == camera; });
 }
 
 bool CMainViewContainer::IsStreamNormalPreview(const CHandle<CStream>& camera) const
@@ -354,11 +407,9 @@ bool CMainViewContainer::IsStreamRecord(const CHandle<CStream>& camera) const
 {
     if (camera.Empty())
         return false;
-    for (CPreviewPlayWnd* window : m_playWnds) {
-        if (window->GetHStream() == camera && window->IsLocalRecord())
-            return true;
-    }
-    return false;
+    return std::any_of(m_playWnds.begin(), m_playWnds.end(), [&](CPreviewPlayWnd* window) {
+        return window->GetHStream() == camera && window->IsLocalRecord();
+    });
 }
 
 bool CMainViewContainer::IsStreamCyclePreview(const CHandle<CStream>& camera) const
@@ -367,26 +418,20 @@ bool CMainViewContainer::IsStreamCyclePreview(const CHandle<CStream>& camera) co
         if (page && page->IsStreamMultiCyclePreview(camera))
             return true;
     }
-    for (CPreviewPlayWnd* window : m_playWnds) {
-        if (window->IsStreamSingalCyclePreview(camera))
-            return true;
-    }
-    return false;
+    return std::any_of(m_playWnds.begin(), m_playWnds.end(),
+                       [&](CPreviewPlayWnd* window) { return window->IsStreamSingalCyclePreview(camera); });
 }
 
 bool CMainViewContainer::IsPlayWndInCyclePreview(int id) const
 {
-    const int index = GetMainViewIndexByPlayWndID(id);
-    return index >= 0 && m_vecViews[size_t(index)]->IsWindowInCyclePreview(GetPlayWnd(id));
+    CMainViewMulit* page = PageOfWindow(id);
+    return page && page->IsWindowInCyclePreview(GetPlayWnd(id));
 }
 
 bool CMainViewContainer::IsCyclePreview() const
 {
-    for (CMainViewMulit* page : m_vecViews) {
-        if (page && page->IsCyclePreview())
-            return true;
-    }
-    return false;
+    return std::any_of(m_vecViews.begin(), m_vecViews.end(),
+                       [](const QPointer<CMainViewMulit>& page) { return page && page->IsCyclePreview(); });
 }
 
 void CMainViewContainer::StopStreamPreview(const CHandle<CStream>& camera, bool stopCycle)
@@ -432,6 +477,54 @@ void CMainViewContainer::StopAllCycle()
     }
 }
 
+void CMainViewContainer::StartStreamRecord(const CHandle<CStream>& camera)
+{
+    if (camera.Empty())
+        return;
+    CPreviewPlayWnd* lastCycling = nullptr;
+    for (int id = 0; id < 64; ++id) {
+        CPreviewPlayWnd* window = m_playWnds[size_t(id)];
+        if (window->GetHStream() != camera || window->IsLocalRecord())
+            continue;
+        if (!IsPlayWndInCyclePreview(id)) {
+            window->UiStartLocalRecord(camera);
+            return;
+        }
+        lastCycling = window;
+    }
+    if (lastCycling)
+        lastCycling->UiStartLocalRecord(camera);
+}
+
+void CMainViewContainer::StopStreamRecord(const CHandle<CStream>& camera)
+{
+    for (CPreviewPlayWnd* window : m_playWnds) {
+        if (window->GetHStream() == camera && window->IsLocalRecord())
+            window->StopLocalRecord();
+    }
+}
+
+void CMainViewContainer::StreamSnapshot(const CHandle<CStream>& camera)
+{
+    if (camera.Empty())
+        return;
+    for (CPreviewPlayWnd* window : m_playWnds) {
+        if (window->GetHStream() == camera) {
+            window->Snapshot();
+            return;
+        }
+    }
+}
+
+void CMainViewContainer::SetStreamStopPreviewState(unsigned int)
+{
+    const bool working = std::any_of(m_vecViews.begin(), m_vecViews.end(), [](const QPointer<CMainViewMulit>& page) {
+        return page && page->IsAnyWindowWorking();
+    });
+    if (!working && m_pPTZWnd)
+        m_pPTZWnd->ClosePtzWnd();
+}
+
 void CMainViewContainer::StopAllWorking()
 {
     for (CMainViewMulit* page : m_vecViews) {
@@ -442,16 +535,8 @@ void CMainViewContainer::StopAllWorking()
 
 void CMainViewContainer::SetMemNotEnoughStopPlay()
 {
-    qCritical("[ovk][CMainViewContainer::SetMemNotEnoughStopPlay]Not enough memory, StopAllWorking.");
+    ZLOG(ERR, "[ovk][CMainViewContainer::SetMemNotEnoughStopPlay]Not enough memory, StopAllWorking.");
     StopAllWorking();
-}
-
-void CMainViewContainer::StopStreamRecord(const CHandle<CStream>& camera)
-{
-    for (CPreviewPlayWnd* window : m_playWnds) {
-        if (window->GetHStream() == camera && window->IsLocalRecord())
-            window->StopLocalRecord();
-    }
 }
 
 QStandardItem* CMainViewContainer::GetStreamItem(const CHandle<CStream>& camera) const
@@ -472,16 +557,16 @@ void CMainViewContainer::UpdateStreamIcon(const CHandle<CStream>& camera)
         QStandardItem* item = GetStreamItem(camera);
         if (!item)
             return;
-        CHandle<Zelvio::CChannel> channel = camera->m_hChannel;
-        QString icon;
+        const CHandle<Zelvio::CChannel>& channel = camera->m_hChannel;
+        QString icon = QStringLiteral(":/images/public/TreeView/camera.png");
         if (channel.Empty() || !channel->IsEnabled())
             icon = QStringLiteral(":/images/public/TreeView/camera_dis.png");
+        else if (previewing && recording)
+            icon = QStringLiteral(":/images/public/TreeView/camera_recording.png");
         else if (previewing)
-            icon = recording ? QStringLiteral(":/images/public/TreeView/camera_recording.png")
-                             : QStringLiteral(":/images/public/TreeView/camera_playing.png");
-        else
-            icon = QStringLiteral(":/images/public/TreeView/camera.png");
-        item->setData(QIcon(icon), Qt::DecorationRole);
+            icon = QStringLiteral(":/images/public/TreeView/camera_playing.png");
+        item->setIcon(QIcon(icon));
+        // The icon's name, for whoever must tell the pictures apart.
         item->setData(icon, Qt::UserRole + 77);
     } catch (const Zelvio::CHandleException&) {
     }
@@ -493,6 +578,16 @@ void CMainViewContainer::SetStreamRecordState(bool, unsigned int streamLsh)
     CHandle<CStream> camera;
     if (Zelvio::CGroupMgr::Instance()->FindGroupAndStream(group, camera, streamLsh))
         UpdateStreamIcon(camera);
+}
+
+QPoint CMainViewContainer::GetPTZPos(CMainViewMulit* page)
+{
+    if (!page)
+        return QPoint(0, 0);
+    if (page == m_pPtzPage && m_pPTZWnd && m_pPTZWnd->isVisible())
+        return m_pPTZWnd->pos();
+    m_pPtzPage = page;
+    return page->GetPTZPos();
 }
 
 QPoint CMainViewContainer::GetStreamStatePos(CMainViewMulit* page)

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "CMainViewContainerHost.h"
-#include "CMainViewMulit.h"
 
 #include "Public/CHandle.h"
 
 #include <QPoint>
 #include <QPointer>
-#include <QVector>
 
 #include <array>
-#include <memory>
 #include <vector>
 
+class CMainViewMulit;
 class CMainviewGroupModel;
 class CPreviewPlayWnd;
 class CPTZControlWnd;
@@ -27,40 +25,50 @@ class CStream;
 // The four live-view pages and the 64 play windows they share: windows are
 // made once and lent to the open pages (64; 32 + 32; 32 + 16 + 16; 16 each).
 // Every question about a camera across all windows comes here. GUI thread.
-// Made by the client at start and torn down before the main window goes, so
-// no widget outlives the GUI; the next client run makes it again.
-class CMainViewContainer : public CMainViewContainerHost {
+//
+// Made on first use while the client runs and torn down before the main
+// window deletes its pages, so that no widget outlives the GUI; the next
+// client run in the same process makes it again.
+class CMainViewContainer final : public CMainViewContainerHost {
 public:
-    CMainViewContainer();
-    ~CMainViewContainer();
+    enum SelectWindowMoveDirection { MoveUp = 0, MoveDown = 1, MoveLeft = 2, MoveRight = 3 };
+
+    // The container, made on first use (the GUI must exist).
+    static CMainViewContainer* Instance();
+    // The container if one exists, else null: for callers that must not
+    // make 64 windows only to ask a question.
+    static CMainViewContainer* Get();
+    // Stops all work, takes the windows back and deletes them with the PTZ
+    // panel and the state window. The pages are the page registry's.
+    static void Teardown();
+
     CMainViewContainer(const CMainViewContainer&) = delete;
     CMainViewContainer& operator=(const CMainViewContainer&) = delete;
 
-    // The running client's container, null outside a client run.
-    static CMainViewContainer* Get();
-    static CMainViewContainer* Create();
-    // Stops all work, takes the windows back and deletes them with the state
-    // window; the pages are the main window's and go with it.
-    static void Teardown();
-
     CMainViewMulit* GetMainView(int type) const;
     static int GetMainViewIndex(int type);
+    CMainViewMulit* GetShowPtzMainView() const { return m_pPtzPage; }
     CMainViewMulit* OpenMainView(int type);
     void CloseMainView(int type);
     bool CanOpenMainView(int type, bool& cycling) const;
     int GetMaxPlayWndMainViewIndex() const;
     int GetOpenedMainViewCount() const;
+    int GetOpenedIndex(int index) const;
+    int GetPlayWndStartIndex(int index) const;
+    static int GetMaxPlayWndCount(int opened);
+    static int GetMinPlayWndCount(int opened);
     static int GetPlayWndCount(int opened, int k);
 
     int GetPlayWndIndex(const QWidget* window) const;
+    CPreviewPlayWnd* GetPlayWnd(int id) const;
     int GetMainViewIndexByPlayWndID(int id) const;
     int PlayWndIDToPosIndex(int id) const;
     int PlayWndPosIndexToID(int position) const;
     int MoveSelectPlayWndToNext(int id, int direction);
     bool ExchangePreview(int id1, int id2);
+    void SetPlayWndSelected(CMainViewMulit* page, int id);
     void SetPlayWndScale(int scale);
     void SetCurrentDate(const QDate& date);
-    CPreviewPlayWnd* GetPlayWnd(int id) const;
 
     bool IsStreamNormalPreview(const Zelvio::CHandle<Zelvio::CStream>& camera) const;
     bool IsStreamCyclePreview(const Zelvio::CHandle<Zelvio::CStream>& camera) const;
@@ -69,11 +77,17 @@ public:
     void StopStreamNormalPreview(const Zelvio::CHandle<Zelvio::CStream>& camera);
     void StopStreamCyclePreview(const Zelvio::CHandle<Zelvio::CStream>& camera);
     void StopAllCycle();
-    void StopAllWorking();
-    void SetStreamStopPreviewState(unsigned int) {}
+    void StartStreamRecord(const Zelvio::CHandle<Zelvio::CStream>& camera);
+    void StreamSnapshot(const Zelvio::CHandle<Zelvio::CStream>& camera);
+    void SetStreamStopPreviewState(unsigned int streamLsh);
+
+    QPoint GetPTZPos(CMainViewMulit* page);
     QPoint GetStreamStatePos(CMainViewMulit* page);
-    CStreamStateWnd* GetStreamStateWnd() const { return m_pStreamStateWnd; }
+    CPTZControlWnd* GetPTZWnd() const;
+    CStreamStateWnd* GetStreamStateWnd() const;
+    void StopAllWorking();
     void SetMemNotEnoughStopPlay();
+    // The live view's state at exit and start; filled in with the restore.
     void SaveState() {}
     void RestoreState() {}
 
@@ -87,14 +101,23 @@ public:
     bool IsStreamRecord(const Zelvio::CHandle<Zelvio::CStream>& camera) const override;
     void StopStreamRecord(const Zelvio::CHandle<Zelvio::CStream>& camera) override;
 
+    // Read by the play windows.
     bool m_bStateSaved = false;
 
 private:
-    // The pages belong to the main window, which may delete them first.
+    CMainViewContainer();
+    ~CMainViewContainer();
+
+    CMainViewMulit* Page(int index) const;
+    CMainViewMulit* PageOfWindow(int id) const;
+
+    // The pages belong to the page registry, which may delete them first.
     std::vector<QPointer<CMainViewMulit>> m_vecViews;
     std::array<CPreviewPlayWnd*, 64> m_playWnds{};
-    CPTZControlWnd* m_pPTZWnd = nullptr;
-    CStreamStateWnd* m_pStreamStateWnd = nullptr;
+    // Children of page 0, which may go first.
+    QPointer<CPTZControlWnd> m_pPTZWnd;
+    QPointer<CStreamStateWnd> m_pStreamStateWnd;
     CMainviewGroupModel* m_pGroupModel = nullptr;
+    CMainViewMulit* m_pPtzPage = nullptr;
     CMainViewMulit* m_pStatePage = nullptr;
 };

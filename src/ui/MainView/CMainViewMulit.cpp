@@ -1,35 +1,47 @@
 #include "CMainViewMulit.h"
 
+#include "ui_CMainViewMulit.h"
+
 #include "CMainViewContainer.h"
 #include "CMainviewGroupView.h"
 
+#include "BusinessRelated/CameraLookup.h"
 #include "BusinessRelated/UserPrivilege.h"
 #include "CBusinessInterfaceMgr.h"
+#include "CheckRemoteFileExistThread/CCheckRemoteFileExistThread.h"
 #include "ClientConfig/ClientRestoreMgr.h"
 #include "Dialog/CWarningDlg.h"
+#include "DisplayPicture/CDisplayPicture.h"
+#include "DisplayPicture/CDisplayPlayBackVideo.h"
 #include "MainViewBusiness/CPreviewStreamMgr.h"
 #include "PreviewPlayWnd/CPreviewPlayWnd.h"
 #include "Public/Calendar/CCalendarLabel.h"
 #include "Public/Calendar/CCalendarWidget.h"
+#include "Public/CLocationViewWidget.h"
 #include "Public/Table/CMainviewGroupModel.h"
+#include "Public/Table/ItemType.h"
+#include "Public/TimeSlider/CTagTimeSlider.h"
+#include "Widget/CVolumeButton.h"
 #include "liveview/CCyclePreviewParams.h"
 #include "liveview/CMainviewStartButton.h"
+#include "liveview/CPTZControlWnd.h"
 #include "liveview/CSelectCutNum.h"
 #include "liveview/CStreamStateWnd.h"
 
+#include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/GroupMgr/CStream.h"
+#include "Log/LogService.h"
 #include "PreviewEx/CPreviewStream.h"
 #include "PreviewEx/CPreviewStreamCycle.h"
 #include "Public/CHandleException.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDialog>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QStandardItem>
 #include <QToolButton>
 
@@ -39,6 +51,7 @@ using Zelvio::CGroup;
 using Zelvio::CHandle;
 using Zelvio::CStream;
 using Split = CInterfaceSplitManager::SplitType;
+using StartState = CMainviewStartButton::StateType;
 
 namespace {
 
@@ -59,104 +72,68 @@ CMainViewContainer* Container()
     return CMainViewContainer::Get();
 }
 
+long long HandleValue(void* handle)
+{
+    return static_cast<long long>(reinterpret_cast<quintptr>(handle));
+}
+
 }  // namespace
 
 CMainViewMulit::CMainViewMulit(QWidget* parent)
-    : CBaseFrame(parent), m_pSplitManager(std::make_unique<CInterfaceSplitManager>()),
-      m_pCycle(std::make_unique<Zelvio::CPreviewStreamCycle>())
+    : CBaseFrame(parent), m_pUi(std::make_unique<Ui::CMainViewMulitWndClass>())
 {
-    setObjectName(QStringLiteral("CMainViewMulit"));
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    auto* groupFrame = new QFrame(this);
-    groupFrame->setObjectName(QStringLiteral("m_pFrameGroup"));
-    groupFrame->setFixedWidth(210);
-    auto* groupLayout = new QGridLayout(groupFrame);
-    groupLayout->setContentsMargins(0, 0, 0, 0);
-    m_pGroupTree = new CMainviewGroupView(groupFrame);
-    m_pGroupTree->setObjectName(QStringLiteral("m_pGroupTree"));
-    m_pGroupTree->SetParentView(this);
-    groupLayout->addWidget(m_pGroupTree, 0, 0);
-    grid->addWidget(groupFrame, 0, 0);
+    m_pUi->setupUi(this);
+    SetToolBarState(NoLiveVideo);
+    m_pSelectCutNum = new CSelectCutNum(m_pUi->m_pBtnCutMore);
+    m_pUi->m_pDate->GetCalendarWidget()->SetSelectionMode(CCalendarWidget::SelectionMode(0));
+    m_pUi->m_pDate->SetDisplayCalenderWidget(false);
+    m_pSplitManager = std::make_unique<CInterfaceSplitManager>();
+    m_pCycleParams = new CCyclePreviewParams(m_pUi->m_pBtnCyclePreviewCtrl);
+    m_pUi->m_pGroupTree->SetParentView(this);
+    m_pUi->m_pLocationViewWidget->SetView(m_pUi->m_pGroupTree);
+    m_pCheckThread = std::make_unique<CCheckRemoteFileExistThread>();
+    m_pCheckThread->InitThread();
+    m_pCycle = std::make_unique<Zelvio::CPreviewStreamCycle>();
+    m_pUi->m_pFrameBottom->installEventFilter(this);
+    m_pUi->m_pFramePlayArea->installEventFilter(this);
 
-    m_pPagePlayArea = new QWidget(this);
-    auto* areaLayout = new QGridLayout(m_pPagePlayArea);
-    areaLayout->setContentsMargins(0, 0, 0, 0);
-    m_pFramePlayArea = new QFrame(m_pPagePlayArea);
-    m_pFramePlayArea->setObjectName(QStringLiteral("m_pFramePlayArea"));
-    m_pFramePlayArea->setStyleSheet(QStringLiteral(
-        "QFrame#m_pFramePlayArea{border-image: url(:/images/MainView/PlayArea_Background.png);\n}"));
-    areaLayout->addWidget(m_pFramePlayArea, 0, 0);
-    grid->addWidget(m_pPagePlayArea, 0, 2);
-
-    auto* bottom = new QFrame(this);
-    bottom->setObjectName(QStringLiteral("m_pFrameBottom"));
-    bottom->setFixedHeight(56);
-    bottom->setStyleSheet(QStringLiteral("QFrame#m_pFrameBottom{background-color: rgb(43, 47, 51);}"
-                                         "QToolButton{border: none; color: white;}"));
-    auto* bar = new QHBoxLayout(bottom);
-    bar->setContentsMargins(0, 0, 0, 0);
-    bar->setSpacing(2);
-    m_pDate = new CCalendarLabel(bottom);
-    m_pDate->setObjectName(QStringLiteral("m_pDate"));
-    m_pDate->setFixedWidth(100);
-    m_pDate->SetDisplayCalenderWidget(false);
-    m_pDate->GetCalendarWidget()->SetSelectionMode(CCalendarWidget::SelectionMode(0));
-    bar->addWidget(m_pDate);
-    bar->addStretch();
-    m_pBtnCutMore = new QToolButton(bottom);
-    m_pBtnCutMore->setObjectName(QStringLiteral("m_pBtnCutMore"));
-    m_pBtnCutMore->setIcon(QIcon(QStringLiteral(":/images/MainView/CutWnd/more-screen.png")));
-    m_pBtnCutMore->setIconSize(QSize(40, 39));
-    m_pBtnCutMore->setFixedWidth(46);
-    m_pBtnCutMore->setToolTip(Tr("Screen"));
-    bar->addWidget(m_pBtnCutMore);
-    m_pBtnStartPreview = new CMainviewStartButton(bottom);
-    m_pBtnStartPreview->setObjectName(QStringLiteral("m_pBtnStartPreview"));
-    m_pBtnStartPreview->setFixedWidth(46);
-    bar->addWidget(m_pBtnStartPreview);
-    m_pBtnCyclePreviewCtrl = new QToolButton(bottom);
-    m_pBtnCyclePreviewCtrl->setObjectName(QStringLiteral("m_pBtnCyclePreviewCtrl"));
-    m_pBtnCyclePreviewCtrl->setFixedSize(16, 35);
-    m_pBtnCyclePreviewCtrl->setStyleSheet(
-        QStringLiteral("QToolButton{border-image: url(:/images/MainView/ButtonIcon/cycle_ctrl.png);}"));
-    bar->addWidget(m_pBtnCyclePreviewCtrl);
-    bar->addStretch();
-    grid->addWidget(bottom, 2, 0, 1, 3);
-
-    m_pSelectCutNum = new CSelectCutNum(m_pBtnCutMore);
-    m_pCycleParams = new CCyclePreviewParams(m_pBtnCyclePreviewCtrl);
-
-    connect(m_pGroupTree, &QTreeView::doubleClicked, this, &CMainViewMulit::OnGroupDoubleClicked);
-    connect(m_pBtnStartPreview, &QToolButton::clicked, this, &CMainViewMulit::OnStartPreviewBtnClicked);
-    connect(m_pBtnCutMore, &QToolButton::clicked, this, &CMainViewMulit::OnCutMoreBtnClicked);
+    Ui::CMainViewMulitWndClass& ui = *m_pUi;
+    connect(ui.m_pGroupTree, &QTreeView::doubleClicked, this, &CMainViewMulit::OnGroupDoubleClicked);
+    connect(ui.m_pGroupTree, &CMainviewGroupView::DropSig, this, &CMainViewMulit::OnGetDropSigFromGroup);
+    connect(ui.m_pBtnStartPreview, &QToolButton::clicked, this, &CMainViewMulit::OnStartPreviewBtnClicked);
+    connect(ui.m_pBtnSnapshot, &QToolButton::clicked, this, &CMainViewMulit::OnSnapshotBtnClicked);
+    connect(ui.m_pBtnLocalRecord, &QToolButton::clicked, this, &CMainViewMulit::OnLocalRecordBtnClicked);
+    connect(ui.m_pBtnCutMore, &QToolButton::clicked, this, &CMainViewMulit::OnCutMoreBtnClicked);
     connect(m_pSelectCutNum, &CSelectCutNum::SignalClickedBtn, this, &CMainViewMulit::OnCutBtnNumClicked);
+    connect(ui.m_pBtnShrink, &QToolButton::clicked, this, &CMainViewMulit::OnShrinkBtnClicked);
+    connect(m_pCheckThread.get(), &CCheckRemoteFileExistThread::SignalCheckFinish, this,
+            &CMainViewMulit::OnRemoteCheckFinish);
+    ui.m_pBtnFullScreen->hide();
 }
 
 CMainViewMulit::~CMainViewMulit()
 {
-    if (m_pCycle)
-        m_pCycle->StopCycle();
+    m_pCycle->StopCycle();
+    m_pCheckThread->UninitThread();
     for (CPreviewPlayWnd* window : m_vecPlayWnds) {
         ConnectWindow(window, false);
         window->SetMainviewWnd(nullptr);
         // The container owns the windows: they must not go with the page.
-        if (window->parentWidget() && isAncestorOf(window))
-            window->setParent(nullptr);
+        window->setParent(nullptr);
     }
     delete m_pSelectCutNum;
 }
 
 void CMainViewMulit::SetIndex(int index)
 {
-    static const int kTypes[] = {FrameType::MainView, FrameType::MainView2, FrameType::MainView3, FrameType::MainView4};
-    m_iType = index >= 1 && index <= 3 ? kTypes[index] : int(FrameType::MainView);
+    using Type = qZelvio::struFrameTypeData;
+    static const int kTypes[] = {Type::MainView, Type::MainView2, Type::MainView3, Type::MainView4};
+    m_iType = index >= 1 && index <= 3 ? kTypes[index] : int(Type::MainView);
 }
 
 QWidget* CMainViewMulit::GetPlayArea() const
 {
-    return m_pFramePlayArea;
+    return m_pUi->m_pFramePlayArea;
 }
 
 void CMainViewMulit::SetGroupModel(CMainviewGroupModel* model)
@@ -165,14 +142,32 @@ void CMainViewMulit::SetGroupModel(CMainviewGroupModel* model)
         return;
     if (m_pGroupModel)
         disconnect(m_pGroupModel, nullptr, this, nullptr);
+    if (QItemSelectionModel* selection = m_pUi->m_pGroupTree->selectionModel())
+        disconnect(selection, nullptr, this, nullptr);
     m_pGroupModel = model;
-    m_pGroupTree->setModel(model);
+    m_pUi->m_pGroupTree->setModel(model);
     if (!model)
         return;
-    m_pGroupTree->setCurrentIndex(model->index(0, 0));
+    m_pUi->m_pGroupTree->setCurrentIndex(model->index(0, 0));
+    connect(m_pUi->m_pGroupTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex&) { OnGroupSelectionChanged(current); });
     connect(model, &QAbstractItemModel::rowsInserted, this, &CMainViewMulit::OnGroupRowsAdd);
     connect(model, &CGroupModel::StreamsAboutToBeRemoved, this, &CMainViewMulit::OnGroupRowsAboutToBeRemoved);
     connect(model, &CGroupModel::SignalUpdateStreamIcon, this, &CMainViewMulit::OnUpdateStreamIcon);
+}
+
+void CMainViewMulit::SetPTZWnd(CPTZControlWnd* panel)
+{
+    if (m_pPTZWnd)
+        disconnect(m_pPTZWnd.data(), &CPTZControlWnd::SignalOpen3DPos, this, &CMainViewMulit::OnOpen3DPos);
+    m_pPTZWnd = panel;
+    if (m_pPTZWnd)
+        connect(m_pPTZWnd.data(), &CPTZControlWnd::SignalOpen3DPos, this, &CMainViewMulit::OnOpen3DPos);
+}
+
+void CMainViewMulit::SetStreamStateWnd(CStreamStateWnd* window)
+{
+    m_pStreamStateWnd = window;
 }
 
 void CMainViewMulit::ConnectWindow(CPreviewPlayWnd* window, bool on)
@@ -184,6 +179,10 @@ void CMainViewMulit::ConnectWindow(CPreviewPlayWnd* window, bool on)
     connect(window, &CPreviewPlayWnd::PreviewStopSig, this, &CMainViewMulit::OnPlayBeStopped);
     connect(window, &CPreviewPlayWnd::LocalRecordSignal, this, &CMainViewMulit::OnReceiveLocalRecord);
     connect(window, &CPreviewPlayWnd::DoubleClickedSignal, this, &CMainViewMulit::OnDoubleClickedPlayWnd);
+    connect(window, &CPreviewPlayWnd::SwitchToPlayBack, this, &CMainViewMulit::OnSearchPlayBackFile);
+    connect(window, &CPreviewPlayWnd::SignalOpenEZoom, this, &CMainViewMulit::OnOpenEZoom);
+    connect(window, &CPreviewPlayWnd::SignalStartCheckRemoteFile, this, &CMainViewMulit::OnCheckRemoteFile);
+    connect(window, &CPreviewPlayWnd::SignalResetCalenderStatus, this, &CMainViewMulit::OnResetCheckResoult);
     connect(window, &CPreviewPlayWnd::PreviewStartSig, this, &CMainViewMulit::OnPlayBeStarted);
     connect(window, &CPreviewPlayWnd::SignalDragGroupPreview, this, &CMainViewMulit::OnDragGroupPreview);
 }
@@ -200,28 +199,31 @@ void CMainViewMulit::SetAvaliablePlayWnd(const QVector<CPreviewPlayWnd*>& window
     if (windows.isEmpty())
         return;
     for (CPreviewPlayWnd* window : windows) {
+        // A window kept through a redistribution keeps one connection each.
         if (!before.contains(window))
             ConnectWindow(window, true);
         window->SetMainviewWnd(this);
-        window->SetPTZWnd(m_pPTZWnd);
-        window->setParent(m_pFramePlayArea);
+        window->SetPTZWnd(m_pPTZWnd.data());
+        window->setParent(m_pUi->m_pFramePlayArea);
     }
     m_vecPlayWnds = windows;
-    m_pSelectCutNum->SetMaxWndNum(m_vecPlayWnds.size());
-    Split split = m_vecPlayWnds.size() < m_iShowPlayWndCount ? CInterfaceSplitManager::SPLIT_2X2_4
-                  : m_typeSplite == CInterfaceSplitManager::SPLIT_NONE ? CInterfaceSplitManager::SPLIT_2X2_4
-                                                                        : m_typeSplite;
+    m_pSelectCutNum->SetMaxWndNum(int(m_vecPlayWnds.size()));
+    Split split = m_typeSplite == CInterfaceSplitManager::SPLIT_NONE ? CInterfaceSplitManager::SPLIT_2X2_4
+                                                                     : m_typeSplite;
+    if (m_vecPlayWnds.size() < m_iShowPlayWndCount)
+        split = CInterfaceSplitManager::SPLIT_2X2_4;
     QList<QWidget*> widgets;
     for (CPreviewPlayWnd* window : m_vecPlayWnds)
         widgets << window;
-    m_pSplitManager->Init(QStringLiteral(":/template/Default.xml"), m_pFramePlayArea, widgets, split);
+    m_pSplitManager->Init(QStringLiteral(":/template/Default.xml"), m_pUi->m_pFramePlayArea, widgets, split);
     m_typeSplite = split;
     m_iShowPlayWndCount = CInterfaceSplitManager::GetWndCountByType(split);
     for (int i = 0; i < m_vecPlayWnds.size(); ++i)
         m_vecPlayWnds[i]->setVisible(i < m_iShowPlayWndCount);
     SetSelectedPlayWnd(m_vecPlayWnds.front(), true);
-    qDebug() << "==ovk== CMainViewMulit::SetAvaliablePlayWnd m_typeSplite = " << int(m_typeSplite)
-             << " m_iPlayWndCount = " << m_vecPlayWnds.size() << " m_iShowPlayWndCount = " << m_iShowPlayWndCount;
+    ZLOG(DBG, "==ovk== CMainViewMulit::SetAvaliablePlayWnd m_typeSplite = %d m_iPlayWndCount = %d "
+             "m_iShowPlayWndCount = %d",
+             int(m_typeSplite), int(m_vecPlayWnds.size()), m_iShowPlayWndCount);
 }
 
 void CMainViewMulit::CloseView()
@@ -235,6 +237,11 @@ void CMainViewMulit::GetPlayWnd(int first, int count, QVector<CPreviewPlayWnd*>&
     if (first < 0 || count <= 0 || first + count > m_vecPlayWnds.size())
         return;
     out = m_vecPlayWnds.mid(first, count);
+}
+
+int CMainViewMulit::ShownWindowCount() const
+{
+    return std::min<int>(m_iShowPlayWndCount, int(m_vecPlayWnds.size()));
 }
 
 void CMainViewMulit::LayoutPlayWnd(Split type)
@@ -255,9 +262,9 @@ void CMainViewMulit::LayoutPlayWnd(Split type)
         m_vecPlayWnds.front()->SingleClick();
 }
 
-bool CMainViewMulit::IsContainWindow(CPreviewPlayWnd* window) const
+bool CMainViewMulit::IsContainWindow(const CPreviewPlayWnd* window) const
 {
-    return window && m_vecPlayWnds.contains(window);
+    return window && m_vecPlayWnds.contains(const_cast<CPreviewPlayWnd*>(window));
 }
 
 int CMainViewMulit::GetPlayWndDisplayIndex(int id) const
@@ -271,18 +278,16 @@ int CMainViewMulit::GetPlayWndDisplayIndex(int id) const
     return -1;
 }
 
-int CMainViewMulit::GetPlayWndIndexByPtr(CPreviewPlayWnd* window) const
+int CMainViewMulit::GetPlayWndIndexByPtr(const CPreviewPlayWnd* window) const
 {
-    return window ? int(m_vecPlayWnds.indexOf(window)) : -1;
+    return window ? int(m_vecPlayWnds.indexOf(const_cast<CPreviewPlayWnd*>(window))) : -1;
 }
 
 CPreviewPlayWnd* CMainViewMulit::GetNextPlayWnd(CPreviewPlayWnd* window,
                                                 CInterfaceSplitManager::Direction direction) const
 {
-    if (m_vecPlayWnds.isEmpty())
-        return nullptr;
-    if (!window || !window->isVisible())
-        return m_vecPlayWnds.front();
+    if (!window || window->isHidden() || !IsContainWindow(window))
+        return m_vecPlayWnds.isEmpty() ? nullptr : m_vecPlayWnds.front();
     return qobject_cast<CPreviewPlayWnd*>(m_pSplitManager->GetWidget(window, direction));
 }
 
@@ -293,18 +298,36 @@ void CMainViewMulit::ClearSelectWindow()
     m_pSelectedPlayWnd = nullptr;
 }
 
-bool CMainViewMulit::IsMaximized(CPreviewPlayWnd* window) const
-{
-    return m_pSplitManager->Maximized(window);
-}
-
 bool CMainViewMulit::IsFullPlayArea(QFrame* frame) const
 {
-    return frame && frame->width() == m_pFramePlayArea->width();
+    return frame && frame->width() == m_pUi->m_pFramePlayArea->width();
+}
+
+QPoint CMainViewMulit::GetPTZPos() const
+{
+    const QPoint strip = m_pUi->m_pFramePlayState->mapToGlobal(QPoint(0, 0));
+    return QPoint(strip.x() + 2, strip.y() - (m_pPTZWnd ? m_pPTZWnd->height() : 0));
+}
+
+void CMainViewMulit::SetAllEnableUpdatePreviewWindow(bool enabled)
+{
+    for (CPreviewPlayWnd* window : m_vecPlayWnds)
+        window->SetPreviewWindowUpdateEnabled(enabled);
+}
+
+QModelIndex CMainViewMulit::GetModelIndexByWnd(CPreviewPlayWnd* window) const
+{
+    if (!window || !m_pGroupModel)
+        return QModelIndex();
+    return m_pGroupModel->GetStreamIndex(window->GetHStream());
 }
 
 void CMainViewMulit::SetSelectedPlayWnd(CPreviewPlayWnd* window, bool force)
 {
+    if (window) {
+        if (CMainViewContainer* container = Container())
+            container->SetPlayWndSelected(this, int(window->GetWndNOInMaiview()));
+    }
     if (window == m_pSelectedPlayWnd && !force)
         return;
     if (m_pSelectedPlayWnd && m_pSelectedPlayWnd != window && IsContainWindow(m_pSelectedPlayWnd))
@@ -313,11 +336,9 @@ void CMainViewMulit::SetSelectedPlayWnd(CPreviewPlayWnd* window, bool force)
     if (!window)
         return;
     window->SetBorderColor(1);
-    if (m_pGroupModel) {
-        const QModelIndex index = m_pGroupModel->GetStreamIndex(window->GetHStream());
-        if (index.isValid())
-            m_pGroupTree->setCurrentIndex(index);
-    }
+    const QModelIndex index = GetModelIndexByWnd(window);
+    if (index.isValid())
+        m_pUi->m_pGroupTree->setCurrentIndex(index);
     UpdateBottomState();
 }
 
@@ -337,7 +358,8 @@ CHandle<CGroup> CMainViewMulit::GetGroup(int row) const
 
 void CMainViewMulit::SetCalenderDate(const QDate& date)
 {
-    m_pDate->setDate(date);
+    m_pUi->m_pDate->GetCalendarWidget()->SetSelectedDate(date);
+    m_pUi->m_pDate->setDate(date);
 }
 
 void CMainViewMulit::PopWndHided()
@@ -345,18 +367,81 @@ void CMainViewMulit::PopWndHided()
     m_pOpenPopup = nullptr;
 }
 
+// ---- play area, tree and pop-ups
+
+void CMainViewMulit::ShowPlayArea()
+{
+    m_pUi->m_pStackedWidget->setCurrentWidget(m_pUi->m_pPagePlayArea);
+    SetMainToolBarVisiable(true);
+    m_pUi->m_pDate->show();
+    SetFileToolBarVisiable(false);
+}
+
+void CMainViewMulit::OnGroupSelectionChanged(const QModelIndex& index)
+{
+    qZelvio::ItemType type{};
+    if (!m_pGroupModel || !index.isValid() || !m_pGroupModel->GetItemType(index, type))
+        return;
+    const QModelIndex groupIndex = m_pGroupModel->GetGroupIndex(index);
+    CHandle<CGroup> group = m_pGroupModel->GetHGroupByIndex(groupIndex);
+    if (type == qZelvio::ItemSnapShots) {
+        DisplayLocalFiles(m_pUi->m_pDisplayPic, groupIndex, group);
+    } else if (type == qZelvio::ItemClips) {
+        DisplayLocalFiles(m_pUi->m_pDisplayVideo, groupIndex, group);
+    } else {
+        ShowPlayArea();
+        UpdateBottomState();
+    }
+}
+
+void CMainViewMulit::DisplayLocalFiles(CDisplayPicture* browser, const QModelIndex& groupIndex,
+                                       CHandle<CGroup>& group)
+{
+    QModelIndex index = groupIndex;
+    browser->SetStreamComboBoxModel(index);
+    m_pUi->m_pStackedWidget->setCurrentWidget(m_pUi->m_pPagePicture);
+    CDisplayPicture* other = browser == m_pUi->m_pDisplayPic ? static_cast<CDisplayPicture*>(m_pUi->m_pDisplayVideo)
+                                                              : m_pUi->m_pDisplayPic;
+    other->hide();
+    browser->show();
+    SetTimeSliderVisiable(false);
+    SetMainToolBarVisiable(false);
+    m_pUi->m_pDate->hide();
+    SetFileToolBarVisiable(true);
+    browser->resize(m_pUi->m_pStackedWidget->size());
+    browser->SetPictureGroup(group);
+    browser->setFocus();
+}
+
+void CMainViewMulit::UpdateBySelectedGroupIndex()
+{
+    if (!m_pGroupModel)
+        return;
+    m_pUi->m_pGroupTree->setCurrentIndex(m_pGroupModel->index(0, 0));
+    OnGroupSelectionChanged(m_pUi->m_pGroupTree->currentIndex());
+}
+
+bool CMainViewMulit::IsFileItemCurrent() const
+{
+    qZelvio::ItemType type{};
+    const QModelIndex current = m_pUi->m_pGroupTree->currentIndex();
+    return m_pGroupModel && current.isValid() && m_pGroupModel->GetItemType(current, type)
+           && (type == qZelvio::ItemClips || type == qZelvio::ItemSnapShots);
+}
+
 void CMainViewMulit::OnCutMoreBtnClicked()
 {
-    if (m_pOpenPopup == m_pBtnCutMore) {
+    QToolButton* button = m_pUi->m_pBtnCutMore;
+    if (m_pOpenPopup == button) {
         m_pSelectCutNum->hide();
         m_pOpenPopup = nullptr;
         return;
     }
     m_pSelectCutNum->setFocusPolicy(Qt::StrongFocus);
     m_pSelectCutNum->show();
-    const QPoint corner = m_pBtnCutMore->mapToGlobal(QPoint(0, 0));
+    const QPoint corner = button->mapToGlobal(QPoint(0, 0));
     m_pSelectCutNum->move(corner.x(), corner.y() - m_pSelectCutNum->height());
-    m_pOpenPopup = m_pBtnCutMore;
+    m_pOpenPopup = button;
 }
 
 void CMainViewMulit::OnCutBtnNumClicked(int type)
@@ -364,17 +449,107 @@ void CMainViewMulit::OnCutBtnNumClicked(int type)
     LayoutPlayWnd(Split(type));
 }
 
+void CMainViewMulit::OnShrinkBtnClicked()
+{
+    m_bTreeFolded = !m_bTreeFolded;
+    m_pUi->m_pFrameGroup->setVisible(!m_bTreeFolded);
+    m_pUi->m_pBtnShrink->setStyleSheet(
+        m_bTreeFolded ? QStringLiteral("border-image: url(:/images/public/separate/SepShow.png); border:none;")
+                      : QStringLiteral("border-image: url(:/images/public/separate/SepHide.png); border:none;"));
+}
+
 void CMainViewMulit::OnDoubleClickedPlayWnd()
 {
     auto* window = qobject_cast<CPreviewPlayWnd*>(sender());
     if (!window)
         return;
-    if (window->width() == m_pFramePlayArea->width()
+    if (window->width() == m_pUi->m_pFramePlayArea->width()
         && CInterfaceSplitManager::GetXPlayWndCountByType(m_typeSplite) != 1) {
         m_pSplitManager->ShowNormal();
     } else if (window->IsPreviewing() || window->IsPlaybacking()) {
         m_pSplitManager->ShowMaximized(window);
     }
+}
+
+void CMainViewMulit::OnOpen3DPos()
+{
+    if (!m_pSelectedPlayWnd)
+        return;
+    m_pSelectedPlayWnd->CloseEZoom();
+    m_pSelectedPlayWnd->SetPTZOpen(false);
+}
+
+void CMainViewMulit::OnOpenEZoom()
+{
+    if (m_pPTZWnd && m_pPTZWnd->isVisible())
+        m_pPTZWnd->StopAutoPattern3DPos(false, false, true);
+}
+
+// ---- full screen
+
+void CMainViewMulit::FullScreenCtrl()
+{
+    if (m_bFullScreen)
+        ExitFullScreen();
+    else
+        OnFullScreenBtnClicked();
+}
+
+void CMainViewMulit::OnFullScreenBtnClicked()
+{
+    const bool ptzShown = m_pPTZWnd && m_pPTZWnd->isVisible();
+    m_pHoldingWnd = ClientRestoreMgr::Instance()->GetParentWndByValue(FrameType(m_iType));
+    if (m_pHoldingWnd) {
+        QFrame* area = m_pUi->m_pFramePlayArea;
+        QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        area->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        if (screen)
+            area->move(screen->geometry().topLeft());
+        area->showMaximized();
+        m_pHoldingWnd->hide();
+        LayoutPlayWnd(m_typeSplite);
+        m_bFullScreen = true;
+    }
+    if (ptzShown)
+        m_pPTZWnd->show();
+}
+
+void CMainViewMulit::ExitFullScreen()
+{
+    if (!m_bFullScreen)
+        return;
+    QFrame* area = m_pUi->m_pFramePlayArea;
+    area->setWindowFlags(Qt::SubWindow);
+    m_pUi->gridLayout_2->addWidget(area, 0, 0);
+    area->showNormal();
+    m_pSplitManager->ShowNormal();
+    if (m_pHoldingWnd)
+        m_pHoldingWnd->show();
+    m_bFullScreen = false;
+}
+
+bool CMainViewMulit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pUi->m_pFramePlayArea) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            if (m_bFullScreen)
+                ExitFullScreen();
+            return true;
+        }
+        if (event->type() == QEvent::Hide) {
+            m_pSelectCutNum->hide();
+            m_pCycleParams->hide();
+        }
+    }
+    return CBaseFrame::eventFilter(watched, event);
+}
+
+bool CMainViewMulit::IsMainViewAndStreamConfigInSameFrame() const
+{
+    ClientRestoreMgr* layout = ClientRestoreMgr::Instance();
+    const int config = layout->FindValue(qZelvio::struFrameTypeData::CameraConfiguration);
+    const int mine = layout->FindValue(FrameType(m_iType));
+    return (config >= 0 && config == mine) || (config < 0 && mine == 0);
 }
 
 // ---- the page base
@@ -398,8 +573,9 @@ bool CMainViewMulit::IsEnableSwitch()
 
 void CMainViewMulit::OnClose()
 {
+    m_pCheckThread->UninitThread();
     StopAllPreview();
-    m_pPTZWnd = nullptr;
+    SetPTZWnd(nullptr);
     for (CPreviewPlayWnd* window : m_vecPlayWnds) {
         window->SetPTZWnd(nullptr);
         ConnectWindow(window, false);
@@ -426,20 +602,18 @@ bool CMainViewMulit::UiStartStreamPreview(CHandle<CStream> camera, CPreviewPlayW
         return false;
     container->StopStreamNormalPreview(camera);
     bool result = false;
-    if (container->IsPlayWndInCyclePreview(id))
-        result = TemporaryPreview(camera, window);
-    else
+    if (container->IsPlayWndInCyclePreview(id)) {
+        // Until the cycle's next page replaces it.
+        if (m_pCycle->IsRunning())
+            result = m_pCycle->TemporaryPreview(camera, window->GetPreviewWindowHandle());
+        else
+            result = window->TemporaryCyclePreview(camera);
+    } else {
         result = window->StartPreview(camera);
-    qInfo("[ovk][UiStartStreamPreview]CPreviewPlayWnd [%d] WindowHandle [%lld] ", id,
-          static_cast<long long>(reinterpret_cast<quintptr>(window->GetPreviewWindowHandle())));
+    }
+    ZLOG(INF, "[ovk][UiStartStreamPreview]CPreviewPlayWnd [%d] WindowHandle [%lld] ", id,
+             HandleValue(window->GetPreviewWindowHandle()));
     return result;
-}
-
-bool CMainViewMulit::TemporaryPreview(const CHandle<CStream>& camera, CPreviewPlayWnd* window)
-{
-    if (m_pCycle->IsRunning())
-        return m_pCycle->TemporaryPreview(camera, window->GetPreviewWindowHandle());
-    return false;
 }
 
 bool CMainViewMulit::UiStartGroupPreview(CHandle<CGroup>& group, bool fitLayout)
@@ -468,7 +642,7 @@ bool CMainViewMulit::UiStartGroupPreview(CHandle<CGroup>& group, bool fitLayout)
         }
         if (count == 0)
             return false;
-        const int held = m_vecPlayWnds.size();
+        const int held = int(m_vecPlayWnds.size());
         LayoutPlayWnd(CInterfaceSplitManager::GetSuitableLayoutType(std::min(held, count), held));
     }
     return StartGroupPreview(group);
@@ -478,15 +652,15 @@ bool CMainViewMulit::StartGroupPreview(CHandle<CGroup>& group)
 {
     if (group.Empty())
         return false;
-    const int shown = std::min<int>(CInterfaceSplitManager::GetWndCountByType(m_typeSplite), m_vecPlayWnds.size());
+    const int shown = std::min<int>(CInterfaceSplitManager::GetWndCountByType(m_typeSplite), int(m_vecPlayWnds.size()));
     std::vector<void*> windows;
     std::vector<Zelvio::CPreviewStream*> previews;
     for (int i = 0; i < shown; ++i) {
         CPreviewPlayWnd* window = m_vecPlayWnds[i];
         windows.push_back(window->GetPreviewWindowHandle());
         previews.push_back(window->GetPreviewStreamMgr()->GetPreviewStream());
-        qInfo("[ovk][StartGroupPreview]CPreviewPlayWnd [%d] WindowHandle [%lld] ", int(window->GetWndNOInMaiview()),
-              static_cast<long long>(reinterpret_cast<quintptr>(window->GetPreviewWindowHandle())));
+        ZLOG(INF, "[ovk][StartGroupPreview]CPreviewPlayWnd [%d] WindowHandle [%lld] ",
+                 int(window->GetWndNOInMaiview()), HandleValue(window->GetPreviewWindowHandle()));
     }
     std::vector<CHandle<CStream>> cameras;
     try {
@@ -502,18 +676,41 @@ bool CMainViewMulit::StartMultiStreamPreview(const std::vector<void*>& windows,
                                              const std::vector<CHandle<CStream>>& cameras, int seconds, bool cycle)
 {
     if (!cycle && windows.size() >= cameras.size() && previews.size() >= cameras.size()) {
-        // Straight to the previews: no login, no message, no log.
+        // Straight into the previews: no device login, no message, no start log.
         for (size_t i = 0; i < cameras.size(); ++i) {
             previews[i]->SetParem(cameras[i]);
             previews[i]->StartPreviewEx(windows[i]);
         }
         return true;
     }
-    if (seconds < 0)
+    if (seconds < 0 || !m_pCycle->SetParams(windows, previews, cameras, uint32_t(seconds)))
         return false;
-    if (!m_pCycle->SetParams(windows, previews, cameras, uint32_t(seconds)))
+    if (!m_pCycle->StartCycle())
         return false;
-    return m_pCycle->StartCycle();
+    // While the cycle changes pages the windows draw straight from the player.
+    SetAllEnableUpdatePreviewWindow(false);
+    UpdateBottomState();
+    return true;
+}
+
+bool CMainViewMulit::StartGroupCyclePreview(CHandle<CGroup> group, int seconds, bool)
+{
+    if (!g_VerifyPrivilege_GroupPreview(group, this))
+        return false;
+    std::vector<CHandle<CStream>> cameras;
+    try {
+        cameras = CamerasOf(group);
+    } catch (const Zelvio::CHandleException&) {
+        return false;
+    }
+    const int count = std::min<int>(ShownWindowCount(), int(cameras.size()));
+    std::vector<void*> windows;
+    std::vector<Zelvio::CPreviewStream*> previews;
+    for (int i = 0; i < count; ++i) {
+        windows.push_back(m_vecPlayWnds[i]->GetPreviewWindowHandle());
+        previews.push_back(m_vecPlayWnds[i]->GetPreviewStreamMgr()->GetPreviewStream());
+    }
+    return StartMultiStreamPreview(windows, previews, cameras, seconds, true);
 }
 
 bool CMainViewMulit::IsGroupPreview(CHandle<CGroup>& group) const
@@ -635,8 +832,7 @@ bool CMainViewMulit::IsWindowInCyclePreview(const CPreviewPlayWnd* window) const
 {
     if (!window)
         return false;
-    return (IsMultiCyclePreview() && m_vecPlayWnds.contains(const_cast<CPreviewPlayWnd*>(window)))
-           || window->IsSingalCyclePreview();
+    return window->IsSingalCyclePreview() || (IsMultiCyclePreview() && IsContainWindow(window));
 }
 
 bool CMainViewMulit::IsStreamMultiCyclePreview(const CHandle<CStream>& camera) const
@@ -649,8 +845,7 @@ void CMainViewMulit::StopMultiCyclePreview()
     if (!m_pCycle->IsRunning())
         return;
     m_pCycle->StopCycle();
-    for (CPreviewPlayWnd* window : m_vecPlayWnds)
-        window->SetPreviewWindowUpdateEnabled(true);
+    SetAllEnableUpdatePreviewWindow(true);
 }
 
 void CMainViewMulit::StopCyclePreview()
@@ -664,12 +859,106 @@ void CMainViewMulit::StopCyclePreview()
 
 void CMainViewMulit::UpdateBottomState()
 {
-    const bool working = IsAnyWindowWorking();
-    m_pBtnStartPreview->SetState(working ? CMainviewStartButton::StateType(1) : CMainviewStartButton::StateType(0));
-    if (m_pSelectedPlayWnd && m_pSelectedPlayWnd->IsPreviewing())
-        m_bottomState = LivePreview;
-    else
-        m_bottomState = NoLiveVideo;
+    Ui::CMainViewMulitWndClass& ui = *m_pUi;
+    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
+    CMainViewContainer* container = Container();
+    if (selected) {
+        const bool cycling = container && container->IsPlayWndInCyclePreview(int(selected->GetWndNOInMaiview()));
+        ui.m_pBtnCycle->setToolTip(cycling ? Tr("Stop Cycling") : Tr("Start Cycling"));
+    }
+    ui.m_pBtnStartPreview->SetState(IsAnyWindowWorking() ? StartState::Stop : StartState::Start);
+
+    const bool pageCycle = IsMultiCyclePreview();
+    const bool ownCycle = std::any_of(m_vecPlayWnds.begin(), m_vecPlayWnds.end(),
+                                      [](auto* w) { return w->IsSingalCyclePreview(); });
+    ui.m_pBtnCutMore->setEnabled(!pageCycle);
+    ui.m_pBtnCyclePre->setEnabled(pageCycle || ownCycle);
+    ui.m_pBtnCycleNext->setEnabled(pageCycle || ownCycle);
+
+    const bool works = IsWindowWorking(selected);
+    ui.m_pBtnSnapshot->setEnabled(works && selected->IsEnableSnapshot());
+    ui.m_pBtnLocalRecord->setEnabled(works && selected->IsEnableRecord());
+
+    MuliMainViewState state = NoLiveVideo;
+    if (selected && selected->IsPreviewing())
+        state = selected->GetWndState() ? InstantPlayback : LivePreview;
+    SetBottomToolbarState(state);
+
+    if (!selected)
+        return;
+    const bool playing = selected->GetWndState() ? selected->IsPlaybacking() : selected->IsPreviewing();
+    const CHandle<CStream> camera = selected->GetPreviewStream();
+    ui.m_pVolumeBtn->setEnabled(playing && !camera.Empty() && !StreamIsZeroChannel(camera));
+    const bool sound = selected->IsOpenVoice();
+    ui.m_pVolumeBtn->SetVoiceOpened(sound);
+    ui.m_pVolumeBtn->setIcon(QIcon(sound ? QStringLiteral(":/images/public/Volume/BigOpenSound.png")
+                                         : QStringLiteral(":/images/public/Volume/BigCloseSound.png")));
+    const Zelvio::CPreviewStream* preview = selected->GetPreviewStreamMgr()->GetPreviewStream();
+    const int mode = preview && selected->IsPreviewing() ? preview->GetConnectType() : 0;
+    if (mode == Zelvio::CPreviewStream::CONNECT_P2P || mode == Zelvio::CPreviewStream::CONNECT_RELAY) {
+        ui.m_pLabelConnectMode->setText(mode == Zelvio::CPreviewStream::CONNECT_P2P ? QStringLiteral("P2P")
+                                                                                     : QStringLiteral("Relay"));
+        ui.m_pLabelConnectMode->show();
+    } else {
+        ui.m_pLabelConnectMode->hide();
+    }
+}
+
+void CMainViewMulit::SetBottomToolbarState(MuliMainViewState state)
+{
+    Ui::CMainViewMulitWndClass& ui = *m_pUi;
+    m_bottomState = state;
+    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
+    if (state == LivePreview && selected) {
+        if (ui.m_pBtnSnapshot->isEnabled() && StreamIsZeroChannel(selected->GetPreviewStream()))
+            ui.m_pBtnSnapshot->setEnabled(false);
+        ui.m_pBtnLocalRecord->setToolTip(selected->IsLocalRecord() ? Tr("Stop Recording") : Tr("Start Recording"));
+    }
+    if (IsFileItemCurrent()) {
+        SetTimeSliderVisiable(false);
+        SetMainToolBarVisiable(false);
+        ui.m_pDate->hide();
+        SetFileToolBarVisiable(true);
+        return;
+    }
+    SetMainToolBarVisiable(true);
+    ui.m_pDate->show();
+    SetFileToolBarVisiable(false);
+    SetTimeSliderVisiable(state == InstantPlayback);
+}
+
+void CMainViewMulit::SetToolBarState(MuliMainViewState state)
+{
+    SetMainToolBarVisiable(state != LocalFiles);
+    SetTimeSliderVisiable(state == InstantPlayback);
+    SetFileToolBarVisiable(state == LocalFiles);
+}
+
+void CMainViewMulit::SetMainToolBarVisiable(bool visible)
+{
+    m_pUi->m_pFramePreViewCtrl->setVisible(visible);
+}
+
+void CMainViewMulit::SetTimeSliderVisiable(bool visible)
+{
+    m_pUi->m_pTimeSlider->setVisible(visible);
+}
+
+void CMainViewMulit::SetFileToolBarVisiable(bool visible)
+{
+    m_pUi->m_pFrameSnapshot->setVisible(visible);
+}
+
+void CMainViewMulit::OnSnapshotBtnClicked()
+{
+    if (m_pSelectedPlayWnd)
+        m_pSelectedPlayWnd->Snapshot();
+}
+
+void CMainViewMulit::OnLocalRecordBtnClicked()
+{
+    if (m_pSelectedPlayWnd)
+        m_pSelectedPlayWnd->Record();
 }
 
 void CMainViewMulit::ShowSnapshotWnd(const QString& path)
@@ -684,86 +973,57 @@ void CMainViewMulit::ShowStreamState(const CHandle<CStream>& camera)
         return;
     CMainViewContainer* container = Container();
     const QPoint position = container ? container->GetStreamStatePos(this) : QPoint();
-    g_StartStreamStateWnd(m_pStreamStateWnd, camera, this);
+    g_StartStreamStateWnd(m_pStreamStateWnd.data(), camera, this);
     m_pStreamStateWnd->move(position);
     m_pStreamStateWnd->raise();
     m_pStreamStateWnd->show();
-}
-
-void CMainViewMulit::FullScreenCtrl()
-{
-    if (m_bFullScreen) {
-        ExitFullScreen();
-        return;
-    }
-    m_pHoldingWnd = window();
-    m_pFramePlayArea->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    m_pFramePlayArea->showMaximized();
-    LayoutPlayWnd(m_typeSplite);
-    m_bFullScreen = true;
-}
-
-void CMainViewMulit::ExitFullScreen()
-{
-    if (!m_bFullScreen)
-        return;
-    m_pFramePlayArea->setWindowFlags(Qt::SubWindow);
-    static_cast<QGridLayout*>(m_pPagePlayArea->layout())->addWidget(m_pFramePlayArea, 0, 0);
-    m_pFramePlayArea->showNormal();
-    m_pSplitManager->ShowNormal();
-    m_bFullScreen = false;
-}
-
-bool CMainViewMulit::IsMainViewAndStreamConfigInSameFrame() const
-{
-    return true;
 }
 
 // ---- the tree
 
 void CMainViewMulit::OnGroupDoubleClicked(const QModelIndex& index)
 {
-    if (!m_pGroupModel || !index.isValid())
+    if (!m_pGroupModel)
         return;
-    const bool camera = index.parent().isValid();
-    const int groupRow = camera ? index.parent().row() : index.row();
+    const bool isCamera = index.parent().isValid();
+    const int groupRow = isCamera ? index.parent().row() : index.row();
     CHandle<CGroup> group = m_pGroupModel->GetGroup(groupRow);
-    if (!camera) {
+    if (!isCamera) {
         StopAllPreview();
         if (UiStartGroupPreview(group, true))
-            m_pBtnStartPreview->SetState(CMainviewStartButton::StateType(1));
+            m_pUi->m_pBtnStartPreview->SetState(StartState::Stop);
         return;
     }
-    CHandle<CStream> stream = m_pGroupModel->GetStream(groupRow, index.row());
-    if (stream.Empty())
+    CHandle<CStream> camera = m_pGroupModel->GetStream(groupRow, index.row());
+    if (camera.Empty())
         return;
     CMainViewContainer* container = Container();
-    if (container && container->IsStreamNormalPreview(stream) && m_pSelectedPlayWnd
-        && m_pSelectedPlayWnd->GetHStream() == stream && !container->IsPlayWndInCyclePreview(
-               int(m_pSelectedPlayWnd->GetWndNOInMaiview()))) {
-        StopPlayWndPreview(m_pSelectedPlayWnd);
+    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
+    if (container && selected && container->IsStreamNormalPreview(camera) && selected->GetHStream() == camera
+        && !container->IsPlayWndInCyclePreview(int(selected->GetWndNOInMaiview()))) {
+        StopPlayWndPreview(selected);
         return;
     }
-    if (m_pSelectedPlayWnd)
-        UiStartStreamPreview(stream, m_pSelectedPlayWnd);
+    if (selected)
+        UiStartStreamPreview(camera, selected);
 }
 
 void CMainViewMulit::OnStartPreviewBtnClicked()
 {
-    if (int(m_pBtnStartPreview->GetState()) == 1) {
+    if (m_pUi->m_pBtnStartPreview->GetState() == StartState::Stop) {
         StopWorking();
         return;
     }
     if (!m_pGroupModel)
         return;
-    QModelIndex index = m_pGroupTree->currentIndex();
+    QModelIndex index = m_pUi->m_pGroupTree->currentIndex();
     if (!index.isValid())
         return;
     if (index.parent().isValid())
         index = index.parent();
     CHandle<CGroup> group = m_pGroupModel->GetHGroupByIndex(index);
     if (UiStartGroupPreview(group, true))
-        m_pBtnStartPreview->SetState(CMainviewStartButton::StateType(1));
+        m_pUi->m_pBtnStartPreview->SetState(StartState::Stop);
 }
 
 void CMainViewMulit::OnDragGroupPreview(uint groupKey)
@@ -771,17 +1031,18 @@ void CMainViewMulit::OnDragGroupPreview(uint groupKey)
     StopAllPreview();
     CHandle<CGroup> group = Zelvio::CGroupMgr::Instance()->FindGroup(groupKey);
     if (UiStartGroupPreview(group, true))
-        m_pBtnStartPreview->SetState(CMainviewStartButton::StateType(1));
+        m_pUi->m_pBtnStartPreview->SetState(StartState::Stop);
 }
 
 void CMainViewMulit::OnPlayBeStopped(uint cameraKey)
 {
     CHandle<CGroup> group;
     CHandle<CStream> camera;
-    if (!Zelvio::CGroupMgr::Instance()->FindGroupAndStream(group, camera, cameraKey))
+    if (!Zelvio::CGroupMgr::Instance()->FindGroupAndStream(group, camera, cameraKey) || group.Empty()
+        || camera.Empty())
         return;
     if (!IsAnyWindowWorking())
-        m_pBtnStartPreview->SetState(CMainviewStartButton::StateType(0));
+        m_pUi->m_pBtnStartPreview->SetState(StartState::Start);
     CMainViewContainer* container = Container();
     if (container && !container->IsStreamPreview(camera))
         container->SetStreamStopPreviewState(cameraKey);
@@ -796,7 +1057,7 @@ void CMainViewMulit::OnGroupRowsAdd(const QModelIndex& parent, int, int)
         return;
     }
     if (m_pGroupModel->rowCount() == 1)
-        m_pGroupTree->setCurrentIndex(m_pGroupModel->index(0, 0));
+        UpdateBySelectedGroupIndex();
 }
 
 void CMainViewMulit::OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int row)
@@ -817,7 +1078,7 @@ void CMainViewMulit::OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int 
         for (CPreviewPlayWnd* window : windows)
             StopPlayWndPreview(window);
     }
-    m_pGroupTree->setCurrentIndex(m_pGroupModel->index(0, 0));
+    UpdateBySelectedGroupIndex();
 }
 
 void CMainViewMulit::OnUpdateStreamIcon(QStandardItem* item)

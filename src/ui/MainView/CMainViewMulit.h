@@ -7,24 +7,28 @@
 
 #include "Public/CHandle.h"
 
+#include <QDate>
 #include <QModelIndex>
+#include <QPointer>
 #include <QVector>
 
 #include <memory>
 #include <vector>
 
-class CCalendarLabel;
+class CCheckRemoteFileExistThread;
 class CCyclePreviewParams;
+class CDisplayPicture;
 class CMainviewGroupModel;
-class CMainviewGroupView;
-class CMainviewStartButton;
 class CPreviewPlayWnd;
 class CPTZControlWnd;
 class CSelectCutNum;
 class CStreamStateWnd;
-class QFrame;
 class QStandardItem;
 class QToolButton;
+
+namespace Ui {
+class CMainViewMulitWndClass;
+}
 
 namespace Zelvio {
 class CGroup;
@@ -43,16 +47,17 @@ public:
     explicit CMainViewMulit(QWidget* parent = nullptr);
     ~CMainViewMulit() override;
 
-    void SetIndex(int index);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     FrameType GetType() override { return FrameType(m_iType); }
     bool IsClose() override;
     bool IsEnableSwitch() override;
     void OnClose() override;
     void StopWorking() override;
 
+    void SetIndex(int index);
     void SetGroupModel(CMainviewGroupModel* model);
-    void SetPTZWnd(CPTZControlWnd* panel) { m_pPTZWnd = panel; }
-    void SetStreamStateWnd(CStreamStateWnd* window) { m_pStreamStateWnd = window; }
+    void SetPTZWnd(CPTZControlWnd* panel);
+    void SetStreamStateWnd(CStreamStateWnd* window);
     QWidget* GetPlayArea() const;
     void SetAvaliablePlayWnd(const QVector<CPreviewPlayWnd*>& windows);
     const QVector<CPreviewPlayWnd*>& GetHeldPlayWnds() const { return m_vecPlayWnds; }
@@ -64,19 +69,20 @@ public:
     void SetLayoutType(CInterfaceSplitManager::SplitType type) { LayoutPlayWnd(type); }
     void LayoutPlayWnd(CInterfaceSplitManager::SplitType type);
     int GetShowPlayWndCount() const { return m_iShowPlayWndCount; }
-    bool IsContainWindow(CPreviewPlayWnd* window) const;
+    bool IsContainWindow(const CPreviewPlayWnd* window) const;
     int GetPlayWndDisplayIndex(int id) const;
-    int GetPlayWndIndexByPtr(CPreviewPlayWnd* window) const;
+    int GetPlayWndIndexByPtr(const CPreviewPlayWnd* window) const;
     CPreviewPlayWnd* GetNextPlayWnd(CPreviewPlayWnd* window, CInterfaceSplitManager::Direction direction) const;
     CPreviewPlayWnd* GetSelectedPlayWnd() const { return m_pSelectedPlayWnd; }
     void ClearSelectWindow();
+    void ExitFullScreen();
     bool IsFullPlayArea(QFrame* frame) const;
-    bool IsMaximized(CPreviewPlayWnd* window) const;
+    QPoint GetPTZPos() const;
+    void SetAllEnableUpdatePreviewWindow(bool enabled);
+    QModelIndex GetModelIndexByWnd(CPreviewPlayWnd* window) const;
     Zelvio::CHandle<Zelvio::CStream> GetStream(int groupRow, int cameraRow) const;
     Zelvio::CHandle<Zelvio::CGroup> GetGroup(int row) const;
-    CMainviewGroupView* GetGroupView() const { return m_pGroupTree; }
-    CMainviewStartButton* GetStartButton() const { return m_pBtnStartPreview; }
-    CCalendarLabel* GetDateLabel() const { return m_pDate; }
+    void ShowPlayArea();
     void SetCalenderDate(const QDate& date);
 
     // Live view of cameras and groups.
@@ -102,13 +108,23 @@ public:
     bool IsCyclePreview() const;
     bool IsWindowInCyclePreview(const CPreviewPlayWnd* window) const;
     bool IsStreamMultiCyclePreview(const Zelvio::CHandle<Zelvio::CStream>& camera) const;
+    bool StartGroupCyclePreview(Zelvio::CHandle<Zelvio::CGroup> group, int seconds, bool allWindows = true);
     void StopMultiCyclePreview();
     void StopCyclePreview();
-    bool TemporaryPreview(const Zelvio::CHandle<Zelvio::CStream>& camera, CPreviewPlayWnd* window);
+    // The page-wide cycle; tests step it.
+    Zelvio::CPreviewStreamCycle& GetMultiCycle() const { return *m_pCycle; }
+    CCyclePreviewParams* GetCycleParams() const { return m_pCycleParams; }
+
+    // The bottom bar.
+    void UpdateBottomState() override;
+    void SetBottomToolbarState(MuliMainViewState state);
+    void SetToolBarState(MuliMainViewState state);
+    void SetMainToolBarVisiable(bool visible);
+    void SetTimeSliderVisiable(bool visible);
+    void SetFileToolBarVisiable(bool visible);
     MuliMainViewState GetBottomState() const { return m_bottomState; }
 
     // What the held windows ask of the page.
-    void UpdateBottomState() override;
     void ShowSnapshotWnd(const QString& path) override;
     void ShowStreamState(const Zelvio::CHandle<Zelvio::CStream>& camera) override;
     void FullScreenCtrl() override;
@@ -120,9 +136,15 @@ public:
 public slots:
     void PopWndHided();
     void OnGroupDoubleClicked(const QModelIndex& index);
+    void OnGroupSelectionChanged(const QModelIndex& index);
+    void OnGetDropSigFromGroup(int, int, void*) {}
     void OnStartPreviewBtnClicked();
+    void OnSnapshotBtnClicked();
+    void OnLocalRecordBtnClicked();
     void OnCutMoreBtnClicked();
     void OnCutBtnNumClicked(int type);
+    void OnShrinkBtnClicked();
+    void OnFullScreenBtnClicked();
     void OnDoubleClickedPlayWnd();
     void OnDragGroupPreview(uint groupKey);
     void OnPlayBeStopped(uint cameraKey);
@@ -131,33 +153,43 @@ public slots:
     void OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int row);
     void OnUpdateStreamIcon(QStandardItem* item);
     void OnReceiveLocalRecord() { UpdateBottomState(); }
+    void OnOpen3DPos();
+    void OnOpenEZoom();
+    void OnCheckRemoteFile() {}
+    void OnResetCheckResoult() {}
+    void OnRemoteCheckFinish() {}
+    bool OnSearchPlayBackFile() { return false; }
+
+protected:
+    void hideEvent(QHideEvent*) override {}
 
 private:
     void ConnectWindow(CPreviewPlayWnd* window, bool connect);
-    void ExitFullScreen();
+    void UpdateBySelectedGroupIndex();
+    void DisplayLocalFiles(CDisplayPicture* browser, const QModelIndex& groupIndex,
+                           Zelvio::CHandle<Zelvio::CGroup>& group);
+    bool IsFileItemCurrent() const;
+    int ShownWindowCount() const;
 
+    std::unique_ptr<Ui::CMainViewMulitWndClass> m_pUi;
     bool m_bOpened = false;
     int m_iType = -1;
     int m_iShowPlayWndCount = 0;
     bool m_bFullScreen = false;
-    CMainviewGroupView* m_pGroupTree = nullptr;
+    bool m_bTreeFolded = false;
     CMainviewGroupModel* m_pGroupModel = nullptr;
     QVector<CPreviewPlayWnd*> m_vecPlayWnds;
     CPreviewPlayWnd* m_pSelectedPlayWnd = nullptr;
-    QFrame* m_pFramePlayArea = nullptr;
-    QWidget* m_pPagePlayArea = nullptr;
-    CCalendarLabel* m_pDate = nullptr;
-    CMainviewStartButton* m_pBtnStartPreview = nullptr;
-    QToolButton* m_pBtnCutMore = nullptr;
-    QToolButton* m_pBtnCyclePreviewCtrl = nullptr;
     CSelectCutNum* m_pSelectCutNum = nullptr;
     CCyclePreviewParams* m_pCycleParams = nullptr;
-    CPTZControlWnd* m_pPTZWnd = nullptr;
+    // Shared with the other pages; children of page 0.
+    QPointer<CPTZControlWnd> m_pPTZWnd;
     std::unique_ptr<CInterfaceSplitManager> m_pSplitManager;
     CInterfaceSplitManager::SplitType m_typeSplite = CInterfaceSplitManager::SPLIT_NONE;
     QWidget* m_pHoldingWnd = nullptr;
     QToolButton* m_pOpenPopup = nullptr;
+    std::unique_ptr<CCheckRemoteFileExistThread> m_pCheckThread;
     std::unique_ptr<Zelvio::CPreviewStreamCycle> m_pCycle;
-    CStreamStateWnd* m_pStreamStateWnd = nullptr;
+    QPointer<CStreamStateWnd> m_pStreamStateWnd;
     MuliMainViewState m_bottomState = NoLiveVideo;
 };

@@ -11,9 +11,9 @@
 #include "Frame/CBaseDragFrame.h"
 #include "Frame/CBaseFrame.h"
 #include "Frame/CWindowTitle.h"
-#include "Frame/MainViewSeam.h"
 #include "Frame/CViewStoregeManager.h"
 #include "Guide/CGuideDialog.h"
+#include "MainView/CMainViewContainer.h"
 #include "Public/GuiHelper.h"
 #include "Widget/CTabScene.h"
 #include "ZelvioApplication/CShellBusiness.h"
@@ -98,13 +98,15 @@ CMainWindow::CMainWindow(CShellBusiness& business, QWidget* parent)
         RestoreWindows();
     else
         ShowFirstStart();
-    if (MainViewSeam::Instance().RestoreState)
-        MainViewSeam::Instance().RestoreState();
+    CMainViewContainer::Instance()->RestoreState();
     QTimer::singleShot(100, this, &CMainWindow::OnOpenGuide);
 }
 
 CMainWindow::~CMainWindow()
 {
+    // Before the pages go: the live view's work stops and its 64 windows,
+    // which no page owns, go with the GUI.
+    CMainViewContainer::Teardown();
     if (Registry()->GetMainWindow() == this)
         Registry()->SetMainWindow(nullptr);
 }
@@ -284,8 +286,8 @@ void CMainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (MainViewSeam::Instance().SaveState)
-        MainViewSeam::Instance().SaveState();
+    if (CMainViewContainer* mainViews = CMainViewContainer::Get())
+        mainViews->SaveState();
     SaveLayoutAndClosePages();
     m_pDragFrame->CloseDragFrame();
     event->accept();

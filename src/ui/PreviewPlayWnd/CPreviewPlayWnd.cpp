@@ -997,3 +997,8 @@ bool CPreviewPlayWnd::PrevCycle()
 {
     return IsSingalCyclePreview() && m_pCycle->PrevCycle();
 }
+
+bool CPreviewPlayWnd::TemporaryCyclePreview(const CHandle<CStream>& camera)
+{
+    return IsSingalCyclePreview() && m_pCycle->TemporaryPreview(camera, m_hPreviewWnd);
+}

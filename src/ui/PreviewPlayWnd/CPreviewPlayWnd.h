@@ -49,6 +49,8 @@ public:
     void StopCyclePreview();
     bool NextCycle();
     bool PrevCycle();
+    // The camera shows in the window's own cycle until its next page.
+    bool TemporaryCyclePreview(const Zelvio::CHandle<Zelvio::CStream>& camera);
 
     bool IsPreviewing() const;
     bool IsPlaybacking() const;

@@ -53,6 +53,12 @@ void CModelManager::Init()
     }
 }
 
+void CModelManager::Refill()
+{
+    if (m_models.isEmpty())
+        Init();
+}
+
 QAbstractItemModel* CModelManager::GetModel(int number) const
 {
     return m_models.value(number, nullptr);

@@ -35,6 +35,9 @@ public:
     // remains the caller's.
     void AddModel(int number, QAbstractItemModel* model);
     void Clear();
+    // Makes the models again after Clear, for a later client run in the
+    // same process; a filled registry stays as it is.
+    void Refill();
     // Whether the registry was ever created, so that shut-down does not
     // create it only to empty it.
     static bool Exists();

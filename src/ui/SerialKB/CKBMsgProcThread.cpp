@@ -4,6 +4,8 @@
 #include "CSerialKB.h"
 #include "KBMainViewSeam.h"
 
+#include "MainView/CMainViewContainer.h"
+
 #include "Event/CCustomEvent.h"
 #include "Event/EventTypes.h"
 
@@ -86,8 +88,9 @@ void CKBMsgProcThread::customEvent(QEvent* event)
     }
     const KBMainViewSeam& mainView = KBMainViewSeam::Instance();
     if (m_bMode) {
-        if (action >= ActionUp && action <= ActionRight && mainView.MoveSelectPlayWndToNext)
-            mainView.MoveSelectPlayWndToNext(window, action - ActionUp);
+        CMainViewContainer* container = CMainViewContainer::Get();
+        if (action >= ActionUp && action <= ActionRight && container)
+            container->MoveSelectPlayWndToNext(window, action - ActionUp);
         return;
     }
     if (!mainView.SetPtzControl)

@@ -341,6 +341,9 @@ bool CZelvioApplication::LoadDataBase()
     CDataBaseLoader loader(*this, qZelvio::GetTargetPath());
     if (!loader.LoadDataBase())
         return false;
+    // An earlier run in this process emptied the shared models at its end.
+    if (CModelManager::Exists())
+        CModelManager::Instance()->Refill();
     if (m_bModulesStarted) {
         if (!m_pAlarmLog)
             m_pAlarmLog = std::make_unique<Zelvio::CAlarmAppLog>();

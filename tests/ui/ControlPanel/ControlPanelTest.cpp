@@ -4,7 +4,8 @@
 #include "ClientConfig/ClientRestoreMgr.h"
 #include "ControlPanel/CControlPanelFrame.h"
 #include "Frame/CViewStoregeManager.h"
-#include "Frame/MainViewSeam.h"
+#include "MainView/CMainViewContainer.h"
+#include "MainView/CMainViewMulit.h"
 #include "Widget/CListWidget.h"
 
 #include <QDialog>
@@ -32,7 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        MainViewSeam::Instance() = MainViewSeam();
+        CMainViewContainer::Teardown();
         Registry()->Clear();
         ClientRestoreMgr::Instance()->Clear();
     }
@@ -133,33 +134,13 @@ TEST_F(ControlPanelTest, AClickOpensThePageOfItsType)
     EXPECT_EQ(Registry()->GetViewByType(5), nullptr);
 }
 
-TEST_F(ControlPanelTest, MainViewAsksBeforeStoppingCyclePreview)
+TEST_F(ControlPanelTest, MainViewOpensTheContainersFirstPage)
 {
-    int stops = 0;
-    std::vector<int> asked;
-    MainViewSeam::Instance().CanOpenMainView = [&](int type, bool& cycling) {
-        asked.push_back(type);
-        cycling = true;
-        return false;
-    };
-    MainViewSeam::Instance().StopAllCycle = [&]() { ++stops; };
-
-    AnswerNextModal([](QWidget* box) { static_cast<QDialog*>(box)->reject(); });
+    // Nothing cycles, so nothing is asked.
     Click(List("pOperationLWidget"), 2);
-    EXPECT_EQ(asked, std::vector<int>{2});
-    EXPECT_EQ(stops, 0);
-    EXPECT_EQ(Registry()->GetViewByType(2), nullptr);
-
-    AnswerNextModal([](QWidget* box) { static_cast<QDialog*>(box)->accept(); });
-    Click(List("pOperationLWidget"), 2);
-    EXPECT_EQ(stops, 1);
-    EXPECT_NE(Registry()->GetViewByType(2), nullptr);
-
-    // A view that may be opened asks nothing.
-    MainViewSeam::Instance().CanOpenMainView = [](int, bool&) { return true; };
-    Click(List("pOperationLWidget"), 2);
-    EXPECT_EQ(stops, 1);
-    EXPECT_EQ(asked.size(), 2u);
+    auto* page = dynamic_cast<CMainViewMulit*>(Registry()->GetViewByType(2));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page, CMainViewContainer::Get()->GetMainView(2));
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include "Frame/CBaseFrame.h"
 #include "Frame/CViewStoregeManager.h"
 #include "Frame/CWindowTitle.h"
-#include "Frame/MainViewSeam.h"
 #include "Frame/StatusWidget.h"
+#include "MainView/CMainViewContainer.h"
+#include "MainView/CMainViewMulit.h"
+#include "Public/Calendar/CCalendarLabel.h"
 #include "Widget/CTabScene.h"
 
 #include <QDialog>
@@ -72,11 +74,11 @@ protected:
     void TearDown() override
     {
         Frame0()->CloseDragFrame();
+        CMainViewContainer::Teardown();
         m_main.reset();
         Registry()->SetMainWindow(nullptr);
         Registry()->Clear();
         Layout()->Clear();
-        MainViewSeam::Instance() = MainViewSeam();
     }
     static CViewStoregeManager* Registry() { return Zelvio::CSingleton<CViewStoregeManager>::Instance(); }
     static ClientRestoreMgr* Layout() { return ClientRestoreMgr::Instance(); }
@@ -264,47 +266,28 @@ TEST_F(BaseDragFrameTest, OpenAndSelectEvents)
 
 TEST_F(BaseDragFrameTest, MainViewsGoThroughTheirContainer)
 {
-    std::vector<std::string> calls;
-    bool canOpen = false;
-    MainViewSeam& seam = MainViewSeam::Instance();
-    seam.OpenMainView = [&](int type) { calls.push_back("open " + std::to_string(type)); };
-    seam.CloseMainView = [&](int type) { calls.push_back("close " + std::to_string(type)); };
-    seam.CanOpenMainView = [&](int, bool& cycling) {
-        cycling = !canOpen;
-        return canOpen;
-    };
-    seam.StopAllCycle = [&] {
-        calls.push_back("stop cycles");
-        canOpen = true;
-    };
     CBaseDragFrame* frame = Frame0();
     frame->ShowPageByType(Type::ControlPanel);
-
-    // A main view that would stop cycle previews asks first.
-    AnswerNextModal([](QWidget* box) { qobject_cast<QDialog*>(box)->reject(); });
-    frame->OnShowPage(Type::MainView);
-    EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(frame->GetTabScene()->Count(), 1);
-
-    AnswerNextModal([](QWidget* box) { qobject_cast<QDialog*>(box)->accept(); });
     frame->OnShowPage(Type::MainView);
     frame->ShowPageByType(Type::MainView);  // opened again on every call, one tab
-    EXPECT_EQ(calls, (std::vector<std::string>{"stop cycles", "open 2", "open 2"}));
     EXPECT_EQ(Tabs(frame), (QList<CBaseFrame::FrameType>{Type::ControlPanel, Type::MainView}));
+    CMainViewContainer* container = CMainViewContainer::Get();
+    ASSERT_NE(container, nullptr);
+    CMainViewMulit* page = container->GetMainView(Type::MainView);
+    EXPECT_TRUE(page->IsOpened());
+    EXPECT_EQ(page->GetHeldPlayWnds().size(), 64);
 
-    calls.clear();
     emit frame->GetTabScene()->SignalTabAboutToClose(1);
-    EXPECT_EQ(calls, std::vector<std::string>{"close 2"});
+    EXPECT_FALSE(page->IsOpened());
+    EXPECT_TRUE(page->GetHeldPlayWnds().isEmpty());
 
     // The main window's status bar is hidden and still watches date and memory.
-    seam.SetCurrentDate = [&](const QDate& date) { calls.push_back("date " + date.toString(Qt::ISODate).toStdString()); };
-    seam.SetMemNotEnoughStopPlay = [&] { calls.push_back("stop for memory"); };
     ASSERT_NE(frame->GetStatus(), nullptr);
     EXPECT_FALSE(frame->GetStatus()->isVisibleTo(frame));
-    calls.clear();
     emit frame->GetStatus()->SignalCurrentDateChange(QDate(2026, 3, 1));
     emit frame->GetStatus()->SignalMemNotEnough();
-    EXPECT_EQ(calls, (std::vector<std::string>{"date 2026-03-01", "stop for memory"}));
+    for (int type : {2, 16, 17, 18})
+        EXPECT_EQ(container->GetMainView(type)->findChild<CCalendarLabel*>("m_pDate")->getDate(), QDate(2026, 3, 1));
     std::unique_ptr<CBaseDragFrame> tornOff(TornOff());
     EXPECT_EQ(tornOff->GetStatus(), nullptr);
 }

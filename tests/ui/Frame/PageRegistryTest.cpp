@@ -4,6 +4,7 @@
 #include "ClientConfig/ClientRestoreMgr.h"
 #include "Frame/CBaseFrame.h"
 #include "Frame/CViewStoregeManager.h"
+#include "MainView/CMainViewContainer.h"
 
 #include <QWidget>
 
@@ -32,6 +33,8 @@ class PageRegistryTest : public testing::Test {
 protected:
     void TearDown() override
     {
+        // The main view pages come with the live view's container.
+        CMainViewContainer::Teardown();
         Registry()->Clear();
         Layout()->Clear();
     }

@@ -1,49 +1,111 @@
 // The container's four pages sharing the 64 play windows, the pages'
 // layouts and selection, and live view of groups and cameras.
 #include "MainViewBusiness/LiveViewFixture.h"
+#include "UiTestSupport.h"
 
 #include "Dialog/CWarningDlg.h"
+#include "Frame/CViewStoregeManager.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
+#include "MainView/CMainviewGroupView.h"
 #include "PreviewPlayWnd/CPreviewPlayWnd.h"
+#include "SerialKB/CKBCmdReceverMgr.h"
+#include "liveview/CCyclePreviewParams.h"
 #include "Public/CModelManager.h"
 #include "Public/Table/CMainviewGroupModel.h"
 #include "liveview/CMainviewStartButton.h"
+#include "liveview/CVideoSurfaceFrame.h"
 
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "PreviewEx/CPreviewStream.h"
+#include "PreviewEx/CPreviewStreamCycle.h"
+#include "Public/CClock.h"
+#include "Public/CTimeLimits.h"
 
-#include <QSignalSpy>
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QStandardItem>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 using ZelvioTest::WaitForUi;
 using Split = CInterfaceSplitManager::SplitType;
+using Zelvio::CHandle;
+using Zelvio::CStream;
 
 namespace {
 
+// How many slots a signal of a window reaches.
+struct SignalPeek : QObject {
+    static int Receivers(const QObject* object, const char* signal)
+    {
+        return static_cast<const SignalPeek*>(object)->receivers(signal);
+    }
+};
+
 class MainViewContainerTest : public ZelvioTest::LiveViewTest {
 protected:
-    static constexpr const char* kBigWorld = R"(<world domain="zelvio.sim">
+    static constexpr const char* kWorld = R"(<world domain="zelvio.sim">
   <device id="dvr" type="1" profile="dvr" serial="ZV-L-DVR" address="127.0.0.2" port="8000"
-          password="Secret-1" analog="8" firstChannel="1"/>
+          password="Secret-1" analog="20" firstChannel="1"/>
   <device id="door" type="1" profile="dvr" serial="ZV-L-DOOR" address="127.0.0.3" port="8000"
           password="Secret-1" analog="1" firstChannel="1"/>
 </world>)";
-    std::string World() const override { return kBigWorld; }
+    std::string World() const override { return kWorld; }
 
     void SetUp() override
     {
         LiveViewTest::SetUp();
-        m_model = new CMainviewGroupModel;
-        CModelManager::Instance()->AddModel(CModelManager::MainviewGroup, m_model);
-        m_container = CMainViewContainer::Create();
+        m_dvr = Device("Lobby", "127.0.0.2");
+        ASSERT_TRUE(m_dvr->Login());
+        // The shared tree model is made over the groups as they are now.
+        CModelManager::Instance()->Clear();
+        CModelManager::Instance()->Refill();
+        // The new event list took the notices: they come here again.
+        m_presenter.reset();
+        m_presenter.emplace(&m_events);
+        m_model = dynamic_cast<CMainviewGroupModel*>(CModelManager::Instance()->GetModel(CModelManager::MainviewGroup));
+        ASSERT_NE(m_model, nullptr);
+        m_container = CMainViewContainer::Instance();
     }
     void TearDown() override
     {
         CMainViewContainer::Teardown();
+        Zelvio::CSingleton<CViewStoregeManager>::Instance()->Clear();
+        CModelManager::Instance()->Clear();
+        m_cameras.clear();
+        m_dvr = CHandle<Zelvio::CDevice>();
+        Zelvio::CClock::SetNow(nullptr);
         LiveViewTest::TearDown();
+        CModelManager::Instance()->Refill();
     }
+
+    // n cameras of the recorder in "Hall", shown in the tree.
+    void Cameras(int n)
+    {
+        for (int channel = int(m_cameras.size()); channel < n; ++channel)
+            m_cameras.push_back(Camera(m_dvr, unsigned(channel)));
+        ASSERT_TRUE(WaitForUi([&] { return m_model->GetStreamCount(0) == n; }));
+    }
+    CMainViewMulit* Open(int type)
+    {
+        CMainViewMulit* page = m_container->OpenMainView(type);
+        page->resize(900, 700);
+        page->show();
+        return page;
+    }
+    // The start button's tip: "Start Playing" or "Stop Playing".
+    static QString StartTip(const CMainViewMulit* page)
+    {
+        const auto* button = page->findChild<CMainviewStartButton*>(QStringLiteral("m_pBtnStartPreview"));
+        return button ? button->toolTip() : QString();
+    }
+    QModelIndex GroupIndex() const { return m_model->index(0, 0); }
+    QModelIndex CameraIndex(int row) const { return m_model->index(row, 0, GroupIndex()); }
     static QList<int> Ids(const CMainViewMulit* page)
     {
         QList<int> ids;
@@ -58,7 +120,23 @@ protected:
             ids << id;
         return ids;
     }
+    // The cameras the first n windows show, by index into m_cameras (-1 none).
+    QList<int> Shown(const CMainViewMulit* page, int n) const
+    {
+        QList<int> shown;
+        for (int i = 0; i < n; ++i) {
+            const CHandle<CStream> camera = page->GetHeldPlayWnds()[i]->GetPreviewStream();
+            int index = -1;
+            for (size_t k = 0; k < m_cameras.size(); ++k)
+                index = m_cameras[k] == camera ? int(k) : index;
+            shown << index;
+        }
+        return shown;
+    }
+    
 
+    CHandle<Zelvio::CDevice> m_dvr;
+    std::vector<CHandle<CStream>> m_cameras;
     CMainviewGroupModel* m_model = nullptr;
     CMainViewContainer* m_container = nullptr;
 };
@@ -74,32 +152,26 @@ TEST_F(MainViewContainerTest, OpenPagesShareTheWindowsAndClosedOnesGiveThemBack)
     EXPECT_EQ(Ids(m_container->GetMainView(16)), Range(32, 47));
     EXPECT_EQ(Ids(m_container->GetMainView(17)), Range(16, 31));
     EXPECT_EQ(Ids(m_container->GetMainView(18)), Range(48, 63));
+    EXPECT_EQ(m_container->PlayWndPosIndexToID(2005), 21);
+    EXPECT_EQ(m_container->PlayWndIDToPosIndex(21), 2005);
 
     m_container->CloseMainView(2);
     EXPECT_EQ(Ids(m_container->GetMainView(16)), Range(32, 47) + Range(0, 15));
     EXPECT_TRUE(m_container->GetMainView(2)->GetHeldPlayWnds().isEmpty());
-    EXPECT_EQ(m_container->PlayWndPosIndexToID(2005), 21);
-    EXPECT_EQ(m_container->PlayWndIDToPosIndex(21), 2005);
-    for (int type : {16, 17, 18})
+    EXPECT_EQ(m_container->PlayWndIDToPosIndex(0), 1016);
+    m_container->CloseMainView(17);
+    for (int position : {2005, -5, 4000, 1032})
+        EXPECT_EQ(m_container->PlayWndPosIndexToID(position), -1) << position;
+    for (int type : {16, 18})
         m_container->CloseMainView(type);
     EXPECT_EQ(m_container->GetOpenedMainViewCount(), 0);
+    EXPECT_EQ(m_container->PlayWndIDToPosIndex(3), -1);
     EXPECT_EQ(Ids(m_container->OpenMainView(17)), Range(0, 63));
-
-    // Positions that name no window.
-    m_container->CloseMainView(17);
-    m_container->OpenMainView(2);
-    m_container->OpenMainView(16);
-    m_container->OpenMainView(17);
-    m_container->OpenMainView(18);
-    m_container->CloseMainView(17);
-    m_container->CloseMainView(2);
-    for (int position : {2005, -5, 4000})
-        EXPECT_EQ(m_container->PlayWndPosIndexToID(position), -1) << position;
 }
 
 TEST_F(MainViewContainerTest, APageKeepsItsLayoutUnlessItsShareShrinksBelowIt)
 {
-    CMainViewMulit* page = m_container->OpenMainView(2);
+    CMainViewMulit* page = Open(2);
     page->LayoutPlayWnd(CInterfaceSplitManager::SPLIT_8X8_64);
     m_container->OpenMainView(16);
     EXPECT_EQ(page->GetLayoutType(), CInterfaceSplitManager::SPLIT_2X2_4) << "64 shown, 32 held";
@@ -113,14 +185,19 @@ TEST_F(MainViewContainerTest, APageKeepsItsLayoutUnlessItsShareShrinksBelowIt)
     EXPECT_EQ(other->GetHeldPlayWnds().size(), 32);
     EXPECT_EQ(other->GetLayoutType(), CInterfaceSplitManager::SPLIT_4X4_16);
 
-    // An empty list keeps the type.
-    other->SetAvaliablePlayWnd({});
+    // An empty list keeps the type; the next list is measured against it.
+    m_container->CloseMainView(16);
     EXPECT_EQ(other->GetLayoutType(), CInterfaceSplitManager::SPLIT_4X4_16);
+    EXPECT_EQ(other->GetShowPlayWndCount(), 16);
+
+    // A window that stayed through the moves reaches the page once.
+    for (CPreviewPlayWnd* window : page->GetHeldPlayWnds())
+        ASSERT_EQ(SignalPeek::Receivers(window, SIGNAL(DoubleClickedSignal())), 1) << window->GetWndNOInMaiview();
 }
 
 TEST_F(MainViewContainerTest, ASmallerLayoutKeepsASelectionItStillShows)
 {
-    CMainViewMulit* page = m_container->OpenMainView(2);
+    CMainViewMulit* page = Open(2);
     page->LayoutPlayWnd(CInterfaceSplitManager::SPLIT_4X4_16);
     const QVector<CPreviewPlayWnd*> held = page->GetHeldPlayWnds();
     page->SetSelectedPlayWnd(held[9], false);
@@ -132,40 +209,200 @@ TEST_F(MainViewContainerTest, ASmallerLayoutKeepsASelectionItStillShows)
     page->SetSelectedPlayWnd(held[2], false);
     page->LayoutPlayWnd(CInterfaceSplitManager::SPLIT_2X2_4);
     EXPECT_EQ(page->GetSelectedPlayWnd(), held[2]);
+    EXPECT_EQ(CKBCmdReceverMgr::Instance()->GetCurPreviewWndIndex(), 2);
+
+    // The keyboard moves within the page and wraps at the end of a row.
+    EXPECT_EQ(m_container->MoveSelectPlayWndToNext(3, CMainViewContainer::MoveRight), 0);
+    EXPECT_EQ(m_container->MoveSelectPlayWndToNext(63, CMainViewContainer::MoveRight), 0) << "hidden: the first";
+    EXPECT_EQ(m_container->MoveSelectPlayWndToNext(64, CMainViewContainer::MoveRight), -1);
+
+    // The picker opens and closes on its button; the tree folds away.
+    page->findChild<QToolButton*>("m_pBtnCutMore")->click();
+    EXPECT_TRUE(page->findChild<QToolButton*>("m_pBtnCutMore")->findChild<QFrame*>()->isVisible());
+    page->findChild<QToolButton*>("m_pBtnCutMore")->click();
+    EXPECT_FALSE(page->findChild<QToolButton*>("m_pBtnCutMore")->findChild<QFrame*>()->isVisible());
+    page->findChild<QToolButton*>("m_pBtnShrink")->click();
+    EXPECT_FALSE(page->findChild<QFrame*>("m_pFrameGroup")->isVisible());
+    page->findChild<QToolButton*>("m_pBtnShrink")->click();
+    EXPECT_TRUE(page->findChild<QFrame*>("m_pFrameGroup")->isVisible());
 }
 
-TEST_F(MainViewContainerTest, AGroupOfFiveFillsTheFirstWindowsOfASixLayout)
+TEST_F(MainViewContainerTest, AGroupFillsAFittedLayoutAndTheWindowsKeepTheirVideoIds)
 {
-    Zelvio::CHandle<Zelvio::CDevice> dvr = Device("Lobby", "127.0.0.2");
-    ASSERT_TRUE(dvr->Login());
-    std::vector<Zelvio::CHandle<Zelvio::CStream>> cameras;
-    for (unsigned long channel = 0; channel < 5; ++channel)
-        cameras.push_back(Camera(dvr, channel));
-    m_model->addGroup(m_group);
-    CMainViewMulit* page = m_container->OpenMainView(2);
-    page->resize(800, 600);
-    page->show();
-    const QModelIndex group = m_model->GetGroupIndex(m_group);
-    ASSERT_TRUE(group.isValid());
-    page->OnGroupDoubleClicked(group);
+    Cameras(5);
+    CMainViewMulit* page = Open(2);
+    std::vector<void*> ids;
+    for (CPreviewPlayWnd* window : page->GetHeldPlayWnds())
+        ids.push_back(window->GetPreviewWindowHandle());
+    page->OnGroupDoubleClicked(GroupIndex());
     EXPECT_EQ(page->GetLayoutType(), CInterfaceSplitManager::SPLIT_3X3_6);
     const QVector<CPreviewPlayWnd*> held = page->GetHeldPlayWnds();
-    for (int i = 0; i < 5; ++i) {
-        ASSERT_TRUE(held[i]->IsPreviewing()) << i;
-        EXPECT_EQ(held[i]->GetPreviewStream()->GetStreamData().LSH, cameras[size_t(i)]->GetStreamData().LSH) << i;
-    }
-    EXPECT_FALSE(held[5]->IsPreviewing());
-    EXPECT_EQ(page->GetStartButton()->toolTip(), QStringLiteral("Stop Playing"));
+    ASSERT_TRUE(WaitForUi([&] { return held[4]->IsPreviewing(); }));
+    EXPECT_EQ(Shown(page, 6), (QList<int>{0, 1, 2, 3, 4, -1}));
+    EXPECT_EQ(StartTip(page), QStringLiteral("Stop Playing"));
     EXPECT_EQ(Logs(200), "0") << "a group start writes no start log";
 
-    // Closing a working page asks; Cancel keeps the video.
-    ZelvioTest::AnswerNextModal<CWarningDlg>([](CWarningDlg* dialog) {
-        EXPECT_EQ(dialog->findChild<QLabel*>() != nullptr, true);
-        dialog->reject();
-    });
-    EXPECT_FALSE(page->IsClose());
+    // Hidden by a smaller layout, a window goes on previewing.
+    page->LayoutPlayWnd(CInterfaceSplitManager::SPLIT_2X2_4);
+    EXPECT_TRUE(held[4]->isHidden());
+    EXPECT_TRUE(held[4]->IsPreviewing());
+
+    // A double click maximises a previewing window once; again brings the grid back.
+    page->LayoutPlayWnd(CInterfaceSplitManager::SPLIT_3X3_6);
+    QApplication::processEvents();
+    emit held[1]->DoubleClickedSignal();
+    ASSERT_TRUE(WaitForUi([&] { return held[1]->width() == page->GetPlayArea()->width(); }));
+    EXPECT_TRUE(held[0]->isHidden());
+    emit held[1]->DoubleClickedSignal();
+    ASSERT_TRUE(WaitForUi([&] { return held[0]->isVisible(); }));
+    emit held[5]->DoubleClickedSignal();  // idle: nothing
+    QApplication::processEvents();
+    EXPECT_TRUE(held[0]->isVisible());
+
+    // Moved to a page of its own, through full screen and back: same ids.
+    Open(16);
+    CMainViewMulit* other = m_container->GetMainView(16);
+    other->FullScreenCtrl();
+    other->FullScreenCtrl();
+    m_container->CloseMainView(2);
+    EXPECT_EQ(other->GetHeldPlayWnds().size(), 64);
+    for (int id = 0; id < 64; ++id) {
+        CPreviewPlayWnd* window = m_container->GetPlayWnd(id);
+        EXPECT_EQ(window->GetPreviewWindowHandle(), ids[size_t(id)]) << id;
+        EXPECT_EQ(reinterpret_cast<void*>(window->GetPreviewFrame()->winId()), ids[size_t(id)]) << id;
+    }
+    EXPECT_TRUE(held[4]->IsPreviewing());
+
+    // Closing a working page asks; Cancel keeps the video, OK stops it.
+    ZelvioTest::AnswerNextModal<CWarningDlg>([](CWarningDlg* dialog) { dialog->reject(); });
+    EXPECT_FALSE(other->IsClose());
     EXPECT_TRUE(held[0]->IsPreviewing());
-    page->StopAllPreview();
-    ASSERT_TRUE(WaitForUi([&] { return !held[0]->IsPreviewing(); }));
-    EXPECT_TRUE(page->IsClose());
+    ZelvioTest::AnswerNextModal<CWarningDlg>([](CWarningDlg* dialog) { dialog->accept(); });
+    EXPECT_TRUE(other->IsClose());
+    EXPECT_FALSE(other->IsAnyWindowWorking());
+    EXPECT_TRUE(other->IsClose()) << "asks nothing when nothing works";
+}
+
+TEST_F(MainViewContainerTest, MoreCamerasThanWindowsCycleInPagesOfTheShownWindows)
+{
+    std::atomic<time_t> now{1700000000};
+    Zelvio::CTimeLimits::Set(Zelvio::CTimeLimits::PREVIEW_CYCLE_PASS, 1);
+    Zelvio::CClock::SetNow([&] { return now.load(); });
+    Cameras(20);
+    for (int type : {2, 16, 17, 18})
+        Open(type);
+    CMainViewMulit* page = m_container->GetMainView(2);
+    page->GetCycleParams()->SetCycleTime(20);
+    page->OnGroupDoubleClicked(GroupIndex());
+    EXPECT_EQ(page->GetLayoutType(), CInterfaceSplitManager::SPLIT_4X4_16);
+    EXPECT_TRUE(page->IsMultiCyclePreview());
+    QList<int> first = Range(0, 15);
+    ASSERT_TRUE(WaitForUi([&] { return Shown(page, 16) == first; })) << ::testing::PrintToString(Shown(page, 16));
+    now += 21;
+    const QList<int> second = Range(16, 19) + Range(0, 11);
+    ASSERT_TRUE(WaitForUi([&] { return Shown(page, 16) == second; })) << ::testing::PrintToString(Shown(page, 16));
+    EXPECT_TRUE(m_container->IsStreamCyclePreview(m_cameras[19]));
+    EXPECT_TRUE(m_container->IsPlayWndInCyclePreview(int(page->GetHeldPlayWnds()[3]->GetWndNOInMaiview())));
+
+    // Opening the group again on another page asks first; Cancel changes nothing.
+    CMainViewMulit* other = m_container->GetMainView(16);
+    ZelvioTest::AnswerNextModal<CWarningDlg>([](CWarningDlg* dialog) { dialog->reject(); });
+    CHandle<Zelvio::CGroup> group = m_group;
+    EXPECT_FALSE(other->UiStartGroupPreview(group, true));
+    EXPECT_TRUE(page->IsMultiCyclePreview());
+    EXPECT_FALSE(other->IsAnyWindowWorking());
+
+    // Showing another main view while a page cycles asks too.
+    CViewStoregeManager* views = Zelvio::CSingleton<CViewStoregeManager>::Instance();
+    m_container->CloseMainView(2);
+    ZelvioTest::AnswerNextModal<CWarningDlg>([](CWarningDlg* dialog) { dialog->reject(); });
+    bool cycling = false;
+    EXPECT_FALSE(m_container->CanOpenMainView(2, cycling));
+    EXPECT_TRUE(cycling);
+    views->ShowPickedView(2, other, "CBaseDragFrame");
+    EXPECT_TRUE(m_container->IsCyclePreview());
+}
+
+TEST_F(MainViewContainerTest, ACameraStartsInOneWindowOfAllPagesAndStopsAgain)
+{
+    Cameras(3);
+    CMainViewMulit* pageA = Open(2);
+    CMainViewMulit* pageB = Open(16);
+    CPreviewPlayWnd* windowA = pageA->GetHeldPlayWnds()[1];
+    pageA->SetSelectedPlayWnd(windowA, false);
+    pageA->OnGroupDoubleClicked(CameraIndex(0));
+    ASSERT_TRUE(windowA->IsPreviewing());
+    EXPECT_EQ(Logs(200), "1");
+
+    // The camera moves to page B's selected window.
+    CPreviewPlayWnd* windowB = pageB->GetSelectedPlayWnd();
+    ASSERT_NE(windowB, nullptr);
+    pageB->OnGroupDoubleClicked(CameraIndex(0));
+    EXPECT_FALSE(windowA->IsPreviewing());
+    ASSERT_TRUE(windowB->IsPreviewing());
+    EXPECT_EQ(windowB->GetPreviewStream(), m_cameras[0]);
+    ASSERT_TRUE(WaitForUi([&] {
+        return m_model->itemFromIndex(CameraIndex(0))->data(Qt::UserRole + 77).toString()
+               == ":/images/public/TreeView/camera_playing.png";
+    }));
+
+    // A second double click stops it.
+    pageB->OnGroupDoubleClicked(CameraIndex(0));
+    EXPECT_FALSE(windowB->IsPreviewing());
+    ASSERT_TRUE(WaitForUi([&] { return StartTip(pageB) == QStringLiteral("Start Playing"); }));
+
+    // Exchanging a recording window with an idle one moves camera and recording.
+    ASSERT_TRUE(pageA->UiStartStreamPreview(m_cameras[1], windowA));
+    ASSERT_TRUE(windowA->UiStartLocalRecord(m_cameras[1]));
+    ASSERT_TRUE(windowA->IsLocalRecord());
+    CPreviewPlayWnd* idle = pageB->GetHeldPlayWnds()[5];
+    EXPECT_FALSE(m_container->ExchangePreview(int(windowA->GetWndNOInMaiview()), int(idle->GetWndNOInMaiview())));
+    EXPECT_FALSE(windowA->IsPreviewing());
+    EXPECT_EQ(idle->GetPreviewStream(), m_cameras[1]);
+    EXPECT_TRUE(idle->IsLocalRecord());
+    EXPECT_FALSE(m_container->ExchangePreview(0, 64));
+}
+
+TEST_F(MainViewContainerTest, ARefusedCameraStartsNothingAndARemovedOneStops)
+{
+    Cameras(4);
+    Zelvio::CUserMgr* users = Zelvio::CUserMgr::Instance();
+    ASSERT_NE(users->RegisterUser("olga", "Olga-Pass-1", Zelvio::tagUserData::Operator), nullptr);
+    ASSERT_EQ(users->FindUserByName("olga")->SetAssignedPermises(
+                  {{Zelvio::tagPermissionData::Preview, {Key(m_cameras[0]), Key(m_cameras[1]), Key(m_cameras[2])}}}),
+              0);
+    ASSERT_TRUE(users->Login("olga", "Olga-Pass-1"));
+    CMainViewMulit* page = Open(2);
+    page->OnGroupDoubleClicked(GroupIndex());
+    EXPECT_FALSE(page->IsAnyWindowWorking());
+    ASSERT_FALSE(m_events.empty());
+    EXPECT_EQ(m_events.back(), QStringLiteral("Some camera don't have preview privilege."));
+
+    ASSERT_TRUE(users->Login("root", "Root-Pass-1"));
+    page->OnGroupDoubleClicked(GroupIndex());
+    const QVector<CPreviewPlayWnd*> held = page->GetHeldPlayWnds();
+    ASSERT_TRUE(WaitForUi([&] { return held[3]->IsPreviewing(); }));
+    // Taking a camera out of the group stops its window.
+    m_group->Delete(m_cameras[2]);
+    ASSERT_TRUE(WaitForUi([&] { return !held[2]->IsPreviewing(); }));
+    EXPECT_TRUE(held[1]->IsPreviewing());
+    EXPECT_EQ(page->findChild<CMainviewGroupView*>("m_pGroupTree")->currentIndex(), GroupIndex());
+}
+
+TEST_F(MainViewContainerTest, TheTeardownTakesEveryWindowAndANewContainerComesBack)
+{
+    Cameras(1);
+    CMainViewMulit* page = Open(2);
+    ASSERT_TRUE(page->UiStartStreamPreview(m_cameras[0], page->GetHeldPlayWnds()[0]));
+    QPointer<CPreviewPlayWnd> window = page->GetHeldPlayWnds()[0];
+    QPointer<CMainViewMulit> kept = page;
+    CMainViewContainer::Teardown();
+    EXPECT_EQ(CMainViewContainer::Get(), nullptr);
+    EXPECT_TRUE(window.isNull());
+    ASSERT_FALSE(kept.isNull()) << "the page is the registry's";
+    EXPECT_TRUE(kept->GetHeldPlayWnds().isEmpty());
+    EXPECT_EQ(CMainViewContainerHost::Instance(), nullptr);
+    delete kept.data();
+    m_container = CMainViewContainer::Instance();
+    EXPECT_EQ(Ids(Open(2)), Range(0, 63));
 }

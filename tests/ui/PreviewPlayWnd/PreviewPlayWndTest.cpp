@@ -361,8 +361,7 @@ TEST_F(PreviewPlayWndTest, OnlyTheLastWindowOfACameraTakesItOutOfTheWorkState)
     EXPECT_EQ(states.front().window, 7);
 }
 
-// Off: the cycle does not step on the injected clock here; not yet found why.
-TEST_F(PreviewPlayWndTest, DISABLED_TheWindowsOwnCycleAlternatesItsCameras)
+TEST_F(PreviewPlayWndTest, TheWindowsOwnCycleAlternatesItsCameras)
 {
     std::atomic<time_t> now{1700000000};
     Zelvio::CTimeLimits::Set(Zelvio::CTimeLimits::PREVIEW_CYCLE_PASS, 1);

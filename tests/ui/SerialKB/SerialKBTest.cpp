@@ -5,6 +5,9 @@
 #include "SerialKB/CKBCmdReceverMgr.h"
 #include "SerialKB/CSerialKB.h"
 #include "SerialKB/KBMainViewSeam.h"
+#include "MainView/CMainViewContainer.h"
+#include "MainView/CMainViewMulit.h"
+#include "PreviewPlayWnd/CPreviewPlayWnd.h"
 #include "Toast/CInformationDlg.h"
 
 #include <corlink/CorlinkSim.h>
@@ -45,16 +48,13 @@ protected:
     {
         KBMainViewSeam& seam = KBMainViewSeam::Instance();
         seam.SetPtzControl = [this](int w, int c, int s, int v) { m_ptz.push_back({w, c, s, v}); };
-        seam.MoveSelectPlayWndToNext = [this](int w, int d) {
-            m_moves.push_back({w, d});
-            return w + 1;
-        };
         ASSERT_TRUE(Keyboard()->OpenSerialKB(-1));
     }
     void TearDown() override
     {
         Keyboard()->CloseSerialKB();
         KBMainViewSeam::Instance() = KBMainViewSeam();
+        CMainViewContainer::Teardown();
     }
     static CSerialKB* Keyboard() { return CSerialKB::Instance(); }
     // One key from the keyboard, handled before this returns.
@@ -72,7 +72,6 @@ protected:
 
     Presenter m_presenter;
     std::vector<Call> m_ptz;
-    std::vector<std::pair<int, int>> m_moves;
 };
 
 }  // namespace
@@ -106,6 +105,12 @@ TEST_F(SerialKBTest, KeysSteerTheSelectedWindowInBothModes)
                                         {5, 12, 0, 3},
                                         {5, -1, 0, 1}}));
 
+    // Window 5 of a page showing nine windows, three to a row.
+    CMainViewMulit* page = CMainViewContainer::Instance()->OpenMainView(2);
+    page->resize(900, 900);
+    page->show();
+    page->LayoutPlayWnd(CInterfaceSplitManager::SPLIT_3X3_9);
+    page->SetSelectedPlayWnd(page->GetHeldPlayWnds()[5], false);
     m_ptz.clear();
     Press(3044);
     EXPECT_TRUE(Keyboard()->Receiver()->IsWindowMode());
@@ -114,13 +119,15 @@ TEST_F(SerialKBTest, KeysSteerTheSelectedWindowInBothModes)
     Press(3023);
     Press(4021);  // only the four window keys move
     Press(3011);
-    EXPECT_EQ(m_moves, (std::vector<std::pair<int, int>>{{5, 1}, {5, 2}}));
+    // Down from 5 is 8, left from 8 is 7.
+    EXPECT_EQ(CKBCmdReceverMgr::Instance()->GetCurPreviewWndIndex(), 7);
+    EXPECT_EQ(page->GetSelectedPlayWnd(), page->GetHeldPlayWnds()[7]);
     EXPECT_TRUE(m_ptz.empty());
 
     Press(3044);
     EXPECT_FALSE(Keyboard()->Receiver()->IsWindowMode());
     EXPECT_EQ(Toast(), QString("The keyboard is currently PTZ control mode."));
-    EXPECT_EQ(m_ptz, (std::vector<Call>{{5, -1, 0, 0}}));
+    EXPECT_EQ(m_ptz, (std::vector<Call>{{7, -1, 0, 0}}));
 }
 
 TEST_F(SerialKBTest, CallbackPostsKeyboardMessagesOnly)

@@ -54,16 +54,8 @@ public:
 // The business layer as shipped, with the super user logged in at start and
 // the demo recorder stored, its first camera in "Hall" and the recorder armed,
 // as the device page would leave them.
-class RoadBusiness : public CModuleShellBusiness {
+class RoadBusiness : public SuperUserBusiness {
 public:
-    bool IsAutoLoginEnabled() override { return true; }
-    bool LoginLastUser() override
-    {
-        Zelvio::CUserMgr* users = Zelvio::CUserMgr::Instance();
-        if (!HasUsers() && !users->RegisterSuperAdmin("root", "Root-Pass-1"))
-            return false;
-        return users->Login("root", "Root-Pass-1");
-    }
     void StartModules(int sdkLogLevel) override
     {
         CModuleShellBusiness::StartModules(sdkLogLevel);
@@ -82,14 +74,6 @@ public:
     }
     Zelvio::CHandle<Zelvio::CStream> camera;
 };
-
-CMainWindow* ShownMainWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<CMainWindow*>(widget); window && window->isVisible())
-            return window;
-    return nullptr;
-}
 
 // What the screen shows: the main window and the windows over it.
 QImage Screen(CMainWindow* window)

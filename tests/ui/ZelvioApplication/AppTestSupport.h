@@ -7,7 +7,10 @@
 #include "TestSupport.h"
 
 #include "Dialog/CBaseDialog.h"
+#include "MainWindow/CMainWindow.h"
 #include "ZelvioApplication/CModuleShellBusiness.h"
+
+#include "InfoMgr/UserMgr/CUserMgr.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,6 +67,30 @@ public:
 private:
     bool m_loggedIn = false;
 };
+
+// The business layer as shipped, with the super user registered on the
+// first start and logged in at every start.
+class SuperUserBusiness : public CModuleShellBusiness {
+public:
+    bool IsAutoLoginEnabled() override { return true; }
+    bool LoginLastUser() override
+    {
+        Zelvio::CUserMgr* users = Zelvio::CUserMgr::Instance();
+        if (!HasUsers() && !users->RegisterSuperAdmin("root", "Root-Pass-1"))
+            return false;
+        return users->Login("root", "Root-Pass-1");
+    }
+};
+
+// The client's main window once it is on screen, else null.
+inline CMainWindow* ShownMainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<CMainWindow*>(widget); window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
 
 // The title and the texts of a modal dialog, and the dialog while it lives.
 struct ModalSeen {

@@ -147,15 +147,6 @@ protected:
         return log;
     }
 
-    static CMainWindow* ShownMainWindow()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* window = qobject_cast<CMainWindow*>(widget); window && window->isVisible())
-                return window;
-        }
-        return nullptr;
-    }
-
     std::string SystemLogs() const
     {
         return ScalarSQL(Live(), "SELECT group_concat(LogType || ':' || Content || ':' || CurrentUserLSH, ',')"

@@ -1,7 +1,0 @@
-#include "MainViewSeam.h"
-
-MainViewSeam& MainViewSeam::Instance()
-{
-    static MainViewSeam seam;
-    return seam;
-}

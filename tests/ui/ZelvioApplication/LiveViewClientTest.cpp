@@ -1,0 +1,240 @@
+// Live view in the client started in process on the demo world: the main
+// view opens on the first group in a fitted layout, a double click on a
+// bigger group refits it, the pictures reach the screen, and a single start
+// writes its log and marks the tree.
+#include "AppTestSupport.h"
+#include "UiTestSupport.h"
+
+#include "Frame/CViewStoregeManager.h"
+#include "MainView/CMainViewContainer.h"
+#include "MainView/CMainViewMulit.h"
+#include "MainWindow/CMainWindow.h"
+#include "PreviewPlayWnd/CPreviewPlayWnd.h"
+#include "Public/CModelManager.h"
+#include "Public/Table/CMainviewGroupModel.h"
+#include "ZelvioApplication/CModuleShellBusiness.h"
+#include "ZelvioApplication/CZelvioApplication.h"
+#include "ZelvioApplication/ZelvioMain.h"
+#include "liveview/CVideoSurfaceFrame.h"
+
+#include "InfoMgr/DataProcess/CBaseProcess.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/GroupMgr/CGroup.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CPasswordHash.h"
+#include "Public/CSingleton.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardItem>
+
+using namespace ZelvioTest;
+
+namespace {
+
+const char* const kQuitText = "Are you sure you want to exit?";
+const QColor kEmptyWindow(77, 82, 86);
+
+// The business layer as shipped, with the super user logged in at start and,
+// on the first start, the demo's two recorders stored with the groups
+// "Lobby" (four cameras) and "All" (sixteen), as the device pages would
+// leave them.
+class SeededBusiness : public SuperUserBusiness {
+public:
+    void StartModules(int sdkLogLevel) override
+    {
+        CModuleShellBusiness::StartModules(sdkLogLevel);
+        Zelvio::CDeviceMgr* devices = Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance();
+        Zelvio::CGroupMgr* groups = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance();
+        std::vector<Zelvio::CHandle<Zelvio::CGroup>> stored;
+        groups->GetAllGroups(stored);
+        if (!stored.empty())
+            return;
+        const auto cameras = [&](const std::string& name, const std::string& address, unsigned short port,
+                                 size_t count) {
+            Zelvio::CHandle<Zelvio::CDevice> device =
+                devices->CreateDeviceByIP(name, address, port, "admin", "Demo12345", "");
+            // Its channels are known once it has logged in.
+            device->Login();
+            std::vector<Zelvio::CHandle<Zelvio::CChannel>> all;
+            device->GetAllChannels(all);
+            std::vector<Zelvio::CHandle<Zelvio::CChannel>> chosen;
+            for (const auto& channel : all) {
+                if (channel->m_struChannel.ChannelType != 2 && chosen.size() < count)
+                    chosen.push_back(channel);
+            }
+            return chosen;
+        };
+        const auto lobby = cameras("Lobby DVR", "127.0.0.2", 8000, 8);
+        const auto branch = cameras("Branch DVR", "127.0.0.5", 8010, 8);
+        Zelvio::CHandle<Zelvio::CGroup> first = groups->CreateGroup("Lobby");
+        for (size_t i = 0; i < 4 && i < lobby.size(); ++i)
+            first->CreateStream(lobby[i], static_cast<unsigned long>(-1));
+        Zelvio::CHandle<Zelvio::CGroup> all = groups->CreateGroup("All");
+        for (const auto* list : {&lobby, &branch}) {
+            for (const auto& channel : *list)
+                all->CreateStream(channel, static_cast<unsigned long>(-1));
+        }
+    }
+};
+
+// The windows of the page's layout that have shown pictures, and whether
+// each of them shows something other than an empty window on the screen.
+struct ScreenCheck {
+    int withPictures = 0;
+    QStringList empty;
+};
+
+ScreenCheck CheckScreen(CMainViewMulit* page, int shown, const QString& file)
+{
+    ScreenCheck check;
+    const bool onX = QGuiApplication::platformName() == QLatin1String("xcb");
+    QImage screen;
+    if (onX) {
+        screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        Keep(screen, file);
+    }
+    for (int i = 0; i < shown; ++i) {
+        CPreviewPlayWnd* window = page->GetHeldPlayWnds()[i];
+        if (window->GetPreviewFrame()->PresentedCount() == 0)
+            continue;
+        ++check.withPictures;
+        if (!onX)
+            continue;
+        const QRect video = window->GetVideoRect().translated(window->mapToGlobal(QPoint(0, 0)));
+        if (screen.pixelColor(video.center()) == kEmptyWindow)
+            check.empty << QString::number(i);
+    }
+    return check;
+}
+
+class LiveViewClientTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Under the virtual X server the screen is grabbed; else offscreen.
+        if (qgetenv("QT_QPA_PLATFORM") != "xcb")
+            UseOffscreenScreen(m_dir.Dir(), 1280, 1024);
+        std::filesystem::create_directory(m_dir.Path() / "maintain");
+        std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, m_dir.File("maintain/ZorIvo.db.benchmark"));
+        Zelvio::CPasswordHash::SetLimits(0, 0);
+    }
+    void TearDown() override
+    {
+        Zelvio::CPasswordHash::ResetLimits();
+        Zelvio::CBaseProcess::CloseSQLite3Conn();
+    }
+
+    TempDir m_dir;
+    SeededBusiness m_business;
+    std::vector<ModalSeen> m_seen;
+};
+
+}  // namespace
+
+TEST_F(LiveViewClientTest, TheMainViewShowsTheFirstGroupThenAllInFittedLayouts)
+{
+    enum Stage { Waiting, Lobby, All, Single, Done };
+    Stage stage = Waiting;
+    QElapsedTimer clock;
+    QString lobbyLayout;
+    QString allLayout;
+    ScreenCheck lobbyScreen;
+    ScreenCheck allScreen;
+    QString icon;
+    bool singlePreviewing = false;
+    CMainViewMulit* page = nullptr;
+
+    ZelvioStartOptions options;
+    options.appDir = QString::fromStdString(m_dir.Dir());
+    options.business = &m_business;
+    options.onApplication = [&](CZelvioApplication& app) {
+        new ModalAnswerer([](const ModalSeen& seen) { return seen.text == kQuitText; }, m_seen, &app);
+        auto* timer = new QTimer(&app);
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, &app, [&]() {
+            CMainWindow* window = ShownMainWindow();
+            if (!window || stage == Done)
+                return;
+            if (stage != Waiting && clock.elapsed() > 40000) {
+                stage = Done;  // given up; the checks below say where it stood
+                window->close();
+                return;
+            }
+            CMainViewContainer* container = CMainViewContainer::Get();
+            auto* model = dynamic_cast<CMainviewGroupModel*>(
+                CModelManager::Instance()->GetModel(CModelManager::MainviewGroup));
+            switch (stage) {
+            case Waiting:
+                window->showMaximized();
+                Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(2);
+                page = container ? container->GetMainView(2) : nullptr;
+                clock.start();
+                stage = Lobby;
+                return;
+            case Lobby:
+                // Three of the four cameras are online; wait for their pictures.
+                if (clock.elapsed() < 3000 || !page)
+                    return;
+                lobbyLayout = QString::fromStdString(
+                    CInterfaceSplitManager::GetTypeNameBySplitType(page->GetLayoutType()));
+                lobbyScreen = CheckScreen(page, 4, QStringLiteral("lv-2x2.png"));
+                if (lobbyScreen.withPictures < 3 && clock.elapsed() < 15000)
+                    return;
+                page->OnGroupDoubleClicked(model->index(1, 0));
+                clock.start();
+                stage = All;
+                return;
+            case All:
+                if (clock.elapsed() < 3000)
+                    return;
+                allLayout = QString::fromStdString(
+                    CInterfaceSplitManager::GetTypeNameBySplitType(page->GetLayoutType()));
+                allScreen = CheckScreen(page, 16, QStringLiteral("lv-4x4.png"));
+                if (allScreen.withPictures < 14 && clock.elapsed() < 15000)
+                    return;
+                page->StopAllPreview();
+                page->SetSelectedPlayWnd(page->GetHeldPlayWnds()[0], false);
+                page->OnGroupDoubleClicked(model->index(0, 0, model->index(0, 0)));
+                clock.start();
+                stage = Single;
+                return;
+            case Single:
+                singlePreviewing = page->GetHeldPlayWnds()[0]->IsPreviewing();
+                icon = model->itemFromIndex(model->index(0, 0, model->index(0, 0)))
+                           ->data(Qt::UserRole + 77)
+                           .toString();
+                if (!icon.endsWith(QLatin1String("camera_playing.png")) && clock.elapsed() < 10000)
+                    return;
+                // The log writer passes once a second.
+                if (clock.elapsed() < 2500)
+                    return;
+                stage = Done;
+                window->close();
+                return;
+            case Done:
+                return;
+            }
+        });
+        timer->start();
+    };
+    char name[] = "Zelvio";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(ZelvioMain(1, argv, options), 0);
+
+    ASSERT_EQ(stage, Done);
+    EXPECT_EQ(lobbyLayout, QStringLiteral("2x2-4"));
+    EXPECT_EQ(lobbyScreen.withPictures, 3);
+    EXPECT_TRUE(lobbyScreen.empty.isEmpty()) << lobbyScreen.empty.join(' ').toStdString();
+    EXPECT_EQ(allLayout, QStringLiteral("4x4-16"));
+    EXPECT_EQ(allScreen.withPictures, 14) << "two of the sixteen cameras are offline";
+    EXPECT_TRUE(allScreen.empty.isEmpty()) << allScreen.empty.join(' ').toStdString();
+    EXPECT_TRUE(singlePreviewing);
+    EXPECT_EQ(icon, QStringLiteral(":/images/public/TreeView/camera_playing.png"));
+    EXPECT_EQ(ScalarSQL(m_dir.File("ZorIvo.db"), "SELECT COUNT(*) FROM TLog_Operation WHERE LogType = 200"), "1")
+        << "group starts write none, the single start one";
+    EXPECT_EQ(CMainViewContainer::Get(), nullptr) << "gone with the main window";
+}
