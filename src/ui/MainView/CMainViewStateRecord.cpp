@@ -22,6 +22,11 @@ bool CMainViewStateRecord::Locate(int position, const Pages& pages, int& page, i
     return true;
 }
 
+bool CMainViewStateRecord::LocateCycle(const GroupEntry& entry, const Pages& pages, int& page, int& index)
+{
+    return entry.values.size() >= 2 && Locate(entry.values[1], pages, page, index);
+}
+
 std::string CMainViewStateRecord::LayoutText(const std::array<int, 4>& splitTypes)
 {
     QString text;
@@ -80,11 +85,9 @@ bool CMainViewStateRecord::CheckRestoreInfo(const std::string& text, const std::
     std::array<bool, 4> pageClaimed{};
     std::set<int> windowClaimed;
     for (const GroupEntry& entry : groups) {
-        if (entry.values.size() < 2)
-            continue;
         int page = 0;
         int index = 0;
-        if (!Locate(entry.values[1], pages, page, index))
+        if (!LocateCycle(entry, pages, page, index))
             continue;
         if (pageClaimed[size_t(page)])
             return false;
@@ -110,11 +113,9 @@ std::vector<CMainViewStateRecord::Start> CMainViewStateRecord::RestorePlan(const
             plan.push_back({ Start::Stream, entry.stream, 0, page, index });
     }
     for (const GroupEntry& entry : groups) {
-        if (entry.values.size() < 2)
-            continue;
         int page = 0;
         int index = 0;
-        if (!Locate(entry.values[1], pages, page, index))
+        if (!LocateCycle(entry, pages, page, index))
             continue;
         // The other positions of a page cycle go unused: the page cycles over
         // whatever its layout shows now.

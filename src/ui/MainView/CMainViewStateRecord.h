@@ -86,4 +86,8 @@ public:
     static Entries Compose(const std::array<PageRun, 4>& pages);
     // Replaces the record's entries by these and stores the layout text.
     static void Write(const Entries& entries, Zelvio::CPreviewWorkState& record);
+
+private:
+    // Where a cycle's first window is; false for an entry without one.
+    static bool LocateCycle(const GroupEntry& entry, const Pages& pages, int& page, int& index);
 };

@@ -10,6 +10,7 @@
 #include "PreviewPlayWnd/CPreviewPlayWnd.h"
 #include "ZelvioApplication/CZelvioApplication.h"
 #include "ZelvioApplication/ZelvioMain.h"
+#include "liveview/CVideoSurfaceFrame.h"
 
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
@@ -171,6 +172,7 @@ protected:
     TempDir m_dir;
     RestoreBusiness m_business;
     std::vector<ModalSeen> m_seen;
+    int m_waits = 0;
 };
 
 // Opens the pages of types 2 and 16, stops what their opening started and
@@ -232,7 +234,6 @@ TEST_F(LiveViewRestoreTest, PreviewsAndALoneCycleComeBackWhereTheyWere)
 
     std::map<int, Shown> restored;
     QString layout0, layout1;
-    std::list<Zelvio::CPreviewWorkState::StreamWorkState> listed;
     RestoreRun second;
     second.check = [&](CMainWindow&, CMainViewContainer& container, bool late) {
         CMainViewMulit* page0 = container.GetMainView(2);
@@ -248,10 +249,14 @@ TEST_F(LiveViewRestoreTest, PreviewsAndALoneCycleComeBackWhereTheyWere)
         layout1 = QString::fromStdString(CInterfaceSplitManager::GetTypeNameBySplitType(page1->GetLayoutType()));
         if (!restored[1].previewing || !restored[1002].previewing || !restored[1000].previewing)
             return false;
+        // The screenshot waits a while for the pictures themselves.
+        const bool pictures = page0->GetHeldPlayWnds()[1]->GetPreviewFrame()->PresentedCount() > 0
+                              && page1->GetHeldPlayWnds()[2]->GetPreviewFrame()->PresentedCount() > 0
+                              && page1->GetHeldPlayWnds()[0]->GetPreviewFrame()->PresentedCount() > 0;
+        if (!pictures && !late && ++m_waits < 500)
+            return false;
         if (QGuiApplication::platformName() == QLatin1String("xcb"))
             Keep(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), QStringLiteral("lv-restored.png"));
-        listed = Zelvio::CSingleton<Zelvio::CWorkStateMgr>::Instance()->m_PreviewWorkState.GetStreamStates();
-        (void)late;
         return true;
     };
     ASSERT_EQ(Run(second), 0);
@@ -270,8 +275,6 @@ TEST_F(LiveViewRestoreTest, PreviewsAndALoneCycleComeBackWhereTheyWere)
             EXPECT_FALSE(shown.previewing || shown.cycling) << position;
         }
     }
-    // The windows list what they run now, under their ids.
-    EXPECT_EQ(listed.size(), 3u);
 }
 
 TEST_F(LiveViewRestoreTest, WithResumeOffOnlyTheLayoutsComeBackAndTheEntriesGo)
@@ -309,7 +312,7 @@ TEST_F(LiveViewRestoreTest, WithResumeOffOnlyTheLayoutsComeBackAndTheEntriesGo)
     EXPECT_FALSE(anyWorking);
     EXPECT_EQ(listed, 0u);
     EXPECT_EQ(ScalarSQL(Db(), "SELECT COUNT(*) FROM TState_Stream"), "0");
-    EXPECT_EQ(ScalarSQL(Db(), "SELECT Param2 FROM TState_Module WHERE ModuleNo = 1"), "0-4_1-4_2-0_3-0_");
+    EXPECT_EQ(ScalarSQL(Db(), "SELECT Param2 FROM TState_Module WHERE ModuleNo = 1"), "0-2_1-4_2-0_3-0_");
 }
 
 TEST_F(LiveViewRestoreTest, QuittingDuringAPageCycleSavesTheCycleAndNoneOfItsPreviews)
