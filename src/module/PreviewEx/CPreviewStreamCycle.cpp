@@ -117,6 +117,12 @@ std::vector<CHandle<CStream>> CPreviewStreamCycle::GetAllStreams() const
     return m_vecStreams;
 }
 
+uint32_t CPreviewStreamCycle::GetCycleTime() const
+{
+    ZORP_Guard guard(m_mutex);
+    return m_uiPeriod;
+}
+
 bool CPreviewStreamCycle::InsertStream(const CHandle<CStream>& camera, uint32_t position)
 {
     if (!IsRunning())

@@ -47,6 +47,8 @@ public:
 
     bool IsStreamInCycle(const CHandle<CStream>& camera) const;
     std::vector<CHandle<CStream>> GetAllStreams() const;
+    // Seconds per page, as last set.
+    uint32_t GetCycleTime() const;
     // Change the list while the cycle runs.
     bool InsertStream(const CHandle<CStream>& camera, uint32_t position);
     bool RemoveStream(const CHandle<CStream>& camera);

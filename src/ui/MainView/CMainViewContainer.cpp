@@ -13,7 +13,10 @@
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/GroupMgr/CStream.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Log/LogService.h"
+#include "PreviewEx/CWorkStateMgr.h"
 #include "Public/CHandleException.h"
 
 #include <QDate>
@@ -21,6 +24,7 @@
 #include <QStandardItem>
 
 #include <algorithm>
+#include <cstring>
 
 using Zelvio::CHandle;
 using Zelvio::CStream;
@@ -542,6 +546,7 @@ void CMainViewContainer::StopAllWorking()
 void CMainViewContainer::SetMemNotEnoughStopPlay()
 {
     ZLOG(ERR, "[ovk][CMainViewContainer::SetMemNotEnoughStopPlay]Not enough memory, StopAllWorking.");
+    SavePreviewStateToLog();
     StopAllWorking();
 }
 
@@ -616,4 +621,185 @@ QPoint CMainViewContainer::GetStreamStatePos(CMainViewMulit* page)
     const QPoint topLeft = page->mapToGlobal(QPoint(0, 0));
     return topLeft + QPoint((page->width() - m_pStreamStateWnd->width()) / 2,
                             (page->height() - m_pStreamStateWnd->height()) / 2);
+}
+
+// ---- the live view's state across runs
+
+namespace {
+
+Zelvio::CPreviewWorkState& SavedState()
+{
+    return Zelvio::CSingleton<Zelvio::CWorkStateMgr>::Instance()->m_PreviewWorkState;
+}
+
+std::string CameraName(const CHandle<CStream>& camera)
+{
+    try {
+        const Zelvio::tagStreamData data = camera->GetStreamData();
+        return std::string(data.Name, strnlen(data.Name, sizeof(data.Name)));
+    } catch (const Zelvio::CHandleException&) {
+        return std::string();
+    }
+}
+
+}  // namespace
+
+void CMainViewContainer::RestorePlayWndScaleType()
+{
+    const Zelvio::CSystemCfg* settings = Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    SetPlayWndScale(settings ? int(settings->GetSystemParamData().DisplayScale) : 0);
+}
+
+CMainViewStateRecord::Pages CMainViewContainer::PageShapes() const
+{
+    CMainViewStateRecord::Pages pages;
+    for (int i = 0; i < 4; ++i) {
+        CMainViewMulit* page = Page(i);
+        pages[size_t(i)].opened = page && page->IsOpened();
+        pages[size_t(i)].windows = page ? int(page->GetHeldPlayWnds().size()) : 0;
+    }
+    return pages;
+}
+
+std::array<CMainViewStateRecord::PageRun, 4> CMainViewContainer::PageRuns() const
+{
+    std::array<CMainViewStateRecord::PageRun, 4> runs;
+    for (int i = 0; i < 4; ++i) {
+        CMainViewMulit* page = Page(i);
+        if (!page || !page->IsOpened())
+            continue;
+        CMainViewStateRecord::PageRun& run = runs[size_t(i)];
+        run.opened = true;
+        run.splitType = int(page->GetLayoutType());
+        run.pageCycle = page->IsMultiCyclePreview();
+        if (run.pageCycle) {
+            unsigned int seconds = 0;
+            unsigned int group = unsigned(-1);
+            std::vector<int> ids;
+            page->GetMulitCycleInfo(seconds, group, ids);
+            run.cycleSeconds = int(seconds);
+            run.cycleGroup = group;
+            for (int id : ids)
+                run.cyclePositions.push_back(PlayWndIDToPosIndex(id));
+        }
+        run.anyWorking = page->IsAnyWindowWorking();
+        for (CPreviewPlayWnd* window : page->GetHeldPlayWnds()) {
+            CMainViewStateRecord::WindowRun shown;
+            shown.loneCycle = window->IsSingalCyclePreview();
+            if (shown.loneCycle) {
+                shown.cycleGroup = unsigned(window->GetCycleGroupLsh());
+                shown.cycleSeconds = window->GetCycleTime();
+            }
+            shown.previewing = window->IsPreviewing();
+            if (shown.previewing)
+                shown.camera = window->GetHStream();
+            run.windows.push_back(shown);
+        }
+    }
+    return runs;
+}
+
+void CMainViewContainer::SaveState()
+{
+    // From here on the windows leave the record alone while they stop.
+    m_bStateSaved = true;
+    CMainViewStateRecord::Write(CMainViewStateRecord::Compose(PageRuns()), SavedState());
+}
+
+void CMainViewContainer::RestoreState()
+{
+    // The windows get the settings' scale even when nothing else comes back.
+    RestorePlayWndScaleType();
+    if (!CheckRestoreInfo())
+        return;
+    RestoreLayoutState();
+    const Zelvio::CSystemCfg* settings = Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    const bool resume = settings && settings->GetSystemParamData().IsResumePreview;
+    Zelvio::CPreviewWorkState& record = SavedState();
+    const std::list<Zelvio::CPreviewWorkState::StreamWorkState> streams = record.GetStreamStates();
+    const std::list<Zelvio::CPreviewWorkState::GroupWorkState> groups = record.GetGroupStates();
+    // Dropped before anything starts: the windows list what they start, and
+    // that must not go with the old entries.
+    record.DelPreviewWorkState();
+    if (resume)
+        RestorePreviewState(streams, groups);
+}
+
+bool CMainViewContainer::CheckRestoreInfo() const
+{
+    const Zelvio::CPreviewWorkState& record = SavedState();
+    return CMainViewStateRecord::CheckRestoreInfo(record.GetParam(), record.GetGroupStates(), PageShapes());
+}
+
+void CMainViewContainer::RestoreLayoutState()
+{
+    for (const auto& [index, type] : CMainViewStateRecord::LayoutsToApply(SavedState().GetParam(), PageShapes())) {
+        // A type no layout has would leave the page without a grid.
+        if (type < CInterfaceSplitManager::SPLIT_1X1_1 || type > CInterfaceSplitManager::SPLIT_8X8_64)
+            continue;
+        Page(index)->SetLayoutType(CInterfaceSplitManager::SplitType(type));
+    }
+}
+
+void CMainViewContainer::RestorePreviewState(const std::list<Zelvio::CPreviewWorkState::StreamWorkState>& streams,
+                                             const std::list<Zelvio::CPreviewWorkState::GroupWorkState>& groups)
+{
+    Zelvio::CGroupMgr* groupMgr = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance();
+    for (const CMainViewStateRecord::Start& start : CMainViewStateRecord::RestorePlan(streams, groups, PageShapes())) {
+        // Each start may run the event loop (a login); look the window up again.
+        CMainViewMulit* page = Page(start.page);
+        if (!page || start.index >= page->GetHeldPlayWnds().size())
+            continue;
+        CPreviewPlayWnd* window = page->GetHeldPlayWnds()[start.index];
+        switch (start.kind) {
+        case CMainViewStateRecord::Start::Stream: {
+            Zelvio::CHandle<Zelvio::CGroup> group;
+            CHandle<CStream> camera;
+            if (groupMgr->FindGroupAndStream(group, camera, start.key))
+                page->UiStartStreamPreview(camera, window);
+            break;
+        }
+        case CMainViewStateRecord::Start::LoneCycle:
+            window->StartGroupCyclePreview(groupMgr->FindGroup(start.key), start.seconds);
+            break;
+        case CMainViewStateRecord::Start::PageCycle:
+            page->StartGroupCyclePreview(groupMgr->FindGroup(start.key), start.seconds, true);
+            break;
+        }
+    }
+}
+
+void CMainViewContainer::SavePreviewStateToLog() const
+{
+    static const char* const kTag = "[ovk][CMainViewContainer][SavePreviewStateToLog]";
+    for (int i = 0; i < 4; ++i) {
+        CMainViewMulit* page = Page(i);
+        if (!page || !page->IsOpened())
+            continue;
+        if (page->IsMultiCyclePreview()) {
+            ZLOG(INF, "%sMainview [%d] MultiWindows Cycle", kTag, i);
+            unsigned int seconds = 0;
+            unsigned int group = unsigned(-1);
+            std::vector<int> ids;
+            page->GetMulitCycleInfo(seconds, group, ids);
+            for (int id : ids) {
+                if (id < 0 || id > 63)
+                    continue;
+                ZLOG(INF, "%sPlay Window ID [%d] Position ID [%d] Stream Name [%s] ", kTag, id, PlayWndIDToPosIndex(id),
+                     CameraName(GetPlayWnd(id)->GetHStream()).c_str());
+            }
+            continue;
+        }
+        if (!page->IsAnyWindowWorking())
+            continue;
+        for (CPreviewPlayWnd* window : page->GetHeldPlayWnds()) {
+            const int id = int(window->GetWndNOInMaiview());
+            const char* what = window->IsSingalCyclePreview() ? "Single Window Cycle"
+                               : window->IsPreviewing()       ? "Normal Preview"
+                                                              : nullptr;
+            if (what)
+                ZLOG(INF, "%sMainview [%d] Play Window ID [%d] Position ID [%d] %s Stream Name [%s] ", kTag, i, id,
+                     PlayWndIDToPosIndex(id), what, CameraName(window->GetHStream()).c_str());
+        }
+    }
 }

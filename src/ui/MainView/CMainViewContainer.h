@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CMainViewContainerHost.h"
+#include "CMainViewStateRecord.h"
 
 #include "Public/CHandle.h"
 
@@ -8,6 +9,7 @@
 #include <QPointer>
 
 #include <array>
+#include <list>
 #include <vector>
 
 class CMainViewMulit;
@@ -88,9 +90,19 @@ public:
     CStreamStateWnd* GetStreamStateWnd() const;
     void StopAllWorking();
     void SetMemNotEnoughStopPlay();
-    // The live view's state at exit and start; filled in with the restore.
-    void SaveState() {}
-    void RestoreState() {}
+    void RestorePlayWndScaleType();
+
+    // The live view's state across runs: saved when the user has confirmed
+    // quitting, restored once the main window has reopened the last pages.
+    void SaveState();
+    void RestoreState();
+    // Whether the saved state fits the pages open now.
+    bool CheckRestoreInfo() const;
+    void RestoreLayoutState();
+    void RestorePreviewState(const std::list<Zelvio::CPreviewWorkState::StreamWorkState>& streams,
+                             const std::list<Zelvio::CPreviewWorkState::GroupWorkState>& groups);
+    // What every window runs, into the log.
+    void SavePreviewStateToLog() const;
 
     // CMainViewContainerHost
     bool IsStateSaved() const override { return m_bStateSaved; }
@@ -113,6 +125,8 @@ private:
 
     CMainViewMulit* Page(int index) const;
     CMainViewMulit* PageOfWindow(int id) const;
+    CMainViewStateRecord::Pages PageShapes() const;
+    std::array<CMainViewStateRecord::PageRun, 4> PageRuns() const;
 
     // The pages belong to the page registry, which may delete them first.
     std::vector<QPointer<CMainViewMulit>> m_vecViews;

@@ -713,6 +713,26 @@ bool CMainViewMulit::StartGroupCyclePreview(CHandle<CGroup> group, int seconds, 
     return StartMultiStreamPreview(windows, previews, cameras, seconds, true);
 }
 
+void CMainViewMulit::GetMulitCycleInfo(unsigned int& seconds, unsigned int& groupKey,
+                                       std::vector<int>& windowIds) const
+{
+    groupKey = unsigned(-1);
+    windowIds.clear();
+    if (!IsMultiCyclePreview() || ShownWindowCount() <= 0)
+        return;
+    const std::vector<CHandle<CStream>> cameras = m_pCycle->GetAllStreams();
+    if (cameras.empty())
+        return;
+    try {
+        groupKey = cameras.front()->GetStreamData().GroupLSH;
+    } catch (const Zelvio::CHandleException&) {
+        return;
+    }
+    seconds = m_pCycle->GetCycleTime();
+    for (int i = 0; i < ShownWindowCount(); ++i)
+        windowIds.push_back(int(m_vecPlayWnds[i]->GetWndNOInMaiview()));
+}
+
 bool CMainViewMulit::IsGroupPreview(CHandle<CGroup>& group) const
 {
     CMainViewContainer* container = Container();

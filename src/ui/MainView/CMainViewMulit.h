@@ -109,6 +109,9 @@ public:
     bool IsWindowInCyclePreview(const CPreviewPlayWnd* window) const;
     bool IsStreamMultiCyclePreview(const Zelvio::CHandle<Zelvio::CStream>& camera) const;
     bool StartGroupCyclePreview(Zelvio::CHandle<Zelvio::CGroup> group, int seconds, bool allWindows = true);
+    // The running page-wide cycle: its seconds, the group of its first camera
+    // and the ids of the windows it shows; group -1 and no ids otherwise.
+    void GetMulitCycleInfo(unsigned int& seconds, unsigned int& groupKey, std::vector<int>& windowIds) const;
     void StopMultiCyclePreview();
     void StopCyclePreview();
     // The page-wide cycle; tests step it.

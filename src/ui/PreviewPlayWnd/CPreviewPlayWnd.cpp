@@ -782,6 +782,11 @@ int CPreviewPlayWnd::GetCycleGroupLsh() const
     }
 }
 
+int CPreviewPlayWnd::GetCycleTime() const
+{
+    return int(m_pCycle->GetCycleTime());
+}
+
 unsigned short CPreviewPlayWnd::GetVolume() const
 {
     if (m_bPlaybackMode) {

@@ -71,6 +71,8 @@ public:
     Zelvio::CHandle<Zelvio::CStream> GetPreviewStream() const;
     int GetPreviewStreamDeviceType() const;
     int GetCycleGroupLsh() const;
+    // Seconds per camera of the window's own cycle.
+    int GetCycleTime() const;
     CPlayBackSearch* GetPlaybackPtr() const { return m_pPlayBackSearch.get(); }
     int GetStreamSize(int& width, int& height) const;
     unsigned short GetVolume() const;

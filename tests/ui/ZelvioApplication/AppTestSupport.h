@@ -10,7 +10,11 @@
 #include "MainWindow/CMainWindow.h"
 #include "ZelvioApplication/CModuleShellBusiness.h"
 
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CSingleton.h"
 
 #include <QApplication>
 #include <QDir>
@@ -81,6 +85,26 @@ public:
         return users->Login("root", "Root-Pass-1");
     }
 };
+
+// Stores a simulated recorder as the device page would and logs it in, so
+// its channels are known; returns its first count channels that are not
+// zero channels.
+inline std::vector<Zelvio::CHandle<Zelvio::CChannel>> StoreRecorder(const std::string& name,
+                                                                    const std::string& address,
+                                                                    unsigned short port, size_t count)
+{
+    Zelvio::CHandle<Zelvio::CDevice> device = Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->CreateDeviceByIP(
+        name, address, port, "admin", "Demo12345", "");
+    device->Login();
+    std::vector<Zelvio::CHandle<Zelvio::CChannel>> all;
+    device->GetAllChannels(all);
+    std::vector<Zelvio::CHandle<Zelvio::CChannel>> chosen;
+    for (const auto& channel : all) {
+        if (channel->m_struChannel.ChannelType != 2 && chosen.size() < count)
+            chosen.push_back(channel);
+    }
+    return chosen;
+}
 
 // The client's main window once it is on screen, else null.
 inline CMainWindow* ShownMainWindow()

@@ -47,29 +47,13 @@ public:
     void StartModules(int sdkLogLevel) override
     {
         CModuleShellBusiness::StartModules(sdkLogLevel);
-        Zelvio::CDeviceMgr* devices = Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance();
         Zelvio::CGroupMgr* groups = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance();
         std::vector<Zelvio::CHandle<Zelvio::CGroup>> stored;
         groups->GetAllGroups(stored);
         if (!stored.empty())
             return;
-        const auto cameras = [&](const std::string& name, const std::string& address, unsigned short port,
-                                 size_t count) {
-            Zelvio::CHandle<Zelvio::CDevice> device =
-                devices->CreateDeviceByIP(name, address, port, "admin", "Demo12345", "");
-            // Its channels are known once it has logged in.
-            device->Login();
-            std::vector<Zelvio::CHandle<Zelvio::CChannel>> all;
-            device->GetAllChannels(all);
-            std::vector<Zelvio::CHandle<Zelvio::CChannel>> chosen;
-            for (const auto& channel : all) {
-                if (channel->m_struChannel.ChannelType != 2 && chosen.size() < count)
-                    chosen.push_back(channel);
-            }
-            return chosen;
-        };
-        const auto lobby = cameras("Lobby DVR", "127.0.0.2", 8000, 8);
-        const auto branch = cameras("Branch DVR", "127.0.0.5", 8010, 8);
+        const auto lobby = StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 8);
+        const auto branch = StoreRecorder("Branch DVR", "127.0.0.5", 8010, 8);
         Zelvio::CHandle<Zelvio::CGroup> first = groups->CreateGroup("Lobby");
         for (size_t i = 0; i < 4 && i < lobby.size(); ++i)
             first->CreateStream(lobby[i], static_cast<unsigned long>(-1));

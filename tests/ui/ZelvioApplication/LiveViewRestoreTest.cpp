@@ -1,0 +1,349 @@
+// The live view saved at exit and brought back at the next start: the client
+// runs twice in process on one application directory.
+#include "AppTestSupport.h"
+#include "UiTestSupport.h"
+
+#include "Frame/CViewStoregeManager.h"
+#include "MainView/CMainViewContainer.h"
+#include "MainView/CMainViewMulit.h"
+#include "MainWindow/CMainWindow.h"
+#include "PreviewPlayWnd/CPreviewPlayWnd.h"
+#include "ZelvioApplication/CZelvioApplication.h"
+#include "ZelvioApplication/ZelvioMain.h"
+#include "liveview/CVideoSurfaceFrame.h"
+
+#include "InfoMgr/DataProcess/CBaseProcess.h"
+#include "InfoMgr/GroupMgr/CGroup.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "InfoMgr/GroupMgr/CStream.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "PreviewEx/CWorkStateMgr.h"
+#include "Public/CPasswordHash.h"
+#include "Public/CSingleton.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <map>
+
+using namespace ZelvioTest;
+using Split = CInterfaceSplitManager::SplitType;
+
+namespace {
+
+const char* const kQuitText = "Are you sure you want to exit?";
+
+Zelvio::CHandle<Zelvio::CGroup> GroupNamed(const std::string& name)
+{
+    return Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->FindGroup(name);
+}
+
+Zelvio::CHandle<Zelvio::CStream> CameraOf(const std::string& group, size_t index)
+{
+    std::vector<Zelvio::CHandle<Zelvio::CStream>> cameras;
+    GroupNamed(group)->GetAllStreams(cameras);
+    return index < cameras.size() ? cameras[index] : Zelvio::CHandle<Zelvio::CStream>();
+}
+
+unsigned int KeyOf(const Zelvio::CHandle<Zelvio::CStream>& camera)
+{
+    return camera.Empty() ? unsigned(-1) : camera->GetStreamData().LSH;
+}
+
+// What one window of a page shows.
+struct Shown {
+    unsigned int camera = unsigned(-1);
+    bool previewing = false;
+    bool cycling = false;
+    int cycleGroup = -1;
+    int cycleTime = 0;
+};
+
+Shown At(CMainViewMulit* page, int index)
+{
+    Shown shown;
+    CPreviewPlayWnd* window = page->GetHeldPlayWnds()[index];
+    shown.previewing = window->IsPreviewing();
+    shown.camera = shown.previewing ? KeyOf(window->GetHStream()) : unsigned(-1);
+    shown.cycling = window->IsSingalCyclePreview();
+    shown.cycleGroup = window->GetCycleGroupLsh();
+    shown.cycleTime = shown.cycling ? window->GetCycleTime() : 0;
+    return shown;
+}
+
+// The business layer as shipped with, on the first start, the demo's lobby
+// recorder stored and its cameras in the groups "Lobby" (the first four),
+// "Pair" (two more) and "Spare" (one more); the resume setting is the test's.
+class RestoreBusiness : public SuperUserBusiness {
+public:
+    bool resumePreview = true;
+
+    void StartModules(int sdkLogLevel) override
+    {
+        CModuleShellBusiness::StartModules(sdkLogLevel);
+        Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetIsResumePreview(resumePreview);
+        Zelvio::CGroupMgr* groups = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance();
+        std::vector<Zelvio::CHandle<Zelvio::CGroup>> stored;
+        groups->GetAllGroups(stored);
+        if (!stored.empty())
+            return;
+        const auto lobby = StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 8);
+        const auto fill = [&](const std::string& name, size_t first, size_t count) {
+            Zelvio::CHandle<Zelvio::CGroup> group = groups->CreateGroup(name);
+            for (size_t i = first; i < first + count && i < lobby.size(); ++i)
+                group->CreateStream(lobby[i], static_cast<unsigned long>(-1));
+        };
+        fill("Lobby", 0, 4);
+        fill("Pair", 4, 2);
+        fill("Spare", 6, 1);
+    }
+};
+
+// One client run: setUp is called once the main window shows, then check on
+// every pass until it answers true (or 40 s pass); then the client quits.
+class RestoreRun {
+public:
+    std::function<void(CMainWindow&, CMainViewContainer&)> setUp;
+    std::function<bool(CMainWindow&, CMainViewContainer&, bool late)> check;
+    bool finished = false;
+};
+
+class LiveViewRestoreTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qgetenv("QT_QPA_PLATFORM") != "xcb")
+            UseOffscreenScreen(m_dir.Dir(), 1280, 1024);
+        std::filesystem::create_directory(m_dir.Path() / "maintain");
+        std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, m_dir.File("maintain/ZorIvo.db.benchmark"));
+        Zelvio::CPasswordHash::SetLimits(0, 0);
+    }
+    void TearDown() override
+    {
+        Zelvio::CPasswordHash::ResetLimits();
+        Zelvio::CBaseProcess::CloseSQLite3Conn();
+    }
+
+    int Run(RestoreRun& run)
+    {
+        enum Stage { Waiting, Checking, Done };
+        Stage stage = Waiting;
+        QElapsedTimer clock;
+        ZelvioStartOptions options;
+        options.appDir = QString::fromStdString(m_dir.Dir());
+        options.business = &m_business;
+        options.onApplication = [&](CZelvioApplication& app) {
+            new ModalAnswerer([](const ModalSeen& seen) { return seen.text == kQuitText; }, m_seen, &app);
+            auto* timer = new QTimer(&app);
+            timer->setInterval(20);
+            QObject::connect(timer, &QTimer::timeout, &app, [&]() {
+                CMainWindow* window = ShownMainWindow();
+                CMainViewContainer* container = CMainViewContainer::Get();
+                if (!window || !container || stage == Done)
+                    return;
+                if (stage == Waiting) {
+                    window->showMaximized();
+                    if (run.setUp)
+                        run.setUp(*window, *container);
+                    clock.start();
+                    stage = Checking;
+                    return;
+                }
+                const bool late = clock.elapsed() > 40000;
+                if (!run.check(*window, *container, late) && !late)
+                    return;
+                run.finished = !late;
+                stage = Done;
+                window->close();
+            });
+            timer->start();
+        };
+        char name[] = "Zelvio";
+        char* argv[] = {name, nullptr};
+        const int result = ZelvioMain(1, argv, options);
+        Zelvio::CBaseProcess::CloseSQLite3Conn();
+        return result;
+    }
+
+    std::string Db() const { return m_dir.File("ZorIvo.db"); }
+
+    TempDir m_dir;
+    RestoreBusiness m_business;
+    std::vector<ModalSeen> m_seen;
+    int m_waits = 0;
+};
+
+// Opens the pages of types 2 and 16, stops what their opening started and
+// lays them out in 2x2 and 3x3.
+void OpenTwoPages(CMainViewContainer& container)
+{
+    CViewStoregeManager* pages = Zelvio::CSingleton<CViewStoregeManager>::Instance();
+    pages->ShowView(2);
+    pages->ShowView(16);
+    for (int type : {2, 16}) {
+        CMainViewMulit* page = container.GetMainView(type);
+        page->StopAllPreview();
+        page->StopCyclePreview();
+    }
+    container.GetMainView(2)->SetLayoutType(CInterfaceSplitManager::SPLIT_2X2_4);
+    container.GetMainView(16)->SetLayoutType(CInterfaceSplitManager::SPLIT_3X3_9);
+}
+
+}  // namespace
+
+TEST_F(LiveViewRestoreTest, PreviewsAndALoneCycleComeBackWhereTheyWere)
+{
+    m_business.resumePreview = true;
+    unsigned int front = 0, hall = 0, gone = 0, spare = 0, pair = 0;
+    RestoreRun first;
+    first.setUp = [&](CMainWindow&, CMainViewContainer& container) {
+        OpenTwoPages(container);
+        CMainViewMulit* page0 = container.GetMainView(2);
+        CMainViewMulit* page1 = container.GetMainView(16);
+        page0->UiStartStreamPreview(CameraOf("Lobby", 0), page0->GetHeldPlayWnds()[1]);
+        page0->UiStartStreamPreview(CameraOf("Lobby", 2), page0->GetHeldPlayWnds()[3]);
+        page1->UiStartStreamPreview(CameraOf("Lobby", 1), page1->GetHeldPlayWnds()[2]);
+        page1->GetHeldPlayWnds()[0]->StartGroupCyclePreview(GroupNamed("Pair"), 20);
+        front = KeyOf(CameraOf("Lobby", 0));
+        hall = KeyOf(CameraOf("Lobby", 1));
+        gone = KeyOf(CameraOf("Lobby", 2));
+        spare = KeyOf(CameraOf("Spare", 0));
+        pair = GroupNamed("Pair")->GetGroupData().LSH;
+    };
+    first.check = [&](CMainWindow&, CMainViewContainer& container, bool) {
+        CMainViewMulit* page0 = container.GetMainView(2);
+        CMainViewMulit* page1 = container.GetMainView(16);
+        return At(page0, 1).previewing && At(page0, 3).previewing && At(page1, 2).previewing
+               && At(page1, 0).previewing;
+    };
+    ASSERT_EQ(Run(first), 0);
+    ASSERT_TRUE(first.finished) << "the first run's previews never ran";
+    EXPECT_EQ(ScalarSQL(Db(), "SELECT group_concat(StreamLSH || '@' || Param1, ' ') FROM TState_Stream"),
+              std::to_string(front) + "@1 " + std::to_string(gone) + "@3 " + std::to_string(hall) + "@1002");
+    EXPECT_EQ(ScalarSQL(Db(), "SELECT GroupLSH || ':' || Param2 FROM TState_Group"),
+              std::to_string(pair) + ":20,1000");
+
+    // Meanwhile a camera goes, and the record names a window page 1 no
+    // longer has.
+    ASSERT_EQ(ExecSQL(Db(), "DELETE FROM TInfo_Stream WHERE LSH = " + std::to_string(gone) + ";"
+                            "INSERT INTO TState_Stream (StreamLSH, Param1, ModuleNo) VALUES ("
+                                + std::to_string(spare) + ", 1040, 1);"),
+              "");
+
+    std::map<int, Shown> restored;
+    QString layout0, layout1;
+    RestoreRun second;
+    second.check = [&](CMainWindow&, CMainViewContainer& container, bool late) {
+        CMainViewMulit* page0 = container.GetMainView(2);
+        CMainViewMulit* page1 = container.GetMainView(16);
+        if (!page0->IsOpened() || !page1->IsOpened())
+            return false;
+        restored.clear();
+        for (int i = 0; i < page0->GetHeldPlayWnds().size(); ++i)
+            restored[i] = At(page0, i);
+        for (int i = 0; i < page1->GetHeldPlayWnds().size(); ++i)
+            restored[1000 + i] = At(page1, i);
+        layout0 = QString::fromStdString(CInterfaceSplitManager::GetTypeNameBySplitType(page0->GetLayoutType()));
+        layout1 = QString::fromStdString(CInterfaceSplitManager::GetTypeNameBySplitType(page1->GetLayoutType()));
+        if (!restored[1].previewing || !restored[1002].previewing || !restored[1000].previewing)
+            return false;
+        // The screenshot waits a while for the pictures themselves.
+        const bool pictures = page0->GetHeldPlayWnds()[1]->GetPreviewFrame()->PresentedCount() > 0
+                              && page1->GetHeldPlayWnds()[2]->GetPreviewFrame()->PresentedCount() > 0
+                              && page1->GetHeldPlayWnds()[0]->GetPreviewFrame()->PresentedCount() > 0;
+        if (!pictures && !late && ++m_waits < 500)
+            return false;
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            Keep(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), QStringLiteral("lv-restored.png"));
+        return true;
+    };
+    ASSERT_EQ(Run(second), 0);
+    ASSERT_TRUE(second.finished) << "the second run did not bring the previews back";
+    EXPECT_EQ(layout0, "2x2-4");
+    EXPECT_EQ(layout1, "3x3-9");
+    EXPECT_EQ(restored[1].camera, front);
+    EXPECT_EQ(restored[1002].camera, hall);
+    EXPECT_TRUE(restored[1000].cycling);
+    EXPECT_EQ(restored[1000].cycleGroup, int(pair));
+    EXPECT_EQ(restored[1000].cycleTime, 20);
+    EXPECT_FALSE(restored[3].previewing) << "its camera was deleted";
+    for (const auto& [position, shown] : restored) {
+        EXPECT_NE(shown.camera, spare) << "shown at " << position;
+        if (position != 1 && position != 1002 && position != 1000) {
+            EXPECT_FALSE(shown.previewing || shown.cycling) << position;
+        }
+    }
+}
+
+TEST_F(LiveViewRestoreTest, WithResumeOffOnlyTheLayoutsComeBackAndTheEntriesGo)
+{
+    m_business.resumePreview = false;
+    RestoreRun first;
+    first.setUp = [&](CMainWindow&, CMainViewContainer& container) {
+        OpenTwoPages(container);
+        CMainViewMulit* page1 = container.GetMainView(16);
+        page1->UiStartStreamPreview(CameraOf("Lobby", 1), page1->GetHeldPlayWnds()[2]);
+    };
+    first.check = [&](CMainWindow&, CMainViewContainer& container, bool) {
+        return At(container.GetMainView(16), 2).previewing;
+    };
+    ASSERT_EQ(Run(first), 0);
+    ASSERT_TRUE(first.finished);
+    EXPECT_EQ(ScalarSQL(Db(), "SELECT COUNT(*) FROM TState_Stream"), "1");
+
+    QString layout1;
+    bool anyWorking = true;
+    size_t listed = 99;
+    RestoreRun second;
+    second.check = [&](CMainWindow&, CMainViewContainer& container, bool) {
+        CMainViewMulit* page1 = container.GetMainView(16);
+        if (!page1->IsOpened())
+            return false;
+        layout1 = QString::fromStdString(CInterfaceSplitManager::GetTypeNameBySplitType(page1->GetLayoutType()));
+        anyWorking = container.GetMainView(2)->IsAnyWindowWorking() || page1->IsAnyWindowWorking();
+        listed = Zelvio::CSingleton<Zelvio::CWorkStateMgr>::Instance()->m_PreviewWorkState.GetStreamStates().size();
+        return true;
+    };
+    ASSERT_EQ(Run(second), 0);
+    ASSERT_TRUE(second.finished);
+    EXPECT_EQ(layout1, "3x3-9");
+    EXPECT_FALSE(anyWorking);
+    EXPECT_EQ(listed, 0u);
+    EXPECT_EQ(ScalarSQL(Db(), "SELECT COUNT(*) FROM TState_Stream"), "0");
+    EXPECT_EQ(ScalarSQL(Db(), "SELECT Param2 FROM TState_Module WHERE ModuleNo = 1"), "0-2_1-4_2-0_3-0_");
+}
+
+TEST_F(LiveViewRestoreTest, QuittingDuringAPageCycleSavesTheCycleAndNoneOfItsPreviews)
+{
+    m_business.resumePreview = true;
+    unsigned int lobby = 0;
+    RestoreRun first;
+    first.setUp = [&](CMainWindow&, CMainViewContainer& container) {
+        CViewStoregeManager* pages = Zelvio::CSingleton<CViewStoregeManager>::Instance();
+        pages->ShowView(2);
+        CMainViewMulit* page0 = container.GetMainView(2);
+        page0->StopAllPreview();
+        page0->SetLayoutType(CInterfaceSplitManager::SPLIT_1X1_1);
+        page0->StartGroupCyclePreview(GroupNamed("Lobby"), 20, true);
+        lobby = GroupNamed("Lobby")->GetGroupData().LSH;
+    };
+    first.check = [&](CMainWindow&, CMainViewContainer& container, bool) {
+        CMainViewMulit* page0 = container.GetMainView(2);
+        return page0->IsMultiCyclePreview() && At(page0, 0).previewing;
+    };
+    ASSERT_EQ(Run(first), 0);
+    ASSERT_TRUE(first.finished);
+    EXPECT_EQ(ScalarSQL(Db(), "SELECT COUNT(*) FROM TState_Stream"), "0");
+    EXPECT_EQ(ScalarSQL(Db(), "SELECT GroupLSH || ':' || Param2 FROM TState_Group"), std::to_string(lobby) + ":20,0");
+
+    bool cycling = false;
+    RestoreRun second;
+    second.check = [&](CMainWindow&, CMainViewContainer& container, bool) {
+        cycling = container.GetMainView(2)->IsMultiCyclePreview();
+        return cycling;
+    };
+    ASSERT_EQ(Run(second), 0);
+    EXPECT_TRUE(second.finished && cycling) << "the page cycle did not come back";
+}
