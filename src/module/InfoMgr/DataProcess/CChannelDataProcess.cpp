@@ -84,10 +84,13 @@ bool CChannelDataProcess::SelectByLSH(tagChannelData& channel, unsigned int lsh)
             found = true;
         }
     });
-    if (found)
-        channel = row;
-    else
-        DataProcessText::ZeroRecord(channel);
+    if (found) {
+        channel = std::move(row);
+    } else {
+        // What a fixed record of zero bytes reads: every number 0, no texts.
+        channel = tagChannelData();
+        channel.LSH = channel.DeviceLSH = channel.ChannelNo = channel.NVRLSH = 0;
+    }
     return found;
 }
 
