@@ -291,18 +291,38 @@ uint64_t GetProcessPagefileUsage()
     return 0;
 }
 
-void CopyText(char* field, size_t size, const std::string& text)
+namespace {
+
+// The bytes of text that fit into size - 1, ending on a character boundary.
+size_t FittingLength(const std::string& text, size_t size)
 {
-    if (!field || size == 0)
-        return;
     size_t length = text.size() < size - 1 ? text.size() : size - 1;
     if (length < text.size()) {
         // Step back over continuation bytes so no sequence is split.
         while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
             --length;
     }
+    return length;
+}
+
+}  // namespace
+
+void CopyText(char* field, size_t size, const std::string& text)
+{
+    if (!field || size == 0)
+        return;
+    const size_t length = FittingLength(text, size);
     memcpy(field, text.data(), length);
     memset(field + length, 0, size - length);
+}
+
+void CopyText(std::string& field, size_t size, const std::string& text)
+{
+    if (size == 0) {
+        field.clear();
+        return;
+    }
+    field.assign(text, 0, FittingLength(text, size));
 }
 
 }  // namespace Zelvio

@@ -59,5 +59,7 @@ void CopyText(char (&field)[N], const std::string& text)
 {
     CopyText(field, N, text);
 }
+// The same cut for a text kept as a string: at most size - 1 bytes.
+void CopyText(std::string& field, size_t size, const std::string& text);
 
 }  // namespace Zelvio

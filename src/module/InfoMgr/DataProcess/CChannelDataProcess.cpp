@@ -19,7 +19,7 @@ void Read(const CSQLite3Recordset& rs, tagChannelData& channel)
     channel.DeviceLSH = static_cast<uint32_t>(rs.GetInt(2));
     channel.ChannelType = rs.GetInt(3);
     channel.ChannelNo = static_cast<uint32_t>(rs.GetInt(4));
-    CopyText(channel.PicturePath, rs.GetString(5));
+    CopyText(channel.PicturePath, tagChannelData::PICTURE_PATH_SIZE, rs.GetString(5));
     channel.NVRLSH = static_cast<uint32_t>(rs.GetInt(6));
 }
 
@@ -84,10 +84,13 @@ bool CChannelDataProcess::SelectByLSH(tagChannelData& channel, unsigned int lsh)
             found = true;
         }
     });
-    if (found)
-        channel = row;
-    else
-        DataProcessText::ZeroRecord(channel);
+    if (found) {
+        channel = std::move(row);
+    } else {
+        // What a fixed record of zero bytes reads: every number 0, no texts.
+        channel = tagChannelData();
+        channel.LSH = channel.DeviceLSH = channel.ChannelNo = channel.NVRLSH = 0;
+    }
     return found;
 }
 

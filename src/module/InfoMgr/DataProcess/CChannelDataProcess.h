@@ -1,18 +1,24 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Zelvio {
 
 // A row of TInfo_Channel. ChannelType: 0 analog, 1 IP, 2 zero channel.
 struct tagChannelData {
+    static constexpr size_t PICTURE_PATH_SIZE = 257;
+
     uint32_t LSH = static_cast<uint32_t>(-1);
     char Name[65] = {0};
     uint32_t DeviceLSH = static_cast<uint32_t>(-1);
     int32_t ChannelType = 0;
     uint32_t ChannelNo = static_cast<uint32_t>(-1);
-    char PicturePath[257] = {0};
+    // At most PICTURE_PATH_SIZE - 1 bytes; a string, since most channels
+    // have none and the fixed field was the largest part of a channel.
+    std::string PicturePath;
     uint32_t NVRLSH = static_cast<uint32_t>(-1);
 };
 

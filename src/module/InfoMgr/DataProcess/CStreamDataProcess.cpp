@@ -136,11 +136,19 @@ bool CStreamDataProcess::SelectAllByGroup(StreamsByGroup& out)
     out.clear();
     // One scan in key order, which costs no sort; the per-group order is
     // made here, where a query per group would walk the index each time.
+    // Rows of one group mostly follow each other: its list is looked up only
+    // when the group changes (the map's entries stay where they are).
+    std::vector<tagStreamData>* rows = nullptr;
+    uint32_t rowsGroup = 0;
     bool done = CBaseProcess::Query("SELECT * FROM TInfo_Stream ORDER BY LSH;", {},
                                     [&](const CSQLite3Recordset& rs) {
                                         tagStreamData stream;
                                         Read(rs, stream);
-                                        out[stream.GroupLSH].push_back(stream);
+                                        if (!rows || rowsGroup != stream.GroupLSH) {
+                                            rowsGroup = stream.GroupLSH;
+                                            rows = &out[rowsGroup];
+                                        }
+                                        rows->push_back(stream);
                                     });
     if (!done) {
         out.clear();

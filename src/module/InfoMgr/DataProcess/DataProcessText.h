@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 namespace Zelvio {
 namespace DataProcessText {
@@ -16,6 +17,7 @@ namespace DataProcessText {
 template <class T>
 void ZeroRecord(T& record)
 {
+    static_assert(std::is_trivially_copyable_v<T>, "a record holding strings is cleared field by field");
     std::memset(static_cast<void*>(&record), 0, sizeof record);
 }
 

@@ -82,7 +82,7 @@ CChannel::CChannel(const tagChannelData& channel, const CDevice* device, bool en
 CChannel::~CChannel()
 {
     {
-        ZORP_Guard guard(m_nvrMutex);
+        std::lock_guard<CSlimSharedMutex> guard(m_nvrMutex);
         UnregisterWith(m_nvr.GetLinkObservable());
     }
     if (m_bEnable.exchange(false))
@@ -152,10 +152,12 @@ bool CChannel::SetChannelName(const std::string& name)
 
 void CChannel::SetPicturePath(const std::string& path)
 {
+    std::string stored;
+    CopyText(stored, tagChannelData::PICTURE_PATH_SIZE, path);
     std::unique_lock<std::shared_mutex> lock(m_dataMutex);
-    if (path.compare(0, 256, m_struChannel.PicturePath, strnlen(m_struChannel.PicturePath, 256)) == 0)
+    if (stored == m_struChannel.PicturePath)
         return;
-    CopyText(m_struChannel.PicturePath, path);
+    m_struChannel.PicturePath = std::move(stored);
     CChannelDataProcess::Update(m_struChannel);
 }
 
@@ -180,7 +182,7 @@ bool CChannel::SetPTZSpeed(int speed)
 
 CHandle<CNVR> CChannel::GetNVR() const
 {
-    ZORP_Guard guard(m_nvrMutex);
+    std::lock_guard<CSlimSharedMutex> guard(m_nvrMutex);
     return m_nvr;
 }
 
@@ -190,7 +192,7 @@ void CChannel::SetNVR(const CHandle<CNVR>& nvr)
     CObservable* newLink = nullptr;
     bool removed = false;
     {
-        ZORP_Guard guard(m_nvrMutex);
+        std::lock_guard<CSlimSharedMutex> guard(m_nvrMutex);
         if (nvr == m_nvr)
             return;
         removed = !m_nvr.Empty();
@@ -219,7 +221,7 @@ void CChannel::Update()
     bool unlinked = false;
     bool loggedOut = false;
     {
-        ZORP_Guard guard(m_nvrMutex);
+        std::lock_guard<CSlimSharedMutex> guard(m_nvrMutex);
         if (m_nvr.Empty()) {
             // Deleted; a link removed by SetNVR has set the key already.
             if (m_struChannel.NVRLSH != kNoNVR) {
@@ -319,7 +321,7 @@ bool CChannel::SetZeroState(float x, float y, bool fullScreen)
 
 void CChannel::GetPresetName(std::vector<std::string>& names) const
 {
-    ZORP_Guard guard(m_presetMutex);
+    std::lock_guard<CSlimSharedMutex> guard(m_presetMutex);
     names.resize(PRESET_COUNT);
     for (const tagPresetData& preset : m_presets) {
         if (preset.PresetNo >= 1 && unsigned(preset.PresetNo) <= PRESET_COUNT)
@@ -329,7 +331,7 @@ void CChannel::GetPresetName(std::vector<std::string>& names) const
 
 std::string CChannel::GetPresetName(unsigned int presetNo) const
 {
-    ZORP_Guard guard(m_presetMutex);
+    std::lock_guard<CSlimSharedMutex> guard(m_presetMutex);
     if (presetNo < 1 || presetNo > PRESET_COUNT)
         return std::string();
     for (const tagPresetData& preset : m_presets) {
@@ -343,7 +345,7 @@ bool CChannel::SetPresetName(const std::string& name, unsigned int presetNo)
 {
     if (presetNo < 1 || presetNo > PRESET_COUNT)
         return false;
-    ZORP_Guard guard(m_presetMutex);
+    std::lock_guard<CSlimSharedMutex> guard(m_presetMutex);
     if (m_presets.empty()) {
         std::vector<tagPresetData> presets(PRESET_COUNT);
         for (unsigned int i = 0; i < PRESET_COUNT; ++i) {

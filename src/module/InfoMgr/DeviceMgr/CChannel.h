@@ -6,9 +6,12 @@
 #include "InfoMgr/DataProcess/CPresetDataProcess.h"
 #include "Public/CHandle.h"
 #include "Public/CObserver.h"
+#include "Public/CSlimSharedMutex.h"
 
 #include <corlink/Corlink.h>
 #include <zorp/Zorp.h>
+
+#include <boost/container/small_vector.hpp>
 
 #include <atomic>
 #include <map>
@@ -83,8 +86,9 @@ public:
     std::atomic<bool> m_bEnable;
     mutable std::shared_mutex m_dataMutex;
 
-    // The streams that show this channel; each adds and removes itself.
-    std::vector<CStream*> m_streams;
+    // The streams that show this channel; each adds and removes itself. Most
+    // channels are shown once: that one stays inside the object.
+    boost::container::small_vector<CStream*, 1> m_streams;
     // Set and read by PTZ control only.
     std::atomic<bool> m_b3DPosition { false };
     std::atomic<bool> m_bAutoTurn { false };
@@ -97,10 +101,12 @@ private:
     bool ReadZeroZoom(CORLINK_ZERO_ZOOMCFG& zoom) const;
 
     std::atomic<int> m_iPTZSpeed { 1 };
+    // Neither lock is taken again by its holder; four bytes each beside the
+    // forty of a re-entrant mutex, in an object there are thousands of.
+    mutable CSlimSharedMutex m_nvrMutex;
+    mutable CSlimSharedMutex m_presetMutex;
     CHandle<CNVR> m_nvr;
-    mutable ZORP_Mutex m_nvrMutex;
     std::vector<tagPresetData> m_presets;
-    mutable ZORP_Mutex m_presetMutex;
 };
 
 }  // namespace Zelvio

@@ -263,7 +263,6 @@ void CDevice::AddChannel(const std::string& prefix, unsigned int nameNumber, int
     row.DeviceLSH = m_struDevice.LSH;
     row.ChannelType = type;
     row.ChannelNo = channelNo;
-    row.PicturePath[0] = '\0';
     row.NVRLSH = static_cast<uint32_t>(-1);
     CChannelDataProcess::InsertInto(row);
     // A row just made has no presets to read.

@@ -37,6 +37,11 @@ void Full(char (&field)[N], char seed)
     CopyText(field, QuotedText(N - 1, seed));
 }
 
+void Full(std::string& field, size_t size, char seed)
+{
+    CopyText(field, size, QuotedText(size - 1, seed));
+}
+
 void Same(const tagDeviceData& a, const tagDeviceData& b)
 {
     SAME(LSH); SAME_TEXT(Name); SAME_TEXT(Address); SAME_TEXT(UserName); SAME_TEXT(UserPwd); SAME(Port);
@@ -47,7 +52,7 @@ void Same(const tagDeviceData& a, const tagDeviceData& b)
 
 void Same(const tagChannelData& a, const tagChannelData& b)
 {
-    SAME(LSH); SAME_TEXT(Name); SAME(DeviceLSH); SAME(ChannelType); SAME(ChannelNo); SAME_TEXT(PicturePath);
+    SAME(LSH); SAME_TEXT(Name); SAME(DeviceLSH); SAME(ChannelType); SAME(ChannelNo); SAME(PicturePath);
     SAME(NVRLSH);
 }
 
@@ -190,14 +195,15 @@ const RoundTrip kCases[] = {
     {"Channel",
      [](DBTest&) {
          tagChannelData c;
-         Full(c.Name, 'a'); Full(c.PicturePath, 'a');
+         Full(c.Name, 'a'); Full(c.PicturePath, tagChannelData::PICTURE_PATH_SIZE, 'a');
          c.DeviceLSH = 3; c.ChannelType = 1; c.ChannelNo = 33;
          CChannelDataProcess::InsertInto(c);
          std::vector<tagChannelData> rows;
          CChannelDataProcess::SelectByDeviceLSH(rows, 3);
          OnlyRow(rows, c);
          EXPECT_EQ(rows[0].NVRLSH, kNone);
-         Full(c.Name, 'b'); Full(c.PicturePath, 'b'); c.NVRLSH = 9; c.ChannelNo = 34;
+         Full(c.Name, 'b'); Full(c.PicturePath, tagChannelData::PICTURE_PATH_SIZE, 'b');
+         c.NVRLSH = 9; c.ChannelNo = 34;
          CChannelDataProcess::Update(c);
          tagChannelData read;
          ASSERT_TRUE(CChannelDataProcess::SelectByLSH(read, c.LSH));

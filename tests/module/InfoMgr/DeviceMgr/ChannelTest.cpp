@@ -224,7 +224,7 @@ TEST_F(ChannelTest, PicturePathsAreMadeFromKeysAndZeroChannelsShowTheExample)
     EXPECT_EQ(example, dir + "example_pic.png");
     EXPECT_EQ(CorlinkSim_CallCount("CORLINK_CaptureJPEGPicture"), 0u);
     EXPECT_EQ(ReadFile(example).substr(0, 8), "\x89PNG\r\n\x1a\n");
-    EXPECT_STREQ(StoredRow(zero).PicturePath, example.c_str());
+    EXPECT_EQ(StoredRow(zero).PicturePath, example);
 
     CHandle<CChannel> channel = OfType(*dvr, 1);
     const tagChannelData& c = channel->m_struChannel;
@@ -232,7 +232,7 @@ TEST_F(ChannelTest, PicturePathsAreMadeFromKeysAndZeroChannelsShowTheExample)
         + std::to_string(c.ChannelNo) + "_" + std::to_string(c.LSH) + ".jpg";
     EXPECT_EQ(CChanelPicture::GetPicturePath(channel, false), expected);
     EXPECT_TRUE(std::filesystem::exists(expected));
-    EXPECT_STREQ(StoredRow(channel).PicturePath, expected.c_str());
+    EXPECT_EQ(StoredRow(channel).PicturePath, expected);
     const uint64_t captures = CorlinkSim_CallCount("CORLINK_CaptureJPEGPicture");
     EXPECT_EQ(CChanelPicture::GetPicturePath(channel, false), expected);
     EXPECT_EQ(CorlinkSim_CallCount("CORLINK_CaptureJPEGPicture"), captures);
@@ -244,7 +244,14 @@ TEST_F(ChannelTest, PicturePathsAreMadeFromKeysAndZeroChannelsShowTheExample)
     // A disabled channel has no picture, and loses the stored one.
     dvr->Logout();
     EXPECT_EQ(CChanelPicture::GetPicturePath(channel, true), "");
-    EXPECT_STREQ(StoredRow(channel).PicturePath, "");
+    EXPECT_EQ(StoredRow(channel).PicturePath, "");
+
+    // A path longer than the column's 256 bytes is kept cut before the
+    // character that does not fit, in memory and in the row alike.
+    const std::string longPath = std::string(255, 'p') + "\xC3\xA9.jpg";
+    channel->SetPicturePath(longPath);
+    EXPECT_EQ(c.PicturePath, std::string(255, 'p'));
+    EXPECT_EQ(StoredRow(channel).PicturePath, c.PicturePath);
 
     CChanelPicture::DeleteDir(c.DeviceLSH);
     EXPECT_FALSE(std::filesystem::exists(dir + std::to_string(c.DeviceLSH)));
