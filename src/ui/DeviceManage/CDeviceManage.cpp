@@ -68,6 +68,8 @@ CDeviceManage::CDeviceManage(QWidget* parent)
     setObjectName(QStringLiteral("CDeviceManageClass"));
     resize(817, 558);
     CTableView* table = m_pUi->m_pTreeView;
+    // The list order stays until the operator picks a column.
+    table->header()->setSortIndicator(-1, Qt::AscendingOrder);
     table->setSortingEnabled(true);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_pProxy = new QSortFilterProxyModel(this);
