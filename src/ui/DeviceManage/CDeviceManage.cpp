@@ -205,11 +205,7 @@ void CDeviceManage::OnShowVYDR()
 {
     if (!MayManage())
         return;
-    QtVydr search(QtVydr::DeviceFilter, this);
-    search.SetTitle(tr("Online Device"));
-    if (search.exec() != QDialog::Accepted)
-        return;
-    const QList<UiVYDR_DEVICE_INFO> picked = search.m_selectDevList;
+    const QList<UiVYDR_DEVICE_INFO> picked = QtVydr::PickOnlineDevices(QtVydr::DeviceFilter, this);
     if (picked.size() == 1) {
         const UiVYDR_DEVICE_INFO& device = picked.first();
         AddDevice(QString::fromLatin1(device.szIpAddr, int(strnlen(device.szIpAddr, sizeof device.szIpAddr))),
