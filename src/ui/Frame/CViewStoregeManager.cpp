@@ -5,6 +5,7 @@
 
 #include "AlarmEvent/CAlarmEvent.h"
 #include "ControlPanel/CControlPanelFrame.h"
+#include "DeviceManage/CDeviceManage.h"
 #include "EventSearch/CEventSearch.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
@@ -94,6 +95,8 @@ CBaseFrame* CreatePage(int type)
     case Type::MainView4:
         // The container made the four pages; they registered themselves.
         return CMainViewContainer::Instance()->GetMainView(type);
+    case Type::DeviceManagement:
+        return new CDeviceManage;
     default:
         break;
     }
