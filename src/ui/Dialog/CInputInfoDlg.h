@@ -21,7 +21,7 @@ public:
     ~CInputInfoDlg() override;
 
     QString GetName() const;
-    void SetName(const QString& name);
+    virtual void SetName(const QString& name);
 
     // Bytes a name may take in the locale code page.
     static constexpr int kMaxNameBytes = 64;
