@@ -4,6 +4,7 @@
 
 #include <corlink/Corlink.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 
@@ -233,6 +234,22 @@ void FillBonding(const SimDevice& device, int32_t, uint8_t* block)
     reinterpret_cast<CORLINK_NETWORK_BONDING*>(block)->enabled = device.bonding ? 1 : 0;
 }
 
+// The user list (command 1006): 32 entries of 792 bytes after the size
+// word, each starting with the user name (32 bytes) and the password (16
+// bytes, NUL padded, not terminated when it fills them), from the device's
+// users in their order.
+void FillUsers(const SimDevice& device, int32_t, uint8_t* block)
+{
+    constexpr size_t kEntries = 32, kEntryBytes = 792, kNameBytes = 32, kPasswordBytes = 16;
+    static_assert(4 + kEntries * kEntryBytes == sizeof(CORLINK_USER_V30), "layout");
+    uint8_t* entry = block + 4;
+    for (size_t i = 0; i < device.users.size() && i < kEntries; ++i, entry += kEntryBytes) {
+        const auto& user = device.users[i];
+        memcpy(entry, user.first.data(), std::min(user.first.size(), kNameBytes - 1));
+        memcpy(entry + kNameBytes, user.second.data(), std::min(user.second.size(), kPasswordBytes));
+    }
+}
+
 constexpr SizeWord kNone = SizeWord::None;
 constexpr SizeWord kFilled = SizeWord::Filled;
 constexpr SizeWord kReadChecked = SizeWord::ReadChecked;
@@ -267,7 +284,7 @@ const BlockSpec kBlocks[] = {
     { kKeyRtsp, kKeyRtsp, sizeof(CORLINK_RTSPCFG), Scope::Device, kFilled, false, FillRtsp },
     { kKeyUpnpNatState, 0, sizeof(CORLINK_UPNP_NAT_STATE), Scope::Device, kFilled, false, nullptr },
     // users, exceptions, serial port
-    { 1006, 1007, sizeof(CORLINK_USER_V30), Scope::Device, kFilled, false, nullptr },
+    { 1006, 1007, sizeof(CORLINK_USER_V30), Scope::Device, kFilled, false, FillUsers },
     { 1034, 1035, sizeof(CORLINK_EXCEPTION_V30), Scope::Device, kFilled, false, nullptr },
     { 1036, 1037, sizeof(CORLINK_RS232CFG_V30), Scope::Device, kFilled, false, nullptr },
     // storage and RAID

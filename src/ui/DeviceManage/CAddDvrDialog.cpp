@@ -2,6 +2,7 @@
 
 #include "ui_CAddDvrDialog.h"
 
+#include "CAddDeviceThread.h"
 #include "CAddDvrLoginThread.h"
 #include "CModifyPasswordDialog.h"
 
@@ -10,6 +11,7 @@
 #include "CBusinessInterfaceMgr.h"
 #include "ClientConfig/CTemporaryMgr.h"
 #include "ClientConfig/ClientConfigMgr.h"
+#include "Dialog/ChaseDialog.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "MainView/DeviceBroadCastModel.h"
@@ -28,6 +30,7 @@
 #include <QPushButton>
 
 #include <cstring>
+#include <initializer_list>
 #include <shared_mutex>
 
 using Zelvio::CDevice;
@@ -230,7 +233,98 @@ void CAddDvrDialog::ShowIPAndPort(const QString& ip, const QString& port)
 
 void CAddDvrDialog::SetBatchMode()
 {
+    // Only the credentials, the login type and the import option stay.
+    for (QWidget* field : std::initializer_list<QWidget*> { m_pUi->label_2, m_pUi->m_pNickNameLEdit,
+             m_pUi->labelIP_DNS, m_pUi->m_pIpLEdit, m_pUi->labelPort, m_pUi->m_pPortLEdit, m_pUi->m_pLabelDevName,
+             m_pUi->m_pDSLEdit, m_pUi->m_pCheckDNS, m_pUi->m_pProTypeLabel, m_pUi->m_pRadioBtnIPServer,
+             m_pUi->m_pRadioBtnKWDDNS })
+        field->hide();
+    SetShowLeftBtn(false);
+    m_pUi->m_pUserNameLEdit->setFocus();
+    setFixedSize(320, 200);
     m_bBatchMode = true;
+    disconnect(ConfirmButton(), &QPushButton::clicked, this, &CAddDvrDialog::OnAddDVR);
+    connect(ConfirmButton(), &QPushButton::clicked, this, &CAddDvrDialog::OnBatchAddDVR, Qt::UniqueConnection);
+}
+
+void CAddDvrDialog::OnBatchAddDVR()
+{
+    const QChar quote = QLatin1Char('\'');
+    const QString user = m_pUi->m_pUserNameLEdit->text().trimmed();
+    const QString password = m_pUi->m_pPasswordLEdit->text();
+    if (user.isEmpty()) {
+        ShowTip(m_pUi->m_pUserNameLEdit, tr("User name cannot be empty."));
+        return;
+    }
+    if (user.contains(quote)) {
+        ShowTip(m_pUi->m_pUserNameLEdit, tr("User name cannot contain the following symbol (')."));
+        return;
+    }
+    if (password.contains(quote)) {
+        ShowTip(m_pUi->m_pPasswordLEdit, tr("Password cannot contain the following symbol (')."));
+        return;
+    }
+    accept();
+    qRegisterMetaType<QList<unsigned int>>("QList<unsigned int>");
+    CAddDeviceThread thread(m_batchDevices, user, password, CAddDeviceThread::KindDevice, IsImportToGroup());
+    connect(&thread, &CAddDeviceThread::SignalAddEnd, this, &CAddDvrDialog::OnAddEnd);
+    connect(&thread, &CAddDeviceThread::SignalImportEnd, this, &CAddDvrDialog::OnImportEnd);
+    ChaseDialog wait(this, QStringLiteral(":/images/Loading.gif"), tr("Adding..."), true);
+    connect(&thread, &CAddDeviceThread::SignalOver, &wait, &ChaseDialog::SetStopChase);
+    connect(&wait, &ChaseDialog::SignalCancel, &thread, &CAddDeviceThread::OnStopThread);
+    m_bBatchCancelled = false;
+    thread.start();
+    if (wait.exec() == QDialog::Rejected) {
+        // Results already on their way are dropped too.
+        m_bBatchCancelled = true;
+        disconnect(&thread, &CAddDeviceThread::SignalAddEnd, this, nullptr);
+        disconnect(&thread, &CAddDeviceThread::SignalImportEnd, this, nullptr);
+    }
+    thread.stop();
+    thread.WaitServing();
+}
+
+void CAddDvrDialog::ShowBatchResult(const QString& text, bool failed)
+{
+    CBusinessInterfaceMgr* presenter = Presenter();
+    if (!presenter)
+        return;
+    if (failed)
+        presenter->ShowInfoAtRightBottomANDAddEvent(text, parentWidget(), false);
+    else
+        presenter->ShowInformationAtScreenRightBottom(text, parentWidget(), false);
+}
+
+void CAddDvrDialog::OnAddEnd(const QList<unsigned int>&, const QStringList& failed, bool limit)
+{
+    if (m_bBatchCancelled)
+        return;
+    // A batch the limit cut short is no success, even with nothing failed.
+    if (failed.isEmpty() && !limit) {
+        ShowBatchResult(tr("Add succeed!"), false);
+        return;
+    }
+    QString text = tr("Add failed!");
+    if (limit)
+        text += QLatin1Char(' ') + tr("Devices number already achieved maximum.");
+    text += QLatin1Char(' ') + tr("The failed device(s) are:");
+    for (const QString& entry : failed)
+        text += QLatin1Char('\n') + entry;
+    ShowBatchResult(text, true);
+}
+
+void CAddDvrDialog::OnImportEnd(const QStringList& failed)
+{
+    if (m_bBatchCancelled)
+        return;
+    if (failed.isEmpty()) {
+        ShowBatchResult(tr("Import succeed!"), false);
+        return;
+    }
+    QString text = tr("Import failed!") + QLatin1Char(' ') + tr("The import failed device(s) are:");
+    for (const QString& entry : failed)
+        text += QLatin1Char('\n') + entry;
+    ShowBatchResult(text, true);
 }
 
 void CAddDvrDialog::SetBatchDevData(const QList<UiVYDR_DEVICE_INFO>& devices)
@@ -371,20 +465,9 @@ void CAddDvrDialog::ShowLoginFailure(QWidget* near)
         presenter->ShowLastErrorInfo(m_hDevice, name, QString(), near);
 }
 
-std::string CAddDvrDialog::StoredPassword() const
-{
-    std::shared_lock<std::shared_mutex> lock(m_hDevice->m_dataMutex);
-    return m_hDevice->m_struDevice.UserPwd;
-}
-
 void CAddDvrDialog::ForcePasswordChange()
 {
-    const std::string factory = ToPassword(Settings()->GetFactoryPassword());
-    for (int tries = 0; tries < kPasswordChangeTries && m_hDevice->m_bOnline.load() && StoredPassword() == factory;
-         ++tries) {
-        CModifyPasswordDialog change(m_hDevice, this);
-        change.exec();
-    }
+    CModifyPasswordDialog::ChangeWhileFactory(m_hDevice, this);
 }
 
 void CAddDvrDialog::Remember()
@@ -507,7 +590,9 @@ void CAddDvrDialog::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Select:
         if (m_bModifyMode)
             OnModifyDVR();
-        else if (!m_bBatchMode)
+        else if (m_bBatchMode)
+            OnBatchAddDVR();
+        else
             OnAddDVR();
         return;
     default:

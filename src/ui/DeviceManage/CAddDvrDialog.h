@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CModifyPasswordDialog.h"
 #include "Dialog/CBaseDialog.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "Public/CHandle.h"
@@ -38,7 +39,7 @@ public:
     const QList<UiVYDR_DEVICE_INFO>& BatchDevices() const { return m_batchDevices; }
 
     // The change dialog is asked at most this often after one login.
-    static constexpr int kPasswordChangeTries = 3;
+    static constexpr int kPasswordChangeTries = CModifyPasswordDialog::kPasswordChangeTries;
 
 public slots:
     void OnAddDVR();
@@ -47,6 +48,9 @@ public slots:
     void OnLoginTypeChanged(bool checked);
     void OnPrivateDomainChanged(bool checked);
     void DomainStateChanged(int state);
+    void OnBatchAddDVR();
+    void OnAddEnd(const QList<unsigned int>& keys, const QStringList& failed, bool limit);
+    void OnImportEnd(const QStringList& failed);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -75,7 +79,7 @@ private:
     // While the stored password is the factory one, the change is asked.
     void ForcePasswordChange();
     void Remember();
-    std::string StoredPassword() const;
+    void ShowBatchResult(const QString& text, bool failed);
 
     std::unique_ptr<Ui::AddDVRWidgetClass> m_pUi;
     Zelvio::CHandle<Zelvio::CDevice> m_hDevice;
@@ -83,5 +87,6 @@ private:
     unsigned int m_uDeviceLsh = 0;
     bool m_bBatchMode = false;
     QList<UiVYDR_DEVICE_INFO> m_batchDevices;
+    bool m_bBatchCancelled = false;
     int m_iDeviceIdFlag = 0;
 };

@@ -56,6 +56,20 @@ CModifyPasswordDialog::CModifyPasswordDialog(const Zelvio::CHandle<Zelvio::CDevi
 
 CModifyPasswordDialog::~CModifyPasswordDialog() = default;
 
+void CModifyPasswordDialog::ChangeWhileFactory(const Zelvio::CHandle<Zelvio::CDevice>& device, QWidget* parent)
+{
+    const std::string factory =
+        Zelvio::CSingleton<ClientConfigMgr>::Instance()->GetFactoryPassword().toLatin1().toStdString();
+    auto stored = [&device]() {
+        std::shared_lock<std::shared_mutex> lock(device->m_dataMutex);
+        return std::string(device->m_struDevice.UserPwd);
+    };
+    for (int tries = 0; tries < kPasswordChangeTries && device->m_bOnline.load() && stored() == factory; ++tries) {
+        CModifyPasswordDialog change(device, parent);
+        change.exec();
+    }
+}
+
 void CModifyPasswordDialog::ShowTip(QLineEdit* focus, QLineEdit* at, const QString& text)
 {
     focus->setFocus();

@@ -24,6 +24,12 @@ public:
     // Whether the device took the new password.
     bool IsChanged() const { return m_bChanged; }
 
+    // While the logged-in device still has the factory password, the change
+    // is asked, at most this often: a device that always refuses would
+    // otherwise trap the operator.
+    static void ChangeWhileFactory(const Zelvio::CHandle<Zelvio::CDevice>& device, QWidget* parent);
+    static constexpr int kPasswordChangeTries = 3;
+
 public slots:
     void OnModifyPassword();
 

@@ -6,6 +6,7 @@
 
 #include "AlarmEvent/CAlarmEvent.h"
 #include "ControlPanel/CControlPanelFrame.h"
+#include "DeviceManage/CDeviceManage.h"
 #include "EventSearch/CEventSearch.h"
 #include "StreamConfig/CStreamConfig.h"
 
@@ -87,6 +88,8 @@ CBaseFrame* CreatePage(int type)
         return new CEventSearch;
     case Type::CameraConfiguration:
         return new CStreamConfig;
+    case Type::DeviceManagement:
+        return new CDeviceManage;
     default:
         break;
     }
