@@ -8,6 +8,7 @@
 #include "ControlPanel/CControlPanelFrame.h"
 #include "DeviceManage/CDeviceManage.h"
 #include "EventSearch/CEventSearch.h"
+#include "ImportView/CImportStream.h"
 #include "StreamConfig/CStreamConfig.h"
 
 #include "ClientConfig/ClientRestoreMgr.h"
@@ -90,6 +91,8 @@ CBaseFrame* CreatePage(int type)
         return new CStreamConfig;
     case Type::DeviceManagement:
         return new CDeviceManage;
+    case Type::CameraImport:
+        return new CImportStream;
     default:
         break;
     }
