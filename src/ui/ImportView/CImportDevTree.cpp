@@ -276,14 +276,20 @@ void CImportDevTree::dataChanged(const QModelIndex& topLeft, const QModelIndex& 
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         if (row < 0 || row >= m_devices.size())
             continue;
-        tagImportDeviceInfo entry;
-        if (!ReadRow(row, &entry)) {
-            qDebug("ovb---Error: Get DB data error.%s,%d", __FILE__, __LINE__);
-            continue;
-        }
-        m_devices[row] = entry;
-        m_groupNumbers[row] = SetPicGroupInfo(m_groupNumbers.at(row), entry.struDevInfo, entry.channels, false);
+        ReloadRow(row, false);
     }
+}
+
+bool CImportDevTree::ReloadRow(int row, bool take)
+{
+    tagImportDeviceInfo entry;
+    if (!ReadRow(row, &entry)) {
+        qDebug("ovb---Error: Get DB data error.%s,%d", __FILE__, __LINE__);
+        return false;
+    }
+    m_devices[row] = entry;
+    m_groupNumbers[row] = SetPicGroupInfo(m_groupNumbers.at(row), entry.struDevInfo, entry.channels, take);
+    return true;
 }
 
 void CImportDevTree::UpdateOneDevice(const CHandle<CDevice>& device)
@@ -310,13 +316,7 @@ void CImportDevTree::UpdateOneDevice(const CHandle<CDevice>& device)
     } catch (const Zelvio::CHandleException&) {
         return;
     }
-    tagImportDeviceInfo entry;
-    if (!ReadRow(row, &entry)) {
-        qDebug("ovb---Error: Get DB data error.%s,%d", __FILE__, __LINE__);
-        return;
-    }
-    m_devices[row] = entry;
-    m_groupNumbers[row] = SetPicGroupInfo(m_groupNumbers.at(row), entry.struDevInfo, entry.channels, true);
+    ReloadRow(row, true);
 }
 
 void CImportDevTree::UpdateStatus()

@@ -90,6 +90,9 @@ private:
     // The row of a group number, -1 for none.
     int RowOf(unsigned groupNumber) const;
     bool ReadRow(int row, tagImportDeviceInfo* entry) const;
+    // Reads the row again into the entries and shows it; false when it
+    // cannot be read.
+    bool ReloadRow(int row, bool take);
     void DisconnectModel();
 
     QList<tagImportDeviceInfo> m_devices;
