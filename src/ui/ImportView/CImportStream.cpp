@@ -78,7 +78,8 @@ CImportStream::CImportStream(QWidget* parent)
     m_pUi->setupUi(this);
     DeviceModel* devices = Devices();
     m_pUi->m_pDeviceTree->SetModel(devices);
-    m_pComboModel = new CImportComboBoxModel(this);
+    m_pComboModel = new CImportComboBoxModel;
+    m_pComboModel->setParent(this);
     m_pComboModel->LoadDeviceModel(devices);
     m_pUi->m_pComboBoxDevice->setModel(m_pComboModel);
     m_pUi->m_pImportGroupWidget->SetViewDragEnable(true);
