@@ -58,8 +58,9 @@ TEST_F(DevinfoMoreTest, DiskTotalsFromTheDiskBlockOrTheWorkState)
         EXPECT_EQ(popup.UpdateDevInfo(3, c.device), c.result) << c.label1.toStdString();
         EXPECT_EQ(popup.Label(0)->text(), c.label1);
         EXPECT_EQ(popup.Label(1)->isVisibleTo(&popup), !c.label2.isEmpty());
-        if (!c.label2.isEmpty())
+        if (!c.label2.isEmpty()) {
             EXPECT_EQ(popup.Label(1)->text(), c.label2);
+        }
         EXPECT_EQ(popup.GetTipText(), c.tip);
         popup.StopUpdate();
     }

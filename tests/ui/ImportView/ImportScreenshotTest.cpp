@@ -59,8 +59,9 @@ protected:
     {
         auto device = Zelvio::CDeviceMgr::Instance()->CreateDeviceByIP(name, address, port, "admin", "Demo12345", "");
         EXPECT_FALSE(device.Empty()) << name;
-        if (!device.Empty())
+        if (!device.Empty()) {
             EXPECT_TRUE(device->Login()) << name;
+        }
         return device;
     }
 };

@@ -3,6 +3,7 @@
 // refusals of the device actions by right.
 #include "ImportViewFixture.h"
 
+#include "ImportRelated/CImportComboBoxModel.h"
 #include "ImportRelated/CImportGroupWidget.h"
 #include "ImportRelated/CImportReporter.h"
 #include "ImportView/CImportDevTree.h"
@@ -19,6 +20,7 @@
 #include "Public/Table/CMainviewGroupModel.h"
 #include "Widget/CPushButton.h"
 
+#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 

@@ -52,8 +52,9 @@ protected:
     {
         Zelvio::CHandle<Zelvio::CDevice> device = Device(name, address);
         EXPECT_FALSE(device.Empty()) << name;
-        if (login && !device.Empty())
+        if (login && !device.Empty()) {
             EXPECT_TRUE(device->Login()) << name;
+        }
         return device;
     }
     // The device list of the stored devices as they are now.
