@@ -212,6 +212,28 @@ void FillZeroZoom(const SimDevice&, int32_t, uint8_t* block)
     cfg->showComposite = 1;
 }
 
+void FillDisks(const SimDevice& device, int32_t, uint8_t* block)
+{
+    auto* cfg = reinterpret_cast<CORLINK_HDCFG*>(block);
+    for (size_t i = 0; i < device.diskSpaces.size() && i < 33; ++i) {
+        CORLINK_SINGLE_HD& disk = cfg->disk[i];
+        disk.number = uint32_t(i + 1);
+        disk.capacity = device.diskSpaces[i].capacity;
+        disk.freeSpace = device.diskSpaces[i].freeSpace;
+        ++cfg->diskCount;
+    }
+}
+
+void FillInterfaces(const SimDevice& device, int32_t, uint8_t* block)
+{
+    reinterpret_cast<CORLINK_NETCFG_MULTI*>(block)->interfaceCount = device.netInterfaces;
+}
+
+void FillBonding(const SimDevice& device, int32_t, uint8_t* block)
+{
+    reinterpret_cast<CORLINK_NETWORK_BONDING*>(block)->enabled = device.bonding ? 1 : 0;
+}
+
 // The user list (command 1006): 32 entries of 792 bytes after the size
 // word, each starting with the user name (32 bytes) and the password (16
 // bytes, NUL padded, not terminated when it fills them), from the device's
@@ -244,8 +266,8 @@ const BlockSpec kBlocks[] = {
     { 6009, 0, sizeof(NET_DEVICE_NET_USING_INFO), Scope::Device, kFilled, false, nullptr },
     // network and its services
     { 1000, 1001, sizeof(CORLINK_NETCFG_V30), Scope::Device, kFilled, false, nullptr },
-    { 1161, 1162, sizeof(CORLINK_NETCFG_MULTI), Scope::Device, kFilled, false, nullptr },
-    { 1254, 1255, sizeof(CORLINK_NETWORK_BONDING), Scope::Device, kFilled, false, nullptr },
+    { 1161, 1162, sizeof(CORLINK_NETCFG_MULTI), Scope::Device, kFilled, false, FillInterfaces },
+    { 1254, 1255, sizeof(CORLINK_NETWORK_BONDING), Scope::Device, kFilled, false, FillBonding },
     { 1010, 1011, sizeof(CORLINK_DDNSPARA_V30), Scope::Device, kFilled, false, nullptr },
     { 224, 225, sizeof(CORLINK_NTPPARA), Scope::Device, kNone, false, nullptr },
     { 1012, 1013, sizeof(CORLINK_EMAILCFG_V30), Scope::Device, kWriteChecked, false, nullptr },
@@ -266,7 +288,7 @@ const BlockSpec kBlocks[] = {
     { 1034, 1035, sizeof(CORLINK_EXCEPTION_V30), Scope::Device, kFilled, false, nullptr },
     { 1036, 1037, sizeof(CORLINK_RS232CFG_V30), Scope::Device, kFilled, false, nullptr },
     // storage and RAID
-    { 1054, 1055, sizeof(CORLINK_HDCFG), Scope::Device, kFilled, false, nullptr },
+    { 1054, 1055, sizeof(CORLINK_HDCFG), Scope::Device, kFilled, false, FillDisks },
     { 1056, 1057, sizeof(CORLINK_HDGROUP_CFG), Scope::Device, kFilled, false, nullptr },
     { 230, 231, sizeof(CORLINK_NFSCFG), Scope::Device, kFilled, false, nullptr },
     { 1038, 1039, sizeof(CORLINK_NET_DISKCFG), Scope::Device, kFilled, false, FillNetDisks },

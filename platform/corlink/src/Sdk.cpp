@@ -3,6 +3,7 @@
 
 #include "Abilities.h"
 #include "ConfigCatalog.h"
+#include "FlowTests.h"
 #include "SdkState.h"
 #include "Alarms.h"
 #include "Sessions.h"
@@ -317,6 +318,7 @@ int CORLINK_Cleanup(void)
     if (!g_initialised)
         return Fail(3);
     g_initialised = false;
+    FlowTests::Instance().StopAll();
     Sessions::Instance().RemoveAll();
     Sessions::Instance().SetExceptionCallback(nullptr, nullptr);
     Alarms::Instance().SetCallback(nullptr, nullptr);
@@ -500,9 +502,9 @@ int CORLINK_GetDVRWorkState_V30(int32_t userId, CORLINK_WORKSTATE_V30* state)
     if (uint32_t rights = device.RightsError(0))
         return Fail(rights);
     memset(state, 0, sizeof(*state));
-    for (uint8_t i = 0; i < device.disks && i < 33; ++i) {
-        state->disk[i].volume = 1907729;  // a 2 TB disk, in MB
-        state->disk[i].freeSpace = 953864;
+    for (size_t i = 0; i < device.diskSpaces.size() && i < 33; ++i) {
+        state->disk[i].volume = device.diskSpaces[i].capacity;
+        state->disk[i].freeSpace = device.diskSpaces[i].freeSpace;
     }
     // Entries follow channel numbers from the first channel, as the IP
     // channels do on a recorder whose IP channels follow its analog ones.

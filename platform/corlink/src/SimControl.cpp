@@ -4,6 +4,7 @@
 
 #include "Alarms.h"
 #include "ConfigCatalog.h"
+#include "FlowTests.h"
 #include "LiveFeeds.h"
 #include "Playbacks.h"
 #include "SdkState.h"
@@ -89,6 +90,7 @@ void CorlinkSim_Reset()
     LiveFeeds::Instance().Reset();
     Playbacks::Instance().Reset();
     Searches::Instance().Reset();
+    FlowTests::Instance().Reset();
     World& world = World::Instance();
     {
         std::lock_guard<std::mutex> lock(world.Mutex());
@@ -470,4 +472,25 @@ std::vector<std::string> CorlinkSim_CallOrder()
 bool CorlinkSim_SetChannelWorkState(const std::string& id, int32_t channelNumber, const CorlinkSim_WorkState& state)
 {
     return WithDevice(id, [&](SimDevice& device) { device.workStates[channelNumber] = state; });
+}
+
+bool CorlinkSim_SetFlowRates(const std::string& id, int32_t interfaceIndex, uint32_t sendRate, uint32_t receiveRate)
+{
+    return WithDevice(id, [&](SimDevice& device) { device.flowRates[interfaceIndex] = { sendRate, receiveRate }; });
+}
+
+void CorlinkSim_SetFlowTestPeriod(uint32_t milliseconds)
+{
+    FlowTests::Instance().SetPeriod(milliseconds);
+}
+
+int CorlinkSim_FlowTestCount()
+{
+    return int(FlowTests::Instance().Count());
+}
+
+std::vector<int32_t> CorlinkSim_FlowTestInterfaces(const std::string& id)
+{
+    DevicePtr device = Find(id);
+    return device ? FlowTests::Instance().Interfaces(device) : std::vector<int32_t>();
 }

@@ -108,6 +108,17 @@ struct SimDevice {
     uint8_t alarmIns = 0;
     uint8_t alarmOuts = 0;
     uint8_t disks = 0;
+    // capacity and free space of each disk, in MB (one entry per disk)
+    struct DiskSpace {
+        uint32_t capacity = 1907729;  // a 2 TB disk
+        uint32_t freeSpace = 953864;
+    };
+    std::vector<DiskSpace> diskSpaces;
+    uint8_t netInterfaces = 1;
+    bool bonding = false;
+    // the rates a flow test of an interface reports (send, receive in kbps),
+    // by interface index; others report loads of their own
+    std::map<int32_t, std::pair<uint32_t, uint32_t>> flowRates;
     uint8_t supportFlags = 0;
     std::vector<IpAlarmInput> ipAlarmInputs;
     // Motion on a channel (by index) records on these channels too, so an

@@ -707,8 +707,11 @@ private:
             || !Number(node, "latency", &d.latencyMs, 60000)
             || !Number(node, "resolution", &d.resolution, 255) || !Flag(node, "online", &d.online)
             || !Flag(node, "updateAvailable", &d.updateAvailable)
-            || !Flag(node, "pictureAbility", &d.pictureAbility))
+            || !Flag(node, "pictureAbility", &d.pictureAbility)
+            || !Number(node, "interfaces", &d.netInterfaces, 8) || !Flag(node, "bonding", &d.bonding))
             return false;
+        if (d.netInterfaces < 1)
+            return Fail(node, "a device has at least one network interface");
         if (d.address.empty() && node.attribute("port") && !node.attribute("tunnel"))
             return Fail(node, "a device without an address must be reachable through the tunnel kit");
         if (!d.address.empty() && m_world->FindByEndpoint(d.address, d.port))
@@ -817,6 +820,16 @@ private:
                     ok = Fail(child, "a device has at most 16 network disks");
                 if (ok)
                     d.netDisks.push_back(disk);
+            } else if (name == "disk") {
+                SimDevice::DiskSpace disk;
+                ok = Number(child, "capacity", &disk.capacity, 0xFFFFFFFFu)
+                    && Number(child, "free", &disk.freeSpace, 0xFFFFFFFFu);
+                if (ok && disk.freeSpace > disk.capacity)
+                    ok = Fail(child, "a disk has no more free space than capacity");
+                if (ok && d.diskSpaces.size() >= 33)
+                    ok = Fail(child, "a device has at most 33 disks");
+                if (ok)
+                    d.diskSpaces.push_back(disk);
             } else if (name == "recordings") {
                 ok = ParseRecordings(child, d);
             } else if (name == "holds") {
@@ -838,6 +851,15 @@ private:
             }
             if (!ok)
                 return false;
+        }
+        // <disk> elements give the disks one by one; without them each of
+        // the 'disks' is a 2 TB disk, half free.
+        if (!d.diskSpaces.empty()) {
+            if (node.attribute("disks") && d.disks != d.diskSpaces.size())
+                return Fail(node, "'disks' differs from the number of <disk> elements");
+            d.disks = uint8_t(d.diskSpaces.size());
+        } else {
+            d.diskSpaces.resize(d.disks);
         }
         ApplyEdits(d);
         m_world->AppendDevice(device);

@@ -28,6 +28,8 @@ public:
         ALARM_FACTORY_PASS,   // pause of the alarm factory's worker once its queue is empty: 40 ms
         ALARM_CENTER_PASS,    // pause between two expiry passes of the alarm centre: 500 ms
         STREAM_STATE_PERIOD,  // period of the camera state window's readings: 10 s
+        PICTURE_LOAD_GRACE,   // how long the channel-picture loader waits for more work once idle: 1000 ms
+        PICTURE_REFRESH_TICK, // period of the import tree's picture refresh: 500 ms
         LIMIT_COUNT
     };
 

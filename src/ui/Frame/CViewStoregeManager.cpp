@@ -9,6 +9,7 @@
 #include "EventSearch/CEventSearch.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
+#include "ImportView/CImportStream.h"
 #include "StreamConfig/CStreamConfig.h"
 
 #include "ClientConfig/ClientRestoreMgr.h"
@@ -97,6 +98,8 @@ CBaseFrame* CreatePage(int type)
         return CMainViewContainer::Instance()->GetMainView(type);
     case Type::DeviceManagement:
         return new CDeviceManage;
+    case Type::CameraImport:
+        return new CImportStream;
     default:
         break;
     }

@@ -74,6 +74,8 @@ QString CImportRule::DeviceName(const HDevice& device)
 
 QString CImportRule::FailedEntry(const HDevice& device, const HChannel& channel)
 {
+    if (device.Empty())
+        return ChannelName(channel);
     return DeviceName(device) + QStringLiteral(": ") + ChannelName(channel);
 }
 
@@ -199,7 +201,7 @@ bool CImportRule::ImportDeviceToGroup(const HDevice& device)
 void CImportRule::Report(const HGroup& group, int considered, const QString& allExisted)
 {
     if (m_strFailedList.isEmpty()) {
-        const bool allThere = !allExisted.isEmpty() && considered > 0 && m_nExistNum == considered;
+        const bool allThere = !allExisted.isEmpty() && m_nExistNum == considered;
         m_reporter.Toast(allThere ? allExisted : tr("Import succeed!"));
         if (m_pGroupView && !group.Empty())
             m_pGroupView->ShowCurrentGroup(group);

@@ -72,6 +72,10 @@ public:
     // event.
     void Report(const HGroup& group, int considered, const QString& allExisted);
 
+    // A failed channel's line: its device's name, ": " and its name; the
+    // channel's name alone when the device is not known.
+    static QString FailedEntry(const HDevice& device, const HChannel& channel);
+
     // The texts of one operation.
     QStringList m_strFailedList;
     int m_nExistNum = 0;
@@ -80,7 +84,6 @@ public:
 private:
     void AddToGroupModels(const HGroup& group);
     QString LimitText(const HGroup& group) const;
-    static QString FailedEntry(const HDevice& device, const HChannel& channel);
     static QString DeviceName(const HDevice& device);
 
     CImportReporter& m_reporter;

@@ -363,6 +363,43 @@ typedef struct {
 } CORLINK_RTSPCFG;
 static_assert(sizeof(CORLINK_RTSPCFG) == 60, "layout");
 
+// Network interfaces of a device (command 1161); only their count is read.
+typedef struct tagCORLINK_NETCFG_MULTI {
+    uint32_t size;
+    uint8_t defaultInterface;
+    uint8_t interfaceCount;
+    uint8_t reserved[3842];
+} CORLINK_NETCFG_MULTI;
+static_assert(offsetof(CORLINK_NETCFG_MULTI, interfaceCount) == 5, "layout");
+static_assert(sizeof(CORLINK_NETCFG_MULTI) == 3848, "layout");
+
+// Bonding of the network interfaces (command 1254).
+typedef struct tagCORLINK_NETWORK_BONDING {
+    uint32_t size;
+    uint8_t enabled;  // not 0: the interfaces work as one
+    uint8_t reserved[995];
+} CORLINK_NETWORK_BONDING;
+static_assert(sizeof(CORLINK_NETWORK_BONDING) == 1000, "layout");
+
+// One hard disk of the disk configuration.
+typedef struct {
+    uint32_t number;
+    uint32_t capacity;  // MB
+    uint32_t freeSpace;  // MB
+    uint32_t state;
+    uint8_t reserved[128];
+} CORLINK_SINGLE_HD;
+static_assert(sizeof(CORLINK_SINGLE_HD) == 144, "layout");
+
+// The disk configuration (command 1054): diskCount entries are valid.
+typedef struct tagCORLINK_HDCFG {
+    uint32_t size;
+    uint32_t diskCount;
+    CORLINK_SINGLE_HD disk[33];
+} CORLINK_HDCFG;
+static_assert(offsetof(CORLINK_HDCFG, disk) == 8, "layout");
+static_assert(sizeof(CORLINK_HDCFG) == 4760, "layout");
+
 // Records of the configuration commands whose inner layout the client does
 // not look into: a size word and the device's bytes. Those marked "secret"
 // hold passwords and must never reach a log.
@@ -378,8 +415,6 @@ CORLINK_SIZED_RECORD(tagCORLINK_MENU_OUTPUT_MODE, CORLINK_MENU_OUTPUT_MODE, 68);
 CORLINK_SIZED_RECORD(tagCORLINK_VIDEOOUT_V30, CORLINK_VIDEOOUT_V30, 1372);
 CORLINK_SIZED_RECORD(tagNET_DEVICE_NET_USING_INFO, NET_DEVICE_NET_USING_INFO, 52);
 CORLINK_SIZED_RECORD(tagCORLINK_NETCFG_V30, CORLINK_NETCFG_V30, 1956);  // secret (PPPoE)
-CORLINK_SIZED_RECORD(tagCORLINK_NETCFG_MULTI, CORLINK_NETCFG_MULTI, 3848);
-CORLINK_SIZED_RECORD(tagCORLINK_NETWORK_BONDING, CORLINK_NETWORK_BONDING, 1000);
 CORLINK_SIZED_RECORD(tagCORLINK_DDNSPARA_V30, CORLINK_DDNSPARA_V30, 1900);  // secret
 CORLINK_SIZED_RECORD(tagCORLINK_EMAILCFG_V30, CORLINK_EMAILCFG_V30, 564);  // secret
 CORLINK_SIZED_RECORD(tagCORLINK_FTPCFG, CORLINK_FTPCFG, 108);  // secret
@@ -395,7 +430,6 @@ CORLINK_SIZED_RECORD(tagCORLINK_PIN_PARAM, CORLINK_PIN_PARAM, 44);
 CORLINK_SIZED_RECORD(tagCORLINK_USER_V30, CORLINK_USER_V30, 25348);  // secret
 CORLINK_SIZED_RECORD(tagCORLINK_EXCEPTION_V30, CORLINK_EXCEPTION_V30, 3204);
 CORLINK_SIZED_RECORD(tagCORLINK_RS232CFG_V30, CORLINK_RS232CFG_V30, 492);
-CORLINK_SIZED_RECORD(tagCORLINK_HDCFG, CORLINK_HDCFG, 4760);
 CORLINK_SIZED_RECORD(tagCORLINK_HDGROUP_CFG, CORLINK_HDGROUP_CFG, 1224);
 CORLINK_SIZED_RECORD(tagCORLINK_NFSCFG, CORLINK_NFSCFG, 1156);
 CORLINK_SIZED_RECORD(tagCORLINK_DRAWFRAME_DISK_QUOTA_CFG, CORLINK_DRAWFRAME_DISK_QUOTA_CFG, 68);
@@ -1012,6 +1046,31 @@ CORLINK_API int CORLINK_GetDVRConfig(int32_t userId, uint32_t command, int32_t c
 CORLINK_API int CORLINK_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, const void* block,
                                      uint32_t size);
 CORLINK_API int CORLINK_GetDVRWorkState_V30(int32_t userId, CORLINK_WORKSTATE_V30* state);
+
+// Network flow test: the device measures the load of one interface and
+// reports it through the callback, on a thread of the test's own, until
+// stopped. Stop returns only when no callback of the test can run any more.
+#define CORLINK_FLOW_BONDED_INTERFACE INT32_MIN
+typedef struct {
+    uint32_t size;  // 0
+    int32_t interfaceIndex;  // 0 first, 1 second, CORLINK_FLOW_BONDED_INTERFACE the bonded one
+    uint32_t interval;  // tenths of a second between reports (10)
+    uint8_t reserved[8];
+} CORLINK_FLOW_TEST_PARAM;
+static_assert(sizeof(CORLINK_FLOW_TEST_PARAM) == 20, "layout");
+typedef struct {
+    uint32_t size;
+    uint32_t sendRate;  // kbps
+    uint32_t receiveRate;  // kbps
+    uint8_t reserved[20];
+} CORLINK_DEVICE_FLOW_RECORD;
+static_assert(offsetof(CORLINK_DEVICE_FLOW_RECORD, sendRate) == 4, "layout");
+static_assert(offsetof(CORLINK_DEVICE_FLOW_RECORD, receiveRate) == 8, "layout");
+typedef void (*CORLINK_FLOWTEST_CALLBACK)(int32_t flowHandle, CORLINK_DEVICE_FLOW_RECORD* record, void* user);
+// The test's handle, -1 on failure.
+CORLINK_API int32_t CORLINK_StartNetworkFlowTest(int32_t userId, const CORLINK_FLOW_TEST_PARAM* param,
+                                                 CORLINK_FLOWTEST_CALLBACK callback, void* user);
+CORLINK_API int CORLINK_StopNetworkFlowTest(int32_t flowHandle);
 // Actions of a device by command; record may be null with length 0 where the
 // command takes none, else length must be the record's size (43).
 CORLINK_API int CORLINK_RemoteControl(int32_t userId, uint32_t command, void* record, uint32_t length);

@@ -461,3 +461,24 @@ struct CorlinkSim_WorkState {
 };
 CORLINK_API bool CorlinkSim_SetChannelWorkState(const std::string& id, int32_t channelNumber,
                                                 const CorlinkSim_WorkState& state);
+
+// ------------------------------------------------------------- flow tests
+//
+// A device's disks come from its <disk capacity free> elements (MB), else
+// from 'disks' 2 TB disks; 'interfaces' (1 until set) and 'bonding' fill the
+// interface and bonding blocks. A flow test reports its interface's rates
+// every interval tenths of a second. Failing a start: CorlinkSim_FailCall
+// with "CORLINK_StartNetworkFlowTest"; the blocks: CorlinkSim_FailCommand.
+
+// The rates (kbps) the device's interface reports from now on; interface
+// 0, 1 or CORLINK_FLOW_BONDED_INTERFACE.
+CORLINK_API bool CorlinkSim_SetFlowRates(const std::string& id, int32_t interfaceIndex, uint32_t sendRate,
+                                         uint32_t receiveRate);
+// Milliseconds between the reports of every flow test, 0 for each test's
+// own interval (a reset restores it).
+CORLINK_API void CorlinkSim_SetFlowTestPeriod(uint32_t milliseconds);
+// Flow tests running now, of every device.
+CORLINK_API int CorlinkSim_FlowTestCount();
+// The interfaces the device's running tests measure, in the order they
+// started.
+CORLINK_API std::vector<int32_t> CorlinkSim_FlowTestInterfaces(const std::string& id);

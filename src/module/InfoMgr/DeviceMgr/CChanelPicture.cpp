@@ -165,6 +165,12 @@ std::string CChanelPicture::GetPicturePath(const CHandle<CChannel>& handle, bool
     return std::string();
 }
 
+std::string CChanelPicture::ExamplePicture()
+{
+    const std::string path = PictureDir() + EXAMPLE_PICTURE;
+    return EnsureExamplePicture(path) ? path : std::string();
+}
+
 void CChanelPicture::DeleteDir(unsigned int deviceLSH)
 {
     const std::string folder = PictureDir() + std::to_string(deviceLSH);

@@ -24,6 +24,9 @@ public:
     // is missing; empty when none could be had. A zero channel shows the
     // shipped example picture and is never captured.
     static std::string GetPicturePath(const CHandle<CChannel>& channel, bool refresh);
+    // The shipped example picture in the picture folder, written there when
+    // missing; empty when it cannot be.
+    static std::string ExamplePicture();
     // Deletes the device's thumbnail folder with everything in it.
     static void DeleteDir(unsigned int deviceLSH);
 

@@ -1,0 +1,85 @@
+#include "CPicLabel.h"
+
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
+
+CPicLabel::CPicLabel(QWidget* parent)
+    : QLabel(parent), m_picture(QStringLiteral(":/images/Import/importStream.png")), m_frameColor(255, 255, 0)
+{
+}
+
+void CPicLabel::PutPicture(uint key, const QString& path)
+{
+    m_uLsh = key;
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        QString file = path;
+        file.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        QPixmap picture;
+        if (picture.load(file)) {
+            m_strPath = path;
+            m_picture = picture;
+        }
+    }
+    update();
+}
+
+bool CPicLabel::SetSelected(bool selected)
+{
+    if (m_bSelected != selected) {
+        m_bSelected = selected;
+        update();
+    }
+    return true;
+}
+
+void CPicLabel::SetTips(const QString& tips)
+{
+    setToolTip(tips);
+}
+
+void CPicLabel::SetAnimationState(int state)
+{
+    m_bAnimating = state != 0;
+    if (m_bAnimating) {
+        // Counting the state up steps the animation; negative states too.
+        int rest = state % 8;
+        if (rest < 0)
+            rest += 8;
+        m_nFrame = 8 - rest;
+        m_animation = QPixmap(QStringLiteral(":/images/Import/Animation%1.png").arg(m_nFrame));
+    }
+    update();
+}
+
+void CPicLabel::mousePressEvent(QMouseEvent* event)
+{
+    emit SignalPicLabelClicked();
+    // The grid under the thumbnail does the selecting.
+    event->ignore();
+}
+
+void CPicLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit SignalDoubleClicked(m_uLsh);
+    QLabel::mouseDoubleClickEvent(event);
+}
+
+void CPicLabel::paintEvent(QPaintEvent* event)
+{
+    const int w = width();
+    const int h = height();
+    {
+        QPainter painter(this);
+        if (m_bSelected)
+            painter.setPen(QPen(m_frameColor, 2.5));
+        else
+            painter.setPen(Qt::NoPen);
+        painter.drawRect(QRectF(0, 0, w - 1.2, h - 1.5));
+        if (!m_picture.isNull())
+            painter.drawPixmap(2, 2, m_picture.scaled(w - 4, h - 4, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        if (m_bAnimating && !m_animation.isNull())
+            painter.drawPixmap(w - 44, h - 44, m_animation.scaled(44, 44));
+    }
+    QLabel::paintEvent(event);
+}
