@@ -59,6 +59,8 @@ TEST(VydrTsan, StartInquireSendModifyAndStopFromOtherThreads)
     // the stop would be counted, not land in freed memory.
     static Counter counters[30];
     for (Counter& counter : counters) {
+        counter.stopped = false;
+        counter.late = 0;
         ASSERT_EQ(VYDR_Start_V30(&Callback, 1, &counter), 1);
         VydrSim_SetInterval(1);
         std::thread inquirer([] { for (int i = 0; i < 50; ++i) VYDR_SendInquiry(); });

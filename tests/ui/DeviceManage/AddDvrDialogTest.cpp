@@ -188,7 +188,7 @@ TEST_F(AddDvrDialogTest, AddressesAreStoredByTheirKindAndDuplicatesAreRefused)
     EXPECT_TRUE(Stored("Again").Empty());
 }
 
-TEST_F(AddDvrDialogTest, DISABLED_EveryRegistrationModeLogsIn)
+TEST_F(AddDvrDialogTest, EveryRegistrationModeLogsIn)
 {
     const struct {
         const char* what;
@@ -214,6 +214,8 @@ TEST_F(AddDvrDialogTest, DISABLED_EveryRegistrationModeLogsIn)
             EXPECT_EQ(Label(dialog, "m_pLabelDevName"),
                       c.ipServer ? QStringLiteral("Device ID:") : QStringLiteral("Device Domain Name:"))
                 << c.what;
+            // A click on the checked "VQDDNS" keeps it checked: the protocol
+            // pair is a group of its own, apart from the login type pair.
             if (!c.ipServer) {
                 EXPECT_EQ(Edit(&dialog, "m_pIpLEdit")->text(), QStringLiteral("www.vqddns.zelvio.sim")) << c.what;
             }

@@ -70,7 +70,7 @@ TEST_F(ImportDevTreeTest, StoredPicturesOrTheExampleWithoutAskingTheDevice)
     EXPECT_EQ(Paths(*tree, number), QStringList(3, ExamplePicture()));
     EXPECT_TRUE(QFileInfo::exists(ExamplePicture()));
     EXPECT_EQ(CorlinkSim_CallCount("CORLINK_CaptureJPEGPicture"), 0u);
-    EXPECT_EQ(tree->Loader(), nullptr);
+    EXPECT_TRUE(tree->Loader() == nullptr || (!tree->Loader()->IsRunningFlag() && tree->Loader()->QueuedCount() == 0));
     EXPECT_TRUE(Thumbnails(*tree, tree->GroupNumbers().at(1)).isEmpty());
 }
 

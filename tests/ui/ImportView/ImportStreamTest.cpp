@@ -165,9 +165,9 @@ TEST_F(ImportStreamTest, ImportSelectAfterACameraInsertsTheChannelsBehindItEachM
 
     Page().OnImportSelectBtnClicked();
 
-    EXPECT_EQ(Names(five), (std::vector<std::string> { "Big_Camera 1", "Big_Camera 2", "Big_Camera 8",
-                               "Big_Camera 10", "Big_Camera 12", "Big_Camera 3", "Big_Camera 4", "Big_Camera 5" }));
-    EXPECT_EQ(current, (std::vector<std::string> { "Big_Camera 8", "Big_Camera 10", "Big_Camera 12" }));
+    EXPECT_EQ(Names(five), (std::vector<std::string> { "Big_Camera01", "Big_Camera02", "Big_Camera08",
+                               "Big_Camera10", "Big_Camera12", "Big_Camera03", "Big_Camera04", "Big_Camera05" }));
+    EXPECT_EQ(current, (std::vector<std::string> { "Big_Camera08", "Big_Camera10", "Big_Camera12" }));
     EXPECT_EQ(m_report.Texts(), QStringList { "Import succeed!" });
     EXPECT_EQ(next.count(), 0);
     EXPECT_EQ(Logs(103), "3");
@@ -178,15 +178,15 @@ TEST_F(ImportStreamTest, ImportSelectCountsExistingChannelsAndListsTheRestOnceTh
     struct Case {
         const char* name;
         int fillers;  // cameras of the filler device in the group
-        std::vector<int> channels;  // selected picture positions of "Big"; "Camera 8" is in the group
+        std::vector<int> channels;  // selected picture positions of "Big"; "Camera08" is in the group
         QString text;
         int moved;  // moves of the tree to the next channel
     };
     const Case cases[] = {
         { "one already there", 0, { 7 }, "The selected channel(s) are already existed in the group.", 1 },
         { "64 reached within ten", 60, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 },
-            "Import failed! This group has maximum cameras. The failed channel(s) are:\nBig: Camera 4\n"
-            "Big: Camera 5\nBig: Camera 6\nBig: Camera 7\nBig: Camera 9\nBig: Camera 10",
+            "Import failed! This group has maximum cameras. The failed channel(s) are:\nBig: Camera04\n"
+            "Big: Camera05\nBig: Camera06\nBig: Camera07\nBig: Camera09\nBig: Camera10",
             0 },
     };
     const HDevice big = Stored("Big", "127.0.0.5");
@@ -258,7 +258,7 @@ TEST_F(ImportStreamTest, CancelToTheCycleQuestionKeepsTheCamerasMadeAndReportsNo
     const HDevice big = Stored("Big", "127.0.0.5");
     HGroup group = NewGroup("Cycling");
     Zelvio::CPreviewWorkState& work = Zelvio::CSingleton<Zelvio::CWorkStateMgr>::Instance()->m_PreviewWorkState;
-    work.AddGroupCycling(group->GetGroupData().LSH, {});
+    work.AddGroupCycling(group->GetGroupData().LSH, { 1 });
     SelectPictures(big, { 0, 1, 2, 3 });
     Pick({ { Row(group), -1 } });
     m_report.m_answers = { true, true, false };
@@ -266,7 +266,7 @@ TEST_F(ImportStreamTest, CancelToTheCycleQuestionKeepsTheCamerasMadeAndReportsNo
     Page().OnImportSelectBtnClicked();
 
     work.DelGroupCycling(group->GetGroupData().LSH);
-    EXPECT_EQ(Names(group), (std::vector<std::string> { "Big_Camera 1", "Big_Camera 2" }));
+    EXPECT_EQ(Names(group), (std::vector<std::string> { "Big_Camera01", "Big_Camera02" }));
     EXPECT_EQ(m_report.Questions().size(), 3);
     EXPECT_EQ(m_report.Questions().value(2), "Some camera under this group is being previewed. Are you sure to stop?");
     EXPECT_TRUE(m_report.Texts().isEmpty());

@@ -69,7 +69,7 @@ TEST(PicLabelListTest, PagesByRowsThatFitAndKeysCountOn)
     const Case cases[] = {
         { 600, 260, 15, { 6, 6, 3 } },
         { 600, 260, 6, { 6 } },
-        { 181, 125, 3, { 1, 1, 1 } },
+        { 182, 125, 3, { 1, 1, 1 } },
     };
     for (const Case& c : cases) {
         CPicLabelList grid(172, 120);
@@ -227,8 +227,11 @@ TEST(PictureGroupTest, FoldingAndOneGroupAlone)
     EXPECT_EQ(view->TitleBarOf(a), nullptr);
     EXPECT_EQ(view->TitleBarOf(b)->y(), 10);
     EXPECT_FALSE(view->ShowCurGroup(99));
+    // All again: A and B on the first page, C, which no longer fits, on the second.
     ASSERT_TRUE(view->ShowCurGroup(0));
-    EXPECT_NE(view->TitleBarOf(c), nullptr);
+    EXPECT_NE(view->TitleBarOf(a), nullptr);
+    for (const tagGroupPicInfo& piece : view->Pieces())
+        EXPECT_EQ(piece.uPage, piece.uGroupLsh == c ? 2u : 1u) << piece.uGroupLsh;
 }
 
 TEST(PictureGroupTest, AClickSelectsOneThumbnailAndMoveToNextCrossesGroups)

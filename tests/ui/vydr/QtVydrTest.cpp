@@ -345,11 +345,14 @@ TEST_F(QtVydrTest, TheNetworkRecordMatchesItsFixtureAndTheDeviceMoves)
     dialog.reject();
 }
 
-TEST_F(QtVydrTest, DISABLED_TheRestoreCodeIsAskedForAndNeverKept)
+TEST_F(QtVydrTest, TheRestoreCodeIsAskedForAndNeverKept)
 {
     QtVydr dialog(QtVydr::DeviceFilter, nullptr);
     dialog.show();
     ASSERT_TRUE(Rows(dialog, 1));
+    // The view makes its first row current when it takes the focus, with
+    // nothing selected; no current row is what "no device chosen" means.
+    Table(dialog)->selectionModel()->clearCurrentIndex();
     dialog.OnDefaultPassword();
     EXPECT_EQ(Toast(), QStringLiteral("Please select a device."));
     Select(dialog, {0});
