@@ -41,7 +41,7 @@ QString CurrentPicturePath(const CHandle<CChannel>& channel)
             return QString();
         auto target = channel.CurrentLink();
         std::shared_lock<std::shared_mutex> lock(target->m_dataMutex);
-        return qZelvio::ConvertToUnicode(target->m_struChannel.PicturePath);
+        return qZelvio::ConvertToUnicode(target->m_struChannel.PicturePath.c_str());
     } catch (const Zelvio::CHandleException&) {
         return QString();
     }
