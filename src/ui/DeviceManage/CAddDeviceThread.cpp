@@ -120,40 +120,33 @@ void CAddDeviceThread::run()
 
 void CAddDeviceThread::AddDVR()
 {
-    m_bMax = false;
-    for (int i = 0; i < m_devList.size(); ++i) {
-        const UiVYDR_DEVICE_INFO& record = m_devList[i];
-        if (ModelRows(CModelManager::Device) >= kMaxDevices) {
-            m_bMax = true;
-            SkipFrom(i);
-            return;
-        }
-        const QString address = IpText(record);
-        if (!AddDev(address, address, static_cast<unsigned short>(record.iPort), m_strUserName, m_strPassword)) {
-            m_addFailedList << address;
-            continue;
-        }
-        m_listAddedDevlsh << m_nLastDevLsh;
-        qZelvio::AddOperationLog(qZelvio::MakeOperationLog(tagOperationLog::AddDevice, Translate("Add Device")));
-    }
+    AddRecords(
+        CModelManager::Device, kMaxDevices, tagOperationLog::AddDevice, QT_TRANSLATE_NOOP("QObject", "Add Device"));
 }
 
 void CAddDeviceThread::AddNVR()
 {
+    AddRecords(CModelManager::NVR, kMaxNVRs, tagOperationLog::AddNVR, QT_TRANSLATE_NOOP("QObject", "Add NVR"));
+}
+
+void CAddDeviceThread::AddRecords(int model, int limit, int logType, const char* logText)
+{
     m_bMax = false;
     for (int i = 0; i < m_devList.size(); ++i) {
-        const UiVYDR_DEVICE_INFO& record = m_devList[i];
-        if (ModelRows(CModelManager::NVR) >= kMaxNVRs) {
+        if (ModelRows(model) >= limit) {
             m_bMax = true;
             SkipFrom(i);
             return;
         }
-        const QString address = IpText(record);
-        if (!AddDev(address, address, static_cast<unsigned short>(record.iPort), m_strUserName, m_strPassword)) {
+        const QString address = IpText(m_devList[i]);
+        if (!AddDev(address, address, static_cast<unsigned short>(m_devList[i].iPort), m_strUserName, m_strPassword)) {
             m_addFailedList << address;
             continue;
         }
-        qZelvio::AddOperationLog(qZelvio::MakeOperationLog(tagOperationLog::AddNVR, Translate("Add NVR")));
+        if (m_nKind == KindDevice)
+            m_listAddedDevlsh << m_nLastDevLsh;
+        qZelvio::AddOperationLog(
+            qZelvio::MakeOperationLog(tagOperationLog::LogTypeEnum(logType), Translate(logText)));
     }
 }
 

@@ -48,6 +48,8 @@ protected:
 private:
     void AddDVR();
     void AddNVR();
+    // The records in order, up to the model's limit.
+    void AddRecords(int model, int limit, int logType, const char* logText);
     void SkipFrom(int first);
     bool AddDev(const QString& name, const QString& address, unsigned short port, const QString& userName,
         const QString& password);

@@ -560,11 +560,7 @@ void CAddDvrDialog::OnVydrSearch()
     // The button is not the only way here: the right is checked again.
     if (!g_VerifyPrivilege(Zelvio::tagPermissionData::DeviceManagement, this))
         return;
-    QtVydr search(QtVydr::DeviceFilter, this);
-    search.SetTitle(tr("Online Device"));
-    if (search.exec() != QDialog::Accepted)
-        return;
-    const QList<UiVYDR_DEVICE_INFO> picked = search.m_selectDevList;
+    const QList<UiVYDR_DEVICE_INFO> picked = QtVydr::PickOnlineDevices(QtVydr::DeviceFilter, this);
     if (picked.size() == 1) {
         const UiVYDR_DEVICE_INFO& device = picked.first();
         if (m_pUi->m_pCheckDNS->isChecked()) {

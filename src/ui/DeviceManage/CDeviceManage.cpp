@@ -68,6 +68,8 @@ CDeviceManage::CDeviceManage(QWidget* parent)
     setObjectName(QStringLiteral("CDeviceManageClass"));
     resize(817, 558);
     CTableView* table = m_pUi->m_pTreeView;
+    // The list order stays until the operator picks a column.
+    table->header()->setSortIndicator(-1, Qt::AscendingOrder);
     table->setSortingEnabled(true);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_pProxy = new QSortFilterProxyModel(this);
@@ -203,11 +205,7 @@ void CDeviceManage::OnShowVYDR()
 {
     if (!MayManage())
         return;
-    QtVydr search(QtVydr::DeviceFilter, this);
-    search.SetTitle(tr("Online Device"));
-    if (search.exec() != QDialog::Accepted)
-        return;
-    const QList<UiVYDR_DEVICE_INFO> picked = search.m_selectDevList;
+    const QList<UiVYDR_DEVICE_INFO> picked = QtVydr::PickOnlineDevices(QtVydr::DeviceFilter, this);
     if (picked.size() == 1) {
         const UiVYDR_DEVICE_INFO& device = picked.first();
         AddDevice(QString::fromLatin1(device.szIpAddr, int(strnlen(device.szIpAddr, sizeof device.szIpAddr))),

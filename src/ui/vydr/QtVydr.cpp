@@ -64,6 +64,15 @@ void VydrDataCallBack(const tagVYDR_DEVICE_INFO* info, void* user)
     QCoreApplication::postEvent(static_cast<QtVydr*>(user), new CVydrEvent(result, copy));
 }
 
+QList<UiVYDR_DEVICE_INFO> QtVydr::PickOnlineDevices(Filter filter, QWidget* parent)
+{
+    QtVydr search(filter, parent);
+    search.SetTitle(tr("Online Device"));
+    if (search.exec() != QDialog::Accepted)
+        return {};
+    return search.m_selectDevList;
+}
+
 QtVydr::QtVydr(Filter filter, QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, false), m_pUi(std::make_unique<Ui::VydrClassUi>()),
       m_filter(filter)

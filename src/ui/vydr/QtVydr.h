@@ -44,6 +44,10 @@ public:
     // Read by the opener after exec() returned Accepted.
     QList<UiVYDR_DEVICE_INFO> m_selectDevList;
 
+    // Runs the dialog titled "Online Device" for the device pages; the picked
+    // devices, none when it was cancelled.
+    static QList<UiVYDR_DEVICE_INFO> PickOnlineDevices(Filter filter, QWidget* parent);
+
 signals:
     void CancleBtn_Clicked();
     void SelectDevBtn_Clicked();

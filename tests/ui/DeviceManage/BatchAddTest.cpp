@@ -4,6 +4,7 @@
 #include "DeviceManage/CAddDeviceThread.h"
 #include "DeviceManage/CAddDvrDialog.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QThread>
 
@@ -70,6 +71,7 @@ TEST_F(BatchAddTest, ABatchCutByTheLimitSaysSoAndNamesWhatItSkipped)
         picked << Record(ip);
     dialog.SetBatchDevData(picked);
     dialog.findChild<QLineEdit*>("m_pPasswordLEdit")->setText("Secret-1");
+    dialog.findChild<QCheckBox*>("m_pImportCheck")->setChecked(false);
     dialog.OnBatchAddDVR();
     EXPECT_EQ(m_model->rowCount(), CAddDeviceThread::kMaxDevices);
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));

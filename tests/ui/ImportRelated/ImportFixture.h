@@ -108,12 +108,13 @@ protected:
             names.push_back(stream->GetStreamData().Name);
         return names;
     }
-    // "<prefix>Camera <first>" to "<prefix>Camera <last>".
+    // "<prefix>Camera<first>" to "<prefix>Camera<last>", the client's
+    // names of analog channels.
     static std::vector<std::string> CameraNames(const std::string& prefix, int first, int last)
     {
         std::vector<std::string> names;
         for (int i = first; i <= last; ++i)
-            names.push_back(prefix + "Camera " + std::to_string(i));
+            names.push_back(prefix + QStringLiteral("Camera%1").arg(i, 2, 10, QLatin1Char('0')).toStdString());
         return names;
     }
     static QString Lines(const std::vector<std::string>& entries)

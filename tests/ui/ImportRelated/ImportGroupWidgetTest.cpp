@@ -106,8 +106,8 @@ TEST_F(ImportGroupWidgetTest, AfterADeleteTheNeighbourBecomesCurrent)
         const char* current;  // the name shown by the current row afterwards
     };
     const Case cases[] = {
-        { "the first of three", 3, { 0 }, "Lobby_Camera 2" },
-        { "the last of three", 3, { 2 }, "Lobby_Camera 2" },
+        { "the first of three", 3, { 0 }, "Lobby_Camera02" },
+        { "the last of three", 3, { 2 }, "Lobby_Camera02" },
         { "the only one", 1, { 0 }, "Hall" },
     };
     const HDevice lobby = Stored("Lobby", "127.0.0.31");
