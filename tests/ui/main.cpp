@@ -2,6 +2,9 @@
 #include <QApplication>
 #include <QFile>
 
+#include "Frame/CViewStoregeManager.h"
+#include "MainView/CMainViewContainer.h"
+#include "Public/CModelManager.h"
 #include "Style/CZelvioStyle.h"
 #include "TestEnvironment.h"
 
@@ -45,6 +48,13 @@ int main(int argc, char** argv)
         InstallApplicationStyle(application);
         testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
+        // Pages, windows and shared models that tests left behind go now,
+        // while the business modules their threads and listeners use live;
+        // the singletons' own destructors would run after those modules.
+        CMainViewContainer::Teardown();
+        Zelvio::CSingleton<CViewStoregeManager>::Instance()->Clear();
+        if (CModelManager::Exists())
+            Zelvio::CSingleton<CModelManager>::Instance()->Clear();
     }
     if (!root.empty()) {
         std::error_code ignored;

@@ -5,6 +5,7 @@
 #include "Frame/CBaseFrame.h"
 #include "Frame/CViewStoregeManager.h"
 #include "MainView/CMainViewContainer.h"
+#include "Public/CModelManager.h"
 
 #include <QWidget>
 
@@ -37,6 +38,10 @@ protected:
         CMainViewContainer::Teardown();
         Registry()->Clear();
         Layout()->Clear();
+        // Pages made here fill the model registry; empty it while the
+        // business modules it listens to still live.
+        if (CModelManager::Exists())
+            Zelvio::CSingleton<CModelManager>::Instance()->Clear();
     }
     static CViewStoregeManager* Registry() { return Zelvio::CSingleton<CViewStoregeManager>::Instance(); }
     static ClientRestoreMgr* Layout() { return ClientRestoreMgr::Instance(); }

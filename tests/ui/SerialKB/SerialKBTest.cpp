@@ -4,6 +4,7 @@
 #include "Event/CCustomEvent.h"
 #include "SerialKB/CKBCmdReceverMgr.h"
 #include "SerialKB/CSerialKB.h"
+#include "Frame/CViewStoregeManager.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
 #include "PreviewPlayWnd/CPreviewPlayWnd.h"
@@ -38,6 +39,9 @@ protected:
     {
         Keyboard()->CloseSerialKB();
         CMainViewContainer::Teardown();
+        // The pages registered themselves; they go while the business
+        // modules their threads use still live.
+        Zelvio::CSingleton<CViewStoregeManager>::Instance()->Clear();
     }
     static CSerialKB* Keyboard() { return CSerialKB::Instance(); }
     // One key from the keyboard, handled before this returns.
