@@ -5,10 +5,13 @@
 #include "SerialKB/CKBCmdReceverMgr.h"
 #include "SerialKB/CSerialKB.h"
 #include "SerialKB/KBMainViewSeam.h"
+#include "Frame/CViewStoregeManager.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
 #include "PreviewPlayWnd/CPreviewPlayWnd.h"
 #include "Toast/CInformationDlg.h"
+
+#include "Alarm/Core/CAlarmMgr.h"
 
 #include <corlink/CorlinkSim.h>
 
@@ -46,6 +49,9 @@ class SerialKBTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        // The shared models reach the alarm manager when they go at exit:
+        // it is made first, so it goes after them.
+        Zelvio::CAlarmMgr::Instance();
         KBMainViewSeam& seam = KBMainViewSeam::Instance();
         seam.SetPtzControl = [this](int w, int c, int s, int v) { m_ptz.push_back({w, c, s, v}); };
         ASSERT_TRUE(Keyboard()->OpenSerialKB(-1));
@@ -55,6 +61,8 @@ protected:
         Keyboard()->CloseSerialKB();
         KBMainViewSeam::Instance() = KBMainViewSeam();
         CMainViewContainer::Teardown();
+        // The pages the container opened go now, not at exit.
+        Zelvio::CSingleton<CViewStoregeManager>::Instance()->Clear();
     }
     static CSerialKB* Keyboard() { return CSerialKB::Instance(); }
     // One key from the keyboard, handled before this returns.
