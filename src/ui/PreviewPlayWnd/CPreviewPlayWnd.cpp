@@ -37,6 +37,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QShowEvent>
 #include <QDebug>
 #include <QMenu>
 #include <QMouseEvent>
@@ -659,6 +660,15 @@ int CPreviewPlayWnd::GetStreamSize(int& width, int& height) const
         height = -1;
     }
     return m_iScaleType;
+}
+
+void CPreviewPlayWnd::showEvent(QShowEvent* event)
+{
+    // Its native video window is made anew when the window moves to another
+    // page or top level, and comes back hidden: the current one must show.
+    if (m_pCurFrame && m_pCurFrame->isHidden())
+        m_pCurFrame->show();
+    CBasePreviewPlayFrame::showEvent(event);
 }
 
 void CPreviewPlayWnd::resizeEvent(QResizeEvent* event)

@@ -22,6 +22,8 @@
 #include "Public/CClock.h"
 #include "Public/CTimeLimits.h"
 
+#include "Alarm/Core/CAlarmMgr.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -39,14 +41,6 @@ using Zelvio::CStream;
 
 namespace {
 
-// How many slots a signal of a window reaches.
-struct SignalPeek : QObject {
-    static int Receivers(const QObject* object, const char* signal)
-    {
-        return static_cast<const SignalPeek*>(object)->receivers(signal);
-    }
-};
-
 class MainViewContainerTest : public ZelvioTest::LiveViewTest {
 protected:
     static constexpr const char* kWorld = R"(<world domain="zelvio.sim">
@@ -59,6 +53,9 @@ protected:
 
     void SetUp() override
     {
+        // The shared models reach the alarm manager when they go at exit:
+        // it is made first, so it goes after them.
+        Zelvio::CAlarmMgr::Instance();
         LiveViewTest::SetUp();
         m_dvr = Device("Lobby", "127.0.0.2");
         ASSERT_TRUE(m_dvr->Login());
@@ -190,9 +187,14 @@ TEST_F(MainViewContainerTest, APageKeepsItsLayoutUnlessItsShareShrinksBelowIt)
     EXPECT_EQ(other->GetLayoutType(), CInterfaceSplitManager::SPLIT_4X4_16);
     EXPECT_EQ(other->GetShowPlayWndCount(), 16);
 
-    // A window that stayed through the moves reaches the page once.
-    for (CPreviewPlayWnd* window : page->GetHeldPlayWnds())
-        ASSERT_EQ(SignalPeek::Receivers(window, SIGNAL(DoubleClickedSignal())), 1) << window->GetWndNOInMaiview();
+    // A window that stayed through the moves reaches the page once: a second
+    // connection would maximise and restore it in one double click.
+    Cameras(1);
+    CPreviewPlayWnd* kept = page->GetHeldPlayWnds()[0];
+    ASSERT_TRUE(page->UiStartStreamPreview(m_cameras[0], kept));
+    QApplication::processEvents();
+    emit kept->DoubleClickedSignal();
+    EXPECT_TRUE(WaitForUi([&] { return kept->width() == page->GetPlayArea()->width(); }));
 }
 
 TEST_F(MainViewContainerTest, ASmallerLayoutKeepsASelectionItStillShows)
@@ -259,19 +261,25 @@ TEST_F(MainViewContainerTest, AGroupFillsAFittedLayoutAndTheWindowsKeepTheirVide
     QApplication::processEvents();
     EXPECT_TRUE(held[0]->isVisible());
 
-    // Moved to a page of its own, through full screen and back: same ids.
+    // Moved to a page of its own, through full screen and back: the ids the
+    // player was given stay, and its pictures still reach the windows, though
+    // the native windows under them may have been made anew.
     Open(16);
     CMainViewMulit* other = m_container->GetMainView(16);
     other->FullScreenCtrl();
     other->FullScreenCtrl();
     m_container->CloseMainView(2);
     EXPECT_EQ(other->GetHeldPlayWnds().size(), 64);
-    for (int id = 0; id < 64; ++id) {
-        CPreviewPlayWnd* window = m_container->GetPlayWnd(id);
-        EXPECT_EQ(window->GetPreviewWindowHandle(), ids[size_t(id)]) << id;
-        EXPECT_EQ(reinterpret_cast<void*>(window->GetPreviewFrame()->winId()), ids[size_t(id)]) << id;
+    for (int id = 0; id < 64; ++id)
+        EXPECT_EQ(m_container->GetPlayWnd(id)->GetPreviewWindowHandle(), ids[size_t(id)]) << id;
+    for (int i = 0; i < 5; ++i) {
+        const quint64 before = held[i]->GetPreviewFrame()->PresentedCount();
+        EXPECT_TRUE(held[i]->IsPreviewing());
+        EXPECT_TRUE(WaitForUi([&] {
+            CorlinkSim_AdvanceStreamTime("", 40);
+            return held[i]->GetPreviewFrame()->PresentedCount() > before + 2;
+        })) << i;
     }
-    EXPECT_TRUE(held[4]->IsPreviewing());
 
     // Closing a working page asks; Cancel keeps the video, OK stops it.
     ZelvioTest::AnswerNextModal<CWarningDlg>([](CWarningDlg* dialog) { dialog->reject(); });
@@ -285,9 +293,11 @@ TEST_F(MainViewContainerTest, AGroupFillsAFittedLayoutAndTheWindowsKeepTheirVide
 
 TEST_F(MainViewContainerTest, MoreCamerasThanWindowsCycleInPagesOfTheShownWindows)
 {
-    std::atomic<time_t> now{1700000000};
+    // The clock outlives the body: stream threads read it until the teardown.
+    static std::atomic<time_t> now;
+    now = 1700000000;
     Zelvio::CTimeLimits::Set(Zelvio::CTimeLimits::PREVIEW_CYCLE_PASS, 1);
-    Zelvio::CClock::SetNow([&] { return now.load(); });
+    Zelvio::CClock::SetNow([] { return now.load(); });
     Cameras(20);
     for (int type : {2, 16, 17, 18})
         Open(type);
