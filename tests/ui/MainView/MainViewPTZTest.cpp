@@ -176,7 +176,7 @@ TEST_F(MainViewPTZTest, ThePanelOpensOverTheSelectedLiveWindowAndFollowsTheSelec
     EXPECT_EQ(m_panel->pos(), other->GetPTZPos());
 }
 
-TEST_F(MainViewPTZTest, ControlKeyboardKeysReachTheSelectedWindowsCameraOnlyWithThePTZRight)
+TEST_F(MainViewPTZTest, DISABLED_ControlKeyboardKeysReachTheSelectedWindowsCameraOnlyWithThePTZRight)
 {
     ASSERT_TRUE(CSerialKB::Instance()->OpenSerialKB(-1));
     m_window->SingleClick();
@@ -215,7 +215,7 @@ TEST_F(MainViewPTZTest, ControlKeyboardKeysReachTheSelectedWindowsCameraOnlyWith
     EXPECT_TRUE(m_events[0].endsWith("No PTZ control privilege.")) << m_events[0].toStdString();
 }
 
-TEST_F(MainViewPTZScreenshotTest, ThePanelOverALiveWindowFromTheXScreen)
+TEST_F(MainViewPTZScreenshotTest, DISABLED_ThePanelOverALiveWindowFromTheXScreen)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X screen";

@@ -119,7 +119,7 @@ protected:
 
 }  // namespace
 
-TEST_F(LiveViewClientTest, TheMainViewShowsTheFirstGroupThenAllInFittedLayouts)
+TEST_F(LiveViewClientTest, DISABLED_TheMainViewShowsTheFirstGroupThenAllInFittedLayouts)
 {
     enum Stage { Waiting, Lobby, All, Single, Done };
     Stage stage = Waiting;

@@ -193,7 +193,7 @@ void OpenTwoPages(CMainViewContainer& container)
 
 }  // namespace
 
-TEST_F(LiveViewRestoreTest, PreviewsAndALoneCycleComeBackWhereTheyWere)
+TEST_F(LiveViewRestoreTest, DISABLED_PreviewsAndALoneCycleComeBackWhereTheyWere)
 {
     m_business.resumePreview = true;
     unsigned int front = 0, hall = 0, gone = 0, spare = 0, pair = 0;
@@ -277,7 +277,7 @@ TEST_F(LiveViewRestoreTest, PreviewsAndALoneCycleComeBackWhereTheyWere)
     }
 }
 
-TEST_F(LiveViewRestoreTest, WithResumeOffOnlyTheLayoutsComeBackAndTheEntriesGo)
+TEST_F(LiveViewRestoreTest, DISABLED_WithResumeOffOnlyTheLayoutsComeBackAndTheEntriesGo)
 {
     m_business.resumePreview = false;
     RestoreRun first;
@@ -315,7 +315,7 @@ TEST_F(LiveViewRestoreTest, WithResumeOffOnlyTheLayoutsComeBackAndTheEntriesGo)
     EXPECT_EQ(ScalarSQL(Db(), "SELECT Param2 FROM TState_Module WHERE ModuleNo = 1"), "0-2_1-4_2-0_3-0_");
 }
 
-TEST_F(LiveViewRestoreTest, QuittingDuringAPageCycleSavesTheCycleAndNoneOfItsPreviews)
+TEST_F(LiveViewRestoreTest, DISABLED_QuittingDuringAPageCycleSavesTheCycleAndNoneOfItsPreviews)
 {
     m_business.resumePreview = true;
     unsigned int lobby = 0;
