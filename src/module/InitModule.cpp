@@ -181,6 +181,8 @@ void UninitModule()
     if (s_librariesStarted >= 1)
         CORLINK_Cleanup();
     s_librariesStarted = 0;
+    // A later start in this process starts everything again.
+    s_moduleStarted = false;
 }
 
 }  // namespace Zelvio
