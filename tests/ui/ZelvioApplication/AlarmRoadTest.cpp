@@ -40,8 +40,6 @@ using namespace ZelvioTest;
 
 namespace {
 
-const char* const kQuitText = "Are you sure you want to exit?";
-
 // The tick only grows, so the alarm centre's clock never runs back.
 std::atomic<uint32_t> g_tick{7000000};
 
@@ -97,14 +95,11 @@ int RowOf(const CAlarmModel* model, const QString& content)
     return -1;
 }
 
-class AlarmRoadTest : public testing::Test {
+class AlarmRoadTest : public ClientRunTest {
 protected:
     void SetUp() override
     {
-        UseOffscreenScreen(m_dir.Dir(), 1280, 1024);
-        std::filesystem::create_directory(m_dir.Path() / "maintain");
-        std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, m_dir.File("maintain/ZorIvo.db.benchmark"));
-        Zelvio::CPasswordHash::SetLimits(0, 0);
+        ClientRunTest::SetUp();
         Zelvio::CClock::SetTimeTick([] { return g_tick.load(); });
         Zelvio::CTimeLimits::Set(Zelvio::CTimeLimits::ALARM_CENTER_PASS, 1);
         Zelvio::CTimeLimits::Set(Zelvio::CTimeLimits::ALARM_FACTORY_PASS, 1);
@@ -115,14 +110,11 @@ protected:
         CAlarmSoundPlayer::SetCurrent(nullptr);
         Zelvio::CTimeLimits::Restore();
         Zelvio::CClock::SetTimeTick({});
-        Zelvio::CPasswordHash::ResetLimits();
-        Zelvio::CBaseProcess::CloseSQLite3Conn();
+        ClientRunTest::TearDown();
     }
 
-    TempDir m_dir;
     RoadBusiness m_business;
     FakeSound m_sound;
-    std::vector<ModalSeen> m_seen;
 };
 
 }  // namespace
@@ -148,84 +140,72 @@ TEST_F(AlarmRoadTest, MotionOnAnArmedCameraReachesTheStripTheToneThePreviewAndTh
     disk.type = 1;
     disk.disks = {1};
 
-    ZelvioStartOptions options;
-    options.appDir = QString::fromStdString(m_dir.Dir());
-    options.business = &m_business;
-    options.onApplication = [&](CZelvioApplication& app) {
-        new ModalAnswerer([](const ModalSeen& seen) { return seen.text == kQuitText; }, m_seen, &app);
-        auto* timer = new QTimer(&app);
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, &app, [&]() {
-            CMainWindow* window = ShownMainWindow();
-            auto* panel = window ? window->findChild<CAlarmEvent*>() : nullptr;
-            if (!panel)
+    EXPECT_EQ(RunClient(m_business, 5, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        auto* panel = window ? window->findChild<CAlarmEvent*>() : nullptr;
+        if (!panel)
+            return;
+        CAlarmModel* model = panel->GetAlarmModel();
+        if (stage != Waiting && stage != Done && clock.elapsed() > 60000) {
+            stage = Done;  // given up; the checks below say where it stood
+            window->close();
+            return;
+        }
+        switch (stage) {
+        case Waiting:
+            if (CorlinkSim_AlarmChannelCount("dvr") != 1)
                 return;
-            CAlarmModel* model = panel->GetAlarmModel();
-            if (stage != Waiting && stage != Done && clock.elapsed() > 60000) {
-                stage = Done;  // given up; the checks below say where it stood
-                window->close();
-                return;
-            }
-            switch (stage) {
-            case Waiting:
-                if (CorlinkSim_AlarmChannelCount("dvr") != 1)
-                    return;
-                panel->findChild<QToolButton*>("m_pVoiceBtn")->click();
-                panel->findChild<QToolButton*>("m_pAlarmAutoPreviewBtn")->click();
-                panel->SetRaise(true);
-                clock.start();
-                stage = Raising;
-                return;
-            case Raising:
-                // One message a second of the centre's time, for 20 s.
-                CorlinkSim_AlarmBurst("dvr", motion, 1);
+            panel->findChild<QToolButton*>("m_pVoiceBtn")->click();
+            panel->findChild<QToolButton*>("m_pAlarmAutoPreviewBtn")->click();
+            panel->SetRaise(true);
+            clock.start();
+            stage = Raising;
+            return;
+        case Raising:
+            // One message a second of the centre's time, for 20 s.
+            CorlinkSim_AlarmBurst("dvr", motion, 1);
+            CorlinkSim_FlushAlarms();
+            lastRepeat = g_tick;
+            if (++repeats == 20) {
+                // A disk alarm behind the last repeat shows it went through.
+                CorlinkSim_AlarmBurst("dvr", disk, 1);
                 CorlinkSim_FlushAlarms();
-                lastRepeat = g_tick;
-                if (++repeats == 20) {
-                    // A disk alarm behind the last repeat shows it went through.
-                    CorlinkSim_AlarmBurst("dvr", disk, 1);
-                    CorlinkSim_FlushAlarms();
-                    stage = Marking;
-                    return;
-                }
-                g_tick += 1000;
-                return;
-            case Marking: {
-                const int row = RowOf(model, "Motion Detection Alarm Start");
-                if (row < 0 || RowOf(model, "HDD Full Alarm Start") < 0)
-                    return;
-                startText = model->index(row, CAlarmModel::ColContent).data().toString();
-                startColour = model->index(row, CAlarmModel::ColContent).data(Qt::ForegroundRole).value<QColor>();
-                stage = Ageing;
+                stage = Marking;
                 return;
             }
-            case Ageing: {
-                CAlarmPreview* preview = panel->FindPreview();
-                previewLive = previewLive
-                    || (preview && preview->GetPreview()->IsPreviewing() && preview->HasPicture()
-                        && preview->GetPreview()->GetStream() == m_business.camera);
-                if (RowOf(model, "Motion Detection Alarm Stop") < 0) {
-                    // The centre's time waits for the live picture, a while.
-                    if (previewLive || ++ageingPasses > 4000)
-                        g_tick += 500;
-                    return;
-                }
-                finishedAt = g_tick;
-                finished = true;
-                screen = Screen(window);
-                stage = Done;
-                window->close();
+            g_tick += 1000;
+            return;
+        case Marking: {
+            const int row = RowOf(model, "Motion Detection Alarm Start");
+            if (row < 0 || RowOf(model, "HDD Full Alarm Start") < 0)
+                return;
+            startText = model->index(row, CAlarmModel::ColContent).data().toString();
+            startColour = model->index(row, CAlarmModel::ColContent).data(Qt::ForegroundRole).value<QColor>();
+            stage = Ageing;
+            return;
+        }
+        case Ageing: {
+            CAlarmPreview* preview = panel->FindPreview();
+            previewLive = previewLive
+                || (preview && preview->GetPreview()->IsPreviewing() && preview->HasPicture()
+                    && preview->GetPreview()->GetStream() == m_business.camera);
+            if (RowOf(model, "Motion Detection Alarm Stop") < 0) {
+                // The centre's time waits for the live picture, a while.
+                if (previewLive || ++ageingPasses > 4000)
+                    g_tick += 500;
                 return;
             }
-            case Done:
-                return;
-            }
-        });
-        timer->start();
-    };
-    char name[] = "Zelvio";
-    char* argv[] = {name, nullptr};
-    EXPECT_EQ(ZelvioMain(1, argv, options), 0);
+            finishedAt = g_tick;
+            finished = true;
+            screen = Screen(window);
+            stage = Done;
+            window->close();
+            return;
+        }
+        case Done:
+            return;
+        }
+    }), 0);
 
     ASSERT_EQ(stage, Done);
     ASSERT_TRUE(finished) << "no Stop row; start text: " << startText.toStdString();

@@ -9,11 +9,16 @@
 #include "Dialog/CBaseDialog.h"
 #include "MainWindow/CMainWindow.h"
 #include "ZelvioApplication/CModuleShellBusiness.h"
+#include "ZelvioApplication/CZelvioApplication.h"
+#include "ZelvioApplication/ZelvioMain.h"
+
+#include "InfoMgr/DataProcess/CBaseProcess.h"
 
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CPasswordHash.h"
 #include "Public/CSingleton.h"
 
 #include <QApplication>
@@ -193,5 +198,55 @@ inline std::vector<std::string> FileNames(const std::filesystem::path& dir)
     std::sort(names.begin(), names.end());
     return names;
 }
+
+inline const char* const kQuitText = "Are you sure you want to exit?";
+
+// The whole client run in process on a fresh application directory made from
+// the template database. Under the virtual X server the X screen is kept (a
+// test may grab it), else a large offscreen screen stands in.
+class ClientRunTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!OnXScreen())
+            UseOffscreenScreen(m_dir.Dir(), 1280, 1024);
+        std::filesystem::create_directory(m_dir.Path() / "maintain");
+        std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, m_dir.File("maintain/ZorIvo.db.benchmark"));
+        Zelvio::CPasswordHash::SetLimits(0, 0);
+    }
+    void TearDown() override
+    {
+        Zelvio::CPasswordHash::ResetLimits();
+        Zelvio::CBaseProcess::CloseSQLite3Conn();
+    }
+
+    // The live view's video frames are native windows; the offscreen
+    // platform crashes when it destroys them with their main window, so the
+    // tests that show them run under the virtual X server only.
+    static bool OnXScreen() { return qgetenv("QT_QPA_PLATFORM") == "xcb"; }
+
+    // Runs the client until it quits; pass() runs every intervalMs on the
+    // GUI thread and closes the main window when it is done. The quit
+    // question is answered yes, every modal seen is kept in m_seen.
+    int RunClient(CModuleShellBusiness& business, int intervalMs, std::function<void()> pass)
+    {
+        ZelvioStartOptions options;
+        options.appDir = QString::fromStdString(m_dir.Dir());
+        options.business = &business;
+        options.onApplication = [&](CZelvioApplication& app) {
+            new ModalAnswerer([](const ModalSeen& seen) { return seen.text == kQuitText; }, m_seen, &app);
+            auto* timer = new QTimer(&app);
+            timer->setInterval(intervalMs);
+            QObject::connect(timer, &QTimer::timeout, &app, pass);
+            timer->start();
+        };
+        char name[] = "Zelvio";
+        char* argv[] = {name, nullptr};
+        return ZelvioMain(1, argv, options);
+    }
+
+    TempDir m_dir;
+    std::vector<ModalSeen> m_seen;
+};
 
 }  // namespace ZelvioTest

@@ -45,8 +45,6 @@ using namespace ZelvioTest;
 
 namespace {
 
-const char* const kQuitText = "Are you sure you want to exit?";
-
 class ClientStartTest : public testing::Test {
 protected:
     void SetUp() override

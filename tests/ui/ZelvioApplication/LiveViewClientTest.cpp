@@ -95,31 +95,20 @@ ScreenCheck CheckScreen(CMainViewMulit* page, int shown, const QString& file)
     return check;
 }
 
-class LiveViewClientTest : public testing::Test {
+class LiveViewClientTest : public ClientRunTest {
 protected:
     void SetUp() override
     {
-        // Under the virtual X server the screen is grabbed; else offscreen.
-        if (qgetenv("QT_QPA_PLATFORM") != "xcb")
-            UseOffscreenScreen(m_dir.Dir(), 1280, 1024);
-        std::filesystem::create_directory(m_dir.Path() / "maintain");
-        std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, m_dir.File("maintain/ZorIvo.db.benchmark"));
-        Zelvio::CPasswordHash::SetLimits(0, 0);
+        if (!OnXScreen())
+            GTEST_SKIP() << "native video windows need the X screen";
+        ClientRunTest::SetUp();
     }
-    void TearDown() override
-    {
-        Zelvio::CPasswordHash::ResetLimits();
-        Zelvio::CBaseProcess::CloseSQLite3Conn();
-    }
-
-    TempDir m_dir;
     SeededBusiness m_business;
-    std::vector<ModalSeen> m_seen;
 };
 
 }  // namespace
 
-TEST_F(LiveViewClientTest, DISABLED_TheMainViewShowsTheFirstGroupThenAllInFittedLayouts)
+TEST_F(LiveViewClientTest, TheMainViewShowsTheFirstGroupThenAllInFittedLayouts)
 {
     enum Stage { Waiting, Lobby, All, Single, Done };
     Stage stage = Waiting;
@@ -132,82 +121,70 @@ TEST_F(LiveViewClientTest, DISABLED_TheMainViewShowsTheFirstGroupThenAllInFitted
     bool singlePreviewing = false;
     CMainViewMulit* page = nullptr;
 
-    ZelvioStartOptions options;
-    options.appDir = QString::fromStdString(m_dir.Dir());
-    options.business = &m_business;
-    options.onApplication = [&](CZelvioApplication& app) {
-        new ModalAnswerer([](const ModalSeen& seen) { return seen.text == kQuitText; }, m_seen, &app);
-        auto* timer = new QTimer(&app);
-        timer->setInterval(20);
-        QObject::connect(timer, &QTimer::timeout, &app, [&]() {
-            CMainWindow* window = ShownMainWindow();
-            if (!window || stage == Done)
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stage == Done)
+            return;
+        if (stage != Waiting && clock.elapsed() > 40000) {
+            stage = Done;  // given up; the checks below say where it stood
+            window->close();
+            return;
+        }
+        CMainViewContainer* container = CMainViewContainer::Get();
+        auto* model = dynamic_cast<CMainviewGroupModel*>(
+            CModelManager::Instance()->GetModel(CModelManager::MainviewGroup));
+        switch (stage) {
+        case Waiting:
+            window->showMaximized();
+            Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(2);
+            page = container ? container->GetMainView(2) : nullptr;
+            clock.start();
+            stage = Lobby;
+            return;
+        case Lobby:
+            // Three of the four cameras are online; wait for their pictures.
+            if (clock.elapsed() < 3000 || !page)
                 return;
-            if (stage != Waiting && clock.elapsed() > 40000) {
-                stage = Done;  // given up; the checks below say where it stood
-                window->close();
+            lobbyLayout = QString::fromStdString(
+                CInterfaceSplitManager::GetTypeNameBySplitType(page->GetLayoutType()));
+            lobbyScreen = CheckScreen(page, 4, QStringLiteral("lv-2x2.png"));
+            if (lobbyScreen.withPictures < 3 && clock.elapsed() < 15000)
                 return;
-            }
-            CMainViewContainer* container = CMainViewContainer::Get();
-            auto* model = dynamic_cast<CMainviewGroupModel*>(
-                CModelManager::Instance()->GetModel(CModelManager::MainviewGroup));
-            switch (stage) {
-            case Waiting:
-                window->showMaximized();
-                Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(2);
-                page = container ? container->GetMainView(2) : nullptr;
-                clock.start();
-                stage = Lobby;
+            page->OnGroupDoubleClicked(model->index(1, 0));
+            clock.start();
+            stage = All;
+            return;
+        case All:
+            if (clock.elapsed() < 3000)
                 return;
-            case Lobby:
-                // Three of the four cameras are online; wait for their pictures.
-                if (clock.elapsed() < 3000 || !page)
-                    return;
-                lobbyLayout = QString::fromStdString(
-                    CInterfaceSplitManager::GetTypeNameBySplitType(page->GetLayoutType()));
-                lobbyScreen = CheckScreen(page, 4, QStringLiteral("lv-2x2.png"));
-                if (lobbyScreen.withPictures < 3 && clock.elapsed() < 15000)
-                    return;
-                page->OnGroupDoubleClicked(model->index(1, 0));
-                clock.start();
-                stage = All;
+            allLayout = QString::fromStdString(
+                CInterfaceSplitManager::GetTypeNameBySplitType(page->GetLayoutType()));
+            allScreen = CheckScreen(page, 16, QStringLiteral("lv-4x4.png"));
+            if (allScreen.withPictures < 14 && clock.elapsed() < 15000)
                 return;
-            case All:
-                if (clock.elapsed() < 3000)
-                    return;
-                allLayout = QString::fromStdString(
-                    CInterfaceSplitManager::GetTypeNameBySplitType(page->GetLayoutType()));
-                allScreen = CheckScreen(page, 16, QStringLiteral("lv-4x4.png"));
-                if (allScreen.withPictures < 14 && clock.elapsed() < 15000)
-                    return;
-                page->StopAllPreview();
-                page->SetSelectedPlayWnd(page->GetHeldPlayWnds()[0], false);
-                page->OnGroupDoubleClicked(model->index(0, 0, model->index(0, 0)));
-                clock.start();
-                stage = Single;
+            page->StopAllPreview();
+            page->SetSelectedPlayWnd(page->GetHeldPlayWnds()[0], false);
+            page->OnGroupDoubleClicked(model->index(0, 0, model->index(0, 0)));
+            clock.start();
+            stage = Single;
+            return;
+        case Single:
+            singlePreviewing = page->GetHeldPlayWnds()[0]->IsPreviewing();
+            icon = model->itemFromIndex(model->index(0, 0, model->index(0, 0)))
+                       ->data(Qt::UserRole + 77)
+                       .toString();
+            if (!icon.endsWith(QLatin1String("camera_playing.png")) && clock.elapsed() < 10000)
                 return;
-            case Single:
-                singlePreviewing = page->GetHeldPlayWnds()[0]->IsPreviewing();
-                icon = model->itemFromIndex(model->index(0, 0, model->index(0, 0)))
-                           ->data(Qt::UserRole + 77)
-                           .toString();
-                if (!icon.endsWith(QLatin1String("camera_playing.png")) && clock.elapsed() < 10000)
-                    return;
-                // The log writer passes once a second.
-                if (clock.elapsed() < 2500)
-                    return;
-                stage = Done;
-                window->close();
+            // The log writer passes once a second.
+            if (clock.elapsed() < 2500)
                 return;
-            case Done:
-                return;
-            }
-        });
-        timer->start();
-    };
-    char name[] = "Zelvio";
-    char* argv[] = {name, nullptr};
-    EXPECT_EQ(ZelvioMain(1, argv, options), 0);
+            stage = Done;
+            window->close();
+            return;
+        case Done:
+            return;
+        }
+    }), 0);
 
     ASSERT_EQ(stage, Done);
     EXPECT_EQ(lobbyLayout, QStringLiteral("2x2-4"));

@@ -33,8 +33,6 @@ using Split = CInterfaceSplitManager::SplitType;
 
 namespace {
 
-const char* const kQuitText = "Are you sure you want to exit?";
-
 Zelvio::CHandle<Zelvio::CGroup> GroupNamed(const std::string& name)
 {
     return Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->FindGroup(name);
@@ -110,20 +108,13 @@ public:
     bool finished = false;
 };
 
-class LiveViewRestoreTest : public testing::Test {
+class LiveViewRestoreTest : public ClientRunTest {
 protected:
     void SetUp() override
     {
-        if (qgetenv("QT_QPA_PLATFORM") != "xcb")
-            UseOffscreenScreen(m_dir.Dir(), 1280, 1024);
-        std::filesystem::create_directory(m_dir.Path() / "maintain");
-        std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, m_dir.File("maintain/ZorIvo.db.benchmark"));
-        Zelvio::CPasswordHash::SetLimits(0, 0);
-    }
-    void TearDown() override
-    {
-        Zelvio::CPasswordHash::ResetLimits();
-        Zelvio::CBaseProcess::CloseSQLite3Conn();
+        if (!OnXScreen())
+            GTEST_SKIP() << "native video windows need the X screen";
+        ClientRunTest::SetUp();
     }
 
     int Run(RestoreRun& run)
@@ -131,47 +122,33 @@ protected:
         enum Stage { Waiting, Checking, Done };
         Stage stage = Waiting;
         QElapsedTimer clock;
-        ZelvioStartOptions options;
-        options.appDir = QString::fromStdString(m_dir.Dir());
-        options.business = &m_business;
-        options.onApplication = [&](CZelvioApplication& app) {
-            new ModalAnswerer([](const ModalSeen& seen) { return seen.text == kQuitText; }, m_seen, &app);
-            auto* timer = new QTimer(&app);
-            timer->setInterval(20);
-            QObject::connect(timer, &QTimer::timeout, &app, [&]() {
-                CMainWindow* window = ShownMainWindow();
-                CMainViewContainer* container = CMainViewContainer::Get();
-                if (!window || !container || stage == Done)
-                    return;
-                if (stage == Waiting) {
-                    window->showMaximized();
-                    if (run.setUp)
-                        run.setUp(*window, *container);
-                    clock.start();
-                    stage = Checking;
-                    return;
-                }
-                const bool late = clock.elapsed() > 40000;
-                if (!run.check(*window, *container, late) && !late)
-                    return;
-                run.finished = !late;
-                stage = Done;
-                window->close();
-            });
-            timer->start();
-        };
-        char name[] = "Zelvio";
-        char* argv[] = {name, nullptr};
-        const int result = ZelvioMain(1, argv, options);
+        const int result = RunClient(m_business, 20, [&]() {
+            CMainWindow* window = ShownMainWindow();
+            CMainViewContainer* container = CMainViewContainer::Get();
+            if (!window || !container || stage == Done)
+                return;
+            if (stage == Waiting) {
+                window->showMaximized();
+                if (run.setUp)
+                    run.setUp(*window, *container);
+                clock.start();
+                stage = Checking;
+                return;
+            }
+            const bool late = clock.elapsed() > 40000;
+            if (!run.check(*window, *container, late) && !late)
+                return;
+            run.finished = !late;
+            stage = Done;
+            window->close();
+        });
         Zelvio::CBaseProcess::CloseSQLite3Conn();
         return result;
     }
 
     std::string Db() const { return m_dir.File("ZorIvo.db"); }
 
-    TempDir m_dir;
     RestoreBusiness m_business;
-    std::vector<ModalSeen> m_seen;
     int m_waits = 0;
 };
 
@@ -193,7 +170,7 @@ void OpenTwoPages(CMainViewContainer& container)
 
 }  // namespace
 
-TEST_F(LiveViewRestoreTest, DISABLED_PreviewsAndALoneCycleComeBackWhereTheyWere)
+TEST_F(LiveViewRestoreTest, PreviewsAndALoneCycleComeBackWhereTheyWere)
 {
     m_business.resumePreview = true;
     unsigned int front = 0, hall = 0, gone = 0, spare = 0, pair = 0;
