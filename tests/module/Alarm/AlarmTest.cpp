@@ -649,14 +649,31 @@ TEST_F(AlarmTest, TheDemoRecordersMotionIsLoggedOnceAndFinishes)
     CAlarmMgr::Instance()->RegisterListener(&all);
     CAlarmMgr::Instance()->InitAlarmMgr();
     ASSERT_EQ(CorlinkSim_AlarmChannelCount("dvr"), 1);
+    auto* factory = dynamic_cast<CAlarmFactoryV30*>(CAlarmMgr::Instance()->GetFactory());
+    ASSERT_NE(factory, nullptr);
+    // The modules stop on every way out, so no thread outlives the listeners.
+    struct Stop {
+        CLocalLogMgr* logs;
+        CUserMgr* users;
+        ~Stop()
+        {
+            CAlarmMgr::Instance()->UninitAlarmMgr();
+            logs->UninitLocalLogMgr();
+            users->UninitUserMgr();
+            CPasswordHash::ResetLimits();
+        }
+    } stop { logs, users };
 
-    // Twenty seconds of motion, one message a second of the centre's time.
+    // Twenty seconds of motion, one message a second of the centre's time;
+    // the clock moves only once the message has reached the centre, as it
+    // would if the factory kept up with a real device.
     CorlinkSim_Alarm motion;
     motion.type = 3;
     motion.channels = { 1 };
     for (int second = 0; second < 20; ++second) {
         ASSERT_EQ(CorlinkSim_AlarmBurst("dvr", motion, 1), 1);
         CorlinkSim_FlushAlarms();
+        ASSERT_TRUE(WaitFor([&] { return factory->IsIdle(); }));
         AdvanceTick(1000);
     }
     ASSERT_TRUE(WaitFor([&] { return recorder.Raised().size() == 1u; }));
@@ -680,8 +697,6 @@ TEST_F(AlarmTest, TheDemoRecordersMotionIsLoggedOnceAndFinishes)
     CAlarmMgr::Instance()->UnregisterListener(&recorder);
     CAlarmMgr::Instance()->UnregisterListener(&all);
     logs->UninitLocalLogMgr();
-    users->UninitUserMgr();
-    CPasswordHash::ResetLimits();
     EXPECT_EQ(ScalarSQL(DBPath(), "SELECT count(*) || ':' || LogType || ':' || Details FROM TLog_Alarm WHERE LogType = 3"),
               "1:3:Lobby DVR " + std::string(dvr->GetChannel(0)->m_struChannel.Name));
 }

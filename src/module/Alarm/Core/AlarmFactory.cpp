@@ -286,6 +286,13 @@ bool CAlarmFactoryV30::CreateAlarm(int32_t command, const CORLINK_ALARMER* alarm
     return false;
 }
 
+bool CAlarmFactoryV30::IsIdle() const
+{
+    // A message leaves the queue only after it is processed.
+    ZORP_Guard guard(m_queueMutex);
+    return m_queue.empty();
+}
+
 bool CAlarmFactoryV30::InitInstance()
 {
     ZLOG(INF, "[ov][CAlarmFactoryV30::InitInstance]The alarm factory thread starts");

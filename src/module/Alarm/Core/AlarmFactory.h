@@ -92,6 +92,9 @@ public:
     // Queues one message; false when it was dropped.
     bool CreateAlarm(int32_t command, const CORLINK_ALARMER* alarmer, const char* buffer, uint32_t length);
 
+    // True once every queued message has reached the centre.
+    bool IsIdle() const;
+
     // The records one message gives (for the tests of the conversion).
     static void Convert(const AlarmRawData& raw, AlarmInfoList& records);
 
@@ -107,7 +110,7 @@ private:
     std::list<AlarmRawData*> m_queue;
     boost::object_pool<AlarmRawData> m_rawPool { 32, 0 };
     ZORP_Mutex m_poolMutex;
-    ZORP_Mutex m_queueMutex;
+    mutable ZORP_Mutex m_queueMutex;
 };
 
 }  // namespace Zelvio
