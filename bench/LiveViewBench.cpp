@@ -36,6 +36,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <time.h>
@@ -153,11 +154,16 @@ double PlainCpuSeconds()
     const int frames = kVideoSeconds * int(SimStream::kFrameRate);
     const double cpu = ProcessCpuSeconds();
     std::vector<uint8_t> frame;
+    // At the cameras' own pace, as the live streams come: a burst would let
+    // the real-time ports skip most frames and draw almost none.
+    const Clock::time_point start = Clock::now();
+    const auto period = std::chrono::microseconds(1000000 / int(SimStream::kFrameRate));
     for (int f = 0; f < frames; ++f) {
         for (size_t c = 0; c < encoders.size(); ++c) {
             encoders[c].NextFrame(&frame);
             Rendra4_InputData(ports[c], frame.data(), uint32_t(frame.size()));
         }
+        std::this_thread::sleep_until(start + period * (f + 1));
     }
     // Until every port has dealt with what it was given.
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(60);
@@ -209,10 +215,14 @@ void BM_LiveView(benchmark::State& state)
                 largest = std::max(largest, now - last);
                 last = now;
             });
+            // The GUI thread waits in its event loop as the client's does;
+            // a loop of processEvents calls would spin a core of its own.
+            QEventLoop loop;
+            QTimer::singleShot(kVideoSeconds * 1000, &loop, &QEventLoop::quit);
             const double cpu = ProcessCpuSeconds();
             gaps.start();
             tick.start();
-            RunUntil([&] { return gaps.elapsed() >= kVideoSeconds * 1000; }, kVideoSeconds * 1000 + 1000);
+            loop.exec();
             tick.stop();
             const double seconds = double(gaps.elapsed()) / 1000.0;
             live += (ProcessCpuSeconds() - cpu) / seconds;
