@@ -34,12 +34,7 @@ constexpr int kMessages = 10000;
 
 std::string World()
 {
-    std::string world = "<world domain=\"zelvio.sim\">\n";
-    for (int i = 0; i < kDevices; ++i)
-        world += "<device id=\"d" + std::to_string(i) + "\" type=\"1\" profile=\"dvr\" serial=\"ZV-A-" +
-                 std::to_string(i) + "\" address=\"127.0.1." + std::to_string(10 + i) +
-                 "\" port=\"8000\" password=\"Secret-1\" analog=\"4\" firstChannel=\"1\"/>\n";
-    return world + "</world>";
+    return RecorderWorld(kDevices, 4, "d", "ZV-A-", "127.0.1.", 10);
 }
 
 // What the main thread sees: handled messages, the last handling time and
@@ -257,10 +252,5 @@ BENCHMARK(BM_ActiveListWalk)->Arg(kMessages)->Arg(1000)->Unit(benchmark::kMillis
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

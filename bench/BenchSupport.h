@@ -22,6 +22,31 @@ namespace ZelvioBench {
 
 using Clock = std::chrono::steady_clock;
 
+// The body of a benchmark program's main, once its application object stands.
+inline int RunBenchmarks(int& argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+// A world of simulated recorders on one password: ids and serials numbered
+// from 0, addresses counted up from subnet + firstHost.
+inline std::string RecorderWorld(int devices, int analog, const std::string& id, const std::string& serial,
+                                 const std::string& subnet, int firstHost)
+{
+    std::string world = "<world domain=\"zelvio.sim\">\n";
+    for (int i = 0; i < devices; ++i)
+        world += "<device id=\"" + id + std::to_string(i) + "\" type=\"1\" profile=\"dvr\" serial=\"" + serial
+                 + std::to_string(i) + "\" address=\"" + subnet + std::to_string(firstHost + i)
+                 + "\" port=\"8000\" password=\"Secret-1\" analog=\"" + std::to_string(analog)
+                 + "\" firstChannel=\"1\"/>\n";
+    return world + "</world>";
+}
+
 inline double Seconds(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double>(to - from).count();

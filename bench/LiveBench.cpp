@@ -36,6 +36,8 @@ namespace {
 
 using ZelvioBench::Clock;
 using ZelvioBench::ProcessCpuSeconds;
+using ZelvioBench::RecorderWorld;
+using ZelvioBench::RunBenchmarks;
 using ZelvioBench::Seconds;
 
 constexpr int kFrames = 10 * int(SimStream::kFrameRate);  // 10 s of stream time
@@ -44,12 +46,7 @@ constexpr int kCamerasPerDevice = 16;
 
 std::string World(int devices)
 {
-    std::string world = "<world domain=\"zelvio.sim\">\n";
-    for (int i = 0; i < devices; ++i)
-        world += "<device id=\"dvr" + std::to_string(i) + "\" type=\"1\" profile=\"dvr\" serial=\"ZV-B-" +
-                 std::to_string(i) + "\" address=\"127.0.0." + std::to_string(11 + i) +
-                 "\" port=\"8000\" password=\"Secret-1\" analog=\"16\" firstChannel=\"1\"/>\n";
-    return world + "</world>";
+    return RecorderWorld(devices, kCamerasPerDevice, "dvr", "ZV-B-", "127.0.0.", 11);
 }
 
 // Frames each port has dealt with (shown or skipped) since it opened.
@@ -401,10 +398,5 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

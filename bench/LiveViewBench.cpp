@@ -53,6 +53,8 @@ namespace {
 
 using ZelvioBench::Clock;
 using ZelvioBench::ProcessCpuSeconds;
+using ZelvioBench::RecorderWorld;
+using ZelvioBench::RunBenchmarks;
 
 constexpr int kDevices = 4;
 constexpr int kChannels = 16;
@@ -61,12 +63,7 @@ constexpr int kVideoSeconds = 10;
 
 std::string World()
 {
-    std::string world = "<world domain=\"zelvio.sim\">\n";
-    for (int i = 0; i < kDevices; ++i)
-        world += "<device id=\"dvr" + std::to_string(i) + "\" type=\"1\" profile=\"dvr\" serial=\"ZV-LV-" +
-                 std::to_string(i) + "\" address=\"127.0.0." + std::to_string(11 + i) +
-                 "\" port=\"8000\" password=\"Secret-1\" analog=\"16\" firstChannel=\"1\"/>\n";
-    return world + "</world>";
+    return RecorderWorld(kDevices, kChannels, "dvr", "ZV-LV-", "127.0.0.", 11);
 }
 
 // Runs the GUI loop until the condition holds or the time-out passes.
@@ -264,10 +261,5 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

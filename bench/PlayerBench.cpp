@@ -2,6 +2,8 @@
 // nothing, as fast as the ports go, beside the stream codec's own parse of
 // the same bytes with no pictures.
 
+#include "BenchSupport.h"
+
 #include <rendra/Rendra.h>
 #include <rendra/RendraSim.h>
 #include <rendra/RendraSurface.h>
@@ -22,21 +24,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using ZelvioBench::Clock;
+using ZelvioBench::ProcessCpuSeconds;
+using ZelvioBench::RunBenchmarks;
+using ZelvioBench::Seconds;
 
 constexpr int kFrames = 10 * int(SimStream::kFrameRate);  // 10 s of stream time
-
-double Seconds(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double>(to - from).count();
-}
-
-double ProcessCpuSeconds()
-{
-    timespec now;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
 
 class NullSurface : public Rendra::Surface {
 public:
@@ -161,10 +154,5 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -240,10 +240,5 @@ int main(int argc, char** argv)
             return RunModelLoad(argv[3], argv[5]);
         return 64;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -161,6 +161,14 @@ CAddDvrDialog::CAddDvrDialog(const CHandle<CDevice>& device, QWidget* parent)
     m_pUi->m_pCheckDNS->hide();
 }
 
+bool CAddDvrDialog::ModifyDevice(const CHandle<CDevice>& device, QWidget* parent)
+{
+    CAddDvrDialog dialog(device, parent);
+    dialog.SetTitle(tr("Connection Settings"));
+    dialog.SetConfirmBtnText(tr("Modify"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
 CAddDvrDialog::~CAddDvrDialog() = default;
 
 bool CAddDvrDialog::IsImportToGroup() const

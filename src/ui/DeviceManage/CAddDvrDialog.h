@@ -28,6 +28,10 @@ public:
     CAddDvrDialog(const Zelvio::CHandle<Zelvio::CDevice>& device, QWidget* parent);
     ~CAddDvrDialog() override;
 
+    // Opens the dialog on a stored device as its connection settings; true
+    // when the change was confirmed.
+    static bool ModifyDevice(const Zelvio::CHandle<Zelvio::CDevice>& device, QWidget* parent);
+
     void ShowIPAndPort(const QString& ip, const QString& port);
     void SetBatchMode();
     void SetBatchDevData(const QList<UiVYDR_DEVICE_INFO>& devices);

@@ -235,10 +235,7 @@ void CDeviceManage::on_m_pModifyBtn_clicked()
     const HDevice device = CurrentDevice();
     if (device.Empty())
         return;
-    CAddDvrDialog dialog(device, this);
-    dialog.SetTitle(tr("Connection Settings"));
-    dialog.SetConfirmBtnText(tr("Modify"));
-    if (dialog.exec() == QDialog::Accepted)
+    if (CAddDvrDialog::ModifyDevice(device, this))
         WriteDeviceLog(tagOperationLog::ModifyDevice, "Modify Device", KeyOf(device));
 }
 

@@ -367,10 +367,7 @@ void CImportStream::OnDeviceTreeModify(unsigned int lsh)
     const HDevice device = CDeviceMgr::Instance()->FindDevice(lsh);
     if (device.Empty())
         return;
-    CAddDvrDialog dialog(device, this);
-    dialog.SetTitle(tr("Connection Settings"));
-    dialog.SetConfirmBtnText(tr("Modify"));
-    if (dialog.exec() == QDialog::Accepted)
+    if (CAddDvrDialog::ModifyDevice(device, this))
         WriteDeviceLog(tagOperationLog::ModifyDevice, QT_TRANSLATE_NOOP("CImportStream", "Modify Device"), lsh);
 }
 

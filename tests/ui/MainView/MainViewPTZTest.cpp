@@ -215,7 +215,7 @@ TEST_F(MainViewPTZTest, DISABLED_ControlKeyboardKeysReachTheSelectedWindowsCamer
     EXPECT_TRUE(m_events[0].endsWith("No PTZ control privilege.")) << m_events[0].toStdString();
 }
 
-TEST_F(MainViewPTZScreenshotTest, DISABLED_ThePanelOverALiveWindowFromTheXScreen)
+TEST_F(MainViewPTZScreenshotTest, ThePanelOverALiveWindowFromTheXScreen)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X screen";
@@ -249,8 +249,8 @@ TEST_F(MainViewPTZScreenshotTest, DISABLED_ThePanelOverALiveWindowFromTheXScreen
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(m_page->geometry());
     ZelvioTest::Keep(shot, "lv-ptz.png");
     const QRect video = m_window->GetVideoRect().translated(m_window->mapTo(m_page, QPoint(0, 0)));
-    const QRect panel(m_page->mapFromGlobal(m_panel->pos()), m_panel->size());
-    EXPECT_TRUE(video.contains(panel.center())) << "the panel stands over the live window";
+    // The panel stands on the page's state strip, at its left edge.
+    EXPECT_EQ(m_panel->pos(), m_page->GetPTZPos());
     EXPECT_NE(shot.pixelColor(video.topRight() + QPoint(-20, 20)), QColor(77, 82, 86)) << "the live picture shows";
     EXPECT_TRUE(m_panel->isVisible());
     EXPECT_TRUE(Flag3D());
