@@ -15,6 +15,7 @@ CVideoSurfaceFrame::CVideoSurfaceFrame(QWidget* parent) : QFrame(parent)
     setAttribute(Qt::WA_NativeWindow);
     m_window = reinterpret_cast<void*>(winId());
     Rendra::RegisterSurface(m_window, this);
+    WatchAncestors();
 }
 
 CVideoSurfaceFrame::~CVideoSurfaceFrame()
@@ -93,7 +94,44 @@ bool CVideoSurfaceFrame::event(QEvent* event)
         m_pStore.reset();
         m_pStoreWindow = nullptr;
     }
+    if (event->type() == QEvent::WinIdChange || event->type() == QEvent::ParentChange)
+        WatchAncestors();
     return QFrame::event(event);
+}
+
+bool CVideoSurfaceFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Move)
+        FollowAncestors();
+    else if (event->type() == QEvent::ParentChange)
+        WatchAncestors();
+    return QFrame::eventFilter(watched, event);
+}
+
+void CVideoSurfaceFrame::WatchAncestors()
+{
+    for (const QPointer<QWidget>& ancestor : m_watched) {
+        if (ancestor)
+            ancestor->removeEventFilter(this);
+    }
+    m_watched.clear();
+    const QWidget* nativeParent = nativeParentWidget();
+    for (QWidget* ancestor = parentWidget(); ancestor && ancestor != nativeParent;
+         ancestor = ancestor->parentWidget()) {
+        ancestor->installEventFilter(this);
+        m_watched.append(ancestor);
+    }
+}
+
+void CVideoSurfaceFrame::FollowAncestors()
+{
+    QWindow* window = windowHandle();
+    QWidget* nativeParent = nativeParentWidget();
+    if (!window || !nativeParent)
+        return;
+    const QPoint position = mapTo(nativeParent, QPoint(0, 0));
+    if (window->position() != position)
+        window->setPosition(position);
 }
 
 void CVideoSurfaceFrame::paintEvent(QPaintEvent* event)

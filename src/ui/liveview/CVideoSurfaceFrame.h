@@ -4,6 +4,8 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QList>
+#include <QPointer>
 
 #include <atomic>
 #include <memory>
@@ -16,7 +18,9 @@ class QBackingStore;
 // frame's ancestors move to another parent. Pictures come on the player's
 // thread; only the latest one waits for the GUI thread, so a busy GUI never
 // grows a queue. While Qt repaints of the frame are off, the picture is put
-// straight onto the native window, as a real player would.
+// straight onto the native window, as a real player would. Qt leaves a native
+// child where it was when only a non-native ancestor moves (a play window
+// moved to another cell at the same size): the frame follows those moves.
 class CVideoSurfaceFrame : public QFrame, public Rendra::Surface {
     Q_OBJECT
 public:
@@ -38,12 +42,17 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void DrawPending();
 
 private:
     void DrawDirect();
+    // Watches the ancestors below the native parent for moves.
+    void WatchAncestors();
+    // Puts the native window where the frame is in its native parent.
+    void FollowAncestors();
 
     void* m_window = nullptr;
     std::mutex m_pictureMutex;  // guards m_pending
@@ -53,4 +62,5 @@ private:
     std::atomic<quint64> m_presented{0};
     std::unique_ptr<QBackingStore> m_pStore;
     QWindow* m_pStoreWindow = nullptr;
+    QList<QPointer<QWidget>> m_watched;
 };

@@ -16,6 +16,7 @@
 #include "Public/CSingleton.h"
 #include "Public/CTimeLimits.h"
 
+#include <QWindow>
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
@@ -439,6 +440,35 @@ TEST_F(PreviewPlayWndTest, TheVideoIdStaysWhenTheWindowMovesToAnotherParent)
     window.show();
     EXPECT_EQ(reinterpret_cast<void*>(window.GetPreviewFrame()->winId()), id);
     window.setParent(&first);
+}
+
+// A layout change moves windows to other cells at the same size: Qt itself
+// moves only the non-native widgets, and the picture would stay behind.
+TEST_F(PreviewPlayWndTest, TheVideoWindowFollowsMovesOfTheWindowAndItsParents)
+{
+    QWidget top;
+    top.resize(800, 600);
+    QWidget area(&top);
+    area.setGeometry(0, 0, 800, 600);
+    CPreviewPlayWnd window(0, &area);
+    window.setGeometry(0, 0, 200, 150);
+    top.show();
+    ASSERT_TRUE(WaitForUi([&] { return window.isVisible(); }));
+    CVideoSurfaceFrame* frame = window.GetPreviewFrame();
+    ASSERT_NE(frame->windowHandle(), nullptr);
+    const auto placed = [&] { return frame->windowHandle()->position() == frame->mapTo(&top, QPoint(0, 0)); };
+    window.move(400, 300);
+    EXPECT_TRUE(placed()) << "the window moved";
+    area.move(50, 20);
+    EXPECT_TRUE(placed()) << "its parent moved";
+    QWidget other(&top);
+    other.setGeometry(100, 100, 600, 400);
+    other.show();
+    window.setParent(&other);
+    window.show();
+    other.move(10, 10);
+    EXPECT_TRUE(placed()) << "its new parent moved";
+    window.setParent(&area);
 }
 
 TEST_F(PreviewPlayWndTest, TheMenusHoldTheirEntriesInOrder)
