@@ -156,6 +156,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int id, QWidget* parent) : CBasePreviewPlayFram
     connect(this, &CPreviewPlayWnd::SignalPreviewWndEnableUpdate, this, &CPreviewPlayWnd::OnPreviewWndEnableUpdate);
     connect(this, &CPreviewPlayWnd::SignalShowMessage, this, &CPreviewPlayWnd::OnShowMessage);
     connect(this, &CPreviewPlayWnd::SignalCloseDownload, this, &CPreviewPlayWnd::OnCloseDownload);
+    ConnectPlayback();
 }
 
 CPreviewPlayWnd::~CPreviewPlayWnd()
