@@ -77,15 +77,6 @@ unsigned int KeyOf(const CHandle<CStream>& camera)
     }
 }
 
-QString NameOf(const CHandle<CStream>& camera)
-{
-    try {
-        return camera.Empty() ? QString() : qZelvio::ConvertToUnicode(camera->GetStreamData().Name, false);
-    } catch (const Zelvio::CHandleException&) {
-        return QString();
-    }
-}
-
 }  // namespace
 
 void CPreviewPlayWnd::ConnectPlayback()
@@ -337,7 +328,7 @@ void CPreviewPlayWnd::UpdatePlaybackState(Zelvio::CObservablePlaybackRemote::Sta
     CHandle<CStream> camera;
     if (uStreamLsh != unsigned(-1))
         Zelvio::CGroupMgr::Instance()->FindGroupAndStream(group, camera, uStreamLsh);
-    qDebug("[ovb][CPreviewPlayWnd::UpdatePlaybackState]camera [%s] state [%d]", qPrintable(NameOf(camera)),
+    qDebug("[ovb][CPreviewPlayWnd::UpdatePlaybackState]camera [%s] state [%d]", qPrintable(CameraName(camera)),
            int(statePlay));
     CRemoteSearchDownLoad* list = GetRemoteDownload();
     const int state = int(statePlay);
@@ -542,7 +533,7 @@ void CPreviewPlayWnd::PlaybackRecord()
     if (!Zelvio::CUserMgr::Instance()->VerifyCurUserPermis(Zelvio::tagPermissionData::RemoteRecord, KeyOf(camera))) {
         if (Presenter())
             Presenter()->ShowInformationAtScreenRightBottom(
-                NameOf(camera) + Shared(" No remote record privilege."), this, false);
+                CameraName(camera) + Shared(" No remote record privilege."), this, false);
         return;
     }
     SingleClick();
@@ -563,7 +554,7 @@ void CPreviewPlayWnd::PlaybackRecord()
     if (playback->StartClips())
         m_pSpaceTimer->start(3000);
     else if (Presenter())
-        Presenter()->ShowLastErrorInfo(playback, NameOf(camera), Shared("start recording failed."), this);
+        Presenter()->ShowLastErrorInfo(playback, CameraName(camera), Shared("start recording failed."), this);
 }
 
 void CPreviewPlayWnd::CheckPlaybackVedioSpace()

@@ -30,6 +30,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -75,6 +76,11 @@ protected:
     }
     void SetUp() override
     {
+        // Destroying windows with native video children crashes the
+        // offscreen platform: these run on the X screen only.
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X screen";
+        m_started = true;
         LiveViewTest::SetUp();
         m_dvr = Device("Lobby", "127.0.0.2");
         ASSERT_TRUE(m_dvr->Login());
@@ -108,6 +114,8 @@ protected:
     }
     void TearDown() override
     {
+        if (!m_started)
+            return;
         CorlinkSim_SetPlaybackAllowance("dvr", -1);
         CMainViewContainer::Teardown();
         Zelvio::CSingleton<CViewStoregeManager>::Instance()->Clear();
@@ -195,6 +203,7 @@ protected:
     CPreviewPlayWnd* m_window = nullptr;
     CTagTimeSlider* m_slider = nullptr;
     CCalendarLabel* m_date = nullptr;
+    bool m_started = false;
 };
 
 class InstantPlaybackScreenshotTest : public InstantPlaybackTest {};
@@ -322,6 +331,7 @@ TEST_F(InstantPlaybackTest, AClipStopsWhenTheSpaceRunsShortAndSaysWhy)
     ASSERT_TRUE(WaitForUi([&] { return m_window->GetToolBar()->m_pBtnPlaybackRecord->toolTip() == "Stop Recording"; }));
     m_events.clear();
     const std::string video = m_dir.Dir() + "Video/";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(video)));
     UtiloSim_SetFreeSpace(video.c_str(), (2ull << 30) - 4096);
     ASSERT_TRUE(WaitForUi([&] { return !m_window->IsPlaybackRecord(); }, 3500));
     ASSERT_TRUE(WaitForUi([&] { return !m_events.empty(); }));
@@ -342,9 +352,10 @@ TEST_F(InstantPlaybackTest, AQuickTagWaitsForTheDownloadAndIsListedAfterIt)
     ASSERT_GT(tags, 0u);
     CRemoteSearchDownLoad* list = StartTagDownload(m_window);
     ASSERT_NE(list, nullptr);
+    const uint64_t inserts = CorlinkSim_CallCount("CORLINK_InsertRecordLabel");
     m_window->OnSlotQuickAddTag();
     EXPECT_TRUE(ZelvioTest::Toast().contains("Please stop download first.")) << ZelvioTest::Toast().toStdString();
-    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_InsertRecordLabel"), 0u);
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_InsertRecordLabel"), inserts);
     // Deleting a tag on the slider waits as well.
     m_page->OnSlotDelTag(time_t(Now() - 1000));
     EXPECT_TRUE(ZelvioTest::Toast().contains("Please stop download tag first.")) << ZelvioTest::Toast().toStdString();
@@ -461,13 +472,15 @@ TEST_F(InstantPlaybackTest, DeletingATagSearchesAgainAndRenamingDoesNot)
     const int drawn = SliderTags();
 
     const uint64_t searches = CorlinkSim_CallCount("CORLINK_FindFile_V30");
+    const uint64_t renames = CorlinkSim_CallCount("CORLINK_ModifyRecordLabel");
+    const uint64_t deletes = CorlinkSim_CallCount("CORLINK_DelRecordLabel");
     m_page->OnModifyTagName("Front gate", time_t(second));
     WaitForUi([] { return false; }, 200);
-    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_ModifyRecordLabel"), 1u);
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_ModifyRecordLabel"), renames + 1);
     EXPECT_EQ(CorlinkSim_CallCount("CORLINK_FindFile_V30"), searches) << "no new search";
 
     ASSERT_TRUE(SearchEnds(m_window, [&] { m_page->OnSlotDelTag(time_t(first)); }));
-    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_DelRecordLabel"), 1u);
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_DelRecordLabel"), deletes + 1);
     EXPECT_EQ(SliderTags(), drawn - 1);
     m_window->GetPlaybackPtr()->GetTagFiles(tags);
     EXPECT_EQ(tags[0]->BegTime, second);
@@ -545,8 +558,6 @@ TEST_F(InstantPlaybackTest, TheShownMonthMarksTheRecordedDays)
 
 TEST_F(InstantPlaybackScreenshotTest, AWindowInPlaybackWithTheSliderAndTheDownloadList)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X screen";
     CPreviewPlayWnd* other = m_page->GetHeldPlayWnds()[1];
     ASSERT_TRUE(Live(other, m_doorCamera));
     ASSERT_TRUE(Enter(m_window));

@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -246,6 +247,7 @@ TEST_F(RemoteSearchDownLoadTest, ShortSpaceStopsTheDownloadAndSaysSoOnce)
     Tick(0, true);
     Tick(1, true);
     const std::string video = m_dir.Dir() + "Video/";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(video)));
     // Too little room already: nothing starts.
     UtiloSim_SetFreeSpace(video.c_str(), 1ull << 30);
     m_list->OnDownLoad();
