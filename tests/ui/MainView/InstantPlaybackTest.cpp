@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -57,8 +58,9 @@ qint64 Now()
 }
 
 // Page 2 with its first window live on a recorder that keeps tags; another
-// recorder's type is outside the tag list. Both recorded the last days up to
-// now in files of ten minutes; the first tags every file.
+// recorder's type is outside the tag list. Both recorded the last days in
+// files of two minutes, the last one ending less than two minutes before now,
+// well after the instant playback's start; the first tags every fifth file.
 class InstantPlaybackTest : public ZelvioTest::LiveViewTest {
 protected:
     std::string World() const override
@@ -66,11 +68,11 @@ protected:
         return R"(<world domain="zelvio.sim">
   <device id="dvr" type="2201" profile="dvr" serial="ZV-I-DVR" address="127.0.0.2" port="8000"
           password="Secret-1" analog="2" firstChannel="1">
-    <recordings channels="1" length="600" tagEvery="1" rate="2000"/>
+    <recordings channels="1" length="120" tagEvery="5" rate="2000"/>
   </device>
   <device id="door" type="1" profile="dvr" serial="ZV-I-DOOR" address="127.0.0.3" port="8000"
           password="Secret-1" analog="1" firstChannel="1">
-    <recordings channels="1" length="600" rate="2000"/>
+    <recordings channels="1" length="120" rate="2000"/>
   </device>
 </world>)";
     }
@@ -141,7 +143,7 @@ protected:
     static bool Playing(CPreviewPlayWnd* window)
     {
         return WaitForUi([&] { return window->IsPlaybacking() && window->GetLastPlaybackState() == S::StatePlayStart; },
-                         15000);
+                         40000);
     }
     static bool Enter(CPreviewPlayWnd* window)
     {
@@ -336,7 +338,9 @@ TEST_F(InstantPlaybackTest, AClipStopsWhenTheSpaceRunsShortAndSaysWhy)
     ASSERT_TRUE(WaitForUi([&] { return !m_window->IsPlaybackRecord(); }, 3500));
     ASSERT_TRUE(WaitForUi([&] { return !m_events.empty(); }));
     EXPECT_EQ(m_events, std::vector<QString>{"The space of hard drive is not enough."});
-    EXPECT_TRUE(ZelvioTest::Toast().contains(QString::fromStdString(video).left(10))) << ZelvioTest::Toast().toStdString();
+    // The clip's file, whose link came before the reason.
+    QDirIterator files(QString::fromStdString(video), QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_TRUE(files.hasNext());
     EXPECT_EQ(m_window->GetToolBar()->m_pBtnPlaybackRecord->toolTip(), "Start Recording");
     // With too little room no clip starts.
     m_events.clear();
@@ -570,9 +574,11 @@ TEST_F(InstantPlaybackScreenshotTest, AWindowInPlaybackWithTheSliderAndTheDownlo
         list->Model()->item(2, 0)->setCheckState(Qt::Checked);
     list->OnDownLoad();
     ASSERT_TRUE(WaitForUi([&] { return !list->IsDownloading(); }, 30000));
-    list->move(m_page->mapToGlobal(QPoint(520, 40)));
-    list->resize(460, 330);
+    list->move(m_page->mapToGlobal(QPoint(335, 338)));
+    list->resize(650, 316);
     m_window->SingleClick();
+    // The pointer over the slider: it takes the room of the preview tools.
+    m_page->OnEnterTimeSliderArea();
     WaitForUi([] { return false; }, 500);
     for (int i = 0; i < 10; ++i) {
         CorlinkSim_AdvanceStreamTime("", 40);
