@@ -53,11 +53,6 @@ const char* const kRecordingIcon = ":/images/MainView/Preview/Recording.png";
 const char* const kSoundOnIcon = ":/images/public/Volume/OpenSound.png";
 const char* const kSoundOffIcon = ":/images/public/Volume/CloseSound.png";
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("CPreviewPlayWnd", text);
-}
-
 QString Shared(const char* text)
 {
     return QCoreApplication::translate("QObject", text);
@@ -250,9 +245,9 @@ void CPreviewPlayWnd::SetPlayingLook()
 {
     CPreviewPlayBottom* bar = m_pToolBar;
     bar->m_pBtnPlay->setIcon(QIcon(QString::fromLatin1(kPauseIcon)));
-    bar->m_pBtnPlay->setToolTip(Tr("Pause"));
+    bar->m_pBtnPlay->setToolTip(tr("Pause"));
     m_pActPlay->setIcon(QIcon(QString::fromLatin1(kPauseIcon)));
-    m_pActPlay->setText(Tr("Pause"));
+    m_pActPlay->setText(tr("Pause"));
     SetPlaybackEntriesEnabled({bar->m_pBtnPlaybackSnapshot, bar->m_pBtnStop, bar->m_pBtnFast, bar->m_pBtnSlow,
                                bar->m_pBtnFrame, bar->m_pBtnPlaybackVoice, bar->m_pBtnPlaybackRecord},
                               {m_pActStop, m_pActFast, m_pActSlow, m_pActFrame, m_pActPlaybackSound,
@@ -267,9 +262,9 @@ void CPreviewPlayWnd::SetPausedLook(bool singleFrame)
 {
     CPreviewPlayBottom* bar = m_pToolBar;
     bar->m_pBtnPlay->setIcon(QIcon(QString::fromLatin1(kPlayIcon)));
-    bar->m_pBtnPlay->setToolTip(Tr("Normal Play"));
+    bar->m_pBtnPlay->setToolTip(tr("Normal Play"));
     m_pActPlay->setIcon(QIcon(QString::fromLatin1(kPlayIcon)));
-    m_pActPlay->setText(Tr("Normal Play"));
+    m_pActPlay->setText(tr("Normal Play"));
     if (singleFrame)
         SetPlaybackEntriesEnabled({bar->m_pBtnFast, bar->m_pBtnSlow, bar->m_pBtnPlaybackSnapshot},
                                   {m_pActFast, m_pActSlow, m_pActPlaybackSnapshot}, false);
@@ -282,9 +277,9 @@ void CPreviewPlayWnd::SetResumedLook(bool normal)
 {
     CPreviewPlayBottom* bar = m_pToolBar;
     bar->m_pBtnPlay->setIcon(QIcon(QString::fromLatin1(kPauseIcon)));
-    bar->m_pBtnPlay->setToolTip(Tr("Pause"));
+    bar->m_pBtnPlay->setToolTip(tr("Pause"));
     m_pActPlay->setIcon(QIcon(QString::fromLatin1(kPauseIcon)));
-    m_pActPlay->setText(Tr("Pause"));
+    m_pActPlay->setText(tr("Pause"));
     std::vector<QWidget*> buttons{bar->m_pBtnFast, bar->m_pBtnSlow, bar->m_pBtnFrame, bar->m_pBtnPlaybackSnapshot};
     if (normal)
         buttons.push_back(bar->m_pBtnStop);
@@ -295,9 +290,9 @@ void CPreviewPlayWnd::SetStopPlaybackState(const CHandle<CStream>& camera)
 {
     CPreviewPlayBottom* bar = m_pToolBar;
     bar->m_pBtnPlay->setIcon(QIcon(QString::fromLatin1(kPlayIcon)));
-    bar->m_pBtnPlay->setToolTip(Tr("Play"));
+    bar->m_pBtnPlay->setToolTip(tr("Play"));
     m_pActPlay->setIcon(QIcon(QString::fromLatin1(kPlayIcon)));
-    m_pActPlay->setText(Tr("Play"));
+    m_pActPlay->setText(tr("Play"));
     SetPlaybackEntriesEnabled({bar->m_pBtnStop, bar->m_pBtnFast, bar->m_pBtnSlow, bar->m_pBtnFrame,
                                bar->m_pBtnPlaybackVoice, bar->m_pBtnPlaybackRecord, bar->m_pBtnPlaybackSnapshot,
                                bar->m_pBtnCustomAddTag, bar->m_pBtnQuickAddTag},
@@ -380,15 +375,15 @@ void CPreviewPlayWnd::UpdatePlaybackState(Zelvio::CObservablePlaybackRemote::Sta
         break;
     case PlayState::StateClipStart:
         m_pToolBar->m_pBtnPlaybackRecord->setIcon(QIcon(QString::fromLatin1(kRecordingIcon)));
-        m_pToolBar->m_pBtnPlaybackRecord->setToolTip(Tr("Stop Recording"));
+        m_pToolBar->m_pBtnPlaybackRecord->setToolTip(tr("Stop Recording"));
         m_pActPlaybackRecord->setIcon(QIcon(QString::fromLatin1(kRecordingIcon)));
-        m_pActPlaybackRecord->setText(Tr("Stop Recording"));
+        m_pActPlaybackRecord->setText(tr("Stop Recording"));
         break;
     case PlayState::StateClipStop:
         m_pToolBar->m_pBtnPlaybackRecord->setIcon(QIcon(QString::fromLatin1(kRecordIcon)));
-        m_pToolBar->m_pBtnPlaybackRecord->setToolTip(Tr("Start Recording"));
+        m_pToolBar->m_pBtnPlaybackRecord->setToolTip(tr("Start Recording"));
         m_pActPlaybackRecord->setIcon(QIcon(QString::fromLatin1(kRecordIcon)));
-        m_pActPlaybackRecord->setText(Tr("Start Recording"));
+        m_pActPlaybackRecord->setText(tr("Start Recording"));
         m_pSpaceTimer->stop();
         break;
     case PlayState::StateClipFileDone:
@@ -404,15 +399,15 @@ void CPreviewPlayWnd::UpdatePlaybackState(Zelvio::CObservablePlaybackRemote::Sta
         break;
     case PlayState::StateSoundOpen:
         m_pToolBar->m_pBtnPlaybackVoice->setIcon(QIcon(QString::fromLatin1(kSoundOnIcon)));
-        m_pToolBar->m_pBtnPlaybackVoice->setToolTip(Tr("Close Voice"));
+        m_pToolBar->m_pBtnPlaybackVoice->setToolTip(tr("Close Voice"));
         m_pActPlaybackSound->setIcon(QIcon(QString::fromLatin1(kSoundOnIcon)));
-        m_pActPlaybackSound->setText(Tr("Close Voice"));
+        m_pActPlaybackSound->setText(tr("Close Voice"));
         break;
     case PlayState::StateSoundClose:
         m_pToolBar->m_pBtnPlaybackVoice->setIcon(QIcon(QString::fromLatin1(kSoundOffIcon)));
-        m_pToolBar->m_pBtnPlaybackVoice->setToolTip(Tr("Open Voice"));
+        m_pToolBar->m_pBtnPlaybackVoice->setToolTip(tr("Open Voice"));
         m_pActPlaybackSound->setIcon(QIcon(QString::fromLatin1(kSoundOffIcon)));
-        m_pActPlaybackSound->setText(Tr("Open Sound"));
+        m_pActPlaybackSound->setText(tr("Open Sound"));
         break;
     case PlayState::StateDownloadStart:
     case PlayState::StateFileStart:
@@ -604,7 +599,7 @@ bool CPreviewPlayWnd::CanTag()
         return false;
     if (IsDownloadTag()) {
         if (Presenter())
-            Presenter()->ShowInformationAtScreenRightBottom(Tr("Please stop download first."), this, false);
+            Presenter()->ShowInformationAtScreenRightBottom(tr("Please stop download first."), this, false);
         return false;
     }
     return true;
@@ -640,7 +635,7 @@ void CPreviewPlayWnd::OnSlotCustomAddTag()
         return;
     Zelvio::CPlaybackRemote* playback = m_pPlayBackSearch->GetPlaybackRemote();
     QPointer<CLineEditDialog> dialog = new CLineEditDialog(m_pMainView ? m_pMainView : this);
-    dialog->SetTitle(Tr("Add Custom Tag"));
+    dialog->SetTitle(tr("Add Custom Tag"));
     const unsigned int shown = playback->GetPlayer().GetOSDTime();
     if (shown != unsigned(-1))
         dialog->SetTagTime(
@@ -682,7 +677,7 @@ void CPreviewPlayWnd::OnSlotDownLoadTag()
     }
     if (!IsDownloadTag()) {
         m_bDownloadShown = true;
-        list->SetTitle(Tr("Files download") + QLatin1Char('(') + GetGroupStreamName(GetHStream(), QStringLiteral(" "))
+        list->SetTitle(tr("Files download") + QLatin1Char('(') + GetGroupStreamName(GetHStream(), QStringLiteral(" "))
                        + QLatin1Char(')'));
         std::vector<Zelvio::CPlaybackFile*> files(tags.begin(), tags.end());
         list->SetDownloadFiles(files, playback, true);
