@@ -394,6 +394,12 @@ void CMainViewContainer::SetCurrentDate(const QDate& date)
     }
 }
 
+void CMainViewContainer::PlaybackSearchFinish(int id, bool restarted)
+{
+    if (CMainViewMulit* page = PageOfWindow(id))
+        page->SetPlaybackSearchFinishState(GetPlayWnd(id), restarted);
+}
+
 bool CMainViewContainer::IsStreamPreview(const CHandle<CStream>& camera) const
 {
     if (camera.Empty())

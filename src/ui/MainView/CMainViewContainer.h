@@ -72,6 +72,8 @@ public:
     void SetPtzControl(int id, int command, int stop, int speed);
     void SetPlayWndScale(int scale);
     void SetCurrentDate(const QDate& date);
+    // Window id's search ended: the page that holds it draws the results.
+    void PlaybackSearchFinish(int id, bool restarted);
 
     bool IsStreamNormalPreview(const Zelvio::CHandle<Zelvio::CStream>& camera) const;
     bool IsStreamCyclePreview(const Zelvio::CHandle<Zelvio::CStream>& camera) const;

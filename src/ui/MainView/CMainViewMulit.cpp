@@ -109,6 +109,7 @@ CMainViewMulit::CMainViewMulit(QWidget* parent)
     connect(m_pCheckThread.get(), &CCheckRemoteFileExistThread::SignalCheckFinish, this,
             &CMainViewMulit::OnRemoteCheckFinish);
     ui.m_pBtnFullScreen->hide();
+    ConnectPlaybackTools();
 }
 
 CMainViewMulit::~CMainViewMulit()
@@ -172,6 +173,7 @@ void CMainViewMulit::SetStreamStateWnd(CStreamStateWnd* window)
 
 void CMainViewMulit::ConnectWindow(CPreviewPlayWnd* window, bool on)
 {
+    ConnectWindowPlayback(window, on);
     if (!on) {
         disconnect(window, nullptr, this, nullptr);
         return;
@@ -340,6 +342,7 @@ void CMainViewMulit::SetSelectedPlayWnd(CPreviewPlayWnd* window, bool force)
     if (index.isValid())
         m_pUi->m_pGroupTree->setCurrentIndex(index);
     UpdateBottomState();
+    CheckRemoteFile();
 }
 
 CHandle<CStream> CMainViewMulit::GetStream(int groupRow, int cameraRow) const
@@ -360,6 +363,7 @@ void CMainViewMulit::SetCalenderDate(const QDate& date)
 {
     m_pUi->m_pDate->GetCalendarWidget()->SetSelectedDate(date);
     m_pUi->m_pDate->setDate(date);
+    SetCurrentDate(date);
 }
 
 void CMainViewMulit::PopWndHided()
@@ -929,6 +933,8 @@ void CMainViewMulit::SetBottomToolbarState(MuliMainViewState state)
     Ui::CMainViewMulitWndClass& ui = *m_pUi;
     m_bottomState = state;
     CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
+    if (state == InstantPlayback && selected)
+        RefreshPlaybackBar(selected);
     if (state == LivePreview && selected) {
         if (ui.m_pBtnSnapshot->isEnabled() && StreamIsZeroChannel(selected->GetPreviewStream()))
             ui.m_pBtnSnapshot->setEnabled(false);

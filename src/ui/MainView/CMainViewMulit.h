@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QVector>
 
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@ class CCheckRemoteFileExistThread;
 class CCyclePreviewParams;
 class CDisplayPicture;
 class CMainviewGroupModel;
+class CPlayBackSearch;
 class CPreviewPlayWnd;
 class CPTZControlWnd;
 class CSelectCutNum;
@@ -84,6 +86,19 @@ public:
     Zelvio::CHandle<Zelvio::CGroup> GetGroup(int row) const;
     void ShowPlayArea();
     void SetCalenderDate(const QDate& date);
+
+    // Instant playback's time slider, the calendar's marks and the tags.
+    void SetTimeSlider(long t) override;
+    void SetPlayBackSlider(CPlayBackSearch* search);
+    // A held window's search ended; a restart after a tag change redraws
+    // without playing from the start again.
+    void SetPlaybackSearchFinishState(CPreviewPlayWnd* window, bool restarted = false);
+    bool SearchPlayBackFile();
+    void SetCurrentDate(QDate date);
+    void CheckRemoteFile();
+    void CheckOneMonthRemoteFile(Zelvio::CHandle<Zelvio::CStream>& camera, int year, int month);
+    void ResetCheckResoult();
+    CPlayBackSearch* GetRememberedSearch() const { return m_pPlaybackSearch; }
 
     // Live view of cameras and groups.
     bool UiStartStreamPreview(Zelvio::CHandle<Zelvio::CStream> camera, CPreviewPlayWnd* window);
@@ -158,10 +173,21 @@ public slots:
     void OnReceiveLocalRecord() { UpdateBottomState(); }
     void OnOpen3DPos();
     void OnOpenEZoom();
-    void OnCheckRemoteFile() {}
-    void OnResetCheckResoult() {}
-    void OnRemoteCheckFinish() {}
-    bool OnSearchPlayBackFile() { return false; }
+    void OnCheckRemoteFile();
+    void OnResetCheckResoult();
+    void OnRemoteCheckFinish();
+    bool OnSearchPlayBackFile();
+    void OnTimeSliderClicked(time_t t);
+    void OnEnterTimeSliderArea();
+    void OnLeaveTimeSliderArea();
+    void OnPlaybackSearchFinish(int id, bool restarted);
+    void OnCalenderClick(QDate date);
+    void OnCalcPageChanged(int year, int month);
+    void OnSlotDelTag(time_t t);
+    void OnModifyTagName(QString name, time_t t);
+    void OnSaveBtnClicked();
+    void OnRemoveBtnClicked();
+    void OnSendEmailBtnClicked();
 
 protected:
     void hideEvent(QHideEvent*) override {}
@@ -173,6 +199,11 @@ private:
                            Zelvio::CHandle<Zelvio::CGroup>& group);
     bool IsFileItemCurrent() const;
     int ShownWindowCount() const;
+    void ConnectPlaybackTools();
+    void ConnectWindowPlayback(CPreviewPlayWnd* window, bool connect);
+    // The bar's instant-playback state: the selected window's results.
+    void RefreshPlaybackBar(CPreviewPlayWnd* selected);
+    CDisplayPicture* ShownBrowser() const;
 
     std::unique_ptr<Ui::CMainViewMulitWndClass> m_pUi;
     bool m_bOpened = false;
@@ -195,4 +226,6 @@ private:
     std::unique_ptr<Zelvio::CPreviewStreamCycle> m_pCycle;
     QPointer<CStreamStateWnd> m_pStreamStateWnd;
     MuliMainViewState m_bottomState = NoLiveVideo;
+    // Belongs to a window; never deleted here.
+    CPlayBackSearch* m_pPlaybackSearch = nullptr;
 };

@@ -24,6 +24,8 @@ public:
     virtual bool IsMainViewAndStreamConfigInSameFrame() const = 0;
     virtual void StopPlayWndPreview(CPreviewPlayWnd* window) = 0;
     virtual void SetSelectedPlayWnd(CPreviewPlayWnd* window, bool fromKeyboard) = 0;
+    // Moves the play cursor of the page's time slider (seconds since 1970).
+    virtual void SetTimeSlider(long) {}
 
 protected:
     ~CMainViewPageHost() = default;

@@ -133,6 +133,12 @@ time_t CPlayBackSearch::GetStartSearchTime()
     return time_t(LocalTime(m_day, QTime(0, 0)));
 }
 
+QDate CPlayBackSearch::GetSearchDay()
+{
+    ZORP_Guard guard(m_mutex);
+    return m_day;
+}
+
 void* CPlayBackSearch::SearchThread(void* self)
 {
     static_cast<CPlayBackSearch*>(self)->SearchProcess();

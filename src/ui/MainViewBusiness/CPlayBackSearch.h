@@ -47,6 +47,8 @@ public:
     bool GetTagFiles(Zelvio::CPlaybackFileList& tags);
     // Local midnight of the stored day.
     time_t GetStartSearchTime();
+    // The stored day; null before the first search.
+    QDate GetSearchDay();
 
     // On the notifying thread.
     void Update() override;

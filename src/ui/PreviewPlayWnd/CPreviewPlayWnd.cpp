@@ -19,6 +19,7 @@
 #include "Widget/CSpeedLabel.h"
 #include "liveview/CPTZControlWnd.h"
 #include "liveview/CPreviewPlayBottom.h"
+#include "liveview/CRemoteSearchDownLoad.h"
 #include "liveview/CVideoSurfaceFrame.h"
 
 #include "InfoMgr/DeviceMgr/CChannel.h"
@@ -156,6 +157,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int id, QWidget* parent) : CBasePreviewPlayFram
     connect(this, &CPreviewPlayWnd::SignalPreviewWndEnableUpdate, this, &CPreviewPlayWnd::OnPreviewWndEnableUpdate);
     connect(this, &CPreviewPlayWnd::SignalShowMessage, this, &CPreviewPlayWnd::OnShowMessage);
     connect(this, &CPreviewPlayWnd::SignalCloseDownload, this, &CPreviewPlayWnd::OnCloseDownload);
+    ConnectPlayback();
 }
 
 CPreviewPlayWnd::~CPreviewPlayWnd()
@@ -368,6 +370,11 @@ void CPreviewPlayWnd::OnCloseDownload()
 {
     // Taken off first, so that the stop look that follows finds none.
     QWidget* list = m_pRemoteDownload.data();
+    // Detached now: it may outlive this window's engine until it is deleted.
+    if (CRemoteSearchDownLoad* tags = GetRemoteDownload()) {
+        std::vector<Zelvio::CPlaybackFile*> none;
+        tags->SetDownloadFiles(none, nullptr, false);
+    }
     m_pRemoteDownload.clear();
     if (list) {
         list->hide();

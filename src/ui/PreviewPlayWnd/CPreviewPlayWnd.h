@@ -2,18 +2,23 @@
 
 #include "liveview/CBasePreviewPlayFrame.h"
 
+#include "MainViewBusiness/RemotePlaybackData.h"
 #include "PreviewEx/CObservablePreview.h"
+#include "liveview/CPreviewPlayBottom.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QString>
 
+#include <ctime>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CMainViewContainerHost;
 class CMainViewPageHost;
 class CPlayBackSearch;
-class CPreviewPlayBottom;
+class CRemoteSearchDownLoad;
 class CPTZControlWnd;
 class CSpeedLabel;
 class CVideoSurfaceFrame;
@@ -57,9 +62,10 @@ public:
     bool GetWndState() const { return m_bPlaybackMode; }
     bool IsRecord() const;
     bool IsLocalRecord() const;
-    bool IsPlaybackRecord() const { return false; }
+    bool IsPlaybackRecord() const;
     bool IsOpenVoice() const;
-    bool IsDownloadTag() const { return false; }
+    // A download of the instant playback runs.
+    bool IsDownloadTag() const;
     bool IsEnableRecord() const;
     bool IsEnableSnapshot() const;
     bool IsSingalCyclePreview() const;
@@ -74,6 +80,22 @@ public:
     // Seconds per camera of the window's own cycle.
     int GetCycleTime() const;
     CPlayBackSearch* GetPlaybackPtr() const { return m_pPlayBackSearch.get(); }
+    // Instant playback, for the page.
+    void PlayStateChanged(CPreviewPlayBottom::State state);
+    void StartPlayBack(long time);
+    void PlaybackFromStartTime();
+    void RecordPlaybackStartTime();
+    // Now less the configured instant playback time.
+    time_t GetStartPlaybackTime(CPlayBackSearch* search = nullptr) const;
+    time_t GetRecordedStartTime() const { return m_tPlaybackStart; }
+    void StopPlayback();
+    // The day of the window's last search; null before the first.
+    QDate GetSearchDate() const;
+    QString GetPlaySpeed();
+    void SetStopPlaybackState(const Zelvio::CHandle<Zelvio::CStream>& camera);
+    CRemoteSearchDownLoad* GetRemoteDownload() const;
+    int GetLastPlaybackState() const { return m_iLastPlaybackState; }
+    CVideoSurfaceFrame* GetPlaybackFrame() const { return m_pPlaybackFrame; }
     int GetStreamSize(int& width, int& height) const;
     unsigned short GetVolume() const;
     bool IsSelected() const { return m_bSelected; }
@@ -153,19 +175,26 @@ public slots:
     void OnPlaybackWndEnableUpdate(int enable);
     void OnShowMessage(QString title, QString text);
     void OnCloseDownload();
-    // Instant playback; its own work comes with it.
-    void SwitchState() {}
-    void PlaybackStartPlay() {}
-    void PlaybackStopPlay() {}
-    void PlaybackFast() {}
-    void PlaybackSlow() {}
-    void PlaybackFrame() {}
-    void OnSlotQuickAddTag() {}
-    void OnSlotCustomAddTag() {}
-    void OnSlotDownLoadTag() {}
-    void PlaybackSnapshot() {}
-    void PlaybackRecord() {}
-    void PlaybackVoiceCtrl() {}
+    // Instant playback.
+    void SwitchState();
+    void PlaybackStartPlay();
+    void PlaybackStopPlay();
+    void PlaybackFast();
+    void PlaybackSlow();
+    void PlaybackFrame();
+    void OnSlotQuickAddTag();
+    void OnSlotCustomAddTag();
+    void OnSlotSaveTag(const QString& name);
+    void OnSlotDownLoadTag();
+    void OnUpdateDownLoadTag();
+    void PlaybackSnapshot();
+    void PlaybackRecord();
+    void PlaybackVoiceCtrl();
+    void CheckPlaybackVedioSpace();
+    void UpdatePlaybackTime();
+    void UpdatePlaybackState(Zelvio::CObservablePlaybackRemote::StateType statePlay,
+                             tagRemotePlaybackData struData, unsigned int uStreamLsh);
+    void OnSlotUpdateSwitchFile();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -187,6 +216,17 @@ private:
     // The PTZ panel holds this window's camera.
     bool HoldsPtzPanel() const;
     static CMainViewContainerHost* Container();
+    // Instant playback's share of the window.
+    void ConnectPlayback();
+    void SetPlayingLook();
+    void SetPausedLook(bool singleFrame);
+    void SetResumedLook(bool normal);
+    void SetPlaybackEntriesEnabled(const std::vector<QWidget*>& buttons, const std::vector<QAction*>& entries,
+                                   bool enabled);
+    void ShowTagEntries(bool shown);
+    bool AddTag(const std::string& name);
+    bool CanTag();
+    void ToastPath(const char* path);
 
     std::unique_ptr<CPlayBackSearch> m_pPlayBackSearch;
     int m_iMousePtzCmd = -1;
@@ -244,4 +284,7 @@ private:
     Zelvio::CPreviewStream* m_pPreview = nullptr;
     std::unique_ptr<Zelvio::CPreviewStreamCycle> m_pCycle;
     CPTZControlWnd* m_pPTZWnd = nullptr;
+    time_t m_tPlaybackStart = 0;
+    bool m_bDownloadShown = false;
+    int m_iPlaybackSpaceResult = 0;
 };
