@@ -150,8 +150,12 @@ TEST_F(EventSearchPageTest, TheLowestFourPermittedChannelsPlayAndTheRowsPlayFrom
     EXPECT_LE(first, rowTime);
     EXPECT_GT(first, long(Day() + 8 * 3600 + 10));
     // Each window's player draws into the window's surface.
+    // The player's clock is the test's: it moves while the pictures are awaited.
     for (CEventPlaybackPlayWnd* window : m_page->Windows())
-        EXPECT_TRUE(WaitForUi([&] { return !window->VideoFrame()->Picture().isNull(); }));
+        EXPECT_TRUE(WaitForUi([&] {
+            RendraSim_AdvanceClock(40);
+            return !window->VideoFrame()->Picture().isNull();
+        }));
     ASSERT_TRUE(WaitForUi([&] {
         RendraSim_AdvanceClock(200);
         return m_page->Engine().GetOSDTime() > first;

@@ -148,7 +148,8 @@ TEST_F(LiveViewClientTest, TheMainViewShowsTheFirstGroupThenAllInFittedLayouts)
             lobbyLayout = QString::fromStdString(
                 CInterfaceSplitManager::GetTypeNameBySplitType(page->GetLayoutType()));
             lobbyScreen = CheckScreen(page, 4, QStringLiteral("lv-2x2.png"));
-            if (lobbyScreen.withPictures < 3 && clock.elapsed() < 15000)
+            // A picture counted may not be painted yet when the screen is grabbed.
+            if ((lobbyScreen.withPictures < 3 || !lobbyScreen.empty.isEmpty()) && clock.elapsed() < 15000)
                 return;
             page->OnGroupDoubleClicked(model->index(1, 0));
             clock.start();
@@ -160,7 +161,7 @@ TEST_F(LiveViewClientTest, TheMainViewShowsTheFirstGroupThenAllInFittedLayouts)
             allLayout = QString::fromStdString(
                 CInterfaceSplitManager::GetTypeNameBySplitType(page->GetLayoutType()));
             allScreen = CheckScreen(page, 16, QStringLiteral("lv-4x4.png"));
-            if (allScreen.withPictures < 14 && clock.elapsed() < 15000)
+            if ((allScreen.withPictures < 14 || !allScreen.empty.isEmpty()) && clock.elapsed() < 15000)
                 return;
             page->StopAllPreview();
             page->SetSelectedPlayWnd(page->GetHeldPlayWnds()[0], false);
