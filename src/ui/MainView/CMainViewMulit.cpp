@@ -109,6 +109,7 @@ CMainViewMulit::CMainViewMulit(QWidget* parent)
     connect(m_pCheckThread.get(), &CCheckRemoteFileExistThread::SignalCheckFinish, this,
             &CMainViewMulit::OnRemoteCheckFinish);
     ui.m_pBtnFullScreen->hide();
+    ConnectPreviewTools();
 }
 
 CMainViewMulit::~CMainViewMulit()

@@ -76,17 +76,18 @@ public:
     CPreviewPlayWnd* GetSelectedPlayWnd() const { return m_pSelectedPlayWnd; }
     void ClearSelectWindow();
     void ExitFullScreen();
-    bool IsFullPlayArea(QFrame* frame) const;
+    bool IsFullPlayArea(QFrame* frame) const override;
     QPoint GetPTZPos() const;
     void SetAllEnableUpdatePreviewWindow(bool enabled);
     QModelIndex GetModelIndexByWnd(CPreviewPlayWnd* window) const;
-    Zelvio::CHandle<Zelvio::CStream> GetStream(int groupRow, int cameraRow) const;
-    Zelvio::CHandle<Zelvio::CGroup> GetGroup(int row) const;
+    Zelvio::CHandle<Zelvio::CStream> GetStream(int groupRow, int cameraRow) const override;
+    Zelvio::CHandle<Zelvio::CGroup> GetGroup(int row) const override;
+    QWidget* GetGroupView() const override;
     void ShowPlayArea();
     void SetCalenderDate(const QDate& date);
 
     // Live view of cameras and groups.
-    bool UiStartStreamPreview(Zelvio::CHandle<Zelvio::CStream> camera, CPreviewPlayWnd* window);
+    bool UiStartStreamPreview(Zelvio::CHandle<Zelvio::CStream> camera, CPreviewPlayWnd* window) override;
     bool UiStartGroupPreview(Zelvio::CHandle<Zelvio::CGroup>& group, bool fitLayout);
     bool StartGroupPreview(Zelvio::CHandle<Zelvio::CGroup>& group);
     bool StartMultiStreamPreview(const std::vector<void*>& windows, const std::vector<Zelvio::CPreviewStream*>& previews,
@@ -158,6 +159,18 @@ public slots:
     void OnReceiveLocalRecord() { UpdateBottomState(); }
     void OnOpen3DPos();
     void OnOpenEZoom();
+    // Preview tools and the tree's camera menu.
+    void OnCycleBtnClicked();
+    void OnCycleNextBtnClicked();
+    void OnCyclePreBtnClicked();
+    void OnCyclePreviewCtrlBtnClicked();
+    void OnVolumeChanged(int volume);
+    void OnOpenVoice(bool on);
+    void OnGroupMenuVoiceTalk(uint cameraKey);
+    void OnGroupMenuShowState(uint cameraKey);
+    void OnGroupMenuShowConfig(uint cameraKey);
+    void OnGroupMenuCheckTime(uint cameraKey);
+    void SetGroupMenuTalkState(bool on, uint cameraKey);
     void OnCheckRemoteFile() {}
     void OnResetCheckResoult() {}
     void OnRemoteCheckFinish() {}
@@ -166,7 +179,14 @@ public slots:
 protected:
     void hideEvent(QHideEvent*) override {}
 
+public:
+    // Voice talk with the camera: stops a running talk, else starts one.
+    void VoiceTalk(Zelvio::CHandle<Zelvio::CStream> camera);
+
 private:
+    void ConnectPreviewTools();
+    // The group of the tree's current item; empty without one.
+    Zelvio::CHandle<Zelvio::CGroup> CurrentTreeGroup() const;
     void ConnectWindow(CPreviewPlayWnd* window, bool connect);
     void UpdateBySelectedGroupIndex();
     void DisplayLocalFiles(CDisplayPicture* browser, const QModelIndex& groupIndex,
