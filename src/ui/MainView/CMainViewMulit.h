@@ -185,6 +185,7 @@ public:
 
 private:
     void ConnectPreviewTools();
+    void StepCycle(bool forward);
     // The group of the tree's current item; empty without one.
     Zelvio::CHandle<Zelvio::CGroup> CurrentTreeGroup() const;
     void ConnectWindow(CPreviewPlayWnd* window, bool connect);

@@ -157,22 +157,24 @@ void CMainViewMulit::OnCycleBtnClicked()
 
 void CMainViewMulit::OnCycleNextBtnClicked()
 {
-    if (!m_pSelectedPlayWnd)
-        return;
-    if (IsMultiCyclePreview())
-        m_pCycle->NextCycle();
-    else
-        m_pSelectedPlayWnd->NextCycle();
+    StepCycle(true);
 }
 
 void CMainViewMulit::OnCyclePreBtnClicked()
 {
-    if (!m_pSelectedPlayWnd)
+    StepCycle(false);
+}
+
+void CMainViewMulit::StepCycle(bool forward)
+{
+    // The page-wide cycle takes the step on its own thread within 40 ms.
+    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
+    if (!selected)
         return;
     if (IsMultiCyclePreview())
-        m_pCycle->PrevCycle();
+        forward ? m_pCycle->NextCycle() : m_pCycle->PrevCycle();
     else
-        m_pSelectedPlayWnd->PrevCycle();
+        forward ? selected->NextCycle() : selected->PrevCycle();
 }
 
 void CMainViewMulit::OnCyclePreviewCtrlBtnClicked()
