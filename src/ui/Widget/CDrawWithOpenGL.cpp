@@ -89,7 +89,8 @@ void CDrawWithOpenGL::DrawLine(QPointF from, QPointF to)
         QPen pen(QColor(m_iRed, m_iGreen, m_iBlue));
         pen.setWidth(m_bLineWidthSet ? m_iLineWidth : 1);
         painter->setPen(pen);
-        painter->drawLine(DeviceToPainter(from), DeviceToPainter(to));
+        // Rounded: single precision leaves 20 as 19.99, a pixel off.
+        painter->drawLine(DeviceToPainter(from).toPoint(), DeviceToPainter(to).toPoint());
         painter->restore();
         return;
     }

@@ -74,17 +74,29 @@ protected:
           password="Secret-1" analog="1" tunnel="p2p"/>
 </world>)";
     }
-    // A group of the recorder's first n channels, shown in the tree.
-    CHandle<Zelvio::CGroup> Group(const std::string& name, int n)
+    // Groups of the recorder's first channels, in the tree below "Hall".
+    void MakeGroups() override
     {
-        CHandle<Zelvio::CGroup> group = Zelvio::CGroupMgr::Instance()->CreateGroup(name);
-        for (int channel = 0; channel < n; ++channel)
-            group->CreateStream(m_dvr->GetChannel(unsigned(channel)), static_cast<unsigned long>(-1));
-        EXPECT_TRUE(WaitForUi([&] {
-            const int row = m_model->GetGroupRowIndex(group);
-            return row >= 0 && m_model->GetStreamCount(row) == n;
-        }));
-        return group;
+        for (const auto& [name, n] : std::vector<std::pair<std::string, int>>{{"Yard", 3}, {"Six", 6}, {"Two", 2}, {"Three", 3}}) {
+            CHandle<Zelvio::CGroup> group = Zelvio::CGroupMgr::Instance()->CreateGroup(name);
+            for (int channel = 0; channel < n; ++channel)
+                group->CreateStream(m_dvr->GetChannel(unsigned(channel)), static_cast<unsigned long>(-1));
+            m_groups.push_back(group);
+        }
+    }
+    CHandle<Zelvio::CGroup> Group(const std::string& name) const
+    {
+        for (const CHandle<Zelvio::CGroup>& group : m_groups) {
+            if (group->GetGroupData().Name == name)
+                return group;
+        }
+        ADD_FAILURE() << name;
+        return {};
+    }
+    void TearDown() override
+    {
+        m_groups.clear();
+        MainViewPageTest::TearDown();
     }
     std::vector<CHandle<CStream>> CamerasOf(const CHandle<Zelvio::CGroup>& group) const
     {
@@ -92,6 +104,8 @@ protected:
         group->GetAllStreams(cameras);
         return cameras;
     }
+    std::vector<CHandle<Zelvio::CGroup>> m_groups;
+
     CMainviewGroupView* Tree(CMainViewMulit* page) const
     {
         return page->findChild<CMainviewGroupView*>(QStringLiteral("m_pGroupTree"));
@@ -321,7 +335,7 @@ TEST_F(MainViewInputTest, DropsSwapWindowsAndStartCamerasAndGroupsFromTheOwnTree
     EXPECT_FALSE(held[0]->IsPreviewing());
 
     // A camera of the tree starts in the window, which is selected.
-    const CHandle<Zelvio::CGroup> yard = Group("Yard", 3);
+    const CHandle<Zelvio::CGroup> yard = Group("Yard");
     const int yardRow = m_model->GetGroupRowIndex(yard);
     QMimeData fromTree;
     payload.clear();
@@ -458,7 +472,7 @@ TEST_F(MainViewInputTest, AZeroChannelDoubleClickZoomsTheDevicePictureBeforeTheW
 
 TEST_F(MainViewInputTest, APageCycleShowsTheGroupInPagesOfTheShownWindows)
 {
-    const CHandle<Zelvio::CGroup> six = Group("Six", 6);
+    const CHandle<Zelvio::CGroup> six = Group("Six");
     const std::vector<CHandle<CStream>> cameras = CamerasOf(six);
     m_page->LayoutPlayWnd(CInterfaceSplitManager::SPLIT_2X2_4);
     m_page->GetCycleParams()->SetCycleType(true);
@@ -497,7 +511,7 @@ TEST_F(MainViewInputTest, APageCycleShowsTheGroupInPagesOfTheShownWindows)
     ASSERT_TRUE(WaitForUi([&] { return !m_page->GetHeldPlayWnds()[0]->IsPreviewing(); }));
 
     // Three cameras fit in four windows: shown once, no cycle.
-    const CHandle<Zelvio::CGroup> three = Group("Three", 3);
+    const CHandle<Zelvio::CGroup> three = Group("Three");
     SelectInTree(m_page, three);
     Child("m_pBtnCycle")->click();
     EXPECT_FALSE(m_page->IsMultiCyclePreview());
@@ -509,7 +523,7 @@ TEST_F(MainViewInputTest, APageCycleShowsTheGroupInPagesOfTheShownWindows)
 
 TEST_F(MainViewInputTest, AWindowCycleAlternatesTwoCamerasAndAnotherPagesCycleIsAskedAbout)
 {
-    const CHandle<Zelvio::CGroup> two = Group("Two", 2);
+    const CHandle<Zelvio::CGroup> two = Group("Two");
     const std::vector<CHandle<CStream>> cameras = CamerasOf(two);
     CCyclePreviewParams* settings = m_page->GetCycleParams();
     settings->SetCycleType(false);
@@ -616,7 +630,7 @@ TEST_F(MainViewInputScreenshotTest, AZoomRectangleOverAPageCycleFromTheXScreen)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X screen";
-    const CHandle<Zelvio::CGroup> six = Group("Six", 6);
+    const CHandle<Zelvio::CGroup> six = Group("Six");
     m_page->LayoutPlayWnd(CInterfaceSplitManager::SPLIT_2X2_4);
     m_page->GetCycleParams()->SetCycleType(true);
     m_page->GetCycleParams()->SetCycleTime(20);

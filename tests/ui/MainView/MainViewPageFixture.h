@@ -41,6 +41,7 @@ protected:
         m_dvr = Device("Lobby", "127.0.0.2");
         ASSERT_TRUE(m_dvr->Login());
         ASSERT_TRUE(Zelvio::CUserMgr::Instance()->Login("root", "Root-Pass-1"));
+        MakeGroups();
         // The shared tree model is made over the groups as they are now; the
         // new event list took the notices, so they come here again.
         CModelManager::Instance()->Clear();
@@ -76,6 +77,8 @@ protected:
         CModelManager::Instance()->Refill();
     }
 
+    // Groups beyond "Hall", made before the tree model is.
+    virtual void MakeGroups() {}
     // Starts the camera in one of the page's windows and waits until the window knows.
     bool Start(const Zelvio::CHandle<Zelvio::CStream>& camera, CPreviewPlayWnd* window)
     {
