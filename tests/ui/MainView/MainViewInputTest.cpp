@@ -32,6 +32,8 @@
 #include <rendra/RendraSim.h>
 
 #include <QGuiApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -330,6 +332,13 @@ TEST_F(MainViewInputTest, DropsSwapWindowsAndStartCamerasAndGroupsFromTheOwnTree
     fromWindow.setData(QStringLiteral("PreviewWndIndex/0"), payload);
     EXPECT_FALSE(held[0]->DropFrom(held[0], &fromWindow));
     EXPECT_TRUE(held[0]->GetPreviewStream() == m_camera);
+    // Events of a drag that names no source (from outside) are refused.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &fromWindow, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(held[2], &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &fromWindow, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(held[2], &drop);
+    EXPECT_FALSE(held[2]->IsPreviewing());
     held[2]->DropFrom(held[0], &fromWindow);
     ASSERT_TRUE(WaitForUi([&] { return held[2]->GetPreviewStream() == m_camera; }));
     EXPECT_FALSE(held[0]->IsPreviewing());
