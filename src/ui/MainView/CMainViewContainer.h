@@ -66,7 +66,7 @@ public:
     int PlayWndIDToPosIndex(int id) const;
     int PlayWndPosIndexToID(int position) const;
     int MoveSelectPlayWndToNext(int id, int direction);
-    bool ExchangePreview(int id1, int id2);
+    bool ExchangePreview(int id1, int id2) override;
     void SetPlayWndSelected(CMainViewMulit* page, int id);
     // A PTZ command for window id (the control keyboard's).
     void SetPtzControl(int id, int command, int stop, int speed);

@@ -38,6 +38,8 @@ public:
     virtual QPoint GetPTZPos(CMainViewPageHost* page) = 0;
     // The page the PTZ panel was last placed for; null before.
     virtual CMainViewPageHost* GetShowPtzMainView() const = 0;
+    // The two windows swap what they show.
+    virtual bool ExchangePreview(int, int) { return false; }
 
 protected:
     ~CMainViewContainerHost() = default;

@@ -110,6 +110,7 @@ CMainViewMulit::CMainViewMulit(QWidget* parent)
             &CMainViewMulit::OnRemoteCheckFinish);
     ui.m_pBtnFullScreen->hide();
     ConnectPlaybackTools();
+    ConnectPreviewTools();
 }
 
 CMainViewMulit::~CMainViewMulit()

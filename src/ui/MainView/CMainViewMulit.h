@@ -78,12 +78,13 @@ public:
     CPreviewPlayWnd* GetSelectedPlayWnd() const { return m_pSelectedPlayWnd; }
     void ClearSelectWindow();
     void ExitFullScreen();
-    bool IsFullPlayArea(QFrame* frame) const;
+    bool IsFullPlayArea(QFrame* frame) const override;
     QPoint GetPTZPos() const;
     void SetAllEnableUpdatePreviewWindow(bool enabled);
     QModelIndex GetModelIndexByWnd(CPreviewPlayWnd* window) const;
-    Zelvio::CHandle<Zelvio::CStream> GetStream(int groupRow, int cameraRow) const;
-    Zelvio::CHandle<Zelvio::CGroup> GetGroup(int row) const;
+    Zelvio::CHandle<Zelvio::CStream> GetStream(int groupRow, int cameraRow) const override;
+    Zelvio::CHandle<Zelvio::CGroup> GetGroup(int row) const override;
+    QWidget* GetGroupView() const override;
     void ShowPlayArea();
     void SetCalenderDate(const QDate& date);
 
@@ -101,7 +102,7 @@ public:
     CPlayBackSearch* GetRememberedSearch() const { return m_pPlaybackSearch; }
 
     // Live view of cameras and groups.
-    bool UiStartStreamPreview(Zelvio::CHandle<Zelvio::CStream> camera, CPreviewPlayWnd* window);
+    bool UiStartStreamPreview(Zelvio::CHandle<Zelvio::CStream> camera, CPreviewPlayWnd* window) override;
     bool UiStartGroupPreview(Zelvio::CHandle<Zelvio::CGroup>& group, bool fitLayout);
     bool StartGroupPreview(Zelvio::CHandle<Zelvio::CGroup>& group);
     bool StartMultiStreamPreview(const std::vector<void*>& windows, const std::vector<Zelvio::CPreviewStream*>& previews,
@@ -188,11 +189,31 @@ public slots:
     void OnSaveBtnClicked();
     void OnRemoveBtnClicked();
     void OnSendEmailBtnClicked();
+    // Preview tools and the tree's camera menu.
+    void OnCycleBtnClicked();
+    void OnCycleNextBtnClicked();
+    void OnCyclePreBtnClicked();
+    void OnCyclePreviewCtrlBtnClicked();
+    void OnVolumeChanged(int volume);
+    void OnOpenVoice(bool on);
+    void OnGroupMenuVoiceTalk(uint cameraKey);
+    void OnGroupMenuShowState(uint cameraKey);
+    void OnGroupMenuShowConfig(uint cameraKey);
+    void OnGroupMenuCheckTime(uint cameraKey);
+    void SetGroupMenuTalkState(bool on, uint cameraKey);
 
 protected:
     void hideEvent(QHideEvent*) override {}
 
+public:
+    // Voice talk with the camera: stops a running talk, else starts one.
+    void VoiceTalk(Zelvio::CHandle<Zelvio::CStream> camera);
+
 private:
+    void ConnectPreviewTools();
+    void StepCycle(bool forward);
+    // The group of the tree's current item; empty without one.
+    Zelvio::CHandle<Zelvio::CGroup> CurrentTreeGroup() const;
     void ConnectWindow(CPreviewPlayWnd* window, bool connect);
     void UpdateBySelectedGroupIndex();
     void DisplayLocalFiles(CDisplayPicture* browser, const QModelIndex& groupIndex,

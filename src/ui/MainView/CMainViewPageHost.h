@@ -3,9 +3,12 @@
 #include "Public/CHandle.h"
 
 class CPreviewPlayWnd;
+class QFrame;
 class QString;
+class QWidget;
 
 namespace Zelvio {
+class CGroup;
 class CStream;
 }
 
@@ -26,6 +29,14 @@ public:
     virtual void SetSelectedPlayWnd(CPreviewPlayWnd* window, bool fromKeyboard) = 0;
     // Moves the play cursor of the page's time slider (seconds since 1970).
     virtual void SetTimeSlider(long) {}
+
+    // What drops and double clicks on a held window ask; a page without a
+    // group tree has nothing to give.
+    virtual bool UiStartStreamPreview(Zelvio::CHandle<Zelvio::CStream>, CPreviewPlayWnd*) { return false; }
+    virtual Zelvio::CHandle<Zelvio::CStream> GetStream(int, int) const { return {}; }
+    virtual Zelvio::CHandle<Zelvio::CGroup> GetGroup(int) const { return {}; }
+    virtual QWidget* GetGroupView() const { return nullptr; }
+    virtual bool IsFullPlayArea(QFrame*) const { return false; }
 
 protected:
     ~CMainViewPageHost() = default;

@@ -1,5 +1,7 @@
 #include "CPreviewPlayWnd.h"
 
+#include "CRectSelection.h"
+
 #include "BusinessRelated/CameraLookup.h"
 #include "BusinessRelated/PreviewStarter.h"
 #include "BusinessRelated/UserPrivilege.h"
@@ -94,6 +96,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int id, QWidget* parent) : CBasePreviewPlayFram
 
     m_pCycle = std::make_unique<Zelvio::CPreviewStreamCycle>();
     CreateMenu();
+    CreateInput();
     setAcceptDrops(true);
 
     m_pPlayBackSearch = std::make_unique<CPlayBackSearch>(id);
@@ -162,6 +165,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int id, QWidget* parent) : CBasePreviewPlayFram
 
 CPreviewPlayWnd::~CPreviewPlayWnd()
 {
+    DestroyInput();
     if (m_pCycle)
         m_pCycle->StopCycle();
     if (m_pPreview && m_pPreview->IsPreviewing())
@@ -607,7 +611,7 @@ void CPreviewPlayWnd::SetZoomOpen(bool open)
             m_pPreview->SetDisplayRegion(2, 2, 1, 1);
         SetNormalLook(m_pToolBar->m_pBtnEZoom);
     }
-    setCursor(open ? QCursor(QPixmap(QStringLiteral(":/images/cursor/EZoom.png")), 11, 11) : QCursor(Qt::ArrowCursor));
+    SetPTZMouse(-1);
 }
 
 void CPreviewPlayWnd::SetPreviewWindowUpdateEnabled(bool enabled)
@@ -692,18 +696,6 @@ void CPreviewPlayWnd::paintEvent(QPaintEvent* event)
     if (m_bPlaybackMode)
         m_pPlaybackFrame->Redraw();
     CBasePreviewPlayFrame::paintEvent(event);
-}
-
-void CPreviewPlayWnd::mousePressEvent(QMouseEvent* event)
-{
-    SingleClick();
-    CBasePreviewPlayFrame::mousePressEvent(event);
-}
-
-void CPreviewPlayWnd::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    emit DoubleClickedSignal();
-    CBasePreviewPlayFrame::mouseDoubleClickEvent(event);
 }
 
 // ---- queries

@@ -7,6 +7,7 @@
 #include "liveview/CPreviewPlayBottom.h"
 
 #include <QDate>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
@@ -19,11 +20,14 @@ class CMainViewContainerHost;
 class CMainViewPageHost;
 class CPlayBackSearch;
 class CRemoteSearchDownLoad;
+class CRectSelection;
+class CPreviewPlayBottom;
 class CPTZControlWnd;
 class CSpeedLabel;
 class CVideoSurfaceFrame;
 class QAction;
 class QMenu;
+class QMimeData;
 class QStandardItem;
 class QTimer;
 
@@ -32,6 +36,10 @@ class CGroup;
 class CPreviewStream;
 class CPreviewStreamCycle;
 }  // namespace Zelvio
+
+// The live player's draw callback while a zoom or 3D rectangle is dragged:
+// user is the id of the window whose rectangle it draws.
+void DrawFun3D(int port, void* context, int user);
 
 // The tile of a main view page: one window showing one camera live. The
 // container makes 64 of them once and lends them to the pages; a page sets
@@ -125,6 +133,20 @@ public:
     bool PTZControl(int command, int stop, int value);
     void SetPTZOpen(bool open);
     void SetZoomOpen(bool open);
+
+    // Input: mouse PTZ on a 3 by 3 grid over the picture, drags between
+    // windows and from the page's tree, the zoom and 3D rectangles.
+    int MouseEventToPtzCommand(QMouseEvent* event) const;
+    void PTZControlByMouse(int command);
+    void SetPTZMouse(int command);
+    bool IsMousePtzMode() const;
+    bool IsAcceptableDragInfo(QWidget* source) const;
+    // A drop of data dragged from source; false when nothing is done.
+    bool DropFrom(QWidget* source, const QMimeData* data);
+    // The rectangle over the player's picture, into its context (a QPainter
+    // from this platform's player, or the current OpenGL context).
+    void DrawRectWithOpenGL(void* context = nullptr);
+    const CRectSelection& GetRectSelection() const { return *m_pRect; }
     // The instant playback's tag download list; deleted when the window
     // stops everything on its camera.
     void SetDownloadList(QWidget* list) { m_pRemoteDownload = list; }
@@ -201,7 +223,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateMenu();
@@ -227,6 +258,14 @@ private:
     bool AddTag(const std::string& name);
     bool CanTag();
     void ToastPath(const char* path);
+    // Input helpers, beside the handlers.
+    void CreateInput();
+    void DestroyInput();
+    bool Is3DPosition() const;
+    bool PreviewFrameFilter(QEvent* event);
+    bool ToolBarFilter(QEvent* event);
+    void StartDrag();
+    void SendWheelStop();
 
     std::unique_ptr<CPlayBackSearch> m_pPlayBackSearch;
     int m_iMousePtzCmd = -1;
@@ -287,4 +326,11 @@ private:
     time_t m_tPlaybackStart = 0;
     bool m_bDownloadShown = false;
     int m_iPlaybackSpaceResult = 0;
+
+    // Input state.
+    std::unique_ptr<CRectSelection> m_pRect;
+    QPoint m_dragStart;
+    bool m_bOverToolBar = false;
+    QTimer* m_pWheelStopTimer = nullptr;
+    int m_iWheelCmd = -1;
 };

@@ -3,6 +3,9 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_1_1>
 #include <QOpenGLVersionFunctionsFactory>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
 
 namespace {
 
@@ -32,14 +35,34 @@ QPointF CDrawWithOpenGL::PixelToDevice(const QPointF& pixel, float w, float h)
     return QPointF(x, y);
 }
 
+QPainter* CDrawWithOpenGL::Painter() const
+{
+    // A current context wins: the pointer is then not known to be a painter.
+    if (!m_pPainter || QOpenGLContext::currentContext() || !m_pPainter->isActive())
+        return nullptr;
+    return m_pPainter;
+}
+
+QPointF CDrawWithOpenGL::DeviceToPainter(const QPointF& device) const
+{
+    const QPaintDevice* target = m_pPainter->device();
+    const double w = target ? target->width() : 0;
+    const double h = target ? target->height() : 0;
+    return QPointF((device.x() + 1.0) / 2.0 * w, (1.0 - device.y()) / 2.0 * h);
+}
+
 void CDrawWithOpenGL::SetColor(int red, int green, int blue)
 {
+    m_iRed = red;
+    m_iGreen = green;
+    m_iBlue = blue;
     if (QOpenGLFunctions_1_1* gl = Gl())
         gl->glColor3f(red / 255.0f, green / 255.0f, blue / 255.0f);
 }
 
 void CDrawWithOpenGL::SetLineWidth(int width)
 {
+    m_iLineWidth = width;
     if (QOpenGLFunctions_1_1* gl = Gl())
         gl->glLineWidth(static_cast<GLfloat>(width));
     m_bLineWidthSet = true;
@@ -61,6 +84,16 @@ void CDrawWithOpenGL::DrawLine(QPoint from, QPoint to, int w, int h)
 
 void CDrawWithOpenGL::DrawLine(QPointF from, QPointF to)
 {
+    if (QPainter* painter = Painter()) {
+        painter->save();
+        QPen pen(QColor(m_iRed, m_iGreen, m_iBlue));
+        pen.setWidth(m_bLineWidthSet ? m_iLineWidth : 1);
+        painter->setPen(pen);
+        // Rounded: single precision leaves 20 as 19.99, a pixel off.
+        painter->drawLine(DeviceToPainter(from).toPoint(), DeviceToPainter(to).toPoint());
+        painter->restore();
+        return;
+    }
     PrepareOutline();
     QOpenGLFunctions_1_1* gl = Gl();
     if (!gl)

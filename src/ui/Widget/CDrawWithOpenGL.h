@@ -3,12 +3,19 @@
 #include <QPoint>
 #include <QPointF>
 
+class QPainter;
+
 // Draws outlines over decoded video in window pixel coordinates, inside the
 // player's draw callback while the video surface's OpenGL context is current.
 // It keeps no OpenGL objects; without a current compatibility context it
-// draws nothing.
+// draws nothing, unless it was given the painter of a player that hands its
+// callback one: then its lines land at the same device coordinates on the
+// painter's picture, whatever that picture's size.
 class CDrawWithOpenGL {
 public:
+    CDrawWithOpenGL() = default;
+    explicit CDrawWithOpenGL(QPainter* painter) : m_pPainter(painter) {}
+
     // (0, 0) is (-1, 1) and (w, h) is (1, -1); single precision, as drawn.
     static QPointF PixelToDevice(const QPoint& pixel, int w, int h);
     // Computed in double precision, then rounded to single precision.
@@ -25,6 +32,14 @@ public:
 
 private:
     void PrepareOutline();
+    // The painter, when no OpenGL context is current to draw into.
+    QPainter* Painter() const;
+    QPointF DeviceToPainter(const QPointF& device) const;
 
+    QPainter* m_pPainter = nullptr;
+    int m_iRed = 255;
+    int m_iGreen = 255;
+    int m_iBlue = 255;
+    int m_iLineWidth = 1;
     bool m_bLineWidthSet = false;
 };

@@ -2,9 +2,7 @@
 // selected play window, in step with digital zoom, closed by the last stop,
 // steered by the control keyboard through the container; and a picture of it
 // over a live window, from the X screen.
-#include "MainViewBusiness/LiveViewFixture.h"
-#include "UiTestSupport.h"
-#include "liveview/PtzCallLog.h"
+#include "MainViewPageFixture.h"
 
 #include "Frame/CViewStoregeManager.h"
 #include "MainView/CMainViewContainer.h"
@@ -43,60 +41,8 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// Page 2 open with its first window live on the recorder's first camera.
-class MainViewPTZTest : public ZelvioTest::LiveViewTest {
+class MainViewPTZTest : public ZelvioTest::MainViewPageTest {
 protected:
-    std::string World() const override
-    {
-        return R"(<world domain="zelvio.sim">
-  <device id="dvr" type="1" profile="dvr" serial="ZV-Z-DVR" address="127.0.0.2" port="8000"
-          password="Secret-1" analog="2" firstChannel="1"/>
-</world>)";
-    }
-    void SetUp() override
-    {
-        LiveViewTest::SetUp();
-        m_dvr = Device("Lobby", "127.0.0.2");
-        ASSERT_TRUE(m_dvr->Login());
-        ASSERT_TRUE(Zelvio::CUserMgr::Instance()->Login("root", "Root-Pass-1"));
-        // The shared tree model is made over the groups as they are now; the
-        // new event list took the notices, so they come here again.
-        CModelManager::Instance()->Clear();
-        CModelManager::Instance()->Refill();
-        m_presenter.reset();
-        m_presenter.emplace(&m_events);
-        auto* model = dynamic_cast<CMainviewGroupModel*>(CModelManager::Instance()->GetModel(CModelManager::MainviewGroup));
-        ASSERT_NE(model, nullptr);
-        m_camera = Camera(m_dvr, 0);
-        ASSERT_TRUE(WaitForUi([&] { return model->GetStreamCount(0) == 1; }));
-
-        m_container = CMainViewContainer::Instance();
-        m_page = m_container->OpenMainView(2);
-        m_page->setWindowFlags(Qt::FramelessWindowHint);
-        m_page->setGeometry(0, 0, 1000, 720);
-        m_page->show();
-        ASSERT_TRUE(WaitForUi([&] { return m_page->isVisible(); }));
-        m_window = m_page->GetHeldPlayWnds()[0];
-        QSignalSpy started(m_window, &CPreviewPlayWnd::PreviewStartSig);
-        ASSERT_TRUE(m_page->UiStartStreamPreview(m_camera, m_window));
-        ASSERT_TRUE(WaitForUi([&] { return started.count() > 0; }));
-        m_panel = m_container->GetPTZWnd();
-        ASSERT_NE(m_panel, nullptr);
-        PtzCalls("dvr", 1);
-    }
-    void TearDown() override
-    {
-        CSerialKB::Instance()->CloseSerialKB();
-        CMainViewContainer::Teardown();
-        Zelvio::CSingleton<CViewStoregeManager>::Instance()->Clear();
-        CModelManager::Instance()->Clear();
-        m_camera = CHandle<CStream>();
-        m_dvr = CHandle<Zelvio::CDevice>();
-        LiveViewTest::TearDown();
-        CModelManager::Instance()->Refill();
-    }
-
-    QPushButton* Button(const char* name) const { return m_panel->findChild<QPushButton*>(QString::fromLatin1(name)); }
     bool Flag3D() const { return m_camera->m_hChannel->m_b3DPosition.load(); }
     // One key of the control keyboard, handled before this returns.
     static void Press(unsigned action, unsigned number)
@@ -106,13 +52,6 @@ protected:
         QCoreApplication::sendPostedEvents(CSerialKB::Instance()->Receiver());
     }
     int32_t User() const { return m_dvr->m_lUserID.load(); }
-
-    CHandle<Zelvio::CDevice> m_dvr;
-    CHandle<CStream> m_camera;
-    CMainViewContainer* m_container = nullptr;
-    CMainViewMulit* m_page = nullptr;
-    CPreviewPlayWnd* m_window = nullptr;
-    CPTZControlWnd* m_panel = nullptr;
 };
 
 class MainViewPTZScreenshotTest : public MainViewPTZTest {};
@@ -176,8 +115,11 @@ TEST_F(MainViewPTZTest, ThePanelOpensOverTheSelectedLiveWindowAndFollowsTheSelec
     EXPECT_EQ(m_panel->pos(), other->GetPTZPos());
 }
 
-TEST_F(MainViewPTZTest, DISABLED_ControlKeyboardKeysReachTheSelectedWindowsCameraOnlyWithThePTZRight)
+TEST_F(MainViewPTZTest, ControlKeyboardKeysReachTheSelectedWindowsCameraOnlyWithThePTZRight)
 {
+    // The camera knows preset 7.
+    ASSERT_EQ(CORLINK_PTZPreset_Other(User(), 1, CORLINK_PTZ_PRESET_SET, 7), 1);
+    PtzCalls("dvr", 1);
     ASSERT_TRUE(CSerialKB::Instance()->OpenSerialKB(-1));
     m_window->SingleClick();
     ASSERT_EQ(CKBCmdReceverMgr::Instance()->GetCurPreviewWndIndex(), int(m_window->GetWndNOInMaiview()));
@@ -192,11 +134,12 @@ TEST_F(MainViewPTZTest, DISABLED_ControlKeyboardKeysReachTheSelectedWindowsCamer
     Press(4023, 0);  // pan left at the panel's speed
     Press(3041, 0);
     Press(3052, 1);  // automatic pan, a toggle
-    Press(3012, 3);  // zoom out at 3
+    EXPECT_TRUE(m_camera->m_hChannel->m_bAutoTurn.load());
+    Press(3012, 3);  // zoom out at 3: the camera leaves automatic pan for it
     EXPECT_EQ(PtzCalls("dvr", 1), (Calls{"preset 39 7", "control 21 start 4", "control 21 stop 4",
                                          "control 23 start 4", "control 23 stop 4", "control 29 start 4",
                                          "control 12 start 3"}));
-    EXPECT_TRUE(m_camera->m_hChannel->m_bAutoTurn.load());
+    EXPECT_FALSE(m_camera->m_hChannel->m_bAutoTurn.load());
     EXPECT_TRUE(m_panel->GetStream() == m_camera) << "the keys bound the panel to the window";
 
     // An operator who may only watch the camera moves nothing.
