@@ -1,6 +1,7 @@
 #include "CPreviewPlayWnd.h"
 
 #include "CRectSelection.h"
+#include "PlayWndShared.h"
 
 #include "BusinessRelated/CameraLookup.h"
 #include "BusinessRelated/PreviewStarter.h"
@@ -73,19 +74,8 @@ QString Tr(const char* text)
     return QCoreApplication::translate("CPreviewPlayWnd", text);
 }
 
-CBusinessInterfaceMgr* Presenter()
-{
-    return CBusinessInterfaceMgr::m_sInstance;
-}
-
-unsigned int KeyOf(const CHandle<CStream>& camera)
-{
-    try {
-        return camera.Empty() ? unsigned(-1) : camera->GetStreamData().LSH;
-    } catch (const Zelvio::CHandleException&) {
-        return unsigned(-1);
-    }
-}
+using PlayWndShared::KeyOf;
+using PlayWndShared::Presenter;
 
 }  // namespace
 

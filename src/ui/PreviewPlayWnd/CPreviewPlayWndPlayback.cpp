@@ -3,6 +3,8 @@
 // controls and their looks, clips, tags and the tag download list.
 #include "CPreviewPlayWnd.h"
 
+#include "PlayWndShared.h"
+
 #include "BusinessRelated/CameraLookup.h"
 #include "BusinessRelated/DiskSpace.h"
 #include "BusinessRelated/PreviewStarter.h"
@@ -58,19 +60,8 @@ QString Shared(const char* text)
     return QCoreApplication::translate("QObject", text);
 }
 
-CBusinessInterfaceMgr* Presenter()
-{
-    return CBusinessInterfaceMgr::m_sInstance;
-}
-
-unsigned int KeyOf(const CHandle<CStream>& camera)
-{
-    try {
-        return camera.Empty() ? unsigned(-1) : camera->GetStreamData().LSH;
-    } catch (const Zelvio::CHandleException&) {
-        return unsigned(-1);
-    }
-}
+using PlayWndShared::KeyOf;
+using PlayWndShared::Presenter;
 
 }  // namespace
 
