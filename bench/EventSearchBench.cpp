@@ -2,6 +2,7 @@
 // table in batches of 500, each acknowledged once the table took it, beside
 // the same search with the same rows built and added in one loop.
 #include "BenchSupport.h"
+#include "ModelSupport.h"
 #include "SimWorld.h"
 
 #include "Event/LocalLogEvent.h"
@@ -84,6 +85,12 @@ void BM_EventSearch(benchmark::State& state)
     const long to = from + kEvents * 60;
     AppDir dir;
     std::unique_ptr<ZelvioTest::SimWorld> world;
+    // The device manager outlives the run: a repetition of this benchmark in
+    // the same process would find the recorder still there and could not add
+    // it again. Every way out empties the model, before the world goes.
+    struct ModelGuard {
+        ~ModelGuard() { ZelvioTest::ClearModel(); }
+    } model;
     try {
         world = std::make_unique<ZelvioTest::SimWorld>(World(from), false);
     } catch (const std::exception& error) {
