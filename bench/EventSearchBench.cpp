@@ -104,7 +104,9 @@ void BM_EventSearch(benchmark::State& state)
         return;
     }
     const Zelvio::CHandle<Zelvio::CChannel> channel = device->GetChannelByChanNo(1);
-    double threaded = 0, plain = 0;
+    // CPU of the whole process too (the search thread and the GUI thread):
+    // on a busy machine it varies less than the clock.
+    double threaded = 0, plain = 0, threadedCpu = 0, plainCpu = 0;
     int rows = 0, plainRows = 0;
     for (auto _ : state) {
         {
@@ -112,6 +114,7 @@ void BM_EventSearch(benchmark::State& state)
             CEventSearchThread thread;
             thread.m_pPlaybackEvent = &engine;
             Table table(thread);
+            const double cpu = ProcessCpuSeconds();
             Clock::time_point start = Clock::now();
             thread.SetEventInfo(channel, from, to);
             thread.StartThread();
@@ -120,6 +123,7 @@ void BM_EventSearch(benchmark::State& state)
             thread.wait();
             QCoreApplication::processEvents();
             Clock::time_point end = Clock::now();
+            threadedCpu += ProcessCpuSeconds() - cpu;
             if (table.m_bFailed) {
                 state.SkipWithError("the search failed");
                 break;
@@ -131,6 +135,7 @@ void BM_EventSearch(benchmark::State& state)
         {
             Zelvio::CPlaybackEvent engine;
             CTableView view;
+            const double cpu = ProcessCpuSeconds();
             Clock::time_point start = Clock::now();
             engine.FindEventFiles(channel, from, to);
             QList<CTreeViewItem*> items;
@@ -144,6 +149,7 @@ void BM_EventSearch(benchmark::State& state)
             }
             view.AddTopLevelItems(items);
             plain += Seconds(start, Clock::now());
+            plainCpu += ProcessCpuSeconds() - cpu;
             plainRows = view.GetRowCount();
         }
     }
@@ -153,6 +159,7 @@ void BM_EventSearch(benchmark::State& state)
         state.counters["plain_rows"] = double(plainRows);
         state.counters["plain_ms"] = plain / iterations * 1e3;
         state.counters["ratio"] = threaded / plain;
+        state.counters["cpu_ratio"] = plainCpu > 0 ? threadedCpu / plainCpu : 0;
     }
     device->Logout();
 }
