@@ -2,6 +2,7 @@
 // table in batches of 500, each acknowledged once the table took it, beside
 // the same search with the same rows built and added in one loop.
 #include "BenchSupport.h"
+#include "ModelSupport.h"
 #include "SimWorld.h"
 
 #include "Event/LocalLogEvent.h"
@@ -84,6 +85,12 @@ void BM_EventSearch(benchmark::State& state)
     const long to = from + kEvents * 60;
     AppDir dir;
     std::unique_ptr<ZelvioTest::SimWorld> world;
+    // The device manager outlives the run: a repetition of this benchmark in
+    // the same process would find the recorder still there and could not add
+    // it again. Every way out empties the model, before the world goes.
+    struct ModelGuard {
+        ~ModelGuard() { ZelvioTest::ClearModel(); }
+    } model;
     try {
         world = std::make_unique<ZelvioTest::SimWorld>(World(from), false);
     } catch (const std::exception& error) {
@@ -97,7 +104,9 @@ void BM_EventSearch(benchmark::State& state)
         return;
     }
     const Zelvio::CHandle<Zelvio::CChannel> channel = device->GetChannelByChanNo(1);
-    double threaded = 0, plain = 0;
+    // CPU of the whole process too (the search thread and the GUI thread):
+    // on a busy machine it varies less than the clock.
+    double threaded = 0, plain = 0, threadedCpu = 0, plainCpu = 0;
     int rows = 0, plainRows = 0;
     for (auto _ : state) {
         {
@@ -105,6 +114,7 @@ void BM_EventSearch(benchmark::State& state)
             CEventSearchThread thread;
             thread.m_pPlaybackEvent = &engine;
             Table table(thread);
+            const double cpu = ProcessCpuSeconds();
             Clock::time_point start = Clock::now();
             thread.SetEventInfo(channel, from, to);
             thread.StartThread();
@@ -113,6 +123,7 @@ void BM_EventSearch(benchmark::State& state)
             thread.wait();
             QCoreApplication::processEvents();
             Clock::time_point end = Clock::now();
+            threadedCpu += ProcessCpuSeconds() - cpu;
             if (table.m_bFailed) {
                 state.SkipWithError("the search failed");
                 break;
@@ -124,6 +135,7 @@ void BM_EventSearch(benchmark::State& state)
         {
             Zelvio::CPlaybackEvent engine;
             CTableView view;
+            const double cpu = ProcessCpuSeconds();
             Clock::time_point start = Clock::now();
             engine.FindEventFiles(channel, from, to);
             QList<CTreeViewItem*> items;
@@ -137,6 +149,7 @@ void BM_EventSearch(benchmark::State& state)
             }
             view.AddTopLevelItems(items);
             plain += Seconds(start, Clock::now());
+            plainCpu += ProcessCpuSeconds() - cpu;
             plainRows = view.GetRowCount();
         }
     }
@@ -146,6 +159,7 @@ void BM_EventSearch(benchmark::State& state)
         state.counters["plain_rows"] = double(plainRows);
         state.counters["plain_ms"] = plain / iterations * 1e3;
         state.counters["ratio"] = threaded / plain;
+        state.counters["cpu_ratio"] = plainCpu > 0 ? threadedCpu / plainCpu : 0;
     }
     device->Logout();
 }

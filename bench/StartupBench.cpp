@@ -68,9 +68,11 @@ bool MainWindowShown()
     return false;
 }
 
-void WriteResult(const std::string& file, double seconds)
+// The start's wall time and the CPU time all the process's threads took
+// for it: on a busy machine the second says more.
+void WriteResult(const std::string& file, double seconds, double cpuSeconds = 0)
 {
-    std::ofstream(file) << seconds << "\n";
+    std::ofstream(file) << seconds << " " << cpuSeconds << "\n";
 }
 
 // The client on dir until its window shows with the models filled; then it
@@ -82,7 +84,8 @@ int RunClient(const std::string& dir, int devices, const std::string& result)
                            << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).c_str(), 1);
     const Clock::time_point start = Clock::now();
-    double shown = -1;
+    const double startCpu = ProcessCpuSeconds();
+    double shown = -1, shownCpu = 0;
     ZelvioStartOptions options;
     options.appDir = QString::fromStdString(dir);
     options.onApplication = [&](CZelvioApplication& app) {
@@ -98,6 +101,7 @@ int RunClient(const std::string& dir, int devices, const std::string& result)
             }
             if (MainWindowShown() && ModelsFilled(devices)) {
                 shown = Seconds(start, Clock::now());
+                shownCpu = ProcessCpuSeconds() - startCpu;
                 QCoreApplication::exit(0);
             } else if (Seconds(start, Clock::now()) > kStartLimitSeconds) {
                 WriteResult(result, -1);
@@ -109,7 +113,7 @@ int RunClient(const std::string& dir, int devices, const std::string& result)
     char name[] = "Zelvio";
     char* argv[] = {name, nullptr};
     ZelvioMain(1, argv, options);
-    WriteResult(result, shown);
+    WriteResult(result, shown, shownCpu);
     return shown >= 0 ? 0 : 1;
 }
 
@@ -119,10 +123,11 @@ int RunModelLoad(const std::string& dir, const std::string& result)
     Zelvio::g_struStrResource.strAppDir = dir + "/";
     Zelvio::CSingleton<Zelvio::CSecretStore>::Instance()->SetKeyFile(dir + "/Zelvio.key");
     const Clock::time_point start = Clock::now();
+    const double startCpu = ProcessCpuSeconds();
     Zelvio::CSingleton<Zelvio::CNVRMgr>::Instance()->InitNVRMgr();
     Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->InitDeviceMgr();
     Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->InitGroupMgr();
-    WriteResult(result, Seconds(start, Clock::now()));
+    WriteResult(result, Seconds(start, Clock::now()), ProcessCpuSeconds() - startCpu);
     // The process ends here: what the model holds goes with it.
     fflush(nullptr);
     _exit(0);
@@ -130,6 +135,7 @@ int RunModelLoad(const std::string& dir, const std::string& result)
 
 struct ChildRun {
     double seconds = -1;
+    double cpuSeconds = 0;
     long peakKB = 0;
 };
 
@@ -156,7 +162,7 @@ ChildRun RunChild(const char* mode, const std::string& dir, int devices)
     ChildRun run;
     run.peakKB = usage.ru_maxrss;
     std::ifstream in(result);
-    if (!(in >> run.seconds) || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || run.seconds < 0)
+    if (!(in >> run.seconds >> run.cpuSeconds) || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || run.seconds < 0)
         run.seconds = -1;
     return run;
 }
@@ -195,7 +201,7 @@ void BM_Startup(benchmark::State& state)
     }
     // The generator's connection is not the children's.
     Zelvio::CBaseProcess::CloseSQLite3Conn();
-    double client = 0, model = 0;
+    double client = 0, model = 0, clientCpu = 0, modelCpu = 0;
     long clientPeak = 0, modelPeak = 0;
     for (auto _ : state) {
         const ChildRun start = RunChild("client", dir.Dir(), devices);
@@ -207,6 +213,8 @@ void BM_Startup(benchmark::State& state)
         state.SetIterationTime(start.seconds);
         client += start.seconds;
         model += load.seconds;
+        clientCpu += start.cpuSeconds;
+        modelCpu += load.cpuSeconds;
         clientPeak = std::max(clientPeak, start.peakKB);
         modelPeak = std::max(modelPeak, load.peakKB);
     }
@@ -214,6 +222,9 @@ void BM_Startup(benchmark::State& state)
     state.counters["client_ms"] = benchmark::Counter(client * 1000 / iterations);
     state.counters["model_ms"] = benchmark::Counter(model * 1000 / iterations);
     state.counters["ratio"] = benchmark::Counter(model > 0 ? client / model : 0);
+    state.counters["client_cpu_ms"] = benchmark::Counter(clientCpu * 1000 / iterations);
+    state.counters["model_cpu_ms"] = benchmark::Counter(modelCpu * 1000 / iterations);
+    state.counters["cpu_ratio"] = benchmark::Counter(modelCpu > 0 ? clientCpu / modelCpu : 0);
     state.counters["peak_rss_mb"] = benchmark::Counter(double(clientPeak) / 1024);
     state.counters["peak_rss_kb_per_device"] = benchmark::Counter(double(clientPeak) / devices);
     state.counters["model_rss_kb_per_device"] = benchmark::Counter(double(modelPeak) / devices);

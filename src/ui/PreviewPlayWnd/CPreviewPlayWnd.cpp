@@ -16,6 +16,7 @@
 #include "MainViewBusiness/CSoundTalkMgr.h"
 #include "MainViewBusiness/MainViewBusiness.h"
 #include "Public/CModelManager.h"
+#include "Public/CachedIcon.h"
 #include "Public/GuiHelper.h"
 #include "Public/Table/CGroupModel.h"
 #include "StreamConfig/CStreamConfig.h"
@@ -185,7 +186,7 @@ void CPreviewPlayWnd::CreateMenu()
     const QString playback = QStringLiteral(":/images/MainView/PlayBack/");
     m_pLiveMenu = new QMenu(this);
     auto live = [this](const QString& icon, const char* text, void (CPreviewPlayWnd::*slot)()) {
-        QAction* action = m_pLiveMenu->addAction(QIcon(icon), Tr(text));
+        QAction* action = m_pLiveMenu->addAction(qZelvio::CachedIcon(icon), Tr(text));
         connect(action, &QAction::triggered, this, slot);
         action->setEnabled(false);
         return action;
@@ -207,7 +208,7 @@ void CPreviewPlayWnd::CreateMenu()
 
     m_pPlaybackMenu = new QMenu(this);
     auto back = [this](const QString& icon, const char* text, void (CPreviewPlayWnd::*slot)(), bool enabled) {
-        QAction* action = m_pPlaybackMenu->addAction(QIcon(icon), Tr(text));
+        QAction* action = m_pPlaybackMenu->addAction(qZelvio::CachedIcon(icon), Tr(text));
         connect(action, &QAction::triggered, this, slot);
         action->setEnabled(enabled);
         return action;
@@ -288,9 +289,9 @@ void CPreviewPlayWnd::Reset()
         emit SignalResetCalenderStatus();
 
     // The playback controls' stopped look.
-    m_pToolBar->m_pBtnPlay->setIcon(QIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")));
+    m_pToolBar->m_pBtnPlay->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")));
     m_pToolBar->m_pBtnPlay->setToolTip(Tr("Play"));
-    m_pActPlay->setIcon(QIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")));
+    m_pActPlay->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")));
     m_pActPlay->setText(Tr("Play"));
     for (QToolButton* button : {m_pToolBar->m_pBtnStop, m_pToolBar->m_pBtnFast, m_pToolBar->m_pBtnSlow,
                                 m_pToolBar->m_pBtnFrame, m_pToolBar->m_pBtnQuickAddTag,

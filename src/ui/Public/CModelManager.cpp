@@ -39,29 +39,47 @@ void CModelManager::Init()
     try {
         AddModel(Device, new DeviceModel);
         AddModel(Group, new CGroupModel);
-        AddModel(Emap, new EmapModel);
         AddModel(MainviewGroup, new CMainviewGroupModel);
         AddModel(User, new UserModel);
         AddModel(NVR, new NVRModel);
         AddModel(SMS, new SMSModel);
         AddModel(Event, new CEventModel);
-        AddModel(PlaybackGroup, new CPlaybackGroupModel);
     } catch (...) {
         // No half-filled registry is published.
         Clear();
         throw;
     }
+    m_bFilled = true;
 }
 
 void CModelManager::Refill()
 {
-    if (m_models.isEmpty())
+    if (!m_bFilled)
         Init();
+}
+
+QAbstractItemModel* CModelManager::MakeOnDemand(int number)
+{
+    // Each holds a row per camera of every group: with thousands of cameras
+    // building them at start cost more than the whole model's load.
+    switch (number) {
+    case Emap:
+        return new EmapModel;
+    case PlaybackGroup:
+        return new CPlaybackGroupModel;
+    default:
+        return nullptr;
+    }
 }
 
 QAbstractItemModel* CModelManager::GetModel(int number) const
 {
-    return m_models.value(number, nullptr);
+    if (QAbstractItemModel* model = m_models.value(number, nullptr))
+        return model;
+    QAbstractItemModel* made = m_bFilled ? MakeOnDemand(number) : nullptr;
+    if (made)
+        m_models.insert(number, made);
+    return made;
 }
 
 void CModelManager::AddModel(int number, QAbstractItemModel* model)
@@ -77,4 +95,5 @@ void CModelManager::Clear()
     for (auto it = m_models.begin(); it != m_models.end(); ++it)
         delete it.value();
     m_models.clear();
+    m_bFilled = false;
 }

@@ -29,7 +29,8 @@ public:
     CModelManager(const CModelManager&) = delete;
     CModelManager& operator=(const CModelManager&) = delete;
 
-    // Null when nothing is registered under the number.
+    // Null when nothing is registered under the number. The trees no page
+    // shown at start needs (maps, playback) are made at their first request.
     QAbstractItemModel* GetModel(int number) const;
     // The first model registered under a number stays; a refused one
     // remains the caller's.
@@ -44,6 +45,10 @@ public:
 
 private:
     void Init();
+    // The model of a number made on demand; null for the others.
+    static QAbstractItemModel* MakeOnDemand(int number);
 
-    QMap<int, QAbstractItemModel*> m_models;
+    // Filled on the GUI thread only; the on-demand models join it there.
+    mutable QMap<int, QAbstractItemModel*> m_models;
+    bool m_bFilled = false;
 };

@@ -1,5 +1,7 @@
 #include "CPreviewPlayBottom.h"
 
+#include "Public/CachedIcon.h"
+
 #include <QIcon>
 #include <QToolButton>
 
@@ -30,7 +32,7 @@ QToolButton* CPreviewPlayBottom::MakeButton(const QString& tip, const QString& i
         button->setFixedSize(25, 25);
         button->setStyleSheet(QString::fromLatin1(kToolStyle));
     }
-    button->setIcon(QIcon(icon));
+    button->setIcon(qZelvio::CachedIcon(icon));
     button->setToolTip(tip);
     return button;
 }

@@ -269,6 +269,9 @@ void CDeviceMgr::GetChannelIndex(ChannelIndex& index) const
     std::vector<CHandle<CChannel>> channels;
     for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
         handle->GetAllChannels(channels);
+        // Sized from the first device's channels: no rehash on the way.
+        if (index.empty())
+            index.reserve(channels.size() * m_vecDevices.size());
         for (const CHandle<CChannel>& channel : channels)
             index.emplace(channel->m_struChannel.LSH, std::make_pair(CHandle<CDevice>(handle), channel));
     }

@@ -68,28 +68,36 @@ void CGroup::InitStreamsWithoutCleanUp(const std::vector<tagStreamData>& rows,
 {
     CDeviceMgr* devices = CSingleton<CDeviceMgr>::Instance();
     m_streams.reserve(rows.size());
+    // A group's rows come mostly device by device: the last device's entry
+    // is tried before the map. Every handle copy and comparison takes a lock
+    // of the shared pointers' pool, so the index's handles are not copied.
+    DeviceMap::iterator last = m_deviceStreams.end();
+    CHandle<CDevice> foundDevice;
+    CHandle<CChannel> foundChannel;
     for (const tagStreamData& row : rows) {
-        CHandle<CDevice> device;
-        CHandle<CChannel> channel;
+        const CHandle<CDevice>* device = &foundDevice;
+        const CHandle<CChannel>* channel = &foundChannel;
         if (channels) {
             auto found = channels->find(row.ChannelLSH);
             if (found != channels->end()) {
-                device = found->second.first;
-                channel = found->second.second;
+                device = &found->second.first;
+                channel = &found->second.second;
             }
         } else {
-            devices->FindDeviceAndChannel(device, channel, row.ChannelLSH);
+            devices->FindDeviceAndChannel(foundDevice, foundChannel, row.ChannelLSH);
         }
-        if (device.Empty() || channel.Empty())
+        if (device->Empty() || channel->Empty())
             throw CError(4, std::string(kDataAbnormal) + "!hDevice.Empty() && !hChannel.Empty()", 0);
-        CRelinkableHandle<CStream> stream(new CStream(row, channel, this), true);
-        auto entry = m_deviceStreams.find(device);
-        if (entry == m_deviceStreams.end()) {
-            std::lock_guard<std::mutex> registration(m_registrationMutex);
-            WatchDevice(device);
-            entry = m_deviceStreams.emplace(device, StreamList()).first;
+        CRelinkableHandle<CStream> stream(new CStream(row, *channel, this), true);
+        if (last == m_deviceStreams.end() || last->first != *device) {
+            last = m_deviceStreams.find(*device);
+            if (last == m_deviceStreams.end()) {
+                std::lock_guard<std::mutex> registration(m_registrationMutex);
+                WatchDevice(*device);
+                last = m_deviceStreams.emplace(*device, StreamList()).first;
+            }
         }
-        entry->second.push_back(stream);
+        last->second.push_back(stream);
         m_streams.push_back(stream);
     }
 }
