@@ -125,9 +125,10 @@ void CVideoSurfaceFrame::WatchAncestors()
 
 void CVideoSurfaceFrame::FollowAncestors()
 {
+    // A hidden frame is placed by Qt when it shows.
     QWindow* window = windowHandle();
     QWidget* nativeParent = nativeParentWidget();
-    if (!window || !nativeParent)
+    if (!window || !nativeParent || !isVisible())
         return;
     const QPoint position = mapTo(nativeParent, QPoint(0, 0));
     if (window->position() != position)
