@@ -10,7 +10,9 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -183,6 +185,7 @@ public:
 private:
     void Run()
     {
+        m_heard.clear();
         std::unique_lock<std::mutex> lock(m_mutex);
         auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_intervalMs);
         uint64_t interval = m_intervalChanges;
@@ -220,15 +223,34 @@ private:
         m_flushed.notify_all();
     }
 
+    // As a LAN search does, a device is reported once while it stays: a
+    // later inquiry reports only the newcomers, the ones gone, and those
+    // back again.
     void ReportWorld()
     {
         const uint32_t count = CorlinkWorld_LanDevices(nullptr, 0);
         std::vector<CorlinkWorld_LanDevice> devices(count);
         const uint32_t filled = CorlinkWorld_LanDevices(devices.data(), count);
-        for (uint32_t i = 0; i < std::min(count, filled); ++i) {
+        devices.resize(std::min(count, filled));
+        std::map<std::string, bool> seen;
+        for (const CorlinkWorld_LanDevice& device : devices) {
             if (Stopping())
                 return;
-            VYDR_DEVICE_INFO record = FromWorld(devices[i], VYDR_DEVICE_PRESENT);
+            const std::string serial(device.serial, strnlen(device.serial, sizeof device.serial));
+            seen[serial] = true;
+            auto heard = m_heard.find(serial);
+            if (heard != m_heard.end() && heard->second.present)
+                continue;
+            const bool again = heard != m_heard.end();
+            m_heard[serial] = {true, device};
+            VYDR_DEVICE_INFO record = FromWorld(device, again ? VYDR_DEVICE_PRESENT_AGAIN : VYDR_DEVICE_PRESENT);
+            Deliver(&record);
+        }
+        for (auto& [serial, heard] : m_heard) {
+            if (!heard.present || seen.count(serial) || Stopping())
+                continue;
+            heard.present = false;
+            VYDR_DEVICE_INFO record = FromWorld(heard.last, VYDR_DEVICE_GONE);
             Deliver(&record);
         }
     }
@@ -273,6 +295,12 @@ private:
     uint64_t m_delivered = 0;
     std::vector<uint8_t> m_lastNetParam;
     VYDR_DEVICE_INFO m_record {};  // the report thread's alone
+    // What this search has reported, by serial; the report thread's alone.
+    struct Heard {
+        bool present = false;
+        CorlinkWorld_LanDevice last {};
+    };
+    std::map<std::string, Heard> m_heard;
 };
 
 // Queues the change report of a device the world changed.
