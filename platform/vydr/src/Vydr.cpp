@@ -183,9 +183,18 @@ public:
     }
 
 private:
+    // What one search has reported, by serial. Each report thread has its
+    // own: a search stopped from its callback may still be ending while the
+    // next one starts.
+    struct Heard {
+        bool present = false;
+        CorlinkWorld_LanDevice last {};
+    };
+    using HeardMap = std::map<std::string, Heard>;
+
     void Run()
     {
-        m_heard.clear();
+        HeardMap heard;
         std::unique_lock<std::mutex> lock(m_mutex);
         auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_intervalMs);
         uint64_t interval = m_intervalChanges;
@@ -208,7 +217,7 @@ private:
                 m_inquiry = false;
                 next = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_intervalMs);
                 lock.unlock();
-                ReportWorld();
+                ReportWorld(heard);
                 lock.lock();
                 continue;
             }
@@ -226,7 +235,7 @@ private:
     // As a LAN search does, a device is reported once while it stays: a
     // later inquiry reports only the newcomers, the ones gone, and those
     // back again.
-    void ReportWorld()
+    void ReportWorld(HeardMap& heard)
     {
         const uint32_t count = CorlinkWorld_LanDevices(nullptr, 0);
         std::vector<CorlinkWorld_LanDevice> devices(count);
@@ -238,19 +247,21 @@ private:
                 return;
             const std::string serial(device.serial, strnlen(device.serial, sizeof device.serial));
             seen[serial] = true;
-            auto heard = m_heard.find(serial);
-            if (heard != m_heard.end() && heard->second.present)
+            const auto known = heard.find(serial);
+            if (known != heard.end() && known->second.present)
                 continue;
-            const bool again = heard != m_heard.end();
-            m_heard[serial] = {true, device};
+            const bool again = known != heard.end();
+            heard[serial] = {true, device};
             VYDR_DEVICE_INFO record = FromWorld(device, again ? VYDR_DEVICE_PRESENT_AGAIN : VYDR_DEVICE_PRESENT);
             Deliver(&record);
         }
-        for (auto& [serial, heard] : m_heard) {
-            if (!heard.present || seen.count(serial) || Stopping())
+        for (auto& [serial, known] : heard) {
+            if (Stopping())
+                return;
+            if (!known.present || seen.count(serial))
                 continue;
-            heard.present = false;
-            VYDR_DEVICE_INFO record = FromWorld(heard.last, VYDR_DEVICE_GONE);
+            known.present = false;
+            VYDR_DEVICE_INFO record = FromWorld(known.last, VYDR_DEVICE_GONE);
             Deliver(&record);
         }
     }
@@ -295,12 +306,6 @@ private:
     uint64_t m_delivered = 0;
     std::vector<uint8_t> m_lastNetParam;
     VYDR_DEVICE_INFO m_record {};  // the report thread's alone
-    // What this search has reported, by serial; the report thread's alone.
-    struct Heard {
-        bool present = false;
-        CorlinkWorld_LanDevice last {};
-    };
-    std::map<std::string, Heard> m_heard;
 };
 
 // Queues the change report of a device the world changed.
