@@ -97,7 +97,7 @@ protected:
     static constexpr const char* kFreshSerial = "ZV-IPC0100-2026A0007";
 };
 
-TEST_F(VydrSimTest, ReportsEveryDiscoverableDeviceAtStartOnInquiryAndByInterval)
+TEST_F(VydrSimTest, ReportsEveryDiscoverableDeviceAtStartThenOnlyNewcomersDeparturesAndReturns)
 {
     Heard heard;
     ASSERT_EQ(VYDR_Start_V30(&Heard::Callback, 1, &heard), 1);
@@ -123,10 +123,29 @@ TEST_F(VydrSimTest, ReportsEveryDiscoverableDeviceAtStartOnInquiryAndByInterval)
     Heard other;
     EXPECT_EQ(VYDR_Start_V30(&Heard::Callback, 1, &other), 0);
 
+    // Later rounds, asked for or by interval, leave the devices still there
+    // unreported (a listing client would show them twice), so the first
+    // report after the start is the newcomer's.
     VYDR_SendInquiry();
-    ASSERT_TRUE(heard.WaitFor(6));
+    const char* const newcomer = R"(<device id="late" name="Late camera" type="9" profile="ipc" serial="ZV-LATE"
+        address="127.0.0.9" port="8000" password="x" analog="1"><discover mac="02:5a:56:00:00:09"/></device>)";
+    std::string error;
+    ASSERT_TRUE(CorlinkSim_AddDevice(newcomer, &error)) << error;
+    VYDR_SendInquiry();
+    ASSERT_TRUE(heard.WaitFor(4));
+    ASSERT_TRUE(CorlinkSim_RemoveDevice("late"));
     VydrSim_SetInterval(20);
-    ASSERT_TRUE(heard.WaitFor(12));
+    ASSERT_TRUE(heard.WaitFor(5));
+    ASSERT_TRUE(CorlinkSim_AddDevice(newcomer, &error)) << error;
+    ASSERT_TRUE(heard.WaitFor(6));
+    const std::vector<VYDR_DEVICE_INFO> later = heard.Records();
+    const std::vector<std::pair<std::string, int32_t>> expected = {
+        {"ZV-LATE", VYDR_DEVICE_PRESENT}, {"ZV-LATE", VYDR_DEVICE_GONE}, {"ZV-LATE", VYDR_DEVICE_PRESENT_AGAIN}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(TEXT(later[3 + i], szSerial), expected[i].first) << i;
+        EXPECT_EQ(later[3 + i].iResult, expected[i].second) << i;
+    }
+    EXPECT_EQ(TEXT(later[4], szIpv4), "127.0.0.9") << "the last record heard goes with the departure";
     EXPECT_EQ(heard.nulls, 0);
     EXPECT_EQ(heard.maxInFlight.load(), 1);
 

@@ -10,7 +10,9 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -181,8 +183,18 @@ public:
     }
 
 private:
+    // What one search has reported, by serial. Each report thread has its
+    // own: a search stopped from its callback may still be ending while the
+    // next one starts.
+    struct Heard {
+        bool present = false;
+        CorlinkWorld_LanDevice last {};
+    };
+    using HeardMap = std::map<std::string, Heard>;
+
     void Run()
     {
+        HeardMap heard;
         std::unique_lock<std::mutex> lock(m_mutex);
         auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_intervalMs);
         uint64_t interval = m_intervalChanges;
@@ -205,7 +217,7 @@ private:
                 m_inquiry = false;
                 next = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_intervalMs);
                 lock.unlock();
-                ReportWorld();
+                ReportWorld(heard);
                 lock.lock();
                 continue;
             }
@@ -220,15 +232,36 @@ private:
         m_flushed.notify_all();
     }
 
-    void ReportWorld()
+    // As a LAN search does, a device is reported once while it stays: a
+    // later inquiry reports only the newcomers, the ones gone, and those
+    // back again.
+    void ReportWorld(HeardMap& heard)
     {
         const uint32_t count = CorlinkWorld_LanDevices(nullptr, 0);
         std::vector<CorlinkWorld_LanDevice> devices(count);
         const uint32_t filled = CorlinkWorld_LanDevices(devices.data(), count);
-        for (uint32_t i = 0; i < std::min(count, filled); ++i) {
+        devices.resize(std::min(count, filled));
+        std::map<std::string, bool> seen;
+        for (const CorlinkWorld_LanDevice& device : devices) {
             if (Stopping())
                 return;
-            VYDR_DEVICE_INFO record = FromWorld(devices[i], VYDR_DEVICE_PRESENT);
+            const std::string serial(device.serial, strnlen(device.serial, sizeof device.serial));
+            seen[serial] = true;
+            const auto known = heard.find(serial);
+            if (known != heard.end() && known->second.present)
+                continue;
+            const bool again = known != heard.end();
+            heard[serial] = {true, device};
+            VYDR_DEVICE_INFO record = FromWorld(device, again ? VYDR_DEVICE_PRESENT_AGAIN : VYDR_DEVICE_PRESENT);
+            Deliver(&record);
+        }
+        for (auto& [serial, known] : heard) {
+            if (Stopping())
+                return;
+            if (!known.present || seen.count(serial))
+                continue;
+            known.present = false;
+            VYDR_DEVICE_INFO record = FromWorld(known.last, VYDR_DEVICE_GONE);
             Deliver(&record);
         }
     }

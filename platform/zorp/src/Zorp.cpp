@@ -178,10 +178,10 @@ int ZORP_SemPost(ZORP_SEM sem)
 {
     if (!sem)
         return -1;
-    {
-        std::lock_guard<std::mutex> lock(sem->mutex);
-        ++sem->count;
-    }
+    // Notified under the lock: a waiter that takes the count may destroy
+    // the semaphore at once, so nothing of it is touched after the unlock.
+    std::lock_guard<std::mutex> lock(sem->mutex);
+    ++sem->count;
     sem->posted.notify_one();
     return 0;
 }

@@ -145,12 +145,14 @@ inline ModalSeen Describe(QWidget* modal)
 
 // Watches for modal dialogs while the application runs and answers each
 // once: accepted when the rule says so, else rejected; a dialog the rule
-// answered itself (through its own buttons) is left as it is.
+// answered itself (through its own buttons) is left as it is, and so is one
+// that leave picks out for the test to fill in.
 class ModalAnswerer : public QObject {
 public:
     // Each dialog seen goes into seen, which outlives the answerer.
-    ModalAnswerer(std::function<bool(const ModalSeen&)> accept, std::vector<ModalSeen>& seen, QObject* parent)
-        : QObject(parent), m_accept(std::move(accept)), m_seen(seen)
+    ModalAnswerer(std::function<bool(const ModalSeen&)> accept, std::vector<ModalSeen>& seen, QObject* parent,
+                  std::function<bool(QWidget*)> leave = {})
+        : QObject(parent), m_accept(std::move(accept)), m_leave(std::move(leave)), m_seen(seen)
     {
         m_timer.setInterval(5);
         connect(&m_timer, &QTimer::timeout, this, [this]() {
@@ -161,7 +163,7 @@ public:
             const ModalSeen seen = Describe(modal);
             m_seen.push_back(seen);
             auto* dialog = qobject_cast<QDialog*>(modal);
-            if (!dialog)
+            if (!dialog || (m_leave && m_leave(modal)))
                 return;
             const bool accept = m_accept(seen);
             if (!dialog->isVisible())
@@ -176,6 +178,7 @@ public:
 
 private:
     std::function<bool(const ModalSeen&)> m_accept;
+    std::function<bool(QWidget*)> m_leave;
     std::vector<ModalSeen>& m_seen;
     QTimer m_timer;
     QPointer<QWidget> m_last;
@@ -227,14 +230,18 @@ protected:
 
     // Runs the client until it quits; pass() runs every intervalMs on the
     // GUI thread and closes the main window when it is done. The quit
-    // question is answered yes, every modal seen is kept in m_seen.
-    int RunClient(CModuleShellBusiness& business, int intervalMs, std::function<void()> pass)
+    // question is answered yes (and whatever accept takes), the dialogs
+    // leave picks are left to pass(), every modal seen is kept in m_seen.
+    int RunClient(CModuleShellBusiness& business, int intervalMs, std::function<void()> pass,
+                  std::function<bool(const ModalSeen&)> accept = {}, std::function<bool(QWidget*)> leave = {})
     {
         ZelvioStartOptions options;
         options.appDir = QString::fromStdString(m_dir.Dir());
         options.business = &business;
         options.onApplication = [&](CZelvioApplication& app) {
-            new ModalAnswerer([](const ModalSeen& seen) { return seen.text == kQuitText; }, m_seen, &app);
+            new ModalAnswerer(
+                [accept](const ModalSeen& seen) { return seen.text == kQuitText || (accept && accept(seen)); },
+                m_seen, &app, leave);
             auto* timer = new QTimer(&app);
             timer->setInterval(intervalMs);
             QObject::connect(timer, &QTimer::timeout, &app, pass);
