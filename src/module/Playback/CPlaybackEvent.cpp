@@ -114,20 +114,34 @@ void CPlaybackEvent::ReleaseFound()
 
 bool CPlaybackEvent::FindEventFiles(const CHandle<CAlarmIn>& alarmIn, long begin, long end)
 {
-    ZORP_Guard lock(m_lock);
-    if (m_bPlaying) {
-        SetLastErrorCode(OwnError(ERROR_WRONG_STATE));
-        return false;
-    }
+    // The input and its device are read before this engine's lock is taken
+    // (see the camera's search below).
+    unsigned number = 0;
+    CHandle<CDevice> device;
+    bool gone = false;
     try {
-        unsigned number;
         unsigned deviceKey;
         {
             ZORP_Guard inputLock(alarmIn->m_mutex);
             number = alarmIn->m_uNumber;
             deviceKey = alarmIn->GetHostDeviceData().LSH;
         }
-        ObserveDevice(CSingleton<CDeviceMgr>::Instance()->FindDevice(deviceKey));
+        device = CSingleton<CDeviceMgr>::Instance()->FindDevice(deviceKey);
+    } catch (const CHandleException& error) {
+        ZLOG(INF, "[ov][FindEventFiles]Alarm input deleted, error ignored: %s", error.what());
+        gone = true;
+    }
+    ZORP_Guard lock(m_lock);
+    if (m_bPlaying) {
+        SetLastErrorCode(OwnError(ERROR_WRONG_STATE));
+        return false;
+    }
+    if (gone) {
+        SetLastErrorCode(OwnError(ERROR_ALARM_IN));
+        return false;
+    }
+    try {
+        ObserveDevice(device);
         if (!DeviceLoggedIn()) {
             SetLastErrorCode(OwnError(ERROR_ALARM_IN));
             return false;
@@ -154,6 +168,11 @@ bool CPlaybackEvent::FindEventFiles(const CHandle<CAlarmIn>& alarmIn, long begin
 
 bool CPlaybackEvent::FindEventFiles(const CHandle<CChannel>& channel, long begin, long end)
 {
+    // Found before this engine's lock is taken: the manager destroys its
+    // devices under its own lock, and a device that goes logs out and
+    // notifies this engine, which takes its lock. The manager's lock comes
+    // first in every path.
+    const CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(channel);
     ZORP_Guard lock(m_lock);
     if (m_bPlaying) {
         SetLastErrorCode(OwnError(ERROR_WRONG_STATE));
@@ -173,7 +192,7 @@ bool CPlaybackEvent::FindEventFiles(const CHandle<CChannel>& channel, long begin
             SetLastErrorCode(OwnError(ERROR_CAMERA));
             return false;
         }
-        ObserveDevice(CSingleton<CDeviceMgr>::Instance()->FindDevice(channel));
+        ObserveDevice(device);
         if (!DeviceLoggedIn()) {
             SetLastErrorCode(OwnError(ERROR_CAMERA));
             return false;

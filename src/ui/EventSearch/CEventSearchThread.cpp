@@ -52,7 +52,7 @@ void CEventSearchThread::StartThread()
     if (isRunning())
         return;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_bStop = false;
     }
     start(QThread::InheritPriority);
@@ -60,27 +60,28 @@ void CEventSearchThread::StartThread()
 
 void CEventSearchThread::StartNow()
 {
-    QMutexLocker lock(&m_mutex);
-    m_wake.wakeOne();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bAcknowledged = true;
+    m_wake.notify_one();
 }
 
 void CEventSearchThread::StopThread()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_bStop = true;
-    m_wake.wakeOne();
+    m_wake.notify_one();
 }
 
 void CEventSearchThread::ClaimBatch(const QList<CTreeViewItem*>& items)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (!items.isEmpty() && !m_unclaimed.isEmpty() && items.first() == m_unclaimed.first())
         m_unclaimed.clear();
 }
 
 bool CEventSearchThread::IsStopFlagSet() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_bStop;
 }
 
@@ -97,7 +98,7 @@ void CEventSearchThread::run()
         const uint64_t code = engine ? engine->GetLastErrorCode() : 0;
         emit SendSearchError(
             Zelvio::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(uint32_t(code >> 32), uint32_t(code)));
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_bStop = true;
         return;
     }
@@ -111,7 +112,7 @@ void CEventSearchThread::run()
     QList<CDateTimePair> periods;
     for (;;) {
         {
-            QMutexLocker lock(&m_mutex);
+            std::lock_guard<std::mutex> lock(m_mutex);
             if (m_bStop)
                 break;
             if (total == 0) {
@@ -133,22 +134,22 @@ void CEventSearchThread::run()
             periods.append(CDateTimePair(from, to));
         }
         {
-            QMutexLocker lock(&m_mutex);
+            std::unique_lock<std::mutex> lock(m_mutex);
             m_unclaimed = rows;
+            m_bAcknowledged = false;
             emit SetTimeToView(periods);
             emit SetInfoToView(rows, batchEnd, total);
             // The lock is held from the hand-over to the wait, so an
             // acknowledgement cannot come in between and be lost.
-            if (!m_bStop)
-                m_wake.wait(&m_mutex);
+            m_wake.wait(lock, [this] { return m_bAcknowledged || m_bStop; });
         }
         position = batchEnd;
         if (position >= total) {
-            QMutexLocker lock(&m_mutex);
+            std::lock_guard<std::mutex> lock(m_mutex);
             m_bStop = true;
         }
     }
     emit SendWriteOver();
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_bStop = false;
 }

@@ -7,10 +7,11 @@
 #include "Public/CHandle.h"
 
 #include <QList>
-#include <QMutex>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 #include "Public/Table/CTreeViewItem.h"
 
@@ -61,9 +62,14 @@ private:
     Zelvio::CHandle<Zelvio::CAlarmIn> m_hAlarmIn;
     long m_lBegin = 0;
     long m_lEnd = 0;
-    QWaitCondition m_wake;
+    // Standard types rather than Qt's: the thread sanitizer sees their
+    // locking, also the unlock and relock inside a wait.
+    std::condition_variable m_wake;
     bool m_bStop = false;
-    mutable QMutex m_mutex;
+    // Set by StartNow for the batch last handed out, so that a spurious
+    // wake-up does not pass for the page's acknowledgement.
+    bool m_bAcknowledged = false;
+    mutable std::mutex m_mutex;
     bool m_bCameraMode = true;
     // The last batch handed out and not yet claimed; guarded by m_mutex.
     QList<CTreeViewItem*> m_unclaimed;
