@@ -22,7 +22,9 @@ CEventSearchThread::~CEventSearchThread()
     wait();
     // A batch still unclaimed can no longer reach its receiver, which owns
     // this thread and is going.
+    std::lock_guard<std::mutex> lock(m_mutex);
     qDeleteAll(m_unclaimed);
+    m_unclaimed.clear();
 }
 
 void CEventSearchThread::RegisterMetaTypes()
@@ -103,50 +105,54 @@ void CEventSearchThread::run()
         return;
     }
 
-    const QString type = m_bCameraMode ? tr("Motion Detection") : tr("Alarm Input");
-    // A copy: the engine's list belongs to the engine, which the page may
-    // clear once the run is over.
-    const Zelvio::CPlaybackFileList files = engine->EventFiles;
-    const int total = int(files.size());
-    int position = 0;
-    QList<CDateTimePair> periods;
-    for (;;) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_bStop)
-                break;
-            if (total == 0) {
-                m_bStop = true;
-                break;
+    {
+        // The run's own lists go before the last unlock below, which the
+        // owner's lock after wait() is ordered behind.
+        const QString type = m_bCameraMode ? tr("Motion Detection") : tr("Alarm Input");
+        // A copy: the engine's list belongs to the engine, which the page may
+        // clear once the run is over.
+        const Zelvio::CPlaybackFileList files = engine->EventFiles;
+        const int total = int(files.size());
+        int position = 0;
+        QList<CDateTimePair> periods;
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (m_bStop)
+                    break;
+                if (total == 0) {
+                    m_bStop = true;
+                    break;
+                }
             }
-        }
-        const int batchEnd = std::min(position + kBatchSize, total);
-        QList<CTreeViewItem*> rows;
-        rows.reserve(batchEnd - position);
-        for (int index = position; index < batchEnd; ++index) {
-            const Zelvio::CPlaybackFile* file = files[size_t(index)];
-            const QDateTime from = QDateTime::fromSecsSinceEpoch(file->BegTime);
-            const QDateTime to = QDateTime::fromSecsSinceEpoch(file->EndTime);
-            auto* row = new CTreeViewItem(nullptr);
-            row->SetData(0, Qt::DisplayRole, from.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-            row->SetData(1, Qt::DisplayRole, type);
-            rows.append(row);
-            periods.append(CDateTimePair(from, to));
-        }
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_unclaimed = rows;
-            m_bAcknowledged = false;
-            emit SetTimeToView(periods);
-            emit SetInfoToView(rows, batchEnd, total);
-            // The lock is held from the hand-over to the wait, so an
-            // acknowledgement cannot come in between and be lost.
-            m_wake.wait(lock, [this] { return m_bAcknowledged || m_bStop; });
-        }
-        position = batchEnd;
-        if (position >= total) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_bStop = true;
+            const int batchEnd = std::min(position + kBatchSize, total);
+            QList<CTreeViewItem*> rows;
+            rows.reserve(batchEnd - position);
+            for (int index = position; index < batchEnd; ++index) {
+                const Zelvio::CPlaybackFile* file = files[size_t(index)];
+                const QDateTime from = QDateTime::fromSecsSinceEpoch(file->BegTime);
+                const QDateTime to = QDateTime::fromSecsSinceEpoch(file->EndTime);
+                auto* row = new CTreeViewItem(nullptr);
+                row->SetData(0, Qt::DisplayRole, from.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+                row->SetData(1, Qt::DisplayRole, type);
+                rows.append(row);
+                periods.append(CDateTimePair(from, to));
+            }
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_unclaimed = rows;
+                m_bAcknowledged = false;
+                emit SetTimeToView(periods);
+                emit SetInfoToView(rows, batchEnd, total);
+                // The lock is held from the hand-over to the wait, so an
+                // acknowledgement cannot come in between and be lost.
+                m_wake.wait(lock, [this] { return m_bAcknowledged || m_bStop; });
+            }
+            position = batchEnd;
+            if (position >= total) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_bStop = true;
+            }
         }
     }
     emit SendWriteOver();

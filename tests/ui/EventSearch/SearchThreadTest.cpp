@@ -28,12 +28,14 @@ using Zelvio::CHandle;
 namespace {
 
 // What a page does with the thread's signals, on the GUI thread; it
-// acknowledges a batch only when told to.
+// acknowledges a batch only when told to. The lists are taken by reference,
+// so that the rows are first touched after ClaimBatch has taken the thread's
+// lock: a copy made by the queued call would come before it.
 struct Receiver {
     explicit Receiver(CEventSearchThread& thread) : thread(thread)
     {
         QObject::connect(&thread, &CEventSearchThread::SetInfoToView, &context,
-                         [this](QList<CTreeViewItem*> items, int delivered, int total) {
+                         [this](const QList<CTreeViewItem*>& items, int delivered, int total) {
                              this->thread.ClaimBatch(items);
                              log.push_back("rows " + std::to_string(items.size()) + " " + std::to_string(delivered)
                                            + "/" + std::to_string(total));
@@ -46,7 +48,7 @@ struct Receiver {
                                  Ack();
                          });
         QObject::connect(&thread, &CEventSearchThread::SetTimeToView, &context,
-                         [this](QList<CDateTimePair> periods) { lastPeriods = int(periods.size()); });
+                         [this](const QList<CDateTimePair>& periods) { lastPeriods = int(periods.size()); });
         QObject::connect(&thread, &CEventSearchThread::SignalSearchFail, &context,
                          [this] { log.push_back("fail"); });
         QObject::connect(&thread, &CEventSearchThread::SendSearchError, &context,
