@@ -40,6 +40,15 @@ private:
     std::filesystem::path m_path;
 };
 
+// The local storage library takes the record folder once per process, from
+// the settings at the first recorder: every test of a program that makes a
+// recorder gives this one, whichever test runs first.
+inline const TempDir& RecordFolder()
+{
+    static TempDir folder;
+    return folder;
+}
+
 // The local time of a calendar day and time of day, daylight saving as the
 // zone has it then.
 inline time_t LocalTime(int year, int month, int day, int hour, int minute, int second)

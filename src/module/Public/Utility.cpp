@@ -91,7 +91,7 @@ void SetCurExeDir(const std::string& directory)
     g_exeDir = directory;
     if (!g_exeDir.empty() && g_exeDir.back() != '/')
         g_exeDir += '/';
-    g_exeDirKnown.store(true, std::memory_order_release);
+    g_exeDirKnown.store(!g_exeDir.empty(), std::memory_order_release);
 }
 
 void MakeFullPathDir(const char* path)

@@ -11,7 +11,8 @@ namespace Zelvio {
 
 // The executable's directory with its trailing "/", read once and cached.
 const std::string& GetCurExeDir();
-// Replaces the cached directory; for tests, before any other thread runs.
+// Replaces the cached directory, or with an empty one forgets it, so the
+// next read asks the system again; for tests, before any other thread runs.
 void SetCurExeDir(const std::string& directory);
 
 // Creates every directory level named before a "/" or "\" in path.

@@ -2,6 +2,7 @@
 #include "../InfoMgr/DeviceMgr/DeviceFixture.h"
 
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "PreviewEx/CPreviewStream.h"
 #include "PreviewEx/CPreviewStreamCycle.h"
 #include "Public/CClock.h"
@@ -119,6 +120,9 @@ public:
             address="127.0.0.40" port="8000" password="Secret-1" analog="10" firstChannel="1"/>)",
                                          &error))
             << error;
+        // The previews' recorders may be the process's first.
+        CSingleton<CSystemCfgMgr>::Instance()->InitSystemMgr();
+        ASSERT_TRUE(CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg()->SetVideoFile(RecordFolder().Dir()));
         CorlinkSim_SetStreamPace("", CORLINK_SIM_PACE_MANUAL);
         CTimeLimits::Set(CTimeLimits::PREVIEW_CYCLE_PASS, 1);
         CClock::SetNow([this] { return m_now.load(); });
@@ -143,6 +147,7 @@ public:
         CClock::SetNow(nullptr);
         CTimeLimits::Restore();
         ClearModel();
+        CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr();
         DeviceTest::TearDown();
     }
 

@@ -134,7 +134,7 @@ public:
         CSystemCfgMgr* settings = CSingleton<CSystemCfgMgr>::Instance();
         settings->InitSystemMgr();
         ASSERT_TRUE(settings->GetSystemCfg()->SetCaptureFile(m_dir.Dir() + "Capture/"));
-        ASSERT_TRUE(settings->GetSystemCfg()->SetVideoFile(m_dir.Dir() + "Record/"));
+        ASSERT_TRUE(settings->GetSystemCfg()->SetVideoFile(RecordFolder().Dir()));
         CorlinkSim_SetStreamPace("", CORLINK_SIM_PACE_MANUAL);
         CTimeLimits::Set(CTimeLimits::REAL_STREAM_PASS, 5);
         m_group = CSingleton<CGroupMgr>::Instance()->CreateGroup("Hall");

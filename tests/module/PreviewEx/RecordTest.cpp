@@ -24,14 +24,6 @@ using namespace ZelvioTest;
 
 namespace {
 
-// The library takes the record folder once per process, at the first
-// recorder: every test of this program records below this one.
-const TempDir& RecordFolder()
-{
-    static TempDir folder;
-    return folder;
-}
-
 struct Seen {
     int state;
     uint32_t thread;

@@ -171,13 +171,17 @@ TEST(Utility, DeleteDirRemovesTreesAndFilesButNeverFollowsALink)
 
 TEST(Utility, ExecutableDirectoryEndsInASeparatorAndIsSettable)
 {
-    const std::string& dir = GetCurExeDir();
+    // Earlier tests of this process may have set a folder of their own.
+    SetCurExeDir("");
+    const std::string dir = GetCurExeDir();
     ASSERT_FALSE(dir.empty());
     EXPECT_EQ(dir.back(), '/');
     EXPECT_TRUE(fs::exists(dir + "test_module_core"));
 
     SetCurExeDir("/tmp/elsewhere");
     EXPECT_EQ(GetCurExeDir(), "/tmp/elsewhere/");
+    SetCurExeDir("");
+    EXPECT_EQ(GetCurExeDir(), dir);
 }
 
 TEST(Utility, DeviceTypeNames)

@@ -20,14 +20,11 @@ class DayCheckTest : public LiveViewTest {
 protected:
     std::string World() const override
     {
-        return R"(<world domain="zelvio.sim">
-  <device id="dvr" type="1" profile="dvr" serial="ZV-L-DVR" address="127.0.0.2" port="8000"
-          password="Secret-1" analog="2" firstChannel="1">
-    <recordings channels="1" start="2026-10-30 00:00:00" end="2026-11-19 00:00:00" length="21600"
-                gapEvery="4"/>
-    <recordings channels="2" start="2026-11-05 06:00:00" end="2026-11-05 12:00:00" length="21600"/>
-  </device>
-</world>)";
+        return RecorderWorld("1", "ZV-L-DVR",
+                             R"(<recordings channels="1" start="2026-10-30 00:00:00" end="2026-11-19 00:00:00"
+                                           length="21600" gapEvery="4"/>
+                                <recordings channels="2" start="2026-11-05 06:00:00" end="2026-11-05 12:00:00"
+                                           length="21600"/>)");
     }
     void SetUp() override
     {

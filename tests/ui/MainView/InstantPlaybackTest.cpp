@@ -2,18 +2,11 @@
 // playback mode, the play controls by the last state, clips and the free
 // space, quick and custom tags, and the page's slider, dates, calendar
 // marks, slider tags and e-mail tool; and a picture from the X screen.
-#include "MainViewBusiness/LiveViewFixture.h"
-#include "UiTestSupport.h"
+#include "MainViewPageFixture.h"
 
-#include "Frame/CViewStoregeManager.h"
-#include "MainView/CMainViewContainer.h"
-#include "MainView/CMainViewMulit.h"
 #include "MainViewBusiness/CPlayBackSearch.h"
-#include "PreviewPlayWnd/CPreviewPlayWnd.h"
-#include "Public/CModelManager.h"
 #include "Public/Calendar/CCalendarLabel.h"
 #include "Public/Calendar/CCalendarWidget.h"
-#include "Public/Table/CMainviewGroupModel.h"
 #include "Public/TimeSlider/CChartView.h"
 #include "Public/TimeSlider/CLineEditDialog.h"
 #include "Public/TimeSlider/CTagSeries.h"
@@ -61,7 +54,7 @@ qint64 Now()
 // recorder's type is outside the tag list. Both recorded the last days in
 // files of two minutes, the last one ending less than two minutes before now,
 // well after the instant playback's start; the first tags every fifth file.
-class InstantPlaybackTest : public ZelvioTest::LiveViewTest {
+class InstantPlaybackTest : public ZelvioTest::MainViewPageBase {
 protected:
     std::string World() const override
     {
@@ -90,25 +83,12 @@ protected:
         ASSERT_TRUE(m_door->Login());
         ASSERT_TRUE(Zelvio::CUserMgr::Instance()->Login("root", "Root-Pass-1"));
         ASSERT_TRUE(Settings()->SetInstantPlaybackTime(300));
-        CModelManager::Instance()->Clear();
-        CModelManager::Instance()->Refill();
-        m_presenter.reset();
-        m_presenter.emplace(&m_events);
-        auto* model =
-            dynamic_cast<CMainviewGroupModel*>(CModelManager::Instance()->GetModel(CModelManager::MainviewGroup));
-        ASSERT_NE(model, nullptr);
+        RefillModel();
+        ASSERT_NE(m_model, nullptr);
         m_camera = Camera(m_dvr, 0);
         m_doorCamera = Camera(m_door, 0);
-        ASSERT_TRUE(WaitForUi([&] { return model->GetStreamCount(0) == 2; }));
-
-        m_container = CMainViewContainer::Instance();
-        m_page = m_container->OpenMainView(2);
-        m_page->setWindowFlags(Qt::FramelessWindowHint);
-        m_page->setGeometry(0, 0, 1000, 720);
-        m_page->show();
-        ASSERT_TRUE(WaitForUi([&] { return m_page->isVisible(); }));
-        m_window = m_page->GetHeldPlayWnds()[0];
-        ASSERT_TRUE(Live(m_window, m_camera));
+        ASSERT_TRUE(OpenPage(2));
+        ASSERT_TRUE(Start(m_camera, m_window));
         m_slider = m_page->findChild<CTagTimeSlider*>("m_pTimeSlider");
         m_date = m_page->findChild<CCalendarLabel*>("m_pDate");
         ASSERT_NE(m_slider, nullptr);
@@ -119,25 +99,14 @@ protected:
         if (!m_started)
             return;
         CorlinkSim_SetPlaybackAllowance("dvr", -1);
-        CMainViewContainer::Teardown();
-        Zelvio::CSingleton<CViewStoregeManager>::Instance()->Clear();
-        CModelManager::Instance()->Clear();
-        m_camera = CHandle<CStream>();
         m_doorCamera = CHandle<CStream>();
-        m_dvr = CHandle<Zelvio::CDevice>();
         m_door = CHandle<Zelvio::CDevice>();
-        LiveViewTest::TearDown();
-        CModelManager::Instance()->Refill();
+        MainViewPageBase::TearDown();
     }
 
     static Zelvio::CSystemCfg* Settings()
     {
         return Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->GetSystemCfg();
-    }
-    bool Live(CPreviewPlayWnd* window, CHandle<CStream> camera)
-    {
-        QSignalSpy started(window, &CPreviewPlayWnd::PreviewStartSig);
-        return m_page->UiStartStreamPreview(camera, window) && WaitForUi([&] { return started.count() > 0; });
     }
     // Into playback mode and on until the playback runs.
     static bool Playing(CPreviewPlayWnd* window)
@@ -196,13 +165,8 @@ protected:
         return list->IsDownloading() ? list : nullptr;
     }
 
-    CHandle<Zelvio::CDevice> m_dvr;
     CHandle<Zelvio::CDevice> m_door;
-    CHandle<CStream> m_camera;
     CHandle<CStream> m_doorCamera;
-    CMainViewContainer* m_container = nullptr;
-    CMainViewMulit* m_page = nullptr;
-    CPreviewPlayWnd* m_window = nullptr;
     CTagTimeSlider* m_slider = nullptr;
     CCalendarLabel* m_date = nullptr;
     bool m_started = false;
@@ -215,7 +179,7 @@ class InstantPlaybackScreenshotTest : public InstantPlaybackTest {};
 TEST_F(InstantPlaybackTest, TheTagEntriesFollowTheDevicesTagSupport)
 {
     CPreviewPlayWnd* other = m_page->GetHeldPlayWnds()[1];
-    ASSERT_TRUE(Live(other, m_doorCamera));
+    ASSERT_TRUE(Start(m_doorCamera, other));
     const struct {
         CPreviewPlayWnd* window;
         bool tags;
@@ -432,7 +396,7 @@ TEST_F(InstantPlaybackTest, TheSliderShowsOnlyTheSelectedWindowsResults)
     const int tags = SliderTags();
     ASSERT_GT(tags, 0);
     CPreviewPlayWnd* other = m_page->GetHeldPlayWnds()[1];
-    ASSERT_TRUE(Live(other, m_doorCamera));
+    ASSERT_TRUE(Start(m_doorCamera, other));
     QSignalSpy finished(other->GetPlaybackPtr(), &CPlayBackSearch::SearchFinish);
     other->SwitchState();
     // Selected again before the other search's end is handled.
@@ -563,7 +527,7 @@ TEST_F(InstantPlaybackTest, TheShownMonthMarksTheRecordedDays)
 TEST_F(InstantPlaybackScreenshotTest, AWindowInPlaybackWithTheSliderAndTheDownloadList)
 {
     CPreviewPlayWnd* other = m_page->GetHeldPlayWnds()[1];
-    ASSERT_TRUE(Live(other, m_doorCamera));
+    ASSERT_TRUE(Start(m_doorCamera, other));
     ASSERT_TRUE(Enter(m_window));
     m_window->OnSlotDownLoadTag();
     CRemoteSearchDownLoad* list = m_window->GetRemoteDownload();

@@ -118,6 +118,19 @@ protected:
         UiDBTest::TearDown();
     }
     virtual std::string World() const { return kWorld; }
+    // A world of one recorder "dvr" at 127.0.0.2 with two analog channels
+    // from 1, of the type and serial, holding the recordings given.
+    static std::string RecorderWorld(const std::string& type, const std::string& serial,
+                                     const std::string& recordings)
+    {
+        return R"(<world domain="zelvio.sim">
+  <device id="dvr" type=")" + type + R"(" profile="dvr" serial=")" + serial
+            + R"(" address="127.0.0.2" port="8000"
+          password="Secret-1" analog="2" firstChannel="1">
+)" + recordings + R"(
+  </device>
+</world>)";
+    }
 
     Zelvio::CHandle<Zelvio::CDevice> Device(const std::string& name, const std::string& address)
     {
@@ -139,6 +152,28 @@ protected:
     std::vector<QString> m_events;
     std::optional<Presenter> m_presenter;
     Zelvio::CHandle<Zelvio::CGroup> m_group;
+};
+
+// The recorder at 127.0.0.2 stored as "Lobby" and logged in, its first
+// channel a camera in "Hall".
+class RecorderTest : public LiveViewTest {
+protected:
+    void SetUp() override
+    {
+        LiveViewTest::SetUp();
+        m_dvr = Device("Lobby", "127.0.0.2");
+        ASSERT_TRUE(m_dvr->Login());
+        m_camera = Camera(m_dvr);
+    }
+    void TearDown() override
+    {
+        m_camera = Zelvio::CHandle<Zelvio::CStream>();
+        m_dvr = Zelvio::CHandle<Zelvio::CDevice>();
+        LiveViewTest::TearDown();
+    }
+
+    Zelvio::CHandle<Zelvio::CDevice> m_dvr;
+    Zelvio::CHandle<Zelvio::CStream> m_camera;
 };
 
 }  // namespace ZelvioTest

@@ -16,25 +16,10 @@ using Zelvio::CStream;
 
 namespace {
 
-class MainViewBusinessTest : public LiveViewTest {
+class MainViewBusinessTest : public RecorderTest {
 protected:
-    void SetUp() override
-    {
-        LiveViewTest::SetUp();
-        m_dvr = Device("Lobby", "127.0.0.2");
-        ASSERT_TRUE(m_dvr->Login());
-        m_camera = Camera(m_dvr);
-    }
-    void TearDown() override
-    {
-        m_camera = CHandle<CStream>();
-        m_dvr = CHandle<Zelvio::CDevice>();
-        LiveViewTest::TearDown();
-    }
     int Logins() const { return CorlinkSim_LoginCount("dvr"); }
 
-    CHandle<Zelvio::CDevice> m_dvr;
-    CHandle<CStream> m_camera;
     QWidget m_page;
 };
 

@@ -36,25 +36,18 @@ public:
 
 // Channel 1 recorded 2026-11-04 and 2026-11-05 in files of an hour, with a
 // tag in every fourth; nothing on 2026-11-03.
-class PlayBackSearchTest : public LiveViewTest {
+class PlayBackSearchTest : public RecorderTest {
 protected:
     std::string World() const override
     {
-        return R"(<world domain="zelvio.sim">
-  <device id="dvr" type="1" profile="dvr" serial="ZV-L-DVR" address="127.0.0.2" port="8000"
-          password="Secret-1" analog="2" firstChannel="1">
-    <recordings channels="1" start="2026-11-04 00:00:00" end="2026-11-06 00:00:00" length="3600" tagEvery="4"
-                rate="2000"/>
-  </device>
-</world>)";
+        return RecorderWorld("1", "ZV-L-DVR",
+                             R"(<recordings channels="1" start="2026-11-04 00:00:00" end="2026-11-06 00:00:00"
+                                           length="3600" tagEvery="4" rate="2000"/>)");
     }
     void SetUp() override
     {
-        LiveViewTest::SetUp();
+        RecorderTest::SetUp();
         RendraSim_SetClock(RENDRA_CLOCK_UNPACED);
-        m_dvr = Device("Lobby", "127.0.0.2");
-        ASSERT_TRUE(m_dvr->Login());
-        m_camera = Camera(m_dvr, 0);
         m_search = std::make_unique<CPlayBackSearch>(7);
         QObject::connect(m_search.get(), &CPlayBackSearch::SearchFinish, &m_page, [this](int window, bool restarted) {
             m_finished.emplace_back(window, restarted);
@@ -64,10 +57,8 @@ protected:
     {
         CorlinkSim_SetPlaybackAllowance("dvr", -1);
         m_search.reset();
-        m_camera = CHandle<CStream>();
-        m_dvr = CHandle<Zelvio::CDevice>();
         RendraSim_SetClock(RENDRA_CLOCK_REAL);
-        LiveViewTest::TearDown();
+        RecorderTest::TearDown();
     }
 
     bool Search(QDate day)
@@ -99,8 +90,6 @@ protected:
     const QDate m_none{2026, 11, 3};
     const QDate m_first{2026, 11, 4};
     const QDate m_second{2026, 11, 5};
-    CHandle<Zelvio::CDevice> m_dvr;
-    CHandle<CStream> m_camera;
     // The page that receives the signals, on the GUI thread.
     QObject m_page;
     std::unique_ptr<CPlayBackSearch> m_search;

@@ -34,7 +34,7 @@ using S = Zelvio::CObservablePreview::StateType;
 
 namespace {
 
-class PreviewPlayWndTest : public ZelvioTest::LiveViewTest {
+class PreviewPlayWndTest : public ZelvioTest::RecorderTest {
 protected:
     static constexpr const char* kZeroWorld = R"(<world domain="zelvio.sim">
   <device id="dvr" type="1" profile="dvr" serial="ZV-L-DVR" address="127.0.0.2" port="8000"
@@ -44,19 +44,10 @@ protected:
 </world>)";
     std::string World() const override { return kZeroWorld; }
 
-    void SetUp() override
-    {
-        LiveViewTest::SetUp();
-        m_dvr = Device("Lobby", "127.0.0.2");
-        ASSERT_TRUE(m_dvr->Login());
-        m_camera = Camera(m_dvr);
-    }
     void TearDown() override
     {
         Work().m_StreamStates.clear();
-        m_camera = Zelvio::CHandle<Zelvio::CStream>();
-        m_dvr = Zelvio::CHandle<Zelvio::CDevice>();
-        LiveViewTest::TearDown();
+        RecorderTest::TearDown();
     }
 
     static Zelvio::CPreviewWorkState& Work()
@@ -104,9 +95,6 @@ protected:
         }
         return entries;
     }
-
-    Zelvio::CHandle<Zelvio::CDevice> m_dvr;
-    Zelvio::CHandle<Zelvio::CStream> m_camera;
 };
 
 }  // namespace

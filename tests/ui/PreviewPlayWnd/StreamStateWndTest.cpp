@@ -16,21 +16,8 @@ using ZelvioTest::WaitForUi;
 
 namespace {
 
-class StreamStateWndTest : public ZelvioTest::LiveViewTest {
+class StreamStateWndTest : public ZelvioTest::RecorderTest {
 protected:
-    void SetUp() override
-    {
-        LiveViewTest::SetUp();
-        m_dvr = Device("Lobby", "127.0.0.2");
-        ASSERT_TRUE(m_dvr->Login());
-        m_camera = Camera(m_dvr);
-    }
-    void TearDown() override
-    {
-        m_camera = Zelvio::CHandle<Zelvio::CStream>();
-        m_dvr = Zelvio::CHandle<Zelvio::CDevice>();
-        LiveViewTest::TearDown();
-    }
     static void SetState(uint32_t links, uint32_t bitrate = 4096 * 1024)
     {
         CorlinkSim_WorkState state;
@@ -48,9 +35,6 @@ protected:
             cells << window.CellText(row, column);
         return cells;
     }
-
-    Zelvio::CHandle<Zelvio::CDevice> m_dvr;
-    Zelvio::CHandle<Zelvio::CStream> m_camera;
 };
 
 }  // namespace

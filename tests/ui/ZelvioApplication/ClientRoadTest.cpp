@@ -7,6 +7,7 @@
 // alarm finishes about ten seconds after its last repeat and the alarm log
 // holds one row.
 #include "AppTestSupport.h"
+#include "ClientSteps.h"
 #include "UiTestSupport.h"
 
 #include "AlarmEvent/CAlarmEvent.h"
@@ -62,7 +63,6 @@ namespace {
 const char* const kFreshSerial = "ZV-IPC0100-2026A0007";
 const char* const kCameraName = "New camera";
 const char* const kCameraPassword = "Camera-Pass-7";
-const QColor kEmptyWindow(77, 82, 86);
 
 // The tick only grows, so the alarm centre's clock never runs back.
 std::atomic<uint32_t> g_tick{7000000};
@@ -83,11 +83,6 @@ std::string DemoWorldWithoutScriptedAlarms()
     return QString::fromStdString(text.str())
         .remove(QRegularExpression(QStringLiteral("<alarm [^>]*/>")))
         .toStdString();
-}
-
-QImage XScreen()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }
 
 // Clicked from the event loop: the click may open a modal dialog, whose
@@ -326,11 +321,8 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
             camera = ImportedCamera();
             if (modal || camera.Empty())
                 return;
-            Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(2);
-            CMainViewContainer* container = CMainViewContainer::Get();
-            page = container ? container->GetMainView(2) : nullptr;
-            auto* groups = dynamic_cast<CMainviewGroupModel*>(
-                CModelManager::Instance()->GetModel(CModelManager::MainviewGroup));
+            page = ShowFirstPage();
+            CMainviewGroupModel* groups = GroupModel();
             if (!page || !groups)
                 return;
             for (int row = 0; row < groups->rowCount(); ++row) {
@@ -338,9 +330,7 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
                 if (group.data().toString() != QLatin1String(kCameraName))
                     continue;
                 seen.groupShown = group.data().toString();
-                page->StopAllPreview();
-                page->SetSelectedPlayWnd(page->GetHeldPlayWnds()[0], false);
-                page->OnGroupDoubleClicked(group);
+                PlayFromFirstWindow(page, group);
             }
             if (seen.groupShown.isEmpty())
                 return;
@@ -366,8 +356,7 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
             seen.ownCamera = wnd->GetPreviewStream() == camera;
             const QImage screen = XScreen();
             Keep(screen, QStringLiteral("road-live.png"));
-            const QRect video = wnd->GetVideoRect().translated(wnd->mapToGlobal(QPoint(0, 0)));
-            seen.onScreen = screen.pixelColor(video.center()) != kEmptyWindow;
+            seen.onScreen = ShowsPicture(screen, wnd);
             const int32_t user = CORLINK_Login_V30("127.0.0.6", 8000, "admin", kCameraPassword, nullptr);
             seen.newPasswordLogsIn = user >= 0;
             if (user >= 0)

@@ -3,6 +3,7 @@
 // bigger group refits it, the pictures reach the screen, and a single start
 // writes its log and marks the tree.
 #include "AppTestSupport.h"
+#include "ClientSteps.h"
 #include "UiTestSupport.h"
 
 #include "Frame/CViewStoregeManager.h"
@@ -35,8 +36,6 @@ using namespace ZelvioTest;
 
 namespace {
 
-const char* const kQuitText = "Are you sure you want to exit?";
-const QColor kEmptyWindow(77, 82, 86);
 
 // The business layer as shipped, with the super user logged in at start and,
 // on the first start, the demo's two recorders stored with the groups
@@ -78,7 +77,7 @@ ScreenCheck CheckScreen(CMainViewMulit* page, int shown, const QString& file)
     const bool onX = QGuiApplication::platformName() == QLatin1String("xcb");
     QImage screen;
     if (onX) {
-        screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        screen = XScreen();
         Keep(screen, file);
     }
     for (int i = 0; i < shown; ++i) {
@@ -88,8 +87,7 @@ ScreenCheck CheckScreen(CMainViewMulit* page, int shown, const QString& file)
         ++check.withPictures;
         if (!onX)
             continue;
-        const QRect video = window->GetVideoRect().translated(window->mapToGlobal(QPoint(0, 0)));
-        if (screen.pixelColor(video.center()) == kEmptyWindow)
+        if (!ShowsPicture(screen, window))
             check.empty << QString::number(i);
     }
     return check;
@@ -130,14 +128,11 @@ TEST_F(LiveViewClientTest, TheMainViewShowsTheFirstGroupThenAllInFittedLayouts)
             window->close();
             return;
         }
-        CMainViewContainer* container = CMainViewContainer::Get();
-        auto* model = dynamic_cast<CMainviewGroupModel*>(
-            CModelManager::Instance()->GetModel(CModelManager::MainviewGroup));
+        CMainviewGroupModel* model = GroupModel();
         switch (stage) {
         case Waiting:
             window->showMaximized();
-            Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(2);
-            page = container ? container->GetMainView(2) : nullptr;
+            page = ShowFirstPage();
             clock.start();
             stage = Lobby;
             return;
@@ -163,9 +158,7 @@ TEST_F(LiveViewClientTest, TheMainViewShowsTheFirstGroupThenAllInFittedLayouts)
             allScreen = CheckScreen(page, 16, QStringLiteral("lv-4x4.png"));
             if ((allScreen.withPictures < 14 || !allScreen.empty.isEmpty()) && clock.elapsed() < 15000)
                 return;
-            page->StopAllPreview();
-            page->SetSelectedPlayWnd(page->GetHeldPlayWnds()[0], false);
-            page->OnGroupDoubleClicked(model->index(0, 0, model->index(0, 0)));
+            PlayFromFirstWindow(page, model->index(0, 0, model->index(0, 0)));
             clock.start();
             stage = Single;
             return;

@@ -36,25 +36,18 @@ namespace {
 
 // Channel 1 recorded on 2026-11-04 in files of an hour, with a tag in every
 // fourth: six tags that day.
-class RemoteSearchDownLoadTest : public LiveViewTest {
+class RemoteSearchDownLoadTest : public RecorderTest {
 protected:
     std::string World() const override
     {
-        return R"(<world domain="zelvio.sim">
-  <device id="dvr" type="2201" profile="dvr" serial="ZV-D-DVR" address="127.0.0.2" port="8000"
-          password="Secret-1" analog="2" firstChannel="1">
-    <recordings channels="1" start="2026-11-04 00:00:00" end="2026-11-05 00:00:00" length="3600" tagEvery="4"
-                rate="2000"/>
-  </device>
-</world>)";
+        return RecorderWorld("2201", "ZV-D-DVR",
+                             R"(<recordings channels="1" start="2026-11-04 00:00:00" end="2026-11-05 00:00:00"
+                                           length="3600" tagEvery="4" rate="2000"/>)");
     }
     void SetUp() override
     {
-        LiveViewTest::SetUp();
-        m_dvr = Device("Lobby", "127.0.0.2");
-        ASSERT_TRUE(m_dvr->Login());
+        RecorderTest::SetUp();
         ASSERT_TRUE(Zelvio::CUserMgr::Instance()->Login("root", "Root-Pass-1"));
-        m_camera = Camera(m_dvr, 0);
         m_search = std::make_unique<CPlayBackSearch>(3);
         QObject::connect(m_search.get(), &CPlayBackSearch::SearchFinish, &m_receiver, [this] { ++m_finished; });
         QObject::connect(m_search.get(), &CPlayBackSearch::UpdatePlayStateSig, &m_receiver,
@@ -72,9 +65,7 @@ protected:
         CorlinkSim_SetPlaybackAllowance("dvr", -1);
         m_list.reset();
         m_search.reset();
-        m_camera = CHandle<CStream>();
-        m_dvr = CHandle<Zelvio::CDevice>();
-        LiveViewTest::TearDown();
+        RecorderTest::TearDown();
     }
 
     bool Search()
@@ -123,8 +114,6 @@ protected:
         return -1;
     }
 
-    CHandle<Zelvio::CDevice> m_dvr;
-    CHandle<CStream> m_camera;
     QObject m_receiver;
     std::unique_ptr<CPlayBackSearch> m_search;
     std::unique_ptr<CRemoteSearchDownLoad> m_list;

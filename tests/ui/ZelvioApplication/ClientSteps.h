@@ -1,0 +1,61 @@
+#pragma once
+
+// Steps a test takes through the running client's main view: page 2 shown,
+// a group played from the first window, and whether a window's picture
+// reached the X screen.
+#include "Frame/CViewStoregeManager.h"
+#include "MainView/CMainViewContainer.h"
+#include "MainView/CMainViewMulit.h"
+#include "PreviewPlayWnd/CPreviewPlayWnd.h"
+#include "Public/CModelManager.h"
+#include "Public/Table/CMainviewGroupModel.h"
+
+#include "Public/CSingleton.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QModelIndex>
+#include <QScreen>
+
+namespace ZelvioTest {
+
+// A play window that shows no picture.
+inline const QColor kEmptyWindow(77, 82, 86);
+
+inline QImage XScreen()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+// Whether the middle of the window's video differs from an empty window on
+// the grabbed screen.
+inline bool ShowsPicture(const QImage& screen, CPreviewPlayWnd* window)
+{
+    const QRect video = window->GetVideoRect().translated(window->mapToGlobal(QPoint(0, 0)));
+    return screen.pixelColor(video.center()) != kEmptyWindow;
+}
+
+// Shows the main view's page 2; null while the page is not there yet.
+inline CMainViewMulit* ShowFirstPage()
+{
+    Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(2);
+    CMainViewContainer* container = CMainViewContainer::Get();
+    return container ? container->GetMainView(2) : nullptr;
+}
+
+inline CMainviewGroupModel* GroupModel()
+{
+    return dynamic_cast<CMainviewGroupModel*>(CModelManager::Instance()->GetModel(CModelManager::MainviewGroup));
+}
+
+// Plays the group (or camera) of the tree from the page's first window,
+// after stopping whatever the page played.
+inline void PlayFromFirstWindow(CMainViewMulit* page, const QModelIndex& item)
+{
+    page->StopAllPreview();
+    page->SetSelectedPlayWnd(page->GetHeldPlayWnds()[0], false);
+    page->OnGroupDoubleClicked(item);
+}
+
+}  // namespace ZelvioTest
