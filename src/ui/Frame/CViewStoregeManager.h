@@ -69,7 +69,8 @@ public:
     // Window numbers for page frames: never reused within a run.
     int GetWndCount() const { return m_nWndCount; }
     int NextWndId() { return m_nWndCount++; }
-    // For tests that build a main window's frame more than once.
+    // For a client started again in the same process, and for tests that
+    // build a main window's frame more than once.
     void ResetWndCount() { m_nWndCount = 0; }
 
     void SetMainWindow(QWidget* window) { m_pMainWindow = window; }

@@ -252,6 +252,8 @@ void CZelvioApplication::UnInitGuiModel()
     ClientRestoreMgr::Instance()->Clear();
     Single<ClientConfigMgr>()->Clear();
     Single<CViewStoregeManager>()->Clear();
+    // The next start's main window frame is window 0 again.
+    Single<CViewStoregeManager>()->ResetWndCount();
 }
 
 bool CZelvioApplication::IsLockTarget(QObject* receiver) const
