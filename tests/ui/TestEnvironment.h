@@ -44,4 +44,24 @@ inline void UseOffscreenScreen(const std::string& folder, int width, int height)
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.c_str());
 }
 
+// Puts the platform choice back as it was when this was made, so a test
+// that chose the offscreen screen leaves the X screen to the next one.
+class PlatformRestore {
+public:
+    PlatformRestore() : m_set(qEnvironmentVariableIsSet("QT_QPA_PLATFORM")), m_value(qgetenv("QT_QPA_PLATFORM")) {}
+    ~PlatformRestore()
+    {
+        if (m_set)
+            qputenv("QT_QPA_PLATFORM", m_value);
+        else
+            qunsetenv("QT_QPA_PLATFORM");
+    }
+    PlatformRestore(const PlatformRestore&) = delete;
+    PlatformRestore& operator=(const PlatformRestore&) = delete;
+
+private:
+    bool m_set;
+    QByteArray m_value;
+};
+
 }  // namespace ZelvioTest

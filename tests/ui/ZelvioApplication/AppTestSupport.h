@@ -252,6 +252,7 @@ protected:
         return ZelvioMain(1, argv, options);
     }
 
+    PlatformRestore m_platform;
     TempDir m_dir;
     std::vector<ModalSeen> m_seen;
 };

@@ -85,6 +85,7 @@ protected:
         Zelvio::g_struStrResource.strAppDir.clear();
     }
 
+    PlatformRestore m_platform;
     TempDir m_dir;
     TestBusiness m_business;
     int m_argc = 1;

@@ -151,6 +151,7 @@ protected:
                                  " FROM (SELECT * FROM TLog_System ORDER BY LSH)");
     }
 
+    PlatformRestore m_platform;
     TempDir m_dir;
     TestBusiness m_business;
     std::vector<ModalSeen> m_seen;
