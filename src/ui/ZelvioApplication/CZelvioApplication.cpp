@@ -23,6 +23,7 @@
 #include "ToolTip/CToolTip.h"
 #include "UserLogin/CUserLoginDialog.h"
 #include "MainView/DeviceBroadCastModel.h"
+#include "Toast/CInformationDlg.h"
 #include "Toast/CSnapshotInfoWnd.h"
 #include "liveview/CBroadCastWidget.h"
 #include "liveview/CDeviceSetalarm.h"
@@ -254,6 +255,9 @@ void CZelvioApplication::UnInitGuiModel()
     Single<CViewStoregeManager>()->Clear();
     // The next start's main window frame is window 0 again.
     Single<CViewStoregeManager>()->ResetWndCount();
+    // The corner notice may have no parent: it must not outlive the fonts
+    // of this application object.
+    delete CInformationDlg::Instance();
 }
 
 bool CZelvioApplication::IsLockTarget(QObject* receiver) const
