@@ -15,13 +15,13 @@ namespace {
 void Read(const CSQLite3Recordset& rs, tagStreamData& stream)
 {
     stream.LSH = static_cast<uint32_t>(rs.GetInt(0));
-    CopyText(stream.Name, rs.GetString(1));
+    CopyText(stream.Name, rs.GetText(1));
     stream.GroupLSH = static_cast<uint32_t>(rs.GetInt(2));
     stream.ChannelLSH = static_cast<uint32_t>(rs.GetInt(3));
     stream.StreamType = static_cast<tagStreamData::StreamTypeEnum>(rs.GetInt(4));
     stream.Protocol = static_cast<tagStreamData::ProtocolType>(rs.GetInt(5));
     stream.SMSLSH = static_cast<uint32_t>(rs.GetInt(6));
-    CopyText(stream.StreamIndex, rs.GetString(7));
+    CopyText(stream.StreamIndex, rs.GetText(7));
     stream.IsInAlarm = rs.GetInt(8) != 0;
     stream.Sequence = rs.GetInt(9);
 }
