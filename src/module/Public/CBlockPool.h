@@ -38,7 +38,7 @@ public:
 
 private:
     // A small model wastes at most the untouched rest of one chunk per pool.
-    static constexpr std::size_t kBlocksPerChunk = 64;
+    static constexpr std::size_t kBlocksPerChunk = 256;
 
     struct Chunk {
         Chunk* next;
