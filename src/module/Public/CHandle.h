@@ -93,7 +93,10 @@ public:
 
     CHandle() = default;
 
-    CHandle(T* object, bool observe) : m_link(std::allocate_shared<CLink>(CPoolAllocator<CLink>())) { Relink(object, observe); }
+    CHandle(T* object, bool observe) : m_link(std::allocate_shared<CLink>(CPoolAllocator<CLink>()))
+    {
+        Relink(object, observe);
+    }
 
     CHandle(const CHandle& other) : m_link(other.SharedLink()) {}
 
