@@ -9,6 +9,7 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "Public/CBlockPool.h"
 
 #include <malloc.h>
 
@@ -54,7 +55,9 @@ void BM_ModelLoad(benchmark::State& state)
 
     double load = 0, plain = 0, heap = 0, loadCpu = 0, plainCpu = 0;
     for (auto _ : state) {
-        const size_t before = mallinfo2().uordblks;
+        // Free blocks the pools hold before the load count as taken by it:
+        // it may reuse them without the heap's count growing.
+        const size_t before = mallinfo2().uordblks - CBlockPool::FreeBytes();
         const double cpu = ThreadCpuSeconds();
         Clock::time_point start = Clock::now();
         nvrs->InitNVRMgr();

@@ -4,6 +4,7 @@
 #include "CHandleReaders.h"
 #include "CObservable.h"
 #include "CObserver.h"
+#include "CPoolAllocator.h"
 
 #include <memory>
 #include <mutex>
@@ -92,7 +93,10 @@ public:
 
     CHandle() = default;
 
-    CHandle(T* object, bool observe) : m_link(std::make_shared<CLink>()) { Relink(object, observe); }
+    CHandle(T* object, bool observe) : m_link(std::allocate_shared<CLink>(CPoolAllocator<CLink>()))
+    {
+        Relink(object, observe);
+    }
 
     CHandle(const CHandle& other) : m_link(other.SharedLink()) {}
 
@@ -138,7 +142,7 @@ protected:
         if (!link) {
             if (!object)
                 return;
-            std::shared_ptr<CLink> fresh = std::make_shared<CLink>();
+            std::shared_ptr<CLink> fresh = std::allocate_shared<CLink>(CPoolAllocator<CLink>());
             std::shared_ptr<CLink> none;
             link = std::atomic_compare_exchange_strong(&m_link, &none, fresh) ? fresh : none;
         }

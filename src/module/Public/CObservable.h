@@ -1,8 +1,7 @@
 #pragma once
 
+#include "CPointerList.h"
 #include "CSlimSharedMutex.h"
-
-#include <boost/container/small_vector.hpp>
 
 namespace Zelvio {
 
@@ -29,7 +28,7 @@ public:
 
 private:
     // Most lists hold one entry: it stays inside the object.
-    boost::container::small_vector<CObserver*, 1> m_observers;
+    CPointerList<CObserver> m_observers;
     mutable CSlimSharedMutex m_mutex;
 };
 

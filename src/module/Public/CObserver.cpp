@@ -34,9 +34,11 @@ CObserver& CObserver::operator=(const CObserver& other)
     std::unique_lock<CSlimSharedMutex> lock(m_mutex);
     for (CObservable* observable : m_observed)
         observable->UnregisterObserver(this);
-    m_observed.assign(observed.begin(), observed.end());
-    for (CObservable* observable : m_observed)
+    m_observed.clear();
+    for (CObservable* observable : observed) {
+        m_observed.push_back(observable);
         observable->RegisterObserver(this);
+    }
     return *this;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "CPointerList.h"
 #include "CSlimSharedMutex.h"
-
-#include <boost/container/small_vector.hpp>
 
 namespace Zelvio {
 
@@ -32,7 +31,7 @@ public:
 
 private:
     // Most lists hold one entry: it stays inside the object.
-    boost::container::small_vector<CObservable*, 1> m_observed;
+    CPointerList<CObservable> m_observed;
     mutable CSlimSharedMutex m_mutex;
 };
 

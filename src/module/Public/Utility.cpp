@@ -294,7 +294,7 @@ uint64_t GetProcessPagefileUsage()
 namespace {
 
 // The bytes of text that fit into size - 1, ending on a character boundary.
-size_t FittingLength(const std::string& text, size_t size)
+size_t FittingLength(std::string_view text, size_t size)
 {
     size_t length = text.size() < size - 1 ? text.size() : size - 1;
     if (length < text.size()) {
@@ -307,7 +307,7 @@ size_t FittingLength(const std::string& text, size_t size)
 
 }  // namespace
 
-void CopyText(char* field, size_t size, const std::string& text)
+void CopyText(char* field, size_t size, std::string_view text)
 {
     if (!field || size == 0)
         return;
@@ -316,13 +316,13 @@ void CopyText(char* field, size_t size, const std::string& text)
     memset(field + length, 0, size - length);
 }
 
-void CopyText(std::string& field, size_t size, const std::string& text)
+void CopyText(std::string& field, size_t size, std::string_view text)
 {
     if (size == 0) {
         field.clear();
         return;
     }
-    field.assign(text, 0, FittingLength(text, size));
+    field.assign(text.data(), FittingLength(text, size));
 }
 
 }  // namespace Zelvio

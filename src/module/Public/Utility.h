@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Zelvio {
@@ -54,13 +55,13 @@ std::string DVRTypeToString(int type);
 
 // Copies text into a fixed field of `size` bytes, cut at a character boundary
 // so that the field stays terminated and holds no broken UTF-8 sequence.
-void CopyText(char* field, size_t size, const std::string& text);
+void CopyText(char* field, size_t size, std::string_view text);
 template <size_t N>
-void CopyText(char (&field)[N], const std::string& text)
+void CopyText(char (&field)[N], std::string_view text)
 {
     CopyText(field, N, text);
 }
 // The same cut for a text kept as a string: at most size - 1 bytes.
-void CopyText(std::string& field, size_t size, const std::string& text);
+void CopyText(std::string& field, size_t size, std::string_view text);
 
 }  // namespace Zelvio

@@ -24,10 +24,10 @@ void Read(const CSQLite3Recordset& rs, tagALarmLog& log)
     log.DecoderLSH = static_cast<uint32_t>(rs.GetInt(4));
     log.HappenTime = rs.GetDateTime(5);
     log.LogType = static_cast<tagALarmLog::LogTypeEnum>(rs.GetInt(6));
-    CopyText(log.Content, rs.GetString(7));
-    CopyText(log.Details, rs.GetString(8));
+    CopyText(log.Content, rs.GetText(7));
+    CopyText(log.Details, rs.GetText(8));
     log.CurrentUserLSH = static_cast<uint32_t>(rs.GetInt(9));
-    CopyText(log.Comment, rs.GetString(10));
+    CopyText(log.Comment, rs.GetText(10));
 }
 
 // Appends the rows to out. A list that cannot grow any further keeps what it

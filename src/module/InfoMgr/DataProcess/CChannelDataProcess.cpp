@@ -15,11 +15,11 @@ namespace {
 void Read(const CSQLite3Recordset& rs, tagChannelData& channel)
 {
     channel.LSH = static_cast<uint32_t>(rs.GetInt(0));
-    CopyText(channel.Name, rs.GetString(1));
+    CopyText(channel.Name, rs.GetText(1));
     channel.DeviceLSH = static_cast<uint32_t>(rs.GetInt(2));
     channel.ChannelType = rs.GetInt(3);
     channel.ChannelNo = static_cast<uint32_t>(rs.GetInt(4));
-    CopyText(channel.PicturePath, tagChannelData::PICTURE_PATH_SIZE, rs.GetString(5));
+    CopyText(channel.PicturePath, tagChannelData::PICTURE_PATH_SIZE, rs.GetText(5));
     channel.NVRLSH = static_cast<uint32_t>(rs.GetInt(6));
 }
 

@@ -17,9 +17,9 @@ void Read(const CSQLite3Recordset& rs, tagClipFileData& clip)
     clip.StreamLSH = static_cast<uint32_t>(rs.GetInt(2));
     clip.FileType = static_cast<tagClipFileData::FileTypeEnum>(rs.GetInt(3));
     clip.CreateTime = rs.GetDateTime(4);
-    CopyText(clip.FileName, rs.GetString(5));
-    CopyText(clip.Picture, rs.GetString(6));
-    CopyText(clip.FilePath, rs.GetString(7));
+    CopyText(clip.FileName, rs.GetText(5));
+    CopyText(clip.Picture, rs.GetText(6));
+    CopyText(clip.FilePath, rs.GetText(7));
     clip.FileStartTime = rs.GetDateTime(8);
     clip.FileStopTime = rs.GetDateTime(9);
     clip.FileSize = static_cast<uint64_t>(rs.GetInt64(10));

@@ -72,13 +72,13 @@ void CDecoderDataProcess::SelectAll(std::vector<tagDecoderData>& decoders)
     bool done = CBaseProcess::Query("SELECT * FROM TInfo_Decoder;", {}, [&](const CSQLite3Recordset& rs) {
         tagDecoderData decoder;
         decoder.LSH = static_cast<uint32_t>(rs.GetInt(0));
-        CopyText(decoder.Name, rs.GetString(1));
-        CopyText(decoder.Address, rs.GetString(2));
-        CopyText(decoder.UserName, rs.GetString(3));
+        CopyText(decoder.Name, rs.GetText(1));
+        CopyText(decoder.Address, rs.GetText(2));
+        CopyText(decoder.UserName, rs.GetText(3));
         CopyText(decoder.UserPwd, PlainPassword(rs.GetString(4), kTable));
         decoder.Port = static_cast<uint16_t>(rs.GetInt(5));
-        CopyText(decoder.Identifier, rs.GetString(6));
-        CopyText(decoder.IPServerAddr, rs.GetString(7));
+        CopyText(decoder.Identifier, rs.GetText(6));
+        CopyText(decoder.IPServerAddr, rs.GetText(7));
         decoder.LoginType = rs.GetInt(8);
         decoder.BNCOutputNum = rs.GetInt(9);
         decoder.VGAOutputNum = rs.GetInt(10);

@@ -51,7 +51,7 @@ void CDecoderOutputDataProcess::SelectAll(std::vector<tagDecoderOutputData>& out
                                     {decoderLSH}, [&](const CSQLite3Recordset& rs) {
                                         tagDecoderOutputData output;
                                         output.LSH = static_cast<uint32_t>(rs.GetInt(0));
-                                        CopyText(output.Name, rs.GetString(1));
+                                        CopyText(output.Name, rs.GetText(1));
                                         output.DecoderLSH = static_cast<uint32_t>(rs.GetInt(2));
                                         output.OutputNo = rs.GetInt(3);
                                         output.OutputType = rs.GetInt(4);

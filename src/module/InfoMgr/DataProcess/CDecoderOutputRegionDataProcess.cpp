@@ -43,7 +43,7 @@ void CDecoderOutputRegionDataProcess::SelectByOutputLSH(std::vector<tagDecoderOu
                                         tagDecoderOutputRegionData region;
                                         region.DecoderOutputLSH = static_cast<uint32_t>(rs.GetInt(0));
                                         region.RegionNo = static_cast<uint32_t>(rs.GetInt(1));
-                                        CopyText(region.RegionIndex, rs.GetString(2));
+                                        CopyText(region.RegionIndex, rs.GetText(2));
                                         region.Usage = tagDecoderOutputRegionData::UsageType(rs.GetInt(3));
                                         regions.push_back(region);
                                     });

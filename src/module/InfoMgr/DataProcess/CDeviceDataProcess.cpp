@@ -17,14 +17,14 @@ const char* const kTable = "CDeviceDataProcess";
 void Read(const CSQLite3Recordset& rs, tagDeviceData& device)
 {
     device.LSH = static_cast<uint32_t>(rs.GetInt(0));
-    CopyText(device.Name, rs.GetString(1));
-    CopyText(device.Address, rs.GetString(2));
-    CopyText(device.UserName, rs.GetString(3));
+    CopyText(device.Name, rs.GetText(1));
+    CopyText(device.Address, rs.GetText(2));
+    CopyText(device.UserName, rs.GetText(3));
     CopyText(device.UserPwd, PlainPassword(rs.GetString(4), kTable));
     device.Port = static_cast<uint16_t>(rs.GetInt(5));
-    CopyText(device.Identifier, rs.GetString(6));
-    CopyText(device.IPServerAddr, rs.GetString(7));
-    CopyText(device.MulticastAddr, rs.GetString(8));
+    CopyText(device.Identifier, rs.GetText(6));
+    CopyText(device.IPServerAddr, rs.GetText(7));
+    CopyText(device.MulticastAddr, rs.GetText(8));
     device.LoginType = rs.GetInt(9);
     device.InputChanNum = static_cast<uint32_t>(rs.GetInt(10));
     device.InputIpChanNum = static_cast<uint32_t>(rs.GetInt(11));
@@ -33,7 +33,7 @@ void Read(const CSQLite3Recordset& rs, tagDeviceData& device)
     device.ZeroChanNum = static_cast<uint32_t>(rs.GetInt(14));
     device.StarChanNo = static_cast<uint32_t>(rs.GetInt(15));
     device.DVRType = rs.GetInt(16);
-    CopyText(device.IDForLoginIPServer, rs.GetString(17));
+    CopyText(device.IDForLoginIPServer, rs.GetText(17));
     device.ServerPort = static_cast<uint16_t>(rs.GetInt(18));
 }
 

@@ -24,12 +24,12 @@ bool CEmailDataProcess::Select(tagEmailData& email)
     CBaseProcess::Query("SELECT * FROM TCFG_Email;", {}, [&](const CSQLite3Recordset& rs) {
         if (found)
             return;
-        CopyText(row.SMTPAddr, rs.GetString(0));
+        CopyText(row.SMTPAddr, rs.GetText(0));
         row.SMTPPort = static_cast<uint16_t>(rs.GetInt(1));
-        CopyText(row.SMTPUserName, rs.GetString(2));
+        CopyText(row.SMTPUserName, rs.GetText(2));
         CopyText(row.SMTPPwd, PlainPassword(rs.GetString(3), kTable));
-        CopyText(row.EmailFrom, rs.GetString(4));
-        CopyText(row.EmailTo, rs.GetString(5));
+        CopyText(row.EmailFrom, rs.GetText(4));
+        CopyText(row.EmailTo, rs.GetText(5));
         row.IsSSL = rs.GetInt(6) != 0;
         found = true;
     });

@@ -40,9 +40,9 @@ void CEmapDataProcess::SelectAll(std::vector<tagEmapData>& maps)
     bool done = CBaseProcess::Query("SELECT * FROM TInfo_Emap;", {}, [&](const CSQLite3Recordset& rs) {
         tagEmapData map;
         map.LSH = static_cast<uint32_t>(rs.GetInt(0));
-        CopyText(map.Name, rs.GetString(1));
+        CopyText(map.Name, rs.GetText(1));
         map.GroupLSH = static_cast<uint32_t>(rs.GetInt(2));
-        CopyText(map.MapFilePath, rs.GetString(3));
+        CopyText(map.MapFilePath, rs.GetText(3));
         map.ViewXPos = rs.GetInt(4);
         map.ViewYPos = rs.GetInt(5);
         map.IsLockScale = rs.GetInt(6) != 0;

@@ -50,8 +50,8 @@ bool CGroupDataProcess::SelectByLSH(tagGroupData& group, unsigned int lsh)
     CBaseProcess::Query("SELECT * FROM TInfo_Group WHERE LSH = ?; ", {lsh}, [&](const CSQLite3Recordset& rs) {
         if (!found) {
             row.LSH = static_cast<uint32_t>(rs.GetInt(0));
-            CopyText(row.Name, rs.GetString(1));
-            CopyText(row.GroupIndex, rs.GetString(2));
+            CopyText(row.Name, rs.GetText(1));
+            CopyText(row.GroupIndex, rs.GetText(2));
             found = true;
         }
     });
@@ -70,8 +70,8 @@ void CGroupDataProcess::SelectAll(std::vector<tagGroupData>& groups)
                                     [&](const CSQLite3Recordset& rs) {
                                         tagGroupData group;
                                         group.LSH = static_cast<uint32_t>(rs.GetInt(0));
-                                        CopyText(group.Name, rs.GetString(1));
-                                        CopyText(group.GroupIndex, rs.GetString(2));
+                                        CopyText(group.Name, rs.GetText(1));
+                                        CopyText(group.GroupIndex, rs.GetText(2));
                                         group.Sequence = rs.GetInt(std::string("Sequence"));
                                         (group.Sequence == -1 ? unplaced : groups).push_back(group);
                                     });

@@ -41,7 +41,7 @@ void CHotSpotDataProcess::SelectByEMapLSH(std::vector<tagHotSpotData>& spots, un
                                     [&](const CSQLite3Recordset& rs) {
                                         tagHotSpotData spot;
                                         spot.LSH = static_cast<uint32_t>(rs.GetInt(0));
-                                        CopyText(spot.Name, rs.GetString(1));
+                                        CopyText(spot.Name, rs.GetText(1));
                                         spot.EmapLSH = static_cast<uint32_t>(rs.GetInt(2));
                                         spot.StreamLSH = static_cast<uint32_t>(rs.GetInt(3));
                                         spot.XPos = rs.GetInt(4);

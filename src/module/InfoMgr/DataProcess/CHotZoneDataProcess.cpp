@@ -41,7 +41,7 @@ void CHotZoneDataProcess::SelectByLocationEMapLSH(std::vector<tagHotZoneData>& z
                                     [&](const CSQLite3Recordset& rs) {
                                         tagHotZoneData zone;
                                         zone.LSH = static_cast<uint32_t>(rs.GetInt(0));
-                                        CopyText(zone.Name, rs.GetString(1));
+                                        CopyText(zone.Name, rs.GetText(1));
                                         zone.XPos = rs.GetInt(2);
                                         zone.YPos = rs.GetInt(3);
                                         zone.Color = static_cast<uint32_t>(rs.GetInt(4));

@@ -67,15 +67,15 @@ void CNVRDataProcess::SelectAll(std::vector<tagNVRData>& out)
     bool done = CBaseProcess::Query("SELECT * FROM TInfo_NVR;", {}, [&](const CSQLite3Recordset& rs) {
         tagNVRData nvr;
         nvr.LSH = static_cast<uint32_t>(rs.GetInt(0));
-        CopyText(nvr.Name, rs.GetString(1));
-        CopyText(nvr.Address, rs.GetString(2));
-        CopyText(nvr.UserName, rs.GetString(3));
+        CopyText(nvr.Name, rs.GetText(1));
+        CopyText(nvr.Address, rs.GetText(2));
+        CopyText(nvr.UserName, rs.GetText(3));
         CopyText(nvr.UserPwd, PlainPassword(rs.GetString(4), kTable));
         nvr.Port = static_cast<uint16_t>(rs.GetInt(5));
-        CopyText(nvr.Identifier, rs.GetString(6));
-        CopyText(nvr.IPServerAddr, rs.GetString(7));
+        CopyText(nvr.Identifier, rs.GetText(6));
+        CopyText(nvr.IPServerAddr, rs.GetText(7));
         nvr.LoginType = rs.GetInt(8);
-        CopyText(nvr.IDForLoginIPServer, rs.GetString(9));
+        CopyText(nvr.IDForLoginIPServer, rs.GetText(9));
         out.push_back(nvr);
     });
     if (!done)

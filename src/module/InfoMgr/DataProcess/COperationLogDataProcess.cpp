@@ -91,7 +91,7 @@ void Read(const CSQLite3Recordset& rs, tagOperationLog& log)
     log.StreamLSH = static_cast<uint32_t>(rs.GetInt(3));
     log.HappenTime = rs.GetDateTime(4);
     log.LogType = static_cast<Log::LogTypeEnum>(rs.GetInt(5));
-    CopyText(log.Content, rs.GetString(6));
+    CopyText(log.Content, rs.GetText(6));
     log.CurrentUserLSH = static_cast<uint32_t>(rs.GetInt(7));
     log.IsSnapshot = rs.GetInt(8) != 0;
     log.SnapShotFileLSH = static_cast<uint32_t>(rs.GetInt(9));

@@ -12,7 +12,7 @@ namespace {
 void Read(const CSQLite3Recordset& rs, tagPresetData& preset)
 {
     preset.LSH = static_cast<uint32_t>(rs.GetInt(0));
-    CopyText(preset.Name, rs.GetString(1));
+    CopyText(preset.Name, rs.GetText(1));
     preset.ChannelLSH = static_cast<uint32_t>(rs.GetInt(2));
     preset.PresetNo = rs.GetInt(3);
 }

@@ -19,7 +19,7 @@ void CRecordScheduleTemplateDataProcess::SelectAll(std::vector<tagRecordSchedule
                                     [&](const CSQLite3Recordset& rs) {
                                         tagRecordScheduleTemplate row;
                                         row.No = rs.GetInt(0);
-                                        CopyText(row.Name, rs.GetString(1));
+                                        CopyText(row.Name, rs.GetText(1));
                                         out.push_back(row);
                                     });
     if (!done)

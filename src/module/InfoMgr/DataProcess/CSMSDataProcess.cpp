@@ -36,8 +36,8 @@ void CSMSDataProcess::SelectAll(std::vector<tagSMSData>& out)
     bool done = CBaseProcess::Query("SELECT * FROM TInfo_SMS;", {}, [&](const CSQLite3Recordset& rs) {
         tagSMSData sms;
         sms.LSH = static_cast<uint32_t>(rs.GetInt(0));
-        CopyText(sms.Name, rs.GetString(1));
-        CopyText(sms.Address, rs.GetString(2));
+        CopyText(sms.Name, rs.GetText(1));
+        CopyText(sms.Address, rs.GetText(2));
         sms.Port = static_cast<uint16_t>(rs.GetInt(3));
         sms.Protocol = static_cast<tagSMSData::ProtocolType>(rs.GetInt(4));
         out.push_back(sms);

@@ -116,6 +116,15 @@ std::string CSQLite3Recordset::GetString(int index) const
     return std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(m_stmt, index));
 }
 
+std::string_view CSQLite3Recordset::GetText(int index) const
+{
+    CheckIndex(index);
+    const unsigned char* text = sqlite3_column_text(m_stmt, index);
+    if (!text)
+        return std::string_view();
+    return std::string_view(reinterpret_cast<const char*>(text), size_t(sqlite3_column_bytes(m_stmt, index)));
+}
+
 int CSQLite3Recordset::GetInt(int index) const
 {
     CheckIndex(index);

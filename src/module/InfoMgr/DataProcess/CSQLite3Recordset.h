@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -33,6 +34,9 @@ public:
     bool GetFieldNames(std::vector<std::string>& names) const;
 
     std::string GetString(int index) const;
+    // The same text without a copy, valid until the cursor moves: for rows
+    // read into fixed fields.
+    std::string_view GetText(int index) const;
     int GetInt(int index) const;
     int64_t GetInt64(int index) const;
     double GetDouble(int index) const;

@@ -16,8 +16,8 @@ void Read(const CSQLite3Recordset& rs, tagSnapshotFileData& file)
     file.ChannelLSH = static_cast<uint32_t>(rs.GetInt(1));
     file.StreamLSH = static_cast<uint32_t>(rs.GetInt(2));
     file.CreateTime = rs.GetDateTime(3);
-    CopyText(file.FileName, rs.GetString(4));
-    CopyText(file.FilePath, rs.GetString(5));
+    CopyText(file.FileName, rs.GetText(4));
+    CopyText(file.FilePath, rs.GetText(5));
     file.FileSize = rs.GetInt(6);
 }
 

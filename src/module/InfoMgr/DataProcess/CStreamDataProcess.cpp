@@ -15,13 +15,13 @@ namespace {
 void Read(const CSQLite3Recordset& rs, tagStreamData& stream)
 {
     stream.LSH = static_cast<uint32_t>(rs.GetInt(0));
-    CopyText(stream.Name, rs.GetString(1));
+    CopyText(stream.Name, rs.GetText(1));
     stream.GroupLSH = static_cast<uint32_t>(rs.GetInt(2));
     stream.ChannelLSH = static_cast<uint32_t>(rs.GetInt(3));
     stream.StreamType = static_cast<tagStreamData::StreamTypeEnum>(rs.GetInt(4));
     stream.Protocol = static_cast<tagStreamData::ProtocolType>(rs.GetInt(5));
     stream.SMSLSH = static_cast<uint32_t>(rs.GetInt(6));
-    CopyText(stream.StreamIndex, rs.GetString(7));
+    CopyText(stream.StreamIndex, rs.GetText(7));
     stream.IsInAlarm = rs.GetInt(8) != 0;
     stream.Sequence = rs.GetInt(9);
 }
@@ -134,6 +134,12 @@ void CStreamDataProcess::SelectByGroupLSH(std::vector<tagStreamData>& out, unsig
 bool CStreamDataProcess::SelectAllByGroup(StreamsByGroup& out)
 {
     out.clear();
+    // Room for each group's rows first, counted on the group index, so the
+    // lists are not copied to fresh memory as they grow.
+    CBaseProcess::Query("SELECT GroupLSH, COUNT(*) FROM TInfo_Stream GROUP BY GroupLSH;", {},
+                        [&](const CSQLite3Recordset& rs) {
+                            out[static_cast<uint32_t>(rs.GetInt(0))].reserve(size_t(rs.GetInt(1)));
+                        });
     // One scan in key order, which costs no sort; the per-group order is
     // made here, where a query per group would walk the index each time.
     // Rows of one group mostly follow each other: its list is looked up only

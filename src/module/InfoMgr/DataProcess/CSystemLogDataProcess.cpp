@@ -78,7 +78,7 @@ void CSystemLogDataProcess::Select(std::vector<tagSystemLog>& out, tagSystemLog:
         log.LSH = static_cast<uint32_t>(rs.GetInt(0));
         log.HappenTime = rs.GetDateTime(1);
         log.LogType = static_cast<tagSystemLog::LogTypeEnum>(rs.GetInt(2));
-        CopyText(log.Content, rs.GetString(3));
+        CopyText(log.Content, rs.GetText(3));
         log.CurrentUserLSH = static_cast<uint32_t>(rs.GetInt(4));
         out.push_back(log);
     });

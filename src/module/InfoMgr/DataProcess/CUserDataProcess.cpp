@@ -66,8 +66,8 @@ void CUserDataProcess::SelectAll(std::vector<tagUserData>& users)
     bool done = CBaseProcess::Query("SELECT * FROM TInfo_User ORDER BY LSH;", {}, [&](const CSQLite3Recordset& rs) {
         tagUserData user;
         user.LSH = static_cast<uint32_t>(rs.GetInt(0));
-        CopyText(user.Name, rs.GetString(1));
-        CopyText(user.Password, rs.GetString(2));
+        CopyText(user.Name, rs.GetText(1));
+        CopyText(user.Password, rs.GetText(2));
         user.Type = static_cast<tagUserData::UserLevel>(rs.GetInt(3));
         user.LoginTimes = static_cast<uint32_t>(rs.GetInt(4));
         user.LastLoginTime = rs.GetDateTime(5);

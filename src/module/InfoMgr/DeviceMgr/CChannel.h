@@ -6,12 +6,12 @@
 #include "InfoMgr/DataProcess/CPresetDataProcess.h"
 #include "Public/CHandle.h"
 #include "Public/CObserver.h"
+#include "Public/CPointerList.h"
+#include "Public/CPooledObject.h"
 #include "Public/CSlimSharedMutex.h"
 
 #include <corlink/Corlink.h>
 #include <zorp/Zorp.h>
-
-#include <boost/container/small_vector.hpp>
 
 #include <atomic>
 #include <map>
@@ -32,7 +32,7 @@ struct tagDeviceData;
 // may be linked to the NVR that records it and follows that NVR's state.
 //
 // Locks: the NVR lock before the data lock; the preset lock alone.
-class CChannel : public CObservableChannel, public CObserver {
+class CChannel : public CObservableChannel, public CObserver, public CPooledObject<CChannel> {
 public:
     static constexpr unsigned int PRESET_COUNT = 256;
 
@@ -88,7 +88,7 @@ public:
 
     // The streams that show this channel; each adds and removes itself. Most
     // channels are shown once: that one stays inside the object.
-    boost::container::small_vector<CStream*, 1> m_streams;
+    CPointerList<CStream> m_streams;
     // Set and read by PTZ control only.
     std::atomic<bool> m_b3DPosition { false };
     std::atomic<bool> m_bAutoTurn { false };

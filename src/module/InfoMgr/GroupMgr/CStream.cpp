@@ -54,7 +54,9 @@ CStream::~CStream()
             auto object = m_hChannel.CurrentLink();
             std::unique_lock<std::shared_mutex> lock(object->m_dataMutex);
             auto& streams = object->m_streams;
-            streams.erase(std::remove(streams.begin(), streams.end(), this), streams.end());
+            auto at = std::find(streams.begin(), streams.end(), this);
+            if (at != streams.end())
+                streams.erase(at);
         }
     } catch (...) {
         // The channel went between the check and the dereference.

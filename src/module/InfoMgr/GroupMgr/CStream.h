@@ -6,6 +6,7 @@
 #include "InfoMgr/DataProcess/CStreamDataProcess.h"
 #include "Public/CHandle.h"
 #include "Public/CObserver.h"
+#include "Public/CPooledObject.h"
 #include "Public/CSlimSharedMutex.h"
 
 #include <shared_mutex>
@@ -21,7 +22,7 @@ class CSMS;
 // type and transport to ask for, and optionally the stream-media server that
 // relays it. Its group owns it. It turns the changes of its channel and its
 // server into its own states, so views need to observe only the stream.
-class CStream : public CObservableStream, public CObserver {
+class CStream : public CObservableStream, public CObserver, public CPooledObject<CStream> {
 public:
     // Throws CError(4) when the row names a server that does not exist.
     CStream(const tagStreamData& stream, const CHandle<CChannel>& channel, CGroup* owner);
