@@ -276,7 +276,11 @@ void CPreviewPlayWnd::LeavePlaybackMode()
 void CPreviewPlayWnd::Reset()
 {
     EnableLiveEntries(false);
-    m_pToolBar->SetPlayState(CPreviewPlayBottom::Live, false);
+    // The live set is laid out already when the strip shows it: laying it
+    // out again only polishes its buttons again (the strip's own resize lays
+    // out a new width).
+    if (m_pToolBar->GetState() != CPreviewPlayBottom::Live)
+        m_pToolBar->SetPlayState(CPreviewPlayBottom::Live, false);
     m_pToolBar->hide();
     m_pSpeedLabel->hide();
     emit SignalPreviewWndEnableUpdate(1);
