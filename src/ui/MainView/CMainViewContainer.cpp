@@ -75,11 +75,9 @@ CMainViewContainer::CMainViewContainer()
         page->SetPTZWnd(m_pPTZWnd);
         page->SetStreamStateWnd(m_pStreamStateWnd);
     }
-    for (int id = 0; id < 64; ++id) {
+    // Their video windows are made when they first show or play.
+    for (int id = 0; id < 64; ++id)
         m_playWnds[size_t(id)] = new CPreviewPlayWnd(id);
-        ZLOG(INF, "[ovk][CMainViewContainer]CPreviewPlayWnd [%d] WindowHandle [%lld] ", id,
-             static_cast<long long>(reinterpret_cast<quintptr>(m_playWnds[size_t(id)]->GetPreviewWindowHandle())));
-    }
     SetInstance(this);
 }
 

@@ -34,15 +34,23 @@ void CPictureGroup::Init(uint titleHeight, uint thumbnailWidth, uint thumbnailHe
     m_uMargin = margin;
 }
 
+void CPictureGroup::ForgetName(const QString& name)
+{
+    auto found = m_nameUses.find(name);
+    if (found != m_nameUses.end() && --found.value() <= 0)
+        m_nameUses.erase(found);
+}
+
 uint CPictureGroup::AddPicGroup(const QString& name, const QList<QString>& paths)
 {
-    if (m_groupNames.contains(name)) {
+    if (m_nameUses.value(name) > 0) {
         qDebug() << "The group with the same Name is existed.";
         return 0;
     }
     const uint id = m_groupIds.isEmpty() ? 1 : m_groupIds.last() + 1;
     m_groupIds.append(id);
     m_groupNames.append(name);
+    ++m_nameUses[name];
     m_pictures.insert(id, paths);
     PagingByGroup();
     return id;
@@ -55,7 +63,9 @@ bool CPictureGroup::ModifyPicGroup(uint id, const QString& name, const QList<QSt
         qDebug() << "GroupLsh " << id << "is not existed.";
         return false;
     }
+    ForgetName(m_groupNames.at(index));
     m_groupNames[index] = name;
+    ++m_nameUses[name];
     m_pictures.insert(id, paths);
     PagingByGroup();
     return true;
@@ -69,7 +79,7 @@ bool CPictureGroup::DelPicGroup(uint id)
         return false;
     }
     m_groupIds.removeAt(index);
-    m_groupNames.removeAt(index);
+    ForgetName(m_groupNames.takeAt(index));
     m_pictures.remove(id);
     m_disabledButtons.remove(id);
     m_folded.removeAll(id);

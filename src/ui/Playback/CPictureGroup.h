@@ -3,6 +3,7 @@
 #include "TitleBtnInfo.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPoint>
@@ -103,6 +104,7 @@ private:
     void DressTitle(CTitleBar* bar, uint id, const QString& name);
     CTitleBar* SetTitle(uint id, const QString& name);
     QString NameOf(uint id) const;
+    void ForgetName(const QString& name);
 
     QMap<uint, CPicLabelList*> m_grids;
     QMap<unsigned int, QList<QString>> m_pictures;
@@ -112,6 +114,9 @@ private:
     QList<tagGroupPicInfo> m_pieces;
     QList<uint> m_groupIds;
     QList<QString> m_groupNames;
+    // The groups of each name: a start adds a group for every device, and a
+    // look through the list for each was quadratic in the devices.
+    QHash<QString, int> m_nameUses;
     QList<uint> m_folded;
     QFrame* m_pGroupBox;
     CPageInfo* m_pPageInfo;

@@ -16,7 +16,6 @@
 #include "MainViewBusiness/CSoundTalkMgr.h"
 #include "MainViewBusiness/MainViewBusiness.h"
 #include "Public/CModelManager.h"
-#include "Public/CachedIcon.h"
 #include "Public/GuiHelper.h"
 #include "Public/Table/CGroupModel.h"
 #include "StreamConfig/CStreamConfig.h"
@@ -47,6 +46,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QStandardItem>
 #include <QStandardItemModel>
@@ -63,8 +63,6 @@ using State = Zelvio::CObservablePreview::StateType;
 
 namespace {
 
-const char* const kNormalButtonLook = "QToolButton{border: transparent; color: rgb(255, 255, 255)} "
-                                      "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}";
 const char* const kRecordIcon = ":/images/MainView/Preview/record.png";
 const char* const kRecordingIcon = ":/images/MainView/Preview/Recording.png";
 const char* const kSoundOnIcon = ":/images/public/Volume/OpenSound.png";
@@ -98,16 +96,14 @@ CPreviewPlayWnd::CPreviewPlayWnd(int id, QWidget* parent) : CBasePreviewPlayFram
     connect(this, &QWidget::customContextMenuRequested, this, &CPreviewPlayWnd::ShowMenu);
     setMouseTracking(true);
 
+    // Their native windows are made when they first show or play.
     m_pPreviewFrame = new CVideoSurfaceFrame(this);
     m_pPreviewFrame->move(m_iMarginX, m_iMarginY);
-    m_pPreviewFrame->setStyleSheet(QStringLiteral("border: none;"));
     m_pPreviewFrame->installEventFilter(this);
     m_pPreviewFrame->setMouseTracking(true);
-    m_hPreviewWnd = m_pPreviewFrame->GetWindowId();
 
     m_pPlaybackFrame = new CVideoSurfaceFrame(this);
     m_pPlaybackFrame->move(m_iMarginX, m_iMarginY);
-    m_pPlaybackFrame->setStyleSheet(QStringLiteral("border: none;"));
     m_pPlaybackFrame->installEventFilter(this);
     m_pPlaybackFrame->setMouseTracking(true);
     m_pPreviewFrame->raise();
@@ -126,9 +122,8 @@ CPreviewPlayWnd::CPreviewPlayWnd(int id, QWidget* parent) : CBasePreviewPlayFram
         QStringLiteral("QLabel{background-color:rgb(0,0,0);color:rgb(255,255,255);font-size:14px;}"));
     m_pSpeedLabel->hide();
 
-    m_pToolBar = new CPreviewPlayBottom(this);
-    m_pToolBar->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    m_pToolBar->setStyleSheet(QStringLiteral("border: none;"));
+    // A window of its own from the start, over the native video window.
+    m_pToolBar = new CPreviewPlayBottom(this, Qt::Dialog | Qt::FramelessWindowHint, true);
     m_pToolBar->installEventFilter(this);
     m_pToolBar->setMouseTracking(true);
     m_pToolBar->hide();
@@ -262,7 +257,9 @@ void CPreviewPlayWnd::EnableLiveEntries(bool enable)
 
 void CPreviewPlayWnd::SetNormalLook(QWidget* button)
 {
-    button->setStyleSheet(QString::fromLatin1(kNormalButtonLook));
+    // The strip's own sheet holds the normal look.
+    if (!button->styleSheet().isEmpty())
+        button->setStyleSheet(QString());
 }
 
 void CPreviewPlayWnd::LeavePlaybackMode()
@@ -279,7 +276,11 @@ void CPreviewPlayWnd::LeavePlaybackMode()
 void CPreviewPlayWnd::Reset()
 {
     EnableLiveEntries(false);
-    m_pToolBar->SetPlayState(CPreviewPlayBottom::Live, false);
+    // The live set is laid out already when the strip shows it: laying it
+    // out again only polishes its buttons again (the strip's own resize lays
+    // out a new width).
+    if (m_pToolBar->GetState() != CPreviewPlayBottom::Live)
+        m_pToolBar->SetPlayState(CPreviewPlayBottom::Live, false);
     m_pToolBar->hide();
     m_pSpeedLabel->hide();
     emit SignalPreviewWndEnableUpdate(1);
@@ -319,7 +320,7 @@ bool CPreviewPlayWnd::StartPreview(CHandle<CStream>& camera)
                                CameraName(camera) + ' ' + QCoreApplication::translate("QObject", "No preview privilege."));
         return false;
     }
-    return g_StartPreview(m_pPreview, camera, m_hPreviewWnd, this);
+    return g_StartPreview(m_pPreview, camera, m_pPreviewFrame->GetWindowId(), this);
 }
 
 bool CPreviewPlayWnd::StartPreview(QStandardItem* item)
@@ -394,14 +395,14 @@ void CPreviewPlayWnd::UpdatePreviewState(State statePlay, uint uStreamLsh)
         break;
     case State::STATE_RECORD_STARTED:
         m_pSpeedLabel->hide();
-        m_pToolBar->m_pBtnRecord->setIcon(QIcon(kRecordingIcon));
+        m_pToolBar->m_pBtnRecord->setIcon(qZelvio::CachedIcon(kRecordingIcon));
         m_pToolBar->m_pBtnRecord->setToolTip(Tr("Stop recording"));
         if (CMainViewContainerHost* container = Container())
             container->SetStreamRecordState(true, uStreamLsh);
         break;
     case State::STATE_RECORD_STOPPED:
         m_pSpeedLabel->hide();
-        m_pToolBar->m_pBtnRecord->setIcon(QIcon(kRecordIcon));
+        m_pToolBar->m_pBtnRecord->setIcon(qZelvio::CachedIcon(kRecordIcon));
         m_pToolBar->m_pBtnRecord->setToolTip(Tr("Start recording"));
         if (Page() && !m_strRecordFileName.isEmpty()) {
             if (CBusinessInterfaceMgr* presenter = Presenter())
@@ -540,13 +541,10 @@ void CPreviewPlayWnd::SingleClick()
 
 void CPreviewPlayWnd::SetBorderColor(int color)
 {
-    if (color == 0) {
-        m_bSelected = false;
-        setStyleSheet(QStringLiteral("CPreviewPlayWnd{border: 1px solid black; background-color: rgb(77,82 ,86);}"));
-    } else if (color == 1) {
-        m_bSelected = true;
-        setStyleSheet(QStringLiteral("CPreviewPlayWnd{border: 1px solid yellow; background-color: rgb(77,82 ,86);}"));
-    }
+    if (color != 0 && color != 1)
+        return;
+    m_bSelected = color == 1;
+    update();
 }
 
 void CPreviewPlayWnd::ConnectPtzControl(bool connect)
@@ -686,10 +684,20 @@ void CPreviewPlayWnd::paintEvent(QPaintEvent* event)
     m_pPreviewFrame->Redraw();
     if (m_bPlaybackMode)
         m_pPlaybackFrame->Redraw();
-    CBasePreviewPlayFrame::paintEvent(event);
+    // Painted, not styled: a style sheet of the window's own polished all its
+    // children again at every change of the selection.
+    QPainter painter(this);
+    painter.fillRect(event->rect(), QColor(77, 82, 86));
+    painter.setPen(m_bSelected ? Qt::yellow : Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 // ---- queries
+
+void* CPreviewPlayWnd::GetPreviewWindowHandle() const
+{
+    return m_pPreviewFrame->GetWindowId();
+}
 
 bool CPreviewPlayWnd::IsPreviewing() const
 {
@@ -1024,7 +1032,7 @@ bool CPreviewPlayWnd::StartMultiStreamPreview(const std::vector<CHandle<CStream>
 {
     if (seconds < 0)
         return false;
-    if (!m_pCycle->SetParams({m_hPreviewWnd}, {m_pPreview}, cameras, uint32_t(seconds)))
+    if (!m_pCycle->SetParams({m_pPreviewFrame->GetWindowId()}, {m_pPreview}, cameras, uint32_t(seconds)))
         return false;
     return m_pCycle->StartCycle();
 }
@@ -1049,5 +1057,5 @@ bool CPreviewPlayWnd::PrevCycle()
 
 bool CPreviewPlayWnd::TemporaryCyclePreview(const CHandle<CStream>& camera)
 {
-    return IsSingalCyclePreview() && m_pCycle->TemporaryPreview(camera, m_hPreviewWnd);
+    return IsSingalCyclePreview() && m_pCycle->TemporaryPreview(camera, m_pPreviewFrame->GetWindowId());
 }

@@ -80,8 +80,9 @@ public:
     bool IsStreamSingalCyclePreview(const Zelvio::CHandle<Zelvio::CStream>& camera) const;
     bool IsPreviewWindowEnableUpdate() const;
     unsigned int GetWndNOInMaiview() const { return m_uWndId; }
-    void* GetPreviewWindowHandle() const { return m_hPreviewWnd; }
-    void* GetPlayWndId() const { return m_hPreviewWnd; }
+    // The live video's id; its native window is made on the first call.
+    void* GetPreviewWindowHandle() const;
+    void* GetPlayWndId() const { return GetPreviewWindowHandle(); }
     Zelvio::CHandle<Zelvio::CStream> GetPreviewStream() const;
     int GetPreviewStreamDeviceType() const;
     int GetCycleGroupLsh() const;
@@ -297,7 +298,6 @@ private:
     QAction* m_pActSound = nullptr;
     QAction* m_pActStopPreview = nullptr;
     QAction* m_pActPlayback = nullptr;
-    void* m_hPreviewWnd = nullptr;
     int m_iLastPlaybackState = 5;
 
     QMenu* m_pPlaybackMenu = nullptr;

@@ -424,6 +424,12 @@ QPixmap QStringCovertPixmap(const QString& path)
     return pixmap;
 }
 
+QIcon CachedIcon(const QString& path)
+{
+    const QPixmap pixmap = QStringCovertPixmap(path);
+    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+}
+
 QIcon CreateIconSet(const QString& fileName)
 {
     static const char* const folders[] = {":/images/", ":/images/public/", ":/images/ControlPanel/",

@@ -68,6 +68,10 @@ QString GetTargetPathFile(const QString& name);
 QStringList GetDragFiles(const QMimeData* data);
 // An image file through the application's pixmap cache.
 QPixmap QStringCovertPixmap(const QString& path);
+// The icon of an image file through the same cache: the many play windows
+// show the same pictures. A file that does not load gives a null icon and is
+// read again next time. GUI thread only.
+QIcon CachedIcon(const QString& path);
 // The icon of a picture found by file name in the resource picture folders,
 // searched in a fixed order; a null icon when none holds it.
 QIcon CreateIconSet(const QString& fileName);

@@ -13,8 +13,15 @@
 
 #include <algorithm>
 
-CPlayWndBottom::CPlayWndBottom(QWidget* parent) : QFrame(parent), m_ui(std::make_unique<Ui::CUiPlayerWndBottom>())
+CPlayWndBottom::CPlayWndBottom(QWidget* parent, Qt::WindowFlags flags) : CPlayWndBottom(parent, flags, QString())
 {
+}
+
+CPlayWndBottom::CPlayWndBottom(QWidget* parent, Qt::WindowFlags flags, const QString& styleSheet)
+    : QFrame(parent, flags), m_ui(std::make_unique<Ui::CUiPlayerWndBottom>())
+{
+    if (!styleSheet.isEmpty())
+        setStyleSheet(styleSheet);
     m_ui->setupUi(this);
     // As a window of its own the strip would otherwise grow to its widest
     // row, and nothing would ever overflow.

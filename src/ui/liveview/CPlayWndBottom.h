@@ -26,7 +26,7 @@ public:
     // What the row keeps free for the extension button and the margins.
     static constexpr int kReservedWidth = 18;
 
-    explicit CPlayWndBottom(QWidget* parent = nullptr);
+    explicit CPlayWndBottom(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     ~CPlayWndBottom() override;
 
     // Replace both groups; widgets past the eleventh of a group are ignored.
@@ -50,6 +50,10 @@ public slots:
     void ShowExtendWnd();
 
 protected:
+    // A derived strip's style sheet, set before any child exists: a sheet set
+    // later polishes every child again.
+    CPlayWndBottom(QWidget* parent, Qt::WindowFlags flags, const QString& styleSheet);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

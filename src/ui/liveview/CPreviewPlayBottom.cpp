@@ -1,21 +1,31 @@
 #include "CPreviewPlayBottom.h"
 
-#include "Public/CachedIcon.h"
+#include "Public/GuiHelper.h"
 
 #include <QIcon>
 #include <QToolButton>
 
 namespace {
 
-const char* const kToolStyle = "QToolButton{border: transparent; color: rgb(255, 255, 255)} "
-                               "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}";
-const char* const kPlayStyle
-    = "QToolButton{border-image:url(:/images/MainView/PlayBack/playbar_normal.png); border: none;}\n"
-      "QToolButton:hover{border-image:url(:/images/MainView/PlayBack/playbar_hover.png); border: none;}";
+// One sheet for the strip's buttons, told apart by a property: a sheet of
+// each button's own would be parsed and polished for every button of the
+// 64 live windows.
+const char* const kButtonLooks
+    = "QToolButton[look=\"tool\"]{border: transparent; color: rgb(255, 255, 255)}\n"
+      "QToolButton[look=\"tool\"]:hover{border-image: url(:/images/MainView/Preview/hover.png);}\n"
+      "QToolButton[look=\"play\"]{border-image:url(:/images/MainView/PlayBack/playbar_normal.png); border: none;}\n"
+      "QToolButton[look=\"play\"]:hover{border-image:url(:/images/MainView/PlayBack/playbar_hover.png); border: none;}";
+
+QString StripSheet(bool borderless)
+{
+    const QString looks = QString::fromLatin1(kButtonLooks);
+    return borderless ? QStringLiteral("*{border: none;}\n") + looks : looks;
+}
 
 }  // namespace
 
-CPreviewPlayBottom::CPreviewPlayBottom(QWidget* parent) : CPlayWndBottom(parent)
+CPreviewPlayBottom::CPreviewPlayBottom(QWidget* parent, Qt::WindowFlags flags, bool borderless)
+    : CPlayWndBottom(parent, flags, StripSheet(borderless))
 {
     CreateButtons();
     m_state = Live;
@@ -25,13 +35,12 @@ CPreviewPlayBottom::CPreviewPlayBottom(QWidget* parent) : CPlayWndBottom(parent)
 QToolButton* CPreviewPlayBottom::MakeButton(const QString& tip, const QString& icon, bool playControl)
 {
     auto* button = new QToolButton(this);
-    if (playControl) {
+    // Before the first polish: the strip's sheet picks the look by it.
+    button->setProperty("look", playControl ? "play" : "tool");
+    if (playControl)
         button->setFixedSize(36, 22);
-        button->setStyleSheet(QString::fromLatin1(kPlayStyle));
-    } else {
+    else
         button->setFixedSize(25, 25);
-        button->setStyleSheet(QString::fromLatin1(kToolStyle));
-    }
     button->setIcon(qZelvio::CachedIcon(icon));
     button->setToolTip(tip);
     return button;

@@ -13,7 +13,9 @@ public:
     // Any value other than Live behaves as Playback.
     enum State : int { Live = 0, Playback = 1 };
 
-    explicit CPreviewPlayBottom(QWidget* parent = nullptr);
+    // borderless: no border on the strip nor on what it holds, the look of
+    // the strip floating over a live window.
+    explicit CPreviewPlayBottom(QWidget* parent = nullptr, Qt::WindowFlags flags = {}, bool borderless = false);
 
     void CreateButtons();
     void SetPlayState(State state, bool showTagButtons);

@@ -2,10 +2,82 @@
 
 #include <QBackingStore>
 #include <QEvent>
+#include <QHash>
+#include <QList>
 #include <QMetaObject>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
+
+namespace {
+
+// The visible frames beneath each watched ancestor, behind one event filter
+// for all of them: with a filter of each frame's own, every event of a page
+// of 64 live windows went through 128 filters. GUI thread only.
+class AncestorMoves : public QObject {
+public:
+    static AncestorMoves& Instance()
+    {
+        static AncestorMoves moves;
+        return moves;
+    }
+
+    void Watch(CVideoSurfaceFrame* frame, const QList<QWidget*>& ancestors)
+    {
+        Unwatch(frame);
+        for (QWidget* ancestor : ancestors) {
+            QList<CVideoSurfaceFrame*>& frames = m_frames[ancestor];
+            if (frames.isEmpty())
+                ancestor->installEventFilter(this);
+            frames.append(frame);
+        }
+        if (!ancestors.isEmpty())
+            m_ancestors.insert(frame, ancestors);
+    }
+
+    void Unwatch(CVideoSurfaceFrame* frame)
+    {
+        const QList<QWidget*> ancestors = m_ancestors.take(frame);
+        for (QWidget* ancestor : ancestors) {
+            auto found = m_frames.find(ancestor);
+            if (found == m_frames.end())
+                continue;
+            found->removeOne(frame);
+            if (found->isEmpty()) {
+                m_frames.erase(found);
+                ancestor->removeEventFilter(this);
+            }
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Move && type != QEvent::ParentChange)
+            return false;
+        const auto found = m_frames.constFind(watched);
+        if (found == m_frames.constEnd())
+            return false;
+        // A copy: watching anew changes the lists.
+        const QList<CVideoSurfaceFrame*> frames = *found;
+        for (CVideoSurfaceFrame* frame : frames) {
+            if (type == QEvent::Move)
+                frame->FollowAncestors();
+            else
+                frame->WatchAncestors();
+        }
+        return false;
+    }
+
+private:
+    // Both ways round; an entry goes when its frame hides or is destroyed,
+    // which every frame beneath a destroyed ancestor is first.
+    QHash<QObject*, QList<CVideoSurfaceFrame*>> m_frames;
+    QHash<CVideoSurfaceFrame*, QList<QWidget*>> m_ancestors;
+};
+
+}  // namespace
 
 CVideoSurfaceFrame::CVideoSurfaceFrame(QWidget* parent) : QFrame(parent)
 {
@@ -13,16 +85,24 @@ CVideoSurfaceFrame::CVideoSurfaceFrame(QWidget* parent) : QFrame(parent)
     // native: those move between parents and full screen.
     setAttribute(Qt::WA_DontCreateNativeAncestors);
     setAttribute(Qt::WA_NativeWindow);
-    m_window = reinterpret_cast<void*>(winId());
-    Rendra::RegisterSurface(m_window, this);
-    WatchAncestors();
 }
 
 CVideoSurfaceFrame::~CVideoSurfaceFrame()
 {
+    AncestorMoves::Instance().Unwatch(this);
     // Returns once no Present runs; a queued draw dies with the object.
-    Rendra::UnregisterSurface(m_window);
+    if (m_window)
+        Rendra::UnregisterSurface(m_window);
     m_pStore.reset();
+}
+
+void* CVideoSurfaceFrame::GetWindowId()
+{
+    if (!m_window) {
+        m_window = reinterpret_cast<void*>(winId());
+        Rendra::RegisterSurface(m_window, this);
+    }
+    return m_window;
 }
 
 void CVideoSurfaceFrame::Present(const Rendra::FrameInfo&, const QImage& picture)
@@ -89,43 +169,43 @@ void CVideoSurfaceFrame::DrawDirect()
 
 bool CVideoSurfaceFrame::event(QEvent* event)
 {
-    // The native window goes with its QWindow; so must the store on it.
-    if (event->type() == QEvent::WinIdChange) {
+    switch (event->type()) {
+    case QEvent::WinIdChange:
+        // The native window goes with its QWindow; so must the store on it.
         m_pStore.reset();
         m_pStoreWindow = nullptr;
+        WatchAncestors();
+        break;
+    case QEvent::ParentChange:
+    case QEvent::Show:
+        WatchAncestors();
+        break;
+    case QEvent::Hide:
+        AncestorMoves::Instance().Unwatch(this);
+        break;
+    default:
+        break;
     }
-    if (event->type() == QEvent::WinIdChange || event->type() == QEvent::ParentChange)
-        WatchAncestors();
     return QFrame::event(event);
-}
-
-bool CVideoSurfaceFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Move)
-        FollowAncestors();
-    else if (event->type() == QEvent::ParentChange)
-        WatchAncestors();
-    return QFrame::eventFilter(watched, event);
 }
 
 void CVideoSurfaceFrame::WatchAncestors()
 {
-    for (const QPointer<QWidget>& ancestor : m_watched) {
-        if (ancestor)
-            ancestor->removeEventFilter(this);
+    // A hidden frame is placed by Qt when it shows.
+    if (!isVisible()) {
+        AncestorMoves::Instance().Unwatch(this);
+        return;
     }
-    m_watched.clear();
+    QList<QWidget*> ancestors;
     const QWidget* nativeParent = nativeParentWidget();
     for (QWidget* ancestor = parentWidget(); ancestor && ancestor != nativeParent;
-         ancestor = ancestor->parentWidget()) {
-        ancestor->installEventFilter(this);
-        m_watched.append(ancestor);
-    }
+         ancestor = ancestor->parentWidget())
+        ancestors.append(ancestor);
+    AncestorMoves::Instance().Watch(this, ancestors);
 }
 
 void CVideoSurfaceFrame::FollowAncestors()
 {
-    // A hidden frame is placed by Qt when it shows.
     QWindow* window = windowHandle();
     QWidget* nativeParent = nativeParentWidget();
     if (!window || !nativeParent || !isVisible())

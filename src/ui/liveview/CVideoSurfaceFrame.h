@@ -4,8 +4,6 @@
 
 #include <QFrame>
 #include <QImage>
-#include <QList>
-#include <QPointer>
 
 #include <atomic>
 #include <memory>
@@ -13,21 +11,24 @@
 
 class QBackingStore;
 
-// The native child window a player draws into. Its id is taken once, at
-// construction, and registered with the player; it stays the same when the
-// frame's ancestors move to another parent. Pictures come on the player's
-// thread; only the latest one waits for the GUI thread, so a busy GUI never
-// grows a queue. While Qt repaints of the frame are off, the picture is put
-// straight onto the native window, as a real player would. Qt leaves a native
-// child where it was when only a non-native ancestor moves (a play window
-// moved to another cell at the same size): the frame follows those moves.
+// The native child window a player draws into. Its native window is made
+// when the frame first shows or its id is first asked for (a window that
+// never plays makes none); the id is registered with the player then and
+// stays the same when the frame's ancestors move to another parent. Pictures
+// come on the player's thread; only the latest one waits for the GUI thread,
+// so a busy GUI never grows a queue. While Qt repaints of the frame are off,
+// the picture is put straight onto the native window, as a real player would.
+// Qt leaves a native child where it was when only a non-native ancestor moves
+// (a play window moved to another cell at the same size): while the frame is
+// visible it follows those moves.
 class CVideoSurfaceFrame : public QFrame, public Rendra::Surface {
     Q_OBJECT
 public:
     explicit CVideoSurfaceFrame(QWidget* parent = nullptr);
     ~CVideoSurfaceFrame() override;
 
-    void* GetWindowId() const { return m_window; }
+    // The id players draw into; makes the native window on the first call.
+    void* GetWindowId();
     // Pictures drawn since construction (GUI thread).
     quint64 PresentedCount() const { return m_presented.load(); }
     // The picture shown now, null when none (GUI thread).
@@ -39,20 +40,21 @@ public:
 
     void Present(const Rendra::FrameInfo& frame, const QImage& picture) override;
 
+    // Puts the native window where the frame is in its native parent.
+    void FollowAncestors();
+    // Watches the ancestors below the native parent for moves, while the
+    // frame is visible; nothing while it is hidden.
+    void WatchAncestors();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void DrawPending();
 
 private:
     void DrawDirect();
-    // Watches the ancestors below the native parent for moves.
-    void WatchAncestors();
-    // Puts the native window where the frame is in its native parent.
-    void FollowAncestors();
 
     void* m_window = nullptr;
     std::mutex m_pictureMutex;  // guards m_pending
@@ -62,5 +64,4 @@ private:
     std::atomic<quint64> m_presented{0};
     std::unique_ptr<QBackingStore> m_pStore;
     QWindow* m_pStoreWindow = nullptr;
-    QList<QPointer<QWidget>> m_watched;
 };

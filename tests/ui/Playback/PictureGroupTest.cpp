@@ -163,6 +163,24 @@ TEST(PictureGroupTest, AGroupOfTenInTheImportLayout)
     EXPECT_FALSE(view->DelPicGroup(7));
 }
 
+TEST(PictureGroupTest, ANameIsFreeAgainOnceNoGroupHoldsIt)
+{
+    auto view = ImportView();
+    const uint lobby = view->AddPicGroup(QStringLiteral("Lobby"), Paths(1));
+    const uint door = view->AddPicGroup(QStringLiteral("Door"), Paths(1));
+    // Renamed: the old name is free, the new one taken.
+    ASSERT_TRUE(view->ModifyPicGroup(lobby, QStringLiteral("Hall"), Paths(1)));
+    EXPECT_EQ(view->AddPicGroup(QStringLiteral("Hall"), Paths(1)), 0u);
+    const uint again = view->AddPicGroup(QStringLiteral("Lobby"), Paths(1));
+    EXPECT_NE(again, 0u);
+    // Two groups renamed alike: the name stays taken until both are gone.
+    ASSERT_TRUE(view->ModifyPicGroup(door, QStringLiteral("Hall"), Paths(1)));
+    ASSERT_TRUE(view->DelPicGroup(lobby));
+    EXPECT_EQ(view->AddPicGroup(QStringLiteral("Hall"), Paths(1)), 0u);
+    ASSERT_TRUE(view->DelPicGroup(door));
+    EXPECT_NE(view->AddPicGroup(QStringLiteral("Hall"), Paths(1)), 0u);
+}
+
 TEST(PictureGroupTest, AnOverflowingGroupGoesOnWithoutATitleAndItsPositionsContinue)
 {
     auto view = ImportView();

@@ -169,18 +169,21 @@ TEST_F(GuiHelperDir, PathsBesideTheExecutable)
     EXPECT_EQ(GetResources(), QString::fromStdString(m_dir.Dir()) + "../Resources/");
 }
 
-TEST_F(GuiHelperDir, PixmapsAreCachedOnlyWhenTheyLoad)
+TEST_F(GuiHelperDir, PixmapsAndIconsAreCachedOnlyWhenTheyLoad)
 {
     const QString path = AppFile("p.png");
     EXPECT_TRUE(QStringCovertPixmap(path).isNull());
+    EXPECT_TRUE(CachedIcon(path).isNull());
     QImage image(4, 3, QImage::Format_ARGB32);
     image.fill(Qt::red);
     ASSERT_TRUE(image.save(path));
-    // The failed attempt was not cached: the file is read now.
+    // The failed attempts were not cached: the file is read now.
+    EXPECT_EQ(CachedIcon(path).pixmap(QSize(4, 3)).toImage().pixelColor(1, 1), QColor(Qt::red));
     QPixmap pixmap = QStringCovertPixmap(path);
     EXPECT_EQ(pixmap.size(), QSize(4, 3));
     QFile::remove(path);
     EXPECT_EQ(QStringCovertPixmap(path).size(), QSize(4, 3));  // from the cache
+    EXPECT_FALSE(CachedIcon(path).isNull());
 }
 
 TEST_F(GuiHelperDir, ChannelNamesRoundTripThroughTheDeviceCodec)
