@@ -273,6 +273,8 @@ void CEventSearch::SetEventSearchType(int type)
 
 void CEventSearch::GroupComboSelected(int row)
 {
+    if (!m_pGroupModel)
+        return;
     if (m_ui->m_pRBtnMotion->isChecked()) {
         m_pStreamComboModel->LoadStreamInfo(m_pGroupModel, row);
         m_ui->m_pCmbStream->setModel(m_pStreamComboModel.get());

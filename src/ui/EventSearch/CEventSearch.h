@@ -115,7 +115,8 @@ private:
     void UnobserveDevice();
 
     std::unique_ptr<Ui_CEventSearchClass> m_ui;
-    CGroupModel* m_pGroupModel = nullptr;
+    // The shared models go before the pages at shut-down.
+    QPointer<CGroupModel> m_pGroupModel;
     std::unique_ptr<GroupComboModel> m_pGroupComboModel;
     std::unique_ptr<StreamComboModel> m_pStreamComboModel;
     CAlarmInputModel* m_pAlarmInputModel = nullptr;
