@@ -83,6 +83,12 @@ int RunClient(const std::string& dir, int devices, const std::string& result)
     std::ofstream(screens) << R"({"screens": [{"name": "screen0", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
                            << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).c_str(), 1);
+    // A client the user runs keeps its single-instance lock in the runtime
+    // folder; this one must not find it and hand over to it.
+    const std::string runtime = dir + "/runtime";
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     const Clock::time_point start = Clock::now();
     const double startCpu = ProcessCpuSeconds();
     double shown = -1, shownCpu = 0;
@@ -241,8 +247,24 @@ BENCHMARK(BM_Startup)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// An application directory as the benchmark prepares it, kept in target,
+// so that one start can be run alone (--startup-child) under a profiler.
+int PrepareOnly(const std::string& target, int devices)
+{
+    AppDir dir;
+    Prepare(dir, devices);
+    Zelvio::CBaseProcess::CloseSQLite3Conn();
+    std::filesystem::create_directories(target);
+    std::filesystem::copy(dir.Dir(), target,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::printf("prepared %s with %d devices\n", target.c_str(), devices);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "--prepare") == 0)
+        return PrepareOnly(argv[2], std::atoi(argv[3]));
     if (argc == 6 && std::strcmp(argv[1], kChildFlag) == 0) {
         const std::string mode = argv[2];
         if (mode == "client")
