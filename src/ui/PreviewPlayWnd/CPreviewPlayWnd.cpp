@@ -54,6 +54,7 @@
 #include <QToolButton>
 
 #include <mutex>
+#include <optional>
 #include <shared_mutex>
 
 using Zelvio::CHandle;
@@ -115,34 +116,10 @@ CPreviewPlayWnd::CPreviewPlayWnd(int id, QWidget* parent) : CBasePreviewPlayFram
     m_pTimeTimer = new QTimer(this);
     m_pTimeTimer->setInterval(500);
 
-    m_pSpeedLabel = new CSpeedLabel(this, Qt::Dialog | Qt::FramelessWindowHint);
-    m_pSpeedLabel->setAlignment(Qt::AlignCenter);
-    m_pSpeedLabel->setObjectName(QStringLiteral("m_pSpeedLabel"));
-    m_pSpeedLabel->setStyleSheet(
-        QStringLiteral("QLabel{background-color:rgb(0,0,0);color:rgb(255,255,255);font-size:14px;}"));
-    m_pSpeedLabel->hide();
-
-    // A window of its own from the start, over the native video window.
-    m_pToolBar = new CPreviewPlayBottom(this, Qt::Dialog | Qt::FramelessWindowHint, true);
-    m_pToolBar->installEventFilter(this);
-    m_pToolBar->setMouseTracking(true);
-    m_pToolBar->hide();
-
     SetBorderColor(0);
     Reset();
     setFocusPolicy(Qt::StrongFocus);
 
-    CPreviewPlayBottom* bar = m_pToolBar;
-    connect(bar->m_pBtnSnapshot, &QToolButton::clicked, this, &CPreviewPlayWnd::Snapshot);
-    connect(bar->m_pBtnRecord, &QToolButton::clicked, this, &CPreviewPlayWnd::LocalRecord);
-    connect(bar->m_pBtnEZoom, &QToolButton::clicked, this, &CPreviewPlayWnd::EZoom);
-    connect(bar->m_pBtnPTZ, &QToolButton::clicked, this, &CPreviewPlayWnd::ShowPTZ);
-    connect(bar->m_pBtnStreamState, &QToolButton::clicked, this, &CPreviewPlayWnd::ShowStreamState);
-    connect(bar->m_pBtnStreamConfig, &QToolButton::clicked, this, &CPreviewPlayWnd::ShowStreamConfig);
-    connect(bar->m_pBtnStopPreview, &QToolButton::clicked, this, &CPreviewPlayWnd::StopPreviewSlot);
-    connect(bar->m_pBtnSwitch, &QToolButton::clicked, this, &CPreviewPlayWnd::SwitchState);
-    connect(bar->m_pBtnSound, &QToolButton::clicked, this, &CPreviewPlayWnd::VoiceCtrl);
-    connect(bar, &CPlayWndBottom::SignalWndClicked, this, &CPreviewPlayWnd::ChildWndClicked);
     connect(this, &CPreviewPlayWnd::SignalPreviewWndEnableUpdate, this, &CPreviewPlayWnd::OnPreviewWndEnableUpdate);
     connect(this, &CPreviewPlayWnd::SignalShowMessage, this, &CPreviewPlayWnd::OnShowMessage);
     connect(this, &CPreviewPlayWnd::SignalCloseDownload, this, &CPreviewPlayWnd::OnCloseDownload);
@@ -159,6 +136,147 @@ CPreviewPlayWnd::~CPreviewPlayWnd()
     delete m_pRemoteDownload.data();
     m_pPlayBackSearch.reset();
     m_pCycle.reset();
+}
+
+// What the window set on one strip button before the strip was built.
+struct CPreviewPlayWnd::StripLook {
+    StripButton button = nullptr;
+    std::optional<bool> enabled;
+    std::optional<QIcon> icon;
+    std::optional<QString> tip;
+    std::optional<QString> sheet;
+};
+
+CPreviewPlayBottom* CPreviewPlayWnd::ToolBar() const
+{
+    if (!m_pToolBar)
+        const_cast<CPreviewPlayWnd*>(this)->BuildToolBar();
+    return m_pToolBar;
+}
+
+CPreviewPlayBottom* CPreviewPlayWnd::BuildToolBar()
+{
+    // A window of its own, over the native video window.
+    auto* bar = new CPreviewPlayBottom(this, Qt::Dialog | Qt::FramelessWindowHint, true);
+    bar->installEventFilter(this);
+    bar->setMouseTracking(true);
+    bar->hide();
+    if (m_stripState != CPreviewPlayBottom::Live)
+        bar->SetPlayState(m_stripState, m_bStripTags);
+    for (const StripLook& look : m_stripPending) {
+        QToolButton* button = bar->*look.button;
+        if (look.enabled)
+            button->setEnabled(*look.enabled);
+        if (look.icon)
+            button->setIcon(*look.icon);
+        if (look.tip)
+            button->setToolTip(*look.tip);
+        if (look.sheet && button->styleSheet() != *look.sheet)
+            button->setStyleSheet(*look.sheet);
+    }
+    m_stripPending.clear();
+
+    connect(bar->m_pBtnSnapshot, &QToolButton::clicked, this, &CPreviewPlayWnd::Snapshot);
+    connect(bar->m_pBtnRecord, &QToolButton::clicked, this, &CPreviewPlayWnd::LocalRecord);
+    connect(bar->m_pBtnEZoom, &QToolButton::clicked, this, &CPreviewPlayWnd::EZoom);
+    connect(bar->m_pBtnPTZ, &QToolButton::clicked, this, &CPreviewPlayWnd::ShowPTZ);
+    connect(bar->m_pBtnStreamState, &QToolButton::clicked, this, &CPreviewPlayWnd::ShowStreamState);
+    connect(bar->m_pBtnStreamConfig, &QToolButton::clicked, this, &CPreviewPlayWnd::ShowStreamConfig);
+    connect(bar->m_pBtnStopPreview, &QToolButton::clicked, this, &CPreviewPlayWnd::StopPreviewSlot);
+    connect(bar->m_pBtnSwitch, &QToolButton::clicked, this, &CPreviewPlayWnd::SwitchState);
+    connect(bar->m_pBtnSound, &QToolButton::clicked, this, &CPreviewPlayWnd::VoiceCtrl);
+    connect(bar->m_pBtnPlay, &QToolButton::clicked, this, &CPreviewPlayWnd::PlaybackStartPlay);
+    connect(bar->m_pBtnStop, &QToolButton::clicked, this, &CPreviewPlayWnd::PlaybackStopPlay);
+    connect(bar->m_pBtnFast, &QToolButton::clicked, this, &CPreviewPlayWnd::PlaybackFast);
+    connect(bar->m_pBtnSlow, &QToolButton::clicked, this, &CPreviewPlayWnd::PlaybackSlow);
+    connect(bar->m_pBtnFrame, &QToolButton::clicked, this, &CPreviewPlayWnd::PlaybackFrame);
+    connect(bar->m_pBtnQuickAddTag, &QToolButton::clicked, this, &CPreviewPlayWnd::OnSlotQuickAddTag);
+    connect(bar->m_pBtnCustomAddTag, &QToolButton::clicked, this, &CPreviewPlayWnd::OnSlotCustomAddTag);
+    connect(bar->m_pBtnDownLoadTag, &QToolButton::clicked, this, &CPreviewPlayWnd::OnSlotDownLoadTag);
+    connect(bar->m_pBtnPlaybackSnapshot, &QToolButton::clicked, this, &CPreviewPlayWnd::PlaybackSnapshot);
+    connect(bar->m_pBtnPlaybackRecord, &QToolButton::clicked, this, &CPreviewPlayWnd::PlaybackRecord);
+    connect(bar->m_pBtnPlaybackVoice, &QToolButton::clicked, this, &CPreviewPlayWnd::PlaybackVoiceCtrl);
+    connect(bar, &CPlayWndBottom::SignalWndClicked, this, &CPreviewPlayWnd::ChildWndClicked);
+    m_pToolBar = bar;
+    return bar;
+}
+
+CPreviewPlayWnd::StripLook& CPreviewPlayWnd::PendingLook(StripButton button)
+{
+    for (StripLook& look : m_stripPending) {
+        if (look.button == button)
+            return look;
+    }
+    m_stripPending.push_back(StripLook{button, {}, {}, {}, {}});
+    return m_stripPending.back();
+}
+
+void CPreviewPlayWnd::SetStripEnabled(std::initializer_list<StripButton> buttons, bool enabled)
+{
+    for (StripButton button : buttons) {
+        if (m_pToolBar)
+            (m_pToolBar->*button)->setEnabled(enabled);
+        else
+            PendingLook(button).enabled = enabled;
+    }
+}
+
+void CPreviewPlayWnd::SetStripLook(StripButton button, const QIcon& icon, const QString& tip)
+{
+    if (m_pToolBar) {
+        (m_pToolBar->*button)->setIcon(icon);
+        (m_pToolBar->*button)->setToolTip(tip);
+        return;
+    }
+    StripLook& look = PendingLook(button);
+    look.icon = icon;
+    look.tip = tip;
+}
+
+void CPreviewPlayWnd::SetStripSheet(StripButton button, const QString& sheet)
+{
+    if (m_pToolBar)
+        (m_pToolBar->*button)->setStyleSheet(sheet);
+    else
+        PendingLook(button).sheet = sheet;
+}
+
+void CPreviewPlayWnd::SetStripState(CPreviewPlayBottom::State state, bool showTagButtons)
+{
+    m_stripState = state;
+    m_bStripTags = showTagButtons;
+    if (m_pToolBar)
+        m_pToolBar->SetPlayState(state, showTagButtons);
+}
+
+CPreviewPlayBottom::State CPreviewPlayWnd::StripState() const
+{
+    return m_stripState;
+}
+
+void CPreviewPlayWnd::HideToolBar()
+{
+    if (m_pToolBar)
+        m_pToolBar->hide();
+}
+
+CSpeedLabel* CPreviewPlayWnd::SpeedLabel()
+{
+    if (!m_pSpeedLabel) {
+        m_pSpeedLabel = new CSpeedLabel(this, Qt::Dialog | Qt::FramelessWindowHint);
+        m_pSpeedLabel->setAlignment(Qt::AlignCenter);
+        m_pSpeedLabel->setObjectName(QStringLiteral("m_pSpeedLabel"));
+        m_pSpeedLabel->setStyleSheet(
+            QStringLiteral("QLabel{background-color:rgb(0,0,0);color:rgb(255,255,255);font-size:14px;}"));
+        m_pSpeedLabel->hide();
+    }
+    return m_pSpeedLabel;
+}
+
+void CPreviewPlayWnd::HideSpeedLabel()
+{
+    if (m_pSpeedLabel)
+        m_pSpeedLabel->hide();
 }
 
 CMainViewContainerHost* CPreviewPlayWnd::Container()
@@ -248,18 +366,17 @@ void CPreviewPlayWnd::EnableLiveEntries(bool enable)
     for (QAction* action : {m_pActRecord, m_pActSnapshot, m_pActPTZ, m_pActEZoom, m_pActStreamState, m_pActCheckTime,
                             m_pActStreamConfig, m_pActPlayback, m_pActSound, m_pActStopPreview})
         action->setEnabled(enable);
-    for (QToolButton* button : {m_pToolBar->m_pBtnSnapshot, m_pToolBar->m_pBtnRecord, m_pToolBar->m_pBtnEZoom,
-                                m_pToolBar->m_pBtnPTZ, m_pToolBar->m_pBtnStreamState, m_pToolBar->m_pBtnStreamConfig,
-                                m_pToolBar->m_pBtnSwitch, m_pToolBar->m_pBtnSound})
-        button->setEnabled(enable);
-    m_pToolBar->m_pBtnStopPreview->setEnabled(enable);
+    using B = CPreviewPlayBottom;
+    SetStripEnabled({&B::m_pBtnSnapshot, &B::m_pBtnRecord, &B::m_pBtnEZoom, &B::m_pBtnPTZ, &B::m_pBtnStreamState,
+                     &B::m_pBtnStreamConfig, &B::m_pBtnSwitch, &B::m_pBtnSound, &B::m_pBtnStopPreview},
+                    enable);
 }
 
-void CPreviewPlayWnd::SetNormalLook(QWidget* button)
+void CPreviewPlayWnd::SetNormalLook(StripButton button)
 {
     // The strip's own sheet holds the normal look.
-    if (!button->styleSheet().isEmpty())
-        button->setStyleSheet(QString());
+    if (!m_pToolBar || !(m_pToolBar->*button)->styleSheet().isEmpty())
+        SetStripSheet(button, QString());
 }
 
 void CPreviewPlayWnd::LeavePlaybackMode()
@@ -279,10 +396,10 @@ void CPreviewPlayWnd::Reset()
     // The live set is laid out already when the strip shows it: laying it
     // out again only polishes its buttons again (the strip's own resize lays
     // out a new width).
-    if (m_pToolBar->GetState() != CPreviewPlayBottom::Live)
-        m_pToolBar->SetPlayState(CPreviewPlayBottom::Live, false);
-    m_pToolBar->hide();
-    m_pSpeedLabel->hide();
+    if (StripState() != CPreviewPlayBottom::Live)
+        SetStripState(CPreviewPlayBottom::Live, false);
+    HideToolBar();
+    HideSpeedLabel();
     emit SignalPreviewWndEnableUpdate(1);
     LeavePlaybackMode();
     SetPTZOpen(false);
@@ -290,14 +407,14 @@ void CPreviewPlayWnd::Reset()
         emit SignalResetCalenderStatus();
 
     // The playback controls' stopped look.
-    m_pToolBar->m_pBtnPlay->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")));
-    m_pToolBar->m_pBtnPlay->setToolTip(Tr("Play"));
+    using B = CPreviewPlayBottom;
+    SetStripLook(&B::m_pBtnPlay, qZelvio::CachedIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")),
+                 Tr("Play"));
     m_pActPlay->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")));
     m_pActPlay->setText(Tr("Play"));
-    for (QToolButton* button : {m_pToolBar->m_pBtnStop, m_pToolBar->m_pBtnFast, m_pToolBar->m_pBtnSlow,
-                                m_pToolBar->m_pBtnFrame, m_pToolBar->m_pBtnQuickAddTag,
-                                m_pToolBar->m_pBtnCustomAddTag})
-        button->setEnabled(false);
+    SetStripEnabled({&B::m_pBtnStop, &B::m_pBtnFast, &B::m_pBtnSlow, &B::m_pBtnFrame, &B::m_pBtnQuickAddTag,
+                     &B::m_pBtnCustomAddTag},
+                    false);
     for (QAction* action : {m_pActStop, m_pActFast, m_pActSlow, m_pActFrame})
         action->setEnabled(false);
     OnPlaybackWndEnableUpdate(1);
@@ -394,16 +511,14 @@ void CPreviewPlayWnd::UpdatePreviewState(State statePlay, uint uStreamLsh)
         SetStopPreivewState(camera, uStreamLsh);
         break;
     case State::STATE_RECORD_STARTED:
-        m_pSpeedLabel->hide();
-        m_pToolBar->m_pBtnRecord->setIcon(qZelvio::CachedIcon(kRecordingIcon));
-        m_pToolBar->m_pBtnRecord->setToolTip(Tr("Stop recording"));
+        HideSpeedLabel();
+        SetStripLook(&CPreviewPlayBottom::m_pBtnRecord, qZelvio::CachedIcon(kRecordingIcon), Tr("Stop recording"));
         if (CMainViewContainerHost* container = Container())
             container->SetStreamRecordState(true, uStreamLsh);
         break;
     case State::STATE_RECORD_STOPPED:
-        m_pSpeedLabel->hide();
-        m_pToolBar->m_pBtnRecord->setIcon(qZelvio::CachedIcon(kRecordIcon));
-        m_pToolBar->m_pBtnRecord->setToolTip(Tr("Start recording"));
+        HideSpeedLabel();
+        SetStripLook(&CPreviewPlayBottom::m_pBtnRecord, qZelvio::CachedIcon(kRecordIcon), Tr("Start recording"));
         if (Page() && !m_strRecordFileName.isEmpty()) {
             if (CBusinessInterfaceMgr* presenter = Presenter())
                 presenter->ShowInformationAtScreenRightBottom(m_strRecordFileName, this, true);
@@ -433,14 +548,12 @@ void CPreviewPlayWnd::UpdatePreviewState(State statePlay, uint uStreamLsh)
                                          this);
         break;
     case State::STATE_SOUND_TAKEN:
-        m_pToolBar->m_pBtnSound->setIcon(QIcon(kSoundOnIcon));
-        m_pToolBar->m_pBtnSound->setToolTip(Tr("Close Sound"));
+        SetStripLook(&CPreviewPlayBottom::m_pBtnSound, QIcon(kSoundOnIcon), Tr("Close Sound"));
         m_pActSound->setIcon(QIcon(kSoundOnIcon));
         m_pActSound->setText(Tr("Close Sound"));
         break;
     case State::STATE_SOUND_LOST:
-        m_pToolBar->m_pBtnSound->setIcon(QIcon(kSoundOffIcon));
-        m_pToolBar->m_pBtnSound->setToolTip(Tr("Open Sound"));
+        SetStripLook(&CPreviewPlayBottom::m_pBtnSound, QIcon(kSoundOffIcon), Tr("Open Sound"));
         m_pActSound->setIcon(QIcon(kSoundOffIcon));
         m_pActSound->setText(Tr("Open Sound"));
         break;
@@ -461,7 +574,7 @@ void CPreviewPlayWnd::SetStartPreviewState(CHandle<CStream> camera)
     emit SignalPreviewWndEnableUpdate(0);
     if (Page() && Page()->IsMultiCyclePreview()) {
         m_pActStopPreview->setEnabled(false);
-        m_pToolBar->m_pBtnStopPreview->setEnabled(false);
+        SetStripEnabled({&CPreviewPlayBottom::m_pBtnStopPreview}, false);
     }
     const unsigned int key = KeyOf(camera);
     emit PreviewStartSig(key);
@@ -488,9 +601,9 @@ void CPreviewPlayWnd::SetStopPreivewState(CHandle<CStream> camera, unsigned int 
     if (!camera.Empty())
         g_WriteUserLog(Zelvio::tagOperationLog::StopPreview, camera);
     if (m_bPlaybackMode)
-        m_pToolBar->SetPlayState(CPreviewPlayBottom::Live, false);
-    m_pToolBar->hide();
-    m_pSpeedLabel->hide();
+        SetStripState(CPreviewPlayBottom::Live, false);
+    HideToolBar();
+    HideSpeedLabel();
     CMainViewContainerHost* container = Container();
     if (!container || !container->IsPlayWndInCyclePreview(int(m_uWndId)))
         emit SignalPreviewWndEnableUpdate(1);
@@ -499,7 +612,7 @@ void CPreviewPlayWnd::SetStopPreivewState(CHandle<CStream> camera, unsigned int 
     emit PreviewStopSig(streamLsh);
     update();
     ConnectPtzControl(false);
-    SetNormalLook(m_pToolBar->m_pBtnPTZ);
+    SetNormalLook(&CPreviewPlayBottom::m_pBtnPTZ);
     SetZoomOpen(false);
     if (Page() && container && !camera.Empty() && container->GetStreamItem(camera))
         container->UpdateStreamIcon(camera);
@@ -516,9 +629,9 @@ void CPreviewPlayWnd::SetStopPreivewState(CHandle<CStream> camera, unsigned int 
 void CPreviewPlayWnd::FilterFunctionByChannelType(const CHandle<CStream>& camera)
 {
     const bool full = !StreamIsZeroChannel(camera);
-    for (QToolButton* button : {m_pToolBar->m_pBtnSnapshot, m_pToolBar->m_pBtnPTZ, m_pToolBar->m_pBtnStreamState,
-                                m_pToolBar->m_pBtnSwitch, m_pToolBar->m_pBtnSound})
-        button->setEnabled(full);
+    using B = CPreviewPlayBottom;
+    SetStripEnabled({&B::m_pBtnSnapshot, &B::m_pBtnPTZ, &B::m_pBtnStreamState, &B::m_pBtnSwitch, &B::m_pBtnSound},
+                    full);
     for (QAction* action : {m_pActSnapshot, m_pActPTZ, m_pActStreamState, m_pActPlayback, m_pActSound})
         action->setEnabled(full);
 }
@@ -585,20 +698,20 @@ bool CPreviewPlayWnd::PTZControl(int command, int stop, int value)
 
 void CPreviewPlayWnd::SetPTZOpen(bool)
 {
-    SetNormalLook(m_pToolBar->m_pBtnPTZ);
+    SetNormalLook(&CPreviewPlayBottom::m_pBtnPTZ);
 }
 
 void CPreviewPlayWnd::SetZoomOpen(bool open)
 {
     m_bDigitalZoom = open;
     if (open) {
-        m_pToolBar->m_pBtnEZoom->setStyleSheet(
-            QStringLiteral("QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}"));
+        SetStripSheet(&CPreviewPlayBottom::m_pBtnEZoom,
+                      QStringLiteral("QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}"));
         emit SignalOpenEZoom();
     } else {
         if (m_pPreview && m_pPreview->IsPreviewing())
             m_pPreview->SetDisplayRegion(2, 2, 1, 1);
-        SetNormalLook(m_pToolBar->m_pBtnEZoom);
+        SetNormalLook(&CPreviewPlayBottom::m_pBtnEZoom);
     }
     SetPTZMouse(-1);
 }
@@ -733,12 +846,14 @@ bool CPreviewPlayWnd::IsOpenVoice() const
 
 bool CPreviewPlayWnd::IsEnableRecord() const
 {
-    return (m_bPlaybackMode ? m_pToolBar->m_pBtnPlaybackRecord : m_pToolBar->m_pBtnRecord)->isEnabled();
+    CPreviewPlayBottom* bar = ToolBar();
+    return (m_bPlaybackMode ? bar->m_pBtnPlaybackRecord : bar->m_pBtnRecord)->isEnabled();
 }
 
 bool CPreviewPlayWnd::IsEnableSnapshot() const
 {
-    return (m_bPlaybackMode ? m_pToolBar->m_pBtnPlaybackSnapshot : m_pToolBar->m_pBtnSnapshot)->isEnabled();
+    CPreviewPlayBottom* bar = ToolBar();
+    return (m_bPlaybackMode ? bar->m_pBtnPlaybackSnapshot : bar->m_pBtnSnapshot)->isEnabled();
 }
 
 bool CPreviewPlayWnd::IsSingalCyclePreview() const
@@ -980,7 +1095,7 @@ void CPreviewPlayWnd::EZoom()
     SingleClick();
     SetZoomOpen(!m_bDigitalZoom);
     if (m_bDigitalZoom)
-        SetNormalLook(m_pToolBar->m_pBtnPTZ);
+        SetNormalLook(&CPreviewPlayBottom::m_pBtnPTZ);
 }
 
 void CPreviewPlayWnd::CloseEZoom()

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <ctime>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,10 +27,12 @@ class CPTZControlWnd;
 class CSpeedLabel;
 class CVideoSurfaceFrame;
 class QAction;
+class QIcon;
 class QMenu;
 class QMimeData;
 class QStandardItem;
 class QTimer;
+class QToolButton;
 
 namespace Zelvio {
 class CGroup;
@@ -159,7 +162,8 @@ public:
     // Menus: built once; exposed to the page and to tests.
     QMenu* GetLiveMenu() const { return m_pLiveMenu; }
     QMenu* GetPlaybackMenu() const { return m_pPlaybackMenu; }
-    CPreviewPlayBottom* GetToolBar() const { return m_pToolBar; }
+    // Builds the strip when it does not exist yet.
+    CPreviewPlayBottom* GetToolBar() const { return ToolBar(); }
     CVideoSurfaceFrame* GetPreviewFrame() const { return m_pPreviewFrame; }
     void SetViewWindowSize(int width, int height);
 
@@ -242,7 +246,24 @@ private:
     void SetStopPreivewState(Zelvio::CHandle<Zelvio::CStream> camera, unsigned int streamLsh);
     void EnableLiveEntries(bool enable);
     void LeavePlaybackMode();
-    void SetNormalLook(QWidget* button);
+    // The tool strip and the speed label are built on first need: most of
+    // the 64 windows never show them. What is set on a strip button before
+    // the strip exists waits in m_stripPending and is applied when it is
+    // built; reading the strip builds it.
+    using StripButton = QToolButton* CPreviewPlayBottom::*;
+    struct StripLook;
+    CPreviewPlayBottom* ToolBar() const;
+    CPreviewPlayBottom* BuildToolBar();
+    StripLook& PendingLook(StripButton button);
+    void SetStripEnabled(std::initializer_list<StripButton> buttons, bool enabled);
+    void SetStripLook(StripButton button, const QIcon& icon, const QString& tip);
+    void SetStripSheet(StripButton button, const QString& sheet);
+    void SetStripState(CPreviewPlayBottom::State state, bool showTagButtons);
+    CPreviewPlayBottom::State StripState() const;
+    void HideToolBar();
+    CSpeedLabel* SpeedLabel();
+    void HideSpeedLabel();
+    void SetNormalLook(StripButton button);
     QString CameraName(const Zelvio::CHandle<Zelvio::CStream>& camera) const;
     CMainViewPageHost* Page() const { return m_pPage; }
     // The PTZ panel holds this window's camera.
@@ -253,7 +274,7 @@ private:
     void SetPlayingLook();
     void SetPausedLook(bool singleFrame);
     void SetResumedLook(bool normal);
-    void SetPlaybackEntriesEnabled(const std::vector<QWidget*>& buttons, const std::vector<QAction*>& entries,
+    void SetPlaybackEntriesEnabled(std::initializer_list<StripButton> buttons, const std::vector<QAction*>& entries,
                                    bool enabled);
     void ShowTagEntries(bool shown);
     bool AddTag(const std::string& name);
@@ -278,7 +299,11 @@ private:
     int m_iVideoLeft = 0;
     int m_iVideoTop = 0;
     bool m_bSelected = false;
-    CPreviewPlayBottom* m_pToolBar = nullptr;
+    // Built by ToolBar(), which a const reader may call.
+    mutable CPreviewPlayBottom* m_pToolBar = nullptr;
+    std::vector<StripLook> m_stripPending;
+    CPreviewPlayBottom::State m_stripState = CPreviewPlayBottom::Live;
+    bool m_bStripTags = false;
     CSpeedLabel* m_pSpeedLabel = nullptr;
     QFrame* m_pCurFrame = nullptr;
     CVideoSurfaceFrame* m_pPreviewFrame = nullptr;

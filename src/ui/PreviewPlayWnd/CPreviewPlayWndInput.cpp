@@ -129,8 +129,10 @@ bool CPreviewPlayWnd::Is3DPosition() const
 
 int CPreviewPlayWnd::MouseEventToPtzCommand(QMouseEvent* event) const
 {
-    const int toolBar = m_pToolBar ? m_pToolBar->height() : 0;
-    const QRect area = CPtzMouseGrid::GridArea(GetVideoRect(), IsShowPlayWndToolsBar(), toolBar, height());
+    // The strip's height counts only where it lies over the picture.
+    const bool overPicture = IsShowPlayWndToolsBar();
+    const int toolBar = overPicture ? ToolBar()->height() : 0;
+    const QRect area = CPtzMouseGrid::GridArea(GetVideoRect(), overPicture, toolBar, height());
     return CPtzMouseGrid::Command(area, event->position().toPoint());
 }
 
@@ -452,7 +454,7 @@ bool CPreviewPlayWnd::ToolBarFilter(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Hide:
-        m_pSpeedLabel->hide();
+        HideSpeedLabel();
         break;
     case QEvent::Enter:
         setCursor(Qt::ArrowCursor);
@@ -461,7 +463,7 @@ bool CPreviewPlayWnd::ToolBarFilter(QEvent* event)
     case QEvent::Leave:
         m_bOverToolBar = false;
         if (!rect().contains(mapFromGlobal(QCursor::pos())) && !m_pToolBar->IsMouseEnterExtend()) {
-            m_pSpeedLabel->hide();
+            HideSpeedLabel();
             m_pToolBar->hide();
         }
         break;

@@ -73,18 +73,7 @@ void CPreviewPlayWnd::ConnectPlayback()
             &CPreviewPlayWnd::OnSlotUpdateSwitchFile, Qt::QueuedConnection);
     connect(m_pSpaceTimer, &QTimer::timeout, this, &CPreviewPlayWnd::CheckPlaybackVedioSpace);
     connect(m_pTimeTimer, &QTimer::timeout, this, &CPreviewPlayWnd::UpdatePlaybackTime);
-    CPreviewPlayBottom* bar = m_pToolBar;
-    connect(bar->m_pBtnPlay, &QToolButton::clicked, this, &CPreviewPlayWnd::PlaybackStartPlay);
-    connect(bar->m_pBtnStop, &QToolButton::clicked, this, &CPreviewPlayWnd::PlaybackStopPlay);
-    connect(bar->m_pBtnFast, &QToolButton::clicked, this, &CPreviewPlayWnd::PlaybackFast);
-    connect(bar->m_pBtnSlow, &QToolButton::clicked, this, &CPreviewPlayWnd::PlaybackSlow);
-    connect(bar->m_pBtnFrame, &QToolButton::clicked, this, &CPreviewPlayWnd::PlaybackFrame);
-    connect(bar->m_pBtnQuickAddTag, &QToolButton::clicked, this, &CPreviewPlayWnd::OnSlotQuickAddTag);
-    connect(bar->m_pBtnCustomAddTag, &QToolButton::clicked, this, &CPreviewPlayWnd::OnSlotCustomAddTag);
-    connect(bar->m_pBtnDownLoadTag, &QToolButton::clicked, this, &CPreviewPlayWnd::OnSlotDownLoadTag);
-    connect(bar->m_pBtnPlaybackSnapshot, &QToolButton::clicked, this, &CPreviewPlayWnd::PlaybackSnapshot);
-    connect(bar->m_pBtnPlaybackRecord, &QToolButton::clicked, this, &CPreviewPlayWnd::PlaybackRecord);
-    connect(bar->m_pBtnPlaybackVoice, &QToolButton::clicked, this, &CPreviewPlayWnd::PlaybackVoiceCtrl);
+    // The strip's playback buttons are connected when it is built.
 }
 
 // ---- queries
@@ -131,7 +120,7 @@ QString CPreviewPlayWnd::GetPlaySpeed()
     else
         text = QString::number(1 << qMin(step, 3));
     text += QLatin1Char('x');
-    m_pSpeedLabel->setText(text);
+    SpeedLabel()->setText(text);
     return text;
 }
 
@@ -146,9 +135,9 @@ void CPreviewPlayWnd::ShowTagEntries(bool shown)
 void CPreviewPlayWnd::SwitchState()
 {
     SingleClick();
-    if (m_pToolBar->GetState() == CPreviewPlayBottom::Playback) {
-        m_pSpeedLabel->hide();
-        m_pToolBar->SetPlayState(CPreviewPlayBottom::Live, false);
+    if (StripState() == CPreviewPlayBottom::Playback) {
+        HideSpeedLabel();
+        SetStripState(CPreviewPlayBottom::Live, false);
     } else {
         if (!g_VerifyPrivilege(PermissionType::PlaybackRemoteFile, GetPreviewStream(), this,
                                qZelvio::NoPrivilegeShowAtRightBottom))
@@ -157,10 +146,10 @@ void CPreviewPlayWnd::SwitchState()
         const bool tags =
             type >= 0 && Zelvio::CSingleton<Zelvio::CDeviceAbilityMgr>::Instance()->IsSupportDownloadTag(
                              static_cast<unsigned short>(type));
-        m_pToolBar->SetPlayState(CPreviewPlayBottom::Playback, tags);
+        SetStripState(CPreviewPlayBottom::Playback, tags);
         ShowTagEntries(tags);
     }
-    PlayStateChanged(m_pToolBar->GetState());
+    PlayStateChanged(StripState());
 }
 
 void CPreviewPlayWnd::PlayStateChanged(CPreviewPlayBottom::State state)
@@ -223,24 +212,22 @@ void CPreviewPlayWnd::StopPlayback()
 
 // ---- the looks
 
-void CPreviewPlayWnd::SetPlaybackEntriesEnabled(const std::vector<QWidget*>& buttons,
+void CPreviewPlayWnd::SetPlaybackEntriesEnabled(std::initializer_list<StripButton> buttons,
                                                 const std::vector<QAction*>& entries, bool enabled)
 {
-    for (QWidget* button : buttons)
-        button->setEnabled(enabled);
+    SetStripEnabled(buttons, enabled);
     for (QAction* entry : entries)
         entry->setEnabled(enabled);
 }
 
 void CPreviewPlayWnd::SetPlayingLook()
 {
-    CPreviewPlayBottom* bar = m_pToolBar;
-    bar->m_pBtnPlay->setIcon(QIcon(QString::fromLatin1(kPauseIcon)));
-    bar->m_pBtnPlay->setToolTip(tr("Pause"));
+    using B = CPreviewPlayBottom;
+    SetStripLook(&B::m_pBtnPlay, QIcon(QString::fromLatin1(kPauseIcon)), tr("Pause"));
     m_pActPlay->setIcon(QIcon(QString::fromLatin1(kPauseIcon)));
     m_pActPlay->setText(tr("Pause"));
-    SetPlaybackEntriesEnabled({bar->m_pBtnPlaybackSnapshot, bar->m_pBtnStop, bar->m_pBtnFast, bar->m_pBtnSlow,
-                               bar->m_pBtnFrame, bar->m_pBtnPlaybackVoice, bar->m_pBtnPlaybackRecord},
+    SetPlaybackEntriesEnabled({&B::m_pBtnPlaybackSnapshot, &B::m_pBtnStop, &B::m_pBtnFast, &B::m_pBtnSlow,
+                               &B::m_pBtnFrame, &B::m_pBtnPlaybackVoice, &B::m_pBtnPlaybackRecord},
                               {m_pActStop, m_pActFast, m_pActSlow, m_pActFrame, m_pActPlaybackSound,
                                m_pActPlaybackRecord, m_pActPlaybackSnapshot},
                               true);
@@ -251,42 +238,39 @@ void CPreviewPlayWnd::SetPlayingLook()
 
 void CPreviewPlayWnd::SetPausedLook(bool singleFrame)
 {
-    CPreviewPlayBottom* bar = m_pToolBar;
-    bar->m_pBtnPlay->setIcon(QIcon(QString::fromLatin1(kPlayIcon)));
-    bar->m_pBtnPlay->setToolTip(tr("Normal Play"));
+    using B = CPreviewPlayBottom;
+    SetStripLook(&B::m_pBtnPlay, QIcon(QString::fromLatin1(kPlayIcon)), tr("Normal Play"));
     m_pActPlay->setIcon(QIcon(QString::fromLatin1(kPlayIcon)));
     m_pActPlay->setText(tr("Normal Play"));
     if (singleFrame)
-        SetPlaybackEntriesEnabled({bar->m_pBtnFast, bar->m_pBtnSlow, bar->m_pBtnPlaybackSnapshot},
+        SetPlaybackEntriesEnabled({&B::m_pBtnFast, &B::m_pBtnSlow, &B::m_pBtnPlaybackSnapshot},
                                   {m_pActFast, m_pActSlow, m_pActPlaybackSnapshot}, false);
     else
-        SetPlaybackEntriesEnabled({bar->m_pBtnFast, bar->m_pBtnSlow, bar->m_pBtnFrame, bar->m_pBtnPlaybackSnapshot},
+        SetPlaybackEntriesEnabled({&B::m_pBtnFast, &B::m_pBtnSlow, &B::m_pBtnFrame, &B::m_pBtnPlaybackSnapshot},
                                   {m_pActFast, m_pActSlow, m_pActFrame, m_pActPlaybackSnapshot}, false);
 }
 
 void CPreviewPlayWnd::SetResumedLook(bool normal)
 {
-    CPreviewPlayBottom* bar = m_pToolBar;
-    bar->m_pBtnPlay->setIcon(QIcon(QString::fromLatin1(kPauseIcon)));
-    bar->m_pBtnPlay->setToolTip(tr("Pause"));
+    using B = CPreviewPlayBottom;
+    SetStripLook(&B::m_pBtnPlay, QIcon(QString::fromLatin1(kPauseIcon)), tr("Pause"));
     m_pActPlay->setIcon(QIcon(QString::fromLatin1(kPauseIcon)));
     m_pActPlay->setText(tr("Pause"));
-    std::vector<QWidget*> buttons{bar->m_pBtnFast, bar->m_pBtnSlow, bar->m_pBtnFrame, bar->m_pBtnPlaybackSnapshot};
+    SetPlaybackEntriesEnabled({&B::m_pBtnFast, &B::m_pBtnSlow, &B::m_pBtnFrame, &B::m_pBtnPlaybackSnapshot},
+                              {m_pActFast, m_pActSlow, m_pActFrame, m_pActPlaybackSnapshot}, true);
     if (normal)
-        buttons.push_back(bar->m_pBtnStop);
-    SetPlaybackEntriesEnabled(buttons, {m_pActFast, m_pActSlow, m_pActFrame, m_pActPlaybackSnapshot}, true);
+        SetStripEnabled({&B::m_pBtnStop}, true);
 }
 
 void CPreviewPlayWnd::SetStopPlaybackState(const CHandle<CStream>& camera)
 {
-    CPreviewPlayBottom* bar = m_pToolBar;
-    bar->m_pBtnPlay->setIcon(QIcon(QString::fromLatin1(kPlayIcon)));
-    bar->m_pBtnPlay->setToolTip(tr("Play"));
+    using B = CPreviewPlayBottom;
+    SetStripLook(&B::m_pBtnPlay, QIcon(QString::fromLatin1(kPlayIcon)), tr("Play"));
     m_pActPlay->setIcon(QIcon(QString::fromLatin1(kPlayIcon)));
     m_pActPlay->setText(tr("Play"));
-    SetPlaybackEntriesEnabled({bar->m_pBtnStop, bar->m_pBtnFast, bar->m_pBtnSlow, bar->m_pBtnFrame,
-                               bar->m_pBtnPlaybackVoice, bar->m_pBtnPlaybackRecord, bar->m_pBtnPlaybackSnapshot,
-                               bar->m_pBtnCustomAddTag, bar->m_pBtnQuickAddTag},
+    SetPlaybackEntriesEnabled({&B::m_pBtnStop, &B::m_pBtnFast, &B::m_pBtnSlow, &B::m_pBtnFrame,
+                               &B::m_pBtnPlaybackVoice, &B::m_pBtnPlaybackRecord, &B::m_pBtnPlaybackSnapshot,
+                               &B::m_pBtnCustomAddTag, &B::m_pBtnQuickAddTag},
                               {m_pActStop, m_pActFast, m_pActSlow, m_pActFrame, m_pActPlaybackSound,
                                m_pActPlaybackRecord, m_pActPlaybackSnapshot, m_pActQuickTag, m_pActCustomTag},
                               false);
@@ -365,14 +349,14 @@ void CPreviewPlayWnd::UpdatePlaybackState(Zelvio::CObservablePlaybackRemote::Sta
         m_iLastPlaybackState = state;
         break;
     case PlayState::StateClipStart:
-        m_pToolBar->m_pBtnPlaybackRecord->setIcon(QIcon(QString::fromLatin1(kRecordingIcon)));
-        m_pToolBar->m_pBtnPlaybackRecord->setToolTip(tr("Stop Recording"));
+        SetStripLook(&CPreviewPlayBottom::m_pBtnPlaybackRecord, QIcon(QString::fromLatin1(kRecordingIcon)),
+                     tr("Stop Recording"));
         m_pActPlaybackRecord->setIcon(QIcon(QString::fromLatin1(kRecordingIcon)));
         m_pActPlaybackRecord->setText(tr("Stop Recording"));
         break;
     case PlayState::StateClipStop:
-        m_pToolBar->m_pBtnPlaybackRecord->setIcon(QIcon(QString::fromLatin1(kRecordIcon)));
-        m_pToolBar->m_pBtnPlaybackRecord->setToolTip(tr("Start Recording"));
+        SetStripLook(&CPreviewPlayBottom::m_pBtnPlaybackRecord, QIcon(QString::fromLatin1(kRecordIcon)),
+                     tr("Start Recording"));
         m_pActPlaybackRecord->setIcon(QIcon(QString::fromLatin1(kRecordIcon)));
         m_pActPlaybackRecord->setText(tr("Start Recording"));
         m_pSpaceTimer->stop();
@@ -389,14 +373,14 @@ void CPreviewPlayWnd::UpdatePlaybackState(Zelvio::CObservablePlaybackRemote::Sta
         }
         break;
     case PlayState::StateSoundOpen:
-        m_pToolBar->m_pBtnPlaybackVoice->setIcon(QIcon(QString::fromLatin1(kSoundOnIcon)));
-        m_pToolBar->m_pBtnPlaybackVoice->setToolTip(tr("Close Voice"));
+        SetStripLook(&CPreviewPlayBottom::m_pBtnPlaybackVoice, QIcon(QString::fromLatin1(kSoundOnIcon)),
+                     tr("Close Voice"));
         m_pActPlaybackSound->setIcon(QIcon(QString::fromLatin1(kSoundOnIcon)));
         m_pActPlaybackSound->setText(tr("Close Voice"));
         break;
     case PlayState::StateSoundClose:
-        m_pToolBar->m_pBtnPlaybackVoice->setIcon(QIcon(QString::fromLatin1(kSoundOffIcon)));
-        m_pToolBar->m_pBtnPlaybackVoice->setToolTip(tr("Open Voice"));
+        SetStripLook(&CPreviewPlayBottom::m_pBtnPlaybackVoice, QIcon(QString::fromLatin1(kSoundOffIcon)),
+                     tr("Open Voice"));
         m_pActPlaybackSound->setIcon(QIcon(QString::fromLatin1(kSoundOffIcon)));
         m_pActPlaybackSound->setText(tr("Open Sound"));
         break;
@@ -578,8 +562,7 @@ void CPreviewPlayWnd::OnSlotUpdateSwitchFile()
             allowed = type >= Zelvio::CPlaybackFile::DVRContinuous && type <= Zelvio::CPlaybackFile::NASContinuous;
         }
     }
-    m_pToolBar->m_pBtnQuickAddTag->setEnabled(allowed);
-    m_pToolBar->m_pBtnCustomAddTag->setEnabled(allowed);
+    SetStripEnabled({&CPreviewPlayBottom::m_pBtnQuickAddTag, &CPreviewPlayBottom::m_pBtnCustomAddTag}, allowed);
     m_pActQuickTag->setEnabled(allowed);
     m_pActCustomTag->setEnabled(allowed);
 }

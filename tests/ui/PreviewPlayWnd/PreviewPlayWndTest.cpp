@@ -18,6 +18,7 @@
 
 #include <QWindow>
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
@@ -288,6 +289,95 @@ TEST_F(PreviewPlayWndTest, EachStateShowsItsIconTipMenuTextAndNotice)
     ASSERT_EQ(toasts.count(), 1);
     EXPECT_EQ(toasts[0][0].toString(), QStringLiteral("/tmp/Video/Lobby.mp4"));
     EXPECT_TRUE(toasts[0][2].toBool());
+}
+
+// The strip is built on first need: whatever the window set on it before
+// shows once it is built, as on a strip that existed all along.
+TEST_F(PreviewPlayWndTest, AStripBuiltLateShowsWhatWasSetBeforeIt)
+{
+    using Plays = Zelvio::CObservablePlaybackRemote::StateType;
+    struct Look {
+        bool hidden;
+        bool enabled;
+        QString tip;
+        QString sheet;
+        QImage icon;
+        bool operator==(const Look& o) const
+        {
+            return hidden == o.hidden && enabled == o.enabled && tip == o.tip && sheet == o.sheet && icon == o.icon;
+        }
+    };
+    struct Seen {
+        bool builtBefore = false;
+        CPreviewPlayBottom::State state = CPreviewPlayBottom::Live;
+        std::vector<Look> looks;
+    };
+    const unsigned int key = Key(m_camera);
+    auto run = [&](bool buildFirst, bool playback) {
+        ZelvioTest::ContainerDouble container;
+        container.withItems = true;
+        ZelvioTest::PageDouble page;
+        page.multiCycle = true;
+        CPreviewPlayWnd window(2, &page);
+        window.SetMainviewWnd(&page);
+        container.windows = {&window};
+        page.resize(400, 300);
+        window.resize(400, 300);
+        page.show();
+        if (buildFirst)
+            window.GetToolBar();
+        Seen seen;
+        if (!Play(window, m_camera))
+            return seen;
+        window.UpdatePreviewState(S::STATE_RECORD_STARTED, key);
+        window.UpdatePreviewState(S::STATE_SOUND_TAKEN, key);
+        window.SetZoomOpen(true);
+        if (playback) {
+            window.SwitchState();
+            tagRemotePlaybackData data{};
+            for (Plays state : {Plays(Zelvio::PlaybackRemoteStates::StatePlayStart),
+                                Plays(Zelvio::PlaybackRemoteStates::StatePlayPause),
+                                Plays(Zelvio::PlaybackRemoteStates::StateClipStart),
+                                Plays(Zelvio::PlaybackRemoteStates::StateSoundOpen)})
+                window.UpdatePlaybackState(state, data, key);
+        }
+        seen.builtBefore = window.findChild<CPreviewPlayBottom*>() != nullptr;
+        CPreviewPlayBottom* bar = window.GetToolBar();
+        seen.state = bar->GetState();
+        for (QToolButton* button :
+             {bar->m_pBtnQuickAddTag, bar->m_pBtnCustomAddTag, bar->m_pBtnDownLoadTag, bar->m_pBtnSnapshot,
+              bar->m_pBtnRecord, bar->m_pBtnEZoom, bar->m_pBtnPTZ, bar->m_pBtnStreamState, bar->m_pBtnStreamConfig,
+              bar->m_pBtnStopPreview, bar->m_pBtnSwitch, bar->m_pBtnSound, bar->m_pBtnPlaybackVoice,
+              bar->m_pBtnPlaybackRecord, bar->m_pBtnPlaybackSnapshot, bar->m_pBtnPlay, bar->m_pBtnStop,
+              bar->m_pBtnFast, bar->m_pBtnSlow, bar->m_pBtnFrame})
+            seen.looks.push_back({button->isHidden(), button->isEnabled(), button->toolTip(), button->styleSheet(),
+                                  button->icon().pixmap(QSize(16, 16)).toImage()});
+        window.StopPreview();
+        return seen;
+    };
+    for (bool playback : {false, true}) {
+        SCOPED_TRACE(playback ? "instant playback" : "live");
+        const Seen early = run(true, playback);
+        const Seen late = run(false, playback);
+        ASSERT_EQ(early.looks.size(), 20u);
+        EXPECT_FALSE(late.builtBefore) << "nothing read the strip, so nothing built it";
+        EXPECT_EQ(late.state, early.state);
+        EXPECT_EQ(early.state, playback ? CPreviewPlayBottom::Playback : CPreviewPlayBottom::Live);
+        ASSERT_EQ(late.looks.size(), early.looks.size());
+        for (size_t i = 0; i < early.looks.size(); ++i)
+            EXPECT_TRUE(late.looks[i] == early.looks[i]) << "button " << i << " " << early.looks[i].tip.toStdString();
+        // Not the looks of a new strip: the states reached it.
+        EXPECT_EQ(early.looks[4].tip, "Stop recording");
+        EXPECT_EQ(early.looks[11].tip, "Close Sound");
+        EXPECT_FALSE(early.looks[5].sheet.isEmpty()) << "the zoom's open look";
+        EXPECT_FALSE(early.looks[9].enabled) << "a page-wide cycle keeps its stop";
+        if (playback) {
+            EXPECT_EQ(early.looks[15].tip, "Normal Play");
+            EXPECT_EQ(early.looks[13].tip, "Stop Recording");
+            EXPECT_EQ(early.looks[12].tip, "Close Voice");
+            EXPECT_FALSE(early.looks[18].enabled) << "slow, paused";
+        }
+    }
 }
 
 TEST_F(PreviewPlayWndTest, TheScaleTypeSizesThePicture)
