@@ -4,6 +4,7 @@
 
 #include "CMainViewContainer.h"
 #include "CMainviewGroupView.h"
+#include "MainViewText.h"
 
 #include "BusinessRelated/CameraLookup.h"
 #include "BusinessRelated/UserPrivilege.h"
@@ -37,7 +38,6 @@
 #include "PreviewEx/CPreviewStreamCycle.h"
 #include "Public/CHandleException.h"
 
-#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -55,10 +55,7 @@ using StartState = CMainviewStartButton::StateType;
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("CMainViewMulitWndClass", text);
-}
+using MainViewText::PageText;
 
 std::vector<CHandle<CStream>> CamerasOf(CHandle<CGroup>& group)
 {
@@ -564,7 +561,7 @@ bool CMainViewMulit::IsClose()
     if (!IsAnyWindowWorking())
         return true;
     const int answer = CWarningDlg::CheckMessageInfo(
-        Tr("Information"), Tr("This operation will stop preview, do you want continue?"), this);
+        PageText("Information"), PageText("This operation will stop preview, do you want continue?"), this);
     if (answer != QDialog::Accepted)
         return false;
     StopWorking();
@@ -631,7 +628,8 @@ bool CMainViewMulit::UiStartGroupPreview(CHandle<CGroup>& group, bool fitLayout)
     const bool inPreview = IsGroupPreview(group);
     if (inCycle) {
         const int answer = CWarningDlg::CheckMessageInfo(
-            Tr("Information"), Tr("This operation will stop current group cycle, do you want continue?"), this);
+            PageText("Information"), PageText("This operation will stop current group cycle, do you want continue?"),
+            this);
         if (answer != QDialog::Accepted)
             return false;
         StopGroupCyclePreview(group);
@@ -889,7 +887,7 @@ void CMainViewMulit::UpdateBottomState()
     CMainViewContainer* container = Container();
     if (selected) {
         const bool cycling = container && container->IsPlayWndInCyclePreview(int(selected->GetWndNOInMaiview()));
-        ui.m_pBtnCycle->setToolTip(cycling ? Tr("Stop Cycling") : Tr("Start Cycling"));
+        ui.m_pBtnCycle->setToolTip(cycling ? PageText("Stop Cycling") : PageText("Start Cycling"));
     }
     ui.m_pBtnStartPreview->SetState(IsAnyWindowWorking() ? StartState::Stop : StartState::Start);
 
@@ -939,7 +937,8 @@ void CMainViewMulit::SetBottomToolbarState(MuliMainViewState state)
     if (state == LivePreview && selected) {
         if (ui.m_pBtnSnapshot->isEnabled() && StreamIsZeroChannel(selected->GetPreviewStream()))
             ui.m_pBtnSnapshot->setEnabled(false);
-        ui.m_pBtnLocalRecord->setToolTip(selected->IsLocalRecord() ? Tr("Stop Recording") : Tr("Start Recording"));
+        ui.m_pBtnLocalRecord->setToolTip(selected->IsLocalRecord() ? PageText("Stop Recording")
+                                                                   : PageText("Start Recording"));
     }
     if (IsFileItemCurrent()) {
         SetTimeSliderVisiable(false);

@@ -7,6 +7,7 @@
 #include "ui_CMainViewMulit.h"
 
 #include "CMainViewContainer.h"
+#include "MainViewText.h"
 
 #include "BusinessRelated/UserPrivilege.h"
 #include "CBusinessInterfaceMgr.h"
@@ -34,7 +35,6 @@
 #include "Playback/CPlaybackRemote.h"
 #include "Public/CSingleton.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QToolButton>
@@ -44,15 +44,8 @@ using Zelvio::CStream;
 
 namespace {
 
-QString Shared(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
-QString PageText(const char* text)
-{
-    return QCoreApplication::translate("CMainViewMulitWndClass", text);
-}
+using MainViewText::PageText;
+using MainViewText::Shared;
 
 CBusinessInterfaceMgr* Presenter()
 {

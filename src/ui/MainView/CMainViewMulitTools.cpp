@@ -6,6 +6,7 @@
 #include "ui_CMainViewMulit.h"
 
 #include "CMainviewGroupView.h"
+#include "MainViewText.h"
 
 #include "BusinessRelated/UserPrivilege.h"
 #include "CBusinessInterfaceMgr.h"
@@ -28,7 +29,6 @@
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
 
-#include <QCoreApplication>
 #include <QDialog>
 #include <QToolButton>
 
@@ -40,15 +40,8 @@ using Zelvio::CStream;
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("CMainViewMulitWndClass", text);
-}
-
-QString Text(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
+using MainViewText::PageText;
+using MainViewText::Shared;
 
 CHandle<CStream> FindCamera(unsigned int cameraKey)
 {
@@ -134,7 +127,7 @@ void CMainViewMulit::OnCycleBtnClicked()
         return;
     if (IsGroupCyclePreview(group)) {
         const int answer = CWarningDlg::CheckMessageInfo(
-            Tr("Information"), Tr("This group is cycle preivewing. Are you sure to stop?"), this);
+            PageText("Information"), PageText("This group is cycle preivewing. Are you sure to stop?"), this);
         if (answer != QDialog::Accepted)
             return;
         StopGroupCyclePreview(group);
@@ -250,7 +243,7 @@ void CMainViewMulit::VoiceTalk(CHandle<CStream> camera)
     }
     if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
         presenter->ShowLastErrorInfo(Zelvio::CSingleton<Zelvio::CVoiceIntercom>::Instance(), NameOf(camera),
-                                     Text("Start voice talking failed."), this);
+                                     Shared("Start voice talking failed."), this);
 }
 
 void CMainViewMulit::OnGroupMenuShowState(uint cameraKey)
@@ -282,7 +275,7 @@ void CMainViewMulit::OnGroupMenuCheckTime(uint cameraKey)
     if (camera.Empty() || !CheckDeviceTime(camera, this))
         return;
     if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
-        presenter->ShowInformationAtScreenRightBottom(Text("Synchronize time successful."), this, false);
+        presenter->ShowInformationAtScreenRightBottom(Shared("Synchronize time successful."), this, false);
 }
 
 void CMainViewMulit::SetGroupMenuTalkState(bool on, uint cameraKey)
