@@ -81,7 +81,6 @@ CMainViewMulit::CMainViewMulit(QWidget* parent)
 {
     m_pUi->setupUi(this);
     SetToolBarState(NoLiveVideo);
-    m_pSelectCutNum = new CSelectCutNum(m_pUi->m_pBtnCutMore);
     m_pUi->m_pDate->GetCalendarWidget()->SetSelectionMode(CCalendarWidget::SelectionMode(0));
     m_pUi->m_pDate->SetDisplayCalenderWidget(false);
     m_pSplitManager = std::make_unique<CInterfaceSplitManager>();
@@ -101,7 +100,6 @@ CMainViewMulit::CMainViewMulit(QWidget* parent)
     connect(ui.m_pBtnSnapshot, &QToolButton::clicked, this, &CMainViewMulit::OnSnapshotBtnClicked);
     connect(ui.m_pBtnLocalRecord, &QToolButton::clicked, this, &CMainViewMulit::OnLocalRecordBtnClicked);
     connect(ui.m_pBtnCutMore, &QToolButton::clicked, this, &CMainViewMulit::OnCutMoreBtnClicked);
-    connect(m_pSelectCutNum, &CSelectCutNum::SignalClickedBtn, this, &CMainViewMulit::OnCutBtnNumClicked);
     connect(ui.m_pBtnShrink, &QToolButton::clicked, this, &CMainViewMulit::OnShrinkBtnClicked);
     connect(m_pCheckThread.get(), &CCheckRemoteFileExistThread::SignalCheckFinish, this,
             &CMainViewMulit::OnRemoteCheckFinish);
@@ -207,7 +205,9 @@ void CMainViewMulit::SetAvaliablePlayWnd(const QVector<CPreviewPlayWnd*>& window
         window->setParent(m_pUi->m_pFramePlayArea);
     }
     m_vecPlayWnds = windows;
-    m_pSelectCutNum->SetMaxWndNum(int(m_vecPlayWnds.size()));
+    m_iCutMaxWnd = int(m_vecPlayWnds.size());
+    if (m_pSelectCutNum)
+        m_pSelectCutNum->SetMaxWndNum(m_iCutMaxWnd);
     Split split = m_typeSplite == CInterfaceSplitManager::SPLIT_NONE ? CInterfaceSplitManager::SPLIT_2X2_4
                                                                      : m_typeSplite;
     if (m_vecPlayWnds.size() < m_iShowPlayWndCount)
@@ -435,15 +435,27 @@ void CMainViewMulit::OnCutMoreBtnClicked()
 {
     QToolButton* button = m_pUi->m_pBtnCutMore;
     if (m_pOpenPopup == button) {
-        m_pSelectCutNum->hide();
+        SelectCutNum()->hide();
         m_pOpenPopup = nullptr;
         return;
     }
-    m_pSelectCutNum->setFocusPolicy(Qt::StrongFocus);
-    m_pSelectCutNum->show();
+    CSelectCutNum* picker = SelectCutNum();
+    picker->setFocusPolicy(Qt::StrongFocus);
+    picker->show();
     const QPoint corner = button->mapToGlobal(QPoint(0, 0));
-    m_pSelectCutNum->move(corner.x(), corner.y() - m_pSelectCutNum->height());
+    picker->move(corner.x(), corner.y() - picker->height());
     m_pOpenPopup = button;
+}
+
+CSelectCutNum* CMainViewMulit::SelectCutNum()
+{
+    if (!m_pSelectCutNum) {
+        m_pSelectCutNum = new CSelectCutNum(m_pUi->m_pBtnCutMore);
+        if (m_iCutMaxWnd >= 0)
+            m_pSelectCutNum->SetMaxWndNum(m_iCutMaxWnd);
+        connect(m_pSelectCutNum, &CSelectCutNum::SignalClickedBtn, this, &CMainViewMulit::OnCutBtnNumClicked);
+    }
+    return m_pSelectCutNum;
 }
 
 void CMainViewMulit::OnCutBtnNumClicked(int type)
@@ -539,7 +551,8 @@ bool CMainViewMulit::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (event->type() == QEvent::Hide) {
-            m_pSelectCutNum->hide();
+            if (m_pSelectCutNum)
+                m_pSelectCutNum->hide();
             m_pCycleParams->hide();
         }
     }

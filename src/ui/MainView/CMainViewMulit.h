@@ -225,6 +225,8 @@ private:
     // The bar's instant-playback state: the selected window's results.
     void RefreshPlaybackBar(CPreviewPlayWnd* selected);
     CDisplayPicture* ShownBrowser() const;
+    // The layout picker, built when it first opens.
+    CSelectCutNum* SelectCutNum();
 
     std::unique_ptr<Ui::CMainViewMulitWndClass> m_pUi;
     bool m_bOpened = false;
@@ -236,6 +238,8 @@ private:
     QVector<CPreviewPlayWnd*> m_vecPlayWnds;
     CPreviewPlayWnd* m_pSelectedPlayWnd = nullptr;
     CSelectCutNum* m_pSelectCutNum = nullptr;
+    // The picker's limit, kept for it until it is built; -1 before any.
+    int m_iCutMaxWnd = -1;
     CCyclePreviewParams* m_pCycleParams = nullptr;
     // Shared with the other pages; children of page 0.
     QPointer<CPTZControlWnd> m_pPTZWnd;

@@ -11,13 +11,15 @@ const unsigned int kDwellTimes[] = {20, 40, 60, 180, 300};
 
 }  // namespace
 
+// A window from the start: made one after its form is built, it would
+// resolve and polish the whole form again.
 CCyclePreviewParams::CCyclePreviewParams(QWidget* parent)
-    : QFrame(parent), m_ui(std::make_unique<Ui::CyclePreviewCtrl>())
+    : QFrame(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_ui(std::make_unique<Ui::CyclePreviewCtrl>())
 {
     m_ui->setupUi(this);
     m_ui->m_pRadioMore->setChecked(true);
     m_ui->m_pSliderTime->setValue(0);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
 }
 
 CCyclePreviewParams::~CCyclePreviewParams() = default;

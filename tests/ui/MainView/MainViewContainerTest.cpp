@@ -14,6 +14,7 @@
 #include "Public/CModelManager.h"
 #include "Public/Table/CMainviewGroupModel.h"
 #include "liveview/CMainviewStartButton.h"
+#include "liveview/CSelectCutNum.h"
 #include "liveview/CVideoSurfaceFrame.h"
 
 #include "InfoMgr/GroupMgr/CGroup.h"
@@ -195,6 +196,42 @@ TEST_F(MainViewContainerTest, APageKeepsItsLayoutUnlessItsShareShrinksBelowIt)
     QApplication::processEvents();
     emit kept->DoubleClickedSignal();
     EXPECT_TRUE(WaitForUi([&] { return kept->width() == page->GetPlayArea()->width(); }));
+}
+
+// The picker is built when it first opens: it must offer the layouts that
+// fit the windows the page holds by then, and follow later shares.
+TEST_F(MainViewContainerTest, TheLayoutPickerOffersWhatFitsThePagesShare)
+{
+    CMainViewMulit* page = Open(2);
+    auto* opener = page->findChild<QToolButton*>(QStringLiteral("m_pBtnCutMore"));
+    ASSERT_NE(opener, nullptr);
+    auto offersOnlyWhatFits = [&](CSelectCutNum* picker) {
+        const int held = int(page->GetHeldPlayWnds().size());
+        int offered = 0;
+        for (int number = 1; number <= CSelectCutNum::kLayoutCount; ++number) {
+            QToolButton* layout = picker->GetButton(number);
+            EXPECT_EQ(!layout->isHidden(), layout->text().toInt() <= held) << number << " with " << held;
+            offered += layout->isHidden() ? 0 : 1;
+        }
+        return offered;
+    };
+    for (int type : {16, 17, 18})
+        m_container->OpenMainView(type);
+    ASSERT_EQ(page->GetHeldPlayWnds().size(), 16);
+    opener->click();
+    auto* picker = opener->findChild<CSelectCutNum*>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->isVisible());
+    const int quarter = offersOnlyWhatFits(picker);
+    EXPECT_LT(quarter, CSelectCutNum::kLayoutCount);
+    opener->click();
+    EXPECT_FALSE(picker->isVisible());
+
+    for (int type : {16, 17, 18})
+        m_container->CloseMainView(type);
+    ASSERT_EQ(page->GetHeldPlayWnds().size(), 64);
+    EXPECT_EQ(opener->findChild<CSelectCutNum*>(), picker) << "built once";
+    EXPECT_GT(offersOnlyWhatFits(picker), quarter);
 }
 
 TEST_F(MainViewContainerTest, ASmallerLayoutKeepsASelectionItStillShows)
