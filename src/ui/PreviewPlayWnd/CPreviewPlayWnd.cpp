@@ -297,31 +297,33 @@ void CPreviewPlayWnd::CreateMenu()
 {
     const QString preview = QStringLiteral(":/images/MainView/Preview/");
     const QString playback = QStringLiteral(":/images/MainView/PlayBack/");
-    m_pLiveMenu = new QMenu(this);
+    // Entries only: a menu of each of the 64 windows costs more than its
+    // entries and most windows never open one.
     auto live = [this](const QString& icon, const char* text, void (CPreviewPlayWnd::*slot)()) {
-        QAction* action = m_pLiveMenu->addAction(qZelvio::CachedIcon(icon), Tr(text));
+        auto* action = new QAction(qZelvio::CachedIcon(icon), Tr(text), this);
+        m_liveEntries.push_back(action);
         connect(action, &QAction::triggered, this, slot);
         action->setEnabled(false);
         return action;
     };
     m_pActSnapshot = live(preview + "snapshot.png", "Snapshot", &CPreviewPlayWnd::Snapshot);
     m_pActRecord = live(kRecordIcon, "Start Recording", &CPreviewPlayWnd::LocalRecord);
-    m_pLiveMenu->addSeparator();
+    m_liveEntries.push_back(nullptr);
     m_pActPTZ = live(preview + "PTZ.png", "PTZ Control", &CPreviewPlayWnd::ShowPTZ);
     m_pActEZoom = live(preview + "eZoom.png", "Zoom", &CPreviewPlayWnd::EZoom);
     m_pActStreamState = live(preview + "StreamState.png", "Camera State", &CPreviewPlayWnd::ShowStreamState);
     m_pActStreamConfig = live(preview + "stream_configure.png", "Camera Configure", &CPreviewPlayWnd::ShowStreamConfig);
     m_pActCheckTime = live(preview + "Synchronization.png", "Synchronize Time", &CPreviewPlayWnd::CheckTime);
     m_pActSound = live(kSoundOffIcon, "Open Sound", &CPreviewPlayWnd::VoiceCtrl);
-    m_pLiveMenu->addSeparator();
+    m_liveEntries.push_back(nullptr);
     m_pActStopPreview = live(QStringLiteral(":/images/MainView/ButtonIcon/StopViewing.png"), "Stop Preview",
                              &CPreviewPlayWnd::StopPreviewSlot);
     m_pActPlayback = live(preview + "playback.png", "Playback", &CPreviewPlayWnd::SwitchState);
-    m_pLiveMenu->addSeparator();
+    m_liveEntries.push_back(nullptr);
 
-    m_pPlaybackMenu = new QMenu(this);
     auto back = [this](const QString& icon, const char* text, void (CPreviewPlayWnd::*slot)(), bool enabled) {
-        QAction* action = m_pPlaybackMenu->addAction(qZelvio::CachedIcon(icon), Tr(text));
+        auto* action = new QAction(qZelvio::CachedIcon(icon), Tr(text), this);
+        m_playbackEntries.push_back(action);
         connect(action, &QAction::triggered, this, slot);
         action->setEnabled(enabled);
         return action;
@@ -331,22 +333,36 @@ void CPreviewPlayWnd::CreateMenu()
     m_pActFast = back(playback + "playfastly.png", "Fast", &CPreviewPlayWnd::PlaybackFast, false);
     m_pActSlow = back(playback + "playslowly.png", "Slow", &CPreviewPlayWnd::PlaybackSlow, false);
     m_pActFrame = back(playback + "forwardplay.png", "Play Single Frame", &CPreviewPlayWnd::PlaybackFrame, false);
-    m_pPlaybackMenu->addSeparator();
+    m_playbackEntries.push_back(nullptr);
     m_pActQuickTag = back(preview + "QuickAddTag.png", "Quick Add Tag", &CPreviewPlayWnd::OnSlotQuickAddTag, false);
     m_pActCustomTag = back(preview + "CustomAddTag.png", "Custom Add Tag", &CPreviewPlayWnd::OnSlotCustomAddTag, false);
     m_pActDownloadTag = back(preview + "DownLoadTag.png", "Download Tag", &CPreviewPlayWnd::OnSlotDownLoadTag, true);
     m_pActPlaybackSnapshot = back(preview + "snapshot.png", "Snapshot", &CPreviewPlayWnd::PlaybackSnapshot, false);
     m_pActPlaybackRecord = back(kRecordIcon, "Start Recording", &CPreviewPlayWnd::PlaybackRecord, false);
     m_pActPlaybackSound = back(kSoundOffIcon, "Open Sound", &CPreviewPlayWnd::PlaybackVoiceCtrl, false);
-    m_pPlaybackMenu->addSeparator();
+    m_playbackEntries.push_back(nullptr);
     m_pActPreview = back(preview + "playback.png", "Preview", &CPreviewPlayWnd::SwitchState, true);
-    m_pPlaybackMenu->addSeparator();
+    m_playbackEntries.push_back(nullptr);
+}
+
+QMenu* CPreviewPlayWnd::Menu(QMenu*& menu, const std::vector<QAction*>& entries) const
+{
+    if (!menu) {
+        menu = new QMenu(const_cast<CPreviewPlayWnd*>(this));
+        for (QAction* entry : entries) {
+            if (entry)
+                menu->addAction(entry);
+            else
+                menu->addSeparator();
+        }
+    }
+    return menu;
 }
 
 void CPreviewPlayWnd::ShowMenu(const QPoint&)
 {
     if (m_bPlaybackMode) {
-        m_pPlaybackMenu->exec(QCursor::pos());
+        GetPlaybackMenu()->exec(QCursor::pos());
         return;
     }
     if (IsPreviewing()) {
@@ -358,7 +374,7 @@ void CPreviewPlayWnd::ShowMenu(const QPoint&)
         m_pActRecord->setEnabled(false);
         m_pActRecord->setText(Tr("Start Recording"));
     }
-    m_pLiveMenu->exec(QCursor::pos());
+    GetLiveMenu()->exec(QCursor::pos());
 }
 
 void CPreviewPlayWnd::EnableLiveEntries(bool enable)

@@ -159,9 +159,10 @@ public:
     void FilterFunctionByChannelType() override {}
     virtual void FilterFunctionByChannelType(const Zelvio::CHandle<Zelvio::CStream>& camera);
 
-    // Menus: built once; exposed to the page and to tests.
-    QMenu* GetLiveMenu() const { return m_pLiveMenu; }
-    QMenu* GetPlaybackMenu() const { return m_pPlaybackMenu; }
+    // Menus: their entries exist from the start, the menus themselves are
+    // built when first asked for; exposed to the page and to tests.
+    QMenu* GetLiveMenu() const { return Menu(m_pLiveMenu, m_liveEntries); }
+    QMenu* GetPlaybackMenu() const { return Menu(m_pPlaybackMenu, m_playbackEntries); }
     // Builds the strip when it does not exist yet.
     CPreviewPlayBottom* GetToolBar() const { return ToolBar(); }
     CVideoSurfaceFrame* GetPreviewFrame() const { return m_pPreviewFrame; }
@@ -241,6 +242,8 @@ protected:
 
 private:
     void CreateMenu();
+    // The menu of entries (null for a separator), built on the first call.
+    QMenu* Menu(QMenu*& menu, const std::vector<QAction*>& entries) const;
     void Reset();
     void SetStartPreviewState(Zelvio::CHandle<Zelvio::CStream> camera);
     void SetStopPreivewState(Zelvio::CHandle<Zelvio::CStream> camera, unsigned int streamLsh);
@@ -312,7 +315,8 @@ private:
     CMainViewPageHost* m_pPage = nullptr;
     unsigned int m_uWndId = 0;
 
-    QMenu* m_pLiveMenu = nullptr;
+    mutable QMenu* m_pLiveMenu = nullptr;
+    std::vector<QAction*> m_liveEntries;
     QAction* m_pActSnapshot = nullptr;
     QAction* m_pActRecord = nullptr;
     QAction* m_pActPTZ = nullptr;
@@ -325,7 +329,8 @@ private:
     QAction* m_pActPlayback = nullptr;
     int m_iLastPlaybackState = 5;
 
-    QMenu* m_pPlaybackMenu = nullptr;
+    mutable QMenu* m_pPlaybackMenu = nullptr;
+    std::vector<QAction*> m_playbackEntries;
     QAction* m_pActPlay = nullptr;
     QAction* m_pActStop = nullptr;
     QAction* m_pActFast = nullptr;
