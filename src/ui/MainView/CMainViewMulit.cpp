@@ -69,6 +69,14 @@ CMainViewContainer* Container()
     return CMainViewContainer::Get();
 }
 
+// Only on a change: showing a widget that is not hidden would polish it and
+// all it holds at once, long before its page first shows.
+void SetShown(QWidget* widget, bool shown)
+{
+    if (widget->isHidden() == shown)
+        widget->setVisible(shown);
+}
+
 long long HandleValue(void* handle)
 {
     return static_cast<long long>(reinterpret_cast<quintptr>(handle));
@@ -975,17 +983,17 @@ void CMainViewMulit::SetToolBarState(MuliMainViewState state)
 
 void CMainViewMulit::SetMainToolBarVisiable(bool visible)
 {
-    m_pUi->m_pFramePreViewCtrl->setVisible(visible);
+    SetShown(m_pUi->m_pFramePreViewCtrl, visible);
 }
 
 void CMainViewMulit::SetTimeSliderVisiable(bool visible)
 {
-    m_pUi->m_pTimeSlider->setVisible(visible);
+    SetShown(m_pUi->m_pTimeSlider, visible);
 }
 
 void CMainViewMulit::SetFileToolBarVisiable(bool visible)
 {
-    m_pUi->m_pFrameSnapshot->setVisible(visible);
+    SetShown(m_pUi->m_pFrameSnapshot, visible);
 }
 
 void CMainViewMulit::OnSnapshotBtnClicked()
