@@ -14,10 +14,12 @@ const unsigned int kDwellTimes[] = {20, 40, 60, 180, 300};
 CCyclePreviewParams::CCyclePreviewParams(QWidget* parent)
     : QFrame(parent), m_ui(std::make_unique<Ui::CyclePreviewCtrl>())
 {
+    // Made a window before its form fills it: done afterwards, every widget
+    // in it would be styled again.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     m_ui->setupUi(this);
     m_ui->m_pRadioMore->setChecked(true);
     m_ui->m_pSliderTime->setValue(0);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
 }
 
 CCyclePreviewParams::~CCyclePreviewParams() = default;

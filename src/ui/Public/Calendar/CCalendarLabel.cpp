@@ -23,8 +23,9 @@ CCalendarLabel::CCalendarLabel(QWidget* parent)
     connect(m_pTimer, &QTimer::timeout, this, &CCalendarLabel::updateDate);
     m_background = QPixmap(QStringLiteral(":/images/public/calendar-background.png"));
     setFixedSize(100, 50);
-    m_pCalendar = new CCalendarWidget(this);
-    m_pCalendar->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    // A pop-up from the start: made one afterwards, every widget in it
+    // would be styled again.
+    m_pCalendar = new CCalendarWidget(this, Qt::Popup | Qt::FramelessWindowHint);
     connect(m_pCalendar, &CCalendarWidget::LeaveCalendar, this, &CCalendarLabel::HideCalender);
     connect(m_pCalendar, &CCalendarWidget::SignalDateChanged, this, &CCalendarLabel::setDate);
     connect(m_pCalendar, &CCalendarWidget::clicked, this, &CCalendarLabel::clicked);

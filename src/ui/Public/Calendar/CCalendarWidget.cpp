@@ -39,8 +39,8 @@ QToolButton* NavigationButton(QWidget* parent, const char* name)
 
 }  // namespace
 
-CCalendarWidget::CCalendarWidget(QWidget* parent)
-    : QWidget(parent)
+CCalendarWidget::CCalendarWidget(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
 {
     setObjectName(QStringLiteral("CCalendarWidget"));
     setStyleSheet(QStringLiteral("QWidget#CCalendarWidget{background:none;border:none;}"));

@@ -47,7 +47,7 @@ public:
     enum DayTickType { DayTick0 = 0, DayTick1, DayTick2, DayTick3 };
     Q_ENUM(DayTickType)
 
-    explicit CCalendarWidget(QWidget* parent = nullptr);
+    explicit CCalendarWidget(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     ~CCalendarWidget() override;
 
     QDate SelectedDate() const;
