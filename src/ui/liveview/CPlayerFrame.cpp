@@ -9,7 +9,7 @@
 #include <QEvent>
 #include <QResizeEvent>
 
-CPlayerFrame::CPlayerFrame(QWidget* parent) : CBasePlayFrame(parent)
+CPlayerFrame::CPlayerFrame(QWidget* parent, const QString& name) : CBasePlayFrame(parent, name)
 {
     // A window of its own from the start: turned into one afterwards, every
     // widget in it would be styled again.
