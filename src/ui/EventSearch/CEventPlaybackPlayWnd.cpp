@@ -82,8 +82,8 @@ bool Permitted(Zelvio::tagPermissionData::PermissionType type, int streamLSH)
 
 }  // namespace
 
-CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(QWidget* parent)
-    : CPlayerFrame(parent), m_pPrivate(std::make_unique<CEventPlaybackPlayWndPrivate>())
+CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(QWidget* parent, const QString& name)
+    : CPlayerFrame(parent, name), m_pPrivate(std::make_unique<CEventPlaybackPlayWndPrivate>())
 {
     qZelvio::CStreamPlayerEvent::RegisterMetaType();
     m_pPrivate->m_pWnd = this;

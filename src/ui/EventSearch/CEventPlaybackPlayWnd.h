@@ -33,7 +33,8 @@ class CStreamPlayer;
 class CEventPlaybackPlayWnd : public CPlayerFrame, public Zelvio::CObserver {
     Q_OBJECT
 public:
-    explicit CEventPlaybackPlayWnd(QWidget* parent = nullptr);
+    // A name given here styles the border before the window's widgets exist.
+    explicit CEventPlaybackPlayWnd(QWidget* parent = nullptr, const QString& name = QString());
     ~CEventPlaybackPlayWnd() override;
 
     void SetGroup(CPlayWndGroup* group) { m_pGroup = group; }

@@ -84,17 +84,13 @@ void Ui_CEventSearchClass::setupUi(QWidget* page)
     gridLayout_6 = new QGridLayout(framePlayArea);
     gridLayout_6->setSpacing(0);
     gridLayout_6->setContentsMargins(0, 0, 0, 0);
-    framePlayArea1 = new CEventPlaybackPlayWnd(framePlayArea);
-    framePlayArea1->setObjectName(QStringLiteral("framePlayArea1"));
+    framePlayArea1 = new CEventPlaybackPlayWnd(framePlayArea, QStringLiteral("framePlayArea1"));
     gridLayout_6->addWidget(framePlayArea1, 0, 0);
-    framePlayArea2 = new CEventPlaybackPlayWnd(framePlayArea);
-    framePlayArea2->setObjectName(QStringLiteral("framePlayArea2"));
+    framePlayArea2 = new CEventPlaybackPlayWnd(framePlayArea, QStringLiteral("framePlayArea2"));
     gridLayout_6->addWidget(framePlayArea2, 0, 1);
-    framePlayArea3 = new CEventPlaybackPlayWnd(framePlayArea);
-    framePlayArea3->setObjectName(QStringLiteral("framePlayArea3"));
+    framePlayArea3 = new CEventPlaybackPlayWnd(framePlayArea, QStringLiteral("framePlayArea3"));
     gridLayout_6->addWidget(framePlayArea3, 1, 0);
-    framePlayArea4 = new CEventPlaybackPlayWnd(framePlayArea);
-    framePlayArea4->setObjectName(QStringLiteral("framePlayArea4"));
+    framePlayArea4 = new CEventPlaybackPlayWnd(framePlayArea, QStringLiteral("framePlayArea4"));
     gridLayout_6->addWidget(framePlayArea4, 1, 1);
     gridLayout->addWidget(framePlayArea, 0, 1);
 

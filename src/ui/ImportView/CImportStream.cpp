@@ -75,6 +75,9 @@ CImportStream::CImportStream(QWidget* parent)
     : CBaseFrame(parent), m_pUi(std::make_unique<Ui::CImportStreamClass>()),
       m_pToasts(std::make_unique<CImportToastReporter>(this))
 {
+    // Set before the form's widgets exist, which then take it as they are
+    // made instead of being styled again all at once.
+    setStyleSheet(QStringLiteral("CImportStream{border-image:url(:/images/public/background_gray.png);}"));
     m_pUi->setupUi(this);
     DeviceModel* devices = Devices();
     m_pUi->m_pDeviceTree->SetModel(devices);
@@ -104,7 +107,6 @@ CImportStream::CImportStream(QWidget* parent)
         button->setFixedSize(22, 22);
     m_pUi->m_pBtnExpand->setStyleSheet(ButtonSheet(QStringLiteral("Expand")));
     m_pUi->m_pBtnFold->setStyleSheet(ButtonSheet(QStringLiteral("Fold")));
-    setStyleSheet(QStringLiteral("CImportStream{border-image:url(:/images/public/background_gray.png);}"));
 
     m_pUi->m_pComboBoxDevice->setFocus();
     setFocusPolicy(Qt::StrongFocus);

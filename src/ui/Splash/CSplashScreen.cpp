@@ -21,9 +21,22 @@ void CSplashScreen::SetVersionInfo(const QString& text)
 
 void CSplashScreen::PaintNow()
 {
+    // Pages built behind the splash screen are polished when they first
+    // show; polishing every one of them here would style many that never do.
+    QCoreApplication::instance()->installEventFilter(this);
     repaint();
     // The caller goes on with long work on this thread; input waits for it.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool CSplashScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    // A widget shown later is polished by its show; one already shown was.
+    if (event->type() == QEvent::PolishRequest && watched->isWidgetType()
+        && !static_cast<QWidget*>(watched)->isVisible())
+        return true;
+    return QSplashScreen::eventFilter(watched, event);
 }
 
 void CSplashScreen::drawContents(QPainter* painter)

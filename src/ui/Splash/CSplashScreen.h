@@ -19,6 +19,7 @@ public:
 
 protected:
     void drawContents(QPainter* painter) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

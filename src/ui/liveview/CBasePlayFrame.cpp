@@ -2,8 +2,12 @@
 
 #include "CVideoSurfaceFrame.h"
 
-CBasePlayFrame::CBasePlayFrame(QWidget* parent) : QFrame(parent)
+CBasePlayFrame::CBasePlayFrame(QWidget* parent, const QString& name) : QFrame(parent)
 {
+    if (!name.isEmpty()) {
+        setObjectName(name);
+        SetBorderColor(0);
+    }
     // A player shows its pictures only on a surface registered under the id
     // it is given.
     m_pPlayWnd = new CVideoSurfaceFrame(this);
@@ -25,7 +29,10 @@ void CBasePlayFrame::SetBorderColor(int color)
     m_bSelected = color == 1;
     // Addressed by name, so the rule reaches neither the surface nor any
     // other frame inside this one.
-    setStyleSheet(QStringLiteral("QFrame#") + objectName()
-                  + (m_bSelected ? QStringLiteral("{border: 1px solid yellow; background-color: rgb(77,82 ,86);}")
-                                 : QStringLiteral("{border: 1px solid black; background-color: rgb(77,82 ,86);}")));
+    const QString sheet = QStringLiteral("QFrame#") + objectName()
+        + (m_bSelected ? QStringLiteral("{border: 1px solid yellow; background-color: rgb(77,82 ,86);}")
+                       : QStringLiteral("{border: 1px solid black; background-color: rgb(77,82 ,86);}"));
+    // Setting the same sheet again would only polish every widget inside anew.
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
 }

@@ -9,7 +9,9 @@ class CVideoSurfaceFrame;
 class CBasePlayFrame : public QFrame {
     Q_OBJECT
 public:
-    explicit CBasePlayFrame(QWidget* parent = nullptr);
+    // A name given here styles the border before any widget inside exists;
+    // styled later, every widget inside is polished again.
+    explicit CBasePlayFrame(QWidget* parent = nullptr, const QString& name = QString());
     ~CBasePlayFrame() override;
 
     WId GetPlayWndId() const;

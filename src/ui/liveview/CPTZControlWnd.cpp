@@ -68,6 +68,10 @@ bool IsHoldCommand(unsigned command)
 CPTZControlWnd::CPTZControlWnd(QWidget* parent, int32_t type)
     : CBaseDialog(parent, false, false, false), m_pUi(std::make_unique<Ui::CPTZControlClass>()), m_iType(type)
 {
+    // A tool window beside the play area, never modal. The new flags make
+    // the dialog a window again, which styles every widget inside anew:
+    // set before the form fills it.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     m_pUi->setupUi(GetSetUpUiWidget());
 
     m_pLightTimer = new QTimer(this);
@@ -77,8 +81,6 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, int32_t type)
     SetupTabs();
     m_pControl = std::make_unique<CPTZControl>(parentWidget(), type);
 
-    // A tool window beside the play area, never modal.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setModal(false);
     SetTitle(QStringLiteral("PTZ"));
     SetShowCloseBtn(true);

@@ -9,10 +9,11 @@
 #include <QEvent>
 #include <QResizeEvent>
 
-CPlayerFrame::CPlayerFrame(QWidget* parent) : CBasePlayFrame(parent)
+CPlayerFrame::CPlayerFrame(QWidget* parent, const QString& name) : CBasePlayFrame(parent, name)
 {
-    m_pPlayBottom = new CPlayWndBottom(this);
-    m_pPlayBottom->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // A window of its own from the start: turned into one afterwards, every
+    // widget in it would be styled again.
+    m_pPlayBottom = new CPlayWndBottom(this, Qt::Dialog | Qt::FramelessWindowHint);
     m_pPlayBottom->setMouseTracking(true);
     m_pPlayBottom->installEventFilter(this);
     m_pPlayBottom->hide();

@@ -10,7 +10,7 @@ class CPlayWndBottom;
 class CPlayerFrame : public CBasePlayFrame {
     Q_OBJECT
 public:
-    explicit CPlayerFrame(QWidget* parent = nullptr);
+    explicit CPlayerFrame(QWidget* parent = nullptr, const QString& name = QString());
     ~CPlayerFrame() override;
 
     void SetShowSlider(bool show);

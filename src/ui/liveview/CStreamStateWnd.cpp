@@ -25,10 +25,11 @@ using Zelvio::CStream;
 CStreamStateWnd::CStreamStateWnd(QWidget* parent)
     : CBaseDialog(parent, false, true, true, false, true), m_ui(std::make_unique<Ui::CStreamStateClass>())
 {
+    // The new flags style every widget inside anew: set before the form.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     m_ui->setupUi(GetSetUpUiWidget());
     SetTitle(tr("Camera State"));
     setFixedSize(600, 420);
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CStreamStateWnd::ClickedCloseBtn);

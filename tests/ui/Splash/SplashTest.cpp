@@ -1,7 +1,10 @@
 // The splash screen paints every message at once and ignores clicks.
 #include "Splash/CSplashScreen.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -96,4 +99,53 @@ TEST(SplashTest, MessagesSetInARowAreEachPainted)
     ASSERT_GE(splash.painted.size(), 2);
     EXPECT_TRUE(splash.painted.contains(QStringLiteral("Loading devices")));
     EXPECT_EQ(splash.painted.back(), "Loading pages");
+}
+
+namespace {
+
+// Counts the events of one type that reach a widget.
+class EventCounter : public QObject {
+public:
+    explicit EventCounter(QEvent::Type type) : m_type(type) {}
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+};
+
+}  // namespace
+
+TEST(SplashTest, MessageLeavesUnshownPagesToBePolishedWhenTheyShow)
+{
+    CSplashScreen splash(Picture());
+    splash.show();
+    // Built behind the splash screen, as the start builds its pages.
+    QWidget page;
+    auto* button = new QPushButton(QStringLiteral("Search"), &page);
+    EventCounter posted(QEvent::User);
+    page.installEventFilter(&posted);
+    QCoreApplication::postEvent(&page, new QEvent(QEvent::User));
+
+    splash.SetMessageInfo(QStringLiteral("Loading pages"), Qt::AlignLeft, Qt::black);
+    EXPECT_FALSE(page.testAttribute(Qt::WA_WState_Polished));
+    EXPECT_FALSE(button->testAttribute(Qt::WA_WState_Polished));
+    EXPECT_EQ(posted.count, 1) << "the page's other events are delivered";
+
+    page.show();
+    EXPECT_TRUE(page.testAttribute(Qt::WA_WState_Polished));
+    EXPECT_TRUE(button->testAttribute(Qt::WA_WState_Polished));
+
+    // Once the splash screen's message is done, a new widget is polished by
+    // the event loop as usual.
+    QWidget later;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(later.testAttribute(Qt::WA_WState_Polished));
 }
