@@ -21,6 +21,12 @@ CStreamItem::CStreamItem(const Zelvio::CHandle<Zelvio::CStream>& stream, CGroupM
     RegisterWith(m_hStream.GetLinkObservable());
 }
 
+CStreamItem::CStreamItem(const CStreamItem& like, CGroupModel* owner)
+    : QStandardItem(like), m_hStream(like.m_hStream), m_owner(owner)
+{
+    RegisterWith(m_hStream.GetLinkObservable());
+}
+
 const QStandardItem& CStreamItem::Prototype(bool enabled)
 {
     // Thousands of rows are made at start; one by one the five roles cost
@@ -51,8 +57,12 @@ CStreamItem::~CStreamItem()
 void CStreamItem::Update()
 {
     CGroupModel* owner = m_owner.load();
-    if (!owner || m_hStream.Empty())
+    if (!owner)
         return;
+    if (m_hStream.Empty()) {
+        owner->NoteNotice();
+        return;
+    }
     owner->UpdateStream(m_hStream);
 }
 

@@ -19,6 +19,9 @@ public:
     // The text and tool tip (the camera's name) are the caller's to write,
     // once the row hears its camera: a rename in between is not missed.
     CStreamItem(const Zelvio::CHandle<Zelvio::CStream>& stream, CGroupModel* owner);
+    // A row of another tree for the same camera, its roles shared until
+    // written; no hot spot.
+    CStreamItem(const CStreamItem& like, CGroupModel* owner);
     ~CStreamItem() override;
 
     // On the notifying thread: only hands the change to the model.
