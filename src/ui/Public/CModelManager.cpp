@@ -38,8 +38,10 @@ void CModelManager::Init()
 {
     try {
         AddModel(Device, new DeviceModel);
-        AddModel(Group, new CGroupModel);
-        AddModel(MainviewGroup, new CMainviewGroupModel);
+        auto* groups = new CGroupModel;
+        AddModel(Group, groups);
+        // The same cameras: the live view's tree copies the first one's rows.
+        AddModel(MainviewGroup, new CMainviewGroupModel(nullptr, groups));
         AddModel(User, new UserModel);
         AddModel(NVR, new NVRModel);
         AddModel(SMS, new SMSModel);

@@ -195,3 +195,80 @@ TEST_F(GroupModelTest, MainViewGroupsEndWithTheirClipsAndSnapshotRows)
     EXPECT_FALSE(model.GetIndexFromItem(nullptr).isValid());
     EXPECT_EQ(model.GetIndexFromItem(model.itemFromIndex(hall)), hall);
 }
+
+namespace {
+
+size_t PictureKey(const QIcon& icon)
+{
+    const QImage image = icon.pixmap(16, 16).toImage();
+    return qHashBits(image.constBits(), size_t(image.sizeInBytes()));
+}
+
+// Every role of every row, icons by their picture.
+std::vector<std::string> Rows(const QStandardItemModel& model, const QModelIndex& parent = QModelIndex())
+{
+    std::vector<std::string> rows;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        std::string text = std::to_string(int(index.flags()));
+        const QMap<int, QVariant> roles = model.itemData(index);
+        for (auto it = roles.begin(); it != roles.end(); ++it) {
+            const QVariant& value = it.value();
+            text += " " + std::to_string(it.key()) + "="
+                    + (value.metaType() == QMetaType::fromType<QIcon>()
+                           ? std::to_string(PictureKey(value.value<QIcon>()))
+                           : value.toString().toStdString() + "/" + value.metaType().name());
+        }
+        rows.push_back(text);
+        for (const std::string& child : Rows(model, index))
+            rows.push_back("  " + child);
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST_F(GroupModelTest, ATreeMadeLikeAnotherHoldsTheSameRowsAndHearsItsCameras)
+{
+    m_b->m_hChannel->Disable();
+    const CGroupModel like;
+    const CMainviewGroupModel fresh;
+    const CMainviewGroupModel copied(nullptr, &like);
+    EXPECT_EQ(Rows(copied), Rows(fresh));
+
+    // The copy hears its cameras on its own.
+    const QModelIndex hall = copied.index(0, 0);
+    ASSERT_TRUE(m_a->SetName("Front door"));
+    EXPECT_EQ(Texts(copied, hall), (std::vector<std::string>{"Front door", Name(m_b), "Local Clips", "SnapShots"}));
+    EXPECT_EQ(copied.index(0, 0, hall).data(Qt::ToolTipRole).toString(), QStringLiteral("Front door"));
+    m_b->m_hChannel->Enable();
+    EXPECT_TRUE(HasIcon(copied.index(1, 0, hall), kCamera));
+    EXPECT_EQ(Rows(copied), Rows(CMainviewGroupModel()));
+
+    // Changes the model copied from has heard but not yet shown (they come
+    // from a worker) are read again, not copied.
+    const CGroupModel late;
+    const std::string before = Name(m_c);
+    std::thread worker([&] {
+        m_c->SetName("Gate camera");
+        m_a->m_hChannel->Disable();
+    });
+    worker.join();
+    EXPECT_EQ(Texts(late, late.index(1, 0)), std::vector<std::string>{before});
+    const CMainviewGroupModel reread(nullptr, &late);
+    EXPECT_EQ(Rows(reread), Rows(CMainviewGroupModel()));
+    EXPECT_EQ(Texts(reread, reread.index(1, 0)), (std::vector<std::string>{"Gate camera", "Local Clips", "SnapShots"}));
+    EXPECT_TRUE(HasIcon(reread.index(0, 0, reread.index(0, 0)), kCameraDisabled));
+
+    // A group whose cameras the other tree does not show yet is read afresh.
+    QCoreApplication::processEvents();
+    const CGroupModel behind;
+    HStream added;
+    std::thread adder([&] { added = m_yard->CreateStream(m_gate->GetChannel(3), End()); });
+    adder.join();
+    EXPECT_EQ(behind.rowCount(behind.index(1, 0)), 1);
+    const CMainviewGroupModel differing(nullptr, &behind);
+    EXPECT_EQ(Texts(differing, differing.index(1, 0)),
+              (std::vector<std::string>{"Gate camera", Name(added), "Local Clips", "SnapShots"}));
+    EXPECT_EQ(Rows(differing), Rows(CMainviewGroupModel()));
+}

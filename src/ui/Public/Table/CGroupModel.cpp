@@ -39,7 +39,7 @@ int IndexOf(const List& list, const Handle& handle, size_t from = 0)
 
 }  // namespace
 
-CGroupModel::CGroupModel(QTreeView* parent) : QStandardItemModel(parent)
+CGroupModel::CGroupModel(QTreeView* parent, const CGroupModel* like) : QStandardItemModel(parent)
 {
     connect(this, &CGroupModel::SignalGroupEvent, this, &CGroupModel::OnGroupEvent);
     connect(this, &CGroupModel::SignalStreamEvent, this, &CGroupModel::OnStreamEvent);
@@ -55,21 +55,70 @@ CGroupModel::CGroupModel(QTreeView* parent) : QStandardItemModel(parent)
     std::vector<HGroup> groups;
     manager->GetAllGroups(groups);
     RegisterWith(manager);
+    bool copied = false;
     for (size_t i = 0; i < groups.size(); ++i) {
         const HGroup& group = groups[i];
         // Heard before its cameras are read: a camera added meanwhile comes
         // again with the notice, which finds it shown.
         Watch(group);
         m_groups.push_back({ group, CurrentStreams(group) });
+        const std::vector<HStream>& streams = m_groups[i].streams;
+        const CGroupItem* likeRow = like ? like->SameGroupRow(int(i), m_groups[i]) : nullptr;
         // Filled before it goes in: one row insertion per group, not one
         // per camera.
         CGroupItem* groupItem = NewGroupItem(group);
         QList<QStandardItem*> cameras;
-        cameras.reserve(qsizetype(m_groups[i].streams.size()));
-        for (const HStream& stream : m_groups[i].streams)
-            cameras.append(NewStreamItem(stream));
+        cameras.reserve(qsizetype(streams.size()));
+        for (size_t k = 0; k < streams.size(); ++k) {
+            if (likeRow) {
+                // Reading a camera's name and state again costs more than
+                // the rest of its row.
+                const auto* likeItem = static_cast<const CStreamItem*>(likeRow->child(int(k)));
+                cameras.append(new CStreamItem(*likeItem, this));
+            } else {
+                cameras.append(NewStreamItem(streams[k]));
+            }
+        }
+        copied = copied || likeRow;
         groupItem->appendRows(cameras);
         appendRow(groupItem);
+    }
+    // Every copied row hears its camera by now; what like heard since it
+    // read its cameras may have come too late for a copy.
+    if (copied && like->m_notices.load() != 0)
+        RereadStreams();
+}
+
+const CGroupItem* CGroupModel::SameGroupRow(int row, const GroupEntry& entry) const
+{
+    if (row < 0 || row >= GroupCount() || m_groups[size_t(row)].group != entry.group
+        || m_groups[size_t(row)].streams != entry.streams)
+        return nullptr;
+    const CGroupItem* groupItem = GroupItem(row);
+    const int count = int(entry.streams.size());
+    if (!groupItem || groupItem->iStreamOffset != 0 || groupItem->rowCount() < count)
+        return nullptr;
+    for (int k = 0; k < count; ++k) {
+        const auto* item = dynamic_cast<const CStreamItem*>(groupItem->child(k));
+        if (!item || item->GetStream() != entry.streams[size_t(k)] || !item->GetHotSpot().Empty())
+            return nullptr;
+    }
+    return groupItem;
+}
+
+void CGroupModel::RereadStreams()
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        QStandardItem* groupItem = item(row);
+        for (int k = 0; k < groupItem->rowCount(); ++k) {
+            auto* camera = dynamic_cast<CStreamItem*>(groupItem->child(k));
+            if (!camera)
+                continue;
+            const QString name = StreamName(camera->GetStream());
+            camera->setIcon(CStreamItem::CameraIcon(camera->GetStream()));
+            camera->setText(name);
+            camera->setToolTip(name);
+        }
     }
 }
 
@@ -130,6 +179,7 @@ void CGroupModel::ReleaseWatches()
 
 void CGroupModel::Update()
 {
+    NoteNotice();
     // Only the group manager is observed by the model itself.
     if (CSingleton<CGroupMgr>::Instance()->GetState() == CGroupMgr::STATE_ORDER_CHANGED)
         emit SignalGroupMgrEvent();
@@ -137,11 +187,13 @@ void CGroupModel::Update()
 
 void CGroupModel::UpdateGroup(const HGroup& group)
 {
+    NoteNotice();
     emit SignalGroupEvent(qZelvio::CGroupEvent(group));
 }
 
 void CGroupModel::UpdateStream(const HStream& stream)
 {
+    NoteNotice();
     emit SignalStreamEvent(qZelvio::CStreamEvent(stream));
 }
 

@@ -11,6 +11,7 @@
 
 #include <QStandardItemModel>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -31,7 +32,10 @@ public:
     using HGroup = Zelvio::CHandle<Zelvio::CGroup>;
     using HStream = Zelvio::CHandle<Zelvio::CStream>;
 
-    explicit CGroupModel(QTreeView* parent = nullptr);
+    // like, when given, is a tree built just before whose rows nothing
+    // has changed since: the cameras it shows alike are copied from it
+    // rather than read again, unless it has heard of a change meanwhile.
+    explicit CGroupModel(QTreeView* parent = nullptr, const CGroupModel* like = nullptr);
     ~CGroupModel() override;
 
     // False for an empty handle or a group already shown. The group's
@@ -65,6 +69,8 @@ public:
     // On the notifying thread, from the rows' and groups' observers.
     void UpdateStream(const HStream& stream);
     void UpdateGroup(const HGroup& group);
+    // Any notice heard, also one passed on to nobody.
+    void NoteNotice() { m_notices.fetch_add(1); }
 
 signals:
     void StreamsAboutToBeRemoved(const QModelIndex& miParent, int iRow);
@@ -100,10 +106,17 @@ private:
     void Unwatch(const HGroup& group);
     void ReleaseWatches();
     void RemoveGroupRow(int row);
+    // like's row of the group at row when it shows the same group and
+    // cameras, its cameras first; else null.
+    const CGroupItem* SameGroupRow(int row, const GroupEntry& entry) const;
+    // The copied rows read their camera again.
+    void RereadStreams();
 
     std::vector<GroupEntry> m_groups;
     std::vector<std::unique_ptr<CGroupWatch>> m_watches;
     // Watches of removed groups wait for the event loop: one may be inside
     // the very notice that removed its group.
     std::vector<std::unique_ptr<CGroupWatch>> m_retired;
+    // Notices heard since the model was made, whichever thread brought them.
+    std::atomic<unsigned> m_notices{0};
 };

@@ -3,7 +3,7 @@
 #include "ClipsItem.h"
 #include "SnapShotsItem.h"
 
-CMainviewGroupModel::CMainviewGroupModel(QTreeView* parent) : CGroupModel(parent)
+CMainviewGroupModel::CMainviewGroupModel(QTreeView* parent, const CGroupModel* like) : CGroupModel(parent, like)
 {
     for (int row = 0; row < rowCount(); ++row)
         AppendLocalRows(row);

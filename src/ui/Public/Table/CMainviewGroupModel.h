@@ -9,7 +9,7 @@
 class CMainviewGroupModel : public CGroupModel {
     Q_OBJECT
 public:
-    explicit CMainviewGroupModel(QTreeView* parent = nullptr);
+    explicit CMainviewGroupModel(QTreeView* parent = nullptr, const CGroupModel* like = nullptr);
 
     bool addGroup(const HGroup& group) override;
     QModelIndex GetIndexFromItem(QStandardItem* item);

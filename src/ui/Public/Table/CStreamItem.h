@@ -16,7 +16,12 @@ class CGroupModel;
 // the GUI thread while the camera is being destroyed on another one.
 class CStreamItem : public QStandardItem, public Zelvio::CObserver {
 public:
+    // The text and tool tip (the camera's name) are the caller's to write,
+    // once the row hears its camera: a rename in between is not missed.
     CStreamItem(const Zelvio::CHandle<Zelvio::CStream>& stream, CGroupModel* owner);
+    // A row of another tree for the same camera, its roles shared until
+    // written; no hot spot.
+    CStreamItem(const CStreamItem& like, CGroupModel* owner);
     ~CStreamItem() override;
 
     // On the notifying thread: only hands the change to the model.
@@ -29,8 +34,13 @@ public:
     // The camera icon by the channel's state; the disabled one without a
     // channel.
     static QIcon CameraIcon(const Zelvio::CHandle<Zelvio::CStream>& stream);
+    static QIcon CameraIcon(bool enabled);
 
 private:
+    static bool IsEnabled(const Zelvio::CHandle<Zelvio::CStream>& stream);
+    // A row's roles before its name, shared by every row until written.
+    static const QStandardItem& Prototype(bool enabled);
+
     Zelvio::CHandle<Zelvio::CStream> m_hStream;
     Zelvio::CHandle<Zelvio::CHotSpot> m_hHotSpot;
     // Fixed for the row's life: a row taken out for a move still reports.

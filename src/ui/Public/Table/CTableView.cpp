@@ -48,7 +48,32 @@ void CTableView::setModel(QAbstractItemModel* model)
 {
     delete m_pOwnModel;
     QTreeView::setModel(model);
-    expandAll();
+    ExpandParents(QModelIndex());
+}
+
+// What expandAll shows, without its walk over every row: with a layout
+// pending, expanding only records the row. Below the top level a row
+// without children is left alone: the group trees' cameras never get any,
+// and expandAll laid out, marked and announced each of those many
+// thousands, for every view of them. A top-level row is marked even when
+// empty, as a group that gets its first camera later opens with it.
+void CTableView::ExpandParents(const QModelIndex& parent)
+{
+    QAbstractItemModel* rows = model();
+    if (!rows)
+        return;
+    if (!parent.isValid())
+        scheduleDelayedItemsLayout();
+    const int count = rows->rowCount(parent);
+    for (int row = 0; row < count; ++row) {
+        const QModelIndex index = rows->index(row, 0, parent);
+        const bool children = rows->hasChildren(index);
+        if (!children && parent.isValid())
+            continue;
+        expand(index);
+        if (children)
+            ExpandParents(index);
+    }
 }
 
 void CTableView::SetOpenMouseState(bool on)

@@ -24,7 +24,8 @@ public:
     ~CTableView() override;
 
     // Deletes the own row store; the kit's store-only operations must not be
-    // used afterwards. Every row of the new model is expanded.
+    // used afterwards. The new model's top-level rows and every row with
+    // children are expanded.
     void setModel(QAbstractItemModel* model) override;
 
     void ShowGridLine(bool on) { m_bGridLine = on; }
@@ -88,6 +89,9 @@ protected:
     // The cell (row, column) of a top-level row, when the model has it.
     QModelIndex Cell(int row, int column) const;
     void EnsureColumn(int column);
+    // Expands the top-level rows and, at every depth, the rows that have
+    // children.
+    void ExpandParents(const QModelIndex& parent);
 
 private:
     QPointer<CTreeViewModel> m_pOwnModel;
