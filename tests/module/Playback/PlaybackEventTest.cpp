@@ -1,6 +1,6 @@
 // Event playback of a device's alarm and motion recordings on up to four
 // windows in step, and pictures a device keeps fetched into the local cache.
-#include "../InfoMgr/DataProcess/DBFixture.h"
+#include "../SimWorldFixture.h"
 
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
@@ -73,17 +73,13 @@ CorlinkSim_RecordEvent Event(int kind, time_t begin, time_t end)
     return event;
 }
 
-class PlaybackEventTest : public DBTest {
+class PlaybackEventTest : public SimWorldTest {
 public:
+    // The world's devices are all on the LAN.
+    PlaybackEventTest() : SimWorldTest(false) {}
     void SetUp() override
     {
-        DBTest::SetUp();
-        SetCurExeDir(m_dir.Dir());
-        m_world = std::make_unique<SimWorld>(kWorld, false);
-        CSystemCfgMgr* settings = CSingleton<CSystemCfgMgr>::Instance();
-        settings->InitSystemMgr();
-        ASSERT_TRUE(settings->GetSystemCfg()->SetVideoFile(m_dir.Dir() + "Video/"));
-        ASSERT_TRUE(settings->GetSystemCfg()->SetCaptureFile(m_dir.Dir() + "Capture/"));
+        SimWorldTest::SetUp();
         RendraSim_SetClock(RENDRA_CLOCK_UNPACED);
         CTimeLimits::Set(CTimeLimits::PLAYBACK_PASS, 2);
         CTimeLimits::Set(CTimeLimits::EVENT_PLAYBACK_PASS, 5);
@@ -96,13 +92,13 @@ public:
             CorlinkSim_SetPlaybackAllowance(id, -1);
         m_alarmIns.clear();
         m_quad = CHandle<CDevice>();
-        ClearModel();
+        SimWorldTest::TearDown();
+    }
+    std::string World() const override { return kWorld; }
+    void ModelCleared() override
+    {
         RendraSim_SetClock(RENDRA_CLOCK_REAL);
-        CTimeLimits::Restore();
         CSizeLimits::Restore();
-        CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr();
-        m_world.reset();
-        DBTest::TearDown();
     }
 
     CHandle<CDevice> Device(const char* name, const char* address)
@@ -129,7 +125,6 @@ public:
 
     time_t At(int minute, int second = 0) const { return m_ten + minute * 60 + second; }
 
-    std::unique_ptr<SimWorld> m_world;
     CHandle<CDevice> m_quad;
     std::vector<std::unique_ptr<CAlarmIn>> m_alarmIns;
     const time_t m_ten = LocalTime(2026, 3, 1, 10, 0, 0);
