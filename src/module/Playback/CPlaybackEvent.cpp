@@ -82,13 +82,10 @@ CPlaybackEvent::~CPlaybackEvent()
     ChannelFiles.clear();
 }
 
-void CPlaybackEvent::ObserveDevice(const CHandle<CDevice>& device)
+void CPlaybackEvent::ObserveDevice(const CHandle<CDevice>& device, CHandle<CDevice>& spare)
 {
-    if (device == m_device)
-        return;
-    UnregisterWith(m_device.GetLinkObservable());
+    spare = m_device;
     m_device = device;
-    RegisterWith(m_device.GetLinkObservable());
 }
 
 bool CPlaybackEvent::DeviceLoggedIn() const
@@ -131,6 +128,19 @@ bool CPlaybackEvent::FindEventFiles(const CHandle<CAlarmIn>& alarmIn, long begin
         ZLOG(INF, "[ov][FindEventFiles]Alarm input deleted, error ignored: %s", error.what());
         gone = true;
     }
+    // Registered before the lock too: a device that logs out notifies under
+    // its link's lock and then takes this engine's. A logout from here on is
+    // either seen by the check under the lock or notified.
+    RegisterWith(device.GetLinkObservable());
+    CHandle<CDevice> spare = device;
+    const bool found = FindAlarmInputEvents(number, gone, device, spare, begin, end);
+    UnregisterWith(spare.GetLinkObservable());
+    return found;
+}
+
+bool CPlaybackEvent::FindAlarmInputEvents(unsigned number, bool gone, const CHandle<CDevice>& device,
+                                          CHandle<CDevice>& spare, long begin, long end)
+{
     ZORP_Guard lock(m_lock);
     if (m_bPlaying) {
         SetLastErrorCode(OwnError(ERROR_WRONG_STATE));
@@ -141,7 +151,7 @@ bool CPlaybackEvent::FindEventFiles(const CHandle<CAlarmIn>& alarmIn, long begin
         return false;
     }
     try {
-        ObserveDevice(device);
+        ObserveDevice(device, spare);
         if (!DeviceLoggedIn()) {
             SetLastErrorCode(OwnError(ERROR_ALARM_IN));
             return false;
@@ -168,11 +178,22 @@ bool CPlaybackEvent::FindEventFiles(const CHandle<CAlarmIn>& alarmIn, long begin
 
 bool CPlaybackEvent::FindEventFiles(const CHandle<CChannel>& channel, long begin, long end)
 {
-    // Found before this engine's lock is taken: the manager destroys its
-    // devices under its own lock, and a device that goes logs out and
-    // notifies this engine, which takes its lock. The manager's lock comes
-    // first in every path.
+    // Found and registered with before this engine's lock is taken: the
+    // manager destroys its devices under its own lock, and a device that goes
+    // or logs out notifies this engine under its link's lock, and the engine
+    // then takes its own. The manager's lock and the link's come first in
+    // every path.
     const CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(channel);
+    RegisterWith(device.GetLinkObservable());
+    CHandle<CDevice> spare = device;
+    const bool found = FindCameraEvents(channel, device, spare, begin, end);
+    UnregisterWith(spare.GetLinkObservable());
+    return found;
+}
+
+bool CPlaybackEvent::FindCameraEvents(const CHandle<CChannel>& channel, const CHandle<CDevice>& device,
+                                      CHandle<CDevice>& spare, long begin, long end)
+{
     ZORP_Guard lock(m_lock);
     if (m_bPlaying) {
         SetLastErrorCode(OwnError(ERROR_WRONG_STATE));
@@ -192,7 +213,7 @@ bool CPlaybackEvent::FindEventFiles(const CHandle<CChannel>& channel, long begin
             SetLastErrorCode(OwnError(ERROR_CAMERA));
             return false;
         }
-        ObserveDevice(device);
+        ObserveDevice(device, spare);
         if (!DeviceLoggedIn()) {
             SetLastErrorCode(OwnError(ERROR_CAMERA));
             return false;
@@ -736,18 +757,22 @@ void CPlaybackEvent::StopDownload()
 
 bool CPlaybackEvent::Clear()
 {
-    ZORP_Guard lock(m_lock);
-    if (m_bPlaying) {
-        SetLastErrorCode(OwnError(ERROR_WRONG_STATE));
-        return false;
+    // The device's registration goes after the lock (see FindEventFiles).
+    CHandle<CDevice> spare;
+    {
+        ZORP_Guard lock(m_lock);
+        if (m_bPlaying) {
+            SetLastErrorCode(OwnError(ERROR_WRONG_STATE));
+            return false;
+        }
+        ObserveDevice(CHandle<CDevice>(), spare);
+        ReleaseFound();
+        m_store.reset();
+        m_playChannels.clear();
+        m_windows.clear();
+        m_groupName.clear();
     }
-    UnregisterWith(m_device.GetLinkObservable());
-    m_device = CHandle<CDevice>();
-    ReleaseFound();
-    m_store.reset();
-    m_playChannels.clear();
-    m_windows.clear();
-    m_groupName.clear();
+    UnregisterWith(spare.GetLinkObservable());
     return true;
 }
 

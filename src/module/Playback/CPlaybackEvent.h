@@ -120,8 +120,16 @@ private:
 
     // The paged search over the condition; the device is this object's.
     bool RunSearch(CORLINK_SEARCH_EVENT_PARAM& condition, const CHandle<CDevice>& device, long begin, long end);
-    // Takes the device as the one observed.
-    void ObserveDevice(const CHandle<CDevice>& device);
+    // The searches under the lock; the device is registered with already,
+    // and spare names the registration to let go once the lock is left.
+    bool FindAlarmInputEvents(unsigned number, bool gone, const CHandle<CDevice>& device, CHandle<CDevice>& spare,
+                              long begin, long end);
+    bool FindCameraEvents(const CHandle<CChannel>& channel, const CHandle<CDevice>& device, CHandle<CDevice>& spare,
+                          long begin, long end);
+    // Under the lock: takes the device as the one observed; spare becomes
+    // the one observed before, whose registration the caller lets go after
+    // the lock. Each m_device holds one registration with its link.
+    void ObserveDevice(const CHandle<CDevice>& device, CHandle<CDevice>& spare);
     // Lets the found lists go; a downloader still at work keeps its share.
     void ReleaseFound();
     bool DeviceLoggedIn() const;

@@ -1,6 +1,6 @@
 // Event playback of a device's alarm and motion recordings on up to four
 // windows in step, and pictures a device keeps fetched into the local cache.
-#include "../InfoMgr/DataProcess/DBFixture.h"
+#include "../SimWorldFixture.h"
 
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,17 +74,13 @@ CorlinkSim_RecordEvent Event(int kind, time_t begin, time_t end)
     return event;
 }
 
-class PlaybackEventTest : public DBTest {
+class PlaybackEventTest : public SimWorldTest {
 public:
+    // The world's devices are all on the LAN.
+    PlaybackEventTest() : SimWorldTest(false) {}
     void SetUp() override
     {
-        DBTest::SetUp();
-        SetCurExeDir(m_dir.Dir());
-        m_world = std::make_unique<SimWorld>(kWorld, false);
-        CSystemCfgMgr* settings = CSingleton<CSystemCfgMgr>::Instance();
-        settings->InitSystemMgr();
-        ASSERT_TRUE(settings->GetSystemCfg()->SetVideoFile(m_dir.Dir() + "Video/"));
-        ASSERT_TRUE(settings->GetSystemCfg()->SetCaptureFile(m_dir.Dir() + "Capture/"));
+        SimWorldTest::SetUp();
         RendraSim_SetClock(RENDRA_CLOCK_UNPACED);
         CTimeLimits::Set(CTimeLimits::PLAYBACK_PASS, 2);
         CTimeLimits::Set(CTimeLimits::EVENT_PLAYBACK_PASS, 5);
@@ -96,13 +93,13 @@ public:
             CorlinkSim_SetPlaybackAllowance(id, -1);
         m_alarmIns.clear();
         m_quad = CHandle<CDevice>();
-        ClearModel();
+        SimWorldTest::TearDown();
+    }
+    std::string World() const override { return kWorld; }
+    void ModelCleared() override
+    {
         RendraSim_SetClock(RENDRA_CLOCK_REAL);
-        CTimeLimits::Restore();
         CSizeLimits::Restore();
-        CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr();
-        m_world.reset();
-        DBTest::TearDown();
     }
 
     CHandle<CDevice> Device(const char* name, const char* address)
@@ -129,7 +126,6 @@ public:
 
     time_t At(int minute, int second = 0) const { return m_ten + minute * 60 + second; }
 
-    std::unique_ptr<SimWorld> m_world;
     CHandle<CDevice> m_quad;
     std::vector<std::unique_ptr<CAlarmIn>> m_alarmIns;
     const time_t m_ten = LocalTime(2026, 3, 1, 10, 0, 0);
@@ -185,6 +181,64 @@ TEST_F(PlaybackEventTest, AlarmAndMotionEventsAreFoundOncePerEventAndListedPerCh
     EXPECT_TRUE(events.Clear());
     EXPECT_TRUE(events.EventFiles.empty());
     EXPECT_TRUE(events.ChannelFiles.empty());
+}
+
+TEST_F(PlaybackEventTest, TheEngineObservesOnlyTheDeviceOfItsLastSearch)
+{
+    // The registration with a device's link is taken before the engine's
+    // lock and handed over under it: each step leaves the engine on the
+    // links named and on no other; one left twice (the quad searched again)
+    // would outlast the next search.
+    CHandle<CDevice> pair = Device("Pair", "127.0.0.3");
+    ASSERT_TRUE(CorlinkSim_AddRecordEvent("pair", 1, Event(CORLINK_SIM_EVENT_ALARM_INPUT, At(2), At(2, 5))));
+    CPlaybackEvent events;
+    const auto observes = [&](const CHandle<CDevice>& device) {
+        return device.GetLinkObservable()->IsRegisterObserver(&events);
+    };
+    int screens[1];
+    const struct {
+        const char* name;
+        std::function<bool()> search;
+        bool found;
+        bool quad;
+        bool pair;
+    } steps[] = {
+        {"a camera of the quad", [&] { return events.FindEventFiles(m_quad->GetChannelByChanNo(2), long(At(2)),
+                                                                   long(At(5))); },
+         true, true, false},
+        {"the quad once more", [&] { return events.FindEventFiles(AlarmIn(m_quad, {1, 3}), long(At(2)),
+                                                                 long(At(5))); },
+         true, true, false},
+        {"the pair", [&] { return events.FindEventFiles(AlarmIn(pair, {1, 2}), long(At(0)), long(At(10))); },
+         true, false, true},
+        {"a disabled camera of the quad",
+         [&] {
+             m_quad->GetChannelByChanNo(4)->Disable();
+             return events.FindEventFiles(m_quad->GetChannelByChanNo(4), long(At(2)), long(At(5)));
+         },
+         false, false, true},
+        {"the quad while the pair plays",
+         [&] {
+             EXPECT_TRUE(events.SetPlayChannels({1}, {&screens[0]}, {"Gate"}, "Hall"));
+             EXPECT_TRUE(events.StartPlayback(long(At(2))));
+             const bool found = events.FindEventFiles(m_quad->GetChannelByChanNo(1), long(At(2)), long(At(5)));
+             events.StopPlayback();
+             return found;
+         },
+         false, false, true},
+        {"the quad logged out", [&] {
+             m_quad->Logout();
+             return events.FindEventFiles(AlarmIn(m_quad, {1, 3}), long(At(2)), long(At(5)));
+         },
+         false, true, false},
+        {"nothing, after a clear", [&] { return !events.Clear(); }, false, false, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_EQ(step.search(), step.found);
+        EXPECT_EQ(observes(m_quad), step.quad);
+        EXPECT_EQ(observes(pair), step.pair);
+    }
 }
 
 TEST_F(PlaybackEventTest, SearchPagesOnFromTheLastEventAndKeepsWhatAFailedPassLeft)

@@ -3,7 +3,7 @@
 // list played end to end, seek, tags and downloads, the relay watch, the
 // states passed on, the size estimate, and synchronous playback of several
 // windows on the player's manual clock.
-#include "../InfoMgr/DataProcess/DBFixture.h"
+#include "../SimWorldFixture.h"
 
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
@@ -145,18 +145,11 @@ private:
     bool m_dataRight = true;
 };
 
-class PlaybackRemoteTest : public DBTest {
+class PlaybackRemoteTest : public SimWorldTest {
 public:
     void SetUp() override
     {
-        DBTest::SetUp();
-        SetCurExeDir(m_dir.Dir());
-        m_world = std::make_unique<SimWorld>(kWorld, false);
-        ASSERT_EQ(fnOsnClient_startup(m_dir.Dir().c_str()), 0);
-        CSystemCfgMgr* settings = CSingleton<CSystemCfgMgr>::Instance();
-        settings->InitSystemMgr();
-        ASSERT_TRUE(settings->GetSystemCfg()->SetVideoFile(m_dir.Dir() + "Video/"));
-        ASSERT_TRUE(settings->GetSystemCfg()->SetCaptureFile(m_dir.Dir() + "Capture/"));
+        SimWorldTest::SetUp();
         RendraSim_SetClock(RENDRA_CLOCK_UNPACED);
         CTimeLimits::Set(CTimeLimits::PLAYBACK_PASS, 2);
         CTimeLimits::Set(CTimeLimits::SYNC_PLAYBACK_PASS, 5);
@@ -171,15 +164,14 @@ public:
             CorlinkSim_SetPlaybackAllowance(id, -1);
         m_group = CHandle<CGroup>();
         m_dvr = CHandle<CDevice>();
-        ClearModel();
+        SimWorldTest::TearDown();
+    }
+    std::string World() const override { return kWorld; }
+    void ModelCleared() override
+    {
         CSingleton<CNVRMgr>::Instance()->UninitNVRMgr();
         CPlaybackRemote::SetRelayNotice(nullptr);
         RendraSim_SetClock(RENDRA_CLOCK_REAL);
-        CTimeLimits::Restore();
-        CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr();
-        fnOsnClient_shutdown();
-        m_world.reset();
-        DBTest::TearDown();
     }
 
     CHandle<CNVR> Recorder(const char* name, const char* address)
@@ -208,7 +200,6 @@ public:
 
     time_t At(int minute, int second = 0) const { return m_ten + minute * 60 + second; }
 
-    std::unique_ptr<SimWorld> m_world;
     CHandle<CGroup> m_group;
     CHandle<CDevice> m_dvr;
     const time_t m_ten = LocalTime(2026, 3, 1, 10, 0, 0);

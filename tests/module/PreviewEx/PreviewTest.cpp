@@ -2,7 +2,7 @@
 // devices, decoding into a recording surface: their states, the player's
 // settings, snapshots, local recording, and what a device's logout, login
 // and a camera's deletion do to a running preview.
-#include "../InfoMgr/DataProcess/DBFixture.h"
+#include "../SimWorldFixture.h"
 
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
@@ -123,18 +123,11 @@ private:
     bool m_valuesRight = true;
 };
 
-class PreviewTest : public DBTest {
+class PreviewTest : public SimWorldTest {
 public:
     void SetUp() override
     {
-        DBTest::SetUp();
-        SetCurExeDir(m_dir.Dir());
-        m_world = std::make_unique<SimWorld>(kWorld, false);
-        ASSERT_EQ(fnOsnClient_startup(m_dir.Dir().c_str()), 0);
-        CSystemCfgMgr* settings = CSingleton<CSystemCfgMgr>::Instance();
-        settings->InitSystemMgr();
-        ASSERT_TRUE(settings->GetSystemCfg()->SetCaptureFile(m_dir.Dir() + "Capture/"));
-        ASSERT_TRUE(settings->GetSystemCfg()->SetVideoFile(RecordFolder().Dir()));
+        SimWorldTest::SetUp();
         CorlinkSim_SetStreamPace("", CORLINK_SIM_PACE_MANUAL);
         CTimeLimits::Set(CTimeLimits::REAL_STREAM_PASS, 5);
         m_group = CSingleton<CGroupMgr>::Instance()->CreateGroup("Hall");
@@ -142,14 +135,14 @@ public:
     void TearDown() override
     {
         m_group = CHandle<CGroup>();
-        ClearModel();
+        SimWorldTest::TearDown();
+    }
+    std::string World() const override { return kWorld; }
+    std::string VideoFolder() const override { return RecordFolder().Dir(); }
+    void ModelCleared() override
+    {
         EXPECT_EQ(CSingleton<CRealStreamMgr>::Instance()->GetStreamCount(), 0u);
         CPreviewStream::SetRelayNotice(nullptr);
-        CTimeLimits::Restore();
-        CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr();
-        fnOsnClient_shutdown();
-        m_world.reset();
-        DBTest::TearDown();
     }
 
     CHandle<CStream> Camera(const std::string& name, const std::string& address)
@@ -176,7 +169,6 @@ public:
         }));
     }
 
-    std::unique_ptr<SimWorld> m_world;
     CHandle<CGroup> m_group;
 };
 

@@ -200,12 +200,11 @@ protected:
 TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheStripThePreviewAndTheLog)
 {
     enum Stage { Register, Guide, Page, Search, Add, Password, Import, Live, Armed, Raising, Marking, Ageing, Shot, Done };
-    Stage stage = Register;
+    ClientStages<Stage> stages(Register);
     int gaveUpAt = -1;
     RoadSeen seen;
     QElapsedTimer clock;
     clock.start();
-    QElapsedTimer live;
     QImage alarmScreen;
     int ageingPasses = 0;
     Zelvio::CHandle<Zelvio::CStream> camera;
@@ -220,16 +219,16 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
     EXPECT_EQ(RunRoad([&]() {
         QWidget* modal = QApplication::activeModalWidget();
         CMainWindow* window = ShownMainWindow();
-        if (stage != Done && clock.elapsed() > 120000) {
-            gaveUpAt = stage;
-            stage = Done;
+        if (!stages.At(Done) && clock.elapsed() > 120000) {
+            gaveUpAt = stages.Current();
+            stages.Next(Done);
             if (modal)
                 qobject_cast<QDialog*>(modal)->reject();
             if (window)
                 window->close();
             return;
         }
-        switch (stage) {
+        switch (stages.Current()) {
         case Register:
             // A fresh folder has no user: the first start registers one.
             if (auto* login = qobject_cast<CUserLoginDialog*>(modal); login && login->isVisible()) {
@@ -241,7 +240,7 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
                 return;
             }
             if (seen.registered)
-                stage = Guide;
+                stages.Next(Guide);
             return;
         case Guide:
             // Without a camera in a group the guide welcomes the user, who
@@ -254,7 +253,7 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
             if (!window || modal || !seen.guided)
                 return;
             window->showMaximized();
-            stage = Page;
+            stages.Next(Page);
             return;
         case Page: {
             // The guide's end shows the main view, perhaps after this pass.
@@ -264,7 +263,7 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
                 return;
             }
             ClickLater(devices->findChild<QPushButton*>(QStringLiteral("m_pVYDRBtn")));
-            stage = Search;
+            stages.Next(Search);
             return;
         }
         case Search: {
@@ -286,7 +285,7 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
             QCoreApplication::processEvents();
             Keep(XScreen(), QStringLiteral("road-vydr.png"));
             ClickLater(search->findChild<QPushButton*>(QStringLiteral("pushButtonSelectDev")));
-            stage = Add;
+            stages.Next(Add);
             return;
         }
         case Add: {
@@ -299,7 +298,7 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
             seen.factoryPasswordOffered = Edit(add, "m_pPasswordLEdit")->text();
             seen.importChecked = add->findChild<QCheckBox*>(QStringLiteral("m_pImportCheck"))->isChecked();
             ClickLater(Confirm(add));
-            stage = Password;
+            stages.Next(Password);
             return;
         }
         case Password: {
@@ -312,7 +311,7 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
             QCoreApplication::processEvents();
             Keep(XScreen(), QStringLiteral("road-password.png"));
             ClickLater(Confirm(change));
-            stage = Import;
+            stages.Next(Import);
             return;
         }
         case Import: {
@@ -334,8 +333,7 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
             }
             if (seen.groupShown.isEmpty())
                 return;
-            live.start();
-            stage = Live;
+            stages.Next(Live);
             return;
         }
         case Live: {
@@ -343,13 +341,13 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
             const quint64 frames = wnd->GetPreviewFrame()->PresentedCount();
             if (seen.firstFrames == 0) {
                 seen.firstFrames = frames;
-                if (frames == 0 && live.elapsed() < 15000)
+                if (frames == 0 && !stages.Stood(15000))
                     return;
-                live.start();
+                stages.Restart();
                 return;
             }
             // A second on, the pictures have moved on.
-            if (live.elapsed() < 1000)
+            if (!stages.Stood(1000))
                 return;
             seen.laterFrames = frames;
             seen.previewing = wnd->IsPreviewing();
@@ -361,7 +359,7 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
             seen.newPasswordLogsIn = user >= 0;
             if (user >= 0)
                 CORLINK_Logout_V30(user);
-            stage = Armed;
+            stages.Next(Armed);
             return;
         }
         case Armed: {
@@ -371,7 +369,7 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
             panel->findChild<QToolButton*>(QStringLiteral("m_pVoiceBtn"))->click();
             panel->findChild<QToolButton*>(QStringLiteral("m_pAlarmAutoPreviewBtn"))->click();
             panel->SetRaise(true);
-            stage = Raising;
+            stages.Next(Raising);
             return;
         }
         case Raising:
@@ -383,7 +381,7 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
                 // A disk alarm behind the last repeat shows it went through.
                 CorlinkSim_AlarmBurst("fresh", disk, 1);
                 CorlinkSim_FlushAlarms();
-                stage = Marking;
+                stages.Next(Marking);
                 return;
             }
             g_tick += 1000;
@@ -396,7 +394,7 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
             seen.startText = model->index(row, CAlarmModel::ColContent).data().toString();
             seen.startColour =
                 model->index(row, CAlarmModel::ColContent).data(Qt::ForegroundRole).value<QColor>();
-            stage = Ageing;
+            stages.Next(Ageing);
             return;
         }
         case Ageing: {
@@ -418,16 +416,15 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
                 const QRect screen = QGuiApplication::primaryScreen()->geometry();
                 preview->window()->move(screen.right() - preview->window()->frameGeometry().width(), 0);
             }
-            live.start();
-            stage = Shot;
+            stages.Next(Shot);
             return;
         }
         case Shot:
             // The X server shows the windows under the moved one again.
-            if (live.elapsed() < 500)
+            if (!stages.Stood(500))
                 return;
             alarmScreen = XScreen();
-            stage = Done;
+            stages.Next(Done);
             window->close();
             return;
         case Done:

@@ -1,8 +1,8 @@
 #pragma once
 
-// Steps a test takes through the running client's main view: page 2 shown,
-// a group played from the first window, and whether a window's picture
-// reached the X screen.
+// Steps a test takes through the running client's main view: the stage it
+// stands at, page 2 shown, a group played from the first window, and whether
+// a window's picture reached the X screen.
 #include "Frame/CViewStoregeManager.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
@@ -13,12 +13,38 @@
 #include "Public/CSingleton.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QModelIndex>
 #include <QScreen>
 
 namespace ZelvioTest {
+
+// The stage a test's pass stands at and how long it has stood there, so that
+// a stage can wait a while before the next one.
+template <typename Stage>
+class ClientStages {
+public:
+    explicit ClientStages(Stage first) : m_stage(first) { m_since.start(); }
+
+    Stage Current() const { return m_stage; }
+    bool At(Stage stage) const { return m_stage == stage; }
+    // Goes on to the stage, whose time starts now.
+    void Next(Stage stage)
+    {
+        m_stage = stage;
+        m_since.start();
+    }
+    // Starts the current stage's time again.
+    void Restart() { m_since.start(); }
+    // Whether the current stage has stood ms milliseconds.
+    bool Stood(qint64 ms) const { return m_since.elapsed() >= ms; }
+
+private:
+    Stage m_stage;
+    QElapsedTimer m_since;
+};
 
 // A play window that shows no picture.
 inline const QColor kEmptyWindow(77, 82, 86);

@@ -27,7 +27,6 @@
 #include "Public/CPasswordHash.h"
 #include "Public/CSingleton.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardItem>
@@ -35,7 +34,6 @@
 using namespace ZelvioTest;
 
 namespace {
-
 
 // The business layer as shipped, with the super user logged in at start and,
 // on the first start, the demo's two recorders stored with the groups
@@ -109,8 +107,7 @@ protected:
 TEST_F(LiveViewClientTest, TheMainViewShowsTheFirstGroupThenAllInFittedLayouts)
 {
     enum Stage { Waiting, Lobby, All, Single, Done };
-    Stage stage = Waiting;
-    QElapsedTimer clock;
+    ClientStages<Stage> stages(Waiting);
     QString lobbyLayout;
     QString allLayout;
     ScreenCheck lobbyScreen;
@@ -121,58 +118,55 @@ TEST_F(LiveViewClientTest, TheMainViewShowsTheFirstGroupThenAllInFittedLayouts)
 
     EXPECT_EQ(RunClient(m_business, 20, [&]() {
         CMainWindow* window = ShownMainWindow();
-        if (!window || stage == Done)
+        if (!window || stages.At(Done))
             return;
-        if (stage != Waiting && clock.elapsed() > 40000) {
-            stage = Done;  // given up; the checks below say where it stood
+        if (!stages.At(Waiting) && stages.Stood(40000)) {
+            stages.Next(Done);  // given up; the checks below say where it stood
             window->close();
             return;
         }
         CMainviewGroupModel* model = GroupModel();
-        switch (stage) {
+        switch (stages.Current()) {
         case Waiting:
             window->showMaximized();
             page = ShowFirstPage();
-            clock.start();
-            stage = Lobby;
+            stages.Next(Lobby);
             return;
         case Lobby:
             // Three of the four cameras are online; wait for their pictures.
-            if (clock.elapsed() < 3000 || !page)
+            if (!stages.Stood(3000) || !page)
                 return;
             lobbyLayout = QString::fromStdString(
                 CInterfaceSplitManager::GetTypeNameBySplitType(page->GetLayoutType()));
             lobbyScreen = CheckScreen(page, 4, QStringLiteral("lv-2x2.png"));
             // A picture counted may not be painted yet when the screen is grabbed.
-            if ((lobbyScreen.withPictures < 3 || !lobbyScreen.empty.isEmpty()) && clock.elapsed() < 15000)
+            if ((lobbyScreen.withPictures < 3 || !lobbyScreen.empty.isEmpty()) && !stages.Stood(15000))
                 return;
             page->OnGroupDoubleClicked(model->index(1, 0));
-            clock.start();
-            stage = All;
+            stages.Next(All);
             return;
         case All:
-            if (clock.elapsed() < 3000)
+            if (!stages.Stood(3000))
                 return;
             allLayout = QString::fromStdString(
                 CInterfaceSplitManager::GetTypeNameBySplitType(page->GetLayoutType()));
             allScreen = CheckScreen(page, 16, QStringLiteral("lv-4x4.png"));
-            if ((allScreen.withPictures < 14 || !allScreen.empty.isEmpty()) && clock.elapsed() < 15000)
+            if ((allScreen.withPictures < 14 || !allScreen.empty.isEmpty()) && !stages.Stood(15000))
                 return;
             PlayFromFirstWindow(page, model->index(0, 0, model->index(0, 0)));
-            clock.start();
-            stage = Single;
+            stages.Next(Single);
             return;
         case Single:
             singlePreviewing = page->GetHeldPlayWnds()[0]->IsPreviewing();
             icon = model->itemFromIndex(model->index(0, 0, model->index(0, 0)))
                        ->data(Qt::UserRole + 77)
                        .toString();
-            if (!icon.endsWith(QLatin1String("camera_playing.png")) && clock.elapsed() < 10000)
+            if (!icon.endsWith(QLatin1String("camera_playing.png")) && !stages.Stood(10000))
                 return;
             // The log writer passes once a second.
-            if (clock.elapsed() < 2500)
+            if (!stages.Stood(2500))
                 return;
-            stage = Done;
+            stages.Next(Done);
             window->close();
             return;
         case Done:
@@ -180,7 +174,7 @@ TEST_F(LiveViewClientTest, TheMainViewShowsTheFirstGroupThenAllInFittedLayouts)
         }
     }), 0);
 
-    ASSERT_EQ(stage, Done);
+    ASSERT_EQ(stages.Current(), Done);
     EXPECT_EQ(lobbyLayout, QStringLiteral("2x2-4"));
     EXPECT_EQ(lobbyScreen.withPictures, 3);
     EXPECT_TRUE(lobbyScreen.empty.isEmpty()) << lobbyScreen.empty.join(' ').toStdString();
