@@ -63,6 +63,9 @@ CMainWindow::CMainWindow(CShellBusiness& business, QWidget* parent)
     Registry()->SetMainWindow(this);
     setWindowTitle(tr("Mivano Ovanta Cirrel Client"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
+    // Set before the window's widgets exist, which take it as they are made
+    // instead of being styled again all at once.
+    setStyleSheet(QStringLiteral("CMainWindow{border:1px solid black;}"));
 
     auto* central = new QWidget;
     m_pLayout = new QVBoxLayout;
@@ -82,7 +85,6 @@ CMainWindow::CMainWindow(CShellBusiness& business, QWidget* parent)
         m_pAlarmEvent->setFixedHeight(kAlarmAreaHeight);
     m_pLayout->addWidget(m_pDragFrame);
     m_pLayout->addWidget(m_pAlarmArea);
-    setStyleSheet(QStringLiteral("CMainWindow{border:1px solid black;}"));
 
     if (m_pAlarmEvent) {
         connect(m_pAlarmEvent, &CAlarmEvent::Raise, this, &CMainWindow::OnRaiseAlarm, Qt::QueuedConnection);
