@@ -450,6 +450,35 @@ TEST(TableView, AnotherModelReplacesTheOwnOne)
     EXPECT_TRUE(view.isExpanded(groups.index(1, 0)));
 }
 
+TEST(TableView, AnotherModelOpensItsGroupsAndEveryRowWithChildren)
+{
+    CTableView view;
+    view.resize(300, 400);
+    QStandardItemModel groups;
+    auto* hall = new QStandardItem(QStringLiteral("Hall"));
+    auto* door = new QStandardItem(QStringLiteral("Door"));
+    door->appendRow(new QStandardItem(QStringLiteral("Door spot")));
+    hall->appendRow(door);
+    hall->appendRow(new QStandardItem(QStringLiteral("Window")));
+    auto* empty = new QStandardItem(QStringLiteral("Empty"));
+    groups.appendRow(hall);
+    groups.appendRow(empty);
+    view.setModel(&groups);
+
+    const QModelIndex hallIndex = groups.index(0, 0);
+    EXPECT_TRUE(view.isExpanded(hallIndex));
+    EXPECT_TRUE(view.isExpanded(groups.index(0, 0, hallIndex)));
+    EXPECT_TRUE(view.isExpanded(groups.index(1, 0)));
+    // Every row is laid out open: the nested one shows below its parent.
+    const QRect spot = view.visualRect(groups.index(0, 0, groups.index(0, 0, hallIndex)));
+    EXPECT_TRUE(spot.isValid());
+    EXPECT_GT(spot.top(), view.visualRect(groups.index(0, 0, hallIndex)).top());
+
+    // A group empty at first shows its first camera at once.
+    empty->appendRow(new QStandardItem(QStringLiteral("Gate")));
+    EXPECT_TRUE(view.visualRect(groups.index(0, 0, groups.index(1, 0))).isValid());
+}
+
 TEST(TableDelegate, EditorByRole)
 {
     struct Case {

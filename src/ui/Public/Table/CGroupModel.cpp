@@ -98,9 +98,11 @@ const CGroupItem* CGroupModel::SameGroupRow(int row, const GroupEntry& entry) co
     const int count = int(entry.streams.size());
     if (!groupItem || groupItem->iStreamOffset != 0 || groupItem->rowCount() < count)
         return nullptr;
+    // The rows are parallel to the camera list; a row with a hot spot
+    // (the maps' tree) shows another icon.
     for (int k = 0; k < count; ++k) {
         const auto* item = dynamic_cast<const CStreamItem*>(groupItem->child(k));
-        if (!item || item->GetStream() != entry.streams[size_t(k)] || !item->GetHotSpot().Empty())
+        if (!item || !item->GetHotSpot().Empty())
             return nullptr;
     }
     return groupItem;
