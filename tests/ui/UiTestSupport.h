@@ -4,6 +4,7 @@
 
 #include "CBusinessInterfaceMgr.h"
 #include "ClientConfig/ClientConfigMgr.h"
+#include "Public/CSecretStore.h"
 #include "Public/CSingleton.h"
 #include "Public/StringResource.h"
 #include "Toast/CInformationDlg.h"
@@ -118,13 +119,15 @@ struct Presenter {
 };
 
 // A test whose application directory is a fresh folder and whose settings
-// start from no "Setup.xml"; both are put back afterwards.
+// start from no "Setup.xml"; both are put back afterwards. The password key
+// follows the folder, as at a first start, not a file an earlier test gave.
 class AppDirTest : public testing::Test {
 protected:
     void SetUp() override
     {
         m_savedAppDir = Zelvio::g_struStrResource.strAppDir;
         Zelvio::g_struStrResource.strAppDir = m_dir.Dir();
+        Zelvio::CSingleton<Zelvio::CSecretStore>::Instance()->ResetKeyFile();
         Settings()->Clear();
     }
     void TearDown() override

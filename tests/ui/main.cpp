@@ -5,6 +5,7 @@
 #include "Frame/CViewStoregeManager.h"
 #include "MainView/CMainViewContainer.h"
 #include "Public/CModelManager.h"
+#include "RecordFolderEnvironment.h"
 #include "Style/CZelvioStyle.h"
 #include "TestEnvironment.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
         QApplication application(argc, argv);
         InstallApplicationStyle(application);
         testing::InitGoogleTest(&argc, argv);
+        testing::AddGlobalTestEnvironment(new ZelvioTest::RecordFolderEnvironment);
         result = RUN_ALL_TESTS();
         // Pages, windows and shared models that tests left behind go now,
         // while the business modules their threads and listeners use live;

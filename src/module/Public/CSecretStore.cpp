@@ -38,6 +38,14 @@ bool CSecretStore::SetKeyFile(const std::string& path)
     return LoadOrCreate(path);
 }
 
+void CSecretStore::ResetKeyFile()
+{
+    ZORP_Guard guard(m_mutex);
+    m_haveKey = false;
+    sodium_memzero(m_key, sizeof m_key);
+    m_keyFile.clear();
+}
+
 std::string CSecretStore::KeyFile()
 {
     ZORP_Guard guard(m_mutex);

@@ -24,6 +24,9 @@ public:
     // Uses this key file from now on, creating it when missing; without a
     // call, the key lives in the application directory of the string resource.
     bool SetKeyFile(const std::string& path);
+    // Forgets the file and key given: the key lives in the application
+    // directory again, read or made when first needed, as at a first start.
+    void ResetKeyFile();
     std::string KeyFile();
 
     // The stored form of a password; the empty password stays empty. Empty

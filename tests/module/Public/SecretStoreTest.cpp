@@ -1,4 +1,5 @@
 #include "Public/CSecretStore.h"
+#include "Public/StringResource.h"
 
 #include "TestSupport.h"
 
@@ -63,4 +64,27 @@ TEST(SecretStore, ADamagedTextOrAnotherKeyIsRefused)
     CSecretStore broken;
     EXPECT_FALSE(broken.SetKeyFile(dir.File("short")));
     EXPECT_EQ(broken.Encrypt("x"), "");  // never stored in clear
+}
+
+TEST(SecretStore, AResetStoreFollowsTheApplicationDirectoryAndMakesItsKeyOnlyWhenNeeded)
+{
+    TempDir given, app;
+    const std::string savedAppDir = Zelvio::g_struStrResource.strAppDir;
+    Zelvio::g_struStrResource.strAppDir = app.Dir();
+    CSecretStore store;
+    ASSERT_TRUE(store.SetKeyFile(given.File("Zelvio.key")));
+    const std::string before = store.Encrypt("secret");
+
+    store.ResetKeyFile();
+    EXPECT_EQ(store.KeyFile(), app.File("Zelvio.key"));
+    struct stat info;
+    EXPECT_NE(stat(app.File("Zelvio.key").c_str(), &info), 0) << "made before it was needed";
+    std::string plain;
+    EXPECT_FALSE(store.Decrypt(before, plain)) << "the given key was forgotten";
+    const std::string after = store.Encrypt("secret");
+    EXPECT_TRUE(CSecretStore::IsEncrypted(after));
+    EXPECT_EQ(stat(app.File("Zelvio.key").c_str(), &info), 0);
+    ASSERT_TRUE(store.Decrypt(after, plain));
+    EXPECT_EQ(plain, "secret");
+    Zelvio::g_struStrResource.strAppDir = savedAppDir;
 }

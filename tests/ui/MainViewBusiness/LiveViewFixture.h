@@ -10,6 +10,7 @@
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "PreviewEx/CWorkStateMgr.h"
 #include "Public/CPasswordHash.h"
 #include "Public/CTimeLimits.h"
 
@@ -105,6 +106,7 @@ protected:
     }
     void TearDown() override
     {
+        ForgetPreviewWorkState();
         m_group = Zelvio::CHandle<Zelvio::CGroup>();
         ClearModel();
         UtiloSim_Reset();
@@ -118,6 +120,18 @@ protected:
         UiDBTest::TearDown();
     }
     virtual std::string World() const { return kWorld; }
+    // The live view's work state outlives its windows, as at a quit, where
+    // it is saved, and there is one a process: what a test left goes, with
+    // its camera uses, before the next test's fresh database gives the same
+    // keys to other cameras.
+    static void ForgetPreviewWorkState()
+    {
+        Zelvio::CPreviewWorkState& work = Zelvio::CSingleton<Zelvio::CWorkStateMgr>::Instance()->m_PreviewWorkState;
+        for (const Zelvio::CPreviewWorkState::StreamWorkState& stream : work.GetStreamStates())
+            work.DelStreamPreview(stream.stream);
+        for (const Zelvio::CPreviewWorkState::GroupWorkState& group : work.GetGroupStates())
+            work.DelGroupCycling(group.group);
+    }
     // A world of one recorder "dvr" at 127.0.0.2 with two analog channels
     // from 1, of the type and serial, holding the recordings given.
     static std::string RecorderWorld(const std::string& type, const std::string& serial,

@@ -45,12 +45,6 @@ protected:
 </world>)";
     std::string World() const override { return kZeroWorld; }
 
-    void TearDown() override
-    {
-        Work().m_StreamStates.clear();
-        RecorderTest::TearDown();
-    }
-
     static Zelvio::CPreviewWorkState& Work()
     {
         return Zelvio::CSingleton<Zelvio::CWorkStateMgr>::Instance()->m_PreviewWorkState;

@@ -21,12 +21,17 @@ namespace {
 
 class ToastTest : public testing::Test {
 protected:
+    void SetUp() override { m_pointer = QCursor::pos(); }
     void TearDown() override
     {
         delete CInformationDlg::Instance();
         delete CSnapshotInfoWnd::Instance();
+        // The pointer is the program's: later tests find it where it was.
+        QCursor::setPos(m_pointer);
     }
     static QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+    QPoint m_pointer;
 };
 
 }  // namespace
