@@ -20,6 +20,12 @@ struct Done {
     bool done = false;
 };
 
+std::mutex& PostMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
 }  // namespace
 
 void RunOnGuiThread(const std::function<void()>& work)
@@ -30,15 +36,22 @@ void RunOnGuiThread(const std::function<void()>& work)
         return;
     }
     auto done = std::make_shared<Done>();
-    QMetaObject::invokeMethod(
-        app,
-        [work, done]() {
-            work();
-            std::lock_guard<std::mutex> lock(done->mutex);
-            done->done = true;
-            done->changed.notify_all();
-        },
-        Qt::QueuedConnection);
+    {
+        // Qt's queue is invisible to race checkers. Held while the job is
+        // posted and taken first by the job, before it reads what it holds,
+        // this shows them that what the caller did before comes first.
+        std::lock_guard<std::mutex> posting(PostMutex());
+        QMetaObject::invokeMethod(
+            app,
+            [work, done]() {
+                { std::lock_guard<std::mutex> posted(PostMutex()); }
+                work();
+                std::lock_guard<std::mutex> lock(done->mutex);
+                done->done = true;
+                done->changed.notify_all();
+            },
+            Qt::QueuedConnection);
+    }
     std::unique_lock<std::mutex> lock(done->mutex);
     done->changed.wait(lock, [&done] { return done->done; });
 }
