@@ -19,6 +19,7 @@
 #include "Public/Calendar/CCalendarLabel.h"
 #include "Public/Calendar/CCalendarWidget.h"
 #include "Public/CLocationViewWidget.h"
+#include "Public/GuiHelper.h"
 #include "Public/Table/CMainviewGroupModel.h"
 #include "Public/Table/ItemType.h"
 #include "Public/TimeSlider/CTagTimeSlider.h"
@@ -153,7 +154,7 @@ void CMainViewMulit::SetGroupModel(CMainviewGroupModel* model)
     m_pUi->m_pGroupTree->setModel(model);
     if (!model)
         return;
-    m_pUi->m_pGroupTree->setCurrentIndex(model->index(0, 0));
+    qZelvio::SetCurrentIndexUnshown(m_pUi->m_pGroupTree, model->index(0, 0));
     connect(m_pUi->m_pGroupTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) { OnGroupSelectionChanged(current); });
     connect(model, &QAbstractItemModel::rowsInserted, this, &CMainViewMulit::OnGroupRowsAdd);
