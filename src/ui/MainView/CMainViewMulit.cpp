@@ -90,7 +90,7 @@ CMainViewMulit::CMainViewMulit(QWidget* parent)
 {
     m_pUi->setupUi(this);
     SetToolBarState(NoLiveVideo);
-    m_pUi->m_pDate->GetCalendarWidget()->SetSelectionMode(CCalendarWidget::SelectionMode(0));
+    m_pUi->m_pDate->SetCalendarSelectionMode(CCalendarWidget::SelectionMode(0));
     m_pUi->m_pDate->SetDisplayCalenderWidget(false);
     m_pSplitManager = std::make_unique<CInterfaceSplitManager>();
     m_pCycleParams = new CCyclePreviewParams(m_pUi->m_pBtnCyclePreviewCtrl);
@@ -368,7 +368,7 @@ CHandle<CGroup> CMainViewMulit::GetGroup(int row) const
 
 void CMainViewMulit::SetCalenderDate(const QDate& date)
 {
-    m_pUi->m_pDate->GetCalendarWidget()->SetSelectedDate(date);
+    m_pUi->m_pDate->SetCalendarSelectedDate(date);
     m_pUi->m_pDate->setDate(date);
     SetCurrentDate(date);
 }
