@@ -19,6 +19,7 @@
 #include "Public/Calendar/CCalendarLabel.h"
 #include "Public/Calendar/CCalendarWidget.h"
 #include "Public/CLocationViewWidget.h"
+#include "Public/GuiHelper.h"
 #include "Public/Table/CMainviewGroupModel.h"
 #include "Public/Table/ItemType.h"
 #include "Public/TimeSlider/CTagTimeSlider.h"
@@ -89,7 +90,7 @@ CMainViewMulit::CMainViewMulit(QWidget* parent)
 {
     m_pUi->setupUi(this);
     SetToolBarState(NoLiveVideo);
-    m_pUi->m_pDate->GetCalendarWidget()->SetSelectionMode(CCalendarWidget::SelectionMode(0));
+    m_pUi->m_pDate->SetCalendarSelectionMode(CCalendarWidget::SelectionMode(0));
     m_pUi->m_pDate->SetDisplayCalenderWidget(false);
     m_pSplitManager = std::make_unique<CInterfaceSplitManager>();
     m_pCycleParams = new CCyclePreviewParams(m_pUi->m_pBtnCyclePreviewCtrl);
@@ -153,7 +154,7 @@ void CMainViewMulit::SetGroupModel(CMainviewGroupModel* model)
     m_pUi->m_pGroupTree->setModel(model);
     if (!model)
         return;
-    m_pUi->m_pGroupTree->setCurrentIndex(model->index(0, 0));
+    qZelvio::SetCurrentIndexUnshown(m_pUi->m_pGroupTree, model->index(0, 0));
     connect(m_pUi->m_pGroupTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) { OnGroupSelectionChanged(current); });
     connect(model, &QAbstractItemModel::rowsInserted, this, &CMainViewMulit::OnGroupRowsAdd);
@@ -367,7 +368,7 @@ CHandle<CGroup> CMainViewMulit::GetGroup(int row) const
 
 void CMainViewMulit::SetCalenderDate(const QDate& date)
 {
-    m_pUi->m_pDate->GetCalendarWidget()->SetSelectedDate(date);
+    m_pUi->m_pDate->SetCalendarSelectedDate(date);
     m_pUi->m_pDate->setDate(date);
     SetCurrentDate(date);
 }

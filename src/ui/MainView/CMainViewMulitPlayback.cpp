@@ -76,8 +76,7 @@ void CMainViewMulit::ConnectPlaybackTools()
     connect(slider, &CTagTimeSlider::SignalDelTag, this, &CMainViewMulit::OnSlotDelTag);
     connect(slider, &CTagTimeSlider::SignalSetTagLable, this, &CMainViewMulit::OnModifyTagName);
     connect(ui.m_pDate, &CCalendarLabel::clicked, this, &CMainViewMulit::OnCalenderClick);
-    connect(ui.m_pDate->GetCalendarWidget(), &CCalendarWidget::CurrentPageChanged, this,
-            &CMainViewMulit::OnCalcPageChanged);
+    connect(ui.m_pDate, &CCalendarLabel::CurrentPageChanged, this, &CMainViewMulit::OnCalcPageChanged);
     connect(ui.m_pBtnSave, &QToolButton::clicked, this, &CMainViewMulit::OnSaveBtnClicked);
     connect(ui.m_pBtnRemove, &QToolButton::clicked, this, &CMainViewMulit::OnRemoveBtnClicked);
     connect(ui.m_pBtnSendEmail, &QToolButton::clicked, this, &CMainViewMulit::OnSendEmailBtnClicked);
@@ -239,7 +238,9 @@ void CMainViewMulit::SetCurrentDate(QDate date)
 
 void CMainViewMulit::ResetCheckResoult()
 {
-    m_pUi->m_pDate->GetCalendarWidget()->RemoveAllDayTick(CCalendarWidget::DayTick0);
+    // A calendar not built yet has no marks.
+    if (m_pUi->m_pDate->HasCalendarWidget())
+        m_pUi->m_pDate->GetCalendarWidget()->RemoveAllDayTick(CCalendarWidget::DayTick0);
 }
 
 void CMainViewMulit::OnResetCheckResoult()

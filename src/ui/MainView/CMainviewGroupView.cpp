@@ -43,6 +43,13 @@ bool IsZeroChannel(const Zelvio::CHandle<Zelvio::CStream>& stream)
 CMainviewGroupView::CMainviewGroupView(QWidget* parent) : CMainTreeView(parent)
 {
     setAcceptDrops(true);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &CMainviewGroupView::OnShowMenu);
+}
+
+// On first need: every page has a tree, and most never open a menu.
+void CMainviewGroupView::BuildMenus()
+{
     if (!m_pStreamMenu) {
         m_pStreamMenu = new QMenu(this);
         m_pStateAction = AddAction(m_pStreamMenu, QT_TR_NOOP("Camera State"), ":/images/MainView/Preview/StreamState.png");
@@ -65,8 +72,18 @@ CMainviewGroupView::CMainviewGroupView(QWidget* parent) : CMainTreeView(parent)
         m_pAllMainAction = AddAction(m_pGroupMenu, QT_TR_NOOP("All Main Stream"), kOff);
         m_pAllSubAction = AddAction(m_pGroupMenu, QT_TR_NOOP("All Sub Stream"), kOff);
     }
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, &CMainviewGroupView::OnShowMenu);
+}
+
+QMenu* CMainviewGroupView::CameraMenu()
+{
+    BuildMenus();
+    return m_pStreamMenu;
+}
+
+QMenu* CMainviewGroupView::GroupMenu()
+{
+    BuildMenus();
+    return m_pGroupMenu;
 }
 
 QAction* CMainviewGroupView::AddAction(QMenu* menu, const char* text, const char* icon)
@@ -171,6 +188,7 @@ QMenu* CMainviewGroupView::PrepareMenu()
     if (selected.size() != 1)
         return nullptr;
     const QModelIndex index = selected.first();
+    BuildMenus();
     if (index.parent().isValid()) {
         const Zelvio::CHandle<Zelvio::CStream> stream = groups->GetHStreamByIndex(index);
         if (stream.Empty())

@@ -28,8 +28,9 @@ public:
     // The menu that a request opens now, null when none does; its entries
     // are set for the selected row.
     QMenu* PrepareMenu();
-    QMenu* CameraMenu() const { return m_pStreamMenu; }
-    QMenu* GroupMenu() const { return m_pGroupMenu; }
+    // Both menus are built on first need, together.
+    QMenu* CameraMenu();
+    QMenu* GroupMenu();
     // The drag payload for a row, null for the clips and snapshot rows.
     QMimeData* CreateDragData(const QModelIndex& index, QPixmap* pixmap = nullptr) const;
     // A drop from source at the position; false when it is refused.
@@ -58,6 +59,7 @@ protected:
 
 private:
     CMainviewGroupModel* GroupModel() const;
+    void BuildMenus();
     QAction* AddAction(QMenu* menu, const char* text, const char* icon);
     void GetGroupStreamType(const QModelIndex& group, bool& allMain, bool& allSub) const;
     bool SetStreamType(const QModelIndex& camera, bool main);

@@ -72,6 +72,9 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, int32_t type)
     // the dialog a window again, which styles every widget inside anew:
     // set before the form fills it.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // The two tables' selection colour, on their frame before the form is
+    // built: set on each table afterwards, it styled it and its parts again.
+    GetSetUpUiWidget()->setStyleSheet(TableSelectionSheet());
     m_pUi->setupUi(GetSetUpUiWidget());
 
     m_pLightTimer = new QTimer(this);

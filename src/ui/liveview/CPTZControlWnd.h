@@ -123,6 +123,7 @@ private:
 
     // The tabs (CPTZControlWndTabs.cpp).
     void SetupTabs();
+    static QString TableSelectionSheet();
     QString PresetDisplayName(unsigned number) const;
     static QString DefaultPresetName(unsigned number);
     void UpdateBtnsPattern();

@@ -31,8 +31,6 @@ constexpr int kPresets = 255;
 constexpr int kRoutes = 16;
 constexpr int kRoutePoints = 32;
 constexpr int kPresetNameBytes = 64;
-const char* const kSelection =
-    "CTableView::item:selected{background-color:rgb(200, 200, 200); color:rgb(0,0,0);}";
 
 // The longest start of the name that fits the stored 64 bytes in the
 // locale's 8 bits, so no character is cut in two.
@@ -49,13 +47,18 @@ std::string FitPresetName(const QString& name)
 
 }  // namespace
 
+QString CPTZControlWnd::TableSelectionSheet()
+{
+    return QStringLiteral("CTableView#m_pTreeViewPreset::item:selected, CTableView#m_pTreeViewPatrol::item:selected"
+                          "{background-color:rgb(200, 200, 200); color:rgb(0,0,0);}");
+}
+
 void CPTZControlWnd::SetupTabs()
 {
     CTableView* presets = m_pUi->m_pTreeViewPreset;
     presets->SetColumnCount(2);
     presets->SetHeaderLabels({ tr("No."), tr("Name") });
     presets->setColumnWidth(0, 30);
-    presets->setStyleSheet(QString::fromLatin1(kSelection));
     presets->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int row = 0; row < kPresets; ++row) {
         presets->AddBottomLevelItem();
@@ -70,7 +73,6 @@ void CPTZControlWnd::SetupTabs()
     for (int column = 0; column < 5; ++column)
         patrol->setColumnWidth(column, widths[column]);
     patrol->setHeaderHidden(true);
-    patrol->setStyleSheet(QString::fromLatin1(kSelection));
     patrol->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     for (int route = 1; route <= kRoutes; ++route)

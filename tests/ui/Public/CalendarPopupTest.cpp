@@ -130,6 +130,41 @@ TEST(CalendarLabelTest, TileFollowsItsCalendar)
     calendar->hide();
 }
 
+TEST(CalendarLabelTest, PopupBuiltLateTakesWhatWasHeld)
+{
+    // Always in the next month, and never on the day a fresh calendar holds.
+    const QDate today = QDate::currentDate();
+    const QDate held = today.addMonths(1).addDays(today.day() == 1 ? 1 : -1);
+    CCalendarLabel label;
+    QSignalSpy pages(&label, &CCalendarLabel::CurrentPageChanged);
+    label.SetCalendarSelectionMode(CCalendarWidget::NoSelection);
+    label.SetCalendarSelectedDate(held);
+    label.HideCalender();
+    EXPECT_FALSE(label.HasCalendarWidget());
+    EXPECT_EQ(label.getDate(), today) << "the tile's own date is set apart";
+
+    CCalendarWidget* calendar = label.GetCalendarWidget();
+    ASSERT_TRUE(label.HasCalendarWidget());
+    EXPECT_EQ(label.GetCalendarWidget(), calendar);
+    EXPECT_TRUE(calendar->isWindow());
+    EXPECT_EQ(calendar->GetSelectionMode(), CCalendarWidget::NoSelection);
+    EXPECT_EQ(calendar->SelectedDate(), held);
+    EXPECT_EQ(calendar->YearShown(), held.year());
+    EXPECT_EQ(calendar->MonthShown(), held.month());
+    EXPECT_EQ(label.getDate(), today);
+    EXPECT_EQ(pages.count(), 0) << "held values are given before the signals are relayed";
+
+    // Once built, the calls go straight to it and its page changes are relayed.
+    label.SetCalendarSelectionMode(CCalendarWidget::SingleSelection);
+    EXPECT_EQ(calendar->GetSelectionMode(), CCalendarWidget::SingleSelection);
+    label.SetCalendarSelectedDate(today);
+    EXPECT_EQ(calendar->SelectedDate(), today);
+    ASSERT_EQ(pages.count(), 1);
+    EXPECT_EQ(pages.at(0).at(0).toInt(), today.year());
+    EXPECT_EQ(pages.at(0).at(1).toInt(), today.month());
+    EXPECT_EQ(label.getDate(), today);
+}
+
 TEST(CalendarPopupTest, EscapeRestoresAndAnotherDayIsChosen)
 {
     CCalendarTimePopup popup;

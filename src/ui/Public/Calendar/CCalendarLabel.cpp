@@ -23,18 +23,48 @@ CCalendarLabel::CCalendarLabel(QWidget* parent)
     connect(m_pTimer, &QTimer::timeout, this, &CCalendarLabel::updateDate);
     m_background = QPixmap(QStringLiteral(":/images/public/calendar-background.png"));
     setFixedSize(100, 50);
+}
+
+CCalendarWidget* CCalendarLabel::GetCalendarWidget() const
+{
+    if (m_pCalendar)
+        return m_pCalendar;
+    auto* self = const_cast<CCalendarLabel*>(this);
     // A pop-up from its birth: made one after its children are built, it
     // would resolve and polish all of them again.
-    m_pCalendar = new CCalendarWidget(this, Qt::Popup | Qt::FramelessWindowHint);
-    connect(m_pCalendar, &CCalendarWidget::LeaveCalendar, this, &CCalendarLabel::HideCalender);
-    connect(m_pCalendar, &CCalendarWidget::SignalDateChanged, this, &CCalendarLabel::setDate);
-    connect(m_pCalendar, &CCalendarWidget::clicked, this, &CCalendarLabel::clicked);
+    m_pCalendar = new CCalendarWidget(self, Qt::Popup | Qt::FramelessWindowHint);
+    // What was held, before the signals: the tile already shows the date.
+    if (m_bSelectionModeSet)
+        m_pCalendar->SetSelectionMode(m_selectionMode);
+    if (m_calendarDate.isValid())
+        m_pCalendar->SetSelectedDate(m_calendarDate);
+    connect(m_pCalendar, &CCalendarWidget::LeaveCalendar, self, &CCalendarLabel::HideCalender);
+    connect(m_pCalendar, &CCalendarWidget::SignalDateChanged, self, &CCalendarLabel::setDate);
+    connect(m_pCalendar, &CCalendarWidget::clicked, self, &CCalendarLabel::clicked);
+    connect(m_pCalendar, &CCalendarWidget::CurrentPageChanged, self, &CCalendarLabel::CurrentPageChanged);
+    return m_pCalendar;
+}
+
+void CCalendarLabel::SetCalendarSelectionMode(CCalendarWidget::SelectionMode mode)
+{
+    m_selectionMode = mode;
+    m_bSelectionModeSet = true;
+    if (m_pCalendar)
+        m_pCalendar->SetSelectionMode(mode);
 }
 
 CCalendarLabel::~CCalendarLabel()
 {
     m_pTimer->stop();
     delete m_pTimer;
+}
+
+void CCalendarLabel::SetCalendarSelectedDate(const QDate& date)
+{
+    if (m_pCalendar)
+        m_pCalendar->SetSelectedDate(date);
+    else if (date.isValid())
+        m_calendarDate = date;
 }
 
 void CCalendarLabel::setDate(QDate date)
@@ -45,7 +75,8 @@ void CCalendarLabel::setDate(QDate date)
 
 void CCalendarLabel::HideCalender()
 {
-    m_pCalendar->hide();
+    if (m_pCalendar)
+        m_pCalendar->hide();
 }
 
 void CCalendarLabel::updateDate()
@@ -117,7 +148,8 @@ void CCalendarLabel::enterEvent(QEnterEvent*)
 {
     if (!m_bDisplayCalendar)
         return;
+    CCalendarWidget* calendar = GetCalendarWidget();
     const QPoint corner = mapToGlobal(QPoint(0, height() - 1));
-    m_pCalendar->move(corner.x() - 1, corner.y() - m_pCalendar->height() + 1);
-    m_pCalendar->show();
+    calendar->move(corner.x() - 1, corner.y() - calendar->height() + 1);
+    calendar->show();
 }

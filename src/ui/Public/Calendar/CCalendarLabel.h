@@ -1,22 +1,29 @@
 #pragma once
 
+#include "CCalendarWidget.h"
+
 #include <QDate>
 #include <QFrame>
 #include <QPixmap>
 #include <QRect>
 
-class CCalendarWidget;
 class QTimer;
 
 // A 100 x 50 tile showing one date like a tear-off calendar sheet, with a
-// pop-up calendar that can open when the pointer enters the tile.
+// pop-up calendar that can open when the pointer enters the tile. The pop-up
+// is built on first need: a page that never opens it does not pay for it.
 class CCalendarLabel : public QFrame {
     Q_OBJECT
 public:
     explicit CCalendarLabel(QWidget* parent = nullptr);
     ~CCalendarLabel() override;
 
-    CCalendarWidget* GetCalendarWidget() const { return m_pCalendar; }
+    // Builds the pop-up when first asked for.
+    CCalendarWidget* GetCalendarWidget() const;
+    bool HasCalendarWidget() const { return m_pCalendar != nullptr; }
+    // Held until the pop-up is built, then given to it.
+    void SetCalendarSelectionMode(CCalendarWidget::SelectionMode mode);
+    void SetCalendarSelectedDate(const QDate& date);
     QDate getDate() const { return m_date; }
     void SetDisplayCalenderWidget(bool display) { m_bDisplayCalendar = display; }
     void Draw(QPainter* painter);
@@ -31,6 +38,8 @@ public slots:
 signals:
     void mouseEnter();
     void clicked(QDate date);
+    // The pop-up's, relayed: a page can listen before the pop-up exists.
+    void CurrentPageChanged(int year, int month);
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -46,6 +55,9 @@ private:
     QRect m_weekRect;
     QRect m_dayRect;
     QRect m_yearRect;
-    CCalendarWidget* m_pCalendar = nullptr;
+    mutable CCalendarWidget* m_pCalendar = nullptr;
+    CCalendarWidget::SelectionMode m_selectionMode = CCalendarWidget::SingleSelection;
+    bool m_bSelectionModeSet = false;
+    QDate m_calendarDate;
     bool m_bDisplayCalendar = false;
 };
