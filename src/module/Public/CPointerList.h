@@ -39,8 +39,9 @@ public:
         }
         std::vector<T*>* many = Many();
         if (!many) {
-            many = new std::vector<T*>{m_one};
+            many = new std::vector<T*>{m_one, pointer};
             m_one = reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(many) | 1u);
+            return;
         }
         many->push_back(pointer);
     }

@@ -312,7 +312,9 @@ void CopyText(char* field, size_t size, std::string_view text)
     if (!field || size == 0)
         return;
     const size_t length = FittingLength(text, size);
-    memcpy(field, text.data(), length);
+    // An empty view may hold no buffer at all (a NULL column).
+    if (length != 0)
+        memcpy(field, text.data(), length);
     memset(field + length, 0, size - length);
 }
 

@@ -124,7 +124,7 @@ CDeviceManage::HDevice CDeviceManage::CurrentDevice() const
 
 void CDeviceManage::SetCurrentRow(int proxyRow)
 {
-    qZelvio::SetCurrentIndexUnshown(m_pUi->m_pTreeView, m_pProxy->index(proxyRow, 0));
+    m_pUi->m_pTreeView->setCurrentIndex(m_pProxy->index(proxyRow, 0));
 }
 
 void CDeviceManage::InitFrame()

@@ -68,7 +68,7 @@ CImportGroupWidget::CImportGroupWidget(QWidget* parent)
     view->SetMimeType(QStringLiteral("application/x-qstandarditemmodeldatalist"));
     view->setDragDropMode(QAbstractItemView::DragDrop);
     if (m_pModel)
-        qZelvio::SetCurrentIndexUnshown(view, m_pModel->index(0, 0));
+        view->setCurrentIndex(m_pModel->index(0, 0));
 
     connect(m_pUi->m_pAddGroupBtn, &QPushButton::clicked, this, &CImportGroupWidget::OnAddGroupBtnClicked);
     connect(m_pUi->m_pModifyGroupBtn, &QPushButton::clicked, this, &CImportGroupWidget::OnSlotModifyGroup);

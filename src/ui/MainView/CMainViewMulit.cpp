@@ -154,7 +154,7 @@ void CMainViewMulit::SetGroupModel(CMainviewGroupModel* model)
     m_pUi->m_pGroupTree->setModel(model);
     if (!model)
         return;
-    qZelvio::SetCurrentIndexUnshown(m_pUi->m_pGroupTree, model->index(0, 0));
+    m_pUi->m_pGroupTree->setCurrentIndex(model->index(0, 0));
     connect(m_pUi->m_pGroupTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) { OnGroupSelectionChanged(current); });
     connect(model, &QAbstractItemModel::rowsInserted, this, &CMainViewMulit::OnGroupRowsAdd);

@@ -211,6 +211,20 @@ CPreviewPlayWnd::StripLook& CPreviewPlayWnd::PendingLook(StripButton button)
     return m_stripPending.back();
 }
 
+bool CPreviewPlayWnd::StripEnabled(StripButton button) const
+{
+    // Read without building the strip: the page asks the selected window
+    // whenever it plays. The strip is a window of its own, so its buttons
+    // answer for themselves; a new one starts with these enabled.
+    if (m_pToolBar)
+        return (m_pToolBar->*button)->isEnabled();
+    for (const StripLook& look : m_stripPending) {
+        if (look.button == button)
+            return look.enabled.value_or(true);
+    }
+    return true;
+}
+
 void CPreviewPlayWnd::SetStripEnabled(std::initializer_list<StripButton> buttons, bool enabled)
 {
     for (StripButton button : buttons) {
@@ -862,14 +876,14 @@ bool CPreviewPlayWnd::IsOpenVoice() const
 
 bool CPreviewPlayWnd::IsEnableRecord() const
 {
-    CPreviewPlayBottom* bar = ToolBar();
-    return (m_bPlaybackMode ? bar->m_pBtnPlaybackRecord : bar->m_pBtnRecord)->isEnabled();
+    using B = CPreviewPlayBottom;
+    return StripEnabled(m_bPlaybackMode ? &B::m_pBtnPlaybackRecord : &B::m_pBtnRecord);
 }
 
 bool CPreviewPlayWnd::IsEnableSnapshot() const
 {
-    CPreviewPlayBottom* bar = ToolBar();
-    return (m_bPlaybackMode ? bar->m_pBtnPlaybackSnapshot : bar->m_pBtnSnapshot)->isEnabled();
+    using B = CPreviewPlayBottom;
+    return StripEnabled(m_bPlaybackMode ? &B::m_pBtnPlaybackSnapshot : &B::m_pBtnSnapshot);
 }
 
 bool CPreviewPlayWnd::IsSingalCyclePreview() const

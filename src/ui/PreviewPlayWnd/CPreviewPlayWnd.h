@@ -258,6 +258,7 @@ private:
     CPreviewPlayBottom* ToolBar() const;
     CPreviewPlayBottom* BuildToolBar();
     StripLook& PendingLook(StripButton button);
+    bool StripEnabled(StripButton button) const;
     void SetStripEnabled(std::initializer_list<StripButton> buttons, bool enabled);
     void SetStripLook(StripButton button, const QIcon& icon, const QString& tip);
     void SetStripSheet(StripButton button, const QString& sheet);

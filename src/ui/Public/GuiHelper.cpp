@@ -17,7 +17,6 @@
 #include <QPixmapCache>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QTreeView>
 #include <QUrl>
 #include <QWidget>
 
@@ -352,17 +351,6 @@ QPoint GetAvailablePoint(const QPoint& point)
 QWidget* GetIndependentWindow(QWidget* widget)
 {
     return widget ? widget->window() : nullptr;
-}
-
-void SetCurrentIndexUnshown(QTreeView* view, const QModelIndex& index)
-{
-    const bool allColumns = view->allColumnsShowFocus();
-    const bool hidden = !view->isVisible();
-    if (hidden && allColumns)
-        view->setAllColumnsShowFocus(false);
-    view->setCurrentIndex(index);
-    if (hidden && allColumns)
-        view->setAllColumnsShowFocus(true);
 }
 
 bool SortIndexByRow(const QModelIndex& first, const QModelIndex& second)

@@ -13,7 +13,6 @@
 
 class QMimeData;
 class QModelIndex;
-class QTreeView;
 class QWidget;
 
 namespace qZelvio {
@@ -57,10 +56,6 @@ void GetShowWindowsSize(int srcWidth, int srcHeight, int boxWidth, int boxHeight
 QPoint GetAvailablePoint(const QPoint& point);
 QWidget* GetIndependentWindow(QWidget* widget);
 bool SortIndexByRow(const QModelIndex& first, const QModelIndex& second);
-// QTreeView::setCurrentIndex, without laying out every row of a tree not shown
-// yet: with all columns showing focus, the view asks the row's rectangle only to
-// repaint it, which a hidden view does not do. The layout comes at first show.
-void SetCurrentIndexUnshown(QTreeView* view, const QModelIndex& index);
 QRegion RoundedTopRect(const QRect& rect, int radius);
 QRegion RoundedRect(const QRect& rect, int radius);
 

@@ -17,9 +17,6 @@ CCyclePreviewParams::CCyclePreviewParams(QWidget* parent)
     : QFrame(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_ui(std::make_unique<Ui::CyclePreviewCtrl>())
 {
-    // Made a window before its form fills it: done afterwards, every widget
-    // in it would be styled again.
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     m_ui->setupUi(this);
     m_ui->m_pRadioMore->setChecked(true);
     m_ui->m_pSliderTime->setValue(0);

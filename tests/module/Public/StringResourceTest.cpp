@@ -37,4 +37,8 @@ TEST(StringResource, LongTranslationsAreCutToTheSlotWithoutBreakingACharacter)
     std::string mixed = std::string(61, 'a') + "\xe6\x91\x84";
     CopyText(resource.szZeroCamera, mixed);
     EXPECT_EQ(std::string(resource.szZeroCamera), std::string(61, 'a'));
+
+    // A view with no buffer behind it (a NULL column) empties the slot.
+    CopyText(resource.szZeroCamera, sizeof(resource.szZeroCamera), std::string_view());
+    EXPECT_STREQ(resource.szZeroCamera, "");
 }

@@ -303,6 +303,8 @@ TEST_F(PreviewPlayWndTest, AStripBuiltLateShowsWhatWasSetBeforeIt)
     };
     struct Seen {
         bool builtBefore = false;
+        bool canRecord = false;
+        bool canSnapshot = false;
         CPreviewPlayBottom::State state = CPreviewPlayBottom::Live;
         std::vector<Look> looks;
     };
@@ -335,6 +337,10 @@ TEST_F(PreviewPlayWndTest, AStripBuiltLateShowsWhatWasSetBeforeIt)
                                 Plays(Zelvio::PlaybackRemoteStates::StateSoundOpen)})
                 window.UpdatePlaybackState(state, data, key);
         }
+        // The page asks these of its selected window: they read the strip
+        // without building it.
+        seen.canRecord = window.IsEnableRecord();
+        seen.canSnapshot = window.IsEnableSnapshot();
         seen.builtBefore = window.findChild<CPreviewPlayBottom*>() != nullptr;
         CPreviewPlayBottom* bar = window.GetToolBar();
         seen.state = bar->GetState();
@@ -356,6 +362,9 @@ TEST_F(PreviewPlayWndTest, AStripBuiltLateShowsWhatWasSetBeforeIt)
         ASSERT_EQ(early.looks.size(), 20u);
         EXPECT_FALSE(late.builtBefore) << "nothing read the strip, so nothing built it";
         EXPECT_EQ(late.state, early.state);
+        EXPECT_EQ(late.canRecord, early.canRecord);
+        EXPECT_EQ(late.canSnapshot, early.canSnapshot);
+        EXPECT_EQ(early.canRecord, early.looks[playback ? 13 : 4].enabled);
         EXPECT_EQ(early.state, playback ? CPreviewPlayBottom::Playback : CPreviewPlayBottom::Live);
         ASSERT_EQ(late.looks.size(), early.looks.size());
         for (size_t i = 0; i < early.looks.size(); ++i)

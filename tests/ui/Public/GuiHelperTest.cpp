@@ -9,9 +9,6 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QScreen>
-#include <QStandardItemModel>
-#include <QTest>
-#include <QTreeView>
 #include <QUrl>
 #include <QWidget>
 
@@ -163,33 +160,6 @@ TEST(GuiHelper, WindowsRegionsAndDroppedFiles)
 }
 
 class GuiHelperDir : public AppDirTest {};
-
-TEST(GuiHelper, CurrentIndexOfATreeShownOrNot)
-{
-    struct Case {
-        bool shown;
-        bool allColumns;
-    };
-    for (const Case& c : {Case{false, true}, Case{false, false}, Case{true, true}, Case{true, false}}) {
-        SCOPED_TRACE(::testing::Message() << "shown " << c.shown << ", all columns " << c.allColumns);
-        QStandardItemModel model(3, 2);
-        QTreeView view;
-        view.setAllColumnsShowFocus(c.allColumns);
-        view.setModel(&model);
-        if (c.shown) {
-            view.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-        }
-        SetCurrentIndexUnshown(&view, model.index(1, 0));
-        EXPECT_EQ(view.currentIndex(), model.index(1, 0));
-        EXPECT_TRUE(view.selectionModel()->isSelected(model.index(1, 0)));
-        EXPECT_EQ(view.allColumnsShowFocus(), c.allColumns);
-        // Shown later, the row is where a plain call puts it.
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-        EXPECT_EQ(view.visualRect(model.index(1, 0)).top(), view.visualRect(model.index(0, 0)).bottom() + 1);
-    }
-}
 
 TEST_F(GuiHelperDir, PathsBesideTheExecutable)
 {

@@ -656,3 +656,30 @@ TEST(TableDelegate, LineEditorLeavesTheCheckBoxUncovered)
         EXPECT_EQ(editor.geometry().right(), option.rect.right()) << cell.column();
     }
 }
+
+TEST(TableKit, CurrentIndexOfATreeShownOrNot)
+{
+    struct Case {
+        bool shown;
+        bool allColumns;
+    };
+    for (const Case& c : {Case{false, true}, Case{false, false}, Case{true, true}, Case{true, false}}) {
+        SCOPED_TRACE(::testing::Message() << "shown " << c.shown << ", all columns " << c.allColumns);
+        QStandardItemModel model(3, 2);
+        CTableView view;
+        view.setAllColumnsShowFocus(c.allColumns);
+        view.setModel(&model);
+        if (c.shown) {
+            view.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        }
+        view.setCurrentIndex(model.index(1, 0));
+        EXPECT_EQ(view.currentIndex(), model.index(1, 0));
+        EXPECT_TRUE(view.selectionModel()->isSelected(model.index(1, 0)));
+        EXPECT_EQ(view.allColumnsShowFocus(), c.allColumns);
+        // Shown later, the row is where a plain call puts it.
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        EXPECT_EQ(view.visualRect(model.index(1, 0)).top(), view.visualRect(model.index(0, 0)).bottom() + 1);
+    }
+}

@@ -109,11 +109,7 @@ int CSQLite3Recordset::IndexOf(const std::string& name) const
 
 std::string CSQLite3Recordset::GetString(int index) const
 {
-    CheckIndex(index);
-    const unsigned char* text = sqlite3_column_text(m_stmt, index);
-    if (!text)
-        return std::string();
-    return std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(m_stmt, index));
+    return std::string(GetText(index));
 }
 
 std::string_view CSQLite3Recordset::GetText(int index) const

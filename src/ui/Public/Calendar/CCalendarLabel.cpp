@@ -25,30 +25,28 @@ CCalendarLabel::CCalendarLabel(QWidget* parent)
     setFixedSize(100, 50);
 }
 
-CCalendarWidget* CCalendarLabel::GetCalendarWidget() const
+CCalendarWidget* CCalendarLabel::GetCalendarWidget()
 {
     if (m_pCalendar)
         return m_pCalendar;
-    auto* self = const_cast<CCalendarLabel*>(this);
     // A pop-up from its birth: made one after its children are built, it
     // would resolve and polish all of them again.
-    m_pCalendar = new CCalendarWidget(self, Qt::Popup | Qt::FramelessWindowHint);
+    m_pCalendar = new CCalendarWidget(this, Qt::Popup | Qt::FramelessWindowHint);
     // What was held, before the signals: the tile already shows the date.
-    if (m_bSelectionModeSet)
-        m_pCalendar->SetSelectionMode(m_selectionMode);
+    if (m_selectionMode)
+        m_pCalendar->SetSelectionMode(*m_selectionMode);
     if (m_calendarDate.isValid())
         m_pCalendar->SetSelectedDate(m_calendarDate);
-    connect(m_pCalendar, &CCalendarWidget::LeaveCalendar, self, &CCalendarLabel::HideCalender);
-    connect(m_pCalendar, &CCalendarWidget::SignalDateChanged, self, &CCalendarLabel::setDate);
-    connect(m_pCalendar, &CCalendarWidget::clicked, self, &CCalendarLabel::clicked);
-    connect(m_pCalendar, &CCalendarWidget::CurrentPageChanged, self, &CCalendarLabel::CurrentPageChanged);
+    connect(m_pCalendar, &CCalendarWidget::LeaveCalendar, this, &CCalendarLabel::HideCalender);
+    connect(m_pCalendar, &CCalendarWidget::SignalDateChanged, this, &CCalendarLabel::setDate);
+    connect(m_pCalendar, &CCalendarWidget::clicked, this, &CCalendarLabel::clicked);
+    connect(m_pCalendar, &CCalendarWidget::CurrentPageChanged, this, &CCalendarLabel::CurrentPageChanged);
     return m_pCalendar;
 }
 
 void CCalendarLabel::SetCalendarSelectionMode(CCalendarWidget::SelectionMode mode)
 {
     m_selectionMode = mode;
-    m_bSelectionModeSet = true;
     if (m_pCalendar)
         m_pCalendar->SetSelectionMode(mode);
 }

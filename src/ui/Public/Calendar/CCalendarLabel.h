@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QRect>
 
+#include <optional>
+
 class QTimer;
 
 // A 100 x 50 tile showing one date like a tear-off calendar sheet, with a
@@ -19,7 +21,7 @@ public:
     ~CCalendarLabel() override;
 
     // Builds the pop-up when first asked for.
-    CCalendarWidget* GetCalendarWidget() const;
+    CCalendarWidget* GetCalendarWidget();
     bool HasCalendarWidget() const { return m_pCalendar != nullptr; }
     // Held until the pop-up is built, then given to it.
     void SetCalendarSelectionMode(CCalendarWidget::SelectionMode mode);
@@ -55,9 +57,8 @@ private:
     QRect m_weekRect;
     QRect m_dayRect;
     QRect m_yearRect;
-    mutable CCalendarWidget* m_pCalendar = nullptr;
-    CCalendarWidget::SelectionMode m_selectionMode = CCalendarWidget::SingleSelection;
-    bool m_bSelectionModeSet = false;
+    CCalendarWidget* m_pCalendar = nullptr;
+    std::optional<CCalendarWidget::SelectionMode> m_selectionMode;
     QDate m_calendarDate;
     bool m_bDisplayCalendar = false;
 };

@@ -24,8 +24,6 @@ using Zelvio::CStream;
 namespace {
 
 const char kGroupIcon[] = ":images/Import/GroupList/group.png";
-const char kCameraIcon[] = ":/images/public/TreeView/camera.png";
-const char kCameraDisabledIcon[] = ":/images/public/TreeView/camera_dis.png";
 const char kMarkIcon[] = ":/images/eMap/mark.png";
 
 template <class List, class Handle>
@@ -55,7 +53,7 @@ CGroupModel::CGroupModel(QTreeView* parent, const CGroupModel* like) : QStandard
     std::vector<HGroup> groups;
     manager->GetAllGroups(groups);
     RegisterWith(manager);
-    bool copied = false;
+    std::vector<int> copied;
     for (size_t i = 0; i < groups.size(); ++i) {
         const HGroup& group = groups[i];
         // Heard before its cameras are read: a camera added meanwhile comes
@@ -79,14 +77,15 @@ CGroupModel::CGroupModel(QTreeView* parent, const CGroupModel* like) : QStandard
                 cameras.append(NewStreamItem(streams[k]));
             }
         }
-        copied = copied || likeRow;
+        if (likeRow)
+            copied.push_back(int(i));
         groupItem->appendRows(cameras);
         appendRow(groupItem);
     }
     // Every copied row hears its camera by now; what like heard since it
     // read its cameras may have come too late for a copy.
-    if (copied && like->m_notices.load() != 0)
-        RereadStreams();
+    if (!copied.empty() && like->m_notices.load() != 0)
+        RereadStreams(copied);
 }
 
 const CGroupItem* CGroupModel::SameGroupRow(int row, const GroupEntry& entry) const
@@ -108,9 +107,9 @@ const CGroupItem* CGroupModel::SameGroupRow(int row, const GroupEntry& entry) co
     return groupItem;
 }
 
-void CGroupModel::RereadStreams()
+void CGroupModel::RereadStreams(const std::vector<int>& rows)
 {
-    for (int row = 0; row < rowCount(); ++row) {
+    for (int row : rows) {
         QStandardItem* groupItem = item(row);
         for (int k = 0; k < groupItem->rowCount(); ++k) {
             auto* camera = dynamic_cast<CStreamItem*>(groupItem->child(k));
@@ -352,14 +351,14 @@ void CGroupModel::OnStreamEvent(const qZelvio::CStreamEvent& event)
     switch (event.GetState()) {
     case CStream::STATE_ENABLED:
         if (item->GetHotSpot().Empty()) {
-            item->setIcon(QIcon(QString::fromLatin1(kCameraIcon)));
+            item->setIcon(CStreamItem::CameraIcon(true));
             emit SignalUpdateStreamIcon(item);
         } else {
             item->setIcon(QIcon(QString::fromLatin1(kMarkIcon)));
         }
         break;
     case CStream::STATE_DISABLED:
-        item->setIcon(QIcon(QString::fromLatin1(kCameraDisabledIcon)));
+        item->setIcon(CStreamItem::CameraIcon(false));
         break;
     case CStream::STATE_BEFORE_DELETE:
         emit StreamsAboutToBeRemoved(index.parent(), index.row());

@@ -109,8 +109,8 @@ private:
     // like's row of the group at row when it shows the same group and
     // cameras, its cameras first; else null.
     const CGroupItem* SameGroupRow(int row, const GroupEntry& entry) const;
-    // The copied rows read their camera again.
-    void RereadStreams();
+    // The cameras of the copied group rows read their camera again.
+    void RereadStreams(const std::vector<int>& rows);
 
     std::vector<GroupEntry> m_groups;
     std::vector<std::unique_ptr<CGroupWatch>> m_watches;

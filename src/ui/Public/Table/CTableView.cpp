@@ -76,6 +76,17 @@ void CTableView::ExpandParents(const QModelIndex& parent)
     }
 }
 
+void CTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (isVisible() || !allColumnsShowFocus()) {
+        QTreeView::currentChanged(current, previous);
+        return;
+    }
+    setAllColumnsShowFocus(false);
+    QTreeView::currentChanged(current, previous);
+    setAllColumnsShowFocus(true);
+}
+
 void CTableView::SetOpenMouseState(bool on)
 {
     setMouseTracking(on);

@@ -85,6 +85,10 @@ protected:
     bool viewportEvent(QEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Not shown yet, the view takes a current row without laying out every
+    // row: with all columns showing focus it would ask the row's full
+    // rectangle only to repaint it. The layout comes at first show.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
     // The cell (row, column) of a top-level row, when the model has it.
     QModelIndex Cell(int row, int column) const;
