@@ -5,14 +5,34 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace ZelvioTest {
+
+// HOME, the settings and runtime folders and TMPDIR point into folder, made
+// fresh; false when it could not be made.
+inline bool IsolateInto(const std::string& folder)
+{
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return false;
+    const char* const folders[][2] = {
+        {"HOME", "/home"}, {"XDG_CONFIG_HOME", "/config"}, {"XDG_RUNTIME_DIR", "/runtime"}, {"TMPDIR", "/tmp"}};
+    for (const auto& entry : folders) {
+        const std::string path = folder + entry[1];
+        mkdir(path.c_str(), 0700);
+        setenv(entry[0], path.c_str(), 1);
+    }
+    return true;
+}
 
 // HOME, the settings and runtime folders and TMPDIR of this process point into
 // one fresh folder, so no settings store or lock is shared with the user or
@@ -21,16 +41,29 @@ namespace ZelvioTest {
 inline std::string IsolateEnvironment(const std::string& prefix)
 {
     std::string root = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (!mkdtemp(root.data()))
+    if (!mkdtemp(root.data()) || !IsolateInto(root + "/process"))
         return std::string();
-    const char* const folders[][2] = {
-        {"HOME", "/home"}, {"XDG_CONFIG_HOME", "/config"}, {"XDG_RUNTIME_DIR", "/runtime"}, {"TMPDIR", "/tmp"}};
-    for (const auto& folder : folders) {
-        const std::string path = root + folder[1];
-        mkdir(path.c_str(), 0700);
-        setenv(folder[0], path.c_str(), 1);
-    }
     return root;
+}
+
+// The tests of a suite share a process: each still starts with a home,
+// settings, lock and temporary folder of its own. They stay until the root
+// goes at exit, since a process-wide object may keep a path into the first.
+class PerTestEnvironment : public testing::EmptyTestEventListener {
+public:
+    explicit PerTestEnvironment(std::string root) : m_root(std::move(root)) {}
+    void OnTestStart(const testing::TestInfo&) override { IsolateInto(m_root + "/test" + std::to_string(++m_count)); }
+
+private:
+    std::string m_root;
+    int m_count = 0;
+};
+
+// Installs the listener above; call after InitGoogleTest.
+inline void IsolateEachTest(const std::string& root)
+{
+    if (!root.empty())
+        testing::UnitTest::GetInstance()->listeners().Append(new PerTestEnvironment(root));
 }
 
 // The offscreen platform with one screen of this size, for the next

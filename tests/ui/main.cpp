@@ -48,6 +48,7 @@ int main(int argc, char** argv)
         QApplication application(argc, argv);
         InstallApplicationStyle(application);
         testing::InitGoogleTest(&argc, argv);
+        ZelvioTest::IsolateEachTest(root);
         testing::AddGlobalTestEnvironment(new ZelvioTest::RecordFolderEnvironment);
         result = RUN_ALL_TESTS();
         // Pages, windows and shared models that tests left behind go now,

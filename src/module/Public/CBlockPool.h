@@ -11,8 +11,8 @@ namespace Zelvio {
 // header of its own, where the general heap, which a long-lived process
 // leaves fragmented, searches its bins. When the last block of a pool is
 // given back the pool returns its chunks, so an unloaded model leaves
-// nothing behind. Built with the sanitizers, ZELVIO_NO_POOL is set and every
-// object comes from the general heap, where a use after free is seen.
+// nothing behind. Under the address sanitizer a block is poisoned while it
+// lies in its pool, so a use after it was given back is still reported.
 class CBlockPool {
 public:
     explicit CBlockPool(std::size_t blockSize);

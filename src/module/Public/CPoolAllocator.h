@@ -23,22 +23,18 @@ public:
 
     T* allocate(std::size_t n)
     {
-#ifndef ZELVIO_NO_POOL
         static_assert(alignof(T) <= 8, "pool blocks are 8-aligned");
         if (n == 1)
             return static_cast<T*>(CBlockPool::Of<sizeof(T)>().Allocate());
-#endif
         return static_cast<T*>(::operator new(n * sizeof(T)));
     }
 
     void deallocate(T* p, std::size_t n) noexcept
     {
-#ifndef ZELVIO_NO_POOL
         if (n == 1) {
             CBlockPool::Of<sizeof(T)>().Deallocate(p);
             return;
         }
-#endif
         ::operator delete(p);
     }
 

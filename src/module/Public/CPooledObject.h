@@ -13,7 +13,6 @@ namespace Zelvio {
 template <class T>
 class CPooledObject {
 public:
-#ifndef ZELVIO_NO_POOL
     static void* operator new(std::size_t size)
     {
         static_assert(alignof(T) <= 8, "pool blocks are 8-aligned");
@@ -29,7 +28,6 @@ public:
         else
             ::operator delete(p);
     }
-#endif
 
 protected:
     CPooledObject() = default;

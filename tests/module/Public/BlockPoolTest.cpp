@@ -1,4 +1,5 @@
 #include "Public/CBlockPool.h"
+#include "Public/CPooledObject.h"
 #include "Public/CPointerList.h"
 
 #include <gtest/gtest.h>
@@ -76,3 +77,35 @@ TEST(PointerList, KeepsOrderThroughGrowthAndRemoval)
         EXPECT_EQ(list.begin(), list.end());
     }
 }
+
+// The model's pooled classes take their blocks from the pools in this tree
+// too, so the allocation the client ships is the one the tests run.
+TEST(BlockPool, PooledObjectsComeFromThePools)
+{
+    struct Probe : Zelvio::CPooledObject<Probe> {
+        char bytes[56];
+    };
+    const std::size_t before = CBlockPool::FreeBytes();
+    auto* probe = new Probe;
+    EXPECT_NE(CBlockPool::FreeBytes(), before);
+    delete probe;
+    EXPECT_EQ(CBlockPool::FreeBytes(), before);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// A block given back is poisoned: touching it is reported as on the heap.
+TEST(BlockPoolDeathTest, AUseOfAReturnedBlockIsReported)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            CBlockPool pool(32);
+            auto* kept = static_cast<volatile char*>(pool.Allocate());
+            auto* block = static_cast<volatile char*>(pool.Allocate());
+            pool.Deallocate(const_cast<char*>(block));
+            block[8] = 1;
+            pool.Deallocate(const_cast<char*>(kept));
+        },
+        "use-after-poison");
+}
+#endif

@@ -13,6 +13,7 @@ int main(int argc, char** argv)
     if (root.empty())
         return 1;
     testing::InitGoogleTest(&argc, argv);
+    ZelvioTest::IsolateEachTest(root);
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;
     std::filesystem::remove_all(root, ignored);

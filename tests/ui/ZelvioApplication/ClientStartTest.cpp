@@ -451,10 +451,13 @@ TEST_F(ClientStartTest, AMalformedDatabaseFoundAfterTheGroupsStopsWhatStarted)
     EXPECT_TRUE(groups.empty());
 }
 
-TEST_F(ClientStartTest, AFaultyWorldFileIsShownAndEndsTheStart)
+// The device SDK reads the world file once per process: this suite runs
+// in a process of its own, where no start came before.
+class ClientFirstStartTest : public ClientStartTest {};
+
+TEST_F(ClientFirstStartTest, AFaultyWorldFileIsShownAndEndsTheStart)
 {
-    if (CorlinkSim_CallCount("CORLINK_Init") != 0)
-        GTEST_SKIP() << "the device SDK started earlier in this process";
+    ASSERT_EQ(CorlinkSim_CallCount("CORLINK_Init"), 0) << "the device SDK started earlier in this process";
     const std::string world = m_dir.File("world.xml");
     WriteFile(world, "<world><device name=\"x\" address=\"127.0.0.2\" port=\"8000\"/></world>");
     setenv("ZELVIO_SIM", world.c_str(), 1);
