@@ -869,8 +869,9 @@ void CMainViewContainer::RestorePreviewState(const std::list<Zelvio::CPreviewWor
                 if (window->IsPreviewing() && !IsPlayWndInCyclePreview(GetPlayWndIndex(window)))
                     window->StopPreview();
                 m_waitingPreviews.push_back({ start.page, start.index, start.key });
-            } else
+            } else {
                 page->UiStartStreamPreview(camera, window);
+            }
             break;
         }
         case CMainViewStateRecord::Start::LoneCycle:

@@ -50,21 +50,13 @@ public:
     void StartModules(int sdkLogLevel) override
     {
         CModuleShellBusiness::StartModules(sdkLogLevel);
-        Zelvio::CGroupMgr* groups = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance();
-        std::vector<Zelvio::CHandle<Zelvio::CGroup>> stored;
-        groups->GetAllGroups(stored);
-        if (!stored.empty())
+        if (!NoGroupsYet())
             return;
         const auto lobby = StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 8);
-        const auto branch = StoreRecorder("Branch DVR", "127.0.0.5", 8010, 8);
-        Zelvio::CHandle<Zelvio::CGroup> first = groups->CreateGroup("Lobby");
-        for (size_t i = 0; i < 4 && i < lobby.size(); ++i)
-            first->CreateStream(lobby[i], static_cast<unsigned long>(-1));
-        Zelvio::CHandle<Zelvio::CGroup> all = groups->CreateGroup("All");
-        for (const auto* list : {&lobby, &branch}) {
-            for (const auto& channel : *list)
-                all->CreateStream(channel, static_cast<unsigned long>(-1));
-        }
+        auto all = StoreRecorder("Branch DVR", "127.0.0.5", 8010, 8);
+        all.insert(all.begin(), lobby.begin(), lobby.end());
+        StoreGroup("Lobby", {lobby.begin(), lobby.begin() + long(std::min<size_t>(4, lobby.size()))});
+        StoreGroup("All", all);
     }
 };
 

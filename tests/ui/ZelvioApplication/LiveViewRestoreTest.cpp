@@ -89,16 +89,12 @@ public:
     {
         CModuleShellBusiness::StartModules(sdkLogLevel);
         Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetIsResumePreview(resumePreview);
-        Zelvio::CGroupMgr* groups = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance();
-        std::vector<Zelvio::CHandle<Zelvio::CGroup>> stored;
-        groups->GetAllGroups(stored);
-        if (!stored.empty())
+        if (!NoGroupsYet())
             return;
         const auto lobby = StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 8);
         const auto fill = [&](const std::string& name, size_t first, size_t count) {
-            Zelvio::CHandle<Zelvio::CGroup> group = groups->CreateGroup(name);
-            for (size_t i = first; i < first + count && i < lobby.size(); ++i)
-                group->CreateStream(lobby[i], static_cast<unsigned long>(-1));
+            StoreGroup(name, {lobby.begin() + long(std::min(first, lobby.size())),
+                              lobby.begin() + long(std::min(first + count, lobby.size()))});
         };
         fill("Lobby", 0, 4);
         fill("Pair", 4, 2);
@@ -171,18 +167,10 @@ public:
     void StartModules(int sdkLogLevel) override
     {
         CModuleShellBusiness::StartModules(sdkLogLevel);
-        Zelvio::CGroupMgr* groups = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance();
-        std::vector<Zelvio::CHandle<Zelvio::CGroup>> stored;
-        groups->GetAllGroups(stored);
-        if (!stored.empty())
+        if (!NoGroupsYet())
             return;
-        const auto fill = [&](const std::string& name, const std::vector<Zelvio::CHandle<Zelvio::CChannel>>& cameras) {
-            Zelvio::CHandle<Zelvio::CGroup> group = groups->CreateGroup(name);
-            for (const auto& camera : cameras)
-                group->CreateStream(camera, static_cast<unsigned long>(-1));
-        };
-        fill("Warehouse", StoreRecorder("Warehouse encoder", "127.0.0.3", 8000, 1));
-        fill("Lobby DVR", StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 8));
+        StoreGroup("Warehouse", StoreRecorder("Warehouse encoder", "127.0.0.3", 8000, 1));
+        StoreGroup("Lobby DVR", StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 8));
     }
 };
 
