@@ -147,6 +147,11 @@ TEST_F(SimTest, SlowDeviceAndSdkStateErrors)
     EXPECT_EQ(Login("127.0.0.2", 8000), -1);
     EXPECT_EQ(CORLINK_GetLastError(), 7u);
     CorlinkSim_SetLatency("dvr", 0);
+    // A slow login alone counts against the connect time as well.
+    ASSERT_TRUE(CorlinkSim_SetLoginLatency("dvr", 25));
+    EXPECT_EQ(Login("127.0.0.2", 8000), -1);
+    EXPECT_EQ(CORLINK_GetLastError(), 7u);
+    CorlinkSim_SetLoginLatency("dvr", 0);
 
     EXPECT_EQ(CORLINK_Logout_V30(12345), 0);
     EXPECT_EQ(CORLINK_GetLastError(), 47u);
@@ -158,5 +163,5 @@ TEST_F(SimTest, SlowDeviceAndSdkStateErrors)
     ASSERT_EQ(CORLINK_Init(), 1);
     EXPECT_EQ(CORLINK_Logout_V30(user), 0);
     EXPECT_EQ(CORLINK_GetLastError(), 47u);
-    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_Login_V30"), 3u);
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_Login_V30"), 4u);
 }

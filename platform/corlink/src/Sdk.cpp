@@ -377,7 +377,7 @@ int32_t CORLINK_Login_V30(const char* address, uint16_t port, const char* userNa
         std::lock_guard<std::mutex> lock(world.Mutex());
         device = world.FindByEndpoint(address, port);
         if (device)
-            latency = device->latencyMs;
+            latency = device->latencyMs + device->loginLatencyMs;
     }
     if (!device)
         return Fail(7) - 1;

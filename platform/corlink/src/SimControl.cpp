@@ -317,6 +317,11 @@ bool CorlinkSim_SetLatency(const std::string& id, uint32_t milliseconds)
     return WithDevice(id, [&](SimDevice& device) { device.latencyMs = milliseconds; });
 }
 
+bool CorlinkSim_SetLoginLatency(const std::string& id, uint32_t milliseconds)
+{
+    return WithDevice(id, [&](SimDevice& device) { device.loginLatencyMs = milliseconds; });
+}
+
 uint64_t CorlinkSim_CallCount(const std::string& function)
 {
     return CallCount(function);

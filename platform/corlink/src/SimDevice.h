@@ -95,6 +95,7 @@ struct SimDevice {
     TunnelMode tunnel = TunnelMode::None;
     bool online = true;
     uint32_t latencyMs = 0;
+    uint32_t loginLatencyMs = 0;  // on top of latencyMs, for logins only
     uint32_t failNextLogin = 0;
     uint32_t alarmRefusal = 0;  // error of every alarm channel set-up, 0 none
     std::vector<ScriptedAlarm> alarmScript;

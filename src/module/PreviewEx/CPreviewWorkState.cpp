@@ -116,23 +116,17 @@ bool CPreviewWorkState::IsDeviceWorkingWithGroup(unsigned int deviceLSH) const
 
 void CPreviewWorkState::DelPreviewWorkState()
 {
+    // The stored rows stay until Save replaces them: a run that ends any
+    // other way than a clean exit (a crash, a power cut) keeps the view the
+    // last clean exit saved.
     std::list<StreamWorkState> streams;
-    // The uses go with the entries even when the rows cannot be deleted.
-    struct Release {
-        std::list<StreamWorkState>& streams;
-        ~Release()
-        {
-            for (const StreamWorkState& state : streams)
-                Registry()->DelStreamWorkState(state.stream, CWorkState::Preview);
-        }
-    } release{ streams };
-    ZORP_Guard guard(m_mutex);
-    streams.swap(m_StreamStates);
-    m_GroupStates.clear();
-    CDBTransaction transaction;
-    CPrevWorkStateProcess::DeleteStreamState();
-    CPrevWorkStateProcess::DeleteGroupState();
-    transaction.Commit();
+    {
+        ZORP_Guard guard(m_mutex);
+        streams.swap(m_StreamStates);
+        m_GroupStates.clear();
+    }
+    for (const StreamWorkState& state : streams)
+        Registry()->DelStreamWorkState(state.stream, CWorkState::Preview);
 }
 
 void CPreviewWorkState::LoadFromDB()

@@ -52,8 +52,9 @@ public:
     // A cycling group holds a camera of the device.
     bool IsDeviceWorkingWithGroup(unsigned int deviceLSH) const;
 
-    // Forgets both lists in memory and in the database (the layout text
-    // stays) and releases the preview uses of the cameras listed.
+    // Forgets both lists (the layout text stays) and releases the preview
+    // uses of the cameras listed. The stored rows are left to the next Save,
+    // which replaces them in one transaction.
     void DelPreviewWorkState();
 
     void LoadFromDB();

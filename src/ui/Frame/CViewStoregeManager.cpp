@@ -14,6 +14,8 @@
 
 #include "ClientConfig/ClientRestoreMgr.h"
 #include "Dialog/CWarningDlg.h"
+#include "Event/CCustomEvent.h"
+#include "Event/EventTypes.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -223,6 +225,31 @@ void CViewStoregeManager::ShowPickedView(int type, QWidget* parent, const char* 
         }
     }
     ShowView(type);
+}
+
+bool CViewStoregeManager::SelectView(int type)
+{
+    ClientRestoreMgr* layout = ClientRestoreMgr::Instance();
+    const int window = layout->FindValue(FrameType(type));
+    QWidget* frame = window >= 0 ? layout->GetWndById(window) : nullptr;
+    if (!frame)
+        return false;
+    layout->SetCurrentValue(window, FrameType(type));
+    qZelvio::CCustomEvent select(qZelvio::EventSelectPage);
+    select.SetData(type, qZelvio::KeyPageType);
+    QCoreApplication::sendEvent(frame, &select);
+    return true;
+}
+
+void CViewStoregeManager::ShowViewsAfterGuide()
+{
+    ShowView(Type::ControlPanel);
+    CMainViewContainer* mainViews = CMainViewContainer::Get();
+    CMainViewMulit* page = mainViews ? mainViews->GetMainView(Type::MainView) : nullptr;
+    const bool working = page && page->IsOpened() && (page->IsAnyWindowWorking() || page->IsMultiCyclePreview());
+    // Showing the main view starts the first group on it.
+    if (!working || !SelectView(Type::MainView))
+        ShowView(Type::MainView);
 }
 
 int CViewStoregeManager::GetRealMainViewType() const

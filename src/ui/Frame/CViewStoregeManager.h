@@ -58,6 +58,13 @@ public:
     // stopped the user is asked first (parent holds the question; its texts
     // are translated in the caller's context).
     void ShowPickedView(int type, QWidget* parent, const char* context);
+    // Brings the tab of a page that a window holds to the front, as a click
+    // on it does; false when no window holds the page.
+    bool SelectView(int type);
+    // After the guide closes: the control panel, then the main view in
+    // front. A main view that shows something keeps it, whatever the guide's
+    // result: only its tab comes to the front.
+    void ShowViewsAfterGuide();
     // The main view the main window should show (2, 16, 17 or 18).
     int GetRealMainViewType() const;
 

@@ -516,9 +516,7 @@ void CWindowTitle::OnOpenGuide()
 {
     if (g_host)
         g_host->RunGuide(this);
-    CViewStoregeManager* views = Zelvio::CSingleton<CViewStoregeManager>::Instance();
-    views->ShowView(1);
-    views->ShowView(2);
+    Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowViewsAfterGuide();
 }
 
 QString CWindowTitle::ExportFileName(const QString& chosen)

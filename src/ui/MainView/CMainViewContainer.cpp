@@ -5,11 +5,14 @@
 #include "PreviewPlayWnd/CPreviewPlayWnd.h"
 #include "Public/CModelManager.h"
 #include "Public/Table/CMainviewGroupModel.h"
+#include "Public/Table/DeviceModel.h"
 #include "SerialKB/CKBCmdReceverMgr.h"
 #include "liveview/CPTZControlWnd.h"
 #include "liveview/CStreamStateWnd.h"
 
 #include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/GroupMgr/CStream.h"
@@ -25,6 +28,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 using Zelvio::CHandle;
 using Zelvio::CStream;
@@ -78,6 +82,10 @@ CMainViewContainer::CMainViewContainer()
     // Their video windows are made when they first show or play.
     for (int id = 0; id < 64; ++id)
         m_playWnds[size_t(id)] = new CPreviewPlayWnd(id);
+    // The device list tells of each login on the GUI thread.
+    m_pLoginWatch = std::make_unique<QObject>();
+    if (auto* devices = dynamic_cast<DeviceModel*>(models->GetModel(CModelManager::Device)))
+        QObject::connect(devices, &DeviceModel::DeviceLogin, m_pLoginWatch.get(), [this]() { StartWaitingPreviews(); });
     SetInstance(this);
 }
 
@@ -646,6 +654,46 @@ std::string CameraName(const CHandle<CStream>& camera)
     }
 }
 
+// A camera of a device that is not logged in yet (one of a recorder's
+// channels without a device of its own starts as usual).
+bool WaitsForItsDevice(const CHandle<CStream>& camera)
+{
+    try {
+        const Zelvio::CHandle<Zelvio::CDevice> device =
+            Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->FindDevice(camera->m_hChannel);
+        return !device.Empty() && !device->m_bOnline.load();
+    } catch (const Zelvio::CHandleException&) {
+        return false;
+    }
+}
+
+CHandle<CStream> FindCamera(unsigned int key)
+{
+    Zelvio::CHandle<Zelvio::CGroup> group;
+    CHandle<CStream> camera;
+    Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->FindGroupAndStream(group, camera, key);
+    return camera;
+}
+
+// The row keys of every camera in a group now.
+std::set<unsigned int> CameraKeys()
+{
+    std::set<unsigned int> keys;
+    std::vector<Zelvio::CHandle<Zelvio::CGroup>> groups;
+    Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->GetAllGroups(groups);
+    for (Zelvio::CHandle<Zelvio::CGroup>& group : groups) {
+        try {
+            std::vector<CHandle<CStream>> cameras;
+            group->GetAllStreams(cameras);
+            for (const CHandle<CStream>& camera : cameras)
+                keys.insert(camera->GetStreamData().LSH);
+        } catch (const Zelvio::CHandleException&) {
+            // A group or camera deleted meanwhile has nothing to restore.
+        }
+    }
+    return keys;
+}
+
 }  // namespace
 
 void CMainViewContainer::RestorePlayWndScaleType()
@@ -661,6 +709,8 @@ CMainViewStateRecord::Pages CMainViewContainer::PageShapes() const
         CMainViewMulit* page = Page(i);
         pages[size_t(i)].opened = page && page->IsOpened();
         pages[size_t(i)].windows = page ? int(page->GetHeldPlayWnds().size()) : 0;
+        const int shown = page ? CInterfaceSplitManager::GetWndCountByType(page->GetLayoutType()) : 0;
+        pages[size_t(i)].shown = shown > 0 ? shown : pages[size_t(i)].windows;
     }
     return pages;
 }
@@ -707,7 +757,48 @@ void CMainViewContainer::SaveState()
 {
     // From here on the windows leave the record alone while they stop.
     m_bStateSaved = true;
-    CMainViewStateRecord::Write(CMainViewStateRecord::Compose(PageRuns()), SavedState());
+    CMainViewStateRecord::Entries entries = CMainViewStateRecord::Compose(PageRuns());
+    // A device still off line keeps its cameras' places for the next run.
+    for (const WaitingPreview& waiting : m_waitingPreviews) {
+        const CHandle<CStream> camera = FindCamera(waiting.camera);
+        if (!camera.Empty() && FreeWindow(waiting.page, waiting.index, camera))
+            entries.streams.emplace_back(camera, CMainViewStateRecord::Position(waiting.page, waiting.index));
+    }
+    m_waitingPreviews.clear();
+    CMainViewStateRecord::Write(entries, SavedState());
+}
+
+CPreviewPlayWnd* CMainViewContainer::FreeWindow(int page, int index, const CHandle<CStream>& camera) const
+{
+    CMainViewMulit* held = Page(page);
+    if (!held || !held->IsOpened() || index < 0 || index >= held->GetHeldPlayWnds().size())
+        return nullptr;
+    CPreviewPlayWnd* window = held->GetHeldPlayWnds()[index];
+    const int id = GetPlayWndIndex(window);
+    if (window->IsPreviewing() || IsPlayWndInCyclePreview(id) || IsStreamPreview(camera))
+        return nullptr;
+    return window;
+}
+
+void CMainViewContainer::StartWaitingPreviews()
+{
+    // A start may run the event loop, and with it this again.
+    std::vector<WaitingPreview> waiting;
+    waiting.swap(m_waitingPreviews);
+    std::vector<WaitingPreview> still;
+    for (const WaitingPreview& entry : waiting) {
+        const CHandle<CStream> camera = FindCamera(entry.camera);
+        if (camera.Empty())
+            continue;
+        if (WaitsForItsDevice(camera)) {
+            still.push_back(entry);
+            continue;
+        }
+        // A window the user has used meanwhile is the user's.
+        if (CPreviewPlayWnd* window = FreeWindow(entry.page, entry.index, camera))
+            Page(entry.page)->UiStartStreamPreview(camera, window);
+    }
+    m_waitingPreviews.insert(m_waitingPreviews.end(), still.begin(), still.end());
 }
 
 void CMainViewContainer::RestoreState()
@@ -749,7 +840,16 @@ void CMainViewContainer::RestorePreviewState(const std::list<Zelvio::CPreviewWor
                                              const std::list<Zelvio::CPreviewWorkState::GroupWorkState>& groups)
 {
     Zelvio::CGroupMgr* groupMgr = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance();
-    for (const CMainViewStateRecord::Start& start : CMainViewStateRecord::RestorePlan(streams, groups, PageShapes())) {
+    const std::set<unsigned int> cameras = CameraKeys();
+    CMainViewStateRecord::Skipped skipped;
+    const std::vector<CMainViewStateRecord::Start> plan = CMainViewStateRecord::RestorePlan(
+        streams, groups, PageShapes(), [&](unsigned int key) { return cameras.count(key) > 0; }, &skipped);
+    if (skipped.Total() > 0)
+        ZLOG(INF,
+             "[ovk][CMainViewContainer][RestorePreviewState]Skipped %zu of %zu saved previews: %zu repeat a window or "
+             "camera, %zu name missing cameras, %zu lie outside the saved layout",
+             skipped.Total(), streams.size(), skipped.repeated, skipped.missing, skipped.hidden);
+    for (const CMainViewStateRecord::Start& start : plan) {
         // Each start may run the event loop (a login); look the window up again.
         CMainViewMulit* page = Page(start.page);
         if (!page || start.index >= page->GetHeldPlayWnds().size())
@@ -757,10 +857,21 @@ void CMainViewContainer::RestorePreviewState(const std::list<Zelvio::CPreviewWor
         CPreviewPlayWnd* window = page->GetHeldPlayWnds()[start.index];
         switch (start.kind) {
         case CMainViewStateRecord::Start::Stream: {
-            Zelvio::CHandle<Zelvio::CGroup> group;
-            CHandle<CStream> camera;
-            if (groupMgr->FindGroupAndStream(group, camera, start.key))
+            const CHandle<CStream> camera = FindCamera(start.key);
+            if (camera.Empty())
+                break;
+            // The stored devices log in in the background: a camera of one
+            // still on its way starts once it is in, without holding up the
+            // start or asking the device from here.
+            if (WaitsForItsDevice(camera)) {
+                // What the page's opening put there gives way, as it would
+                // to the start now.
+                if (window->IsPreviewing() && !IsPlayWndInCyclePreview(GetPlayWndIndex(window)))
+                    window->StopPreview();
+                m_waitingPreviews.push_back({ start.page, start.index, start.key });
+            } else {
                 page->UiStartStreamPreview(camera, window);
+            }
             break;
         }
         case CMainViewStateRecord::Start::LoneCycle:

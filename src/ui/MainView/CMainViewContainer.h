@@ -10,6 +10,7 @@
 
 #include <array>
 #include <list>
+#include <memory>
 #include <vector>
 
 class CMainViewMulit;
@@ -18,6 +19,7 @@ class CPreviewPlayWnd;
 class CPTZControlWnd;
 class CStreamStateWnd;
 class QDate;
+class QObject;
 class QWidget;
 
 namespace Zelvio {
@@ -129,6 +131,18 @@ private:
     CMainViewMulit* PageOfWindow(int id) const;
     CMainViewStateRecord::Pages PageShapes() const;
     std::array<CMainViewStateRecord::PageRun, 4> PageRuns() const;
+    // Restored cameras whose device has not logged in yet start as it does,
+    // each in its window while that is still free; until then a save keeps
+    // them.
+    void StartWaitingPreviews();
+    CPreviewPlayWnd* FreeWindow(int page, int index, const Zelvio::CHandle<Zelvio::CStream>& camera) const;
+    struct WaitingPreview {
+        int page;
+        int index;
+        unsigned int camera;
+    };
+    std::vector<WaitingPreview> m_waitingPreviews;
+    std::unique_ptr<QObject> m_pLoginWatch;  // the context of the login signal
 
     // The pages belong to the page registry, which may delete them first.
     std::vector<QPointer<CMainViewMulit>> m_vecViews;

@@ -41,7 +41,9 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QScreen>
 #include <QStandardItem>
 #include <QToolButton>
@@ -508,6 +510,29 @@ void CMainViewMulit::OnOpenEZoom()
         m_pPTZWnd->StopAutoPattern3DPos(false, false, true);
 }
 
+void CMainViewMulit::hideEvent(QHideEvent* event)
+{
+    // A minimised window is the window system's matter.
+    CMainViewContainer* container = Container();
+    if (!event->spontaneous() && m_pPTZWnd && m_pPTZWnd->isVisible() && container
+        && container->GetShowPtzMainView() == static_cast<CMainViewPageHost*>(this)) {
+        m_bPtzHiddenWithPage = true;
+        m_pPTZWnd->hide();
+    }
+    CBaseFrame::hideEvent(event);
+}
+
+void CMainViewMulit::showEvent(QShowEvent* event)
+{
+    CBaseFrame::showEvent(event);
+    if (event->spontaneous() || !m_bPtzHiddenWithPage)
+        return;
+    m_bPtzHiddenWithPage = false;
+    // Where the user left it.
+    if (m_pPTZWnd && m_pPTZWnd->isHidden())
+        m_pPTZWnd->show();
+}
+
 // ---- full screen
 
 void CMainViewMulit::FullScreenCtrl()
@@ -535,6 +560,8 @@ void CMainViewMulit::OnFullScreenBtnClicked()
     }
     if (ptzShown)
         m_pPTZWnd->show();
+    // It stays over the full-screen area, which is not this page.
+    m_bPtzHiddenWithPage = false;
 }
 
 void CMainViewMulit::ExitFullScreen()

@@ -203,7 +203,10 @@ public slots:
     void SetGroupMenuTalkState(bool on, uint cameraKey);
 
 protected:
-    void hideEvent(QHideEvent*) override {}
+    // The PTZ panel is a window of its own over this page: it hides and
+    // comes back with the page, so it never floats over another page.
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 public:
     // Voice talk with the camera: stops a running talk, else starts one.
@@ -233,6 +236,7 @@ private:
     int m_iType = -1;
     int m_iShowPlayWndCount = 0;
     bool m_bFullScreen = false;
+    bool m_bPtzHiddenWithPage = false;
     bool m_bTreeFolded = false;
     CMainviewGroupModel* m_pGroupModel = nullptr;
     QVector<CPreviewPlayWnd*> m_vecPlayWnds;

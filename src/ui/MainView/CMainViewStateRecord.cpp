@@ -101,17 +101,37 @@ bool CMainViewStateRecord::CheckRestoreInfo(const std::string& text, const std::
     return true;
 }
 
-std::vector<CMainViewStateRecord::Start> CMainViewStateRecord::RestorePlan(const std::list<StreamEntry>& streams,
-                                                                           const std::list<GroupEntry>& groups,
-                                                                           const Pages& pages)
+std::vector<CMainViewStateRecord::Start> CMainViewStateRecord::RestorePlan(
+    const std::list<StreamEntry>& streams, const std::list<GroupEntry>& groups, const Pages& pages,
+    const std::function<bool(unsigned int)>& cameraExists, Skipped* skipped)
 {
+    Skipped counts;
     std::vector<Start> plan;
+    std::set<int> windowsTaken;
+    std::set<unsigned int> camerasTaken;
     for (const StreamEntry& entry : streams) {
         int page = 0;
         int index = 0;
-        if (Locate(entry.window, pages, page, index))
-            plan.push_back({ Start::Stream, entry.stream, 0, page, index });
+        if (!Locate(entry.window, pages, page, index))
+            continue;
+        if (index >= pages[size_t(page)].shown) {
+            ++counts.hidden;
+            continue;
+        }
+        if (windowsTaken.count(Position(page, index)) || camerasTaken.count(entry.stream)) {
+            ++counts.repeated;
+            continue;
+        }
+        if (cameraExists && !cameraExists(entry.stream)) {
+            ++counts.missing;
+            continue;
+        }
+        windowsTaken.insert(Position(page, index));
+        camerasTaken.insert(entry.stream);
+        plan.push_back({ Start::Stream, entry.stream, 0, page, index });
     }
+    if (skipped)
+        *skipped = counts;
     for (const GroupEntry& entry : groups) {
         int page = 0;
         int index = 0;

@@ -5,6 +5,7 @@
 #include "Public/CHandle.h"
 
 #include <array>
+#include <functional>
 #include <list>
 #include <string>
 #include <utility>
@@ -25,7 +26,8 @@ public:
 
     struct Page {
         bool opened = false;
-        int windows = 0;
+        int windows = 0;  // held
+        int shown = 64;   // of those, the ones its layout shows
     };
     using Pages = std::array<Page, 4>;
 
@@ -54,10 +56,23 @@ public:
         int page;
         int index;  // in the page's list; the first window of a page cycle
     };
+    // Camera entries the plan leaves out, besides those whose position no
+    // page holds now.
+    struct Skipped {
+        size_t repeated = 0;  // a window or camera an earlier entry took
+        size_t missing = 0;   // a camera that is gone
+        size_t hidden = 0;    // a window the page's layout does not show
+        size_t Total() const { return repeated + missing + hidden; }
+    };
     // What to start, in order: the cameras, then the cycles; entries whose
-    // window position the pages no longer hold are left out.
+    // window position the pages no longer hold are left out. A damaged
+    // record may hold any number of camera entries: at most one camera
+    // starts per window the layout shows, each camera once, and only those
+    // cameraExists knows (all, when it is empty).
     static std::vector<Start> RestorePlan(const std::list<StreamEntry>& streams, const std::list<GroupEntry>& groups,
-                                          const Pages& pages);
+                                          const Pages& pages,
+                                          const std::function<bool(unsigned int)>& cameraExists = {},
+                                          Skipped* skipped = nullptr);
 
     struct WindowRun {
         bool loneCycle = false;

@@ -185,8 +185,7 @@ void CMainWindow::OnOpenGuide()
         CGuideDialog guide(this);
         guide.exec();
     }
-    Registry()->ShowView(qZelvio::struFrameTypeData::ControlPanel);
-    Registry()->ShowView(qZelvio::struFrameTypeData::MainView);
+    Registry()->ShowViewsAfterGuide();
 }
 
 void CMainWindow::OnRaiseAlarm(bool raised)

@@ -379,7 +379,9 @@ TEST_F(WorkStateTest, AFailedSaveKeepsTheStateSavedLast)
     EXPECT_EQ(stored(), "5|10,1,8|10,2 / 0-4_1-0_2-0_3-0_");
 }
 
-TEST_F(WorkStateTest, ForgettingTheStateDeletesItsRowsButKeepsTheLayout)
+// A run that ends without its save (a crash, a power cut) must find the
+// last saved view still stored at the next start.
+TEST_F(WorkStateTest, ForgettingTheStateKeepsItsRowsUntilTheNextSaveReplacesThem)
 {
     CWorkStateMgr manager;
     manager.InitWorkStateMgr();
@@ -387,8 +389,22 @@ TEST_F(WorkStateTest, ForgettingTheStateDeletesItsRowsButKeepsTheLayout)
     manager.m_PreviewWorkState.AddGroupCycling(7, { 20, 0 });
     ASSERT_TRUE(manager.m_PreviewWorkState.AddStreamPreview(m_hallCamera, 5));
     manager.UninitWorkStateMgr();
+    const char* const rows = "SELECT (SELECT group_concat(StreamLSH || '@' || Param1) FROM TState_Stream) || ' / '"
+                             " || (SELECT group_concat(GroupLSH || ':' || Param2) FROM TState_Group)";
+    const std::string saved = std::to_string(Key(m_hallCamera)) + "@5 / 7:20,0";
+    ASSERT_EQ(Scalar(rows), saved);
+
     manager.m_PreviewWorkState.DelPreviewWorkState();
-    EXPECT_EQ(Scalar("SELECT (SELECT COUNT(*) FROM TState_Stream) || (SELECT COUNT(*) FROM TState_Group)"), "00");
-    EXPECT_EQ(Scalar("SELECT Param2 FROM TState_Module"), "0-2_1-0_2-0_3-0_");
+    EXPECT_TRUE(Streams(manager.m_PreviewWorkState).empty());
+    EXPECT_TRUE(Groups(manager.m_PreviewWorkState).empty());
     EXPECT_FALSE(manager.IsStreamWork(Key(m_hallCamera)));
+    EXPECT_EQ(Scalar(rows), saved);
+    EXPECT_EQ(Scalar("SELECT Param2 FROM TState_Module"), "0-2_1-0_2-0_3-0_");
+
+    // The next save replaces them whole.
+    manager.m_PreviewWorkState.AddGroupCycling(8, { 40, 1 });
+    manager.UninitWorkStateMgr();
+    EXPECT_EQ(Scalar("SELECT (SELECT COUNT(*) FROM TState_Stream) || ' / '"
+                     " || (SELECT group_concat(GroupLSH || ':' || Param2) FROM TState_Group)"),
+              "0 / 8:40,1");
 }

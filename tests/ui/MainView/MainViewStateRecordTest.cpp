@@ -93,6 +93,28 @@ TEST(MainViewStateRecordTest, RestoreSkipsPositionsThePagesNoLongerHold)
     EXPECT_EQ(plan[3].page, 0);
 }
 
+// A damaged record of any length starts no more cameras than the layouts
+// show: the first entry of a window and of a camera wins.
+TEST(MainViewStateRecordTest, RestoreStartsOneKnownCameraPerShownWindow)
+{
+    Record::Pages pages = Open({ 32, 32 });
+    pages[0].shown = 4;
+    pages[1].shown = 9;
+    std::list<Record::StreamEntry> streams{ { 11, 0 }, { 12, 0 }, { 11, 1 }, { 99, 2 }, { 13, 2 }, { 14, 4 },
+                                            { 15, 1008 }, { 16, 1009 } };
+    for (int i = 0; i < 100000; ++i)
+        streams.push_back({ 11, 0 });
+    Record::Skipped skipped;
+    const auto plan = Record::RestorePlan(streams, {}, pages, [](unsigned int key) { return key != 99; }, &skipped);
+    std::vector<std::pair<unsigned int, int>> started;
+    for (const Record::Start& start : plan)
+        started.emplace_back(start.key, Record::Position(start.page, start.index));
+    EXPECT_EQ(started, (std::vector<std::pair<unsigned int, int>>{ { 11, 0 }, { 13, 2 }, { 15, 1008 } }));
+    EXPECT_EQ(skipped.repeated, 100002u);
+    EXPECT_EQ(skipped.missing, 1u);
+    EXPECT_EQ(skipped.hidden, 2u);
+}
+
 TEST(MainViewStateRecordTest, APageCyclingOverItsWindowsSavesItsCycleAlone)
 {
     std::array<Record::PageRun, 4> pages;

@@ -17,6 +17,8 @@
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/GroupMgr/CGroup.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CPasswordHash.h"
 #include "Public/CSingleton.h"
@@ -109,6 +111,23 @@ inline std::vector<Zelvio::CHandle<Zelvio::CChannel>> StoreRecorder(const std::s
             chosen.push_back(channel);
     }
     return chosen;
+}
+
+// Whether no group is stored yet: a test's business seeds its groups on the
+// first start only.
+inline bool NoGroupsYet()
+{
+    std::vector<Zelvio::CHandle<Zelvio::CGroup>> stored;
+    Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->GetAllGroups(stored);
+    return stored.empty();
+}
+
+// A new group of these cameras, in their order.
+inline void StoreGroup(const std::string& name, const std::vector<Zelvio::CHandle<Zelvio::CChannel>>& cameras)
+{
+    Zelvio::CHandle<Zelvio::CGroup> group = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->CreateGroup(name);
+    for (const auto& camera : cameras)
+        group->CreateStream(camera, static_cast<unsigned long>(-1));
 }
 
 // The client's main window once it is on screen, else null.

@@ -1,21 +1,25 @@
 // Live view in the client started in process on the demo world: the main
 // view opens on the first group in a fitted layout, a double click on a
 // bigger group refits it, the pictures reach the screen, and a single start
-// writes its log and marks the tree.
+// writes its log and marks the tree; the guide's Cancel and the PTZ panel
+// leave the page as the user had it.
 #include "AppTestSupport.h"
 #include "ClientSteps.h"
 #include "UiTestSupport.h"
 
 #include "Frame/CViewStoregeManager.h"
+#include "Guide/CGuideDialog.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
 #include "MainWindow/CMainWindow.h"
 #include "PreviewPlayWnd/CPreviewPlayWnd.h"
 #include "Public/CModelManager.h"
 #include "Public/Table/CMainviewGroupModel.h"
+#include "Widget/CTabScene.h"
 #include "ZelvioApplication/CModuleShellBusiness.h"
 #include "ZelvioApplication/CZelvioApplication.h"
 #include "ZelvioApplication/ZelvioMain.h"
+#include "liveview/CPTZControlWnd.h"
 #include "liveview/CVideoSurfaceFrame.h"
 
 #include "InfoMgr/DataProcess/CBaseProcess.h"
@@ -27,7 +31,9 @@
 #include "Public/CPasswordHash.h"
 #include "Public/CSingleton.h"
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardItem>
 
@@ -44,21 +50,13 @@ public:
     void StartModules(int sdkLogLevel) override
     {
         CModuleShellBusiness::StartModules(sdkLogLevel);
-        Zelvio::CGroupMgr* groups = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance();
-        std::vector<Zelvio::CHandle<Zelvio::CGroup>> stored;
-        groups->GetAllGroups(stored);
-        if (!stored.empty())
+        if (!NoGroupsYet())
             return;
         const auto lobby = StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 8);
-        const auto branch = StoreRecorder("Branch DVR", "127.0.0.5", 8010, 8);
-        Zelvio::CHandle<Zelvio::CGroup> first = groups->CreateGroup("Lobby");
-        for (size_t i = 0; i < 4 && i < lobby.size(); ++i)
-            first->CreateStream(lobby[i], static_cast<unsigned long>(-1));
-        Zelvio::CHandle<Zelvio::CGroup> all = groups->CreateGroup("All");
-        for (const auto* list : {&lobby, &branch}) {
-            for (const auto& channel : *list)
-                all->CreateStream(channel, static_cast<unsigned long>(-1));
-        }
+        auto all = StoreRecorder("Branch DVR", "127.0.0.5", 8010, 8);
+        all.insert(all.begin(), lobby.begin(), lobby.end());
+        StoreGroup("Lobby", {lobby.begin(), lobby.begin() + long(std::min<size_t>(4, lobby.size()))});
+        StoreGroup("All", all);
     }
 };
 
@@ -186,4 +184,185 @@ TEST_F(LiveViewClientTest, TheMainViewShowsTheFirstGroupThenAllInFittedLayouts)
     EXPECT_EQ(ScalarSQL(m_dir.File("ZorIvo.db"), "SELECT COUNT(*) FROM TLog_Operation WHERE LogType = 200"), "1")
         << "group starts write none, the single start one";
     EXPECT_EQ(CMainViewContainer::Get(), nullptr) << "gone with the main window";
+}
+
+namespace {
+
+// What the page's layout shows: its name, then each window's camera key or
+// "-" for an empty one.
+QString PageShows(CMainViewMulit* page)
+{
+    QStringList shown{QString::fromStdString(CInterfaceSplitManager::GetTypeNameBySplitType(page->GetLayoutType()))};
+    const int count = CInterfaceSplitManager::GetWndCountByType(page->GetLayoutType());
+    for (int i = 0; i < count && i < page->GetHeldPlayWnds().size(); ++i) {
+        CPreviewPlayWnd* window = page->GetHeldPlayWnds()[i];
+        const auto camera = window->GetHStream();
+        shown << (window->IsPreviewing() && !camera.Empty() ? QString::number(camera->GetStreamData().LSH)
+                                                            : QStringLiteral("-"));
+    }
+    return shown.join(QLatin1Char(' '));
+}
+
+QAction* MenuEntry(QWidget* window, const QString& text)
+{
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Help -> Open Guide -> Cancel while a group plays: the main view comes to
+// the front as it was, layout and previews untouched.
+TEST_F(LiveViewClientTest, TheGuidesCancelLeavesTheLiveViewAsItWas)
+{
+    enum Stage { Waiting, All, Guide, Cancelled, Done };
+    ClientStages<Stage> stages(Waiting);
+    CMainViewMulit* page = nullptr;
+    QString before;
+    QString after;
+    bool guideSeen = false;
+    bool pageInFront = false;
+
+    EXPECT_EQ(RunClient(
+                  m_business, 20,
+                  [&]() {
+                      CMainWindow* window = ShownMainWindow();
+                      if (!window || stages.At(Done))
+                          return;
+                      if (!stages.At(Waiting) && stages.Stood(40000)) {
+                          if (QWidget* modal = QApplication::activeModalWidget())
+                              qobject_cast<QDialog*>(modal)->reject();
+                          stages.Next(Done);
+                          window->close();
+                          return;
+                      }
+                      switch (stages.Current()) {
+                      case Waiting:
+                          window->showMaximized();
+                          page = ShowFirstPage();
+                          // The group of sixteen, as a double click on it.
+                          PlayFromFirstWindow(page, GroupModel()->index(1, 0));
+                          stages.Next(All);
+                          return;
+                      case All:
+                          before = PageShows(page);
+                          if (before.count(QLatin1Char('-')) > 2 && !stages.Stood(15000))
+                              return;
+                          QMetaObject::invokeMethod(MenuEntry(window, QStringLiteral("Open Guide")), &QAction::trigger,
+                                                    Qt::QueuedConnection);
+                          stages.Next(Guide);
+                          return;
+                      case Guide: {
+                          auto* guide = qobject_cast<CGuideDialog*>(QApplication::activeModalWidget());
+                          if (!guide || !guide->isVisible())
+                              return;
+                          guideSeen = true;
+                          QMetaObject::invokeMethod(guide->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn")),
+                                                    &QAbstractButton::click, Qt::QueuedConnection);
+                          stages.Next(Cancelled);
+                          return;
+                      }
+                      case Cancelled:
+                          if (QApplication::activeModalWidget() || !stages.Stood(1000))
+                              return;
+                          after = PageShows(page);
+                          pageInFront = page->isVisible();
+                          stages.Next(Done);
+                          window->close();
+                          return;
+                      case Done:
+                          return;
+                      }
+                  },
+                  {}, [](QWidget* modal) { return qobject_cast<CGuideDialog*>(modal) != nullptr; }),
+              0);
+
+    ASSERT_EQ(stages.Current(), Done);
+    EXPECT_TRUE(guideSeen);
+    EXPECT_TRUE(before.startsWith(QLatin1String("4x4-16 "))) << before.toStdString();
+    EXPECT_EQ(after.toStdString(), before.toStdString());
+    EXPECT_TRUE(pageInFront) << "the main view is in front again";
+}
+
+// The PTZ panel opened on the main view belongs to that page: it goes when
+// another page's tab comes to the front and comes back where it was with
+// the main view.
+TEST_F(LiveViewClientTest, ThePtzPanelHidesAndShowsWithItsPage)
+{
+    enum Stage { Waiting, Live, Panel, OtherPage, Back, Done };
+    ClientStages<Stage> stages(Waiting);
+    CMainViewMulit* page = nullptr;
+    CPTZControlWnd* panel = nullptr;
+    bool shownOnItsPage = false;
+    bool shownOverOtherPage = true;
+    bool shownAgain = false;
+    QPoint placed;
+    QPoint placedAgain;
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done))
+            return;
+        if (!stages.At(Waiting) && stages.Stood(40000)) {
+            stages.Next(Done);
+            window->close();
+            return;
+        }
+        switch (stages.Current()) {
+        case Waiting:
+            window->showMaximized();
+            page = ShowFirstPage();
+            stages.Next(Live);
+            return;
+        case Live:
+            if (!page->GetHeldPlayWnds()[0]->IsPreviewing())
+                return;
+            page->GetHeldPlayWnds()[0]->ShowPTZ();
+            panel = CMainViewContainer::Get()->GetPTZWnd();
+            stages.Next(Panel);
+            return;
+        case Panel:
+            if (!stages.Stood(300))
+                return;
+            shownOnItsPage = panel->isVisible();
+            placed = panel->pos();
+            // The device page, from the control panel.
+            Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(9);
+            stages.Next(OtherPage);
+            return;
+        case OtherPage:
+            if (!stages.Stood(300))
+                return;
+            shownOverOtherPage = panel->isVisible();
+            Keep(XScreen(), QStringLiteral("lv-ptz-other-page.png"));
+            // Its tab, as a click on it.
+            for (CTabScene* tabs : window->findChildren<CTabScene*>()) {
+                for (int i = 0; i < tabs->Count(); ++i) {
+                    if (tabs->TabData(i).toInt() == 2)
+                        tabs->SetCurrentIndex(i);
+                }
+            }
+            stages.Next(Back);
+            return;
+        case Back:
+            if (!stages.Stood(300))
+                return;
+            shownAgain = panel->isVisible();
+            placedAgain = panel->pos();
+            stages.Next(Done);
+            window->close();
+            return;
+        case Done:
+            return;
+        }
+    }), 0);
+
+    ASSERT_EQ(stages.Current(), Done);
+    EXPECT_TRUE(shownOnItsPage);
+    EXPECT_FALSE(shownOverOtherPage) << "the panel floats over the device page";
+    EXPECT_TRUE(shownAgain);
+    EXPECT_EQ(placedAgain, placed);
 }

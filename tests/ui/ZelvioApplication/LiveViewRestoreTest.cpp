@@ -1,6 +1,7 @@
 // The live view saved at exit and brought back at the next start: the client
 // runs twice in process on one application directory.
 #include "AppTestSupport.h"
+#include "ClientSteps.h"
 #include "UiTestSupport.h"
 
 #include "Frame/CViewStoregeManager.h"
@@ -22,10 +23,15 @@
 #include "Public/CPasswordHash.h"
 #include "Public/CSingleton.h"
 
+#include <corlink/CorlinkSim.h>
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 using namespace ZelvioTest;
@@ -83,16 +89,12 @@ public:
     {
         CModuleShellBusiness::StartModules(sdkLogLevel);
         Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetIsResumePreview(resumePreview);
-        Zelvio::CGroupMgr* groups = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance();
-        std::vector<Zelvio::CHandle<Zelvio::CGroup>> stored;
-        groups->GetAllGroups(stored);
-        if (!stored.empty())
+        if (!NoGroupsYet())
             return;
         const auto lobby = StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 8);
         const auto fill = [&](const std::string& name, size_t first, size_t count) {
-            Zelvio::CHandle<Zelvio::CGroup> group = groups->CreateGroup(name);
-            for (size_t i = first; i < first + count && i < lobby.size(); ++i)
-                group->CreateStream(lobby[i], static_cast<unsigned long>(-1));
+            StoreGroup(name, {lobby.begin() + long(std::min(first, lobby.size())),
+                              lobby.begin() + long(std::min(first + count, lobby.size()))});
         };
         fill("Lobby", 0, 4);
         fill("Pair", 4, 2);
@@ -119,12 +121,13 @@ protected:
         ClientRunTest::SetUp();
     }
 
-    int Run(RestoreRun& run)
+    int Run(RestoreRun& run) { return Run(run, m_business); }
+    int Run(RestoreRun& run, CModuleShellBusiness& business)
     {
         enum Stage { Waiting, Checking, Done };
         Stage stage = Waiting;
         QElapsedTimer clock;
-        const int result = RunClient(m_business, 20, [&]() {
+        const int result = RunClient(business, 20, [&]() {
             CMainWindow* window = ShownMainWindow();
             CMainViewContainer* container = CMainViewContainer::Get();
             if (!window || !container || stage == Done)
@@ -153,6 +156,45 @@ protected:
     RestoreBusiness m_business;
     int m_waits = 0;
 };
+
+// The demo world as a user leaves it after the device page: the warehouse
+// encoder's first camera in the group "Warehouse" (the first group, which
+// every showing of the main view starts) and the lobby recorder's eight
+// cameras in the group "Lobby DVR"; the stored devices log in in the
+// background at every start, as shipped.
+class DemoBusiness : public SuperUserBusiness {
+public:
+    void StartModules(int sdkLogLevel) override
+    {
+        CModuleShellBusiness::StartModules(sdkLogLevel);
+        if (!NoGroupsYet())
+            return;
+        StoreGroup("Warehouse", StoreRecorder("Warehouse encoder", "127.0.0.3", 8000, 1));
+        StoreGroup("Lobby DVR", StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 8));
+    }
+};
+
+// What the page's windows of the layout preview: window index to camera key.
+std::map<int, unsigned int> Previews(CMainViewMulit* page)
+{
+    std::map<int, unsigned int> shown;
+    const int count = CInterfaceSplitManager::GetWndCountByType(page->GetLayoutType());
+    for (int i = 0; i < count && i < page->GetHeldPlayWnds().size(); ++i) {
+        if (At(page, i).previewing)
+            shown[i] = At(page, i).camera;
+    }
+    return shown;
+}
+
+// Whether every window of the list has shown pictures.
+bool Playing(CMainViewMulit* page, const std::map<int, unsigned int>& windows)
+{
+    for (const auto& entry : windows) {
+        if (page->GetHeldPlayWnds()[entry.first]->GetPreviewFrame()->PresentedCount() == 0)
+            return false;
+    }
+    return true;
+}
 
 // Opens the pages of types 2 and 16, stops what their opening started and
 // lays them out in 2x2 and 3x3.
@@ -235,7 +277,7 @@ TEST_F(LiveViewRestoreTest, PreviewsAndALoneCycleComeBackWhereTheyWere)
         if (!pictures && !late && ++m_waits < 500)
             return false;
         if (QGuiApplication::platformName() == QLatin1String("xcb"))
-            Keep(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), QStringLiteral("lv-restored.png"));
+            Keep(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), QStringLiteral("lv-restored-positions.png"));
         return true;
     };
     ASSERT_EQ(Run(second), 0);
@@ -335,4 +377,171 @@ TEST_F(LiveViewRestoreTest, QuittingDuringAPageCycleSavesTheCycleAndNoneOfItsPre
     };
     ASSERT_EQ(Run(second), 0);
     EXPECT_TRUE(second.finished && cycling) << "the page cycle did not come back";
+}
+
+// The user's road: the lobby recorder's group played on the main view, File
+// -> Exit, a new start. Its windows play again in the same layout, also when
+// the recorder logs in seconds after the restore began; while the restored
+// client runs, the saved rows stay, so a hard stop then loses nothing.
+TEST_F(LiveViewRestoreTest, TheLobbyRecorderPlaysAgainAfterARealRestartAlsoWhenItLogsInLate)
+{
+    DemoBusiness business;
+    std::map<int, unsigned int> atExit;
+    QString layoutAtExit;
+    RestoreRun first;
+    // The first showing of the main view starts the first group.
+    first.setUp = [&](CMainWindow&, CMainViewContainer&) { ShowFirstPage(); };
+    bool lobbyStarted = false;
+    first.check = [&](CMainWindow&, CMainViewContainer& container, bool) {
+        CMainViewMulit* page = container.GetMainView(2);
+        CMainviewGroupModel* groups = GroupModel();
+        if (!page || !page->IsOpened() || !groups)
+            return false;
+        if (!lobbyStarted) {
+            for (int row = 0; row < groups->rowCount(); ++row) {
+                if (groups->index(row, 0).data().toString() == QLatin1String("Lobby DVR")) {
+                    PlayFromFirstWindow(page, groups->index(row, 0));
+                    lobbyStarted = true;
+                }
+            }
+            return false;
+        }
+        atExit = Previews(page);
+        layoutAtExit =
+            QString::fromStdString(CInterfaceSplitManager::GetTypeNameBySplitType(page->GetLayoutType()));
+        // Six of its eight channels are on line.
+        return atExit.size() >= 6 && Playing(page, atExit);
+    };
+    ASSERT_EQ(Run(first, business), 0);
+    ASSERT_TRUE(first.finished) << "the lobby group never played";
+    ASSERT_EQ(layoutAtExit, "4x4-8");
+    const std::string saved = ScalarSQL(Db(), "SELECT COUNT(*) FROM TState_Stream");
+    ASSERT_EQ(saved, std::to_string(atExit.size()));
+
+    for (const unsigned int latency : {0u, 2000u}) {
+        SCOPED_TRACE("login latency " + std::to_string(latency) + " ms");
+        ASSERT_TRUE(CorlinkSim_SetLoginLatency("dvr", latency));
+        ASSERT_TRUE(CorlinkSim_SetLoginLatency("encoder", latency));
+        std::map<int, unsigned int> restored;
+        QString layout;
+        std::string rowsWhileRunning;
+        RestoreRun again;
+        again.check = [&](CMainWindow&, CMainViewContainer& container, bool late) {
+            CMainViewMulit* page = container.GetMainView(2);
+            if (!page || !page->IsOpened())
+                return false;
+            restored = Previews(page);
+            layout = QString::fromStdString(CInterfaceSplitManager::GetTypeNameBySplitType(page->GetLayoutType()));
+            // Read beside the client's own connection, which may hold a write.
+            const std::string rows = ScalarSQL(Db(), "SELECT COUNT(*) FROM TState_Stream");
+            if (rows != "<error>")
+                rowsWhileRunning = rows;
+            if (restored != atExit || !Playing(page, restored))
+                return false;
+            if (latency > 0) {
+                // The pictures themselves, a moment after the first frames.
+                if (++m_waits < 25 && !late)
+                    return false;
+                Keep(XScreen(), QStringLiteral("lv-restored.png"));
+            }
+            return true;
+        };
+        const int result = Run(again, business);
+        CorlinkSim_SetLoginLatency("dvr", 0);
+        CorlinkSim_SetLoginLatency("encoder", 0);
+        ASSERT_EQ(result, 0);
+        EXPECT_TRUE(again.finished) << "the lobby group did not play again";
+        EXPECT_EQ(layout, "4x4-8");
+        EXPECT_EQ(restored, atExit);
+        EXPECT_EQ(rowsWhileRunning, saved) << "the saved view went before the client ended";
+    }
+}
+
+namespace {
+
+// Every log file of the application directory, one after the other.
+std::string LogText(const std::filesystem::path& dir)
+{
+    std::string text;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "Log", error)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return text;
+}
+
+size_t Count(const std::string& text, const std::string& what)
+{
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+// A damaged record of 100,000 rows, most naming windows or cameras taken
+// before, cameras that are gone or windows the layout does not show: the
+// start restores one camera per window, each once, and says what it skipped.
+TEST_F(LiveViewRestoreTest, AHundredThousandSavedRowsStartOnePreviewPerWindow)
+{
+    m_business.resumePreview = true;
+    unsigned int lobby[4] = {};
+    RestoreRun first;
+    first.setUp = [&](CMainWindow&, CMainViewContainer& container) {
+        Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(2);
+        CMainViewMulit* page = container.GetMainView(2);
+        page->StopAllPreview();
+        page->SetLayoutType(CInterfaceSplitManager::SPLIT_2X2_4);
+        page->UiStartStreamPreview(CameraOf("Lobby", 0), page->GetHeldPlayWnds()[0]);
+        // The lobby's fourth channel is off line: the fourth camera here
+        // is the recorder's first IP camera.
+        for (size_t i = 0; i < 3; ++i)
+            lobby[i] = KeyOf(CameraOf("Lobby", i));
+        lobby[3] = KeyOf(CameraOf("Pair", 0));
+    };
+    first.check = [&](CMainWindow&, CMainViewContainer& container, bool) {
+        return At(container.GetMainView(2), 0).previewing;
+    };
+    ASSERT_EQ(Run(first), 0);
+    ASSERT_TRUE(first.finished);
+    ASSERT_EQ(ScalarSQL(Db(), "SELECT StreamLSH || '@' || Param1 FROM TState_Stream"),
+              std::to_string(lobby[0]) + "@0");
+    // Behind the saved row: the second camera for window 0 (taken), the third
+    // for window 1, a camera that is gone for window 2, the fourth for
+    // window 3, and the same for windows 4 to 7, which 2x2 does not show;
+    // 25,000 times over.
+    ASSERT_EQ(ExecSQL(Db(), "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99999)"
+                            " INSERT INTO TState_Stream (StreamLSH, Param1, ModuleNo) SELECT CASE i % 4"
+                            " WHEN 0 THEN " + std::to_string(lobby[1]) + " WHEN 1 THEN " + std::to_string(lobby[2])
+                                + " WHEN 2 THEN 900000 + i ELSE " + std::to_string(lobby[3])
+                                + " END, i % 8, 1 FROM n;"),
+              "");
+    // The second run's log alone.
+    std::filesystem::remove_all(m_dir.Path() / "Log");
+
+    std::map<int, Shown> restored;
+    RestoreRun second;
+    second.check = [&](CMainWindow&, CMainViewContainer& container, bool) {
+        CMainViewMulit* page = container.GetMainView(2);
+        if (!page->IsOpened())
+            return false;
+        for (int i = 0; i < 4; ++i)
+            restored[i] = At(page, i);
+        return restored[0].previewing && restored[1].previewing && restored[3].previewing;
+    };
+    ASSERT_EQ(Run(second), 0);
+    EXPECT_TRUE(second.finished) << "the saved previews did not come back";
+    EXPECT_EQ(restored[0].camera, lobby[0]);
+    EXPECT_EQ(restored[1].camera, lobby[2]);
+    EXPECT_FALSE(restored[2].previewing);
+    EXPECT_EQ(restored[3].camera, lobby[3]);
+    const std::string log = LogText(m_dir.Path());
+    EXPECT_EQ(Count(log, "[ovk][UiStartStreamPreview]"), 3u);
+    EXPECT_NE(log.find("[ovk][CMainViewContainer][RestorePreviewState]Skipped 99998 of 100001 saved previews: "
+                       "37498 repeat a window or camera, 12500 name missing cameras, 50000 lie outside the saved layout"),
+              std::string::npos);
+    // The clean exit replaced the record by what ran.
+    EXPECT_EQ(ScalarSQL(Db(), "SELECT COUNT(*) FROM TState_Stream"), "3");
 }

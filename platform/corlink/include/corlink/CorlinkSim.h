@@ -104,6 +104,9 @@ CORLINK_API std::vector<CorlinkSim_AbilityCall> CorlinkSim_AbilityLog();
 // Every call to the device takes this long; a login slower than the connect
 // time fails with 7.
 CORLINK_API bool CorlinkSim_SetLatency(const std::string& id, uint32_t milliseconds);
+// A login to the device takes this much longer besides (the connect time
+// still applies); the calls after it answer at the device's own latency.
+CORLINK_API bool CorlinkSim_SetLoginLatency(const std::string& id, uint32_t milliseconds);
 
 // Stream-media servers, by name. Off line, a server answers no connection;
 // with an error set (0 takes it away) it refuses every query and write.

@@ -372,7 +372,8 @@ CREATE TABLE TState_Group (
 );
 
 -- The default settings, with the schema version 1.0.2.0; the alarm tones
--- are the four shipped in Sound/ beside the executable.
+-- are the four shipped in Sound/ beside the executable. Resume Preview is
+-- on: a restart brings back the live view the user left.
 INSERT INTO TCfg_SystemParam (TVWallCycleTime, LogRetentionTime, PictureQuality, PlaybackPriority,
     IsEnableToolBar, IsAutoStart, IsAutoLogin, VideoFile, CaptureFile, DeviceConfigFile, MotionSoundFile,
     VideoAbnormalSoundFile, AlarmInputSoundFile, DeviceAbnormalSoundFile, ConfigType, ReservedParam, ReservedText,
@@ -380,7 +381,7 @@ INSERT INTO TCfg_SystemParam (TVWallCycleTime, LogRetentionTime, PictureQuality,
     InstantPlaybackTime, COMJoystick, DatabaseVersion)
 VALUES (10, 30, 0, 0, 1, 0, 0, 'Share/video/', 'Share/capture/', 'Share/config/', 'Sound/Motion.wav',
     'Sound/VideoAbnormal.wav', 'Sound/AlarmInput.wav', 'Sound/DeviceAbnormal.wav',
-    0, 0, '', 1, 1, 0, 0, '00:00:00', 0, 300, 0, 100020000);
+    0, 0, '', 1, 1, 0, 0, '00:00:00', 1, 300, 0, 100020000);
 
 -- Templates 1 to 66, each with its eight day rows.
 WITH RECURSIVE n(No) AS (SELECT 1 UNION ALL SELECT No + 1 FROM n WHERE No < 66)
