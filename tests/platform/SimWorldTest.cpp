@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 using ZelvioTest::TempDir;
 
@@ -108,6 +109,43 @@ TEST_F(SimTest, MalformedWorldFileNamesTheFileAndFailsInit)
     EXPECT_EQ(CORLINK_Init(), 0);
     EXPECT_EQ(std::string(CORLINK_GetErrorMsg(CORLINK_GetLastError())), pipe + ": not a regular file");
     unsetenv("ZELVIO_SIM");
+}
+
+// A singleton's destructor may call the SDK after the thread's own objects
+// went: the thread's error text must still be there (or cost nothing).
+TEST_F(SimTest, ACallWhileTheThreadEndsFindsItsErrorText)
+{
+    TempDir dir;
+    CORLINK_Cleanup();
+    CorlinkSim_Reset();
+    // A folder in the world file's place: a failure with a long text of its own.
+    const std::string folder = dir.File("a-folder-named-like-a-world-file.xml");
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    setenv("ZELVIO_SIM", folder.c_str(), 1);
+    struct AtThreadEnd {
+        bool armed = false;
+        uint32_t* seen = nullptr;
+        ~AtThreadEnd()
+        {
+            if (!armed)
+                return;
+            CORLINK_SetKeyboardMessageCallBack(nullptr, nullptr);
+            *seen = CORLINK_GetLastError();
+        }
+    };
+    uint32_t seen = 99;
+    std::string text;
+    std::thread([&] {
+        // Made before the SDK's per-thread state, so destroyed after it.
+        static thread_local AtThreadEnd atEnd;
+        atEnd.seen = &seen;
+        atEnd.armed = true;
+        EXPECT_EQ(CORLINK_Init(), 0);
+        text = CORLINK_GetErrorMsg(CORLINK_GetLastError());
+    }).join();
+    unsetenv("ZELVIO_SIM");
+    EXPECT_EQ(text, folder + ": not a regular file");
+    EXPECT_EQ(seen, 0u);
 }
 
 TEST_F(SimTest, SimulatedNamesResolveInsideTheSimulationOnly)

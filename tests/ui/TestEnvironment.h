@@ -30,6 +30,9 @@ inline std::string IsolateEnvironment(const std::string& prefix)
         mkdir(path.c_str(), 0700);
         setenv(folder[0], path.c_str(), 1);
     }
+    // The simulated devices keep nothing beside the test program unless a
+    // test asks for a state file.
+    setenv("ZELVIO_SIM_STATE", "", 1);
     return root;
 }
 

@@ -530,10 +530,14 @@ uint32_t WriteBlock(
             return 17;
         return 0;
     }
-    std::vector<uint8_t>& stored = device.store[{ layout->Key(), layout->scope == Scope::Device ? 0 : channel }];
+    const std::pair<uint32_t, int32_t> key { layout->Key(), layout->scope == Scope::Device ? 0 : channel };
+    std::vector<uint8_t>& stored = device.store[key];
     stored.assign(bytes, bytes + size);
     if (layout->sizeWord != SizeWord::None)
         memcpy(stored.data(), &layout->size, sizeof(uint32_t));
+    // The device keeps it, as a real one does across a restart.
+    device.kept.blocks.insert(key);
+    World::Instance().KeepState();
     return 0;
 }
 

@@ -322,6 +322,13 @@ uint64_t CorlinkSim_CallCount(const std::string& function)
     return CallCount(function);
 }
 
+bool CorlinkSim_UseStateFile(const std::string& path, std::string* error)
+{
+    World& world = World::Instance();
+    std::lock_guard<std::mutex> lock(world.Mutex());
+    return world.UseState(path, error);
+}
+
 void CorlinkSim_ResetCallCounts()
 {
     ResetCallCounts();

@@ -1,4 +1,5 @@
 #include "World.h"
+#include "WorldState.h"
 
 #include "ConfigCatalog.h"
 
@@ -1029,6 +1030,7 @@ bool World::Load(const std::string& text, const std::string& source, std::string
     m_hosts = std::move(fresh.m_hosts);
     m_tunnels.clear();
     m_loaded = true;
+    m_statePath.clear();
     ZORP_SetResolver(ResolveSimulatedName, nullptr);
     return true;
 }
@@ -1125,7 +1127,25 @@ void World::Clear()
     m_tunnels.clear();
     m_domain = "zelvio.sim";
     m_loaded = false;
+    m_statePath.clear();
     ZORP_SetResolver(nullptr, nullptr);
+}
+
+bool World::UseState(const std::string& path, std::string* error)
+{
+    m_statePath.clear();
+    if (path.empty())
+        return true;
+    if (!WorldState::Read(path, *this, error))
+        return false;
+    m_statePath = path;
+    return true;
+}
+
+void World::KeepState()
+{
+    if (!m_statePath.empty() && !WorldState::Write(m_statePath, *this))
+        ZORP_OutputDebug("corlink: the simulation's state cannot be written to %s\n", m_statePath.c_str());
 }
 
 DevicePtr World::FindById(const std::string& id) const
@@ -1287,17 +1307,34 @@ void World::CloseAllTunnels()
     m_tunnels.clear();
 }
 
+namespace {
+
+// The executable's folder with its "/", empty when unknown.
+std::string ExecutableDir()
+{
+    char exe[4096];
+    if (ZORP_GetCurExePath(exe, sizeof(exe)) != 0)
+        return std::string();
+    const std::string path(exe);
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
 std::string DefaultWorldPath()
 {
     if (const char* path = getenv("ZELVIO_SIM"); path && *path)
         return path;
-    char exe[4096];
-    if (ZORP_GetCurExePath(exe, sizeof(exe)) != 0)
-        return "sim/devices.xml";
-    std::string dir(exe);
-    size_t slash = dir.find_last_of('/');
-    dir = slash == std::string::npos ? std::string() : dir.substr(0, slash + 1);
-    return dir + "sim/devices.xml";
+    return ExecutableDir() + "sim/devices.xml";
+}
+
+std::string DefaultStatePath()
+{
+    if (const char* path = getenv("ZELVIO_SIM_STATE"))
+        return path;
+    const std::string dir = ExecutableDir();
+    return dir.empty() ? std::string() : dir + "SimState.xml";
 }
 
 }  // namespace CorlinkSim

@@ -75,6 +75,12 @@ public:
     void Clear();
     bool IsLoaded() const { return m_loaded; }
 
+    // The state file that keeps what the client writes to the devices
+    // (empty: none, as for every world a load makes): setting one lays it
+    // over the devices. A change the devices keep is written to it at once.
+    bool UseState(const std::string& path, std::string* error);
+    void KeepState();
+
     DevicePtr FindById(const std::string& id) const;
     DevicePtr FindBySerial(const std::string& serial) const;
     // The device that a login to address:port reaches: a tunnel's local end
@@ -112,6 +118,7 @@ private:
 
     mutable std::mutex m_mutex;
     bool m_loaded = false;
+    std::string m_statePath;
     std::string m_domain = "zelvio.sim";
     std::map<std::string, Profile> m_profiles;
     std::vector<DevicePtr> m_devices;
@@ -133,5 +140,9 @@ private:
 // The world file named by ZELVIO_SIM, else sim/devices.xml beside the
 // executable.
 std::string DefaultWorldPath();
+// The state file of the world that CORLINK_Init loads: the one named by
+// ZELVIO_SIM_STATE (set and empty: none), else SimState.xml in the
+// application directory, beside the executable.
+std::string DefaultStatePath();
 
 }  // namespace CorlinkSim

@@ -22,6 +22,13 @@ CORLINK_API bool CorlinkSim_LoadWorldFile(const std::string& path, std::string* 
 // Ends every login without callbacks, empties the world (its shares too), closes the
 // tunnels, clears the call counts and restores the SDK settings.
 CORLINK_API void CorlinkSim_Reset();
+// What the client writes to the devices (passwords, activation, a network
+// change, configuration records) is kept in this state file, as a device
+// keeps it across a restart: the file is laid over the world now and
+// written after every such change. Every world a test loads starts with
+// none; an empty path ends it. False with a message for a file that is no
+// state (the world stays as it was and keeps nothing).
+CORLINK_API bool CorlinkSim_UseStateFile(const std::string& path, std::string* error);
 
 // A <device> or <nvr> element as in a world file.
 CORLINK_API bool CorlinkSim_AddDevice(const std::string& deviceXml, std::string* error);
