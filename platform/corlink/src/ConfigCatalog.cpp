@@ -1,5 +1,6 @@
 #include "ConfigCatalog.h"
 
+#include "SdkState.h"
 #include "World.h"
 
 #include <corlink/Corlink.h>
@@ -559,7 +560,7 @@ bool SetClockFromBlock(SimDevice& device, const uint8_t* block)
     time_t when = mktime(&local);
     if (when == time_t(-1))
         return false;
-    device.clockOffset = when - time(nullptr);
+    device.clockOffset = when - Now();
     return true;
 }
 

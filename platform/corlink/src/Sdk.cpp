@@ -34,6 +34,7 @@ thread_local uint32_t t_lastError = 0;
 // thread or the process ends (a singleton's destructor) still find it.
 constexpr size_t kErrorTextBytes = 1024;
 thread_local char t_lastErrorText[kErrorTextBytes] = {};
+std::atomic<int64_t> g_nowOffset { 0 };  // the simulation's present minus the system clock
 std::mutex g_initMutex;
 std::atomic<bool> g_initialised { false };
 std::atomic<uint32_t> g_connectTimeMs { 5000 };
@@ -131,6 +132,16 @@ SessionPtr Use(int32_t userId)
 bool IsInitialised()
 {
     return g_initialised.load();
+}
+
+time_t Now()
+{
+    return time(nullptr) + time_t(g_nowOffset.load());
+}
+
+void SetNow(time_t now)
+{
+    g_nowOffset = now == 0 ? 0 : int64_t(now - time(nullptr));
 }
 
 int Fail(uint32_t error)

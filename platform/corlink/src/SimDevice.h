@@ -234,7 +234,7 @@ struct SimDevice {
     // The injected error of an SDK function ("CORLINK_RebootDVR"), 0 for none.
     uint32_t CallError(const std::string& function) const;
     bool ChecksUser(const std::string& user, const std::string& password) const;
-    time_t Clock() const { return time(nullptr) + clockOffset; }
+    time_t Clock() const;
 };
 
 using DevicePtr = std::shared_ptr<SimDevice>;

@@ -2,6 +2,7 @@
 // stream-media servers that every stand-in serves from.
 #pragma once
 
+#include "Shares.h"
 #include "SimDevice.h"
 
 #include <cstdint>
@@ -50,6 +51,13 @@ struct StreamServer {
     bool online = true;
     uint32_t failError = 0;  // every query and write fails with it when set
     std::vector<std::string> domains;
+};
+
+// A share of the world file, put among the world's shares while it is loaded.
+struct WorldShare {
+    std::string host;
+    std::string path;
+    Share share;
 };
 
 struct Tunnel {
@@ -131,6 +139,7 @@ private:
     std::vector<ResolveServer> m_resolveServers;
     std::vector<StreamServer> m_streamServers;
     std::vector<std::pair<std::string, std::string>> m_hosts;  // name, address
+    std::vector<WorldShare> m_shares;
     std::map<uint16_t, Tunnel> m_tunnels;
     uint16_t m_nextTunnelPort = 40000;
 

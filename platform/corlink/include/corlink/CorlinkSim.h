@@ -61,6 +61,11 @@ CORLINK_API bool CorlinkSim_GetConfig(
 CORLINK_API bool CorlinkSim_SetConfig(
     const std::string& id, uint32_t command, int32_t channel, const void* block, uint32_t size);
 
+// The simulation's present, running on from this time (0: the system
+// clock again): the devices' clocks and the recordings that run up to the
+// present (end="live") follow it. CorlinkSim_Reset gives the system clock
+// back.
+CORLINK_API void CorlinkSim_SetNow(time_t now);
 CORLINK_API bool CorlinkSim_GetClock(const std::string& id, time_t* clock);
 CORLINK_API bool CorlinkSim_SetClock(const std::string& id, time_t clock);
 
