@@ -5,6 +5,7 @@
 #include <rendra/Rendra.h>
 #include <rendra/RendraSim.h>
 #include <rendra/RendraSurface.h>
+#include "FramePainter.h"
 #include <simstream/Encoder.h>
 #include <simstream/SimStream.h>
 
@@ -17,6 +18,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <random>
 #include <vector>
 
 namespace {
@@ -451,6 +453,93 @@ TEST_F(PlayerTest, OnePortOfTheProcessPlaysSound)
     EXPECT_EQ(RendraSim_SoundPort(), -1);
     EXPECT_EQ(Rendra4_GetVolume(m_port), 0x4000);  // kept for the next time
     Rendra4_FreePort(other);
+}
+
+// A header is damaged or hostile when it announces a picture of no size or
+// beyond the format's limits: the player refuses it before allocating.
+TEST_F(PlayerTest, HeaderOutsideTheFormatsLimitsIsRefused)
+{
+    struct Case {
+        uint16_t width, height;
+        bool opens;
+    };
+    const Case cases[] = {
+        { 704, 576, true },
+        { SimStream::kMaxWidth, SimStream::kMaxHeight, true },
+        { 65535, 65535, false },
+        { uint16_t(SimStream::kMaxWidth + 1), 576, false },
+        { 704, uint16_t(SimStream::kMaxHeight + 1), false },
+        { 0, 576, false },
+        { 704, 0, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        SimStream::StreamInfo info;
+        info.width = c.width;
+        info.height = c.height;
+        uint8_t header[SimStream::kHeaderSize];
+        SimStream::WriteHeader(info, header);
+        ASSERT_EQ(Rendra4_OpenStream(m_port, header, sizeof header, 65536) != 0, c.opens);
+        if (c.opens) {
+            int32_t width = 0, height = 0;
+            EXPECT_TRUE(Rendra4_GetPictureSize(m_port, &width, &height));
+            EXPECT_EQ(width, c.width);
+            EXPECT_EQ(height, c.height);
+            EXPECT_TRUE(Rendra4_CloseStream(m_port));
+        } else {
+            EXPECT_EQ(Rendra4_GetLastError(m_port), uint32_t(RENDRA_ERR_HEADER));
+        }
+    }
+
+    // Random bytes behind a valid magic and version: whatever opens stays
+    // within the limits.
+    std::mt19937 random(72);
+    int opened = 0;
+    for (int i = 0; i < 2000; ++i) {
+        uint8_t header[SimStream::kHeaderSize];
+        for (uint8_t& byte : header)
+            byte = uint8_t(random());
+        header[0] = 'Z';
+        header[1] = 'S';
+        header[2] = SimStream::kVersion;
+        if (i % 4 == 0) {  // some small enough to open
+            header[5] &= 0x0F;
+            header[7] &= 0x0F;
+        }
+        if (!Rendra4_OpenStream(m_port, header, sizeof header, 65536)) {
+            ASSERT_EQ(Rendra4_GetLastError(m_port), uint32_t(RENDRA_ERR_HEADER));
+            continue;
+        }
+        ++opened;
+        const int width = header[4] | header[5] << 8, height = header[6] | header[7] << 8;
+        EXPECT_GT(width, 0);
+        EXPECT_LE(width, int(SimStream::kMaxWidth));
+        EXPECT_GT(height, 0);
+        EXPECT_LE(height, int(SimStream::kMaxHeight));
+        ASSERT_TRUE(Rendra4_CloseStream(m_port));
+    }
+    EXPECT_GT(opened, 0);
+}
+
+// A picture that cannot be allocated is painted nowhere, and the painter
+// recovers with the next sound frame. A size QImage refuses stands for the
+// memory that was not there.
+TEST(FramePainterTest, APictureThatCannotBeAllocatedPaintsNothing)
+{
+    Rendra::Packet frame;
+    frame.kind = Rendra::PacketKind::Key;
+    frame.camera = QStringLiteral("Lobby");
+    frame.width = -1;
+    frame.height = 576;
+    Rendra::FramePainter painter;
+    QImage picture;
+    EXPECT_FALSE(painter.Paint(frame, picture, true));
+    EXPECT_TRUE(picture.isNull());
+
+    frame.width = 352;
+    frame.height = 288;
+    EXPECT_TRUE(painter.Paint(frame, picture, false));
+    EXPECT_EQ(picture.size(), QSize(352, 288));
 }
 
 }  // namespace

@@ -29,13 +29,7 @@ const char* kWorld = R"(<world>
   </device>
 </world>)";
 
-CORLINK_TIME TimeOf(time_t when)
-{
-    struct tm local;
-    localtime_r(&when, &local);
-    return { uint32_t(local.tm_year + 1900), uint32_t(local.tm_mon + 1), uint32_t(local.tm_mday),
-             uint32_t(local.tm_hour), uint32_t(local.tm_min), uint32_t(local.tm_sec) };
-}
+using ZelvioTest::SdkTime;
 
 uint32_t Position(int32_t handle)
 {
@@ -88,7 +82,7 @@ std::vector<StreamRecorder*> SimPlaybackTest::s_recorders;
 TEST_F(SimPlaybackTest, PlaysTheRecordedFramesOfTheSpanOnceStartedWithGapsSkipped)
 {
     // 10:01:50 to 10:03:10: ten seconds of minute 1, minute 2 missing, ten of minute 3.
-    const CORLINK_TIME from = TimeOf(m_ten + 110), to = TimeOf(m_ten + 190);
+    const CORLINK_TIME from = SdkTime(m_ten + 110), to = SdkTime(m_ten + 190);
     const int32_t handle = CORLINK_PlayBackByTime(m_dvr, 1, &from, &to, nullptr);
     ASSERT_GE(handle, 0);
     StreamRecorder recorder;
@@ -124,8 +118,8 @@ TEST_F(SimPlaybackTest, PlaysTheRecordedFramesOfTheSpanOnceStartedWithGapsSkippe
     condition.size = sizeof(condition);
     memcpy(condition.serialNumber, "ZV-PB-1", 7);
     condition.channel = 1;
-    condition.start = TimeOf(m_ten + 110);
-    condition.stop = TimeOf(m_ten + 111);
+    condition.start = SdkTime(m_ten + 110);
+    condition.stop = SdkTime(m_ten + 111);
     const int32_t copy = CORLINK_PlayBackByTime_LOCREC(m_pc, &condition);
     ASSERT_GE(copy, 0);
     StreamRecorder copied;
@@ -137,8 +131,8 @@ TEST_F(SimPlaybackTest, PlaysTheRecordedFramesOfTheSpanOnceStartedWithGapsSkippe
 
 TEST_F(SimPlaybackTest, OpensOnlyWhatIsRecorded)
 {
-    const CORLINK_TIME inGap = TimeOf(m_ten + 125), gapEnd = TimeOf(m_ten + 175);
-    const CORLINK_TIME from = TimeOf(m_ten), to = TimeOf(m_ten + 10), none {};
+    const CORLINK_TIME inGap = SdkTime(m_ten + 125), gapEnd = SdkTime(m_ten + 175);
+    const CORLINK_TIME from = SdkTime(m_ten), to = SdkTime(m_ten + 10), none {};
     CORLINK_PLAYCOND_LOCREC unknown {};
     unknown.size = sizeof(unknown);
     memcpy(unknown.serialNumber, "ZV-NONE", 7);
@@ -184,7 +178,7 @@ TEST_F(SimPlaybackTest, OpensOnlyWhatIsRecorded)
 
 TEST_F(SimPlaybackTest, ControlsRefuseABrokenPlaybackAndAStopWaitsForTheCallback)
 {
-    const CORLINK_TIME from = TimeOf(m_ten), to = TimeOf(m_ten + 30);
+    const CORLINK_TIME from = SdkTime(m_ten), to = SdkTime(m_ten + 30);
     const int32_t handle = CORLINK_PlayBackByTime(m_dvr, 1, &from, &to, nullptr);
     ASSERT_GE(handle, 0);
     uint32_t speed = 4096;
@@ -227,7 +221,7 @@ TEST_F(SimPlaybackTest, ControlsRefuseABrokenPlaybackAndAStopWaitsForTheCallback
 
 TEST_F(SimPlaybackTest, ATagGoesIntoWhatAnOpenPlaybackPlaysWithItsNameReadWithinTheField)
 {
-    const CORLINK_TIME from = TimeOf(m_ten), to = TimeOf(m_ten + 60);
+    const CORLINK_TIME from = SdkTime(m_ten), to = SdkTime(m_ten + 60);
     CORLINK_PLAYCOND_LOCREC copy {};
     copy.size = sizeof(copy);
     memcpy(copy.serialNumber, "ZV-PB-1", 7);
@@ -243,8 +237,8 @@ TEST_F(SimPlaybackTest, ATagGoesIntoWhatAnOpenPlaybackPlaysWithItsNameReadWithin
         CORLINK_FIND_LABEL condition {};
         condition.size = sizeof(condition);
         condition.channel = 1;
-        condition.startTime = TimeOf(begin);
-        condition.stopTime = TimeOf(end);
+        condition.startTime = SdkTime(begin);
+        condition.stopTime = SdkTime(end);
         std::vector<std::string> names;
         const int32_t find = CORLINK_FindRecordLabel(login, &condition);
         CORLINK_FINDLABEL_DATA entry;
@@ -271,7 +265,7 @@ TEST_F(SimPlaybackTest, ATagGoesIntoWhatAnOpenPlaybackPlaysWithItsNameReadWithin
         SCOPED_TRACE(c.name);
         CORLINK_RECORD_LABEL label {};
         label.size = sizeof(label);
-        label.time = TimeOf(m_ten + 10 + second);
+        label.time = SdkTime(m_ten + 10 + second);
         label.noName = c.noName ? 1 : 0;
         if (c.text)
             memcpy(label.labelName, c.text, strlen(c.text));
@@ -290,7 +284,7 @@ TEST_F(SimPlaybackTest, ATagGoesIntoWhatAnOpenPlaybackPlaysWithItsNameReadWithin
 
     CORLINK_RECORD_LABEL label {};
     label.size = sizeof(label);
-    label.time = TimeOf(m_ten);
+    label.time = SdkTime(m_ten);
     CORLINK_LABEL_IDENTIFY id {};
     ASSERT_TRUE(CORLINK_StopPlayBack(own));
     EXPECT_FALSE(CORLINK_InsertRecordLabel(own, &label, &id));

@@ -156,3 +156,49 @@ TEST(SimRecordingsWorldTest, FaultyScheduleNamesItsLine)
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
 }
+
+// A channel that records on: the catalogue ends at the present, wherever the
+// present is, and the file in progress holds what it recorded so far.
+TEST(SimRecordingsLiveTest, ALiveScheduleRecordsUpToThePresentAtAnyHour)
+{
+    CorlinkSim_Reset();
+    ZelvioTest::SimWorld world(R"(<world>
+  <device id="a" serial="S1" address="127.0.0.40" password="pw" analog="1" alarmIn="1">
+    <recordings channels="1" days="7" end="live" types="3" tagEvery="1"/>
+  </device>
+</world>)", false);
+    const time_t real = time(nullptr);
+    for (const time_t now : { real - 86400, real - real % 86400 + 5 * 60, real - real % 86400 + 23 * 3600 + 55 * 60 }) {
+        SCOPED_TRACE(now);
+        CorlinkSim_SetNow(now);
+        std::vector<std::pair<time_t, time_t>> spans;
+        ASSERT_TRUE(CorlinkSim_RecordedSpans("a", 1, now - 600, now + 600, &spans));
+        ASSERT_EQ(spans.size(), 1u);
+        EXPECT_EQ(spans[0], std::make_pair(now - 600, now));
+        std::vector<CorlinkSim_RecordFile> files;
+        ASSERT_TRUE(CorlinkSim_RecordFiles("a", 1, now - 1, now + 3600, &files));
+        ASSERT_EQ(files.size(), 1u);  // the hour in progress
+        EXPECT_EQ(files[0].begin, now - now % 3600);
+        EXPECT_EQ(files[0].end, now);
+        EXPECT_EQ(files[0].size, uint32_t(now % 3600) * 100000u);
+        // Nothing of it lies after the present.
+        std::vector<CorlinkSim_RecordEvent> events;
+        ASSERT_TRUE(CorlinkSim_RecordEvents("a", 1, now, now + 3600, &events));
+        for (const auto& event : events)
+            EXPECT_LE(event.end, now);
+        std::vector<CorlinkSim_RecordTag> tags;
+        ASSERT_TRUE(CorlinkSim_RecordTags("a", 1, now, now + 3600, &tags));
+        EXPECT_TRUE(tags.empty());
+
+        // The last minutes play.
+        const int32_t user = CORLINK_Login_V30("127.0.0.40", 8000, "admin", "pw", nullptr);
+        ASSERT_GE(user, 0);
+        CORLINK_TIME from = ZelvioTest::SdkTime(now - 300), to = ZelvioTest::SdkTime(now);
+        const int32_t handle = CORLINK_PlayBackByTime(user, 1, &from, &to, nullptr);
+        EXPECT_GE(handle, 0) << CORLINK_GetLastError();
+        if (handle >= 0)
+            CORLINK_StopPlayBack(handle);
+        CORLINK_Logout_V30(user);
+    }
+    CorlinkSim_SetNow(0);
+}

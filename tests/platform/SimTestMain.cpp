@@ -14,6 +14,9 @@ int main(int argc, char** argv)
     // Qt's runtime folder stays private to this run.
     ZelvioTest::TempDir runtime;
     setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+    // The simulated devices keep nothing beside the test program unless a
+    // test asks for a state file.
+    setenv("ZELVIO_SIM_STATE", "", 1);
     ::testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();

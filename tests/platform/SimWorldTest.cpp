@@ -1,12 +1,16 @@
 #include "SimFixture.h"
 #include "TestSupport.h"
 
+#include <corlink/CorlinkWorld.h>
+#include <utilo/Utilo.h>
 #include <zorp/Zorp.h>
 
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 using ZelvioTest::TempDir;
 
@@ -27,6 +31,45 @@ TEST_F(SimTest, DemoWorldHoldsEveryKindOfDevice)
     EXPECT_EQ(info.deviceType, 202);
     EXPECT_GE(Login("127.0.0.3", 8000, &info), 0);
     EXPECT_EQ(info.deviceType, 11);
+}
+
+// The lobby recorder's cameras record all day, every day, up to the present;
+// its network disk is a share of recordings.
+TEST_F(SimTest, DemoRecorderRecordsToThePresentAndItsNetworkDiskHoldsRecordings)
+{
+    const time_t real = time(nullptr);
+    struct tm today;
+    localtime_r(&real, &today);
+    today.tm_hour = 0;
+    today.tm_min = 5;
+    today.tm_sec = 0;
+    const time_t fiveAfterMidnight = mktime(&today);
+    for (const time_t now : { fiveAfterMidnight, fiveAfterMidnight + 23 * 3600 + 50 * 60 }) {
+        CorlinkSim_SetNow(now);
+        for (int32_t channel : { 1, 2, 3, 33, 34, 35 }) {
+            std::vector<std::pair<time_t, time_t>> spans;
+            ASSERT_TRUE(CorlinkSim_RecordedSpans("dvr", channel, now - 900, now, &spans)) << channel;
+            EXPECT_EQ(spans, (std::vector<std::pair<time_t, time_t>>{ { now - 900, now } })) << channel << " " << now;
+        }
+    }
+    CorlinkSim_SetNow(0);
+
+    TempDir mapped;
+    const std::string folder = mapped.Dir() + "Z/";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(MapNetworkDriveToLocal(10, "127.0.0.70", "export/recordings", folder.c_str(), "nas_guet", "nas_guet"), 0);
+    char directory[4096] = {};
+    ASSERT_EQ(CorlinkWorld_ResolveShare(folder.c_str(), directory, sizeof directory), 0u);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(directory) / "hd01_entrance_0800.rec")) << directory;
+    EXPECT_EQ(MapCancelLocalTarget(folder.c_str(), 1), 0);
+
+    // A world file's share goes with it; a faulty one names its line.
+    std::string error;
+    ASSERT_TRUE(CorlinkSim_LoadWorld(kSmallWorld, &error)) << error;
+    EXPECT_NE(MapNetworkDriveToLocal(10, "127.0.0.70", "export/recordings", folder.c_str(), "nas_guet", "nas_guet"), 0);
+    EXPECT_FALSE(CorlinkSim_LoadWorld("<world>\n<share host=\"nas\" path=\"/rec\"/>\n</world>", &error));
+    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    EXPECT_NE(error.find("'directory'"), std::string::npos) << error;
 }
 
 TEST_F(SimTest, InitLoadsTheWorldBesideTheExecutableOrTheOneNamedByTheEnvironment)
@@ -108,6 +151,43 @@ TEST_F(SimTest, MalformedWorldFileNamesTheFileAndFailsInit)
     EXPECT_EQ(CORLINK_Init(), 0);
     EXPECT_EQ(std::string(CORLINK_GetErrorMsg(CORLINK_GetLastError())), pipe + ": not a regular file");
     unsetenv("ZELVIO_SIM");
+}
+
+// A singleton's destructor may call the SDK after the thread's own objects
+// went: the thread's error text must still be there (or cost nothing).
+TEST_F(SimTest, ACallWhileTheThreadEndsFindsItsErrorText)
+{
+    TempDir dir;
+    CORLINK_Cleanup();
+    CorlinkSim_Reset();
+    // A folder in the world file's place: a failure with a long text of its own.
+    const std::string folder = dir.File("a-folder-named-like-a-world-file.xml");
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    setenv("ZELVIO_SIM", folder.c_str(), 1);
+    struct AtThreadEnd {
+        bool armed = false;
+        uint32_t* seen = nullptr;
+        ~AtThreadEnd()
+        {
+            if (!armed)
+                return;
+            CORLINK_SetKeyboardMessageCallBack(nullptr, nullptr);
+            *seen = CORLINK_GetLastError();
+        }
+    };
+    uint32_t seen = 99;
+    std::string text;
+    std::thread([&] {
+        // Made before the SDK's per-thread state, so destroyed after it.
+        static thread_local AtThreadEnd atEnd;
+        atEnd.seen = &seen;
+        atEnd.armed = true;
+        EXPECT_EQ(CORLINK_Init(), 0);
+        text = CORLINK_GetErrorMsg(CORLINK_GetLastError());
+    }).join();
+    unsetenv("ZELVIO_SIM");
+    EXPECT_EQ(text, folder + ": not a regular file");
+    EXPECT_EQ(seen, 0u);
 }
 
 TEST_F(SimTest, SimulatedNamesResolveInsideTheSimulationOnly)

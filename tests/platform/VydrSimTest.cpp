@@ -318,3 +318,44 @@ TEST_F(VydrSimTest, TheUserPasswordCallRefusesBadRecordsAndAChosenError)
 }
 
 }  // namespace
+
+// Devices with hostile texts (10,000-byte names, MAC and times, control
+// characters, bad UTF-8) are reported with every text cut to its field,
+// and do not disturb the others.
+TEST_F(VydrSimTest, HostileTextsOfADeviceAreCutToTheirFields)
+{
+    const std::string huge(10000, 'S');
+    const std::string control = std::string("ctl\x01\x07\x1b[2J\x7f", 10);
+    const std::string badUtf8 = "\xff\xfe\xc3(\xe2\x82\xf0\x9f\x98";
+    std::string device = "<device id=\"hostile\" name=\"" + std::string(10000, 'N') + "\" serial=\"" + huge
+        + "\" address=\"127.0.0.90\" password=\"pw\" analog=\"1\"><discover mac=\"" + std::string(10000, 'M')
+        + "\" activated=\"yes\" typeText=\"" + badUtf8 + "\" softVersion=\"" + control + "\" startTime=\"" + huge
+        + "\"/></device>";
+    // A serial beyond what a device can have is the world file's fault.
+    std::string error;
+    ASSERT_FALSE(CorlinkSim_AddDevice(device, &error));
+    EXPECT_NE(error.find("'serial'"), std::string::npos) << error;
+    const std::string serial(48, 'S');
+    device.replace(device.find(huge), huge.size(), serial);
+    ASSERT_TRUE(CorlinkSim_AddDevice(device, &error)) << error.substr(0, 200);
+
+    Heard heard;
+    ASSERT_EQ(VYDR_Start_V30(&Heard::Callback, 1, &heard), 1);
+    ASSERT_TRUE(heard.WaitFor(4));
+    VYDR_Stop();
+    bool seen = false;
+    for (const VYDR_DEVICE_INFO& record : heard.Records()) {
+        if (TEXT(record, szIpv4) != "127.0.0.90")
+            continue;
+        seen = true;
+        // A text may fill its field (the record says so); it never runs on.
+        EXPECT_EQ(TEXT(record, szSerial), serial);
+        EXPECT_EQ(TEXT(record, szMac), std::string(TEXT(record, szMac).size(), 'M'));
+        EXPECT_FALSE(TEXT(record, szMac).empty());
+        EXPECT_EQ(TEXT(record, szStartTime), huge.substr(0, TEXT(record, szStartTime).size()));
+        EXPECT_EQ(TEXT(record, szTypeText), badUtf8);
+        EXPECT_EQ(TEXT(record, szSoftVersion), control.substr(0, control.find('\0')));
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(BySerial(heard.Records()).count(kFreshSerial), 1u);
+}

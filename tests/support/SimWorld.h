@@ -5,10 +5,20 @@
 #include <corlink/CorlinkSim.h>
 #include <zorp/Zorp.h>
 
+#include <ctime>
 #include <stdexcept>
 #include <string>
 
 namespace ZelvioTest {
+
+// A calendar second as the SDK's local time record.
+inline CORLINK_TIME SdkTime(time_t when)
+{
+    struct tm local;
+    localtime_r(&when, &local);
+    return { uint32_t(local.tm_year + 1900), uint32_t(local.tm_mon + 1), uint32_t(local.tm_mday),
+             uint32_t(local.tm_hour), uint32_t(local.tm_min), uint32_t(local.tm_sec) };
+}
 
 // The demo world that the build copies beside the test programs.
 inline std::string DemoWorldPath()

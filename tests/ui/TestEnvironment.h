@@ -43,6 +43,9 @@ inline std::string IsolateEnvironment(const std::string& prefix)
     std::string root = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (!mkdtemp(root.data()) || !IsolateInto(root + "/process"))
         return std::string();
+    // The simulated devices keep nothing beside the test program unless a
+    // test asks for a state file.
+    setenv("ZELVIO_SIM_STATE", "", 1);
     return root;
 }
 

@@ -333,6 +333,8 @@ int CORLINK_RestoreConfig(int32_t userId)
             return rights;
         device.store = device.factoryStore;
         device.videoEffects.clear();
+        device.kept.blocks.clear();
+        World::Instance().KeepState();
         return 0;
     });
 }

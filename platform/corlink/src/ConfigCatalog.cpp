@@ -1,5 +1,6 @@
 #include "ConfigCatalog.h"
 
+#include "SdkState.h"
 #include "World.h"
 
 #include <corlink/Corlink.h>
@@ -530,10 +531,14 @@ uint32_t WriteBlock(
             return 17;
         return 0;
     }
-    std::vector<uint8_t>& stored = device.store[{ layout->Key(), layout->scope == Scope::Device ? 0 : channel }];
+    const std::pair<uint32_t, int32_t> key { layout->Key(), layout->scope == Scope::Device ? 0 : channel };
+    std::vector<uint8_t>& stored = device.store[key];
     stored.assign(bytes, bytes + size);
     if (layout->sizeWord != SizeWord::None)
         memcpy(stored.data(), &layout->size, sizeof(uint32_t));
+    // The device keeps it, as a real one does across a restart.
+    device.kept.blocks.insert(key);
+    World::Instance().KeepState();
     return 0;
 }
 
@@ -555,7 +560,7 @@ bool SetClockFromBlock(SimDevice& device, const uint8_t* block)
     time_t when = mktime(&local);
     if (when == time_t(-1))
         return false;
-    device.clockOffset = when - time(nullptr);
+    device.clockOffset = when - Now();
     return true;
 }
 

@@ -113,6 +113,8 @@ uint32_t CorlinkWorld_SetLanNetwork(const char* mac, const char* password, const
     if (!world.MoveDevice(device, address, port))
         return CORLINK_WORLD_LAN_BAD_PARAMETER;
     device->lan.mask = mask;
+    device->kept.network = true;
+    world.KeepState();
     if (changed)
         Describe(*device, *changed);
     return 0;
@@ -131,5 +133,7 @@ uint32_t CorlinkWorld_RestoreLanPassword(const char* serial, const char* code)
     if (!admin || device->lan.restoreCode.empty() || device->lan.restoreCode != code)
         return CORLINK_WORLD_LAN_REFUSED;
     admin->second = device->lan.factoryPassword;
+    device->kept.users = true;
+    world.KeepState();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "RecordCatalogue.h"
 
+#include "SdkState.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -56,17 +58,31 @@ RecordCatalogue::RecordCatalogue(const RecordSchedule& schedule, int32_t channel
     int64_t length = m_schedule.length;
     m_firstSlot = CeilDiv(int64_t(m_schedule.first) - m_schedule.anchor, length);
     m_lastSlot = FloorDiv(int64_t(m_schedule.last) - m_schedule.anchor, length) - 1;
-    m_empty = m_lastSlot < m_firstSlot;
+}
+
+int64_t RecordCatalogue::LastSlot() const
+{
+    if (!m_schedule.live)
+        return m_lastSlot;
+    // The slot that holds the present's last second.
+    return FloorDiv(int64_t(Now()) - 1 - m_schedule.anchor, int64_t(m_schedule.length));
+}
+
+time_t RecordCatalogue::SlotEnd(int64_t slot) const
+{
+    const time_t end = SlotBegin(slot) + time_t(m_schedule.length);
+    return m_schedule.live ? std::min(end, Now()) : end;
 }
 
 bool RecordCatalogue::SlotRange(time_t from, time_t to, int64_t* firstSlot, int64_t* lastSlot) const
 {
-    if (m_empty || to < from)
+    const int64_t lastKept = LastSlot();
+    if (lastKept < m_firstSlot || to < from)
         return false;
     int64_t length = m_schedule.length;
     // A slot touches the range when it begins at or before to and ends at or after from.
     *firstSlot = std::max(m_firstSlot, CeilDiv(int64_t(from) - m_schedule.anchor - length, length));
-    *lastSlot = std::min(m_lastSlot, FloorDiv(int64_t(to) - m_schedule.anchor, length));
+    *lastSlot = std::min(lastKept, FloorDiv(int64_t(to) - m_schedule.anchor, length));
     return *firstSlot <= *lastSlot;
 }
 
@@ -83,8 +99,8 @@ RecordFile RecordCatalogue::FileOf(int64_t slot) const
     snprintf(name, sizeof(name), "ch%02d_%010lld", int(m_channel), static_cast<long long>(slot));
     file.name = name;
     file.begin = SlotBegin(slot);
-    file.end = file.begin + m_schedule.length;
-    uint64_t size = uint64_t(m_schedule.length) * m_schedule.bytesPerSecond;
+    file.end = SlotEnd(slot);
+    uint64_t size = uint64_t(file.end - file.begin) * m_schedule.bytesPerSecond;
     file.size = uint32_t(std::min<uint64_t>(size, UINT32_MAX));
     file.type = m_schedule.types[Mod(slot, m_schedule.types.size())];
     file.locked = m_schedule.lockEvery != 0 && Mod(slot, m_schedule.lockEvery) == 0;
@@ -130,7 +146,7 @@ std::vector<std::pair<time_t, time_t>> RecordCatalogue::Spans(time_t from, time_
         if (!Recorded(slot))
             continue;
         time_t begin = std::max(SlotBegin(slot), from);
-        time_t end = std::min(SlotBegin(slot) + time_t(m_schedule.length), to);
+        time_t end = std::min(SlotEnd(slot), to);
         if (begin >= end)
             continue;
         if (!spans.empty() && spans.back().second == begin)
@@ -147,7 +163,7 @@ bool RecordCatalogue::FindFile(const std::string& name, RecordFile* file) const
     long long slot = 0;
     int consumed = 0;
     if (sscanf(name.c_str(), "ch%d_%lld%n", &channel, &slot, &consumed) != 2 || size_t(consumed) != name.size()
-        || channel != m_channel || m_empty || slot < m_firstSlot || slot > m_lastSlot || !Recorded(slot))
+        || channel != m_channel || slot < m_firstSlot || slot > LastSlot() || !Recorded(slot))
         return false;
     RecordFile found = FileOf(slot);
     if (found.name != name)
@@ -187,7 +203,8 @@ void RecordCatalogue::GeneratedEvents(time_t from, time_t to, std::vector<Record
         RecordEvent event;
         event.begin = SlotBegin(slot) + length / 6;
         event.end = event.begin + std::max<uint32_t>(1, length / 60);
-        if (event.end < from || event.begin > to)
+        // A live file holds what it recorded so far.
+        if (event.end < from || event.begin > to || event.end > SlotEnd(slot))
             continue;
         if (HasAlarm(type)) {
             event.kind = RecordEvent::AlarmInput;
@@ -226,7 +243,7 @@ void RecordCatalogue::Tags(time_t from, time_t to, std::vector<RecordTag>* tags)
             if (!Recorded(slot))
                 continue;
             RecordTag tag = TagOf(slot);
-            if (tag.time < from || tag.time > to || m_tagsDeleted.count(tag.id))
+            if (tag.time < from || tag.time > to || tag.time >= SlotEnd(slot) || m_tagsDeleted.count(tag.id))
                 continue;
             auto edit = m_tagEdits.find(tag.id);
             tags->push_back(edit == m_tagEdits.end() ? tag : edit->second.tag);
@@ -260,8 +277,8 @@ bool RecordCatalogue::GeneratedTag(const std::array<uint8_t, 64>& id, RecordTag*
     long long slot = 0;
     int consumed = 0;
     if (m_schedule.tagEvery == 0 || sscanf(text.c_str(), "ZVT-%d-%lld%n", &channel, &slot, &consumed) != 2
-        || size_t(consumed) != text.size() || channel != m_channel || m_empty || slot < m_firstSlot
-        || slot > m_lastSlot || !Recorded(slot) || Mod(slot, m_schedule.tagEvery) != 0)
+        || size_t(consumed) != text.size() || channel != m_channel || slot < m_firstSlot
+        || slot > LastSlot() || !Recorded(slot) || Mod(slot, m_schedule.tagEvery) != 0)
         return false;
     *tag = TagOf(slot);
     return tag->id == id;

@@ -18,10 +18,12 @@ namespace CorlinkSim {
 // How a channel records. Files fill slots of `length` seconds that begin at
 // anchor + n * length; the catalogue holds the slots that lie wholly inside
 // [first, last). What a slot holds depends on n alone, so the files stay
-// the same while time passes.
+// the same while time passes. A live schedule records on: its last is the
+// simulation's present at every look, and the file in progress ends there.
 struct RecordSchedule {
     time_t first = 0;
     time_t last = 0;
+    bool live = false;
     time_t anchor = 0;
     uint32_t length = 3600;
     uint32_t gapEvery = 0;  // slot n with n % gapEvery == gapEvery - 1 is not recorded; 0: no gaps
@@ -113,6 +115,12 @@ private:
     bool Recorded(int64_t slot) const;
     RecordFile FileOf(int64_t slot) const;
     time_t SlotBegin(int64_t slot) const { return m_schedule.anchor + time_t(slot) * m_schedule.length; }
+    // Where the slot's recording stops: the next slot's begin, or the
+    // present for the file a live schedule is recording.
+    time_t SlotEnd(int64_t slot) const;
+    // The last slot of the catalogue, in progress for a live schedule.
+    int64_t LastSlot() const;
+    bool Empty() const { return LastSlot() < m_firstSlot; }
     RecordTag TagOf(int64_t slot) const;
     void GeneratedEvents(time_t from, time_t to, std::vector<RecordEvent>* events) const;
     // The generated tag that an id names, deleted or not.
@@ -121,9 +129,8 @@ private:
     RecordSchedule m_schedule;
     int32_t m_channel = 0;
     uint32_t m_alarmInputs = 0;
-    bool m_empty = true;
     int64_t m_firstSlot = 0;
-    int64_t m_lastSlot = -1;
+    int64_t m_lastSlot = -1;  // of a schedule that is not live
     // Tags changed through the SDK, by id: renamed generated ones and
     // inserted ones; deleted generated ones by id.
     struct TagEdit {

@@ -12,6 +12,7 @@
 
 #include <zorp/Zorp.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -29,8 +30,11 @@ namespace {
 
 thread_local uint32_t t_lastError = 0;
 // What a failure had to say beyond its number (a world file's line), empty
-// for most.
-thread_local std::string t_lastErrorText;
+// for most. A plain array, destroyed with nothing: SDK calls made while the
+// thread or the process ends (a singleton's destructor) still find it.
+constexpr size_t kErrorTextBytes = 1024;
+thread_local char t_lastErrorText[kErrorTextBytes] = {};
+std::atomic<int64_t> g_nowOffset { 0 };  // the simulation's present minus the system clock
 std::mutex g_initMutex;
 std::atomic<bool> g_initialised { false };
 std::atomic<uint32_t> g_connectTimeMs { 5000 };
@@ -130,29 +134,45 @@ bool IsInitialised()
     return g_initialised.load();
 }
 
+time_t Now()
+{
+    return time(nullptr) + time_t(g_nowOffset.load());
+}
+
+void SetNow(time_t now)
+{
+    g_nowOffset = now == 0 ? 0 : int64_t(now - time(nullptr));
+}
+
 int Fail(uint32_t error)
 {
     t_lastError = error;
-    t_lastErrorText.clear();
+    t_lastErrorText[0] = '\0';
     return 0;
 }
 
 int Fail(uint32_t error, const std::string& text)
 {
     Fail(error);
-    t_lastErrorText = text;
+    // Cut, if it must be, before a character, not inside one.
+    size_t length = std::min(text.size(), kErrorTextBytes - 1);
+    if (length < text.size())
+        while (length > 0 && (uint8_t(text[length]) & 0xC0) == 0x80)
+            --length;
+    std::memcpy(t_lastErrorText, text.data(), length);
+    t_lastErrorText[length] = '\0';
     return 0;
 }
 
 const char* LastErrorText(uint32_t error)
 {
-    return error == t_lastError && !t_lastErrorText.empty() ? t_lastErrorText.c_str() : nullptr;
+    return error == t_lastError && t_lastErrorText[0] != '\0' ? t_lastErrorText : nullptr;
 }
 
 void Succeed()
 {
     t_lastError = 0;
-    t_lastErrorText.clear();
+    t_lastErrorText[0] = '\0';
 }
 
 void CountCall(const char* function)
@@ -304,6 +324,10 @@ int CORLINK_Init(void)
             ZORP_OutputDebug("corlink: %s\n", error.c_str());
             return Fail(17, error);
         }
+        // A damaged state is left as it is, for a look, and the world
+        // starts as its file says.
+        if (!world.UseState(DefaultStatePath(), &error))
+            ZORP_OutputDebug("corlink: %s; the devices start as the world file says\n", error.c_str());
     }
     g_initialised = true;
     Succeed();

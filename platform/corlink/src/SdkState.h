@@ -2,12 +2,17 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
 namespace CorlinkSim {
 
 bool IsInitialised();
+// The simulation's present: the system clock, or the time a test put in,
+// running on from there.
+time_t Now();
+void SetNow(time_t now);
 // Sets the calling thread's last error and answers 0 (failure).
 int Fail(uint32_t error);
 // The same with a text of its own, which CORLINK_GetErrorMsg gives for that

@@ -38,6 +38,8 @@ public:
     // reachable; 0 or a CORLINK_WORLD_SHARE_* number.
     uint32_t Resolve(const std::string& folder, std::string* directory) const;
     size_t MappedCount() const;
+    // Whether two paths name one share ("/rec" and "rec").
+    static bool SamePath(const std::string& a, const std::string& b) { return KeyOf("", a) == KeyOf("", b); }
 
 private:
     Shares() = default;

@@ -99,6 +99,7 @@ void CorlinkSim_Reset()
     Shares::Instance().Clear();
     ResetCallCounts();
     ResetSettings();
+    SetNow(0);
     ResetClientEffects();
 }
 
@@ -226,7 +227,7 @@ bool CorlinkSim_GetClock(const std::string& id, time_t* clock)
 
 bool CorlinkSim_SetClock(const std::string& id, time_t clock)
 {
-    return WithDevice(id, [&](SimDevice& device) { device.clockOffset = clock - time(nullptr); });
+    return WithDevice(id, [&](SimDevice& device) { device.clockOffset = clock - Now(); });
 }
 
 bool CorlinkSim_SetRightsError(const std::string& id, uint32_t command, uint32_t error)
@@ -325,6 +326,18 @@ bool CorlinkSim_SetLoginLatency(const std::string& id, uint32_t milliseconds)
 uint64_t CorlinkSim_CallCount(const std::string& function)
 {
     return CallCount(function);
+}
+
+void CorlinkSim_SetNow(time_t now)
+{
+    SetNow(now);
+}
+
+bool CorlinkSim_UseStateFile(const std::string& path, std::string* error)
+{
+    World& world = World::Instance();
+    std::lock_guard<std::mutex> lock(world.Mutex());
+    return world.UseState(path, error);
 }
 
 void CorlinkSim_ResetCallCounts()

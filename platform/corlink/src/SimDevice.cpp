@@ -1,6 +1,13 @@
 #include "SimDevice.h"
 
+#include "SdkState.h"
+
 namespace CorlinkSim {
+
+time_t SimDevice::Clock() const
+{
+    return Now() + clockOffset;
+}
 
 bool SimDevice::HasVideoChannel(int32_t channel) const
 {

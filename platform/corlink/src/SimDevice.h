@@ -180,6 +180,15 @@ struct SimDevice {
     // the configuration store: blocks by (get command, channel); filled from
     // the profile's defaults on first use
     std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> store;
+    // what the client wrote that the device keeps across a restart of the
+    // client, in the simulation's state file
+    struct Kept {
+        bool users = false;  // a password changed
+        bool activation = false;
+        bool network = false;  // address, port and mask
+        std::set<std::pair<uint32_t, int32_t>> blocks;  // store keys written
+        bool Any() const { return users || activation || network || !blocks.empty(); }
+    } kept;
     // the four picture values of a video channel, by channel (6 each until set)
     std::map<int32_t, std::array<uint32_t, 4>> videoEffects;
     // the store as the world made it, which a restore puts back
@@ -226,7 +235,7 @@ struct SimDevice {
     // The injected error of an SDK function ("CORLINK_RebootDVR"), 0 for none.
     uint32_t CallError(const std::string& function) const;
     bool ChecksUser(const std::string& user, const std::string& password) const;
-    time_t Clock() const { return time(nullptr) + clockOffset; }
+    time_t Clock() const;
 };
 
 using DevicePtr = std::shared_ptr<SimDevice>;

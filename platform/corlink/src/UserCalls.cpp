@@ -32,6 +32,8 @@ int CORLINK_SetSingleUserPWD(int32_t userId, const CORLINK_SINGLE_USER* user, co
     for (auto& entry : device.users) {
         if (entry.first == name) {
             entry.second = secret;
+            device.kept.users = true;
+            World::Instance().KeepState();
             Succeed();
             return 1;
         }

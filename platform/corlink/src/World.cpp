@@ -1,4 +1,7 @@
 #include "World.h"
+#include "WorldState.h"
+#include "Shares.h"
+#include "SdkState.h"
 
 #include "ConfigCatalog.h"
 
@@ -9,6 +12,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -139,6 +143,8 @@ public:
                 ok = ParseStreamServer(node);
             else if (name == "host")
                 ok = ParseHost(node);
+            else if (name == "share")
+                ok = ParseShare(node);
             else
                 ok = Fail(node, "unknown element <" + name + ">");
             if (!ok)
@@ -199,8 +205,10 @@ private:
                 RecordSchedule kept = recorded->second.Schedule();
                 if (pending.first != 0)
                     kept.first = pending.first;
-                if (pending.last != 0)
+                if (pending.last != 0) {
                     kept.last = pending.last;
+                    kept.live = false;
+                }
                 if (kept.first >= kept.last)
                     return Fail(pending.node, "<holds> ends before it starts");
                 copy.catalogue = RecordCatalogue(kept, pending.sourceChannel, source->alarmIns);
@@ -265,10 +273,11 @@ private:
                 return Fail(node, "'types' must list at least one record type");
         }
         Text(node, "end", &end);
-        if (end == "now") {
-            schedule.last = time(nullptr);
+        if (end == "now" || end == "live") {
+            schedule.last = Now();
+            schedule.live = end == "live";
         } else if (!ParseRecordTime(end, &schedule.last)) {
-            return Fail(node, "'end' must be now, seconds or YYYY-MM-DD HH:MM:SS, not '" + end + "'");
+            return Fail(node, "'end' must be now, live, seconds or YYYY-MM-DD HH:MM:SS, not '" + end + "'");
         }
         if (Text(node, "start", &start) && node.attribute("start")) {
             if (!ParseRecordTime(start, &schedule.first))
@@ -954,6 +963,28 @@ private:
         return true;
     }
 
+    // A network share: a folder of recording files, named relative to the
+    // world file's folder.
+    bool ParseShare(const pugi::xml_node& node)
+    {
+        WorldShare share;
+        if (!Text(node, "host", &share.host, true) || !Text(node, "path", &share.path, true)
+            || !Text(node, "directory", &share.share.directory, true) || !Text(node, "user", &share.share.user)
+            || !Text(node, "password", &share.share.password))
+            return false;
+        if (share.host.empty() || share.share.directory.empty())
+            return Fail(node, "<share> needs a host and a directory");
+        for (const WorldShare& other : m_world->m_shares)
+            if (other.host == share.host && Shares::SamePath(other.path, share.path))
+                return Fail(node, "<share> " + share.host + " " + share.path + " exists already");
+        std::filesystem::path directory(share.share.directory);
+        if (directory.is_relative() && !m_source.empty())
+            directory = std::filesystem::path(m_source).parent_path() / directory;
+        share.share.directory = directory.lexically_normal().string();
+        m_world->m_shares.push_back(share);
+        return true;
+    }
+
     const std::string& m_text;
     std::string m_source;
     std::string m_error;
@@ -1027,8 +1058,15 @@ bool World::Load(const std::string& text, const std::string& source, std::string
     m_resolveServers = std::move(fresh.m_resolveServers);
     m_streamServers = std::move(fresh.m_streamServers);
     m_hosts = std::move(fresh.m_hosts);
+    // The shares of the world file go with it; those a test added stay.
+    for (const WorldShare& share : m_shares)
+        Shares::Instance().Remove(share.host, share.path);
+    m_shares = std::move(fresh.m_shares);
+    for (const WorldShare& share : m_shares)
+        Shares::Instance().Add(share.host, share.path, share.share);
     m_tunnels.clear();
     m_loaded = true;
+    m_statePath.clear();
     ZORP_SetResolver(ResolveSimulatedName, nullptr);
     return true;
 }
@@ -1122,10 +1160,29 @@ void World::Clear()
     m_resolveServers.clear();
     m_streamServers.clear();
     m_hosts.clear();
+    m_shares.clear();
     m_tunnels.clear();
     m_domain = "zelvio.sim";
     m_loaded = false;
+    m_statePath.clear();
     ZORP_SetResolver(nullptr, nullptr);
+}
+
+bool World::UseState(const std::string& path, std::string* error)
+{
+    m_statePath.clear();
+    if (path.empty())
+        return true;
+    if (!WorldState::Read(path, *this, error))
+        return false;
+    m_statePath = path;
+    return true;
+}
+
+void World::KeepState()
+{
+    if (!m_statePath.empty() && !WorldState::Write(m_statePath, *this))
+        ZORP_OutputDebug("corlink: the simulation's state cannot be written to %s\n", m_statePath.c_str());
 }
 
 DevicePtr World::FindById(const std::string& id) const
@@ -1287,17 +1344,34 @@ void World::CloseAllTunnels()
     m_tunnels.clear();
 }
 
+namespace {
+
+// The executable's folder with its "/", empty when unknown.
+std::string ExecutableDir()
+{
+    char exe[4096];
+    if (ZORP_GetCurExePath(exe, sizeof(exe)) != 0)
+        return std::string();
+    const std::string path(exe);
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
 std::string DefaultWorldPath()
 {
     if (const char* path = getenv("ZELVIO_SIM"); path && *path)
         return path;
-    char exe[4096];
-    if (ZORP_GetCurExePath(exe, sizeof(exe)) != 0)
-        return "sim/devices.xml";
-    std::string dir(exe);
-    size_t slash = dir.find_last_of('/');
-    dir = slash == std::string::npos ? std::string() : dir.substr(0, slash + 1);
-    return dir + "sim/devices.xml";
+    return ExecutableDir() + "sim/devices.xml";
+}
+
+std::string DefaultStatePath()
+{
+    if (const char* path = getenv("ZELVIO_SIM_STATE"))
+        return path;
+    const std::string dir = ExecutableDir();
+    return dir.empty() ? std::string() : dir + "SimState.xml";
 }
 
 }  // namespace CorlinkSim

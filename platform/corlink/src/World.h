@@ -2,6 +2,7 @@
 // stream-media servers that every stand-in serves from.
 #pragma once
 
+#include "Shares.h"
 #include "SimDevice.h"
 
 #include <cstdint>
@@ -52,6 +53,13 @@ struct StreamServer {
     std::vector<std::string> domains;
 };
 
+// A share of the world file, put among the world's shares while it is loaded.
+struct WorldShare {
+    std::string host;
+    std::string path;
+    Share share;
+};
+
 struct Tunnel {
     DevicePtr device;
     uint16_t remotePort = 0;
@@ -74,6 +82,12 @@ public:
     bool MoveDevice(const DevicePtr& device, const std::string& address, uint16_t port);
     void Clear();
     bool IsLoaded() const { return m_loaded; }
+
+    // The state file that keeps what the client writes to the devices
+    // (empty: none, as for every world a load makes): setting one lays it
+    // over the devices. A change the devices keep is written to it at once.
+    bool UseState(const std::string& path, std::string* error);
+    void KeepState();
 
     DevicePtr FindById(const std::string& id) const;
     DevicePtr FindBySerial(const std::string& serial) const;
@@ -112,6 +126,7 @@ private:
 
     mutable std::mutex m_mutex;
     bool m_loaded = false;
+    std::string m_statePath;
     std::string m_domain = "zelvio.sim";
     std::map<std::string, Profile> m_profiles;
     std::vector<DevicePtr> m_devices;
@@ -124,6 +139,7 @@ private:
     std::vector<ResolveServer> m_resolveServers;
     std::vector<StreamServer> m_streamServers;
     std::vector<std::pair<std::string, std::string>> m_hosts;  // name, address
+    std::vector<WorldShare> m_shares;
     std::map<uint16_t, Tunnel> m_tunnels;
     uint16_t m_nextTunnelPort = 40000;
 
@@ -133,5 +149,9 @@ private:
 // The world file named by ZELVIO_SIM, else sim/devices.xml beside the
 // executable.
 std::string DefaultWorldPath();
+// The state file of the world that CORLINK_Init loads: the one named by
+// ZELVIO_SIM_STATE (set and empty: none), else SimState.xml in the
+// application directory, beside the executable.
+std::string DefaultStatePath();
 
 }  // namespace CorlinkSim

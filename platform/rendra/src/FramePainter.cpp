@@ -42,6 +42,8 @@ void FramePainter::MakeBackground(const Packet& frame)
     const int width = frame.width;
     const int height = frame.height;
     m_background = QImage(width, height, QImage::Format_RGB32);
+    if (m_background.isNull())
+        return;
     m_camera = frame.camera;
     m_channel = frame.channel;
     m_subStream = frame.subStream;
@@ -88,16 +90,22 @@ void FramePainter::Restore(const QRect& box, QImage& picture) const
         std::memcpy(picture.scanLine(y) + rect.left() * 4, m_background.constScanLine(y) + rect.left() * 4, bytes);
 }
 
-void FramePainter::Paint(const Packet& frame, QImage& picture, bool wholly)
+bool FramePainter::Paint(const Packet& frame, QImage& picture, bool wholly)
 {
-    if (m_background.size() != QSize(frame.width, frame.height) || m_camera != frame.camera
-        || m_channel != frame.channel || m_subStream != frame.subStream
+    if (m_background.isNull() || m_background.size() != QSize(frame.width, frame.height)
+        || m_camera != frame.camera || m_channel != frame.channel || m_subStream != frame.subStream
         || m_qtFonts != TextPainter::QtFontsAvailable()) {
         MakeBackground(frame);
         wholly = true;
     }
+    // A picture that could not be had is not painted: no memory, or a size
+    // no header within the format's limits gives.
+    if (m_background.isNull())
+        return false;
     if (picture.size() != m_background.size() || picture.format() != m_background.format()) {
         picture = QImage(m_background.size(), m_background.format());
+        if (picture.isNull())
+            return false;
         wholly = true;
     }
     // Only what changed is drawn again, unless someone else painted on the
@@ -127,6 +135,7 @@ void FramePainter::Paint(const Packet& frame, QImage& picture, bool wholly)
                          QColor(230, 230, 230));
     if (newPtz && !frame.ptz.isEmpty())
         m_ptzText->DrawKept(painter, m_ptzBox, Qt::AlignCenter, frame.ptz, QColor(255, 230, 120));
+    return true;
 }
 
 }  // namespace Rendra

@@ -16,7 +16,9 @@ class FramePainter {
 public:
     // Paints into picture, which it reuses from frame to frame; wholly tells
     // it to repaint everything (a draw callback may have painted anywhere).
-    void Paint(const Packet& frame, QImage& picture, bool wholly);
+    // False, with nothing painted, when a picture of the frame's size could
+    // not be allocated.
+    bool Paint(const Packet& frame, QImage& picture, bool wholly);
 
     static QString TimeText(uint32_t packedTime);
 

@@ -741,7 +741,12 @@ void Port::Show(Packet& frame, std::unique_lock<std::mutex>& lock)
     m_height = frame.height;
     lock.unlock();
 
-    m_painter.Paint(frame, m_picture, m_paintedOver || drawFun);
+    if (!m_painter.Paint(frame, m_picture, m_paintedOver || drawFun)) {
+        // Nothing to show or hand out; the frame still counts as skipped.
+        lock.lock();
+        ++m_skipped;
+        return;
+    }
     m_paintedOver = drawFun != nullptr;
     if (drawFun) {
         QPainter painter(&m_picture);

@@ -44,7 +44,7 @@ StreamDecoder::~StreamDecoder() = default;
 bool StreamDecoder::CheckHeader(const uint8_t* header, uint32_t size, int& width, int& height)
 {
     SimStream::StreamInfo info;
-    if (!SimStream::ReadHeader(header, size, &info) || info.width == 0 || info.height == 0)
+    if (!SimStream::ReadHeader(header, size, &info))
         return false;
     width = info.width;
     height = info.height;

@@ -72,10 +72,13 @@ bool ReadHeader(const uint8_t* data, size_t length, StreamInfo* info)
     if (!data || length < kHeaderSize || data[0] != kHeaderMagic[0] || data[1] != kHeaderMagic[1]
         || data[2] != kVersion)
         return false;
+    const uint16_t width = Get16(data + 4), height = Get16(data + 6);
+    if (width == 0 || height == 0 || width > kMaxWidth || height > kMaxHeight)
+        return false;
     info->version = data[2];
     info->frameRate = data[3];
-    info->width = Get16(data + 4);
-    info->height = Get16(data + 6);
+    info->width = width;
+    info->height = height;
     info->streamType = data[8];
     info->zeroChannel = (data[9] & 1) != 0;
     info->channel = int32_t(Get32(data + 12));

@@ -32,6 +32,7 @@
 #include "Playback/CPlaybackFileList.h"
 #include "Playback/CPlaybackRemote.h"
 #include "PreviewEx/CPreviewStream.h"
+#include "Public/CClock.h"
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
 
@@ -106,8 +107,9 @@ time_t CPreviewPlayWnd::GetStartPlaybackTime(CPlayBackSearch*) const
 {
     const Zelvio::CSystemCfg* settings = Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->GetSystemCfg();
     const qint64 back = settings ? qint64(settings->GetSystemParamData().InstantPlaybackTime) : 0;
-    // The devices count their time in 32 bits.
-    return time_t(int32_t(QDateTime::currentDateTime().toSecsSinceEpoch() - back));
+    // The devices count their time in 32 bits. The business clock: a test
+    // puts the client at any hour of the day.
+    return time_t(int32_t(qint64(Zelvio::CClock::Now()) - back));
 }
 
 QString CPreviewPlayWnd::GetPlaySpeed()

@@ -21,6 +21,7 @@ public:
     QPixmap m_pixmaps[2];
     QPointer<QMenu> m_menus[2];  // not owned
     bool m_bMenuTabFocusTrigger[2] = {false, false};
-    CIconButton* m_pIconButtons[2];
+    // Null until made: the first button's events reach the filter before the second exists.
+    CIconButton* m_pIconButtons[2] = {nullptr, nullptr};
     bool m_bIconEnabled[2] = {false, false};
 };

@@ -14,6 +14,8 @@
 
 CSerialKB::CSerialKB() = default;
 
+// The shell's ordered stop closed it already; a keyboard still open here
+// lets go of the SDK, which must not be reached again at static destruction.
 CSerialKB::~CSerialKB()
 {
     CloseSerialKB();
@@ -25,11 +27,15 @@ bool CSerialKB::OpenSerialKB(int port)
         [](uint32_t command, uint32_t action, uint32_t number, uint32_t extra, char* code, char* param,
            void* user) { return g_MsgCallBack_TVX(command, action, number, extra, code, param, user); },
         &m_kbMsgProcThread);
+    m_bCallbackSet = true;
     return port == m_iPort;
 }
 
 void CSerialKB::CloseSerialKB()
 {
+    if (!m_bCallbackSet)
+        return;
+    m_bCallbackSet = false;
     // Returns once no message callback runs; none arrives afterwards.
     CORLINK_SetKeyboardMessageCallBack(nullptr, nullptr);
 }

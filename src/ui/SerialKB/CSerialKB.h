@@ -19,7 +19,8 @@ public:
 
     // Whether the port is the keyboard's own (-1); registers the callback.
     bool OpenSerialKB(int port);
-    // Takes the callback away; no message arrives afterwards.
+    // Takes the callback away; no message arrives afterwards. Calls the SDK
+    // only when the callback is set, so a second close costs nothing.
     void CloseSerialKB();
     void SetParentWnd(QWidget* parent) { m_pParent = parent; }
     QWidget* GetParentWnd() const { return m_pParent; }
@@ -29,6 +30,7 @@ public:
 
 private:
     int m_iPort = -1;
+    bool m_bCallbackSet = false;
     CKBMsgProcThread m_kbMsgProcThread;
     QPointer<QWidget> m_pParent;
 };

@@ -292,6 +292,31 @@ TEST_F(RealStreamTest, TheSixtySixthConsumerIsRefused)
     EXPECT_EQ(CorlinkSim_LiveHandleCount("cam"), 0);
 }
 
+TEST_F(RealStreamTest, ABlockWithoutBytesButWithALengthIsDropped)
+{
+    // No login behind it: only the blocks the test hands over arrive.
+    RealStreamParam param = DeviceParam();
+    param.iUserID = -1;
+    CRealStream stream(param);
+    Consumer consumer;
+    bool taken = false;
+    ASSERT_TRUE(stream.StartTakeStream(taken, &consumer));
+    CRealStream::NetSDKRSCallBack(0, CRealStreamImpl::DATA_HEADER, nullptr, 40, &stream);
+    CRealStream::NetSDKRSCallBack(0, CRealStreamImpl::DATA_STREAM, nullptr, 4096, &stream);
+    CRealStream::NetSDKRSCallBackForPush(0, CRealStreamImpl::DATA_STREAM, nullptr, 1, &stream);
+    CRealStream::SMSRSCallBack(0, &stream, TVXS_DATA_HEADER, nullptr, 40);
+    EXPECT_EQ(consumer.Count(), 0u);
+    unsigned char header[40] = {};
+    stream.GetHeader(header);
+    EXPECT_EQ(header[0], 0);
+
+    // A real block after them still goes through.
+    unsigned char block[64] = { 1 };
+    CRealStream::NetSDKRSCallBack(0, CRealStreamImpl::DATA_STREAM, block, sizeof block, &stream);
+    EXPECT_EQ(consumer.Blocks(), (std::vector<std::pair<int, unsigned>>{ { CRealStreamImpl::DATA_STREAM, 64u } }));
+    stream.StopTakeStream(&consumer);
+}
+
 TEST_F(RealStreamTest, ALateJoinerGetsTheCachedHeaderBeforeDataAndAsksForAKeyFrame)
 {
     Viewer first, late;

@@ -20,6 +20,7 @@
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Playback/CPlaybackFile.h"
 #include "Playback/CPlaybackRemote.h"
+#include "Public/CClock.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -66,6 +67,10 @@ protected:
   <device id="door" type="1" profile="dvr" serial="ZV-I-DOOR" address="127.0.0.3" port="8000"
           password="Secret-1" analog="1" firstChannel="1">
     <recordings channels="1" length="120" rate="2000"/>
+  </device>
+  <device id="hours" type="2201" profile="dvr" serial="ZV-I-HOURS" address="127.0.0.4" port="8000"
+          password="Secret-1" analog="1" firstChannel="1">
+    <recordings channels="1" days="7" end="live" types="0 1 2 0 6" lockEvery="12" tagEvery="8" rate="2000"/>
   </device>
 </world>)";
     }
@@ -240,6 +245,47 @@ TEST_F(InstantPlaybackTest, PlaybackStartsTheInstantTimeBackAndPlayFollowsTheLas
     const qint64 shown = Remote(m_window)->GetPlayer().GetOSDTime();
     EXPECT_GE(shown, start - 1);
     EXPECT_LE(shown, start + 20);
+}
+
+// A recorder that records all day in hour files up to the present, as the
+// demo's does: the last minutes play at any hour, the hour in progress too.
+TEST_F(InstantPlaybackTest, HourFilesRecordingToThePresentPlayTheLastMinutesAtAnyHour)
+{
+    struct ClocksBack {
+        ~ClocksBack()
+        {
+            Zelvio::CClock::SetNow(nullptr);
+            CorlinkSim_SetNow(0);
+        }
+    } clocksBack;
+    CHandle<Zelvio::CDevice> hours = Device("Hours", "127.0.0.4");
+    ASSERT_TRUE(hours->Login());
+    CHandle<CStream> camera = Camera(hours, 0);
+    CPreviewPlayWnd* window = m_page->GetHeldPlayWnds()[1];
+    ASSERT_TRUE(Start(camera, window));
+    for (const QTime at : {QTime(0, 5), QTime(23, 55)}) {
+        SCOPED_TRACE(at.toString().toStdString());
+        // The client and the simulated world at that hour of today, running on.
+        const qint64 now = QDateTime(QDate::currentDate(), at).toSecsSinceEpoch();
+        const qint64 offset = now - Now();
+        CorlinkSim_SetNow(time_t(now));
+        Zelvio::CClock::SetNow([offset] { return time_t(QDateTime::currentSecsSinceEpoch() + offset); });
+        ASSERT_TRUE(Enter(window));
+        // The page's slider shows its time whole beside the page's tools.
+        ASSERT_TRUE(WaitForUi([&] { return !m_slider->ChartView()->MidText().isEmpty(); }));
+        const QFontMetrics metrics(m_slider->ChartView()->font());
+        EXPECT_GE(m_slider->ChartView()->width(),
+                  metrics.horizontalAdvance(m_slider->ChartView()->MidText()) + 48);
+        const qint64 start = window->GetRecordedStartTime();
+        EXPECT_GE(start, now - 300);
+        EXPECT_LE(start, now - 300 + 5);
+        ASSERT_TRUE(WaitForUi([&] { return Remote(window)->GetPlayer().GetOSDTime() != unsigned(-1); }));
+        const qint64 shown = Remote(window)->GetPlayer().GetOSDTime();
+        EXPECT_GE(shown, start - 1);
+        EXPECT_LE(shown, start + 20);
+        window->SwitchState();
+        EXPECT_FALSE(window->GetWndState());
+    }
 }
 
 TEST_F(InstantPlaybackTest, OnlyTheSelectedWindowMovesTheSliderAndLeavingKeepsTheLiveConnection)

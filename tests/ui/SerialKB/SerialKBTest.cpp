@@ -114,3 +114,21 @@ TEST_F(SerialKBTest, CallbackPostsKeyboardMessagesOnly)
     Keyboard()->CloseSerialKB();
     EXPECT_FALSE(CorlinkSim_SendKeyboardMessage(1324, 3021, 1, 0, "", ""));
 }
+
+TEST_F(SerialKBTest, AClosedKeyboardDoesNotCallTheSdkAgainAtItsEnd)
+{
+    const char* const kSet = "CORLINK_SetKeyboardMessageCallBack";
+    uint64_t closed = 0;
+    {
+        CSerialKB keyboard;
+        ASSERT_TRUE(keyboard.OpenSerialKB(-1));
+        const uint64_t opened = CorlinkSim_CallCount(kSet);
+        keyboard.CloseSerialKB();
+        keyboard.CloseSerialKB();
+        closed = CorlinkSim_CallCount(kSet);
+        EXPECT_EQ(closed, opened + 1);
+    }
+    // The destructor (the singleton's runs at static destruction) left the
+    // SDK alone.
+    EXPECT_EQ(CorlinkSim_CallCount(kSet), closed);
+}

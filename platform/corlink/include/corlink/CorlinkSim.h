@@ -22,6 +22,13 @@ CORLINK_API bool CorlinkSim_LoadWorldFile(const std::string& path, std::string* 
 // Ends every login without callbacks, empties the world (its shares too), closes the
 // tunnels, clears the call counts and restores the SDK settings.
 CORLINK_API void CorlinkSim_Reset();
+// What the client writes to the devices (passwords, activation, a network
+// change, configuration records) is kept in this state file, as a device
+// keeps it across a restart: the file is laid over the world now and
+// written after every such change. Every world a test loads starts with
+// none; an empty path ends it. False with a message for a file that is no
+// state (the world stays as it was and keeps nothing).
+CORLINK_API bool CorlinkSim_UseStateFile(const std::string& path, std::string* error);
 
 // A <device> or <nvr> element as in a world file.
 CORLINK_API bool CorlinkSim_AddDevice(const std::string& deviceXml, std::string* error);
@@ -54,6 +61,11 @@ CORLINK_API bool CorlinkSim_GetConfig(
 CORLINK_API bool CorlinkSim_SetConfig(
     const std::string& id, uint32_t command, int32_t channel, const void* block, uint32_t size);
 
+// The simulation's present, running on from this time (0: the system
+// clock again): the devices' clocks and the recordings that run up to the
+// present (end="live") follow it. CorlinkSim_Reset gives the system clock
+// back.
+CORLINK_API void CorlinkSim_SetNow(time_t now);
 CORLINK_API bool CorlinkSim_GetClock(const std::string& id, time_t* clock);
 CORLINK_API bool CorlinkSim_SetClock(const std::string& id, time_t clock);
 

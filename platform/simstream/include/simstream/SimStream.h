@@ -19,6 +19,9 @@ constexpr uint32_t kFrameMilliseconds = 1000 / kFrameRate;
 constexpr uint32_t kKeyInterval = 25;  // frames from one scheduled key frame to the next
 constexpr uint16_t kMainWidth = 704, kMainHeight = 576;
 constexpr uint16_t kSubWidth = 352, kSubHeight = 288;
+// The largest picture a stream may announce: a header beyond it is damaged
+// or hostile, and a reader refuses it rather than allocate for it.
+constexpr uint16_t kMaxWidth = 4096, kMaxHeight = 4096;
 constexpr uint32_t kNoOsdTime = 0xFFFFFFFFu;
 
 // Every packet starts with these bytes; payload text never holds a zero
@@ -44,7 +47,8 @@ struct StreamInfo {
 void SetSizeOf(uint8_t streamType, StreamInfo* info);
 
 void WriteHeader(const StreamInfo& info, uint8_t (&header)[kHeaderSize]);
-// False when the bytes are not a header of a version this reader knows.
+// False when the bytes are not a header of a version this reader knows, or
+// announce a picture of no size or beyond kMaxWidth x kMaxHeight.
 bool ReadHeader(const uint8_t* data, size_t length, StreamInfo* info);
 
 // A packet as read: the payload points into the bytes it was read from.

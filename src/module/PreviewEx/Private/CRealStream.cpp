@@ -344,6 +344,9 @@ void CRealStream::Disconnect()
 
 void CRealStream::InputData(int, unsigned int dataType, const unsigned char* data, unsigned int length, void*)
 {
+    // A library that claims bytes it does not hand over: nothing to pass on.
+    if (!data && length != 0)
+        return;
     ZORP_Guard guard(m_dataMutex);
     if (m_header[0] != 0) {
         for (CRealStreamImpl* late : m_lateJoiners)

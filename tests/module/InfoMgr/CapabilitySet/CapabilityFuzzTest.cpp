@@ -182,3 +182,52 @@ TEST(Capability, FuzzEntitiesOfADocumentTypeStayUnexpanded)
     EXPECT_EQ(ability.channelNO, 0);  // "&e;" is no number
     EXPECT_EQ(ability.chanNICConfig.NICType.options, (std::vector<std::string> { "&o;" }));
 }
+
+// Hostile values where the documents hold numbers (counts of 2^31, negative
+// sizes, numbers beyond 64 bits) and lists of 100,000 entries: every parser
+// copes, and a list is never longer than the document.
+TEST(Capability, HostileNumbersAndHugeListsParseSafely)
+{
+    const char* const values[] = { "2147483648", "2147483647", "-1", "-2147483649", "4294967296",
+                                   "99999999999999999999999", "1e308", "0x7fffffff", " 12 ", "" };
+    for (const Target& target : Targets()) {
+        SCOPED_TRACE(target.fixture);
+        const std::string fixture = Fixture(target.fixture);
+        for (const char* value : values) {
+            SCOPED_TRACE(value);
+            // Every element whose text is a number gets the hostile value.
+            std::string hostile;
+            hostile.reserve(fixture.size() * 2);
+            size_t at = 0;
+            while (at < fixture.size()) {
+                const size_t close = fixture.find('>', at);
+                if (close == std::string::npos) {
+                    hostile.append(fixture, at, std::string::npos);
+                    break;
+                }
+                hostile.append(fixture, at, close + 1 - at);
+                const size_t next = fixture.find('<', close);
+                const std::string text = fixture.substr(close + 1, next - close - 1);
+                if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
+                    hostile += value;
+                    at = next;
+                } else {
+                    at = close + 1;
+                }
+            }
+            target.parse(hostile);
+            Walk(hostile, 400, false);
+        }
+        // The root's first child 100,000 times over.
+        const size_t first = fixture.find('<', fixture.find('>', fixture.find(std::string("<") + target.root)) + 1);
+        const std::string name = fixture.substr(first + 1, fixture.find_first_of(" />", first + 1) - first - 1);
+        const size_t closing = fixture.find("</" + name + ">", first);
+        const size_t last = closing == std::string::npos ? fixture.find('>', first) : closing + name.size() + 2;
+        const std::string child = fixture.substr(first, last + 1 - first);
+        std::string many;
+        many.reserve(child.size() * 100000);
+        for (int i = 0; i < 100000; ++i)
+            many += child;
+        target.parse(AfterRoot(fixture, target.root, many));
+    }
+}

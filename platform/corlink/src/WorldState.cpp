@@ -1,0 +1,171 @@
+#include "WorldState.h"
+
+#include "ConfigCatalog.h"
+#include "World.h"
+
+#include "corlink/Corlink.h"
+
+#include <pugixml.hpp>
+
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace CorlinkSim {
+
+namespace {
+
+constexpr const char* kRoot = "simulationState";
+
+std::string Encode(const std::vector<uint8_t>& bytes)
+{
+    std::string text(((bytes.size() + 2) / 3) * 4 + 1, '\0');
+    const int length = Encrypt_Base64(bytes.data(), int(bytes.size()), text.data());
+    text.resize(size_t(length));
+    return text;
+}
+
+bool Decode(const std::string& text, size_t size, std::vector<uint8_t>* bytes)
+{
+    if (text.size() % 4 != 0 || text.size() / 4 * 3 < size || text.size() / 4 * 3 > size + 2)
+        return false;
+    bytes->assign(text.size() / 4 * 3, 0);
+    const int length = Decrypt_Base64(text.data(), bytes->data(), int(text.size()));
+    if (length < 0 || size_t(length) != size)
+        return false;
+    bytes->resize(size);
+    return true;
+}
+
+// One kept block as read: applied only when its layout still has that size
+// and the channel exists on the device.
+bool ReadBlock(const pugi::xml_node& node, SimDevice& device)
+{
+    const uint32_t key = node.attribute("key").as_uint();
+    const int32_t channel = node.attribute("channel").as_int();
+    const BlockSpec* layout = FindByKey(key);
+    if (!layout || layout->live || !ChannelExists(device, layout->scope, channel))
+        return false;
+    std::vector<uint8_t> bytes;
+    if (!Decode(node.attribute("bytes").value(), layout->size, &bytes))
+        return false;
+    const std::pair<uint32_t, int32_t> where { key, layout->scope == Scope::Device ? 0 : channel };
+    device.store[where] = std::move(bytes);
+    device.kept.blocks.insert(where);
+    return true;
+}
+
+}  // namespace
+
+bool WorldState::Read(const std::string& path, World& world, std::string* error)
+{
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        return true;  // nothing kept yet
+    pugi::xml_document doc;
+    if (!S_ISREG(info.st_mode) || !doc.load_file(path.c_str()) || std::string(doc.document_element().name()) != kRoot) {
+        if (error)
+            *error = path + ": not a state of the simulation";
+        return false;
+    }
+    for (pugi::xml_node node : doc.document_element().children("device")) {
+        DevicePtr device = world.FindById(node.attribute("id").value());
+        if (!device || device->serial != node.attribute("serial").value())
+            continue;
+        SimDevice& d = *device;
+        if (pugi::xml_node users = node.child("users")) {
+            std::vector<std::pair<std::string, std::string>> kept;
+            for (pugi::xml_node user : users.children("user"))
+                kept.emplace_back(user.attribute("name").value(), user.attribute("password").value());
+            if (!kept.empty()) {
+                d.users = std::move(kept);
+                d.kept.users = true;
+            }
+        }
+        if (pugi::xml_attribute activated = node.attribute("activated")) {
+            d.activated = activated.as_bool();
+            d.kept.activation = true;
+        }
+        if (pugi::xml_node network = node.child("network")) {
+            const std::string address = network.attribute("address").value();
+            const unsigned port = network.attribute("port").as_uint();
+            if (port > 0 && port <= 0xFFFF && world.MoveDevice(device, address, uint16_t(port))) {
+                if (pugi::xml_attribute mask = network.attribute("mask"))
+                    d.lan.mask = mask.value();
+                d.kept.network = true;
+            }
+        }
+        for (pugi::xml_node block : node.children("block"))
+            ReadBlock(block, d);
+    }
+    return true;
+}
+
+bool WorldState::Write(const std::string& path, const World& world)
+{
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child(kRoot);
+    for (const DevicePtr& device : world.Devices()) {
+        const SimDevice& d = *device;
+        if (!d.kept.Any())
+            continue;
+        pugi::xml_node node = root.append_child("device");
+        node.append_attribute("id") = d.id.c_str();
+        node.append_attribute("serial") = d.serial.c_str();
+        if (d.kept.activation)
+            node.append_attribute("activated") = d.activated;
+        if (d.kept.users) {
+            pugi::xml_node users = node.append_child("users");
+            for (const auto& user : d.users) {
+                pugi::xml_node one = users.append_child("user");
+                one.append_attribute("name") = user.first.c_str();
+                one.append_attribute("password") = user.second.c_str();
+            }
+        }
+        if (d.kept.network) {
+            pugi::xml_node network = node.append_child("network");
+            network.append_attribute("address") = d.address.c_str();
+            network.append_attribute("port") = unsigned(d.port);
+            network.append_attribute("mask") = d.lan.mask.c_str();
+        }
+        for (const auto& key : d.kept.blocks) {
+            auto stored = d.store.find(key);
+            if (stored == d.store.end())
+                continue;
+            pugi::xml_node block = node.append_child("block");
+            block.append_attribute("key") = key.first;
+            block.append_attribute("channel") = key.second;
+            block.append_attribute("bytes") = Encode(stored->second).c_str();
+        }
+    }
+    std::ostringstream text;
+    doc.save(text, "  ");
+    const std::string content = text.str();
+
+    // Written beside it and renamed over it: a stop half-way keeps the old
+    // state. It holds the devices' passwords: readable by its owner only.
+    const std::string temporary = path + ".new";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n <= 0)
+            break;
+        written += size_t(n);
+    }
+    const bool whole = written == content.size();
+    ::close(fd);
+    if (!whole || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace CorlinkSim

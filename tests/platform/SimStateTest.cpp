@@ -1,0 +1,181 @@
+// What the client writes to a simulated device stays on it across a restart
+// of the client, through the simulation's state file.
+#include "SimFixture.h"
+#include "TestSupport.h"
+
+#include <corlink/CorlinkUsers.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+using ZelvioTest::TempDir;
+
+namespace {
+
+// "New camera" of the demo, on its factory password.
+constexpr const char* kCamera = "127.0.0.6";
+constexpr const char* kFactory = "418305";
+
+// Sets an environment variable for one scope, then puts back what was there.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : m_name(name)
+    {
+        if (const char* old = getenv(name)) {
+            m_had = true;
+            m_old = old;
+        }
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv()
+    {
+        if (m_had)
+            setenv(m_name, m_old.c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    bool m_had = false;
+    std::string m_old;
+};
+
+bool ChangePassword(int32_t userId, const char* password)
+{
+    CORLINK_SINGLE_USER user {};
+    user.size = sizeof user;
+    strcpy(user.userName, "admin");
+    CORLINK_SINGLE_PASSWORD secret {};
+    secret.size = sizeof secret;
+    strncpy(secret.password, password, sizeof secret.password);
+    return CORLINK_SetSingleUserPWD(userId, &user, &secret) == 1;
+}
+
+std::string ChannelName(int32_t userId)
+{
+    CORLINK_PICCFG picture {};
+    uint32_t returned = 0;
+    if (!CORLINK_GetDVRConfig(userId, CORLINK_GET_PICCFG, 1, &picture, sizeof picture, &returned))
+        return "(not read)";
+    return std::string(picture.channelName, strnlen(picture.channelName, sizeof picture.channelName));
+}
+
+bool RenameChannel(int32_t userId, const char* name)
+{
+    CORLINK_PICCFG picture {};
+    uint32_t returned = 0;
+    if (!CORLINK_GetDVRConfig(userId, CORLINK_GET_PICCFG, 1, &picture, sizeof picture, &returned))
+        return false;
+    memset(picture.channelName, 0, sizeof picture.channelName);
+    strncpy(picture.channelName, name, sizeof picture.channelName);
+    return CORLINK_SetDVRConfig(userId, CORLINK_SET_PICCFG, 1, &picture, sizeof picture) == 1;
+}
+
+// The client's restart as the stand-in sees it: the SDK ends, the world is
+// read again from its file by the next start.
+void Restart()
+{
+    CORLINK_Cleanup();
+    CorlinkSim_Reset();
+    ASSERT_EQ(CORLINK_Init(), 1);
+}
+
+}  // namespace
+
+TEST_F(SimTest, TheWorldOfTheStartKeepsWhatTheClientWroteInItsStateFile)
+{
+    TempDir dir;
+    const std::string state = dir.File("SimState.xml");
+    ScopedEnv world("ZELVIO_SIM", ZELVIO_DEMO_WORLD);
+    ScopedEnv kept("ZELVIO_SIM_STATE", state);
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    const std::string defaultName = ChannelName(Login(kCamera, 8000, nullptr, kFactory));
+
+    int32_t userId = Login(kCamera, 8000, nullptr, kFactory);
+    ASSERT_GE(userId, 0);
+    ASSERT_TRUE(ChangePassword(userId, "Changed-1"));
+    ASSERT_TRUE(RenameChannel(userId, "Front door"));
+    struct stat info;
+    ASSERT_EQ(stat(state.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);  // it holds passwords
+
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_LT(Login(kCamera, 8000, nullptr, kFactory), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 1u);
+    userId = Login(kCamera, 8000, nullptr, "Changed-1");
+    ASSERT_GE(userId, 0);
+    EXPECT_EQ(ChannelName(userId), "Front door");
+
+    // A restore of the configuration is kept too; the password stays.
+    ASSERT_TRUE(CORLINK_RestoreConfig(userId));
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    userId = Login(kCamera, 8000, nullptr, "Changed-1");
+    ASSERT_GE(userId, 0);
+    EXPECT_EQ(ChannelName(userId), defaultName);
+
+    // Without a state file the world starts as its file says.
+    {
+        ScopedEnv none("ZELVIO_SIM_STATE", "");
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        EXPECT_GE(Login(kCamera, 8000, nullptr, kFactory), 0);
+    }
+    CORLINK_Cleanup();
+    CorlinkSim_Reset();
+}
+
+TEST_F(SimTest, ATestWorldStartsCleanAndADamagedStateIsLeftAlone)
+{
+    TempDir dir;
+    const std::string state = dir.File("SimState.xml");
+    int32_t userId = Login(kCamera, 8000, nullptr, kFactory);
+    ASSERT_TRUE(ChangePassword(userId, "Changed-1"));
+    EXPECT_FALSE(std::filesystem::exists(state));
+
+    // Asked for, a state file keeps what follows; the next load starts clean.
+    std::string error;
+    ASSERT_TRUE(CorlinkSim_UseStateFile(state, &error)) << error;
+    ASSERT_TRUE(RenameChannel(userId, "Front door"));
+    ASSERT_TRUE(CorlinkSim_LoadWorldFile(ZELVIO_DEMO_WORLD, &error)) << error;
+    EXPECT_GE(Login(kCamera, 8000, nullptr, kFactory), 0);
+    ASSERT_TRUE(CorlinkSim_UseStateFile(state, &error)) << error;
+    userId = Login(kCamera, 8000, nullptr, "Changed-1");
+    ASSERT_GE(userId, 0);
+    EXPECT_EQ(ChannelName(userId), "Front door");
+
+    // What is not a state, or does not fit the device any more, changes
+    // nothing and is not written over.
+    const char* damaged[] = {
+        "<simulationState><device id=\"fresh\"",
+        "<world/>",
+    };
+    for (const char* text : damaged) {
+        ASSERT_TRUE(CorlinkSim_LoadWorldFile(ZELVIO_DEMO_WORLD, &error)) << error;
+        ZelvioTest::WriteFile(state, text);
+        EXPECT_FALSE(CorlinkSim_UseStateFile(state, &error)) << text;
+        EXPECT_NE(error.find(state), std::string::npos) << error;
+        userId = Login(kCamera, 8000, nullptr, kFactory);
+        ASSERT_GE(userId, 0) << text;
+        ASSERT_TRUE(RenameChannel(userId, "Back door"));
+        EXPECT_EQ(ZelvioTest::ReadFile(state), text);
+    }
+    const std::string otherDevice = "<simulationState>"
+                                    "<device id=\"fresh\" serial=\"ZV-OTHER\"><users><user name=\"admin\" "
+                                    "password=\"x\"/></users></device>"
+                                    "<device id=\"fresh\" serial=\"ZV-IPC0100-2026A0007\">"
+                                    "<block key=\"1002\" channel=\"1\" bytes=\"AAAA\"/>"
+                                    "<block key=\"1002\" channel=\"9\" bytes=\"AAAA\"/>"
+                                    "<block key=\"4242\" channel=\"1\" bytes=\"AAAA\"/>"
+                                    "<network address=\"127.0.0.1\" port=\"0\"/></device>"
+                                    "</simulationState>";
+    ASSERT_TRUE(CorlinkSim_LoadWorldFile(ZELVIO_DEMO_WORLD, &error)) << error;
+    ZelvioTest::WriteFile(state, otherDevice);
+    ASSERT_TRUE(CorlinkSim_UseStateFile(state, &error)) << error;
+    userId = Login(kCamera, 8000, nullptr, kFactory);
+    ASSERT_GE(userId, 0);
+    EXPECT_NE(ChannelName(userId), "(not read)");
+}
