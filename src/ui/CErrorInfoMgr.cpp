@@ -104,6 +104,7 @@ const Entry kPlayback[] = {
     {6, QT_TRANSLATE_NOOP("QObject", "No play files.")},
     {7, QT_TRANSLATE_NOOP("QObject", "The player is not initialized.")},
     {8, QT_TRANSLATE_NOOP("QObject", "Invalid input parameters of play.")},
+    {9, QT_TRANSLATE_NOOP("QObject", "The player is not enabled.")},
     {11, QT_TRANSLATE_NOOP("QObject", "Did not start playing.")},
     {12, QT_TRANSLATE_NOOP("QObject", "Snapshot failure.")},
     {13, QT_TRANSLATE_NOOP("QObject", "Clip failure.")},
@@ -150,6 +151,8 @@ const Entry kPreview[] = {
     {24, QT_TRANSLATE_NOOP("QObject", "The channel is unavailable.")},
     {25, QT_TRANSLATE_NOOP("QObject", "Do not get to the stream.")},
     {33, QT_TRANSLATE_NOOP("QObject", "Device does not have picture capability set.")},
+    {34, QT_TRANSLATE_NOOP("QObject", "The user name or password of device can not contain \":\", \"/\" or \"@\".")},
+    {50, QT_TRANSLATE_NOOP("QObject", "Connect the Media failed.")},
 };
 
 const Entry kEmail[] = {

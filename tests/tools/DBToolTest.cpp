@@ -52,7 +52,22 @@ struct Entry {
     std::string name;
     bool link = false;
     size_t zeros = 0; // that many zero bytes in place of "content"
+    bool noise = false; // those bytes barely compress: no ratio refuses them
 };
+
+// Bytes that deflate cannot shrink, the same for every run.
+std::string Noise(size_t size)
+{
+    std::string bytes(size, '\0');
+    uint32_t state = 2463534242u;
+    for (char& byte : bytes) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        byte = char(state);
+    }
+    return bytes;
+}
 
 // Builds an archive entry by entry; a link entry carries the link mode.
 void WriteArchive(const std::string& path, const std::vector<Entry>& entries)
@@ -64,15 +79,36 @@ void WriteArchive(const std::string& path, const std::vector<Entry>& entries)
     std::vector<std::string> zeros; // alive until the archive is written
     zeros.reserve(entries.size());
     for (const Entry& entry : entries) {
-        const std::string& data = entry.zeros ? zeros.emplace_back(entry.zeros, '\0') : content;
+        const std::string& data = !entry.zeros ? content
+            : entry.noise                      ? zeros.emplace_back(Noise(entry.zeros))
+                                               : zeros.emplace_back(entry.zeros, '\0');
         zip_source_t* source = zip_source_buffer(zip, data.data(), data.size(), 0);
         zip_int64_t index = zip_file_add(zip, entry.name.c_str(), source, ZIP_FL_OVERWRITE);
         ASSERT_GE(index, 0) << entry.name;
+        // The small ones are stored: an archive of many is written at once.
+        if (!entry.zeros)
+            zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_STORE, 0);
         if (entry.link)
             zip_file_set_external_attributes(
                 zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
     }
     ASSERT_EQ(zip_close(zip), 0);
+}
+
+// Every entry's header and directory record claim it unpacks to 2 bytes.
+void DeclareTwoBytes(const std::string& path)
+{
+    std::string archive = ZelvioTest::ReadFile(path);
+    const auto patch = [&](const std::string& signature, size_t sizeAt) {
+        for (size_t at = archive.find(signature); at != std::string::npos;
+             at = archive.find(signature, at + 1)) {
+            const char declared[4] = { 2, 0, 0, 0 };
+            archive.replace(at + sizeAt, 4, declared, 4);
+        }
+    };
+    patch(std::string("PK\3\4", 4), 22);
+    patch(std::string("PK\1\2", 4), 24);
+    ZelvioTest::WriteFile(path, archive);
 }
 
 // The tool's unpack limit for the life of the object.
@@ -383,9 +419,9 @@ TEST_F(DBToolTest, DecompressStopsAtTheUnpackLimitLeavingNothingBehind)
         std::string folder;
         int code;
     } cases[] = {
-        { { { "exact.db", false, mebibyte } }, folder, 1 },
-        { { { "big.db", false, mebibyte + 1 } }, folder, 4 },
-        { { { "a.db", false, 3 * mebibyte / 4 }, { "sub/b.db", false, 3 * mebibyte / 4 } }, folder, 4 },
+        { { { "exact.db", false, mebibyte, true } }, folder, 1 },
+        { { { "big.db", false, mebibyte + 1, true } }, folder, 4 },
+        { { { "a.db", false, 3 * mebibyte / 4, true }, { "sub/b.db", false, 3 * mebibyte / 4, true } }, folder, 4 },
         // Written before the failure: removed again, the folder made too.
         { { { "a.db" }, { "sub/b.db" }, { "./a.db" } }, folder, 4 },
         // A folder that was there keeps what it held.
@@ -410,20 +446,46 @@ TEST_F(DBToolTest, DecompressStopsAtTheUnpackLimitLeavingNothingBehind)
 TEST_F(DBToolTest, DecompressCountsWhatAnEntryReallyUnpacksTo)
 {
     // The sizes that the archive declares say 2 bytes; the entry holds 2 MiB.
-    WriteArchive(Path("in.zip"), { { "big.db", false, 2 << 20 } });
-    std::string archive = ZelvioTest::ReadFile(Path("in.zip"));
-    const auto patch = [&](const std::string& signature, size_t sizeAt) {
-        for (size_t at = archive.find(signature); at != std::string::npos;
-             at = archive.find(signature, at + 1)) {
-            const char declared[4] = { 2, 0, 0, 0 };
-            archive.replace(at + sizeAt, 4, declared, 4);
-        }
-    };
-    patch(std::string("PK\3\4", 4), 22);
-    patch(std::string("PK\1\2", 4), 24);
-    ZelvioTest::WriteFile(Path("in.zip"), archive);
+    WriteArchive(Path("in.zip"), { { "big.db", false, 2 << 20, true } });
+    DeclareTwoBytes(Path("in.zip"));
 
     UnpackLimit limit("1");
+    EXPECT_EQ(RunTool({ "-decompress", Path("in.zip"), Path("out") }), 4);
+    EXPECT_FALSE(std::filesystem::exists(Path("out")));
+}
+
+TEST_F(DBToolTest, DecompressRefusesBombsOfManyEntriesOrDenseOnesLeavingNothingBehind)
+{
+    const std::string folder = Path("out");
+    std::vector<Entry> many(100001, Entry{});
+    for (size_t i = 0; i < many.size(); ++i)
+        many[i].name = std::to_string(i);
+    const struct {
+        const char* label;
+        std::vector<Entry> entries;
+        int code;
+        size_t left; // entries unpacked
+    } cases[] = {
+        { "one entry too many", many, 4, 0 },
+        // 4 MiB of zeros are stored in some 4 KiB: a thousand times.
+        { "dense after a plain one", { { "plain.db", false, 1 << 20, true }, { "dense.db", false, 4 << 20 } }, 4, 0 },
+        { "small entries may compress better", { { "small.db", false, 64 << 10 } }, 1, 1 },
+        { "a database", { { "ZorIvo.db", false, 3 << 20, true } }, 1, 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        WriteArchive(Path("in.zip"), c.entries);
+        EXPECT_EQ(RunTool({ "-decompress", Path("in.zip"), folder }), c.code);
+        EXPECT_EQ(FolderContent(folder).size(), c.left);
+        std::filesystem::remove_all(folder);
+    }
+}
+
+TEST_F(DBToolTest, DecompressCountsHowMuchAnEntryReallyExpands)
+{
+    // The declared size says 2 bytes; the entry holds 4 MiB of zeros, under the size cap.
+    WriteArchive(Path("in.zip"), { { "dense.db", false, 4 << 20 } });
+    DeclareTwoBytes(Path("in.zip"));
     EXPECT_EQ(RunTool({ "-decompress", Path("in.zip"), Path("out") }), 4);
     EXPECT_FALSE(std::filesystem::exists(Path("out")));
 }

@@ -1,5 +1,20 @@
 #include "CErrorInfoMgr.h"
 
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/FileMgr/CFileMgr.h"
+#include "InfoMgr/NVRMgr/CNVR.h"
+#include "InfoMgr/SMSMgr/CSMS.h"
+#include "Playback/CPlaybackEvent.h"
+#include "Playback/CPlaybackPicture.h"
+#include "Playback/CPlaybackRemote.h"
+#include "Playback/CStreamDownloader.h"
+#include "Playback/CStreamPlayer.h"
+#include "Playback/Private/StorageStream.h"
+#include "PreviewEx/CBasePreview.h"
+#include "PreviewEx/CRecord.h"
+#include "PreviewEx/Private/CRealStream.h"
+#include "Public/CErrorMgr.h"
 #include "Public/CSingleton.h"
 
 #include "UiTestSupport.h"
@@ -71,7 +86,7 @@ TEST(ErrorTexts, DirectLookupsAndTheirWrapping)
     EXPECT_EQ(Errors().GetHDFileErrorInfo(2), "");
     EXPECT_EQ(Errors().GetSMSErrorInfo(50), "(Connect the Media failed.)");
     EXPECT_EQ(Errors().GetLocalStorage(uint32_t(-1)), "Create an index management object error.");
-    EXPECT_EQ(Errors().GetPlaybackErrorInfo(9), "");
+    EXPECT_EQ(Errors().GetPlaybackErrorInfo(10), "");
     EXPECT_EQ(Errors().GetPreviewErrorInfo(15), "");
 }
 
@@ -83,4 +98,75 @@ TEST(ErrorTexts, AreTranslatedInTheQObjectContext)
     EXPECT_EQ(Errors().GetErrorInfo(Module(2, 0), 0x10101), "Codice di errore 65793.Dispositivo non connesso.");
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(Errors().GetErrorInfo(Module(2, 0), 0x10101), "Error code is 65793.Device not logged in.");
+}
+
+// Every code the engine and the device business set as a last error: the
+// operator must never read a bare number. Code 0 stands for "no own code".
+TEST(ErrorTexts, EveryCodeTheBusinessReportsHasAText)
+{
+    using namespace Zelvio;
+    using E = CErrorMgr;
+    struct Case {
+        E::ErrorMgrMainModule main;
+        E::ErrorMgrSubModule sub;
+        uint32_t code;
+    };
+    const Case cases[] = {
+        {E::MAIN_PREVIEW, E::SUB_OWN, CRealStream::ERROR_REFUSED},
+        {E::MAIN_PREVIEW, E::SUB_OWN, CRealStream::ERROR_URL_CREDENTIALS},
+        {E::MAIN_PREVIEW, E::SUB_OWN, CRealStream::ERROR_SMS_OPEN},
+        {E::MAIN_PREVIEW, E::SUB_STREAM_CLIENT, CRealStream::ERROR_SMS_OPEN},
+        {E::MAIN_PREVIEW, E::SUB_OWN, CBasePreview::ERROR_NOT_READY},
+        {E::MAIN_PREVIEW, E::SUB_OWN, CBasePreview::ERROR_NO_CHANNEL},
+        {E::MAIN_PREVIEW, E::SUB_OWN, CBasePreview::ERROR_NOT_PLAYING},
+        {E::MAIN_PREVIEW, E::SUB_OWN, CRecord::ERROR_NO_STORAGE},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, CStreamPlayer::ERROR_NEED_STOP},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, CStreamPlayer::ERROR_INVALID_PARAM},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, CStreamPlayer::ERROR_NOT_ENABLED},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, CStreamPlayer::ERROR_GET_STREAM},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, CStreamPlayer::ERROR_NO_FILE},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, CStreamPlayer::ERROR_DVR_OFFLINE},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, CStreamPlayer::ERROR_NVR_OFFLINE},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, CStreamDownloader::ERROR_GET_STREAM},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, CStreamDownloader::ERROR_DVR_OFFLINE},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, CStreamDownloader::ERROR_NVR_OFFLINE},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, CPlaybackRemote::ERROR_NO_STREAM},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, CPlaybackRemote::ERROR_STREAM_DELETED},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, CPlaybackRemote::ERROR_NO_FILE},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, CPlaybackRemote::ERROR_NO_OSD_TIME},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, CPlaybackRemote::ERROR_NO_SMART_FILE},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, CPlaybackPicture::ERROR_STOPPED},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, CPlaybackEvent::ERROR_NO_FILE},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, CPlaybackEvent::ERROR_INVALID_PARAM},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, CPlaybackEvent::ERROR_CAMERA},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, CPlaybackEvent::ERROR_ALARM_IN},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, CStorageStream::ERROR_OPEN_FILE},
+        {E::MAIN_PLAYBACK, E::SUB_OWN, 12},  // the play stream's snapshot
+        {E::MAIN_PLAYBACK, E::SUB_OWN, 20},  // a clip without analysis resource
+        {E::MAIN_PLAYBACK, E::SUB_OWN, 23},  // no record label
+        {E::MAIN_PLAYBACK, E::SUB_OWN, 25},  // no play control resource
+        {E::MAIN_INFO_MGR, E::SUB_OWN, CDevice::ERROR_NOT_LOGGED_IN},
+        {E::MAIN_INFO_MGR, E::SUB_OWN, CDevice::ERROR_DNS_FAILED},
+        {E::MAIN_INFO_MGR, E::SUB_OWN, CDevice::ERROR_NOT_ENCODER},
+        {E::MAIN_INFO_MGR, E::SUB_OWN, CDevice::ERROR_DEVICE_EXISTS},
+        {E::MAIN_INFO_MGR, E::SUB_OWN, CDeviceMgr::ERROR_LOGIN_FAILED},
+        {E::MAIN_INFO_MGR, E::SUB_OWN, CDeviceMgr::ERROR_INVALID_INPUT},
+        {E::MAIN_INFO_MGR, E::SUB_OWN, CDeviceMgr::ERROR_NAME_OR_ADDRESS_EXISTS},
+        {E::MAIN_INFO_MGR, E::SUB_OWN, CDeviceMgr::ERROR_NAME_OR_ID_EXISTS},
+        {E::MAIN_INFO_MGR, E::SUB_OWN, CDeviceMgr::ERROR_INDEX_OUT_OF_RANGE},
+        {E::MAIN_INFO_MGR, E::SUB_OWN, CNVR::ERROR_DNS_FAILED},
+        {E::MAIN_INFO_MGR, E::SUB_OWN, CNVR::ERROR_NOT_NVR},
+        {E::MAIN_INFO_MGR, E::SUB_OWN, CNVR::ERROR_NVR_EXISTS},
+        {E::MAIN_INFO_MGR, E::SUB_OWN, CSMS::ERROR_INVALID_INPUT},
+        {E::MAIN_INFO_MGR, E::SUB_OWN, CSMS::ERROR_ALREADY_EXISTS},
+        {E::MAIN_INFO_MGR, E::SUB_STREAM_CLIENT, CSMS::ERROR_NO_CONNECTION},
+        {E::MAIN_INFO_MGR, E::SUB_OWN, CFileMgr::ERROR_DELETE_SNAPSHOT_FILE},
+        {E::MAIN_INFO_MGR, E::SUB_OWN, CFileMgr::ERROR_DELETE_CLIP_FILE},
+    };
+    for (const Case& c : cases) {
+        const QString bare = QStringLiteral("Error code is %1.").arg(c.code);
+        const QString text = Errors().GetErrorInfo(E::CreateModuleCode(c.main, c.sub), c.code);
+        EXPECT_GT(text.size(), bare.size()) << c.main << "/" << c.sub << " code " << c.code;
+        EXPECT_TRUE(text.startsWith(bare)) << text.toStdString();
+    }
 }

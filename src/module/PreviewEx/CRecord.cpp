@@ -85,7 +85,7 @@ int32_t RecordMsgCallBack(uint32_t type, void* data, uint32_t length, void* user
         case STORIX_MSG_FILE_DELETED:
             if (bytes && length > 0) {
                 const std::string path(bytes, strnlen(bytes, length));
-                CSingleton<CFileMgr>::Instance()->DelClipFileByPath(path, false);
+                CSingleton<CFileMgr>::Instance()->OnRecordingDeleted(path);
             }
             break;
         case STORIX_MSG_DISK_FULL:

@@ -126,6 +126,23 @@ int TooLarge(const std::string& archive, const char* entry, uint64_t limit, std:
     return kExitArchive;
 }
 
+int TooDense(const std::string& archive, const char* entry, std::string& error)
+{
+    error = archive + ": " + (entry ? entry : "?") + " expands more than " + std::to_string(kMaxExpansionRatio)
+        + " times its stored size";
+    return kExitArchive;
+}
+
+// What an entry stored in so many bytes may unpack to; no cap when the
+// archive does not say.
+uint64_t ExpansionCap(const zip_stat_t& info)
+{
+    if (!(info.valid & ZIP_STAT_COMP_SIZE))
+        return UINT64_MAX;
+    const uint64_t stored = std::min<uint64_t>(info.comp_size, UINT64_MAX / kMaxExpansionRatio);
+    return std::max(stored * kMaxExpansionRatio, kExpansionFloorBytes);
+}
+
 } // namespace
 
 bool ReadUnpackLimit(uint64_t& bytes, std::string& error)
@@ -206,8 +223,13 @@ int DecompressArchive(
         return kExitArchive;
     }
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
-    std::vector<std::vector<std::string>> names(size_t(count < 0 ? 0 : count));
+    if (count < 0 || uint64_t(count) > kMaxArchiveEntries) {
+        error = archive + ": holds more than " + std::to_string(kMaxArchiveEntries) + " entries";
+        return kExitArchive;
+    }
+    std::vector<std::vector<std::string>> names(static_cast<size_t>(count));
     std::vector<bool> folders(names.size());
+    std::vector<uint64_t> caps(names.size(), UINT64_MAX);
     // Every entry is checked before the first byte is written, its declared
     // size too; what it really unpacks to is counted while it is written.
     uint64_t declared = 0;
@@ -220,10 +242,15 @@ int DecompressArchive(
         const size_t length = std::strlen(name);
         folders[i] = name[length - 1] == '/' || name[length - 1] == '\\';
         zip_stat_t info;
-        if (zip_stat_index(zip.get(), i, 0, &info) == 0 && (info.valid & ZIP_STAT_SIZE)) {
-            declared += std::min<uint64_t>(info.size, limit + 1); // cannot overflow
-            if (declared > limit)
-                return TooLarge(archive, name, limit, error);
+        if (zip_stat_index(zip.get(), i, 0, &info) == 0) {
+            caps[i] = ExpansionCap(info);
+            if (info.valid & ZIP_STAT_SIZE) {
+                if (info.size > caps[i])
+                    return TooDense(archive, name, error);
+                declared += std::min<uint64_t>(info.size, limit + 1); // cannot overflow
+                if (declared > limit)
+                    return TooLarge(archive, name, limit, error);
+            }
         }
     }
     ExtractionTrail trail;
@@ -256,22 +283,27 @@ int DecompressArchive(
             trail.AddFile(path);
         bool ok = out >= 0;
         bool tooLarge = false;
+        bool tooDense = false;
+        uint64_t written = 0;
         char buffer[65536];
         zip_int64_t n = 0;
         while (ok && (n = zip_fread(entry, buffer, sizeof buffer)) > 0) {
             total += uint64_t(n);
-            if (total > limit) {
-                tooLarge = true;
+            written += uint64_t(n);
+            tooLarge = total > limit;
+            tooDense = written > caps[i];
+            if (tooLarge || tooDense)
                 break;
-            }
             ok = WriteAll(out, buffer, size_t(n));
         }
-        ok = ok && !tooLarge && n == 0;
+        ok = ok && !tooLarge && !tooDense && n == 0;
         zip_fclose(entry);
         if (out >= 0 && close(out) != 0)
             ok = false;
         if (tooLarge)
             return TooLarge(archive, zip_get_name(zip.get(), i, 0), limit, error);
+        if (tooDense)
+            return TooDense(archive, zip_get_name(zip.get(), i, 0), error);
         if (!ok) {
             error = path + ": cannot be written";
             return kExitArchive;

@@ -11,6 +11,13 @@ constexpr const char* kUnpackLimitSetting = "ZELVIO_UNPACK_LIMIT_MIB";
 constexpr uint64_t kDefaultUnpackLimitMiB = 4096;
 constexpr uint64_t kMaxUnpackLimitMiB = uint64_t(1) << 20;
 constexpr uint64_t kMebibyte = uint64_t(1) << 20;
+// An export holds a few files: an archive of more entries is refused whole.
+constexpr uint64_t kMaxArchiveEntries = 100000;
+// Database files shrink some twenty times; an entry that expands more than
+// this many times its stored size is a bomb. Small entries may compress
+// better, so each entry may always give the floor's bytes.
+constexpr uint64_t kMaxExpansionRatio = 200;
+constexpr uint64_t kExpansionFloorBytes = 64 * 1024;
 
 // The cap in bytes: the setting when set, else the default; false, with a
 // text in error, for a setting that is no number from 1 to the maximum.
@@ -26,7 +33,9 @@ int CompressFiles(const std::vector<std::string>& files, const std::string& arch
 // only). An archive with an absolute name, a ".." part or a link in it is
 // refused whole, before anything is written; existing files are never
 // overwritten. Entries that declare or really unpack to more than limit
-// bytes together fail the extraction. A failed extraction removes every file
-// and folder it made.
+// bytes together fail the extraction, and so do more than kMaxArchiveEntries
+// entries and an entry that declares or really unpacks to more than
+// kMaxExpansionRatio times its stored size. A failed extraction removes every
+// file and folder it made.
 int DecompressArchive(
     const std::string& archive, const std::string& folder, uint64_t limit, std::string& error);

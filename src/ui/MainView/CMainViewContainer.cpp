@@ -603,6 +603,14 @@ void CMainViewContainer::SetStreamRecordState(bool, unsigned int streamLsh)
         UpdateStreamIcon(camera);
 }
 
+void CMainViewContainer::SetStreamTalkState(bool talking, unsigned int streamLsh)
+{
+    for (CMainViewMulit* page : m_vecViews) {
+        if (page)
+            page->SetGroupMenuTalkState(talking, streamLsh);
+    }
+}
+
 QPoint CMainViewContainer::GetPTZPos(CMainViewMulit* page)
 {
     if (!page)

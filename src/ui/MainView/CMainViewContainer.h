@@ -114,6 +114,7 @@ public:
     QStandardItem* GetStreamItem(const Zelvio::CHandle<Zelvio::CStream>& camera) const override;
     void UpdateStreamIcon(const Zelvio::CHandle<Zelvio::CStream>& camera) override;
     void SetStreamRecordState(bool recording, unsigned int streamLsh) override;
+    void SetStreamTalkState(bool talking, unsigned int streamLsh) override;
     bool IsStreamPreview(const Zelvio::CHandle<Zelvio::CStream>& camera) const override;
     bool IsStreamRecord(const Zelvio::CHandle<Zelvio::CStream>& camera) const override;
     void StopStreamRecord(const Zelvio::CHandle<Zelvio::CStream>& camera) override;

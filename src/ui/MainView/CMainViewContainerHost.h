@@ -30,6 +30,7 @@ public:
     virtual QStandardItem* GetStreamItem(const Zelvio::CHandle<Zelvio::CStream>& camera) const = 0;
     virtual void UpdateStreamIcon(const Zelvio::CHandle<Zelvio::CStream>& camera) = 0;
     virtual void SetStreamRecordState(bool recording, unsigned int streamLsh) = 0;
+    virtual void SetStreamTalkState(bool talking, unsigned int streamLsh) = 0;
     virtual bool IsStreamPreview(const Zelvio::CHandle<Zelvio::CStream>& camera) const = 0;
     virtual bool IsStreamRecord(const Zelvio::CHandle<Zelvio::CStream>& camera) const = 0;
     virtual void StopStreamRecord(const Zelvio::CHandle<Zelvio::CStream>& camera) = 0;

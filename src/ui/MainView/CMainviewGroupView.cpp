@@ -179,6 +179,14 @@ bool CMainviewGroupView::SetAllStreamType(const QModelIndex& group, bool main)
     return any;
 }
 
+void CMainviewGroupView::SetTalkState(bool talking, unsigned int streamLsh)
+{
+    if (talking)
+        m_uTalkStreamLsh = streamLsh;
+    else if (m_uTalkStreamLsh == streamLsh)
+        m_uTalkStreamLsh = static_cast<uint32_t>(-1);
+}
+
 QMenu* CMainviewGroupView::PrepareMenu()
 {
     CMainviewGroupModel* groups = GroupModel();

@@ -21,8 +21,10 @@ public:
 
     void SetParentView(QWidget* view) { m_pParentView = view; }
     QWidget* ParentView() const { return m_pParentView; }
-    // There is no talk entry in the menu.
-    void SetTalkState(bool, unsigned int) {}
+    // The camera whose device talks, -1 when none does; the menu has no talk
+    // entry of its own, so nothing changes on screen.
+    void SetTalkState(bool talking, unsigned int streamLsh);
+    unsigned int TalkingStream() const { return m_uTalkStreamLsh; }
     static bool IsAcceptableDragInfo(QWidget* source);
 
     // The menu that a request opens now, null when none does; its entries
@@ -81,4 +83,5 @@ private:
     QAction* m_pAllSubAction = nullptr;
     QPoint m_pressPos;
     uint32_t m_uMenuStreamLsh = static_cast<uint32_t>(-1);
+    uint32_t m_uTalkStreamLsh = static_cast<uint32_t>(-1);
 };

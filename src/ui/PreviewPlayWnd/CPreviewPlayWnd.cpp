@@ -30,6 +30,7 @@
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/GroupMgr/CStream.h"
+#include "Log/LogService.h"
 #include "Playback/CPlaybackRemote.h"
 #include "PreviewEx/CPreviewStream.h"
 #include "PreviewEx/CPreviewStreamCycle.h"
@@ -526,6 +527,18 @@ void CPreviewPlayWnd::OnCloseDownload()
 }
 
 // ---- the preview's states
+
+void CPreviewPlayWnd::SetVoiceTalkState(Zelvio::CObservableStreamVoiceIntercom::StateType state,
+                                        unsigned int streamLsh)
+{
+    ZLOG(DBG, "[ovb][CPreviewPlayWnd::SetVoiceTalkState]StateType:%d", int(state));
+    CBasePreviewPlayFrame::SetVoiceTalkState(state, streamLsh);
+    // A broken talk is always followed by its stop.
+    if (streamLsh == static_cast<unsigned int>(-1) || state == Zelvio::CObservableStreamVoiceIntercom::STATE_BROKEN)
+        return;
+    if (CMainViewContainerHost* container = Container())
+        container->SetStreamTalkState(state == Zelvio::CObservableStreamVoiceIntercom::STATE_STARTED, streamLsh);
+}
 
 void CPreviewPlayWnd::UpdatePreviewState(State statePlay, uint uStreamLsh)
 {

@@ -156,6 +156,8 @@ public:
     void SetDownloadList(QWidget* list) { m_pRemoteDownload = list; }
     QWidget* GetDownloadList() const { return m_pRemoteDownload.data(); }
 
+    // The window's camera started or stopped voice talk: the pages' trees learn it.
+    void SetVoiceTalkState(Zelvio::CObservableStreamVoiceIntercom::StateType state, unsigned int streamLsh) override;
     void FilterFunctionByChannelType() override {}
     virtual void FilterFunctionByChannelType(const Zelvio::CHandle<Zelvio::CStream>& camera);
 

@@ -74,6 +74,16 @@ void StopLogging()
     StopLogService(true);
 }
 
+// Any other escaping error: said in the log, the exception log and a
+// message, as the fatal errors of the business layer are.
+void EndOnUnknownError(const std::string& logDir, const std::string& line, const std::string& workState)
+{
+    ZLOG(ERR, "[ov][main]%s", line.c_str());
+    WriteExceptionLog(logDir, line, workState);
+    CWarningDlg::ShowMessageInfo(Title(), CZelvioApplication::FatalErrorText(0, 0), nullptr, false);
+    StopLogging();
+}
+
 }  // namespace
 
 void RaiseOpenFilesLimit()
@@ -174,6 +184,9 @@ int ZelvioMain(int argc, char** argv, const ZelvioStartOptions& options)
         } catch (const std::bad_alloc&) {
             cleanUpAfterError();
             throw std::bad_alloc();
+        } catch (...) {
+            cleanUpAfterError();
+            throw;
         }
         StopLogging();
     } catch (const Zelvio::CError& error) {
@@ -184,6 +197,10 @@ int ZelvioMain(int argc, char** argv, const ZelvioStartOptions& options)
     } catch (const std::bad_alloc& failure) {
         WriteExceptionLog(logDir, std::string("bad_alloc: ") + failure.what(), workState);
         StopLogging();
+    } catch (const std::exception& failure) {
+        EndOnUnknownError(logDir, std::string("exception: ") + failure.what(), workState);
+    } catch (...) {
+        EndOnUnknownError(logDir, "unknown exception", workState);
     }
     app.reset();
     return result;

@@ -3,15 +3,11 @@
 // loaded, a player clock that does not pace and short worker passes.
 #pragma once
 
-#include "../InfoMgr/DataProcess/DBFixture.h"
+#include "../SimWorldFixture.h"
 
-#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Playback/CDVRContinuousFile.h"
 #include "Playback/CNVRContinuousFile.h"
 #include "Public/CObserver.h"
-#include "Public/CTimeLimits.h"
-
-#include "SimWorld.h"
 
 #include <rendra/RendraSim.h>
 
@@ -19,6 +15,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace ZelvioTest {
@@ -58,27 +55,13 @@ private:
     std::vector<int> m_states;
 };
 
-class RecordedWorld : public DBTest {
+class RecordedWorld : public SimWorldTest {
 public:
+    RecordedWorld() : SimWorldTest(false) {}
+
     void SetUp() override
     {
-        DBTest::SetUp();
-        m_world = std::make_unique<SimWorld>(R"(<world>
-  <device id="dvr" serial="ZV-SP-1" address="127.0.0.50" password="pw" analog="1">
-    <channel kind="analog" index="1" name="Gate"/>
-    <recordings channels="1" start="2026-03-01 10:00:00" end="2026-03-01 10:30:00" length="60" gapEvery="3" rate="2000"/>
-  </device>
-  <device id="long" serial="ZV-SP-3" address="127.0.0.52" password="pw" analog="1">
-    <recordings channels="1" start="2026-03-01 10:00:00" end="2026-03-01 11:00:00" length="600" rate="2000"/>
-  </device>
-  <nvr id="nvr" serial="ZV-SP-2" address="127.0.0.51" password="pw" ip="4" firstChannel="1" firstIpChannel="1">
-    <holds device="dvr" channel="1" as="1"/>
-  </nvr>
-</world>)", false);
-        Zelvio::CSystemCfgMgr* settings = Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance();
-        settings->InitSystemMgr();
-        ASSERT_TRUE(settings->GetSystemCfg()->SetVideoFile(m_dir.Dir() + "Video/"));
-        ASSERT_TRUE(settings->GetSystemCfg()->SetCaptureFile(m_dir.Dir() + "Capture/"));
+        SimWorldTest::SetUp();
         RendraSim_SetClock(RENDRA_CLOCK_UNPACED);
         Zelvio::CTimeLimits::Set(Zelvio::CTimeLimits::PLAYBACK_PASS, 2);
         CORLINK_DEVICEINFO_V30 info{};
@@ -92,10 +75,23 @@ public:
     void TearDown() override
     {
         RendraSim_SetClock(RENDRA_CLOCK_REAL);
-        Zelvio::CTimeLimits::Restore();
-        Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->UninitSystemMgr();
-        m_world.reset();
-        DBTest::TearDown();
+        SimWorldTest::TearDown();
+    }
+
+    std::string World() const override
+    {
+        return R"(<world>
+  <device id="dvr" serial="ZV-SP-1" address="127.0.0.50" password="pw" analog="1">
+    <channel kind="analog" index="1" name="Gate"/>
+    <recordings channels="1" start="2026-03-01 10:00:00" end="2026-03-01 10:30:00" length="60" gapEvery="3" rate="2000"/>
+  </device>
+  <device id="long" serial="ZV-SP-3" address="127.0.0.52" password="pw" analog="1">
+    <recordings channels="1" start="2026-03-01 10:00:00" end="2026-03-01 11:00:00" length="600" rate="2000"/>
+  </device>
+  <nvr id="nvr" serial="ZV-SP-2" address="127.0.0.51" password="pw" ip="4" firstChannel="1" firstIpChannel="1">
+    <holds device="dvr" channel="1" as="1"/>
+  </nvr>
+</world>)";
     }
 
     void SetPriority(bool recorderFirst)
@@ -127,7 +123,6 @@ public:
 
     time_t At(int minute, int second = 0) const { return m_ten + minute * 60 + second; }
 
-    std::unique_ptr<SimWorld> m_world;
     std::vector<std::unique_ptr<Zelvio::CPlaybackFile>> m_owned;
     int32_t m_dvr = -1;
     int32_t m_nvr = -1;

@@ -318,4 +318,32 @@ TEST_F(RecordTest, MessagesReachTheirRecorderOrTheClipRows)
     EXPECT_EQ(seen[0].finished, kept);
 }
 
+TEST_F(RecordTest, ARecordingTheLibraryDeletedTakesItsCoverAndALateMessageIsDropped)
+{
+    CFileMgr* files = CSingleton<CFileMgr>::Instance();
+    const std::string gone = m_dir.File("gone.mp4");
+    const std::string late = m_dir.File("late.mp4");
+    for (const std::string& path : { gone, late }) {
+        files->AddClipFile(1, 5, tagClipFileData::LocalRecord, 1700000000, "clip", CFileMgr::CoverPicturePath(path),
+                           path, 1700000000, 1700000600, 10);
+        WriteFile(CFileMgr::CoverPicturePath(path), "cover");
+    }
+    const auto message = [](const std::string& path) {
+        std::vector<char> bytes(path.begin(), path.end());
+        bytes.push_back(0);
+        return RecordMsgCallBack(4, bytes.data(), uint32_t(bytes.size()), nullptr);
+    };
+    EXPECT_EQ(message(gone), 1);
+    EXPECT_FALSE(std::filesystem::exists(m_dir.File("gone.jpg")));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TInfo_ClipFile"), "1");
+
+    // The stop closed the database: a message after it neither opens it
+    // again nor touches the row or the cover.
+    CBaseProcess::CloseSQLite3Conn();
+    EXPECT_EQ(message(late), 1);
+    EXPECT_FALSE(CBaseProcess::IsOpen());
+    EXPECT_EQ(Scalar("SELECT FilePath FROM TInfo_ClipFile"), late);
+    EXPECT_TRUE(std::filesystem::exists(m_dir.File("late.jpg")));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Widget/CPushButton.h"
 
 #include "InfoMgr/GroupMgr/CGroup.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Playback/CPlaybackEvent.h"
 #include "Playback/CStreamPlayer.h"
 #include "PreviewEx/COtherWorkState.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -161,6 +163,54 @@ TEST_F(EventWindowTest, PlayerStatesShowInTitleButtonsAndTheCamerasUse)
     EXPECT_FALSE(window.ChannelMenu()->isEnabled());
     window.SetOSDTime(-5);
     EXPECT_EQ(window.GetTimeText(), QStringLiteral("0000-00-00 00:00:00"));
+}
+
+TEST_F(EventWindowTest, SnapshotClipAndSoundFollowTheUsersRightsAndAreLogged)
+{
+    AddEvents(1, 1);
+    ASSERT_TRUE(m_engine.FindEventFiles(m_rec->GetChannelByChanNo(1), long(Day()), long(Day() + 86399)));
+    Assign({1});
+    CEventPlaybackPlayWnd& window = *m_windows[0];
+    Zelvio::CUserMgr* users = Zelvio::CUserMgr::Instance();
+    ASSERT_NE(users->RegisterUser("olga", "Olga-Pass-1", Zelvio::tagUserData::Operator), nullptr);
+    ASSERT_TRUE(m_engine.StartPlayback(long(Day() + 8 * 3600)));
+    Zelvio::CStreamPlayer* player = m_engine.GetStreamPlayer(0);
+    ASSERT_TRUE(WaitForUi([&] { return window.CaptureButton()->isEnabled() && player->GetOSDTime() != unsigned(-1); }));
+    const auto told = [this](const char* text) {
+        return Toast().contains(QLatin1String(text))
+            || std::any_of(m_events.begin(), m_events.end(), [&](const QString& event) { return event.contains(text); });
+    };
+    const auto sound = [player] { return player->GetPlayStream().IsSoundOpen(); };
+
+    using Action = void (CEventPlaybackPlayWnd::*)();
+    const struct {
+        const char* label;
+        const char* user;
+        Action action;
+        const char* logs;  // 802/803/806 once the action took effect
+        const char* notice;
+        bool soundOpen;
+    } cases[] = {
+        { "snapshot refused", "olga", &CEventPlaybackPlayWnd::OnSnapshot, "0/0/0", "No remote snapshot privilege.", false },
+        { "clip refused", "olga", &CEventPlaybackPlayWnd::OnRecord, "0/0/0", "No remote record privilege.", false },
+        { "sound needs no right", "olga", &CEventPlaybackPlayWnd::OnOpenVoice, "0/0/0", nullptr, true },
+        { "sound closes", "olga", &CEventPlaybackPlayWnd::OnOpenVoice, "0/0/0", nullptr, false },
+        { "snapshot", "root", &CEventPlaybackPlayWnd::OnSnapshot, "0/0/1", nullptr, false },
+        { "clip starts", "root", &CEventPlaybackPlayWnd::OnRecord, "1/0/1", nullptr, false },
+        { "clip stops", "root", &CEventPlaybackPlayWnd::OnRecord, "1/1/1", nullptr, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(users->Login(c.user, std::string(c.user) == "root" ? "Root-Pass-1" : "Olga-Pass-1"));
+        m_events.clear();
+        (window.*c.action)();
+        EXPECT_TRUE(WaitForUi([&] { return Logs(802) + "/" + Logs(803) + "/" + Logs(806) == c.logs; }))
+            << Logs(802) << "/" << Logs(803) << "/" << Logs(806);
+        if (c.notice)
+            EXPECT_TRUE(told(c.notice)) << Toast().toStdString();
+        EXPECT_EQ(sound(), c.soundOpen);
+    }
+    m_engine.StopPlayback();
 }
 
 TEST_F(EventWindowTest, TheChannelPopupListsOnlyChannelsNotInPlay)

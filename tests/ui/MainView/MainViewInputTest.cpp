@@ -635,6 +635,23 @@ TEST_F(MainViewInputTest, TheConnectionLabelNamesTunnelsAndTheTreeMenuTalksOnceA
     EXPECT_TRUE(WaitForUi([] { return ZelvioTest::Toast().contains("Synchronize time successful."); }));
 }
 
+TEST_F(MainViewInputTest, ATalkStartAndStopReachTheTreeOfEveryPage)
+{
+    CMainViewMulit* other = m_container->OpenMainView(16);
+    ASSERT_NE(other, nullptr);
+    const unsigned int none = static_cast<unsigned int>(-1);
+    const unsigned int key = Key(m_camera);
+    ASSERT_EQ(Tree(m_page)->TalkingStream(), none);
+
+    // Started from the tree's menu: the window showing the camera hears it.
+    emit Tree(m_page)->SignalMenuVoiceTalk(key);
+    for (CMainViewMulit* page : {m_page, other})
+        EXPECT_TRUE(WaitForUi([&] { return Tree(page)->TalkingStream() == key; })) << page->objectName().toStdString();
+    emit Tree(m_page)->SignalMenuVoiceTalk(key);
+    for (CMainViewMulit* page : {m_page, other})
+        EXPECT_TRUE(WaitForUi([&] { return Tree(page)->TalkingStream() == none; })) << page->objectName().toStdString();
+}
+
 TEST_F(MainViewInputScreenshotTest, AZoomRectangleOverAPageCycleFromTheXScreen)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))

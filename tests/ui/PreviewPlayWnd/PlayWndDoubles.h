@@ -32,6 +32,7 @@ public:
     }
     void UpdateStreamIcon(const Zelvio::CHandle<Zelvio::CStream>&) override { ++iconUpdates; }
     void SetStreamRecordState(bool on, unsigned int key) override { recordStates.push_back({on, key}); }
+    void SetStreamTalkState(bool on, unsigned int key) override { talkStates.push_back({on, key}); }
     bool IsStreamPreview(const Zelvio::CHandle<Zelvio::CStream>& camera) const override
     {
         for (CPreviewPlayWnd* window : windows) {
@@ -71,6 +72,7 @@ public:
     int cyclingWindow = -1;
     int iconUpdates = 0;
     std::vector<std::pair<bool, unsigned int>> recordStates;
+    std::vector<std::pair<bool, unsigned int>> talkStates;
     QStandardItem item;
 };
 

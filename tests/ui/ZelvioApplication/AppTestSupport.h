@@ -47,6 +47,7 @@ public:
     bool mayClose = true;
     std::function<void()> onStart;
     std::function<void()> onStop;
+    std::function<void()> onDeviceLogins;
     std::atomic<int> deviceLoginStarts{0};
     std::atomic<int> deviceLoginStops{0};
 
@@ -72,7 +73,12 @@ public:
     bool HasUsers() override { return true; }
     uint32_t CurrentUserLSH() override { return m_loggedIn ? 1u : uint32_t(-1); }
     bool VerifyCurUserPermission(int) override { return m_loggedIn && mayClose; }
-    void StartDeviceLogins() override { ++deviceLoginStarts; }
+    void StartDeviceLogins() override
+    {
+        ++deviceLoginStarts;
+        if (onDeviceLogins)
+            onDeviceLogins();
+    }
     void StopDeviceLogins() override { ++deviceLoginStops; }
 
 private:

@@ -208,6 +208,7 @@ TEST_F(ClientStartTest, AFirstStartWithoutSetupXmlWritesTheClientLog)
 {
     // No Setup.xml and no database yet: what a new user starts with.
     bool closing = false;
+    testing::internal::CaptureStderr();
     const int result = Run(
         [](const ModalSeen& seen) {
             if (seen.title == "Login") {
@@ -226,6 +227,8 @@ TEST_F(ClientStartTest, AFirstStartWithoutSetupXmlWritesTheClientLog)
             closing = true;
             window->close();
         });
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(console.find("sqlite error"), std::string::npos) << console;
     EXPECT_EQ(result, 0);
     ASSERT_TRUE(closing) << Texts(m_seen).join("|").toStdString();
     EXPECT_EQ(m_seen.back().text, QString(kQuitText));
@@ -417,6 +420,45 @@ TEST_F(ClientStartTest, TwoFatalErrorsShowOneMessageAndCloseTheMainWindowInOrder
                                           "level error code: 7. The second level error code: 5."}));
     EXPECT_TRUE(std::filesystem::exists(m_dir.File("ClientRestore.xml")));
     EXPECT_EQ(SystemLogs(), "0:User Login:1,1:User Logout:1");
+}
+
+TEST_F(ClientStartTest, AnyOtherEscapingErrorIsLoggedShownAndEndsInOrder)
+{
+    struct Case {
+        const char* label;
+        std::function<void()> thrower;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"standard", [] { throw std::runtime_error("no route to the recorder"); },
+         "exception: no route to the recorder"},
+        {"other", [] { throw 42; }, "unknown exception"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove_all(m_dir.Path() / "Log");
+        std::filesystem::remove(Live());
+        SeedDatabase();
+        bool stopped = false;
+        m_business.onStop = [&stopped] { stopped = true; };
+        m_business.onDeviceLogins = c.thrower;
+        m_seen.clear();
+        int result = -1;
+        EXPECT_NO_THROW(result = Run([](const ModalSeen&) { return true; }));
+        m_business.onDeviceLogins = nullptr;
+        EXPECT_EQ(result, 0);
+        EXPECT_TRUE(stopped) << "the modules stop";
+        EXPECT_EQ(Texts(m_seen), QStringList({"Capture to an unknown error, please restart the program. The first "
+                                              "level error code: 0. The second level error code: 0."}));
+        EXPECT_NE(ReadFile(m_dir.Path() / "Log" / "Exception.log").find(c.line), std::string::npos);
+        std::string log;
+        for (const std::string& file : FileNames(m_dir.Path() / "Log")) {
+            if (file.rfind("ClientLog_1", 0) == 0)
+                log += ReadFile(m_dir.Path() / "Log" / file);
+        }
+        EXPECT_NE(log.find(std::string("[ERR] [ov][main]") + c.line), std::string::npos) << log;
+        Zelvio::CBaseProcess::CloseSQLite3Conn();
+    }
 }
 
 TEST_F(ClientStartTest, AMalformedDatabaseStartsTheRepair)

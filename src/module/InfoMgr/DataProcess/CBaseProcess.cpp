@@ -97,6 +97,12 @@ bool CBaseProcess::IsConnectDB()
     return GetSQLite3Conn()->GetHandle() != nullptr;
 }
 
+bool CBaseProcess::IsOpen()
+{
+    const CSQLite3Conn* conn = MainConnection().instance.load(std::memory_order_acquire);
+    return conn && conn->GetHandle() != nullptr;
+}
+
 void CBaseProcess::CloseSQLite3Conn()
 {
     ZORP_Guard guard(GetDBMutex());

@@ -29,6 +29,8 @@ public:
     // The same for ResourceSys.db.
     static CSQLite3Conn* GetSQLite3ConnEx();
     static bool IsConnectDB();
+    // Whether ZorIvo.db is open now, without opening it.
+    static bool IsOpen();
 
     // False when the connection is closed, when a handler took the failure,
     // or inside a transaction that has failed already (nothing runs then).

@@ -4,6 +4,9 @@
 #include "CSQLite3Recordset.h"
 #include "CSQlite3Error.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace Zelvio {
 
 namespace {
@@ -20,6 +23,10 @@ CZorIvoVersion CZorIvoParser::GetVersion(CSQLite3Conn& conn)
 
 CZorIvoVersion CZorIvoParser::GetVersion(const std::string& path)
 {
+    // No file, no version: opening it would only report a failure.
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return CZorIvoVersion();
     try {
         CSQLite3Conn conn;
         conn.OpenReadOnly(path);

@@ -1,5 +1,6 @@
 #include "CEmapMgr.h"
 
+#include "InfoMgr/DataProcess/CDBTransaction.h"
 #include "InfoMgr/DataProcess/CGroupDataProcess.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
@@ -12,9 +13,12 @@ namespace {
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
-// The rows of a map whose group was deleted, which no start could load.
-void DeleteRowsOfMap(const tagEmapData& map)
+// A map's row with the rows of its hot spots and the hot zones lying on it,
+// all or none: a row left behind would refuse every later start. False when
+// a handler took a failure and nothing was deleted.
+bool DeleteRowsOfMap(const tagEmapData& map)
 {
+    CDBTransaction transaction;
     std::vector<tagHotSpotData> spots;
     CHotSpotDataProcess::SelectByEMapLSH(spots, map.LSH);
     for (const tagHotSpotData& spot : spots)
@@ -24,6 +28,7 @@ void DeleteRowsOfMap(const tagEmapData& map)
     for (const tagHotZoneData& zone : zones)
         CHotZoneDataProcess::Delete(zone.LSH);
     CEmapDataProcess::Delete(map.LSH);
+    return transaction.Commit();
 }
 
 }  // namespace
@@ -98,8 +103,10 @@ void CEmapMgr::Delete(const CHandle<CEmap>& map)
             ++it;
         if (it == m_emaps.end())
             return;
+        // The map stays in memory as long as its rows stay.
+        if (!DeleteRowsOfMap((*it)->GetEmapData()))
+            return;
         removed = *it;
-        CEmapDataProcess::Delete(removed->GetEmapData().LSH);
         m_emaps.erase(it);
     }
     UnregisterWith(removed->GetGroup().GetLinkObservable());

@@ -1,5 +1,6 @@
 #include "CFileMgr.h"
 
+#include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CStream.h"
 #include "Log/LogService.h"
@@ -170,6 +171,18 @@ bool CFileMgr::DelClipFileByPath(const std::string& path, bool deleteFile)
     }
     DeleteCoverPicture(path);
     return result;
+}
+
+bool CFileMgr::OnRecordingDeleted(const std::string& path)
+{
+    if (!CBaseProcess::IsOpen()) {
+        ZLOG(INF, "[ov][CFileMgr::OnRecordingDeleted]The database is closed, dropped: %s.", path.c_str());
+        return false;
+    }
+    if (!DelClipFileByPath(path, false))
+        return false;
+    DeleteCoverPicture(path);
+    return true;
 }
 
 }  // namespace Zelvio

@@ -54,6 +54,9 @@ public:
     // Removes the rows of the path, then with deleteFile the file and its
     // cover; false for an empty path or a file that stays.
     bool DelClipFileByPath(const std::string& path, bool deleteFile);
+    // The local storage library deleted a recording: its rows and cover go.
+    // Dropped (false) once the database is closed, which must not open again.
+    bool OnRecordingDeleted(const std::string& path);
 
     // The cover picture of a video file: its path ending in "jpg" in place of
     // its last three characters; empty for a path shorter than that.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 namespace Zelvio {
@@ -338,13 +339,19 @@ bool CGroup::ChangeOrder(const CHandle<CStream>& stream, unsigned long pos)
 void CGroup::OrderIntoDB() const
 {
     std::shared_lock<std::shared_mutex> lock(m_mutex);
-    CDBTransaction transaction;
+    // Only the cameras that moved: at shut-down most have not.
+    std::optional<CDBTransaction> transaction;
     for (size_t i = 0; i < m_streams.size(); ++i) {
         auto stream = m_streams[i].CurrentLink();
+        if (stream->m_struStream.Sequence == static_cast<int32_t>(i))
+            continue;
+        if (!transaction)
+            transaction.emplace();
         CStreamDataProcess::UpdateSequence(static_cast<unsigned int>(i), stream->m_struStream.LSH);
         stream->m_struStream.Sequence = static_cast<int32_t>(i);
     }
-    transaction.Commit();
+    if (transaction)
+        transaction->Commit();
 }
 
 bool CGroup::SetGroupName(const std::string& name)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 namespace Zelvio {
@@ -137,13 +138,18 @@ bool CGroupMgr::ChangeOrder(const CHandle<CGroup>& group, unsigned long pos)
 
 void CGroupMgr::GroupOrderIntoDB()
 {
-    CDBTransaction transaction;
+    std::optional<CDBTransaction> transaction;
     for (size_t i = 0; i < m_groups.size(); ++i) {
         auto group = m_groups[i].CurrentLink();
+        if (group->m_struGroup.Sequence == static_cast<int32_t>(i))
+            continue;
+        if (!transaction)
+            transaction.emplace();
         CGroupDataProcess::UpdateSequence(static_cast<unsigned int>(i), group->m_struGroup.LSH);
         group->m_struGroup.Sequence = static_cast<int32_t>(i);
     }
-    transaction.Commit();
+    if (transaction)
+        transaction->Commit();
 }
 
 void CGroupMgr::StreamOrderIntoDB()

@@ -234,3 +234,45 @@ TEST_F(EmapTest, StoredRowsNamingMissingOrForeignRowsFailTheLoad)
     m_maps->InitEmapMgr();
     EXPECT_FALSE(m_maps->FindEmap(mapLSH).Empty());
 }
+
+TEST_F(EmapTest, ADeletedMapTakesItsHotspotAndZoneRowsOrLeavesEverythingOnAFailure)
+{
+    CHandle<CGroup> yard = m_groups->CreateGroup("Yard");
+    CHandle<CStream> yardCamera = yard->CreateStream(m_dvr->GetChannel(3), 0);
+    CHandle<CEmap> other = m_maps->CreateEmap(yard, "maps/yard.png");
+    other->CreateHotSpot(yardCamera);
+    other->CreateHotZone("Back to the hall", 1, 2, 0, 0, 4242);
+    CHandle<CEmap> map = m_maps->CreateEmap(m_hall, "maps/floor.png");
+    map->CreateHotSpot(m_cameras[0]);
+    map->CreateHotSpot(m_cameras[1]);
+    map->CreateHotZone("To the yard", 5, 6, 0, 0, other->GetEmapData().LSH);
+    const std::string lsh = std::to_string(map->GetEmapData().LSH);
+    const auto rows = [&] {
+        return Scalar("SELECT (SELECT COUNT(*) FROM TInfo_Emap) || '/' || (SELECT COUNT(*) FROM TInfo_HotSpot) || '/' || "
+                      "(SELECT COUNT(*) FROM TInfo_HotZone)");
+    };
+    ASSERT_EQ(rows(), "2/3/2");
+
+    // The map's row fails after its hot spots and zones went: all of them stay,
+    // and so does the map, whether a handler takes the failure or it is thrown.
+    Exec("CREATE TRIGGER refuse BEFORE DELETE ON TInfo_Emap WHEN old.LSH = " + lsh +
+         " BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    {
+        RecordingHandler handler;
+        m_maps->Delete(map);
+        EXPECT_EQ(handler.received, 1);
+    }
+    EXPECT_EQ(rows(), "2/3/2");
+    EXPECT_FALSE(map.Empty());
+    EXPECT_THROW(m_maps->Delete(map), CError);
+    EXPECT_EQ(rows(), "2/3/2");
+    EXPECT_FALSE(m_maps->FindEmap(m_hall).Empty());
+
+    Exec("DROP TRIGGER refuse;");
+    m_maps->Delete(map);
+    EXPECT_TRUE(map.Empty());
+    EXPECT_EQ(rows(), "1/1/1");
+    Reload();
+    EXPECT_TRUE(m_maps->FindEmap(m_hall).Empty());
+    EXPECT_FALSE(m_maps->FindEmap(m_groups->FindGroup("Yard")).Empty());
+}

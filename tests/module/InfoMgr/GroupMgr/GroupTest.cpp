@@ -392,3 +392,45 @@ TEST_F(GroupTest, ConcurrentChangesAndNotificationsDoNotDeadlock)
     hall->GetAllStreams(left);
     EXPECT_EQ(Rows(hall).size(), left.size());
 }
+
+TEST_F(GroupTest, AStopAtAThousandDevicesWritesOnlyTheOrdersThatChanged)
+{
+    // 1,000 devices of one camera each, in 50 groups of 20, stored in order.
+    const std::string password = CSingleton<CSecretStore>::Instance()->Encrypt("Secret-1");
+    ASSERT_EQ(password.find('\''), std::string::npos);
+    Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+         "INSERT INTO TInfo_Device (LSH, Name, Address, UserName, UserPwd, Port, Identifier, LoginType, RealChanNum, "
+         "StarChanNo, DVRType) SELECT i, 'Device ' || i, '10.1.' || (i / 256) || '.' || (i % 256), 'admin', '" +
+         password + "', 8000, 'ZV-T-' || i, 0, 1, 1, 1 FROM n;"
+         "INSERT INTO TInfo_Channel (LSH, Name, DeviceLSH, ChannelType, ChannelNo, NVRLSH) "
+         "SELECT LSH, Name || ' camera', LSH, 0, 1, -1 FROM TInfo_Device;"
+         "INSERT INTO TInfo_Group (LSH, Name, Sequence) SELECT DISTINCT (LSH - 1) / 20 + 1, "
+         "'Site ' || ((LSH - 1) / 20 + 1), (LSH - 1) / 20 FROM TInfo_Device;"
+         "INSERT INTO TInfo_Stream (Name, GroupLSH, ChannelLSH, StreamType, SMSLSH, Sequence) "
+         "SELECT Name, (LSH - 1) / 20 + 1, LSH, 1, -1, (LSH - 1) % 20 FROM TInfo_Channel;"
+         "CREATE TABLE Writes (n INTEGER);"
+         "CREATE TRIGGER W1 AFTER UPDATE ON TInfo_Stream BEGIN INSERT INTO Writes VALUES (1); END;"
+         "CREATE TRIGGER W2 AFTER UPDATE ON TInfo_Group BEGIN INSERT INTO Writes VALUES (1); END;");
+    m_devices->InitDeviceMgr();
+    m_groups->InitGroupMgr();
+    std::vector<CHandle<CGroup>> groups;
+    m_groups->GetAllGroups(groups);
+    ASSERT_EQ(groups.size(), 50u);
+    groups.clear();
+    const auto writes = [this] { return Scalar("SELECT COUNT(*) FROM Writes"); };
+
+    m_groups->UninitGroupMgr();
+    EXPECT_EQ(writes(), "0");
+
+    // The fifth camera of the first group goes first: five cameras move; the
+    // last group goes first: every group moves.
+    m_groups->InitGroupMgr();
+    CHandle<CGroup> first = m_groups->GetGroup(0);
+    ASSERT_TRUE(first->ChangeOrder(first->GetStream(4), 0));
+    ASSERT_TRUE(m_groups->ChangeOrder(m_groups->GetGroup(49), 0));
+    m_groups->UninitGroupMgr();
+    EXPECT_EQ(writes(), "55");
+    m_groups->InitGroupMgr();
+    EXPECT_EQ(std::string(m_groups->GetGroup(0)->m_struGroup.Name), "Site 50");
+    EXPECT_EQ(Names(m_groups->GetGroup(1))[0], "Device 5 camera");
+}
