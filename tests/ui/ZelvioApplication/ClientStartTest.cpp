@@ -177,6 +177,16 @@ protected:
         return ScalarSQL(Live(), "SELECT group_concat(LSH) FROM (SELECT LSH FROM " + table + " ORDER BY LSH)");
     }
 
+    // What a manager or model object lists by one of its GetAll calls.
+    template <class Item, class Owner>
+    static std::vector<Zelvio::CHandle<Item>> All(const Owner& owner,
+                                                  void (Owner::*list)(std::vector<Zelvio::CHandle<Item>>&) const)
+    {
+        std::vector<Zelvio::CHandle<Item>> items;
+        (owner.*list)(items);
+        return items;
+    }
+
     template <class Item>
     static std::vector<unsigned int> KeysOf(const std::vector<Zelvio::CHandle<Item>>& items,
                                             unsigned int (*key)(const Item&))
@@ -513,20 +523,15 @@ TEST_F(ClientStartTest, ADeviceRowClaimingImpossibleChannelCountsKeepsItsChannel
 
     size_t channels = 0, cameras = 0;
     const int result = RunUntilShown([&]() {
-        std::vector<Zelvio::CHandle<Zelvio::CDevice>> devices;
-        Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->GetAllDevices(devices);
+        using namespace Zelvio;
+        const auto devices = All(*CSingleton<CDeviceMgr>::Instance(), &CDeviceMgr::GetAllDevices);
         ASSERT_EQ(devices.size(), 1u);
-        std::vector<Zelvio::CHandle<Zelvio::CChannel>> all;
-        devices[0]->GetAllChannels(all);
-        channels = all.size();
-        // Nothing the device could report: a hand count of none.
-        EXPECT_FALSE(devices[0]->m_struDevice.InputChanNum > 255);
-        std::vector<Zelvio::CHandle<Zelvio::CGroup>> groups;
-        Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->GetAllGroups(groups);
+        channels = All(*devices[0].CurrentLink(), &CDevice::GetAllChannels).size();
+        // Nothing the device could report: a login brings the real counts.
+        EXPECT_LE(devices[0]->m_struDevice.InputChanNum, 255u);
+        const auto groups = All(*CSingleton<CGroupMgr>::Instance(), &CGroupMgr::GetAllGroups);
         ASSERT_EQ(groups.size(), 1u);
-        std::vector<Zelvio::CHandle<Zelvio::CStream>> streams;
-        groups[0]->GetAllStreams(streams);
-        cameras = streams.size();
+        cameras = All(*groups[0].CurrentLink(), &CGroup::GetAllStreams).size();
     });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(Texts(m_seen), QStringList({kQuitText}));
@@ -571,29 +576,21 @@ TEST_F(ClientStartTest, RowsNamingMissingRowsAreLeftOutKeptAndLogged)
     std::vector<unsigned int> nvrs, channels, cameras, maps;
     size_t spots = 0;
     const int result = RunUntilShown([&]() {
-        std::vector<Zelvio::CHandle<Zelvio::CNVR>> allNVRs;
-        Zelvio::CSingleton<Zelvio::CNVRMgr>::Instance()->GetAllNVRs(allNVRs);
-        nvrs = KeysOf<Zelvio::CNVR>(allNVRs, [](const Zelvio::CNVR& n) { return n.m_struNVR.LSH; });
-        std::vector<Zelvio::CHandle<Zelvio::CDevice>> devices;
-        Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->GetAllDevices(devices);
+        using namespace Zelvio;
+        nvrs = KeysOf<CNVR>(All(*CSingleton<CNVRMgr>::Instance(), &CNVRMgr::GetAllNVRs),
+                            [](const CNVR& n) { return n.m_struNVR.LSH; });
+        const auto devices = All(*CSingleton<CDeviceMgr>::Instance(), &CDeviceMgr::GetAllDevices);
         ASSERT_EQ(devices.size(), 1u);
-        std::vector<Zelvio::CHandle<Zelvio::CChannel>> allChannels;
-        devices[0]->GetAllChannels(allChannels);
-        channels = KeysOf<Zelvio::CChannel>(allChannels, [](const Zelvio::CChannel& c) { return c.m_struChannel.LSH; });
-        std::vector<Zelvio::CHandle<Zelvio::CGroup>> groups;
-        Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->GetAllGroups(groups);
+        channels = KeysOf<CChannel>(All(*devices[0].CurrentLink(), &CDevice::GetAllChannels),
+                                    [](const CChannel& c) { return c.m_struChannel.LSH; });
+        const auto groups = All(*CSingleton<CGroupMgr>::Instance(), &CGroupMgr::GetAllGroups);
         ASSERT_EQ(groups.size(), 1u);
-        std::vector<Zelvio::CHandle<Zelvio::CStream>> streams;
-        groups[0]->GetAllStreams(streams);
-        cameras = KeysOf<Zelvio::CStream>(streams, [](const Zelvio::CStream& c) { return c.m_struStream.LSH; });
-        std::vector<Zelvio::CHandle<Zelvio::CEmap>> allMaps;
-        Zelvio::CSingleton<Zelvio::CEmapMgr>::Instance()->GetAllEmaps(allMaps);
-        maps = KeysOf<Zelvio::CEmap>(allMaps, [](const Zelvio::CEmap& m) { return m.GetEmapData().LSH; });
-        if (!allMaps.empty()) {
-            std::vector<Zelvio::CHandle<Zelvio::CHotSpot>> allSpots;
-            allMaps[0]->GetAllHotSpots(allSpots);
-            spots = allSpots.size();
-        }
+        cameras = KeysOf<CStream>(All(*groups[0].CurrentLink(), &CGroup::GetAllStreams),
+                                  [](const CStream& c) { return c.m_struStream.LSH; });
+        const auto allMaps = All(*CSingleton<CEmapMgr>::Instance(), &CEmapMgr::GetAllEmaps);
+        maps = KeysOf<CEmap>(allMaps, [](const CEmap& m) { return m.GetEmapData().LSH; });
+        if (!allMaps.empty())
+            spots = All(*allMaps[0].CurrentLink(), &CEmap::GetAllHotSpots).size();
     });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(Texts(m_seen), QStringList({kQuitText}));
