@@ -110,6 +110,15 @@ bool IsDayFolder(const std::string& name)
     return name.size() == 8 && std::all_of(name.begin(), name.end(), IsDigit);
 }
 
+// A working name ends in the clock count ("..._<digits>"); a camera's name may
+// hold dots, so the missing extension alone does not tell.
+bool IsWorkingName(const std::string& name)
+{
+    const size_t at = name.rfind('_');
+    return at != std::string::npos && at + 1 < name.size()
+        && std::all_of(name.begin() + std::ptrdiff_t(at) + 1, name.end(), IsDigit);
+}
+
 }  // namespace
 
 void CClipFileReconciler::Reconcile()
@@ -225,7 +234,7 @@ void CClipFileReconciler::CheckFolder(const std::string& folder)
                          tagClipFileData::DownloadRecord);
             else if (name.rfind(folderName + "_", 0) == 0)
                 RegisterRecording(path, folderName);
-        } else if (dayFolder && name.find('.') == std::string::npos) {
+        } else if (dayFolder && IsWorkingName(name)) {
             FinishWorkingFile(path);
         }
     }
