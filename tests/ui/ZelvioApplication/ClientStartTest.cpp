@@ -654,6 +654,10 @@ TEST_F(ClientStartTest, RecordFilesLeftByAHardStopAreRegisteredAtTheNextStart)
     std::filesystem::create_directories(day);
     WriteFile(live / "127.0.0.2_8000_1_7_-1_20260602080000.mp4", bytes);
     WriteFile(day / "Hall_Door_4242", bytes);
+    // Nothing but the header came, and a file of the user's: both stay as they are.
+    const std::string headerOnly(reinterpret_cast<const char*>(header), sizeof header);
+    WriteFile(day / "Hall_Door_4343", headerOnly);
+    WriteFile(day / "notes.txt", "kept");
     const std::string resumed = (day / "Hall_Door_20260602080000_20260602080004_77.mp4").string();
     WriteFile(resumed, bytes);
     ASSERT_EQ(ExecSQL(Live(),
@@ -675,6 +679,8 @@ TEST_F(ClientStartTest, RecordFilesLeftByAHardStopAreRegisteredAtTheNextStart)
     const std::string finished = (day / "Hall_Door_20260602080000_20260602080009_4242.mp4").string();
     EXPECT_TRUE(std::filesystem::exists(finished));
     EXPECT_FALSE(std::filesystem::exists(day / "Hall_Door_4242"));
+    EXPECT_EQ(ReadFile(day / "Hall_Door_4343"), headerOnly);
+    EXPECT_EQ(ReadFile(day / "notes.txt"), "kept");
     const std::string rows = ScalarSQL(
         Live(), "SELECT group_concat(FileType || ' ' || StreamLSH || ' ' || ChannelLSH || ' ' || FileName || ' '"
                 " || Picture || ' ' || FileStartTime || ' ' || FileStopTime || ' ' || FileSize, '|')"
