@@ -150,13 +150,18 @@ protected:
         return log;
     }
 
-    // Starts the client on the stored database with automatic login, calls
-    // shown once the main window is up, then closes it as a user would.
-    int RunUntilShown(std::function<void()> shown)
+    // The stored database logs in by itself and the log takes every level.
+    void AutoLoginWithFullLog()
     {
         WriteFile(m_dir.Path() / "Setup.xml",
                   "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Setup><LogLevel><Value>3</Value></LogLevel></Setup>\n");
         EXPECT_EQ(ExecSQL(Live(), "UPDATE TCfg_SystemParam SET IsAutoLogin = 1;"), "");
+    }
+
+    // Starts the client, calls shown once the main window is up, then closes
+    // it as a user would, answering the quit question.
+    int RunUntilShown(std::function<void(CMainWindow&)> shown)
+    {
         bool closing = false;
         const int result = Run([](const ModalSeen& seen) { return seen.text == kQuitText; },
                                [&](CZelvioApplication&) {
@@ -164,7 +169,7 @@ protected:
                                    if (closing || !window)
                                        return;
                                    closing = true;
-                                   shown();
+                                   shown(*window);
                                    window->close();
                                });
         EXPECT_TRUE(closing) << "the main window was never shown";
@@ -522,7 +527,8 @@ TEST_F(ClientStartTest, ADeviceRowClaimingImpossibleChannelCountsKeepsItsChannel
                                                  " FROM TInfo_Device");
 
     size_t channels = 0, cameras = 0;
-    const int result = RunUntilShown([&]() {
+    AutoLoginWithFullLog();
+    const int result = RunUntilShown([&](CMainWindow&) {
         using namespace Zelvio;
         const auto devices = All(*CSingleton<CDeviceMgr>::Instance(), &CDeviceMgr::GetAllDevices);
         ASSERT_EQ(devices.size(), 1u);
@@ -575,7 +581,8 @@ TEST_F(ClientStartTest, RowsNamingMissingRowsAreLeftOutKeptAndLogged)
 
     std::vector<unsigned int> nvrs, channels, cameras, maps;
     size_t spots = 0;
-    const int result = RunUntilShown([&]() {
+    AutoLoginWithFullLog();
+    const int result = RunUntilShown([&](CMainWindow&) {
         using namespace Zelvio;
         nvrs = KeysOf<CNVR>(All(*CSingleton<CNVRMgr>::Instance(), &CNVRMgr::GetAllNVRs),
                             [](const CNVR& n) { return n.m_struNVR.LSH; });
@@ -672,7 +679,8 @@ TEST_F(ClientStartTest, RecordFilesLeftByAHardStopAreRegisteredAtTheNextStart)
                           + "', '2026-06-02 07:00:00', '2026-06-02 07:00:10', 5000);"),
               "");
 
-    const int result = RunUntilShown([]() {});
+    AutoLoginWithFullLog();
+    const int result = RunUntilShown([](CMainWindow&) {});
     EXPECT_EQ(result, 0);
     EXPECT_EQ(Texts(m_seen), QStringList({kQuitText}));
     const std::string size = std::to_string(bytes.size());
@@ -750,21 +758,13 @@ TEST_F(ClientStartTest, HostileSettingsFilesStillShowTheClient)
     layout += "<Views X=\"10\" Width=\"32767\" Height=\"32767\"><View>12</View></Views></R>";
     WriteFile(m_dir.Path() / "ClientRestore.xml", layout);
 
-    bool closing = false;
     int windows = 0;
-    const int result = Run([](const ModalSeen& seen) { return seen.text == kQuitText; },
-                           [&](CZelvioApplication&) {
-                               CMainWindow* window = ShownMainWindow();
-                               if (closing || !window)
-                                   return;
-                               closing = true;
-                               for (QWidget* widget : QApplication::topLevelWidgets())
-                                   windows += widget->isVisible() && qobject_cast<CBaseDragFrame*>(widget) ? 1 : 0;
-                               EXPECT_LE(window->width(), 1280);
-                               window->close();
-                           });
+    const int result = RunUntilShown([&](CMainWindow& window) {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            windows += widget->isVisible() && qobject_cast<CBaseDragFrame*>(widget) ? 1 : 0;
+        EXPECT_LE(window.width(), 1280);
+    });
     EXPECT_EQ(result, 0);
-    EXPECT_TRUE(closing) << "the main window was never shown";
     EXPECT_EQ(windows, 0) << "page windows of no page were opened";
     EXPECT_EQ(Texts(m_seen), QStringList({kQuitText}));
 }
