@@ -11,6 +11,7 @@
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Log/LogService.h"
+#include "Playback/CClipFileReconciler.h"
 #include "PreviewEx/CWorkStateMgr.h"
 #include "Public/CDebugConfig.h"
 #include "Public/CErrorImplMgr.h"
@@ -152,6 +153,8 @@ void InitModule(int sdkLogLevel)
     // from the manager that failed.
     for (; s_managersStarted < std::size(kManagers); ++s_managersStarted)
         kManagers[s_managersStarted].start();
+    // Before anything records again: what a hard stop left half registered.
+    CClipFileReconciler::Reconcile();
 
     const CSystemCfg* settings = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg();
     if (settings) {

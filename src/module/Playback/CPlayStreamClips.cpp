@@ -6,6 +6,7 @@
 #include "CPlaybackLocal.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Log/LogService.h"
+#include "Private/ClipFileNames.h"
 #include "Private/StorageStream.h"
 #include "Public/CClock.h"
 #include "Public/CSingleton.h"
@@ -31,15 +32,6 @@ void CopyCut(char (&target)[257], const std::string& text)
     const size_t length = std::min<size_t>(text.size(), 256);
     std::memcpy(target, text.data(), length);
     target[length] = '\0';
-}
-
-// "_first_last" before the last "_" (the one before the clock count).
-std::string WithTimes(const std::string& name, const std::string& times)
-{
-    const size_t last = name.rfind('_');
-    if (last == std::string::npos)
-        return name + times;
-    return name.substr(0, last) + times + name.substr(last);
 }
 
 }  // namespace
@@ -182,10 +174,9 @@ CPlayStream::FinishResult CPlayStream::FinishClipFile(bool keepUnfinished)
             DeleteClipFile();
         return FinishResult::NotPlayable;
     }
-    const std::string times = "_" + StdTimeToSimpStr(player.FileBegTime) + "_" + StdTimeToSimpStr(player.FileEndTime);
-    const std::string name = WithTimes(m_strClipName, times);
+    const std::string name = ClipNameWithTimes(m_strClipName, player.FileBegTime, player.FileEndTime);
     const std::string workingPath = m_strClipPath;
-    const std::string path = WithTimes(m_strClipPath, times);
+    const std::string path = ClipNameWithTimes(m_strClipPath, player.FileBegTime, player.FileEndTime);
     const std::string picture = path + ".jpg";
     const bool covered = player.WaitPicture() && ZORP_RenameFile(workingPicture.c_str(), picture.c_str()) == 0;
     player.StopPlay();

@@ -3,6 +3,7 @@
 #include "CNVRContinuousFile.h"
 #include "CPlaybackLocal.h"
 #include "Private/CallbackOwners.h"
+#include "Private/ClipFileNames.h"
 
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
@@ -21,15 +22,6 @@
 namespace Zelvio {
 
 namespace {
-
-// "_begin_end" before the last "_" (the one before the clock count).
-std::string WithTimes(const std::string& name, const std::string& times)
-{
-    const size_t last = name.rfind('_');
-    if (last == std::string::npos)
-        return name + times;
-    return name.substr(0, last) + times + name.substr(last);
-}
 
 uint64_t FileSizeOf(const std::string& path)
 {
@@ -434,9 +426,8 @@ bool CStreamDownloader::StopDownloadFile(FileEnd end)
     }
     const long firstFrame = local.FileBegTime;
     const long lastFrame = local.FileEndTime;
-    const std::string times = "_" + StdTimeToSimpStr(firstFrame) + "_" + StdTimeToSimpStr(lastFrame);
-    const std::string name = WithTimes(m_strCurFileName, times);
-    const std::string stem = WithTimes(m_strCurPath, times);
+    const std::string name = ClipNameWithTimes(m_strCurFileName, firstFrame, lastFrame);
+    const std::string stem = ClipNameWithTimes(m_strCurPath, firstFrame, lastFrame);
     const std::string picture = stem + ".jpg";
 
     const std::string finalPath = stem + ".mp4";

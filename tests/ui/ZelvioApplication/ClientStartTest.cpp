@@ -22,12 +22,17 @@
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/EmapMgr/CEmap.h"
+#include "InfoMgr/EmapMgr/CEmapMgr.h"
+#include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "Public/CError.h"
 #include "Public/CSingleton.h"
 
 #include <corlink/CorlinkSim.h>
+#include <simstream/Encoder.h>
 
 #include <QLineEdit>
 #include <QLockFile>
@@ -143,6 +148,58 @@ protected:
             EXPECT_TRUE(form.match(QString::fromStdString(line)).hasMatch()) << line;
         EXPECT_TRUE(log.empty() || log.back() == '\n');
         return log;
+    }
+
+    // The stored database logs in by itself and the log takes every level.
+    void AutoLoginWithFullLog()
+    {
+        WriteFile(m_dir.Path() / "Setup.xml",
+                  "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Setup><LogLevel><Value>3</Value></LogLevel></Setup>\n");
+        EXPECT_EQ(ExecSQL(Live(), "UPDATE TCfg_SystemParam SET IsAutoLogin = 1;"), "");
+    }
+
+    // Starts the client, calls shown once the main window is up, then closes
+    // it as a user would, answering the quit question.
+    int RunUntilShown(std::function<void(CMainWindow&)> shown)
+    {
+        bool closing = false;
+        const int result = Run([](const ModalSeen& seen) { return seen.text == kQuitText; },
+                               [&](CZelvioApplication&) {
+                                   CMainWindow* window = ShownMainWindow();
+                                   if (closing || !window)
+                                       return;
+                                   closing = true;
+                                   shown(*window);
+                                   window->close();
+                               });
+        EXPECT_TRUE(closing) << "the main window was never shown";
+        return result;
+    }
+
+    // The keys of a table's rows, in order.
+    std::string Keys(const std::string& table) const
+    {
+        return ScalarSQL(Live(), "SELECT group_concat(LSH) FROM (SELECT LSH FROM " + table + " ORDER BY LSH)");
+    }
+
+    // What a manager or model object lists by one of its GetAll calls.
+    template <class Item, class Owner>
+    static std::vector<Zelvio::CHandle<Item>> All(const Owner& owner,
+                                                  void (Owner::*list)(std::vector<Zelvio::CHandle<Item>>&) const)
+    {
+        std::vector<Zelvio::CHandle<Item>> items;
+        (owner.*list)(items);
+        return items;
+    }
+
+    template <class Item>
+    static std::vector<unsigned int> KeysOf(const std::vector<Zelvio::CHandle<Item>>& items,
+                                            unsigned int (*key)(const Item&))
+    {
+        std::vector<unsigned int> keys;
+        for (const auto& item : items)
+            keys.push_back(key(*item.CurrentLink()));
+        return keys;
     }
 
     std::string SystemLogs() const
@@ -493,6 +550,207 @@ TEST_F(ClientStartTest, AMalformedDatabaseFoundAfterTheGroupsStopsWhatStarted)
     EXPECT_TRUE(groups.empty());
 }
 
+TEST_F(ClientStartTest, ADeviceRowClaimingImpossibleChannelCountsKeepsItsChannelsAndCameras)
+{
+    std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, Live());
+    std::string sql = "INSERT INTO TInfo_Device (LSH, Name, Address, UserName, Port, InputChanNum, RealChanNum,"
+                      " ZeroChanNum, DVRType) VALUES (1, 'Lobby', '127.0.0.2', 'admin', 8000, 2147483647,"
+                      " 2147483647, 4294967295, 1);"
+                      "INSERT INTO TInfo_Group (LSH, Name, Sequence) VALUES (1, 'Hall', 0);";
+    for (int i = 1; i <= 4; ++i) {
+        const std::string n = std::to_string(i);
+        sql += "INSERT INTO TInfo_Channel (LSH, Name, DeviceLSH, ChannelType, ChannelNo) VALUES (" + n
+            + ", 'Lobby_Camera0" + n + "', 1, 0, " + n + ");"
+            + "INSERT INTO TInfo_Stream (LSH, Name, GroupLSH, ChannelLSH, Sequence) VALUES (" + n
+            + ", 'Lobby_Camera0" + n + "', 1, " + n + ", " + n + ");";
+    }
+    ASSERT_EQ(ExecSQL(Live(), sql), "");
+    const std::string device = ScalarSQL(Live(), "SELECT InputChanNum || ',' || RealChanNum || ',' || ZeroChanNum"
+                                                 " FROM TInfo_Device");
+
+    size_t channels = 0, cameras = 0;
+    AutoLoginWithFullLog();
+    const int result = RunUntilShown([&](CMainWindow&) {
+        using namespace Zelvio;
+        const auto devices = All(*CSingleton<CDeviceMgr>::Instance(), &CDeviceMgr::GetAllDevices);
+        ASSERT_EQ(devices.size(), 1u);
+        channels = All(*devices[0].CurrentLink(), &CDevice::GetAllChannels).size();
+        // Nothing the device could report: a login brings the real counts.
+        EXPECT_LE(devices[0]->m_struDevice.InputChanNum, 255u);
+        const auto groups = All(*CSingleton<CGroupMgr>::Instance(), &CGroupMgr::GetAllGroups);
+        ASSERT_EQ(groups.size(), 1u);
+        cameras = All(*groups[0].CurrentLink(), &CGroup::GetAllStreams).size();
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Texts(m_seen), QStringList({kQuitText}));
+    EXPECT_EQ(channels, 4u);
+    EXPECT_EQ(cameras, 4u);
+    EXPECT_EQ(Keys("TInfo_Channel"), "1,2,3,4");
+    EXPECT_EQ(ScalarSQL(Live(), "SELECT InputChanNum || ',' || RealChanNum || ',' || ZeroChanNum FROM TInfo_Device"),
+              device);
+    EXPECT_NE(ClientLog().find("[ERR] [ov][Database]TInfo_Device row LSH = 1 is skipped"), std::string::npos);
+}
+
+TEST_F(ClientStartTest, RowsNamingMissingRowsAreLeftOutKeptAndLogged)
+{
+    std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, Live());
+    // Channel 3 names a missing NVR, 4 has no known type, 5 a missing
+    // device, 6 the NVR of an unknown login type; cameras 3 to 6 name those,
+    // 7 a missing channel, 8 a missing server; map 2 a missing group, its
+    // hotspot 2 the camera left out.
+    ASSERT_EQ(ExecSQL(Live(),
+                      "INSERT INTO TInfo_NVR (LSH, Name, Address, LoginType) VALUES (1, 'Vault', '127.0.0.10', 0),"
+                      " (2, 'Odd', '127.0.0.11', 99);"
+                      "INSERT INTO TInfo_Device (LSH, Name, Address, UserName, Port, InputChanNum, RealChanNum,"
+                      " DVRType) VALUES (1, 'Lobby', '127.0.0.2', 'admin', 8000, 4, 4, 1);"
+                      "INSERT INTO TInfo_Channel (LSH, Name, DeviceLSH, ChannelType, ChannelNo, NVRLSH) VALUES"
+                      " (1, 'C1', 1, 0, 1, -1), (2, 'C2', 1, 0, 2, 1), (3, 'C3', 1, 0, 3, 77), (4, 'C4', 1, 7, 4, -1),"
+                      " (5, 'C5', 9, 0, 1, -1), (6, 'C6', 1, 0, 5, 2);"
+                      "INSERT INTO TInfo_Group (LSH, Name, Sequence) VALUES (1, 'Hall', 0);"
+                      "INSERT INTO TInfo_Stream (LSH, Name, GroupLSH, ChannelLSH, SMSLSH, Sequence) VALUES"
+                      " (1, 'S1', 1, 1, -1, 0), (2, 'S2', 1, 2, -1, 1), (3, 'S3', 1, 3, -1, 2), (4, 'S4', 1, 4, -1, 3),"
+                      " (5, 'S5', 1, 5, -1, 4), (6, 'S6', 1, 6, -1, 5), (7, 'S7', 1, 99, -1, 6),"
+                      " (8, 'S8', 1, 1, 55, 7);"
+                      "INSERT INTO TInfo_Emap (LSH, Name, GroupLSH) VALUES (1, 'Hall', 1), (2, 'Gone', 42);"
+                      "INSERT INTO TInfo_HotSpot (LSH, Name, EmapLSH, StreamLSH) VALUES (1, 'S1', 1, 1),"
+                      " (2, 'S3', 1, 3);"),
+              "");
+    const char* const tables[] = {"TInfo_NVR", "TInfo_Device", "TInfo_Channel", "TInfo_Stream", "TInfo_Emap",
+                                  "TInfo_HotSpot"};
+    std::vector<std::string> before;
+    for (const char* table : tables)
+        before.push_back(Keys(table));
+
+    std::vector<unsigned int> nvrs, channels, cameras, maps;
+    size_t spots = 0;
+    AutoLoginWithFullLog();
+    const int result = RunUntilShown([&](CMainWindow&) {
+        using namespace Zelvio;
+        nvrs = KeysOf<CNVR>(All(*CSingleton<CNVRMgr>::Instance(), &CNVRMgr::GetAllNVRs),
+                            [](const CNVR& n) { return n.m_struNVR.LSH; });
+        const auto devices = All(*CSingleton<CDeviceMgr>::Instance(), &CDeviceMgr::GetAllDevices);
+        ASSERT_EQ(devices.size(), 1u);
+        channels = KeysOf<CChannel>(All(*devices[0].CurrentLink(), &CDevice::GetAllChannels),
+                                    [](const CChannel& c) { return c.m_struChannel.LSH; });
+        const auto groups = All(*CSingleton<CGroupMgr>::Instance(), &CGroupMgr::GetAllGroups);
+        ASSERT_EQ(groups.size(), 1u);
+        cameras = KeysOf<CStream>(All(*groups[0].CurrentLink(), &CGroup::GetAllStreams),
+                                  [](const CStream& c) { return c.m_struStream.LSH; });
+        const auto allMaps = All(*CSingleton<CEmapMgr>::Instance(), &CEmapMgr::GetAllEmaps);
+        maps = KeysOf<CEmap>(allMaps, [](const CEmap& m) { return m.GetEmapData().LSH; });
+        if (!allMaps.empty())
+            spots = All(*allMaps[0].CurrentLink(), &CEmap::GetAllHotSpots).size();
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Texts(m_seen), QStringList({kQuitText}));
+    EXPECT_EQ(nvrs, std::vector<unsigned int>({1}));
+    EXPECT_EQ(channels, std::vector<unsigned int>({1, 2}));
+    EXPECT_EQ(cameras, std::vector<unsigned int>({1, 2}));
+    EXPECT_EQ(maps, std::vector<unsigned int>({1}));
+    EXPECT_EQ(spots, 1u);
+    for (size_t i = 0; i < std::size(tables); ++i)
+        EXPECT_EQ(Keys(tables[i]), before[i]) << tables[i];
+    const std::string log = ClientLog();
+    const std::pair<const char*, unsigned int> skipped[] = {
+        {"TInfo_NVR", 2},     {"TInfo_Channel", 3}, {"TInfo_Channel", 4}, {"TInfo_Channel", 5},
+        {"TInfo_Channel", 6}, {"TInfo_Stream", 3},  {"TInfo_Stream", 4},  {"TInfo_Stream", 5},
+        {"TInfo_Stream", 6},  {"TInfo_Stream", 7},  {"TInfo_Stream", 8},  {"TInfo_Emap", 2},
+        {"TInfo_HotSpot", 2},
+    };
+    for (const auto& [table, key] : skipped) {
+        const std::string line = "[ERR] [ov][Database]" + std::string(table) + " row LSH = " + std::to_string(key)
+            + " is skipped";
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    }
+}
+
+// What kill -9 leaves while live video is recorded, a played-back clip is cut
+// or a download is written: files no row names, rows naming what is not
+// there.
+TEST_F(ClientStartTest, RecordFilesLeftByAHardStopAreRegisteredAtTheNextStart)
+{
+    std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, Live());
+    // The record folder of the default settings.
+    const std::filesystem::path video = m_dir.Path() / "Share" / "video";
+    ASSERT_EQ(ExecSQL(Live(),
+                      "INSERT INTO TInfo_Device (LSH, Name, Address, UserName, Port, InputChanNum, RealChanNum,"
+                      " DVRType) VALUES (1, 'Lobby', '127.0.0.2', 'admin', 8000, 1, 1, 1);"
+                      "INSERT INTO TInfo_Channel (LSH, Name, DeviceLSH, ChannelType, ChannelNo)"
+                      " VALUES (1, 'Door', 1, 0, 1);"
+                      "INSERT INTO TInfo_Group (LSH, Name, Sequence) VALUES (1, 'Hall', 0);"
+                      "INSERT INTO TInfo_Stream (LSH, Name, GroupLSH, ChannelLSH, Sequence)"
+                      " VALUES (7, 'Door', 1, 1, 0);"),
+              "");
+    // Ten seconds of video cut inside its last frame.
+    SimStream::Encoder::Source source;
+    source.cameraName = "Door";
+    source.info.channel = 1;
+    source.start = LocalTime(2026, 6, 2, 8, 0, 0);
+    SimStream::Encoder encoder(source);
+    uint8_t header[SimStream::kHeaderSize];
+    encoder.Header(header);
+    std::string bytes(reinterpret_cast<const char*>(header), sizeof header);
+    std::vector<uint8_t> frame;
+    for (int n = 0; n <= 250; ++n) {
+        encoder.NextFrame(&frame);
+        bytes.append(reinterpret_cast<const char*>(frame.data()), frame.size());
+    }
+    bytes.resize(bytes.size() - frame.size() / 2);
+
+    const std::filesystem::path live = video / "127.0.0.2_8000_1_7_-1";
+    const std::filesystem::path day = video / "20260602";
+    std::filesystem::create_directories(live);
+    std::filesystem::create_directories(day);
+    WriteFile(live / "127.0.0.2_8000_1_7_-1_20260602080000.mp4", bytes);
+    WriteFile(day / "Hall_Door_4242", bytes);
+    // Nothing but the header came, and a file of the user's: both stay as they are.
+    const std::string headerOnly(reinterpret_cast<const char*>(header), sizeof header);
+    WriteFile(day / "Hall_Door_4343", headerOnly);
+    WriteFile(day / "notes.txt", "kept");
+    const std::string resumed = (day / "Hall_Door_20260602080000_20260602080004_77.mp4").string();
+    WriteFile(resumed, bytes);
+    ASSERT_EQ(ExecSQL(Live(),
+                      "INSERT INTO TInfo_ClipFile (LSH, ChannelLSH, StreamLSH, FileType, CreateTime, FileName,"
+                      " Picture, FilePath, FileStartTime, FileStopTime, FileSize) VALUES"
+                      " (1, 1, 7, 1, '2026-06-02 08:00:00', 'Hall_Door_20260602080000_20260602080004_77.mp4',"
+                      " 'Hall_Door_20260602080000_20260602080004_77.jpg', '" + resumed + "', '2026-06-02 08:00:00',"
+                      " '2026-06-02 08:00:04', 1000),"
+                      " (2, 1, 7, 0, '2026-06-02 07:00:00', 'gone.mp4', '', '" + (live / "gone.mp4").string() + "',"
+                      " '2026-06-02 07:00:00', '2026-06-02 07:00:10', 5000),"
+                      " (3, 1, 7, 0, '2026-06-02 07:00:00', 'away.mp4', '', '" + (m_dir.Path() / "usb/away.mp4").string()
+                          + "', '2026-06-02 07:00:00', '2026-06-02 07:00:10', 5000);"),
+              "");
+
+    AutoLoginWithFullLog();
+    const int result = RunUntilShown([](CMainWindow&) {});
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Texts(m_seen), QStringList({kQuitText}));
+    const std::string size = std::to_string(bytes.size());
+    const std::string finished = (day / "Hall_Door_20260602080000_20260602080009_4242.mp4").string();
+    EXPECT_TRUE(std::filesystem::exists(finished));
+    EXPECT_FALSE(std::filesystem::exists(day / "Hall_Door_4242"));
+    EXPECT_EQ(ReadFile(day / "Hall_Door_4343"), headerOnly);
+    EXPECT_EQ(ReadFile(day / "notes.txt"), "kept");
+    const std::string rows = ScalarSQL(
+        Live(), "SELECT group_concat(FileType || ' ' || StreamLSH || ' ' || ChannelLSH || ' ' || FileName || ' '"
+                " || Picture || ' ' || FileStartTime || ' ' || FileStopTime || ' ' || FileSize, '|')"
+                " FROM (SELECT * FROM TInfo_ClipFile ORDER BY FilePath)");
+    // In the order of their paths: the folder that is not there comes last.
+    const std::string expected
+        = "0 7 1 127.0.0.2_8000_1_7_-1_20260602080000.mp4 127.0.0.2_8000_1_7_-1_20260602080000.jpg"
+          " 2026-06-02 08:00:00 2026-06-02 08:00:09 " + size + "|"
+          "1 7 1 Hall_Door_20260602080000_20260602080004_77.mp4 Hall_Door_20260602080000_20260602080004_77.jpg"
+          " 2026-06-02 08:00:00 2026-06-02 08:00:09 " + size + "|"
+          "1 7 1 Hall_Door_20260602080000_20260602080009_4242.mp4 Hall_Door_20260602080000_20260602080009_4242.jpg"
+          " 2026-06-02 08:00:00 2026-06-02 08:00:09 " + size + "|"
+          "0 7 1 away.mp4  2026-06-02 07:00:00 2026-06-02 07:00:10 5000";
+    EXPECT_EQ(rows, expected);
+    for (const std::filesystem::path& picture :
+         {live / "127.0.0.2_8000_1_7_-1_20260602080000.jpg", day / "Hall_Door_20260602080000_20260602080004_77.jpg",
+          day / "Hall_Door_20260602080000_20260602080009_4242.jpg"})
+        EXPECT_GT(std::filesystem::file_size(picture), 0u) << picture;
+}
+
 // The device SDK reads the world file once per process: this suite runs
 // in a process of its own, where no start came before.
 class ClientFirstStartTest : public ClientStartTest {};
@@ -545,21 +803,13 @@ TEST_F(ClientStartTest, HostileSettingsFilesStillShowTheClient)
     layout += "<Views X=\"10\" Width=\"32767\" Height=\"32767\"><View>12</View></Views></R>";
     WriteFile(m_dir.Path() / "ClientRestore.xml", layout);
 
-    bool closing = false;
     int windows = 0;
-    const int result = Run([](const ModalSeen& seen) { return seen.text == kQuitText; },
-                           [&](CZelvioApplication&) {
-                               CMainWindow* window = ShownMainWindow();
-                               if (closing || !window)
-                                   return;
-                               closing = true;
-                               for (QWidget* widget : QApplication::topLevelWidgets())
-                                   windows += widget->isVisible() && qobject_cast<CBaseDragFrame*>(widget) ? 1 : 0;
-                               EXPECT_LE(window->width(), 1280);
-                               window->close();
-                           });
+    const int result = RunUntilShown([&](CMainWindow& window) {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            windows += widget->isVisible() && qobject_cast<CBaseDragFrame*>(widget) ? 1 : 0;
+        EXPECT_LE(window.width(), 1280);
+    });
     EXPECT_EQ(result, 0);
-    EXPECT_TRUE(closing) << "the main window was never shown";
     EXPECT_EQ(windows, 0) << "page windows of no page were opened";
     EXPECT_EQ(Texts(m_seen), QStringList({kQuitText}));
 }

@@ -127,4 +127,9 @@ bool CClipFileDataProcess::SelectByLSH(tagClipFileData& clip, unsigned int lsh)
     return found;
 }
 
+void CClipFileDataProcess::SelectAll(std::vector<tagClipFileData>& clips)
+{
+    SelectInto(clips, "SELECT * FROM TInfo_ClipFile ORDER BY LSH;", {});
+}
+
 }  // namespace Zelvio

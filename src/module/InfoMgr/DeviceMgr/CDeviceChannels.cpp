@@ -2,7 +2,9 @@
 #include "CDevice.h"
 
 #include "InfoMgr/DataProcess/CDBTransaction.h"
+#include "InfoMgr/DataProcess/DamagedRow.h"
 #include "Log/LogService.h"
+#include "Public/CError.h"
 #include "Public/StringResource.h"
 #include "Public/Utility.h"
 
@@ -44,6 +46,19 @@ int ZeroChannelState(int userId, unsigned int channelNo)
     if (!CORLINK_GetDVRConfig(userId, CORLINK_GET_ZEROCHANCFG, int32_t(channelNo), &block, sizeof(block), nullptr))
         return -1;
     return block.enabled == 1 ? 1 : 0;
+}
+
+// A login reports each channel count in one byte, and the counts set by hand
+// are bounded the same way.
+constexpr uint32_t kMaxChannelsOfAKind = 255;
+
+bool StoredCountsPossible(const tagDeviceData& d)
+{
+    for (uint32_t count : {d.InputChanNum, d.InputIpChanNum, d.RealChanNum, d.RealIpChanNum, d.ZeroChanNum}) {
+        if (count > kMaxChannelsOfAKind)
+            return false;
+    }
+    return true;
 }
 
 const char* SdkErrorText()
@@ -185,8 +200,20 @@ void CDevice::InitChannels(const tagChannelData* first, size_t count,
             ++ip;
         else if (row->ChannelType == CHANNEL_ZERO)
             ++zero;
+        else
+            LogSkippedRow("TInfo_Channel", row->LSH, "its channel type is unknown");
     }
     tagDeviceData& d = m_struDevice;
+    if (!StoredCountsPossible(d)) {
+        // No device reports such counts: the row is damaged, not the channel
+        // rows, which stay and are used as they are. A login brings the real
+        // counts.
+        LogSkippedRow("TInfo_Device", d.LSH, "its channel counts are more than a device can have");
+        d.InputChanNum = d.InputIpChanNum = 0;
+        d.RealChanNum = analog;
+        d.RealIpChanNum = ip;
+        d.ZeroChanNum = zero;
+    }
     const bool fit = ((d.InputChanNum == analog && d.InputIpChanNum == ip)
                       || (d.RealChanNum == analog && d.RealIpChanNum == ip))
         && d.ZeroChanNum == zero;
@@ -215,19 +242,23 @@ void CDevice::InitChannels(const tagChannelData* first, size_t count,
             if (type < CHANNEL_ANALOG || type > CHANNEL_ZERO)
                 continue;
             std::unique_ptr<CChannel> channel;
-            if (presets) {
-                auto found = presets->find(row.LSH);
-                channel = std::make_unique<CChannel>(row, this, false,
-                                                     found != presets->end() ? found->second : noPresets);
-            } else {
-                channel = std::make_unique<CChannel>(row, this, false);
+            try {
+                if (presets) {
+                    auto found = presets->find(row.LSH);
+                    channel = std::make_unique<CChannel>(row, this, false,
+                                                         found != presets->end() ? found->second : noPresets);
+                } else {
+                    channel = std::make_unique<CChannel>(row, this, false);
+                }
+            } catch (const CError&) {
+                // Its NVR is gone: the channel is left out, the device stays.
+                LogSkippedRow("TInfo_Channel", row.LSH, "the NVR it names does not exist");
+                continue;
             }
             runs[type].emplace_back(channel.get(), true);
             channel.release();
         }
     } catch (...) {
-        // A row that cannot become a channel (its NVR is gone) fails the
-        // device: the channels made so far go with it.
         for (ChannelList& run : runs)
             DestroyAllLinked(run);
         throw;

@@ -2,6 +2,7 @@
 
 #include "InfoMgr/CapabilitySet/CDeviceAbilityMgr.h"
 #include "InfoMgr/DataProcess/CDeviceDataProcess.h"
+#include "InfoMgr/DataProcess/DamagedRow.h"
 #include "Public/Utility.h"
 
 #include <cstring>
@@ -62,6 +63,12 @@ void CDeviceMgr::InitDeviceMgr()
         }
         m_vecDevices.emplace_back(device.get(), true);
         device.release();
+        runs.erase(row.LSH);
+    }
+    // Channel rows of no stored device belong to nothing the start builds.
+    for (const auto& run : runs) {
+        for (size_t i = run.second.first; i < run.second.first + run.second.second; ++i)
+            LogSkippedRow("TInfo_Channel", channels[i].LSH, "the device it names does not exist");
     }
 }
 

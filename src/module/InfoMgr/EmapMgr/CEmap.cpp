@@ -1,9 +1,9 @@
 #include "CEmap.h"
 
 #include "InfoMgr/DataProcess/CStreamDataProcess.h"
+#include "InfoMgr/DataProcess/DamagedRow.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CStream.h"
-#include "Public/CError.h"
 #include "Public/Utility.h"
 
 #include <cmath>
@@ -50,8 +50,10 @@ void CEmap::InitEmapFromDB()
     CHotSpotDataProcess::SelectByEMapLSH(spots, m_struEmap.LSH);
     for (const tagHotSpotData& row : spots) {
         CHandle<CStream> stream = m_hGroup->FindStream(row.StreamLSH);
-        if (stream.Empty())
-            throw CError(4, std::string(kDataAbnormal) + "!hStream.Empty()", 0);
+        if (stream.Empty()) {
+            LogSkippedRow("TInfo_HotSpot", row.LSH, "the camera it names is not in the map's group");
+            continue;
+        }
         CRelinkableHandle<CHotSpot> spot(new CHotSpot(row, stream), true);
         {
             Guard guard(m_mutex);

@@ -24,7 +24,7 @@ class CStream;
 // camera.
 class CEmap : public CObservableEmap, public CObserver {
 public:
-    // Throws CError(4) when a stored hotspot names a camera outside the group.
+    // A stored hotspot that names a camera outside the group is left out.
     CEmap(const tagEmapData& map, const CHandle<CGroup>& group);
     ~CEmap() override;
 

@@ -2,9 +2,9 @@
 
 #include "InfoMgr/DataProcess/CDBTransaction.h"
 #include "InfoMgr/DataProcess/CGroupDataProcess.h"
+#include "InfoMgr/DataProcess/DamagedRow.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
-#include "Public/CError.h"
 #include "Public/Utility.h"
 
 namespace Zelvio {
@@ -49,8 +49,10 @@ void CEmapMgr::InitEmapMgr()
     try {
         for (const tagEmapData& row : rows) {
             CHandle<CGroup> group = groups->FindGroup(row.GroupLSH);
-            if (group.Empty())
-                throw CError(4, std::string(kDataAbnormal) + "!hGroup.Empty()", 0);
+            if (group.Empty()) {
+                LogSkippedRow("TInfo_Emap", row.LSH, "the group it names does not exist");
+                continue;
+            }
             CRelinkableHandle<CEmap> map(new CEmap(row, group), true);
             {
                 Guard guard(m_mutex);

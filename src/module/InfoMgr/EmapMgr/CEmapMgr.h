@@ -23,8 +23,8 @@ public:
     CEmapMgr(const CEmapMgr&) = delete;
     CEmapMgr& operator=(const CEmapMgr&) = delete;
 
-    // Throws CError(4) when a stored map or hotspot names a missing group or
-    // a camera outside its map's group; nothing stays loaded then.
+    // A stored map that names a missing group, or a hotspot a camera outside
+    // its map's group, is left out with a log line; the rest loads.
     void InitEmapMgr();
     void UninitEmapMgr();
 

@@ -1,6 +1,7 @@
 #include "CGroup.h"
 
 #include "InfoMgr/DataProcess/CDBTransaction.h"
+#include "InfoMgr/DataProcess/DamagedRow.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -87,9 +89,19 @@ void CGroup::InitStreamsWithoutCleanUp(const std::vector<tagStreamData>& rows,
         } else {
             devices->FindDeviceAndChannel(foundDevice, foundChannel, row.ChannelLSH);
         }
-        if (device->Empty() || channel->Empty())
-            throw CError(4, std::string(kDataAbnormal) + "!hDevice.Empty() && !hChannel.Empty()", 0);
-        CRelinkableHandle<CStream> stream(new CStream(row, *channel, this), true);
+        if (device->Empty() || channel->Empty()) {
+            LogSkippedRow("TInfo_Stream", row.LSH, "the channel it names does not exist");
+            continue;
+        }
+        std::unique_ptr<CStream> made;
+        try {
+            made = std::make_unique<CStream>(row, *channel, this);
+        } catch (const CError&) {
+            LogSkippedRow("TInfo_Stream", row.LSH, "the stream-media server it names does not exist");
+            continue;
+        }
+        CRelinkableHandle<CStream> stream(made.get(), true);
+        made.release();
         if (last == m_deviceStreams.end() || last->first != *device) {
             last = m_deviceStreams.find(*device);
             if (last == m_deviceStreams.end()) {

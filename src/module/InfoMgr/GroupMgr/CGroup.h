@@ -36,8 +36,8 @@ class CGroup : public CObserableGroup, public CObserver {
 public:
     using Lock = std::unique_lock<std::shared_mutex>;
 
-    // Both throw CError(4) when a stored stream names a missing channel or
-    // server. This one reads the group's streams and finds their channels
+    // Both leave out, with a log line, a stored stream that names a missing
+    // channel or server. This one reads the group's streams and finds their channels
     // through the device manager.
     explicit CGroup(const tagGroupData& group);
     // The start path: the group's stored streams and every channel, each read

@@ -31,7 +31,7 @@ public:
     CGroupMgr(const CGroupMgr&) = delete;
     CGroupMgr& operator=(const CGroupMgr&) = delete;
 
-    // Throws CError(4) when a stored stream names a missing channel or server.
+    // A stored stream that names a missing channel or server is left out.
     void InitGroupMgr();
     void UninitGroupMgr();
 

@@ -46,6 +46,12 @@ void CNVR::Refuse(uint64_t code)
     SetLastErrorCode(code);
 }
 
+bool CNVR::IsKnownLoginType(int32_t loginType)
+{
+    return loginType == LoginType::IP_ADDRESS || loginType == LoginType::COMMON_DOMAIN
+        || loginType == LoginType::PRIVATE_DOMAIN;
+}
+
 bool CNVR::Login()
 {
     {

@@ -34,6 +34,8 @@ public:
 
     // True when logged in afterwards; throws CError for an unknown mode.
     bool Login();
+    // The ways Login knows to reach an NVR; a row with another is damaged.
+    static bool IsKnownLoginType(int32_t loginType);
     void Logout();
     bool CheckTime() const;
 

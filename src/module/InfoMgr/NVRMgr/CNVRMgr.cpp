@@ -1,5 +1,6 @@
 #include "CNVRMgr.h"
 
+#include "InfoMgr/DataProcess/DamagedRow.h"
 #include "Public/Utility.h"
 
 #include <cstring>
@@ -34,6 +35,11 @@ void CNVRMgr::InitNVRMgr()
     CNVRDataProcess::SelectAll(rows);
     ZORP_Guard guard(m_mutex);
     for (const tagNVRData& row : rows) {
+        // Its login would throw at every pass of the login thread.
+        if (!CNVR::IsKnownLoginType(row.LoginType)) {
+            LogSkippedRow("TInfo_NVR", row.LSH, "its login type is unknown");
+            continue;
+        }
         auto nvr = std::make_unique<CNVR>(row);
         m_vecNVRs.emplace_back(nvr.get(), true);
         nvr.release();

@@ -266,7 +266,7 @@ TEST_F(DeviceMgrTest, TheLoadGivesEachDeviceItsOwnChannelsAndPresets)
     EXPECT_TRUE(Channels(*loadedEmpty.CurrentLink()).empty());
 }
 
-TEST_F(DeviceMgrTest, AChannelRowNamingAMissingNVRFailsTheLoad)
+TEST_F(DeviceMgrTest, AChannelRowNamingAMissingNVRIsLeftOutAndKept)
 {
     tagDeviceData device = StoredDevice("One", LoginType::IP_ADDRESS, "127.0.0.2");
     device.InputChanNum = 2;
@@ -280,16 +280,16 @@ TEST_F(DeviceMgrTest, AChannelRowNamingAMissingNVRFailsTheLoad)
         row.NVRLSH = nvr;
         CChannelDataProcess::InsertInto(row);
     }
-    // The channel made before the broken one goes with the device (no leak).
-    try {
-        m_mgr->InitDeviceMgr();
-        FAIL() << "loaded";
-    } catch (const CError& error) {
-        EXPECT_EQ(error.GetLevel1(), 4);
-    }
+    // The device loads with its good channel; the broken row stays stored.
+    m_mgr->InitDeviceMgr();
     std::vector<CHandle<CDevice>> all;
     m_mgr->GetAllDevices(all);
-    EXPECT_TRUE(all.empty());
+    ASSERT_EQ(all.size(), 1u);
+    std::vector<CHandle<CChannel>> channels;
+    all[0]->GetAllChannels(channels);
+    ASSERT_EQ(channels.size(), 1u);
+    EXPECT_EQ(channels[0]->m_struChannel.NVRLSH, uint32_t(-1));
+    EXPECT_EQ(StoredChannelCount(device.LSH), 2u);
 }
 
 TEST_F(DeviceMgrTest, WholeListPasses)

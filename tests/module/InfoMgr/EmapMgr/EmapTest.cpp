@@ -180,7 +180,7 @@ TEST_F(EmapTest, DeletedCamerasTakeTheirHotspotsAndDeletedGroupsTheirMaps)
     EXPECT_TRUE(rows.empty());
 }
 
-TEST_F(EmapTest, StoredRowsNamingMissingOrForeignRowsFailTheLoad)
+TEST_F(EmapTest, StoredRowsNamingMissingOrForeignRowsAreLeftOut)
 {
     CHandle<CGroup> yard = m_groups->CreateGroup("Yard");
     CHandle<CStream> yardCamera = yard->CreateStream(m_dvr->GetChannel(3), 0);
@@ -217,20 +217,22 @@ TEST_F(EmapTest, StoredRowsNamingMissingOrForeignRowsFailTheLoad)
             inserted = row.LSH;
         }
         m_maps->UninitEmapMgr();
-        try {
-            m_maps->InitEmapMgr();
-            ADD_FAILURE() << "loaded";
-        } catch (const CError& error) {
-            EXPECT_EQ(error.GetLevel1(), 4);
-        }
+        // The broken row is left out, the good map and its hotspot load.
+        m_maps->InitEmapMgr();
         std::vector<CHandle<CEmap>> maps;
         m_maps->GetAllEmaps(maps);
-        EXPECT_TRUE(maps.empty());
+        ASSERT_EQ(maps.size(), 1u);
+        EXPECT_EQ(maps[0]->GetEmapData().LSH, mapLSH);
+        std::vector<CHandle<CHotSpot>> spots;
+        maps[0]->GetAllHotSpots(spots);
+        EXPECT_EQ(spots.size(), 1u);
+        EXPECT_EQ(SpotRows(maps[0]), c.spot ? 2u : 1u);
         if (c.spot)
             CHotSpotDataProcess::Delete(inserted);
         else
             CEmapDataProcess::Delete(inserted);
     }
+    m_maps->UninitEmapMgr();
     m_maps->InitEmapMgr();
     EXPECT_FALSE(m_maps->FindEmap(mapLSH).Empty());
 }

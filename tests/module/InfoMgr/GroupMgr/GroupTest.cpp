@@ -222,7 +222,7 @@ TEST_F(GroupTest, DisplayOrderSurvivesAnOrderlyStopAndUnorderedStreamsLoadLast)
                                                       "Lobby_Camera04" }));
 }
 
-TEST_F(GroupTest, StoredStreamsNamingMissingRowsFailTheLoad)
+TEST_F(GroupTest, StoredStreamsNamingMissingRowsAreLeftOut)
 {
     CHandle<CDevice> dvr = Recorder();
     CHandle<CGroup> hall = m_groups->CreateGroup("Hall");
@@ -248,17 +248,22 @@ TEST_F(GroupTest, StoredStreamsNamingMissingRowsFailTheLoad)
         std::unique_lock<std::shared_mutex> lock(m_groups->m_mutex);
         m_groups->ClearWithoutDB(lock);
         lock.unlock();
-        try {
-            m_groups->InitGroupMgr();
-            ADD_FAILURE() << "loaded";
-        } catch (const CError& error) {
-            EXPECT_EQ(error.GetLevel1(), 4);
-        }
+        m_groups->InitGroupMgr();
         std::vector<CHandle<CGroup>> groups;
         m_groups->GetAllGroups(groups);
-        EXPECT_TRUE(groups.empty());
-        // The good stream left no registration in its channel.
-        EXPECT_TRUE(dvr->GetChannel(0)->m_streams.empty());
+        ASSERT_EQ(groups.size(), 1u);
+        std::vector<CHandle<CStream>> streams;
+        groups[0]->GetAllStreams(streams);
+        ASSERT_EQ(streams.size(), 1u);
+        EXPECT_EQ(streams[0]->m_hChannel, dvr->GetChannel(0));
+        // The broken stream left no registration in the channel it named.
+        EXPECT_TRUE(dvr->GetChannel(1)->m_streams.empty());
+        std::vector<tagStreamData> stored;
+        CStreamDataProcess::SelectByGroupLSH(stored, hallLSH);
+        EXPECT_EQ(stored.size(), 2u);
+        lock.lock();
+        m_groups->ClearWithoutDB(lock);
+        lock.unlock();
         CStreamDataProcess::DeleteByLSH(row.LSH);
     }
 }

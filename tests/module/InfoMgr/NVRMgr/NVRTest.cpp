@@ -147,6 +147,24 @@ TEST_F(NVRTest, LoginRefusalsLeaveTheirCodeAndNoLogin)
     }
 }
 
+TEST_F(NVRTest, AStoredRowOfAModeNoNVRHasIsLeftOutAndKept)
+{
+    // Its login would throw at every pass of the login thread.
+    for (int mode : { 0, 3, 99 }) {
+        tagNVRData row;
+        CopyText(row.Name, ("NVR " + std::to_string(mode)).c_str());
+        CopyText(row.Address, "127.0.0.10");
+        row.LoginType = mode;
+        CNVRDataProcess::InsertInto(row);
+    }
+    m_mgr->InitNVRMgr();
+    std::vector<CHandle<CNVR>> loaded;
+    m_mgr->GetAllNVRs(loaded);
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0]->m_struNVR.LoginType, 0);
+    EXPECT_EQ(NVRRowCount(), 3u);
+}
+
 TEST_F(NVRTest, CreateAndModifyCheckUniquenessAgainstTheOthers)
 {
     CHandle<CNVR> a = m_mgr->CreateNVRByIP("A", "127.0.0.10", 8000, "admin", "Secret-1");
