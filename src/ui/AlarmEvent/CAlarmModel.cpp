@@ -240,15 +240,20 @@ void CAlarmModel::AddRows(const CAlarmBatch::Events& events)
     QList<QStandardItem*> firsts;
     m_filling.clear();
     bool previewable = false;
-    QString tone;
+    // Each kind's tone once, newest first: a burst of one kind sounds once,
+    // and no kind that started or finished goes unheard.
+    QStringList tones;
     for (int i = int(rows.size()) - 1; i >= int(rows.size()) - fresh; --i) {
         const Row& row = rows[size_t(i)];
         QList<QStandardItem*> items = Items(row);
         firsts << items.takeFirst();
         m_filling.push_back(items);
         previewable = previewable || (row.raised && row.channel != s_uNPOS);
-        if (m_bVoice && tone.isEmpty())
-            tone = ToneFile(row.type);
+        if (m_bVoice) {
+            const QString tone = ToneFile(row.type);
+            if (!tone.isEmpty() && !tones.contains(tone))
+                tones << tone;
+        }
     }
     invisibleRootItem()->insertRows(0, firsts);
     m_filling.clear();
@@ -258,8 +263,8 @@ void CAlarmModel::AddRows(const CAlarmBatch::Events& events)
         if (m_bAutoPreview)
             emit SignalOutoPreview();
     }
-    if (!tone.isEmpty()) {
-        if (CAlarmSoundPlayer* player = CAlarmSoundPlayer::Current())
+    if (CAlarmSoundPlayer* player = tones.isEmpty() ? nullptr : CAlarmSoundPlayer::Current()) {
+        for (const QString& tone : tones)
             player->Play(tone);
     }
 }

@@ -14,8 +14,8 @@
 // finished, at most 1000. A finished row takes the number and the comment of
 // its raised twin. The listener calls only copy the record into the batch;
 // rows change on the GUI thread alone, where each turn puts everything that
-// arrived since the last one into the list with one insertion, one tone (the
-// newest row's that has one) and one preview notice.
+// arrived since the last one into the list with one insertion, one preview
+// notice and the tone of each kind of alarm among them once.
 class CAlarmModel : public QStandardItemModel, public Zelvio::CAlarmListener {
     Q_OBJECT
 public:

@@ -354,8 +354,8 @@ TEST_F(AlarmPanelTest, ABurstGoesInWithOneInsertionAndListsAsAlarmsOneAtATimeWou
             during.push_back({twice, false});
     }
     during.push_back({Motion(m_yard, "never raised"), false});
-    // The newest alarm has no tone of its own: the burst sounds the newest
-    // that has one.
+    // The newest alarm has no tone of its own; the burst sounds each kind's
+    // tone once, newest first.
     during.push_back({Shared(Zelvio::CResolutionNotMatchAlarmInfo::Construct(CAlarmInfo::SOURCE_DEVICE, DeviceKey(),
                                                                              ChannelKey(m_yard), "Lobby Yard")),
                       true});
@@ -401,7 +401,7 @@ TEST_F(AlarmPanelTest, ABurstGoesInWithOneInsertionAndListsAsAlarmsOneAtATimeWou
     EXPECT_EQ(updates.count(), 1);
     EXPECT_EQ(previews.count(), 1);
     const QString dir = QString::fromStdString(m_dir.Dir());
-    EXPECT_EQ(m_sound.played, (std::vector<QString>{dir + "Sound/Motion.wav"}));
+    EXPECT_EQ(m_sound.played, (std::vector<QString>{dir + "Sound/Motion.wav", dir + "Sound/DeviceAbnormal.wav"}));
 
     oneAtATime(during);
     ASSERT_EQ(burst->rowCount(), CAlarmModel::kMaxRows);

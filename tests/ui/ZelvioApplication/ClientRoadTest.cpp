@@ -501,7 +501,7 @@ TEST_F(ClientRoadTest, ABurstOfTenThousandAlarmsReachesTheListWhileItRunsAndEver
 {
     std::string error;
     ASSERT_TRUE(CorlinkSim_LoadWorld(DemoWorldWithBurstRecorders(), &error)) << error;
-    enum Stage { Start, Armed, Bursting, Listed, Done };
+    enum Stage { Start, Armed, Bursting, Done };
     ClientStages<Stage> stages(Start);
     QElapsedTimer clock;
     clock.start();
@@ -568,16 +568,11 @@ TEST_F(ClientRoadTest, ABurstOfTenThousandAlarmsReachesTheListWhileItRunsAndEver
             if (newest < kBurstAlarms)
                 return;
             shownRows = panel->findChild<CTableView*>(QStringLiteral("pAlarmView"))->model()->rowCount();
-            stages.Next(Listed);
-            return;
-        }
-        case Listed:
             // The log writes its queue about once a second; quitting writes the rest.
-            if (!stages.Stood(300))
-                return;
             stages.Next(Done);
             window->close();
             return;
+        }
         case Done:
             return;
         }
