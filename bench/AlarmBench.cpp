@@ -1,10 +1,12 @@
 // A burst of alarm messages from 64 armed devices through the device SDK's
-// callback, the factory and the centre to a listener that posts each new
-// alarm to an object on the main thread, whose event loop also runs a 1 ms
-// timer; beside the same messages on a plain mutex queue that the main
-// thread drains on the same timer.
+// callback, the factory and the centre to the alarm list's model on the main
+// thread, shown through a sorting proxy in a table view, whose event loop
+// also runs a 1 ms timer; beside the same messages on a plain mutex queue
+// that the main thread drains on the same timer.
 
 #include "BenchSupport.h"
+
+#include "AlarmEvent/CAlarmModel.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
@@ -13,8 +15,11 @@
 
 #include "SimWorld.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QHeaderView>
 #include <QObject>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
@@ -37,12 +42,10 @@ std::string World()
     return RecorderWorld(kDevices, 4, "d", "ZV-A-", "127.0.1.", 10);
 }
 
-// What the main thread sees: handled messages, the last handling time and
-// the longest gap between two timer ticks.
+// What the main thread sees: the longest gap between two ticks of its 1 ms
+// timer.
 struct MainThreadSide {
     QObject receiver;
-    std::atomic<int> handled { 0 };
-    Clock::time_point lastHandled;
     Clock::time_point lastTick;
     double worstStall = 0;
 
@@ -52,39 +55,50 @@ struct MainThreadSide {
         worstStall = std::max(worstStall, Seconds(lastTick, now));
         lastTick = now;
     }
-    void Handled()
-    {
-        lastHandled = Clock::now();
-        ++handled;
-    }
-    // Runs the loop until count were handled.
-    void RunUntil(int count)
+    // Runs the loop until done() or a minute has passed.
+    template <typename Done> static void RunUntil(Done done)
     {
         const Clock::time_point deadline = Clock::now() + std::chrono::seconds(60);
-        while (handled.load() < count && Clock::now() < deadline)
+        while (!done() && Clock::now() < deadline)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
 };
 
-class PostingListener : public CAlarmListener {
-public:
-    explicit PostingListener(MainThreadSide& side) : m_side(side) {}
-    ~PostingListener() override { CSingleton<CAlarmCenter>::Instance()->UnregisterListener(this); }
-    void Receive(const CAlarmInfo* info) override
-    {
-        CAlarmInfo* copy = info->Duplicate();
-        MainThreadSide* side = &m_side;
-        QMetaObject::invokeMethod(
-            &m_side.receiver,
-            [side, copy] {
-                CAlarmInfo::Destruct(copy);
-                side->Handled();
-            },
-            Qt::QueuedConnection);
-    }
+// The alarm list as the panel shows it: its model behind a proxy sorted by
+// number, newest first, in a table view on screen. The first row and the
+// row of the last alarm are timed as they go in.
+struct AlarmList {
+    CAlarmModel model;
+    QSortFilterProxyModel proxy;
+    QTableView view;
+    Clock::time_point firstRow;
+    Clock::time_point lastRow;
+    bool any = false;
+    int expected;
 
-private:
-    MainThreadSide& m_side;
+    explicit AlarmList(int count) : expected(count)
+    {
+        proxy.setSourceModel(&model);
+        proxy.setSortRole(CAlarmModel::SortKeyRole);
+        proxy.setFilterKeyColumn(CAlarmModel::ColContent);
+        proxy.setFilterRole(CAlarmModel::FilterKeyRole);
+        proxy.setFilterRegularExpression(QStringLiteral("Filter000|Filter003"));
+        view.setModel(&proxy);
+        view.setSortingEnabled(true);
+        view.sortByColumn(CAlarmModel::ColId, Qt::DescendingOrder);
+        view.resize(1000, 215);
+        view.show();
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, &model, [this] {
+            const Clock::time_point now = Clock::now();
+            if (!any)
+                firstRow = now;
+            any = true;
+            if (Newest() == expected)
+                lastRow = now;
+        });
+    }
+    int Newest() const { return model.rowCount() ? model.index(0, CAlarmModel::ColId).data().toInt() : 0; }
+    bool Done() const { return Newest() == expected; }
 };
 
 // The client side, set up once: devices logged in and armed, the factory
@@ -156,32 +170,36 @@ void BM_AlarmBurst(benchmark::State& state)
     const int distinct = int(state.range(0));
     const int rounds = kMessages / distinct;
     const int raised = distinct;  // repeats are folded
-    ClientSide& client = Client();
-    double clientSeconds = 0, plainSeconds = 0, worstLatency = 0, worstStall = 0, cpu = 0;
+    Client();
+    double clientSeconds = 0, plainSeconds = 0, worstLatency = 0, worstFirst = 0, worstStall = 0, cpu = 0;
     int iterations = 0;
     for (auto _ : state) {
         MainThreadSide side;
-        PostingListener listener(side);
-        CAlarmMgr::Instance()->RegisterListener(&listener);
-        QTimer timer;
-        timer.setInterval(1);
-        QObject::connect(&timer, &QTimer::timeout, &side.receiver, [&side] { side.Tick(); });
-        side.lastTick = Clock::now();
-        timer.start();
-        const double cpuStart = ProcessCpuSeconds();
-        const Clock::time_point sent = Send(distinct, rounds);
-        side.RunUntil(raised);
-        // The repeats of the last round are folded by now or soon after.
-        CorlinkSim_FlushAlarms();
-        const double cpuEnd = ProcessCpuSeconds();
-        timer.stop();
-        if (side.handled.load() != raised)
-            state.SkipWithError("not every alarm reached the main thread");
-        clientSeconds += Seconds(sent, side.lastHandled);
-        worstLatency = std::max(worstLatency, Seconds(sent, side.lastHandled));
-        worstStall = std::max(worstStall, side.worstStall);
-        cpu += cpuEnd - cpuStart;
-        CAlarmMgr::Instance()->UnregisterListener(&listener);
+        double clientStall = 0;
+        {
+            AlarmList list(raised);
+            QCoreApplication::processEvents();
+            QTimer timer;
+            timer.setInterval(1);
+            QObject::connect(&timer, &QTimer::timeout, &side.receiver, [&side] { side.Tick(); });
+            side.lastTick = Clock::now();
+            timer.start();
+            const double cpuStart = ProcessCpuSeconds();
+            const Clock::time_point sent = Send(distinct, rounds);
+            MainThreadSide::RunUntil([&] { return list.Done(); });
+            // The repeats of the last round are folded by now or soon after.
+            CorlinkSim_FlushAlarms();
+            const double cpuEnd = ProcessCpuSeconds();
+            timer.stop();
+            if (!list.Done())
+                state.SkipWithError("not every alarm reached the list");
+            clientSeconds += Seconds(sent, list.lastRow);
+            worstLatency = std::max(worstLatency, Seconds(sent, list.lastRow));
+            worstFirst = std::max(worstFirst, Seconds(sent, list.firstRow));
+            clientStall = side.worstStall;
+            cpu += cpuEnd - cpuStart;
+        }
+        worstStall = std::max(worstStall, clientStall);
         CAlarmMgr::Instance()->ClearAlarms();
 
         // Plain: a producer thread queues the blocks, the timer drains them.
@@ -217,6 +235,7 @@ void BM_AlarmBurst(benchmark::State& state)
         ++iterations;
     }
     state.counters["worst_latency_ms"] = worstLatency * 1000;
+    state.counters["first_row_ms"] = worstFirst * 1000;
     state.counters["worst_stall_ms"] = worstStall * 1000;
     state.counters["cpu_us_per_message"] = iterations ? cpu / iterations / kMessages * 1e6 : 0;
     state.counters["ratio"] = plainSeconds > 0 ? clientSeconds / plainSeconds : 0;
@@ -251,6 +270,8 @@ BENCHMARK(BM_ActiveListWalk)->Arg(kMessages)->Arg(1000)->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     return RunBenchmarks(argc, argv);
 }

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "CAlarmBatch.h"
+
 #include "Alarm/Core/AlarmCenter.h"
 
+#include <QIcon>
 #include <QModelIndexList>
 #include <QStandardItemModel>
 
+#include <vector>
+
 // The alarm list: one row at the top for each alarm raised and each alarm
 // finished, at most 1000. A finished row takes the number and the comment of
-// its raised twin. The listener calls only copy the record and post it; rows
-// change on the GUI thread alone.
+// its raised twin. The listener calls only copy the record into the batch;
+// rows change on the GUI thread alone, where each turn puts everything that
+// arrived since the last one into the list with one insertion, one preview
+// notice and the tone of each kind of alarm among them once.
 class CAlarmModel : public QStandardItemModel, public Zelvio::CAlarmListener {
     Q_OBJECT
 public:
@@ -63,15 +70,32 @@ signals:
     void SignalOutoPreview();
 
 protected:
+    // A posted alarm event goes into the list as a batch of one.
     void customEvent(QEvent* event) override;
 
 private:
-    void AddRow(const Zelvio::CAlarmInfo& info, bool raised);
-    // The raised twin of a finished alarm, first from the top; -1 when none.
-    int FindTwin(const Zelvio::CAlarmInfo& info, const QString& timeText, const QString& detail) const;
-    void PlaySound(int type) const;
+    struct Row;
+
+    void Post(std::unique_ptr<CAlarmInfoEvent> event);
+    // The GUI thread's turn: the batch into the list.
+    void TakeBatch();
+    void AddRows(const CAlarmBatch::Events& events);
+    // A row's texts and numbers from its record; no number yet.
+    static Row Plan(const Zelvio::CAlarmInfo& info, bool raised);
+    QList<QStandardItem*> Items(const Row& row) const;
+    // Runs first of all receivers of rowsInserted: the rows just inserted
+    // get their other columns before anyone reads them.
+    void FillInsertedRows(const QModelIndex& parent, int first, int last);
+    // The absolute tone file for the alarm type; empty when it has none.
+    QString ToneFile(int type) const;
 
     bool m_bVoice = false;
     int m_iRowCount = 0;
     bool m_bAutoPreview = false;
+    CAlarmBatch m_batch;
+    // Loaded once and shared by every row's buttons.
+    const QIcon m_previewIcon;
+    const QIcon m_emailIcon;
+    // Columns 1 to 7 of the rows being inserted, top row first.
+    std::vector<QList<QStandardItem*>> m_filling;
 };

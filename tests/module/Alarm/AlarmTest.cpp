@@ -18,11 +18,14 @@
 #include "Public/CClock.h"
 #include "Public/CTimeLimits.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <list>
 #include <map>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -699,4 +702,149 @@ TEST_F(AlarmTest, TheDemoRecordersMotionIsLoggedOnceAndFinishes)
     logs->UninitLocalLogMgr();
     EXPECT_EQ(ScalarSQL(DBPath(), "SELECT count(*) || ':' || LogType || ':' || Details FROM TLog_Alarm WHERE LogType = 3"),
               "1:3:Lobby DVR " + std::string(dvr->GetChannel(0)->m_struChannel.Name));
+}
+
+namespace {
+
+// What the listeners heard, in order: a raise or a finish of a record.
+struct Notice {
+    bool raised;
+    const CAlarmInfo* record;
+    bool operator==(const Notice& other) const { return raised == other.raised && record == other.record; }
+};
+
+class NoticeRecorder : public CAlarmListener {
+public:
+    void Receive(const CAlarmInfo* info) override { notices.push_back({ true, info }); }
+    void ReceiveFinishAlarm(const CAlarmInfo* info) override { notices.push_back({ false, info }); }
+    std::vector<Notice> notices;
+};
+
+// The folding rule as a plain walk over the active alarms in refresh order:
+// the first alarm equal in source, type, device, channel and detail is
+// refreshed and moved to the end; none equal, the record is raised.
+class WalkCenter {
+public:
+    void Process(const AlarmInfoList& records, uint32_t second)
+    {
+        for (const AlarmInfoPtr& record : records) {
+            auto equal = std::find_if(m_active.begin(), m_active.end(), [&](const Active& active) {
+                const CAlarmInfo& a = *active.record;
+                return a.GetSource() == record->GetSource() && a.GetAlarmType() == record->GetAlarmType()
+                    && a.GetDeviceLSH() == record->GetDeviceLSH() && a.GetChannelLSH() == record->GetChannelLSH()
+                    && a.GetDetail() == record->GetDetail();
+            });
+            if (equal != m_active.end()) {
+                Active refreshed { equal->record, second };
+                m_active.erase(equal);
+                m_active.push_back(refreshed);
+                continue;
+            }
+            m_active.push_back({ record, second });
+            notices.push_back({ true, record.get() });
+        }
+    }
+    void Expire(uint32_t second)
+    {
+        while (!m_active.empty() && second - m_active.front().stamp >= 10)
+            FinishOldest();
+    }
+    void Clear()
+    {
+        while (!m_active.empty())
+            FinishOldest();
+    }
+    size_t ActiveCount() const { return m_active.size(); }
+
+    std::vector<Notice> notices;
+
+private:
+    struct Active {
+        AlarmInfoPtr record;
+        uint32_t stamp;
+    };
+    void FinishOldest()
+    {
+        notices.push_back({ false, m_active.front().record.get() });
+        m_active.pop_front();
+    }
+    std::list<Active> m_active;
+};
+
+}  // namespace
+
+TEST_F(AlarmTest, TheKeyedLookupFoldsRandomBurstsExactlyAsTheWalk)
+{
+    CHandle<CDevice> lobby = Lobby();
+    const unsigned int lobbyKey = lobby->m_struDevice.LSH;
+    const unsigned int camera = lobby->GetChannel(0)->m_struChannel.LSH;
+    CTimeLimits::Set(CTimeLimits::ALARM_CENTER_PASS, 0);
+    NoticeRecorder heard;
+    SteppedCenter center;
+    center.RegisterListener(&heard);
+    WalkCenter walk;
+
+    // A small world of keys, so that repeats are frequent: two sources, two
+    // owners, whole-device and camera alarms of several types, three details.
+    std::mt19937 random(73);
+    auto pick = [&](int count) { return int(random() % uint32_t(count)); };
+    const std::string details[] = { "A", "B", "Lobby DVR cam" };
+    auto record = [&]() -> AlarmInfoPtr {
+        const auto source = CAlarmInfo::Source(pick(2));
+        const std::string& detail = details[pick(3)];
+        switch (pick(4)) {
+        case 0:
+            return Shared(CHDDFullAlarmInfo::Construct(source, lobbyKey + unsigned(pick(2)), detail));
+        case 1:
+            return Shared(CIllegalAccessAlarmInfo::Construct(source, lobbyKey + unsigned(pick(2)), detail));
+        case 2:
+            return Shared(CMotionDetectionAlarmInfo::Construct(source, lobbyKey, camera, detail));
+        default:
+            // A sensor without a camera has no channel.
+            return Shared(CSemaphoreAlarmInfo::Construct(source, lobbyKey, pick(2) ? camera : CAlarmInfo::s_uNPOS,
+                                                         detail));
+        }
+    };
+    // Whole seconds only: both clocks then agree on every stamp difference.
+    uint32_t second = g_tick / 1000;
+    auto advance = [&](uint32_t seconds) {
+        AdvanceTick(seconds * 1000);
+        second += seconds;
+    };
+
+    for (int burst = 0; burst < 1000; ++burst) {
+        const int steps = 5 + pick(40);
+        for (int step = 0; step < steps; ++step) {
+            AlarmInfoList message;
+            for (int i = pick(4); i > 0; --i)
+                message.push_back(record());
+            center.ProcessAlarm(message);
+            walk.Process(message, second);
+            const int what = pick(10);
+            if (what < 3) {
+                advance(uint32_t(1 + pick(6)));
+                center.Run();
+                walk.Expire(second);
+            } else if (what == 3 && pick(8) == 0) {
+                center.ClearAlarms();
+                walk.Clear();
+            }
+        }
+        ASSERT_EQ(center.ActiveCount(), walk.ActiveCount()) << "burst " << burst;
+        // A burst ends in ageing or, now and then, in a clear.
+        if (pick(2)) {
+            advance(12);
+            center.Run();
+            walk.Expire(second);
+        } else {
+            center.ClearAlarms();
+            walk.Clear();
+        }
+        ASSERT_EQ(center.ActiveCount(), 0u) << "burst " << burst;
+        ASSERT_EQ(heard.notices.size(), walk.notices.size()) << "burst " << burst;
+        ASSERT_TRUE(heard.notices == walk.notices) << "burst " << burst;
+        heard.notices.clear();
+        walk.notices.clear();
+    }
+    center.UnregisterListener(&heard);
 }

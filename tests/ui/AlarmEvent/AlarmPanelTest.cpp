@@ -254,12 +254,16 @@ TEST_F(AlarmPanelTest, ARaiseAndItsFinishShareANumberAndSoundAsTheirKind)
     const AlarmInfoPtr disk = Disk();
     const AlarmInfoPtr resolution = Shared(Zelvio::CResolutionNotMatchAlarmInfo::Construct(
         CAlarmInfo::SOURCE_DEVICE, DeviceKey(), ChannelKey(m_yard), "Lobby Yard"));
+    // One at a time, each its own batch with its own tone.
     model.Receive(motion.get());
+    ASSERT_TRUE(Rows(&model, 1));
     model.Receive(disk.get());
+    ASSERT_TRUE(Rows(&model, 2));
     model.Receive(resolution.get());
     ASSERT_TRUE(Rows(&model, 3));
     m_now += 25;
     model.ReceiveFinishAlarm(motion.get());
+    ASSERT_TRUE(Rows(&model, 4));
     model.ReceiveFinishAlarm(resolution.get());
     ASSERT_TRUE(Rows(&model, 5));
 
@@ -311,6 +315,114 @@ TEST_F(AlarmPanelTest, ARaiseAndItsFinishShareANumberAndSoundAsTheirKind)
     model.Receive(Disk("Lobby HDD2").get());
     ASSERT_TRUE(Rows(&model, 7));
     EXPECT_TRUE(m_sound.played.empty());
+}
+
+TEST_F(AlarmPanelTest, ABurstGoesInWithOneInsertionAndListsAsAlarmsOneAtATimeWould)
+{
+    // The same alarms reach a model one at a time and the panel's model in
+    // two bursts: the rows must come out the same.
+    CAlarmModel alone;
+    CAlarmModel* burst = Panel().GetAlarmModel();
+    burst->SetOpenVoice(true);
+    burst->SetAutoPreview(true);
+    struct Step {
+        AlarmInfoPtr record;
+        bool raised;
+    };
+    std::vector<Step> before;
+    std::vector<Step> during;
+    std::vector<AlarmInfoPtr> held;
+    for (int i = 0; i < 300; ++i) {
+        held.push_back(Motion(m_entrance, "held " + std::to_string(i)));
+        before.push_back({held.back(), true});
+    }
+    std::vector<AlarmInfoPtr> fresh;
+    const AlarmInfoPtr twice = Motion(m_yard, "twice");
+    for (int i = 0; i < 800; ++i) {
+        fresh.push_back(i % 7 == 3 ? Disk("disk " + std::to_string(i)) : Motion(m_yard, "new " + std::to_string(i)));
+        during.push_back({fresh.back(), true});
+        // Finishes of rows held before, some by then pushed off the bottom;
+        // of rows of the same burst; of the same alarm raised twice; and of
+        // one never listed.
+        if (i % 5 == 0)
+            during.push_back({held[size_t(i * 3 % 300)], false});
+        if (i % 9 == 8)
+            during.push_back({fresh[size_t(i / 2)], false});
+        if (i == 400 || i == 410)
+            during.push_back({twice, true});
+        if (i == 420)
+            during.push_back({twice, false});
+    }
+    during.push_back({Motion(m_yard, "never raised"), false});
+    // The newest alarm has no tone of its own; the burst sounds each kind's
+    // tone once, newest first.
+    during.push_back({Shared(Zelvio::CResolutionNotMatchAlarmInfo::Construct(CAlarmInfo::SOURCE_DEVICE, DeviceKey(),
+                                                                             ChannelKey(m_yard), "Lobby Yard")),
+                      true});
+
+    auto deliver = [](CAlarmModel* model, const Step& step) {
+        if (step.raised)
+            model->Receive(step.record.get());
+        else
+            model->ReceiveFinishAlarm(step.record.get());
+    };
+    // Posted on this thread, so each turn is taken before the next alarm.
+    auto oneAtATime = [&](const std::vector<Step>& steps) {
+        for (const Step& step : steps) {
+            deliver(&alone, step);
+            QCoreApplication::processEvents();
+        }
+    };
+    oneAtATime(before);
+    ASSERT_EQ(alone.rowCount(), 300);
+    // From the centre's thread, all before the GUI thread's next turn.
+    std::thread([&] {
+        for (const Step& step : before)
+            deliver(burst, step);
+    }).join();
+    ASSERT_TRUE(Rows(burst, 300));
+    for (CAlarmModel* model : {&alone, burst})
+        for (int row : {0, 150, 299})
+            model->setData(model->index(row, CAlarmModel::ColNotation), QStringLiteral("seen %1").arg(row));
+
+    QSignalSpy inserted(burst, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(burst, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy updates(burst, &CAlarmModel::SignalUpdateAlarm);
+    QSignalSpy previews(burst, &CAlarmModel::SignalOutoPreview);
+    m_sound.played.clear();
+    m_now += 30;
+    std::thread([&] {
+        for (const Step& step : during)
+            deliver(burst, step);
+    }).join();
+    ASSERT_TRUE(WaitForUi([&] { return inserted.count() > 0; }));
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(removed.count(), 1) << "the rows beyond the limit leave at once";
+    EXPECT_EQ(updates.count(), 1);
+    EXPECT_EQ(previews.count(), 1);
+    const QString dir = QString::fromStdString(m_dir.Dir());
+    EXPECT_EQ(m_sound.played, (std::vector<QString>{dir + "Sound/Motion.wav", dir + "Sound/DeviceAbnormal.wav"}));
+
+    oneAtATime(during);
+    ASSERT_EQ(burst->rowCount(), CAlarmModel::kMaxRows);
+    ASSERT_EQ(alone.rowCount(), CAlarmModel::kMaxRows);
+    int paired = 0;
+    for (int row = 0; row < CAlarmModel::kMaxRows; ++row) {
+        for (int column = 0; column < CAlarmModel::ColumnCount; ++column)
+            ASSERT_EQ(Cell(burst, row, column), Cell(&alone, row, column)) << "row " << row << " column " << column;
+        for (int role : {int(CAlarmModel::NumberRole), int(CAlarmModel::RaisedRole), int(CAlarmModel::ButtonRole)})
+            ASSERT_EQ(burst->index(row, CAlarmModel::ColPreview).data(role),
+                      alone.index(row, CAlarmModel::ColPreview).data(role))
+                << "row " << row << " role " << role;
+        ASSERT_EQ(burst->index(row, 0).data(CAlarmModel::SortKeyRole), alone.index(row, 0).data(CAlarmModel::SortKeyRole));
+        if (!burst->index(row, CAlarmModel::ColPreview).data(CAlarmModel::RaisedRole).toBool()
+            && Cell(burst, row, CAlarmModel::ColId).toInt() <= 300)
+            ++paired;
+    }
+    EXPECT_GT(paired, 0) << "some finishes found their raised rows held before the burst";
+    // The panel's sorted view shows them all, newest first.
+    ASSERT_EQ(Shown()->rowCount(), CAlarmModel::kMaxRows);
+    EXPECT_EQ(Cell(Shown(), 0, CAlarmModel::ColId), Cell(burst, 0, CAlarmModel::ColId));
 }
 
 TEST_F(AlarmPanelTest, AFinishTakesTheUpperTwinsCommentAndClearingRestartsTheNumbers)

@@ -1,5 +1,5 @@
 // The road of a new user through the client started in process on the demo
-// world, on the X screen: the super user is registered, the device page
+// world, on the X screen, and a burst of alarms through it: the super user is registered, the device page
 // finds the new camera on the LAN, adds it into a group of its name and
 // replaces its factory password, the main view plays that group live; then
 // the armed camera sees motion, the strip under the main window shows the
@@ -26,11 +26,14 @@
 #include "PreviewPlayWnd/CPreviewPlayWnd.h"
 #include "Public/CModelManager.h"
 #include "Public/Table/CMainviewGroupModel.h"
+#include "Public/Table/CTableView.h"
 #include "UserLogin/CUserLoginDialog.h"
 #include "liveview/CVideoSurfaceFrame.h"
 #include "vydr/QtVydr.h"
 #include "vydr/QtVydrItemModel.h"
 
+#include "Alarm/Core/CAlarmMgr.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "PreviewEx/CPreviewStream.h"
@@ -55,6 +58,7 @@
 #include <atomic>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace ZelvioTest;
 
@@ -469,4 +473,122 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
     EXPECT_EQ(std::count(m_sound.played.begin(), m_sound.played.end(), motionTone), 2) << "start and stop";
     EXPECT_EQ(ScalarSQL(db, "SELECT count(*) || ':' || CurrentUserLSH FROM TLog_Alarm WHERE LogType = 3"), "1:1");
     Keep(alarmScreen, "road-alarm.png");
+}
+
+namespace {
+
+constexpr int kBurstRecorders = 64;
+constexpr int kBurstAlarms = 10000;
+
+// The demo world with 64 more recorders, whose sensor inputs are many
+// enough for 10,000 distinct alarms.
+std::string DemoWorldWithBurstRecorders()
+{
+    std::string recorders;
+    for (int i = 0; i < kBurstRecorders; ++i)
+        recorders += "<device id=\"burst" + std::to_string(i) + "\" name=\"Burst " + std::to_string(i)
+                     + "\" type=\"1\" profile=\"dvr\" serial=\"ZV-BURST-" + std::to_string(i)
+                     + "\" address=\"127.0.3." + std::to_string(10 + i)
+                     + "\" port=\"8000\" user=\"admin\" password=\"Demo12345\" analog=\"4\" firstChannel=\"1\"/>\n";
+    std::string world = DemoWorldWithoutScriptedAlarms();
+    world.insert(world.rfind("</world>"), recorders);
+    return world;
+}
+
+}  // namespace
+
+TEST_F(ClientRoadTest, ABurstOfTenThousandAlarmsReachesTheListWhileItRunsAndEveryOneIsLogged)
+{
+    std::string error;
+    ASSERT_TRUE(CorlinkSim_LoadWorld(DemoWorldWithBurstRecorders(), &error)) << error;
+    enum Stage { Start, Armed, Bursting, Done };
+    ClientStages<Stage> stages(Start);
+    QElapsedTimer clock;
+    clock.start();
+    int gaveUpAt = -1;
+    std::vector<std::string> ids;
+    std::thread sender;
+    QImage duringBurst;
+    int newestSeenDuring = 0;
+    int newest = 0;
+    int shownRows = 0;
+    SuperUserBusiness business;
+
+    EXPECT_EQ(RunClient(business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!stages.At(Done) && clock.elapsed() > 120000) {
+            gaveUpAt = stages.Current();
+            stages.Next(Done);
+            if (window)
+                window->close();
+            return;
+        }
+        auto* panel = window ? window->findChild<CAlarmEvent*>() : nullptr;
+        switch (stages.Current()) {
+        case Start:
+            if (!panel || QApplication::activeModalWidget())
+                return;
+            window->showMaximized();
+            for (int i = 0; i < kBurstRecorders; ++i) {
+                const std::string name = "Burst " + std::to_string(i);
+                StoreRecorder(name, "127.0.3." + std::to_string(10 + i), 8000, 0);
+                Zelvio::CHandle<Zelvio::CDevice> device = Zelvio::CDeviceMgr::Instance()->FindDevice(name);
+                ASSERT_FALSE(device.Empty()) << name;
+                Zelvio::CAlarmMgr::Instance()->OnGuard(device);
+                ids.push_back("burst" + std::to_string(i));
+            }
+            panel->SetRaise(true);
+            stages.Next(Armed);
+            return;
+        case Armed:
+            for (const std::string& id : ids)
+                if (CorlinkSim_AlarmChannelCount(id) != 1)
+                    return;
+            // From a thread of its own, as devices send: the GUI thread stays free to show what comes.
+            sender = std::thread([&ids] {
+                for (int i = 0; i < kBurstAlarms; ++i) {
+                    CorlinkSim_Alarm sensor;
+                    sensor.type = 0;
+                    sensor.input = uint32_t(i / kBurstRecorders);
+                    CorlinkSim_AlarmBurst(ids[size_t(i % kBurstRecorders)], sensor, 1);
+                }
+            });
+            stages.Next(Bursting);
+            return;
+        case Bursting: {
+            CAlarmModel* model = panel->GetAlarmModel();
+            newest = model->rowCount() ? model->index(0, CAlarmModel::ColId).data().toInt() : 0;
+            // A pass after the first rows came, so the X server shows them.
+            if (duringBurst.isNull() && newestSeenDuring > 0) {
+                duringBurst = XScreen();
+            } else if (newestSeenDuring == 0 && newest > 0) {
+                newestSeenDuring = newest;
+                return;
+            }
+            if (newest < kBurstAlarms)
+                return;
+            shownRows = panel->findChild<CTableView*>(QStringLiteral("pAlarmView"))->model()->rowCount();
+            // The log writes its queue about once a second; quitting writes the rest.
+            stages.Next(Done);
+            window->close();
+            return;
+        }
+        case Done:
+            return;
+        }
+    }), 0);
+    if (sender.joinable())
+        sender.join();
+
+    ASSERT_EQ(gaveUpAt, -1) << "newest alarm listed: " << newest;
+    // Every alarm got its number in the list, which keeps the newest 1000.
+    EXPECT_EQ(newest, kBurstAlarms);
+    EXPECT_EQ(shownRows, CAlarmModel::kMaxRows);
+    EXPECT_GT(newestSeenDuring, 0);
+    const std::string db = m_dir.File("ZorIvo.db");
+    EXPECT_EQ(ScalarSQL(db, "SELECT count(*) || ':' || count(DISTINCT Details) || ':' || min(CurrentUserLSH) FROM TLog_Alarm"
+                            " WHERE LogType = 0"),
+              std::to_string(kBurstAlarms) + ":" + std::to_string(kBurstAlarms) + ":1");
+    ASSERT_FALSE(duringBurst.isNull());
+    Keep(duringBurst, "al-burst.png");
 }

@@ -7,6 +7,8 @@
 #include "Public/CClock.h"
 #include "Public/CTimeLimits.h"
 
+#include <boost/container_hash/hash.hpp>
+
 #include <algorithm>
 #include <mutex>
 #include <shared_mutex>
@@ -38,14 +40,31 @@ uint32_t RunTimeSecond()
     return uint32_t(llSysRunTime / 1000);
 }
 
-bool SameAlarm(const CAlarmInfo& a, const CAlarmInfo& b)
+}  // namespace
+
+// ---------------------------------------------------------------- index
+
+CAlarmCenter::ActiveKey::ActiveKey(const CAlarmInfo& record)
+    : source(record.GetSource()), type(record.GetAlarmType()), device(record.GetDeviceLSH()),
+      channel(record.GetChannelLSH()), detail(record.GetDetail())
 {
-    return a.GetSource() == b.GetSource() && a.GetAlarmType() == b.GetAlarmType()
-        && a.GetDeviceLSH() == b.GetDeviceLSH() && a.GetChannelLSH() == b.GetChannelLSH()
-        && a.GetDetail() == b.GetDetail();
 }
 
-}  // namespace
+bool CAlarmCenter::ActiveKey::operator==(const ActiveKey& other) const
+{
+    return source == other.source && type == other.type && device == other.device && channel == other.channel
+        && detail == other.detail;
+}
+
+size_t CAlarmCenter::ActiveKeyHash::operator()(const ActiveKey& key) const
+{
+    size_t seed = std::hash<std::string>()(key.detail);
+    boost::hash_combine(seed, int32_t(key.source));
+    boost::hash_combine(seed, uint32_t(key.type));
+    boost::hash_combine(seed, key.device);
+    boost::hash_combine(seed, key.channel);
+    return seed;
+}
 
 // ---------------------------------------------------------------- listeners
 
@@ -91,6 +110,7 @@ CAlarmCenter::~CAlarmCenter()
         EndThread();
     // The records go back to their pools, without finish notices.
     ZORP_Guard guard(m_mutex);
+    m_index.clear();
     m_alarms.clear();
     m_stamps.clear();
     for (CAlarmListener* listener : m_listeners)
@@ -166,6 +186,7 @@ void CAlarmCenter::ProcessAlarm(const AlarmInfoList& records)
             continue;
         m_alarms.push_back(record);
         m_stamps.push_back(RunTimeSecond());
+        m_index.emplace(ActiveKey(*record), ActivePlace { std::prev(m_alarms.end()), std::prev(m_stamps.end()) });
         // A listener may register another from Receive: walk a copy.
         const std::vector<CAlarmListener*> listeners = m_listeners;
         for (CAlarmListener* listener : listeners) {
@@ -177,16 +198,24 @@ void CAlarmCenter::ProcessAlarm(const AlarmInfoList& records)
 
 bool CAlarmCenter::FilterAlarmInfo(const AlarmInfoPtr& record)
 {
-    auto stamp = m_stamps.begin();
-    for (auto it = m_alarms.begin(); it != m_alarms.end(); ++it, ++stamp) {
-        if (!SameAlarm(**it, *record))
-            continue;
-        m_alarms.splice(m_alarms.end(), m_alarms, it);
-        m_stamps.erase(stamp);
-        m_stamps.push_back(RunTimeSecond());
-        return true;
-    }
-    return false;
+    const auto found = m_index.find(ActiveKey(*record));
+    if (found == m_index.end())
+        return false;
+    // Moved, not copied, so the index keeps pointing at both.
+    const ActivePlace& place = found->second;
+    m_alarms.splice(m_alarms.end(), m_alarms, place.alarm);
+    *place.stamp = RunTimeSecond();
+    m_stamps.splice(m_stamps.end(), m_stamps, place.stamp);
+    return true;
+}
+
+AlarmInfoPtr CAlarmCenter::PopOldest()
+{
+    AlarmInfoPtr alarm = m_alarms.front();
+    m_index.erase(ActiveKey(*alarm));
+    m_alarms.pop_front();
+    m_stamps.pop_front();
+    return alarm;
 }
 
 bool CAlarmCenter::IsListed(CAlarmListener* listener) const
@@ -218,9 +247,7 @@ bool CAlarmCenter::Run()
         std::unique_lock<ZORP_Mutex> lock(m_mutex);
         const uint32_t second = RunTimeSecond();
         while (!m_alarms.empty() && uint32_t(second - m_stamps.front()) >= 10) {
-            AlarmInfoPtr alarm = m_alarms.front();
-            m_alarms.pop_front();
-            m_stamps.pop_front();
+            AlarmInfoPtr alarm = PopOldest();
             lock.unlock();
             DeliverFinish(alarm);
             lock.lock();
@@ -239,9 +266,7 @@ void CAlarmCenter::ClearAlarms()
             ZORP_Guard guard(m_mutex);
             if (m_alarms.empty())
                 return;
-            alarm = m_alarms.front();
-            m_alarms.pop_front();
-            m_stamps.pop_front();
+            alarm = PopOldest();
         }
         DeliverFinish(alarm);
     }

@@ -12,7 +12,9 @@
 #include <condition_variable>
 #include <list>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace Zelvio {
@@ -70,7 +72,7 @@ public:
     void UnregisterListener(CAlarmListener* listener);
     void ClearAlarms();
 
-    // The active alarms now, least recently refreshed first.
+    // The number of active alarms now.
     size_t ActiveCount() const;
 
 protected:
@@ -79,7 +81,31 @@ protected:
     bool Run() override;
 
 private:
+    // What makes a record a repeat of an active alarm; the alarm time is
+    // not part of it.
+    struct ActiveKey {
+        CAlarmInfo::Source source;
+        AlarmType::Type type;
+        unsigned int device;
+        unsigned int channel;
+        std::string detail;
+
+        explicit ActiveKey(const CAlarmInfo& record);
+        bool operator==(const ActiveKey& other) const;
+    };
+    struct ActiveKeyHash {
+        size_t operator()(const ActiveKey& key) const;
+    };
+    // Where an active alarm and its stamp stand in their lists.
+    struct ActivePlace {
+        std::list<AlarmInfoPtr>::iterator alarm;
+        std::list<uint32_t>::iterator stamp;
+    };
+
     bool FilterAlarmInfo(const AlarmInfoPtr& record);
+    // Takes the least recently refreshed alarm out of the lists and the
+    // index; the lock is held and the list is not empty.
+    AlarmInfoPtr PopOldest();
     // Whether the record passes the listener's filters.
     static bool Passes(CAlarmListener* listener, const CAlarmInfo& record);
     // Finish notices with the centre's lock released, each under the
@@ -89,6 +115,12 @@ private:
 
     std::list<AlarmInfoPtr> m_alarms;
     std::list<uint32_t> m_stamps;
+    // Every active alarm by its key, kept in step with the lists under the
+    // same lock: a burst of distinct alarms costs one lookup each instead of
+    // a walk over all the others. A key is active at most once, as a record
+    // equal to an active alarm is folded into it, so the entry found is the
+    // one a walk in list order would meet first.
+    std::unordered_map<ActiveKey, ActivePlace, ActiveKeyHash> m_index;
     std::vector<CAlarmListener*> m_listeners;
     mutable ZORP_Mutex m_mutex;
 

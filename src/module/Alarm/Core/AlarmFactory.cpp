@@ -255,7 +255,7 @@ bool CAlarmFactoryV30::CreateAlarm(int32_t command, const CORLINK_ALARMER* alarm
     try {
         {
             ZORP_Guard guard(m_poolMutex);
-            raw = m_rawPool.malloc();
+            raw = static_cast<AlarmRawData*>(m_rawPool.malloc());
         }
         if (!raw)
             throw std::bad_alloc();

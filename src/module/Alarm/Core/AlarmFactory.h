@@ -10,7 +10,7 @@
 #include <corlink/Corlink.h>
 #include <zorp/Zorp.h>
 
-#include <boost/pool/object_pool.hpp>
+#include <boost/pool/pool.hpp>
 
 #include <list>
 #include <memory>
@@ -108,7 +108,9 @@ private:
     void GiveBack(AlarmRawData* raw);
 
     std::list<AlarmRawData*> m_queue;
-    boost::object_pool<AlarmRawData> m_rawPool { 32, 0 };
+    // Storage for queued messages; what is still queued at the end is given
+    // back by the destructor.
+    boost::pool<> m_rawPool { sizeof(AlarmRawData), 32, 0 };
     ZORP_Mutex m_poolMutex;
     mutable ZORP_Mutex m_queueMutex;
 };

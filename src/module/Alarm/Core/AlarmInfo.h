@@ -4,7 +4,7 @@
 
 #include <zorp/Zorp.h>
 
-#include <boost/pool/object_pool.hpp>
+#include <boost/pool/pool.hpp>
 
 #include <cstdint>
 #include <ctime>
@@ -33,9 +33,11 @@ enum Type : uint32_t {
 };
 }  // namespace AlarmType
 
-// One mutex-guarded object pool per T, growing by chunks of 32. The pools
+// One mutex-guarded pool of storage for T, growing by chunks of 32. The pools
 // are made on first use and never destroyed: records may still be held by
-// singletons and threads while the program ends.
+// singletons and threads while the program ends. Storage goes back to the
+// front of the free list: a burst of thousands of records given back costs
+// one step each, not a walk over the free list to keep it in address order.
 template <class T>
 class CAlarmInfoMemPoolBase {
 public:
@@ -46,7 +48,7 @@ public:
         void* storage;
         {
             ZORP_Guard guard(pool.mutex);
-            storage = pool.objects.malloc();
+            storage = pool.storage.malloc();
         }
         if (!storage)
             throw std::bad_alloc();
@@ -63,7 +65,7 @@ public:
         struct GiveBack {
             Pool& pool;
             T* object;
-            ~GiveBack() { pool.objects.free(object); }
+            ~GiveBack() { pool.storage.free(object); }
         } giveBack { pool, object };
         object->~T();
         return true;
@@ -75,12 +77,12 @@ protected:
     {
         Pool& pool = GetPool();
         ZORP_Guard guard(pool.mutex);
-        pool.objects.free(static_cast<T*>(storage));
+        pool.storage.free(storage);
     }
 
 private:
     struct Pool {
-        boost::object_pool<T> objects { 32, 0 };
+        boost::pool<> storage { sizeof(T), 32, 0 };
         ZORP_Mutex mutex;
     };
     static Pool& GetPool()
