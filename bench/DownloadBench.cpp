@@ -29,6 +29,7 @@ namespace {
 
 using namespace Zelvio;
 using ZelvioBench::Clock;
+using ZelvioBench::ProcessCpuSeconds;
 using ZelvioBench::Seconds;
 
 // Wakes the benchmark when a download has ended.
@@ -128,7 +129,8 @@ private:
 // finished file copied (`plain_ms`) and, as every download has one, a cover
 // picture of the copy (`cover_ms`) and its row (`row_ms`).
 // ratio = client / (plain + cover + row); ratio_no_row = client / (plain +
-// cover); ratio_copy_only = client / plain, without the per-file costs.
+// cover); ratio_copy_only = client / plain, without the per-file costs;
+// cpu_ratio the first in CPU time of the whole process.
 void BM_Download(benchmark::State& state)
 {
     ZelvioBench::AppDir app;
@@ -176,27 +178,42 @@ void BM_Download(benchmark::State& state)
     double plainSeconds = 0;
     double coverSeconds = 0;
     double rowSeconds = 0;
+    // CPU time of the whole process in each part (the download's threads
+    // and the device stand-in's): a busy machine's clock says little.
+    double clientCpu = 0;
+    double plainCpu = 0;
+    double coverCpu = 0;
+    double rowCpu = 0;
     uint64_t bytes = 0;
     PlainRow plainRow(app.Dir() + "plain.db");
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
+        const double startCpu = ProcessCpuSeconds();
         if (!downloader.Download({&file}, {}, {}) || !waiter.Wait()) {
             state.SkipWithError("the download failed");
             break;
         }
         const Clock::time_point downloaded = Clock::now();
+        const double downloadedCpu = ProcessCpuSeconds();
         const std::string path = downloader.GetFinalPath();
         CopyFile(path, path + ".copy");
         const Clock::time_point copied = Clock::now();
+        const double copiedCpu = ProcessCpuSeconds();
         CoverPicture(path + ".copy", path + ".copy.jpg");
         const Clock::time_point covered = Clock::now();
+        const double coveredCpu = ProcessCpuSeconds();
         plainRow.Insert(path + ".copy", file.GetStreamBegTime(), file.GetStreamEndTime(),
                         downloader.GetLastClipFile().FileSize);
         const Clock::time_point registered = Clock::now();
+        const double registeredCpu = ProcessCpuSeconds();
         clientSeconds += Seconds(start, downloaded);
         plainSeconds += Seconds(downloaded, copied);
         coverSeconds += Seconds(copied, covered);
         rowSeconds += Seconds(covered, registered);
+        clientCpu += downloadedCpu - startCpu;
+        plainCpu += copiedCpu - downloadedCpu;
+        coverCpu += coveredCpu - copiedCpu;
+        rowCpu += registeredCpu - coveredCpu;
         bytes += downloader.GetLastClipFile().FileSize;
 
         state.PauseTiming();
@@ -216,6 +233,11 @@ void BM_Download(benchmark::State& state)
         state.counters["ratio_no_row"] = clientSeconds / (plainSeconds + coverSeconds);
         state.counters["ratio_copy_only"] = clientSeconds / plainSeconds;
         state.counters["MB_per_s"] = double(bytes) / clientSeconds / 1e6;
+        state.counters["client_cpu_ms"] = clientCpu * 1000 / iterations;
+        state.counters["plain_cpu_ms"] = plainCpu * 1000 / iterations;
+        state.counters["cover_cpu_ms"] = coverCpu * 1000 / iterations;
+        state.counters["row_cpu_ms"] = rowCpu * 1000 / iterations;
+        state.counters["cpu_ratio"] = clientCpu / (plainCpu + coverCpu + rowCpu);
     }
     settings->UninitSystemMgr();
     CORLINK_Cleanup();

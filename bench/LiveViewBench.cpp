@@ -6,8 +6,11 @@
 //
 // Counters: live_cores and plain_cores, CPU seconds of the whole process per
 // second of video; ratio and extra_cores between them; presented_fps, the
-// pictures each window drew per second; gui_stall_ms, the largest gap of a
-// 1 ms timer on the GUI thread.
+// pictures each window drew per second; never_presented, the pictures the
+// players handed over that a newer one replaced before the GUI drew them;
+// gui_stall_ms and gui_gap_p99_ms, the largest and the 99th percentile gap
+// of a 1 ms timer on the GUI thread. The longest gaps are printed with the
+// GUI thread's CPU time in them and the events it delivered inside them.
 
 #include "BenchSupport.h"
 #include "SimWorld.h"
@@ -37,12 +40,16 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMetaEnum>
+#include <QThread>
 #include <QTimer>
 
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -64,6 +71,106 @@ constexpr int kVideoSeconds = 10;
 std::string World()
 {
     return RecorderWorld(kDevices, kChannels, "dvr", "ZV-LV-", "127.0.0.", 11);
+}
+
+// Times every event the GUI thread delivers from its loop (not those sent
+// inside another), while recording.
+class TimedApplication : public QApplication {
+public:
+    struct Delivery {
+        qint64 begin = 0;
+        qint64 end = 0;
+        const char* receiver = nullptr;
+        QEvent::Type type = QEvent::None;
+    };
+
+    TimedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+    static TimedApplication* Get() { return static_cast<TimedApplication*>(QCoreApplication::instance()); }
+
+    void Record(const QElapsedTimer* clock)
+    {
+        m_clock = clock;
+        m_deliveries.clear();
+        m_deliveries.reserve(200000);
+    }
+    void StopRecording() { m_clock = nullptr; }
+    const std::vector<Delivery>& Deliveries() const { return m_deliveries; }
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (!m_clock || m_depth > 0 || QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
+        Delivery delivery;
+        delivery.receiver = receiver->metaObject()->className();
+        delivery.type = event->type();
+        delivery.begin = m_clock->nsecsElapsed();
+        ++m_depth;
+        const bool done = QApplication::notify(receiver, event);
+        --m_depth;
+        delivery.end = m_clock->nsecsElapsed();
+        m_deliveries.push_back(delivery);
+        return done;
+    }
+
+private:
+    const QElapsedTimer* m_clock = nullptr;
+    int m_depth = 0;
+    std::vector<Delivery> m_deliveries;
+};
+
+// Prints the longest gaps of the GUI thread's timer with what was delivered
+// inside each, summed by receiver class and event type; the rest of a gap
+// went outside any event (the event dispatcher, the window system).
+void PrintLongestGaps(const std::vector<std::pair<qint64, qint64>>& gaps, const std::vector<qint64>& ran,
+                      const std::vector<TimedApplication::Delivery>& deliveries, size_t count)
+{
+    std::vector<size_t> longest(gaps.size());
+    for (size_t i = 0; i < longest.size(); ++i)
+        longest[i] = i;
+    std::sort(longest.begin(), longest.end(), [&](size_t a, size_t b) {
+        return gaps[a].second - gaps[a].first > gaps[b].second - gaps[b].first;
+    });
+    longest.resize(std::min(longest.size(), count));
+    const QMetaEnum types = QMetaEnum::fromType<QEvent::Type>();
+    for (size_t index : longest) {
+        const std::pair<qint64, qint64>& gap = gaps[index];
+        struct Sum {
+            int count = 0;
+            qint64 nanoseconds = 0;
+        };
+        std::map<std::string, Sum> inside;
+        qint64 delivered = 0;
+        for (const TimedApplication::Delivery& delivery : deliveries) {
+            const qint64 from = std::max(delivery.begin, gap.first);
+            const qint64 to = std::min(delivery.end, gap.second);
+            if (to <= from)
+                continue;
+            const char* type = types.valueToKey(delivery.type);
+            Sum& sum = inside[std::string(delivery.receiver) + " " + (type ? type : std::to_string(delivery.type))];
+            ++sum.count;
+            sum.nanoseconds += to - from;
+            delivered += to - from;
+        }
+        std::fprintf(stderr, "GUI gap of %.1f ms at %.3f s, the thread ran %.1f ms of it:",
+                     double(gap.second - gap.first) / 1e6, double(gap.first) / 1e9, double(ran[index]) / 1e6);
+        std::vector<std::pair<std::string, Sum>> sorted(inside.begin(), inside.end());
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const auto& a, const auto& b) { return a.second.nanoseconds > b.second.nanoseconds; });
+        for (size_t i = 0; i < sorted.size() && i < 4; ++i)
+            std::fprintf(stderr, " %d x %s %.1f ms;", sorted[i].second.count, sorted[i].first.c_str(),
+                         double(sorted[i].second.nanoseconds) / 1e6);
+        std::fprintf(stderr, " outside events %.1f ms\n", double(gap.second - gap.first - delivered) / 1e6);
+    }
+}
+
+double Percentile(std::vector<qint64> values, double share)
+{
+    if (values.empty())
+        return 0;
+    const size_t at = std::min(values.size() - 1, size_t(share * double(values.size())));
+    std::nth_element(values.begin(), values.begin() + long(at), values.end());
+    return double(values[at]);
 }
 
 // Runs the GUI loop until the condition holds or the time-out passes.
@@ -177,7 +284,7 @@ double PlainCpuSeconds()
 
 void BM_LiveView(benchmark::State& state)
 {
-    double live = 0, plain = 0, presented = 0, stall = 0;
+    double live = 0, plain = 0, presented = 0, stall = 0, p99 = 0, dropped = 0;
     try {
         Rig rig;
         CModelManager::Instance()->Refill();
@@ -198,19 +305,34 @@ void BM_LiveView(benchmark::State& state)
         };
         if (!RunUntil(allLive, 60000))
             throw std::runtime_error("not every window reported its preview");
-        for (auto _ : state) {
-            quint64 before = 0;
+        auto sum = [&](quint64 (CVideoSurfaceFrame::*count)() const) {
+            quint64 total = 0;
             for (CPreviewPlayWnd* window : windows)
-                before += window->GetPreviewFrame()->PresentedCount();
+                total += (window->GetPreviewFrame()->*count)();
+            return total;
+        };
+        for (auto _ : state) {
+            const quint64 before = sum(&CVideoSurfaceFrame::PresentedCount);
+            const quint64 droppedBefore = sum(&CVideoSurfaceFrame::DroppedCount);
             QElapsedTimer gaps;
-            qint64 last = 0, largest = 0;
+            qint64 last = 0;
+            std::vector<std::pair<qint64, qint64>> ticks;
+            ticks.reserve(size_t(kVideoSeconds) * 1000);
+            // The GUI thread's CPU time in each gap: a gap it spent waiting
+            // for a core of a busy machine shows little.
+            std::vector<qint64> ran;
+            ran.reserve(ticks.capacity());
+            qint64 lastCpu = qint64(ZelvioBench::ThreadCpuSeconds() * 1e9);
             QTimer tick;
             tick.setTimerType(Qt::PreciseTimer);
             tick.setInterval(1);
             QObject::connect(&tick, &QTimer::timeout, [&] {
-                const qint64 now = gaps.elapsed();
-                largest = std::max(largest, now - last);
+                const qint64 now = gaps.nsecsElapsed();
+                const qint64 cpuNow = qint64(ZelvioBench::ThreadCpuSeconds() * 1e9);
+                ticks.emplace_back(last, now);
+                ran.push_back(cpuNow - lastCpu);
                 last = now;
+                lastCpu = cpuNow;
             });
             // The GUI thread waits in its event loop as the client's does;
             // a loop of processEvents calls would spin a core of its own.
@@ -218,16 +340,23 @@ void BM_LiveView(benchmark::State& state)
             QTimer::singleShot(kVideoSeconds * 1000, &loop, &QEventLoop::quit);
             const double cpu = ProcessCpuSeconds();
             gaps.start();
+            TimedApplication::Get()->Record(&gaps);
             tick.start();
             loop.exec();
             tick.stop();
+            TimedApplication::Get()->StopRecording();
             const double seconds = double(gaps.elapsed()) / 1000.0;
             live += (ProcessCpuSeconds() - cpu) / seconds;
-            quint64 after = 0;
-            for (CPreviewPlayWnd* window : windows)
-                after += window->GetPreviewFrame()->PresentedCount();
-            presented += double(after - before) / windows.size() / seconds;
-            stall = std::max(stall, double(largest));
+            presented += double(sum(&CVideoSurfaceFrame::PresentedCount) - before) / windows.size() / seconds;
+            dropped += double(sum(&CVideoSurfaceFrame::DroppedCount) - droppedBefore);
+            std::vector<qint64> lengths;
+            lengths.reserve(ticks.size());
+            for (const auto& gap : ticks)
+                lengths.push_back(gap.second - gap.first);
+            if (!lengths.empty())
+                stall = std::max(stall, double(*std::max_element(lengths.begin(), lengths.end())) / 1e6);
+            p99 = std::max(p99, Percentile(lengths, 0.99) / 1e6);
+            PrintLongestGaps(ticks, ran, TimedApplication::Get()->Deliveries(), 3);
             state.SetIterationTime(seconds);
         }
         page->StopAllPreview();
@@ -249,6 +378,8 @@ void BM_LiveView(benchmark::State& state)
     state.counters["extra_cores"] = benchmark::Counter(live - plain);
     state.counters["presented_fps"] = benchmark::Counter(presented / runs);
     state.counters["gui_stall_ms"] = benchmark::Counter(stall);
+    state.counters["gui_gap_p99_ms"] = benchmark::Counter(p99);
+    state.counters["never_presented"] = benchmark::Counter(dropped / runs);
 }
 
 }  // namespace
@@ -260,6 +391,6 @@ BENCHMARK(BM_LiveView)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillise
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     return RunBenchmarks(argc, argv);
 }

@@ -1,5 +1,7 @@
 #include "CVideoSurfaceFrame.h"
 
+#include "CNativeWindowPresenter.h"
+
 #include <QBackingStore>
 #include <QEvent>
 #include <QHash>
@@ -7,9 +9,25 @@
 #include <QMetaObject>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QWindow>
 
 namespace {
+
+// The picture scaled to size as a painter on the window would scale it, so
+// the GUI thread only copies it.
+QImage Fitted(const QImage& picture, const QSize& size, qreal ratio)
+{
+    if (picture.isNull() || size.isEmpty() || picture.size() == size)
+        return QImage();
+    QImage fitted(size, QImage::Format_RGB32);
+    {
+        QPainter painter(&fitted);
+        painter.drawImage(fitted.rect(), picture);
+    }
+    fitted.setDevicePixelRatio(ratio);
+    return fitted;
+}
 
 // The visible frames beneath each watched ancestor, behind one event filter
 // for all of them: with a filter of each frame's own, every event of a page
@@ -93,6 +111,7 @@ CVideoSurfaceFrame::~CVideoSurfaceFrame()
     // Returns once no Present runs; a queued draw dies with the object.
     if (m_window)
         Rendra::UnregisterSurface(m_window);
+    ForgetPresented();
     m_pStore.reset();
 }
 
@@ -107,9 +126,14 @@ void* CVideoSurfaceFrame::GetWindowId()
 
 void CVideoSurfaceFrame::Present(const Rendra::FrameInfo&, const QImage& picture)
 {
+    const quint32 target = m_targetSize.load();
+    QImage fitted = Fitted(picture, QSize(int(target >> 16), int(target & 0xFFFF)), m_targetRatio.load());
     {
         std::lock_guard<std::mutex> lock(m_pictureMutex);
+        if (!m_pending.isNull())
+            ++m_dropped;
         m_pending = picture;
+        m_pendingFitted = std::move(fitted);
     }
     if (!m_bQueued.exchange(true))
         QMetaObject::invokeMethod(this, "DrawPending", Qt::QueuedConnection);
@@ -122,8 +146,10 @@ void CVideoSurfaceFrame::DrawPending()
         std::lock_guard<std::mutex> lock(m_pictureMutex);
         if (m_pending.isNull())
             return;
-        m_shown = m_pending;
+        m_shown = std::move(m_pending);
+        m_shownFitted = std::move(m_pendingFitted);
         m_pending = QImage();
+        m_pendingFitted = QImage();
     }
     ++m_presented;
     Redraw();
@@ -134,8 +160,10 @@ void CVideoSurfaceFrame::ClearPicture()
     {
         std::lock_guard<std::mutex> lock(m_pictureMutex);
         m_pending = QImage();
+        m_pendingFitted = QImage();
     }
     m_shown = QImage();
+    m_shownFitted = QImage();
     update();
 }
 
@@ -152,6 +180,20 @@ void CVideoSurfaceFrame::DrawDirect()
     QWindow* window = windowHandle();
     if (!window || !isVisible() || m_shown.isNull() || width() <= 0 || height() <= 0)
         return;
+    const QSize device = size() * window->devicePixelRatio();
+    if (CNativeWindowPresenter* presenter = CNativeWindowPresenter::Instance()) {
+        const quint32 id = quint32(window->winId());
+        if (id != m_presentedWindow)
+            ForgetPresented();
+        m_presentedWindow = id;
+        const QImage& shown = ShownFor(device);
+        const QImage picture = shown.size() != device                      ? Fitted(m_shown, device, 1.0)
+                               : shown.format() == QImage::Format_RGB32 ? shown
+                                                                         : shown.convertToFormat(QImage::Format_RGB32);
+        if (!presenter->Put(id, picture))
+            ++m_dropped;
+        return;
+    }
     if (window != m_pStoreWindow) {
         m_pStore = std::make_unique<QBackingStore>(window);
         m_pStoreWindow = window;
@@ -161,7 +203,7 @@ void CVideoSurfaceFrame::DrawDirect()
     m_pStore->beginPaint(area);
     {
         QPainter painter(m_pStore->paintDevice());
-        painter.drawImage(area, m_shown);
+        painter.drawImage(area, ShownFor(device));
     }
     m_pStore->endPaint();
     m_pStore->flush(area);
@@ -174,6 +216,7 @@ bool CVideoSurfaceFrame::event(QEvent* event)
         // The native window goes with its QWindow; so must the store on it.
         m_pStore.reset();
         m_pStoreWindow = nullptr;
+        ForgetPresented();
         WatchAncestors();
         break;
     case QEvent::ParentChange:
@@ -187,6 +230,15 @@ bool CVideoSurfaceFrame::event(QEvent* event)
         break;
     }
     return QFrame::event(event);
+}
+
+void CVideoSurfaceFrame::ForgetPresented()
+{
+    if (!m_presentedWindow)
+        return;
+    if (CNativeWindowPresenter* presenter = CNativeWindowPresenter::Instance())
+        presenter->Forget(m_presentedWindow);
+    m_presentedWindow = 0;
 }
 
 void CVideoSurfaceFrame::WatchAncestors()
@@ -222,5 +274,25 @@ void CVideoSurfaceFrame::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    painter.drawImage(rect(), m_shown);
+    painter.drawImage(rect(), ShownFor(size() * devicePixelRatioF()));
+}
+
+void CVideoSurfaceFrame::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    KeepTargetSize();
+}
+
+void CVideoSurfaceFrame::KeepTargetSize()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = size() * ratio;
+    const bool fits = device.width() > 0 && device.height() > 0 && device.width() <= 0xFFFF && device.height() <= 0xFFFF;
+    m_targetRatio.store(ratio);
+    m_targetSize.store(fits ? quint32(device.width()) << 16 | quint32(device.height()) : 0);
+}
+
+const QImage& CVideoSurfaceFrame::ShownFor(const QSize& deviceSize) const
+{
+    return !m_shownFitted.isNull() && m_shownFitted.size() == deviceSize ? m_shownFitted : m_shown;
 }
