@@ -112,10 +112,15 @@ void CAddDeviceThread::run()
         AddNVR();
     else if (m_nKind == KindDevice)
         AddDVR();
-    emit SignalAddEnd(m_listAddedDevlsh, m_addFailedList, m_bMax);
-    if (m_nKind == KindDevice && m_bImport)
-        emit SignalImportEnd(m_importFailedList);
-    emit SignalOver();
+    // Emitted from the GUI thread while this one waits, like every model
+    // change: Qt's queued events would hand the results over in a way race
+    // checkers cannot see, and the receivers read them before run returns.
+    qZelvio::RunOnGuiThread([this]() {
+        emit SignalAddEnd(m_listAddedDevlsh, m_addFailedList, m_bMax);
+        if (m_nKind == KindDevice && m_bImport)
+            emit SignalImportEnd(m_importFailedList);
+        emit SignalOver();
+    });
 }
 
 void CAddDeviceThread::AddDVR()

@@ -16,7 +16,7 @@
 // after it. Runs off the GUI thread: every change of a model the views show
 // is made on the GUI thread by a blocking queued call, so the opener keeps
 // an event loop running until the thread has finished. Reports only by its
-// three end signals.
+// three end signals, emitted by the same blocking call on the GUI thread.
 class CAddDeviceThread : public QThread {
     Q_OBJECT
 public:
