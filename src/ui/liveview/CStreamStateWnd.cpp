@@ -14,7 +14,9 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QTime>
 
 #include <cstring>
@@ -38,9 +40,12 @@ CStreamStateWnd::CStreamStateWnd(QWidget* parent)
     CTableView* table = m_ui->m_pTableStreamState;
     table->SetHeaderLabels({tr("Time"), tr("Record Status"), tr("Signal Status"), tr("Hardware Status"),
                             tr("Bitrate(Kbps)"), tr("Connect Number"), tr("Connected IP Camera")});
-    const int widths[] = {70, 90, 90, 90, 80, 60, 60};
-    for (int column = 0; column < 7; ++column)
-        table->setColumnWidth(column, widths[column]);
+    table->SetColumnWidths({70, 90, 90, 90, 80, 60, 60}, {QStringLiteral("00:00:00")});
+    // The window grows where the client's fonts need more for the headers.
+    layout()->activate();
+    const int needed = table->header()->length() - table->viewport()->width();
+    if (needed > 0)
+        setFixedSize(width() + needed, height());
 }
 
 CStreamStateWnd::~CStreamStateWnd() = default;

@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -127,6 +128,19 @@ void CTableView::SetHeaderLabels(const QStringList& labels)
     for (int i = 0; i < labels.size(); ++i) {
         model()->insertColumn(i);
         model()->setHeaderData(i, Qt::Horizontal, labels.at(i), Qt::DisplayRole);
+    }
+}
+
+void CTableView::SetColumnWidths(const QList<int>& widths, const QStringList& samples)
+{
+    // The delegate's margins around a cell's text.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const QFontMetrics metrics(font());
+    for (int column = 0; column < widths.size(); ++column) {
+        int width = qMax(widths.at(column), header()->sectionSizeHint(column));
+        if (column < samples.size() && !samples.at(column).isEmpty())
+            width = qMax(width, metrics.horizontalAdvance(samples.at(column)) + margins);
+        setColumnWidth(column, width);
     }
 }
 
