@@ -637,9 +637,8 @@ void CWindowTitle::OnAbout()
     box.SetContentWnd(content);
     const bool plain = Zelvio::CSingleton<ClientConfigMgr>::Instance()->GetIntConfig(ClientConfigMgr::VersionType) == 1;
     form.m_pRightsLabel->setVisible(!plain);
+    box.setFixedSize(520, plain ? 180 : 200);
     form.label_8->setText(form.label_8->text() + QLatin1String(" build20130826"));
-    // At least the box's own size, wider where the client's fonts need it.
-    box.setFixedSize(box.sizeHint().expandedTo(QSize(520, plain ? 180 : 200)));
     connect(form.m_pOkBtn, &QPushButton::clicked, &box, &QDialog::accept);
     connect(form.label, &CLabel::SignalDoubleClicked, this, &CWindowTitle::OnDoubleClickedAboutLogo);
     box.exec();
