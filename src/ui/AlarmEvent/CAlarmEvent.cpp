@@ -347,6 +347,10 @@ void CAlarmEvent::OnAlarmRowInserted(const QModelIndex& parent, int first, int)
     m_strLastAlarm = m_pAlarmProxy->index(first, CAlarmModel::ColContent, parent).data().toString();
     m_pUi->m_pInformationLabel->setText(m_strLastAlarm);
     m_pUi->m_pInformationLabel->setToolTip(m_strLastAlarm);
+    // The cells' own fonts decide what a number or a time needs.
+    if (m_bAlarmList)
+        for (int column : {int(CAlarmModel::ColId), int(CAlarmModel::ColTime)})
+            m_pUi->pAlarmView->WidenColumnToContents(column);
 }
 
 void CAlarmEvent::OnEventRowInserted(const QModelIndex& parent, int first, int)

@@ -133,6 +133,9 @@ void CTableView::SetHeaderLabels(const QStringList& labels)
 
 void CTableView::SetColumnWidths(const QList<int>& widths, const QStringList& samples)
 {
+    // The fonts of the style sheet, not those the view was made with.
+    ensurePolished();
+    header()->ensurePolished();
     // The delegate's margins around a cell's text.
     const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
     const QFontMetrics metrics(font());
@@ -142,6 +145,13 @@ void CTableView::SetColumnWidths(const QList<int>& widths, const QStringList& sa
             width = qMax(width, metrics.horizontalAdvance(samples.at(column)) + margins);
         setColumnWidth(column, width);
     }
+}
+
+void CTableView::WidenColumnToContents(int column)
+{
+    const int needed = sizeHintForColumn(column);
+    if (needed > columnWidth(column))
+        setColumnWidth(column, needed);
 }
 
 void CTableView::SetHeaderLabel(int column, const QString& text)
