@@ -67,7 +67,7 @@ TEST(ScreenshotTest, MessageBoxWaitDialogAndToast)
     box.SetText(QStringLiteral("The camera <Gate 1> was added."));
     box.SetShowCloseBtn(true);
     box.open();
-    const QImage boxImage = box.grab().toImage();
+    const QImage boxImage = ZelvioTest::Grab(box);
     box.reject();
 
     ChaseDialog wait(nullptr, QStringLiteral(":/images/Loading.gif"), QStringLiteral("Please wait..."), true);
@@ -75,11 +75,11 @@ TEST(ScreenshotTest, MessageBoxWaitDialogAndToast)
     QMovie* movie = wait.findChild<QMovie*>();
     ASSERT_NE(movie, nullptr);
     movie->jumpToFrame(3);
-    const QImage waitImage = wait.grab().toImage();
+    const QImage waitImage = ZelvioTest::Grab(wait);
     wait.OnImmediatelyStopChase();
 
     CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Recording of Gate 1 started."), nullptr, false);
-    const QImage toastImage = CInformationDlg::Instance()->grab().toImage();
+    const QImage toastImage = ZelvioTest::Grab(*CInformationDlg::Instance());
     delete CInformationDlg::Instance();
 
     Keep(boxImage, QStringLiteral("message-box.png"));
@@ -110,12 +110,12 @@ TEST(ScreenshotTest, FramedDialogsOfTheFirstStartShowTheirTitleOnTheDarkBar)
     CUserLoginDialog::SetRegistration(nullptr, nullptr);
     ASSERT_TRUE(registration.IsRegistration());
     registration.open();
-    const QImage registrationImage = registration.grab().toImage();
+    const QImage registrationImage = ZelvioTest::Grab(registration);
     registration.reject();
 
     CGuideDialog guide(nullptr);
     guide.open();
-    const QImage guideImage = guide.grab().toImage();
+    const QImage guideImage = ZelvioTest::Grab(guide);
     guide.reject();
 
     Keep(registrationImage, QStringLiteral("register-dialog.png"));
@@ -130,7 +130,7 @@ TEST(ScreenshotTest, ProgressDialogAndStyledControls)
     progress.SetProgressText(QStringLiteral("Searching logs of Gate 1"));
     progress.open();
     progress.OnProgressChanged(3, 5);
-    const QImage progressImage = progress.grab().toImage();
+    const QImage progressImage = ZelvioTest::Grab(progress);
     progress.reject();
     Keep(progressImage, QStringLiteral("progress-dialog.png"));
     EXPECT_GT(BluePixels(progressImage), 300) << "the filled part of the bar";

@@ -94,6 +94,7 @@ void CAlarmEvent::SetupTables()
     view->setSortingEnabled(true);
     view->setAutoScroll(false);
     view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    view->header()->setStretchLastSection(true);
 
     m_pAlarmModel = new CAlarmModel(this);
     m_pAlarmProxy = new QSortFilterProxyModel(this);
@@ -135,13 +136,14 @@ void CAlarmEvent::SetListStyle(bool alarmList)
     view->setModel(alarmList ? m_pAlarmProxy : m_pEventProxy);
     if (old && old != view->selectionModel() && old->parent() == view)
         old->deleteLater();
-    if (alarmList) {
-        const int widths[] = {30, 140, 60, 200, 200, 60, 60};
-        for (int column = 0; column < 7; ++column)
-            view->setColumnWidth(column, widths[column]);
-    } else {
-        view->setColumnWidth(0, 120);
-    }
+    // The widths are the least room; the client's fonts may need more for a
+    // header, a number up to the row limit or a time, and the last column
+    // takes what is left.
+    const QString time = QStringLiteral("0000-00-00 00:00:00");
+    if (alarmList)
+        view->SetColumnWidths({30, 140, 60, 200, 200, 60, 60}, {QStringLiteral("0000"), time});
+    else
+        view->SetColumnWidths({120}, {time});
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CAlarmEvent::OnSelectionChanged,
             Qt::UniqueConnection);
 }
@@ -345,6 +347,10 @@ void CAlarmEvent::OnAlarmRowInserted(const QModelIndex& parent, int first, int)
     m_strLastAlarm = m_pAlarmProxy->index(first, CAlarmModel::ColContent, parent).data().toString();
     m_pUi->m_pInformationLabel->setText(m_strLastAlarm);
     m_pUi->m_pInformationLabel->setToolTip(m_strLastAlarm);
+    // The cells' own fonts decide what a number or a time needs.
+    if (m_bAlarmList)
+        for (int column : {int(CAlarmModel::ColId), int(CAlarmModel::ColTime)})
+            m_pUi->pAlarmView->WidenColumnToContents(column);
 }
 
 void CAlarmEvent::OnEventRowInserted(const QModelIndex& parent, int first, int)

@@ -32,21 +32,24 @@ public:
         ColNotation = 7,
         ColumnCount = 8
     };
-    // Roles of the items (see the column they belong to).
+    // Roles of the items (see the column they belong to). Their numbers
+    // count from 32, as the table view reads them (its button cells at 134,
+    // its editor's limit at 153), not from Qt::UserRole.
+    static constexpr int kRoleBase = 32;
     enum Role {
-        FilterKeyRole = Qt::UserRole + 1,    // column 4: "Filter" and the type in three digits
-        ButtonRole = Qt::UserRole + 102,     // columns 5 and 6: the cell shows a button
-        OwnerRole = Qt::UserRole + 107,      // column 5
-        ChannelRole = Qt::UserRole + 108,    // column 5, -1 for a whole device
-        MaxLengthRole = Qt::UserRole + 121,  // column 7: the editor's limit
-        NumberRole = Qt::UserRole + 200,     // column 5: the row counter after numbering
-        TimeRole = Qt::UserRole + 201,       // column 5: the alarm time in seconds
-        SortKeyRole = Qt::UserRole + 202,    // column 0: number + 1000; column 5: the source
-        SourceRole = Qt::UserRole + 202,
-        DetailRole = Qt::UserRole + 203,     // column 5
-        ContentRole = Qt::UserRole + 204,    // column 5, without "Start" or "Stop"
-        RaisedRole = Qt::UserRole + 208,     // column 5: raised (true) or finished row
-        TypeRole = Qt::UserRole + 300,       // column 5: the alarm type code
+        FilterKeyRole = kRoleBase + 1,    // column 4: "Filter" and the type in three digits
+        ButtonRole = kRoleBase + 102,     // columns 5 and 6: the cell shows a button
+        OwnerRole = kRoleBase + 107,      // column 5
+        ChannelRole = kRoleBase + 108,    // column 5, -1 for a whole device
+        MaxLengthRole = kRoleBase + 121,  // column 7: the editor's limit
+        NumberRole = kRoleBase + 200,     // column 5: the row counter after numbering
+        TimeRole = kRoleBase + 201,       // column 5: the alarm time in seconds
+        SortKeyRole = kRoleBase + 202,    // column 0: number + 1000; column 5: the source
+        SourceRole = kRoleBase + 202,
+        DetailRole = kRoleBase + 203,     // column 5
+        ContentRole = kRoleBase + 204,    // column 5, without "Start" or "Stop"
+        RaisedRole = kRoleBase + 208,     // column 5: raised (true) or finished row
+        TypeRole = kRoleBase + 300,       // column 5: the alarm type code
     };
 
     explicit CAlarmModel(QObject* parent = nullptr);

@@ -73,7 +73,9 @@ void Ui_CEventSearchClass::setupUi(QWidget* page)
 
     frameLeft = new QFrame(page);
     frameLeft->setObjectName(QStringLiteral("frameLeft"));
-    frameLeft->setFixedWidth(270);
+    // At least 270 wide, more where the dates need it in the client's fonts.
+    frameLeft->setMinimumWidth(270);
+    frameLeft->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     frameLeft->setStyleSheet(
         QStringLiteral("QFrame#frameLeft{border:none; background-color: rgb(204, 204, 204);}\n"));
     gridLayout->addWidget(frameLeft, 0, 0);
@@ -137,7 +139,12 @@ void Ui_CEventSearchClass::setupUi(QWidget* page)
 
     m_pSlider = new CIntervalSlider(m_pFrameBtn);
     m_pSlider->setObjectName(QStringLiteral("m_pSlider"));
-    m_pSlider->setGeometry(230, 10, 251, 31);
+    // The speed marks need their room in the client's fonts: the slider
+    // widens and what stands right of it moves along.
+    const int sliderWidth = qMax(251, m_pSlider->minimumSizeHint().width());
+    const int shift = sliderWidth - 251;
+    m_pFrameBtn->setFixedWidth(550 + shift);
+    m_pSlider->setGeometry(230, 10, sliderWidth, 31);
     m_pSlider->setStyleSheet(QStringLiteral("background:transparent;"));
     m_pFrameGapPlay_3 = new QFrame(m_pFrameBtn);
     m_pFrameGapPlay_3->setObjectName(QStringLiteral("m_pFrameGapPlay_3"));
@@ -145,11 +152,11 @@ void Ui_CEventSearchClass::setupUi(QWidget* page)
     m_pFrameGapPlay_3->setStyleSheet(QStringLiteral("border-image: url(:/images/MainView/MainView_gap.png);"));
     m_pFrameGapPlay_2 = new QFrame(m_pFrameBtn);
     m_pFrameGapPlay_2->setObjectName(QStringLiteral("m_pFrameGapPlay_2"));
-    m_pFrameGapPlay_2->setGeometry(488, 0, 5, 51);
+    m_pFrameGapPlay_2->setGeometry(488 + shift, 0, 5, 51);
     m_pFrameGapPlay_2->setStyleSheet(QStringLiteral("border-image: url(:/images/MainView/MainView_gap.png);"));
     m_pVolumeBtn = new CVolumeButton(m_pFrameBtn);
     m_pVolumeBtn->setObjectName(QStringLiteral("m_pVolumeBtn"));
-    m_pVolumeBtn->setGeometry(502, 10, 43, 35);
+    m_pVolumeBtn->setGeometry(502 + shift, 10, 43, 35);
     m_pVolumeBtn->setEnabled(false);
     m_pVolumeBtn->setIcon(QIcon(QStringLiteral(":/images/public/Volume/BigCloseSound.png")));
     m_pVolumeBtn->setIconSize(QSize(40, 32));

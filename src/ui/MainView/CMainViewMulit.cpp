@@ -28,6 +28,7 @@
 #include "liveview/CMainviewStartButton.h"
 #include "liveview/CPTZControlWnd.h"
 #include "liveview/CSelectCutNum.h"
+#include "liveview/PagePopup.h"
 #include "liveview/CStreamStateWnd.h"
 
 #include "InfoMgr/DeviceMgr/CChannel.h"
@@ -452,7 +453,7 @@ void CMainViewMulit::OnCutMoreBtnClicked()
     }
     CSelectCutNum* picker = SelectCutNum();
     picker->setFocusPolicy(Qt::StrongFocus);
-    picker->show();
+    qZelvio::ShowPagePopup(picker);
     const QPoint corner = button->mapToGlobal(QPoint(0, 0));
     picker->move(corner.x(), corner.y() - picker->height());
     m_pOpenPopup = button;

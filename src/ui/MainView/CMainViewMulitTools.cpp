@@ -19,6 +19,7 @@
 #include "StreamConfig/CStreamConfig.h"
 #include "Widget/CVolumeButton.h"
 #include "liveview/CCyclePreviewParams.h"
+#include "liveview/PagePopup.h"
 
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
@@ -193,7 +194,7 @@ void CMainViewMulit::OnCyclePreviewCtrlBtnClicked()
     }
     const QPoint corner = button->mapToGlobal(QPoint(0, 0));
     m_pCycleParams->move(corner.x() - m_pCycleParams->width() / 2, corner.y() - m_pCycleParams->height());
-    m_pCycleParams->show();
+    qZelvio::ShowPagePopup(m_pCycleParams);
     m_pOpenPopup = button;
 }
 

@@ -12,6 +12,22 @@ void CIntervalLabel::SetTickLabel(const QStringList& texts)
     update();
 }
 
+QSize CIntervalLabel::minimumSizeHint() const
+{
+    const QSize least = QLabel::minimumSizeHint();
+    const int n = m_texts.size();
+    if (n < 2)
+        return least;
+    // Neighbours stand one n-1th of the width apart, centred on their place;
+    // the first and last stand at the edges.
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const QString& text : m_texts)
+        widest = qMax(widest, metrics.horizontalAdvance(text));
+    const int gap = metrics.horizontalAdvance(QLatin1Char(' '));
+    return QSize(qMax(least.width(), (n - 1) * (widest + gap) + 4), least.height());
+}
+
 void CIntervalLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);

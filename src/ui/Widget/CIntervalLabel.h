@@ -13,6 +13,9 @@ public:
     void SetTickLabel(const QStringList& texts);
     int GetTickCount() const { return m_texts.size(); }
     QStringList TickLabels() const { return m_texts; }
+    // Room for every text at its place with a gap between neighbours.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override { return minimumSizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

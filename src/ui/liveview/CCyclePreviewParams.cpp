@@ -64,7 +64,7 @@ void CCyclePreviewParams::SetEnableConfig(bool enable)
 
 bool CCyclePreviewParams::event(QEvent* event)
 {
-    if (qZelvio::HidePagePopupOnDeactivation(this, event))
+    if (qZelvio::HandlePagePopupEvent(this, event))
         return true;
     return QFrame::event(event);
 }

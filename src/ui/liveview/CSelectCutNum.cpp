@@ -76,7 +76,7 @@ void CSelectCutNum::ClickedBtn()
 
 bool CSelectCutNum::event(QEvent* event)
 {
-    if (qZelvio::HidePagePopupOnDeactivation(this, event))
+    if (qZelvio::HandlePagePopupEvent(this, event))
         return true;
     return QFrame::event(event);
 }

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QTime>
 
@@ -38,9 +39,23 @@ CStreamStateWnd::CStreamStateWnd(QWidget* parent)
     CTableView* table = m_ui->m_pTableStreamState;
     table->SetHeaderLabels({tr("Time"), tr("Record Status"), tr("Signal Status"), tr("Hardware Status"),
                             tr("Bitrate(Kbps)"), tr("Connect Number"), tr("Connected IP Camera")});
-    const int widths[] = {70, 90, 90, 90, 80, 60, 60};
-    for (int column = 0; column < 7; ++column)
-        table->setColumnWidth(column, widths[column]);
+    table->SetColumnWidths({70, 90, 90, 90, 80, 60, 60}, {QStringLiteral("00:00:00")});
+}
+
+void CStreamStateWnd::showEvent(QShowEvent* event)
+{
+    CBaseDialog::showEvent(event);
+    // The client's fonts may need more than the window's width for the
+    // headers; the last column stretches, so it counts with its own need.
+    CTableView* table = m_ui->m_pTableStreamState;
+    QHeaderView* header = table->header();
+    const int last = header->count() - 1;
+    int needed = last >= 0 ? header->sectionSizeHint(last) : 0;
+    for (int column = 0; column < last; ++column)
+        needed += header->sectionSize(column);
+    const int missing = needed - table->viewport()->width();
+    if (missing > 0)
+        setFixedSize(width() + missing, height());
 }
 
 CStreamStateWnd::~CStreamStateWnd() = default;

@@ -50,6 +50,8 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Laid out only now: the window widens where the headers need it.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ClearTable();

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -9,16 +10,13 @@
 
 namespace qZelvio {
 
-bool HidePagePopupOnDeactivation(QWidget* popup, QEvent* event)
+namespace {
+
+// The page forgets its open pop-up, so that the next click on the button
+// opens it again.
+void HidePagePopup(QWidget* popup)
 {
-    if (event->type() != QEvent::ActivationChange)
-        return false;
-    if (popup->isActiveWindow())
-        return true;
-    QWidget* opener = popup->parentWidget();
-    if (!opener || opener->rect().contains(opener->mapFromGlobal(QCursor::pos())))
-        return true;
-    for (QWidget* widget = opener; widget; widget = widget->parentWidget()) {
+    for (QWidget* widget = popup->parentWidget(); widget; widget = widget->parentWidget()) {
         // Only the page itself, not a class derived from it.
         if (std::strcmp(widget->metaObject()->className(), "CMainViewMulit") == 0) {
             QMetaObject::invokeMethod(widget, "PopWndHided", Qt::DirectConnection);
@@ -26,7 +24,32 @@ bool HidePagePopupOnDeactivation(QWidget* popup, QEvent* event)
         }
     }
     popup->hide();
+}
+
+}  // namespace
+
+bool HandlePagePopupEvent(QWidget* popup, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        HidePagePopup(popup);
+        return true;
+    }
+    if (event->type() != QEvent::ActivationChange)
+        return false;
+    if (popup->isActiveWindow())
+        return true;
+    QWidget* opener = popup->parentWidget();
+    if (!opener || opener->rect().contains(opener->mapFromGlobal(QCursor::pos())))
+        return true;
+    HidePagePopup(popup);
     return true;
+}
+
+void ShowPagePopup(QWidget* popup)
+{
+    popup->show();
+    popup->raise();
+    popup->activateWindow();
 }
 
 }  // namespace qZelvio

@@ -7,8 +7,13 @@ namespace qZelvio {
 
 // The pop-up panels of a main view page (the layout picker, the cycle
 // settings) close when they lose activation to a place outside the button
-// that opens them; a click on that button toggles them through the page.
-// Consumes every activation change: true when the event was one.
-bool HidePagePopupOnDeactivation(QWidget* popup, QEvent* event);
+// that opens them, or on Escape; a click on that button toggles them through
+// the page. Consumes every activation change and the Escape key: true when
+// the event was one.
+bool HandlePagePopupEvent(QWidget* popup, QEvent* event);
+
+// Shows the pop-up active: one that never had the activation would never
+// lose it, and a click outside would leave it open.
+void ShowPagePopup(QWidget* popup);
 
 }  // namespace qZelvio

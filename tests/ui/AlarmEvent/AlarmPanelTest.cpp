@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -795,16 +796,51 @@ TEST_F(AlarmPanelTest, ScreenshotsOfTheAlarmAndEventLists)
     ASSERT_TRUE(Rows(model, 3));
     Comment(ViewRow("2"), "Checked by the guard");
     ASSERT_TRUE(WaitForUi([] { return CAlarmInfoEvent::LiveCount() == 0; }));
-    Keep(panel.grab().toImage(), "al-panel.png");
+    Keep(ZelvioTest::Grab(panel), "al-panel.png");
 
     Events()->OnAddEvent("Device Lobby synchronize time Successful.", QDateTime::currentDateTime(), false);
     Events()->OnAddEvent("Failed to setup alarm, device name: Door, error code: 7.", QDateTime::currentDateTime(),
                          false);
     panel.OnEventBtnClicked();
     ASSERT_TRUE(Rows(Shown(), 2));
-    Keep(panel.grab().toImage(), "al-events.png");
+    Keep(ZelvioTest::Grab(panel), "al-events.png");
     if (CAlarmPreview* preview = panel.FindPreview())
         preview->close();
+}
+
+// A click on a row's Preview button as the mouse gives it opens the preview
+// of that alarm; the columns show their headers and times whole.
+TEST_F(AlarmPanelTest, APreviewClickOpensTheAlarmAndTheColumnsFit)
+{
+    CAlarmEvent& panel = Panel();
+    panel.show();
+    panel.OnAlarmbtnClicked();
+    m_now += 1;
+    panel.GetAlarmModel()->Receive(Disk().get());
+    m_now += 1;
+    panel.GetAlarmModel()->Receive(Motion(m_yard).get());
+    ASSERT_TRUE(Rows(Shown(), 2));
+    QCoreApplication::processEvents();
+
+    CTableView* view = View();
+    const QModelIndex preview = Shown()->index(ViewRow("2"), CAlarmModel::ColPreview);
+    const QPoint button = view->visualRect(preview).center();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, button);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, button);
+    ASSERT_TRUE(WaitForUi([&] { return panel.FindPreview() != nullptr; }, 2000)) << "the Preview button did nothing";
+    EXPECT_EQ(panel.FindPreview()->GetAlarmId(), 2u);
+    EXPECT_TRUE(panel.FindPreview()->isVisible());
+    panel.FindPreview()->close();
+
+    // Every column as wide as its header and its cells need; the last one
+    // takes the room that is left.
+    const QAbstractItemView* cells = view;
+    for (int column = 0; column < Shown()->columnCount(); ++column)
+        EXPECT_GE(view->columnWidth(column), cells->sizeHintForColumn(column)) << "column " << column;
+    const int right = view->header()->sectionViewportPosition(CAlarmModel::ColNotation)
+                      + view->columnWidth(CAlarmModel::ColNotation);
+    EXPECT_GE(right, view->viewport()->width() - 1) << "the right of the table stays empty";
+    ExpectTextsFit(panel);
 }
 
 // --------------------------------------------------------------- preview
@@ -853,7 +889,7 @@ TEST_F(AlarmPanelTest, ThePreviewStepsBetweenPreviewableAlarmsAndLogsItsVideo)
     CorlinkSim_AdvanceStreamTime("dvr", 400);
     ASSERT_TRUE(WaitForUi([&] { return preview->HasPicture() && preview->GetPreview()->IsPreviewing(); }));
     QCoreApplication::processEvents();
-    Keep(preview->grab().toImage(), "al-preview.png");
+    Keep(ZelvioTest::Grab(*preview), "al-preview.png");
 
     // Closing writes one stop log.
     const std::string stops = Logs(201);

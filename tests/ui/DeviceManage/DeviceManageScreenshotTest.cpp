@@ -9,6 +9,8 @@
 #include <QItemSelectionModel>
 #include <QSortFilterProxyModel>
 
+#include <QTreeView>
+
 #include <gtest/gtest.h>
 
 namespace ZelvioTest {
@@ -60,7 +62,7 @@ TEST_F(DeviceManageScreenshotTest, ThePageShowsTheDemoDevices)
         ->selectionModel()
         ->select(page.Proxy()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QCoreApplication::processEvents();
-    Keep(page.grab().toImage(), "dm-page.png");
+    Keep(ZelvioTest::Grab(page), "dm-page.png");
 }
 
 TEST_F(DeviceManageScreenshotTest, TheGroupTreeShowsTheImportedCameras)
@@ -77,7 +79,20 @@ TEST_F(DeviceManageScreenshotTest, TheGroupTreeShowsTheImportedCameras)
     tree.show();
     tree.SetAllExpand(true);
     QCoreApplication::processEvents();
-    Keep(tree.grab().toImage(), "dm-group-tree.png");
+    const QImage picture = ZelvioTest::Grab(tree);
+    Keep(picture, "dm-group-tree.png");
+
+    // The selected group's name is dark on its light band.
+    auto* view = tree.findChild<QTreeView*>();
+    ASSERT_NE(view, nullptr);
+    const QModelIndex current = view->selectionModel()->selectedIndexes().value(0, view->currentIndex());
+    ASSERT_TRUE(current.isValid());
+    const QRect row = view->visualRect(current).translated(view->viewport()->mapTo(&tree, QPoint(0, 0)));
+    int dark = 0;
+    for (int y = row.top(); y <= row.bottom(); ++y)
+        for (int x = row.left(); x < row.left() + 150; ++x)
+            dark += qGray(picture.pixel(x, y)) < 110;
+    EXPECT_GT(dark, 40) << current.data().toString().toStdString() << ": the selected row's text is not dark";
 }
 
 }  // namespace

@@ -254,7 +254,7 @@ TEST_F(OnboardingTest, TheNewCameraIsAddedOnItsFactoryPasswordAndMadeToChangeIt)
         EXPECT_EQ(Edit(&search, "lineEditMacAddr")->text(), QStringLiteral("02:5a:56:00:00:07"));
         EXPECT_EQ(Edit(&search, "lineEditSoftVersion")->text(), QStringLiteral("V5.5.0 build 261201"));
         QCoreApplication::processEvents();
-        Keep(search.grab().toImage(), QStringLiteral("dm-vydr.png"));
+        Keep(ZelvioTest::Grab(search), QStringLiteral("dm-vydr.png"));
         search.reject();
     }
 
@@ -266,13 +266,13 @@ TEST_F(OnboardingTest, TheNewCameraIsAddedOnItsFactoryPasswordAndMadeToChangeIt)
     Edit(&add, "m_pNickNameLEdit")->setText("New camera");
     EXPECT_EQ(Edit(&add, "m_pPasswordLEdit")->text(), QStringLiteral("418305"));
     QCoreApplication::processEvents();
-    Keep(add.grab().toImage(), QStringLiteral("dm-add.png"));
+    Keep(ZelvioTest::Grab(add), QStringLiteral("dm-add.png"));
     bool forced = false;
     QString box;
     AnswerNextModal<CModifyPasswordDialog>([&](CModifyPasswordDialog* change) {
         forced = true;
         QCoreApplication::processEvents();
-        Keep(change->grab().toImage(), QStringLiteral("dm-password.png"));
+        Keep(ZelvioTest::Grab(*change), QStringLiteral("dm-password.png"));
         Type(*change, "Camera-Pass-7", "Camera-Pass-7");
         AnswerBox(&box);
         change->OnModifyPassword();

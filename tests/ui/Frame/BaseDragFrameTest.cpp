@@ -303,14 +303,14 @@ TEST_F(BaseDragFrameTest, Screenshot)
     ASSERT_LT(scene->m_iShowCount, scene->Count());
     frame->ShowPageByType(Type::EmapView);
     QCoreApplication::processEvents();
-    const QImage window = m_main->grab().toImage();
+    const QImage window = ZelvioTest::Grab(*m_main);
 
     QMenuBar* bar = frame->GetTitle()->MenuBar();
     ASSERT_NE(bar, nullptr);
     QMenu* view = bar->actions().at(2)->menu();
     view->popup(m_main->mapToGlobal(QPoint(60, 30)));
     QCoreApplication::processEvents();
-    const QImage menu = view->grab().toImage();
+    const QImage menu = ZelvioTest::Grab(*view);
     view->hide();
 
     // The title bar is painted dark and its menu texts light.

@@ -4,6 +4,7 @@
 #include "Frame/CWindowTitle.h"
 
 #include "DBFilesTestSupport.h"
+#include "UiTestSupport.h"
 
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CPasswordHash.h"
@@ -18,6 +19,7 @@
 #include <corlink/Corlink.h>
 
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -228,6 +230,21 @@ TEST_F(WindowTitleTest, MenuCommandsOpenTheirPages)
     for (int unknown : {0, 5, 258, 1026, 9999})
         bar->RunCommand(unknown);
     EXPECT_EQ(pages.size(), 0);
+}
+
+// The About box names the build in full, in the client's fonts.
+TEST_F(WindowTitleTest, TheAboutBoxShowsItsVersionWhole)
+{
+    Window window(true);
+    QString version;
+    ZelvioTest::AnswerNextModal<QDialog>([&version](QDialog* box) {
+        auto* label = box->findChild<QLabel*>(QStringLiteral("label_8"));
+        version = label ? label->text() : QString();
+        ZelvioTest::Keep(ZelvioTest::Grab(*box), QStringLiteral("about.png"));
+        box->accept();
+    });
+    window.m_pTitle->RunCommand(CWindowTitle::About);
+    EXPECT_EQ(version, QStringLiteral("v1.02.00.50 build20130826"));
 }
 
 TEST_F(WindowTitleTest, LockReachesTheClientAndACancelStaysLocked)

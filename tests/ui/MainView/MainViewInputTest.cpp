@@ -19,6 +19,7 @@
 #include "Public/Table/CMainviewGroupModel.h"
 #include "Widget/CVolumeButton.h"
 #include "liveview/CCyclePreviewParams.h"
+#include "liveview/CSelectCutNum.h"
 #include "liveview/CPTZControlWnd.h"
 #include "liveview/CPreviewPlayBottom.h"
 #include "liveview/CVideoSurfaceFrame.h"
@@ -31,6 +32,7 @@
 
 #include <rendra/RendraSim.h>
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -700,4 +702,42 @@ TEST_F(MainViewInputScreenshotTest, AZoomRectangleOverAPageCycleFromTheXScreen)
         edge = scaled.pixelColor(from.x() + dx, (from.y() + to.y()) / 2) == QColor(172, 168, 168);
     EXPECT_TRUE(edge) << "the rectangle's left edge is on the screen";
     EXPECT_EQ(Child("m_pBtnCycle")->toolTip(), QStringLiteral("Stop Cycling"));
+}
+
+// The cycle settings close on Escape; on the X screen both pop-ups open
+// active, so that a click elsewhere, which takes the activation, closes them.
+// A layout chosen in the picker leaves it open until then.
+TEST_F(MainViewInputScreenshotTest, ThePagePopupsCloseOnEscapeAndWhenAClickElsewhereTakesTheActivation)
+{
+    CCyclePreviewParams* settings = m_page->GetCycleParams();
+    QToolButton* cycleButton = Child("m_pBtnCyclePreviewCtrl");
+    cycleButton->click();
+    ASSERT_TRUE(settings->isVisible());
+    QTest::keyClick(settings, Qt::Key_Escape);
+    EXPECT_FALSE(settings->isVisible()) << "Escape closes the cycle settings";
+    cycleButton->click();
+    EXPECT_TRUE(settings->isVisible()) << "the page opens them again at the next click";
+    cycleButton->click();
+    ASSERT_FALSE(settings->isVisible());
+
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "activation needs an X screen";
+    QCursor::setPos(m_page->mapToGlobal(m_page->rect().center()));
+    QWidget* main = m_page->window();
+    main->activateWindow();
+    ASSERT_TRUE(WaitForUi([&] { return main->isActiveWindow(); }, 3000));
+    cycleButton->click();
+    ASSERT_TRUE(WaitForUi([&] { return settings->isActiveWindow(); }, 3000)) << "the cycle settings open active";
+    main->activateWindow();
+    EXPECT_TRUE(WaitForUi([&] { return !settings->isVisible(); }, 3000)) << "a click elsewhere closes them";
+
+    QToolButton* cutButton = Child("m_pBtnCutMore");
+    cutButton->click();
+    auto* picker = cutButton->findChild<CSelectCutNum*>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(WaitForUi([&] { return picker->isActiveWindow(); }, 3000)) << "the layout picker opens active";
+    picker->GetButton(2)->click();
+    EXPECT_TRUE(picker->isVisible()) << "a layout chosen leaves the picker open";
+    main->activateWindow();
+    EXPECT_TRUE(WaitForUi([&] { return !picker->isVisible(); }, 3000)) << "a click elsewhere closes it";
 }

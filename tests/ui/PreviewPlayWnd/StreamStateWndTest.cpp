@@ -2,6 +2,7 @@
 // how closing, Return and an offline device change the readings.
 #include "MainViewBusiness/LiveViewFixture.h"
 #include "PlayWndDoubles.h"
+#include "UiTestSupport.h"
 
 #include "liveview/CStreamStateWnd.h"
 
@@ -66,6 +67,10 @@ TEST_F(StreamStateWndTest, ARowShowsTheChannelsWorkState)
     ASSERT_TRUE(CorlinkSim_SetChannelWorkState("dvr", 1, plain));
     window.UpdateStreamState();
     EXPECT_EQ(Row(window, 0), QStringList({"No Record", "Loss", "Normal", "0", "0", "0"}));
+
+    // Every header whole in the client's fonts.
+    window.show();
+    ZelvioTest::Keep(ZelvioTest::Grab(window), QStringLiteral("lv-camera-state.png"));
 }
 
 TEST_F(StreamStateWndTest, TenRowsAreKeptNewestOnTop)

@@ -399,9 +399,9 @@ TEST(CalendarScreenshotTest, KeepCalendarTileAndDateTimePopup)
     ASSERT_TRUE(opened.popup.HourGrid()->isVisible());
     QCoreApplication::processEvents();
 
-    const QImage calendarImage = calendar.grab().toImage();
-    const QImage labelImage = label.grab().toImage();
-    const QImage popupImage = opened.popup.grab().toImage();
+    const QImage calendarImage = ZelvioTest::Grab(calendar);
+    const QImage labelImage = ZelvioTest::Grab(label);
+    const QImage popupImage = ZelvioTest::Grab(opened.popup);
     QImage canvas(calendarImage.width() + labelImage.width() + popupImage.width() + 40,
                   qMax(calendarImage.height(), popupImage.height()) + 20, QImage::Format_RGB32);
     canvas.fill(QColor(236, 238, 240));

@@ -339,5 +339,5 @@ TEST_F(MainTreeScreenshotTest, TheLiveViewsGroupTree)
     ASSERT_EQ(model.rowCount(), 3);
     EXPECT_EQ(model.GetStreamCount(0), 9);
     EXPECT_EQ(model.rowCount(model.index(0, 0)), 11);
-    Keep(view.grab().toImage(), QStringLiteral("main-tree.png"));
+    Keep(ZelvioTest::Grab(view), QStringLiteral("main-tree.png"));
 }

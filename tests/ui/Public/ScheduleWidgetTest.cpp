@@ -406,7 +406,7 @@ TEST_F(ScheduleWidgetTest, KeepsAPictureOfTemplateEditing)
     EXPECT_EQ(frame->TimeLabel()->text(), "08:00-12:00");
     QCoreApplication::processEvents();
 
-    const QImage image = dialog.grab().toImage();
+    const QImage image = ZelvioTest::Grab(dialog);
     Keep(image, QStringLiteral("schedule-editor.png"));
     EXPECT_EQ(image.size(), QSize(885, 570));
     for (QRgb colour : {qRgb(103, 121, 254), qRgb(255, 0, 0), qRgb(141, 239, 41), qRgb(170, 111, 254)})

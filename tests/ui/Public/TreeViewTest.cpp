@@ -251,5 +251,5 @@ TEST(TableKitScreenshot, DeviceListAndCameraTree)
     EXPECT_EQ(tree->model()->index(1, 0).data(Qt::CheckStateRole).toInt(), 2);
     EXPECT_EQ(tree->model()->index(2, 0).data(Qt::CheckStateRole).toInt(), 0);
 
-    ZelvioTest::Keep(panel.grab().toImage(), QStringLiteral("table-kit.png"));
+    ZelvioTest::Keep(ZelvioTest::Grab(panel), QStringLiteral("table-kit.png"));
 }

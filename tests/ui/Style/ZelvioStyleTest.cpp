@@ -3,10 +3,12 @@
 
 #include "Dialog/CBaseDialog.h"
 #include "Public/GuiHelper.h"
+#include "UiTestSupport.h"
 
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QMenu>
 #include <QMovie>
 #include <QPainter>
 #include <QRegularExpression>
@@ -255,4 +257,30 @@ TEST(ZelvioStyleTest, SliderTicksSkipPositionZero)
     // Value 1 sits at position 0 of the range that starts at minimum + 1: no tick.
     expected.removeAll(length / 2);
     EXPECT_EQ(columns, expected);
+}
+
+// The light icons of the dark tool bars and the dark ones of the theme both
+// stand out in a menu, whose ground is light.
+TEST(ZelvioStyleTest, MenuIconsStandOutFromTheMenu)
+{
+    QMenu menu;
+    QAction* light = menu.addAction(QIcon(QStringLiteral(":/images/MainView/Preview/snapshot.png")), "Snapshot");
+    QAction* dark = menu.addAction(QIcon(QStringLiteral(":/images/MainView/Preview/Synchronization.png")),
+                                   "Synchronize Time");
+    menu.popup(QPoint(0, 0));
+    const QImage picture = ZelvioTest::Grab(menu);
+    ZelvioTest::Keep(picture, QStringLiteral("menu-icons.png"));
+    menu.hide();
+    for (QAction* action : {light, dark}) {
+        const QRect item = menu.actionGeometry(action);
+        int lowest = 255;
+        int highest = 0;
+        for (int y = item.top(); y <= item.bottom(); ++y)
+            for (int x = item.left(); x < item.left() + 30; ++x) {
+                const int gray = qGray(picture.pixel(x, y));
+                lowest = qMin(lowest, gray);
+                highest = qMax(highest, gray);
+            }
+        EXPECT_GE(highest - lowest, 80) << action->text().toStdString();
+    }
 }

@@ -49,7 +49,7 @@ TEST(KitScreenshotTest, SlidersPagerRankRowAndPhotoStrip)
     ASSERT_TRUE(ZelvioTest::WaitForUi([&] { return panel.isVisible() && photos->width() > 100; }));
     QCoreApplication::processEvents();
 
-    const QImage image = panel.grab().toImage();
+    const QImage image = ZelvioTest::Grab(panel);
     ZelvioTest::Keep(image, QStringLiteral("kit-widgets.png"));
     // The pager shows the second group with both jumps.
     EXPECT_FALSE(pager->PriorButton()->isHidden());

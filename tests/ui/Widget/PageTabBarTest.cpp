@@ -494,7 +494,7 @@ TEST_F(PageTabBarTest, PictureOfABarWithAnOverflowingTab)
     ASSERT_EQ(m_scene.m_iShowCount, 3);
     ASSERT_TRUE(m_scene.IsArrowShown());
 
-    const QImage image = m_view.grab().toImage();
+    const QImage image = ZelvioTest::Grab(m_view);
     ZelvioTest::Keep(image, QStringLiteral("tab-bar.png"));
 
     // White text on every shown tab, and the selected tab in its own colour.

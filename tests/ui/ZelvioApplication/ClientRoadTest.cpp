@@ -139,6 +139,8 @@ struct RoadSeen {
     QColor startColour;
     bool previewLive = false;
     bool finished = false;
+    // The alarm list's numbers and times as wide as they need to be.
+    int narrowColumn = -1;
 };
 
 class ClientRoadTest : public ClientRunTest {
@@ -428,6 +430,10 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
             if (!stages.Stood(500))
                 return;
             alarmScreen = XScreen();
+            if (auto* view = window->findChild<CAlarmEvent*>()->findChild<QAbstractItemView*>("pAlarmView"))
+                for (int column : {int(CAlarmModel::ColId), int(CAlarmModel::ColTime)})
+                    if (view->sizeHintForColumn(column) > static_cast<QTreeView*>(view)->columnWidth(column))
+                        seen.narrowColumn = column;
             stages.Next(Done);
             window->close();
             return;
@@ -464,6 +470,7 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
     EXPECT_EQ(seen.startText, "Motion Detection Alarm Start");
     EXPECT_EQ(seen.startColour, QColor(255, 0, 0));
     EXPECT_TRUE(seen.previewLive) << "the automatic preview never showed the camera";
+    EXPECT_EQ(seen.narrowColumn, -1) << "a column of the alarm list cuts its cells";
     // The centre ends it between 9 and about 10.5 s after the last repeat.
     EXPECT_GE(seen.finishedAt - seen.lastRepeat, 9000u);
     EXPECT_LE(seen.finishedAt - seen.lastRepeat, 11500u);

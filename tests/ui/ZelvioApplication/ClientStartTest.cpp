@@ -231,7 +231,7 @@ TEST_F(ClientStartTest, StartsOnTheControlPanelAndQuitsCleanlyAfterTheQuestion)
                                closing = true;
                                position = window->pos();
                                tabs = ClientRestoreMgr::Instance()->Values(0);
-                               screenshot = window->grab().toImage();
+                               screenshot = ZelvioTest::Grab(*window);
                                window->close();
                            });
     EXPECT_EQ(result, 0);

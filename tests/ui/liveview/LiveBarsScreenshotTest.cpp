@@ -65,8 +65,8 @@ TEST(LiveBarsScreenshotTest, ToolStripsPickerAndCycleSettings)
     live.m_pBtnSnapshot->update();
     Settle();
     playArea(QRect(20, 20, 300, 200));
-    painter.drawImage(QPoint(20 + 65, 20 + 200 - 1 - 28 - 60), live.grab().toImage());
-    painter.drawImage(QPoint(20 + 65, 20 + 200 - 1 - 28 - 60) + (popup->pos() - live.pos()), popup->grab().toImage());
+    painter.drawImage(QPoint(20 + 65, 20 + 200 - 1 - 28 - 60), ZelvioTest::Grab(live));
+    painter.drawImage(QPoint(20 + 65, 20 + 200 - 1 - 28 - 60) + (popup->pos() - live.pos()), ZelvioTest::Grab(*popup));
 
     // Instant playback with the tag buttons, wide enough for all of them.
     CPreviewPlayBottom playback;
@@ -81,14 +81,14 @@ TEST(LiveBarsScreenshotTest, ToolStripsPickerAndCycleSettings)
     playback.m_pBtnPlay->update();
     Settle();
     playArea(QRect(20, 240, 460, 210));
-    painter.drawImage(QPoint(40, 240 + 210 - 1 - 28), playback.grab().toImage());
+    painter.drawImage(QPoint(40, 240 + 210 - 1 - 28), ZelvioTest::Grab(playback));
 
     CSelectCutNum picker;
     picker.SetMaxWndNum(64);
     picker.show();
     ASSERT_TRUE(WaitForUi([&] { return picker.isVisible(); }));
     Settle();
-    const QImage pickerImage = picker.grab().toImage();
+    const QImage pickerImage = ZelvioTest::Grab(picker);
     playArea(QRect(500, 20, 460, 230));
     painter.drawImage(QPoint(510, 30), pickerImage);
 
@@ -97,7 +97,7 @@ TEST(LiveBarsScreenshotTest, ToolStripsPickerAndCycleSettings)
     cycle.show();
     ASSERT_TRUE(WaitForUi([&] { return cycle.isVisible(); }));
     Settle();
-    const QImage cycleImage = cycle.grab().toImage();
+    const QImage cycleImage = ZelvioTest::Grab(cycle);
     playArea(QRect(500, 260, 460, 190));
     painter.drawImage(QPoint(510, 264), cycleImage);
     painter.end();

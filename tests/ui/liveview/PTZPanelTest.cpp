@@ -672,7 +672,7 @@ TEST_F(PTZPanelTest, PictureOfThePanelOverALiveWindow)
     painter.drawImage(play, screen.Picture().scaled(play.size()));
     painter.setPen(QColor(255, 210, 0));
     painter.drawRect(play.adjusted(0, 0, -1, -1));
-    painter.drawImage(QPoint(play.right() - 205 - 8, play.top() + 5), panel.grab().toImage());
+    painter.drawImage(QPoint(play.right() - 205 - 8, play.top() + 5), ZelvioTest::Grab(panel));
     painter.end();
     Keep(canvas, QStringLiteral("lv-ptz-panel.png"));
 

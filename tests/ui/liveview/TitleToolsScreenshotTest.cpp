@@ -41,7 +41,7 @@ TEST_F(TitleToolsScreenshotTest, BroadcastWindowWithCheckedRows)
     ASSERT_EQ(CorlinkSim_BroadcastMembers().size(), 2u);
     window.show();
     QCoreApplication::processEvents();
-    Keep(window.grab().toImage(), QStringLiteral("lv-broadcast.png"));
+    Keep(ZelvioTest::Grab(window), QStringLiteral("lv-broadcast.png"));
 }
 
 TEST_F(TitleToolsScreenshotTest, ArmingDialogBothTabs)
@@ -52,10 +52,10 @@ TEST_F(TitleToolsScreenshotTest, ArmingDialogBothTabs)
     dialog.DeviceItems()->item(1, 0)->setCheckState(Qt::Checked);  // wanted, not yet armed
     dialog.show();
     QCoreApplication::processEvents();
-    const QImage dvr = dialog.grab().toImage();
+    const QImage dvr = ZelvioTest::Grab(dialog);
     dialog.TabWidget()->setCurrentIndex(1);
     QCoreApplication::processEvents();
-    const QImage nvr = dialog.grab().toImage();
+    const QImage nvr = ZelvioTest::Grab(dialog);
     QImage both(dvr.width() + nvr.width() + 10, std::max(dvr.height(), nvr.height()), QImage::Format_RGB32);
     both.fill(Qt::white);
     QPainter painter(&both);
@@ -80,7 +80,7 @@ TEST_F(TitleToolsScreenshotTest, SnapshotViewerWithADemoSnapshot)
     const QSize picture = viewer->ImageLabel()->pixmap().size();
     EXPECT_LE(picture.width(), viewer->ImageLabel()->width());
     EXPECT_FALSE(picture.isEmpty());
-    Keep(viewer->grab().toImage(), QStringLiteral("lv-viewer.png"));
+    Keep(ZelvioTest::Grab(*viewer), QStringLiteral("lv-viewer.png"));
     viewer->close();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -128,6 +129,29 @@ void CTableView::SetHeaderLabels(const QStringList& labels)
         model()->insertColumn(i);
         model()->setHeaderData(i, Qt::Horizontal, labels.at(i), Qt::DisplayRole);
     }
+}
+
+void CTableView::SetColumnWidths(const QList<int>& widths, const QStringList& samples)
+{
+    // The fonts of the style sheet, not those the view was made with.
+    ensurePolished();
+    header()->ensurePolished();
+    // The delegate's margins around a cell's text.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const QFontMetrics metrics(font());
+    for (int column = 0; column < widths.size(); ++column) {
+        int width = qMax(widths.at(column), header()->sectionSizeHint(column));
+        if (column < samples.size() && !samples.at(column).isEmpty())
+            width = qMax(width, metrics.horizontalAdvance(samples.at(column)) + margins);
+        setColumnWidth(column, width);
+    }
+}
+
+void CTableView::WidenColumnToContents(int column)
+{
+    const int needed = sizeHintForColumn(column);
+    if (needed > columnWidth(column))
+        setColumnWidth(column, needed);
 }
 
 void CTableView::SetHeaderLabel(int column, const QString& text)

@@ -36,6 +36,12 @@ public:
     virtual bool CheckMouseValid(const QModelIndex& index);
 
     void SetHeaderLabels(const QStringList& labels);
+    // Gives column i the width widths[i], or more where its header or the
+    // text samples[i] (a cell of a fixed form, a time say) need it in the
+    // view's fonts.
+    void SetColumnWidths(const QList<int>& widths, const QStringList& samples = {});
+    // Widens the column where its shown cells need more; never narrows it.
+    void WidenColumnToContents(int column);
     void SetHeaderLabel(int column, const QString& text);
     void SetColumnCount(int count);
     void SetHeaderCheckState(int column, bool on);

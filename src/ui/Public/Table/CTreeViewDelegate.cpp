@@ -60,5 +60,9 @@ void CTreeViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
             painter->drawPixmap(at, QPixmap(QString::fromLatin1(kArrowHover)));
         painter->drawPixmap(at, arrow);
     }
-    CTableDelegate::paint(painter, option, index);
+    // Selected rows keep their dark text: the bands and the selection
+    // picture are light, so the palette's white would barely show.
+    QStyleOptionViewItem shown(option);
+    shown.palette.setColor(QPalette::HighlightedText, option.palette.color(QPalette::Text));
+    CTableDelegate::paint(painter, shown, index);
 }
