@@ -33,18 +33,37 @@ namespace {
 
 const char kTitleContext[] = "CDeviceTitleClass";
 
-// The picture the channel has now: the loader changes it from its thread.
-QString CurrentPicturePath(const CHandle<CChannel>& channel)
+// A field of the channel's record as it is now, empty for a channel that
+// is gone: the loader changes the record from its thread.
+template <class Read> QString ChannelField(const CHandle<CChannel>& channel, Read read)
 {
     try {
         if (channel.Empty())
             return QString();
         auto target = channel.CurrentLink();
         std::shared_lock<std::shared_mutex> lock(target->m_dataMutex);
-        return qZelvio::ConvertToUnicode(target->m_struChannel.PicturePath.c_str());
+        return read(target->m_struChannel);
     } catch (const Zelvio::CHandleException&) {
         return QString();
     }
+}
+
+QString CurrentPicturePath(const CHandle<CChannel>& channel)
+{
+    return ChannelField(channel, [](const auto& record) {
+        return qZelvio::ConvertToUnicode(record.PicturePath.c_str());
+    });
+}
+
+// The names the thumbnails of the channels show, in channel order.
+QList<QString> ChannelNames(const QList<tagCamraInfo>& channels)
+{
+    QList<QString> names;
+    for (const tagCamraInfo& channel : channels)
+        names.append(ChannelField(channel.hChannel, [](const auto& record) {
+            return qZelvio::ConvertToUnicode(record.Name, false);
+        }));
+    return names;
 }
 
 bool FileExists(const QString& path)
@@ -159,10 +178,11 @@ unsigned CImportDevTree::SetPicGroupInfo(unsigned groupNumber, const tagDevInfo&
     for (const tagCamraInfo& channel : channels)
         paths.append(qZelvio::ConvertToUnicode(channel.PicturePath));
     const QString title = qZelvio::ConvertToUnicode(info.NickName);
+    const QList<QString> names = ChannelNames(channels);
     if (groupNumber == 0)
-        groupNumber = m_pPicGroup->AddPicGroup(title, paths);
+        groupNumber = m_pPicGroup->AddPicGroup(title, paths, names);
     else
-        m_pPicGroup->ModifyPicGroup(groupNumber, title, paths);
+        m_pPicGroup->ModifyPicGroup(groupNumber, title, paths, names);
     // A device named like another's group has no group to finish.
     if (groupNumber == 0)
         return 0;
@@ -525,7 +545,8 @@ void CImportDevTree::LoadPicture()
                 }
             }
             if (!stillLoading) {
-                m_pPicGroup->ModifyPicGroup(number, qZelvio::ConvertToUnicode(entry.struDevInfo.NickName), paths);
+                m_pPicGroup->ModifyPicGroup(number, qZelvio::ConvertToUnicode(entry.struDevInfo.NickName), paths,
+                                            ChannelNames(entry.channels));
                 it = m_pending.erase(it);
                 continue;
             }

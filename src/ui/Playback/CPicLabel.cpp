@@ -1,12 +1,25 @@
 #include "CPicLabel.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+// The name keeps clear of the picture's 2-pixel frame.
+constexpr int kNameInset = 4;
+constexpr int kNameFoot = 3;
+
+}  // namespace
 
 CPicLabel::CPicLabel(QWidget* parent)
     : QLabel(parent), m_picture(QStringLiteral(":/images/Import/importStream.png")), m_frameColor(255, 255, 0)
 {
+    setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    setContentsMargins(kNameInset, 0, kNameInset, kNameFoot);
+    // Light on the dark band, whatever colour the page gives its labels.
+    setStyleSheet(QStringLiteral("CPicLabel{color: rgb(255, 255, 255); background: transparent;}"));
 }
 
 void CPicLabel::PutPicture(uint key, const QString& path)
@@ -35,7 +48,29 @@ bool CPicLabel::SetSelected(bool selected)
 
 void CPicLabel::SetTips(const QString& tips)
 {
+    m_strTips = tips;
     setToolTip(tips);
+}
+
+void CPicLabel::SetName(const QString& name)
+{
+    m_strName = name;
+    ShowName();
+}
+
+void CPicLabel::ShowName()
+{
+    const QString shown =
+        fontMetrics().elidedText(m_strName, Qt::ElideRight, qMax(0, contentsRect().width()));
+    setText(shown);
+    setToolTip(shown != m_strName && m_strTips.isEmpty() ? m_strName : m_strTips);
+}
+
+void CPicLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    if (!m_strName.isEmpty())
+        ShowName();
 }
 
 void CPicLabel::SetAnimationState(int state)
@@ -78,6 +113,11 @@ void CPicLabel::paintEvent(QPaintEvent* event)
         painter.drawRect(QRectF(0, 0, w - 1.2, h - 1.5));
         if (!m_picture.isNull())
             painter.drawPixmap(2, 2, m_picture.scaled(w - 4, h - 4, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        if (!text().isEmpty()) {
+            // A band under the name keeps it readable on any picture.
+            const int band = fontMetrics().height() + kNameFoot + 1;
+            painter.fillRect(QRect(2, h - 2 - band, w - 4, band), QColor(0, 0, 0, 150));
+        }
         if (m_bAnimating && !m_animation.isNull())
             painter.drawPixmap(w - 44, h - 44, m_animation.scaled(44, 44));
     }

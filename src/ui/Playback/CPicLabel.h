@@ -6,8 +6,9 @@
 #include <QString>
 
 // One thumbnail of a picture grid: the picture scaled into its frame, a
-// yellow frame while selected and a busy animation in its lower right
-// corner. A press is reported and then left to the grid, which selects.
+// yellow frame while selected, a busy animation in its lower right corner
+// and, when it has one, the camera's name on a dark band along its foot.
+// A press is reported and then left to the grid, which selects.
 class CPicLabel : public QLabel {
     Q_OBJECT
 public:
@@ -22,6 +23,10 @@ public:
     uint GetPicLsh() const { return m_uLsh; }
     QString GetPicPath() const { return m_strPath; }
     void SetTips(const QString& tips);
+    // A name wider than the thumbnail is cut with an ellipsis and then shown
+    // whole as the tool tip; empty shows none.
+    void SetName(const QString& name);
+    QString GetName() const { return m_strName; }
     // 0 ends the animation; any other state shows frame 8 - state % 8 (1 to 8).
     void SetAnimationState(int state);
     bool IsAnimating() const { return m_bAnimating; }
@@ -36,10 +41,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void ShowName();
+
     uint m_uLsh = 0;
     QString m_strPath;
+    QString m_strName;
+    QString m_strTips;
     bool m_bSelected = false;
     bool m_bAnimating = false;
     QPixmap m_picture;

@@ -66,6 +66,7 @@ QList<uint> CPicLabelList::AddPics(const QList<QString>& paths)
         ForgetItem(key);
     m_paths.clear();
     m_tips.clear();
+    m_names.clear();
     m_keys.clear();
     uint next = before.isEmpty() ? 1 : before.last() + 1;
     for (const QString& path : paths)
@@ -108,8 +109,9 @@ bool CPicLabelList::DelPics(const QList<uint>& keys)
         }
         m_keys.removeAt(index);
         m_paths.removeAt(index);
-        if (index < m_tips.size())
-            m_tips.removeAt(index);
+        for (QList<QString>* texts : { &m_tips, &m_names })
+            if (index < texts->size())
+                texts->removeAt(index);
         ForgetItem(key);
     }
     m_nCount = int(m_keys.size());
@@ -125,6 +127,15 @@ void CPicLabelList::SetLabelTips(const QList<QString>& tips)
         const int index = int(m_keys.indexOf(label->GetPicLsh()));
         if (index >= 0 && index < m_tips.size())
             label->SetTips(m_tips.at(index));
+    }
+}
+
+void CPicLabelList::SetLabelNames(const QList<QString>& names)
+{
+    m_names = names;
+    for (CPicLabel* label : m_labels) {
+        const int index = int(m_keys.indexOf(label->GetPicLsh()));
+        label->SetName(index >= 0 ? m_names.value(index) : QString());
     }
 }
 
@@ -199,6 +210,8 @@ void CPicLabelList::ShowPage(uint page)
         m_pLayout->addWidget(label, row, column, Qt::AlignLeft | Qt::AlignTop);
         if (!m_tips.isEmpty() && index >= 0 && index < m_tips.size())
             label->SetTips(m_tips.at(index));
+        if (index >= 0 && index < m_names.size())
+            label->SetName(m_names.at(index));
         if (column == columns - 1 || i == info.keys.size() - 1)
             m_pLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), row, column + 1);
         label->show();

@@ -49,6 +49,8 @@ public:
     bool UpdatePic(uint key, const QString& path);
     bool DelPics(const QList<uint>& keys);
     void SetLabelTips(const QList<QString>& tips);
+    // The camera names the thumbnails show, parallel to the keys.
+    void SetLabelNames(const QList<QString>& names);
 
     void ShowPage(uint page);
     void RefreshCurrentPage();
@@ -96,6 +98,7 @@ private:
     QList<uint> m_keys;
     QList<QString> m_paths;
     QList<QString> m_tips;
+    QList<QString> m_names;
     QList<tagPicGroupInfo> m_pages;
     QList<QPointer<CPicLabel>> m_pressSelection;
     uint m_uTotalPage = 0;

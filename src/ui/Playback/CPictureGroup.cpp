@@ -41,7 +41,7 @@ void CPictureGroup::ForgetName(const QString& name)
         m_nameUses.erase(found);
 }
 
-uint CPictureGroup::AddPicGroup(const QString& name, const QList<QString>& paths)
+uint CPictureGroup::AddPicGroup(const QString& name, const QList<QString>& paths, const QList<QString>& captions)
 {
     if (m_nameUses.value(name) > 0) {
         qDebug() << "The group with the same Name is existed.";
@@ -52,11 +52,13 @@ uint CPictureGroup::AddPicGroup(const QString& name, const QList<QString>& paths
     m_groupNames.append(name);
     ++m_nameUses[name];
     m_pictures.insert(id, paths);
+    m_captions.insert(id, captions);
     PagingByGroup();
     return id;
 }
 
-bool CPictureGroup::ModifyPicGroup(uint id, const QString& name, const QList<QString>& paths)
+bool CPictureGroup::ModifyPicGroup(uint id, const QString& name, const QList<QString>& paths,
+                                   const QList<QString>& captions)
 {
     const int index = int(m_groupIds.indexOf(id));
     if (index < 0) {
@@ -67,6 +69,7 @@ bool CPictureGroup::ModifyPicGroup(uint id, const QString& name, const QList<QSt
     m_groupNames[index] = name;
     ++m_nameUses[name];
     m_pictures.insert(id, paths);
+    m_captions.insert(id, captions);
     PagingByGroup();
     return true;
 }
@@ -81,6 +84,7 @@ bool CPictureGroup::DelPicGroup(uint id)
     m_groupIds.removeAt(index);
     ForgetName(m_groupNames.takeAt(index));
     m_pictures.remove(id);
+    m_captions.remove(id);
     m_disabledButtons.remove(id);
     m_folded.removeAll(id);
     if (m_uOnlyGroup == id)
@@ -190,6 +194,7 @@ bool CPictureGroup::PagingByGroup()
             continue;
         }
         const QList<QString> paths = m_pictures.value(id);
+        const QList<QString> captions = m_captions.value(id);
         const int count = int(paths.size());
         int n = count;
         int rows = 0;
@@ -204,11 +209,13 @@ bool CPictureGroup::PagingByGroup()
         if (n == 0) {
             piece.nHeight = rows * (R + 5) + 5;
             piece.paths = paths;
+            piece.names = captions;
             m_pieces.append(piece);
             continue;
         }
         piece.nHeight = rows * (R + 5) + room;
         piece.paths = paths.mid(0, count - n);
+        piece.names = captions.mid(0, count - n);
         m_pieces.append(piece);
         while (n > 0) {
             ++page;
@@ -223,6 +230,7 @@ bool CPictureGroup::PagingByGroup()
             fillRows();
             next.nHeight = rows * (R + 5) + 5;
             next.paths = paths.mid(from, (count - n) - from);
+            next.names = captions.mid(from, (count - n) - from);
             m_pieces.append(next);
         }
     }
@@ -326,6 +334,7 @@ bool CPictureGroup::ShowGroupPage(uint page)
         connect(grid, &CPicLabelList::SignalLabelClicked, this, &CPictureGroup::OnLabelClicked);
         grid->setGeometry(piece.x, piece.y, m_pGroupBox->width() - int(m_uMargin), piece.nHeight);
         piece.keys = grid->AddPics(piece.paths);
+        grid->SetLabelNames(piece.names);
         grid->ShowPage(1);
         grid->setVisible(true);
         grid->SetShowStyle(QStringLiteral("CPicLabelList:hover{background-color: rgb(230, 230, 230)}"));

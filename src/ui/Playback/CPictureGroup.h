@@ -24,6 +24,7 @@ struct tagGroupPicInfo {
     int nHeight = 0;
     QList<uint> keys;  // given by the piece's grid when shown
     QList<QString> paths;
+    QList<QString> names;  // the pictures' captions, parallel to paths
 };
 
 // Named groups of pictures one below the other, each under a title bar,
@@ -38,9 +39,11 @@ public:
     ~CPictureGroup() override;
 
     void Init(uint titleHeight, uint thumbnailWidth, uint thumbnailHeight, uint margin);
-    // 0 when a group of that name exists.
-    uint AddPicGroup(const QString& name, const QList<QString>& paths);
-    bool ModifyPicGroup(uint id, const QString& name, const QList<QString>& paths);
+    // 0 when a group of that name exists. The captions, parallel to the
+    // paths, are the names the thumbnails show; none shows no names.
+    uint AddPicGroup(const QString& name, const QList<QString>& paths, const QList<QString>& captions = {});
+    bool ModifyPicGroup(uint id, const QString& name, const QList<QString>& paths,
+                        const QList<QString>& captions = {});
     bool DelPicGroup(uint id);
     void AddPicList(uint id, const QList<QString>& paths);
     void AddButtoninTitle(QList<tagTitleBtnInfo>* buttons);
@@ -108,6 +111,7 @@ private:
 
     QMap<uint, CPicLabelList*> m_grids;
     QMap<unsigned int, QList<QString>> m_pictures;
+    QMap<unsigned int, QList<QString>> m_captions;
     QMap<unsigned int, QList<int>> m_disabledButtons;
     QList<CTitleBar*> m_titleBars;
     QList<tagTitleBtnInfo> m_buttons;

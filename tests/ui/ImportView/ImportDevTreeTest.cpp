@@ -74,6 +74,39 @@ TEST_F(ImportDevTreeTest, StoredPicturesOrTheExampleWithoutAskingTheDevice)
     EXPECT_TRUE(Thumbnails(*tree, tree->GroupNumbers().at(1)).isEmpty());
 }
 
+TEST_F(ImportDevTreeTest, EveryThumbnailShowsItsCamerasNameWholeAndALongOneCutWithItsTip)
+{
+    auto rec = Stored("Rec", "127.0.0.2");
+    auto tree = Tree();
+    ASSERT_TRUE(WaitForUi([&] { return tree->PendingGroups().isEmpty(); }));
+    std::vector<Zelvio::CHandle<Zelvio::CChannel>> channels;
+    rec->GetEnableChannels(channels);
+    QStringList names;
+    for (const auto& channel : channels)
+        names << QString::fromLatin1(channel->m_struChannel.Name);
+    ASSERT_EQ(names.size(), 3);
+    QStringList shown;
+    for (CPicLabel* label : Thumbnails(*tree, tree->GroupNumbers().at(0))) {
+        shown << label->text();
+        EXPECT_TRUE(label->toolTip().isEmpty()) << label->toolTip().toStdString();
+    }
+    EXPECT_EQ(shown, names);
+    EXPECT_FALSE(names.contains(QString()));
+    ZelvioTest::ExpectTextsFit(*tree);
+
+    // A name wider than the thumbnail is cut, and whole in the tool tip.
+    CPicLabel* first = Thumbnails(*tree, tree->GroupNumbers().at(0)).value(0);
+    ASSERT_NE(first, nullptr);
+    const QString longName = QStringLiteral("Loading bay north entrance camera");
+    first->SetName(longName);
+    EXPECT_TRUE(first->text().endsWith(QChar(0x2026))) << first->text().toStdString();
+    EXPECT_LE(first->fontMetrics().horizontalAdvance(first->text()), first->contentsRect().width());
+    EXPECT_EQ(first->toolTip(), longName);
+    first->SetName(QString());
+    EXPECT_TRUE(first->text().isEmpty());
+    EXPECT_TRUE(first->toolTip().isEmpty());
+}
+
 TEST_F(ImportDevTreeTest, ADeviceWithoutChannelsStartsNoTimer)
 {
     Stored("Idle", "127.0.0.9", false);
