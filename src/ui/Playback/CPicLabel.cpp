@@ -8,8 +8,20 @@
 namespace {
 
 // The name keeps clear of the picture's 2-pixel frame.
-constexpr int kNameInset = 4;
-constexpr int kNameFoot = 3;
+constexpr int kNameInset = 3;
+constexpr int kNameFoot = 2;
+// A caption smaller than the page's texts, so that the usual camera names
+// ("ZeroCamera01") fit a thumbnail of the import page in the client's fonts.
+constexpr qreal kNameScale = 0.8;
+
+QFont CaptionFont(QFont font)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * kNameScale);
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(qMax(1, qRound(font.pixelSize() * kNameScale)));
+    return font;
+}
 
 }  // namespace
 
@@ -18,6 +30,7 @@ CPicLabel::CPicLabel(QWidget* parent)
 {
     setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     setContentsMargins(kNameInset, 0, kNameInset, kNameFoot);
+    setFont(CaptionFont(font()));
     // Light on the dark band, whatever colour the page gives its labels.
     setStyleSheet(QStringLiteral("CPicLabel{color: rgb(255, 255, 255); background: transparent;}"));
 }
