@@ -31,7 +31,7 @@ using P = Zelvio::tagPermissionData;
 
 namespace {
 
-const char* const kWorld = R"(<world domain="zelvio.sim">
+const char* const kPrivilegeWorld = R"(<world domain="zelvio.sim">
   <device id="dvr" type="1" profile="dvr" serial="ZV-U-DVR" address="127.0.0.2" port="8000"
           password="Secret-1" analog="3" firstChannel="1"/>
 </world>)";
@@ -42,7 +42,7 @@ protected:
     {
         UiDBTest::SetUp();
         Zelvio::SetCurExeDir(m_dir.Dir());
-        m_world = std::make_unique<SimWorld>(kWorld, false);
+        m_world = std::make_unique<SimWorld>(kPrivilegeWorld, false);
         ASSERT_EQ(fnOsnClient_startup(m_dir.Dir().c_str()), 0);
         Zelvio::CPasswordHash::SetLimits(0, 0);
         m_presenter.emplace(&m_events);

@@ -14,7 +14,7 @@ using qZelvio::ItemType;
 
 namespace {
 
-const char kCamera[] = ":/images/public/TreeView/camera.png";
+const char kCameraIcon[] = ":/images/public/TreeView/camera.png";
 const char kCameraDisabled[] = ":/images/public/TreeView/camera_dis.png";
 
 class GroupModelTest : public GroupTreeTest {};
@@ -30,7 +30,7 @@ TEST_F(GroupModelTest, BuildsTheTreeAndAnswersItsLookups)
     const QModelIndex hall = model.index(0, 0);
     EXPECT_EQ(Texts(model, hall), (std::vector<std::string>{Name(m_a), Name(m_b)}));
     EXPECT_EQ(model.index(1, 0, hall).data(Qt::ToolTipRole).toString().toStdString(), Name(m_b));
-    EXPECT_TRUE(HasIcon(model.index(0, 0, hall), kCamera));
+    EXPECT_TRUE(HasIcon(model.index(0, 0, hall), kCameraIcon));
 
     ItemType type;
     ASSERT_TRUE(model.GetItemType(hall, type));
@@ -92,7 +92,7 @@ TEST_F(GroupModelTest, FollowsGroupAndCameraChangesOnTheGuiThread)
     ASSERT_TRUE(m_hall->SetGroupName("Great Hall"));
     EXPECT_EQ(model.index(1, 0, hall).data().toString(), QStringLiteral("Front door"));
     EXPECT_EQ(model.index(1, 0, hall).data(Qt::ToolTipRole).toString(), QStringLiteral("Front door"));
-    EXPECT_TRUE(HasIcon(model.index(1, 0, hall), kCamera));
+    EXPECT_TRUE(HasIcon(model.index(1, 0, hall), kCameraIcon));
     EXPECT_EQ(hall.data(Qt::ToolTipRole).toString(), QStringLiteral("Great Hall"));
 
     // A channel switched off and on again; the live view hears of the reset.
@@ -100,7 +100,7 @@ TEST_F(GroupModelTest, FollowsGroupAndCameraChangesOnTheGuiThread)
     m_a->m_hChannel->Disable();
     EXPECT_TRUE(HasIcon(model.index(1, 0, hall), kCameraDisabled));
     m_a->m_hChannel->Enable();
-    EXPECT_TRUE(HasIcon(model.index(1, 0, hall), kCamera));
+    EXPECT_TRUE(HasIcon(model.index(1, 0, hall), kCameraIcon));
     EXPECT_EQ(iconReset.count(), 1);
 
     // A deleted camera is announced while its row is still there.
@@ -242,7 +242,7 @@ TEST_F(GroupModelTest, ATreeMadeLikeAnotherHoldsTheSameRowsAndHearsItsCameras)
     EXPECT_EQ(Texts(copied, hall), (std::vector<std::string>{"Front door", Name(m_b), "Local Clips", "SnapShots"}));
     EXPECT_EQ(copied.index(0, 0, hall).data(Qt::ToolTipRole).toString(), QStringLiteral("Front door"));
     m_b->m_hChannel->Enable();
-    EXPECT_TRUE(HasIcon(copied.index(1, 0, hall), kCamera));
+    EXPECT_TRUE(HasIcon(copied.index(1, 0, hall), kCameraIcon));
     EXPECT_EQ(Rows(copied), Rows(CMainviewGroupModel()));
 
     // Changes the model copied from has heard but not yet shown (they come

@@ -51,7 +51,7 @@ QStringList Row(const CPlayWndBottom& bar, const char* frameName)
 }
 
 // Lets the layouts place what was moved.
-void Settle()
+void SettleLayouts()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
@@ -196,7 +196,7 @@ TEST(PlayWndBottomTest, APopupThatWouldLeaveTheScreenOpensAboveTheBar)
     strip.bar.setGeometry(400, 300, 70, 28);
     strip.bar.show();
     ASSERT_TRUE(WaitForUi([&] { return strip.bar.isVisible() && extend->isVisible(); }));
-    Settle();
+    SettleLayouts();
     const QPoint corner = extend->mapToGlobal(QPoint(extend->width() - 1, extend->height() - 1));
     strip.bar.ShowExtendWnd();
     ASSERT_TRUE(WaitForUi([&] { return popup->isVisible(); }));
@@ -208,7 +208,7 @@ TEST(PlayWndBottomTest, APopupThatWouldLeaveTheScreenOpensAboveTheBar)
     // height, then by the bar's height.
     strip.bar.move(400, 1000);
     ASSERT_TRUE(WaitForUi([&] { return strip.bar.pos() == QPoint(400, 1000); }));
-    Settle();
+    SettleLayouts();
     const int right = extend->mapToGlobal(QPoint(extend->width() - 1, 0)).x();
     strip.bar.ShowExtendWnd();
     ASSERT_TRUE(WaitForUi([&] { return popup->isVisible(); }));
@@ -331,7 +331,7 @@ TEST(PreviewPlayBottomTest, ANarrowStripWindowOverflowsInsteadOfGrowing)
     bar.setGeometry(300, 300, 170, 28);
     bar.show();
     ASSERT_TRUE(WaitForUi([&] { return bar.isVisible(); }));
-    Settle();
+    SettleLayouts();
     EXPECT_EQ(bar.width(), 170);
     // 152 available: five of the nine live buttons, then the extension.
     EXPECT_EQ(MainRow(bar), (QStringList{"Snapshot", "Start Recording", "Digital Zoom", "PTZ", "Camera State", "+"}));
