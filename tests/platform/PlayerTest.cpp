@@ -174,7 +174,7 @@ TEST_F(PlayerTest, LiveStreamDecodesIntoTheWindowWithCallbacks)
     const QImage last = m_surface.Last();
     ASSERT_EQ(last.size(), QSize(704, 576));
     EXPECT_EQ(last.pixelColor(20, 20), QColor(255, 0, 0));
-    const QString dirPath = QStringLiteral(ZELVIO_ARTEFACT_DIR);
+    const QString dirPath = QString::fromUtf8(ZELVIO_ARTEFACT_DIR);
     QDir().mkpath(dirPath);
     EXPECT_TRUE(last.save(dirPath + "/player-frame.png", "PNG"));
 

@@ -93,7 +93,7 @@ TEST(ErrorTexts, DirectLookupsAndTheirWrapping)
 TEST(ErrorTexts, AreTranslatedInTheQObjectContext)
 {
     QTranslator translator;
-    ASSERT_TRUE(translator.load(QStringLiteral(ZELVIO_TEST_QM_DIR "fixture_product.qm")));
+    ASSERT_TRUE(translator.load(QString::fromUtf8(ZELVIO_TEST_QM_DIR) + "fixture_product.qm"));
     QCoreApplication::installTranslator(&translator);
     EXPECT_EQ(Errors().GetErrorInfo(Module(2, 0), 0x10101), "Codice di errore 65793.Dispositivo non connesso.");
     QCoreApplication::removeTranslator(&translator);

@@ -265,7 +265,7 @@ inline void Keep(const QImage& image, const QString& name)
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible() && window->windowType() != Qt::ToolTip)
             ExpectTextsFit(*window);
-    const QString dir = QStringLiteral(ZELVIO_ARTEFACT_DIR);
+    const QString dir = QString::fromUtf8(ZELVIO_ARTEFACT_DIR);
     QDir().mkpath(dir);
     EXPECT_TRUE(image.save(dir + "/" + name, "PNG")) << name.toStdString();
 }

@@ -16,7 +16,7 @@ protected:
     void Provide(const char* name, bool product = true)
     {
         QDir().mkpath(ClientPropertyMgr::TranslationsDir());
-        const QString source = QStringLiteral(ZELVIO_TEST_QM_DIR) + (product ? "fixture_product.qm" : "fixture_qt.qm");
+        const QString source = QString::fromUtf8(ZELVIO_TEST_QM_DIR) + (product ? "fixture_product.qm" : "fixture_qt.qm");
         ASSERT_TRUE(QFile::copy(source, ClientPropertyMgr::TranslationsDir() + name)) << name;
     }
     static std::vector<int> Keys(const ClientPropertyMgr& manager)

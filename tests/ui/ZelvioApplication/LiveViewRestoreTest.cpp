@@ -432,12 +432,14 @@ TEST_F(LiveViewRestoreTest, TheLobbyRecorderPlaysAgainAfterARealRestartAlsoWhenI
                 return false;
             restored = Previews(page);
             layout = QString::fromStdString(CInterfaceSplitManager::GetTypeNameBySplitType(page->GetLayoutType()));
-            // Read beside the client's own connection, which may hold a write.
+            if (restored != atExit || !Playing(page, restored))
+                return false;
+            // Read beside the client's own connection only once the devices
+            // are in: a read while their logins write their rows made those
+            // writes find the database locked.
             const std::string rows = ScalarSQL(Db(), "SELECT COUNT(*) FROM TState_Stream");
             if (rows != "<error>")
                 rowsWhileRunning = rows;
-            if (restored != atExit || !Playing(page, restored))
-                return false;
             if (latency > 0) {
                 // The pictures themselves, a moment after the first frames.
                 if (++m_waits < 25 && !late)
