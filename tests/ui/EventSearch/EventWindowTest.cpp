@@ -206,8 +206,9 @@ TEST_F(EventWindowTest, SnapshotClipAndSoundFollowTheUsersRightsAndAreLogged)
         (window.*c.action)();
         EXPECT_TRUE(WaitForUi([&] { return Logs(802) + "/" + Logs(803) + "/" + Logs(806) == c.logs; }))
             << Logs(802) << "/" << Logs(803) << "/" << Logs(806);
-        if (c.notice)
+        if (c.notice) {
             EXPECT_TRUE(told(c.notice)) << Toast().toStdString();
+        }
         EXPECT_EQ(sound(), c.soundOpen);
     }
     m_engine.StopPlayback();

@@ -134,8 +134,9 @@ TEST_F(SearchThreadTest, BatchesOf500AreAcknowledgedBeforeTheRunEnds)
         EXPECT_EQ(receiver.log, expected);
         EXPECT_EQ(receiver.lastPeriods, c.periods);
         EXPECT_FALSE(m_thread.IsStopFlagSet());
-        if (!c.batches.empty())
+        if (!c.batches.empty()) {
             EXPECT_EQ(receiver.firstRow, QStringLiteral("2026-03-01 08:00:00 Motion Detection"));
+        }
     }
 }
 
