@@ -434,8 +434,7 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
                 for (int column : {int(CAlarmModel::ColId), int(CAlarmModel::ColTime)})
                     if (view->sizeHintForColumn(column) > static_cast<QTreeView*>(view)->columnWidth(column))
                         seen.narrowColumn = column;
-            stages.Next(Done);
-            window->close();
+            stages.Finish(Done, window);
             return;
         case Done:
             return;
@@ -576,8 +575,7 @@ TEST_F(ClientRoadTest, ABurstOfTenThousandAlarmsReachesTheListWhileItRunsAndEver
                 return;
             shownRows = panel->findChild<CTableView*>(QStringLiteral("pAlarmView"))->model()->rowCount();
             // The log writes its queue about once a second; quitting writes the rest.
-            stages.Next(Done);
-            window->close();
+            stages.Finish(Done, window);
             return;
         }
         case Done:

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QModelIndex>
 #include <QScreen>
+#include <QWidget>
 
 namespace ZelvioTest {
 
@@ -35,6 +36,12 @@ public:
     {
         m_stage = stage;
         m_since.start();
+    }
+    // The last stage: the pass ends and its window closes.
+    void Finish(Stage done, QWidget* window)
+    {
+        Next(done);
+        window->close();
     }
     // Starts the current stage's time again.
     void Restart() { m_since.start(); }

@@ -119,8 +119,7 @@ TEST_F(LiveViewClientTest, TheMainViewShowsTheFirstGroupThenAllInFittedLayouts)
         if (!window || stages.At(Done))
             return;
         if (!stages.At(Waiting) && stages.Stood(40000)) {
-            stages.Next(Done);  // given up; the checks below say where it stood
-            window->close();
+            stages.Finish(Done, window);  // given up; the checks below say where it stood
             return;
         }
         CMainviewGroupModel* model = GroupModel();
@@ -164,8 +163,7 @@ TEST_F(LiveViewClientTest, TheMainViewShowsTheFirstGroupThenAllInFittedLayouts)
             // The log writer passes once a second.
             if (!stages.Stood(2500))
                 return;
-            stages.Next(Done);
-            window->close();
+            stages.Finish(Done, window);
             return;
         case Done:
             return;
@@ -235,8 +233,7 @@ TEST_F(LiveViewClientTest, TheGuidesCancelLeavesTheLiveViewAsItWas)
                       if (!stages.At(Waiting) && stages.Stood(40000)) {
                           if (QWidget* modal = QApplication::activeModalWidget())
                               qobject_cast<QDialog*>(modal)->reject();
-                          stages.Next(Done);
-                          window->close();
+                          stages.Finish(Done, window);
                           return;
                       }
                       switch (stages.Current()) {
@@ -270,8 +267,7 @@ TEST_F(LiveViewClientTest, TheGuidesCancelLeavesTheLiveViewAsItWas)
                               return;
                           after = PageShows(page);
                           pageInFront = page->isVisible();
-                          stages.Next(Done);
-                          window->close();
+                          stages.Finish(Done, window);
                           return;
                       case Done:
                           return;
@@ -307,8 +303,7 @@ TEST_F(LiveViewClientTest, ThePtzPanelHidesAndShowsWithItsPage)
         if (!window || stages.At(Done))
             return;
         if (!stages.At(Waiting) && stages.Stood(40000)) {
-            stages.Next(Done);
-            window->close();
+            stages.Finish(Done, window);
             return;
         }
         switch (stages.Current()) {
@@ -352,8 +347,7 @@ TEST_F(LiveViewClientTest, ThePtzPanelHidesAndShowsWithItsPage)
                 return;
             shownAgain = panel->isVisible();
             placedAgain = panel->pos();
-            stages.Next(Done);
-            window->close();
+            stages.Finish(Done, window);
             return;
         case Done:
             return;
