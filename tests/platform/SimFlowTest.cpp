@@ -15,7 +15,9 @@ namespace {
 constexpr const char* kWorld = R"(<world domain="zelvio.sim">
   <device id="rec" type="1" profile="dvr" serial="ZV-F-REC" address="127.0.0.2" port="8000"
           password="Secret-1" analog="2" interfaces="2">
-    <disk capacity="1500" free="1000"/><disk capacity="2500" free="100"/><disk capacity="47" free="47"/>
+    <disk capacity="1500" free="1000"/><disk capacity="2500" free="100"/>
+    <disk capacity="47" free="47" group="3" status="14" attribute="2"/>
+    <netDisk address="127.0.0.70" directory="/export/recordings"/>
   </device>
   <device id="bond" type="1" profile="dvr" serial="ZV-F-BOND" address="127.0.0.3" port="8000"
           password="Secret-1" analog="1" disks="2" interfaces="2" bonding="yes"/>
@@ -79,6 +81,50 @@ protected:
 };
 
 }  // namespace
+
+// Disks are numbered from 0 in their group, with the status and attribute
+// the world gives; the groups they name are listed in order, the first
+// recording every channel; a network disk is an address and a path.
+TEST_F(SimFlowTest, DiskGroupAndNetworkDiskBlocksFollowTheWorld)
+{
+    CORLINK_HDCFG disks {};
+    ASSERT_EQ(CORLINK_GetDVRConfig(m_rec, CORLINK_GET_HDCFG, -1, &disks, sizeof(disks), nullptr), 1);
+    const struct {
+        uint32_t number, group, status;
+        uint8_t attribute;
+    } expected[] = { { 0, 1, 0, 0 }, { 1, 1, 0, 0 }, { 2, 3, 14, 2 } };
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(disks.disk[i].number, expected[i].number);
+        EXPECT_EQ(disks.disk[i].group, expected[i].group);
+        EXPECT_EQ(disks.disk[i].status, expected[i].status);
+        EXPECT_EQ(disks.disk[i].attribute, expected[i].attribute);
+    }
+
+    CORLINK_HDGROUP_CFG groups {};
+    ASSERT_EQ(CORLINK_GetDVRConfig(m_rec, CORLINK_GET_HDGROUP_CFG, -1, &groups, sizeof(groups), nullptr), 1);
+    EXPECT_EQ(groups.size, sizeof(groups));
+    ASSERT_EQ(groups.groupCount, 2u);
+    EXPECT_EQ(groups.group[0].number, 1u);
+    EXPECT_EQ(groups.group[1].number, 3u);
+    EXPECT_EQ(groups.group[2].number, 0u);
+    EXPECT_EQ(groups.group[0].channel[0], 1);
+    EXPECT_EQ(groups.group[0].channel[1], 1);
+    EXPECT_EQ(groups.group[0].channel[2], 0);
+    EXPECT_EQ(groups.group[1].channel[0], 0);
+
+    // Disks given only by their count are all in group 1.
+    ASSERT_EQ(CORLINK_GetDVRConfig(m_bond, CORLINK_GET_HDGROUP_CFG, -1, &groups, sizeof(groups), nullptr), 1);
+    EXPECT_EQ(groups.groupCount, 1u);
+
+    auto net = std::make_unique<CORLINK_NET_DISKCFG>();
+    ASSERT_EQ(CORLINK_GetDVRConfig(m_rec, CORLINK_GET_NET_DISKCFG, -1, net.get(), sizeof(*net), nullptr), 1);
+    const auto* bytes = reinterpret_cast<const char*>(net.get());
+    EXPECT_STREQ(bytes + 4 + 4, "127.0.0.70");
+    EXPECT_STREQ(bytes + 4 + 148, "/export/recordings");
+    EXPECT_EQ(net->disk[0].type, 0);
+    EXPECT_EQ(net->disk[1].ipAddress[0], 0);
+}
 
 TEST_F(SimFlowTest, DiskBondingAndInterfaceBlocksFollowTheWorld)
 {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <set>
 
 namespace CorlinkSim {
 
@@ -110,10 +111,10 @@ void FillNetDisks(const SimDevice& device, int32_t, uint8_t* block)
 {
     auto* cfg = reinterpret_cast<CORLINK_NET_DISKCFG*>(block);
     for (size_t i = 0; i < device.netDisks.size() && i < 16; ++i) {
-        CopyText(
-            cfg->disk[i].serverAddress, sizeof(cfg->disk[i].serverAddress) - 1, device.netDisks[i].address);
-        cfg->disk[i].port = device.netDisks[i].port;
-        CopyText(cfg->disk[i].directory, sizeof(cfg->disk[i].directory) - 1, device.netDisks[i].directory);
+        CORLINK_SINGLE_NET_DISK_INFO& disk = cfg->disk[i];
+        disk.type = 0;
+        CopyText(disk.ipAddress, sizeof(disk.ipAddress) - 1, device.netDisks[i].address);
+        CopyText(disk.path, sizeof(disk.path) - 1, device.netDisks[i].directory);
     }
 }
 
@@ -217,11 +218,35 @@ void FillDisks(const SimDevice& device, int32_t, uint8_t* block)
 {
     auto* cfg = reinterpret_cast<CORLINK_HDCFG*>(block);
     for (size_t i = 0; i < device.diskSpaces.size() && i < 33; ++i) {
+        const SimDevice::DiskSpace& space = device.diskSpaces[i];
         CORLINK_SINGLE_HD& disk = cfg->disk[i];
-        disk.number = uint32_t(i + 1);
-        disk.capacity = device.diskSpaces[i].capacity;
-        disk.freeSpace = device.diskSpaces[i].freeSpace;
+        disk.number = uint32_t(i);
+        disk.capacity = space.capacity;
+        disk.freeSpace = space.freeSpace;
+        disk.status = space.status;
+        disk.attribute = space.attribute;
+        disk.group = space.group;
         ++cfg->diskCount;
+    }
+}
+
+// One group entry per group the disks name, in ascending order; the first
+// records every channel, as a recorder fresh from the factory does.
+void FillDiskGroups(const SimDevice& device, int32_t, uint8_t* block)
+{
+    auto* cfg = reinterpret_cast<CORLINK_HDGROUP_CFG*>(block);
+    std::set<uint32_t> groups;
+    for (size_t i = 0; i < device.diskSpaces.size() && i < 33; ++i) {
+        if (device.diskSpaces[i].group >= 1 && device.diskSpaces[i].group <= 16)
+            groups.insert(device.diskSpaces[i].group);
+    }
+    for (uint32_t number : groups)
+        cfg->group[cfg->groupCount++].number = number;
+    if (groups.empty())
+        return;
+    for (int32_t channel = 1; channel <= 64; ++channel) {
+        if (device.HasVideoChannel(channel))
+            cfg->group[0].channel[channel - 1] = 1;
     }
 }
 
@@ -290,7 +315,7 @@ const BlockSpec kBlocks[] = {
     { 1036, 1037, sizeof(CORLINK_RS232CFG_V30), Scope::Device, kFilled, false, nullptr },
     // storage and RAID
     { 1054, 1055, sizeof(CORLINK_HDCFG), Scope::Device, kFilled, false, FillDisks },
-    { 1056, 1057, sizeof(CORLINK_HDGROUP_CFG), Scope::Device, kFilled, false, nullptr },
+    { 1056, 1057, sizeof(CORLINK_HDGROUP_CFG), Scope::Device, kFilled, false, FillDiskGroups },
     { 230, 231, sizeof(CORLINK_NFSCFG), Scope::Device, kFilled, false, nullptr },
     { 1038, 1039, sizeof(CORLINK_NET_DISKCFG), Scope::Device, kFilled, false, FillNetDisks },
     { 6109, 6110, sizeof(CORLINK_DRAWFRAME_DISK_QUOTA_CFG), Scope::Device, kFilled, false, nullptr },

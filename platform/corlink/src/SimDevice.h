@@ -39,8 +39,7 @@ struct Registration {
 };
 
 struct NetDisk {
-    std::string address;
-    uint16_t port = 2049;
+    std::string address;  // IPv4
     std::string directory;
 };
 
@@ -109,10 +108,14 @@ struct SimDevice {
     uint8_t alarmIns = 0;
     uint8_t alarmOuts = 0;
     uint8_t disks = 0;
-    // capacity and free space of each disk, in MB (one entry per disk)
+    // each disk: capacity and free space in MB, its group, status and
+    // attribute as the disk configuration gives them (one entry per disk)
     struct DiskSpace {
         uint32_t capacity = 1907729;  // a 2 TB disk
         uint32_t freeSpace = 953864;
+        uint32_t group = 1;
+        uint32_t status = 0;
+        uint8_t attribute = 0;
     };
     std::vector<DiskSpace> diskSpaces;
     uint8_t netInterfaces = 1;

@@ -823,8 +823,9 @@ private:
                 }
             } else if (name == "netDisk") {
                 NetDisk disk;
-                ok = Text(child, "address", &disk.address, true) && Number(child, "port", &disk.port, 65535)
-                    && Text(child, "directory", &disk.directory, true);
+                ok = Text(child, "address", &disk.address, true) && Text(child, "directory", &disk.directory, true);
+                if (ok && disk.address.size() > 15)
+                    ok = Fail(child, "a network disk's address is an IPv4 address");
                 if (ok && d.netDisks.size() >= 16)
                     ok = Fail(child, "a device has at most 16 network disks");
                 if (ok)
@@ -832,7 +833,9 @@ private:
             } else if (name == "disk") {
                 SimDevice::DiskSpace disk;
                 ok = Number(child, "capacity", &disk.capacity, 0xFFFFFFFFu)
-                    && Number(child, "free", &disk.freeSpace, 0xFFFFFFFFu);
+                    && Number(child, "free", &disk.freeSpace, 0xFFFFFFFFu) && Number(child, "group", &disk.group, 16)
+                    && Number(child, "status", &disk.status, 0xFFFFFFFFu)
+                    && Number(child, "attribute", &disk.attribute, 255);
                 if (ok && disk.freeSpace > disk.capacity)
                     ok = Fail(child, "a disk has no more free space than capacity");
                 if (ok && d.diskSpaces.size() >= 33)

@@ -254,16 +254,18 @@ typedef struct {
 typedef CORLINK_ALARMINCFG CORLINK_ALARMINCFG_V30;
 static_assert(sizeof(CORLINK_ALARMINCFG) == 1020, "layout");
 
-// One network disk; in use when its directory is not empty.
+// One network disk; in use when its path is not empty. Texts are zero-padded
+// and need not be terminated.
 typedef struct tagCORLINK_SINGLE_NET_DISK_INFO {
-    uint8_t kind;  // 0 NFS, 1 iSCSI
+    uint8_t type;  // 0 NAS, 1 IP SAN
     uint8_t reserved1[3];
-    char serverAddress[128];
-    uint16_t port;
-    uint8_t reserved2[14];
-    char directory[128];
+    char ipAddress[16];  // IPv4, dotted decimal
+    uint8_t reserved2[128];
+    char path[128];  // on the server, in the device text codec
     uint8_t reserved3[68];
 } CORLINK_SINGLE_NET_DISK_INFO;
+static_assert(offsetof(CORLINK_SINGLE_NET_DISK_INFO, ipAddress) == 4, "layout");
+static_assert(offsetof(CORLINK_SINGLE_NET_DISK_INFO, path) == 148, "layout");
 static_assert(sizeof(CORLINK_SINGLE_NET_DISK_INFO) == 344, "layout");
 
 // The network disks of a recorder (read 1038, written 1039).
@@ -271,6 +273,7 @@ typedef struct tagCORLINK_NET_DISKCFG {
     uint32_t size;
     CORLINK_SINGLE_NET_DISK_INFO disk[16];
 } CORLINK_NET_DISKCFG;
+static_assert(offsetof(CORLINK_NET_DISKCFG, disk) == 4, "layout");
 static_assert(sizeof(CORLINK_NET_DISKCFG) == 5508, "layout");
 
 // Compression of one stream.
@@ -383,12 +386,22 @@ static_assert(sizeof(CORLINK_NETWORK_BONDING) == 1000, "layout");
 
 // One hard disk of the disk configuration.
 typedef struct {
-    uint32_t number;
+    uint32_t number;  // 0-based
     uint32_t capacity;  // MB
     uint32_t freeSpace;  // MB
-    uint32_t state;
-    uint8_t reserved[128];
+    uint32_t status;  // 0 normal, 1 raw, 2 error ... 14 no disk found
+    uint8_t attribute;  // 0 read-write, 1 redundant, 2 read-only
+    uint8_t type;  // 0 local, 1 eSATA, 2 NAS, 3 iSCSI, 4 virtual disk
+    char driveLetter;
+    uint8_t reserved1;
+    uint32_t group;  // disk group number, 1 to 16
+    uint8_t reserved2[120];
 } CORLINK_SINGLE_HD;
+static_assert(offsetof(CORLINK_SINGLE_HD, status) == 12, "layout");
+static_assert(offsetof(CORLINK_SINGLE_HD, attribute) == 16, "layout");
+static_assert(offsetof(CORLINK_SINGLE_HD, type) == 17, "layout");
+static_assert(offsetof(CORLINK_SINGLE_HD, driveLetter) == 18, "layout");
+static_assert(offsetof(CORLINK_SINGLE_HD, group) == 20, "layout");
 static_assert(sizeof(CORLINK_SINGLE_HD) == 144, "layout");
 
 // The disk configuration (command 1054): diskCount entries are valid.
@@ -399,6 +412,41 @@ typedef struct tagCORLINK_HDCFG {
 } CORLINK_HDCFG;
 static_assert(offsetof(CORLINK_HDCFG, disk) == 8, "layout");
 static_assert(sizeof(CORLINK_HDCFG) == 4760, "layout");
+
+// One disk group: its number (0 marks a free entry) and the channels that
+// record into it, by slot (channel number minus 1).
+typedef struct {
+    uint32_t number;
+    uint8_t channel[64];  // 1 = the channel records into this group
+    uint8_t reserved[8];
+} CORLINK_SINGLE_HDGROUP;
+static_assert(offsetof(CORLINK_SINGLE_HDGROUP, channel) == 4, "layout");
+static_assert(sizeof(CORLINK_SINGLE_HDGROUP) == 76, "layout");
+
+// The disk groups (read 1056, written 1057).
+typedef struct tagCORLINK_HDGROUP_CFG {
+    uint32_t size;
+    uint32_t groupCount;  // entries in use
+    CORLINK_SINGLE_HDGROUP group[16];
+} CORLINK_HDGROUP_CFG;
+static_assert(offsetof(CORLINK_HDGROUP_CFG, group) == 8, "layout");
+static_assert(sizeof(CORLINK_HDGROUP_CFG) == 1224, "layout");
+
+// One channel's disk quota (read 1278, written 1279). Quotas are signed
+// 64-bit megabytes stored as two words, the high word first.
+typedef struct tagCORLINK_DISK_QUOTA_CFG {
+    uint32_t size;
+    uint8_t reserved1[8];
+    uint32_t pictureQuotaHigh;
+    uint32_t pictureQuotaLow;
+    uint8_t reserved2[40];
+    uint32_t recordQuotaHigh;
+    uint32_t recordQuotaLow;
+    uint8_t reserved3[92];
+} CORLINK_DISK_QUOTA_CFG;
+static_assert(offsetof(CORLINK_DISK_QUOTA_CFG, pictureQuotaHigh) == 12, "layout");
+static_assert(offsetof(CORLINK_DISK_QUOTA_CFG, recordQuotaHigh) == 60, "layout");
+static_assert(sizeof(CORLINK_DISK_QUOTA_CFG) == 160, "layout");
 
 // Records of the configuration commands whose inner layout the client does
 // not look into: a size word and the device's bytes. Those marked "secret"
@@ -430,7 +478,6 @@ CORLINK_SIZED_RECORD(tagCORLINK_PIN_PARAM, CORLINK_PIN_PARAM, 44);
 CORLINK_SIZED_RECORD(tagCORLINK_USER_V30, CORLINK_USER_V30, 25348);  // secret
 CORLINK_SIZED_RECORD(tagCORLINK_EXCEPTION_V30, CORLINK_EXCEPTION_V30, 3204);
 CORLINK_SIZED_RECORD(tagCORLINK_RS232CFG_V30, CORLINK_RS232CFG_V30, 492);
-CORLINK_SIZED_RECORD(tagCORLINK_HDGROUP_CFG, CORLINK_HDGROUP_CFG, 1224);
 CORLINK_SIZED_RECORD(tagCORLINK_NFSCFG, CORLINK_NFSCFG, 1156);
 CORLINK_SIZED_RECORD(tagCORLINK_DRAWFRAME_DISK_QUOTA_CFG, CORLINK_DRAWFRAME_DISK_QUOTA_CFG, 68);
 CORLINK_SIZED_RECORD(tagCORLINK_ESATA_MINISAS_USAGE, CORLINK_ESATA_MINISAS_USAGE, 148);
@@ -464,7 +511,6 @@ CORLINK_SIZED_RECORD(tagCORLINK_RECORD_V30, CORLINK_RECORD_V30, 508);
 CORLINK_SIZED_RECORD(tagCORLINK_HOLIDAY_RECORD, CORLINK_HOLIDAY_RECORD, 92);
 CORLINK_SIZED_RECORD(tagCORLINK_JPEG_CAPTURE_CFG, CORLINK_JPEG_CAPTURE_CFG, 1840);
 CORLINK_SIZED_RECORD(tagCORLINK_SCHED_CAPTURECFG, CORLINK_SCHED_CAPTURECFG, 596);
-CORLINK_SIZED_RECORD(tagCORLINK_DISK_QUOTA_CFG, CORLINK_DISK_QUOTA_CFG, 160);
 CORLINK_SIZED_RECORD(tagCORLINK_DECODERCFG_V30, CORLINK_DECODERCFG_V30, 784);
 CORLINK_SIZED_RECORD(tagCORLINK_POE_CHANNEL_ADD_MODE, CORLINK_POE_CHANNEL_ADD_MODE, 132);
 CORLINK_SIZED_RECORD(tagCORLINK_ACCESS_CAMERA_INFO, CORLINK_ACCESS_CAMERA_INFO, 68);
