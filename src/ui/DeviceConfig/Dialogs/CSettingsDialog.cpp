@@ -1,0 +1,81 @@
+#include "CSettingsDialog.h"
+
+#include "ToolTip/CToolTip.h"
+
+#include <QKeyEvent>
+
+CSettingsDialog::CSettingsDialog(QWidget* parent) : CBaseDialog(parent, true, true, true, false, true)
+{
+    SetShowCloseBtn(true);
+}
+
+CSettingsDialog::~CSettingsDialog() = default;
+
+void CSettingsDialog::SwallowConfirm()
+{
+    SetOKBtnBehavior(false);
+    m_confirm = nullptr;
+    m_bSwallowConfirm = true;
+}
+
+void CSettingsDialog::Confirm()
+{
+    if (m_confirm)
+        m_confirm();
+    else if (!m_bSwallowConfirm)
+        OnConfirmBtnClicked();
+}
+
+void CSettingsDialog::FillFields()
+{
+    if (m_record)
+        FillSettingsFields(*m_record, m_fields);
+}
+
+bool CSettingsDialog::CheckFields()
+{
+    if (const SettingsCheck* failed = FirstFailingCheck(m_checks))
+        return Refuse(failed->anchor, failed->message);
+    return true;
+}
+
+void CSettingsDialog::WriteFields()
+{
+    if (m_record)
+        WriteSettingsFields(*m_record, m_fields);
+}
+
+void CSettingsDialog::ConfirmFields()
+{
+    if (!CheckFields() || !Validate())
+        return;
+    WriteFields();
+    Store();
+    accept();
+}
+
+bool CSettingsDialog::Refuse(QWidget* field, const QString& message)
+{
+    if (!field)
+        return false;
+    field->setFocus();
+    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message, field);
+    return false;
+}
+
+void CSettingsDialog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        if (m_confirm || m_bSwallowConfirm) {
+            Confirm();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    CBaseDialog::keyPressEvent(event);
+}

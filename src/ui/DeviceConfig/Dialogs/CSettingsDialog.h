@@ -1,0 +1,108 @@
+#pragma once
+
+#include "Dialog/CBaseDialog.h"
+#include "RecordView.h"
+#include "SettingsTables.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The frame of the configuration windows' settings dialogs: a dialog with
+// confirm and cancel, the standard button texts, a close button and a fixed
+// size, whose form edits a copy of one device record that its opener hands
+// in and takes back once the user confirms.
+//
+// A dialog builds its form with SetUpForm and takes the confirm over with
+// TakeOverConfirm (the button, Return, Enter and Select then run its own
+// slot) or SwallowConfirm (they do nothing). A simple dialog binds its record
+// and declares a field table and an ordered check table: FillFields shows
+// the record, ConfirmFields checks, writes the fields and accepts. The first
+// failing check is refused at its control; the record stays untouched.
+class CSettingsDialog : public CBaseDialog {
+    Q_OBJECT
+public:
+    explicit CSettingsDialog(QWidget* parent);
+    ~CSettingsDialog() override;
+
+    // The confirm action as the keys run it (also for tests).
+    void Confirm();
+
+protected:
+    template <class Form>
+    void SetUpForm(std::unique_ptr<Form>& form, int width, int height)
+    {
+        form = std::make_unique<Form>();
+        form->setupUi(GetSetUpUiWidget());
+        setFixedSize(width, height);
+    }
+
+    template <class Dialog>
+    void TakeOverConfirm(void (Dialog::*slot)())
+    {
+        auto* self = static_cast<Dialog*>(this);
+        SetOKBtnBehavior(false);
+        connect(this, &CBaseDialog::ClickedOKBtnSig, self, slot);
+        m_confirm = [self, slot]() { (self->*slot)(); };
+    }
+    void SwallowConfirm();
+
+    template <class Record>
+    void BindRecord(Record& record)
+    {
+        m_record.emplace(&record, sizeof(Record));
+    }
+    void SetFieldTable(SettingsFieldTable fields) { m_fields = std::move(fields); }
+    void SetCheckTable(SettingsCheckTable checks) { m_checks = std::move(checks); }
+
+    // The bound record into the field table's controls.
+    void FillFields();
+    // Runs the check table; the first failure is refused. True when all hold.
+    bool CheckFields();
+    // The field table's controls into the bound record.
+    void WriteFields();
+    // The standard confirm: CheckFields, the dialog's own Validate,
+    // WriteFields, its own Store, then accept.
+    void ConfirmFields();
+    // Checks beyond the table (rules that span rows, say); refuse and return
+    // false to keep the dialog open.
+    virtual bool Validate() { return true; }
+    // What the table does not write, once every check passed.
+    virtual void Store() {}
+
+    // Refuses the input at a control: it takes the keyboard focus and the
+    // message shows as a client tooltip at it. Always false.
+    bool Refuse(QWidget* field, const QString& message);
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::function<void()> m_confirm;
+    bool m_bSwallowConfirm = false;
+    std::optional<RecordView> m_record;
+    SettingsFieldTable m_fields;
+    SettingsCheckTable m_checks;
+};
+
+// Opens a settings dialog the way every page does: copies the page's values
+// in, sets the title, fills the form, runs the dialog and copies the values
+// back only when it was accepted (exec() gave 1). True when accepted.
+template <class Dialog, class CopyIn, class Fill, class CopyBack>
+bool OpenSettingsDialog(Dialog& dialog, const QString& title, CopyIn copyIn, Fill fill, CopyBack copyBack)
+{
+    copyIn(dialog);
+    dialog.SetTitle(title);
+    fill(dialog);
+    if (dialog.exec() != 1)
+        return false;
+    copyBack(dialog);
+    return true;
+}
+
+// The common case: one record member of the dialog edits the page's record.
+template <class Dialog, class Record, class Fill>
+bool OpenSettingsDialog(Dialog& dialog, const QString& title, Record& edited, Record Dialog::*member, Fill fill)
+{
+    return OpenSettingsDialog(
+        dialog, title, [&](Dialog& d) { d.*member = edited; }, fill, [&](Dialog& d) { edited = d.*member; });
+}

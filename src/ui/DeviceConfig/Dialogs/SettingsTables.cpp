@@ -1,0 +1,91 @@
+#include "SettingsTables.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace {
+
+bool IsNumber(FieldKind kind)
+{
+    return kind == FieldKind::UInt || kind == FieldKind::Int;
+}
+
+qint64 ReadNumber(const RecordView& record, const SettingsField& field)
+{
+    if (field.kind == FieldKind::Int)
+        return record.Int(field.offset, field.width);
+    return record.UInt(field.offset, field.width);
+}
+
+void ShowField(const RecordView& record, const SettingsField& field)
+{
+    QWidget* widget = field.widget;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        if (IsNumber(field.kind))
+            edit->setText(QString::number(ReadNumber(record, field)));
+        else if (field.kind == FieldKind::Text || field.kind == FieldKind::TrimmedText)
+            edit->setText(record.Text(field.offset, field.width, field.codec));
+    } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+        if (IsNumber(field.kind))
+            spin->setValue(int(ReadNumber(record, field)));
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        if (field.kind == FieldKind::Choice)
+            combo->setCurrentIndex(combo->findData(QVariant::fromValue(ReadNumber(record, field))));
+        else if (field.kind == FieldKind::ChoiceIndex)
+            combo->setCurrentIndex(int(ReadNumber(record, field)));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (field.kind == FieldKind::Flag)
+            button->setChecked(record.UInt(field.offset, field.width) != 0);
+    }
+}
+
+void WriteField(RecordView& record, const SettingsField& field)
+{
+    QWidget* widget = field.widget;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        if (IsNumber(field.kind))
+            record.SetUInt(field.offset, field.width, uint32_t(edit->text().trimmed().toLongLong()));
+        else if (field.kind == FieldKind::Text)
+            record.SetText(field.offset, field.width, edit->text(), field.codec);
+        else if (field.kind == FieldKind::TrimmedText)
+            record.SetText(field.offset, field.width, edit->text().trimmed(), field.codec);
+    } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+        if (IsNumber(field.kind))
+            record.SetUInt(field.offset, field.width, uint32_t(spin->value()));
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        if (combo->currentIndex() < 0)
+            return;
+        if (field.kind == FieldKind::Choice)
+            record.SetUInt(field.offset, field.width, uint32_t(combo->currentData().toLongLong()));
+        else if (field.kind == FieldKind::ChoiceIndex)
+            record.SetUInt(field.offset, field.width, uint32_t(combo->currentIndex()));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (field.kind == FieldKind::Flag)
+            record.SetUInt(field.offset, field.width, button->isChecked() ? 1 : 0);
+    }
+}
+
+}  // namespace
+
+void FillSettingsFields(const RecordView& record, const SettingsFieldTable& fields)
+{
+    for (const SettingsField& field : fields)
+        ShowField(record, field);
+}
+
+void WriteSettingsFields(RecordView& record, const SettingsFieldTable& fields)
+{
+    for (const SettingsField& field : fields)
+        WriteField(record, field);
+}
+
+const SettingsCheck* FirstFailingCheck(const SettingsCheckTable& checks)
+{
+    for (const SettingsCheck& check : checks) {
+        if (!check.holds())
+            return &check;
+    }
+    return nullptr;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "RecordView.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+// How a control shows one field of a settings record.
+enum class FieldKind {
+    Text,         // a line edit's text, as typed
+    TrimmedText,  // a line edit's text without white space around it
+    UInt,         // an unsigned number in a line edit or spin box
+    Int,          // a signed number in a line edit or spin box
+    Flag,         // a check box or radio button: checked is 1, else 0
+    Choice,       // a combo box: the item whose data is the value
+    ChoiceIndex,  // a combo box: the item at the value's index
+};
+
+// One row of a dialog's field table: the control, where its field lies in
+// the record, what it holds, its width in bytes and, for texts, its codec.
+struct SettingsField {
+    QWidget* widget;
+    size_t offset;
+    FieldKind kind;
+    size_t width;
+    RecordCodec codec = RecordCodec::Device;
+};
+
+// One row of a dialog's ordered check table: the rule the input must meet,
+// the message shown when it does not and the control it is shown at.
+struct SettingsCheck {
+    std::function<bool()> holds;
+    QString message;
+    QWidget* anchor;
+};
+
+using SettingsFieldTable = std::vector<SettingsField>;
+using SettingsCheckTable = std::vector<SettingsCheck>;
+
+// Record to controls and back; controls of a kind they cannot show are
+// left alone. Writing a choice with no current item keeps the field.
+void FillSettingsFields(const RecordView& record, const SettingsFieldTable& fields);
+void WriteSettingsFields(RecordView& record, const SettingsFieldTable& fields);
+// The first check that fails, or null when all hold.
+const SettingsCheck* FirstFailingCheck(const SettingsCheckTable& checks);
