@@ -154,6 +154,31 @@ TEST(RecordViewTest, TextsFillTheirFieldUnterminatedAndAreWrittenWholeCharacters
     EXPECT_EQ(view.Text(kNameAt, 8), QStringLiteral("a") + chinese.repeated(3));
 }
 
+TEST(SettingsFieldTableTest, TypedNumbersThatTheFieldCannotHoldAreStoredAsZero)
+{
+    QLineEdit edit;
+    const struct {
+        FieldKind kind;
+        size_t width;
+        const char* typed;
+        uint32_t stored;
+    } cases[] = {
+        { FieldKind::UInt, 2, "65535", 65535 }, { FieldKind::UInt, 2, "65536", 0 }, { FieldKind::UInt, 2, " 80 ", 80 },
+        { FieldKind::UInt, 2, "", 0 }, { FieldKind::UInt, 2, "8o", 0 }, { FieldKind::UInt, 2, "-1", 0 },
+        { FieldKind::UInt, 4, "4294967295", 0xFFFFFFFFu }, { FieldKind::Int, 1, "-12", 0xF4 },
+        { FieldKind::Int, 1, "128", 0 }, { FieldKind::Int, 4, "-2147483648", 0x80000000u },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto record = PatternedRecord<KitProbeRecord>();
+        RecordView view = RecordView::Of(record);
+        edit.setText(QString::fromLatin1(c.typed));
+        WriteSettingsFields(view, { { &edit, 20, c.kind, c.width } });
+        EXPECT_EQ(view.UInt(20, c.width), c.stored);
+        EXPECT_EQ(view.UInt(20 + c.width, 1), 0xA5u);
+    }
+}
+
 class SettingsKitTest : public testing::Test {
 protected:
     void TearDown() override { CToolTip::HideTipImmediately(); }

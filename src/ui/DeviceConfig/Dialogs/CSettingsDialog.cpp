@@ -58,7 +58,7 @@ bool CSettingsDialog::Refuse(QWidget* field, const QString& message)
 {
     if (!field)
         return false;
-    field->setFocus();
+    field->setFocus(Qt::OtherFocusReason);
     CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message, field);
     return false;
 }

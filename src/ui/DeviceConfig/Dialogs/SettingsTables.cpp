@@ -41,12 +41,27 @@ void ShowField(const RecordView& record, const SettingsField& field)
     }
 }
 
+// A typed number as the field stores it: empty, not a number or outside
+// what the field's width holds gives 0.
+uint32_t TypedNumber(const QString& typed, const SettingsField& field)
+{
+    const int bits = 8 * int(field.width);
+    bool ok = false;
+    if (field.kind == FieldKind::UInt) {
+        const qulonglong value = typed.trimmed().toULongLong(&ok);
+        return ok && value <= (qulonglong(1) << bits) - 1 ? uint32_t(value) : 0;
+    }
+    const qlonglong value = typed.trimmed().toLongLong(&ok);
+    const qlonglong limit = qlonglong(1) << (bits - 1);
+    return ok && value >= -limit && value < limit ? uint32_t(value) : 0;
+}
+
 void WriteField(RecordView& record, const SettingsField& field)
 {
     QWidget* widget = field.widget;
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         if (IsNumber(field.kind))
-            record.SetUInt(field.offset, field.width, uint32_t(edit->text().trimmed().toLongLong()));
+            record.SetUInt(field.offset, field.width, TypedNumber(edit->text(), field));
         else if (field.kind == FieldKind::Text)
             record.SetText(field.offset, field.width, edit->text(), field.codec);
         else if (field.kind == FieldKind::TrimmedText)
