@@ -7,6 +7,8 @@
 #include "DeviceConfig/Dialogs/CHDDAttribute.h"
 #include "DeviceConfig/Dialogs/CHDDGroupAttribute.h"
 #include "DeviceConfig/Dialogs/CNFSSettings.h"
+#include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
+#include "SimWorld.h"
 #include "Public/Table/CTableView.h"
 
 #include <QComboBox>
@@ -227,6 +229,69 @@ TEST_F(DiskGroupDialogTest, CancelDropsTheEditsOfEveryGroupAndTheHeaderMarksAllR
     const CORLINK_HDGROUP_CFG handedIn = Groups();
     EXPECT_EQ(memcmp(&page, &handedIn, sizeof(page)), 0);
     EXPECT_EQ(dialog.GetTitle(), QStringLiteral("HDD Group Settings"));
+}
+
+// The groups the simulated recorder gives, edited and written back: the
+// recorder holds the new marks and the bytes the dialog does not own.
+TEST_F(DiskGroupDialogTest, TheRecordersGroupsGoThroughTheDialogAndBack)
+{
+    SimWorld world(R"(<world domain="zelvio.sim">
+  <device id="dvr" type="186" profile="dvr" serial="ZV-G-DVR" address="127.0.0.2" port="8000" password="Secret-1"
+          analog="4" ip="2">
+    <disk capacity="1500" free="1000"/><disk capacity="2500" free="100" group="3"/>
+  </device>
+</world>)",
+                   false);
+    CORLINK_DEVICEINFO_V30 info {};
+    const int user = CORLINK_Login_V30("127.0.0.2", 8000, "admin", "Secret-1", &info);
+    ASSERT_GE(user, 0);
+    // Bytes the client never owns, as some firmware leaves them.
+    CORLINK_HDGROUP_CFG held {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", CORLINK_GET_HDGROUP_CFG, -1, &held, sizeof(held)));
+    for (CORLINK_SINGLE_HDGROUP& group : held.group)
+        memset(group.reserved, 0xA5, sizeof(group.reserved));
+    ASSERT_TRUE(CorlinkSim_SetConfig("dvr", CORLINK_GET_HDGROUP_CFG, -1, &held, sizeof(held)));
+
+    Zelvio::CDeviceCfgBusiness business;
+    CORLINK_HDGROUP_CFG page {};
+    ASSERT_EQ(business.GetHDGroupParameters(user, &page), 0);
+    auto ip = std::make_unique<CORLINK_IPPARACFG_V40>();
+    ip->size = sizeof(*ip);
+    ASSERT_TRUE(CORLINK_GetDVRConfig(user, CORLINK_GET_IPPARACFG_V40, 0, ip.get(), sizeof(*ip), nullptr));
+    m_ip = std::move(ip);
+
+    CHDDGroupAttribute dialog(nullptr);
+    AnswerNextModal<CHDDGroupAttribute>([this](CHDDGroupAttribute* shown) {
+        m_combo = DiskDialogChild<QComboBox>(*shown, QStringLiteral("m_pcomboBoxGroup"));
+        m_table = DiskDialogChild<CTableView>(*shown, QStringLiteral("m_ptableWidget_Channel"));
+        EXPECT_EQ(DiskDialogComboTexts(m_combo),
+                  (QStringList { QStringLiteral("HDD Group 01"), QStringLiteral("HDD Group 03") }));
+        EXPECT_EQ(Marks(), std::vector<bool>(6, true));
+        Mark(1, false);             // Camera 02 leaves group 1
+        m_combo->setCurrentIndex(1);
+        Mark(1, true);              // and records into group 3
+        Mark(5, true);              // as does IP Camera 02
+        SettingsButton(*shown, "m_pConfirmBtn")->click();
+    });
+    ASSERT_TRUE(OpenSettingsDialog(dialog, QStringLiteral("HDD Group Settings"), page,
+                                   &CHDDGroupAttribute::m_HDGroupCfg, [this](CHDDGroupAttribute& d) {
+                                       d.m_byAnalogChanNum = 4;
+                                       d.m_pIPParaCfg = m_ip.get();
+                                       d.ShowHDDGroupInfo();
+                                   }));
+    ASSERT_EQ(business.SetHDGroupParameters(user, &page), 0);
+
+    CORLINK_HDGROUP_CFG after {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", CORLINK_GET_HDGROUP_CFG, -1, &after, sizeof(after)));
+    EXPECT_EQ(after.group[0].channel[1], 0);
+    EXPECT_EQ(after.group[1].channel[1], 1);
+    EXPECT_EQ(after.group[1].channel[33], 1);
+    EXPECT_EQ(after.group[0].channel[32], 1);
+    EXPECT_EQ(after.groupCount, 2u);
+    for (int g = 0; g < 16; ++g)
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(after.group[g].reserved), 8), QByteArray(8, char(0xA5)))
+            << g;
+    CORLINK_Logout_V30(user);
 }
 
 // ----------------------------------------------------------- network disks
