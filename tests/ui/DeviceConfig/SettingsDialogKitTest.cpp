@@ -79,7 +79,7 @@ public:
     QSpinBox* offset;
 };
 
-constexpr size_t kNameAt = offsetof(KitProbeRecord, name);
+constexpr size_t kKitProbeNameAt = offsetof(KitProbeRecord, name);
 
 TEST(RecordViewTest, IntegersAreLittleEndianAtTheirOffsetsAndStayInside)
 {
@@ -128,7 +128,7 @@ TEST(RecordViewTest, TextsFillTheirFieldUnterminatedAndAreWrittenWholeCharacters
     auto record = PatternedRecord<KitProbeRecord>();
     RecordView view = RecordView::Of(record);
     memcpy(record.name, "ABCDEFGH", 8);
-    EXPECT_EQ(view.Text(kNameAt, 8), QStringLiteral("ABCDEFGH"));
+    EXPECT_EQ(view.Text(kKitProbeNameAt, 8), QStringLiteral("ABCDEFGH"));
 
     const QString chinese = QString::fromUtf8("\xE4\xB8\xAD");  // two bytes in the device code page
     const struct {
@@ -146,12 +146,12 @@ TEST(RecordViewTest, TextsFillTheirFieldUnterminatedAndAreWrittenWholeCharacters
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         auto before = record;
-        view.SetText(kNameAt, 8, c.text, c.codec);
+        view.SetText(kKitProbeNameAt, 8, c.text, c.codec);
         EXPECT_EQ(QByteArray(record.name, 8), c.bytes);
-        EXPECT_TRUE(ChangedOnlyWithin(before, record, { { kNameAt, kNameAt + 7 } }));
+        EXPECT_TRUE(ChangedOnlyWithin(before, record, { { kKitProbeNameAt, kKitProbeNameAt + 7 } }));
     }
-    view.SetText(kNameAt, 8, QStringLiteral("a") + chinese.repeated(4));
-    EXPECT_EQ(view.Text(kNameAt, 8), QStringLiteral("a") + chinese.repeated(3));
+    view.SetText(kKitProbeNameAt, 8, QStringLiteral("a") + chinese.repeated(4));
+    EXPECT_EQ(view.Text(kKitProbeNameAt, 8), QStringLiteral("a") + chinese.repeated(3));
 }
 
 TEST(SettingsFieldTableTest, TypedNumbersThatTheFieldCannotHoldAreStoredAsZero)

@@ -663,8 +663,7 @@ void CDevice::GetDiskInfoFormSDK(int userId)
     if (!CORLINK_GetDVRConfig(userId, CORLINK_GET_NET_DISKCFG, 0, block.get(), sizeof(*block), nullptr))
         return;
     for (unsigned int i = 0; i < 16; ++i) {
-        const uint8_t* entry = reinterpret_cast<const uint8_t*>(&block->disk[i]);
-        if (entry[148] != 0)
+        if (block->disk[i].path[0] != 0)
             m_mapNetDisks[i] = block->disk[i];
     }
 }

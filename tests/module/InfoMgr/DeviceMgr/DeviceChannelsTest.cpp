@@ -334,8 +334,8 @@ TEST_F(DeviceTest, NetworkDisksAreReadAtLogin)
     CDevice device(row);
     ASSERT_TRUE(device.Login());
     ASSERT_EQ(device.m_mapNetDisks.size(), 2u);
-    EXPECT_STREQ(device.m_mapNetDisks.at(0).serverAddress, "127.0.0.70");
-    EXPECT_STREQ(device.m_mapNetDisks.at(1).directory, "/export/b");
+    EXPECT_STREQ(device.m_mapNetDisks.at(0).ipAddress, "127.0.0.70");
+    EXPECT_STREQ(device.m_mapNetDisks.at(1).path, "/export/b");
     std::vector<CHandle<CChannel>> channels;
     device.GetAllChannels(channels);
     EXPECT_EQ(&channels[0]->GetHostDeviceNetDiskInfo(), &device.m_mapNetDisks);
