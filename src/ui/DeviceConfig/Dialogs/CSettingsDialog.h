@@ -25,7 +25,7 @@ public:
     explicit CSettingsDialog(QWidget* parent);
     ~CSettingsDialog() override;
 
-    // The confirm action as the keys run it (also for tests).
+    // The confirm action, as the keys run it.
     void Confirm();
 
 protected:
