@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr int kLocalWindowHeightCif = 408;
-constexpr int kLocalWindowHeight4Cif = 696;
 constexpr size_t kMaxFileNameBytes = 255;
 
 CBusinessInterfaceMgr* LocalPlayerPresenter()
@@ -72,75 +70,22 @@ bool LocalPlayerFileFits(const QString& file, std::string& name)
 
 }  // namespace
 
-CBasePlayWnd::CBasePlayWnd(QWidget* parent, bool showOpenFile)
-    : CBaseDialog(parent, false, true, true, false, true), m_pUi(std::make_unique<Ui_CPlayWndForm>())
+CBasePlayWnd::CBasePlayWnd(QWidget* parent, bool showOpenFile) : CFilePlayWnd(parent, Ui_CPlayWndForm::Local)
 {
     setWindowFlags(windowFlags() | Qt::Tool);
-    m_pUi->setupUi(GetSetUpUiWidget(), Ui_CPlayWndForm::Local);
-    SetTitle(tr("Player"));
-    SetShowCloseBtn(true);
     setAcceptDrops(true);
-
-    CifButton()->show();
-    Cif4Button()->show();
-    connect(CifButton(), &QAbstractButton::clicked, this, &CBasePlayWnd::OnCifBtnClicked);
-    connect(Cif4Button(), &QAbstractButton::clicked, this, &CBasePlayWnd::On4CifBtnClicked);
-    OnCifBtnClicked();
-
-    m_pTimer = new QTimer(this);
-    m_pTimer->setInterval(1000);
-    connect(m_pTimer, &QTimer::timeout, this, &CBasePlayWnd::OnTimer);
-
-    Ui_CPlayWndForm& ui = *m_pUi;
-    connect(ui.m_pBtnPlay, &QAbstractButton::clicked, this, &CBasePlayWnd::OnStartPlay);
-    connect(ui.m_pBtnNormal, &QAbstractButton::clicked, this, &CBasePlayWnd::OnNormal);
-    connect(ui.m_pBtnPause, &QAbstractButton::clicked, this, &CBasePlayWnd::OnPause);
-    connect(ui.m_pBtnStop, &QAbstractButton::clicked, this, &CBasePlayWnd::OnStopPlay);
-    connect(ui.m_pBtnSlow, &QAbstractButton::clicked, this, &CBasePlayWnd::OnSlow);
-    connect(ui.m_pBtnFast, &QAbstractButton::clicked, this, &CBasePlayWnd::OnFast);
-    connect(ui.m_pBtnFrame, &QAbstractButton::clicked, this, &CBasePlayWnd::OnFrame);
-    connect(ui.m_pBtnZoom, &QAbstractButton::clicked, this, &CBasePlayWnd::OnEnableZoom);
-    connect(ui.m_pBtnSnapshot, &QAbstractButton::clicked, this, &CBasePlayWnd::OnSnapshot);
-    connect(ui.m_pBtnToOpenSound, &CVolumeButton::SignalVoiceOpened, this, &CBasePlayWnd::OnOpenVoiceClicked);
-    connect(ui.m_pBtnToCloseSound, &CVolumeButton::SignalVoiceOpened, this, &CBasePlayWnd::OnCloseVoiceClicked);
-    connect(ui.m_pBtnToCloseSound, &CVolumeButton::SignalVolumeValueChanged, this, &CBasePlayWnd::OnVolumeChanged);
-    connect(ui.m_pSlider, &CPlaySlider::SliderMousePress, this, &CBasePlayWnd::OnMousePressSlider);
-    connect(ui.m_pSlider, &CPlaySlider::SliderMouseRelease, this, &CBasePlayWnd::SliderChanged);
     connect(this, &CBasePlayWnd::StateStopPlaySignal, this, &CBasePlayWnd::OnStateStopPlayEvent);
     connect(this, &CBasePlayWnd::SignalFilePlayEnd, this, &CBasePlayWnd::OnStopPlay);
-
-    ui.m_pBtnToOpenSound->SetPopupIcon(QIcon(QStringLiteral(":/images/public/Volume/CloseSound.png")));
-    ui.m_pBtnToCloseSound->SetPopupIcon(QIcon(QStringLiteral(":/images/public/Volume/OpenSound.png")));
-    ui.m_pBtnToOpenSound->SetVoiceOpened(false);
-    ui.m_pBtnToCloseSound->SetVoiceOpened(true);
-
-    ui.ShowStopped(m_player.GetVolume());
-    // A new window's slider stays enabled at 0.
-    ui.m_pSlider->setEnabled(true);
-
-    ui.m_pFramePlayWnd->installEventFilter(this);
-    installEventFilter(this);
-
     if (showOpenFile)
-        connect(ui.m_pBtnPath, &QAbstractButton::clicked, this, &CBasePlayWnd::OpenFile);
+        connect(m_pUi->m_pBtnPath, &QAbstractButton::clicked, this, &CBasePlayWnd::OpenFile);
     else
-        ui.m_pBtnPath->hide();
-
-    const QPoint speedPos = ui.m_pLabelSpeed->pos();
-    ui.m_pLabelSpeed->setParent(ui.frameContent);
-    ui.m_pLabelSpeed->move(speedPos);
-    ui.m_pLabelSpeed->raise();
-    ui.m_pLabelSpeed->hide();
-
-    ui.m_pLabelState->setText(QStringLiteral("00:00:00/00:00:00"));
-    m_iDrawUser = CPlayWndDrawRegistry::Add(ui.m_pFramePlayWnd, &m_bZoom);
-    m_player.RegisterObserver(this);
+        m_pUi->m_pBtnPath->hide();
+    FinishSetup(&m_player);
 }
 
 CBasePlayWnd::~CBasePlayWnd()
 {
     UnregisterAll();
-    CPlayWndDrawRegistry::Remove(m_iDrawUser);
     m_player.StopPlay();
 }
 
@@ -156,23 +101,6 @@ void CBasePlayWnd::SetPlayFileNameQStr(const QString& name)
     SetPlayFileName(qZelvio::ConvertFromUnicodeQString(name, false));
 }
 
-void CBasePlayWnd::AdjustPlayWndSize(PlayWndSizeLevel level)
-{
-    Ui_CPlayWndForm::ApplySize(this, m_pUi->m_pFramePlayWnd, kLocalWindowHeightCif, kLocalWindowHeight4Cif, level);
-}
-
-void CBasePlayWnd::OnCifBtnClicked()
-{
-    Ui_CPlayWndForm::ShowSizeButtons(CifButton(), Cif4Button(), PlayWndSizeCif);
-    AdjustPlayWndSize(PlayWndSizeCif);
-}
-
-void CBasePlayWnd::On4CifBtnClicked()
-{
-    Ui_CPlayWndForm::ShowSizeButtons(CifButton(), Cif4Button(), PlayWndSize4Cif);
-    AdjustPlayWndSize(PlayWndSize4Cif);
-}
-
 int CBasePlayWnd::OnStartPlay()
 {
     if (m_strFileName.empty())
@@ -180,22 +108,11 @@ int CBasePlayWnd::OnStartPlay()
     const unsigned bFrames = LocalPlayerBFrames();
     if (m_player.StartPlay(m_strFileName, m_pUi->m_pVideoSurface->GetWindowId())) {
         m_player.ThrowBFrame(bFrames);
-        m_player.RegisterDrawFun(&CPlayWndDrawRegistry::DrawFun, m_iDrawUser);
+        m_player.RegisterDrawFun(&CPlayWndDrawRegistry::DrawFun, DrawUser());
     } else if (CBusinessInterfaceMgr* presenter = LocalPlayerPresenter()) {
         presenter->ShowLastErrorInfo(&m_player, QString(), tr("Start playback failed!"), this);
     }
     return 0;
-}
-
-void CBasePlayWnd::Update()
-{
-    // Only the code is read on the engine's thread; the widgets follow on
-    // the GUI thread.
-    const int code = int(m_player.GetState());
-    if (QThread::currentThread() == thread())
-        OnEngineState(code);
-    else
-        QMetaObject::invokeMethod(this, [this, code]() { OnEngineState(code); }, Qt::QueuedConnection);
 }
 
 void CBasePlayWnd::OnEngineState(int code)
@@ -204,7 +121,9 @@ void CBasePlayWnd::OnEngineState(int code)
     Ui_CPlayWndForm& ui = *m_pUi;
     switch (code) {
     case States::STATE_PLAY_START:
-        OnStarted();
+        ShowStartedLook(int(m_player.FileTotalTime));
+        WriteLog(Zelvio::tagOperationLog::StartLocalPlayback, tr("Start Local Playback"));
+        ui.m_pLabelSpeed->show();
         break;
     case States::STATE_PLAY_STOP:
         ui.m_pLabelState->setText(QStringLiteral("00:00:00/00:00:00"));
@@ -239,15 +158,6 @@ void CBasePlayWnd::OnEngineState(int code)
     }
 }
 
-void CBasePlayWnd::OnStarted()
-{
-    m_totalTime = QTime(0, 0, 0).addSecs(int(m_player.FileTotalTime));
-    m_pUi->ShowStarted(m_player.GetVolume(), m_totalTime.toString(Qt::TextDate));
-    m_pTimer->start(1000);
-    WriteLog(Zelvio::tagOperationLog::StartLocalPlayback, tr("Start Local Playback"));
-    m_pUi->m_pLabelSpeed->show();
-}
-
 void CBasePlayWnd::WriteLog(int type, const QString& text)
 {
     Zelvio::tagOperationLog row =
@@ -258,15 +168,13 @@ void CBasePlayWnd::WriteLog(int type, const QString& text)
 
 void CBasePlayWnd::OnStateStopPlayEvent()
 {
-    m_pUi->ShowStopped(m_player.GetVolume());
-    m_pTimer->stop();
+    ShowStoppedLook(m_player.GetVolume());
 }
 
 int CBasePlayWnd::OnStopPlay()
 {
     m_player.StopPlay();
-    if (m_bZoom)
-        OnEnableZoom();
+    LeaveZoom();
     return 0;
 }
 
@@ -303,7 +211,7 @@ int CBasePlayWnd::OnPause()
 void CBasePlayWnd::ShowPlayedTime()
 {
     m_pUi->m_pLabelState->setText(
-        Ui_CPlayWndForm::TimeText(int(m_player.GetPlayedTime()), m_totalTime.toString(Qt::TextDate)));
+        Ui_CPlayWndForm::TimeText(int(m_player.GetPlayedTime()), TotalText()));
 }
 
 int CBasePlayWnd::OnTimer()
@@ -314,12 +222,6 @@ int CBasePlayWnd::OnTimer()
         m_pUi->m_pSlider->setValue(m_player.GetPlayPos());
     if (m_player.m_bOpen)
         ShowPlayedTime();
-    return 0;
-}
-
-int CBasePlayWnd::OnMousePressSlider(int)
-{
-    m_bSliderDragging = true;
     return 0;
 }
 
@@ -364,40 +266,12 @@ int CBasePlayWnd::OnSnapshot()
     return 0;
 }
 
-void CBasePlayWnd::OnOpenVoiceClicked(bool bOpen)
+void CBasePlayWnd::ReportSoundFailure()
 {
-    if (!bOpen)
-        return;
-    if (m_player.OpenSound()) {
-        m_pUi->m_pBtnToCloseSound->ShowVolumeWidget();
-    } else if (CBusinessInterfaceMgr* presenter = LocalPlayerPresenter()) {
-        // The engine's reason follows the text, so a refused output is told
-        // apart from a file without sound.
+    // The engine's reason follows the text, so a refused output is told
+    // apart from a file without sound.
+    if (CBusinessInterfaceMgr* presenter = LocalPlayerPresenter())
         presenter->ShowLastErrorInfo(&m_player, QString(), tr("The video file does not support voice."), this);
-    }
-}
-
-void CBasePlayWnd::OnCloseVoiceClicked(bool bClose)
-{
-    if (!bClose)
-        m_player.CloseSound();
-    m_pUi->m_pBtnToOpenSound->ShowVolumeWidget();
-}
-
-void CBasePlayWnd::OnVolumeChanged(int iValue)
-{
-    m_player.SetVolume((unsigned short)iValue);
-    m_pUi->m_pBtnToCloseSound->SetVolumeValue(iValue);
-}
-
-int CBasePlayWnd::OnEnableZoom()
-{
-    m_bZoom = !m_bZoom;
-    m_pUi->ShowZoom(m_bZoom);
-    if (!m_bZoom)
-        m_player.SetDisplayRegion(0, 0, 0, 0);
-    m_pUi->m_pFramePlayWnd->SetZoomCursor(m_bZoom);
-    return 0;
 }
 
 void CBasePlayWnd::OpenFile()
@@ -434,8 +308,7 @@ bool CBasePlayWnd::DropEvent(QEvent* event)
         if (!LocalPlayerFileFits(file, name))
             return true;
         m_player.StopPlay();
-        if (m_bZoom)
-            OnEnableZoom();
+        LeaveZoom();
         m_strFileName = name;
         OnStartPlay();
     }
@@ -444,32 +317,9 @@ bool CBasePlayWnd::DropEvent(QEvent* event)
 
 bool CBasePlayWnd::eventFilter(QObject* watched, QEvent* event)
 {
-    Ui_CPlayWndForm& ui = *m_pUi;
-    if (watched == ui.m_pFramePlayWnd) {
-        if (event->type() == QEvent::MouseButtonRelease && m_bZoom) {
-            CPlayWndFrame* frame = ui.m_pFramePlayWnd;
-            m_player.SetDisplayRegion(float(frame->StartX()), float(frame->StartY()), float(frame->EndX()),
-                                      float(frame->EndY()));
-        } else if (event->type() == QEvent::Resize) {
-            ui.m_pLabelSpeed->move(ui.m_pFramePlayWnd->width() - ui.m_pLabelSpeed->width(), 0);
-        }
-    } else if (watched == this) {
-        switch (event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::Drop:
-            return DropEvent(event);
-        case QEvent::Enter:
-            if (m_player.m_bOpen)
-                ui.m_pLabelSpeed->show();
-            break;
-        case QEvent::Leave:
-            ui.m_pLabelSpeed->hide();
-            break;
-        default:
-            break;
-        }
-    }
-    return CBaseDialog::eventFilter(watched, event);
+    if (watched == this && (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop))
+        return DropEvent(event);
+    return CFilePlayWnd::eventFilter(watched, event);
 }
 
 void CBasePlayWnd::paintEvent(QPaintEvent* event)
@@ -481,8 +331,7 @@ void CBasePlayWnd::paintEvent(QPaintEvent* event)
 void CBasePlayWnd::closeEvent(QCloseEvent* event)
 {
     m_player.StopPlay();
-    if (m_bZoom)
-        OnEnableZoom();
+    LeaveZoom();
     m_strFileName.clear();
     OnCifBtnClicked();
     CBaseDialog::closeEvent(event);

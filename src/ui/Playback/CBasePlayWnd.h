@@ -1,25 +1,16 @@
 #pragma once
 
-#include "CPlayWndForm.h"
+#include "CFilePlayWnd.h"
 
-#include "Dialog/CBaseDialog.h"
 #include "Playback/CPlaybackLocal.h"
-#include "Public/CObserver.h"
 
-#include <QTime>
-
-#include <atomic>
-#include <memory>
 #include <string>
-
-class QTimer;
 
 // The stand-alone player of one local recording file: transport, seven
 // speeds, a position slider with the played and total time, snapshots,
 // sound, two sizes, digital zoom and a file opened by a dialog or a drop.
-// The engine's notifications on other threads are posted to the GUI thread
-// before any widget changes. Shown, never run modally.
-class CBasePlayWnd : public CBaseDialog, public Zelvio::CObserver {
+// Shown, never run modally.
+class CBasePlayWnd : public CFilePlayWnd {
     Q_OBJECT
 public:
     CBasePlayWnd(QWidget* parent, bool showOpenFile);
@@ -29,11 +20,7 @@ public:
     void SetPlayFileName(const std::string& name);
     void SetPlayFileNameQStr(const QString& name);
     const std::string& GetPlayFileName() const { return m_strFileName; }
-    void AdjustPlayWndSize(PlayWndSizeLevel level);
 
-    void Update() override;
-
-    Ui_CPlayWndForm* Form() const { return m_pUi.get(); }
     Zelvio::CPlaybackLocal& Engine() { return m_player; }
 
     // Written by the callers before playback: the camera that recorded the
@@ -48,46 +35,44 @@ signals:
     void SignalFilePlayEnd();
 
 public slots:
-    int OnStartPlay();
+    int OnStartPlay() override;
+    int OnStopPlay() override;
 
 private slots:
-    int OnStopPlay();
-    int OnSlow();
-    int OnFast();
-    int OnFrame();
-    int OnNormal();
-    int OnPause();
-    int OnSnapshot();
-    int OnTimer();
-    int OnMousePressSlider(int);
-    int OnEnableZoom();
-    int SliderChanged(int iPos);
+    int OnSlow() override;
+    int OnFast() override;
+    int OnFrame() override;
+    int OnNormal() override;
+    int OnPause() override;
+    int OnSnapshot() override;
+    int OnTimer() override;
+    int SliderChanged(int iPos) override;
     void OpenFile();
     void OnStateStopPlayEvent();
-    void OnCifBtnClicked();
-    void On4CifBtnClicked();
-    void OnVolumeChanged(int iValue);
-    void OnOpenVoiceClicked(bool bOpen);
-    void OnCloseVoiceClicked(bool bClose);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    int EngineState() const override { return int(m_player.GetState()); }
+    void OnEngineState(int code) override;
+    bool EnginePlaying() const override { return m_player.m_bOpen; }
+    unsigned short EngineVolume() const override { return m_player.GetVolume(); }
+    void EngineSetVolume(unsigned short volume) override { m_player.SetVolume(volume); }
+    bool EngineOpenSound() override { return m_player.OpenSound(); }
+    void EngineCloseSound() override { m_player.CloseSound(); }
+    void EngineDisplayRegion(float x0, float y0, float x1, float y1) override
+    {
+        m_player.SetDisplayRegion(x0, y0, x1, y1);
+    }
+    void ReportSoundFailure() override;
+
 private:
-    void OnEngineState(int code);
-    void OnStarted();
     void ShowPlayedTime();
     void WriteLog(int type, const QString& text);
     bool DropEvent(QEvent* event);
 
-    std::unique_ptr<Ui_CPlayWndForm> m_pUi;
     Zelvio::CPlaybackLocal m_player;
     std::string m_strFileName;
-    QTimer* m_pTimer = nullptr;
-    bool m_bSliderDragging = false;
-    QTime m_totalTime;
-    std::atomic<bool> m_bZoom{false};
-    int m_iDrawUser = 0;
 };

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int kRemoteWindowHeightCif = 408;
-constexpr int kRemoteWindowHeight4Cif = 696;
 
 time_t RemoteFileTime(const CORLINK_TIME& time)
 {
@@ -41,70 +39,25 @@ time_t RemoteFileTime(const CORLINK_TIME& time)
 
 }  // namespace
 
-CRemotePlayWnd::CRemotePlayWnd(QWidget* parent)
-    : CBaseDialog(parent, false, true, true, false, true), m_pUi(std::make_unique<Ui_CPlayWndForm>())
+CRemotePlayWnd::CRemotePlayWnd(QWidget* parent) : CFilePlayWnd(parent, Ui_CPlayWndForm::Remote)
 {
-    m_pUi->setupUi(GetSetUpUiWidget(), Ui_CPlayWndForm::Remote);
-    SetTitle(tr("Player"));
-    SetShowCloseBtn(true);
-
-    CifButton()->show();
-    Cif4Button()->show();
-    connect(CifButton(), &QAbstractButton::clicked, this, &CRemotePlayWnd::OnCifBtnClicked);
-    connect(Cif4Button(), &QAbstractButton::clicked, this, &CRemotePlayWnd::On4CifBtnClicked);
-    OnCifBtnClicked();
-
-    m_pTimer = new QTimer(this);
-    m_pTimer->setInterval(1000);
-    connect(m_pTimer, &QTimer::timeout, this, &CRemotePlayWnd::OnTimer);
-
-    Ui_CPlayWndForm& ui = *m_pUi;
-    connect(ui.m_pBtnPlay, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnStartPlay);
-    connect(ui.m_pBtnNormal, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnNormal);
-    connect(ui.m_pBtnPause, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnPause);
-    connect(ui.m_pBtnStop, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnStopPlay);
-    connect(ui.m_pBtnSlow, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnSlow);
-    connect(ui.m_pBtnFast, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnFast);
-    connect(ui.m_pBtnFrame, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnFrame);
-    connect(ui.m_pBtnZoom, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnEnableZoom);
-    connect(ui.m_pBtnSnapshot, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnSnapshot);
-    connect(ui.m_pBtnToOpenSound, &CVolumeButton::SignalVoiceOpened, this, &CRemotePlayWnd::OnOpenVoiceClicked);
-    connect(ui.m_pBtnToCloseSound, &CVolumeButton::SignalVoiceOpened, this, &CRemotePlayWnd::OnCloseVoiceClicked);
-    connect(ui.m_pBtnToCloseSound, &CVolumeButton::SignalVolumeValueChanged, this,
-            &CRemotePlayWnd::OnVolumeChanged);
-    connect(ui.m_pSlider, &CPlaySlider::SliderMousePress, this, &CRemotePlayWnd::OnMousePressSlider);
-    connect(ui.m_pSlider, &CPlaySlider::SliderMouseRelease, this, &CRemotePlayWnd::OnSliderChanged);
     connect(this, &CRemotePlayWnd::SignalStateStopPlay, this, &CRemotePlayWnd::OnStateStopPlayEvent);
     connect(this, &CRemotePlayWnd::SignalFilePlayEnd, this, &CRemotePlayWnd::OnStopPlay);
     connect(this, &CRemotePlayWnd::SignalStateOpenSound, this, &CRemotePlayWnd::OnStateOpenSound);
     connect(this, &CRemotePlayWnd::SignalStateCloseSound, this, &CRemotePlayWnd::OnStateCloseSound);
-
-    ui.m_pBtnToOpenSound->SetPopupIcon(QIcon(QStringLiteral(":/images/public/Volume/CloseSound.png")));
-    ui.m_pBtnToCloseSound->SetPopupIcon(QIcon(QStringLiteral(":/images/public/Volume/OpenSound.png")));
-    ui.m_pBtnToOpenSound->SetVoiceOpened(false);
-    ui.m_pBtnToCloseSound->SetVoiceOpened(true);
-    ui.ShowStopped(m_player.GetPlayStream().GetVolume());
-    ui.m_pSlider->setEnabled(true);
-    ui.m_pBtnSnapshot->hide();
-
-    ui.m_pFramePlayWnd->installEventFilter(this);
-    installEventFilter(this);
-
-    const QPoint speedPos = ui.m_pLabelSpeed->pos();
-    ui.m_pLabelSpeed->setParent(ui.frameContent);
-    ui.m_pLabelSpeed->move(speedPos);
-    ui.m_pLabelSpeed->raise();
-    ui.m_pLabelSpeed->hide();
-    ui.m_pLabelState->setText(QStringLiteral("00:00:00/00:00:00"));
-    m_iDrawUser = CPlayWndDrawRegistry::Add(ui.m_pFramePlayWnd, &m_bZoom);
-    m_player.RegisterObserver(this);
+    m_pUi->m_pBtnSnapshot->hide();
+    FinishSetup(&m_player);
 }
 
 CRemotePlayWnd::~CRemotePlayWnd()
 {
     UnregisterAll();
-    CPlayWndDrawRegistry::Remove(m_iDrawUser);
     m_player.StopPlayback(false);
+}
+
+unsigned short CRemotePlayWnd::EngineVolume() const
+{
+    return const_cast<Zelvio::CStreamPlayer&>(m_player).GetPlayStream().GetVolume();
 }
 
 bool CRemotePlayWnd::SetParams(int loginId, const std::string& name, unsigned deviceId, unsigned channelId,
@@ -144,28 +97,10 @@ bool CRemotePlayWnd::SetPlaybackFile(const CORLINK_FINDDATA_V30& file)
     return m_player.SetPlaybackFiles(files);
 }
 
-void CRemotePlayWnd::AdjustPlayWndSize(PlayWndSizeLevel level)
-{
-    Ui_CPlayWndForm::ApplySize(this, m_pUi->m_pFramePlayWnd, kRemoteWindowHeightCif, kRemoteWindowHeight4Cif,
-                               level);
-}
-
-void CRemotePlayWnd::OnCifBtnClicked()
-{
-    Ui_CPlayWndForm::ShowSizeButtons(CifButton(), Cif4Button(), PlayWndSizeCif);
-    AdjustPlayWndSize(PlayWndSizeCif);
-}
-
-void CRemotePlayWnd::On4CifBtnClicked()
-{
-    Ui_CPlayWndForm::ShowSizeButtons(CifButton(), Cif4Button(), PlayWndSize4Cif);
-    AdjustPlayWndSize(PlayWndSize4Cif);
-}
-
 int CRemotePlayWnd::OnStartPlay()
 {
     if (m_player.StartPlayback(0))
-        m_player.RegisterDrawFun(&CPlayWndDrawRegistry::DrawFun, m_iDrawUser);
+        m_player.RegisterDrawFun(&CPlayWndDrawRegistry::DrawFun, DrawUser());
     else if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
         presenter->ShowLastErrorInfo(&m_player, QString(), tr("Start remote playback failed!"), this);
     return 0;
@@ -174,29 +109,20 @@ int CRemotePlayWnd::OnStartPlay()
 int CRemotePlayWnd::OnStopPlay()
 {
     m_player.StopPlayback(false);
-    if (m_bZoom)
-        OnEnableZoom();
+    LeaveZoom();
     return 0;
 }
 
-void CRemotePlayWnd::Update()
-{
-    // The worker thread's codes (next file, end, failure) are only copied
-    // here; the widgets follow on the GUI thread.
-    const int code = int(m_player.GetState());
-    if (QThread::currentThread() == thread())
-        OnPlayerState(code);
-    else
-        QMetaObject::invokeMethod(this, [this, code]() { OnPlayerState(code); }, Qt::QueuedConnection);
-}
-
-void CRemotePlayWnd::OnPlayerState(int code)
+void CRemotePlayWnd::OnEngineState(int code)
 {
     using States = Zelvio::StreamPlayerStates;
     Ui_CPlayWndForm& ui = *m_pUi;
     switch (code) {
     case States::StatePlayStart:
-        OnStarted();
+        m_firstPictureTime = -1;
+        ShowStartedLook(int(m_lDuration));
+        WriteLog(Zelvio::tagOperationLog::StartRemotePlayback, tr("Start Remote Playback"));
+        ui.m_pLabelSpeed->show();
         break;
     case States::StatePlayJump:
         ui.SetLook(Ui_CPlayWndForm::Playing);
@@ -234,16 +160,6 @@ void CRemotePlayWnd::OnPlayerState(int code)
     }
 }
 
-void CRemotePlayWnd::OnStarted()
-{
-    m_firstPictureTime = -1;
-    m_totalTime = QTime(0, 0, 0).addSecs(int(m_lDuration));
-    m_pUi->ShowStarted(m_player.GetPlayStream().GetVolume(), m_totalTime.toString(Qt::TextDate));
-    m_pTimer->start(1000);
-    WriteLog(Zelvio::tagOperationLog::StartRemotePlayback, tr("Start Remote Playback"));
-    m_pUi->m_pLabelSpeed->show();
-}
-
 void CRemotePlayWnd::WriteLog(int type, const QString& text)
 {
     // The openers give no device key yet; without one there is no log.
@@ -257,8 +173,7 @@ void CRemotePlayWnd::WriteLog(int type, const QString& text)
 
 void CRemotePlayWnd::OnStateStopPlayEvent()
 {
-    m_pUi->ShowStopped(-1);
-    m_pTimer->stop();
+    ShowStoppedLook(-1);
 }
 
 void CRemotePlayWnd::OnStateOpenSound()
@@ -291,7 +206,7 @@ void CRemotePlayWnd::SetWndPlayedTime(bool moveSlider, bool setText)
     if (elapsed <= 0 || m_lDuration <= 0)
         return;
     if (setText)
-        m_pUi->m_pLabelState->setText(Ui_CPlayWndForm::TimeText(int(elapsed), m_totalTime.toString(Qt::TextDate)));
+        m_pUi->m_pLabelState->setText(Ui_CPlayWndForm::TimeText(int(elapsed), TotalText()));
     if (moveSlider)
         m_pUi->m_pSlider->setValue(int(double(elapsed) * 100.0 / double(m_lDuration) + 0.5));
 }
@@ -301,12 +216,6 @@ int CRemotePlayWnd::OnTimer()
     Zelvio::CPlayStream& stream = m_player.GetPlayStream();
     if (!stream.m_bPaused && !stream.m_bStepping)
         SetWndPlayedTime(!m_bSliderDragging, true);
-    return 0;
-}
-
-int CRemotePlayWnd::OnMousePressSlider(int)
-{
-    m_bSliderDragging = true;
     return 0;
 }
 
@@ -361,57 +270,10 @@ int CRemotePlayWnd::OnSnapshot()
     return 0;
 }
 
-void CRemotePlayWnd::OnOpenVoiceClicked(bool bOpen)
+void CRemotePlayWnd::ReportSoundFailure()
 {
-    if (!bOpen)
-        return;
-    if (m_player.GetPlayStream().OpenSound())
-        m_pUi->m_pBtnToCloseSound->ShowVolumeWidget();
-    else if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
+    if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
         presenter->ShowInformationAtScreenRightBottom(tr("The video file does not support voice."), this, false);
-}
-
-void CRemotePlayWnd::OnCloseVoiceClicked(bool bClose)
-{
-    if (!bClose)
-        m_player.GetPlayStream().CloseSound();
-    m_pUi->m_pBtnToOpenSound->ShowVolumeWidget();
-}
-
-void CRemotePlayWnd::OnVolumeChanged(int iValue)
-{
-    m_player.GetPlayStream().SetVolume((unsigned short)iValue);
-    m_pUi->m_pBtnToCloseSound->SetVolumeValue(iValue);
-}
-
-int CRemotePlayWnd::OnEnableZoom()
-{
-    m_bZoom = !m_bZoom;
-    m_pUi->ShowZoom(m_bZoom);
-    if (!m_bZoom)
-        m_player.SetDisplayRegion(0, 0, 0, 0);
-    m_pUi->m_pFramePlayWnd->SetZoomCursor(m_bZoom);
-    return 0;
-}
-
-bool CRemotePlayWnd::eventFilter(QObject* watched, QEvent* event)
-{
-    Ui_CPlayWndForm& ui = *m_pUi;
-    if (watched == ui.m_pFramePlayWnd) {
-        if (event->type() == QEvent::MouseButtonRelease && m_bZoom) {
-            CPlayWndFrame* frame = ui.m_pFramePlayWnd;
-            m_player.SetDisplayRegion(float(frame->StartX()), float(frame->StartY()), float(frame->EndX()),
-                                      float(frame->EndY()));
-        } else if (event->type() == QEvent::Resize) {
-            ui.m_pLabelSpeed->move(ui.m_pFramePlayWnd->width() - ui.m_pLabelSpeed->width(), 0);
-        }
-    } else if (watched == this) {
-        if (event->type() == QEvent::Leave)
-            ui.m_pLabelSpeed->hide();
-        else if (event->type() == QEvent::Enter && m_player.IsPlayback())
-            ui.m_pLabelSpeed->show();
-    }
-    return CBaseDialog::eventFilter(watched, event);
 }
 
 void CRemotePlayWnd::paintEvent(QPaintEvent* event)
@@ -424,8 +286,7 @@ void CRemotePlayWnd::paintEvent(QPaintEvent* event)
 void CRemotePlayWnd::closeEvent(QCloseEvent* event)
 {
     m_player.StopPlayback(false);
-    if (m_bZoom)
-        OnEnableZoom();
+    LeaveZoom();
     OnCifBtnClicked();
     CBaseDialog::closeEvent(event);
 }

@@ -165,6 +165,7 @@ TEST_F(LocalFilesTest, TheLocalPlayerShowsTheFileItsSpeedsAndItsEnd)
 
     // The end of the file, on the decoder's thread, gives the stopped look
     // and one stop log.
+    ASSERT_TRUE(window.Engine().SetPlayPos(98));
     RendraSim_SetClock(RENDRA_CLOCK_UNPACED);
     ASSERT_TRUE(WaitForUi([&] { return ui.m_pBtnPlay->isVisible(); }, 20000));
     EXPECT_FALSE(ui.m_pSlider->isEnabled());
