@@ -31,20 +31,6 @@ using namespace ZelvioTest;
 
 namespace {
 
-// The demo's lobby recorder stored with the group "Lobby" of its first four
-// cameras, on the first start.
-class LocalFilesBusiness : public SuperUserBusiness {
-public:
-    void StartModules(int sdkLogLevel) override
-    {
-        CModuleShellBusiness::StartModules(sdkLogLevel);
-        if (!NoGroupsYet())
-            return;
-        const auto lobby = StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 4);
-        StoreGroup("Lobby", lobby);
-    }
-};
-
 // The child of the group's tree item of that kind (snapshots or clips).
 QModelIndex LocalFilesRoot(CMainviewGroupModel* model, qZelvio::ItemType kind)
 {
@@ -114,15 +100,9 @@ bool FindLobbyRecording(int login, int channel, CORLINK_FINDDATA_V30& found)
     return ok;
 }
 
-class LocalFilesClientTest : public ClientRunTest {
+class LocalFilesClientTest : public XScreenClientTest {
 protected:
-    void SetUp() override
-    {
-        if (!OnXScreen())
-            GTEST_SKIP() << "native video windows need the X screen";
-        ClientRunTest::SetUp();
-    }
-    LocalFilesBusiness m_business;
+    SeededBusiness m_business;
 };
 
 }  // namespace
