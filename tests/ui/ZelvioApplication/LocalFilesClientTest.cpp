@@ -1,5 +1,5 @@
 // The local files of the client started in process on the demo world: three
-// snapshots and a clip taken from a live window of "Lobby", both roots of
+// snapshots and two clips taken from a live window of "Lobby", both roots of
 // the group tree opened, the clip played through "Open video file", and a
 // file and the pictures found on "Lobby DVR" played over the main window.
 #include "AppTestSupport.h"
@@ -13,7 +13,9 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "DisplayPicture/CPictureFilterBarForm.h"
 #include "MainWindow/CMainWindow.h"
+#include "Public/CDateTimeEdit.h"
 #include "Playback/CBasePlayWnd.h"
 #include "Playback/CPicLabel.h"
 #include "Playback/CPicLabelList.h"
@@ -24,6 +26,7 @@
 #include "liveview/CVideoSurfaceFrame.h"
 
 #include <corlink/Corlink.h>
+#include <corlink/CorlinkSim.h>
 
 #include <QLabel>
 
@@ -107,12 +110,21 @@ protected:
 
 }  // namespace
 
-TEST_F(LocalFilesClientTest, SnapshotsAndAClipBrowsedAndPlayedAndFilesOfTheRecorderPlayed)
+TEST_F(LocalFilesClientTest, SnapshotsAndClipsBrowsedAndPlayedAndFilesOfTheRecorderPlayed)
 {
-    enum Stage { Waiting, Live, Recording, Snapshots, Clips, Player, Remote, Pictures, Done };
+    enum Stage { Waiting, Live, Recording, Snapshots, Clips, Player, Remote, RemoteSeek, RemoteBroken, Pictures, Done };
     ClientStages<Stage> stages(Waiting);
     CMainViewMulit* page = nullptr;
     int snapshots = 0;
+    int clipsRecorded = 0;
+    QDateTime searchFrom;
+    QDateTime searchTo;
+    QStringList clipPaths;
+    QStringList playedPaths;
+    bool samePlayer = false;
+    long seekShown = -1;
+    long seekAsked = -1;
+    bool remoteStopped = false;
     int snapshotRecords = 0;
     int clipRecords = 0;
     bool snapshotsShown = false;
@@ -155,16 +167,27 @@ TEST_F(LocalFilesClientTest, SnapshotsAndAClipBrowsedAndPlayedAndFilesOfTheRecor
                 }
                 return;
             }
+            if (!stages.Stood(1000))
+                return;
             live->LocalRecord();
             stages.Next(Recording);
             return;
         }
         case Recording:
-            if (!stages.Stood(4000))
+            // Two clips of three seconds, a second apart.
+            if (!stages.Stood(3000))
                 return;
             page->GetHeldPlayWnds()[0]->LocalRecord();
+            if (++clipsRecorded < 2) {
+                stages.Next(Live);
+                return;
+            }
             stages.Next(Snapshots);
             page->OnGroupSelectionChanged(LocalFilesRoot(model, qZelvio::ItemSnapShots));
+            if (CDisplayPicture* browser = SnapshotPage(page)) {
+                searchFrom = browser->FilterBar()->m_pEditStartDateTime->dateTime();
+                searchTo = browser->FilterBar()->m_pEditStopDateTime->dateTime();
+            }
             return;
         case Snapshots: {
             CDisplayPicture* browser = SnapshotPage(page);
@@ -187,10 +210,25 @@ TEST_F(LocalFilesClientTest, SnapshotsAndAClipBrowsedAndPlayedAndFilesOfTheRecor
                 return;
             clipRecords = browser ? browser->Keys().size() : 0;
             Keep(XScreen(), QStringLiteral("local-clips.png"));
-            clipsShown = ThumbnailsLoaded(browser, 1);
-            if (auto* title = window->findChild<CWindowTitle*>())
+            clipsShown = ThumbnailsLoaded(browser, 2);
+            // A double click on each clip: the page's one player plays each
+            // clip's own file.
+            CBasePlayWnd* first = nullptr;
+            for (uint key : browser ? browser->Keys() : QList<uint>()) {
+                clipPaths << browser->Item(key)->GetData(CDisplayPicture::RolePath).toString();
+                QMetaObject::invokeMethod(browser, "OnLabelDbClicked", Q_ARG(uint, key));
+                if (CBasePlayWnd* played = browser->Player()) {
+                    playedPaths << QString::fromStdString(played->GetPlayFileName());
+                    samePlayer = !first || first == played;
+                    first = played;
+                }
+            }
+            if (first)
+                first->close();
+            auto* title = window->findChild<CWindowTitle*>();
+            if (title)
                 QMetaObject::invokeMethod(title, "OnOpenVideoFile");
-            auto* player = window->findChild<CBasePlayWnd*>();
+            auto* player = title ? title->findChild<CBasePlayWnd*>() : nullptr;
             if (player && browser && !browser->Keys().isEmpty()) {
                 const QString clip = browser->Item(browser->Keys().first())->GetData(CDisplayPicture::RolePath).toString();
                 player->SetPlayFileNameQStr(clip);
@@ -201,7 +239,8 @@ TEST_F(LocalFilesClientTest, SnapshotsAndAClipBrowsedAndPlayedAndFilesOfTheRecor
             return;
         }
         case Player: {
-            auto* player = window->findChild<CBasePlayWnd*>();
+            auto* title = window->findChild<CWindowTitle*>();
+            auto* player = title ? title->findChild<CBasePlayWnd*>() : nullptr;
             if (!player || !stages.Stood(2500))
                 return;
             const QImage shot = LocalFilesWindowShot(player, player->Form()->m_pVideoSurface, &playerDecoded);
@@ -232,6 +271,29 @@ TEST_F(LocalFilesClientTest, SnapshotsAndAClipBrowsedAndPlayedAndFilesOfTheRecor
             if (remote) {
                 Keep(LocalFilesWindowShot(remote, remote->Form()->m_pVideoSurface, &remoteDecoded),
                      QStringLiteral("remote-player.png"));
+                // A release in the middle of the slider asks for the middle
+                // of the file.
+                seekAsked = remote->PlaybackFile()->GetStreamBegTime()
+                            + (remote->PlaybackFile()->GetStreamEndTime() - remote->PlaybackFile()->GetStreamBegTime()) / 2;
+                QMetaObject::invokeMethod(remote, "OnSliderChanged", Q_ARG(int, 50));
+                stages.Next(RemoteSeek);
+                return;
+            }
+            stages.Next(RemoteBroken);
+            return;
+        }
+        case RemoteSeek:
+            if (!stages.Stood(2000))
+                return;
+            seekShown = long(remote->Player().GetOSDTime());
+            CorlinkSim_BreakPlaybacks("dvr");
+            stages.Next(RemoteBroken);
+            return;
+        case RemoteBroken: {
+            if (remote) {
+                remoteStopped = remote->Form()->m_pBtnPlay->isVisible();
+                if (!remoteStopped && !stages.Stood(10000))
+                    return;
                 remote->close();
             }
             Zelvio::CHandle<Zelvio::CDevice> dvr =
@@ -269,7 +331,14 @@ TEST_F(LocalFilesClientTest, SnapshotsAndAClipBrowsedAndPlayedAndFilesOfTheRecor
     ASSERT_EQ(stages.Current(), Done);
     EXPECT_EQ(snapshotRecords, 3);
     EXPECT_TRUE(snapshotsShown);
-    EXPECT_EQ(clipRecords, 1);
+    EXPECT_EQ(searchFrom, QDateTime(QDate::currentDate(), QTime(0, 0, 0)));
+    EXPECT_EQ(searchTo, QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
+    EXPECT_EQ(clipRecords, 2);
+    EXPECT_EQ(playedPaths, clipPaths);
+    EXPECT_TRUE(samePlayer);
+    EXPECT_GE(seekShown, seekAsked) << "the picture after the seek is of the middle of the file";
+    EXPECT_LT(seekShown, seekAsked + 30);
+    EXPECT_TRUE(remoteStopped) << "a broken playback ends in the stopped look";
     EXPECT_TRUE(clipsShown);
     EXPECT_TRUE(playerDecoded);
     EXPECT_NE(playerTime, QStringLiteral("00:00:00/00:00:00"));
