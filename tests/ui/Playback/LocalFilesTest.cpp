@@ -4,6 +4,7 @@
 #include "../DBTestSupport.h"
 #include "DBFileSupport.h"
 
+#include "DisplayPicture/CCopyFileThread.h"
 #include "DisplayPicture/CDisplayPicture.h"
 #include "DisplayPicture/CDisplayPlayBackVideo.h"
 #include "DisplayPicture/CPictureFilterBarForm.h"
@@ -406,4 +407,38 @@ TEST_F(LocalFilesTest, TheClipPageShowsCoversBesideTheClipsAndTheirSizes)
     page.Grid()->SelectAllPics();
     EXPECT_FALSE(page.SaveAs());
     EXPECT_EQ(LastEvent(), QStringLiteral("No backup record file privilege."));
+}
+
+TEST_F(LocalFilesTest, TheCopyThreadListsWhatItCannotCopyAndStopsBetweenFiles)
+{
+    const std::string good = m_dir.File("good.jpg");
+    WriteFile(good, "picture");
+    const QString source = QString::fromStdString(good);
+    const QString missing = QString::fromStdString(m_dir.File("missing.jpg"));
+    const QString tooLong = QString::fromStdString(m_dir.Dir()) + QString(CCopyFileThread::kMaxPathBytes, 'x');
+    const struct {
+        QStringList sources;
+        QStringList targets;
+        bool stop;
+        QStringList failed;
+    } cases[] = {
+        {{missing, source}, {QString::fromStdString(m_dir.File("m.jpg")), QString::fromStdString(m_dir.File("a.jpg"))},
+         false, {missing}},
+        {{source}, {tooLong}, false, {source}},
+        {{source}, {source}, false, {source}},
+        {{source, source}, {QString::fromStdString(m_dir.File("b.jpg")), QString::fromStdString(m_dir.File("c.jpg"))},
+         true, {source, source}},
+    };
+    for (const auto& copy : cases) {
+        SCOPED_TRACE(copy.targets.join(' ').toStdString());
+        CCopyFileThread thread;
+        if (copy.stop)
+            thread.OnStopCopyFileThread();
+        QStringList failed;
+        EXPECT_EQ(thread.CopyAllFiles(copy.sources, copy.targets, failed, true), copy.failed.isEmpty());
+        EXPECT_EQ(failed, copy.failed);
+        EXPECT_EQ(ReadFile(good), "picture");
+    }
+    EXPECT_EQ(ReadFile(m_dir.File("a.jpg")), "picture");
+    EXPECT_FALSE(std::filesystem::exists(m_dir.File("b.jpg")));
 }
