@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -223,6 +224,38 @@ TEST(ZorpFiles, WriteSeekCopyAndAccess)
     struct stat info;
     ASSERT_EQ(stat(secret.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(ZorpFiles, ACopyOntoItsOwnSourceIsRefusedAndLeavesItWhole)
+{
+    TempDir dir;
+    const std::string source = dir.File("a.jpg");
+    ZelvioTest::WriteFile(source, "picture");
+    const std::string sameByLink = dir.File("b.jpg");
+    ASSERT_EQ(link(source.c_str(), sameByLink.c_str()), 0);
+    const std::string sameByPath = dir.Dir() + "./a.jpg";
+
+    for (const std::string& target : {source, sameByLink, sameByPath}) {
+        SCOPED_TRACE(target);
+        EXPECT_EQ(ZORP_CopyFile(source.c_str(), target.c_str(), 0), -1);
+        EXPECT_EQ(ZelvioTest::ReadFile(source), "picture");
+    }
+
+    // An overwrite replaces the target only once the copy is complete, and
+    // leaves no temporary file behind.
+    const std::string other = dir.File("c.jpg");
+    ZelvioTest::WriteFile(other, "older and longer");
+    EXPECT_EQ(ZORP_CopyFile(source.c_str(), other.c_str(), 0), 0);
+    EXPECT_EQ(ZelvioTest::ReadFile(other), "picture");
+    EXPECT_EQ(ZORP_CopyFile(source.c_str(), other.c_str(), 1), -1);
+    EXPECT_EQ(ZelvioTest::ReadFile(other), "picture");
+    int entries = 0;
+    if (DIR* folder = opendir(dir.Dir().c_str())) {
+        while (dirent* entry = readdir(folder))
+            entries += entry->d_name[0] != '.';
+        closedir(folder);
+    }
+    EXPECT_EQ(entries, 3);
 }
 
 TEST(ZorpFiles, LinksAreNeverFollowed)

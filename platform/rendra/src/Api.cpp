@@ -28,6 +28,8 @@ std::mutex g_poolLock;
 std::array<Slot, RENDRA_MAX_PORTS> g_slots;
 std::atomic<uint32_t> g_poolError{ RENDRA_NOERROR };
 std::atomic<int> g_soundPort{ -1 };
+// The error the next Rendra4_PlaySound fails with, 0 for none.
+std::atomic<uint32_t> g_failNextSound{0};
 thread_local const CallbackFrame* t_callbackFrame = nullptr;
 
 bool ValidNumber(int32_t number)
@@ -308,6 +310,8 @@ RENDRA_API int Rendra4_PlaySound(int32_t number)
         return Answer(number, RENDRA_ERR_PORT);
     if (!port->IsOpen())
         return Answer(number, RENDRA_ERR_ORDER);
+    if (const uint32_t error = g_failNextSound.exchange(0))
+        return Answer(number, error);
     // No audio device is needed: the port's audio frames count as played.
     g_soundPort = number;
     return Answer(number, RENDRA_NOERROR);
@@ -401,6 +405,11 @@ RENDRA_API void RendraSim_FailNextPlay(int32_t number, uint32_t error)
 {
     if (std::shared_ptr<Port> port = Find(number))
         port->FailNextPlay(error);
+}
+
+RENDRA_API void RendraSim_FailNextSound(uint32_t error)
+{
+    g_failNextSound = error;
 }
 
 RENDRA_API uint32_t RendraSim_DisplayBuf(int32_t number)

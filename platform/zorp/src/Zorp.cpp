@@ -18,6 +18,7 @@
 #include <cstring>
 #include <deque>
 #include <new>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -458,12 +459,21 @@ int ZORP_CopyFile(const char* source, const char* target, int failIfExists)
         close(in);
         return -1;
     }
-    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC);
-    int out = open(target, flags, info.st_mode & 0777);
+    // A copy onto its own source must not empty it; a target that exists
+    // stays whole until the copy is complete.
+    struct stat existing;
+    const bool exists = stat(target, &existing) == 0;
+    if (exists && (failIfExists || (existing.st_dev == info.st_dev && existing.st_ino == info.st_ino))) {
+        close(in);
+        return -1;
+    }
+    std::string temporary = std::string(target) + ".XXXXXX";
+    int out = mkostemp(temporary.data(), O_CLOEXEC);
     if (out < 0) {
         close(in);
         return -1;
     }
+    fchmod(out, info.st_mode & 0777);
     char buffer[65536];
     bool ok = true;
     for (;;) {
@@ -482,6 +492,15 @@ int ZORP_CopyFile(const char* source, const char* target, int failIfExists)
     close(in);
     if (close(out) != 0)
         ok = false;
+    if (ok) {
+        // Without overwrite a target made meanwhile wins: link fails on it.
+        if (failIfExists)
+            ok = link(temporary.c_str(), target) == 0;
+        else
+            ok = rename(temporary.c_str(), target) == 0;
+    }
+    if (!ok || failIfExists)
+        unlink(temporary.c_str());
     return ok ? 0 : -1;
 }
 

@@ -358,6 +358,12 @@ bool CPlaybackLocal::Snapshot(const std::string& path)
     return AwaitPicture();
 }
 
+std::string CPlaybackLocal::GetSnapshotPath()
+{
+    ZORP_Guard guard(m_snapshotMutex);
+    return m_snapshotPath;
+}
+
 bool CPlaybackLocal::ArmPicture(const std::string& path)
 {
     ZORP_SEM sem = ZORP_SemCreate(0);

@@ -65,6 +65,8 @@ public:
     // A JPEG of the next frame shown; an empty path names one in the capture
     // folder's folder of today.
     bool Snapshot(const std::string& path);
+    // The path of the last snapshot asked for.
+    std::string GetSnapshotPath();
     void SnapshotInCallback(char* buffer, int size, int width, int height, int type);
 
     // The sound controller notifies.

@@ -48,6 +48,18 @@ void CPlaybackPicture::SetParams(int userID, unsigned channelNo)
     CacheDir = GetCurExeDir() + "PictureCache/" + std::to_string(userID) + "_" + std::to_string(channelNo) + "/";
 }
 
+size_t CPlaybackPicture::GetPictureCount() const
+{
+    ZORP_Guard lock(PictureLock);
+    return Pictures.size();
+}
+
+bool CPlaybackPicture::HasLogin() const
+{
+    ZORP_Guard lock(PictureLock);
+    return UserID != -1 && ChannelNo != unsigned(-1);
+}
+
 void CPlaybackPicture::Clear()
 {
     ZORP_Guard lock(PictureLock);

@@ -38,6 +38,10 @@ public:
                       const std::string& cardNo);
     // The local file of picture index, fetched from the device the first time.
     bool GetFilePath(std::string& path, unsigned long index);
+    // The number of pictures found, and whether a login and a channel are
+    // set, read under the lock.
+    size_t GetPictureCount() const;
+    bool HasLogin() const;
     // Forgets the pictures and deletes the cache folder.
     void Clear();
     bool FindFilesOnce(std::vector<CPictureFile*>& pictures, const CORLINK_FIND_PICTURE_PARAM& condition) const;

@@ -155,6 +155,16 @@ void CBaseDialog::mouseMoveEvent(QMouseEvent* event)
     move(point - m_pressPos);
 }
 
+CPushButton* CBaseDialog::CifButton() const
+{
+    return m_pBaseUi->m_pCifBtn;
+}
+
+CPushButton* CBaseDialog::Cif4Button() const
+{
+    return m_pBaseUi->m_p4CifBtn;
+}
+
 void CBaseDialog::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class CPushButton;
 class QGridLayout;
 namespace Ui {
 class CBaseDialogClass;
@@ -39,6 +40,9 @@ public:
     void SetConfirmBtnText(const QString& text);
     void SetCancelBtnText(const QString& text);
     void SetBottomVisible(bool visible);
+    // The title bar's two size buttons, hidden unless a player shows them.
+    CPushButton* CifButton() const;
+    CPushButton* Cif4Button() const;
 
     // The height of the area that drags the dialog.
     static constexpr int kTitleDragHeight = 32;

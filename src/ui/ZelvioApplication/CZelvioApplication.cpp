@@ -27,6 +27,7 @@
 #include "Toast/CSnapshotInfoWnd.h"
 #include "liveview/CBroadCastWidget.h"
 #include "liveview/CDeviceSetalarm.h"
+#include "Playback/CBasePlayWnd.h"
 #include "liveview/SnapShotDialog.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
@@ -142,6 +143,8 @@ QWidget* CZelvioApplication::CreateViewer(CWindowTitleHost::Viewer kind, QWidget
 {
     if (kind == CWindowTitleHost::SnapshotViewer)
         return new SnapShotDialog(parent);
+    if (kind == CWindowTitleHost::VideoPlayer)
+        return new CBasePlayWnd(parent, true);
     return nullptr;
 }
 
