@@ -1,10 +1,11 @@
 #include "FileFrameTimes.h"
 
+#include "Public/TimeString.h"
+
 #include <parsek/Parsek.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -27,15 +28,8 @@ long LocalTime(const PARSEK_PACKET_INFO& packet)
 {
     if (packet.year == 0)
         return -1;
-    std::tm local{};
-    local.tm_year = int(packet.year) - 1900;
-    local.tm_mon = int(packet.month) - 1;
-    local.tm_mday = int(packet.day);
-    local.tm_hour = int(packet.hour);
-    local.tm_min = int(packet.minute);
-    local.tm_sec = int(packet.second);
-    local.tm_isdst = -1;
-    return long(std::mktime(&local));
+    return LocalCalendarTime(int(packet.year), int(packet.month), int(packet.day), int(packet.hour),
+                             int(packet.minute), int(packet.second));
 }
 
 struct FileCloser {
