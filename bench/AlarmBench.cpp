@@ -147,10 +147,9 @@ CorlinkSim_Alarm SensorAlarm(uint32_t input)
 }
 
 // Sends `distinct` different messages per round, `rounds` times, spread over
-// the devices; returns the send time.
-Clock::time_point Send(int distinct, int rounds)
+// the devices.
+void Send(int distinct, int rounds)
 {
-    const Clock::time_point sent = Clock::now();
     const int perDevice = distinct / kDevices;
     const int rest = distinct % kDevices;
     for (int round = 0; round < rounds; ++round)
@@ -159,7 +158,6 @@ Clock::time_point Send(int distinct, int rounds)
             for (int i = 0; i < count; ++i)
                 CorlinkSim_AlarmBurst("d" + std::to_string(d), SensorAlarm(uint32_t(i)), 1);
         }
-    return sent;
 }
 
 // Client: the messages through the SDK callback, factory and centre to the
@@ -185,8 +183,12 @@ void BM_AlarmBurst(benchmark::State& state)
             side.lastTick = Clock::now();
             timer.start();
             const double cpuStart = ProcessCpuSeconds();
-            const Clock::time_point sent = Send(distinct, rounds);
+            // The devices send from their own threads, as a real burst
+            // comes: the main thread only waits for the rows.
+            const Clock::time_point sent = Clock::now();
+            std::thread devices([&] { Send(distinct, rounds); });
             MainThreadSide::RunUntil([&] { return list.Done(); });
+            devices.join();
             // The repeats of the last round are folded by now or soon after.
             CorlinkSim_FlushAlarms();
             const double cpuEnd = ProcessCpuSeconds();

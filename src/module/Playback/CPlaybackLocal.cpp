@@ -135,6 +135,51 @@ bool CPlaybackLocal::Start(const std::string& path, void* window, const std::str
     return true;
 }
 
+bool CPlaybackLocal::StartStreamCover(const unsigned char* header, uint32_t size, const std::string& picture)
+{
+    if (m_iPort < 0)
+        return Refuse();
+    StopPlay();
+    if (!header || picture.empty())
+        return Refuse();
+    // The first key frame of a download comes within its first blocks; what
+    // comes after it is not taken once the buffer is full. At the pace of
+    // its stamps, as a file plays, so a fast stream skips no frame before
+    // the first is shown.
+    constexpr uint32_t kCoverBuffer = 4u << 20;
+    if (!Rendra4_SetStreamOpenMode(m_iPort, RENDRA_STREAM_FILE)
+        || !Rendra4_OpenStream(m_iPort, header, size, kCoverBuffer))
+        return Failed();
+    if (!ArmPicture(picture) || !Rendra4_SetDisplayCallBack(m_iPort, DisplayCBFun) || !Rendra4_Play(m_iPort, nullptr)
+        || !Rendra4_OneByOne(m_iPort)) {
+        Failed();
+        Rendra4_SetDisplayCallBack(m_iPort, nullptr);
+        Rendra4_Stop(m_iPort);
+        Rendra4_CloseStream(m_iPort);
+        DisarmPicture();
+        return false;
+    }
+    m_hWnd = nullptr;
+    m_strFilePath.clear();
+    m_bStepping = true;
+    m_bStream = true;
+    m_bOpen = true;
+    NotifyObservers(STATE_PLAY_START);
+    return true;
+}
+
+bool CPlaybackLocal::InputCoverData(const unsigned char* data, uint32_t size)
+{
+    if (!m_bOpen || !m_bStream)
+        return false;
+    {
+        ZORP_Guard guard(m_snapshotMutex);
+        if (!m_bSnapshotPending)
+            return false;
+    }
+    return Rendra4_InputData(m_iPort, data, size) != 0;
+}
+
 bool CPlaybackLocal::WaitPicture()
 {
     return AwaitPicture();
@@ -149,9 +194,13 @@ void CPlaybackLocal::StopPlay()
         CSingleton<CSoundControler>::Instance()->CloseSound(this);
     Rendra4_SetDisplayCallBack(m_iPort, nullptr);
     Rendra4_Stop(m_iPort);
-    Rendra4_CloseFile(m_iPort);
+    if (m_bStream)
+        Rendra4_CloseStream(m_iPort);
+    else
+        Rendra4_CloseFile(m_iPort);
     DisarmPicture();
     m_hWnd = nullptr;
+    m_bStream = false;
     m_bOpen = false;
     m_bPaused = false;
     m_bStepping = false;

@@ -34,7 +34,17 @@ public:
     // picture is made while the caller goes on; WaitPicture() tells whether
     // it was written. StopPlay closes the file as after StartPlay.
     bool StartCoverPicture(const std::string& path, const std::string& picture);
-    // Waits at most the snapshot wait for the picture of StartCoverPicture.
+    // Opens a stream by its header without a window for its cover picture,
+    // as the stream is written elsewhere: the first frame of the blocks given
+    // to InputCoverData is written to picture as a JPEG on the player's
+    // thread, and the player stops at it. WaitPicture tells whether it was
+    // written; StopPlay closes the stream.
+    bool StartStreamCover(const unsigned char* header, uint32_t size, const std::string& picture);
+    // A block of that stream; false once no more is needed (the picture is
+    // made) or the player takes no more now.
+    bool InputCoverData(const unsigned char* data, uint32_t size);
+    // Waits at most the snapshot wait for the picture of StartCoverPicture
+    // or StartStreamCover.
     bool WaitPicture();
     void StopPlay();
 
@@ -82,6 +92,8 @@ public:
     std::atomic<bool> m_bOpen{false};
     bool m_bPaused = false;
     bool m_bStepping = false;
+    // Open on a stream (StartStreamCover), not on a file.
+    bool m_bStream = false;
     // 0 normal, +1 to +3 faster, -1 to -3 slower; read by the local file player.
     int SpeedStep = 0;
     std::atomic<bool> m_bSoundOpen{false};

@@ -2,6 +2,7 @@
 
 #include "CNVRContinuousFile.h"
 #include "CPlaybackLocal.h"
+#include "Private/FileFrameTimes.h"
 #include "Private/CallbackOwners.h"
 #include "Private/ClipFileNames.h"
 
@@ -319,8 +320,14 @@ bool CStreamDownloader::StartDownloadFile()
         m_tCreate = CClock::Now();
     }
 
+    // Made before the stream starts, so the data callback finds it there.
+    m_bFeedCover = false;
+    m_cover.reset();
+    if (m_iResumeClipLSH == -1)
+        m_cover = std::make_unique<CPlaybackLocal>();
     if (!m_storage.StartStorage(m_strCurPath, true)) {
         SetLastErrorCode(m_storage.GetLastErrorCode());
+        m_cover.reset();
         return false;
     }
     bool started;
@@ -342,8 +349,12 @@ bool CStreamDownloader::StartDownloadFile()
             m_storage.StopStorage("");
         } catch (const CStorageException&) {
         }
-        if (m_iResumeClipLSH == -1)
+        m_bFeedCover = false;
+        m_cover.reset();
+        if (m_iResumeClipLSH == -1) {
             ZORP_DeleteFile(m_strCurPath.c_str());
+            ZORP_DeleteFile((m_strCurPath + ".jpg").c_str());
+        }
         return false;
     }
     m_fileStarted = std::chrono::steady_clock::now();
@@ -373,9 +384,15 @@ void CStreamDownloader::InputData(const unsigned char* data, unsigned int length
         }
     }
     if (header) {
+        if (m_cover)
+            m_bFeedCover = m_cover->StartStreamCover(data, length, m_strCurPath + ".jpg");
         ZORP_Guard lock(m_semMutex);
         if (m_firstData)
             ZORP_SemPost(m_firstData);
+    } else if (m_bFeedCover.load(std::memory_order_relaxed) && !m_cover->InputCoverData(data, length)) {
+        // Made, or the player holds enough without a frame: the file's own
+        // first frame is taken at its end instead.
+        m_bFeedCover = false;
     }
     // Near its end a stream's last block wakes the worker, so the file is
     // finished when the stream is, not a pass later.
@@ -410,22 +427,25 @@ bool CStreamDownloader::StopDownloadFile(FileEnd end)
         return true;
     }
 
-    // The cover picture is made on the player's thread while the file is
-    // named and registered. Its name waits for the file's times, so it is
-    // written beside the working file first.
+    // The cover picture was made from the stream's first key frame as it
+    // came, and its name waits for the file's times, so it is written beside
+    // the working file first; the times come from the file's head and tail.
+    m_bFeedCover = false;
+    const std::unique_ptr<CPlaybackLocal> cover = std::move(m_cover);
     const std::string workingPicture = m_strCurPath + ".jpg";
-    CPlaybackLocal local;
+    FileFrameTimes times;
     // A file without a single frame (only its header came) is no recording.
-    if (!local.StartCoverPicture(m_strCurPath, workingPicture) || local.FileBegTime < 0) {
+    if (!ReadFileFrameTimes(m_strCurPath, times) || times.first < 0) {
         ZLOG(ERR, "[ov][CStreamDownloader::StopDownloadFile]Failed to open the downloaded file: %s",
              m_strCurPath.c_str());
-        local.StopPlay();
+        if (cover)
+            cover->StopPlay();
         ZORP_DeleteFile(m_strCurPath.c_str());
         ZORP_DeleteFile(workingPicture.c_str());
         return false;
     }
-    const long firstFrame = local.FileBegTime;
-    const long lastFrame = local.FileEndTime;
+    const long firstFrame = times.first;
+    const long lastFrame = times.last;
     const std::string name = ClipNameWithTimes(m_strCurFileName, firstFrame, lastFrame);
     const std::string stem = ClipNameWithTimes(m_strCurPath, firstFrame, lastFrame);
     const std::string picture = stem + ".jpg";
@@ -433,7 +453,8 @@ bool CStreamDownloader::StopDownloadFile(FileEnd end)
     const std::string finalPath = stem + ".mp4";
     ZORP_DeleteFile(finalPath.c_str());
     if (ZORP_RenameFile(m_strCurPath.c_str(), finalPath.c_str()) != 0) {
-        local.StopPlay();
+        if (cover)
+            cover->StopPlay();
         ZORP_DeleteFile(m_strCurPath.c_str());
         ZORP_DeleteFile(workingPicture.c_str());
         return false;
@@ -445,8 +466,17 @@ bool CStreamDownloader::StopDownloadFile(FileEnd end)
     m_lastClip = CSingleton<CFileMgr>::Instance()->AddClipFile(
         unsigned(m_param->ChannelLSH), unsigned(m_param->StreamLSH), tagClipFileData::DownloadRecord, long(m_tCreate),
         name + ".mp4", name + ".jpg", finalPath, begin, stop, FileSizeOf(finalPath));
-    const bool covered = local.WaitPicture() && ZORP_RenameFile(workingPicture.c_str(), picture.c_str()) == 0;
-    local.StopPlay();
+    bool covered = cover && cover->WaitPicture();
+    if (cover)
+        cover->StopPlay();
+    if (!covered) {
+        // No picture came with the stream: the file's first frame as a
+        // player shows it.
+        CPlaybackLocal local;
+        covered = local.StartCoverPicture(finalPath, workingPicture) && local.WaitPicture();
+        local.StopPlay();
+    }
+    covered = covered && ZORP_RenameFile(workingPicture.c_str(), picture.c_str()) == 0;
     if (!covered) {
         ZLOG(ERR, "[ov][CStreamDownloader::StopDownloadFile]Failed to take the cover picture: %s", picture.c_str());
         ZORP_DeleteFile(workingPicture.c_str());
@@ -466,8 +496,12 @@ void CStreamDownloader::AbortWithoutNotice()
         m_storage.StopStorage("");
     } catch (const CStorageException&) {
     }
-    if (m_iResumeClipLSH == -1)
+    m_bFeedCover = false;
+    m_cover.reset();
+    if (m_iResumeClipLSH == -1) {
         ZORP_DeleteFile(m_strCurPath.c_str());
+        ZORP_DeleteFile((m_strCurPath + ".jpg").c_str());
+    }
     m_iLastIndex = m_iCurrentIndex;
     m_iCurrentIndex = -1;
     ClearList();

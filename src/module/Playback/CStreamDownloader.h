@@ -22,6 +22,8 @@
 
 namespace Zelvio {
 
+class CPlaybackLocal;
+
 // Who to ask for the recordings of one camera and how to name its files.
 class CStreamDownloaderParam {
 public:
@@ -163,6 +165,10 @@ private:
     // that the waiter has destroyed.
     ZORP_Mutex m_semMutex;
     ZORP_SEM m_firstData = nullptr;
+    // The new file's cover picture, made from the stream's first key frame
+    // as the data comes in; fed by the data callback until it is made.
+    std::unique_ptr<CPlaybackLocal> m_cover;
+    std::atomic<bool> m_bFeedCover{false};
 };
 
 }  // namespace Zelvio

@@ -41,4 +41,17 @@ std::string StdTimeToSimpDateStr(long time)
     return Format(time, "%Y%m%d", "00000000");
 }
 
+long LocalCalendarTime(int year, int month, int day, int hour, int minute, int second)
+{
+    struct tm local = {};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    return long(mktime(&local));
+}
+
 }  // namespace Zelvio

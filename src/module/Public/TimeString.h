@@ -15,5 +15,8 @@ std::string StdTimeToSimpStr(long time);
 // Local date as "%Y%m%d", the name of date folders; eight "0" for a
 // negative time.
 std::string StdTimeToSimpDateStr(long time);
+// Local calendar fields (a full year, months from 1) as a time, daylight
+// saving as the zone has it then.
+long LocalCalendarTime(int year, int month, int day, int hour, int minute, int second);
 
 }  // namespace Zelvio

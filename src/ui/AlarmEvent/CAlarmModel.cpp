@@ -15,12 +15,17 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
 
 namespace {
 
 const QColor kNewRowColour(255, 0, 0);
 const char* const kPreviewIcon = ":/images/MainView/ButtonIcon/StartViewing.png";
 const char* const kEmailIcon = ":/images/AlarmEvent/Email.png";
+// However dear rows have been, a turn lists a few, so the list moves on.
+constexpr int kMinRowsPerTurn = 16;
+constexpr double kLeastRowMs = 0.001;
 
 bool SortIndexByRole(const QModelIndex& first, const QModelIndex& second)
 {
@@ -86,10 +91,52 @@ struct CAlarmModel::Row {
     int number = 0;    // column 0
     int counter = 0;   // column 5, NumberRole
     QString comment;
+    // Kept until the row is listed: a clear numbers it again.
+    std::unique_ptr<CAlarmInfoEvent> event;
+};
+
+// The alarms between the batch and the list. Each is numbered and paired as
+// if it came alone: the list it would meet is the numbered rows not yet
+// listed, newest on top, over the rows held, at most kMaxRows, the bottom
+// one gone first when full; its twin is the topmost row of that list with
+// the same key. Rows are counted from the first alarm ever numbered, so a
+// numbered row keeps its place while older ones are listed.
+struct CAlarmModel::Waiting {
+    struct Batch {
+        size_t events = 0;   // taken in one turn
+        size_t numbered = 0;
+        qint64 firstRow = 0;
+    };
+    // What a batch does once its rows are in.
+    struct Ending {
+        qint64 lastRow = 0;
+        bool previewable = false;
+        QStringList tones;
+    };
+
+    std::deque<std::unique_ptr<CAlarmInfoEvent>> taken;
+    std::deque<Batch> batches;  // of the taken alarms, oldest first
+    std::deque<Row> numbered;   // oldest first, at most kMaxRows
+    qint64 firstRow = 0;        // the count of numbered.front()
+    QHash<TwinKey, qint64> twins;
+    std::deque<Ending> endings;
+    // A burst shares a few seconds: the last time text made is kept.
+    time_t textTime = -1;
+    QString text;
+
+    qint64 EndRow() const { return firstRow + qint64(numbered.size()); }
+    const QString& Text(time_t time)
+    {
+        if (time != textTime) {
+            text = CAlarmModel::TimeText(time);
+            textTime = time;
+        }
+        return text;
+    }
 };
 
 CAlarmModel::CAlarmModel(QObject* parent)
-    : QStandardItemModel(parent), Zelvio::CAlarmListener(s_uNPOS, s_uNPOS),
+    : QStandardItemModel(parent), Zelvio::CAlarmListener(s_uNPOS, s_uNPOS), m_waiting(std::make_unique<Waiting>()),
       m_previewIcon(QString::fromLatin1(kPreviewIcon)), m_emailIcon(QString::fromLatin1(kEmailIcon))
 {
     const QStringList headers = {tr("ID"),          tr("Alarm Time"), tr("Alarm Source"), tr("Alarm Detail"),
@@ -99,6 +146,9 @@ CAlarmModel::CAlarmModel(QObject* parent)
         setHeaderData(column, Qt::Horizontal, headers.at(column), Qt::DisplayRole);
         setHeaderData(column, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
     }
+    m_nextTurn.setSingleShot(true);
+    m_nextTurn.setInterval(0);
+    connect(&m_nextTurn, &QTimer::timeout, this, &CAlarmModel::TakeBatch);
     // Connected before anyone else can be, so it is the first receiver.
     connect(this, &QAbstractItemModel::rowsInserted, this, &CAlarmModel::FillInsertedRows);
     // The centre replays the active alarms at once; they arrive as a batch.
@@ -126,13 +176,43 @@ void CAlarmModel::ReceiveFinishAlarm(const Zelvio::CAlarmInfo* info)
 
 void CAlarmModel::Post(std::unique_ptr<CAlarmInfoEvent> event)
 {
+    // A lone alarm goes in at once; while a burst is being listed, the next
+    // turn takes it with the rest.
     if (m_batch.Add(std::move(event)))
-        QMetaObject::invokeMethod(this, [this] { TakeBatch(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_nextTurn.isActive())
+                    TakeBatch();
+            },
+            Qt::QueuedConnection);
 }
 
 void CAlarmModel::TakeBatch()
 {
-    AddRows(m_batch.Take());
+    CAlarmBatch::Events events = m_batch.Take();
+    if (!events.empty()) {
+        m_waiting->batches.push_back({events.size(), 0, 0});
+        for (auto& event : events)
+            m_waiting->taken.push_back(std::move(event));
+    }
+    Turn();
+}
+
+void CAlarmModel::Turn()
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point end = start + std::chrono::milliseconds(kTurnBudgetMs);
+    // Rows are listed once all that was taken is numbered: a row that a
+    // later alarm of the burst would push past the limit is never built.
+    if (NumberWaiting([end] { return Clock::now() >= end; }) && !m_waiting->numbered.empty()) {
+        const double left = std::chrono::duration<double, std::milli>(end - Clock::now()).count();
+        InsertNumbered(RowsThatFit(left));
+    }
+    EndListedBatches();
+    if (!m_waiting->taken.empty() || !m_waiting->numbered.empty())
+        m_nextTurn.start();
 }
 
 void CAlarmModel::customEvent(QEvent* event)
@@ -142,13 +222,13 @@ void CAlarmModel::customEvent(QEvent* event)
         QStandardItemModel::customEvent(event);
         return;
     }
-    // Handled in place; the event stays Qt's to delete.
+    // Handled in place as a batch of one; the event stays Qt's to delete.
     const Zelvio::CAlarmInfo* info = static_cast<CAlarmInfoEvent*>(event)->GetAlarmInfo();
     if (!info)
         return;
-    CAlarmBatch::Events one;
-    one.push_back(std::make_unique<CAlarmInfoEvent>(type, info->Duplicate()));
-    AddRows(one);
+    m_waiting->batches.push_back({1, 0, 0});
+    m_waiting->taken.push_back(std::make_unique<CAlarmInfoEvent>(type, info->Duplicate()));
+    Turn();
 }
 
 QString CAlarmModel::TimeText(time_t time)
@@ -156,7 +236,7 @@ QString CAlarmModel::TimeText(time_t time)
     return QDateTime::fromSecsSinceEpoch(qint64(time)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
-CAlarmModel::Row CAlarmModel::Plan(const Zelvio::CAlarmInfo& info, bool raised)
+CAlarmModel::Row CAlarmModel::Plan(const Zelvio::CAlarmInfo& info, bool raised) const
 {
     Row row;
     row.raised = raised;
@@ -167,105 +247,168 @@ CAlarmModel::Row CAlarmModel::Plan(const Zelvio::CAlarmInfo& info, bool raised)
     row.owner = info.GetDeviceLSH();
     row.channel = info.GetChannelLSH();
     row.alarmTime = info.GetAlarmTime();
-    row.timeText = TimeText(raised ? row.alarmTime : Zelvio::CClock::Now());
+    row.timeText = m_waiting->Text(raised ? row.alarmTime : Zelvio::CClock::Now());
     return row;
 }
 
-void CAlarmModel::AddRows(const CAlarmBatch::Events& events)
+template <typename Deadline> bool CAlarmModel::NumberWaiting(Deadline overdue)
 {
-    // Each alarm is numbered and paired as if it came alone: the list it
-    // would meet is the batch's newer rows over the rows held, at most
-    // kMaxRows, the bottom one gone first when full; the twin is the topmost
-    // row of that list with the same key.
+    Waiting& waiting = *m_waiting;
     const int held = rowCount();
-    const bool finishes = std::any_of(events.begin(), events.end(), [](const auto& event) {
-        return event->type() == QEvent::Type(CAlarmInfoEvent::kFinished);
-    });
+    // The held rows' keys, made at the first finish that looks for a twin.
     QHash<TwinKey, int> heldTwins;
-    if (finishes) {
-        for (int row = std::min(held, kMaxRows) - 1; row >= 0; --row)
-            heldTwins.insert(HeldKey(this, row), row);
-    }
-    QHash<TwinKey, int> newTwins;
-    std::vector<Row> rows;
-    rows.reserve(events.size());
-    for (const auto& event : events) {
-        const Zelvio::CAlarmInfo* info = event->GetAlarmInfo();
-        if (!info)
-            continue;
-        const bool raised = event->type() == QEvent::Type(CAlarmInfoEvent::kRaised);
-        Row row = Plan(*info, raised);
-        const int made = int(rows.size());
-        int shownNew = std::min(made, kMaxRows);
-        int shownHeld = std::min(held, kMaxRows - shownNew);
-        if (shownNew + shownHeld == kMaxRows) {
-            if (shownHeld > 0)
-                --shownHeld;
-            else
-                --shownNew;
-        }
-        ++m_iRowCount;
-        row.number = m_iRowCount;
-        if (!raised) {
-            const TwinKey key {TimeText(row.alarmTime), row.source, row.owner, row.channel,
-                               qint64(row.alarmTime), row.type, row.detail};
-            bool found = false;
-            if (auto twin = newTwins.constFind(key); twin != newTwins.constEnd() && *twin >= made - shownNew) {
-                row.comment = rows[size_t(*twin)].comment;
-                row.number = rows[size_t(*twin)].counter;
-                found = true;
-            } else if (auto twin = heldTwins.constFind(key); twin != heldTwins.constEnd() && *twin < shownHeld) {
-                row.comment = index(*twin, ColNotation).data().toString();
-                row.number = index(*twin, ColPreview).data(NumberRole).toInt();
-                found = true;
+    bool heldKeysMade = false;
+    for (int done = 0; !waiting.taken.empty(); ++done) {
+        if (done % 32 == 31 && overdue())
+            return false;
+        std::unique_ptr<CAlarmInfoEvent> event = std::move(waiting.taken.front());
+        waiting.taken.pop_front();
+        Waiting::Batch& batch = waiting.batches.front();
+        if (batch.numbered++ == 0)
+            batch.firstRow = waiting.EndRow();
+        if (const Zelvio::CAlarmInfo* info = event->GetAlarmInfo()) {
+            const bool raised = event->type() == QEvent::Type(CAlarmInfoEvent::kRaised);
+            Row row = Plan(*info, raised);
+            const int made = int(waiting.numbered.size());
+            int shownNew = std::min(made, kMaxRows);
+            int shownHeld = std::min(held, kMaxRows - shownNew);
+            if (shownNew + shownHeld == kMaxRows) {
+                if (shownHeld > 0)
+                    --shownHeld;
+                else
+                    --shownNew;
             }
-            if (found)
-                --m_iRowCount;
+            ++m_iRowCount;
+            row.number = m_iRowCount;
+            if (!raised) {
+                const TwinKey key {waiting.Text(row.alarmTime), row.source, row.owner, row.channel,
+                                   qint64(row.alarmTime), row.type, row.detail};
+                bool found = false;
+                if (auto twin = waiting.twins.constFind(key);
+                    twin != waiting.twins.constEnd() && *twin >= waiting.EndRow() - shownNew) {
+                    const Row& upper = waiting.numbered[size_t(*twin - waiting.firstRow)];
+                    row.comment = upper.comment;
+                    row.number = upper.counter;
+                    found = true;
+                } else {
+                    if (!heldKeysMade) {
+                        for (int r = std::min(held, kMaxRows) - 1; r >= 0; --r)
+                            heldTwins.insert(HeldKey(this, r), r);
+                        heldKeysMade = true;
+                    }
+                    if (auto heldTwin = heldTwins.constFind(key);
+                        heldTwin != heldTwins.constEnd() && *heldTwin < shownHeld) {
+                        row.comment = index(*heldTwin, ColNotation).data().toString();
+                        row.number = index(*heldTwin, ColPreview).data(NumberRole).toInt();
+                        found = true;
+                    }
+                }
+                if (found)
+                    --m_iRowCount;
+            }
+            row.counter = m_iRowCount;
+            waiting.twins.insert(TwinKey {row.timeText, row.source, row.owner, row.channel, qint64(row.alarmTime),
+                                          row.type, row.detail},
+                                 waiting.EndRow());
+            row.event = std::move(event);
+            waiting.numbered.push_back(std::move(row));
+            // Past the limit before it is listed: it would never show.
+            if (waiting.numbered.size() > size_t(kMaxRows)) {
+                waiting.numbered.pop_front();
+                ++waiting.firstRow;
+            }
         }
-        row.counter = m_iRowCount;
-        newTwins.insert(TwinKey {row.timeText, row.source, row.owner, row.channel, qint64(row.alarmTime), row.type,
-                                 row.detail},
-                        made);
-        rows.push_back(std::move(row));
+        if (batch.numbered < batch.events)
+            continue;
+        // The batch is numbered: its preview notice and tones are those of
+        // its newest rows that the list takes, told once they are in.
+        Waiting::Ending ending;
+        ending.lastRow = waiting.EndRow() - 1;
+        for (qint64 r = waiting.EndRow() - 1; r >= std::max(batch.firstRow, waiting.firstRow); --r) {
+            const Row& row = waiting.numbered[size_t(r - waiting.firstRow)];
+            ending.previewable = ending.previewable || (row.raised && row.channel != s_uNPOS);
+            if (m_bVoice) {
+                const QString tone = ToneFile(row.type);
+                if (!tone.isEmpty() && !ending.tones.contains(tone))
+                    ending.tones << tone;
+            }
+        }
+        if (ending.lastRow >= batch.firstRow)
+            waiting.endings.push_back(std::move(ending));
+        waiting.batches.pop_front();
     }
-    const int fresh = std::min(int(rows.size()), kMaxRows);
-    if (fresh == 0)
+    return true;
+}
+
+int CAlarmModel::RowsThatFit(double milliseconds) const
+{
+    const int room = std::max(0, kMaxRows - rowCount());
+    int count;
+    if (room * m_dInsertMs >= milliseconds)
+        count = int(milliseconds / m_dInsertMs);
+    else
+        count = room + int((milliseconds - room * m_dInsertMs) / (m_dInsertMs + m_dRemoveMs));
+    // The costs are those of the last turn: the next lists at most twice
+    // as many rows.
+    return std::clamp(std::min(count, 2 * m_iRowsListed), kMinRowsPerTurn, kMaxRows);
+}
+
+void CAlarmModel::InsertNumbered(int count)
+{
+    using Clock = std::chrono::steady_clock;
+    Waiting& waiting = *m_waiting;
+    const int fresh = std::min(count, int(waiting.numbered.size()));
+    if (fresh <= 0)
         return;
+    const Clock::time_point start = Clock::now();
+    const int held = rowCount();
     const int keep = std::min(held, kMaxRows - fresh);
     if (keep < held)
         removeRows(keep, held - keep);
+    const Clock::time_point removed = Clock::now();
 
     // Newest on top; the first column goes in with one insertion, the others
     // follow in FillInsertedRows before any other receiver hears of it.
     QList<QStandardItem*> firsts;
+    firsts.reserve(fresh);
     m_filling.clear();
-    bool previewable = false;
-    // Each kind's tone once, newest first: a burst of one kind sounds once,
-    // and no kind that started or finished goes unheard.
-    QStringList tones;
-    for (int i = int(rows.size()) - 1; i >= int(rows.size()) - fresh; --i) {
-        const Row& row = rows[size_t(i)];
-        QList<QStandardItem*> items = Items(row);
+    m_filling.reserve(size_t(fresh));
+    for (int i = fresh - 1; i >= 0; --i) {
+        QList<QStandardItem*> items = Items(waiting.numbered[size_t(i)]);
         firsts << items.takeFirst();
         m_filling.push_back(items);
-        previewable = previewable || (row.raised && row.channel != s_uNPOS);
-        if (m_bVoice) {
-            const QString tone = ToneFile(row.type);
-            if (!tone.isEmpty() && !tones.contains(tone))
-                tones << tone;
-        }
     }
+    waiting.numbered.erase(waiting.numbered.begin(), waiting.numbered.begin() + fresh);
+    waiting.firstRow += fresh;
     invisibleRootItem()->insertRows(0, firsts);
     m_filling.clear();
 
-    if (previewable) {
-        emit SignalUpdateAlarm();
-        if (m_bAutoPreview)
-            emit SignalOutoPreview();
-    }
-    if (CAlarmSoundPlayer* player = tones.isEmpty() ? nullptr : CAlarmSoundPlayer::Current()) {
-        for (const QString& tone : tones)
-            player->Play(tone);
+    // A row pushed out of a full list costs far more than one put in: the
+    // item model looks each of its cells up from far away.
+    const auto ms = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
+    m_dInsertMs = std::max(kLeastRowMs, ms(removed, Clock::now()) / fresh);
+    if (keep < held)
+        m_dRemoveMs = std::max(kLeastRowMs, ms(start, removed) / (held - keep));
+    m_iRowsListed = fresh;
+}
+
+void CAlarmModel::EndListedBatches()
+{
+    Waiting& waiting = *m_waiting;
+    while (!waiting.endings.empty() && waiting.endings.front().lastRow < waiting.firstRow) {
+        const Waiting::Ending ending = std::move(waiting.endings.front());
+        waiting.endings.pop_front();
+        if (ending.previewable) {
+            emit SignalUpdateAlarm();
+            if (m_bAutoPreview)
+                emit SignalOutoPreview();
+        }
+        if (CAlarmSoundPlayer* player = ending.tones.isEmpty() ? nullptr : CAlarmSoundPlayer::Current()) {
+            for (const QString& tone : ending.tones)
+                player->Play(tone);
+        }
     }
 }
 
@@ -373,6 +516,24 @@ bool CAlarmModel::ClearAlarm()
 {
     const bool removed = removeRows(0, rowCount());
     m_iRowCount = 0;
+    // The alarms numbered but not listed go back in front of the others, to
+    // be numbered on the empty list as one batch with the one they began.
+    Waiting& waiting = *m_waiting;
+    if (!waiting.numbered.empty()) {
+        const size_t back = waiting.numbered.size();
+        for (auto row = waiting.numbered.rbegin(); row != waiting.numbered.rend(); ++row)
+            waiting.taken.push_front(std::move(row->event));
+        waiting.firstRow = waiting.EndRow();
+        waiting.numbered.clear();
+        if (!waiting.batches.empty() && waiting.batches.front().numbered > 0) {
+            waiting.batches.front().events += back - waiting.batches.front().numbered;
+            waiting.batches.front().numbered = 0;
+        } else {
+            waiting.batches.push_front({back, 0, 0});
+        }
+    }
+    waiting.twins.clear();
+    waiting.endings.clear();
     return removed;
 }
 

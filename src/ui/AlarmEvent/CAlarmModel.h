@@ -7,19 +7,26 @@
 #include <QIcon>
 #include <QModelIndexList>
 #include <QStandardItemModel>
+#include <QTimer>
 
+#include <memory>
 #include <vector>
 
 // The alarm list: one row at the top for each alarm raised and each alarm
 // finished, at most 1000. A finished row takes the number and the comment of
 // its raised twin. The listener calls only copy the record into the batch;
-// rows change on the GUI thread alone, where each turn puts everything that
-// arrived since the last one into the list with one insertion, one preview
-// notice and the tone of each kind of alarm among them once.
+// rows change on the GUI thread alone. Each turn there numbers and pairs what
+// arrived since the last one, then puts the oldest of the rows waiting into
+// the list with one insertion, as many as fit in a few milliseconds, so a
+// burst never holds up the interface; the rest follow on the next turns. A
+// batch's preview notice and the tone of each kind of alarm among it come
+// once, when the last of its rows is in.
 class CAlarmModel : public QStandardItemModel, public Zelvio::CAlarmListener {
     Q_OBJECT
 public:
     static constexpr int kMaxRows = 1000;
+    // What one turn on the GUI thread may spend on the list.
+    static constexpr int kTurnBudgetMs = 6;
     // Columns.
     enum Column {
         ColId = 0,
@@ -58,6 +65,7 @@ public:
     void Receive(const Zelvio::CAlarmInfo* info) override;
     void ReceiveFinishAlarm(const Zelvio::CAlarmInfo* info) override;
 
+    // Also renumbers the alarms still waiting for their rows, from 1.
     bool ClearAlarm();
     void SetOpenVoice(bool open) { m_bVoice = open; }
     bool IsVoiceOpened() const { return m_bVoice; }
@@ -78,13 +86,25 @@ protected:
 
 private:
     struct Row;
+    struct Waiting;
 
     void Post(std::unique_ptr<CAlarmInfoEvent> event);
-    // The GUI thread's turn: the batch into the list.
+    // The GUI thread's turn: the batch behind what waits, then a share of
+    // the waiting alarms numbered and a share of the numbered ones listed.
     void TakeBatch();
-    void AddRows(const CAlarmBatch::Events& events);
-    // A row's texts and numbers from its record; no number yet.
-    static Row Plan(const Zelvio::CAlarmInfo& info, bool raised);
+    void Turn();
+    // Numbers and pairs waiting alarms, oldest first, until the deadline;
+    // false when some are left.
+    template <typename Deadline> bool NumberWaiting(Deadline overdue);
+    // How many numbered rows one turn can list in the time left.
+    int RowsThatFit(double milliseconds) const;
+    // Lists up to count of the oldest numbered rows.
+    void InsertNumbered(int count);
+    // Each batch whose rows are all in (or gone past the limit) tells its
+    // preview notice and sounds its tones.
+    void EndListedBatches();
+    // A row's texts from its record; no number yet.
+    Row Plan(const Zelvio::CAlarmInfo& info, bool raised) const;
     QList<QStandardItem*> Items(const Row& row) const;
     // Runs first of all receivers of rowsInserted: the rows just inserted
     // get their other columns before anyone reads them.
@@ -96,6 +116,16 @@ private:
     int m_iRowCount = 0;
     bool m_bAutoPreview = false;
     CAlarmBatch m_batch;
+    // Alarms taken from the batch, not yet listed, in arrival order.
+    std::unique_ptr<Waiting> m_waiting;
+    // The turns after the first of a burst: a timer, so the timers and
+    // events of the rest of the interface come between them.
+    QTimer m_nextTurn;
+    // What putting one row in and pushing one out cost in the last turn
+    // that did, in milliseconds, and the rows it listed.
+    double m_dInsertMs = 0.05;
+    double m_dRemoveMs = 0.05;
+    int m_iRowsListed = 64;
     // Loaded once and shared by every row's buttons.
     const QIcon m_previewIcon;
     const QIcon m_emailIcon;

@@ -5,6 +5,7 @@
 
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Playback/CPlaybackLocal.h"
+#include "Playback/Private/FileFrameTimes.h"
 #include "PreviewEx/CSoundControler.h"
 #include "Public/CClock.h"
 #include "Public/CTimeLimits.h"
@@ -356,6 +357,64 @@ TEST_F(PlaybackLocalTest, SnapshotsNamedAfterTheFileAndCoverPictures)
     ASSERT_TRUE(cover.StartCoverPicture(m_file, m_dir.File("dropped.jpg")));
     cover.StopPlay();
     EXPECT_FALSE(cover.WaitPicture());
+}
+
+// A download's cover comes from its stream as it is written, and its times
+// from the head and tail of the file: both as a player of the whole file
+// finds them.
+TEST_F(PlaybackLocalTest, AStreamCoverAndTheHeadAndTailTimesMatchThePlayedFile)
+{
+    std::ifstream in(m_file, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), size_t(SimStream::kHeaderSize));
+    CPlaybackLocal stream;
+    const std::string streamCover = m_dir.File("stream.jpg");
+    ASSERT_TRUE(stream.StartStreamCover(bytes.data(), SimStream::kHeaderSize, streamCover));
+    size_t fed = SimStream::kHeaderSize;
+    for (; fed < bytes.size(); fed += 512) {
+        const size_t block = std::min<size_t>(512, bytes.size() - fed);
+        if (!stream.InputCoverData(bytes.data() + fed, uint32_t(block)))
+            break;
+        // Slower than the player, as a download's blocks come.
+        WaitFor([&] { return RendraSim_ShownFrames(stream.m_iPort) > 0; }, std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(stream.WaitPicture());
+    EXPECT_LT(fed, bytes.size()) << "the blocks after the first frame are not taken";
+    stream.StopPlay();
+    CPlaybackLocal file;
+    const std::string fileCover = m_dir.File("file.jpg");
+    ASSERT_TRUE(file.StartCoverPicture(m_file, fileCover));
+    ASSERT_TRUE(file.WaitPicture());
+    file.StopPlay();
+    std::ifstream a(streamCover, std::ios::binary), b(fileCover, std::ios::binary);
+    const std::string fromStream(std::istreambuf_iterator<char>(a), {});
+    const std::string fromFile(std::istreambuf_iterator<char>(b), {});
+    EXPECT_TRUE(fromStream == fromFile) << "the same first frame; the stream's is " << fromStream.substr(0, 60);
+
+    // Times: a short and a long recording (its last frames beyond the first
+    // look at the tail), one cut inside its last packet, one of its header
+    // alone, and a file of no stream.
+    const std::string longFile = m_dir.File("long.mp4");
+    Record(longFile, 25 * 600);
+    const std::string cut = m_dir.File("cut.mp4");
+    Record(cut, 100);
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 5);
+    const std::string empty = m_dir.File("empty.mp4");
+    Record(empty, 0);
+    for (const std::string& path : {m_file, longFile, cut, empty}) {
+        FileFrameTimes times;
+        ASSERT_TRUE(ReadFileFrameTimes(path, times)) << path;
+        CPlaybackLocal played;
+        ASSERT_TRUE(played.StartPlay(path, nullptr)) << path;
+        EXPECT_EQ(times.first, played.FileBegTime) << path;
+        EXPECT_EQ(times.last, played.FileEndTime) << path;
+        played.StopPlay();
+    }
+    FileFrameTimes none;
+    EXPECT_FALSE(ReadFileFrameTimes(m_dir.File("missing.mp4"), none));
+    std::ofstream(m_dir.File("text.mp4")) << "no stream at all, only some words in a file";
+    EXPECT_FALSE(ReadFileFrameTimes(m_dir.File("text.mp4"), none));
+    EXPECT_EQ(none.first, -1);
 }
 
 TEST_F(PlaybackLocalTest, AFailedStartStopsTheOldFileAndLeavesThePortFree)

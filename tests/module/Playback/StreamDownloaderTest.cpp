@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 using namespace Zelvio;
@@ -95,7 +96,22 @@ public:
         EXPECT_TRUE(std::regex_match(std::string(row.FileName), std::regex(stem + "_[0-9]+\\.mp4")));
         EXPECT_EQ(std::string(row.FilePath), m_dir.Dir() + "Video/20260301/" + row.FileName);
         EXPECT_EQ(std::filesystem::file_size(row.FilePath), row.FileSize);
-        EXPECT_TRUE(std::filesystem::exists(m_dir.Dir() + "Video/20260301/" + row.Picture));
+        const std::string picture = m_dir.Dir() + "Video/20260301/" + row.Picture;
+        ASSERT_TRUE(std::filesystem::exists(picture));
+        // Made from the stream as it came: the file's first frame, as a
+        // player of the finished file shows it.
+        const std::string again = (m_dir.Path() / "again.jpg").string();
+        CPlaybackLocal player;
+        ASSERT_TRUE(player.StartCoverPicture(row.FilePath, again));
+        ASSERT_TRUE(player.WaitPicture());
+        player.StopPlay();
+        EXPECT_TRUE(FileBytesOf(picture) == FileBytesOf(again));
+        std::filesystem::remove(again);
+    }
+    static std::string FileBytesOf(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     size_t FilesInFolder() const

@@ -184,3 +184,56 @@ TEST(Handle, AHandleMadeEmptyTakesALinkWhenFirstLinked)
     EXPECT_FALSE(before == handle);
     handle.LinkTo(nullptr, true);
 }
+
+// However deep a thread's reads nest, its own delete does not wait for them.
+TEST(Handle, AThreadsOwnDeleteDoesNotWaitForItsNestedReads)
+{
+    for (size_t depth : {1u, 32u, 33u, 70u}) {
+        auto* camera = new Camera;
+        CRelinkableHandle<Camera> managers(camera, true);
+        CHandle<Camera> held = managers;
+        std::vector<CHandle<Camera>::CScopedRead> reads;
+        for (size_t i = 0; i < depth; ++i)
+            reads.push_back(held.CurrentLink());
+        // A read of another object in between is not one of these.
+        Camera other;
+        CRelinkableHandle<Camera> otherHandle(&other, true);
+        auto between = otherHandle.CurrentLink();
+        reads.push_back(held.CurrentLink());
+        EXPECT_EQ(reads.back()->number, 3) << depth;
+        delete managers.Unlink(true);
+        EXPECT_TRUE(held.Empty()) << depth;
+        reads.clear();
+        otherHandle.Unlink(true);
+    }
+}
+
+// A thread's last destructors (a static object's at exit, a thread-local
+// one's) may still read handles after the thread's own storage is gone.
+TEST(Handle, AReadInAThreadsLastDestructorStillWorks)
+{
+    struct ReadsAtExit {
+        CRelinkableHandle<Camera>* handle = nullptr;
+        int* seen = nullptr;
+        ~ReadsAtExit()
+        {
+            if (!handle)
+                return;
+            auto read = handle->CurrentLink();
+            *seen = read->number;
+            delete handle->Unlink(true);
+        }
+    };
+    CRelinkableHandle<Camera> managers(new Camera, true);
+    int seen = 0;
+    std::thread([&] {
+        // Made before the thread's first read, so it is destroyed after
+        // what that read set up.
+        thread_local ReadsAtExit atExit;
+        atExit.handle = &managers;
+        atExit.seen = &seen;
+        EXPECT_EQ(managers->number, 3);
+    }).join();
+    EXPECT_EQ(seen, 3);
+    EXPECT_TRUE(managers.Empty());
+}

@@ -318,7 +318,7 @@ TEST_F(AlarmPanelTest, ARaiseAndItsFinishShareANumberAndSoundAsTheirKind)
     EXPECT_TRUE(m_sound.played.empty());
 }
 
-TEST_F(AlarmPanelTest, ABurstGoesInWithOneInsertionAndListsAsAlarmsOneAtATimeWould)
+TEST_F(AlarmPanelTest, ABurstGoesInOverAFewTurnsAndListsAsAlarmsOneAtATimeWould)
 {
     // The same alarms reach a model one at a time and the panel's model in
     // two bursts: the rows must come out the same.
@@ -390,15 +390,23 @@ TEST_F(AlarmPanelTest, ABurstGoesInWithOneInsertionAndListsAsAlarmsOneAtATimeWou
     QSignalSpy removed(burst, &QAbstractItemModel::rowsRemoved);
     QSignalSpy updates(burst, &CAlarmModel::SignalUpdateAlarm);
     QSignalSpy previews(burst, &CAlarmModel::SignalOutoPreview);
+    int mostRows = 0;
+    const QMetaObject::Connection watch = QObject::connect(burst, &QAbstractItemModel::rowsInserted, burst, [&] {
+        mostRows = std::max(mostRows, burst->rowCount());
+    });
     m_sound.played.clear();
     m_now += 30;
     std::thread([&] {
         for (const Step& step : during)
             deliver(burst, step);
     }).join();
-    ASSERT_TRUE(WaitForUi([&] { return inserted.count() > 0; }));
-    EXPECT_EQ(inserted.count(), 1);
-    EXPECT_EQ(removed.count(), 1) << "the rows beyond the limit leave at once";
+    // The burst's notice comes once its last row is in.
+    ASSERT_TRUE(WaitForUi([&] { return updates.count() > 0; }));
+    QObject::disconnect(watch);
+    EXPECT_GT(inserted.count(), 1) << "a thousand rows take more than one turn";
+    EXPECT_GE(inserted.count(), removed.count()) << "at most one removal a turn";
+    EXPECT_LE(mostRows, CAlarmModel::kMaxRows);
+    QCoreApplication::processEvents();
     EXPECT_EQ(updates.count(), 1);
     EXPECT_EQ(previews.count(), 1);
     const QString dir = QString::fromStdString(m_dir.Dir());
@@ -424,6 +432,74 @@ TEST_F(AlarmPanelTest, ABurstGoesInWithOneInsertionAndListsAsAlarmsOneAtATimeWou
     // The panel's sorted view shows them all, newest first.
     ASSERT_EQ(Shown()->rowCount(), CAlarmModel::kMaxRows);
     EXPECT_EQ(Cell(Shown(), 0, CAlarmModel::ColId), Cell(burst, 0, CAlarmModel::ColId));
+}
+
+TEST_F(AlarmPanelTest, ABurstLargerThanATurnListsEveryAlarmInOrderAndAClearRenumbersWhatWaits)
+{
+    std::vector<AlarmInfoPtr> records;
+    for (int i = 1; i <= 3000; ++i)
+        records.push_back(Motion(m_entrance, "camera " + std::to_string(i)));
+    // After every turn the list is whole: numbers from the top down without
+    // a gap, each row on the alarm after the one below it.
+    struct Watched {
+        int turns = 0;
+        bool whole = true;
+        int firstBottom = 0;
+    };
+    const auto watch = [](CAlarmModel& model, Watched& seen) {
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, &model, [&model, &seen] {
+            ++seen.turns;
+            const auto camera = [&model](int row) { return Cell(&model, row, CAlarmModel::ColDetail).mid(7).toInt(); };
+            const int top = Cell(&model, 0, CAlarmModel::ColId).toInt();
+            if (seen.turns == 1)
+                seen.firstBottom = camera(model.rowCount() - 1);
+            for (int row = 0; row < model.rowCount(); ++row)
+                seen.whole = seen.whole && Cell(&model, row, CAlarmModel::ColId).toInt() == top - row
+                          && camera(row) == camera(0) - row;
+        });
+    };
+    const auto burst = [&records](CAlarmModel& model) {
+        std::thread([&] {
+            for (const AlarmInfoPtr& record : records)
+                model.Receive(record.get());
+        }).join();
+    };
+
+    CAlarmModel model;
+    QSignalSpy updates(&model, &CAlarmModel::SignalUpdateAlarm);
+    Watched seen;
+    watch(model, seen);
+    burst(model);
+    ASSERT_TRUE(WaitForUi([&] { return updates.count() == 1; }));
+    EXPECT_GT(seen.turns, 1);
+    EXPECT_TRUE(seen.whole);
+    // The alarms the burst pushes past the limit are numbered, never built.
+    EXPECT_EQ(seen.firstBottom, 2001);
+    ASSERT_EQ(model.rowCount(), CAlarmModel::kMaxRows);
+    EXPECT_EQ(Cell(&model, 0, CAlarmModel::ColId), "3000");
+    EXPECT_EQ(Cell(&model, 999, CAlarmModel::ColId), "2001");
+    EXPECT_EQ(Cell(&model, 999, CAlarmModel::ColDetail), "camera 2001");
+
+    // A clear after the first turn of a burst: what waits is numbered again
+    // from 1 and still listed, newest on top.
+    CAlarmModel cleared;
+    QSignalSpy clearedUpdates(&cleared, &CAlarmModel::SignalUpdateAlarm);
+    Watched clearedSeen;
+    watch(cleared, clearedSeen);
+    burst(cleared);
+    // One turn a pass of the loop; the first ones may only number.
+    for (int pass = 0; pass < 1000 && clearedSeen.turns == 0; ++pass)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(clearedSeen.turns, 1);
+    const int listed = cleared.rowCount();
+    ASSERT_LT(listed, CAlarmModel::kMaxRows);
+    EXPECT_TRUE(cleared.ClearAlarm());
+    ASSERT_TRUE(WaitForUi([&] { return clearedUpdates.count() == 1; }));
+    EXPECT_EQ(cleared.rowCount(), CAlarmModel::kMaxRows - listed);
+    EXPECT_EQ(Cell(&cleared, 0, CAlarmModel::ColId), QString::number(CAlarmModel::kMaxRows - listed));
+    EXPECT_EQ(Cell(&cleared, 0, CAlarmModel::ColDetail), "camera 3000");
+    EXPECT_EQ(Cell(&cleared, cleared.rowCount() - 1, CAlarmModel::ColId), "1");
+    EXPECT_TRUE(clearedSeen.whole);
 }
 
 TEST_F(AlarmPanelTest, AFinishTakesTheUpperTwinsCommentAndClearingRestartsTheNumbers)

@@ -2,6 +2,8 @@
 
 #include "CSQlite3Error.h"
 
+#include "Public/TimeString.h"
+
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -183,16 +185,7 @@ time_t CSQLite3Recordset::GetDateTime(int index) const
     if (sscanf(reinterpret_cast<const char*>(raw), "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute,
                &second) < 1)
         return -1;
-    struct tm local;
-    memset(&local, 0, sizeof local);
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;
-    return mktime(&local);
+    return time_t(LocalCalendarTime(year, month, day, hour, minute, second));
 }
 
 std::string CSQLite3Recordset::GetString(const std::string& name) const { return GetString(IndexOf(name)); }

@@ -61,6 +61,7 @@ void CDeviceMgr::InitDeviceMgr()
         } else {
             device = std::make_unique<CDevice>(row);
         }
+        ListChanged();
         m_vecDevices.emplace_back(device.get(), true);
         device.release();
         runs.erase(row.LSH);
@@ -80,6 +81,7 @@ void CDeviceMgr::UninitDeviceMgr()
 
 void CDeviceMgr::ClearWithoutDB()
 {
+    ListChanged();
     DeviceList devices;
     devices.swap(m_vecDevices);
     DestroyAllLinked(devices);
@@ -93,6 +95,7 @@ CHandle<CDevice> CDeviceMgr::CreateDevice(tagDeviceData& record)
     // A row just made has no channels or presets to read.
     static const CPresetDataProcess::PresetsByChannel noPresets;
     auto device = std::make_unique<CDevice>(record, nullptr, 0, noPresets);
+    ListChanged();
     m_vecDevices.emplace_back(device.get(), true);
     device.release();
     return m_vecDevices.back();
@@ -235,11 +238,30 @@ CHandle<CDevice> CDeviceMgr::FindDevice(const CHandle<CChannel>& channel) const
 CHandle<CDevice> CDeviceMgr::FindDeviceBySN(const std::string& serial) const
 {
     SharedLock lock(m_mutex);
-    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
-        if (FieldEquals(handle->m_struDevice.Identifier, 256, serial))
-            return handle;
+    size_t hit = m_vecDevices.size();
+    {
+        std::lock_guard<std::mutex> hits(m_serialHitsMutex);
+        if (auto found = m_serialHits.find(serial); found != m_serialHits.end())
+            hit = found->second;
+    }
+    // The devices before it had another serial when it was found, and a
+    // login takes no serial that another device has.
+    if (hit < m_vecDevices.size() && FieldEquals(m_vecDevices[hit]->m_struDevice.Identifier, 256, serial))
+        return m_vecDevices[hit];
+    for (size_t i = 0; i < m_vecDevices.size(); ++i) {
+        if (FieldEquals(m_vecDevices[i]->m_struDevice.Identifier, 256, serial)) {
+            std::lock_guard<std::mutex> hits(m_serialHitsMutex);
+            m_serialHits[serial] = i;
+            return m_vecDevices[i];
+        }
     }
     return CHandle<CDevice>();
+}
+
+void CDeviceMgr::ListChanged()
+{
+    std::lock_guard<std::mutex> hits(m_serialHitsMutex);
+    m_serialHits.clear();
 }
 
 CHandle<CDevice> CDeviceMgr::FindDeviceByUserID(int userId) const
@@ -340,6 +362,7 @@ CRelinkableHandle<CDevice> CDeviceMgr::Unlist(size_t index)
 {
     CRelinkableHandle<CDevice> handle = m_vecDevices[index];
     CDeviceDataProcess::DeleteByLSH(handle->m_struDevice.LSH);
+    ListChanged();
     m_vecDevices.erase(m_vecDevices.begin() + std::ptrdiff_t(index));
     return handle;
 }

@@ -7,6 +7,7 @@
 #include "Public/CHandle.h"
 #include "Public/CSingleton.h"
 
+#include <mutex>
 #include <shared_mutex>
 #include <string>
 #include <unordered_map>
@@ -95,8 +96,18 @@ private:
     CRelinkableHandle<CDevice> Unlist(size_t index);
     void Fail(uint32_t code) const;
 
+    // Forgets where serials were found; with the lock held exclusively,
+    // whenever the list changes.
+    void ListChanged();
+
     DeviceList m_vecDevices;
     mutable std::shared_mutex m_mutex;
+    // Where the walk by serial number last found each serial. Kept while the
+    // list stays as it is and used only while that device still has the
+    // serial, so one read finds what the walk finds: every alarm message
+    // asks for its device by serial.
+    mutable std::mutex m_serialHitsMutex;
+    mutable std::unordered_map<std::string, size_t> m_serialHits;
 };
 
 }  // namespace Zelvio

@@ -1,5 +1,7 @@
 #include "DeviceTime.h"
 
+#include "Public/TimeString.h"
+
 #include <algorithm>
 #include <cstring>
 #include <ctime>
@@ -8,15 +10,8 @@ namespace Zelvio {
 
 long FromDeviceTime(const CORLINK_TIME& fields)
 {
-    struct tm local {};
-    local.tm_year = int32_t(fields.year) - 1900;
-    local.tm_mon = int32_t(fields.month) - 1;
-    local.tm_mday = int32_t(fields.day);
-    local.tm_hour = int32_t(fields.hour);
-    local.tm_min = int32_t(fields.minute);
-    local.tm_sec = int32_t(fields.second);
-    local.tm_isdst = -1;
-    return long(mktime(&local));
+    return LocalCalendarTime(int32_t(fields.year), int32_t(fields.month), int32_t(fields.day), int32_t(fields.hour),
+                             int32_t(fields.minute), int32_t(fields.second));
 }
 
 long LocalMidnight(long t)

@@ -9,6 +9,7 @@
 
 #include "Public/CError.h"
 
+#include <cstring>
 #include <filesystem>
 
 using namespace Zelvio;
@@ -133,6 +134,21 @@ TEST_F(DeviceMgrTest, LookupsFindTheFirstMatch)
     EXPECT_EQ(m_mgr->FindDeviceIndex(other), 1);
     EXPECT_TRUE(m_mgr->GetDevice(2).Empty());
     EXPECT_EQ(m_mgr->GetLastErrorCode(), Own(0x10108));
+
+    // The lookup by serial, asked again and again, follows the device's
+    // serial and the list: a device gone, one added, a serial changed.
+    EXPECT_EQ(m_mgr->FindDeviceBySN("ZV-T-DVR"), dvr);
+    std::strncpy(dvr->m_struDevice.Identifier, "ZV-T-MOVED", sizeof(dvr->m_struDevice.Identifier));
+    EXPECT_TRUE(m_mgr->FindDeviceBySN("ZV-T-DVR").Empty());
+    EXPECT_EQ(m_mgr->FindDeviceBySN("ZV-T-MOVED"), dvr);
+    m_mgr->Delete(dvr);
+    EXPECT_TRUE(m_mgr->FindDeviceBySN("ZV-T-MOVED").Empty());
+    CHandle<CDevice> again = m_mgr->CreateDeviceByIP("Lobby", "127.0.0.2", 8000, "admin", "Secret-1", "");
+    ASSERT_TRUE(again->Login());
+    EXPECT_EQ(m_mgr->FindDeviceBySN("ZV-T-DVR"), again);
+    EXPECT_EQ(m_mgr->FindDeviceBySN("ZV-T-DVR"), again);
+    m_mgr->Delete(other);
+    EXPECT_EQ(m_mgr->FindDeviceBySN("ZV-T-DVR"), again) << "found at its new place";
 }
 
 TEST_F(DeviceMgrTest, DeletingTheMiddleDeviceKeepsTheOthersInOrderAndEmptiesItsHandles)
