@@ -18,11 +18,14 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -124,13 +127,50 @@ private:
     sqlite3_stmt* m_insert = nullptr;
 };
 
+// The device stand-in alone: the same file played by name into a sink that
+// only counts the bytes. The stand-in runs in this process, so its own work
+// (making the stream) would otherwise count as the client's; a real device
+// does it on its own machine.
+class DeviceAlone {
+public:
+    uint64_t Fetch(int32_t login, const char* name)
+    {
+        m_bytes = 0;
+        const int32_t handle = CORLINK_PlayBackByName(login, name, nullptr);
+        if (handle == -1)
+            throw std::runtime_error("the device did not play the file alone");
+        CORLINK_SetPlayDataCallBack(handle, &DeviceAlone::Sink, 0);
+        s_pCurrent = this;
+        CORLINK_PlayBackControl(handle, CORLINK_PLAYSTART, 0, nullptr);
+        for (uint32_t position = 0; position < 100;) {
+            if (!CORLINK_PlayBackControl_V40(handle, CORLINK_PLAYGETPOS, nullptr, 0, &position, nullptr))
+                throw std::runtime_error("the device's playback broke");
+            if (position < 100)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        CORLINK_StopPlayBack(handle);
+        s_pCurrent = nullptr;
+        return m_bytes.load();
+    }
+
+private:
+    static void Sink(int32_t, uint32_t, uint8_t*, uint32_t length, uint32_t)
+    {
+        if (DeviceAlone* self = s_pCurrent.load())
+            self->m_bytes += length;
+    }
+    static inline std::atomic<DeviceAlone*> s_pCurrent{nullptr};
+    std::atomic<uint64_t> m_bytes{0};
+};
+
 // Client: CStreamDownloader::Download of one ten-minute recording (15,000
 // frames) until state 3, the file named, covered and registered. Plain: the
 // finished file copied (`plain_ms`) and, as every download has one, a cover
 // picture of the copy (`cover_ms`) and its row (`row_ms`).
 // ratio = client / (plain + cover + row); ratio_no_row = client / (plain +
 // cover); ratio_copy_only = client / plain, without the per-file costs;
-// cpu_ratio the first in CPU time of the whole process.
+// cpu_ratio the first in CPU time of the whole process; client_own_cpu_ratio
+// the same without the device stand-in's CPU (device_cpu_ms, measured alone).
 void BM_Download(benchmark::State& state)
 {
     ZelvioBench::AppDir app;
@@ -184,7 +224,9 @@ void BM_Download(benchmark::State& state)
     double plainCpu = 0;
     double coverCpu = 0;
     double rowCpu = 0;
+    double deviceCpu = 0;
     uint64_t bytes = 0;
+    DeviceAlone device;
     PlainRow plainRow(app.Dir() + "plain.db");
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
@@ -217,6 +259,9 @@ void BM_Download(benchmark::State& state)
         bytes += downloader.GetLastClipFile().FileSize;
 
         state.PauseTiming();
+        const double deviceStartCpu = ProcessCpuSeconds();
+        device.Fetch(login, found.at(0).name.c_str());
+        deviceCpu += ProcessCpuSeconds() - deviceStartCpu;
         std::remove((path + ".copy").c_str());
         std::remove((path + ".copy.jpg").c_str());
         CSingleton<CFileMgr>::Instance()->DelClipFile(downloader.GetLastClipFile().LSH, true);
@@ -238,6 +283,8 @@ void BM_Download(benchmark::State& state)
         state.counters["cover_cpu_ms"] = coverCpu * 1000 / iterations;
         state.counters["row_cpu_ms"] = rowCpu * 1000 / iterations;
         state.counters["cpu_ratio"] = clientCpu / (plainCpu + coverCpu + rowCpu);
+        state.counters["device_cpu_ms"] = deviceCpu * 1000 / iterations;
+        state.counters["client_own_cpu_ratio"] = (clientCpu - deviceCpu) / (plainCpu + coverCpu + rowCpu);
     }
     settings->UninitSystemMgr();
     CORLINK_Cleanup();
