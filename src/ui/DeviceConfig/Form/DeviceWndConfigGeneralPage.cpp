@@ -18,7 +18,7 @@ QLabel* GeneralLabel(QWidget* page, const char* name)
 {
     auto* label = new QLabel(page);
     label->setObjectName(QString::fromLatin1(name));
-    FixWidth(label, 130);
+    CaptionWidth(label, 130);
     return label;
 }
 

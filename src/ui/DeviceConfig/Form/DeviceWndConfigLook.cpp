@@ -19,6 +19,11 @@ void FixWidth(QWidget* widget, int width)
     widget->setMaximumWidth(width);
 }
 
+void CaptionWidth(QWidget* widget, int width)
+{
+    widget->setMinimumWidth(width);
+}
+
 void FixSize(QWidget* widget, int width, int height)
 {
     widget->setMinimumSize(width, height);

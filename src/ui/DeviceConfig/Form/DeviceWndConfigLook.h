@@ -16,6 +16,9 @@ QString FormText(const char* text);
 
 // Minimum and maximum width both w.
 void FixWidth(QWidget* widget, int width);
+// A caption column's label: at least w wide, wider when its text needs it,
+// so a wider font or a longer translation is never cut.
+void CaptionWidth(QWidget* widget, int width);
 // Minimum and maximum size both w x h.
 void FixSize(QWidget* widget, int width, int height);
 

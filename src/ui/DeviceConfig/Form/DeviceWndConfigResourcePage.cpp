@@ -19,7 +19,7 @@ void Ui_DeviceWndConfig::SetupResourcePage()
     gridLayout_21->setVerticalSpacing(8);
 
     label_232 = NewCaption(page_Resource, "label_232");
-    FixWidth(label_232, 150);
+    CaptionWidth(label_232, 150);
     label_232->setMinimumHeight(25);
     gridLayout_21->addWidget(label_232, 0, 0);
     line_36 = new QFrame(page_Resource);
@@ -45,7 +45,7 @@ void Ui_DeviceWndConfig::SetupResourcePage()
     for (const auto& entry : rows) {
         *entry.caption = new QLabel(page_Resource);
         (*entry.caption)->setObjectName(QString::fromLatin1(entry.captionName));
-        FixWidth(*entry.caption, entry.width);
+        CaptionWidth(*entry.caption, entry.width);
         (*entry.caption)->setMinimumHeight(24);
         *entry.value = new QLabel(page_Resource);
         (*entry.value)->setObjectName(QString::fromLatin1(entry.valueName));

@@ -18,7 +18,7 @@ QLabel* StatusLabel(QWidget* page, const char* name, int width = 130)
     auto* label = new QLabel(page);
     label->setObjectName(QString::fromLatin1(name));
     if (width > 0)
-        FixWidth(label, width);
+        CaptionWidth(label, width);
     return label;
 }
 
