@@ -16,24 +16,21 @@ namespace {
 
 QLabel* GeneralLabel(QWidget* page, const char* name)
 {
-    auto* label = new QLabel(page);
-    label->setObjectName(QString::fromLatin1(name));
+    auto* label = NewNamed<QLabel>(page, name);
     CaptionWidth(label, 130);
     return label;
 }
 
 template <typename Field> Field* GeneralField(QWidget* page, const char* name)
 {
-    auto* field = new Field(page);
-    field->setObjectName(QString::fromLatin1(name));
+    auto* field = NewNamed<Field>(page, name);
     FixWidth(field, 200);
     return field;
 }
 
 QCheckBox* GeneralCheck(QWidget* page, const char* name)
 {
-    auto* box = new QCheckBox(page);
-    box->setObjectName(QString::fromLatin1(name));
+    auto* box = NewNamed<QCheckBox>(page, name);
     box->setMinimumHeight(24);
     return box;
 }

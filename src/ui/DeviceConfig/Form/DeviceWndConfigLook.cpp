@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QSpacerItem>
 #include <QWidget>
@@ -41,8 +43,7 @@ QWidget* NewPage(const char* name, bool pageStyle)
 
 QLabel* NewBanner(QWidget* page, const char* name, int width, int height)
 {
-    auto* banner = new QLabel(page);
-    banner->setObjectName(QString::fromLatin1(name));
+    auto* banner = NewNamed<QLabel>(page, name);
     FixSize(banner, width, height);
     banner->setStyleSheet(QStringLiteral("border-width : 4px; \nborder-radius : 4px;\n"
                                          "background-color: rgb(216, 215, 214);\npadding : 4px;"));
@@ -62,10 +63,34 @@ QFormLayout* NewBannerForm(QWidget* page, const char* name, QLabel* banner)
 
 QLabel* NewCaption(QWidget* page, const char* name)
 {
-    auto* caption = new QLabel(page);
-    caption->setObjectName(QString::fromLatin1(name));
+    auto* caption = NewNamed<QLabel>(page, name);
     caption->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
     return caption;
+}
+
+QFrame* NewLine(QWidget* parent, const char* name)
+{
+    auto* line = NewNamed<QFrame>(parent, name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+void AddCaptionRows(QWidget* page, QGridLayout* grid, int firstRow, std::initializer_list<CaptionRow> rows,
+                    int valueSpan, int valueWidth)
+{
+    int row = firstRow;
+    for (const CaptionRow& entry : rows) {
+        *entry.caption = NewNamed<QLabel>(page, entry.captionName);
+        CaptionWidth(*entry.caption, entry.captionWidth);
+        (*entry.caption)->setMinimumHeight(24);
+        *entry.value = NewNamed<QLabel>(page, entry.valueName);
+        if (valueWidth > 0)
+            FixWidth(*entry.value, valueWidth);
+        grid->addWidget(*entry.caption, row, 0);
+        grid->addWidget(*entry.value, row, 1, 1, valueSpan);
+        ++row;
+    }
 }
 
 }  // namespace DeviceWndConfigLook

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
+
+#include <initializer_list>
 
 class QFormLayout;
+class QFrame;
+class QGridLayout;
 class QLabel;
-class QSizePolicy;
-class QWidget;
 
 // Looks and layout steps every page of the configuration window's form
 // shares.
@@ -13,6 +16,14 @@ namespace DeviceWndConfigLook {
 
 // A text of the form, in the form's translation context.
 QString FormText(const char* text);
+
+// A widget of the form under its object name.
+template <typename Widget> Widget* NewNamed(QWidget* parent, const char* name)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
 
 // Minimum and maximum width both w.
 void FixWidth(QWidget* widget, int width);
@@ -31,5 +42,20 @@ QLabel* NewBanner(QWidget* page, const char* name, int width, int height);
 QFormLayout* NewBannerForm(QWidget* page, const char* name, QLabel* banner);
 // A section caption.
 QLabel* NewCaption(QWidget* page, const char* name);
+// The horizontal sunken line after a caption.
+QFrame* NewLine(QWidget* parent, const char* name);
+
+// Rows of a caption (at least captionWidth wide, at least 24 high) and its
+// value label, from firstRow down; the value spans valueSpan columns and is
+// valueWidth wide (0: as the layout gives).
+struct CaptionRow {
+    QLabel** caption;
+    const char* captionName;
+    int captionWidth;
+    QLabel** value;
+    const char* valueName;
+};
+void AddCaptionRows(QWidget* page, QGridLayout* grid, int firstRow, std::initializer_list<CaptionRow> rows,
+                    int valueSpan, int valueWidth);
 
 }  // namespace DeviceWndConfigLook

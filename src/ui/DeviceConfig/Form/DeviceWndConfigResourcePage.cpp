@@ -22,38 +22,15 @@ void Ui_DeviceWndConfig::SetupResourcePage()
     CaptionWidth(label_232, 150);
     label_232->setMinimumHeight(25);
     gridLayout_21->addWidget(label_232, 0, 0);
-    line_36 = new QFrame(page_Resource);
-    line_36->setObjectName(QStringLiteral("line_36"));
-    line_36->setFrameShape(QFrame::HLine);
-    line_36->setFrameShadow(QFrame::Sunken);
+    line_36 = NewLine(page_Resource, "line_36");
     FixWidth(line_36, 200);
     gridLayout_21->addWidget(line_36, 0, 1);
-
-    const struct {
-        QLabel** caption;
-        const char* captionName;
-        int width;
-        QLabel** value;
-        const char* valueName;
-    } rows[] = {
-        { &label_233, "label_233", 140, &m_plabel_Preview, "m_plabel_Preview" },
-        { &label_235, "label_235", 130, &m_plabel_Playback, "m_plabel_Playback" },
-        { &label_236, "label_236", 130, &m_plabel_IPCModule, "m_plabel_IPCModule" },
-        { &m_plabel_Dist_RW, "m_plabel_Dist_RW", 130, &m_plabel_NetDiskRW, "m_plabel_NetDiskRW" },
-    };
-    int row = 1;
-    for (const auto& entry : rows) {
-        *entry.caption = new QLabel(page_Resource);
-        (*entry.caption)->setObjectName(QString::fromLatin1(entry.captionName));
-        CaptionWidth(*entry.caption, entry.width);
-        (*entry.caption)->setMinimumHeight(24);
-        *entry.value = new QLabel(page_Resource);
-        (*entry.value)->setObjectName(QString::fromLatin1(entry.valueName));
-        FixWidth(*entry.value, 200);
-        gridLayout_21->addWidget(*entry.caption, row, 0);
-        gridLayout_21->addWidget(*entry.value, row, 1);
-        ++row;
-    }
+    AddCaptionRows(page_Resource, gridLayout_21, 1,
+        { { &label_233, "label_233", 140, &m_plabel_Preview, "m_plabel_Preview" },
+            { &label_235, "label_235", 130, &m_plabel_Playback, "m_plabel_Playback" },
+            { &label_236, "label_236", 130, &m_plabel_IPCModule, "m_plabel_IPCModule" },
+            { &m_plabel_Dist_RW, "m_plabel_Dist_RW", 130, &m_plabel_NetDiskRW, "m_plabel_NetDiskRW" } },
+        1, 200);
     formLayout_3->setLayout(2, QFormLayout::LabelRole, gridLayout_21);
 }
 

@@ -15,8 +15,7 @@ namespace {
 
 QLabel* StatusLabel(QWidget* page, const char* name, int width = 130)
 {
-    auto* label = new QLabel(page);
-    label->setObjectName(QString::fromLatin1(name));
+    auto* label = NewNamed<QLabel>(page, name);
     if (width > 0)
         CaptionWidth(label, width);
     return label;
@@ -24,8 +23,7 @@ QLabel* StatusLabel(QWidget* page, const char* name, int width = 130)
 
 QLineEdit* StatusField(QWidget* page, const char* name)
 {
-    auto* field = new QLineEdit(page);
-    field->setObjectName(QString::fromLatin1(name));
+    auto* field = NewNamed<QLineEdit>(page, name);
     FixWidth(field, 200);
     return field;
 }
@@ -64,8 +62,7 @@ void Ui_DeviceWndConfig::SetupStatusPage()
     label_10 = StatusLabel(page_Status, "label_10", 0);
     label_10->setMinimumWidth(120);
     gridLayout_11->addWidget(label_10, 5, 0, 1, 3);
-    m_plineEdit_SerialNumber = new QLineEdit(page_Status);
-    m_plineEdit_SerialNumber->setObjectName(QStringLiteral("m_plineEdit_SerialNumber"));
+    m_plineEdit_SerialNumber = NewNamed<QLineEdit>(page_Status, "m_plineEdit_SerialNumber");
     m_plineEdit_SerialNumber->setReadOnly(true);
     m_plineEdit_SerialNumber->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_plineEdit_SerialNumber->setMaximumWidth(336);
@@ -91,33 +88,14 @@ void Ui_DeviceWndConfig::SetupStatusPage()
     label_25 = NewCaption(page_Status, "label_25");
     label_25->setMinimumHeight(24);
     gridLayout_11->addWidget(label_25, 9, 0);
-    line_3 = new QFrame(page_Status);
-    line_3->setObjectName(QStringLiteral("line_3"));
-    line_3->setFrameShape(QFrame::HLine);
-    line_3->setFrameShadow(QFrame::Sunken);
+    line_3 = NewLine(page_Status, "line_3");
     gridLayout_11->addWidget(line_3, 9, 1, 1, 2);
-
-    const struct {
-        QLabel** caption;
-        const char* captionName;
-        int width;
-        QLabel** value;
-        const char* valueName;
-    } versions[] = {
-        { &label_26, "label_26", 130, &m_plabel_Version, "m_plabel_Version" },
-        { &label_27, "label_27", 160, &m_plabel_EncodeVersion, "m_plabel_EncodeVersion" },
-        { &label_28, "label_28", 130, &m_plabel_PanelVersion, "m_plabel_PanelVersion" },
-        { &label_29, "label_29", 130, &m_plabel_HardwareVersion, "m_plabel_HardwareVersion" },
-    };
-    row = 10;
-    for (const auto& version : versions) {
-        *version.caption = StatusLabel(page_Status, version.captionName, version.width);
-        (*version.caption)->setMinimumHeight(24);
-        *version.value = StatusLabel(page_Status, version.valueName, 0);
-        gridLayout_11->addWidget(*version.caption, row, 0);
-        gridLayout_11->addWidget(*version.value, row, 1, 1, 2);
-        ++row;
-    }
+    AddCaptionRows(page_Status, gridLayout_11, 10,
+        { { &label_26, "label_26", 130, &m_plabel_Version, "m_plabel_Version" },
+            { &label_27, "label_27", 160, &m_plabel_EncodeVersion, "m_plabel_EncodeVersion" },
+            { &label_28, "label_28", 130, &m_plabel_PanelVersion, "m_plabel_PanelVersion" },
+            { &label_29, "label_29", 130, &m_plabel_HardwareVersion, "m_plabel_HardwareVersion" } },
+        2, 0);
     gridLayout_11->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 14, 0);
     formLayout->setLayout(2, QFormLayout::LabelRole, gridLayout_11);
 }

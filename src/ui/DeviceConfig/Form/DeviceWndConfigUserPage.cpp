@@ -16,8 +16,7 @@ namespace {
 
 CPushButton* UserButton(QWidget* page, const char* name, const char* icon)
 {
-    auto* button = new CPushButton(page);
-    button->setObjectName(QString::fromLatin1(name));
+    auto* button = NewNamed<CPushButton>(page, name);
     FixSize(button, 95, 24);
     QIcon picture;
     picture.addFile(QString::fromLatin1(icon), QSize(), QIcon::Normal, QIcon::Off);
@@ -47,8 +46,7 @@ void Ui_DeviceWndConfig::SetupUserPage()
     horizontalLayout_6->addWidget(m_pUserRemoveBtn);
     horizontalLayout_6->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     gridLayout_16->addLayout(horizontalLayout_6, 2, 0);
-    m_pUserTreeView = new CTableView(page_User);
-    m_pUserTreeView->setObjectName(QStringLiteral("m_pUserTreeView"));
+    m_pUserTreeView = NewNamed<CTableView>(page_User, "m_pUserTreeView");
     m_pUserTreeView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pUserTreeView->setMinimumSize(0, 0);
     gridLayout_16->addWidget(m_pUserTreeView, 3, 0);

@@ -125,27 +125,18 @@ void Ui_DeviceWndConfig::SetupFrame(QWidget* DeviceWndConfig)
     int left, top, bottom;
     gridLayout->getContentsMargins(&left, &top, nullptr, &bottom);
     gridLayout->setContentsMargins(left, top, 4, bottom);
-    line = new QFrame(DeviceWndConfig);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
+    line = NewLine(DeviceWndConfig, "line");
     gridLayout->addWidget(line, 0, 0, 1, 10);
 
-    m_pRebootBtn = new CPushButton(DeviceWndConfig);
-    m_pRebootBtn->setObjectName(QStringLiteral("m_pRebootBtn"));
-    FixSize(m_pRebootBtn, 90, 24);
-    m_pDefaultBtn = new CPushButton(DeviceWndConfig);
-    m_pDefaultBtn->setObjectName(QStringLiteral("m_pDefaultBtn"));
-    FixSize(m_pDefaultBtn, 170, 24);
-    m_pImportCfgBtn = new QPushButton(DeviceWndConfig);
-    m_pImportCfgBtn->setObjectName(QStringLiteral("m_pImportCfgBtn"));
-    FixSize(m_pImportCfgBtn, 180, 24);
-    m_pExportCfgBtn = new QPushButton(DeviceWndConfig);
-    m_pExportCfgBtn->setObjectName(QStringLiteral("m_pExportCfgBtn"));
-    FixSize(m_pExportCfgBtn, 180, 24);
-    m_pSaveBtn = new CPushButton(DeviceWndConfig);
-    m_pSaveBtn->setObjectName(QStringLiteral("m_pSaveBtn"));
-    FixSize(m_pSaveBtn, 90, 24);
+    const auto button = [](auto* made, int width) {
+        FixSize(made, width, 24);
+        return made;
+    };
+    m_pRebootBtn = button(NewNamed<CPushButton>(DeviceWndConfig, "m_pRebootBtn"), 90);
+    m_pDefaultBtn = button(NewNamed<CPushButton>(DeviceWndConfig, "m_pDefaultBtn"), 170);
+    m_pImportCfgBtn = button(NewNamed<QPushButton>(DeviceWndConfig, "m_pImportCfgBtn"), 180);
+    m_pExportCfgBtn = button(NewNamed<QPushButton>(DeviceWndConfig, "m_pExportCfgBtn"), 180);
+    m_pSaveBtn = button(NewNamed<CPushButton>(DeviceWndConfig, "m_pSaveBtn"), 90);
 
     gridLayout->addItem(FixedGap(4), 1, 0);
     gridLayout->addWidget(m_pRebootBtn, 1, 1);
