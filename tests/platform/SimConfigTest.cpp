@@ -465,6 +465,7 @@ TEST_F(SimConfigTest, DeviceRecordsCarryTheWorldsModelVersionsAndAccounts)
     EXPECT_EQ(std::string(v40.typeName, strnlen(v40.typeName, sizeof v40.typeName)), "DVR-4P4");
     EXPECT_EQ(v40.device.softwareBuildDate, uint32_t(25 << 16 | 12 << 8 | 1));
     EXPECT_EQ(v40.ipcPlug, 0);
+    EXPECT_EQ(v40.device.recorderId, 1u);
 
     CORLINK_USER_V30 users {};
     ASSERT_EQ(CORLINK_GetDVRConfig(m_user, CORLINK_GET_USERCFG_V30, 0, &users, sizeof users, nullptr), 1);

@@ -35,6 +35,7 @@ void FillDeviceCfg(const SimDevice& device, int32_t, uint8_t* block)
     auto* cfg = reinterpret_cast<CORLINK_DEVICECFG*>(block);
     CopyText(cfg->deviceName, sizeof(cfg->deviceName), device.name);
     CopyText(cfg->serialNumber, sizeof(cfg->serialNumber), device.serial);
+    cfg->recorderId = device.number;
     cfg->softwareVersion = device.firmware;
     cfg->softwareBuildDate = device.firmwareBuild;
     cfg->dspVersion = device.dspVersion;

@@ -89,6 +89,7 @@ struct SimDevice {
     uint32_t hardwareVersion = 0;
     std::string typeName;  // the model the device reports, at most 24 bytes
     uint8_t ipcPlug = 0;
+    uint32_t number = 1;  // the device number its parameters carry
     bool updateAvailable = false;
 
     // reaching it

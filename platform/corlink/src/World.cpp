@@ -805,7 +805,7 @@ private:
             || !BuildDate(node, "build", &d.firmwareBuild) || !BuildDate(node, "dspBuild", &d.dspBuild)
             || !Number(node, "panel", &d.panelVersion, 0xFFFFFFFFu)
             || !Number(node, "hardware", &d.hardwareVersion, 0xFFFFFFFFu)
-            || !Flag(node, "ipcPlug", &ipcPlug))
+            || !Flag(node, "ipcPlug", &ipcPlug) || !Number(node, "number", &d.number, 0xFFFFFFFFu))
             return false;
         d.ipcPlug = ipcPlug ? 1 : 0;
         Text(node, "typeName", &d.typeName);
