@@ -35,10 +35,9 @@ CDeviceConfig::CDeviceConfig(int userId, QWidget* parent, DeviceConfigPageList p
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CDeviceConfig::OnClose);
     connect(m_ui->m_pSaveBtn, &QPushButton::clicked, this, &CDeviceConfig::ClickSaveBtn);
     connect(m_ui->m_pListWidget, &QListWidget::currentRowChanged, this, &CDeviceConfig::ClickDeviceConfigSlot);
-    // Saving, rebooting, resetting and the configuration files come with
-    // their own work; until then their buttons cannot be pressed.
-    for (QPushButton* button : { static_cast<QPushButton*>(m_ui->m_pSaveBtn),
-                                 static_cast<QPushButton*>(m_ui->m_pRebootBtn),
+    // Rebooting, resetting and the configuration files come with their own
+    // work; until then their buttons cannot be pressed.
+    for (QPushButton* button : { static_cast<QPushButton*>(m_ui->m_pRebootBtn),
                                  static_cast<QPushButton*>(m_ui->m_pDefaultBtn), m_ui->m_pImportCfgBtn,
                                  m_ui->m_pExportCfgBtn })
         button->setEnabled(false);
@@ -175,17 +174,6 @@ void CDeviceConfig::keyPressEvent(QKeyEvent* event)
     default:
         CBaseDialog::keyPressEvent(event);
     }
-}
-
-void CDeviceConfig::ClickSaveBtn()
-{
-    // The save road comes with its own work; the keys already lead here.
-}
-
-void CDeviceConfig::OnClose()
-{
-    StopEverything();
-    reject();
 }
 
 void CDeviceConfig::StopEverything()

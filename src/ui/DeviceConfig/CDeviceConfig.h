@@ -1,8 +1,10 @@
 #pragma once
 
+#include "CDeviceConfigState.h"
 #include "DeviceConfigPages.h"
 #include "Dialog/CBaseDialog.h"
 #include "Dialog/ProgressInfo.h"
+#include "InfoMgr/DataProcess/COperationLogDataProcess.h"
 
 #include <corlink/Corlink.h>
 
@@ -12,7 +14,6 @@
 
 class QListWidgetItem;
 class Ui_DeviceWndConfig;
-struct CDeviceConfigState;
 
 // The configuration window of one logged-in device, known only by its SDK
 // user id. Before it is shown, ShowDeviceInfo reads what every page depends
@@ -69,6 +70,29 @@ public:
     // The flow test of LAN1 (0) or LAN2 (1), -1 when none runs.
     int32_t FlowTestHandle(int lan) const { return m_lFlowTestHandle[size_t(lan)]; }
 
+    // The rule every item of a save follows: nothing when the record's two
+    // copies are equal; else write(edited) is sent, its result kept in the
+    // save report's entry, and on 0 the edited copy becomes the loaded one
+    // and the item's operation log (text translated in QObject) is added.
+    // True when the item was written.
+    template <typename Record, typename Write>
+    bool SaveItem(Record& record, int entry, Write write, Zelvio::tagOperationLog::LogTypeEnum logType,
+                  const char* text)
+    {
+        if (!record.Differs())
+            return false;
+        const int result = write(record.Edited());
+        m_state->saveResult[size_t(entry)] = result;
+        if (result != 0)
+            return false;
+        record.Commit();
+        AddItemLog(logType, text);
+        return true;
+    }
+    // A field that failed its check: focused, the message beside it, its
+    // row and page shown.
+    void ShowBadField(int row, QWidget* field, const QString& message);
+
     // Handed to the SDK; they run on its threads and only post to user.
     static void FlowTestCallback(int32_t handle, CORLINK_DEVICE_FLOW_RECORD* info, void* user);
     static void FlowTestCallback2(int32_t handle, CORLINK_DEVICE_FLOW_RECORD* info, void* user);
@@ -104,6 +128,16 @@ public slots:
 
     void ClickSaveBtn();
     void OnClose();
+    // Each read page's fields, in the check order; false at the first bad one.
+    bool CheckValueValid();
+    // Each read page's widgets into its edited copies, in the store order.
+    void SetDeviceInfo();
+    // Each read page's items to the device, in the save order.
+    void SaveDeviceInfo();
+    // The report of one save, the reboot question, and the table cleared.
+    void CheckSaveState();
+    void InitSaveStatus();
+    void InitNeedRebootStatus();
     void StopNetworkFlowTest();
 
 protected:
@@ -111,6 +145,22 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void AddItemLog(Zelvio::tagOperationLog::LogTypeEnum logType, const char* text);
+    // Whether the login account may change the device (right 3 of its entry
+    // in the edited user list; an account not listed may); otherwise the
+    // text that says it may not.
+    bool MayChangeDevice(QString* refusal) const;
+    bool HasPendingChanges() const;
+    // Runs step on each read page of the rows, in their order; false when a
+    // step says to stop.
+    template <typename Step> bool ForReadPages(std::initializer_list<int> rows, Step step)
+    {
+        for (int row : rows) {
+            if (CDeviceConfigPage* page = PageOf(row); page && IsRowRead(row) && !step(*page))
+                return false;
+        }
+        return true;
+    }
     void InitialMembers();
     void InitialControls();
     void SetBanner(int row, bool firstLineOnly);

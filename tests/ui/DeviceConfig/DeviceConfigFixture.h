@@ -42,6 +42,8 @@ inline std::string ConfigWorld()
           password="Secret-1" ip="4" firstChannel="1" firstIpChannel="1"/>
   <device id="small" type="200" profile="dvr" serial="ZV-C-SMALL" address="127.0.0.45" port="8000"
           password="Secret-1" analog="4"/>
+  <device id="sync" type="2201" profile="dvr" serial="ZV-C-SYNC" address="127.0.0.46" port="8000"
+          password="Secret-1" ip="4" firstChannel="1" firstIpChannel="1"/>
 </world>)";
 }
 

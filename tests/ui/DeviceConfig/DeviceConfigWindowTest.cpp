@@ -48,8 +48,8 @@ TEST_F(DeviceConfigWindowTest, TheWindowIsBuiltReadingOnlyTheUserList)
     EXPECT_STREQ(window.State().users.Loaded().user[0].userName, "admin");
     EXPECT_TRUE(seen.firstSelections.empty());
     EXPECT_EQ(window.GetDevName(), "rec");
-    // The maintenance and save buttons wait for their work.
-    EXPECT_FALSE(window.Form().m_pSaveBtn->isEnabled());
+    // Saving is offered; the maintenance buttons wait for their work.
+    EXPECT_TRUE(window.Form().m_pSaveBtn->isEnabled());
     EXPECT_FALSE(window.Form().m_pRebootBtn->isEnabled());
     EXPECT_TRUE(window.Form().m_plabel_Dist_RW->isHidden());
 
