@@ -1,6 +1,8 @@
 #include "SimFixture.h"
 #include "TestSupport.h"
 
+#include <corlink/CorlinkUsers.h>
+
 #include <QImage>
 #include <QImageReader>
 
@@ -454,4 +456,99 @@ TEST_F(SimConfigTest, DeviceRecordsCarryTheLayoutAndARestoreBringsBackTheDefault
     EXPECT_EQ(CORLINK_GetDVRConfig(m_user, 6116, 16, protocol.data(), 812, nullptr), 1);
     EXPECT_EQ(CORLINK_GetDVRConfig(m_user, 6116, 17, protocol.data(), 812, nullptr), 0);
     EXPECT_EQ(CORLINK_GetLastError(), 4u);
+}
+
+TEST_F(SimConfigTest, DeviceRecordsCarryTheWorldsModelVersionsAndAccounts)
+{
+    CORLINK_DEVICECFG_V40 v40 {};
+    ASSERT_EQ(CORLINK_GetDVRConfig(m_user, CORLINK_GET_DEVICECFG_V40, 0, &v40, sizeof v40, nullptr), 1);
+    EXPECT_EQ(std::string(v40.typeName, strnlen(v40.typeName, sizeof v40.typeName)), "DVR-4P4");
+    EXPECT_EQ(v40.device.softwareBuildDate, uint32_t(25 << 16 | 12 << 8 | 1));
+    EXPECT_EQ(v40.ipcPlug, 0);
+    EXPECT_EQ(v40.device.recorderId, 1u);
+
+    CORLINK_USER_V30 users {};
+    ASSERT_EQ(CORLINK_GetDVRConfig(m_user, CORLINK_GET_USERCFG_V30, 0, &users, sizeof users, nullptr), 1);
+    const CORLINK_USER_INFO_V30& admin = users.user[0];
+    EXPECT_STREQ(admin.userName, "admin");
+    EXPECT_EQ(admin.level, 2);
+    EXPECT_EQ(admin.remoteRight[3], 1);
+    EXPECT_EQ(admin.localRight[9], 1);
+    EXPECT_STREQ(admin.ipv4, "0.0.0.0");
+    EXPECT_EQ(users.user[1].userName[0], 0);
+
+    // A world gives the rest; what is no date or too long is refused by name.
+    std::string error;
+    ASSERT_TRUE(CorlinkSim_LoadWorld(R"(<world><device id="d" address="127.0.0.9" dsp="2.3" dspBuild="240229"
+        panel="3" hardware="256" ipcPlug="yes"><user name="op" password="x" level="1" rights="0 3"
+        ip="127.0.0.30" mac="02:00:00:00:00:0a"/></device></world>)", &error)) << error;
+    const int32_t other = Login("127.0.0.9", 8000, nullptr, "");
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(CORLINK_GetDVRConfig(other, CORLINK_GET_DEVICECFG_V40, 0, &v40, sizeof v40, nullptr), 1);
+    EXPECT_EQ(v40.device.dspVersion, 0x00020003u);
+    EXPECT_EQ(v40.device.dspBuildDate, uint32_t(24 << 16 | 2 << 8 | 29));
+    EXPECT_EQ(v40.device.panelVersion, 3u);
+    EXPECT_EQ(v40.device.hardwareVersion, 256u);
+    EXPECT_EQ(v40.ipcPlug, 1);
+    ASSERT_EQ(CORLINK_GetDVRConfig(other, CORLINK_GET_USERCFG_V30, 0, &users, sizeof users, nullptr), 1);
+    const CORLINK_USER_INFO_V30& op = users.user[1];
+    EXPECT_STREQ(op.userName, "op");
+    EXPECT_EQ(op.level, 1);
+    EXPECT_EQ(op.remoteRight[2], 0);
+    EXPECT_EQ(op.remoteRight[3], 1);
+    EXPECT_STREQ(op.ipv4, "127.0.0.30");
+    EXPECT_EQ(op.mac[5], 0x0a);
+    const std::pair<const char*, const char*> refused[] = {
+        { R"(build="251301"/>)", "'build'" },
+        { R"(typeName="A-MODEL-NAME-OF-25-BYTES!"/>)", "'typeName'" },
+        { R"(><user name="op" mac="02:00"/></device>)", "'mac'" },
+    };
+    for (const auto& bad : refused) {
+        std::string world = std::string(R"(<world><device id="d" address="127.0.0.9" )") + bad.first + "</world>";
+        EXPECT_FALSE(CorlinkSim_LoadWorld(world, &error)) << bad.first;
+        EXPECT_NE(error.find(bad.second), std::string::npos) << error;
+    }
+}
+
+TEST_F(SimConfigTest, WrittenBlocksReachTheRestOfTheDevice)
+{
+    // A written user list is what logins check.
+    CORLINK_USER_V30 users {};
+    ASSERT_EQ(CORLINK_GetDVRConfig(m_user, CORLINK_GET_USERCFG_V30, 0, &users, sizeof users, nullptr), 1);
+    memset(users.user[0].password, 0, sizeof users.user[0].password);
+    memcpy(users.user[0].password, "Fresh-Pass1", 11);
+    strcpy(users.user[1].userName, "viewer");
+    strcpy(users.user[1].password, "Viewer-12");
+    users.user[1].level = 0;
+    ASSERT_EQ(CORLINK_SetDVRConfig(m_user, CORLINK_SET_USERCFG_V30, 0, &users, sizeof users), 1);
+    EXPECT_LT(Login("127.0.0.2", 8000), 0);
+    EXPECT_GE(Login("127.0.0.2", 8000, nullptr, "Fresh-Pass1"), 0);
+    CORLINK_DEVICEINFO_V30 info {};
+    EXPECT_GE(CORLINK_Login_V30("127.0.0.2", 8000, "viewer", "Viewer-12", &info), 0);
+
+    // A password set alone shows in the list the device keeps.
+    CORLINK_SINGLE_USER who { sizeof(CORLINK_SINGLE_USER), "admin", {} };
+    CORLINK_SINGLE_PASSWORD secret { sizeof(CORLINK_SINGLE_PASSWORD), "Third-Pass3", {} };
+    ASSERT_EQ(CORLINK_SetSingleUserPWD(m_user, &who, &secret), 1);
+    CORLINK_USER_V30 kept {};
+    ASSERT_EQ(CORLINK_GetDVRConfig(m_user, CORLINK_GET_USERCFG_V30, 0, &kept, sizeof kept, nullptr), 1);
+    EXPECT_EQ(std::string(kept.user[0].password, strnlen(kept.user[0].password, 16)), "Third-Pass3");
+    EXPECT_EQ(kept.user[1].level, 0);
+
+    // 101 and 1101 share their first 132 bytes, both ways.
+    CORLINK_DEVICECFG_V40 v40 {};
+    ASSERT_EQ(CORLINK_GetDVRConfig(m_user, CORLINK_GET_DEVICECFG_V40, 0, &v40, sizeof v40, nullptr), 1);
+    memcpy(v40.device.deviceName, "Renamed by 1101", 16);
+    v40.device.recorderId = 7;
+    ASSERT_EQ(CORLINK_SetDVRConfig(m_user, CORLINK_SET_DEVICECFG_V40, 0, &v40, sizeof v40), 1);
+    CORLINK_DEVICECFG old {};
+    ASSERT_EQ(CORLINK_GetDVRConfig(m_user, CORLINK_GET_DEVICECFG, 0, &old, sizeof old, nullptr), 1);
+    EXPECT_STREQ(old.deviceName, "Renamed by 1101");
+    EXPECT_EQ(old.recorderId, 7u);
+    old.recycleRecord = 1;
+    ASSERT_EQ(CORLINK_SetDVRConfig(m_user, CORLINK_SET_DEVICECFG, 0, &old, sizeof old), 1);
+    ASSERT_EQ(CORLINK_GetDVRConfig(m_user, CORLINK_GET_DEVICECFG_V40, 0, &v40, sizeof v40, nullptr), 1);
+    EXPECT_EQ(v40.device.recycleRecord, 1u);
+    EXPECT_EQ(v40.deviceType, 186);
+    EXPECT_EQ(std::string(v40.typeName, strnlen(v40.typeName, sizeof v40.typeName)), "DVR-4P4");
 }

@@ -36,8 +36,13 @@ void FillDeviceCfg(const SimDevice& device, int32_t, uint8_t* block)
     auto* cfg = reinterpret_cast<CORLINK_DEVICECFG*>(block);
     CopyText(cfg->deviceName, sizeof(cfg->deviceName), device.name);
     CopyText(cfg->serialNumber, sizeof(cfg->serialNumber), device.serial);
+    cfg->recorderId = device.number;
     cfg->softwareVersion = device.firmware;
     cfg->softwareBuildDate = device.firmwareBuild;
+    cfg->dspVersion = device.dspVersion;
+    cfg->dspBuildDate = device.dspBuild;
+    cfg->panelVersion = device.panelVersion;
+    cfg->hardwareVersion = device.hardwareVersion;
     cfg->alarmInCount = device.alarmIns;
     cfg->alarmOutCount = device.alarmOuts;
     cfg->diskCount = device.disks;
@@ -55,6 +60,8 @@ void FillDeviceCfgV40(const SimDevice& device, int32_t channel, uint8_t* block)
     cfg->zeroChannelCount = uint8_t(device.zeroEnabled.size());
     cfg->supportFlags = device.supportFlags;
     cfg->deviceType = device.type;
+    cfg->ipcPlug = device.ipcPlug;
+    CopyText(cfg->typeName, sizeof(cfg->typeName), device.typeName);
     if (device.updateAvailable)
         cfg->updateFlags[0] = 1;
 }
@@ -260,20 +267,93 @@ void FillBonding(const SimDevice& device, int32_t, uint8_t* block)
     reinterpret_cast<CORLINK_NETWORK_BONDING*>(block)->enabled = device.bonding ? 1 : 0;
 }
 
-// The user list (command 1006): 32 entries of 792 bytes after the size
-// word, each starting with the user name (32 bytes) and the password (16
-// bytes, NUL padded, not terminated when it fills them), from the device's
-// users in their order.
+// The user list (command 1006): 32 entries after the size word, from the
+// device's users in their order.
 void FillUsers(const SimDevice& device, int32_t, uint8_t* block)
 {
-    constexpr size_t kEntries = 32, kEntryBytes = 792, kNameBytes = 32, kPasswordBytes = 16;
-    static_assert(4 + kEntries * kEntryBytes == sizeof(CORLINK_USER_V30), "layout");
-    uint8_t* entry = block + 4;
-    for (size_t i = 0; i < device.users.size() && i < kEntries; ++i, entry += kEntryBytes) {
+    auto* list = reinterpret_cast<CORLINK_USER_V30*>(block);
+    for (size_t i = 0; i < device.users.size() && i < CORLINK_MAX_USERNUM_V30; ++i) {
         const auto& user = device.users[i];
-        memcpy(entry, user.first.data(), std::min(user.first.size(), kNameBytes - 1));
-        memcpy(entry + kNameBytes, user.second.data(), std::min(user.second.size(), kPasswordBytes));
+        CORLINK_USER_INFO_V30& entry = list->user[i];
+        memcpy(entry.userName, user.first.data(), std::min(user.first.size(), sizeof entry.userName - 1));
+        CopyText(entry.password, sizeof entry.password, user.second);
+        auto traits = device.userTraits.find(user.first);
+        const SimDevice::UserTraits plain;
+        const SimDevice::UserTraits& own = traits == device.userTraits.end() ? plain : traits->second;
+        memcpy(entry.localRight, own.localRights.data(), sizeof entry.localRight);
+        memcpy(entry.remoteRight, own.remoteRights.data(), sizeof entry.remoteRight);
+        CopyText(entry.ipv4, sizeof entry.ipv4, own.ip.empty() ? std::string("0.0.0.0") : own.ip);
+        memcpy(entry.mac, own.mac.data(), sizeof entry.mac);
+        entry.level = own.level;
     }
+}
+
+std::string FieldText(const char* field, size_t room)
+{
+    return std::string(field, strnlen(field, room));
+}
+
+// A written user list is the device's accounts from then on: logins check
+// its names and passwords.
+uint32_t ApplyUsers(SimDevice& device, int32_t, const uint8_t* block)
+{
+    CORLINK_USER_V30 list;
+    memcpy(&list, block, sizeof list);
+    std::vector<std::pair<std::string, std::string>> users;
+    std::map<std::string, SimDevice::UserTraits> traits;
+    for (const CORLINK_USER_INFO_V30& entry : list.user) {
+        std::string name = FieldText(entry.userName, sizeof entry.userName);
+        if (name.empty())
+            continue;
+        users.emplace_back(name, FieldText(entry.password, sizeof entry.password));
+        SimDevice::UserTraits& own = traits[name];
+        memcpy(own.localRights.data(), entry.localRight, sizeof entry.localRight);
+        memcpy(own.remoteRights.data(), entry.remoteRight, sizeof entry.remoteRight);
+        own.ip = FieldText(entry.ipv4, sizeof entry.ipv4);
+        if (own.ip == "0.0.0.0")
+            own.ip.clear();
+        memcpy(own.mac.data(), entry.mac, sizeof entry.mac);
+        own.level = entry.level;
+    }
+    // A device never drops its last account.
+    if (users.empty())
+        return 17;
+    device.users = std::move(users);
+    device.userTraits = std::move(traits);
+    device.kept.users = true;
+    return 0;
+}
+
+// The device parameters of 100 are the first bytes of those of 1100: a
+// write of one shows in the other.
+void MirrorDeviceCfg(SimDevice& device, uint32_t otherKey, const uint8_t* block)
+{
+    const BlockSpec* other = FindByKey(otherKey);
+    const Profile* profile = World::Instance().FindProfile(device.profile);
+    if (!other || !profile || !profile->commands.count(otherKey))
+        return;
+    std::vector<uint8_t> bytes = CurrentBlock(*other, device, 0);
+    memcpy(bytes.data() + sizeof(uint32_t), block + sizeof(uint32_t), sizeof(CORLINK_DEVICECFG) - sizeof(uint32_t));
+    const std::pair<uint32_t, int32_t> key { otherKey, 0 };
+    device.store[key] = std::move(bytes);
+    device.kept.blocks.insert(key);
+}
+
+uint32_t ApplyDeviceCfg(SimDevice& device, int32_t, const uint8_t* block)
+{
+    MirrorDeviceCfg(device, CORLINK_GET_DEVICECFG_V40, block);
+    return 0;
+}
+
+uint32_t ApplyDeviceCfgV40(SimDevice& device, int32_t, const uint8_t* block)
+{
+    MirrorDeviceCfg(device, CORLINK_GET_DEVICECFG, block);
+    return 0;
+}
+
+uint32_t ApplyTime(SimDevice& device, int32_t, const uint8_t* block)
+{
+    return SetClockFromBlock(device, block) ? 0 : 17;
 }
 
 constexpr SizeWord kNone = SizeWord::None;
@@ -283,9 +363,10 @@ constexpr SizeWord kWriteChecked = SizeWord::WriteChecked;
 
 const BlockSpec kBlocks[] = {
     // device, time and status
-    { 100, 101, sizeof(CORLINK_DEVICECFG), Scope::Device, kFilled, false, FillDeviceCfg },
-    { 1100, 1101, sizeof(CORLINK_DEVICECFG_V40), Scope::Device, kFilled, false, FillDeviceCfgV40 },
-    { 118, 119, sizeof(CORLINK_TIME), Scope::Device, kNone, true, FillTime },
+    { 100, 101, sizeof(CORLINK_DEVICECFG), Scope::Device, kFilled, false, FillDeviceCfg, ApplyDeviceCfg },
+    { 1100, 1101, sizeof(CORLINK_DEVICECFG_V40), Scope::Device, kFilled, false, FillDeviceCfgV40,
+        ApplyDeviceCfgV40 },
+    { 118, 119, sizeof(CORLINK_TIME), Scope::Device, kNone, true, FillTime, ApplyTime },
     { 128, 129, sizeof(CORLINK_ZONEANDDST), Scope::Device, kFilled, false, nullptr },
     { 155649, 155650, sizeof(CORLINK_MENU_OUTPUT_MODE), Scope::Device, kFilled, false, nullptr },
     { 1028, 0, sizeof(CORLINK_VIDEOOUT_V30), Scope::Device, kFilled, false, nullptr },
@@ -310,7 +391,7 @@ const BlockSpec kBlocks[] = {
     { kKeyRtsp, kKeyRtsp, sizeof(CORLINK_RTSPCFG), Scope::Device, kFilled, false, FillRtsp },
     { kKeyUpnpNatState, 0, sizeof(CORLINK_UPNP_NAT_STATE), Scope::Device, kFilled, false, nullptr },
     // users, exceptions, serial port
-    { 1006, 1007, sizeof(CORLINK_USER_V30), Scope::Device, kFilled, false, FillUsers },
+    { 1006, 1007, sizeof(CORLINK_USER_V30), Scope::Device, kFilled, false, FillUsers, ApplyUsers },
     { 1034, 1035, sizeof(CORLINK_EXCEPTION_V30), Scope::Device, kFilled, false, nullptr },
     { 1036, 1037, sizeof(CORLINK_RS232CFG_V30), Scope::Device, kFilled, false, nullptr },
     // storage and RAID
@@ -551,11 +632,12 @@ uint32_t WriteBlock(
     if (layout->sizeWord == SizeWord::WriteChecked && SizeWordOf(block) != layout->size)
         return 17;
     const auto* bytes = static_cast<const uint8_t*>(block);
-    if (layout->live) {
-        if (layout->getCommand == CORLINK_GET_TIMECFG && !SetClockFromBlock(device, bytes))
-            return 17;
-        return 0;
+    if (layout->apply) {
+        if (uint32_t error = layout->apply(device, channel, bytes))
+            return error;
     }
+    if (layout->live)
+        return 0;
     const std::pair<uint32_t, int32_t> key { layout->Key(), layout->scope == Scope::Device ? 0 : channel };
     std::vector<uint8_t>& stored = device.store[key];
     stored.assign(bytes, bytes + size);

@@ -36,6 +36,10 @@ struct BlockSpec {
     SizeWord sizeWord;
     bool live;  // made from the device's state at each read, never stored
     void (*fill)(const SimDevice& device, int32_t channel, uint8_t* block);  // null: zeros
+    // Carries a write into the rest of the device (its clock, its accounts,
+    // a block that shares bytes with this one) before the block is kept; an
+    // error refuses the write. Null: the block is only kept.
+    uint32_t (*apply)(SimDevice& device, int32_t channel, const uint8_t* block) = nullptr;
     // The block's key in the store and in profiles.
     uint32_t Key() const { return getCommand ? getCommand : setCommand; }
 };

@@ -81,7 +81,14 @@ struct SimDevice {
     uint16_t type = 1;
     std::string serial;
     uint32_t firmware = 0x00040001;  // major << 16 | minor
-    uint32_t firmwareBuild = 0x00251201;
+    uint32_t firmwareBuild = 25 << 16 | 12 << 8 | 1;  // year << 16 | month << 8 | day
+    uint32_t dspVersion = 0x00010000;
+    uint32_t dspBuild = 25 << 16 | 12 << 8 | 1;
+    uint32_t panelVersion = 0;
+    uint32_t hardwareVersion = 0;
+    std::string typeName;  // the model the device reports, at most 24 bytes
+    uint8_t ipcPlug = 0;
+    uint32_t number = 1;  // the device number its parameters carry
     bool updateAvailable = false;
 
     // reaching it
@@ -90,6 +97,16 @@ struct SimDevice {
     uint16_t rtspPort = 554;
     std::vector<std::string> domains;
     std::vector<std::pair<std::string, std::string>> users;  // name, password
+    // what the user list says of each account besides its password
+    struct UserTraits {
+        uint8_t level = 1;  // 0 guest, 1 operator, 2 administrator
+        std::array<uint8_t, 32> localRights {};
+        std::array<uint8_t, 32> remoteRights {};
+        std::string ip;  // bound IPv4 address, empty for none
+        std::array<uint8_t, 6> mac {};
+        UserTraits() { localRights.fill(1), remoteRights.fill(1); }
+    };
+    std::map<std::string, UserTraits> userTraits;  // by user name
     std::vector<Registration> registrations;
     TunnelMode tunnel = TunnelMode::None;
     bool online = true;

@@ -5,6 +5,7 @@
 #include "Sessions.h"
 #include "World.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -33,6 +34,18 @@ int CORLINK_SetSingleUserPWD(int32_t userId, const CORLINK_SINGLE_USER* user, co
         if (entry.first == name) {
             entry.second = secret;
             device.kept.users = true;
+            // The user list the device keeps says so too.
+            auto stored = device.store.find({ CORLINK_GET_USERCFG_V30, 0 });
+            if (stored != device.store.end() && stored->second.size() == sizeof(CORLINK_USER_V30)) {
+                auto* list = reinterpret_cast<CORLINK_USER_V30*>(stored->second.data());
+                for (CORLINK_USER_INFO_V30& user : list->user) {
+                    if (strnlen(user.userName, sizeof user.userName) == name.size()
+                        && memcmp(user.userName, name.data(), name.size()) == 0) {
+                        memset(user.password, 0, sizeof user.password);
+                        memcpy(user.password, secret.data(), std::min(secret.size(), sizeof user.password));
+                    }
+                }
+            }
             World::Instance().KeepState();
             Succeed();
             return 1;

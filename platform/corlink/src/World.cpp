@@ -423,8 +423,9 @@ private:
         lan.type = d.profile == "nvr" ? 0x9f01u : d.type;
         lan.typeText = d.profile == "nvr" ? "NVR" : (d.profile == "dvr" || d.profile == "recorder" ? "DVR" : "IPC");
         char version[48];
-        snprintf(version, sizeof version, "V%u.%u.0 build %06x", unsigned(d.firmware >> 16),
-                 unsigned(d.firmware & 0xffff), unsigned(d.firmwareBuild & 0xffffff));
+        snprintf(version, sizeof version, "V%u.%u.0 build %02u%02u%02u", unsigned(d.firmware >> 16),
+                 unsigned(d.firmware & 0xffff), unsigned(d.firmwareBuild >> 16 & 0xff),
+                 unsigned(d.firmwareBuild >> 8 & 0xff), unsigned(d.firmwareBuild & 0xff));
         lan.softVersion = version;
         lan.secondVersion = "V1.0";
         time_t now = time(nullptr);
@@ -446,6 +447,70 @@ private:
             return false;
         lan.echo1 = uint8_t(echo1);
         lan.echo2 = uint8_t(echo2);
+        return true;
+    }
+
+    // "major.minor" as major << 16 | minor.
+    bool Version(const pugi::xml_node& node, const char* name, uint32_t* value)
+    {
+        std::string text;
+        Text(node, name, &text);
+        if (text.empty())
+            return true;
+        size_t dot = text.find('.');
+        uint64_t major = 0, minor = 0;
+        if (dot == std::string::npos || !ParseUnsigned(text.substr(0, dot), 0xFFFF, &major)
+            || !ParseUnsigned(text.substr(dot + 1), 0xFFFF, &minor))
+            return Fail(node, std::string("'") + name + "' must be major.minor, not '" + text + "'");
+        *value = uint32_t(major << 16 | minor);
+        return true;
+    }
+
+    // "YYMMDD" as the device keeps a build date: year << 16 | month << 8 | day.
+    bool BuildDate(const pugi::xml_node& node, const char* name, uint32_t* value)
+    {
+        std::string text;
+        Text(node, name, &text);
+        if (text.empty())
+            return true;
+        uint64_t year = 0, month = 0, day = 0;
+        if (text.size() != 6 || !ParseUnsigned(text.substr(0, 2), 99, &year)
+            || !ParseUnsigned(text.substr(2, 2), 12, &month) || !ParseUnsigned(text.substr(4, 2), 31, &day)
+            || month == 0 || day == 0)
+            return Fail(node, std::string("'") + name + "' must be a date YYMMDD, not '" + text + "'");
+        *value = uint32_t(year << 16 | month << 8 | day);
+        return true;
+    }
+
+    // <user level rights ip mac>: rights lists the granted right numbers
+    // (0-31, local and remote alike), every right when absent.
+    bool ParseUserTraits(const pugi::xml_node& node, SimDevice::UserTraits& traits)
+    {
+        std::vector<uint32_t> rights;
+        bool listed = node.attribute("rights");
+        if (!Number(node, "level", &traits.level, 255) || !NumberList(node, "rights", &rights, 31)
+            || !Text(node, "ip", &traits.ip))
+            return false;
+        if (listed) {
+            traits.localRights.fill(0);
+            traits.remoteRights.fill(0);
+            for (uint32_t right : rights)
+                traits.localRights[right] = traits.remoteRights[right] = 1;
+        }
+        unsigned char address[4];
+        if (!traits.ip.empty() && ZORP_InetPton(ZORP_AF_INET, traits.ip.c_str(), address) != 1)
+            return Fail(node, "'ip' must be an IPv4 address, not '" + traits.ip + "'");
+        std::string mac;
+        Text(node, "mac", &mac);
+        if (!mac.empty()) {
+            unsigned bytes[6];
+            char end;
+            if (sscanf(mac.c_str(), "%2x:%2x:%2x:%2x:%2x:%2x%c", &bytes[0], &bytes[1], &bytes[2], &bytes[3],
+                       &bytes[4], &bytes[5], &end) != 6)
+                return Fail(node, "'mac' must be six hexadecimal bytes apart by colons, not '" + mac + "'");
+            for (int i = 0; i < 6; ++i)
+                traits.mac[size_t(i)] = uint8_t(bytes[i]);
+        }
         return true;
     }
 
@@ -706,6 +771,7 @@ private:
         if (m_world->FindBySerial(d.serial))
             return Fail(node, "serial '" + d.serial + "' is used by another device");
         uint32_t analog = 0, ip = 0, zero = 0;
+        bool ipcPlug = false;
         if (!Address(node, "address", &d.address, false) || !Number(node, "port", &d.port, 65535)
             || !Number(node, "rtspPort", &d.rtspPort, 65535) || !Number(node, "type", &d.type, 65535)
             || !Number(node, "analog", &analog, 64) || !Number(node, "ip", &ip, 64)
@@ -735,20 +801,22 @@ private:
             d.ip[i].name = "IPCamera " + std::to_string(i + 1);
         d.zeroEnabled.assign(zero, true);
 
-        std::string firmware;
-        Text(node, "firmware", &firmware);
-        if (!firmware.empty()) {
-            size_t dot = firmware.find('.');
-            uint64_t major = 0, minor = 0;
-            if (dot == std::string::npos || !ParseUnsigned(firmware.substr(0, dot), 0xFFFF, &major)
-                || !ParseUnsigned(firmware.substr(dot + 1), 0xFFFF, &minor))
-                return Fail(node, "'firmware' must be major.minor, not '" + firmware + "'");
-            d.firmware = uint32_t(major << 16 | minor);
-        }
+        if (!Version(node, "firmware", &d.firmware) || !Version(node, "dsp", &d.dspVersion)
+            || !BuildDate(node, "build", &d.firmwareBuild) || !BuildDate(node, "dspBuild", &d.dspBuild)
+            || !Number(node, "panel", &d.panelVersion, 0xFFFFFFFFu)
+            || !Number(node, "hardware", &d.hardwareVersion, 0xFFFFFFFFu)
+            || !Flag(node, "ipcPlug", &ipcPlug) || !Number(node, "number", &d.number, 0xFFFFFFFFu))
+            return false;
+        d.ipcPlug = ipcPlug ? 1 : 0;
+        Text(node, "typeName", &d.typeName);
+        if (d.typeName.size() > 24)
+            return Fail(node, "'typeName' has at most 24 characters");
         std::string user = "admin", password;
         Text(node, "user", &user);
         Text(node, "password", &password);
         d.users.emplace_back(user, password);
+        // The account the device is set up with administers it.
+        d.userTraits[user].level = 2;
         d.domains = SplitList(node.attribute("domain").value());
 
         std::string jpeg = "yes";
@@ -791,8 +859,10 @@ private:
             if (name == "user") {
                 std::string childUser, childPassword;
                 ok = Text(child, "name", &childUser, true) && Text(child, "password", &childPassword);
-                if (ok)
+                if (ok) {
                     d.users.emplace_back(childUser, childPassword);
+                    ok = ParseUserTraits(child, d.userTraits[childUser]);
+                }
             } else if (name == "channel") {
                 ok = ParseChannel(child, d);
             } else if (name == "zeroChannel") {

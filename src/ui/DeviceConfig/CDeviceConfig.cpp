@@ -1,52 +1,217 @@
 #include "CDeviceConfig.h"
 
+#include "CDeviceConfigState.h"
+#include "Event/CCustomEvent.h"
+#include "Form/Ui_DeviceWndConfig.h"
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Public/GuiHelper.h"
+#include "Widget/CPushButton.h"
 
-#include <corlink/Corlink.h>
-
-#include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
 
-#include <cstring>
+#include <shared_mutex>
+#include <utility>
 
-namespace {
+CDeviceConfig::CDeviceConfig(int userId, QWidget* parent) : CDeviceConfig(userId, parent, DeviceConfigPages()) {}
 
-// Device texts may fill their fields without a terminator.
-template <size_t N> QString FieldText(const char (&field)[N])
+CDeviceConfig::CDeviceConfig(int userId, QWidget* parent, DeviceConfigPageList pages)
+    : CBaseDialog(parent, false, false, false, false, true), m_iUserID(userId),
+      m_ui(std::make_unique<Ui_DeviceWndConfig>()), m_state(std::make_unique<CDeviceConfigState>(userId))
 {
-    return QString::fromLatin1(field, int(strnlen(field, N)));
-}
-
-}  // namespace
-
-CDeviceConfig::CDeviceConfig(int loginHandle, QWidget* parent)
-    : CBaseDialog(parent, true, true, true, false, true), m_iLoginHandle(loginHandle)
-{
-    auto* form = new QFormLayout(GetSetUpUiWidget());
-    m_pNameLabel = new QLabel(this);
-    m_pSerialLabel = new QLabel(this);
-    m_pVersionLabel = new QLabel(this);
-    for (QLabel* label : { m_pNameLabel, m_pSerialLabel, m_pVersionLabel })
-        label->setTextFormat(Qt::PlainText);
-    form->addRow(tr("Device Name:"), m_pNameLabel);
-    form->addRow(tr("Device Serial No.:"), m_pSerialLabel);
-    form->addRow(tr("Firmware Version:"), m_pVersionLabel);
-    setFixedSize(480, 220);
+    m_ui->setupUi(GetSetUpUiWidget());
+    setFixedSize(900, 660);
     SetShowCloseBtn(true);
+    SetCloseBtnBehavior(false);
+    InitialControls();
+    m_ui->m_pStackedWidget->setCurrentIndex(kRowStatus);
+    InitialMembers();
+    MakePages(std::move(pages));
+
+    connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CDeviceConfig::OnClose);
+    connect(m_ui->m_pSaveBtn, &QPushButton::clicked, this, &CDeviceConfig::ClickSaveBtn);
+    connect(m_ui->m_pListWidget, &QListWidget::currentRowChanged, this, &CDeviceConfig::ClickDeviceConfigSlot);
+    // Rebooting, resetting and the configuration files come with their own
+    // work; until then their buttons cannot be pressed.
+    for (QPushButton* button : { static_cast<QPushButton*>(m_ui->m_pRebootBtn),
+                                 static_cast<QPushButton*>(m_ui->m_pDefaultBtn), m_ui->m_pImportCfgBtn,
+                                 m_ui->m_pExportCfgBtn })
+        button->setEnabled(false);
+
+    m_ui->m_plabel_Dist_RW->hide();
+    m_ui->m_plabel_NetDiskRW->hide();
+
+    Zelvio::CDeviceCfgBusiness().GetUserParameters(m_iUserID, &m_state->users.Loaded());
+    m_state->users.CopyLoadedToEdited();
 }
 
-bool CDeviceConfig::ShowDeviceInfo()
+CDeviceConfig::~CDeviceConfig()
 {
-    if (m_iLoginHandle < 0)
+    StopEverything();
+    m_state->ipParaV40.Free();
+}
+
+void CDeviceConfig::InitialMembers()
+{
+    m_state->saveResult.fill(0);
+    m_state->bNeedReboot = m_state->bRebooting = false;
+    m_state->bZK7700 = m_state->bSupportGuest = m_state->bX86NVR = m_state->bNICSelect = false;
+    m_state->bSupportUPnP = false;
+    m_bFirst.fill(true);
+    m_bFirst[kRowStatus] = false;
+    m_state->iStartDChan = m_state->iAnalogChanNum = 0;
+}
+
+void CDeviceConfig::MakePages(DeviceConfigPageList pages)
+{
+    const CDeviceConfigPage::Context context { *this, *m_ui, *m_state };
+    for (DeviceConfigPageEntry& entry : pages) {
+        if (entry.row > kRowStatus && entry.row < kRowCount && entry.make)
+            m_pages[size_t(entry.row)] = entry.make(context);
+    }
+    // Until ShowDeviceInfo decides, a row without a page is not offered.
+    for (int row = kRowGeneral; row < kRowCount; ++row)
+        SetRowShown(row, true);
+}
+
+CDeviceConfigPage* CDeviceConfig::PageOf(int row) const
+{
+    return row >= 0 && row < kRowCount ? m_pages[size_t(row)].get() : nullptr;
+}
+
+void CDeviceConfig::SetRowShown(int row, bool shown)
+{
+    if (row == kRowStatus)
+        return;
+    m_ui->m_pListWidget->item(row)->setHidden(!(shown && PageOf(row)));
+}
+
+bool CDeviceConfig::IsRowRead(int row) const
+{
+    return row >= 0 && row < kRowCount && !m_bFirst[size_t(row)];
+}
+
+QString CDeviceConfig::GetDevName() const
+{
+    const Zelvio::CHandle<Zelvio::CDevice> device = Zelvio::CDeviceMgr::Instance()->FindDeviceByUserID(m_iUserID);
+    if (device.Empty())
+        return QString();
+    std::shared_lock<std::shared_mutex> lock(device->m_dataMutex);
+    return qZelvio::ConvertToUnicode(device->m_struDevice.Name, false);
+}
+
+bool CDeviceConfig::IsIpv6Login() const
+{
+    try {
+        const Zelvio::CHandle<Zelvio::CDevice> device =
+            Zelvio::CDeviceMgr::Instance()->FindDeviceByUserID(m_iUserID);
+        if (device.Empty())
+            return false;
+        std::shared_lock<std::shared_mutex> lock(device->m_dataMutex);
+        return qZelvio::ParseIpv6(qZelvio::ConvertToUnicode(device->m_strLoginAddress.c_str(), false));
+    } catch (...) {
         return false;
-    CORLINK_DEVICECFG record {};
-    if (Zelvio::CDeviceCfgBusiness().GetDeviceParameters(m_iLoginHandle, &record) != 0)
-        return false;
-    m_pNameLabel->setText(FieldText(record.deviceName));
-    m_pSerialLabel->setText(FieldText(record.serialNumber));
-    m_pVersionLabel->setText(QStringLiteral("V%1.%2 build %3")
-                                 .arg(record.softwareVersion >> 16)
-                                 .arg(record.softwareVersion & 0xFFFFu)
-                                 .arg(record.softwareBuildDate, 6, 16, QLatin1Char('0')));
-    return true;
+    }
+}
+
+// ------------------------------------------------------------ page protocol
+
+void CDeviceConfig::ClickDeviceConfigSlot(int iIndex)
+{
+    if (iIndex >= 0 && iIndex < kRowCount && m_ui->m_pStackedWidget->currentIndex() != iIndex)
+        m_ui->m_pStackedWidget->setCurrentIndex(iIndex);
+    RunFirstSelection(iIndex);
+}
+
+void CDeviceConfig::RunFirstSelection(int row)
+{
+    if (row <= kRowStatus || row >= kRowCount || !m_bFirst[size_t(row)])
+        return;
+    CDeviceConfigPage* page = PageOf(row);
+    if (!page)
+        return;
+    // Cleared first: a page whose step selects its own row reads once.
+    m_bFirst[size_t(row)] = false;
+    page->FirstSelection();
+}
+
+#define ZELVIO_CHANGE_PAGE_TO(slot, row)                                                                         \
+    bool CDeviceConfig::slot()                                                                                   \
+    {                                                                                                            \
+        RunFirstSelection(row);                                                                                  \
+        return true;                                                                                             \
+    }
+ZELVIO_CHANGE_PAGE_TO(ChangePagetoGeneral, kRowGeneral)
+ZELVIO_CHANGE_PAGE_TO(ChangePagetoChannel, kRowChannels)
+ZELVIO_CHANGE_PAGE_TO(ChangePagetoNetwork, kRowNetwork)
+ZELVIO_CHANGE_PAGE_TO(ChangePagetoAlarm, kRowAlarm)
+ZELVIO_CHANGE_PAGE_TO(ChangePagetoUser, kRowUser)
+ZELVIO_CHANGE_PAGE_TO(ChangePagetoHDD, kRowHDD)
+ZELVIO_CHANGE_PAGE_TO(ChangePagetoException, kRowException)
+ZELVIO_CHANGE_PAGE_TO(ChangePagetoFiles, kRowFiles)
+ZELVIO_CHANGE_PAGE_TO(ChangePagetoLog, kRowLog)
+ZELVIO_CHANGE_PAGE_TO(ChangePagetoHoliday, kRowHoliday)
+ZELVIO_CHANGE_PAGE_TO(ChangePagetoOther, kRowOther)
+ZELVIO_CHANGE_PAGE_TO(ChangePagetoZeroChannel, kRowZeroChannel)
+ZELVIO_CHANGE_PAGE_TO(ChangePagetoResourceUsage, kRowResourceUser)
+ZELVIO_CHANGE_PAGE_TO(ChangePagetoATM, kRowATM)
+#undef ZELVIO_CHANGE_PAGE_TO
+
+void CDeviceConfig::OnItemEnter(QListWidgetItem*) {}
+
+void CDeviceConfig::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        ClickSaveBtn();
+        return;
+    default:
+        CBaseDialog::keyPressEvent(event);
+    }
+}
+
+void CDeviceConfig::StopEverything()
+{
+    StopNetworkFlowTest();
+    // A test that runs is stopped whatever its type says, so that no
+    // callback can post to a window that is gone.
+    for (int32_t& handle : m_lFlowTestHandle) {
+        if (handle != -1)
+            CORLINK_StopNetworkFlowTest(std::exchange(handle, -1));
+    }
+    for (const auto& page : m_pages) {
+        if (page)
+            page->Stop();
+    }
+}
+
+// ------------------------------------------------------------------- events
+
+void CDeviceConfig::customEvent(QEvent* event)
+{
+    QLabel* sent = nullptr;
+    QLabel* received = nullptr;
+    switch (int(event->type())) {
+    case kFlowEventLan1:
+        sent = m_ui->m_pLan1FlowLable;
+        received = m_ui->label_41;
+        break;
+    case kFlowEventLan2:
+        sent = m_ui->m_pLan2FlowLable;
+        received = m_ui->label_42;
+        break;
+    default:
+        return;
+    }
+    const auto* flow = dynamic_cast<qZelvio::CCustomEvent*>(event);
+    if (!flow)
+        return;
+    sent->setText(tr("Send:%1kbps").arg(flow->GetData(kSendRateRole).toString()));
+    received->setText(tr("Rev:%1kbps").arg(flow->GetData(kReceiveRateRole).toString()));
 }

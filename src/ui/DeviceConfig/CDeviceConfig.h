@@ -1,26 +1,187 @@
 #pragma once
 
+#include "CDeviceConfigState.h"
+#include "DeviceConfigPages.h"
 #include "Dialog/CBaseDialog.h"
+#include "Dialog/ProgressInfo.h"
+#include "InfoMgr/DataProcess/COperationLogDataProcess.h"
 
-class QLabel;
+#include <corlink/Corlink.h>
 
-// The configuration window of a logged-in device, given its SDK login
-// handle. For now it shows the device's name, serial number and firmware
-// version; the configuration pages come with their own work. Closing it
-// with its confirm action accepts it (result 1), after which the caller
-// logs the remote setting.
+#include <array>
+#include <memory>
+#include <vector>
+
+class QListWidgetItem;
+class Ui_DeviceWndConfig;
+
+// The configuration window of one logged-in device, known only by its SDK
+// user id. Before it is shown, ShowDeviceInfo reads what every page depends
+// on and decides which rows the device gets; each row with logic is a
+// CDeviceConfigPage, read the first time the row is chosen and kept with the
+// user's edits afterwards. The window never accepts: exec returns 0.
+//
+// Everything runs on the GUI thread except the SDK's flow-test callbacks,
+// which only post events to the window; every way of closing and the
+// destructor stop the flow tests and every page first.
 class CDeviceConfig : public CBaseDialog {
     Q_OBJECT
 public:
-    CDeviceConfig(int loginHandle, QWidget* parent);
+    // Rows of the page list, and the stack pages they open.
+    enum Row {
+        kRowStatus,
+        kRowGeneral,
+        kRowChannels,
+        kRowNetwork,
+        kRowAlarm,
+        kRowUser,
+        kRowHDD,
+        kRowException,
+        kRowFiles,
+        kRowLog,
+        kRowHoliday,
+        kRowOther,
+        kRowZeroChannel,
+        kRowResourceUser,
+        kRowATM,
+        kRowCount
+    };
+    // Posted by the flow-test callbacks: the rates of LAN1 and of LAN2.
+    static constexpr int kFlowEventLan1 = 1100;
+    static constexpr int kFlowEventLan2 = 1101;
+    // Roles of the sent and the received rate in a flow event.
+    static constexpr int kSendRateRole = 33;
+    static constexpr int kReceiveRateRole = 34;
 
-    // Reads the device's parameters; false when the device is offline or the
-    // read fails.
+    CDeviceConfig(int userId, QWidget* parent);
+    // With the pages given in place of the client's own.
+    CDeviceConfig(int userId, QWidget* parent, DeviceConfigPageList pages);
+    ~CDeviceConfig() override;
+
+    // The device's display name, "" when no device has the user id.
+    QString GetDevName() const;
+    // Whether the device was logged in at an IPv6 address.
+    bool IsIpv6Login() const;
+
+    Ui_DeviceWndConfig& Form() { return *m_ui; }
+    const CDeviceConfigState& State() const { return *m_state; }
+    // Whether the row's first selection has run.
+    bool IsRowRead(int row) const;
+    // The flow test of LAN1 (0) or LAN2 (1), -1 when none runs.
+    int32_t FlowTestHandle(int lan) const { return m_lFlowTestHandle[size_t(lan)]; }
+
+    // The rule every item of a save follows: nothing when the record's two
+    // copies are equal; else write(edited) is sent, its result kept in the
+    // save report's entry, and on 0 the edited copy becomes the loaded one
+    // and the item's operation log (text translated in QObject) is added.
+    // True when the item was written.
+    template <typename Record, typename Write>
+    bool SaveItem(Record& record, int entry, Write write, Zelvio::tagOperationLog::LogTypeEnum logType,
+                  const char* text)
+    {
+        if (!record.Differs())
+            return false;
+        const int result = write(record.Edited());
+        m_state->saveResult[size_t(entry)] = result;
+        if (result != 0)
+            return false;
+        record.Commit();
+        AddItemLog(logType, text);
+        return true;
+    }
+    // A field that failed its check: focused, the message beside it, its
+    // row and page shown.
+    void ShowBadField(int row, QWidget* field, const QString& message);
+
+    // Handed to the SDK; they run on its threads and only post to user.
+    static void FlowTestCallback(int32_t handle, CORLINK_DEVICE_FLOW_RECORD* info, void* user);
+    static void FlowTestCallback2(int32_t handle, CORLINK_DEVICE_FLOW_RECORD* info, void* user);
+
+signals:
+    void SetProgressChanged(ProgressInfo info);
+    void StopChase();
+
+public slots:
+    // The first load and the rows the device gets; false when the device
+    // cannot be read or is not known.
     bool ShowDeviceInfo();
+    bool GetFirstDeviceConfig();
+    void ShowDeviceInfo_Status();
+
+    void ClickDeviceConfigSlot(int iIndex);
+    // Each runs its row's first selection without switching to it.
+    bool ChangePagetoGeneral();
+    bool ChangePagetoChannel();
+    bool ChangePagetoNetwork();
+    bool ChangePagetoAlarm();
+    bool ChangePagetoUser();
+    bool ChangePagetoHDD();
+    bool ChangePagetoException();
+    bool ChangePagetoFiles();
+    bool ChangePagetoLog();
+    bool ChangePagetoHoliday();
+    bool ChangePagetoOther();
+    bool ChangePagetoZeroChannel();
+    bool ChangePagetoResourceUsage();
+    bool ChangePagetoATM();
+    void OnItemEnter(QListWidgetItem* item);
+
+    void ClickSaveBtn();
+    void OnClose();
+    // Each read page's fields, in the check order; false at the first bad one.
+    bool CheckValueValid();
+    // Each read page's widgets into its edited copies, in the store order.
+    void SetDeviceInfo();
+    // Each read page's items to the device, in the save order.
+    void SaveDeviceInfo();
+    // The report of one save, the reboot question, and the table cleared.
+    void CheckSaveState();
+    void InitSaveStatus();
+    void InitNeedRebootStatus();
+    void StopNetworkFlowTest();
+
+protected:
+    void customEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    int m_iLoginHandle;
-    QLabel* m_pNameLabel = nullptr;
-    QLabel* m_pSerialLabel = nullptr;
-    QLabel* m_pVersionLabel = nullptr;
+    void AddItemLog(Zelvio::tagOperationLog::LogTypeEnum logType, const char* text);
+    // Whether the login account may change the device (right 3 of its entry
+    // in the edited user list; an account not listed may); otherwise the
+    // text that says it may not.
+    bool MayChangeDevice(QString* refusal) const;
+    bool HasPendingChanges() const;
+    // Runs step on each read page of the rows, in their order; false when a
+    // step says to stop.
+    template <typename Step> bool ForReadPages(std::initializer_list<int> rows, Step step)
+    {
+        for (int row : rows) {
+            if (CDeviceConfigPage* page = PageOf(row); page && IsRowRead(row) && !step(*page))
+                return false;
+        }
+        return true;
+    }
+    void InitialMembers();
+    void InitialControls();
+    void SetBanner(int row, bool firstLineOnly);
+    void MakePages(DeviceConfigPageList pages);
+    CDeviceConfigPage* PageOf(int row) const;
+    // A row is shown when the device gets it and a page serves it.
+    void SetRowShown(int row, bool shown);
+    void RunFirstSelection(int row);
+    bool IsAlarmRowShown() const;
+    bool IsZeroChannelRowShown() const;
+    void ApplyFrameAndGeneralRules();
+    int32_t StartFlowTest(int32_t card, CORLINK_FLOWTEST_CALLBACK callback);
+    // The flow tests and every page's threads; on return no callback runs.
+    // Pages' Stop may run more than once.
+    void StopEverything();
+
+    const int m_iUserID;
+    std::unique_ptr<Ui_DeviceWndConfig> m_ui;
+    std::unique_ptr<CDeviceConfigState> m_state;
+    std::array<std::unique_ptr<CDeviceConfigPage>, kRowCount> m_pages;
+    // set until the row's first selection ran
+    std::array<bool, kRowCount> m_bFirst {};
+    std::array<int32_t, 2> m_lFlowTestHandle { { -1, -1 } };
 };

@@ -17,7 +17,9 @@
 #include <memory>
 #include <shared_mutex>
 
-static_assert(sizeof(CORLINK_USER_V30) == 4 + CConfirmUpgradeDialog::kUsers * CConfirmUpgradeDialog::kEntryBytes,
+static_assert(CORLINK_MAX_USERNUM_V30 == CConfirmUpgradeDialog::kUsers
+        && sizeof(CORLINK_USER_INFO_V30) == size_t(CConfirmUpgradeDialog::kEntryBytes)
+        && sizeof(CORLINK_USER_INFO_V30::password) == size_t(CConfirmUpgradeDialog::kPasswordBytes),
     "the user list holds 32 entries after its size word");
 
 namespace {
@@ -69,16 +71,15 @@ bool CConfirmUpgradeDialog::DeviceKeeps(const QString& password) const
     if (Zelvio::CDeviceCfgBusiness().GetUserParameters(loginHandle, &list->record) != 0)
         return false;
     for (int i = 0; i < kUsers; ++i) {
-        const uint8_t* entry = list->record.data + size_t(i) * kEntryBytes;
-        const char* name = reinterpret_cast<const char*>(entry);
-        if (std::string(name, strnlen(name, kNameBytes)) != user)
+        const CORLINK_USER_INFO_V30& entry = list->record.user[i];
+        if (std::string(entry.userName, strnlen(entry.userName, kNameBytes)) != user)
             continue;
         // The first entry of the login user decides.
         unsigned char typed[kPasswordBytes] = {};
         QByteArray bytes = password.toLatin1();
         memcpy(typed, bytes.constData(), std::min<size_t>(size_t(bytes.size()), sizeof typed));
         sodium_memzero(bytes.data(), size_t(bytes.size()));
-        const bool same = sodium_memcmp(typed, entry + kNameBytes, sizeof typed) == 0;
+        const bool same = sodium_memcmp(typed, entry.password, sizeof typed) == 0;
         sodium_memzero(typed, sizeof typed);
         return same;
     }

@@ -320,19 +320,22 @@ typedef struct {
     CORLINK_DEVICECFG device;
     uint8_t zeroChannelCount;
     uint8_t supportFlags;
-    uint8_t reserved1[2];
+    uint8_t ipcPlug;  // IP cameras plug and play: 0 off, 1 on
+    uint8_t reserved1;
     uint8_t storageMode;
     uint8_t supportFlags1;
     uint16_t deviceType;
-    uint8_t reserved2[24];
+    char typeName[24];  // the model, not necessarily terminated
     uint8_t updateFlags[4];  // any non-zero: an update is available; byte 3 = 1 asks for it
     uint8_t reserved3[12];
 } CORLINK_DEVICECFG_V40;
 static_assert(offsetof(CORLINK_DEVICECFG_V40, zeroChannelCount) == 132, "layout");
 static_assert(offsetof(CORLINK_DEVICECFG_V40, supportFlags) == 133, "layout");
+static_assert(offsetof(CORLINK_DEVICECFG_V40, ipcPlug) == 134, "layout");
 static_assert(offsetof(CORLINK_DEVICECFG_V40, storageMode) == 136, "layout");
 static_assert(offsetof(CORLINK_DEVICECFG_V40, supportFlags1) == 137, "layout");
 static_assert(offsetof(CORLINK_DEVICECFG_V40, deviceType) == 138, "layout");
+static_assert(offsetof(CORLINK_DEVICECFG_V40, typeName) == 140, "layout");
 static_assert(offsetof(CORLINK_DEVICECFG_V40, updateFlags) == 164, "layout");
 static_assert(sizeof(CORLINK_DEVICECFG_V40) == 180, "layout");
 
@@ -448,6 +451,81 @@ static_assert(offsetof(CORLINK_DISK_QUOTA_CFG, pictureQuotaHigh) == 12, "layout"
 static_assert(offsetof(CORLINK_DISK_QUOTA_CFG, recordQuotaHigh) == 60, "layout");
 static_assert(sizeof(CORLINK_DISK_QUOTA_CFG) == 160, "layout");
 
+// The menu output mode (read 155649, written 155650).
+typedef struct tagCORLINK_MENU_OUTPUT_MODE {
+    uint32_t size;
+    uint8_t menuOutputMode;
+    uint8_t reserved[63];
+} CORLINK_MENU_OUTPUT_MODE;
+static_assert(offsetof(CORLINK_MENU_OUTPUT_MODE, menuOutputMode) == 4, "layout");
+static_assert(sizeof(CORLINK_MENU_OUTPUT_MODE) == 68, "layout");
+
+// Bandwidth the device spends, kbit/s (read 6009).
+typedef struct tagNET_DEVICE_NET_USING_INFO {
+    uint32_t size;
+    uint32_t preview;
+    uint32_t playback;
+    uint32_t ipcModule;
+    uint32_t netDisk;
+    uint8_t reserved[32];
+} NET_DEVICE_NET_USING_INFO;
+static_assert(offsetof(NET_DEVICE_NET_USING_INFO, preview) == 4, "layout");
+static_assert(offsetof(NET_DEVICE_NET_USING_INFO, netDisk) == 16, "layout");
+static_assert(sizeof(NET_DEVICE_NET_USING_INFO) == 52, "layout");
+
+// Whether the IP cameras take the recorder's settings (read 6005, written 6006).
+typedef struct tagCORLINK_SYNCHRONOUS_IPC {
+    uint32_t size;
+    uint8_t enable;  // 1 on
+    uint8_t reserved[7];
+} CORLINK_SYNCHRONOUS_IPC;
+static_assert(offsetof(CORLINK_SYNCHRONOUS_IPC, enable) == 4, "layout");
+static_assert(sizeof(CORLINK_SYNCHRONOUS_IPC) == 12, "layout");
+
+// Scaling of the main and the spot output (CORLINK_GetScaleCFG_V30).
+typedef struct tagCORLINK_SCALECFG {
+    uint32_t size;
+    uint32_t mainScale;  // 0 disable, 1 enable
+    uint32_t subScale;
+    uint8_t reserved[8];
+} CORLINK_SCALECFG;
+static_assert(offsetof(CORLINK_SCALECFG, mainScale) == 4, "layout");
+static_assert(offsetof(CORLINK_SCALECFG, subScale) == 8, "layout");
+static_assert(sizeof(CORLINK_SCALECFG) == 20, "layout");
+
+// One account of the device (792 bytes). Texts are NUL padded and may fill
+// their fields; rights are one byte each, 1 granted.
+typedef struct {
+    char userName[32];
+    char password[16];  // secret
+    uint8_t localRight[32];
+    uint8_t remoteRight[32];
+    uint8_t channelRights[8][64];  // per channel position, for the rights 13.108 lists
+    char ipv4[16];  // "0.0.0.0" when none is bound
+    uint8_t reserved1[128];
+    uint8_t mac[6];  // all zero when none is bound
+    uint8_t level;  // 0 guest, 1 operator, 2 administrator, 255 none
+    uint8_t reserved2[17];
+} CORLINK_USER_INFO_V30;
+static_assert(offsetof(CORLINK_USER_INFO_V30, password) == 32, "layout");
+static_assert(offsetof(CORLINK_USER_INFO_V30, localRight) == 48, "layout");
+static_assert(offsetof(CORLINK_USER_INFO_V30, remoteRight) == 80, "layout");
+static_assert(offsetof(CORLINK_USER_INFO_V30, channelRights) == 112, "layout");
+static_assert(offsetof(CORLINK_USER_INFO_V30, ipv4) == 624, "layout");
+static_assert(offsetof(CORLINK_USER_INFO_V30, mac) == 768, "layout");
+static_assert(offsetof(CORLINK_USER_INFO_V30, level) == 774, "layout");
+static_assert(sizeof(CORLINK_USER_INFO_V30) == 792, "layout");
+
+// The device's accounts (read 1006, written 1007); an entry with an empty
+// name is a free slot. Secret: it holds the passwords.
+#define CORLINK_MAX_USERNUM_V30 32
+typedef struct tagCORLINK_USER_V30 {
+    uint32_t size;
+    CORLINK_USER_INFO_V30 user[CORLINK_MAX_USERNUM_V30];
+} CORLINK_USER_V30;
+static_assert(offsetof(CORLINK_USER_V30, user) == 4, "layout");
+static_assert(sizeof(CORLINK_USER_V30) == 25348, "layout");
+
 // Records of the configuration commands whose inner layout the client does
 // not look into: a size word and the device's bytes. Those marked "secret"
 // hold passwords and must never reach a log.
@@ -459,9 +537,7 @@ static_assert(sizeof(CORLINK_DISK_QUOTA_CFG) == 160, "layout");
     static_assert(sizeof(name) == (bytes), "layout")
 
 CORLINK_SIZED_RECORD(tagCORLINK_ZONEANDDST, CORLINK_ZONEANDDST, 68);
-CORLINK_SIZED_RECORD(tagCORLINK_MENU_OUTPUT_MODE, CORLINK_MENU_OUTPUT_MODE, 68);
 CORLINK_SIZED_RECORD(tagCORLINK_VIDEOOUT_V30, CORLINK_VIDEOOUT_V30, 1372);
-CORLINK_SIZED_RECORD(tagNET_DEVICE_NET_USING_INFO, NET_DEVICE_NET_USING_INFO, 52);
 CORLINK_SIZED_RECORD(tagCORLINK_NETCFG_V30, CORLINK_NETCFG_V30, 1956);  // secret (PPPoE)
 CORLINK_SIZED_RECORD(tagCORLINK_DDNSPARA_V30, CORLINK_DDNSPARA_V30, 1900);  // secret
 CORLINK_SIZED_RECORD(tagCORLINK_EMAILCFG_V30, CORLINK_EMAILCFG_V30, 564);  // secret
@@ -475,7 +551,6 @@ CORLINK_SIZED_RECORD(tagCORLINK_WIFI_WORKMODE, CORLINK_WIFI_WORKMODE, 8);
 CORLINK_SIZED_RECORD(tagCORLINK_AP_INFO_LIST, CORLINK_AP_INFO_LIST, 1048);
 CORLINK_SIZED_RECORD(tagCORLINK_WPS_PARAM, CORLINK_WPS_PARAM, 36);
 CORLINK_SIZED_RECORD(tagCORLINK_PIN_PARAM, CORLINK_PIN_PARAM, 44);
-CORLINK_SIZED_RECORD(tagCORLINK_USER_V30, CORLINK_USER_V30, 25348);  // secret
 CORLINK_SIZED_RECORD(tagCORLINK_EXCEPTION_V30, CORLINK_EXCEPTION_V30, 3204);
 CORLINK_SIZED_RECORD(tagCORLINK_RS232CFG_V30, CORLINK_RS232CFG_V30, 492);
 CORLINK_SIZED_RECORD(tagCORLINK_NFSCFG, CORLINK_NFSCFG, 1156);
@@ -490,7 +565,6 @@ CORLINK_SIZED_RECORD(tagCORLINK_PHY_DISK_LIST, CORLINK_PHY_DISK_LIST, 2760);
 CORLINK_SIZED_RECORD(tagCORLINK_ARRAY_SPACE_ALLOC_INFO, CORLINK_ARRAY_SPACE_ALLOC_INFO, 2052);
 CORLINK_SIZED_RECORD(tagCORLINK_IPC_NETCFG, CORLINK_IPC_NETCFG, 276);
 CORLINK_SIZED_RECORD(tagCORLINK_IPC_PASSWD, CORLINK_IPC_PASSWD, 68);  // secret
-CORLINK_SIZED_RECORD(tagCORLINK_SYNCHRONOUS_IPC, CORLINK_SYNCHRONOUS_IPC, 12);
 CORLINK_SIZED_RECORD(tagCORLINK_IPC_PROTO_LIST, CORLINK_IPC_PROTO_LIST, 1016);
 CORLINK_SIZED_RECORD(tagCORLINK_CUSTOM_PROTOCAL, CORLINK_CUSTOM_PROTOCAL, 812);  // one protocol slot
 CORLINK_SIZED_RECORD(tagCORLINK_PREVIEWCFG_V30, CORLINK_PREVIEWCFG_V30, 288);
@@ -502,7 +576,6 @@ CORLINK_SIZED_RECORD(tagCORLINK_REMOTECONTROL_STUDY_PARAM, CORLINK_REMOTECONTROL
 CORLINK_SIZED_RECORD(tagCORLINK_WIRELESS_ALARM_STUDY_PARAM, CORLINK_WIRELESS_ALARM_STUDY_PARAM, 24);
 CORLINK_SIZED_RECORD(tagCORLINK_ATM_PROTOCOL, CORLINK_ATM_PROTOCOL, 36920);
 CORLINK_SIZED_RECORD(tagCORLINK_ATM_FRAMEFORMAT_V30, CORLINK_ATM_FRAMEFORMAT_V30, 2084);
-CORLINK_SIZED_RECORD(tagCORLINK_SCALECFG, CORLINK_SCALECFG, 20);
 CORLINK_SIZED_RECORD(tagCORLINK_STREAM_CABAC, CORLINK_STREAM_CABAC, 36);
 CORLINK_SIZED_RECORD(tagCORLINK_SHOWSTRING_V30, CORLINK_SHOWSTRING_V30, 420);
 CORLINK_SIZED_RECORD(tagCORLINK_VIDEO_INPUT_EFFECT, CORLINK_VIDEO_INPUT_EFFECT, 248);

@@ -1,0 +1,14 @@
+#include "DeviceConfigPages.h"
+
+#include "Pages/CDeviceGeneralPage.h"
+
+// Rows 0 to 14: Status, General, Channels, Network, Alarm, User, HDD,
+// Exception, Files, Log, Holiday, Other, ZeroChannel, Resource User, ATM.
+// The Status row is the window's own and always shown; a page adds its class
+// and one line here.
+DeviceConfigPageList DeviceConfigPages()
+{
+    return {
+        MakeDeviceConfigPageEntry<CDeviceGeneralPage>(1),
+    };
+}

@@ -1,0 +1,96 @@
+#include "DeviceWndConfigLook.h"
+
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QWidget>
+
+namespace DeviceWndConfigLook {
+
+QString FormText(const char* text)
+{
+    return QCoreApplication::translate("DeviceWndConfig", text);
+}
+
+void FixWidth(QWidget* widget, int width)
+{
+    widget->setMinimumWidth(width);
+    widget->setMaximumWidth(width);
+}
+
+void CaptionWidth(QWidget* widget, int width)
+{
+    widget->setMinimumWidth(width);
+}
+
+void FixSize(QWidget* widget, int width, int height)
+{
+    widget->setMinimumSize(width, height);
+    widget->setMaximumSize(width, height);
+}
+
+QWidget* NewPage(const char* name, bool pageStyle)
+{
+    auto* page = new QWidget();
+    page->setObjectName(QString::fromLatin1(name));
+    if (pageStyle)
+        page->setStyleSheet(QStringLiteral("QWidget{background-color: rgb(222, 222, 222);}"));
+    return page;
+}
+
+QLabel* NewBanner(QWidget* page, const char* name, int width, int height)
+{
+    auto* banner = NewNamed<QLabel>(page, name);
+    FixSize(banner, width, height);
+    banner->setStyleSheet(QStringLiteral("border-width : 4px; \nborder-radius : 4px;\n"
+                                         "background-color: rgb(216, 215, 214);\npadding : 4px;"));
+    return banner;
+}
+
+QFormLayout* NewBannerForm(QWidget* page, const char* name, QLabel* banner)
+{
+    auto* form = new QFormLayout(page);
+    form->setObjectName(QString::fromLatin1(name));
+    form->setVerticalSpacing(8);
+    form->setContentsMargins(20, 10, 20, 10);
+    form->setWidget(0, QFormLayout::LabelRole, banner);
+    form->setItem(1, QFormLayout::LabelRole, new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    return form;
+}
+
+QLabel* NewCaption(QWidget* page, const char* name)
+{
+    auto* caption = NewNamed<QLabel>(page, name);
+    caption->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
+    return caption;
+}
+
+QFrame* NewLine(QWidget* parent, const char* name)
+{
+    auto* line = NewNamed<QFrame>(parent, name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+void AddCaptionRows(QWidget* page, QGridLayout* grid, int firstRow, std::initializer_list<CaptionRow> rows,
+                    int valueSpan, int valueWidth)
+{
+    int row = firstRow;
+    for (const CaptionRow& entry : rows) {
+        *entry.caption = NewNamed<QLabel>(page, entry.captionName);
+        CaptionWidth(*entry.caption, entry.captionWidth);
+        (*entry.caption)->setMinimumHeight(24);
+        *entry.value = NewNamed<QLabel>(page, entry.valueName);
+        if (valueWidth > 0)
+            FixWidth(*entry.value, valueWidth);
+        grid->addWidget(*entry.caption, row, 0);
+        grid->addWidget(*entry.value, row, 1, 1, valueSpan);
+        ++row;
+    }
+}
+
+}  // namespace DeviceWndConfigLook

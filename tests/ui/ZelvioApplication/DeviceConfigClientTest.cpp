@@ -1,0 +1,259 @@
+// The configuration window of the demo's Lobby DVR, opened from the device
+// page of the client started in process, with its live network rates.
+#include "AppTestSupport.h"
+#include "ClientSteps.h"
+#include "UiTestSupport.h"
+
+#include "DeviceConfig/CDeviceConfig.h"
+#include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
+#include "DeviceManage/CDeviceManage.h"
+#include "Public/CComboBox.h"
+#include "Public/CValidateLineEdit.h"
+#include "Frame/CViewStoregeManager.h"
+#include "MainWindow/CMainWindow.h"
+#include "Public/Table/CTableView.h"
+
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "SimWorld.h"
+
+#include <corlink/CorlinkSim.h>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+
+#include <algorithm>
+
+using namespace ZelvioTest;
+
+namespace {
+
+// The shipped business layer with the demo's Lobby DVR stored on the first
+// start, as the device page leaves it.
+class LobbyRecorderBusiness : public SuperUserBusiness {
+public:
+    void StartModules(int sdkLogLevel) override
+    {
+        SuperUserBusiness::StartModules(sdkLogLevel);
+        if (Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->FindDevice("Lobby DVR").Empty())
+            StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 0);
+    }
+};
+
+// What the window showed of the recorder.
+struct ConfigSeen {
+    QString type, channels, disks, alarmIns, alarmOuts, serial, version, lan1, lan2;
+    bool opened = false;
+    int testsWhileOpen = 0;
+    int testsAfterClose = -1;
+};
+
+class DeviceConfigClientTest : public ClientRunTest {
+protected:
+    void SetUp() override
+    {
+        ClientRunTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(CorlinkSim_LoadWorldFile(DemoWorldPath(), &error)) << error;
+        // A report every few milliseconds, so both rates come at once.
+        CorlinkSim_SetFlowTestPeriod(20);
+    }
+    void TearDown() override
+    {
+        CorlinkSim_Reset();
+        ClientRunTest::TearDown();
+    }
+    // The window kept as a picture under the name, then closed with its
+    // frame's close button, as the user leaves.
+    void KeepAndClose(CDeviceConfig& config, const QString& name)
+    {
+        QCoreApplication::processEvents();
+        Keep(OnXScreen() ? XScreen() : Grab(config), name);
+        QMetaObject::invokeMethod(config.findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")),
+                                  &QAbstractButton::click, Qt::QueuedConnection);
+    }
+    LobbyRecorderBusiness m_business;
+};
+
+// Whether the client's step goes on: the main window is up, the test not
+// done, and it has not stood a minute at one stage (then it closes what is
+// open and is done; the checks say where it stood).
+template <typename Stage> bool Going(ClientStages<Stage>& stages, CMainWindow* window)
+{
+    if (!window || stages.At(Stage::Done))
+        return false;
+    if (!stages.Stood(60000))
+        return true;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
+    stages.Finish(Stage::Done, window);
+    return false;
+}
+
+// One step towards the Lobby DVR's configuration window: the device page
+// shown, the recorder's row selected, its Configure button clicked. True
+// once the click is on its way.
+bool OpenLobbyConfig(CMainWindow* window)
+{
+    window->showMaximized();
+    auto* devices = window->findChild<CDeviceManage*>();
+    if (!devices || !devices->isVisible()) {
+        Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(9);
+        return false;
+    }
+    QSortFilterProxyModel* rows = devices->Proxy();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        if (rows->index(row, 0).data().toString() != QLatin1String("Lobby DVR"))
+            continue;
+        auto* table = devices->findChild<CTableView*>(QStringLiteral("m_pTreeView"));
+        table->setCurrentIndex(rows->index(row, 0));
+        table->selectionModel()->select(rows->index(row, 0),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    auto* config = devices->findChild<QPushButton*>(QStringLiteral("m_pConfigBtn"));
+    if (!config || !config->isEnabled())
+        return false;
+    QMetaObject::invokeMethod(config, &QAbstractButton::click, Qt::QueuedConnection);
+    return true;
+}
+
+}  // namespace
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersStatusShowsItsModelCountsVersionAndTwoRates)
+{
+    enum Stage { Page, Open, Shown, Done };
+    ClientStages<Stage> stages(Page);
+    ConfigSeen seen;
+    RunClient(
+        m_business, 20,
+        [&]() {
+            CMainWindow* window = ShownMainWindow();
+            if (!Going(stages, window))
+                return;
+            switch (stages.Current()) {
+            case Page:
+                if (OpenLobbyConfig(window))
+                    stages.Next(Open);
+                return;
+            case Open: {
+                auto* config = qobject_cast<CDeviceConfig*>(QApplication::activeModalWidget());
+                if (!config || !config->isVisible())
+                    return;
+                seen.opened = true;
+                const Ui_DeviceWndConfig& ui = config->Form();
+                if (ui.m_pLan1FlowLable->text().isEmpty() || ui.m_pLan2FlowLable->text().isEmpty())
+                    return;
+                seen.type = ui.m_plineEdit_DeviceType->text();
+                seen.channels = ui.m_plineEdit_ChannelNumber->text();
+                seen.disks = ui.m_plineEdit_HDDNumber->text();
+                seen.alarmIns = ui.m_plineEdit_AlarmInNumber->text();
+                seen.alarmOuts = ui.m_plineEdit_AlarmOutNumber->text();
+                seen.serial = ui.m_plineEdit_SerialNumber->text();
+                seen.version = ui.m_plabel_Version->text();
+                seen.lan1 = ui.m_pLan1FlowLable->text() + QLatin1Char(' ') + ui.label_41->text();
+                seen.lan2 = ui.m_pLan2FlowLable->text() + QLatin1Char(' ') + ui.label_42->text();
+                seen.testsWhileOpen = CorlinkSim_FlowTestCount();
+                KeepAndClose(*config, QStringLiteral("dc-status.png"));
+                stages.Next(Shown);
+                return;
+            }
+            case Shown:
+                if (QApplication::activeModalWidget())
+                    return;
+                seen.testsAfterClose = CorlinkSim_FlowTestCount();
+                stages.Finish(Done, window);
+                return;
+            case Done:
+                return;
+            }
+        },
+        {}, [](QWidget* modal) { return qobject_cast<CDeviceConfig*>(modal) != nullptr; });
+
+    ASSERT_TRUE(seen.opened) << "stood at stage " << stages.Current();
+    EXPECT_EQ(seen.type, "DVR-4P4");
+    EXPECT_EQ(seen.channels, "4");
+    EXPECT_EQ(seen.disks, "2");
+    EXPECT_EQ(seen.alarmIns, "4");
+    EXPECT_EQ(seen.alarmOuts, "2");
+    EXPECT_EQ(seen.serial, "ZV-DVR0404-2026A0001");
+    EXPECT_EQ(seen.version, "V4.1 build 251201");
+    EXPECT_TRUE(seen.lan1.startsWith("Send:") && seen.lan1.contains("kbps Rev:")) << seen.lan1.toStdString();
+    EXPECT_TRUE(seen.lan2.startsWith("Send:") && seen.lan2.contains("kbps Rev:")) << seen.lan2.toStdString();
+    EXPECT_EQ(seen.testsWhileOpen, 2);
+    EXPECT_EQ(seen.testsAfterClose, 0);
+}
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecorderIsRenamedOnItsGeneralPageWithReturnAndAsksToReboot)
+{
+    enum Stage { Page, Open, Saved, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    bool opened = false;
+    QString shownName, shownNumber;
+    bool plugShown = false;
+    const QString rebootQuestion =
+        QStringLiteral("Save successful. The parameters will take effect after rebooting device, reboot now?");
+    const auto asked = [this](const QString& text) {
+        return std::any_of(m_seen.begin(), m_seen.end(), [&text](const ModalSeen& seen) { return seen.text == text; });
+    };
+    RunClient(
+        m_business, 20,
+        [&]() {
+            CMainWindow* window = ShownMainWindow();
+            if (!Going(stages, window))
+                return;
+            auto* config = qobject_cast<CDeviceConfig*>(QApplication::activeModalWidget());
+            switch (stages.Current()) {
+            case Page:
+                if (OpenLobbyConfig(window))
+                    stages.Next(Open);
+                return;
+            case Open: {
+                if (!config || !config->isVisible())
+                    return;
+                opened = true;
+                const Ui_DeviceWndConfig& ui = config->Form();
+                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowGeneral);
+                shownName = ui.m_plineEdit_DeviceName->text();
+                shownNumber = ui.m_plineEdit_DeviceNumber->text();
+                plugShown = ui.m_pcheckBox_IPCPlug->isVisible();
+                ui.m_plineEdit_DeviceName->setFocus();
+                ui.m_plineEdit_DeviceName->setText(QStringLiteral("Lobby DVR 2"));
+                // A new menu output takes a reboot on this recorder.
+                ui.m_pcomboBox_MenuOutPutMode->setCurrentIndex(ui.m_pcomboBox_MenuOutPutMode->findText("HDMI"));
+                QCoreApplication::postEvent(ui.m_plineEdit_DeviceName,
+                                            new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+                stages.Next(Saved);
+                return;
+            }
+            case Saved:
+                // The question is answered no, so the recorder goes on.
+                if (!config || !asked(rebootQuestion))
+                    return;
+                KeepAndClose(*config, QStringLiteral("dc-general.png"));
+                stages.Next(Closing);
+                return;
+            case Closing:
+                if (!QApplication::activeModalWidget())
+                    stages.Finish(Done, window);
+                return;
+            case Done:
+                return;
+            }
+        },
+        {}, [](QWidget* modal) { return qobject_cast<CDeviceConfig*>(modal) != nullptr; });
+
+    ASSERT_TRUE(opened) << "stood at stage " << stages.Current();
+    EXPECT_EQ(shownName, "Lobby DVR");
+    EXPECT_EQ(shownNumber, "1");
+    EXPECT_TRUE(plugShown);
+    EXPECT_TRUE(asked(rebootQuestion));
+    CORLINK_DEVICECFG_V40 record {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", CORLINK_GET_DEVICECFG_V40, -1, &record, sizeof record));
+    EXPECT_STREQ(record.device.deviceName, "Lobby DVR 2");
+    CORLINK_MENU_OUTPUT_MODE output {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", CORLINK_GET_MENU_OUTPUT_MODE, -1, &output, sizeof output));
+    EXPECT_EQ(output.menuOutputMode, 2);
+}
