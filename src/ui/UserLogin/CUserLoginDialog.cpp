@@ -33,15 +33,10 @@ namespace {
 
 constexpr int kFieldBytes = 16;
 
-CUserMgr* Users()
-{
-    return Zelvio::CSingleton<CUserMgr>::Instance();
-}
-
 bool HasUsers()
 {
     std::vector<CUser*> users;
-    Users()->GetAllUsers(users);
+    CUserMgr::Instance()->GetAllUsers(users);
     return !users.empty();
 }
 
@@ -129,12 +124,12 @@ void CUserLoginDialog::InitAdminOrOperator()
         setWindowTitle(GetTitle());
         setFixedHeight(210);
         tagUserData current;
-        const bool loggedIn = Users()->GetCurrentUserData(current);
+        const bool loggedIn = CUserMgr::Instance()->GetCurrentUserData(current);
         if (loggedIn)
             WriteSystemLog(tagSystemLog::UserLock, QT_TR_NOOP("User Lock"), current.LSH);
         m_pUi->pUserComboBox->setEditable(false);
         std::vector<CUser*> users;
-        Users()->GetAllUsers(users);
+        CUserMgr::Instance()->GetAllUsers(users);
         for (CUser* user : users) {
             const tagUserData data = user->GetUserData();
             const bool self = loggedIn && data.LSH == current.LSH;
@@ -157,7 +152,7 @@ void CUserLoginDialog::InitAdminOrOperator()
 void CUserLoginDialog::FillUsers()
 {
     std::vector<CUser*> users;
-    Users()->GetAllUsers(users);
+    CUserMgr::Instance()->GetAllUsers(users);
     QStringList names;
     {
         const QSignalBlocker blocker(m_pUi->pUserComboBox);
@@ -179,7 +174,7 @@ void CUserLoginDialog::FillUsers()
 
 void CUserLoginDialog::PreselectLastLogin()
 {
-    CUser* last = Users()->FindLastLogin();
+    CUser* last = CUserMgr::Instance()->FindLastLogin();
     if (!last)
         return;
     const int index = m_pUi->pUserComboBox->findText(qZelvio::ConvertToUnicode(last->GetName().c_str(), false),
@@ -220,7 +215,7 @@ bool CUserLoginDialog::RegisterSuperAdmin()
         CToolTip::ShowAtField(m_pUi->pVerPassword, tr("Password you typed do not match."));
         return false;
     }
-    CUser* user = Users()->RegisterSuperAdmin(qZelvio::ConvertFromUnicodeQString(name, false),
+    CUser* user = CUserMgr::Instance()->RegisterSuperAdmin(qZelvio::ConvertFromUnicodeQString(name, false),
                                               qZelvio::ConvertFromUnicodeQString(password, false));
     if (!user) {
         // Another start registered meanwhile, or the row could not be written.
@@ -260,7 +255,7 @@ bool CUserLoginDialog::LoginUser()
     }
     const std::string localName = qZelvio::ConvertFromUnicodeQString(name, false);
     const std::string localPassword = qZelvio::ConvertFromUnicodeQString(password, false);
-    CUser* user = Users()->FindUserByName(localName);
+    CUser* user = CUserMgr::Instance()->FindUserByName(localName);
     if (!user) {
         CToolTip::ShowAtField(m_pUi->pUserComboBox, tr("User does not exist."));
         return false;
@@ -270,7 +265,7 @@ bool CUserLoginDialog::LoginUser()
         return RefusePassword();
     const unsigned int lsh = user->GetLSH();
     tagUserData current;
-    const bool loggedIn = Users()->GetCurrentUserData(current);
+    const bool loggedIn = CUserMgr::Instance()->GetCurrentUserData(current);
     if (m_type == SwitchUser && loggedIn && current.LSH == lsh) {
         accept();
         return true;
@@ -286,7 +281,7 @@ bool CUserLoginDialog::LoginUser()
             page->OnUpdateBeforeSwitchUser();
     }
     // Only a login that the user manager accepts lets anyone in.
-    const bool accepted = Users()->Login(localName, localPassword);
+    const bool accepted = CUserMgr::Instance()->Login(localName, localPassword);
     if (updatePages) {
         // Also after a refusal: the pages reload for whoever is current.
         for (CBaseFrame* page : Pages())

@@ -30,11 +30,6 @@ namespace {
 
 constexpr int kFieldBytes = 16;
 
-CUserMgr* Users()
-{
-    return Zelvio::CSingleton<CUserMgr>::Instance();
-}
-
 UserModel* SharedUsers()
 {
     return CModelManager::Exists() ? qobject_cast<UserModel*>(CModelManager::Instance()->GetModel(CModelManager::User))
@@ -95,12 +90,12 @@ CUserConfig::~CUserConfig() = default;
 bool CUserConfig::IsEditable() const
 {
     tagUserData current;
-    if (!Users()->GetCurrentUserData(current) || current.Type == tagUserData::Operator)
+    if (!CUserMgr::Instance()->GetCurrentUserData(current) || current.Type == tagUserData::Operator)
         return false;
     if (!m_pUser)
-        return Users()->MayCurUserRegister(tagUserData::Operator);
+        return CUserMgr::Instance()->MayCurUserRegister(tagUserData::Operator);
     // The same rule that the user manager applies to the save.
-    return Users()->MayCurUserManage(m_pUser->GetUserData(), CUserMgr::Action::Permissions);
+    return CUserMgr::Instance()->MayCurUserManage(m_pUser->GetUserData(), CUserMgr::Action::Permissions);
 }
 
 void CUserConfig::ConnectPerData(bool on)
@@ -116,7 +111,7 @@ void CUserConfig::InitFrame()
 {
     ConnectPerData(false);
     tagUserData current;
-    Users()->GetCurrentUserData(current);
+    CUserMgr::Instance()->GetCurrentUserData(current);
     QComboBox* levels = m_pUi->pUserComboBox;
     if (m_pUser) {
         const tagUserData user = m_pUser->GetUserData();
@@ -297,7 +292,7 @@ void CUserConfig::OnSave()
         CToolTip::ShowAtField(m_pUi->pUserName, tr("User name cannot be empty."));
         return;
     }
-    CUser* owner = Users()->FindUserByName(qZelvio::ConvertFromUnicodeQString(name, false));
+    CUser* owner = CUserMgr::Instance()->FindUserByName(qZelvio::ConvertFromUnicodeQString(name, false));
     if (owner && (m_bAdd || owner != m_pUser)) {
         CToolTip::ShowAtField(m_pUi->pUserName, tr("This user name already exist."));
         return;
@@ -314,7 +309,7 @@ void CUserConfig::OnSave()
 
 void CUserConfig::SaveAdded(const QString& name, const QString& password, int level)
 {
-    CUser* user = Users()->RegisterUser(qZelvio::ConvertFromUnicodeQString(name, false),
+    CUser* user = CUserMgr::Instance()->RegisterUser(qZelvio::ConvertFromUnicodeQString(name, false),
                                         qZelvio::ConvertFromUnicodeQString(password, false),
                                         tagUserData::UserLevel(level));
     if (!user) {

@@ -29,14 +29,9 @@ constexpr int kLevelColumn = 2;
 // The super user and fifty others.
 constexpr size_t kMaxUsers = 51;
 
-CUserMgr* Users()
-{
-    return Zelvio::CSingleton<CUserMgr>::Instance();
-}
-
 bool CurrentUser(tagUserData& user)
 {
-    return Users()->GetCurrentUserData(user);
+    return CUserMgr::Instance()->GetCurrentUserData(user);
 }
 
 QString CurrentName()
@@ -146,11 +141,11 @@ void CUserManagement::OnSelectionChanged(const QItemSelection&, const QItemSelec
     const bool loggedIn = CurrentUser(current);
     const QModelIndexList rows = m_pUi->m_pUserTreeView->selectionModel()->selectedRows(kNameColumn);
     const bool manager = loggedIn && current.Type != tagUserData::Operator;
-    m_pUi->pAddBtn->setEnabled(manager && Users()->MayCurUserRegister(tagUserData::Operator));
+    m_pUi->pAddBtn->setEnabled(manager && CUserMgr::Instance()->MayCurUserRegister(tagUserData::Operator));
     m_pUi->pRemoveBtn->setEnabled(manager && !rows.isEmpty());
     m_pUi->pModifyBtn->setEnabled(rows.size() == 1);
     std::vector<CUser*> all;
-    Users()->GetAllUsers(all);
+    CUserMgr::Instance()->GetAllUsers(all);
     if (all.size() >= kMaxUsers)
         m_pUi->pAddBtn->setEnabled(false);
     const QString self = CurrentName();
@@ -178,11 +173,11 @@ void CUserManagement::on_pModifyBtn_clicked()
     if (!m_pModel || !current.isValid())
         return;
     const QString name = m_pModel->index(current.row(), kNameColumn).data().toString();
-    CUser* user = Users()->FindUserByName(qZelvio::ConvertFromUnicodeQString(name, false));
+    CUser* user = CUserMgr::Instance()->FindUserByName(qZelvio::ConvertFromUnicodeQString(name, false));
     if (!user)
         return;
     // Only the users the rule lets this one touch open the dialog.
-    if (!SameName(name, CurrentName()) && !Users()->MayCurUserManage(user->GetUserData(), CUserMgr::Action::Password))
+    if (!SameName(name, CurrentName()) && !CUserMgr::Instance()->MayCurUserManage(user->GetUserData(), CUserMgr::Action::Password))
         return;
     CUserConfig dialog(this, user);
     dialog.SetTitle(tr("Modify User"));
@@ -219,7 +214,7 @@ void CUserManagement::on_pRemoveBtn_clicked()
     for (auto it = names.crbegin(); it != names.crend(); ++it) {
         if (SameName(*it, self))
             continue;
-        if (!Users()->UnregisterUser(qZelvio::ConvertFromUnicodeQString(*it, false)))
+        if (!CUserMgr::Instance()->UnregisterUser(qZelvio::ConvertFromUnicodeQString(*it, false)))
             continue;
         WriteUserLog(Zelvio::tagOperationLog::DeleteUser, QT_TR_NOOP("Delete User"));
         removed = true;

@@ -20,11 +20,6 @@ using Zelvio::tagUserData;
 
 namespace {
 
-Zelvio::CUserMgr* Users()
-{
-    return Zelvio::CSingleton<Zelvio::CUserMgr>::Instance();
-}
-
 std::vector<unsigned int> AllCameras()
 {
     if (!CModelManager::Exists())
@@ -60,11 +55,11 @@ CUserPerModel::CUserPerModel(QTreeView* view, bool editable) : QStandardItemMode
 bool CUserPerModel::MayGrant(PermissionType type, unsigned int id)
 {
     tagUserData current;
-    if (!Users()->GetCurrentUserData(current))
+    if (!Zelvio::CUserMgr::Instance()->GetCurrentUserData(current))
         return false;
     if (current.Type != tagUserData::Admin)
         return true;
-    return Users()->VerifyCurUserPermis(type, id);
+    return Zelvio::CUserMgr::Instance()->VerifyCurUserPermis(type, id);
 }
 
 std::vector<unsigned int> CUserPerModel::ResourcesOf(PermissionType type)
