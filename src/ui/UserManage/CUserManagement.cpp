@@ -86,14 +86,20 @@ void CUserManagement::SetCurrentRow(int row)
         OnSelectionChanged(QItemSelection(), QItemSelection());
         return;
     }
-    m_pUi->m_pUserTreeView->setCurrentIndex(m_pModel->index(row, kNameColumn));
+    m_pUi->m_pUserTreeView->selectionModel()->setCurrentIndex(
+        m_pModel->index(row, kNameColumn), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void CUserManagement::MakeFirstShownCurrent()
 {
     const QModelIndex current = m_pUi->m_pUserTreeView->currentIndex();
+    // A current row that focus gave without selecting it is selected too.
     if (current.isValid() && !m_pUi->m_pUserTreeView->isRowHidden(current.row(), QModelIndex())) {
-        OnSelectionChanged(QItemSelection(), QItemSelection());
+        if (m_pUi->m_pUserTreeView->selectionModel()->isRowSelected(current.row(), QModelIndex()))
+            OnSelectionChanged(QItemSelection(), QItemSelection());
+        else
+            m_pUi->m_pUserTreeView->selectionModel()->setCurrentIndex(
+                current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         return;
     }
     for (int row = 0; m_pModel && row < m_pModel->rowCount(); ++row) {

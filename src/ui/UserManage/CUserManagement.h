@@ -2,6 +2,8 @@
 
 #include "Frame/CBaseFrame.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class QItemSelection;
@@ -36,5 +38,6 @@ private:
     void SetCurrentRow(int row);
 
     std::unique_ptr<Ui::CUserManagementClass> m_pUi;
-    UserModel* m_pModel = nullptr;
+    // Owned by the model registry.
+    QPointer<UserModel> m_pModel;
 };
