@@ -91,6 +91,7 @@ const Entry kInfoMgr[] = {
     {0x80105, QT_TRANSLATE_NOOP("QObject", "Without the permission of the user-level.")},
     {0x80106, QT_TRANSLATE_NOOP("QObject", "The camera does not exist.")},
     {0x80107, QT_TRANSLATE_NOOP("QObject", "The device does not exist.")},
+    {0x80108, QT_TRANSLATE_NOOP("QObject", "No privilege.")},
     {0x90101, QT_TRANSLATE_NOOP("QObject", "Delete the snapshot file failed!")},
     {0x90102, QT_TRANSLATE_NOOP("QObject", "Delete the download/clip file failed!")},
 };

@@ -105,9 +105,8 @@ TEST(ScreenshotTest, MessageBoxWaitDialogAndToast)
 
 TEST(ScreenshotTest, FramedDialogsOfTheFirstStartShowTheirTitleOnTheDarkBar)
 {
-    CUserLoginDialog::SetRegistration([] { return false; }, [](const std::string&, const std::string&) { return true; });
+    // The user manager holds no user here.
     CUserLoginDialog registration(CUserLoginDialog::StartUp, nullptr);
-    CUserLoginDialog::SetRegistration(nullptr, nullptr);
     ASSERT_TRUE(registration.IsRegistration());
     registration.open();
     const QImage registrationImage = ZelvioTest::Grab(registration);

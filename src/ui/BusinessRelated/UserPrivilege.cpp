@@ -3,6 +3,7 @@
 #include "CBusinessInterfaceMgr.h"
 #include "Public/GuiHelper.h"
 
+#include "InfoMgr/DataProcess/CSystemLogDataProcess.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CStream.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
@@ -164,6 +165,20 @@ void AddOperationLog(const tagOperationLog& row)
     logs->AddOperationLog(row.DeviceLSH, row.GroupLSH, row.StreamLSH, long(row.HappenTime), row.LogType,
                           row.Content, row.CurrentUserLSH, row.IsSnapshot, row.SnapShotFileLSH, row.IsClip,
                           row.ClipFileLSH);
+}
+
+void AddSystemLog(int type, const std::string& content, uint32_t userLSH)
+{
+    Zelvio::tagSystemLog log;
+    log.HappenTime = time(nullptr);
+    log.LogType = Zelvio::tagSystemLog::LogTypeEnum(type);
+    Zelvio::CopyText(log.Content, content);
+    log.CurrentUserLSH = userLSH;
+    Zelvio::CLocalLogMgr* logs = Zelvio::CLocalLogMgr::Instance();
+    if (logs->IsRunning())
+        logs->AddSystemLog(long(log.HappenTime), log.LogType, log.Content, userLSH);
+    else
+        Zelvio::CSystemLogDataProcess::InsertInto(log);
 }
 
 }  // namespace qZelvio

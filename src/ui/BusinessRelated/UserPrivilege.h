@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 
 class QWidget;
 
@@ -33,6 +34,9 @@ Zelvio::tagOperationLog MakeOperationLog(Zelvio::tagOperationLog::LogTypeEnum ty
                                          uint32_t groupLSH = uint32_t(-1), uint32_t streamLSH = uint32_t(-1));
 // Hands the row to the log store.
 void AddOperationLog(const Zelvio::tagOperationLog& row);
+// A system-log row (0 "User Login", 1 "User Logout", 2 lock, 3 unlock) of the
+// user at the current time, to the log store.
+void AddSystemLog(int type, const std::string& content, uint32_t userLSH);
 
 }  // namespace qZelvio
 

@@ -11,6 +11,7 @@
 #include "MainView/CMainViewMulit.h"
 #include "ImportView/CImportStream.h"
 #include "StreamConfig/CStreamConfig.h"
+#include "UserManage/CUserManagement.h"
 
 #include "ClientConfig/ClientRestoreMgr.h"
 #include "Dialog/CWarningDlg.h"
@@ -102,6 +103,8 @@ CBaseFrame* CreatePage(int type)
         return new CDeviceManage;
     case Type::CameraImport:
         return new CImportStream;
+    case Type::UserManagement:
+        return new CUserManagement;
     default:
         break;
     }
@@ -160,6 +163,16 @@ CBaseFrame* CViewStoregeManager::GetViewByType(int type) const
             return view.data();
     }
     return nullptr;
+}
+
+std::vector<CBaseFrame*> CViewStoregeManager::GetAllViews() const
+{
+    std::vector<CBaseFrame*> views;
+    for (const QPointer<CBaseFrame>& view : m_vecViews) {
+        if (view)
+            views.push_back(view.data());
+    }
+    return views;
 }
 
 void CViewStoregeManager::StoreView(CBaseFrame* view)

@@ -86,6 +86,8 @@ public:
     void ShowSystemOptionWidget(int index);
 
     int RegisteredCount() const { return int(m_vecViews.size()); }
+    // The registered pages in registration order.
+    std::vector<CBaseFrame*> GetAllViews() const;
 
 private:
     static const FieldInfo* FindField(int type);

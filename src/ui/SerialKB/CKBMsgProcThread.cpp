@@ -71,7 +71,7 @@ void CKBMsgProcThread::SwitchMode()
 
 void CKBMsgProcThread::customEvent(QEvent* event)
 {
-    if (int(event->type()) != qZelvio::EventKeyboard)
+    if (int(event->type()) != qZelvio::EventKeyboard || CKBCmdReceverMgr::Instance()->IsLock())
         return;
     const int window = CKBCmdReceverMgr::Instance()->GetCurPreviewWndIndex();
     if (window < 0)

@@ -16,6 +16,12 @@ std::unique_ptr<QPalette>& TipPalette()
 
 }  // namespace
 
+void CToolTip::ShowAtField(QWidget* field, const QString& text)
+{
+    field->setFocus();
+    showText(field->mapToGlobal(QPoint(0, 0)), text, field);
+}
+
 void CToolTip::showText(const QPoint& globalPos, const QString& text, QWidget* widget)
 {
     showText(globalPos, text, widget, QRect());

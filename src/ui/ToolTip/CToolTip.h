@@ -17,6 +17,8 @@ public:
 
     static void showText(const QPoint& globalPos, const QString& text, QWidget* widget = nullptr);
     static void showText(const QPoint& globalPos, const QString& text, QWidget* widget, const QRect& rect);
+    // Gives the field the focus and shows the text at its top left corner.
+    static void ShowAtField(QWidget* field, const QString& text);
     static void ShowTextUpdatabel(const QPoint& globalPos, const QString& text, QWidget* widget = nullptr);
     static void HideTipImmediately();
     static bool isVisible();

@@ -1,148 +1,346 @@
 #include "CUserLoginDialog.h"
 
+#include "ui_UserLoginWidget.h"
+
+#include "BusinessRelated/UserPrivilege.h"
+#include "Dialog/CWarningDlg.h"
+#include "Frame/CBaseFrame.h"
+#include "Frame/CViewStoregeManager.h"
+#include "Public/CRegExpValidator.h"
 #include "Public/GuiHelper.h"
+#include "SerialKB/CKBCmdReceverMgr.h"
 #include "ToolTip/CToolTip.h"
 
+#include "InfoMgr/DataProcess/CSystemLogDataProcess.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CSingleton.h"
+
 #include <QCloseEvent>
-#include <QFormLayout>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+
+#include <vector>
+
+using Zelvio::CUser;
+using Zelvio::CUserMgr;
+using Zelvio::tagSystemLog;
+using Zelvio::tagUserData;
 
 namespace {
 
-CUserLoginDialog::LoginCheck& Check()
+constexpr int kFieldBytes = 16;
+
+bool HasUsers()
 {
-    static CUserLoginDialog::LoginCheck check;
-    return check;
+    std::vector<CUser*> users;
+    CUserMgr::Instance()->GetAllUsers(users);
+    return !users.empty();
 }
 
-CUserLoginDialog::LoginRecord& Record()
+Zelvio::CSystemCfg* Settings()
 {
-    static CUserLoginDialog::LoginRecord record;
-    return record;
+    return Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->GetSystemCfg();
 }
 
-CUserLoginDialog::UsersExist& Exist()
+void HideFromLayout(QWidget* widget)
 {
-    static CUserLoginDialog::UsersExist exist;
-    return exist;
+    if (QLayout* layout = widget->parentWidget() ? widget->parentWidget()->layout() : nullptr)
+        layout->removeWidget(widget);
+    widget->hide();
 }
 
-CUserLoginDialog::RegisterFirst& Register()
+std::vector<CBaseFrame*> Pages()
 {
-    static CUserLoginDialog::RegisterFirst registerFirst;
-    return registerFirst;
-}
-
-void ShowTipAt(QWidget* field, const QString& text)
-{
-    field->setFocus();
-    CToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), text, field);
+    return Zelvio::CSingleton<CViewStoregeManager>::Instance()->GetAllViews();
 }
 
 }  // namespace
 
-void CUserLoginDialog::SetRegistration(UsersExist exist, RegisterFirst registerFirst)
-{
-    Exist() = std::move(exist);
-    Register() = std::move(registerFirst);
-}
-
-void CUserLoginDialog::SetLoginCheck(LoginCheck check, LoginRecord record)
-{
-    Check() = std::move(check);
-    Record() = std::move(record);
-}
-
 CUserLoginDialog::CUserLoginDialog(LoginType type, QWidget* parent)
-    : CBaseDialog(parent, true, true, true, false, true), m_type(type)
+    : CBaseDialog(parent, false, true, true, false, true), m_pUi(std::make_unique<Ui::UserLoginWidget>()),
+      m_type(type)
 {
-    const bool registration = Exist() && Register() && !Exist()();
-    SetTitle(registration          ? tr("Register Administrator")
-             : type == SwitchUser ? tr("User Switch")
-             : type == Unlock     ? tr("Unlock")
-                                  : tr("Login"));
+    m_pUi->setupUi(GetSetUpUiWidget());
+    QFont tipFont = m_pUi->m_pLabelTip->font();
+    tipFont.setPixelSize(13);
+    m_pUi->m_pLabelTip->setFont(tipFont);
+    if (QLineEdit* edit = m_pUi->pUserComboBox->lineEdit())
+        edit->setValidator(new CRegExpValidator(kFieldBytes, edit));
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(m_pUi->m_pEditUserName), static_cast<QLineEdit*>(m_pUi->pPassword),
+                            static_cast<QLineEdit*>(m_pUi->pVerPassword)})
+        edit->setValidator(new CRegExpValidator(kFieldBytes, edit));
+    connect(m_pUi->pLoginBtn, &QPushButton::clicked, this, &CUserLoginDialog::OnLogin);
+    connect(m_pUi->pCacelBtn, &QPushButton::clicked, this, &CUserLoginDialog::OnCancle);
+    connect(m_pUi->pUserComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CUserLoginDialog::OnCurrentUserChanged);
+    LoadUser();
+    if (Zelvio::CSystemCfg* settings = Settings())
+        m_bAutoLogin = settings->GetSystemParamData().IsAutoLogin;
+    m_pUi->m_pChkAutoLogin->setChecked(m_bAutoLogin);
+}
+
+CUserLoginDialog::~CUserLoginDialog() = default;
+
+void CUserLoginDialog::LoadUser()
+{
+    if (HasUsers())
+        InitAdminOrOperator();
+    else
+        InitSuperAdmin();
+}
+
+void CUserLoginDialog::InitSuperAdmin()
+{
+    m_bRegistration = true;
+    SetTitle(tr("Register Administrator"));
     setWindowTitle(GetTitle());
-    SetConfirmBtnText(registration ? tr("Register") : tr("Login"));
-    SetCancelBtnText(tr("Cancel"));
-    SetOKBtnBehavior(false);
-    SetCancleBtnBehavior(false);
+    setFixedSize(350, 240);
+    HideFromLayout(m_pUi->m_pLabelName);
+    HideFromLayout(m_pUi->pUserComboBox);
+    m_pUi->m_pEditUserName->raise();
+    m_pUi->pLoginBtn->setText(tr("Register"));
+}
 
-    QWidget* content = GetSetUpUiWidget();
-    auto* form = new QFormLayout(content);
-    form->setContentsMargins(20, 10, 20, 15);
-    m_pUserName = new QLineEdit(content);
-    m_pUserName->setObjectName(QStringLiteral("pUserName"));
-    m_pUserName->setMaxLength(16);
-    m_pPassword = new QLineEdit(content);
-    m_pPassword->setObjectName(QStringLiteral("pPassword"));
-    m_pPassword->setEchoMode(QLineEdit::Password);
-    m_pPassword->setMaxLength(16);
-    form->addRow(tr("User Name:"), m_pUserName);
-    form->addRow(tr("Password:"), m_pPassword);
-    if (registration) {
-        m_pVerPassword = new QLineEdit(content);
-        m_pVerPassword->setObjectName(QStringLiteral("pVerPassword"));
-        m_pVerPassword->setEchoMode(QLineEdit::Password);
-        m_pVerPassword->setMaxLength(16);
-        form->addRow(tr("Confirm:"), m_pVerPassword);
+void CUserLoginDialog::InitAdminOrOperator()
+{
+    m_bRegistration = false;
+    SetTitle(tr("Login"));
+    setWindowTitle(GetTitle());
+    setFixedSize(350, 230);
+    m_pUi->pUserComboBox->clear();
+    m_pUi->pUserComboBox->setFocus();
+    m_pUi->m_pLabelTip->setText(QString());
+    for (QWidget* widget : {static_cast<QWidget*>(m_pUi->pVerPasswordLabel), static_cast<QWidget*>(m_pUi->pVerPassword),
+                            static_cast<QWidget*>(m_pUi->m_pLabelAdminName),
+                            static_cast<QWidget*>(m_pUi->m_pEditUserName)})
+        HideFromLayout(widget);
+
+    if (m_type == Unlock) {
+        m_pUi->m_pChkAutoLogin->hide();
+        SetTitle(tr("Unlock"));
+        setWindowTitle(GetTitle());
+        setFixedHeight(210);
+        tagUserData current;
+        const bool loggedIn = CUserMgr::Instance()->GetCurrentUserData(current);
+        if (loggedIn)
+            WriteSystemLog(tagSystemLog::UserLock, QT_TR_NOOP("User Lock"), current.LSH);
+        m_pUi->pUserComboBox->setEditable(false);
+        std::vector<CUser*> users;
+        CUserMgr::Instance()->GetAllUsers(users);
+        for (CUser* user : users) {
+            const tagUserData data = user->GetUserData();
+            const bool self = loggedIn && data.LSH == current.LSH;
+            // A super user's lock is his alone; others may be unlocked by a
+            // super user too.
+            if (self || (loggedIn && current.Type != tagUserData::SuperAdmin && data.Type == tagUserData::SuperAdmin))
+                m_pUi->pUserComboBox->addItem(qZelvio::ConvertToUnicode(data.Name, false));
+        }
+        CKBCmdReceverMgr::Instance()->SetLock(true);
+    } else {
+        m_pUi->m_pChkAutoLogin->show();
+        m_pUi->pCacelBtn->show();
+        SetTitle(m_type == SwitchUser ? tr("User Switch") : tr("Login"));
+        setWindowTitle(GetTitle());
+        FillUsers();
     }
-    setFixedSize(350, registration ? 240 : 230);
+    PreselectLastLogin();
+}
 
-    connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CUserLoginDialog::OnLogin);
-    connect(this, &CBaseDialog::ClickedCancleBtnSig, this, &CUserLoginDialog::OnCancle);
+void CUserLoginDialog::FillUsers()
+{
+    std::vector<CUser*> users;
+    CUserMgr::Instance()->GetAllUsers(users);
+    QStringList names;
+    {
+        const QSignalBlocker blocker(m_pUi->pUserComboBox);
+        for (CUser* user : users) {
+            const QString name = qZelvio::ConvertToUnicode(user->GetName().c_str(), false);
+            m_pUi->pUserComboBox->addItem(name, user->VerifyPermis(Zelvio::tagPermissionData::LocalParametersSettings,
+                                                                   CUser::s_uNoneParam));
+            m_pUi->pUserComboBox->setItemData(m_pUi->pUserComboBox->count() - 1, QString(), Qt::ToolTipRole);
+            names << name;
+        }
+        m_pUi->pUserComboBox->setCurrentIndex(-1);
+    }
+    auto* completer = new QCompleter(names, this);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    m_pUi->pUserComboBox->setCompleter(completer);
+    delete m_pCompleter;
+    m_pCompleter = completer;
+}
+
+void CUserLoginDialog::PreselectLastLogin()
+{
+    CUser* last = CUserMgr::Instance()->FindLastLogin();
+    if (!last)
+        return;
+    const int index = m_pUi->pUserComboBox->findText(qZelvio::ConvertToUnicode(last->GetName().c_str(), false),
+                                                     Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        m_pUi->pUserComboBox->setCurrentIndex(index);
+}
+
+void CUserLoginDialog::OnCurrentUserChanged(int index)
+{
+    m_pUi->m_pChkAutoLogin->setEnabled(m_pUi->pUserComboBox->itemData(index).toBool());
+    m_pUi->m_pChkAutoLogin->setChecked(m_bAutoLogin);
 }
 
 void CUserLoginDialog::OnLogin()
 {
-    if (IsRegistration()) {
-        RegisterSuperAdmin();
+    const bool done = m_bRegistration ? RegisterSuperAdmin() : LoginUser();
+    if (!done)
         return;
+    const bool autoLogin = m_pUi->m_pChkAutoLogin->isChecked();
+    Zelvio::CSystemCfg* settings = Settings();
+    if (settings && autoLogin != bool(settings->GetSystemParamData().IsAutoLogin)) {
+        settings->SetIsAutoLogin(autoLogin);
+        settings->Save();
     }
-    const QString name = m_pUserName->text().trimmed();
-    if (name.isEmpty()) {
-        ShowTipAt(m_pUserName, tr("User name cannot be empty."));
-        return;
-    }
-    const std::string password = qZelvio::ConvertFromUnicodeQString(m_pPassword->text(), false);
-    if (!Check() || !Check()(qZelvio::ConvertFromUnicodeQString(name, false), password)) {
-        m_pPassword->clear();
-        ShowTipAt(m_pPassword, tr("Password is incorrect."));
-        return;
-    }
-    if (Record())
-        Record()(qZelvio::ConvertFromUnicodeQString(tr("User Login"), false));
-    accept();
 }
 
-void CUserLoginDialog::RegisterSuperAdmin()
+bool CUserLoginDialog::RegisterSuperAdmin()
 {
-    const QString name = m_pUserName->text().trimmed();
+    const QString name = m_pUi->m_pEditUserName->text().trimmed();
+    const QString password = m_pUi->pPassword->text();
     if (name.isEmpty()) {
-        ShowTipAt(m_pUserName, tr("Please register super user."));
-        return;
+        CToolTip::ShowAtField(m_pUi->m_pEditUserName, tr("Please register super user."));
+        return false;
     }
-    if (m_pPassword->text() != m_pVerPassword->text()) {
-        m_pVerPassword->clear();
-        ShowTipAt(m_pVerPassword, tr("Password you typed do not match."));
-        return;
+    m_pUi->pPassword->setFocus();
+    if (m_pUi->pVerPassword->text() != password) {
+        CToolTip::ShowAtField(m_pUi->pVerPassword, tr("Password you typed do not match."));
+        return false;
     }
-    if (!Register()(qZelvio::ConvertFromUnicodeQString(name, false),
-                    qZelvio::ConvertFromUnicodeQString(m_pPassword->text(), false))) {
-        ShowTipAt(m_pUserName, tr("Failed to register super user."));
-        return;
+    CUser* user = CUserMgr::Instance()->RegisterSuperAdmin(qZelvio::ConvertFromUnicodeQString(name, false),
+                                              qZelvio::ConvertFromUnicodeQString(password, false));
+    if (!user) {
+        // Another start registered meanwhile, or the row could not be written.
+        CToolTip::ShowAtField(m_pUi->m_pEditUserName, tr("Register failed!"));
+        return false;
     }
-    if (Record())
-        Record()(qZelvio::ConvertFromUnicodeQString(tr("User Login"), false));
+    WriteSystemLog(tagSystemLog::UserLogin, QT_TR_NOOP("User Login"), user->GetLSH());
     accept();
+    return true;
+}
+
+bool CUserLoginDialog::StopPagesForSwitch()
+{
+    std::vector<CBaseFrame*> busy;
+    for (CBaseFrame* page : Pages()) {
+        if (!page->IsEnableSwitch())
+            busy.push_back(page);
+    }
+    if (busy.empty())
+        return true;
+    if (CWarningDlg::CheckMessageInfo(tr("Information"),
+                                      tr("There is some camera at preview or playback, do you want to stop it."),
+                                      this) != QDialog::Accepted)
+        return false;
+    for (CBaseFrame* page : busy)
+        page->StopWorking();
+    return true;
+}
+
+bool CUserLoginDialog::LoginUser()
+{
+    const QString name = m_pUi->pUserComboBox->currentText().trimmed();
+    const QString password = m_pUi->pPassword->text();
+    if (name.isEmpty()) {
+        CToolTip::ShowAtField(m_pUi->pUserComboBox, tr("User name cannot be empty."));
+        return false;
+    }
+    const std::string localName = qZelvio::ConvertFromUnicodeQString(name, false);
+    const std::string localPassword = qZelvio::ConvertFromUnicodeQString(password, false);
+    CUser* user = CUserMgr::Instance()->FindUserByName(localName);
+    if (!user) {
+        CToolTip::ShowAtField(m_pUi->pUserComboBox, tr("User does not exist."));
+        return false;
+    }
+    // Nothing happens for a wrong password: no question, no page told.
+    if (!user->CheckPassword(localPassword))
+        return RefusePassword();
+    const unsigned int lsh = user->GetLSH();
+    tagUserData current;
+    const bool loggedIn = CUserMgr::Instance()->GetCurrentUserData(current);
+    if (m_type == SwitchUser && loggedIn && current.LSH == lsh) {
+        accept();
+        return true;
+    }
+    if (m_type == SwitchUser && !StopPagesForSwitch())
+        return false;
+
+    bool updatePages = true;
+    if (m_type == Unlock)
+        updatePages = !(loggedIn && current.LSH == lsh);
+    if (updatePages) {
+        for (CBaseFrame* page : Pages())
+            page->OnUpdateBeforeSwitchUser();
+    }
+    // Only a login that the user manager accepts lets anyone in.
+    const bool accepted = CUserMgr::Instance()->Login(localName, localPassword);
+    if (updatePages) {
+        // Also after a refusal: the pages reload for whoever is current.
+        for (CBaseFrame* page : Pages())
+            page->OnUpdate();
+    }
+    if (!accepted)
+        return RefusePassword();
+    switch (m_type) {
+    case StartUp:
+        WriteSystemLog(tagSystemLog::UserLogin, QT_TR_NOOP("User Login"), lsh);
+        break;
+    case SwitchUser:
+        if (loggedIn)
+            WriteSystemLog(tagSystemLog::UserLogout, QT_TR_NOOP("User Logout"), current.LSH);
+        WriteSystemLog(tagSystemLog::UserLogin, QT_TR_NOOP("User Login"), lsh);
+        break;
+    case Unlock:
+        WriteSystemLog(tagSystemLog::UserUnlock, QT_TR_NOOP("User Unlock"), lsh);
+        break;
+    }
+    if (m_type == Unlock)
+        CKBCmdReceverMgr::Instance()->SetLock(false);
+    accept();
+    return true;
+}
+
+bool CUserLoginDialog::RefusePassword()
+{
+    m_pUi->pPassword->clear();
+    CToolTip::ShowAtField(m_pUi->pPassword, tr("Password is incorrect."));
+    return false;
+}
+
+void CUserLoginDialog::WriteSystemLog(int type, const char* text, unsigned int userLSH)
+{
+    const QString content = QCoreApplication::translate("CUserLoginDialog", text);
+    qZelvio::AddSystemLog(type, qZelvio::ConvertFromUnicodeQString(content, false), userLSH);
 }
 
 void CUserLoginDialog::OnCancle()
 {
     if (m_type == Unlock) {
-        m_pPassword->clear();
+        m_pUi->pPassword->clear();
         emit SignalIsLock(true);
     }
     reject();
+}
+
+void CUserLoginDialog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        OnLogin();
+        return;
+    default:
+        CBaseDialog::keyPressEvent(event);
+    }
 }
 
 void CUserLoginDialog::closeEvent(QCloseEvent* event)

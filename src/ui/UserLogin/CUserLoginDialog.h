@@ -2,35 +2,30 @@
 
 #include "Dialog/CBaseDialog.h"
 
-#include <functional>
-#include <string>
+#include <memory>
 
-class QLineEdit;
+class QCompleter;
 
-// The dialog through which a local user enters the client: a name and a
-// password, or, while no user exists, the registration of the super user (a
-// name, a password and its verification). The switch and unlock forms come
-// with the user pages.
+namespace Ui {
+class UserLoginWidget;
+}
+
+// The dialog through which a local user enters the client: the start-up
+// login (0), the switch to another user (1) and the unlock of the locked
+// client (2). While no user exists, every mode registers the super user.
+// It writes the system log records of logging in and out, locking and
+// unlocking, and tells every page before and after the current user changes.
 class CUserLoginDialog : public CBaseDialog {
     Q_OBJECT
 public:
     enum LoginType { StartUp = 0, SwitchUser = 1, Unlock = 2 };
 
-    // Checks name and password and makes that user the current one.
-    using LoginCheck = std::function<bool(const std::string& name, const std::string& password)>;
-    // Writes the "User Login" record of the user just logged in.
-    using LoginRecord = std::function<void(const std::string& text)>;
-    static void SetLoginCheck(LoginCheck check, LoginRecord record);
-    // Whether any user exists, and the registration of the first one (which
-    // makes it the current user). Unset: no registration is offered.
-    using UsersExist = std::function<bool()>;
-    using RegisterFirst = std::function<bool(const std::string& name, const std::string& password)>;
-    static void SetRegistration(UsersExist exist, RegisterFirst registerFirst);
-
     CUserLoginDialog(LoginType type, QWidget* parent);
+    ~CUserLoginDialog() override;
 
     LoginType GetLoginType() const { return m_type; }
-    bool IsRegistration() const { return m_pVerPassword != nullptr; }
+    // The super user's registration form is shown.
+    bool IsRegistration() const { return m_bRegistration; }
 
 signals:
     void SignalIsLock(bool bLock);
@@ -38,16 +33,30 @@ signals:
 public slots:
     void OnLogin();
     void OnCancle();
+    void OnCurrentUserChanged(int index);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void RegisterSuperAdmin();
+    void LoadUser();
+    void InitSuperAdmin();
+    void InitAdminOrOperator();
+    void FillUsers();
+    void PreselectLastLogin();
+    bool RegisterSuperAdmin();
+    bool LoginUser();
+    // Clears the password box and says why; false.
+    bool RefusePassword();
+    // Asks the pages that preview or play back to stop; false when the user
+    // cancels.
+    bool StopPagesForSwitch();
+    void WriteSystemLog(int type, const char* text, unsigned int userLSH);
 
-private:
+    std::unique_ptr<Ui::UserLoginWidget> m_pUi;
     LoginType m_type;
-    QLineEdit* m_pUserName;
-    QLineEdit* m_pPassword;
-    QLineEdit* m_pVerPassword = nullptr;
+    QCompleter* m_pCompleter = nullptr;
+    bool m_bAutoLogin = false;
+    bool m_bRegistration = false;
 };

@@ -97,16 +97,7 @@ void CModuleShellBusiness::StopDeviceLogins()
 
 void CModuleShellBusiness::AddSystemLog(int type, const std::string& content, uint32_t userLSH)
 {
-    Zelvio::tagSystemLog log;
-    log.HappenTime = time(nullptr);
-    log.LogType = Zelvio::tagSystemLog::LogTypeEnum(type);
-    Zelvio::CopyText(log.Content, content);
-    log.CurrentUserLSH = userLSH;
-    Zelvio::CLocalLogMgr* logs = Zelvio::CLocalLogMgr::Instance();
-    if (logs->IsRunning())
-        logs->AddSystemLog(long(log.HappenTime), log.LogType, log.Content, userLSH);
-    else
-        Zelvio::CSystemLogDataProcess::InsertInto(log);
+    qZelvio::AddSystemLog(type, content, userLSH);
 }
 
 int CModuleShellBusiness::SerialKeyboardPort()

@@ -107,14 +107,6 @@ CZelvioApplication::CZelvioApplication(QString appId, int& argc, char** argv, CS
         viewer->SetSnapFile(filePath);
         viewer->show();
     });
-    CUserLoginDialog::SetLoginCheck(
-        [this](const std::string& name, const std::string& password) { return m_business.Login(name, password); },
-        [this](const std::string& text) { m_business.AddSystemLog(0, text, m_business.CurrentUserLSH()); });
-    CUserLoginDialog::SetRegistration(
-        [this] { return m_business.HasUsers(); },
-        [this](const std::string& name, const std::string& password) {
-            return m_business.RegisterSuperUser(name, password);
-        });
 }
 
 bool CZelvioApplication::RunLoginDialog(CWindowTitleHost::LoginType type, QWidget* parent,
@@ -175,8 +167,6 @@ CZelvioApplication::~CZelvioApplication()
         Single<Zelvio::CAlarmMgr>()->UnregisterListener(m_pAlarmLog.get());
     CWindowTitle::SetHost(nullptr);
     CSnapshotInfoWnd::SetViewer(nullptr);
-    CUserLoginDialog::SetLoginCheck(nullptr, nullptr);
-    CUserLoginDialog::SetRegistration(nullptr, nullptr);
     if (m_business.HasCurrentUser())
         m_business.AddSystemLog(1, qZelvio::ConvertFromUnicodeQString(tr("User Logout"), false),
                                 m_business.CurrentUserLSH());

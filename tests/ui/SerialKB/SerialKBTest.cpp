@@ -132,3 +132,20 @@ TEST_F(SerialKBTest, AClosedKeyboardDoesNotCallTheSdkAgainAtItsEnd)
     // SDK alone.
     EXPECT_EQ(CorlinkSim_CallCount(kSet), closed);
 }
+
+TEST_F(SerialKBTest, ALockedClientDropsKeyboardMessages)
+{
+    CMainViewMulit* page = CMainViewContainer::Instance()->OpenMainView(2);
+    page->LayoutPlayWnd(CInterfaceSplitManager::SPLIT_3X3_9);
+    page->SetSelectedPlayWnd(page->GetHeldPlayWnds()[4], false);
+    CKBCmdReceverMgr::Instance()->SetLock(true);
+    Press(3044);
+    Press(3022);
+    EXPECT_FALSE(Keyboard()->Receiver()->IsWindowMode());
+    EXPECT_EQ(CKBCmdReceverMgr::Instance()->GetCurPreviewWndIndex(), 4);
+
+    CKBCmdReceverMgr::Instance()->SetLock(false);
+    Press(3044);
+    EXPECT_TRUE(Keyboard()->Receiver()->IsWindowMode());
+    Press(3044);
+}

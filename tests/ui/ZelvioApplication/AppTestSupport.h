@@ -65,15 +65,17 @@ public:
         onStop = nullptr;
         CModuleShellBusiness::StopModules();
     }
+    // The automatic login is faked; the login dialog's goes through the
+    // user manager.
     bool LoginLastUser() override { return m_loggedIn = autoLogin; }
+    // A user of the test's own, beside the user manager's.
     bool Login(const std::string& name, const std::string& password) override
     {
         return m_loggedIn = (name == "admin" && password == "Secret-1");
     }
-    bool HasCurrentUser() override { return m_loggedIn; }
-    bool HasUsers() override { return true; }
-    uint32_t CurrentUserLSH() override { return m_loggedIn ? 1u : uint32_t(-1); }
-    bool VerifyCurUserPermission(int) override { return m_loggedIn && mayClose; }
+    bool HasCurrentUser() override { return m_loggedIn || CModuleShellBusiness::HasCurrentUser(); }
+    uint32_t CurrentUserLSH() override { return m_loggedIn ? 1u : CModuleShellBusiness::CurrentUserLSH(); }
+    bool VerifyCurUserPermission(int) override { return HasCurrentUser() && mayClose; }
     void StartDeviceLogins() override
     {
         ++deviceLoginStarts;

@@ -27,7 +27,7 @@
 #include "Public/CModelManager.h"
 #include "Public/Table/CMainviewGroupModel.h"
 #include "Public/Table/CTableView.h"
-#include "UserLogin/CUserLoginDialog.h"
+#include "UserLogin/LoginFormSupport.h"
 #include "liveview/CVideoSurfaceFrame.h"
 #include "vydr/QtVydr.h"
 #include "vydr/QtVydrItemModel.h"
@@ -238,11 +238,8 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
         case Register:
             // A fresh folder has no user: the first start registers one.
             if (auto* login = qobject_cast<CUserLoginDialog*>(modal); login && login->isVisible()) {
-                Edit(login, "pUserName")->setText(QStringLiteral("root"));
-                Edit(login, "pPassword")->setText(QStringLiteral("Root-Pass-1"));
-                Edit(login, "pVerPassword")->setText(QStringLiteral("Root-Pass-1"));
                 seen.registered = true;
-                ClickLater(Confirm(login));
+                ClickLater(FillLoginForm(login, QStringLiteral("root"), QStringLiteral("Root-Pass-1")));
                 return;
             }
             if (seen.registered)

@@ -11,6 +11,7 @@
 #include "ZelvioApplication/CSingleInstance.h"
 #include "ZelvioApplication/CZelvioApplication.h"
 #include "ZelvioApplication/ZelvioMain.h"
+#include "UserLogin/LoginFormSupport.h"
 #include "Frame/CWindowTitle.h"
 #include "MainView/DeviceBroadCastModel.h"
 #include "Public/CModelManager.h"
@@ -268,11 +269,9 @@ TEST_F(ClientStartTest, AFirstStartWithoutSetupXmlWritesTheClientLog)
     testing::internal::CaptureStderr();
     const int result = Run(
         [](const ModalSeen& seen) {
-            if (seen.title == "Login") {
-                seen.widget->findChild<QLineEdit*>(QStringLiteral("pUserName"))->setText("admin");
-                seen.widget->findChild<QLineEdit*>(QStringLiteral("pPassword"))->setText("Secret-1");
-                seen.widget->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
-            }
+            // A fresh folder: the first start registers the super user.
+            if (auto* login = qobject_cast<CUserLoginDialog*>(seen.widget))
+                FillLoginForm(login, QStringLiteral("admin"), QStringLiteral("Secret-1"))->click();
             return seen.text == kQuitText;
         },
         [&](CZelvioApplication&) {
@@ -845,6 +844,8 @@ TEST_F(ClientStartTest, PipesInPlaceOfTheFilesDoNotHoldTheStart)
 TEST_F(ClientStartTest, WithoutAutomaticLoginTheLoginDialogDecides)
 {
     m_business.autoLogin = false;
+    // A user exists, so the dialog logs in rather than registers.
+    m_business.onStart = [] { Zelvio::CUserMgr::Instance()->RegisterSuperAdmin("admin", "Secret-1"); };
     const int result = Run([](const ModalSeen&) { return false; });
     EXPECT_EQ(result, -1);
     ASSERT_EQ(m_seen.size(), 1u);

@@ -121,7 +121,38 @@ bool CUser::MayChange(Change change) const
     case Change::Permissions:
         break;
     }
-    return CUserMgr::Instance()->MayCurUserManage(Snapshot(), action);
+    if (!CUserMgr::Instance()->MayCurUserManage(Snapshot(), action)) {
+        SetLastErrorCode(CUserMgr::NoPrivilegeError());
+        return false;
+    }
+    SetLastErrorCode(0);
+    return true;
+}
+
+bool CUser::GrantsOnlyHeld(const std::vector<tagPermissionWrap>& permises) const
+{
+    tagUserData current;
+    CUserMgr* users = CUserMgr::Instance();
+    if (!users->GetCurrentUserData(current) || current.Type != tagUserData::Admin)
+        return true;
+    const CUser* self = users->FindUserByLSH(current.LSH);
+    if (!self)
+        return false;
+    // What the user holds already stays his; only new grants must be the
+    // administrator's own.
+    for (const tagPermissionWrap& wrap : permises) {
+        const P::PermissionType type = wrap.PermissionType;
+        if (P::IsGlobalKind(type)) {
+            if (!VerifyPermis(type, s_uNoneParam) && !self->VerifyPermis(type, s_uNoneParam))
+                return false;
+            continue;
+        }
+        for (unsigned int key : wrap.Keys) {
+            if (key != s_uNoneParam && !VerifyPermis(type, key) && !self->VerifyPermis(type, key))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool CUser::WriteRow(tagUserData row)
@@ -158,6 +189,10 @@ int CUser::SetAssignedPermises(const std::vector<tagPermissionWrap>& permises)
 {
     if (!MayChange(Change::Permissions))
         return -1;
+    if (!GrantsOnlyHeld(permises)) {
+        SetLastErrorCode(CUserMgr::NoPrivilegeError());
+        return -1;
+    }
     const tagUserData user = Snapshot();
     const unsigned int none = s_uNoneParam;
     CDBTransaction transaction;

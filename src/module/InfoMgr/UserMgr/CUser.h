@@ -40,7 +40,8 @@ public:
     bool VerifyPermis(PermissionType type, unsigned int resource) const;
 
     // Replaces every permission row of the user in one transaction; types
-    // outside the level's list are dropped. 0 when written, -1 when refused
+    // outside the level's list are dropped. An administrator may add only
+    // rights he holds. 0 when written, -1 when refused
     // or rolled back.
     int SetAssignedPermises(const std::vector<tagPermissionWrap>& permises);
     // Grouped by type; empty for the super user.
@@ -73,7 +74,10 @@ private:
 
     enum class Change { Password, Name, Level, Permissions };
 
+    // Sets the last error to "No privilege." on a refusal.
     bool MayChange(Change change) const;
+    // An administrator grants only rights he holds himself.
+    bool GrantsOnlyHeld(const std::vector<tagPermissionWrap>& permises) const;
     tagUserData Snapshot() const;
     // Writes the row and takes it as the record; the password is stored as
     // a hash even when the record came with a plain one.

@@ -30,6 +30,11 @@ std::string Cut64(const std::string& text)
 
 }  // namespace
 
+uint64_t CUserMgr::NoPrivilegeError()
+{
+    return CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, 0x80108);
+}
+
 std::recursive_mutex& CUserMgr::Mutex()
 {
     static std::recursive_mutex mutex;
@@ -236,8 +241,11 @@ CUser* CUserMgr::RegisterSuperAdmin(const std::string& name, const std::string& 
 
 CUser* CUserMgr::RegisterUser(const std::string& name, const std::string& password, UserLevel level)
 {
-    if (!MayCurUserRegister(level))
+    if (!MayCurUserRegister(level)) {
+        SetLastErrorCode(NoPrivilegeError());
         return nullptr;
+    }
+    SetLastErrorCode(0);
     return CreateUser(name, password, level);
 }
 
@@ -248,12 +256,17 @@ bool CUserMgr::UnregisterUser(const std::string& name)
         Guard guard(Mutex());
         const CUser* current = Current();
         auto it = FindItor(name);
-        if (!current || it == m_users.end() || &*it == current || it->m_struUser.Type == tagUserData::SuperAdmin)
+        if (!current || it == m_users.end() || &*it == current || it->m_struUser.Type == tagUserData::SuperAdmin) {
+            SetLastErrorCode(it == m_users.end() ? 0 : NoPrivilegeError());
             return false;
+        }
         target = it->m_struUser;
     }
-    if (!MayCurUserManage(target, Action::Remove))
+    if (!MayCurUserManage(target, Action::Remove)) {
+        SetLastErrorCode(NoPrivilegeError());
         return false;
+    }
+    SetLastErrorCode(0);
     CUserDataProcess::DeleteByLSH(target.LSH);
     Guard guard(Mutex());
     auto it = FindItor(target.LSH);

@@ -17,10 +17,16 @@ namespace Zelvio {
 // One lock guards the list, the current index and every user's record;
 // worker threads check permissions while the interface edits users. It is
 // never held across a database write or a password hash.
-class CUserMgr : public CSingleton<CUserMgr> {
+//
+// A refusal of the rule below sets the last error to NoPrivilegeError.
+class CUserMgr : public CSingleton<CUserMgr>, public CBaseErrorCode {
 public:
     using UserList = std::vector<CUser>;
     using UserLevel = tagUserData::UserLevel;
+    enum class Action { Password, Name, Level, Permissions, Remove };
+
+    // "No privilege.": the logged-in user may not make that change.
+    static uint64_t NoPrivilegeError();
 
     // Throws CError(4) when the first stored user is not the super user.
     void InitUserMgr();
@@ -55,6 +61,15 @@ public:
     bool SetCurUserName(const std::string& name);
     bool VerifyCurUserPermis(tagPermissionData::PermissionType type, unsigned int resource) const;
 
+    // The one rule of who may do what to whom: the super user everything on
+    // every other user, an administrator all but the level on operators,
+    // everyone his own password and name; nobody anything on the super user
+    // but himself. The user pages offer exactly what it allows.
+    bool MayCurUserManage(const tagUserData& target, Action action) const;
+    // The super user adds administrators and operators, an administrator
+    // operators.
+    bool MayCurUserRegister(UserLevel level) const;
+
     // The caller holds Mutex() while it uses the position.
     UserList::iterator FindItor(const std::string& name);
     UserList::iterator FindItor(unsigned int lsh);
@@ -64,13 +79,10 @@ public:
 
 private:
     friend class CUser;
-    enum class Action { Password, Name, Level, Permissions, Remove };
 
     // Inserts the row and appends the user; null when the name is empty or
     // taken or the row could not be written.
     CUser* CreateUser(const std::string& name, const std::string& password, UserLevel level);
-    bool MayCurUserManage(const tagUserData& target, Action action) const;
-    bool MayCurUserRegister(UserLevel level) const;
     // Makes the user of that id current and stamps the login.
     bool MakeCurrent(unsigned int lsh, const std::string& newHash);
     CUser* Current();

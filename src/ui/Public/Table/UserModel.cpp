@@ -53,8 +53,9 @@ void UserModel::Reload()
         }
         return;
     }
-    if (Zelvio::CUser* last = users->FindLastLogin())
-        m_users.append(last);
+    // An operator sees himself, whoever logged in last.
+    if (Zelvio::CUser* self = users->FindUserByLSH(current.LSH))
+        m_users.append(self);
     AppendUserRow(1, current);
 }
 

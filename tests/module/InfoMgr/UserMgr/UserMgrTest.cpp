@@ -501,3 +501,30 @@ TEST_F(UserMgrTest, ChecksOnAWorkerThreadWhileUsersChange)
     EXPECT_EQ(refused, 0);
     EXPECT_TRUE(m_users->VerifyCurUserPermis(P::VoiceBroadcast, device));
 }
+
+TEST_F(UserMgrTest, AnAdministratorGrantsOnlyRightsHeHoldsAndRefusalsSayNoPrivilege)
+{
+    Staff();
+    Cameras();
+    ASSERT_EQ(User("adam")->SetAssignedPermises({{P::Preview, {m_cam1}}}), 0);
+    ASSERT_EQ(User("olga")->SetAssignedPermises({{P::Preview, {m_cam2}}}), 0);
+
+    ASSERT_TRUE(m_users->Login("adam", "Adam-Pass-1"));
+    CUser* olga = User("olga");
+    EXPECT_EQ(olga->SetAssignedPermises({{P::Preview, {m_cam2, m_cam1}}}), 0) << "hers kept, his granted";
+    EXPECT_EQ(olga->GetLastErrorCode(), 0u);
+    EXPECT_EQ(olga->SetAssignedPermises({{P::Preview, {m_cam1}}, {P::SendEmail, {}}}), -1) << "e-mail is not his";
+    EXPECT_EQ(olga->GetLastErrorCode(), CUserMgr::NoPrivilegeError());
+    EXPECT_TRUE(olga->VerifyPermis(P::Preview, m_cam2)) << "a refusal changes nothing";
+
+    EXPECT_FALSE(User("root")->SetPassword("Taken-Over-1"));
+    EXPECT_EQ(User("root")->GetLastErrorCode(), CUserMgr::NoPrivilegeError());
+    EXPECT_EQ(m_users->RegisterUser("alex", "x", tagUserData::Admin), nullptr);
+    EXPECT_EQ(m_users->GetLastErrorCode(), CUserMgr::NoPrivilegeError());
+    EXPECT_NE(m_users->RegisterUser("oleg", "Oleg-Pass-1", tagUserData::Operator), nullptr);
+    EXPECT_EQ(m_users->GetLastErrorCode(), 0u);
+    ASSERT_TRUE(m_users->Login("olga", "Olga-Pass-1"));
+    EXPECT_FALSE(m_users->UnregisterUser("oleg"));
+    EXPECT_EQ(m_users->GetLastErrorCode(), CUserMgr::NoPrivilegeError());
+    EXPECT_NE(User("oleg"), nullptr);
+}
