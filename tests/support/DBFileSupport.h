@@ -34,6 +34,8 @@ inline std::string ScalarSQL(const std::string& path, const std::string& sql)
     sqlite3* db = nullptr;
     std::string value = "<error>";
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        // The client may be writing beside this read.
+        sqlite3_busy_timeout(db, 5000);
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
             int result = sqlite3_step(stmt);

@@ -25,6 +25,8 @@ using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 // Statements kept per connection; more distinct texts than this start afresh.
 const size_t kKeptLimit = 64;
+// How long a statement waits for another connection's lock on the file.
+const int kBusyTimeoutMs = 5000;
 
 void Bind(sqlite3* db, sqlite3_stmt* raw, const CSQLite3Params& params);
 
@@ -126,6 +128,9 @@ void CSQLite3Conn::OpenWith(const std::string& path, int flags)
         throw CSQlite3Error(code, text.c_str());
     }
     sqlite3_extended_result_codes(db, 1);
+    // Another connection (a second thread's, a backup reading the file) holds
+    // its lock only briefly: wait for it rather than fail the write.
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // A replaced or deleted value (a password in an older form) must leave no
     // copy in the file's free space, whatever the library's built-in default.
     sqlite3_exec(db, "PRAGMA secure_delete = ON;", nullptr, nullptr, nullptr);

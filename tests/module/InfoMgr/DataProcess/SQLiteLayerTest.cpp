@@ -10,8 +10,10 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <future>
 #include <stdexcept>
 
 using namespace Zelvio;
@@ -157,6 +159,30 @@ TEST_F(SQLiteLayer, AKeptStatementRunsAgainHoldsNoLockAndLetsTheConnectionClose)
 
     EXPECT_TRUE(m_conn.Close());
     EXPECT_EQ(m_conn.GetHandle(), nullptr);
+}
+
+// A reader elsewhere (a backup, another process) holds its shared lock for a
+// moment; a write meanwhile waits for it instead of failing as locked.
+TEST_F(SQLiteLayer, AWriteWaitsForAnotherConnectionsReadToEnd)
+{
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(m_dir.File("t.db").c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* read = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT * FROM T;", -1, &read, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(read), SQLITE_ROW);  // the shared lock is held from here
+
+    std::promise<void> writing;
+    std::future<void> started = writing.get_future();
+    std::future<bool> written = std::async(std::launch::async, [&] {
+        writing.set_value();
+        return m_conn.Execute("INSERT INTO T (I, S) VALUES (?, ?);", {9, "after the read"});
+    });
+    started.wait();
+    // The write cannot be done while the read lasts.
+    EXPECT_EQ(written.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    sqlite3_finalize(read);
+    sqlite3_close(reader);
+    EXPECT_TRUE(written.get());
 }
 
 TEST_F(SQLiteLayer, TimesOfDayAndDateTimes)
