@@ -86,7 +86,7 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent), m_ui(std::
     m_ui->m_pLabelWarnInfo->move(m_ui->m_pBtnAddMap->pos());
 
     m_ui->m_pSearchLineEdit->SetMaxLineEditLength(64, this);
-    m_ui->m_pSearchLineEdit->setToolTip(tr("Use multiple keywords separated by spaces."));
+    m_ui->m_pSearchLineEdit->SetTooltipToLineEdit(tr("Use multiple keywords separated by spaces."));
     m_ui->m_pSearchLineEdit->SetPlaceholderText(tr("Search hotspot..."));
 
     connect(m_ui->m_pBtnMiddle, &QPushButton::clicked, this, &CElectronicMap::ClickMiddleBtn);
@@ -176,7 +176,7 @@ void CElectronicMap::hideEvent(QHideEvent* event)
 void CElectronicMap::keyPressEvent(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && m_ui->m_pSearchLineEdit->isAncestorOf(QApplication::focusWidget())) {
+        && m_ui->m_pSearchLineEdit->LineEditHasFocus()) {
         OnClickSearch();
         return;
     }
@@ -687,7 +687,7 @@ void CElectronicMap::OnClickSearch()
 {
     const QString filter = m_ui->m_pSearchLineEdit->GetCurrentFilterText();
     if (filter.isEmpty() || !m_pEmapModel || m_pEmapModel->rowCount() == 0) {
-        m_ui->m_pSearchLineEdit->setFocus();
+        m_ui->m_pSearchLineEdit->SetFocusToLineEdit();
         return;
     }
     CEMapGroupView* tree = m_ui->m_pGroupsTree;
@@ -719,7 +719,7 @@ void CElectronicMap::OnClickSearch()
             break;
     }
     ClickedGroup(m_indexCurGroup);
-    m_ui->m_pSearchLineEdit->setFocus();
+    m_ui->m_pSearchLineEdit->SetFocusToLineEdit();
 }
 
 void CElectronicMap::OnCameraSearch(const QModelIndex& index)
