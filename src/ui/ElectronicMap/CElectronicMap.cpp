@@ -43,6 +43,12 @@ const char kSelectedLook[] =
 const char kTicked[] = ":/images/public/CheckBox/checkbox.png";
 const char kUnticked[] = ":/images/public/CheckBox/uncheckbox.png";
 
+// A colour never chosen is stored as all ones: the items then draw their own.
+QColor StoredColour(int rgb)
+{
+    return rgb == -1 ? QColor() : QColor(QRgb(unsigned(rgb) | 0xff000000u));
+}
+
 int ItemTypeOf(const QModelIndex& index)
 {
     return index.data(qZelvio::kItemTypeRole).toInt();
@@ -339,7 +345,7 @@ void CElectronicMap::LoadMapHotSpots(QList<tagHotSpotInfo>& spots)
         node->SetCameraRow(spot.Row);
         node->SetHStream(spot.hStream);
         node->SetHHotspot(spot.hHotSpot);
-        node->SetBkColor(QColor(QRgb(spot.Color)));
+        node->SetBkColor(StoredColour(spot.Color));
         node->SetHotspotIcon(spot.PicIndex);
         node->setVisible(true);
         node->SetAlarmCenterPtr(m_pEMapStreamAlarm);
@@ -374,7 +380,7 @@ void CElectronicMap::LoadMapHotRegions(QList<tagHotRegionInfo>& regions)
         node->setPos(region.XPos, region.YPos);
         node->SetHotRegionListNO(n);
         node->SetHHotRegion(region.hHotZone);
-        node->SetBkColor(QColor(QRgb(region.Color)));
+        node->SetBkColor(StoredColour(region.Color));
         node->SetHotRegionIcon(region.PicIndex);
         node->setVisible(true);
         node->SetAlarmCenterHotRegion(m_pEMapStreamAlarm);
