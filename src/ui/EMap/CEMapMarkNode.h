@@ -5,6 +5,7 @@
 #include <QString>
 
 class CElectronicMap;
+class QAction;
 class QMenu;
 class QTimer;
 
