@@ -4,8 +4,10 @@
 // cameras with maps, beside a plain walk of the same cameras' keys.
 
 #include "BenchSupport.h"
+#include "ModelDatabase.h"
 #include "ModelSupport.h"
 
+#include "BusinessRelated/CameraLookup.h"
 #include "EMap/CCameraNode.h"
 #include "EMap/CEMapNode.h"
 #include "EMap/CEMapStreamAlarm.h"
@@ -16,6 +18,7 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/EmapMgr/CEmapMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "Public/Utility.h"
 
 #include <QAbstractItemView>
@@ -23,6 +26,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
+
+#include <algorithm>
 
 #include <memory>
 #include <string>
@@ -33,82 +38,32 @@ using namespace ZelvioBench;
 
 namespace {
 
-constexpr int kChannelsPerDevice = 16;
-
-
-// groups groups of perGroup cameras, every camera a channel of its own.
-void Generate(const std::string& path, int groups, int perGroup)
-{
-    RawDB db(path);
-    db.Exec("BEGIN;");
-    sqlite3_stmt* device = db.Prepare("INSERT INTO TInfo_Device (LSH, Name, Address, UserName, UserPwd, Port, "
-                                      "LoginType, RealChanNum, StarChanNo, DVRType) "
-                                      "VALUES (?, ?, ?, 'admin', '', 8000, 0, ?, 1, 1);");
-    sqlite3_stmt* channel = db.Prepare("INSERT INTO TInfo_Channel (LSH, Name, DeviceLSH, ChannelType, ChannelNo, "
-                                       "NVRLSH) VALUES (?, ?, ?, 0, ?, -1);");
-    sqlite3_stmt* stream = db.Prepare("INSERT INTO TInfo_Stream (Name, GroupLSH, ChannelLSH, StreamType, SMSLSH, "
-                                      "Sequence) VALUES (?, ?, ?, 1, -1, ?);");
-    const int cameras = groups * perGroup;
-    const int devices = (cameras + kChannelsPerDevice - 1) / kChannelsPerDevice;
-    for (int d = 1; d <= devices; ++d) {
-        const std::string name = "Device " + std::to_string(d);
-        const std::string address = "10.1." + std::to_string(d / 256) + "." + std::to_string(d % 256);
-        sqlite3_bind_int(device, 1, d);
-        sqlite3_bind_text(device, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(device, 3, address.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(device, 4, kChannelsPerDevice);
-        db.Step(device);
-    }
-    for (int index = 0; index < cameras; ++index) {
-        const int lsh = index + 1;
-        const std::string camera = "Camera " + std::to_string(lsh);
-        sqlite3_bind_int(channel, 1, lsh);
-        sqlite3_bind_text(channel, 2, camera.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(channel, 3, index / kChannelsPerDevice + 1);
-        sqlite3_bind_int(channel, 4, index % kChannelsPerDevice + 1);
-        db.Step(channel);
-        sqlite3_bind_text(stream, 1, camera.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(stream, 2, index / perGroup + 1);
-        sqlite3_bind_int(stream, 3, lsh);
-        sqlite3_bind_int(stream, 4, index % perGroup);
-        db.Step(stream);
-    }
-    sqlite3_finalize(device);
-    sqlite3_finalize(channel);
-    sqlite3_finalize(stream);
-    sqlite3_stmt* group = db.Prepare("INSERT INTO TInfo_Group (LSH, Name, Sequence) VALUES (?, ?, ?);");
-    for (int g = 1; g <= groups; ++g) {
-        const std::string name = "Site " + std::to_string(g);
-        sqlite3_bind_int(group, 1, g);
-        sqlite3_bind_text(group, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(group, 3, g - 1);
-        db.Step(group);
-    }
-    sqlite3_finalize(group);
-    db.Exec("COMMIT;");
-}
 
 // The business layer over the generated rows, each group with a map on which
 // every camera stands, in a grid.
 struct EMapWorld {
-    EMapWorld(int groups, int perGroup)
+    // The user database of that many recorders, its first mappedGroups
+    // groups each with a map holding at most spotsPerMap of its cameras.
+    EMapWorld(int devices, int mappedGroups, size_t spotsPerMap)
     {
-        Generate(dir.DBPath(), groups, perGroup);
+        GenerateModelDatabase(dir.DBPath(), devices);
         SetCurExeDir(dir.Dir());
         picture = dir.File("map.png");
         QImage image(800, 600, QImage::Format_RGB32);
         image.fill(Qt::gray);
         image.save(QString::fromStdString(picture));
+        CSingleton<CNVRMgr>::Instance()->InitNVRMgr();
         CSingleton<CDeviceMgr>::Instance()->InitDeviceMgr();
         CSingleton<CGroupMgr>::Instance()->InitGroupMgr();
         CEmapMgr::Instance()->InitEmapMgr();
         CSingleton<CGroupMgr>::Instance()->GetAllGroups(all);
+        all.resize(std::min(all.size(), size_t(mappedGroups)));
         for (const CHandle<CGroup>& group : all) {
             CHandle<CEmap> map = CEmapMgr::Instance()->CreateEmap(group, picture);
             map->SetIsLockScale(true);
             std::vector<CHandle<CStream>> streams;
             group->GetAllStreams(streams);
-            for (size_t i = 0; i < streams.size(); ++i) {
+            for (size_t i = 0; i < streams.size() && i < spotsPerMap; ++i) {
                 CHandle<CHotSpot> spot = map->CreateHotSpot(streams[i]);
                 spot->SetPosition(int(i % 20) * 40, int(i / 20) * 30);
                 spot->SetName("Spot " + std::to_string(i));
@@ -120,6 +75,7 @@ struct EMapWorld {
         CModelManager::Instance()->Clear();
         CEmapMgr::Instance()->ClearWithoutDB();
         ZelvioTest::ClearModel();
+        CSingleton<CNVRMgr>::Instance()->UninitNVRMgr();
     }
     AppDir dir;
     std::string picture;
@@ -148,7 +104,8 @@ void SetUpHotspot(CCameraNode* item, const tagHotSpotInfo& spot, int n, CEMapStr
 // fresh; page_ms is the whole page's switch, its picture included.
 void BM_EMapSwitchMaps(benchmark::State& state)
 {
-    EMapWorld world(2, 300);
+    // 938 recorders: groups of 301 cameras.
+    EMapWorld world(938, 2, 300);
     CModelManager::Instance()->Refill();
     auto page = std::make_unique<CElectronicMap>();
     page->resize(1048, 726);
@@ -233,7 +190,8 @@ void BM_EMapSwitchMaps(benchmark::State& state)
 // rid of it again. ratio = store / plain.
 void BM_EMapAlarmAcrossGroups(benchmark::State& state)
 {
-    EMapWorld world(50, 16);
+    // 50 recorders: 50 groups of 16 cameras.
+    EMapWorld world(50, 50, 16);
     CModelManager::Instance()->Refill();
     CEMapStreamAlarm store;
     struct Camera {
@@ -246,8 +204,10 @@ void BM_EMapAlarmAcrossGroups(benchmark::State& state)
         std::vector<CHandle<CStream>> streams;
         group->GetAllStreams(streams);
         for (const CHandle<CStream>& stream : streams) {
-            const unsigned int channel = stream->GetStreamData().ChannelLSH;
-            plain.push_back({(channel - 1) / kChannelsPerDevice + 1, channel, {}});
+            int device = -1, channel = -1;
+            CHandle<CStream> camera = stream;
+            GetDeviceInfoByHStream(device, channel, camera);
+            plain.push_back({unsigned(device), unsigned(channel), {}});
         }
     }
     if (plain.size() != 800) {

@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QMenu>
 
@@ -33,28 +32,9 @@ CCameraNode::CCameraNode(QWidget* view, QGraphicsItem* parent)
 {
 }
 
-CCameraNode::~CCameraNode()
-{
-    delete m_pViewMenu;
-    delete m_pEditMenu;
-    delete m_pMultiMenu;
-}
-
 const char* const* CCameraNode::IconTable() const
 {
     return kHotspotIcons;
-}
-
-void CCameraNode::SetCameraText(const QString& text)
-{
-    m_strText = text;
-    setToolTip(text);
-}
-
-QString CCameraNode::GetIconPath(int index)
-{
-    SetIconIndex(index);
-    return GetIconPathShown();
 }
 
 void CCameraNode::SetPreviewMgr(CEMapPreviewMgr* manager)
@@ -203,41 +183,17 @@ void CCameraNode::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     CEMapMarkNode::mouseReleaseEvent(event);
 }
 
-void CCameraNode::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
+QMenu* CCameraNode::ViewModeMenu()
 {
-    if (!m_pView)
-        return;
-    QMenu* menu = nullptr;
-    if (!IsEditable()) {
-        if (!m_pViewMenu) {
-            m_pViewMenu = new QMenu;
-            m_pViewMenu->addAction(QCoreApplication::translate("CCameraNode", "Preview"), this,
-                                   &CCameraNode::ShowVideo);
-            m_pShowAlarmAction = m_pViewMenu->addAction(
-                QCoreApplication::translate("CCameraNode", "Show Alarm History"), this, &CCameraNode::ShowAlarm);
-            m_pClearAlarmAction = m_pViewMenu->addAction(QCoreApplication::translate("CCameraNode", "Clear Alarm"),
-                                                         this, &CCameraNode::OnClearAlarm);
-        }
-        m_pShowAlarmAction->setEnabled(HasAlarm());
-        m_pClearAlarmAction->setEnabled(HasAlarm());
-        menu = m_pViewMenu;
-    } else if (IsSelected() && IsMutil()) {
-        if (!m_pMultiMenu) {
-            m_pMultiMenu = new QMenu;
-            m_pMultiMenu->addAction(QCoreApplication::translate("CCameraNode", "Delete"), this,
-                                    &CCameraNode::DeleteHotSpot);
-        }
-        menu = m_pMultiMenu;
-    } else if (IsSelected()) {
-        if (!m_pEditMenu) {
-            m_pEditMenu = new QMenu;
-            m_pEditMenu->addAction(QCoreApplication::translate("CCameraNode", "Modify"), this,
-                                   &CCameraNode::ModifyHotSpot);
-            m_pEditMenu->addAction(QCoreApplication::translate("CCameraNode", "Delete"), this,
-                                   &CCameraNode::DeleteHotSpot);
-        }
-        menu = m_pEditMenu;
+    if (!m_pViewMenu) {
+        m_pViewMenu = new QMenu;
+        m_pViewMenu->addAction(QCoreApplication::translate("CCameraNode", "Preview"), this, &CCameraNode::ShowVideo);
+        m_pShowAlarmAction = m_pViewMenu->addAction(QCoreApplication::translate("CCameraNode", "Show Alarm History"),
+                                                    this, &CCameraNode::ShowAlarm);
+        m_pClearAlarmAction = m_pViewMenu->addAction(QCoreApplication::translate("CCameraNode", "Clear Alarm"), this,
+                                                     &CCameraNode::OnClearAlarm);
     }
-    if (menu)
-        menu->popup(event->screenPos());
+    m_pShowAlarmAction->setEnabled(HasAlarm());
+    m_pClearAlarmAction->setEnabled(HasAlarm());
+    return m_pViewMenu;
 }

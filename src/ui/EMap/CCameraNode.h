@@ -20,9 +20,7 @@ class CCameraNode : public CEMapMarkNode {
     Q_OBJECT
 public:
     CCameraNode(QWidget* view, QGraphicsItem* parent);
-    ~CCameraNode() override;
-
-    void SetCameraText(const QString& text);
+    void SetCameraText(const QString& text) { SetText(text); }
     QString GetCameraText() const { return m_strText; }
     void SetHotspotListNO(int number) { SetNumber(number); }
     int GetHotspotListNO() const { return m_nListNO; }
@@ -30,7 +28,7 @@ public:
     int GetCameraRow() const { return m_nCameraRow; }
     void SetHotspotIcon(int index) { SetIconIndex(index); }
     int GetHotspotIcon() const { return m_nIconIndex; }
-    QString GetIconPath(int index);
+    QString GetIconPath(int index) { return TakeIconPath(index); }
     void SetHStream(Zelvio::CHandle<Zelvio::CStream> stream) { m_hStream = stream; }
     Zelvio::CHandle<Zelvio::CStream> GetHStream() const { return m_hStream; }
     void SetHHotspot(Zelvio::CHandle<Zelvio::CHotSpot>& spot) { m_hHotspot = spot; }
@@ -66,7 +64,9 @@ public slots:
 protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
-    void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+    QMenu* ViewModeMenu() override;
+    void ModifyFromMenu() override { ModifyHotSpot(); }
+    void DeleteFromMenu() override { DeleteHotSpot(); }
 
     const char* const* IconTable() const override;
     void EmitClicked(int number, bool ctrl) override { emit SingleClicked(number, ctrl); }
@@ -76,9 +76,6 @@ private:
     // Entry i shows line size - 1 - i; filler for the missing ones.
     void FillEntries(const QList<QString>& lines, const QString& filler);
 
-    QMenu* m_pViewMenu = nullptr;
-    QMenu* m_pEditMenu = nullptr;
-    QMenu* m_pMultiMenu = nullptr;
     QAction* m_pShowAlarmAction = nullptr;
     QAction* m_pClearAlarmAction = nullptr;
     int m_nCameraRow = -1;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QMenu>
@@ -57,6 +58,46 @@ CEMapMarkNode::CEMapMarkNode(QWidget* view, QGraphicsItem* parent, const QString
 CEMapMarkNode::~CEMapMarkNode()
 {
     delete m_pAlarmMenu;
+    delete m_pViewMenu;
+    delete m_pEditMenu;
+    delete m_pMultiMenu;
+}
+
+void CEMapMarkNode::SetText(const QString& text)
+{
+    m_strText = text;
+    setToolTip(text);
+}
+
+QString CEMapMarkNode::TakeIconPath(int index)
+{
+    SetIconIndex(index);
+    return m_strIconPath;
+}
+
+void CEMapMarkNode::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
+{
+    if (!m_pView)
+        return;
+    QMenu* menu = nullptr;
+    if (!m_bEditable) {
+        menu = ViewModeMenu();
+    } else if (m_bSelected && m_bMulti) {
+        if (!m_pMultiMenu) {
+            m_pMultiMenu = new QMenu;
+            m_pMultiMenu->addAction(tr("Delete"), this, [this] { DeleteFromMenu(); });
+        }
+        menu = m_pMultiMenu;
+    } else if (m_bSelected) {
+        if (!m_pEditMenu) {
+            m_pEditMenu = new QMenu;
+            m_pEditMenu->addAction(tr("Modify"), this, [this] { ModifyFromMenu(); });
+            m_pEditMenu->addAction(tr("Delete"), this, [this] { DeleteFromMenu(); });
+        }
+        menu = m_pEditMenu;
+    }
+    if (menu)
+        menu->popup(event->screenPos());
 }
 
 QRectF CEMapMarkNode::boundingRect() const

@@ -62,6 +62,15 @@ public slots:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    // Map view mode: the kind's own menu; edit mode: Modify and Delete on a
+    // selected item, Delete alone in a multiple selection, none otherwise.
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+    virtual QMenu* ViewModeMenu() = 0;
+    virtual void ModifyFromMenu() = 0;
+    virtual void DeleteFromMenu() = 0;
+    void SetText(const QString& text);
+    // Also the path drawn from now on.
+    QString TakeIconPath(int index);
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
@@ -87,6 +96,10 @@ protected:
 
     QWidget* m_pView;
     CElectronicMap* m_pPage = nullptr;
+    // Made on first use, without parent: the item deletes them.
+    QMenu* m_pViewMenu = nullptr;
+    QMenu* m_pEditMenu = nullptr;
+    QMenu* m_pMultiMenu = nullptr;
     QString m_strText;
     int m_nListNO = -1;
     int m_nIconIndex = 0;

@@ -41,12 +41,8 @@ void CEMapNode::SetMapOriginalSize(int width, int height)
 
 bool CEMapNode::SetMoveRange(int left, int top, int right, int bottom)
 {
-    if (left > right || top > bottom)
+    if (!m_range.Set(left, top, right, bottom))
         return false;
-    m_nLeft = left;
-    m_nTop = top;
-    m_nRight = right;
-    m_nBottom = bottom;
     m_bRangeActive = true;
     return true;
 }
@@ -102,8 +98,8 @@ QVariant CEMapNode::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     if (change == ItemPositionChange && m_bRangeActive) {
         const QPointF p = value.toPointF();
-        return QPointF(std::min(std::max(p.x(), double(m_nLeft)), double(m_nRight)),
-                       std::min(std::max(p.y(), double(m_nTop)), double(m_nBottom)));
+        return QPointF(std::min(std::max(p.x(), double(m_range.left)), double(m_range.right)),
+                       std::min(std::max(p.y(), double(m_range.top)), double(m_range.bottom)));
     }
     if (change == ItemPositionHasChanged) {
         if (m_bEmitPos)

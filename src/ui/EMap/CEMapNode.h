@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EMapMoveRange.h"
+
 #include <QGraphicsPixmapItem>
 #include <QObject>
 
@@ -48,10 +50,7 @@ protected:
     void dropEvent(QGraphicsSceneDragDropEvent* event) override;
 
 private:
-    int m_nLeft = 0;
-    int m_nRight = 0;
-    int m_nTop = 0;
-    int m_nBottom = 0;
+    EMapMoveRange m_range;
     bool m_bEmitPos = true;
     bool m_bRangeActive = false;
     int m_nWidth;

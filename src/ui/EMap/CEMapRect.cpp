@@ -35,12 +35,8 @@ void CEMapRect::SetNewPos(bool notify, double x, double y)
 
 bool CEMapRect::SetMoveRange(int left, int top, int right, int bottom)
 {
-    if (left > right || top > bottom)
+    if (!m_range.Set(left, top, right, bottom))
         return false;
-    m_nLeft = left;
-    m_nTop = top;
-    m_nRight = right;
-    m_nBottom = bottom;
     m_bClamp = true;
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EMapMoveRange.h"
+
 #include <QGraphicsRectItem>
 
 class CElectronicMap;
@@ -20,10 +22,8 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
-    int m_nLeft = 0;
-    int m_nRight = 0;
-    int m_nTop = 0;
-    int m_nBottom = 0;
+    // Kept for callers; the clamping keeps to the parent instead.
+    EMapMoveRange m_range;
     float m_fPenWidth = 4.0f;
     bool m_bClamp = true;
     bool m_bNotify = true;

@@ -58,20 +58,34 @@ CEMapStreamAlarm::CEMapStreamAlarm(QObject* parent) : QObject(parent)
     }
 }
 
-bool CEMapStreamAlarm::InsertToNotifyList(QGraphicsItem* item)
+namespace {
+
+bool AddEMapItem(QList<QGraphicsItem*>& list, QGraphicsItem* item)
 {
     if (!item)
         return false;
-    m_lstNotify.append(item);
+    list.append(item);
     return true;
+}
+
+bool RemoveEMapItem(QList<QGraphicsItem*>& list, QGraphicsItem* item)
+{
+    if (!item)
+        return false;
+    list.removeOne(item);
+    return true;
+}
+
+}  // namespace
+
+bool CEMapStreamAlarm::InsertToNotifyList(QGraphicsItem* item)
+{
+    return AddEMapItem(m_lstNotify, item);
 }
 
 bool CEMapStreamAlarm::RemoveFromNotifyList(QGraphicsItem* item)
 {
-    if (!item)
-        return false;
-    m_lstNotify.removeOne(item);
-    return true;
+    return RemoveEMapItem(m_lstNotify, item);
 }
 
 void CEMapStreamAlarm::ClearNotifyList()
@@ -81,18 +95,12 @@ void CEMapStreamAlarm::ClearNotifyList()
 
 bool CEMapStreamAlarm::InsertHotRegionToList(QGraphicsItem* item)
 {
-    if (!item)
-        return false;
-    m_lstHotRegion.append(item);
-    return true;
+    return AddEMapItem(m_lstHotRegion, item);
 }
 
 bool CEMapStreamAlarm::RemoveHotRegionFromList(QGraphicsItem* item)
 {
-    if (!item)
-        return false;
-    m_lstHotRegion.removeOne(item);
-    return true;
+    return RemoveEMapItem(m_lstHotRegion, item);
 }
 
 void CEMapStreamAlarm::ClearHotRegionList()

@@ -5,7 +5,6 @@
 #include "ElectronicMap/CElectronicMap.h"
 
 #include <QCoreApplication>
-#include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QMenu>
 
@@ -26,28 +25,9 @@ CHotRegionNode::CHotRegionNode(QWidget* view, QGraphicsItem* parent)
 {
 }
 
-CHotRegionNode::~CHotRegionNode()
-{
-    delete m_pViewMenu;
-    delete m_pEditMenu;
-    delete m_pMultiMenu;
-}
-
 const char* const* CHotRegionNode::IconTable() const
 {
     return kHotRegionIcons;
-}
-
-void CHotRegionNode::SetHotRegionText(const QString& text)
-{
-    m_strText = text;
-    setToolTip(text);
-}
-
-QString CHotRegionNode::GetIconPath(int index)
-{
-    SetIconIndex(index);
-    return GetIconPathShown();
 }
 
 unsigned int CHotRegionNode::GetHotRegionLSH() const
@@ -176,38 +156,15 @@ void CHotRegionNode::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     CEMapMarkNode::mouseReleaseEvent(event);
 }
 
-void CHotRegionNode::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
+QMenu* CHotRegionNode::ViewModeMenu()
 {
-    if (!m_pView)
-        return;
-    QMenu* menu = nullptr;
-    if (!IsEditable()) {
-        if (!m_pViewMenu) {
-            m_pViewMenu = new QMenu;
-            m_pViewMenu->addAction(QCoreApplication::translate("CHotRegionNode", "Go to map"), this,
-                                   &CHotRegionNode::OnGotoMap);
-            m_pClearAlarmAction = m_pViewMenu->addAction(QCoreApplication::translate("CHotRegionNode", "Clear Alarm"),
-                                                         this, &CHotRegionNode::OnClearHotRegionAlarm);
-        }
-        m_pClearAlarmAction->setEnabled(HasAlarm());
-        menu = m_pViewMenu;
-    } else if (IsSelected() && IsMutil()) {
-        if (!m_pMultiMenu) {
-            m_pMultiMenu = new QMenu;
-            m_pMultiMenu->addAction(QCoreApplication::translate("CHotRegionNode", "Delete"), this,
-                                    &CHotRegionNode::DeleteHotRegion);
-        }
-        menu = m_pMultiMenu;
-    } else if (IsSelected()) {
-        if (!m_pEditMenu) {
-            m_pEditMenu = new QMenu;
-            m_pEditMenu->addAction(QCoreApplication::translate("CHotRegionNode", "Modify"), this,
-                                   &CHotRegionNode::ModifyHotRegion);
-            m_pEditMenu->addAction(QCoreApplication::translate("CHotRegionNode", "Delete"), this,
-                                   &CHotRegionNode::DeleteHotRegion);
-        }
-        menu = m_pEditMenu;
+    if (!m_pViewMenu) {
+        m_pViewMenu = new QMenu;
+        m_pViewMenu->addAction(QCoreApplication::translate("CHotRegionNode", "Go to map"), this,
+                               &CHotRegionNode::OnGotoMap);
+        m_pClearAlarmAction = m_pViewMenu->addAction(QCoreApplication::translate("CHotRegionNode", "Clear Alarm"),
+                                                     this, &CHotRegionNode::OnClearHotRegionAlarm);
     }
-    if (menu)
-        menu->popup(event->screenPos());
+    m_pClearAlarmAction->setEnabled(HasAlarm());
+    return m_pViewMenu;
 }

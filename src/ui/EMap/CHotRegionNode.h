@@ -19,15 +19,13 @@ class CHotRegionNode : public CEMapMarkNode {
     Q_OBJECT
 public:
     CHotRegionNode(QWidget* view, QGraphicsItem* parent);
-    ~CHotRegionNode() override;
-
-    void SetHotRegionText(const QString& text);
+    void SetHotRegionText(const QString& text) { SetText(text); }
     QString GetHotRegionText() const { return m_strText; }
     void SetHotRegionListNO(int number) { SetNumber(number); }
     int GetHotRegionListNO() const { return m_nListNO; }
     void SetHotRegionIcon(int index) { SetIconIndex(index); }
     int GetHotRegionIcon() const { return m_nIconIndex; }
-    QString GetIconPath(int index);
+    QString GetIconPath(int index) { return TakeIconPath(index); }
     QString GetHotRegionIconPath(int index) { return GetIconPath(index); }
     void SetHHotRegion(Zelvio::CHandle<Zelvio::CHotZone>& zone) { m_hHotZone = zone; }
     Zelvio::CHandle<Zelvio::CHotZone> GetHHotRegion() const { return m_hHotZone; }
@@ -59,7 +57,9 @@ public slots:
 
 protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
-    void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+    QMenu* ViewModeMenu() override;
+    void ModifyFromMenu() override { ModifyHotRegion(); }
+    void DeleteFromMenu() override { DeleteHotRegion(); }
 
     const char* const* IconTable() const override;
     void EmitClicked(int number, bool ctrl) override { emit SingleClickHotRegion(number, ctrl); }
@@ -70,9 +70,6 @@ private:
     void RefillFromOrder();
     QString EntryText(const QString& name) const;
 
-    QMenu* m_pViewMenu = nullptr;
-    QMenu* m_pEditMenu = nullptr;
-    QMenu* m_pMultiMenu = nullptr;
     QAction* m_pClearAlarmAction = nullptr;
     Zelvio::CHandle<Zelvio::CHotZone> m_hHotZone;
     CEMapStreamAlarm* m_pAlarmStore = nullptr;
