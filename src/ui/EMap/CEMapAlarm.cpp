@@ -13,9 +13,7 @@ CEMapAlarm::CEMapAlarm(QObject* parent) : QObject(parent), m_pReceiver(std::make
 
 CEMapAlarm::~CEMapAlarm()
 {
-    // Unregistering waits for a listener call under way; after it no thread
-    // can emit from the receiver any more.
-    Zelvio::CAlarmMgr::Instance()->UnregisterListener(m_pReceiver.get());
+    Unregister();
     disconnect(m_pReceiver.get(), nullptr, this, nullptr);
     m_pReceiver.reset();
 }
@@ -23,6 +21,11 @@ CEMapAlarm::~CEMapAlarm()
 void CEMapAlarm::Register()
 {
     Zelvio::CAlarmMgr::Instance()->RegisterListener(m_pReceiver.get());
+}
+
+void CEMapAlarm::Unregister()
+{
+    Zelvio::CAlarmMgr::Instance()->UnregisterListener(m_pReceiver.get());
 }
 
 void CEMapAlarm::ProcessAlarm(EMAP_AlARM_INFO struAlarmInfo)

@@ -19,8 +19,10 @@ public:
     ~CEMapAlarm() override;
 
     CEMapAlarmReceiver* GetReceiver() const { return m_pReceiver.get(); }
-    // Registration replays the alarms active now.
+    // Registration replays the alarms active now. Unregistering returns once
+    // no call of the centre can reach the receiver any more.
     void Register();
+    void Unregister();
 
 signals:
     void SendAlarmSignal(EMAP_AlARM_INFO struAlarmInfo);

@@ -128,8 +128,9 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent), m_ui(std::
 
 CElectronicMap::~CElectronicMap()
 {
-    // The store goes first, then the bridge, which takes the receiver out of
-    // the alarm centre: no alarm reaches anything deleted.
+    // Out of the alarm centre before anything the receiver feeds goes; the
+    // records still queued die with the bridge.
+    m_pEMapAlarm->Unregister();
     delete m_pEMapStreamAlarm;
     m_pEMapStreamAlarm = nullptr;
     delete m_pEMapAlarm;
