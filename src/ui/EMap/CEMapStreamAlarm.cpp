@@ -23,6 +23,25 @@ using HGroup = Zelvio::CHandle<Zelvio::CGroup>;
 using HEmap = Zelvio::CHandle<Zelvio::CEmap>;
 using HHotSpot = Zelvio::CHandle<Zelvio::CHotSpot>;
 
+// A camera without lines, its keys read; a camera gone has none.
+tagEmapStreamAlarm MakeCameraEntry(const HStream& stream)
+{
+    tagEmapStreamAlarm entry;
+    entry.hStream = stream;
+    if (stream.Empty())
+        return entry;
+    try {
+        int device = -1;
+        int channel = -1;
+        HStream camera = stream;
+        GetDeviceInfoByHStream(device, channel, camera);
+        entry.uDeviceID = unsigned(device);
+        entry.uChannelID = unsigned(channel);
+    } catch (const Zelvio::CHandleException&) {
+    }
+    return entry;
+}
+
 tagEmapGroupAlarm MakeGroupEntry(const HGroup& group, bool withCameras)
 {
     tagEmapGroupAlarm entry;
@@ -31,7 +50,7 @@ tagEmapGroupAlarm MakeGroupEntry(const HGroup& group, bool withCameras)
         std::vector<HStream> streams;
         group->GetAllStreams(streams);
         for (const HStream& stream : streams)
-            entry.lstStreams.append(tagEmapStreamAlarm{stream, {}});
+            entry.lstStreams.append(MakeCameraEntry(stream));
     }
     return entry;
 }
@@ -113,15 +132,7 @@ bool CEMapStreamAlarm::Concerns(const tagEmapStreamAlarm& camera, const EMAP_AlA
     // A device-level alarm names no channel, and so no camera.
     if (info.uChannelID == static_cast<unsigned int>(-1) || camera.hStream.Empty())
         return false;
-    try {
-        int device = -1;
-        int channel = -1;
-        HStream stream = camera.hStream;
-        GetDeviceInfoByHStream(device, channel, stream);
-        return unsigned(device) == info.uDeviceID && unsigned(channel) == info.uChannelID;
-    } catch (const Zelvio::CHandleException&) {
-        return false;
-    }
+    return camera.uDeviceID == info.uDeviceID && camera.uChannelID == info.uChannelID;
 }
 
 void CEMapStreamAlarm::NotifyCameraItems(const tagEmapStreamAlarm& camera)
@@ -145,7 +156,7 @@ void CEMapStreamAlarm::TellHotRegions(const HEmap& map, const EMAP_AlARM_INFO& i
             if (region->GetAssociatedEMapLSH() != mapKey)
                 continue;
             for (const HHotSpot& spot : spots) {
-                if (spot.Empty() || !Concerns(tagEmapStreamAlarm{spot->GetStream(), {}}, info))
+                if (spot.Empty() || !Concerns(MakeCameraEntry(spot->GetStream()), info))
                     continue;
                 if (start)
                     region->SetAlarm(spot->GetHotSpotData().LSH, SpotName(spot));
@@ -277,7 +288,7 @@ void CEMapStreamAlarm::RowsInserted(const QModelIndex& parent, int first, int la
             const HGroup owner = Zelvio::CGroupMgr::Instance()->FindGroup(stream);
             for (tagEmapGroupAlarm& group : m_lstGroups)
                 if (!owner.Empty() && group.hGroup == owner)
-                    group.lstStreams.append(tagEmapStreamAlarm{stream, {}});
+                    group.lstStreams.append(MakeCameraEntry(stream));
         }
         return;
     }

@@ -21,6 +21,10 @@ class QGraphicsItem;
 struct tagEmapStreamAlarm {
     Zelvio::CHandle<Zelvio::CStream> hStream;
     QList<QString> lstAlarmInfo;
+    // The keys of the camera's device and channel, which a camera keeps for
+    // its life: read once, not at every alarm.
+    unsigned int uDeviceID = static_cast<unsigned int>(-1);
+    unsigned int uChannelID = static_cast<unsigned int>(-1);
 };
 
 struct tagEmapGroupAlarm {
