@@ -6,6 +6,7 @@
 #include "AlarmEvent/CAlarmEvent.h"
 #include "ControlPanel/CControlPanelFrame.h"
 #include "DeviceManage/CDeviceManage.h"
+#include "ElectronicMap/CElectronicMap.h"
 #include "EventSearch/CEventSearch.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
@@ -105,6 +106,8 @@ CBaseFrame* CreatePage(int type)
         return new CImportStream;
     case Type::UserManagement:
         return new CUserManagement;
+    case Type::EmapView:
+        return new CElectronicMap;
     default:
         break;
     }

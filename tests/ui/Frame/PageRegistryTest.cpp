@@ -2,6 +2,7 @@
 #include "UiTestSupport.h"
 
 #include "ClientConfig/ClientRestoreMgr.h"
+#include "ElectronicMap/CElectronicMap.h"
 #include "Frame/CBaseFrame.h"
 #include "Frame/CViewStoregeManager.h"
 #include "MainView/CMainViewContainer.h"
@@ -111,7 +112,9 @@ TEST_F(PageRegistryTest, PagesAreMadeOnceFoundAgainAndLeaveWhenDestroyed)
     CBaseFrame* map = Registry()->CreatViewByType(Type::EmapView);
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->GetType(), Type::EmapView);
-    EXPECT_EQ(map->objectName(), QString("CElectronicMap"));
+    // The map page itself, its form's frame named as the form.
+    EXPECT_NE(qobject_cast<CElectronicMap*>(map), nullptr);
+    EXPECT_EQ(map->objectName(), QString("CElectronicMapClass"));
     EXPECT_FALSE(map->GetVisible());
     EXPECT_EQ(Registry()->CreatViewByType(Type::EmapView), map);
     EXPECT_EQ(Registry()->GetViewByType(Type::EmapView), map);

@@ -598,12 +598,15 @@ bool EmapModel::HasHotRegion(QModelIndex& groupIndex, QModelIndex& mapIndex, uns
     if (target.Empty())
         return false;
     const unsigned int targetKey = MapKey(target);
-    if (groupIndex.isValid()) {
-        holderKey = FindHotRegionFromGroup(groupIndex, targetKey);
-        return holderKey != 0;
-    }
-    // The siblings of an invalid index: none.
-    return false;
+    // The given group's map first, then every map in row order: the parent
+    // of a map is usually another group's.
+    unsigned int found = FindHotRegionFromGroup(groupIndex, targetKey);
+    for (int row = 0; found == 0 && row < GroupCount(); ++row)
+        found = FindHotRegionFromGroup(row, targetKey);
+    if (found == 0)
+        return false;
+    holderKey = found;
+    return true;
 }
 
 bool EmapModel::DelAssociatedHotRegion(unsigned int mapKey)

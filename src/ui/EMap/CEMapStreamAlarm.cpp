@@ -1,0 +1,325 @@
+#include "CEMapStreamAlarm.h"
+
+#include "CCameraNode.h"
+#include "CHotRegionNode.h"
+
+#include "BusinessRelated/CameraLookup.h"
+#include "Public/CModelManager.h"
+#include "Public/GuiHelper.h"
+#include "Public/Table/CGroupModel.h"
+
+#include "InfoMgr/EmapMgr/CEmapMgr.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "Public/CHandleException.h"
+
+#include <QDebug>
+
+#include <vector>
+
+namespace {
+
+using HStream = Zelvio::CHandle<Zelvio::CStream>;
+using HGroup = Zelvio::CHandle<Zelvio::CGroup>;
+using HEmap = Zelvio::CHandle<Zelvio::CEmap>;
+using HHotSpot = Zelvio::CHandle<Zelvio::CHotSpot>;
+
+// A camera without lines, its keys read; a camera gone has none.
+tagEmapStreamAlarm MakeCameraEntry(const HStream& stream)
+{
+    tagEmapStreamAlarm entry;
+    entry.hStream = stream;
+    if (stream.Empty())
+        return entry;
+    try {
+        int device = -1;
+        int channel = -1;
+        HStream camera = stream;
+        GetDeviceInfoByHStream(device, channel, camera);
+        entry.uDeviceID = unsigned(device);
+        entry.uChannelID = unsigned(channel);
+    } catch (const Zelvio::CHandleException&) {
+    }
+    return entry;
+}
+
+tagEmapGroupAlarm MakeGroupEntry(const HGroup& group, bool withCameras)
+{
+    tagEmapGroupAlarm entry;
+    entry.hGroup = group;
+    if (withCameras && !group.Empty()) {
+        std::vector<HStream> streams;
+        group->GetAllStreams(streams);
+        for (const HStream& stream : streams)
+            entry.lstStreams.append(MakeCameraEntry(stream));
+    }
+    return entry;
+}
+
+QString SpotName(const HHotSpot& spot)
+{
+    const Zelvio::tagHotSpotData& data = spot->GetHotSpotData();
+    return qZelvio::ConvertToUnicode(QByteArray(data.Name, int(qstrnlen(data.Name, 64))).constData(), false);
+}
+
+}  // namespace
+
+CEMapStreamAlarm::CEMapStreamAlarm(QObject* parent) : QObject(parent)
+{
+    std::vector<HGroup> groups;
+    Zelvio::CGroupMgr::Instance()->GetAllGroups(groups);
+    for (const HGroup& group : groups)
+        m_lstGroups.append(MakeGroupEntry(group, true));
+    m_pGroupModel = qobject_cast<CGroupModel*>(CModelManager::Instance()->GetModel(CModelManager::Group));
+    if (m_pGroupModel) {
+        connect(m_pGroupModel, &QAbstractItemModel::rowsInserted, this, &CEMapStreamAlarm::RowsInserted);
+        connect(m_pGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                &CEMapStreamAlarm::RowsAboutToBeRemoved);
+    }
+}
+
+namespace {
+
+bool AddEMapItem(QList<QGraphicsItem*>& list, QGraphicsItem* item)
+{
+    if (!item)
+        return false;
+    list.append(item);
+    return true;
+}
+
+bool RemoveEMapItem(QList<QGraphicsItem*>& list, QGraphicsItem* item)
+{
+    if (!item)
+        return false;
+    list.removeOne(item);
+    return true;
+}
+
+}  // namespace
+
+bool CEMapStreamAlarm::InsertToNotifyList(QGraphicsItem* item)
+{
+    return AddEMapItem(m_lstNotify, item);
+}
+
+bool CEMapStreamAlarm::RemoveFromNotifyList(QGraphicsItem* item)
+{
+    return RemoveEMapItem(m_lstNotify, item);
+}
+
+void CEMapStreamAlarm::ClearNotifyList()
+{
+    m_lstNotify.clear();
+}
+
+bool CEMapStreamAlarm::InsertHotRegionToList(QGraphicsItem* item)
+{
+    return AddEMapItem(m_lstHotRegion, item);
+}
+
+bool CEMapStreamAlarm::RemoveHotRegionFromList(QGraphicsItem* item)
+{
+    return RemoveEMapItem(m_lstHotRegion, item);
+}
+
+void CEMapStreamAlarm::ClearHotRegionList()
+{
+    m_lstHotRegion.clear();
+}
+
+bool CEMapStreamAlarm::Concerns(const tagEmapStreamAlarm& camera, const EMAP_AlARM_INFO& info)
+{
+    // A device-level alarm names no channel, and so no camera.
+    if (info.uChannelID == static_cast<unsigned int>(-1) || camera.hStream.Empty())
+        return false;
+    return camera.uDeviceID == info.uDeviceID && camera.uChannelID == info.uChannelID;
+}
+
+void CEMapStreamAlarm::NotifyCameraItems(const tagEmapStreamAlarm& camera)
+{
+    QList<QString> lines = camera.lstAlarmInfo;
+    for (QGraphicsItem* item : m_lstNotify) {
+        auto* node = static_cast<CCameraNode*>(item);
+        if (node->GetHStream() == camera.hStream)
+            node->SetAlarmInfo(lines);
+    }
+}
+
+void CEMapStreamAlarm::TellHotRegions(const HEmap& map, const EMAP_AlARM_INFO& info, bool start)
+{
+    try {
+        const unsigned int mapKey = map->GetEmapData().LSH;
+        std::vector<HHotSpot> spots;
+        map->GetAllHotSpots(spots);
+        for (QGraphicsItem* item : m_lstHotRegion) {
+            auto* region = static_cast<CHotRegionNode*>(item);
+            if (region->GetAssociatedEMapLSH() != mapKey)
+                continue;
+            for (const HHotSpot& spot : spots) {
+                if (spot.Empty() || !Concerns(MakeCameraEntry(spot->GetStream()), info))
+                    continue;
+                if (start)
+                    region->SetAlarm(spot->GetHotSpotData().LSH, SpotName(spot));
+                else
+                    region->StopAlarm(spot->GetHotSpotData().LSH, SpotName(spot));
+                break;
+            }
+        }
+    } catch (const Zelvio::CHandleException&) {
+        qDebug() << "ovb---EMap alarm: a map went while its alarm was shown." << __FILE__ << __LINE__;
+    }
+}
+
+void CEMapStreamAlarm::ProcessAlarm(EMAP_AlARM_INFO struAlarmInfo)
+{
+    for (tagEmapGroupAlarm& group : m_lstGroups) {
+        if (group.hGroup.Empty())
+            continue;
+        HEmap map = Zelvio::CEmapMgr::Instance()->FindEmap(group.hGroup);
+        if (map.Empty())
+            continue;
+        bool concerned = false;
+        for (tagEmapStreamAlarm& camera : group.lstStreams) {
+            if (!Concerns(camera, struAlarmInfo))
+                continue;
+            concerned = true;
+            if (camera.lstAlarmInfo.size() >= kMaxLines)
+                camera.lstAlarmInfo.removeFirst();
+            camera.lstAlarmInfo.append(struAlarmInfo.strAlarmInfo);
+            NotifyCameraItems(camera);
+        }
+        if (!concerned || m_lstHotRegion.isEmpty())
+            continue;
+        TellHotRegions(map, struAlarmInfo, true);
+    }
+}
+
+void CEMapStreamAlarm::OnCleanHotspotAlarm(EMAP_AlARM_INFO struAlarmInfo)
+{
+    bool noneLeft = false;
+    for (tagEmapGroupAlarm& group : m_lstGroups) {
+        if (group.hGroup.Empty())
+            continue;
+        HEmap map = Zelvio::CEmapMgr::Instance()->FindEmap(group.hGroup);
+        if (map.Empty())
+            continue;
+        for (tagEmapStreamAlarm& camera : group.lstStreams) {
+            if (!Concerns(camera, struAlarmInfo))
+                continue;
+            camera.lstAlarmInfo.removeOne(struAlarmInfo.strAlarmInfo);
+            noneLeft = camera.lstAlarmInfo.isEmpty();
+            NotifyCameraItems(camera);
+        }
+        if (!noneLeft || m_lstHotRegion.isEmpty())
+            continue;
+        TellHotRegions(map, struAlarmInfo, false);
+    }
+}
+
+void CEMapStreamAlarm::ClearAlarm(Zelvio::CHandle<Zelvio::CStream>& stream)
+{
+    for (tagEmapGroupAlarm& group : m_lstGroups)
+        for (tagEmapStreamAlarm& camera : group.lstStreams)
+            if (camera.hStream == stream)
+                camera.lstAlarmInfo.clear();
+}
+
+void CEMapStreamAlarm::ClearAlarm(Zelvio::CHandle<Zelvio::CGroup>& group)
+{
+    if (group.Empty())
+        return;
+    for (tagEmapGroupAlarm& entry : m_lstGroups) {
+        if (entry.hGroup == group) {
+            for (tagEmapStreamAlarm& camera : entry.lstStreams)
+                camera.lstAlarmInfo.clear();
+            return;
+        }
+    }
+}
+
+void CEMapStreamAlarm::GetAlarmInfo(Zelvio::CHandle<Zelvio::CStream>& stream, QList<QString>& lines) const
+{
+    for (const tagEmapGroupAlarm& group : m_lstGroups) {
+        for (const tagEmapStreamAlarm& camera : group.lstStreams) {
+            if (camera.hStream == stream) {
+                lines = camera.lstAlarmInfo;
+                return;
+            }
+        }
+    }
+}
+
+void CEMapStreamAlarm::GetAlarmInfoHotRegion(unsigned int mapKey, QMap<unsigned int, QString>& names) const
+{
+    HEmap map = Zelvio::CEmapMgr::Instance()->FindEmap(mapKey);
+    if (map.Empty())
+        return;
+    try {
+        if (!map->GetEmapData().IsLockScale)
+            return;
+        const HGroup owner = map->GetGroup();
+        std::vector<HHotSpot> spots;
+        map->GetAllHotSpots(spots);
+        for (const tagEmapGroupAlarm& group : m_lstGroups) {
+            if (!(group.hGroup == owner))
+                continue;
+            for (const tagEmapStreamAlarm& camera : group.lstStreams) {
+                if (camera.lstAlarmInfo.isEmpty())
+                    continue;
+                for (const HHotSpot& spot : spots)
+                    if (!spot.Empty() && spot->GetStream() == camera.hStream)
+                        names[spot->GetHotSpotData().LSH] = SpotName(spot);
+            }
+        }
+    } catch (const Zelvio::CHandleException&) {
+        qDebug() << "ovb---EMap alarm: a map went while it was read." << __FILE__ << __LINE__;
+    }
+}
+
+void CEMapStreamAlarm::RowsInserted(const QModelIndex& parent, int first, int last)
+{
+    if (!m_pGroupModel)
+        return;
+    if (parent.isValid()) {
+        for (int row = first; row <= last; ++row) {
+            const HStream stream = m_pGroupModel->GetStream(parent.row(), row);
+            if (stream.Empty())
+                continue;
+            const HGroup owner = Zelvio::CGroupMgr::Instance()->FindGroup(stream);
+            for (tagEmapGroupAlarm& group : m_lstGroups)
+                if (!owner.Empty() && group.hGroup == owner)
+                    group.lstStreams.append(MakeCameraEntry(stream));
+        }
+        return;
+    }
+    for (int row = first; row <= last; ++row) {
+        const HGroup group = m_pGroupModel->GetGroup(row);
+        if (group.Empty())
+            continue;
+        bool known = false;
+        for (const tagEmapGroupAlarm& entry : m_lstGroups)
+            known = known || entry.hGroup == group;
+        if (!known)
+            m_lstGroups.append(MakeGroupEntry(group, false));
+    }
+}
+
+void CEMapStreamAlarm::RowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+{
+    if (parent.isValid()) {
+        const int groupRow = parent.row();
+        if (groupRow < 0 || groupRow >= m_lstGroups.size())
+            return;
+        QList<tagEmapStreamAlarm>& cameras = m_lstGroups[groupRow].lstStreams;
+        for (int row = qMin(last, int(cameras.size()) - 1); row >= first && row >= 0; --row)
+            cameras.removeAt(row);
+        return;
+    }
+    // A refresh removes and adds again rows of groups that still exist: only
+    // a group that is gone takes its entries, so the lines of the others stay.
+    const HGroup still = Zelvio::CGroupMgr::Instance()->GetGroup(static_cast<unsigned long>(first));
+    if (!still.Empty())
+        return;
+    for (int row = qMin(last, int(m_lstGroups.size()) - 1); row >= first && row >= 0; --row)
+        m_lstGroups.removeAt(row);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "EmapAlarmInfo.h"
+
+#include "InfoMgr/EmapMgr/CEmap.h"
+#include "InfoMgr/GroupMgr/CGroup.h"
+#include "InfoMgr/GroupMgr/CStream.h"
+#include "Public/CHandle.h"
+
+#include <QList>
+#include <QMap>
+#include <QModelIndex>
+#include <QObject>
+#include <QString>
+
+class CGroupModel;
+class QGraphicsItem;
+
+// One camera of a group in the alarm store: its active alarm lines, oldest
+// first, at most three.
+struct tagEmapStreamAlarm {
+    Zelvio::CHandle<Zelvio::CStream> hStream;
+    QList<QString> lstAlarmInfo;
+    // The keys of the camera's device and channel, which a camera keeps for
+    // its life: read once, not at every alarm.
+    unsigned int uDeviceID = static_cast<unsigned int>(-1);
+    unsigned int uChannelID = static_cast<unsigned int>(-1);
+};
+
+struct tagEmapGroupAlarm {
+    Zelvio::CHandle<Zelvio::CGroup> hGroup;
+    QList<tagEmapStreamAlarm> lstStreams;
+};
+
+// The map's alarm store: the active alarm lines of every camera of every
+// group, kept beside the group tree's rows, and the items of the map on
+// screen that are told of each change. GUI thread only.
+class CEMapStreamAlarm : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kMaxLines = 3;
+
+    explicit CEMapStreamAlarm(QObject* parent = nullptr);
+
+    bool InsertToNotifyList(QGraphicsItem* item);
+    bool RemoveFromNotifyList(QGraphicsItem* item);
+    void ClearNotifyList();
+    bool InsertHotRegionToList(QGraphicsItem* item);
+    bool RemoveHotRegionFromList(QGraphicsItem* item);
+    void ClearHotRegionList();
+
+    // The lines go; the items are not told.
+    void ClearAlarm(Zelvio::CHandle<Zelvio::CStream>& stream);
+    void ClearAlarm(Zelvio::CHandle<Zelvio::CGroup>& group);
+    // The lines of the first group holding the camera; lines left alone when
+    // none holds it.
+    void GetAlarmInfo(Zelvio::CHandle<Zelvio::CStream>& stream, QList<QString>& lines) const;
+    // Hotspot key to name, for the alarming cameras placed on the map; only
+    // for a map last left in map view mode.
+    void GetAlarmInfoHotRegion(unsigned int mapKey, QMap<unsigned int, QString>& names) const;
+
+    const QList<tagEmapGroupAlarm>& GetGroups() const { return m_lstGroups; }
+
+public slots:
+    void ProcessAlarm(EMAP_AlARM_INFO struAlarmInfo);
+    void OnCleanHotspotAlarm(EMAP_AlARM_INFO struAlarmInfo);
+    void RowsInserted(const QModelIndex& parent, int first, int last);
+    void RowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
+
+private:
+    static bool Concerns(const tagEmapStreamAlarm& camera, const EMAP_AlARM_INFO& info);
+    void NotifyCameraItems(const tagEmapStreamAlarm& camera);
+    // Each hot region on screen that links to the map hears of the map's
+    // first hotspot of a camera the alarm concerns.
+    void TellHotRegions(const Zelvio::CHandle<Zelvio::CEmap>& map, const EMAP_AlARM_INFO& info, bool start);
+
+    CGroupModel* m_pGroupModel = nullptr;
+    QList<tagEmapGroupAlarm> m_lstGroups;
+    QList<QGraphicsItem*> m_lstNotify;
+    QList<QGraphicsItem*> m_lstHotRegion;
+};

@@ -1,0 +1,209 @@
+#pragma once
+
+#include "Frame/CBaseFrame.h"
+#include "Public/Table/EmapInfo.h"
+
+#include <QList>
+#include <QModelIndex>
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class CCameraNode;
+class CEMapAlarm;
+class CEMapNode;
+class CEMapPreviewMgr;
+class CEMapRect;
+class CEMapStreamAlarm;
+class CHotRegionNode;
+class EmapModel;
+class QAction;
+class QGraphicsScene;
+class QMenu;
+class QToolButton;
+
+namespace Ui {
+class CElectronicMapClass;
+}
+
+// The electronic map page: the group tree on the left, the map of the
+// chosen group with its camera hotspots and links to other maps on the
+// right, zoom and navigation, the two modes and the alarms blinking on the
+// map. Everything runs on the GUI thread; alarms come in queued.
+class CElectronicMap : public CBaseFrame {
+    Q_OBJECT
+public:
+    enum State {
+        State_NoMap = 0,
+        State_Group = 1,
+        State_MapFileMissing = 2,
+        State_Camera = 3,
+        State_Hotspot = 4,
+        State_MultiHotspot = 5,
+        State_HotRegion = 6,
+        State_MultiHotRegion = 7,
+    };
+    static constexpr int kSliderMin = 10;
+    static constexpr int kSliderMax = 100;
+
+    explicit CElectronicMap(QWidget* parent = nullptr);
+    ~CElectronicMap() override;
+
+    FrameType GetType() override { return qZelvio::struFrameTypeData::EmapView; }
+    void OnUpdate() override;
+    void OnUpdateBeforeSwitchUser() override;
+    void OnClose() override;
+    bool IsClose() override;
+
+    // What tests and the items look at.
+    Ui::CElectronicMapClass* Form() const { return m_ui.get(); }
+    int GetState() const { return m_nState; }
+    bool IsEditMode() const { return m_bEditMode; }
+    double GetZoomRatio() const { return m_dZoomRatio; }
+    const QModelIndex& GetCurrentGroupIndex() const { return m_indexCurGroup; }
+    CEMapNode* GetMapItem() const { return m_pMapItem; }
+    CEMapRect* GetNavigationRect() const { return m_pNavigationRect; }
+    const QList<CCameraNode*>& GetCameraNodes() const { return m_lstCameraNode; }
+    const QList<CHotRegionNode*>& GetHotRegionNodes() const { return m_lstHotRegionNode; }
+    int GetHotspotCount() const { return m_nHotspotCount; }
+    int GetHotRegionCount() const { return m_nHotRegionCount; }
+    int GetCurHotspot() const { return m_nCurHotspot; }
+    const std::map<int, QModelIndex>& GetSelectedHotspots() const { return m_mapSelectedHotspot; }
+    const std::map<int, unsigned int>& GetSelectedHotRegions() const { return m_mapSelectedHotRegion; }
+    QMenu* GetGroupMenu() const { return m_pGroupMenu; }
+    CEMapStreamAlarm* GetAlarmStore() const { return m_pEMapStreamAlarm; }
+    CEMapAlarm* GetAlarmBridge() const { return m_pEMapAlarm; }
+    int GetMapWidth() const { return m_nMapWidth; }
+    int GetMapHeight() const { return m_nMapHeight; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public slots:
+    void ClickedGroup(const QModelIndex& index);
+    void GroupDoubleClicked(const QModelIndex& index);
+    void ItemRightClicked(QModelIndex& index);
+    void OnMenuTriggered();
+    void rowsRemoved(const QModelIndex& parent, int first, int last);
+    void OnClickSearch();
+    void OnCameraSearch(const QModelIndex& index);
+    void on_m_pBtnEditEMap_clicked();
+    void on_m_pBtnViewMap_clicked();
+    void on_m_pBtnShrink_clicked();
+    void OnGotoParentMap();
+    void OnGotoLinkMap();
+    void GotoSelectMap();
+    void HotspotClicked(int index, bool multi);
+    void HotRegionClicked(int index, bool multi);
+    void SelectHotRegion(unsigned int mapKey);
+    void SelectHotRegion(QModelIndex& mapIndex);
+    void OnClearAllHotspotAlarm();
+    void ClearHotspotAlarm();
+    void ClearHotRegionAlarm(unsigned int mapKey);
+    void ShowSnapshotWndInfo(QString text);
+    void ShowRecordWndInfo(QString text);
+    void SetExpanded(const QModelIndex& index, bool expanded);
+    void SetBottomBtnDisabled(QToolButton* button, bool disabled);
+    void SetSeletedCameraItem(int index);
+
+    // Editing: the dialogs come with the editing work; until then these
+    // slots do nothing.
+    void on_m_pBtnAddMap_clicked();
+    void on_m_pBtnModifyMap_clicked();
+    void on_m_pBtnRemoveMap_clicked();
+    void on_m_pBtnAddCamera_clicked();
+    void on_m_pBtnModifyCamera_clicked();
+    void on_m_pRemoveHotspot_clicked();
+    void DropHotspot(int groupRow, int cameraRow, int x, int y);
+    void OnClickAddHotRegion();
+    void OnClickModHotRegion();
+    void OnClickDeleteHotRegion();
+    // Moved items and the moved map are written back.
+    void WriteHotspotPosToDB(int index, double x, double y);
+    void WriteHotRegionPosToDB(int index, double x, double y);
+    void WriteMapPosToDB(double x, double y);
+
+    // Zoom, panning and the navigation view.
+    void MapSizeChanged(int value);
+    void ClickResizeMapBtn();
+    void ZoomEMap(bool zoomIn);
+    void ClickMiddleBtn();
+    void ResizeMap();
+    void SetMapItemPos(bool notify, double x, double y);
+    void SetMapItemPosByProportion(bool notify, double px, double py);
+    void MapPosChanged(double x, double y);
+    void ControlMap();
+    void ShowOrHideOperate();
+
+    // The slider value of one zoom step in or out from v.
+    static int ZoomStep(int value, bool zoomIn);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Init();
+    void CreateMenu();
+    void LoadMapViewInitState();
+    QModelIndex GetGroupIndex() const;
+    void LinkGroupToCameraItem(const QModelIndex& index);
+    void ShowCurrentGroupMap();
+    void LoadMapPicture(tagEmapInfo* info);
+    void LoadMapHotSpots(QList<tagHotSpotInfo>& spots);
+    void LoadMapHotRegions(QList<tagHotRegionInfo>& regions);
+    void SetMapEditable(bool editable);
+    void SetItemsSaveEnabled(bool enabled);
+    void UpdateBottom(int kind);
+    void SetBottomState(State state);
+    void SetBottomAllBtnsDisabled(bool disabled);
+    void SetGotoParentBtn();
+    void GetGroupExpandState(bool& allExpanded, bool& allCollapsed);
+    void SetAllExpand(bool expand);
+    static bool CheckSearchString(QString filter, QString name);
+    bool CheckUserPrivilege();
+    // The tree's current index becomes index and the group is chosen.
+    void GotoMap(unsigned int mapKey);
+    void LayoutMapFrame(int width, int height);
+    void ApplyWheel(QEvent* event);
+
+    std::unique_ptr<Ui::CElectronicMapClass> m_ui;
+    EmapModel* m_pEmapModel = nullptr;
+    QGraphicsScene* m_pMapScene = nullptr;
+    QGraphicsScene* m_pNavigationScene = nullptr;
+    CEMapNode* m_pMapItem = nullptr;
+    CEMapNode* m_pNavigationItem = nullptr;
+    CEMapRect* m_pNavigationRect = nullptr;
+    int m_nMapWidth = 0;
+    int m_nMapHeight = 0;
+    double m_dZoomRatio = 1.0;
+    int m_nSliderRange = 0;
+    double m_dPosProportionX = 0;
+    double m_dPosProportionY = 0;
+    int m_nNavigationWidth = 0;
+    int m_nNavigationHeight = 0;
+    bool m_bEditMode = true;
+    bool m_bGroupTreeHidden = false;
+    bool m_bNavigationShown = true;
+    bool m_bReloadPicture = true;
+    QList<CCameraNode*> m_lstCameraNode;
+    int m_nHotspotCount = 0;
+    int m_nCurHotspot = -1;
+    QList<CHotRegionNode*> m_lstHotRegionNode;
+    int m_nHotRegionCount = 0;
+    int m_nCurHotRegion = 0;
+    std::map<int, QModelIndex> m_mapSelectedHotspot;
+    std::map<int, unsigned int> m_mapSelectedHotRegion;
+    unsigned int m_nParentMapLSH = 0;
+    QString m_strMapFilePath;
+    QModelIndex m_indexCurGroup;
+    CEMapAlarm* m_pEMapAlarm = nullptr;
+    CEMapStreamAlarm* m_pEMapStreamAlarm = nullptr;
+    // The pop-up previews come with the editing work.
+    CEMapPreviewMgr* m_pEMapPreviewMgr = nullptr;
+    QMenu* m_pGroupMenu = nullptr;
+    QAction* m_pActionAllExpand = nullptr;
+    QAction* m_pActionAllShrink = nullptr;
+    int m_nState = State_NoMap;
+};

@@ -1,0 +1,247 @@
+// The e-map page: which map shows, the bottom state, selection, modes,
+// search, removed rows, parent and linked maps and the tree menu.
+#include "EMapPageFixture.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+#include <filesystem>
+
+using namespace ZelvioTest;
+
+namespace {
+
+// Which of the editing buttons are enabled, in form order.
+std::string EMapEditButtons(const EMapForm& form)
+{
+    std::string on;
+    for (QToolButton* button : {form.m_pBtnModifyMap, form.m_pBtnRemoveMap, form.m_pBtnAddCamera,
+                                form.m_pBtnModifyCamera, form.m_pRemoveHotspot, form.m_pBtnAddHotRegion,
+                                form.m_pBtnModifyRegion, form.m_pBtnRemoveRegion})
+        on += button->isEnabled() ? '1' : '0';
+    return on;
+}
+
+// A press and release on the scene item's point, with the modifiers.
+void ClickEMapItem(QGraphicsView* view, QGraphicsItem* item, QPointF at, Qt::KeyboardModifiers modifiers)
+{
+    const QPoint point = view->mapFromScene(item->mapToScene(at));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, point);
+}
+
+void TypeEMapSearch(CSearchLineEdit* field, const QString& text)
+{
+    field->findChild<QLineEdit*>()->setText(text);
+}
+
+}  // namespace
+
+TEST_F(EMapPageTest, AMissingMapOrPictureShowsTheNoMapPageWithItsOffer)
+{
+    const std::string hallPicture = Picture("hall.png", 400, 300);
+    MapOn(m_hall, hallPicture);
+    std::filesystem::remove(hallPicture);
+
+    EXPECT_EQ(Page().GetType(), 3);
+    EXPECT_FALSE(MapShown());
+    EXPECT_TRUE(Form().m_pLabelWarnInfo->isVisible());
+    EXPECT_FALSE(Form().m_pBtnAddMap->isVisible());
+    EXPECT_EQ(Page().GetState(), CElectronicMap::State_MapFileMissing);
+    EXPECT_EQ(EMapEditButtons(Form()), "11000000");
+    EXPECT_EQ(Form().m_pLabelWarnInfo->text(), QStringLiteral("There is not the map file."));
+
+    Choose(GroupRow(1));
+    EXPECT_FALSE(MapShown());
+    EXPECT_TRUE(Form().m_pBtnAddMap->isVisible());
+    EXPECT_EQ(Form().m_pBtnAddMap->text(), QStringLiteral("Add a map"));
+    EXPECT_FALSE(Form().m_pLabelWarnInfo->isVisible());
+    EXPECT_EQ(Page().GetState(), CElectronicMap::State_NoMap);
+    EXPECT_EQ(EMapEditButtons(Form()), "00000000");
+    EXPECT_FALSE(Form().m_pBtnViewMap->isEnabled());
+    EXPECT_FALSE(Form().m_pBtnEditEMap->isEnabled());
+}
+
+TEST_F(EMapPageTest, CtrlClicksSelectSeveralHotspotsAndLeaveOnlyRemoving)
+{
+    HEmap hall = MapOn(m_hall, Picture("hall.png", 600, 400));
+    SpotOn(hall, m_a, "Door", 100, 100);
+    SpotOn(hall, m_b, "Till", 300, 200);
+    ASSERT_TRUE(MapShown());
+    EXPECT_FALSE(Page().IsEditMode());
+    Page().on_m_pBtnEditEMap_clicked();
+    ASSERT_TRUE(Page().IsEditMode());
+    ASSERT_EQ(ShownHotspots(), (QStringList{"Door", "Till"}));
+    CCameraNode* door = Page().GetCameraNodes()[0];
+    CCameraNode* till = Page().GetCameraNodes()[1];
+
+    ClickEMapItem(Form().m_pViewMap, door, QPointF(45, 70), Qt::NoModifier);
+    EXPECT_EQ(Page().GetState(), CElectronicMap::State_Hotspot);
+    EXPECT_TRUE(Form().m_pBtnModifyCamera->isEnabled());
+    ClickEMapItem(Form().m_pViewMap, till, QPointF(45, 70), Qt::ControlModifier);
+    EXPECT_EQ(Page().GetState(), CElectronicMap::State_MultiHotspot);
+    EXPECT_EQ(EMapEditButtons(Form()), "11101100");
+    EXPECT_TRUE(door->IsSelected() && till->IsSelected());
+    EXPECT_TRUE(door->IsMutil() && till->IsMutil());
+
+    // Ctrl-clicking one again leaves the other selected and current.
+    ClickEMapItem(Form().m_pViewMap, till, QPointF(45, 70), Qt::ControlModifier);
+    EXPECT_TRUE(door->IsSelected());
+    EXPECT_FALSE(till->IsSelected());
+    EXPECT_FALSE(door->IsMutil());
+    EXPECT_EQ(Page().GetCurHotspot(), 0);
+    EXPECT_EQ(Form().m_pGroupsTree->currentIndex().data().toString().toStdString(), Name(m_a));
+    EXPECT_EQ(Page().GetState(), CElectronicMap::State_Hotspot);
+}
+
+TEST_F(EMapPageTest, AnotherGroupInEditModeAsksForThePermissionAgain)
+{
+    MapOn(m_hall, Picture("hall.png", 400, 300));
+    HEmap yard = MapOn(m_yard, Picture("yard.png", 400, 300));
+    Page().on_m_pBtnEditEMap_clicked();
+    ASSERT_TRUE(Page().IsEditMode());
+
+    ASSERT_TRUE(Users()->Login("olga", "Olga-Pass-1"));
+    Choose(GroupRow(1));
+    EXPECT_TRUE(MapShown());
+    EXPECT_EQ(Page().GetCurrentGroupIndex(), GroupRow(1));
+    EXPECT_EQ(Toast(), QStringLiteral("No Emap config privilege."));
+    // The refusal keeps the mode the page was in, and the map's record.
+    EXPECT_TRUE(Page().IsEditMode());
+    EXPECT_TRUE(yard->GetEmapData().IsLockScale);
+
+    // A user without the right falls back to map view after a switch.
+    Page().OnUpdate();
+    EXPECT_FALSE(Page().IsEditMode());
+    EXPECT_FALSE(Form().m_pFrameMapEditBtns->isVisible());
+    EXPECT_TRUE(Form().m_pFrameAlarm->isVisible());
+}
+
+TEST_F(EMapPageTest, TheSearchFindsEveryKeywordCaseSensitiveAndWraps)
+{
+    HEmap hall = MapOn(m_hall, Picture("hall.png", 600, 400));
+    HEmap yard = MapOn(m_yard, Picture("yard.png", 600, 400));
+    SpotOn(hall, m_a, "b-a", 100, 100);
+    SpotOn(hall, m_b, "A B", 300, 100);
+    SpotOn(yard, m_c, "x b a", 200, 200);
+    Page();
+    Form().m_pGroupsTree->expandAll();
+    const QModelIndex hallRow = GroupRow(0);
+    const QModelIndex a = Model()->index(1, 0, hallRow);
+    const QModelIndex c = Model()->index(1, 0, GroupRow(1));
+
+    TypeEMapSearch(Form().m_pSearchLineEdit, QStringLiteral("a b"));
+    EXPECT_EQ(Form().m_pGroupsTree->currentIndex(), a);
+    EXPECT_EQ(Page().GetSelectedHotspots().size(), 1u);
+    EXPECT_EQ(Page().GetCameraNodes()[Page().GetCurHotspot()]->GetCameraText(), QStringLiteral("b-a"));
+    Page().OnClickSearch();
+    EXPECT_EQ(Form().m_pGroupsTree->currentIndex(), c);
+    EXPECT_EQ(Page().GetCurrentGroupIndex(), GroupRow(1));
+    EXPECT_EQ(ShownHotspots(), QStringList{"x b a"});
+    Page().OnClickSearch();
+    EXPECT_EQ(Form().m_pGroupsTree->currentIndex(), a) << "wraps to the first group";
+    EXPECT_EQ(Page().GetCurrentGroupIndex(), hallRow);
+
+    // No match: the walk ends where it began, the shown map stays.
+    TypeEMapSearch(Form().m_pSearchLineEdit, QStringLiteral("zzz"));
+    EXPECT_EQ(Form().m_pGroupsTree->currentIndex(), a);
+    EXPECT_EQ(Page().GetCurrentGroupIndex(), hallRow);
+
+    // From a row inside a collapsed group the walk never meets its start;
+    // it still ends after one pass.
+    Form().m_pGroupsTree->collapseAll();
+    Form().m_pGroupsTree->setCurrentIndex(c);
+    Page().OnClickSearch();
+    EXPECT_EQ(Page().GetCurrentGroupIndex(), GroupRow(1)) << "the search ends on its start's group";
+}
+
+TEST_F(EMapPageTest, RemovedGroupRowsKeepTheShownMapWhileItsGroupRemains)
+{
+    const HGroup dock = Groups()->CreateGroup("Dock");
+    HEmap hall = MapOn(m_hall, Picture("hall.png", 400, 300));
+    SpotOn(hall, m_a, "Door", 50, 50);
+    HEmap yard = MapOn(m_yard, Picture("yard.png", 400, 300));
+    SpotOn(yard, m_c, "Gate", 50, 50);
+    Page();
+    Choose(GroupRow(1));
+    ASSERT_EQ(ShownHotspots(), QStringList{"Gate"});
+
+    struct Case {
+        const char* what;
+        HGroup gone;
+        QStringList shown;
+        bool offersAMap;
+    };
+    const Case cases[] = {
+        {"above", m_hall, {"Gate"}, false},
+        {"below", dock, {"Gate"}, false},
+        // The first group remains; it has no map.
+        {"the shown group", m_yard, {}, true},
+        {"the last group", m_empty, {}, false},
+    };
+    for (const Case& c : cases) {
+        const int before = Model()->rowCount();
+        Groups()->Delete(c.gone);
+        ASSERT_TRUE(WaitForUi([&] { return Model()->rowCount() == before - 1; })) << c.what;
+        EXPECT_EQ(ShownHotspots(), c.shown) << c.what;
+        EXPECT_EQ(Form().m_pBtnAddMap->isVisible(), c.offersAMap) << c.what;
+        EXPECT_FALSE(Page().GetCurrentGroupIndex().isValid()) << c.what;
+        // The next click on a group loads it again.
+        const QModelIndex yardRow = Model()->GetGroupIndex(m_yard);
+        if (yardRow.isValid())
+            Choose(yardRow);
+    }
+    EXPECT_EQ(Model()->rowCount(), 0);
+    EXPECT_FALSE(MapShown());
+    EXPECT_FALSE(Form().m_pLabelWarnInfo->isVisible());
+    EXPECT_EQ(EMapEditButtons(Form()), "00000000");
+    EXPECT_FALSE(Form().m_pBtnEditEMap->isEnabled());
+    EXPECT_FALSE(Form().m_pBtnViewMap->isEnabled());
+    EXPECT_FALSE(Page().IsEditMode()) << "map view was chosen at the first show";
+}
+
+TEST_F(EMapPageTest, ParentAndLinkedMapsAreOneClickAway)
+{
+    HEmap hall = MapOn(m_hall, Picture("hall.png", 600, 400));
+    HEmap yard = MapOn(m_yard, Picture("yard.png", 600, 400, QColor(200, 170, 120)));
+    SpotOn(yard, m_c, "Gate", 50, 50);
+    ZoneOn(hall, yard, "To the yard", 200, 150);
+    Page();
+    ASSERT_EQ(Page().GetHotRegionCount(), 1);
+    EXPECT_FALSE(Form().m_BtnParentViewMap->isEnabled()) << "nothing leads to the hall";
+
+    // In map view a click on the region opens the linked map.
+    CHotRegionNode* region = Page().GetHotRegionNodes()[0];
+    ClickEMapItem(Form().m_pViewMap, region, QPointF(45, 70), Qt::NoModifier);
+    EXPECT_EQ(Page().GetCurrentGroupIndex(), GroupRow(1));
+    EXPECT_EQ(ShownHotspots(), QStringList{"Gate"});
+    EXPECT_TRUE(Form().m_BtnParentViewMap->isEnabled());
+
+    Form().m_BtnParentViewMap->click();
+    EXPECT_EQ(Page().GetCurrentGroupIndex(), GroupRow(0));
+    EXPECT_EQ(Page().GetHotRegionCount(), 1);
+}
+
+TEST_F(EMapPageTest, OnlyGroupRowsOpenTheMenuWhichTicksTheTreesState)
+{
+    MapOn(m_hall, Picture("hall.png", 400, 300));
+    Page();
+    QModelIndex camera = Model()->index(1, 0, GroupRow(0));
+    Page().ItemRightClicked(camera);
+    EXPECT_FALSE(Page().GetGroupMenu()->isVisible());
+
+    Form().m_pGroupsTree->expandAll();
+    QModelIndex group = GroupRow(0);
+    Page().ItemRightClicked(group);
+    ASSERT_TRUE(Page().GetGroupMenu()->isVisible());
+    const QList<QAction*> actions = Page().GetGroupMenu()->actions();
+    const QImage ticked = QIcon(QStringLiteral(":/images/public/CheckBox/checkbox.png")).pixmap(16, 16).toImage();
+    EXPECT_EQ(actions[0]->icon().pixmap(16, 16).toImage(), ticked);
+    EXPECT_NE(actions[1]->icon().pixmap(16, 16).toImage(), ticked);
+    Page().GetGroupMenu()->hide();
+
+    actions[1]->trigger();
+    for (int row = 0; row < Model()->rowCount(); ++row)
+        EXPECT_FALSE(Form().m_pGroupsTree->isExpanded(GroupRow(row)));
+}

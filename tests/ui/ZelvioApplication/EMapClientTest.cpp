@@ -1,0 +1,218 @@
+// The electronic map in the client started in process on the demo world, on
+// the X screen: the "Emap View" tile opens the map of the seeded group of
+// Lobby DVR cameras with its named hotspots, its link to another map and the
+// navigation view; a motion alarm at the entrance makes its hotspot blink
+// and shows the alarm line.
+#include "AppTestSupport.h"
+#include "ClientSteps.h"
+#include "UiTestSupport.h"
+
+#include "ControlPanel/CControlPanelFrame.h"
+#include "EMap/CCameraNode.h"
+#include "EMap/CHotRegionNode.h"
+#include "ElectronicMap/CElectronicMap.h"
+#include "MainWindow/CMainWindow.h"
+#include "Widget/CListWidget.h"
+
+#include "Alarm/Core/CAlarmMgr.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/EmapMgr/CEmapMgr.h"
+#include "InfoMgr/GroupMgr/CGroup.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+
+#include <corlink/CorlinkSim.h>
+
+#include <QGraphicsView>
+#include <QMenu>
+#include <QPainter>
+#include <QTest>
+
+using namespace ZelvioTest;
+
+namespace {
+
+// A floor plan: rooms, a corridor and the doors, in the picture's pixels.
+QImage PaintedLobbyPlan()
+{
+    QImage plan(1200, 900, QImage::Format_RGB32);
+    plan.fill(QColor(236, 232, 222));
+    QPainter painter(&plan);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(70, 70, 80), 8));
+    painter.drawRect(40, 40, 1120, 820);
+    painter.setPen(QPen(QColor(90, 90, 100), 4));
+    painter.drawLine(40, 420, 1160, 420);
+    painter.drawLine(600, 40, 600, 420);
+    painter.drawLine(420, 420, 420, 860);
+    painter.fillRect(QRect(540, 850, 160, 20), QColor(160, 110, 60));
+    painter.setPen(QColor(110, 110, 120));
+    QFont font = painter.font();
+    font.setPointSize(28);
+    painter.setFont(font);
+    painter.drawText(QRect(40, 40, 560, 380), Qt::AlignCenter, QStringLiteral("Reception"));
+    painter.drawText(QRect(600, 40, 560, 380), Qt::AlignCenter, QStringLiteral("Office"));
+    painter.drawText(QRect(420, 420, 740, 440), Qt::AlignCenter, QStringLiteral("Hall"));
+    return plan;
+}
+
+// The shipped business with the super user, the Lobby DVR's cameras in the
+// group "Lobby" and its car park camera in "Car park", each group with a
+// painted map: the entrance and the car park camera placed on the lobby's,
+// and a link from it to the car park's map.
+class EMapBusiness : public SuperUserBusiness {
+public:
+    void StartModules(int sdkLogLevel) override
+    {
+        CModuleShellBusiness::StartModules(sdkLogLevel);
+        if (!NoGroupsYet())
+            return;
+        const auto lobby = StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 8);
+        if (lobby.size() < 5)
+            return;
+        StoreGroup("Lobby", {lobby.begin(), lobby.begin() + 4});
+        StoreGroup("Car park", {lobby[4]});
+        Zelvio::CGroupMgr* groups = Zelvio::CGroupMgr::Instance();
+        const auto lobbyGroup = groups->FindGroup(std::string("Lobby"));
+        const auto parkGroup = groups->FindGroup(std::string("Car park"));
+        const std::string lobbyPlan = appDir + "lobby-plan.png";
+        const std::string parkPlan = appDir + "car-park-plan.png";
+        PaintedLobbyPlan().save(QString::fromStdString(lobbyPlan));
+        QImage park(800, 600, QImage::Format_RGB32);
+        park.fill(QColor(200, 205, 210));
+        park.save(QString::fromStdString(parkPlan));
+        Zelvio::CEmapMgr* maps = Zelvio::CEmapMgr::Instance();
+        const auto lobbyMap = maps->CreateEmap(lobbyGroup, lobbyPlan);
+        const auto parkMap = maps->CreateEmap(parkGroup, parkPlan);
+        lobbyMap->SetName("Lobby floor");
+        parkMap->SetName("Car park");
+        lobbyMap->SetScale(0.6);
+        std::vector<Zelvio::CHandle<Zelvio::CStream>> cameras;
+        lobbyGroup->GetAllStreams(cameras);
+        const std::pair<const char*, QPoint> spots[] = {{"Entrance", {560, 760}}, {"Reception desk", {260, 200}}};
+        for (size_t i = 0; i < 2 && i < cameras.size(); ++i) {
+            auto spot = lobbyMap->CreateHotSpot(cameras[i]);
+            spot->SetName(spots[i].first);
+            spot->SetPosition(spots[i].second.x(), spots[i].second.y());
+        }
+        lobbyMap->CreateHotZone("To the car park", 900, 560, 0x2980b9, 0, parkMap->GetEmapData().LSH);
+        lobbyMap->SetIsLockScale(true);
+    }
+    std::string appDir;
+};
+
+class EMapClientTest : public ClientRunTest {
+protected:
+    void SetUp() override
+    {
+        if (!OnXScreen())
+            GTEST_SKIP() << "the screenshots come from the X screen";
+        ClientRunTest::SetUp();
+        m_business.appDir = m_dir.Dir();
+    }
+    EMapBusiness m_business;
+};
+
+// The control panel's tile of the page type, clicked as a user does.
+bool ClickEMapTile(CMainWindow* window, int type)
+{
+    auto* panel = window->findChild<CControlPanelFrame*>();
+    if (!panel || !panel->isVisible())
+        return false;
+    for (CListWidget* list : panel->findChildren<CListWidget*>()) {
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem* item = list->item(row);
+            if (item->data(Qt::UserRole).toInt() != type)
+                continue;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(item).center());
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(EMapClientTest, TheLobbyMapShowsItsCamerasAndBlinksAtTheEntrancesAlarm)
+{
+    enum Stage { Waiting, Opening, Shown, Alarming, Done };
+    ClientStages<Stage> stages(Waiting);
+    CElectronicMap* page = nullptr;
+    QStringList names;
+    int regions = 0;
+    bool viewMode = false;
+    bool blinked = false;
+    QStringList alarmLines;
+    int raise = -1;
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done))
+            return;
+        if (!stages.At(Waiting) && stages.Stood(40000)) {
+            stages.Finish(Done, window);
+            return;
+        }
+        switch (stages.Current()) {
+        case Waiting:
+            window->showMaximized();
+            if (stages.Stood(500) && ClickEMapTile(window, qZelvio::struFrameTypeData::EmapView))
+                stages.Next(Opening);
+            return;
+        case Opening:
+            page = window->findChild<CElectronicMap*>();
+            if (!page || !page->isVisible() || page->GetHotspotCount() < 2 || !stages.Stood(1500))
+                return;
+            for (int i = 0; i < page->GetHotspotCount(); ++i)
+                names << page->GetCameraNodes()[i]->GetCameraText();
+            regions = page->GetHotRegionCount();
+            viewMode = !page->IsEditMode();
+            Keep(XScreen(), QStringLiteral("emap-view.png"));
+            Zelvio::CAlarmMgr::Instance()->OnGuard(Zelvio::CDeviceMgr::Instance()->FindDevice(std::string("Lobby DVR")));
+            stages.Next(Shown);
+            return;
+        case Shown: {
+            if (!stages.Stood(1000))
+                return;
+            CorlinkSim_Alarm motion;
+            motion.type = 3;
+            motion.channels = {1};
+            raise = CorlinkSim_RaiseAlarm("dvr", motion, 1000);
+            stages.Next(Alarming);
+            return;
+        }
+        case Alarming: {
+            CCameraNode* entrance = page->GetCameraNodes()[0];
+            if (!entrance->HasAlarm())
+                return;
+            blinked = entrance->IsBlinking();
+            alarmLines = entrance->AlarmEntryTexts();
+            if (!entrance->GetAlarmMenu()->isVisible()) {
+                // A click on the alarm picture shows the lines.
+                auto* view = page->findChild<QGraphicsView*>(QStringLiteral("m_pViewMap"));
+                // The item keeps its size on the screen whatever the zoom.
+                const QPoint at = view->mapFromScene(entrance->scenePos()) + QPoint(78, 8);
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                return;
+            }
+            if (!stages.Stood(1200))
+                return;
+            Keep(XScreen(), QStringLiteral("emap-alarm.png"));
+            entrance->GetAlarmMenu()->hide();
+            CorlinkSim_StopAlarm(raise);
+            stages.Finish(Done, window);
+            return;
+        }
+        case Done:
+            return;
+        }
+    }), 0);
+
+    ASSERT_EQ(stages.Current(), Done);
+    EXPECT_EQ(names, (QStringList{"Entrance", "Reception desk"}));
+    EXPECT_EQ(regions, 1);
+    EXPECT_TRUE(viewMode) << "the page opens in map view";
+    EXPECT_TRUE(blinked);
+    ASSERT_FALSE(alarmLines.isEmpty());
+    EXPECT_TRUE(alarmLines[0].contains(QStringLiteral("Motion"))) << alarmLines.join('|').toStdString();
+}
