@@ -9,6 +9,7 @@
 #include "EventSearch/CEventSearch.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
+#include "Playback/CPlayBackWidget.h"
 #include "ImportView/CImportStream.h"
 #include "StreamConfig/CStreamConfig.h"
 
@@ -102,6 +103,8 @@ CBaseFrame* CreatePage(int type)
         return new CDeviceManage;
     case Type::CameraImport:
         return new CImportStream;
+    case Type::Playback:
+        return new CPlayBackWidget;
     default:
         break;
     }
