@@ -26,6 +26,10 @@
 
 namespace {
 
+// At least 208 wide, more where the calendar's month and year need it in the
+// client's fonts.
+constexpr int kLeftColumnWidth = 250;
+
 QString Text(const char* source)
 {
     return QCoreApplication::translate("CPlaybackWidgetClass", source);
@@ -66,13 +70,13 @@ void Ui_CPlaybackWidgetClass::setupUi(QWidget* page)
     m_pPlayBackTreeView = new CPlaybackGroupView(page);
     m_pPlayBackTreeView->setObjectName(QStringLiteral("m_pPlayBackTreeView"));
     m_pPlayBackTreeView->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    m_pPlayBackTreeView->setMinimumWidth(208);
+    m_pPlayBackTreeView->setMinimumWidth(kLeftColumnWidth);
     verticalLayout->addWidget(m_pPlayBackTreeView);
 
     m_pBottomFrame = new QFrame(page);
     m_pBottomFrame->setObjectName(QStringLiteral("m_pBottomFrame"));
     m_pBottomFrame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_pBottomFrame->setMinimumWidth(208);
+    m_pBottomFrame->setMinimumWidth(kLeftColumnWidth);
     m_pBottomFrame->setFrameShape(QFrame::StyledPanel);
     m_pBottomFrame->setFrameShadow(QFrame::Raised);
     m_pBottomFrame->setStyleSheet(
