@@ -15,6 +15,7 @@
 #include "Public/CLocationViewWidget.h"
 #include "Public/CModelManager.h"
 #include "Public/Calendar/CCalendarWidget.h"
+#include "Public/Table/CStreamItem.h"
 #include "Public/TimeSlider/CMultiTimeSlider.h"
 #include "Widget/CFullScreenWidget.h"
 #include "Widget/CVolumeButton.h"
@@ -37,6 +38,9 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
+
+#include <algorithm>
+#include <vector>
 
 using Zelvio::CHandle;
 using Zelvio::CPlaybackRemote;
@@ -79,6 +83,15 @@ bool DeviceTypeOf(const CHandle<CStream>& camera, unsigned short& type)
     } catch (const Zelvio::CHandleException&) {
         return false;
     }
+}
+
+// The span of the engine's last record search, 0 and 0 before any.
+void SearchedSpan(const CPlaybackRemote& engine, long& from, long& to)
+{
+    int type = 0;
+    Zelvio::LockedType::Type locked = Zelvio::LockedType::All;
+    std::string card;
+    engine.GetFindRecordCondition(from, to, type, locked, card);
 }
 
 }  // namespace
@@ -378,10 +391,7 @@ void CPlayBackWidget::OnClickedCalendar(const QDate& date)
         return;
     long begin = 0;
     long end = 0;
-    int type = 0;
-    Zelvio::LockedType::Type locked = Zelvio::LockedType::All;
-    std::string card;
-    engine->GetFindRecordCondition(begin, end, type, locked, card);
+    SearchedSpan(*engine, begin, end);
     long at = long(QDateTime(date, QTime(12, 0, 0)).toSecsSinceEpoch());
     if (at < begin)
         at = begin;
@@ -404,10 +414,7 @@ void CPlayBackWidget::GetRangDate(QDate& begin, QDate& end)
             continue;
         long searchedFrom = 0;
         long searchedTo = 0;
-        int type = 0;
-        Zelvio::LockedType::Type locked = Zelvio::LockedType::All;
-        std::string card;
-        it.value()->GetFindRecordCondition(searchedFrom, searchedTo, type, locked, card);
+        SearchedSpan(*it.value(), searchedFrom, searchedTo);
         if (searchedFrom == 0 || searchedTo == 0)
             continue;
         to = std::max<time_t>(to, time_t(searchedTo));
@@ -426,16 +433,30 @@ void CPlayBackWidget::OnRowsRemoved(const QModelIndex& parent, int first, int la
     }
     if (!m_pGroupModel)
         return;
-    // The rows are still there: a camera in them counts as gone already.
-    const auto leaving = [&](const QModelIndex& at) {
-        const QModelIndex row = parent.isValid() ? at : at.parent();
-        return row.parent() == parent && row.row() >= first && row.row() <= last;
+    // The rows are still there, the model's camera lists no longer: the
+    // cameras leaving are read from the rows' items.
+    std::vector<const CStream*> leaving;
+    const auto noteRow = [&](QStandardItem* row) {
+        if (auto* camera = dynamic_cast<CStreamItem*>(row))
+            leaving.push_back(qZelvio::HandleTarget(camera->GetStream()));
     };
+    for (int row = first; row <= last; ++row) {
+        QStandardItem* item = m_pGroupModel->itemFromIndex(m_pGroupModel->index(row, 0, parent));
+        if (!item)
+            continue;
+        if (parent.isValid()) {
+            noteRow(item);
+            continue;
+        }
+        for (int child = 0; child < item->rowCount(); ++child)
+            noteRow(item->child(child));
+    }
     const QMap<unsigned int, CPlaybackRemote*> engines = m_pPrivate->EnginesSnapshot();
     for (auto it = engines.constBegin(); it != engines.constEnd(); ++it) {
         const CHandle<CStream> camera = it.value()->GetStream();
         const QModelIndex at = camera.Empty() ? QModelIndex() : m_pGroupModel->GetStreamIndex(camera);
-        if (at.isValid() && at.row() >= 0 && at.column() >= 0 && !leaving(at))
+        const bool gone = std::find(leaving.begin(), leaving.end(), qZelvio::HandleTarget(camera)) != leaving.end();
+        if (at.isValid() && at.row() >= 0 && at.column() >= 0 && !gone)
             continue;
         if (CPlaybackWnd* window = m_pPrivate->m_vecPlaybackWnd.value(int(it.key()), nullptr))
             window->Reset();

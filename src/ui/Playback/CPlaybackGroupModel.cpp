@@ -45,30 +45,37 @@ CStreamItem* CPlaybackGroupModel::InsertStreamItem(const HStream& stream, int po
 std::vector<QModelIndex> CPlaybackGroupModel::CheckedCameras() const
 {
     std::vector<QModelIndex> checked;
+    ForEachChecked([&](QStandardItem* camera) {
+        checked.push_back(camera->index());
+        return true;
+    });
+    return checked;
+}
+
+void CPlaybackGroupModel::ForEachChecked(const std::function<bool(QStandardItem*)>& visit) const
+{
     for (int row = 0; row < rowCount(); ++row) {
-        const QModelIndex group = index(row, 0);
-        const int cameras = rowCount(group);
+        const QStandardItem* group = item(row);
+        const int cameras = group ? group->rowCount() : 0;
         for (int child = 0; child < cameras; ++child) {
-            const QModelIndex camera = index(child, 0, group);
-            if (IsChecked(camera))
-                checked.push_back(camera);
+            QStandardItem* camera = group->child(child);
+            if (camera && camera->data(Qt::CheckStateRole).toUInt() == uint(kChecked) && !visit(camera))
+                return;
         }
     }
-    return checked;
 }
 
 void CPlaybackGroupModel::OnCheckBoxChanged(const QModelIndex& index)
 {
     if (!IsChecked(index))
         return;
-    // The only zero channel the count can meet is the one just checked, and
-    // the only camera past the limit is that one too.
+    // The only zero channel that can be checked is the one just checked.
+    bool undo = StreamIsZeroChannel(GetHStreamByIndex(index));
     int count = 0;
-    for (const QModelIndex& camera : CheckedCameras()) {
-        ++count;
-        if (count > kMaxChecked || StreamIsZeroChannel(GetHStreamByIndex(camera))) {
-            setData(index, Qt::Unchecked, Qt::CheckStateRole);
-            return;
-        }
-    }
+    ForEachChecked([&](QStandardItem*) {
+        undo = undo || ++count > kMaxChecked;
+        return !undo;
+    });
+    if (undo)
+        setData(index, Qt::Unchecked, Qt::CheckStateRole);
 }

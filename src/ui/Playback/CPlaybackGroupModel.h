@@ -2,6 +2,9 @@
 
 #include "Public/Table/CGroupModel.h"
 
+#include <functional>
+#include <vector>
+
 // The playback page's camera tree: the group tree with a check box drawn on
 // every camera row. The boxes are not the user's to click (the view toggles
 // them); at most kMaxChecked cameras stay checked and a zero channel never.
@@ -22,5 +25,7 @@ public slots:
     void OnCheckBoxChanged(const QModelIndex& index);
 
 private:
+    // Visits the checked cameras in tree order until visit returns false.
+    void ForEachChecked(const std::function<bool(QStandardItem*)>& visit) const;
     static void MakeUncheckedBox(QStandardItem* item);
 };

@@ -158,26 +158,26 @@ CPlaybackWnd::~CPlaybackWnd()
     UnregisterAll();
 }
 
-QToolButton* CPlaybackWnd::NewPlayBarButton(const char* icon, const QString& tip, bool enabled)
+QToolButton* CPlaybackWnd::NewButton(const char* icon, const QString& tip, const QSize& size, const char* style,
+                                     bool enabled)
 {
     auto* button = new QToolButton(this);
-    button->setFixedSize(36, 22);
-    button->setStyleSheet(QString::fromLatin1(kPlayBarStyle));
+    button->setFixedSize(size);
+    button->setStyleSheet(QString::fromLatin1(style));
     button->setIcon(QIcon(QString::fromLatin1(icon)));
     button->setToolTip(tip);
     button->setEnabled(enabled);
     return button;
 }
 
+QToolButton* CPlaybackWnd::NewPlayBarButton(const char* icon, const QString& tip, bool enabled)
+{
+    return NewButton(icon, tip, QSize(36, 22), kPlayBarStyle, enabled);
+}
+
 QToolButton* CPlaybackWnd::NewSmallButton(const char* icon, const QString& tip)
 {
-    auto* button = new QToolButton(this);
-    button->setFixedSize(22, 22);
-    button->setStyleSheet(QString::fromLatin1(kSmallButtonStyle));
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
-    button->setToolTip(tip);
-    button->setEnabled(false);
-    return button;
+    return NewButton(icon, tip, QSize(22, 22), kSmallButtonStyle, false);
 }
 
 QAction* CPlaybackWnd::NewAction(const char* icon, const QString& text)
@@ -295,10 +295,7 @@ void CPlaybackWnd::SetViewWindowSize(int width, int height)
 
 void CPlaybackWnd::UpdateTitleName()
 {
-    QString title = m_strWndName + m_strGroupName + QStringLiteral(" ") + m_strStreamName;
-    if (!m_strState.isEmpty())
-        title += QStringLiteral("(") + m_strState + QStringLiteral(")");
-    m_pTitlelabel->setText(title);
+    m_pTitlelabel->setText(TitleText(m_strWndName, m_strGroupName, m_strStreamName, m_strState));
 }
 
 QString CPlaybackWnd::SpeedText(int step)

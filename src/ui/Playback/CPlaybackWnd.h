@@ -109,6 +109,7 @@ private:
     bool EngineIsPlaying() const;
     void PlaceSpeedLabel();
     void ClearArea();
+    QToolButton* NewButton(const char* icon, const QString& tip, const QSize& size, const char* style, bool enabled);
     QToolButton* NewPlayBarButton(const char* icon, const QString& tip, bool enabled);
     QToolButton* NewSmallButton(const char* icon, const QString& tip);
     QAction* NewAction(const char* icon, const QString& text);

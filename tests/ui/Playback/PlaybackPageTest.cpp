@@ -371,3 +371,20 @@ TEST_F(PlaybackPageTest, TheCardBoxIsOfferedOnlyWhileNoCameraOffACashMachineReco
     QTest::keyClicks(number, QStringLiteral("12a-3"));
     EXPECT_EQ(number->text(), QStringLiteral("123"));
 }
+
+TEST_F(PlaybackPageTest, AWindowWhoseCameraLeavesTheTreeIsResetAndItsResultsForgotten)
+{
+    CPlaybackRemote* leaving = Bind(2, 3);
+    Bind(6, 4);
+    for (int window : {2, 6})
+        state->m_mapRecordPeriods[unsigned(window)] << CDateTimePair();
+    m_group->Delete(m_cameras[3]);
+    ASSERT_TRUE(WaitForUi([&] { return !Row(m_cameras[3]).isValid(); }));
+    EXPECT_EQ(state->m_vecPlaybackWnd[2]->GetStreamLsh(), -1);
+    EXPECT_EQ(state->m_vecPlaybackWnd[2]->GetTitle(), QStringLiteral(" Window03: "));
+    EXPECT_FALSE(state->m_mapRecordPeriods.contains(2));
+    EXPECT_EQ(state->GetPlaybackRemote(2), leaving) << "the engine stays with its window";
+    // The other window keeps its camera and results.
+    EXPECT_EQ(state->m_vecPlaybackWnd[6]->GetStreamLsh(), int(Key(m_cameras[4])));
+    EXPECT_TRUE(state->m_mapRecordPeriods.contains(6));
+}
