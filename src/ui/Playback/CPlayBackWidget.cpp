@@ -18,6 +18,7 @@
 #include "Public/Table/CStreamItem.h"
 #include "Public/TimeSlider/CMultiTimeSlider.h"
 #include "Widget/CFullScreenWidget.h"
+#include "Widget/CPushButton.h"
 #include "Widget/CVolumeButton.h"
 
 #include "InfoMgr/CapabilitySet/CDeviceAbilityMgr.h"
@@ -140,6 +141,7 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent)
         windows.append(window);
         rowNames << tr("Window") + (index + 1 < 10 ? QStringLiteral("0") : QString()) + QString::number(index + 1);
         window->SetScaleType(scale);
+        connect(window, &CPlaybackWnd::SignalSearchSelected, this, &CPlayBackWidget::OnSearchSelected);
     }
     ui->m_pMultiTimeSlider->SetChartNames(rowNames);
     state->SetSelectWnd(0);
@@ -173,6 +175,7 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent)
     connect(ui->m_pCalendarWidget, &CCalendarWidget::CurrentPageChanged, this, &CPlayBackWidget::OnCheckRemoteFile);
     connect(ui->m_pFullScreenBtn, &QToolButton::clicked, ui->m_pPlayAreaWidget, &CFullScreenWidget::OnChangeScreen);
     connect(ui->m_pStopAllBtn, &QToolButton::clicked, this, &CPlayBackWidget::OnStopAllPlayback);
+    connect(ui->m_pSearchBtn, &QPushButton::clicked, this, &CPlayBackWidget::OnSearchPlayback);
     connect(ui->m_pOneCutBtn, &QToolButton::clicked, this, &CPlayBackWidget::OnOneCut);
     connect(ui->m_pFourCutBtn, &QToolButton::clicked, this, &CPlayBackWidget::OnFourCut);
     connect(ui->m_pNineBtn, &QToolButton::clicked, this, &CPlayBackWidget::OnNineCut);

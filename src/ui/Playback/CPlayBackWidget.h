@@ -2,6 +2,9 @@
 
 #include "Frame/CBaseFrame.h"
 #include "CPlaybackGroupModel.h"
+
+#include "InfoMgr/GroupMgr/CStream.h"
+#include "Public/CHandle.h"
 #include "liveview/CInterfaceSplitManager.h"
 
 #include <QDate>
@@ -11,6 +14,7 @@
 
 #include <ctime>
 #include <memory>
+#include <vector>
 
 class CCheckRemoteFileExistThread;
 class CPlayBackWidgetPrivate;
@@ -59,6 +63,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 protected slots:
+    void OnSearchPlayback();
+    void OnSearchSelected(int iId);
     void OnItemRightClicked(QModelIndex& index);
     void OnExpandStateChanged();
     void OnSynchronous(bool on);
@@ -84,6 +90,19 @@ protected slots:
     void OnHideTagToolBar();
 
 private:
+    // The steps the two search commands share: false when the camera lacks
+    // the right to play back, after telling the operator.
+    bool MayPlayBack(const Zelvio::CHandle<Zelvio::CStream>& camera);
+    bool CardNumberMissing();
+    // Binds the cameras to windows first, first + 1, ..., up to the last.
+    void BindCameras(const std::vector<Zelvio::CHandle<Zelvio::CStream>>& cameras, int first);
+    void LayoutAfterBinding(int count, int end);
+    void ReadSearchConditions();
+    void SetTimeLevels(int first, int count);
+    // Runs the search of the bound range behind the wait dialog; true when
+    // it ran to its end.
+    bool RunSearch();
+    void Toast(const QString& text);
     // What OnClose does, once; the destructor relies on it.
     void CloseOnce();
     // Shows the layout and keeps a window of it selected.

@@ -192,6 +192,11 @@ QWidget* CPlaybackWnd::PlayFrame() const
     return m_pPlayWnd;
 }
 
+const unsigned char (&CPlaybackWnd::SmartMask() const)[64][96]
+{
+    return d->m_szSmartMask;
+}
+
 CPlaybackRemote* CPlaybackWnd::Engine() const
 {
     return d->m_pPagePrivate->GetPlaybackRemote(int(m_uWndId));

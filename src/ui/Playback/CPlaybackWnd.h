@@ -75,6 +75,8 @@ public:
     CTagMenu* TagMenu() const { return m_pTagMenu; }
     CSpeedLabel* SpeedLabel() const { return m_pSpeedLabel; }
     QWidget* PlayFrame() const;
+    // The smart-search area: 64 rows of 96 cells, 1 for a searched cell.
+    const unsigned char (&SmartMask() const)[64][96];
 
 signals:
     void SignalPlaybackRemoteEvent(const qZelvio::CPlaybackRemoteEvent& event);
