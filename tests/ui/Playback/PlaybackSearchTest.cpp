@@ -7,9 +7,17 @@
 #include "Playback/CPlayBackWidgetPrivate.h"
 #include "Playback/CPlaybackSearchThread.h"
 #include "Playback/CPlaybackWidgetForm.h"
+#include "Playback/CPlaybackWnd.h"
 #include "Public/Calendar/CCalendarWidget.h"
 #include "CBusinessInterfaceMgr.h"
 #include "Dialog/ChaseDialog.h"
+#include "Public/TimeSlider/CMultiTimeSlider.h"
+#include "Public/TimeSlider/CTimeSliderFilterPopup.h"
+#include "liveview/CInterfaceSplitManager.h"
+
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Playback/CPlaybackRemote.h"
+#include "Playback/SynPlaybackRemote.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -17,10 +25,14 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <memory>
 #include <optional>
 
 using namespace ZelvioTest;
+using Zelvio::CPlaybackRemote;
+using SearchSplit = CInterfaceSplitManager::SplitType;
 
 namespace {
 
@@ -29,6 +41,19 @@ constexpr int kSearchBrushRole = Qt::UserRole + 101;
 
 class PlaybackSearchTest : public PlaybackPageTestBase {
 protected:
+    // The recorder keeps tags and searches smart; the cash machine recorded
+    // six hours on 2026-11-03 in files of an hour, each with a card number.
+    std::string World() const override
+    {
+        std::string world = PlaybackPageTestBase::World();
+        const std::string dvr = R"(type="1" profile="dvr" serial="ZV-P-DVR")";
+        world.replace(world.find(dvr), dvr.size(), R"(type="186" profile="dvr" serial="ZV-P-DVR" support="1")");
+        const std::string atm = R"(password="Secret-1" analog="1" firstChannel="1"/>)";
+        world.replace(world.find(atm), atm.size(), R"(password="Secret-1" analog="1" firstChannel="1">
+    <recordings channels="1" start="2026-11-03 00:00:00" end="2026-11-03 06:00:00" length="3600" cards="yes"/>
+  </device>)");
+        return world;
+    }
     void SetUp() override
     {
         PlaybackPageTestBase::SetUp();
@@ -148,6 +173,113 @@ TEST_F(PlaybackSearchTest, ASearchWithoutACameraOrWithAnEmptyCardNumberIsRefused
     EXPECT_EQ(Count("Card cannot be empty."), 1);
     EXPECT_EQ(state->GetPlaybackRemote(0), nullptr);
     EXPECT_TRUE(Checked(Row(m_atmCamera)));
+}
+
+TEST_F(PlaybackSearchTest, TheCamerasFillTheWindowsFromTheSelectedOneAndTheLayoutGrows)
+{
+    // From window 11, ten cameras fill the last six of sixteen.
+    state->SetSelectWnd(10);
+    for (int camera = 0; camera < 10; ++camera)
+        Check(Row(camera));
+    SearchTicked();
+    for (int window = 0; window < 16; ++window) {
+        CPlaybackRemote* engine = state->GetPlaybackRemote(window);
+        if (window < 10) {
+            EXPECT_EQ(engine, nullptr) << window;
+            continue;
+        }
+        ASSERT_NE(engine, nullptr) << window;
+        EXPECT_EQ(engine->GetStream(), m_cameras[size_t(window - 10)]) << window;
+        EXPECT_EQ(state->m_vecPlaybackWnd[window]->GetStreamLsh(), int(Key(m_cameras[size_t(window - 10)])));
+    }
+    EXPECT_EQ(state->m_pSplitManager->GetSplitType(), SearchSplit::SPLIT_4X4_16);
+    EXPECT_FALSE(ui->m_pSynchronousChkBox->isEnabled());
+}
+
+TEST_F(PlaybackSearchTest, InStepTheLayoutStaysAtFourAndNineWindowsKeepTheBoxDisabled)
+{
+    ui->m_pSynchronousChkBox->setChecked(true);
+    ASSERT_TRUE(state->IsSyncPlayback());
+    for (int camera = 0; camera < 3; ++camera)
+        Check(Row(camera));
+    SearchTicked();
+    EXPECT_EQ(state->m_pSplitManager->GetSplitType(), SearchSplit::SPLIT_2X2_4);
+    EXPECT_TRUE(ui->m_pSynchronousChkBox->isEnabled());
+    EXPECT_TRUE(ui->m_pSynchronousChkBox->isChecked());
+    // The three engines joined the group: a second join is refused.
+    for (int window = 0; window < 3; ++window) {
+        CPlaybackRemote* engine = state->GetPlaybackRemote(window);
+        ASSERT_NE(engine, nullptr);
+        EXPECT_FALSE(state->m_pSynPlayback->AddPlaybackRemote(
+            engine, reinterpret_cast<void*>(state->m_vecPlaybackWnd[window]->GetPlayWndId())));
+    }
+    ui->m_pSynchronousChkBox->setChecked(false);
+
+    ui->m_pNineBtn->click();
+    state->SetSelectWnd(0);
+    for (int camera = 0; camera < 3; ++camera)
+        Check(Row(camera));
+    SearchTicked();
+    EXPECT_EQ(state->m_pSplitManager->GetSplitType(), SearchSplit::SPLIT_3X3_9);
+    EXPECT_FALSE(ui->m_pSynchronousChkBox->isEnabled());
+}
+
+TEST_F(PlaybackSearchTest, TheRecordTypeChosenGivesEachRowItsFilters)
+{
+    struct Case {
+        int type;
+        std::vector<int> levels;
+        std::vector<int> absent;
+    };
+    const Case cases[] = {
+        {255, {0, 1, 2, 3, 4, 101, 100}, {255}},
+        {1, {1, 3, 4}, {0, 2, 255}},
+        {2, {2, 3, 4}, {0, 1, 255}},
+        {0, {0}, {1, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        ui->m_pRecordTypeComboBox->setCurrentIndex(ui->m_pRecordTypeComboBox->findData(c.type, Qt::UserRole));
+        Check(Row(0));
+        SearchTicked();
+        CTimeSliderFilterPopup* filters = ui->m_pMultiTimeSlider->FilterPopup(0);
+        ASSERT_NE(filters, nullptr);
+        for (int level : c.levels)
+            ASSERT_NE(filters->BoxOf(level), nullptr) << level;
+        for (int level : c.absent)
+            EXPECT_EQ(filters->BoxOf(level), nullptr) << level;
+        if (c.type == 255) {
+            EXPECT_EQ(filters->BoxOf(101)->text(), "Tag");
+            EXPECT_EQ(filters->BoxOf(100)->text(), "Smart Search");
+        }
+    }
+}
+
+TEST_F(PlaybackSearchTest, ACameraWithoutTheRightStopsTheSearch)
+{
+    Zelvio::CUserMgr* users = Zelvio::CUserMgr::Instance();
+    ASSERT_NE(users->RegisterUser("olga", "Olga-Pass-1", Zelvio::tagUserData::Operator), nullptr);
+    ASSERT_TRUE(users->Login("olga", "Olga-Pass-1"));
+    Check(Row(0));
+    SearchTicked();
+    ASSERT_EQ(m_toasts.size(), 1u);
+    EXPECT_EQ(m_toasts[0], QString::fromUtf8(m_cameras[0]->GetStreamData().Name) + " No remote playback privilege.");
+    EXPECT_EQ(state->GetPlaybackRemote(0), nullptr);
+}
+
+TEST_F(PlaybackSearchTest, ACardNumberFindsOnlyThatCardsFiles)
+{
+    Check(Row(m_atmCamera));
+    ui->m_pCardCkBox->setChecked(true);
+    ui->m_pCardLEdit->setText("620000000002");
+    SearchTicked();
+    EXPECT_EQ(m_toasts, std::vector<QString>{"Searching completed."});
+    EXPECT_EQ(PeriodsOf(0), 1);
+
+    Check(Row(m_atmCamera));
+    ui->m_pCardCkBox->setChecked(false);
+    SearchTicked();
+    EXPECT_EQ(PeriodsOf(0), 6);
 }
 
 TEST(PlaybackPeriodColours, EachRecordTypeGetsItsLevelAndColour)
