@@ -159,6 +159,32 @@ TEST_F(PlaybackSearchTest, ACancelAfterTheFirstWindowSaysNothingAndKeepsTheTicks
     EXPECT_EQ(CheckedCameras(), (std::vector<int>{0, 1}));
 }
 
+TEST_F(PlaybackSearchTest, ACameraRemovedWhileItsSearchRunsLeavesItsWindowReset)
+{
+    Check(Row(0));
+    Check(Row(1));
+    SearchGate gate("dvr");
+    bool removed = false;
+    // The engine's search holds its lock, which the camera's removal waits
+    // for: the search goes on first, and the removal meets it wherever it is.
+    QTimer::singleShot(0, m_page.get(), [&] {
+        const bool held = gate.WaitUntilHeld();
+        gate.Open();
+        if (held) {
+            m_group->Delete(m_cameras[0]);
+            removed = WaitForUi([&] { return !Row(m_cameras[0]).isValid(); });
+        }
+    });
+    SearchTicked();
+
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(state->m_vecPlaybackWnd[0]->GetStreamLsh(), -1);
+    EXPECT_FALSE(state->m_mapRecordPeriods.contains(0));
+    EXPECT_FALSE(state->m_mapRecordFiles.contains(0));
+    EXPECT_EQ(PeriodsOf(1), 1);
+    EXPECT_EQ(state->m_vecPlaybackWnd[1]->GetStreamLsh(), int(Key(m_cameras[1])));
+}
+
 TEST_F(PlaybackSearchTest, ASearchWithoutACameraOrWithAnEmptyCardNumberIsRefused)
 {
     SearchTicked();
