@@ -94,6 +94,12 @@ private:
     // the right to play back, after telling the operator.
     bool MayPlayBack(const Zelvio::CHandle<Zelvio::CStream>& camera);
     bool CardNumberMissing();
+    // The cameras of the rows, group rows skipped; false at one the user may
+    // not play back.
+    bool CamerasOf(const std::vector<QModelIndex>& rows, std::vector<Zelvio::CHandle<Zelvio::CStream>>& cameras);
+    // Binds the cameras from window first, count of them asked for, and
+    // searches them; true when the search ran to its end.
+    bool SearchIn(const std::vector<Zelvio::CHandle<Zelvio::CStream>>& cameras, int first, int count);
     // Binds the cameras to windows first, first + 1, ..., up to the last.
     void BindCameras(const std::vector<Zelvio::CHandle<Zelvio::CStream>>& cameras, int first);
     void LayoutAfterBinding(int count, int end);

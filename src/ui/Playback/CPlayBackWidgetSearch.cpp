@@ -175,6 +175,30 @@ void CPlayBackWidget::SetTimeLevels(int first, int count)
     }
 }
 
+bool CPlayBackWidget::CamerasOf(const std::vector<QModelIndex>& rows, std::vector<CHandle<CStream>>& cameras)
+{
+    for (const QModelIndex& row : rows) {
+        const CHandle<CStream> camera = m_pGroupModel->GetHStreamByIndex(row);
+        if (camera.Empty())
+            continue;
+        if (!MayPlayBack(camera))
+            return false;
+        cameras.push_back(camera);
+    }
+    return true;
+}
+
+bool CPlayBackWidget::SearchIn(const std::vector<CHandle<CStream>>& cameras, int first, int count)
+{
+    m_pPrivate->m_iFirstSearchWnd = first;
+    m_pPrivate->m_iSearchCount = count;
+    BindCameras(cameras, first);
+    LayoutAfterBinding(count, first + count);
+    ReadSearchConditions();
+    SetTimeLevels(first, count);
+    return RunSearch();
+}
+
 bool CPlayBackWidget::RunSearch()
 {
     CPlaybackSearchThread search(m_pPrivate, CPlaybackSearchThread::AllFile);
@@ -197,29 +221,15 @@ void CPlayBackWidget::OnSearchPlayback()
     if (!m_pGroupModel)
         return;
     std::vector<CHandle<CStream>> cameras;
-    for (const QModelIndex& row : m_pGroupModel->CheckedCameras()) {
-        const CHandle<CStream> camera = m_pGroupModel->GetHStreamByIndex(row);
-        if (camera.Empty())
-            continue;
-        if (!MayPlayBack(camera))
-            return;
-        cameras.push_back(camera);
-    }
+    if (!CamerasOf(m_pGroupModel->CheckedCameras(), cameras))
+        return;
     if (cameras.empty()) {
         Toast(tr("Please select a camera to search."));
         return;
     }
     if (cameras.size() > size_t(CPlaybackGroupModel::kMaxChecked) || CardNumberMissing())
         return;
-    const int count = int(cameras.size());
-    const int first = std::max(m_pPrivate->m_iSelectedWnd, 0);
-    m_pPrivate->m_iSearchCount = count;
-    m_pPrivate->m_iFirstSearchWnd = first;
-    BindCameras(cameras, first);
-    LayoutAfterBinding(count, first + count);
-    ReadSearchConditions();
-    SetTimeLevels(first, count);
-    if (!RunSearch())
+    if (!SearchIn(cameras, std::max(m_pPrivate->m_iSelectedWnd, 0), int(cameras.size())))
         return;
     for (const QModelIndex& row : m_pGroupModel->CheckedCameras())
         m_pGroupModel->setData(row, Qt::Unchecked, Qt::CheckStateRole);
@@ -231,16 +241,10 @@ void CPlayBackWidget::OnSearchSelected(int iId)
         return;
     QModelIndexList selected = ui->m_pPlayBackTreeView->selectionModel()->selectedIndexes();
     std::sort(selected.begin(), selected.end());
+    // Group rows cannot be dragged; one selected beside cameras is skipped.
     std::vector<CHandle<CStream>> cameras;
-    for (const QModelIndex& row : selected) {
-        // Group rows cannot be dragged; one selected beside cameras is skipped.
-        const CHandle<CStream> camera = m_pGroupModel->GetHStreamByIndex(row);
-        if (camera.Empty())
-            continue;
-        if (!MayPlayBack(camera))
-            return;
-        cameras.push_back(camera);
-    }
+    if (!CamerasOf(std::vector<QModelIndex>(selected.begin(), selected.end()), cameras))
+        return;
     if (cameras.empty())
         return;
     // Binding stops at a zero channel; a zero channel alone does nothing.
@@ -250,11 +254,5 @@ void CPlayBackWidget::OnSearchSelected(int iId)
         return;
     const int count = int(cameras.size());
     cameras.erase(zero, cameras.end());
-    m_pPrivate->m_iFirstSearchWnd = iId;
-    m_pPrivate->m_iSearchCount = count;
-    BindCameras(cameras, iId);
-    LayoutAfterBinding(count, iId + count);
-    ReadSearchConditions();
-    SetTimeLevels(iId, count);
-    RunSearch();
+    SearchIn(cameras, iId, count);
 }

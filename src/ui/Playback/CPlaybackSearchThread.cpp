@@ -180,6 +180,18 @@ void CPlaybackSearchThread::ShowClosingMessage(const QString& failures) const
         presenter->ShowInformationAtScreenRightBottom(tr("Searching completed."), nullptr, false);
 }
 
+bool CPlaybackSearchThread::SearchRecords(const Window& window, CPlaybackFileList& files)
+{
+    m_cleared.insert(window.index);
+    m_recordFiles[window.index] = CPlaybackFileList();
+    m_recordPeriods[window.index] = QList<CDateTimePair>();
+    if (!window.engine->FindRocordFiles(files, m_lBegin, m_lEnd, m_iRecordType, m_eLocked, m_strCardNo))
+        return false;
+    m_recordFiles[window.index] = files;
+    m_recordPeriods[window.index] = Periods(files);
+    return true;
+}
+
 bool CPlaybackSearchThread::FindRocordFiles()
 {
     QString failures;
@@ -188,14 +200,9 @@ bool CPlaybackSearchThread::FindRocordFiles()
             return false;
         if (window.camera.Empty())
             continue;
-        m_cleared.insert(window.index);
         CPlaybackFileList files;
-        const bool found
-            = window.engine->FindRocordFiles(files, m_lBegin, m_lEnd, m_iRecordType, m_eLocked, m_strCardNo);
-        if (!found)
+        if (!SearchRecords(window, files))
             failures += FailureLine(window);
-        m_recordPeriods[window.index] = found ? Periods(files) : QList<CDateTimePair>();
-        m_recordFiles[window.index] = files;
     }
     ShowClosingMessage(failures);
     return true;
@@ -209,16 +216,11 @@ bool CPlaybackSearchThread::FindAllFiles()
             return false;
         if (window.camera.Empty())
             continue;
-        m_cleared.insert(window.index);
-        m_recordFiles[window.index] = CPlaybackFileList();
-        m_recordPeriods[window.index] = QList<CDateTimePair>();
         CPlaybackFileList files;
-        if (!window.engine->FindRocordFiles(files, m_lBegin, m_lEnd, m_iRecordType, m_eLocked, m_strCardNo)) {
+        if (!SearchRecords(window, files)) {
             failures += FailureLine(window);
             continue;
         }
-        m_recordFiles[window.index] = files;
-        m_recordPeriods[window.index] = Periods(files);
         if (files.empty() || !window.supportsTag)
             continue;
         m_tagFiles[window.index] = CPlaybackFileList();

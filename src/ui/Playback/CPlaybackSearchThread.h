@@ -74,6 +74,8 @@ private:
     };
 
     bool GoOn();
+    // The window's record files under the conditions, in place of what it held.
+    bool SearchRecords(const Window& window, Zelvio::CPlaybackFileList& files);
     bool FindRocordFiles();
     bool FindSmartFiles();
     bool FindTagFiles();

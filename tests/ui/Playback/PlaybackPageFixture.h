@@ -8,7 +8,9 @@
 #include "MainViewBusiness/LiveViewFixture.h"
 #include "UiTestSupport.h"
 
+#include "Playback/CPlayBackWidget.h"
 #include "Playback/CPlaybackGroupModel.h"
+#include "Playback/CPlaybackWidgetForm.h"
 #include "Public/CModelManager.h"
 
 #include "InfoMgr/DeviceMgr/CChannel.h"
@@ -17,6 +19,7 @@
 
 #include <QModelIndex>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -105,6 +108,28 @@ protected:
     Zelvio::CHandle<Zelvio::CStream> m_zero;
     Zelvio::CHandle<Zelvio::CStream> m_atmCamera;
     CPlaybackGroupModel* m_model = nullptr;
+};
+
+// The page on that tree, at a size its windows fit.
+class PlaybackWidgetTestBase : public PlaybackPageTestBase {
+protected:
+    void SetUp() override
+    {
+        PlaybackPageTestBase::SetUp();
+        m_page = std::make_unique<CPlayBackWidget>();
+        m_page->resize(1200, 900);
+        ui = m_page->Form();
+        state = m_page->State();
+    }
+    void TearDown() override
+    {
+        m_page.reset();
+        PlaybackPageTestBase::TearDown();
+    }
+
+    std::unique_ptr<CPlayBackWidget> m_page;
+    Ui_CPlaybackWidgetClass* ui = nullptr;
+    CPlayBackWidgetPrivate* state = nullptr;
 };
 
 }  // namespace ZelvioTest

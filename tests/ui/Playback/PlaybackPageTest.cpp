@@ -36,22 +36,14 @@ using Split = CInterfaceSplitManager::SplitType;
 
 namespace {
 
-class PlaybackPageTest : public PlaybackPageTestBase {
+class PlaybackPageTest : public PlaybackWidgetTestBase {
 protected:
-    void SetUp() override
-    {
-        PlaybackPageTestBase::SetUp();
-        m_page = std::make_unique<CPlayBackWidget>();
-        m_page->resize(1200, 900);
-        ui = m_page->Form();
-        state = m_page->State();
-    }
     void TearDown() override
     {
         m_page.reset();
         CorlinkSim_SetSearchHook("dvr", nullptr);
         CorlinkSim_SetPlaybackAllowance("dvr", -1);
-        PlaybackPageTestBase::TearDown();
+        PlaybackWidgetTestBase::TearDown();
     }
     // A new engine for the window, bound to the camera.
     CPlaybackRemote* Bind(int window, int camera)
@@ -89,9 +81,6 @@ protected:
     }
 
     PlaybackScreen m_screen;
-    std::unique_ptr<CPlayBackWidget> m_page;
-    Ui_CPlaybackWidgetClass* ui = nullptr;
-    CPlayBackWidgetPrivate* state = nullptr;
 };
 
 std::vector<QDate> DaysOf(QDate from, QDate to)

@@ -39,7 +39,7 @@ namespace {
 constexpr int kSearchLevelRole = Qt::UserRole + 100;
 constexpr int kSearchBrushRole = Qt::UserRole + 101;
 
-class PlaybackSearchTest : public PlaybackPageTestBase {
+class PlaybackSearchTest : public PlaybackWidgetTestBase {
 protected:
     // The recorder keeps tags and searches smart; the cash machine recorded
     // six hours on 2026-11-03 in files of an hour, each with a card number.
@@ -56,11 +56,7 @@ protected:
     }
     void SetUp() override
     {
-        PlaybackPageTestBase::SetUp();
-        m_page = std::make_unique<CPlayBackWidget>();
-        m_page->resize(1200, 900);
-        ui = m_page->Form();
-        state = m_page->State();
+        PlaybackWidgetTestBase::SetUp();
         ui->m_pCalendarWidget->SetSelectedDate(QDate(2026, 11, 2), QDate(2026, 11, 8));
         // The worker's toasts come queued, as they do to the real page.
         QObject::connect(&m_presenter->presenter, &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
@@ -70,7 +66,7 @@ protected:
     {
         m_page.reset();
         CorlinkSim_SetOnline("atm", true);
-        PlaybackPageTestBase::TearDown();
+        PlaybackWidgetTestBase::TearDown();
     }
     // Searches and lets the queued messages arrive.
     void SearchTicked()
@@ -82,9 +78,6 @@ protected:
     int PeriodsOf(int window) const { return int(state->m_mapRecordPeriods.value(unsigned(window)).size()); }
     int Count(const QString& toast) const { return int(std::count(m_toasts.begin(), m_toasts.end(), toast)); }
 
-    std::unique_ptr<CPlayBackWidget> m_page;
-    Ui_CPlaybackWidgetClass* ui = nullptr;
-    CPlayBackWidgetPrivate* state = nullptr;
     std::vector<QString> m_toasts;
 };
 
