@@ -194,21 +194,15 @@ bool CPlaybackSearchThread::SearchRecords(const Window& window, CPlaybackFileLis
 
 bool CPlaybackSearchThread::FindRocordFiles()
 {
-    QString failures;
-    for (const Window& window : m_windows) {
-        if (!GoOn())
-            return false;
-        if (window.camera.Empty())
-            continue;
-        CPlaybackFileList files;
-        if (!SearchRecords(window, files))
-            failures += FailureLine(window);
-    }
-    ShowClosingMessage(failures);
-    return true;
+    return FindFiles(false);
 }
 
 bool CPlaybackSearchThread::FindAllFiles()
+{
+    return FindFiles(true);
+}
+
+bool CPlaybackSearchThread::FindFiles(bool withTags)
 {
     QString failures;
     for (const Window& window : m_windows) {
@@ -221,7 +215,7 @@ bool CPlaybackSearchThread::FindAllFiles()
             failures += FailureLine(window);
             continue;
         }
-        if (files.empty() || !window.supportsTag)
+        if (!withTags || files.empty() || !window.supportsTag)
             continue;
         m_tagFiles[window.index] = CPlaybackFileList();
         m_tagPeriods[window.index] = QList<CDateTimePair>();

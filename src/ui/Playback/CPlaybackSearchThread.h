@@ -80,6 +80,8 @@ private:
     bool FindSmartFiles();
     bool FindTagFiles();
     bool FindAllFiles();
+    // Records of every window, and with withTags the tags up to their end.
+    bool FindFiles(bool withTags);
     // The failure list or "Searching completed.".
     void ShowClosingMessage(const QString& failures) const;
     QString FailureLine(const Window& window) const;
