@@ -5,6 +5,7 @@
 
 #include "Playback/CPlayBackWidget.h"
 #include "Playback/CPlayBackWidgetPrivate.h"
+#include "Playback/CPlaybackGroupView.h"
 #include "Playback/CPlaybackSearchThread.h"
 #include "Playback/CPlaybackWidgetForm.h"
 #include "Playback/CPlaybackWnd.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QCheckBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -213,6 +215,34 @@ TEST_F(PlaybackSearchTest, TheCamerasFillTheWindowsFromTheSelectedOneAndTheLayou
     }
     EXPECT_EQ(state->m_pSplitManager->GetSplitType(), SearchSplit::SPLIT_4X4_16);
     EXPECT_FALSE(ui->m_pSynchronousChkBox->isEnabled());
+}
+
+TEST_F(PlaybackSearchTest, CamerasDroppedOnAWindowAreBoundFromItUpToAZeroChannel)
+{
+    QItemSelectionModel* selection = ui->m_pPlayBackTreeView->selectionModel();
+    const auto drop = [&](const std::vector<QModelIndex>& rows, int window) {
+        selection->clearSelection();
+        for (const QModelIndex& row : rows)
+            selection->select(row, QItemSelectionModel::Select);
+        emit state->m_vecPlaybackWnd[window]->SignalSearchSelected(window);
+        QCoreApplication::processEvents();
+    };
+    // A zero channel alone is not searched.
+    drop({Row(m_zero)}, 5);
+    EXPECT_EQ(state->GetPlaybackRemote(5), nullptr);
+    EXPECT_TRUE(m_toasts.empty());
+
+    // The group row is skipped, the zero channel ends the binding.
+    drop({Row(0).parent(), Row(1), Row(0), Row(m_zero)}, 5);
+    for (int window : {5, 6}) {
+        ASSERT_NE(state->GetPlaybackRemote(window), nullptr) << window;
+        EXPECT_EQ(state->GetPlaybackRemote(window)->GetStream(), m_cameras[size_t(window - 5)]) << window;
+    }
+    EXPECT_EQ(state->GetPlaybackRemote(7), nullptr);
+    EXPECT_EQ(PeriodsOf(5), 28);
+    EXPECT_EQ(m_toasts, std::vector<QString>{"Searching completed."});
+    // From window 6 the three cameras dropped need nine windows.
+    EXPECT_EQ(state->m_pSplitManager->GetSplitType(), SearchSplit::SPLIT_3X3_9);
 }
 
 TEST_F(PlaybackSearchTest, InStepTheLayoutStaysAtFourAndNineWindowsKeepTheBoxDisabled)
