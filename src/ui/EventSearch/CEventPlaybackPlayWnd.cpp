@@ -443,10 +443,7 @@ void CEventPlaybackPlayWnd::StopState(unsigned int streamLSH)
 
 void CEventPlaybackPlayWnd::RefreshTitle()
 {
-    QString title = m_strPrefix + m_strGroupName + QStringLiteral(" ") + m_strStreamName;
-    if (!m_strState.isEmpty())
-        title += QStringLiteral("(") + m_strState + QStringLiteral(")");
-    m_pTitleLabel->setText(title);
+    m_pTitleLabel->setText(TitleText(m_strPrefix, m_strGroupName, m_strStreamName, m_strState));
 }
 
 void CEventPlaybackPlayWnd::SetCaptureEnabled(bool enabled)

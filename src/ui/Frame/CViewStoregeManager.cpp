@@ -10,6 +10,7 @@
 #include "EventSearch/CEventSearch.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
+#include "Playback/CPlayBackWidget.h"
 #include "ImportView/CImportStream.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "UserManage/CUserManagement.h"
@@ -108,6 +109,8 @@ CBaseFrame* CreatePage(int type)
         return new CUserManagement;
     case Type::EmapView:
         return new CElectronicMap;
+    case Type::Playback:
+        return new CPlayBackWidget;
     default:
         break;
     }

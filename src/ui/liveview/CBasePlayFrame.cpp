@@ -36,3 +36,12 @@ void CBasePlayFrame::SetBorderColor(int color)
     if (sheet != styleSheet())
         setStyleSheet(sheet);
 }
+
+QString CBasePlayFrame::TitleText(const QString& prefix, const QString& group, const QString& camera,
+                                  const QString& state)
+{
+    QString title = prefix + group + QStringLiteral(" ") + camera;
+    if (!state.isEmpty())
+        title += QStringLiteral("(") + state + QStringLiteral(")");
+    return title;
+}

@@ -18,6 +18,10 @@ public:
     // 1 selects the frame (yellow border), any other value unselects it.
     void SetBorderColor(int color);
     bool IsSelected() const { return m_bSelected; }
+    // A play window's title: its prefix, the group, a blank and the camera,
+    // then the state in parentheses when there is one.
+    static QString TitleText(const QString& prefix, const QString& group, const QString& camera,
+                             const QString& state);
 
 protected:
     // The surface the player presents to. Derived windows size it from their

@@ -11,6 +11,7 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,6 +22,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +37,8 @@ QToolButton* NavigationButton(QWidget* parent, const char* name)
         button->setObjectName(QLatin1String(name));
     button->setAutoRaise(true);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+    // Narrow, so the longest month and the year fit the fixed panel.
+    button->setFixedWidth(14);
     return button;
 }
 
@@ -148,9 +153,9 @@ void CCalendarWidget::CreateNavigationBar(QWidget* parent)
     m_pMonthLabel->setFont(bold);
     m_pYearLabel = new QLabel(m_pNavBarBackground);
     m_pYearLabel->setObjectName(QStringLiteral("qt_calendar_m_yearlabel"));
-    m_pYearLabel->setFixedWidth(30);
-    m_pYearLabel->setAlignment(Qt::AlignCenter);
     m_pYearLabel->setFont(bold);
+    m_pYearLabel->setFixedWidth(std::max(30, QFontMetrics(bold).horizontalAdvance(QStringLiteral("0000")) + 2));
+    m_pYearLabel->setAlignment(Qt::AlignCenter);
 
     auto* bar = new QHBoxLayout(m_pNavBarBackground);
     bar->setContentsMargins(0, 0, 0, 0);
@@ -158,7 +163,7 @@ void CCalendarWidget::CreateNavigationBar(QWidget* parent)
     bar->addWidget(m_pPrevMonth);
     bar->addWidget(m_pMonthLabel);
     bar->addWidget(m_pNextMonth);
-    bar->addItem(new QSpacerItem(10, 0, QSizePolicy::Minimum, QSizePolicy::Minimum));
+    bar->addItem(new QSpacerItem(4, 0, QSizePolicy::Minimum, QSizePolicy::Minimum));
     bar->addWidget(m_pPrevYear);
     bar->addWidget(m_pYearLabel);
     bar->addWidget(m_pNextYear);

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "Frame/CBaseFrame.h"
+#include "CPlaybackGroupModel.h"
+
+#include "InfoMgr/GroupMgr/CStream.h"
+#include "Public/CHandle.h"
+#include "liveview/CInterfaceSplitManager.h"
+
+#include <QDate>
+#include <QItemSelection>
+#include <QModelIndex>
+#include <QPointer>
+
+#include <ctime>
+#include <memory>
+#include <vector>
+
+class CCheckRemoteFileExistThread;
+class CPlayBackWidgetPrivate;
+class CRecordFileTypeModel;
+class QAction;
+class Ui_CPlaybackWidgetClass;
+
+// Page type 5, remote playback: up to sixteen cameras ticked in a tree, the
+// days with recordings marked in a calendar, their recordings on a time bar
+// of sixteen rows and played in one, four, nine or sixteen windows, the
+// first four also in step. The page's state lives in CPlayBackWidgetPrivate,
+// which it creates first and deletes last.
+class CPlayBackWidget : public CBaseFrame {
+    Q_OBJECT
+public:
+    explicit CPlayBackWidget(QWidget* parent = nullptr);
+    ~CPlayBackWidget() override;
+
+    FrameType GetType() override { return FrameType::Playback; }
+    bool IsClose() override;
+    bool IsEnableSwitch() override;
+    void OnUpdate() override;
+    void OnClose() override;
+    void StopWorking() override;
+
+    void Reset();
+    // The days the time bar must cover: the calendar's selection, widened
+    // to the spans other windows were last searched for.
+    void GetRangDate(QDate& begin, QDate& end);
+    // The layout slots' work for any split type.
+    void SetPlaybackCut(CInterfaceSplitManager::SplitType split);
+    void InitCardCheckBox();
+    void InitSearchCondition();
+
+    // For the search commands and the tests.
+    CPlayBackWidgetPrivate* State() const { return m_pPrivate; }
+    Ui_CPlaybackWidgetClass* Form() const { return ui.get(); }
+    CPlaybackGroupModel* GroupModel() const { return m_pGroupModel; }
+    CRecordFileTypeModel* RecordTypeModel() const { return m_pRecordTypeModel; }
+    CCheckRemoteFileExistThread* CheckThread() const { return m_pCheckThread; }
+    QAction* ExpandAllAction() const { return m_pExpandAllAction; }
+    QAction* CollapseAllAction() const { return m_pCollapseAllAction; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+protected slots:
+    void OnSearchPlayback();
+    void OnSearchSelected(int iId);
+    void OnItemRightClicked(QModelIndex& index);
+    void OnExpandStateChanged();
+    void OnSynchronous(bool on);
+    void OnStopAllPlayback();
+    void StopAllDownLoad();
+    void OnSearchFinished();
+    void OnVolumeChanged(int value);
+    void OnOpenVoice(bool open);
+    void OnOneCut();
+    void OnFourCut();
+    void OnNineCut();
+    void OnMoreCut();
+    void OnCheckBoxChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnRowsRemoved(const QModelIndex& parent, int first, int last);
+    void OnClickedCalendar(const QDate& date);
+    void OnCheckRemoteFile();
+    void OnRemoteCheckFinish();
+    // Offered for the client settings; nothing signals it yet.
+    void OnDisplayScaleChanged();
+    void OnSensitivity(int level);
+    void OnHideDynamicFrame();
+    void OnHideTagToolBar();
+
+private:
+    // The steps the two search commands share: false when the camera lacks
+    // the right to play back, after telling the operator.
+    bool MayPlayBack(const Zelvio::CHandle<Zelvio::CStream>& camera);
+    bool CardNumberMissing();
+    // The cameras of the rows, group rows skipped; false at one the user may
+    // not play back.
+    bool CamerasOf(const std::vector<QModelIndex>& rows, std::vector<Zelvio::CHandle<Zelvio::CStream>>& cameras);
+    // Binds the cameras from window first, count of them asked for, and
+    // searches them; true when the search ran to its end.
+    bool SearchIn(const std::vector<Zelvio::CHandle<Zelvio::CStream>>& cameras, int first, int count);
+    // Binds the cameras to windows first, first + 1, ..., up to the last.
+    void BindCameras(const std::vector<Zelvio::CHandle<Zelvio::CStream>>& cameras, int first);
+    void LayoutAfterBinding(int count, int end);
+    void ReadSearchConditions();
+    void SetTimeLevels(int first, int count);
+    // Runs the search of the bound range behind the wait dialog; true when
+    // it ran to its end.
+    bool RunSearch();
+    void Toast(const QString& text);
+    // What OnClose does, once; the destructor relies on it.
+    void CloseOnce();
+    // Shows the layout and keeps a window of it selected.
+    void ShowCut(CInterfaceSplitManager::SplitType split, bool syncEnabled);
+    void UncheckAllCameras();
+    static int ReadDisplayScale();
+
+    CPlayBackWidgetPrivate* m_pPrivate = nullptr;
+    std::unique_ptr<Ui_CPlaybackWidgetClass> ui;
+    // The shared models go before the pages at shut-down.
+    QPointer<CPlaybackGroupModel> m_pGroupModel;
+    CRecordFileTypeModel* m_pRecordTypeModel = nullptr;
+    CCheckRemoteFileExistThread* m_pCheckThread = nullptr;
+    QAction* m_pExpandAllAction = nullptr;
+    QAction* m_pCollapseAllAction = nullptr;
+    bool m_bClosed = false;
+};

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "Event/CPlaybackRemoteEvent.h"
+#include "liveview/CPlayerFrame.h"
+
+#include "InfoMgr/GroupMgr/CStream.h"
+#include "Public/CHandle.h"
+#include "Public/CObserver.h"
+
+#include <QRectF>
+#include <QString>
+
+#include <ctime>
+#include <memory>
+
+class CPlayBackWidgetPrivate;
+class CPlaybackWndPrivate;
+class CSmartMenu;
+class CSpeedLabel;
+class CTagMenu;
+class QAction;
+class QLabel;
+class QMimeData;
+class QTimer;
+class QToolButton;
+
+// One of the playback page's sixteen windows: a title row (number, group and
+// camera, a state, the picture time), the play frame the player decodes
+// into, a floating speed label and a context menu. It holds no engine: it
+// looks its own up in the page state by window number each time. A drop of
+// cameras from the page's tree asks the page to search them here.
+class CPlaybackWnd : public CPlayerFrame, public Zelvio::CObserver {
+    Q_OBJECT
+public:
+    static constexpr int kTitleHeight = 18;
+    static constexpr const char* kMimeType = "Playback/Stream";
+
+    CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent = nullptr);
+    ~CPlaybackWnd() override;
+
+    void SetId(unsigned int id);
+    unsigned int GetId() const { return m_uWndId; }
+    void SetStream(const Zelvio::CHandle<Zelvio::CStream>& camera);
+    void Reset();
+    void setObjectName(const QString& name);
+    void SetScaleType(int type);
+    int GetScaleType() const { return m_iScaleType; }
+    void SetViewWindowSize(int width, int height);
+    void UpdateTitleName();
+    void ShowSpeedText();
+    // The speed label's text for a speed step; empty outside -3 to 3.
+    static QString SpeedText(int step);
+    // The dragged rectangle as fractions of the frame: left and top where
+    // the press was, right and bottom where the mouse is, kept inside.
+    static QRectF DragArea(const QPointF& press, const QPointF& now, const QSizeF& frame);
+
+    // Whether a drag from source carrying data may end here, and the drop.
+    bool AcceptsDrag(const QObject* source, const QMimeData* data) const;
+    bool DropFrom(const QObject* source, const QMimeData* data);
+
+    // Engine threads.
+    void Update() override;
+
+    // For the page and the tests.
+    QString GetTitle() const;
+    QString GetTimeText() const;
+    QString GetSpeedText() const;
+    int GetStreamLsh() const { return m_nStreamLsh; }
+    int GetGroupLsh() const { return m_nGroupLsh; }
+    QRectF GetArea() const { return QRectF(QPointF(m_dAreaLeft, m_dAreaTop), QPointF(m_dAreaRight, m_dAreaBottom)); }
+    QAction* PlayAction() const { return m_pActPlay; }
+    QAction* DownLoadAction() const { return m_pActDownLoad; }
+    QToolButton* DownLoadButton() const { return m_pDownLoadButton; }
+    CSmartMenu* SmartMenu() const { return m_pSmartMenu; }
+    CTagMenu* TagMenu() const { return m_pTagMenu; }
+    CSpeedLabel* SpeedLabel() const { return m_pSpeedLabel; }
+    QWidget* PlayFrame() const;
+    // The smart-search area: 64 rows of 96 cells, 1 for a searched cell.
+    const unsigned char (&SmartMask() const)[64][96];
+
+signals:
+    void SignalPlaybackRemoteEvent(const qZelvio::CPlaybackRemoteEvent& event);
+    void SignalPlaybackDownLoadEvent(const qZelvio::CPlaybackRemoteEvent& event);
+    void SignalSelected(int id);
+    void SignalSearchSelected(int id);
+    void SignalShowTagToolBar(int id);
+    void SignalShowDynamicFrame(int id);
+    void SignalPlay(int id);
+    void SignalEnableAddTag(bool enable);
+    void SignalSetPlaybackTime(int id, time_t time);
+
+public slots:
+    void OnSelectedThis();
+    void OnRightMouseResponse(const QPoint& point);
+    void OnPlaybackRemoteEvent(const qZelvio::CPlaybackRemoteEvent& event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void ShowEvent() override;
+    void HideEvent() override;
+
+private:
+    Zelvio::CPlaybackRemote* Engine() const;
+    bool EngineIsPlaying() const;
+    void PlaceSpeedLabel();
+    void ClearArea();
+    QToolButton* NewButton(const char* icon, const QString& tip, const QSize& size, const char* style, bool enabled);
+    QToolButton* NewPlayBarButton(const char* icon, const QString& tip, bool enabled);
+    QToolButton* NewSmallButton(const char* icon, const QString& tip);
+    QAction* NewAction(const char* icon, const QString& text);
+
+    std::unique_ptr<CPlaybackWndPrivate> d;
+    QToolButton* m_pDownLoadButton = nullptr;
+    QToolButton* m_pCaptureButton = nullptr;
+    QToolButton* m_pRecordButton = nullptr;
+    QToolButton* m_pSoundButton = nullptr;
+    unsigned int m_uWndId = 0;
+    QString m_strWndName;
+    QString m_strGroupName;
+    QString m_strStreamName;
+    QString m_strState;
+    QAction* m_pActPlay = nullptr;
+    QAction* m_pActPause = nullptr;
+    QAction* m_pActStop = nullptr;
+    QAction* m_pActSlow = nullptr;
+    QAction* m_pActFast = nullptr;
+    QAction* m_pActFrame = nullptr;
+    QAction* m_pActZoom = nullptr;
+    QAction* m_pActDownLoad = nullptr;
+    QAction* m_pActSnapshot = nullptr;
+    QAction* m_pActRecord = nullptr;
+    QAction* m_pActSound = nullptr;
+    QAction* m_pActFullScreen = nullptr;
+    CSmartMenu* m_pSmartMenu = nullptr;
+    CTagMenu* m_pTagMenu = nullptr;
+    QLabel* m_pTitlelabel = nullptr;
+    QLabel* m_pTimeLabel = nullptr;
+    CSpeedLabel* m_pSpeedLabel = nullptr;
+    int m_nStreamLsh = -1;
+    int m_nGroupLsh = -1;
+    double m_dAreaLeft = -1.0;
+    double m_dAreaTop = -1.0;
+    double m_dAreaRight = -1.0;
+    double m_dAreaBottom = -1.0;
+    bool m_bDrawArea = false;
+    bool m_bFullArea = false;
+    bool m_bMousePressed = false;
+    bool m_bZoomCursor = false;
+    bool m_bToolBarShown = false;
+    double m_dPressX = 0.0;
+    double m_dPressY = 0.0;
+    bool m_bDigitalZoom = false;
+    QTimer* m_pOSDTimer = nullptr;
+    bool m_bUserPause = false;
+    unsigned int m_uClipError = 0;
+    int m_iScaleType = 0;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstring>
+
+class CPlayBackWidgetPrivate;
+class CPlaybackWnd;
+class QToolButton;
+
+// A playback window's play controls and its smart-search area.
+class CPlaybackWndPrivate {
+public:
+    static constexpr int kMaskRows = 64;
+    static constexpr int kMaskColumns = 96;
+
+    CPlaybackWndPrivate(CPlaybackWnd* window, CPlayBackWidgetPrivate* page) : q(window), m_pPagePrivate(page)
+    {
+        std::memset(m_szSmartMask, 0, sizeof(m_szSmartMask));
+    }
+
+    CPlaybackWnd* q = nullptr;
+    QToolButton* m_pPlayButton = nullptr;
+    QToolButton* m_pPauseButton = nullptr;
+    QToolButton* m_pStopButton = nullptr;
+    QToolButton* m_pFastButton = nullptr;
+    QToolButton* m_pSlowButton = nullptr;
+    QToolButton* m_pFrameButton = nullptr;
+    QToolButton* m_pZoomButton = nullptr;
+    QToolButton* m_pTagButton = nullptr;
+    QToolButton* m_pSmartButton = nullptr;
+    CPlayBackWidgetPrivate* m_pPagePrivate = nullptr;
+    unsigned char m_szSmartMask[kMaskRows][kMaskColumns];
+};

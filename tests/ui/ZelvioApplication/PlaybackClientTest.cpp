@@ -1,0 +1,176 @@
+// The remote playback page in the client started in process on the demo
+// world: opened from the control panel, the first "Lobby" camera ticked, the
+// calendar marking the days its recorder holds, four titled windows and the
+// sixteen rows of the time bar on the X screen.
+#include "AppTestSupport.h"
+#include "ClientSteps.h"
+#include "UiTestSupport.h"
+
+#include "ControlPanel/CControlPanelFrame.h"
+#include "Frame/CViewStoregeManager.h"
+#include "MainWindow/CMainWindow.h"
+#include "Playback/CPlayBackWidget.h"
+#include "Playback/CPlayBackWidgetPrivate.h"
+#include "Playback/CPlaybackGroupModel.h"
+#include "Playback/CPlaybackGroupView.h"
+#include "Playback/CPlaybackWidgetForm.h"
+#include "Playback/CPlaybackWnd.h"
+#include "Public/Calendar/CCalendarWidget.h"
+#include "Widget/CListWidget.h"
+#include "liveview/CInterfaceSplitManager.h"
+
+#include "Playback/CPlaybackRemote.h"
+#include "Public/CSingleton.h"
+
+#include <QDateTime>
+#include <QTest>
+
+#include <set>
+
+using namespace ZelvioTest;
+
+namespace {
+
+class PlaybackClientTest : public ClientRunTest {
+protected:
+    void SetUp() override
+    {
+        if (!OnXScreen())
+            GTEST_SKIP() << "the page's windows are native video windows, which need the X screen";
+        ClientRunTest::SetUp();
+    }
+    SeededBusiness m_business;
+};
+
+// The days of the month on which the camera has recordings, found by a
+// search of its own.
+std::set<QDate> RecordedDays(const Zelvio::CHandle<Zelvio::CStream>& camera, const QDate& month)
+{
+    Zelvio::CPlaybackRemote engine;
+    engine.SetStream(camera);
+    const QDate first(month.year(), month.month(), 1);
+    const QDate last = first.addMonths(1).addDays(-1);
+    Zelvio::CPlaybackFileList files;
+    std::set<QDate> days;
+    if (!engine.FindRocordFiles(files, long(QDateTime(first, QTime(0, 0)).toSecsSinceEpoch()),
+                                long(QDateTime(last, QTime(23, 59, 59)).toSecsSinceEpoch()), 255,
+                                Zelvio::LockedType::All, ""))
+        return days;
+    for (Zelvio::CPlaybackFile* file : files) {
+        for (QDate day = QDateTime::fromSecsSinceEpoch(file->GetStreamBegTime()).date();
+             day <= QDateTime::fromSecsSinceEpoch(file->GetStreamEndTime() - 1).date(); day = day.addDays(1)) {
+            if (day >= first && day <= last)
+                days.insert(day);
+        }
+    }
+    return days;
+}
+
+std::set<QDate> MarkedDays(CCalendarWidget* calendar, const QDate& month)
+{
+    std::set<QDate> days;
+    const QDate first(month.year(), month.month(), 1);
+    for (QDate day = first; day < first.addMonths(1); day = day.addDays(1)) {
+        if (calendar->IsHasDayTick(day))
+            days.insert(day);
+    }
+    return days;
+}
+
+}  // namespace
+
+TEST_F(PlaybackClientTest, ThePageOpensFromTheControlPanelAndMarksTheDaysOfTheTickedCamera)
+{
+    enum Stage { Waiting, Panel, Page, Marks, Done };
+    ClientStages<Stage> stages(Waiting);
+    CPlayBackWidget* page = nullptr;
+    QString lobby;
+    QStringList titles;
+    int windowsShown = 0;
+    std::vector<int> checked;
+    std::set<QDate> marked;
+    std::set<QDate> recorded;
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done))
+            return;
+        if (!stages.At(Waiting) && stages.Stood(30000)) {
+            stages.Finish(Done, window);  // given up; the checks below say where it stood
+            return;
+        }
+        switch (stages.Current()) {
+        case Waiting:
+            window->showMaximized();
+            Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(qZelvio::struFrameTypeData::ControlPanel);
+            stages.Next(Panel);
+            return;
+        case Panel: {
+            auto* panel = window->findChild<CControlPanelFrame*>();
+            auto* list = panel ? panel->findChild<CListWidget*>(QStringLiteral("pOperationLWidget")) : nullptr;
+            if (!list || !list->isVisible())
+                return;
+            for (int row = 0; row < list->count(); ++row) {
+                QListWidgetItem* item = list->item(row);
+                if (item->data(Qt::UserRole).toInt() == qZelvio::struFrameTypeData::Playback)
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+            }
+            stages.Next(Page);
+            return;
+        }
+        case Page: {
+            page = window->findChild<CPlayBackWidget*>();
+            if (!page || !page->isVisible() || !stages.Stood(500))
+                return;
+            CPlaybackGroupView* tree = page->Form()->m_pPlayBackTreeView;
+            CPlaybackGroupModel* model = page->GroupModel();
+            if (!model || model->rowCount() == 0)
+                return;
+            const QModelIndex group = model->index(0, 0);
+            lobby = group.data().toString();
+            tree->expand(group);
+            const QModelIndex first = model->index(0, 0, group);
+            tree->scrollTo(first);
+            // A click selects the camera and ticks its box.
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(first).center());
+            stages.Next(Marks);
+            return;
+        }
+        case Marks: {
+            CPlaybackGroupModel* model = page->GroupModel();
+            const QModelIndex first = model->index(0, 0, model->index(0, 0));
+            CCalendarWidget* calendar = page->Form()->m_pCalendarWidget;
+            const QDate today = QDate::currentDate();
+            marked = MarkedDays(calendar, today);
+            if (marked.empty() && !stages.Stood(15000))
+                return;
+            if (!stages.Stood(1000))
+                return;  // the marks painted
+            recorded = RecordedDays(model->GetHStreamByIndex(first), today);
+            checked.clear();
+            for (const QModelIndex& camera : model->CheckedCameras())
+                checked.push_back(camera.row());
+            for (CPlaybackWnd* playback : page->State()->m_vecPlaybackWnd) {
+                if (playback->isVisible()) {
+                    ++windowsShown;
+                    titles << playback->GetTitle();
+                }
+            }
+            Keep(XScreen(), QStringLiteral("pb-page.png"));
+            stages.Finish(Done, window);
+            return;
+        }
+        case Done:
+            return;
+        }
+    }),
+              0);
+    EXPECT_EQ(stages.Current(), Done);
+    EXPECT_EQ(lobby, QStringLiteral("Lobby"));
+    EXPECT_EQ(checked, (std::vector<int>{0}));
+    EXPECT_EQ(windowsShown, 4);
+    EXPECT_EQ(titles, (QStringList{QStringLiteral(" Window01:"), QStringLiteral(" Window02:"),
+                                   QStringLiteral(" Window03:"), QStringLiteral(" Window04:")}));
+    EXPECT_FALSE(recorded.empty()) << "the demo recorder keeps a week of the first camera";
+    EXPECT_EQ(marked, recorded);
+}
