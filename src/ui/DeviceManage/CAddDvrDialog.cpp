@@ -273,23 +273,11 @@ void CAddDvrDialog::OnBatchAddDVR()
         return;
     }
     accept();
-    qRegisterMetaType<QList<unsigned int>>("QList<unsigned int>");
     CAddDeviceThread thread(m_batchDevices, user, password, CAddDeviceThread::KindDevice, IsImportToGroup());
     connect(&thread, &CAddDeviceThread::SignalAddEnd, this, &CAddDvrDialog::OnAddEnd);
     connect(&thread, &CAddDeviceThread::SignalImportEnd, this, &CAddDvrDialog::OnImportEnd);
-    ChaseDialog wait(this, QStringLiteral(":/images/Loading.gif"), tr("Adding..."), true);
-    connect(&thread, &CAddDeviceThread::SignalOver, &wait, &ChaseDialog::SetStopChase);
-    connect(&wait, &ChaseDialog::SignalCancel, &thread, &CAddDeviceThread::OnStopThread);
-    m_bBatchCancelled = false;
-    thread.start();
-    if (wait.exec() == QDialog::Rejected) {
-        // Results already on their way are dropped too.
-        m_bBatchCancelled = true;
-        disconnect(&thread, &CAddDeviceThread::SignalAddEnd, this, nullptr);
-        disconnect(&thread, &CAddDeviceThread::SignalImportEnd, this, nullptr);
-    }
-    thread.stop();
-    thread.WaitServing();
+    // Results already on their way are dropped too.
+    m_bBatchCancelled = !thread.RunBehindWait(this, tr("Adding..."));
 }
 
 void CAddDvrDialog::ShowBatchResult(const QString& text, bool failed)
@@ -307,18 +295,8 @@ void CAddDvrDialog::OnAddEnd(const QList<unsigned int>&, const QStringList& fail
 {
     if (m_bBatchCancelled)
         return;
-    // A batch the limit cut short is no success, even with nothing failed.
-    if (failed.isEmpty() && !limit) {
-        ShowBatchResult(tr("Add succeed!"), false);
-        return;
-    }
-    QString text = tr("Add failed!");
-    if (limit)
-        text += QLatin1Char(' ') + tr("Devices number already achieved maximum.");
-    text += QLatin1Char(' ') + tr("The failed device(s) are:");
-    for (const QString& entry : failed)
-        text += QLatin1Char('\n') + entry;
-    ShowBatchResult(text, true);
+    const QString report = CAddDeviceThread::FailureReport(failed, limit);
+    ShowBatchResult(report.isEmpty() ? tr("Add succeed!") : report, !report.isEmpty());
 }
 
 void CAddDvrDialog::OnImportEnd(const QStringList& failed)

@@ -10,6 +10,8 @@
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
 #include "ImportView/CImportStream.h"
+#include "NVRMgr/CNVRManage.h"
+#include "SMSMgr/CSMSManage.h"
 #include "StreamConfig/CStreamConfig.h"
 
 #include "ClientConfig/ClientRestoreMgr.h"
@@ -102,6 +104,10 @@ CBaseFrame* CreatePage(int type)
         return new CDeviceManage;
     case Type::CameraImport:
         return new CImportStream;
+    case Type::NVRManagement:
+        return new CNVRManage;
+    case Type::SMSManagement:
+        return new CSMSManage;
     default:
         break;
     }
