@@ -141,7 +141,9 @@ void CAddDeviceThread::AddRecords(int model, int limit, int logType, const char*
     for (int i = 0; i < m_devList.size(); ++i) {
         if (ModelRows(model) >= limit) {
             m_bMax = true;
-            SkipFrom(i);
+            // An NVR batch tells the limit alone.
+            if (m_nKind == KindDevice)
+                SkipFrom(i);
             return;
         }
         const QString address = IpText(m_devList[i]);
