@@ -106,8 +106,6 @@ CAddNvrDialog::CAddNvrDialog(const HNVR& nvr, QWidget* parent) : CSettingsDialog
         const bool privateDomain = data.LoginType == Zelvio::LoginType::PRIVATE_DOMAIN;
         DomainStateChanged(privateDomain ? Qt::Checked : Qt::Unchecked);
         m_pUi->m_pCheckDNS->setChecked(privateDomain);
-        m_pUi->m_pLabelDevName->setVisible(privateDomain);
-        m_pUi->m_pDSLEdit->setVisible(privateDomain);
         m_pUi->m_pIpLEdit->setText(FromRecord(privateDomain ? data.IPServerAddr : data.Address));
         m_pUi->m_pDSLEdit->setText(FromRecord(data.IDForLoginIPServer));
         m_pUi->m_pDSLEdit->setCursorPosition(0);
@@ -141,13 +139,11 @@ Zelvio::tagNVRData CAddNvrDialog::Data() const
 
 void CAddNvrDialog::DomainStateChanged(int state)
 {
-    if (state == Qt::Checked) {
-        m_pUi->labelIP_DNS->setText(tr("DNS Address:"));
-    } else {
-        m_pUi->labelIP_DNS->setText(tr("Address:"));
-        m_pUi->m_pLabelDevName->hide();
-        m_pUi->m_pDSLEdit->hide();
-    }
+    // The row follows the box however it changed, not only by a click.
+    const bool privateDomain = state == Qt::Checked;
+    m_pUi->labelIP_DNS->setText(privateDomain ? tr("DNS Address:") : tr("Address:"));
+    m_pUi->m_pLabelDevName->setVisible(privateDomain);
+    m_pUi->m_pDSLEdit->setVisible(privateDomain);
     m_pUi->m_pIpLEdit->clear();
     m_pUi->m_pPortLEdit->setText(QStringLiteral("8000"));
 }
