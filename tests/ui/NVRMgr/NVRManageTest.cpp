@@ -295,23 +295,14 @@ TEST_F(NVRManageTest, WithoutTheRightNothingOpensWhateverTheWay)
         SelectRows(page, { 0 });
         for (const char* button : { "m_pAddBtn", "m_pModifyBtn", "m_pRemoveBtn", "m_pConfigBtn", "m_pVYDRBtn" })
             EXPECT_FALSE(Button(page, button)->isEnabled()) << button;
-        QTimer::singleShot(2000, &page, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        QWidget* opened = nullptr;
-        AnswerNextModal<QDialog>([&opened](QDialog* dialog) {
-            opened = dialog;
-            dialog->reject();
-        });
-        page.OnDoubleClicked(page.Proxy()->index(0, 0));
-        page.OnAddBtn();
-        page.OnModifyBtn();
-        page.OnRemoveBtn();
-        page.OnConfigBtn();
-        page.OnShowVYDR();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(opened, nullptr);
+        EXPECT_FALSE(OpensAModal([&page] {
+            page.OnDoubleClicked(page.Proxy()->index(0, 0));
+            page.OnAddBtn();
+            page.OnModifyBtn();
+            page.OnRemoveBtn();
+            page.OnConfigBtn();
+            page.OnShowVYDR();
+        }));
         EXPECT_EQ(m_nvrs->rowCount(), 1);
         EXPECT_EQ(NVRMgr()->FindNVR("One")->GetUserID(), -1);
     }
