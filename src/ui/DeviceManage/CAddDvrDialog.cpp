@@ -74,15 +74,8 @@ CAddDvrDialog::CAddDvrDialog(const CHandle<CDevice>& device, QWidget* parent)
     SetShowCloseBtn(true);
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
 
-    m_pUi->m_pPortLEdit->setMaxLength(5);
-    m_pUi->m_pPortLEdit->setValidator(new CIntValidator(1, 65535, m_pUi->m_pPortLEdit));
-    m_pUi->m_pPortLEdit->setToolTip(tr("Port No. ranges from 2000 to 65535."));
-    m_pUi->m_pNickNameLEdit->setValidator(new CRegExpValidator(32, m_pUi->m_pNickNameLEdit));
-    m_pUi->m_pIpLEdit->setValidator(new CRegExpValidator(64, m_pUi->m_pIpLEdit));
-    m_pUi->m_pDSLEdit->setValidator(new CRegExpValidator(255, m_pUi->m_pDSLEdit));
+    LimitConnectionFields(*m_pUi);
     m_pUi->m_pDSLEdit->setPlaceholderText(tr("Device Name / Serial No."));
-    m_pUi->m_pUserNameLEdit->setValidator(new CRegExpValidator(32, m_pUi->m_pUserNameLEdit));
-    m_pUi->m_pPasswordLEdit->setMaxLength(16);
     m_pUi->m_pPasswordLEdit->setText(Settings()->GetFactoryPassword());
 
     connect(m_pUi->m_pRadioBtnIP, &QRadioButton::clicked, this, &CAddDvrDialog::OnLoginTypeChanged);
@@ -167,6 +160,18 @@ bool CAddDvrDialog::ModifyDevice(const CHandle<CDevice>& device, QWidget* parent
     dialog.SetTitle(tr("Connection Settings"));
     dialog.SetConfirmBtnText(tr("Modify"));
     return dialog.exec() == QDialog::Accepted;
+}
+
+void CAddDvrDialog::LimitConnectionFields(Ui::AddDVRWidgetClass& form)
+{
+    form.m_pPortLEdit->setMaxLength(5);
+    form.m_pPortLEdit->setValidator(new CIntValidator(1, 65535, form.m_pPortLEdit));
+    form.m_pPortLEdit->setToolTip(tr("Port No. ranges from 2000 to 65535."));
+    form.m_pNickNameLEdit->setValidator(new CRegExpValidator(32, form.m_pNickNameLEdit));
+    form.m_pIpLEdit->setValidator(new CRegExpValidator(64, form.m_pIpLEdit));
+    form.m_pDSLEdit->setValidator(new CRegExpValidator(255, form.m_pDSLEdit));
+    form.m_pUserNameLEdit->setValidator(new CRegExpValidator(32, form.m_pUserNameLEdit));
+    form.m_pPasswordLEdit->setMaxLength(16);
 }
 
 CAddDvrDialog::~CAddDvrDialog() = default;

@@ -6,11 +6,10 @@
 #include "CBusinessInterfaceMgr.h"
 #include "ClientConfig/CTemporaryMgr.h"
 #include "DeviceManage/CAddDeviceThread.h"
+#include "DeviceManage/CAddDvrDialog.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "Public/CHandleException.h"
-#include "Public/CIntValidator.h"
 #include "Public/CModelManager.h"
-#include "Public/CRegExpValidator.h"
 #include "Public/CSingleton.h"
 #include "Public/GuiHelper.h"
 #include "Public/Table/NVRModel.h"
@@ -78,14 +77,7 @@ CAddNvrDialog::CAddNvrDialog(const HNVR& nvr, QWidget* parent) : CSettingsDialog
     SetShowLeftBtn(true);
     m_pUi->m_pImportCheck->hide();
 
-    m_pUi->m_pPortLEdit->setMaxLength(5);
-    m_pUi->m_pPortLEdit->setValidator(new CIntValidator(1, 65535, m_pUi->m_pPortLEdit));
-    m_pUi->m_pPortLEdit->setToolTip(tr("Port No. ranges from 2000 to 65535."));
-    m_pUi->m_pNickNameLEdit->setValidator(new CRegExpValidator(32, m_pUi->m_pNickNameLEdit));
-    m_pUi->m_pIpLEdit->setValidator(new CRegExpValidator(64, m_pUi->m_pIpLEdit));
-    m_pUi->m_pDSLEdit->setValidator(new CRegExpValidator(255, m_pUi->m_pDSLEdit));
-    m_pUi->m_pUserNameLEdit->setValidator(new CRegExpValidator(32, m_pUi->m_pUserNameLEdit));
-    m_pUi->m_pPasswordLEdit->setMaxLength(16);
+    CAddDvrDialog::LimitConnectionFields(*m_pUi);
     // The device dialog's own choices.
     for (QWidget* widget : std::initializer_list<QWidget*> { m_pUi->m_pProTypeLabel, m_pUi->m_pRadioBtnKWDDNS,
              m_pUi->m_pRadioBtnIPServer, m_pUi->m_pLoginTypeLabel, m_pUi->m_pRadioBtnIP, m_pUi->m_pRadioBtnID })

@@ -161,12 +161,18 @@ void CNVRManage::OnDoubleClicked(const QModelIndex&)
     OnModifyBtn();
 }
 
-void CNVRManage::OnModifyBtn()
+CAddNvrDialog::HNVR CNVRManage::CurrentNVR() const
 {
     NVRModel* nvrs = NVRs();
+    // The handlers are not reached by their buttons alone.
     if (!MayManage() || !nvrs)
-        return;
-    const CAddNvrDialog::HNVR nvr = nvrs->GetNVR(m_pTable->CurrentSourceRow());
+        return CAddNvrDialog::HNVR();
+    return nvrs->GetNVR(m_pTable->CurrentSourceRow());
+}
+
+void CNVRManage::OnModifyBtn()
+{
+    const CAddNvrDialog::HNVR nvr = CurrentNVR();
     if (nvr.Empty())
         return;
     CAddNvrDialog dialog(nvr, this);
@@ -195,10 +201,7 @@ void CNVRManage::OnRemoveBtn()
 
 void CNVRManage::OnConfigBtn()
 {
-    NVRModel* nvrs = NVRs();
-    if (!MayManage() || !nvrs)
-        return;
-    const CAddNvrDialog::HNVR nvr = nvrs->GetNVR(m_pTable->CurrentSourceRow());
+    const CAddNvrDialog::HNVR nvr = CurrentNVR();
     if (nvr.Empty())
         return;
     QString name;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Frame/CBaseFrame.h"
+#include "InfoMgr/NVRMgr/CNVR.h"
+#include "Public/CHandle.h"
 
 #include <QItemSelection>
 #include <QModelIndex>
@@ -49,6 +51,8 @@ private:
     // False, with the notice, when the list is full.
     bool HasRoom();
     static NVRModel* NVRs();
+    // The NVR of the current row; empty without the right.
+    Zelvio::CHandle<Zelvio::CNVR> CurrentNVR() const;
     static bool MayManage();
 
     std::unique_ptr<Ui::CDeviceManageClass> m_pUi;

@@ -59,12 +59,7 @@ CAddSMSDlg::CAddSMSDlg(const Zelvio::CHandle<Zelvio::CSMS>& server, QWidget* par
         TakeOverConfirm(&CAddSMSDlg::OnAddSMS);
         return;
     }
-    try {
-        auto sms = m_hSMS.CurrentLink();
-        ZORP_Guard guard(sms->m_mutex);
-        m_current = sms->m_struSMS;
-    } catch (const Zelvio::CHandleException&) {
-    }
+    m_current = SMSModel::Record(m_hSMS);
     m_pUi->m_pNickLEdit->setText(FromRecord(m_current.Name));
     m_pUi->m_pIpLEdit->setText(FromRecord(m_current.Address));
     m_pUi->m_pPortLEdit->setText(QString::number(m_current.Port));
@@ -147,14 +142,9 @@ void CAddSMSDlg::OnAddSMS()
 
 void CAddSMSDlg::ShowModifyFailure(QWidget* near)
 {
-    QString name;
-    try {
-        auto sms = m_hSMS.CurrentLink();
-        ZORP_Guard guard(sms->m_mutex);
-        name = FromRecord(sms->m_struSMS.Name);
-    } catch (const Zelvio::CHandleException&) {
+    if (m_hSMS.Empty())
         return;
-    }
+    const QString name = FromRecord(SMSModel::Record(m_hSMS).Name);
     if (CBusinessInterfaceMgr* presenter = Presenter())
         presenter->ShowLastErrorInfo(m_hSMS, name, tr("Modify stream media server failed!"), near);
 }

@@ -2,6 +2,8 @@
 
 #include "ui_CSMSConfigDlg.h"
 
+#include "SMSModel.h"
+
 #include "CBusinessInterfaceMgr.h"
 #include "InfoMgr/GroupMgr/CStream.h"
 #include "Public/CHandleException.h"
@@ -12,7 +14,6 @@
 #include "Public/Table/CTableView.h"
 #include "Public/Table/GroupComboModel.h"
 #include "Public/Table/ItemType.h"
-#include "ToolTip/CToolTip.h"
 
 namespace {
 
@@ -77,24 +78,12 @@ CSMSConfigDlg::~CSMSConfigDlg() = default;
 
 QString CSMSConfigDlg::ServerName() const
 {
-    try {
-        auto sms = m_hSMS.CurrentLink();
-        ZORP_Guard guard(sms->m_mutex);
-        return qZelvio::ConvertToUnicode(sms->m_struSMS.Name, false);
-    } catch (const Zelvio::CHandleException&) {
-        return QString();
-    }
+    return qZelvio::ConvertToUnicode(SMSModel::Record(m_hSMS).Name, false);
 }
 
 unsigned int CSMSConfigDlg::ServerKey() const
 {
-    try {
-        auto sms = m_hSMS.CurrentLink();
-        ZORP_Guard guard(sms->m_mutex);
-        return sms->m_struSMS.LSH;
-    } catch (const Zelvio::CHandleException&) {
-        return unsigned(-1);
-    }
+    return SMSModel::Record(m_hSMS).LSH;
 }
 
 void CSMSConfigDlg::GroupComboSelected(int)

@@ -12,7 +12,6 @@
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "PreviewEx/CWorkStateMgr.h"
-#include "Public/CHandleException.h"
 #include "Public/CModelManager.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CSingleton.h"
@@ -35,20 +34,10 @@ void WriteServerLog(tagOperationLog::LogTypeEnum type, const QString& text)
     qZelvio::AddOperationLog(qZelvio::MakeOperationLog(type, text));
 }
 
-unsigned int KeyOf(const SMSModel::HSMS& server)
-{
-    try {
-        auto sms = server.CurrentLink();
-        ZORP_Guard guard(sms->m_mutex);
-        return sms->m_struSMS.LSH;
-    } catch (const Zelvio::CHandleException&) {
-        return unsigned(-1);
-    }
-}
-
 bool Relays(const SMSModel::HSMS& server)
 {
-    return !server.Empty() && Zelvio::CSingleton<Zelvio::CWorkStateMgr>::Instance()->IsSMSWork(KeyOf(server));
+    return !server.Empty()
+        && Zelvio::CSingleton<Zelvio::CWorkStateMgr>::Instance()->IsSMSWork(SMSModel::Record(server).LSH);
 }
 
 }  // namespace
@@ -145,12 +134,18 @@ void CSMSManage::on_m_pAddBtn_clicked()
     WriteServerLog(tagOperationLog::AddStreamMediaServer, tr("Add Stream Media Server"));
 }
 
-void CSMSManage::on_m_pModifyBtn_clicked()
+SMSModel::HSMS CSMSManage::CurrentServer() const
 {
     SMSModel* servers = Servers();
+    // The handlers are not reached by their buttons alone.
     if (!MayManage() || !servers)
-        return;
-    const SMSModel::HSMS server = servers->GetSMS(m_pTable->CurrentSourceRow());
+        return SMSModel::HSMS();
+    return servers->GetSMS(m_pTable->CurrentSourceRow());
+}
+
+void CSMSManage::on_m_pModifyBtn_clicked()
+{
+    const SMSModel::HSMS server = CurrentServer();
     if (server.Empty())
         return;
     if (Relays(server)) {
@@ -204,10 +199,7 @@ void CSMSManage::on_m_pRemoveBtn_clicked()
 
 void CSMSManage::on_m_pConfigBtn_clicked()
 {
-    SMSModel* servers = Servers();
-    if (!MayManage() || !servers)
-        return;
-    const SMSModel::HSMS server = servers->GetSMS(m_pTable->CurrentSourceRow());
+    const SMSModel::HSMS server = CurrentServer();
     if (server.Empty())
         return;
     CSMSConfigDlg dialog(server, this);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Frame/CBaseFrame.h"
+#include "InfoMgr/SMSMgr/CSMS.h"
+#include "Public/CHandle.h"
 
 #include <QItemSelection>
 #include <QModelIndex>
@@ -48,6 +50,8 @@ public slots:
 
 private:
     static SMSModel* Servers();
+    // The server of the current row; empty without the right.
+    Zelvio::CHandle<Zelvio::CSMS> CurrentServer() const;
     static bool MayManage();
 
     std::unique_ptr<Ui::CSMSManageClass> m_pUi;

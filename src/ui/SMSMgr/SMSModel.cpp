@@ -10,9 +10,7 @@
 
 using qZelvio::ReadOnlyCell;
 
-namespace {
-
-Zelvio::tagSMSData ReadRecord(const SMSModel::HSMS& server)
+Zelvio::tagSMSData SMSModel::Record(const HSMS& server)
 {
     Zelvio::tagSMSData data;
     try {
@@ -23,8 +21,6 @@ Zelvio::tagSMSData ReadRecord(const SMSModel::HSMS& server)
     }
     return data;
 }
-
-}  // namespace
 
 SMSModel::SMSModel(QTreeView* parent) : QStandardItemModel(parent)
 {
@@ -65,7 +61,7 @@ void SMSModel::AddSMS(const HSMS& server)
         return;
     RegisterWith(server.GetLinkObservable());
     m_vecSMS.push_back(server);
-    const Zelvio::tagSMSData data = ReadRecord(server);
+    const Zelvio::tagSMSData data = Record(server);
     QStandardItem* name = ReadOnlyCell();
     name->setData(uint(data.LSH), kKeyRole);
     appendRow(QList<QStandardItem*>() << name << ReadOnlyCell());
@@ -76,7 +72,7 @@ bool SMSModel::ModifySMS(const HSMS& server)
 {
     for (size_t row = 0; row < m_vecSMS.size(); ++row) {
         if (m_vecSMS[row] == server) {
-            SetTexts(int(row), ReadRecord(server));
+            SetTexts(int(row), Record(server));
             return true;
         }
     }

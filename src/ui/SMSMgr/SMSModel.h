@@ -33,6 +33,9 @@ public:
     bool ModifySMS(const HSMS& server);
     bool RemoveSMS(int row);
 
+    // A copy of the server's record taken under its lock; an empty handle
+    // gives the empty record (key -1).
+    static Zelvio::tagSMSData Record(const HSMS& server);
     // The sort form of an address: three digits a part for an IPv4
     // address, else the text itself.
     static QString AddressSortKey(const QString& address);

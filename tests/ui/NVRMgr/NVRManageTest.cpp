@@ -21,9 +21,14 @@ namespace {
 class NVRManageTest : public ServerPagesTest {
 protected:
     struct NvrForm {
-        QString name, address, port = QStringLiteral("8000"), user = QStringLiteral("admin"),
-                                 password = QStringLiteral("Secret-1"), identification;
-        bool privateDomain = false;
+        NvrForm(const char* name, const char* address, const char* port = "8000", const char* user = "admin",
+            const char* password = "Secret-1", const char* identification = "", bool privateDomain = false)
+            : name(name), address(address), port(port), user(user), password(password),
+              identification(identification), privateDomain(privateDomain)
+        {
+        }
+        QString name, address, port, user, password, identification;
+        bool privateDomain;
     };
     static void Fill(CAddNvrDialog& dialog, const NvrForm& form)
     {
