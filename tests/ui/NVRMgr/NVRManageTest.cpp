@@ -129,6 +129,8 @@ TEST_F(NVRManageTest, AnNVRIsRegisteredByAddressByDomainOrThroughTheResolutionSe
     };
     const Case cases[] = {
         { "dotted address", { "By IP", "1.2.3.4" }, 0, false },
+        // A name is a bound value: an apostrophe in it is stored as typed.
+        { "apostrophe in the name", { "O'Neil's NVR", "1.2.3.5" }, 0, false },
         { "domain", { "By domain", "nvr.zelvio.sim" }, 1, true },
         { "resolution server", { "By server", "127.0.0.60", "8000", "admin", "Secret-1", "north-nvr", true }, 2, true },
     };

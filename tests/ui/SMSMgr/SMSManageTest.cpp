@@ -93,9 +93,11 @@ TEST_F(SMSManageTest, TheServerDialogRefusesInputAtTheFieldAtFault)
     }
     CAddSMSDlg lowest(HSMS(), nullptr);
     EXPECT_EQ(Edit(&lowest, "m_pPortLEdit")->text(), "554");
-    FillServer(lowest, "Spare", " 127.0.0.25 ", "554");
+    FillServer(lowest, "Bob's spare", " 127.0.0.25 ", "554");
     EXPECT_TRUE(ConfirmSettings(lowest, Qt::Key_Return).accepted);
     EXPECT_EQ(Column(m_servers, 1), (std::vector<std::string> { "127.0.0.20", "127.0.0.25" }));
+    // Names are bound values: stored and found as typed.
+    EXPECT_FALSE(SMSMgr()->FindSMSByName("Bob's spare").Empty());
 }
 
 TEST_F(SMSManageTest, ModifyLooksUpOnlyWhatChanged)
