@@ -4,6 +4,7 @@
 #include "BusinessRelated/UserPrivilege.h"
 #include "CBusinessInterfaceMgr.h"
 #include "CErrorInfoMgr.h"
+#include "Dialog/ChaseDialog.h"
 #include "ClientConfig/CTemporaryMgr.h"
 #include "ImportRelated/CImportReporter.h"
 #include "ImportRelated/CImportRule.h"
@@ -140,7 +141,9 @@ void CAddDeviceThread::AddRecords(int model, int limit, int logType, const char*
     for (int i = 0; i < m_devList.size(); ++i) {
         if (ModelRows(model) >= limit) {
             m_bMax = true;
-            SkipFrom(i);
+            // An NVR batch tells the limit alone.
+            if (m_nKind == KindDevice)
+                SkipFrom(i);
             return;
         }
         const QString address = IpText(m_devList[i]);
@@ -252,4 +255,35 @@ void CAddDeviceThread::ImportDeviceToGroup(const CHandle<CDevice>& device)
     CImportRule rule(reasons, CImportRule::BatchAdd);
     rule.ImportDeviceToGroup(device);
     m_importFailedList << reasons.Texts();
+}
+
+bool CAddDeviceThread::RunBehindWait(QWidget* parent, const QString& text)
+{
+    qRegisterMetaType<QList<unsigned int>>("QList<unsigned int>");
+    ChaseDialog wait(parent, QStringLiteral(":/images/Loading.gif"), text, true);
+    connect(this, &CAddDeviceThread::SignalOver, &wait, &ChaseDialog::SetStopChase);
+    connect(&wait, &ChaseDialog::SignalCancel, this, &CAddDeviceThread::OnStopThread);
+    start();
+    const bool finished = wait.exec() != QDialog::Rejected;
+    if (!finished) {
+        disconnect(this, &CAddDeviceThread::SignalAddEnd, nullptr, nullptr);
+        disconnect(this, &CAddDeviceThread::SignalImportEnd, nullptr, nullptr);
+    }
+    stop();
+    WaitServing();
+    return finished;
+}
+
+QString CAddDeviceThread::FailureReport(const QStringList& failed, bool limit)
+{
+    // A batch the limit cut short is no success, even with nothing failed.
+    if (failed.isEmpty() && !limit)
+        return QString();
+    QString text = Translate("Add failed!");
+    if (limit)
+        text += QLatin1Char(' ') + Translate("Devices number already achieved maximum.");
+    text += QLatin1Char(' ') + Translate("The failed device(s) are:");
+    for (const QString& entry : failed)
+        text += QLatin1Char('\n') + entry;
+    return text;
 }

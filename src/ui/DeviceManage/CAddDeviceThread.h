@@ -33,6 +33,14 @@ public:
     bool IsStopped() const { return m_bStop.load(); }
     // Waits until run has returned, serving the thread's queued calls.
     void WaitServing();
+    // Runs the thread behind a cancellable wait dialog on the parent and
+    // waits for it. A cancelled run reports nothing: the end signals are cut
+    // off first. False when cancelled.
+    bool RunBehindWait(QWidget* parent, const QString& text);
+    // The report of a batch that did not add everything: the failed
+    // addresses, and the limit when it stopped the batch even without a
+    // failure. Empty for a full success.
+    static QString FailureReport(const QStringList& failed, bool limit);
 
 signals:
     void SignalAddEnd(QList<uint> listAddedDevlsh, QStringList addFailedList, bool bMax);

@@ -74,15 +74,8 @@ CAddDvrDialog::CAddDvrDialog(const CHandle<CDevice>& device, QWidget* parent)
     SetShowCloseBtn(true);
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
 
-    m_pUi->m_pPortLEdit->setMaxLength(5);
-    m_pUi->m_pPortLEdit->setValidator(new CIntValidator(1, 65535, m_pUi->m_pPortLEdit));
-    m_pUi->m_pPortLEdit->setToolTip(tr("Port No. ranges from 2000 to 65535."));
-    m_pUi->m_pNickNameLEdit->setValidator(new CRegExpValidator(32, m_pUi->m_pNickNameLEdit));
-    m_pUi->m_pIpLEdit->setValidator(new CRegExpValidator(64, m_pUi->m_pIpLEdit));
-    m_pUi->m_pDSLEdit->setValidator(new CRegExpValidator(255, m_pUi->m_pDSLEdit));
+    LimitConnectionFields(*m_pUi);
     m_pUi->m_pDSLEdit->setPlaceholderText(tr("Device Name / Serial No."));
-    m_pUi->m_pUserNameLEdit->setValidator(new CRegExpValidator(32, m_pUi->m_pUserNameLEdit));
-    m_pUi->m_pPasswordLEdit->setMaxLength(16);
     m_pUi->m_pPasswordLEdit->setText(Settings()->GetFactoryPassword());
 
     connect(m_pUi->m_pRadioBtnIP, &QRadioButton::clicked, this, &CAddDvrDialog::OnLoginTypeChanged);
@@ -167,6 +160,18 @@ bool CAddDvrDialog::ModifyDevice(const CHandle<CDevice>& device, QWidget* parent
     dialog.SetTitle(tr("Connection Settings"));
     dialog.SetConfirmBtnText(tr("Modify"));
     return dialog.exec() == QDialog::Accepted;
+}
+
+void CAddDvrDialog::LimitConnectionFields(Ui::AddDVRWidgetClass& form)
+{
+    form.m_pPortLEdit->setMaxLength(5);
+    form.m_pPortLEdit->setValidator(new CIntValidator(1, 65535, form.m_pPortLEdit));
+    form.m_pPortLEdit->setToolTip(tr("Port No. ranges from 2000 to 65535."));
+    form.m_pNickNameLEdit->setValidator(new CRegExpValidator(32, form.m_pNickNameLEdit));
+    form.m_pIpLEdit->setValidator(new CRegExpValidator(64, form.m_pIpLEdit));
+    form.m_pDSLEdit->setValidator(new CRegExpValidator(255, form.m_pDSLEdit));
+    form.m_pUserNameLEdit->setValidator(new CRegExpValidator(32, form.m_pUserNameLEdit));
+    form.m_pPasswordLEdit->setMaxLength(16);
 }
 
 CAddDvrDialog::~CAddDvrDialog() = default;
@@ -273,23 +278,11 @@ void CAddDvrDialog::OnBatchAddDVR()
         return;
     }
     accept();
-    qRegisterMetaType<QList<unsigned int>>("QList<unsigned int>");
     CAddDeviceThread thread(m_batchDevices, user, password, CAddDeviceThread::KindDevice, IsImportToGroup());
     connect(&thread, &CAddDeviceThread::SignalAddEnd, this, &CAddDvrDialog::OnAddEnd);
     connect(&thread, &CAddDeviceThread::SignalImportEnd, this, &CAddDvrDialog::OnImportEnd);
-    ChaseDialog wait(this, QStringLiteral(":/images/Loading.gif"), tr("Adding..."), true);
-    connect(&thread, &CAddDeviceThread::SignalOver, &wait, &ChaseDialog::SetStopChase);
-    connect(&wait, &ChaseDialog::SignalCancel, &thread, &CAddDeviceThread::OnStopThread);
-    m_bBatchCancelled = false;
-    thread.start();
-    if (wait.exec() == QDialog::Rejected) {
-        // Results already on their way are dropped too.
-        m_bBatchCancelled = true;
-        disconnect(&thread, &CAddDeviceThread::SignalAddEnd, this, nullptr);
-        disconnect(&thread, &CAddDeviceThread::SignalImportEnd, this, nullptr);
-    }
-    thread.stop();
-    thread.WaitServing();
+    // Results already on their way are dropped too.
+    m_bBatchCancelled = !thread.RunBehindWait(this, tr("Adding..."));
 }
 
 void CAddDvrDialog::ShowBatchResult(const QString& text, bool failed)
@@ -307,18 +300,8 @@ void CAddDvrDialog::OnAddEnd(const QList<unsigned int>&, const QStringList& fail
 {
     if (m_bBatchCancelled)
         return;
-    // A batch the limit cut short is no success, even with nothing failed.
-    if (failed.isEmpty() && !limit) {
-        ShowBatchResult(tr("Add succeed!"), false);
-        return;
-    }
-    QString text = tr("Add failed!");
-    if (limit)
-        text += QLatin1Char(' ') + tr("Devices number already achieved maximum.");
-    text += QLatin1Char(' ') + tr("The failed device(s) are:");
-    for (const QString& entry : failed)
-        text += QLatin1Char('\n') + entry;
-    ShowBatchResult(text, true);
+    const QString report = CAddDeviceThread::FailureReport(failed, limit);
+    ShowBatchResult(report.isEmpty() ? tr("Add succeed!") : report, !report.isEmpty());
 }
 
 void CAddDvrDialog::OnImportEnd(const QStringList& failed)

@@ -32,6 +32,10 @@ public:
     // when the change was confirmed.
     static bool ModifyDevice(const Zelvio::CHandle<Zelvio::CDevice>& device, QWidget* parent);
 
+    // The limits of the connection form's fields, which the NVR dialog
+    // shares: port digits, byte lengths, password length.
+    static void LimitConnectionFields(Ui::AddDVRWidgetClass& form);
+
     void ShowIPAndPort(const QString& ip, const QString& port);
     void SetBatchMode();
     void SetBatchDevData(const QList<UiVYDR_DEVICE_INFO>& devices);

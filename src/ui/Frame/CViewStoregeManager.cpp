@@ -12,6 +12,8 @@
 #include "MainView/CMainViewMulit.h"
 #include "Playback/CPlayBackWidget.h"
 #include "ImportView/CImportStream.h"
+#include "NVRMgr/CNVRManage.h"
+#include "SMSMgr/CSMSManage.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "UserManage/CUserManagement.h"
 
@@ -111,6 +113,10 @@ CBaseFrame* CreatePage(int type)
         return new CElectronicMap;
     case Type::Playback:
         return new CPlayBackWidget;
+    case Type::NVRManagement:
+        return new CNVRManage;
+    case Type::SMSManagement:
+        return new CSMSManage;
     default:
         break;
     }

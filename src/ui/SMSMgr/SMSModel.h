@@ -2,6 +2,7 @@
 
 #include "InfoMgr/SMSMgr/CSMS.h"
 #include "Public/CHandle.h"
+#include "Public/CObserver.h"
 
 #include <QStandardItemModel>
 
@@ -9,16 +10,38 @@
 
 class QTreeView;
 
-// The stream-media servers: name, address and port, in the manager's order.
-class SMSModel : public QStandardItemModel {
+// The shared list of the stream-media servers: nick name (with the key) and
+// address (with its sort form), in the manager's order. Rows
+// change only through AddSMS, ModifySMS and RemoveSMS, which the dialogs
+// and the page call after each change; the server links are observed, but
+// a notice changes nothing. GUI thread.
+class SMSModel : public QStandardItemModel, public Zelvio::CObserver {
     Q_OBJECT
 public:
+    using HSMS = Zelvio::CHandle<Zelvio::CSMS>;
+
+    static constexpr int kKeyRole = Qt::UserRole + 1;
+    static constexpr int kSortRole = Qt::UserRole + 202;
+
     explicit SMSModel(QTreeView* parent = nullptr);
     ~SMSModel() override;
 
-    void Reload();
-    Zelvio::CHandle<Zelvio::CSMS> GetSMS(int row) const;
+    void Update() override {}
+
+    HSMS GetSMS(int row) const;
+    void AddSMS(const HSMS& server);
+    bool ModifySMS(const HSMS& server);
+    bool RemoveSMS(int row);
+
+    // A copy of the server's record taken under its lock; an empty handle
+    // gives the empty record (key -1).
+    static Zelvio::tagSMSData Record(const HSMS& server);
+    // The sort form of an address: three digits a part for an IPv4
+    // address, else the text itself.
+    static QString AddressSortKey(const QString& address);
 
 private:
-    std::vector<Zelvio::CHandle<Zelvio::CSMS>> m_servers;
+    void SetTexts(int row, const Zelvio::tagSMSData& data);
+
+    std::vector<HSMS> m_vecSMS;
 };

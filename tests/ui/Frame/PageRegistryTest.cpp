@@ -136,7 +136,8 @@ TEST_F(PageRegistryTest, PagesAreMadeOnceFoundAgainAndLeaveWhenDestroyed)
     EXPECT_NE(again, nullptr);
 
     // Pages made on request only: NVRs and stream-media servers.
-    EXPECT_EQ(Registry()->CreatViewByType(Type::NVRManagement)->objectName(), QString("CNVRManage"));
+    EXPECT_STREQ(Registry()->CreatViewByType(Type::NVRManagement)->metaObject()->className(), "CNVRManage");
+    EXPECT_STREQ(Registry()->CreatViewByType(Type::SMSManagement)->metaObject()->className(), "CSMSManage");
 }
 
 TEST_F(PageRegistryTest, StartUpMakesThePagesOfTheTableAndClearDeletesThem)

@@ -1,0 +1,216 @@
+// The NVR and stream-media server pages in the client started in process on
+// the demo world: the super user adds the demo NVR, which logs in and shows
+// its serial, adds the relay server and has a Lobby camera played through it.
+#include "AppTestSupport.h"
+#include "ClientSteps.h"
+#include "UiTestSupport.h"
+
+#include "Frame/CViewStoregeManager.h"
+#include "NVRMgr/CAddNvrDialog.h"
+#include "NVRMgr/CNVRManage.h"
+#include "Public/CModelManager.h"
+#include "Public/Table/CTableView.h"
+#include "Public/Table/NVRModel.h"
+#include "SMSMgr/CAddSMSDlg.h"
+#include "SMSMgr/CSMSConfigDlg.h"
+#include "SMSMgr/CSMSManage.h"
+#include "SMSMgr/SMSModel.h"
+
+#include "InfoMgr/DataProcess/CStreamDataProcess.h"
+#include "InfoMgr/GroupMgr/CStream.h"
+#include "InfoMgr/SMSMgr/CSMSMgr.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTabWidget>
+
+using namespace ZelvioTest;
+
+namespace {
+
+QLineEdit* FieldOf(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<QLineEdit*>(QLatin1String(name));
+}
+
+void ClickSoon(QAbstractButton* button)
+{
+    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+}
+
+QPushButton* ConfirmOf(QWidget* dialog)
+{
+    return dialog->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"));
+}
+
+template <class Page>
+Page* ShownPage(CMainWindow* window, int type)
+{
+    auto* page = window->findChild<Page*>();
+    if (!page || !page->isVisible()) {
+        Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(type);
+        return nullptr;
+    }
+    return page;
+}
+
+QAbstractItemModel* SharedList(int id)
+{
+    return CModelManager::Instance()->GetModel(id);
+}
+
+// The first Lobby camera's stored server key.
+uint32_t FirstLobbyCameraServer()
+{
+    const auto group = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->FindGroup("Lobby");
+    if (group.Empty())
+        return 0;
+    std::vector<Zelvio::CHandle<Zelvio::CStream>> cameras;
+    group->GetAllStreams(cameras);
+    if (cameras.empty())
+        return 0;
+    Zelvio::tagStreamData row;
+    Zelvio::CStreamDataProcess::SelectByLSH(row, cameras.front()->GetStreamData().LSH);
+    return row.SMSLSH;
+}
+
+class ServerPagesClientTest : public ClientRunTest {
+protected:
+    void SetUp() override
+    {
+        if (!OnXScreen())
+            GTEST_SKIP() << "the client's live view needs the X screen";
+        ClientRunTest::SetUp();
+    }
+    SeededBusiness m_business;
+};
+
+}  // namespace
+
+TEST_F(ServerPagesClientTest, TheDemoNVRAndTheRelayAreAddedAndALobbyCameraIsRelayed)
+{
+    enum Stage { Waiting, NVRPage, NVRAdd, NVRListed, SMSPage, SMSAdd, SMSListed, Config, Stored, Done };
+    ClientStages<Stage> stages(Waiting);
+    QString serial;
+    uint32_t relayKey = uint32_t(-1);
+    uint32_t cameraKey = 0;
+    int gaveUpAt = -1;
+
+    EXPECT_EQ(RunClient(
+                  m_business, 20,
+                  [&]() {
+                      QWidget* modal = QApplication::activeModalWidget();
+                      CMainWindow* window = ShownMainWindow();
+                      if (!window || stages.At(Done))
+                          return;
+                      if (!stages.At(Waiting) && stages.Stood(30000)) {
+                          gaveUpAt = stages.Current();
+                          if (auto* dialog = qobject_cast<QDialog*>(modal))
+                              dialog->reject();
+                          stages.Finish(Done, window);
+                          return;
+                      }
+                      switch (stages.Current()) {
+                      case Waiting:
+                          if (modal)
+                              return;
+                          window->showMaximized();
+                          stages.Next(NVRPage);
+                          return;
+                      case NVRPage:
+                          if (auto* page = ShownPage<CNVRManage>(window, 10)) {
+                              ClickSoon(page->findChild<QPushButton*>(QStringLiteral("m_pAddBtn")));
+                              stages.Next(NVRAdd);
+                          }
+                          return;
+                      case NVRAdd:
+                          if (auto* add = qobject_cast<CAddNvrDialog*>(modal)) {
+                              FieldOf(add, "m_pNickNameLEdit")->setText(QStringLiteral("Central NVR"));
+                              FieldOf(add, "m_pIpLEdit")->setText(QStringLiteral("127.0.0.10"));
+                              FieldOf(add, "m_pPortLEdit")->setText(QStringLiteral("8000"));
+                              FieldOf(add, "m_pUserNameLEdit")->setText(QStringLiteral("admin"));
+                              FieldOf(add, "m_pPasswordLEdit")->setText(QStringLiteral("Demo12345"));
+                              ClickSoon(ConfirmOf(add));
+                              stages.Next(NVRListed);
+                          }
+                          return;
+                      case NVRListed: {
+                          QAbstractItemModel* nvrs = SharedList(CModelManager::NVR);
+                          if (modal || !nvrs || nvrs->rowCount() != 1)
+                              return;
+                          serial = nvrs->index(0, 2).data().toString();
+                          if (serial.isEmpty())
+                              return;
+                          QCoreApplication::processEvents();
+                          Keep(XScreen(), QStringLiteral("nvr-page.png"));
+                          stages.Next(SMSPage);
+                          return;
+                      }
+                      case SMSPage:
+                          if (auto* page = ShownPage<CSMSManage>(window, 11)) {
+                              ClickSoon(page->findChild<QPushButton*>(QStringLiteral("m_pAddBtn")));
+                              stages.Next(SMSAdd);
+                          }
+                          return;
+                      case SMSAdd:
+                          if (auto* add = qobject_cast<CAddSMSDlg*>(modal)) {
+                              FieldOf(add, "m_pNickLEdit")->setText(QStringLiteral("Relay"));
+                              FieldOf(add, "m_pIpLEdit")->setText(QStringLiteral("127.0.0.20"));
+                              ClickSoon(ConfirmOf(add));
+                              stages.Next(SMSListed);
+                          }
+                          return;
+                      case SMSListed: {
+                          auto* servers = qobject_cast<SMSModel*>(SharedList(CModelManager::SMS));
+                          auto* page = window->findChild<CSMSManage*>();
+                          if (modal || !servers || servers->rowCount() != 1 || !page)
+                              return;
+                          relayKey = servers->index(0, 0).data(SMSModel::kKeyRole).toUInt();
+                          auto* table = page->findChild<CTableView*>(QStringLiteral("m_pTreeView"));
+                          table->selectionModel()->select(page->Proxy()->index(0, 0),
+                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                          table->setCurrentIndex(page->Proxy()->index(0, 0));
+                          QCoreApplication::processEvents();
+                          Keep(XScreen(), QStringLiteral("sms-page.png"));
+                          ClickSoon(page->findChild<QPushButton*>(QStringLiteral("m_pConfigBtn")));
+                          stages.Next(Config);
+                          return;
+                      }
+                      case Config: {
+                          auto* config = qobject_cast<CSMSConfigDlg*>(modal);
+                          if (!config)
+                              return;
+                          config->findChild<QTabWidget*>(QStringLiteral("m_ptabWidget"))->setCurrentIndex(1);
+                          auto* cameras = config->findChild<CTableView*>(QStringLiteral("m_ptableCamera"));
+                          if (cameras->GetRowCount() == 0)
+                              return;
+                          cameras->SetCheckState(0, 0, true);
+                          QCoreApplication::processEvents();
+                          Keep(XScreen(), QStringLiteral("sms-config.png"));
+                          ClickSoon(ConfirmOf(config));
+                          stages.Next(Stored);
+                          return;
+                      }
+                      case Stored:
+                          if (modal)
+                              return;
+                          cameraKey = FirstLobbyCameraServer();
+                          stages.Finish(Done, window);
+                          return;
+                      case Done:
+                          return;
+                      }
+                  },
+                  {},
+                  [](QWidget* modal) {
+                      return qobject_cast<CAddNvrDialog*>(modal) || qobject_cast<CAddSMSDlg*>(modal)
+                          || qobject_cast<CSMSConfigDlg*>(modal);
+                  }),
+              0);
+    EXPECT_EQ(gaveUpAt, -1);
+    EXPECT_EQ(serial, "ZV-NVR0016-2026A0006");
+    EXPECT_NE(relayKey, uint32_t(-1));
+    EXPECT_EQ(cameraKey, relayKey);
+}
