@@ -400,8 +400,9 @@ TEST_F(AlarmPanelTest, ABurstGoesInOverAFewTurnsAndListsAsAlarmsOneAtATimeWould)
         for (const Step& step : during)
             deliver(burst, step);
     }).join();
-    // The burst's notice comes once its last row is in.
-    ASSERT_TRUE(WaitForUi([&] { return updates.count() > 0; }));
+    // The burst's notice comes once its last row is in; a sanitized build on
+    // a busy machine takes many short turns for a thousand rows.
+    ASSERT_TRUE(WaitForUi([&] { return updates.count() > 0; }, 60000));
     QObject::disconnect(watch);
     EXPECT_GT(inserted.count(), 1) << "a thousand rows take more than one turn";
     EXPECT_GE(inserted.count(), removed.count()) << "at most one removal a turn";
