@@ -73,10 +73,15 @@ protected:
     // frame's close button, as the user leaves.
     void KeepAndClose(CDeviceConfig& config, const QString& name)
     {
-        QCoreApplication::processEvents();
-        Keep(OnXScreen() ? XScreen() : Grab(config), name);
+        KeepPicture(config, name);
         QMetaObject::invokeMethod(config.findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")),
                                   &QAbstractButton::click, Qt::QueuedConnection);
+    }
+    // The screen, or off it the widget, kept as a picture under the name.
+    static void KeepPicture(QWidget& widget, const QString& name)
+    {
+        QCoreApplication::processEvents();
+        Keep(OnXScreen() ? XScreen() : Grab(widget), name);
     }
     LobbyRecorderBusiness m_business;
 };
@@ -312,8 +317,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecorderGetsANewAccountOnItsUserPageAndSh
                 dialog->findChild<QLineEdit*>("m_pUserName")->setText(QStringLiteral("viewer"));
                 dialog->findChild<QLineEdit*>("m_pPassword")->setText(QStringLiteral("View-2026"));
                 dialog->findChild<QLineEdit*>("m_pVerifyPassword")->setText(QStringLiteral("View-2026"));
-                QCoreApplication::processEvents();
-                Keep(OnXScreen() ? XScreen() : Grab(*dialog), QStringLiteral("dc-user-dialog.png"));
+                KeepPicture(*dialog, QStringLiteral("dc-user-dialog.png"));
                 QMetaObject::invokeMethod(dialog, &CRemoteUser::Confirm, Qt::QueuedConnection);
                 stages.Next(Added);
                 return;
@@ -321,8 +325,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecorderGetsANewAccountOnItsUserPageAndSh
             case Added: {
                 if (!config || names(config->Form()).size() != 3)
                     return;
-                QCoreApplication::processEvents();
-                Keep(OnXScreen() ? XScreen() : Grab(*config), QStringLiteral("dc-users.png"));
+                KeepPicture(*config, QStringLiteral("dc-users.png"));
                 QCoreApplication::postEvent(config->Form().m_pUserTreeView,
                                             new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
                 stages.Next(Saved);
