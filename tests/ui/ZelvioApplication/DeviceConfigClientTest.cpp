@@ -317,7 +317,10 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecorderGetsANewAccountOnItsUserPageAndSh
                 dialog->findChild<QLineEdit*>("m_pUserName")->setText(QStringLiteral("viewer"));
                 dialog->findChild<QLineEdit*>("m_pPassword")->setText(QStringLiteral("View-2026"));
                 dialog->findChild<QLineEdit*>("m_pVerifyPassword")->setText(QStringLiteral("View-2026"));
-                KeepPicture(*dialog, QStringLiteral("dc-user-dialog.png"));
+                // The dialog alone: on the screen the window behind it may
+                // not have repainted yet.
+                QCoreApplication::processEvents();
+                Keep(Grab(*dialog), QStringLiteral("dc-user-dialog.png"));
                 QMetaObject::invokeMethod(dialog, &CRemoteUser::Confirm, Qt::QueuedConnection);
                 stages.Next(Added);
                 return;
