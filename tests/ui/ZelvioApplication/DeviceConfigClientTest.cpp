@@ -101,6 +101,13 @@ template <typename Stage> bool Going(ClientStages<Stage>& stages, CMainWindow* w
     return false;
 }
 
+// The last step: done once the window has closed.
+template <typename Stage> void FinishOnceClosed(ClientStages<Stage>& stages, CMainWindow* window, Stage done)
+{
+    if (!QApplication::activeModalWidget())
+        stages.Finish(done, window);
+}
+
 // One step towards the Lobby DVR's configuration window: the device page
 // shown, the recorder's row selected, its Configure button clicked. True
 // once the click is on its way.
@@ -244,8 +251,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecorderIsRenamedOnItsGeneralPageWithRetu
                 stages.Next(Closing);
                 return;
             case Closing:
-                if (!QApplication::activeModalWidget())
-                    stages.Finish(Done, window);
+                FinishOnceClosed(stages, window, Done);
                 return;
             case Done:
                 return;
@@ -358,8 +364,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecorderGetsANewAccountOnItsUserPageAndSh
                 return;
             }
             case Closing:
-                if (!QApplication::activeModalWidget())
-                    stages.Finish(Done, window);
+                FinishOnceClosed(stages, window, Done);
                 return;
             case Done:
                 return;
