@@ -475,7 +475,12 @@ TEST_F(SimConfigTest, DeviceRecordsCarryTheWorldsModelVersionsAndAccounts)
     EXPECT_EQ(admin.remoteRight[3], 1);
     EXPECT_EQ(admin.localRight[9], 1);
     EXPECT_STREQ(admin.ipv4, "0.0.0.0");
-    EXPECT_EQ(users.user[1].userName[0], 0);
+    // The demo's operator may not change the recorder.
+    EXPECT_STREQ(users.user[1].userName, "operator");
+    EXPECT_EQ(users.user[1].level, 1);
+    EXPECT_EQ(users.user[1].remoteRight[3], 0);
+    EXPECT_EQ(users.user[1].remoteRight[4], 1);
+    EXPECT_EQ(users.user[2].userName[0], 0);
 
     // A world gives the rest; what is no date or too long is refused by name.
     std::string error;

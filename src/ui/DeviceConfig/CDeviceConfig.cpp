@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include <cstring>
 #include <shared_mutex>
 #include <utility>
 
@@ -53,6 +54,8 @@ CDeviceConfig::~CDeviceConfig()
 {
     StopEverything();
     m_state->ipParaV40.Free();
+    // The list holds the device's passwords.
+    m_state->users.Wipe();
 }
 
 void CDeviceConfig::InitialMembers()
@@ -102,6 +105,17 @@ QString CDeviceConfig::GetDevName() const
         return QString();
     std::shared_lock<std::shared_mutex> lock(device->m_dataMutex);
     return qZelvio::ConvertToUnicode(device->m_struDevice.Name, false);
+}
+
+std::string CDeviceConfig::LoginUserName(bool* known) const
+{
+    const Zelvio::CHandle<Zelvio::CDevice> device = Zelvio::CDeviceMgr::Instance()->FindDeviceByUserID(m_iUserID);
+    *known = !device.Empty();
+    if (device.Empty())
+        return std::string();
+    std::shared_lock<std::shared_mutex> lock(device->m_dataMutex);
+    const Zelvio::tagDeviceData& data = device->m_struDevice;
+    return std::string(data.UserName, strnlen(data.UserName, sizeof data.UserName));
 }
 
 bool CDeviceConfig::IsIpv6Login() const

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QListWidgetItem;
@@ -62,6 +63,9 @@ public:
     QString GetDevName() const;
     // Whether the device was logged in at an IPv6 address.
     bool IsIpv6Login() const;
+    // The account the client logs in to the device with; known false
+    // when no device has the user id.
+    std::string LoginUserName(bool* known) const;
 
     Ui_DeviceWndConfig& Form() { return *m_ui; }
     const CDeviceConfigState& State() const { return *m_state; }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <type_traits>
 
+#include <sodium.h>
+
 // The two copies a configuration window keeps of a device record: the
 // loaded one, equal to what the device holds as far as the window knows, and
 // the edited one that the widgets show and store into. An item is written
@@ -34,6 +36,13 @@ public:
     {
         memset(static_cast<void*>(m_loaded), 0, sizeof m_loaded);
         memset(static_cast<void*>(m_edited), 0, sizeof m_edited);
+    }
+    // Both copies zeroed where the compiler cannot leave it out, for records
+    // that hold secrets.
+    void Wipe()
+    {
+        sodium_memzero(static_cast<void*>(m_loaded), sizeof m_loaded);
+        sodium_memzero(static_cast<void*>(m_edited), sizeof m_edited);
     }
     // After a read into the loaded copy: the edited copy equals it.
     void CopyLoadedToEdited() { memcpy(static_cast<void*>(m_edited), m_loaded, sizeof m_loaded); }

@@ -1,6 +1,8 @@
 #include "DeviceConfigPages.h"
 
 #include "Pages/CDeviceGeneralPage.h"
+#include "Pages/CDeviceResourcePage.h"
+#include "Pages/CDeviceUserPage.h"
 
 // Rows 0 to 14: Status, General, Channels, Network, Alarm, User, HDD,
 // Exception, Files, Log, Holiday, Other, ZeroChannel, Resource User, ATM.
@@ -10,5 +12,7 @@ DeviceConfigPageList DeviceConfigPages()
 {
     return {
         MakeDeviceConfigPageEntry<CDeviceGeneralPage>(1),
+        MakeDeviceConfigPageEntry<CDeviceUserPage>(5),
+        MakeDeviceConfigPageEntry<CDeviceResourcePage>(13),
     };
 }

@@ -5,6 +5,7 @@
 #include "UiTestSupport.h"
 
 #include "DeviceConfig/CDeviceConfig.h"
+#include "DeviceConfig/CRemoteUser.h"
 #include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
 #include "DeviceManage/CDeviceManage.h"
 #include "Public/CComboBox.h"
@@ -12,6 +13,7 @@
 #include "Frame/CViewStoregeManager.h"
 #include "MainWindow/CMainWindow.h"
 #include "Public/Table/CTableView.h"
+#include "Widget/CPushButton.h"
 
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "SimWorld.h"
@@ -26,6 +28,7 @@
 #include <QSortFilterProxyModel>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace ZelvioTest;
 
@@ -70,10 +73,15 @@ protected:
     // frame's close button, as the user leaves.
     void KeepAndClose(CDeviceConfig& config, const QString& name)
     {
-        QCoreApplication::processEvents();
-        Keep(OnXScreen() ? XScreen() : Grab(config), name);
+        KeepPicture(config, name);
         QMetaObject::invokeMethod(config.findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")),
                                   &QAbstractButton::click, Qt::QueuedConnection);
+    }
+    // The screen, or off it the widget, kept as a picture under the name.
+    static void KeepPicture(QWidget& widget, const QString& name)
+    {
+        QCoreApplication::processEvents();
+        Keep(OnXScreen() ? XScreen() : Grab(widget), name);
     }
     LobbyRecorderBusiness m_business;
 };
@@ -91,6 +99,13 @@ template <typename Stage> bool Going(ClientStages<Stage>& stages, CMainWindow* w
         modal->close();
     stages.Finish(Stage::Done, window);
     return false;
+}
+
+// The last step: done once the window has closed.
+template <typename Stage> void FinishOnceClosed(ClientStages<Stage>& stages, CMainWindow* window, Stage done)
+{
+    if (!QApplication::activeModalWidget())
+        stages.Finish(done, window);
 }
 
 // One step towards the Lobby DVR's configuration window: the device page
@@ -236,8 +251,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecorderIsRenamedOnItsGeneralPageWithRetu
                 stages.Next(Closing);
                 return;
             case Closing:
-                if (!QApplication::activeModalWidget())
-                    stages.Finish(Done, window);
+                FinishOnceClosed(stages, window, Done);
                 return;
             case Done:
                 return;
@@ -256,4 +270,113 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecorderIsRenamedOnItsGeneralPageWithRetu
     CORLINK_MENU_OUTPUT_MODE output {};
     ASSERT_TRUE(CorlinkSim_GetConfig("dvr", CORLINK_GET_MENU_OUTPUT_MODE, -1, &output, sizeof output));
     EXPECT_EQ(output.menuOutputMode, 2);
+}
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecorderGetsANewAccountOnItsUserPageAndShowsItsBandwidth)
+{
+    enum Stage { Page, Open, Dialog, Added, Saved, Resource, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    QStringList listed;
+    QStringList usage;
+    bool viewerLogin = false;
+    const auto names = [](const Ui_DeviceWndConfig& ui) {
+        QStringList texts;
+        for (int row = 0; row < ui.m_pUserTreeView->GetRowCount(); ++row)
+            texts << ui.m_pUserTreeView->GetText(row, 0);
+        return texts;
+    };
+    const auto stored = [] {
+        CORLINK_USER_V30 users {};
+        CorlinkSim_GetConfig("dvr", CORLINK_GET_USERCFG_V30, -1, &users, sizeof users);
+        for (const CORLINK_USER_INFO_V30& entry : users.user)
+            if (strncmp(entry.userName, "viewer", sizeof entry.userName) == 0)
+                return true;
+        return false;
+    };
+    RunClient(
+        m_business, 20,
+        [&]() {
+            CMainWindow* window = ShownMainWindow();
+            if (!Going(stages, window))
+                return;
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* config = qobject_cast<CDeviceConfig*>(modal);
+            switch (stages.Current()) {
+            case Page:
+                if (OpenLobbyConfig(window))
+                    stages.Next(Open);
+                return;
+            case Open: {
+                if (!config || !config->isVisible())
+                    return;
+                const Ui_DeviceWndConfig& ui = config->Form();
+                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowUser);
+                listed = names(ui);
+                QMetaObject::invokeMethod(ui.m_pUserAddBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Dialog);
+                return;
+            }
+            case Dialog: {
+                auto* dialog = qobject_cast<CRemoteUser*>(modal);
+                if (!dialog || !dialog->isVisible())
+                    return;
+                dialog->findChild<QLineEdit*>("m_pUserName")->setText(QStringLiteral("viewer"));
+                dialog->findChild<QLineEdit*>("m_pPassword")->setText(QStringLiteral("View-2026"));
+                dialog->findChild<QLineEdit*>("m_pVerifyPassword")->setText(QStringLiteral("View-2026"));
+                // The dialog alone: on the screen the window behind it may
+                // not have repainted yet.
+                QCoreApplication::processEvents();
+                Keep(Grab(*dialog), QStringLiteral("dc-user-dialog.png"));
+                QMetaObject::invokeMethod(dialog, &CRemoteUser::Confirm, Qt::QueuedConnection);
+                stages.Next(Added);
+                return;
+            }
+            case Added: {
+                if (!config || names(config->Form()).size() != 3)
+                    return;
+                KeepPicture(*config, QStringLiteral("dc-users.png"));
+                QCoreApplication::postEvent(config->Form().m_pUserTreeView,
+                                            new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+                stages.Next(Saved);
+                return;
+            }
+            case Saved: {
+                if (!config || !stored())
+                    return;
+                // The device takes the new account at once.
+                CORLINK_DEVICEINFO_V30 info {};
+                const int32_t viewer = CORLINK_Login_V30("127.0.0.2", 8000, "viewer", "View-2026", &info);
+                viewerLogin = viewer >= 0;
+                if (viewerLogin)
+                    CORLINK_Logout_V30(viewer);
+                config->Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowResourceUser);
+                stages.Next(Resource);
+                return;
+            }
+            case Resource: {
+                if (!config || config->Form().m_plabel_Preview->text().isEmpty())
+                    return;
+                const Ui_DeviceWndConfig& ui = config->Form();
+                usage = QStringList { ui.m_plabel_Preview->text(), ui.m_plabel_Playback->text(),
+                    ui.m_plabel_IPCModule->text() };
+                KeepAndClose(*config, QStringLiteral("dc-resource.png"));
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        {}, [](QWidget* modal) {
+            return qobject_cast<CDeviceConfig*>(modal) != nullptr || qobject_cast<CRemoteUser*>(modal) != nullptr;
+        });
+
+    ASSERT_GE(int(stages.Current()), int(Dialog)) << "stood at stage " << stages.Current();
+    EXPECT_EQ(listed, QStringList({ "admin", "operator" }));
+    ASSERT_TRUE(stored()) << "stood at stage " << stages.Current();
+    EXPECT_EQ(usage, QStringList({ "6.00 Mbps", "2.00 Mbps", "1.00 Mbps" }));
+    EXPECT_TRUE(viewerLogin);
 }
