@@ -2,10 +2,12 @@
 
 #include "DeviceWndConfigLook.h"
 #include "Public/CComboBox.h"
+#include "Public/CDateTimeEdit.h"
 #include "Public/CValidateLineEdit.h"
 #include "Public/Table/CTableView.h"
 #include "Widget/CPushButton.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QFrame>
 #include <QLineEdit>
@@ -14,8 +16,10 @@
 #include <QIcon>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpacerItem>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QWidget>
 
 using namespace DeviceWndConfigLook;
@@ -97,6 +101,11 @@ void Ui_DeviceWndConfig::setupUi(QWidget* DeviceWndConfig)
     SetupStatusPage();
     SetupGeneralPage();
     SetupPlainPages();
+    SetupNetworkPage();
+    SetupFilesPage();
+    SetupLogPage();
+    SetupOtherPage();
+    SetupAtmPage();
     SetupUserPage();
     SetupResourcePage();
     for (QWidget* page : { page_Status, page_General, page_Channels, page_Network, page_Alarm, page_User, page_HDD,
@@ -114,6 +123,8 @@ void Ui_DeviceWndConfig::setupUi(QWidget* DeviceWndConfig)
 
     m_pListWidget->setCurrentRow(0);
     m_pStackedWidget->setCurrentIndex(3);
+    tabWidget->setCurrentIndex(1);
+    m_pFileStackWidget->setCurrentIndex(0);
 }
 
 void Ui_DeviceWndConfig::SetupFrame(QWidget* DeviceWndConfig)
@@ -160,16 +171,11 @@ void Ui_DeviceWndConfig::SetupPlainPages()
     };
     const Plain pages[] = {
         { &page_Channels, "page_Channels", &m_pChannelInfoLabel, "m_pChannelInfoLabel" },
-        { &page_Network, "page_Network", &m_pNetworkInfoLabel, "m_pNetworkInfoLabel" },
         { &page_Alarm, "page_Alarm", &m_pAlarmInfoLabel, "m_pAlarmInfoLabel" },
         { &page_HDD, "page_HDD", &m_pHddInfoLabel, "m_pHddInfoLabel" },
         { &page_Exception, "page_Exception", &m_pExceptionInfoLabel, "m_pExceptionInfoLabel" },
-        { &page_Files, "page_Files", &m_pFileInfoLabel, "m_pFileInfoLabel" },
-        { &page_Log, "page_Log", &m_pLogInfoLabel, "m_pLogInfoLabel" },
         { &page_Holiday, "page_Holiday", &m_pHolidayInfoLabel, "m_pHolidayInfoLabel" },
-        { &page_Other, "page_Other", &m_pOtherInfoLabel, "m_pOtherInfoLabel" },
         { &page_ZeroChannel, "page_ZeroChannel", &m_pZeroInfoLabel, "m_pZeroInfoLabel" },
-        { &page_ATM, "page_ATM", &m_pATMInfoLabel, "m_pATMInfoLabel" },
     };
     for (const Plain& plain : pages) {
         *plain.page = NewPage(plain.pageName);
@@ -191,6 +197,11 @@ void Ui_DeviceWndConfig::retranslateUi(QWidget* DeviceWndConfig)
     RetranslateGeneralPage();
     RetranslateUserPage();
     RetranslateResourcePage();
+    RetranslateNetworkPage();
+    RetranslateFilesPage();
+    RetranslateLogPage();
+    RetranslateOtherPage();
+    RetranslateAtmPage();
     m_pRebootBtn->setText(FormText("Reboot"));
     m_pDefaultBtn->setText(FormText("Default"));
     m_pSaveBtn->setText(FormText("Save"));
@@ -203,8 +214,17 @@ void Ui_DeviceWndConfig::SetTabOrder()
     QWidget* const chain[] = { m_pListWidget, m_plineEdit_DeviceType, m_plineEdit_ChannelNumber,
         m_plineEdit_HDDNumber, m_plineEdit_AlarmInNumber, m_plineEdit_AlarmOutNumber, m_plineEdit_SerialNumber,
         m_plineEdit_DeviceName, m_plineEdit_DeviceNumber, m_pcomboBox_RecordReplace, m_pcomboBox_MainScale,
-        m_pcomboBox_SubScale, m_pUserAddBtn, m_pUserModifyBtn, m_pUserRemoveBtn, m_pUserTreeView, m_pRebootBtn,
-        m_pDefaultBtn, m_pSaveBtn };
+        m_pcomboBox_SubScale, tabWidget, m_pNetWorkModeComboBox, m_pcomboBox_NICType, m_pcomboBox_NICType_6,
+        m_plineEdit_IPAddress, m_plineEdit_IPAddress_6, m_pcheckBox_ObtainAuto, m_pcheckBox_ObtainAuto_6,
+        m_plineEdit_Mask, m_plineEdit_Mask_6, m_plineEdit_Gateway, m_plineEdit_Gateway_6, m_plineEdit_MAC,
+        m_plineEdit_MAC_6, m_plineEdit_MTU, m_plineEdit_MTU_6, m_plineEdit_DevicePort, m_plineEdit_Multicast,
+        m_plineEdit_HttpPort, m_pDefaultRouteComboBox, m_pMainNicComboBox, pNTPBtn, pEmailBtn, pPPOEBtn, pDDNSBtn,
+        m_pUserAddBtn, m_pUserModifyBtn, m_pUserRemoveBtn, m_pUserTreeView, m_pRecordFileRadio,
+        m_pSnapshotFileRadio, m_pcomboBoxChannel, m_pcomboBoxAttribute, m_pFileStartDateTimeEdit,
+        m_pFileStopDateTimeEdit, m_pFileSearchBtn, m_pFileTableView, m_pSnapshotChannelCmb, m_pSnapshotTypeCmb,
+        m_pSnapshotStartDateTime, m_pSnapshotStopDateTime, m_pSnapshotSearchBtn, m_pSnapshotFileList,
+        m_pFileBackupBtn, m_pQueryModecomboBox, m_pMainTypecomboBox, m_pMinorTypecomboBox, m_pLogStartDateTimeEdit,
+        m_pLogStopDateTimeEdit, m_pLogSearchBtn, m_pLogTreeView, m_pRebootBtn, m_pDefaultBtn, m_pSaveBtn };
     for (size_t i = 1; i < sizeof chain / sizeof chain[0]; ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
