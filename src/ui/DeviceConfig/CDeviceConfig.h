@@ -183,6 +183,7 @@ private:
     // event.
     bool ShowSearchRows(QEvent* event);
     void InitialControls();
+    void InitialChannelAndAlarmControls();
     void InitialNetworkControls();
     void InitialSearchControls();
     void InitialOtherControls();

@@ -9,13 +9,18 @@
 #include "Public/CDeviceRegExpValidator.h"
 #include "Public/CIntValidator.h"
 #include "Public/CPathComboBox.h"
+#include "Public/CScheduleComBoBox.h"
 #include "Public/CValidateLineEdit.h"
 #include "Public/Table/CTableView.h"
+#include "Widget/CPushButton.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 
 namespace {
 
@@ -161,6 +166,7 @@ void CDeviceConfig::InitialControls()
     Fill(m_ui->m_pcomboBox_MainScale, { { tr("Disable"), 0 }, { tr("Enable"), 1 } });
     Fill(m_ui->m_pcomboBox_SubScale, { { tr("Disable"), 0 }, { tr("Enable"), 1 } });
 
+    InitialChannelAndAlarmControls();
     InitialNetworkControls();
     InitialSearchControls();
     InitialOtherControls();
@@ -273,4 +279,68 @@ void CDeviceConfig::InitialOtherControls()
     m_ui->m_plineEdit_Port->setValidator(new CIntValidator(0, 65535, this));
     m_ui->m_plineEdit_Port->setToolTip(tr("Device port ranges from 0 to 65535."));
     m_ui->m_plineEdit_IP->setMaxLength(15);
+}
+
+void CDeviceConfig::InitialChannelAndAlarmControls()
+{
+    // Channels: usable once a channel is chosen
+    for (QPushButton* button : std::initializer_list<QPushButton*> { m_ui->m_pAnalogChannelBtn,
+                                                                      m_ui->m_pDigitalModifyBtn, m_ui->m_pDigitalRemBtn,
+                                                                      m_ui->m_pIPCNetCfgBtn,
+                                                                      m_ui->m_pIPCPasswordCfgBtn })
+        button->setDisabled(true);
+
+    // Alarm
+    m_ui->m_plineEdit_AlarmInIP->setDisabled(true);
+    m_ui->m_plineEdit_AlarmOutIP->setDisabled(true);
+    m_ui->m_plineEdit_AlarmInName->setValidator(new CDeviceRegExpValidator(32, this));
+    for (CScheduleComBoBox* schedule : { m_ui->m_pComboboxAlarmInSchedule, m_ui->m_pComboboxAlarmOutSchedule }) {
+        schedule->clear();
+        schedule->insertItem(0, QIcon(), tr("Custom"), QVariant());
+        schedule->setToolTip(schedule->currentText());
+    }
+    Fill(m_ui->m_pcomboBox_AlarmInStatus, { { tr("NO"), 0 }, { tr("NC"), 1 } });
+    Fill(m_ui->m_pcomboBox_AlarmOutDelay, { { tr("5s"), 0 }, { tr("10s"), 1 }, { tr("30s"), 2 }, { tr("1m"), 3 },
+                                              { tr("2m"), 4 }, { tr("5m"), 5 }, { tr("10m"), 6 }, { tr("Manual"), 7 } });
+    const bool alarmInActions = m_ui->m_pcheckBox_AlarmInEnable->isChecked();
+    m_ui->m_pComboboxAlarmInSchedule->setEnabled(alarmInActions);
+    m_ui->m_ppushButton_AlarmInActionSet->setEnabled(alarmInActions);
+    m_ui->m_ppushButton_ActionSet->setEnabled(m_ui->m_pcheckBox_EnableAlarm->isChecked());
+
+    // HDD
+    SetColumns(m_ui->m_pHDDTreeView,
+               { { QT_TR_NOOP("HDD No."), 80 }, { QT_TR_NOOP("Disk Driver"), 80 }, { QT_TR_NOOP("Capacity(MB)"), 80 },
+                   { QT_TR_NOOP("Free Space(MB)"), 95 }, { QT_TR_NOOP("Status"), 80 }, { QT_TR_NOOP("Type"), 80 },
+                   { QT_TR_NOOP("HDD Array No."), 90 }, { QT_TR_NOOP("Attribute"), 80 } },
+               true, false);
+    m_ui->m_pHDDProgressBar->setMinimum(0);
+    m_ui->m_pHDDProgressBar->setMaximum(100);
+    m_ui->m_pHDDModBtn->setDisabled(true);
+
+    // Exception
+    Fill(m_ui->m_pcomboBox_ExceptionType,
+         { { tr("HDD Full"), 0 }, { tr("HDD Fault"), 1 }, { tr("Network Broken"), 2 }, { tr("IP Address Conflict"), 3 },
+             { tr("Illegal Access"), 4 }, { tr("Video Out Standard Mismatch"), 5 },
+             { tr("Video Signal Exception"), 6 }, { tr("Record | Capture Exception"), 7 },
+             { tr("Array Exception"), 8 }, { tr("Input/recording resolution mismatch"), 9 } });
+    m_ui->m_pcomboBox_ExceptionType->setItemData(9, tr("Input/recording resolution mismatch"), Qt::ToolTipRole);
+    m_ui->m_pAnalogTreeView->SetColumnCount(1);
+    m_ui->m_pAnalogTreeView->header()->hide();
+    m_ui->m_pAnalogTreeView->setEnabled(m_ui->m_pExceptioncheckBox_Alarmout->isChecked());
+
+    // ZeroChannel
+    Fill(m_ui->m_pcomboBox_zero_coding, { { tr("Disable"), 0 }, { tr("Enable"), 1 } });
+    FillFixed(m_ui->m_pcomboBox_zero_bitrate, { "32Kbps", "48Kbps", "64Kbps", "80Kbps", "96Kbps", "128Kbps",
+                                                  "160Kbps", "192Kbps", "224Kbps", "256Kbps", "320Kbps", "384Kbps",
+                                                  "448Kbps", "512Kbps", "640Kbps", "768Kbps", "896Kbps", "1024Kbps",
+                                                  "1280Kbps", "1536Kbps", "1792Kbps", "2048Kbps" },
+              2);
+    // in code order: "15", "18" and "22" come after "20"
+    Fill(m_ui->m_pcomboBox_zero_rate, { { tr("Full Frame"), 0 } });
+    FillFixed(m_ui->m_pcomboBox_zero_rate,
+              { "1/16", "1/8", "1/4", "1/2", "1", "2", "4", "6", "8", "10", "12", "16", "20", "15", "18", "22" }, 0);
+    FillFixed(m_ui->m_pcomboBox_zero_mode, { "1*1", "2*2", "3*3", "4*4" }, 0);
+    Fill(m_ui->m_pcomboBox_zero_dwelltime, { { tr("No Switch"), 0 }, { tr("5s"), 1 }, { tr("10s"), 2 },
+                                               { tr("20s"), 3 }, { tr("60s"), 4 }, { tr("120s"), 5 },
+                                               { tr("300s"), 6 } });
 }

@@ -5,6 +5,7 @@
 
 #include "Public/CDateTimeEdit.h"
 #include "Public/CPathComboBox.h"
+#include "Public/CScheduleComBoBox.h"
 #include "Public/CValidateLineEdit.h"
 #include "Public/Table/CTableView.h"
 #include "UiTestSupport.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -83,6 +85,18 @@ TEST_F(DeviceConfigFormTest, EveryObjectOfThePagesIsFoundByNameWithItsClass)
         { "m_pComboBoxDSTBias", "CComboBox" }, { "m_pcomboBox_ATM_Num", "QComboBox" },
         { "m_pcomboBox_InputMode", "QComboBox" }, { "m_plineEdit_IP", "QLineEdit" },
         { "m_pButton_Channel_Set", "QPushButton" }, { "m_pcheckBox_EnableATM", "QCheckBox" },
+        { "m_pAnalogView", "QListWidget" }, { "m_pDigitalView", "QListWidget" },
+        { "m_pProManageBtn", "CPushButton" }, { "m_pRefreshBtn", "CPushButton" }, { "m_ptabAlarm", "QTabWidget" },
+        { "m_plineEdit_AlarmInName", "CValidateLineEdit" }, { "m_pComboboxAlarmInSchedule", "CScheduleComBoBox" },
+        { "m_pcomboBox_AlarmType", "QComboBox" }, { "m_plineEdit_AlarmName", "QLineEdit" },
+        { "m_ppushButton_ActionSet", "CPushButton" }, { "m_pcomboBox_AlarmOutDelay", "CComboBox" },
+        { "m_pComboboxAlarmOutSchedule", "CScheduleComBoBox" }, { "m_pcheckBoxRaid", "QCheckBox" },
+        { "m_pHDDTreeView", "CTableView" }, { "m_pHDDProgressBar", "QProgressBar" },
+        { "m_pStorageModeframe", "QFrame" }, { "m_pcomboBox_StorageMode", "QComboBox" },
+        { "m_pRaidConfigBtn", "QPushButton" }, { "m_pHDDDeleteBtn", "CPushButton" },
+        { "m_pcomboBox_ExceptionType", "CComboBox" }, { "m_pExceptioncheckBox_Email", "QCheckBox" },
+        { "m_pAnalogTreeView", "CTableView" }, { "m_pHolidayTreeView", "CTableView" },
+        { "m_pcomboBox_zero_dwelltime", "CComboBox" }, { "m_ppushButton_zero_settings", "CPushButton" },
     };
     for (const auto& object : objects) {
         SCOPED_TRACE(object.name);
@@ -108,6 +122,15 @@ TEST_F(DeviceConfigFormTest, EveryObjectOfThePagesIsFoundByNameWithItsClass)
     EXPECT_EQ(ui.m_pStackedWidget->indexOf(ui.page_Log), 9);
     EXPECT_EQ(ui.m_pStackedWidget->indexOf(ui.page_Other), 11);
     EXPECT_EQ(ui.m_pStackedWidget->indexOf(ui.page_ATM), 14);
+    EXPECT_EQ(ui.m_ptabAlarm->currentIndex(), 0);
+    EXPECT_EQ(ui.m_ptabAlarm->tabText(1), "Other Alarm");
+    // the alarm outputs lie below both tabs, the exception's outputs on page 7
+    EXPECT_EQ(ui.m_pcomboBox_AlarmOut->parentWidget(), ui.page_Alarm);
+    EXPECT_EQ(ui.m_pStackedWidget->indexOf(ui.m_pAnalogTreeView->parentWidget()), 7);
+    const std::pair<QWidget*, int> pages[] = { { ui.page_Channels, 2 }, { ui.page_Alarm, 4 }, { ui.page_HDD, 6 },
+        { ui.page_Exception, 7 }, { ui.page_Holiday, 10 }, { ui.page_ZeroChannel, 12 } };
+    for (const auto& page : pages)
+        EXPECT_EQ(ui.m_pStackedWidget->indexOf(page.first), page.second);
 
     // The two file kinds exclude each other.
     ui.m_pSnapshotFileRadio->setChecked(true);
@@ -115,13 +138,20 @@ TEST_F(DeviceConfigFormTest, EveryObjectOfThePagesIsFoundByNameWithItsClass)
     ui.m_pRecordFileRadio->setChecked(true);
     EXPECT_FALSE(ui.m_pSnapshotFileRadio->isChecked());
 
-    // Runs of the tab chain across the pages.
+    // Runs of the tab chain across the pages (a table's own children follow
+    // it in the chain, so the runs start at plain controls).
     const std::pair<QWidget*, QWidget*> chain[] = {
-        { ui.m_pcomboBox_SubScale, ui.tabWidget },
+        { ui.m_pcomboBox_SubScale, ui.m_pAnalogView },
+        { ui.m_pDigitalRemBtn, ui.tabWidget },
         { ui.m_plineEdit_IPAddress, ui.m_plineEdit_IPAddress_6 },
         { ui.m_plineEdit_MTU_6, ui.m_plineEdit_DevicePort },
         { ui.m_plineEdit_HttpPort, ui.m_pDefaultRouteComboBox },
-        { ui.pDDNSBtn, ui.m_pUserAddBtn },
+        { ui.pDDNSBtn, ui.m_pcomboBox_AlarmIn },
+        { ui.m_plineEdit_AlarmInIP, ui.m_plineEdit_AlarmInName },
+        { ui.m_pNFSBtn, ui.m_pHDDTreeView },
+        { ui.m_pExceptioncheckBox_Email, ui.m_pAnalogTreeView },
+        { ui.m_pLogSearchBtn, ui.m_pLogTreeView },
+        { ui.m_ppushButton_zero_settings, ui.m_pRebootBtn },
         { ui.m_pFileSearchBtn, ui.m_pFileTableView },
     };
     for (const auto& link : chain) {
@@ -165,6 +195,23 @@ TEST_F(DeviceConfigFormTest, EveryFixedListCarriesItsTextsAndCodesInOrder)
         { ui.m_pEndIndexComboBox, { "The first", "The second", "The third", "Fourth", "The last" } },
         { ui.m_pStartWeekComboBox, { "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday" } },
         { ui.m_pcomboBox_InputMode, { "Network Interception", "IP Network", "Serial Interception", "Serial Network" } },
+        { ui.m_pComboboxAlarmInSchedule, { "Custom" } },
+        { ui.m_pcomboBox_AlarmInStatus, { "NO=0", "NC=1" } },
+        { ui.m_pcomboBox_AlarmOutDelay, { "5s=0", "10s=1", "30s=2", "1m=3", "2m=4", "5m=5", "10m=6", "Manual=7" } },
+        { ui.m_pcomboBox_ExceptionType, { "HDD Full=0", "HDD Fault=1", "Network Broken=2", "IP Address Conflict=3",
+                                            "Illegal Access=4", "Video Out Standard Mismatch=5",
+                                            "Video Signal Exception=6", "Record | Capture Exception=7",
+                                            "Array Exception=8", "Input/recording resolution mismatch=9" } },
+        { ui.m_pcomboBox_zero_coding, { "Disable=0", "Enable=1" } },
+        { ui.m_pcomboBox_zero_bitrate, { "32Kbps=2", "48Kbps=3", "64Kbps=4", "80Kbps=5", "96Kbps=6", "128Kbps=7",
+                                           "160Kbps=8", "192Kbps=9", "224Kbps=10", "256Kbps=11", "320Kbps=12",
+                                           "384Kbps=13", "448Kbps=14", "512Kbps=15", "640Kbps=16", "768Kbps=17",
+                                           "896Kbps=18", "1024Kbps=19", "1280Kbps=20", "1536Kbps=21",
+                                           "1792Kbps=22", "2048Kbps=23" } },
+        { ui.m_pcomboBox_zero_rate, { "Full Frame=0", "1/16=1", "1/8=2", "1/4=3", "1/2=4", "1=5", "2=6", "4=7", "6=8",
+                                        "8=9", "10=10", "12=11", "16=12", "20=13", "15=14", "18=15", "22=16" } },
+        { ui.m_pcomboBox_zero_mode, { "1*1=0", "2*2=1", "3*3=2", "4*4=3" } },
+        { ui.m_pcomboBox_zero_dwelltime, { "No Switch=0", "5s=1", "10s=2", "20s=3", "60s=4", "120s=5", "300s=6" } },
     };
     for (const auto& list : lists) {
         SCOPED_TRACE(list.box->objectName().toStdString());
@@ -180,6 +227,14 @@ TEST_F(DeviceConfigFormTest, EveryFixedListCarriesItsTextsAndCodesInOrder)
               QStringList({ "ID", "File Name", "Size", "Start Time", "Stop Time", "Status", "View" }));
     EXPECT_EQ(FormColumnLabels(ui.m_pSnapshotFileList),
               QStringList({ "ID", "File Name", "Start Time", "Size", "View" }));
+    EXPECT_FALSE(ui.m_pComboboxAlarmInSchedule->itemData(0).isValid());
+    EXPECT_EQ(ui.m_pComboboxAlarmInSchedule->toolTip(), "Custom");
+    EXPECT_EQ(ui.m_pcomboBox_ExceptionType->itemData(9, Qt::ToolTipRole).toString(),
+              "Input/recording resolution mismatch");
+    EXPECT_EQ(FormColumnLabels(ui.m_pHDDTreeView),
+              QStringList({ "HDD No.", "Disk Driver", "Capacity(MB)", "Free Space(MB)", "Status", "Type",
+                            "HDD Array No.", "Attribute" }));
+    EXPECT_EQ(ui.m_pHDDTreeView->columnWidth(3), 95);
     EXPECT_EQ(FormColumnLabels(ui.m_pLogTreeView),
               QStringList({ "ID", "Operation time", "Major Type", "Minor Type", "Remote Operator", "Local Operator",
                             "Remote Host Address", "Channel Name", "Description" }));
@@ -196,7 +251,11 @@ TEST_F(DeviceConfigFormTest, EveryFixedListCarriesItsTextsAndCodesInOrder)
     }
     for (QWidget* off : std::initializer_list<QWidget*> { ui.m_pMainTypecomboBox, ui.m_pMinorTypecomboBox,
                                                            ui.m_pLogStartDateTimeEdit, ui.m_pLogStopDateTimeEdit,
-                                                           ui.m_plineEdit_MAC })
+                                                           ui.m_plineEdit_MAC, ui.m_pAnalogChannelBtn,
+                                                           ui.m_pDigitalModifyBtn, ui.m_pIPCNetCfgBtn,
+                                                           ui.m_plineEdit_AlarmInIP, ui.m_pComboboxAlarmInSchedule,
+                                                           ui.m_ppushButton_ActionSet, ui.m_pHDDModBtn,
+                                                           ui.m_pAnalogTreeView })
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
     EXPECT_TRUE(ui.m_pcomboBox_COM->isHidden());
     EXPECT_TRUE(ui.m_plabel_COM->isHidden());
@@ -250,8 +309,11 @@ TEST_F(DeviceConfigFormTest, TheSmallRecorderChoosesItsPortAndLosesWhatItHasNot)
     EXPECT_FALSE(ui.m_pcomboBox_NICType->isEnabled());
     for (QWidget* gone : std::initializer_list<QWidget*> { ui.m_pMulticastLabel, ui.m_plineEdit_Multicast,
                                                             ui.m_pMtuLabel, ui.m_plineEdit_MTU, ui.label_15,
-                                                            ui.pPPOEBtn })
+                                                            ui.pPPOEBtn, ui.label_136, ui.m_pcomboBox_AlarmInStatus,
+                                                            ui.m_pNFSBtn, ui.m_pHDDGroupBtn, ui.m_pHDDModBtn })
         EXPECT_TRUE(gone->isHidden()) << gone->objectName().toStdString();
+    EXPECT_EQ(FormBoxItems(ui.m_pcomboBox_ExceptionType),
+              QStringList({ "HDD Fault=1", "Network Broken=2", "Illegal Access=4" }));
 
     // Any other recorder keeps them.
     const int other = LogIn("rec", "127.0.0.41");
@@ -262,6 +324,7 @@ TEST_F(DeviceConfigFormTest, TheSmallRecorderChoosesItsPortAndLosesWhatItHasNot)
     EXPECT_EQ(recorder.Form().m_pTabWidgetOther->count(), 3);
     EXPECT_TRUE(recorder.Form().m_pcomboBox_NICType->isEnabled());
     EXPECT_FALSE(recorder.Form().m_plineEdit_MTU->isHidden());
+    EXPECT_EQ(recorder.Form().m_pcomboBox_ExceptionType->count(), 10);
 }
 
 }  // namespace ZelvioTest

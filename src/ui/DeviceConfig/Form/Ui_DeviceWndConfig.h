@@ -4,6 +4,7 @@ class CComboBox;
 class CDateTimeEdit;
 class CPathComboBox;
 class CPushButton;
+class CScheduleComBoBox;
 class CTableView;
 class CValidateLineEdit;
 class QCheckBox;
@@ -103,8 +104,23 @@ public:
     QCheckBox* m_pcheckBox_SynchronousIPC = nullptr;
     QCheckBox* m_pcheckBox_IPCPlug = nullptr;
 
-    // Channels (2): laid out with its page
+    // Channels (2)
     QWidget* page_Channels = nullptr;
+    QGridLayout* gridLayout_9 = nullptr;
+    QLabel* label_52 = nullptr;
+    QListWidget* m_pAnalogView = nullptr;
+    QLabel* label_59 = nullptr;
+    QListWidget* m_pDigitalView = nullptr;
+    CPushButton* m_pAnalogChannelBtn = nullptr;
+    QHBoxLayout* horizontalLayout_13 = nullptr;
+    CPushButton* m_pIPCNetCfgBtn = nullptr;
+    CPushButton* m_pIPCPasswordCfgBtn = nullptr;
+    CPushButton* m_pProManageBtn = nullptr;
+    QHBoxLayout* horizontalLayout_5 = nullptr;
+    CPushButton* m_pDigitalAddBtn = nullptr;
+    CPushButton* m_pDigitalModifyBtn = nullptr;
+    CPushButton* m_pDigitalRemBtn = nullptr;
+    CPushButton* m_pRefreshBtn = nullptr;
     QLabel* m_pChannelInfoLabel = nullptr;
 
     // Network (3)
@@ -192,9 +208,56 @@ public:
     CPushButton* m_pBtnDST = nullptr;
     QLabel* m_pLabel_DST = nullptr;
 
-    // Alarm (4): laid out with its page
+    // Alarm (4)
     QWidget* page_Alarm = nullptr;
+    QFormLayout* formLayout_4 = nullptr;
     QLabel* m_pAlarmInfoLabel = nullptr;
+    QGridLayout* gridLayout_25 = nullptr;
+    QTabWidget* m_ptabAlarm = nullptr;
+    QWidget* tab_3 = nullptr;
+    QGridLayout* gridLayout_6 = nullptr;
+    QLabel* label_135 = nullptr;
+    CComboBox* m_pcomboBox_AlarmIn = nullptr;
+    QLabel* label_127 = nullptr;
+    QLineEdit* m_plineEdit_AlarmInIP = nullptr;
+    QLabel* label_124 = nullptr;
+    CValidateLineEdit* m_plineEdit_AlarmInName = nullptr;
+    QLabel* label_136 = nullptr;
+    CComboBox* m_pcomboBox_AlarmInStatus = nullptr;
+    QCheckBox* m_pcheckBox_AlarmInEnable = nullptr;
+    QLabel* label_133 = nullptr;
+    QHBoxLayout* horizontalLayout_2 = nullptr;
+    CScheduleComBoBox* m_pComboboxAlarmInSchedule = nullptr;
+    QLabel* label_130 = nullptr;
+    QLabel* label_126 = nullptr;
+    QHBoxLayout* horizontalLayout_3 = nullptr;
+    CPushButton* m_ppushButton_AlarmInActionSet = nullptr;
+    QLabel* label_123 = nullptr;
+    QWidget* tab_4 = nullptr;
+    QGridLayout* gridLayout_20 = nullptr;
+    QLabel* label_160 = nullptr;
+    QComboBox* m_pcomboBox_AlarmType = nullptr;
+    QLabel* m_plabel_AlarmInput = nullptr;
+    QComboBox* m_pcomboBox_AlarmInput = nullptr;
+    QLabel* m_plabelAlarmName = nullptr;
+    QLineEdit* m_plineEdit_AlarmName = nullptr;
+    QCheckBox* m_pcheckBox_EnableAlarm = nullptr;
+    QLabel* label_159 = nullptr;
+    QHBoxLayout* horizontalLayout_14 = nullptr;
+    CPushButton* m_ppushButton_ActionSet = nullptr;
+    QLabel* label_153 = nullptr;
+    QLabel* label_134 = nullptr;
+    QFrame* line_5 = nullptr;
+    QLabel* label_125 = nullptr;
+    CComboBox* m_pcomboBox_AlarmOut = nullptr;
+    QLabel* label_128 = nullptr;
+    QLineEdit* m_plineEdit_AlarmOutIP = nullptr;
+    QLabel* label_129 = nullptr;
+    CComboBox* m_pcomboBox_AlarmOutDelay = nullptr;
+    QLabel* label_137 = nullptr;
+    QHBoxLayout* horizontalLayout_4 = nullptr;
+    CScheduleComBoBox* m_pComboboxAlarmOutSchedule = nullptr;
+    QLabel* label_132 = nullptr;
 
     // User (5)
     QWidget* page_User = nullptr;
@@ -206,11 +269,53 @@ public:
     CPushButton* m_pUserRemoveBtn = nullptr;
     CTableView* m_pUserTreeView = nullptr;
 
-    // HDD (6), Exception (7): laid out with their pages
+    // HDD (6)
     QWidget* page_HDD = nullptr;
+    QGridLayout* gridLayout_27 = nullptr;
     QLabel* m_pHddInfoLabel = nullptr;
+    QCheckBox* m_pcheckBoxRaid = nullptr;
+    CTableView* m_pHDDTreeView = nullptr;
+    QGridLayout* gridLayout_17 = nullptr;
+    QLabel* label_222 = nullptr;
+    QLabel* m_plabelFormatHDDNum = nullptr;
+    QProgressBar* m_pHDDProgressBar = nullptr;
+    CPushButton* m_pHDDFromatBtn = nullptr;
+    QFrame* m_pStorageModeframe = nullptr;
+    QGridLayout* gridLayout_26 = nullptr;
+    QLabel* m_plabel_StorageMode = nullptr;
+    QFrame* line_2 = nullptr;
+    QComboBox* m_pcomboBox_StorageMode = nullptr;
+    CPushButton* m_pHDDGroupBtn = nullptr;
+    CPushButton* m_pQuotaBtn = nullptr;
+    CPushButton* m_pDrawFrameBtn = nullptr;
+    QHBoxLayout* horizontalLayout_7 = nullptr;
+    CPushButton* m_pHDDModBtn = nullptr;
+    CPushButton* m_pNFSBtn = nullptr;
+    QPushButton* m_pRaidConfigBtn = nullptr;
+    QHBoxLayout* horizontalLayout_15 = nullptr;
+    QPushButton* m_pSATASASConfigBtn = nullptr;
+    CPushButton* m_pHDDDeleteBtn = nullptr;
+    QPushButton* m_pLogBackupBtn = nullptr;
+
+    // Exception (7)
     QWidget* page_Exception = nullptr;
+    QGridLayout* gridLayout_18 = nullptr;
     QLabel* m_pExceptionInfoLabel = nullptr;
+    QHBoxLayout* horizontalLayout_8 = nullptr;
+    QLabel* label_140 = nullptr;
+    CComboBox* m_pcomboBox_ExceptionType = nullptr;
+    QHBoxLayout* horizontalLayout_9 = nullptr;
+    QLabel* label_138 = nullptr;
+    QFrame* line_11 = nullptr;
+    QGridLayout* gridLayout_2 = nullptr;
+    QCheckBox* m_pExceptioncheckBox_Audio = nullptr;
+    QCheckBox* m_pExceptioncheckBox_Alarmout = nullptr;
+    QCheckBox* m_pExceptioncheckBox_Upcenter = nullptr;
+    QCheckBox* m_pExceptioncheckBox_Email = nullptr;
+    QHBoxLayout* horizontalLayout_10 = nullptr;
+    QLabel* label_139 = nullptr;
+    QFrame* line_12 = nullptr;
+    CTableView* m_pAnalogTreeView = nullptr;
 
     // Files (8)
     QWidget* page_Files = nullptr;
@@ -267,9 +372,11 @@ public:
     CTableView* m_pLogTreeView = nullptr;
     QPushButton* m_pBtnBackupRemoteLog = nullptr;
 
-    // Holiday (10): laid out with its page
+    // Holiday (10)
     QWidget* page_Holiday = nullptr;
+    QGridLayout* gridLayout_7 = nullptr;
     QLabel* m_pHolidayInfoLabel = nullptr;
+    CTableView* m_pHolidayTreeView = nullptr;
 
     // Other (11)
     QWidget* page_Other = nullptr;
@@ -326,9 +433,27 @@ public:
     QLabel* m_pLabelDSTBias = nullptr;
     CComboBox* m_pComboBoxDSTBias = nullptr;
 
-    // ZeroChannel (12): laid out with its page
+    // ZeroChannel (12)
     QWidget* page_ZeroChannel = nullptr;
+    QFormLayout* formLayout_8 = nullptr;
     QLabel* m_pZeroInfoLabel = nullptr;
+    QGridLayout* gridLayout_50 = nullptr;
+    QLabel* label_223 = nullptr;
+    QFrame* line_34 = nullptr;
+    QLabel* label_226 = nullptr;
+    CComboBox* m_pcomboBox_zero_coding = nullptr;
+    QLabel* label_224 = nullptr;
+    CComboBox* m_pcomboBox_zero_bitrate = nullptr;
+    QLabel* label_225 = nullptr;
+    CComboBox* m_pcomboBox_zero_rate = nullptr;
+    QLabel* label_230 = nullptr;
+    QFrame* line_35 = nullptr;
+    QLabel* label_231 = nullptr;
+    CComboBox* m_pcomboBox_zero_mode = nullptr;
+    QLabel* label_228 = nullptr;
+    CComboBox* m_pcomboBox_zero_dwelltime = nullptr;
+    QLabel* label_227 = nullptr;
+    CPushButton* m_ppushButton_zero_settings = nullptr;
 
     // Resource User (13)
     QWidget* page_Resource = nullptr;
@@ -386,8 +511,14 @@ private:
     void RetranslateLogPage();
     void RetranslateOtherPage();
     void RetranslateAtmPage();
-    // The pages whose forms come with their own logic: a banner for now.
-    void SetupPlainPages();
+    void SetupChannelsPage();
+    void SetupAlarmPage();
+    void SetupHddPage();
+    void SetupExceptionPage();
+    void SetupHolidayPage();
+    void SetupZeroChannelPage();
+    void RetranslateAlarmPages();
+    void RetranslateStoragePages();
     void SetupFrame(QWidget* DeviceWndConfig);
     void RetranslateStatusPage();
     void RetranslateGeneralPage();
