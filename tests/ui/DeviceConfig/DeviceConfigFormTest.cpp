@@ -327,4 +327,31 @@ TEST_F(DeviceConfigFormTest, TheSmallRecorderChoosesItsPortAndLosesWhatItHasNot)
     EXPECT_EQ(recorder.Form().m_pcomboBox_ExceptionType->count(), 10);
 }
 
+TEST_F(DeviceConfigFormTest, TheAlarmKindsTheDeviceReportsFollowTheAlarmTypes)
+{
+    const struct {
+        const char* what;
+        const char* entry;
+        QStringList items;
+    } cases[] = {
+        { "wireless only", "<wirelessAlarm><enabled opt=\"true,false\"/></wirelessAlarm>", { "Wireless Alarm=2" } },
+        { "all three",
+            "<PIRAlarm><enabled opt=\"true,false\"/></PIRAlarm><wirelessAlarm><enabled opt=\"true,false\"/>"
+            "</wirelessAlarm><CallHelpAlarm><enabled opt=\"true,false\"/></CallHelpAlarm>",
+            { "Pir Alarm=1", "Wireless Alarm=2", "Emergency Alarm=3" } },
+    };
+    const int user = LogIn("plain", "127.0.0.43");
+    ASSERT_GE(user, 0);
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        ASSERT_TRUE(CorlinkSim_SetAbilityDocument("plain", 10,
+            (std::string("<AlarmAbility version=\"2.0\"><channelEntry><channelID>1</channelID>") + entry.entry
+                + "</channelEntry></AlarmAbility>")
+                .c_str()));
+        CDeviceConfig window(user, nullptr, {});
+        ASSERT_TRUE(window.ShowDeviceInfo());
+        EXPECT_EQ(FormBoxItems(window.Form().m_pcomboBox_AlarmType), entry.items);
+    }
+}
+
 }  // namespace ZelvioTest
