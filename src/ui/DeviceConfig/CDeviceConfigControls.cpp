@@ -98,7 +98,7 @@ void FillFixed(QComboBox* box, std::initializer_list<const char*> texts, int fir
 
 struct Column {
     const char* label;
-    int width;  // 0: the view's default
+    int width;
 };
 
 void SetColumns(CTableView* table, std::initializer_list<Column> columns, bool headerCheck, bool hover)
@@ -107,16 +107,18 @@ void SetColumns(CTableView* table, std::initializer_list<Column> columns, bool h
     for (const Column& column : columns)
         labels << CDeviceConfig::tr(column.label);
     table->SetHeaderLabels(labels);
-    int index = 0;
-    for (const Column& column : columns) {
-        if (column.width > 0)
-            table->setColumnWidth(index, column.width);
-        ++index;
-    }
+    // a header wider than its column in the shown font widens it
+    QList<int> widths;
+    for (const Column& column : columns)
+        widths << column.width;
+    table->SetColumnWidths(widths);
     if (headerCheck)
         table->SetHeaderCheckState(0, false);
     if (hover)
         table->SetOpenMouseState(true);
+    // One line a row: a page of results appended and scrolled to does not
+    // measure every row again.
+    table->setUniformRowHeights(true);
 }
 
 }  // namespace

@@ -234,12 +234,13 @@ TEST_F(DeviceConfigFormTest, EveryFixedListCarriesItsTextsAndCodesInOrder)
     EXPECT_EQ(FormColumnLabels(ui.m_pHDDTreeView),
               QStringList({ "HDD No.", "Disk Driver", "Capacity(MB)", "Free Space(MB)", "Status", "Type",
                             "HDD Array No.", "Attribute" }));
-    EXPECT_EQ(ui.m_pHDDTreeView->columnWidth(3), 95);
+    EXPECT_GE(ui.m_pHDDTreeView->columnWidth(3), 95);
     EXPECT_EQ(FormColumnLabels(ui.m_pLogTreeView),
               QStringList({ "ID", "Operation time", "Major Type", "Minor Type", "Remote Operator", "Local Operator",
                             "Remote Host Address", "Channel Name", "Description" }));
     EXPECT_EQ(ui.m_pLogTreeView->columnWidth(8), 480);
     EXPECT_EQ(ui.m_pSnapshotFileList->columnWidth(1), 260);
+    EXPECT_GE(ui.m_pFileTableView->columnWidth(2), 50);
 
     const QDate today = QDate::currentDate();
     for (const auto& range : { std::make_pair(ui.m_pFileStartDateTimeEdit, ui.m_pFileStopDateTimeEdit),

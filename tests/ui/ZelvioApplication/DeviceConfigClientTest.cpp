@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QStackedWidget>
 
 #include <algorithm>
 
@@ -256,4 +257,56 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecorderIsRenamedOnItsGeneralPageWithRetu
     CORLINK_MENU_OUTPUT_MODE output {};
     ASSERT_TRUE(CorlinkSim_GetConfig("dvr", CORLINK_GET_MENU_OUTPUT_MODE, -1, &output, sizeof output));
     EXPECT_EQ(output.menuOutputMode, 2);
+}
+
+TEST_F(DeviceConfigClientTest, TheFormsOfTheLaterPagesStandBehindTheirHiddenRows)
+{
+    enum Stage { Page, Open, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    const std::pair<int, const char*> pictures[] = { { CDeviceConfig::kRowNetwork, "dc-form-network.png" },
+        { CDeviceConfig::kRowAlarm, "dc-form-alarm.png" }, { CDeviceConfig::kRowHDD, "dc-form-hdd.png" },
+        { CDeviceConfig::kRowFiles, "dc-form-files.png" }, { CDeviceConfig::kRowOther, "dc-form-other.png" } };
+    bool opened = false;
+    std::vector<bool> rowsHidden;
+    RunClient(
+        m_business, 20,
+        [&]() {
+            CMainWindow* window = ShownMainWindow();
+            if (!Going(stages, window))
+                return;
+            auto* config = qobject_cast<CDeviceConfig*>(QApplication::activeModalWidget());
+            switch (stages.Current()) {
+            case Page:
+                if (OpenLobbyConfig(window))
+                    stages.Next(Open);
+                return;
+            case Open: {
+                if (!config || !config->isVisible())
+                    return;
+                opened = true;
+                const Ui_DeviceWndConfig& ui = config->Form();
+                for (const auto& picture : pictures) {
+                    rowsHidden.push_back(ui.m_pListWidget->item(picture.first)->isHidden());
+                    ui.m_pStackedWidget->setCurrentIndex(picture.first);
+                    QCoreApplication::processEvents();
+                    Keep(OnXScreen() ? XScreen() : Grab(*config), QString::fromLatin1(picture.second));
+                }
+                QMetaObject::invokeMethod(config->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")),
+                                          &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                if (!QApplication::activeModalWidget())
+                    stages.Finish(Done, window);
+                return;
+            case Done:
+                return;
+            }
+        },
+        {}, [](QWidget* modal) { return qobject_cast<CDeviceConfig*>(modal) != nullptr; });
+
+    ASSERT_TRUE(opened) << "stood at stage " << stages.Current();
+    // No page logic serves these rows yet: their forms stand, their rows wait.
+    EXPECT_EQ(rowsHidden, std::vector<bool>(5, true));
 }

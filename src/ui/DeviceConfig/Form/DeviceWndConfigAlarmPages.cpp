@@ -37,6 +37,16 @@ template <typename Field> Field* AlarmField(QWidget* parent, const char* name)
     return field;
 }
 
+// A note beside a control: one line of 22 where it fits, wrapped where a
+// font or a translation makes it longer than the page is wide.
+QLabel* WrappedNote(QWidget* parent, const char* name)
+{
+    auto* note = NewNamed<QLabel>(parent, name);
+    note->setMinimumHeight(22);
+    note->setWordWrap(true);
+    return note;
+}
+
 QHBoxLayout* NewRow(const char* name)
 {
     auto* row = new QHBoxLayout();
@@ -97,9 +107,7 @@ void Ui_DeviceWndConfig::SetupAlarmPage()
     horizontalLayout_2->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     inputRow(5, label_133, nullptr);
     gridLayout_6->addLayout(horizontalLayout_2, 5, 1);
-    label_130 = NewNamed<QLabel>(tab_3, "label_130");
-    label_130->setMinimumHeight(22);
-    label_130->setMaximumHeight(22);
+    label_130 = WrappedNote(tab_3, "label_130");
     gridLayout_6->addWidget(label_130, 6, 1);
     label_126 = NewNamed<QLabel>(tab_3, "label_126");
     FixSize(label_126, 130, 22);
@@ -108,7 +116,9 @@ void Ui_DeviceWndConfig::SetupAlarmPage()
     m_ppushButton_AlarmInActionSet = NewNamed<CPushButton>(tab_3, "m_ppushButton_AlarmInActionSet");
     FixWidth(m_ppushButton_AlarmInActionSet, 120);
     horizontalLayout_3->addWidget(m_ppushButton_AlarmInActionSet);
-    label_123 = NewNamed<QLabel>(tab_3, "label_123");
+    label_123 = WrappedNote(tab_3, "label_123");
+    // beside the button it wraps in most fonts: room for two lines
+    label_123->setMinimumHeight(qMax(22, 2 * label_123->fontMetrics().lineSpacing() + 6));
     horizontalLayout_3->addWidget(label_123);
     inputRow(7, label_126, nullptr);
     gridLayout_6->addLayout(horizontalLayout_3, 7, 1);
@@ -156,7 +166,7 @@ void Ui_DeviceWndConfig::SetupAlarmPage()
 
     // the alarm outputs sit below both tabs
     label_134 = NewCaption(page_Alarm, "label_134");
-    FixWidth(label_134, 145);
+    CaptionWidth(label_134, 145);
     label_134->setMinimumHeight(24);
     gridLayout_25->addWidget(label_134, 2, 0);
     line_5 = NewLine(page_Alarm, "line_5");
@@ -185,9 +195,7 @@ void Ui_DeviceWndConfig::SetupAlarmPage()
     horizontalLayout_4->addWidget(m_pComboboxAlarmOutSchedule);
     horizontalLayout_4->addItem(RowStretch(40));
     gridLayout_25->addLayout(horizontalLayout_4, 6, 1);
-    label_132 = NewNamed<QLabel>(page_Alarm, "label_132");
-    label_132->setMinimumHeight(22);
-    label_132->setMaximumHeight(22);
+    label_132 = WrappedNote(page_Alarm, "label_132");
     gridLayout_25->addWidget(label_132, 7, 1);
     formLayout_4->setLayout(2, QFormLayout::LabelRole, gridLayout_25);
     formLayout_4->setItem(2, QFormLayout::FieldRole, new QSpacerItem(86, 500, QSizePolicy::Expanding, QSizePolicy::Minimum));

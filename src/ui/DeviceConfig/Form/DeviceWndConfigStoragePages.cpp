@@ -44,6 +44,14 @@ template <typename Button> Button* RowButton(QWidget* parent, const char* name, 
     return button;
 }
 
+// A button of the disk rows: at least its width, wider where its text needs.
+template <typename Button> Button* DiskButton(QWidget* parent, const char* name, int width)
+{
+    auto* button = NewNamed<Button>(parent, name);
+    CaptionWidth(button, width);
+    return button;
+}
+
 QHBoxLayout* ButtonRow(const char* name, std::initializer_list<QWidget*> buttons, int stretch)
 {
     auto* row = new QHBoxLayout();
@@ -156,23 +164,23 @@ void Ui_DeviceWndConfig::SetupHddPage()
     m_pcomboBox_StorageMode = NewNamed<QComboBox>(m_pStorageModeframe, "m_pcomboBox_StorageMode");
     FixWidth(m_pcomboBox_StorageMode, 150);
     gridLayout_26->addWidget(m_pcomboBox_StorageMode, 1, 0, 1, 2);
-    m_pHDDGroupBtn = RowButton<CPushButton>(m_pStorageModeframe, "m_pHDDGroupBtn", 140);
+    m_pHDDGroupBtn = DiskButton<CPushButton>(m_pStorageModeframe, "m_pHDDGroupBtn", 140);
     gridLayout_26->addWidget(m_pHDDGroupBtn, 1, 2);
-    m_pQuotaBtn = RowButton<CPushButton>(m_pStorageModeframe, "m_pQuotaBtn", 85);
+    m_pQuotaBtn = DiskButton<CPushButton>(m_pStorageModeframe, "m_pQuotaBtn", 85);
     gridLayout_26->addWidget(m_pQuotaBtn, 1, 3);
-    m_pDrawFrameBtn = RowButton<CPushButton>(m_pStorageModeframe, "m_pDrawFrameBtn", 85);
+    m_pDrawFrameBtn = DiskButton<CPushButton>(m_pStorageModeframe, "m_pDrawFrameBtn", 85);
     gridLayout_26->addWidget(m_pDrawFrameBtn, 1, 4);
     gridLayout_26->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 5);
     gridLayout_27->addWidget(m_pStorageModeframe, 8, 0);
 
-    m_pHDDModBtn = RowButton<CPushButton>(page_HDD, "m_pHDDModBtn", 150);
-    m_pNFSBtn = RowButton<CPushButton>(page_HDD, "m_pNFSBtn", 190);
-    m_pRaidConfigBtn = RowButton<QPushButton>(page_HDD, "m_pRaidConfigBtn", 135);
+    m_pHDDModBtn = DiskButton<CPushButton>(page_HDD, "m_pHDDModBtn", 150);
+    m_pNFSBtn = DiskButton<CPushButton>(page_HDD, "m_pNFSBtn", 190);
+    m_pRaidConfigBtn = DiskButton<QPushButton>(page_HDD, "m_pRaidConfigBtn", 135);
     horizontalLayout_7 = ButtonRow("horizontalLayout_7", { m_pHDDModBtn, m_pNFSBtn, m_pRaidConfigBtn }, 40);
     gridLayout_27->addLayout(horizontalLayout_7, 3, 0);
-    m_pSATASASConfigBtn = RowButton<QPushButton>(page_HDD, "m_pSATASASConfigBtn", 190);
-    m_pHDDDeleteBtn = RowButton<CPushButton>(page_HDD, "m_pHDDDeleteBtn", 150);
-    m_pLogBackupBtn = RowButton<QPushButton>(page_HDD, "m_pLogBackupBtn", 135);
+    m_pSATASASConfigBtn = DiskButton<QPushButton>(page_HDD, "m_pSATASASConfigBtn", 190);
+    m_pHDDDeleteBtn = DiskButton<CPushButton>(page_HDD, "m_pHDDDeleteBtn", 150);
+    m_pLogBackupBtn = DiskButton<QPushButton>(page_HDD, "m_pLogBackupBtn", 135);
     horizontalLayout_15
         = ButtonRow("horizontalLayout_15", { m_pSATASASConfigBtn, m_pHDDDeleteBtn, m_pLogBackupBtn }, 40);
     gridLayout_27->addLayout(horizontalLayout_15, 4, 0);
