@@ -24,6 +24,7 @@ CDeviceConfig::CDeviceConfig(int userId, QWidget* parent, DeviceConfigPageList p
     : CBaseDialog(parent, false, false, false, false, true), m_iUserID(userId),
       m_ui(std::make_unique<Ui_DeviceWndConfig>()), m_state(std::make_unique<CDeviceConfigState>(userId))
 {
+    RegisterSearchTypes();
     m_ui->setupUi(GetSetUpUiWidget());
     setFixedSize(900, 660);
     SetShowCloseBtn(true);
@@ -221,6 +222,7 @@ void CDeviceConfig::customEvent(QEvent* event)
         received = m_ui->label_42;
         break;
     default:
+        ShowSearchRows(event);
         return;
     }
     const auto* flow = dynamic_cast<qZelvio::CCustomEvent*>(event);

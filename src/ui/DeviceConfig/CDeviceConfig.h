@@ -5,10 +5,12 @@
 #include "Dialog/CBaseDialog.h"
 #include "Dialog/ProgressInfo.h"
 #include "InfoMgr/DataProcess/COperationLogDataProcess.h"
+#include "Public/Table/CTreeViewItem.h"
 
 #include <corlink/Corlink.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +98,10 @@ public:
     // A field that failed its check: focused, the message beside it, its
     // row and page shown.
     void ShowBadField(int row, QWidget* field, const QString& message);
+    // A search page's way to ask its thread for the next page of results of
+    // the event type (RemoteLogEvent, RemoteFileEvent, RemoteSnapshotEvent);
+    // the window calls it once a page is in the table.
+    void SetSearchWake(int eventType, std::function<void()> wake);
 
     // Handed to the SDK; they run on its threads and only post to user.
     static void FlowTestCallback(int32_t handle, CORLINK_DEVICE_FLOW_RECORD* info, void* user);
@@ -143,6 +149,12 @@ public slots:
     void InitSaveStatus();
     void InitNeedRebootStatus();
     void StopNetworkFlowTest();
+    // The Log page's main types the device type knows, after "All".
+    void InitMainLogType();
+    // A page of search results from a search thread, posted to the window.
+    void OnSetLogInfoToView(QList<CTreeViewItem*> items, int delivered, int total);
+    void OnSetFileInfoToView(QList<CTreeViewItem*> items, int delivered, int total);
+    void OnSetSnapshotInfo(QList<CTreeViewItem*> items, int delivered, int total);
 
 protected:
     void customEvent(QEvent* event) override;
@@ -155,6 +167,10 @@ private:
     // text that says it may not.
     bool MayChangeDevice(QString* refusal) const;
     bool HasPendingChanges() const;
+    // The window's checks of a read row's fields, after its page's own.
+    bool CheckNetworkFields();
+    bool CheckAtmFields();
+    bool CheckOtherFields();
     // Runs step on each read page of the rows, in their order; false when a
     // step says to stop.
     template <typename Step> bool ForReadPages(std::initializer_list<int> rows, Step step)
@@ -166,7 +182,15 @@ private:
         return true;
     }
     void InitialMembers();
+    static void RegisterSearchTypes();
+    // A posted page of search results into its table; false for any other
+    // event.
+    bool ShowSearchRows(QEvent* event);
     void InitialControls();
+    void InitialChannelAndAlarmControls();
+    void InitialNetworkControls();
+    void InitialSearchControls();
+    void InitialOtherControls();
     void SetBanner(int row, bool firstLineOnly);
     void MakePages(DeviceConfigPageList pages);
     CDeviceConfigPage* PageOf(int row) const;
@@ -176,6 +200,7 @@ private:
     bool IsAlarmRowShown() const;
     bool IsZeroChannelRowShown() const;
     void ApplyFrameAndGeneralRules();
+    void ApplyDeviceTypePageRules();
     int32_t StartFlowTest(int32_t card, CORLINK_FLOWTEST_CALLBACK callback);
     // The flow tests and every page's threads; on return no callback runs.
     // Pages' Stop may run more than once.
@@ -188,4 +213,6 @@ private:
     // set until the row's first selection ran
     std::array<bool, kRowCount> m_bFirst {};
     std::array<int32_t, 2> m_lFlowTestHandle { { -1, -1 } };
+    // log, record file and snapshot searches
+    std::array<std::function<void()>, 3> m_searchWake;
 };

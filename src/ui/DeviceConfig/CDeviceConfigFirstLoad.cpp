@@ -150,5 +150,6 @@ bool CDeviceConfig::ShowDeviceInfo()
     s.bSupportIPSAN = abilities.IsSupportIPSAN(s.devCfgV40.Loaded().device.softwareVersion, type);
     ApplyFrameAndGeneralRules();
     SetRowShown(kRowZeroChannel, IsZeroChannelRowShown());
+    ApplyDeviceTypePageRules();
     return true;
 }

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QStackedWidget>
+#include <QTabWidget>
 
 #include <cstring>
 #include <shared_mutex>
@@ -91,6 +92,8 @@ CBusinessInterfaceMgr* Presenter()
 
 void CDeviceConfig::ShowBadField(int row, QWidget* field, const QString& message)
 {
+    if (row == kRowNetwork)
+        m_ui->tabWidget->setCurrentIndex(0);
     field->setFocus(Qt::OtherFocusReason);
     CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message, nullptr);
     m_ui->m_pListWidget->setCurrentRow(row);
@@ -137,7 +140,17 @@ bool CDeviceConfig::MayChangeDevice(QString* refusal) const
 
 bool CDeviceConfig::CheckValueValid()
 {
-    return ForReadPages(kCheckOrder, [](CDeviceConfigPage& page) { return page.Check(); });
+    return ForReadPages(kCheckOrder, [this](CDeviceConfigPage& page) {
+        if (!page.Check())
+            return false;
+        if (&page == PageOf(kRowNetwork))
+            return CheckNetworkFields();
+        if (&page == PageOf(kRowATM))
+            return CheckAtmFields();
+        if (&page == PageOf(kRowOther))
+            return CheckOtherFields();
+        return true;
+    });
 }
 
 void CDeviceConfig::SetDeviceInfo()

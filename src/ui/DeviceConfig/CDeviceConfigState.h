@@ -50,7 +50,25 @@ struct CDeviceConfigState {
     uint32_t alarmAbilityError = 0;
     std::map<int, Zelvio::DynChannelAbility> dynChanAbility;
 
+    // What the Network page's reads of its items returned, by item; 23: the
+    // device has not got the item.
+    enum NetReadItem {
+        kNetReadDDNS,
+        kNetReadNTP,
+        kNetReadEmail,
+        kNetReadRtsp,
+        kNetReadWifi,
+        kNetReadWifiWorkMode,
+        kNetReadFTP,
+        kNetReadSecondFTP,
+        kNetReadSNMP,
+        kNetReadUPnP,
+        kNetReadNatState,
+        kNetReadItems
+    };
+
     // read results
+    std::array<int, kNetReadItems> iNetReadResult {};
     bool bIpParaOk = false;
     int iStartDChan = 0;
     int iAnalogChanNum = 0;

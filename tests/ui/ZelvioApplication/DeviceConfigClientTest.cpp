@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QSortFilterProxyModel>
 
 #include <algorithm>
@@ -379,4 +380,55 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecorderGetsANewAccountOnItsUserPageAndSh
     ASSERT_TRUE(stored()) << "stood at stage " << stages.Current();
     EXPECT_EQ(usage, QStringList({ "6.00 Mbps", "2.00 Mbps", "1.00 Mbps" }));
     EXPECT_TRUE(viewerLogin);
+}
+
+TEST_F(DeviceConfigClientTest, TheFormsOfTheLaterPagesStandBehindTheirHiddenRows)
+{
+    enum Stage { Page, Open, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    const std::pair<int, const char*> pictures[] = { { CDeviceConfig::kRowNetwork, "dc-form-network.png" },
+        { CDeviceConfig::kRowAlarm, "dc-form-alarm.png" }, { CDeviceConfig::kRowHDD, "dc-form-hdd.png" },
+        { CDeviceConfig::kRowFiles, "dc-form-files.png" }, { CDeviceConfig::kRowOther, "dc-form-other.png" } };
+    bool opened = false;
+    std::vector<bool> rowsHidden;
+    RunClient(
+        m_business, 20,
+        [&]() {
+            CMainWindow* window = ShownMainWindow();
+            if (!Going(stages, window))
+                return;
+            auto* config = qobject_cast<CDeviceConfig*>(QApplication::activeModalWidget());
+            switch (stages.Current()) {
+            case Page:
+                if (OpenLobbyConfig(window))
+                    stages.Next(Open);
+                return;
+            case Open: {
+                if (!config || !config->isVisible())
+                    return;
+                opened = true;
+                const Ui_DeviceWndConfig& ui = config->Form();
+                for (const auto& picture : pictures) {
+                    rowsHidden.push_back(ui.m_pListWidget->item(picture.first)->isHidden());
+                    ui.m_pStackedWidget->setCurrentIndex(picture.first);
+                    QCoreApplication::processEvents();
+                    Keep(OnXScreen() ? XScreen() : Grab(*config), QString::fromLatin1(picture.second));
+                }
+                QMetaObject::invokeMethod(config->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")),
+                                          &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        {}, [](QWidget* modal) { return qobject_cast<CDeviceConfig*>(modal) != nullptr; });
+
+    ASSERT_TRUE(opened) << "stood at stage " << stages.Current();
+    // No page logic serves these rows yet: their forms stand, their rows wait.
+    EXPECT_EQ(rowsHidden, std::vector<bool>(5, true));
 }

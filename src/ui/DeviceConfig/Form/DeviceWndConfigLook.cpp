@@ -50,14 +50,14 @@ QLabel* NewBanner(QWidget* page, const char* name, int width, int height)
     return banner;
 }
 
-QFormLayout* NewBannerForm(QWidget* page, const char* name, QLabel* banner)
+QFormLayout* NewBannerForm(QWidget* page, const char* name, QLabel* banner, int gap)
 {
     auto* form = new QFormLayout(page);
     form->setObjectName(QString::fromLatin1(name));
     form->setVerticalSpacing(8);
     form->setContentsMargins(20, 10, 20, 10);
     form->setWidget(0, QFormLayout::LabelRole, banner);
-    form->setItem(1, QFormLayout::LabelRole, new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    form->setItem(1, QFormLayout::LabelRole, new QSpacerItem(20, gap, QSizePolicy::Minimum, QSizePolicy::Fixed));
     return form;
 }
 
@@ -74,6 +74,25 @@ QFrame* NewLine(QWidget* parent, const char* name)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
+}
+
+QString TabBarStyle()
+{
+    return QStringLiteral("QTabBar::tab{\nbackground-color:rgb(210,210,210);\nborder: 2px solid rgb(188,188,188);\n"
+                          "border-bottom-color: #C2C7CB;\nborder-top-left-radius: 4px;\n"
+                          "border-top-right-radius: 4px;\nmin-width: 24ex;\npadding: 2px;\n}\n"
+                          "QTabBar::tab:selected{\nbackground-color: rgb(227,227,227);\n}\n"
+                          "QTabBar::tab:selected{\nborder-color: rgb(205,205,205);\n"
+                          "border-bottom-color: #C2C7CB;\n}\n"
+                          "QTabBar::tab:!selected{\nmargin-top: 2px;\n}");
+}
+
+QGridLayout* NewPageGrid(QWidget* page, const char* name)
+{
+    auto* grid = new QGridLayout(page);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setContentsMargins(20, 10, 20, 10);
+    return grid;
 }
 
 void AddCaptionRows(QWidget* page, QGridLayout* grid, int firstRow, std::initializer_list<CaptionRow> rows,

@@ -39,11 +39,16 @@ QWidget* NewPage(const char* name, bool pageStyle = true);
 // set-up gives it its text.
 QLabel* NewBanner(QWidget* page, const char* name, int width, int height);
 // Banner, fixed gap and content as rows 0 to 2 of a form layout.
-QFormLayout* NewBannerForm(QWidget* page, const char* name, QLabel* banner);
+QFormLayout* NewBannerForm(QWidget* page, const char* name, QLabel* banner, int gap = 10);
 // A section caption.
 QLabel* NewCaption(QWidget* page, const char* name);
 // The horizontal sunken line after a caption.
 QFrame* NewLine(QWidget* parent, const char* name);
+
+// The tab bar look the Network, Alarm and Other pages share.
+QString TabBarStyle();
+// A plain page grid with the margins 20, 10, 20, 10.
+QGridLayout* NewPageGrid(QWidget* page, const char* name);
 
 // Rows of a caption (at least captionWidth wide, at least 24 high) and its
 // value label, from firstRow down; the value spans valueSpan columns and is
