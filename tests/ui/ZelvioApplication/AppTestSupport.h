@@ -305,25 +305,6 @@ protected:
     std::vector<ModalSeen> m_seen;
 };
 
-// The business layer as shipped, with the super user logged in at start and,
-// on the first start, the demo's two recorders stored with the groups
-// "Lobby" (four cameras) and "All" (sixteen), as the device pages would
-// leave them.
-class SeededBusiness : public SuperUserBusiness {
-public:
-    void StartModules(int sdkLogLevel) override
-    {
-        CModuleShellBusiness::StartModules(sdkLogLevel);
-        if (!NoGroupsYet())
-            return;
-        const auto lobby = StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 8);
-        auto all = StoreRecorder("Branch DVR", "127.0.0.5", 8010, 8);
-        all.insert(all.begin(), lobby.begin(), lobby.end());
-        StoreGroup("Lobby", {lobby.begin(), lobby.begin() + long(std::min<size_t>(4, lobby.size()))});
-        StoreGroup("All", all);
-    }
-};
-
 // A client run whose video reaches native windows: on the X screen only.
 class XScreenClientTest : public ClientRunTest {
 protected:
