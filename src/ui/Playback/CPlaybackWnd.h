@@ -129,6 +129,8 @@ private:
     // Shows the playing/paused pair: the one given, the other hidden.
     void ShowPlayButton(bool play, bool playEnabled);
     void EnableSteps(bool on);
+    // One speed step of this window, or of the group when it plays in step.
+    void StepSpeed(bool faster);
     void SetRecordLook(bool recording);
     void SetSoundLook(bool open);
     void WriteLog(int type, const char* text, int clipLsh = -1);

@@ -389,24 +389,26 @@ void CPlaybackWnd::OnStop()
 
 void CPlaybackWnd::OnFastPlay()
 {
-    OnSelectedThis();
-    CPlaybackRemote* engine = Engine();
-    if (!engine)
-        return;
-    CPlayBackWidgetPrivate* page = d->m_pPagePrivate;
-    // Beyond 8x the engine refuses; that shows nothing.
-    if (page->IsSyncPlayback() ? page->m_pSynPlayback->SyncFast() : engine->Fast())
-        ShowSpeedText();
+    StepSpeed(true);
 }
 
 void CPlaybackWnd::OnSlowPlay()
+{
+    StepSpeed(false);
+}
+
+void CPlaybackWnd::StepSpeed(bool faster)
 {
     OnSelectedThis();
     CPlaybackRemote* engine = Engine();
     if (!engine)
         return;
     CPlayBackWidgetPrivate* page = d->m_pPagePrivate;
-    if (page->IsSyncPlayback() ? page->m_pSynPlayback->SyncSlow() : engine->Slow())
+    Zelvio::SynPlaybackRemote* group = page->IsSyncPlayback() ? page->m_pSynPlayback : nullptr;
+    // Beyond 8x or 1/8x the engine refuses; that shows nothing.
+    const bool stepped = group ? (faster ? group->SyncFast() : group->SyncSlow())
+                               : (faster ? engine->Fast() : engine->Slow());
+    if (stepped)
         ShowSpeedText();
 }
 

@@ -46,8 +46,7 @@ protected:
     {
         PlaybackWidgetTestBase::SetUp();
         ui->m_pCalendarWidget->SetSelectedDate(QDate(2026, 11, 2), QDate(2026, 11, 8));
-        QObject::connect(&m_presenter->presenter, &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
-                         m_page.get(), [this](const QString& text) { m_toasts.push_back(text); });
+        CollectToasts(&m_toasts);
     }
     void TearDown() override
     {
@@ -84,6 +83,13 @@ protected:
             CorlinkSim_AdvanceStreamTime("dvr", 200);
             return Shown(window) >= long(from) && Shown(window) < long(from) + 60;
         });
+    }
+    // The first camera searched and window 1 showing 2026-11-03 10:00.
+    bool PlayFirstCamera()
+    {
+        SearchCameras({0});
+        Click(0, At(3, 10));
+        return WaitUntilShown(0) && WaitForPicture(0, At(3, 10));
     }
     int LogCount(int type) const { return std::stoi(Logs(type)); }
     bool Toasted(const QString& text) const { return std::find(m_toasts.begin(), m_toasts.end(), text) != m_toasts.end(); }
@@ -228,10 +234,7 @@ TEST_F(PlaybackPlayTest, FastAndSlowStopAtTheirLimitsAndPlayResumesTheGroupAtNor
 
 TEST_F(PlaybackPlayTest, ASnapshotWhilePausedFailsWithoutALogAndAGoodOneIsLogged)
 {
-    SearchCameras({0});
-    Click(0, At(3, 10));
-    ASSERT_TRUE(WaitUntilShown(0));
-    ASSERT_TRUE(WaitForPicture(0, At(3, 10)));
+    ASSERT_TRUE(PlayFirstCamera());
 
     Window(0)->OnPause();
     ASSERT_TRUE(WaitForUi([&] { return Window(0)->PlayAction()->isEnabled(); }));
@@ -248,10 +251,7 @@ TEST_F(PlaybackPlayTest, ASnapshotWhilePausedFailsWithoutALogAndAGoodOneIsLogged
 
 TEST_F(PlaybackPlayTest, AClipNeedsTwoGibibytesToStartAndIsStoppedWhenTheSpaceRunsOut)
 {
-    SearchCameras({0});
-    Click(0, At(3, 10));
-    ASSERT_TRUE(WaitUntilShown(0));
-    ASSERT_TRUE(WaitForPicture(0, At(3, 10)));
+    ASSERT_TRUE(PlayFirstCamera());
     // The video folder is not made yet: its space is that of the folder above.
     const std::string video = m_dir.Dir();
 
@@ -282,10 +282,7 @@ TEST_F(PlaybackPlayTest, AClipNeedsTwoGibibytesToStartAndIsStoppedWhenTheSpaceRu
 
 TEST_F(PlaybackPlayTest, StoppingAClipIsNeverRefused)
 {
-    SearchCameras({0});
-    Click(0, At(3, 10));
-    ASSERT_TRUE(WaitUntilShown(0));
-    ASSERT_TRUE(WaitForPicture(0, At(3, 10)));
+    ASSERT_TRUE(PlayFirstCamera());
     Window(0)->OnRecord();
     ASSERT_TRUE(Engine(0)->GetPlayer().IsClips());
     CorlinkSim_AdvanceStreamTime("dvr", 1000);

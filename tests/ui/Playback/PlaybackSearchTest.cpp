@@ -65,8 +65,7 @@ protected:
         PlaybackWidgetTestBase::SetUp();
         ui->m_pCalendarWidget->SetSelectedDate(QDate(2026, 11, 2), QDate(2026, 11, 8));
         // The worker's toasts come queued, as they do to the real page.
-        QObject::connect(&m_presenter->presenter, &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
-                         m_page.get(), [this](const QString& text) { m_toasts.push_back(text); });
+        CollectToasts(&m_toasts);
     }
     void TearDown() override
     {

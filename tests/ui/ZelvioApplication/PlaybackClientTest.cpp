@@ -76,6 +76,21 @@ std::set<QDate> RecordedDays(const Zelvio::CHandle<Zelvio::CStream>& camera, con
     return days;
 }
 
+// Clicks the remote playback entry of the control panel once it is shown.
+bool ClickPlaybackInPanel(CMainWindow* window)
+{
+    auto* panel = window->findChild<CControlPanelFrame*>();
+    auto* list = panel ? panel->findChild<CListWidget*>(QStringLiteral("pOperationLWidget")) : nullptr;
+    if (!list || !list->isVisible())
+        return false;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        if (item->data(Qt::UserRole).toInt() == qZelvio::struFrameTypeData::Playback)
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+    return true;
+}
+
 std::set<QDate> MarkedDays(CCalendarWidget* calendar, const QDate& month)
 {
     std::set<QDate> days;
@@ -115,19 +130,10 @@ TEST_F(PlaybackClientTest, ThePageOpensFromTheControlPanelAndMarksTheDaysOfTheTi
             Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(qZelvio::struFrameTypeData::ControlPanel);
             stages.Next(Panel);
             return;
-        case Panel: {
-            auto* panel = window->findChild<CControlPanelFrame*>();
-            auto* list = panel ? panel->findChild<CListWidget*>(QStringLiteral("pOperationLWidget")) : nullptr;
-            if (!list || !list->isVisible())
-                return;
-            for (int row = 0; row < list->count(); ++row) {
-                QListWidgetItem* item = list->item(row);
-                if (item->data(Qt::UserRole).toInt() == qZelvio::struFrameTypeData::Playback)
-                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-            }
-            stages.Next(Page);
+        case Panel:
+            if (ClickPlaybackInPanel(window))
+                stages.Next(Page);
             return;
-        }
         case Page: {
             page = window->findChild<CPlayBackWidget*>();
             if (!page || !page->isVisible() || !stages.Stood(500))
@@ -241,19 +247,10 @@ TEST_F(PlaybackClientTest, TheLobbyCamerasAreSearchedAndPlayedAloneThenInStep)
             Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(qZelvio::struFrameTypeData::ControlPanel);
             stages.Next(Panel);
             return;
-        case Panel: {
-            auto* panel = window->findChild<CControlPanelFrame*>();
-            auto* list = panel ? panel->findChild<CListWidget*>(QStringLiteral("pOperationLWidget")) : nullptr;
-            if (!list || !list->isVisible())
-                return;
-            for (int row = 0; row < list->count(); ++row) {
-                QListWidgetItem* item = list->item(row);
-                if (item->data(Qt::UserRole).toInt() == qZelvio::struFrameTypeData::Playback)
-                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-            }
-            stages.Next(Page);
+        case Panel:
+            if (ClickPlaybackInPanel(window))
+                stages.Next(Page);
             return;
-        }
         case Page: {
             page = window->findChild<CPlayBackWidget*>();
             if (!page || !page->isVisible() || !stages.Stood(500) || !page->GroupModel()
