@@ -7,7 +7,7 @@
 // the process per second of video; ratio between them; gui_stall_ms, the
 // largest gap of a 1 ms timer on the GUI thread while the page plays.
 // BM_PlaybackSearch: search_ms (the manual time) and direct_ms, the time
-// bar filled directly; ratio between them.
+// bar filled directly; ratio, search_ms over direct_ms.
 
 #include "BenchSupport.h"
 #include "SimWorld.h"
@@ -227,7 +227,7 @@ void BM_PlaybackWindows(benchmark::State& state)
 
 void BM_PlaybackSearch(benchmark::State& state)
 {
-    double direct = 0;
+    double direct = 0, searched = 0;
     try {
         PageRig rig;
         CMultiTimeSlider* slider = rig.page->Form()->m_pMultiTimeSlider;
@@ -235,7 +235,9 @@ void BM_PlaybackSearch(benchmark::State& state)
         for (auto _ : state) {
             const Clock::time_point start = Clock::now();
             rig.Search();
-            state.SetIterationTime(ZelvioBench::Seconds(start, Clock::now()));
+            const double took = ZelvioBench::Seconds(start, Clock::now());
+            searched += took;
+            state.SetIterationTime(took);
             found = rig.page->State()->m_mapRecordPeriods;
             if (found.size() != kPageCameras)
                 throw std::runtime_error("not every camera was found");
@@ -251,7 +253,9 @@ void BM_PlaybackSearch(benchmark::State& state)
         return;
     }
     direct /= double(state.iterations());
+    searched /= double(state.iterations());
     state.counters["direct_ms"] = benchmark::Counter(direct * 1e3);
+    state.counters["ratio"] = benchmark::Counter(direct > 0 ? searched / direct : 0);
 }
 
 }  // namespace
