@@ -8,10 +8,12 @@
 #include "Playback/CPlaybackWidgetForm.h"
 #include "Playback/CPlaybackWnd.h"
 #include "CBusinessInterfaceMgr.h"
+#include "Public/CComboBox.h"
 #include "Public/Calendar/CCalendarWidget.h"
 #include "Public/TimeSlider/CMultiTimeSlider.h"
 #include "Widget/CPushButton.h"
 
+#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Playback/CPlaybackRemote.h"
 #include "Playback/SynPlaybackRemote.h"
 
@@ -290,6 +292,45 @@ TEST_F(PlaybackPlayTest, StoppingAClipIsNeverRefused)
     UtiloSim_SetFreeSpace(m_dir.Dir().c_str(), kPlayGiB);
     Window(0)->OnRecord();
     EXPECT_FALSE(Engine(0)->GetPlayer().IsClips());
+}
+
+TEST_F(PlaybackPlayTest, SelectingAWindowBringsBackItsSearchOrResetsTheConditions)
+{
+    CComboBox* types = ui->m_pRecordTypeComboBox;
+    types->setCurrentIndex(types->findData(3, Qt::UserRole));
+    ui->m_pCalendarWidget->SetSelectedDate(QDate(2026, 11, 3), QDate(2026, 11, 4));
+    SearchCameras({0});
+    QDate first;
+    QDate last;
+
+    // Window 2 has no camera: today, all types.
+    Window(1)->OnSelectedThis();
+    EXPECT_EQ(types->currentIndex(), 0);
+    ui->m_pCalendarWidget->GetSelectedDate(first, last);
+    EXPECT_EQ(first, QDate::currentDate());
+
+    Window(0)->OnSelectedThis();
+    EXPECT_EQ(types->currentIndex(), 4);
+    EXPECT_EQ(types->currentData(Qt::UserRole).toInt(), 3);
+    ui->m_pCalendarWidget->GetSelectedDate(first, last);
+    EXPECT_EQ(first, QDate(2026, 11, 3));
+    EXPECT_EQ(last, QDate(2026, 11, 4));
+}
+
+TEST_F(PlaybackPlayTest, AClickWithoutThePlaybackRightIsRefusedByName)
+{
+    SearchCameras({0});
+    Zelvio::CUserMgr* users = Zelvio::CUserMgr::Instance();
+    ASSERT_NE(users->RegisterUser("petra", "Petra-Pass-1", Zelvio::tagUserData::Operator), nullptr);
+    ASSERT_TRUE(users->Login("petra", "Petra-Pass-1"));
+    Click(0, At(3, 10));
+    // A window without an engine ignores the click.
+    Click(7, At(3, 10));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_toasts, std::vector<QString>{QString::fromUtf8(m_cameras[0]->GetStreamData().Name)
+                                             + " No remote playback privilege."});
+    EXPECT_FALSE(Playing(0));
+    EXPECT_EQ(CorlinkSim_PlaybackCount("dvr"), 0);
 }
 
 }  // namespace
