@@ -18,6 +18,12 @@
 #include <stdexcept>
 #include <string>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+#include <functional>
+
 namespace ZelvioBench {
 
 using Clock = std::chrono::steady_clock;
@@ -138,5 +144,18 @@ public:
 private:
     sqlite3* m_db = nullptr;
 };
+
+// Runs the GUI loop until the condition holds or the time-out passes.
+inline bool RunUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
 
 }  // namespace ZelvioBench

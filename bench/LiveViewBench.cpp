@@ -61,6 +61,7 @@ namespace {
 using ZelvioBench::Clock;
 using ZelvioBench::ProcessCpuSeconds;
 using ZelvioBench::RecorderWorld;
+using ZelvioBench::RunUntil;
 using ZelvioBench::RunBenchmarks;
 
 constexpr int kDevices = 4;
@@ -171,19 +172,6 @@ double Percentile(std::vector<qint64> values, double share)
     const size_t at = std::min(values.size() - 1, size_t(share * double(values.size())));
     std::nth_element(values.begin(), values.begin() + long(at), values.end());
     return double(values[at]);
-}
-
-// Runs the GUI loop until the condition holds or the time-out passes.
-bool RunUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
 }
 
 // The business layer with the super user logged in, the bench world's

@@ -142,8 +142,11 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent)
         rowNames << tr("Window") + (index + 1 < 10 ? QStringLiteral("0") : QString()) + QString::number(index + 1);
         window->SetScaleType(scale);
         connect(window, &CPlaybackWnd::SignalSearchSelected, this, &CPlayBackWidget::OnSearchSelected);
+        connect(window, &CPlaybackWnd::SignalSetPlaybackTime, this, &CPlayBackWidget::OnStartPlayback);
+        connect(window, &CPlaybackWnd::SignalSelected, this, &CPlayBackWidget::OnSelectedPlaybackWnd);
     }
     ui->m_pMultiTimeSlider->SetChartNames(rowNames);
+    connect(ui->m_pMultiTimeSlider, &CMultiTimeSlider::MouseClick, this, &CPlayBackWidget::OnStartPlayback);
     state->SetSelectWnd(0);
     state->m_pSplitManager->Init(QStringLiteral(":/template/Default.xml"), ui->m_pPlayAreaWidget, windows,
                                  Split::SPLIT_2X2_4);

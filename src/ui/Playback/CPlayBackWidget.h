@@ -65,6 +65,8 @@ protected:
 protected slots:
     void OnSearchPlayback();
     void OnSearchSelected(int iId);
+    void OnStartPlayback(int iIndex, time_t tmClick);
+    void OnSelectedPlaybackWnd(int window);
     void OnItemRightClicked(QModelIndex& index);
     void OnExpandStateChanged();
     void OnSynchronous(bool on);

@@ -107,6 +107,18 @@ bool CPlayBackWidgetPrivate::IsSyncPlayback() const
     return m_pSynPlayback && m_pSynPlayback->IsRunning();
 }
 
+int CPlayBackWidgetPrivate::GroupSpeed(int except) const
+{
+    int speed = 0;
+    for (auto entry = m_mapPlaybackRemote.cbegin(); entry != m_mapPlaybackRemote.cend(); ++entry) {
+        const int window = int(entry.key());
+        if (window == except || window >= kSyncWindows || !entry.value() || entry.value()->GetStream().Empty())
+            continue;
+        speed = entry.value()->GetPlayer().GetSpeed();
+    }
+    return speed;
+}
+
 bool CPlayBackWidgetPrivate::SyncNormal()
 {
     return m_pSynPlayback && m_pSynPlayback->SyncNormal();

@@ -64,6 +64,10 @@ public:
     CPlaybackWnd* GetSelectWnd() const;
     bool IsSyncPause() const;
     int GetSlowestPlayTimeId() const;
+    // The speed step the synchronous group plays at, seen from window
+    // except: that of the highest other window of the group with a camera,
+    // 0 when there is none.
+    int GroupSpeed(int except) const;
     // The files the window's last search found; the rows stay alive while
     // the map holds their list.
     static const std::vector<Zelvio::CPlaybackFile*>& FilesOf(const FileMap& files, int index);

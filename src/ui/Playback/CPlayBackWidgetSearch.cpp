@@ -254,5 +254,8 @@ void CPlayBackWidget::OnSearchSelected(int iId)
         return;
     const int count = int(cameras.size());
     cameras.erase(zero, cameras.end());
-    SearchIn(cameras, iId, count);
+    if (!SearchIn(cameras, iId, count))
+        return;
+    for (int window = iId; window < iId + count && window < m_pPrivate->m_vecPlaybackWnd.size(); ++window)
+        m_pPrivate->m_vecPlaybackWnd[window]->OnPlay();
 }

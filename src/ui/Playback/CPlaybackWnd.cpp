@@ -146,9 +146,36 @@ CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent)
     m_pOSDTimer = new QTimer(this);
     m_pPlayWnd->installEventFilter(this);
 
+    connect(m_pOSDTimer, &QTimer::timeout, this, &CPlaybackWnd::OnUpdateOSDTime);
+    ConnectCommands();
+
     qZelvio::CPlaybackRemoteEvent::RegisterMetaType();
     connect(this, &CPlaybackWnd::SignalPlaybackRemoteEvent, this, &CPlaybackWnd::OnPlaybackRemoteEvent,
             Qt::QueuedConnection);
+}
+
+void CPlaybackWnd::ConnectCommands()
+{
+    using Slot = void (CPlaybackWnd::*)();
+    const struct {
+        QAbstractButton* button;
+        QAction* action;
+        Slot slot;
+    } commands[] = {
+        {d->m_pPlayButton, m_pActPlay, &CPlaybackWnd::OnPlay},
+        {d->m_pPauseButton, m_pActPause, &CPlaybackWnd::OnPause},
+        {d->m_pStopButton, m_pActStop, &CPlaybackWnd::OnStop},
+        {d->m_pFastButton, m_pActFast, &CPlaybackWnd::OnFastPlay},
+        {d->m_pSlowButton, m_pActSlow, &CPlaybackWnd::OnSlowPlay},
+        {d->m_pFrameButton, m_pActFrame, &CPlaybackWnd::OnSingleFrame},
+        {m_pCaptureButton, m_pActSnapshot, &CPlaybackWnd::OnSnapshot},
+        {m_pRecordButton, m_pActRecord, &CPlaybackWnd::OnRecord},
+        {m_pSoundButton, m_pActSound, &CPlaybackWnd::OnOpenVoice},
+    };
+    for (const auto& command : commands) {
+        connect(command.button, &QAbstractButton::clicked, this, command.slot);
+        connect(command.action, &QAction::triggered, this, command.slot);
+    }
 }
 
 // The engines belong to the page state; no notice may reach a window half
@@ -413,10 +440,6 @@ void CPlaybackWnd::Update()
     emit SignalPlaybackRemoteEvent(event);
 }
 
-void CPlaybackWnd::OnPlaybackRemoteEvent(const qZelvio::CPlaybackRemoteEvent&)
-{
-    // The window's reactions to its engine's states come with playback.
-}
 
 bool CPlaybackWnd::eventFilter(QObject* watched, QEvent* event)
 {

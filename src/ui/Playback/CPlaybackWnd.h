@@ -69,6 +69,9 @@ public:
     int GetGroupLsh() const { return m_nGroupLsh; }
     QRectF GetArea() const { return QRectF(QPointF(m_dAreaLeft, m_dAreaTop), QPointF(m_dAreaRight, m_dAreaBottom)); }
     QAction* PlayAction() const { return m_pActPlay; }
+    QAction* PauseAction() const { return m_pActPause; }
+    QAction* RecordAction() const { return m_pActRecord; }
+    QString GetState() const { return m_strState; }
     QAction* DownLoadAction() const { return m_pActDownLoad; }
     QToolButton* DownLoadButton() const { return m_pDownLoadButton; }
     CSmartMenu* SmartMenu() const { return m_pSmartMenu; }
@@ -93,6 +96,16 @@ public slots:
     void OnSelectedThis();
     void OnRightMouseResponse(const QPoint& point);
     void OnPlaybackRemoteEvent(const qZelvio::CPlaybackRemoteEvent& event);
+    void OnPlay();
+    void OnPause();
+    void OnStop();
+    void OnFastPlay();
+    void OnSlowPlay();
+    void OnSingleFrame();
+    void OnSnapshot();
+    void OnRecord();
+    void OnOpenVoice();
+    void OnUpdateOSDTime();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -107,6 +120,25 @@ protected:
     void HideEvent() override;
 
 private:
+    // The state the controls take after an engine notice.
+    void ConnectCommands();
+    void SetPlayState();
+    void SetStopState(const qZelvio::CPlaybackRemoteEvent& event);
+    void UnPauseState();
+    void SetButtonState(bool on);
+    // Shows the playing/paused pair: the one given, the other hidden.
+    void ShowPlayButton(bool play, bool playEnabled);
+    void EnableSteps(bool on);
+    // One speed step of this window, or of the group when it plays in step.
+    void StepSpeed(bool faster);
+    void SetRecordLook(bool recording);
+    void SetSoundLook(bool open);
+    void WriteLog(int type, const char* text, int clipLsh = -1);
+    // The bound camera and whether the user holds the right on it; a
+    // refusal is shown with the text.
+    bool MayUse(int right, const char* refusal);
+    void Toast(const QString& text, bool link = false);
+    void ToastAndEvent(const QString& text);
     Zelvio::CPlaybackRemote* Engine() const;
     bool EngineIsPlaying() const;
     void PlaceSpeedLabel();

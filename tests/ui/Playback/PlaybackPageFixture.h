@@ -8,6 +8,7 @@
 #include "MainViewBusiness/LiveViewFixture.h"
 #include "UiTestSupport.h"
 
+#include "CBusinessInterfaceMgr.h"
 #include "Playback/CPlayBackWidget.h"
 #include "Playback/CPlaybackGroupModel.h"
 #include "Playback/CPlaybackWidgetForm.h"
@@ -125,6 +126,13 @@ protected:
     {
         m_page.reset();
         PlaybackPageTestBase::TearDown();
+    }
+
+    // The toasts the page and its windows show, queued as to the real page.
+    void CollectToasts(std::vector<QString>* toasts)
+    {
+        QObject::connect(&m_presenter->presenter, &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
+                         m_page.get(), [toasts](const QString& text) { toasts->push_back(text); });
     }
 
     std::unique_ptr<CPlayBackWidget> m_page;

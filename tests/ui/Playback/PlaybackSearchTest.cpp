@@ -27,6 +27,10 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <corlink/Corlink.h>
+
+#include <cstring>
+
 #include <algorithm>
 
 #include <memory>
@@ -61,8 +65,7 @@ protected:
         PlaybackWidgetTestBase::SetUp();
         ui->m_pCalendarWidget->SetSelectedDate(QDate(2026, 11, 2), QDate(2026, 11, 8));
         // The worker's toasts come queued, as they do to the real page.
-        QObject::connect(&m_presenter->presenter, &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
-                         m_page.get(), [this](const QString& text) { m_toasts.push_back(text); });
+        CollectToasts(&m_toasts);
     }
     void TearDown() override
     {
@@ -329,6 +332,58 @@ TEST_F(PlaybackSearchTest, ACardNumberFindsOnlyThatCardsFiles)
     ui->m_pCardCkBox->setChecked(false);
     SearchTicked();
     EXPECT_EQ(PeriodsOf(0), 6);
+}
+
+TEST_F(PlaybackSearchTest, ASmartSearchOverNoAreaNamesTheCameraAndFindsNothing)
+{
+    Check(Row(0));
+    SearchTicked();
+    ASSERT_EQ(PeriodsOf(0), 28);
+    m_toasts.clear();
+    // The window's area is empty: no motion lies inside it.
+    {
+        CPlaybackSearchThread smart(state, CPlaybackSearchThread::SmartFile);
+        smart.StartThread();
+        ASSERT_TRUE(smart.wait(10000));
+        smart.TakeOver();
+    }
+    QCoreApplication::processEvents();
+    const QString title = "Hall " + QString::fromUtf8(m_cameras[0]->GetStreamData().Name);
+    EXPECT_EQ(Count(title + " no smart file."), 1);
+    EXPECT_TRUE(state->m_mapSmartPeriods.value(0).isEmpty());
+    EXPECT_EQ(PeriodsOf(0), 28);
+}
+
+TEST_F(PlaybackSearchTest, ATagAfterTheLastRecordingIsNotFound)
+{
+    // Tags are put in through a playback of the recorder.
+    Check(Row(0));
+    SearchTicked();
+    CPlaybackRemote* engine = state->GetPlaybackRemote(0);
+    ASSERT_NE(engine, nullptr);
+    PlaybackScreen screen;
+    ASSERT_TRUE(engine->StartPlayback(&screen, 0));
+    const int32_t handle = engine->GetPlayer().GetStreamHandle();
+    ASSERT_GE(handle, 0);
+    const auto tag = [&](uint32_t day, uint32_t hour, const char* name) {
+        CORLINK_RECORD_LABEL label{};
+        label.size = sizeof(label);
+        label.time = CORLINK_TIME{2026, 11, day, hour, 0, 0};
+        std::strncpy(label.labelName, name, sizeof(label.labelName));
+        CORLINK_LABEL_IDENTIFY id{};
+        return CORLINK_InsertRecordLabel(handle, &label, &id) == 1;
+    };
+    ASSERT_TRUE(tag(3, 10, "inside"));
+    // The recordings end at midnight before the 9th.
+    ASSERT_TRUE(tag(9, 6, "after"));
+    engine->StopPlayback();
+
+    ui->m_pCalendarWidget->SetSelectedDate(QDate(2026, 11, 2), QDate(2026, 11, 9));
+    Check(Row(0));
+    SearchTicked();
+    const QList<CDateTimePair> tags = state->m_mapTagPeriods.value(0);
+    ASSERT_EQ(tags.size(), 1);
+    EXPECT_EQ(tags[0].m_begin.date(), QDate(2026, 11, 3));
 }
 
 TEST(PlaybackPeriodColours, EachRecordTypeGetsItsLevelAndColour)

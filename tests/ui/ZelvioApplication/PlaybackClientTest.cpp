@@ -1,7 +1,8 @@
 // The remote playback page in the client started in process on the demo
 // world: opened from the control panel, the first "Lobby" camera ticked, the
 // calendar marking the days its recorder holds, four titled windows and the
-// sixteen rows of the time bar on the X screen.
+// sixteen rows of the time bar on the X screen; then the "Lobby" cameras
+// searched and played, alone and in step.
 #include "AppTestSupport.h"
 #include "ClientSteps.h"
 #include "UiTestSupport.h"
@@ -16,14 +17,23 @@
 #include "Playback/CPlaybackWidgetForm.h"
 #include "Playback/CPlaybackWnd.h"
 #include "Public/Calendar/CCalendarWidget.h"
+#include "Public/TimeSlider/CMultiTimeSlider.h"
+#include "Widget/CPushButton.h"
 #include "Widget/CListWidget.h"
 #include "liveview/CInterfaceSplitManager.h"
 
 #include "Playback/CPlaybackRemote.h"
 #include "Public/CSingleton.h"
 
+#include <QCheckBox>
 #include <QDateTime>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
 
 #include <set>
 
@@ -66,6 +76,21 @@ std::set<QDate> RecordedDays(const Zelvio::CHandle<Zelvio::CStream>& camera, con
     return days;
 }
 
+// Clicks the remote playback entry of the control panel once it is shown.
+bool ClickPlaybackInPanel(CMainWindow* window)
+{
+    auto* panel = window->findChild<CControlPanelFrame*>();
+    auto* list = panel ? panel->findChild<CListWidget*>(QStringLiteral("pOperationLWidget")) : nullptr;
+    if (!list || !list->isVisible())
+        return false;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        if (item->data(Qt::UserRole).toInt() == qZelvio::struFrameTypeData::Playback)
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+    return true;
+}
+
 std::set<QDate> MarkedDays(CCalendarWidget* calendar, const QDate& month)
 {
     std::set<QDate> days;
@@ -105,19 +130,10 @@ TEST_F(PlaybackClientTest, ThePageOpensFromTheControlPanelAndMarksTheDaysOfTheTi
             Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(qZelvio::struFrameTypeData::ControlPanel);
             stages.Next(Panel);
             return;
-        case Panel: {
-            auto* panel = window->findChild<CControlPanelFrame*>();
-            auto* list = panel ? panel->findChild<CListWidget*>(QStringLiteral("pOperationLWidget")) : nullptr;
-            if (!list || !list->isVisible())
-                return;
-            for (int row = 0; row < list->count(); ++row) {
-                QListWidgetItem* item = list->item(row);
-                if (item->data(Qt::UserRole).toInt() == qZelvio::struFrameTypeData::Playback)
-                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-            }
-            stages.Next(Page);
+        case Panel:
+            if (ClickPlaybackInPanel(window))
+                stages.Next(Page);
             return;
-        }
         case Page: {
             page = window->findChild<CPlayBackWidget*>();
             if (!page || !page->isVisible() || !stages.Stood(500))
@@ -173,4 +189,153 @@ TEST_F(PlaybackClientTest, ThePageOpensFromTheControlPanelAndMarksTheDaysOfTheTi
                                    QStringLiteral(" Window03:"), QStringLiteral(" Window04:")}));
     EXPECT_FALSE(recorded.empty()) << "the demo recorder keeps a week of the first camera";
     EXPECT_EQ(marked, recorded);
+}
+
+namespace {
+
+// Whether the middle of the window's play frame differs from the empty
+// frame's grey on the grabbed screen.
+bool ShowsPlayback(const QImage& screen, CPlaybackWnd* window)
+{
+    QWidget* frame = window->PlayFrame();
+    const QPoint middle = frame->mapToGlobal(frame->rect().center());
+    return screen.pixelColor(middle) != QColor(77, 82, 86);
+}
+
+}  // namespace
+
+TEST_F(PlaybackClientTest, TheLobbyCamerasAreSearchedAndPlayedAloneThenInStep)
+{
+    enum Stage { Waiting, Panel, Page, Searching, Searched, Playing, Sync, SyncSearched, SyncPlaying, Done };
+    ClientStages<Stage> stages(Waiting);
+    CPlayBackWidget* page = nullptr;
+    bool searchDone = false;
+    int rowsWithPeriods = 0;
+    bool firstShown = false;
+    time_t clicked = 0;
+    std::vector<long> syncTimes;
+    int syncShown = 0;
+
+    const auto search = [&] {
+        searchDone = false;
+        // The wait dialog runs its own loop: outside this pass.
+        QTimer::singleShot(0, page, [&] {
+            CPlaybackGroupModel* model = page->GroupModel();
+            const QModelIndex lobby = model->index(0, 0);
+            for (int row = 0; row < model->rowCount(lobby); ++row)
+                model->setData(model->index(row, 0, lobby), Qt::Checked, Qt::CheckStateRole);
+            page->Form()->m_pSearchBtn->click();
+            searchDone = true;
+        });
+    };
+    const auto clickRow = [&] { emit page->Form()->m_pMultiTimeSlider->MouseClick(0, clicked); };
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done))
+            return;
+        if (!stages.At(Waiting) && stages.Stood(40000)) {
+            stages.Finish(Done, window);
+            return;
+        }
+        switch (stages.Current()) {
+        case Waiting:
+            // Without a window manager nothing maximizes: the whole screen, so
+            // that the camera titles fit beside the picture times.
+            window->showMaximized();
+            window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+            Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(qZelvio::struFrameTypeData::ControlPanel);
+            stages.Next(Panel);
+            return;
+        case Panel:
+            if (ClickPlaybackInPanel(window))
+                stages.Next(Page);
+            return;
+        case Page: {
+            page = window->findChild<CPlayBackWidget*>();
+            if (!page || !page->isVisible() || !stages.Stood(500) || !page->GroupModel()
+                || page->GroupModel()->rowCount() == 0)
+                return;
+            page->Form()->m_pPlayBackTreeView->expandAll();
+            search();
+            stages.Next(Searching);
+            return;
+        }
+        case Searching: {
+            if (!searchDone)
+                return;
+            CPlayBackWidgetPrivate* state = page->State();
+            rowsWithPeriods = 0;
+            for (int row = 0; row < 4; ++row)
+                rowsWithPeriods += state->m_mapRecordPeriods.value(unsigned(row)).isEmpty() ? 0 : 1;
+            const QList<CDateTimePair> periods = state->m_mapRecordPeriods.value(0);
+            if (periods.isEmpty()) {
+                stages.Finish(Done, window);
+                return;
+            }
+            // An hour before the end of the last file: the live hour is short.
+            clicked = time_t(periods.back().m_begin.toSecsSinceEpoch()) - 3600;
+            clickRow();
+            stages.Next(Playing);
+            return;
+        }
+        case Playing: {
+            if (!stages.Stood(2500))
+                return;
+            const QImage screen = XScreen();
+            firstShown = ShowsPlayback(screen, page->State()->m_vecPlaybackWnd[0]);
+            if (!firstShown && !stages.Stood(10000))
+                return;
+            Keep(screen, QStringLiteral("pb-search.png"));
+            page->Form()->m_pStopAllBtn->click();
+            page->Form()->m_pSynchronousChkBox->setChecked(true);
+            stages.Next(Sync);
+            return;
+        }
+        case Sync:
+            if (!stages.Stood(500))
+                return;
+            search();
+            stages.Next(SyncSearched);
+            return;
+        case SyncSearched:
+            if (!searchDone)
+                return;
+            clickRow();
+            stages.Next(SyncPlaying);
+            return;
+        case SyncPlaying: {
+            if (!stages.Stood(3000))
+                return;
+            const QImage screen = XScreen();
+            CPlayBackWidgetPrivate* state = page->State();
+            syncShown = 0;
+            syncTimes.clear();
+            for (int row = 0; row < 4; ++row) {
+                CPlaybackWnd* playback = state->m_vecPlaybackWnd[row];
+                if (!ShowsPlayback(screen, playback))
+                    continue;
+                ++syncShown;
+                syncTimes.push_back(long(int(state->GetPlaybackRemote(row)->GetPlayer().GetOSDTime())));
+            }
+            if (syncShown < rowsWithPeriods && !stages.Stood(12000))
+                return;
+            Keep(screen, QStringLiteral("pb-sync.png"));
+            stages.Finish(Done, window);
+            return;
+        }
+        case Done:
+            return;
+        }
+    }),
+              0);
+    EXPECT_EQ(stages.Current(), Done);
+    EXPECT_GE(rowsWithPeriods, 3);
+    EXPECT_TRUE(firstShown);
+    EXPECT_EQ(syncShown, rowsWithPeriods);
+    ASSERT_FALSE(syncTimes.empty());
+    const auto [least, most] = std::minmax_element(syncTimes.begin(), syncTimes.end());
+    // In step: no window more than the group's allowance ahead.
+    EXPECT_LE(*most - *least, 3);
+    EXPECT_GE(*least, long(clicked));
 }
