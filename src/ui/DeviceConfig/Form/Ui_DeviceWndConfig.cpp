@@ -88,6 +88,9 @@ void Ui_DeviceWndConfig::setupUi(QWidget* DeviceWndConfig)
         "border-width:4 10 5 10;color:rgb(0,0,0);} "));
     m_pListWidget->setIconSize(QSize(24, 24));
     m_pListWidget->setSpacing(0);
+    // A page name longer than the fixed width is cut at its end, not scrolled.
+    m_pListWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pListWidget->setTextElideMode(Qt::ElideRight);
     gridLayout_19->addWidget(m_pListWidget, 0, 0);
 
     horizontalLayout = new QHBoxLayout();
