@@ -55,38 +55,6 @@ struct ConfigSeen {
     int testsAfterClose = -1;
 };
 
-class DeviceConfigClientTest : public ClientRunTest {
-protected:
-    void SetUp() override
-    {
-        ClientRunTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(CorlinkSim_LoadWorldFile(DemoWorldPath(), &error)) << error;
-        // A report every few milliseconds, so both rates come at once.
-        CorlinkSim_SetFlowTestPeriod(20);
-    }
-    void TearDown() override
-    {
-        CorlinkSim_Reset();
-        ClientRunTest::TearDown();
-    }
-    // The window kept as a picture under the name, then closed with its
-    // frame's close button, as the user leaves.
-    void KeepAndClose(CDeviceConfig& config, const QString& name)
-    {
-        KeepPicture(config, name);
-        QMetaObject::invokeMethod(config.findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")),
-                                  &QAbstractButton::click, Qt::QueuedConnection);
-    }
-    // The screen, or off it the widget, kept as a picture under the name.
-    static void KeepPicture(QWidget& widget, const QString& name)
-    {
-        QCoreApplication::processEvents();
-        Keep(OnXScreen() ? XScreen() : Grab(widget), name);
-    }
-    LobbyRecorderBusiness m_business;
-};
-
 // Whether the client's step goes on: the main window is up, the test not
 // done, and it has not stood a minute at one stage (then it closes what is
 // open and is done; the checks say where it stood).
@@ -136,6 +104,67 @@ bool OpenLobbyConfig(CMainWindow* window)
     return true;
 }
 
+class DeviceConfigClientTest : public ClientRunTest {
+protected:
+    void SetUp() override
+    {
+        ClientRunTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(CorlinkSim_LoadWorldFile(DemoWorldPath(), &error)) << error;
+        // A report every few milliseconds, so both rates come at once.
+        CorlinkSim_SetFlowTestPeriod(20);
+    }
+    void TearDown() override
+    {
+        CorlinkSim_Reset();
+        ClientRunTest::TearDown();
+    }
+    // The window kept as a picture under the name, then closed with its
+    // frame's close button, as the user leaves.
+    void KeepAndClose(CDeviceConfig& config, const QString& name)
+    {
+        KeepPicture(config, name);
+        QMetaObject::invokeMethod(config.findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")),
+                                  &QAbstractButton::click, Qt::QueuedConnection);
+    }
+    // The screen, or off it the widget, kept as a picture under the name.
+    static void KeepPicture(QWidget& widget, const QString& name)
+    {
+        QCoreApplication::processEvents();
+        Keep(OnXScreen() ? XScreen() : Grab(widget), name);
+    }
+    // Runs the client, opens the Lobby DVR's configuration window from the
+    // device page and from then on hands each step the open modal and the
+    // window (null while another modal or none is up). Stage Page opens the
+    // window; stage Open begins once it shows.
+    template <typename Stage>
+    void RunConfigClient(ClientStages<Stage>& stages,
+                         const std::function<void(CMainWindow*, QWidget*, CDeviceConfig*)>& step,
+                         std::function<bool(QWidget*)> leave = IsConfigWindow)
+    {
+        RunClient(
+            m_business, 20,
+            [&]() {
+                CMainWindow* window = ShownMainWindow();
+                if (!Going(stages, window))
+                    return;
+                QWidget* modal = QApplication::activeModalWidget();
+                auto* config = qobject_cast<CDeviceConfig*>(modal);
+                if (stages.At(Stage::Page)) {
+                    if (OpenLobbyConfig(window))
+                        stages.Next(Stage::Open);
+                    return;
+                }
+                if (stages.At(Stage::Open) && (!config || !config->isVisible()))
+                    return;
+                step(window, modal, config);
+            },
+            {}, std::move(leave));
+    }
+    static bool IsConfigWindow(QWidget* modal) { return qobject_cast<CDeviceConfig*>(modal) != nullptr; }
+    LobbyRecorderBusiness m_business;
+};
+
 }  // namespace
 
 TEST_F(DeviceConfigClientTest, TheLobbyRecordersStatusShowsItsModelCountsVersionAndTwoRates)
@@ -143,21 +172,11 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersStatusShowsItsModelCountsVersion
     enum Stage { Page, Open, Shown, Done };
     ClientStages<Stage> stages(Page);
     ConfigSeen seen;
-    RunClient(
-        m_business, 20,
-        [&]() {
-            CMainWindow* window = ShownMainWindow();
-            if (!Going(stages, window))
-                return;
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget*, CDeviceConfig* config) {
             switch (stages.Current()) {
             case Page:
-                if (OpenLobbyConfig(window))
-                    stages.Next(Open);
                 return;
             case Open: {
-                auto* config = qobject_cast<CDeviceConfig*>(QApplication::activeModalWidget());
-                if (!config || !config->isVisible())
-                    return;
                 seen.opened = true;
                 const Ui_DeviceWndConfig& ui = config->Form();
                 if (ui.m_pLan1FlowLable->text().isEmpty() || ui.m_pLan2FlowLable->text().isEmpty())
@@ -185,8 +204,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersStatusShowsItsModelCountsVersion
             case Done:
                 return;
             }
-        },
-        {}, [](QWidget* modal) { return qobject_cast<CDeviceConfig*>(modal) != nullptr; });
+        });
 
     ASSERT_TRUE(seen.opened) << "stood at stage " << stages.Current();
     EXPECT_EQ(seen.type, "DVR-4P4");
@@ -214,21 +232,11 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecorderIsRenamedOnItsGeneralPageWithRetu
     const auto asked = [this](const QString& text) {
         return std::any_of(m_seen.begin(), m_seen.end(), [&text](const ModalSeen& seen) { return seen.text == text; });
     };
-    RunClient(
-        m_business, 20,
-        [&]() {
-            CMainWindow* window = ShownMainWindow();
-            if (!Going(stages, window))
-                return;
-            auto* config = qobject_cast<CDeviceConfig*>(QApplication::activeModalWidget());
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget*, CDeviceConfig* config) {
             switch (stages.Current()) {
             case Page:
-                if (OpenLobbyConfig(window))
-                    stages.Next(Open);
                 return;
             case Open: {
-                if (!config || !config->isVisible())
-                    return;
                 opened = true;
                 const Ui_DeviceWndConfig& ui = config->Form();
                 ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowGeneral);
@@ -257,8 +265,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecorderIsRenamedOnItsGeneralPageWithRetu
             case Done:
                 return;
             }
-        },
-        {}, [](QWidget* modal) { return qobject_cast<CDeviceConfig*>(modal) != nullptr; });
+        });
 
     ASSERT_TRUE(opened) << "stood at stage " << stages.Current();
     EXPECT_EQ(shownName, "Lobby DVR");
@@ -294,22 +301,11 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecorderGetsANewAccountOnItsUserPageAndSh
                 return true;
         return false;
     };
-    RunClient(
-        m_business, 20,
-        [&]() {
-            CMainWindow* window = ShownMainWindow();
-            if (!Going(stages, window))
-                return;
-            QWidget* modal = QApplication::activeModalWidget();
-            auto* config = qobject_cast<CDeviceConfig*>(modal);
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
             switch (stages.Current()) {
             case Page:
-                if (OpenLobbyConfig(window))
-                    stages.Next(Open);
                 return;
             case Open: {
-                if (!config || !config->isVisible())
-                    return;
                 const Ui_DeviceWndConfig& ui = config->Form();
                 ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowUser);
                 listed = names(ui);
@@ -371,9 +367,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecorderGetsANewAccountOnItsUserPageAndSh
                 return;
             }
         },
-        {}, [](QWidget* modal) {
-            return qobject_cast<CDeviceConfig*>(modal) != nullptr || qobject_cast<CRemoteUser*>(modal) != nullptr;
-        });
+        [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<CRemoteUser*>(modal) != nullptr; });
 
     ASSERT_GE(int(stages.Current()), int(Dialog)) << "stood at stage " << stages.Current();
     EXPECT_EQ(listed, QStringList({ "admin", "operator" }));
@@ -391,21 +385,11 @@ TEST_F(DeviceConfigClientTest, TheFormsOfTheLaterPagesStandBehindTheirHiddenRows
         { CDeviceConfig::kRowFiles, "dc-form-files.png" }, { CDeviceConfig::kRowOther, "dc-form-other.png" } };
     bool opened = false;
     std::vector<bool> rowsHidden;
-    RunClient(
-        m_business, 20,
-        [&]() {
-            CMainWindow* window = ShownMainWindow();
-            if (!Going(stages, window))
-                return;
-            auto* config = qobject_cast<CDeviceConfig*>(QApplication::activeModalWidget());
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget*, CDeviceConfig* config) {
             switch (stages.Current()) {
             case Page:
-                if (OpenLobbyConfig(window))
-                    stages.Next(Open);
                 return;
             case Open: {
-                if (!config || !config->isVisible())
-                    return;
                 opened = true;
                 const Ui_DeviceWndConfig& ui = config->Form();
                 for (const auto& picture : pictures) {
@@ -425,8 +409,7 @@ TEST_F(DeviceConfigClientTest, TheFormsOfTheLaterPagesStandBehindTheirHiddenRows
             case Done:
                 return;
             }
-        },
-        {}, [](QWidget* modal) { return qobject_cast<CDeviceConfig*>(modal) != nullptr; });
+        });
 
     ASSERT_TRUE(opened) << "stood at stage " << stages.Current();
     // No page logic serves these rows yet: their forms stand, their rows wait.
