@@ -3,6 +3,7 @@
 // 20 ms of latency per call. Counters: the device calls the opening made,
 // the time until the window shows, and that time over the calls' latency
 // alone (calls x 20 ms): the user waits for the reads, and for little else.
+#include "WidgetBenchApp.h"
 #include "BenchSupport.h"
 #include "ModelSupport.h"
 #include "SimWorld.h"
@@ -23,20 +24,9 @@ namespace {
 
 constexpr double kReferenceLatency = 0.020;
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_config_open";
-    static char* argv[] = { name, nullptr };
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void BM_ConfigOpen(benchmark::State& state)
 {
-    App();
+    ZelvioBench::WidgetApp("bench_config_open");
     const auto latency = uint32_t(state.range(0));
     AppDir dir;
     std::unique_ptr<ZelvioTest::SimWorld> world;

@@ -1,6 +1,7 @@
 // 10,000 remote log rows reaching the configuration window's log table in
 // pages of 50, each page posted to the window, appended, scrolled to and its
 // search woken, beside the same rows appended to the same table at once.
+#include "WidgetBenchApp.h"
 #include "BenchSupport.h"
 
 #include "DeviceConfig/CDeviceConfig.h"
@@ -18,19 +19,6 @@ namespace {
 
 constexpr int kRows = 10000;
 constexpr int kPage = 50;
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_config_search";
-    static char* argv[] = { name, nullptr };
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: the window's dialogs leave post routines that must
-    // not run after the benchmark library's statics are gone.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // One page of log rows as a search thread builds them.
 QList<CTreeViewItem*> LogRows(int first, int count)
@@ -54,7 +42,7 @@ QList<CTreeViewItem*> LogRows(int first, int count)
 // and appended to the table in one step. ratio = paged / once.
 void BM_ConfigSearch(benchmark::State& state)
 {
-    App();
+    ZelvioBench::WidgetApp("bench_config_search");
     CDeviceConfig window(-1, nullptr, DeviceConfigPageList {});
     window.resize(900, 660);
     window.Form().m_pStackedWidget->setCurrentIndex(CDeviceConfig::kRowLog);

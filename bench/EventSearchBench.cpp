@@ -1,6 +1,7 @@
 // 4,000 found motion events handed from the event search thread to a result
 // table in batches of 500, each acknowledged once the table took it, beside
 // the same search with the same rows built and added in one loop.
+#include "WidgetBenchApp.h"
 #include "BenchSupport.h"
 #include "ModelSupport.h"
 #include "SimWorld.h"
@@ -25,17 +26,6 @@ using namespace ZelvioBench;
 namespace {
 
 constexpr long kEvents = 4000;
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_event_search";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // A recorder whose channel 1 records a minute file with a motion event in
 // each of kEvents minutes.
@@ -80,7 +70,7 @@ private:
 // once. ratio = thread / plain over the same iterations.
 void BM_EventSearch(benchmark::State& state)
 {
-    App();
+    ZelvioBench::WidgetApp("bench_event_search");
     const long from = ZelvioTest::LocalTime(2026, 1, 1, 0, 0, 0);
     const long to = from + kEvents * 60;
     AppDir dir;

@@ -45,7 +45,7 @@ void BuildPlain(QStandardItemModel& model, const std::vector<Names>& names)
 // ratio = model / plain over the same iterations; destruction not timed.
 void BM_GroupModel(benchmark::State& state)
 {
-    App();
+    ZelvioBench::WidgetApp("bench_group_tree");
     AppDir dir;
     GenerateGroupTree(dir.DBPath());
     CSingleton<CDeviceMgr>::Instance()->InitDeviceMgr();

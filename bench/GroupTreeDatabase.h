@@ -3,6 +3,7 @@
 // A business database of 1,000 recorders of 16 channels whose 16,000
 // cameras stand spread evenly over 50 groups, for the benchmarks of the
 // group trees; the offscreen application those need.
+#include "WidgetBenchApp.h"
 #include "BenchSupport.h"
 
 #include <QApplication>
@@ -14,17 +15,6 @@ namespace ZelvioBench {
 constexpr int kDevices = 1000;
 constexpr int kChannelsPerDevice = 16;
 constexpr int kGroups = 50;
-
-inline QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_group_tree";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // Every channel of every device shown once, spread evenly over the groups.
 inline void GenerateGroupTree(const std::string& path)

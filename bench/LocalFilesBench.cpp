@@ -2,6 +2,7 @@
 // shown as the page's thumbnails with tool tips and item values, beside the
 // file manager reading the same records alone.
 
+#include "WidgetBenchApp.h"
 #include "BenchSupport.h"
 
 #include "DisplayPicture/CDisplayPicture.h"
@@ -23,23 +24,11 @@ namespace {
 constexpr int kSnapshots = 5000;
 constexpr unsigned kStream = 7;
 
-QApplication& LocalFilesApp()
-{
-    static int argc = 1;
-    static char name[] = "bench_local_files";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: the process ends with it, as the client's does.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 // Page: the records read and shown on a page on screen, its first page of
 // thumbnails built. Raw: FindSnapshotFilesByStream alone. ratio = page / raw.
 void BM_LocalSnapshots(benchmark::State& state)
 {
-    LocalFilesApp();
+    ZelvioBench::WidgetApp("bench_local_files");
     AppDir dir;
     const std::string picture = dir.File("shot.jpg");
     QImage shot(704, 576, QImage::Format_RGB32);

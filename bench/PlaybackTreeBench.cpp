@@ -39,7 +39,7 @@ void ShiftRelease(CPlaybackGroupView& view)
 // ratio = tree / plain; unchecking between rounds not timed.
 void BM_PlaybackTreeShiftClick(benchmark::State& state)
 {
-    App();
+    ZelvioBench::WidgetApp("bench_playback_tree");
     AppDir dir;
     GenerateGroupTree(dir.DBPath());
     CSingleton<CDeviceMgr>::Instance()->InitDeviceMgr();

@@ -2,6 +2,7 @@
 // QStandardItemModel of the same data shown in a QTableView: filling it,
 // scrolling through it and sorting it, all painted offscreen.
 
+#include "WidgetBenchApp.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "Public/Table/CTreeViewModel.h"
@@ -30,17 +31,6 @@ constexpr int kPageJumps = 200;
 double Seconds(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double>(to - from).count();
-}
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_table";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
 }
 
 QStringList Labels()
@@ -168,7 +158,7 @@ struct Pair {
 
 void BM_TableFill(benchmark::State& state)
 {
-    App();
+    ZelvioBench::WidgetApp("bench_table");
     const int rows = int(state.range(0));
     Pair pair;
     for (auto _ : state) {
@@ -198,7 +188,7 @@ void BM_TableFill(benchmark::State& state)
 
 void BM_TableScroll(benchmark::State& state)
 {
-    App();
+    ZelvioBench::WidgetApp("bench_table");
     const int rows = int(state.range(0));
     KitTable kit(rows);
     PlainTable plainTable(rows);
@@ -214,7 +204,7 @@ void BM_TableScroll(benchmark::State& state)
 // a proxy model over it, which the table shows in place of its own store.
 void BM_TableSort(benchmark::State& state)
 {
-    App();
+    ZelvioBench::WidgetApp("bench_table");
     const int rows = int(state.range(0));
     CTreeViewModel source(nullptr);
     source.insertColumns(0, kColumns);

@@ -2,6 +2,7 @@
 // 2,000 periods each and a one-camera bar of 5,000, beside the same
 // rectangles filled straight into a like pixmap, all offscreen.
 
+#include "WidgetBenchApp.h"
 #include "Event/CDateTimePair.h"
 #include "Public/TimeSlider/CChartView.h"
 #include "Public/TimeSlider/CMultiChartView.h"
@@ -27,17 +28,6 @@ const QDate kDay(2024, 5, 14);
 double Seconds(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double>(to - from).count();
-}
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_time_bars";
-    static char* argv[] = { name, nullptr };
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
 }
 
 // n periods spread over the day, of three record types.
@@ -115,7 +105,7 @@ struct Pair {
 
 void BM_MultiCameraBar(benchmark::State& state)
 {
-    App();
+    ZelvioBench::WidgetApp("bench_time_bars");
     const int perRow = int(state.range(0));
     CMultiTimeSlider slider;
     slider.resize(kWidth, 410);
@@ -142,7 +132,7 @@ void BM_MultiCameraBar(benchmark::State& state)
 
 void BM_OneCameraBar(benchmark::State& state)
 {
-    App();
+    ZelvioBench::WidgetApp("bench_time_bars");
     const int periods = int(state.range(0));
     CTimeSlider slider;
     slider.resize(kWidth, 60);
