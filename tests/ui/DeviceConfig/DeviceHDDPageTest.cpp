@@ -4,11 +4,13 @@
 #include "DeviceConfig/DeviceConfigFixture.h"
 
 #include "DeviceConfig/Pages/CDeviceHDDPage.h"
+#include "Dialog/CWarningDlg.h"
 #include "Public/Table/CTableView.h"
 #include "UiTestSupport.h"
 #include "Widget/CPushButton.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -245,6 +247,32 @@ TEST_F(DeviceHDDPageTest, RefusedWritesAreReportedAndSentAgain)
     EXPECT_EQ(Writes(1279, -1), 1);
     EXPECT_EQ(Writes(1279, 2), 1);
     EXPECT_FALSE(page.Quotas().Differs());
+}
+
+TEST_F(DeviceHDDPageTest, AChosenStorageModeIsSentWithTheDeviceRecordAndAsksToReboot)
+{
+    std::unique_ptr<CDeviceConfig> window = OpenHdd();
+    Ui_DeviceWndConfig& ui = window->Form();
+    ui.m_pcomboBox_StorageMode->setCurrentIndex(ui.m_pcomboBox_StorageMode->findData(1));
+    // Saved while another row is shown: the choice still counts.
+    ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowStatus);
+    QString asked;
+    AnswerNextModal<CWarningDlg>([&asked](CWarningDlg* box) {
+        asked = box->findChild<QLabel*>("m_pInfoLabel")->text();
+        box->done(0);
+    });
+    CorlinkSim_ClearCallLog();
+    window->ClickSaveBtn();
+    EXPECT_EQ(Writes(CORLINK_SET_DEVICECFG_V40, -1), 1);
+    CORLINK_DEVICECFG_V40 held {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("lobby", CORLINK_GET_DEVICECFG_V40, -1, &held, sizeof held));
+    EXPECT_EQ(held.storageMode, 1);
+    EXPECT_EQ(asked, "Save successful. The parameters will take effect after rebooting device, reboot now?");
+
+    // Nothing left to send.
+    CorlinkSim_ClearCallLog();
+    window->ClickSaveBtn();
+    EXPECT_EQ(Writes(CORLINK_SET_DEVICECFG_V40, -1), 0);
 }
 
 }  // namespace
