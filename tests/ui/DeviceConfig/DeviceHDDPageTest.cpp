@@ -3,6 +3,7 @@
 // partly refuses.
 #include "DeviceConfig/DeviceConfigFixture.h"
 
+#include "DeviceConfig/Dialogs/CHDDAttribute.h"
 #include "DeviceConfig/Pages/CDeviceHDDPage.h"
 #include "Dialog/CWarningDlg.h"
 #include "Public/Table/CTableView.h"
@@ -247,6 +248,44 @@ TEST_F(DeviceHDDPageTest, RefusedWritesAreReportedAndSentAgain)
     EXPECT_EQ(Writes(1279, -1), 1);
     EXPECT_EQ(Writes(1279, 2), 1);
     EXPECT_FALSE(page.Quotas().Differs());
+}
+
+TEST_F(DeviceHDDPageTest, ModifyingADiskMovesItToTheChosenGroup)
+{
+    ASSERT_TRUE(CorlinkSim_SetAbilityDocument("lobby", 1, kGroupCapability));
+    std::unique_ptr<CDeviceConfig> window = OpenHdd();
+    CDeviceHDDPage& page = *m_page;
+    CTableView* table = window->Form().m_pHDDTreeView;
+    ASSERT_EQ(table->GetText(2, 0), "3");
+    table->setCurrentIndex(table->model()->index(2, 0));
+    table->SetCheckState(0, 0, true);
+
+    // No disk carries the row's number any more: no dialog, nothing edited
+    // (not the first entry).
+    CORLINK_HDCFG& disks = page.Disks().Edited();
+    for (CORLINK_SINGLE_HD& disk : disks.disk)
+        disk.number += 40;
+    page.ModifyHDD();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(disks.disk[0].group, page.Disks().Loaded().disk[0].group);
+    EXPECT_EQ(disks.disk[0].attribute, page.Disks().Loaded().disk[0].attribute);
+    for (CORLINK_SINGLE_HD& disk : disks.disk)
+        disk.number -= 40;
+
+    std::vector<int> shownDisks;
+    AnswerNextModal<CHDDAttribute>([&shownDisks](CHDDAttribute* dialog) {
+        shownDisks.push_back(dialog->m_nHDDIndex);
+        dialog->m_nGroupNo = 7;
+        dialog->done(1);
+    });
+    page.ModifyHDD();
+    EXPECT_EQ(shownDisks, std::vector<int>({ 2 }));
+    EXPECT_EQ(disks.disk[2].group, 7u);
+    EXPECT_EQ(table->GetText(2, 6), "Group07");
+    EXPECT_FALSE(window->Form().m_pHDDModBtn->isEnabled());
+    EXPECT_EQ(table->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    EXPECT_TRUE(page.IsNewHDGroup(3));
+    EXPECT_FALSE(page.IsNewHDGroup(7));
 }
 
 TEST_F(DeviceHDDPageTest, AChosenStorageModeIsSentWithTheDeviceRecordAndAsksToReboot)
