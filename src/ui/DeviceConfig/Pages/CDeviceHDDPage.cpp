@@ -13,6 +13,7 @@
 #include "InfoMgr/CapabilitySet/CStreamCfgBusiness.h"
 #include "InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "InfoMgr/CapabilitySet/RAID.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Public/Table/CTableView.h"
 #include "Widget/CPushButton.h"
 
@@ -370,6 +371,9 @@ bool CDeviceHDDPage::HasPendingChanges() const
 void CDeviceHDDPage::SaveDeviceInfo_HDD()
 {
     using Log = Zelvio::tagOperationLog;
+    // A device removed while the window was open gets nothing.
+    if (Zelvio::CDeviceMgr::Instance()->FindDeviceByUserID(m_state.userId).Empty())
+        return;
     const Zelvio::CDeviceCfgBusiness business;
     const int user = m_state.userId;
     m_window.SaveItem(m_hdCfg, kEntryHDD,
