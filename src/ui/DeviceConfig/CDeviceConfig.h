@@ -95,6 +95,8 @@ public:
         AddItemLog(logType, text);
         return true;
     }
+    // The operation log of one written item (text translated in QObject).
+    void AddItemLog(Zelvio::tagOperationLog::LogTypeEnum logType, const char* text);
     // A field that failed its check: focused, the message beside it, its
     // row and page shown.
     void ShowBadField(int row, QWidget* field, const QString& message);
@@ -161,7 +163,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void AddItemLog(Zelvio::tagOperationLog::LogTypeEnum logType, const char* text);
     // Whether the login account may change the device (right 3 of its entry
     // in the edited user list; an account not listed may); otherwise the
     // text that says it may not.

@@ -75,6 +75,7 @@ const ReportWord kReportWords[] = {
     { { 23 }, QT_TRANSLATE_NOOP("CDeviceConfig", "Storage Mode ") },
     { { 38 }, QT_TRANSLATE_NOOP("CDeviceConfig", "NFS ") },
     { { 39 }, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD Group ") },
+    { { 44 }, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD Quota ") },
     { { 40 }, QT_TRANSLATE_NOOP("CDeviceConfig", "Exception ") },
     { { 42 }, QT_TRANSLATE_NOOP("CDeviceConfig", "Other ") },
     { { 41 }, QT_TRANSLATE_NOOP("CDeviceConfig", "Holiday ") },

@@ -24,7 +24,7 @@ struct CDeviceConfigState {
     // without overwrite and scaling choices.
     static constexpr unsigned short kTypeWithoutNumber = 2301;
     static constexpr unsigned short kTypeSmallRecorder = 200;
-    static constexpr int kSaveItems = 44;
+    static constexpr int kSaveItems = 45;
 
     explicit CDeviceConfigState(int userId) : userId(userId) {}
 

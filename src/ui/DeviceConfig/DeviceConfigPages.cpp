@@ -1,6 +1,7 @@
 #include "DeviceConfigPages.h"
 
 #include "Pages/CDeviceGeneralPage.h"
+#include "Pages/CDeviceHDDPage.h"
 #include "Pages/CDeviceResourcePage.h"
 #include "Pages/CDeviceUserPage.h"
 
@@ -13,6 +14,7 @@ DeviceConfigPageList DeviceConfigPages()
     return {
         MakeDeviceConfigPageEntry<CDeviceGeneralPage>(1),
         MakeDeviceConfigPageEntry<CDeviceUserPage>(5),
+        MakeDeviceConfigPageEntry<CDeviceHDDPage>(6),
         MakeDeviceConfigPageEntry<CDeviceResourcePage>(13),
     };
 }

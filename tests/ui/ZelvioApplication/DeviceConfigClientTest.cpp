@@ -6,6 +6,7 @@
 
 #include "DeviceConfig/CDeviceConfig.h"
 #include "DeviceConfig/CRemoteUser.h"
+#include "DeviceConfig/Dialogs/CHDDGroupAttribute.h"
 #include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
 #include "DeviceManage/CDeviceManage.h"
 #include "Public/CComboBox.h"
@@ -412,6 +413,73 @@ TEST_F(DeviceConfigClientTest, TheFormsOfTheLaterPagesStandBehindTheirHiddenRows
         });
 
     ASSERT_TRUE(opened) << "stood at stage " << stages.Current();
-    // No page logic serves these rows yet: their forms stand, their rows wait.
-    EXPECT_EQ(rowsHidden, std::vector<bool>(5, true));
+    // The HDD row has its page; the others' forms stand, their rows wait.
+    EXPECT_EQ(rowsHidden, std::vector<bool>({ true, true, false, true, true }));
+}
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroupsInTheirDialog)
+{
+    enum Stage { Page, Open, Table, Group, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    int rows = -1;
+    bool groupDialog = false;
+    RunClient(
+        m_business, 20,
+        [&]() {
+            CMainWindow* window = ShownMainWindow();
+            if (!Going(stages, window))
+                return;
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* config = qobject_cast<CDeviceConfig*>(modal);
+            switch (stages.Current()) {
+            case Page:
+                if (OpenLobbyConfig(window))
+                    stages.Next(Open);
+                return;
+            case Open:
+                if (!config || !config->isVisible())
+                    return;
+                config->Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowHDD);
+                stages.Next(Table);
+                return;
+            case Table: {
+                if (!config || !config->IsRowRead(CDeviceConfig::kRowHDD))
+                    return;
+                const Ui_DeviceWndConfig& ui = config->Form();
+                rows = ui.m_pHDDTreeView->GetRowCount();
+                KeepPicture(*config, QStringLiteral("hdd-page.png"));
+                QMetaObject::invokeMethod(ui.m_pHDDGroupBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Group);
+                return;
+            }
+            case Group: {
+                auto* dialog = qobject_cast<CHDDGroupAttribute*>(modal);
+                if (!dialog || !dialog->isVisible())
+                    return;
+                groupDialog = true;
+                QCoreApplication::processEvents();
+                Keep(Grab(*dialog), QStringLiteral("hdd-group.png"));
+                auto* owner = qobject_cast<CDeviceConfig*>(dialog->parentWidget());
+                dialog->reject();
+                if (owner)
+                    QMetaObject::invokeMethod(owner->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")),
+                                              &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        {}, [](QWidget* modal) {
+            return qobject_cast<CDeviceConfig*>(modal) != nullptr
+                || qobject_cast<CHDDGroupAttribute*>(modal) != nullptr;
+        });
+
+    ASSERT_GE(int(stages.Current()), int(Group)) << "stood at stage " << stages.Current();
+    EXPECT_GT(rows, 0);
+    EXPECT_TRUE(groupDialog);
 }
