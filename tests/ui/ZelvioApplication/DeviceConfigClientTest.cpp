@@ -423,22 +423,11 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroup
     ClientStages<Stage> stages(Page);
     int rows = -1;
     bool groupDialog = false;
-    RunClient(
-        m_business, 20,
-        [&]() {
-            CMainWindow* window = ShownMainWindow();
-            if (!Going(stages, window))
-                return;
-            QWidget* modal = QApplication::activeModalWidget();
-            auto* config = qobject_cast<CDeviceConfig*>(modal);
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
             switch (stages.Current()) {
             case Page:
-                if (OpenLobbyConfig(window))
-                    stages.Next(Open);
                 return;
             case Open:
-                if (!config || !config->isVisible())
-                    return;
                 config->Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowHDD);
                 stages.Next(Table);
                 return;
@@ -474,10 +463,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroup
                 return;
             }
         },
-        {}, [](QWidget* modal) {
-            return qobject_cast<CDeviceConfig*>(modal) != nullptr
-                || qobject_cast<CHDDGroupAttribute*>(modal) != nullptr;
-        });
+        [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<CHDDGroupAttribute*>(modal) != nullptr; });
 
     ASSERT_GE(int(stages.Current()), int(Group)) << "stood at stage " << stages.Current();
     EXPECT_GT(rows, 0);
