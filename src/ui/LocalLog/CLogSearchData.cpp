@@ -1,5 +1,6 @@
 #include "CLogSearchData.h"
 
+#include "EventSearch/HandleTarget.h"
 #include "Public/GuiHelper.h"
 #include "Public/Table/CTreeViewItem.h"
 
@@ -19,15 +20,7 @@ using namespace Zelvio;
 
 namespace {
 
-template <class T>
-T* Target(const CHandle<T>& handle)
-{
-    try {
-        return handle.CurrentLink().get();
-    } catch (const CHandleException&) {
-        return nullptr;
-    }
-}
+using qZelvio::HandleTarget;
 
 std::string UserNameOf(uint32_t userLSH)
 {
@@ -37,8 +30,19 @@ std::string UserNameOf(uint32_t userLSH)
 
 std::string DeviceNameOf(const CHandle<CDevice>& device)
 {
-    CDevice* target = Target(device);
+    CDevice* target = HandleTarget(device);
     return target ? std::string(target->m_struDevice.Name) : std::string();
+}
+
+// The fields every kind of record has.
+template <class Record>
+CLogSearchData Common(const Record& record)
+{
+    CLogSearchData row;
+    row.HappenTime = record.HappenTime;
+    row.Content = record.Content;
+    row.UserName = UserNameOf(record.CurrentUserLSH);
+    return row;
 }
 
 QString Text(const std::string& text)
@@ -50,16 +54,13 @@ QString Text(const std::string& text)
 
 CLogSearchData CLogSearchData::FromAlarm(const tagALarmLog& record)
 {
-    CLogSearchData row;
-    row.HappenTime = record.HappenTime;
-    row.Content = record.Content;
-    row.UserName = UserNameOf(record.CurrentUserLSH);
+    CLogSearchData row = Common(record);
     row.AlarmDetail = record.Details;
     row.Comment = record.Comment;
     const CHandle<CDevice> device = CDeviceMgr::Instance()->FindDevice(record.DeviceLSH);
-    if (CDevice* target = Target(device)) {
+    if (CDevice* target = HandleTarget(device)) {
         row.ServerName = target->m_struDevice.Name;
-        if (CChannel* channel = Target(target->FindChannel(record.ChannelLSH)))
+        if (CChannel* channel = HandleTarget(target->FindChannel(record.ChannelLSH)))
             row.ChannelName = channel->m_struChannel.Name;
     }
     return row;
@@ -67,10 +68,7 @@ CLogSearchData CLogSearchData::FromAlarm(const tagALarmLog& record)
 
 CLogSearchData CLogSearchData::FromOperation(const tagOperationLog& record)
 {
-    CLogSearchData row;
-    row.HappenTime = record.HappenTime;
-    row.Content = record.Content;
-    row.UserName = UserNameOf(record.CurrentUserLSH);
+    CLogSearchData row = Common(record);
     row.DeviceLSH = record.DeviceLSH;
     row.GroupLSH = record.GroupLSH;
     row.StreamLSH = record.StreamLSH;
@@ -84,25 +82,21 @@ CLogSearchData CLogSearchData::FromOperation(const tagOperationLog& record)
     CHandle<CStream> stream;
     CHandle<CChannel> channel;
     if (CGroupMgr::Instance()->FindGroupAndStream(group, stream, record.StreamLSH)) {
-        if (CStream* camera = Target(stream)) {
+        if (CStream* camera = HandleTarget(stream)) {
             channel = camera->m_hChannel;
-            if (CChannel* target = Target(channel))
+            if (CChannel* target = HandleTarget(channel))
                 row.ChannelName = target->m_struChannel.Name;
         }
     }
     row.ServerName = record.DeviceLSH != uint32_t(-1)
         ? DeviceNameOf(CDeviceMgr::Instance()->FindDevice(record.DeviceLSH))
-        : (Target(channel) ? DeviceNameOf(CDeviceMgr::Instance()->FindDevice(channel)) : std::string());
+        : (HandleTarget(channel) ? DeviceNameOf(CDeviceMgr::Instance()->FindDevice(channel)) : std::string());
     return row;
 }
 
 CLogSearchData CLogSearchData::FromSystem(const tagSystemLog& record)
 {
-    CLogSearchData row;
-    row.HappenTime = record.HappenTime;
-    row.Content = record.Content;
-    row.UserName = UserNameOf(record.CurrentUserLSH);
-    return row;
+    return Common(record);
 }
 
 CTreeViewItem* CLogSearchData::MakeRow(int id, bool alarm) const
