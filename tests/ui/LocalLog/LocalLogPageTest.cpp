@@ -311,4 +311,30 @@ TEST_F(LocalLogPageTest, ActionCellsOpenTheirFiles)
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
 }
+// Alarm records fill the 10,000 rows before the decoder records, which
+// would come first by time; what is shown is sorted oldest first.
+TEST_F(LocalLogPageTest, AlarmRowsAreCutBeforeDecoderRows)
+{
+    Zelvio::CLocalLogMgr* logs = Zelvio::CLocalLogMgr::Instance();
+    const unsigned int channel = m_device->GetChannel(0)->m_struChannel.LSH;
+    for (int i = 0; i < CLogSearchThread::kMaxRows; ++i)
+        logs->AddAlarmLog(DeviceKey(), channel, unsigned(-1), unsigned(-1), long(m_base + 20000 - i),
+                          Zelvio::tagALarmLog::AlarmIn, "alarm", "detail", UserKey("admin"));
+    for (int i = 0; i < 5; ++i)
+        logs->AddAlarmLog(unsigned(-1), unsigned(-1), unsigned(-1), 7, long(m_base + i),
+                          Zelvio::tagALarmLog::AlarmIn, "decoder", "", UserKey("admin"));
+    logs->ExecuteCmd();
+
+    CLocalLogWidget page;
+    Box(page, "pUserCbox")->setCurrentIndex(0);
+    SetSpan(page, QDateTime::fromSecsSinceEpoch(m_base), QDateTime::fromSecsSinceEpoch(m_base + 86400));
+    page.on_pSearchBtn_clicked();
+    ASSERT_EQ(Table(page)->model()->rowCount(), CLogSearchThread::kMaxRows);
+    EXPECT_EQ(Cell(page, 0, 2), "alarm");
+    EXPECT_EQ(Cell(page, CLogSearchThread::kMaxRows - 1, 2), "alarm");
+    EXPECT_LT(Cell(page, 0, 1), Cell(page, CLogSearchThread::kMaxRows - 1, 1));
+    EXPECT_EQ(Cell(page, 0, 5), "detail") << "the alarm's detail";
+    EXPECT_EQ(Cell(page, 0, 4), "Lobby DVR");
+}
+
 }  // namespace
