@@ -21,10 +21,7 @@ CEventSearchThread::~CEventSearchThread()
     StopThread();
     wait();
     // A batch still unclaimed can no longer reach its receiver, which owns
-    // this thread and is going.
-    std::lock_guard<std::mutex> lock(m_mutex);
-    qDeleteAll(m_unclaimed);
-    m_unclaimed.clear();
+    // this thread and is going; the hand-over frees it.
 }
 
 void CEventSearchThread::RegisterMetaTypes()
@@ -53,38 +50,28 @@ void CEventSearchThread::StartThread()
 {
     if (isRunning())
         return;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_bStop = false;
-    }
+    m_handOver.Reset();
     start(QThread::InheritPriority);
 }
 
 void CEventSearchThread::StartNow()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_bAcknowledged = true;
-    m_wake.notify_one();
+    m_handOver.Acknowledge();
 }
 
 void CEventSearchThread::StopThread()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_bStop = true;
-    m_wake.notify_one();
+    m_handOver.Stop();
 }
 
 void CEventSearchThread::ClaimBatch(const QList<CTreeViewItem*>& items)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!items.isEmpty() && !m_unclaimed.isEmpty() && items.first() == m_unclaimed.first())
-        m_unclaimed.clear();
+    m_handOver.Claim(items);
 }
 
 bool CEventSearchThread::IsStopFlagSet() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_bStop;
+    return m_handOver.IsStopped();
 }
 
 void CEventSearchThread::run()
@@ -100,8 +87,7 @@ void CEventSearchThread::run()
         const uint64_t code = engine ? engine->GetLastErrorCode() : 0;
         emit SendSearchError(
             Zelvio::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(uint32_t(code >> 32), uint32_t(code)));
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_bStop = true;
+        m_handOver.SetStopped();
         return;
     }
 
@@ -116,14 +102,11 @@ void CEventSearchThread::run()
         int position = 0;
         QList<CDateTimePair> periods;
         for (;;) {
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                if (m_bStop)
-                    break;
-                if (total == 0) {
-                    m_bStop = true;
-                    break;
-                }
+            if (m_handOver.IsStopped())
+                break;
+            if (total == 0) {
+                m_handOver.SetStopped();
+                break;
             }
             const int batchEnd = std::min(position + kBatchSize, total);
             QList<CTreeViewItem*> rows;
@@ -138,24 +121,15 @@ void CEventSearchThread::run()
                 rows.append(row);
                 periods.append(CDateTimePair(from, to));
             }
-            {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                m_unclaimed = rows;
-                m_bAcknowledged = false;
+            m_handOver.HandOver(rows, [&] {
                 emit SetTimeToView(periods);
                 emit SetInfoToView(rows, batchEnd, total);
-                // The lock is held from the hand-over to the wait, so an
-                // acknowledgement cannot come in between and be lost.
-                m_wake.wait(lock, [this] { return m_bAcknowledged || m_bStop; });
-            }
+            });
             position = batchEnd;
-            if (position >= total) {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_bStop = true;
-            }
+            if (position >= total)
+                m_handOver.SetStopped();
         }
     }
     emit SendWriteOver();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_bStop = false;
+    m_handOver.Reset();
 }

@@ -10,9 +10,7 @@
 #include <QString>
 #include <QThread>
 
-#include <condition_variable>
-#include <mutex>
-
+#include "Public/Table/CRowPageHandOver.h"
 #include "Public/Table/CTreeViewItem.h"
 
 namespace Zelvio {
@@ -62,15 +60,6 @@ private:
     Zelvio::CHandle<Zelvio::CAlarmIn> m_hAlarmIn;
     long m_lBegin = 0;
     long m_lEnd = 0;
-    // Standard types rather than Qt's: the thread sanitizer sees their
-    // locking, also the unlock and relock inside a wait.
-    std::condition_variable m_wake;
-    bool m_bStop = false;
-    // Set by StartNow for the batch last handed out, so that a spurious
-    // wake-up does not pass for the page's acknowledgement.
-    bool m_bAcknowledged = false;
-    mutable std::mutex m_mutex;
     bool m_bCameraMode = true;
-    // The last batch handed out and not yet claimed; guarded by m_mutex.
-    QList<CTreeViewItem*> m_unclaimed;
+    CRowPageHandOver m_handOver;
 };

@@ -12,6 +12,7 @@
 #include "MainView/CMainViewMulit.h"
 #include "Playback/CPlayBackWidget.h"
 #include "ImportView/CImportStream.h"
+#include "LocalLog/CLocalLogWidget.h"
 #include "NVRMgr/CNVRManage.h"
 #include "SMSMgr/CSMSManage.h"
 #include "StreamConfig/CStreamConfig.h"
@@ -117,6 +118,8 @@ CBaseFrame* CreatePage(int type)
         return new CNVRManage;
     case Type::SMSManagement:
         return new CSMSManage;
+    case Type::LocalLogSearch:
+        return new CLocalLogWidget;
     default:
         break;
     }
