@@ -61,6 +61,7 @@ CPlaybackDownLoad::CPlaybackDownLoad(CPlayBackWidgetPrivate* page, int windowInd
     m_pCheckTimer->setInterval(1000);
     SetShowCloseBtn(true);
     resize(650, 640);
+    connect(m_ui->m_pStopBtn, &QPushButton::clicked, this, &CPlaybackDownLoad::OnStopDonload);
     connect(m_ui->m_pCancelBtn, &QPushButton::clicked, this, &QWidget::close);
 
     m_pFileModel = NewTable(m_ui->m_pFileView,
@@ -159,6 +160,15 @@ void CPlaybackDownLoad::InitDownloadFiles()
     for (size_t row = 0; row < found.size(); ++row)
         InsertLabelFile(int(row), found[row]);
     OnUpdateDownloadBtnState();
+}
+
+void CPlaybackDownLoad::OnStopDonload()
+{
+    Zelvio::CPlaybackRemote* remote = Remote();
+    if (!remote)
+        return;
+    remote->StopDownload();
+    m_pCheckTimer->stop();
 }
 
 void CPlaybackDownLoad::OnRevItems(QList<QStandardItem*> row)

@@ -67,6 +67,8 @@ signals:
     void SignalBeginDownLoad();
 
 public slots:
+    // Stops the window's download; nothing without an engine.
+    void OnStopDonload();
     void OnRevItems(QList<QStandardItem*> row);
     void OnUpdateDownloadBtnState();
     void OnSelectFileSizeChanged();

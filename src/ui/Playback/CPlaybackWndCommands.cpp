@@ -3,6 +3,7 @@
 // command caused come back later through the queued event of Update.
 #include "CPlaybackWnd.h"
 
+#include "CPlaybackDownLoad.h"
 #include "CPlayBackWidgetPrivate.h"
 #include "CPlaybackWndPrivate.h"
 #include "CSmartMenu.h"
@@ -474,6 +475,18 @@ void CPlaybackWnd::OnRecord()
         if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
             presenter->ShowLastErrorInfo(engine, m_strStreamName, tr("start recording failed."), this);
     }
+}
+
+void CPlaybackWnd::OnDownLoad()
+{
+    OnSelectedThis();
+    if (!MayUse(Zelvio::tagPermissionData::DownloadRemoteFile, QT_TR_NOOP("No remote download privilege.")))
+        return;
+    if (!m_pDownLoadDlg)
+        m_pDownLoadDlg = new CPlaybackDownLoad(d->m_pPagePrivate, int(m_uWndId), this);
+    m_pDownLoadDlg->SetDownLoadTitle(m_strWndName + m_strGroupName + QStringLiteral(" ") + m_strStreamName);
+    m_pDownLoadDlg->InitDownloadFiles();
+    m_pDownLoadDlg->show();
 }
 
 void CPlaybackWnd::OnOpenVoice()

@@ -7,17 +7,21 @@
 #include "Playback/CPlaybackDownLoad.h"
 #include "Playback/CPlaybackDownloadForm.h"
 #include "Playback/CPlaybackWidgetForm.h"
+#include "Playback/CPlaybackWnd.h"
 #include "Public/CDateTimeEdit.h"
 #include "Public/Calendar/CCalendarWidget.h"
 #include "Public/Table/CStandardItemModel.h"
 #include "Widget/CPushButton.h"
 #include "CBusinessInterfaceMgr.h"
 
+#include "InfoMgr/UserMgr/CUserMgr.h"
+
 #include "Playback/CDVRContinuousFile.h"
 
 #include "Public/GuiHelper.h"
 #include "TestSupport.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -25,6 +29,7 @@
 #include <QDateTime>
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -280,4 +285,41 @@ TEST_F(PlaybackDownloadDialogTest, ResetClearsThePeriodsAndTheNextOpeningRefills
     EXPECT_TRUE(m_dialog->Form()->m_pSpeedLineEdit->text().isEmpty());
     m_dialog->InitDownloadFiles();
     EXPECT_EQ(m_dialog->FileModel()->rowCount(), int(FoundFiles().size()));
+}
+
+TEST_F(PlaybackDownloadDialogTest, TheWindowOpensOneDialogTitledAnewAndItsResetClearsIt)
+{
+    CPlaybackWnd* window = state->m_vecPlaybackWnd[0];
+    window->DownLoadAction()->trigger();
+    CPlaybackDownLoad* dialog = window->DownLoadDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->DownLoadTitle().startsWith(QStringLiteral(" Window01:")));
+    EXPECT_TRUE(dialog->DownLoadTitle().endsWith(
+        QStringLiteral(" ") + QString::fromUtf8(m_cameras[0]->GetStreamData().Name)));
+    EXPECT_EQ(dialog->FileModel()->rowCount(), int(FoundFiles().size()));
+    dialog->FileModel()->item(0, 0)->setCheckState(Qt::Checked);
+    dialog->Form()->PeriodBox(2)->setChecked(true);
+    dialog->close();
+    window->DownLoadButton()->click();
+    EXPECT_EQ(window->DownLoadDialog(), dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->FileModel()->item(0, 0)->checkState(), Qt::Checked);
+
+    window->Reset();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialog->NeedsFilling());
+    EXPECT_FALSE(dialog->Form()->PeriodBox(2)->isChecked());
+}
+
+TEST_F(PlaybackDownloadDialogTest, WithoutTheDownloadRightTheWindowRefusesByName)
+{
+    Zelvio::CUserMgr* users = Zelvio::CUserMgr::Instance();
+    ASSERT_NE(users->RegisterUser("olga", "Olga-Pass-1", Zelvio::tagUserData::Operator), nullptr);
+    ASSERT_TRUE(users->Login("olga", "Olga-Pass-1"));
+    state->m_vecPlaybackWnd[0]->DownLoadAction()->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state->m_vecPlaybackWnd[0]->DownLoadDialog(), nullptr);
+    EXPECT_EQ(m_toasts, std::vector<QString>{QString::fromUtf8(m_cameras[0]->GetStreamData().Name) +
+                                             " No remote download privilege."});
 }
