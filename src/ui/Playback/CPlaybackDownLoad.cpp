@@ -59,6 +59,9 @@ CPlaybackDownLoad::CPlaybackDownLoad(CPlayBackWidgetPrivate* page, int windowInd
 
     m_pCheckTimer = new QTimer(this);
     m_pCheckTimer->setInterval(1000);
+    connect(m_pCheckTimer, &QTimer::timeout, this, &CPlaybackDownLoad::OnDownLoadCheck);
+    connect(m_ui->m_pDownloadBtn, &QPushButton::clicked, this, &CPlaybackDownLoad::OnDownLoad);
+    connect(m_ui->m_pSetSpeedBtn, &QPushButton::clicked, this, &CPlaybackDownLoad::OnSetFlowControl);
     SetShowCloseBtn(true);
     resize(650, 640);
     connect(m_ui->m_pStopBtn, &QPushButton::clicked, this, &CPlaybackDownLoad::OnStopDonload);
@@ -101,10 +104,16 @@ void CPlaybackDownLoad::SetDownLoadTitle(QString title)
     SetTitle(tr("Files download") + QStringLiteral("(") + title + QStringLiteral(")"));
 }
 
-void CPlaybackDownLoad::Notice(const QString& text)
+void CPlaybackDownLoad::Notice(const QString& text, bool isPath)
 {
     if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
-        presenter->ShowInformationAtScreenRightBottom(text, this, false);
+        presenter->ShowInformationAtScreenRightBottom(text, this, isPath);
+}
+
+void CPlaybackDownLoad::NoticeAndEvent(const QString& text)
+{
+    if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
+        presenter->ShowInfoAtRightBottomANDAddEvent(text, this, false);
 }
 
 Zelvio::CPlaybackRemote* CPlaybackDownLoad::Remote() const

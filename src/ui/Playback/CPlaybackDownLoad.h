@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dialog/CBaseDialog.h"
+#include "Event/CPlaybackRemoteEvent.h"
 
 #include <QList>
 #include <QPointer>
@@ -20,6 +21,7 @@ class Ui_CPlaybackDownloadClass;
 
 namespace Zelvio {
 class CPlaybackFile;
+class CPlaybackFileList;
 class CPlaybackRemote;
 }  // namespace Zelvio
 
@@ -56,6 +58,20 @@ public:
     bool CheckTimeOverlap();
     void UpdateState(bool downloading);
 
+    // A run: the checked files, then each checked period, then the checked
+    // tags, one kind after the other.
+    void DownloadSwitch();
+    void DownloadByFile();
+    void DownloadByTime();
+    void DownloadByTag();
+    // The disk guard while a file is fetched: under 2 GiB the run stops.
+    bool IsEnableDownLoad();
+    void InitTimeDownLoadProgress();
+    void CheckTimeDownLoadProgress(unsigned position);
+    int Mode() const { return m_iMode; }
+    QTimer* CheckTimer() const { return m_pCheckTimer; }
+    static constexpr int kResumeRole = Qt::UserRole + 111;
+
     // For the window and tests.
     Ui_CPlaybackDownloadClass* Form() const { return m_ui.get(); }
     CStandardItemModel* FileModel() const { return m_pFileModel; }
@@ -69,13 +85,24 @@ signals:
 public slots:
     // Stops the window's download; nothing without an engine.
     void OnStopDonload();
+    void OnDownLoad();
+    void OnDownLoadCheck();
+    void OnPlaybackRemoteEvent(const qZelvio::CPlaybackRemoteEvent& event);
+    void OnSetFlowControl();
     void OnRevItems(QList<QStandardItem*> row);
     void OnUpdateDownloadBtnState();
     void OnSelectFileSizeChanged();
 
 private:
     Zelvio::CPlaybackRemote* Remote() const;
-    void Notice(const QString& text);
+    void Notice(const QString& text, bool isPath = false);
+    void NoticeAndEvent(const QString& text);
+    void WriteLog(int type, const QString& text, const qZelvio::CPlaybackRemoteEvent& event);
+    void DownloadRows(int mode, const CStandardItemModel* model, const Zelvio::CPlaybackFileList& files);
+    void StartedOrFailed(bool started);
+    void EndOfRun();
+    // The run status cell of an engine index, null when out of range.
+    QStandardItem* RunStatus(int index) const;
     static uint64_t CheckedSize(const CStandardItemModel* model);
     static int HeaderState(const CStandardItemModel* model);
     bool AnyPeriodChecked() const;

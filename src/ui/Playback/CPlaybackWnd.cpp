@@ -449,6 +449,10 @@ void CPlaybackWnd::Update()
         = d->m_pPagePrivate->GetPlaybackRemoteEvent(int(m_uWndId), unsigned(m_nGroupLsh), unsigned(m_nStreamLsh));
     if (event.GetState() == 0)
         return;
+    if (event.GetState() >= 21 && event.GetState() <= 26) {
+        emit SignalPlaybackDownLoadEvent(event);
+        return;
+    }
     emit SignalPlaybackRemoteEvent(event);
 }
 

@@ -110,6 +110,7 @@ public slots:
     void OnRecord();
     void OnOpenVoice();
     void OnDownLoad();
+    void OnSetDownState();
     void OnUpdateOSDTime();
 
 protected:

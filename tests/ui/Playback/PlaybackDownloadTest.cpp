@@ -29,6 +29,7 @@
 #include <QDateTime>
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -322,4 +323,34 @@ TEST_F(PlaybackDownloadDialogTest, WithoutTheDownloadRightTheWindowRefusesByName
     EXPECT_EQ(state->m_vecPlaybackWnd[0]->DownLoadDialog(), nullptr);
     EXPECT_EQ(m_toasts, std::vector<QString>{QString::fromUtf8(m_cameras[0]->GetStreamData().Name) +
                                              " No remote download privilege."});
+}
+
+TEST_F(PlaybackDownloadDialogTest, OnePressFetchesTheFilesThenEachPeriodAndEndsCompleted)
+{
+    CPlaybackWnd* window = state->m_vecPlaybackWnd[0];
+    window->DownLoadAction()->trigger();
+    CPlaybackDownLoad* dialog = window->DownLoadDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->FileModel()->item(0, 0)->setCheckState(Qt::Checked);
+    Ui_CPlaybackDownloadClass* form = dialog->Form();
+    const QDateTime begin = QDateTime::fromSecsSinceEpoch(FoundFiles()[0]->BegTime);
+    form->PeriodBox(0)->setChecked(true);
+    form->BeginEdit(0)->setDateTime(begin.addSecs(60));
+    form->EndEdit(0)->setDateTime(begin.addSecs(120));
+    form->PeriodBox(1)->setChecked(true);
+    form->BeginEdit(1)->setDateTime(begin.addSecs(600));
+    form->EndEdit(1)->setDateTime(begin.addSecs(660));
+    m_toasts.clear();
+    form->m_pDownloadBtn->click();
+    const QString done = dialog->DownLoadTitle() + QStringLiteral("Download Completed.");
+    ASSERT_TRUE(WaitForUi([&] { return std::find(m_toasts.begin(), m_toasts.end(), done) != m_toasts.end(); },
+                          30000));
+    EXPECT_EQ(dialog->FileModel()->item(0, 4)->text(), QStringLiteral("Download Completed"));
+    EXPECT_EQ(dialog->FileModel()->item(0, 0)->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(form->PeriodBox(0)->isChecked());
+    EXPECT_FALSE(form->PeriodBox(1)->isChecked());
+    EXPECT_EQ(dialog->Mode(), 1);
+    EXPECT_FALSE(dialog->CheckTimer()->isActive());
+    EXPECT_EQ(Logs(804), "3");
+    EXPECT_EQ(Logs(805), "3");
 }
