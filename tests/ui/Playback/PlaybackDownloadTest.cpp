@@ -354,3 +354,26 @@ TEST_F(PlaybackDownloadDialogTest, OnePressFetchesTheFilesThenEachPeriodAndEndsC
     EXPECT_EQ(Logs(804), "3");
     EXPECT_EQ(Logs(805), "3");
 }
+
+TEST_F(PlaybackDownloadDialogTest, APeriodWithoutRecordingsIsDroppedSilentlyAndSetNeedsARun)
+{
+    state->m_vecPlaybackWnd[0]->DownLoadAction()->trigger();
+    CPlaybackDownLoad* dialog = state->m_vecPlaybackWnd[0]->DownLoadDialog();
+    ASSERT_NE(dialog, nullptr);
+    Ui_CPlaybackDownloadClass* form = dialog->Form();
+    form->PeriodBox(0)->setChecked(true);
+    form->BeginEdit(0)->setDateTime(QDateTime(QDate(2026, 10, 1), QTime(10, 0)));
+    form->EndEdit(0)->setDateTime(QDateTime(QDate(2026, 10, 1), QTime(11, 0)));
+    m_toasts.clear();
+    form->m_pDownloadBtn->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->PeriodBox(0)->isChecked());
+    EXPECT_FALSE(dialog->CheckTimer()->isActive());
+    EXPECT_TRUE(m_toasts.empty());
+    EXPECT_EQ(Logs(804), "0");
+
+    form->m_pSpeedLineEdit->setText(QStringLiteral("512"));
+    dialog->OnSetFlowControl();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_toasts, std::vector<QString>{QStringLiteral("Flow control set when downloading.")});
+}
