@@ -11,10 +11,13 @@
 #include "Public/CDateTimeEdit.h"
 #include "Public/Calendar/CCalendarWidget.h"
 #include "Public/Table/CStandardItemModel.h"
+#include "Public/Table/CTableView.h"
 #include "Widget/CPushButton.h"
 #include "CBusinessInterfaceMgr.h"
 
 #include "InfoMgr/UserMgr/CUserMgr.h"
+
+#include <corlink/CorlinkSim.h>
 
 #include "Playback/CDVRContinuousFile.h"
 
@@ -376,4 +379,26 @@ TEST_F(PlaybackDownloadDialogTest, APeriodWithoutRecordingsIsDroppedSilentlyAndS
     dialog->OnSetFlowControl();
     QCoreApplication::processEvents();
     EXPECT_EQ(m_toasts, std::vector<QString>{QStringLiteral("Flow control set when downloading.")});
+}
+
+TEST_F(PlaybackDownloadDialogTest, AStopInsideAFileMarksItManualStopAndLogsTheEnd)
+{
+    state->m_vecPlaybackWnd[0]->DownLoadAction()->trigger();
+    CPlaybackDownLoad* dialog = state->m_vecPlaybackWnd[0]->DownLoadDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("dvr", 0));
+    for (int row = 0; row < 3; ++row)
+        dialog->FileModel()->item(row, 0)->setCheckState(Qt::Checked);
+    dialog->Form()->m_pDownloadBtn->click();
+    ASSERT_TRUE(WaitForUi([&] { return dialog->FileModel()->item(0, 4)->text() == QStringLiteral("Downloading"); },
+                          20000));
+    EXPECT_TRUE(dialog->Form()->m_pStopBtn->isEnabled());
+    EXPECT_FALSE(dialog->Form()->m_pFileView->isEnabled());
+    dialog->Form()->m_pStopBtn->click();
+    ASSERT_TRUE(WaitForUi([&] { return dialog->FileModel()->item(0, 4)->text() == QStringLiteral("Manual Stop"); }));
+    EXPECT_EQ(dialog->FileModel()->item(1, 4)->text(), QStringLiteral("Wait"));
+    EXPECT_EQ(dialog->FileModel()->item(0, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(Logs(805), "1");
+    EXPECT_TRUE(dialog->Form()->m_pFileView->isEnabled());
+    CorlinkSim_SetPlaybackAllowance("dvr", -1);
 }
