@@ -44,4 +44,15 @@ void CPlaybackFileList::clear()
     m_stores.clear();
 }
 
+CPlaybackFileList CPlaybackFileList::Picked(const std::vector<size_t>& positions) const
+{
+    CPlaybackFileList picked;
+    picked.m_stores = m_stores;
+    for (size_t position : positions) {
+        if (position < m_files.size())
+            picked.m_files.push_back(m_files[position]);
+    }
+    return picked;
+}
+
 }  // namespace Zelvio

@@ -37,6 +37,8 @@ public:
     CPlaybackFile* back() const { return m_files.back(); }
     std::vector<CPlaybackFile*>::const_iterator begin() const { return m_files.begin(); }
     std::vector<CPlaybackFile*>::const_iterator end() const { return m_files.end(); }
+    // The records at the positions, in that order, sharing this list's stores.
+    CPlaybackFileList Picked(const std::vector<size_t>& positions) const;
     // Lets the records go (they live on in other lists that hold them).
     void clear();
 

@@ -1,5 +1,6 @@
 #include "CPlaybackWnd.h"
 
+#include "CPlaybackDownLoad.h"
 #include "CPlayBackWidgetPrivate.h"
 #include "CPlaybackWndPrivate.h"
 #include "CSmartMenu.h"
@@ -171,6 +172,7 @@ void CPlaybackWnd::ConnectCommands()
         {m_pCaptureButton, m_pActSnapshot, &CPlaybackWnd::OnSnapshot},
         {m_pRecordButton, m_pActRecord, &CPlaybackWnd::OnRecord},
         {m_pSoundButton, m_pActSound, &CPlaybackWnd::OnOpenVoice},
+        {m_pDownLoadButton, m_pActDownLoad, &CPlaybackWnd::OnDownLoad},
     };
     for (const auto& command : commands) {
         connect(command.button, &QAbstractButton::clicked, this, command.slot);
@@ -293,10 +295,20 @@ void CPlaybackWnd::SetStream(const CHandle<CStream>& camera)
     UpdateTitleName();
 }
 
+CPlaybackDownLoad* CPlaybackWnd::DownLoadDialog() const
+{
+    return m_pDownLoadDlg.data();
+}
+
 void CPlaybackWnd::Reset()
 {
     d->m_pPagePrivate->m_mapToolMode[int(m_uWndId)] = 0;
     HideEvent();
+    if (m_pDownLoadDlg) {
+        m_pDownLoadDlg->OnStopDonload();
+        m_pDownLoadDlg->hide();
+        m_pDownLoadDlg->Reset();
+    }
     SetStream(CHandle<CStream>());
 }
 
@@ -437,6 +449,10 @@ void CPlaybackWnd::Update()
         = d->m_pPagePrivate->GetPlaybackRemoteEvent(int(m_uWndId), unsigned(m_nGroupLsh), unsigned(m_nStreamLsh));
     if (event.GetState() == 0)
         return;
+    if (event.GetState() >= 21 && event.GetState() <= 26) {
+        emit SignalPlaybackDownLoadEvent(event);
+        return;
+    }
     emit SignalPlaybackRemoteEvent(event);
 }
 

@@ -7,6 +7,7 @@
 #include "Public/CHandle.h"
 #include "Public/CObserver.h"
 
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 
@@ -14,6 +15,7 @@
 #include <memory>
 
 class CPlayBackWidgetPrivate;
+class CPlaybackDownLoad;
 class CPlaybackWndPrivate;
 class CSmartMenu;
 class CSpeedLabel;
@@ -74,6 +76,8 @@ public:
     QString GetState() const { return m_strState; }
     QAction* DownLoadAction() const { return m_pActDownLoad; }
     QToolButton* DownLoadButton() const { return m_pDownLoadButton; }
+    // Made by the first permitted download request, kept for the window's life.
+    CPlaybackDownLoad* DownLoadDialog() const;
     CSmartMenu* SmartMenu() const { return m_pSmartMenu; }
     CTagMenu* TagMenu() const { return m_pTagMenu; }
     CSpeedLabel* SpeedLabel() const { return m_pSpeedLabel; }
@@ -105,6 +109,8 @@ public slots:
     void OnSnapshot();
     void OnRecord();
     void OnOpenVoice();
+    void OnDownLoad();
+    void OnSetDownState();
     void OnUpdateOSDTime();
 
 protected:
@@ -166,6 +172,7 @@ private:
     QAction* m_pActFrame = nullptr;
     QAction* m_pActZoom = nullptr;
     QAction* m_pActDownLoad = nullptr;
+    QPointer<CPlaybackDownLoad> m_pDownLoadDlg;
     QAction* m_pActSnapshot = nullptr;
     QAction* m_pActRecord = nullptr;
     QAction* m_pActSound = nullptr;

@@ -3,6 +3,7 @@
 // command caused come back later through the queued event of Update.
 #include "CPlaybackWnd.h"
 
+#include "CPlaybackDownLoad.h"
 #include "CPlayBackWidgetPrivate.h"
 #include "CPlaybackWndPrivate.h"
 #include "CSmartMenu.h"
@@ -474,6 +475,29 @@ void CPlaybackWnd::OnRecord()
         if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
             presenter->ShowLastErrorInfo(engine, m_strStreamName, tr("start recording failed."), this);
     }
+}
+
+void CPlaybackWnd::OnDownLoad()
+{
+    OnSelectedThis();
+    if (!MayUse(Zelvio::tagPermissionData::DownloadRemoteFile, QT_TR_NOOP("No remote download privilege.")))
+        return;
+    if (!m_pDownLoadDlg) {
+        m_pDownLoadDlg = new CPlaybackDownLoad(d->m_pPagePrivate, int(m_uWndId), this);
+        connect(m_pDownLoadDlg, &CPlaybackDownLoad::SignalBeginDownLoad, this, &CPlaybackWnd::OnSetDownState);
+    }
+    m_pDownLoadDlg->SetDownLoadTitle(m_strWndName + m_strGroupName + QStringLiteral(" ") + m_strStreamName);
+    m_pDownLoadDlg->InitDownloadFiles();
+    m_pDownLoadDlg->show();
+}
+
+void CPlaybackWnd::OnSetDownState()
+{
+    // Only the dialog of the last run hears the engine's download states.
+    disconnect(this, &CPlaybackWnd::SignalPlaybackDownLoadEvent, nullptr, nullptr);
+    if (m_pDownLoadDlg)
+        connect(this, &CPlaybackWnd::SignalPlaybackDownLoadEvent, m_pDownLoadDlg.data(),
+                &CPlaybackDownLoad::OnPlaybackRemoteEvent, Qt::QueuedConnection);
 }
 
 void CPlaybackWnd::OnOpenVoice()

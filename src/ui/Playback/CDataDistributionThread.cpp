@@ -1,0 +1,95 @@
+#include "CDataDistributionThread.h"
+
+#include "Public/GuiHelper.h"
+
+#include "Playback/CPlaybackFile.h"
+
+#include <QDateTime>
+#include <QMetaType>
+#include <QMutexLocker>
+#include <QStandardItem>
+
+namespace {
+
+QString DistributionTimeText(long seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+}  // namespace
+
+CDataDistributionThread::CDataDistributionThread(const std::vector<Zelvio::CPlaybackFile*>& files, QObject* parent)
+    : QThread(parent), m_files(files)
+{
+    qRegisterMetaType<QList<QStandardItem*>>("QList<QStandardItem*>");
+}
+
+CDataDistributionThread::~CDataDistributionThread()
+{
+    StopThread();
+    wait();
+    for (const QList<QStandardItem*>& row : std::as_const(m_undelivered))
+        qDeleteAll(row);
+}
+
+void CDataDistributionThread::StartThread()
+{
+    if (isRunning())
+        return;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_bStop = false;
+    }
+    start(QThread::InheritPriority);
+}
+
+void CDataDistributionThread::StopThread()
+{
+    QMutexLocker lock(&m_mutex);
+    m_bStop = true;
+    m_wait.wakeOne();
+}
+
+void CDataDistributionThread::OnStartNow()
+{
+    QMutexLocker lock(&m_mutex);
+    m_wait.wakeOne();
+}
+
+bool CDataDistributionThread::TakeRow(const QList<QStandardItem*>& row)
+{
+    QMutexLocker lock(&m_mutex);
+    return m_undelivered.removeOne(row);
+}
+
+QList<QStandardItem*> CDataDistributionThread::BuildRow(const Zelvio::CPlaybackFile& file, int index)
+{
+    auto* number = new QStandardItem(QString::number(index + 1));
+    number->setCheckable(true);
+    number->setCheckState(Qt::Unchecked);
+    number->setData(QVariant::fromValue<quint32>(file.FileSize), Qt::UserRole + 112);
+    QList<QStandardItem*> row{number, new QStandardItem(DistributionTimeText(file.BegTime)),
+                              new QStandardItem(DistributionTimeText(file.EndTime)),
+                              new QStandardItem(qZelvio::GetFileSize(file.FileSize)), new QStandardItem(tr("Wait"))};
+    for (QStandardItem* cell : row)
+        cell->setEditable(false);
+    return row;
+}
+
+void CDataDistributionThread::run()
+{
+    const int count = int(m_files.size());
+    for (int index = 0; index < count; ++index) {
+        QList<QStandardItem*> row = BuildRow(*m_files[size_t(index)], index);
+        QMutexLocker lock(&m_mutex);
+        m_undelivered.append(row);
+        emit SignalProgressChanged(index, count);
+        emit SignalSendItems(row);
+        // Held since before the hand-over, so the receiver's wake-up cannot come first.
+        if (!m_bStop)
+            m_wait.wait(&m_mutex);
+    }
+    emit SendFinished();
+    QMutexLocker lock(&m_mutex);
+    m_bStop = false;
+}

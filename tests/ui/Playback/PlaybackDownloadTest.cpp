@@ -1,0 +1,404 @@
+// The download dialog of a playback window: the file rows handed over one at
+// a time by their worker thread, the lists, the periods and their checks.
+#include "PlaybackPageFixture.h"
+
+#include "Playback/CDataDistributionThread.h"
+#include "Playback/CPlayBackWidgetPrivate.h"
+#include "Playback/CPlaybackDownLoad.h"
+#include "Playback/CPlaybackDownloadForm.h"
+#include "Playback/CPlaybackWidgetForm.h"
+#include "Playback/CPlaybackWnd.h"
+#include "Public/CDateTimeEdit.h"
+#include "Public/Calendar/CCalendarWidget.h"
+#include "Public/Table/CStandardItemModel.h"
+#include "Public/Table/CTableView.h"
+#include "Widget/CPushButton.h"
+#include "CBusinessInterfaceMgr.h"
+
+#include "InfoMgr/UserMgr/CUserMgr.h"
+
+#include <corlink/CorlinkSim.h>
+
+#include "Playback/CDVRContinuousFile.h"
+
+#include "Public/GuiHelper.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QDateTime>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace ZelvioTest;
+
+namespace {
+
+// Takes the rows as the dialog does: appends, then asks for the next.
+struct DownloadRowSink {
+    QStandardItemModel model;
+    QList<std::pair<int, int>> progress;
+    bool finished = false;
+
+    void Attach(CDataDistributionThread& thread, bool answer)
+    {
+        QObject::connect(&thread, &CDataDistributionThread::SignalProgressChanged, &model,
+                         [this](int index, int count) { progress.append({index, count}); });
+        QObject::connect(&thread, &CDataDistributionThread::SendFinished, &model, [this] { finished = true; });
+        QObject::connect(&thread, &CDataDistributionThread::SignalSendItems, &model,
+                         [this, &thread, answer](QList<QStandardItem*> row) {
+                             if (!answer || !thread.TakeRow(row))
+                                 return;
+                             model.appendRow(row);
+                             thread.OnStartNow();
+                         });
+    }
+};
+
+bool PumpDownloadRowsUntil(const std::function<bool()>& condition)
+{
+    return WaitFor([&] {
+        QCoreApplication::processEvents();
+        return condition();
+    });
+}
+
+std::vector<std::unique_ptr<Zelvio::CPlaybackFile>> DownloadRowFiles(int count)
+{
+    std::vector<std::unique_ptr<Zelvio::CPlaybackFile>> files;
+    const long base = QDateTime(QDate(2026, 12, 18), QTime(10, 0)).toSecsSinceEpoch();
+    for (int i = 0; i < count; ++i)
+        files.push_back(std::make_unique<Zelvio::CDVRContinuousFile>("f", 1024u * 1024u * unsigned(i + 1),
+                                                                     base + i * 600, base + i * 600 + 599, 0, false));
+    return files;
+}
+
+std::vector<Zelvio::CPlaybackFile*> DownloadRowPointers(const std::vector<std::unique_ptr<Zelvio::CPlaybackFile>>& files)
+{
+    std::vector<Zelvio::CPlaybackFile*> pointers;
+    for (const auto& file : files)
+        pointers.push_back(file.get());
+    return pointers;
+}
+
+}  // namespace
+
+TEST(PlaybackDownloadRows, HandsOverEveryFileInListOrderAndThenFinishes)
+{
+    for (int count : {0, 1, 3}) {
+        SCOPED_TRACE(count);
+        const auto files = DownloadRowFiles(count);
+        DownloadRowSink sink;
+        CDataDistributionThread thread(DownloadRowPointers(files), nullptr);
+        sink.Attach(thread, true);
+        thread.StartThread();
+        ASSERT_TRUE(PumpDownloadRowsUntil([&] { return sink.finished; }));
+        ASSERT_TRUE(thread.wait(10000));
+
+        ASSERT_EQ(sink.model.rowCount(), count);
+        ASSERT_EQ(sink.progress.size(), count);
+        for (int row = 0; row < count; ++row) {
+            EXPECT_EQ(sink.progress[row], std::make_pair(row, count));
+            const QStandardItem* number = sink.model.item(row, 0);
+            EXPECT_EQ(number->text(), QString::number(row + 1));
+            EXPECT_TRUE(number->isCheckable());
+            EXPECT_EQ(number->checkState(), Qt::Unchecked);
+            EXPECT_EQ(number->data(Qt::UserRole + 112).toUInt(), files[size_t(row)]->FileSize);
+            EXPECT_EQ(sink.model.item(row, 1)->text(),
+                      QDateTime::fromSecsSinceEpoch(files[size_t(row)]->BegTime).toString("yyyy-MM-dd hh:mm:ss"));
+            EXPECT_EQ(sink.model.item(row, 2)->text(),
+                      QDateTime::fromSecsSinceEpoch(files[size_t(row)]->EndTime).toString("yyyy-MM-dd hh:mm:ss"));
+            EXPECT_EQ(sink.model.item(row, 3)->text(), qZelvio::GetFileSize(files[size_t(row)]->FileSize));
+            EXPECT_EQ(sink.model.item(row, 4)->text(), QStringLiteral("Wait"));
+            for (int column = 0; column < 5; ++column)
+                EXPECT_FALSE(sink.model.item(row, column)->isEditable());
+        }
+    }
+}
+
+TEST(PlaybackDownloadRows, WaitsForEachRowToBeTakenBeforeBuildingTheNext)
+{
+    const auto files = DownloadRowFiles(3);
+    QList<QList<QStandardItem*>> received;
+    CDataDistributionThread thread(DownloadRowPointers(files), nullptr);
+    QObject::connect(&thread, &CDataDistributionThread::SignalSendItems, &thread,
+                     [&](QList<QStandardItem*> row) { received.append(row); });
+    thread.StartThread();
+    ASSERT_TRUE(PumpDownloadRowsUntil([&] { return received.size() == 1; }));
+    // Nobody asked for the next row: the worker stays asleep.
+    for (int spin = 0; spin < 20; ++spin)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(received.size(), 1);
+    EXPECT_TRUE(thread.isRunning());
+    ASSERT_TRUE(thread.TakeRow(received[0]));
+    EXPECT_FALSE(thread.TakeRow(received[0]));
+    qDeleteAll(received[0]);
+    thread.OnStartNow();
+    ASSERT_TRUE(PumpDownloadRowsUntil([&] { return received.size() == 2; }));
+    // The thread is destroyed holding rows nobody took: freed with it (ASan).
+}
+
+TEST(PlaybackDownloadRows, DestroyedWhileWaitingItEndsAndFreesTheRowsNeverTaken)
+{
+    const auto files = DownloadRowFiles(4);
+    int received = 0;
+    auto thread = std::make_unique<CDataDistributionThread>(DownloadRowPointers(files), nullptr);
+    QObject::connect(thread.get(), &CDataDistributionThread::SignalSendItems, thread.get(),
+                     [&](QList<QStandardItem*>) { ++received; });
+    thread->StartThread();
+    ASSERT_TRUE(PumpDownloadRowsUntil([&] { return received == 1; }));
+    ASSERT_TRUE(thread->isRunning());
+    // The destructor wakes the waiting worker, which sends the rest without
+    // waiting; all four rows stay the thread's and go with it (ASan, TSan).
+    thread.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(received, 1);
+}
+
+namespace {
+
+// A searched window and its download dialog.
+class PlaybackDownloadDialogTest : public PlaybackWidgetTestBase {
+protected:
+    void SetUp() override
+    {
+        PlaybackWidgetTestBase::SetUp();
+        ui->m_pCalendarWidget->SetSelectedDate(QDate(2026, 11, 2), QDate(2026, 11, 3));
+        CollectToasts(&m_toasts);
+        Check(Row(0));
+        ui->m_pSearchBtn->click();
+        QCoreApplication::processEvents();
+        m_toasts.clear();
+        m_dialog = std::make_unique<CPlaybackDownLoad>(state, 0, state->m_vecPlaybackWnd[0]);
+    }
+    void TearDown() override
+    {
+        m_dialog.reset();
+        PlaybackWidgetTestBase::TearDown();
+    }
+    const std::vector<Zelvio::CPlaybackFile*>& FoundFiles() const
+    {
+        return CPlayBackWidgetPrivate::FilesOf(state->m_mapRecordFiles, 0);
+    }
+    void SetPeriod(int period, const QTime& begin, const QTime& end)
+    {
+        Ui_CPlaybackDownloadClass* form = m_dialog->Form();
+        form->PeriodBox(period)->setChecked(true);
+        form->BeginEdit(period)->setDateTime(QDateTime(QDate(2026, 11, 2), begin));
+        form->EndEdit(period)->setDateTime(QDateTime(QDate(2026, 11, 2), end));
+    }
+    int HeaderState() const
+    {
+        return m_dialog->FileModel()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt();
+    }
+
+    std::vector<QString> m_toasts;
+    std::unique_ptr<CPlaybackDownLoad> m_dialog;
+};
+
+}  // namespace
+
+TEST_F(PlaybackDownloadDialogTest, FillsTheWindowsFilesOnceAndCheckingARowEnablesDownload)
+{
+    m_dialog->SetDownLoadTitle(QStringLiteral(" Window01:Lobby Camera 01"));
+    EXPECT_EQ(m_dialog->DownLoadTitle(), QStringLiteral(" Window01:Lobby Camera 01"));
+    ASSERT_FALSE(FoundFiles().empty());
+    m_dialog->InitDownloadFiles();
+    CStandardItemModel* files = m_dialog->FileModel();
+    ASSERT_EQ(files->rowCount(), int(FoundFiles().size()));
+    for (int row = 0; row < files->rowCount(); ++row)
+        EXPECT_EQ(files->item(row, 0)->data(CPlaybackDownLoad::kSizeRole).toUInt(), FoundFiles()[size_t(row)]->FileSize);
+    EXPECT_FALSE(m_dialog->NeedsFilling());
+    EXPECT_FALSE(m_dialog->Form()->m_pDownloadBtn->isEnabled());
+
+    files->item(1, 0)->setCheckState(Qt::Checked);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(HeaderState(), 1);
+    EXPECT_TRUE(m_dialog->Form()->m_pDownloadBtn->isEnabled());
+    EXPECT_EQ(m_dialog->GetFileSizeByFile(), FoundFiles()[1]->FileSize);
+    EXPECT_EQ(m_dialog->Form()->m_pAllFileLabel->text(), qZelvio::GetFileSize(FoundFiles()[1]->FileSize));
+    EXPECT_FALSE(m_dialog->Form()->m_pHardSpaceLabel->text().isEmpty());
+    files->item(1, 0)->setCheckState(Qt::Unchecked);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(HeaderState(), 0);
+    EXPECT_FALSE(m_dialog->Form()->m_pDownloadBtn->isEnabled());
+
+    // A second opening keeps the rows and their state.
+    files->item(0, 0)->setCheckState(Qt::Checked);
+    m_dialog->InitDownloadFiles();
+    EXPECT_EQ(files->item(0, 0)->checkState(), Qt::Checked);
+}
+
+TEST_F(PlaybackDownloadDialogTest, PeriodsThatShareAnInstantOrRunBackwardsAreRefusedByName)
+{
+    m_dialog->InitDownloadFiles();
+    struct PeriodCase {
+        QTime firstBegin, firstEnd, secondBegin, secondEnd;
+        bool refused;
+        QString notice;
+    };
+    const PeriodCase cases[] = {
+        {QTime(10, 0), QTime(11, 0), QTime(11, 0), QTime(12, 0), true, QStringLiteral("The time cross.")},
+        {QTime(10, 0), QTime(12, 0), QTime(10, 30), QTime(11, 0), true, QStringLiteral("The time cross.")},
+        {QTime(10, 0), QTime(11, 0), QTime(11, 0, 1), QTime(12, 0), false, QString()},
+        {QTime(12, 0), QTime(12, 0), QTime(13, 0), QTime(14, 0), true,
+         QStringLiteral("The segment 1 the start time should be earlier than end time.")},
+    };
+    for (const PeriodCase& c : cases) {
+        SCOPED_TRACE(c.notice.toStdString() + c.secondBegin.toString().toStdString());
+        m_toasts.clear();
+        SetPeriod(0, c.firstBegin, c.firstEnd);
+        SetPeriod(1, c.secondBegin, c.secondEnd);
+        EXPECT_EQ(m_dialog->CheckTimeOverlap(), c.refused);
+        QCoreApplication::processEvents();
+        if (c.refused)
+            EXPECT_EQ(m_toasts, std::vector<QString>{c.notice});
+        else
+            EXPECT_TRUE(m_toasts.empty());
+    }
+    EXPECT_TRUE(m_dialog->Form()->m_pDownloadBtn->isEnabled());
+}
+
+TEST_F(PlaybackDownloadDialogTest, ResetClearsThePeriodsAndTheNextOpeningRefills)
+{
+    m_dialog->InitDownloadFiles();
+    for (int period = 0; period < Ui_CPlaybackDownloadClass::kPeriodCount; ++period)
+        SetPeriod(period, QTime(1 + 2 * period, 0), QTime(2 + 2 * period, 0));
+    m_dialog->Form()->m_pSpeedLineEdit->setText(QStringLiteral("512"));
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    m_dialog->Reset();
+    EXPECT_TRUE(m_dialog->NeedsFilling());
+    for (int period = 0; period < Ui_CPlaybackDownloadClass::kPeriodCount; ++period) {
+        Ui_CPlaybackDownloadClass* form = m_dialog->Form();
+        EXPECT_FALSE(form->PeriodBox(period)->isChecked());
+        EXPECT_FALSE(form->BeginEdit(period)->isEnabled());
+        EXPECT_GE(form->BeginEdit(period)->dateTime(), before);
+        EXPECT_LE(form->BeginEdit(period)->dateTime(), QDateTime::currentDateTime().addSecs(1));
+        EXPECT_EQ(form->EndEdit(period)->dateTime(), QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
+    }
+    EXPECT_TRUE(m_dialog->Form()->m_pSpeedLineEdit->text().isEmpty());
+    m_dialog->InitDownloadFiles();
+    EXPECT_EQ(m_dialog->FileModel()->rowCount(), int(FoundFiles().size()));
+}
+
+TEST_F(PlaybackDownloadDialogTest, TheWindowOpensOneDialogTitledAnewAndItsResetClearsIt)
+{
+    CPlaybackWnd* window = state->m_vecPlaybackWnd[0];
+    window->DownLoadAction()->trigger();
+    CPlaybackDownLoad* dialog = window->DownLoadDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->DownLoadTitle().startsWith(QStringLiteral(" Window01:")));
+    EXPECT_TRUE(dialog->DownLoadTitle().endsWith(
+        QStringLiteral(" ") + QString::fromUtf8(m_cameras[0]->GetStreamData().Name)));
+    EXPECT_EQ(dialog->FileModel()->rowCount(), int(FoundFiles().size()));
+    dialog->FileModel()->item(0, 0)->setCheckState(Qt::Checked);
+    dialog->Form()->PeriodBox(2)->setChecked(true);
+    dialog->close();
+    window->DownLoadButton()->click();
+    EXPECT_EQ(window->DownLoadDialog(), dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->FileModel()->item(0, 0)->checkState(), Qt::Checked);
+
+    window->Reset();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialog->NeedsFilling());
+    EXPECT_FALSE(dialog->Form()->PeriodBox(2)->isChecked());
+}
+
+TEST_F(PlaybackDownloadDialogTest, WithoutTheDownloadRightTheWindowRefusesByName)
+{
+    Zelvio::CUserMgr* users = Zelvio::CUserMgr::Instance();
+    ASSERT_NE(users->RegisterUser("olga", "Olga-Pass-1", Zelvio::tagUserData::Operator), nullptr);
+    ASSERT_TRUE(users->Login("olga", "Olga-Pass-1"));
+    state->m_vecPlaybackWnd[0]->DownLoadAction()->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state->m_vecPlaybackWnd[0]->DownLoadDialog(), nullptr);
+    EXPECT_EQ(m_toasts, std::vector<QString>{QString::fromUtf8(m_cameras[0]->GetStreamData().Name) +
+                                             " No remote download privilege."});
+}
+
+TEST_F(PlaybackDownloadDialogTest, OnePressFetchesTheFilesThenEachPeriodAndEndsCompleted)
+{
+    CPlaybackWnd* window = state->m_vecPlaybackWnd[0];
+    window->DownLoadAction()->trigger();
+    CPlaybackDownLoad* dialog = window->DownLoadDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->FileModel()->item(0, 0)->setCheckState(Qt::Checked);
+    Ui_CPlaybackDownloadClass* form = dialog->Form();
+    const QDateTime begin = QDateTime::fromSecsSinceEpoch(FoundFiles()[0]->BegTime);
+    form->PeriodBox(0)->setChecked(true);
+    form->BeginEdit(0)->setDateTime(begin.addSecs(60));
+    form->EndEdit(0)->setDateTime(begin.addSecs(120));
+    form->PeriodBox(1)->setChecked(true);
+    form->BeginEdit(1)->setDateTime(begin.addSecs(600));
+    form->EndEdit(1)->setDateTime(begin.addSecs(660));
+    m_toasts.clear();
+    form->m_pDownloadBtn->click();
+    const QString done = dialog->DownLoadTitle() + QStringLiteral("Download Completed.");
+    ASSERT_TRUE(WaitForUi([&] { return std::find(m_toasts.begin(), m_toasts.end(), done) != m_toasts.end(); },
+                          30000));
+    EXPECT_EQ(dialog->FileModel()->item(0, 4)->text(), QStringLiteral("Download Completed"));
+    EXPECT_EQ(dialog->FileModel()->item(0, 0)->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(form->PeriodBox(0)->isChecked());
+    EXPECT_FALSE(form->PeriodBox(1)->isChecked());
+    EXPECT_EQ(dialog->Mode(), 1);
+    EXPECT_FALSE(dialog->CheckTimer()->isActive());
+    EXPECT_EQ(Logs(804), "3");
+    EXPECT_EQ(Logs(805), "3");
+}
+
+TEST_F(PlaybackDownloadDialogTest, APeriodWithoutRecordingsIsDroppedSilentlyAndSetNeedsARun)
+{
+    state->m_vecPlaybackWnd[0]->DownLoadAction()->trigger();
+    CPlaybackDownLoad* dialog = state->m_vecPlaybackWnd[0]->DownLoadDialog();
+    ASSERT_NE(dialog, nullptr);
+    Ui_CPlaybackDownloadClass* form = dialog->Form();
+    form->PeriodBox(0)->setChecked(true);
+    form->BeginEdit(0)->setDateTime(QDateTime(QDate(2026, 10, 1), QTime(10, 0)));
+    form->EndEdit(0)->setDateTime(QDateTime(QDate(2026, 10, 1), QTime(11, 0)));
+    m_toasts.clear();
+    form->m_pDownloadBtn->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->PeriodBox(0)->isChecked());
+    EXPECT_FALSE(dialog->CheckTimer()->isActive());
+    EXPECT_TRUE(m_toasts.empty());
+    EXPECT_EQ(Logs(804), "0");
+
+    form->m_pSpeedLineEdit->setText(QStringLiteral("512"));
+    dialog->OnSetFlowControl();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_toasts, std::vector<QString>{QStringLiteral("Flow control set when downloading.")});
+}
+
+TEST_F(PlaybackDownloadDialogTest, AStopInsideAFileMarksItManualStopAndLogsTheEnd)
+{
+    state->m_vecPlaybackWnd[0]->DownLoadAction()->trigger();
+    CPlaybackDownLoad* dialog = state->m_vecPlaybackWnd[0]->DownLoadDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("dvr", 0));
+    for (int row = 0; row < 3; ++row)
+        dialog->FileModel()->item(row, 0)->setCheckState(Qt::Checked);
+    dialog->Form()->m_pDownloadBtn->click();
+    ASSERT_TRUE(WaitForUi([&] { return dialog->FileModel()->item(0, 4)->text() == QStringLiteral("Downloading"); },
+                          20000));
+    EXPECT_TRUE(dialog->Form()->m_pStopBtn->isEnabled());
+    EXPECT_FALSE(dialog->Form()->m_pFileView->isEnabled());
+    dialog->Form()->m_pStopBtn->click();
+    ASSERT_TRUE(WaitForUi([&] { return dialog->FileModel()->item(0, 4)->text() == QStringLiteral("Manual Stop"); }));
+    EXPECT_EQ(dialog->FileModel()->item(1, 4)->text(), QStringLiteral("Wait"));
+    EXPECT_EQ(dialog->FileModel()->item(0, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(Logs(805), "1");
+    EXPECT_TRUE(dialog->Form()->m_pFileView->isEnabled());
+    CorlinkSim_SetPlaybackAllowance("dvr", -1);
+}
