@@ -7,6 +7,8 @@
 #include <QImageReader>
 
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 using ZelvioTest::TempDir;
@@ -556,4 +558,75 @@ TEST_F(SimConfigTest, WrittenBlocksReachTheRestOfTheDevice)
     EXPECT_EQ(v40.device.recycleRecord, 1u);
     EXPECT_EQ(v40.deviceType, 186);
     EXPECT_EQ(std::string(v40.typeName, strnlen(v40.typeName, sizeof v40.typeName)), "DVR-4P4");
+}
+
+TEST_F(SimConfigTest, RebootTakesTheDeviceOffLineUntilItEnds)
+{
+    ASSERT_EQ(CORLINK_RebootDVR(m_user), 1);
+    EXPECT_EQ(CorlinkSim_RebootCount("dvr"), 1);
+    EXPECT_EQ(CORLINK_RebootDVR(m_user), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 7u);
+    EXPECT_LT(Login("127.0.0.2", 8000), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 7u);
+    ASSERT_TRUE(CorlinkSim_EndReboot("dvr"));
+    m_user = Login("127.0.0.2", 8000);
+    ASSERT_GE(m_user, 0);
+
+    // With a reboot time the device comes back by itself.
+    ASSERT_TRUE(CorlinkSim_SetRebootTime("dvr", 1));
+    ASSERT_EQ(CORLINK_RebootDVR(m_user), 1);
+    EXPECT_EQ(CorlinkSim_RebootCount("dvr"), 2);
+    int32_t again = -1;
+    for (int i = 0; i < 200 && again < 0; ++i)
+        again = Login("127.0.0.2", 8000);
+    EXPECT_GE(again, 0);
+}
+
+TEST_F(SimConfigTest, ConfigFileBringsBackTheDeviceAndRefusesForeignFiles)
+{
+    TempDir dir;
+    const std::string path = dir.Dir() + "dvr.bin";
+    std::vector<uint8_t> before = Get(1100, -1, 180);
+    ASSERT_EQ(CORLINK_GetConfigFile(m_user, path.c_str()), 1);
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.compare(0, 4, "ZVCF"), 0);
+    EXPECT_EQ(bytes.find("Demo12345"), std::string::npos);
+
+    std::vector<uint8_t> renamed = before;
+    memcpy(renamed.data() + 4, "Renamed", 8);
+    ASSERT_EQ(CORLINK_SetDVRConfig(m_user, 1101, -1, renamed.data(), 180), 1);
+
+    // Any damage refuses the whole file, and nothing is applied.
+    struct Damage {
+        const char* what;
+        size_t offset;  // from the start; npos: the file cut short
+    };
+    const Damage damages[] = {
+        { "magic", 0 }, { "version", 4 }, { "type", 8 }, { "a block", 200 }, { "checksum", bytes.size() - 1 },
+        { "cut", std::string::npos },
+    };
+    for (const Damage& damage : damages) {
+        std::string bad = bytes;
+        if (damage.offset == std::string::npos)
+            bad.resize(bad.size() / 2);
+        else
+            bad[damage.offset] = char(bad[damage.offset] ^ 0x5A);
+        const std::string badPath = dir.Dir() + "bad.bin";
+        std::ofstream(badPath, std::ios::binary | std::ios::trunc) << bad;
+        EXPECT_EQ(CORLINK_SetConfigFile(m_user, badPath.c_str()), 0) << damage.what;
+        EXPECT_EQ(CORLINK_GetLastError(), 17u) << damage.what;
+        EXPECT_EQ(Get(1100, -1, 180), renamed) << damage.what;
+    }
+    EXPECT_EQ(CORLINK_SetConfigFile(m_user, (dir.Dir() + "none.bin").c_str()), 0);
+    EXPECT_EQ(CORLINK_GetConfigFile(m_user, (dir.Dir() + "no/such/dir.bin").c_str()), 0);
+    EXPECT_EQ(CorlinkSim_RebootCount("dvr"), 0);
+
+    // The good file brings the name back and, on this device, reboots it.
+    ASSERT_EQ(CORLINK_SetConfigFile(m_user, path.c_str()), 1);
+    EXPECT_EQ(CorlinkSim_RebootCount("dvr"), 1);
+    ASSERT_TRUE(CorlinkSim_EndReboot("dvr"));
+    m_user = Login("127.0.0.2", 8000);
+    ASSERT_GE(m_user, 0);
+    EXPECT_EQ(Get(1100, -1, 180), before);
 }

@@ -3,6 +3,7 @@
 // and restore. Every one is logged (never its bytes) and can be failed by a
 // test through the function's name.
 #include "corlink/Corlink.h"
+#include "corlink/CorlinkSim.h"
 
 #include "ConfigCatalog.h"
 #include "SdkState.h"
@@ -10,9 +11,16 @@
 #include "World.h"
 
 #include <array>
+#include <chrono>
+#include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
+#include <set>
+#include <string>
+#include <vector>
 
 using namespace CorlinkSim;
 
@@ -33,6 +41,36 @@ template <typename Work> int Serve(const char* function, int32_t userId, Work se
         return Fail(error);
     Succeed();
     return 1;
+}
+
+// A served call after which the device reboots: off line, its logins
+// broken, for its reboot time.
+template <typename Work> int ServeThenReboot(const char* function, int32_t userId, Work serve)
+{
+    std::string id;
+    const int served = Serve(function, userId, [&](SimDevice& device) -> uint32_t {
+        bool reboot = false;
+        if (uint32_t error = serve(device, &reboot))
+            return error;
+        if (reboot) {
+            id = device.id;
+            device.rebooting = true;
+            device.rebootEnds = std::chrono::steady_clock::now() + std::chrono::milliseconds(device.rebootTimeMs);
+            ++device.reboots;
+        }
+        return 0;
+    });
+    if (served && !id.empty())
+        CorlinkSim_SetOnline(id, false);
+    return served;
+}
+
+int RebootCall(const char* function, int32_t userId)
+{
+    return ServeThenReboot(function, userId, [](SimDevice& device, bool* reboot) {
+        *reboot = true;
+        return device.RightsError(0);
+    });
 }
 
 int ReadCall(const char* function, int32_t userId, uint32_t key, int32_t channel, void* block, uint32_t size)
@@ -321,7 +359,7 @@ int CORLINK_RebootDVR(int32_t userId)
 {
     CountCall(__func__);
     LogCall(__func__, 0, -1, 0);
-    return Serve(__func__, userId, [&](SimDevice& device) { return device.RightsError(0); });
+    return RebootCall(__func__, userId);
 }
 
 int CORLINK_RestoreConfig(int32_t userId)
@@ -335,6 +373,193 @@ int CORLINK_RestoreConfig(int32_t userId)
         device.videoEffects.clear();
         device.kept.blocks.clear();
         World::Instance().KeepState();
+        return 0;
+    });
+}
+
+// The configuration file: "ZVCF", version, device type, serial (48 bytes),
+// block count, then each block as key, channel, size and bytes, and last an
+// FNV-1a sum of everything before it. Blocks holding passwords and blocks
+// made live are left out.
+namespace {
+
+constexpr char kFileMagic[4] = { 'Z', 'V', 'C', 'F' };
+constexpr uint32_t kFileVersion = 1;
+constexpr size_t kSerialBytes = 48;
+
+bool HoldsPasswords(uint32_t key)
+{
+    return key == 1006 || key == 1060 || key == 1062;  // accounts and IP cameras
+}
+
+uint32_t FileSum(const std::vector<uint8_t>& bytes, size_t length)
+{
+    uint32_t sum = 2166136261u;
+    for (size_t i = 0; i < length; ++i)
+        sum = (sum ^ bytes[i]) * 16777619u;
+    return sum;
+}
+
+template <typename Value> void Put(std::vector<uint8_t>& out, Value value)
+{
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&value);
+    out.insert(out.end(), bytes, bytes + sizeof value);
+}
+
+// Reads fixed-size values off a file's bytes; false once it runs out.
+class FileReader {
+public:
+    explicit FileReader(const std::vector<uint8_t>& bytes, size_t end) : m_bytes(bytes), m_end(end) {}
+    template <typename Value> bool Take(Value* value)
+    {
+        return Take(value, sizeof *value);
+    }
+    bool Take(void* out, size_t length)
+    {
+        if (m_end - m_at < length)
+            return false;
+        memcpy(out, m_bytes.data() + m_at, length);
+        m_at += length;
+        return true;
+    }
+    bool AtEnd() const { return m_at == m_end; }
+
+private:
+    const std::vector<uint8_t>& m_bytes;
+    const size_t m_end;
+    size_t m_at = 0;
+};
+
+std::vector<uint8_t> ConfigFileBytes(const SimDevice& device)
+{
+    std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> blocks;
+    const Profile* profile = World::Instance().FindProfile(device.profile);
+    for (uint32_t key : profile ? profile->commands : std::set<uint32_t>()) {
+        const BlockSpec* layout = FindByKey(key);
+        if (layout && layout->scope == Scope::Device && !layout->live && layout->getCommand && layout->setCommand)
+            blocks[{ key, 0 }] = CurrentBlock(*layout, device, 0);
+    }
+    for (const auto& stored : device.store) {
+        const BlockSpec* layout = FindByKey(stored.first.first);
+        if (layout && !layout->live && layout->setCommand)
+            blocks[stored.first] = stored.second;
+    }
+    std::vector<uint8_t> out(kFileMagic, kFileMagic + sizeof kFileMagic);
+    Put(out, kFileVersion);
+    Put(out, device.type);
+    std::array<char, kSerialBytes> serial {};
+    memcpy(serial.data(), device.serial.data(), std::min(device.serial.size(), kSerialBytes));
+    out.insert(out.end(), serial.begin(), serial.end());
+    uint32_t count = 0;
+    for (const auto& block : blocks)
+        count += HoldsPasswords(block.first.first) ? 0 : 1;
+    Put(out, count);
+    for (const auto& block : blocks) {
+        if (HoldsPasswords(block.first.first))
+            continue;
+        Put(out, block.first.first);
+        Put(out, block.first.second);
+        Put(out, uint32_t(block.second.size()));
+        out.insert(out.end(), block.second.begin(), block.second.end());
+    }
+    Put(out, FileSum(out, out.size()));
+    return out;
+}
+
+struct FileBlock {
+    const BlockSpec* layout;
+    int32_t channel;
+    std::vector<uint8_t> bytes;
+};
+
+// The blocks of a file the device may take; false (nothing to apply) for
+// any other file.
+bool ParseConfigFile(const SimDevice& device, const std::vector<uint8_t>& bytes, std::vector<FileBlock>* blocks)
+{
+    uint32_t sum = 0;
+    if (bytes.size() < sizeof sum)
+        return false;
+    const size_t body = bytes.size() - sizeof sum;
+    memcpy(&sum, bytes.data() + body, sizeof sum);
+    if (sum != FileSum(bytes, body))
+        return false;
+    FileReader in(bytes, body);
+    char magic[4];
+    uint32_t version = 0, count = 0;
+    uint16_t type = 0;
+    std::array<char, kSerialBytes> serial;
+    if (!in.Take(magic, sizeof magic) || memcmp(magic, kFileMagic, sizeof magic) != 0 || !in.Take(&version)
+        || version != kFileVersion || !in.Take(&type) || type != device.type || !in.Take(serial.data(), kSerialBytes)
+        || !in.Take(&count))
+        return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t key = 0, size = 0;
+        int32_t channel = 0;
+        if (!in.Take(&key) || !in.Take(&channel) || !in.Take(&size))
+            return false;
+        const BlockSpec* layout = FindByKey(key);
+        if (!layout || layout->live || !layout->setCommand || HoldsPasswords(key) || size != layout->size
+            || !ChannelExists(device, layout->scope, channel))
+            return false;
+        FileBlock block { layout, channel, std::vector<uint8_t>(size) };
+        if (!in.Take(block.bytes.data(), size))
+            return false;
+        blocks->push_back(std::move(block));
+    }
+    return in.AtEnd();
+}
+
+std::vector<uint8_t> ReadLocalFile(const char* path, bool* readable)
+{
+    std::ifstream in(path, std::ios::binary);
+    *readable = bool(in);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+int CORLINK_GetConfigFile(int32_t userId, const char* path)
+{
+    CountCall(__func__);
+    LogCall(__func__, 0, -1, 0);
+    if (!path || !*path)
+        return Fail(17);
+    return Serve(__func__, userId, [&](SimDevice& device) -> uint32_t {
+        if (uint32_t rights = device.RightsError(0))
+            return rights;
+        const std::vector<uint8_t> bytes = ConfigFileBytes(device);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return 34;
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        out.close();
+        return out ? 0 : 77;
+    });
+}
+
+int CORLINK_SetConfigFile(int32_t userId, const char* path)
+{
+    CountCall(__func__);
+    LogCall(__func__, 0, -1, 0);
+    if (!path || !*path)
+        return Fail(17);
+    bool readable = false;
+    const std::vector<uint8_t> bytes = ReadLocalFile(path, &readable);
+    if (!readable)
+        return Fail(35);
+    return ServeThenReboot(__func__, userId, [&](SimDevice& device, bool* reboot) -> uint32_t {
+        if (uint32_t rights = device.RightsError(0))
+            return rights;
+        std::vector<FileBlock> blocks;
+        if (!ParseConfigFile(device, bytes, &blocks))
+            return 17;
+        for (const FileBlock& block : blocks) {
+            if (uint32_t error = WriteBlock(
+                    device, block.layout, block.layout->setCommand, block.channel, block.bytes.data(),
+                    uint32_t(block.bytes.size())))
+                return error;
+        }
+        *reboot = device.importReboots;
         return 0;
     });
 }

@@ -413,7 +413,7 @@ int32_t CORLINK_Login_V30(const char* address, uint16_t port, const char* userNa
     CORLINK_DEVICEINFO_V30 answer {};
     {
         std::lock_guard<std::mutex> lock(world.Mutex());
-        if (!device->online || world.FindById(device->id) != device)  // removed meanwhile
+        if (!device->IsOnline() || world.FindById(device->id) != device)  // removed meanwhile
             return Fail(7) - 1;
         if (uint32_t forced = device->failNextLogin) {
             device->failNextLogin = 0;

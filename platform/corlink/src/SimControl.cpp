@@ -135,6 +135,26 @@ bool CorlinkSim_SetOnline(const std::string& id, bool online)
     return true;
 }
 
+bool CorlinkSim_SetRebootTime(const std::string& id, uint32_t milliseconds)
+{
+    return WithDevice(id, [&](SimDevice& device) { device.rebootTimeMs = milliseconds; });
+}
+
+bool CorlinkSim_EndReboot(const std::string& id)
+{
+    return WithDevice(id, [&](SimDevice& device) {
+        if (device.rebooting)
+            device.rebooting = false, device.online = true;
+    });
+}
+
+int CorlinkSim_RebootCount(const std::string& id)
+{
+    int count = -1;
+    WithDevice(id, [&](SimDevice& device) { count = device.reboots; });
+    return count;
+}
+
 bool CorlinkSim_FailNextLogin(const std::string& id, uint32_t error)
 {
     return WithDevice(id, [&](SimDevice& device) { device.failNextLogin = error; });

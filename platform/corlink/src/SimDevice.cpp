@@ -55,6 +55,15 @@ uint32_t SimDevice::CallError(const std::string& function) const
     return found == callErrors.end() ? 0 : found->second;
 }
 
+bool SimDevice::IsOnline()
+{
+    if (rebooting && rebootTimeMs > 0 && std::chrono::steady_clock::now() >= rebootEnds) {
+        rebooting = false;
+        online = true;
+    }
+    return online;
+}
+
 bool SimDevice::ChecksUser(const std::string& user, const std::string& password) const
 {
     for (const auto& entry : users) {

@@ -6,6 +6,7 @@
 #include "corlink/CorlinkSim.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <cmath>
@@ -110,6 +111,15 @@ struct SimDevice {
     std::vector<Registration> registrations;
     TunnelMode tunnel = TunnelMode::None;
     bool online = true;
+    // a reboot: off line until it ends, after rebootTimeMs (0: until a
+    // test ends it)
+    uint32_t rebootTimeMs = 0;
+    bool rebooting = false;
+    std::chrono::steady_clock::time_point rebootEnds;
+    int reboots = 0;
+    bool importReboots = false;  // a configuration file import restarts it
+    // Ends a reboot whose time is up; whether the device is on line.
+    bool IsOnline();
     uint32_t latencyMs = 0;
     uint32_t loginLatencyMs = 0;  // on top of latencyMs, for logins only
     uint32_t failNextLogin = 0;

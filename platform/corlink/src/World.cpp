@@ -782,6 +782,8 @@ private:
             || !Number(node, "latency", &d.latencyMs, 60000)
             || !Number(node, "resolution", &d.resolution, 255) || !Flag(node, "online", &d.online)
             || !Flag(node, "updateAvailable", &d.updateAvailable)
+            || !Number(node, "rebootTime", &d.rebootTimeMs, 600000)
+            || !Flag(node, "importReboots", &d.importReboots)
             || !Flag(node, "pictureAbility", &d.pictureAbility)
             || !Number(node, "interfaces", &d.netInterfaces, 8) || !Flag(node, "bonding", &d.bonding))
             return false;

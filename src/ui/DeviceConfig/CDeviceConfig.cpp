@@ -37,12 +37,10 @@ CDeviceConfig::CDeviceConfig(int userId, QWidget* parent, DeviceConfigPageList p
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CDeviceConfig::OnClose);
     connect(m_ui->m_pSaveBtn, &QPushButton::clicked, this, &CDeviceConfig::ClickSaveBtn);
     connect(m_ui->m_pListWidget, &QListWidget::currentRowChanged, this, &CDeviceConfig::ClickDeviceConfigSlot);
-    // Rebooting, resetting and the configuration files come with their own
-    // work; until then their buttons cannot be pressed.
-    for (QPushButton* button : { static_cast<QPushButton*>(m_ui->m_pRebootBtn),
-                                 static_cast<QPushButton*>(m_ui->m_pDefaultBtn), m_ui->m_pImportCfgBtn,
-                                 m_ui->m_pExportCfgBtn })
-        button->setEnabled(false);
+    connect(m_ui->m_pRebootBtn, &QPushButton::clicked, this, &CDeviceConfig::RebootDevice);
+    connect(m_ui->m_pDefaultBtn, &QPushButton::clicked, this, &CDeviceConfig::ResetDevice);
+    connect(m_ui->m_pExportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ExportRemoteCfgFile);
+    connect(m_ui->m_pImportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ImportRemoteCfgFile);
 
     m_ui->m_plabel_Dist_RW->hide();
     m_ui->m_plabel_NetDiskRW->hide();

@@ -139,6 +139,11 @@ public slots:
     void OnItemEnter(QListWidgetItem* item);
 
     void ClickSaveBtn();
+    // The bottom row's device-wide actions.
+    void RebootDevice();
+    void ResetDevice();
+    void ExportRemoteCfgFile();
+    void ImportRemoteCfgFile();
     void OnClose();
     // Each read page's fields, in the check order; false at the first bad one.
     bool CheckValueValid();
@@ -163,6 +168,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The device name, a space and text, as toast and event.
+    void ShowDeviceEvent(const QString& text);
+    void ShowToast(const QString& text);
+    // Reboots; a refusal that is no missing right is reported as failed.
+    void RebootAndReport(const QString& failed);
+    // The client's folder for configuration files, made when missing.
+    static QString ConfigFileFolder();
+    // The path as the SDK takes it; false, with the message, when too long.
+    bool ConfigFilePath(const QString& path, QByteArray* encoded);
     // Whether the login account may change the device (right 3 of its entry
     // in the edited user list; an account not listed may); otherwise the
     // text that says it may not.

@@ -30,7 +30,7 @@ inline const char* kFullSerial = "ZV-C-SERIAL-0123456789-ABCDEFGHIJKLMNOPQRSTUVW
 inline std::string ConfigWorld()
 {
     return std::string(R"(<world domain="zelvio.sim">
-  <device id="rec" name="Rec" type="186" profile="dvr" serial="ZV-C-REC" address="127.0.0.41" port="8000"
+  <device id="rec" name="Rec" type="186" importReboots="yes" profile="dvr" serial="ZV-C-REC" address="127.0.0.41" port="8000"
           password="Secret-1" analog="4" alarmIn="4" alarmOut="2" disks="2" interfaces="2" typeName="DVR-4P4"
           panel="3" hardware="256" dsp="2.1" dspBuild="240630"/>
   <device id="bond" type="186" profile="dvr" serial="ZV-C-BOND" address="127.0.0.42" port="8000"

@@ -48,9 +48,9 @@ TEST_F(DeviceConfigWindowTest, TheWindowIsBuiltReadingOnlyTheUserList)
     EXPECT_STREQ(window.State().users.Loaded().user[0].userName, "admin");
     EXPECT_TRUE(seen.firstSelections.empty());
     EXPECT_EQ(window.GetDevName(), "rec");
-    // Saving is offered; the maintenance buttons wait for their work.
+    // Saving and the maintenance buttons are offered.
     EXPECT_TRUE(window.Form().m_pSaveBtn->isEnabled());
-    EXPECT_FALSE(window.Form().m_pRebootBtn->isEnabled());
+    EXPECT_TRUE(window.Form().m_pRebootBtn->isEnabled());
     EXPECT_TRUE(window.Form().m_plabel_Dist_RW->isHidden());
 
     // Row n opens page n.

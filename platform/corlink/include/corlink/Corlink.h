@@ -1232,6 +1232,11 @@ CORLINK_API int CORLINK_GetPTZProtocol(int32_t userId, CORLINK_PTZCFG* protocols
 CORLINK_API int CORLINK_GetPTZProtocol_Ex(int32_t userId, int32_t channel, CORLINK_PTZCFG* protocols);
 CORLINK_API int CORLINK_RebootDVR(int32_t userId);
 CORLINK_API int CORLINK_RestoreConfig(int32_t userId);
+// The device's configuration to a local file and back; path is in the
+// device codec. A file the device did not write, or of another device type,
+// is refused with 17 and nothing applied. Nonzero on success.
+CORLINK_API int CORLINK_GetConfigFile(int32_t userId, const char* path);
+CORLINK_API int CORLINK_SetConfigFile(int32_t userId, const char* path);
 // Binary capability blocks (1026) or XML capability documents by number.
 // A document longer than the buffer fails with 43; one that fills it
 // exactly is written without a terminator. A request of the wrong shape

@@ -36,6 +36,12 @@ CORLINK_API bool CorlinkSim_AddDevice(const std::string& deviceXml, std::string*
 CORLINK_API bool CorlinkSim_RemoveDevice(const std::string& id);
 // Off line breaks the device's logins and refuses new ones (7).
 CORLINK_API bool CorlinkSim_SetOnline(const std::string& id, bool online);
+// A reboot takes the device off line until it ends: after the device's
+// rebootTime (milliseconds, the world attribute; 0 waits for EndReboot).
+CORLINK_API bool CorlinkSim_SetRebootTime(const std::string& id, uint32_t milliseconds);
+CORLINK_API bool CorlinkSim_EndReboot(const std::string& id);
+// Reboots since the world was loaded, -1 for an unknown device.
+CORLINK_API int CorlinkSim_RebootCount(const std::string& id);
 // The next login that reaches the device fails with this number.
 CORLINK_API bool CorlinkSim_FailNextLogin(const std::string& id, uint32_t error);
 // Breaks every login of the device: each gets 0x8000 on its own thread.

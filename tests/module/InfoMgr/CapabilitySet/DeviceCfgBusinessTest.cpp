@@ -471,7 +471,6 @@ TEST_F(CfgTest, RebootAndRestoreHandOnTheDevicesResult)
     CORLINK_NTPPARA ntp {};
     memcpy(ntp.server, "ntp.example", 11);
     ASSERT_EQ(business.SetNTPParameters(m_rec, &ntp), 0);
-    EXPECT_EQ(business.RebootDevice(m_rec), 1);
     EXPECT_EQ(business.ResetDevice(m_rec), 1);
     CORLINK_NTPPARA restored {};
     ASSERT_EQ(business.GetNTPParameters(m_rec, &restored), 0);
@@ -482,6 +481,10 @@ TEST_F(CfgTest, RebootAndRestoreHandOnTheDevicesResult)
     EXPECT_EQ(business.RebootDevice(m_rec), 0);
     EXPECT_EQ(business.ResetDevice(m_rec), 0);
     EXPECT_EQ(CORLINK_GetLastError(), 13u);
+
+    // Last, as a reboot takes the device off line.
+    ASSERT_TRUE(CorlinkSim_FailCall("rec", "CORLINK_RebootDVR", 0));
+    EXPECT_EQ(business.RebootDevice(m_rec), 1);
 }
 
 TEST_F(CfgTest, VersionTexts)
