@@ -206,7 +206,7 @@ bool ShowsPlayback(const QImage& screen, CPlaybackWnd* window)
 
 TEST_F(PlaybackClientTest, TheLobbyCamerasAreSearchedAndPlayedAloneThenInStep)
 {
-    enum Stage { Waiting, Panel, Page, Searching, Searched, Playing, Sync, SyncSearched, SyncPlaying, Done };
+    enum Stage { Waiting, Panel, Page, Searching, Playing, Sync, SyncSearched, SyncPlaying, Done };
     ClientStages<Stage> stages(Waiting);
     CPlayBackWidget* page = nullptr;
     bool searchDone = false;
