@@ -435,12 +435,12 @@ std::vector<uint8_t> ConfigFileBytes(const SimDevice& device)
     std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> blocks;
     const Profile* profile = World::Instance().FindProfile(device.profile);
     for (uint32_t key : profile ? profile->commands : std::set<uint32_t>()) {
-        const BlockSpec* layout = FindByKey(key);
+        const BlockLayout* layout = FindByKey(key);
         if (layout && layout->scope == Scope::Device && !layout->live && layout->getCommand && layout->setCommand)
             blocks[{ key, 0 }] = CurrentBlock(*layout, device, 0);
     }
     for (const auto& stored : device.store) {
-        const BlockSpec* layout = FindByKey(stored.first.first);
+        const BlockLayout* layout = FindByKey(stored.first.first);
         if (layout && !layout->live && layout->setCommand)
             blocks[stored.first] = stored.second;
     }
@@ -467,7 +467,7 @@ std::vector<uint8_t> ConfigFileBytes(const SimDevice& device)
 }
 
 struct FileBlock {
-    const BlockSpec* layout;
+    const BlockLayout* layout;
     int32_t channel;
     std::vector<uint8_t> bytes;
 };
@@ -497,7 +497,7 @@ bool ParseConfigFile(const SimDevice& device, const std::vector<uint8_t>& bytes,
         int32_t channel = 0;
         if (!in.Take(&key) || !in.Take(&channel) || !in.Take(&size))
             return false;
-        const BlockSpec* layout = FindByKey(key);
+        const BlockLayout* layout = FindByKey(key);
         if (!layout || layout->live || !layout->setCommand || HoldsPasswords(key) || size != layout->size
             || !ChannelExists(device, layout->scope, channel))
             return false;

@@ -328,7 +328,7 @@ uint32_t ApplyUsers(SimDevice& device, int32_t, const uint8_t* block)
 // write of one shows in the other.
 void MirrorDeviceCfg(SimDevice& device, uint32_t otherKey, const uint8_t* block)
 {
-    const BlockSpec* other = FindByKey(otherKey);
+    const BlockLayout* other = FindByKey(otherKey);
     const Profile* profile = World::Instance().FindProfile(device.profile);
     if (!other || !profile || !profile->commands.count(otherKey))
         return;
@@ -361,7 +361,7 @@ constexpr SizeWord kFilled = SizeWord::Filled;
 constexpr SizeWord kReadChecked = SizeWord::ReadChecked;
 constexpr SizeWord kWriteChecked = SizeWord::WriteChecked;
 
-const BlockSpec kBlocks[] = {
+const BlockLayout kBlocks[] = {
     // device, time and status
     { 100, 101, sizeof(CORLINK_DEVICECFG), Scope::Device, kFilled, false, FillDeviceCfg, ApplyDeviceCfg },
     { 1100, 1101, sizeof(CORLINK_DEVICECFG_V40), Scope::Device, kFilled, false, FillDeviceCfgV40,
@@ -463,31 +463,31 @@ bool IsCallKey(uint32_t key)
 
 }  // namespace
 
-const BlockSpec* FindByGetCommand(uint32_t command)
+const BlockLayout* FindByGetCommand(uint32_t command)
 {
     if (command == 0 || IsCallKey(command))
         return nullptr;
-    for (const BlockSpec& layout : kBlocks) {
+    for (const BlockLayout& layout : kBlocks) {
         if (layout.getCommand == command)
             return &layout;
     }
     return nullptr;
 }
 
-const BlockSpec* FindBySetCommand(uint32_t command)
+const BlockLayout* FindBySetCommand(uint32_t command)
 {
     if (command == 0 || IsCallKey(command))
         return nullptr;
-    for (const BlockSpec& layout : kBlocks) {
+    for (const BlockLayout& layout : kBlocks) {
         if (layout.setCommand == command)
             return &layout;
     }
     return nullptr;
 }
 
-const BlockSpec* FindByKey(uint32_t key)
+const BlockLayout* FindByKey(uint32_t key)
 {
-    for (const BlockSpec& layout : kBlocks) {
+    for (const BlockLayout& layout : kBlocks) {
         if (layout.Key() == key)
             return &layout;
     }
@@ -500,7 +500,7 @@ bool ProfileCommands(const std::string& profile, std::set<uint32_t>* commands)
     // no zero channel, no network disks and no arrays; an NVR has no zero
     // channel.
     std::set<uint32_t> all;
-    for (const BlockSpec& layout : kBlocks)
+    for (const BlockLayout& layout : kBlocks)
         all.insert(layout.Key());
     const uint32_t zeroChannel[] = { 1102, 1107, 1104 };
     const uint32_t recorderOnly[] = { 1062, 1060, 1050, 1052, 1038, 6012, 6008, 6005, 6116, 6001, 1134,
@@ -523,7 +523,7 @@ bool ProfileCommands(const std::string& profile, std::set<uint32_t>* commands)
     return true;
 }
 
-std::vector<uint8_t> DefaultBlock(const BlockSpec& layout, const SimDevice& device, int32_t channel)
+std::vector<uint8_t> DefaultBlock(const BlockLayout& layout, const SimDevice& device, int32_t channel)
 {
     std::vector<uint8_t> block(layout.size, 0);
     if (layout.fill)
@@ -533,7 +533,7 @@ std::vector<uint8_t> DefaultBlock(const BlockSpec& layout, const SimDevice& devi
     return block;
 }
 
-std::vector<uint8_t> CurrentBlock(const BlockSpec& layout, const SimDevice& device, int32_t channel)
+std::vector<uint8_t> CurrentBlock(const BlockLayout& layout, const SimDevice& device, int32_t channel)
 {
     int32_t key = layout.scope == Scope::Device ? 0 : channel;
     auto stored = device.store.find({ layout.Key(), key });
@@ -551,20 +551,20 @@ bool AlarmExists(const SimDevice& device, int32_t number, size_t countOffset, ui
     if (number < 0)
         return false;
     if (number < 32) {
-        const BlockSpec* cfg = FindByKey(CORLINK_GET_DEVICECFG);
+        const BlockLayout* cfg = FindByKey(CORLINK_GET_DEVICECFG);
         uint8_t local = CurrentBlock(*cfg, device, 0)[countOffset];
         return number < (local < 32 ? local : 32);
     }
     if (number >= 32 + ipEntries)
         return false;
-    const BlockSpec* table = FindByKey(tableCommand);
+    const BlockLayout* table = FindByKey(tableCommand);
     const Profile* profile = World::Instance().FindProfile(device.profile);
     if (!profile || !profile->commands.count(tableCommand))
         return false;
     return CurrentBlock(*table, device, 0)[4 + 20 * size_t(number - 32)] != 0;
 }
 
-uint32_t CheckBlock(const SimDevice& device, const BlockSpec* layout, uint32_t command, int32_t channel,
+uint32_t CheckBlock(const SimDevice& device, const BlockLayout* layout, uint32_t command, int32_t channel,
     uint32_t size, const void* block)
 {
     const Profile* profile = World::Instance().FindProfile(device.profile);
@@ -611,7 +611,7 @@ bool ChannelExists(const SimDevice& device, Scope scope, int32_t channel)
     return false;
 }
 
-uint32_t ReadBlock(const SimDevice& device, const BlockSpec* layout, uint32_t command, int32_t channel,
+uint32_t ReadBlock(const SimDevice& device, const BlockLayout* layout, uint32_t command, int32_t channel,
     void* block, uint32_t size)
 {
     if (uint32_t error = CheckBlock(device, layout, command, channel, size, block))
@@ -625,7 +625,7 @@ uint32_t ReadBlock(const SimDevice& device, const BlockSpec* layout, uint32_t co
 }
 
 uint32_t WriteBlock(
-    SimDevice& device, const BlockSpec* layout, uint32_t command, int32_t channel, const void* block, uint32_t size)
+    SimDevice& device, const BlockLayout* layout, uint32_t command, int32_t channel, const void* block, uint32_t size)
 {
     if (uint32_t error = CheckBlock(device, layout, command, channel, size, block))
         return error;

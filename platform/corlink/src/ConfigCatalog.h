@@ -28,7 +28,7 @@ enum class SizeWord {
     WriteChecked,  // filled, and a write that does not carry it is refused
 };
 
-struct BlockSpec {
+struct BlockLayout {
     uint32_t getCommand;  // 0: write only
     uint32_t setCommand;  // 0: read only
     uint32_t size;
@@ -63,30 +63,30 @@ enum : uint32_t {
 
 // The block read with a get command or written with a set command; null
 // when the SDK has no such command (the keys of calls are none).
-const BlockSpec* FindByGetCommand(uint32_t command);
-const BlockSpec* FindBySetCommand(uint32_t command);
+const BlockLayout* FindByGetCommand(uint32_t command);
+const BlockLayout* FindBySetCommand(uint32_t command);
 // The block of a store key, commands and call keys alike.
-const BlockSpec* FindByKey(uint32_t key);
+const BlockLayout* FindByKey(uint32_t key);
 
 // Whether the block exists for this channel on the device.
 bool ChannelExists(const SimDevice& device, Scope scope, int32_t channel);
 
 // The block as the device holds it now: stored, or its defaults.
-std::vector<uint8_t> CurrentBlock(const BlockSpec& layout, const SimDevice& device, int32_t channel);
+std::vector<uint8_t> CurrentBlock(const BlockLayout& layout, const SimDevice& device, int32_t channel);
 
 // Reads or writes a block for the SDK's configuration calls; the error
 // number (0 on success). command is the number the caller used (rights
 // injections go by it).
-uint32_t ReadBlock(const SimDevice& device, const BlockSpec* layout, uint32_t command, int32_t channel,
+uint32_t ReadBlock(const SimDevice& device, const BlockLayout* layout, uint32_t command, int32_t channel,
     void* block, uint32_t size);
 uint32_t WriteBlock(
-    SimDevice& device, const BlockSpec* layout, uint32_t command, int32_t channel, const void* block, uint32_t size);
+    SimDevice& device, const BlockLayout* layout, uint32_t command, int32_t channel, const void* block, uint32_t size);
 
 // The get commands a device profile serves; false for an unknown profile.
 bool ProfileCommands(const std::string& profile, std::set<uint32_t>* commands);
 
 // The block's defaults for one channel.
-std::vector<uint8_t> DefaultBlock(const BlockSpec& layout, const SimDevice& device, int32_t channel);
+std::vector<uint8_t> DefaultBlock(const BlockLayout& layout, const SimDevice& device, int32_t channel);
 
 // Applies a written time block to the device's clock; false for a time
 // that is no time.

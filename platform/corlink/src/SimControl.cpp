@@ -216,7 +216,7 @@ bool CorlinkSim_GetConfig(
 {
     bool ok = false;
     WithDevice(id, [&](SimDevice& device) {
-        const BlockSpec* layout = FindByKey(command);
+        const BlockLayout* layout = FindByKey(command);
         if (!layout || !block || size != layout->size)
             return;
         memcpy(block, CurrentBlock(*layout, device, channel).data(), size);
@@ -230,7 +230,7 @@ bool CorlinkSim_SetConfig(
 {
     bool ok = false;
     WithDevice(id, [&](SimDevice& device) {
-        const BlockSpec* layout = FindByKey(command);
+        const BlockLayout* layout = FindByKey(command);
         if (!layout || layout->live || !block || size != layout->size)
             return;
         const auto* bytes = static_cast<const uint8_t*>(block);

@@ -561,7 +561,7 @@ private:
             return Fail(node, "<set> needs the attribute 'command'");
         if (!Number(node, "command", &edit.command, 0xFFFFFFFFu))
             return false;
-        const BlockSpec* layout = FindByKey(edit.command);
+        const BlockLayout* layout = FindByKey(edit.command);
         if (!layout)
             return Fail(node, "<set> names command " + std::to_string(edit.command) + ", which has no block");
         std::string channel;
@@ -958,7 +958,7 @@ private:
         edits.insert(edits.end(), m_deviceEdits.begin(), m_deviceEdits.end());
         m_deviceEdits.clear();
         for (const BlockEdit& edit : edits) {
-            const BlockSpec* layout = FindByKey(edit.command);
+            const BlockLayout* layout = FindByKey(edit.command);
             std::vector<int32_t> channels;
             if (layout->scope == Scope::Device) {
                 channels.push_back(0);

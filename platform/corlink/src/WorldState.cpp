@@ -47,7 +47,7 @@ bool ReadBlock(const pugi::xml_node& node, SimDevice& device)
 {
     const uint32_t key = node.attribute("key").as_uint();
     const int32_t channel = node.attribute("channel").as_int();
-    const BlockSpec* layout = FindByKey(key);
+    const BlockLayout* layout = FindByKey(key);
     if (!layout || layout->live || !ChannelExists(device, layout->scope, channel))
         return false;
     std::vector<uint8_t> bytes;

@@ -17,7 +17,7 @@
 
 namespace {
 
-struct PlayerButtonSpec {
+struct PlayerButton {
     QAbstractButton* Ui_CPlayWndForm::*member;
     const char* name;
     const char* image;
@@ -26,7 +26,7 @@ struct PlayerButtonSpec {
     int remoteColumn;
 };
 
-const PlayerButtonSpec kPlayerButtons[] = {
+const PlayerButton kPlayerButtons[] = {
     {&Ui_CPlayWndForm::m_pBtnPlay, "m_pBtnPlay", "Play", QT_TRANSLATE_NOOP("CBasePlayWnd", "Play"), 0, 0},
     {&Ui_CPlayWndForm::m_pBtnNormal, "m_pBtnNormal", "Play", QT_TRANSLATE_NOOP("CBasePlayWnd", "Play"), 1, 1},
     {&Ui_CPlayWndForm::m_pBtnPause, "m_pBtnPause", "Pause", QT_TRANSLATE_NOOP("CBasePlayWnd", "Pause"), 2, 2},
@@ -121,17 +121,17 @@ void Ui_CPlayWndForm::setupUi(QWidget* content, Kind kind)
 
     m_buttonKind = remote ? "QPushButton" : "QToolButton";
     const char* buttonKind = m_buttonKind;
-    for (const PlayerButtonSpec& spec : kPlayerButtons) {
-        const int column = remote ? spec.remoteColumn : spec.localColumn;
+    for (const PlayerButton& entry : kPlayerButtons) {
+        const int column = remote ? entry.remoteColumn : entry.localColumn;
         if (column < 0)
             continue;
         QAbstractButton* button = remote ? static_cast<QAbstractButton*>(new QPushButton(pBottomFrame))
                                          : static_cast<QAbstractButton*>(new QToolButton(pBottomFrame));
-        button->setObjectName(QLatin1String(spec.name));
+        button->setObjectName(QLatin1String(entry.name));
         button->setFixedSize(35, 24);
-        button->setStyleSheet(FaceStyle(buttonKind, QLatin1String(spec.image)));
+        button->setStyleSheet(FaceStyle(buttonKind, QLatin1String(entry.image)));
         gridLayoutBottom->addWidget(button, 4, column);
-        this->*spec.member = button;
+        this->*entry.member = button;
     }
     m_pBtnToOpenSound = new CVolumeButton(pBottomFrame);
     m_pBtnToOpenSound->setObjectName(QStringLiteral("m_pBtnToOpenSound"));
@@ -166,9 +166,9 @@ void Ui_CPlayWndForm::setupUi(QWidget* content, Kind kind)
 
 void Ui_CPlayWndForm::retranslateUi()
 {
-    for (const PlayerButtonSpec& spec : kPlayerButtons)
-        if (QAbstractButton* button = this->*spec.member)
-            button->setToolTip(QCoreApplication::translate("CBasePlayWnd", spec.tip));
+    for (const PlayerButton& entry : kPlayerButtons)
+        if (QAbstractButton* button = this->*entry.member)
+            button->setToolTip(QCoreApplication::translate("CBasePlayWnd", entry.tip));
     m_pBtnToOpenSound->setToolTip(QCoreApplication::translate("CBasePlayWnd", "Open Sound"));
     m_pBtnToCloseSound->setToolTip(QCoreApplication::translate("CBasePlayWnd", "Close Sound"));
 }

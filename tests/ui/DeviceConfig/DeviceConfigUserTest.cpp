@@ -28,17 +28,17 @@ namespace {
 using UserLog = Zelvio::tagOperationLog;
 
 // One account of a made-up user list: its slot, name and level.
-struct AccountSpec {
+struct AccountEntry {
     int slot;
     const char* name;
     uint8_t level;
 };
 
-CORLINK_USER_V30 AccountList(std::initializer_list<AccountSpec> accounts)
+CORLINK_USER_V30 AccountList(std::initializer_list<AccountEntry> accounts)
 {
     CORLINK_USER_V30 list {};
     list.size = sizeof list;
-    for (const AccountSpec& account : accounts) {
+    for (const AccountEntry& account : accounts) {
         CORLINK_USER_INFO_V30& entry = list.user[account.slot];
         strncpy(entry.userName, account.name, sizeof entry.userName);
         strncpy(entry.password, "Pass-1", sizeof entry.password);

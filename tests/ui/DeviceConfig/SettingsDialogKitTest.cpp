@@ -119,8 +119,8 @@ TEST(RecordViewTest, IntegersAreLittleEndianAtTheirOffsetsAndStayInside)
     EXPECT_EQ(memcmp(&before, &record, sizeof(record)), 0);
     EXPECT_EQ(view.UInt(30, 4), 0u);
     EXPECT_EQ(view.Text(31, 2), QString());
-    EXPECT_EQ(view.Part(28, 5).Size(), 0u);
-    EXPECT_EQ(view.Part(28, 4).UInt(0, 4), 0xA5A5A5A5u);
+    EXPECT_EQ(view.Slice(28, 5).Size(), 0u);
+    EXPECT_EQ(view.Slice(28, 4).UInt(0, 4), 0xA5A5A5A5u);
 }
 
 TEST(RecordViewTest, TextsFillTheirFieldUnterminatedAndAreWrittenWholeCharactersZeroFilled)

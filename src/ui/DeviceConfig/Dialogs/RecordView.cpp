@@ -29,7 +29,7 @@ QByteArray EncodeWhole(const QString& text, RecordCodec codec)
 
 }  // namespace
 
-RecordView RecordView::Part(size_t offset, size_t width) const
+RecordView RecordView::Slice(size_t offset, size_t width) const
 {
     if (!Contains(offset, width))
         return RecordView(nullptr, 0);
@@ -109,10 +109,10 @@ QByteArray RecordView::Encode(const QString& text, size_t width, RecordCodec cod
     QByteArray cut;
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QByteArray piece = EncodeWhole(text.mid(i, length), codec);
-        if (size_t(cut.size() + piece.size()) > width)
+        const QByteArray chunk = EncodeWhole(text.mid(i, length), codec);
+        if (size_t(cut.size() + chunk.size()) > width)
             break;
-        cut += piece;
+        cut += chunk;
         i += length;
     }
     return cut;

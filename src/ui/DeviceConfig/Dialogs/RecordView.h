@@ -38,7 +38,7 @@ public:
     bool Contains(size_t offset, size_t width) const { return offset <= m_size && width <= m_size - offset; }
     // The stretch [offset, offset + width) as a record of its own (a slot of
     // a table); empty when it does not lie inside this one.
-    RecordView Part(size_t offset, size_t width) const;
+    RecordView Slice(size_t offset, size_t width) const;
 
     // Unsigned and sign-extended integers of 1, 2 or 4 bytes.
     uint32_t UInt(size_t offset, size_t width) const;
