@@ -125,6 +125,11 @@ protected:
     void KeepAndClose(CDeviceConfig& config, const QString& name)
     {
         KeepPicture(config, name);
+        CloseWindow(config);
+    }
+    // A click on the window's close button, on its way.
+    static void CloseWindow(CDeviceConfig& config)
+    {
         QMetaObject::invokeMethod(config.findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")),
                                   &QAbstractButton::click, Qt::QueuedConnection);
     }
@@ -399,8 +404,7 @@ TEST_F(DeviceConfigClientTest, TheFormsOfTheLaterPagesStandBehindTheirHiddenRows
                     QCoreApplication::processEvents();
                     Keep(OnXScreen() ? XScreen() : Grab(*config), QString::fromLatin1(picture.second));
                 }
-                QMetaObject::invokeMethod(config->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")),
-                                          &QAbstractButton::click, Qt::QueuedConnection);
+                CloseWindow(*config);
                 stages.Next(Closing);
                 return;
             }
@@ -451,8 +455,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroup
                 auto* owner = qobject_cast<CDeviceConfig*>(dialog->parentWidget());
                 dialog->reject();
                 if (owner)
-                    QMetaObject::invokeMethod(owner->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")),
-                                              &QAbstractButton::click, Qt::QueuedConnection);
+                    CloseWindow(*owner);
                 stages.Next(Closing);
                 return;
             }
