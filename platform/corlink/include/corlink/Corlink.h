@@ -628,14 +628,21 @@ typedef struct {
 static_assert(offsetof(CORLINK_IPALARMOUTCFG, output) == 4, "layout");
 static_assert(sizeof(CORLINK_IPALARMOUTCFG) == 1284, "layout");
 
-// One holiday of the device's holiday table; byte 0 is its enable flag.
+// One holiday of the device's holiday table. The eight date bytes are laid
+// out by the date mode: by month (0) start month, day, end month, day; by
+// week (1) start month, week, weekday, end month, week, weekday; by day (2)
+// start year (16 bits), month, day, end year, month, day.
 typedef struct {
     uint8_t enabled;
     uint8_t dateMode;
     uint8_t reserved1[2];
+    uint8_t dates[8];
+    uint8_t reserved2[4];
     char name[32];
-    uint8_t dates[32];
+    uint8_t reserved3[20];
 } CORLINK_HOLIDAY_PARAM;
+static_assert(offsetof(CORLINK_HOLIDAY_PARAM, dates) == 4, "layout");
+static_assert(offsetof(CORLINK_HOLIDAY_PARAM, name) == 16, "layout");
 static_assert(sizeof(CORLINK_HOLIDAY_PARAM) == 68, "layout");
 
 // The device's holiday table (command 1240): 32 holidays from byte 4.
@@ -925,6 +932,7 @@ static_assert(sizeof(CORLINK_PREVIEWCALLBACKPARAM) == 32, "layout");
 #define CORLINK_GET_NETCFG_MULTI 1161
 #define CORLINK_SET_NETCFG_MULTI 1162
 #define CORLINK_GET_HOLIDAY_PARAM_CFG 1240
+#define CORLINK_SET_HOLIDAY_PARAM_CFG 1241
 #define CORLINK_GET_MOTION_HOLIDAY_HANDLE 1242
 #define CORLINK_SET_MOTION_HOLIDAY_HANDLE 1243  // size word checked
 #define CORLINK_GET_VILOST_HOLIDAY_HANDLE 1244
