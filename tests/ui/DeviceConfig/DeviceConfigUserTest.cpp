@@ -360,8 +360,15 @@ TEST_F(DeviceConfigUserTest, AValidAccountComesBackWholeWithItsRights)
     EXPECT_EQ(memcmp(entry.mac, mac, 6), 0);
     // A guest is made an operator: Guest is no level offered here.
     EXPECT_EQ(entry.level, CRemoteUser::kLevelOperator);
+    // The rights the list offers are written as shown (none ticked here);
+    // the reserved remote right and the unused right bytes stay.
+    EXPECT_EQ(entry.localRight[0], 0);
+    EXPECT_EQ(entry.remoteRight[13], 0);
+    EXPECT_EQ(entry.remoteRight[11], 0xA5);
+    EXPECT_EQ(entry.localRight[10], 0xA5);
+    EXPECT_EQ(entry.remoteRight[14], 0xA5);
     EXPECT_TRUE(ChangedOnlyWithin(list.user[1], entry,
-        { { offsetof(CORLINK_USER_INFO_V30, userName), offsetof(CORLINK_USER_INFO_V30, localRight) - 1 },
+        { { offsetof(CORLINK_USER_INFO_V30, userName), offsetof(CORLINK_USER_INFO_V30, channelRights) - 1 },
             { offsetof(CORLINK_USER_INFO_V30, ipv4), offsetof(CORLINK_USER_INFO_V30, reserved1) - 1 },
             { offsetof(CORLINK_USER_INFO_V30, mac), offsetof(CORLINK_USER_INFO_V30, reserved2) - 1 } }));
 
