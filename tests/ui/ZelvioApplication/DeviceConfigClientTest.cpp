@@ -7,6 +7,8 @@
 #include "DeviceConfig/CDeviceConfig.h"
 #include "DeviceConfig/CRemoteUser.h"
 #include "DeviceConfig/Dialogs/CHDDGroupAttribute.h"
+#include "DeviceConfig/Dialogs/CHolidayConfig.h"
+#include "DeviceConfig/Dialogs/CSCEServerCfgDlg.h"
 #include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
 #include "DeviceManage/CDeviceManage.h"
 #include "Public/CComboBox.h"
@@ -471,4 +473,140 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroup
     ASSERT_GE(int(stages.Current()), int(Group)) << "stood at stage " << stages.Current();
     EXPECT_GT(rows, 0);
     EXPECT_TRUE(groupDialog);
+}
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersHolidaysAccountRightsAndTheCamerasEncodingShow)
+{
+    CORLINK_HOLIDAY_PARAM_CFG holidays {};
+    holidays.size = sizeof holidays;
+    const struct {
+        const char* name;
+        uint8_t mode;
+        uint8_t dates[8];
+    } seeded[] = {
+        { "New Year", 0, { 1, 1, 1, 2 } },
+        { "Spring Festival", 2, { 0xDE, 0x07, 2, 17, 0xDE, 0x07, 2, 23 } },
+        { "Harvest", 1, { 9, 5, 1, 9, 5, 7 } },
+        { "Christmas", 0, { 12, 24, 12, 26 } },
+    };
+    for (size_t i = 0; i < std::size(seeded); ++i) {
+        CORLINK_HOLIDAY_PARAM& h = holidays.holiday[i];
+        h.enabled = 1;
+        h.dateMode = seeded[i].mode;
+        memcpy(h.dates, seeded[i].dates, sizeof h.dates);
+        strncpy(h.name, seeded[i].name, sizeof h.name);
+    }
+    ASSERT_TRUE(CorlinkSim_SetConfig("dvr", CORLINK_GET_HOLIDAY_PARAM_CFG, -1, &holidays, sizeof holidays));
+
+    enum Stage { Page, Open, Table, Holiday, Users, Account, Closing, Encoding, Done };
+    ClientStages<Stage> stages(Page);
+    QStringList names;
+    int rights = 0;
+    QString encodingResolution;
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open:
+                config->Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowHoliday);
+                stages.Next(Table);
+                return;
+            case Table: {
+                if (!config || !config->IsRowRead(CDeviceConfig::kRowHoliday))
+                    return;
+                CTableView* table = config->Form().m_pHolidayTreeView;
+                for (int row = 0; row < 4; ++row)
+                    names << table->model()->index(row, 1).data().toString();
+                KeepPicture(*config, QStringLiteral("cfg-holidays.png"));
+                QMetaObject::invokeMethod(table, "ClickedBtn", Qt::QueuedConnection,
+                                          Q_ARG(QModelIndex, table->model()->index(1, 5)));
+                stages.Next(Holiday);
+                return;
+            }
+            case Holiday: {
+                auto* dialog = qobject_cast<CHolidayConfig*>(modal);
+                if (!dialog || !dialog->isVisible())
+                    return;
+                QCoreApplication::processEvents();
+                Keep(Grab(*dialog), QStringLiteral("cfg-holiday-dialog.png"));
+                dialog->reject();
+                stages.Next(Users);
+                return;
+            }
+            case Users: {
+                if (!config)
+                    return;
+                const Ui_DeviceWndConfig& ui = config->Form();
+                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowUser);
+                QMetaObject::invokeMethod(ui.m_pUserAddBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Account);
+                return;
+            }
+            case Account: {
+                auto* dialog = qobject_cast<CRemoteUser*>(modal);
+                if (!dialog || !dialog->isVisible())
+                    return;
+                auto* list = dialog->findChild<CTableView*>(QStringLiteral("m_pLeftTreeView"));
+                rights = list->GetRowCount();
+                // The playback right chosen and ticked, so its cameras show.
+                for (int row = 0; row < rights; ++row) {
+                    if (list->GetText(row, 0) == QLatin1String("Remote Playback")) {
+                        list->setCurrentIndex(list->SetIndex(row, 0));
+                        list->SetCheckState(row, 0, true);
+                    }
+                }
+                dialog->findChild<QLineEdit*>("m_pUserName")->setText(QStringLiteral("guard"));
+                QCoreApplication::processEvents();
+                Keep(Grab(*dialog), QStringLiteral("cfg-user-dialog.png"));
+                auto* owner = qobject_cast<CDeviceConfig*>(dialog->parentWidget());
+                dialog->reject();
+                if (owner)
+                    CloseWindow(*owner);
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                if (!QApplication::activeModalWidget())
+                    stages.Next(Encoding);
+                return;
+            case Encoding: {
+                // Nothing in the client opens this dialog; the test does, on
+                // the demo's new camera.
+                // Its main stream at 2048 kbit/s and 15 frames a second, as codes.
+                CORLINK_COMPRESSIONCFG_V30 stream {};
+                CorlinkSim_GetConfig("fresh", 1040, 1, &stream, sizeof stream);
+                stream.mainRecord.videoBitrate = 23;
+                stream.mainRecord.frameRate = 14;
+                CorlinkSim_SetConfig("fresh", 1040, 1, &stream, sizeof stream);
+                CORLINK_DEVICEINFO_V30 info {};
+                const int32_t user = CORLINK_Login_V30("127.0.0.6", 8000, "admin", "418305", &info);
+                if (user >= 0) {
+                    CSCEServerCfgDlg dialog(window);
+                    dialog.SetTitle(QStringLiteral("Encoding"));
+                    dialog.Init(user);
+                    dialog.Show();
+                    dialog.show();
+                    encodingResolution = dialog.findChild<CComboBox*>("m_pComboResolution")->currentText();
+                    QCoreApplication::processEvents();
+                    Keep(Grab(dialog), QStringLiteral("cfg-encoding-dialog.png"));
+                    dialog.close();
+                    CORLINK_Logout_V30(user);
+                }
+                stages.Finish(Done, window);
+                return;
+            }
+            case Done:
+                return;
+            }
+        },
+        [](QWidget* modal) {
+            return IsConfigWindow(modal) || qobject_cast<CHolidayConfig*>(modal) != nullptr
+                || qobject_cast<CRemoteUser*>(modal) != nullptr;
+        });
+
+    ASSERT_GE(int(stages.Current()), int(Holiday)) << "stood at stage " << stages.Current();
+    EXPECT_EQ(names, QStringList({ "New Year", "Spring Festival", "Harvest", "Christmas" }));
+    EXPECT_GT(rights, 10);
+    EXPECT_EQ(encodingResolution, "Middle");
+    EXPECT_EQ(stages.Current(), Done);
 }
