@@ -135,6 +135,22 @@ protected:
         QMetaObject::invokeMethod(config.findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")),
                                   &QAbstractButton::click, Qt::QueuedConnection);
     }
+    // The row chosen in the window; true once its page was read.
+    static bool ShowRow(CDeviceConfig* config, int row)
+    {
+        if (!config)
+            return false;
+        config->Form().m_pListWidget->setCurrentRow(row);
+        return config->IsRowRead(row);
+    }
+    // A dialog of the window cancelled, and the window closed after it.
+    static void CancelWithWindow(QDialog& dialog)
+    {
+        auto* owner = qobject_cast<CDeviceConfig*>(dialog.parentWidget());
+        dialog.reject();
+        if (owner)
+            CloseWindow(*owner);
+    }
     // The screen, or off it the widget, kept as a picture under the name.
     static void KeepPicture(QWidget& widget, const QString& name)
     {
@@ -425,7 +441,7 @@ TEST_F(DeviceConfigClientTest, TheFormsOfTheLaterPagesStandBehindTheirHiddenRows
 
 TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroupsInTheirDialog)
 {
-    enum Stage { Page, Open, Table, Group, Closing, Done };
+    enum Stage { Page, Open, Group, Closing, Done };
     ClientStages<Stage> stages(Page);
     int rows = -1;
     bool groupDialog = false;
@@ -433,12 +449,8 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroup
             switch (stages.Current()) {
             case Page:
                 return;
-            case Open:
-                config->Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowHDD);
-                stages.Next(Table);
-                return;
-            case Table: {
-                if (!config || !config->IsRowRead(CDeviceConfig::kRowHDD))
+            case Open: {
+                if (!ShowRow(config, CDeviceConfig::kRowHDD))
                     return;
                 const Ui_DeviceWndConfig& ui = config->Form();
                 rows = ui.m_pHDDTreeView->GetRowCount();
@@ -454,10 +466,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroup
                 groupDialog = true;
                 QCoreApplication::processEvents();
                 Keep(Grab(*dialog), QStringLiteral("hdd-group.png"));
-                auto* owner = qobject_cast<CDeviceConfig*>(dialog->parentWidget());
-                dialog->reject();
-                if (owner)
-                    CloseWindow(*owner);
+                CancelWithWindow(*dialog);
                 stages.Next(Closing);
                 return;
             }
@@ -498,7 +507,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersHolidaysAccountRightsAndTheCamer
     }
     ASSERT_TRUE(CorlinkSim_SetConfig("dvr", CORLINK_GET_HOLIDAY_PARAM_CFG, -1, &holidays, sizeof holidays));
 
-    enum Stage { Page, Open, Table, Holiday, Users, Account, Closing, Encoding, Done };
+    enum Stage { Page, Open, Holiday, Users, Account, Closing, Encoding, Done };
     ClientStages<Stage> stages(Page);
     QStringList names;
     int rights = 0;
@@ -507,12 +516,8 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersHolidaysAccountRightsAndTheCamer
             switch (stages.Current()) {
             case Page:
                 return;
-            case Open:
-                config->Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowHoliday);
-                stages.Next(Table);
-                return;
-            case Table: {
-                if (!config || !config->IsRowRead(CDeviceConfig::kRowHoliday))
+            case Open: {
+                if (!ShowRow(config, CDeviceConfig::kRowHoliday))
                     return;
                 CTableView* table = config->Form().m_pHolidayTreeView;
                 for (int row = 0; row < 4; ++row)
@@ -558,10 +563,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersHolidaysAccountRightsAndTheCamer
                 dialog->findChild<QLineEdit*>("m_pUserName")->setText(QStringLiteral("guard"));
                 QCoreApplication::processEvents();
                 Keep(Grab(*dialog), QStringLiteral("cfg-user-dialog.png"));
-                auto* owner = qobject_cast<CDeviceConfig*>(dialog->parentWidget());
-                dialog->reject();
-                if (owner)
-                    CloseWindow(*owner);
+                CancelWithWindow(*dialog);
                 stages.Next(Closing);
                 return;
             }

@@ -120,33 +120,24 @@ QString CHolidayTempModel::GetMonthDayName(const QLocale& locale, int month, int
     }
 }
 
-QString CHolidayTempModel::StartText(const CORLINK_HOLIDAY_PARAM& h, const QLocale& locale) const
+QString CHolidayTempModel::DayText(const CORLINK_HOLIDAY_PARAM& h, bool end, const QLocale& locale)
 {
-    const uint8_t* d = h.dates;
+    // The last day's bytes follow the first day's: two by month, three by
+    // week, four by day.
     switch (h.dateMode) {
-    case kByMonth:
+    case kByMonth: {
+        const uint8_t* d = h.dates + (end ? 2 : 0);
         return GetMonthDayName(locale, d[0], d[1]);
-    case kByWeek:
+    }
+    case kByWeek: {
+        const uint8_t* d = h.dates + (end ? 3 : 0);
         return locale.standaloneMonthName(d[0], QLocale::LongFormat) + GetIndexOfWeek(d[1])
             + locale.standaloneDayName(d[2], QLocale::LongFormat);
-    case kByDay:
-        return QStringLiteral("%1-%2-%3").arg(Year(d)).arg(d[2]).arg(d[3]);
-    default:
-        return QString();
     }
-}
-
-QString CHolidayTempModel::EndText(const CORLINK_HOLIDAY_PARAM& h, const QLocale& locale) const
-{
-    const uint8_t* d = h.dates;
-    switch (h.dateMode) {
-    case kByMonth:
-        return GetMonthDayName(locale, d[2], d[3]);
-    case kByWeek:
-        return locale.standaloneMonthName(d[3], QLocale::LongFormat) + GetIndexOfWeek(d[4])
-            + locale.standaloneDayName(d[5], QLocale::LongFormat);
-    case kByDay:
-        return QStringLiteral("%1-%2-%3").arg(Year(d + 4)).arg(d[6]).arg(d[7]);
+    case kByDay: {
+        const uint8_t* d = h.dates + (end ? 4 : 0);
+        return QStringLiteral("%1-%2-%3").arg(Year(d)).arg(d[2]).arg(d[3]);
+    }
     default:
         return QString();
     }
@@ -166,7 +157,7 @@ void CHolidayTempModel::Reload()
         const CORLINK_HOLIDAY_PARAM& h = m_record.Edited().holiday[row];
         const QString texts[] = { QString::number(row + 1),
             qZelvio::ConvertToUnicode(QByteArray(h.name, int(strnlen(h.name, sizeof h.name))).constData(), true),
-            h.enabled ? tr("Open") : tr("Close"), StartText(h, locale), EndText(h, locale), QString() };
+            h.enabled ? tr("Open") : tr("Close"), DayText(h, false, locale), DayText(h, true, locale), QString() };
         for (int column = 0; column < 6; ++column) {
             auto* item = new QStandardItem(texts[column]);
             item->setEditable(false);

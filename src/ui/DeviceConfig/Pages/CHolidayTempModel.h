@@ -40,8 +40,8 @@ public:
     bool PraseCross(int row, const CORLINK_HOLIDAY_PARAM& holiday) const;
 
 private:
-    QString StartText(const CORLINK_HOLIDAY_PARAM& holiday, const QLocale& locale) const;
-    QString EndText(const CORLINK_HOLIDAY_PARAM& holiday, const QLocale& locale) const;
+    // The first (end false) or last day's text, by the holiday's date mode.
+    static QString DayText(const CORLINK_HOLIDAY_PARAM& holiday, bool end, const QLocale& locale);
 
     const int m_iUserId;
     ConfigRecord<CORLINK_HOLIDAY_PARAM_CFG> m_record;
