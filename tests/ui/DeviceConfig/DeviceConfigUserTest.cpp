@@ -309,7 +309,9 @@ TEST_F(DeviceConfigUserTest, TheAccountDialogRefusesBadInputAtItsField)
         { "m_pUserName", "bert", "This user name already exist." },
         { "m_pVerifyPassword", "other", "The password you typed do not match." },
         { "m_pIPAddress", "1.2.3", "IP address is not correct." },
+        { "m_pIPAddress", "1.2.3.0", "IP address is not correct." },
         { "m_pMAC", "zz", "MAC address is not correct." },
+        { "m_pMAC", "00-11-22-33-44-55", "MAC address is not correct." },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
