@@ -47,7 +47,8 @@ void FillDeviceCfg(const SimDevice& device, int32_t, uint8_t* block)
     cfg->alarmOutCount = device.alarmOuts;
     cfg->diskCount = device.disks;
     cfg->legacyType = uint8_t(device.type);
-    cfg->channelCount = uint8_t(device.analog.size());
+    // An NVR counts its IP channels: it has no others.
+    cfg->channelCount = uint8_t(device.type == 202 ? device.ip.size() : device.analog.size());
     cfg->firstChannel = device.firstChannel;
     cfg->networkInterfaceCount = 1;
     cfg->ipChannelCount = uint8_t(device.ip.size());

@@ -85,13 +85,8 @@ public:
     bool SaveItem(Record& record, int entry, Write write, Zelvio::tagOperationLog::LogTypeEnum logType,
                   const char* text)
     {
-        if (!record.Differs())
+        if (!WriteChangedRecord(record, m_state->saveResult[size_t(entry)], write))
             return false;
-        const int result = write(record.Edited());
-        m_state->saveResult[size_t(entry)] = result;
-        if (result != 0)
-            return false;
-        record.Commit();
         AddItemLog(logType, text);
         return true;
     }
