@@ -33,6 +33,7 @@ using DeviceWndConfigLook::NewCaption;
 using DeviceWndConfigLook::NewLine;
 using DeviceWndConfigLook::NewNamed;
 using DeviceWndConfigLook::NewPage;
+using DeviceWndConfigLook::SetupPageList;
 
 namespace {
 
@@ -118,25 +119,8 @@ void Ui_NVRWndConfig::setupUi(QWidget* NVRWndConfig)
     gridLayout->setVerticalSpacing(8);
 
     m_pListWidget = NewNamed<QListWidget>(NVRWndConfig, "m_pListWidget");
-    for (const ListRow& row : kListRows) {
-        auto* item = new QListWidgetItem(m_pListWidget);
-        item->setIcon(QIcon(QString::fromLatin1(row.icon)));
-    }
-    FixWidth(m_pListWidget, 145);
-    m_pListWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    m_pListWidget->setStyleSheet(QStringLiteral(
-        "QListWidget{background-color:rgb(204,204,204);border:none;}\n"
-        "QListWidget::item{border-image:url(:/images/button/config_Button_default.png) 4 10 5 8;"
-        "border-width:4 10 5 8;height: 27px;}\n"
-        "QListWidget::item:hover{border-image:url(:/images/button/config_Button_hover.png) 4 10 5 10;"
-        "border-width:4 10 5 10;color:rgb(0,0,0);} \n"
-        "QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4 10 5 10;"
-        "border-width:4 10 5 10;color:rgb(0,0,0);} "));
-    m_pListWidget->setIconSize(QSize(24, 24));
-    m_pListWidget->setSpacing(0);
+    SetupPageList(m_pListWidget, kListRows);
     m_pListWidget->setSortingEnabled(false);
-    m_pListWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pListWidget->setTextElideMode(Qt::ElideRight);
     gridLayout->addWidget(m_pListWidget, 0, 0);
 
     m_pStackedWidget = NewNamed<QStackedWidget>(NVRWndConfig, "m_pStackedWidget");
