@@ -2,27 +2,15 @@
 
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
 #include "InfoMgr/CapabilitySet/CStreamCfgBusiness.h"
+#include "Pages/CNVRExceptionPage.h"
 #include "Pages/CNVRGeneralPage.h"
 #include "Pages/CNVRRecordsPage.h"
+#include "Pages/CNVRUserPage.h"
 
 namespace {
 
 using State = CNVRConfigState;
 using Read = CNVRRecordsPage::Read;
-
-// A read of one record through the configuration business: into the loaded
-// copy, which the edited one then equals.
-template <typename Config, typename Business, typename Device>
-Read ReadOf(State::Record which, Config State::*member, int (Business::*fill)(int, Device*) const)
-{
-    return { which, [member, fill](State& state) {
-                Config& record = state.*member;
-                if ((Business().*fill)(state.userId, &record.Loaded()) != 0)
-                    return false;
-                record.CopyLoadedToEdited();
-                return true;
-            } };
-}
 
 // The 64 schedules, each channel on its own: an NVR answers only for the
 // channels it has, so the others stay zero and unread.
@@ -62,14 +50,13 @@ NVRConfigPageList NVRConfigPages()
         MakeConfigPageEntry<CNVRGeneralPage, CNVRConfigPage>(CNVRConfig::kRowGeneral),
         Records(CNVRConfig::kRowChannels),
         Records(CNVRConfig::kRowSchedule, Schedules()),
-        Records(CNVRConfig::kRowNetwork, ReadOf(State::kNetwork, &State::network, &Device::GetNetParameters),
-            ReadOf(State::kDDNS, &State::ddns, &Device::GetDDNSParameters),
-                ReadOf(State::kNTP, &State::ntp, &Device::GetNTPParameters)),
-        Records(CNVRConfig::kRowUser, ReadOf(State::kUsers, &State::users, &Device::GetUserParameters)),
-        Records(CNVRConfig::kRowHDD, ReadOf(State::kDisks, &State::disks, &Device::GetHDParameters),
-                ReadOf(State::kDiskGroups, &State::diskGroups, &Device::GetHDGroupParameters)),
-        Records(CNVRConfig::kRowException,
-                ReadOf(State::kException, &State::exception, &Device::GetExceptionParameters)),
+        Records(CNVRConfig::kRowNetwork, CNVRRecordsPage::ReadOf(State::kNetwork, &State::network, &Device::GetNetParameters),
+            CNVRRecordsPage::ReadOf(State::kDDNS, &State::ddns, &Device::GetDDNSParameters),
+                CNVRRecordsPage::ReadOf(State::kNTP, &State::ntp, &Device::GetNTPParameters)),
+        MakeConfigPageEntry<CNVRUserPage, CNVRConfigPage>(CNVRConfig::kRowUser),
+        Records(CNVRConfig::kRowHDD, CNVRRecordsPage::ReadOf(State::kDisks, &State::disks, &Device::GetHDParameters),
+                CNVRRecordsPage::ReadOf(State::kDiskGroups, &State::diskGroups, &Device::GetHDGroupParameters)),
+        MakeConfigPageEntry<CNVRExceptionPage, CNVRConfigPage>(CNVRConfig::kRowException),
         Records(CNVRConfig::kRowFiles),
         Records(CNVRConfig::kRowLog),
     };

@@ -7,6 +7,11 @@ CNVRRecordsPage::CNVRRecordsPage(const Context& context, int row, std::vector<Re
 
 void CNVRRecordsPage::FirstSelection()
 {
+    ReadRecords();
+}
+
+bool CNVRRecordsPage::ReadRecords()
+{
     bool unread = false;
     for (const Read& step : m_reads) {
         const bool read = step.read(m_state);
@@ -15,6 +20,7 @@ void CNVRRecordsPage::FirstSelection()
     }
     if (unread)
         ShowUnread(m_iRow);
+    return !unread;
 }
 
 bool CNVRRecordsPage::HasPendingChanges() const

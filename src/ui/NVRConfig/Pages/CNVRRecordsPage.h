@@ -21,8 +21,27 @@ public:
 
     CNVRRecordsPage(const Context& context, int row, std::vector<Read> reads);
 
+    // A read of one record through a business call into the loaded copy,
+    // which the edited one then equals.
+    template <typename Config, typename Business, typename Device>
+    static Read ReadOf(CNVRConfigState::Record which, Config CNVRConfigState::*member,
+                       int (Business::*fill)(int, Device*) const)
+    {
+        return { which, [member, fill](CNVRConfigState& state) {
+                    Config& record = state.*member;
+                    if ((Business().*fill)(state.userId, &record.Loaded()) != 0)
+                        return false;
+                    record.CopyLoadedToEdited();
+                    return true;
+                } };
+    }
+
     void FirstSelection() override;
     bool HasPendingChanges() const override;
+
+protected:
+    // The reads; true when every record came. A refused one marks the page.
+    bool ReadRecords();
 
 private:
     const int m_iRow;
