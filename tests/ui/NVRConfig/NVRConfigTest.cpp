@@ -3,6 +3,7 @@
 // the refusals, the close question, reboot and reset.
 #include "NVRMgr/ServerPagesFixture.h"
 
+#include "DeviceConfig/Dialogs/RecordView.h"
 #include "DeviceConfig/SettingsDialogHarness.h"
 #include "Dialog/CWarningDlg.h"
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
@@ -12,6 +13,7 @@
 #include "Public/CComboBox.h"
 #include "Public/CValidateLineEdit.h"
 #include "Public/Table/CTableView.h"
+#include "Widget/CPushButton.h"
 #include "ToolTip/CToolTip.h"
 
 #include <corlink/CorlinkSim.h>
@@ -19,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -384,6 +387,87 @@ TEST_F(NVRConfigTest, ARefusedReadLeavesItsPageDisabledAndOutOfEverySave)
     CorlinkSim_ClearCallLog();
     EXPECT_FALSE(OpensAModal([&window] { window->OnClose(); }));
     EXPECT_EQ(Writes(CORLINK_SET_EXCEPTIONCFG_V30), 0);
+}
+
+TEST_F(NVRConfigTest, TheExceptionRowChangesOnlyItsTwoActionBitsOfEachType)
+{
+    CORLINK_EXCEPTION_V30 stored {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("central", CORLINK_GET_EXCEPTIONCFG_V30, -1, &stored, sizeof stored));
+    RecordView view = RecordView::Of(stored);
+    view.SetUInt(4 + 100 * 2, 4, 8 | 2);  // network broken: a linkage bit of its own and the warning
+    ASSERT_TRUE(CorlinkSim_SetConfig("central", CORLINK_GET_EXCEPTIONCFG_V30, -1, &stored, sizeof stored));
+    const int user = LogIn();
+    std::unique_ptr<CNVRConfig> window = Open(user);
+    Choose(*window, CNVRConfig::kRowException);
+    Ui_NVRWndConfig& ui = window->Form();
+    EXPECT_EQ(ui.m_pcomboBox_ExceptionType->currentText(), "Network Broken");
+    EXPECT_FALSE(ui.m_pExceptioncheckBox_Upcenter->isEnabled());
+    EXPECT_TRUE(ui.m_pExceptioncheckBox_Audio->isChecked());
+    ui.m_pExceptioncheckBox_Audio->setChecked(false);
+    ui.m_pcomboBox_ExceptionType->setCurrentIndex(1);
+    EXPECT_TRUE(ui.m_pExceptioncheckBox_Upcenter->isEnabled());
+    ui.m_pExceptioncheckBox_Upcenter->setChecked(true);
+    CorlinkSim_ClearCallLog();
+    EXPECT_EQ(Save(*window), "Save successful.");
+    EXPECT_EQ(Writes(CORLINK_SET_EXCEPTIONCFG_V30), 1);
+    CORLINK_EXCEPTION_V30 held {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("central", CORLINK_GET_EXCEPTIONCFG_V30, -1, &held, sizeof held));
+    EXPECT_EQ(RecordView::Of(held).UInt(4 + 100 * 2, 4), 8u);
+    EXPECT_EQ(RecordView::Of(held).UInt(4 + 100 * 4, 4) & 6u, 4u);
+}
+
+TEST_F(NVRConfigTest, TheUserRowListsTheNVRsAccountsAndAsksToRebootOnlyForANewAddress)
+{
+    // A level-1 login sees itself alone and may only change it.
+    {
+        const int viewer = LogIn("viewer", "View-Pass1");
+        std::unique_ptr<CNVRConfig> window = Open(viewer);
+        Choose(*window, CNVRConfig::kRowUser);
+        Ui_NVRWndConfig& ui = window->Form();
+        ASSERT_EQ(ui.m_pUserTreeView->GetRowCount(), 1);
+        EXPECT_EQ(ui.m_pUserTreeView->GetText(0, 0), "viewer");
+        EXPECT_FALSE(ui.m_pUserAddBtn->isEnabled());
+        ui.m_pUserTreeView->setCurrentIndex(ui.m_pUserTreeView->SetIndex(0, 0));
+        EXPECT_TRUE(ui.m_pUserModifyBtn->isEnabled());
+        EXPECT_FALSE(ui.m_pUserRemoveBtn->isEnabled());
+        NVRMgr()->Delete(m_nvr);
+        m_nvrs->RemoveNVR(0);
+    }
+    // Level 255 reads Administrator in entry 0 and Guest elsewhere.
+    CORLINK_USER_V30 list {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("central", CORLINK_GET_USERCFG_V30, -1, &list, sizeof list));
+    list.user[0].level = 255;
+    list.user[1].level = 255;
+    ASSERT_TRUE(CorlinkSim_SetConfig("central", CORLINK_GET_USERCFG_V30, -1, &list, sizeof list));
+    const int user = LogIn();
+    std::unique_ptr<CNVRConfig> window = Open(user);
+    Choose(*window, CNVRConfig::kRowUser);
+    Ui_NVRWndConfig& ui = window->Form();
+    ASSERT_EQ(ui.m_pUserTreeView->GetRowCount(), 2);
+    EXPECT_EQ(ui.m_pUserTreeView->GetText(0, 1), "Administrator");
+    EXPECT_EQ(ui.m_pUserTreeView->GetText(1, 1), "Guest");
+
+    // Nothing changed: nothing sent.
+    CorlinkSim_ClearCallLog();
+    EXPECT_EQ(Save(*window), "Save successful.");
+    EXPECT_EQ(Writes(CORLINK_SET_USERCFG_V30), 0);
+
+    // A password alone: written, no question.
+    CNVRConfigState& state = window->State();
+    strncpy(state.users.Edited().user[1].password, "Other-Pass2", 16);
+    EXPECT_FALSE(OpensAModal([&] { Save(*window); }));
+    EXPECT_EQ(Writes(CORLINK_SET_USERCFG_V30), 1);
+
+    // A bound address changed: the reboot question.
+    memcpy(state.users.Edited().user[1].ipv4, "10.0.0.7\0\0\0\0\0\0\0", 16);
+    QString asked;
+    AnswerNextModal<CWarningDlg>([&asked](CWarningDlg* box) {
+        asked = box->findChild<QLabel*>("m_pInfoLabel")->text();
+        box->done(QDialog::Rejected);
+    });
+    Save(*window);
+    EXPECT_TRUE(asked.startsWith("Save successful. The parameters will take effect after rebooting device"))
+        << asked.toStdString();
 }
 
 }  // namespace
