@@ -230,6 +230,8 @@ int32_t CORLINK_FindPicture(int32_t userId, const CORLINK_FIND_PICTURE_PARAM* co
     {
         std::lock_guard<std::mutex> lock(World::Instance().Mutex());
         SimDevice& device = *session->device;
+        if (uint32_t error = device.CallError(__func__))
+            return Fail(error) - 1;
         const RecordCatalogue* catalogue = device.Recordings(condition->channel);
         if (!catalogue && !device.HasVideoChannel(condition->channel))
             return Fail(4) - 1;

@@ -145,6 +145,8 @@ int32_t CORLINK_FindFile_V30(int32_t userId, const CORLINK_FILECOND* condition)
     {
         std::lock_guard<std::mutex> lock(World::Instance().Mutex());
         SimDevice& device = *session->device;
+        if (uint32_t error = device.CallError(__func__))
+            return Fail(error) - 1;
         const RecordCatalogue* catalogue = device.Recordings(condition->channel);
         if (!catalogue && !device.HasVideoChannel(condition->channel))
             return Fail(4) - 1;
