@@ -9,6 +9,7 @@
 #include "DeviceConfig/Dialogs/CHDDGroupAttribute.h"
 #include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
 #include "DeviceManage/CDeviceManage.h"
+#include "Dialog/CProgress.h"
 #include "Public/CComboBox.h"
 #include "Public/CValidateLineEdit.h"
 #include "Frame/CViewStoregeManager.h"
@@ -471,4 +472,55 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroup
     ASSERT_GE(int(stages.Current()), int(Group)) << "stood at stage " << stages.Current();
     EXPECT_GT(rows, 0);
     EXPECT_TRUE(groupDialog);
+}
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersOwnLogShowsOnItsLogPageOldestFirst)
+{
+    enum Stage { Page, Open, Search, Rows, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    QStringList majors;
+    QStringList descriptions;
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget*, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open: {
+                Ui_DeviceWndConfig& ui = config->Form();
+                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowLog);
+                if (!config->IsRowRead(CDeviceConfig::kRowLog))
+                    return;
+                QMetaObject::invokeMethod(ui.m_pLogSearchBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Search);
+                return;
+            }
+            case Search:
+            case Rows: {
+                // Back once the progress has closed.
+                if (!config || config->Form().m_pLogTreeView->GetRowCount() == 0)
+                    return;
+                const CTableView* table = config->Form().m_pLogTreeView;
+                for (int row = 0; row < table->GetRowCount(); ++row) {
+                    majors << table->GetText(row, 2);
+                    descriptions << table->GetText(row, 8);
+                }
+                KeepAndClose(*config, QStringLiteral("remote-log.png"));
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<CProgress*>(modal) != nullptr; });
+
+    ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
+    EXPECT_EQ(descriptions.size(), 10);
+    EXPECT_EQ(descriptions.value(0), "Power on after maintenance");
+    EXPECT_TRUE(descriptions.contains("Camera 7 lost its signal Check the cable"));
+    EXPECT_TRUE(descriptions.contains("Parameters set: Lobby & car park"));
+    for (const char* major : { "Alarm", "Exception", "Operation", "Information" })
+        EXPECT_TRUE(majors.contains(QLatin1String(major))) << major;
 }
