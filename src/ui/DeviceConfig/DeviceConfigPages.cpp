@@ -1,5 +1,6 @@
 #include "DeviceConfigPages.h"
 
+#include "Pages/CDeviceFilesPage.h"
 #include "Pages/CDeviceGeneralPage.h"
 #include "Pages/CDeviceHDDPage.h"
 #include "Pages/CDeviceLogPage.h"
@@ -16,6 +17,7 @@ DeviceConfigPageList DeviceConfigPages()
         MakeDeviceConfigPageEntry<CDeviceGeneralPage>(1),
         MakeDeviceConfigPageEntry<CDeviceUserPage>(5),
         MakeDeviceConfigPageEntry<CDeviceHDDPage>(6),
+        MakeDeviceConfigPageEntry<CDeviceFilesPage>(8),
         MakeDeviceConfigPageEntry<CDeviceLogPage>(9),
         MakeDeviceConfigPageEntry<CDeviceResourcePage>(13),
     };

@@ -25,7 +25,7 @@ public:
     // Starts a run with the stop flag cleared; false while one runs.
     bool StartSearch();
     void StartNow();
-    void stop();
+    virtual void stop();
     // Stops the run and returns once it has ended.
     void StopAndWait();
     bool IsStopped() const { return m_stop.load(); }

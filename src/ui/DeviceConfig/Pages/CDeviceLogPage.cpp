@@ -1,5 +1,7 @@
 #include "CDeviceLogPage.h"
 
+#include "RemoteSearchSupport.h"
+
 #include "DeviceConfig/CDeviceConfig.h"
 #include "DeviceConfig/CDeviceConfigState.h"
 #include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
@@ -22,24 +24,13 @@
 
 #include <memory>
 
-namespace {
+using namespace RemoteSearchSupport;
 
-CORLINK_TIME ToDeviceTime(const QDateTime& time)
-{
-    const QDate date = time.date();
-    const QTime clock = time.time();
-    return { uint32_t(date.year()), uint32_t(date.month()), uint32_t(date.day()), uint32_t(clock.hour()),
-        uint32_t(clock.minute()), uint32_t(clock.second()) };
-}
+namespace {
 
 int CurrentCode(const QComboBox* box)
 {
     return box->currentData(Qt::UserRole).toInt();
-}
-
-bool IsRightRefused(uint32_t error)
-{
-    return error == 2 || error == 13;
 }
 
 void CloseLog(int handle)
@@ -115,10 +106,7 @@ void CDeviceLogPage::MainTypeChange()
 void CDeviceLogPage::QueryRemoteLog()
 {
     m_ui.m_pLogTreeView->Clear();
-    auto progress = std::make_unique<CProgress>(&m_window);
-    connect(&m_window, &CDeviceConfig::SetProgressChanged, progress.get(),
-            qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
-    connect(progress.get(), &CProgress::SignalCancel, this, &CDeviceLogPage::OnCancelFindLog);
+    const std::unique_ptr<CProgress> progress = SearchProgress(m_window, [this] { OnCancelFindLog(); });
 
     const int mode = CurrentCode(m_ui.m_pQueryModecomboBox);
     const int major = CurrentCode(m_ui.m_pMainTypecomboBox);
@@ -129,8 +117,8 @@ void CDeviceLogPage::QueryRemoteLog()
         ShowToast(QObject::tr("The start time should be earlier than end time."));
         return;
     }
-    CORLINK_TIME start = ToDeviceTime(from);
-    CORLINK_TIME stop = ToDeviceTime(to);
+    CORLINK_TIME start = DeviceTime(from);
+    CORLINK_TIME stop = DeviceTime(to);
     const int user = m_state.userId;
     const int mainHandle = CORLINK_FindDVRLog_V30(user, mode, uint32_t(major), uint32_t(minor), &start, &stop, 0);
     const bool idle = !m_searchThread.isRunning();

@@ -1,0 +1,84 @@
+#include "RemoteFileSearchThread.h"
+
+#include "RemoteFileRows.h"
+
+#include "Public/GuiHelper.h"
+#include "Public/Table/CTreeViewItem.h"
+
+#include <zorp/Zorp.h>
+
+#include <QObject>
+
+#include <cstring>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr int kPollMs = 5;
+
+QString TimeText(const CORLINK_TIME& time)
+{
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", int(time.year), int(time.month), int(time.day),
+                             int(time.hour), int(time.minute), int(time.second));
+}
+
+}  // namespace
+
+RemoteFileSearchThread::RemoteFileSearchThread()
+{
+    qRegisterMetaType<CORLINK_FINDDATA_V30>("CORLINK_FINDDATA_V30");
+}
+
+RemoteFileSearchThread::~RemoteFileSearchThread()
+{
+    StopAndWait();
+}
+
+CTreeViewItem* RemoteFileSearchThread::MakeRow(const CORLINK_FINDDATA_V30& file, int id, bool checkBox)
+{
+    auto* row = new CTreeViewItem();
+    RemoteFileRows::SetId(*row, id, checkBox);
+    const std::string name(file.fileName, strnlen(file.fileName, sizeof file.fileName));
+    row->SetData(1, Qt::DisplayRole, qZelvio::ConvertToUnicode(name.c_str(), false));
+    row->SetData(2, Qt::DisplayRole, RemoteFileRows::SizeText(file.fileSize, 20, 'M'));
+    row->SetData(3, Qt::DisplayRole, TimeText(file.startTime));
+    row->SetData(4, Qt::DisplayRole, TimeText(file.stopTime));
+    row->SetData(5, Qt::DisplayRole, file.locked ? QObject::tr("Locked") : QObject::tr("Unlocked"));
+    RemoteFileRows::SetViewButton(*row, kPlayColumn);
+    row->SetData(kRecordColumn, Qt::UserRole, QVariant::fromValue(file));
+    return row;
+}
+
+void RemoteFileSearchThread::run()
+{
+    const int handle = std::exchange(m_lFindHandle, -1);
+    std::vector<CORLINK_FINDDATA_V30> files;
+    if (handle >= 0) {
+        CORLINK_FINDDATA_V30 file {};
+        while (!IsStopped()) {
+            memset(&file, 0, sizeof file);
+            const int result = CORLINK_FindNextFile_V30(handle, &file);
+            if (result == CORLINK_FILE_SUCCESS)
+                files.push_back(file);
+            else if (result == CORLINK_ISFINDING)
+                ZORP_Sleep(kPollMs);
+            else
+                break;
+        }
+        CORLINK_FindClose_V30(handle);
+    }
+    if (IsStopped())
+        return;
+    const int total = int(files.size());
+    if (total == 0) {
+        emit SetFileInfoNullToView();
+        return;
+    }
+    const bool checkBox = m_bSupportRemoteBackup;
+    DeliverPages(
+        total, kPageSize, [&](int index) { return MakeRow(files[size_t(index)], index + 1, checkBox); },
+        [this](const QList<CTreeViewItem*>& rows, int delivered, int all) {
+            emit SetFileInfoToView(rows, delivered, all);
+        });
+}
