@@ -9,7 +9,7 @@ namespace RemoteFileRows {
 namespace {
 
 // The table's role of a cell drawn and handled as a button.
-constexpr int kButtonStateRole = Qt::UserRole + 102;
+constexpr int kButtonStateRole = 134;
 
 }  // namespace
 

@@ -58,6 +58,16 @@ CDeviceFilesPage::CDeviceFilesPage(const Context& context)
     connect(m_ui.m_pSnapshotFileRadio, &QRadioButton::clicked, this, &CDeviceFilesPage::OnSnapshotFileRadioClick);
     connect(m_ui.m_pFileTableView, &CTableView::ClickedBtn, this, &CDeviceFilesPage::OnRecordFileListClick);
     connect(m_ui.m_pSnapshotFileList, &CTableView::ClickedBtn, this, &CDeviceFilesPage::OnSnapshotListClick);
+    // The columns past the headers hand each row's file or picture over;
+    // nothing shows in them.
+    const std::pair<CTableView*, int> handOvers[] = { { m_ui.m_pFileTableView, RemoteFileSearchThread::kRecordColumn },
+        { m_ui.m_pSnapshotFileList, RemoteSnapshotSearchThread::kPictureColumn } };
+    for (const auto& table : handOvers) {
+        for (int column = table.first->model()->columnCount(); column <= table.second; ++column) {
+            table.first->SetHeaderLabel(column, QString());
+            table.first->setColumnHidden(column, true);
+        }
+    }
 }
 
 CDeviceFilesPage::~CDeviceFilesPage()
