@@ -99,12 +99,13 @@ void FillFixed(QComboBox* box, std::initializer_list<const char*> texts, int fir
 struct Column {
     const char* label;
     int width;
-    // a text of the column's fixed form that must fit, or null
+    // a text the column must fit (translated in QObject), or null
     const char* sample = nullptr;
 };
 
-// A time as the search tables show it.
-constexpr const char* kTimeSample = "0000-00-00 00:00:00";
+// A time as the search tables show it, with room to spare for the cells'
+// own margins.
+constexpr const char* kTimeSample = " 0000-00-00 00:00:00 ";
 
 void SetColumns(CTableView* table, std::initializer_list<Column> columns, bool headerCheck, bool hover)
 {
@@ -117,7 +118,7 @@ void SetColumns(CTableView* table, std::initializer_list<Column> columns, bool h
     QStringList samples;
     for (const Column& column : columns) {
         widths << column.width;
-        samples << QString::fromLatin1(column.sample);
+        samples << (column.sample ? QObject::tr(column.sample) : QString());
     }
     table->SetColumnWidths(widths, samples);
     if (headerCheck)
@@ -225,7 +226,8 @@ void CDeviceConfig::InitialSearchControls()
     SetColumns(m_ui->m_pFileTableView,
                { { QT_TR_NOOP("ID"), 60 }, { QT_TR_NOOP("File Name"), 170 }, { QT_TR_NOOP("Size"), 50 },
                    { QT_TR_NOOP("Start Time"), 130, kTimeSample }, { QT_TR_NOOP("Stop Time"), 130, kTimeSample },
-                   { QT_TR_NOOP("Status"), 50 }, { QT_TR_NOOP("View"), 50 } },
+                   { QT_TR_NOOP("Status"), 50, QT_TRANSLATE_NOOP("QObject", "Unlocked") },
+                   { QT_TR_NOOP("View"), 50 } },
                true, true);
     SetColumns(m_ui->m_pSnapshotFileList,
                { { QT_TR_NOOP("ID"), 60 }, { QT_TR_NOOP("File Name"), 260 },

@@ -10,6 +10,7 @@
 #include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
 #include "DeviceManage/CDeviceManage.h"
 #include "Dialog/CProgress.h"
+#include "Playback/CPicturePlayWnd.h"
 #include "Public/CComboBox.h"
 #include "Public/CValidateLineEdit.h"
 #include "Frame/CViewStoregeManager.h"
@@ -23,6 +24,9 @@
 #include <corlink/CorlinkSim.h>
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -418,8 +422,9 @@ TEST_F(DeviceConfigClientTest, TheFormsOfTheLaterPagesStandBehindTheirHiddenRows
         });
 
     ASSERT_TRUE(opened) << "stood at stage " << stages.Current();
-    // The HDD row has its page; the others' forms stand, their rows wait.
-    EXPECT_EQ(rowsHidden, std::vector<bool>({ true, true, false, true, true }));
+    // The HDD and Files rows have their pages; the others' forms stand, their
+    // rows wait.
+    EXPECT_EQ(rowsHidden, std::vector<bool>({ true, true, false, false, true }));
 }
 
 TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroupsInTheirDialog)
@@ -523,4 +528,98 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersOwnLogShowsOnItsLogPageOldestFir
     EXPECT_TRUE(descriptions.contains("Parameters set: Lobby & car park"));
     for (const char* major : { "Alarm", "Exception", "Operation", "Information" })
         EXPECT_TRUE(majors.contains(QLatin1String(major))) << major;
+}
+
+namespace {
+
+// A mouse click on a cell of a shown table.
+void ClickCell(CTableView* table, int row, int column)
+{
+    const QModelIndex index = table->SetIndex(row, column);
+    table->scrollTo(index);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(index).center());
+}
+
+// The window with the viewer beside it, as two pictures side by side.
+QImage Beside(QWidget& window, QWidget& viewer)
+{
+    const QImage left = Grab(window);
+    const QImage right = Grab(viewer);
+    QImage both(left.width() + right.width(), std::max(left.height(), right.height()), QImage::Format_RGB32);
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, left);
+    painter.drawImage(left.width(), 0, right);
+    return both;
+}
+
+}  // namespace
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersFilesAndPicturesOfTheEntranceAreListedAndViewed)
+{
+    enum Stage { Page, Open, Records, Snapshots, Viewer, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    int files = -1;
+    int pictures = -1;
+    bool decoded = false;
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget*, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open: {
+                Ui_DeviceWndConfig& ui = config->Form();
+                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowFiles);
+                if (!config->IsRowRead(CDeviceConfig::kRowFiles))
+                    return;
+                QMetaObject::invokeMethod(ui.m_pFileSearchBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Records);
+                return;
+            }
+            case Records: {
+                if (!config || config->Form().m_pFileTableView->GetRowCount() == 0)
+                    return;
+                Ui_DeviceWndConfig& ui = config->Form();
+                files = ui.m_pFileTableView->GetRowCount();
+                KeepPicture(*config, QStringLiteral("remote-files.png"));
+                ui.m_pSnapshotFileRadio->click();
+                QMetaObject::invokeMethod(ui.m_pSnapshotSearchBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Snapshots);
+                return;
+            }
+            case Snapshots: {
+                if (!config || config->Form().m_pSnapshotFileList->GetRowCount() == 0)
+                    return;
+                CTableView* table = config->Form().m_pSnapshotFileList;
+                pictures = table->GetRowCount();
+                ClickCell(table, 0, 4);
+                stages.Next(Viewer);
+                return;
+            }
+            case Viewer: {
+                auto* viewer = config ? config->findChild<CPicturePlayWnd*>() : nullptr;
+                if (!viewer || !viewer->isVisible() || viewer->Form()->m_pPlayLabel->pixmap().isNull())
+                    return;
+                decoded = true;
+                viewer->move(config->frameGeometry().topRight() + QPoint(8, 40));
+                QCoreApplication::processEvents();
+                Keep(OnXScreen() ? XScreen() : Beside(*config, *viewer), QStringLiteral("remote-snapshot.png"));
+                viewer->close();
+                CloseWindow(*config);
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<CProgress*>(modal) != nullptr; });
+
+    ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
+    // An hour a file since midnight.
+    EXPECT_GT(files, 0);
+    EXPECT_GT(pictures, 0);
+    EXPECT_TRUE(decoded);
 }
