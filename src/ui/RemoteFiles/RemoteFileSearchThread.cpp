@@ -50,24 +50,28 @@ CTreeViewItem* RemoteFileSearchThread::MakeRow(const CORLINK_FINDDATA_V30& file,
     return row;
 }
 
+void RemoteFileSearchThread::GetFileInfo(std::vector<CORLINK_FINDDATA_V30>& files, int handle)
+{
+    if (handle < 0)
+        return;
+    CORLINK_FINDDATA_V30 file {};
+    while (!IsStopped()) {
+        memset(&file, 0, sizeof file);
+        const int result = CORLINK_FindNextFile_V30(handle, &file);
+        if (result == CORLINK_FILE_SUCCESS)
+            files.push_back(file);
+        else if (result == CORLINK_ISFINDING)
+            ZORP_Sleep(kPollMs);
+        else
+            break;
+    }
+    CORLINK_FindClose_V30(handle);
+}
+
 void RemoteFileSearchThread::run()
 {
-    const int handle = std::exchange(m_lFindHandle, -1);
     std::vector<CORLINK_FINDDATA_V30> files;
-    if (handle >= 0) {
-        CORLINK_FINDDATA_V30 file {};
-        while (!IsStopped()) {
-            memset(&file, 0, sizeof file);
-            const int result = CORLINK_FindNextFile_V30(handle, &file);
-            if (result == CORLINK_FILE_SUCCESS)
-                files.push_back(file);
-            else if (result == CORLINK_ISFINDING)
-                ZORP_Sleep(kPollMs);
-            else
-                break;
-        }
-        CORLINK_FindClose_V30(handle);
-    }
+    GetFileInfo(files, std::exchange(m_lFindHandle, -1));
     if (IsStopped())
         return;
     const int total = int(files.size());

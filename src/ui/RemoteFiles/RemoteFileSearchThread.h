@@ -32,6 +32,9 @@ public:
     // Rows get an unchecked box in column 0 (true at first).
     void SetSupportRemoteBackup(bool support) { m_bSupportRemoteBackup = support; }
 
+    // Every file of the handle into files, until the stop, then the handle
+    // closed; a negative handle is neither read nor closed.
+    void GetFileInfo(std::vector<CORLINK_FINDDATA_V30>& files, int handle);
     static CTreeViewItem* MakeRow(const CORLINK_FINDDATA_V30& file, int id, bool checkBox);
 
 signals:
