@@ -1,5 +1,7 @@
 #include "CRemoteLogTrans.h"
 
+#include "RemoteFileRows.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -277,8 +279,7 @@ QString CRemoteLogTrans::GetInformaionLogMinorType(int minor) const
 
 QString CRemoteLogTrans::GetLogTime(CORLINK_TIME time) const
 {
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", int(time.year), int(time.month), int(time.day),
-                             int(time.hour), int(time.minute), int(time.second));
+    return RemoteFileRows::TimeText(time);
 }
 
 QString CRemoteLogTrans::GetLogChanenlName(int) const

@@ -1,6 +1,7 @@
 #include "RemoteFileRows.h"
 
 #include "Public/Table/CTreeViewItem.h"
+#include "Public/TimeString.h"
 
 #include <QIcon>
 
@@ -12,6 +13,18 @@ namespace {
 constexpr int kButtonStateRole = 134;
 
 }  // namespace
+
+QString TimeText(const CORLINK_TIME& time)
+{
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", int(time.year), int(time.month), int(time.day),
+                             int(time.hour), int(time.minute), int(time.second));
+}
+
+long Seconds(const CORLINK_TIME& time)
+{
+    return Zelvio::LocalCalendarTime(int(time.year), int(time.month), int(time.day), int(time.hour),
+                                     int(time.minute), int(time.second));
+}
 
 void SetId(CTreeViewItem& row, int id, bool checkBox)
 {
@@ -28,7 +41,11 @@ QString SizeText(unsigned int bytes, int shift, char unit)
 
 void SetViewButton(CTreeViewItem& row, int column)
 {
-    row.SetData(column, Qt::DecorationRole, QIcon(QStringLiteral(":/images/MainView/ButtonIcon/StartViewing.png")));
+    // One icon shared by every row: loading it again for each row cost more
+    // than the rest of the row. Kept to the end, past the application
+    // object, which its pictures must not outlive.
+    static const QIcon* const icon = new QIcon(QStringLiteral(":/images/MainView/ButtonIcon/StartViewing.png"));
+    row.SetData(column, Qt::DecorationRole, *icon);
     row.SetData(column, kButtonStateRole, true);
 }
 

@@ -17,12 +17,6 @@ namespace {
 
 constexpr int kPollMs = 5;
 
-QString TimeText(const CORLINK_TIME& time)
-{
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", int(time.year), int(time.month), int(time.day),
-                             int(time.hour), int(time.minute), int(time.second));
-}
-
 }  // namespace
 
 RemoteFileSearchThread::RemoteFileSearchThread()
@@ -42,8 +36,8 @@ CTreeViewItem* RemoteFileSearchThread::MakeRow(const CORLINK_FINDDATA_V30& file,
     const std::string name(file.fileName, strnlen(file.fileName, sizeof file.fileName));
     row->SetData(1, Qt::DisplayRole, qZelvio::ConvertToUnicode(name.c_str(), false));
     row->SetData(2, Qt::DisplayRole, RemoteFileRows::SizeText(file.fileSize, 20, 'M'));
-    row->SetData(3, Qt::DisplayRole, TimeText(file.startTime));
-    row->SetData(4, Qt::DisplayRole, TimeText(file.stopTime));
+    row->SetData(3, Qt::DisplayRole, RemoteFileRows::TimeText(file.startTime));
+    row->SetData(4, Qt::DisplayRole, RemoteFileRows::TimeText(file.stopTime));
     row->SetData(5, Qt::DisplayRole, file.locked ? QObject::tr("Locked") : QObject::tr("Unlocked"));
     RemoteFileRows::SetViewButton(*row, kPlayColumn);
     row->SetData(kRecordColumn, Qt::UserRole, QVariant::fromValue(file));

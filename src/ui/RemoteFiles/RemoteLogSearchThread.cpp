@@ -1,6 +1,7 @@
 #include "RemoteLogSearchThread.h"
 
 #include "CRemoteLogTrans.h"
+#include "RemoteFileRows.h"
 
 #include "Public/GuiHelper.h"
 #include "Public/Table/CTreeViewItem.h"
@@ -24,19 +25,6 @@ constexpr int kPollMs = 5;
 template <size_t N> std::string FieldText(const char (&field)[N])
 {
     return std::string(field, strnlen(field, N));
-}
-
-long long Seconds(const CORLINK_TIME& time)
-{
-    struct tm local {};
-    local.tm_year = int(time.year) - 1900;
-    local.tm_mon = int(time.month) - 1;
-    local.tm_mday = int(time.day);
-    local.tm_hour = int(time.hour);
-    local.tm_min = int(time.minute);
-    local.tm_sec = int(time.second);
-    local.tm_isdst = -1;
-    return static_cast<long long>(mktime(&local));
 }
 
 void CloseLog(int handle)
@@ -100,7 +88,7 @@ RemoteLogSearchThread::Entry RemoteLogSearchThread::ReadEntry(const CORLINK_LOG_
 {
     Entry entry;
     entry.time = record.time;
-    entry.seconds = Seconds(record.time);
+    entry.seconds = RemoteFileRows::Seconds(record.time);
     entry.majorType = int(record.majorType);
     entry.minorType = int(record.minorType);
     entry.channel = int(record.channel);

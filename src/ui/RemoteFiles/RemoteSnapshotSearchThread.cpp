@@ -10,23 +10,6 @@
 
 #include <vector>
 
-namespace {
-
-time_t Seconds(const CORLINK_TIME& time)
-{
-    struct tm local {};
-    local.tm_year = int(time.year) - 1900;
-    local.tm_mon = int(time.month) - 1;
-    local.tm_mday = int(time.day);
-    local.tm_hour = int(time.hour);
-    local.tm_min = int(time.minute);
-    local.tm_sec = int(time.second);
-    local.tm_isdst = -1;
-    return mktime(&local);
-}
-
-}  // namespace
-
 RemoteSnapshotSearchThread::RemoteSnapshotSearchThread(Zelvio::CPlaybackPicture* engine) : m_pPlaybackPicture(engine)
 {
     qRegisterMetaType<Zelvio::CPictureFile*>("CPictureFile *");
@@ -42,8 +25,8 @@ void RemoteSnapshotSearchThread::SetSearchInfo(int loginId, const CORLINK_FIND_P
     m_lUserID = loginId;
     m_lChannel = param.channel;
     m_iPictureType = param.pictureType;
-    m_tStartTime = Seconds(param.startTime);
-    m_tStopTime = Seconds(param.stopTime);
+    m_tStartTime = RemoteFileRows::Seconds(param.startTime);
+    m_tStopTime = RemoteFileRows::Seconds(param.stopTime);
     if (m_pPlaybackPicture)
         m_pPlaybackPicture->StopFind = false;
 }

@@ -74,16 +74,7 @@ protected:
     {
         if (!m_users.count(id))
             m_users[id] = LogIn(id, address);
-        DeviceConfigPageList pages;
-        pages.push_back({ CDeviceConfig::kRowFiles, [this](const CDeviceConfigPage::Context& context) {
-                             auto page = std::make_unique<CDeviceFilesPage>(context);
-                             m_page = page.get();
-                             return page;
-                         } });
-        m_window = std::make_unique<CDeviceConfig>(m_users[id], nullptr, std::move(pages));
-        EXPECT_TRUE(m_window->ShowDeviceInfo());
-        m_window->Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowFiles);
-        EXPECT_TRUE(m_window->IsRowRead(CDeviceConfig::kRowFiles));
+        m_window = OpenRow(m_users[id], CDeviceConfig::kRowFiles, &m_page);
         QObject::connect(m_window.get(), &CDeviceConfig::SetProgressChanged, m_window.get(),
                          [this](ProgressInfo info) { m_progress.push_back(info); });
         return *m_page;
@@ -145,15 +136,6 @@ protected:
             if (locked < 0 || file.locked == (locked == 1))
                 names << QString::fromStdString(file.name);
         return names;
-    }
-    static std::vector<Log> SearchLogs()
-    {
-        Zelvio::tagUserData user;
-        EXPECT_TRUE(Users()->GetCurrentUserData(user));
-        std::vector<Log> rows;
-        Zelvio::COperationLogDataProcess::Select(rows, Log::CategoryDeviceParam, { user.LSH }, uint32_t(-1),
-                                                 uint32_t(-1), 0, 0x7fffffff, 100);
-        return rows;
     }
     static CorlinkSim_Picture Picture(int i, uint8_t type = CORLINK_PICTURE_ALARM)
     {
@@ -264,7 +246,7 @@ TEST_F(DeviceFilesPageTest, TheAttributeAndTheCameraChooseWhatIsListed)
 TEST_F(DeviceFilesPageTest, RefusalsSayWhyOnceAndWriteNoLog)
 {
     Open();
-    const size_t logs = SearchLogs().size();
+    const size_t logs = DeviceParamLogs().size();
     Ui().m_pFileStartDateTimeEdit->setDateTime(QDateTime::fromSecsSinceEpoch(Today(12)));
     Ui().m_pFileStopDateTimeEdit->setDateTime(QDateTime::fromSecsSinceEpoch(Today(11)));
     CorlinkSim_ResetCallCounts();
@@ -279,16 +261,16 @@ TEST_F(DeviceFilesPageTest, RefusalsSayWhyOnceAndWriteNoLog)
     EXPECT_EQ(m_events, std::vector<QString>({ "rec No query file privilege." }));
     EXPECT_TRUE(m_progress.empty());
     CorlinkSim_FailCall("rec", "CORLINK_FindFile_V30", 0);
-    EXPECT_EQ(SearchLogs().size(), logs);
+    EXPECT_EQ(DeviceParamLogs().size(), logs);
 
     // Nothing on the second camera.
     SearchFiles("Camera 02");
     EXPECT_EQ(Toast(), "No file found!");
     EXPECT_EQ(Percentages(), std::vector<int>({ 100 }));
     EXPECT_EQ(Files()->GetRowCount(), 0);
-    EXPECT_TRUE(WaitForUi([&] { return SearchLogs().size() == logs + 1; }, 3000));
-    EXPECT_EQ(QString::fromLocal8Bit(SearchLogs().front().Content), "Remote File Query");
-    EXPECT_EQ(SearchLogs().front().LogType, Log::RemoteFileQuery);
+    EXPECT_TRUE(WaitForUi([&] { return DeviceParamLogs().size() == logs + 1; }, 3000));
+    EXPECT_EQ(QString::fromLocal8Bit(DeviceParamLogs().front().Content), "Remote File Query");
+    EXPECT_EQ(DeviceParamLogs().front().LogType, Log::RemoteFileQuery);
 }
 
 TEST_F(DeviceFilesPageTest, ACancelAmidBusyAnswersShowsNothingAndClosesTheSearch)
@@ -364,7 +346,7 @@ TEST_F(DeviceFilesPageTest, TwelveHundredPicturesArriveInPagesOfFiveHundred)
     for (int i = 0; i < 1200; ++i)
         ASSERT_TRUE(CorlinkSim_AddPicture("rec", Picture(i, i % 2 ? CORLINK_PICTURE_ALARM : 10)));
     Open();
-    const size_t logs = SearchLogs().size();
+    const size_t logs = DeviceParamLogs().size();
     SearchPictures();
     EXPECT_EQ(m_page->SnapshotThread().PictureType(), 255);
     EXPECT_EQ(Percentages(), std::vector<int>({ 41, 83, 100 }));
@@ -386,8 +368,8 @@ TEST_F(DeviceFilesPageTest, TwelveHundredPicturesArriveInPagesOfFiveHundred)
         EXPECT_EQ(m_page->SnapshotThread().PictureType(), 10) << type;
         EXPECT_EQ(Pictures()->GetRowCount(), 600) << type;
     }
-    EXPECT_TRUE(WaitForUi([&] { return SearchLogs().size() == logs + 3; }, 3000));
-    EXPECT_EQ(QString::fromLocal8Bit(SearchLogs().front().Content), "Remote SnapshotFile Query");
+    EXPECT_TRUE(WaitForUi([&] { return DeviceParamLogs().size() == logs + 3; }, 3000));
+    EXPECT_EQ(QString::fromLocal8Bit(DeviceParamLogs().front().Content), "Remote SnapshotFile Query");
 }
 
 TEST_F(DeviceFilesPageTest, NoPicturesOrACancelledSearchSaySo)

@@ -70,17 +70,7 @@ protected:
     {
         if (!m_users.count(id))
             m_users[id] = LogIn(id, address);
-        const int user = m_users[id];
-        DeviceConfigPageList pages;
-        pages.push_back({ CDeviceConfig::kRowLog, [this](const CDeviceConfigPage::Context& context) {
-                             auto page = std::make_unique<CDeviceLogPage>(context);
-                             m_page = page.get();
-                             return page;
-                         } });
-        m_window = std::make_unique<CDeviceConfig>(user, nullptr, std::move(pages));
-        EXPECT_TRUE(m_window->ShowDeviceInfo());
-        m_window->Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowLog);
-        EXPECT_TRUE(m_window->IsRowRead(CDeviceConfig::kRowLog));
+        m_window = OpenRow(m_users[id], CDeviceConfig::kRowLog, &m_page);
         QObject::connect(m_window.get(), &CDeviceConfig::SetProgressChanged, m_window.get(),
                          [this](ProgressInfo info) { m_progress.push_back(info); });
         return *m_page;

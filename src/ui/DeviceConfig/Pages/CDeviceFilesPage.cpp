@@ -216,12 +216,8 @@ void CDeviceFilesPage::OnCancelFindFile()
 
 void CDeviceFilesPage::OnFileRows(QList<CTreeViewItem*> rows, int delivered, int total)
 {
-    m_fileThread.ClaimPage(rows);
-    if (!m_bAcceptFiles) {
-        qDeleteAll(rows);
-        return;
-    }
-    m_window.OnSetFileInfoToView(rows, delivered, total);
+    if (TakePage(m_fileThread, rows, m_bAcceptFiles))
+        m_window.OnSetFileInfoToView(rows, delivered, total);
 }
 
 void CDeviceFilesPage::OnSetFileInfoNullToView()
@@ -289,12 +285,8 @@ void CDeviceFilesPage::OnCancelSearchSnapshot()
 
 void CDeviceFilesPage::OnSnapshotRows(QList<CTreeViewItem*> rows, int delivered, int total)
 {
-    m_pSnapshotThread->ClaimPage(rows);
-    if (!m_bAcceptSnapshots) {
-        qDeleteAll(rows);
-        return;
-    }
-    m_window.OnSetSnapshotInfo(rows, delivered, total);
+    if (TakePage(*m_pSnapshotThread, rows, m_bAcceptSnapshots))
+        m_window.OnSetSnapshotInfo(rows, delivered, total);
 }
 
 void CDeviceFilesPage::OnSnapshotSearchException(int code)

@@ -149,12 +149,8 @@ void CDeviceLogPage::OnCancelFindLog()
 
 void CDeviceLogPage::OnLogRows(QList<CTreeViewItem*> rows, int delivered, int total)
 {
-    m_searchThread.ClaimPage(rows);
-    if (!m_bAcceptRows) {
-        qDeleteAll(rows);
-        return;
-    }
-    m_window.OnSetLogInfoToView(rows, delivered, total);
+    if (TakePage(m_searchThread, rows, m_bAcceptRows))
+        m_window.OnSetLogInfoToView(rows, delivered, total);
 }
 
 void CDeviceLogPage::OnSetLogInfoNullToView()

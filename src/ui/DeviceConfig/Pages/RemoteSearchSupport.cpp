@@ -4,6 +4,8 @@
 #include "DeviceConfig/CDeviceConfig.h"
 #include "Dialog/CProgress.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Public/Table/CTreeViewItem.h"
+#include "RemoteFiles/CPagedSearchWorker.h"
 
 #include <shared_mutex>
 
@@ -29,6 +31,14 @@ std::unique_ptr<CProgress> SearchProgress(CDeviceConfig& window, const std::func
                      qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
     QObject::connect(progress.get(), &CProgress::SignalCancel, &window, cancel);
     return progress;
+}
+
+bool TakePage(CPagedSearchWorker& worker, const QList<CTreeViewItem*>& rows, bool accepted)
+{
+    worker.ClaimPage(rows);
+    if (!accepted)
+        qDeleteAll(rows);
+    return accepted;
 }
 
 unsigned DeviceKey(int userId)
