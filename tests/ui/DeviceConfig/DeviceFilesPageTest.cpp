@@ -1,7 +1,7 @@
 // The Files page over the device stand-in: record files searched by camera,
 // lock state and time and played, pictures searched by type and time and
 // stepped through in the viewer, their refusals, cancels and the close.
-#include "DeviceConfig/DeviceConfigFixture.h"
+#include "DeviceConfig/RemoteSearchFixture.h"
 
 #include "DeviceConfig/Pages/CDeviceFilesPage.h"
 #include "Dialog/CProgress.h"
@@ -31,12 +31,6 @@ namespace {
 
 using Log = Zelvio::tagOperationLog;
 
-// Seconds of a local time of today, so that the default span holds it.
-time_t Today(int hour, int minute = 0, int second = 0)
-{
-    return QDateTime(QDate::currentDate(), QTime(hour, minute, second)).toSecsSinceEpoch();
-}
-
 std::string FilesPageWorld()
 {
     const std::string start = std::to_string(Today(1));
@@ -57,29 +51,18 @@ std::string FilesPageWorld()
 </world>)";
 }
 
-class DeviceFilesPageTest : public DeviceConfigTest {
+class DeviceFilesPageTest : public RemoteSearchPageTest<CDeviceFilesPage, CDeviceConfig::kRowFiles> {
 protected:
     const char* World() const override
     {
         static const std::string world = FilesPageWorld();
         return world.c_str();
     }
-    void TearDown() override
-    {
-        m_window.reset();
-        DeviceConfigTest::TearDown();
-    }
 
     CDeviceFilesPage& Open(const std::string& id = "rec", const char* address = "127.0.0.91")
     {
-        if (!m_users.count(id))
-            m_users[id] = LogIn(id, address);
-        m_window = OpenRow(m_users[id], CDeviceConfig::kRowFiles, &m_page);
-        QObject::connect(m_window.get(), &CDeviceConfig::SetProgressChanged, m_window.get(),
-                         [this](ProgressInfo info) { m_progress.push_back(info); });
-        return *m_page;
+        return OpenOn(id, address);
     }
-    Ui_DeviceWndConfig& Ui() { return m_window->Form(); }
     CTableView* Files() { return Ui().m_pFileTableView; }
     CTableView* Pictures() { return Ui().m_pSnapshotFileList; }
 
@@ -108,20 +91,6 @@ protected:
         m_page->OnSnapshotSearchClick();
         EXPECT_TRUE(WaitForUi([this] { return !m_page->SnapshotThread().isRunning(); }));
         QCoreApplication::processEvents();
-    }
-    QStringList Column(CTableView* table, int column)
-    {
-        QStringList texts;
-        for (int row = 0; row < table->GetRowCount(); ++row)
-            texts << table->GetText(row, column);
-        return texts;
-    }
-    std::vector<int> Percentages() const
-    {
-        std::vector<int> percentages;
-        for (const ProgressInfo& info : m_progress)
-            percentages.push_back(std::min(100, info.iCurrent * 100 / info.iTotal));
-        return percentages;
     }
     static std::vector<CorlinkSim_RecordFile> Held(const std::string& id, int32_t channel)
     {
@@ -154,11 +123,6 @@ protected:
         const QRect cell = table->visualRect(index);
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     }
-
-    std::unique_ptr<CDeviceConfig> m_window;
-    CDeviceFilesPage* m_page = nullptr;
-    std::vector<ProgressInfo> m_progress;
-    std::map<std::string, int> m_users;
 };
 
 // ----------------------------------------------------------- record files

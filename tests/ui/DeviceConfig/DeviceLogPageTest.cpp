@@ -1,7 +1,7 @@
 // The Log page over the device stand-in: the type texts and the minor-type
 // lists, searches by mode with their handles, pages and refusals, the rows'
 // texts, and the XML backup.
-#include "DeviceConfig/DeviceConfigFixture.h"
+#include "DeviceConfig/RemoteSearchFixture.h"
 
 #include "DeviceConfig/Pages/CDeviceLogPage.h"
 #include "Dialog/CProgress.h"
@@ -34,12 +34,6 @@ std::string LogPageWorld()
 </world>)";
 }
 
-// Seconds of a local time today's date, so that the default span holds it.
-time_t Today(int hour, int minute = 0, int second = 0)
-{
-    return QDateTime(QDate::currentDate(), QTime(hour, minute, second)).toSecsSinceEpoch();
-}
-
 CorlinkSim_LogEntry Entry(time_t time, uint32_t major, uint32_t minor, const std::string& text = {},
                           uint32_t channel = 0)
 {
@@ -52,30 +46,18 @@ CorlinkSim_LogEntry Entry(time_t time, uint32_t major, uint32_t minor, const std
     return entry;
 }
 
-class DeviceLogPageTest : public DeviceConfigTest {
+class DeviceLogPageTest : public RemoteSearchPageTest<CDeviceLogPage, CDeviceConfig::kRowLog> {
 protected:
     const char* World() const override
     {
         static const std::string world = LogPageWorld();
         return world.c_str();
     }
-    void TearDown() override
-    {
-        m_window.reset();
-        DeviceConfigTest::TearDown();
-    }
 
-    // The window over the device with the Log row read.
     CDeviceLogPage& Open(const std::string& id = "rec", const char* address = "127.0.0.81")
     {
-        if (!m_users.count(id))
-            m_users[id] = LogIn(id, address);
-        m_window = OpenRow(m_users[id], CDeviceConfig::kRowLog, &m_page);
-        QObject::connect(m_window.get(), &CDeviceConfig::SetProgressChanged, m_window.get(),
-                         [this](ProgressInfo info) { m_progress.push_back(info); });
-        return *m_page;
+        return OpenOn(id, address);
     }
-    Ui_DeviceWndConfig& Ui() { return m_window->Form(); }
     CTableView* Table() { return Ui().m_pLogTreeView; }
 
     static void Select(QComboBox* box, int code)
@@ -95,25 +77,7 @@ protected:
         EXPECT_TRUE(WaitForUi([this] { return !m_page->SearchThread().isRunning(); }));
         QCoreApplication::processEvents();
     }
-    QStringList Column(int column)
-    {
-        QStringList texts;
-        for (int row = 0; row < Table()->GetRowCount(); ++row)
-            texts << Table()->GetText(row, column);
-        return texts;
-    }
-    std::vector<int> Percentages() const
-    {
-        std::vector<int> percentages;
-        for (const ProgressInfo& info : m_progress)
-            percentages.push_back(std::min(100, info.iCurrent * 100 / info.iTotal));
-        return percentages;
-    }
-
-    std::unique_ptr<CDeviceConfig> m_window;
-    CDeviceLogPage* m_page = nullptr;
-    std::vector<ProgressInfo> m_progress;
-    std::map<std::string, int> m_users;
+    QStringList Column(int column) { return RemoteSearchPageTest::Column(Table(), column); }
 };
 
 // ------------------------------------------------------------------ texts

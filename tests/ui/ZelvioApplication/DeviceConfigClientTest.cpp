@@ -173,6 +173,20 @@ protected:
             {}, std::move(leave));
     }
     static bool IsConfigWindow(QWidget* modal) { return qobject_cast<CDeviceConfig*>(modal) != nullptr; }
+    // The window or a search's progress over it.
+    static bool IsConfigOrProgress(QWidget* modal)
+    {
+        return IsConfigWindow(modal) || qobject_cast<CProgress*>(modal) != nullptr;
+    }
+    // The row chosen; once read, a click on its search button on its way.
+    static bool SearchOnRow(CDeviceConfig& config, int row, QAbstractButton* search)
+    {
+        config.Form().m_pListWidget->setCurrentRow(row);
+        if (!config.IsRowRead(row))
+            return false;
+        QMetaObject::invokeMethod(search, &QAbstractButton::click, Qt::QueuedConnection);
+        return true;
+    }
     LobbyRecorderBusiness m_business;
 };
 
@@ -489,15 +503,10 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersOwnLogShowsOnItsLogPageOldestFir
             switch (stages.Current()) {
             case Page:
                 return;
-            case Open: {
-                Ui_DeviceWndConfig& ui = config->Form();
-                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowLog);
-                if (!config->IsRowRead(CDeviceConfig::kRowLog))
-                    return;
-                QMetaObject::invokeMethod(ui.m_pLogSearchBtn, &QAbstractButton::click, Qt::QueuedConnection);
-                stages.Next(Search);
+            case Open:
+                if (SearchOnRow(*config, CDeviceConfig::kRowLog, config->Form().m_pLogSearchBtn))
+                    stages.Next(Search);
                 return;
-            }
             case Search:
             case Rows: {
                 // Back once the progress has closed.
@@ -519,7 +528,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersOwnLogShowsOnItsLogPageOldestFir
                 return;
             }
         },
-        [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<CProgress*>(modal) != nullptr; });
+        IsConfigOrProgress);
 
     ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
     EXPECT_EQ(descriptions.size(), 10);
@@ -566,15 +575,10 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersFilesAndPicturesOfTheEntranceAre
             switch (stages.Current()) {
             case Page:
                 return;
-            case Open: {
-                Ui_DeviceWndConfig& ui = config->Form();
-                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowFiles);
-                if (!config->IsRowRead(CDeviceConfig::kRowFiles))
-                    return;
-                QMetaObject::invokeMethod(ui.m_pFileSearchBtn, &QAbstractButton::click, Qt::QueuedConnection);
-                stages.Next(Records);
+            case Open:
+                if (SearchOnRow(*config, CDeviceConfig::kRowFiles, config->Form().m_pFileSearchBtn))
+                    stages.Next(Records);
                 return;
-            }
             case Records: {
                 if (!config || config->Form().m_pFileTableView->GetRowCount() == 0)
                     return;
@@ -615,7 +619,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersFilesAndPicturesOfTheEntranceAre
                 return;
             }
         },
-        [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<CProgress*>(modal) != nullptr; });
+        IsConfigOrProgress);
 
     ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
     // An hour a file since midnight.
