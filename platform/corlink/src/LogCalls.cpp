@@ -110,7 +110,6 @@ bool CorlinkSim_AddLogEntry(const std::string& id, const CorlinkSim_LogEntry& en
     DevicePtr device = World::Instance().FindById(id);
     if (!device || entry.description.size() > CORLINK_LOG_DESCRIPTION)
         return false;
-    device->logEntries.push_back({ entry.time, entry.majorType, entry.minorType, entry.channel, entry.localOperator,
-                                   entry.remoteOperator, entry.remoteHost, entry.description });
+    device->logEntries.push_back(entry);
     return true;
 }

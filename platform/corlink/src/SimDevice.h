@@ -177,16 +177,7 @@ struct SimDevice {
     std::vector<KeptPicture> keptPictures;
     int64_t picturesGiven = 0;
     // the device's own log, in the order it was given
-    struct LogEntry {
-        time_t time = 0;
-        uint32_t majorType = 0;
-        uint32_t minorType = 0;
-        uint32_t channel = 0;
-        std::string localOperator;
-        std::string remoteOperator;
-        std::string remoteHost;
-        std::string description;
-    };
+    using LogEntry = CorlinkSim_LogEntry;
     std::vector<LogEntry> logEntries;
 
     // data for the LAN search
