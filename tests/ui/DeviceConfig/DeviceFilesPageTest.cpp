@@ -388,6 +388,13 @@ TEST_F(DeviceFilesPageTest, TheViewerStepsRoundTheResultAndTheTableFollows)
     viewer->Form()->m_pBtnNext->click();
     viewer->Form()->m_pBtnNext->click();
     EXPECT_EQ(Pictures()->currentIndex().row(), 0);
+
+    // After a search that found nothing a step does nothing.
+    SearchPictures("All", "IP Camera 02");
+    ASSERT_EQ(Pictures()->GetRowCount(), 0);
+    viewer->Form()->m_pBtnNext->click();
+    viewer->Form()->m_pBtnBefore->click();
+    EXPECT_FALSE(Pictures()->currentIndex().isValid());
 }
 
 TEST_F(DeviceFilesPageTest, ClosingAmidEitherSearchLeavesNothingRunning)
@@ -395,7 +402,6 @@ TEST_F(DeviceFilesPageTest, ClosingAmidEitherSearchLeavesNothingRunning)
     ASSERT_TRUE(CorlinkSim_AddPicture("rec", Picture(1)));
     Open();
     SearchPictures();
-    m_page->OnSnapshotListClick(Pictures()->SetIndex(0, RemoteSnapshotSearchThread::kViewColumn));
     const QString cache = QString::fromStdString(m_page->Pictures().GetCacheDir());
     ASSERT_TRUE(QDir(cache).exists());
 

@@ -70,10 +70,9 @@ CDeviceFilesPage::CDeviceFilesPage(const Context& context)
     }
 }
 
-CDeviceFilesPage::~CDeviceFilesPage()
-{
-    Stop();
-}
+// The window stopped both searches before its members go; the threads' own
+// destructors wait for them again, the pictures' before the engine goes.
+CDeviceFilesPage::~CDeviceFilesPage() = default;
 
 CRemotePlayWnd* CDeviceFilesPage::RemotePlayer() const
 {

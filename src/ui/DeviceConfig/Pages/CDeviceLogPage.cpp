@@ -52,10 +52,9 @@ CDeviceLogPage::CDeviceLogPage(const Context& context) : CDeviceConfigPage(conte
     MainTypeChange();
 }
 
-CDeviceLogPage::~CDeviceLogPage()
-{
-    EndSearch();
-}
+// The window stopped the search before its members go; the thread's own
+// destructor waits for it again.
+CDeviceLogPage::~CDeviceLogPage() = default;
 
 void CDeviceLogPage::FirstSelection()
 {
