@@ -571,6 +571,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersFilesAndPicturesOfTheEntranceAre
     int files = -1;
     int pictures = -1;
     bool decoded = false;
+    bool snapshotView = false;
     RunConfigClient(stages, [&](CMainWindow* window, QWidget*, CDeviceConfig* config) {
             switch (stages.Current()) {
             case Page:
@@ -604,7 +605,13 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersFilesAndPicturesOfTheEntranceAre
                 if (!viewer || !viewer->isVisible() || viewer->Form()->m_pPlayLabel->pixmap().isNull())
                     return;
                 decoded = true;
+                snapshotView = config->Form().m_pSnapshotFileRadio->isChecked();
+                // Side by side on the screen: the window at its left edge.
+                config->move(0, config->y());
                 viewer->move(config->frameGeometry().topRight() + QPoint(8, 40));
+                // Painted afresh where the move left the screen's copy behind.
+                config->repaint();
+                viewer->repaint();
                 QCoreApplication::processEvents();
                 Keep(OnXScreen() ? XScreen() : Beside(*config, *viewer), QStringLiteral("remote-snapshot.png"));
                 viewer->close();
@@ -626,4 +633,5 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersFilesAndPicturesOfTheEntranceAre
     EXPECT_GT(files, 0);
     EXPECT_GT(pictures, 0);
     EXPECT_TRUE(decoded);
+    EXPECT_TRUE(snapshotView);
 }
