@@ -27,6 +27,7 @@
 #include "Toast/CSnapshotInfoWnd.h"
 #include "liveview/CBroadCastWidget.h"
 #include "liveview/CDeviceSetalarm.h"
+#include "LocalLog/LoadLogFile.h"
 #include "Playback/CBasePlayWnd.h"
 #include "liveview/SnapShotDialog.h"
 
@@ -137,6 +138,8 @@ QWidget* CZelvioApplication::CreateViewer(CWindowTitleHost::Viewer kind, QWidget
         return new SnapShotDialog(parent);
     if (kind == CWindowTitleHost::VideoPlayer)
         return new CBasePlayWnd(parent, true);
+    if (kind == CWindowTitleHost::LogViewer)
+        return new LoadLogFile(parent);
     return nullptr;
 }
 
