@@ -39,6 +39,7 @@ namespace {
 
 constexpr int kUserKeyRole = Qt::UserRole + 1;
 constexpr int kUserNameColumn = 1;
+constexpr int kTimeColumn = 1;
 constexpr int kServerColumn = 4;
 constexpr int kDetailColumn = 5;
 constexpr int kNotationColumn = 7;
@@ -183,7 +184,8 @@ void CLocalLogWidget::InitFrame()
     m_pLocalLogTreeView->SetHeaderLabels({tr("ID"), tr("Operation Time"), tr("Contents"), tr("User Name"),
                                           tr("Server Name"), tr("Alarm Detail"), tr("Action"),
                                           tr("Alarm Notation")});
-    m_pLocalLogTreeView->SetColumnWidths({50, 130, 200, 120, 120, 200, 50});
+    m_pLocalLogTreeView->SetColumnWidths({50, 130, 200, 120, 120, 200, 50},
+                                         {QStringLiteral("00000"), CLogSearchData::TimeSample()});
     m_pLocalLogTreeView->setMouseTracking(true);
 
     CLogSearchThread::RegisterMetaTypes();
@@ -332,6 +334,7 @@ void CLocalLogWidget::customEvent(QEvent* event)
     if (!page || !m_bAcceptPages)
         return;
     m_pLocalLogTreeView->AddTopLevelItems(page->TakeItems());
+    m_pLocalLogTreeView->WidenColumnToContents(kTimeColumn);
     m_pLocalLogTreeView->scrollToBottom();
     m_searchThread.StartNow();
     emit SetProgressChanged(ProgressInfo{page->Delivered(), page->Total()});

@@ -99,6 +99,11 @@ CLogSearchData CLogSearchData::FromSystem(const tagSystemLog& record)
     return Common(record);
 }
 
+QString CLogSearchData::TimeSample()
+{
+    return QStringLiteral("0000-00-00 00:00:00");
+}
+
 CTreeViewItem* CLogSearchData::MakeRow(int id, bool alarm) const
 {
     auto* item = new CTreeViewItem(nullptr);

@@ -4,6 +4,8 @@
 #include "InfoMgr/DataProcess/COperationLogDataProcess.h"
 #include "InfoMgr/DataProcess/CSystemLogDataProcess.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -43,6 +45,8 @@ struct CLogSearchData {
     static CLogSearchData FromOperation(const Zelvio::tagOperationLog& record);
     static CLogSearchData FromSystem(const Zelvio::tagSystemLog& record);
 
+    // A time as column 1 shows it, for the column's width.
+    static QString TimeSample();
     // The table row numbered id; column 5 shows the alarm detail for alarm
     // rows and the channel name otherwise.
     CTreeViewItem* MakeRow(int id, bool alarm) const;

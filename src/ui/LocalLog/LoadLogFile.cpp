@@ -27,6 +27,7 @@
 
 namespace {
 
+constexpr int kTimeColumn = 1;
 constexpr int kServerColumn = 4;
 constexpr int kDetailColumn = 5;
 constexpr int kNotationColumn = 7;
@@ -63,7 +64,7 @@ CTableView* NewTable(QWidget* parent, const char* name, const QStringList& label
     table->setObjectName(QString::fromLatin1(name));
     table->setAcceptDrops(true);
     table->SetHeaderLabels(labels);
-    table->SetColumnWidths(widths);
+    table->SetColumnWidths(widths, {QStringLiteral("00000"), CLogSearchData::TimeSample()});
     return table;
 }
 
@@ -226,6 +227,7 @@ void LoadLogFile::LoadLocalLog(const QString& path)
     const QList<CTreeViewItem*> rows = ReadRows(path, CLogWriteThread::ColumnNames(), QStringLiteral("Notation"), &alarm);
     m_pViewLog->header()->show();
     m_pViewLog->AddTopLevelItems(rows);
+    m_pViewLog->WidenColumnToContents(kTimeColumn);
     m_pViewLog->SetHeaderLabel(kDetailColumn, alarm ? tr("Alarm Detail") : tr("Channel Name"));
     m_pViewLog->setColumnHidden(kServerColumn, alarm);
     m_pViewLog->setColumnHidden(kNotationColumn, !alarm);
@@ -244,6 +246,7 @@ void LoadLogFile::LoadRemoteLog(const QString& path)
                                      QStringLiteral("ChannelName"),
                                      QStringLiteral("Description")};
     m_pViewRemoteLog->AddTopLevelItems(ReadRows(path, columns, QStringLiteral("Description"), nullptr));
+    m_pViewRemoteLog->WidenColumnToContents(kTimeColumn);
 }
 
 void LoadLogFile::OnClickAction(const QModelIndex& index)

@@ -16,6 +16,7 @@
 #include "Guide/CGuideDialog.h"
 #include "Public/CBaseProcessThread.h"
 #include "Public/CModelManager.h"
+#include "Public/Table/UserModel.h"
 #include "Public/GuiHelper.h"
 #include "SerialKB/CSerialKB.h"
 #include "Splash/CSplashScreen.h"
@@ -368,6 +369,8 @@ void CZelvioApplication::UnLoadDataBase()
 bool CZelvioApplication::ShowLogin()
 {
     if (m_business.IsAutoLoginEnabled() && m_business.LoginLastUser()) {
+        // The models were filled before anyone was logged in.
+        UserModel::ReloadShared();
         m_business.AddSystemLog(0, qZelvio::ConvertFromUnicodeQString(tr("User Login"), false),
                                 m_business.CurrentUserLSH());
         return true;
