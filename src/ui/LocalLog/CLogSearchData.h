@@ -12,6 +12,7 @@
 #include <vector>
 
 class CTreeViewItem;
+class QTimeZone;
 
 // One found log record with the names behind its keys resolved, whatever its
 // kind; the texts stay in the business layer's 8 bits until the row is built.
@@ -47,9 +48,11 @@ struct CLogSearchData {
 
     // A time as column 1 shows it, for the column's width.
     static QString TimeSample();
-    // The table row numbered id; column 5 shows the alarm detail for alarm
-    // rows and the channel name otherwise.
-    CTreeViewItem* MakeRow(int id, bool alarm) const;
+    // The table row numbered id, its time told in zone (the local one of
+    // the search: asking the system for each row costs a file lookup);
+    // column 5 shows the alarm detail for alarm rows and the channel name
+    // otherwise.
+    CTreeViewItem* MakeRow(int id, bool alarm, const QTimeZone& zone) const;
 };
 
 // Alarm rows, then operation rows, then system rows, each in its order.
