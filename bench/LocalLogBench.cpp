@@ -185,8 +185,9 @@ void BM_LocalLogSearch(benchmark::State& state)
             Clock::time_point start = Clock::now();
             thread.SetLogInfo(1, unsigned(-1), {1}, unsigned(-1), unsigned(-1), begin, end);
             thread.StartThread();
+            // Asleep between pages, as the page's event loop is.
             while (!table.m_bOver)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             Clock::time_point over = Clock::now();
             searchedCpu += ProcessCpuSeconds() - cpu;
             thread.wait();
