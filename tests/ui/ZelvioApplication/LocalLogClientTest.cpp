@@ -112,6 +112,53 @@ void SearchSeededDays(CLocalLogWidget* page)
     ClickSoon(Named<QPushButton>(page, "pSearchBtn"));
 }
 
+// The window of a pass, null when there is nothing to do: no window yet, the
+// run over, or a run that stood 30 s at one stage given up (and the window
+// closed by the super user, as an operator may not close it).
+template <typename Stage>
+CMainWindow* PassWindow(ClientStages<Stage>& stages, Stage waiting, Stage done)
+{
+    CMainWindow* window = ShownMainWindow();
+    if (!window || stages.At(done))
+        return nullptr;
+    if (!stages.At(waiting) && stages.Stood(30000)) {
+        ADD_FAILURE() << "stopped at stage " << stages.Current();
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+        Zelvio::CUserMgr::Instance()->Login("admin", PasswordOf("admin"));
+        stages.Finish(done, window);
+        return nullptr;
+    }
+    return window;
+}
+
+// The maximised window shows the page once no dialog is up.
+bool ShowPage(CMainWindow* window, int pageType)
+{
+    if (QApplication::activeModalWidget())
+        return false;
+    window->showMaximized();
+    Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(pageType);
+    return true;
+}
+
+// The page shown: its user list kept and the seeded days searched.
+bool SearchOnPage(CLocalLogWidget* page, QStringList& users)
+{
+    if (!page || !page->isVisible())
+        return false;
+    users = RowsOf(Named<CComboBox>(page, "pUserCbox")->model(), 1);
+    SearchSeededDays(page);
+    return true;
+}
+
+// The result table once the search is over and at least count rows are in.
+CTableView* Result(CLocalLogWidget* page, int count)
+{
+    auto* table = Named<CTableView>(page, "pLocalLogTreeView");
+    return !QApplication::activeModalWidget() && table->GetRowCount() >= count ? table : nullptr;
+}
+
 class LocalLogClientTest : public ClientRunTest {
 protected:
     void SetUp() override
@@ -136,41 +183,27 @@ TEST_F(LocalLogClientTest, TheSeededLogsAreSearchedBackedUpAndOpenedAgainFromThe
     EXPECT_EQ(RunClient(
                   business, 20,
                   [&]() {
+                      CMainWindow* window = PassWindow(stages, Waiting, Done);
+                      if (!window)
+                          return;
                       QWidget* modal = QApplication::activeModalWidget();
-                      CMainWindow* window = ShownMainWindow();
-                      if (!window || stages.At(Done))
-                          return;
-                      if (!stages.At(Waiting) && stages.Stood(30000)) {
-                          ADD_FAILURE() << "stopped at stage " << stages.Current();
-                          if (auto* dialog = qobject_cast<QDialog*>(modal))
-                              dialog->reject();
-                          stages.Finish(Done, window);
-                          return;
-                      }
                       auto* page = window->findChild<CLocalLogWidget*>();
                       switch (stages.Current()) {
                       case Waiting:
-                          if (modal)
-                              return;
-                          window->showMaximized();
-                          Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(
-                              qZelvio::struFrameTypeData::ControlPanel);
-                          stages.Next(Panel);
+                          if (ShowPage(window, qZelvio::struFrameTypeData::ControlPanel))
+                              stages.Next(Panel);
                           return;
                       case Panel:
                           if (ClickPanelTile(window, qZelvio::struFrameTypeData::LocalLogSearch))
                               stages.Next(Page);
                           return;
                       case Page:
-                          if (!page || !page->isVisible())
-                              return;
-                          users = RowsOf(Named<CComboBox>(page, "pUserCbox")->model(), 1);
-                          SearchSeededDays(page);
-                          stages.Next(Rows);
+                          if (SearchOnPage(page, users))
+                              stages.Next(Rows);
                           return;
                       case Rows: {
-                          auto* table = Named<CTableView>(page, "pLocalLogTreeView");
-                          if (modal || table->GetRowCount() < 3 * kLogsADay || !stages.Stood(300))
+                          CTableView* table = Result(page, 3 * kLogsADay);
+                          if (!table || !stages.Stood(300))
                               return;
                           shown = RowsOf(table->model(), 1);
                           contents = RowsOf(table->model(), 2);
@@ -233,38 +266,22 @@ TEST_F(LocalLogClientTest, AnOperatorFindsOnlyHisOwnLogs)
     EXPECT_EQ(RunClient(
                   business, 20,
                   [&]() {
-                      QWidget* modal = QApplication::activeModalWidget();
-                      CMainWindow* window = ShownMainWindow();
-                      if (!window || stages.At(Done))
+                      CMainWindow* window = PassWindow(stages, Waiting, Done);
+                      if (!window)
                           return;
-                      if (!stages.At(Waiting) && stages.Stood(30000)) {
-                          ADD_FAILURE() << "stopped at stage " << stages.Current();
-                          if (auto* dialog = qobject_cast<QDialog*>(modal))
-                              dialog->reject();
-                          Zelvio::CUserMgr::Instance()->Login("admin", PasswordOf("admin"));
-                          stages.Finish(Done, window);
-                          return;
-                      }
                       auto* page = window->findChild<CLocalLogWidget*>();
                       switch (stages.Current()) {
                       case Waiting:
-                          if (modal)
-                              return;
-                          window->showMaximized();
-                          Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(
-                              qZelvio::struFrameTypeData::LocalLogSearch);
-                          stages.Next(Page);
+                          if (ShowPage(window, qZelvio::struFrameTypeData::LocalLogSearch))
+                              stages.Next(Page);
                           return;
                       case Page:
-                          if (!page || !page->isVisible())
-                              return;
-                          users = RowsOf(Named<CComboBox>(page, "pUserCbox")->model(), 1);
-                          SearchSeededDays(page);
-                          stages.Next(Rows);
+                          if (SearchOnPage(page, users))
+                              stages.Next(Rows);
                           return;
                       case Rows: {
-                          auto* table = Named<CTableView>(page, "pLocalLogTreeView");
-                          if (modal || table->GetRowCount() == 0 || !stages.Stood(300))
+                          CTableView* table = Result(page, 1);
+                          if (!table || !stages.Stood(300))
                               return;
                           owners = RowsOf(table->model(), 3);
                           // An operator may not close the client: the super user does.
