@@ -25,11 +25,18 @@ unsigned int KeyOf(const QModelIndex& index, int role)
     return value.isValid() ? value.toUInt() : kNone;
 }
 
-void ShowMissing(QWidget* owner, const QString& path)
+// The file of a found record when it is on disk; else empty, after a notice
+// naming it (or nothing, when there is no record).
+template <class Record>
+QString PathOnDisk(QWidget* owner, bool found, const Record& record)
 {
+    const QString path = found ? qZelvio::ConvertToUnicode(record.FilePath, false) : QString();
+    if (found && QFileInfo::exists(path))
+        return path;
     if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
         presenter->ShowInformationAtScreenRightBottom(
             path + QCoreApplication::translate("CLocalLogWidget", " is not exist."), owner, false);
+    return QString();
 }
 
 }  // namespace
@@ -41,12 +48,8 @@ void OpenLogAction(QWidget* owner, const QModelIndex& index)
     Zelvio::CFileMgr* files = Zelvio::CSingleton<Zelvio::CFileMgr>::Instance();
     if (clip != kNone) {
         Zelvio::tagClipFileData record;
-        const bool found = files->FindClipFileByLSH(record, clip);
-        const QString path = found ? qZelvio::ConvertToUnicode(record.FilePath, false) : QString();
-        if (!found || !QFileInfo::exists(path)) {
-            ShowMissing(owner, path);
+        if (PathOnDisk(owner, files->FindClipFileByLSH(record, clip), record).isEmpty())
             return;
-        }
         auto* player = owner->findChild<CBasePlayWnd*>(QString(), Qt::FindDirectChildrenOnly);
         if (!player)
             player = new CBasePlayWnd(owner, true);
@@ -62,12 +65,9 @@ void OpenLogAction(QWidget* owner, const QModelIndex& index)
     if (snapshot == kNone)
         return;
     Zelvio::tagSnapshotFileData record;
-    const bool found = files->FindSnapshotFileByLSH(record, snapshot);
-    const QString path = found ? qZelvio::ConvertToUnicode(record.FilePath, false) : QString();
-    if (!found || !QFileInfo::exists(path)) {
-        ShowMissing(owner, path);
+    const QString path = PathOnDisk(owner, files->FindSnapshotFileByLSH(record, snapshot), record);
+    if (path.isEmpty())
         return;
-    }
     auto* dialog = owner->findChild<SnapShotDialog*>(QString(), Qt::FindDirectChildrenOnly);
     if (!dialog)
         dialog = new SnapShotDialog(owner);
