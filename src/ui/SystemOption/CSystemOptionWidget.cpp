@@ -67,12 +67,12 @@ bool Allowed(PermissionType type)
     return Zelvio::CUserMgr::Instance()->VerifyCurUserPermis(type, Zelvio::CUser::s_uNoneParam);
 }
 
-// The index of the stored value in the table; -1 (nothing shown) for a
-// value the table does not hold, which Save then keeps.
+// The first entry not below the stored value; -1 (nothing shown) for a
+// value above the table, which Save then keeps.
 template <size_t N>
 int IndexOf(const unsigned int (&table)[N], unsigned int value)
 {
-    const auto found = std::find(std::begin(table), std::end(table), value);
+    const auto found = std::lower_bound(std::begin(table), std::end(table), value);
     return found == std::end(table) ? -1 : int(found - std::begin(table));
 }
 
