@@ -62,8 +62,8 @@ bool MainViewInFront(CMainWindow* window)
 
 TEST_F(SystemOptionClientTest, TheGuideTakesTheDemoRecorderThenTheSettingsSaveAMonth)
 {
-    enum Stage { Welcome, Device, Added, Leaving, Settings, General, Email, Saved, Done };
-    ClientStages<Stage> stages(Welcome);
+    enum Stage { Starting, Welcome, Device, Added, Leaving, Settings, Email, Saved, Done };
+    ClientStages<Stage> stages(Starting);
     bool guideOverWindow = false;
     bool nextWaited = false;
     bool mainViewInFront = false;
@@ -83,9 +83,13 @@ TEST_F(SystemOptionClientTest, TheGuideTakesTheDemoRecorderThenTheSettingsSaveAM
         }
         QWidget* modal = QApplication::activeModalWidget();
         switch (stages.Current()) {
+        case Starting:
+            if (qobject_cast<CGuideDialog*>(modal) && modal->isVisible())
+                stages.Next(Welcome);
+            return;
         case Welcome: {
             auto* guide = qobject_cast<CGuideDialog*>(modal);
-            if (!guide || !guide->isVisible() || !stages.Stood(600))
+            if (!guide || !stages.Stood(800))
                 return;
             guideOverWindow = guide->parentWidget() == window;
             Keep(XScreen(), QStringLiteral("guide-welcome.png"));
@@ -158,7 +162,6 @@ TEST_F(SystemOptionClientTest, TheGuideTakesTheDemoRecorderThenTheSettingsSaveAM
             stages.Finish(Done, window);
             return;
         }
-        case General:
         case Done:
             return;
         }
