@@ -57,24 +57,6 @@ int AnsweringOk(const std::function<void()>& action)
     return asked;
 }
 
-// Whether the action opened any modal dialog (which is closed at once).
-bool OpensADialog(const std::function<void()>& action)
-{
-    bool opened = false;
-    QTimer timer;
-    timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, [&opened]() {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            opened = true;
-            modal->close();
-        }
-    });
-    timer.start();
-    action();
-    QCoreApplication::processEvents();
-    return opened;
-}
-
 class EMapEditTest : public EMapPageTest {
 public:
     void TearDown() override
@@ -347,15 +329,15 @@ TEST_F(EMapEditTest, WithoutTheRightOrInMapViewNothingOpens)
     Choose(CameraRow(0, 1));
     Page().on_m_pBtnViewMap_clicked();
     // Map view locks the map: a double click on a camera row opens nothing.
-    EXPECT_FALSE(OpensADialog([this] { Page().GroupDoubleClicked(CameraRow(0, 1)); }));
-    EXPECT_FALSE(OpensADialog([this] { Page().GroupDoubleClicked(CameraRow(0, 2)); }));
+    EXPECT_FALSE(OpensAModal([this] { Page().GroupDoubleClicked(CameraRow(0, 1)); }));
+    EXPECT_FALSE(OpensAModal([this] { Page().GroupDoubleClicked(CameraRow(0, 2)); }));
 
     ASSERT_TRUE(Users()->Login("olga", "Olga-Pass-1"));
     for (auto action : {&CElectronicMap::on_m_pBtnAddMap_clicked, &CElectronicMap::on_m_pBtnModifyMap_clicked,
                         &CElectronicMap::on_m_pBtnRemoveMap_clicked, &CElectronicMap::on_m_pBtnAddCamera_clicked,
                         &CElectronicMap::on_m_pBtnModifyCamera_clicked, &CElectronicMap::on_m_pRemoveHotspot_clicked,
                         &CElectronicMap::OnClickAddHotRegion, &CElectronicMap::OnClickDeleteHotRegion})
-        EXPECT_FALSE(OpensADialog([this, action] { (Page().*action)(); }));
+        EXPECT_FALSE(OpensAModal([this, action] { (Page().*action)(); }));
     EXPECT_EQ(Toast(), QStringLiteral("No Emap config privilege."));
     EXPECT_FALSE(Maps()->FindEmap(Key(map)).Empty());
     EXPECT_EQ(EMapLogs(), std::vector<int>{});

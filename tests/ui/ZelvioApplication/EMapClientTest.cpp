@@ -137,6 +137,25 @@ bool ClickEMapTile(CMainWindow* window, int type)
     return false;
 }
 
+// The first two stages of a run: the window maximised and the tile clicked
+// once it stood, then the page showing the seeded hotspots for a while;
+// the page once it did, else null.
+template <class Stage>
+CElectronicMap* ShownMapPage(ClientStages<Stage>& stages, CMainWindow* window, Stage waiting, Stage opening,
+                             int settleMs)
+{
+    if (stages.At(waiting)) {
+        window->showMaximized();
+        if (stages.Stood(500) && ClickEMapTile(window, qZelvio::struFrameTypeData::EmapView))
+            stages.Next(opening);
+        return nullptr;
+    }
+    auto* page = window->findChild<CElectronicMap*>();
+    if (!page || !page->isVisible() || page->GetHotspotCount() < 2 || !stages.Stood(settleMs))
+        return nullptr;
+    return page;
+}
+
 }  // namespace
 
 TEST_F(EMapClientTest, TheLobbyMapShowsItsCamerasAndBlinksAtTheEntrancesAlarm)
@@ -161,13 +180,9 @@ TEST_F(EMapClientTest, TheLobbyMapShowsItsCamerasAndBlinksAtTheEntrancesAlarm)
         }
         switch (stages.Current()) {
         case Waiting:
-            window->showMaximized();
-            if (stages.Stood(500) && ClickEMapTile(window, qZelvio::struFrameTypeData::EmapView))
-                stages.Next(Opening);
-            return;
         case Opening:
-            page = window->findChild<CElectronicMap*>();
-            if (!page || !page->isVisible() || page->GetHotspotCount() < 2 || !stages.Stood(1500))
+            page = ShownMapPage(stages, window, Waiting, Opening, 1500);
+            if (!page)
                 return;
             for (int i = 0; i < page->GetHotspotCount(); ++i)
                 names << page->GetCameraNodes()[i]->GetCameraText();
@@ -245,13 +260,9 @@ TEST_F(EMapClientTest, AddingHotspotsThenWatchingTheEntranceInItsPopUp)
         }
         switch (stages.Current()) {
         case Waiting:
-            window->showMaximized();
-            if (stages.Stood(500) && ClickEMapTile(window, qZelvio::struFrameTypeData::EmapView))
-                stages.Next(Opening);
-            return;
         case Opening:
-            page = window->findChild<CElectronicMap*>();
-            if (!page || !page->isVisible() || page->GetHotspotCount() < 2 || !stages.Stood(1000))
+            page = ShownMapPage(stages, window, Waiting, Opening, 1000);
+            if (!page)
                 return;
             QTest::mouseClick(page->findChild<QToolButton*>(QStringLiteral("m_pBtnEditEMap")), Qt::LeftButton);
             stages.Next(Editing);
