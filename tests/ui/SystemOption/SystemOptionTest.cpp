@@ -190,6 +190,16 @@ TEST_F(SystemOptionTest, ChecksRefuseTheWholeSaveAtTheirField)
         }
     }
     EXPECT_EQ(std::string(Email()->GetEmailData().SMTPPwd), "pa:ss");
+
+    // Saving from the closing question: a refused field keeps the dialog
+    // open on it, with the input.
+    Find<QLineEdit>("m_pEditSmtpPort")->clear();
+    QString asked;
+    AnswerQuestion(&asked, 1);
+    Dialog().OnClose();
+    EXPECT_EQ(asked, QStringLiteral("Do you want to save the modified system settings?"));
+    EXPECT_TRUE(Dialog().isVisible());
+    EXPECT_EQ(Tip(), QStringLiteral("SMTP port No. ranges from 1 to 65535."));
 }
 
 TEST_F(SystemOptionTest, TwoShortFoldersAskOnceAndCancelKeepsThemWhileTheRestIsSaved)
