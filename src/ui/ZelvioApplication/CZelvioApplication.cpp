@@ -26,6 +26,7 @@
 #include "MainView/DeviceBroadCastModel.h"
 #include "Toast/CInformationDlg.h"
 #include "Toast/CSnapshotInfoWnd.h"
+#include "SystemOption/CSystemOptionWidget.h"
 #include "liveview/CBroadCastWidget.h"
 #include "liveview/CDeviceSetalarm.h"
 #include "LocalLog/LoadLogFile.h"
@@ -153,6 +154,13 @@ void CZelvioApplication::SetSnapFile(QWidget* viewer, const QString& path)
 void CZelvioApplication::RunDeviceSetalarm(QWidget* parent)
 {
     CDeviceSetalarm dialog(parent);
+    dialog.exec();
+}
+
+void CZelvioApplication::RunSystemOption(int page, QWidget* parent)
+{
+    CSystemOptionWidget dialog(parent);
+    dialog.OnShowSystemOption(page);
     dialog.exec();
 }
 
