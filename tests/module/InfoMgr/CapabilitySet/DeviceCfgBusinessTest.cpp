@@ -169,7 +169,7 @@ std::vector<Pair> Pairs()
         PAIR(GetSecondFTPParameters, SetSecondFTPParameters, CORLINK_FTPCFG, true),
         PAIR(GetUPnPParameters, SetUPnPParameters, tagCORLINK_NAT_CFG, true),
         PAIR(GetSNMPParameters, SetSNMPParameters, tagCORLINK_SNMPCFG_V30, true),
-        PAIR(GetPoeParameters, SetPoeParameters, CORLINK_POE_CFG, true),
+        PAIR(GetPoeParameters, SetPoeParameters, CORLINK_POE_CFG, false),
         PAIR(GetWifiParameters, SetWifiParameters, tagCORLINK_WIFI_CFG, true),
         PAIR(GetWifiWorkModeParameters, SetWifiWorkModeParameters, tagCORLINK_WIFI_WORKMODE, true),
         PAIR(GetWPSEnableCfg, SetWPSEnableCfg, tagCORLINK_WPS_PARAM, true),

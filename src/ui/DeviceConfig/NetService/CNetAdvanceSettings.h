@@ -1,0 +1,32 @@
+#pragma once
+
+#include "DeviceConfig/Dialogs/CSettingsDialog.h"
+
+#include <corlink/Corlink.h>
+
+// What the advanced network settings edit: the two DNS servers and the
+// alarm host with its port, as the network record holds them.
+struct NetAdvanceRecord {
+    CORLINK_NET_ADDRESS dns1;
+    CORLINK_NET_ADDRESS dns2;
+    CORLINK_NET_ADDRESS alarmHost;
+    uint16_t alarmHostPort;
+};
+static_assert(sizeof(NetAdvanceRecord) == 434, "layout");
+
+// The DNS servers and the alarm host of a device. After an accepted run
+// m_AdvanceCfg holds the edit.
+class CNetAdvanceSettings : public CSettingsDialog {
+    Q_OBJECT
+public:
+    // ipv4: the window logged in at an IPv4 address.
+    CNetAdvanceSettings(bool ipv4, QWidget* parent);
+    ~CNetAdvanceSettings() override;
+
+    void ShowAdvanceInfo();
+
+    NetAdvanceRecord m_AdvanceCfg {};
+
+private:
+    const bool m_bIpv4;
+};

@@ -1,0 +1,8 @@
+#include "CSocksCfg.h"
+
+CSocksCfg::CSocksCfg(QWidget* parent) : CSettingsDialog(parent)
+{
+    setFixedSize(400, 260);
+}
+
+CSocksCfg::~CSocksCfg() = default;
