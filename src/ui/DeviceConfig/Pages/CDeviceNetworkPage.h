@@ -42,6 +42,8 @@ public:
     ConfigRecord<CORLINK_DDNSPARA_V30>& DDNS() { return m_ddns; }
     ConfigRecord<CORLINK_NTPPARA>& NTP() { return m_ntp; }
     ConfigRecord<CORLINK_SNMPCFG_V30>& SNMP() { return m_snmp; }
+    ConfigRecord<CORLINK_EMAILCFG_V30>& Email() { return m_email; }
+    ConfigRecord<CORLINK_WIFI_CFG>& Wifi() { return m_wifi; }
     ConfigRecord<CORLINK_WPS_PARAM>& WPS() { return m_wps; }
     int WorkModeShown() const { return m_iCurWorkMode; }
 
