@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QSortFilterProxyModel>
 
 #include <algorithm>
@@ -168,6 +169,37 @@ protected:
             {}, std::move(leave));
     }
     static bool IsConfigWindow(QWidget* modal) { return qobject_cast<CDeviceConfig*>(modal) != nullptr; }
+    // Opens the Lobby DVR's Network row, hands the window to seen once the
+    // row is read and keeps the picture under the name.
+    void RunNetworkPage(const QString& picture, const std::function<void(CDeviceConfig&)>& seen)
+    {
+        enum Stage { Page, Open, Read, Closing, Done };
+        ClientStages<Stage> stages(Page);
+        RunConfigClient(stages, [&](CMainWindow* window, QWidget*, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open:
+                config->Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowNetwork);
+                config->Form().tabWidget->setCurrentIndex(0);
+                stages.Next(Read);
+                return;
+            case Read:
+                if (!config || !config->IsRowRead(CDeviceConfig::kRowNetwork))
+                    return;
+                seen(*config);
+                KeepAndClose(*config, picture);
+                stages.Next(Closing);
+                return;
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        });
+        EXPECT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
+    }
     LobbyRecorderBusiness m_business;
 };
 
@@ -417,8 +449,9 @@ TEST_F(DeviceConfigClientTest, TheFormsOfTheLaterPagesStandBehindTheirHiddenRows
         });
 
     ASSERT_TRUE(opened) << "stood at stage " << stages.Current();
-    // The HDD row has its page; the others' forms stand, their rows wait.
-    EXPECT_EQ(rowsHidden, std::vector<bool>({ true, true, false, true, true }));
+    // The Network and HDD rows have their pages; the others' forms stand,
+    // their rows wait.
+    EXPECT_EQ(rowsHidden, std::vector<bool>({ false, true, false, true, true }));
 }
 
 TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroupsInTheirDialog)
@@ -471,4 +504,33 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroup
     ASSERT_GE(int(stages.Current()), int(Group)) << "stood at stage " << stages.Current();
     EXPECT_GT(rows, 0);
     EXPECT_TRUE(groupDialog);
+}
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersNetworkPageShowsTheAddressAndPortsItHas)
+{
+    QStringList shown;
+    RunNetworkPage(QStringLiteral("cfg-network.png"), [&shown](CDeviceConfig& config) {
+        const Ui_DeviceWndConfig& ui = config.Form();
+        shown = QStringList { ui.m_plineEdit_IPAddress->text(), ui.m_plineEdit_Mask->text(),
+            ui.m_plineEdit_DevicePort->text(), ui.m_plineEdit_HttpPort->text(), ui.m_plineEdit_RtspPort->text() };
+    });
+    EXPECT_EQ(shown, QStringList({ "127.0.0.2", "255.255.255.0", "8000", "80", "554" }));
+}
+
+TEST_F(DeviceConfigClientTest, ALobbyRecorderWithTwoCardsShowsBothColumns)
+{
+    ASSERT_TRUE(CorlinkSim_SetAbilityDocument("dvr", 1,
+        "<BasicCapability version=\"2.0\"><HardwareCapability><MultiNetworkCard>1</MultiNetworkCard>"
+        "<NetworkCardNumber>2</NetworkCardNumber><BondingSupport>1</BondingSupport></HardwareCapability>"
+        "<SoftwareCapability><RtspSupport>1</RtspSupport><NtpSupport>1</NtpSupport><SNMPSupport>1</SNMPSupport>"
+        "</SoftwareCapability></BasicCapability>"));
+    bool both = false;
+    QString mode;
+    RunNetworkPage(QStringLiteral("cfg-network-nics.png"), [&](CDeviceConfig& config) {
+        const Ui_DeviceWndConfig& ui = config.Form();
+        both = ui.m_plineEdit_IPAddress->isVisible() && ui.m_plineEdit_IPAddress_6->isVisible();
+        mode = ui.m_pNetWorkModeComboBox->currentText();
+    });
+    EXPECT_TRUE(both);
+    EXPECT_EQ(mode, "Multiple Settings");
 }
