@@ -445,7 +445,7 @@ const BlockLayout kBlocks[] = {
     { 1000, 1001, sizeof(CORLINK_NETCFG_V30), Scope::Device, kFilled, false, FillNetwork },
     { 1161, 1162, sizeof(CORLINK_NETCFG_MULTI), Scope::Device, kFilled, false, FillInterfaces },
     { 1254, 1255, sizeof(CORLINK_NETWORK_BONDING), Scope::Device, kFilled, false, FillBonding },
-    { 1010, 1011, sizeof(CORLINK_DDNSPARA_V30), Scope::Device, kFilled, false, nullptr },
+    { 1010, 1011, sizeof(CORLINK_DDNSPARA_V30), Scope::Device, kNone, false, nullptr },
     { 224, 225, sizeof(CORLINK_NTPPARA), Scope::Device, kNone, false, nullptr },
     { 1012, 1013, sizeof(CORLINK_EMAILCFG_V30), Scope::Device, kWriteChecked, false, nullptr },
     { 134, 135, sizeof(CORLINK_FTPCFG), Scope::Device, kFilled, false, nullptr },

@@ -356,7 +356,7 @@ TEST_F(DeviceNetworkPageTest, EachSavedItemLogsItsText)
     window->Form().m_plineEdit_HttpPort->setText("8082");
     window->Form().m_plineEdit_RtspPort->setText("1554");
     m_page->NTP().Edited().enabled = 1;
-    m_page->DDNS().Edited().data[0] = 1;
+    m_page->DDNS().Edited().enabled = 1;
     m_page->Email().Edited().data[0] = 7;
     m_page->Wifi().Edited().data[0] = 1;
     StoreAndSave(*window);
@@ -403,18 +403,18 @@ TEST_F(DeviceNetworkPageTest, OpenersTellUnsupportedItemsAndHandCopiesBack)
 
     // DDNS: an accepted edit, a cancelled one, then the device's own record.
     AnswerNextModal<CDDNSSettings>([](CDDNSSettings* dialog) {
-        dialog->m_DDNSPara.data[0] = 1;
+        dialog->m_DDNSPara.enabled = 1;
         dialog->done(1);
     });
     ui.pDDNSBtn->click();
-    EXPECT_EQ(m_page->DDNS().Edited().data[0], 1);
+    EXPECT_EQ(m_page->DDNS().Edited().enabled, 1);
     AnswerNextModal<CDDNSSettings>([](CDDNSSettings* dialog) {
-        dialog->m_DDNSPara.data[1] = 9;
+        dialog->m_DDNSPara.type = 3;
         dialog->done(0);
     });
     ui.pDDNSBtn->click();
     CORLINK_DDNSPARA_V30 device = Stored<CORLINK_DDNSPARA_V30>("dvr", CORLINK_GET_DDNSCFG_V30);
-    device.data[2] = 5;
+    strcpy(device.entry[1].server, "members.example.sim");
     ASSERT_TRUE(CorlinkSim_SetConfig("dvr", CORLINK_GET_DDNSCFG_V30, -1, &device, sizeof device));
     CORLINK_DDNSPARA_V30 shown {};
     AnswerNextModal<CDDNSSettings>([&shown](CDDNSSettings* dialog) {
@@ -422,7 +422,7 @@ TEST_F(DeviceNetworkPageTest, OpenersTellUnsupportedItemsAndHandCopiesBack)
         dialog->done(0);
     });
     ui.pDDNSBtn->click();
-    EXPECT_EQ(memcmp(&shown.data, &device.data, sizeof device.data), 0);
+    EXPECT_EQ(memcmp(&shown, &device, sizeof device), 0);
     EXPECT_FALSE(m_page->DDNS().Differs());
 }
 

@@ -473,6 +473,56 @@ static_assert(offsetof(CORLINK_NETWORK_BONDING, mac) == 312, "layout");
 static_assert(offsetof(CORLINK_NETWORK_BONDING, gateway) == 320, "layout");
 static_assert(sizeof(CORLINK_NETWORK_BONDING) == 1000, "layout");
 
+// One point of the daylight-saving rule.
+typedef struct tagCORLINK_DST_POINT {
+    int32_t month;  // 0 January to 11 December
+    int32_t week;  // 0 first to 3 fourth, 4 last
+    int32_t day;  // 0 Sunday to 6 Saturday
+    int32_t hour;
+    int32_t minute;
+} CORLINK_DST_POINT;
+static_assert(sizeof(CORLINK_DST_POINT) == 20, "layout");
+
+// Time zone and daylight saving (read 128, written 129).
+typedef struct tagCORLINK_ZONEANDDST {
+    uint32_t size;
+    uint8_t reserved1[16];
+    int32_t dstEnabled;  // not 0: on
+    uint8_t dstBias;  // minutes: 30, 60, 90 or 120
+    uint8_t reserved2[3];
+    CORLINK_DST_POINT begin;
+    CORLINK_DST_POINT end;
+} CORLINK_ZONEANDDST;
+static_assert(offsetof(CORLINK_ZONEANDDST, dstEnabled) == 20, "layout");
+static_assert(offsetof(CORLINK_ZONEANDDST, begin) == 28, "layout");
+static_assert(offsetof(CORLINK_ZONEANDDST, end) == 48, "layout");
+static_assert(sizeof(CORLINK_ZONEANDDST) == 68, "layout");
+
+// One dynamic DNS service of the DDNS record.
+typedef struct tagCORLINK_DDNS_ENTRY {
+    char userName[32];
+    char password[16];
+    char domain[64];
+    char server[64];
+    uint16_t port;
+    uint8_t status;  // entry 0 only: not 0 while the device updates
+    uint8_t reserved[9];
+} CORLINK_DDNS_ENTRY;
+static_assert(offsetof(CORLINK_DDNS_ENTRY, port) == 176, "layout");
+static_assert(offsetof(CORLINK_DDNS_ENTRY, status) == 178, "layout");
+static_assert(sizeof(CORLINK_DDNS_ENTRY) == 188, "layout");
+
+// Dynamic DNS of a device (read 1010, written 1011); no size word. Secret.
+typedef struct tagCORLINK_DDNSPARA_V30 {
+    uint8_t enabled;
+    uint8_t type;  // 0 to 3: the entry in use
+    uint8_t reserved1[2];
+    CORLINK_DDNS_ENTRY entry[4];
+    uint8_t reserved2[1144];
+} CORLINK_DDNSPARA_V30;
+static_assert(offsetof(CORLINK_DDNSPARA_V30, entry) == 4, "layout");
+static_assert(sizeof(CORLINK_DDNSPARA_V30) == 1900, "layout");
+
 // The address of a recorder's PoE network (read 6114, written 6115); no
 // size word.
 typedef struct tagCORLINK_POE_CFG {
@@ -670,9 +720,7 @@ static_assert(sizeof(CORLINK_USER_V30) == 25348, "layout");
     } name;                                                                                                  \
     static_assert(sizeof(name) == (bytes), "layout")
 
-CORLINK_SIZED_RECORD(tagCORLINK_ZONEANDDST, CORLINK_ZONEANDDST, 68);
 CORLINK_SIZED_RECORD(tagCORLINK_VIDEOOUT_V30, CORLINK_VIDEOOUT_V30, 1372);
-CORLINK_SIZED_RECORD(tagCORLINK_DDNSPARA_V30, CORLINK_DDNSPARA_V30, 1900);  // secret
 CORLINK_SIZED_RECORD(tagCORLINK_EMAILCFG_V30, CORLINK_EMAILCFG_V30, 564);  // secret
 CORLINK_SIZED_RECORD(tagCORLINK_FTPCFG, CORLINK_FTPCFG, 108);  // secret
 CORLINK_SIZED_RECORD(tagCORLINK_NAT_CFG, CORLINK_NAT_CFG, 360);
@@ -730,8 +778,11 @@ typedef struct tagCORLINK_NTPPARA {
     uint8_t enabled;
     int8_t hourOffset;
     int8_t minuteOffset;
-    uint8_t reserved[11];
+    uint8_t reserved1;
+    uint16_t port;
+    uint8_t reserved2[8];
 } CORLINK_NTPPARA;
+static_assert(offsetof(CORLINK_NTPPARA, port) == 70, "layout");
 static_assert(sizeof(CORLINK_NTPPARA) == 80, "layout");
 
 // Audio compression of a channel (read 1058, written 1059); no size word.

@@ -4,6 +4,13 @@
 
 #include <corlink/Corlink.h>
 
+#include <memory>
+
+class QLineEdit;
+namespace Ui {
+class DlgAdvanceSettings;
+}
+
 // What the advanced network settings edit: the two DNS servers and the
 // alarm host with its port, as the network record holds them.
 struct NetAdvanceRecord {
@@ -14,8 +21,9 @@ struct NetAdvanceRecord {
 };
 static_assert(sizeof(NetAdvanceRecord) == 434, "layout");
 
-// The DNS servers and the alarm host of a device. After an accepted run
-// m_AdvanceCfg holds the edit.
+// The DNS servers and the alarm host of a device, each an IPv4 or an IPv6
+// address. After an accepted run m_AdvanceCfg holds the edit: an IPv4
+// address with IPv6 "::", an IPv6 one (or none) with IPv4 "0.0.0.0".
 class CNetAdvanceSettings : public CSettingsDialog {
     Q_OBJECT
 public:
@@ -27,6 +35,15 @@ public:
 
     NetAdvanceRecord m_AdvanceCfg {};
 
+public slots:
+    void SlotSettings();
+
+protected:
+    void Store() override;
+
 private:
+    std::unique_ptr<Ui::DlgAdvanceSettings> m_pUi;
+    // Kept: nothing depends on it.
     const bool m_bIpv4;
+    QLineEdit* m_addressFields[3] {};
 };

@@ -162,7 +162,7 @@ std::vector<Pair> Pairs()
         PAIR(GetMutilNetParameters, SetMultiNetParameters, CORLINK_NETCFG_MULTI, true),
         PAIR(GetMultiNetParameters, SetMutilNetParameters, CORLINK_NETCFG_MULTI, true),
         PAIR(GetNetBondingParameters, SetNetBondingParameters, tagCORLINK_NETWORK_BONDING, true),
-        PAIR(GetDDNSParameters, SetDDNSParameters, CORLINK_DDNSPARA_V30, true),
+        PAIR(GetDDNSParameters, SetDDNSParameters, CORLINK_DDNSPARA_V30, false),
         PAIR(GetNTPParameters, SetNTPParameters, CORLINK_NTPPARA, false),
         PAIR(GetEmailParameters, SetEmailParameters, CORLINK_EMAILCFG_V30, true),
         PAIR(GetFTPParameters, SetFTPParameters, CORLINK_FTPCFG, true),
