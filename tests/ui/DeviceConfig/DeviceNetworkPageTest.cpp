@@ -4,6 +4,7 @@
 #include "DeviceConfig/DeviceConfigFixture.h"
 
 #include "DeviceConfig/NetService/CDDNSSettings.h"
+#include "DeviceConfig/NetService/CDSTSettings.h"
 #include "DeviceConfig/NetService/CNTPSettings.h"
 #include "DeviceConfig/NetService/CPPPOESettings.h"
 #include "DeviceConfig/NetService/CSNMPSettings.h"
@@ -11,10 +12,12 @@
 #include "Dialog/CWarningDlg.h"
 #include "InfoMgr/DataProcess/COperationLogDataProcess.h"
 #include "ToolTip/CToolTip.h"
+#include "DeviceConfig/SettingsDialogHarness.h"
 #include "UiTestSupport.h"
 #include "Widget/CPushButton.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -475,6 +478,81 @@ TEST_F(DeviceNetworkPageTest, ARefusedWriteIsReportedKeepsTheFieldsAndGoesAgain)
         m_page->Wifi().Edited().data[0] = 0;
         window->ClickSaveBtn();
     }
+}
+
+// Opens a service dialog from its button, types into it as the user would
+// and confirms it.
+template <class Dialog> void EditThrough(QPushButton* button, std::function<void(Dialog&)> edit)
+{
+    bool accepted = false;
+    AnswerNextModal<Dialog>([&](Dialog* dialog) {
+        edit(*dialog);
+        accepted = ConfirmSettings(*dialog).accepted;
+        if (!accepted)
+            dialog->reject();
+    });
+    button->click();
+    EXPECT_TRUE(accepted) << Dialog::staticMetaObject.className();
+}
+
+TEST_F(DeviceNetworkPageTest, ServiceEditsReachTheDeviceAndARefusedOneIsKept)
+{
+    std::unique_ptr<CDeviceConfig> window = OpenNetwork();
+    Ui_DeviceWndConfig& ui = window->Form();
+    EditThrough<CNTPSettings>(ui.pNTPBtn, [](CNTPSettings& d) {
+        d.findChild<QCheckBox*>("m_pcheckBox_Enable")->setChecked(true);
+        d.findChild<QLineEdit*>("m_plineEdit_Server")->setText("ntp.zelvio.sim");
+        d.findChild<QLineEdit*>("m_plineEdit_Port")->setText("123");
+        d.findChild<QLineEdit*>("m_plineEdit_Time")->setText("90");
+    });
+    EditThrough<CDDNSSettings>(ui.pDDNSBtn, [](CDDNSSettings& d) {
+        d.findChild<QCheckBox*>("m_pcheckBox_EnableDDNS")->setChecked(true);
+        d.findChild<QLineEdit*>("m_plineEdit_ServerName")->setText("ddns.zelvio.sim");
+        d.findChild<QLineEdit*>("m_plineEdit_Domain")->setText("lobby");
+    });
+    EditThrough<CDSTSettings>(ui.m_pBtnDST, [](CDSTSettings& d) {
+        d.findChild<QCheckBox*>("m_pChkBoxEnableDST")->setChecked(true);
+        d.findChild<QComboBox*>("m_pStartMonthComboBox")->setCurrentIndex(2);
+        d.findChild<QComboBox*>("m_pEndMonthComboBox")->setCurrentIndex(9);
+    });
+    EditThrough<CPPPOESettings>(ui.pPPOEBtn, [](CPPPOESettings& d) {
+        d.findChild<QCheckBox*>("m_pcheckBox_Enable")->setChecked(true);
+        d.findChild<QLineEdit*>("m_plineEdit_User")->setText("dialer");
+        d.findChild<QLineEdit*>("m_plineEdit_Password")->setText("Fake-dial-1");
+        d.findChild<QLineEdit*>("m_plineEdit_ConfirmPassword")->setText("Fake-dial-1");
+    });
+    ASSERT_TRUE(CorlinkSim_FailCommand("dvr", CORLINK_SET_NTPCFG, 17));
+    m_events.clear();
+    {
+        ModalWatch watch;  // the PPPoE change asks to reboot: no
+        window->ClickSaveBtn();
+    }
+    ASSERT_TRUE(WaitForUi([this] { return !m_events.empty(); }, 2000));
+    EXPECT_TRUE(m_events.back().endsWith("Save failed! Error item:NTP ")) << m_events.back().toStdString();
+    const CORLINK_DDNSPARA_V30 ddns = Stored<CORLINK_DDNSPARA_V30>("dvr", CORLINK_GET_DDNSCFG_V30);
+    EXPECT_EQ(ddns.enabled, 1);
+    EXPECT_STREQ(ddns.entry[0].server, "ddns.zelvio.sim");
+    const CORLINK_ZONEANDDST zone = Stored<CORLINK_ZONEANDDST>("dvr", CORLINK_GET_ZONEANDDST);
+    EXPECT_EQ(zone.dstEnabled, 1);
+    EXPECT_EQ(zone.begin.month, 2);
+    EXPECT_EQ(zone.end.month, 9);
+    const CORLINK_NETCFG_V30 net = Stored<CORLINK_NETCFG_V30>("dvr", CORLINK_GET_NETCFG_V30);
+    EXPECT_EQ(net.pppoe.enabled, 1u);
+    EXPECT_STREQ(net.pppoe.userName, "dialer");
+    EXPECT_EQ(memcmp(net.pppoe.password, "Fake-dial-1", 11), 0);
+    // The refused item keeps its edit and goes with the next save.
+    EXPECT_TRUE(m_page->NTP().Differs());
+    EXPECT_STREQ(m_page->NTP().Edited().server, "ntp.zelvio.sim");
+    ASSERT_TRUE(CorlinkSim_FailCommand("dvr", CORLINK_SET_NTPCFG, 0));
+    {
+        ModalWatch watch;
+        window->ClickSaveBtn();
+    }
+    const CORLINK_NTPPARA ntp = Stored<CORLINK_NTPPARA>("dvr", CORLINK_GET_NTPCFG);
+    EXPECT_STREQ(ntp.server, "ntp.zelvio.sim");
+    EXPECT_EQ(ntp.port, 123);
+    EXPECT_EQ(ntp.interval, 90);
+    EXPECT_EQ(ntp.enabled, 1);
 }
 
 }  // namespace
