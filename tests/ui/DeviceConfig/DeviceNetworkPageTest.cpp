@@ -358,7 +358,7 @@ TEST_F(DeviceNetworkPageTest, EachSavedItemLogsItsText)
     std::unique_ptr<CDeviceConfig> window = OpenNetwork();
     window->Form().m_plineEdit_HttpPort->setText("8082");
     window->Form().m_plineEdit_RtspPort->setText("1554");
-    m_page->NTP().Edited().enabled = 1;
+    m_page->NTP().Edited().interval += 1;
     m_page->DDNS().Edited().enabled = 1;
     m_page->Email().Edited().data[0] = 7;
     m_page->Wifi().Edited().data[0] = 1;

@@ -8,7 +8,8 @@
 
 CPPPOESettings::CPPPOESettings(QWidget* parent) : CSettingsDialog(parent)
 {
-    SetUpForm(m_pUi, 340, 260);
+    // wide enough for the longest label in every font
+    SetUpForm(m_pUi, 380, 260);
     TakeOverConfirm(&CPPPOESettings::SlotSettings);
     HoldSecret(m_PPPOECfg);
     Ui::DlgPPPOESettings& ui = *m_pUi;
