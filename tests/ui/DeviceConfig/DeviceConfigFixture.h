@@ -9,6 +9,7 @@
 #include "DeviceConfig/CDeviceConfigPage.h"
 #include "DeviceConfig/CDeviceConfigState.h"
 #include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
+#include "InfoMgr/DataProcess/COperationLogDataProcess.h"
 #include "Public/CComboBox.h"
 #include "Public/CValidateLineEdit.h"
 
@@ -105,15 +106,25 @@ protected:
     }
 
     // The device of the world logged in; its SDK user id.
-    int LogIn(const std::string& id, const char* address)
+    int LogIn(const std::string& id, const char* address, const char* password = "Secret-1")
     {
-        HDevice device = Devices()->CreateDeviceByIP(id, address, 8000, "admin", "Secret-1", "");
+        HDevice device = Devices()->CreateDeviceByIP(id, address, 8000, "admin", password, "");
         EXPECT_FALSE(device.Empty());
         if (device.Empty() || !device->Login())
             return -1;
         return device->m_lUserID.load();
     }
 
+    // The device parameter logs of the current user, oldest first.
+    static std::vector<Zelvio::tagOperationLog> DeviceParamLogs()
+    {
+        Zelvio::tagUserData user;
+        EXPECT_TRUE(Users()->GetCurrentUserData(user));
+        std::vector<Zelvio::tagOperationLog> rows;
+        Zelvio::COperationLogDataProcess::Select(rows, Zelvio::tagOperationLog::CategoryDeviceParam, { user.LSH },
+                                                 uint32_t(-1), uint32_t(-1), 0, 0x7fffffff, 100);
+        return rows;
+    }
     static bool RowHidden(CDeviceConfig& window, int row)
     {
         return window.Form().m_pListWidget->item(row)->isHidden();

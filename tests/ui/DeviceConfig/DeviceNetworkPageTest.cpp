@@ -81,13 +81,7 @@ protected:
     {
         if (auto known = m_users.find(name); known != m_users.end())
             return known->second;
-        HDevice device = Devices()->CreateDeviceByIP(name, address, 8000, "admin", "Demo12345", "");
-        EXPECT_FALSE(device.Empty());
-        if (device.Empty() || !device->Login()) {
-            ADD_FAILURE() << "login " << CORLINK_GetLastError();
-            return -1;
-        }
-        return m_users[name] = device->m_lUserID.load();
+        return m_users[name] = LogIn(name, address, "Demo12345");
     }
 
     // The window over the device with its Network row read.
@@ -124,16 +118,6 @@ protected:
         Record record {};
         EXPECT_TRUE(CorlinkSim_GetConfig(id, command, -1, &record, sizeof record));
         return record;
-    }
-
-    static std::vector<Log> NetworkLogs()
-    {
-        Zelvio::tagUserData user;
-        EXPECT_TRUE(Users()->GetCurrentUserData(user));
-        std::vector<Log> rows;
-        Zelvio::COperationLogDataProcess::Select(rows, Log::CategoryDeviceParam, { user.LSH }, uint32_t(-1),
-                                                 uint32_t(-1), 0, 0x7fffffff, 100);
-        return rows;
     }
 
     static void SetLoginAddress(int user, const char* address)
@@ -365,7 +349,7 @@ TEST_F(DeviceNetworkPageTest, EachSavedItemLogsItsText)
     StoreAndSave(*window);
     EXPECT_TRUE(window->State().saveResult == decltype(window->State().saveResult) {});
     std::multiset<std::pair<int, std::string>> logs;
-    for (const Log& row : NetworkLogs())
+    for (const Log& row : DeviceParamLogs())
         logs.insert({ int(row.LogType), std::string(row.Content) });
     const std::multiset<std::pair<int, std::string>> expected = { { 1204, "Net Param Configuration" },
         { 1204, "RTSP Param Configuration" }, { 1205, "NTP Param Configuration" },

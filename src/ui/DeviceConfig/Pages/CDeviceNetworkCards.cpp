@@ -19,6 +19,16 @@ constexpr int kAutoNicIndex = 4;
 
 }  // namespace
 
+CardFields CDeviceNetworkPage::FirstCard() const
+{
+    return { m_ui.m_plineEdit_IPAddress, m_ui.m_plineEdit_Mask, m_ui.m_plineEdit_Gateway };
+}
+
+CardFields CDeviceNetworkPage::SecondCard() const
+{
+    return { m_ui.m_plineEdit_IPAddress_6, m_ui.m_plineEdit_Mask_6, m_ui.m_plineEdit_Gateway_6 };
+}
+
 void CDeviceNetworkPage::SetCard2Hide(bool shown)
 {
     for (QWidget* widget : std::initializer_list<QWidget*> { m_ui.label_234, m_ui.label_206, m_ui.label_205,
@@ -130,9 +140,7 @@ void CDeviceNetworkPage::SetDeviceInfo_Network91ST()
             bonding.mainInterface = uint8_t(m_ui.m_pMainNicComboBox->currentIndex());
         bonding.devicePort = TypedPort(m_ui.m_plineEdit_DevicePort);
         if (ipv4) {
-            SetFieldText(bonding.address.ipv4, TypedText(m_ui.m_plineEdit_IPAddress));
-            SetFieldText(bonding.mask.ipv4, TypedText(m_ui.m_plineEdit_Mask));
-            SetFieldText(bonding.gateway.ipv4, TypedText(m_ui.m_plineEdit_Gateway));
+            StoreCardIpv4(FirstCard(), bonding.address, bonding.mask, bonding.gateway);
         }
         bonding.mtu = TypedPort(m_ui.m_plineEdit_MTU);
         return;
@@ -148,9 +156,7 @@ void CDeviceNetworkPage::SetDeviceInfo_Network91ST()
     CORLINK_NET_INTERFACE& first = multi.interface[0];
     first.dhcp = m_ui.m_pcheckBox_ObtainAuto->isChecked() ? 1 : 0;
     if (ipv4) {
-        SetFieldText(first.address.ipv4, TypedText(m_ui.m_plineEdit_IPAddress));
-        SetFieldText(first.mask.ipv4, TypedText(m_ui.m_plineEdit_Mask));
-        SetFieldText(first.gateway.ipv4, TypedText(m_ui.m_plineEdit_Gateway));
+        StoreCardIpv4(FirstCard(), first.address, first.mask, first.gateway);
     }
     first.nicType = uint32_t(m_ui.m_pcomboBox_NICType->currentIndex() + 1);
     StoreMulticast(multi.multicast, TypedText(m_ui.m_plineEdit_Multicast));
@@ -160,9 +166,7 @@ void CDeviceNetworkPage::SetDeviceInfo_Network91ST()
         second.nicType = m_ui.m_pcomboBox_NICType_6->currentData().toUInt();
         second.dhcp = m_ui.m_pcheckBox_ObtainAuto_6->isChecked() ? 1 : 0;
         if (ipv4) {
-            SetFieldText(second.address.ipv4, TypedText(m_ui.m_plineEdit_IPAddress_6));
-            SetFieldText(second.mask.ipv4, TypedText(m_ui.m_plineEdit_Mask_6));
-            SetFieldText(second.gateway.ipv4, TypedText(m_ui.m_plineEdit_Gateway_6));
+            StoreCardIpv4(SecondCard(), second.address, second.mask, second.gateway);
         }
         second.mtu = TypedPort(m_ui.m_plineEdit_MTU_6);
     }

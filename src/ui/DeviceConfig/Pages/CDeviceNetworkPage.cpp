@@ -331,13 +331,9 @@ void CDeviceNetworkPage::SetDeviceInfo_Network()
     net.nicType = m_ui.m_pcomboBox_NICType->currentData().toUInt();
     if (!IsMultiNic()) {
         if (ipv4)
-            SetFieldText(net.address.ipv4, TypedText(m_ui.m_plineEdit_IPAddress));
+            StoreCardIpv4(FirstCard(), net.address, net.mask, net.gateway);
         if (net.dhcp != kNoDhcp)
             net.dhcp = m_ui.m_pcheckBox_ObtainAuto->isChecked() ? 1 : 0;
-        if (ipv4) {
-            SetFieldText(net.mask.ipv4, TypedText(m_ui.m_plineEdit_Mask));
-            SetFieldText(net.gateway.ipv4, TypedText(m_ui.m_plineEdit_Gateway));
-        }
     }
     net.devicePort = TypedPort(m_ui.m_plineEdit_DevicePort);
     StoreMulticast(net.multicast, TypedText(m_ui.m_plineEdit_Multicast));

@@ -5,6 +5,8 @@
 #include "DeviceConfig/NetService/CNetAdvanceSettings.h"
 #include "InfoMgr/CapabilitySet/NetworkSetting.h"
 
+struct CardFields;
+
 #include <corlink/Corlink.h>
 
 // The Network row: card 1's address, mask, gateway, type, MTU and DHCP, the
@@ -67,6 +69,8 @@ public slots:
 
 private:
     bool SoftwareKnown() const;
+    CardFields FirstCard() const;
+    CardFields SecondCard() const;
     // The read of an item came back as "not supported": the item's notice,
     // and true.
     bool RefusedAsUnsupported(int readItem, const char* notice) const;

@@ -16,6 +16,14 @@ uint16_t TypedPort(const QLineEdit* field)
     return ok && number <= 0xFFFF ? uint16_t(number) : 0;
 }
 
+void StoreCardIpv4(const CardFields& fields, CORLINK_NET_ADDRESS& address, CORLINK_NET_ADDRESS& mask,
+                   CORLINK_NET_ADDRESS& gateway)
+{
+    SetFieldText(address.ipv4, TypedText(fields.address));
+    SetFieldText(mask.ipv4, TypedText(fields.mask));
+    SetFieldText(gateway.ipv4, TypedText(fields.gateway));
+}
+
 QString MacText(const uint8_t (&mac)[6])
 {
     return QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);

@@ -34,6 +34,16 @@ class QLineEdit;
 QString TypedText(const QLineEdit* field);
 uint16_t TypedPort(const QLineEdit* field);
 
+// The IPv4 half of a card's address, mask and gateway from its three
+// fields, as typed.
+struct CardFields {
+    const QLineEdit* address;
+    const QLineEdit* mask;
+    const QLineEdit* gateway;
+};
+void StoreCardIpv4(const CardFields& fields, CORLINK_NET_ADDRESS& address, CORLINK_NET_ADDRESS& mask,
+                   CORLINK_NET_ADDRESS& gateway);
+
 QString MacText(const uint8_t (&mac)[6]);
 
 // The multicast address shown: the IPv6 one unless it is "::" or no
