@@ -15,6 +15,7 @@
 #include "DeviceConfig/NetService/CQosCfg.h"
 #include "DeviceConfig/NetService/CSocksCfg.h"
 #include "Dialog/CWarningDlg.h"
+#include "Public/GuiHelper.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -327,6 +328,21 @@ TEST_F(NetServiceDialogsTest, PppoeShowsItsAddressMaskedPasswordsAndFollowsTheAu
     ASSERT_TRUE(ConfirmSettings(dialog).accepted);
     EXPECT_EQ(memcmp(dialog.m_PPPOECfg.password, before.password, sizeof before.password), 0);
     EXPECT_EQ(memcmp(&dialog.m_PPPOECfg.address, &before.address, sizeof before.address), 0);
+
+    // A name too long for its 32 bytes is cut after its last whole
+    // character, whatever the device code page.
+    CPPPOESettings second(nullptr);
+    second.ShowPPPOEInfo(false);
+    const QString typed(40, QChar(0x65E5));
+    Field(second, "m_plineEdit_User")->setText(typed);
+    ASSERT_TRUE(ConfirmSettings(second).accepted);
+    char name[33] = {};
+    memcpy(name, second.m_PPPOECfg.userName, 32);
+    const QString stored = qZelvio::ConvertToUnicode(name, true);
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_TRUE(typed.startsWith(stored)) << stored.toStdString();
+    EXPECT_EQ(RecordView::Encode(stored + QChar(0x65E5), 32, RecordCodec::Device).size(),
+              RecordView::Encode(stored, 32, RecordCodec::Device).size());
 }
 
 TEST_F(NetServiceDialogsTest, TheFormsWithoutDataConfirmNothingAndFollowTheirSwitches)
