@@ -107,9 +107,11 @@ void CDeviceNetworkPage::ShowDDNSSettingsDlg()
     OpenSettingsDialog(
         dialog, CDeviceConfig::tr("DDNS Settings"),
         [&](CDDNSSettings& d) {
-            d.m_bCapability = SoftwareKnown();
+            // An empty list of the capability would offer no service at all.
+            const std::vector<int32_t>& types = m_state.basicCapability.SoftwareCapability.DDNSHostType;
+            d.m_bCapability = SoftwareKnown() && !types.empty();
             if (d.m_bCapability)
-                d.GetDDNSTypeCapInfo(m_state.basicCapability.SoftwareCapability.DDNSHostType);
+                d.GetDDNSTypeCapInfo(types);
             d.m_wDeviceType = m_state.DeviceType();
             // The device's state, not an edit the user cancelled before. A
             // failed read keeps the page's copy, accepted edits included.
