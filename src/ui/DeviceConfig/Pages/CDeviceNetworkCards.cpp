@@ -170,9 +170,5 @@ void CDeviceNetworkPage::SetDeviceInfo_Network91ST()
         }
         second.mtu = TypedPort(m_ui.m_plineEdit_MTU_6);
     }
-    const NetAdvanceRecord& advance = m_advance.Edited();
-    first.dns1 = advance.dns1;
-    first.dns2 = advance.dns2;
-    multi.alarmHost = advance.alarmHost;
-    multi.alarmHostPort = advance.alarmHostPort;
+    StoreAdvance(first.dns1, first.dns2, multi.alarmHost, multi.alarmHostPort);
 }

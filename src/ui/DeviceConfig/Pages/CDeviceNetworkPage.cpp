@@ -343,11 +343,17 @@ void CDeviceNetworkPage::SetDeviceInfo_Network()
     if (m_state.basicCapability.SoftwareCapability.RtspSupport)
         m_rtsp.Edited().rtspPort = TypedPort(m_ui.m_plineEdit_RtspPort);
     net.mtu = TypedPort(m_ui.m_plineEdit_MTU);
+    StoreAdvance(net.dns1, net.dns2, net.alarmHost, net.alarmHostPort);
+}
+
+void CDeviceNetworkPage::StoreAdvance(CORLINK_NET_ADDRESS& dns1, CORLINK_NET_ADDRESS& dns2,
+                                      CORLINK_NET_ADDRESS& alarmHost, uint16_t& alarmHostPort) const
+{
     const NetAdvanceRecord& advance = m_advance.Edited();
-    net.dns1 = advance.dns1;
-    net.dns2 = advance.dns2;
-    net.alarmHost = advance.alarmHost;
-    net.alarmHostPort = advance.alarmHostPort;
+    dns1 = advance.dns1;
+    dns2 = advance.dns2;
+    alarmHost = advance.alarmHost;
+    alarmHostPort = advance.alarmHostPort;
 }
 
 bool CDeviceNetworkPage::HasPendingChanges() const

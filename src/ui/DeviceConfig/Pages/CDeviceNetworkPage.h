@@ -78,6 +78,9 @@ private:
     void ShowBondedMode(int mode);
     void ShowMultipleSettings();
     void FillAdvanceFromNetCfg();
+    // The advanced-settings record into the record a save writes.
+    void StoreAdvance(CORLINK_NET_ADDRESS& dns1, CORLINK_NET_ADDRESS& dns2, CORLINK_NET_ADDRESS& alarmHost,
+                      uint16_t& alarmHostPort) const;
     // The PPPoE record into the record the work mode writes, and the DHCP
     // boxes it allows.
     void ApplyPPPoE();
