@@ -5,6 +5,7 @@
 #include "Pages/CDeviceHDDPage.h"
 #include "Pages/CDeviceHolidayPage.h"
 #include "Pages/CDeviceLogPage.h"
+#include "Pages/CDeviceNetworkPage.h"
 #include "Pages/CDeviceResourcePage.h"
 #include "Pages/CDeviceUserPage.h"
 
@@ -16,6 +17,7 @@ DeviceConfigPageList DeviceConfigPages()
 {
     return {
         MakeDeviceConfigPageEntry<CDeviceGeneralPage>(1),
+        MakeDeviceConfigPageEntry<CDeviceNetworkPage>(3),
         MakeDeviceConfigPageEntry<CDeviceUserPage>(5),
         MakeDeviceConfigPageEntry<CDeviceHDDPage>(6),
         MakeDeviceConfigPageEntry<CDeviceFilesPage>(8),

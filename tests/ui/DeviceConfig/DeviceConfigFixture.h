@@ -9,6 +9,7 @@
 #include "DeviceConfig/CDeviceConfigPage.h"
 #include "DeviceConfig/CDeviceConfigState.h"
 #include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
+#include "InfoMgr/DataProcess/COperationLogDataProcess.h"
 #include "Public/CComboBox.h"
 #include "Public/CValidateLineEdit.h"
 
@@ -105,9 +106,9 @@ protected:
     }
 
     // The device of the world logged in; its SDK user id.
-    int LogIn(const std::string& id, const char* address)
+    int LogIn(const std::string& id, const char* address, const char* password = "Secret-1")
     {
-        HDevice device = Devices()->CreateDeviceByIP(id, address, 8000, "admin", "Secret-1", "");
+        HDevice device = Devices()->CreateDeviceByIP(id, address, 8000, "admin", password, "");
         EXPECT_FALSE(device.Empty());
         if (device.Empty() || !device->Login())
             return -1;
@@ -131,7 +132,7 @@ protected:
         EXPECT_TRUE(window->IsRowRead(row));
         return window;
     }
-    // The device operation logs of the user logged in, newest first.
+    // The device parameter logs of the current user.
     static std::vector<Zelvio::tagOperationLog> DeviceParamLogs()
     {
         Zelvio::tagUserData user;

@@ -7,6 +7,7 @@
 #include "DeviceConfig/CDeviceConfig.h"
 #include "DeviceConfig/CRemoteUser.h"
 #include "DeviceConfig/Dialogs/CHDDGroupAttribute.h"
+#include "DeviceConfig/Dialogs/CSettingsDialog.h"
 #include "DeviceConfig/Dialogs/CHolidayConfig.h"
 #include "DeviceConfig/Dialogs/CSCEServerCfgDlg.h"
 #include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
@@ -34,6 +35,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QSortFilterProxyModel>
 
 #include <algorithm>
@@ -204,6 +206,37 @@ protected:
             return false;
         QMetaObject::invokeMethod(search, &QAbstractButton::click, Qt::QueuedConnection);
         return true;
+    }
+    // Opens the Lobby DVR's Network row, hands the window to seen once the
+    // row is read and keeps the picture under the name.
+    void RunNetworkPage(const QString& picture, const std::function<void(CDeviceConfig&)>& seen)
+    {
+        enum Stage { Page, Open, Read, Closing, Done };
+        ClientStages<Stage> stages(Page);
+        RunConfigClient(stages, [&](CMainWindow* window, QWidget*, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open:
+                config->Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowNetwork);
+                config->Form().tabWidget->setCurrentIndex(0);
+                stages.Next(Read);
+                return;
+            case Read:
+                if (!config || !config->IsRowRead(CDeviceConfig::kRowNetwork))
+                    return;
+                seen(*config);
+                KeepAndClose(*config, picture);
+                stages.Next(Closing);
+                return;
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        });
+        EXPECT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
     }
     LobbyRecorderBusiness m_business;
 };
@@ -454,9 +487,9 @@ TEST_F(DeviceConfigClientTest, TheFormsOfTheLaterPagesStandBehindTheirHiddenRows
         });
 
     ASSERT_TRUE(opened) << "stood at stage " << stages.Current();
-    // The HDD and Files rows have their pages; the others' forms stand, their
-    // rows wait.
-    EXPECT_EQ(rowsHidden, std::vector<bool>({ true, true, false, false, true }));
+    // The Network, HDD and Files rows have their pages; the others' forms
+    // stand, their rows wait.
+    EXPECT_EQ(rowsHidden, std::vector<bool>({ false, true, false, false, true }));
 }
 
 TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroupsInTheirDialog)
@@ -774,4 +807,96 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersFilesAndPicturesOfTheEntranceAre
     EXPECT_GT(pictures, 0);
     EXPECT_TRUE(decoded);
     EXPECT_TRUE(snapshotView);
+}
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersNetworkPageShowsTheAddressAndPortsItHas)
+{
+    QStringList shown;
+    RunNetworkPage(QStringLiteral("cfg-network.png"), [&shown](CDeviceConfig& config) {
+        const Ui_DeviceWndConfig& ui = config.Form();
+        shown = QStringList { ui.m_plineEdit_IPAddress->text(), ui.m_plineEdit_Mask->text(),
+            ui.m_plineEdit_DevicePort->text(), ui.m_plineEdit_HttpPort->text(), ui.m_plineEdit_RtspPort->text() };
+    });
+    EXPECT_EQ(shown, QStringList({ "127.0.0.2", "255.255.255.0", "8000", "80", "554" }));
+}
+
+TEST_F(DeviceConfigClientTest, ALobbyRecorderWithTwoCardsShowsBothColumns)
+{
+    ASSERT_TRUE(CorlinkSim_SetAbilityDocument("dvr", 1,
+        "<BasicCapability version=\"2.0\"><HardwareCapability><MultiNetworkCard>1</MultiNetworkCard>"
+        "<NetworkCardNumber>2</NetworkCardNumber><BondingSupport>1</BondingSupport></HardwareCapability>"
+        "<SoftwareCapability><RtspSupport>1</RtspSupport><NtpSupport>1</NtpSupport><SNMPSupport>1</SNMPSupport>"
+        "</SoftwareCapability></BasicCapability>"));
+    bool both = false;
+    QString mode;
+    RunNetworkPage(QStringLiteral("cfg-network-nics.png"), [&](CDeviceConfig& config) {
+        const Ui_DeviceWndConfig& ui = config.Form();
+        both = ui.m_plineEdit_IPAddress->isVisible() && ui.m_plineEdit_IPAddress_6->isVisible();
+        mode = ui.m_pNetWorkModeComboBox->currentText();
+    });
+    EXPECT_TRUE(both);
+    EXPECT_EQ(mode, "Multiple Settings");
+}
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersNetworkServicesOpenFromTheAdvanceTab)
+{
+    enum Stage { Page, Open, Click, Shown, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    // The HTTPS row is hidden: its button is clicked all the same.
+    const std::pair<CPushButton* Ui_DeviceWndConfig::*, const char*> services[] = {
+        { &Ui_DeviceWndConfig::pNTPBtn, "net-ntp.png" }, { &Ui_DeviceWndConfig::pDDNSBtn, "net-ddns.png" },
+        { &Ui_DeviceWndConfig::pPPOEBtn, "net-pppoe.png" }, { &Ui_DeviceWndConfig::pAdvanceBtn, "net-advanced.png" },
+        { &Ui_DeviceWndConfig::m_pBtnHTTPS, "net-https.png" } };
+    size_t next = 0;
+    QStringList titles;
+    CDeviceConfig* owner = nullptr;
+    RunConfigClient(
+        stages,
+        [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open:
+                owner = config;
+                config->Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowNetwork);
+                config->Form().tabWidget->setCurrentIndex(1);
+                stages.Next(Click);
+                return;
+            case Click:
+                if (!config || !config->IsRowRead(CDeviceConfig::kRowNetwork))
+                    return;
+                QMetaObject::invokeMethod(config->Form().*(services[next].first), &QAbstractButton::click,
+                                          Qt::QueuedConnection);
+                stages.Next(Shown);
+                return;
+            case Shown: {
+                auto* dialog = qobject_cast<CSettingsDialog*>(modal);
+                if (!dialog || !dialog->isVisible())
+                    return;
+                if (services[next].first == &Ui_DeviceWndConfig::pPPOEBtn) {
+                    for (const char* name : { "m_plineEdit_Password", "m_plineEdit_ConfirmPassword" })
+                        dialog->findChild<QLineEdit*>(name)->setText(QStringLiteral("Fake-dial-1"));
+                }
+                titles << dialog->windowTitle();
+                QCoreApplication::processEvents();
+                Keep(OnXScreen() ? XScreen() : Grab(*dialog), QString::fromLatin1(services[next].second));
+                dialog->reject();
+                if (++next < std::size(services)) {
+                    stages.Next(Click);
+                } else {
+                    CloseWindow(*owner);
+                    stages.Next(Closing);
+                }
+                return;
+            }
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<CSettingsDialog*>(modal) != nullptr; });
+    ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current() << " at " << next;
+    EXPECT_EQ(next, std::size(services));
 }
