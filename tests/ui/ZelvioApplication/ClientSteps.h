@@ -3,7 +3,9 @@
 // Steps a test takes through the running client's main view: the stage it
 // stands at, page 2 shown, a group played from the first window, and whether
 // a window's picture reached the X screen.
+#include "ControlPanel/CControlPanelFrame.h"
 #include "Frame/CViewStoregeManager.h"
+#include "MainWindow/CMainWindow.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
 #include "PreviewPlayWnd/CPreviewPlayWnd.h"
@@ -11,6 +13,7 @@
 #include "Public/Table/CMainviewGroupModel.h"
 
 #include "Public/CSingleton.h"
+#include "Widget/CListWidget.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -18,6 +21,7 @@
 #include <QImage>
 #include <QModelIndex>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 
 namespace ZelvioTest {
@@ -89,6 +93,26 @@ inline void PlayFromFirstWindow(CMainViewMulit* page, const QModelIndex& item)
     page->StopAllPreview();
     page->SetSelectedPlayWnd(page->GetHeldPlayWnds()[0], false);
     page->OnGroupDoubleClicked(item);
+}
+
+// The control panel's tile of the page type, clicked as a user does; false
+// while the panel is not shown.
+inline bool ClickTile(CMainWindow* window, int type)
+{
+    auto* panel = window->findChild<CControlPanelFrame*>();
+    if (!panel || !panel->isVisible())
+        return false;
+    for (CListWidget* list : panel->findChildren<CListWidget*>()) {
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem* item = list->item(row);
+            if (item->data(Qt::UserRole).toInt() != type)
+                continue;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(item).center());
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace ZelvioTest

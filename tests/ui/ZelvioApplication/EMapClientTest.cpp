@@ -112,25 +112,6 @@ protected:
     EMapBusiness m_business;
 };
 
-// The control panel's tile of the page type, clicked as a user does.
-bool ClickEMapTile(CMainWindow* window, int type)
-{
-    auto* panel = window->findChild<CControlPanelFrame*>();
-    if (!panel || !panel->isVisible())
-        return false;
-    for (CListWidget* list : panel->findChildren<CListWidget*>()) {
-        for (int row = 0; row < list->count(); ++row) {
-            QListWidgetItem* item = list->item(row);
-            if (item->data(Qt::UserRole).toInt() != type)
-                continue;
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              list->visualItemRect(item).center());
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 TEST_F(EMapClientTest, TheLobbyMapShowsItsCamerasAndBlinksAtTheEntrancesAlarm)
@@ -156,7 +137,7 @@ TEST_F(EMapClientTest, TheLobbyMapShowsItsCamerasAndBlinksAtTheEntrancesAlarm)
         switch (stages.Current()) {
         case Waiting:
             window->showMaximized();
-            if (stages.Stood(500) && ClickEMapTile(window, qZelvio::struFrameTypeData::EmapView))
+            if (stages.Stood(500) && ClickTile(window, qZelvio::struFrameTypeData::EmapView))
                 stages.Next(Opening);
             return;
         case Opening:

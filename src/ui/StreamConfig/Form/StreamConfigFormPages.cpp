@@ -79,7 +79,9 @@ CRankButton* Rank(CRankButton*& member, QWidget* parent, const char* name)
 {
     auto* rank = Make<CRankButton>(member, parent, name);
     rank->setFrameShape(QFrame::StyledPanel);
-    FixSize(rank, 160, 26);
+    // Wider where the font needs it for its three texts.
+    rank->setMinimumWidth(160);
+    rank->setFixedHeight(26);
     return rank;
 }
 
