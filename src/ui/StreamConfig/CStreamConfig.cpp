@@ -2,6 +2,7 @@
 // pages and the check for unsaved changes.
 #include "CStreamConfig.h"
 
+#include "CStreamPreviewWnd.h"
 #include "Form/Ui_CStreamConfigClass.h"
 
 #include "BusinessRelated/UserPrivilege.h"
@@ -82,6 +83,8 @@ CStreamConfig::~CStreamConfig()
 {
     // Pages hold connections to the form's widgets: they go first.
     m_pages.clear();
+    if (m_pPreview)
+        m_pPreview->OnClose();
 }
 
 void CStreamConfig::Construct(const StreamConfigPageList& pages)
@@ -164,6 +167,17 @@ void CStreamConfig::ConnectControls()
     };
     for (const auto& save : saves)
         connect(save.first, &QPushButton::clicked, this, save.second);
+    connect(m_pUi->m_pcomboBox_DrawMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CStreamConfig::DrawModeCombChanged);
+    // The drawing follows the enable boxes before their pages read anything.
+    for (QCheckBox* enable : { m_pUi->m_pcheckBox_Tampering, m_pUi->m_pcheckBox_Motion, m_pUi->m_pcheckBox_Cover })
+        connect(enable, &QCheckBox::stateChanged, this, &CStreamConfig::OnDrawEnableChanged);
+    connect(m_pUi->m_pbtnWhole, &QToolButton::clicked, this, &CStreamConfig::OnBtnWholeArea);
+    connect(m_pUi->m_pbtnDelete, &QToolButton::clicked, this, &CStreamConfig::OnBtnDelet);
+    connect(m_pUi->m_pbtnDeleteAll, &QToolButton::clicked, this, &CStreamConfig::OnBtnDeletAll);
+    connect(m_pPreview, &CStreamPreviewWnd::SignalPreviewStopped, this, &CStreamConfig::OnPreviewStopped);
+    connect(m_pPreview, &CStreamPreviewWnd::SingalPreviewStarted, this, &CStreamConfig::OnPreviewStarted);
+    connect(m_pPreview, &CStreamPreviewWnd::SingalPreviewFailed, this, &CStreamConfig::OnPreviewFailed);
 }
 
 CBaseFrame::FrameType CStreamConfig::GetType()
@@ -335,6 +349,7 @@ void CStreamConfig::ShowStreamInfo(const HStream& camera)
     GetStreamShowPageConfig(m_iCurrentPage);
     ShowLeftBtn();
     ShowStreamPreview();
+    InitDrawFunctionAndControl(m_iCurrentPage);
 }
 
 int CStreamConfig::GetFirstStreamConfig()
@@ -445,6 +460,7 @@ void CStreamConfig::SetCurrentPage(int page)
         return;
     m_iCurrentPage = page;
     m_pUi->stackedWidget->setCurrentIndex(page - 1);
+    InitDrawFunctionAndControl(page);
     if (m_pSelectedBtn)
         m_pSelectedBtn->setStyleSheet(QString::fromLatin1(kUnselectedLook));
     button->setStyleSheet(QString::fromLatin1(kSelectedLook));
@@ -521,16 +537,6 @@ void CStreamConfig::OnSetAccessCameraInfo(long status)
     (void)status;
 }
 
-// ---- the preview
-
-void CStreamConfig::ShowStreamPreview()
-{
-}
-
-void CStreamConfig::StopStreamPreview()
-{
-}
-
 // ---- events
 
 void CStreamConfig::wheelEvent(QWheelEvent* event)
@@ -546,5 +552,7 @@ void CStreamConfig::showEvent(QShowEvent* event)
 void CStreamConfig::hideEvent(QHideEvent* event)
 {
     m_pPTZPanel->hide();
+    if (m_pPreview)
+        m_pPreview->EndDrawOSD();
     CBaseFrame::hideEvent(event);
 }

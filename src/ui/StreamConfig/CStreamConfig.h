@@ -20,6 +20,7 @@
 class CGroupModel;
 class CIntValidator;
 class CPTZControlWnd;
+class CStreamPreviewWnd;
 class QAbstractButton;
 class QToolButton;
 class Ui_CStreamConfigClass;
@@ -58,7 +59,7 @@ public:
     bool ChangeToStream(const HStream& camera);
     HStream GetCurrentStream() const { return m_hStream; }
     QString GetStreamName() const;
-    QWidget* GetSelectedPlayWnd() const { return m_pPreview; }
+    CStreamPreviewWnd* GetSelectedPlayWnd() const { return m_pPreview; }
 
     // The SDK user id of the camera's device, logging it in first when it is
     // off line (blocking); -1 for an empty handle. For the current camera it
@@ -107,8 +108,12 @@ public:
     CStreamConfigPage& PageLogic(int page) const { return *m_pages[size_t(page - 1)]; }
     CPTZControlWnd* PTZPanel() const { return m_pPTZPanel.get(); }
 
-    // The page, the button and the unsaved-changes question of a page number.
     static int PageOfCopyKind(int kind);
+
+    // Drawing over the preview for a page: its tools, its mode, editing.
+    void InitDrawFunctionAndControl(int page);
+    void SetDrawFunction(int page);
+    int GetCurrentDisplayDrawMode() const;
 
 signals:
     void SetAccessCameraInfo(long status);
@@ -137,6 +142,14 @@ protected slots:
     void OnBtnSaveVideoLoss();
     void OnBtnSavePTZ();
     void OnBtnSaveConnection();
+    void OnPreviewStarted();
+    void OnPreviewStopped();
+    void OnPreviewFailed();
+    void DrawModeCombChanged(int index);
+    void OnDrawEnableChanged();
+    void OnBtnWholeArea();
+    void OnBtnDelet();
+    void OnBtnDeletAll();
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
@@ -184,7 +197,7 @@ private:
     bool m_bShownBefore = false;
     bool m_bActive = false;
     int m_iLanguage = 0;
-    QWidget* m_pPreview = nullptr;  // in m_pFrameView
+    CStreamPreviewWnd* m_pPreview = nullptr;  // in m_pFrameView
     std::unique_ptr<CPTZControlWnd> m_pPTZPanel;
     CIntValidator* m_pPTZAddressValidator = nullptr;  // the page's child
 };

@@ -3,6 +3,7 @@
 // disabled.
 #include "CStreamConfig.h"
 
+#include "CStreamPreviewWnd.h"
 #include "Form/Ui_CStreamConfigClass.h"
 
 #include "Public/CComboBox.h"
@@ -98,10 +99,7 @@ void CStreamConfig::InitialControls()
                                  ui.btnVideoLoss, ui.btnPTZ, ui.btnConnection, ui.btnPrivacy, ui.btnHostDevice })
         button->setToolTip(button->text());
 
-    // The preview's place until the camera's picture plays in it.
-    m_pPreview = new QWidget(ui.m_pFrameView);
-    m_pPreview->setObjectName(QStringLiteral("m_pPreviewWnd"));
-    m_pPreview->setGeometry(0, 0, 352, 288);
+    m_pPreview = new CStreamPreviewWnd(ui.m_pFrameView);
 
     for (QWidget* tool : std::initializer_list<QWidget*>{ ui.m_plabel_Sensitivity, ui.m_pSlider_Sensitivity,
                                                           ui.m_pbtnWhole, ui.m_pbtnDelete, ui.m_pbtnDeleteAll,

@@ -4,6 +4,7 @@
 #include "Form/Ui_CStreamConfigClass.h"
 
 #include "CBusinessInterfaceMgr.h"
+#include "CStreamPreviewWnd.h"
 #include "CUiSingleton.h"
 #include "ClientConfig/ClientRestoreMgr.h"
 #include "DeviceConfig/CDeviceConfig.h"
@@ -74,7 +75,10 @@ void CStreamConfig::OnUpdate()
 
 void CStreamConfig::OnClose()
 {
-    StopStreamPreview();
+    if (m_pPreview) {
+        m_pPreview->EndDrawOSD();
+        m_pPreview->OnClose();
+    }
 }
 
 void CStreamConfig::OnBtnDvrCfgClick()
