@@ -122,8 +122,20 @@ void LineLoop(QOpenGLFunctions_1_1* gl, const QPointF& a, const QPointF& b)
 
 }  // namespace
 
+void CDrawWithOpenGL::PaintOutline(const QPointF& a, const QPointF& b)
+{
+    DrawLine(a, QPointF(b.x(), a.y()));
+    DrawLine(QPointF(b.x(), a.y()), b);
+    DrawLine(b, QPointF(a.x(), b.y()));
+    DrawLine(QPointF(a.x(), b.y()), a);
+}
+
 void CDrawWithOpenGL::DrawRect(QPoint topLeft, QPoint bottomRight, int w, int h)
 {
+    if (Painter()) {
+        PaintOutline(PixelToDevice(topLeft, w, h), PixelToDevice(bottomRight, w, h));
+        return;
+    }
     PrepareOutline();
     if (QOpenGLFunctions_1_1* gl = Gl())
         LineLoop(gl, PixelToDevice(topLeft, w, h), PixelToDevice(bottomRight, w, h));
@@ -131,6 +143,10 @@ void CDrawWithOpenGL::DrawRect(QPoint topLeft, QPoint bottomRight, int w, int h)
 
 void CDrawWithOpenGL::DrawRectF(QPointF topLeft, QPointF bottomRight, float w, float h)
 {
+    if (Painter()) {
+        PaintOutline(PixelToDevice(topLeft, w, h), PixelToDevice(bottomRight, w, h));
+        return;
+    }
     PrepareOutline();
     if (QOpenGLFunctions_1_1* gl = Gl())
         LineLoop(gl, PixelToDevice(topLeft, w, h), PixelToDevice(bottomRight, w, h));
@@ -138,6 +154,13 @@ void CDrawWithOpenGL::DrawRectF(QPointF topLeft, QPointF bottomRight, float w, f
 
 void CDrawWithOpenGL::DrawSolidRect(QPoint topLeft, QPoint bottomRight, int w, int h)
 {
+    if (QPainter* painter = Painter()) {
+        // Both corners are inside, as the filled OpenGL rectangle covers them.
+        const QPoint a = DeviceToPainter(PixelToDevice(topLeft, w, h)).toPoint();
+        const QPoint b = DeviceToPainter(PixelToDevice(bottomRight, w, h)).toPoint();
+        painter->fillRect(QRect(a, b).normalized(), QColor(m_iRed, m_iGreen, m_iBlue));
+        return;
+    }
     QOpenGLFunctions_1_1* gl = Gl();
     if (!gl)
         return;
