@@ -13,10 +13,14 @@
 #include "Public/CScheduleComBoBox.h"
 #include "Public/Table/CTableView.h"
 #include "StreamConfig/CStreamConfig.h"
+#include "StreamConfig/CStreamPreviewWnd.h"
+#include "liveview/CPTZControlWnd.h"
+#include "PreviewEx/CPreviewStream.h"
 #include "StreamConfig/Form/Ui_CStreamConfigClass.h"
 #include "StreamConfig/StreamCfgCopy.h"
 #include "Widget/CPushButton.h"
 #include "Widget/CRankButton.h"
+#include "Widget/CSlider.h"
 
 #include "DeviceConfig/ConfigRecord.h"
 #include "DeviceConfig/Dialogs/RecordView.h"
@@ -482,4 +486,119 @@ TEST_F(StreamConfigPageTest, TheHostDeviceWindowAndTheRebootOffer)
         m_page->RebootDevice();
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
+}
+
+namespace {
+
+// The preview's signals in the order they came.
+struct PreviewSignals {
+    explicit PreviewSignals(CStreamPreviewWnd* window)
+    {
+        QObject::connect(window, &CStreamPreviewWnd::SignalPreviewStopped, [this] { seen.push_back("stopped"); });
+        QObject::connect(window, &CStreamPreviewWnd::SingalPreviewStarted, [this] { seen.push_back("started"); });
+        QObject::connect(window, &CStreamPreviewWnd::SingalPreviewFailed, [this] { seen.push_back("failed"); });
+    }
+    bool Has(const char* what) const { return std::find(seen.begin(), seen.end(), what) != seen.end(); }
+    std::vector<std::string> seen;
+};
+
+int Playing(const HStream& camera)
+{
+    return CorlinkSim_LiveHandleCount("dvr", int32_t(camera->m_hChannel->m_struChannel.ChannelNo));
+}
+
+}  // namespace
+
+TEST_F(StreamConfigPageTest, ThePreviewMailboxStartsOnlyTheLatestCameraAndReportsFailuresOnTheGUIThread)
+{
+    CStreamPreviewWnd window(nullptr);
+    window.show();
+    PreviewSignals events(&window);
+    // Both requests land before the worker's next look at its mailbox.
+    window.StartPreview(m_cams[0]);
+    window.StartPreview(m_cams[1]);
+    ASSERT_TRUE(WaitForUi([&] { return events.Has("started"); }));
+    EXPECT_EQ(events.seen, std::vector<std::string>({ "started" }));
+    EXPECT_EQ(window.Preview()->GetStream(), m_cams[1]);
+    EXPECT_EQ(Playing(m_cams[0]), 0);
+    EXPECT_EQ(Playing(m_cams[1]), 1);
+    EXPECT_FALSE(window.updatesEnabled());
+
+    // An off-line device whose login fails: its message, a blank window.
+    m_door->Logout();
+    ASSERT_TRUE(CorlinkSim_SetOnline("door", false));
+    events.seen.clear();
+    window.StartPreview(m_doorCam);
+    ASSERT_TRUE(WaitForUi([&] { return events.Has("failed"); }));
+    EXPECT_EQ(events.seen, std::vector<std::string>({ "stopped", "failed" }));
+    EXPECT_TRUE(Toast().contains("logins failed.")) << Toast().toStdString();
+    EXPECT_FALSE(window.IsPreviewing());
+    EXPECT_TRUE(window.updatesEnabled());
+
+    // A camera deleted before its start: the start fails quietly.
+    events.seen.clear();
+    HStream doomed = m_cams[1];
+    window.StartPreview(doomed);
+    m_lobby->Delete(doomed);
+    doomed = HStream();
+    m_cams[1] = HStream();
+    ASSERT_TRUE(WaitForUi([&] { return events.Has("failed") || events.Has("started"); }));
+    window.OnClose();
+    EXPECT_FALSE(window.IsPreviewing());
+}
+
+TEST_F(StreamConfigPageTest, ThePageSwitchesItsPreviewWithTheCameraAndSizesItByTheVideoOutput)
+{
+    // The recorder's video output gives 240-line pictures.
+    CORLINK_VIDEOOUT_V30 out {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1028, -1, &out, sizeof out));
+    out.data[14 - 4] = 1;
+    ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1028, -1, &out, sizeof out));
+
+    Open();
+    CStreamPreviewWnd* window = m_page->GetSelectedPlayWnd();
+    PreviewSignals events(window);
+    bool boundWhenStopped = true;
+    QObject::connect(window, &CStreamPreviewWnd::SignalPreviewStopped,
+                     [&] { boundWhenStopped = !m_page->PTZPanel()->GetStream().Empty(); });
+    ASSERT_TRUE(WaitForUi([&] { return window->IsPreviewing() && events.Has("started"); }));
+    EXPECT_EQ(window->size(), QSize(352, 240));
+    EXPECT_EQ(ui->m_pFrameView->height(), 240);
+    EXPECT_EQ(window->MotionRows(), 15);
+    EXPECT_EQ(m_page->PTZPanel()->GetStream(), m_cams[0]);
+
+    events.seen.clear();
+    Choose(m_cams[1]);
+    ASSERT_TRUE(WaitForUi([&] { return events.Has("started"); }));
+    EXPECT_EQ(events.seen, std::vector<std::string>({ "stopped", "started" }));
+    EXPECT_FALSE(boundWhenStopped);
+    EXPECT_EQ(m_page->PTZPanel()->GetStream(), m_cams[1]);
+
+    // The Motion page draws the grid; pages without shapes ignore the mouse.
+    ui->m_pcheckBox_Motion->setChecked(true);
+    ClickPage(ui->btnMotion);
+    EXPECT_EQ(window->DrawMode(), CStreamPreviewWnd::DrawMotion);
+    EXPECT_TRUE(window->EditAllowed());
+    EXPECT_TRUE(ui->m_pbtnWhole->isVisibleTo(m_page.get()));
+    for (QToolButton* page : { ui->btnPicture, ui->btnQuality, ui->btnShedule, ui->btnVideoLoss, ui->btnPTZ,
+                               ui->btnConnection }) {
+        ClickPage(page);
+        EXPECT_EQ(window->DrawMode(), CStreamPreviewWnd::DrawNothing) << page->objectName().toStdString();
+        EXPECT_FALSE(window->EditAllowed());
+        for (QWidget* tool : std::initializer_list<QWidget*>{ ui->m_pcomboBox_DrawMode, ui->m_pSlider_Sensitivity,
+                                                              ui->m_pbtnWhole, ui->m_pbtnDelete, ui->m_pbtnDeleteAll })
+            EXPECT_FALSE(tool->isVisibleTo(m_page.get())) << tool->objectName().toStdString();
+    }
+
+    // The engine stops the preview itself: the window paints again.
+    window->Preview()->StopPreview();
+    ASSERT_TRUE(WaitForUi([&] { return window->updatesEnabled(); }, 5000));
+
+    // Stream lost and found: one message each.
+    m_events.clear();
+    window->OnUpdatePreviewState(Zelvio::CObservablePreview::STATE_STREAM_FAILED, Cam(1));
+    EXPECT_TRUE(Toast().contains("Get stream failed, begin reconnect.")) << Toast().toStdString();
+    window->OnUpdatePreviewState(Zelvio::CObservablePreview::STATE_STREAM_CONNECTED, Cam(1));
+    EXPECT_EQ(Toast(), QString::fromStdString(Name(m_cams[1])) + " Reconnect successful.");
+    EXPECT_EQ(std::count(m_events.begin(), m_events.end(), Toast()), 1);
 }
