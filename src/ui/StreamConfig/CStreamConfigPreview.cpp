@@ -43,7 +43,8 @@ void CStreamConfig::StopStreamPreview()
 void CStreamConfig::OnPreviewStarted()
 {
     SetDrawFunction(m_iCurrentPage);
-    m_pPTZPanel->SetControlHandle(m_pPreview->Preview());
+    if (m_pPreview)
+        m_pPTZPanel->SetControlHandle(m_pPreview->Preview());
 }
 
 void CStreamConfig::OnPreviewStopped()

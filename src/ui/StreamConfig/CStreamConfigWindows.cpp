@@ -75,10 +75,14 @@ void CStreamConfig::OnUpdate()
 
 void CStreamConfig::OnClose()
 {
-    if (m_pPreview) {
-        m_pPreview->EndDrawOSD();
-        m_pPreview->OnClose();
-    }
+    if (!m_pPreview)
+        return;
+    m_pPreview->EndDrawOSD();
+    m_pPreview->OnClose();
+    // Its native window goes while the main window it was made under is
+    // still there.
+    delete m_pPreview;
+    m_pPreview = nullptr;
 }
 
 void CStreamConfig::OnBtnDvrCfgClick()

@@ -40,14 +40,11 @@ CBusinessInterfaceMgr* Presenter()
 
 }  // namespace
 
-CStreamPreviewWnd::CStreamPreviewWnd(QWidget* parent) : QFrame(parent)
+CStreamPreviewWnd::CStreamPreviewWnd(QWidget* parent) : CVideoSurfaceFrame(parent)
 {
     setObjectName(QStringLiteral("CStreamPreviewWnd"));
     setGeometry(0, 0, kWidth, 288);
     setMouseTracking(true);
-    // The player draws into the window's own native surface.
-    setAttribute(Qt::WA_NativeWindow);
-    setStyleSheet(QStringLiteral("#CStreamPreviewWnd{background-color: rgb(58, 63, 68);}"));
     m_pPreviewMgr = std::make_unique<CPreviewStreamMgr>();
     m_pPreview = m_pPreviewMgr->GetPreviewStream();
     connect(m_pPreviewMgr.get(), &CPreviewStreamMgr::UpdatePlayStateSig, this, &CStreamPreviewWnd::OnUpdatePreviewState,
@@ -89,7 +86,7 @@ bool CStreamPreviewWnd::StartPreview(HStream& camera)
                 &CStreamPreviewWnd::OnLoginFailed);
         m_pThread->InitThread();
     }
-    m_pThread->ThreadStartPreview(camera, reinterpret_cast<void*>(winId()));
+    m_pThread->ThreadStartPreview(camera, GetWindowId());
     return true;
 }
 
@@ -140,7 +137,7 @@ void CStreamPreviewWnd::OnStopped()
 {
     m_pStateTimer->stop();
     setUpdatesEnabled(true);
-    update();
+    ClearPicture();
 }
 
 void CStreamPreviewWnd::OnPreviewStopped()
@@ -160,7 +157,7 @@ void CStreamPreviewWnd::CheckPlayState()
     // The engine may end a preview on its own: clear its last picture.
     if (!IsPreviewing()) {
         setUpdatesEnabled(true);
-        repaint();
+        ClearPicture();
     }
 }
 

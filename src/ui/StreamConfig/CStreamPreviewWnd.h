@@ -4,6 +4,7 @@
 
 #include "InfoMgr/GroupMgr/CStream.h"
 #include "MainViewBusiness/LiveViewStateTypes.h"
+#include "liveview/CVideoSurfaceFrame.h"
 #include "Public/CHandle.h"
 
 #include <QFrame>
@@ -29,7 +30,7 @@ class CPreviewStream;
 // started and stopped by a worker; the player draws the shapes in its draw
 // callback on its own thread, from a copy taken under the drawing lock, while
 // the GUI thread edits them with the mouse.
-class CStreamPreviewWnd : public QFrame {
+class CStreamPreviewWnd : public CVideoSurfaceFrame {
     Q_OBJECT
 public:
     using HStream = Zelvio::CHandle<Zelvio::CStream>;
@@ -105,6 +106,8 @@ private:
     };
 
     void OnStopped();
+    // Steps the grid in the motion mode; true when the event edits areas.
+    bool EditsAreas(DrawModeType mode, const QPoint& point, void (CMotionAreaHandler::*gridStep)(const QPoint&));
     void OnNoPrivilege(const QString& text);
     void OnLoginFailed(quint64 error, const QString& device);
     int FirstAreaAt(const QPoint& point) const;

@@ -244,6 +244,22 @@ void CStreamPreviewWnd::DrawShapes(const Shapes& shapes, CDrawWithOpenGL& draw)
 
 // ---- editing, on the GUI thread
 
+bool CStreamPreviewWnd::EditsAreas(DrawModeType mode, const QPoint& point,
+                                   void (CMotionAreaHandler::*gridStep)(const QPoint&))
+{
+    if (!m_bEditAllowed || mode == DrawNothing) {
+        setCursor(Qt::ArrowCursor);
+        return false;
+    }
+    if (mode == DrawMotion) {
+        std::lock_guard<std::mutex> lock(m_drawLock);
+        (m_pGrid->*gridStep)(point);
+        return false;
+    }
+    // The OSD boxes are windows of their own; the picture ignores the mouse.
+    return mode != DrawOSD;
+}
+
 void CStreamPreviewWnd::ReadyForZoom(const QPoint& point)
 {
     const QRect area = Area(SelectedArea());
@@ -293,16 +309,7 @@ void CStreamPreviewWnd::mousePressEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
     const DrawModeType mode = DrawMode();
-    if (!m_bEditAllowed || mode == DrawNothing) {
-        setCursor(Qt::ArrowCursor);
-        return;
-    }
-    if (mode == DrawMotion) {
-        std::lock_guard<std::mutex> lock(m_drawLock);
-        m_pGrid->DragBegin(point);
-        return;
-    }
-    if (mode == DrawOSD)
+    if (!EditsAreas(mode, point, &CMotionAreaHandler::DragBegin))
         return;
     if (m_iResizeArea >= 0) {
         m_bResizing = true;
@@ -337,16 +344,7 @@ void CStreamPreviewWnd::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
     const DrawModeType mode = DrawMode();
-    if (!m_bEditAllowed || mode == DrawNothing) {
-        setCursor(Qt::ArrowCursor);
-        return;
-    }
-    if (mode == DrawMotion) {
-        std::lock_guard<std::mutex> lock(m_drawLock);
-        m_pGrid->DragMove(point);
-        return;
-    }
-    if (mode == DrawOSD)
+    if (!EditsAreas(mode, point, &CMotionAreaHandler::DragMove))
         return;
     m_bHover = FirstAreaAt(point) >= 0;
     if (m_bDrawing) {
@@ -408,16 +406,7 @@ void CStreamPreviewWnd::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
     const DrawModeType mode = DrawMode();
-    if (!m_bEditAllowed || mode == DrawNothing) {
-        setCursor(Qt::ArrowCursor);
-        return;
-    }
-    if (mode == DrawMotion) {
-        std::lock_guard<std::mutex> lock(m_drawLock);
-        m_pGrid->DragEnd(point);
-        return;
-    }
-    if (mode == DrawOSD)
+    if (!EditsAreas(mode, point, &CMotionAreaHandler::DragEnd))
         return;
     if (m_iResizeArea >= 0 && m_bResizing) {
         QRect area = Area(m_iResizeArea);

@@ -124,10 +124,15 @@ void LineLoop(QOpenGLFunctions_1_1* gl, const QPointF& a, const QPointF& b)
 
 void CDrawWithOpenGL::PaintOutline(const QPointF& a, const QPointF& b)
 {
-    DrawLine(a, QPointF(b.x(), a.y()));
-    DrawLine(QPointF(b.x(), a.y()), b);
-    DrawLine(b, QPointF(a.x(), b.y()));
-    DrawLine(QPointF(a.x(), b.y()), a);
+    QPainter* painter = Painter();
+    painter->save();
+    QPen pen(QColor(m_iRed, m_iGreen, m_iBlue));
+    pen.setWidth(m_bLineWidthSet ? m_iLineWidth : 1);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    // One path through the four corners, each on a whole pixel as a line's ends are.
+    painter->drawRect(QRectF(DeviceToPainter(a).toPoint(), DeviceToPainter(b).toPoint()).normalized());
+    painter->restore();
 }
 
 void CDrawWithOpenGL::DrawRect(QPoint topLeft, QPoint bottomRight, int w, int h)

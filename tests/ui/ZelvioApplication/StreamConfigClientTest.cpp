@@ -16,10 +16,14 @@
 #include "StreamConfig/StreamCfgCopy.h"
 #include "Widget/CPushButton.h"
 
+#include "StreamConfig/CStreamPreviewWnd.h"
+
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 
 #include <QAbstractItemView>
+#include <QTest>
 #include <QToolButton>
 
 using namespace ZelvioTest;
@@ -31,14 +35,39 @@ void ClickSoon(QAbstractButton* button)
     QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
 }
 
-std::vector<Zelvio::CHandle<Zelvio::CStream>> LobbyCameras()
+// A left-button drag as a hand makes it.
+void DragOver(QWidget* widget, QPoint from, QPoint to)
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+std::vector<Zelvio::CHandle<Zelvio::CStream>> GroupCameras(const char* name)
 {
     std::vector<Zelvio::CHandle<Zelvio::CStream>> cameras;
-    const auto group = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->FindGroup("Lobby");
+    const auto group = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->FindGroup(name);
     if (!group.Empty())
         group->GetAllStreams(cameras);
     return cameras;
 }
+
+// The demo's new camera stored in a group of its own besides the seeded ones.
+class EntranceBusiness : public SeededBusiness {
+public:
+    void StartModules(int sdkLogLevel) override
+    {
+        const bool first = NoGroupsYet();
+        SeededBusiness::StartModules(sdkLogLevel);
+        if (!first)
+            return;
+        Zelvio::CHandle<Zelvio::CDevice> camera = Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->CreateDeviceByIP(
+            "New camera", "127.0.0.6", 8000, "admin", "418305", "");
+        camera->Login();
+        StoreGroup("Entrance", { camera->GetChannel(0) });
+    }
+};
 
 class StreamConfigClientTest : public ClientRunTest {
 protected:
@@ -48,7 +77,7 @@ protected:
             GTEST_SKIP() << "the screenshots come from the X screen";
         ClientRunTest::SetUp();
     }
-    SeededBusiness m_business;
+    EntranceBusiness m_business;
 };
 
 }  // namespace
@@ -84,7 +113,7 @@ TEST_F(StreamConfigClientTest, TheTileOpensTheLobbyCameraAndCopyToListsTheGroups
             return;
         case Opening: {
             page = window->findChild<CStreamConfig*>();
-            const auto cameras = LobbyCameras();
+            const auto cameras = GroupCameras("Lobby");
             if (!page || !page->isVisible() || cameras.empty())
                 return;
             lobby.clear();
@@ -158,4 +187,80 @@ TEST_F(StreamConfigClientTest, TheTileOpensTheLobbyCameraAndCopyToListsTheGroups
     EXPECT_EQ(offered, others);
     EXPECT_TRUE(nvrPage);
     EXPECT_TRUE(serverPage);
+}
+
+TEST_F(StreamConfigClientTest, TheNewCamerasPictureCarriesTheMotionGridAndADraggedTamperingArea)
+{
+    enum Stage { Waiting, Opening, Playing, Motion, Tampering, Done };
+    ClientStages<Stage> stages(Waiting);
+    CStreamConfig* page = nullptr;
+    bool motionShown = false;
+    QRect tamper;
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done) || QApplication::activeModalWidget())
+            return;
+        if (!stages.At(Waiting) && stages.Stood(30000)) {
+            stages.Finish(Done, window);
+            return;
+        }
+        switch (stages.Current()) {
+        case Waiting:
+            window->showMaximized();
+            if (stages.Stood(500) && ClickTile(window, qZelvio::struFrameTypeData::CameraConfiguration))
+                stages.Next(Opening);
+            return;
+        case Opening: {
+            page = window->findChild<CStreamConfig*>();
+            const auto cameras = GroupCameras("Entrance");
+            if (!page || !page->isVisible() || cameras.empty())
+                return;
+            if (page->GetCurrentStream() != cameras.front())
+                page->ChangeToStream(cameras.front());
+            else
+                stages.Next(Playing);
+            return;
+        }
+        case Playing: {
+            CStreamPreviewWnd* preview = page->GetSelectedPlayWnd();
+            if (!preview->IsPreviewing() || !stages.Stood(1500))
+                return;
+            Ui_CStreamConfigClass* ui = page->Form();
+            ui->btnMotion->click();
+            ui->m_pcheckBox_Motion->setChecked(true);
+            // A block of cells dragged on, as a user marks a doorway.
+            DragOver(preview, QPoint(120, 72), QPoint(232, 200));
+            stages.Next(Motion);
+            return;
+        }
+        case Motion: {
+            if (!stages.Stood(1500))
+                return;
+            QVector<bool> cells;
+            page->GetSelectedPlayWnd()->GetMotionCellInfo(cells);
+            motionShown = page->GetSelectedPlayWnd()->DrawMode() == CStreamPreviewWnd::DrawMotion
+                && std::count(cells.begin(), cells.end(), true) == 9 * 8;
+            Keep(XScreen(), QStringLiteral("cam-preview-motion.png"));
+            Ui_CStreamConfigClass* ui = page->Form();
+            ui->btnCover->click();
+            ui->m_pcheckBox_Cover->setChecked(true);
+            DragOver(page->GetSelectedPlayWnd(), QPoint(100, 60), QPoint(260, 220));
+            stages.Next(Tampering);
+            return;
+        }
+        case Tampering:
+            if (!stages.Stood(1500))
+                return;
+            tamper = page->GetSelectedPlayWnd()->Area(0);
+            Keep(XScreen(), QStringLiteral("cam-preview-tamper.png"));
+            stages.Finish(Done, window);
+            return;
+        }
+    }),
+              0);
+    EXPECT_TRUE(motionShown);
+    QRect expected;
+    expected.setCoords(96, 48, 256, 208);
+    EXPECT_EQ(tamper, expected);
 }
