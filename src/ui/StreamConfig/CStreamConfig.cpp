@@ -547,6 +547,10 @@ void CStreamConfig::wheelEvent(QWheelEvent* event)
 void CStreamConfig::showEvent(QShowEvent* event)
 {
     CBaseFrame::showEvent(event);
+    if (m_pPreview && m_iCurrentPage == PageDisplay && GetCurrentDisplayDrawMode() == 1) {
+        m_pPreview->BeginDrawOSD();
+        m_pPreview->ShowOSDDlg();
+    }
 }
 
 void CStreamConfig::hideEvent(QHideEvent* event)

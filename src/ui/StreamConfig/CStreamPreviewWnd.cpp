@@ -54,6 +54,7 @@ CStreamPreviewWnd::CStreamPreviewWnd(QWidget* parent) : CVideoSurfaceFrame(paren
     ClearAreas();
     m_pGrid = new CMotionAreaHandler(this);
     m_pGrid->SetGridInfo(QRect(QPoint(0, 0), QPoint(kWidth - 1, 287)), 18, kColumns);
+    connect(this, &CStreamPreviewWnd::SignalGetTimeOK, this, &CStreamPreviewWnd::OnGetTimeOK, Qt::QueuedConnection);
     std::lock_guard<std::mutex> lock(g_previewDrawMutex);
     m_iDrawToken = g_previewDrawNext++;
     g_previewDrawWindows[m_iDrawToken] = this;
@@ -201,6 +202,12 @@ bool CStreamPreviewWnd::SetRegisterDrawFun(DrawModeType mode)
     {
         std::lock_guard<std::mutex> lock(m_drawLock);
         m_shapes.mode = mode;
+    }
+    if (mode == DrawOSD) {
+        BeginDrawOSD();
+        ShowOSDDlg();
+    } else {
+        EndDrawOSD();
     }
     if (!m_pPreview)
         return false;

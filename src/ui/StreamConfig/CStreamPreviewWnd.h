@@ -13,11 +13,13 @@
 #include <QVector>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 
 class CDrawWithOpenGL;
 class CPreviewStreamMgr;
+class CTextFrame;
 class QPainter;
 class QTimer;
 class StreamConfigPreviewThread;
@@ -40,6 +42,10 @@ public:
     static constexpr int kAreaCount = 22 * 18;
     static constexpr int kPrivacyZones = 4;
     static constexpr int kStatePollMs = 3000;
+    // Boxes 0 to 7 are the text rows, 8 the camera name, 9 the date and time.
+    static constexpr int kOSDBoxes = 10;
+    static constexpr int kOSDText = 44;
+    static constexpr int kTimeBox = 9;
 
     explicit CStreamPreviewWnd(QWidget* parent);
     ~CStreamPreviewWnd() override;
@@ -62,7 +68,19 @@ public:
     bool EditAllowed() const { return m_bEditAllowed; }
     // Draws the shapes of the current mode with the player's painter.
     void DrawRectWithOpenGL(QPainter* painter);
-    void EndDrawOSD() {}
+    // The OSD boxes: windows of their own over the picture, dragged by hand.
+    void SetOSDText(int box, const QByteArray& text);
+    QString OSDText(int box) const;
+    void SetOSDPosition(int box, const QPoint& position);
+    QPoint OSDPosition(int box) const;
+    void SetRectDisplay(int box, bool shown);
+    CTextFrame* OSDFrame(int box) const;
+    // Lays the boxes out from their texts and positions.
+    void BeginDrawOSD();
+    // Freezes the boxes and hides them.
+    void EndDrawOSD();
+    // Shows the boxes that have a text and are to be shown.
+    void ShowOSDDlg();
 
     // The area list (tampering area in entry 0, privacy zones in 0 to 3),
     // in preview pixels; an entry is valid when left < right and top < bottom.
@@ -79,6 +97,8 @@ public:
     int MotionRows() const;
 
 signals:
+    // From the draw callback once it wrote the time box.
+    void SignalGetTimeOK();
     void SignalPreviewStopped();
     void SingalPreviewStarted();
     void SingalPreviewFailed();
@@ -88,6 +108,9 @@ public slots:
     void OnPreviewStopped();
     void OnPreviewFailed();
     void CheckPlayState();
+    void OnGetTimeOK();
+    void OnOSDMousePressed();
+    void OnOSDMouseRelease(int iNumber, QPoint ptPos);
     void OnUpdatePreviewState(Zelvio::CObservablePreview::StateType statePlay, unsigned int uStreamLsh);
 
 protected:
@@ -104,6 +127,12 @@ private:
         std::array<QRect, kAreaCount> areas;
         MotionGridShape grid;
     };
+    struct OSDBox {
+        QPoint position;
+        std::array<char, kOSDText> text {};
+        bool shown = false;
+        CTextFrame* frame = nullptr;  // the window's child, made at first use
+    };
 
     void OnStopped();
     // Steps the grid in the motion mode; true when the event edits areas.
@@ -116,6 +145,7 @@ private:
     QPoint Clamped(const QPoint& point) const;
     static void DrawEightRects(CDrawWithOpenGL& draw, const QRect& area, int height);
     static void DrawShapes(const Shapes& shapes, CDrawWithOpenGL& draw);
+    void WriteTimeBox();
 
     std::unique_ptr<CPreviewStreamMgr> m_pPreviewMgr;
     Zelvio::CPreviewStream* m_pPreview = nullptr;
@@ -129,6 +159,10 @@ private:
     mutable std::mutex m_drawLock;
     Shapes m_shapes;
     CMotionAreaHandler* m_pGrid = nullptr;
+    // The time box's text is written by the callback, the rest on the GUI
+    // thread; all under m_drawLock.
+    std::array<OSDBox, kOSDBoxes> m_boxes;
+    std::atomic<bool> m_bFrozen { false };
 
     // Editing state, GUI thread only.
     bool m_bEditAllowed = true;

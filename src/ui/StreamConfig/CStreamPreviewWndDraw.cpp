@@ -147,6 +147,10 @@ void CStreamPreviewWnd::DrawRectWithOpenGL(QPainter* painter)
         if (shapes.mode == DrawMotion)
             shapes.grid = m_pGrid->Shape();
     }
+    if (shapes.mode == DrawOSD) {
+        WriteTimeBox();
+        return;
+    }
     CDrawWithOpenGL draw(painter);
     DrawShapes(shapes, draw);
 }

@@ -5,8 +5,11 @@
 
 #include "StreamConfig/CMotionAreaHandler.h"
 #include "StreamConfig/CStreamPreviewWnd.h"
+#include "Widget/CTextFrame.h"
 
+#include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace ZelvioTest;
@@ -218,4 +221,43 @@ TEST_F(StreamPreviewDrawTest, ThePaintedFrameCarriesGridLinesHandlesAndGreyZones
     frame = Painted();
     EXPECT_EQ(frame.pixelColor(80, 48), red);
     EXPECT_EQ(frame.pixelColor(88, 56), QColor(Qt::black));
+}
+
+// The OSD boxes are windows of their own: these run on the X screen only.
+TEST_F(StreamPreviewDrawTest, OSDBoxesShowTheirTextsFollowTheClockAndKeepWhereTheyWereDropped)
+{
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb")
+        GTEST_SKIP() << "the boxes are windows of their own";
+    m_window->SetOSDText(8, QByteArrayLiteral("Lobby door"));
+    m_window->SetRectDisplay(8, true);
+    m_window->SetOSDPosition(8, QPoint(20, 30));
+    m_window->SetOSDText(9, QByteArrayLiteral("x"));
+    m_window->SetRectDisplay(9, true);
+    m_window->SetRegisterDrawFun(CStreamPreviewWnd::DrawOSD);
+    QCoreApplication::processEvents();
+    CTextFrame* name = m_window->OSDFrame(8);
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_EQ(name->pos(), m_window->mapToGlobal(QPoint(20, 30)));
+    EXPECT_FALSE(m_window->OSDFrame(0)->isVisible());
+
+    // Each drawn picture writes the local time into the time box.
+    Painted();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"))
+                    .match(m_window->OSDText(9))
+                    .hasMatch())
+        << m_window->OSDText(9).toStdString();
+    ASSERT_TRUE(WaitForUi([&] { return m_window->OSDFrame(9)->TextLabel()->text() == m_window->OSDText(9); }));
+
+    // Pressed, the boxes freeze; dropped, the box keeps its new corner.
+    emit name->SignalMousePressed();
+    EXPECT_EQ(m_window->cursor().shape(), Qt::ClosedHandCursor);
+    emit name->SignalMouseRelease(8, m_window->mapToGlobal(QPoint(100, 120)));
+    EXPECT_EQ(m_window->OSDPosition(8), QPoint(100, 120));
+    emit name->SignalMouseRelease(12, m_window->mapToGlobal(QPoint(5, 5)));
+    EXPECT_EQ(m_window->OSDPosition(8), QPoint(100, 120));
+
+    // Another mode hides them.
+    m_window->SetRegisterDrawFun(CStreamPreviewWnd::DrawPrivacy);
+    EXPECT_FALSE(name->isVisible());
 }
