@@ -122,8 +122,25 @@ void LineLoop(QOpenGLFunctions_1_1* gl, const QPointF& a, const QPointF& b)
 
 }  // namespace
 
+void CDrawWithOpenGL::PaintOutline(const QPointF& a, const QPointF& b)
+{
+    QPainter* painter = Painter();
+    painter->save();
+    QPen pen(QColor(m_iRed, m_iGreen, m_iBlue));
+    pen.setWidth(m_bLineWidthSet ? m_iLineWidth : 1);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    // One path through the four corners, each on a whole pixel as a line's ends are.
+    painter->drawRect(QRectF(DeviceToPainter(a).toPoint(), DeviceToPainter(b).toPoint()).normalized());
+    painter->restore();
+}
+
 void CDrawWithOpenGL::DrawRect(QPoint topLeft, QPoint bottomRight, int w, int h)
 {
+    if (Painter()) {
+        PaintOutline(PixelToDevice(topLeft, w, h), PixelToDevice(bottomRight, w, h));
+        return;
+    }
     PrepareOutline();
     if (QOpenGLFunctions_1_1* gl = Gl())
         LineLoop(gl, PixelToDevice(topLeft, w, h), PixelToDevice(bottomRight, w, h));
@@ -131,6 +148,10 @@ void CDrawWithOpenGL::DrawRect(QPoint topLeft, QPoint bottomRight, int w, int h)
 
 void CDrawWithOpenGL::DrawRectF(QPointF topLeft, QPointF bottomRight, float w, float h)
 {
+    if (Painter()) {
+        PaintOutline(PixelToDevice(topLeft, w, h), PixelToDevice(bottomRight, w, h));
+        return;
+    }
     PrepareOutline();
     if (QOpenGLFunctions_1_1* gl = Gl())
         LineLoop(gl, PixelToDevice(topLeft, w, h), PixelToDevice(bottomRight, w, h));
@@ -138,6 +159,13 @@ void CDrawWithOpenGL::DrawRectF(QPointF topLeft, QPointF bottomRight, float w, f
 
 void CDrawWithOpenGL::DrawSolidRect(QPoint topLeft, QPoint bottomRight, int w, int h)
 {
+    if (QPainter* painter = Painter()) {
+        // Both corners are inside, as the filled OpenGL rectangle covers them.
+        const QPoint a = DeviceToPainter(PixelToDevice(topLeft, w, h)).toPoint();
+        const QPoint b = DeviceToPainter(PixelToDevice(bottomRight, w, h)).toPoint();
+        painter->fillRect(QRect(a, b).normalized(), QColor(m_iRed, m_iGreen, m_iBlue));
+        return;
+    }
     QOpenGLFunctions_1_1* gl = Gl();
     if (!gl)
         return;

@@ -32,6 +32,8 @@ public:
 
 private:
     void PrepareOutline();
+    // The four edges with the painter.
+    void PaintOutline(const QPointF& a, const QPointF& b);
     // The painter, when no OpenGL context is current to draw into.
     QPainter* Painter() const;
     QPointF DeviceToPainter(const QPointF& device) const;

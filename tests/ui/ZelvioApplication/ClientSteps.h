@@ -5,6 +5,7 @@
 // window's picture reached the X screen, and a tile of the control panel.
 #include "ControlPanel/CControlPanelFrame.h"
 #include "Frame/CViewStoregeManager.h"
+#include "MainWindow/CMainWindow.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
 #include "PreviewPlayWnd/CPreviewPlayWnd.h"
@@ -13,6 +14,7 @@
 #include "Widget/CListWidget.h"
 
 #include "Public/CSingleton.h"
+#include "Widget/CListWidget.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -94,20 +96,24 @@ inline void PlayFromFirstWindow(CMainViewMulit* page, const QModelIndex& item)
     page->OnGroupDoubleClicked(item);
 }
 
-// Clicks the tile of a page of the control panel's operation list once the
-// panel is shown; false while it is not.
-inline bool ClickPanelTile(QWidget* window, int pageType)
+// The control panel's tile of the page type, clicked as a user does; false
+// while the panel is not shown.
+inline bool ClickTile(QWidget* window, int type)
 {
     auto* panel = window->findChild<CControlPanelFrame*>();
-    auto* list = panel ? panel->findChild<CListWidget*>(QStringLiteral("pOperationLWidget")) : nullptr;
-    if (!list || !list->isVisible())
+    if (!panel || !panel->isVisible())
         return false;
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem* item = list->item(row);
-        if (item->data(Qt::UserRole).toInt() == pageType)
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    for (CListWidget* list : panel->findChildren<CListWidget*>()) {
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem* item = list->item(row);
+            if (item->data(Qt::UserRole).toInt() != type)
+                continue;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(item).center());
+            return true;
+        }
     }
-    return true;
+    return false;
 }
 
 }  // namespace ZelvioTest

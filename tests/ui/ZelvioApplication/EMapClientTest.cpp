@@ -118,25 +118,6 @@ protected:
     EMapBusiness m_business;
 };
 
-// The control panel's tile of the page type, clicked as a user does.
-bool ClickEMapTile(CMainWindow* window, int type)
-{
-    auto* panel = window->findChild<CControlPanelFrame*>();
-    if (!panel || !panel->isVisible())
-        return false;
-    for (CListWidget* list : panel->findChildren<CListWidget*>()) {
-        for (int row = 0; row < list->count(); ++row) {
-            QListWidgetItem* item = list->item(row);
-            if (item->data(Qt::UserRole).toInt() != type)
-                continue;
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              list->visualItemRect(item).center());
-            return true;
-        }
-    }
-    return false;
-}
-
 // The first two stages of a run: the window maximised and the tile clicked
 // once it stood, then the page showing the seeded hotspots for a while;
 // the page once it did, else null.
@@ -146,7 +127,7 @@ CElectronicMap* ShownMapPage(ClientStages<Stage>& stages, CMainWindow* window, S
 {
     if (stages.At(waiting)) {
         window->showMaximized();
-        if (stages.Stood(500) && ClickEMapTile(window, qZelvio::struFrameTypeData::EmapView))
+        if (stages.Stood(500) && ClickTile(window, qZelvio::struFrameTypeData::EmapView))
             stages.Next(opening);
         return nullptr;
     }

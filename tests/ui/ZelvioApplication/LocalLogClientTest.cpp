@@ -194,7 +194,7 @@ TEST_F(LocalLogClientTest, TheSeededLogsAreSearchedBackedUpAndOpenedAgainFromThe
                               stages.Next(Panel);
                           return;
                       case Panel:
-                          if (ClickPanelTile(window, qZelvio::struFrameTypeData::LocalLogSearch))
+                          if (ClickTile(window, qZelvio::struFrameTypeData::LocalLogSearch))
                               stages.Next(Page);
                           return;
                       case Page:

@@ -116,7 +116,7 @@ TEST_F(PlaybackClientTest, ThePageOpensFromTheControlPanelAndMarksTheDaysOfTheTi
             stages.Next(Panel);
             return;
         case Panel:
-            if (ClickPanelTile(window, qZelvio::struFrameTypeData::Playback))
+            if (ClickTile(window, qZelvio::struFrameTypeData::Playback))
                 stages.Next(Page);
             return;
         case Page: {
@@ -233,7 +233,7 @@ TEST_F(PlaybackClientTest, TheLobbyCamerasAreSearchedAndPlayedAloneThenInStep)
             stages.Next(Panel);
             return;
         case Panel:
-            if (ClickPanelTile(window, qZelvio::struFrameTypeData::Playback))
+            if (ClickTile(window, qZelvio::struFrameTypeData::Playback))
                 stages.Next(Page);
             return;
         case Page: {

@@ -1,0 +1,8 @@
+#include "StreamConfigPages.h"
+
+// Pages 1 to 9: Picture, Quality, Schedule, Display, Motion, Tampering,
+// Video Loss, PTZ, Connection. A page adds its class and one line here.
+StreamConfigPageList StreamConfigPages()
+{
+    return {};
+}

@@ -1,0 +1,152 @@
+#include "StreamConfigPreviewThread.h"
+
+#include "BusinessRelated/UserPrivilege.h"
+#include "Public/GuiHelper.h"
+
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Log/LogService.h"
+#include "PreviewEx/CPreviewStream.h"
+#include "PreviewEx/CRecord.h"
+#include "Public/CHandleException.h"
+
+#include <mutex>
+
+StreamConfigPreviewThread::StreamConfigPreviewThread(Zelvio::CPreviewStream* preview) : m_pPreview(preview) {}
+
+StreamConfigPreviewThread::~StreamConfigPreviewThread() = default;
+
+bool StreamConfigPreviewThread::InitThread()
+{
+    return BeginThread();
+}
+
+void StreamConfigPreviewThread::UninitThread()
+{
+    StopOldPreview();
+    EndThread();
+}
+
+void StreamConfigPreviewThread::ThreadStartPreview(const HStream& camera, void* window)
+{
+    if (!m_pPreview)
+        return;
+    std::lock_guard<ZORP_Mutex> lock(m_requestLock);
+    m_camera = camera;
+    m_pWindow = window;
+    m_bStart = true;
+    m_bPending = true;
+}
+
+void StreamConfigPreviewThread::ThreadStopPreview()
+{
+    if (!m_pPreview)
+        return;
+    std::lock_guard<ZORP_Mutex> lock(m_requestLock);
+    m_bStart = false;
+    m_bPending = true;
+}
+
+bool StreamConfigPreviewThread::IsPending()
+{
+    std::lock_guard<ZORP_Mutex> lock(m_requestLock);
+    return m_bPending;
+}
+
+bool StreamConfigPreviewThread::InitInstance()
+{
+    ZLOG(INF, "[ovk][StreamConfigPreviewThread]开始线程");
+    return true;
+}
+
+void StreamConfigPreviewThread::ExitInstance()
+{
+    ZLOG(INF, "[ovk][StreamConfigPreviewThread]结束线程");
+}
+
+bool StreamConfigPreviewThread::Run()
+{
+    if (!IsPending()) {
+        WaitForStop(100);
+        return true;
+    }
+    bool start;
+    HStream camera;
+    void* window;
+    {
+        std::lock_guard<ZORP_Mutex> lock(m_requestLock);
+        start = m_bStart;
+        camera = m_camera;
+        window = m_pWindow;
+        m_bPending = false;
+    }
+    // A newer request came while this one was taken: that one counts.
+    if (IsPending())
+        return true;
+    StopOldPreview();
+    if (start && !IsPending())
+        StartCurPreview(camera, window);
+    return true;
+}
+
+void StreamConfigPreviewThread::StopOldPreview()
+{
+    if (!m_pPreview || !m_pPreview->IsPreviewing())
+        return;
+    m_pPreview->StopPreview();
+    m_pPreview->GetRecord().StopRecord();
+    emit SignalPreviewStopped();
+}
+
+bool StreamConfigPreviewThread::StartCurPreview(const HStream& camera, void* window)
+{
+    if (!m_pPreview) {
+        emit SingalPreviewFailed();
+        return false;
+    }
+    try {
+        HStream stream = camera;
+        if (stream.Empty()) {
+            emit SingalPreviewFailed();
+            return false;
+        }
+        if (!g_VerifyPrivilege_NoInfo(Zelvio::tagPermissionData::Preview, stream)) {
+            emit SignalNoPrivilege(qZelvio::ConvertToUnicode(stream->GetStreamData().Name, true) + QLatin1Char(' ')
+                                   + tr("No preview privilege."));
+            emit SingalPreviewFailed();
+            return false;
+        }
+        const Zelvio::CHandle<Zelvio::CChannel> channel = stream->m_hChannel;
+        if (channel.Empty() || channel->m_struChannel.ChannelType == 3) {
+            emit SingalPreviewFailed();
+            return false;
+        }
+        // The login the live view does, without its message: that is the
+        // GUI thread's to show.
+        Zelvio::CHandle<Zelvio::CDevice> device = Zelvio::CDeviceMgr::Instance()->FindDevice(channel);
+        if (device.Empty()) {
+            emit SingalPreviewFailed();
+            return false;
+        }
+        if (!device->m_bOnline.load())
+            device->Login();
+        if (!device->m_bOnline.load()) {
+            emit SignalLoginFailed(device->GetLastErrorCode(),
+                                   qZelvio::ConvertToUnicode(channel->GetHostDeviceData().Name, false));
+            emit SingalPreviewFailed();
+            return false;
+        }
+        m_pPreview->SetParem(stream);
+        if (!m_pPreview->StartPreviewEx(window)) {
+            emit SingalPreviewFailed();
+            return false;
+        }
+    } catch (const Zelvio::CHandleException&) {
+        // The camera or its channel went meanwhile.
+        emit SingalPreviewFailed();
+        return false;
+    }
+    emit SingalPreviewStarted();
+    return true;
+}

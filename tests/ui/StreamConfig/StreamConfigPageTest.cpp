@@ -1,0 +1,604 @@
+// The camera configuration page: its form, making a camera current, the
+// page states by camera kind and right, the check for unsaved changes, the
+// copy to other cameras and the windows it opens.
+#include "UserManage/UserFixture.h"
+#include "UiTestSupport.h"
+
+#include "ClientConfig/ClientConfigMgr.h"
+#include "DeviceConfig/CDeviceConfig.h"
+#include "Dialog/CWarningDlg.h"
+#include "Public/CComboBox.h"
+#include "Public/CFilterViewContainer.h"
+#include "Public/CGroupComboBox.h"
+#include "Public/CScheduleComBoBox.h"
+#include "Public/Table/CTableView.h"
+#include "StreamConfig/CStreamConfig.h"
+#include "StreamConfig/CStreamPreviewWnd.h"
+#include "liveview/CPTZControlWnd.h"
+#include "PreviewEx/CPreviewStream.h"
+#include "StreamConfig/Form/Ui_CStreamConfigClass.h"
+#include "StreamConfig/StreamCfgCopy.h"
+#include "Widget/CPushButton.h"
+#include "Widget/CRankButton.h"
+#include "Widget/CSlider.h"
+
+#include "DeviceConfig/ConfigRecord.h"
+#include "DeviceConfig/Dialogs/RecordView.h"
+#include "InfoMgr/CapabilitySet/CStreamCfgBusiness.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/UserMgr/CUser.h"
+
+#include <corlink/CorlinkSim.h>
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace ZelvioTest;
+using Zelvio::CHandle;
+
+namespace {
+
+using HStream = CHandle<Zelvio::CStream>;
+
+constexpr const char* kWorld = R"(<world domain="zelvio.sim">
+  <device id="dvr" type="1" profile="dvr" serial="ZV-SC-DVR" address="127.0.0.2" port="8000"
+          password="Secret-1" analog="3" zero="1" alarmOut="2" firstChannel="1"/>
+  <device id="door" type="1" profile="dvr" serial="ZV-SC-DOOR" address="127.0.0.3" port="8000"
+          password="Secret-1" analog="1" firstChannel="1"/>
+  <device id="odd" type="705" profile="dvr" serial="ZV-SC-ODD" address="127.0.0.4" port="8000"
+          password="Secret-1" analog="1" firstChannel="1"/>
+</world>)";
+
+// A page whose record is the camera's PTZ decoder: read, compared, restored
+// and written as a page of the real kind would, and copied through a writer
+// a test can fail for named cameras.
+class DecoderPage : public CStreamConfigPage {
+public:
+    DecoderPage(const Context& context, std::set<std::string>& failing)
+        : CStreamConfigPage(context, CStreamConfig::PagePTZ), m_failing(failing)
+    {
+    }
+    void Clear() override { m_decoder.Clear(); }
+    void Read(const StreamConfigTarget& current) override
+    {
+        ++reads;
+        Zelvio::CStreamCfgBusiness().GetPTZParameters(current.userId, current.channel, &m_decoder.Loaded());
+        m_decoder.CopyLoadedToEdited();
+    }
+    void Show() override { m_ui.m_plineEdit_PTZ_Address->setText(QString::number(Address(m_decoder.Edited()))); }
+    void Capture() override
+    {
+        RecordView::Of(m_decoder.Edited()).SetUInt(kAddress, 2, m_ui.m_plineEdit_PTZ_Address->text().toUInt());
+    }
+    static constexpr size_t kAddress = 12;
+    static uint32_t Address(const CORLINK_DECODERCFG_V30& decoder) { return RecordView::Of(decoder).UInt(kAddress, 2); }
+    bool Differs() const override { return m_decoder.Differs(); }
+    void Restore() override { m_decoder.CopyLoadedToEdited(); }
+    SaveRules Rules() const override
+    {
+        return { CStreamConfig::CopyPTZ, Zelvio::tagOperationLog::ChannelPTZConfig, "PTZ configuration",
+                 "PTZ configuration Save failed! Failed Camera:" };
+    }
+    bool WriteCurrent(const StreamConfigTarget& current) override
+    {
+        if (Zelvio::CStreamCfgBusiness().SetPTZParameters(current.userId, current.channel, &m_decoder.Edited()) < 0)
+            return false;
+        m_decoder.Commit();
+        return true;
+    }
+    bool CopyTo(const StreamConfigTarget& chosen) override
+    {
+        copied.push_back(chosen.camera->GetStreamData().Name);
+        copiedUsers.push_back(chosen.userId);
+        if (m_failing.count(chosen.camera->GetStreamData().Name))
+            return false;
+        return Zelvio::CStreamCfgBusiness().SetPTZParameters(chosen.userId, chosen.channel, &m_decoder.Edited()) >= 0;
+    }
+
+    int reads = 0;
+    std::vector<std::string> copied;
+    std::vector<int> copiedUsers;
+
+private:
+    ConfigRecord<CORLINK_DECODERCFG_V30> m_decoder;
+    std::set<std::string>& m_failing;
+};
+
+class StreamConfigPageTest : public UserSeedTest {
+protected:
+    void SetUp() override
+    {
+        UserSeedTest::SetUp();
+        // The page's own world in place of the users' one.
+        m_world.reset();
+        m_world = std::make_unique<SimWorld>(kWorld, false);
+        Seed();
+        m_door = Zelvio::CDeviceMgr::Instance()->CreateDeviceByIP("Door", "127.0.0.3", 8000, "admin", "Secret-1", "");
+        ASSERT_TRUE(m_door->Login());
+        m_odd = Zelvio::CDeviceMgr::Instance()->CreateDeviceByIP("Odd", "127.0.0.4", 8000, "admin", "Secret-1", "");
+        ASSERT_TRUE(m_odd->Login());
+        std::vector<CHandle<Zelvio::CChannel>> channels;
+        m_device->GetAllChannels(channels);
+        for (const auto& channel : channels) {
+            if (channel->m_struChannel.ChannelType == 2)
+                m_zero = m_lobby->CreateStream(channel, 2);
+        }
+        ASSERT_FALSE(m_zero.Empty());
+        m_doorCam = m_lobby->CreateStream(m_door->GetChannel(0), 3);
+        m_oddCam = m_lobby->CreateStream(m_odd->GetChannel(0), 4);
+    }
+    void TearDown() override
+    {
+        m_page.reset();
+        m_zero = m_doorCam = m_oddCam = HStream();
+        m_door = m_odd = CHandle<Zelvio::CDevice>();
+        UserSeedTest::TearDown();
+    }
+
+    // The page on the test page, shown in its tab on the first Lobby camera.
+    void Open(bool decoderPage = true)
+    {
+        StreamConfigPageList pages;
+        if (decoderPage)
+            pages.push_back({ CStreamConfig::PagePTZ, [this](const CStreamConfigPage::Context& context) {
+                                 auto page = std::make_unique<DecoderPage>(context, m_failing);
+                                 m_decoder = page.get();
+                                 return page;
+                             } });
+        m_page = std::make_unique<CStreamConfig>(nullptr, pages);
+        m_page->resize(1005, 706);
+        ui = m_page->Form();
+        m_page->ShowInTab();
+        QCoreApplication::processEvents();
+    }
+    void Choose(const HStream& camera)
+    {
+        ASSERT_TRUE(m_page->ChangeToStream(camera));
+        QCoreApplication::processEvents();
+    }
+    void ClickPage(QToolButton* button)
+    {
+        button->click();
+        QCoreApplication::processEvents();
+    }
+    static std::string Name(const HStream& camera) { return camera->GetStreamData().Name; }
+    // The decoder address on the device for a camera.
+    static int DeviceAddress(const HStream& camera)
+    {
+        CORLINK_DECODERCFG_V30 decoder {};
+        const int channel = int(camera->m_hChannel->m_struChannel.ChannelNo);
+        if (Zelvio::CStreamCfgBusiness().GetPTZParameters(camera->m_hChannel->GetHostDeviceUserID(), channel,
+                                                         &decoder) < 0)
+            return -1;
+        return int(DecoderPage::Address(decoder));
+    }
+    // Answers the next question with OK or Cancel and keeps its text.
+    void Answer(bool ok, QString* text)
+    {
+        AnswerNextModal<CWarningDlg>([ok, text](CWarningDlg* question) {
+            if (text)
+                for (QLabel* label : question->findChildren<QLabel*>())
+                    if (label->text().contains(QLatin1String("modified")))
+                        *text = label->text();
+            question->findChild<QPushButton*>(ok ? "m_pConfirmBtn" : "m_pCancelBtn")->click();
+        });
+    }
+    std::vector<QString> ToastsAndEvents() const { return m_events; }
+
+    CHandle<Zelvio::CDevice> m_door, m_odd;
+    HStream m_zero, m_doorCam, m_oddCam;
+    std::set<std::string> m_failing;
+    DecoderPage* m_decoder = nullptr;
+    std::unique_ptr<CStreamConfig> m_page;
+    Ui_CStreamConfigClass* ui = nullptr;
+};
+
+}  // namespace
+
+TEST_F(StreamConfigPageTest, TheFormStartsWithItsListsCodesAndDisabledControls)
+{
+    for (int language : { 0, 1 }) {
+        ClientConfigMgr* settings = Zelvio::CSingleton<ClientConfigMgr>::Instance();
+        settings->Clear();
+        WriteFile(m_dir.Path() / "Setup.xml", "<?xml version=\"1.0\"?>\n<Setup><Translator><Value>"
+                                                  + std::to_string(language) + "</Value></Translator></Setup>\n");
+        ASSERT_TRUE(settings->LoadConfigXml(QString::fromStdString(m_dir.File("Setup.xml"))));
+        Open(false);
+        settings->Clear();
+        std::vector<int> formats;
+        for (int row = 0; row < ui->m_pcomboBox_DateFormat->count(); ++row)
+            formats.push_back(ui->m_pcomboBox_DateFormat->itemData(row).toInt());
+        EXPECT_EQ(formats, language == 0 ? std::vector<int>({ 0, 1, 4 }) : std::vector<int>({ 0, 1, 2, 3, 4, 5 }));
+    }
+    QLineEdit* address = ui->m_plineEdit_PTZ_Address;
+    struct Case {
+        const char* text;
+        QValidator::State state;
+    };
+    for (const Case& c : { Case { "255", QValidator::Acceptable }, Case { "256", QValidator::Invalid },
+                           Case { " 1", QValidator::Invalid }, Case { "", QValidator::Intermediate } }) {
+        QString text = QString::fromLatin1(c.text);
+        int pos = 0;
+        EXPECT_EQ(address->validator()->validate(text, pos), c.state) << c.text;
+    }
+    EXPECT_EQ(ui->m_pcomboBox_PTZ_bps->count(), 15);
+    EXPECT_EQ(ui->m_pcomboBox_PTZ_bps->itemText(14), "115.2K");
+    EXPECT_EQ(ui->m_pcomboBox_PTZ_bps->itemData(14).toInt(), 14);
+    for (CScheduleComBoBox* schedule : { ui->m_pcomboBox_RecordSchedule, ui->m_pcomboBox_MotionSchedule,
+                                         ui->m_pcomboBox_CoverSchedule, ui->m_pcomboBox_VideoLossSchedule }) {
+        EXPECT_EQ(schedule->count(), 1);
+        EXPECT_EQ(schedule->toolTip(), "Custom");
+        EXPECT_FALSE(schedule->itemData(0).isValid());
+        EXPECT_FALSE(schedule->isEnabled());
+    }
+    EXPECT_FALSE(ui->m_pcheckBox_Motion_Alarmout->isEnabled());
+    EXPECT_TRUE(ui->m_pcheckBox_Motion->isEnabled());
+    EXPECT_EQ(ui->btnPicture->toolTip(), "Picture\nSettings");
+    EXPECT_TRUE(ui->m_pPictureSettingsInfoLabel->text().contains("Configure video parameters </span>"));
+
+    ui->m_pEventCheckBox->setChecked(true);
+    EXPECT_TRUE(ui->m_pRankBtnEvent->isEnabled() && ui->m_pcomboBox_Eventstream->isEnabled());
+    ui->m_pEventCheckBox->setChecked(false);
+    EXPECT_FALSE(ui->m_label_Eventstream->isEnabled());
+    ui->m_pcheckBox_Connection_UseSMS->setChecked(true);
+    EXPECT_TRUE(ui->m_pSMSCBox->isEnabled());
+}
+
+TEST_F(StreamConfigPageTest, ChoosingACameraReadsItsDeviceOnceAndARevisitedPageReadsNothing)
+{
+    Open();
+    Choose(m_cams[1]);
+    CorlinkSim_ClearCallLog();
+    Choose(m_cams[0]);
+    std::vector<std::string> calls;
+    for (const CorlinkSim_Call& call : CorlinkSim_CallLog())
+        calls.push_back(call.function + ":" + std::to_string(call.command));
+    // The camera's capabilities first, then the device's records and the
+    // camera's abilities.
+    const std::vector<std::string> expected = {
+        "CORLINK_GetDeviceAbility:8",  "CORLINK_GetDeviceAbility:9",  "CORLINK_GetDVRConfig:1100",
+        "CORLINK_GetDVRConfig:1062",   "CORLINK_GetDVRConfig:1026",   "CORLINK_GetDVRConfig:3201",
+        "CORLINK_GetDVRConfig:1028",   "CORLINK_GetDeviceAbility:1",  "CORLINK_GetDeviceAbility:10",
+        "CORLINK_GetDeviceAbility:14",
+    };
+    size_t next = 0;
+    for (const std::string& call : calls) {
+        if (next < expected.size() && call == expected[next])
+            ++next;
+    }
+    EXPECT_EQ(next, expected.size()) << testing::PrintToString(calls);
+    EXPECT_EQ(m_page->UserID(), m_device->m_lUserID.load());
+    EXPECT_EQ(m_page->GetStreamName(), QString::fromStdString(Name(m_cams[0])));
+
+    ClickPage(ui->btnPTZ);
+    EXPECT_EQ(m_decoder->reads, 1);
+    ClickPage(ui->btnQuality);
+    CorlinkSim_ClearCallLog();
+    ClickPage(ui->btnPTZ);
+    EXPECT_EQ(m_decoder->reads, 1);
+    EXPECT_TRUE(CorlinkSim_CallLog().empty());
+    EXPECT_EQ(ui->stackedWidget->currentWidget(), ui->pagePTZ);
+    EXPECT_EQ(ui->btnPTZ->styleSheet(),
+              "QToolButton{border-image: url(:/images/StreamConfig/Setting/btn_selected_background.png);}");
+    EXPECT_EQ(ui->btnQuality->styleSheet(), "QToolButton{border: transparent;}");
+}
+
+TEST_F(StreamConfigPageTest, TheCameraKindAndTheUsersRightDecideWhatThePageOffers)
+{
+    Open();
+    auto buttons = [this] {
+        std::string on;
+        for (QToolButton* button : { ui->btnPicture, ui->btnQuality, ui->btnShedule, ui->btnOSD, ui->btnMotion,
+                                     ui->btnCover, ui->btnVideoLoss, ui->btnPTZ, ui->btnConnection })
+            on += button->isEnabled() ? '1' : '0';
+        return on;
+    };
+    auto enabled = [this] { return ui->m_pConfigTypeFrm->isEnabled() && ui->stackedWidget->isEnabled(); };
+
+    Choose(m_cams[0]);
+    EXPECT_TRUE(enabled());
+    EXPECT_EQ(buttons(), "111111111");
+    EXPECT_TRUE(ui->m_pBtnDvrCfg->isEnabled());
+
+    // A group row.
+    QMetaObject::invokeMethod(m_page.get(), "OnSelectedStreamChanged",
+                              Q_ARG(QModelIndex, ui->m_pGroupStreamCmb->GroupModel()->index(0, 0)));
+    EXPECT_FALSE(enabled());
+    EXPECT_TRUE(m_page->GetCurrentStream().Empty());
+
+    Choose(m_zero);
+    EXPECT_TRUE(enabled());
+    EXPECT_EQ(buttons(), "000000001");
+    EXPECT_EQ(m_page->CurrentPage(), CStreamConfig::PageConnection);
+    EXPECT_FALSE(ui->m_pcomboBox_Connection_Stream->isEnabled());
+
+    CorlinkSim_ClearCallLog();
+    Choose(m_oddCam);
+    EXPECT_FALSE(enabled());
+    EXPECT_TRUE(m_page->IsPageLoaded(CStreamConfig::PagePicture));
+    bool readDevice = false;
+    for (const CorlinkSim_Call& call : CorlinkSim_CallLog())
+        readDevice = readDevice || call.command == 1100;
+    EXPECT_TRUE(readDevice);
+
+    // chief may configure every camera but the first Lobby one.
+    ASSERT_TRUE(User("chief")->DelPermis(P::CameraConfiguration, Cam(0)));
+    LoginAs("chief");
+    m_events.clear();
+    Choose(m_cams[1]);
+    EXPECT_TRUE(enabled());
+    Choose(m_cams[0]);
+    EXPECT_FALSE(enabled());
+    EXPECT_EQ(Toast(), QString::fromStdString(Name(m_cams[0])) + " No camera configure privilege.");
+    ASSERT_FALSE(m_events.empty());
+    EXPECT_EQ(m_events.back(), Toast());
+
+    // A channel of type 3 needs the right as well; only its login may wait.
+    m_cams[0]->m_hChannel->m_struChannel.ChannelType = 3;
+    Choose(m_cams[1]);
+    Choose(m_cams[0]);
+    EXPECT_FALSE(enabled());
+    m_cams[0]->m_hChannel->m_struChannel.ChannelType = 0;
+}
+
+TEST_F(StreamConfigPageTest, LeavingAChangedPageAsksForTheCameraLeftAndOKWritesItCancelRestores)
+{
+    Open();
+    Choose(m_cams[0]);
+    ClickPage(ui->btnPTZ);
+    const int before = DeviceAddress(m_cams[0]);
+    const int otherBefore = DeviceAddress(m_cams[1]);
+
+    // OK while another camera is chosen: the camera left is written.
+    ui->m_plineEdit_PTZ_Address->setText(QString::number(before + 7));
+    QString question;
+    Answer(true, &question);
+    Choose(m_cams[1]);
+    EXPECT_EQ(question, "PTZ settings modified, do you want to save now?");
+    EXPECT_EQ(DeviceAddress(m_cams[0]), before + 7);
+    EXPECT_EQ(DeviceAddress(m_cams[1]), otherBefore);
+    EXPECT_EQ(Toast(), "Save successful.");
+    EXPECT_EQ(OperationLogs(), "608:PTZ configuration");
+
+    // Cancel on a page switch: the as-read value is shown again.
+    ui->m_plineEdit_PTZ_Address->setText(QString::number(otherBefore + 3));
+    question.clear();
+    Answer(false, &question);
+    ClickPage(ui->btnQuality);
+    EXPECT_FALSE(question.isEmpty());
+    EXPECT_EQ(ui->m_plineEdit_PTZ_Address->text(), QString::number(otherBefore));
+    EXPECT_EQ(DeviceAddress(m_cams[1]), otherBefore);
+    EXPECT_EQ(m_page->CurrentPage(), CStreamConfig::PageQuality);
+
+    // The current page's own button and the Picture page never ask.
+    ClickPage(ui->btnPTZ);
+    ui->m_plineEdit_PTZ_Address->setText(QString::number(otherBefore + 5));
+    ClickPage(ui->btnPTZ);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ui->m_pbtnPTZSave->click();
+    ClickPage(ui->btnPicture);
+    ui->m_plineEdit_PTZ_Address->setText(QString::number(otherBefore + 9));
+    ClickPage(ui->btnQuality);
+    EXPECT_EQ(DeviceAddress(m_cams[1]), otherBefore + 5);
+}
+
+TEST_F(StreamConfigPageTest, TheCopyDialogOffersTheOtherCamerasAndTheSaveNamesEachFailedOne)
+{
+    Open();
+    Choose(m_cams[0]);
+    ClickPage(ui->btnPTZ);
+    auto offered = [this](QPushButton* copy) {
+        std::vector<std::string> names;
+        AnswerNextModal<StreamCfgCopy>([&names](StreamCfgCopy* dialog) {
+            auto* table = dialog->findChild<CTableView*>("m_ptableWidgetStream");
+            for (int row = 0; row < table->GetRowCount(); ++row)
+                names.push_back(table->GetText(row, 0).toStdString());
+            dialog->reject();
+        });
+        copy->click();
+        return names;
+    };
+    const std::vector<std::string> plain = offered(ui->m_pbtnPTZCopy);
+    const std::vector<std::string> connection = offered(ui->m_pbtnConnectionCopy);
+    EXPECT_EQ(plain, (std::vector<std::string>{ Name(m_cams[1]), Name(m_doorCam), Name(m_oddCam) }));
+    EXPECT_EQ(connection, (std::vector<std::string>{ Name(m_cams[1]), Name(m_zero), Name(m_doorCam),
+                                                     Name(m_oddCam) }));
+
+    auto choose = [this](std::set<std::string> ticked) {
+        AnswerNextModal<StreamCfgCopy>([ticked](StreamCfgCopy* dialog) {
+            auto* table = dialog->findChild<CTableView*>("m_ptableWidgetStream");
+            for (int row = 0; row < table->GetRowCount(); ++row)
+                table->SetCheckState(row, 0, ticked.count(table->GetText(row, 0).toStdString()) > 0);
+            dialog->findChild<QPushButton*>("m_pConfirmBtn")->click();
+        });
+        ui->m_pbtnPTZCopy->click();
+    };
+
+    // Nothing ticked: only the current camera is written.
+    choose({});
+    EXPECT_TRUE(m_page->IsCopyPending(CStreamConfig::CopyPTZ));
+    ui->m_pbtnPTZSave->click();
+    EXPECT_TRUE(m_decoder->copied.empty());
+    EXPECT_FALSE(m_page->IsCopyPending(CStreamConfig::CopyPTZ));
+    EXPECT_EQ(Toast(), "Save successful.");
+
+    // Two failing cameras are named once each; the page still addresses
+    // the current camera's device.
+    m_failing = { Name(m_cams[1]), Name(m_doorCam) };
+    choose({ Name(m_cams[1]), Name(m_doorCam), Name(m_oddCam) });
+    ui->m_pbtnPTZSave->click();
+    EXPECT_EQ(m_decoder->copied, (std::vector<std::string>{ Name(m_cams[1]), Name(m_doorCam), Name(m_oddCam) }));
+    EXPECT_EQ(m_decoder->copiedUsers[1], m_door->m_lUserID.load());
+    EXPECT_EQ(Toast(), QString::fromStdString("PTZ configuration Save failed! Failed Camera:" + Name(m_cams[1]) + " "
+                                              + Name(m_doorCam) + " "));
+    EXPECT_EQ(m_page->UserID(), m_device->m_lUserID.load());
+
+    // A pending choice belongs to the camera it was made for.
+    choose({ Name(m_doorCam) });
+    Choose(m_cams[1]);
+    EXPECT_FALSE(m_page->IsCopyPending(CStreamConfig::CopyPTZ));
+    EXPECT_TRUE(m_page->CopyChoice(CStreamConfig::CopyPTZ).empty());
+}
+
+TEST_F(StreamConfigPageTest, TheHostDeviceWindowAndTheRebootOffer)
+{
+    Open();
+    Choose(m_cams[0]);
+    QString title;
+    AnswerNextModal<CDeviceConfig>([&](CDeviceConfig* window) {
+        title = window->GetTitle();
+        window->reject();
+    });
+    ui->m_pBtnDvrCfg->click();
+    EXPECT_EQ(title, "Device Parameters");
+
+    // A device that cannot be read: no window.
+    ASSERT_TRUE(CorlinkSim_FailCall("dvr", "CORLINK_GetDVRConfig", 7));
+    // (A window shown here would hold the click until the test's time-out.)
+    ui->m_pBtnDvrCfg->click();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Toast(), "Login failed!");
+    ASSERT_TRUE(CorlinkSim_FailCall("dvr", "CORLINK_GetDVRConfig", 0));
+
+    // No reboot needed: nothing is asked.
+    m_page->RebootDevice();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    struct Case {
+        uint32_t error;
+        const char* toast;
+    };
+    for (const Case& c : { Case { 1, "Reboot failed!" }, Case { 0, "Reboot successful." } }) {
+        ASSERT_TRUE(CorlinkSim_FailCall("dvr", "CORLINK_RebootDVR", c.error));
+        m_page->OnRefreshStreamConfig();
+        AnswerNextModal<CWarningDlg>([](CWarningDlg* question) {
+            question->findChild<QPushButton*>("m_pConfirmBtn")->click();
+        });
+        m_page->RebootDevice();
+        EXPECT_EQ(Toast(), c.toast);
+        m_page->RebootDevice();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+namespace {
+
+// The preview's signals in the order they came.
+struct PreviewSignals {
+    explicit PreviewSignals(CStreamPreviewWnd* window)
+    {
+        QObject::connect(window, &CStreamPreviewWnd::SignalPreviewStopped, [this] { seen.push_back("stopped"); });
+        QObject::connect(window, &CStreamPreviewWnd::SingalPreviewStarted, [this] { seen.push_back("started"); });
+        QObject::connect(window, &CStreamPreviewWnd::SingalPreviewFailed, [this] { seen.push_back("failed"); });
+    }
+    bool Has(const char* what) const { return std::find(seen.begin(), seen.end(), what) != seen.end(); }
+    std::vector<std::string> seen;
+};
+
+int Playing(const HStream& camera)
+{
+    return CorlinkSim_LiveHandleCount("dvr", int32_t(camera->m_hChannel->m_struChannel.ChannelNo));
+}
+
+}  // namespace
+
+TEST_F(StreamConfigPageTest, ThePreviewMailboxStartsOnlyTheLatestCameraAndReportsFailuresOnTheGUIThread)
+{
+    CStreamPreviewWnd window(nullptr);
+    window.show();
+    PreviewSignals events(&window);
+    // Both requests land before the worker's next look at its mailbox.
+    window.StartPreview(m_cams[0]);
+    window.StartPreview(m_cams[1]);
+    ASSERT_TRUE(WaitForUi([&] { return events.Has("started"); }));
+    EXPECT_EQ(events.seen, std::vector<std::string>({ "started" }));
+    EXPECT_EQ(window.Preview()->GetStream(), m_cams[1]);
+    EXPECT_EQ(Playing(m_cams[0]), 0);
+    EXPECT_EQ(Playing(m_cams[1]), 1);
+    EXPECT_FALSE(window.updatesEnabled());
+
+    // An off-line device whose login fails: its message, a blank window.
+    m_door->Logout();
+    ASSERT_TRUE(CorlinkSim_SetOnline("door", false));
+    events.seen.clear();
+    window.StartPreview(m_doorCam);
+    ASSERT_TRUE(WaitForUi([&] { return events.Has("failed"); }));
+    EXPECT_EQ(events.seen, std::vector<std::string>({ "stopped", "failed" }));
+    EXPECT_TRUE(Toast().contains("logins failed.")) << Toast().toStdString();
+    EXPECT_FALSE(window.IsPreviewing());
+    EXPECT_TRUE(window.updatesEnabled());
+
+    // A camera deleted before its start: the start fails quietly.
+    events.seen.clear();
+    HStream doomed = m_cams[1];
+    window.StartPreview(doomed);
+    m_lobby->Delete(doomed);
+    doomed = HStream();
+    m_cams[1] = HStream();
+    ASSERT_TRUE(WaitForUi([&] { return events.Has("failed") || events.Has("started"); }));
+    window.OnClose();
+    EXPECT_FALSE(window.IsPreviewing());
+}
+
+TEST_F(StreamConfigPageTest, ThePageSwitchesItsPreviewWithTheCameraAndSizesItByTheVideoOutput)
+{
+    // The recorder's video output gives 240-line pictures.
+    CORLINK_VIDEOOUT_V30 out {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1028, -1, &out, sizeof out));
+    out.data[14 - 4] = 1;
+    ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1028, -1, &out, sizeof out));
+
+    Open();
+    CStreamPreviewWnd* window = m_page->GetSelectedPlayWnd();
+    PreviewSignals events(window);
+    bool boundWhenStopped = true;
+    QObject::connect(window, &CStreamPreviewWnd::SignalPreviewStopped,
+                     [&] { boundWhenStopped = !m_page->PTZPanel()->GetStream().Empty(); });
+    ASSERT_TRUE(WaitForUi([&] { return window->IsPreviewing() && events.Has("started"); }));
+    EXPECT_EQ(window->size(), QSize(352, 240));
+    EXPECT_EQ(ui->m_pFrameView->height(), 240);
+    EXPECT_EQ(window->MotionRows(), 15);
+    EXPECT_EQ(m_page->PTZPanel()->GetStream(), m_cams[0]);
+
+    events.seen.clear();
+    Choose(m_cams[1]);
+    ASSERT_TRUE(WaitForUi([&] { return events.Has("started"); }));
+    EXPECT_EQ(events.seen, std::vector<std::string>({ "stopped", "started" }));
+    EXPECT_FALSE(boundWhenStopped);
+    EXPECT_EQ(m_page->PTZPanel()->GetStream(), m_cams[1]);
+
+    // The Motion page draws the grid; pages without shapes ignore the mouse.
+    ui->m_pcheckBox_Motion->setChecked(true);
+    ClickPage(ui->btnMotion);
+    EXPECT_EQ(window->DrawMode(), CStreamPreviewWnd::DrawMotion);
+    EXPECT_TRUE(window->EditAllowed());
+    EXPECT_TRUE(ui->m_pbtnWhole->isVisibleTo(m_page.get()));
+    for (QToolButton* page : { ui->btnPicture, ui->btnQuality, ui->btnShedule, ui->btnVideoLoss, ui->btnPTZ,
+                               ui->btnConnection }) {
+        ClickPage(page);
+        EXPECT_EQ(window->DrawMode(), CStreamPreviewWnd::DrawNothing) << page->objectName().toStdString();
+        EXPECT_FALSE(window->EditAllowed());
+        for (QWidget* tool : std::initializer_list<QWidget*>{ ui->m_pcomboBox_DrawMode, ui->m_pSlider_Sensitivity,
+                                                              ui->m_pbtnWhole, ui->m_pbtnDelete, ui->m_pbtnDeleteAll })
+            EXPECT_FALSE(tool->isVisibleTo(m_page.get())) << tool->objectName().toStdString();
+    }
+
+    // The engine stops the preview itself: the window paints again.
+    window->Preview()->StopPreview();
+    ASSERT_TRUE(WaitForUi([&] { return window->updatesEnabled(); }, 5000));
+
+    // Stream lost and found: one message each.
+    m_events.clear();
+    window->OnUpdatePreviewState(Zelvio::CObservablePreview::STATE_STREAM_FAILED, Cam(1));
+    EXPECT_TRUE(Toast().contains("Get stream failed, begin reconnect.")) << Toast().toStdString();
+    window->OnUpdatePreviewState(Zelvio::CObservablePreview::STATE_STREAM_CONNECTED, Cam(1));
+    EXPECT_EQ(Toast(), QString::fromStdString(Name(m_cams[1])) + " Reconnect successful.");
+    EXPECT_EQ(std::count(m_events.begin(), m_events.end(), Toast()), 1);
+}

@@ -1,0 +1,266 @@
+// The camera configuration page in the client started in process on the demo
+// world: the control panel's tile opens it on the Lobby DVR's first camera,
+// "Copy to ..." lists the group's other cameras, and the page's buttons open
+// the NVR and stream-media server lists.
+#include "AppTestSupport.h"
+#include "ClientSteps.h"
+#include "UiTestSupport.h"
+
+#include "NVRMgr/CNVRManage.h"
+#include "Public/CFilterViewContainer.h"
+#include "Public/CGroupComboBox.h"
+#include "Public/Table/CTableView.h"
+#include "SMSMgr/CSMSManage.h"
+#include "StreamConfig/CStreamConfig.h"
+#include "StreamConfig/Form/Ui_CStreamConfigClass.h"
+#include "StreamConfig/StreamCfgCopy.h"
+#include "Widget/CPushButton.h"
+
+#include "StreamConfig/CStreamPreviewWnd.h"
+
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/GroupMgr/CGroup.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+
+#include <QAbstractItemView>
+#include <QTest>
+#include <QToolButton>
+
+using namespace ZelvioTest;
+
+namespace {
+
+void ClickSoon(QAbstractButton* button)
+{
+    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+}
+
+// A left-button drag as a hand makes it.
+void DragOver(QWidget* widget, QPoint from, QPoint to)
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+std::vector<Zelvio::CHandle<Zelvio::CStream>> GroupCameras(const char* name)
+{
+    std::vector<Zelvio::CHandle<Zelvio::CStream>> cameras;
+    const auto group = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->FindGroup(name);
+    if (!group.Empty())
+        group->GetAllStreams(cameras);
+    return cameras;
+}
+
+// The demo's new camera stored in a group of its own besides the seeded ones.
+class EntranceBusiness : public SeededBusiness {
+public:
+    void StartModules(int sdkLogLevel) override
+    {
+        const bool first = NoGroupsYet();
+        SeededBusiness::StartModules(sdkLogLevel);
+        if (!first)
+            return;
+        Zelvio::CHandle<Zelvio::CDevice> camera = Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->CreateDeviceByIP(
+            "New camera", "127.0.0.6", 8000, "admin", "418305", "");
+        camera->Login();
+        StoreGroup("Entrance", { camera->GetChannel(0) });
+    }
+};
+
+class StreamConfigClientTest : public ClientRunTest {
+protected:
+    void SetUp() override
+    {
+        if (!OnXScreen())
+            GTEST_SKIP() << "the screenshots come from the X screen";
+        ClientRunTest::SetUp();
+    }
+    EntranceBusiness m_business;
+};
+
+}  // namespace
+
+TEST_F(StreamConfigClientTest, TheTileOpensTheLobbyCameraAndCopyToListsTheGroupsOtherCameras)
+{
+    enum Stage { Waiting, Opening, Shown, Copying, NVRs, Servers, Done };
+    ClientStages<Stage> stages(Waiting);
+    QString selected;
+    QString buttons;
+    QStringList offered;
+    bool nvrPage = false;
+    bool serverPage = false;
+    CStreamConfig* page = nullptr;
+
+    std::vector<std::string> lobby;
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done))
+            return;
+        if (!stages.At(Waiting) && stages.Stood(30000)) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            stages.Finish(Done, window);
+            return;
+        }
+        switch (stages.Current()) {
+        case Waiting:
+            window->showMaximized();
+            if (!modal && stages.Stood(500) && ClickTile(window, qZelvio::struFrameTypeData::CameraConfiguration))
+                stages.Next(Opening);
+            return;
+        case Opening: {
+            page = window->findChild<CStreamConfig*>();
+            const auto cameras = GroupCameras("Lobby");
+            if (!page || !page->isVisible() || cameras.empty())
+                return;
+            lobby.clear();
+            for (const auto& camera : cameras)
+                lobby.push_back(camera->GetStreamData().Name);
+            if (page->GetCurrentStream() != cameras.front()) {
+                page->ChangeToStream(cameras.front());
+                return;
+            }
+            stages.Next(Shown);
+            return;
+        }
+        case Shown: {
+            if (!stages.Stood(800))
+                return;
+            Ui_CStreamConfigClass* ui = page->Form();
+            selected = ui->m_pGroupStreamCmb->currentText();
+            for (QToolButton* button : { ui->btnPicture, ui->btnQuality, ui->btnShedule, ui->btnOSD, ui->btnMotion,
+                                         ui->btnCover, ui->btnVideoLoss, ui->btnPTZ, ui->btnConnection })
+                buttons += button->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+            Keep(XScreen(), QStringLiteral("cam-config.png"));
+            ui->btnQuality->click();
+            ClickSoon(ui->m_pbtnQalityCopy);
+            stages.Next(Copying);
+            return;
+        }
+        case Copying: {
+            auto* copy = qobject_cast<StreamCfgCopy*>(modal);
+            if (!copy || !stages.Stood(500))
+                return;
+            auto* table = copy->findChild<CTableView*>(QStringLiteral("m_ptableWidgetStream"));
+            for (int row = 0; row < table->GetRowCount(); ++row)
+                offered << table->GetText(row, 0);
+            Keep(XScreen(), QStringLiteral("cam-config-copy.png"));
+            copy->reject();
+            page->Form()->btnShedule->click();
+            ClickSoon(page->Form()->m_pBtnNVRMgt);
+            stages.Next(NVRs);
+            return;
+        }
+        case NVRs:
+            if (!modal || !modal->findChild<CNVRManage*>())
+                return;
+            nvrPage = modal->findChild<CNVRManage*>()->isVisible();
+            qobject_cast<QDialog*>(modal)->reject();
+            page->Form()->btnConnection->click();
+            ClickSoon(page->Form()->m_pBtnSMSMgt);
+            stages.Next(Servers);
+            return;
+        case Servers:
+            if (!modal || !modal->findChild<CSMSManage*>())
+                return;
+            serverPage = modal->findChild<CSMSManage*>()->isVisible();
+            qobject_cast<QDialog*>(modal)->reject();
+            stages.Finish(Done, window);
+            return;
+        }
+    }, {}, [](QWidget* modal) {
+        // The test answers these itself.
+        return qobject_cast<StreamCfgCopy*>(modal) || modal->findChild<CNVRManage*>()
+            || modal->findChild<CSMSManage*>();
+    }),
+              0);
+
+    ASSERT_EQ(lobby.size(), 4u);
+    EXPECT_EQ(selected.toStdString(), lobby[0]);
+    EXPECT_EQ(buttons, "111111111");
+    QStringList others;
+    for (size_t i = 1; i < lobby.size(); ++i)
+        others << QString::fromStdString(lobby[i]);
+    EXPECT_EQ(offered, others);
+    EXPECT_TRUE(nvrPage);
+    EXPECT_TRUE(serverPage);
+}
+
+TEST_F(StreamConfigClientTest, TheNewCamerasPictureCarriesTheMotionGridAndADraggedTamperingArea)
+{
+    enum Stage { Waiting, Opening, Playing, Motion, Tampering, Done };
+    ClientStages<Stage> stages(Waiting);
+    CStreamConfig* page = nullptr;
+    bool motionShown = false;
+    QRect tamper;
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done) || QApplication::activeModalWidget())
+            return;
+        if (!stages.At(Waiting) && stages.Stood(30000)) {
+            stages.Finish(Done, window);
+            return;
+        }
+        switch (stages.Current()) {
+        case Waiting:
+            window->showMaximized();
+            if (stages.Stood(500) && ClickTile(window, qZelvio::struFrameTypeData::CameraConfiguration))
+                stages.Next(Opening);
+            return;
+        case Opening: {
+            page = window->findChild<CStreamConfig*>();
+            const auto cameras = GroupCameras("Entrance");
+            if (!page || !page->isVisible() || cameras.empty())
+                return;
+            if (page->GetCurrentStream() != cameras.front())
+                page->ChangeToStream(cameras.front());
+            else
+                stages.Next(Playing);
+            return;
+        }
+        case Playing: {
+            CStreamPreviewWnd* preview = page->GetSelectedPlayWnd();
+            if (!preview->IsPreviewing() || !stages.Stood(1500))
+                return;
+            Ui_CStreamConfigClass* ui = page->Form();
+            ui->btnMotion->click();
+            ui->m_pcheckBox_Motion->setChecked(true);
+            // A block of cells dragged on, as a user marks a doorway.
+            DragOver(preview, QPoint(120, 72), QPoint(232, 200));
+            stages.Next(Motion);
+            return;
+        }
+        case Motion: {
+            if (!stages.Stood(1500))
+                return;
+            QVector<bool> cells;
+            page->GetSelectedPlayWnd()->GetMotionCellInfo(cells);
+            motionShown = page->GetSelectedPlayWnd()->DrawMode() == CStreamPreviewWnd::DrawMotion
+                && std::count(cells.begin(), cells.end(), true) == 9 * 8;
+            Keep(XScreen(), QStringLiteral("cam-preview-motion.png"));
+            Ui_CStreamConfigClass* ui = page->Form();
+            ui->btnCover->click();
+            ui->m_pcheckBox_Cover->setChecked(true);
+            DragOver(page->GetSelectedPlayWnd(), QPoint(100, 60), QPoint(260, 220));
+            stages.Next(Tampering);
+            return;
+        }
+        case Tampering:
+            if (!stages.Stood(1500))
+                return;
+            tamper = page->GetSelectedPlayWnd()->Area(0);
+            Keep(XScreen(), QStringLiteral("cam-preview-tamper.png"));
+            stages.Finish(Done, window);
+            return;
+        }
+    }),
+              0);
+    EXPECT_TRUE(motionShown);
+    QRect expected;
+    expected.setCoords(96, 48, 256, 208);
+    EXPECT_EQ(tamper, expected);
+}
