@@ -411,10 +411,11 @@ TEST_F(PlaybackDownloadDialogTest, AStopInTheSecondOfThreeFilesKeepsTheFirstDone
     CStandardItemModel* files = dialog->FileModel();
     for (int row = 0; row < 3; ++row)
         files->item(row, 0)->setCheckState(Qt::Checked);
-    // The second file is held from the moment the first is reported done.
+    // The second file is held after a few frames from the moment the first
+    // is reported done, so it is surely under way when the stop comes.
     QObject::connect(files, &QStandardItemModel::itemChanged, files, [files](QStandardItem* item) {
         if (item == files->item(0, 4) && item->text() == QStringLiteral("Download Completed"))
-            CorlinkSim_SetPlaybackAllowance("dvr", 0);
+            CorlinkSim_SetPlaybackAllowance("dvr", 10);
     });
     m_toasts.clear();
     dialog->Form()->m_pDownloadBtn->click();
