@@ -1,5 +1,6 @@
 #include "DeviceConfigPages.h"
 
+#include "Pages/CDeviceChannelsPage.h"
 #include "Pages/CDeviceGeneralPage.h"
 #include "Pages/CDeviceHDDPage.h"
 #include "Pages/CDeviceResourcePage.h"
@@ -13,6 +14,7 @@ DeviceConfigPageList DeviceConfigPages()
 {
     return {
         MakeDeviceConfigPageEntry<CDeviceGeneralPage>(1),
+        MakeDeviceConfigPageEntry<CDeviceChannelsPage>(2),
         MakeDeviceConfigPageEntry<CDeviceUserPage>(5),
         MakeDeviceConfigPageEntry<CDeviceHDDPage>(6),
         MakeDeviceConfigPageEntry<CDeviceResourcePage>(13),

@@ -45,16 +45,12 @@ typedef struct {
     uint16_t port;
     uint8_t reserved3[34];
 } CORLINK_IPDEVINFO;
+static_assert(offsetof(CORLINK_IPDEVINFO, userName) == 4, "layout");
+static_assert(offsetof(CORLINK_IPDEVINFO, password) == 36, "layout");
+static_assert(offsetof(CORLINK_IPDEVINFO, domain) == 52, "layout");
+static_assert(offsetof(CORLINK_IPDEVINFO, address) == 116, "layout");
+static_assert(offsetof(CORLINK_IPDEVINFO, port) == 260, "layout");
 static_assert(sizeof(CORLINK_IPDEVINFO) == 296, "layout");
-
-// How a recorder gets the stream of one IP channel slot; byte 0 is the kind
-// (0 direct from an IP device entry, 2 through an IP server, 5 through DDNS).
-typedef struct {
-    uint8_t kind;
-    uint8_t reserved[3];
-    uint8_t data[492];
-} CORLINK_STREAM_MODE;
-static_assert(sizeof(CORLINK_STREAM_MODE) == 496, "layout");
 
 // Kind 0 of a stream-mode entry, over its data bytes.
 typedef struct {
@@ -64,6 +60,81 @@ typedef struct {
     uint8_t reserved[489];
 } CORLINK_STREAM_MODE_DIRECT;
 static_assert(sizeof(CORLINK_STREAM_MODE_DIRECT) == 492, "layout");
+
+// Kind 2 of a stream-mode entry: the camera reached through an IP server.
+// Texts are zero-padded and need not be terminated.
+typedef struct {
+    uint8_t enabled;
+    uint8_t ipDeviceId;
+    uint8_t reserved1[2];
+    char server[16];
+    uint8_t reserved2[128];
+    uint16_t port;
+    uint16_t nameLength;
+    char name[32];
+    uint16_t serialLength;
+    uint8_t reserved3[4];
+    char serial[48];
+    char userName[32];
+    char password[16];
+    uint8_t channel;
+    uint8_t reserved4[205];
+} CORLINK_STREAM_MODE_SERVER;
+static_assert(offsetof(CORLINK_STREAM_MODE_SERVER, server) == 4, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_SERVER, port) == 148, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_SERVER, nameLength) == 150, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_SERVER, name) == 152, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_SERVER, serialLength) == 184, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_SERVER, serial) == 190, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_SERVER, userName) == 238, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_SERVER, password) == 270, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_SERVER, channel) == 286, "layout");
+static_assert(sizeof(CORLINK_STREAM_MODE_SERVER) == 492, "layout");
+
+// Kind 5 of a stream-mode entry: the camera reached through the maker's DDNS.
+typedef struct {
+    uint8_t enabled;
+    uint8_t ipDeviceId;
+    uint8_t reserved1[2];
+    char server[64];
+    uint16_t port;
+    uint16_t domainLength;
+    char domain[32];
+    uint16_t cleared1;  // zero whenever the client writes the entry
+    uint8_t reserved2[2];
+    uint8_t cleared2;
+    uint8_t reserved3[47];
+    char userName[32];
+    char password[16];
+    uint8_t channel;
+    uint8_t reserved4[287];
+} CORLINK_STREAM_MODE_DDNS;
+static_assert(offsetof(CORLINK_STREAM_MODE_DDNS, server) == 4, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_DDNS, port) == 68, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_DDNS, domainLength) == 70, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_DDNS, domain) == 72, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_DDNS, cleared1) == 104, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_DDNS, cleared2) == 108, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_DDNS, userName) == 156, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_DDNS, password) == 188, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_DDNS, channel) == 204, "layout");
+static_assert(sizeof(CORLINK_STREAM_MODE_DDNS) == 492, "layout");
+
+// How a recorder gets the stream of one IP channel slot; byte 0 is the kind
+// (0 direct from an IP device entry, 2 through an IP server, 5 through DDNS).
+// Every kind keeps its enabled flag at byte 4 and the IP device at byte 5.
+typedef struct {
+    uint8_t kind;
+    uint8_t reserved[3];
+    union {
+        uint8_t data[492];
+        CORLINK_STREAM_MODE_DIRECT direct;
+        CORLINK_STREAM_MODE_SERVER server;
+        CORLINK_STREAM_MODE_DDNS ddns;
+    };
+} CORLINK_STREAM_MODE;
+static_assert(offsetof(CORLINK_STREAM_MODE, data) == 4, "layout");
+static_assert(sizeof(CORLINK_STREAM_MODE) == 496, "layout");
 
 // IP parameters of a recorder with 64 digital channels (command 1062).
 typedef struct tagCORLINK_IPPARACFG_V40 {
@@ -77,6 +148,10 @@ typedef struct tagCORLINK_IPPARACFG_V40 {
     CORLINK_STREAM_MODE streamMode[64];
     uint8_t reserved[20];
 } CORLINK_IPPARACFG_V40;
+static_assert(offsetof(CORLINK_IPPARACFG_V40, firstDigitalChannel) == 16, "layout");
+static_assert(offsetof(CORLINK_IPPARACFG_V40, analogEnable) == 20, "layout");
+static_assert(offsetof(CORLINK_IPPARACFG_V40, ipDevice) == 84, "layout");
+static_assert(offsetof(CORLINK_IPPARACFG_V40, streamMode) == 19028, "layout");
 static_assert(sizeof(CORLINK_IPPARACFG_V40) == 50792, "layout");
 
 // Source of one digital channel in the older IP parameters.
@@ -563,10 +638,6 @@ CORLINK_SIZED_RECORD(tagCORLINK_ARRAY_LIST, CORLINK_ARRAY_LIST, 1544);
 CORLINK_SIZED_RECORD(tagCORLINK_VD_LIST, CORLINK_VD_LIST, 18440);
 CORLINK_SIZED_RECORD(tagCORLINK_PHY_DISK_LIST, CORLINK_PHY_DISK_LIST, 2760);
 CORLINK_SIZED_RECORD(tagCORLINK_ARRAY_SPACE_ALLOC_INFO, CORLINK_ARRAY_SPACE_ALLOC_INFO, 2052);
-CORLINK_SIZED_RECORD(tagCORLINK_IPC_NETCFG, CORLINK_IPC_NETCFG, 276);
-CORLINK_SIZED_RECORD(tagCORLINK_IPC_PASSWD, CORLINK_IPC_PASSWD, 68);  // secret
-CORLINK_SIZED_RECORD(tagCORLINK_IPC_PROTO_LIST, CORLINK_IPC_PROTO_LIST, 1016);
-CORLINK_SIZED_RECORD(tagCORLINK_CUSTOM_PROTOCAL, CORLINK_CUSTOM_PROTOCAL, 812);  // one protocol slot
 CORLINK_SIZED_RECORD(tagCORLINK_PREVIEWCFG_V30, CORLINK_PREVIEWCFG_V30, 288);
 CORLINK_SIZED_RECORD(tagCORLINK_ALARMOUTCFG_V30, CORLINK_ALARMOUTCFG_V30, 280);
 CORLINK_SIZED_RECORD(tagNET_IPC_AUX_ALARMCFG, NET_IPC_AUX_ALARMCFG, 15332);
@@ -587,6 +658,73 @@ CORLINK_SIZED_RECORD(tagCORLINK_SCHED_CAPTURECFG, CORLINK_SCHED_CAPTURECFG, 596)
 CORLINK_SIZED_RECORD(tagCORLINK_DECODERCFG_V30, CORLINK_DECODERCFG_V30, 784);
 CORLINK_SIZED_RECORD(tagCORLINK_POE_CHANNEL_ADD_MODE, CORLINK_POE_CHANNEL_ADD_MODE, 132);
 CORLINK_SIZED_RECORD(tagCORLINK_ACCESS_CAMERA_INFO, CORLINK_ACCESS_CAMERA_INFO, 68);
+
+// A camera's new address (set command 6012, channel = the IP channel).
+typedef struct tagCORLINK_IPC_NETCFG {
+    uint32_t size;
+    char address[16];  // IPv4, dotted decimal
+    uint8_t reserved1[128];
+    uint16_t port;
+    uint8_t reserved2[126];
+} CORLINK_IPC_NETCFG;
+static_assert(offsetof(CORLINK_IPC_NETCFG, address) == 4, "layout");
+static_assert(offsetof(CORLINK_IPC_NETCFG, port) == 148, "layout");
+static_assert(sizeof(CORLINK_IPC_NETCFG) == 276, "layout");
+
+// A camera's password change (set command 6008, channel = the IP channel).
+// Secret. Passwords are zero-padded and need not be terminated.
+typedef struct tagCORLINK_IPC_PASSWD {
+    uint32_t size;
+    char oldPassword[16];
+    char newPassword[16];
+    uint8_t reserved[32];
+} CORLINK_IPC_PASSWD;
+static_assert(offsetof(CORLINK_IPC_PASSWD, oldPassword) == 4, "layout");
+static_assert(offsetof(CORLINK_IPC_PASSWD, newPassword) == 20, "layout");
+static_assert(sizeof(CORLINK_IPC_PASSWD) == 68, "layout");
+
+// The camera protocols a recorder speaks.
+typedef struct {
+    uint32_t type;
+    char name[16];
+} CORLINK_IPC_PROTO_ENTRY;
+static_assert(sizeof(CORLINK_IPC_PROTO_ENTRY) == 20, "layout");
+typedef struct tagCORLINK_IPC_PROTO_LIST {
+    uint32_t size;
+    uint32_t count;
+    CORLINK_IPC_PROTO_ENTRY protocol[50];
+    uint8_t reserved[8];
+} CORLINK_IPC_PROTO_LIST;
+static_assert(offsetof(CORLINK_IPC_PROTO_LIST, protocol) == 8, "layout");
+static_assert(sizeof(CORLINK_IPC_PROTO_LIST) == 1016, "layout");
+
+// One custom stream protocol slot (read 6116, written 6117, channel = the
+// slot from 1).
+typedef struct tagCORLINK_CUSTOM_PROTOCAL {
+    uint32_t size;
+    uint8_t reserved1[4];
+    char name[16];
+    uint8_t reserved2[64];
+    uint32_t subStreamEnabled;
+    uint8_t mainType;  // 1 RTSP
+    uint8_t mainTransfer;  // 0 auto, 1 UDP, 2 RTP over RTSP
+    uint16_t mainPort;
+    char mainPath[256];
+    uint8_t subType;
+    uint8_t subTransfer;
+    uint16_t subPort;
+    char subPath[256];
+    uint8_t reserved3[200];
+} CORLINK_CUSTOM_PROTOCAL;
+static_assert(offsetof(CORLINK_CUSTOM_PROTOCAL, name) == 8, "layout");
+static_assert(offsetof(CORLINK_CUSTOM_PROTOCAL, subStreamEnabled) == 88, "layout");
+static_assert(offsetof(CORLINK_CUSTOM_PROTOCAL, mainType) == 92, "layout");
+static_assert(offsetof(CORLINK_CUSTOM_PROTOCAL, mainPort) == 94, "layout");
+static_assert(offsetof(CORLINK_CUSTOM_PROTOCAL, mainPath) == 96, "layout");
+static_assert(offsetof(CORLINK_CUSTOM_PROTOCAL, subType) == 352, "layout");
+static_assert(offsetof(CORLINK_CUSTOM_PROTOCAL, subPort) == 354, "layout");
+static_assert(offsetof(CORLINK_CUSTOM_PROTOCAL, subPath) == 356, "layout");
+static_assert(sizeof(CORLINK_CUSTOM_PROTOCAL) == 812, "layout");
 
 // The holiday handling of one alarm source or channel.
 CORLINK_SIZED_RECORD(tagCORLINK_HOLIDAY_HANDLE, CORLINK_HOLIDAY_HANDLE, 276);
