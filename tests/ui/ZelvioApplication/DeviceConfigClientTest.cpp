@@ -5,6 +5,7 @@
 #include "UiTestSupport.h"
 
 #include "DeviceConfig/CDeviceConfig.h"
+#include "DeviceConfig/CIPCParameter.h"
 #include "DeviceConfig/CRemoteUser.h"
 #include "DeviceConfig/Dialogs/CHDDGroupAttribute.h"
 #include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
@@ -81,7 +82,7 @@ template <typename Stage> void FinishOnceClosed(ClientStages<Stage>& stages, CMa
 // One step towards the Lobby DVR's configuration window: the device page
 // shown, the recorder's row selected, its Configure button clicked. True
 // once the click is on its way.
-bool OpenLobbyConfig(CMainWindow* window)
+bool OpenRecorderConfig(CMainWindow* window, const QString& name)
 {
     window->showMaximized();
     auto* devices = window->findChild<CDeviceManage*>();
@@ -91,7 +92,7 @@ bool OpenLobbyConfig(CMainWindow* window)
     }
     QSortFilterProxyModel* rows = devices->Proxy();
     for (int row = 0; row < rows->rowCount(); ++row) {
-        if (rows->index(row, 0).data().toString() != QLatin1String("Lobby DVR"))
+        if (rows->index(row, 0).data().toString() != name)
             continue;
         auto* table = devices->findChild<CTableView*>(QStringLiteral("m_pTreeView"));
         table->setCurrentIndex(rows->index(row, 0));
@@ -104,6 +105,23 @@ bool OpenLobbyConfig(CMainWindow* window)
     QMetaObject::invokeMethod(config, &QAbstractButton::click, Qt::QueuedConnection);
     return true;
 }
+
+bool OpenLobbyConfig(CMainWindow* window)
+{
+    return OpenRecorderConfig(window, QStringLiteral("Lobby DVR"));
+}
+
+// The demo's business, with a recorder a test added beside the Lobby DVR.
+class YardRecorderBusiness : public LobbyRecorderBusiness {
+public:
+    void StartModules(int sdkLogLevel) override
+    {
+        LobbyRecorderBusiness::StartModules(sdkLogLevel);
+        if (m_withYard && Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->FindDevice("Yard NVR").Empty())
+            StoreRecorder("Yard NVR", "127.0.0.71", 8000, 0);
+    }
+    bool m_withYard = false;
+};
 
 class DeviceConfigClientTest : public ClientRunTest {
 protected:
@@ -157,7 +175,7 @@ protected:
                 QWidget* modal = QApplication::activeModalWidget();
                 auto* config = qobject_cast<CDeviceConfig*>(modal);
                 if (stages.At(Stage::Page)) {
-                    if (OpenLobbyConfig(window))
+                    if (OpenRecorderConfig(window, m_recorder))
                         stages.Next(Stage::Open);
                     return;
                 }
@@ -168,7 +186,9 @@ protected:
             {}, std::move(leave));
     }
     static bool IsConfigWindow(QWidget* modal) { return qobject_cast<CDeviceConfig*>(modal) != nullptr; }
-    LobbyRecorderBusiness m_business;
+    YardRecorderBusiness m_business;
+    // The recorder whose window RunConfigClient opens.
+    QString m_recorder = QStringLiteral("Lobby DVR");
 };
 
 }  // namespace
@@ -471,4 +491,90 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroup
     ASSERT_GE(int(stages.Current()), int(Group)) << "stood at stage " << stages.Current();
     EXPECT_GT(rows, 0);
     EXPECT_TRUE(groupDialog);
+}
+
+TEST_F(DeviceConfigClientTest, AnIPCameraAddedOnTheYardRecordersChannelsPageShowsInItsList)
+{
+    // Four analog inputs and eight IP slots from channel 17: two cameras of
+    // the maker, the second seen as two channels, and one on a foreign
+    // protocol.
+    std::string error;
+    ASSERT_TRUE(CorlinkSim_AddDevice(R"(<device id="yard" name="Yard NVR" type="2202" profile="dvr" serial="ZV-NVR0408-2026A0008"
+        address="127.0.0.71" port="8000" password="Demo12345" analog="4" ip="8" firstChannel="1" firstIpChannel="17"/>)",
+                                     &error))
+        << error;
+    CORLINK_IPPARACFG_V40 record {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("yard", CORLINK_GET_IPPARACFG_V40, -1, &record, sizeof record));
+    for (int s = 3; s < 8; ++s)
+        record.streamMode[s] = CORLINK_STREAM_MODE {};
+    record.streamMode[2].direct.ipDeviceId = 2;
+    record.streamMode[2].direct.channel = 2;
+    record.ipDevice[2] = CORLINK_IPDEVINFO {};
+    record.ipDevice[3] = CORLINK_IPDEVINFO {};
+    record.ipDevice[3].inUse = 1;
+    record.ipDevice[3].protocol = 1;
+    strcpy(record.ipDevice[3].address, "127.0.1.9");
+    record.ipDevice[3].port = 554;
+    record.streamMode[3].direct = { 1, 4, 1, {} };
+    record.analogEnable[3] = 0;
+    ASSERT_TRUE(CorlinkSim_SetConfig("yard", CORLINK_GET_IPPARACFG_V40, -1, &record, sizeof record));
+    m_recorder = QStringLiteral("Yard NVR");
+    m_business.m_withYard = true;
+
+    enum Stage { Page, Open, Dialog, Added, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    QStringList before, after, analog;
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            const auto texts = [](QListWidget* list) {
+                QStringList items;
+                for (int row = 0; row < list->count(); ++row)
+                    items << list->item(row)->text();
+                return items;
+            };
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open: {
+                const Ui_DeviceWndConfig& ui = config->Form();
+                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowChannels);
+                before = texts(ui.m_pDigitalView);
+                analog = texts(ui.m_pAnalogView);
+                QMetaObject::invokeMethod(ui.m_pDigitalAddBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Dialog);
+                return;
+            }
+            case Dialog: {
+                auto* dialog = qobject_cast<CIPCParameter*>(modal);
+                if (!dialog || !dialog->isVisible())
+                    return;
+                dialog->findChild<QLineEdit*>("m_plineEditAddr")->setText(QStringLiteral("127.0.1.20"));
+                dialog->findChild<QLineEdit*>("m_plineEditChannelNO")->setText(QStringLiteral("1"));
+                QCoreApplication::processEvents();
+                Keep(Grab(*dialog), QStringLiteral("cfg-ipc-dialog.png"));
+                QMetaObject::invokeMethod(dialog, &CIPCParameter::Confirm, Qt::QueuedConnection);
+                stages.Next(Added);
+                return;
+            }
+            case Added: {
+                if (!config || config->Form().m_pDigitalView->count() != before.size() + 1)
+                    return;
+                after = texts(config->Form().m_pDigitalView);
+                KeepAndClose(*config, QStringLiteral("cfg-channels.png"));
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                // The question on closing is answered no: nothing is saved.
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<CIPCParameter*>(modal) != nullptr; });
+
+    ASSERT_GE(int(stages.Current()), int(Added)) << "stood at stage " << stages.Current();
+    EXPECT_EQ(analog, QStringList({ "Camera 01", "Camera 02", "Camera 03", "Camera 04" }));
+    EXPECT_EQ(before, QStringList({ "IP Camera 01", "IP Camera 02", "IP Camera 03", "IP Camera 04" }));
+    EXPECT_EQ(after, QStringList({ "IP Camera 01", "IP Camera 02", "IP Camera 03", "IP Camera 04", "IP Camera 05" }));
 }

@@ -150,7 +150,6 @@ void CDeviceChannelsPage::ShowDeviceInfo_Channel()
     for (int i = 0; i < analogCount; ++i) {
         const QString text = CDeviceConfig::tr("Camera ") + QString::asprintf("%02d", i + 1);
         auto* item = new QListWidgetItem(ChannelIcon(false, record.analogEnable[i] != 0), text);
-        item->setSizeHint(QSize(60, 80));
         item->setToolTip(text);
         item->setData(kSlotRole, i);
         analog->addItem(item);
