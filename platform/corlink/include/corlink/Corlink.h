@@ -315,18 +315,69 @@ static_assert(offsetof(CORLINK_PICCFG, dateFormat) == 7684, "layout");
 static_assert(offsetof(CORLINK_PICCFG, osdOption) == 7688, "layout");
 static_assert(sizeof(CORLINK_PICCFG) == 7752, "layout");
 
+// One segment of a weekly schedule; stop 24:00 runs to the end of the day,
+// an all-zero segment is empty.
+typedef struct {
+    uint8_t startHour;
+    uint8_t startMinute;
+    uint8_t stopHour;
+    uint8_t stopMinute;
+} CORLINK_SCHEDTIME;
+static_assert(sizeof(CORLINK_SCHEDTIME) == 4, "layout");
+
+// A week of 8 segments a day, Monday first.
+typedef struct {
+    CORLINK_SCHEDTIME day[7][8];
+} CORLINK_SCHEDULE_WEEK;
+static_assert(sizeof(CORLINK_SCHEDULE_WEEK) == 224, "layout");
+
+// What the device does when an alarm or exception fires: action bits and
+// the alarm outputs it triggers (0-31 its own, 32-95 IP-camera outputs).
+typedef struct {
+    uint32_t actions;
+    uint8_t alarmOut[96];
+} CORLINK_ALARM_LINKAGE;
+static_assert(sizeof(CORLINK_ALARM_LINKAGE) == 100, "layout");
+// Action bits of a linkage.
+#define CORLINK_ACTION_MONITOR 0x001
+#define CORLINK_ACTION_AUDIO 0x002
+#define CORLINK_ACTION_CENTER 0x004
+#define CORLINK_ACTION_ALARMOUT 0x008
+#define CORLINK_ACTION_EMAIL 0x010
+#define CORLINK_ACTION_WIRELESS 0x020
+#define CORLINK_ACTION_FTP 0x200
+
 // An alarm input (command 1024, channel = alarm-input number, 32 and up
 // for the inputs of IP devices).
 typedef struct {
     uint32_t size;
     char name[32];  // not necessarily terminated
     uint8_t sensorType;  // 0 normally open, 1 normally closed
-    uint8_t handling;
-    uint8_t reserved1[326];
+    uint8_t handling;  // alarm actions enabled
+    uint8_t reserved1[2];
+    CORLINK_ALARM_LINKAGE linkage;
+    CORLINK_SCHEDULE_WEEK schedule;
     uint8_t recordChannel[64];  // 1 = linked to channel firstChannel + index
-    uint8_t reserved2[592];
+    uint8_t presetEnabled[64];  // PTZ per channel
+    uint8_t preset[64];
+    uint8_t reserved2[192];
+    uint8_t cruiseEnabled[64];
+    uint8_t cruise[64];
+    uint8_t trackEnabled[64];
+    uint8_t track[64];
+    uint8_t reserved3[16];
 } CORLINK_ALARMINCFG;
 typedef CORLINK_ALARMINCFG CORLINK_ALARMINCFG_V30;
+static_assert(offsetof(CORLINK_ALARMINCFG, sensorType) == 36, "layout");
+static_assert(offsetof(CORLINK_ALARMINCFG, linkage) == 40, "layout");
+static_assert(offsetof(CORLINK_ALARMINCFG, schedule) == 140, "layout");
+static_assert(offsetof(CORLINK_ALARMINCFG, recordChannel) == 364, "layout");
+static_assert(offsetof(CORLINK_ALARMINCFG, presetEnabled) == 428, "layout");
+static_assert(offsetof(CORLINK_ALARMINCFG, preset) == 492, "layout");
+static_assert(offsetof(CORLINK_ALARMINCFG, cruiseEnabled) == 748, "layout");
+static_assert(offsetof(CORLINK_ALARMINCFG, cruise) == 812, "layout");
+static_assert(offsetof(CORLINK_ALARMINCFG, trackEnabled) == 876, "layout");
+static_assert(offsetof(CORLINK_ALARMINCFG, track) == 940, "layout");
 static_assert(sizeof(CORLINK_ALARMINCFG) == 1020, "layout");
 
 // One network disk; in use when its path is not empty. Texts are zero-padded
@@ -626,7 +677,6 @@ CORLINK_SIZED_RECORD(tagCORLINK_WIFI_WORKMODE, CORLINK_WIFI_WORKMODE, 8);
 CORLINK_SIZED_RECORD(tagCORLINK_AP_INFO_LIST, CORLINK_AP_INFO_LIST, 1048);
 CORLINK_SIZED_RECORD(tagCORLINK_WPS_PARAM, CORLINK_WPS_PARAM, 36);
 CORLINK_SIZED_RECORD(tagCORLINK_PIN_PARAM, CORLINK_PIN_PARAM, 44);
-CORLINK_SIZED_RECORD(tagCORLINK_EXCEPTION_V30, CORLINK_EXCEPTION_V30, 3204);
 CORLINK_SIZED_RECORD(tagCORLINK_RS232CFG_V30, CORLINK_RS232CFG_V30, 492);
 CORLINK_SIZED_RECORD(tagCORLINK_NFSCFG, CORLINK_NFSCFG, 1156);
 CORLINK_SIZED_RECORD(tagCORLINK_DRAWFRAME_DISK_QUOTA_CFG, CORLINK_DRAWFRAME_DISK_QUOTA_CFG, 68);
@@ -639,8 +689,6 @@ CORLINK_SIZED_RECORD(tagCORLINK_VD_LIST, CORLINK_VD_LIST, 18440);
 CORLINK_SIZED_RECORD(tagCORLINK_PHY_DISK_LIST, CORLINK_PHY_DISK_LIST, 2760);
 CORLINK_SIZED_RECORD(tagCORLINK_ARRAY_SPACE_ALLOC_INFO, CORLINK_ARRAY_SPACE_ALLOC_INFO, 2052);
 CORLINK_SIZED_RECORD(tagCORLINK_PREVIEWCFG_V30, CORLINK_PREVIEWCFG_V30, 288);
-CORLINK_SIZED_RECORD(tagCORLINK_ALARMOUTCFG_V30, CORLINK_ALARMOUTCFG_V30, 280);
-CORLINK_SIZED_RECORD(tagNET_IPC_AUX_ALARMCFG, NET_IPC_AUX_ALARMCFG, 15332);
 CORLINK_SIZED_RECORD(tagCORLINK_WPS_CONNECT_PARAM_, CORLINK_WPS_CONNECT_PARAM, 80);  // secret
 CORLINK_SIZED_RECORD(tagCORLINK_REMOTECONTROL_ALARM_PARAM, CORLINK_REMOTECONTROL_ALARM_PARAM, 40);
 CORLINK_SIZED_RECORD(tagCORLINK_REMOTECONTROL_STUDY_PARAM, CORLINK_REMOTECONTROL_STUDY_PARAM, 24);
@@ -726,8 +774,88 @@ static_assert(offsetof(CORLINK_CUSTOM_PROTOCAL, subPort) == 354, "layout");
 static_assert(offsetof(CORLINK_CUSTOM_PROTOCAL, subPath) == 356, "layout");
 static_assert(sizeof(CORLINK_CUSTOM_PROTOCAL) == 812, "layout");
 
-// The holiday handling of one alarm source or channel.
-CORLINK_SIZED_RECORD(tagCORLINK_HOLIDAY_HANDLE, CORLINK_HOLIDAY_HANDLE, 276);
+
+// The holiday schedule of one alarm source or channel: 8 segments.
+typedef struct tagCORLINK_HOLIDAY_HANDLE {
+    uint32_t size;
+    CORLINK_SCHEDTIME segment[8];
+    uint8_t reserved[240];
+} CORLINK_HOLIDAY_HANDLE;
+static_assert(offsetof(CORLINK_HOLIDAY_HANDLE, segment) == 4, "layout");
+static_assert(sizeof(CORLINK_HOLIDAY_HANDLE) == 276, "layout");
+
+// An alarm output (command 1026, channel = output number, 32 and up for the
+// outputs of IP devices).
+typedef struct tagCORLINK_ALARMOUTCFG_V30 {
+    uint32_t size;
+    uint8_t reserved1[32];
+    uint32_t delay;  // 0 5 s, 1 10 s, 2 30 s, 3 1 min, 4 2 min, 5 5 min, 6 10 min, 7 manual
+    CORLINK_SCHEDULE_WEEK schedule;
+    uint8_t reserved2[16];
+} CORLINK_ALARMOUTCFG_V30;
+static_assert(offsetof(CORLINK_ALARMOUTCFG_V30, delay) == 36, "layout");
+static_assert(offsetof(CORLINK_ALARMOUTCFG_V30, schedule) == 40, "layout");
+static_assert(sizeof(CORLINK_ALARMOUTCFG_V30) == 280, "layout");
+
+// The reaction to each exception (read 1034, written 1035), by exception.
+typedef struct tagCORLINK_EXCEPTION_V30 {
+    uint32_t size;
+    CORLINK_ALARM_LINKAGE exception[32];
+} CORLINK_EXCEPTION_V30;
+static_assert(offsetof(CORLINK_EXCEPTION_V30, exception) == 4, "layout");
+static_assert(sizeof(CORLINK_EXCEPTION_V30) == 3204, "layout");
+
+// A camera's auxiliary alarms (read 3209, written 3210): up to 8 entries of
+// a kind each (1 PIR, 2 wireless, 3 emergency, else none).
+typedef struct {
+    char name[32];
+    uint8_t enabled;
+    uint8_t reserved1[3];
+    CORLINK_ALARM_LINKAGE linkage;
+    uint8_t recordChannel[64];
+} CORLINK_AUX_ALARM_NAMED;
+static_assert(offsetof(CORLINK_AUX_ALARM_NAMED, linkage) == 36, "layout");
+static_assert(offsetof(CORLINK_AUX_ALARM_NAMED, recordChannel) == 136, "layout");
+static_assert(sizeof(CORLINK_AUX_ALARM_NAMED) == 200, "layout");
+typedef struct {
+    CORLINK_AUX_ALARM_NAMED alarm;
+    uint8_t reserved[64];
+} CORLINK_AUX_PIR;
+static_assert(sizeof(CORLINK_AUX_PIR) == 264, "layout");
+typedef struct {
+    CORLINK_AUX_ALARM_NAMED alarm;
+    uint8_t reserved[32];
+} CORLINK_AUX_WIRELESS;
+static_assert(sizeof(CORLINK_AUX_WIRELESS) == 232, "layout");
+typedef struct {
+    uint8_t enabled;
+    uint8_t reserved1[3];
+    CORLINK_ALARM_LINKAGE linkage;
+    uint8_t recordChannel[64];
+    uint8_t reserved2[64];
+} CORLINK_AUX_EMERGENCY;
+static_assert(offsetof(CORLINK_AUX_EMERGENCY, linkage) == 4, "layout");
+static_assert(offsetof(CORLINK_AUX_EMERGENCY, recordChannel) == 104, "layout");
+static_assert(sizeof(CORLINK_AUX_EMERGENCY) == 232, "layout");
+typedef struct {
+    uint8_t kind;
+    uint8_t reserved[3];
+    union {
+        uint8_t data[1904];
+        CORLINK_AUX_PIR pir;
+        CORLINK_AUX_WIRELESS wireless[8];
+        CORLINK_AUX_EMERGENCY emergency;
+    };
+} CORLINK_AUX_ALARM_ENTRY;
+static_assert(offsetof(CORLINK_AUX_ALARM_ENTRY, data) == 4, "layout");
+static_assert(sizeof(CORLINK_AUX_ALARM_ENTRY) == 1908, "layout");
+typedef struct tagNET_IPC_AUX_ALARMCFG {
+    uint32_t size;
+    CORLINK_AUX_ALARM_ENTRY entry[8];
+    uint8_t reserved[64];
+} NET_IPC_AUX_ALARMCFG;
+static_assert(offsetof(NET_IPC_AUX_ALARMCFG, entry) == 4, "layout");
+static_assert(sizeof(NET_IPC_AUX_ALARMCFG) == 15332, "layout");
 
 // Time server of a device (read 224, written 225); no size word.
 typedef struct tagCORLINK_NTPPARA {
