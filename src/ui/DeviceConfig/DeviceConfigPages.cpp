@@ -1,6 +1,8 @@
 #include "DeviceConfigPages.h"
 
+#include "Pages/CDeviceAlarmPage.h"
 #include "Pages/CDeviceChannelsPage.h"
+#include "Pages/CDeviceExceptionPage.h"
 #include "Pages/CDeviceGeneralPage.h"
 #include "Pages/CDeviceHDDPage.h"
 #include "Pages/CDeviceResourcePage.h"
@@ -15,8 +17,10 @@ DeviceConfigPageList DeviceConfigPages()
     return {
         MakeDeviceConfigPageEntry<CDeviceGeneralPage>(1),
         MakeDeviceConfigPageEntry<CDeviceChannelsPage>(2),
+        MakeDeviceConfigPageEntry<CDeviceAlarmPage>(4),
         MakeDeviceConfigPageEntry<CDeviceUserPage>(5),
         MakeDeviceConfigPageEntry<CDeviceHDDPage>(6),
+        MakeDeviceConfigPageEntry<CDeviceExceptionPage>(7),
         MakeDeviceConfigPageEntry<CDeviceResourcePage>(13),
     };
 }
