@@ -5,12 +5,14 @@
 #include "UiTestSupport.h"
 
 #include "DeviceConfig/CDeviceConfig.h"
+#include "DeviceConfig/CAlarmAction.h"
 #include "DeviceConfig/CIPCParameter.h"
 #include "DeviceConfig/CRemoteUser.h"
 #include "DeviceConfig/Dialogs/CHDDGroupAttribute.h"
 #include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
 #include "DeviceManage/CDeviceManage.h"
 #include "Public/CComboBox.h"
+#include "Public/CScheduleComBoBox.h"
 #include "Public/CValidateLineEdit.h"
 #include "Frame/CViewStoregeManager.h"
 #include "MainWindow/CMainWindow.h"
@@ -437,8 +439,9 @@ TEST_F(DeviceConfigClientTest, TheFormsOfTheLaterPagesStandBehindTheirHiddenRows
         });
 
     ASSERT_TRUE(opened) << "stood at stage " << stages.Current();
-    // The HDD row has its page; the others' forms stand, their rows wait.
-    EXPECT_EQ(rowsHidden, std::vector<bool>({ true, true, false, true, true }));
+    // The Alarm and HDD rows have their pages; the others' forms stand,
+    // their rows wait.
+    EXPECT_EQ(rowsHidden, std::vector<bool>({ true, false, false, true, true }));
 }
 
 TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroupsInTheirDialog)
@@ -577,4 +580,88 @@ TEST_F(DeviceConfigClientTest, AnIPCameraAddedOnTheYardRecordersChannelsPageShow
     EXPECT_EQ(analog, QStringList({ "Camera 01", "Camera 02", "Camera 03", "Camera 04" }));
     EXPECT_EQ(before, QStringList({ "IP Camera 01", "IP Camera 02", "IP Camera 03", "IP Camera 04" }));
     EXPECT_EQ(after, QStringList({ "IP Camera 01", "IP Camera 02", "IP Camera 03", "IP Camera 04", "IP Camera 05" }));
+}
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersAlarmInputsLinkageAndExceptionsShowOnTheirPages)
+{
+    enum Stage { Page, Open, Alarm, Linkage, Exception, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    QStringList inputs, outputs, linkageOutputs, linkageChannels, exceptionRows;
+    QString schedule;
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            const auto items = [](const QComboBox* box) {
+                QStringList texts;
+                for (int i = 0; i < box->count(); ++i)
+                    texts << box->itemText(i);
+                return texts;
+            };
+            const auto rows = [](const CTableView* table) {
+                QStringList texts;
+                for (int row = 0; table && row < table->GetRowCount(); ++row)
+                    texts << table->GetText(row, 0);
+                return texts;
+            };
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open:
+                config->Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowAlarm);
+                stages.Next(Alarm);
+                return;
+            case Alarm: {
+                if (!config || !config->IsRowRead(CDeviceConfig::kRowAlarm))
+                    return;
+                const Ui_DeviceWndConfig& ui = config->Form();
+                inputs = items(ui.m_pcomboBox_AlarmIn);
+                outputs = items(ui.m_pcomboBox_AlarmOut);
+                ui.m_pcomboBox_AlarmIn->setCurrentIndex(ui.m_pcomboBox_AlarmIn->findText(QStringLiteral("D1<-1")));
+                ui.m_pcheckBox_AlarmInEnable->setChecked(true);
+                schedule = ui.m_pComboboxAlarmInSchedule->currentText();
+                KeepPicture(*config, QStringLiteral("cfg-alarm.png"));
+                QMetaObject::invokeMethod(ui.m_ppushButton_AlarmInActionSet, &QAbstractButton::click,
+                                          Qt::QueuedConnection);
+                stages.Next(Linkage);
+                return;
+            }
+            case Linkage: {
+                auto* dialog = qobject_cast<CAlarmAction*>(modal);
+                if (!dialog || !dialog->isVisible())
+                    return;
+                linkageOutputs = rows(dialog->findChild<CTableView*>("m_ptableWidget_Alarmout"));
+                linkageChannels = rows(dialog->findChild<CTableView*>("m_ptableWidget_Record"));
+                QCoreApplication::processEvents();
+                Keep(Grab(*dialog), QStringLiteral("cfg-alarm-linkage.png"));
+                dialog->reject();
+                stages.Next(Exception);
+                return;
+            }
+            case Exception: {
+                if (!config)
+                    return;
+                const Ui_DeviceWndConfig& ui = config->Form();
+                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowException);
+                if (!config->IsRowRead(CDeviceConfig::kRowException))
+                    return;
+                exceptionRows = rows(ui.m_pAnalogTreeView);
+                ui.m_pExceptioncheckBox_Alarmout->setChecked(true);
+                KeepAndClose(*config, QStringLiteral("cfg-exception.png"));
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<CAlarmAction*>(modal) != nullptr; });
+
+    ASSERT_GE(int(stages.Current()), int(Exception)) << "stood at stage " << stages.Current();
+    EXPECT_EQ(inputs, QStringList({ "A<-1", "A<-2", "A<-3", "A<-4", "D1<-1", "D2<-1" }));
+    EXPECT_EQ(outputs, QStringList({ "A->1", "A->2" }));
+    EXPECT_FALSE(schedule.isEmpty());
+    EXPECT_EQ(linkageOutputs, QStringList({ "A->1", "A->2" }));
+    EXPECT_EQ(linkageChannels.size(), 8);
+    EXPECT_EQ(exceptionRows, QStringList({ "A->1", "A->2" }));
 }
