@@ -3,6 +3,7 @@
 // with what the device refuses, and each exception type's actions.
 #include "DeviceConfig/DeviceConfigFixture.h"
 
+#include "DeviceConfig/CAuxAlarmAction.h"
 #include "DeviceConfig/Pages/CDeviceAlarmPage.h"
 #include "DeviceConfig/Pages/CDeviceExceptionPage.h"
 #include "Dialog/CWarningDlg.h"
@@ -42,6 +43,8 @@ std::string AlarmWorld()
           password="Secret-1" ip="4" firstChannel="1" firstIpChannel="1"/>
   <device id="old" type="1" profile="dvr" serial="ZV-A-OLD" address="127.0.0.83" port="8000"
           password="Secret-1" analog="1" alarmIn="2" alarmOut="1"/>
+  <device id="cam" type="9" profile="dvr" serial="ZV-A-CAM" address="127.0.0.84" port="8000"
+          password="Secret-1" analog="1" alarmOut="1"/>
 </world>)";
 }
 
@@ -303,6 +306,58 @@ TEST_F(DeviceAlarmPagesTest, EachExceptionTypeKeepsItsActionsAndItsOutputs)
     for (int i = 0; i < locrec->Form().m_pcomboBox_ExceptionType->count(); ++i)
         codes << locrec->Form().m_pcomboBox_ExceptionType->itemData(i).toString();
     EXPECT_EQ(codes, QStringList({ "0", "1", "2", "4", "5", "6" }));
+}
+
+TEST_F(DeviceAlarmPagesTest, ACamerasPirWirelessAndEmergencyAlarmsShowAndSaveTheirOwnFields)
+{
+    ASSERT_TRUE(CorlinkSim_SetAbilityDocument("cam", 10,
+        "<AlarmAbility version=\"2.0\"><channelEntry><channelID>1</channelID><PIRAlarm><enabled opt=\"true,false\"/>"
+        "</PIRAlarm><wirelessAlarm><enabled opt=\"true,false\"/><wirelessAlarmID min=\"1\" max=\"10\"/></wirelessAlarm>"
+        "<CallHelpAlarm><enabled opt=\"true,false\"/></CallHelpAlarm></channelEntry></AlarmAbility>"));
+    auto aux = std::make_unique<NET_IPC_AUX_ALARMCFG>();
+    memset(aux.get(), 0, sizeof *aux);
+    aux->entry[0].kind = 1;
+    strcpy(aux->entry[0].pir.alarm.name, "Hall PIR");
+    aux->entry[0].pir.alarm.enabled = 1;
+    aux->entry[1].kind = 2;
+    strcpy(aux->entry[1].wireless[0].alarm.name, "Window");
+    strcpy(aux->entry[1].wireless[1].alarm.name, "Door");
+    aux->entry[2].kind = 3;
+    aux->entry[2].emergency.enabled = 1;
+    aux->entry[3].kind = 1;  // a second PIR entry does not count
+    ASSERT_TRUE(CorlinkSim_SetConfig("cam", CORLINK_GET_IPC_AUX_ALARMCFG, 1, aux.get(), sizeof *aux));
+
+    std::unique_ptr<CDeviceConfig> window = Open("cam", "127.0.0.84", CDeviceConfig::kRowAlarm);
+    const Ui_DeviceWndConfig& ui = window->Form();
+    EXPECT_TRUE(ui.m_ptabAlarm->isTabEnabled(1));
+    EXPECT_EQ(Items(ui.m_pcomboBox_AlarmType), QStringList({ "Pir Alarm", "Wireless Alarm", "Emergency Alarm" }));
+    // Ten wireless zones reported, eight held.
+    EXPECT_EQ(ui.m_pcomboBox_AlarmInput->count(), 8);
+    EXPECT_EQ(ui.m_plineEdit_AlarmName->text(), "Hall PIR");
+    EXPECT_TRUE(ui.m_pcheckBox_EnableAlarm->isChecked());
+
+    ui.m_pcomboBox_AlarmType->setCurrentIndex(2);
+    EXPECT_TRUE(ui.m_pcheckBox_EnableAlarm->isChecked());
+    EXPECT_FALSE(ui.m_pcheckBox_EnableAlarm->isEnabled());
+    ui.m_pcomboBox_AlarmType->setCurrentIndex(1);
+    EXPECT_EQ(ui.m_plineEdit_AlarmName->text(), "Window");
+    ui.m_plineEdit_AlarmName->setText("Side window");
+    ui.m_pcomboBox_AlarmInput->setCurrentIndex(1);
+    EXPECT_EQ(ui.m_plineEdit_AlarmName->text(), "Door");
+
+    // The linkage of the second zone: the camera's one output.
+    ui.m_pcheckBox_EnableAlarm->setChecked(true);
+    AnswerNextModal<CAuxAlarmAction>([](CAuxAlarmAction* dialog) {
+        dialog->findChild<CTableView*>("m_ptableWidget_Alarmout")->SetCheckState(0, 0, true);
+        dialog->Confirm();
+    });
+    ui.m_ppushButton_ActionSet->click();
+    window->ClickSaveBtn();
+    ASSERT_TRUE(CorlinkSim_GetConfig("cam", CORLINK_GET_IPC_AUX_ALARMCFG, 1, aux.get(), sizeof *aux));
+    EXPECT_STREQ(aux->entry[1].wireless[0].alarm.name, "Side window");
+    EXPECT_EQ(aux->entry[1].wireless[1].alarm.enabled, 1);
+    EXPECT_EQ(aux->entry[1].wireless[1].alarm.linkage.alarmOut[0], 1);
+    EXPECT_EQ(aux->entry[3].pir.alarm.name[0], 0);
 }
 
 }  // namespace ZelvioTest
