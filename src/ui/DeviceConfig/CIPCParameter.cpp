@@ -249,28 +249,22 @@ void CIPCParameter::DisplayMode(int mode)
     }
 }
 
-namespace {
-
-void ShowRows(std::initializer_list<std::pair<QWidget*, QWidget*>> rows, std::initializer_list<bool> shown)
+void CIPCParameter::ShowLayoutRows(bool address, bool server, bool name, bool serial, bool domain)
 {
-    auto flag = shown.begin();
-    for (const auto& row : rows) {
-        row.first->setVisible(*flag);
-        row.second->setVisible(*flag);
-        ++flag;
+    const Ui::IPCParameter& ui = *m_pUi;
+    const std::pair<QWidget*, QWidget*> rows[] = { { ui.m_plabel_Addr, ui.m_plineEditAddr },
+        { ui.labelServerAddr, ui.lineEditServer }, { ui.labelDeviceName, ui.lineEditDeviceName },
+        { ui.labelSerial, ui.lineEditSerial }, { ui.labelDevDomain, ui.lineEditDevDomain } };
+    const bool shown[] = { address, server, name, serial, domain };
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        rows[i].first->setVisible(shown[i]);
+        rows[i].second->setVisible(shown[i]);
     }
 }
 
-}  // namespace
-
-// Rows: address, server, device name, serial, device domain.
 void CIPCParameter::ShowIPAddress()
 {
-    const Ui::IPCParameter& ui = *m_pUi;
-    ShowRows({ { ui.m_plabel_Addr, ui.m_plineEditAddr }, { ui.labelServerAddr, ui.lineEditServer },
-                 { ui.labelDeviceName, ui.lineEditDeviceName }, { ui.labelSerial, ui.lineEditSerial },
-                 { ui.labelDevDomain, ui.lineEditDevDomain } },
-             { true, false, false, false, false });
+    ShowLayoutRows(true, false, false, false, false);
 }
 
 void CIPCParameter::ShowDomain()
@@ -280,20 +274,12 @@ void CIPCParameter::ShowDomain()
 
 void CIPCParameter::ShowIPServer()
 {
-    const Ui::IPCParameter& ui = *m_pUi;
-    ShowRows({ { ui.m_plabel_Addr, ui.m_plineEditAddr }, { ui.labelServerAddr, ui.lineEditServer },
-                 { ui.labelDeviceName, ui.lineEditDeviceName }, { ui.labelSerial, ui.lineEditSerial },
-                 { ui.labelDevDomain, ui.lineEditDevDomain } },
-             { false, true, true, true, false });
+    ShowLayoutRows(false, true, true, true, false);
 }
 
 void CIPCParameter::ShowQuDDNS()
 {
-    const Ui::IPCParameter& ui = *m_pUi;
-    ShowRows({ { ui.m_plabel_Addr, ui.m_plineEditAddr }, { ui.labelServerAddr, ui.lineEditServer },
-                 { ui.labelDeviceName, ui.lineEditDeviceName }, { ui.labelSerial, ui.lineEditSerial },
-                 { ui.labelDevDomain, ui.lineEditDevDomain } },
-             { false, true, false, false, true });
+    ShowLayoutRows(false, true, false, false, true);
 }
 
 void CIPCParameter::ModeChange()

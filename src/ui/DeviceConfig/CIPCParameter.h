@@ -74,6 +74,8 @@ private:
     void FillFromSlot(int mode);
     void FillFromDevice(const CORLINK_IPDEVINFO& device, int slot);
     QString DefaultDdnsServer() const;
+    // The rows of address, server, device name, serial and device domain.
+    void ShowLayoutRows(bool address, bool server, bool name, bool serial, bool domain);
 
     std::unique_ptr<Ui::IPCParameter> m_pUi;
     std::unique_ptr<CORLINK_IPPARACFG_V40> m_pIPParaCfgV40;

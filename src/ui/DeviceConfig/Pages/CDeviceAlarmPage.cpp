@@ -219,17 +219,19 @@ ScheduleWeek CDeviceAlarmPage::OutputWeek(int index) const
                                  ScheduleTimeItem::Alarm);
 }
 
-int CDeviceAlarmPage::MakeScheduleOptions() const
+std::unique_ptr<ScheduleWidget> CDeviceAlarmPage::MakeScheduleWidget(int kind) const
 {
-    return ScheduleWidget::SelectUse | ScheduleWidget::AlarmSchedule;
+    auto widget = std::make_unique<ScheduleWidget>(ScheduleWidget::Options(ScheduleWidget::Option(int(ScheduleWidget::SelectUse) | kind)),
+                                                   ShowsHolidayRow(), &m_window, false);
+    if (Zelvio::CDeviceAbilityMgr().IsIPDevice(m_state.DeviceType()))
+        widget->SetMaxItemNum(4);
+    return widget;
 }
 
 QString CDeviceAlarmPage::InputScheduleText(int index) const
 {
-    ScheduleWidget widget(ScheduleWidget::Options(MakeScheduleOptions()), ShowsHolidayRow(), &m_window, false);
-    if (Zelvio::CDeviceAbilityMgr().IsIPDevice(m_state.DeviceType()))
-        widget.SetMaxItemNum(4);
-    const int match = widget.CompareRecordParameters(InputWeek(index));
+    const std::unique_ptr<ScheduleWidget> widget = MakeScheduleWidget(ScheduleWidget::AlarmSchedule);
+    const int match = widget->CompareRecordParameters(InputWeek(index));
     if (match == 44)
         return CDeviceConfig::tr("Day Template");
     if (match == 45)
@@ -241,12 +243,10 @@ QString CDeviceAlarmPage::InputScheduleText(int index) const
 
 QString CDeviceAlarmPage::OutputScheduleText(int index) const
 {
-    ScheduleWidget widget(ScheduleWidget::Options(MakeScheduleOptions()), ShowsHolidayRow(), &m_window, false);
-    if (Zelvio::CDeviceAbilityMgr().IsIPDevice(m_state.DeviceType()))
-        widget.SetMaxItemNum(4);
+    const std::unique_ptr<ScheduleWidget> widget = MakeScheduleWidget(ScheduleWidget::AlarmSchedule);
     // As the device page has always named them: the remainder keeps the
     // sign, so no match names what the widget gives for -1.
-    return widget.GetTempTextByIndex(widget.CompareRecordParameters(OutputWeek(index)) % 11);
+    return widget->GetTempTextByIndex(widget->CompareRecordParameters(OutputWeek(index)) % 11);
 }
 
 void CDeviceAlarmPage::SetScheduleText(QComboBox* box, const QString& text)
@@ -287,14 +287,12 @@ void CDeviceAlarmPage::ShowAlarmOutAction(int index)
 bool CDeviceAlarmPage::EditSchedule(CORLINK_SCHEDULE_WEEK& block, CORLINK_SCHEDTIME* holiday,
                                     const ScheduleWeek& week, QComboBox* box)
 {
-    ScheduleWidget widget(ScheduleWidget::Options(MakeScheduleOptions()), ShowsHolidayRow(), &m_window, false);
-    if (Zelvio::CDeviceAbilityMgr().IsIPDevice(m_state.DeviceType()))
-        widget.SetMaxItemNum(4);
-    widget.SetRecordParameters(week);
-    if (widget.exec() != QDialog::Accepted)
+    const std::unique_ptr<ScheduleWidget> widget = MakeScheduleWidget(ScheduleWidget::AlarmSchedule);
+    widget->SetRecordParameters(week);
+    if (widget->exec() != QDialog::Accepted)
         return false;
-    SetScheduleText(box, widget.GetTempText());
-    ScheduleBlock::FromWeek(widget.GetRecordParameters(), block, HasHolidays() ? holiday : nullptr);
+    SetScheduleText(box, widget->GetTempText());
+    ScheduleBlock::FromWeek(widget->GetRecordParameters(), block, HasHolidays() ? holiday : nullptr);
     return true;
 }
 
@@ -331,11 +329,8 @@ void CDeviceAlarmPage::SetAlarmInState()
     memset(&input.schedule, 0, sizeof input.schedule);
     for (auto& day : input.schedule.day)
         day[0] = { 0, 0, 24, 0 };
-    ScheduleWidget widget(ScheduleWidget::Options(ScheduleWidget::SelectUse | ScheduleWidget::MotionSchedule),
-                          ShowsHolidayRow(), &m_window, false);
-    if (Zelvio::CDeviceAbilityMgr().IsIPDevice(m_state.DeviceType()))
-        widget.SetMaxItemNum(4);
-    SetScheduleText(ui.m_pComboboxAlarmInSchedule, widget.GetTempTextByIndex(0));
+    SetScheduleText(ui.m_pComboboxAlarmInSchedule,
+                    MakeScheduleWidget(ScheduleWidget::MotionSchedule)->GetTempTextByIndex(0));
 }
 
 void CDeviceAlarmPage::StoreInput()

@@ -7,7 +7,10 @@
 
 #include <corlink/Corlink.h>
 
+#include <memory>
+
 class QComboBox;
+class ScheduleWidget;
 
 // The Alarm row: the device's and its IP cameras' alarm inputs (name,
 // contact, arming schedule with its holiday row, linkage) and alarm outputs
@@ -71,7 +74,8 @@ private:
     void StoreOutput();
     void StoreWireless();
     CORLINK_AUX_ALARM_ENTRY* AuxEntry(int kind);
-    int MakeScheduleOptions() const;
+    // The schedule editor of the kind for this device's inputs and outputs.
+    std::unique_ptr<ScheduleWidget> MakeScheduleWidget(int kind) const;
     bool EditSchedule(CORLINK_SCHEDULE_WEEK& block, CORLINK_SCHEDTIME* holiday, const ScheduleWeek& week,
                       QComboBox* box);
     static void SetScheduleText(QComboBox* box, const QString& text);

@@ -342,11 +342,15 @@ void CDeviceChannelsPage::RemoveFileCameraItem(int slot)
     }
 }
 
-CORLINK_IPDEVINFO* CDeviceChannelsPage::OnlineCamera(int slot)
+CORLINK_IPDEVINFO* CDeviceChannelsPage::SelectedCamera(QListWidgetItem** item, int* slot)
 {
+    *item = SelectedDigitalItem();
+    if (!*item || !m_state.ipParaV40.Allocated())
+        return nullptr;
+    *slot = (*item)->data(kSlotRole).toInt();
     CORLINK_IPPARACFG_V40& record = Edited();
-    CORLINK_IPDEVINFO* device = IpChannels::DeviceOf(record, slot);
-    if (record.streamMode[slot].direct.enabled == 0 || !device) {
+    CORLINK_IPDEVINFO* device = IpChannels::DeviceOf(record, *slot);
+    if (record.streamMode[*slot].direct.enabled == 0 || !device) {
         if (CBusinessInterfaceMgr* presenter = Presenter())
             presenter->ShowInfoAtRightBottomANDAddEvent(
                 m_window.GetDevName() + QLatin1Char(' ') + CDeviceConfig::tr("The channel is offline."), &m_window,
@@ -358,11 +362,9 @@ CORLINK_IPDEVINFO* CDeviceChannelsPage::OnlineCamera(int slot)
 
 void CDeviceChannelsPage::OnShowIPCPasswordCfg()
 {
-    QListWidgetItem* item = SelectedDigitalItem();
-    if (!item || !m_state.ipParaV40.Allocated())
-        return;
-    const int slot = item->data(kSlotRole).toInt();
-    CORLINK_IPDEVINFO* device = OnlineCamera(slot);
+    QListWidgetItem* item = nullptr;
+    int slot = 0;
+    CORLINK_IPDEVINFO* device = SelectedCamera(&item, &slot);
     if (!device)
         return;
     CIPCPawwsord dialog(&m_window);
@@ -381,11 +383,9 @@ void CDeviceChannelsPage::OnShowIPCPasswordCfg()
 
 void CDeviceChannelsPage::OnShowIPCConfig()
 {
-    QListWidgetItem* item = SelectedDigitalItem();
-    if (!item || !m_state.ipParaV40.Allocated())
-        return;
-    const int slot = item->data(kSlotRole).toInt();
-    CORLINK_IPDEVINFO* device = OnlineCamera(slot);
+    QListWidgetItem* item = nullptr;
+    int slot = 0;
+    CORLINK_IPDEVINFO* device = SelectedCamera(&item, &slot);
     if (!device)
         return;
     CIPCConfig dialog(&m_window);

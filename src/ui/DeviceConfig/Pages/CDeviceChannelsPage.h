@@ -58,8 +58,9 @@ private:
     int MakerProtocol() const;
     bool SpeaksMakerProtocol(int slot) const;
     QListWidgetItem* SelectedDigitalItem() const;
-    // The selected slot's camera when it is on line; else the notice.
-    CORLINK_IPDEVINFO* OnlineCamera(int slot);
+    // The selected item's camera, with the item and its slot, when it is on
+    // line; else null, with the notice when an item is selected.
+    CORLINK_IPDEVINFO* SelectedCamera(QListWidgetItem** item, int* slot);
     void AppendDigitalItem(int slot, bool connected);
     void SetAnalogIcon(QListWidgetItem* item, bool on) const;
     // Runs the IP channel dialog; true when it was accepted, with the slot
