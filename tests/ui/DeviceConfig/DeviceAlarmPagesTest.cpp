@@ -10,6 +10,8 @@
 #include "InfoMgr/DataProcess/COperationLogDataProcess.h"
 #include "InfoMgr/DeviceMgr/CAlarmIn.h"
 #include "Public/CScheduleComBoBox.h"
+#include "InfoMgr/RecordScheduleMgr/CRecordScheduleMgr.h"
+#include "Public/Schedule/ScheduleFrame.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Table/CTableView.h"
 #include "UiTestSupport.h"
@@ -165,6 +167,31 @@ TEST_F(DeviceAlarmPagesTest, InputsAndOutputsAreListedWithWhereTheyAre)
     ui.m_pcomboBox_AlarmIn->setCurrentIndex(6);
     EXPECT_EQ(ui.m_plineEdit_AlarmInIP->text(), "Off Line");
     EXPECT_FALSE(ui.m_ptabAlarm->isTabEnabled(1));
+}
+
+TEST_F(DeviceAlarmPagesTest, AScheduleEqualToAStoredTemplateIsNamedByIt)
+{
+    // Template 46 (the alarm kind's first own): Mondays 08:00 to 18:00.
+    std::vector<std::vector<Zelvio::CRecordingTime>> days(8);
+    days[0].push_back(ScheduleFrame::ToRecordingTime({ QTime(8, 0), QTime(18, 0), ScheduleTimeItem::Alarm }));
+    Zelvio::CRecordSchedule* stored = Zelvio::CSingleton<Zelvio::CRecordScheduleMgr>::Instance()->GetRecordSchedule(46);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_TRUE(stored->SetRecordingTimes(days));
+    CORLINK_ALARMINCFG input {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("lobby", CORLINK_GET_ALARMINCFG, 2, &input, sizeof input));
+    memset(&input.schedule, 0, sizeof input.schedule);
+    input.schedule.day[0][0] = { 8, 0, 18, 0 };
+    ASSERT_TRUE(CorlinkSim_SetConfig("lobby", CORLINK_GET_ALARMINCFG, 2, &input, sizeof input));
+    CORLINK_ALARMOUTCFG_V30 output {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("lobby", CORLINK_GET_ALARMOUTCFG_V30, 1, &output, sizeof output));
+    output.schedule = input.schedule;
+    ASSERT_TRUE(CorlinkSim_SetConfig("lobby", CORLINK_GET_ALARMOUTCFG_V30, 1, &output, sizeof output));
+
+    std::unique_ptr<CDeviceConfig> window = Open("lobby", "127.0.0.81", CDeviceConfig::kRowAlarm);
+    EXPECT_EQ(m_alarm->InputScheduleText(2), "Template01");
+    ScheduleWidget names(ScheduleWidget::Options(ScheduleWidget::SelectUse | ScheduleWidget::AlarmSchedule), true,
+                         nullptr, false);
+    EXPECT_EQ(m_alarm->OutputScheduleText(1), names.GetTempTextByIndex(2));
 }
 
 TEST_F(DeviceAlarmPagesTest, ArmingAnInputGivesItWholeDaysAndASaveWritesOnlyWhatChanged)
