@@ -3,8 +3,11 @@
 #include "Pages/CDeviceAlarmPage.h"
 #include "Pages/CDeviceChannelsPage.h"
 #include "Pages/CDeviceExceptionPage.h"
+#include "Pages/CDeviceFilesPage.h"
 #include "Pages/CDeviceGeneralPage.h"
 #include "Pages/CDeviceHDDPage.h"
+#include "Pages/CDeviceHolidayPage.h"
+#include "Pages/CDeviceLogPage.h"
 #include "Pages/CDeviceResourcePage.h"
 #include "Pages/CDeviceUserPage.h"
 
@@ -21,6 +24,9 @@ DeviceConfigPageList DeviceConfigPages()
         MakeDeviceConfigPageEntry<CDeviceUserPage>(5),
         MakeDeviceConfigPageEntry<CDeviceHDDPage>(6),
         MakeDeviceConfigPageEntry<CDeviceExceptionPage>(7),
+        MakeDeviceConfigPageEntry<CDeviceFilesPage>(8),
+        MakeDeviceConfigPageEntry<CDeviceLogPage>(9),
+        MakeDeviceConfigPageEntry<CDeviceHolidayPage>(10),
         MakeDeviceConfigPageEntry<CDeviceResourcePage>(13),
     };
 }

@@ -291,8 +291,9 @@ void CLocalLogWidget::on_pSearchBtn_clicked()
         group = m_pGroupCbox->currentData(Qt::UserRole).toUInt();
         camera = m_pStreamCBox->currentData(Qt::UserRole).toUInt();
     }
-    if (m_searchThread.isRunning())
-        return;
+    // The progress dialog is modal, so a worker still running here has handed over its last page and
+    // is only returning; skipping the search then would leave the table empty.
+    m_searchThread.wait();
     m_searchThread.SetLogInfo(unsigned(logType), unsigned(subType), users, group, camera,
                               long(from.toSecsSinceEpoch()), long(to.toSecsSinceEpoch()));
     qZelvio::AddOperationLog(qZelvio::MakeOperationLog(Zelvio::tagOperationLog::LocalLogSearch,
