@@ -1,5 +1,6 @@
 #include "AlarmRows.h"
 
+#include "Dialogs/DiskDialogChannels.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Utility.h"
 
@@ -39,22 +40,17 @@ std::vector<Row> ChannelRows(int analogChannels, const CORLINK_IPPARACFG_V40* ip
                              const CORLINK_IPPARACFG_V31* ipParametersV31)
 {
     std::vector<Row> rows;
-    for (int c = 0; c < analogChannels && c < kChannelFlags; ++c)
-        rows.push_back({ QObject::tr("Camera ") + QString::asprintf("%02d", c + 1), c });
-    const auto ipRow = [&rows](int e, int channel) {
-        if (channel >= 0 && channel < kChannelFlags)
-            rows.push_back({ QObject::tr("IP Camera ") + QString::asprintf("%02d", e + 1), channel });
-    };
-    if (ipParameters) {
-        for (int e = 0; e < 64; ++e) {
-            if (ipParameters->streamMode[e].direct.ipDeviceId != 0)
-                ipRow(e, int(ipParameters->firstDigitalChannel) - 1 + e);
-        }
-    } else if (ipParametersV31) {
-        for (int e = 0; e < 32; ++e) {
-            if (ipParametersV31->ipChannel[e].ipDeviceId != 0)
-                ipRow(e, 32 + e);
-        }
+    const QString analog = QObject::tr("Camera ");
+    const QString ip = QObject::tr("IP Camera ");
+    for (const DiskDialogChannel& channel :
+         ListDiskDialogChannels(std::min(analogChannels, kChannelFlags), ipParameters, analog, ip)) {
+        if (channel.slot >= 0 && channel.slot < kChannelFlags)
+            rows.push_back({ channel.name, channel.slot });
+    }
+    // The older record numbers its 32 IP channels from 32.
+    for (int e = 0; !ipParameters && ipParametersV31 && e < 32; ++e) {
+        if (ipParametersV31->ipChannel[e].ipDeviceId != 0)
+            rows.push_back({ ip + QString::asprintf("%02d", e + 1), 32 + e });
     }
     return rows;
 }
