@@ -186,6 +186,20 @@ void FillIpParameters(const SimDevice& device, int32_t, uint8_t* block)
     }
 }
 
+void FillIpcProtocols(const SimDevice&, int32_t, uint8_t* block)
+{
+    // The maker's own protocol is type 0, the one every camera of the world
+    // speaks unless a test says otherwise.
+    auto* list = reinterpret_cast<CORLINK_IPC_PROTO_LIST*>(block);
+    const char* names[] = { "TVX", "STD-STREAM", "RTSP-PULL" };
+    for (const char* name : names) {
+        CORLINK_IPC_PROTO_ENTRY& entry = list->protocol[list->count];
+        entry.type = list->count;
+        CopyText(entry.name, sizeof(entry.name), name);
+        ++list->count;
+    }
+}
+
 void FillRtsp(const SimDevice& device, int32_t, uint8_t* block)
 {
     reinterpret_cast<CORLINK_RTSPCFG*>(block)->rtspPort = device.rtspPort;
@@ -484,7 +498,7 @@ const BlockLayout kBlocks[] = {
     { 0, 6012, sizeof(CORLINK_IPC_NETCFG), Scope::VideoChannel, kFilled, false, nullptr },
     { 0, 6008, sizeof(CORLINK_IPC_PASSWD), Scope::VideoChannel, kFilled, false, nullptr },
     { 6005, 6006, sizeof(CORLINK_SYNCHRONOUS_IPC), Scope::Device, kFilled, false, nullptr },
-    { kKeyIpcProtoList, 0, sizeof(CORLINK_IPC_PROTO_LIST), Scope::Device, kFilled, false, nullptr },
+    { kKeyIpcProtoList, 0, sizeof(CORLINK_IPC_PROTO_LIST), Scope::Device, kFilled, false, FillIpcProtocols },
     { 6116, 6117, sizeof(CORLINK_CUSTOM_PROTOCAL), Scope::CustomProtocol, kFilled, false, nullptr },
     { 1102, 1103, sizeof(CORLINK_ZEROCHANCFG), Scope::ZeroChannel, kFilled, false, FillZeroChannel },
     { 1107, 1106, sizeof(CORLINK_ZERO_ZOOMCFG), Scope::ZeroChannel, kFilled, false, FillZeroZoom },

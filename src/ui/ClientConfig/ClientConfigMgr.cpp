@@ -1,6 +1,8 @@
 #include "ClientConfigMgr.h"
 
 #include "Public/CGenericDS.h"
+#include "Public/CSecretStore.h"
+#include "Public/CSingleton.h"
 #include "Public/CTextCodec.h"
 #include "Public/GuiHelper.h"
 
@@ -9,17 +11,20 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sodium.h>
+
 const char* const ClientConfigMgr::kDefaultDBToolName = "Quorvel";
 const char* const ClientConfigMgr::kDefaultDevicePassword = "418305";
 const char* const ClientConfigMgr::kDefaultDDNSDomainSuffix = ".vqddns.zelvio.sim";
 const char* const ClientConfigMgr::kDefaultDDNSServerHost = "www.vqddns.zelvio.sim";
 const char* const ClientConfigMgr::kDefaultDDNSServerHostDomestic = "cn.vqddns.zelvio.sim";
+const char* const ClientConfigMgr::kDefaultCameraPassword = "70629";
 
 namespace {
 
 const char* const kKeys[] = {"Translator",      "LogLevel",      "VersionType",         "DBToolName",
                              "DefaultDevicePassword", "DDNSDomainSuffix", "DDNSServerHost",
-                             "DDNSServerHostDomestic"};
+                             "DDNSServerHostDomestic", "DefaultCameraPassword"};
 
 }  // namespace
 
@@ -124,6 +129,18 @@ QString ClientConfigMgr::GetFactoryPassword() const
     if (!entry || entry->m_strValue.isEmpty())
         return QString::fromLatin1(kDefaultDevicePassword);
     return entry->m_strValue;
+}
+
+QString ClientConfigMgr::GetDefaultCameraPassword() const
+{
+    ClientConfig* entry = GetClientConfig(DefaultCameraPassword);
+    std::string plain;
+    if (!entry || entry->m_strValue.isEmpty()
+        || !Zelvio::CSingleton<Zelvio::CSecretStore>::Instance()->Decrypt(entry->m_strValue.toStdString(), plain))
+        return QString::fromLatin1(kDefaultCameraPassword);
+    const QString password = QString::fromStdString(plain);
+    sodium_memzero(plain.data(), plain.size());
+    return password;
 }
 
 QString ClientConfigMgr::GetDDNSDomainSuffix() const

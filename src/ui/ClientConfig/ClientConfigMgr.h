@@ -26,6 +26,7 @@ public:
         DDNSDomainSuffix = 5,
         DDNSServerHost = 6,
         DDNSServerHostDomestic = 7,
+        DefaultCameraPassword = 8,
     };
 
     static const char* const kDefaultDBToolName;  // "Quorvel"
@@ -33,6 +34,7 @@ public:
     static const char* const kDefaultDDNSDomainSuffix;
     static const char* const kDefaultDDNSServerHost;
     static const char* const kDefaultDDNSServerHostDomestic;
+    static const char* const kDefaultCameraPassword;  // "70629"
 
     ClientConfigMgr();
     virtual ~ClientConfigMgr();
@@ -59,6 +61,9 @@ public:
 
     // The factory password of new devices: never logged or shown.
     QString GetFactoryPassword() const;
+    // The password an IP channel added to a recorder starts with; the entry
+    // may hold it in the protected form of replayed passwords. Never logged.
+    QString GetDefaultCameraPassword() const;
     // The brand's DDNS suffix appended to bare domain names (with its dot).
     QString GetDDNSDomainSuffix() const;
     // The maker's DDNS server host: the first unless VersionType is 0.

@@ -1,5 +1,8 @@
 #include "DeviceConfigPages.h"
 
+#include "Pages/CDeviceAlarmPage.h"
+#include "Pages/CDeviceChannelsPage.h"
+#include "Pages/CDeviceExceptionPage.h"
 #include "Pages/CDeviceFilesPage.h"
 #include "Pages/CDeviceGeneralPage.h"
 #include "Pages/CDeviceHDDPage.h"
@@ -17,9 +20,12 @@ DeviceConfigPageList DeviceConfigPages()
 {
     return {
         MakeDeviceConfigPageEntry<CDeviceGeneralPage>(1),
+        MakeDeviceConfigPageEntry<CDeviceChannelsPage>(2),
         MakeDeviceConfigPageEntry<CDeviceNetworkPage>(3),
+        MakeDeviceConfigPageEntry<CDeviceAlarmPage>(4),
         MakeDeviceConfigPageEntry<CDeviceUserPage>(5),
         MakeDeviceConfigPageEntry<CDeviceHDDPage>(6),
+        MakeDeviceConfigPageEntry<CDeviceExceptionPage>(7),
         MakeDeviceConfigPageEntry<CDeviceFilesPage>(8),
         MakeDeviceConfigPageEntry<CDeviceLogPage>(9),
         MakeDeviceConfigPageEntry<CDeviceHolidayPage>(10),

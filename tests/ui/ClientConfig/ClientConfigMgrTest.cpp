@@ -1,4 +1,6 @@
 #include "ClientConfig/ClientConfigMgr.h"
+#include "Public/CSecretStore.h"
+#include "Public/CSingleton.h"
 #include "Public/CTextCodec.h"
 #include "Public/CXMLManager.h"
 
@@ -39,7 +41,9 @@ TEST_F(Setup, WithoutAFileEverySettingIsItsDefault)
     EXPECT_EQ(Settings()->GetIntConfig(ClientConfigMgr::LogLevel), 0);
     EXPECT_EQ(Settings()->GetKey(2), "VersionType");
     EXPECT_EQ(Settings()->GetKey(4), "DefaultDevicePassword");
-    EXPECT_TRUE(Settings()->GetKey(8).isNull());
+    EXPECT_EQ(Settings()->GetKey(8), "DefaultCameraPassword");
+    EXPECT_EQ(Settings()->GetDefaultCameraPassword(), "70629");
+    EXPECT_TRUE(Settings()->GetKey(9).isNull());
     EXPECT_EQ(Settings()->GetClientConfig(-1), nullptr);
 }
 
@@ -105,6 +109,27 @@ TEST_F(Setup, TheDatabaseToolIsAPlainNameBesideTheExecutable)
         ASSERT_TRUE(LoadSetup(File("<DBToolName>" + c.value + "</DBToolName>")));
         EXPECT_EQ(Settings()->GetDBToolName(), c.name);
         EXPECT_EQ(Settings()->GetDBToolPath(), c.name.isEmpty() ? QString() : AppFile(c.name.toStdString()));
+    }
+}
+
+TEST_F(Setup, TheCameraPasswordMayBeKeptInTheProtectedForm)
+{
+    const std::string stored = Zelvio::CSingleton<Zelvio::CSecretStore>::Instance()->Encrypt("Cam-2026");
+    ASSERT_TRUE(Zelvio::CSecretStore::IsEncrypted(stored));
+    const struct {
+        std::string value;
+        QString password;
+    } cases[] = {
+        {stored, "Cam-2026"},
+        {"Plain-1", "Plain-1"},  // an older plain value reads as it is
+        {"", "70629"},
+        {std::string(Zelvio::CSecretStore::kPrefix) + "broken", "70629"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        Settings()->Clear();
+        ASSERT_TRUE(LoadSetup(File("<DefaultCameraPassword><Value>" + c.value + "</Value></DefaultCameraPassword>")));
+        EXPECT_EQ(Settings()->GetDefaultCameraPassword(), c.password);
     }
 }
 

@@ -4,7 +4,9 @@
 #include "ClientSteps.h"
 #include "UiTestSupport.h"
 
+#include "DeviceConfig/CAlarmAction.h"
 #include "DeviceConfig/CDeviceConfig.h"
+#include "DeviceConfig/CIPCParameter.h"
 #include "DeviceConfig/CRemoteUser.h"
 #include "DeviceConfig/Dialogs/CHDDGroupAttribute.h"
 #include "DeviceConfig/Dialogs/CSettingsDialog.h"
@@ -15,6 +17,7 @@
 #include "Dialog/CProgress.h"
 #include "Playback/CPicturePlayWnd.h"
 #include "Public/CComboBox.h"
+#include "Public/CScheduleComBoBox.h"
 #include "Public/CValidateLineEdit.h"
 #include "Frame/CViewStoregeManager.h"
 #include "MainWindow/CMainWindow.h"
@@ -90,7 +93,7 @@ template <typename Stage> void FinishOnceClosed(ClientStages<Stage>& stages, CMa
 // One step towards the Lobby DVR's configuration window: the device page
 // shown, the recorder's row selected, its Configure button clicked. True
 // once the click is on its way.
-bool OpenLobbyConfig(CMainWindow* window)
+bool OpenRecorderConfig(CMainWindow* window, const QString& name)
 {
     window->showMaximized();
     auto* devices = window->findChild<CDeviceManage*>();
@@ -100,7 +103,7 @@ bool OpenLobbyConfig(CMainWindow* window)
     }
     QSortFilterProxyModel* rows = devices->Proxy();
     for (int row = 0; row < rows->rowCount(); ++row) {
-        if (rows->index(row, 0).data().toString() != QLatin1String("Lobby DVR"))
+        if (rows->index(row, 0).data().toString() != name)
             continue;
         auto* table = devices->findChild<CTableView*>(QStringLiteral("m_pTreeView"));
         table->setCurrentIndex(rows->index(row, 0));
@@ -113,6 +116,23 @@ bool OpenLobbyConfig(CMainWindow* window)
     QMetaObject::invokeMethod(config, &QAbstractButton::click, Qt::QueuedConnection);
     return true;
 }
+
+bool OpenLobbyConfig(CMainWindow* window)
+{
+    return OpenRecorderConfig(window, QStringLiteral("Lobby DVR"));
+}
+
+// The demo's business, with a recorder a test added beside the Lobby DVR.
+class YardRecorderBusiness : public LobbyRecorderBusiness {
+public:
+    void StartModules(int sdkLogLevel) override
+    {
+        LobbyRecorderBusiness::StartModules(sdkLogLevel);
+        if (m_withYard && Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->FindDevice("Yard NVR").Empty())
+            StoreRecorder("Yard NVR", "127.0.0.71", 8000, 0);
+    }
+    bool m_withYard = false;
+};
 
 class DeviceConfigClientTest : public ClientRunTest {
 protected:
@@ -182,7 +202,7 @@ protected:
                 QWidget* modal = QApplication::activeModalWidget();
                 auto* config = qobject_cast<CDeviceConfig*>(modal);
                 if (stages.At(Stage::Page)) {
-                    if (OpenLobbyConfig(window))
+                    if (OpenRecorderConfig(window, m_recorder))
                         stages.Next(Stage::Open);
                     return;
                 }
@@ -238,7 +258,9 @@ protected:
         });
         EXPECT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
     }
-    LobbyRecorderBusiness m_business;
+    YardRecorderBusiness m_business;
+    // The recorder whose window RunConfigClient opens.
+    QString m_recorder = QStringLiteral("Lobby DVR");
 };
 
 }  // namespace
@@ -487,9 +509,9 @@ TEST_F(DeviceConfigClientTest, TheFormsOfTheLaterPagesStandBehindTheirHiddenRows
         });
 
     ASSERT_TRUE(opened) << "stood at stage " << stages.Current();
-    // The Network, HDD and Files rows have their pages; the others' forms
-    // stand, their rows wait.
-    EXPECT_EQ(rowsHidden, std::vector<bool>({ false, true, false, false, true }));
+    // The Network, Alarm, HDD and Files rows have their pages; the Other
+    // page's form stands, its row waits.
+    EXPECT_EQ(rowsHidden, std::vector<bool>({ false, false, false, false, true }));
 }
 
 TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroupsInTheirDialog)
@@ -899,4 +921,174 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersNetworkServicesOpenFromTheAdvanc
         [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<CSettingsDialog*>(modal) != nullptr; });
     ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current() << " at " << next;
     EXPECT_EQ(next, std::size(services));
+}
+
+TEST_F(DeviceConfigClientTest, AnIPCameraAddedOnTheYardRecordersChannelsPageShowsInItsList)
+{
+    // Four analog inputs and eight IP slots from channel 17: two cameras of
+    // the maker, the second seen as two channels, and one on a foreign
+    // protocol.
+    std::string error;
+    ASSERT_TRUE(CorlinkSim_AddDevice(R"(<device id="yard" name="Yard NVR" type="2202" profile="dvr" serial="ZV-NVR0408-2026A0008"
+        address="127.0.0.71" port="8000" password="Demo12345" analog="4" ip="8" firstChannel="1" firstIpChannel="17"/>)",
+                                     &error))
+        << error;
+    CORLINK_IPPARACFG_V40 record {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("yard", CORLINK_GET_IPPARACFG_V40, -1, &record, sizeof record));
+    for (int s = 3; s < 8; ++s)
+        record.streamMode[s] = CORLINK_STREAM_MODE {};
+    record.streamMode[2].direct.ipDeviceId = 2;
+    record.streamMode[2].direct.channel = 2;
+    record.ipDevice[2] = CORLINK_IPDEVINFO {};
+    record.ipDevice[3] = CORLINK_IPDEVINFO {};
+    record.ipDevice[3].inUse = 1;
+    record.ipDevice[3].protocol = 1;
+    strcpy(record.ipDevice[3].address, "127.0.1.9");
+    record.ipDevice[3].port = 554;
+    record.streamMode[3].direct = { 1, 4, 1, {} };
+    record.analogEnable[3] = 0;
+    ASSERT_TRUE(CorlinkSim_SetConfig("yard", CORLINK_GET_IPPARACFG_V40, -1, &record, sizeof record));
+    m_recorder = QStringLiteral("Yard NVR");
+    m_business.m_withYard = true;
+
+    enum Stage { Page, Open, Dialog, Added, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    QStringList before, after, analog;
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            const auto texts = [](QListWidget* list) {
+                QStringList items;
+                for (int row = 0; row < list->count(); ++row)
+                    items << list->item(row)->text();
+                return items;
+            };
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open: {
+                const Ui_DeviceWndConfig& ui = config->Form();
+                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowChannels);
+                before = texts(ui.m_pDigitalView);
+                analog = texts(ui.m_pAnalogView);
+                QMetaObject::invokeMethod(ui.m_pDigitalAddBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Dialog);
+                return;
+            }
+            case Dialog: {
+                auto* dialog = qobject_cast<CIPCParameter*>(modal);
+                if (!dialog || !dialog->isVisible())
+                    return;
+                dialog->findChild<QLineEdit*>("m_plineEditAddr")->setText(QStringLiteral("127.0.1.20"));
+                dialog->findChild<QLineEdit*>("m_plineEditChannelNO")->setText(QStringLiteral("1"));
+                QCoreApplication::processEvents();
+                Keep(Grab(*dialog), QStringLiteral("cfg-ipc-dialog.png"));
+                QMetaObject::invokeMethod(dialog, &CIPCParameter::Confirm, Qt::QueuedConnection);
+                stages.Next(Added);
+                return;
+            }
+            case Added: {
+                if (!config || config->Form().m_pDigitalView->count() != before.size() + 1)
+                    return;
+                after = texts(config->Form().m_pDigitalView);
+                KeepAndClose(*config, QStringLiteral("cfg-channels.png"));
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                // The question on closing is answered no: nothing is saved.
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<CIPCParameter*>(modal) != nullptr; });
+
+    ASSERT_GE(int(stages.Current()), int(Added)) << "stood at stage " << stages.Current();
+    EXPECT_EQ(analog, QStringList({ "Camera 01", "Camera 02", "Camera 03", "Camera 04" }));
+    EXPECT_EQ(before, QStringList({ "IP Camera 01", "IP Camera 02", "IP Camera 03", "IP Camera 04" }));
+    EXPECT_EQ(after, QStringList({ "IP Camera 01", "IP Camera 02", "IP Camera 03", "IP Camera 04", "IP Camera 05" }));
+}
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersAlarmInputsLinkageAndExceptionsShowOnTheirPages)
+{
+    enum Stage { Page, Open, Alarm, Linkage, Exception, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    QStringList inputs, outputs, linkageOutputs, linkageChannels, exceptionRows;
+    QString schedule;
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            const auto items = [](const QComboBox* box) {
+                QStringList texts;
+                for (int i = 0; i < box->count(); ++i)
+                    texts << box->itemText(i);
+                return texts;
+            };
+            const auto rows = [](const CTableView* table) {
+                QStringList texts;
+                for (int row = 0; table && row < table->GetRowCount(); ++row)
+                    texts << table->GetText(row, 0);
+                return texts;
+            };
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open:
+                config->Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowAlarm);
+                stages.Next(Alarm);
+                return;
+            case Alarm: {
+                if (!config || !config->IsRowRead(CDeviceConfig::kRowAlarm))
+                    return;
+                const Ui_DeviceWndConfig& ui = config->Form();
+                inputs = items(ui.m_pcomboBox_AlarmIn);
+                outputs = items(ui.m_pcomboBox_AlarmOut);
+                ui.m_pcomboBox_AlarmIn->setCurrentIndex(ui.m_pcomboBox_AlarmIn->findText(QStringLiteral("D1<-1")));
+                ui.m_pcheckBox_AlarmInEnable->setChecked(true);
+                schedule = ui.m_pComboboxAlarmInSchedule->currentText();
+                KeepPicture(*config, QStringLiteral("cfg-alarm.png"));
+                QMetaObject::invokeMethod(ui.m_ppushButton_AlarmInActionSet, &QAbstractButton::click,
+                                          Qt::QueuedConnection);
+                stages.Next(Linkage);
+                return;
+            }
+            case Linkage: {
+                auto* dialog = qobject_cast<CAlarmAction*>(modal);
+                if (!dialog || !dialog->isVisible())
+                    return;
+                linkageOutputs = rows(dialog->findChild<CTableView*>("m_ptableWidget_Alarmout"));
+                linkageChannels = rows(dialog->findChild<CTableView*>("m_ptableWidget_Record"));
+                QCoreApplication::processEvents();
+                Keep(Grab(*dialog), QStringLiteral("cfg-alarm-linkage.png"));
+                dialog->reject();
+                stages.Next(Exception);
+                return;
+            }
+            case Exception: {
+                if (!config)
+                    return;
+                const Ui_DeviceWndConfig& ui = config->Form();
+                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowException);
+                if (!config->IsRowRead(CDeviceConfig::kRowException))
+                    return;
+                exceptionRows = rows(ui.m_pAnalogTreeView);
+                ui.m_pExceptioncheckBox_Alarmout->setChecked(true);
+                KeepAndClose(*config, QStringLiteral("cfg-exception.png"));
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<CAlarmAction*>(modal) != nullptr; });
+
+    ASSERT_GE(int(stages.Current()), int(Exception)) << "stood at stage " << stages.Current();
+    EXPECT_EQ(inputs, QStringList({ "A<-1", "A<-2", "A<-3", "A<-4", "D1<-1", "D2<-1" }));
+    EXPECT_EQ(outputs, QStringList({ "A->1", "A->2" }));
+    EXPECT_FALSE(schedule.isEmpty());
+    EXPECT_EQ(linkageOutputs, QStringList({ "A->1", "A->2" }));
+    EXPECT_EQ(linkageChannels.size(), 8);
+    EXPECT_EQ(exceptionRows, QStringList({ "A->1", "A->2" }));
 }

@@ -45,16 +45,12 @@ typedef struct {
     uint16_t port;
     uint8_t reserved3[34];
 } CORLINK_IPDEVINFO;
+static_assert(offsetof(CORLINK_IPDEVINFO, userName) == 4, "layout");
+static_assert(offsetof(CORLINK_IPDEVINFO, password) == 36, "layout");
+static_assert(offsetof(CORLINK_IPDEVINFO, domain) == 52, "layout");
+static_assert(offsetof(CORLINK_IPDEVINFO, address) == 116, "layout");
+static_assert(offsetof(CORLINK_IPDEVINFO, port) == 260, "layout");
 static_assert(sizeof(CORLINK_IPDEVINFO) == 296, "layout");
-
-// How a recorder gets the stream of one IP channel slot; byte 0 is the kind
-// (0 direct from an IP device entry, 2 through an IP server, 5 through DDNS).
-typedef struct {
-    uint8_t kind;
-    uint8_t reserved[3];
-    uint8_t data[492];
-} CORLINK_STREAM_MODE;
-static_assert(sizeof(CORLINK_STREAM_MODE) == 496, "layout");
 
 // Kind 0 of a stream-mode entry, over its data bytes.
 typedef struct {
@@ -64,6 +60,81 @@ typedef struct {
     uint8_t reserved[489];
 } CORLINK_STREAM_MODE_DIRECT;
 static_assert(sizeof(CORLINK_STREAM_MODE_DIRECT) == 492, "layout");
+
+// Kind 2 of a stream-mode entry: the camera reached through an IP server.
+// Texts are zero-padded and need not be terminated.
+typedef struct {
+    uint8_t enabled;
+    uint8_t ipDeviceId;
+    uint8_t reserved1[2];
+    char server[16];
+    uint8_t reserved2[128];
+    uint16_t port;
+    uint16_t nameLength;
+    char name[32];
+    uint16_t serialLength;
+    uint8_t reserved3[4];
+    char serial[48];
+    char userName[32];
+    char password[16];
+    uint8_t channel;
+    uint8_t reserved4[205];
+} CORLINK_STREAM_MODE_SERVER;
+static_assert(offsetof(CORLINK_STREAM_MODE_SERVER, server) == 4, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_SERVER, port) == 148, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_SERVER, nameLength) == 150, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_SERVER, name) == 152, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_SERVER, serialLength) == 184, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_SERVER, serial) == 190, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_SERVER, userName) == 238, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_SERVER, password) == 270, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_SERVER, channel) == 286, "layout");
+static_assert(sizeof(CORLINK_STREAM_MODE_SERVER) == 492, "layout");
+
+// Kind 5 of a stream-mode entry: the camera reached through the maker's DDNS.
+typedef struct {
+    uint8_t enabled;
+    uint8_t ipDeviceId;
+    uint8_t reserved1[2];
+    char server[64];
+    uint16_t port;
+    uint16_t domainLength;
+    char domain[32];
+    uint16_t cleared1;  // zero whenever the client writes the entry
+    uint8_t reserved2[2];
+    uint8_t cleared2;
+    uint8_t reserved3[47];
+    char userName[32];
+    char password[16];
+    uint8_t channel;
+    uint8_t reserved4[287];
+} CORLINK_STREAM_MODE_DDNS;
+static_assert(offsetof(CORLINK_STREAM_MODE_DDNS, server) == 4, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_DDNS, port) == 68, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_DDNS, domainLength) == 70, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_DDNS, domain) == 72, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_DDNS, cleared1) == 104, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_DDNS, cleared2) == 108, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_DDNS, userName) == 156, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_DDNS, password) == 188, "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE_DDNS, channel) == 204, "layout");
+static_assert(sizeof(CORLINK_STREAM_MODE_DDNS) == 492, "layout");
+
+// How a recorder gets the stream of one IP channel slot; byte 0 is the kind
+// (0 direct from an IP device entry, 2 through an IP server, 5 through DDNS).
+// Every kind keeps its enabled flag at byte 4 and the IP device at byte 5.
+typedef struct {
+    uint8_t kind;
+    uint8_t reserved[3];
+    union {
+        uint8_t data[492];
+        CORLINK_STREAM_MODE_DIRECT direct;
+        CORLINK_STREAM_MODE_SERVER server;
+        CORLINK_STREAM_MODE_DDNS ddns;
+    };
+} CORLINK_STREAM_MODE;
+static_assert(offsetof(CORLINK_STREAM_MODE, data) == 4, "layout");
+static_assert(sizeof(CORLINK_STREAM_MODE) == 496, "layout");
 
 // IP parameters of a recorder with 64 digital channels (command 1062).
 typedef struct tagCORLINK_IPPARACFG_V40 {
@@ -77,6 +148,10 @@ typedef struct tagCORLINK_IPPARACFG_V40 {
     CORLINK_STREAM_MODE streamMode[64];
     uint8_t reserved[20];
 } CORLINK_IPPARACFG_V40;
+static_assert(offsetof(CORLINK_IPPARACFG_V40, firstDigitalChannel) == 16, "layout");
+static_assert(offsetof(CORLINK_IPPARACFG_V40, analogEnable) == 20, "layout");
+static_assert(offsetof(CORLINK_IPPARACFG_V40, ipDevice) == 84, "layout");
+static_assert(offsetof(CORLINK_IPPARACFG_V40, streamMode) == 19028, "layout");
 static_assert(sizeof(CORLINK_IPPARACFG_V40) == 50792, "layout");
 
 // Source of one digital channel in the older IP parameters.
@@ -240,18 +315,69 @@ static_assert(offsetof(CORLINK_PICCFG, dateFormat) == 7684, "layout");
 static_assert(offsetof(CORLINK_PICCFG, osdOption) == 7688, "layout");
 static_assert(sizeof(CORLINK_PICCFG) == 7752, "layout");
 
+// One segment of a weekly schedule; stop 24:00 runs to the end of the day,
+// an all-zero segment is empty.
+typedef struct {
+    uint8_t startHour;
+    uint8_t startMinute;
+    uint8_t stopHour;
+    uint8_t stopMinute;
+} CORLINK_SCHEDTIME;
+static_assert(sizeof(CORLINK_SCHEDTIME) == 4, "layout");
+
+// A week of 8 segments a day, Monday first.
+typedef struct {
+    CORLINK_SCHEDTIME day[7][8];
+} CORLINK_SCHEDULE_WEEK;
+static_assert(sizeof(CORLINK_SCHEDULE_WEEK) == 224, "layout");
+
+// What the device does when an alarm or exception fires: action bits and
+// the alarm outputs it triggers (0-31 its own, 32-95 IP-camera outputs).
+typedef struct {
+    uint32_t actions;
+    uint8_t alarmOut[96];
+} CORLINK_ALARM_LINKAGE;
+static_assert(sizeof(CORLINK_ALARM_LINKAGE) == 100, "layout");
+// Action bits of a linkage.
+#define CORLINK_ACTION_MONITOR 0x001
+#define CORLINK_ACTION_AUDIO 0x002
+#define CORLINK_ACTION_CENTER 0x004
+#define CORLINK_ACTION_ALARMOUT 0x008
+#define CORLINK_ACTION_EMAIL 0x010
+#define CORLINK_ACTION_WIRELESS 0x020
+#define CORLINK_ACTION_FTP 0x200
+
 // An alarm input (command 1024, channel = alarm-input number, 32 and up
 // for the inputs of IP devices).
 typedef struct {
     uint32_t size;
     char name[32];  // not necessarily terminated
     uint8_t sensorType;  // 0 normally open, 1 normally closed
-    uint8_t handling;
-    uint8_t reserved1[326];
+    uint8_t handling;  // alarm actions enabled
+    uint8_t reserved1[2];
+    CORLINK_ALARM_LINKAGE linkage;
+    CORLINK_SCHEDULE_WEEK schedule;
     uint8_t recordChannel[64];  // 1 = linked to channel firstChannel + index
-    uint8_t reserved2[592];
+    uint8_t presetEnabled[64];  // PTZ per channel
+    uint8_t preset[64];
+    uint8_t reserved2[192];
+    uint8_t cruiseEnabled[64];
+    uint8_t cruise[64];
+    uint8_t trackEnabled[64];
+    uint8_t track[64];
+    uint8_t reserved3[16];
 } CORLINK_ALARMINCFG;
 typedef CORLINK_ALARMINCFG CORLINK_ALARMINCFG_V30;
+static_assert(offsetof(CORLINK_ALARMINCFG, sensorType) == 36, "layout");
+static_assert(offsetof(CORLINK_ALARMINCFG, linkage) == 40, "layout");
+static_assert(offsetof(CORLINK_ALARMINCFG, schedule) == 140, "layout");
+static_assert(offsetof(CORLINK_ALARMINCFG, recordChannel) == 364, "layout");
+static_assert(offsetof(CORLINK_ALARMINCFG, presetEnabled) == 428, "layout");
+static_assert(offsetof(CORLINK_ALARMINCFG, preset) == 492, "layout");
+static_assert(offsetof(CORLINK_ALARMINCFG, cruiseEnabled) == 748, "layout");
+static_assert(offsetof(CORLINK_ALARMINCFG, cruise) == 812, "layout");
+static_assert(offsetof(CORLINK_ALARMINCFG, trackEnabled) == 876, "layout");
+static_assert(offsetof(CORLINK_ALARMINCFG, track) == 940, "layout");
 static_assert(sizeof(CORLINK_ALARMINCFG) == 1020, "layout");
 
 // One network disk; in use when its path is not empty. Texts are zero-padded
@@ -731,7 +857,6 @@ CORLINK_SIZED_RECORD(tagCORLINK_WIFI_WORKMODE, CORLINK_WIFI_WORKMODE, 8);
 CORLINK_SIZED_RECORD(tagCORLINK_AP_INFO_LIST, CORLINK_AP_INFO_LIST, 1048);
 CORLINK_SIZED_RECORD(tagCORLINK_WPS_PARAM, CORLINK_WPS_PARAM, 36);
 CORLINK_SIZED_RECORD(tagCORLINK_PIN_PARAM, CORLINK_PIN_PARAM, 44);
-CORLINK_SIZED_RECORD(tagCORLINK_EXCEPTION_V30, CORLINK_EXCEPTION_V30, 3204);
 CORLINK_SIZED_RECORD(tagCORLINK_RS232CFG_V30, CORLINK_RS232CFG_V30, 492);
 CORLINK_SIZED_RECORD(tagCORLINK_NFSCFG, CORLINK_NFSCFG, 1156);
 CORLINK_SIZED_RECORD(tagCORLINK_DRAWFRAME_DISK_QUOTA_CFG, CORLINK_DRAWFRAME_DISK_QUOTA_CFG, 68);
@@ -743,13 +868,7 @@ CORLINK_SIZED_RECORD(tagCORLINK_ARRAY_LIST, CORLINK_ARRAY_LIST, 1544);
 CORLINK_SIZED_RECORD(tagCORLINK_VD_LIST, CORLINK_VD_LIST, 18440);
 CORLINK_SIZED_RECORD(tagCORLINK_PHY_DISK_LIST, CORLINK_PHY_DISK_LIST, 2760);
 CORLINK_SIZED_RECORD(tagCORLINK_ARRAY_SPACE_ALLOC_INFO, CORLINK_ARRAY_SPACE_ALLOC_INFO, 2052);
-CORLINK_SIZED_RECORD(tagCORLINK_IPC_NETCFG, CORLINK_IPC_NETCFG, 276);
-CORLINK_SIZED_RECORD(tagCORLINK_IPC_PASSWD, CORLINK_IPC_PASSWD, 68);  // secret
-CORLINK_SIZED_RECORD(tagCORLINK_IPC_PROTO_LIST, CORLINK_IPC_PROTO_LIST, 1016);
-CORLINK_SIZED_RECORD(tagCORLINK_CUSTOM_PROTOCAL, CORLINK_CUSTOM_PROTOCAL, 812);  // one protocol slot
 CORLINK_SIZED_RECORD(tagCORLINK_PREVIEWCFG_V30, CORLINK_PREVIEWCFG_V30, 288);
-CORLINK_SIZED_RECORD(tagCORLINK_ALARMOUTCFG_V30, CORLINK_ALARMOUTCFG_V30, 280);
-CORLINK_SIZED_RECORD(tagNET_IPC_AUX_ALARMCFG, NET_IPC_AUX_ALARMCFG, 15332);
 CORLINK_SIZED_RECORD(tagCORLINK_WPS_CONNECT_PARAM_, CORLINK_WPS_CONNECT_PARAM, 80);  // secret
 CORLINK_SIZED_RECORD(tagCORLINK_REMOTECONTROL_ALARM_PARAM, CORLINK_REMOTECONTROL_ALARM_PARAM, 40);
 CORLINK_SIZED_RECORD(tagCORLINK_REMOTECONTROL_STUDY_PARAM, CORLINK_REMOTECONTROL_STUDY_PARAM, 24);
@@ -768,8 +887,155 @@ CORLINK_SIZED_RECORD(tagCORLINK_DECODERCFG_V30, CORLINK_DECODERCFG_V30, 784);
 CORLINK_SIZED_RECORD(tagCORLINK_POE_CHANNEL_ADD_MODE, CORLINK_POE_CHANNEL_ADD_MODE, 132);
 CORLINK_SIZED_RECORD(tagCORLINK_ACCESS_CAMERA_INFO, CORLINK_ACCESS_CAMERA_INFO, 68);
 
-// The holiday handling of one alarm source or channel.
-CORLINK_SIZED_RECORD(tagCORLINK_HOLIDAY_HANDLE, CORLINK_HOLIDAY_HANDLE, 276);
+// A camera's new address (set command 6012, channel = the IP channel).
+typedef struct tagCORLINK_IPC_NETCFG {
+    uint32_t size;
+    char address[16];  // IPv4, dotted decimal
+    uint8_t reserved1[128];
+    uint16_t port;
+    uint8_t reserved2[126];
+} CORLINK_IPC_NETCFG;
+static_assert(offsetof(CORLINK_IPC_NETCFG, address) == 4, "layout");
+static_assert(offsetof(CORLINK_IPC_NETCFG, port) == 148, "layout");
+static_assert(sizeof(CORLINK_IPC_NETCFG) == 276, "layout");
+
+// A camera's password change (set command 6008, channel = the IP channel).
+// Secret. Passwords are zero-padded and need not be terminated.
+typedef struct tagCORLINK_IPC_PASSWD {
+    uint32_t size;
+    char oldPassword[16];
+    char newPassword[16];
+    uint8_t reserved[32];
+} CORLINK_IPC_PASSWD;
+static_assert(offsetof(CORLINK_IPC_PASSWD, oldPassword) == 4, "layout");
+static_assert(offsetof(CORLINK_IPC_PASSWD, newPassword) == 20, "layout");
+static_assert(sizeof(CORLINK_IPC_PASSWD) == 68, "layout");
+
+// The camera protocols a recorder speaks.
+typedef struct {
+    uint32_t type;
+    char name[16];
+} CORLINK_IPC_PROTO_ENTRY;
+static_assert(sizeof(CORLINK_IPC_PROTO_ENTRY) == 20, "layout");
+typedef struct tagCORLINK_IPC_PROTO_LIST {
+    uint32_t size;
+    uint32_t count;
+    CORLINK_IPC_PROTO_ENTRY protocol[50];
+    uint8_t reserved[8];
+} CORLINK_IPC_PROTO_LIST;
+static_assert(offsetof(CORLINK_IPC_PROTO_LIST, protocol) == 8, "layout");
+static_assert(sizeof(CORLINK_IPC_PROTO_LIST) == 1016, "layout");
+
+// One custom stream protocol slot (read 6116, written 6117, channel = the
+// slot from 1).
+typedef struct tagCORLINK_CUSTOM_PROTOCAL {
+    uint32_t size;
+    uint8_t reserved1[4];
+    char name[16];
+    uint8_t reserved2[64];
+    uint32_t subStreamEnabled;
+    uint8_t mainType;  // 1 RTSP
+    uint8_t mainTransfer;  // 0 auto, 1 UDP, 2 RTP over RTSP
+    uint16_t mainPort;
+    char mainPath[256];
+    uint8_t subType;
+    uint8_t subTransfer;
+    uint16_t subPort;
+    char subPath[256];
+    uint8_t reserved3[200];
+} CORLINK_CUSTOM_PROTOCAL;
+static_assert(offsetof(CORLINK_CUSTOM_PROTOCAL, name) == 8, "layout");
+static_assert(offsetof(CORLINK_CUSTOM_PROTOCAL, subStreamEnabled) == 88, "layout");
+static_assert(offsetof(CORLINK_CUSTOM_PROTOCAL, mainType) == 92, "layout");
+static_assert(offsetof(CORLINK_CUSTOM_PROTOCAL, mainPort) == 94, "layout");
+static_assert(offsetof(CORLINK_CUSTOM_PROTOCAL, mainPath) == 96, "layout");
+static_assert(offsetof(CORLINK_CUSTOM_PROTOCAL, subType) == 352, "layout");
+static_assert(offsetof(CORLINK_CUSTOM_PROTOCAL, subPort) == 354, "layout");
+static_assert(offsetof(CORLINK_CUSTOM_PROTOCAL, subPath) == 356, "layout");
+static_assert(sizeof(CORLINK_CUSTOM_PROTOCAL) == 812, "layout");
+
+
+// The holiday schedule of one alarm source or channel: 8 segments.
+typedef struct tagCORLINK_HOLIDAY_HANDLE {
+    uint32_t size;
+    CORLINK_SCHEDTIME segment[8];
+    uint8_t reserved[240];
+} CORLINK_HOLIDAY_HANDLE;
+static_assert(offsetof(CORLINK_HOLIDAY_HANDLE, segment) == 4, "layout");
+static_assert(sizeof(CORLINK_HOLIDAY_HANDLE) == 276, "layout");
+
+// An alarm output (command 1026, channel = output number, 32 and up for the
+// outputs of IP devices).
+typedef struct tagCORLINK_ALARMOUTCFG_V30 {
+    uint32_t size;
+    uint8_t reserved1[32];
+    uint32_t delay;  // 0 5 s, 1 10 s, 2 30 s, 3 1 min, 4 2 min, 5 5 min, 6 10 min, 7 manual
+    CORLINK_SCHEDULE_WEEK schedule;
+    uint8_t reserved2[16];
+} CORLINK_ALARMOUTCFG_V30;
+static_assert(offsetof(CORLINK_ALARMOUTCFG_V30, delay) == 36, "layout");
+static_assert(offsetof(CORLINK_ALARMOUTCFG_V30, schedule) == 40, "layout");
+static_assert(sizeof(CORLINK_ALARMOUTCFG_V30) == 280, "layout");
+
+// The reaction to each exception (read 1034, written 1035), by exception.
+typedef struct tagCORLINK_EXCEPTION_V30 {
+    uint32_t size;
+    CORLINK_ALARM_LINKAGE exception[32];
+} CORLINK_EXCEPTION_V30;
+static_assert(offsetof(CORLINK_EXCEPTION_V30, exception) == 4, "layout");
+static_assert(sizeof(CORLINK_EXCEPTION_V30) == 3204, "layout");
+
+// A camera's auxiliary alarms (read 3209, written 3210): up to 8 entries of
+// a kind each (1 PIR, 2 wireless, 3 emergency, else none).
+typedef struct {
+    char name[32];
+    uint8_t enabled;
+    uint8_t reserved1[3];
+    CORLINK_ALARM_LINKAGE linkage;
+    uint8_t recordChannel[64];
+} CORLINK_AUX_ALARM_NAMED;
+static_assert(offsetof(CORLINK_AUX_ALARM_NAMED, linkage) == 36, "layout");
+static_assert(offsetof(CORLINK_AUX_ALARM_NAMED, recordChannel) == 136, "layout");
+static_assert(sizeof(CORLINK_AUX_ALARM_NAMED) == 200, "layout");
+typedef struct {
+    CORLINK_AUX_ALARM_NAMED alarm;
+    uint8_t reserved[64];
+} CORLINK_AUX_PIR;
+static_assert(sizeof(CORLINK_AUX_PIR) == 264, "layout");
+typedef struct {
+    CORLINK_AUX_ALARM_NAMED alarm;
+    uint8_t reserved[32];
+} CORLINK_AUX_WIRELESS;
+static_assert(sizeof(CORLINK_AUX_WIRELESS) == 232, "layout");
+typedef struct {
+    uint8_t enabled;
+    uint8_t reserved1[3];
+    CORLINK_ALARM_LINKAGE linkage;
+    uint8_t recordChannel[64];
+    uint8_t reserved2[64];
+} CORLINK_AUX_EMERGENCY;
+static_assert(offsetof(CORLINK_AUX_EMERGENCY, linkage) == 4, "layout");
+static_assert(offsetof(CORLINK_AUX_EMERGENCY, recordChannel) == 104, "layout");
+static_assert(sizeof(CORLINK_AUX_EMERGENCY) == 232, "layout");
+typedef struct {
+    uint8_t kind;
+    uint8_t reserved[3];
+    union {
+        uint8_t data[1904];
+        CORLINK_AUX_PIR pir;
+        CORLINK_AUX_WIRELESS wireless[8];
+        CORLINK_AUX_EMERGENCY emergency;
+    };
+} CORLINK_AUX_ALARM_ENTRY;
+static_assert(offsetof(CORLINK_AUX_ALARM_ENTRY, data) == 4, "layout");
+static_assert(sizeof(CORLINK_AUX_ALARM_ENTRY) == 1908, "layout");
+typedef struct tagNET_IPC_AUX_ALARMCFG {
+    uint32_t size;
+    CORLINK_AUX_ALARM_ENTRY entry[8];
+    uint8_t reserved[64];
+} NET_IPC_AUX_ALARMCFG;
+static_assert(offsetof(NET_IPC_AUX_ALARMCFG, entry) == 4, "layout");
+static_assert(sizeof(NET_IPC_AUX_ALARMCFG) == 15332, "layout");
 
 // Time server of a device (read 224, written 225); no size word.
 typedef struct tagCORLINK_NTPPARA {

@@ -33,7 +33,8 @@ void SetChannelView(QListWidget* view)
     view->setMovement(QListView::Static);
     view->setResizeMode(QListView::Adjust);
     view->setSpacing(0);
-    view->setGridSize(QSize(60, 80));
+    // Wide enough for "Camera 01" under its picture.
+    view->setGridSize(QSize(84, 80));
     view->setWordWrap(true);
 }
 
@@ -78,7 +79,6 @@ void Ui_DeviceWndConfig::SetupChannelsPage()
     m_pAnalogView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pAnalogView->setMinimumHeight(180);
     m_pAnalogView->setMaximumHeight(180);
-    m_pAnalogView->setIconSize(QSize(100, 100));
     m_pAnalogView->setSortingEnabled(true);
     gridLayout_9->addWidget(m_pAnalogView, 3, 0, 1, 2);
     label_59 = NewCaption(page_Channels, "label_59");
@@ -91,8 +91,8 @@ void Ui_DeviceWndConfig::SetupChannelsPage()
     gridLayout_9->addWidget(m_pDigitalView, 6, 0, 1, 2);
     m_pAnalogChannelBtn = RowButton<CPushButton>(page_Channels, "m_pAnalogChannelBtn", 120);
     gridLayout_9->addWidget(m_pAnalogChannelBtn, 4, 0);
-    m_pIPCNetCfgBtn = RowButton<CPushButton>(page_Channels, "m_pIPCNetCfgBtn", 90);
-    m_pIPCPasswordCfgBtn = RowButton<CPushButton>(page_Channels, "m_pIPCPasswordCfgBtn", 125);
+    m_pIPCNetCfgBtn = RowButton<CPushButton>(page_Channels, "m_pIPCNetCfgBtn", 110);
+    m_pIPCPasswordCfgBtn = RowButton<CPushButton>(page_Channels, "m_pIPCPasswordCfgBtn", 150);
     m_pProManageBtn = RowButton<CPushButton>(page_Channels, "m_pProManageBtn", 200);
     horizontalLayout_13 = ButtonRow("horizontalLayout_13", { m_pIPCNetCfgBtn, m_pIPCPasswordCfgBtn, m_pProManageBtn }, 212);
     gridLayout_9->addLayout(horizontalLayout_13, 8, 0);
