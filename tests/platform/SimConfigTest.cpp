@@ -630,3 +630,51 @@ TEST_F(SimConfigTest, ConfigFileBringsBackTheDeviceAndRefusesForeignFiles)
     ASSERT_GE(m_user, 0);
     EXPECT_EQ(Get(1100, -1, 180), before);
 }
+
+TEST_F(SimConfigTest, UpgradesRunTheirScriptOneStepAQueryUntilClosed)
+{
+    TempDir dir;
+    const std::string firmware = dir.Dir() + "fw.dav";
+    std::ofstream(firmware, std::ios::binary) << "firmware";
+
+    // The upgrade's own script: five queries to 100 %, then done, and done on.
+    const int32_t first = CORLINK_Upgrade(m_user, firmware.c_str());
+    ASSERT_GE(first, 0) << CORLINK_GetLastError();
+    std::vector<std::pair<int, int>> seen;
+    for (int query = 0; query < 7; ++query) {
+        const int state = CORLINK_GetUpgradeState(first);
+        seen.emplace_back(state, CORLINK_GetUpgradeProgress(first));
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>> {
+                        { 2, 20 }, { 2, 40 }, { 2, 60 }, { 2, 80 }, { 2, 100 }, { 1, 100 }, { 1, 100 } }));
+
+    // A script of the device's own, handles apart, and closed only once.
+    ASSERT_TRUE(CorlinkSim_SetJobScript("dvr", CORLINK_SIM_JOB_UPGRADE, { { 2, 0 }, { 5, 0 } }));
+    const int32_t second = CORLINK_Upgrade(m_user, firmware.c_str());
+    ASSERT_GE(second, 0);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 2);
+    EXPECT_EQ(CORLINK_GetUpgradeProgress(second), 0);
+    EXPECT_EQ(CORLINK_GetUpgradeState(second), 2);
+    EXPECT_EQ(CORLINK_GetUpgradeState(second), 5);
+    EXPECT_EQ(CORLINK_CloseUpgradeHandle(first), 1);
+    EXPECT_EQ(CORLINK_CloseUpgradeHandle(second), 1);
+    EXPECT_EQ(CORLINK_CloseUpgradeHandle(second), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 12u);
+    EXPECT_EQ(CORLINK_GetUpgradeState(second), -1);
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+
+    // Refusals open nothing: a file that cannot be read, a folder, the
+    // device's own refusal.
+    const struct {
+        std::string path;
+        uint32_t refusal;
+        uint32_t error;
+    } refused[] = { { dir.Dir() + "none.dav", 0, 35 }, { dir.Dir(), 0, 35 }, { firmware, 29, 29 } };
+    for (const auto& r : refused) {
+        ASSERT_TRUE(CorlinkSim_FailCall("dvr", "CORLINK_Upgrade", r.refusal));
+        EXPECT_EQ(CORLINK_Upgrade(m_user, r.path.c_str()), -1) << r.path;
+        EXPECT_EQ(CORLINK_GetLastError(), r.error) << r.path;
+    }
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+}

@@ -41,6 +41,8 @@ CDeviceConfig::CDeviceConfig(int userId, QWidget* parent, DeviceConfigPageList p
     connect(m_ui->m_pDefaultBtn, &QPushButton::clicked, this, &CDeviceConfig::ResetDevice);
     connect(m_ui->m_pExportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ExportRemoteCfgFile);
     connect(m_ui->m_pImportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ImportRemoteCfgFile);
+    connect(m_ui->m_ppushButton_Update, &QPushButton::clicked, this, &CDeviceConfig::UpgradeDevice);
+    connect(m_ui->m_pBtnSet, &QPushButton::clicked, this, &CDeviceConfig::OnRemoteControlSet);
 
     m_ui->m_plabel_Dist_RW->hide();
     m_ui->m_plabel_NetDiskRW->hide();
@@ -52,6 +54,9 @@ CDeviceConfig::CDeviceConfig(int userId, QWidget* parent, DeviceConfigPageList p
 CDeviceConfig::~CDeviceConfig()
 {
     StopEverything();
+    // An upgrade still running goes on in the device; only its handle goes.
+    if (m_lUpgradeHandle >= 0)
+        CORLINK_CloseUpgradeHandle(m_lUpgradeHandle);
     m_state->ipParaV40.Free();
     // The list holds the device's passwords.
     m_state->users.Wipe();

@@ -262,6 +262,11 @@ void CDeviceConfig::CheckSaveState()
 
 void CDeviceConfig::OnClose()
 {
+    // The window stays until the upgrade it follows ends.
+    if (m_lUpgradeHandle >= 0) {
+        ShowToast(tr("Upgrading, please wait."));
+        return;
+    }
     StopNetworkFlowTest();
     SetDeviceInfo();
     if (HasPendingChanges() && !Zelvio::CDeviceMgr::Instance()->FindDeviceByUserID(m_iUserID).Empty()) {

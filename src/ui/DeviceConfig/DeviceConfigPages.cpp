@@ -2,6 +2,7 @@
 
 #include "Pages/CDeviceGeneralPage.h"
 #include "Pages/CDeviceHDDPage.h"
+#include "Pages/CDeviceOtherPage.h"
 #include "Pages/CDeviceResourcePage.h"
 #include "Pages/CDeviceUserPage.h"
 
@@ -15,6 +16,7 @@ DeviceConfigPageList DeviceConfigPages()
         MakeDeviceConfigPageEntry<CDeviceGeneralPage>(1),
         MakeDeviceConfigPageEntry<CDeviceUserPage>(5),
         MakeDeviceConfigPageEntry<CDeviceHDDPage>(6),
+        MakeDeviceConfigPageEntry<CDeviceOtherPage>(11),
         MakeDeviceConfigPageEntry<CDeviceResourcePage>(13),
     };
 }

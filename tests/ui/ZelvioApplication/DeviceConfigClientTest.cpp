@@ -9,7 +9,9 @@
 #include "DeviceConfig/Dialogs/CHDDGroupAttribute.h"
 #include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
 #include "DeviceManage/CDeviceManage.h"
+#include "Dialog/CWarningDlg.h"
 #include "Public/CComboBox.h"
+#include "Public/CPathComboBox.h"
 #include "Public/CValidateLineEdit.h"
 #include "Frame/CViewStoregeManager.h"
 #include "MainWindow/CMainWindow.h"
@@ -21,7 +23,9 @@
 
 #include <corlink/CorlinkSim.h>
 
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QProgressBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,6 +35,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 using namespace ZelvioTest;
 
@@ -168,6 +173,19 @@ protected:
             {}, std::move(leave));
     }
     static bool IsConfigWindow(QWidget* modal) { return qobject_cast<CDeviceConfig*>(modal) != nullptr; }
+    // The question whose text holds the words, up now.
+    static CWarningDlg* Question(QWidget* modal, const char* words)
+    {
+        auto* box = qobject_cast<CWarningDlg*>(modal);
+        auto* text = box ? box->findChild<QLabel*>(QStringLiteral("m_pInfoLabel")) : nullptr;
+        return text && text->text().contains(QLatin1String(words)) && box->isVisible() ? box : nullptr;
+    }
+    static std::string LobbyName()
+    {
+        CORLINK_DEVICECFG_V40 record {};
+        CorlinkSim_GetConfig("dvr", CORLINK_GET_DEVICECFG_V40, -1, &record, sizeof record);
+        return std::string(record.device.deviceName, strnlen(record.device.deviceName, sizeof record.device.deviceName));
+    }
     LobbyRecorderBusiness m_business;
 };
 
@@ -417,8 +435,8 @@ TEST_F(DeviceConfigClientTest, TheFormsOfTheLaterPagesStandBehindTheirHiddenRows
         });
 
     ASSERT_TRUE(opened) << "stood at stage " << stages.Current();
-    // The HDD row has its page; the others' forms stand, their rows wait.
-    EXPECT_EQ(rowsHidden, std::vector<bool>({ true, true, false, true, true }));
+    // The HDD and Other rows have their pages; the others' forms stand, their rows wait.
+    EXPECT_EQ(rowsHidden, std::vector<bool>({ true, true, false, true, false }));
 }
 
 TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroupsInTheirDialog)
@@ -471,4 +489,158 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroup
     ASSERT_GE(int(stages.Current()), int(Group)) << "stood at stage " << stages.Current();
     EXPECT_GT(rows, 0);
     EXPECT_TRUE(groupDialog);
+}
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecorderTakesFirmwareOnItsOtherPageAndRebootsOnOK)
+{
+    enum Stage { Page, Open, Upgrading, Asked, Rebooted, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    TempDir dir;
+    const QString firmware = QString::fromStdString(dir.Dir()) + "DVR-4P4_V4.2.dav";
+    std::ofstream(QFile::encodeName(firmware).toStdString(), std::ios::binary) << "firmware";
+    int barShown = -1;
+    std::vector<bool> lockedEnabled;
+    bool asked = false;
+    bool offline = false;
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open: {
+                const Ui_DeviceWndConfig& ui = config->Form();
+                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowOther);
+                ui.m_pcomboBox_Updatefile->clear();
+                ui.m_pcomboBox_Updatefile->addItem(firmware);
+                ui.m_ppushButton_Update->click();
+                stages.Next(Upgrading);
+                return;
+            }
+            case Upgrading: {
+                // Taken at the second poll's 40 %.
+                if (!config || config->Form().m_pprogressBar_Update->value() < 40)
+                    return;
+                const Ui_DeviceWndConfig& ui = config->Form();
+                barShown = ui.m_pprogressBar_Update->value();
+                for (QWidget* widget : std::initializer_list<QWidget*> { ui.m_pListWidget, ui.m_pDefaultBtn,
+                         ui.m_pRebootBtn, ui.m_pSaveBtn, ui.m_pImportCfgBtn, ui.m_pExportCfgBtn,
+                         ui.m_ppushButton_Update })
+                    lockedEnabled.push_back(widget->isEnabled());
+                KeepPicture(*config, QStringLiteral("dc-upgrade.png"));
+                stages.Next(Asked);
+                return;
+            }
+            case Asked: {
+                CWarningDlg* box = Question(modal, "Upgrade is successful.");
+                if (!box)
+                    return;
+                asked = true;
+                QCoreApplication::processEvents();
+                Keep(OnXScreen() ? XScreen() : Grab(*box), QStringLiteral("dc-reboot.png"));
+                box->accept();
+                stages.Next(Rebooted);
+                return;
+            }
+            case Rebooted:
+                if (!config || config->UpgradeHandle() >= 0)
+                    return;
+                CloseWindow(*config);
+                stages.Next(Closing);
+                return;
+            case Closing: {
+                if (QApplication::activeModalWidget())
+                    return;
+                const auto device = Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->FindDevice("Lobby DVR");
+                offline = !device.Empty() && !device->m_bOnline.load();
+                if (offline)
+                    stages.Finish(Done, window);
+                return;
+            }
+            case Done:
+                return;
+            }
+        },
+        [](QWidget* modal) { return IsConfigWindow(modal) || Question(modal, "Upgrade is successful."); });
+
+    EXPECT_GE(int(stages.Current()), int(Asked)) << "stood at stage " << stages.Current();
+    EXPECT_GE(barShown, 40);
+    EXPECT_LT(barShown, 100);
+    EXPECT_EQ(lockedEnabled, std::vector<bool>(7, false));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(CorlinkSim_RebootCount("dvr"), 1);
+    EXPECT_TRUE(offline);
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+}
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersConfigurationFileBringsItsNameBack)
+{
+    enum Stage { Page, Open, Exporting, Exported, Renamed, Importing, Imported, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    TempDir dir;
+    const QString file = QString::fromStdString(dir.Dir()) + "lobby.bin";
+    std::string renamedOnDevice;
+    const auto chooser = [](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        return dialog && dialog->isVisible() ? dialog : nullptr;
+    };
+    const auto choose = [](QFileDialog* dialog, const QString& path) {
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    };
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open:
+                QMetaObject::invokeMethod(config->Form().m_pExportCfgBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Exporting);
+                return;
+            case Exporting:
+                if (QFileDialog* dialog = chooser(modal)) {
+                    choose(dialog, file);
+                    stages.Next(Exported);
+                }
+                return;
+            case Exported: {
+                if (!config || !QFile::exists(file))
+                    return;
+                const Ui_DeviceWndConfig& ui = config->Form();
+                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowGeneral);
+                ui.m_plineEdit_DeviceName->setText(QStringLiteral("Lobby DVR Renamed"));
+                QMetaObject::invokeMethod(ui.m_pSaveBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Renamed);
+                return;
+            }
+            case Renamed:
+                if (!config || LobbyName() != "Lobby DVR Renamed")
+                    return;
+                renamedOnDevice = LobbyName();
+                QMetaObject::invokeMethod(config->Form().m_pImportCfgBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Importing);
+                return;
+            case Importing:
+                if (QFileDialog* dialog = chooser(modal)) {
+                    choose(dialog, file);
+                    stages.Next(Imported);
+                }
+                return;
+            case Imported:
+                if (!config || LobbyName() != "Lobby DVR")
+                    return;
+                CloseWindow(*config);
+                stages.Next(Closing);
+                return;
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        [chooser](QWidget* modal) { return IsConfigWindow(modal) || chooser(modal); });
+
+    EXPECT_EQ(int(stages.Current()), int(Done)) << "stood at stage " << stages.Current();
+    EXPECT_EQ(renamedOnDevice, "Lobby DVR Renamed");
+    EXPECT_EQ(LobbyName(), "Lobby DVR");
+    // The import restarts this recorder.
+    EXPECT_EQ(CorlinkSim_RebootCount("dvr"), 1);
 }

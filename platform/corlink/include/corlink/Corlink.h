@@ -1237,6 +1237,15 @@ CORLINK_API int CORLINK_RestoreConfig(int32_t userId);
 // is refused with 17 and nothing applied. Nonzero on success.
 CORLINK_API int CORLINK_GetConfigFile(int32_t userId, const char* path);
 CORLINK_API int CORLINK_SetConfigFile(int32_t userId, const char* path);
+// A firmware file (path in the device codec) sent to the device in the
+// background: the upgrade handle, -1 on failure (35: the file cannot be
+// read). The state: 1 done, 2 still sending, 3 failed, 4 the device did not
+// answer, 5 the file's language does not match; -1 for a handle that is not
+// open. The progress is in percent. The caller closes the handle.
+CORLINK_API int32_t CORLINK_Upgrade(int32_t userId, const char* path);
+CORLINK_API int CORLINK_GetUpgradeState(int32_t handle);
+CORLINK_API int CORLINK_GetUpgradeProgress(int32_t handle);
+CORLINK_API int CORLINK_CloseUpgradeHandle(int32_t handle);
 // Binary capability blocks (1026) or XML capability documents by number.
 // A document longer than the buffer fails with 43; one that fills it
 // exactly is written without a terminator. A request of the wrong shape
