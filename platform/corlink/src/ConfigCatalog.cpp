@@ -211,8 +211,8 @@ void FillZeroChannel(const SimDevice& device, int32_t channel, uint8_t* block)
 {
     auto* cfg = reinterpret_cast<CORLINK_ZEROCHANCFG*>(block);
     cfg->enabled = device.zeroEnabled[size_t(channel - 1)] ? 1 : 0;
-    cfg->frameRate = 25;
-    cfg->bitrate = 2048;
+    cfg->frameRate = 0;  // every frame
+    cfg->bitrate = 23;  // 2048 kbit/s
 }
 
 void FillZeroZoom(const SimDevice&, int32_t, uint8_t* block)

@@ -524,6 +524,11 @@ void CorlinkSim_SetFlowTestPeriod(uint32_t milliseconds)
     FlowTests::Instance().SetPeriod(milliseconds);
 }
 
+bool CorlinkSim_GetRemoteControlState(const std::string& id, CorlinkSim_RemoteControlState* state)
+{
+    return WithDevice(id, [&](SimDevice& device) { *state = device.remoteControl; });
+}
+
 int CorlinkSim_FlowTestCount()
 {
     return int(FlowTests::Instance().Count());

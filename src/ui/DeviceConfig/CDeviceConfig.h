@@ -104,6 +104,9 @@ public:
     }
     // The operation log of one written item (text translated in QObject).
     void AddItemLog(Zelvio::tagOperationLog::LogTypeEnum logType, const char* text);
+    // The same for the device logged in under the user id; nothing when
+    // no device has it.
+    static void AddDeviceLog(int userId, Zelvio::tagOperationLog::LogTypeEnum logType, const char* text);
     // A field that failed its check: focused, the message beside it, its
     // row and page shown.
     void ShowBadField(int row, QWidget* field, const QString& message);

@@ -1,10 +1,12 @@
 #include "DeviceConfigPages.h"
 
+#include "Pages/CDeviceATMPage.h"
 #include "Pages/CDeviceGeneralPage.h"
 #include "Pages/CDeviceHDDPage.h"
 #include "Pages/CDeviceOtherPage.h"
 #include "Pages/CDeviceResourcePage.h"
 #include "Pages/CDeviceUserPage.h"
+#include "Pages/CDeviceZeroPage.h"
 
 // Rows 0 to 14: Status, General, Channels, Network, Alarm, User, HDD,
 // Exception, Files, Log, Holiday, Other, ZeroChannel, Resource User, ATM.
@@ -17,6 +19,8 @@ DeviceConfigPageList DeviceConfigPages()
         MakeDeviceConfigPageEntry<CDeviceUserPage>(5),
         MakeDeviceConfigPageEntry<CDeviceHDDPage>(6),
         MakeDeviceConfigPageEntry<CDeviceOtherPage>(11),
+        MakeDeviceConfigPageEntry<CDeviceZeroPage>(12),
         MakeDeviceConfigPageEntry<CDeviceResourcePage>(13),
+        MakeDeviceConfigPageEntry<CDeviceATMPage>(14),
     };
 }

@@ -114,6 +114,41 @@ protected:
         return device->m_lUserID.load();
     }
 
+    // The window over a logged-in device with only the row's page, made as
+    // Page; the row read unless asked otherwise. page receives it.
+    template <class Page>
+    static std::unique_ptr<CDeviceConfig> OpenWithPage(int user, int row, Page** page, bool read = true)
+    {
+        DeviceConfigPageList pages;
+        pages.push_back({ row, [page](const CDeviceConfigPage::Context& context) {
+                             auto made = std::make_unique<Page>(context);
+                             *page = made.get();
+                             return made;
+                         } });
+        auto window = std::make_unique<CDeviceConfig>(user, nullptr, std::move(pages));
+        EXPECT_TRUE(window->ShowDeviceInfo());
+        if (read)
+            window->Form().m_pListWidget->setCurrentRow(row);
+        return window;
+    }
+    // The device's operation logs of the category, oldest first.
+    static std::vector<Zelvio::tagOperationLog> DeviceLogs()
+    {
+        Zelvio::tagUserData user;
+        EXPECT_TRUE(Users()->GetCurrentUserData(user));
+        std::vector<Zelvio::tagOperationLog> rows;
+        Zelvio::COperationLogDataProcess::Select(rows, Zelvio::tagOperationLog::CategoryDeviceParam, { user.LSH },
+                                                 uint32_t(-1), uint32_t(-1), 0, 0x7fffffff, 100);
+        return rows;
+    }
+    static int Writes(uint32_t command)
+    {
+        const std::vector<CorlinkSim_Call> log = CorlinkSim_CallLog();
+        return int(std::count_if(log.begin(), log.end(), [command](const CorlinkSim_Call& call) {
+            return call.command == command && call.function.find("Set") != std::string::npos;
+        }));
+    }
+
     static bool RowHidden(CDeviceConfig& window, int row)
     {
         return window.Form().m_pListWidget->item(row)->isHidden();

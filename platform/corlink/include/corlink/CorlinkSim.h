@@ -483,6 +483,16 @@ struct CorlinkSim_WorkState {
 CORLINK_API bool CorlinkSim_SetChannelWorkState(const std::string& id, int32_t channelNumber,
                                                 const CorlinkSim_WorkState& state);
 
+// The device's wireless remote controls as the remote-control commands
+// (3205-3208) left them; refusals through CorlinkSim_FailCommand.
+struct CorlinkSim_RemoteControlState {
+    bool armed = false;
+    uint32_t armDelay = 0;  // seconds, of the last arming
+    uint32_t remotesLearnt = 0;
+    std::vector<uint8_t> detectors;  // learnt door detector numbers, ascending
+};
+CORLINK_API bool CorlinkSim_GetRemoteControlState(const std::string& id, CorlinkSim_RemoteControlState* state);
+
 // -------------------------------------------------------------- long jobs
 //
 // A firmware upgrade (later a format, a backup...) is a job of its kind:
