@@ -7,6 +7,8 @@
 #include "DeviceConfig/CDeviceConfig.h"
 #include "DeviceConfig/CRemoteUser.h"
 #include "DeviceConfig/Dialogs/CHDDGroupAttribute.h"
+#include "DeviceConfig/Dialogs/CRemoteControlSet.h"
+#include "DeviceConfig/Dialogs/CTransactionSet.h"
 #include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
 #include "DeviceManage/CDeviceManage.h"
 #include "Dialog/CWarningDlg.h"
@@ -31,6 +33,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QSortFilterProxyModel>
 
 #include <algorithm>
@@ -50,7 +53,11 @@ public:
         SuperUserBusiness::StartModules(sdkLogLevel);
         if (Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->FindDevice("Lobby DVR").Empty())
             StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 0);
+        if (m_bBranch && Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->FindDevice("Branch DVR").Empty())
+            StoreRecorder("Branch DVR", "127.0.0.5", 8010, 0);
     }
+    // The Branch DVR, the ATM recorder, stored as well.
+    bool m_bBranch = false;
 };
 
 // What the window showed of the recorder.
@@ -86,7 +93,7 @@ template <typename Stage> void FinishOnceClosed(ClientStages<Stage>& stages, CMa
 // One step towards the Lobby DVR's configuration window: the device page
 // shown, the recorder's row selected, its Configure button clicked. True
 // once the click is on its way.
-bool OpenLobbyConfig(CMainWindow* window)
+bool OpenLobbyConfig(CMainWindow* window, const QString& name = QStringLiteral("Lobby DVR"))
 {
     window->showMaximized();
     auto* devices = window->findChild<CDeviceManage*>();
@@ -96,7 +103,7 @@ bool OpenLobbyConfig(CMainWindow* window)
     }
     QSortFilterProxyModel* rows = devices->Proxy();
     for (int row = 0; row < rows->rowCount(); ++row) {
-        if (rows->index(row, 0).data().toString() != QLatin1String("Lobby DVR"))
+        if (rows->index(row, 0).data().toString() != name)
             continue;
         auto* table = devices->findChild<CTableView*>(QStringLiteral("m_pTreeView"));
         table->setCurrentIndex(rows->index(row, 0));
@@ -151,7 +158,8 @@ protected:
     template <typename Stage>
     void RunConfigClient(ClientStages<Stage>& stages,
                          const std::function<void(CMainWindow*, QWidget*, CDeviceConfig*)>& step,
-                         std::function<bool(QWidget*)> leave = IsConfigWindow)
+                         std::function<bool(QWidget*)> leave = IsConfigWindow,
+                         const QString& device = QStringLiteral("Lobby DVR"))
     {
         RunClient(
             m_business, 20,
@@ -162,7 +170,7 @@ protected:
                 QWidget* modal = QApplication::activeModalWidget();
                 auto* config = qobject_cast<CDeviceConfig*>(modal);
                 if (stages.At(Stage::Page)) {
-                    if (OpenLobbyConfig(window))
+                    if (OpenLobbyConfig(window, device))
                         stages.Next(Stage::Open);
                     return;
                 }
@@ -173,6 +181,27 @@ protected:
             {}, std::move(leave));
     }
     static bool IsConfigWindow(QWidget* modal) { return qobject_cast<CDeviceConfig*>(modal) != nullptr; }
+    // The dialog up now, kept as a picture under the name, then cancelled
+    // and its configuration window closed (leave first, for edits to undo);
+    // null while none is shown.
+    template <class Dialog>
+    static Dialog* KeepDialogAndLeave(QWidget* modal, const QString& name,
+                                      const std::function<void(CDeviceConfig&)>& leave = {})
+    {
+        auto* dialog = qobject_cast<Dialog*>(modal);
+        if (!dialog || !dialog->isVisible())
+            return nullptr;
+        QCoreApplication::processEvents();
+        Keep(Grab(*dialog), name);
+        auto* owner = qobject_cast<CDeviceConfig*>(dialog->parentWidget());
+        dialog->reject();
+        if (owner) {
+            if (leave)
+                leave(*owner);
+            CloseWindow(*owner);
+        }
+        return dialog;
+    }
     // The question whose text holds the words, up now.
     static CWarningDlg* Question(QWidget* modal, const char* words)
     {
@@ -463,20 +492,12 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroup
                 stages.Next(Group);
                 return;
             }
-            case Group: {
-                auto* dialog = qobject_cast<CHDDGroupAttribute*>(modal);
-                if (!dialog || !dialog->isVisible())
+            case Group:
+                if (!KeepDialogAndLeave<CHDDGroupAttribute>(modal, QStringLiteral("hdd-group.png")))
                     return;
                 groupDialog = true;
-                QCoreApplication::processEvents();
-                Keep(Grab(*dialog), QStringLiteral("hdd-group.png"));
-                auto* owner = qobject_cast<CDeviceConfig*>(dialog->parentWidget());
-                dialog->reject();
-                if (owner)
-                    CloseWindow(*owner);
                 stages.Next(Closing);
                 return;
-            }
             case Closing:
                 FinishOnceClosed(stages, window, Done);
                 return;
@@ -643,4 +664,132 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersConfigurationFileBringsItsNameBa
     EXPECT_EQ(LobbyName(), "Lobby DVR");
     // The import restarts this recorder.
     EXPECT_EQ(CorlinkSim_RebootCount("dvr"), 1);
+}
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersOtherAndZeroChannelPagesShowTheirSettings)
+{
+    enum Stage { Page, Open, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    QString baud, zeroMode;
+    QStringList tabs;
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget*, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open: {
+                const Ui_DeviceWndConfig& ui = config->Form();
+                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowOther);
+                for (int tab = 0; tab < ui.m_pTabWidgetOther->count(); ++tab)
+                    tabs << ui.m_pTabWidgetOther->tabText(tab);
+                ui.m_pTabWidgetOther->setCurrentIndex(0);
+                baud = ui.m_pcomboBox_bps->currentText();
+                KeepPicture(*config, QStringLiteral("other-page.png"));
+                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowZeroChannel);
+                zeroMode = ui.m_pcomboBox_zero_bitrate->currentText();
+                KeepAndClose(*config, QStringLiteral("zero-page.png"));
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        });
+
+    EXPECT_EQ(int(stages.Current()), int(Done)) << "stood at stage " << stages.Current();
+    EXPECT_EQ(tabs, QStringList({ "RS232 Settings", "Update and Control" }));
+    EXPECT_FALSE(baud.isEmpty());
+    EXPECT_EQ(zeroMode, "2048Kbps");
+}
+
+TEST_F(DeviceConfigClientTest, TheBranchRecordersATMPageOffersItsProtocolsAndTheTransactionRules)
+{
+    m_business.m_bBranch = true;
+    enum Stage { Page, Open, Rules, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    QStringList types;
+    bool rules = false;
+    RunConfigClient(
+        stages,
+        [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open: {
+                const Ui_DeviceWndConfig& ui = config->Form();
+                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowATM);
+                ui.m_pcheckBox_EnableATM->setChecked(true);
+                for (int i = 0; i < ui.m_pcomboBox_ATM_Type->count(); ++i)
+                    types << ui.m_pcomboBox_ATM_Type->itemText(i);
+                ui.m_pcomboBox_ATM_Type->setCurrentIndex(ui.m_pcomboBox_ATM_Type->count() - 1);
+                KeepPicture(*config, QStringLiteral("atm-page.png"));
+                QMetaObject::invokeMethod(ui.m_pButton_Transaction_Set, &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Rules);
+                return;
+            }
+            case Rules:
+                // The page's own edit is undone, so nothing is left to save.
+                if (!KeepDialogAndLeave<CTransactionSet>(modal, QStringLiteral("atm-transaction.png"),
+                        [](CDeviceConfig& owner) { owner.Form().m_pcheckBox_EnableATM->setChecked(false); }))
+                    return;
+                rules = true;
+                stages.Next(Closing);
+                return;
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<CTransactionSet*>(modal) != nullptr; },
+        QStringLiteral("Branch DVR"));
+
+    EXPECT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
+    EXPECT_EQ(types, QStringList({ "Teller Net A", "Teller Net B", "Customize" }));
+    EXPECT_TRUE(rules);
+}
+
+TEST_F(DeviceConfigClientTest, ARecorderWithRemoteControlsOpensTheirDialogFromItsOtherPage)
+{
+    // The Lobby DVR reports the type that has remote controls.
+    CORLINK_DEVICECFG_V40 record {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", CORLINK_GET_DEVICECFG_V40, -1, &record, sizeof record));
+    record.deviceType = 31;
+    ASSERT_TRUE(CorlinkSim_SetConfig("dvr", CORLINK_GET_DEVICECFG_V40, -1, &record, sizeof record));
+    enum Stage { Page, Open, Dialog, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    QString title;
+    RunConfigClient(
+        stages,
+        [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open: {
+                const Ui_DeviceWndConfig& ui = config->Form();
+                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowOther);
+                QMetaObject::invokeMethod(ui.m_pBtnSet, &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Dialog);
+                return;
+            }
+            case Dialog:
+                if (auto* dialog = KeepDialogAndLeave<CRemoteControlSet>(modal, QStringLiteral("remote-control.png"))) {
+                    title = dialog->GetTitle();
+                    stages.Next(Closing);
+                }
+                return;
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<CRemoteControlSet*>(modal) != nullptr; });
+
+    EXPECT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
+    EXPECT_EQ(title, "Remote Control Config");
 }

@@ -263,16 +263,49 @@ void CTransactionSet::DisableAll()
                false);
 }
 
+void CTransactionSet::ShowLocation(const RecordView& r)
+{
+    Ui::CTransactionSetClass& ui = *m_pUi;
+    ui.m_plineEditFixedOffset->setText(QString::number(r.UInt(kFixedOffset, 4)));
+    ui.m_plineEditTokenValue->setText(FitRecordText(r.Text(kTokenText, kTextBytes), kTypedBytes));
+    (r.UInt(kTokenType, 1) == 0 ? ui.m_pradioASCIIToken : ui.m_pradioHEXToken)->setChecked(true);
+    ui.m_plineEditMultiplier->setText(QString::number(r.UInt(kMultiplier, 1)));
+    ui.m_plineEditExtraLen->setText(QString::number(r.UInt(kExtraLength, 1)));
+}
+
+void CTransactionSet::WriteLocation(RecordView& r) const
+{
+    const Ui::CTransactionSetClass& ui = *m_pUi;
+    // The alternative not chosen keeps what the record held.
+    if (m_pLocation->checkedId() == kFixed) {
+        r.SetUInt(kLocationType, 1, 1);
+        r.SetUInt(kFixedOffset, 4, Number(ui.m_plineEditFixedOffset));
+        return;
+    }
+    r.SetUInt(kLocationType, 1, 0);
+    r.SetUInt(kTokenType, 1, ui.m_pradioASCIIToken->isChecked() ? 0 : 1);
+    r.SetText(kTokenText, kTextBytes, ui.m_plineEditTokenValue->text().trimmed());
+    r.SetUInt(kMultiplier, 1, LowByte(ui.m_plineEditMultiplier));
+    r.SetUInt(kExtraLength, 1, LowByte(ui.m_plineEditExtraLen));
+}
+
+void CTransactionSet::WriteOverlay(RecordView& r, size_t type, size_t x, size_t y) const
+{
+    if (m_pOverlay->checkedId() != kCustom) {
+        r.SetUInt(type, 1, 0);
+        return;
+    }
+    r.SetUInt(type, 1, 1);
+    r.SetUInt(x, 4, Number(m_pUi->m_plineEditX));
+    r.SetUInt(y, 4, Number(m_pUi->m_plineEditY));
+}
+
 void CTransactionSet::SetPackageOtherInfo(const uint8_t* rule)
 {
     Ui::CTransactionSetClass& ui = *m_pUi;
     const RecordView r(const_cast<uint8_t*>(rule), kRuleBytes);
     const auto text = [&r](size_t offset) { return FitRecordText(r.Text(offset, kTextBytes), kTypedBytes); };
-    ui.m_plineEditFixedOffset->setText(QString::number(r.UInt(kFixedOffset, 4)));
-    ui.m_plineEditTokenValue->setText(text(kTokenText));
-    (r.UInt(kTokenType, 1) == 0 ? ui.m_pradioASCIIToken : ui.m_pradioHEXToken)->setChecked(true);
-    ui.m_plineEditMultiplier->setText(QString::number(r.UInt(kMultiplier, 1)));
-    ui.m_plineEditExtraLen->setText(QString::number(r.UInt(kExtraLength, 1)));
+    ShowLocation(r);
     ui.m_plineEditFixed->setText(QString::number(r.UInt(kFixedLength, 4)));
     ui.m_plineEditMin->setText(QString::number(r.UInt(kMinLength, 4)));
     ui.m_plineEditMax->setText(QString::number(r.UInt(kMaxLength, 4)));
@@ -298,11 +331,7 @@ void CTransactionSet::SetTradeActionInfo(const uint8_t* action)
     Ui::CTransactionSetClass& ui = *m_pUi;
     const RecordView r(const_cast<uint8_t*>(action), kActionBytes);
     const auto text = [&r](size_t offset) { return FitRecordText(r.Text(offset, kTextBytes), kTypedBytes); };
-    ui.m_plineEditFixedOffset->setText(QString::number(r.UInt(kFixedOffset, 4)));
-    ui.m_plineEditTokenValue->setText(text(kTokenText));
-    (r.UInt(kTokenType, 1) == 0 ? ui.m_pradioASCIIToken : ui.m_pradioHEXToken)->setChecked(true);
-    ui.m_plineEditMultiplier->setText(QString::number(r.UInt(kMultiplier, 1)));
-    ui.m_plineEditExtraLen->setText(QString::number(r.UInt(kExtraLength, 1)));
+    ShowLocation(r);
     ui.m_plineEditX->setText(QString::number(r.UInt(kActionX, 4)));
     ui.m_plineEditY->setText(QString::number(r.UInt(kActionY, 4)));
     ui.m_plineEditDisplay->setText(text(kActionPrefix));
@@ -341,17 +370,7 @@ void CTransactionSet::GetPackageOtherInfo(uint8_t* rule)
 {
     Ui::CTransactionSetClass& ui = *m_pUi;
     RecordView r(rule, kRuleBytes);
-    // The alternatives not chosen keep what the rule held.
-    if (m_pLocation->checkedId() == kFixed) {
-        r.SetUInt(kLocationType, 1, 1);
-        r.SetUInt(kFixedOffset, 4, Number(ui.m_plineEditFixedOffset));
-    } else {
-        r.SetUInt(kLocationType, 1, 0);
-        r.SetUInt(kTokenType, 1, ui.m_pradioASCIIToken->isChecked() ? 0 : 1);
-        r.SetText(kTokenText, kTextBytes, ui.m_plineEditTokenValue->text().trimmed());
-        r.SetUInt(kMultiplier, 1, LowByte(ui.m_plineEditMultiplier));
-        r.SetUInt(kExtraLength, 1, LowByte(ui.m_plineEditExtraLen));
-    }
+    WriteLocation(r);
     switch (m_pLength->checkedId()) {
     case kFixedLen:
         r.SetUInt(kLengthType, 1, 1);
@@ -370,13 +389,7 @@ void CTransactionSet::GetPackageOtherInfo(uint8_t* rule)
         r.SetUInt(kLengthPosition, 4, Number(ui.m_plineEditPosition));
         break;
     }
-    if (m_pOverlay->checkedId() == kCustom) {
-        r.SetUInt(kRuleOverlay, 1, 1);
-        r.SetUInt(kRuleX, 4, Number(ui.m_plineEditX));
-        r.SetUInt(kRuleY, 4, Number(ui.m_plineEditY));
-    } else {
-        r.SetUInt(kRuleOverlay, 1, 0);
-    }
+    WriteOverlay(r, kRuleOverlay, kRuleX, kRuleY);
     r.SetText(kRulePrefix, kTextBytes, ui.m_plineEditDisplay->text().trimmed());
 }
 
@@ -384,23 +397,8 @@ void CTransactionSet::GetTradeActionInfo(uint8_t* action)
 {
     Ui::CTransactionSetClass& ui = *m_pUi;
     RecordView r(action, kActionBytes);
-    if (m_pLocation->checkedId() == kFixed) {
-        r.SetUInt(kLocationType, 1, 1);
-        r.SetUInt(kFixedOffset, 4, Number(ui.m_plineEditFixedOffset));
-    } else {
-        r.SetUInt(kLocationType, 1, 0);
-        r.SetUInt(kTokenType, 1, ui.m_pradioASCIIToken->isChecked() ? 0 : 1);
-        r.SetText(kTokenText, kTextBytes, ui.m_plineEditTokenValue->text().trimmed());
-        r.SetUInt(kMultiplier, 1, LowByte(ui.m_plineEditMultiplier));
-        r.SetUInt(kExtraLength, 1, LowByte(ui.m_plineEditExtraLen));
-    }
-    if (m_pOverlay->checkedId() == kCustom) {
-        r.SetUInt(kActionOverlay, 1, 1);
-        r.SetUInt(kActionX, 4, Number(ui.m_plineEditX));
-        r.SetUInt(kActionY, 4, Number(ui.m_plineEditY));
-    } else {
-        r.SetUInt(kActionOverlay, 1, 0);
-    }
+    WriteLocation(r);
+    WriteOverlay(r, kActionOverlay, kActionX, kActionY);
     r.SetText(kActionPrefix, kTextBytes, ui.m_plineEditDisplay->text().trimmed());
     r.SetUInt(kActionCodeType, 1, ui.m_pradioASCIIAction->isChecked() ? 0 : 1);
     r.SetText(kActionCode, kTextBytes, ui.m_plineEditActionCode->text().trimmed());

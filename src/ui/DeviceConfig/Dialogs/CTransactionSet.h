@@ -53,6 +53,11 @@ private:
     uint8_t* RuleOf(int mainType);
     void SetWindowInfoByMainType(int type);
     void GetWindowInfoByType();
+    // What a rule and a trade action share: where the item starts, and
+    // where its text is drawn.
+    void ShowLocation(const RecordView& r);
+    void WriteLocation(RecordView& r) const;
+    void WriteOverlay(RecordView& r, size_t type, size_t x, size_t y) const;
     void SetPackageOtherInfo(const uint8_t* rule);
     void GetPackageOtherInfo(uint8_t* rule);
     void SetTradeActionInfo(const uint8_t* action);
