@@ -276,3 +276,15 @@ TEST_F(AtmDialogsTest, TheTriggerListsTheAnalogChannelsAndKeepsTheDelayWhenOff)
     EXPECT_EQ(dialog.m_trigger[68], 0);
     EXPECT_TRUE(ChangedOnlyWithin(before, dialog.m_trigger, { { 0, 2 }, { 68, 68 } }));
 }
+
+TEST_F(AtmDialogsTest, ATriggerListHoldsNoMoreChannelsThanTheRecord)
+{
+    CTriggerSet dialog(nullptr);
+    memset(dialog.m_trigger, 1, 64);
+    dialog.m_iChannelNum = 70;
+    dialog.m_iStartChannel = 1;
+    dialog.SetInitInfo();
+    EXPECT_EQ(Child<CTableView>(dialog, "m_pChannelTreeView")->GetRowCount(), 64);
+    ASSERT_TRUE(ConfirmSettings(dialog).accepted);
+    EXPECT_EQ(dialog.m_trigger[63], 1);
+}

@@ -292,6 +292,9 @@ TEST_F(DeviceOtherPageTest, RemoteControlCommandsReachTheDeviceAtOnce)
     EXPECT_TRUE(sent().armed);
     EXPECT_EQ(state.armDelay, 45u);
     EXPECT_EQ(Toast(), "Remote control arm successful.");
+    const std::vector<Log> logs = DeviceLogs();
+    ASSERT_FALSE(logs.empty());
+    EXPECT_STREQ(logs.back().Content, "Remote Control Arm");
     // A preset wins over the hidden field.
     delay->setCurrentIndex(delay->findData(180));
     EXPECT_FALSE(ownDelay->isVisible());

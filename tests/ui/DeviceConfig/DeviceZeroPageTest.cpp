@@ -210,4 +210,13 @@ TEST(ZeroOrderTest, OneWindowAPageRunsThirtyTwoPages)
     EXPECT_EQ(Shown(order), std::vector<int>({ 1 }));
 }
 
+TEST(ZeroOrderTest, AnalogChannelsBeyondTheTableAreNotOffered)
+{
+    CZeroOrder order(nullptr);
+    PrepareOrder(order, 3);
+    order.m_byAnaChanNum = 200;
+    order.ShowZeroOrderInfo();
+    EXPECT_EQ(order.Selector(1)->count(), 1 + 64);
+}
+
 }  // namespace ZelvioTest
