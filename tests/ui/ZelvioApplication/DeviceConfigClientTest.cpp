@@ -181,6 +181,11 @@ protected:
             {}, std::move(leave));
     }
     static bool IsConfigWindow(QWidget* modal) { return qobject_cast<CDeviceConfig*>(modal) != nullptr; }
+    // The modals a step fills in itself: the window and one dialog of it.
+    template <class Dialog> static std::function<bool(QWidget*)> ConfigWindowOr()
+    {
+        return [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<Dialog*>(modal) != nullptr; };
+    }
     // The dialog up now, kept as a picture under the name, then cancelled
     // and its configuration window closed (leave first, for edits to undo);
     // null while none is shown.
@@ -420,7 +425,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecorderGetsANewAccountOnItsUserPageAndSh
                 return;
             }
         },
-        [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<CRemoteUser*>(modal) != nullptr; });
+        ConfigWindowOr<CRemoteUser>());
 
     ASSERT_GE(int(stages.Current()), int(Dialog)) << "stood at stage " << stages.Current();
     EXPECT_EQ(listed, QStringList({ "admin", "operator" }));
@@ -505,7 +510,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroup
                 return;
             }
         },
-        [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<CHDDGroupAttribute*>(modal) != nullptr; });
+        ConfigWindowOr<CHDDGroupAttribute>());
 
     ASSERT_GE(int(stages.Current()), int(Group)) << "stood at stage " << stages.Current();
     EXPECT_GT(rows, 0);
@@ -744,7 +749,7 @@ TEST_F(DeviceConfigClientTest, TheBranchRecordersATMPageOffersItsProtocolsAndThe
                 return;
             }
         },
-        [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<CTransactionSet*>(modal) != nullptr; },
+        ConfigWindowOr<CTransactionSet>(),
         QStringLiteral("Branch DVR"));
 
     EXPECT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
@@ -788,7 +793,7 @@ TEST_F(DeviceConfigClientTest, ARecorderWithRemoteControlsOpensTheirDialogFromIt
                 return;
             }
         },
-        [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<CRemoteControlSet*>(modal) != nullptr; });
+        ConfigWindowOr<CRemoteControlSet>());
 
     EXPECT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
     EXPECT_EQ(title, "Remote Control Config");
