@@ -678,3 +678,33 @@ TEST_F(SimConfigTest, UpgradesRunTheirScriptOneStepAQueryUntilClosed)
     }
     EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
 }
+
+TEST_F(SimConfigTest, AtmProtocolsComeFromTheProfileByInputMode)
+{
+    const int32_t branch = Login("127.0.0.5", 8010);
+    ASSERT_GE(branch, 0);
+    auto protocols = std::make_unique<CORLINK_ATM_PROTOCOL>();
+    ASSERT_EQ(CORLINK_GetAtmProtocol(branch, protocols.get()), 1) << CORLINK_GetLastError();
+    const auto names = [](const CORLINK_ATM_PROTOCOL_LIST& list) {
+        std::vector<std::pair<uint32_t, std::string>> entries;
+        for (uint32_t i = 0; i < list.count; ++i)
+            entries.emplace_back(list.entry[i].code, std::string(list.entry[i].name, strnlen(list.entry[i].name, 32)));
+        return entries;
+    };
+    using Entries = std::vector<std::pair<uint32_t, std::string>>;
+    EXPECT_EQ(names(protocols->netListen), (Entries { { 1, "Teller Net A" }, { 2, "Teller Net B" } }));
+    EXPECT_EQ(names(protocols->netProtocol), (Entries { { 11, "Kiosk IP A" }, { 12, "Kiosk IP B" } }));
+    EXPECT_EQ(names(protocols->serialListen), (Entries { { 21, "Teller Serial A" }, { 22, "Teller Serial B" } }));
+    EXPECT_EQ(names(protocols->serialProtocol), (Entries { { 31, "Kiosk Serial A" }, { 32, "Kiosk Serial B" } }));
+    EXPECT_EQ(protocols->customCode, 99u);
+
+    // A mode the lists do not have names its line.
+    std::string error;
+    EXPECT_FALSE(CorlinkSim_LoadWorld(R"(<world domain="zelvio.sim">
+  <profile name="atm" base="dvr">
+    <atmProtocol mode="4" code="1" name="Five"/>
+  </profile>
+</world>)", &error));
+    EXPECT_NE(error.find("atmProtocol"), std::string::npos) << error;
+    EXPECT_NE(error.find('3'), std::string::npos) << error;
+}
