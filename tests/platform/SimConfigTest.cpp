@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -576,8 +577,10 @@ TEST_F(SimConfigTest, RebootTakesTheDeviceOffLineUntilItEnds)
     ASSERT_TRUE(CorlinkSim_SetRebootTime("dvr", 1));
     ASSERT_EQ(CORLINK_RebootDVR(m_user), 1);
     EXPECT_EQ(CorlinkSim_RebootCount("dvr"), 2);
+    // Tried until it answers, within a bound far above the reboot time.
     int32_t again = -1;
-    for (int i = 0; i < 200 && again < 0; ++i)
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (again < 0 && std::chrono::steady_clock::now() < giveUp)
         again = Login("127.0.0.2", 8000);
     EXPECT_GE(again, 0);
 }

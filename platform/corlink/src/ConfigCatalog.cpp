@@ -47,7 +47,8 @@ void FillDeviceCfg(const SimDevice& device, int32_t, uint8_t* block)
     cfg->alarmOutCount = device.alarmOuts;
     cfg->diskCount = device.disks;
     cfg->legacyType = uint8_t(device.type);
-    cfg->channelCount = uint8_t(device.analog.size());
+    // An NVR counts its IP channels: it has no others.
+    cfg->channelCount = uint8_t(device.type == 202 ? device.ip.size() : device.analog.size());
     cfg->firstChannel = device.firstChannel;
     cfg->networkInterfaceCount = 1;
     cfg->ipChannelCount = uint8_t(device.ip.size());
@@ -437,7 +438,7 @@ const BlockLayout kBlocks[] = {
     { 1026, 1027, sizeof(CORLINK_ALARMOUTCFG_V30), Scope::AlarmOutput, kFilled, false, nullptr },
     { 1250, 1251, sizeof(CORLINK_HOLIDAY_HANDLE), Scope::AlarmOutput, kFilled, false, nullptr },
     { 3209, 3210, sizeof(NET_IPC_AUX_ALARMCFG), Scope::VideoChannel, kFilled, false, nullptr },
-    { 1240, 0, sizeof(CORLINK_HOLIDAY_PARAM_CFG), Scope::Device, kFilled, false, nullptr },
+    { 1240, 1241, sizeof(CORLINK_HOLIDAY_PARAM_CFG), Scope::Device, kFilled, false, nullptr },
     { kKeyPtzProtocol, 0, sizeof(CORLINK_PTZCFG), Scope::Device, kFilled, false, FillPtzProtocols },
     { kKeyPtzProtocolEx, 0, sizeof(CORLINK_PTZCFG), Scope::VideoChannel, kFilled, false, FillPtzProtocols },
     // ATM and scaling

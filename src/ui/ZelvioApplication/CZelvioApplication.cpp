@@ -16,6 +16,7 @@
 #include "Guide/CGuideDialog.h"
 #include "Public/CBaseProcessThread.h"
 #include "Public/CModelManager.h"
+#include "Public/Table/UserModel.h"
 #include "Public/GuiHelper.h"
 #include "SerialKB/CSerialKB.h"
 #include "Splash/CSplashScreen.h"
@@ -27,6 +28,7 @@
 #include "Toast/CSnapshotInfoWnd.h"
 #include "liveview/CBroadCastWidget.h"
 #include "liveview/CDeviceSetalarm.h"
+#include "LocalLog/LoadLogFile.h"
 #include "Playback/CBasePlayWnd.h"
 #include "liveview/SnapShotDialog.h"
 
@@ -137,6 +139,8 @@ QWidget* CZelvioApplication::CreateViewer(CWindowTitleHost::Viewer kind, QWidget
         return new SnapShotDialog(parent);
     if (kind == CWindowTitleHost::VideoPlayer)
         return new CBasePlayWnd(parent, true);
+    if (kind == CWindowTitleHost::LogViewer)
+        return new LoadLogFile(parent);
     return nullptr;
 }
 
@@ -365,6 +369,8 @@ void CZelvioApplication::UnLoadDataBase()
 bool CZelvioApplication::ShowLogin()
 {
     if (m_business.IsAutoLoginEnabled() && m_business.LoginLastUser()) {
+        // The models were filled before anyone was logged in.
+        UserModel::ReloadShared();
         m_business.AddSystemLog(0, qZelvio::ConvertFromUnicodeQString(tr("User Login"), false),
                                 m_business.CurrentUserLSH());
         return true;

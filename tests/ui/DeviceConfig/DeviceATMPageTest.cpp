@@ -38,7 +38,7 @@ protected:
 
     std::unique_ptr<CDeviceConfig> Open()
     {
-        return OpenWithPage(User(), CDeviceConfig::kRowATM, &m_page);
+        return OpenRow(User(), CDeviceConfig::kRowATM, &m_page);
     }
     // The frame format as the device holds it, through the SDK's own calls.
     CORLINK_ATM_FRAMEFORMAT_V30 Held()
@@ -141,16 +141,15 @@ TEST_F(DeviceATMPageTest, ASaveWritesTheInputAndAnUnknownTypeBecomesTheFirst)
 
     const CORLINK_ATM_FRAMEFORMAT_V30 before = Held();
     ui.m_plineEdit_IP->setText(" 10.1.2.4 ");
-    const std::vector<Zelvio::tagOperationLog> logs = DeviceLogs();
+    using Log = Zelvio::tagOperationLog;
+    const int logs = DeviceParamLogCount(Log::OtherParamConfig, "ATM Param Configuration");
     Save(*window);
     CORLINK_ATM_FRAMEFORMAT_V30 after = Held();
     EXPECT_EQ(after.atmType, 1u);
     EXPECT_STREQ(after.atmIp, "10.1.2.4");
     EXPECT_EQ(after.atmPort, 7000);
     EXPECT_TRUE(ChangedOnlyWithin(before, after, { { 40, 55 }, { 188, 191 } }));
-    const std::vector<Zelvio::tagOperationLog> logged = DeviceLogs();
-    ASSERT_EQ(logged.size(), logs.size() + 1);
-    EXPECT_STREQ(logged.back().Content, "ATM Param Configuration");
+    EXPECT_EQ(DeviceParamLogCount(Log::OtherParamConfig, "ATM Param Configuration"), logs + 1);
 
     // Switched off: only the switch changes.
     ui.m_pcheckBox_EnableATM->setChecked(false);

@@ -114,10 +114,10 @@ protected:
         return device->m_lUserID.load();
     }
 
-    // The window over a logged-in device with only the row's page, made as
-    // Page; the row read unless asked otherwise. page receives it.
-    template <class Page>
-    static std::unique_ptr<CDeviceConfig> OpenWithPage(int user, int row, Page** page, bool read = true)
+    // A window over a logged-in device with only the row's page, shown
+    // and, unless asked otherwise, read once the device is.
+    template <typename Page>
+    std::unique_ptr<CDeviceConfig> OpenRow(int user, int row, Page** page, bool read = true)
     {
         DeviceConfigPageList pages;
         pages.push_back({ row, [page](const CDeviceConfigPage::Context& context) {
@@ -127,12 +127,14 @@ protected:
                          } });
         auto window = std::make_unique<CDeviceConfig>(user, nullptr, std::move(pages));
         EXPECT_TRUE(window->ShowDeviceInfo());
-        if (read)
-            window->Form().m_pListWidget->setCurrentRow(row);
+        if (!read)
+            return window;
+        window->Form().m_pListWidget->setCurrentRow(row);
+        EXPECT_TRUE(window->IsRowRead(row));
         return window;
     }
-    // The device's operation logs of the category, oldest first.
-    static std::vector<Zelvio::tagOperationLog> DeviceLogs()
+    // The device operation logs of the user logged in, newest first.
+    static std::vector<Zelvio::tagOperationLog> DeviceParamLogs()
     {
         Zelvio::tagUserData user;
         EXPECT_TRUE(Users()->GetCurrentUserData(user));
@@ -140,6 +142,14 @@ protected:
         Zelvio::COperationLogDataProcess::Select(rows, Zelvio::tagOperationLog::CategoryDeviceParam, { user.LSH },
                                                  uint32_t(-1), uint32_t(-1), 0, 0x7fffffff, 100);
         return rows;
+    }
+    // How many of them carry the type and the text.
+    static int DeviceParamLogCount(Zelvio::tagOperationLog::LogTypeEnum type, const char* content)
+    {
+        const std::vector<Zelvio::tagOperationLog> logs = DeviceParamLogs();
+        return int(std::count_if(logs.begin(), logs.end(), [&](const Zelvio::tagOperationLog& log) {
+            return log.LogType == type && strcmp(log.Content, content) == 0;
+        }));
     }
     static int Writes(uint32_t command)
     {

@@ -30,7 +30,7 @@ protected:
     {
         const int user = LogIn(id, address);
         EXPECT_GE(user, 0);
-        return OpenWithPage(user, CDeviceConfig::kRowOther, &m_page, read);
+        return OpenRow(user, CDeviceConfig::kRowOther, &m_page, read);
     }
     static QStringList Tabs(CDeviceConfig& window)
     {
@@ -150,7 +150,7 @@ TEST_F(DeviceOtherPageTest, PortsAreEditedOneAtATimeAndSavedWhole)
     // One write of the whole record, one log, no reboot: COM 3's mode is
     // no reason to restart.
     CorlinkSim_ClearCallLog();
-    const size_t logsBefore = DeviceLogs().size();
+    const int logsBefore = DeviceParamLogCount(Log::OtherParamConfig, "Other Param Configuration");
     EXPECT_TRUE(Save(*window, false).isEmpty());
     EXPECT_EQ(Writes(CORLINK_SET_RS232CFG_V30), 1);
     const std::vector<CorlinkSim_Call> log = CorlinkSim_CallLog();
@@ -161,10 +161,7 @@ TEST_F(DeviceOtherPageTest, PortsAreEditedOneAtATimeAndSavedWhole)
     EXPECT_EQ(held.port[0].baudRate, 14u);
     EXPECT_EQ(held.port[2].workMode, CDeviceOtherPage::kModePtz);
     EXPECT_EQ(held.reserved[391], 0xA5);
-    std::vector<Log> logs = DeviceLogs();
-    ASSERT_EQ(logs.size(), logsBefore + 1);
-    EXPECT_STREQ(logs.back().Content, "Other Param Configuration");
-    EXPECT_EQ(logs.back().LogType, Log::OtherParamConfig);
+    EXPECT_EQ(DeviceParamLogCount(Log::OtherParamConfig, "Other Param Configuration"), logsBefore + 1);
 
     // COM 2's new work mode takes a restart.
     ui.m_pcomboBox_COM->setCurrentIndex(1);
@@ -292,9 +289,7 @@ TEST_F(DeviceOtherPageTest, RemoteControlCommandsReachTheDeviceAtOnce)
     EXPECT_TRUE(sent().armed);
     EXPECT_EQ(state.armDelay, 45u);
     EXPECT_EQ(Toast(), "Remote control arm successful.");
-    const std::vector<Log> logs = DeviceLogs();
-    ASSERT_FALSE(logs.empty());
-    EXPECT_STREQ(logs.back().Content, "Remote Control Arm");
+    EXPECT_EQ(DeviceParamLogCount(Log::OtherParamConfig, "Remote Control Arm"), 1);
     // A preset wins over the hidden field.
     delay->setCurrentIndex(delay->findData(180));
     EXPECT_FALSE(ownDelay->isVisible());

@@ -21,7 +21,7 @@ protected:
     {
         const int user = LogIn("plain", "127.0.0.43");
         EXPECT_GE(user, 0);
-        return OpenWithPage(user, CDeviceConfig::kRowZeroChannel, &m_page);
+        return OpenRow(user, CDeviceConfig::kRowZeroChannel, &m_page);
     }
     static void Choose(QComboBox* box, uint32_t code) { box->setCurrentIndex(box->findData(code)); }
     static QStringList Items(const QComboBox* box)
@@ -31,13 +31,9 @@ protected:
             texts << box->itemText(i);
         return texts;
     }
-    static size_t ZeroLogs()
+    static int ZeroLogs()
     {
-        const std::vector<Log> logs = DeviceLogs();
-        return size_t(std::count_if(logs.begin(), logs.end(), [](const Log& log) {
-            return log.LogType == Log::ZeroChannelParamConfig
-                && strcmp(log.Content, "Zero Channel Param Configuration") == 0;
-        }));
+        return DeviceParamLogCount(Log::ZeroChannelParamConfig, "Zero Channel Param Configuration");
     }
 
     CDeviceZeroPage* m_page = nullptr;
@@ -81,7 +77,7 @@ TEST_F(DeviceZeroPageTest, EachChangedRecordIsWrittenAndLoggedOnItsOwn)
 
     // The dwell alone: the preview only, one log.
     Choose(ui.m_pcomboBox_zero_dwelltime, 3);
-    size_t logs = ZeroLogs();
+    int logs = ZeroLogs();
     CorlinkSim_ClearCallLog();
     window->ClickSaveBtn();
     EXPECT_EQ(Writes(CORLINK_SET_ZERO_PREVIEWCFG), 1);
