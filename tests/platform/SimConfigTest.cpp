@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -576,8 +577,10 @@ TEST_F(SimConfigTest, RebootTakesTheDeviceOffLineUntilItEnds)
     ASSERT_TRUE(CorlinkSim_SetRebootTime("dvr", 1));
     ASSERT_EQ(CORLINK_RebootDVR(m_user), 1);
     EXPECT_EQ(CorlinkSim_RebootCount("dvr"), 2);
+    // Tried until it answers, within a bound far above the reboot time.
     int32_t again = -1;
-    for (int i = 0; i < 200 && again < 0; ++i)
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (again < 0 && std::chrono::steady_clock::now() < giveUp)
         again = Login("127.0.0.2", 8000);
     EXPECT_GE(again, 0);
 }
@@ -629,4 +632,82 @@ TEST_F(SimConfigTest, ConfigFileBringsBackTheDeviceAndRefusesForeignFiles)
     m_user = Login("127.0.0.2", 8000);
     ASSERT_GE(m_user, 0);
     EXPECT_EQ(Get(1100, -1, 180), before);
+}
+
+TEST_F(SimConfigTest, UpgradesRunTheirScriptOneStepAQueryUntilClosed)
+{
+    TempDir dir;
+    const std::string firmware = dir.Dir() + "fw.dav";
+    std::ofstream(firmware, std::ios::binary) << "firmware";
+
+    // The upgrade's own script: five queries to 100 %, then done, and done on.
+    const int32_t first = CORLINK_Upgrade(m_user, firmware.c_str());
+    ASSERT_GE(first, 0) << CORLINK_GetLastError();
+    std::vector<std::pair<int, int>> seen;
+    for (int query = 0; query < 7; ++query) {
+        const int state = CORLINK_GetUpgradeState(first);
+        seen.emplace_back(state, CORLINK_GetUpgradeProgress(first));
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>> {
+                        { 2, 20 }, { 2, 40 }, { 2, 60 }, { 2, 80 }, { 2, 100 }, { 1, 100 }, { 1, 100 } }));
+
+    // A script of the device's own, handles apart, and closed only once.
+    ASSERT_TRUE(CorlinkSim_SetJobScript("dvr", CORLINK_SIM_JOB_UPGRADE, { { 2, 0 }, { 5, 0 } }));
+    const int32_t second = CORLINK_Upgrade(m_user, firmware.c_str());
+    ASSERT_GE(second, 0);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 2);
+    EXPECT_EQ(CORLINK_GetUpgradeProgress(second), 0);
+    EXPECT_EQ(CORLINK_GetUpgradeState(second), 2);
+    EXPECT_EQ(CORLINK_GetUpgradeState(second), 5);
+    EXPECT_EQ(CORLINK_CloseUpgradeHandle(first), 1);
+    EXPECT_EQ(CORLINK_CloseUpgradeHandle(second), 1);
+    EXPECT_EQ(CORLINK_CloseUpgradeHandle(second), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 12u);
+    EXPECT_EQ(CORLINK_GetUpgradeState(second), -1);
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+
+    // Refusals open nothing: a file that cannot be read, a folder, the
+    // device's own refusal.
+    const struct {
+        std::string path;
+        uint32_t refusal;
+        uint32_t error;
+    } refused[] = { { dir.Dir() + "none.dav", 0, 35 }, { dir.Dir(), 0, 35 }, { firmware, 29, 29 } };
+    for (const auto& r : refused) {
+        ASSERT_TRUE(CorlinkSim_FailCall("dvr", "CORLINK_Upgrade", r.refusal));
+        EXPECT_EQ(CORLINK_Upgrade(m_user, r.path.c_str()), -1) << r.path;
+        EXPECT_EQ(CORLINK_GetLastError(), r.error) << r.path;
+    }
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+}
+
+TEST_F(SimConfigTest, AtmProtocolsComeFromTheProfileByInputMode)
+{
+    const int32_t branch = Login("127.0.0.5", 8010);
+    ASSERT_GE(branch, 0);
+    auto protocols = std::make_unique<CORLINK_ATM_PROTOCOL>();
+    ASSERT_EQ(CORLINK_GetAtmProtocol(branch, protocols.get()), 1) << CORLINK_GetLastError();
+    const auto names = [](const CORLINK_ATM_PROTOCOL_LIST& list) {
+        std::vector<std::pair<uint32_t, std::string>> entries;
+        for (uint32_t i = 0; i < list.count; ++i)
+            entries.emplace_back(list.entry[i].code, std::string(list.entry[i].name, strnlen(list.entry[i].name, 32)));
+        return entries;
+    };
+    using Entries = std::vector<std::pair<uint32_t, std::string>>;
+    EXPECT_EQ(names(protocols->netListen), (Entries { { 1, "Teller Net A" }, { 2, "Teller Net B" } }));
+    EXPECT_EQ(names(protocols->netProtocol), (Entries { { 11, "Kiosk IP A" }, { 12, "Kiosk IP B" } }));
+    EXPECT_EQ(names(protocols->serialListen), (Entries { { 21, "Teller Serial A" }, { 22, "Teller Serial B" } }));
+    EXPECT_EQ(names(protocols->serialProtocol), (Entries { { 31, "Kiosk Serial A" }, { 32, "Kiosk Serial B" } }));
+    EXPECT_EQ(protocols->customCode, 99u);
+
+    // A mode the lists do not have names its line.
+    std::string error;
+    EXPECT_FALSE(CorlinkSim_LoadWorld(R"(<world domain="zelvio.sim">
+  <profile name="atm" base="dvr">
+    <atmProtocol mode="4" code="1" name="Five"/>
+  </profile>
+</world>)", &error));
+    EXPECT_NE(error.find("atmProtocol"), std::string::npos) << error;
+    EXPECT_NE(error.find('3'), std::string::npos) << error;
 }

@@ -107,6 +107,40 @@ const Control kControls[] = {
     { CORLINK_REMOTE_VIDEO_EFFECT, sizeof(CORLINK_VIDEOPARA_V40), false },
 };
 
+// What an arm, disarm or learning command does to the device's remote
+// controls; 17 for a value out of range.
+uint32_t RemoteControlStep(CorlinkSim_RemoteControlState& state, uint32_t command, const uint8_t* record)
+{
+    switch (command) {
+    case CORLINK_REMOTE_ARM: {
+        uint16_t delay = 0;
+        memcpy(&delay, record + 8, sizeof delay);
+        if (delay > 300)
+            return 17;
+        state.armed = true;
+        state.armDelay = delay;
+        return 0;
+    }
+    case CORLINK_REMOTE_DISARM:
+        state.armed = false;
+        return 0;
+    case CORLINK_REMOTE_STUDY:
+        ++state.remotesLearnt;
+        return 0;
+    case CORLINK_REMOTE_WIRELESS_STUDY: {
+        const uint8_t detector = record[8];
+        if (detector < 1 || detector > 8)
+            return 17;
+        if (!std::binary_search(state.detectors.begin(), state.detectors.end(), detector))
+            state.detectors.insert(std::upper_bound(state.detectors.begin(), state.detectors.end(), detector),
+                                   detector);
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}
+
 using Effect = std::array<uint32_t, 4>;
 const Effect kDefaultEffect { 6, 6, 6, 6 };
 
@@ -169,7 +203,7 @@ int CORLINK_RemoteControl(int32_t userId, uint32_t command, void* record, uint32
                 return 17;
             ChannelEffect(device, int32_t(para.channel))[para.which] = para.value;
         }
-        return 0;
+        return RemoteControlStep(device.remoteControl, command, static_cast<const uint8_t*>(record));
     });
 }
 

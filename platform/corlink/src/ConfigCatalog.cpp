@@ -227,8 +227,19 @@ void FillZeroChannel(const SimDevice& device, int32_t channel, uint8_t* block)
 {
     auto* cfg = reinterpret_cast<CORLINK_ZEROCHANCFG*>(block);
     cfg->enabled = device.zeroEnabled[size_t(channel - 1)] ? 1 : 0;
-    cfg->frameRate = 25;
-    cfg->bitrate = 2048;
+    cfg->frameRate = 0;  // every frame
+    cfg->bitrate = 23;  // 2048 kbit/s
+}
+
+// Every port at 9600 baud, 8 data bits, no parity, as a control panel port.
+void FillSerialPorts(const SimDevice&, int32_t, uint8_t* block)
+{
+    auto* cfg = reinterpret_cast<CORLINK_RS232CFG_V30*>(block);
+    for (CORLINK_SINGLE_RS232& port : cfg->port) {
+        port.baudRate = 9;
+        port.dataBits = 3;
+        port.workMode = 1;
+    }
 }
 
 void FillZeroZoom(const SimDevice&, int32_t, uint8_t* block)
@@ -478,7 +489,7 @@ const BlockLayout kBlocks[] = {
     // users, exceptions, serial port
     { 1006, 1007, sizeof(CORLINK_USER_V30), Scope::Device, kFilled, false, FillUsers, ApplyUsers },
     { 1034, 1035, sizeof(CORLINK_EXCEPTION_V30), Scope::Device, kFilled, false, nullptr },
-    { 1036, 1037, sizeof(CORLINK_RS232CFG_V30), Scope::Device, kFilled, false, nullptr },
+    { 1036, 1037, sizeof(CORLINK_RS232CFG_V30), Scope::Device, kFilled, false, FillSerialPorts },
     // storage and RAID
     { 1054, 1055, sizeof(CORLINK_HDCFG), Scope::Device, kFilled, false, FillDisks },
     { 1056, 1057, sizeof(CORLINK_HDGROUP_CFG), Scope::Device, kFilled, false, FillDiskGroups },

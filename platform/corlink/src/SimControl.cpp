@@ -5,6 +5,7 @@
 #include "Alarms.h"
 #include "ConfigCatalog.h"
 #include "FlowTests.h"
+#include "Jobs.h"
 #include "LiveFeeds.h"
 #include "Playbacks.h"
 #include "SdkState.h"
@@ -91,6 +92,7 @@ void CorlinkSim_Reset()
     Playbacks::Instance().Reset();
     Searches::Instance().Reset();
     FlowTests::Instance().Reset();
+    Jobs::Instance().Reset();
     World& world = World::Instance();
     {
         std::lock_guard<std::mutex> lock(world.Mutex());
@@ -520,6 +522,11 @@ bool CorlinkSim_SetFlowRates(const std::string& id, int32_t interfaceIndex, uint
 void CorlinkSim_SetFlowTestPeriod(uint32_t milliseconds)
 {
     FlowTests::Instance().SetPeriod(milliseconds);
+}
+
+bool CorlinkSim_GetRemoteControlState(const std::string& id, CorlinkSim_RemoteControlState* state)
+{
+    return WithDevice(id, [&](SimDevice& device) { *state = device.remoteControl; });
 }
 
 int CorlinkSim_FlowTestCount()

@@ -230,6 +230,9 @@ struct SimDevice {
     std::map<uint32_t, uint32_t> rightsErrors;
     std::map<std::pair<uint32_t, int32_t>, uint32_t> channelErrors;  // by command and channel
     std::map<std::string, uint32_t> callErrors;
+    CorlinkSim_RemoteControlState remoteControl;
+    // the steps of long jobs by kind (CORLINK_SIM_JOB_*); none: the kind's own
+    std::map<std::string, std::vector<CorlinkSim_JobStep>> jobScripts;
     time_t clockOffset = 0;  // device clock minus this computer's
 
     // live streams, by (channel, kind): kind 0 main, 1 sub, 2 zero channel

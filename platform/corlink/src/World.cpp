@@ -663,6 +663,49 @@ private:
         return true;
     }
 
+    // <atmProtocol mode code name>: one more protocol of the input mode's
+    // list (0 network interception, 1 IP network, 2 serial interception, 3
+    // serial network); mode "custom" gives the code of a custom protocol.
+    bool ParseAtmProtocol(const pugi::xml_node& node, Profile& profile)
+    {
+        uint32_t code = 0;
+        if (!node.attribute("code"))
+            return Fail(node, "<atmProtocol> needs the attribute 'code'");
+        if (!Number(node, "code", &code, 0xFFFFFFFFu))
+            return false;
+        const auto edit = [&](size_t offset, const void* bytes, size_t size) {
+            BlockEdit change;
+            change.command = kKeyAtmProtocol;
+            change.offset = uint32_t(offset);
+            change.bytes.assign(static_cast<const uint8_t*>(bytes), static_cast<const uint8_t*>(bytes) + size);
+            profile.edits.push_back(change);
+        };
+        std::string mode;
+        Text(node, "mode", &mode);
+        if (mode == "custom") {
+            edit(offsetof(CORLINK_ATM_PROTOCOL, customCode), &code, sizeof code);
+            return true;
+        }
+        const size_t lists[] = { offsetof(CORLINK_ATM_PROTOCOL, netListen), offsetof(CORLINK_ATM_PROTOCOL, netProtocol),
+                                 offsetof(CORLINK_ATM_PROTOCOL, serialListen),
+                                 offsetof(CORLINK_ATM_PROTOCOL, serialProtocol) };
+        uint32_t index = 0;
+        if (mode.empty() || !Number(node, "mode", &index, 3))
+            return Fail(node, "<atmProtocol> 'mode' must be 0 to 3 or custom");
+        uint32_t& count = profile.atmProtocolCounts[index];
+        if (count >= 256)
+            return Fail(node, "an ATM protocol list holds at most 256 entries");
+        CORLINK_ATM_PROTOCOL_ENTRY entry {};
+        entry.code = code;
+        const std::string name = node.attribute("name").value();
+        memcpy(entry.name, name.data(), std::min(name.size(), sizeof entry.name));
+        const size_t list = lists[index];
+        edit(list + offsetof(CORLINK_ATM_PROTOCOL_LIST, entry) + count * sizeof entry, &entry, sizeof entry);
+        ++count;
+        edit(list, &count, sizeof count);
+        return true;
+    }
+
     bool ParseProfile(const pugi::xml_node& node)
     {
         Profile profile;
@@ -677,6 +720,7 @@ private:
         profile.abilities = parent->abilities;
         profile.channelAbilities = parent->channelAbilities;
         profile.edits = parent->edits;
+        profile.atmProtocolCounts = parent->atmProtocolCounts;
         std::string without;
         Text(node, "without", &without);
         for (const std::string& item : SplitList(without)) {
@@ -694,6 +738,9 @@ private:
                     return false;
             } else if (name == "set") {
                 if (!ParseEdit(child, &profile.edits))
+                    return false;
+            } else if (name == "atmProtocol") {
+                if (!ParseAtmProtocol(child, profile))
                     return false;
             } else {
                 return Fail(child, "unknown element <" + name + "> in <profile>");

@@ -6,6 +6,7 @@
 #include "SimDevice.h"
 
 #include <cstdint>
+#include <array>
 #include <map>
 #include <mutex>
 #include <set>
@@ -31,6 +32,8 @@ struct Profile {
     std::map<uint32_t, std::string> abilities;  // capability documents by number
     std::map<std::pair<uint32_t, int32_t>, std::string> channelAbilities;  // by number and channel
     std::vector<BlockEdit> edits;
+    // entries of the ATM protocol lists so far, by input mode
+    std::array<uint32_t, 4> atmProtocolCounts {};
 };
 
 struct ResolveServer {

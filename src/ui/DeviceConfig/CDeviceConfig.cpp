@@ -45,8 +45,8 @@ CDeviceConfig::CDeviceConfig(int userId, QWidget* parent, DeviceConfigPageList p
     connect(m_ui->m_pDefaultBtn, &QPushButton::clicked, this, &CDeviceConfig::ResetDevice);
     connect(m_ui->m_pExportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ExportRemoteCfgFile);
     connect(m_ui->m_pImportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ImportRemoteCfgFile);
-    connect(m_ui->m_pChkBoxEnableDST, &QCheckBox::stateChanged, this, &CDeviceConfig::OnEnableDSTChecked);
-    OnEnableDSTChecked(0);
+    connect(m_ui->m_ppushButton_Update, &QPushButton::clicked, this, &CDeviceConfig::UpgradeDevice);
+    connect(m_ui->m_pBtnSet, &QPushButton::clicked, this, &CDeviceConfig::OnRemoteControlSet);
 
     m_ui->m_plabel_Dist_RW->hide();
     m_ui->m_plabel_NetDiskRW->hide();
@@ -58,6 +58,9 @@ CDeviceConfig::CDeviceConfig(int userId, QWidget* parent, DeviceConfigPageList p
 CDeviceConfig::~CDeviceConfig()
 {
     StopEverything();
+    // An upgrade still running goes on in the device; only its handle goes.
+    if (m_lUpgradeHandle >= 0)
+        CORLINK_CloseUpgradeHandle(m_lUpgradeHandle);
     m_state->ipParaV40.Free();
     // The list holds the device's passwords.
     m_state->users.Wipe();
@@ -72,17 +75,6 @@ void CDeviceConfig::InitialMembers()
     m_bFirst.fill(true);
     m_bFirst[kRowStatus] = false;
     m_state->iStartDChan = m_state->iAnalogChanNum = 0;
-}
-
-void CDeviceConfig::OnEnableDSTChecked(int state)
-{
-    const bool enabled = state == Qt::Checked;
-    for (QWidget* widget : std::initializer_list<QWidget*> { m_ui->m_pLabelDSTStartTime, m_ui->m_pStartMonthComboBox,
-             m_ui->m_pStartIndexComboBox, m_ui->m_pStartWeekComboBox, m_ui->m_pspinBoxStartHour,
-             m_ui->m_pLabelDSTStartTimeMin, m_ui->m_pLabelDSTStopTime, m_ui->m_pEndMonthComboBox,
-             m_ui->m_pEndIndexComboBox, m_ui->m_pEndWeekComboBox, m_ui->m_pspinBoxEndHour,
-             m_ui->m_pLabelDSTStopTimeMin, m_ui->m_pLabelDSTBias, m_ui->m_pComboBoxDSTBias })
-        widget->setEnabled(enabled);
 }
 
 void CDeviceConfig::MakePages(DeviceConfigPageList pages)

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QListWidgetItem;
+class QTimer;
 class Ui_DeviceWndConfig;
 
 // The configuration window of one logged-in device, known only by its SDK
@@ -55,6 +56,8 @@ public:
     // Roles of the sent and the received rate in a flow event.
     static constexpr int kSendRateRole = 33;
     static constexpr int kReceiveRateRole = 34;
+    // How often a running firmware upgrade is asked how far it is.
+    static constexpr int kUpgradePollMs = 1000;
 
     CDeviceConfig(int userId, QWidget* parent);
     // With the pages given in place of the client's own.
@@ -75,6 +78,10 @@ public:
     bool IsRowRead(int row) const;
     // The flow test of LAN1 (0) or LAN2 (1), -1 when none runs.
     int32_t FlowTestHandle(int lan) const { return m_lFlowTestHandle[size_t(lan)]; }
+    // The running firmware upgrade, -1 when none runs; its poll timer, null
+    // before the first upgrade.
+    int32_t UpgradeHandle() const { return m_lUpgradeHandle; }
+    QTimer* UpgradeTimer() const { return m_pTimerUpgrade; }
 
     // The rule every item of a save follows: nothing when the record's two
     // copies are equal; else write(edited) is sent, its result kept in the
@@ -93,6 +100,9 @@ public:
     }
     // The operation log of one written item (text translated in QObject).
     void AddItemLog(Zelvio::tagOperationLog::LogTypeEnum logType, const char* text);
+    // The same for the device logged in under the user id; nothing when
+    // no device has it.
+    static void AddDeviceLog(int userId, Zelvio::tagOperationLog::LogTypeEnum logType, const char* text);
     // A field that failed its check: focused, the message beside it, its
     // row and page shown.
     void ShowBadField(int row, QWidget* field, const QString& message);
@@ -101,9 +111,6 @@ public:
     // the window calls it once a page is in the table. Without one the
     // window drops the pages of that type: the search was cancelled.
     void SetSearchWake(int eventType, std::function<void()> wake);
-    // The daylight-saving tab's fields usable exactly while its box is
-    // ticked (state 2); the zone record is not touched.
-    void OnEnableDSTChecked(int state);
 
     // Handed to the SDK; they run on its threads and only post to user.
     static void FlowTestCallback(int32_t handle, CORLINK_DEVICE_FLOW_RECORD* info, void* user);
@@ -144,6 +151,11 @@ public slots:
     void ResetDevice();
     void ExportRemoteCfgFile();
     void ImportRemoteCfgFile();
+    // The Other page's firmware upgrade: started, then polled until it ends.
+    void UpgradeDevice();
+    void UpdateOnTimer();
+    // The device's wireless remote controls, in their dialog.
+    void OnRemoteControlSet();
     void OnClose();
     // Each read page's fields, in the check order; false at the first bad one.
     bool CheckValueValid();
@@ -175,8 +187,14 @@ private:
     void RebootAndReport(const QString& failed);
     // The client's folder for configuration files, made when missing.
     static QString ConfigFileFolder();
-    // The path as the SDK takes it; false, with the message, when too long.
-    bool ConfigFilePath(const QString& path, QByteArray* encoded);
+    // The path as the SDK takes it; false, with the message, when longer
+    // than maxBytes.
+    bool SdkFilePath(const QString& path, int maxBytes, QByteArray* encoded);
+    // The handle closed, the timer stopped and the controls unlocked.
+    void EndUpgrade();
+    // The page list, the bottom buttons, the upgrade button and the serial
+    // port boxes, all disabled or all enabled.
+    void SetUpgradeLocked(bool locked);
     // Whether the login account may change the device (right 3 of its entry
     // in the edited user list; an account not listed may); otherwise the
     // text that says it may not.
@@ -228,6 +246,8 @@ private:
     // set until the row's first selection ran
     std::array<bool, kRowCount> m_bFirst {};
     std::array<int32_t, 2> m_lFlowTestHandle { { -1, -1 } };
+    int32_t m_lUpgradeHandle = -1;
+    QTimer* m_pTimerUpgrade = nullptr;
     // log, record file and snapshot searches
     std::array<std::function<void()>, 3> m_searchWake;
 };

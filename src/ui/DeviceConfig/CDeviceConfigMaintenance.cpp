@@ -85,10 +85,10 @@ QString CDeviceConfig::ConfigFileFolder()
     return QString::fromLocal8Bit(folder);
 }
 
-bool CDeviceConfig::ConfigFilePath(const QString& path, QByteArray* encoded)
+bool CDeviceConfig::SdkFilePath(const QString& path, int maxBytes, QByteArray* encoded)
 {
     *encoded = QFile::encodeName(path);
-    if (encoded->size() <= kConfigPathBytes)
+    if (encoded->size() <= maxBytes)
         return true;
     ShowToast(tr("The file path is too long."));
     return false;
@@ -115,7 +115,7 @@ void CDeviceConfig::ExportRemoteCfgFile()
     // new one is whole.
     QTemporaryFile part(target + QLatin1String(".XXXXXX"));
     QByteArray encoded;
-    if (!ConfigFilePath(part.fileTemplate(), &encoded))
+    if (!SdkFilePath(part.fileTemplate(), kConfigPathBytes, &encoded))
         return;
     if (!part.open()) {
         ShowDeviceEvent(tr("Export Remote config file failed!"));
@@ -152,7 +152,7 @@ void CDeviceConfig::ImportRemoteCfgFile()
     if (source.isEmpty())
         return;
     QByteArray encoded;
-    if (!ConfigFilePath(source, &encoded))
+    if (!SdkFilePath(source, kConfigPathBytes, &encoded))
         return;
     if (CORLINK_SetConfigFile(m_iUserID, encoded.constData()) == 0) {
         ShowDeviceEvent(tr("Import Remote config file failed!"));

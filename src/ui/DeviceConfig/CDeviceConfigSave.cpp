@@ -103,7 +103,12 @@ void CDeviceConfig::ShowBadField(int row, QWidget* field, const QString& message
 
 void CDeviceConfig::AddItemLog(Zelvio::tagOperationLog::LogTypeEnum logType, const char* text)
 {
-    const Zelvio::CHandle<Zelvio::CDevice> device = Zelvio::CDeviceMgr::Instance()->FindDeviceByUserID(m_iUserID);
+    AddDeviceLog(m_iUserID, logType, text);
+}
+
+void CDeviceConfig::AddDeviceLog(int userId, Zelvio::tagOperationLog::LogTypeEnum logType, const char* text)
+{
+    const Zelvio::CHandle<Zelvio::CDevice> device = Zelvio::CDeviceMgr::Instance()->FindDeviceByUserID(userId);
     if (device.Empty())
         return;
     Zelvio::tagOperationLog row = qZelvio::MakeOperationLog(logType, QCoreApplication::translate("QObject", text));
@@ -262,6 +267,11 @@ void CDeviceConfig::CheckSaveState()
 
 void CDeviceConfig::OnClose()
 {
+    // The window stays until the upgrade it follows ends.
+    if (m_lUpgradeHandle >= 0) {
+        ShowToast(tr("Upgrading, please wait."));
+        return;
+    }
     StopNetworkFlowTest();
     SetDeviceInfo();
     if (HasPendingChanges() && !Zelvio::CDeviceMgr::Instance()->FindDeviceByUserID(m_iUserID).Empty()) {

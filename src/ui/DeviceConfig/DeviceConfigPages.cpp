@@ -3,14 +3,17 @@
 #include "Pages/CDeviceAlarmPage.h"
 #include "Pages/CDeviceChannelsPage.h"
 #include "Pages/CDeviceExceptionPage.h"
+#include "Pages/CDeviceATMPage.h"
 #include "Pages/CDeviceFilesPage.h"
 #include "Pages/CDeviceGeneralPage.h"
 #include "Pages/CDeviceHDDPage.h"
 #include "Pages/CDeviceHolidayPage.h"
 #include "Pages/CDeviceLogPage.h"
 #include "Pages/CDeviceNetworkPage.h"
+#include "Pages/CDeviceOtherPage.h"
 #include "Pages/CDeviceResourcePage.h"
 #include "Pages/CDeviceUserPage.h"
+#include "Pages/CDeviceZeroPage.h"
 
 // Rows 0 to 14: Status, General, Channels, Network, Alarm, User, HDD,
 // Exception, Files, Log, Holiday, Other, ZeroChannel, Resource User, ATM.
@@ -29,6 +32,9 @@ DeviceConfigPageList DeviceConfigPages()
         MakeDeviceConfigPageEntry<CDeviceFilesPage>(8),
         MakeDeviceConfigPageEntry<CDeviceLogPage>(9),
         MakeDeviceConfigPageEntry<CDeviceHolidayPage>(10),
+        MakeDeviceConfigPageEntry<CDeviceOtherPage>(11),
+        MakeDeviceConfigPageEntry<CDeviceZeroPage>(12),
         MakeDeviceConfigPageEntry<CDeviceResourcePage>(13),
+        MakeDeviceConfigPageEntry<CDeviceATMPage>(14),
     };
 }

@@ -116,9 +116,9 @@ protected:
     }
 
     // A window over a logged-in device with only the row's page, shown
-    // and read once the device is.
+    // and, unless asked otherwise, read once the device is.
     template <typename Page>
-    std::unique_ptr<CDeviceConfig> OpenRow(int user, int row, Page** page)
+    std::unique_ptr<CDeviceConfig> OpenRow(int user, int row, Page** page, bool read = true)
     {
         DeviceConfigPageList pages;
         pages.push_back({ row, [page](const CDeviceConfigPage::Context& context) {
@@ -128,6 +128,8 @@ protected:
                          } });
         auto window = std::make_unique<CDeviceConfig>(user, nullptr, std::move(pages));
         EXPECT_TRUE(window->ShowDeviceInfo());
+        if (!read)
+            return window;
         window->Form().m_pListWidget->setCurrentRow(row);
         EXPECT_TRUE(window->IsRowRead(row));
         return window;
@@ -141,6 +143,21 @@ protected:
         Zelvio::COperationLogDataProcess::Select(rows, Zelvio::tagOperationLog::CategoryDeviceParam, { user.LSH },
                                                  uint32_t(-1), uint32_t(-1), 0, 0x7fffffff, 100);
         return rows;
+    }
+    // How many of them carry the type and the text.
+    static int DeviceParamLogCount(Zelvio::tagOperationLog::LogTypeEnum type, const char* content)
+    {
+        const std::vector<Zelvio::tagOperationLog> logs = DeviceParamLogs();
+        return int(std::count_if(logs.begin(), logs.end(), [&](const Zelvio::tagOperationLog& log) {
+            return log.LogType == type && strcmp(log.Content, content) == 0;
+        }));
+    }
+    static int Writes(uint32_t command)
+    {
+        const std::vector<CorlinkSim_Call> log = CorlinkSim_CallLog();
+        return int(std::count_if(log.begin(), log.end(), [command](const CorlinkSim_Call& call) {
+            return call.command == command && call.function.find("Set") != std::string::npos;
+        }));
     }
 
     static bool RowHidden(CDeviceConfig& window, int row)

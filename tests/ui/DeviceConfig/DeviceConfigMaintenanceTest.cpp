@@ -4,12 +4,17 @@
 
 #include "Dialog/CWarningDlg.h"
 #include "UiTestSupport.h"
+#include "Public/CComboBox.h"
+#include "Public/CPathComboBox.h"
+#include "ToolTip/CToolTip.h"
 #include "Widget/CPushButton.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -94,6 +99,34 @@ protected:
         std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
+
+    // A firmware file chosen on the Other page.
+    QString ChooseFirmware(const TempDir& dir)
+    {
+        const QString path = QString::fromStdString(dir.Dir()) + "firmware.dav";
+        std::ofstream(QFile::encodeName(path).toStdString(), std::ios::binary) << "firmware";
+        ShowFirmwarePath(path);
+        return path;
+    }
+    void ShowFirmwarePath(const QString& path)
+    {
+        CPathComboBox* chooser = m_window->Form().m_pcomboBox_Updatefile;
+        chooser->clear();
+        chooser->addItem(path);
+    }
+    // The controls an upgrade locks, by whether each is enabled.
+    std::vector<bool> UpgradeLocks() const
+    {
+        const Ui_DeviceWndConfig& ui = m_window->Form();
+        std::vector<bool> enabled;
+        for (QWidget* widget : std::initializer_list<QWidget*> { ui.m_pListWidget, ui.m_pDefaultBtn,
+                 ui.m_pRebootBtn, ui.m_pSaveBtn, ui.m_pImportCfgBtn, ui.m_pExportCfgBtn, ui.m_ppushButton_Update,
+                 ui.m_pcomboBox_bps, ui.m_pcomboBox_Databits, ui.m_pcomboBox_Stopbits, ui.m_pcomboBox_Parity,
+                 ui.m_pcomboBox_FlowControl, ui.m_pcomboBox_Model })
+            enabled.push_back(widget->isEnabled());
+        return enabled;
+    }
+    static std::vector<bool> AllEnabled(bool enabled) { return std::vector<bool>(13, enabled); }
 
     int m_user = -1;
     DeviceConfigPagesSeen m_seen;
@@ -252,6 +285,156 @@ TEST_F(DeviceConfigMaintenanceTest, ConfigFilesWithoutTheRightOpenNoDialog)
     EXPECT_EQ(ToastNow(), "No Import Configuration File privilege.");
     EXPECT_FALSE(dialog);
     EXPECT_TRUE(m_events.empty());
+}
+
+}  // namespace ZelvioTest
+
+namespace ZelvioTest {
+
+TEST_F(DeviceConfigMaintenanceTest, AnUpgradeLocksTheWindowFollowsItsProgressAndAsksToReboot)
+{
+    TempDir dir;
+    ChooseFirmware(dir);
+    ASSERT_TRUE(CorlinkSim_SetJobScript("rec", CORLINK_SIM_JOB_UPGRADE, { { 2, 0 }, { 2, 15 }, { 2, 60 }, { 1, 60 } }));
+    // Locked and unlocked whatever the state before.
+    m_window->Form().m_pcomboBox_Parity->setEnabled(false);
+    Clear();
+    m_window->Form().m_ppushButton_Update->click();
+    ASSERT_GE(m_window->UpgradeHandle(), 0) << m_events.size();
+    ASSERT_NE(m_window->UpgradeTimer(), nullptr);
+    EXPECT_TRUE(m_window->UpgradeTimer()->isActive());
+    EXPECT_EQ(m_window->UpgradeTimer()->interval(), 1000);
+    EXPECT_EQ(UpgradeLocks(), AllEnabled(false));
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 1);
+
+    // The window stays while the upgrade runs.
+    m_window->findChild<QPushButton*>("m_pCloseBtn")->click();
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_EQ(ToastNow(), "Upgrading, please wait.");
+
+    std::vector<int> bar;
+    for (int tick = 0; tick < 3; ++tick) {
+        m_window->UpdateOnTimer();
+        bar.push_back(m_window->Form().m_pprogressBar_Update->value());
+    }
+    EXPECT_EQ(bar, std::vector<int>({ 0, 15, 60 }));
+    EXPECT_EQ(UpgradeLocks(), AllEnabled(false));
+
+    // Done: the question, with the timer stopped; Cancel reboots nothing.
+    bool tickingWhileAsked = true;
+    int barWhileAsked = -1;
+    AnswerNextModal<CWarningDlg>([&](CWarningDlg* box) {
+        m_asked.push_back(box->findChild<QLabel*>("m_pInfoLabel")->text());
+        tickingWhileAsked = m_window->UpgradeTimer()->isActive();
+        barWhileAsked = m_window->Form().m_pprogressBar_Update->value();
+        box->done(QDialog::Rejected);
+    });
+    m_window->UpdateOnTimer();
+    EXPECT_EQ(m_asked, std::vector<QString> {
+        "Upgrade is successful. This will take effect after rebooting device, reboot now?" });
+    EXPECT_FALSE(tickingWhileAsked);
+    EXPECT_EQ(barWhileAsked, 100);
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_RebootDVR"), 0u);
+    EXPECT_TRUE(m_events.empty());
+    EXPECT_EQ(UpgradeLocks(), AllEnabled(true));
+    EXPECT_EQ(m_window->UpgradeHandle(), -1);
+    EXPECT_FALSE(m_window->UpgradeTimer()->isActive());
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_CloseUpgradeHandle"), 1u);
+
+    // Again, and OK reboots the device.
+    ASSERT_TRUE(CorlinkSim_SetJobScript("rec", CORLINK_SIM_JOB_UPGRADE, { { 1, 100 } }));
+    Clear();
+    m_window->Form().m_ppushButton_Update->click();
+    AnswerQuestions({ QDialog::Accepted });
+    m_window->UpdateOnTimer();
+    EXPECT_EQ(ToastNow(), "Reboot successful.");
+    EXPECT_EQ(CorlinkSim_RebootCount("rec"), 1);
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+}
+
+TEST_F(DeviceConfigMaintenanceTest, AnUpgradesEndIsReportedByItsState)
+{
+    TempDir dir;
+    ChooseFirmware(dir);
+    const struct {
+        int state;
+        const char* event;  // null: none
+    } ends[] = {
+        { 3, "rec Upgrade failed!" },
+        { 4, "rec Receive data from the device failure or other unknown errors." },
+        { 5, "rec Document language upgrade version does not match." },
+        { -1, "rec Upgrade failed!" },
+        { 0, nullptr },
+        { 9, nullptr },
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.state);
+        ASSERT_TRUE(CorlinkSim_SetJobScript("rec", CORLINK_SIM_JOB_UPGRADE, { { 2, 30 }, { end.state, 0 } }));
+        Clear();
+        m_window->Form().m_ppushButton_Update->click();
+        m_window->UpdateOnTimer();
+        m_window->UpdateOnTimer();
+        EXPECT_EQ(m_events, end.event ? std::vector<QString> { end.event } : std::vector<QString> {});
+        EXPECT_EQ(ToastNow(), end.event ? QString(end.event) : QString());
+        EXPECT_EQ(m_window->Form().m_pprogressBar_Update->value(), 30);
+        EXPECT_EQ(UpgradeLocks(), AllEnabled(true));
+        EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+    }
+}
+
+TEST_F(DeviceConfigMaintenanceTest, AnUpgradeThatCannotStartLocksNothing)
+{
+    const int progress = 42;
+    m_window->Form().m_pprogressBar_Update->setValue(progress);
+    TempDir dir;
+    const QString firmware = ChooseFirmware(dir);
+    const struct {
+        const char* what;
+        QString path;
+        uint32_t refusal;
+        const char* tip;  // at the chooser
+        const char* toast;
+        const char* event;  // how it starts
+    } starts[] = {
+        { "no path", "  ", 0, "Update file path cannot be empty.", nullptr, nullptr },
+        { "a path too long", "/" + QString(511, 'f'), 0, nullptr, "The file path is too long.", nullptr },
+        { "refused", firmware, 29, nullptr, nullptr, "rec Upgrade failed! Error code is 29." },
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.what);
+        ShowFirmwarePath(start.path);
+        ASSERT_TRUE(CorlinkSim_FailCall("rec", "CORLINK_Upgrade", start.refusal));
+        Clear();
+        CToolTip::HideTipImmediately();
+        m_window->Form().m_ppushButton_Update->click();
+        EXPECT_EQ(CorlinkSim_CallCount("CORLINK_Upgrade"), start.event ? 1u : 0u);
+        if (start.tip) {
+            EXPECT_EQ(CToolTip::text(), start.tip);
+            EXPECT_EQ(m_window->focusWidget(), m_window->Form().m_pcomboBox_Updatefile);
+        }
+        if (start.toast)
+            EXPECT_EQ(ToastNow(), start.toast);
+        if (start.event) {
+            ASSERT_EQ(m_events.size(), 1u);
+            EXPECT_TRUE(m_events[0].startsWith(start.event)) << m_events[0].toStdString();
+        } else {
+            EXPECT_TRUE(m_events.empty());
+        }
+        EXPECT_EQ(m_window->UpgradeHandle(), -1);
+        EXPECT_EQ(UpgradeLocks(), AllEnabled(true));
+        EXPECT_EQ(m_window->Form().m_pprogressBar_Update->value(), progress);
+    }
+}
+
+TEST_F(DeviceConfigMaintenanceTest, AWindowGoneWhileAnUpgradeRunsClosesItsHandle)
+{
+    TempDir dir;
+    ChooseFirmware(dir);
+    m_window->Form().m_ppushButton_Update->click();
+    ASSERT_EQ(CorlinkSim_OpenJobCount(), 1);
+    m_window.reset();
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
 }
 
 }  // namespace ZelvioTest

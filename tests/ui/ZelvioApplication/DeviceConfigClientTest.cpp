@@ -11,12 +11,16 @@
 #include "DeviceConfig/Dialogs/CHDDGroupAttribute.h"
 #include "DeviceConfig/Dialogs/CSettingsDialog.h"
 #include "DeviceConfig/Dialogs/CHolidayConfig.h"
+#include "DeviceConfig/Dialogs/CRemoteControlSet.h"
 #include "DeviceConfig/Dialogs/CSCEServerCfgDlg.h"
+#include "DeviceConfig/Dialogs/CTransactionSet.h"
 #include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
 #include "DeviceManage/CDeviceManage.h"
 #include "Dialog/CProgress.h"
+#include "Dialog/CWarningDlg.h"
 #include "Playback/CPicturePlayWnd.h"
 #include "Public/CComboBox.h"
+#include "Public/CPathComboBox.h"
 #include "Public/CScheduleComBoBox.h"
 #include "Public/CValidateLineEdit.h"
 #include "Frame/CViewStoregeManager.h"
@@ -29,8 +33,10 @@
 
 #include <corlink/CorlinkSim.h>
 
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTest>
 #include <QLabel>
@@ -43,6 +49,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 using namespace ZelvioTest;
 
@@ -57,7 +64,11 @@ public:
         SuperUserBusiness::StartModules(sdkLogLevel);
         if (Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->FindDevice("Lobby DVR").Empty())
             StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 0);
+        if (m_bBranch && Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->FindDevice("Branch DVR").Empty())
+            StoreRecorder("Branch DVR", "127.0.0.5", 8010, 0);
     }
+    // The Branch DVR, the ATM recorder, stored as well.
+    bool m_bBranch = false;
 };
 
 // What the window showed of the recorder.
@@ -191,7 +202,8 @@ protected:
     template <typename Stage>
     void RunConfigClient(ClientStages<Stage>& stages,
                          const std::function<void(CMainWindow*, QWidget*, CDeviceConfig*)>& step,
-                         std::function<bool(QWidget*)> leave = IsConfigWindow)
+                         std::function<bool(QWidget*)> leave = IsConfigWindow,
+                         const QString& device = QString())
     {
         RunClient(
             m_business, 20,
@@ -202,7 +214,7 @@ protected:
                 QWidget* modal = QApplication::activeModalWidget();
                 auto* config = qobject_cast<CDeviceConfig*>(modal);
                 if (stages.At(Stage::Page)) {
-                    if (OpenRecorderConfig(window, m_recorder))
+                    if (OpenRecorderConfig(window, device.isEmpty() ? m_recorder : device))
                         stages.Next(Stage::Open);
                     return;
                 }
@@ -213,6 +225,41 @@ protected:
             {}, std::move(leave));
     }
     static bool IsConfigWindow(QWidget* modal) { return qobject_cast<CDeviceConfig*>(modal) != nullptr; }
+    // The modals a step fills in itself: the window and one dialog of it.
+    template <class Dialog> static std::function<bool(QWidget*)> ConfigWindowOr()
+    {
+        return [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<Dialog*>(modal) != nullptr; };
+    }
+    // The dialog up now, kept as a picture under the name, then cancelled
+    // with its window (leave first, for edits to undo); null while none is
+    // shown.
+    template <class Dialog>
+    static Dialog* KeepDialogAndLeave(QWidget* modal, const QString& name,
+                                      const std::function<void(CDeviceConfig&)>& leave = {})
+    {
+        auto* dialog = qobject_cast<Dialog*>(modal);
+        if (!dialog || !dialog->isVisible())
+            return nullptr;
+        QCoreApplication::processEvents();
+        Keep(Grab(*dialog), name);
+        if (auto* owner = qobject_cast<CDeviceConfig*>(dialog->parentWidget()); owner && leave)
+            leave(*owner);
+        CancelWithWindow(*dialog);
+        return dialog;
+    }
+    // The question whose text holds the words, up now.
+    static CWarningDlg* Question(QWidget* modal, const char* words)
+    {
+        auto* box = qobject_cast<CWarningDlg*>(modal);
+        auto* text = box ? box->findChild<QLabel*>(QStringLiteral("m_pInfoLabel")) : nullptr;
+        return text && text->text().contains(QLatin1String(words)) && box->isVisible() ? box : nullptr;
+    }
+    static std::string LobbyName()
+    {
+        CORLINK_DEVICECFG_V40 record {};
+        CorlinkSim_GetConfig("dvr", CORLINK_GET_DEVICECFG_V40, -1, &record, sizeof record);
+        return std::string(record.device.deviceName, strnlen(record.device.deviceName, sizeof record.device.deviceName));
+    }
     // The window or a search's progress over it.
     static bool IsConfigOrProgress(QWidget* modal)
     {
@@ -509,9 +556,8 @@ TEST_F(DeviceConfigClientTest, TheFormsOfTheLaterPagesStandBehindTheirHiddenRows
         });
 
     ASSERT_TRUE(opened) << "stood at stage " << stages.Current();
-    // The Network, Alarm, HDD and Files rows have their pages; the Other
-    // page's form stands, its row waits.
-    EXPECT_EQ(rowsHidden, std::vector<bool>({ false, false, false, false, true }));
+    // Every one of these rows has its page now.
+    EXPECT_EQ(rowsHidden, std::vector<bool>({ false, false, false, false, false }));
 }
 
 TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroupsInTheirDialog)
@@ -1091,4 +1137,286 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersAlarmInputsLinkageAndExceptionsS
     EXPECT_EQ(linkageOutputs, QStringList({ "A->1", "A->2" }));
     EXPECT_EQ(linkageChannels.size(), 8);
     EXPECT_EQ(exceptionRows, QStringList({ "A->1", "A->2" }));
+}
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecorderTakesFirmwareOnItsOtherPageAndRebootsOnOK)
+{
+    enum Stage { Page, Open, Upgrading, Asked, Rebooted, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    TempDir dir;
+    const QString firmware = QString::fromStdString(dir.Dir()) + "DVR-4P4_V4.2.dav";
+    std::ofstream(QFile::encodeName(firmware).toStdString(), std::ios::binary) << "firmware";
+    int barShown = -1;
+    std::vector<bool> lockedEnabled;
+    bool asked = false;
+    bool offline = false;
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open: {
+                const Ui_DeviceWndConfig& ui = config->Form();
+                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowOther);
+                ui.m_pcomboBox_Updatefile->clear();
+                ui.m_pcomboBox_Updatefile->addItem(firmware);
+                ui.m_ppushButton_Update->click();
+                stages.Next(Upgrading);
+                return;
+            }
+            case Upgrading: {
+                // Taken at the second poll's 40 %.
+                if (!config || config->Form().m_pprogressBar_Update->value() < 40)
+                    return;
+                const Ui_DeviceWndConfig& ui = config->Form();
+                barShown = ui.m_pprogressBar_Update->value();
+                for (QWidget* widget : std::initializer_list<QWidget*> { ui.m_pListWidget, ui.m_pDefaultBtn,
+                         ui.m_pRebootBtn, ui.m_pSaveBtn, ui.m_pImportCfgBtn, ui.m_pExportCfgBtn,
+                         ui.m_ppushButton_Update })
+                    lockedEnabled.push_back(widget->isEnabled());
+                KeepPicture(*config, QStringLiteral("dc-upgrade.png"));
+                stages.Next(Asked);
+                return;
+            }
+            case Asked: {
+                CWarningDlg* box = Question(modal, "Upgrade is successful.");
+                if (!box)
+                    return;
+                asked = true;
+                QCoreApplication::processEvents();
+                Keep(OnXScreen() ? XScreen() : Grab(*box), QStringLiteral("dc-reboot.png"));
+                box->accept();
+                stages.Next(Rebooted);
+                return;
+            }
+            case Rebooted:
+                if (!config || config->UpgradeHandle() >= 0)
+                    return;
+                CloseWindow(*config);
+                stages.Next(Closing);
+                return;
+            case Closing: {
+                if (QApplication::activeModalWidget())
+                    return;
+                const auto device = Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->FindDevice("Lobby DVR");
+                offline = !device.Empty() && !device->m_bOnline.load();
+                if (offline)
+                    stages.Finish(Done, window);
+                return;
+            }
+            case Done:
+                return;
+            }
+        },
+        [](QWidget* modal) { return IsConfigWindow(modal) || Question(modal, "Upgrade is successful."); });
+
+    EXPECT_GE(int(stages.Current()), int(Asked)) << "stood at stage " << stages.Current();
+    EXPECT_GE(barShown, 40);
+    EXPECT_LT(barShown, 100);
+    EXPECT_EQ(lockedEnabled, std::vector<bool>(7, false));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(CorlinkSim_RebootCount("dvr"), 1);
+    EXPECT_TRUE(offline);
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+}
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersConfigurationFileBringsItsNameBack)
+{
+    enum Stage { Page, Open, Exporting, Exported, Renamed, Importing, Imported, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    TempDir dir;
+    const QString file = QString::fromStdString(dir.Dir()) + "lobby.bin";
+    std::string renamedOnDevice;
+    const auto chooser = [](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        return dialog && dialog->isVisible() ? dialog : nullptr;
+    };
+    const auto choose = [](QFileDialog* dialog, const QString& path) {
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    };
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open:
+                QMetaObject::invokeMethod(config->Form().m_pExportCfgBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Exporting);
+                return;
+            case Exporting:
+                if (QFileDialog* dialog = chooser(modal)) {
+                    choose(dialog, file);
+                    stages.Next(Exported);
+                }
+                return;
+            case Exported: {
+                if (!config || !QFile::exists(file))
+                    return;
+                const Ui_DeviceWndConfig& ui = config->Form();
+                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowGeneral);
+                ui.m_plineEdit_DeviceName->setText(QStringLiteral("Lobby DVR Renamed"));
+                QMetaObject::invokeMethod(ui.m_pSaveBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Renamed);
+                return;
+            }
+            case Renamed:
+                if (!config || LobbyName() != "Lobby DVR Renamed")
+                    return;
+                renamedOnDevice = LobbyName();
+                QMetaObject::invokeMethod(config->Form().m_pImportCfgBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Importing);
+                return;
+            case Importing:
+                if (QFileDialog* dialog = chooser(modal)) {
+                    choose(dialog, file);
+                    stages.Next(Imported);
+                }
+                return;
+            case Imported:
+                if (!config || LobbyName() != "Lobby DVR")
+                    return;
+                CloseWindow(*config);
+                stages.Next(Closing);
+                return;
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        [chooser](QWidget* modal) { return IsConfigWindow(modal) || chooser(modal); });
+
+    EXPECT_EQ(int(stages.Current()), int(Done)) << "stood at stage " << stages.Current();
+    EXPECT_EQ(renamedOnDevice, "Lobby DVR Renamed");
+    EXPECT_EQ(LobbyName(), "Lobby DVR");
+    // The import restarts this recorder.
+    EXPECT_EQ(CorlinkSim_RebootCount("dvr"), 1);
+}
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersOtherAndZeroChannelPagesShowTheirSettings)
+{
+    enum Stage { Page, Open, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    QString baud, zeroMode;
+    QStringList tabs;
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget*, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open: {
+                const Ui_DeviceWndConfig& ui = config->Form();
+                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowOther);
+                for (int tab = 0; tab < ui.m_pTabWidgetOther->count(); ++tab)
+                    tabs << ui.m_pTabWidgetOther->tabText(tab);
+                ui.m_pTabWidgetOther->setCurrentIndex(0);
+                baud = ui.m_pcomboBox_bps->currentText();
+                KeepPicture(*config, QStringLiteral("other-page.png"));
+                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowZeroChannel);
+                zeroMode = ui.m_pcomboBox_zero_bitrate->currentText();
+                KeepAndClose(*config, QStringLiteral("zero-page.png"));
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        });
+
+    EXPECT_EQ(int(stages.Current()), int(Done)) << "stood at stage " << stages.Current();
+    EXPECT_EQ(tabs, QStringList({ "RS232 Settings", "Update and Control" }));
+    EXPECT_FALSE(baud.isEmpty());
+    EXPECT_EQ(zeroMode, "2048Kbps");
+}
+
+TEST_F(DeviceConfigClientTest, TheBranchRecordersATMPageOffersItsProtocolsAndTheTransactionRules)
+{
+    m_business.m_bBranch = true;
+    enum Stage { Page, Open, Rules, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    QStringList types;
+    bool rules = false;
+    RunConfigClient(
+        stages,
+        [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open: {
+                const Ui_DeviceWndConfig& ui = config->Form();
+                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowATM);
+                ui.m_pcheckBox_EnableATM->setChecked(true);
+                for (int i = 0; i < ui.m_pcomboBox_ATM_Type->count(); ++i)
+                    types << ui.m_pcomboBox_ATM_Type->itemText(i);
+                ui.m_pcomboBox_ATM_Type->setCurrentIndex(ui.m_pcomboBox_ATM_Type->count() - 1);
+                KeepPicture(*config, QStringLiteral("atm-page.png"));
+                QMetaObject::invokeMethod(ui.m_pButton_Transaction_Set, &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Rules);
+                return;
+            }
+            case Rules:
+                // The page's own edit is undone, so nothing is left to save.
+                if (!KeepDialogAndLeave<CTransactionSet>(modal, QStringLiteral("atm-transaction.png"),
+                        [](CDeviceConfig& owner) { owner.Form().m_pcheckBox_EnableATM->setChecked(false); }))
+                    return;
+                rules = true;
+                stages.Next(Closing);
+                return;
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        ConfigWindowOr<CTransactionSet>(),
+        QStringLiteral("Branch DVR"));
+
+    EXPECT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
+    EXPECT_EQ(types, QStringList({ "Teller Net A", "Teller Net B", "Customize" }));
+    EXPECT_TRUE(rules);
+}
+
+TEST_F(DeviceConfigClientTest, ARecorderWithRemoteControlsOpensTheirDialogFromItsOtherPage)
+{
+    // The Lobby DVR reports the type that has remote controls.
+    CORLINK_DEVICECFG_V40 record {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", CORLINK_GET_DEVICECFG_V40, -1, &record, sizeof record));
+    record.deviceType = 31;
+    ASSERT_TRUE(CorlinkSim_SetConfig("dvr", CORLINK_GET_DEVICECFG_V40, -1, &record, sizeof record));
+    enum Stage { Page, Open, Dialog, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    QString title;
+    RunConfigClient(
+        stages,
+        [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open: {
+                const Ui_DeviceWndConfig& ui = config->Form();
+                ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowOther);
+                QMetaObject::invokeMethod(ui.m_pBtnSet, &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Dialog);
+                return;
+            }
+            case Dialog:
+                if (auto* dialog = KeepDialogAndLeave<CRemoteControlSet>(modal, QStringLiteral("remote-control.png"))) {
+                    title = dialog->GetTitle();
+                    stages.Next(Closing);
+                }
+                return;
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        ConfigWindowOr<CRemoteControlSet>());
+
+    EXPECT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
+    EXPECT_EQ(title, "Remote Control Config");
 }

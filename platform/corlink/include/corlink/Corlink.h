@@ -470,10 +470,12 @@ typedef struct tagCORLINK_ZEROCHANCFG {
     uint32_t size;
     uint8_t enabled;
     uint8_t reserved1[3];
-    uint32_t frameRate;
-    uint32_t bitrate;
+    uint32_t bitrate;  // code: 2 for 32 kbit/s up to 23 for 2048 kbit/s
+    uint32_t frameRate;  // code: 0 every frame, 1 a sixteenth ... 16 22 frames
     uint8_t reserved2[32];
 } CORLINK_ZEROCHANCFG;
+static_assert(offsetof(CORLINK_ZEROCHANCFG, bitrate) == 8, "layout");
+static_assert(offsetof(CORLINK_ZEROCHANCFG, frameRate) == 12, "layout");
 static_assert(sizeof(CORLINK_ZEROCHANCFG) == 48, "layout");
 
 // Zoom of a zero channel (read with command 1107, written with 1106).
@@ -857,7 +859,25 @@ CORLINK_SIZED_RECORD(tagCORLINK_WIFI_WORKMODE, CORLINK_WIFI_WORKMODE, 8);
 CORLINK_SIZED_RECORD(tagCORLINK_AP_INFO_LIST, CORLINK_AP_INFO_LIST, 1048);
 CORLINK_SIZED_RECORD(tagCORLINK_WPS_PARAM, CORLINK_WPS_PARAM, 36);
 CORLINK_SIZED_RECORD(tagCORLINK_PIN_PARAM, CORLINK_PIN_PARAM, 44);
-CORLINK_SIZED_RECORD(tagCORLINK_RS232CFG_V30, CORLINK_RS232CFG_V30, 492);
+// One serial port: line codes and its work mode (1 control panel, 2
+// transparent channel, 3 PTZ, 4 alarm box).
+typedef struct tagCORLINK_SINGLE_RS232 {
+    uint32_t baudRate;  // code 0 (50) to 14 (115200)
+    uint8_t dataBits;  // 0 five bits ... 3 eight
+    uint8_t stopBits;  // 0 one, 1 two
+    uint8_t parity;  // 0 none, 1 odd, 2 even
+    uint8_t flowControl;  // 0 none, 1 software, 2 hardware
+    uint32_t workMode;
+} CORLINK_SINGLE_RS232;
+static_assert(sizeof(CORLINK_SINGLE_RS232) == 12, "layout");
+// The device's serial ports (read 1036, written 1037).
+typedef struct tagCORLINK_RS232CFG_V30 {
+    uint32_t size;
+    CORLINK_SINGLE_RS232 port[8];
+    uint8_t reserved[392];
+} CORLINK_RS232CFG_V30;
+static_assert(offsetof(CORLINK_RS232CFG_V30, port) == 4, "layout");
+static_assert(sizeof(CORLINK_RS232CFG_V30) == 492, "layout");
 CORLINK_SIZED_RECORD(tagCORLINK_NFSCFG, CORLINK_NFSCFG, 1156);
 CORLINK_SIZED_RECORD(tagCORLINK_DRAWFRAME_DISK_QUOTA_CFG, CORLINK_DRAWFRAME_DISK_QUOTA_CFG, 68);
 CORLINK_SIZED_RECORD(tagCORLINK_ESATA_MINISAS_USAGE, CORLINK_ESATA_MINISAS_USAGE, 148);
@@ -868,13 +888,76 @@ CORLINK_SIZED_RECORD(tagCORLINK_ARRAY_LIST, CORLINK_ARRAY_LIST, 1544);
 CORLINK_SIZED_RECORD(tagCORLINK_VD_LIST, CORLINK_VD_LIST, 18440);
 CORLINK_SIZED_RECORD(tagCORLINK_PHY_DISK_LIST, CORLINK_PHY_DISK_LIST, 2760);
 CORLINK_SIZED_RECORD(tagCORLINK_ARRAY_SPACE_ALLOC_INFO, CORLINK_ARRAY_SPACE_ALLOC_INFO, 2052);
-CORLINK_SIZED_RECORD(tagCORLINK_PREVIEWCFG_V30, CORLINK_PREVIEWCFG_V30, 288);
+// The zero channel's split screen (read 1104, written 1105).
+typedef struct tagCORLINK_PREVIEWCFG_V30 {
+    uint32_t size;
+    uint8_t previewMode;  // 0 one window, 1 four, 2 nine, 3 sixteen
+    uint8_t reserved1;
+    uint16_t switchTime;  // dwell code: 0 none, 1 5 s ... 6 300 s
+    uint8_t previewOrder[32];  // channel number per window, 255 none
+    uint8_t reserved2[248];
+} CORLINK_PREVIEWCFG_V30;
+static_assert(offsetof(CORLINK_PREVIEWCFG_V30, switchTime) == 6, "layout");
+static_assert(offsetof(CORLINK_PREVIEWCFG_V30, previewOrder) == 8, "layout");
+static_assert(sizeof(CORLINK_PREVIEWCFG_V30) == 288, "layout");
 CORLINK_SIZED_RECORD(tagCORLINK_WPS_CONNECT_PARAM_, CORLINK_WPS_CONNECT_PARAM, 80);  // secret
 CORLINK_SIZED_RECORD(tagCORLINK_REMOTECONTROL_ALARM_PARAM, CORLINK_REMOTECONTROL_ALARM_PARAM, 40);
 CORLINK_SIZED_RECORD(tagCORLINK_REMOTECONTROL_STUDY_PARAM, CORLINK_REMOTECONTROL_STUDY_PARAM, 24);
 CORLINK_SIZED_RECORD(tagCORLINK_WIRELESS_ALARM_STUDY_PARAM, CORLINK_WIRELESS_ALARM_STUDY_PARAM, 24);
-CORLINK_SIZED_RECORD(tagCORLINK_ATM_PROTOCOL, CORLINK_ATM_PROTOCOL, 36920);
-CORLINK_SIZED_RECORD(tagCORLINK_ATM_FRAMEFORMAT_V30, CORLINK_ATM_FRAMEFORMAT_V30, 2084);
+// The ATM protocols a device parses, one list per input mode.
+typedef struct tagCORLINK_ATM_PROTOCOL_ENTRY {
+    uint32_t code;
+    char name[32];
+} CORLINK_ATM_PROTOCOL_ENTRY;
+typedef struct tagCORLINK_ATM_PROTOCOL_LIST {
+    uint32_t count;
+    CORLINK_ATM_PROTOCOL_ENTRY entry[256];
+} CORLINK_ATM_PROTOCOL_LIST;
+static_assert(sizeof(CORLINK_ATM_PROTOCOL_LIST) == 9220, "layout");
+typedef struct tagCORLINK_ATM_PROTOCOL {
+    uint32_t size;
+    CORLINK_ATM_PROTOCOL_LIST netListen;  // network interception
+    CORLINK_ATM_PROTOCOL_LIST serialListen;  // serial interception
+    CORLINK_ATM_PROTOCOL_LIST netProtocol;  // IP network
+    CORLINK_ATM_PROTOCOL_LIST serialProtocol;  // serial network
+    uint32_t customCode;  // the code that stands for a custom protocol
+    uint8_t reserved[32];
+} CORLINK_ATM_PROTOCOL;
+static_assert(offsetof(CORLINK_ATM_PROTOCOL, serialListen) == 9224, "layout");
+static_assert(offsetof(CORLINK_ATM_PROTOCOL, netProtocol) == 18444, "layout");
+static_assert(offsetof(CORLINK_ATM_PROTOCOL, serialProtocol) == 27664, "layout");
+static_assert(offsetof(CORLINK_ATM_PROTOCOL, customCode) == 36884, "layout");
+static_assert(sizeof(CORLINK_ATM_PROTOCOL) == 36920, "layout");
+// How an ATM's transactions reach the device and are read; the custom
+// protocol's rules are stretches the client edits as whole blocks.
+typedef struct tagCORLINK_ATM_FRAMEFORMAT_V30 {
+    uint32_t size;
+    uint8_t enable;
+    uint8_t inputMode;  // 0 network interception, 1 IP network, 2 serial interception, 3 serial network
+    uint8_t reserved1[34];
+    char atmIp[16];
+    uint8_t reserved2[128];
+    uint16_t atmPort;
+    uint8_t reserved3[2];
+    uint32_t atmType;  // the protocol code
+    uint8_t packetAnalysis[72];
+    uint8_t cardNumber[120];
+    uint8_t tradeActions[12][84];
+    uint8_t amount[120];
+    uint8_t serialNumber[120];
+    uint8_t triggerChannel[80];
+    uint8_t reserved4[372];
+} CORLINK_ATM_FRAMEFORMAT_V30;
+static_assert(offsetof(CORLINK_ATM_FRAMEFORMAT_V30, atmIp) == 40, "layout");
+static_assert(offsetof(CORLINK_ATM_FRAMEFORMAT_V30, atmPort) == 184, "layout");
+static_assert(offsetof(CORLINK_ATM_FRAMEFORMAT_V30, atmType) == 188, "layout");
+static_assert(offsetof(CORLINK_ATM_FRAMEFORMAT_V30, packetAnalysis) == 192, "layout");
+static_assert(offsetof(CORLINK_ATM_FRAMEFORMAT_V30, cardNumber) == 264, "layout");
+static_assert(offsetof(CORLINK_ATM_FRAMEFORMAT_V30, tradeActions) == 384, "layout");
+static_assert(offsetof(CORLINK_ATM_FRAMEFORMAT_V30, amount) == 1392, "layout");
+static_assert(offsetof(CORLINK_ATM_FRAMEFORMAT_V30, serialNumber) == 1512, "layout");
+static_assert(offsetof(CORLINK_ATM_FRAMEFORMAT_V30, triggerChannel) == 1632, "layout");
+static_assert(sizeof(CORLINK_ATM_FRAMEFORMAT_V30) == 2084, "layout");
 CORLINK_SIZED_RECORD(tagCORLINK_STREAM_CABAC, CORLINK_STREAM_CABAC, 36);
 CORLINK_SIZED_RECORD(tagCORLINK_SHOWSTRING_V30, CORLINK_SHOWSTRING_V30, 420);
 CORLINK_SIZED_RECORD(tagCORLINK_VIDEO_INPUT_EFFECT, CORLINK_VIDEO_INPUT_EFFECT, 248);
@@ -1694,6 +1777,15 @@ CORLINK_API int CORLINK_RestoreConfig(int32_t userId);
 // is refused with 17 and nothing applied. Nonzero on success.
 CORLINK_API int CORLINK_GetConfigFile(int32_t userId, const char* path);
 CORLINK_API int CORLINK_SetConfigFile(int32_t userId, const char* path);
+// A firmware file (path in the device codec) sent to the device in the
+// background: the upgrade handle, -1 on failure (35: the file cannot be
+// read). The state: 1 done, 2 still sending, 3 failed, 4 the device did not
+// answer, 5 the file's language does not match; -1 for a handle that is not
+// open. The progress is in percent. The caller closes the handle.
+CORLINK_API int32_t CORLINK_Upgrade(int32_t userId, const char* path);
+CORLINK_API int CORLINK_GetUpgradeState(int32_t handle);
+CORLINK_API int CORLINK_GetUpgradeProgress(int32_t handle);
+CORLINK_API int CORLINK_CloseUpgradeHandle(int32_t handle);
 // Binary capability blocks (1026) or XML capability documents by number.
 // A document longer than the buffer fails with 43; one that fills it
 // exactly is written without a terminator. A request of the wrong shape

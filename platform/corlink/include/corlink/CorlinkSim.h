@@ -498,6 +498,36 @@ struct CorlinkSim_WorkState {
 CORLINK_API bool CorlinkSim_SetChannelWorkState(const std::string& id, int32_t channelNumber,
                                                 const CorlinkSim_WorkState& state);
 
+// The device's wireless remote controls as the remote-control commands
+// (3205-3208) left them; refusals through CorlinkSim_FailCommand.
+struct CorlinkSim_RemoteControlState {
+    bool armed = false;
+    uint32_t armDelay = 0;  // seconds, of the last arming
+    uint32_t remotesLearnt = 0;
+    std::vector<uint8_t> detectors;  // learnt door detector numbers, ascending
+};
+CORLINK_API bool CorlinkSim_GetRemoteControlState(const std::string& id, CorlinkSim_RemoteControlState* state);
+
+// -------------------------------------------------------------- long jobs
+//
+// A firmware upgrade (later a format, a backup...) is a job of its kind:
+// each state query takes the next step of its script and answers its state,
+// a progress query answers that step's progress; the last step answers on.
+// A job lives until its caller closes its handle. The upgrade's own script
+// runs to 100 % in five queries (state 2), then answers 1. Refusing a start:
+// CorlinkSim_FailCall with the call's name ("CORLINK_Upgrade").
+#define CORLINK_SIM_JOB_UPGRADE "upgrade"
+struct CorlinkSim_JobStep {
+    int32_t state = 0;
+    int32_t progress = 0;
+};
+// The steps every later job of the kind on the device runs; none: the
+// kind's own script again.
+CORLINK_API bool CorlinkSim_SetJobScript(const std::string& id, const std::string& kind,
+                                         const std::vector<CorlinkSim_JobStep>& steps);
+// Jobs of every device whose handle is not closed.
+CORLINK_API int CorlinkSim_OpenJobCount();
+
 // ------------------------------------------------------------- flow tests
 //
 // A device's disks come from its <disk capacity free> elements (MB), else

@@ -1,6 +1,7 @@
 #include "SettingsTables.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -103,4 +104,43 @@ const SettingsCheck* FirstFailingCheck(const SettingsCheckTable& checks)
             return &check;
     }
     return nullptr;
+}
+
+int CheckHexText(const QString& text)
+{
+    if (text.size() % 2 != 0)
+        return 1;
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        const bool digit = (code >= '0' && code <= '9') || (code >= 'A' && code <= 'F') || (code >= 'a' && code <= 'f');
+        if (!digit)
+            return 2;
+    }
+    return 0;
+}
+
+QString HexTextMessage(int result)
+{
+    switch (result) {
+    case 1:
+        return QCoreApplication::translate("CSettingsDialog", "Hex must be even number, please input again.");
+    case 2:
+        return QCoreApplication::translate("CSettingsDialog", "Please input valid hex digit.");
+    default:
+        return QString();
+    }
+}
+
+SettingsCheckTable HexTextChecks(std::function<bool()> active, std::function<QString()> text, QWidget* anchor)
+{
+    const auto holds = [active, text](int failure) {
+        return [active, text, failure] { return !active() || CheckHexText(text()) != failure; };
+    };
+    return { { holds(1), HexTextMessage(1), anchor }, { holds(2), HexTextMessage(2), anchor } };
+}
+
+QString FitRecordText(const QString& text, size_t maxBytes, RecordCodec codec)
+{
+    QByteArray bytes = RecordView::Encode(text, maxBytes, codec);
+    return RecordView(bytes.data(), size_t(bytes.size())).Text(0, size_t(bytes.size()), codec);
 }

@@ -47,3 +47,16 @@ void FillSettingsFields(const RecordView& record, const SettingsFieldTable& fiel
 void WriteSettingsFields(RecordView& record, const SettingsFieldTable& fields);
 // The first check that fails, or null when all hold.
 const SettingsCheck* FirstFailingCheck(const SettingsCheckTable& checks);
+
+// Hexadecimal text as device rules take it: 0 valid (digits in pairs,
+// empty too), 1 an odd number of characters (tested first), 2 a character
+// that is no hexadecimal digit.
+int CheckHexText(const QString& text);
+// The refusal text of a CheckHexText result, empty for 0.
+QString HexTextMessage(int result);
+// The two check rows of a hexadecimal field (an odd count first, then a
+// bad digit), which hold while active() is false.
+SettingsCheckTable HexTextChecks(std::function<bool()> active, std::function<QString()> text, QWidget* anchor);
+// The text as a field of maxBytes in the codec holds it: characters cut from
+// its end until it fits.
+QString FitRecordText(const QString& text, size_t maxBytes, RecordCodec codec = RecordCodec::Device);

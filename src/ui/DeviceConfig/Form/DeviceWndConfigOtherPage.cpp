@@ -238,7 +238,7 @@ void Ui_DeviceWndConfig::SetupAtmPage()
     gridLayout_22->addWidget(label_237, 0, 0);
     const auto label = [this](const char* name, int row) {
         auto* made = NewNamed<QLabel>(page_ATM, name);
-        FixWidth(made, 150);
+        CaptionWidth(made, 150);
         gridLayout_22->addWidget(made, row, 0);
         return made;
     };

@@ -204,7 +204,7 @@ void Ui_DeviceWndConfig::SetupZeroChannelPage()
     const auto caption = [this](QLabel*& label, const char* name, QFrame*& line, const char* lineName, int width,
                                 int row) {
         label = NewCaption(page_ZeroChannel, name);
-        FixWidth(label, width);
+        CaptionWidth(label, width);
         label->setMinimumHeight(24);
         gridLayout_50->addWidget(label, row, 0);
         line = NewLine(page_ZeroChannel, lineName);
@@ -213,7 +213,7 @@ void Ui_DeviceWndConfig::SetupZeroChannelPage()
     const auto setting = [this](QLabel*& label, const char* labelName, int width, CComboBox*& box,
                                 const char* boxName, int row) {
         label = NewNamed<QLabel>(page_ZeroChannel, labelName);
-        FixWidth(label, width);
+        CaptionWidth(label, width);
         gridLayout_50->addWidget(label, row, 0);
         box = NewNamed<CComboBox>(page_ZeroChannel, boxName);
         FixWidth(box, 200);

@@ -326,6 +326,7 @@ TEST_F(CfgTest, SizeWordsThatTheDeviceNeedsAreSetByTheOperations)
     CORLINK_REMOTECONTROL_STUDY_PARAM study {};
     EXPECT_EQ(business.RemoteControlStudy(m_rec, CORLINK_REMOTE_STUDY, &study), 0);
     CORLINK_WIRELESS_ALARM_STUDY_PARAM wireless {};
+    wireless.data[4] = 1;  // the device learns detectors 1 to 8
     EXPECT_EQ(business.WirelessStudy(m_rec, CORLINK_REMOTE_WIRELESS_STUDY, &wireless), 0);
     EXPECT_EQ(business.UpdateDevicePin(m_rec), 0);
     CORLINK_WPS_CONNECT_PARAM wps {};

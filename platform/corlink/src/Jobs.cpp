@@ -1,0 +1,173 @@
+#include "Jobs.h"
+
+#include "SdkState.h"
+#include "Sessions.h"
+#include "World.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+using namespace CorlinkSim;
+
+namespace CorlinkSim {
+
+Jobs& Jobs::Instance()
+{
+    static Jobs jobs;
+    return jobs;
+}
+
+std::vector<CorlinkSim_JobStep> Jobs::DefaultScript(const std::string& kind)
+{
+    if (kind == CORLINK_SIM_JOB_UPGRADE)
+        return { { 2, 20 }, { 2, 40 }, { 2, 60 }, { 2, 80 }, { 2, 100 }, { 1, 100 } };
+    return { { 1, 100 } };
+}
+
+int32_t Jobs::Open(const std::string& kind, std::vector<CorlinkSim_JobStep> script)
+{
+    if (script.empty())
+        script = DefaultScript(kind);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const int32_t handle = m_nextHandle++;
+    m_jobs[handle] = Job { kind, std::move(script) };
+    return handle;
+}
+
+bool Jobs::Advance(int32_t handle, const std::string& kind, CorlinkSim_JobStep* step)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_jobs.find(handle);
+    if (found == m_jobs.end() || found->second.kind != kind)
+        return false;
+    Job& job = found->second;
+    if (job.started && job.at + 1 < job.script.size())
+        ++job.at;
+    job.started = true;
+    *step = job.script[job.at];
+    return true;
+}
+
+bool Jobs::Current(int32_t handle, const std::string& kind, CorlinkSim_JobStep* step) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_jobs.find(handle);
+    if (found == m_jobs.end() || found->second.kind != kind)
+        return false;
+    *step = found->second.script[found->second.at];
+    return true;
+}
+
+bool Jobs::Close(int32_t handle, const std::string& kind)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_jobs.find(handle);
+    if (found == m_jobs.end() || found->second.kind != kind)
+        return false;
+    m_jobs.erase(found);
+    return true;
+}
+
+size_t Jobs::Count() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_jobs.size();
+}
+
+void Jobs::Reset()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_jobs.clear();
+    m_nextHandle = 0;
+}
+
+}  // namespace CorlinkSim
+
+int32_t CORLINK_Upgrade(int32_t userId, const char* path)
+{
+    CountCall(__func__);
+    LogCall(__func__, 0, -1, 0);
+    SessionPtr session = Use(userId);
+    if (!session)
+        return -1;
+    if (!path || !*path) {
+        Fail(17);
+        return -1;
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) || !std::ifstream(path, std::ios::binary)) {
+        Fail(35);
+        return -1;
+    }
+    std::vector<CorlinkSim_JobStep> script;
+    {
+        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+        const SimDevice& device = *session->device;
+        uint32_t refusal = device.CallError(__func__);
+        if (!refusal)
+            refusal = device.RightsError(0);
+        if (refusal) {
+            Fail(refusal);
+            return -1;
+        }
+        auto own = device.jobScripts.find(CORLINK_SIM_JOB_UPGRADE);
+        if (own != device.jobScripts.end())
+            script = own->second;
+    }
+    const int32_t handle = Jobs::Instance().Open(CORLINK_SIM_JOB_UPGRADE, std::move(script));
+    Succeed();
+    return handle;
+}
+
+int CORLINK_GetUpgradeState(int32_t handle)
+{
+    CountCall(__func__);
+    CorlinkSim_JobStep step {};
+    if (!Jobs::Instance().Advance(handle, CORLINK_SIM_JOB_UPGRADE, &step)) {
+        Fail(12);
+        return -1;
+    }
+    Succeed();
+    return step.state;
+}
+
+int CORLINK_GetUpgradeProgress(int32_t handle)
+{
+    CountCall(__func__);
+    CorlinkSim_JobStep step {};
+    if (!Jobs::Instance().Current(handle, CORLINK_SIM_JOB_UPGRADE, &step)) {
+        Fail(12);
+        return -1;
+    }
+    Succeed();
+    return step.progress;
+}
+
+int CORLINK_CloseUpgradeHandle(int32_t handle)
+{
+    CountCall(__func__);
+    if (!Jobs::Instance().Close(handle, CORLINK_SIM_JOB_UPGRADE))
+        return Fail(12);
+    Succeed();
+    return 1;
+}
+
+bool CorlinkSim_SetJobScript(const std::string& id, const std::string& kind, const std::vector<CorlinkSim_JobStep>& steps)
+{
+    World& world = World::Instance();
+    std::lock_guard<std::mutex> lock(world.Mutex());
+    DevicePtr device = world.FindById(id);
+    if (!device)
+        return false;
+    if (steps.empty())
+        device->jobScripts.erase(kind);
+    else
+        device->jobScripts[kind] = steps;
+    return true;
+}
+
+int CorlinkSim_OpenJobCount()
+{
+    return int(Jobs::Instance().Count());
+}

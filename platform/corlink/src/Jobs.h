@@ -1,0 +1,47 @@
+// The device's long jobs (a firmware upgrade now; formats and backups
+// later): each handle runs a script of (state, progress) steps, one step a
+// state query, until its caller closes it.
+#pragma once
+
+#include <corlink/CorlinkSim.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace CorlinkSim {
+
+class Jobs {
+public:
+    static Jobs& Instance();
+
+    // The script a job of the kind runs when the device has none of its own.
+    static std::vector<CorlinkSim_JobStep> DefaultScript(const std::string& kind);
+
+    int32_t Open(const std::string& kind, std::vector<CorlinkSim_JobStep> script);
+    // The job's next step (the last one stays); false for a handle not open.
+    bool Advance(int32_t handle, const std::string& kind, CorlinkSim_JobStep* step);
+    // The step the last state query reached, the first before any.
+    bool Current(int32_t handle, const std::string& kind, CorlinkSim_JobStep* step) const;
+    // Handles are shared by the kinds; each call names the kind it serves.
+    bool Close(int32_t handle, const std::string& kind);
+    size_t Count() const;
+    void Reset();
+
+private:
+    Jobs() = default;
+
+    struct Job {
+        std::string kind;
+        std::vector<CorlinkSim_JobStep> script;
+        size_t at = 0;  // the step the last state query answered
+        bool started = false;
+    };
+
+    mutable std::mutex m_mutex;
+    std::map<int32_t, Job> m_jobs;
+    int32_t m_nextHandle = 0;
+};
+
+}  // namespace CorlinkSim
