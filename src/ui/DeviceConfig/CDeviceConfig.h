@@ -97,7 +97,8 @@ public:
     void ShowBadField(int row, QWidget* field, const QString& message);
     // A search page's way to ask its thread for the next page of results of
     // the event type (RemoteLogEvent, RemoteFileEvent, RemoteSnapshotEvent);
-    // the window calls it once a page is in the table.
+    // the window calls it once a page is in the table. Without one the
+    // window drops the pages of that type: the search was cancelled.
     void SetSearchWake(int eventType, std::function<void()> wake);
 
     // Handed to the SDK; they run on its threads and only post to user.

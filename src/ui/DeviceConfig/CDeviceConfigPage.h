@@ -26,6 +26,11 @@ public:
     ~CDeviceConfigPage() override;
 
 protected:
+    // A notice at the lower right of the screen; with the device's name
+    // before it and kept in the event list.
+    void ShowToast(const QString& text) const;
+    void ShowDeviceEvent(const QString& text) const;
+
     CDeviceConfig& m_window;
     Ui_DeviceWndConfig& m_ui;
     CDeviceConfigState& m_state;

@@ -1,8 +1,10 @@
 #include "DeviceConfigPages.h"
 
+#include "Pages/CDeviceFilesPage.h"
 #include "Pages/CDeviceGeneralPage.h"
 #include "Pages/CDeviceHDDPage.h"
 #include "Pages/CDeviceHolidayPage.h"
+#include "Pages/CDeviceLogPage.h"
 #include "Pages/CDeviceResourcePage.h"
 #include "Pages/CDeviceUserPage.h"
 
@@ -16,6 +18,8 @@ DeviceConfigPageList DeviceConfigPages()
         MakeDeviceConfigPageEntry<CDeviceGeneralPage>(1),
         MakeDeviceConfigPageEntry<CDeviceUserPage>(5),
         MakeDeviceConfigPageEntry<CDeviceHDDPage>(6),
+        MakeDeviceConfigPageEntry<CDeviceFilesPage>(8),
+        MakeDeviceConfigPageEntry<CDeviceLogPage>(9),
         MakeDeviceConfigPageEntry<CDeviceHolidayPage>(10),
         MakeDeviceConfigPageEntry<CDeviceResourcePage>(13),
     };

@@ -114,6 +114,34 @@ protected:
         return device->m_lUserID.load();
     }
 
+    // A window over a logged-in device with only the row's page, shown
+    // and read once the device is.
+    template <typename Page>
+    std::unique_ptr<CDeviceConfig> OpenRow(int user, int row, Page** page)
+    {
+        DeviceConfigPageList pages;
+        pages.push_back({ row, [page](const CDeviceConfigPage::Context& context) {
+                             auto made = std::make_unique<Page>(context);
+                             *page = made.get();
+                             return made;
+                         } });
+        auto window = std::make_unique<CDeviceConfig>(user, nullptr, std::move(pages));
+        EXPECT_TRUE(window->ShowDeviceInfo());
+        window->Form().m_pListWidget->setCurrentRow(row);
+        EXPECT_TRUE(window->IsRowRead(row));
+        return window;
+    }
+    // The device operation logs of the user logged in, newest first.
+    static std::vector<Zelvio::tagOperationLog> DeviceParamLogs()
+    {
+        Zelvio::tagUserData user;
+        EXPECT_TRUE(Users()->GetCurrentUserData(user));
+        std::vector<Zelvio::tagOperationLog> rows;
+        Zelvio::COperationLogDataProcess::Select(rows, Zelvio::tagOperationLog::CategoryDeviceParam, { user.LSH },
+                                                 uint32_t(-1), uint32_t(-1), 0, 0x7fffffff, 100);
+        return rows;
+    }
+
     static bool RowHidden(CDeviceConfig& window, int row)
     {
         return window.Form().m_pListWidget->item(row)->isHidden();

@@ -11,6 +11,8 @@
 #include "DeviceConfig/Dialogs/CSCEServerCfgDlg.h"
 #include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
 #include "DeviceManage/CDeviceManage.h"
+#include "Dialog/CProgress.h"
+#include "Playback/CPicturePlayWnd.h"
 #include "Public/CComboBox.h"
 #include "Public/CValidateLineEdit.h"
 #include "Frame/CViewStoregeManager.h"
@@ -24,6 +26,9 @@
 #include <corlink/CorlinkSim.h>
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -186,6 +191,20 @@ protected:
             {}, std::move(leave));
     }
     static bool IsConfigWindow(QWidget* modal) { return qobject_cast<CDeviceConfig*>(modal) != nullptr; }
+    // The window or a search's progress over it.
+    static bool IsConfigOrProgress(QWidget* modal)
+    {
+        return IsConfigWindow(modal) || qobject_cast<CProgress*>(modal) != nullptr;
+    }
+    // The row chosen; once read, a click on its search button on its way.
+    static bool SearchOnRow(CDeviceConfig& config, int row, QAbstractButton* search)
+    {
+        config.Form().m_pListWidget->setCurrentRow(row);
+        if (!config.IsRowRead(row))
+            return false;
+        QMetaObject::invokeMethod(search, &QAbstractButton::click, Qt::QueuedConnection);
+        return true;
+    }
     LobbyRecorderBusiness m_business;
 };
 
@@ -435,8 +454,9 @@ TEST_F(DeviceConfigClientTest, TheFormsOfTheLaterPagesStandBehindTheirHiddenRows
         });
 
     ASSERT_TRUE(opened) << "stood at stage " << stages.Current();
-    // The HDD row has its page; the others' forms stand, their rows wait.
-    EXPECT_EQ(rowsHidden, std::vector<bool>({ true, true, false, true, true }));
+    // The HDD and Files rows have their pages; the others' forms stand, their
+    // rows wait.
+    EXPECT_EQ(rowsHidden, std::vector<bool>({ true, true, false, false, true }));
 }
 
 TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroupsInTheirDialog)
@@ -611,4 +631,147 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersHolidaysAccountRightsAndTheCamer
     EXPECT_GT(rights, 10);
     EXPECT_EQ(encodingResolution, "Middle");
     EXPECT_EQ(stages.Current(), Done);
+}
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersOwnLogShowsOnItsLogPageOldestFirst)
+{
+    enum Stage { Page, Open, Search, Rows, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    QStringList majors;
+    QStringList descriptions;
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget*, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open:
+                if (SearchOnRow(*config, CDeviceConfig::kRowLog, config->Form().m_pLogSearchBtn))
+                    stages.Next(Search);
+                return;
+            case Search:
+            case Rows: {
+                // Back once the progress has closed.
+                if (!config || config->Form().m_pLogTreeView->GetRowCount() == 0)
+                    return;
+                const CTableView* table = config->Form().m_pLogTreeView;
+                for (int row = 0; row < table->GetRowCount(); ++row) {
+                    majors << table->GetText(row, 2);
+                    descriptions << table->GetText(row, 8);
+                }
+                KeepAndClose(*config, QStringLiteral("remote-log.png"));
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        IsConfigOrProgress);
+
+    ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
+    EXPECT_EQ(descriptions.size(), 10);
+    EXPECT_EQ(descriptions.value(0), "Power on after maintenance");
+    EXPECT_TRUE(descriptions.contains("Camera 7 lost its signal Check the cable"));
+    EXPECT_TRUE(descriptions.contains("Parameters set: Lobby & car park"));
+    for (const char* major : { "Alarm", "Exception", "Operation", "Information" })
+        EXPECT_TRUE(majors.contains(QLatin1String(major))) << major;
+}
+
+namespace {
+
+// A mouse click on a cell of a shown table.
+void ClickCell(CTableView* table, int row, int column)
+{
+    const QModelIndex index = table->SetIndex(row, column);
+    table->scrollTo(index);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(index).center());
+}
+
+// The window with the viewer beside it, as two pictures side by side.
+QImage Beside(QWidget& window, QWidget& viewer)
+{
+    const QImage left = Grab(window);
+    const QImage right = Grab(viewer);
+    QImage both(left.width() + right.width(), std::max(left.height(), right.height()), QImage::Format_RGB32);
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, left);
+    painter.drawImage(left.width(), 0, right);
+    return both;
+}
+
+}  // namespace
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersFilesAndPicturesOfTheEntranceAreListedAndViewed)
+{
+    enum Stage { Page, Open, Records, Snapshots, Viewer, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    int files = -1;
+    int pictures = -1;
+    bool decoded = false;
+    bool snapshotView = false;
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget*, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open:
+                if (SearchOnRow(*config, CDeviceConfig::kRowFiles, config->Form().m_pFileSearchBtn))
+                    stages.Next(Records);
+                return;
+            case Records: {
+                if (!config || config->Form().m_pFileTableView->GetRowCount() == 0)
+                    return;
+                Ui_DeviceWndConfig& ui = config->Form();
+                files = ui.m_pFileTableView->GetRowCount();
+                KeepPicture(*config, QStringLiteral("remote-files.png"));
+                ui.m_pSnapshotFileRadio->click();
+                QMetaObject::invokeMethod(ui.m_pSnapshotSearchBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Snapshots);
+                return;
+            }
+            case Snapshots: {
+                if (!config || config->Form().m_pSnapshotFileList->GetRowCount() == 0)
+                    return;
+                CTableView* table = config->Form().m_pSnapshotFileList;
+                pictures = table->GetRowCount();
+                ClickCell(table, 0, 4);
+                stages.Next(Viewer);
+                return;
+            }
+            case Viewer: {
+                auto* viewer = config ? config->findChild<CPicturePlayWnd*>() : nullptr;
+                if (!viewer || !viewer->isVisible() || viewer->Form()->m_pPlayLabel->pixmap().isNull())
+                    return;
+                decoded = true;
+                snapshotView = config->Form().m_pSnapshotFileRadio->isChecked();
+                // Side by side on the screen: the window at its left edge.
+                config->move(0, config->y());
+                viewer->move(config->frameGeometry().topRight() + QPoint(8, 40));
+                // Painted afresh where the move left the screen's copy behind.
+                config->repaint();
+                viewer->repaint();
+                QCoreApplication::processEvents();
+                Keep(OnXScreen() ? XScreen() : Beside(*config, *viewer), QStringLiteral("remote-snapshot.png"));
+                viewer->close();
+                CloseWindow(*config);
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        IsConfigOrProgress);
+
+    ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
+    // An hour a file since midnight.
+    EXPECT_GT(files, 0);
+    EXPECT_GT(pictures, 0);
+    EXPECT_TRUE(decoded);
+    EXPECT_TRUE(snapshotView);
 }

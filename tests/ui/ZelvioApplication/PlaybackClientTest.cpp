@@ -76,21 +76,6 @@ std::set<QDate> RecordedDays(const Zelvio::CHandle<Zelvio::CStream>& camera, con
     return days;
 }
 
-// Clicks the remote playback entry of the control panel once it is shown.
-bool ClickPlaybackInPanel(CMainWindow* window)
-{
-    auto* panel = window->findChild<CControlPanelFrame*>();
-    auto* list = panel ? panel->findChild<CListWidget*>(QStringLiteral("pOperationLWidget")) : nullptr;
-    if (!list || !list->isVisible())
-        return false;
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem* item = list->item(row);
-        if (item->data(Qt::UserRole).toInt() == qZelvio::struFrameTypeData::Playback)
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    }
-    return true;
-}
-
 std::set<QDate> MarkedDays(CCalendarWidget* calendar, const QDate& month)
 {
     std::set<QDate> days;
@@ -131,7 +116,7 @@ TEST_F(PlaybackClientTest, ThePageOpensFromTheControlPanelAndMarksTheDaysOfTheTi
             stages.Next(Panel);
             return;
         case Panel:
-            if (ClickPlaybackInPanel(window))
+            if (ClickPanelTile(window, qZelvio::struFrameTypeData::Playback))
                 stages.Next(Page);
             return;
         case Page: {
@@ -248,7 +233,7 @@ TEST_F(PlaybackClientTest, TheLobbyCamerasAreSearchedAndPlayedAloneThenInStep)
             stages.Next(Panel);
             return;
         case Panel:
-            if (ClickPlaybackInPanel(window))
+            if (ClickPanelTile(window, qZelvio::struFrameTypeData::Playback))
                 stages.Next(Page);
             return;
         case Page: {

@@ -1688,6 +1688,41 @@ CORLINK_API int CORLINK_CloseFindPicture(int32_t findHandle);
 CORLINK_API int CORLINK_GetPicture_V30(int32_t userId, const char* fileName, char* buffer, uint32_t size,
                                        uint32_t* returned);
 
+// The device's own log (CORLINK_FindDVRLog_V30). Modes: 0 every entry, 1 by
+// major and minor type (0: any), 2 by time, 3 by type and time; the times
+// are read only in modes 2 and 3. onlySmart 0 gives the entries that match
+// but the SMART ones (major 4, minor 0xA2), 1 only the SMART ones. Entries
+// come newest first.
+#define CORLINK_LOG_SMART_MAJOR 4
+#define CORLINK_LOG_SMART_MINOR 0xA2
+#define CORLINK_LOG_DESCRIPTION 11840
+
+typedef struct tagCORLINK_LOG_V30 {
+    CORLINK_TIME time;
+    uint32_t majorType;
+    uint32_t minorType;
+    char localOperator[16];  // not necessarily terminated
+    char remoteOperator[16];  // not necessarily terminated
+    char remoteHost[148];
+    uint32_t channel;  // 0: no channel
+    uint8_t reserved[16];
+    char description[CORLINK_LOG_DESCRIPTION];  // not necessarily terminated
+} CORLINK_LOG_V30;
+static_assert(offsetof(CORLINK_LOG_V30, majorType) == 24, "layout");
+static_assert(offsetof(CORLINK_LOG_V30, minorType) == 28, "layout");
+static_assert(offsetof(CORLINK_LOG_V30, localOperator) == 32, "layout");
+static_assert(offsetof(CORLINK_LOG_V30, remoteOperator) == 48, "layout");
+static_assert(offsetof(CORLINK_LOG_V30, remoteHost) == 64, "layout");
+static_assert(offsetof(CORLINK_LOG_V30, channel) == 212, "layout");
+static_assert(offsetof(CORLINK_LOG_V30, description) == 232, "layout");
+static_assert(sizeof(CORLINK_LOG_V30) == 12072, "layout");
+
+CORLINK_API int32_t CORLINK_FindDVRLog_V30(int32_t userId, int32_t mode, uint32_t majorType, uint32_t minorType,
+                                           const CORLINK_TIME* startTime, const CORLINK_TIME* stopTime,
+                                           int32_t onlySmart);
+CORLINK_API int CORLINK_FindNextLog_V30(int32_t logHandle, CORLINK_LOG_V30* entry);
+CORLINK_API int CORLINK_FindLogClose_V30(int32_t logHandle);
+
 }  // extern "C"
 
 // -------------------------------------------------------------------- PTZ
