@@ -18,7 +18,8 @@ class NVRChannel;
 // "Add Channels": the cameras of one of the client's groups that the NVR
 // has not got, to tick; OK puts each ticked camera on a free digital
 // channel of the dialog's copy of the IP channel parameters. The opener
-// copies the record in, reads it and the chosen entries back once accepted.
+// copies the record in, reads it and the chosen entries back once accepted;
+// the copy, which holds the devices' passwords, is wiped with the dialog.
 class CNVRChannel : public CSettingsDialog {
     Q_OBJECT
 public:
@@ -26,7 +27,7 @@ public:
     ~CNVRChannel() override;
 
     void ShowChannel();
-    void AddCamerasToTable(QAbstractItemModel* groupModel, QModelIndex& groupIndex);
+    void AddCamerasToTable(QAbstractItemModel* groupModel, const QModelIndex& groupIndex);
     QList<int> GetSelectedCameraRows() const;
 
     // Whether the user may preview the camera: only those are offered.

@@ -4,6 +4,7 @@
 #include "Public/GuiHelper.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace NVRChannelEntries {
@@ -34,6 +35,21 @@ constexpr size_t kServerEnabled = 4, kServerAddress = 8, kServerPort = 152, kSer
 constexpr size_t kDdnsEnabled = 4, kDdnsServer = 8, kDdnsPort = 72, kDdnsAliasLength = 74, kDdnsAlias = 76,
                  kDdnsSerialLength = 108, kDdnsSerial = 112, kDdnsUser = 160, kDdnsPassword = 192,
                  kDdnsChannel = 208, kDdnsBlock = 216;
+
+// The record's own layout agrees with the offsets above.
+static_assert(offsetof(Record, digitalChannelCount) == kDigitalCount, "layout");
+static_assert(offsetof(Record, firstDigitalChannel) == kStartDigital, "layout");
+static_assert(offsetof(Record, ipDevice) == kDevices && sizeof(CORLINK_IPDEVINFO) == kDeviceBytes, "layout");
+static_assert(offsetof(Record, streamMode) == kChannels && sizeof(CORLINK_STREAM_MODE) == kChannelBytes, "layout");
+static_assert(offsetof(CORLINK_IPDEVINFO, domain) == kDevDomain && offsetof(CORLINK_IPDEVINFO, address) == kDevIpv4
+        && offsetof(CORLINK_IPDEVINFO, port) == kDevPort,
+    "layout");
+static_assert(offsetof(CORLINK_STREAM_MODE, data) + offsetof(CORLINK_STREAM_MODE_DIRECT, ipDeviceId) == kDirectDevice
+        && offsetof(CORLINK_STREAM_MODE, data) + offsetof(CORLINK_STREAM_MODE_DIRECT, channel) == kDirectChannel,
+    "layout");
+static_assert(kDirectBlock + 4 <= kChannelBytes && kRelayBlock + 4 == kChannelBytes && kServerBlock + 4 <= kChannelBytes
+        && kDdnsBlock + 4 <= kChannelBytes,
+    "mode blocks inside an entry");
 
 RecordView View(const Record& record)
 {
