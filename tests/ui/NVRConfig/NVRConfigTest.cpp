@@ -625,5 +625,89 @@ TEST_F(NVRChannelsTest, TheChoiceStopsAtTheMaximumAndOffersOnlyCamerasTheUserMay
     EXPECT_EQ(asked.front(), unsigned(Zelvio::tagPermissionData::Preview));
 }
 
+
+TEST_F(NVRChannelsTest, EachChannelsWeekIsEditedCopiedAndSavedWhileInUse)
+{
+    const int user = LogIn();
+    ASSERT_GE(user, 0);
+    // Channel 6 unread: never written, though in use.
+    ASSERT_TRUE(CorlinkSim_FailCommand("central", CORLINK_GET_RECORDCFG_V30, 23, 6));
+    std::unique_ptr<CNVRConfig> window = Open(user);
+    Ui_NVRWndConfig& ui = window->Form();
+    CNVRConfigState& state = window->State();
+    // Entries 3 and 4 left free: the list has gaps.
+    for (int k : { 3, 4 })
+        Entries(*window).SetUInt(Entry(k, 5), 1, 0);
+    Choose(*window, CNVRConfig::kRowSchedule);
+    CComboBox* channels = ui.m_pComboBoxChannel;
+    ASSERT_EQ(channels->count(), 14);
+    EXPECT_EQ(channels->itemText(0), "IP Camera01");
+    EXPECT_EQ(channels->itemText(3), "IP Camera06");
+    EXPECT_EQ(channels->itemData(3).toInt(), 5);
+    EXPECT_TRUE(ui.m_pComboBoxSchedule->isEnabled());
+    EXPECT_EQ(ui.m_pComboBoxSchedule->count(), 1);
+
+    // The editor's week replaces the day's segments and the all-day flags.
+    RecordView::Of(state.schedules.Edited(0)).SetUInt(8, 2, 1);
+    ScheduleWeek edited;
+    edited[0] = { { QTime(1, 0), QTime(23, 59, 59), ScheduleTimeItem::Event } };
+    AnswerNextModal<ScheduleWidget>([edited](ScheduleWidget* editor) {
+        editor->SetRecordParameters(edited);
+        editor->done(QDialog::Accepted);
+    });
+    emit ui.m_pComboBoxSchedule->ShowDialog();
+    const RecordView first = RecordView::Of(state.schedules.Edited(0));
+    EXPECT_EQ(first.UInt(8, 2), 0u);
+    EXPECT_EQ(first.UInt(36, 1), 1u);
+    EXPECT_EQ(first.UInt(38, 1), 24u);
+    EXPECT_EQ(first.UInt(40, 1), 3u);
+
+    // The third listed camera's segments onto the fifth, its all-day flag kept.
+    RecordView::Of(state.schedules.Edited(2)).SetUInt(36 + 64, 1, 7);
+    RecordView::Of(state.schedules.Edited(2)).SetUInt(38 + 64, 1, 9);
+    RecordView::Of(state.schedules.Edited(6)).SetUInt(8 + 8, 2, 1);
+    channels->setCurrentIndex(2);
+    AnswerNextModal<NVRScheCopy>([](NVRScheCopy* dialog) {
+        CTableView* table = dialog->Table();
+        EXPECT_EQ(table->GetRowCount(), 13);
+        EXPECT_EQ(table->GetUserDefineData(3, 0).toInt(), 6);
+        table->SetCheckState(3, 0, true);
+        dialog->Confirm();
+    });
+    ui.m_pbtnScheduleCopy->click();
+    EXPECT_EQ(memcmp(state.schedules.Edited(6).data + 32, state.schedules.Edited(2).data + 32, 448), 0);
+    EXPECT_EQ(RecordView::Of(state.schedules.Edited(6)).UInt(8 + 8, 2), 1u);
+
+    // Saved: every read channel in use, recording on; one refusal is named
+    // and the others still go.
+    ASSERT_TRUE(CorlinkSim_FailCommand("central", CORLINK_SET_RECORDCFG_V30, 23, 2));
+    CorlinkSim_ClearCallLog();
+    Save(*window);
+    EXPECT_EQ(Writes(CORLINK_SET_RECORDCFG_V30), 13);
+    ASSERT_EQ(m_events.size(), 1u);
+    EXPECT_EQ(m_events.front(), "Central NVR Save failed! Error item:Schedule ");
+    CORLINK_RECORD_V30 held {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("central", CORLINK_GET_RECORDCFG_V30, 1, &held, sizeof held));
+    EXPECT_EQ(RecordView::Of(held).UInt(4, 4), 1u);
+    EXPECT_EQ(RecordView::Of(held).UInt(38, 1), 24u);
+    ASSERT_TRUE(CorlinkSim_GetConfig("central", CORLINK_GET_RECORDCFG_V30, 7, &held, sizeof held));
+    EXPECT_EQ(RecordView::Of(held).UInt(36 + 64, 1), 7u);
+}
+
+TEST_F(NVRChannelsTest, WithoutTheScheduleRightNeitherTheEditorNorCopyingChangesAnything)
+{
+    const int user = LogIn();
+    ASSERT_GE(user, 0);
+    NVRRights::Replace([](PermissionType, unsigned int) { return false; });
+    std::unique_ptr<CNVRConfig> window = Open(user);
+    Ui_NVRWndConfig& ui = window->Form();
+    Choose(*window, CNVRConfig::kRowSchedule);
+    EXPECT_FALSE(ui.m_pComboBoxSchedule->isEnabled());
+    EXPECT_FALSE(ui.m_pbtnScheduleCopy->isEnabled());
+    EXPECT_FALSE(OpensAModal([&ui] { emit ui.m_pComboBoxSchedule->ShowDialog(); }));
+    EXPECT_FALSE(OpensAModal([&ui] { emit ui.m_pbtnScheduleCopy->clicked(); }));
+    EXPECT_FALSE(window->State().schedules.Differs());
+}
+
 }  // namespace
 }  // namespace ZelvioTest

@@ -17,6 +17,8 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 using State = CNVRConfigState;
@@ -75,8 +77,12 @@ void CNVRSchedulePage::ShowDeviceInfo_Schedule()
     const QSignalBlocker blocker(channels);
     channels->clear();
     if (m_state.ipParameters.Allocated()) {
-        for (const NVRChannelEntries::Item& item : NVRChannelEntries::ListItems(m_state.ipParameters.Edited(),
-                 m_state.device.Edited().device.channelCount, CNVRConfig::tr("Camera"), CNVRConfig::tr("IP Camera")))
+        // The analog count of the IP parameters: an NVR's device record
+        // counts its IP channels there.
+        const NVRChannelEntries::Record& record = m_state.ipParameters.Edited();
+        const int analog = int(std::min<uint32_t>(record.analogChannelCount, uint32_t(NVRChannelEntries::First(record))));
+        for (const NVRChannelEntries::Item& item :
+            NVRChannelEntries::ListItems(record, analog, CNVRConfig::tr("Camera"), CNVRConfig::tr("IP Camera")))
             channels->addItem(item.text, item.entry);
     }
     const bool may = MayEdit();
