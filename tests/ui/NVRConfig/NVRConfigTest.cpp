@@ -557,6 +557,11 @@ TEST_F(NVRChannelsTest, ChannelsAreListedAddedDeletedAndSavedWithTheCamerasMarks
     EXPECT_EQ(record.UInt(Entry(17, 6), 1), 2u);
     EXPECT_EQ(record.UInt(Entry(18, 0), 1), 1u);
     EXPECT_EQ(record.Text(Entry(18, 12), 16, RecordCodec::Ascii), "127.0.0.20");
+    view->setCurrentRow(17);
+    EXPECT_TRUE(ui.m_pIpcInfoLabel->text().startsWith("IPC\n18\nThe groups containing this camera are:\nGroup Name:Lobby"))
+        << ui.m_pIpcInfoLabel->text().toStdString();
+    view->setCurrentRow(0);
+    EXPECT_EQ(ui.m_pIpcInfoLabel->text(), "IPC 01\nNo groups containing this camera are found.");
     // What the NVR has already is no longer offered.
     EXPECT_EQ(AddTicked(*window, {}), 1);
 

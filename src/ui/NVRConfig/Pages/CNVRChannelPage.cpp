@@ -8,6 +8,7 @@
 #include "NVRConfig/CNVRConfig.h"
 #include "NVRConfig/CNVRConfigState.h"
 #include "NVRConfig/Channels/CNVRChannel.h"
+#include "NVRConfig/Channels/CNVRChannelInfoWidget.h"
 #include "NVRConfig/Channels/NVRClientCameras.h"
 #include "NVRConfig/Form/Ui_NVRWndConfig.h"
 #include "Public/CComboBox.h"
@@ -116,15 +117,16 @@ void CNVRChannelPage::SlotDigitalSelectionChanged(const QItemSelection& selected
     m_ui.m_pIpcInfoLabel->setText(GetIPCListSelectItemInfo());
 }
 
-QString CNVRChannelPage::GetIPCListSelectItemInfo() const
+QStringList CNVRChannelPage::SelectedCameraGroups(QString* itemText) const
 {
+    QStringList found;
     const QList<QListWidgetItem*> items = m_ui.m_pDigitalView->selectedItems();
     CGroupModel* groups = Groups();
     if (items.isEmpty() || !groups || !m_state.ipParameters.Allocated())
-        return QString();
+        return found;
+    *itemText = items.first()->text();
     const int entry = items.first()->data(Qt::UserRole).toInt();
     const Entries::Record& record = m_state.ipParameters.Edited();
-    QString found;
     for (int row = 0; row < groups->rowCount(); ++row) {
         const QModelIndex group = groups->index(row, 0);
         for (int child = 0; child < groups->rowCount(group); ++child) {
@@ -134,14 +136,35 @@ QString CNVRChannelPage::GetIPCListSelectItemInfo() const
                 || !camera.Read(groups->GetStream(row, child)) || camera.zeroChannel
                 || !Entries::IsCamera(record, entry, camera.camera, Entries::Match::Information))
                 continue;
-            found += QLatin1Char('\n') + CNVRConfig::tr("Group Name:") + group.data().toString()
-                + QStringLiteral("  ") + CNVRConfig::tr(" Camera Name:") + cell.data().toString();
+            found << CNVRConfig::tr("Group Name:") + group.data().toString() + QStringLiteral("  ")
+                    + CNVRConfig::tr(" Camera Name:") + cell.data().toString();
             break;
         }
     }
-    const QString text = items.first()->text() + QLatin1Char('\n');
+    return found;
+}
+
+QString CNVRChannelPage::GetIPCListSelectItemInfo() const
+{
+    QString text;
+    const QStringList found = SelectedCameraGroups(&text);
+    if (text.isEmpty())
+        return QString();
+    text += QLatin1Char('\n');
     return found.isEmpty() ? text + CNVRConfig::tr("No groups containing this camera are found.")
-                           : text + CNVRConfig::tr("The groups containing this camera are:") + found;
+                           : text + CNVRConfig::tr("The groups containing this camera are:") + QLatin1Char('\n')
+            + found.join(QLatin1Char('\n'));
+}
+
+void CNVRChannelPage::ShowIPCInfo()
+{
+    QString item;
+    const QStringList found = SelectedCameraGroups(&item);
+    auto* info = new CNVRChannelInfoWidget(&m_window);
+    info->m_label->setText(found.isEmpty() ? CNVRConfig::tr("No groups containing this camera are found.")
+                                           : CNVRConfig::tr("The groups containing this camera are:")
+                                   + QLatin1Char('\n') + found.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    info->show();
 }
 
 void CNVRChannelPage::AddIPC()

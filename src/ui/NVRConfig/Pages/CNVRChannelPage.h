@@ -22,6 +22,8 @@ public:
     void ShowDeviceInfo_Channel();
     // The text of the selected channel and the groups holding its camera.
     QString GetIPCListSelectItemInfo() const;
+    // The same in a "Channel Information" box, left open.
+    void ShowIPCInfo();
 
 public slots:
     void AddIPC();
@@ -29,6 +31,9 @@ public slots:
     void SlotDigitalSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
 
 private:
+    // For the selected channel, each group whose camera it records; its
+    // text into itemText, empty with no selection.
+    QStringList SelectedCameraGroups(QString* itemText) const;
     // The client's cameras marked after what the NVR holds now.
     void UpdateMarks();
 };
