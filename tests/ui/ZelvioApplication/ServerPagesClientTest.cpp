@@ -80,6 +80,50 @@ void AddDemoNVR(CAddNvrDialog* add)
     ClickSoon(ConfirmOf(add));
 }
 
+// The steps both NVR window passes begin with: the NVR page shown, the
+// demo NVR added and its "Config" clicked; then the stage given.
+template <class Stage>
+void OpenDemoNVRWindow(ClientStages<Stage>& stages, CMainWindow* window, QWidget* modal, Stage opened)
+{
+    switch (stages.Current()) {
+    case Stage::Waiting:
+        if (modal)
+            return;
+        window->showMaximized();
+        stages.Next(Stage::NVRPage);
+        return;
+    case Stage::NVRPage:
+        if (auto* page = ShownPage<CNVRManage>(window, 10)) {
+            ClickSoon(page->findChild<QPushButton*>(QStringLiteral("m_pAddBtn")));
+            stages.Next(Stage::NVRAdd);
+        }
+        return;
+    case Stage::NVRAdd:
+        if (auto* add = qobject_cast<CAddNvrDialog*>(modal)) {
+            AddDemoNVR(add);
+            stages.Next(Stage::NVRListed);
+        }
+        return;
+    case Stage::NVRListed: {
+        auto* page = window->findChild<CNVRManage*>();
+        if (modal || !page || page->Proxy()->rowCount() != 1)
+            return;
+        auto* table = page->findChild<CTableView*>(QStringLiteral("m_pTreeView"));
+        table->setCurrentIndex(page->Proxy()->index(0, 0));
+        table->selectionModel()->select(
+            page->Proxy()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        auto* button = page->findChild<QPushButton*>(QStringLiteral("m_pConfigBtn"));
+        if (!button->isEnabled())
+            return;
+        ClickSoon(button);
+        stages.Next(opened);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
 QAbstractItemModel* SharedList(int id)
 {
     return CModelManager::Instance()->GetModel(id);
@@ -264,38 +308,11 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
                       auto* config = qobject_cast<CNVRConfig*>(modal);
                       switch (stages.Current()) {
                       case Waiting:
-                          if (modal)
-                              return;
-                          window->showMaximized();
-                          stages.Next(NVRPage);
-                          return;
                       case NVRPage:
-                          if (auto* page = ShownPage<CNVRManage>(window, 10)) {
-                              ClickSoon(page->findChild<QPushButton*>(QStringLiteral("m_pAddBtn")));
-                              stages.Next(NVRAdd);
-                          }
-                          return;
                       case NVRAdd:
-                          if (auto* add = qobject_cast<CAddNvrDialog*>(modal)) {
-                              AddDemoNVR(add);
-                              stages.Next(NVRListed);
-                          }
+                      case NVRListed:
+                          OpenDemoNVRWindow(stages, window, modal, Status);
                           return;
-                      case NVRListed: {
-                          auto* page = window->findChild<CNVRManage*>();
-                          if (modal || !page || page->Proxy()->rowCount() != 1)
-                              return;
-                          auto* table = page->findChild<CTableView*>(QStringLiteral("m_pTreeView"));
-                          table->setCurrentIndex(page->Proxy()->index(0, 0));
-                          table->selectionModel()->select(page->Proxy()->index(0, 0),
-                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-                          auto* button = page->findChild<QPushButton*>(QStringLiteral("m_pConfigBtn"));
-                          if (!button->isEnabled())
-                              return;
-                          ClickSoon(button);
-                          stages.Next(Status);
-                          return;
-                      }
                       case Status: {
                           if (!config || !config->isVisible())
                               return;
@@ -389,38 +406,11 @@ TEST_F(ServerPagesClientTest, TheDemoNVRTakesALobbyCameraOnAChannelAndKeepsItsWe
                       auto* config = qobject_cast<CNVRConfig*>(modal);
                       switch (stages.Current()) {
                       case Waiting:
-                          if (modal)
-                              return;
-                          window->showMaximized();
-                          stages.Next(NVRPage);
-                          return;
                       case NVRPage:
-                          if (auto* page = ShownPage<CNVRManage>(window, 10)) {
-                              ClickSoon(page->findChild<QPushButton*>(QStringLiteral("m_pAddBtn")));
-                              stages.Next(NVRAdd);
-                          }
-                          return;
                       case NVRAdd:
-                          if (auto* add = qobject_cast<CAddNvrDialog*>(modal)) {
-                              AddDemoNVR(add);
-                              stages.Next(NVRListed);
-                          }
+                      case NVRListed:
+                          OpenDemoNVRWindow(stages, window, modal, Channels);
                           return;
-                      case NVRListed: {
-                          auto* page = window->findChild<CNVRManage*>();
-                          if (modal || !page || page->Proxy()->rowCount() != 1)
-                              return;
-                          auto* table = page->findChild<CTableView*>(QStringLiteral("m_pTreeView"));
-                          table->setCurrentIndex(page->Proxy()->index(0, 0));
-                          table->selectionModel()->select(page->Proxy()->index(0, 0),
-                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-                          auto* button = page->findChild<QPushButton*>(QStringLiteral("m_pConfigBtn"));
-                          if (!button->isEnabled())
-                              return;
-                          ClickSoon(button);
-                          stages.Next(Channels);
-                          return;
-                      }
                       case Channels: {
                           if (!config || !config->isVisible())
                               return;
