@@ -220,6 +220,37 @@ int DeviceFor(Record& record, const Camera& camera, bool domain)
     return -1;
 }
 
+// Where an entry reached through a server (IP server or DDNS) keeps its
+// fields; both are filled alike.
+struct ServerLayout {
+    uint8_t mode;
+    size_t enabled, server, serverWidth, port;
+    uint16_t portValue;
+    size_t nameLength, name, serialLength, serial, user, password, channel;
+};
+constexpr ServerLayout kServerLayout { kIpServer, kServerEnabled, kServerAddress, 16, kServerPort, 7071,
+    kServerNameLength, kServerName, kServerSerialLength, kServerSerial, kServerUser, kServerPassword, kServerChannel };
+constexpr ServerLayout kDdnsLayout { kDdns, kDdnsEnabled, kDdnsServer, 64, kDdnsPort, 80, kDdnsAliasLength, kDdnsAlias,
+    kDdnsSerialLength, kDdnsSerial, kDdnsUser, kDdnsPassword, kDdnsChannel };
+
+void FillServerEntry(Record& record, size_t at, const ServerLayout& layout, const Camera& camera,
+                     const QByteArray& name, const std::string& serial)
+{
+    RecordView view = RecordView::Of(record);
+    view.SetUInt(at + kMode, 1, layout.mode);
+    view.SetUInt(at + layout.enabled, 1, 1);
+    PutText(view, at + layout.server, layout.serverWidth, camera.ipServer.substr(0, layout.serverWidth));
+    view.SetUInt(at + layout.port, 2, layout.portValue);
+    Zero(record, at + layout.name, 32);
+    memcpy(reinterpret_cast<uint8_t*>(&record) + at + layout.name, name.constData(), size_t(name.size()));
+    view.SetUInt(at + layout.nameLength, 2, uint32_t(name.size()));
+    PutText(view, at + layout.serial, 48, serial);
+    view.SetUInt(at + layout.serialLength, 2, uint32_t(serial.size()));
+    PutText(view, at + layout.user, 32, camera.user);
+    PutText(view, at + layout.password, 16, camera.password);
+    view.SetUInt(at + layout.channel, 1, uint32_t(camera.channelNo));
+}
+
 }  // namespace
 
 int Add(Record& record, const Camera& camera)
@@ -287,33 +318,11 @@ int Add(Record& record, const Camera& camera)
         return entry;
     }
     case 2:
-        view.SetUInt(at + kMode, 1, kIpServer);
-        view.SetUInt(at + kServerEnabled, 1, 1);
-        PutText(view, at + kServerAddress, 16, camera.ipServer.substr(0, 16));
-        view.SetUInt(at + kServerPort, 2, 7071);
-        Zero(record, at + kServerName, 32);
-        memcpy(reinterpret_cast<uint8_t*>(&record) + at + kServerName, name.constData(), size_t(name.size()));
-        view.SetUInt(at + kServerNameLength, 2, uint32_t(name.size()));
-        PutText(view, at + kServerSerial, 48, serial);
-        view.SetUInt(at + kServerSerialLength, 2, uint32_t(serial.size()));
-        PutText(view, at + kServerUser, 32, camera.user);
-        PutText(view, at + kServerPassword, 16, camera.password);
-        view.SetUInt(at + kServerChannel, 1, uint32_t(camera.channelNo));
+        FillServerEntry(record, at, kServerLayout, camera, name, serial);
         return entry;
     case 3:
-        view.SetUInt(at + kMode, 1, kDdns);
-        view.SetUInt(at + kDdnsEnabled, 1, 1);
-        PutText(view, at + kDdnsServer, 64, camera.ipServer.substr(0, 64));
-        view.SetUInt(at + kDdnsPort, 2, 80);
-        Zero(record, at + kDdnsAlias, 32);
-        memcpy(reinterpret_cast<uint8_t*>(&record) + at + kDdnsAlias, name.constData(), size_t(name.size()));
         // The alias's length goes with it, as the resolution server's does.
-        view.SetUInt(at + kDdnsAliasLength, 2, uint32_t(name.size()));
-        PutText(view, at + kDdnsSerial, 48, serial);
-        view.SetUInt(at + kDdnsSerialLength, 2, uint32_t(serial.size()));
-        PutText(view, at + kDdnsUser, 32, camera.user);
-        PutText(view, at + kDdnsPassword, 16, camera.password);
-        view.SetUInt(at + kDdnsChannel, 1, uint32_t(camera.channelNo));
+        FillServerEntry(record, at, kDdnsLayout, camera, name, serial);
         return entry;
     default:
         return -1;
