@@ -15,6 +15,7 @@
 #include "InfoMgr/UserMgr/CUser.h"
 #include "NVRConfig/NVRRights.h"
 #include "Public/CScheduleComBoBox.h"
+#include "Public/Schedule/ScheduleFrame.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "NVRConfig/Form/Ui_NVRWndConfig.h"
 #include "NVRMgr/CNVRManage.h"
@@ -666,6 +667,19 @@ TEST_F(NVRChannelsTest, EachChannelsWeekIsEditedCopiedAndSavedWhileInUse)
     EXPECT_EQ(first.UInt(36, 1), 1u);
     EXPECT_EQ(first.UInt(38, 1), 24u);
     EXPECT_EQ(first.UInt(40, 1), 3u);
+
+    // An IP device's editor takes 4 segments a day, another's 8.
+    for (const auto& [type, limit] : { std::pair<uint16_t, int>(31, 4), std::pair<uint16_t, int>(202, 8) }) {
+        state.device.Edited().deviceType = type;
+        int shown = -1;
+        AnswerNextModal<ScheduleWidget>([&shown](ScheduleWidget* editor) {
+            shown = editor->GetScheduleFrame()->GetMaxItemNum();
+            editor->reject();
+        });
+        emit ui.m_pComboBoxSchedule->ShowDialog();
+        EXPECT_EQ(shown, limit) << type;
+    }
+    state.device.Edited().deviceType = 202;
 
     // The third listed camera's segments onto the fifth, its all-day flag kept.
     RecordView::Of(state.schedules.Edited(2)).SetUInt(36 + 64, 1, 7);
