@@ -1,33 +1,17 @@
 #include "CNVRConfig.h"
 
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
-#include "InfoMgr/CapabilitySet/CStreamCfgBusiness.h"
+#include "Pages/CNVRChannelPage.h"
 #include "Pages/CNVRExceptionPage.h"
 #include "Pages/CNVRGeneralPage.h"
 #include "Pages/CNVRRecordsPage.h"
+#include "Pages/CNVRSchedulePage.h"
 #include "Pages/CNVRUserPage.h"
 
 namespace {
 
 using State = CNVRConfigState;
 using Read = CNVRRecordsPage::Read;
-
-// The 64 schedules, each channel on its own: an NVR answers only for the
-// channels it has, so the others stay zero and unread.
-Read Schedules()
-{
-    return { State::kSchedules, [](State& state) {
-                const Zelvio::CStreamCfgBusiness business;
-                for (int channel = 0; channel < State::kScheduleChannels; ++channel) {
-                    const bool read = business.GetRecordParameters(state.userId, channel + 1,
-                                                                   &state.schedules.Loaded(size_t(channel)))
-                        == 0;
-                    state.scheduleUnread[size_t(channel)] = !read;
-                    state.schedules.Edited(size_t(channel)) = state.schedules.Loaded(size_t(channel));
-                }
-                return true;
-            } };
-}
 
 template <typename... Reads> NVRConfigPageList::value_type Records(int row, Reads... reads)
 {
@@ -48,8 +32,8 @@ NVRConfigPageList NVRConfigPages()
 {
     return {
         MakeConfigPageEntry<CNVRGeneralPage, CNVRConfigPage>(CNVRConfig::kRowGeneral),
-        Records(CNVRConfig::kRowChannels),
-        Records(CNVRConfig::kRowSchedule, Schedules()),
+        MakeConfigPageEntry<CNVRChannelPage, CNVRConfigPage>(CNVRConfig::kRowChannels),
+        MakeConfigPageEntry<CNVRSchedulePage, CNVRConfigPage>(CNVRConfig::kRowSchedule),
         Records(CNVRConfig::kRowNetwork, CNVRRecordsPage::ReadOf(State::kNetwork, &State::network, &Device::GetNetParameters),
             CNVRRecordsPage::ReadOf(State::kDDNS, &State::ddns, &Device::GetDDNSParameters),
                 CNVRRecordsPage::ReadOf(State::kNTP, &State::ntp, &Device::GetNTPParameters)),

@@ -7,12 +7,22 @@
 #include "DeviceConfig/SettingsDialogHarness.h"
 #include "Dialog/CWarningDlg.h"
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/GroupMgr/CStream.h"
 #include "NVRConfig/CNVRConfig.h"
+#include "NVRConfig/Channels/CNVRChannel.h"
+#include "NVRConfig/Channels/NVRScheCopy.h"
+#include "InfoMgr/UserMgr/CUser.h"
+#include "NVRConfig/NVRRights.h"
+#include "Public/CScheduleComBoBox.h"
+#include "Public/Schedule/ScheduleFrame.h"
+#include "Public/Schedule/ScheduleWidget.h"
 #include "NVRConfig/Form/Ui_NVRWndConfig.h"
 #include "NVRMgr/CNVRManage.h"
 #include "Public/CComboBox.h"
 #include "Public/CValidateLineEdit.h"
 #include "Public/Table/CTableView.h"
+#include "Widget/CListWidget.h"
 #include "Widget/CPushButton.h"
 #include "ToolTip/CToolTip.h"
 
@@ -36,10 +46,14 @@ const char* NvrConfigWorld()
 {
     return R"(<world domain="zelvio.sim">
   <nvr id="central" name="Central NVR" serial="ZV-NVR0016-2026A0006" address="127.0.0.41" port="8000"
-       password="Secret-1" ip="16" disks="4" firmware="2.3" typeName="NVR-16" panel="3" hardware="256">
+       password="Secret-1" ip="16" firstIpChannel="1" disks="4" firmware="2.3" typeName="NVR-16" panel="3"
+       hardware="256">
     <user name="viewer" password="View-Pass1" level="1"
           rights="0 1 2 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31"/>
   </nvr>
+  <device id="lobby" name="Lobby" type="1" profile="dvr" serial="ZV-T-LOBBY" address="127.0.0.31" port="8000"
+          password="Secret-1" analog="4"/>
+  <streamServer name="Relay" address="127.0.0.20" port="554"/>
 </world>)";
 }
 
@@ -468,6 +482,250 @@ TEST_F(NVRConfigTest, TheUserRowListsTheNVRsAccountsAndAsksToRebootOnlyForANewAd
     Save(*window);
     EXPECT_TRUE(asked.startsWith("Save successful. The parameters will take effect after rebooting device"))
         << asked.toStdString();
+}
+
+
+// The Channels and Schedule rows over the NVR's 16 IP channels and the
+// lobby recorder's cameras in the group "Lobby".
+class NVRChannelsTest : public NVRConfigTest {
+protected:
+    void TearDown() override
+    {
+        NVRRights::Replace({});
+        NVRConfigTest::TearDown();
+    }
+    std::vector<HStream> LobbyCameras()
+    {
+        Filled("Lobby", ImportTest::Stored("Lobby", "127.0.0.31"), 4);
+        return m_groups->GetStreams(0);
+    }
+    static RecordView Entries(CNVRConfig& window) { return RecordView::Of(window.State().ipParameters.Edited()); }
+    static size_t Entry(int k, size_t offset) { return 19028 + 496 * size_t(k) + offset; }
+    static std::vector<QString> Items(const QListWidget* view)
+    {
+        std::vector<QString> texts;
+        for (int row = 0; row < view->count(); ++row)
+            texts.push_back(view->item(row)->text());
+        return texts;
+    }
+    // "Add Channels" with the given rows ticked and confirmed; the rows it offered.
+    static int AddTicked(CNVRConfig& window, std::vector<int> rows, QString* refusal = nullptr)
+    {
+        int offered = -1;
+        AnswerNextModal<CNVRChannel>([rows, &offered, refusal](CNVRChannel* dialog) {
+            auto* table = dialog->findChild<CTableView*>("m_ptableWidgetStream");
+            offered = table->GetRowCount();
+            for (int row : rows)
+                table->SetCheckState(row, 0, true);
+            dialog->Confirm();
+            if (refusal)
+                *refusal = dialog->isVisible() ? Toast() : QString();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        window.Form().m_pDigitalAddBtn->click();
+        return offered;
+    }
+    static Zelvio::CHandle<Zelvio::CNVR> MarkOf(const HStream& camera) { return camera->m_hChannel->GetNVR(); }
+};
+
+TEST_F(NVRChannelsTest, ChannelsAreListedAddedDeletedAndSavedWithTheCamerasMarks)
+{
+    const int user = LogIn();
+    ASSERT_GE(user, 0);
+    const std::vector<HStream> cameras = LobbyCameras();
+    ASSERT_EQ(cameras.size(), 4u);
+    cameras[2]->SetSMS(ListedServer("Relay", "127.0.0.20"));
+    std::unique_ptr<CNVRConfig> window = Open(user);
+    Ui_NVRWndConfig& ui = window->Form();
+    Choose(*window, CNVRConfig::kRowChannels);
+    QListWidget* view = ui.m_pDigitalView;
+    ASSERT_EQ(view->count(), 16);
+    EXPECT_EQ(view->item(0)->text(), "IPC 01");
+    EXPECT_EQ(view->item(15)->toolTip(), "IPC 16");
+    EXPECT_EQ(view->item(15)->data(Qt::UserRole).toInt(), 15);
+
+    // Two direct cameras share one device entry; the relayed one is mode 1.
+    EXPECT_EQ(AddTicked(*window, { 0, 1, 2 }), 4);
+    ASSERT_EQ(view->count(), 19);
+    EXPECT_EQ(view->item(16)->text(), "IPC\n17");
+    EXPECT_EQ(view->item(18)->text(), "IPC\n19");
+    EXPECT_TRUE(view->item(18)->toolTip().isEmpty());
+    EXPECT_EQ(view->currentRow(), 18);
+    const RecordView record = Entries(*window);
+    EXPECT_EQ(record.UInt(Entry(16, 5), 1), 17u);
+    EXPECT_EQ(record.UInt(Entry(17, 5), 1), 17u);
+    EXPECT_EQ(record.UInt(Entry(17, 6), 1), 2u);
+    EXPECT_EQ(record.UInt(Entry(18, 0), 1), 1u);
+    EXPECT_EQ(record.Text(Entry(18, 12), 16, RecordCodec::Ascii), "127.0.0.20");
+    view->setCurrentRow(17);
+    EXPECT_TRUE(ui.m_pIpcInfoLabel->text().startsWith("IPC\n18\nThe groups containing this camera are:\nGroup Name:Lobby"))
+        << ui.m_pIpcInfoLabel->text().toStdString();
+    view->setCurrentRow(0);
+    EXPECT_EQ(ui.m_pIpcInfoLabel->text(), "IPC 01\nNo groups containing this camera are found.");
+    // What the NVR has already is no longer offered.
+    EXPECT_EQ(AddTicked(*window, {}), 1);
+
+    // Saved: one write, the three marked, this NVR's other mark cleared.
+    cameras[3]->m_hChannel->SetNVR(m_nvr);
+    CorlinkSim_ClearCallLog();
+    EXPECT_EQ(Save(*window), "Save successful.");
+    EXPECT_EQ(Writes(CORLINK_SET_IPPARACFG_V40), 1);
+    tagCORLINK_IPPARACFG_V40 held {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("central", CORLINK_GET_IPPARACFG_V40, -1, &held, sizeof held));
+    EXPECT_EQ(held.streamMode[16].data[1], 17);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(MarkOf(cameras[size_t(i)]) == m_nvr) << i;
+    EXPECT_TRUE(MarkOf(cameras[3]).Empty());
+
+    // Unchanged: nothing written, the marks still brought up to date.
+    cameras[3]->m_hChannel->SetNVR(m_nvr);
+    CorlinkSim_ClearCallLog();
+    EXPECT_EQ(Save(*window), "Save successful.");
+    EXPECT_EQ(Writes(CORLINK_SET_IPPARACFG_V40), 0);
+    EXPECT_TRUE(MarkOf(cameras[3]).Empty());
+
+    // Deleting item 18 selects item 17; the shared device entry stays.
+    view->setCurrentRow(17);
+    Answer(1);
+    ui.m_pDigitalRemBtn->click();
+    EXPECT_EQ(view->count(), 18);
+    EXPECT_EQ(view->currentRow(), 16);
+    EXPECT_EQ(Entries(*window).UInt(19028 + 496 * 17 + 5, 1), 0u);
+    EXPECT_EQ(Entries(*window).UInt(84 + 296 * 16, 1), 1u);
+
+    // Refused: named, and the marks follow what the NVR still holds.
+    ASSERT_TRUE(CorlinkSim_FailCommand("central", CORLINK_SET_IPPARACFG_V40, 23));
+    Save(*window);
+    ASSERT_EQ(m_events.size(), 1u);
+    EXPECT_EQ(m_events.front(), "Central NVR Save failed! Error item:Channels ");
+    EXPECT_TRUE(MarkOf(cameras[1]) == m_nvr);
+}
+
+TEST_F(NVRChannelsTest, TheChoiceStopsAtTheMaximumAndOffersOnlyCamerasTheUserMayWatch)
+{
+    const int user = LogIn();
+    ASSERT_GE(user, 0);
+    LobbyCameras();
+    std::unique_ptr<CNVRConfig> window = Open(user);
+    Choose(*window, CNVRConfig::kRowChannels);
+    RecordView record = Entries(*window);
+    for (int k = 16; k < 63; ++k) {
+        record.SetUInt(Entry(k, 5), 1, 1);
+        record.SetUInt(Entry(k, 6), 1, uint32_t(k));
+    }
+    delete CInformationDlg::Instance();
+    QString refusal;
+    EXPECT_EQ(AddTicked(*window, { 0, 1 }, &refusal), 4);
+    EXPECT_EQ(refusal, "Digital Channels number already achieved maximum.");
+    EXPECT_EQ(window->Form().m_pDigitalView->count(), 16);
+    EXPECT_EQ(record.UInt(Entry(63, 5), 1), 0u);
+
+    std::vector<unsigned int> asked;
+    NVRRights::Replace([&asked](PermissionType type, unsigned int key) {
+        asked.push_back(unsigned(type));
+        return key == Zelvio::CUser::s_uNoneParam;
+    });
+    EXPECT_EQ(AddTicked(*window, {}), 0);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), unsigned(Zelvio::tagPermissionData::Preview));
+}
+
+
+TEST_F(NVRChannelsTest, EachChannelsWeekIsEditedCopiedAndSavedWhileInUse)
+{
+    const int user = LogIn();
+    ASSERT_GE(user, 0);
+    // Channel 6 unread: never written, though in use.
+    ASSERT_TRUE(CorlinkSim_FailCommand("central", CORLINK_GET_RECORDCFG_V30, 23, 6));
+    std::unique_ptr<CNVRConfig> window = Open(user);
+    Ui_NVRWndConfig& ui = window->Form();
+    CNVRConfigState& state = window->State();
+    // Entries 3 and 4 left free: the list has gaps.
+    for (int k : { 3, 4 })
+        Entries(*window).SetUInt(Entry(k, 5), 1, 0);
+    Choose(*window, CNVRConfig::kRowSchedule);
+    CComboBox* channels = ui.m_pComboBoxChannel;
+    ASSERT_EQ(channels->count(), 14);
+    EXPECT_EQ(channels->itemText(0), "IP Camera01");
+    EXPECT_EQ(channels->itemText(3), "IP Camera06");
+    EXPECT_EQ(channels->itemData(3).toInt(), 5);
+    EXPECT_TRUE(ui.m_pComboBoxSchedule->isEnabled());
+    EXPECT_EQ(ui.m_pComboBoxSchedule->count(), 1);
+
+    // The editor's week replaces the day's segments and the all-day flags.
+    RecordView::Of(state.schedules.Edited(0)).SetUInt(8, 2, 1);
+    ScheduleWeek edited;
+    edited[0] = { { QTime(1, 0), QTime(23, 59, 59), ScheduleTimeItem::Event } };
+    AnswerNextModal<ScheduleWidget>([edited](ScheduleWidget* editor) {
+        editor->SetRecordParameters(edited);
+        editor->done(QDialog::Accepted);
+    });
+    emit ui.m_pComboBoxSchedule->ShowDialog();
+    const RecordView first = RecordView::Of(state.schedules.Edited(0));
+    EXPECT_EQ(first.UInt(8, 2), 0u);
+    EXPECT_EQ(first.UInt(36, 1), 1u);
+    EXPECT_EQ(first.UInt(38, 1), 24u);
+    EXPECT_EQ(first.UInt(40, 1), 3u);
+
+    // An IP device's editor takes 4 segments a day, another's 8.
+    for (const auto& [type, limit] : { std::pair<uint16_t, int>(31, 4), std::pair<uint16_t, int>(202, 8) }) {
+        state.device.Edited().deviceType = type;
+        int shown = -1;
+        AnswerNextModal<ScheduleWidget>([&shown](ScheduleWidget* editor) {
+            shown = editor->GetScheduleFrame()->GetMaxItemNum();
+            editor->reject();
+        });
+        emit ui.m_pComboBoxSchedule->ShowDialog();
+        EXPECT_EQ(shown, limit) << type;
+    }
+    state.device.Edited().deviceType = 202;
+
+    // The third listed camera's segments onto the fifth, its all-day flag kept.
+    RecordView::Of(state.schedules.Edited(2)).SetUInt(36 + 64, 1, 7);
+    RecordView::Of(state.schedules.Edited(2)).SetUInt(38 + 64, 1, 9);
+    RecordView::Of(state.schedules.Edited(6)).SetUInt(8 + 8, 2, 1);
+    channels->setCurrentIndex(2);
+    AnswerNextModal<NVRScheCopy>([](NVRScheCopy* dialog) {
+        CTableView* table = dialog->Table();
+        EXPECT_EQ(table->GetRowCount(), 13);
+        EXPECT_EQ(table->GetUserDefineData(3, 0).toInt(), 6);
+        table->SetCheckState(3, 0, true);
+        dialog->Confirm();
+    });
+    ui.m_pbtnScheduleCopy->click();
+    EXPECT_EQ(memcmp(state.schedules.Edited(6).data + 32, state.schedules.Edited(2).data + 32, 448), 0);
+    EXPECT_EQ(RecordView::Of(state.schedules.Edited(6)).UInt(8 + 8, 2), 1u);
+
+    // Saved: every read channel in use, recording on; one refusal is named
+    // and the others still go.
+    ASSERT_TRUE(CorlinkSim_FailCommand("central", CORLINK_SET_RECORDCFG_V30, 23, 2));
+    CorlinkSim_ClearCallLog();
+    Save(*window);
+    EXPECT_EQ(Writes(CORLINK_SET_RECORDCFG_V30), 13);
+    ASSERT_EQ(m_events.size(), 1u);
+    EXPECT_EQ(m_events.front(), "Central NVR Save failed! Error item:Schedule ");
+    CORLINK_RECORD_V30 held {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("central", CORLINK_GET_RECORDCFG_V30, 1, &held, sizeof held));
+    EXPECT_EQ(RecordView::Of(held).UInt(4, 4), 1u);
+    EXPECT_EQ(RecordView::Of(held).UInt(38, 1), 24u);
+    ASSERT_TRUE(CorlinkSim_GetConfig("central", CORLINK_GET_RECORDCFG_V30, 7, &held, sizeof held));
+    EXPECT_EQ(RecordView::Of(held).UInt(36 + 64, 1), 7u);
+}
+
+TEST_F(NVRChannelsTest, WithoutTheScheduleRightNeitherTheEditorNorCopyingChangesAnything)
+{
+    const int user = LogIn();
+    ASSERT_GE(user, 0);
+    NVRRights::Replace([](PermissionType, unsigned int) { return false; });
+    std::unique_ptr<CNVRConfig> window = Open(user);
+    Ui_NVRWndConfig& ui = window->Form();
+    Choose(*window, CNVRConfig::kRowSchedule);
+    EXPECT_FALSE(ui.m_pComboBoxSchedule->isEnabled());
+    EXPECT_FALSE(ui.m_pbtnScheduleCopy->isEnabled());
+    EXPECT_FALSE(OpensAModal([&ui] { emit ui.m_pComboBoxSchedule->ShowDialog(); }));
+    EXPECT_FALSE(OpensAModal([&ui] { emit ui.m_pbtnScheduleCopy->clicked(); }));
+    EXPECT_FALSE(window->State().schedules.Differs());
 }
 
 }  // namespace

@@ -7,6 +7,12 @@
 
 #include "Frame/CViewStoregeManager.h"
 #include "NVRConfig/CNVRConfig.h"
+#include "NVRConfig/Channels/CNVRChannel.h"
+#include "Public/CComboBox.h"
+#include "Public/CScheduleComBoBox.h"
+#include "Public/Schedule/ScheduleWidget.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "NVRConfig/Form/Ui_NVRWndConfig.h"
 #include "NVRMgr/CAddNvrDialog.h"
 #include "Public/CValidateLineEdit.h"
@@ -72,6 +78,50 @@ void AddDemoNVR(CAddNvrDialog* add)
     FieldOf(add, "m_pUserNameLEdit")->setText(QStringLiteral("admin"));
     FieldOf(add, "m_pPasswordLEdit")->setText(QStringLiteral("Demo12345"));
     ClickSoon(ConfirmOf(add));
+}
+
+// The steps both NVR window passes begin with: the NVR page shown, the
+// demo NVR added and its "Config" clicked; then the stage given.
+template <class Stage>
+void OpenDemoNVRWindow(ClientStages<Stage>& stages, CMainWindow* window, QWidget* modal, Stage opened)
+{
+    switch (stages.Current()) {
+    case Stage::Waiting:
+        if (modal)
+            return;
+        window->showMaximized();
+        stages.Next(Stage::NVRPage);
+        return;
+    case Stage::NVRPage:
+        if (auto* page = ShownPage<CNVRManage>(window, 10)) {
+            ClickSoon(page->findChild<QPushButton*>(QStringLiteral("m_pAddBtn")));
+            stages.Next(Stage::NVRAdd);
+        }
+        return;
+    case Stage::NVRAdd:
+        if (auto* add = qobject_cast<CAddNvrDialog*>(modal)) {
+            AddDemoNVR(add);
+            stages.Next(Stage::NVRListed);
+        }
+        return;
+    case Stage::NVRListed: {
+        auto* page = window->findChild<CNVRManage*>();
+        if (modal || !page || page->Proxy()->rowCount() != 1)
+            return;
+        auto* table = page->findChild<CTableView*>(QStringLiteral("m_pTreeView"));
+        table->setCurrentIndex(page->Proxy()->index(0, 0));
+        table->selectionModel()->select(
+            page->Proxy()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        auto* button = page->findChild<QPushButton*>(QStringLiteral("m_pConfigBtn"));
+        if (!button->isEnabled())
+            return;
+        ClickSoon(button);
+        stages.Next(opened);
+        return;
+    }
+    default:
+        return;
+    }
 }
 
 QAbstractItemModel* SharedList(int id)
@@ -258,38 +308,11 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
                       auto* config = qobject_cast<CNVRConfig*>(modal);
                       switch (stages.Current()) {
                       case Waiting:
-                          if (modal)
-                              return;
-                          window->showMaximized();
-                          stages.Next(NVRPage);
-                          return;
                       case NVRPage:
-                          if (auto* page = ShownPage<CNVRManage>(window, 10)) {
-                              ClickSoon(page->findChild<QPushButton*>(QStringLiteral("m_pAddBtn")));
-                              stages.Next(NVRAdd);
-                          }
-                          return;
                       case NVRAdd:
-                          if (auto* add = qobject_cast<CAddNvrDialog*>(modal)) {
-                              AddDemoNVR(add);
-                              stages.Next(NVRListed);
-                          }
+                      case NVRListed:
+                          OpenDemoNVRWindow(stages, window, modal, Status);
                           return;
-                      case NVRListed: {
-                          auto* page = window->findChild<CNVRManage*>();
-                          if (modal || !page || page->Proxy()->rowCount() != 1)
-                              return;
-                          auto* table = page->findChild<CTableView*>(QStringLiteral("m_pTreeView"));
-                          table->setCurrentIndex(page->Proxy()->index(0, 0));
-                          table->selectionModel()->select(page->Proxy()->index(0, 0),
-                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-                          auto* button = page->findChild<QPushButton*>(QStringLiteral("m_pConfigBtn"));
-                          if (!button->isEnabled())
-                              return;
-                          ClickSoon(button);
-                          stages.Next(Status);
-                          return;
-                      }
                       case Status: {
                           if (!config || !config->isVisible())
                               return;
@@ -337,4 +360,149 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
     EXPECT_EQ(gaveUpAt, -1);
     EXPECT_EQ(status, QStringList({ "NVR-16", "16", "ZV-NVR0016-2026A0006", "V3", "0x100" }));
     EXPECT_TRUE(renamed);
+}
+
+TEST_F(ServerPagesClientTest, TheDemoNVRTakesALobbyCameraOnAChannelAndKeepsItsWeek)
+{
+    enum Stage { Waiting, NVRPage, NVRAdd, NVRListed, Channels, Choosing, ChannelSaved, Schedule, Editing,
+        ScheduleSaved, Closing, Done };
+    ClientStages<Stage> stages(Waiting);
+    int listed = -1;
+    QString information;
+    bool held = false, marked = false, kept = false;
+    int gaveUpAt = -1;
+    int entry = -1;
+    Zelvio::CHandle<Zelvio::CStream> chosen;
+    const auto heldEntry = [] {
+        auto record = std::make_unique<tagCORLINK_IPPARACFG_V40>();
+        CorlinkSim_GetConfig("nvr", CORLINK_GET_IPPARACFG_V40, -1, record.get(), sizeof *record);
+        for (int k = 16; k < 64; ++k) {
+            if (record->streamMode[k].kind == 0 && record->streamMode[k].data[1] != 0)
+                return k;
+        }
+        return -1;
+    };
+    const auto weekHeld = [] {
+        CORLINK_RECORD_V30 record {};
+        CorlinkSim_GetConfig("nvr", CORLINK_GET_RECORDCFG_V30, 1, &record, sizeof record);
+        // Day 0, segment 0: 08:00 to 12:00, recording on.
+        return record.data[0] == 1 && record.data[32] == 8 && record.data[34] == 12;
+    };
+
+    EXPECT_EQ(RunClient(
+                  m_business, 20,
+                  [&]() {
+                      QWidget* modal = QApplication::activeModalWidget();
+                      CMainWindow* window = ShownMainWindow();
+                      if (!window || stages.At(Done))
+                          return;
+                      if (!stages.At(Waiting) && stages.Stood(30000)) {
+                          gaveUpAt = stages.Current();
+                          if (auto* dialog = qobject_cast<QDialog*>(modal))
+                              dialog->close();
+                          stages.Finish(Done, window);
+                          return;
+                      }
+                      auto* config = qobject_cast<CNVRConfig*>(modal);
+                      switch (stages.Current()) {
+                      case Waiting:
+                      case NVRPage:
+                      case NVRAdd:
+                      case NVRListed:
+                          OpenDemoNVRWindow(stages, window, modal, Channels);
+                          return;
+                      case Channels: {
+                          if (!config || !config->isVisible())
+                              return;
+                          Ui_NVRWndConfig& ui = config->Form();
+                          ui.m_pListWidget->setCurrentRow(CNVRConfig::kRowChannels);
+                          QCoreApplication::processEvents();
+                          listed = ui.m_pDigitalView->count();
+                          information = ui.m_pIpcInfoLabel->text();
+                          Keep(XScreen(), QStringLiteral("nvr-channels.png"));
+                          ClickSoon(ui.m_pDigitalAddBtn);
+                          stages.Next(Choosing);
+                          return;
+                      }
+                      case Choosing: {
+                          auto* choice = qobject_cast<CNVRChannel*>(modal);
+                          if (!choice)
+                              return;
+                          auto* table = choice->findChild<CTableView*>(QStringLiteral("m_ptableWidgetStream"));
+                          if (table->GetRowCount() == 0)
+                              return;
+                          // The Lobby group's first offered camera: its second.
+                          const auto group = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->FindGroup("Lobby");
+                          std::vector<Zelvio::CHandle<Zelvio::CStream>> cameras;
+                          if (!group.Empty())
+                              group->GetAllStreams(cameras);
+                          const int row = table->GetUserDefineData(0, 0).toInt();
+                          if (size_t(row) < cameras.size())
+                              chosen = cameras[size_t(row)];
+                          table->SetCheckState(0, 0, true);
+                          choice->Confirm();
+                          ClickSoon(choice->parentWidget()->findChild<QPushButton*>(QStringLiteral("m_pSaveBtn")));
+                          stages.Next(ChannelSaved);
+                          return;
+                      }
+                      case ChannelSaved:
+                          if (!config || (entry = heldEntry()) < 0)
+                              return;
+                          held = true;
+                          marked = !chosen.Empty() && !chosen->m_hChannel->GetNVR().Empty();
+                          config->Form().m_pListWidget->setCurrentRow(CNVRConfig::kRowSchedule);
+                          stages.Next(Schedule);
+                          return;
+                      case Schedule: {
+                          if (!config)
+                              return;
+                          Ui_NVRWndConfig& ui = config->Form();
+                          ui.m_pComboBoxChannel->setCurrentIndex(0);
+                          QMetaObject::invokeMethod(ui.m_pComboBoxSchedule, &CScheduleComBoBox::ShowDialog,
+                                                    Qt::QueuedConnection);
+                          stages.Next(Editing);
+                          return;
+                      }
+                      case Editing: {
+                          auto* editor = qobject_cast<ScheduleWidget*>(modal);
+                          if (!editor)
+                              return;
+                          ScheduleWeek week;
+                          week[0] = { { QTime(8, 0), QTime(12, 0), ScheduleTimeItem::Continuous } };
+                          editor->SetRecordParameters(week);
+                          editor->done(QDialog::Accepted);
+                          ClickSoon(editor->parentWidget()->findChild<QPushButton*>(QStringLiteral("m_pSaveBtn")));
+                          stages.Next(ScheduleSaved);
+                          return;
+                      }
+                      case ScheduleSaved:
+                          if (!config || !weekHeld())
+                              return;
+                          kept = true;
+                          QCoreApplication::processEvents();
+                          Keep(XScreen(), QStringLiteral("nvr-schedule.png"));
+                          config->OnClose();
+                          stages.Next(Closing);
+                          return;
+                      case Closing:
+                          if (!modal)
+                              stages.Finish(Done, window);
+                          return;
+                      case Done:
+                          return;
+                      }
+                  },
+                  {},
+                  [](QWidget* modal) {
+                      return qobject_cast<CAddNvrDialog*>(modal) || qobject_cast<CNVRConfig*>(modal)
+                          || qobject_cast<CNVRChannel*>(modal) || qobject_cast<ScheduleWidget*>(modal);
+                  }),
+              0);
+    EXPECT_EQ(gaveUpAt, -1);
+    EXPECT_EQ(listed, 16);
+    EXPECT_TRUE(information.contains(QStringLiteral("Group Name:Lobby"))) << information.toStdString();
+    EXPECT_TRUE(held);
+    EXPECT_EQ(entry, 16);
+    EXPECT_TRUE(marked);
+    EXPECT_TRUE(kept);
 }
