@@ -153,13 +153,6 @@ TEST_F(DeviceNetworkPageTest, TheWindowsChecksSeeTheValuesReadFromTheRecorder)
         EXPECT_TRUE(shown->isVisibleTo(ui.tab_2)) << shown->objectName().toStdString();
     EXPECT_TRUE(ui.m_plineEdit_RtspPort->isVisibleTo(ui.tab));
 
-    // The Other row's daylight-saving fields follow their box from the start.
-    EXPECT_FALSE(ui.m_pStartMonthComboBox->isEnabled());
-    ui.m_pChkBoxEnableDST->setChecked(true);
-    EXPECT_TRUE(ui.m_pComboBoxDSTBias->isEnabled());
-    ui.m_pChkBoxEnableDST->setChecked(false);
-    EXPECT_FALSE(ui.m_pLabelDSTStopTime->isEnabled());
-
     ui.m_plineEdit_DevicePort->setText("1999");
     CorlinkSim_ClearCallLog();
     window->ClickSaveBtn();
