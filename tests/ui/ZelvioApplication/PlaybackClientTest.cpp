@@ -2,25 +2,32 @@
 // world: opened from the control panel, the first "Lobby" camera ticked, the
 // calendar marking the days its recorder holds, four titled windows and the
 // sixteen rows of the time bar on the X screen; then the "Lobby" cameras
-// searched and played, alone and in step.
+// searched and played, alone and in step; a window's files downloaded from
+// its menu.
 #include "AppTestSupport.h"
 #include "ClientSteps.h"
 #include "UiTestSupport.h"
 
 #include "ControlPanel/CControlPanelFrame.h"
+#include "Dialog/CProgress.h"
+#include "Dialog/ChaseDialog.h"
 #include "Frame/CViewStoregeManager.h"
 #include "MainWindow/CMainWindow.h"
 #include "Playback/CPlayBackWidget.h"
 #include "Playback/CPlayBackWidgetPrivate.h"
 #include "Playback/CPlaybackGroupModel.h"
+#include "Playback/CPlaybackDownLoad.h"
+#include "Playback/CPlaybackDownloadForm.h"
 #include "Playback/CPlaybackGroupView.h"
 #include "Playback/CPlaybackWidgetForm.h"
 #include "Playback/CPlaybackWnd.h"
 #include "Public/Calendar/CCalendarWidget.h"
+#include "Public/Table/CStandardItemModel.h"
 #include "Public/TimeSlider/CMultiTimeSlider.h"
 #include "Widget/CPushButton.h"
 #include "Widget/CListWidget.h"
 #include "liveview/CInterfaceSplitManager.h"
+#include "BusinessRelated/DiskSpace.h"
 
 #include "Playback/CPlaybackRemote.h"
 #include "Public/CSingleton.h"
@@ -33,7 +40,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <corlink/CorlinkSim.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include <set>
 
@@ -338,4 +348,118 @@ TEST_F(PlaybackClientTest, TheLobbyCamerasAreSearchedAndPlayedAloneThenInStep)
     // In step: no window more than the group's allowance ahead.
     EXPECT_LE(*most - *least, 3);
     EXPECT_GE(*least, long(clicked));
+}
+
+TEST_F(PlaybackClientTest, AWindowsFilesAreDownloadedFromItsMenu)
+{
+    enum Stage { Waiting, Panel, Page, Searching, Filled, Downloading, Completing, Done };
+    ClientStages<Stage> stages(Waiting);
+    CPlayBackWidget* page = nullptr;
+    CPlaybackDownLoad* dialog = nullptr;
+    bool searchDone = false;
+    int found = 0;
+    QString sizeText;
+    QString freeText;
+    QString status;
+    uintmax_t downloaded = 0;
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done))
+            return;
+        if (!stages.At(Waiting) && stages.Stood(40000)) {
+            stages.Finish(Done, window);
+            return;
+        }
+        switch (stages.Current()) {
+        case Waiting:
+            window->showMaximized();
+            window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+            Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(qZelvio::struFrameTypeData::ControlPanel);
+            stages.Next(Panel);
+            return;
+        case Panel:
+            if (ClickPlaybackInPanel(window))
+                stages.Next(Page);
+            return;
+        case Page: {
+            page = window->findChild<CPlayBackWidget*>();
+            if (!page || !page->isVisible() || !stages.Stood(500) || !page->GroupModel()
+                || page->GroupModel()->rowCount() == 0)
+                return;
+            page->Form()->m_pPlayBackTreeView->expandAll();
+            QTimer::singleShot(0, page, [&] {
+                CPlaybackGroupModel* model = page->GroupModel();
+                model->setData(model->index(0, 0, model->index(0, 0)), Qt::Checked, Qt::CheckStateRole);
+                page->Form()->m_pSearchBtn->click();
+                searchDone = true;
+            });
+            stages.Next(Searching);
+            return;
+        }
+        case Searching:
+            if (!searchDone)
+                return;
+            found = int(CPlayBackWidgetPrivate::FilesOf(page->State()->m_mapRecordFiles, 0).size());
+            if (found < 2) {
+                stages.Finish(Done, window);
+                return;
+            }
+            // The entry of the window's context menu; the rows come one at a
+            // time from their thread behind a modal progress dialog.
+            QTimer::singleShot(0, page, [&] {
+                page->State()->m_vecPlaybackWnd[0]->DownLoadAction()->trigger();
+                dialog = page->State()->m_vecPlaybackWnd[0]->DownLoadDialog();
+            });
+            stages.Next(Filled);
+            return;
+        case Filled: {
+            if (!dialog)
+                return;
+            CStandardItemModel* files = dialog->FileModel();
+            if (files->rowCount() < found)
+                return;
+            // The recorder gives each file a few pictures, then holds it.
+            CorlinkSim_SetPlaybackAllowance("dvr", 25);
+            files->item(found - 1, 0)->setCheckState(Qt::Checked);
+            files->item(found - 2, 0)->setCheckState(Qt::Checked);
+            dialog->Form()->m_pFileView->scrollToBottom();
+            dialog->Form()->m_pDownloadBtn->click();
+            stages.Next(Downloading);
+            return;
+        }
+        case Downloading:
+            if (dialog->FileModel()->item(found - 2, 4)->text() != QStringLiteral("Downloading") || !stages.Stood(1000))
+                return;
+            sizeText = dialog->Form()->m_pAllFileLabel->text();
+            freeText = dialog->Form()->m_pHardSpaceLabel->text();
+            Keep(XScreen(), QStringLiteral("pb-download.png"));
+            CorlinkSim_SetPlaybackAllowance("dvr", -1);
+            stages.Next(Completing);
+            return;
+        case Completing: {
+            status = dialog->FileModel()->item(found - 2, 4)->text();
+            if (status != QStringLiteral("Download Completed"))
+                return;
+            const std::filesystem::path folder(GetRecordPath().toStdString());
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+                if (entry.is_regular_file() && entry.path().extension() == ".mp4")
+                    downloaded = std::max(downloaded, entry.file_size());
+            }
+            dialog->Form()->m_pStopBtn->click();
+            stages.Finish(Done, window);
+            return;
+        }
+        case Done:
+            return;
+        }
+    }, {}, [](QWidget* modal) { return qobject_cast<CProgress*>(modal) || qobject_cast<ChaseDialog*>(modal); }),
+              0);
+    CorlinkSim_SetPlaybackAllowance("dvr", -1);
+    EXPECT_EQ(stages.Current(), Done);
+    EXPECT_GE(found, 2);
+    EXPECT_FALSE(sizeText.isEmpty());
+    EXPECT_FALSE(freeText.isEmpty());
+    EXPECT_EQ(status, QStringLiteral("Download Completed"));
+    EXPECT_GT(downloaded, 0u);
 }
