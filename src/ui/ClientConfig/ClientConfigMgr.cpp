@@ -19,7 +19,7 @@ namespace {
 
 const char* const kKeys[] = {"Translator",      "LogLevel",      "VersionType",         "DBToolName",
                              "DefaultDevicePassword", "DDNSDomainSuffix", "DDNSServerHost",
-                             "DDNSServerHostDomestic"};
+                             "DDNSServerHostDomestic", "ShowPlayWndToolsBar"};
 
 }  // namespace
 

@@ -26,6 +26,8 @@ public:
         DDNSDomainSuffix = 5,
         DDNSServerHost = 6,
         DDNSServerHostDomestic = 7,
+        // 1: the floating tool bars of the live and playback windows show.
+        ShowPlayWndToolsBar = 8,
     };
 
     static const char* const kDefaultDBToolName;  // "Quorvel"
