@@ -306,6 +306,8 @@ int CORLINK_InsertRecordLabel(int32_t playHandle, const CORLINK_RECORD_LABEL* la
     PlaybackFeedPtr feed = FindFeed(playHandle);
     if (!feed)
         return 0;
+    if (const uint32_t error = feed->Device() ? Playbacks::Instance().TakeLabelFailure(feed->Device()->id) : 0)
+        return Fail(error);
     time_t time;
     if (!label || !labelId || label->size != sizeof(CORLINK_RECORD_LABEL) || !ToTime(&label->time, &time))
         return Fail(17);
@@ -328,6 +330,18 @@ int CORLINK_InsertRecordLabel(int32_t playHandle, const CORLINK_RECORD_LABEL* la
 }
 
 // ------------------------------------------------------------ test control
+
+bool CorlinkSim_FailNextLabelCall(const std::string& id, uint32_t error)
+{
+    {
+        World& world = World::Instance();
+        std::lock_guard<std::mutex> lock(world.Mutex());
+        if (!world.FindById(id))
+            return false;
+    }
+    Playbacks::Instance().FailNextLabel(id, error);
+    return true;
+}
 
 bool CorlinkSim_FailNextPlayback(const std::string& id, uint32_t error)
 {

@@ -152,11 +152,32 @@ uint32_t Playbacks::TakeFailure(const std::string& deviceId)
     return error;
 }
 
+void Playbacks::FailNextLabel(const std::string& deviceId, uint32_t error)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (error)
+        m_failNextLabel[deviceId] = error;
+    else
+        m_failNextLabel.erase(deviceId);
+}
+
+uint32_t Playbacks::TakeLabelFailure(const std::string& deviceId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_failNextLabel.find(deviceId);
+    if (found == m_failNextLabel.end())
+        return 0;
+    const uint32_t error = found->second;
+    m_failNextLabel.erase(found);
+    return error;
+}
+
 void Playbacks::Reset()
 {
     Close([](const PlaybackFeed&) { return true; });
     std::lock_guard<std::mutex> lock(m_mutex);
     m_failNext.clear();
+    m_failNextLabel.clear();
     m_allowance.clear();
 }
 

@@ -156,9 +156,12 @@ int CPlaybackWnd::AreaToMask(const QRectF& area, bool fullArea, const QSize& fra
     // A frame smaller than one cell has no cell at all.
     if (cellWidth <= 0 || cellHeight <= 0)
         return 0;
-    const QRect drawn = QRect(QPoint(int(area.left() * frame.width()), int(area.top() * frame.height())),
-                              QPoint(int(area.right() * frame.width()), int(area.bottom() * frame.height())))
-                            .normalized();
+    // Either corner may come first; both edges belong to the area.
+    const int x1 = int(area.left() * frame.width());
+    const int y1 = int(area.top() * frame.height());
+    const int x2 = int(area.right() * frame.width());
+    const int y2 = int(area.bottom() * frame.height());
+    const QRect drawn(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
     for (int row = 0; row < kGridRows; ++row) {
         for (int column = 0; column < kGridColumns; ++column) {
             const QRect cell(column * cellWidth, row * cellHeight, cellWidth, cellHeight);

@@ -9,11 +9,13 @@
 #include "Playback/CPlaybackSearchThread.h"
 #include "Playback/CPlaybackWidgetForm.h"
 #include "Playback/CPlaybackWnd.h"
+#include "Public/CComboBox.h"
 #include "Public/Calendar/CCalendarWidget.h"
 #include "CBusinessInterfaceMgr.h"
 #include "Dialog/ChaseDialog.h"
 #include "Public/TimeSlider/CMultiTimeSlider.h"
 #include "Public/TimeSlider/CTimeSliderFilterPopup.h"
+#include "Widget/CPushButton.h"
 #include "liveview/CInterfaceSplitManager.h"
 
 #include "InfoMgr/UserMgr/CUserMgr.h"
