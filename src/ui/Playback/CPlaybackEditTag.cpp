@@ -53,9 +53,9 @@ CPlaybackEditTag::CPlaybackEditTag(CPlayBackWidgetPrivate* page, int windowIndex
     m_pModel->setHorizontalHeaderLabels(
         {tr("Index"), tr("Tag Name"), tr("Tag Time"), tr("Edit"), tr("Delete"), tr("Location")});
     m_pViewLog->setModel(m_pModel);
-    const int widths[] = {60, 190, 140, 70, 70, 70};
-    for (int column = 0; column < 6; ++column)
-        m_pViewLog->setColumnWidth(column, widths[column]);
+    // The time column as wide as a time needs in the view's fonts.
+    m_pViewLog->SetColumnWidths({60, 170, 140, 60, 60, 70},
+                                {QString(), QString(), QStringLiteral("0000-00-00 00:00:00000")});
     const std::vector<Zelvio::CPlaybackFile*> tags = CPlayBackWidgetPrivate::FilesOf(page->m_mapTagFiles, windowIndex);
     for (size_t row = 0; row < tags.size(); ++row)
         InsertLabelFile(int(row), tags[row]);
