@@ -17,6 +17,9 @@
 #include "Public/TimeSlider/CLineEditDialog.h"
 #include "Widget/CToolButton.h"
 
+#include "ClientConfig/ClientConfigMgr.h"
+#include "Public/CSingleton.h"
+
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Playback/SynPlaybackRemote.h"
 
@@ -527,4 +530,20 @@ TEST(PlaybackToolBarPlace, ABarStaysOnTheScreenAndClearsTheWindowsStripWhenMoved
     EXPECT_EQ(CPlayBackWidget::ToolBarPlace(QRect(100, 700, 400, 324), bar, 28, screen),
               QPoint(373, 1023 - 29 - 28));
     EXPECT_EQ(CPlayBackWidget::ToolBarPlace(QRect(100, 700, 400, 324), bar, 0, screen), QPoint(373, 1023 - 29));
+}
+
+TEST_F(PlaybackTagsTest, TheWindowsFloatingBarsFollowTheSetupEntry)
+{
+    SearchCameras({0});
+    EXPECT_FALSE(Window(0)->IsShowBottom()) << "off as the system ships";
+    const std::string setup = m_dir.File("Setup.xml");
+    WriteFile(setup, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<Setup><ShowPlayWndToolsBar><Value>1</Value></ShowPlayWndToolsBar></Setup>\n");
+    ClientConfigMgr* config = Zelvio::CSingleton<ClientConfigMgr>::Instance();
+    ASSERT_TRUE(config->LoadConfigXml(QString::fromStdString(setup)));
+    EXPECT_TRUE(Window(0)->IsShowBottom());
+    // A window without a camera shows none all the same.
+    EXPECT_FALSE(Window(5)->IsShowBottom());
+    config->Clear();
+    EXPECT_FALSE(Window(0)->IsShowBottom());
 }
