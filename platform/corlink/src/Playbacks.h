@@ -41,6 +41,8 @@ public:
 
 private:
     Playbacks() = default;
+    void SetFailure(std::map<std::string, uint32_t>& failures, const std::string& deviceId, uint32_t error);
+    uint32_t TakeFailure(std::map<std::string, uint32_t>& failures, const std::string& deviceId);
 
     mutable std::mutex m_mutex;
     std::map<int32_t, PlaybackFeedPtr> m_feeds;

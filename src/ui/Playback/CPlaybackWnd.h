@@ -201,6 +201,9 @@ private:
     bool MayTag();
     void TagAdded(Zelvio::CPlaybackFile* tag);
     void ConnectTools();
+    // Closes the side panel of mode when this window, selected, has it
+    // open; otherwise makes mode this window's panel. True when it opened.
+    bool SwitchToolMode(int mode, QWidget* panel);
     void SetButtonLook(QToolButton* button, bool on);
     void StepToEvent(bool next);
     QToolButton* NewButton(const char* icon, const QString& tip, const QSize& size, const char* style, bool enabled);

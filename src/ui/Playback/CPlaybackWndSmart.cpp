@@ -21,6 +21,7 @@
 #include "Playback/SynPlaybackRemote.h"
 
 #include <QCursor>
+#include <QFrame>
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
@@ -81,18 +82,8 @@ void CPlaybackWnd::PublishOverlay()
 
 void CPlaybackWnd::OnOpenDynamic()
 {
-    CPlayBackWidgetPrivate* page = d->m_pPagePrivate;
-    int& mode = page->m_mapToolMode[int(m_uWndId)];
-    if (mode == 1 && int(m_uWndId) == page->m_iSelectedWnd) {
-        if (page->m_pDynamicFrame)
-            page->m_pDynamicFrame->hide();
-        mode = 0;
-        OnSelectedThis();
-        return;
-    }
-    mode = 1;
-    OnSelectedThis();
-    emit SignalShowDynamicFrame(int(m_uWndId));
+    if (SwitchToolMode(1, d->m_pPagePrivate->m_pDynamicFrame))
+        emit SignalShowDynamicFrame(int(m_uWndId));
 }
 
 void CPlaybackWnd::OnCloseDynamic()

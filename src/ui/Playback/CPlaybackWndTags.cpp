@@ -47,21 +47,27 @@ QToolButton* CPlaybackWnd::TagButton() const
     return d->m_pTagButton;
 }
 
-void CPlaybackWnd::OnOpenTag()
+bool CPlaybackWnd::SwitchToolMode(int mode, QWidget* panel)
 {
     CPlayBackWidgetPrivate* page = d->m_pPagePrivate;
-    int& mode = page->m_mapToolMode[int(m_uWndId)];
-    if (mode == 2 && int(m_uWndId) == page->m_iSelectedWnd) {
-        if (page->m_pTagToolBar)
-            page->m_pTagToolBar->hide();
-        mode = 0;
+    int& current = page->m_mapToolMode[int(m_uWndId)];
+    if (current == mode && int(m_uWndId) == page->m_iSelectedWnd) {
+        if (panel)
+            panel->hide();
+        current = 0;
         OnSelectedThis();
-        return;
+        return false;
     }
-    // One side panel at a time: the tags replace the smart search.
-    mode = 2;
+    // One side panel at a time: the new one replaces the other.
+    current = mode;
     OnSelectedThis();
-    emit SignalShowTagToolBar(int(m_uWndId));
+    return true;
+}
+
+void CPlaybackWnd::OnOpenTag()
+{
+    if (SwitchToolMode(2, d->m_pPagePrivate->m_pTagToolBar))
+        emit SignalShowTagToolBar(int(m_uWndId));
 }
 
 void CPlaybackWnd::UpdateTagToolBar()

@@ -418,10 +418,7 @@ class PlaybackTagDeviceDownloadTest : public PlaybackDownloadDialogTest {
 protected:
     std::string World() const override
     {
-        std::string world = PlaybackPageTestBase::World();
-        const std::string dvr = R"(type="1" profile="dvr" serial="ZV-P-DVR")";
-        world.replace(world.find(dvr), dvr.size(), R"(type="186" profile="dvr" serial="ZV-P-DVR" support="1")");
-        return world;
+        return WithTagRecorder(PlaybackPageTestBase::World());
     }
 };
 

@@ -65,6 +65,12 @@ protected:
           password="Secret-1" analog="1" firstChannel="1"/>
 </world>)";
     }
+    // The world with the recorder of a type that keeps tags and searches smart.
+    static std::string WithTagRecorder(std::string world)
+    {
+        const std::string dvr = R"(type="1" profile="dvr" serial="ZV-P-DVR")";
+        return world.replace(world.find(dvr), dvr.size(), R"(type="186" profile="dvr" serial="ZV-P-DVR" support="1")");
+    }
     void SetUp() override
     {
         LiveViewTest::SetUp();

@@ -48,9 +48,7 @@ class PlaybackTagsTest : public PlaybackPlayTestBase {
 protected:
     std::string World() const override
     {
-        std::string world = PlaybackPlayTestBase::World();
-        const std::string dvr = R"(type="1" profile="dvr" serial="ZV-P-DVR")";
-        world.replace(world.find(dvr), dvr.size(), R"(type="186" profile="dvr" serial="ZV-P-DVR" support="1")");
+        std::string world = WithTagRecorder(PlaybackPlayTestBase::World());
         const std::string week = R"(end="2026-11-09 00:00:00" length="21600")";
         world.replace(world.find(week), week.size(), week + R"( tagEvery="4")");
         return world;

@@ -109,6 +109,38 @@ bool ClickPlaybackInPanel(CMainWindow* window)
     return true;
 }
 
+// The whole screen, the control panel shown. Without a window manager
+// nothing maximizes: so that the camera titles fit beside the picture times.
+void ShowPanelOnTheWholeScreen(CMainWindow* window)
+{
+    window->showMaximized();
+    window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(qZelvio::struFrameTypeData::ControlPanel);
+}
+
+// The playback page once it shows its filled tree, expanded.
+CPlayBackWidget* ReadyPage(CMainWindow* window)
+{
+    auto* page = window->findChild<CPlayBackWidget*>();
+    if (!page || !page->isVisible() || !page->GroupModel() || page->GroupModel()->rowCount() == 0)
+        return nullptr;
+    page->Form()->m_pPlayBackTreeView->expandAll();
+    return page;
+}
+
+// Ticks the first "Lobby" camera and searches, outside this pass: the wait
+// dialog runs a loop of its own.
+void SearchFirstCamera(CPlayBackWidget* page, bool& done)
+{
+    done = false;
+    QTimer::singleShot(0, page, [page, &done] {
+        CPlaybackGroupModel* model = page->GroupModel();
+        model->setData(model->index(0, 0, model->index(0, 0)), Qt::Checked, Qt::CheckStateRole);
+        page->Form()->m_pSearchBtn->click();
+        done = true;
+    });
+}
+
 std::set<QDate> MarkedDays(CCalendarWidget* calendar, const QDate& month)
 {
     std::set<QDate> days;
@@ -258,11 +290,7 @@ TEST_F(PlaybackClientTest, TheLobbyCamerasAreSearchedAndPlayedAloneThenInStep)
         }
         switch (stages.Current()) {
         case Waiting:
-            // Without a window manager nothing maximizes: the whole screen, so
-            // that the camera titles fit beside the picture times.
-            window->showMaximized();
-            window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-            Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(qZelvio::struFrameTypeData::ControlPanel);
+            ShowPanelOnTheWholeScreen(window);
             stages.Next(Panel);
             return;
         case Panel:
@@ -270,11 +298,9 @@ TEST_F(PlaybackClientTest, TheLobbyCamerasAreSearchedAndPlayedAloneThenInStep)
                 stages.Next(Page);
             return;
         case Page: {
-            page = window->findChild<CPlayBackWidget*>();
-            if (!page || !page->isVisible() || !stages.Stood(500) || !page->GroupModel()
-                || page->GroupModel()->rowCount() == 0)
+            page = ReadyPage(window);
+            if (!page || !stages.Stood(500))
                 return;
-            page->Form()->m_pPlayBackTreeView->expandAll();
             search();
             stages.Next(Searching);
             return;
@@ -381,9 +407,7 @@ TEST_F(PlaybackClientTest, AWindowsFilesAreDownloadedFromItsMenu)
         }
         switch (stages.Current()) {
         case Waiting:
-            window->showMaximized();
-            window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-            Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(qZelvio::struFrameTypeData::ControlPanel);
+            ShowPanelOnTheWholeScreen(window);
             stages.Next(Panel);
             return;
         case Panel:
@@ -391,17 +415,10 @@ TEST_F(PlaybackClientTest, AWindowsFilesAreDownloadedFromItsMenu)
                 stages.Next(Page);
             return;
         case Page: {
-            page = window->findChild<CPlayBackWidget*>();
-            if (!page || !page->isVisible() || !stages.Stood(500) || !page->GroupModel()
-                || page->GroupModel()->rowCount() == 0)
+            page = ReadyPage(window);
+            if (!page || !stages.Stood(500))
                 return;
-            page->Form()->m_pPlayBackTreeView->expandAll();
-            QTimer::singleShot(0, page, [&] {
-                CPlaybackGroupModel* model = page->GroupModel();
-                model->setData(model->index(0, 0, model->index(0, 0)), Qt::Checked, Qt::CheckStateRole);
-                page->Form()->m_pSearchBtn->click();
-                searchDone = true;
-            });
+            SearchFirstCamera(page, searchDone);
             stages.Next(Searching);
             return;
         }
@@ -511,9 +528,7 @@ TEST_F(PlaybackClientTest, TagsAndASmartSearchFromTheWindowsFloatingBars)
         }
         switch (stages.Current()) {
         case Waiting:
-            window->showMaximized();
-            window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-            Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(qZelvio::struFrameTypeData::ControlPanel);
+            ShowPanelOnTheWholeScreen(window);
             stages.Next(Panel);
             return;
         case Panel:
@@ -521,20 +536,13 @@ TEST_F(PlaybackClientTest, TagsAndASmartSearchFromTheWindowsFloatingBars)
                 stages.Next(Page);
             return;
         case Page: {
-            page = window->findChild<CPlayBackWidget*>();
-            if (!page || !page->isVisible() || !stages.Stood(500) || !page->GroupModel()
-                || page->GroupModel()->rowCount() == 0)
+            page = ReadyPage(window);
+            if (!page || !stages.Stood(500))
                 return;
-            page->Form()->m_pPlayBackTreeView->expandAll();
             page->Form()->m_pOneCutBtn->click();
             // The week: the smart search runs over all of it.
             page->Form()->m_pCalendarWidget->SetSelectedDate(QDate::currentDate().addDays(-6), QDate::currentDate());
-            QTimer::singleShot(0, page, [&] {
-                CPlaybackGroupModel* model = page->GroupModel();
-                model->setData(model->index(0, 0, model->index(0, 0)), Qt::Checked, Qt::CheckStateRole);
-                page->Form()->m_pSearchBtn->click();
-                searchDone = true;
-            });
+            SearchFirstCamera(page, searchDone);
             stages.Next(Searching);
             return;
         }
