@@ -15,6 +15,7 @@
 #include "Dialog/ChaseDialog.h"
 #include "Public/Table/CStandardItemModel.h"
 #include "Public/TimeSlider/CLineEditDialog.h"
+#include "Widget/CSlider.h"
 #include "Widget/CToolButton.h"
 
 #include "ClientConfig/ClientConfigMgr.h"
@@ -404,6 +405,7 @@ TEST_F(PlaybackTagsTest, ADrawnAreaOverMotionFindsRedPeriodsAndAFinishedSearchCl
     ASSERT_FALSE(hits.isEmpty()) << (m_toasts.empty() ? "" : m_toasts[0].toStdString());
     EXPECT_EQ(hits[0].m_begin.toSecsSinceEpoch(), At(3, 10, 5));
     EXPECT_EQ(hits[0].GetData(kLevelRole).toInt(), 100);
+    EXPECT_EQ(hits[0].GetData(kBrushRole).value<QBrush>().color(), QColor(255, 0, 0));
     // The finished search clears the area and the mask.
     EXPECT_EQ(window->GetArea().left(), -1.0);
     unsigned char none[64][96] = {};
@@ -544,4 +546,22 @@ TEST_F(PlaybackTagsTest, TheWindowsFloatingBarsFollowTheSetupEntry)
     EXPECT_FALSE(Window(5)->IsShowBottom());
     config->Clear();
     EXPECT_FALSE(Window(0)->IsShowBottom());
+}
+
+TEST_F(PlaybackTagsTest, TheBarsAddButtonsFollowThePlayingWindowAndTheSliderGivesSensitivitiesOneToThree)
+{
+    ASSERT_TRUE(PlayFirstCamera());
+    Ui_CPlaybackTagToolBarClass* bar = state->m_pTagToolBar->Form();
+    Window(0)->UpdateTagToolBar();
+    EXPECT_TRUE(bar->m_pDefaultAddTagBtn->isEnabled());
+    EXPECT_TRUE(bar->m_pCustomAddTagBtn->isEnabled());
+    Window(0)->OnStop();
+    ASSERT_TRUE(WaitForUi([&] { return !Playing(0) && !bar->m_pDefaultAddTagBtn->isEnabled(); }));
+    EXPECT_FALSE(bar->m_pCustomAddTagBtn->isEnabled());
+    EXPECT_TRUE(bar->m_pOpeBtn->isEnabled());
+
+    for (int level : {2, 0, 1}) {
+        state->m_pSensitivitySlider->OnSetLevel(level);
+        EXPECT_EQ(state->m_iSensitivity, level + 1);
+    }
 }
