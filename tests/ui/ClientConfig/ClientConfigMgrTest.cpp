@@ -39,7 +39,9 @@ TEST_F(Setup, WithoutAFileEverySettingIsItsDefault)
     EXPECT_EQ(Settings()->GetIntConfig(ClientConfigMgr::LogLevel), 0);
     EXPECT_EQ(Settings()->GetKey(2), "VersionType");
     EXPECT_EQ(Settings()->GetKey(4), "DefaultDevicePassword");
-    EXPECT_TRUE(Settings()->GetKey(8).isNull());
+    EXPECT_EQ(Settings()->GetKey(8), "ShowPlayWndToolsBar");
+    EXPECT_EQ(Settings()->GetIntConfig(ClientConfigMgr::ShowPlayWndToolsBar), 0);
+    EXPECT_TRUE(Settings()->GetKey(9).isNull());
     EXPECT_EQ(Settings()->GetClientConfig(-1), nullptr);
 }
 
