@@ -102,8 +102,8 @@ void LogAndTrace(const char* format, ...)
     ZORP_OutputDebugString(text);
 }
 
-// The connect time-out of a network-performance setting; 0 for a value
-// that has none, so the SDK keeps its own.
+}  // namespace
+
 uint32_t ConnectTimeout(int performance)
 {
     switch (performance) {
@@ -117,8 +117,6 @@ uint32_t ConnectTimeout(int performance)
         return 0;
     }
 }
-
-}  // namespace
 
 void InitModule(int sdkLogLevel)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Zelvio {
 
 // Brings the business layer up: the closed libraries it talks through, the
@@ -13,5 +15,8 @@ void InitModule(int sdkLogLevel);
 // far as the start got, also when it was cut short. The module cannot be
 // started again in the same process.
 void UninitModule();
+// The device SDK's connect time-out for a network-performance setting (0
+// high, 1 middle, 2 low); 0 for any other value, so the SDK keeps its own.
+uint32_t ConnectTimeout(int performance);
 
 }  // namespace Zelvio

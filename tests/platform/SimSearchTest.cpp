@@ -316,3 +316,87 @@ TEST_F(SimSearchTest, TagsAreFoundRenamedAndDeleted)
     EXPECT_STREQ(after[0].labelName, "Door opened");
     EXPECT_EQ(Seconds(after[1].time), Seconds(tags[2].time));
 }
+
+namespace {
+
+const char* kLogWorld = R"(<world>
+  <device id="dvr" serial="ZV-SRCH-LOG" address="127.0.0.43" password="pw" analog="2">
+    <log time="2026-03-01 10:00:00" count="3" every="60" major="1" minor="0x03" channel="2" text="motion"/>
+    <log time="2026-03-01 11:00:00" major="4" minor="0xA2" text="smart"/>
+    <log time="2026-03-02 09:00:00" major="3" minor="0x70" remote="admin" host="10.0.0.9" text="a &amp; b&#10;c"/>
+  </device>
+</world>)";
+
+// The descriptions of every entry a log search opened with these gives.
+std::vector<std::string> ReadLog(int32_t user, int32_t mode, uint32_t major, uint32_t minor, time_t from, time_t to,
+                                 int32_t smart)
+{
+    const CORLINK_TIME start = Fields(from);
+    const CORLINK_TIME stop = Fields(to);
+    const int32_t handle = CORLINK_FindDVRLog_V30(user, mode, major, minor, &start, &stop, smart);
+    std::vector<std::string> texts;
+    if (handle < 0)
+        return { "refused " + std::to_string(CORLINK_GetLastError()) };
+    auto entry = std::make_unique<CORLINK_LOG_V30>();
+    while (CORLINK_FindNextLog_V30(handle, entry.get()) == CORLINK_FILE_SUCCESS)
+        texts.push_back(std::string(entry->description, strnlen(entry->description, sizeof entry->description)));
+    EXPECT_EQ(CORLINK_FindLogClose_V30(handle), 1);
+    return texts;
+}
+
+}  // namespace
+
+TEST(SimLogSearchTest, ModesTypesTimesAndTheSmartFlagChooseTheEntriesNewestFirst)
+{
+    ZelvioTest::SimWorld world(kLogWorld, false);
+    CORLINK_DEVICEINFO_V30 info {};
+    const int32_t user = CORLINK_Login_V30("127.0.0.43", 8000, "admin", "pw", &info);
+    ASSERT_GE(user, 0);
+    const time_t day1 = LocalTime(2026, 3, 1, 0, 0, 0);
+    const time_t day2 = LocalTime(2026, 3, 2, 0, 0, 0);
+    struct Case {
+        int32_t mode;
+        uint32_t major;
+        uint32_t minor;
+        time_t from;
+        time_t to;
+        int32_t smart;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        { 0, 1, 3, day2, day1, 0, { "a & b\nc", "motion", "motion", "motion" } },
+        { 0, 0, 0, 0, 0, 1, { "smart" } },
+        { 1, 1, 0, 0, 0, 0, { "motion", "motion", "motion" } },
+        { 1, 4, 0xA2, 0, 0, 0, {} },
+        { 1, 4, 0xA2, 0, 0, 1, { "smart" } },
+        { 2, 0, 0, day2, day2 + 86399, 0, { "a & b\nc" } },
+        { 3, 1, 3, day1, day1 + 10 * 3600 + 60, 0, { "motion", "motion" } },
+        // Times are read only where the mode uses them.
+        { 2, 0, 0, day2, day1, 0, { "refused 17" } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadLog(user, c.mode, c.major, c.minor, c.from, c.to, c.smart), c.texts) << c.mode << " " << c.major;
+
+    // The fields of an entry, and a refusal put in by a test.
+    const CORLINK_TIME none {};
+    const int32_t handle = CORLINK_FindDVRLog_V30(user, 1, 3, 0, &none, &none, 0);
+    auto entry = std::make_unique<CORLINK_LOG_V30>();
+    ASSERT_EQ(CORLINK_FindNextLog_V30(handle, entry.get()), CORLINK_FILE_SUCCESS);
+    EXPECT_EQ(Seconds(entry->time), LocalTime(2026, 3, 2, 9, 0, 0));
+    EXPECT_EQ(entry->majorType, 3u);
+    EXPECT_EQ(entry->minorType, 0x70u);
+    EXPECT_EQ(std::string(entry->remoteOperator), "admin");
+    EXPECT_EQ(std::string(entry->remoteHost), "10.0.0.9");
+    EXPECT_EQ(CORLINK_FindNextLog_V30(handle, entry.get()), CORLINK_NOMOREFILE);
+    CORLINK_FindLogClose_V30(handle);
+    ASSERT_TRUE(CorlinkSim_FailCall("dvr", "CORLINK_FindDVRLog_V30", 13));
+    EXPECT_EQ(ReadLog(user, 0, 0, 0, 0, 0, 0), std::vector<std::string>({ "refused 13" }));
+    EXPECT_EQ(CorlinkSim_OpenSearchCount(), 0);
+
+    // A world whose entry has a time no clock reads stays unloaded.
+    std::string error;
+    EXPECT_FALSE(CorlinkSim_LoadWorld(R"(<world><device id="x" address="127.0.0.44" password="pw">
+      <log time="yesterday"/></device></world>)", &error));
+    EXPECT_NE(error.find("'time' must be seconds or YYYY-MM-DD HH:MM:SS, not 'yesterday'"), std::string::npos)
+        << error;
+}

@@ -106,6 +106,14 @@ TEST(SimStreamTest, AMinuteOfFramesRoundTripsInChunksOfAnySize)
     Encoder::Frame(Camera(), 1234, &frame);
     const std::vector<uint8_t> tail = Frames(1235);
     EXPECT_EQ(frame, std::vector<uint8_t>(tail.end() - ptrdiff_t(frame.size()), tail.end()));
+    // And the same again from one encoder that keeps its last second.
+    Encoder recording(Camera());
+    for (uint32_t n : {1234u, 1235u, 24u, 25u, 1234u}) {
+        std::vector<uint8_t> kept;
+        Encoder::Frame(Camera(), n, &frame);
+        recording.RecordedFrame(n, &kept);
+        EXPECT_EQ(kept, frame) << n;
+    }
 }
 
 TEST(SimStreamTest, AKeyFrameRequestGivesTheNextFrameAndRestartsTheCount)

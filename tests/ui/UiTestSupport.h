@@ -77,6 +77,25 @@ void AnswerNextModal(Action action)
     timer->start();
 }
 
+// Whether a modal dialog opens while the action runs; one that does is
+// closed at once.
+inline bool OpensAModal(const std::function<void()>& action)
+{
+    bool opened = false;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&opened] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = true;
+            modal->close();
+        }
+    });
+    timer.start();
+    action();
+    QCoreApplication::processEvents();
+    return opened;
+}
+
 // Answers the next pop-up (a context menu, say) as soon as it is up, as
 // AnswerNextModal does for modal dialogs.
 template <class Popup = QWidget, class Action>

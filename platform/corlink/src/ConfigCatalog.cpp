@@ -6,6 +6,7 @@
 #include <corlink/Corlink.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <set>
@@ -47,7 +48,8 @@ void FillDeviceCfg(const SimDevice& device, int32_t, uint8_t* block)
     cfg->alarmOutCount = device.alarmOuts;
     cfg->diskCount = device.disks;
     cfg->legacyType = uint8_t(device.type);
-    cfg->channelCount = uint8_t(device.analog.size());
+    // An NVR counts its IP channels: it has no others.
+    cfg->channelCount = uint8_t(device.type == 202 ? device.ip.size() : device.analog.size());
     cfg->firstChannel = device.firstChannel;
     cfg->networkInterfaceCount = 1;
     cfg->ipChannelCount = uint8_t(device.ip.size());
@@ -257,14 +259,83 @@ void FillDiskGroups(const SimDevice& device, int32_t, uint8_t* block)
     }
 }
 
+// The card's MAC from the device's LAN search data, or one made from its
+// address; the second card's is one above.
+void FillMac(const SimDevice& device, int card, uint8_t* mac)
+{
+    unsigned bytes[6] = { 0x02, 0x5a, 0x56, 0, 0, 0 };
+    if (sscanf(device.mac.c_str(), "%x:%x:%x:%x:%x:%x", &bytes[0], &bytes[1], &bytes[2], &bytes[3], &bytes[4],
+               &bytes[5])
+        != 6) {
+        unsigned a = 0, b = 0, c = 0, d = 0;
+        if (sscanf(device.address.c_str(), "%u.%u.%u.%u", &a, &b, &c, &d) == 4) {
+            bytes[3] = b;
+            bytes[4] = c;
+            bytes[5] = d;
+        }
+    }
+    for (int i = 0; i < 6; ++i)
+        mac[i] = uint8_t(bytes[i]);
+    mac[5] = uint8_t(mac[5] + card);
+}
+
+std::string Gateway(const SimDevice& device)
+{
+    if (!device.lan.gateway.empty())
+        return device.lan.gateway;
+    const size_t dot = device.address.rfind('.');
+    return dot == std::string::npos ? std::string() : device.address.substr(0, dot) + ".254";
+}
+
+// Card 1 as the device is reached: its address and port, its LAN data.
+void FillNetwork(const SimDevice& device, int32_t, uint8_t* block)
+{
+    auto* cfg = reinterpret_cast<CORLINK_NETCFG_V30*>(block);
+    CopyText(cfg->address.ipv4, sizeof cfg->address.ipv4, device.address);
+    CopyText(cfg->mask.ipv4, sizeof cfg->mask.ipv4, device.lan.mask);
+    CopyText(cfg->gateway.ipv4, sizeof cfg->gateway.ipv4, Gateway(device));
+    CopyText(cfg->multicast.ipv4, sizeof cfg->multicast.ipv4, "0.0.0.0");
+    CopyText(cfg->multicast.ipv6, sizeof cfg->multicast.ipv6, "::");
+    cfg->nicType = 5;
+    cfg->devicePort = device.port;
+    cfg->httpPort = 80;
+    cfg->mtu = 1500;
+    FillMac(device, 0, cfg->mac);
+}
+
 void FillInterfaces(const SimDevice& device, int32_t, uint8_t* block)
 {
-    reinterpret_cast<CORLINK_NETCFG_MULTI*>(block)->interfaceCount = device.netInterfaces;
+    auto* cfg = reinterpret_cast<CORLINK_NETCFG_MULTI*>(block);
+    cfg->interfaceCount = device.netInterfaces;
+    cfg->devicePort = device.port;
+    cfg->httpPort = 80;
+    CopyText(cfg->multicast.ipv4, sizeof cfg->multicast.ipv4, "0.0.0.0");
+    for (int card = 0; card < 2 && card < device.netInterfaces; ++card) {
+        CORLINK_NET_INTERFACE& entry = cfg->interface[card];
+        // The second card waits for an address of its own.
+        CopyText(entry.address.ipv4, sizeof entry.address.ipv4, card == 0 ? device.address : "0.0.0.0");
+        CopyText(entry.mask.ipv4, sizeof entry.mask.ipv4, device.lan.mask);
+        CopyText(entry.gateway.ipv4, sizeof entry.gateway.ipv4, card == 0 ? Gateway(device) : "0.0.0.0");
+        entry.nicType = 5;
+        entry.mtu = 1500;
+        FillMac(device, card, entry.mac);
+    }
 }
 
 void FillBonding(const SimDevice& device, int32_t, uint8_t* block)
 {
-    reinterpret_cast<CORLINK_NETWORK_BONDING*>(block)->enabled = device.bonding ? 1 : 0;
+    auto* cfg = reinterpret_cast<CORLINK_NETWORK_BONDING*>(block);
+    cfg->enabled = device.bonding ? 1 : 0;
+    if (!device.bonding)
+        return;
+    cfg->used = 1;
+    cfg->modeValid = 1;
+    CopyText(cfg->address.ipv4, sizeof cfg->address.ipv4, device.address);
+    CopyText(cfg->mask.ipv4, sizeof cfg->mask.ipv4, device.lan.mask);
+    CopyText(cfg->gateway.ipv4, sizeof cfg->gateway.ipv4, Gateway(device));
+    cfg->devicePort = device.port;
+    cfg->mtu = 1500;
+    FillMac(device, 0, cfg->mac);
 }
 
 // The user list (command 1006): 32 entries after the size word, from the
@@ -372,17 +443,17 @@ const BlockLayout kBlocks[] = {
     { 1028, 0, sizeof(CORLINK_VIDEOOUT_V30), Scope::Device, kFilled, false, nullptr },
     { 6009, 0, sizeof(NET_DEVICE_NET_USING_INFO), Scope::Device, kFilled, false, nullptr },
     // network and its services
-    { 1000, 1001, sizeof(CORLINK_NETCFG_V30), Scope::Device, kFilled, false, nullptr },
+    { 1000, 1001, sizeof(CORLINK_NETCFG_V30), Scope::Device, kFilled, false, FillNetwork },
     { 1161, 1162, sizeof(CORLINK_NETCFG_MULTI), Scope::Device, kFilled, false, FillInterfaces },
     { 1254, 1255, sizeof(CORLINK_NETWORK_BONDING), Scope::Device, kFilled, false, FillBonding },
-    { 1010, 1011, sizeof(CORLINK_DDNSPARA_V30), Scope::Device, kFilled, false, nullptr },
+    { 1010, 1011, sizeof(CORLINK_DDNSPARA_V30), Scope::Device, kNone, false, nullptr },
     { 224, 225, sizeof(CORLINK_NTPPARA), Scope::Device, kNone, false, nullptr },
     { 1012, 1013, sizeof(CORLINK_EMAILCFG_V30), Scope::Device, kWriteChecked, false, nullptr },
     { 134, 135, sizeof(CORLINK_FTPCFG), Scope::Device, kFilled, false, nullptr },
     { 6103, 6104, sizeof(CORLINK_FTPCFG), Scope::Device, kFilled, false, nullptr },
     { 6111, 6112, sizeof(CORLINK_NAT_CFG), Scope::Device, kFilled, false, nullptr },
     { 1114, 1115, sizeof(CORLINK_SNMPCFG_V30), Scope::Device, kFilled, false, nullptr },
-    { 6114, 6115, sizeof(CORLINK_POE_CFG), Scope::Device, kFilled, false, nullptr },
+    { 6114, 6115, sizeof(CORLINK_POE_CFG), Scope::Device, kNone, false, nullptr },
     { 307, 306, sizeof(CORLINK_WIFI_CFG), Scope::Device, kWriteChecked, false, nullptr },
     { 309, 308, sizeof(CORLINK_WIFI_WORKMODE), Scope::Device, kWriteChecked, false, nullptr },
     { 305, 0, sizeof(CORLINK_AP_INFO_LIST), Scope::Device, kFilled, false, nullptr },
@@ -426,7 +497,7 @@ const BlockLayout kBlocks[] = {
     { 1026, 1027, sizeof(CORLINK_ALARMOUTCFG_V30), Scope::AlarmOutput, kFilled, false, nullptr },
     { 1250, 1251, sizeof(CORLINK_HOLIDAY_HANDLE), Scope::AlarmOutput, kFilled, false, nullptr },
     { 3209, 3210, sizeof(NET_IPC_AUX_ALARMCFG), Scope::VideoChannel, kFilled, false, nullptr },
-    { 1240, 0, sizeof(CORLINK_HOLIDAY_PARAM_CFG), Scope::Device, kFilled, false, nullptr },
+    { 1240, 1241, sizeof(CORLINK_HOLIDAY_PARAM_CFG), Scope::Device, kFilled, false, nullptr },
     { kKeyPtzProtocol, 0, sizeof(CORLINK_PTZCFG), Scope::Device, kFilled, false, FillPtzProtocols },
     { kKeyPtzProtocolEx, 0, sizeof(CORLINK_PTZCFG), Scope::VideoChannel, kFilled, false, FillPtzProtocols },
     // ATM and scaling

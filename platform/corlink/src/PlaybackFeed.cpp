@@ -121,7 +121,11 @@ void PlaybackFeed::MakeFrame(uint64_t i)
     }
     const Piece& piece = m_setup.pieces[m_piece];
     const uint64_t n = uint64_t(piece.begin - piece.source.start) * SimStream::kFrameRate + (i - m_pieceFirst);
-    SimStream::Encoder::Frame(piece.source, uint32_t(n), &m_frame);
+    if (m_encoderPiece != m_piece) {
+        m_encoder = std::make_unique<SimStream::Encoder>(piece.source);
+        m_encoderPiece = m_piece;
+    }
+    m_encoder->RecordedFrame(uint32_t(n), &m_frame);
 }
 
 PlaybackFeed::Clock::time_point PlaybackFeed::Pump()

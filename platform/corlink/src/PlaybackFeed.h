@@ -98,6 +98,9 @@ private:
     size_t m_piece = 0;  // where frame m_sent lies
     uint64_t m_pieceFirst = 0;  // the span's frame number of the piece's first frame
     std::vector<uint8_t> m_frame;
+    // The encoder of the piece m_encoderPiece, made when the frames reach it.
+    std::unique_ptr<SimStream::Encoder> m_encoder;
+    size_t m_encoderPiece = size_t(-1);
     DeliveryThread m_thread;
 };
 

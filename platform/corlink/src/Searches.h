@@ -13,7 +13,7 @@
 
 namespace CorlinkSim {
 
-enum class SearchKind { File, LocRec, Smart, Label, Event, Picture };
+enum class SearchKind { File, LocRec, Smart, Label, Event, Picture, Log };
 
 struct Search {
     SearchKind kind = SearchKind::File;

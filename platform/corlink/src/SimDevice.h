@@ -176,6 +176,9 @@ struct SimDevice {
     };
     std::vector<KeptPicture> keptPictures;
     int64_t picturesGiven = 0;
+    // the device's own log, in the order it was given
+    using LogEntry = CorlinkSim_LogEntry;
+    std::vector<LogEntry> logEntries;
 
     // data for the LAN search
     bool discoverable = false;

@@ -308,6 +308,31 @@ private:
         return true;
     }
 
+    // One entry of the device's own log, or with a count that many, each
+    // 'every' seconds after the one before.
+    bool ParseLog(const pugi::xml_node& node, SimDevice& d)
+    {
+        SimDevice::LogEntry entry;
+        uint32_t count = 1, every = 60, ago = 0;
+        std::string when;
+        if (!Number(node, "major", &entry.majorType, 0xFFFFFFFFu) || !Number(node, "minor", &entry.minorType, 0xFFFFFFFFu)
+            || !Number(node, "channel", &entry.channel, 0xFFFFFFFFu) || !Number(node, "count", &count, 100000)
+            || !Number(node, "every", &every, 86400) || !Number(node, "ago", &ago, 36600u * 86400u)
+            || !Text(node, "local", &entry.localOperator) || !Text(node, "remote", &entry.remoteOperator)
+            || !Text(node, "host", &entry.remoteHost) || !Text(node, "text", &entry.description))
+            return false;
+        entry.time = Now() - time_t(ago);
+        if (Text(node, "time", &when) && node.attribute("time") && !ParseRecordTime(when, &entry.time))
+            return Fail(node, "'time' must be seconds or YYYY-MM-DD HH:MM:SS, not '" + when + "'");
+        if (entry.description.size() > CORLINK_LOG_DESCRIPTION)
+            return Fail(node, "a log text has at most " + std::to_string(CORLINK_LOG_DESCRIPTION) + " bytes");
+        for (uint32_t i = 0; i < count; ++i) {
+            d.logEntries.push_back(entry);
+            entry.time += time_t(every);
+        }
+        return true;
+    }
+
     bool CheckRegistrations()
     {
         for (const auto& pending : m_registrations) {
@@ -914,6 +939,8 @@ private:
                     ok = Fail(child, "a device has at most 33 disks");
                 if (ok)
                     d.diskSpaces.push_back(disk);
+            } else if (name == "log") {
+                ok = ParseLog(child, d);
             } else if (name == "recordings") {
                 ok = ParseRecordings(child, d);
             } else if (name == "holds") {

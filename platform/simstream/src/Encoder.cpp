@@ -57,6 +57,15 @@ PacketType Encoder::NextFrame(std::vector<uint8_t>* out)
     return type;
 }
 
+PacketType Encoder::RecordedFrame(uint32_t n, std::vector<uint8_t>* out)
+{
+    const PacketType type = n % kKeyInterval == 0 ? PacketType::Key : PacketType::P;
+    out->resize(kPacketHeaderSize + m_payload.size());
+    WritePacket(type, OsdTimeOf(n), n * kFrameMilliseconds, n, m_payload.data(), uint16_t(m_payload.size()),
+                out->data());
+    return type;
+}
+
 PacketType Encoder::Frame(const Source& source, uint32_t n, std::vector<uint8_t>* out)
 {
     const std::string payload = FramePayload(source.cameraName, source.info.channel, source.info.streamType,

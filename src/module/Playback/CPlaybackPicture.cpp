@@ -75,7 +75,6 @@ bool CPlaybackPicture::FindPicFiles(std::vector<CPictureFile*>& pictures, long f
                                     const std::string& cardNo)
 {
     ZORP_Guard lock(PictureLock);
-    StopFind = false;
     Clear();
     pictures.clear();
     if (UserID == -1 || ChannelNo == unsigned(-1) || from < 0 || to < from) {

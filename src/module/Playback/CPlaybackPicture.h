@@ -50,7 +50,9 @@ public:
 
     int UserID = -1;
     unsigned ChannelNo = unsigned(-1);
-    // Set by another thread to end a running search.
+    // Set by another thread to end a running search; cleared by whoever
+    // starts the next one before it starts, so that a stop which comes
+    // before the search begins still ends it.
     std::atomic<bool> StopFind{false};
     std::vector<CPictureFile*> Pictures;
     std::vector<std::string> PicturePaths;

@@ -323,6 +323,9 @@ bool CStreamDownloader::StartDownloadFile()
     // Made before the stream starts, so the data callback finds it there.
     m_bFeedCover = false;
     m_cover.reset();
+    m_coverChunk.clear();
+    m_uStreamBytes = 0;
+    m_uWakeAtBytes = kNoWake;
     if (m_iResumeClipLSH == -1)
         m_cover = std::make_unique<CPlaybackLocal>();
     if (!m_storage.StartStorage(m_strCurPath, true)) {
@@ -383,21 +386,36 @@ void CStreamDownloader::InputData(const unsigned char* data, unsigned int length
             m_bWriteFailed = true;
         }
     }
+    const uint64_t streamBytes = m_uStreamBytes.fetch_add(length, std::memory_order_relaxed) + length;
     if (header) {
-        if (m_cover)
+        if (m_cover) {
+            m_coverChunk.clear();
             m_bFeedCover = m_cover->StartStreamCover(data, length, m_strCurPath + ".jpg");
+        }
         ZORP_Guard lock(m_semMutex);
         if (m_firstData)
             ZORP_SemPost(m_firstData);
-    } else if (m_bFeedCover.load(std::memory_order_relaxed) && !m_cover->InputCoverData(data, length)) {
+    } else if (m_bFeedCover.load(std::memory_order_relaxed)) {
+        FeedCover(data, length, false);
+    }
+    // The worker sleeps until the stream is half-way to its end, and near
+    // the end until the next block, so the file is finished when the stream
+    // is, not a pass later.
+    if (streamBytes >= m_uWakeAtBytes.load(std::memory_order_relaxed) && m_uWakeAtBytes.exchange(kNoWake) != kNoWake)
+        WakePass();
+}
+
+void CStreamDownloader::FeedCover(const unsigned char* data, unsigned int length, bool last)
+{
+    m_coverChunk.insert(m_coverChunk.end(), data, data + length);
+    if (m_coverChunk.empty() || (m_coverChunk.size() < kCoverChunk && !last))
+        return;
+    if (!m_cover->InputCoverData(m_coverChunk.data(), uint32_t(m_coverChunk.size()))) {
         // Made, or the player holds enough without a frame: the file's own
         // first frame is taken at its end instead.
         m_bFeedCover = false;
     }
-    // Near its end a stream's last block wakes the worker, so the file is
-    // finished when the stream is, not a pass later.
-    if (m_bWakeOnData.load(std::memory_order_relaxed) && m_bWakeOnData.exchange(false))
-        WakePass();
+    m_coverChunk.clear();
 }
 
 bool CStreamDownloader::StopDownloadFile(FileEnd end)
@@ -427,10 +445,15 @@ bool CStreamDownloader::StopDownloadFile(FileEnd end)
         return true;
     }
 
+    // What the stream gave after the last whole chunk may hold its first
+    // frame: a short recording comes in less than one.
+    if (m_bFeedCover.load())
+        FeedCover(nullptr, 0, true);
     // The cover picture was made from the stream's first key frame as it
     // came, and its name waits for the file's times, so it is written beside
     // the working file first; the times come from the file's head and tail.
     m_bFeedCover = false;
+    m_coverChunk.clear();
     const std::unique_ptr<CPlaybackLocal> cover = std::move(m_cover);
     const std::string workingPicture = m_strCurPath + ".jpg";
     FileFrameTimes times;
@@ -545,18 +568,41 @@ bool CStreamDownloader::Run()
         m_downloaderMutex.Unlock();
         return false;
     }
-    if (position >= kWakeFromPosition) {
-        m_bWakeOnData = true;
-        // A block that came before the flag was up woke nobody.
-        if (m_stream.GetStreamPos() != position) {
-            m_bWakeOnData = false;
-            m_downloaderMutex.Unlock();
-            return true;
-        }
+    if (!ArmWake(position)) {
+        m_downloaderMutex.Unlock();
+        return true;
     }
     const unsigned pass = PassLength(position);
     m_downloaderMutex.Unlock();
     return !WaitForStop(pass);
+}
+
+bool CStreamDownloader::ArmWake(int position)
+{
+    if (position >= kWakeFromPosition) {
+        m_uWakeAtBytes = 0;
+        // A block that came before the mark was set woke nobody.
+        if (m_stream.GetStreamPos() != position) {
+            m_uWakeAtBytes = kNoWake;
+            return false;
+        }
+        return true;
+    }
+    if (position <= 0)
+        return true;
+    // The position is the share of frames delivered, rounded down, so the
+    // stream holds at least bytes * 100 / (position + 1): half of what is
+    // left by that count is never beyond its end.
+    const uint64_t bytes = m_uStreamBytes.load();
+    const uint64_t left = bytes * uint64_t(100 - (position + 1)) / uint64_t(position + 1);
+    const uint64_t mark = bytes + std::max<uint64_t>(left / 2, 1);
+    m_uWakeAtBytes = mark;
+    // Reached before the mark was set: nobody would wake at it.
+    if (m_uStreamBytes.load() >= mark) {
+        m_uWakeAtBytes = kNoWake;
+        return false;
+    }
+    return true;
 }
 
 unsigned CStreamDownloader::PassLength(int position) const

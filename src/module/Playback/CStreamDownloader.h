@@ -112,6 +112,11 @@ private:
     static constexpr uint32_t kWriteBuffer = 65536;
     // From this position on each block wakes the worker.
     static constexpr int kWakeFromPosition = 99;
+    // No byte count wakes the worker.
+    static constexpr uint64_t kNoWake = UINT64_MAX;
+    // Blocks gathered for the cover's player: one hand-over, and one wake of
+    // its thread, per chunk rather than per block.
+    static constexpr size_t kCoverChunk = 65536;
 
     void InputData(const unsigned char* data, unsigned int length, bool header);
     bool StartDownloadFile();
@@ -128,6 +133,12 @@ private:
     bool WaitForFirstData();
     // How long the worker waits before its next look at the stream.
     unsigned PassLength(int position) const;
+    // Sets the byte count whose block wakes the worker, seen at position;
+    // false when the stream moved on meanwhile and wants a look at once.
+    bool ArmWake(int position);
+    // Gathers a block for the cover's player; hands the chunk over when it
+    // is full or the stream is over.
+    void FeedCover(const unsigned char* data, unsigned int length, bool last);
 
     CRemoteStream m_stream;
     CStorageStreamEx m_storage;
@@ -157,7 +168,10 @@ private:
     // Set by the data callback when the file could not be written; nothing
     // more goes into it.
     std::atomic<bool> m_bWriteFailed{false};
-    std::atomic<bool> m_bWakeOnData{false};
+    // Bytes of the current file's stream so far, and the count from which
+    // a block wakes the worker (0: the next block).
+    std::atomic<uint64_t> m_uStreamBytes{0};
+    std::atomic<uint64_t> m_uWakeAtBytes{kNoWake};
     // When the current file's stream was opened.
     std::chrono::steady_clock::time_point m_fileStarted;
     mutable ZORP_Mutex m_downloaderMutex;
@@ -169,6 +183,9 @@ private:
     // as the data comes in; fed by the data callback until it is made.
     std::unique_ptr<CPlaybackLocal> m_cover;
     std::atomic<bool> m_bFeedCover{false};
+    // Blocks not yet handed to the cover's player; the data callback's, and
+    // the worker's once the stream has stopped.
+    std::vector<unsigned char> m_coverChunk;
 };
 
 }  // namespace Zelvio

@@ -5,10 +5,14 @@
 #include "Form/Ui_DeviceWndConfig.h"
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Public/CComboBox.h"
 #include "Public/GuiHelper.h"
 #include "Widget/CPushButton.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QSpinBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -41,6 +45,8 @@ CDeviceConfig::CDeviceConfig(int userId, QWidget* parent, DeviceConfigPageList p
     connect(m_ui->m_pDefaultBtn, &QPushButton::clicked, this, &CDeviceConfig::ResetDevice);
     connect(m_ui->m_pExportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ExportRemoteCfgFile);
     connect(m_ui->m_pImportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ImportRemoteCfgFile);
+    connect(m_ui->m_pChkBoxEnableDST, &QCheckBox::stateChanged, this, &CDeviceConfig::OnEnableDSTChecked);
+    OnEnableDSTChecked(0);
 
     m_ui->m_plabel_Dist_RW->hide();
     m_ui->m_plabel_NetDiskRW->hide();
@@ -66,6 +72,17 @@ void CDeviceConfig::InitialMembers()
     m_bFirst.fill(true);
     m_bFirst[kRowStatus] = false;
     m_state->iStartDChan = m_state->iAnalogChanNum = 0;
+}
+
+void CDeviceConfig::OnEnableDSTChecked(int state)
+{
+    const bool enabled = state == Qt::Checked;
+    for (QWidget* widget : std::initializer_list<QWidget*> { m_ui->m_pLabelDSTStartTime, m_ui->m_pStartMonthComboBox,
+             m_ui->m_pStartIndexComboBox, m_ui->m_pStartWeekComboBox, m_ui->m_pspinBoxStartHour,
+             m_ui->m_pLabelDSTStartTimeMin, m_ui->m_pLabelDSTStopTime, m_ui->m_pEndMonthComboBox,
+             m_ui->m_pEndIndexComboBox, m_ui->m_pEndWeekComboBox, m_ui->m_pspinBoxEndHour,
+             m_ui->m_pLabelDSTStopTimeMin, m_ui->m_pLabelDSTBias, m_ui->m_pComboBoxDSTBias })
+        widget->setEnabled(enabled);
 }
 
 void CDeviceConfig::MakePages(DeviceConfigPageList pages)

@@ -79,20 +79,16 @@ public:
     // The rule every item of a save follows: nothing when the record's two
     // copies are equal; else write(edited) is sent, its result kept in the
     // save report's entry, and on 0 the edited copy becomes the loaded one
-    // and the item's operation log (text translated in QObject) is added.
-    // True when the item was written.
+    // and the item's operation log (text translated in QObject) is added,
+    // unless text is null. True when the item was written.
     template <typename Record, typename Write>
     bool SaveItem(Record& record, int entry, Write write, Zelvio::tagOperationLog::LogTypeEnum logType,
                   const char* text)
     {
-        if (!record.Differs())
+        if (!WriteChangedRecord(record, m_state->saveResult[size_t(entry)], write))
             return false;
-        const int result = write(record.Edited());
-        m_state->saveResult[size_t(entry)] = result;
-        if (result != 0)
-            return false;
-        record.Commit();
-        AddItemLog(logType, text);
+        if (text)
+            AddItemLog(logType, text);
         return true;
     }
     // The operation log of one written item (text translated in QObject).
@@ -102,8 +98,12 @@ public:
     void ShowBadField(int row, QWidget* field, const QString& message);
     // A search page's way to ask its thread for the next page of results of
     // the event type (RemoteLogEvent, RemoteFileEvent, RemoteSnapshotEvent);
-    // the window calls it once a page is in the table.
+    // the window calls it once a page is in the table. Without one the
+    // window drops the pages of that type: the search was cancelled.
     void SetSearchWake(int eventType, std::function<void()> wake);
+    // The daylight-saving tab's fields usable exactly while its box is
+    // ticked (state 2); the zone record is not touched.
+    void OnEnableDSTChecked(int state);
 
     // Handed to the SDK; they run on its threads and only post to user.
     static void FlowTestCallback(int32_t handle, CORLINK_DEVICE_FLOW_RECORD* info, void* user);

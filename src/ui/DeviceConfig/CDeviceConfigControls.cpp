@@ -99,7 +99,13 @@ void FillFixed(QComboBox* box, std::initializer_list<const char*> texts, int fir
 struct Column {
     const char* label;
     int width;
+    // a text the column must fit (translated in QObject), or null
+    const char* sample = nullptr;
 };
+
+// A time as the search tables show it, with room to spare for the cells'
+// own margins.
+constexpr const char* kTimeSample = " 0000-00-00 00:00:00 ";
 
 void SetColumns(CTableView* table, std::initializer_list<Column> columns, bool headerCheck, bool hover)
 {
@@ -109,9 +115,12 @@ void SetColumns(CTableView* table, std::initializer_list<Column> columns, bool h
     table->SetHeaderLabels(labels);
     // a header wider than its column in the shown font widens it
     QList<int> widths;
-    for (const Column& column : columns)
+    QStringList samples;
+    for (const Column& column : columns) {
         widths << column.width;
-    table->SetColumnWidths(widths);
+        samples << (column.sample ? QObject::tr(column.sample) : QString());
+    }
+    table->SetColumnWidths(widths, samples);
     if (headerCheck)
         table->SetHeaderCheckState(0, false);
     if (hover)
@@ -216,12 +225,14 @@ void CDeviceConfig::InitialSearchControls()
                                        { tr("Capture"), 10 } });
     SetColumns(m_ui->m_pFileTableView,
                { { QT_TR_NOOP("ID"), 60 }, { QT_TR_NOOP("File Name"), 170 }, { QT_TR_NOOP("Size"), 50 },
-                   { QT_TR_NOOP("Start Time"), 130 }, { QT_TR_NOOP("Stop Time"), 130 }, { QT_TR_NOOP("Status"), 50 },
+                   { QT_TR_NOOP("Start Time"), 130, kTimeSample }, { QT_TR_NOOP("Stop Time"), 130, kTimeSample },
+                   { QT_TR_NOOP("Status"), 50, QT_TRANSLATE_NOOP("QObject", "Unlocked") },
                    { QT_TR_NOOP("View"), 50 } },
                true, true);
     SetColumns(m_ui->m_pSnapshotFileList,
-               { { QT_TR_NOOP("ID"), 60 }, { QT_TR_NOOP("File Name"), 260 }, { QT_TR_NOOP("Start Time"), 140 },
-                   { QT_TR_NOOP("Size"), 80 }, { QT_TR_NOOP("View"), 60 } },
+               { { QT_TR_NOOP("ID"), 60 }, { QT_TR_NOOP("File Name"), 260 },
+                   { QT_TR_NOOP("Start Time"), 140, kTimeSample }, { QT_TR_NOOP("Size"), 80 },
+                   { QT_TR_NOOP("View"), 60 } },
                true, true);
 
     Fill(m_ui->m_pQueryModecomboBox,
@@ -236,8 +247,8 @@ void CDeviceConfig::InitialSearchControls()
                                                              m_ui->m_pLogStopDateTimeEdit })
         field->setDisabled(true);
     SetColumns(m_ui->m_pLogTreeView,
-               { { QT_TR_NOOP("ID"), 80 }, { QT_TR_NOOP("Operation time"), 120 }, { QT_TR_NOOP("Major Type"), 80 },
-                   { QT_TR_NOOP("Minor Type"), 120 }, { QT_TR_NOOP("Remote Operator"), 80 },
+               { { QT_TR_NOOP("ID"), 80 }, { QT_TR_NOOP("Operation time"), 120, kTimeSample },
+                   { QT_TR_NOOP("Major Type"), 80 }, { QT_TR_NOOP("Minor Type"), 120 }, { QT_TR_NOOP("Remote Operator"), 80 },
                    { QT_TR_NOOP("Local Operator"), 80 }, { QT_TR_NOOP("Remote Host Address"), 80 },
                    { QT_TR_NOOP("Channel Name"), 80 }, { QT_TR_NOOP("Description"), 480 } },
                false, true);

@@ -61,13 +61,16 @@ bool CDeviceConfig::ShowSearchRows(QEvent* event)
     auto* rows = dynamic_cast<SearchRowsEvent*>(event);
     if (slot < 0 || !rows)
         return false;
+    // A page that comes after its search was cancelled goes with its event.
+    const std::function<void()>& wake = m_searchWake[size_t(slot)];
+    if (!wake)
+        return true;
     CTableView* const tables[] = { m_ui->m_pLogTreeView, m_ui->m_pFileTableView, m_ui->m_pSnapshotFileList };
     CTableView* table = tables[slot];
     table->AddTopLevelItems(rows->TakeItems());
     if (QAbstractItemModel* model = table->model(); model && model->rowCount() > 0)
         table->scrollTo(model->index(model->rowCount() - 1, 0), QAbstractItemView::EnsureVisible);
-    if (const std::function<void()>& wake = m_searchWake[size_t(slot)])
-        wake();
+    wake();
     emit SetProgressChanged(ProgressInfo { rows->Delivered(), rows->Total() });
     return true;
 }

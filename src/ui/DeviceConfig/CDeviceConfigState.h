@@ -42,6 +42,8 @@ struct CDeviceConfigState {
     ConfigRecord<CORLINK_USER_V30> users;
     ConfigRecord<tagCORLINK_NETWORK_BONDING> bonding;
     ConfigRecord<CORLINK_NETCFG_MULTI> multiNet;
+    // read by the Network row, edited there and by the Other row's tab
+    ConfigRecord<CORLINK_ZONEANDDST> zoneDst;
 
     // capabilities of the first load, each beside the error of its read
     Zelvio::BasicCapability basicCapability;

@@ -2,13 +2,17 @@
 
 #include "ui_CRemoteUser.h"
 
+#include "Dialogs/DiskDialogChannels.h"
+#include "InfoMgr/CapabilitySet/CDeviceAbilityMgr.h"
 #include "Public/CDeviceRegExpValidator.h"
+#include "Public/Table/CTreeView.h"
 #include "Public/GuiHelper.h"
 
 #include <sodium.h>
 
 #include "Public/CComboBox.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 
 #include <cstring>
@@ -27,6 +31,72 @@ const QString kNoIp = QStringLiteral("0.0.0.0");
 const QString kNoMac = QStringLiteral("00:00:00:00:00:00");
 const QChar kApostrophe = QLatin1Char('\'');
 
+constexpr unsigned short kTypePreviewOnly = 2301;
+constexpr int kChannelPositions = 64;
+
+const char* const kRightTexts[CRemoteUser::kRights] = {
+    QT_TRANSLATE_NOOP("CRemoteUser", "Local PTZ Control"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Local Manual Recording"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Local Playback"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Local Parameter Settings"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Local Log Query"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Local Advanced Management"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Local Parameters View"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Local Channel Management"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Local Backup"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Local Shutdown/Reboot"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Remote PTZ Control"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Remote Manual Recording"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Remote Playback"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Remote Parameter Settings"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Remote Log Query"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Remote Advanced Management"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Remote Voice Talking"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Remote Preview"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Remote Alarm Upload"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Remote Control Local Output"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Remote Control Serial Port"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Remote Reservation"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Remote Channel Management"),
+    QT_TRANSLATE_NOOP("CRemoteUser", "Remote Shutdown/Reboot"),
+};
+
+// Where a right's per-channel bytes lie in the account's eight channel
+// arrays; -1 for rights without.
+int ChannelArrayOf(int right)
+{
+    switch (right) {
+    case 17:
+        return 0;
+    case 2:
+        return 1;
+    case 12:
+        return 2;
+    case 1:
+        return 3;
+    case 11:
+        return 4;
+    case 0:
+        return 5;
+    case 10:
+        return 6;
+    case 8:
+        return 7;
+    default:
+        return -1;
+    }
+}
+
+// The V31 IP parameters: 32 IP channels whose enable byte is set.
+constexpr size_t kV31ChannelEnable = 9509;
+constexpr size_t kV31ChannelBytes = 36;
+constexpr int kV31Channels = 32;
+
+bool Checked(const QModelIndex& index)
+{
+    return index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
 }  // namespace
 
 CRemoteUser::CRemoteUser(QWidget* parent) : CSettingsDialog(parent)
@@ -44,6 +114,10 @@ CRemoteUser::CRemoteUser(QWidget* parent) : CSettingsDialog(parent)
     QLineEdit* verify = m_pUi->m_pVerifyPassword;
     QLineEdit* ip = m_pUi->m_pIPAddress;
     QLineEdit* mac = m_pUi->m_pMAC;
+    connect(m_pUi->m_pLeftTreeView, &CTableView::currentItemChanged, this,
+            [this](const QModelIndex& current, const QModelIndex&) { OnPerDataChanged(current); });
+    connect(m_pUi->m_pLeftTreeView->model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex&) { OnCheckedDataChanged(topLeft); });
     BindRecord(m_struUserInfo);
     SetFieldTable({
         { name, kNameOffset, FieldKind::TrimmedText, kNameBytes, RecordCodec::Device },
@@ -121,6 +195,183 @@ void CRemoteUser::InitAllControls()
         m_pUi->m_pIPAddress->setText(kNoIp);
         m_pUi->m_pMAC->setText(kNoMac);
     }
+    InitRightTree();
+    InitChannelTree();
+}
+
+int CRemoteUser::GetPermissionSdkValue(int right)
+{
+    if (right >= 0 && right <= 9)
+        return right;
+    if (right >= 10 && right < kRights)
+        return right - 10;
+    return -1;
+}
+
+QString CRemoteUser::PermissionTypeToString(int right) const
+{
+    if (right < 0 || right >= kRights)
+        return QString();
+    if (right == 17 && m_wDevType == kTypePreviewOnly)
+        return tr("Preview");
+    return tr(kRightTexts[right]);
+}
+
+int CRemoteUser::StringToPermissionType(const QString& text) const
+{
+    for (int right = 0; right < kRights - 1; ++right) {
+        if (text == tr(kRightTexts[right]) || (right == 17 && text == tr("Preview")))
+            return right;
+    }
+    return kRights - 1;
+}
+
+void CRemoteUser::SetRightTreeItemStatus(const QModelIndex& index, const QString& text, bool checked, int position)
+{
+    QAbstractItemModel* model = const_cast<QAbstractItemModel*>(index.model());
+    if (!model)
+        return;
+    model->setData(index, text, Qt::DisplayRole);
+    model->setData(index, checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    model->setData(index, position, Qt::UserRole);
+    auto* view = index.model() == m_pUi->m_pLeftTreeView->model() ? m_pUi->m_pLeftTreeView : m_pUi->m_pRightTreeView;
+    const int flags = view->GetFlags(index.row(), 0);
+    view->SetFlags(index.row(), 0,
+                   Qt::ItemFlags(RightsEditable() ? flags | Qt::ItemIsUserCheckable : flags & ~Qt::ItemIsUserCheckable));
+}
+
+void CRemoteUser::InitRightTree()
+{
+    CTreeView* rights = m_pUi->m_pLeftTreeView;
+    rights->Clear();
+    rights->SetHeaderLabels({ tr("All") });
+    if (RightsEditable())
+        rights->SetHeaderCheckState(0, false);
+    else
+        rights->header()->hide();
+    const Zelvio::CDeviceAbilityMgr abilities;
+    for (int right = 0; right < kRights; ++right) {
+        if (right == kReservedRight)
+            continue;
+        const bool has = right <= 9 ? abilities.IsSupportLocalRight(m_wDevType, right)
+                                    : abilities.IsSupportRemoteRigth(m_wDevType, right - 10);
+        if (!has)
+            continue;
+        const int row = rights->AddBottomLevelItem();
+        SetRightTreeItemStatus(rights->SetIndex(row, 0), PermissionTypeToString(right), false, right);
+    }
+}
+
+void CRemoteUser::InitChannelTree()
+{
+    CTreeView* channels = m_pUi->m_pRightTreeView;
+    channels->Clear();
+    channels->SetHeaderLabels({ QString() });
+    channels->header()->hide();
+    const auto add = [this, channels](const QString& text, int position) {
+        const int row = channels->AddBottomLevelItem();
+        SetRightTreeItemStatus(channels->SetIndex(row, 0), text, false, position);
+    };
+    for (const DiskDialogChannel& channel : ListDiskDialogChannels(m_byAnalogChanNum,
+             m_bIPParaV40 ? &m_struIPParaV40 : nullptr, tr("Camera "), tr("IP Camera "), true))
+        add(channel.name, channel.slot);
+    if (!m_bIPParaV40 && m_bIPParaV31) {
+        const RecordView record = RecordView::Of(m_struIPParaV31);
+        for (int k = 0; k < kV31Channels; ++k) {
+            if (record.UInt(kV31ChannelEnable + kV31ChannelBytes * size_t(k), 1) != 0)
+                add(tr("IP Camera ") + QString::asprintf("%02d", k + 1), k + 32);
+        }
+    }
+    channels->setColumnHidden(0, true);
+}
+
+QModelIndex CRemoteUser::GetIndexByType(int right) const
+{
+    const CTreeView* rights = m_pUi->m_pLeftTreeView;
+    for (int row = 0; row < rights->GetRowCount(); ++row) {
+        const QModelIndex index = rights->SetIndex(row, 0);
+        if (index.data(Qt::UserRole).toInt() == right)
+            return index;
+    }
+    return QModelIndex();
+}
+
+uint8_t* CRemoteUser::ChannelBytes(int right)
+{
+    const int array = ChannelArrayOf(right);
+    return array < 0 ? nullptr : m_struUserInfo.channelRights[array];
+}
+
+void CRemoteUser::ShowChannelRight(int right)
+{
+    const Zelvio::CDeviceAbilityMgr abilities;
+    bool shown = false;
+    if (right == 0 || right == 1 || right == 2 || right == 8)
+        shown = abilities.IsSupportLocalRightToChannel(m_wDevType, right);
+    else if (right == 10 || right == 11 || right == 12 || right == 17)
+        shown = abilities.IsSupportRemoteRightToChannel(m_wDevType, right - 10);
+    m_pUi->m_pRightTreeView->setColumnHidden(0, !shown);
+}
+
+void CRemoteUser::SetChannelRight(int right)
+{
+    const uint8_t* bytes = ChannelBytes(right);
+    if (!bytes)
+        return;
+    CTreeView* channels = m_pUi->m_pRightTreeView;
+    for (int row = 0; row < channels->GetRowCount(); ++row) {
+        const int position = channels->GetUserDefineData(row, 0).toInt();
+        if (position >= 0 && position < kChannelPositions)
+            channels->SetCheckState(row, 0, bytes[position] == 1);
+    }
+}
+
+void CRemoteUser::SaveChannelRight(int right)
+{
+    uint8_t* bytes = ChannelBytes(right);
+    if (!bytes)
+        return;
+    const CTreeView* channels = m_pUi->m_pRightTreeView;
+    // Positions past the arrays are listed but have nowhere to go.
+    for (int row = 0; row < channels->GetRowCount(); ++row) {
+        const int position = channels->GetUserDefineData(row, 0).toInt();
+        if (position >= 0 && position < kChannelPositions)
+            bytes[position] = Checked(channels->SetIndex(row, 0)) ? 1 : 0;
+    }
+}
+
+void CRemoteUser::SaveRightTree(int right, bool state)
+{
+    CTreeView* channels = m_pUi->m_pRightTreeView;
+    for (int row = 0; row < channels->GetRowCount(); ++row) {
+        const int position = channels->GetUserDefineData(row, 0).toInt();
+        if (position >= 0 && position < kChannelPositions)
+            channels->SetCheckState(row, 0, state);
+    }
+    SaveChannelRight(right);
+}
+
+void CRemoteUser::ShowRightTree(int right)
+{
+    if (right != m_iCurrentRight && m_iCurrentRight >= 0 && m_iCurrentRight <= 17)
+        SaveChannelRight(m_iCurrentRight);
+    ShowChannelRight(right);
+    SetChannelRight(right);
+    m_iCurrentRight = right;
+}
+
+void CRemoteUser::OnPerDataChanged(const QModelIndex& current)
+{
+    if (!current.isValid())
+        return;
+    ShowRightTree(StringToPermissionType(current.data(Qt::DisplayRole).toString()));
+}
+
+void CRemoteUser::OnCheckedDataChanged(const QModelIndex& index)
+{
+    if (!m_bShown || !index.isValid())
+        return;
+    SaveRightTree(StringToPermissionType(index.data(Qt::DisplayRole).toString()), Checked(index));
 }
 
 void CRemoteUser::SelectLevel()
@@ -174,7 +425,15 @@ void CRemoteUser::ShowRemoteUserInfo()
         m_pUi->m_pVerifyPassword->setText(m_pUi->m_pPassword->text());
         m_pUi->m_pIPAddress->setText(IpText(m_struUserInfo));
         m_pUi->m_pMAC->setText(MacText(m_struUserInfo));
+        for (int right = 0; right < kRights; ++right) {
+            const QModelIndex row = GetIndexByType(right);
+            if (!row.isValid() || right == kReservedRight)
+                continue;
+            const uint8_t granted = right <= 9 ? m_struUserInfo.localRight[right] : m_struUserInfo.remoteRight[right - 10];
+            m_pUi->m_pLeftTreeView->SetCheckState(row.row(), 0, granted == 1);
+        }
     }
+    m_bShown = true;
     // Guest is no level an account is given here: the list offers what is
     // left, and a selection that pointed at it moves on.
     CComboBox* levels = m_pUi->m_pUserComboBox;
@@ -223,6 +482,17 @@ void CRemoteUser::Store()
 
     const QString ip = m_pUi->m_pIPAddress->text().trimmed();
     entry.SetText(kIpOffset, kIpBytes, ip.isEmpty() ? kNoIp : ip, RecordCodec::Ascii);
+
+    SaveChannelRight(m_iCurrentRight);
+    const CTreeView* rights = m_pUi->m_pLeftTreeView;
+    for (int row = 0; row < rights->GetRowCount(); ++row) {
+        const QModelIndex index = rights->SetIndex(row, 0);
+        const int right = index.data(Qt::UserRole).toInt();
+        if (right == kReservedRight || right < 0 || right >= kRights)
+            continue;
+        uint8_t& granted = right <= 9 ? m_struUserInfo.localRight[right] : m_struUserInfo.remoteRight[right - 10];
+        granted = Checked(index) ? 1 : 0;
+    }
 
     const QString mac = m_pUi->m_pMAC->text().trimmed();
     memset(m_struUserInfo.mac, 0, sizeof m_struUserInfo.mac);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+class QModelIndex;
+
 namespace Ui {
 class RemoteUser;
 }
@@ -46,6 +48,13 @@ public:
     // character within 32 bytes.
     static QByteArray NameBytes(const QString& name);
 
+    // Rights 0 to 9 are local right n, 10 to 23 remote right n - 10.
+    static constexpr int kRights = 24;
+    static constexpr int kReservedRight = 21;
+    static int GetPermissionSdkValue(int right);
+    QString PermissionTypeToString(int right) const;
+    int StringToPermissionType(const QString& text) const;
+
     int m_iMode = kModeAdd;
     // Adding: whether the device's first account has a level, that is,
     // whether the device uses levels.
@@ -63,6 +72,10 @@ public:
 
 public slots:
     void SlotSettings();
+    // A new current row of the rights list: its channels show.
+    void OnPerDataChanged(const QModelIndex& current);
+    // A right ticked or cleared: every channel of it follows.
+    void OnCheckedDataChanged(const QModelIndex& index);
 
 protected:
     void Store() override;
@@ -73,7 +86,23 @@ private:
     // The last slot equal byte for byte to the edited account, or -1.
     int GetUserIndex() const;
     bool NameIsUnique() const;
+    // Whether the rights and channels may be ticked in this mode.
+    bool RightsEditable() const { return m_iMode == kModeAdd || m_iMode == kModeUser; }
+    void InitRightTree();
+    void InitChannelTree();
+    QModelIndex GetIndexByType(int right) const;
+    void SetRightTreeItemStatus(const QModelIndex& index, const QString& text, bool checked, int position);
+    void ShowChannelRight(int right);
+    void SetChannelRight(int right);
+    void SaveChannelRight(int right);
+    void SaveRightTree(int right, bool state);
+    void ShowRightTree(int right);
+    // The right's per-channel bytes in the edited account, or null.
+    uint8_t* ChannelBytes(int right);
 
     std::unique_ptr<Ui::RemoteUser> m_pUi;
     int m_iUserIndex = -1;
+    int m_iCurrentRight = -1;
+    // Rights-list ticks are the user's only once the form is filled.
+    bool m_bShown = false;
 };

@@ -102,3 +102,17 @@ private:
     std::unique_ptr<T> m_loaded;
     std::unique_ptr<T> m_edited;
 };
+
+// The rule every save item follows: nothing when the record's two copies are
+// equal; else write(edited) is sent and its result kept in slot, and on 0
+// the edited copy becomes the loaded one. True when the item was written.
+template <typename Record, typename Write> bool WriteChangedRecord(Record& record, int& slot, Write write)
+{
+    if (!record.Differs())
+        return false;
+    slot = write(record.Edited());
+    if (slot != 0)
+        return false;
+    record.Commit();
+    return true;
+}

@@ -1,7 +1,11 @@
 #include "DeviceConfigPages.h"
 
+#include "Pages/CDeviceFilesPage.h"
 #include "Pages/CDeviceGeneralPage.h"
 #include "Pages/CDeviceHDDPage.h"
+#include "Pages/CDeviceHolidayPage.h"
+#include "Pages/CDeviceLogPage.h"
+#include "Pages/CDeviceNetworkPage.h"
 #include "Pages/CDeviceResourcePage.h"
 #include "Pages/CDeviceUserPage.h"
 
@@ -13,8 +17,12 @@ DeviceConfigPageList DeviceConfigPages()
 {
     return {
         MakeDeviceConfigPageEntry<CDeviceGeneralPage>(1),
+        MakeDeviceConfigPageEntry<CDeviceNetworkPage>(3),
         MakeDeviceConfigPageEntry<CDeviceUserPage>(5),
         MakeDeviceConfigPageEntry<CDeviceHDDPage>(6),
+        MakeDeviceConfigPageEntry<CDeviceFilesPage>(8),
+        MakeDeviceConfigPageEntry<CDeviceLogPage>(9),
+        MakeDeviceConfigPageEntry<CDeviceHolidayPage>(10),
         MakeDeviceConfigPageEntry<CDeviceResourcePage>(13),
     };
 }

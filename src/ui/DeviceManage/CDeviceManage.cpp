@@ -267,10 +267,12 @@ void CDeviceManage::on_m_pRemoveBtn_clicked()
                != QDialog::Accepted)
         return;
     const int single = rows.size() == 1 ? rows.first().row() : -1;
-    // From the last row up, so the rows still to go keep their numbers.
+    // From the last model row up, so the rows still to go keep their numbers; a sorted table shows
+    // them in another order.
     std::vector<int> sourceRows;
     for (const QModelIndex& row : rows)
         sourceRows.push_back(m_pProxy->mapToSource(row).row());
+    std::sort(sourceRows.begin(), sourceRows.end());
     for (auto it = sourceRows.crbegin(); it != sourceRows.crend(); ++it) {
         const uint32_t key = KeyOf(devices->GetDevice(*it));
         if (devices->RemoveDevice(*it))

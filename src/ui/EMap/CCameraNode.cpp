@@ -3,6 +3,7 @@
 #include "CEMapStreamAlarm.h"
 
 #include "BusinessRelated/CameraLookup.h"
+#include "ElectronicMap/CEMapPreviewMgr.h"
 #include "ElectronicMap/CElectronicMap.h"
 
 #include "Public/CHandleException.h"
@@ -39,9 +40,10 @@ const char* const* CCameraNode::IconTable() const
 
 void CCameraNode::SetPreviewMgr(CEMapPreviewMgr* manager)
 {
-    // The pop-up manager connects itself to ShowVideoSignal when it comes.
-    if (manager)
-        m_pPreviewMgr = manager;
+    if (!manager)
+        return;
+    m_pPreviewMgr = manager;
+    connect(this, &CCameraNode::ShowVideoSignal, manager, &CEMapPreviewMgr::StartToPreview, Qt::UniqueConnection);
 }
 
 void CCameraNode::FillEntries(const QList<QString>& lines, const QString& filler)

@@ -2,6 +2,8 @@
 
 #include "ui_CElectronicMap.h"
 
+#include "CEMapPreviewMgr.h"
+
 #include "BusinessRelated/UserPrivilege.h"
 #include "CBusinessInterfaceMgr.h"
 #include "EMap/CCameraNode.h"
@@ -76,6 +78,8 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent), m_ui(std::
     connect(m_pEMapAlarm, &CEMapAlarm::SendCleanAlarmSignal, m_pEMapStreamAlarm,
             &CEMapStreamAlarm::OnCleanHotspotAlarm);
     m_pEMapAlarm->Register();
+    m_pEMapPreviewMgr = new CEMapPreviewMgr(this);
+    m_pEMapPreviewMgr->SetEMapWnd(this);
 
     Init();
 
@@ -128,6 +132,8 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent), m_ui(std::
 
 CElectronicMap::~CElectronicMap()
 {
+    // The pop-ups stop their previews while the page still stands.
+    m_pEMapPreviewMgr->CloseAllWnd();
     // Out of the alarm centre before anything the receiver feeds goes; the
     // records still queued die with the bridge.
     m_pEMapAlarm->Unregister();
@@ -173,10 +179,12 @@ void CElectronicMap::showEvent(QShowEvent* event)
 {
     CBaseFrame::showEvent(event);
     LoadMapViewInitState();
+    m_pEMapPreviewMgr->ShowAllPlayingWnd();
 }
 
 void CElectronicMap::hideEvent(QHideEvent* event)
 {
+    m_pEMapPreviewMgr->HideAllWnd();
     CBaseFrame::hideEvent(event);
 }
 
@@ -196,9 +204,15 @@ void CElectronicMap::OnUpdate()
         on_m_pBtnViewMap_clicked();
 }
 
-void CElectronicMap::OnUpdateBeforeSwitchUser() {}
+void CElectronicMap::OnUpdateBeforeSwitchUser()
+{
+    m_pEMapPreviewMgr->CloseAllWnd();
+}
 
-void CElectronicMap::OnClose() {}
+void CElectronicMap::OnClose()
+{
+    m_pEMapPreviewMgr->CloseAllWnd();
+}
 
 bool CElectronicMap::IsClose()
 {

@@ -3,7 +3,10 @@
 #include "Frame/CBaseFrame.h"
 #include "Public/Table/EmapInfo.h"
 
+#include <QColor>
 #include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QModelIndex>
 #include <QString>
 
@@ -11,6 +14,8 @@
 #include <memory>
 
 class CCameraNode;
+class CEMapAddHotspot;
+class CEMapAddRegion;
 class CEMapAlarm;
 class CEMapNode;
 class CEMapPreviewMgr;
@@ -106,8 +111,7 @@ public slots:
     void SetBottomBtnDisabled(QToolButton* button, bool disabled);
     void SetSeletedCameraItem(int index);
 
-    // Editing: the dialogs come with the editing work; until then these
-    // slots do nothing.
+    // Editing; each needs the right to configure the e-map.
     void on_m_pBtnAddMap_clicked();
     void on_m_pBtnModifyMap_clicked();
     void on_m_pBtnRemoveMap_clicked();
@@ -118,6 +122,13 @@ public slots:
     void OnClickAddHotRegion();
     void OnClickModHotRegion();
     void OnClickDeleteHotRegion();
+    // A modify dialog's changes shown on the current item at once.
+    void OnHotspotNameChange(const QString& text);
+    void OnHotspotColorChange(QColor colour);
+    void OnHotspotIconChange(int index);
+    void OnHotRegionNameChange(const QString& text);
+    void OnHotRegionColorChange(QColor colour);
+    void OnHotRegionIconChange(int index);
     // Moved items and the moved map are written back.
     void WriteHotspotPosToDB(int index, double x, double y);
     void WriteHotRegionPosToDB(int index, double x, double y);
@@ -137,6 +148,13 @@ public slots:
 
     // The slider value of one zoom step in or out from v.
     static int ZoomStep(int value, bool zoomIn);
+    // Where a modify dialog of the size opens: at the current item's
+    // top-right corner on the screen, moved to its left or raised where the
+    // screen ends.
+    QPoint GetShowPos(int width, int height, bool hotspot);
+    static QPoint PlaceBeside(const QPoint& corner, int itemWidth, int itemHeight, const QSize& size,
+                              const QRect& desk);
+    CEMapPreviewMgr* GetPreviewMgr() const { return m_pEMapPreviewMgr; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -167,6 +185,16 @@ private:
     void GotoMap(unsigned int mapKey);
     void LayoutMapFrame(int width, int height);
     void ApplyWheel(QEvent* event);
+    bool MayEdit();
+    void Notice(const QString& text);
+    // Where new hotspots and hot regions land: 45 left of and 50 above the
+    // view's centre, in map-picture pixels.
+    QPoint NewItemPos() const;
+    void CloseGroupPreviews();
+    // False when the change failed and the map is not shown again; current
+    // becomes the camera now chosen.
+    bool ApplyHotspotChange(CCameraNode* node, QModelIndex& current, CEMapAddHotspot& dialog);
+    void ApplyHotRegionChange(CHotRegionNode* node, unsigned int oldTarget, CEMapAddRegion& dialog);
 
     std::unique_ptr<Ui::CElectronicMapClass> m_ui;
     EmapModel* m_pEmapModel = nullptr;
@@ -200,7 +228,6 @@ private:
     QModelIndex m_indexCurGroup;
     CEMapAlarm* m_pEMapAlarm = nullptr;
     CEMapStreamAlarm* m_pEMapStreamAlarm = nullptr;
-    // The pop-up previews come with the editing work.
     CEMapPreviewMgr* m_pEMapPreviewMgr = nullptr;
     QMenu* m_pGroupMenu = nullptr;
     QAction* m_pActionAllExpand = nullptr;

@@ -800,3 +800,11 @@ void CEventSearch::Reset()
     m_ui->m_pTimeStart->setDateTime(QDateTime(today, QTime(0, 0, 0)));
     m_ui->m_pTimeStop->setDateTime(QDateTime(today, QTime(23, 59, 59)));
 }
+
+void CEventSearch::OnDisplayScaleChanged()
+{
+    const Zelvio::CSystemCfg* settings = Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    const int scale = settings ? int(settings->GetSystemParamData().DisplayScale) : 0;
+    for (CEventPlaybackPlayWnd* window : m_playWnds)
+        window->SetScaleType(scale);
+}

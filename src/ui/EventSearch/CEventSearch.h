@@ -74,6 +74,8 @@ public:
     QTimer& UpdateTimer() { return m_updateTimer; }
 
 public slots:
+    // The windows take the stored display scale.
+    void OnDisplayScaleChanged();
     void OnEventSearchTypeChanged(bool checked);
     void GroupComboSelected(int row);
     void OnSearchEvent();

@@ -9,6 +9,10 @@ namespace qZelvio {
 template <class T>
 T* HandleTarget(const Zelvio::CHandle<T>& handle)
 {
+    // Searches look up thousands of keys of objects long gone: an empty
+    // handle is no exception.
+    if (handle.Empty())
+        return nullptr;
     try {
         return handle.CurrentLink().get();
     } catch (const Zelvio::CHandleException&) {

@@ -3,12 +3,15 @@
 #include "CLogSearchData.h"
 #include "CLogSubTypeModel.h"
 #include "CLogTypeModel.h"
+#include "CLogWriteThread.h"
+#include "LogActionOpener.h"
 
 #include "BusinessRelated/UserPrivilege.h"
 #include "CBusinessInterfaceMgr.h"
+#include "Dialog/CLogBackup.h"
 #include "Dialog/CProgress.h"
+#include "Dialog/ChaseDialog.h"
 #include "Event/LocalLogEvent.h"
-#include "Playback/CBasePlayWnd.h"
 #include "Public/CComboBox.h"
 #include "Public/CDateTimeEdit.h"
 #include "Public/CModelManager.h"
@@ -18,15 +21,10 @@
 #include "Public/Table/GroupComboModel.h"
 #include "Public/Table/StreamComboModel.h"
 #include "Widget/CPushButton.h"
-#include "liveview/SnapShotDialog.h"
-
-#include "InfoMgr/FileMgr/CFileMgr.h"
-#include "Public/CSingleton.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -41,6 +39,7 @@ namespace {
 
 constexpr int kUserKeyRole = Qt::UserRole + 1;
 constexpr int kUserNameColumn = 1;
+constexpr int kTimeColumn = 1;
 constexpr int kServerColumn = 4;
 constexpr int kDetailColumn = 5;
 constexpr int kNotationColumn = 7;
@@ -152,6 +151,7 @@ void CLocalLogWidget::BuildForm()
     setTabOrder(m_pSearchBtn, m_pBackupBtn);
     setTabOrder(m_pBackupBtn, m_pLocalLogTreeView);
     connect(m_pSearchBtn, &QPushButton::clicked, this, &CLocalLogWidget::on_pSearchBtn_clicked);
+    connect(m_pBackupBtn, &QPushButton::clicked, this, &CLocalLogWidget::on_pBackupBtn_clicked);
 }
 
 void CLocalLogWidget::InitFrame()
@@ -184,7 +184,8 @@ void CLocalLogWidget::InitFrame()
     m_pLocalLogTreeView->SetHeaderLabels({tr("ID"), tr("Operation Time"), tr("Contents"), tr("User Name"),
                                           tr("Server Name"), tr("Alarm Detail"), tr("Action"),
                                           tr("Alarm Notation")});
-    m_pLocalLogTreeView->SetColumnWidths({50, 130, 200, 120, 120, 200, 50});
+    m_pLocalLogTreeView->SetColumnWidths({50, 130, 200, 120, 120, 200, 50},
+                                         {QStringLiteral("00000"), CLogSearchData::TimeSample()});
     m_pLocalLogTreeView->setMouseTracking(true);
 
     CLogSearchThread::RegisterMetaTypes();
@@ -291,8 +292,9 @@ void CLocalLogWidget::on_pSearchBtn_clicked()
         group = m_pGroupCbox->currentData(Qt::UserRole).toUInt();
         camera = m_pStreamCBox->currentData(Qt::UserRole).toUInt();
     }
-    if (m_searchThread.isRunning())
-        return;
+    // The progress dialog is modal, so a worker still running here has handed over its last page and
+    // is only returning; skipping the search then would leave the table empty.
+    m_searchThread.wait();
     m_searchThread.SetLogInfo(unsigned(logType), unsigned(subType), users, group, camera,
                               long(from.toSecsSinceEpoch()), long(to.toSecsSinceEpoch()));
     qZelvio::AddOperationLog(qZelvio::MakeOperationLog(Zelvio::tagOperationLog::LocalLogSearch,
@@ -333,6 +335,7 @@ void CLocalLogWidget::customEvent(QEvent* event)
     if (!page || !m_bAcceptPages)
         return;
     m_pLocalLogTreeView->AddTopLevelItems(page->TakeItems());
+    m_pLocalLogTreeView->WidenColumnToContents(kTimeColumn);
     m_pLocalLogTreeView->scrollToBottom();
     m_searchThread.StartNow();
     emit SetProgressChanged(ProgressInfo{page->Delivered(), page->Total()});
@@ -340,43 +343,53 @@ void CLocalLogWidget::customEvent(QEvent* event)
 
 void CLocalLogWidget::OnClickAction(const QModelIndex& index)
 {
-    const unsigned int clip = index.data(CLogSearchData::kClipRole).toUInt();
-    const unsigned int snapshot = index.data(CLogSearchData::kSnapshotRole).toUInt();
-    Zelvio::CFileMgr* files = Zelvio::CSingleton<Zelvio::CFileMgr>::Instance();
-    if (index.data(CLogSearchData::kClipRole).isValid() && clip != unsigned(-1)) {
-        Zelvio::tagClipFileData record;
-        const bool found = files->FindClipFileByLSH(record, clip);
-        const QString path = found ? qZelvio::ConvertToUnicode(record.FilePath, false) : QString();
-        if (!found || !QFileInfo::exists(path)) {
-            ShowMessage(path + tr(" is not exist."));
-            return;
-        }
-        auto* player = findChild<CBasePlayWnd*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!player)
-            player = new CBasePlayWnd(this, true);
-        player->DeviceLSH = index.data(CLogSearchData::kDeviceRole).toUInt();
-        player->ChannelLSH = unsigned(-1);
-        player->GroupLSH = index.data(CLogSearchData::kGroupRole).toUInt();
-        player->StreamLSH = index.data(CLogSearchData::kCameraRole).toUInt();
-        player->SetPlayFileName(qZelvio::ConvertFromUnicodeQString(path, false));
-        player->OnStartPlay();
-        player->show();
+    OpenLogAction(this, index);
+}
+
+void CLocalLogWidget::on_pBackupBtn_clicked()
+{
+    if (m_pLocalLogTreeView->GetRowCount() == 0) {
+        ShowMessage(tr("No log to backup."));
         return;
     }
-    if (index.data(CLogSearchData::kSnapshotRole).isValid() && snapshot != unsigned(-1)) {
-        Zelvio::tagSnapshotFileData record;
-        const bool found = files->FindSnapshotFileByLSH(record, snapshot);
-        const QString path = found ? qZelvio::ConvertToUnicode(record.FilePath, false) : QString();
-        if (!found || !QFileInfo::exists(path)) {
-            ShowMessage(path + tr(" is not exist."));
-            return;
-        }
-        auto* dialog = findChild<SnapShotDialog*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!dialog)
-            dialog = new SnapShotDialog(this);
-        dialog->SetSnapFile(path);
-        dialog->show();
-    }
+    CLogBackup dialog(this);
+    connect(&dialog, &CLogBackup::SignalAccepted, this, &CLocalLogWidget::OnBackUp);
+    dialog.exec();
+}
+
+void CLocalLogWidget::OnBackUp(const QString& strXmlName)
+{
+    if (strXmlName.isEmpty() || m_iResultLogType == -1)
+        return;
+    // As the device log export names its files.
+    QString path = strXmlName;
+    if (!path.endsWith(QLatin1String(".xml")))
+        path += QLatin1String(".xml");
+    ChaseDialog chase(this, QStringLiteral(":/images/Loading.gif"), tr("Writing..."), false);
+    connect(this, &CLocalLogWidget::StopChase, &chase, &ChaseDialog::OnImmediatelyStopChase);
+    CLogWriteThread writer;
+    writer.SetFilePath(path);
+    writer.SetLogType(m_iResultLogType);
+    writer.SetRows(CLogWriteThread::CopyRows(m_pLocalLogTreeView->model()));
+    connect(&writer, &CLogWriteThread::SendWriteOver, this, &CLocalLogWidget::OnWriteOver, Qt::QueuedConnection);
+    qZelvio::AddOperationLog(qZelvio::MakeOperationLog(Zelvio::tagOperationLog::LocalLogBackup,
+                                                       tr("Local Log Backup")));
+    writer.start(QThread::InheritPriority);
+    // The result comes queued, so only once the dialog's loop runs.
+    chase.exec();
+}
+
+void CLocalLogWidget::OnWriteOver(int result)
+{
+    emit StopChase();
+    CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance;
+    if (!presenter)
+        return;
+    if (result == CLogWriteThread::Written)
+        presenter->ShowInformationAtScreenRightBottom(tr("Backup successful."), this, false);
+    else
+        presenter->ShowInfoAtRightBottomANDAddEvent(
+            result == CLogWriteThread::OpenFailed ? tr("Open file failed!") : tr("Unknown error."), this, false);
 }
 
 void CLocalLogWidget::OnUpdate()

@@ -22,8 +22,8 @@ class StreamComboModel;
 // Page type 7: the client's own alarm, operation and system logs searched
 // by type, user, group, camera and a span of at most 30 days less a second,
 // shown 500 rows at a time; an action cell plays the clip or shows the
-// snapshot the log refers to. The page checks no right: whose logs may be
-// searched is the user model's.
+// snapshot the log refers to, and Backup writes the rows into an XML file.
+// The page checks no right: whose logs may be searched is the user model's.
 class CLocalLogWidget : public CBaseFrame {
     Q_OBJECT
 public:
@@ -47,6 +47,9 @@ signals:
 
 public slots:
     void on_pSearchBtn_clicked();
+    void on_pBackupBtn_clicked();
+    void OnBackUp(const QString& strXmlName);
+    void OnWriteOver(int result);
     void OnLogTypeChanged(int iIndex);
     void OnMinorTypeChanged(const QString& text);
     void OnGroupIndexChanged(int index);

@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 #include <QIcon>
+#include <QTimeZone>
 
 using namespace Zelvio;
 
@@ -99,12 +100,19 @@ CLogSearchData CLogSearchData::FromSystem(const tagSystemLog& record)
     return Common(record);
 }
 
-CTreeViewItem* CLogSearchData::MakeRow(int id, bool alarm) const
+QString CLogSearchData::TimeSample()
+{
+    return QStringLiteral("0000-00-00 00:00:00");
+}
+
+CTreeViewItem* CLogSearchData::MakeRow(int id, bool alarm, const QTimeZone& zone) const
 {
     auto* item = new CTreeViewItem(nullptr);
+    // Every column at once, not one growth a cell.
+    item->SetData(kColumns - 1, Qt::DisplayRole, Text(Comment));
     item->SetData(0, Qt::DisplayRole, QString::number(id));
     item->SetData(1, Qt::DisplayRole,
-                  QDateTime::fromSecsSinceEpoch(qint64(HappenTime)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+                  QDateTime::fromSecsSinceEpoch(qint64(HappenTime), zone).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     item->SetData(2, Qt::DisplayRole, Text(Content));
     item->SetData(3, Qt::DisplayRole, Text(UserName));
     item->SetData(4, Qt::DisplayRole, Text(ServerName));
@@ -120,7 +128,6 @@ CTreeViewItem* CLogSearchData::MakeRow(int id, bool alarm) const
         item->SetData(kActionColumn, kClipRole, ClipFileLSH);
         item->SetData(kActionColumn, kSnapshotRole, SnapshotLSH);
     }
-    item->SetData(7, Qt::DisplayRole, Text(Comment));
     return item;
 }
 

@@ -4,12 +4,15 @@
 #include "InfoMgr/DataProcess/COperationLogDataProcess.h"
 #include "InfoMgr/DataProcess/CSystemLogDataProcess.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <ctime>
 #include <string>
 #include <vector>
 
 class CTreeViewItem;
+class QTimeZone;
 
 // One found log record with the names behind its keys resolved, whatever its
 // kind; the texts stay in the business layer's 8 bits until the row is built.
@@ -43,9 +46,13 @@ struct CLogSearchData {
     static CLogSearchData FromOperation(const Zelvio::tagOperationLog& record);
     static CLogSearchData FromSystem(const Zelvio::tagSystemLog& record);
 
-    // The table row numbered id; column 5 shows the alarm detail for alarm
-    // rows and the channel name otherwise.
-    CTreeViewItem* MakeRow(int id, bool alarm) const;
+    // A time as column 1 shows it, for the column's width.
+    static QString TimeSample();
+    // The table row numbered id, its time told in zone (the local one of
+    // the search: asking the system for each row costs a file lookup);
+    // column 5 shows the alarm detail for alarm rows and the channel name
+    // otherwise.
+    CTreeViewItem* MakeRow(int id, bool alarm, const QTimeZone& zone) const;
 };
 
 // Alarm rows, then operation rows, then system rows, each in its order.

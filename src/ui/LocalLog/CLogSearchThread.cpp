@@ -9,6 +9,7 @@
 #include "Public/CError.h"
 
 #include <QMetaType>
+#include <QTimeZone>
 
 #include <algorithm>
 
@@ -126,6 +127,7 @@ void CLogSearchThread::run()
 
     {
         const std::vector<CLogSearchData> rows = TransformLogs(alarms, operations, systems);
+        const QTimeZone zone = QTimeZone::systemTimeZone();
         const int count = std::min(int(rows.size()), kMaxRows);
         if (count == 0) {
             // Lets a progress display reach its end; nothing to wait for.
@@ -137,7 +139,7 @@ void CLogSearchThread::run()
                 QList<CTreeViewItem*> page;
                 page.reserve(pageEnd - next);
                 for (int index = next; index < pageEnd; ++index)
-                    page.append(rows[size_t(index)].MakeRow(index + 1, alarm));
+                    page.append(rows[size_t(index)].MakeRow(index + 1, alarm, zone));
                 HandOver(page, pageEnd, count);
                 next = pageEnd;
             }

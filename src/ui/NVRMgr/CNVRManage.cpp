@@ -6,6 +6,7 @@
 
 #include "CBusinessInterfaceMgr.h"
 #include "Dialog/CWarningDlg.h"
+#include "NVRConfig/CNVRConfig.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CHandleException.h"
 #include "Public/CModelManager.h"
@@ -221,5 +222,14 @@ void CNVRManage::OnConfigBtn()
             presenter->ShowLastErrorInfo(nvr, name, tr("Login failed!"), this);
         return;
     }
-    // The NVR is logged in; its configuration window opens on this login.
+    // The window opens on this login, and only once it read the NVR.
+    CNVRConfig config(this);
+    config.SetTitle(tr("NVR Parameters"));
+    config.SetUserID(userId);
+    if (!config.ShowDeviceInfo()) {
+        if (CBusinessInterfaceMgr* presenter = Presenter())
+            presenter->ShowLastErrorInfo(nvr, name, tr("Login failed!"), this);
+        return;
+    }
+    config.exec();
 }

@@ -153,6 +153,8 @@ void CPicturePlayWnd::ShowImage(const std::string& path)
 
 bool CPicturePlayWnd::Next()
 {
+    // The source may have searched again since the last picture was shown.
+    m_iCount = GetPictureSize();
     if (!m_pSource || m_iCount <= 0)
         return false;
     m_iIndex = m_iIndex + 1 >= m_iCount ? 0 : m_iIndex + 1;
@@ -161,6 +163,7 @@ bool CPicturePlayWnd::Next()
 
 bool CPicturePlayWnd::Before()
 {
+    m_iCount = GetPictureSize();
     if (!m_pSource || m_iCount <= 0)
         return false;
     m_iIndex = m_iIndex <= 0 ? m_iCount - 1 : m_iIndex - 1;

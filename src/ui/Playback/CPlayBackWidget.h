@@ -64,6 +64,10 @@ public:
     QAction* ExpandAllAction() const { return m_pExpandAllAction; }
     QAction* CollapseAllAction() const { return m_pCollapseAllAction; }
 
+public slots:
+    // The playback windows take the stored display scale.
+    void OnDisplayScaleChanged();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -91,8 +95,6 @@ protected slots:
     void OnClickedCalendar(const QDate& date);
     void OnCheckRemoteFile();
     void OnRemoteCheckFinish();
-    // Offered for the client settings; nothing signals it yet.
-    void OnDisplayScaleChanged();
     void OnSensitivity(int level);
     void OnHideDynamicFrame();
     void OnHideTagToolBar();

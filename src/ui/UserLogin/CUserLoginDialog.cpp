@@ -7,6 +7,7 @@
 #include "Frame/CBaseFrame.h"
 #include "Frame/CViewStoregeManager.h"
 #include "Public/CRegExpValidator.h"
+#include "Public/Table/UserModel.h"
 #include "Public/GuiHelper.h"
 #include "SerialKB/CKBCmdReceverMgr.h"
 #include "ToolTip/CToolTip.h"
@@ -282,6 +283,9 @@ bool CUserLoginDialog::LoginUser()
     }
     // Only a login that the user manager accepts lets anyone in.
     const bool accepted = CUserMgr::Instance()->Login(localName, localPassword);
+    // The models were filled for whoever was logged in before.
+    if (accepted)
+        UserModel::ReloadShared();
     if (updatePages) {
         // Also after a refusal: the pages reload for whoever is current.
         for (CBaseFrame* page : Pages())

@@ -16,6 +16,7 @@
 #include "Guide/CGuideDialog.h"
 #include "Public/CBaseProcessThread.h"
 #include "Public/CModelManager.h"
+#include "Public/Table/UserModel.h"
 #include "Public/GuiHelper.h"
 #include "SerialKB/CSerialKB.h"
 #include "Splash/CSplashScreen.h"
@@ -25,8 +26,10 @@
 #include "MainView/DeviceBroadCastModel.h"
 #include "Toast/CInformationDlg.h"
 #include "Toast/CSnapshotInfoWnd.h"
+#include "SystemOption/CSystemOptionWidget.h"
 #include "liveview/CBroadCastWidget.h"
 #include "liveview/CDeviceSetalarm.h"
+#include "LocalLog/LoadLogFile.h"
 #include "Playback/CBasePlayWnd.h"
 #include "liveview/SnapShotDialog.h"
 
@@ -137,6 +140,8 @@ QWidget* CZelvioApplication::CreateViewer(CWindowTitleHost::Viewer kind, QWidget
         return new SnapShotDialog(parent);
     if (kind == CWindowTitleHost::VideoPlayer)
         return new CBasePlayWnd(parent, true);
+    if (kind == CWindowTitleHost::LogViewer)
+        return new LoadLogFile(parent);
     return nullptr;
 }
 
@@ -149,6 +154,13 @@ void CZelvioApplication::SetSnapFile(QWidget* viewer, const QString& path)
 void CZelvioApplication::RunDeviceSetalarm(QWidget* parent)
 {
     CDeviceSetalarm dialog(parent);
+    dialog.exec();
+}
+
+void CZelvioApplication::RunSystemOption(int page, QWidget* parent)
+{
+    CSystemOptionWidget dialog(parent);
+    dialog.OnShowSystemOption(page);
     dialog.exec();
 }
 
@@ -365,6 +377,8 @@ void CZelvioApplication::UnLoadDataBase()
 bool CZelvioApplication::ShowLogin()
 {
     if (m_business.IsAutoLoginEnabled() && m_business.LoginLastUser()) {
+        // The models were filled before anyone was logged in.
+        UserModel::ReloadShared();
         m_business.AddSystemLog(0, qZelvio::ConvertFromUnicodeQString(tr("User Login"), false),
                                 m_business.CurrentUserLSH());
         return true;

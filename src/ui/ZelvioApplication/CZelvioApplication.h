@@ -74,6 +74,7 @@ public:
     QWidget* CreateViewer(CWindowTitleHost::Viewer kind, QWidget* parent) override;
     void SetSnapFile(QWidget* viewer, const QString& path) override;
     void RunDeviceSetalarm(QWidget* parent) override;
+    void RunSystemOption(int page, QWidget* parent) override;
     void ShowBroadcast(QWidget* parent) override;
     QWidget* BroadcastWindow() const { return m_pBroadcast; }
 

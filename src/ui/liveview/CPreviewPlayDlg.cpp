@@ -1,6 +1,7 @@
 #include "CPreviewPlayDlg.h"
 
 #include "CPreviewPlayFrame.h"
+#include "CVideoSurfaceFrame.h"
 
 #include "BusinessRelated/PreviewStarter.h"
 #include "BusinessRelated/UserPrivilege.h"
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr int kZeroChannelType = 2;
+constexpr Qt::WindowFlags kWindowFlags = Qt::Tool | Qt::FramelessWindowHint;
 
 }  // namespace
 
@@ -41,7 +43,11 @@ CPreviewPlayDlg::CPreviewPlayDlg(QWidget* parent)
     setFixedSize(300, 275);
     SetTitle(tr("Preview"));
     SetShowCloseBtn(true);
-    m_hWnd = m_pRenderWnd->winId();
+    // A tool window from the start: new flags at the first show would
+    // re-create the native surface, and the player would draw into the
+    // window that went. The surface is registered with the player by its id.
+    setWindowFlags(kWindowFlags);
+    m_hWnd = WId(static_cast<CVideoSurfaceFrame*>(m_pRenderWnd)->GetWindowId());
 }
 
 CPreviewPlayDlg::~CPreviewPlayDlg()
@@ -116,8 +122,9 @@ bool CPreviewPlayDlg::StartPreview(Zelvio::CHandle<Zelvio::CChannel>& channel)
 void CPreviewPlayDlg::ShowWnd()
 {
     // Set, not added: a flag the dialog had before must not turn it into
-    // something else.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // something else; unchanged flags keep the native surface.
+    if (windowFlags() != kWindowFlags)
+        setWindowFlags(kWindowFlags);
     show();
 }
 

@@ -55,6 +55,8 @@ public:
         return m_mails;
     }
     int Sessions() const { return m_sessions; }
+    // Answers every login with 535 while set.
+    void RefuseLogins(bool refuse) { m_refuseLogins = refuse; }
 
 private:
     void Serve()
@@ -106,7 +108,7 @@ private:
                     if (!ReadLine(client, buffer, mail.auth))
                         return;
                 }
-                Reply(client, "235 ok\r\n");
+                Reply(client, m_refuseLogins ? "535 refused\r\n" : "235 ok\r\n");
             } else if (verb == "MAIL") {
                 mail.from = line;
                 Reply(client, "250 ok\r\n");
@@ -136,6 +138,7 @@ private:
     uint16_t m_port = 0;
     std::atomic<bool> m_stop { false };
     std::atomic<int> m_sessions { 0 };
+    std::atomic<bool> m_refuseLogins { false };
     std::thread m_thread;
     std::mutex m_mutex;
     std::vector<Mail> m_mails;

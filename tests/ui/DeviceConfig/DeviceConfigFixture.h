@@ -9,6 +9,7 @@
 #include "DeviceConfig/CDeviceConfigPage.h"
 #include "DeviceConfig/CDeviceConfigState.h"
 #include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
+#include "InfoMgr/DataProcess/COperationLogDataProcess.h"
 #include "Public/CComboBox.h"
 #include "Public/CValidateLineEdit.h"
 
@@ -105,13 +106,41 @@ protected:
     }
 
     // The device of the world logged in; its SDK user id.
-    int LogIn(const std::string& id, const char* address)
+    int LogIn(const std::string& id, const char* address, const char* password = "Secret-1")
     {
-        HDevice device = Devices()->CreateDeviceByIP(id, address, 8000, "admin", "Secret-1", "");
+        HDevice device = Devices()->CreateDeviceByIP(id, address, 8000, "admin", password, "");
         EXPECT_FALSE(device.Empty());
         if (device.Empty() || !device->Login())
             return -1;
         return device->m_lUserID.load();
+    }
+
+    // A window over a logged-in device with only the row's page, shown
+    // and read once the device is.
+    template <typename Page>
+    std::unique_ptr<CDeviceConfig> OpenRow(int user, int row, Page** page)
+    {
+        DeviceConfigPageList pages;
+        pages.push_back({ row, [page](const CDeviceConfigPage::Context& context) {
+                             auto made = std::make_unique<Page>(context);
+                             *page = made.get();
+                             return made;
+                         } });
+        auto window = std::make_unique<CDeviceConfig>(user, nullptr, std::move(pages));
+        EXPECT_TRUE(window->ShowDeviceInfo());
+        window->Form().m_pListWidget->setCurrentRow(row);
+        EXPECT_TRUE(window->IsRowRead(row));
+        return window;
+    }
+    // The device parameter logs of the current user.
+    static std::vector<Zelvio::tagOperationLog> DeviceParamLogs()
+    {
+        Zelvio::tagUserData user;
+        EXPECT_TRUE(Users()->GetCurrentUserData(user));
+        std::vector<Zelvio::tagOperationLog> rows;
+        Zelvio::COperationLogDataProcess::Select(rows, Zelvio::tagOperationLog::CategoryDeviceParam, { user.LSH },
+                                                 uint32_t(-1), uint32_t(-1), 0, 0x7fffffff, 100);
+        return rows;
     }
 
     static bool RowHidden(CDeviceConfig& window, int row)

@@ -309,7 +309,9 @@ TEST_F(DeviceConfigUserTest, TheAccountDialogRefusesBadInputAtItsField)
         { "m_pUserName", "bert", "This user name already exist." },
         { "m_pVerifyPassword", "other", "The password you typed do not match." },
         { "m_pIPAddress", "1.2.3", "IP address is not correct." },
+        { "m_pIPAddress", "1.2.3.0", "IP address is not correct." },
         { "m_pMAC", "zz", "MAC address is not correct." },
+        { "m_pMAC", "00-11-22-33-44-55", "MAC address is not correct." },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -360,8 +362,15 @@ TEST_F(DeviceConfigUserTest, AValidAccountComesBackWholeWithItsRights)
     EXPECT_EQ(memcmp(entry.mac, mac, 6), 0);
     // A guest is made an operator: Guest is no level offered here.
     EXPECT_EQ(entry.level, CRemoteUser::kLevelOperator);
+    // The rights the list offers are written as shown (none ticked here);
+    // the reserved remote right and the unused right bytes stay.
+    EXPECT_EQ(entry.localRight[0], 0);
+    EXPECT_EQ(entry.remoteRight[13], 0);
+    EXPECT_EQ(entry.remoteRight[11], 0xA5);
+    EXPECT_EQ(entry.localRight[10], 0xA5);
+    EXPECT_EQ(entry.remoteRight[14], 0xA5);
     EXPECT_TRUE(ChangedOnlyWithin(list.user[1], entry,
-        { { offsetof(CORLINK_USER_INFO_V30, userName), offsetof(CORLINK_USER_INFO_V30, localRight) - 1 },
+        { { offsetof(CORLINK_USER_INFO_V30, userName), offsetof(CORLINK_USER_INFO_V30, channelRights) - 1 },
             { offsetof(CORLINK_USER_INFO_V30, ipv4), offsetof(CORLINK_USER_INFO_V30, reserved1) - 1 },
             { offsetof(CORLINK_USER_INFO_V30, mac), offsetof(CORLINK_USER_INFO_V30, reserved2) - 1 } }));
 

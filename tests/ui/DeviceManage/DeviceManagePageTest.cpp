@@ -184,6 +184,20 @@ TEST_F(DeviceManagePageTest, RemovalAsksTheInUseQuestionOnceAndMovesTheCurrentRo
     EXPECT_EQ(Table(page)->currentIndex().row(), 2);
 }
 
+// Rows shown sorted stand in another order than the model's: the selected devices go, no others.
+TEST_F(DeviceManagePageTest, RemovalFromASortedTableTakesTheSelectedDevices)
+{
+    for (const char* name : { "C", "A", "D", "B" })
+        Offline(name, std::string("10.0.1.") + char('0' + (name[0] - 'A' + 1)));
+    CDeviceManage page;
+    Table(page)->sortByColumn(0, Qt::AscendingOrder);
+    ASSERT_EQ(Shown(page), (std::vector<std::string> { "A", "B", "C", "D" }));
+    SelectRows(page, { 0, 2 });
+    AnswerNextModal<CWarningDlg>([](CWarningDlg* box) { box->done(QDialog::Accepted); });
+    page.on_m_pRemoveBtn_clicked();
+    EXPECT_EQ(Shown(page), (std::vector<std::string> { "B", "D" }));
+}
+
 // The device keeps the password of each user; only the first entry of the
 // login user counts.
 TEST_F(DeviceManagePageTest, TheUpgradeConfirmationComparesWithTheDevicesFirstEntry)

@@ -1,24 +1,17 @@
 // The local log page: its type models, the search by span, type, user,
 // group and camera, the paged hand-over of its worker and the action cells.
-#include "UserManage/UserFixture.h"
-#include "UiTestSupport.h"
+#include "LocalLogFixture.h"
 
-#include "LocalLog/CLocalLogWidget.h"
 #include "LocalLog/CLogSearchData.h"
 #include "LocalLog/CLogSearchThread.h"
 #include "LocalLog/CLogSubTypeModel.h"
 #include "LocalLog/CLogTypeModel.h"
-#include "Public/CComboBox.h"
-#include "Public/CDateTimeEdit.h"
-#include "Public/Table/CTableView.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "liveview/SnapShotDialog.h"
 #include "Toast/CInformationDlg.h"
 
 #include "InfoMgr/FileMgr/CFileMgr.h"
-#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 
-#include <QDateTime>
 #include <QTimer>
 
 #include <utility>
@@ -63,71 +56,6 @@ TEST(LocalLogTypeModels, RowsValuesAndToolTips)
     EXPECT_EQ(subTypes.GetLogSubName(3, 0), "");
 }
 
-class LocalLogPageTest : public UserSeedTest {
-protected:
-    void SetUp() override
-    {
-        UserSeedTest::SetUp();
-        Seed();
-        ASSERT_TRUE(Zelvio::CLocalLogMgr::Instance()->InitLocalLogMgr());
-        m_base = QDateTime(QDate(2024, 6, 10), QTime(8, 0, 0)).toSecsSinceEpoch();
-    }
-
-    void TearDown() override
-    {
-        Zelvio::CLocalLogMgr::Instance()->UninitLocalLogMgr();
-        UserSeedTest::TearDown();
-    }
-
-    static unsigned int UserKey(const char* name) { return User(name)->GetUserData().LSH; }
-
-    // Operation records written at once, the n-th n seconds after the base.
-    void AddOperations(int count, const char* user, tagOperationLog::LogTypeEnum type = tagOperationLog::LocalLogSearch,
-                       unsigned int stream = unsigned(-1))
-    {
-        for (int i = 0; i < count; ++i)
-            Zelvio::CLocalLogMgr::Instance()->AddOperationLog(unsigned(-1), unsigned(-1), stream, long(m_base + i),
-                                                              type, "row " + std::to_string(i), UserKey(user),
-                                                              false, unsigned(-1), false, unsigned(-1));
-        Zelvio::CLocalLogMgr::Instance()->ExecuteCmd();
-    }
-
-    static CComboBox* Box(CLocalLogWidget& page, const char* name)
-    {
-        return page.findChild<CComboBox*>(QString::fromLatin1(name));
-    }
-    static CTableView* Table(CLocalLogWidget& page)
-    {
-        return page.findChild<CTableView*>(QStringLiteral("pLocalLogTreeView"));
-    }
-    static void Choose(CComboBox* box, int value)
-    {
-        box->setCurrentIndex(box->findData(value, Qt::UserRole));
-    }
-    void SetSpan(CLocalLogWidget& page, const QDateTime& from, const QDateTime& to)
-    {
-        page.findChild<CDateTimeEdit*>(QStringLiteral("pStartTime"))->setDateTime(from);
-        page.findChild<CDateTimeEdit*>(QStringLiteral("pEndTime"))->setDateTime(to);
-    }
-    static QString Cell(CLocalLogWidget& page, int row, int column, int role = Qt::DisplayRole)
-    {
-        return Table(page)->model()->index(row, column).data(role).toString();
-    }
-    static size_t SearchLogs()
-    {
-        Zelvio::CLocalLogMgr::Instance()->ExecuteCmd();
-        std::vector<tagOperationLog> out;
-        Zelvio::CLocalLogMgr::Instance()->FindOperationLogs(out, tagOperationLog::CategoryLogSearch,
-                                                            {UserKey("admin")}, unsigned(-1), unsigned(-1), 0,
-                                                            long(QDateTime::currentSecsSinceEpoch() + 60), 10000);
-        size_t found = 0;
-        for (const tagOperationLog& row : out)
-            found += row.LogType == tagOperationLog::LocalLogSearch && row.HappenTime > 1750000000 ? 1 : 0;
-        return found;
-    }
-
-    qint64 m_base = 0;
-};
 
 TEST_F(LocalLogPageTest, SpanRulesAndTheSearchLog)
 {
@@ -336,5 +264,6 @@ TEST_F(LocalLogPageTest, AlarmRowsAreCutBeforeDecoderRows)
     EXPECT_EQ(Cell(page, 0, 5), "detail") << "the alarm's detail";
     EXPECT_EQ(Cell(page, 0, 4), "Lobby DVR");
 }
+
 
 }  // namespace

@@ -114,25 +114,6 @@ protected:
         return record;
     }
 
-    // Whether a modal dialog opens while the action runs; one that does is
-    // closed at once.
-    static bool OpensAModal(const std::function<void()>& action)
-    {
-        bool opened = false;
-        QTimer timer;
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [&opened] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                opened = true;
-                modal->close();
-            }
-        });
-        timer.start();
-        action();
-        QCoreApplication::processEvents();
-        return opened;
-    }
-
     // The device-management log types the logged-in user wrote, oldest first.
     static std::vector<int> LoggedTypes()
     {

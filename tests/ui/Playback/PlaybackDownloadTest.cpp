@@ -579,3 +579,32 @@ TEST_F(PlaybackDownloadDialogTest, UnderTwoGibibytesTheRunStopsWithinATickAndSay
     UtiloSim_SetFreeSpace(video.c_str(), 8 * kDownloadGiB);
     CorlinkSim_SetPlaybackAllowance("dvr", -1);
 }
+
+TEST_F(PlaybackDownloadDialogTest, AStopInTheSecondOfThreeFilesKeepsTheFirstDoneAndTheThirdWaiting)
+{
+    state->m_vecPlaybackWnd[0]->DownLoadAction()->trigger();
+    CPlaybackDownLoad* dialog = state->m_vecPlaybackWnd[0]->DownLoadDialog();
+    ASSERT_NE(dialog, nullptr);
+    CStandardItemModel* files = dialog->FileModel();
+    for (int row = 0; row < 3; ++row)
+        files->item(row, 0)->setCheckState(Qt::Checked);
+    // The second file is held from the moment the first is reported done.
+    QObject::connect(files, &QStandardItemModel::itemChanged, files, [files](QStandardItem* item) {
+        if (item == files->item(0, 4) && item->text() == QStringLiteral("Download Completed"))
+            CorlinkSim_SetPlaybackAllowance("dvr", 0);
+    });
+    m_toasts.clear();
+    dialog->Form()->m_pDownloadBtn->click();
+    ASSERT_TRUE(WaitForUi([&] { return files->item(1, 4)->text() == QStringLiteral("Downloading"); }, 30000));
+    dialog->Form()->m_pStopBtn->click();
+    ASSERT_TRUE(WaitForUi([&] { return files->item(1, 4)->text() == QStringLiteral("Manual Stop"); }));
+    EXPECT_EQ(files->item(0, 4)->text(), QStringLiteral("Download Completed"));
+    EXPECT_EQ(files->item(2, 4)->text(), QStringLiteral("Wait"));
+    EXPECT_TRUE(WaitForUi([&] { return Logs(805) == "1"; }));
+    // The finished first file's path was shown.
+    const QString video = QString::fromStdString(m_dir.Dir());
+    EXPECT_TRUE(WaitForUi([&] {
+        return std::any_of(m_toasts.begin(), m_toasts.end(), [&](const QString& text) { return text.startsWith(video); });
+    }));
+    CorlinkSim_SetPlaybackAllowance("dvr", -1);
+}

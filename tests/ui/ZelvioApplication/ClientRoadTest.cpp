@@ -247,10 +247,10 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
             return;
         case Guide:
             // Without a camera in a group the guide welcomes the user, who
-            // confirms it and goes to the device page.
+            // leaves it and goes to the device page.
             if (auto* guide = qobject_cast<CGuideDialog*>(modal); guide && guide->isVisible() && !seen.guided) {
                 seen.guided = true;
-                ClickLater(Confirm(guide));
+                ClickLater(guide->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn")));
                 return;
             }
             if (!window || modal || !seen.guided)

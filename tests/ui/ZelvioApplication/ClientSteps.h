@@ -1,14 +1,16 @@
 #pragma once
 
 // Steps a test takes through the running client's main view: the stage it
-// stands at, page 2 shown, a group played from the first window, and whether
-// a window's picture reached the X screen.
+// stands at, page 2 shown, a group played from the first window, whether a
+// window's picture reached the X screen, and a tile of the control panel.
+#include "ControlPanel/CControlPanelFrame.h"
 #include "Frame/CViewStoregeManager.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
 #include "PreviewPlayWnd/CPreviewPlayWnd.h"
 #include "Public/CModelManager.h"
 #include "Public/Table/CMainviewGroupModel.h"
+#include "Widget/CListWidget.h"
 
 #include "Public/CSingleton.h"
 
@@ -18,6 +20,7 @@
 #include <QImage>
 #include <QModelIndex>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 
 namespace ZelvioTest {
@@ -89,6 +92,22 @@ inline void PlayFromFirstWindow(CMainViewMulit* page, const QModelIndex& item)
     page->StopAllPreview();
     page->SetSelectedPlayWnd(page->GetHeldPlayWnds()[0], false);
     page->OnGroupDoubleClicked(item);
+}
+
+// Clicks the tile of a page of the control panel's operation list once the
+// panel is shown; false while it is not.
+inline bool ClickPanelTile(QWidget* window, int pageType)
+{
+    auto* panel = window->findChild<CControlPanelFrame*>();
+    auto* list = panel ? panel->findChild<CListWidget*>(QStringLiteral("pOperationLWidget")) : nullptr;
+    if (!list || !list->isVisible())
+        return false;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        if (item->data(Qt::UserRole).toInt() == pageType)
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+    return true;
 }
 
 }  // namespace ZelvioTest

@@ -10,6 +10,9 @@
 #include "ControlPanel/CControlPanelFrame.h"
 #include "EMap/CCameraNode.h"
 #include "EMap/CHotRegionNode.h"
+#include "ElectronicMap/CEMapAddHotspot.h"
+#include "ElectronicMap/CEMapPreviewMgr.h"
+#include "ElectronicMap/CEMapPreviewPlayDlg.h"
 #include "ElectronicMap/CElectronicMap.h"
 #include "MainWindow/CMainWindow.h"
 #include "Widget/CListWidget.h"
@@ -25,6 +28,9 @@
 #include <QGraphicsView>
 #include <QMenu>
 #include <QPainter>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QToolButton>
 #include <QTest>
 
 using namespace ZelvioTest;
@@ -131,6 +137,25 @@ bool ClickEMapTile(CMainWindow* window, int type)
     return false;
 }
 
+// The first two stages of a run: the window maximised and the tile clicked
+// once it stood, then the page showing the seeded hotspots for a while;
+// the page once it did, else null.
+template <class Stage>
+CElectronicMap* ShownMapPage(ClientStages<Stage>& stages, CMainWindow* window, Stage waiting, Stage opening,
+                             int settleMs)
+{
+    if (stages.At(waiting)) {
+        window->showMaximized();
+        if (stages.Stood(500) && ClickEMapTile(window, qZelvio::struFrameTypeData::EmapView))
+            stages.Next(opening);
+        return nullptr;
+    }
+    auto* page = window->findChild<CElectronicMap*>();
+    if (!page || !page->isVisible() || page->GetHotspotCount() < 2 || !stages.Stood(settleMs))
+        return nullptr;
+    return page;
+}
+
 }  // namespace
 
 TEST_F(EMapClientTest, TheLobbyMapShowsItsCamerasAndBlinksAtTheEntrancesAlarm)
@@ -155,13 +180,9 @@ TEST_F(EMapClientTest, TheLobbyMapShowsItsCamerasAndBlinksAtTheEntrancesAlarm)
         }
         switch (stages.Current()) {
         case Waiting:
-            window->showMaximized();
-            if (stages.Stood(500) && ClickEMapTile(window, qZelvio::struFrameTypeData::EmapView))
-                stages.Next(Opening);
-            return;
         case Opening:
-            page = window->findChild<CElectronicMap*>();
-            if (!page || !page->isVisible() || page->GetHotspotCount() < 2 || !stages.Stood(1500))
+            page = ShownMapPage(stages, window, Waiting, Opening, 1500);
+            if (!page)
                 return;
             for (int i = 0; i < page->GetHotspotCount(); ++i)
                 names << page->GetCameraNodes()[i]->GetCameraText();
@@ -215,4 +236,105 @@ TEST_F(EMapClientTest, TheLobbyMapShowsItsCamerasAndBlinksAtTheEntrancesAlarm)
     EXPECT_TRUE(blinked);
     ASSERT_FALSE(alarmLines.isEmpty());
     EXPECT_TRUE(alarmLines[0].contains(QStringLiteral("Motion"))) << alarmLines.join('|').toStdString();
+}
+
+// Edit Map, Add Hotspot on the lobby's free cameras, then Map View and a
+// double click on the entrance: its live pop-up.
+TEST_F(EMapClientTest, AddingHotspotsThenWatchingTheEntranceInItsPopUp)
+{
+    enum Stage { Waiting, Opening, Editing, Adding, Ticked, Added, Viewing, Watching, Done };
+    ClientStages<Stage> stages(Waiting);
+    CElectronicMap* page = nullptr;
+    QStringList offered;
+    int hotspots = 0;
+    bool playing = false;
+
+    auto leave = [](QWidget* modal) { return qobject_cast<CEMapAddHotspot*>(modal) != nullptr; };
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done))
+            return;
+        if (!stages.At(Waiting) && stages.Stood(40000)) {
+            stages.Finish(Done, window);
+            return;
+        }
+        switch (stages.Current()) {
+        case Waiting:
+        case Opening:
+            page = ShownMapPage(stages, window, Waiting, Opening, 1000);
+            if (!page)
+                return;
+            QTest::mouseClick(page->findChild<QToolButton*>(QStringLiteral("m_pBtnEditEMap")), Qt::LeftButton);
+            stages.Next(Editing);
+            return;
+        case Editing:
+            if (!page->IsEditMode() || !stages.Stood(300))
+                return;
+            // The dialog is modal: it runs from the event loop, not from here.
+            QTimer::singleShot(0, page, [page]() {
+                QTest::mouseClick(page->findChild<QToolButton*>(QStringLiteral("m_pBtnAddCamera")), Qt::LeftButton);
+            });
+            stages.Next(Adding);
+            return;
+        case Adding: {
+            auto* dialog = qobject_cast<CEMapAddHotspot*>(QApplication::activeModalWidget());
+            if (!dialog || !stages.Stood(800))
+                return;
+            for (int row = 0; row < dialog->RowCount(); ++row) {
+                offered << dialog->TableModel()->item(row, 0)->text();
+                dialog->TableModel()->item(row, 0)->setCheckState(Qt::Checked);
+            }
+            stages.Next(Ticked);
+            return;
+        }
+        case Ticked: {
+            auto* dialog = qobject_cast<CEMapAddHotspot*>(QApplication::activeModalWidget());
+            if (!dialog || !stages.Stood(300))
+                return;
+            Keep(XScreen(), QStringLiteral("emap-hotspot-dialog.png"));
+            dialog->OnClickedOKBtn();
+            stages.Next(Added);
+            return;
+        }
+        case Added:
+            if (page->GetHotspotCount() < 4 || !stages.Stood(800))
+                return;
+            hotspots = page->GetHotspotCount();
+            Keep(XScreen(), QStringLiteral("emap-edit.png"));
+            QTest::mouseClick(page->findChild<QToolButton*>(QStringLiteral("m_pBtnViewMap")), Qt::LeftButton);
+            stages.Next(Viewing);
+            return;
+        case Viewing: {
+            if (page->IsEditMode() || !stages.Stood(500))
+                return;
+            CCameraNode* entrance = nullptr;
+            for (int i = 0; i < page->GetHotspotCount(); ++i)
+                if (page->GetCameraNodes()[i]->GetCameraText() == QStringLiteral("Entrance"))
+                    entrance = page->GetCameraNodes()[i];
+            if (!entrance)
+                return;
+            auto* view = page->findChild<QGraphicsView*>(QStringLiteral("m_pViewMap"));
+            const QPoint at = view->mapFromScene(entrance->scenePos()) + QPoint(40, 30);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            stages.Next(Watching);
+            return;
+        }
+        case Watching: {
+            CEMapPreviewMgr* popups = page->GetPreviewMgr();
+            if (popups->PlayingOrder().isEmpty() || !stages.Stood(2500))
+                return;
+            playing = popups->Pool().first()->IsPreviewing() && popups->Pool().first()->isVisible();
+            Keep(XScreen(), QStringLiteral("emap-preview.png"));
+            stages.Finish(Done, window);
+            return;
+        }
+        case Done:
+            return;
+        }
+    }, {}, leave), 0);
+
+    ASSERT_EQ(stages.Current(), Done);
+    EXPECT_EQ(offered.size(), 2) << offered.join('|').toStdString();
+    EXPECT_EQ(hotspots, 4);
+    EXPECT_TRUE(playing);
 }

@@ -94,21 +94,6 @@ std::set<QDate> RecordedDays(const Zelvio::CHandle<Zelvio::CStream>& camera, con
     return days;
 }
 
-// Clicks the remote playback entry of the control panel once it is shown.
-bool ClickPlaybackInPanel(CMainWindow* window)
-{
-    auto* panel = window->findChild<CControlPanelFrame*>();
-    auto* list = panel ? panel->findChild<CListWidget*>(QStringLiteral("pOperationLWidget")) : nullptr;
-    if (!list || !list->isVisible())
-        return false;
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem* item = list->item(row);
-        if (item->data(Qt::UserRole).toInt() == qZelvio::struFrameTypeData::Playback)
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    }
-    return true;
-}
-
 // The whole screen, the control panel shown. Without a window manager
 // nothing maximizes: so that the camera titles fit beside the picture times.
 void ShowPanelOnTheWholeScreen(CMainWindow* window)
@@ -181,7 +166,7 @@ TEST_F(PlaybackClientTest, ThePageOpensFromTheControlPanelAndMarksTheDaysOfTheTi
             stages.Next(Panel);
             return;
         case Panel:
-            if (ClickPlaybackInPanel(window))
+            if (ClickPanelTile(window, qZelvio::struFrameTypeData::Playback))
                 stages.Next(Page);
             return;
         case Page: {
@@ -294,7 +279,7 @@ TEST_F(PlaybackClientTest, TheLobbyCamerasAreSearchedAndPlayedAloneThenInStep)
             stages.Next(Panel);
             return;
         case Panel:
-            if (ClickPlaybackInPanel(window))
+            if (ClickPanelTile(window, qZelvio::struFrameTypeData::Playback))
                 stages.Next(Page);
             return;
         case Page: {
@@ -411,7 +396,7 @@ TEST_F(PlaybackClientTest, AWindowsFilesAreDownloadedFromItsMenu)
             stages.Next(Panel);
             return;
         case Panel:
-            if (ClickPlaybackInPanel(window))
+            if (ClickPanelTile(window, qZelvio::struFrameTypeData::Playback))
                 stages.Next(Page);
             return;
         case Page: {
@@ -532,7 +517,7 @@ TEST_F(PlaybackClientTest, TagsAndASmartSearchFromTheWindowsFloatingBars)
             stages.Next(Panel);
             return;
         case Panel:
-            if (ClickPlaybackInPanel(window))
+            if (ClickPanelTile(window, qZelvio::struFrameTypeData::Playback))
                 stages.Next(Page);
             return;
         case Page: {

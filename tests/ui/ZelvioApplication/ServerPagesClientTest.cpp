@@ -6,7 +6,11 @@
 #include "UiTestSupport.h"
 
 #include "Frame/CViewStoregeManager.h"
+#include "NVRConfig/CNVRConfig.h"
+#include "NVRConfig/Form/Ui_NVRWndConfig.h"
 #include "NVRMgr/CAddNvrDialog.h"
+#include "Public/CValidateLineEdit.h"
+#include "Widget/CPushButton.h"
 #include "NVRMgr/CNVRManage.h"
 #include "Public/CModelManager.h"
 #include "Public/Table/CTableView.h"
@@ -20,7 +24,10 @@
 #include "InfoMgr/GroupMgr/CStream.h"
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
 
+#include <corlink/CorlinkSim.h>
+
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -54,6 +61,17 @@ Page* ShownPage(CMainWindow* window, int type)
         return nullptr;
     }
     return page;
+}
+
+// The demo's NVR typed into the add dialog and confirmed.
+void AddDemoNVR(CAddNvrDialog* add)
+{
+    FieldOf(add, "m_pNickNameLEdit")->setText(QStringLiteral("Central NVR"));
+    FieldOf(add, "m_pIpLEdit")->setText(QStringLiteral("127.0.0.10"));
+    FieldOf(add, "m_pPortLEdit")->setText(QStringLiteral("8000"));
+    FieldOf(add, "m_pUserNameLEdit")->setText(QStringLiteral("admin"));
+    FieldOf(add, "m_pPasswordLEdit")->setText(QStringLiteral("Demo12345"));
+    ClickSoon(ConfirmOf(add));
 }
 
 QAbstractItemModel* SharedList(int id)
@@ -127,12 +145,7 @@ TEST_F(ServerPagesClientTest, TheDemoNVRAndTheRelayAreAddedAndALobbyCameraIsRela
                           return;
                       case NVRAdd:
                           if (auto* add = qobject_cast<CAddNvrDialog*>(modal)) {
-                              FieldOf(add, "m_pNickNameLEdit")->setText(QStringLiteral("Central NVR"));
-                              FieldOf(add, "m_pIpLEdit")->setText(QStringLiteral("127.0.0.10"));
-                              FieldOf(add, "m_pPortLEdit")->setText(QStringLiteral("8000"));
-                              FieldOf(add, "m_pUserNameLEdit")->setText(QStringLiteral("admin"));
-                              FieldOf(add, "m_pPasswordLEdit")->setText(QStringLiteral("Demo12345"));
-                              ClickSoon(ConfirmOf(add));
+                              AddDemoNVR(add);
                               stages.Next(NVRListed);
                           }
                           return;
@@ -213,4 +226,115 @@ TEST_F(ServerPagesClientTest, TheDemoNVRAndTheRelayAreAddedAndALobbyCameraIsRela
     EXPECT_EQ(serial, "ZV-NVR0016-2026A0006");
     EXPECT_NE(relayKey, uint32_t(-1));
     EXPECT_EQ(cameraKey, relayKey);
+}
+
+TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSavesANewName)
+{
+    enum Stage { Waiting, NVRPage, NVRAdd, NVRListed, Status, General, Saved, Closing, Done };
+    ClientStages<Stage> stages(Waiting);
+    QStringList status;
+    bool renamed = false;
+    int gaveUpAt = -1;
+    const auto storedName = [] {
+        CORLINK_DEVICECFG_V40 record {};
+        CorlinkSim_GetConfig("nvr", CORLINK_GET_DEVICECFG_V40, -1, &record, sizeof record);
+        return QString::fromLatin1(record.device.deviceName, int(strnlen(record.device.deviceName, 32)));
+    };
+
+    EXPECT_EQ(RunClient(
+                  m_business, 20,
+                  [&]() {
+                      QWidget* modal = QApplication::activeModalWidget();
+                      CMainWindow* window = ShownMainWindow();
+                      if (!window || stages.At(Done))
+                          return;
+                      if (!stages.At(Waiting) && stages.Stood(30000)) {
+                          gaveUpAt = stages.Current();
+                          if (auto* dialog = qobject_cast<QDialog*>(modal))
+                              dialog->close();
+                          stages.Finish(Done, window);
+                          return;
+                      }
+                      auto* config = qobject_cast<CNVRConfig*>(modal);
+                      switch (stages.Current()) {
+                      case Waiting:
+                          if (modal)
+                              return;
+                          window->showMaximized();
+                          stages.Next(NVRPage);
+                          return;
+                      case NVRPage:
+                          if (auto* page = ShownPage<CNVRManage>(window, 10)) {
+                              ClickSoon(page->findChild<QPushButton*>(QStringLiteral("m_pAddBtn")));
+                              stages.Next(NVRAdd);
+                          }
+                          return;
+                      case NVRAdd:
+                          if (auto* add = qobject_cast<CAddNvrDialog*>(modal)) {
+                              AddDemoNVR(add);
+                              stages.Next(NVRListed);
+                          }
+                          return;
+                      case NVRListed: {
+                          auto* page = window->findChild<CNVRManage*>();
+                          if (modal || !page || page->Proxy()->rowCount() != 1)
+                              return;
+                          auto* table = page->findChild<CTableView*>(QStringLiteral("m_pTreeView"));
+                          table->setCurrentIndex(page->Proxy()->index(0, 0));
+                          table->selectionModel()->select(page->Proxy()->index(0, 0),
+                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                          auto* button = page->findChild<QPushButton*>(QStringLiteral("m_pConfigBtn"));
+                          if (!button->isEnabled())
+                              return;
+                          ClickSoon(button);
+                          stages.Next(Status);
+                          return;
+                      }
+                      case Status: {
+                          if (!config || !config->isVisible())
+                              return;
+                          Ui_NVRWndConfig& ui = config->Form();
+                          status = QStringList { ui.m_plineEdit_DeviceType->text(),
+                              ui.m_plineEdit_ChannelNumber->text(), ui.m_plineEdit_SerialNumber->text(),
+                              ui.m_plabel_PanelVersion->text(), ui.m_plabel_HardwareVersion->text() };
+                          QCoreApplication::processEvents();
+                          Keep(XScreen(), QStringLiteral("nvr-status.png"));
+                          ui.m_pListWidget->setCurrentRow(CNVRConfig::kRowGeneral);
+                          stages.Next(General);
+                          return;
+                      }
+                      case General: {
+                          if (!config)
+                              return;
+                          Ui_NVRWndConfig& ui = config->Form();
+                          ui.m_plineEdit_DeviceName->setText(QStringLiteral("Central NVR 2"));
+                          QCoreApplication::processEvents();
+                          Keep(XScreen(), QStringLiteral("nvr-general.png"));
+                          ClickSoon(ui.m_pSaveBtn);
+                          stages.Next(Saved);
+                          return;
+                      }
+                      case Saved:
+                          if (!config || storedName() != QLatin1String("Central NVR 2"))
+                              return;
+                          renamed = true;
+                          config->OnClose();
+                          stages.Next(Closing);
+                          return;
+                      case Closing:
+                          if (!modal)
+                              stages.Finish(Done, window);
+                          return;
+                      case Done:
+                          return;
+                      }
+                  },
+                  {},
+                  [](QWidget* modal) {
+                      return qobject_cast<CAddNvrDialog*>(modal) || qobject_cast<CNVRConfig*>(modal);
+                  }),
+              0);
+    EXPECT_EQ(gaveUpAt, -1);
+    EXPECT_EQ(status, QStringList({ "NVR-16", "16", "ZV-NVR0016-2026A0006", "V3", "0x100" }));
+    EXPECT_TRUE(renamed);
 }

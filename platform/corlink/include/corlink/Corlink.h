@@ -369,23 +369,207 @@ typedef struct {
 } CORLINK_RTSPCFG;
 static_assert(sizeof(CORLINK_RTSPCFG) == 60, "layout");
 
-// Network interfaces of a device (command 1161); only their count is read.
+// An address as network records carry it: dotted IPv4 text, then colon
+// IPv6 text, both NUL-padded.
+typedef struct tagCORLINK_NET_ADDRESS {
+    char ipv4[16];
+    char ipv6[128];
+} CORLINK_NET_ADDRESS;
+static_assert(sizeof(CORLINK_NET_ADDRESS) == 144, "layout");
+
+// PPPoE dial-up of a network record. Secret: it holds the password.
+typedef struct tagCORLINK_PPPOE_BLOCK {
+    uint32_t enabled;  // 1: on
+    char userName[32];
+    char password[16];
+    CORLINK_NET_ADDRESS address;  // obtained by the dial-up
+} CORLINK_PPPOE_BLOCK;
+static_assert(offsetof(CORLINK_PPPOE_BLOCK, password) == 36, "layout");
+static_assert(sizeof(CORLINK_PPPOE_BLOCK) == 196, "layout");
+
+// One card of the multi-card record.
+typedef struct tagCORLINK_NET_INTERFACE {
+    CORLINK_NET_ADDRESS address;
+    CORLINK_NET_ADDRESS mask;
+    uint32_t nicType;  // 1 to 6
+    uint8_t reserved1[2];
+    uint16_t mtu;
+    uint8_t mac[6];
+    uint8_t reserved2[2];
+    uint8_t dhcp;  // 1: on
+    uint8_t reserved3[3];
+    CORLINK_NET_ADDRESS gateway;
+    CORLINK_NET_ADDRESS dns1;
+    CORLINK_NET_ADDRESS dns2;
+} CORLINK_NET_INTERFACE;
+static_assert(offsetof(CORLINK_NET_INTERFACE, nicType) == 288, "layout");
+static_assert(offsetof(CORLINK_NET_INTERFACE, mtu) == 294, "layout");
+static_assert(offsetof(CORLINK_NET_INTERFACE, mac) == 296, "layout");
+static_assert(offsetof(CORLINK_NET_INTERFACE, dhcp) == 304, "layout");
+static_assert(offsetof(CORLINK_NET_INTERFACE, gateway) == 308, "layout");
+static_assert(offsetof(CORLINK_NET_INTERFACE, dns1) == 452, "layout");
+static_assert(offsetof(CORLINK_NET_INTERFACE, dns2) == 596, "layout");
+static_assert(sizeof(CORLINK_NET_INTERFACE) == 740, "layout");
+
+// Network interfaces of a device that sets each card apart (command 1161).
+// Secret (PPPoE).
 typedef struct tagCORLINK_NETCFG_MULTI {
     uint32_t size;
-    uint8_t defaultInterface;
+    uint8_t defaultInterface;  // default route: 0 LAN1, 1 LAN2
     uint8_t interfaceCount;
-    uint8_t reserved[3842];
+    uint8_t reserved1[2];
+    CORLINK_NET_INTERFACE interface[2];
+    uint8_t reserved2[1768];
+    CORLINK_NET_ADDRESS alarmHost;
+    uint8_t reserved3[4];
+    uint16_t alarmHostPort;
+    uint8_t reserved4[66];
+    uint16_t devicePort;
+    uint16_t httpPort;
+    uint8_t reserved5[6];
+    CORLINK_NET_ADDRESS multicast;
+    uint8_t reserved6[2];
+    CORLINK_PPPOE_BLOCK pppoe;
+    uint8_t reserved7[24];
 } CORLINK_NETCFG_MULTI;
 static_assert(offsetof(CORLINK_NETCFG_MULTI, interfaceCount) == 5, "layout");
+static_assert(offsetof(CORLINK_NETCFG_MULTI, interface) == 8, "layout");
+static_assert(offsetof(CORLINK_NETCFG_MULTI, alarmHost) == 3256, "layout");
+static_assert(offsetof(CORLINK_NETCFG_MULTI, alarmHostPort) == 3404, "layout");
+static_assert(offsetof(CORLINK_NETCFG_MULTI, devicePort) == 3472, "layout");
+static_assert(offsetof(CORLINK_NETCFG_MULTI, httpPort) == 3474, "layout");
+static_assert(offsetof(CORLINK_NETCFG_MULTI, multicast) == 3482, "layout");
+static_assert(offsetof(CORLINK_NETCFG_MULTI, pppoe) == 3628, "layout");
 static_assert(sizeof(CORLINK_NETCFG_MULTI) == 3848, "layout");
 
 // Bonding of the network interfaces (command 1254).
 typedef struct tagCORLINK_NETWORK_BONDING {
     uint32_t size;
     uint8_t enabled;  // not 0: the interfaces work as one
-    uint8_t reserved[995];
+    uint8_t used;  // written 1
+    uint8_t reserved1[2];
+    uint8_t workMode;  // 0 fault tolerant, 1 load balancing
+    uint8_t dhcp;  // 1: on
+    uint8_t mainInterface;  // 0 LAN1, 1 LAN2
+    uint8_t modeValid;  // 1: workMode holds the mode in use
+    uint8_t reserved2[4];
+    CORLINK_NET_ADDRESS address;
+    CORLINK_NET_ADDRESS mask;
+    uint8_t reserved3[4];
+    uint16_t devicePort;
+    uint16_t mtu;
+    uint8_t mac[6];
+    uint8_t reserved4[2];
+    CORLINK_NET_ADDRESS gateway;
+    uint8_t reserved5[536];
 } CORLINK_NETWORK_BONDING;
+static_assert(offsetof(CORLINK_NETWORK_BONDING, workMode) == 8, "layout");
+static_assert(offsetof(CORLINK_NETWORK_BONDING, modeValid) == 11, "layout");
+static_assert(offsetof(CORLINK_NETWORK_BONDING, address) == 16, "layout");
+static_assert(offsetof(CORLINK_NETWORK_BONDING, mask) == 160, "layout");
+static_assert(offsetof(CORLINK_NETWORK_BONDING, devicePort) == 308, "layout");
+static_assert(offsetof(CORLINK_NETWORK_BONDING, mtu) == 310, "layout");
+static_assert(offsetof(CORLINK_NETWORK_BONDING, mac) == 312, "layout");
+static_assert(offsetof(CORLINK_NETWORK_BONDING, gateway) == 320, "layout");
 static_assert(sizeof(CORLINK_NETWORK_BONDING) == 1000, "layout");
+
+// One point of the daylight-saving rule.
+typedef struct tagCORLINK_DST_POINT {
+    int32_t month;  // 0 January to 11 December
+    int32_t week;  // 0 first to 3 fourth, 4 last
+    int32_t day;  // 0 Sunday to 6 Saturday
+    int32_t hour;
+    int32_t minute;
+} CORLINK_DST_POINT;
+static_assert(sizeof(CORLINK_DST_POINT) == 20, "layout");
+
+// Time zone and daylight saving (read 128, written 129).
+typedef struct tagCORLINK_ZONEANDDST {
+    uint32_t size;
+    uint8_t reserved1[16];
+    int32_t dstEnabled;  // not 0: on
+    uint8_t dstBias;  // minutes: 30, 60, 90 or 120
+    uint8_t reserved2[3];
+    CORLINK_DST_POINT begin;
+    CORLINK_DST_POINT end;
+} CORLINK_ZONEANDDST;
+static_assert(offsetof(CORLINK_ZONEANDDST, dstEnabled) == 20, "layout");
+static_assert(offsetof(CORLINK_ZONEANDDST, begin) == 28, "layout");
+static_assert(offsetof(CORLINK_ZONEANDDST, end) == 48, "layout");
+static_assert(sizeof(CORLINK_ZONEANDDST) == 68, "layout");
+
+// One dynamic DNS service of the DDNS record.
+typedef struct tagCORLINK_DDNS_ENTRY {
+    char userName[32];
+    char password[16];
+    char domain[64];
+    char server[64];
+    uint16_t port;
+    uint8_t status;  // entry 0 only: not 0 while the device updates
+    uint8_t reserved[9];
+} CORLINK_DDNS_ENTRY;
+static_assert(offsetof(CORLINK_DDNS_ENTRY, port) == 176, "layout");
+static_assert(offsetof(CORLINK_DDNS_ENTRY, status) == 178, "layout");
+static_assert(sizeof(CORLINK_DDNS_ENTRY) == 188, "layout");
+
+// Dynamic DNS of a device (read 1010, written 1011); no size word. Secret.
+typedef struct tagCORLINK_DDNSPARA_V30 {
+    uint8_t enabled;
+    uint8_t type;  // 0 to 3: the entry in use
+    uint8_t reserved1[2];
+    CORLINK_DDNS_ENTRY entry[4];
+    uint8_t reserved2[1144];
+} CORLINK_DDNSPARA_V30;
+static_assert(offsetof(CORLINK_DDNSPARA_V30, entry) == 4, "layout");
+static_assert(sizeof(CORLINK_DDNSPARA_V30) == 1900, "layout");
+
+// The address of a recorder's PoE network (read 6114, written 6115); no
+// size word.
+typedef struct tagCORLINK_POE_CFG {
+    CORLINK_NET_ADDRESS address;
+    uint8_t reserved[128];
+} CORLINK_POE_CFG;
+static_assert(sizeof(CORLINK_POE_CFG) == 272, "layout");
+
+// The network of a device (read 1000, written 1001). Secret (PPPoE).
+typedef struct tagCORLINK_NETCFG_V30 {
+    uint32_t size;
+    CORLINK_NET_ADDRESS address;  // card 1
+    CORLINK_NET_ADDRESS mask;
+    uint32_t nicType;  // 1 to 6
+    uint16_t devicePort;
+    uint16_t mtu;
+    uint8_t mac[6];
+    uint8_t reserved1[594];
+    CORLINK_NET_ADDRESS alarmHost;
+    uint8_t reserved2[4];
+    uint16_t alarmHostPort;
+    uint8_t dhcp;  // 1 on, 0 off, 255 the device has none
+    uint8_t reserved3;
+    CORLINK_NET_ADDRESS dns1;
+    CORLINK_NET_ADDRESS dns2;
+    char text[66];  // NUL-terminated; never edited, only compared
+    uint16_t httpPort;
+    CORLINK_NET_ADDRESS multicast;
+    CORLINK_NET_ADDRESS gateway;
+    CORLINK_PPPOE_BLOCK pppoe;
+    uint8_t reserved4[64];
+} CORLINK_NETCFG_V30;
+static_assert(offsetof(CORLINK_NETCFG_V30, nicType) == 292, "layout");
+static_assert(offsetof(CORLINK_NETCFG_V30, devicePort) == 296, "layout");
+static_assert(offsetof(CORLINK_NETCFG_V30, mtu) == 298, "layout");
+static_assert(offsetof(CORLINK_NETCFG_V30, mac) == 300, "layout");
+static_assert(offsetof(CORLINK_NETCFG_V30, alarmHost) == 900, "layout");
+static_assert(offsetof(CORLINK_NETCFG_V30, alarmHostPort) == 1048, "layout");
+static_assert(offsetof(CORLINK_NETCFG_V30, dhcp) == 1050, "layout");
+static_assert(offsetof(CORLINK_NETCFG_V30, dns1) == 1052, "layout");
+static_assert(offsetof(CORLINK_NETCFG_V30, dns2) == 1196, "layout");
+static_assert(offsetof(CORLINK_NETCFG_V30, text) == 1340, "layout");
+static_assert(offsetof(CORLINK_NETCFG_V30, httpPort) == 1406, "layout");
+static_assert(offsetof(CORLINK_NETCFG_V30, multicast) == 1408, "layout");
+static_assert(offsetof(CORLINK_NETCFG_V30, gateway) == 1552, "layout");
+static_assert(offsetof(CORLINK_NETCFG_V30, pppoe) == 1696, "layout");
+static_assert(sizeof(CORLINK_NETCFG_V30) == 1956, "layout");
 
 // One hard disk of the disk configuration.
 typedef struct {
@@ -536,16 +720,12 @@ static_assert(sizeof(CORLINK_USER_V30) == 25348, "layout");
     } name;                                                                                                  \
     static_assert(sizeof(name) == (bytes), "layout")
 
-CORLINK_SIZED_RECORD(tagCORLINK_ZONEANDDST, CORLINK_ZONEANDDST, 68);
 CORLINK_SIZED_RECORD(tagCORLINK_VIDEOOUT_V30, CORLINK_VIDEOOUT_V30, 1372);
-CORLINK_SIZED_RECORD(tagCORLINK_NETCFG_V30, CORLINK_NETCFG_V30, 1956);  // secret (PPPoE)
-CORLINK_SIZED_RECORD(tagCORLINK_DDNSPARA_V30, CORLINK_DDNSPARA_V30, 1900);  // secret
 CORLINK_SIZED_RECORD(tagCORLINK_EMAILCFG_V30, CORLINK_EMAILCFG_V30, 564);  // secret
 CORLINK_SIZED_RECORD(tagCORLINK_FTPCFG, CORLINK_FTPCFG, 108);  // secret
 CORLINK_SIZED_RECORD(tagCORLINK_NAT_CFG, CORLINK_NAT_CFG, 360);
 CORLINK_SIZED_RECORD(tagCORLINK_UPNP_NAT_STATE, CORLINK_UPNP_NAT_STATE, 3992);
 CORLINK_SIZED_RECORD(tagCORLINK_SNMPCFG_V30, CORLINK_SNMPCFG_V30, 320);  // secret
-CORLINK_SIZED_RECORD(tagCORLINK_POE_CFG, CORLINK_POE_CFG, 272);
 CORLINK_SIZED_RECORD(tagCORLINK_WIFI_CFG, CORLINK_WIFI_CFG, 296);  // secret
 CORLINK_SIZED_RECORD(tagCORLINK_WIFI_WORKMODE, CORLINK_WIFI_WORKMODE, 8);
 CORLINK_SIZED_RECORD(tagCORLINK_AP_INFO_LIST, CORLINK_AP_INFO_LIST, 1048);
@@ -598,8 +778,11 @@ typedef struct tagCORLINK_NTPPARA {
     uint8_t enabled;
     int8_t hourOffset;
     int8_t minuteOffset;
-    uint8_t reserved[11];
+    uint8_t reserved1;
+    uint16_t port;
+    uint8_t reserved2[8];
 } CORLINK_NTPPARA;
+static_assert(offsetof(CORLINK_NTPPARA, port) == 70, "layout");
 static_assert(sizeof(CORLINK_NTPPARA) == 80, "layout");
 
 // Audio compression of a channel (read 1058, written 1059); no size word.
@@ -628,14 +811,21 @@ typedef struct {
 static_assert(offsetof(CORLINK_IPALARMOUTCFG, output) == 4, "layout");
 static_assert(sizeof(CORLINK_IPALARMOUTCFG) == 1284, "layout");
 
-// One holiday of the device's holiday table; byte 0 is its enable flag.
+// One holiday of the device's holiday table. The eight date bytes are laid
+// out by the date mode: by month (0) start month, day, end month, day; by
+// week (1) start month, week, weekday, end month, week, weekday; by day (2)
+// start year (16 bits), month, day, end year, month, day.
 typedef struct {
     uint8_t enabled;
     uint8_t dateMode;
     uint8_t reserved1[2];
+    uint8_t dates[8];
+    uint8_t reserved2[4];
     char name[32];
-    uint8_t dates[32];
+    uint8_t reserved3[20];
 } CORLINK_HOLIDAY_PARAM;
+static_assert(offsetof(CORLINK_HOLIDAY_PARAM, dates) == 4, "layout");
+static_assert(offsetof(CORLINK_HOLIDAY_PARAM, name) == 16, "layout");
 static_assert(sizeof(CORLINK_HOLIDAY_PARAM) == 68, "layout");
 
 // The device's holiday table (command 1240): 32 holidays from byte 4.
@@ -925,6 +1115,7 @@ static_assert(sizeof(CORLINK_PREVIEWCALLBACKPARAM) == 32, "layout");
 #define CORLINK_GET_NETCFG_MULTI 1161
 #define CORLINK_SET_NETCFG_MULTI 1162
 #define CORLINK_GET_HOLIDAY_PARAM_CFG 1240
+#define CORLINK_SET_HOLIDAY_PARAM_CFG 1241
 #define CORLINK_GET_MOTION_HOLIDAY_HANDLE 1242
 #define CORLINK_SET_MOTION_HOLIDAY_HANDLE 1243  // size word checked
 #define CORLINK_GET_VILOST_HOLIDAY_HANDLE 1244
@@ -1679,6 +1870,41 @@ CORLINK_API int CORLINK_CloseFindPicture(int32_t findHandle);
 // name the device does not know.
 CORLINK_API int CORLINK_GetPicture_V30(int32_t userId, const char* fileName, char* buffer, uint32_t size,
                                        uint32_t* returned);
+
+// The device's own log (CORLINK_FindDVRLog_V30). Modes: 0 every entry, 1 by
+// major and minor type (0: any), 2 by time, 3 by type and time; the times
+// are read only in modes 2 and 3. onlySmart 0 gives the entries that match
+// but the SMART ones (major 4, minor 0xA2), 1 only the SMART ones. Entries
+// come newest first.
+#define CORLINK_LOG_SMART_MAJOR 4
+#define CORLINK_LOG_SMART_MINOR 0xA2
+#define CORLINK_LOG_DESCRIPTION 11840
+
+typedef struct tagCORLINK_LOG_V30 {
+    CORLINK_TIME time;
+    uint32_t majorType;
+    uint32_t minorType;
+    char localOperator[16];  // not necessarily terminated
+    char remoteOperator[16];  // not necessarily terminated
+    char remoteHost[148];
+    uint32_t channel;  // 0: no channel
+    uint8_t reserved[16];
+    char description[CORLINK_LOG_DESCRIPTION];  // not necessarily terminated
+} CORLINK_LOG_V30;
+static_assert(offsetof(CORLINK_LOG_V30, majorType) == 24, "layout");
+static_assert(offsetof(CORLINK_LOG_V30, minorType) == 28, "layout");
+static_assert(offsetof(CORLINK_LOG_V30, localOperator) == 32, "layout");
+static_assert(offsetof(CORLINK_LOG_V30, remoteOperator) == 48, "layout");
+static_assert(offsetof(CORLINK_LOG_V30, remoteHost) == 64, "layout");
+static_assert(offsetof(CORLINK_LOG_V30, channel) == 212, "layout");
+static_assert(offsetof(CORLINK_LOG_V30, description) == 232, "layout");
+static_assert(sizeof(CORLINK_LOG_V30) == 12072, "layout");
+
+CORLINK_API int32_t CORLINK_FindDVRLog_V30(int32_t userId, int32_t mode, uint32_t majorType, uint32_t minorType,
+                                           const CORLINK_TIME* startTime, const CORLINK_TIME* stopTime,
+                                           int32_t onlySmart);
+CORLINK_API int CORLINK_FindNextLog_V30(int32_t logHandle, CORLINK_LOG_V30* entry);
+CORLINK_API int CORLINK_FindLogClose_V30(int32_t logHandle);
 
 }  // extern "C"
 

@@ -382,6 +382,21 @@ CORLINK_API bool CorlinkSim_SetSearchHook(const std::string& id, CorlinkSim_Sear
 // Searches opened and not closed yet.
 CORLINK_API int CorlinkSim_OpenSearchCount();
 
+// An entry of the device's own log, besides those of its world file's <log>
+// elements. The texts are copied into the entry's fields as they are: a
+// name of 16 bytes or a text that fills the description has no terminator.
+struct CorlinkSim_LogEntry {
+    time_t time = 0;
+    uint32_t majorType = 3;
+    uint32_t minorType = 0x70;
+    uint32_t channel = 0;
+    std::string localOperator;
+    std::string remoteOperator;
+    std::string remoteHost;
+    std::string description;
+};
+CORLINK_API bool CorlinkSim_AddLogEntry(const std::string& id, const CorlinkSim_LogEntry& entry);
+
 // -------------------------------------------------------------------- PTZ
 //
 // The PTZ calls are refused by CorlinkSim_SetRightsError with their command

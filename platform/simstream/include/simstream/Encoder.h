@@ -39,6 +39,10 @@ public:
     // Frame n of a stream without key-frame requests (recordings made from
     // a schedule): the same bytes NextFrame gives for n.
     static PacketType Frame(const Source& source, uint32_t n, std::vector<uint8_t>* out);
+    // The same as Frame for this encoder's source, keeping its payload and
+    // the last second's on-screen time: a recording played back makes
+    // thousands of frames a second.
+    PacketType RecordedFrame(uint32_t n, std::vector<uint8_t>* out);
 
 private:
     void RebuildPayload();

@@ -96,17 +96,22 @@ bool ReadFileFrameTimes(const std::string& path, FileFrameTimes& times)
         if (!AnalyzeDataOpenStreamEx(handle, header.data()))
             return false;
         bool last = false;
+        // Only the last frame's time is turned into a calendar time: the
+        // tail holds hundreds of small frames.
+        PARSEK_PACKET_INFO lastFrame{};
         for (long offset = from; offset < size; offset += kPiece) {
             const std::vector<unsigned char> piece = ReadAt(file.get(), offset, std::min(kPiece, size - offset));
             if (piece.empty() || !AnalyzeDataInputData(handle, piece.data(), uint32_t(piece.size())))
                 return false;
             while (AnalyzeDataGetPacketEx(handle, &packet) == PARSEK_OK) {
                 if (IsVideo(packet.type)) {
-                    times.last = LocalTime(packet);
+                    lastFrame = packet;
                     last = true;
                 }
             }
         }
+        if (last)
+            times.last = LocalTime(lastFrame);
         if (last || from == PARSEK_HEADER_SIZE)
             return true;
     }

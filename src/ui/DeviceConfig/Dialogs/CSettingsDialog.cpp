@@ -4,12 +4,18 @@
 
 #include <QKeyEvent>
 
+#include <sodium.h>
+
 CSettingsDialog::CSettingsDialog(QWidget* parent) : CBaseDialog(parent, true, true, true, false, true)
 {
     SetShowCloseBtn(true);
 }
 
-CSettingsDialog::~CSettingsDialog() = default;
+CSettingsDialog::~CSettingsDialog()
+{
+    for (const auto& secret : m_secrets)
+        sodium_memzero(secret.first, secret.second);
+}
 
 void CSettingsDialog::SwallowConfirm()
 {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // The frame of the configuration windows' settings dialogs: a dialog with
 // confirm and cancel, the standard button texts, a close button and a fixed
@@ -52,6 +54,13 @@ protected:
     {
         m_record.emplace(&record, sizeof(Record));
     }
+    // A record member that holds passwords: zeroed where the compiler cannot
+    // leave it out when the dialog goes.
+    template <class Record>
+    void HoldSecret(Record& record)
+    {
+        m_secrets.emplace_back(&record, sizeof(Record));
+    }
     void SetFieldTable(SettingsFieldTable fields) { m_fields = std::move(fields); }
     void SetCheckTable(SettingsCheckTable checks) { m_checks = std::move(checks); }
 
@@ -82,6 +91,7 @@ private:
     std::optional<RecordView> m_record;
     SettingsFieldTable m_fields;
     SettingsCheckTable m_checks;
+    std::vector<std::pair<void*, size_t>> m_secrets;
 };
 
 // Opens a settings dialog the way every page does: copies the page's values

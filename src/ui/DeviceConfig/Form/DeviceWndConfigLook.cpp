@@ -4,7 +4,9 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QListWidget>
 #include <QSpacerItem>
 #include <QWidget>
 
@@ -30,6 +32,33 @@ void FixSize(QWidget* widget, int width, int height)
 {
     widget->setMinimumSize(width, height);
     widget->setMaximumSize(width, height);
+}
+
+void AddPageListRow(QListWidget* list, const char* icon)
+{
+    auto* item = new QListWidgetItem(list);
+    item->setIcon(QIcon(QString::fromLatin1(icon)));
+}
+
+void SetupPageList(QListWidget* list, std::initializer_list<const char*> icons)
+{
+    for (const char* icon : icons)
+        AddPageListRow(list, icon);
+    FixWidth(list, 145);
+    list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    list->setStyleSheet(QStringLiteral(
+        "QListWidget{background-color:rgb(204,204,204);border:none;}\n"
+        "QListWidget::item{border-image:url(:/images/button/config_Button_default.png) 4 10 5 8;"
+        "border-width:4 10 5 8;height: 27px;}\n"
+        "QListWidget::item:hover{border-image:url(:/images/button/config_Button_hover.png) 4 10 5 10;"
+        "border-width:4 10 5 10;color:rgb(0,0,0);} \n"
+        "QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4 10 5 10;"
+        "border-width:4 10 5 10;color:rgb(0,0,0);} "));
+    list->setIconSize(QSize(24, 24));
+    list->setSpacing(0);
+    // A page name longer than the fixed width is cut at its end, not scrolled.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideRight);
 }
 
 QWidget* NewPage(const char* name, bool pageStyle)

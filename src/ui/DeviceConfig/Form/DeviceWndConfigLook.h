@@ -9,6 +9,7 @@ class QFormLayout;
 class QFrame;
 class QGridLayout;
 class QLabel;
+class QListWidget;
 
 // Looks and layout steps every page of the configuration window's form
 // shares.
@@ -32,6 +33,18 @@ void FixWidth(QWidget* widget, int width);
 void CaptionWidth(QWidget* widget, int width);
 // Minimum and maximum size both w x h.
 void FixSize(QWidget* widget, int width, int height);
+
+void AddPageListRow(QListWidget* list, const char* icon);
+// The rows beside a configuration window's page stack: 145 wide, 24 px
+// icons, each row drawn as a button; one item per icon, texts set later.
+void SetupPageList(QListWidget* list, std::initializer_list<const char*> icons);
+// The same from a form's table of rows, each with its icon.
+template <typename Row, size_t N> void SetupPageList(QListWidget* list, const Row (&rows)[N])
+{
+    SetupPageList(list, {});
+    for (const Row& row : rows)
+        AddPageListRow(list, row.icon);
+}
 
 // A page: a plain widget without parent, painted by the page style.
 QWidget* NewPage(const char* name, bool pageStyle = true);

@@ -20,7 +20,7 @@ namespace {
 QLabel* NetworkLabel(QWidget* parent, const char* name)
 {
     auto* label = NewNamed<QLabel>(parent, name);
-    FixWidth(label, 130);
+    FixWidth(label, 140);
     return label;
 }
 

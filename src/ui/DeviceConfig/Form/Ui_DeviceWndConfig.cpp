@@ -70,27 +70,7 @@ void Ui_DeviceWndConfig::setupUi(QWidget* DeviceWndConfig)
     gridLayout_19->setObjectName(QStringLiteral("gridLayout_19"));
     m_pListWidget = new QListWidget(DeviceWndConfig);
     m_pListWidget->setObjectName(QStringLiteral("m_pListWidget"));
-    for (const ListRow& row : kListRows) {
-        QIcon icon;
-        icon.addFile(QString::fromLatin1(row.icon), QSize(), QIcon::Normal, QIcon::Off);
-        auto* item = new QListWidgetItem(m_pListWidget);
-        item->setIcon(icon);
-    }
-    FixWidth(m_pListWidget, 145);
-    m_pListWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    m_pListWidget->setStyleSheet(QStringLiteral(
-        "QListWidget{background-color:rgb(204,204,204);border:none;}\n"
-        "QListWidget::item{border-image:url(:/images/button/config_Button_default.png) 4 10 5 8;"
-        "border-width:4 10 5 8;height: 27px;}\n"
-        "QListWidget::item:hover{border-image:url(:/images/button/config_Button_hover.png) 4 10 5 10;"
-        "border-width:4 10 5 10;color:rgb(0,0,0);} \n"
-        "QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4 10 5 10;"
-        "border-width:4 10 5 10;color:rgb(0,0,0);} "));
-    m_pListWidget->setIconSize(QSize(24, 24));
-    m_pListWidget->setSpacing(0);
-    // A page name longer than the fixed width is cut at its end, not scrolled.
-    m_pListWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pListWidget->setTextElideMode(Qt::ElideRight);
+    SetupPageList(m_pListWidget, kListRows);
     gridLayout_19->addWidget(m_pListWidget, 0, 0);
 
     horizontalLayout = new QHBoxLayout();

@@ -2,10 +2,9 @@
 
 #include "DeviceConfig/CDeviceConfigPage.h"
 
-#include <corlink/Corlink.h>
+#include <memory>
 
-#include <QByteArray>
-
+class CAccountTable;
 class CRemoteUser;
 class QItemSelection;
 class QModelIndex;
@@ -18,13 +17,14 @@ class CDeviceUserPage : public CDeviceConfigPage {
     Q_OBJECT
 public:
     explicit CDeviceUserPage(const Context& context);
+    ~CDeviceUserPage() override;
 
     void FirstSelection() override;
     void Save() override;
     bool HasPendingChanges() const override;
 
     // Whether the table lists every account (false: the own one only).
-    bool IsAdminLogin() const { return m_bAdminLogin; }
+    bool IsAdminLogin() const;
 
 public slots:
     void AddRemoteUser();
@@ -35,14 +35,8 @@ public slots:
 
 private:
     void ShowDeviceInfo_User();
-    void AppendRow(const CORLINK_USER_INFO_V30& entry, int slot, bool added);
-    void WriteRow(int row, const CORLINK_USER_INFO_V30& entry, int slot, bool added);
-    // The first slot whose name is the row's column-0 text, or -1.
-    int SlotOfRow(int row) const;
     // A dialog on the window with what every mode hands it.
     std::unique_ptr<CRemoteUser> MakeDialog(int mode) const;
-    void Toast(const char* text) const;
 
-    bool m_bAdminLogin = true;
-    int m_iOwnSlot = -1;
+    CAccountTable* m_pAccounts = nullptr;
 };

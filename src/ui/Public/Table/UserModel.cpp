@@ -3,6 +3,7 @@
 #include "ModelCells.h"
 #include "BusinessRelated/UserLevelText.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CModelManager.h"
 #include "Public/CSingleton.h"
 #include "Public/GuiHelper.h"
 
@@ -57,6 +58,14 @@ void UserModel::Reload()
     if (Zelvio::CUser* self = users->FindUserByLSH(current.LSH))
         m_users.append(self);
     AppendUserRow(1, current);
+}
+
+void UserModel::ReloadShared()
+{
+    if (!CModelManager::Exists())
+        return;
+    if (auto* users = qobject_cast<UserModel*>(CModelManager::Instance()->GetModel(CModelManager::User)))
+        users->Reload();
 }
 
 void UserModel::AddUser(Zelvio::CUser* user)

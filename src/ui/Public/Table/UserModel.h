@@ -18,6 +18,9 @@ public:
     explicit UserModel(QTreeView* parent = nullptr);
 
     void Reload();
+    // The shared model of the registry, when there is one, for whoever is
+    // logged in now.
+    static void ReloadShared();
     void AddUser(Zelvio::CUser* user);
     void ModifyUser(Zelvio::CUser* user);
     void RemoveUser(int row);

@@ -1,0 +1,115 @@
+// The search of a device's own log, served from the entries of its world
+// file and those tests added, newest first.
+#include "corlink/Corlink.h"
+#include "corlink/CorlinkSim.h"
+
+#include "SdkState.h"
+#include "SearchFields.h"
+#include "Searches.h"
+#include "World.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace CorlinkSim;
+
+namespace {
+
+// What one open asks of the log.
+struct LogFilter {
+    bool byType = false;
+    bool byTime = false;
+    uint32_t major = 0;
+    uint32_t minor = 0;
+    time_t from = 0;
+    time_t to = 0;
+    bool smart = false;
+
+    bool Matches(const SimDevice::LogEntry& entry) const
+    {
+        const bool isSmart = entry.majorType == CORLINK_LOG_SMART_MAJOR && entry.minorType == CORLINK_LOG_SMART_MINOR;
+        if (isSmart != smart)
+            return false;
+        if (byType && ((major != 0 && entry.majorType != major) || (minor != 0 && entry.minorType != minor)))
+            return false;
+        return !byTime || (entry.time >= from && entry.time <= to);
+    }
+};
+
+}  // namespace
+
+int32_t CORLINK_FindDVRLog_V30(int32_t userId, int32_t mode, uint32_t majorType, uint32_t minorType,
+                               const CORLINK_TIME* startTime, const CORLINK_TIME* stopTime, int32_t onlySmart)
+{
+    CountCall(__func__);
+    SessionPtr session = Use(userId);
+    if (!session)
+        return -1;
+    LogFilter filter;
+    filter.byType = mode == 1 || mode == 3;
+    filter.byTime = mode == 2 || mode == 3;
+    filter.major = majorType;
+    filter.minor = minorType;
+    filter.smart = onlySmart == 1;
+    if (mode < 0 || mode > 3 || onlySmart < 0 || onlySmart > 1)
+        return Fail(17) - 1;
+    if (filter.byTime
+        && (!startTime || !stopTime || !ToTime(*startTime, &filter.from) || !ToTime(*stopTime, &filter.to)
+            || filter.from > filter.to))
+        return Fail(17) - 1;
+    auto search = std::make_shared<Search>();
+    search->kind = SearchKind::Log;
+    search->session = session;
+    search->entrySize = sizeof(CORLINK_LOG_V30);
+    {
+        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+        const SimDevice& device = *session->device;
+        if (uint32_t error = device.CallError(__func__))
+            return Fail(error) - 1;
+        std::vector<const SimDevice::LogEntry*> found;
+        for (const SimDevice::LogEntry& entry : device.logEntries) {
+            if (filter.Matches(entry))
+                found.push_back(&entry);
+        }
+        std::stable_sort(found.begin(), found.end(), [](const SimDevice::LogEntry* a, const SimDevice::LogEntry* b) {
+            return a->time > b->time;
+        });
+        search->entries.reserve(found.size() * sizeof(CORLINK_LOG_V30));
+        for (const SimDevice::LogEntry* entry : found) {
+            auto* record = reinterpret_cast<CORLINK_LOG_V30*>(search->Append());
+            ToFields(entry->time, &record->time);
+            record->majorType = entry->majorType;
+            record->minorType = entry->minorType;
+            record->channel = entry->channel;
+            CopyText(entry->localOperator, record->localOperator, sizeof(record->localOperator));
+            CopyText(entry->remoteOperator, record->remoteOperator, sizeof(record->remoteOperator));
+            CopyText(entry->remoteHost, record->remoteHost, sizeof(record->remoteHost) - 1);
+            CopyText(entry->description, record->description, sizeof(record->description));
+        }
+    }
+    const int32_t handle = Searches::Instance().Add(search);
+    Succeed();
+    return handle;
+}
+
+int CORLINK_FindNextLog_V30(int32_t logHandle, CORLINK_LOG_V30* entry)
+{
+    CountCall(__func__);
+    return Searches::Instance().Next(logHandle, SearchKind::Log, __func__, entry);
+}
+
+int CORLINK_FindLogClose_V30(int32_t logHandle)
+{
+    CountCall(__func__);
+    return Searches::Instance().Close(logHandle, SearchKind::Log);
+}
+
+bool CorlinkSim_AddLogEntry(const std::string& id, const CorlinkSim_LogEntry& entry)
+{
+    std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+    DevicePtr device = World::Instance().FindById(id);
+    if (!device || entry.description.size() > CORLINK_LOG_DESCRIPTION)
+        return false;
+    device->logEntries.push_back(entry);
+    return true;
+}

@@ -1,0 +1,63 @@
+#include "RemoteSearchSupport.h"
+
+#include "BusinessRelated/UserPrivilege.h"
+#include "DeviceConfig/CDeviceConfig.h"
+#include "Dialog/CProgress.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Public/Table/CTreeViewItem.h"
+#include "RemoteFiles/CPagedSearchWorker.h"
+
+#include <shared_mutex>
+
+namespace RemoteSearchSupport {
+
+CORLINK_TIME DeviceTime(const QDateTime& time)
+{
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    return { uint32_t(date.year()), uint32_t(date.month()), uint32_t(date.day()), uint32_t(clock.hour()),
+        uint32_t(clock.minute()), uint32_t(clock.second()) };
+}
+
+bool IsRightRefused(uint32_t error)
+{
+    return error == 2 || error == 13;
+}
+
+std::unique_ptr<CProgress> SearchProgress(CDeviceConfig& window, const std::function<void()>& cancel)
+{
+    auto progress = std::make_unique<CProgress>(&window);
+    QObject::connect(&window, &CDeviceConfig::SetProgressChanged, progress.get(),
+                     qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
+    QObject::connect(progress.get(), &CProgress::SignalCancel, &window, cancel);
+    return progress;
+}
+
+bool TakePage(CPagedSearchWorker& worker, const QList<CTreeViewItem*>& rows, bool accepted)
+{
+    worker.ClaimPage(rows);
+    if (!accepted)
+        qDeleteAll(rows);
+    return accepted;
+}
+
+unsigned DeviceKey(int userId)
+{
+    const Zelvio::CHandle<Zelvio::CDevice> device = Zelvio::CDeviceMgr::Instance()->FindDeviceByUserID(userId);
+    if (device.Empty())
+        return unsigned(-1);
+    std::shared_lock<std::shared_mutex> lock(device->m_dataMutex);
+    return device->m_struDevice.LSH;
+}
+
+void AddSearchLog(int userId, const QString& text)
+{
+    const unsigned device = DeviceKey(userId);
+    if (device == unsigned(-1))
+        return;
+    Zelvio::tagOperationLog row = qZelvio::MakeOperationLog(Zelvio::tagOperationLog::RemoteFileQuery, text);
+    row.DeviceLSH = device;
+    qZelvio::AddOperationLog(row);
+}
+
+}  // namespace RemoteSearchSupport

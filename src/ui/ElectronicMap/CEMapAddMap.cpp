@@ -1,0 +1,98 @@
+#include "CEMapAddMap.h"
+
+#include "ui_CEMapInputInfo.h"
+
+#include "CBusinessInterfaceMgr.h"
+#include "Public/CRegExpValidator.h"
+#include "ToolTip/CToolTip.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPixmap>
+
+namespace {
+
+constexpr int kNameBytes = 64;
+
+void TipAt(QWidget* field, const QString& text)
+{
+    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, field);
+}
+
+}  // namespace
+
+CEMapAddMap::CEMapAddMap(QWidget* parent)
+    : CBaseDialog(parent, true, true, true, false, true), m_ui(std::make_unique<Ui::CEMapInputInfo>())
+{
+    m_ui->setupUi(GetSetUpUiWidget());
+    SetShowCloseBtn(true);
+    m_ui->m_pEditName->setValidator(new CRegExpValidator(kNameBytes, m_ui->m_pEditName));
+    resize(400, 300);
+    SetOKBtnBehavior(false);
+    connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CEMapAddMap::ClickedOKBtn);
+    SetTitle(tr("Map Information"));
+    m_ui->m_pComboPath->SetFileMode(QFileDialog::ExistingFile);
+    m_ui->m_pComboPath->SetPathTitle(tr("Open Image File"));
+    m_ui->m_pComboPath->SetFilter(QStringLiteral("Image Files (*.png *.jpg *.bmp)"));
+    m_ui->m_pEditName->setFocus();
+}
+
+CEMapAddMap::~CEMapAddMap() = default;
+
+void CEMapAddMap::SetMapName(QString name)
+{
+    m_ui->m_pEditName->setText(name);
+}
+
+QString CEMapAddMap::GetMapName() const
+{
+    return m_ui->m_pEditName->text().trimmed();
+}
+
+void CEMapAddMap::SetMapFilePath(QString path)
+{
+    m_ui->m_pComboPath->clear();
+    m_ui->m_pComboPath->addItem(path);
+}
+
+QString CEMapAddMap::GetMapFilePath() const
+{
+    return m_ui->m_pComboPath->currentText();
+}
+
+void CEMapAddMap::ClickedOKBtn()
+{
+    if (GetMapName().isEmpty()) {
+        TipAt(m_ui->m_pEditName, tr("Name cannot be empty."));
+        return;
+    }
+    const QString path = GetMapFilePath();
+    if (path.isEmpty()) {
+        TipAt(m_ui->m_pComboPath, tr("File path cannot be empty."));
+        return;
+    }
+    if (!QFileInfo::exists(path)) {
+        TipAt(m_ui->m_pComboPath, tr("This file is not exist."));
+        return;
+    }
+    QPixmap picture;
+    if (!picture.load(path)) {
+        if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
+            presenter->ShowInformationAtScreenRightBottom(tr("Load map file failed."), nullptr, false);
+        return;
+    }
+    accept();
+}
+
+void CEMapAddMap::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        ClickedOKBtn();
+        return;
+    default:
+        CBaseDialog::keyPressEvent(event);
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Dialog/CBaseDialog.h"
+
+#include <QList>
+#include <QStringList>
+
+class CPathComboBox;
+class CTableView;
+class CTreeViewItem;
+class QLabel;
+class QModelIndex;
+
+// The "Log File" window: an exported log file read again as a table, a
+// local log export (alarm, operation or system logs, whose action cells
+// open their clip or snapshot) or a device's log export. The file is chosen
+// in the path field or dropped onto the window; each choice reloads. It
+// deletes itself when closed.
+class LoadLogFile : public CBaseDialog {
+    Q_OBJECT
+public:
+    explicit LoadLogFile(QWidget* parent = nullptr);
+    ~LoadLogFile() override;
+
+    void LoadLocalLog(const QString& path);
+    void LoadRemoteLog(const QString& path);
+
+    CPathComboBox* PathChooser() const { return m_pCBox; }
+
+public slots:
+    void OnComboBoxChanged(const QString& path);
+    void OnClickAction(const QModelIndex& index);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    // The rows of a file whose elements named in columns fill those columns,
+    // each row ending with the element last; alarmRows, when given, tells
+    // whether rows were done before the end of "AlarmLog".
+    static QList<CTreeViewItem*> ReadRows(const QString& path, const QStringList& columns, const QString& last,
+                                          bool* alarmRows);
+
+    CPathComboBox* m_pCBox = nullptr;
+    QLabel* m_plabelLogType = nullptr;
+    CTableView* m_pViewLog = nullptr;
+    CTableView* m_pViewRemoteLog = nullptr;
+};

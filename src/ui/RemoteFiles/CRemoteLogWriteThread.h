@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QVector>
+
+#include <functional>
+
+class QAbstractItemModel;
+class QIODevice;
+
+// Writes the rows of a device log search to an XML file that the client's
+// log viewer reads: LogTypes, RemoteLog, then Logs with one Log of nine
+// text elements per row. The rows are copied on the GUI thread before the
+// start, so the table may change while the file is written. The file is
+// replaced only once it is complete: a write that fails midway leaves an
+// older file as it was.
+class CRemoteLogWriteThread : public QThread {
+    Q_OBJECT
+public:
+    enum Result { kOpenFailed = 0, kWritten = 1, kWriteFailed = 2 };
+    using Rows = QVector<QStringList>;
+    // Writes the document of the rows into the device; false when a write failed.
+    using Writer = std::function<bool(QIODevice& device, const Rows& rows)>;
+    static const char* const kElements[];
+    static constexpr int kColumns = 9;
+
+    CRemoteLogWriteThread();
+    ~CRemoteLogWriteThread() override;
+
+    // Both before the start, on the GUI thread.
+    void SetFilePath(const QString& path) { m_strFilePath = path; }
+    void CopyRows(const QAbstractItemModel& model);
+    const Rows& CopiedRows() const { return m_rows; }
+
+    static bool WriteLogs(QIODevice& device, const Rows& rows);
+    // Opens, writes through writer and replaces the file; a Result.
+    static int WriteFile(const QString& path, const Rows& rows, const Writer& writer = WriteLogs);
+
+signals:
+    void SendWriteOver(int result);
+
+protected:
+    void run() override;
+
+private:
+    QString m_strFilePath;
+    Rows m_rows;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "CPagedSearchWorker.h"
+
+#include <corlink/Corlink.h>
+
+#include <QList>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+class CTreeViewItem;
+
+// Reads a device's log through the two searches a window opened (the
+// ordinary entries and the SMART ones), sorts what it read oldest first and
+// hands the rows over in pages of 50. The window opens the handles; every
+// handle given is closed here exactly once, read or not.
+class RemoteLogSearchThread : public CPagedSearchWorker {
+    Q_OBJECT
+public:
+    static constexpr int kPageSize = 50;
+    static constexpr int kColumns = 9;
+    static constexpr int kSmartMajor = CORLINK_LOG_SMART_MAJOR;
+    static constexpr int kSmartMinor = CORLINK_LOG_SMART_MINOR;
+
+    // What the thread keeps of one entry: the fields its row shows, each
+    // read within its span of the record, and the time as seconds.
+    struct Entry {
+        CORLINK_TIME time {};
+        long long seconds = 0;
+        int majorType = 0;
+        int minorType = 0;
+        int channel = 0;
+        std::string localOperator;
+        std::string remoteOperator;
+        std::string remoteHost;
+        std::string description;
+    };
+
+    RemoteLogSearchThread();
+    ~RemoteLogSearchThread() override;
+
+    // The owning window's device type; 2301 blanks the descriptions.
+    void SetDeviceType(int type) { m_deviceType = type; }
+    int DeviceType() const { return m_deviceType; }
+    // Only while the thread is idle. The handles carry the whole search;
+    // the login and the times are not used.
+    void SetQueryInfo(int loginId, int mainHandle, int smartHandle, int mode, int mainType, int minorType,
+                      CORLINK_TIME* start, CORLINK_TIME* stop);
+    bool IsOnlySmartInfo() const;
+    bool IsNeedSmartInfo() const;
+    // Every entry of the handle into entries, then the handle closed; a
+    // negative handle is neither read nor closed.
+    void GetLogInfo(std::vector<Entry>& entries, int handle);
+
+    static Entry ReadEntry(const CORLINK_LOG_V30& record);
+    // Oldest first; entries of one time keep their order.
+    static void SortEntries(std::vector<Entry>& entries);
+    static CTreeViewItem* MakeRow(const Entry& entry, int id, int deviceType);
+
+signals:
+    void SetLogInfoToView(QList<CTreeViewItem*> items, int delivered, int total);
+    void SetLogInfoNullToView();
+
+protected:
+    void run() override;
+
+private:
+    std::atomic<int> m_deviceType { -1 };
+    int m_mainHandle = -1;
+    int m_smartHandle = -1;
+    int m_mode = -1;
+    int m_mainType = 0;
+    int m_minorType = 0;
+};

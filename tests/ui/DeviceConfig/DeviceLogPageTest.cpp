@@ -1,0 +1,538 @@
+// The Log page over the device stand-in: the type texts and the minor-type
+// lists, searches by mode with their handles, pages and refusals, the rows'
+// texts, and the XML backup.
+#include "DeviceConfig/RemoteSearchFixture.h"
+
+#include "DeviceConfig/Pages/CDeviceLogPage.h"
+#include "Dialog/CProgress.h"
+#include "Dialog/CWarningDlg.h"
+#include "Public/CDateTimeEdit.h"
+#include "Public/Table/CTableView.h"
+#include "RemoteFiles/CRemoteLogTrans.h"
+#include "RemoteFiles/CRemoteLogWriteThread.h"
+#include "UiTestSupport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace ZelvioTest {
+namespace {
+
+std::string LogPageWorld()
+{
+    return R"(<world domain="zelvio.sim">
+  <device id="rec" name="Rec" type="186" profile="dvr" serial="ZV-L-REC" address="127.0.0.81" port="8000"
+          password="Secret-1" analog="4"/>
+  <device id="nvr" name="Nvr" type="2301" profile="dvr" serial="ZV-L-NVR" address="127.0.0.82" port="8000"
+          password="Secret-1" ip="4" firstChannel="1" firstIpChannel="1"/>
+</world>)";
+}
+
+CorlinkSim_LogEntry Entry(time_t time, uint32_t major, uint32_t minor, const std::string& text = {},
+                          uint32_t channel = 0)
+{
+    CorlinkSim_LogEntry entry;
+    entry.time = time;
+    entry.majorType = major;
+    entry.minorType = minor;
+    entry.description = text;
+    entry.channel = channel;
+    return entry;
+}
+
+class DeviceLogPageTest : public RemoteSearchPageTest<CDeviceLogPage, CDeviceConfig::kRowLog> {
+protected:
+    const char* World() const override
+    {
+        static const std::string world = LogPageWorld();
+        return world.c_str();
+    }
+
+    CDeviceLogPage& Open(const std::string& id = "rec", const char* address = "127.0.0.81")
+    {
+        return OpenOn(id, address);
+    }
+    CTableView* Table() { return Ui().m_pLogTreeView; }
+
+    static void Select(QComboBox* box, int code)
+    {
+        const int index = box->findData(code, Qt::UserRole);
+        ASSERT_GE(index, 0) << code;
+        box->setCurrentIndex(index);
+    }
+    void Query(int mode, int major = 0, int minor = 0)
+    {
+        Select(Ui().m_pQueryModecomboBox, mode);
+        Select(Ui().m_pMainTypecomboBox, major);
+        Select(Ui().m_pMinorTypecomboBox, minor);
+        m_progress.clear();
+        m_page->QueryRemoteLog();
+        // The worker ends after the window's wake for the last page.
+        EXPECT_TRUE(WaitForUi([this] { return !m_page->SearchThread().isRunning(); }));
+        QCoreApplication::processEvents();
+    }
+    QStringList Column(int column) { return RemoteSearchPageTest::Column(Table(), column); }
+};
+
+// ------------------------------------------------------------------ texts
+
+TEST(RemoteLogTransTest, EntryTextsFollowTheirTablesAndTimesArePadded)
+{
+    const Zelvio::CRemoteLogTrans words;
+    struct Case {
+        int major;
+        int minor;
+        const char* majorText;
+        const char* minorText;
+    };
+    const Case cases[] = {
+        { 1, 0x0B, "Alarm", "" },
+        { 5, 0x03, "", "" },
+        { 1, 0x07, "Alarm", "VCA Alarm Starts" },
+        { 1, 0x08, "Alarm", "VCA Alarm Stops" },
+        { 1, 0x09, "Alarm", "ITS Alarm Starts" },
+        { 2, 0x21, "Exception", "Video Lost" },
+        { 2, 0x2B, "Exception", "IPC Address Conflict" },
+        { 2, 0x2C, "Exception", "" },
+        { 2, 0x31, "Exception", "banir kosa pingtai" },
+        { 2, 0x37, "Exception", "banir kosa pingtai" },
+        { 3, 0x42, "Operation", "Trun Off" },
+        { 3, 0x59, "Operation", "Local Configuration Time" },
+        { 3, 0x93, "Operation", "vel dor zhuan yong" },
+        { 3, 0x136, "Operation", "Remote Operation: Operate Tag" },
+        { 4, 0xA2, "Information", "SMART Information" },
+        { 4, 0xB5, "Information", "Delete Expired Picture Files" },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(words.GetLogMajorType(c.major), QLatin1String(c.majorText)) << c.major;
+        EXPECT_EQ(words.GetLogMinorType(c.major, c.minor), QLatin1String(c.minorText)) << c.major << " " << c.minor;
+    }
+    EXPECT_EQ(words.GetLogTime({ 2026, 5, 7, 9, 3, 5 }), "2026-05-07 09:03:05");
+    EXPECT_EQ(words.GetLogChanenlName(7), "");
+}
+
+TEST_F(DeviceLogPageTest, EachMainTypeOffersItsSearchListWithAllFirstAndTooltips)
+{
+    Open();
+    QComboBox* major = Ui().m_pMainTypecomboBox;
+    QComboBox* minor = Ui().m_pMinorTypecomboBox;
+    struct Case {
+        int major;
+        int count;
+        std::vector<std::pair<int, const char*>> offered;
+        std::vector<int> notOffered;
+    };
+    const Case cases[] = {
+        { 0, 1, {}, {} },
+        { 1, 17, { { 0x07, "Intelligent Alarm Starts" }, { 0x08, "Intelligent Alarm Stops" } }, { 0x09, 0x0A } },
+        { 2, 15, { { 0x21, "Signal Lost" }, { 0x2B, "IP camera has duplicated IP address" } },
+            { 0x31, 0x34, 0x37 } },
+        { 3, 100, { { 0x42, "Turn Off" }, { 0x59, "Local Time Configuration" } }, { 0x91, 0x94 } },
+        { 4, 13, { { 0xA2, "SMART Information" } }, {} },
+    };
+    for (const Case& c : cases) {
+        Select(major, c.major);
+        EXPECT_EQ(minor->count(), c.count) << c.major;
+        EXPECT_EQ(minor->currentIndex(), 0) << c.major;
+        EXPECT_EQ(minor->currentText(), "All");
+        for (const auto& item : c.offered)
+            EXPECT_EQ(minor->itemText(minor->findData(item.first)), QLatin1String(item.second)) << item.first;
+        for (int code : c.notOffered)
+            EXPECT_EQ(minor->findData(code), -1) << code;
+        for (int index = 0; index < minor->count(); ++index)
+            EXPECT_EQ(minor->itemData(index, Qt::ToolTipRole).toString(), minor->itemText(index));
+    }
+    // The search form's order, not the codes'.
+    Select(major, 2);
+    EXPECT_EQ(minor->itemData(12).toInt(), 0x2F);
+    EXPECT_EQ(minor->itemData(13).toInt(), 0x2D);
+}
+
+TEST_F(DeviceLogPageTest, ARecorderOfType201OffersOnlyExceptionAndOperation)
+{
+    // The recorder says it is of that type.
+    CORLINK_DEVICECFG_V40 config {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("rec", CORLINK_GET_DEVICECFG_V40, 0, &config, sizeof config));
+    config.deviceType = 201;
+    ASSERT_TRUE(CorlinkSim_SetConfig("rec", CORLINK_GET_DEVICECFG_V40, 0, &config, sizeof config));
+    Open();
+    QStringList items;
+    for (int index = 0; index < Ui().m_pMainTypecomboBox->count(); ++index)
+        items << Ui().m_pMainTypecomboBox->itemText(index);
+    EXPECT_EQ(items, QStringList({ "All", "Exception", "Operation" }));
+}
+
+TEST_F(DeviceLogPageTest, TheQueryModeEnablesTheFiltersItUses)
+{
+    Open();
+    struct Case {
+        int mode;
+        bool types;
+        bool times;
+    };
+    for (const Case& c : { Case { 1, true, false }, Case { 2, false, true }, Case { 3, true, true },
+                           Case { 0, false, false } }) {
+        Select(Ui().m_pQueryModecomboBox, c.mode);
+        EXPECT_EQ(Ui().m_pMainTypecomboBox->isEnabled(), c.types) << c.mode;
+        EXPECT_EQ(Ui().m_pMinorTypecomboBox->isEnabled(), c.types) << c.mode;
+        EXPECT_EQ(Ui().m_pLogStartDateTimeEdit->isEnabled(), c.times) << c.mode;
+        EXPECT_EQ(Ui().m_pLogStopDateTimeEdit->isEnabled(), c.times) << c.mode;
+    }
+}
+
+// --------------------------------------------------------------- searches
+
+TEST_F(DeviceLogPageTest, TheQueryDecidesWhichSearchesAreReadAndEveryHandleCloses)
+{
+    CorlinkSim_AddLogEntry("rec", Entry(Today(8), 1, 0x03, "motion"));
+    CorlinkSim_AddLogEntry("rec", Entry(Today(9), 4, 0xA2, "smart"));
+    CorlinkSim_AddLogEntry("rec", Entry(Today(10), 3, 0x70, "login"));
+    Open();
+    struct Case {
+        int mode;
+        int major;
+        int minor;
+        QStringList descriptions;
+        int nextCalls;  // an end answer after each handle read
+    };
+    const Case cases[] = {
+        { 1, 4, 0xA2, { "smart" }, 2 },
+        { 2, 4, 0xA2, { "motion", "smart", "login" }, 5 },
+        { 1, 1, 0, { "motion" }, 2 },
+        { 0, 0, 0, { "motion", "smart", "login" }, 5 },
+    };
+    for (const Case& c : cases) {
+        CorlinkSim_ResetCallCounts();
+        Query(c.mode, c.major, c.minor);
+        EXPECT_EQ(Column(8), c.descriptions) << c.mode << " " << c.major;
+        EXPECT_EQ(CorlinkSim_CallCount("CORLINK_FindDVRLog_V30"), 2u);
+        EXPECT_EQ(CorlinkSim_CallCount("CORLINK_FindNextLog_V30"), uint64_t(c.nextCalls)) << c.mode;
+        EXPECT_EQ(CorlinkSim_CallCount("CORLINK_FindLogClose_V30"), 2u);
+        EXPECT_EQ(CorlinkSim_OpenSearchCount(), 0);
+    }
+}
+
+TEST_F(DeviceLogPageTest, EntriesGivenNewestFirstArriveOldestFirstInPagesOfFifty)
+{
+    // Main and SMART entries of one time: main first.
+    for (int i = 0; i < 119; ++i)
+        CorlinkSim_AddLogEntry("rec", Entry(Today(1) + 60 * i, 3, 0x70, std::to_string(i + 1)));
+    CorlinkSim_AddLogEntry("rec", Entry(Today(1) + 60 * 118, 4, 0xA2, "120"));
+    Open();
+    CorlinkSim_SetSearchBusy("rec", 3);
+    Query(0);
+    EXPECT_EQ(Percentages(), std::vector<int>({ 41, 83, 100 }));
+    ASSERT_EQ(Table()->GetRowCount(), 120);
+    QStringList ids;
+    for (int i = 1; i <= 120; ++i)
+        ids << QString::number(i);
+    EXPECT_EQ(Column(0), ids);
+    EXPECT_EQ(Column(8), ids);
+    EXPECT_EQ(Table()->GetText(0, 1), QDateTime::fromSecsSinceEpoch(Today(1)).toString("yyyy-MM-dd HH:mm:ss"));
+    EXPECT_EQ(CorlinkSim_OpenSearchCount(), 0);
+
+    // Exactly one page.
+    for (int i = 0; i < 50; ++i)
+        CorlinkSim_AddLogEntry("nvr", Entry(Today(2) + i, 2, 0x27));
+    Open("nvr", "127.0.0.82");
+    Query(0);
+    EXPECT_EQ(Percentages(), std::vector<int>({ 100 }));
+    EXPECT_EQ(Table()->GetRowCount(), 50);
+    EXPECT_EQ(CorlinkSim_OpenSearchCount(), 0);
+}
+
+TEST_F(DeviceLogPageTest, RowsNameTheirChannelAndKeepTheirFieldsWhole)
+{
+    const std::string name16 = "ABCDEFGHIJKLMNOP";
+    const std::string longText(CORLINK_LOG_DESCRIPTION, 'x');
+    CorlinkSim_LogEntry named = Entry(Today(3), 3, 0x70, "first line\nsecond line", 0);
+    named.localOperator = name16;
+    named.remoteOperator = name16;
+    named.remoteHost = "10.0.0.9";
+    CorlinkSim_AddLogEntry("rec", named);
+    CorlinkSim_AddLogEntry("rec", Entry(Today(4), 1, 0x03, "seven", 7));
+    CorlinkSim_AddLogEntry("rec", Entry(Today(5), 1, 0x03, longText, 123));
+    Open();
+    Query(0);
+    ASSERT_EQ(Table()->GetRowCount(), 3);
+    EXPECT_EQ(Column(7), QStringList({ "", "Camera 07", "Camera 123" }));
+    EXPECT_EQ(Table()->GetText(0, 8), "first line second line");
+    EXPECT_EQ(Table()->GetUserDefineData(0, 8, Qt::ToolTipRole).toString(), "first line second line");
+    EXPECT_EQ(Table()->GetText(0, 4), QString::fromStdString(name16));
+    EXPECT_EQ(Table()->GetText(0, 5), QString::fromStdString(name16));
+    EXPECT_EQ(Table()->GetText(0, 6), "10.0.0.9");
+    EXPECT_EQ(Table()->GetText(0, 2), "Operation");
+    EXPECT_EQ(Table()->GetText(0, 3), "Remote Login");
+    EXPECT_EQ(Table()->GetText(2, 8).size(), qsizetype(CORLINK_LOG_DESCRIPTION));
+}
+
+TEST_F(DeviceLogPageTest, ARecorderOfType2301ShowsNoDescriptions)
+{
+    CorlinkSim_AddLogEntry("nvr", Entry(Today(3), 3, 0x70, "hidden"));
+    CorlinkSim_AddLogEntry("nvr", Entry(Today(4), 3, 0x71, "hidden too"));
+    Open("nvr", "127.0.0.82");
+    Query(0);
+    ASSERT_EQ(Table()->GetRowCount(), 2);
+    EXPECT_EQ(Column(8), QStringList({ "", "" }));
+    EXPECT_EQ(Table()->GetUserDefineData(1, 8, Qt::ToolTipRole).toString(), "");
+}
+
+// --------------------------------------------------------------- refusals
+
+TEST_F(DeviceLogPageTest, AStopBeforeTheStartRefusesOnlyTheTimedModes)
+{
+    CorlinkSim_AddLogEntry("rec", Entry(Today(3), 3, 0x70, "one"));
+    Open();
+    Ui().m_pLogStartDateTimeEdit->setDateTime(QDateTime::fromSecsSinceEpoch(Today(12)));
+    Ui().m_pLogStopDateTimeEdit->setDateTime(QDateTime::fromSecsSinceEpoch(Today(11)));
+    for (int mode : { 2, 3 }) {
+        CorlinkSim_ResetCallCounts();
+        Query(mode, 3, 0);
+        EXPECT_EQ(Toast(), "The start time should be earlier than end time.") << mode;
+        EXPECT_EQ(CorlinkSim_CallCount("CORLINK_FindDVRLog_V30"), 0u);
+        EXPECT_EQ(Table()->GetRowCount(), 0);
+    }
+    for (int mode : { 0, 1 }) {
+        Query(mode, 3, 0);
+        EXPECT_EQ(Table()->GetRowCount(), 1) << mode;
+    }
+    // Equal times search.
+    Ui().m_pLogStopDateTimeEdit->setDateTime(QDateTime::fromSecsSinceEpoch(Today(3)));
+    Ui().m_pLogStartDateTimeEdit->setDateTime(QDateTime::fromSecsSinceEpoch(Today(3)));
+    Query(2);
+    EXPECT_EQ(Table()->GetRowCount(), 1);
+}
+
+TEST_F(DeviceLogPageTest, ARefusedOrEmptySearchSaysSoOnce)
+{
+    Open();
+    CorlinkSim_FailCall("rec", "CORLINK_FindDVRLog_V30", 13);
+    m_events.clear();
+    Query(0);
+    EXPECT_EQ(m_events, std::vector<QString>({ "rec No query log privilege." }));
+    EXPECT_EQ(Toast(), "rec No query log privilege.");
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_FindDVRLog_V30"), 1u);
+    EXPECT_EQ(Table()->GetRowCount(), 0);
+
+    // Another error says nothing.
+    CorlinkSim_FailCall("rec", "CORLINK_FindDVRLog_V30", 17);
+    m_events.clear();
+    Query(0);
+    EXPECT_TRUE(m_events.empty());
+
+    CorlinkSim_FailCall("rec", "CORLINK_FindDVRLog_V30", 0);
+    Query(0);
+    EXPECT_EQ(Toast(), "No log found!");
+    EXPECT_EQ(Percentages(), std::vector<int>({ 100 }));
+    EXPECT_EQ(CorlinkSim_OpenSearchCount(), 0);
+}
+
+TEST_F(DeviceLogPageTest, ACancelKeepsTheRowsShownAndNothingComesAfter)
+{
+    for (int i = 0; i < 120; ++i)
+        CorlinkSim_AddLogEntry("rec", Entry(Today(1) + i, 3, 0x70));
+    Open();
+    // Cancelled as the first page shows: the worker may have the second on
+    // its way already.
+    bool cancelled = false;
+    QObject::connect(m_window.get(), &CDeviceConfig::SetProgressChanged, m_window.get(), [&](ProgressInfo) {
+        if (auto* progress = qobject_cast<CProgress*>(QApplication::activeModalWidget()); progress && !cancelled) {
+            cancelled = true;
+            progress->reject();
+        }
+    });
+    Query(0);
+    EXPECT_TRUE(cancelled);
+    const size_t progressSeen = m_progress.size();
+    WaitForUi([] { return false; }, 100);
+    EXPECT_EQ(Table()->GetRowCount(), 50);
+    EXPECT_EQ(m_progress.size(), progressSeen);
+    EXPECT_EQ(CorlinkSim_OpenSearchCount(), 0);
+}
+
+TEST_F(DeviceLogPageTest, ACancelOrACloseAmidBusyAnswersClosesBothHandles)
+{
+    for (int i = 0; i < 10; ++i)
+        CorlinkSim_AddLogEntry("rec", Entry(Today(1) + i, 3, 0x70));
+    for (bool close : { false, true }) {
+        Open();
+        CorlinkSim_SetSearchBusy("rec", CORLINK_SIM_ALWAYS);
+        AnswerNextModal<CProgress>([this, close](CProgress* progress) {
+            WaitForUi([] { return CorlinkSim_CallCount("CORLINK_FindNextLog_V30") > 3; });
+            if (close)
+                m_window->OnClose();
+            progress->reject();
+        });
+        CorlinkSim_ResetCallCounts();
+        Query(0);
+        WaitForUi([] { return false; }, 50);
+        EXPECT_EQ(Table()->GetRowCount(), 0) << close;
+        EXPECT_TRUE(m_progress.empty()) << close;
+        EXPECT_EQ(CorlinkSim_OpenSearchCount(), 0) << close;
+        EXPECT_EQ(CorlinkSim_CallCount("CORLINK_FindLogClose_V30"), 2u) << close;
+        CorlinkSim_SetSearchBusy("rec", 0);
+        m_window.reset();
+    }
+}
+
+// ----------------------------------------------------------------- backup
+
+class RemoteLogExportTest : public DeviceLogPageTest {
+protected:
+    void Fill(int rows)
+    {
+        for (int i = 0; i < rows; ++i)
+            CorlinkSim_AddLogEntry("rec", Entry(Today(1) + i, 1, 0x03, i == 0 ? "a & b < c" : "", i % 2 ? 7 : 0));
+        Open();
+        Query(0);
+        ASSERT_EQ(Table()->GetRowCount(), rows);
+    }
+    QString Path(const QString& name) const { return m_files.filePath(name); }
+    static QByteArray Read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Each Log's children by name, in order, and the count of Logs elements.
+    static std::vector<std::vector<std::pair<QString, QString>>> Logs(const QByteArray& xml, int* logsElements)
+    {
+        std::vector<std::vector<std::pair<QString, QString>>> logs;
+        QXmlStreamReader reader(xml);
+        QStringList path;
+        *logsElements = 0;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (reader.isStartElement()) {
+                path << reader.name().toString();
+                if (path == QStringList({ "LogTypes", "RemoteLog", "Logs" }))
+                    ++*logsElements;
+                if (path == QStringList({ "LogTypes", "RemoteLog", "Logs", "Log" }))
+                    logs.emplace_back();
+                if (path.size() == 5) {
+                    const QString name = reader.name().toString();
+                    logs.back().emplace_back(name, reader.readElementText());
+                    path.removeLast();
+                }
+            } else if (reader.isEndElement()) {
+                path.removeLast();
+            }
+        }
+        EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+        return logs;
+    }
+    QString WarningAfter(const std::function<void()>& action)
+    {
+        QString seen;
+        AnswerNextModal<CWarningDlg>([&seen](CWarningDlg* box) {
+            seen = box->GetTitle() + ": " + box->findChild<QLabel*>("m_pInfoLabel")->text();
+            box->done(0);
+        });
+        action();
+        WaitForUi([&seen] { return !seen.isEmpty(); }, 5000);
+        return seen;
+    }
+
+    QTemporaryDir m_files;
+};
+
+TEST_F(RemoteLogExportTest, TheFileHoldsTheTableRowByRowForTheViewer)
+{
+    Fill(120);
+    m_page->OnBackUp(Path("log"));
+    EXPECT_EQ(Toast(), "Backup successful.");
+    const QByteArray xml = Read(Path("log.xml"));
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    int logsElements = 0;
+    const auto logs = Logs(xml, &logsElements);
+    EXPECT_EQ(logsElements, 1);
+    ASSERT_EQ(logs.size(), 120u);
+    QStringList names;
+    for (const auto& element : logs[0])
+        names << element.first;
+    EXPECT_EQ(names, QStringList({ "ID", "OperationTime", "MajorType", "MinorType", "RemoteOperator",
+                                   "LocalOperator", "RemoteHostAddress", "ChannelName", "Description" }));
+    for (const auto& log : logs)
+        EXPECT_EQ(log.size(), 9u);
+    EXPECT_EQ(logs[0][8].second, "a & b < c");
+    EXPECT_EQ(logs[0][7].second, "");
+    EXPECT_EQ(logs[1][7].second, "Camera 07");
+    EXPECT_EQ(logs[119][0].second, "120");
+    EXPECT_EQ(logs[5][2].second, "Alarm");
+    EXPECT_EQ(logs[5][3].second, "Motion Detection Starts");
+}
+
+TEST_F(RemoteLogExportTest, OnlyANameEndingInXmlKeepsItAndAnOldFileIsReplaced)
+{
+    Fill(2);
+    ASSERT_TRUE(QDir(m_files.path()).mkpath("x.xml.d"));
+    const std::pair<const char*, const char*> cases[] = {
+        { "log", "log.xml" }, { "a.xml", "a.xml" }, { "x.xml.d/log", "x.xml.d/log.xml" } };
+    for (const auto& c : cases) {
+        m_page->OnBackUp(Path(c.first));
+        EXPECT_TRUE(QFile::exists(Path(c.second))) << c.first;
+    }
+    EXPECT_FALSE(QFile::exists(Path("x.xml.d/log")));
+
+    QFile old(Path("old.xml"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100000, 'o'));
+    old.close();
+    m_page->OnBackUp(Path("old.xml"));
+    int logsElements = 0;
+    EXPECT_EQ(Logs(Read(Path("old.xml")), &logsElements).size(), 2u);
+}
+
+TEST_F(RemoteLogExportTest, FailuresSayWhatWentWrongAndLeaveTheOldFile)
+{
+    Open();
+    m_page->OnClickRemoteLogBackup();
+    EXPECT_EQ(Toast(), "No log files can be backed up.");
+
+    Fill(3);
+    EXPECT_EQ(WarningAfter([&] { m_page->OnBackUp(Path("missing/log")); }), "Error: Open file failed!");
+    EXPECT_FALSE(QFile::exists(Path("missing/log.xml")));
+
+    // A device that takes the first bytes and then refuses.
+    class FailingDevice : public QIODevice {
+    public:
+        explicit FailingDevice(QIODevice& file) : m_file(file) { open(QIODevice::WriteOnly); }
+
+    protected:
+        qint64 readData(char*, qint64) override { return -1; }
+        qint64 writeData(const char* data, qint64 size) override
+        {
+            if (m_written > 300)
+                return -1;
+            m_written += size;
+            return m_file.write(data, size);
+        }
+
+    private:
+        QIODevice& m_file;
+        qint64 m_written = 0;
+    };
+    QFile old(Path("kept.xml"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("<kept/>");
+    old.close();
+    CRemoteLogWriteThread writer;
+    writer.CopyRows(*Table()->model());
+    EXPECT_EQ(CRemoteLogWriteThread::WriteFile(Path("kept.xml"), writer.CopiedRows(),
+                                               [](QIODevice& file, const CRemoteLogWriteThread::Rows& rows) {
+                                                   FailingDevice device(file);
+                                                   return CRemoteLogWriteThread::WriteLogs(device, rows);
+                                               }),
+              int(CRemoteLogWriteThread::kWriteFailed));
+    EXPECT_EQ(Read(Path("kept.xml")), "<kept/>");
+    EXPECT_EQ(WarningAfter([&] { m_page->OnWriteOver(CRemoteLogWriteThread::kWriteFailed); }),
+              "Error: Unknown error.");
+}
+
+}  // namespace
+}  // namespace ZelvioTest

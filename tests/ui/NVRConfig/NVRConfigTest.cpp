@@ -1,0 +1,474 @@
+// The configuration window of an NVR over the NVR stand-in: what it reads
+// before it opens and at each row, Status and General, one report a save,
+// the refusals, the close question, reboot and reset.
+#include "NVRMgr/ServerPagesFixture.h"
+
+#include "DeviceConfig/Dialogs/RecordView.h"
+#include "DeviceConfig/SettingsDialogHarness.h"
+#include "Dialog/CWarningDlg.h"
+#include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
+#include "NVRConfig/CNVRConfig.h"
+#include "NVRConfig/Form/Ui_NVRWndConfig.h"
+#include "NVRMgr/CNVRManage.h"
+#include "Public/CComboBox.h"
+#include "Public/CValidateLineEdit.h"
+#include "Public/Table/CTableView.h"
+#include "Widget/CPushButton.h"
+#include "ToolTip/CToolTip.h"
+
+#include <corlink/CorlinkSim.h>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+namespace ZelvioTest {
+namespace {
+
+const char* NvrConfigWorld()
+{
+    return R"(<world domain="zelvio.sim">
+  <nvr id="central" name="Central NVR" serial="ZV-NVR0016-2026A0006" address="127.0.0.41" port="8000"
+       password="Secret-1" ip="16" disks="4" firmware="2.3" typeName="NVR-16" panel="3" hardware="256">
+    <user name="viewer" password="View-Pass1" level="1"
+          rights="0 1 2 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31"/>
+  </nvr>
+</world>)";
+}
+
+// A row that fails its write with the given result, counting on the report.
+class FailingPage : public CNVRConfigPage {
+public:
+    FailingPage(const Context& context, CNVRConfigState::Slot slot) : CNVRConfigPage(context), m_slot(slot) {}
+    void FirstSelection() override {}
+    void Save() override { m_state.saveResult[size_t(m_slot)] = 23; }
+
+private:
+    const CNVRConfigState::Slot m_slot;
+};
+
+class NVRConfigTest : public ServerPagesTest {
+protected:
+    const char* World() const override { return NvrConfigWorld(); }
+
+    // The NVR listed and logged in as the account; its SDK user id.
+    int LogIn(const char* user = "admin", const char* password = "Secret-1")
+    {
+        m_nvr = NVRMgr()->CreateNVRByIP("Central NVR", "127.0.0.41", 8000, user, password);
+        EXPECT_FALSE(m_nvr.Empty());
+        m_nvrs->AddNVR(m_nvr);
+        if (m_nvr.Empty() || !m_nvr->Login())
+            return -1;
+        return m_nvr->GetUserID();
+    }
+    std::unique_ptr<CNVRConfig> Open(int userId, NVRConfigPageList pages = NVRConfigPages())
+    {
+        auto window = std::make_unique<CNVRConfig>(nullptr, std::move(pages));
+        window->SetUserID(userId);
+        EXPECT_TRUE(window->ShowDeviceInfo());
+        return window;
+    }
+    static void Choose(CNVRConfig& window, int row) { window.Form().m_pListWidget->setCurrentRow(row); }
+    static CORLINK_DEVICECFG_V40 Stored()
+    {
+        CORLINK_DEVICECFG_V40 record {};
+        EXPECT_TRUE(CorlinkSim_GetConfig("central", CORLINK_GET_DEVICECFG_V40, -1, &record, sizeof record));
+        return record;
+    }
+    static int Writes(uint32_t command)
+    {
+        const std::vector<CorlinkSim_Call> log = CorlinkSim_CallLog();
+        return int(std::count_if(
+            log.begin(), log.end(), [command](const CorlinkSim_Call& call) { return call.command == command; }));
+    }
+    // The save as the user presses it, the toast it left and the events.
+    QString Save(CNVRConfig& window)
+    {
+        delete CInformationDlg::Instance();
+        m_events.clear();
+        window.ClickSaveBtn();
+        return Toast();
+    }
+    static void Answer(int result)
+    {
+        AnswerNextModal<CWarningDlg>([result](CWarningDlg* box) { box->done(result); });
+    }
+
+    HNVR m_nvr;
+};
+
+TEST_F(NVRConfigTest, OpeningReadsTheDeviceRecordOrItsOlderFormAndShowsTheStatus)
+{
+    const int user = LogIn();
+    ASSERT_GE(user, 0);
+    {
+        std::unique_ptr<CNVRConfig> window = Open(user);
+        Ui_NVRWndConfig& ui = window->Form();
+        EXPECT_EQ(ui.m_plineEdit_DeviceType->text(), "NVR-16");
+        EXPECT_EQ(ui.m_plineEdit_ChannelNumber->text(), "16");
+        EXPECT_EQ(ui.m_plineEdit_SerialNumber->text(), "ZV-NVR0016-2026A0006");
+        const CORLINK_DEVICECFG_V40 record = Stored();
+        const Zelvio::CDeviceCfgBusiness business;
+        EXPECT_EQ(ui.m_plabel_Version->text().toStdString(),
+                  business.GetDeviceSoftwareVersion(record.device.softwareVersion, record.device.softwareBuildDate));
+        EXPECT_EQ(ui.m_plabel_PanelVersion->text(), "V3");
+        EXPECT_EQ(ui.m_plabel_HardwareVersion->text(), "0x100");
+        EXPECT_FALSE(ui.m_plineEdit_HDDNumber->isVisibleTo(window.get()));
+        EXPECT_EQ(window->State().device.Edited().deviceType, 202);
+        EXPECT_EQ(ui.m_pStackedWidget->currentIndex(), 0);
+    }
+
+    // The newer record refused: the older one serves, without the model.
+    ASSERT_TRUE(CorlinkSim_FailCommand("central", CORLINK_GET_DEVICECFG_V40, 23));
+    {
+        std::unique_ptr<CNVRConfig> window = Open(user);
+        EXPECT_EQ(window->Form().m_plineEdit_DeviceType->text(), "");
+        EXPECT_EQ(window->Form().m_plineEdit_ChannelNumber->text(), "16");
+        EXPECT_EQ(window->State().device.Edited().deviceType, 202);
+        EXPECT_EQ(window->State().device.Edited().device.size, sizeof(CORLINK_DEVICECFG_V40));
+    }
+
+    // Both refused: the page says the login failed, no window opens.
+    ASSERT_TRUE(CorlinkSim_FailCommand("central", CORLINK_GET_DEVICECFG, 23));
+    CNVRManage page;
+    page.findChild<CTableView*>("m_pTreeView")->selectionModel()->select(
+        page.Proxy()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_FALSE(OpensAModal([&page] { page.OnConfigBtn(); }));
+    ASSERT_FALSE(m_events.empty());
+    EXPECT_TRUE(m_events.back().startsWith("Central NVR Login failed!")) << m_events.back().toStdString();
+}
+
+TEST_F(NVRConfigTest, EachRowShowsItsPageAndIsReadOnce)
+{
+    const int user = LogIn();
+    std::unique_ptr<CNVRConfig> window = Open(user);
+    Ui_NVRWndConfig& ui = window->Form();
+    const QStringList rows { "Status", "General", "Channels", "Schedule", "Network", "User", "HDD", "Exception",
+        "Files", "Log" };
+    ASSERT_EQ(ui.m_pListWidget->count(), rows.size());
+    for (int row = 0; row < rows.size(); ++row) {
+        EXPECT_EQ(ui.m_pListWidget->item(row)->text(), rows[row]);
+        EXPECT_FALSE(ui.m_pListWidget->item(row)->isHidden());
+    }
+    CorlinkSim_ClearCallLog();
+    Choose(*window, CNVRConfig::kRowSchedule);
+    EXPECT_EQ(ui.m_pStackedWidget->currentWidget(), ui.page_schedule);
+    const std::vector<CorlinkSim_Call> schedule = CorlinkSim_CallLog();
+    EXPECT_EQ(schedule.size(), 64u);
+    EXPECT_EQ(Writes(1004), 64);
+    for (int row = 0; row < rows.size(); ++row) {
+        Choose(*window, row);
+        EXPECT_EQ(ui.m_pStackedWidget->currentIndex(), row);
+    }
+    CorlinkSim_ClearCallLog();
+    Choose(*window, CNVRConfig::kRowSchedule);
+    Choose(*window, CNVRConfig::kRowUser);
+    EXPECT_TRUE(CorlinkSim_CallLog().empty());
+    EXPECT_EQ(ui.m_pStackedWidget->currentWidget(), ui.page_5);
+}
+
+TEST_F(NVRConfigTest, ASaveWritesWhatChangedAndReportsOnce)
+{
+    const int user = LogIn();
+    std::unique_ptr<CNVRConfig> window = Open(user);
+    Ui_NVRWndConfig& ui = window->Form();
+
+    // Only Status: nothing to write.
+    CorlinkSim_ClearCallLog();
+    EXPECT_EQ(Save(*window), "Save successful.");
+    EXPECT_EQ(Writes(CORLINK_SET_DEVICECFG_V40), 0);
+
+    // General opened but untouched: nothing either.
+    Choose(*window, CNVRConfig::kRowGeneral);
+    EXPECT_EQ(ui.m_plineEdit_DeviceName->text(), "Central NVR");
+    EXPECT_EQ(Save(*window), "Save successful.");
+    EXPECT_EQ(Writes(CORLINK_SET_DEVICECFG_V40), 0);
+
+    // Renamed: one write of the newer record.
+    ui.m_plineEdit_DeviceName->setText(QStringLiteral(" Central NVR 2 "));
+    EXPECT_EQ(Save(*window), "Save successful.");
+    EXPECT_EQ(Writes(CORLINK_SET_DEVICECFG_V40), 1);
+    EXPECT_STREQ(Stored().device.deviceName, "Central NVR 2");
+
+    // The newer write refused, the older accepted: its fields only.
+    ASSERT_TRUE(CorlinkSim_FailCommand("central", CORLINK_SET_DEVICECFG_V40, 23));
+    ui.m_plineEdit_DeviceName->setText(QStringLiteral("Older"));
+    EXPECT_EQ(Save(*window), "Save successful.");
+    CORLINK_DEVICECFG older {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("central", CORLINK_GET_DEVICECFG, -1, &older, sizeof older));
+    EXPECT_STREQ(older.deviceName, "Older");
+
+    // Both refused: named once, the edit kept, sent again; a name typed back
+    // to what the NVR has is not sent.
+    ASSERT_TRUE(CorlinkSim_FailCommand("central", CORLINK_SET_DEVICECFG, 23));
+    ui.m_plineEdit_DeviceName->setText(QStringLiteral("Refused"));
+    Save(*window);
+    ASSERT_EQ(m_events.size(), 1u);
+    EXPECT_EQ(m_events.front(), "Central NVR Save failed! Error item:General ");
+    CorlinkSim_ClearCallLog();
+    Save(*window);
+    EXPECT_EQ(Writes(CORLINK_SET_DEVICECFG_V40), 1);
+    ui.m_plineEdit_DeviceName->setText(QStringLiteral("Older"));
+    CorlinkSim_ClearCallLog();
+    EXPECT_EQ(Save(*window), "Save successful.");
+    EXPECT_EQ(Writes(CORLINK_SET_DEVICECFG_V40), 0);
+
+    // A 32-byte name is shown whole and written without a terminator.
+    ASSERT_TRUE(CorlinkSim_FailCommand("central", CORLINK_SET_DEVICECFG_V40, 0));
+    ASSERT_TRUE(CorlinkSim_FailCommand("central", CORLINK_SET_DEVICECFG, 0));
+    const QString full(32, QLatin1Char('N'));
+    ui.m_plineEdit_DeviceName->setText(full);
+    Save(*window);
+    EXPECT_EQ(QByteArray(Stored().device.deviceName, 32), full.toLatin1());
+}
+
+TEST_F(NVRConfigTest, FailedItemsComeInSlotOrderBeforeTheRebootQuestion)
+{
+    const int user = LogIn();
+    NVRConfigPageList pages;
+    pages.push_back({ CNVRConfig::kRowNetwork, [](const CNVRConfigPage::Context& context) {
+                         return std::make_unique<FailingPage>(context, CNVRConfigState::kSlotNetwork);
+                     } });
+    pages.push_back({ CNVRConfig::kRowGeneral, [](const CNVRConfigPage::Context& context) {
+                         return std::make_unique<FailingPage>(context, CNVRConfigState::kSlotGeneral);
+                     } });
+    std::unique_ptr<CNVRConfig> window = Open(user, std::move(pages));
+    Choose(*window, CNVRConfig::kRowNetwork);
+    Choose(*window, CNVRConfig::kRowGeneral);
+    window->State().bNeedReboot = true;
+    QString asked;
+    AnswerNextModal<CWarningDlg>([&asked](CWarningDlg* box) {
+        asked = box->findChild<QLabel*>("m_pInfoLabel")->text();
+        box->done(QDialog::Accepted);
+    });
+    Save(*window);
+    ASSERT_FALSE(m_events.empty());
+    EXPECT_EQ(m_events.front(), "Central NVR Save failed! Error item:General Network ");
+    EXPECT_TRUE(asked.startsWith("Save successful. The parameters will take effect after rebooting device"));
+    EXPECT_TRUE(WaitForUi([] { return Toast() == "Reboot successful."; }, 2000)) << Toast().toStdString();
+    EXPECT_EQ(CorlinkSim_RebootCount("central"), 1);
+    // The next save's report is its own.
+    EXPECT_FALSE(window->State().bNeedReboot);
+}
+
+TEST_F(NVRConfigTest, RefusalsNameTheNVRAndWriteNothing)
+{
+    // An account without the right to change the NVR, once the User row
+    // read the NVR's own list.
+    {
+        const int viewer = LogIn("viewer", "View-Pass1");
+        ASSERT_GE(viewer, 0);
+        std::unique_ptr<CNVRConfig> window = Open(viewer);
+        Choose(*window, CNVRConfig::kRowGeneral);
+        Choose(*window, CNVRConfig::kRowUser);
+        window->Form().m_plineEdit_DeviceName->setText(QStringLiteral("Mine"));
+        CorlinkSim_ClearCallLog();
+        Save(*window);
+        ASSERT_EQ(m_events.size(), 1u);
+        EXPECT_EQ(m_events.front(), "Central NVR Save failed! Reason:No privilege.");
+        EXPECT_EQ(Writes(CORLINK_SET_DEVICECFG_V40), 0);
+        NVRMgr()->Delete(m_nvr);
+        m_nvrs->RemoveNVR(0);
+    }
+
+    const int user = LogIn();
+    std::unique_ptr<CNVRConfig> window = Open(user);
+    struct Case {
+        const char* name;
+        bool reboot;
+        uint32_t error;
+        const char* event;
+    };
+    const Case cases[] = {
+        { "reboot without the right", true, 13, "Central NVR No privilege to reboot NVR." },
+        { "reboot refused", true, 5, "Central NVR Reboot failed!" },
+        { "reset without the right", false, 13, "Central NVR No privilege to resume factory settings!" },
+        { "reset refused", false, 5, "Central NVR Resume factory default failed!" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(CorlinkSim_FailCall("central", c.reboot ? "CORLINK_RebootDVR" : "CORLINK_RestoreConfig", c.error));
+        m_events.clear();
+        Answer(QDialog::Accepted);
+        if (c.reboot)
+            window->RebootDevice();
+        else
+            window->ResetDevice();
+        ASSERT_EQ(m_events.size(), 1u);
+        EXPECT_EQ(m_events.front(), c.event);
+        ASSERT_TRUE(CorlinkSim_FailCall("central", c.reboot ? "CORLINK_RebootDVR" : "CORLINK_RestoreConfig", 0));
+    }
+    // An accepted reset asks to reboot; a cancel leaves it.
+    QString asked;
+    AnswerNextModal<CWarningDlg>([&asked](CWarningDlg* first) {
+        first->done(QDialog::Accepted);
+        AnswerNextModal<CWarningDlg>([&asked](CWarningDlg* second) {
+            asked = second->findChild<QLabel*>("m_pInfoLabel")->text();
+            second->done(QDialog::Rejected);
+        });
+    });
+    window->ResetDevice();
+    EXPECT_TRUE(asked.startsWith("Resume factory default successful")) << asked.toStdString();
+    EXPECT_EQ(CorlinkSim_RebootCount("central"), 0);
+
+    // The NVR gone from the client meanwhile.
+    NVRMgr()->Delete(m_nvr);
+    Save(*window);
+    ASSERT_EQ(m_events.size(), 1u);
+    EXPECT_EQ(m_events.front(), "Save failed, Reason:User ID is error.");
+}
+
+TEST_F(NVRConfigTest, ClosingAsksOnlyAboutChangesAndReturnSaves)
+{
+    const int user = LogIn();
+    {
+        std::unique_ptr<CNVRConfig> window = Open(user);
+        Choose(*window, CNVRConfig::kRowGeneral);
+        EXPECT_FALSE(OpensAModal([&window] { window->OnClose(); }));
+    }
+    {
+        std::unique_ptr<CNVRConfig> window = Open(user);
+        Choose(*window, CNVRConfig::kRowGeneral);
+        window->Form().m_plineEdit_DeviceName->setText(QStringLiteral("Unsaved"));
+        int asked = 0;
+        AnswerNextModal<CWarningDlg>([&asked](CWarningDlg* box) {
+            ++asked;
+            box->done(QDialog::Rejected);
+        });
+        CorlinkSim_ClearCallLog();
+        window->OnClose();
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(Writes(CORLINK_SET_DEVICECFG_V40), 0);
+    }
+    {
+        // OK, then a field that fails its check: the window stays on it.
+        std::unique_ptr<CNVRConfig> window = Open(user);
+        window->show();
+        Choose(*window, CNVRConfig::kRowGeneral);
+        window->Form().m_plineEdit_DeviceNumber->setText(QStringLiteral("0"));
+        Answer(QDialog::Accepted);
+        CToolTip::HideTipImmediately();
+        window->OnClose();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(CurrentSettingsRefusal().text, "Device NO. range is 1-255.");
+        EXPECT_EQ(window->Form().m_pStackedWidget->currentIndex(), CNVRConfig::kRowGeneral);
+    }
+    std::unique_ptr<CNVRConfig> window = Open(user);
+    Choose(*window, CNVRConfig::kRowGeneral);
+    window->Form().m_plineEdit_DeviceName->setText(QStringLiteral("By Return"));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &press);
+    EXPECT_STREQ(Stored().device.deviceName, "By Return");
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    window->show();
+    QCoreApplication::sendEvent(window.get(), &escape);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(NVRConfigTest, ARefusedReadLeavesItsPageDisabledAndOutOfEverySave)
+{
+    const int user = LogIn();
+    ASSERT_TRUE(CorlinkSim_FailCommand("central", CORLINK_GET_EXCEPTIONCFG_V30, 23));
+    std::unique_ptr<CNVRConfig> window = Open(user);
+    Choose(*window, CNVRConfig::kRowException);
+    Ui_NVRWndConfig& ui = window->Form();
+    EXPECT_TRUE(window->State().unread[CNVRConfigState::kException]);
+    EXPECT_FALSE(ui.m_pcomboBox_ExceptionType->isEnabled());
+    EXPECT_TRUE(ui.m_pExceptionInfoLabel->text().contains("could not be read from the NVR"));
+    // Even a record that differs is neither asked about nor written.
+    window->State().exception.Edited().size = 1;
+    CorlinkSim_ClearCallLog();
+    EXPECT_FALSE(OpensAModal([&window] { window->OnClose(); }));
+    EXPECT_EQ(Writes(CORLINK_SET_EXCEPTIONCFG_V30), 0);
+}
+
+TEST_F(NVRConfigTest, TheExceptionRowChangesOnlyItsTwoActionBitsOfEachType)
+{
+    CORLINK_EXCEPTION_V30 stored {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("central", CORLINK_GET_EXCEPTIONCFG_V30, -1, &stored, sizeof stored));
+    RecordView view = RecordView::Of(stored);
+    view.SetUInt(4 + 100 * 2, 4, 8 | 2);  // network broken: a linkage bit of its own and the warning
+    ASSERT_TRUE(CorlinkSim_SetConfig("central", CORLINK_GET_EXCEPTIONCFG_V30, -1, &stored, sizeof stored));
+    const int user = LogIn();
+    std::unique_ptr<CNVRConfig> window = Open(user);
+    Choose(*window, CNVRConfig::kRowException);
+    Ui_NVRWndConfig& ui = window->Form();
+    EXPECT_EQ(ui.m_pcomboBox_ExceptionType->currentText(), "Network Broken");
+    EXPECT_FALSE(ui.m_pExceptioncheckBox_Upcenter->isEnabled());
+    EXPECT_TRUE(ui.m_pExceptioncheckBox_Audio->isChecked());
+    ui.m_pExceptioncheckBox_Audio->setChecked(false);
+    ui.m_pcomboBox_ExceptionType->setCurrentIndex(1);
+    EXPECT_TRUE(ui.m_pExceptioncheckBox_Upcenter->isEnabled());
+    ui.m_pExceptioncheckBox_Upcenter->setChecked(true);
+    CorlinkSim_ClearCallLog();
+    EXPECT_EQ(Save(*window), "Save successful.");
+    EXPECT_EQ(Writes(CORLINK_SET_EXCEPTIONCFG_V30), 1);
+    CORLINK_EXCEPTION_V30 held {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("central", CORLINK_GET_EXCEPTIONCFG_V30, -1, &held, sizeof held));
+    EXPECT_EQ(RecordView::Of(held).UInt(4 + 100 * 2, 4), 8u);
+    EXPECT_EQ(RecordView::Of(held).UInt(4 + 100 * 4, 4) & 6u, 4u);
+}
+
+TEST_F(NVRConfigTest, TheUserRowListsTheNVRsAccountsAndAsksToRebootOnlyForANewAddress)
+{
+    // A level-1 login sees itself alone and may only change it.
+    {
+        const int viewer = LogIn("viewer", "View-Pass1");
+        std::unique_ptr<CNVRConfig> window = Open(viewer);
+        Choose(*window, CNVRConfig::kRowUser);
+        Ui_NVRWndConfig& ui = window->Form();
+        ASSERT_EQ(ui.m_pUserTreeView->GetRowCount(), 1);
+        EXPECT_EQ(ui.m_pUserTreeView->GetText(0, 0), "viewer");
+        EXPECT_FALSE(ui.m_pUserAddBtn->isEnabled());
+        ui.m_pUserTreeView->setCurrentIndex(ui.m_pUserTreeView->SetIndex(0, 0));
+        EXPECT_TRUE(ui.m_pUserModifyBtn->isEnabled());
+        EXPECT_FALSE(ui.m_pUserRemoveBtn->isEnabled());
+        NVRMgr()->Delete(m_nvr);
+        m_nvrs->RemoveNVR(0);
+    }
+    // Level 255 reads Administrator in entry 0 and Guest elsewhere.
+    CORLINK_USER_V30 list {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("central", CORLINK_GET_USERCFG_V30, -1, &list, sizeof list));
+    list.user[0].level = 255;
+    list.user[1].level = 255;
+    ASSERT_TRUE(CorlinkSim_SetConfig("central", CORLINK_GET_USERCFG_V30, -1, &list, sizeof list));
+    const int user = LogIn();
+    std::unique_ptr<CNVRConfig> window = Open(user);
+    Choose(*window, CNVRConfig::kRowUser);
+    Ui_NVRWndConfig& ui = window->Form();
+    ASSERT_EQ(ui.m_pUserTreeView->GetRowCount(), 2);
+    EXPECT_EQ(ui.m_pUserTreeView->GetText(0, 1), "Administrator");
+    EXPECT_EQ(ui.m_pUserTreeView->GetText(1, 1), "Guest");
+
+    // Nothing changed: nothing sent.
+    CorlinkSim_ClearCallLog();
+    EXPECT_EQ(Save(*window), "Save successful.");
+    EXPECT_EQ(Writes(CORLINK_SET_USERCFG_V30), 0);
+
+    // A password alone: written, no question.
+    CNVRConfigState& state = window->State();
+    strncpy(state.users.Edited().user[1].password, "Other-Pass2", 16);
+    EXPECT_FALSE(OpensAModal([&] { Save(*window); }));
+    EXPECT_EQ(Writes(CORLINK_SET_USERCFG_V30), 1);
+
+    // A bound address changed: the reboot question.
+    memcpy(state.users.Edited().user[1].ipv4, "10.0.0.7\0\0\0\0\0\0\0", 16);
+    QString asked;
+    AnswerNextModal<CWarningDlg>([&asked](CWarningDlg* box) {
+        asked = box->findChild<QLabel*>("m_pInfoLabel")->text();
+        box->done(QDialog::Rejected);
+    });
+    Save(*window);
+    EXPECT_TRUE(asked.startsWith("Save successful. The parameters will take effect after rebooting device"))
+        << asked.toStdString();
+}
+
+}  // namespace
+}  // namespace ZelvioTest

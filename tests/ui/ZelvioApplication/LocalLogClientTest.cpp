@@ -1,0 +1,301 @@
+// The local log page of the running client on the demo world with three days
+// of logs: opened from its tile, the operation logs searched, backed up to a
+// file and that file opened again from the title bar; and an operator, who
+// finds only his own logs.
+#include "AppTestSupport.h"
+#include "ClientSteps.h"
+#include "UiTestSupport.h"
+
+#include "Dialog/CLogBackup.h"
+#include "Dialog/CProgress.h"
+#include "Dialog/ChaseDialog.h"
+#include "Frame/CWindowTitle.h"
+#include "LocalLog/CLocalLogWidget.h"
+#include "LocalLog/LoadLogFile.h"
+#include "MainWindow/CMainWindow.h"
+#include "Public/CComboBox.h"
+#include "Public/CDateTimeEdit.h"
+#include "Public/CPathComboBox.h"
+#include "Public/Table/CTableView.h"
+
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QPushButton>
+
+using namespace ZelvioTest;
+
+namespace {
+
+constexpr int kLogsADay = 12;
+
+std::string PasswordOf(const std::string& name)
+{
+    return name + "-Pass-1";
+}
+
+// The demo's lobby recorder in the group "Lobby", the super user "admin" and
+// the operators "op1" and "op2", and three days before today of operation
+// logs, every third one op1's, every third op2's. The given user logs in.
+class LogSiteBusiness : public CModuleShellBusiness {
+public:
+    explicit LogSiteBusiness(std::string user) : m_user(std::move(user)) {}
+
+    bool IsAutoLoginEnabled() override { return true; }
+    bool LoginLastUser() override { return Zelvio::CUserMgr::Instance()->Login(m_user, PasswordOf(m_user)); }
+    void StartModules(int sdkLogLevel) override
+    {
+        CModuleShellBusiness::StartModules(sdkLogLevel);
+        if (!NoGroupsYet())
+            return;
+        Zelvio::CUserMgr* users = Zelvio::CUserMgr::Instance();
+        users->RegisterSuperAdmin("admin", PasswordOf("admin"));
+        for (const char* name : {"op1", "op2"})
+            users->RegisterUser(name, PasswordOf(name), Zelvio::tagUserData::Operator);
+        const auto cameras = StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 4);
+        StoreGroup("Lobby", cameras);
+        const char* const names[] = {"admin", "op1", "op2"};
+        const char* const texts[] = {"Start Preview", "Stop Preview", "Local Record", "Capture Picture"};
+        Zelvio::CLocalLogMgr* logs = Zelvio::CLocalLogMgr::Instance();
+        const QDate today = QDate::currentDate();
+        for (int day = 3; day >= 1; --day) {
+            const qint64 morning = QDateTime(today.addDays(-day), QTime(8, 0, 0)).toSecsSinceEpoch();
+            for (int i = 0; i < kLogsADay; ++i) {
+                const unsigned int user = users->FindUserByName(names[i % 3])->GetUserData().LSH;
+                logs->AddOperationLog(unsigned(-1), unsigned(-1), unsigned(-1), long(morning + i * 2400),
+                                      Zelvio::tagOperationLog::StartPreview, texts[i % 4], user, false,
+                                      unsigned(-1), false, unsigned(-1));
+            }
+        }
+        logs->ExecuteCmd();
+    }
+
+private:
+    std::string m_user;
+};
+
+void ClickSoon(QAbstractButton* button)
+{
+    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+}
+
+// The page's own dialogs are the test's to run, not the answerer's.
+bool PageDialog(QWidget* modal)
+{
+    return qobject_cast<CProgress*>(modal) || qobject_cast<CLogBackup*>(modal) || qobject_cast<ChaseDialog*>(modal);
+}
+
+template <class Widget>
+Widget* Named(QWidget* parent, const char* name)
+{
+    return parent->findChild<Widget*>(QString::fromLatin1(name));
+}
+
+QStringList RowsOf(QAbstractItemModel* model, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, column).data().toString();
+    return texts;
+}
+
+// The page shows the operation logs of the three seeded days, before
+// today's own logs (the client's start, the search itself).
+void SearchSeededDays(CLocalLogWidget* page)
+{
+    CComboBox* types = Named<CComboBox>(page, "pLogTypeCbox");
+    types->setCurrentIndex(types->findData(1, Qt::UserRole));
+    const QDate today = QDate::currentDate();
+    Named<CDateTimeEdit>(page, "pStartTime")->setDateTime(QDateTime(today.addDays(-3), QTime(0, 0, 0)));
+    Named<CDateTimeEdit>(page, "pEndTime")->setDateTime(QDateTime(today.addDays(-1), QTime(23, 59, 59)));
+    ClickSoon(Named<QPushButton>(page, "pSearchBtn"));
+}
+
+// The window of a pass, null when there is nothing to do: no window yet, the
+// run over, or a run that stood 30 s at one stage given up (and the window
+// closed by the super user, as an operator may not close it).
+template <typename Stage>
+CMainWindow* PassWindow(ClientStages<Stage>& stages, Stage waiting, Stage done)
+{
+    CMainWindow* window = ShownMainWindow();
+    if (!window || stages.At(done))
+        return nullptr;
+    if (!stages.At(waiting) && stages.Stood(30000)) {
+        ADD_FAILURE() << "stopped at stage " << stages.Current();
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+        Zelvio::CUserMgr::Instance()->Login("admin", PasswordOf("admin"));
+        stages.Finish(done, window);
+        return nullptr;
+    }
+    return window;
+}
+
+// The maximised window shows the page once no dialog is up.
+bool ShowPage(CMainWindow* window, int pageType)
+{
+    if (QApplication::activeModalWidget())
+        return false;
+    window->showMaximized();
+    Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(pageType);
+    return true;
+}
+
+// The page shown: its user list kept and the seeded days searched.
+bool SearchOnPage(CLocalLogWidget* page, QStringList& users)
+{
+    if (!page || !page->isVisible())
+        return false;
+    users = RowsOf(Named<CComboBox>(page, "pUserCbox")->model(), 1);
+    SearchSeededDays(page);
+    return true;
+}
+
+// The result table once the search is over and at least count rows are in.
+CTableView* Result(CLocalLogWidget* page, int count)
+{
+    auto* table = Named<CTableView>(page, "pLocalLogTreeView");
+    return !QApplication::activeModalWidget() && table->GetRowCount() >= count ? table : nullptr;
+}
+
+class LocalLogClientTest : public ClientRunTest {
+protected:
+    void SetUp() override
+    {
+        if (!OnXScreen())
+            GTEST_SKIP() << "the pictures come from the X screen";
+        ClientRunTest::SetUp();
+    }
+};
+
+}  // namespace
+
+TEST_F(LocalLogClientTest, TheSeededLogsAreSearchedBackedUpAndOpenedAgainFromTheTitleBar)
+{
+    LogSiteBusiness business("admin");
+    enum Stage { Waiting, Panel, Page, Rows, Backup, Written, Viewer, Done };
+    ClientStages<Stage> stages(Waiting);
+    const QString backup = QString::fromStdString(m_dir.File("seeded-logs"));
+    QStringList users, shown, contents, viewed, viewedContents;
+    QString kind;
+
+    EXPECT_EQ(RunClient(
+                  business, 20,
+                  [&]() {
+                      CMainWindow* window = PassWindow(stages, Waiting, Done);
+                      if (!window)
+                          return;
+                      QWidget* modal = QApplication::activeModalWidget();
+                      auto* page = window->findChild<CLocalLogWidget*>();
+                      switch (stages.Current()) {
+                      case Waiting:
+                          if (ShowPage(window, qZelvio::struFrameTypeData::ControlPanel))
+                              stages.Next(Panel);
+                          return;
+                      case Panel:
+                          if (ClickPanelTile(window, qZelvio::struFrameTypeData::LocalLogSearch))
+                              stages.Next(Page);
+                          return;
+                      case Page:
+                          if (SearchOnPage(page, users))
+                              stages.Next(Rows);
+                          return;
+                      case Rows: {
+                          CTableView* table = Result(page, 3 * kLogsADay);
+                          if (!table || !stages.Stood(300))
+                              return;
+                          shown = RowsOf(table->model(), 1);
+                          contents = RowsOf(table->model(), 2);
+                          Keep(XScreen(), QStringLiteral("local-log.png"));
+                          ClickSoon(Named<QPushButton>(page, "pBackupBtn"));
+                          stages.Next(Backup);
+                          return;
+                      }
+                      case Backup:
+                          if (auto* dialog = qobject_cast<CLogBackup*>(modal)) {
+                              Named<CPathComboBox>(dialog, "pBackcBox")->addItem(backup);
+                              ClickSoon(Named<QPushButton>(dialog, "m_pConfirmBtn"));
+                              stages.Next(Written);
+                          }
+                          return;
+                      case Written:
+                          if (modal || !QFile::exists(backup + ".xml"))
+                              return;
+                          window->findChild<CWindowTitle*>()->RunCommand(CWindowTitle::OpenLogFile);
+                          if (auto* viewer = window->findChild<LoadLogFile*>()) {
+                              viewer->PathChooser()->addItem(backup + ".xml");
+                              viewer->move(window->geometry().center() - QPoint(400, 300));
+                              stages.Next(Viewer);
+                          }
+                          return;
+                      case Viewer: {
+                          auto* viewer = window->findChild<LoadLogFile*>();
+                          auto* table = viewer ? Named<CTableView>(viewer, "pViewLog") : nullptr;
+                          if (!table || table->GetRowCount() == 0 || !stages.Stood(300))
+                              return;
+                          kind = Named<QLabel>(viewer, "m_plabelLogType")->text();
+                          viewed = RowsOf(table->model(), 1);
+                          viewedContents = RowsOf(table->model(), 2);
+                          Keep(XScreen(), QStringLiteral("log-viewer.png"));
+                          viewer->close();
+                          stages.Finish(Done, window);
+                          return;
+                      }
+                      case Done:
+                          return;
+                      }
+                  },
+                  {}, PageDialog),
+              0);
+    EXPECT_EQ(users, (QStringList{"All User", "admin", "op1", "op2"}));
+    EXPECT_EQ(shown.size(), 3 * kLogsADay);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "oldest first";
+    EXPECT_EQ(kind, "Local Log");
+    EXPECT_EQ(viewed, shown);
+    EXPECT_EQ(viewedContents, contents);
+}
+
+TEST_F(LocalLogClientTest, AnOperatorFindsOnlyHisOwnLogs)
+{
+    LogSiteBusiness business("op1");
+    enum Stage { Waiting, Page, Rows, Done };
+    ClientStages<Stage> stages(Waiting);
+    QStringList users, owners;
+
+    EXPECT_EQ(RunClient(
+                  business, 20,
+                  [&]() {
+                      CMainWindow* window = PassWindow(stages, Waiting, Done);
+                      if (!window)
+                          return;
+                      auto* page = window->findChild<CLocalLogWidget*>();
+                      switch (stages.Current()) {
+                      case Waiting:
+                          if (ShowPage(window, qZelvio::struFrameTypeData::LocalLogSearch))
+                              stages.Next(Page);
+                          return;
+                      case Page:
+                          if (SearchOnPage(page, users))
+                              stages.Next(Rows);
+                          return;
+                      case Rows: {
+                          CTableView* table = Result(page, 1);
+                          if (!table || !stages.Stood(300))
+                              return;
+                          owners = RowsOf(table->model(), 3);
+                          // An operator may not close the client: the super user does.
+                          Zelvio::CUserMgr::Instance()->Login("admin", PasswordOf("admin"));
+                          stages.Finish(Done, window);
+                          return;
+                      }
+                      case Done:
+                          return;
+                      }
+                  },
+                  {}, PageDialog),
+              0);
+    EXPECT_EQ(users, QStringList{"op1"});
+    EXPECT_EQ(owners.size(), kLogsADay);
+    EXPECT_EQ(owners.count("op1"), owners.size());
+}

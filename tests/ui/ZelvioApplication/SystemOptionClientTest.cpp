@@ -1,0 +1,176 @@
+// The client started in process on the demo world with a group that holds
+// no camera, on the X screen: the guide comes up over the new main window,
+// takes the demo recorder on its device page and leaves the main view in
+// front; then System Option shows its General and Email pages and saves a
+// log retention of a month.
+#include "AppTestSupport.h"
+#include "ClientSteps.h"
+#include "UiTestSupport.h"
+
+#include "Frame/CBaseFrame.h"
+#include "Frame/CWindowTitle.h"
+#include "Guide/CGuideDialog.h"
+#include "MainWindow/CMainWindow.h"
+#include "Public/CModelManager.h"
+#include "Public/Table/DeviceModel.h"
+#include "SystemOption/CSystemOptionWidget.h"
+
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace ZelvioTest;
+
+namespace {
+
+// The super user and an empty group "Lobby": the guide's case.
+class EmptyGroupBusiness : public SuperUserBusiness {
+public:
+    void StartModules(int sdkLogLevel) override
+    {
+        CModuleShellBusiness::StartModules(sdkLogLevel);
+        if (NoGroupsYet())
+            Zelvio::CGroupMgr::Instance()->CreateGroup("Lobby");
+    }
+};
+
+class SystemOptionClientTest : public ClientRunTest {
+protected:
+    void SetUp() override
+    {
+        if (!OnXScreen())
+            GTEST_SKIP() << "the screenshots come from the X screen";
+        ClientRunTest::SetUp();
+    }
+    EmptyGroupBusiness m_business;
+};
+
+bool MainViewInFront(CMainWindow* window)
+{
+    for (CBaseFrame* page : window->findChildren<CBaseFrame*>())
+        if (page->isVisible() && page->GetType() == qZelvio::struFrameTypeData::MainView)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(SystemOptionClientTest, TheGuideTakesTheDemoRecorderThenTheSettingsSaveAMonth)
+{
+    enum Stage { Starting, Welcome, Device, Added, Leaving, Settings, Email, Saved, Done };
+    ClientStages<Stage> stages(Starting);
+    bool guideOverWindow = false;
+    bool nextWaited = false;
+    bool mainViewInFront = false;
+    unsigned int retention = 0;
+    QString emailTitle;
+
+    auto leave = [](QWidget* modal) {
+        return qobject_cast<CGuideDialog*>(modal) || qobject_cast<CSystemOptionWidget*>(modal);
+    };
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done))
+            return;
+        if (stages.Stood(40000)) {
+            stages.Finish(Done, window);
+            return;
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        switch (stages.Current()) {
+        case Starting:
+            if (qobject_cast<CGuideDialog*>(modal) && modal->isVisible())
+                stages.Next(Welcome);
+            return;
+        case Welcome: {
+            auto* guide = qobject_cast<CGuideDialog*>(modal);
+            if (!guide || !stages.Stood(800))
+                return;
+            guideOverWindow = guide->parentWidget() == window;
+            Keep(XScreen(), QStringLiteral("guide-welcome.png"));
+            guide->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+            stages.Next(Device);
+            return;
+        }
+        case Device: {
+            auto* guide = qobject_cast<CGuideDialog*>(modal);
+            if (!guide || guide->CurrentPage() != CGuideDialog::AddDevice || !stages.Stood(300))
+                return;
+            QPushButton* next = guide->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"));
+            nextWaited = !next->isEnabled();
+            // What the embedded page does once its add dialog is confirmed.
+            auto* devices = qobject_cast<DeviceModel*>(CModelManager::Instance()->GetModel(CModelManager::Device));
+            auto dvr = Zelvio::CDeviceMgr::Instance()->CreateDeviceByIP("Lobby DVR", "127.0.0.2", 8000, "admin",
+                                                                        "Demo12345", "");
+            dvr->Login();
+            devices->AddDevice(dvr);
+            stages.Next(Added);
+            return;
+        }
+        case Added: {
+            auto* guide = qobject_cast<CGuideDialog*>(modal);
+            if (!guide || !stages.Stood(800))
+                return;
+            Keep(XScreen(), QStringLiteral("guide-device.png"));
+            nextWaited = nextWaited && guide->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->isEnabled();
+            guide->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn"))->click();
+            stages.Next(Leaving);
+            return;
+        }
+        case Leaving:
+            if (modal || !stages.Stood(1000))
+                return;
+            mainViewInFront = MainViewInFront(window);
+            // The dialog is modal: it runs from the event loop, not from here.
+            QTimer::singleShot(0, window, [window]() {
+                if (auto* title = window->findChild<CWindowTitle*>())
+                    title->OnOpenSystemOption(0);
+            });
+            stages.Next(Settings);
+            return;
+        case Settings: {
+            auto* settings = qobject_cast<CSystemOptionWidget*>(modal);
+            if (!settings || !stages.Stood(600))
+                return;
+            Keep(XScreen(), QStringLiteral("system-option.png"));
+            settings->findChild<QComboBox*>(QStringLiteral("m_pCmbLogRemainTime"))->setCurrentIndex(2);
+            settings->findChild<QListWidget*>(QStringLiteral("m_pListWidget"))->setCurrentRow(3);
+            stages.Next(Email);
+            return;
+        }
+        case Email: {
+            auto* settings = qobject_cast<CSystemOptionWidget*>(modal);
+            if (!settings || !stages.Stood(400))
+                return;
+            emailTitle = settings->GetTitle();
+            Keep(XScreen(), QStringLiteral("system-email.png"));
+            settings->findChild<QPushButton*>(QStringLiteral("m_pSaveBtn"))->click();
+            stages.Next(Saved);
+            return;
+        }
+        case Saved: {
+            auto* settings = qobject_cast<CSystemOptionWidget*>(modal);
+            if (!settings || !stages.Stood(300))
+                return;
+            retention = Zelvio::CSystemCfgMgr::Instance()->GetSystemCfg()->GetSystemParamData().LogRetentionTime;
+            settings->OnClose();
+            stages.Finish(Done, window);
+            return;
+        }
+        case Done:
+            return;
+        }
+    }, {}, leave), 0);
+
+    ASSERT_EQ(stages.Current(), Done);
+    EXPECT_TRUE(guideOverWindow);
+    EXPECT_TRUE(nextWaited) << "Next waits for a device, then leads on";
+    EXPECT_TRUE(mainViewInFront);
+    EXPECT_EQ(emailTitle, QStringLiteral("System Option"));
+    EXPECT_EQ(retention, 30u);
+}
