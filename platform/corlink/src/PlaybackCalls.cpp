@@ -306,6 +306,8 @@ int CORLINK_InsertRecordLabel(int32_t playHandle, const CORLINK_RECORD_LABEL* la
     PlaybackFeedPtr feed = FindFeed(playHandle);
     if (!feed)
         return 0;
+    if (const uint32_t error = feed->Device() ? Playbacks::Instance().TakeLabelFailure(feed->Device()->id) : 0)
+        return Fail(error);
     time_t time;
     if (!label || !labelId || label->size != sizeof(CORLINK_RECORD_LABEL) || !ToTime(&label->time, &time))
         return Fail(17);
@@ -329,14 +331,29 @@ int CORLINK_InsertRecordLabel(int32_t playHandle, const CORLINK_RECORD_LABEL* la
 
 // ------------------------------------------------------------ test control
 
+namespace {
+
+bool KnownDevice(const std::string& id)
+{
+    World& world = World::Instance();
+    std::lock_guard<std::mutex> lock(world.Mutex());
+    return world.FindById(id) != nullptr;
+}
+
+}  // namespace
+
+bool CorlinkSim_FailNextLabelCall(const std::string& id, uint32_t error)
+{
+    if (!KnownDevice(id))
+        return false;
+    Playbacks::Instance().FailNextLabel(id, error);
+    return true;
+}
+
 bool CorlinkSim_FailNextPlayback(const std::string& id, uint32_t error)
 {
-    {
-        World& world = World::Instance();
-        std::lock_guard<std::mutex> lock(world.Mutex());
-        if (!world.FindById(id))
-            return false;
-    }
+    if (!KnownDevice(id))
+        return false;
     Playbacks::Instance().FailNext(id, error);
     return true;
 }
@@ -352,12 +369,8 @@ bool CorlinkSim_BreakPlayback(int32_t handle)
 
 bool CorlinkSim_SetPlaybackAllowance(const std::string& id, int64_t frames)
 {
-    {
-        World& world = World::Instance();
-        std::lock_guard<std::mutex> lock(world.Mutex());
-        if (!world.FindById(id))
-            return false;
-    }
+    if (!KnownDevice(id))
+        return false;
     Playbacks::Instance().SetAllowance(id, frames);
     return true;
 }
@@ -369,23 +382,15 @@ int64_t CorlinkSim_DevicePlaybackFramesSent(const std::string& id)
 
 int CorlinkSim_ResendPlaybackHeaders(const std::string& id, bool newSession)
 {
-    {
-        World& world = World::Instance();
-        std::lock_guard<std::mutex> lock(world.Mutex());
-        if (!world.FindById(id))
-            return -1;
-    }
+    if (!KnownDevice(id))
+        return -1;
     return int(Playbacks::Instance().ResendHeaders(id, newSession));
 }
 
 int CorlinkSim_BreakPlaybacks(const std::string& id)
 {
-    {
-        World& world = World::Instance();
-        std::lock_guard<std::mutex> lock(world.Mutex());
-        if (!world.FindById(id))
-            return -1;
-    }
+    if (!KnownDevice(id))
+        return -1;
     return int(Playbacks::Instance().BreakDevice(id));
 }
 

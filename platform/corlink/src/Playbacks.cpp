@@ -132,24 +132,44 @@ size_t Playbacks::CountOf(const DevicePtr& device) const
     return count;
 }
 
-void Playbacks::FailNext(const std::string& deviceId, uint32_t error)
+void Playbacks::SetFailure(std::map<std::string, uint32_t>& failures, const std::string& deviceId, uint32_t error)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (error)
-        m_failNext[deviceId] = error;
+        failures[deviceId] = error;
     else
-        m_failNext.erase(deviceId);
+        failures.erase(deviceId);
+}
+
+uint32_t Playbacks::TakeFailure(std::map<std::string, uint32_t>& failures, const std::string& deviceId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = failures.find(deviceId);
+    if (found == failures.end())
+        return 0;
+    const uint32_t error = found->second;
+    failures.erase(found);
+    return error;
+}
+
+void Playbacks::FailNext(const std::string& deviceId, uint32_t error)
+{
+    SetFailure(m_failNext, deviceId, error);
 }
 
 uint32_t Playbacks::TakeFailure(const std::string& deviceId)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto found = m_failNext.find(deviceId);
-    if (found == m_failNext.end())
-        return 0;
-    const uint32_t error = found->second;
-    m_failNext.erase(found);
-    return error;
+    return TakeFailure(m_failNext, deviceId);
+}
+
+void Playbacks::FailNextLabel(const std::string& deviceId, uint32_t error)
+{
+    SetFailure(m_failNextLabel, deviceId, error);
+}
+
+uint32_t Playbacks::TakeLabelFailure(const std::string& deviceId)
+{
+    return TakeFailure(m_failNextLabel, deviceId);
 }
 
 void Playbacks::Reset()
@@ -157,6 +177,7 @@ void Playbacks::Reset()
     Close([](const PlaybackFeed&) { return true; });
     std::lock_guard<std::mutex> lock(m_mutex);
     m_failNext.clear();
+    m_failNextLabel.clear();
     m_allowance.clear();
 }
 

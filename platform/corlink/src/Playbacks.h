@@ -32,16 +32,22 @@ public:
     // clears it.
     void FailNext(const std::string& deviceId, uint32_t error);
     uint32_t TakeFailure(const std::string& deviceId);
+    // The same for the device's next tag call (insert, rename or delete).
+    void FailNextLabel(const std::string& deviceId, uint32_t error);
+    uint32_t TakeLabelFailure(const std::string& deviceId);
 
     // Closes everything and forgets the injected failures.
     void Reset();
 
 private:
     Playbacks() = default;
+    void SetFailure(std::map<std::string, uint32_t>& failures, const std::string& deviceId, uint32_t error);
+    uint32_t TakeFailure(std::map<std::string, uint32_t>& failures, const std::string& deviceId);
 
     mutable std::mutex m_mutex;
     std::map<int32_t, PlaybackFeedPtr> m_feeds;
     std::map<std::string, uint32_t> m_failNext;
+    std::map<std::string, uint32_t> m_failNextLabel;
     std::map<std::string, int64_t> m_allowance;
 };
 

@@ -3,6 +3,7 @@
 #include "corlink/Corlink.h"
 #include "corlink/CorlinkSim.h"
 
+#include "Playbacks.h"
 #include "SdkState.h"
 #include "SearchFields.h"
 #include "Searches.h"
@@ -296,6 +297,8 @@ int CORLINK_ModifyRecordLabel(int32_t userId, const CORLINK_MODIFY_LABEL* label)
     SessionPtr session = Use(userId);
     if (!session)
         return 0;
+    if (const uint32_t error = Playbacks::Instance().TakeLabelFailure(session->device->id))
+        return Fail(error);
     if (!label)
         return Fail(17);
     std::array<uint8_t, 64> id = IdOf(label->labelId);
@@ -313,6 +316,8 @@ int CORLINK_DelRecordLabel(int32_t userId, const CORLINK_DEL_LABEL_PARAM* labels
     SessionPtr session = Use(userId);
     if (!session)
         return 0;
+    if (const uint32_t error = Playbacks::Instance().TakeLabelFailure(session->device->id))
+        return Fail(error);
     if (!labels || labels->size != sizeof(CORLINK_DEL_LABEL_PARAM) || labels->mode != 1 || labels->count < 1
         || labels->count > 25)
         return Fail(17);

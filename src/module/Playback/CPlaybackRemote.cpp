@@ -491,6 +491,12 @@ bool CPlaybackRemote::DeleteLabelFiles(long time)
     return m_labelFinder.DeleteLabelFiles(camera.deviceUserID, time);
 }
 
+CPlaybackFileList CPlaybackRemote::GetLabelFiles() const
+{
+    ZORP_Guard lock(m_tagLock);
+    return m_labelFinder.GetLabelFiles();
+}
+
 long CPlaybackRemote::DisplayedTime() const
 {
     const unsigned shown = m_player.GetOSDTime();

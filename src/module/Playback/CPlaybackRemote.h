@@ -90,6 +90,9 @@ public:
     CPlaybackFile* InsertLabelFile(const std::string& name);
     bool ModifyLabelFile(const std::string& name, long time);
     bool DeleteLabelFiles(long time);
+    // The camera's tags as the last tag search found them, with those added
+    // and without those deleted since.
+    CPlaybackFileList GetLabelFiles() const;
 
     bool StartPlayback(void* window, long time);
     bool SetPlaybackTime(long time);

@@ -144,6 +144,11 @@ CPlaybackFile* CRemoteFindLabelFile::InsertLabelFile(int, long time, int playHan
     return label;
 }
 
+CPlaybackFileList CRemoteFindLabelFile::GetLabelFiles() const
+{
+    return m_store ? CPlaybackFileList(m_store, Files) : CPlaybackFileList();
+}
+
 bool CRemoteFindLabelFile::DeleteLabelFiles(int userID, long time)
 {
     long index = FindLabel(time);

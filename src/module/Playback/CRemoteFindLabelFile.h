@@ -43,6 +43,8 @@ public:
     // The tag found at exactly that time is deleted on the device and left
     // out of the finder's list.
     bool DeleteLabelFiles(int userID, long time);
+    // The tags held now, found and added, in time order.
+    CPlaybackFileList GetLabelFiles() const;
     void Clear();
 
     std::atomic<bool> StopFind { false };

@@ -1,4 +1,6 @@
 #include "DiskSpace.h"
+#include "ClientConfig/ClientConfigMgr.h"
+#include "Public/CSingleton.h"
 
 #include "Public/GuiHelper.h"
 
@@ -83,5 +85,6 @@ bool IsBestPictureQuality()
 
 bool IsShowPlayWndToolsBar()
 {
-    return false;
+    // Off as the system ships; Setup.xml, read at start, turns it on.
+    return Zelvio::CSingleton<ClientConfigMgr>::Instance()->GetIntConfig(ClientConfigMgr::ShowPlayWndToolsBar) == 1;
 }

@@ -30,5 +30,5 @@ uint8_t CheckSnapshotSpace(QString const& folder);
 QString GetRecordPath();
 QString GetSnapshotPicPath();
 bool IsBestPictureQuality();
-// The play windows have no tool bar.
+// Whether the play windows show their floating tool bars (Setup.xml).
 bool IsShowPlayWndToolsBar();

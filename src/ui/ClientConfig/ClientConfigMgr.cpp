@@ -24,7 +24,7 @@ namespace {
 
 const char* const kKeys[] = {"Translator",      "LogLevel",      "VersionType",         "DBToolName",
                              "DefaultDevicePassword", "DDNSDomainSuffix", "DDNSServerHost",
-                             "DDNSServerHostDomestic", "DefaultCameraPassword"};
+                             "DDNSServerHostDomestic", "DefaultCameraPassword", "ShowPlayWndToolsBar"};
 
 }  // namespace
 

@@ -27,6 +27,8 @@ public:
         DDNSServerHost = 6,
         DDNSServerHostDomestic = 7,
         DefaultCameraPassword = 8,
+        // 1: the floating tool bars of the live and playback windows show.
+        ShowPlayWndToolsBar = 9,
     };
 
     static const char* const kDefaultDBToolName;  // "Quorvel"

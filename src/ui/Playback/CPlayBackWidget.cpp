@@ -3,6 +3,7 @@
 #include "CPlayBackWidgetPrivate.h"
 #include "CPlaybackGroupModel.h"
 #include "CPlaybackGroupView.h"
+#include "CPlaybackTagToolBar.h"
 #include "CPlaybackWidgetForm.h"
 #include "CPlaybackWnd.h"
 #include "CRecordFileTypeModel.h"
@@ -129,6 +130,8 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent)
     m_pRecordTypeModel = new CRecordFileTypeModel(this);
     ui->m_pRecordTypeComboBox->setModel(m_pRecordTypeModel);
 
+    // Before the windows: their smart menus steer the panel's slider.
+    BuildToolFrames();
     state->m_pSplitManager = new CInterfaceSplitManager;
     const int scale = ReadDisplayScale();
     QStringList rowNames;
@@ -144,6 +147,7 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent)
         connect(window, &CPlaybackWnd::SignalSearchSelected, this, &CPlayBackWidget::OnSearchSelected);
         connect(window, &CPlaybackWnd::SignalSetPlaybackTime, this, &CPlayBackWidget::OnStartPlayback);
         connect(window, &CPlaybackWnd::SignalSelected, this, &CPlayBackWidget::OnSelectedPlaybackWnd);
+        ConnectToolFrames(window);
     }
     ui->m_pMultiTimeSlider->SetChartNames(rowNames);
     connect(ui->m_pMultiTimeSlider, &CMultiTimeSlider::MouseClick, this, &CPlayBackWidget::OnStartPlayback);

@@ -18,6 +18,7 @@
 
 class CCheckRemoteFileExistThread;
 class CPlayBackWidgetPrivate;
+class CPlaybackWnd;
 class CRecordFileTypeModel;
 class QAction;
 class Ui_CPlaybackWidgetClass;
@@ -48,6 +49,11 @@ public:
     void SetPlaybackCut(CInterfaceSplitManager::SplitType split);
     void InitCardCheckBox();
     void InitSearchCondition();
+
+    // Where a bar of size bar stands under a window whose rectangle on the
+    // screen is window, kept inside the available area; raised by the
+    // window's bottom tool bar when it had to be moved.
+    static QPoint ToolBarPlace(const QRect& window, const QSize& bar, int bottomBar, const QRect& available);
 
     // For the search commands and the tests.
     CPlayBackWidgetPrivate* State() const { return m_pPrivate; }
@@ -92,6 +98,9 @@ protected slots:
     void OnSensitivity(int level);
     void OnHideDynamicFrame();
     void OnHideTagToolBar();
+    void OnShowToolBar(int window);
+    void OnShowTagToolBar(int window);
+    void OnShowDynamicFrame(int window);
 
 private:
     // The steps the two search commands share: false when the camera lacks
@@ -118,6 +127,11 @@ private:
     // Shows the layout and keeps a window of it selected.
     void ShowCut(CInterfaceSplitManager::SplitType split, bool syncEnabled);
     void UncheckAllCameras();
+    // The tag tool bar and the smart-search panel, floating under the
+    // selected window.
+    void BuildToolFrames();
+    void ConnectToolFrames(CPlaybackWnd* window);
+    void PlaceUnderSelected(QWidget* bar);
     static int ReadDisplayScale();
 
     CPlayBackWidgetPrivate* m_pPrivate = nullptr;

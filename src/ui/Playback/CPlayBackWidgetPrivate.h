@@ -20,6 +20,7 @@ class CInterfaceSplitManager;
 class CMultiTimeSlider;
 class CPlayBackWidget;
 class QWidget;
+class CPlaybackTagToolBar;
 class CPlaybackWnd;
 class CSlider;
 class CToolButton;
@@ -109,7 +110,7 @@ public:
     int m_iSearchCount = 0;
     QFrame* m_pDynamicFrame = nullptr;
     // The floating tag tool bar, once the page has one.
-    QWidget* m_pTagToolBar = nullptr;
+    CPlaybackTagToolBar* m_pTagToolBar = nullptr;
     QMap<int, int> m_mapToolMode;
     int m_iSensitivity = 1;
     QToolButton* m_pDrawAreaBtn = nullptr;

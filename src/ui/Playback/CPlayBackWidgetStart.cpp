@@ -77,6 +77,7 @@ void CPlayBackWidget::OnStartPlayback(int iIndex, time_t tmClick)
 
 void CPlayBackWidget::OnSelectedPlaybackWnd(int window)
 {
+    OnShowToolBar(window);
     CPlaybackRemote* engine = m_pPrivate->GetPlaybackRemote(window);
     if (!engine || engine->GetStream().Empty()) {
         if (m_pPrivate->m_pDynamicFrame)

@@ -83,6 +83,9 @@ CPlaybackSearchThread::CPlaybackSearchThread(CPlayBackWidgetPrivate* d, SearchFi
 CPlaybackSearchThread::~CPlaybackSearchThread()
 {
     wait();
+    // Pairs with the run's last lock: the end is seen through a lock of
+    // ours, not only through Qt's own join.
+    QMutexLocker lock(&m_mutex);
 }
 
 void CPlaybackSearchThread::StartThread()
@@ -119,6 +122,8 @@ void CPlaybackSearchThread::run()
     if (m_searchType & TagFile)
         FindTagFiles();
     emit SendWriteOver();
+    QMutexLocker lock(&m_mutex);
+    m_bRunning = false;
 }
 
 void CPlaybackSearchThread::TakeOver()

@@ -1,6 +1,9 @@
 #include "CPlaybackWnd.h"
 
 #include "CPlaybackDownLoad.h"
+#include "CPlaybackEditTag.h"
+#include "CPlaybackTagToolBar.h"
+#include "CPlayWndDrawRegistry.h"
 #include "CPlayBackWidgetPrivate.h"
 #include "CPlaybackWndPrivate.h"
 #include "CSmartMenu.h"
@@ -149,6 +152,8 @@ CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent)
 
     connect(m_pOSDTimer, &QTimer::timeout, this, &CPlaybackWnd::OnUpdateOSDTime);
     ConnectCommands();
+    ConnectTools();
+    d->m_iDrawUser = CPlayWndDrawRegistry::Add([this](void* context) { DrawRectWithOpenGL(context); });
 
     qZelvio::CPlaybackRemoteEvent::RegisterMetaType();
     connect(this, &CPlaybackWnd::SignalPlaybackRemoteEvent, this, &CPlaybackWnd::OnPlaybackRemoteEvent,
@@ -180,10 +185,28 @@ void CPlaybackWnd::ConnectCommands()
     }
 }
 
-// The engines belong to the page state; no notice may reach a window half
-// gone.
+void CPlaybackWnd::ConnectTools()
+{
+    connect(d->m_pTagButton, &QToolButton::clicked, this, &CPlaybackWnd::OnOpenTag);
+    connect(d->m_pSmartButton, &QToolButton::clicked, this, &CPlaybackWnd::OnOpenDynamic);
+    connect(d->m_pZoomButton, &QToolButton::clicked, this, &CPlaybackWnd::OnDigitalZoom);
+    connect(m_pActZoom, &QAction::triggered, this, &CPlaybackWnd::OnDigitalZoom);
+    connect(m_pTagMenu, &CTagMenu::SignalDefaultAddTag, this, &CPlaybackWnd::OnAddDefaultTag);
+    connect(m_pTagMenu, &CTagMenu::SignalCustomAddTag, this, &CPlaybackWnd::OnAddCustomTag);
+    connect(m_pTagMenu, &CTagMenu::SignalEditTag, this, &CPlaybackWnd::OnEditTag);
+    connect(m_pSmartMenu, &CSmartMenu::SignalDrawArea, this, &CPlaybackWnd::OnDrawArea);
+    connect(m_pSmartMenu, &CSmartMenu::SignalDrawAllArea, this, &CPlaybackWnd::OnDrawFullScreen);
+    connect(m_pSmartMenu, &CSmartMenu::SignalClearArea, this, &CPlaybackWnd::OnClearScreen);
+    connect(m_pSmartMenu, &CSmartMenu::SignalStartSearch, this, &CPlaybackWnd::OnAnalysis);
+    connect(m_pSmartMenu, &CSmartMenu::SignalPreEvent, this, &CPlaybackWnd::OnDynamicPrevious);
+    connect(m_pSmartMenu, &CSmartMenu::SignalNextEvent, this, &CPlaybackWnd::OnDynamicNext);
+}
+
+// The engines belong to the page state; no notice and no drawing may reach
+// a window half gone.
 CPlaybackWnd::~CPlaybackWnd()
 {
+    CPlayWndDrawRegistry::Remove(d->m_iDrawUser);
     UnregisterAll();
 }
 
@@ -293,6 +316,7 @@ void CPlaybackWnd::SetStream(const CHandle<CStream>& camera)
         m_nGroupLsh = int(row.GroupLSH);
     }
     UpdateTitleName();
+    UpdateTagToolBar();
 }
 
 CPlaybackDownLoad* CPlaybackWnd::DownLoadDialog() const
@@ -304,6 +328,11 @@ void CPlaybackWnd::Reset()
 {
     d->m_pPagePrivate->m_mapToolMode[int(m_uWndId)] = 0;
     HideEvent();
+    if (m_pEditTagDlg) {
+        m_pEditTagDlg->hide();
+        m_pEditTagDlg->deleteLater();
+        m_pEditTagDlg = nullptr;
+    }
     if (m_pDownLoadDlg) {
         m_pDownLoadDlg->OnStopDonload();
         m_pDownLoadDlg->hide();
@@ -371,6 +400,7 @@ void CPlaybackWnd::ClearArea()
     m_dAreaLeft = m_dAreaTop = m_dAreaRight = m_dAreaBottom = -1.0;
     m_bFullArea = false;
     update();
+    PublishOverlay();
 }
 
 void CPlaybackWnd::PlaceSpeedLabel()
@@ -414,6 +444,7 @@ void CPlaybackWnd::OnSelectedThis()
     if (int(m_uWndId) == page->m_iSelectedWnd)
         return;
     page->SetSelectWnd(int(m_uWndId));
+    UpdateTagToolBar();
     emit SignalSelected(int(m_uWndId));
     if (page->m_pDrawAreaBtn)
         page->m_pDrawAreaBtn->setStyleSheet(QString::fromLatin1(m_bDrawArea ? kDrawAreaOnStyle : kPlayBarStyle));
@@ -481,6 +512,7 @@ bool CPlaybackWnd::eventFilter(QObject* watched, QEvent* event)
         m_dAreaRight = area.right();
         m_dAreaBottom = area.bottom();
         update();
+        PublishOverlay();
         break;
     }
     case QEvent::MouseButtonRelease: {
@@ -495,6 +527,7 @@ bool CPlaybackWnd::eventFilter(QObject* watched, QEvent* event)
             m_dAreaLeft = m_dAreaTop = m_dAreaRight = m_dAreaBottom = -1.0;
         }
         update();
+        PublishOverlay();
         break;
     }
     case QEvent::Enter:
@@ -551,6 +584,7 @@ void CPlaybackWnd::resizeEvent(QResizeEvent* event)
     m_pTimeLabel->setGeometry(w - 2 * margin - kTimeWidth, margin, kTimeWidth, kTitleHeight);
     PlaceSpeedLabel();
     CPlayerFrame::resizeEvent(event);
+    PublishOverlay();
     CPlayBackWidgetPrivate* page = d->m_pPagePrivate;
     if (int(m_uWndId) != page->m_iSelectedWnd)
         return;

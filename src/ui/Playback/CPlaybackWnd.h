@@ -16,6 +16,7 @@
 
 class CPlayBackWidgetPrivate;
 class CPlaybackDownLoad;
+class CPlaybackEditTag;
 class CPlaybackWndPrivate;
 class CSmartMenu;
 class CSpeedLabel;
@@ -25,6 +26,10 @@ class QLabel;
 class QMimeData;
 class QTimer;
 class QToolButton;
+
+namespace Zelvio {
+class CPlaybackFile;
+}
 
 // One of the playback page's sixteen windows: a title row (number, group and
 // camera, a state, the picture time), the play frame the player decodes
@@ -84,6 +89,26 @@ public:
     QWidget* PlayFrame() const;
     // The smart-search area: 64 rows of 96 cells, 1 for a searched cell.
     const unsigned char (&SmartMask() const)[64][96];
+    // Made by the first edit request, until the window's reset.
+    CPlaybackEditTag* EditTagDialog() const;
+    QToolButton* TagButton() const;
+    QToolButton* SmartButton() const;
+    QToolButton* ZoomButton() const;
+    QAction* ZoomAction() const { return m_pActZoom; }
+    bool IsDrawArea() const { return m_bDrawArea; }
+    bool IsFullArea() const { return m_bFullArea; }
+    bool IsDigitalZoom() const { return m_bDigitalZoom; }
+    // The motion-grid cells of 22 columns by 18 rows that the area, as
+    // fractions of a frame of that size, holds whole; every cell for the
+    // whole picture. How many cells were marked; none on a frame smaller
+    // than a cell.
+    static int AreaToMask(const QRectF& area, bool fullArea, const QSize& frame, unsigned char (&mask)[64][96]);
+
+    void RestoreDigitalZoom();
+    // Fills the smart mask from the area over the play frame.
+    int TransRectAreaToAnalysisScope();
+    // The player's display thread, through the draw registry.
+    void DrawRectWithOpenGL(void* context);
 
 signals:
     void SignalPlaybackRemoteEvent(const qZelvio::CPlaybackRemoteEvent& event);
@@ -112,6 +137,26 @@ public slots:
     void OnDownLoad();
     void OnSetDownState();
     void OnUpdateOSDTime();
+    // Tags.
+    void OnOpenTag();
+    void OnAddDefaultTag();
+    void OnAddCustomTag();
+    void OnAddTag(const QString& name);
+    void OnEditTag();
+    void OnDeleteTag(int row);
+    void OnReLoadTag();
+    void UpdateTagToolBar();
+    // Smart search and zoom.
+    void OnOpenDynamic();
+    void OnCloseDynamic();
+    void OnDrawArea();
+    void OnDrawFullScreen();
+    void OnClearScreen();
+    void OnAnalysis();
+    void OnSearchAnalysisFinished();
+    void OnDynamicPrevious();
+    void OnDynamicNext();
+    void OnDigitalZoom();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -149,6 +194,18 @@ private:
     bool EngineIsPlaying() const;
     void PlaceSpeedLabel();
     void ClearArea();
+    // Hands the area and the modes to the drawing thread as one.
+    void PublishOverlay();
+    // Whether the window may take or change a tag now: playing, not
+    // downloading, and the user may play the camera back.
+    bool MayTag();
+    void TagAdded(Zelvio::CPlaybackFile* tag);
+    void ConnectTools();
+    // Closes the side panel of mode when this window, selected, has it
+    // open; otherwise makes mode this window's panel. True when it opened.
+    bool SwitchToolMode(int mode, QWidget* panel);
+    void SetButtonLook(QToolButton* button, bool on);
+    void StepToEvent(bool next);
     QToolButton* NewButton(const char* icon, const QString& tip, const QSize& size, const char* style, bool enabled);
     QToolButton* NewPlayBarButton(const char* icon, const QString& tip, bool enabled);
     QToolButton* NewSmallButton(const char* icon, const QString& tip);
@@ -173,6 +230,7 @@ private:
     QAction* m_pActZoom = nullptr;
     QAction* m_pActDownLoad = nullptr;
     QPointer<CPlaybackDownLoad> m_pDownLoadDlg;
+    QPointer<CPlaybackEditTag> m_pEditTagDlg;
     QAction* m_pActSnapshot = nullptr;
     QAction* m_pActRecord = nullptr;
     QAction* m_pActSound = nullptr;

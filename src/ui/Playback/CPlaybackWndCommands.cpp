@@ -6,6 +6,7 @@
 #include "CPlaybackDownLoad.h"
 #include "CPlayBackWidgetPrivate.h"
 #include "CPlaybackWndPrivate.h"
+#include "CPlayWndDrawRegistry.h"
 #include "CSmartMenu.h"
 
 #include "BusinessRelated/DiskSpace.h"
@@ -128,6 +129,8 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qZelvio::CPlaybackRemoteEvent& ev
     CPlayBackWidgetPrivate* page = d->m_pPagePrivate;
     switch (event.GetState()) {
     case Started:
+        if (CPlaybackRemote* engine = Engine())
+            engine->GetPlayer().RegisterDrawFun(&CPlayWndDrawRegistry::DrawFun, d->m_iDrawUser);
         emit SignalPlay(int(m_uWndId));
         SetPlayState();
         WriteLog(tagOperationLog::StartRemotePlayback, QT_TR_NOOP("Start Remote Playback"));
@@ -289,6 +292,7 @@ void CPlaybackWnd::SetPlayState()
     const bool smart = page->IsSupportSmart(int(m_uWndId));
     d->m_pSmartButton->setEnabled(smart);
     m_pSmartMenu->setEnabled(smart);
+    UpdateTagToolBar();
 }
 
 void CPlaybackWnd::SetStopState(const qZelvio::CPlaybackRemoteEvent& event)
@@ -320,6 +324,8 @@ void CPlaybackWnd::SetStopState(const qZelvio::CPlaybackRemoteEvent& event)
     m_pOSDTimer->stop();
     m_pTimeLabel->setText(QString::fromLatin1(kEmptyOSDTime));
     m_pSpeedLabel->hide();
+    SetButtonLook(d->m_pZoomButton, false);
+    UpdateTagToolBar();
     WriteLog(tagOperationLog::StopRemotePlayback, QT_TR_NOOP("Stop Remote Playback"));
 }
 

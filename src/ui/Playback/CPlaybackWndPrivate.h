@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstring>
+#include <mutex>
 
 class CPlayBackWidgetPrivate;
 class CPlaybackWnd;
@@ -29,4 +30,21 @@ public:
     QToolButton* m_pSmartButton = nullptr;
     CPlayBackWidgetPrivate* m_pPagePrivate = nullptr;
     unsigned char m_szSmartMask[kMaskRows][kMaskColumns];
+
+    // What the overlay draws, copied as one under the lock by the GUI
+    // thread and read as one by the player's drawing thread.
+    struct Overlay {
+        double left = -1.0;
+        double top = -1.0;
+        double right = -1.0;
+        double bottom = -1.0;
+        bool zoom = false;
+        bool fullArea = false;
+        int width = 0;
+        int height = 0;
+    };
+    std::mutex m_overlayMutex;
+    Overlay m_overlay;
+    // The window's number in the draw registry.
+    int m_iDrawUser = 0;
 };

@@ -15,6 +15,7 @@ public:
 
     void SetShowSlider(bool show);
     void SetBottomHeight(int height) { m_iBottomHeight = height; }
+    int BottomHeight() const { return m_iBottomHeight; }
     bool IsShowBottom() const;
     // On or outside the frame's edge pixels.
     bool IsOutBorder(const QPoint& point) const;

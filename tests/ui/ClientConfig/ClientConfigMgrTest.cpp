@@ -43,7 +43,9 @@ TEST_F(Setup, WithoutAFileEverySettingIsItsDefault)
     EXPECT_EQ(Settings()->GetKey(4), "DefaultDevicePassword");
     EXPECT_EQ(Settings()->GetKey(8), "DefaultCameraPassword");
     EXPECT_EQ(Settings()->GetDefaultCameraPassword(), "70629");
-    EXPECT_TRUE(Settings()->GetKey(9).isNull());
+    EXPECT_EQ(Settings()->GetKey(9), "ShowPlayWndToolsBar");
+    EXPECT_EQ(Settings()->GetIntConfig(ClientConfigMgr::ShowPlayWndToolsBar), 0);
+    EXPECT_TRUE(Settings()->GetKey(10).isNull());
     EXPECT_EQ(Settings()->GetClientConfig(-1), nullptr);
 }
 

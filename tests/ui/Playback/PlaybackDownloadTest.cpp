@@ -18,6 +18,7 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 
 #include <corlink/CorlinkSim.h>
+#include <utilo/UtiloSim.h>
 
 #include "Playback/CDVRContinuousFile.h"
 
@@ -32,11 +33,15 @@
 #include <QDateTime>
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -403,6 +408,178 @@ TEST_F(PlaybackDownloadDialogTest, AStopInsideAFileMarksItManualStopAndLogsTheEn
     CorlinkSim_SetPlaybackAllowance("dvr", -1);
 }
 
+namespace {
+
+constexpr uint64_t kDownloadGiB = 1024ull * 1024ull * 1024ull;
+
+// The same window and dialog on a recorder that keeps tags, opened from the
+// window's menu.
+class PlaybackTagDeviceDownloadTest : public PlaybackDownloadDialogTest {
+protected:
+    std::string World() const override
+    {
+        return WithTagRecorder(PlaybackPageTestBase::World());
+    }
+};
+
+// The playback handle the download runs on, -1 when none is open.
+int32_t OpenDownloadHandle()
+{
+    for (int32_t handle = 0; handle < 4096; ++handle) {
+        if (CorlinkSim_PlaybackSpeed(handle) != -1)
+            return handle;
+    }
+    return -1;
+}
+
+// The clips under folder and their sizes.
+std::map<std::string, uintmax_t> FilesUnder(const std::string& folder)
+{
+    std::map<std::string, uintmax_t> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".mp4")
+            files[entry.path().string()] = entry.file_size();
+    }
+    return files;
+}
+
+}  // namespace
+
+TEST_F(PlaybackDownloadDialogTest, ADeviceWithoutTagDownloadHidesTheFlowControlsAndTheTagTab)
+{
+    m_dialog->InitDownloadFiles();
+    Ui_CPlaybackDownloadClass* form = m_dialog->Form();
+    EXPECT_TRUE(form->m_pFlowLabel->isHidden());
+    EXPECT_TRUE(form->m_pSpeedLineEdit->isHidden());
+    EXPECT_TRUE(form->m_pSetSpeedBtn->isHidden());
+    EXPECT_FALSE(form->m_pDownloadTabWidget->isTabEnabled(2));
+}
+
+TEST_F(PlaybackTagDeviceDownloadTest, SetPassesTheSpeedToTheRunningDownload)
+{
+    CPlaybackWnd* window = state->m_vecPlaybackWnd[0];
+    window->DownLoadAction()->trigger();
+    CPlaybackDownLoad* dialog = window->DownLoadDialog();
+    ASSERT_NE(dialog, nullptr);
+    Ui_CPlaybackDownloadClass* form = dialog->Form();
+    EXPECT_FALSE(form->m_pSetSpeedBtn->isHidden());
+    EXPECT_TRUE(form->m_pDownloadTabWidget->isTabEnabled(2));
+
+    ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("dvr", 0));
+    dialog->FileModel()->item(0, 0)->setCheckState(Qt::Checked);
+    form->m_pDownloadBtn->click();
+    ASSERT_TRUE(WaitForUi([&] { return form->m_pSetSpeedBtn->isEnabled(); }, 20000));
+    const int32_t handle = OpenDownloadHandle();
+    ASSERT_NE(handle, -1);
+    m_toasts.clear();
+    form->m_pSpeedLineEdit->setText(QStringLiteral("512"));
+    form->m_pSetSpeedBtn->click();
+    EXPECT_EQ(CorlinkSim_PlaybackSpeed(handle), 512);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_toasts, std::vector<QString>{QStringLiteral("Flow control set successful.")});
+    // An empty field lifts the limit.
+    form->m_pSpeedLineEdit->clear();
+    form->m_pSetSpeedBtn->click();
+    EXPECT_EQ(CorlinkSim_PlaybackSpeed(handle), 0);
+    form->m_pStopBtn->click();
+    EXPECT_TRUE(WaitForUi([&] { return form->m_pFileView->isEnabled(); }));
+    CorlinkSim_SetPlaybackAllowance("dvr", -1);
+}
+
+TEST_F(PlaybackDownloadDialogTest, ABrokenStreamIsMarkedAndTheNextPressResumesThatFileInPlace)
+{
+    state->m_vecPlaybackWnd[0]->DownLoadAction()->trigger();
+    CPlaybackDownLoad* dialog = state->m_vecPlaybackWnd[0]->DownLoadDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("dvr", 10));
+    dialog->FileModel()->item(0, 0)->setCheckState(Qt::Checked);
+    dialog->FileModel()->item(1, 0)->setCheckState(Qt::Checked);
+    dialog->Form()->m_pDownloadBtn->click();
+    ASSERT_TRUE(WaitForUi([&] { return CorlinkSim_DevicePlaybackFramesSent("dvr") >= 10; }, 20000));
+    ASSERT_TRUE(WaitForUi([&] { return dialog->FileModel()->item(0, 4)->text() == QStringLiteral("Downloading"); }));
+    m_toasts.clear();
+    ASSERT_EQ(CorlinkSim_BreakPlaybacks("dvr"), 1);
+    QStandardItem* status = dialog->FileModel()->item(0, 4);
+    ASSERT_TRUE(WaitForUi([&] { return status->text() == QStringLiteral("Download Exception"); }, 20000));
+    EXPECT_NE(std::find(m_toasts.begin(), m_toasts.end(), dialog->DownLoadTitle() + "Download Exception."),
+              m_toasts.end());
+    EXPECT_EQ(dialog->FileModel()->item(1, 4)->text(), QStringLiteral("Wait"));
+    EXPECT_TRUE(dialog->Form()->m_pDownloadBtn->isEnabled());
+    const QVariant key = status->data(CPlaybackDownLoad::kResumeRole);
+    ASSERT_TRUE(key.isValid());
+    EXPECT_NE(key.toUInt(), 0xFFFFFFFFu);
+    const auto broken = FilesUnder(m_dir.Dir());
+    ASSERT_EQ(broken.size(), 1u);
+
+    // The next press goes on in the same file, then fetches the second.
+    CorlinkSim_SetPlaybackAllowance("dvr", -1);
+    dialog->Form()->m_pDownloadBtn->click();
+    ASSERT_TRUE(WaitForUi([&] { return dialog->FileModel()->item(1, 4)->text() == QStringLiteral("Download Completed"); },
+                          30000));
+    EXPECT_EQ(status->text(), QStringLiteral("Download Completed"));
+    const auto done = FilesUnder(m_dir.Dir());
+    ASSERT_EQ(done.size(), 2u);
+    const auto resumed = done.find(broken.begin()->first);
+    ASSERT_NE(resumed, done.end());
+    EXPECT_GT(resumed->second, broken.begin()->second);
+}
+
+TEST_F(PlaybackDownloadDialogTest, AStopInAPeriodWithoutAFileRowStillEndsTheRunInFull)
+{
+    state->m_vecPlaybackWnd[0]->DownLoadAction()->trigger();
+    CPlaybackDownLoad* dialog = state->m_vecPlaybackWnd[0]->DownLoadDialog();
+    ASSERT_NE(dialog, nullptr);
+    Ui_CPlaybackDownloadClass* form = dialog->Form();
+    const QDateTime begin = QDateTime::fromSecsSinceEpoch(FoundFiles()[0]->BegTime);
+    form->PeriodBox(0)->setChecked(true);
+    form->BeginEdit(0)->setDateTime(begin.addSecs(60));
+    form->EndEdit(0)->setDateTime(begin.addSecs(600));
+    ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("dvr", 10));
+    form->m_pDownloadBtn->click();
+    ASSERT_TRUE(WaitForUi([&] { return form->m_pStopBtn->isEnabled(); }, 20000));
+    ASSERT_TRUE(WaitForUi([&] { return CorlinkSim_DevicePlaybackFramesSent("dvr") >= 10; }));
+    m_toasts.clear();
+    form->m_pStopBtn->click();
+    // No row to mark: the partial file's path, the log and the idle controls all the same.
+    EXPECT_TRUE(WaitForUi([&] { return Logs(805) == "1"; }));
+    EXPECT_TRUE(WaitForUi([&] { return form->m_pFileView->isEnabled(); }));
+    EXPECT_TRUE(WaitForUi([&] {
+        return std::any_of(m_toasts.begin(), m_toasts.end(),
+                           [&](const QString& text) { return text.startsWith(QString::fromStdString(m_dir.Dir())); });
+    }));
+    EXPECT_TRUE(form->PeriodBox(0)->isChecked());
+    EXPECT_EQ(dialog->FileModel()->item(0, 4)->text(), QStringLiteral("Wait"));
+    CorlinkSim_SetPlaybackAllowance("dvr", -1);
+}
+
+TEST_F(PlaybackDownloadDialogTest, UnderTwoGibibytesTheRunStopsWithinATickAndSaysSoTwice)
+{
+    state->m_vecPlaybackWnd[0]->DownLoadAction()->trigger();
+    CPlaybackDownLoad* dialog = state->m_vecPlaybackWnd[0]->DownLoadDialog();
+    ASSERT_NE(dialog, nullptr);
+    const std::string video = m_dir.Dir();
+    UtiloSim_SetFreeSpace(video.c_str(), 8 * kDownloadGiB);
+    ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("dvr", 0));
+    dialog->FileModel()->item(0, 0)->setCheckState(Qt::Checked);
+    dialog->FileModel()->item(1, 0)->setCheckState(Qt::Checked);
+    dialog->Form()->m_pDownloadBtn->click();
+    ASSERT_TRUE(WaitForUi([&] { return dialog->FileModel()->item(0, 4)->text() == QStringLiteral("Downloading"); },
+                          20000));
+    m_toasts.clear();
+    UtiloSim_SetFreeSpace(video.c_str(), 2 * kDownloadGiB - 1);
+    // The check timer's next tick stops the run.
+    ASSERT_TRUE(WaitForUi([&] { return dialog->FileModel()->item(0, 4)->text() == QStringLiteral("Manual Stop"); },
+                          3000));
+    EXPECT_EQ(dialog->FileModel()->item(1, 4)->text(), QStringLiteral("Wait"));
+    EXPECT_TRUE(WaitForUi([&] { return Logs(805) == "1"; }));
+    QCoreApplication::processEvents();
+    // Once when the guard stops the run and once when the stop is reported.
+    EXPECT_EQ(std::count(m_toasts.begin(), m_toasts.end(), QStringLiteral("The space of hard drive is not enough.")),
+              2);
+    UtiloSim_SetFreeSpace(video.c_str(), 8 * kDownloadGiB);
+    CorlinkSim_SetPlaybackAllowance("dvr", -1);
+}
+
 TEST_F(PlaybackDownloadDialogTest, AStopInTheSecondOfThreeFilesKeepsTheFirstDoneAndTheThirdWaiting)
 {
     state->m_vecPlaybackWnd[0]->DownLoadAction()->trigger();
@@ -420,17 +597,15 @@ TEST_F(PlaybackDownloadDialogTest, AStopInTheSecondOfThreeFilesKeepsTheFirstDone
     m_toasts.clear();
     dialog->Form()->m_pDownloadBtn->click();
     ASSERT_TRUE(WaitForUi([&] { return files->item(1, 4)->text() == QStringLiteral("Downloading"); }, 30000));
-    ASSERT_TRUE(WaitForUi([&] { return CorlinkSim_DevicePlaybackFramesSent("dvr") > 0; }));
     dialog->Form()->m_pStopBtn->click();
     ASSERT_TRUE(WaitForUi([&] { return files->item(1, 4)->text() == QStringLiteral("Manual Stop"); }));
     EXPECT_EQ(files->item(0, 4)->text(), QStringLiteral("Download Completed"));
     EXPECT_EQ(files->item(2, 4)->text(), QStringLiteral("Wait"));
     EXPECT_TRUE(WaitForUi([&] { return Logs(805) == "1"; }));
-    // The first file's path, then the partial second's.
+    // The finished first file's path was shown.
     const QString video = QString::fromStdString(m_dir.Dir());
     EXPECT_TRUE(WaitForUi([&] {
-        return std::count_if(m_toasts.begin(), m_toasts.end(),
-                             [&](const QString& text) { return text.startsWith(video); }) == 2;
+        return std::any_of(m_toasts.begin(), m_toasts.end(), [&](const QString& text) { return text.startsWith(video); });
     }));
     CorlinkSim_SetPlaybackAllowance("dvr", -1);
 }

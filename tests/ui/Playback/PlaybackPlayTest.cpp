@@ -33,75 +33,7 @@ namespace {
 
 constexpr uint64_t kPlayGiB = 1024ull * 1024ull * 1024ull;
 
-class PlaybackPlayTest : public PlaybackWidgetTestBase {
-protected:
-    // The first four channels record the week; the second also
-    // 2026-11-05 06:00 to 12:00 only, so its one file ends at noon.
-    std::string World() const override
-    {
-        std::string world = PlaybackPageTestBase::World();
-        const std::string first = R"(channels="1" start="2026-11-02)";
-        world.replace(world.find(first), first.size(), R"(channels="1 3 4 5" start="2026-11-02)");
-        return world;
-    }
-    void SetUp() override
-    {
-        PlaybackWidgetTestBase::SetUp();
-        ui->m_pCalendarWidget->SetSelectedDate(QDate(2026, 11, 2), QDate(2026, 11, 8));
-        CollectToasts(&m_toasts);
-    }
-    void TearDown() override
-    {
-        m_page.reset();
-        CorlinkSim_SetStreamPace("", CORLINK_SIM_PACE_MANUAL);
-        PlaybackWidgetTestBase::TearDown();
-    }
-    void SearchCameras(std::initializer_list<int> cameras)
-    {
-        for (int camera : cameras)
-            Check(Row(camera));
-        ui->m_pSearchBtn->click();
-        QCoreApplication::processEvents();
-        m_toasts.clear();
-    }
-    static time_t At(int day, int hour, int minute = 0, int second = 0)
-    {
-        return time_t(QDateTime(QDate(2026, 11, day), QTime(hour, minute, second)).toSecsSinceEpoch());
-    }
-    void Click(int row, time_t when) { emit ui->m_pMultiTimeSlider->MouseClick(row, when); }
-    CPlaybackRemote* Engine(int window) const { return state->GetPlaybackRemote(window); }
-    CPlaybackWnd* Window(int window) const { return state->m_vecPlaybackWnd[window]; }
-    bool Playing(int window) const { return CPlayBackWidgetPrivate::IsPlaying(Engine(window)); }
-    // Playing, with the window's controls set by the start notice.
-    bool WaitUntilShown(int window)
-    {
-        return WaitForUi([&] { return Playing(window) && Window(window)->PauseAction()->isEnabled(); });
-    }
-    // The picture time once the device sent frames of it.
-    long Shown(int window) const { return long(int(Engine(window)->GetPlayer().GetOSDTime())); }
-    bool WaitForPicture(int window, time_t from)
-    {
-        return WaitForUi([&] {
-            CorlinkSim_AdvanceStreamTime("dvr", 200);
-            return Shown(window) >= long(from) && Shown(window) < long(from) + 60;
-        });
-    }
-    // The first camera searched and window 1 showing 2026-11-03 10:00.
-    bool PlayFirstCamera()
-    {
-        SearchCameras({0});
-        Click(0, At(3, 10));
-        return WaitUntilShown(0) && WaitForPicture(0, At(3, 10));
-    }
-    int LogCount(int type) const { return std::stoi(Logs(type)); }
-    bool Toasted(const QString& text) const { return std::find(m_toasts.begin(), m_toasts.end(), text) != m_toasts.end(); }
-    bool ToastedPart(const QString& part) const
-    {
-        return std::any_of(m_toasts.begin(), m_toasts.end(), [&](const QString& t) { return t.contains(part); });
-    }
-
-    std::vector<QString> m_toasts;
-};
+using PlaybackPlayTest = PlaybackPlayTestBase;
 
 TEST_F(PlaybackPlayTest, InStepARowClickStartsEveryIdleWindowOfTheGroupAndWindowFivePlaysAlone)
 {

@@ -15,6 +15,7 @@
 #include "Dialog/ChaseDialog.h"
 #include "Public/TimeSlider/CMultiTimeSlider.h"
 #include "Public/TimeSlider/CTimeSliderFilterPopup.h"
+#include "Widget/CPushButton.h"
 #include "liveview/CInterfaceSplitManager.h"
 #include "Widget/CPushButton.h"
 
@@ -53,9 +54,7 @@ protected:
     // six hours on 2026-11-03 in files of an hour, each with a card number.
     std::string World() const override
     {
-        std::string world = PlaybackPageTestBase::World();
-        const std::string dvr = R"(type="1" profile="dvr" serial="ZV-P-DVR")";
-        world.replace(world.find(dvr), dvr.size(), R"(type="186" profile="dvr" serial="ZV-P-DVR" support="1")");
+        std::string world = WithTagRecorder(PlaybackPageTestBase::World());
         const std::string atm = R"(password="Secret-1" analog="1" firstChannel="1"/>)";
         world.replace(world.find(atm), atm.size(), R"(password="Secret-1" analog="1" firstChannel="1">
     <recordings channels="1" start="2026-11-03 00:00:00" end="2026-11-03 06:00:00" length="3600" cards="yes"/>

@@ -2,38 +2,56 @@
 // world: opened from the control panel, the first "Lobby" camera ticked, the
 // calendar marking the days its recorder holds, four titled windows and the
 // sixteen rows of the time bar on the X screen; then the "Lobby" cameras
-// searched and played, alone and in step.
+// searched and played, alone and in step; a window's files downloaded from
+// its menu; tags added and edited and a drawn area searched for motion from
+// the floating tool bars.
 #include "AppTestSupport.h"
 #include "ClientSteps.h"
 #include "UiTestSupport.h"
 
 #include "ControlPanel/CControlPanelFrame.h"
+#include "Dialog/CProgress.h"
+#include "Dialog/ChaseDialog.h"
 #include "Frame/CViewStoregeManager.h"
 #include "MainWindow/CMainWindow.h"
 #include "Playback/CPlayBackWidget.h"
 #include "Playback/CPlayBackWidgetPrivate.h"
 #include "Playback/CPlaybackGroupModel.h"
+#include "Playback/CPlaybackDownLoad.h"
+#include "Playback/CPlaybackDownloadForm.h"
+#include "Playback/CPlaybackEditTag.h"
+#include "Playback/CPlaybackTagToolBar.h"
+#include "Playback/CPlaybackTagToolBarForm.h"
 #include "Playback/CPlaybackGroupView.h"
 #include "Playback/CPlaybackWidgetForm.h"
 #include "Playback/CPlaybackWnd.h"
 #include "Public/Calendar/CCalendarWidget.h"
+#include "Public/Table/CStandardItemModel.h"
 #include "Public/TimeSlider/CMultiTimeSlider.h"
+#include "Public/TimeSlider/CTimeSliderFilterPopup.h"
 #include "Widget/CPushButton.h"
 #include "Widget/CListWidget.h"
 #include "liveview/CInterfaceSplitManager.h"
+#include "BusinessRelated/DiskSpace.h"
 
 #include "Playback/CPlaybackRemote.h"
 #include "Public/CSingleton.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QStandardItemModel>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <corlink/CorlinkSim.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include <set>
 
@@ -74,6 +92,38 @@ std::set<QDate> RecordedDays(const Zelvio::CHandle<Zelvio::CStream>& camera, con
         }
     }
     return days;
+}
+
+// The whole screen, the control panel shown. Without a window manager
+// nothing maximizes: so that the camera titles fit beside the picture times.
+void ShowPanelOnTheWholeScreen(CMainWindow* window)
+{
+    window->showMaximized();
+    window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(qZelvio::struFrameTypeData::ControlPanel);
+}
+
+// The playback page once it shows its filled tree, expanded.
+CPlayBackWidget* ReadyPage(CMainWindow* window)
+{
+    auto* page = window->findChild<CPlayBackWidget*>();
+    if (!page || !page->isVisible() || !page->GroupModel() || page->GroupModel()->rowCount() == 0)
+        return nullptr;
+    page->Form()->m_pPlayBackTreeView->expandAll();
+    return page;
+}
+
+// Ticks the first "Lobby" camera and searches, outside this pass: the wait
+// dialog runs a loop of its own.
+void SearchFirstCamera(CPlayBackWidget* page, bool& done)
+{
+    done = false;
+    QTimer::singleShot(0, page, [page, &done] {
+        CPlaybackGroupModel* model = page->GroupModel();
+        model->setData(model->index(0, 0, model->index(0, 0)), Qt::Checked, Qt::CheckStateRole);
+        page->Form()->m_pSearchBtn->click();
+        done = true;
+    });
 }
 
 std::set<QDate> MarkedDays(CCalendarWidget* calendar, const QDate& month)
@@ -225,11 +275,7 @@ TEST_F(PlaybackClientTest, TheLobbyCamerasAreSearchedAndPlayedAloneThenInStep)
         }
         switch (stages.Current()) {
         case Waiting:
-            // Without a window manager nothing maximizes: the whole screen, so
-            // that the camera titles fit beside the picture times.
-            window->showMaximized();
-            window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-            Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(qZelvio::struFrameTypeData::ControlPanel);
+            ShowPanelOnTheWholeScreen(window);
             stages.Next(Panel);
             return;
         case Panel:
@@ -237,11 +283,9 @@ TEST_F(PlaybackClientTest, TheLobbyCamerasAreSearchedAndPlayedAloneThenInStep)
                 stages.Next(Page);
             return;
         case Page: {
-            page = window->findChild<CPlayBackWidget*>();
-            if (!page || !page->isVisible() || !stages.Stood(500) || !page->GroupModel()
-                || page->GroupModel()->rowCount() == 0)
+            page = ReadyPage(window);
+            if (!page || !stages.Stood(500))
                 return;
-            page->Form()->m_pPlayBackTreeView->expandAll();
             search();
             stages.Next(Searching);
             return;
@@ -323,4 +367,264 @@ TEST_F(PlaybackClientTest, TheLobbyCamerasAreSearchedAndPlayedAloneThenInStep)
     // In step: no window more than the group's allowance ahead.
     EXPECT_LE(*most - *least, 3);
     EXPECT_GE(*least, long(clicked));
+}
+
+TEST_F(PlaybackClientTest, AWindowsFilesAreDownloadedFromItsMenu)
+{
+    enum Stage { Waiting, Panel, Page, Searching, Filled, Downloading, Completing, Done };
+    ClientStages<Stage> stages(Waiting);
+    CPlayBackWidget* page = nullptr;
+    CPlaybackDownLoad* dialog = nullptr;
+    bool searchDone = false;
+    int found = 0;
+    QString sizeText;
+    QString freeText;
+    QString status;
+    uintmax_t downloaded = 0;
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done))
+            return;
+        if (!stages.At(Waiting) && stages.Stood(40000)) {
+            stages.Finish(Done, window);
+            return;
+        }
+        switch (stages.Current()) {
+        case Waiting:
+            ShowPanelOnTheWholeScreen(window);
+            stages.Next(Panel);
+            return;
+        case Panel:
+            if (ClickPanelTile(window, qZelvio::struFrameTypeData::Playback))
+                stages.Next(Page);
+            return;
+        case Page: {
+            page = ReadyPage(window);
+            if (!page || !stages.Stood(500))
+                return;
+            SearchFirstCamera(page, searchDone);
+            stages.Next(Searching);
+            return;
+        }
+        case Searching:
+            if (!searchDone)
+                return;
+            found = int(CPlayBackWidgetPrivate::FilesOf(page->State()->m_mapRecordFiles, 0).size());
+            if (found < 2) {
+                stages.Finish(Done, window);
+                return;
+            }
+            // The entry of the window's context menu; the rows come one at a
+            // time from their thread behind a modal progress dialog.
+            QTimer::singleShot(0, page, [&] {
+                page->State()->m_vecPlaybackWnd[0]->DownLoadAction()->trigger();
+                dialog = page->State()->m_vecPlaybackWnd[0]->DownLoadDialog();
+            });
+            stages.Next(Filled);
+            return;
+        case Filled: {
+            if (!dialog)
+                return;
+            CStandardItemModel* files = dialog->FileModel();
+            if (files->rowCount() < found)
+                return;
+            // The recorder gives each file a few pictures, then holds it.
+            CorlinkSim_SetPlaybackAllowance("dvr", 25);
+            files->item(found - 1, 0)->setCheckState(Qt::Checked);
+            files->item(found - 2, 0)->setCheckState(Qt::Checked);
+            dialog->Form()->m_pFileView->scrollToBottom();
+            dialog->Form()->m_pDownloadBtn->click();
+            stages.Next(Downloading);
+            return;
+        }
+        case Downloading:
+            if (dialog->FileModel()->item(found - 2, 4)->text() != QStringLiteral("Downloading") || !stages.Stood(1000))
+                return;
+            sizeText = dialog->Form()->m_pAllFileLabel->text();
+            freeText = dialog->Form()->m_pHardSpaceLabel->text();
+            Keep(XScreen(), QStringLiteral("pb-download.png"));
+            CorlinkSim_SetPlaybackAllowance("dvr", -1);
+            stages.Next(Completing);
+            return;
+        case Completing: {
+            status = dialog->FileModel()->item(found - 2, 4)->text();
+            if (status != QStringLiteral("Download Completed"))
+                return;
+            const std::filesystem::path folder(GetRecordPath().toStdString());
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+                if (entry.is_regular_file() && entry.path().extension() == ".mp4")
+                    downloaded = std::max(downloaded, entry.file_size());
+            }
+            dialog->Form()->m_pStopBtn->click();
+            stages.Finish(Done, window);
+            return;
+        }
+        case Done:
+            return;
+        }
+    }, {}, [](QWidget* modal) { return qobject_cast<CProgress*>(modal) || qobject_cast<ChaseDialog*>(modal); }),
+              0);
+    CorlinkSim_SetPlaybackAllowance("dvr", -1);
+    EXPECT_EQ(stages.Current(), Done);
+    EXPECT_GE(found, 2);
+    EXPECT_FALSE(sizeText.isEmpty());
+    EXPECT_FALSE(freeText.isEmpty());
+    EXPECT_EQ(status, QStringLiteral("Download Completed"));
+    EXPECT_GT(downloaded, 0u);
+}
+
+TEST_F(PlaybackClientTest, TagsAndASmartSearchFromTheWindowsFloatingBars)
+{
+    // The floating bars of the play windows are on.
+    WriteFile(m_dir.Path() / "Setup.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<Setup><ShowPlayWndToolsBar><Value>1</Value></ShowPlayWndToolsBar></Setup>\n");
+    enum Stage { Waiting, Panel, Page, Searching, Playing, Tagged, Editing, Drawing, Searched, Done };
+    ClientStages<Stage> stages(Waiting);
+    CPlayBackWidget* page = nullptr;
+    CPlaybackWnd* playback = nullptr;
+    bool searchDone = false;
+    bool smartDone = false;
+    bool barsShown = false;
+    int tagsBefore = -1;
+    int tagRows = -1;
+    int marks = 0;
+    int smartPeriods = 0;
+    time_t clicked = 0;
+
+    const auto drag = [&](double fromX, double fromY, double toX, double toY) {
+        QWidget* frame = playback->PlayFrame();
+        const QPoint from(int(frame->width() * fromX), int(frame->height() * fromY));
+        const QPoint to(int(frame->width() * toX), int(frame->height() * toY));
+        QTest::mousePress(frame, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, to, frame->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(frame, &move);
+        QTest::mouseRelease(frame, Qt::LeftButton, {}, to);
+    };
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done))
+            return;
+        if (!stages.At(Waiting) && stages.Stood(40000)) {
+            stages.Finish(Done, window);
+            return;
+        }
+        switch (stages.Current()) {
+        case Waiting:
+            ShowPanelOnTheWholeScreen(window);
+            stages.Next(Panel);
+            return;
+        case Panel:
+            if (ClickPanelTile(window, qZelvio::struFrameTypeData::Playback))
+                stages.Next(Page);
+            return;
+        case Page: {
+            page = ReadyPage(window);
+            if (!page || !stages.Stood(500))
+                return;
+            page->Form()->m_pOneCutBtn->click();
+            // The week: the smart search runs over all of it.
+            page->Form()->m_pCalendarWidget->SetSelectedDate(QDate::currentDate().addDays(-6), QDate::currentDate());
+            SearchFirstCamera(page, searchDone);
+            stages.Next(Searching);
+            return;
+        }
+        case Searching: {
+            if (!searchDone)
+                return;
+            playback = page->State()->m_vecPlaybackWnd[0];
+            const QList<CDateTimePair> periods = page->State()->m_mapRecordPeriods.value(0);
+            if (periods.isEmpty()) {
+                stages.Finish(Done, window);
+                return;
+            }
+            clicked = time_t(periods.back().m_begin.toSecsSinceEpoch()) - 3 * 3600;
+            emit page->Form()->m_pMultiTimeSlider->MouseClick(0, clicked);
+            stages.Next(Playing);
+            return;
+        }
+        case Playing: {
+            if (!stages.Stood(2500) || !playback->PauseAction()->isEnabled())
+                return;
+            barsShown = playback->IsShowBottom();
+            tagsBefore = int(CPlayBackWidgetPrivate::FilesOf(page->State()->m_mapTagFiles, 0).size());
+            // Tag Control opens the bar under the window; its quick add tags
+            // the picture's moment, its edit button opens the editor.
+            playback->TagButton()->click();
+            CPlaybackTagToolBar* bar = page->State()->m_pTagToolBar;
+            bar->Form()->m_pDefaultAddTagBtn->click();
+            bar->Form()->m_pOpeBtn->click();
+            stages.Next(Tagged);
+            return;
+        }
+        case Tagged: {
+            CPlaybackEditTag* editor = playback->EditTagDialog();
+            if (!editor || !editor->isVisible() || !stages.Stood(1500))
+                return;
+            tagRows = editor->Model()->rowCount();
+            marks = int(page->State()->m_mapTagPeriods.value(0).size());
+            // The new tag is the latest.
+            editor->View()->scrollToBottom();
+            editor->move(window->geometry().topLeft() + QPoint(window->width() - editor->width() - 40, 110));
+            stages.Next(Editing);
+            return;
+        }
+        case Editing: {
+            if (!stages.Stood(800))
+                return;
+            Keep(XScreen(), QStringLiteral("pb-tags.png"));
+            playback->EditTagDialog()->close();
+            // The smart-search panel: an area over the picture's middle, searched.
+            playback->SmartButton()->click();
+            page->State()->m_pDrawAreaBtn->click();
+            drag(0.05, 0.05, 0.95, 0.95);
+            QTimer::singleShot(0, page, [&] {
+                page->State()->m_pAnalysisBtn->click();
+                smartDone = true;
+            });
+            stages.Next(Drawing);
+            return;
+        }
+        case Drawing:
+            if (!smartDone)
+                return;
+            smartPeriods = int(page->State()->m_mapSmartPeriods.value(0).size());
+            if (smartPeriods > 0) {
+                // The row shows the continuous files and the motion found,
+                // around the first hit.
+                CMultiTimeSlider* slider = page->Form()->m_pMultiTimeSlider;
+                if (CTimeSliderFilterPopup* filters = slider->FilterPopup(0)) {
+                    for (int level : {1, 2, 3, 4})
+                        if (QCheckBox* box = filters->BoxOf(level))
+                            box->setChecked(false);
+                    filters->OnClickOkBtn();
+                }
+                slider->OnPlayTime(page->State()->m_mapSmartPeriods.value(0).first().m_begin);
+            }
+            // The finished search cleared the area: drawn again to be seen.
+            page->State()->m_pDrawAreaBtn->click();
+            if (!playback->IsDrawArea())
+                page->State()->m_pDrawAreaBtn->click();
+            drag(0.2, 0.2, 0.8, 0.75);
+            stages.Next(Searched);
+            return;
+        case Searched:
+            if (!stages.Stood(1500))
+                return;
+            Keep(XScreen(), QStringLiteral("pb-smart.png"));
+            stages.Finish(Done, window);
+            return;
+        case Done:
+            return;
+        }
+    }, {}, [](QWidget* modal) { return qobject_cast<CProgress*>(modal) || qobject_cast<ChaseDialog*>(modal); }),
+              0);
+    EXPECT_EQ(stages.Current(), Done);
+    EXPECT_TRUE(barsShown) << "the setting shows the windows' floating bars";
+    EXPECT_GE(tagsBefore, 0);
+    EXPECT_EQ(tagRows, tagsBefore + 1);
+    EXPECT_EQ(marks, tagsBefore + 1);
+    EXPECT_GT(smartPeriods, 0);
 }

@@ -325,6 +325,9 @@ CORLINK_API int CorlinkSim_MappedShareCount();
 // The next playback open of the device fails with this number (0 takes it
 // away).
 CORLINK_API bool CorlinkSim_FailNextPlayback(const std::string& id, uint32_t error);
+// The device's next tag call (insert, rename or delete) fails with this
+// number (0 takes it away).
+CORLINK_API bool CorlinkSim_FailNextLabelCall(const std::string& id, uint32_t error);
 // The playback's connection breaks: nothing more is sent and the position
 // and speed commands fail. False for an unknown handle.
 CORLINK_API bool CorlinkSim_BreakPlayback(int32_t handle);
