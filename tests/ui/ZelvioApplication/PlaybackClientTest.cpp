@@ -396,7 +396,7 @@ TEST_F(PlaybackClientTest, AWindowsFilesAreDownloadedFromItsMenu)
             stages.Next(Panel);
             return;
         case Panel:
-            if (ClickPanelTile(window, qZelvio::struFrameTypeData::Playback))
+            if (ClickTile(window, qZelvio::struFrameTypeData::Playback))
                 stages.Next(Page);
             return;
         case Page: {
@@ -517,7 +517,7 @@ TEST_F(PlaybackClientTest, TagsAndASmartSearchFromTheWindowsFloatingBars)
             stages.Next(Panel);
             return;
         case Panel:
-            if (ClickPanelTile(window, qZelvio::struFrameTypeData::Playback))
+            if (ClickTile(window, qZelvio::struFrameTypeData::Playback))
                 stages.Next(Page);
             return;
         case Page: {
