@@ -5,6 +5,7 @@
 #include "Form/Ui_DeviceWndConfig.h"
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "RemoteFiles/CSearchRowsRelay.h"
 #include "Public/GuiHelper.h"
 #include "Widget/CPushButton.h"
 

@@ -3,7 +3,9 @@
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
 #include "InfoMgr/CapabilitySet/CStreamCfgBusiness.h"
 #include "Pages/CNVRExceptionPage.h"
+#include "Pages/CNVRFilesPage.h"
 #include "Pages/CNVRGeneralPage.h"
+#include "Pages/CNVRLogPage.h"
 #include "Pages/CNVRRecordsPage.h"
 #include "Pages/CNVRUserPage.h"
 
@@ -57,7 +59,7 @@ NVRConfigPageList NVRConfigPages()
         Records(CNVRConfig::kRowHDD, CNVRRecordsPage::ReadOf(State::kDisks, &State::disks, &Device::GetHDParameters),
                 CNVRRecordsPage::ReadOf(State::kDiskGroups, &State::diskGroups, &Device::GetHDGroupParameters)),
         MakeConfigPageEntry<CNVRExceptionPage, CNVRConfigPage>(CNVRConfig::kRowException),
-        Records(CNVRConfig::kRowFiles),
-        Records(CNVRConfig::kRowLog),
+        MakeConfigPageEntry<CNVRFilesPage, CNVRConfigPage>(CNVRConfig::kRowFiles),
+        MakeConfigPageEntry<CNVRLogPage, CNVRConfigPage>(CNVRConfig::kRowLog),
     };
 }

@@ -1,7 +1,6 @@
 #include "RemoteSearchSupport.h"
 
 #include "BusinessRelated/UserPrivilege.h"
-#include "DeviceConfig/CDeviceConfig.h"
 #include "Dialog/CProgress.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Public/Table/CTreeViewItem.h"
@@ -24,11 +23,9 @@ bool IsRightRefused(uint32_t error)
     return error == 2 || error == 13;
 }
 
-std::unique_ptr<CProgress> SearchProgress(CDeviceConfig& window, const std::function<void()>& cancel)
+std::unique_ptr<CProgress> CancellableProgress(QWidget& window, const std::function<void()>& cancel)
 {
     auto progress = std::make_unique<CProgress>(&window);
-    QObject::connect(&window, &CDeviceConfig::SetProgressChanged, progress.get(),
-                     qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
     QObject::connect(progress.get(), &CProgress::SignalCancel, &window, cancel);
     return progress;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Dialog/CProgress.h"
+
 #include <corlink/Corlink.h>
 
 #include <QDateTime>
@@ -9,12 +11,11 @@
 #include <functional>
 #include <memory>
 
-class CDeviceConfig;
 class CPagedSearchWorker;
-class CProgress;
+class QWidget;
 class CTreeViewItem;
 
-// What the Files and Log pages' searches of a device share.
+// What the Files and Log pages' searches of a device or an NVR share.
 namespace RemoteSearchSupport {
 
 // A time of the search form as the device takes it.
@@ -22,8 +23,18 @@ CORLINK_TIME DeviceTime(const QDateTime& time);
 // Whether an SDK error says the login may not do it.
 bool IsRightRefused(uint32_t error);
 // The modal progress of one search: it follows the window's progress and
-// calls cancel when the operator cancels or closes it.
-std::unique_ptr<CProgress> SearchProgress(CDeviceConfig& window, const std::function<void()>& cancel);
+// calls cancel when the operator cancels or closes it. Window is a
+// configuration window with the signal SetProgressChanged.
+// The progress without its window's progress signal.
+std::unique_ptr<CProgress> CancellableProgress(QWidget& window, const std::function<void()>& cancel);
+template <typename Window>
+std::unique_ptr<CProgress> SearchProgress(Window& window, const std::function<void()>& cancel)
+{
+    std::unique_ptr<CProgress> progress = CancellableProgress(window, cancel);
+    QObject::connect(&window, &Window::SetProgressChanged, progress.get(),
+                     qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
+    return progress;
+}
 // Operation log 1216 of a started search, under the window's device; none
 // when no device has the login any more.
 void AddSearchLog(int userId, const QString& text);
