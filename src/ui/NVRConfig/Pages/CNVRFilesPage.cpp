@@ -54,7 +54,9 @@ CNVRFilesPage::CNVRFilesPage(const Context& context) : CNVRConfigPage(context)
     CTableView* table = m_ui.m_pFileTableView;
     table->SetHeaderLabels({ CNVRConfig::tr("ID"), CNVRConfig::tr("File Name"), CNVRConfig::tr("Size"),
         CNVRConfig::tr("Start Time"), CNVRConfig::tr("Stop Time"), CNVRConfig::tr("Status"), CNVRConfig::tr("View") });
-    table->SetColumnWidths({ 50, 180, 50, 130, 130, 50, 50 });
+    // A column narrower than a time in the shown font widens to it.
+    const QString time = QStringLiteral(" 0000-00-00 00:00:00 ");
+    table->SetColumnWidths({ 50, 180, 50, 130, 130, 50, 50 }, { {}, {}, {}, time, time });
     // The record column past the headers hands the file over; nothing shows in it.
     for (int column = table->model()->columnCount(); column <= RemoteFileSearchThread::kRecordColumn; ++column)
         table->SetHeaderLabel(column, QString());

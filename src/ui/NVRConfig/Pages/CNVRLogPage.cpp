@@ -153,7 +153,8 @@ CNVRLogPage::CNVRLogPage(const Context& context) : CNVRConfigPage(context)
     table->SetHeaderLabels({ CNVRConfig::tr("ID"), CNVRConfig::tr("Operation time"), CNVRConfig::tr("Major Type"),
         CNVRConfig::tr("Minor Type"), CNVRConfig::tr("Remote Operator"), CNVRConfig::tr("Local Operator"),
         CNVRConfig::tr("Remote Host Address"), CNVRConfig::tr("Channel Name"), CNVRConfig::tr("Description") });
-    table->SetColumnWidths({ 80, 120, 80, 120, 80, 80, 80, 80, 480 });
+    // A column narrower than a time in the shown font widens to it.
+    table->SetColumnWidths({ 80, 120, 80, 120, 80, 80, 80, 80, 480 }, { {}, QStringLiteral(" 0000-00-00 00:00:00 ") });
     table->SetOpenMouseState(true);
     table->setUniformRowHeights(true);
 
