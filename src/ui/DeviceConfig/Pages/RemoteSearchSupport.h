@@ -12,7 +12,11 @@
 #include <memory>
 
 class CPagedSearchWorker;
+class CRemotePlayWnd;
+class CTableView;
 class QWidget;
+
+template <typename T> class QPointer;
 class CTreeViewItem;
 
 // What the Files and Log pages' searches of a device or an NVR share.
@@ -43,5 +47,12 @@ void AddSearchLog(int userId, const QString& text);
 bool TakePage(CPagedSearchWorker& worker, const QList<CTreeViewItem*>& rows, bool accepted);
 // The key of the device with the login, -1 for none.
 unsigned DeviceKey(int userId);
+// The query mode's rule: mode 0 asks for no type and no time, 1 types
+// only, 2 times only, any other both.
+void EnableQueryControls(int mode, QWidget* majorType, QWidget* minorType, QWidget* start, QWidget* stop);
+// The record file of a row of the files table played in the window's
+// remote player, which is made at the first play and kept.
+void PlayRecordFile(QPointer<CRemotePlayWnd>& player, QWidget& window, const CTableView& table, int row, int userId,
+                    unsigned deviceKey, int channel);
 
 }  // namespace RemoteSearchSupport

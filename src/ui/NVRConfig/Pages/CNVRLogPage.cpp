@@ -238,13 +238,8 @@ void CNVRLogPage::MainTypeChange()
 
 void CNVRLogPage::QueryModeChange()
 {
-    const int mode = CurrentCode(m_ui.m_pQueryModecomboBox);
-    const bool types = mode != 0 && mode != 2;
-    const bool times = mode != 0 && mode != 1;
-    m_ui.m_pMainTypecomboBox->setEnabled(types);
-    m_ui.m_pMinorTypecomboBox->setEnabled(types);
-    m_ui.m_pLogStartDateTimeEdit->setEnabled(times);
-    m_ui.m_pLogStopDateTimeEdit->setEnabled(times);
+    EnableQueryControls(CurrentCode(m_ui.m_pQueryModecomboBox), m_ui.m_pMainTypecomboBox, m_ui.m_pMinorTypecomboBox,
+                        m_ui.m_pLogStartDateTimeEdit, m_ui.m_pLogStopDateTimeEdit);
 }
 
 void CNVRLogPage::QueryRemoteLog()
