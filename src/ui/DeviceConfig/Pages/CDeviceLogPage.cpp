@@ -26,21 +26,6 @@
 
 using namespace RemoteSearchSupport;
 
-namespace {
-
-int CurrentCode(const QComboBox* box)
-{
-    return box->currentData(Qt::UserRole).toInt();
-}
-
-void CloseLog(int handle)
-{
-    if (handle >= 0)
-        CORLINK_FindLogClose_V30(handle);
-}
-
-}  // namespace
-
 CDeviceLogPage::CDeviceLogPage(const Context& context) : CDeviceConfigPage(context)
 {
     connect(m_ui.m_pQueryModecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -125,8 +110,8 @@ void CDeviceLogPage::QueryRemoteLog()
     }
     const int smartHandle = CORLINK_FindDVRLog_V30(user, mode, uint32_t(major), uint32_t(minor), &start, &stop, 1);
     if (!idle) {
-        CloseLog(mainHandle);
-        CloseLog(smartHandle);
+        CloseLogSearch(mainHandle);
+        CloseLogSearch(smartHandle);
         return;
     }
     m_searchThread.SetQueryInfo(user, mainHandle, smartHandle, mode, major, minor, &start, &stop);

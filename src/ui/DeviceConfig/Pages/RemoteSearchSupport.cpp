@@ -9,6 +9,7 @@
 #include "RemoteFiles/RemoteFileSearchThread.h"
 #include "RemoteFiles/CPagedSearchWorker.h"
 
+#include <QComboBox>
 #include <QPointer>
 
 #include <shared_mutex>
@@ -60,6 +61,17 @@ void AddSearchLog(int userId, const QString& text)
     Zelvio::tagOperationLog row = qZelvio::MakeOperationLog(Zelvio::tagOperationLog::RemoteFileQuery, text);
     row.DeviceLSH = device;
     qZelvio::AddOperationLog(row);
+}
+
+int CurrentCode(const QComboBox* box)
+{
+    return box->currentData(Qt::UserRole).toInt();
+}
+
+void CloseLogSearch(int handle)
+{
+    if (handle >= 0)
+        CORLINK_FindLogClose_V30(handle);
 }
 
 void EnableQueryControls(int mode, QWidget* majorType, QWidget* minorType, QWidget* start, QWidget* stop)

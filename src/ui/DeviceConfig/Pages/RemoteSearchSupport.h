@@ -14,6 +14,7 @@
 class CPagedSearchWorker;
 class CRemotePlayWnd;
 class CTableView;
+class QComboBox;
 class QWidget;
 
 template <typename T> class QPointer;
@@ -47,6 +48,10 @@ void AddSearchLog(int userId, const QString& text);
 bool TakePage(CPagedSearchWorker& worker, const QList<CTreeViewItem*>& rows, bool accepted);
 // The key of the device with the login, -1 for none.
 unsigned DeviceKey(int userId);
+// The code of the box's current item.
+int CurrentCode(const QComboBox* box);
+// A log search the device opened, closed; a failed one is not.
+void CloseLogSearch(int handle);
 // The query mode's rule: mode 0 asks for no type and no time, 1 types
 // only, 2 times only, any other both.
 void EnableQueryControls(int mode, QWidget* majorType, QWidget* minorType, QWidget* start, QWidget* stop);

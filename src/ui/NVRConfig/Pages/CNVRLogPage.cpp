@@ -124,17 +124,6 @@ const CNVRLogPage::MinorType kMinorTypes[] = {
     { 4, 0xA9, QT_TRANSLATE_NOOP("CNVRConfig", "Raid Information") },
 };
 
-int CurrentCode(const QComboBox* box)
-{
-    return box->currentData(Qt::UserRole).toInt();
-}
-
-void CloseLog(int handle)
-{
-    if (handle >= 0)
-        CORLINK_FindLogClose_V30(handle);
-}
-
 }  // namespace
 
 std::vector<CNVRLogPage::MinorType> CNVRLogPage::MinorTypes(int major)
@@ -266,8 +255,8 @@ void CNVRLogPage::QueryRemoteLog()
     }
     const int smartHandle = CORLINK_FindDVRLog_V30(user, mode, uint32_t(major), uint32_t(minor), &start, &stop, 1);
     if (m_searchThread.isRunning()) {
-        CloseLog(mainHandle);
-        CloseLog(smartHandle);
+        CloseLogSearch(mainHandle);
+        CloseLogSearch(smartHandle);
         return;
     }
     // A handle that failed for another reason is skipped by the thread.
