@@ -236,13 +236,14 @@ TEST_F(ServerPagesClientTest, TheDemoNVRAndTheRelayAreAddedAndALobbyCameraIsRela
 
 TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSavesANewName)
 {
-    enum Stage { Waiting, NVRPage, NVRAdd, NVRListed, Status, General, Saved, Files, Playing, Log, Closing, Done };
+    enum Stage { Waiting, NVRPage, NVRAdd, NVRListed, Status, General, Saved, Files, Playing, Log, Disks, Closing, Done };
     ClientStages<Stage> stages(Waiting);
     QStringList status;
     bool renamed = false;
     int gaveUpAt = -1;
     int files = 0;
     int logs = 0;
+    int disks = 0;
     bool played = false;
     CRemotePlayWnd* player = nullptr;
     const auto storedName = [] {
@@ -369,6 +370,15 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
                           logs = config->Form().m_pLogTreeView->GetRowCount();
                           QCoreApplication::processEvents();
                           Keep(XScreen(), QStringLiteral("nvr-log.png"));
+                          config->Form().m_pListWidget->setCurrentRow(CNVRConfig::kRowHDD);
+                          stages.Next(Disks);
+                          return;
+                      case Disks:
+                          if (!config)
+                              return;
+                          disks = config->Form().m_pHDDTreeView->GetRowCount();
+                          QCoreApplication::processEvents();
+                          Keep(XScreen(), QStringLiteral("nvr-hdd.png"));
                           config->OnClose();
                           stages.Next(Closing);
                           return;
@@ -393,4 +403,5 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
     EXPECT_TRUE(played);
     // The demo NVR's six entries.
     EXPECT_EQ(logs, 6);
+    EXPECT_EQ(disks, 4);
 }
