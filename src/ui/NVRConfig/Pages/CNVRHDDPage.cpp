@@ -25,7 +25,9 @@ CNVRHDDPage::CNVRHDDPage(const Context& context)
     CTableView* table = m_ui.m_pHDDTreeView;
     table->SetHeaderLabels({ CNVRConfig::tr("HDD No."), CNVRConfig::tr("Disk Driver"), CNVRConfig::tr("Capacity(MB)"),
         CNVRConfig::tr("Free Space(MB)"), CNVRConfig::tr("Status"), CNVRConfig::tr("Type") });
-    table->SetColumnWidths({ 65, 75, 80, 95, 80, 75 }, { {}, {}, {}, {}, CNVRConfig::tr("Normal Status") });
+    // The status column fits its longest text with the cell's margins.
+    const QString status = QLatin1Char(' ') + CNVRConfig::tr("Normal Status") + QLatin1Char(' ');
+    table->SetColumnWidths({ 65, 75, 80, 95, 80, 75 }, { {}, {}, {}, {}, status });
     // Formatting comes with the NVR's long jobs; until then the disks are
     // only listed.
     m_ui.m_pHDDFromatBtn->setEnabled(false);
