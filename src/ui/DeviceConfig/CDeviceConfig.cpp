@@ -6,6 +6,7 @@
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Public/CComboBox.h"
+#include "RemoteFiles/CSearchRowsRelay.h"
 #include "Public/GuiHelper.h"
 #include "Widget/CPushButton.h"
 

@@ -18,6 +18,7 @@
 class QListWidgetItem;
 class QTimer;
 class Ui_DeviceWndConfig;
+class CSearchRowsRelay;
 
 // The configuration window of one logged-in device, known only by its SDK
 // user id. Before it is shown, ShowDeviceInfo reads what every page depends
@@ -219,6 +220,7 @@ private:
     // A posted page of search results into its table; false for any other
     // event.
     bool ShowSearchRows(QEvent* event);
+    CSearchRowsRelay& SearchRelay();
     void InitialControls();
     void InitialChannelAndAlarmControls();
     void InitialNetworkControls();
@@ -248,6 +250,6 @@ private:
     std::array<int32_t, 2> m_lFlowTestHandle { { -1, -1 } };
     int32_t m_lUpgradeHandle = -1;
     QTimer* m_pTimerUpgrade = nullptr;
-    // log, record file and snapshot searches
-    std::array<std::function<void()>, 3> m_searchWake;
+    // the log, record file and snapshot searches' pages, made at first use
+    std::unique_ptr<CSearchRowsRelay> m_pSearchRelay;
 };

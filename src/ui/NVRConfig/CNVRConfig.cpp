@@ -12,6 +12,8 @@
 #include "Public/CIntValidator.h"
 #include "Public/GuiHelper.h"
 #include "Public/CValidateLineEdit.h"
+#include "Event/RemoteSearchEvents.h"
+#include "RemoteFiles/CSearchRowsRelay.h"
 #include "ToolTip/CToolTip.h"
 #include "Widget/CPushButton.h"
 
@@ -73,9 +75,12 @@ CNVRConfig::CNVRConfig(QWidget* parent) : CNVRConfig(parent, NVRConfigPages()) {
 
 CNVRConfig::CNVRConfig(QWidget* parent, NVRConfigPageList pages)
     : CBaseDialog(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_NVRWndConfig>()),
-      m_state(std::make_unique<CNVRConfigState>())
+      m_state(std::make_unique<CNVRConfigState>()), m_pSearchRelay(std::make_unique<CSearchRowsRelay>(*this))
 {
     m_ui->setupUi(GetSetUpUiWidget());
+    CSearchRowsRelay::RegisterTypes();
+    m_pSearchRelay->SetTable(RemoteFileEvent::kType, m_ui->m_pFileTableView);
+    m_pSearchRelay->SetTable(RemoteLogEvent::kType, m_ui->m_pLogTreeView);
     setFixedSize(868, 660);
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
@@ -365,6 +370,12 @@ void CNVRConfig::OnClose()
     }
     m_pages.StopAll();
     close();
+}
+
+void CNVRConfig::customEvent(QEvent* event)
+{
+    if (const std::optional<ProgressInfo> progress = m_pSearchRelay->Show(event))
+        emit SetProgressChanged(*progress);
 }
 
 void CNVRConfig::keyPressEvent(QKeyEvent* event)

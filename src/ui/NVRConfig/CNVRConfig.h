@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class CSearchRowsRelay;
 class Ui_NVRWndConfig;
 
 // The configuration window of one logged-in NVR, known only by the SDK user
@@ -49,6 +50,12 @@ public:
     // A field that failed its check: focused, the message beside it, its
     // row and page shown.
     void ShowBadField(int row, QWidget* field, const QString& message);
+    // The pages of the Files and Log rows' searches on their way to the
+    // tables.
+    CSearchRowsRelay& SearchRelay() { return *m_pSearchRelay; }
+    // The NVR's name, a blank and the text, as notice and event.
+    void ShowNVREvent(const QString& text);
+    void ShowToast(const QString& text);
 
 signals:
     void SetProgressChanged(ProgressInfo info);
@@ -68,6 +75,7 @@ public slots:
     void ResetDevice();
 
 protected:
+    void customEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -76,13 +84,11 @@ private:
     // read user list; an account not listed may.
     bool MayChange() const;
     bool HasPendingChanges() const;
-    // The NVR's name, a blank and the text, as notice and event.
-    void ShowNVREvent(const QString& text);
-    void ShowToast(const QString& text);
     // Reboots and says how it went.
     void RebootAndReport();
 
     std::unique_ptr<Ui_NVRWndConfig> m_ui;
     std::unique_ptr<CNVRConfigState> m_state;
+    std::unique_ptr<CSearchRowsRelay> m_pSearchRelay;
     ConfigPageRows<CNVRConfigPage, kRowCount> m_pages;
 };

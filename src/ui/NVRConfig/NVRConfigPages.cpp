@@ -3,7 +3,10 @@
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
 #include "Pages/CNVRChannelPage.h"
 #include "Pages/CNVRExceptionPage.h"
+#include "Pages/CNVRFilesPage.h"
 #include "Pages/CNVRGeneralPage.h"
+#include "Pages/CNVRHDDPage.h"
+#include "Pages/CNVRLogPage.h"
 #include "Pages/CNVRRecordsPage.h"
 #include "Pages/CNVRSchedulePage.h"
 #include "Pages/CNVRUserPage.h"
@@ -38,10 +41,9 @@ NVRConfigPageList NVRConfigPages()
             CNVRRecordsPage::ReadOf(State::kDDNS, &State::ddns, &Device::GetDDNSParameters),
                 CNVRRecordsPage::ReadOf(State::kNTP, &State::ntp, &Device::GetNTPParameters)),
         MakeConfigPageEntry<CNVRUserPage, CNVRConfigPage>(CNVRConfig::kRowUser),
-        Records(CNVRConfig::kRowHDD, CNVRRecordsPage::ReadOf(State::kDisks, &State::disks, &Device::GetHDParameters),
-                CNVRRecordsPage::ReadOf(State::kDiskGroups, &State::diskGroups, &Device::GetHDGroupParameters)),
+        MakeConfigPageEntry<CNVRHDDPage, CNVRConfigPage>(CNVRConfig::kRowHDD),
         MakeConfigPageEntry<CNVRExceptionPage, CNVRConfigPage>(CNVRConfig::kRowException),
-        Records(CNVRConfig::kRowFiles),
-        Records(CNVRConfig::kRowLog),
+        MakeConfigPageEntry<CNVRFilesPage, CNVRConfigPage>(CNVRConfig::kRowFiles),
+        MakeConfigPageEntry<CNVRLogPage, CNVRConfigPage>(CNVRConfig::kRowLog),
     };
 }

@@ -726,6 +726,37 @@ TEST_F(NVRChannelsTest, WithoutTheScheduleRightNeitherTheEditorNorCopyingChanges
     EXPECT_FALSE(OpensAModal([&ui] { emit ui.m_pComboBoxSchedule->ShowDialog(); }));
     EXPECT_FALSE(OpensAModal([&ui] { emit ui.m_pbtnScheduleCopy->clicked(); }));
     EXPECT_FALSE(window->State().schedules.Differs());
+TEST_F(NVRConfigTest, TheHDDRowListsAtMostThirtyThreeDisksWithTheirTexts)
+    auto record = std::make_unique<CORLINK_HDCFG>();
+    ASSERT_TRUE(CorlinkSim_GetConfig("central", CORLINK_GET_HDCFG, -1, record.get(), sizeof *record));
+    ASSERT_EQ(record->diskCount, 4u);
+    // One disk of each status seen and an unknown one, a NAS, a driver letter.
+    record->disk[1].status = 6;
+    record->disk[2].status = 9;
+    record->disk[2].type = 2;
+    record->disk[3].driveLetter = 'D';
+    ASSERT_TRUE(CorlinkSim_SetConfig("central", CORLINK_GET_HDCFG, -1, record.get(), sizeof *record));
+        std::unique_ptr<CNVRConfig> window = Open(user);
+        Choose(*window, CNVRConfig::kRowHDD);
+        CTableView* table = window->Form().m_pHDDTreeView;
+        ASSERT_EQ(table->GetRowCount(), 4);
+        QStringList numbers, status, types;
+        for (int row = 0; row < 4; ++row) {
+            numbers << table->GetText(row, 0);
+            status << table->GetText(row, 4);
+            types << table->GetText(row, 5);
+        }
+        EXPECT_EQ(numbers, QStringList({ "1", "2", "3", "4" }));
+        EXPECT_EQ(status, QStringList({ "Normal Status", "Off Line", "", "Normal Status" }));
+        EXPECT_EQ(types, QStringList({ "Local", "Local", "NAS", "Local" }));
+        EXPECT_EQ(table->GetText(3, 1), "D");
+        EXPECT_EQ(table->GetText(0, 2), QString::number(record->disk[0].capacity));
+        EXPECT_EQ(table->GetText(0, 3), QString::number(record->disk[0].freeSpace));
+    // A count past the record's room lists its 33 entries.
+    record->diskCount = 40;
+    ASSERT_TRUE(CorlinkSim_SetConfig("central", CORLINK_GET_HDCFG, -1, record.get(), sizeof *record));
+    Choose(*window, CNVRConfig::kRowHDD);
+    EXPECT_EQ(window->Form().m_pHDDTreeView->GetRowCount(), 33);
 }
 
 }  // namespace

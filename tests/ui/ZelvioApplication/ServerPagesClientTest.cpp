@@ -5,6 +5,7 @@
 #include "ClientSteps.h"
 #include "UiTestSupport.h"
 
+#include "Dialog/CProgress.h"
 #include "Frame/CViewStoregeManager.h"
 #include "NVRConfig/CNVRConfig.h"
 #include "NVRConfig/Channels/CNVRChannel.h"
@@ -15,6 +16,10 @@
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "NVRConfig/Form/Ui_NVRWndConfig.h"
 #include "NVRMgr/CAddNvrDialog.h"
+#include "Playback/CRemotePlayWnd.h"
+#include "RemoteFiles/RemoteFileSearchThread.h"
+#include "Public/CComboBox.h"
+#include "Public/CDateTimeEdit.h"
 #include "Public/CValidateLineEdit.h"
 #include "Widget/CPushButton.h"
 #include "NVRMgr/CNVRManage.h"
@@ -32,6 +37,7 @@
 
 #include <corlink/CorlinkSim.h>
 
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QLineEdit>
@@ -280,11 +286,16 @@ TEST_F(ServerPagesClientTest, TheDemoNVRAndTheRelayAreAddedAndALobbyCameraIsRela
 
 TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSavesANewName)
 {
-    enum Stage { Waiting, NVRPage, NVRAdd, NVRListed, Status, General, Saved, Closing, Done };
+    enum Stage { Waiting, NVRPage, NVRAdd, NVRListed, Status, General, Saved, Files, Playing, Log, Disks, Closing, Done };
     ClientStages<Stage> stages(Waiting);
     QStringList status;
     bool renamed = false;
     int gaveUpAt = -1;
+    int files = 0;
+    int logs = 0;
+    int disks = 0;
+    bool played = false;
+    CRemotePlayWnd* player = nullptr;
     const auto storedName = [] {
         CORLINK_DEVICECFG_V40 record {};
         CorlinkSim_GetConfig("nvr", CORLINK_GET_DEVICECFG_V40, -1, &record, sizeof record);
@@ -341,6 +352,56 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
                           if (!config || storedName() != QLatin1String("Central NVR 2"))
                               return;
                           renamed = true;
+                          // A day back: the recordings of just after midnight count too.
+                          config->Form().m_pFileStartDateTimeEdit->setDateTime(
+                              QDateTime::currentDateTime().addDays(-1));
+                          config->Form().m_pListWidget->setCurrentRow(CNVRConfig::kRowFiles);
+                          ClickSoon(config->Form().m_pFileSearchBtn);
+                          stages.Next(Files);
+                          return;
+                      case Files: {
+                          // The search's progress is gone once the search has returned.
+                          if (!config || config->Form().m_pFileTableView->GetRowCount() == 0
+                              || config->findChild<CProgress*>())
+                              return;
+                          CTableView* table = config->Form().m_pFileTableView;
+                          files = table->GetRowCount();
+                          emit table->ClickedBtn(table->SetIndex(0, RemoteFileSearchThread::kPlayColumn));
+                          player = config->findChild<CRemotePlayWnd*>();
+                          if (player)
+                              player->move(config->frameGeometry().topRight() - QPoint(player->width() / 2, 0));
+                          stages.Next(Playing);
+                          return;
+                      }
+                      case Playing: {
+                          if (!config || !player || !stages.Stood(3000))
+                              return;
+                          played = player->isVisible() && player->Player().IsPlayback();
+                          QCoreApplication::processEvents();
+                          Keep(XScreen(), QStringLiteral("nvr-files.png"));
+                          player->OnStopPlay();
+                          player->close();
+                          config->Form().m_pListWidget->setCurrentRow(CNVRConfig::kRowLog);
+                          ClickSoon(config->Form().m_pLogSearchBtn);
+                          stages.Next(Log);
+                          return;
+                      }
+                      case Log:
+                          if (!config || config->Form().m_pLogTreeView->GetRowCount() == 0
+                              || config->findChild<CProgress*>())
+                              return;
+                          logs = config->Form().m_pLogTreeView->GetRowCount();
+                          QCoreApplication::processEvents();
+                          Keep(XScreen(), QStringLiteral("nvr-log.png"));
+                          config->Form().m_pListWidget->setCurrentRow(CNVRConfig::kRowHDD);
+                          stages.Next(Disks);
+                          return;
+                      case Disks:
+                          if (!config)
+                              return;
+                          disks = config->Form().m_pHDDTreeView->GetRowCount();
+                          QCoreApplication::processEvents();
+                          Keep(XScreen(), QStringLiteral("nvr-hdd.png"));
                           config->OnClose();
                           stages.Next(Closing);
                           return;
@@ -354,12 +415,18 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
                   },
                   {},
                   [](QWidget* modal) {
-                      return qobject_cast<CAddNvrDialog*>(modal) || qobject_cast<CNVRConfig*>(modal);
+                      return qobject_cast<CAddNvrDialog*>(modal) || qobject_cast<CNVRConfig*>(modal)
+                          || qobject_cast<CProgress*>(modal);
                   }),
               0);
     EXPECT_EQ(gaveUpAt, -1);
     EXPECT_EQ(status, QStringList({ "NVR-16", "16", "ZV-NVR0016-2026A0006", "V3", "0x100" }));
     EXPECT_TRUE(renamed);
+    EXPECT_GT(files, 0);
+    EXPECT_TRUE(played);
+    // The demo NVR's six entries.
+    EXPECT_EQ(logs, 6);
+    EXPECT_EQ(disks, 4);
 }
 
 TEST_F(ServerPagesClientTest, TheDemoNVRTakesALobbyCameraOnAChannelAndKeepsItsWeek)

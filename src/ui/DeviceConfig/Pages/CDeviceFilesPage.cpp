@@ -231,21 +231,9 @@ void CDeviceFilesPage::OnRecordFileListClick(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
-    const QVariant value = m_ui.m_pFileTableView->SetIndex(index.row(), RemoteFileSearchThread::kRecordColumn)
-                               .data(Qt::UserRole);
-    CORLINK_FINDDATA_V30 file {};
-    if (value.canConvert<CORLINK_FINDDATA_V30>())
-        file = value.value<CORLINK_FINDDATA_V30>();
-    if (!m_pRemotePlayWnd)
-        m_pRemotePlayWnd = new CRemotePlayWnd(&m_window);
-    if (!m_pRemotePlayWnd->isVisible())
-        m_pRemotePlayWnd->show();
-    m_pRemotePlayWnd->OnStopPlay();
     // The device's key lets the player log its starts and stops.
-    m_pRemotePlayWnd->SetParams(m_state.userId, std::string(), DeviceKey(m_state.userId), unsigned(-1),
-                                unsigned(m_lRecordChannel));
-    m_pRemotePlayWnd->SetPlaybackFile(file);
-    m_pRemotePlayWnd->OnStartPlay();
+    PlayRecordFile(m_pRemotePlayWnd, m_window, *m_ui.m_pFileTableView, index.row(), m_state.userId,
+                   DeviceKey(m_state.userId), m_lRecordChannel);
 }
 
 // --------------------------------------------------------------- pictures

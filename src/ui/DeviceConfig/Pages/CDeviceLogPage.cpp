@@ -26,21 +26,6 @@
 
 using namespace RemoteSearchSupport;
 
-namespace {
-
-int CurrentCode(const QComboBox* box)
-{
-    return box->currentData(Qt::UserRole).toInt();
-}
-
-void CloseLog(int handle)
-{
-    if (handle >= 0)
-        CORLINK_FindLogClose_V30(handle);
-}
-
-}  // namespace
-
 CDeviceLogPage::CDeviceLogPage(const Context& context) : CDeviceConfigPage(context)
 {
     connect(m_ui.m_pQueryModecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -79,13 +64,8 @@ void CDeviceLogPage::EndSearch()
 
 void CDeviceLogPage::QueryModeChange()
 {
-    const int mode = CurrentCode(m_ui.m_pQueryModecomboBox);
-    const bool types = mode != 0 && mode != 2;
-    const bool times = mode != 0 && mode != 1;
-    m_ui.m_pMainTypecomboBox->setEnabled(types);
-    m_ui.m_pMinorTypecomboBox->setEnabled(types);
-    m_ui.m_pLogStartDateTimeEdit->setEnabled(times);
-    m_ui.m_pLogStopDateTimeEdit->setEnabled(times);
+    EnableQueryControls(CurrentCode(m_ui.m_pQueryModecomboBox), m_ui.m_pMainTypecomboBox, m_ui.m_pMinorTypecomboBox,
+                        m_ui.m_pLogStartDateTimeEdit, m_ui.m_pLogStopDateTimeEdit);
 }
 
 void CDeviceLogPage::MainTypeChange()
@@ -130,8 +110,8 @@ void CDeviceLogPage::QueryRemoteLog()
     }
     const int smartHandle = CORLINK_FindDVRLog_V30(user, mode, uint32_t(major), uint32_t(minor), &start, &stop, 1);
     if (!idle) {
-        CloseLog(mainHandle);
-        CloseLog(smartHandle);
+        CloseLogSearch(mainHandle);
+        CloseLogSearch(smartHandle);
         return;
     }
     m_searchThread.SetQueryInfo(user, mainHandle, smartHandle, mode, major, minor, &start, &stop);

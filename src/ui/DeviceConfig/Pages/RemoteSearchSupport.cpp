@@ -1,11 +1,16 @@
 #include "RemoteSearchSupport.h"
 
 #include "BusinessRelated/UserPrivilege.h"
-#include "DeviceConfig/CDeviceConfig.h"
 #include "Dialog/CProgress.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Playback/CRemotePlayWnd.h"
+#include "Public/Table/CTableView.h"
 #include "Public/Table/CTreeViewItem.h"
+#include "RemoteFiles/RemoteFileSearchThread.h"
 #include "RemoteFiles/CPagedSearchWorker.h"
+
+#include <QComboBox>
+#include <QPointer>
 
 #include <shared_mutex>
 
@@ -24,11 +29,9 @@ bool IsRightRefused(uint32_t error)
     return error == 2 || error == 13;
 }
 
-std::unique_ptr<CProgress> SearchProgress(CDeviceConfig& window, const std::function<void()>& cancel)
+std::unique_ptr<CProgress> CancellableProgress(QWidget& window, const std::function<void()>& cancel)
 {
     auto progress = std::make_unique<CProgress>(&window);
-    QObject::connect(&window, &CDeviceConfig::SetProgressChanged, progress.get(),
-                     qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
     QObject::connect(progress.get(), &CProgress::SignalCancel, &window, cancel);
     return progress;
 }
@@ -58,6 +61,44 @@ void AddSearchLog(int userId, const QString& text)
     Zelvio::tagOperationLog row = qZelvio::MakeOperationLog(Zelvio::tagOperationLog::RemoteFileQuery, text);
     row.DeviceLSH = device;
     qZelvio::AddOperationLog(row);
+}
+
+int CurrentCode(const QComboBox* box)
+{
+    return box->currentData(Qt::UserRole).toInt();
+}
+
+void CloseLogSearch(int handle)
+{
+    if (handle >= 0)
+        CORLINK_FindLogClose_V30(handle);
+}
+
+void EnableQueryControls(int mode, QWidget* majorType, QWidget* minorType, QWidget* start, QWidget* stop)
+{
+    const bool types = mode != 0 && mode != 2;
+    const bool times = mode != 0 && mode != 1;
+    majorType->setEnabled(types);
+    minorType->setEnabled(types);
+    start->setEnabled(times);
+    stop->setEnabled(times);
+}
+
+void PlayRecordFile(QPointer<CRemotePlayWnd>& player, QWidget& window, const CTableView& table, int row, int userId,
+                    unsigned deviceKey, int channel)
+{
+    const QVariant value = table.SetIndex(row, RemoteFileSearchThread::kRecordColumn).data(Qt::UserRole);
+    CORLINK_FINDDATA_V30 file {};
+    if (value.canConvert<CORLINK_FINDDATA_V30>())
+        file = value.value<CORLINK_FINDDATA_V30>();
+    if (!player)
+        player = new CRemotePlayWnd(&window);
+    if (!player->isVisible())
+        player->show();
+    player->OnStopPlay();
+    player->SetParams(userId, std::string(), deviceKey, unsigned(-1), unsigned(channel));
+    player->SetPlaybackFile(file);
+    player->OnStartPlay();
 }
 
 }  // namespace RemoteSearchSupport

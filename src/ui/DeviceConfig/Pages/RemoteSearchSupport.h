@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Dialog/CProgress.h"
+
 #include <corlink/Corlink.h>
 
 #include <QDateTime>
@@ -9,12 +11,16 @@
 #include <functional>
 #include <memory>
 
-class CDeviceConfig;
 class CPagedSearchWorker;
-class CProgress;
+class CRemotePlayWnd;
+class CTableView;
+class QComboBox;
+class QWidget;
+
+template <typename T> class QPointer;
 class CTreeViewItem;
 
-// What the Files and Log pages' searches of a device share.
+// What the Files and Log pages' searches of a device or an NVR share.
 namespace RemoteSearchSupport {
 
 // A time of the search form as the device takes it.
@@ -22,8 +28,18 @@ CORLINK_TIME DeviceTime(const QDateTime& time);
 // Whether an SDK error says the login may not do it.
 bool IsRightRefused(uint32_t error);
 // The modal progress of one search: it follows the window's progress and
-// calls cancel when the operator cancels or closes it.
-std::unique_ptr<CProgress> SearchProgress(CDeviceConfig& window, const std::function<void()>& cancel);
+// calls cancel when the operator cancels or closes it. Window is a
+// configuration window with the signal SetProgressChanged.
+// The progress without its window's progress signal.
+std::unique_ptr<CProgress> CancellableProgress(QWidget& window, const std::function<void()>& cancel);
+template <typename Window>
+std::unique_ptr<CProgress> SearchProgress(Window& window, const std::function<void()>& cancel)
+{
+    std::unique_ptr<CProgress> progress = CancellableProgress(window, cancel);
+    QObject::connect(&window, &Window::SetProgressChanged, progress.get(),
+                     qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
+    return progress;
+}
 // Operation log 1216 of a started search, under the window's device; none
 // when no device has the login any more.
 void AddSearchLog(int userId, const QString& text);
@@ -32,5 +48,16 @@ void AddSearchLog(int userId, const QString& text);
 bool TakePage(CPagedSearchWorker& worker, const QList<CTreeViewItem*>& rows, bool accepted);
 // The key of the device with the login, -1 for none.
 unsigned DeviceKey(int userId);
+// The code of the box's current item.
+int CurrentCode(const QComboBox* box);
+// A log search the device opened, closed; a failed one is not.
+void CloseLogSearch(int handle);
+// The query mode's rule: mode 0 asks for no type and no time, 1 types
+// only, 2 times only, any other both.
+void EnableQueryControls(int mode, QWidget* majorType, QWidget* minorType, QWidget* start, QWidget* stop);
+// The record file of a row of the files table played in the window's
+// remote player, which is made at the first play and kept.
+void PlayRecordFile(QPointer<CRemotePlayWnd>& player, QWidget& window, const CTableView& table, int row, int userId,
+                    unsigned deviceKey, int channel);
 
 }  // namespace RemoteSearchSupport
