@@ -726,7 +726,12 @@ TEST_F(NVRChannelsTest, WithoutTheScheduleRightNeitherTheEditorNorCopyingChanges
     EXPECT_FALSE(OpensAModal([&ui] { emit ui.m_pComboBoxSchedule->ShowDialog(); }));
     EXPECT_FALSE(OpensAModal([&ui] { emit ui.m_pbtnScheduleCopy->clicked(); }));
     EXPECT_FALSE(window->State().schedules.Differs());
+}
+
 TEST_F(NVRConfigTest, TheHDDRowListsAtMostThirtyThreeDisksWithTheirTexts)
+{
+    const int user = LogIn();
+    ASSERT_GE(user, 0);
     auto record = std::make_unique<CORLINK_HDCFG>();
     ASSERT_TRUE(CorlinkSim_GetConfig("central", CORLINK_GET_HDCFG, -1, record.get(), sizeof *record));
     ASSERT_EQ(record->diskCount, 4u);
@@ -736,6 +741,7 @@ TEST_F(NVRConfigTest, TheHDDRowListsAtMostThirtyThreeDisksWithTheirTexts)
     record->disk[2].type = 2;
     record->disk[3].driveLetter = 'D';
     ASSERT_TRUE(CorlinkSim_SetConfig("central", CORLINK_GET_HDCFG, -1, record.get(), sizeof *record));
+    {
         std::unique_ptr<CNVRConfig> window = Open(user);
         Choose(*window, CNVRConfig::kRowHDD);
         CTableView* table = window->Form().m_pHDDTreeView;
@@ -752,9 +758,11 @@ TEST_F(NVRConfigTest, TheHDDRowListsAtMostThirtyThreeDisksWithTheirTexts)
         EXPECT_EQ(table->GetText(3, 1), "D");
         EXPECT_EQ(table->GetText(0, 2), QString::number(record->disk[0].capacity));
         EXPECT_EQ(table->GetText(0, 3), QString::number(record->disk[0].freeSpace));
+    }
     // A count past the record's room lists its 33 entries.
     record->diskCount = 40;
     ASSERT_TRUE(CorlinkSim_SetConfig("central", CORLINK_GET_HDCFG, -1, record.get(), sizeof *record));
+    std::unique_ptr<CNVRConfig> window = Open(user);
     Choose(*window, CNVRConfig::kRowHDD);
     EXPECT_EQ(window->Form().m_pHDDTreeView->GetRowCount(), 33);
 }
