@@ -189,8 +189,8 @@ TEST(NVRFilesChannelsTest, AnalogThenDigitalChannelsWithASourceKeepingTheirNumbe
         { 0, 1, { "IP Camera01", "IP Camera03", "IP Camera05", "IP Camera06" }, { 0, 2, 4, 5 } },
         { 2, 1, { "Camera01", "Camera02", "IP Camera01", "IP Camera03", "IP Camera05", "IP Camera06" },
             { 0, 1, 0, 2, 4, 5 } },
-        // The last entry is read, the ones from 64 on end the list.
-        { 0, 64, { "IP Camera01" }, { 0 } },
+        // The last entry is read; the item is the entry, whatever the start.
+        { 0, 64, { "IP Camera01" }, { 63 } },
     };
     for (const Case& c : cases) {
         record.SetUInt(16, 4, uint32_t(c.first));

@@ -1,5 +1,7 @@
 #include "CNVRFilesPage.h"
 
+#include "NVRConfig/Channels/NVRChannelEntries.h"
+
 #include "DeviceConfig/Dialogs/RecordView.h"
 #include "DeviceConfig/Pages/RemoteSearchSupport.h"
 #include "Dialog/CProgress.h"
@@ -17,17 +19,13 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace RemoteSearchSupport;
 
 namespace {
 
-constexpr size_t kIpChannelCountOffset = 12;
-constexpr size_t kFirstIpChannelOffset = 16;
-constexpr size_t kStreamModeOffset = 19028;
-constexpr size_t kStreamModeBytes = 496;
-constexpr int kStreamModes = 64;
 constexpr int kStatusColumn = 5;
 
 // The lock filter of an attribute item: "Unlocked" 0, "Locked" 1, "All" both.
@@ -38,13 +36,6 @@ uint32_t LockFilter(int attribute)
     case 2: return 1;
     default: return CORLINK_ANY_LOCK_STATE;
     }
-}
-
-// A direct source needs its device; a stream-media, IP server or DDNS
-// source (1, 2, 5) is a channel as it stands.
-bool HasSource(int mode, int device)
-{
-    return (mode == 0 && device != 0) || mode == 1 || mode == 2 || mode == 5;
 }
 
 }  // namespace
@@ -92,21 +83,16 @@ std::vector<CNVRFilesPage::Channel> CNVRFilesPage::ListChannels(int analogCount,
                                                                const tagCORLINK_IPPARACFG_V40* ipParameters)
 {
     std::vector<Channel> channels;
-    for (int i = 0; i < analogCount; ++i)
-        channels.push_back({ CNVRConfig::tr("Camera") + QString::asprintf("%02d", i + 1), i });
-    if (!ipParameters)
+    if (!ipParameters) {
+        for (int i = 0; i < analogCount; ++i)
+            channels.push_back({ CNVRConfig::tr("Camera") + QString::asprintf("%02d", i + 1), i });
         return channels;
-    const RecordView record = RecordView::Of(*ipParameters);
-    const int count = int(record.UInt(kIpChannelCountOffset, 4));
-    const int first = int(record.UInt(kFirstIpChannelOffset, 4));
-    for (int j = 0; j < count; ++j) {
-        const int entry = first - 1 + j;
-        if (entry < 0 || entry >= kStreamModes)
-            break;
-        const size_t offset = kStreamModeOffset + kStreamModeBytes * size_t(entry);
-        if (HasSource(int(record.UInt(offset, 1)), int(record.UInt(offset + 5, 1))))
-            channels.push_back({ CNVRConfig::tr("IP Camera") + QString::asprintf("%02d", j + 1), j });
     }
+    // One numbering with the Channels and Schedule rows: the item is entry k,
+    // the channel searched k + 1.
+    for (const NVRChannelEntries::Item& item :
+        NVRChannelEntries::ListItems(*ipParameters, analogCount, CNVRConfig::tr("Camera"), CNVRConfig::tr("IP Camera")))
+        channels.push_back({ item.text, item.entry });
     return channels;
 }
 
@@ -118,8 +104,13 @@ void CNVRFilesPage::FirstSelection()
 void CNVRFilesPage::ShowDeviceInfo_File()
 {
     const bool ip = !m_state.unread[CNVRConfigState::kIpParameters] && m_state.ipParameters.Allocated();
-    const std::vector<Channel> channels
-        = ListChannels(m_state.device.Edited().device.channelCount, ip ? &m_state.ipParameters.Edited() : nullptr);
+    // The analog count of the IP parameters: an NVR's device record counts
+    // its IP channels there.
+    const NVRChannelEntries::Record* record = ip ? &m_state.ipParameters.Edited() : nullptr;
+    const int analog = record ? int(std::min<uint32_t>(record->analogChannelCount,
+                                                       uint32_t(NVRChannelEntries::First(*record))))
+                              : 0;
+    const std::vector<Channel> channels = ListChannels(analog, record);
     QComboBox* box = m_ui.m_pcomboBoxChannel;
     box->clear();
     for (const Channel& channel : channels)
