@@ -186,17 +186,9 @@ ZELVIO_CHANGE_PAGE_TO(ChangePagetoATM, kRowATM)
 
 void CDeviceConfig::OnItemEnter(QListWidgetItem*) {}
 
-void CDeviceConfig::keyPressEvent(QKeyEvent* event)
+void CDeviceConfig::OnConfirmKey()
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        ClickSaveBtn();
-        return;
-    default:
-        CBaseDialog::keyPressEvent(event);
-    }
+    ClickSaveBtn();
 }
 
 void CDeviceConfig::StopEverything()

@@ -178,7 +178,7 @@ public slots:
 
 protected:
     void customEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void OnConfirmKey() override;
 
 private:
     // The device name, a space and text, as toast and event.

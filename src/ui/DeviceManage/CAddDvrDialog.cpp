@@ -569,22 +569,14 @@ void CAddDvrDialog::OnVydrSearch()
     }
 }
 
-void CAddDvrDialog::keyPressEvent(QKeyEvent* event)
+void CAddDvrDialog::OnConfirmKey()
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        if (m_bModifyMode)
-            OnModifyDVR();
-        else if (m_bBatchMode)
-            OnBatchAddDVR();
-        else
-            OnAddDVR();
-        return;
-    default:
-        CBaseDialog::keyPressEvent(event);
-    }
+    if (m_bModifyMode)
+        OnModifyDVR();
+    else if (m_bBatchMode)
+        OnBatchAddDVR();
+    else
+        OnAddDVR();
 }
 
 QPushButton* CAddDvrDialog::ConfirmButton() const

@@ -61,7 +61,7 @@ public slots:
     void OnImportEnd(const QStringList& failed);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void OnConfirmKey() override;
 
 private:
     // The base dialog's confirm button.

@@ -173,12 +173,17 @@ void CBaseDialog::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Select:
-        // click() does nothing on a disabled button, and works while it is hidden.
-        m_pBaseUi->m_pConfirmBtn->click();
+        OnConfirmKey();
         return;
     default:
         QDialog::keyPressEvent(event);
     }
+}
+
+void CBaseDialog::OnConfirmKey()
+{
+    // click() does nothing on a disabled button, and works while it is hidden.
+    m_pBaseUi->m_pConfirmBtn->click();
 }
 
 void CBaseDialog::resizeEvent(QResizeEvent* event)

@@ -63,7 +63,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Escape does nothing; Return, Enter and Select run OnConfirmKey.
     void keyPressEvent(QKeyEvent* event) override;
+    // What the confirm keys do: by default, click the confirm button.
+    virtual void OnConfirmKey();
     void resizeEvent(QResizeEvent* event) override;
 
     std::unique_ptr<Ui::CBaseDialogClass> m_pBaseUi;

@@ -43,15 +43,7 @@ void CInputInfoDlg::ClickedOKBtn()
     emit ClickedOKSig(name, fieldPos);
 }
 
-void CInputInfoDlg::keyPressEvent(QKeyEvent* event)
+void CInputInfoDlg::OnConfirmKey()
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        ClickedOKBtn();
-        return;
-    default:
-        CBaseDialog::keyPressEvent(event);
-    }
+    ClickedOKBtn();
 }

@@ -33,7 +33,7 @@ public slots:
     void ClickedOKBtn();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void OnConfirmKey() override;
 
 private:
     std::unique_ptr<Ui::CInputInfoClass> m_pUi;

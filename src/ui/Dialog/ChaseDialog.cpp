@@ -86,14 +86,7 @@ void ChaseDialog::UpdateInfo()
         accept();
 }
 
-void ChaseDialog::keyPressEvent(QKeyEvent* event)
+void ChaseDialog::OnConfirmKey()
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        return;
-    default:
-        CBaseDialog::keyPressEvent(event);
-    }
+    // Nothing to confirm while the wait lasts.
 }

@@ -41,7 +41,7 @@ public slots:
     void UpdateInfo();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void OnConfirmKey() override;
 
 private:
     int m_iCloseRequest = -1;

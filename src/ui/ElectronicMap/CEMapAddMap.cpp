@@ -84,15 +84,7 @@ void CEMapAddMap::ClickedOKBtn()
     accept();
 }
 
-void CEMapAddMap::keyPressEvent(QKeyEvent* event)
+void CEMapAddMap::OnConfirmKey()
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        ClickedOKBtn();
-        return;
-    default:
-        CBaseDialog::keyPressEvent(event);
-    }
+    ClickedOKBtn();
 }

@@ -30,7 +30,7 @@ public slots:
     void ClickedOKBtn();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void OnConfirmKey() override;
 
 private:
     std::unique_ptr<Ui::CEMapInputInfo> m_ui;

@@ -378,17 +378,9 @@ void CNVRConfig::customEvent(QEvent* event)
         emit SetProgressChanged(*progress);
 }
 
-void CNVRConfig::keyPressEvent(QKeyEvent* event)
+void CNVRConfig::OnConfirmKey()
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        ClickSaveBtn();
-        return;
-    default:
-        CBaseDialog::keyPressEvent(event);
-    }
+    ClickSaveBtn();
 }
 
 // ------------------------------------------------------------- maintenance

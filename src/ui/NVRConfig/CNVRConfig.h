@@ -76,7 +76,7 @@ public slots:
 
 protected:
     void customEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void OnConfirmKey() override;
 
 private:
     void InitialControls();

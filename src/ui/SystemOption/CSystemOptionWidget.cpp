@@ -625,16 +625,9 @@ void CSystemOptionWidget::OnDisplayScaleChanged()
         container->SetPlayWndScale(int(Settings()->GetSystemParamData().DisplayScale));
 }
 
-void CSystemOptionWidget::keyPressEvent(QKeyEvent* event)
+void CSystemOptionWidget::OnConfirmKey()
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        return;
-    default:
-        CBaseDialog::keyPressEvent(event);
-    }
+    // The keys save nothing here; the buttons do.
 }
 
 // ------------------------------------------------------------ test mail

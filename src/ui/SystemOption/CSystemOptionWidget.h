@@ -51,7 +51,7 @@ public slots:
     void OnDisplayScaleChanged();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void OnConfirmKey() override;
 
 private:
     void FillInfoLabels();

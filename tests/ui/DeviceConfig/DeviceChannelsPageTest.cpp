@@ -215,8 +215,9 @@ TEST_F(DeviceChannelsPageTest, AnAnalogChannelSwitchedOffRebootsTheDeviceOnlyAmo
         << Toast().toStdString();
     EXPECT_EQ(DeviceRecord().analogEnable[2], 0);
     EXPECT_EQ(ChannelLogs().size(), 1u);
-    if (!ChannelLogs().empty())
+    if (!ChannelLogs().empty()) {
         EXPECT_EQ(QString::fromLocal8Bit(ChannelLogs().front().Content), "Channel Param Configuration");
+    }
 
     // Channel 40 lies beyond what the device restarts for.
     const_cast<CDeviceConfigState&>(window->State()).ipParaV40.Edited().analogEnable[39] = 1;

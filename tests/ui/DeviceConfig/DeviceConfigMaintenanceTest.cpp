@@ -413,8 +413,9 @@ TEST_F(DeviceConfigMaintenanceTest, AnUpgradeThatCannotStartLocksNothing)
             EXPECT_EQ(CToolTip::text(), start.tip);
             EXPECT_EQ(m_window->focusWidget(), m_window->Form().m_pcomboBox_Updatefile);
         }
-        if (start.toast)
+        if (start.toast) {
             EXPECT_EQ(ToastNow(), start.toast);
+        }
         if (start.event) {
             ASSERT_EQ(m_events.size(), 1u);
             EXPECT_TRUE(m_events[0].startsWith(start.event)) << m_events[0].toStdString();

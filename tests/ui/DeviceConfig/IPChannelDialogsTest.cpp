@@ -102,8 +102,9 @@ TEST_F(IPChannelDialogsTest, TheIPChannelDialogRefusesBadInputAndDuplicatesWitho
         const SettingsOutcome outcome = ConfirmSettings(dialog);
         EXPECT_FALSE(outcome.accepted);
         EXPECT_EQ(outcome.refusal.text, c.refusal);
-        if (!c.notice.isEmpty())
+        if (!c.notice.isEmpty()) {
             EXPECT_TRUE(WaitForUi([&] { return Toast() == c.notice; }, 2000)) << Toast().toStdString();
+        }
         EXPECT_EQ(memcmp(&dialog.Record(), before.get(), sizeof *before), 0);
     }
 
@@ -217,8 +218,9 @@ TEST_F(IPChannelDialogsTest, ThePasswordDialogWantsTheKeptPasswordAndAMatchingNe
         const SettingsOutcome outcome = ConfirmSettings(dialog);
         EXPECT_EQ(outcome.accepted, c.refusal.isEmpty());
         EXPECT_EQ(outcome.refusal.text, c.refusal);
-        if (outcome.accepted)
+        if (outcome.accepted) {
             EXPECT_EQ(dialog.GetNewPassword(), QString::fromLatin1(c.fresh).trimmed());
+        }
     }
 }
 

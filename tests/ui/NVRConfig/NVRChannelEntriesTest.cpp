@@ -133,8 +133,9 @@ TEST(NVRChannelEntries, AddsEachWayOfReachingACameraAndKnowsItAfterwards)
             EXPECT_EQ(view.Text(At(0, 244), 128, RecordCodec::Ascii), "");
             EXPECT_EQ(view.UInt(At(0, 374), 1), 3u);
         }
-        if (c.mode == Entries::kDdns)
+        if (c.mode == Entries::kDdns) {
             EXPECT_EQ(view.UInt(At(0, 74), 2), 5u) << "the alias's length goes with it";
+        }
         EXPECT_TRUE(Entries::Clear(*record, 0)) << c.what;
         EXPECT_TRUE(Entries::IsFree(*record, 0)) << c.what;
         EXPECT_FALSE(Entries::AlreadyOn(*record, c.camera)) << c.what;

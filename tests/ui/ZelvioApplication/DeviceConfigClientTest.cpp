@@ -128,11 +128,6 @@ bool OpenRecorderConfig(CMainWindow* window, const QString& name)
     return true;
 }
 
-bool OpenLobbyConfig(CMainWindow* window)
-{
-    return OpenRecorderConfig(window, QStringLiteral("Lobby DVR"));
-}
-
 // The demo's business, with a recorder a test added beside the Lobby DVR.
 class YardRecorderBusiness : public LobbyRecorderBusiness {
 public:

@@ -170,6 +170,8 @@ TEST_F(StreamConfigClientTest, TheTileOpensTheLobbyCameraAndCopyToListsTheGroups
             qobject_cast<QDialog*>(modal)->reject();
             stages.Finish(Done, window);
             return;
+        case Done:
+            return;
         }
     }, {}, [](QWidget* modal) {
         // The test answers these itself.
@@ -255,6 +257,8 @@ TEST_F(StreamConfigClientTest, TheNewCamerasPictureCarriesTheMotionGridAndADragg
             tamper = page->GetSelectedPlayWnd()->Area(0);
             Keep(XScreen(), QStringLiteral("cam-preview-tamper.png"));
             stages.Finish(Done, window);
+            return;
+        case Done:
             return;
         }
     }),

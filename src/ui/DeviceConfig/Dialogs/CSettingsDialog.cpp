@@ -69,19 +69,10 @@ bool CSettingsDialog::Refuse(QWidget* field, const QString& message)
     return false;
 }
 
-void CSettingsDialog::keyPressEvent(QKeyEvent* event)
+void CSettingsDialog::OnConfirmKey()
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        if (m_confirm || m_bSwallowConfirm) {
-            Confirm();
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    CBaseDialog::keyPressEvent(event);
+    if (m_confirm || m_bSwallowConfirm)
+        Confirm();
+    else
+        CBaseDialog::OnConfirmKey();
 }

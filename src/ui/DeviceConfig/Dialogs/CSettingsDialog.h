@@ -83,7 +83,7 @@ protected:
     // message shows as a client tooltip at it. Always false.
     bool Refuse(QWidget* field, const QString& message);
 
-    void keyPressEvent(QKeyEvent* event) override;
+    void OnConfirmKey() override;
 
 private:
     std::function<void()> m_confirm;
