@@ -1,8 +1,13 @@
 #include "StreamConfigPages.h"
 
+#include "CStreamConfig.h"
+#include "CStreamQualityPage.h"
+
 // Pages 1 to 9: Picture, Quality, Schedule, Display, Motion, Tampering,
 // Video Loss, PTZ, Connection. A page adds its class and one line here.
 StreamConfigPageList StreamConfigPages()
 {
-    return {};
+    return {
+        MakeStreamConfigPageEntry<CStreamQualityPage>(CStreamConfig::PageQuality),
+    };
 }

@@ -18,6 +18,8 @@
 #include "PreviewEx/CPreviewStream.h"
 #include "StreamConfig/Form/Ui_CStreamConfigClass.h"
 #include "StreamConfig/StreamCfgCopy.h"
+#include "StreamConfig/CStreamQualityPage.h"
+#include "StreamConfig/StreamConfigPages.h"
 #include "Widget/CPushButton.h"
 #include "Widget/CRankButton.h"
 #include "Widget/CSlider.h"
@@ -601,4 +603,182 @@ TEST_F(StreamConfigPageTest, ThePageSwitchesItsPreviewWithTheCameraAndSizesItByT
     window->OnUpdatePreviewState(Zelvio::CObservablePreview::STATE_STREAM_CONNECTED, Cam(1));
     EXPECT_EQ(Toast(), QString::fromStdString(Name(m_cams[1])) + " Reconnect successful.");
     EXPECT_EQ(std::count(m_events.begin(), m_events.end(), Toast()), 1);
+}
+
+namespace {
+
+// The Quality page of the client on a camera whose compression record the
+// test wrote: quality codes and bit rates of the main, sub and event parts.
+class StreamQualityPageTest : public StreamConfigPageTest {
+protected:
+    void OpenQuality(const HStream& camera)
+    {
+        m_page = std::make_unique<CStreamConfig>(nullptr, StreamConfigPages());
+        m_page->resize(1005, 706);
+        ui = m_page->Form();
+        m_page->ShowInTab();
+        QCoreApplication::processEvents();
+        Choose(camera);
+        ClickPage(ui->btnQuality);
+    }
+    static int Channel(const HStream& camera) { return int(camera->m_hChannel->m_struChannel.ChannelNo); }
+    static CORLINK_COMPRESSIONCFG_V30 Compression(const char* device, const HStream& camera)
+    {
+        CORLINK_COMPRESSIONCFG_V30 record {};
+        EXPECT_TRUE(CorlinkSim_GetConfig(device, 1040, Channel(camera), &record, sizeof record));
+        return record;
+    }
+    static void SetQualities(const char* device, const HStream& camera, int main, int sub, int event)
+    {
+        CORLINK_COMPRESSIONCFG_V30 record = Compression(device, camera);
+        record.mainRecord.pictureQuality = uint8_t(main);
+        record.network.pictureQuality = uint8_t(sub);
+        record.eventRecord.pictureQuality = uint8_t(event);
+        ASSERT_TRUE(CorlinkSim_SetConfig(device, 1040, Channel(camera), &record, sizeof record));
+    }
+    static std::vector<int> Qualities(const CORLINK_COMPRESSIONCFG_V30& record)
+    {
+        return { record.mainRecord.pictureQuality, record.network.pictureQuality, record.eventRecord.pictureQuality };
+    }
+    std::vector<unsigned> Ranks() const
+    {
+        return { ui->m_pRankBtnMain->GetRank(), ui->m_pRankBtnSub->GetRank(), ui->m_pRankBtnEvent->GetRank() };
+    }
+    bool Changed()
+    {
+        CStreamConfigPage& page = m_page->PageLogic(CStreamConfig::PageQuality);
+        page.Capture();
+        return page.Differs();
+    }
+    // Clicks Save and gives the text of the error box it raised, if any.
+    QString SaveAndTakeError()
+    {
+        QString error;
+        AnswerNextModal<CWarningDlg>([&error](CWarningDlg* box) {
+            for (QLabel* label : box->findChildren<QLabel*>())
+                if (label->text().contains(QLatin1String("Failed Camera")))
+                    error = label->text();
+            box->findChild<QPushButton*>("m_pConfirmBtn")->click();
+        });
+        ui->m_pbtnQalitySave->click();
+        QCoreApplication::processEvents();
+        return error;
+    }
+    void ChooseCopies(std::set<std::string> ticked)
+    {
+        AnswerNextModal<StreamCfgCopy>([ticked](StreamCfgCopy* dialog) {
+            auto* table = dialog->findChild<CTableView*>("m_ptableWidgetStream");
+            for (int row = 0; row < table->GetRowCount(); ++row)
+                table->SetCheckState(row, 0, ticked.count(table->GetText(row, 0).toStdString()) > 0);
+            dialog->findChild<QPushButton*>("m_pConfirmBtn")->click();
+        });
+        ui->m_pbtnQalityCopy->click();
+    }
+};
+
+}  // namespace
+
+TEST_F(StreamQualityPageTest, DeviceQualityCodesShowAsRanksAndAnUntouchedPageSavesTheirCodes)
+{
+    struct Case {
+        std::vector<int> device;
+        std::vector<unsigned> ranks;
+        std::vector<int> saved;
+    };
+    for (const Case& c : { Case { { 0, 2, 4 }, { 3, 2, 1 }, { 1, 3, 5 } },
+                           Case { { 254, 1, 5 }, { 2, 3, 1 }, { 3, 1, 5 } } }) {
+        SetQualities("dvr", m_cams[0], c.device[0], c.device[1], c.device[2]);
+        OpenQuality(m_cams[0]);
+        EXPECT_EQ(Ranks(), c.ranks);
+        EXPECT_FALSE(Changed());
+        ui->m_pbtnQalitySave->click();
+        EXPECT_EQ(Toast(), "Save successful.");
+        EXPECT_EQ(Qualities(Compression("dvr", m_cams[0])), c.saved);
+        m_page.reset();
+    }
+    EXPECT_EQ(OperationLogs(), "600:Quality configuration,600:Quality configuration");
+
+    // A changed rank is written as its own code.
+    OpenQuality(m_cams[0]);
+    ui->m_pRankBtnSub->SetRank(1);
+    EXPECT_TRUE(Changed());
+    ui->m_pbtnQalitySave->click();
+    EXPECT_EQ(Compression("dvr", m_cams[0]).network.pictureQuality, 5);
+    EXPECT_FALSE(Changed());
+}
+
+TEST_F(StreamQualityPageTest, FileSizePerDayFollowsTheBitRate)
+{
+    struct Case {
+        int kbps;
+        const char* text;
+    };
+    EXPECT_EQ(CStreamQualityPage::RecordSizeText(0), "0.0G");
+    for (const Case& c : { Case { 4096, "42.2G" }, Case { 8, "0.1G" }, Case { 0, "0.0G" } }) {
+        // A code with the top bit set carries the rate itself.
+        CORLINK_COMPRESSIONCFG_V30 record = Compression("dvr", m_cams[0]);
+        record.mainRecord.videoBitrate = c.kbps ? 0x80000000u | (uint32_t(c.kbps) << 10) : 0;
+        ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1040, Channel(m_cams[0]), &record, sizeof record));
+        OpenQuality(m_cams[0]);
+        EXPECT_EQ(ui->m_label_Mainstream->text(), c.text) << c.kbps;
+        m_page.reset();
+    }
+}
+
+TEST_F(StreamQualityPageTest, ARefusedWriteKeepsTheUsersValuesAndTheCopyChoice)
+{
+    SetQualities("dvr", m_cams[0], 0, 0, 0);
+    OpenQuality(m_cams[0]);
+    ChooseCopies({ Name(m_doorCam) });
+    ui->m_pRankBtnMain->SetRank(1);
+    ASSERT_TRUE(CorlinkSim_FailCommand("dvr", 1041, 23));
+    EXPECT_EQ(SaveAndTakeError(), QString::fromStdString("Save failed! Failed Camera:" + Name(m_cams[0]) + " "));
+    EXPECT_EQ(ui->m_pRankBtnMain->GetRank(), 1u);
+    EXPECT_TRUE(Changed());
+    EXPECT_TRUE(m_page->IsCopyPending(CStreamConfig::CopyQuality));
+    EXPECT_EQ(Compression("dvr", m_cams[0]).mainRecord.pictureQuality, 0);
+    EXPECT_EQ(OperationLogs(), "");
+
+    // The device takes it again: the current camera and the copy are written.
+    ASSERT_TRUE(CorlinkSim_FailCommand("dvr", 1041, 0));
+    ui->m_pbtnQalitySave->click();
+    EXPECT_EQ(Toast(), "Save successful.");
+    EXPECT_EQ(Compression("dvr", m_cams[0]).mainRecord.pictureQuality, 5);
+    EXPECT_EQ(Compression("door", m_doorCam).mainRecord.pictureQuality, 5);
+    EXPECT_FALSE(m_page->IsCopyPending(CStreamConfig::CopyQuality));
+}
+
+TEST_F(StreamQualityPageTest, ACopyToThreeNamesTheRefusedOneAndWritesAndLogsTheOthers)
+{
+    SetQualities("dvr", m_cams[0], 0, 0, 0);
+    OpenQuality(m_cams[0]);
+    ui->m_pRankBtnMain->SetRank(2);
+    ChooseCopies({ Name(m_cams[1]), Name(m_doorCam), Name(m_oddCam) });
+    ASSERT_TRUE(CorlinkSim_FailCommand("door", 1041, 23));
+    EXPECT_EQ(SaveAndTakeError(), QString::fromStdString("Save failed! Failed Camera:" + Name(m_doorCam) + " "));
+    EXPECT_EQ(Compression("dvr", m_cams[1]).mainRecord.pictureQuality, 3);
+    EXPECT_EQ(Compression("odd", m_oddCam).mainRecord.pictureQuality, 3);
+    EXPECT_EQ(OperationLogs(), "600:Quality configuration,600:Quality configuration,600:Quality configuration");
+    EXPECT_FALSE(m_page->IsCopyPending(CStreamConfig::CopyQuality));
+}
+
+TEST_F(StreamQualityPageTest, ACapabilityListLeavesOutIndexMinusOneEntries)
+{
+    ASSERT_TRUE(CorlinkSim_SetAbilityDocument(
+        "dvr", 8,
+        "<AudioVideoCompressInfo><VideoCompressInfo><ChannelList><ChannelEntry><ChannelNumber>1</ChannelNumber>"
+        "<MainChannel><VideoResolutionList>"
+        "<VideoResolutionEntry><Index>19</Index><Name>HD720P</Name></VideoResolutionEntry>"
+        "<VideoResolutionEntry><Index>-1</Index><Name>VGA</Name></VideoResolutionEntry>"
+        "<VideoResolutionEntry><Index>3</Index><Name>4CIF</Name></VideoResolutionEntry>"
+        "</VideoResolutionList></MainChannel></ChannelEntry></ChannelList></VideoCompressInfo>"
+        "</AudioVideoCompressInfo>"));
+    OpenQuality(m_cams[0]);
+    QComboBox* main = ui->m_pcomboBox_Mainstream;
+    ASSERT_EQ(main->count(), 2);
+    EXPECT_EQ(main->itemData(0).toInt(), 19);
+    EXPECT_EQ(main->itemData(1).toInt(), 3);
+    main->setCurrentIndex(1);
+    ui->m_pbtnQalitySave->click();
+    EXPECT_EQ(Compression("dvr", m_cams[0]).mainRecord.resolution, 3);
 }
