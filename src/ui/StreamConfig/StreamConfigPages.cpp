@@ -1,6 +1,7 @@
 #include "StreamConfigPages.h"
 
 #include "CStreamConfig.h"
+#include "CStreamPicturePage.h"
 #include "CStreamQualityPage.h"
 
 // Pages 1 to 9: Picture, Quality, Schedule, Display, Motion, Tampering,
@@ -8,6 +9,7 @@
 StreamConfigPageList StreamConfigPages()
 {
     return {
+        MakeStreamConfigPageEntry<CStreamPicturePage>(CStreamConfig::PagePicture),
         MakeStreamConfigPageEntry<CStreamQualityPage>(CStreamConfig::PageQuality),
     };
 }

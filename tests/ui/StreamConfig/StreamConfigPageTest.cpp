@@ -18,6 +18,7 @@
 #include "PreviewEx/CPreviewStream.h"
 #include "StreamConfig/Form/Ui_CStreamConfigClass.h"
 #include "StreamConfig/StreamCfgCopy.h"
+#include "StreamConfig/CStreamPicturePage.h"
 #include "StreamConfig/CStreamQualityPage.h"
 #include "StreamConfig/StreamConfigPages.h"
 #include "Widget/CPushButton.h"
@@ -781,4 +782,125 @@ TEST_F(StreamQualityPageTest, ACapabilityListLeavesOutIndexMinusOneEntries)
     main->setCurrentIndex(1);
     ui->m_pbtnQalitySave->click();
     EXPECT_EQ(Compression("dvr", m_cams[0]).mainRecord.resolution, 3);
+}
+
+namespace {
+
+// The Picture page of the client with the camera's live picture running.
+class StreamPicturePageTest : public StreamQualityPageTest {
+protected:
+    void OpenPicture(const HStream& camera)
+    {
+        m_page = std::make_unique<CStreamConfig>(nullptr, StreamConfigPages());
+        m_page->resize(1005, 706);
+        ui = m_page->Form();
+        m_page->ShowInTab();
+        QCoreApplication::processEvents();
+        m_signals = std::make_unique<PreviewSignals>(m_page->GetSelectedPlayWnd());
+        Choose(camera);
+        ClickPage(ui->btnPicture);
+        ASSERT_TRUE(WaitForUi([this] { return m_signals->Has("started"); }));
+    }
+    std::vector<uint32_t> DeviceLevels(const HStream& camera) const
+    {
+        Zelvio::_tagPictureColor colour {};
+        Zelvio::CStreamCfgBusiness().GetVideoPictureParameters(camera->m_hChannel->GetHostDeviceUserID(),
+                                                               Channel(camera), &colour);
+        return { colour.brightness, colour.contrast, colour.saturation, colour.hue };
+    }
+    std::vector<int> Sliders() const
+    {
+        return { ui->m_pSlider_Brightness->value(), ui->m_pSlider_Contrast->value(), ui->m_pSlider_Saturation->value(),
+                 ui->m_pSlider_Hue->value() };
+    }
+    void TearDown() override
+    {
+        m_page.reset();
+        m_signals.reset();
+        StreamQualityPageTest::TearDown();
+    }
+    std::unique_ptr<PreviewSignals> m_signals;
+    // A video input effect capability with sharpness, and so one value sent
+    // at a time, and the effect record's brightness.
+    static void MakeEffectDevice(uint32_t brightness)
+    {
+        ASSERT_TRUE(CorlinkSim_SetAbilityDocument(
+            "dvr", 14,
+            "<VideoPicAbility><channelNO>1</channelNO><VideoInputEffect><mode opt=\"standard,mode1\"/>"
+            "<bright min=\"0\" max=\"255\"/><contrast min=\"0\" max=\"255\"/><saturation min=\"0\" max=\"255\"/>"
+            "<hue min=\"0\" max=\"255\"/><sharpness min=\"0\" max=\"100\"/></VideoInputEffect></VideoPicAbility>"));
+        // A model with picture modes, so that the effect record is read.
+        CORLINK_DEVICECFG_V40 device {};
+        ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1100, -1, &device, sizeof device));
+        device.deviceType = 2004;
+        ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1100, -1, &device, sizeof device));
+        CORLINK_VIDEO_INPUT_EFFECT effect {};
+        effect.size = sizeof effect;
+        RecordView::Of(effect).SetUInt(152, 4, brightness);
+        ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1286, 1, &effect, sizeof effect));
+    }
+};
+
+}  // namespace
+
+TEST(StreamPictureLevels, LevelsAndDeviceValuesConvertByTheTable)
+{
+    struct Case {
+        uint32_t value;
+        int level;
+    };
+    for (const Case& c : { Case { 0, 1 }, Case { 24, 1 }, Case { 25, 2 }, Case { 100, 5 }, Case { 101, 5 },
+                           Case { 254, 9 }, Case { 255, 10 }, Case { 256, 0 } })
+        EXPECT_EQ(CStreamPicturePage::ValueToLevel(c.value), c.level) << c.value;
+    EXPECT_EQ(CStreamPicturePage::LevelToValue(5), 100);
+    EXPECT_EQ(CStreamPicturePage::LevelToValue(10), 255);
+    EXPECT_EQ(CStreamPicturePage::LevelToValue(0), 0);
+    EXPECT_EQ(CStreamPicturePage::LevelToValue(11), 0);
+}
+
+TEST_F(StreamPicturePageTest, AClassicDeviceTakesTheFourLevelsLiveAndDefaultSendsSixes)
+{
+    OpenPicture(m_cams[0]);
+    EXPECT_EQ(Sliders(), (std::vector<int>{ 6, 6, 6, 6 }));
+    ui->m_pSlider_Brightness->setValue(9);
+    EXPECT_EQ(DeviceLevels(m_cams[0]), (std::vector<uint32_t>{ 9, 6, 6, 6 }));
+    emit ui->m_pSlider_Brightness->SignalSliderChangedReleased(9);
+    EXPECT_EQ(OperationLogs(), "600:Picture Settings: Brightness");
+
+    ui->m_pSlider_Hue->setValue(2);
+    ui->m_pbtnPictureDefault->click();
+    EXPECT_EQ(DeviceLevels(m_cams[0]), (std::vector<uint32_t>{ 6, 6, 6, 6 }));
+    EXPECT_EQ(Sliders(), (std::vector<int>{ 6, 6, 6, 6 }));
+
+    // A refused write puts the slider back where it was last shown.
+    ASSERT_TRUE(CorlinkSim_FailCall("dvr", "CORLINK_SetVideoEffect", 23));
+    ui->m_pSlider_Contrast->setValue(3);
+    EXPECT_EQ(ui->m_pSlider_Contrast->value(), 6);
+    EXPECT_EQ(Toast(), "Set camera parameters failed. ");
+    ASSERT_TRUE(CorlinkSim_FailCall("dvr", "CORLINK_SetVideoEffect", 0));
+
+    // With the picture stopped nothing is sent and a release logs nothing.
+    m_page->GetSelectedPlayWnd()->StopPreview();
+    ASSERT_TRUE(WaitForUi([this] { return !m_page->GetSelectedPlayWnd()->IsPreviewing(); }));
+    ui->m_pSlider_Saturation->setValue(8);
+    emit ui->m_pSlider_Saturation->SignalSliderChangedReleased(8);
+    EXPECT_EQ(DeviceLevels(m_cams[0])[2], 6u);
+    EXPECT_EQ(OperationLogs(), "600:Picture Settings: Brightness");
+}
+
+TEST_F(StreamPicturePageTest, AnEffectDeviceShowsDeviceValuesAsLevelsAndSendsOneValueAtATime)
+{
+    MakeEffectDevice(101);
+    OpenPicture(m_cams[0]);
+    EXPECT_EQ(ui->m_pSlider_Brightness->value(), 5);
+    EXPECT_FALSE(ui->m_pSlider_Sharpness->isHidden());
+    EXPECT_TRUE(ui->m_pSlider_Noisa->isHidden());
+    ui->m_pSlider_Brightness->setValue(8);
+    EXPECT_EQ(DeviceLevels(m_cams[0])[0], 8u);
+
+    ASSERT_TRUE(CorlinkSim_FailCommand("dvr", 6106, 23));
+    ui->m_pSlider_Brightness->setValue(3);
+    EXPECT_EQ(Toast(), "Set camera parameters failed. ");
+    EXPECT_EQ(ui->m_pSlider_Brightness->value(), 3);
+    EXPECT_EQ(DeviceLevels(m_cams[0])[0], 8u);
 }
