@@ -904,3 +904,32 @@ TEST_F(StreamPicturePageTest, AnEffectDeviceShowsDeviceValuesAsLevelsAndSendsOne
     EXPECT_EQ(ui->m_pSlider_Brightness->value(), 3);
     EXPECT_EQ(DeviceLevels(m_cams[0])[0], 8u);
 }
+
+TEST_F(StreamPicturePageTest, APictureModeQueriesItsDefaultsOnceAndWritesTheMode)
+{
+    MakeEffectDevice(128);
+    OpenPicture(m_cams[0]);
+    CComboBox* modes = ui->m_pVideoEffectModeCmb;
+    ASSERT_EQ(modes->count(), 2);
+    CorlinkSim_ResetCallCounts();
+    for (int round = 0; round < 2; ++round) {
+        modes->setCurrentIndex(modes->findData(1));
+        modes->setCurrentIndex(modes->findData(0));
+    }
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_GetDeviceConfig"), 2u);  // once per mode
+    modes->setCurrentIndex(modes->findData(1));
+    CORLINK_VIDEO_INPUT_EFFECT effect {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1286, 1, &effect, sizeof effect));
+    EXPECT_EQ(RecordView::Of(effect).UInt(4, 2), 1u);
+    EXPECT_FALSE(ui->m_pBtnCCDParam->isHidden());
+}
+
+TEST_F(StreamPicturePageTest, AModelWithoutImageParametersHasNoAdvancedButton)
+{
+    CORLINK_DEVICECFG_V40 device {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1100, -1, &device, sizeof device));
+    device.deviceType = 2301;
+    ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1100, -1, &device, sizeof device));
+    OpenPicture(m_cams[0]);
+    EXPECT_TRUE(ui->m_pBtnCCDParam->isHidden());
+}
