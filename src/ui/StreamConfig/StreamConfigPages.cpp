@@ -1,6 +1,7 @@
 #include "StreamConfigPages.h"
 
 #include "CStreamConfig.h"
+#include "CStreamConnectionPage.h"
 #include "CStreamPicturePage.h"
 #include "CStreamQualityPage.h"
 
@@ -11,5 +12,6 @@ StreamConfigPageList StreamConfigPages()
     return {
         MakeStreamConfigPageEntry<CStreamPicturePage>(CStreamConfig::PagePicture),
         MakeStreamConfigPageEntry<CStreamQualityPage>(CStreamConfig::PageQuality),
+        MakeStreamConfigPageEntry<CStreamConnectionPage>(CStreamConfig::PageConnection),
     };
 }

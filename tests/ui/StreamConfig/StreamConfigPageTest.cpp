@@ -933,3 +933,39 @@ TEST_F(StreamPicturePageTest, AModelWithoutImageParametersHasNoAdvancedButton)
     OpenPicture(m_cams[0]);
     EXPECT_TRUE(ui->m_pBtnCCDParam->isHidden());
 }
+
+TEST_F(StreamQualityPageTest, ConnectionSettingsGoToTheCamerasClientRecordAndAZeroChannelCopyKeepsTheMainStream)
+{
+    auto stored = [this](const HStream& camera) {
+        return ScalarSQL(m_dir.File("ZorIvo.db"), "SELECT Protocol || ',' || StreamType FROM TInfo_Stream WHERE LSH = "
+                                                      + std::to_string(camera->GetStreamData().LSH));
+    };
+    OpenQuality(m_cams[0]);
+    ClickPage(ui->btnConnection);
+    ui->m_pcomboBox_Connection_Protocal->setCurrentIndex(ui->m_pcomboBox_Connection_Protocal->findData(1));
+    ui->m_pcomboBox_Connection_Stream->setCurrentIndex(ui->m_pcomboBox_Connection_Stream->findData(1));
+    AnswerNextModal<StreamCfgCopy>([this](StreamCfgCopy* dialog) {
+        auto* table = dialog->findChild<CTableView*>("m_ptableWidgetStream");
+        for (int row = 0; row < table->GetRowCount(); ++row)
+            table->SetCheckState(row, 0, table->GetText(row, 0).toStdString() == Name(m_zero)
+                                             || table->GetText(row, 0).toStdString() == Name(m_doorCam));
+        dialog->findChild<QPushButton*>("m_pConfirmBtn")->click();
+    });
+    ui->m_pbtnConnectionCopy->click();
+    ui->m_pbtnConnectionSave->click();
+    EXPECT_EQ(Toast(), "Save successful. It will take effect after reconnecting.");
+    EXPECT_EQ(stored(m_cams[0]), "1,1");
+    EXPECT_EQ(stored(m_doorCam), "1,1");
+    EXPECT_EQ(stored(m_zero), "1,0");
+    EXPECT_EQ(OperationLogs(), "609:Network Connection configuration,609:Network Connection configuration,"
+                               "609:Network Connection configuration");
+
+    // A stored protocol 2 shows no item, counts as changed and is kept by a save.
+    m_page.reset();
+    m_cams[1]->SetProtocolType(Zelvio::tagStreamData::ProtocolType(2));
+    OpenQuality(m_cams[1]);
+    ClickPage(ui->btnConnection);
+    EXPECT_EQ(ui->m_pcomboBox_Connection_Protocal->currentIndex(), -1);
+    ui->m_pbtnConnectionSave->click();
+    EXPECT_EQ(stored(m_cams[1]).substr(0, 1), "2");
+}
