@@ -2,6 +2,7 @@
 
 #include "CStreamConfig.h"
 #include "CStreamConnectionPage.h"
+#include "CStreamPTZPage.h"
 #include "CStreamPicturePage.h"
 #include "CStreamQualityPage.h"
 
@@ -12,6 +13,7 @@ StreamConfigPageList StreamConfigPages()
     return {
         MakeStreamConfigPageEntry<CStreamPicturePage>(CStreamConfig::PagePicture),
         MakeStreamConfigPageEntry<CStreamQualityPage>(CStreamConfig::PageQuality),
+        MakeStreamConfigPageEntry<CStreamPTZPage>(CStreamConfig::PagePTZ),
         MakeStreamConfigPageEntry<CStreamConnectionPage>(CStreamConfig::PageConnection),
     };
 }

@@ -969,3 +969,39 @@ TEST_F(StreamQualityPageTest, ConnectionSettingsGoToTheCamerasClientRecordAndAZe
     ui->m_pbtnConnectionSave->click();
     EXPECT_EQ(stored(m_cams[1]).substr(0, 1), "2");
 }
+
+TEST_F(StreamQualityPageTest, ThePTZPageSavesItsAddressAndReadsAnUnknownProtocolAsZero)
+{
+    auto decoder = [](const HStream& camera) {
+        CORLINK_DECODERCFG_V30 record {};
+        EXPECT_TRUE(CorlinkSim_GetConfig("dvr", 1042, Channel(camera), &record, sizeof record));
+        return record;
+    };
+    CORLINK_DECODERCFG_V30 record = decoder(m_cams[0]);
+    RecordView::Of(record).SetUInt(12, 2, 205);
+    RecordView::Of(record).SetUInt(14, 2, 9);
+    ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1042, Channel(m_cams[0]), &record, sizeof record));
+    OpenQuality(m_cams[0]);
+    ClickPage(ui->btnPTZ);
+    EXPECT_EQ(ui->m_plineEdit_PTZ_Address->text(), "9");
+    if (ui->m_pcomboBox_PTZ_Protocol->findData(0) >= 0)
+        EXPECT_EQ(ui->m_pcomboBox_PTZ_Protocol->currentData().toInt(), 0);
+
+    // An empty address is saved as 0, the protocol as 0.
+    ui->m_plineEdit_PTZ_Address->clear();
+    ui->m_pbtnPTZSave->click();
+    EXPECT_EQ(Toast(), "Save successful.");
+    const CORLINK_DECODERCFG_V30 written = decoder(m_cams[0]);
+    const RecordView saved = RecordView::Of(written);
+    EXPECT_EQ(saved.UInt(14, 2), 0u);
+    EXPECT_EQ(saved.UInt(12, 2), 0u);
+    EXPECT_EQ(OperationLogs(), "608:PTZ configuration");
+
+    // "Test" opens the PTZ panel just right of the preview.
+    ASSERT_TRUE(WaitForUi([this] { return m_page->GetSelectedPlayWnd()->IsPreviewing(); }));
+    ui->m_pbtnPTZTest->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_page->PTZPanel()->isVisible());
+    EXPECT_EQ(m_page->PTZPanel()->size(), QSize(205, 390));
+    EXPECT_EQ(m_page->PTZPanel()->pos(), ui->m_pFrameView->mapToGlobal(QPoint(354, 0)));
+}
