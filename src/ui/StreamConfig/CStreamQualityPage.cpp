@@ -109,7 +109,10 @@ CStreamQualityPage::CStreamQualityPage(const Context& context)
     Clear();
 }
 
-CStreamQualityPage::~CStreamQualityPage() = default;
+CStreamQualityPage::~CStreamQualityPage()
+{
+    CloseAccessCameraWrite();
+}
 
 int CStreamQualityPage::GetSDKQualityValueFromUiRank(int rank)
 {
@@ -491,14 +494,22 @@ bool CStreamQualityPage::CopyTo(const StreamConfigTarget& chosen)
     return SaveCompressionParam(chosen);
 }
 
-// A failure is shown in a box, not as a notice, and keeps the copy choice
-// when the current camera failed.
 void CStreamQualityPage::Save()
 {
     StreamConfigTarget current;
     if (!m_frame.CurrentTarget(current))
         return;
     Capture();
+    if (Zelvio::CDeviceAbilityMgr().IsSupportSetAccessCameraInfo(m_state.DeviceType()) && current.channel >= 0)
+        SaveAccessCameraInfo(current);
+    // The compression is written without waiting for the camera type.
+    SaveCompression(current);
+}
+
+// A failure is shown in a box, not as a notice, and keeps the copy choice
+// when the current camera failed.
+void CStreamQualityPage::SaveCompression(const StreamConfigTarget& current)
+{
     const SaveRules rules = Rules();
     QString failed;
     if (!WriteCurrent(current)) {
@@ -520,5 +531,67 @@ void CStreamQualityPage::Save()
                                 "CStreamConfig", "Save successful. The parameters will take effect after rebooting device.")
                           : QCoreApplication::translate("CStreamConfig", "Save successful."),
             &m_frame, false);
+    }
+}
+
+// Runs on a thread of the SDK: only hands the status to the GUI thread. The
+// page closes its handle before it goes, so it outlives every call; the
+// queued call is dropped with the page.
+void CStreamQualityPage::SetAccessCameraInfoCallback(int32_t type, uint32_t status, void* user)
+{
+    (void)type;
+    auto* page = static_cast<CStreamQualityPage*>(user);
+    QMetaObject::invokeMethod(
+        page, [page, status] { page->OnSetAccessCameraInfo(long(status)); }, Qt::QueuedConnection);
+}
+
+void CStreamQualityPage::SaveAccessCameraInfo(const StreamConfigTarget& current)
+{
+    // Each new write replaces the one before.
+    CloseAccessCameraWrite();
+    m_accessCameraHandle = CORLINK_SetAccessCameraInfo(current.userId, current.channel, &m_accessCamera.Edited(),
+                                                       &CStreamQualityPage::SetAccessCameraInfoCallback, this);
+}
+
+void CStreamQualityPage::CloseAccessCameraWrite()
+{
+    if (m_accessCameraHandle >= 0)
+        CORLINK_CloseLongCfgHandle(m_accessCameraHandle);
+    m_accessCameraHandle = -1;
+}
+
+void CStreamQualityPage::OnSetAccessCameraInfo(long status)
+{
+    CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance;
+    const auto notice = [this, presenter](const char* text) {
+        if (presenter)
+            presenter->ShowInformationAtScreenRightBottom(QCoreApplication::translate("CStreamConfig", text), &m_frame,
+                                                          false);
+    };
+    switch (status) {
+    case 3:
+        notice("Setting access camera info...");
+        qWarning("---OL--- SET_CAMERA_TYPE_PROCESSING");
+        break;
+    case 1: {
+        notice("Set access camera info succeed.");
+        m_accessCamera.Commit();
+        qWarning("---OL--- SET_CAMERA_TYPE_SUCCESS");
+        // Kept: the compression is saved again, so the camera's new type
+        // reads back what the page holds.
+        StreamConfigTarget current;
+        if (!m_frame.CurrentTarget(current))
+            break;
+        SaveCompression(current);
+        Read(current);
+        Show();
+        break;
+    }
+    case 2:
+        notice("Set access camera info failed.");
+        qWarning("---OL--- SET_CAMERA_TYPE_FAIL");
+        break;
+    default:
+        break;
     }
 }

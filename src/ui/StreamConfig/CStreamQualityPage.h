@@ -54,6 +54,11 @@ private:
     bool HasAudioInType() const;
     bool HasAudioInput() const;
     bool SaveCompressionParam(const StreamConfigTarget& target);
+    void SaveCompression(const StreamConfigTarget& current);
+    void SaveAccessCameraInfo(const StreamConfigTarget& current);
+    void CloseAccessCameraWrite();
+    void OnSetAccessCameraInfo(long status);
+    static void SetAccessCameraInfoCallback(int32_t type, uint32_t status, void* user);
 
     ConfigRecord<CORLINK_COMPRESSIONCFG_V30> m_compression;
     ConfigRecord<tagCORLINK_COMPRESSION_AUDIO> m_audio;
@@ -61,4 +66,5 @@ private:
     ConfigRecord<tagCORLINK_ACCESS_CAMERA_INFO> m_accessCamera;
     std::unique_ptr<tagCORLINK_COMPRESSIONCFG_ABILITY> m_ability;
     bool m_bNeedReboot = false;
+    int32_t m_accessCameraHandle = -1;
 };

@@ -1005,3 +1005,36 @@ TEST_F(StreamQualityPageTest, ThePTZPageSavesItsAddressAndReadsAnUnknownProtocol
     EXPECT_EQ(m_page->PTZPanel()->size(), QSize(205, 390));
     EXPECT_EQ(m_page->PTZPanel()->pos(), ui->m_pFrameView->mapToGlobal(QPoint(354, 0)));
 }
+
+TEST_F(StreamQualityPageTest, ACameraTypeWriteReportsItsProgressAndItsEndOnTheGUIThread)
+{
+    CORLINK_DEVICECFG_V40 device {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1100, -1, &device, sizeof device));
+    device.deviceType = 205;
+    ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1100, -1, &device, sizeof device));
+    for (bool fails : { false, true }) {
+        ASSERT_TRUE(CorlinkSim_FailCall("dvr", "CORLINK_SetAccessCameraInfo", fails ? 23 : 0));
+        OpenQuality(m_cams[0]);
+        EXPECT_FALSE(ui->m_pcomboBox_InterfaceType->isHidden());
+        ui->m_pcomboBox_InterfaceType->setCurrentIndex(ui->m_pcomboBox_InterfaceType->findData(fails ? 2 : 4));
+        static std::vector<std::string> lines;
+        lines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { lines.push_back(text.toStdString()); });
+        ui->m_pbtnQalitySave->click();
+        // The success saves the compression again, whose notice follows.
+        const std::string end = fails ? "---OL--- SET_CAMERA_TYPE_FAIL" : "---OL--- SET_CAMERA_TYPE_SUCCESS";
+        const bool ended = WaitForUi([&] { return std::find(lines.begin(), lines.end(), end) != lines.end(); });
+        qInstallMessageHandler(previous);
+        ASSERT_TRUE(ended) << fails;
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "---OL--- SET_CAMERA_TYPE_PROCESSING"), lines.end());
+        EXPECT_EQ(Toast(), fails ? "Set access camera info failed." : "Save successful.");
+        CORLINK_ACCESS_CAMERA_INFO camera {};
+        ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 6201, Channel(m_cams[0]), &camera, sizeof camera));
+        EXPECT_EQ(RecordView::Of(camera).UInt(36, 1), 4u);  // a failed write leaves it
+        // A write left running ends with the page: no call reaches it after.
+        ui->m_pbtnQalitySave->click();
+        m_page.reset();
+        QCoreApplication::processEvents();
+    }
+}
