@@ -40,6 +40,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -612,14 +613,21 @@ namespace {
 // test wrote: quality codes and bit rates of the main, sub and event parts.
 class StreamQualityPageTest : public StreamConfigPageTest {
 protected:
-    void OpenQuality(const HStream& camera)
+    // The client's own pages on a camera; before runs ahead of the choice.
+    void OpenClientPages(const HStream& camera, const std::function<void()>& before = {})
     {
         m_page = std::make_unique<CStreamConfig>(nullptr, StreamConfigPages());
         m_page->resize(1005, 706);
         ui = m_page->Form();
         m_page->ShowInTab();
         QCoreApplication::processEvents();
+        if (before)
+            before();
         Choose(camera);
+    }
+    void OpenQuality(const HStream& camera)
+    {
+        OpenClientPages(camera);
         ClickPage(ui->btnQuality);
     }
     static int Channel(const HStream& camera) { return int(camera->m_hChannel->m_struChannel.ChannelNo); }
@@ -791,13 +799,8 @@ class StreamPicturePageTest : public StreamQualityPageTest {
 protected:
     void OpenPicture(const HStream& camera)
     {
-        m_page = std::make_unique<CStreamConfig>(nullptr, StreamConfigPages());
-        m_page->resize(1005, 706);
-        ui = m_page->Form();
-        m_page->ShowInTab();
-        QCoreApplication::processEvents();
-        m_signals = std::make_unique<PreviewSignals>(m_page->GetSelectedPlayWnd());
-        Choose(camera);
+        OpenClientPages(camera,
+                        [this] { m_signals = std::make_unique<PreviewSignals>(m_page->GetSelectedPlayWnd()); });
         ClickPage(ui->btnPicture);
         ASSERT_TRUE(WaitForUi([this] { return m_signals->Has("started"); }));
     }
