@@ -149,6 +149,16 @@ bool IsPictureValue(uint32_t value)
     return value >= 1 && value <= 10;
 }
 
+// The largest level whose device value is not above the value.
+uint32_t LevelOfDeviceValue(uint32_t value)
+{
+    static const uint32_t kLevels[10] = { 0, 25, 50, 75, 100, 128, 160, 192, 224, 255 };
+    uint32_t level = 1;
+    while (level < 10 && kLevels[level] <= value)
+        ++level;
+    return level;
+}
+
 Effect& ChannelEffect(SimDevice& device, int32_t channel)
 {
     return device.videoEffects.emplace(channel, kDefaultEffect).first->second;
@@ -199,9 +209,12 @@ int CORLINK_RemoteControl(int32_t userId, uint32_t command, void* record, uint32
             memcpy(&para, record, sizeof(para));
             if (!device.HasVideoChannel(int32_t(para.channel)))
                 return 4;
-            if (para.which > 3 || !IsPictureValue(para.value))
+            // Device values 0-255; the colour ones are kept as the level
+            // the video-effect calls read, sharpness and noise are taken.
+            if (para.which > 5 || para.value > 255)
                 return 17;
-            ChannelEffect(device, int32_t(para.channel))[para.which] = para.value;
+            if (para.which <= 3)
+                ChannelEffect(device, int32_t(para.channel))[para.which] = LevelOfDeviceValue(para.value);
         }
         return RemoteControlStep(device.remoteControl, command, static_cast<const uint8_t*>(record));
     });

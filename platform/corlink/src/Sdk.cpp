@@ -4,6 +4,7 @@
 #include "Abilities.h"
 #include "ConfigCatalog.h"
 #include "FlowTests.h"
+#include "LongConfigs.h"
 #include "SdkState.h"
 #include "Alarms.h"
 #include "Sessions.h"
@@ -343,6 +344,7 @@ int CORLINK_Cleanup(void)
         return Fail(3);
     g_initialised = false;
     FlowTests::Instance().StopAll();
+    LongConfigs::Instance().CloseAll();
     Sessions::Instance().RemoveAll();
     Sessions::Instance().SetExceptionCallback(nullptr, nullptr);
     Alarms::Instance().SetCallback(nullptr, nullptr);

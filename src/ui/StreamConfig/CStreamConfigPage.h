@@ -52,6 +52,8 @@ public:
     virtual void Show() {}
     // The widgets into the edited copies.
     virtual void Capture() {}
+    // The current camera's live picture has started.
+    virtual void PreviewStarted() {}
     // Whether the edited copies differ from the as-read ones.
     virtual bool Differs() const { return false; }
     // The as-read copies over the edited ones.

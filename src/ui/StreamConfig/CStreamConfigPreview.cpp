@@ -45,6 +45,7 @@ void CStreamConfig::OnPreviewStarted()
     SetDrawFunction(m_iCurrentPage);
     if (m_pPreview)
         m_pPTZPanel->SetControlHandle(m_pPreview->Preview());
+    PageLogic(PagePicture).PreviewStarted();
 }
 
 void CStreamConfig::OnPreviewStopped()

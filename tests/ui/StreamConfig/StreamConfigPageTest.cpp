@@ -18,6 +18,9 @@
 #include "PreviewEx/CPreviewStream.h"
 #include "StreamConfig/Form/Ui_CStreamConfigClass.h"
 #include "StreamConfig/StreamCfgCopy.h"
+#include "StreamConfig/CStreamPicturePage.h"
+#include "StreamConfig/CStreamQualityPage.h"
+#include "StreamConfig/StreamConfigPages.h"
 #include "Widget/CPushButton.h"
 #include "Widget/CRankButton.h"
 #include "Widget/CSlider.h"
@@ -37,6 +40,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -601,4 +605,439 @@ TEST_F(StreamConfigPageTest, ThePageSwitchesItsPreviewWithTheCameraAndSizesItByT
     window->OnUpdatePreviewState(Zelvio::CObservablePreview::STATE_STREAM_CONNECTED, Cam(1));
     EXPECT_EQ(Toast(), QString::fromStdString(Name(m_cams[1])) + " Reconnect successful.");
     EXPECT_EQ(std::count(m_events.begin(), m_events.end(), Toast()), 1);
+}
+
+namespace {
+
+// The Quality page of the client on a camera whose compression record the
+// test wrote: quality codes and bit rates of the main, sub and event parts.
+class StreamQualityPageTest : public StreamConfigPageTest {
+protected:
+    // The client's own pages on a camera; before runs ahead of the choice.
+    void OpenClientPages(const HStream& camera, const std::function<void()>& before = {})
+    {
+        m_page = std::make_unique<CStreamConfig>(nullptr, StreamConfigPages());
+        m_page->resize(1005, 706);
+        ui = m_page->Form();
+        m_page->ShowInTab();
+        QCoreApplication::processEvents();
+        if (before)
+            before();
+        Choose(camera);
+    }
+    void OpenQuality(const HStream& camera)
+    {
+        OpenClientPages(camera);
+        ClickPage(ui->btnQuality);
+    }
+    static int Channel(const HStream& camera) { return int(camera->m_hChannel->m_struChannel.ChannelNo); }
+    static CORLINK_COMPRESSIONCFG_V30 Compression(const char* device, const HStream& camera)
+    {
+        CORLINK_COMPRESSIONCFG_V30 record {};
+        EXPECT_TRUE(CorlinkSim_GetConfig(device, 1040, Channel(camera), &record, sizeof record));
+        return record;
+    }
+    static void SetQualities(const char* device, const HStream& camera, int main, int sub, int event)
+    {
+        CORLINK_COMPRESSIONCFG_V30 record = Compression(device, camera);
+        record.mainRecord.pictureQuality = uint8_t(main);
+        record.network.pictureQuality = uint8_t(sub);
+        record.eventRecord.pictureQuality = uint8_t(event);
+        ASSERT_TRUE(CorlinkSim_SetConfig(device, 1040, Channel(camera), &record, sizeof record));
+    }
+    static std::vector<int> Qualities(const CORLINK_COMPRESSIONCFG_V30& record)
+    {
+        return { record.mainRecord.pictureQuality, record.network.pictureQuality, record.eventRecord.pictureQuality };
+    }
+    std::vector<unsigned> Ranks() const
+    {
+        return { ui->m_pRankBtnMain->GetRank(), ui->m_pRankBtnSub->GetRank(), ui->m_pRankBtnEvent->GetRank() };
+    }
+    bool Changed()
+    {
+        CStreamConfigPage& page = m_page->PageLogic(CStreamConfig::PageQuality);
+        page.Capture();
+        return page.Differs();
+    }
+    // Clicks Save and gives the text of the error box it raised, if any.
+    QString SaveAndTakeError()
+    {
+        QString error;
+        AnswerNextModal<CWarningDlg>([&error](CWarningDlg* box) {
+            for (QLabel* label : box->findChildren<QLabel*>())
+                if (label->text().contains(QLatin1String("Failed Camera")))
+                    error = label->text();
+            box->findChild<QPushButton*>("m_pConfirmBtn")->click();
+        });
+        ui->m_pbtnQalitySave->click();
+        QCoreApplication::processEvents();
+        return error;
+    }
+    void ChooseCopies(std::set<std::string> ticked)
+    {
+        AnswerNextModal<StreamCfgCopy>([ticked](StreamCfgCopy* dialog) {
+            auto* table = dialog->findChild<CTableView*>("m_ptableWidgetStream");
+            for (int row = 0; row < table->GetRowCount(); ++row)
+                table->SetCheckState(row, 0, ticked.count(table->GetText(row, 0).toStdString()) > 0);
+            dialog->findChild<QPushButton*>("m_pConfirmBtn")->click();
+        });
+        ui->m_pbtnQalityCopy->click();
+    }
+};
+
+}  // namespace
+
+TEST_F(StreamQualityPageTest, DeviceQualityCodesShowAsRanksAndAnUntouchedPageSavesTheirCodes)
+{
+    struct Case {
+        std::vector<int> device;
+        std::vector<unsigned> ranks;
+        std::vector<int> saved;
+    };
+    for (const Case& c : { Case { { 0, 2, 4 }, { 3, 2, 1 }, { 1, 3, 5 } },
+                           Case { { 254, 1, 5 }, { 2, 3, 1 }, { 3, 1, 5 } } }) {
+        SetQualities("dvr", m_cams[0], c.device[0], c.device[1], c.device[2]);
+        OpenQuality(m_cams[0]);
+        EXPECT_EQ(Ranks(), c.ranks);
+        EXPECT_FALSE(Changed());
+        ui->m_pbtnQalitySave->click();
+        EXPECT_EQ(Toast(), "Save successful.");
+        EXPECT_EQ(Qualities(Compression("dvr", m_cams[0])), c.saved);
+        m_page.reset();
+    }
+    EXPECT_EQ(OperationLogs(), "600:Quality configuration,600:Quality configuration");
+
+    // A changed rank is written as its own code.
+    OpenQuality(m_cams[0]);
+    ui->m_pRankBtnSub->SetRank(1);
+    EXPECT_TRUE(Changed());
+    ui->m_pbtnQalitySave->click();
+    EXPECT_EQ(Compression("dvr", m_cams[0]).network.pictureQuality, 5);
+    EXPECT_FALSE(Changed());
+}
+
+TEST_F(StreamQualityPageTest, FileSizePerDayFollowsTheBitRate)
+{
+    struct Case {
+        int kbps;
+        const char* text;
+    };
+    EXPECT_EQ(CStreamQualityPage::RecordSizeText(0), "0.0G");
+    for (const Case& c : { Case { 4096, "42.2G" }, Case { 8, "0.1G" }, Case { 0, "0.0G" } }) {
+        // A code with the top bit set carries the rate itself.
+        CORLINK_COMPRESSIONCFG_V30 record = Compression("dvr", m_cams[0]);
+        record.mainRecord.videoBitrate = c.kbps ? 0x80000000u | (uint32_t(c.kbps) << 10) : 0;
+        ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1040, Channel(m_cams[0]), &record, sizeof record));
+        OpenQuality(m_cams[0]);
+        EXPECT_EQ(ui->m_label_Mainstream->text(), c.text) << c.kbps;
+        m_page.reset();
+    }
+}
+
+TEST_F(StreamQualityPageTest, ARefusedWriteKeepsTheUsersValuesAndTheCopyChoice)
+{
+    SetQualities("dvr", m_cams[0], 0, 0, 0);
+    OpenQuality(m_cams[0]);
+    ChooseCopies({ Name(m_doorCam) });
+    ui->m_pRankBtnMain->SetRank(1);
+    ASSERT_TRUE(CorlinkSim_FailCommand("dvr", 1041, 23));
+    EXPECT_EQ(SaveAndTakeError(), QString::fromStdString("Save failed! Failed Camera:" + Name(m_cams[0]) + " "));
+    EXPECT_EQ(ui->m_pRankBtnMain->GetRank(), 1u);
+    EXPECT_TRUE(Changed());
+    EXPECT_TRUE(m_page->IsCopyPending(CStreamConfig::CopyQuality));
+    EXPECT_EQ(Compression("dvr", m_cams[0]).mainRecord.pictureQuality, 0);
+    EXPECT_EQ(OperationLogs(), "");
+
+    // The device takes it again: the current camera and the copy are written.
+    ASSERT_TRUE(CorlinkSim_FailCommand("dvr", 1041, 0));
+    ui->m_pbtnQalitySave->click();
+    EXPECT_EQ(Toast(), "Save successful.");
+    EXPECT_EQ(Compression("dvr", m_cams[0]).mainRecord.pictureQuality, 5);
+    EXPECT_EQ(Compression("door", m_doorCam).mainRecord.pictureQuality, 5);
+    EXPECT_FALSE(m_page->IsCopyPending(CStreamConfig::CopyQuality));
+}
+
+TEST_F(StreamQualityPageTest, ACopyToThreeNamesTheRefusedOneAndWritesAndLogsTheOthers)
+{
+    SetQualities("dvr", m_cams[0], 0, 0, 0);
+    OpenQuality(m_cams[0]);
+    ui->m_pRankBtnMain->SetRank(2);
+    ChooseCopies({ Name(m_cams[1]), Name(m_doorCam), Name(m_oddCam) });
+    ASSERT_TRUE(CorlinkSim_FailCommand("door", 1041, 23));
+    EXPECT_EQ(SaveAndTakeError(), QString::fromStdString("Save failed! Failed Camera:" + Name(m_doorCam) + " "));
+    EXPECT_EQ(Compression("dvr", m_cams[1]).mainRecord.pictureQuality, 3);
+    EXPECT_EQ(Compression("odd", m_oddCam).mainRecord.pictureQuality, 3);
+    EXPECT_EQ(OperationLogs(), "600:Quality configuration,600:Quality configuration,600:Quality configuration");
+    EXPECT_FALSE(m_page->IsCopyPending(CStreamConfig::CopyQuality));
+}
+
+TEST_F(StreamQualityPageTest, ACapabilityListLeavesOutIndexMinusOneEntries)
+{
+    ASSERT_TRUE(CorlinkSim_SetAbilityDocument(
+        "dvr", 8,
+        "<AudioVideoCompressInfo><VideoCompressInfo><ChannelList><ChannelEntry><ChannelNumber>1</ChannelNumber>"
+        "<MainChannel><VideoResolutionList>"
+        "<VideoResolutionEntry><Index>19</Index><Name>HD720P</Name></VideoResolutionEntry>"
+        "<VideoResolutionEntry><Index>-1</Index><Name>VGA</Name></VideoResolutionEntry>"
+        "<VideoResolutionEntry><Index>3</Index><Name>4CIF</Name></VideoResolutionEntry>"
+        "</VideoResolutionList></MainChannel></ChannelEntry></ChannelList></VideoCompressInfo>"
+        "</AudioVideoCompressInfo>"));
+    OpenQuality(m_cams[0]);
+    QComboBox* main = ui->m_pcomboBox_Mainstream;
+    ASSERT_EQ(main->count(), 2);
+    EXPECT_EQ(main->itemData(0).toInt(), 19);
+    EXPECT_EQ(main->itemData(1).toInt(), 3);
+    main->setCurrentIndex(1);
+    ui->m_pbtnQalitySave->click();
+    EXPECT_EQ(Compression("dvr", m_cams[0]).mainRecord.resolution, 3);
+}
+
+namespace {
+
+// The Picture page of the client with the camera's live picture running.
+class StreamPicturePageTest : public StreamQualityPageTest {
+protected:
+    void OpenPicture(const HStream& camera)
+    {
+        OpenClientPages(camera,
+                        [this] { m_signals = std::make_unique<PreviewSignals>(m_page->GetSelectedPlayWnd()); });
+        ClickPage(ui->btnPicture);
+        ASSERT_TRUE(WaitForUi([this] { return m_signals->Has("started"); }));
+    }
+    std::vector<uint32_t> DeviceLevels(const HStream& camera) const
+    {
+        Zelvio::_tagPictureColor colour {};
+        Zelvio::CStreamCfgBusiness().GetVideoPictureParameters(camera->m_hChannel->GetHostDeviceUserID(),
+                                                               Channel(camera), &colour);
+        return { colour.brightness, colour.contrast, colour.saturation, colour.hue };
+    }
+    std::vector<int> Sliders() const
+    {
+        return { ui->m_pSlider_Brightness->value(), ui->m_pSlider_Contrast->value(), ui->m_pSlider_Saturation->value(),
+                 ui->m_pSlider_Hue->value() };
+    }
+    void TearDown() override
+    {
+        m_page.reset();
+        m_signals.reset();
+        StreamQualityPageTest::TearDown();
+    }
+    std::unique_ptr<PreviewSignals> m_signals;
+    // A video input effect capability with sharpness, and so one value sent
+    // at a time, and the effect record's brightness.
+    static void MakeEffectDevice(uint32_t brightness)
+    {
+        ASSERT_TRUE(CorlinkSim_SetAbilityDocument(
+            "dvr", 14,
+            "<VideoPicAbility><channelNO>1</channelNO><VideoInputEffect><mode opt=\"standard,mode1\"/>"
+            "<bright min=\"0\" max=\"255\"/><contrast min=\"0\" max=\"255\"/><saturation min=\"0\" max=\"255\"/>"
+            "<hue min=\"0\" max=\"255\"/><sharpness min=\"0\" max=\"100\"/></VideoInputEffect></VideoPicAbility>"));
+        // A model with picture modes, so that the effect record is read.
+        CORLINK_DEVICECFG_V40 device {};
+        ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1100, -1, &device, sizeof device));
+        device.deviceType = 2004;
+        ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1100, -1, &device, sizeof device));
+        CORLINK_VIDEO_INPUT_EFFECT effect {};
+        effect.size = sizeof effect;
+        RecordView::Of(effect).SetUInt(152, 4, brightness);
+        ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1286, 1, &effect, sizeof effect));
+    }
+};
+
+}  // namespace
+
+TEST(StreamPictureLevels, LevelsAndDeviceValuesConvertByTheTable)
+{
+    struct Case {
+        uint32_t value;
+        int level;
+    };
+    for (const Case& c : { Case { 0, 1 }, Case { 24, 1 }, Case { 25, 2 }, Case { 100, 5 }, Case { 101, 5 },
+                           Case { 254, 9 }, Case { 255, 10 }, Case { 256, 0 } })
+        EXPECT_EQ(CStreamPicturePage::ValueToLevel(c.value), c.level) << c.value;
+    EXPECT_EQ(CStreamPicturePage::LevelToValue(5), 100);
+    EXPECT_EQ(CStreamPicturePage::LevelToValue(10), 255);
+    EXPECT_EQ(CStreamPicturePage::LevelToValue(0), 0);
+    EXPECT_EQ(CStreamPicturePage::LevelToValue(11), 0);
+}
+
+TEST_F(StreamPicturePageTest, AClassicDeviceTakesTheFourLevelsLiveAndDefaultSendsSixes)
+{
+    OpenPicture(m_cams[0]);
+    EXPECT_EQ(Sliders(), (std::vector<int>{ 6, 6, 6, 6 }));
+    ui->m_pSlider_Brightness->setValue(9);
+    EXPECT_EQ(DeviceLevels(m_cams[0]), (std::vector<uint32_t>{ 9, 6, 6, 6 }));
+    emit ui->m_pSlider_Brightness->SignalSliderChangedReleased(9);
+    EXPECT_EQ(OperationLogs(), "600:Picture Settings: Brightness");
+
+    ui->m_pSlider_Hue->setValue(2);
+    ui->m_pbtnPictureDefault->click();
+    EXPECT_EQ(DeviceLevels(m_cams[0]), (std::vector<uint32_t>{ 6, 6, 6, 6 }));
+    EXPECT_EQ(Sliders(), (std::vector<int>{ 6, 6, 6, 6 }));
+
+    // A refused write puts the slider back where it was last shown.
+    ASSERT_TRUE(CorlinkSim_FailCall("dvr", "CORLINK_SetVideoEffect", 23));
+    ui->m_pSlider_Contrast->setValue(3);
+    EXPECT_EQ(ui->m_pSlider_Contrast->value(), 6);
+    EXPECT_EQ(Toast(), "Set camera parameters failed. ");
+    ASSERT_TRUE(CorlinkSim_FailCall("dvr", "CORLINK_SetVideoEffect", 0));
+
+    // With the picture stopped nothing is sent and a release logs nothing.
+    m_page->GetSelectedPlayWnd()->StopPreview();
+    ASSERT_TRUE(WaitForUi([this] { return !m_page->GetSelectedPlayWnd()->IsPreviewing(); }));
+    ui->m_pSlider_Saturation->setValue(8);
+    emit ui->m_pSlider_Saturation->SignalSliderChangedReleased(8);
+    EXPECT_EQ(DeviceLevels(m_cams[0])[2], 6u);
+    EXPECT_EQ(OperationLogs(), "600:Picture Settings: Brightness");
+}
+
+TEST_F(StreamPicturePageTest, AnEffectDeviceShowsDeviceValuesAsLevelsAndSendsOneValueAtATime)
+{
+    MakeEffectDevice(101);
+    OpenPicture(m_cams[0]);
+    EXPECT_EQ(ui->m_pSlider_Brightness->value(), 5);
+    EXPECT_FALSE(ui->m_pSlider_Sharpness->isHidden());
+    EXPECT_TRUE(ui->m_pSlider_Noisa->isHidden());
+    ui->m_pSlider_Brightness->setValue(8);
+    EXPECT_EQ(DeviceLevels(m_cams[0])[0], 8u);
+
+    ASSERT_TRUE(CorlinkSim_FailCommand("dvr", 6106, 23));
+    ui->m_pSlider_Brightness->setValue(3);
+    EXPECT_EQ(Toast(), "Set camera parameters failed. ");
+    EXPECT_EQ(ui->m_pSlider_Brightness->value(), 3);
+    EXPECT_EQ(DeviceLevels(m_cams[0])[0], 8u);
+}
+
+TEST_F(StreamPicturePageTest, APictureModeQueriesItsDefaultsOnceAndWritesTheMode)
+{
+    MakeEffectDevice(128);
+    OpenPicture(m_cams[0]);
+    CComboBox* modes = ui->m_pVideoEffectModeCmb;
+    ASSERT_EQ(modes->count(), 2);
+    CorlinkSim_ResetCallCounts();
+    for (int round = 0; round < 2; ++round) {
+        modes->setCurrentIndex(modes->findData(1));
+        modes->setCurrentIndex(modes->findData(0));
+    }
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_GetDeviceConfig"), 2u);  // once per mode
+    modes->setCurrentIndex(modes->findData(1));
+    CORLINK_VIDEO_INPUT_EFFECT effect {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1286, 1, &effect, sizeof effect));
+    EXPECT_EQ(RecordView::Of(effect).UInt(4, 2), 1u);
+    EXPECT_FALSE(ui->m_pBtnCCDParam->isHidden());
+}
+
+TEST_F(StreamPicturePageTest, AModelWithoutImageParametersHasNoAdvancedButton)
+{
+    CORLINK_DEVICECFG_V40 device {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1100, -1, &device, sizeof device));
+    device.deviceType = 2301;
+    ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1100, -1, &device, sizeof device));
+    OpenPicture(m_cams[0]);
+    EXPECT_TRUE(ui->m_pBtnCCDParam->isHidden());
+}
+
+TEST_F(StreamQualityPageTest, ConnectionSettingsGoToTheCamerasClientRecordAndAZeroChannelCopyKeepsTheMainStream)
+{
+    auto stored = [this](const HStream& camera) {
+        return ScalarSQL(m_dir.File("ZorIvo.db"), "SELECT Protocol || ',' || StreamType FROM TInfo_Stream WHERE LSH = "
+                                                      + std::to_string(camera->GetStreamData().LSH));
+    };
+    OpenQuality(m_cams[0]);
+    ClickPage(ui->btnConnection);
+    ui->m_pcomboBox_Connection_Protocal->setCurrentIndex(ui->m_pcomboBox_Connection_Protocal->findData(1));
+    ui->m_pcomboBox_Connection_Stream->setCurrentIndex(ui->m_pcomboBox_Connection_Stream->findData(1));
+    AnswerNextModal<StreamCfgCopy>([this](StreamCfgCopy* dialog) {
+        auto* table = dialog->findChild<CTableView*>("m_ptableWidgetStream");
+        for (int row = 0; row < table->GetRowCount(); ++row)
+            table->SetCheckState(row, 0, table->GetText(row, 0).toStdString() == Name(m_zero)
+                                             || table->GetText(row, 0).toStdString() == Name(m_doorCam));
+        dialog->findChild<QPushButton*>("m_pConfirmBtn")->click();
+    });
+    ui->m_pbtnConnectionCopy->click();
+    ui->m_pbtnConnectionSave->click();
+    EXPECT_EQ(Toast(), "Save successful. It will take effect after reconnecting.");
+    EXPECT_EQ(stored(m_cams[0]), "1,1");
+    EXPECT_EQ(stored(m_doorCam), "1,1");
+    EXPECT_EQ(stored(m_zero), "1,0");
+    EXPECT_EQ(OperationLogs(), "609:Network Connection configuration,609:Network Connection configuration,"
+                               "609:Network Connection configuration");
+
+    // A stored protocol 2 shows no item, counts as changed and is kept by a save.
+    m_page.reset();
+    m_cams[1]->SetProtocolType(Zelvio::tagStreamData::ProtocolType(2));
+    OpenQuality(m_cams[1]);
+    ClickPage(ui->btnConnection);
+    EXPECT_EQ(ui->m_pcomboBox_Connection_Protocal->currentIndex(), -1);
+    ui->m_pbtnConnectionSave->click();
+    EXPECT_EQ(stored(m_cams[1]).substr(0, 1), "2");
+}
+
+TEST_F(StreamQualityPageTest, ThePTZPageSavesItsAddressAndReadsAnUnknownProtocolAsZero)
+{
+    auto decoder = [](const HStream& camera) {
+        CORLINK_DECODERCFG_V30 record {};
+        EXPECT_TRUE(CorlinkSim_GetConfig("dvr", 1042, Channel(camera), &record, sizeof record));
+        return record;
+    };
+    CORLINK_DECODERCFG_V30 record = decoder(m_cams[0]);
+    RecordView::Of(record).SetUInt(12, 2, 205);
+    RecordView::Of(record).SetUInt(14, 2, 9);
+    ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1042, Channel(m_cams[0]), &record, sizeof record));
+    OpenQuality(m_cams[0]);
+    ClickPage(ui->btnPTZ);
+    EXPECT_EQ(ui->m_plineEdit_PTZ_Address->text(), "9");
+    if (ui->m_pcomboBox_PTZ_Protocol->findData(0) >= 0)
+        EXPECT_EQ(ui->m_pcomboBox_PTZ_Protocol->currentData().toInt(), 0);
+
+    // An empty address is saved as 0, the protocol as 0.
+    ui->m_plineEdit_PTZ_Address->clear();
+    ui->m_pbtnPTZSave->click();
+    EXPECT_EQ(Toast(), "Save successful.");
+    const CORLINK_DECODERCFG_V30 written = decoder(m_cams[0]);
+    const RecordView saved = RecordView::Of(written);
+    EXPECT_EQ(saved.UInt(14, 2), 0u);
+    EXPECT_EQ(saved.UInt(12, 2), 0u);
+    EXPECT_EQ(OperationLogs(), "608:PTZ configuration");
+
+    // "Test" opens the PTZ panel just right of the preview.
+    ASSERT_TRUE(WaitForUi([this] { return m_page->GetSelectedPlayWnd()->IsPreviewing(); }));
+    ui->m_pbtnPTZTest->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_page->PTZPanel()->isVisible());
+    EXPECT_EQ(m_page->PTZPanel()->size(), QSize(205, 390));
+    EXPECT_EQ(m_page->PTZPanel()->pos(), ui->m_pFrameView->mapToGlobal(QPoint(354, 0)));
+}
+
+TEST_F(StreamQualityPageTest, ACameraTypeWriteReportsItsProgressAndItsEndOnTheGUIThread)
+{
+    CORLINK_DEVICECFG_V40 device {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1100, -1, &device, sizeof device));
+    device.deviceType = 205;
+    ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1100, -1, &device, sizeof device));
+    for (bool fails : { false, true }) {
+        ASSERT_TRUE(CorlinkSim_FailCall("dvr", "CORLINK_SetAccessCameraInfo", fails ? 23 : 0));
+        OpenQuality(m_cams[0]);
+        EXPECT_FALSE(ui->m_pcomboBox_InterfaceType->isHidden());
+        ui->m_pcomboBox_InterfaceType->setCurrentIndex(ui->m_pcomboBox_InterfaceType->findData(fails ? 2 : 4));
+        static std::vector<std::string> lines;
+        lines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { lines.push_back(text.toStdString()); });
+        ui->m_pbtnQalitySave->click();
+        // The success saves the compression again, whose notice follows.
+        const std::string end = fails ? "---OL--- SET_CAMERA_TYPE_FAIL" : "---OL--- SET_CAMERA_TYPE_SUCCESS";
+        const bool ended = WaitForUi([&] { return std::find(lines.begin(), lines.end(), end) != lines.end(); });
+        qInstallMessageHandler(previous);
+        ASSERT_TRUE(ended) << fails;
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "---OL--- SET_CAMERA_TYPE_PROCESSING"), lines.end());
+        EXPECT_EQ(Toast(), fails ? "Set access camera info failed." : "Save successful.");
+        CORLINK_ACCESS_CAMERA_INFO camera {};
+        ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 6201, Channel(m_cams[0]), &camera, sizeof camera));
+        EXPECT_EQ(RecordView::Of(camera).UInt(36, 1), 4u);  // a failed write leaves it
+        // A write left running ends with the page: no call reaches it after.
+        ui->m_pbtnQalitySave->click();
+        m_page.reset();
+        QCoreApplication::processEvents();
+    }
 }

@@ -15,6 +15,8 @@
 #include "StreamConfig/Form/Ui_CStreamConfigClass.h"
 #include "StreamConfig/StreamCfgCopy.h"
 #include "Widget/CPushButton.h"
+#include "Widget/CSlider.h"
+#include "liveview/CPTZControlWnd.h"
 
 #include "StreamConfig/CStreamPreviewWnd.h"
 
@@ -23,6 +25,7 @@
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 
@@ -267,4 +270,75 @@ TEST_F(StreamConfigClientTest, TheNewCamerasPictureCarriesTheMotionGridAndADragg
     QRect expected;
     expected.setCoords(96, 48, 256, 208);
     EXPECT_EQ(tamper, expected);
+}
+
+TEST_F(StreamConfigClientTest, TheLobbyCamerasQualityPictureAndPTZPages)
+{
+    enum Stage { Waiting, Opening, Playing, Quality, Picture, PTZ, Done };
+    ClientStages<Stage> stages(Waiting);
+    CStreamConfig* page = nullptr;
+    QString mainSize;
+    bool panelShown = false;
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done) || QApplication::activeModalWidget())
+            return;
+        if (!stages.At(Waiting) && stages.Stood(30000)) {
+            stages.Finish(Done, window);
+            return;
+        }
+        switch (stages.Current()) {
+        case Waiting:
+            window->showMaximized();
+            if (stages.Stood(500) && ClickTile(window, qZelvio::struFrameTypeData::CameraConfiguration))
+                stages.Next(Opening);
+            return;
+        case Opening: {
+            page = window->findChild<CStreamConfig*>();
+            const auto cameras = GroupCameras("Lobby");
+            if (!page || !page->isVisible() || cameras.empty())
+                return;
+            if (page->GetCurrentStream() != cameras.front())
+                page->ChangeToStream(cameras.front());
+            else
+                stages.Next(Playing);
+            return;
+        }
+        case Playing:
+            if (!page->GetSelectedPlayWnd()->IsPreviewing() || !stages.Stood(1500))
+                return;
+            page->Form()->btnQuality->click();
+            stages.Next(Quality);
+            return;
+        case Quality:
+            if (!stages.Stood(1000))
+                return;
+            mainSize = page->Form()->m_label_Mainstream->text();
+            Keep(XScreen(), QStringLiteral("cam-quality.png"));
+            page->Form()->btnPicture->click();
+            page->Form()->m_pSlider_Brightness->setValue(10);
+            stages.Next(Picture);
+            return;
+        case Picture:
+            if (!stages.Stood(1500))
+                return;
+            Keep(XScreen(), QStringLiteral("cam-picture.png"));
+            page->Form()->btnPTZ->click();
+            page->Form()->m_pbtnPTZTest->click();
+            stages.Next(PTZ);
+            return;
+        case PTZ:
+            if (!stages.Stood(1000))
+                return;
+            panelShown = page->PTZPanel()->isVisible();
+            Keep(XScreen(), QStringLiteral("cam-ptz-test.png"));
+            page->PTZPanel()->hide();
+            stages.Finish(Done, window);
+            return;
+        }
+    }),
+              0);
+    EXPECT_TRUE(mainSize.endsWith(QLatin1Char('G'))) << mainSize.toStdString();
+    EXPECT_TRUE(panelShown);
 }

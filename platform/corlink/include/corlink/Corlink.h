@@ -1730,6 +1730,17 @@ typedef void (*CORLINK_FLOWTEST_CALLBACK)(int32_t flowHandle, CORLINK_DEVICE_FLO
 CORLINK_API int32_t CORLINK_StartNetworkFlowTest(int32_t userId, const CORLINK_FLOW_TEST_PARAM* param,
                                                  CORLINK_FLOWTEST_CALLBACK callback, void* user);
 CORLINK_API int CORLINK_StopNetworkFlowTest(int32_t flowHandle);
+
+// A long configuration write reports on a thread of the SDK: status 3 while
+// it runs, then 1 when written or 2 when failed.
+typedef void (*CORLINK_LONGCFG_CALLBACK)(int32_t type, uint32_t status, void* user);
+// Writes the camera attached to a channel (the 6201 block); returns a handle
+// at once, -1 when it cannot start.
+CORLINK_API int32_t CORLINK_SetAccessCameraInfo(int32_t userId, int32_t channel,
+                                                const CORLINK_ACCESS_CAMERA_INFO* record,
+                                                CORLINK_LONGCFG_CALLBACK callback, void* user);
+// No callback of the handle runs after this returns.
+CORLINK_API int CORLINK_CloseLongCfgHandle(int32_t handle);
 // Actions of a device by command; record may be null with length 0 where the
 // command takes none, else length must be the record's size (43).
 CORLINK_API int CORLINK_RemoteControl(int32_t userId, uint32_t command, void* record, uint32_t length);
