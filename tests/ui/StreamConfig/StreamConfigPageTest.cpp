@@ -987,8 +987,9 @@ TEST_F(StreamQualityPageTest, ThePTZPageSavesItsAddressAndReadsAnUnknownProtocol
     OpenQuality(m_cams[0]);
     ClickPage(ui->btnPTZ);
     EXPECT_EQ(ui->m_plineEdit_PTZ_Address->text(), "9");
-    if (ui->m_pcomboBox_PTZ_Protocol->findData(0) >= 0)
+    if (ui->m_pcomboBox_PTZ_Protocol->findData(0) >= 0) {
         EXPECT_EQ(ui->m_pcomboBox_PTZ_Protocol->currentData().toInt(), 0);
+    }
 
     // An empty address is saved as 0, the protocol as 0.
     ui->m_plineEdit_PTZ_Address->clear();

@@ -336,6 +336,8 @@ TEST_F(StreamConfigClientTest, TheLobbyCamerasQualityPictureAndPTZPages)
             page->PTZPanel()->hide();
             stages.Finish(Done, window);
             return;
+        case Done:
+            return;
         }
     }),
               0);
