@@ -184,7 +184,8 @@ TEST_F(CfgTest, OtherCameraExchanges)
     tagCORLINK_VIDEOPARA_V40 single {};
     single.channel = 2;
     single.which = 3;
-    single.value = 9;
+    // A device value; the colour reads back as its level.
+    single.value = 224;
     ASSERT_EQ(business.SetSingleVideoEffect(m_rec, 2, &single), 0);
     _tagPictureColor colour {};
     ASSERT_EQ(business.GetVideoPictureParameters(m_rec, 2, &colour), 0);
