@@ -538,6 +538,9 @@ TEST_F(NVRChannelsTest, ChannelsAreListedAddedDeletedAndSavedWithTheCamerasMarks
     cameras[2]->SetSMS(ListedServer("Relay", "127.0.0.20"));
     std::unique_ptr<CNVRConfig> window = Open(user);
     Ui_NVRWndConfig& ui = window->Form();
+    // The Files row read first: its camera list follows the additions.
+    Choose(*window, CNVRConfig::kRowFiles);
+    const int files = ui.m_pcomboBoxChannel->count();
     Choose(*window, CNVRConfig::kRowChannels);
     QListWidget* view = ui.m_pDigitalView;
     ASSERT_EQ(view->count(), 16);
@@ -552,6 +555,9 @@ TEST_F(NVRChannelsTest, ChannelsAreListedAddedDeletedAndSavedWithTheCamerasMarks
     EXPECT_EQ(view->item(18)->text(), "IPC\n19");
     EXPECT_TRUE(view->item(18)->toolTip().isEmpty());
     EXPECT_EQ(view->currentRow(), 18);
+    ASSERT_EQ(ui.m_pcomboBoxChannel->count(), files + 3);
+    EXPECT_EQ(ui.m_pcomboBoxChannel->itemText(files + 2), "IP Camera19");
+    EXPECT_EQ(ui.m_pcomboBoxChannel->itemData(files + 2).toInt(), 18);
     const RecordView record = Entries(*window);
     EXPECT_EQ(record.UInt(Entry(16, 5), 1), 17u);
     EXPECT_EQ(record.UInt(Entry(17, 5), 1), 17u);

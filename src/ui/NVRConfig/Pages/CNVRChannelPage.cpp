@@ -16,6 +16,7 @@
 #include "Public/CModelManager.h"
 #include "Public/Table/CGroupModel.h"
 #include "Public/Table/ItemType.h"
+#include "Public/Table/CTableView.h"
 #include "Widget/CListWidget.h"
 #include "Widget/CPushButton.h"
 
@@ -191,8 +192,12 @@ void CNVRChannelPage::AddIPC()
         const QString number = QString::asprintf("%02d", entry + 1);
         auto* item = new QListWidgetItem(QIcon(kIcon), CNVRConfig::tr("IPC") + QLatin1Char('\n') + number, view);
         item->setData(Qt::UserRole, entry);
+        // The other rows' lists number it as their own listing does.
+        const QString text = Entries::DigitalText(record, entry, CNVRConfig::tr("IP Camera"));
         if (m_window.IsRowRead(CNVRConfig::kRowSchedule))
-            m_ui.m_pComboBoxChannel->addItem(CNVRConfig::tr("IP Camera") + number, entry);
+            m_ui.m_pComboBoxChannel->addItem(text, entry);
+        if (m_window.IsRowRead(CNVRConfig::kRowFiles))
+            m_ui.m_pcomboBoxChannel->addItem(text, entry);
         view->setCurrentItem(item);
     }
 }
@@ -215,6 +220,12 @@ void CNVRChannelPage::DeleteIPC()
     delete item;
     if (m_window.IsRowRead(CNVRConfig::kRowSchedule))
         RemoveItemWithData(m_ui.m_pComboBoxChannel, entry);
+    if (m_window.IsRowRead(CNVRConfig::kRowFiles)) {
+        // The files found for the channel go with it.
+        if (m_ui.m_pcomboBoxChannel->currentData(Qt::UserRole).toInt() == entry)
+            m_ui.m_pFileTableView->Clear();
+        RemoveItemWithData(m_ui.m_pcomboBoxChannel, entry);
+    }
     view->setCurrentRow(row > 0 ? row - 1 : 0);
 }
 
