@@ -53,22 +53,22 @@ struct BannerSpec {
     int reached;
 };
 
-QFrame* Banner(QWidget* parent, const BannerSpec& spec)
+QFrame* Banner(QWidget* parent, const BannerSpec& banner)
 {
     auto* frame = new QFrame(parent);
-    frame->setObjectName(QString::fromLatin1(spec.frame));
+    frame->setObjectName(QString::fromLatin1(banner.frame));
     frame->setStyleSheet(
-        QStringLiteral("QFrame#%1{background-image: url(:/images/Guide/GuideBg.png);}").arg(spec.frame));
+        QStringLiteral("QFrame#%1{background-image: url(:/images/Guide/GuideBg.png);}").arg(banner.frame));
     frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     frame->setMinimumHeight(100);
     auto* grid = new QGridLayout(frame);
-    grid->setObjectName(QString::fromLatin1(spec.grid));
-    if (!spec.column) {
+    grid->setObjectName(QString::fromLatin1(banner.grid));
+    if (!banner.column) {
         grid->setVerticalSpacing(4);
         grid->setContentsMargins(grid->contentsMargins().left(), 8, grid->contentsMargins().right(), 4);
     }
     auto* steps = new QHBoxLayout;
-    steps->setObjectName(QString::fromLatin1(spec.steps));
+    steps->setObjectName(QString::fromLatin1(banner.steps));
     steps->setSpacing(10);
     static const char* const kStepTexts[] = {QT_TRANSLATE_NOOP("CGuideDialogClass", "Add Device"),
                                              QT_TRANSLATE_NOOP("CGuideDialogClass", "Add Group"),
@@ -78,14 +78,14 @@ QFrame* Banner(QWidget* parent, const BannerSpec& spec)
     static const char* const kDimmed[] = {"GuideFir.png", "GuideSecDis.png", "GuideThrDis.png", "GuideForDis.png"};
     int label = 0;
     for (int step = 0; step < 4; ++step) {
-        const bool reached = step < spec.reached;
+        const bool reached = step < banner.reached;
         if (step > 0)
-            steps->addWidget(Picture(frame, QString::fromLatin1(spec.labels[label++]),
+            steps->addWidget(Picture(frame, QString::fromLatin1(banner.labels[label++]),
                                      QString::fromLatin1(reached ? "GuideArrow.png" : "GuideArrowDis.png"), false));
-        steps->addWidget(Picture(frame, QString::fromLatin1(spec.labels[label++]),
+        steps->addWidget(Picture(frame, QString::fromLatin1(banner.labels[label++]),
                                  QString::fromLatin1(reached ? kPlain[step] : kDimmed[step]), true));
         auto* text = new QLabel(FormText(kStepTexts[step]), frame);
-        text->setObjectName(QString::fromLatin1(spec.labels[label++]));
+        text->setObjectName(QString::fromLatin1(banner.labels[label++]));
         text->setStyleSheet(reached ? QStringLiteral("color: rgb(188, 188, 188);")
                                     : QStringLiteral("color: rgb(62, 62, 62);"));
         if (step < 3)
@@ -96,27 +96,27 @@ QFrame* Banner(QWidget* parent, const BannerSpec& spec)
     grid->addLayout(steps, 0, 0);
 
     auto* headline = new QHBoxLayout;
-    headline->setObjectName(QString::fromLatin1(spec.headline));
+    headline->setObjectName(QString::fromLatin1(banner.headline));
     auto* picture = new QLabel(frame);
-    picture->setObjectName(QString::fromLatin1(spec.picture));
+    picture->setObjectName(QString::fromLatin1(banner.picture));
     picture->setMinimumSize(60, 53);
-    picture->setStyleSheet(QStringLiteral("background-image: url(:/images/Guide/%1);").arg(spec.illustration));
+    picture->setStyleSheet(QStringLiteral("background-image: url(:/images/Guide/%1);").arg(banner.illustration));
     headline->addWidget(picture);
-    auto* title = new QLabel(FormText(spec.titleText), frame);
-    title->setObjectName(QString::fromLatin1(spec.title));
+    auto* title = new QLabel(FormText(banner.titleText), frame);
+    title->setObjectName(QString::fromLatin1(banner.title));
     QFont bold = title->font();
     bold.setPointSize(11);
     bold.setBold(true);
     title->setFont(bold);
     title->setStyleSheet(QStringLiteral("color: rgb(230, 220, 99);"));
-    if (spec.column) {
+    if (banner.column) {
         auto* column = new QVBoxLayout;
-        column->setObjectName(QString::fromLatin1(spec.column));
+        column->setObjectName(QString::fromLatin1(banner.column));
         column->setSpacing(0);
         column->setContentsMargins(0, 3, 0, 0);
         column->addWidget(title);
-        auto* description = new QLabel(FormText(spec.descriptionText), frame);
-        description->setObjectName(QString::fromLatin1(spec.description));
+        auto* description = new QLabel(FormText(banner.descriptionText), frame);
+        description->setObjectName(QString::fromLatin1(banner.description));
         description->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         description->setStyleSheet(QStringLiteral("color: rgb(188, 188, 188);"));
         column->addWidget(description);
