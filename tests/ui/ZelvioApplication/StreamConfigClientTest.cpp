@@ -57,6 +57,30 @@ std::vector<Zelvio::CHandle<Zelvio::CStream>> GroupCameras(const char* name)
 }
 
 // The demo's new camera stored in a group of its own besides the seeded ones.
+// The first two stages of a run: the tile clicked once the window stood,
+// then the page brought to the group's first camera; the page once it is
+// there, else null.
+template <class Stage>
+CStreamConfig* PageOnFirstCamera(ClientStages<Stage>& stages, CMainWindow* window, Stage waiting, Stage opening,
+                                 const char* group)
+{
+    if (stages.At(waiting)) {
+        window->showMaximized();
+        if (stages.Stood(500) && ClickTile(window, qZelvio::struFrameTypeData::CameraConfiguration))
+            stages.Next(opening);
+        return nullptr;
+    }
+    auto* page = window->findChild<CStreamConfig*>();
+    const auto cameras = GroupCameras(group);
+    if (!page || !page->isVisible() || cameras.empty())
+        return nullptr;
+    if (page->GetCurrentStream() != cameras.front()) {
+        page->ChangeToStream(cameras.front());
+        return nullptr;
+    }
+    return page;
+}
+
 class EntranceBusiness : public SeededBusiness {
 public:
     void StartModules(int sdkLogLevel) override
@@ -212,21 +236,10 @@ TEST_F(StreamConfigClientTest, TheNewCamerasPictureCarriesTheMotionGridAndADragg
         }
         switch (stages.Current()) {
         case Waiting:
-            window->showMaximized();
-            if (stages.Stood(500) && ClickTile(window, qZelvio::struFrameTypeData::CameraConfiguration))
-                stages.Next(Opening);
-            return;
-        case Opening: {
-            page = window->findChild<CStreamConfig*>();
-            const auto cameras = GroupCameras("Entrance");
-            if (!page || !page->isVisible() || cameras.empty())
-                return;
-            if (page->GetCurrentStream() != cameras.front())
-                page->ChangeToStream(cameras.front());
-            else
+        case Opening:
+            if ((page = PageOnFirstCamera(stages, window, Waiting, Opening, "Entrance")))
                 stages.Next(Playing);
             return;
-        }
         case Playing: {
             CStreamPreviewWnd* preview = page->GetSelectedPlayWnd();
             if (!preview->IsPreviewing() || !stages.Stood(1500))
@@ -290,21 +303,10 @@ TEST_F(StreamConfigClientTest, TheLobbyCamerasQualityPictureAndPTZPages)
         }
         switch (stages.Current()) {
         case Waiting:
-            window->showMaximized();
-            if (stages.Stood(500) && ClickTile(window, qZelvio::struFrameTypeData::CameraConfiguration))
-                stages.Next(Opening);
-            return;
-        case Opening: {
-            page = window->findChild<CStreamConfig*>();
-            const auto cameras = GroupCameras("Lobby");
-            if (!page || !page->isVisible() || cameras.empty())
-                return;
-            if (page->GetCurrentStream() != cameras.front())
-                page->ChangeToStream(cameras.front());
-            else
+        case Opening:
+            if ((page = PageOnFirstCamera(stages, window, Waiting, Opening, "Lobby")))
                 stages.Next(Playing);
             return;
-        }
         case Playing:
             if (!page->GetSelectedPlayWnd()->IsPreviewing() || !stages.Stood(1500))
                 return;
