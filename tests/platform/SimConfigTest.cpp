@@ -651,14 +651,20 @@ TEST_F(SimConfigTest, UpgradesRunTheirScriptOneStepAQueryUntilClosed)
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>> {
                         { 2, 20 }, { 2, 40 }, { 2, 60 }, { 2, 80 }, { 2, 100 }, { 1, 100 }, { 1, 100 } }));
 
-    // A script of the device's own, handles apart, and closed only once.
-    ASSERT_TRUE(CorlinkSim_SetJobScript("dvr", CORLINK_SIM_JOB_UPGRADE, { { 2, 0 }, { 5, 0 } }));
+    // A script of the device's own, handles apart, and closed only once; a
+    // silent step fails its queries and the script goes on after it.
+    CorlinkSim_JobStep silent;
+    silent.silent = true;
+    ASSERT_TRUE(CorlinkSim_SetJobScript("dvr", CORLINK_SIM_JOB_UPGRADE, { { 2, 0 }, silent, { 5, 0 } }));
     const int32_t second = CORLINK_Upgrade(m_user, firmware.c_str());
     ASSERT_GE(second, 0);
     EXPECT_NE(second, first);
     EXPECT_EQ(CorlinkSim_OpenJobCount(), 2);
     EXPECT_EQ(CORLINK_GetUpgradeProgress(second), 0);
     EXPECT_EQ(CORLINK_GetUpgradeState(second), 2);
+    EXPECT_EQ(CORLINK_GetUpgradeState(second), -1);
+    EXPECT_EQ(CORLINK_GetLastError(), 10u);
+    EXPECT_EQ(CORLINK_GetUpgradeProgress(second), -1);
     EXPECT_EQ(CORLINK_GetUpgradeState(second), 5);
     EXPECT_EQ(CORLINK_CloseUpgradeHandle(first), 1);
     EXPECT_EQ(CORLINK_CloseUpgradeHandle(second), 1);

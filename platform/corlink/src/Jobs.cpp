@@ -82,6 +82,47 @@ void Jobs::Reset()
     m_nextHandle = 0;
 }
 
+int32_t JobState(const char* call, int32_t handle, const char* kind)
+{
+    CountCall(call);
+    CorlinkSim_JobStep step {};
+    if (!Jobs::Instance().Advance(handle, kind, &step)) {
+        Fail(12);
+        return -1;
+    }
+    if (step.silent) {
+        Fail(10);
+        return -1;
+    }
+    Succeed();
+    return step.state;
+}
+
+int32_t JobProgress(const char* call, int32_t handle, const char* kind)
+{
+    CountCall(call);
+    CorlinkSim_JobStep step {};
+    if (!Jobs::Instance().Current(handle, kind, &step)) {
+        Fail(12);
+        return -1;
+    }
+    if (step.silent) {
+        Fail(10);
+        return -1;
+    }
+    Succeed();
+    return step.progress;
+}
+
+int JobClose(const char* call, int32_t handle, const char* kind)
+{
+    CountCall(call);
+    if (!Jobs::Instance().Close(handle, kind))
+        return Fail(12);
+    Succeed();
+    return 1;
+}
+
 }  // namespace CorlinkSim
 
 int32_t CORLINK_Upgrade(int32_t userId, const char* path)
@@ -122,35 +163,17 @@ int32_t CORLINK_Upgrade(int32_t userId, const char* path)
 
 int CORLINK_GetUpgradeState(int32_t handle)
 {
-    CountCall(__func__);
-    CorlinkSim_JobStep step {};
-    if (!Jobs::Instance().Advance(handle, CORLINK_SIM_JOB_UPGRADE, &step)) {
-        Fail(12);
-        return -1;
-    }
-    Succeed();
-    return step.state;
+    return JobState(__func__, handle, CORLINK_SIM_JOB_UPGRADE);
 }
 
 int CORLINK_GetUpgradeProgress(int32_t handle)
 {
-    CountCall(__func__);
-    CorlinkSim_JobStep step {};
-    if (!Jobs::Instance().Current(handle, CORLINK_SIM_JOB_UPGRADE, &step)) {
-        Fail(12);
-        return -1;
-    }
-    Succeed();
-    return step.progress;
+    return JobProgress(__func__, handle, CORLINK_SIM_JOB_UPGRADE);
 }
 
 int CORLINK_CloseUpgradeHandle(int32_t handle)
 {
-    CountCall(__func__);
-    if (!Jobs::Instance().Close(handle, CORLINK_SIM_JOB_UPGRADE))
-        return Fail(12);
-    Succeed();
-    return 1;
+    return JobClose(__func__, handle, CORLINK_SIM_JOB_UPGRADE);
 }
 
 bool CorlinkSim_SetJobScript(const std::string& id, const std::string& kind, const std::vector<CorlinkSim_JobStep>& steps)

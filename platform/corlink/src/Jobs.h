@@ -44,4 +44,11 @@ private:
     int32_t m_nextHandle = 0;
 };
 
+// The state, progress and close calls every job kind answers the same way:
+// an unknown handle fails with 12, a silent step with 10; each counts under
+// the caller's own name.
+int32_t JobState(const char* call, int32_t handle, const char* kind);
+int32_t JobProgress(const char* call, int32_t handle, const char* kind);
+int JobClose(const char* call, int32_t handle, const char* kind);
+
 }  // namespace CorlinkSim

@@ -523,6 +523,9 @@ CORLINK_API bool CorlinkSim_GetRemoteControlState(const std::string& id, Corlink
 struct CorlinkSim_JobStep {
     int32_t state = 0;
     int32_t progress = 0;
+    // The query of this step answers nothing (fails with error 10), as a
+    // device that stopped talking mid-job.
+    bool silent = false;
 };
 // The steps every later job of the kind on the device runs; none: the
 // kind's own script again.
