@@ -121,12 +121,7 @@ bool CDeviceNetworkPage::IsMultiNic() const
 
 void CDeviceNetworkPage::FillAdvanceFromNetCfg()
 {
-    const CORLINK_NETCFG_V30& net = m_netCfg.Edited();
-    NetAdvanceRecord& advance = m_advance.Edited();
-    advance.dns1 = net.dns1;
-    advance.dns2 = net.dns2;
-    advance.alarmHost = net.alarmHost;
-    advance.alarmHostPort = net.alarmHostPort;
+    m_advance.Edited() = NetAdvanceRecord::Of(m_netCfg.Edited());
 }
 
 bool CDeviceNetworkPage::GetDeviceConfig_Network()
