@@ -888,6 +888,39 @@ CORLINK_SIZED_RECORD(tagCORLINK_ARRAY_LIST, CORLINK_ARRAY_LIST, 1544);
 CORLINK_SIZED_RECORD(tagCORLINK_VD_LIST, CORLINK_VD_LIST, 18440);
 CORLINK_SIZED_RECORD(tagCORLINK_PHY_DISK_LIST, CORLINK_PHY_DISK_LIST, 2760);
 CORLINK_SIZED_RECORD(tagCORLINK_ARRAY_SPACE_ALLOC_INFO, CORLINK_ARRAY_SPACE_ALLOC_INFO, 2052);
+// One backup disk attached to a recorder (a USB stick, an eSATA disk...).
+typedef struct tagCORLINK_BACKUP_DISK {
+    uint32_t reserved1;
+    char name[32];  // device codec, NUL-padded, not terminated when full
+    uint32_t freeSpace;  // MB
+    uint8_t reserved2[12];
+} CORLINK_BACKUP_DISK;
+static_assert(offsetof(CORLINK_BACKUP_DISK, name) == 4, "layout");
+static_assert(offsetof(CORLINK_BACKUP_DISK, freeSpace) == 36, "layout");
+static_assert(sizeof(CORLINK_BACKUP_DISK) == 52, "layout");
+// The recorder's backup disks (CORLINK_GetDiskList); a count above 256
+// describes no more entries than the list holds.
+typedef struct tagCORLINK_DISKLIST {
+    uint32_t reserved;
+    uint32_t count;
+    CORLINK_BACKUP_DISK disk[256];
+} CORLINK_DISKLIST;
+static_assert(offsetof(CORLINK_DISKLIST, count) == 4, "layout");
+static_assert(offsetof(CORLINK_DISKLIST, disk) == 8, "layout");
+static_assert(sizeof(CORLINK_DISKLIST) == 13320, "layout");
+// The logs of the listed disks to a backup disk (CORLINK_Backup, command
+// CORLINK_BACKUP_LOG).
+typedef struct tagCORLINK_BACKUP_LOG_PARAM {
+    uint32_t reserved1;
+    char diskName[32];  // the backup disk, as the list names it
+    uint8_t hardDisk[128];  // disk numbers as the disk page shows them
+    uint8_t hardDiskCount;
+    uint8_t reserved2[31];
+} CORLINK_BACKUP_LOG_PARAM;
+static_assert(offsetof(CORLINK_BACKUP_LOG_PARAM, diskName) == 4, "layout");
+static_assert(offsetof(CORLINK_BACKUP_LOG_PARAM, hardDisk) == 36, "layout");
+static_assert(offsetof(CORLINK_BACKUP_LOG_PARAM, hardDiskCount) == 164, "layout");
+static_assert(sizeof(CORLINK_BACKUP_LOG_PARAM) == 196, "layout");
 // The zero channel's split screen (read 1104, written 1105).
 typedef struct tagCORLINK_PREVIEWCFG_V30 {
     uint32_t size;
@@ -1797,6 +1830,18 @@ CORLINK_API int32_t CORLINK_Upgrade(int32_t userId, const char* path);
 CORLINK_API int CORLINK_GetUpgradeState(int32_t handle);
 CORLINK_API int CORLINK_GetUpgradeProgress(int32_t handle);
 CORLINK_API int CORLINK_CloseUpgradeHandle(int32_t handle);
+// Backups onto a recorder's own backup disks. The list fails with 17 for a
+// null list. A backup runs in the background: a handle of 0 and above, -1
+// on failure (17 a record of the wrong size, 506 no such backup disk, 503
+// not enough space, 510 nothing to back up). The progress call writes the
+// state: 0 to 99 the percent done, 100 finished, 101 and 400 and above
+// failed; it fails (false) when the device does not answer. Stopping ends
+// the backup and releases its handle.
+#define CORLINK_BACKUP_LOG 5
+CORLINK_API int CORLINK_GetDiskList(int32_t userId, CORLINK_DISKLIST* list);
+CORLINK_API int32_t CORLINK_Backup(int32_t userId, uint32_t command, const void* record, uint32_t size);
+CORLINK_API int CORLINK_GetBackupProgress(int32_t handle, int32_t* state);
+CORLINK_API int CORLINK_StopBackup(int32_t handle);
 // Binary capability blocks (1026) or XML capability documents by number.
 // A document longer than the buffer fails with 43; one that fills it
 // exactly is written without a terminator. A request of the wrong shape
