@@ -178,6 +178,7 @@ struct SimDevice {
         uint32_t size = 0;
         uint8_t type = 0;
         std::string cardNumber;
+        bool fetchRefused = false;
     };
     std::vector<KeptPicture> keptPictures;
     int64_t picturesGiven = 0;

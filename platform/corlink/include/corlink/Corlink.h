@@ -2061,6 +2061,43 @@ static_assert(offsetof(CORLINK_FINDDATA_V30, fileSize) == 148, "layout");
 static_assert(offsetof(CORLINK_FINDDATA_V30, cardNumber) == 152, "layout");
 static_assert(offsetof(CORLINK_FINDDATA_V30, fileType) == 185, "layout");
 static_assert(sizeof(CORLINK_FINDDATA_V30) == 188, "layout");
+// Record files to a backup disk of the recorder (CORLINK_BackupByName).
+typedef struct tagCORLINK_BACKUP_NAME_PARAM {
+    uint32_t fileCount;  // 1 to 20
+    CORLINK_FINDDATA_V30 file[20];  // as the file search gave them
+    char diskName[32];  // the backup disk, as the list names it
+    uint8_t backupPlayer;  // 1: the player is copied beside the files
+    uint8_t reserved[35];
+} CORLINK_BACKUP_NAME_PARAM;
+static_assert(offsetof(CORLINK_BACKUP_NAME_PARAM, file) == 4, "layout");
+static_assert(offsetof(CORLINK_BACKUP_NAME_PARAM, diskName) == 3764, "layout");
+static_assert(offsetof(CORLINK_BACKUP_NAME_PARAM, backupPlayer) == 3796, "layout");
+static_assert(sizeof(CORLINK_BACKUP_NAME_PARAM) == 3832, "layout");
+// One picture of a picture backup.
+typedef struct tagCORLINK_BACKUP_PICTURE {
+    char fileName[64];  // NUL-terminated
+    CORLINK_TIME time;  // local; all zero for an unknown time
+    uint32_t fileSize;
+    char cardNumber[72];  // NUL-terminated
+} CORLINK_BACKUP_PICTURE;
+static_assert(offsetof(CORLINK_BACKUP_PICTURE, time) == 64, "layout");
+static_assert(offsetof(CORLINK_BACKUP_PICTURE, fileSize) == 88, "layout");
+static_assert(offsetof(CORLINK_BACKUP_PICTURE, cardNumber) == 92, "layout");
+static_assert(sizeof(CORLINK_BACKUP_PICTURE) == 164, "layout");
+// Pictures to a backup disk of the recorder (CORLINK_BackupPicture).
+typedef struct tagCORLINK_BACKUP_PICTURE_PARAM {
+    uint32_t reserved1;
+    uint32_t pictureCount;  // 1 to 50
+    CORLINK_BACKUP_PICTURE picture[50];
+    char diskName[32];
+    uint8_t backupPlayer;
+    uint8_t reserved2[35];
+} CORLINK_BACKUP_PICTURE_PARAM;
+static_assert(offsetof(CORLINK_BACKUP_PICTURE_PARAM, pictureCount) == 4, "layout");
+static_assert(offsetof(CORLINK_BACKUP_PICTURE_PARAM, picture) == 8, "layout");
+static_assert(offsetof(CORLINK_BACKUP_PICTURE_PARAM, diskName) == 8208, "layout");
+static_assert(offsetof(CORLINK_BACKUP_PICTURE_PARAM, backupPlayer) == 8240, "layout");
+static_assert(sizeof(CORLINK_BACKUP_PICTURE_PARAM) == 8276, "layout");
 
 // A found record file of a PC recorder (CORLINK_FindNextFile_LOCREC).
 typedef struct tagCORLINK_FINDDATA_LOCREC {
@@ -2284,6 +2321,11 @@ CORLINK_API int CORLINK_CloseFindPicture(int32_t findHandle);
 // name the device does not know.
 CORLINK_API int CORLINK_GetPicture_V30(int32_t userId, const char* fileName, char* buffer, uint32_t size,
                                        uint32_t* returned);
+// Record files or pictures onto a backup disk: a handle as CORLINK_Backup's,
+// -1 on failure (17 a null request or a count out of range, 60 no such
+// backup disk, 59 a disk without free space).
+CORLINK_API int32_t CORLINK_BackupByName(int32_t userId, const CORLINK_BACKUP_NAME_PARAM* request);
+CORLINK_API int32_t CORLINK_BackupPicture(int32_t userId, const CORLINK_BACKUP_PICTURE_PARAM* request);
 
 // The device's own log (CORLINK_FindDVRLog_V30). Modes: 0 every entry, 1 by
 // major and minor type (0: any), 2 by time, 3 by type and time; the times

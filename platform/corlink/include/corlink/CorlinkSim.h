@@ -300,6 +300,8 @@ struct CorlinkSim_Picture {
     uint32_t size = 65536;
     uint8_t type = CORLINK_PICTURE_ALARM;
     std::string cardNumber;
+    // found by the search, but its fetch fails with 23
+    bool fetchRefused = false;
 };
 CORLINK_API bool CorlinkSim_AddPicture(const std::string& id, const CorlinkSim_Picture& picture);
 // Pictures the device gave through CORLINK_GetPicture_V30 (-1 for an
