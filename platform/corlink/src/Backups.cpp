@@ -104,39 +104,35 @@ int32_t CORLINK_Backup(int32_t userId, uint32_t command, const void* record, uin
 
 namespace {
 
-// The disk a file or picture backup names, and whether it can take any.
-uint32_t DiskRefusal(const SimDevice& device, const char* name, size_t width)
+// A file or picture backup: at most `most` items onto a disk that exists
+// and has room.
+template <class Request>
+int32_t StartItemBackup(const char* call, int32_t userId, const Request* request, uint32_t Request::*count,
+                        uint32_t most)
 {
-    const CorlinkSim_BackupDisk* disk = FindBackupDisk(device, name, width);
-    if (!disk)
-        return 60;
-    return disk->freeSpace == 0 ? 59 : 0;
+    CountCall(call);
+    LogCall(call, 0, -1, sizeof(Request));
+    return StartBackup(call, userId, 0, request, sizeof(Request), sizeof(Request),
+        [request, count, most](const SimDevice& device) -> uint32_t {
+            if (request->*count == 0 || request->*count > most)
+                return 17;
+            const CorlinkSim_BackupDisk* disk = FindBackupDisk(device, request->diskName, sizeof(request->diskName));
+            if (!disk)
+                return 60;
+            return disk->freeSpace == 0 ? 59 : 0;
+        });
 }
 
 }  // namespace
 
 int32_t CORLINK_BackupByName(int32_t userId, const CORLINK_BACKUP_NAME_PARAM* request)
 {
-    CountCall(__func__);
-    LogCall(__func__, 0, -1, sizeof(CORLINK_BACKUP_NAME_PARAM));
-    return StartBackup(__func__, userId, 0, request, sizeof(CORLINK_BACKUP_NAME_PARAM),
-        sizeof(CORLINK_BACKUP_NAME_PARAM), [request](const SimDevice& device) -> uint32_t {
-            if (request->fileCount == 0 || request->fileCount > 20)
-                return 17;
-            return DiskRefusal(device, request->diskName, sizeof(request->diskName));
-        });
+    return StartItemBackup(__func__, userId, request, &CORLINK_BACKUP_NAME_PARAM::fileCount, 20);
 }
 
 int32_t CORLINK_BackupPicture(int32_t userId, const CORLINK_BACKUP_PICTURE_PARAM* request)
 {
-    CountCall(__func__);
-    LogCall(__func__, 0, -1, sizeof(CORLINK_BACKUP_PICTURE_PARAM));
-    return StartBackup(__func__, userId, 0, request, sizeof(CORLINK_BACKUP_PICTURE_PARAM),
-        sizeof(CORLINK_BACKUP_PICTURE_PARAM), [request](const SimDevice& device) -> uint32_t {
-            if (request->pictureCount == 0 || request->pictureCount > 50)
-                return 17;
-            return DiskRefusal(device, request->diskName, sizeof(request->diskName));
-        });
+    return StartItemBackup(__func__, userId, request, &CORLINK_BACKUP_PICTURE_PARAM::pictureCount, 50);
 }
 
 int CORLINK_GetBackupProgress(int32_t handle, int32_t* state)

@@ -18,6 +18,7 @@
 #include "RemoteFiles/CRemoteBackup.h"
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <shared_mutex>
 
@@ -45,6 +46,18 @@ QString SelectionRefusal(int ticked, int most)
         return most == kMaxFiles ? CDeviceConfig::tr("Only support select 20 files.")
                                  : CDeviceConfig::tr("Only support select 50 files.");
     return ticked == 0 ? CDeviceConfig::tr("Please select one file at least.") : QString();
+}
+
+// The dialog over the request handed in; log 1216 once it is accepted.
+void RunBackup(QWidget& window, int userId, bool recordFiles, const std::function<void(CRemoteBackup&)>& handIn,
+               const QString& log)
+{
+    CRemoteBackup dialog(&window);
+    dialog.SetTitle(CDeviceConfig::tr("Backup"));
+    handIn(dialog);
+    dialog.ShowBackup(recordFiles);
+    if (dialog.exec() == 1)
+        AddSearchLog(userId, log);
 }
 
 }  // namespace
@@ -80,12 +93,10 @@ void CDeviceFilesPage::BackupRecordFile()
         ShowToast(refusal);
         return;
     }
-    CRemoteBackup dialog(&m_window);
-    dialog.SetTitle(CDeviceConfig::tr("Backup"));
-    dialog.SetBackupRecordInfo(m_state.userId, sizeMB, *request);
-    dialog.ShowBackup(true);
-    if (dialog.exec() == 1)
-        AddSearchLog(m_state.userId, CDeviceConfig::tr("Remote File Backup"));
+    RunBackup(
+        m_window, m_state.userId, true,
+        [&](CRemoteBackup& dialog) { dialog.SetBackupRecordInfo(m_state.userId, sizeMB, *request); },
+        CDeviceConfig::tr("Remote File Backup"));
 }
 
 void CDeviceFilesPage::BackupSnapshotFile()
@@ -116,12 +127,10 @@ void CDeviceFilesPage::BackupSnapshotFile()
         ShowToast(refusal);
         return;
     }
-    CRemoteBackup dialog(&m_window);
-    dialog.SetTitle(CDeviceConfig::tr("Backup"));
-    dialog.SetBackupSnapshotInfo(m_state.userId, sizeKB, *request);
-    dialog.ShowBackup(false);
-    if (dialog.exec() == 1)
-        AddSearchLog(m_state.userId, CDeviceConfig::tr("Remote SnapshotFile Backup"));
+    RunBackup(
+        m_window, m_state.userId, false,
+        [&](CRemoteBackup& dialog) { dialog.SetBackupSnapshotInfo(m_state.userId, sizeKB, *request); },
+        CDeviceConfig::tr("Remote SnapshotFile Backup"));
 }
 
 void CDeviceFilesPage::OnExportPicture()
