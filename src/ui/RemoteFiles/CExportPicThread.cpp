@@ -33,6 +33,9 @@ CExportPicThread::~CExportPicThread()
 
 void CExportPicThread::SetPicInfo(std::vector<CPictureFile>& pictures, QString folder, QString subFolder, int userId)
 {
+    // Lowered here, before the start, so a stop that comes before the
+    // worker runs still ends it.
+    m_bStop = false;
     m_pictures = pictures;
     m_strFolder = std::move(folder);
     m_strSubFolder = std::move(subFolder);
@@ -59,7 +62,6 @@ std::string CExportPicThread::PicturePath(const std::string& folder, const std::
 
 void CExportPicThread::run()
 {
-    m_bStop = false;
     m_iSuccessCounts = 0;
     m_iFailedCounts = 0;
     qint64 done = 0;

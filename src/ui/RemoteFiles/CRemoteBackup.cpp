@@ -41,6 +41,10 @@ CRemoteBackup::CRemoteBackup(QWidget* parent) : CSettingsDialog(parent)
     SetUpForm(m_pUi, 434, 310);
     TakeOverConfirm(&CRemoteBackup::SlotSettings);
     SetCloseBtnBehavior(false);
+    // The buttons stay where they are when a disk's free space shows.
+    QSizePolicy keep = m_pUi->m_plabelFreeSpace->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_pUi->m_plabelFreeSpace->setSizePolicy(keep);
     m_timer.setInterval(kPollMs);
     connect(&m_timer, &QTimer::timeout, this, &CRemoteBackup::BackupOnTimer);
     connect(m_pUi->m_pGetInfoBtn, &QPushButton::clicked, this, &CRemoteBackup::OnGetDiskInfo);
