@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -716,4 +717,96 @@ TEST_F(SimConfigTest, AtmProtocolsComeFromTheProfileByInputMode)
 </world>)", &error));
     EXPECT_NE(error.find("atmProtocol"), std::string::npos) << error;
     EXPECT_NE(error.find('3'), std::string::npos) << error;
+}
+
+TEST_F(SimConfigTest, BackupDisksAreListedAndABackupRunsAsAJobUntilStopped)
+{
+    auto list = std::make_unique<CORLINK_DISKLIST>();
+    const auto names = [&] {
+        std::vector<std::pair<std::string, uint32_t>> disks;
+        for (uint32_t i = 0; i < std::min<uint32_t>(list->count, 256); ++i)
+            disks.emplace_back(std::string(list->disk[i].name, strnlen(list->disk[i].name, 32)),
+                               list->disk[i].freeSpace);
+        return disks;
+    };
+    using Disks = std::vector<std::pair<std::string, uint32_t>>;
+    ASSERT_EQ(CORLINK_GetDiskList(m_user, list.get()), 1) << CORLINK_GetLastError();
+    EXPECT_EQ(names(), (Disks { { "USB1", 2048 }, { "eSATA1", 476837 } }));
+
+    // A run-time change: one disk gone, a name filling its field, a count
+    // larger than the list; a refused list.
+    const std::string full(32, 'N');
+    ASSERT_TRUE(CorlinkSim_SetBackupDisks("dvr", { { full, 0 } }, 300));
+    ASSERT_EQ(CORLINK_GetDiskList(m_user, list.get()), 1);
+    EXPECT_EQ(list->count, 300u);
+    EXPECT_EQ(std::string(list->disk[0].name, 32), full);
+    EXPECT_EQ(list->disk[1].name[0], '\0');
+    ASSERT_TRUE(CorlinkSim_FailCall("dvr", "CORLINK_GetDiskList", 23));
+    EXPECT_EQ(CORLINK_GetDiskList(m_user, list.get()), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 23u);
+    ASSERT_TRUE(CorlinkSim_FailCall("dvr", "CORLINK_GetDiskList", 0));
+    ASSERT_TRUE(CorlinkSim_SetBackupDisks("dvr", { { "USB1", 2048 }, { "Empty", 0 } }));
+
+    CORLINK_BACKUP_LOG_PARAM param {};
+    memcpy(param.diskName, "USB1", 4);
+    param.hardDisk[0] = 1;
+    param.hardDiskCount = 1;
+    // Refusals open nothing: a wrong size, an unknown or full disk, the
+    // device's own.
+    const auto start = [&](const char* disk, uint32_t size) {
+        CORLINK_BACKUP_LOG_PARAM asked = param;
+        memset(asked.diskName, 0, sizeof asked.diskName);
+        memcpy(asked.diskName, disk, strlen(disk));
+        return CORLINK_Backup(m_user, CORLINK_BACKUP_LOG, &asked, size);
+    };
+    const struct {
+        const char* disk;
+        uint32_t size;
+        uint32_t refusal;
+        uint32_t error;
+    } refused[] = { { "USB1", 195, 0, 17 }, { "USB2", 196, 0, 506 }, { "Empty", 196, 0, 503 },
+                    { "USB1", 196, 510, 510 } };
+    for (const auto& r : refused) {
+        ASSERT_TRUE(CorlinkSim_FailCall("dvr", "CORLINK_Backup", r.refusal));
+        EXPECT_EQ(start(r.disk, r.size), -1) << r.disk;
+        EXPECT_EQ(CORLINK_GetLastError(), r.error) << r.disk;
+    }
+    ASSERT_TRUE(CorlinkSim_FailCall("dvr", "CORLINK_Backup", 0));
+    EXPECT_TRUE(CorlinkSim_BackupRequests("dvr").empty());
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+
+    // The own script to 100; a scripted one with a silent poll, stopped.
+    const int32_t first = start("USB1", 196);
+    ASSERT_GE(first, 0) << CORLINK_GetLastError();
+    std::vector<int32_t> states;
+    for (int poll = 0; poll < 6; ++poll) {
+        int32_t state = -7;
+        EXPECT_EQ(CORLINK_GetBackupProgress(first, &state), 1);
+        states.push_back(state);
+    }
+    EXPECT_EQ(states, (std::vector<int32_t> { 20, 40, 60, 80, 100, 100 }));
+    EXPECT_EQ(CORLINK_StopBackup(first), 1);
+    CorlinkSim_JobStep silent;
+    silent.silent = true;
+    ASSERT_TRUE(CorlinkSim_SetJobScript("dvr", CORLINK_SIM_JOB_BACKUP, { { 250, 0 }, silent, { 400, 0 } }));
+    const int32_t second = start("USB1", 196);
+    int32_t state = 0;
+    EXPECT_EQ(CORLINK_GetBackupProgress(second, &state), 1);
+    EXPECT_EQ(state, 250);
+    EXPECT_EQ(CORLINK_GetBackupProgress(second, &state), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 10u);
+    EXPECT_EQ(CORLINK_GetBackupProgress(second, &state), 1);
+    EXPECT_EQ(state, 400);
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 1);
+    EXPECT_EQ(CORLINK_StopBackup(second), 1);
+    EXPECT_EQ(CORLINK_StopBackup(second), 0);
+    EXPECT_EQ(CORLINK_GetBackupProgress(second, &state), 0);
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+
+    const auto requests = CorlinkSim_BackupRequests("dvr");
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].call, "CORLINK_Backup");
+    EXPECT_EQ(requests[0].command, uint32_t(CORLINK_BACKUP_LOG));
+    EXPECT_EQ(requests[0].record, std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(&param),
+                                                       reinterpret_cast<const uint8_t*>(&param) + sizeof param));
 }

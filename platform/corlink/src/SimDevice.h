@@ -156,6 +156,11 @@ struct SimDevice {
     // event search of that channel's motion names them all.
     std::map<uint8_t, std::vector<uint8_t>> motionRecords;
     std::vector<NetDisk> netDisks;
+    // backup disks attached to the recorder; a count of 0 or more is what
+    // the disk list reports in place of theirs
+    std::vector<CorlinkSim_BackupDisk> backupDisks;
+    int64_t backupDiskCount = -1;
+    std::vector<CorlinkSim_BackupRequest> backupRequests;
 
     // work states a test set, by channel number; they replace the derived ones
     std::map<int32_t, CorlinkSim_WorkState> workStates;
@@ -173,6 +178,7 @@ struct SimDevice {
         uint32_t size = 0;
         uint8_t type = 0;
         std::string cardNumber;
+        bool fetchRefused = false;
     };
     std::vector<KeptPicture> keptPictures;
     int64_t picturesGiven = 0;

@@ -974,6 +974,15 @@ private:
                     ok = Fail(child, "a device has at most 16 network disks");
                 if (ok)
                     d.netDisks.push_back(disk);
+            } else if (name == "backupDisk") {
+                CorlinkSim_BackupDisk disk;
+                ok = Text(child, "name", &disk.name, true) && Number(child, "free", &disk.freeSpace, 0xFFFFFFFFu);
+                if (ok && disk.name.size() > 32)
+                    ok = Fail(child, "a backup disk's name has at most 32 bytes");
+                if (ok && d.backupDisks.size() >= 256)
+                    ok = Fail(child, "a device has at most 256 backup disks");
+                if (ok)
+                    d.backupDisks.push_back(disk);
             } else if (name == "disk") {
                 SimDevice::DiskSpace disk;
                 ok = Number(child, "capacity", &disk.capacity, 0xFFFFFFFFu)

@@ -888,6 +888,39 @@ CORLINK_SIZED_RECORD(tagCORLINK_ARRAY_LIST, CORLINK_ARRAY_LIST, 1544);
 CORLINK_SIZED_RECORD(tagCORLINK_VD_LIST, CORLINK_VD_LIST, 18440);
 CORLINK_SIZED_RECORD(tagCORLINK_PHY_DISK_LIST, CORLINK_PHY_DISK_LIST, 2760);
 CORLINK_SIZED_RECORD(tagCORLINK_ARRAY_SPACE_ALLOC_INFO, CORLINK_ARRAY_SPACE_ALLOC_INFO, 2052);
+// One backup disk attached to a recorder (a USB stick, an eSATA disk...).
+typedef struct tagCORLINK_BACKUP_DISK {
+    uint32_t reserved1;
+    char name[32];  // device codec, NUL-padded, not terminated when full
+    uint32_t freeSpace;  // MB
+    uint8_t reserved2[12];
+} CORLINK_BACKUP_DISK;
+static_assert(offsetof(CORLINK_BACKUP_DISK, name) == 4, "layout");
+static_assert(offsetof(CORLINK_BACKUP_DISK, freeSpace) == 36, "layout");
+static_assert(sizeof(CORLINK_BACKUP_DISK) == 52, "layout");
+// The recorder's backup disks (CORLINK_GetDiskList); a count above 256
+// describes no more entries than the list holds.
+typedef struct tagCORLINK_DISKLIST {
+    uint32_t reserved;
+    uint32_t count;
+    CORLINK_BACKUP_DISK disk[256];
+} CORLINK_DISKLIST;
+static_assert(offsetof(CORLINK_DISKLIST, count) == 4, "layout");
+static_assert(offsetof(CORLINK_DISKLIST, disk) == 8, "layout");
+static_assert(sizeof(CORLINK_DISKLIST) == 13320, "layout");
+// The logs of the listed disks to a backup disk (CORLINK_Backup, command
+// CORLINK_BACKUP_LOG).
+typedef struct tagCORLINK_BACKUP_LOG_PARAM {
+    uint32_t reserved1;
+    char diskName[32];  // the backup disk, as the list names it
+    uint8_t hardDisk[128];  // disk numbers as the disk page shows them
+    uint8_t hardDiskCount;
+    uint8_t reserved2[31];
+} CORLINK_BACKUP_LOG_PARAM;
+static_assert(offsetof(CORLINK_BACKUP_LOG_PARAM, diskName) == 4, "layout");
+static_assert(offsetof(CORLINK_BACKUP_LOG_PARAM, hardDisk) == 36, "layout");
+static_assert(offsetof(CORLINK_BACKUP_LOG_PARAM, hardDiskCount) == 164, "layout");
+static_assert(sizeof(CORLINK_BACKUP_LOG_PARAM) == 196, "layout");
 // The zero channel's split screen (read 1104, written 1105).
 typedef struct tagCORLINK_PREVIEWCFG_V30 {
     uint32_t size;
@@ -1797,6 +1830,18 @@ CORLINK_API int32_t CORLINK_Upgrade(int32_t userId, const char* path);
 CORLINK_API int CORLINK_GetUpgradeState(int32_t handle);
 CORLINK_API int CORLINK_GetUpgradeProgress(int32_t handle);
 CORLINK_API int CORLINK_CloseUpgradeHandle(int32_t handle);
+// Backups onto a recorder's own backup disks. The list fails with 17 for a
+// null list. A backup runs in the background: a handle of 0 and above, -1
+// on failure (17 a record of the wrong size, 506 no such backup disk, 503
+// not enough space, 510 nothing to back up). The progress call writes the
+// state: 0 to 99 the percent done, 100 finished, 101 and 400 and above
+// failed; it fails (false) when the device does not answer. Stopping ends
+// the backup and releases its handle.
+#define CORLINK_BACKUP_LOG 5
+CORLINK_API int CORLINK_GetDiskList(int32_t userId, CORLINK_DISKLIST* list);
+CORLINK_API int32_t CORLINK_Backup(int32_t userId, uint32_t command, const void* record, uint32_t size);
+CORLINK_API int CORLINK_GetBackupProgress(int32_t handle, int32_t* state);
+CORLINK_API int CORLINK_StopBackup(int32_t handle);
 // Binary capability blocks (1026) or XML capability documents by number.
 // A document longer than the buffer fails with 43; one that fills it
 // exactly is written without a terminator. A request of the wrong shape
@@ -2016,6 +2061,43 @@ static_assert(offsetof(CORLINK_FINDDATA_V30, fileSize) == 148, "layout");
 static_assert(offsetof(CORLINK_FINDDATA_V30, cardNumber) == 152, "layout");
 static_assert(offsetof(CORLINK_FINDDATA_V30, fileType) == 185, "layout");
 static_assert(sizeof(CORLINK_FINDDATA_V30) == 188, "layout");
+// Record files to a backup disk of the recorder (CORLINK_BackupByName).
+typedef struct tagCORLINK_BACKUP_NAME_PARAM {
+    uint32_t fileCount;  // 1 to 20
+    CORLINK_FINDDATA_V30 file[20];  // as the file search gave them
+    char diskName[32];  // the backup disk, as the list names it
+    uint8_t backupPlayer;  // 1: the player is copied beside the files
+    uint8_t reserved[35];
+} CORLINK_BACKUP_NAME_PARAM;
+static_assert(offsetof(CORLINK_BACKUP_NAME_PARAM, file) == 4, "layout");
+static_assert(offsetof(CORLINK_BACKUP_NAME_PARAM, diskName) == 3764, "layout");
+static_assert(offsetof(CORLINK_BACKUP_NAME_PARAM, backupPlayer) == 3796, "layout");
+static_assert(sizeof(CORLINK_BACKUP_NAME_PARAM) == 3832, "layout");
+// One picture of a picture backup.
+typedef struct tagCORLINK_BACKUP_PICTURE {
+    char fileName[64];  // NUL-terminated
+    CORLINK_TIME time;  // local; all zero for an unknown time
+    uint32_t fileSize;
+    char cardNumber[72];  // NUL-terminated
+} CORLINK_BACKUP_PICTURE;
+static_assert(offsetof(CORLINK_BACKUP_PICTURE, time) == 64, "layout");
+static_assert(offsetof(CORLINK_BACKUP_PICTURE, fileSize) == 88, "layout");
+static_assert(offsetof(CORLINK_BACKUP_PICTURE, cardNumber) == 92, "layout");
+static_assert(sizeof(CORLINK_BACKUP_PICTURE) == 164, "layout");
+// Pictures to a backup disk of the recorder (CORLINK_BackupPicture).
+typedef struct tagCORLINK_BACKUP_PICTURE_PARAM {
+    uint32_t reserved1;
+    uint32_t pictureCount;  // 1 to 50
+    CORLINK_BACKUP_PICTURE picture[50];
+    char diskName[32];
+    uint8_t backupPlayer;
+    uint8_t reserved2[35];
+} CORLINK_BACKUP_PICTURE_PARAM;
+static_assert(offsetof(CORLINK_BACKUP_PICTURE_PARAM, pictureCount) == 4, "layout");
+static_assert(offsetof(CORLINK_BACKUP_PICTURE_PARAM, picture) == 8, "layout");
+static_assert(offsetof(CORLINK_BACKUP_PICTURE_PARAM, diskName) == 8208, "layout");
+static_assert(offsetof(CORLINK_BACKUP_PICTURE_PARAM, backupPlayer) == 8240, "layout");
+static_assert(sizeof(CORLINK_BACKUP_PICTURE_PARAM) == 8276, "layout");
 
 // A found record file of a PC recorder (CORLINK_FindNextFile_LOCREC).
 typedef struct tagCORLINK_FINDDATA_LOCREC {
@@ -2239,6 +2321,11 @@ CORLINK_API int CORLINK_CloseFindPicture(int32_t findHandle);
 // name the device does not know.
 CORLINK_API int CORLINK_GetPicture_V30(int32_t userId, const char* fileName, char* buffer, uint32_t size,
                                        uint32_t* returned);
+// Record files or pictures onto a backup disk: a handle as CORLINK_Backup's,
+// -1 on failure (17 a null request or a count out of range, 60 no such
+// backup disk, 59 a disk without free space).
+CORLINK_API int32_t CORLINK_BackupByName(int32_t userId, const CORLINK_BACKUP_NAME_PARAM* request);
+CORLINK_API int32_t CORLINK_BackupPicture(int32_t userId, const CORLINK_BACKUP_PICTURE_PARAM* request);
 
 // The device's own log (CORLINK_FindDVRLog_V30). Modes: 0 every entry, 1 by
 // major and minor type (0: any), 2 by time, 3 by type and time; the times

@@ -300,6 +300,8 @@ struct CorlinkSim_Picture {
     uint32_t size = 65536;
     uint8_t type = CORLINK_PICTURE_ALARM;
     std::string cardNumber;
+    // found by the search, but its fetch fails with 23
+    bool fetchRefused = false;
 };
 CORLINK_API bool CorlinkSim_AddPicture(const std::string& id, const CorlinkSim_Picture& picture);
 // Pictures the device gave through CORLINK_GetPicture_V30 (-1 for an
@@ -533,6 +535,27 @@ CORLINK_API bool CorlinkSim_SetJobScript(const std::string& id, const std::strin
                                          const std::vector<CorlinkSim_JobStep>& steps);
 // Jobs of every device whose handle is not closed.
 CORLINK_API int CorlinkSim_OpenJobCount();
+
+// A backup (kind "backup", of every start call) answers each step's state
+// as its progress state; its own script runs 20, 40 ... 100. A device's
+// backup disks come from its <backupDisk name free> elements.
+#define CORLINK_SIM_JOB_BACKUP "backup"
+struct CorlinkSim_BackupDisk {
+    std::string name;  // device codec, at most 32 bytes are listed
+    uint32_t freeSpace = 0;  // MB
+};
+// Replaces the device's backup disks; a count of 0 or more is the number
+// the list reports in place of theirs (at most 256 entries are written).
+CORLINK_API bool CorlinkSim_SetBackupDisks(const std::string& id, const std::vector<CorlinkSim_BackupDisk>& disks,
+                                           int64_t reportedCount = -1);
+// Every backup request the device took, in order: the start call's name,
+// its command and the record as sent.
+struct CorlinkSim_BackupRequest {
+    std::string call;
+    uint32_t command = 0;
+    std::vector<uint8_t> record;
+};
+CORLINK_API std::vector<CorlinkSim_BackupRequest> CorlinkSim_BackupRequests(const std::string& id);
 
 // ------------------------------------------------------------- flow tests
 //
