@@ -60,7 +60,7 @@ void CWifiSelect::ShowWifiInfo()
     const uint32_t count = std::min<uint32_t>(m_ApList.count, CORLINK_MAX_AP_COUNT);
     for (uint32_t i = 0; i < count; ++i) {
         const CORLINK_AP_INFO& entry = m_ApList.entry[i];
-        const int row = table->AddTopLevelItem();
+        const int row = table->AddBottomLevelItem();
         table->SetText(row, 0, QString::number(i + 1));
         table->SetText(row, 1, RecordView::Of(entry).Text(offsetof(CORLINK_AP_INFO, ssid), sizeof entry.ssid));
         table->SetText(row, 2, ModeText(entry.mode));
