@@ -69,6 +69,7 @@ void CWifiSelect::ShowWifiInfo()
         table->SetText(row, 5, QString::number(entry.signal));
         table->SetText(row, 6, QString::number(entry.rate));
     }
+    table->WidenColumnToContents(1);
 }
 
 void CWifiSelect::SlotSettings()
