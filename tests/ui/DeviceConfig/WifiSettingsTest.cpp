@@ -447,27 +447,12 @@ TEST_F(WifiSettingsTest, UploadsEndWithTheirStateAndLeaveNoHandleOpen)
 
 class WifiSettingsPageTest : public WifiSettingsTest {
 protected:
-    std::unique_ptr<CDeviceConfig> OpenNetwork()
-    {
-        DeviceConfigPageList pages;
-        pages.push_back({ CDeviceConfig::kRowNetwork, [this](const CDeviceConfigPage::Context& context) {
-                             auto page = std::make_unique<CDeviceNetworkPage>(context);
-                             m_page = page.get();
-                             return page;
-                         } });
-        auto window = std::make_unique<CDeviceConfig>(m_user, nullptr, std::move(pages));
-        EXPECT_TRUE(window->ShowDeviceInfo());
-        window->Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowNetwork);
-        EXPECT_TRUE(window->IsRowRead(CDeviceConfig::kRowNetwork));
-        return window;
-    }
-
     CDeviceNetworkPage* m_page = nullptr;
 };
 
 TEST_F(WifiSettingsPageTest, TheNetworkPageSavesTheEditAndARefusalKeepsIt)
 {
-    std::unique_ptr<CDeviceConfig> window = OpenNetwork();
+    std::unique_ptr<CDeviceConfig> window = OpenRow(m_user, CDeviceConfig::kRowNetwork, &m_page);
     window->show();
     QTemporaryDir dir;
     const QString certificate = dir.filePath("user.pem");
