@@ -291,6 +291,31 @@ TEST_F(WifiSettingsTest, TheNetworkListShowsWhatTheDeviceSeesAndHandsBackTheChoi
     EXPECT_EQ(select.m_WifiCfg.securityMode, 6u);
 }
 
+TEST_F(WifiSettingsTest, ANetworkPickedFromTheListIsShownAgainOverTheRecord)
+{
+    std::unique_ptr<CWifiSettings> dialog = Open(PskRecord());
+    Field(*dialog, "lineEdit_IP")->setText("10.0.0.9");
+    AnswerNextModal<CWifiSelect>([](CWifiSelect* select) {
+        CTableView* table = select->findChild<CTableView*>(QStringLiteral("tableWidget"));
+        table->setCurrentIndex(table->SetIndex(2, 0));
+        select->Confirm();
+    });
+    Click(*dialog, "m_pSelectBtn");
+    EXPECT_EQ(Field(*dialog, "lineEdit_SSID")->text(), "Loading Dock");
+    EXPECT_EQ(Field(*dialog, "m_plineEdit_EssID")->text(), "Loading Dock");
+    EXPECT_TRUE(Child<QRadioButton>(*dialog, "radioButton_WEP")->isChecked());
+    EXPECT_EQ(Field(*dialog, "lineEdit_IP")->text(), "192.168.1.20");
+
+    // A cancelled list changes nothing; the title bar's close ends the dialog.
+    Field(*dialog, "lineEdit_IP")->setText("10.0.0.9");
+    AnswerNextModal<CWifiSelect>([](CWifiSelect* select) { select->reject(); });
+    Click(*dialog, "m_pSelectBtn");
+    EXPECT_EQ(Field(*dialog, "lineEdit_IP")->text(), "10.0.0.9");
+    Click(*dialog, "m_pCloseBtn");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
 TEST_F(WifiSettingsTest, WpsConnectsWithTheRoutersPinAndRenewsTheDevicePin)
 {
     std::unique_ptr<CWifiSettings> dialog = Open(PskRecord());
@@ -418,6 +443,7 @@ TEST_F(WifiSettingsTest, UploadsEndWithTheirStateAndLeaveNoHandleOpen)
         // Neither Return nor cancel ends the dialog while it uploads.
         EXPECT_FALSE(ConfirmSettings(*dialog, Qt::Key_Return).accepted);
         SettingsButton(*dialog, "m_pCancelBtn")->click();
+        SettingsButton(*dialog, "m_pCloseBtn")->click();
         EXPECT_TRUE(dialog->isVisible());
         dialog->OnUserUploadTimer();
         EXPECT_FALSE(dialog->Uploading());
