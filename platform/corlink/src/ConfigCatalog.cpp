@@ -1,6 +1,7 @@
 #include "ConfigCatalog.h"
 
 #include "SdkState.h"
+#include "Wifi.h"
 #include "World.h"
 
 #include <corlink/Corlink.h>
@@ -481,9 +482,9 @@ const BlockLayout kBlocks[] = {
     { 6114, 6115, sizeof(CORLINK_POE_CFG), Scope::Device, kNone, false, nullptr },
     { 307, 306, sizeof(CORLINK_WIFI_CFG), Scope::Device, kWriteChecked, false, nullptr },
     { 309, 308, sizeof(CORLINK_WIFI_WORKMODE), Scope::Device, kWriteChecked, false, nullptr },
-    { 305, 0, sizeof(CORLINK_AP_INFO_LIST), Scope::Device, kFilled, false, nullptr },
+    { 305, 0, sizeof(CORLINK_AP_INFO_LIST), Scope::Device, kFilled, true, FillAccessPoints },
     { 3218, 3219, sizeof(CORLINK_WPS_PARAM), Scope::Device, kFilled, false, nullptr },
-    { 3221, 0, sizeof(CORLINK_PIN_PARAM), Scope::Device, kFilled, false, nullptr },
+    { 3221, 0, sizeof(CORLINK_PIN_PARAM), Scope::Device, kFilled, false, FillDevicePin },
     { kKeyRtsp, kKeyRtsp, sizeof(CORLINK_RTSPCFG), Scope::Device, kFilled, false, FillRtsp },
     { kKeyUpnpNatState, 0, sizeof(CORLINK_UPNP_NAT_STATE), Scope::Device, kFilled, false, nullptr },
     // users, exceptions, serial port

@@ -24,20 +24,22 @@ std::vector<CorlinkSim_JobStep> Jobs::DefaultScript(const std::string& kind)
         return { { 2, 20 }, { 2, 40 }, { 2, 60 }, { 2, 80 }, { 2, 100 }, { 1, 100 } };
     if (kind == CORLINK_SIM_JOB_BACKUP)
         return { { 20, 0 }, { 40, 0 }, { 60, 0 }, { 80, 0 }, { 100, 0 } };
+    if (kind == CORLINK_SIM_JOB_UPLOAD)
+        return { { 2, 30 }, { 2, 60 }, { 2, 90 }, { 1, 100 } };
     return { { 1, 100 } };
 }
 
-int32_t Jobs::Open(const std::string& kind, std::vector<CorlinkSim_JobStep> script)
+int32_t Jobs::Open(const std::string& kind, std::vector<CorlinkSim_JobStep> script, Finished finished)
 {
     if (script.empty())
         script = DefaultScript(kind);
     std::lock_guard<std::mutex> lock(m_mutex);
     const int32_t handle = m_nextHandle++;
-    m_jobs[handle] = Job { kind, std::move(script) };
+    m_jobs[handle] = Job { kind, std::move(script), 0, false, std::move(finished) };
     return handle;
 }
 
-bool Jobs::Advance(int32_t handle, const std::string& kind, CorlinkSim_JobStep* step)
+bool Jobs::Advance(int32_t handle, const std::string& kind, CorlinkSim_JobStep* step, Finished* finished)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_jobs.find(handle);
@@ -48,6 +50,8 @@ bool Jobs::Advance(int32_t handle, const std::string& kind, CorlinkSim_JobStep* 
         ++job.at;
     job.started = true;
     *step = job.script[job.at];
+    if (finished && step->state == 1 && !step->silent)
+        *finished = std::move(job.finished), job.finished = nullptr;
     return true;
 }
 
@@ -88,7 +92,8 @@ int32_t JobState(const char* call, int32_t handle, const char* kind)
 {
     CountCall(call);
     CorlinkSim_JobStep step {};
-    if (!Jobs::Instance().Advance(handle, kind, &step)) {
+    Jobs::Finished finished;
+    if (!Jobs::Instance().Advance(handle, kind, &step, &finished)) {
         Fail(12);
         return -1;
     }
@@ -96,6 +101,8 @@ int32_t JobState(const char* call, int32_t handle, const char* kind)
         Fail(10);
         return -1;
     }
+    if (finished)
+        finished();
     Succeed();
     return step.state;
 }
@@ -125,12 +132,9 @@ int JobClose(const char* call, int32_t handle, const char* kind)
     return 1;
 }
 
-}  // namespace CorlinkSim
-
-int32_t CORLINK_Upgrade(int32_t userId, const char* path)
+int32_t StartFileJob(const char* call, int32_t userId, const char* path, const char* kind,
+    std::function<void(SimDevice&)> finished)
 {
-    CountCall(__func__);
-    LogCall(__func__, 0, -1, 0);
     SessionPtr session = Use(userId);
     if (!session)
         return -1;
@@ -147,20 +151,37 @@ int32_t CORLINK_Upgrade(int32_t userId, const char* path)
     {
         std::lock_guard<std::mutex> lock(World::Instance().Mutex());
         const SimDevice& device = *session->device;
-        uint32_t refusal = device.CallError(__func__);
+        uint32_t refusal = device.CallError(call);
         if (!refusal)
             refusal = device.RightsError(0);
         if (refusal) {
             Fail(refusal);
             return -1;
         }
-        auto own = device.jobScripts.find(CORLINK_SIM_JOB_UPGRADE);
+        auto own = device.jobScripts.find(kind);
         if (own != device.jobScripts.end())
             script = own->second;
     }
-    const int32_t handle = Jobs::Instance().Open(CORLINK_SIM_JOB_UPGRADE, std::move(script));
+    Jobs::Finished done;
+    if (finished) {
+        done = [device = std::weak_ptr<SimDevice>(session->device), finished]() {
+            std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+            if (DevicePtr alive = device.lock())
+                finished(*alive);
+        };
+    }
+    const int32_t handle = Jobs::Instance().Open(kind, std::move(script), std::move(done));
     Succeed();
     return handle;
+}
+
+}  // namespace CorlinkSim
+
+int32_t CORLINK_Upgrade(int32_t userId, const char* path)
+{
+    CountCall(__func__);
+    LogCall(__func__, 0, -1, 0);
+    return StartFileJob(__func__, userId, path, CORLINK_SIM_JOB_UPGRADE);
 }
 
 int CORLINK_GetUpgradeState(int32_t handle)

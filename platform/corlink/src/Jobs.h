@@ -3,8 +3,11 @@
 // state query, until its caller closes it.
 #pragma once
 
+#include "SimDevice.h"
+
 #include <corlink/CorlinkSim.h>
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -19,9 +22,13 @@ public:
     // The script a job of the kind runs when the device has none of its own.
     static std::vector<CorlinkSim_JobStep> DefaultScript(const std::string& kind);
 
-    int32_t Open(const std::string& kind, std::vector<CorlinkSim_JobStep> script);
+    // What a job does to its device once a query first answers state 1.
+    using Finished = std::function<void()>;
+
+    int32_t Open(const std::string& kind, std::vector<CorlinkSim_JobStep> script, Finished finished = nullptr);
     // The job's next step (the last one stays); false for a handle not open.
-    bool Advance(int32_t handle, const std::string& kind, CorlinkSim_JobStep* step);
+    // The step that first answers 1 hands out the job's Finished.
+    bool Advance(int32_t handle, const std::string& kind, CorlinkSim_JobStep* step, Finished* finished = nullptr);
     // The step the last state query reached, the first before any.
     bool Current(int32_t handle, const std::string& kind, CorlinkSim_JobStep* step) const;
     // Handles are shared by the kinds; each call names the kind it serves.
@@ -37,6 +44,7 @@ private:
         std::vector<CorlinkSim_JobStep> script;
         size_t at = 0;  // the step the last state query answered
         bool started = false;
+        Finished finished;
     };
 
     mutable std::mutex m_mutex;
@@ -48,6 +56,13 @@ private:
 // an unknown handle fails with 12, a silent step with 10; each counts under
 // the caller's own name.
 int32_t JobState(const char* call, int32_t handle, const char* kind);
+// Starts a job of the kind that sends a local file (path readable, else 35)
+// on the login's device, with the device's script for the kind or the
+// kind's own: -1 on failure. Refusals: CorlinkSim_FailCall with the call's
+// name, or the device's rights error. finished runs on the device under
+// the world's lock once the job is done.
+int32_t StartFileJob(const char* call, int32_t userId, const char* path, const char* kind,
+    std::function<void(SimDevice&)> finished = nullptr);
 int32_t JobProgress(const char* call, int32_t handle, const char* kind);
 int JobClose(const char* call, int32_t handle, const char* kind);
 

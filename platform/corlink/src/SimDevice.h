@@ -71,6 +71,16 @@ struct ScriptedAlarm {
     uint32_t periodSeconds = 120;
 };
 
+// A wireless network the device's Wi-Fi card sees.
+struct AccessPoint {
+    std::string ssid;
+    uint32_t mode = 0;  // 0 managed, 1 ad hoc
+    uint32_t security = 0;  // the Wi-Fi record's security modes
+    uint32_t channel = 1;
+    uint32_t signal = 0;
+    uint32_t rate = 54;
+};
+
 // How the tunnel kit reaches a device by its ID.
 enum class TunnelMode { None, Direct, PeerToPeer, Relay, NoLocalPort, Refused };
 
@@ -237,6 +247,8 @@ struct SimDevice {
     std::map<std::pair<uint32_t, int32_t>, uint32_t> channelErrors;  // by command and channel
     std::map<std::string, uint32_t> callErrors;
     CorlinkSim_RemoteControlState remoteControl;
+    std::vector<AccessPoint> accessPoints;
+    CorlinkSim_WifiState wifi;
     // the steps of long jobs by kind (CORLINK_SIM_JOB_*); none: the kind's own
     std::map<std::string, std::vector<CorlinkSim_JobStep>> jobScripts;
     time_t clockOffset = 0;  // device clock minus this computer's

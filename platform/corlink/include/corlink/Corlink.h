@@ -854,11 +854,105 @@ CORLINK_SIZED_RECORD(tagCORLINK_FTPCFG, CORLINK_FTPCFG, 108);  // secret
 CORLINK_SIZED_RECORD(tagCORLINK_NAT_CFG, CORLINK_NAT_CFG, 360);
 CORLINK_SIZED_RECORD(tagCORLINK_UPNP_NAT_STATE, CORLINK_UPNP_NAT_STATE, 3992);
 CORLINK_SIZED_RECORD(tagCORLINK_SNMPCFG_V30, CORLINK_SNMPCFG_V30, 320);  // secret
-CORLINK_SIZED_RECORD(tagCORLINK_WIFI_CFG, CORLINK_WIFI_CFG, 296);  // secret
-CORLINK_SIZED_RECORD(tagCORLINK_WIFI_WORKMODE, CORLINK_WIFI_WORKMODE, 8);
-CORLINK_SIZED_RECORD(tagCORLINK_AP_INFO_LIST, CORLINK_AP_INFO_LIST, 1048);
-CORLINK_SIZED_RECORD(tagCORLINK_WPS_PARAM, CORLINK_WPS_PARAM, 36);
-CORLINK_SIZED_RECORD(tagCORLINK_PIN_PARAM, CORLINK_PIN_PARAM, 44);
+// The wireless card (read 307, written 306). Its security part is laid out
+// by the security mode: 0 none, 1 WEP, 2 WPA-PSK, 3 WPA-enterprise, 4
+// WPA2-PSK, 5 WPA2-enterprise. Secret: it holds the keys.
+typedef struct tagCORLINK_WIFI_WEP {
+    uint32_t authentication;  // 0 open, 1 shared
+    uint32_t keyLength;  // 0 64-bit, 1 128-bit, 2 152-bit
+    uint32_t keyType;  // 0 hexadecimal, 1 ASCII
+    uint32_t keyIndex;  // the key in use, 0-3
+    char key[4][33];
+} CORLINK_WIFI_WEP;
+static_assert(sizeof(CORLINK_WIFI_WEP) == 148, "layout");
+typedef struct tagCORLINK_WIFI_PSK {
+    uint32_t keyLength;  // in characters
+    char key[63];
+    uint8_t encryption;  // 0 AES, 1 TKIP
+    uint8_t reserved[80];
+} CORLINK_WIFI_PSK;
+static_assert(offsetof(CORLINK_WIFI_PSK, encryption) == 67, "layout");
+static_assert(sizeof(CORLINK_WIFI_PSK) == 148, "layout");
+typedef struct tagCORLINK_WIFI_EAP {
+    uint8_t encryption;  // 0 AES, 1 TKIP
+    uint8_t method;  // 0 EAP-TTLS, 1 EAP-PEAP, 2 EAP-TLS
+    uint8_t reserved1[2];
+    uint8_t eapolVersion;
+    uint8_t innerAuthentication;  // TTLS, PEAP
+    uint8_t peapVersion;
+    uint8_t peapLabel;
+    char anonymousIdentity[32];  // the identity under TLS
+    char userName[32];  // the private-key password under TLS
+    char password[32];  // TTLS, PEAP
+    uint8_t reserved2[44];
+} CORLINK_WIFI_EAP;
+static_assert(offsetof(CORLINK_WIFI_EAP, anonymousIdentity) == 8, "layout");
+static_assert(sizeof(CORLINK_WIFI_EAP) == 148, "layout");
+typedef struct tagCORLINK_WIFI_CFG {
+    uint32_t size;
+    char ipAddress[16];
+    char ipMask[16];
+    uint8_t mac[6];
+    uint8_t reserved1[2];
+    uint32_t dhcp;
+    uint32_t dnsAuto;
+    char dns1[16];
+    char dns2[16];
+    char gateway[16];
+    uint8_t reserved2[8];
+    char ssid[32];
+    uint32_t workMode;  // 0 managed, 1 ad hoc
+    uint32_t securityMode;
+    union {
+        CORLINK_WIFI_WEP wep;
+        CORLINK_WIFI_PSK psk;
+        CORLINK_WIFI_EAP eap;
+    } security;
+} CORLINK_WIFI_CFG;
+static_assert(offsetof(CORLINK_WIFI_CFG, mac) == 36, "layout");
+static_assert(offsetof(CORLINK_WIFI_CFG, dhcp) == 44, "layout");
+static_assert(offsetof(CORLINK_WIFI_CFG, gateway) == 84, "layout");
+static_assert(offsetof(CORLINK_WIFI_CFG, ssid) == 108, "layout");
+static_assert(offsetof(CORLINK_WIFI_CFG, securityMode) == 144, "layout");
+static_assert(offsetof(CORLINK_WIFI_CFG, security) == 148, "layout");
+static_assert(sizeof(CORLINK_WIFI_CFG) == 296, "layout");
+// Which card the device uses (read 309, written 308).
+typedef struct tagCORLINK_WIFI_WORKMODE {
+    uint32_t size;
+    uint32_t nicMode;  // 0 switches by itself, 1 wired
+} CORLINK_WIFI_WORKMODE;
+static_assert(sizeof(CORLINK_WIFI_WORKMODE) == 8, "layout");
+// The access points the wireless card sees (305); count may exceed the
+// entries a list holds.
+typedef struct tagCORLINK_AP_INFO {
+    char ssid[32];
+    uint32_t mode;  // 0 managed, 1 ad hoc
+    uint32_t security;  // the security modes of the Wi-Fi record
+    uint32_t channel;
+    uint32_t signal;
+    uint32_t rate;  // Mbit/s
+} CORLINK_AP_INFO;
+static_assert(sizeof(CORLINK_AP_INFO) == 52, "layout");
+#define CORLINK_MAX_AP_COUNT 20
+typedef struct tagCORLINK_AP_INFO_LIST {
+    uint32_t size;
+    uint32_t count;
+    CORLINK_AP_INFO entry[CORLINK_MAX_AP_COUNT];
+} CORLINK_AP_INFO_LIST;
+static_assert(sizeof(CORLINK_AP_INFO_LIST) == 1048, "layout");
+// WPS on or off (read 3218, written 3219).
+typedef struct tagCORLINK_WPS_PARAM {
+    uint32_t size;
+    uint8_t enabled;
+    uint8_t reserved[31];
+} CORLINK_WPS_PARAM;
+static_assert(sizeof(CORLINK_WPS_PARAM) == 36, "layout");
+// The device's own WPS PIN (3221), renewed with CORLINK_REMOTE_UPDATE_PIN.
+typedef struct tagCORLINK_PIN_PARAM {
+    uint32_t size;
+    char pin[40];
+} CORLINK_PIN_PARAM;
+static_assert(sizeof(CORLINK_PIN_PARAM) == 44, "layout");
 // One serial port: line codes and its work mode (1 control panel, 2
 // transparent channel, 3 PTZ, 4 alarm box).
 typedef struct tagCORLINK_SINGLE_RS232 {
@@ -933,7 +1027,18 @@ typedef struct tagCORLINK_PREVIEWCFG_V30 {
 static_assert(offsetof(CORLINK_PREVIEWCFG_V30, switchTime) == 6, "layout");
 static_assert(offsetof(CORLINK_PREVIEWCFG_V30, previewOrder) == 8, "layout");
 static_assert(sizeof(CORLINK_PREVIEWCFG_V30) == 288, "layout");
-CORLINK_SIZED_RECORD(tagCORLINK_WPS_CONNECT_PARAM_, CORLINK_WPS_CONNECT_PARAM, 80);  // secret
+// A WPS connection to a router (3220). Secret: it holds the router's PIN.
+typedef struct tagCORLINK_WPS_CONNECT_PARAM_ {
+    uint32_t size;
+    uint8_t kind;  // 0 push button, 1 the router's PIN
+    uint8_t reserved1[3];
+    char pin[8];
+    char ssid[32];
+    uint8_t reserved2[32];
+} CORLINK_WPS_CONNECT_PARAM;
+static_assert(offsetof(CORLINK_WPS_CONNECT_PARAM, pin) == 8, "layout");
+static_assert(offsetof(CORLINK_WPS_CONNECT_PARAM, ssid) == 16, "layout");
+static_assert(sizeof(CORLINK_WPS_CONNECT_PARAM) == 80, "layout");
 CORLINK_SIZED_RECORD(tagCORLINK_REMOTECONTROL_ALARM_PARAM, CORLINK_REMOTECONTROL_ALARM_PARAM, 40);
 CORLINK_SIZED_RECORD(tagCORLINK_REMOTECONTROL_STUDY_PARAM, CORLINK_REMOTECONTROL_STUDY_PARAM, 24);
 CORLINK_SIZED_RECORD(tagCORLINK_WIRELESS_ALARM_STUDY_PARAM, CORLINK_WIRELESS_ALARM_STUDY_PARAM, 24);
@@ -1842,6 +1947,23 @@ CORLINK_API int CORLINK_GetDiskList(int32_t userId, CORLINK_DISKLIST* list);
 CORLINK_API int32_t CORLINK_Backup(int32_t userId, uint32_t command, const void* record, uint32_t size);
 CORLINK_API int CORLINK_GetBackupProgress(int32_t handle, int32_t* state);
 CORLINK_API int CORLINK_StopBackup(int32_t handle);
+// A file sent to the device in the background (type 1: a certificate,
+// the request saying which): the upload handle, -1 on failure (35: the
+// file cannot be read; path in the locale codec). The state: 1 done, 2
+// still sending, 3 failed, 4 the device did not answer; -1 for a handle
+// that is not open; progress in percent. The caller closes the handle.
+typedef struct tagCORLINK_UPLOAD_REQUEST {
+    uint32_t size;
+    uint16_t reserved1;
+    uint16_t kind;  // 0 CA certificate, 1 user certificate, 2 private key
+    uint8_t reserved2[36];
+} CORLINK_UPLOAD_REQUEST;
+static_assert(sizeof(CORLINK_UPLOAD_REQUEST) == 44, "layout");
+#define CORLINK_UPLOAD_CERTIFICATE 1
+CORLINK_API int32_t CORLINK_UploadFile(int32_t userId, uint32_t type, const void* request, uint32_t requestSize,
+                                       const char* path);
+CORLINK_API int CORLINK_GetUploadState(int32_t handle, uint32_t* progress);
+CORLINK_API int CORLINK_UploadClose(int32_t handle);
 // Binary capability blocks (1026) or XML capability documents by number.
 // A document longer than the buffer fails with 43; one that fills it
 // exactly is written without a terminator. A request of the wrong shape

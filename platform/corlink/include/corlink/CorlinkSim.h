@@ -9,6 +9,7 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -513,6 +514,19 @@ struct CorlinkSim_RemoteControlState {
 };
 CORLINK_API bool CorlinkSim_GetRemoteControlState(const std::string& id, CorlinkSim_RemoteControlState* state);
 
+// The device's Wi-Fi as the WPS connect (3220), the PIN renewal (3223) and
+// the certificate uploads left it; refusals through CorlinkSim_FailCommand
+// and, for uploads, CorlinkSim_FailCall("CORLINK_UploadFile").
+struct CorlinkSim_WifiState {
+    int wpsConnects = 0;
+    int32_t lastWpsKind = -1;  // of the last connect: 0 push button, 1 PIN
+    std::string lastWpsPin;
+    std::string lastWpsSsid;
+    int pinRenewals = 0;
+    std::set<uint32_t> certificates;  // the upload kinds received in full
+};
+CORLINK_API bool CorlinkSim_GetWifiState(const std::string& id, CorlinkSim_WifiState* state);
+
 // -------------------------------------------------------------- long jobs
 //
 // A firmware upgrade (later a format, a backup...) is a job of its kind:
@@ -522,6 +536,8 @@ CORLINK_API bool CorlinkSim_GetRemoteControlState(const std::string& id, Corlink
 // runs to 100 % in five queries (state 2), then answers 1. Refusing a start:
 // CorlinkSim_FailCall with the call's name ("CORLINK_Upgrade").
 #define CORLINK_SIM_JOB_UPGRADE "upgrade"
+// A certificate upload sends in three queries (state 2) and answers 1.
+#define CORLINK_SIM_JOB_UPLOAD "upload"
 struct CorlinkSim_JobStep {
     int32_t state = 0;
     int32_t progress = 0;

@@ -1,5 +1,6 @@
 #include "CSettingsDialog.h"
 
+#include "CBusinessInterfaceMgr.h"
 #include "ToolTip/CToolTip.h"
 
 #include <QKeyEvent>
@@ -41,7 +42,7 @@ void CSettingsDialog::FillFields()
 bool CSettingsDialog::CheckFields()
 {
     if (const SettingsCheck* failed = FirstFailingCheck(m_checks))
-        return Refuse(failed->anchor, failed->message);
+        return Refuse(failed->anchor, failed->message, failed->takesFocus);
     return true;
 }
 
@@ -60,13 +61,20 @@ void CSettingsDialog::ConfirmFields()
     accept();
 }
 
-bool CSettingsDialog::Refuse(QWidget* field, const QString& message)
+bool CSettingsDialog::Refuse(QWidget* field, const QString& message, bool takesFocus)
 {
     if (!field)
         return false;
-    field->setFocus(Qt::OtherFocusReason);
+    if (takesFocus)
+        field->setFocus(Qt::OtherFocusReason);
     CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message, field);
     return false;
+}
+
+void CSettingsDialog::Notify(const QString& text)
+{
+    if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
+        presenter->ShowInformationAtScreenRightBottom(text, this, false);
 }
 
 void CSettingsDialog::OnConfirmKey()

@@ -79,9 +79,13 @@ protected:
     // What the table does not write, once every check passed.
     virtual void Store() {}
 
-    // Refuses the input at a control: it takes the keyboard focus and the
-    // message shows as a client tooltip at it. Always false.
-    bool Refuse(QWidget* field, const QString& message);
+    // Refuses the input at a control: it takes the keyboard focus (unless
+    // told not to) and the message shows as a client tooltip at it. Always
+    // false.
+    bool Refuse(QWidget* field, const QString& message, bool takesFocus = true);
+    // The outcome of an action on the device, as a notice at the screen's
+    // lower right.
+    void Notify(const QString& text);
 
     void OnConfirmKey() override;
 

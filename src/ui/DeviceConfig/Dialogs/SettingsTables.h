@@ -36,6 +36,7 @@ struct SettingsCheck {
     std::function<bool()> holds;
     QString message;
     QWidget* anchor;
+    bool takesFocus = true;  // false: the tip shows, the focus stays
 };
 
 using SettingsFieldTable = std::vector<SettingsField>;

@@ -473,7 +473,7 @@ void CDeviceNetworkPage::SaveDeviceInfo_Network()
     m_window.SaveItem(m_wps, kEntryWPS,
         [&](const CORLINK_WPS_PARAM& record) { return business.SetWPSEnableCfg(user, &record); }, noLog, nullptr);
     // Kept: while WPS is on, every save sends the connect record again.
-    if (m_wps.Edited().data[0] == 1)
+    if (m_wps.Edited().enabled == 1)
         business.SetWPSConnectCfg(user, &m_wpsConnect);
     if (m_window.SaveItem(m_wifi, kEntryWifi,
             [&](CORLINK_WIFI_CFG& record) { return business.SetWifiParameters(user, &record); },
