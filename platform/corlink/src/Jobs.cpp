@@ -1,9 +1,11 @@
 #include "Jobs.h"
 
+#include "ConfigCatalog.h"
 #include "SdkState.h"
 #include "Sessions.h"
 #include "World.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -22,6 +24,8 @@ std::vector<CorlinkSim_JobStep> Jobs::DefaultScript(const std::string& kind)
 {
     if (kind == CORLINK_SIM_JOB_UPGRADE)
         return { { 2, 20 }, { 2, 40 }, { 2, 60 }, { 2, 80 }, { 2, 100 }, { 1, 100 } };
+    if (kind == CORLINK_SIM_JOB_EMAIL_TEST)
+        return { { 0, 0 }, { 0, 50 }, { 100, 100 } };
     return { { 1, 100 } };
 }
 
@@ -174,6 +178,64 @@ int CORLINK_GetUpgradeProgress(int32_t handle)
 int CORLINK_CloseUpgradeHandle(int32_t handle)
 {
     return JobClose(__func__, handle, CORLINK_SIM_JOB_UPGRADE);
+}
+
+int32_t CORLINK_StartEmailTest(int32_t userId)
+{
+    CountCall(__func__);
+    LogCall(__func__, 0, -1, 0);
+    SessionPtr session = Use(userId);
+    if (!session)
+        return -1;
+    std::vector<CorlinkSim_JobStep> script;
+    {
+        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+        SimDevice& device = *session->device;
+        uint32_t refusal = device.CallError(__func__);
+        if (!refusal)
+            refusal = device.RightsError(0);
+        if (refusal) {
+            Fail(refusal);
+            return -1;
+        }
+        // The mail goes out with what the device holds at this moment.
+        device.testedEmail = CurrentBlock(*FindByGetCommand(CORLINK_GET_EMAILCFG_V30), device, -1);
+        auto own = device.jobScripts.find(CORLINK_SIM_JOB_EMAIL_TEST);
+        if (own != device.jobScripts.end())
+            script = own->second;
+    }
+    const int32_t handle = Jobs::Instance().Open(CORLINK_SIM_JOB_EMAIL_TEST, std::move(script));
+    Succeed();
+    return handle;
+}
+
+int CORLINK_GetEmailTestProgress(int32_t handle, uint32_t* state)
+{
+    if (!state) {
+        CountCall(__func__);
+        return Fail(17);
+    }
+    const int32_t reached = JobState(__func__, handle, CORLINK_SIM_JOB_EMAIL_TEST);
+    if (reached < 0)
+        return 0;
+    *state = uint32_t(reached);
+    return 1;
+}
+
+int CORLINK_StopEmailTest(int32_t handle)
+{
+    return JobClose(__func__, handle, CORLINK_SIM_JOB_EMAIL_TEST);
+}
+
+bool CorlinkSim_TestedEmailRecord(const std::string& id, void* record, uint32_t size)
+{
+    World& world = World::Instance();
+    std::lock_guard<std::mutex> lock(world.Mutex());
+    DevicePtr device = world.FindById(id);
+    if (!device || device->testedEmail.empty() || !record || size != device->testedEmail.size())
+        return false;
+    memcpy(record, device->testedEmail.data(), size);
+    return true;
 }
 
 bool CorlinkSim_SetJobScript(const std::string& id, const std::string& kind, const std::vector<CorlinkSim_JobStep>& steps)

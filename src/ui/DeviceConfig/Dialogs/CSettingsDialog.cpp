@@ -40,7 +40,12 @@ void CSettingsDialog::FillFields()
 
 bool CSettingsDialog::CheckFields()
 {
-    if (const SettingsCheck* failed = FirstFailingCheck(m_checks))
+    return CheckFields(m_checks);
+}
+
+bool CSettingsDialog::CheckFields(const SettingsCheckTable& checks)
+{
+    if (const SettingsCheck* failed = FirstFailingCheck(checks))
         return Refuse(failed->anchor, failed->message);
     return true;
 }
@@ -62,11 +67,15 @@ void CSettingsDialog::ConfirmFields()
 
 bool CSettingsDialog::Refuse(QWidget* field, const QString& message)
 {
-    if (!field)
-        return false;
+    if (field)
+        ShowRefusal(field, message);
+    return false;
+}
+
+void CSettingsDialog::ShowRefusal(QWidget* field, const QString& message)
+{
     field->setFocus(Qt::OtherFocusReason);
     CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message, field);
-    return false;
 }
 
 void CSettingsDialog::OnConfirmKey()
