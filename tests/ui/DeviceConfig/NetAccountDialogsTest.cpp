@@ -16,6 +16,7 @@
 #include "InfoMgr/CapabilitySet/CDeviceAbilityMgr.h"
 #include "Public/CSingleton.h"
 #include "Public/Table/CTableView.h"
+#include "Widget/CPushButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -228,6 +229,7 @@ TEST_F(NetAccountDialogsTest, TheTestMailRunsWithTheEditAndLeavesTheDeviceAsItWa
         EXPECT_STREQ(dialog->m_EmailCfg.smtpServer, "mail.zelvio.sim") << entry.name;
     }
     ASSERT_TRUE(CorlinkSim_SetJobScript("rec", CORLINK_SIM_JOB_EMAIL_TEST, {}));
+    ASSERT_TRUE(CorlinkSim_FailCall("rec", "CORLINK_StartEmailTest", 0));
 
     // A write the device refuses starts no test.
     ASSERT_TRUE(CorlinkSim_FailCommand("rec", CORLINK_SET_EMAILCFG_V30, 17));
@@ -309,7 +311,7 @@ TEST_F(NetAccountDialogsTest, AReceiverAddressFollowsTheDevicesRule)
     mail->m_EmailCfg = MailRecord();
     mail->ShowEmailInfo();
     ShowSettingsDialog(*mail);
-    const std::string full = std::string(36, 'n') + "@zelvio.sim.a";
+    const std::string full = std::string(35, 'n') + "@zelvio.sim.a";
     ASSERT_EQ(full.size(), 48u);
     AnswerNextModal<CEmailUserSettings>([&full](CEmailUserSettings* dialog) {
         dialog->findChild<QLineEdit*>("m_plineEdit_Address")->setText(QString::fromStdString(full));
@@ -371,13 +373,15 @@ TEST_F(NetAccountDialogsTest, FtpServersAreCheckedWhileOnAndWrittenAlways)
             "User Name cannot be empty.", "m_plineEdit_SecondUsername", 1 },
         { "second off", true, with(both, "m_plineEdit_SecondPort", "0"), true, false, nullptr, nullptr, 0 },
         // Not checked at all without a second server.
-        { "no second", false, with(both, "m_plineEdit_SecondServer", ""), true, true, nullptr, nullptr, 0 },
+        { "no second", false, main, true, true, nullptr, nullptr, 0 },
     };
     for (const FtpCase& entry : cases) {
         CFTPSettings dialog(nullptr);
         dialog.m_FTPCfg = PatternedRecord<CORLINK_FTPCFG>();
         dialog.m_FTPCfg.enabled = 0;
         dialog.m_FTPCfg.dirLevel = 0;
+        dialog.m_FTPCfg.topDirMode = 2;
+        dialog.m_FTPCfg.subDirMode = 0;
         dialog.m_SecondFTPCfg = dialog.m_FTPCfg;
         dialog.m_bSecondFTP = entry.second;
         dialog.ShowFTPInfo();
@@ -398,7 +402,9 @@ TEST_F(NetAccountDialogsTest, FtpServersAreCheckedWhileOnAndWrittenAlways)
         EXPECT_EQ(ftp.enabled, entry.mainOn ? 1u : 0u) << entry.name;
         EXPECT_EQ(ftp.size, before.size) << entry.name;
         EXPECT_EQ(memcmp(ftp.reserved, before.reserved, sizeof ftp.reserved), 0) << entry.name;
-        EXPECT_EQ(ftp.topDirMode, 1) << entry.name;
+        EXPECT_EQ(ftp.topDirMode, 2) << entry.name;
+        // A rule of 0 shows as the first and comes back as 1.
+        EXPECT_EQ(ftp.subDirMode, 1) << entry.name;
         if (!entry.second) {
             // The untouched second tab.
             EXPECT_EQ(dialog.m_SecondFTPCfg.enabled, 0u) << entry.name;
@@ -623,7 +629,7 @@ TEST_F(NetAccountDialogsTest, TheNetworkRowHandsTheDeviceItsEditsAndNothingForAR
                           { "m_plineEdit_Username", "lobby" }, { "m_plineEdit_Password", "Fake-ftp-1" } });
         EXPECT_TRUE(ConfirmSettings(*dialog).accepted);
     });
-    ui.pFTPBtn->click();
+    ui.m_pFtpBtn->click();
 
     CorlinkSim_ClearCallLog();
     window->SetDeviceInfo();
