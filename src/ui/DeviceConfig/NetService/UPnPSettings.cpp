@@ -90,8 +90,6 @@ void UPnPSettings::ShowUPnPInfo()
                            : state.status >= 0 && state.status < 3 ? tr("Not Valid")
                                                                    : QString());
     }
-    for (int column = 0; column < 6; ++column)
-        table->WidenColumnToContents(column);
 }
 
 void UPnPSettings::OnShowUPnPState(int)
