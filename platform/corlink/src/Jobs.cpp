@@ -86,6 +86,30 @@ void Jobs::Reset()
     m_nextHandle = 0;
 }
 
+int32_t StartJob(const char* call, Session& session, const char* kind, const std::function<void(SimDevice&)>& atStart)
+{
+    std::vector<CorlinkSim_JobStep> script;
+    {
+        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+        SimDevice& device = *session.device;
+        uint32_t refusal = device.CallError(call);
+        if (!refusal)
+            refusal = device.RightsError(0);
+        if (refusal) {
+            Fail(refusal);
+            return -1;
+        }
+        if (atStart)
+            atStart(device);
+        auto own = device.jobScripts.find(kind);
+        if (own != device.jobScripts.end())
+            script = own->second;
+    }
+    const int32_t handle = Jobs::Instance().Open(kind, std::move(script));
+    Succeed();
+    return handle;
+}
+
 int32_t JobState(const char* call, int32_t handle, const char* kind)
 {
     CountCall(call);
@@ -145,24 +169,7 @@ int32_t CORLINK_Upgrade(int32_t userId, const char* path)
         Fail(35);
         return -1;
     }
-    std::vector<CorlinkSim_JobStep> script;
-    {
-        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
-        const SimDevice& device = *session->device;
-        uint32_t refusal = device.CallError(__func__);
-        if (!refusal)
-            refusal = device.RightsError(0);
-        if (refusal) {
-            Fail(refusal);
-            return -1;
-        }
-        auto own = device.jobScripts.find(CORLINK_SIM_JOB_UPGRADE);
-        if (own != device.jobScripts.end())
-            script = own->second;
-    }
-    const int32_t handle = Jobs::Instance().Open(CORLINK_SIM_JOB_UPGRADE, std::move(script));
-    Succeed();
-    return handle;
+    return StartJob(__func__, *session, CORLINK_SIM_JOB_UPGRADE);
 }
 
 int CORLINK_GetUpgradeState(int32_t handle)
@@ -187,26 +194,10 @@ int32_t CORLINK_StartEmailTest(int32_t userId)
     SessionPtr session = Use(userId);
     if (!session)
         return -1;
-    std::vector<CorlinkSim_JobStep> script;
-    {
-        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
-        SimDevice& device = *session->device;
-        uint32_t refusal = device.CallError(__func__);
-        if (!refusal)
-            refusal = device.RightsError(0);
-        if (refusal) {
-            Fail(refusal);
-            return -1;
-        }
-        // The mail goes out with what the device holds at this moment.
+    // The mail goes out with what the device holds at this moment.
+    return StartJob(__func__, *session, CORLINK_SIM_JOB_EMAIL_TEST, [](SimDevice& device) {
         device.testedEmail = CurrentBlock(*FindByGetCommand(CORLINK_GET_EMAILCFG_V30), device, -1);
-        auto own = device.jobScripts.find(CORLINK_SIM_JOB_EMAIL_TEST);
-        if (own != device.jobScripts.end())
-            script = own->second;
-    }
-    const int32_t handle = Jobs::Instance().Open(CORLINK_SIM_JOB_EMAIL_TEST, std::move(script));
-    Succeed();
-    return handle;
+    });
 }
 
 int CORLINK_GetEmailTestProgress(int32_t handle, uint32_t* state)

@@ -5,12 +5,16 @@
 
 #include <corlink/CorlinkSim.h>
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace CorlinkSim {
+
+struct Session;
+struct SimDevice;
 
 class Jobs {
 public:
@@ -43,6 +47,11 @@ private:
     std::map<int32_t, Job> m_jobs;
     int32_t m_nextHandle = 0;
 };
+
+// Opens a job of the kind on the session's device unless the call or the
+// user's rights are refused (-1); atStart sees the device as the job starts.
+int32_t StartJob(const char* call, Session& session, const char* kind,
+                 const std::function<void(SimDevice&)>& atStart = {});
 
 // The state, progress and close calls every job kind answers the same way:
 // an unknown handle fails with 12, a silent step with 10; each counts under

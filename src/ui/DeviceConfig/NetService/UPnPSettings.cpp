@@ -30,7 +30,8 @@ uint32_t TypedPort(const QString& text)
 
 UPnPSettings::UPnPSettings(QWidget* parent) : CSettingsDialog(parent)
 {
-    SetUpForm(m_pUi, 400, 400);
+    // Wide enough for the six state columns with their texts.
+    SetUpForm(m_pUi, 500, 400);
     InitialControls();
     TakeOverConfirm(&UPnPSettings::OnSlotSettings);
     Ui::UPnPSettings& ui = *m_pUi;
@@ -90,6 +91,8 @@ void UPnPSettings::ShowUPnPInfo()
                            : state.status >= 0 && state.status < 3 ? tr("Not Valid")
                                                                    : QString());
     }
+    for (int column = 0; column < 6; ++column)
+        table->WidenColumnToContents(column);
 }
 
 void UPnPSettings::OnShowUPnPState(int)
