@@ -35,13 +35,6 @@ const char* const kRows[] = { QT_TRANSLATE_NOOP("CEmailSettings", "Sender"),
     QT_TRANSLATE_NOOP("CEmailSettings", "Receiver01"), QT_TRANSLATE_NOOP("CEmailSettings", "Receiver02"),
     QT_TRANSLATE_NOOP("CEmailSettings", "Receiver03") };
 
-uint32_t TypedPort(const QString& text)
-{
-    bool ok = false;
-    const uint port = text.trimmed().toUInt(&ok, 10);
-    return ok && port <= 0xFFFF ? port : 0;
-}
-
 CBusinessInterfaceMgr* Presenter()
 {
     return CBusinessInterfaceMgr::m_sInstance;

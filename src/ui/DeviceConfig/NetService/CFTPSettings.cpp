@@ -19,13 +19,6 @@ const char* const kTops[] = { QT_TRANSLATE_NOOP("CFTPSettings", "Enable Device N
 const char* const kSubs[] = { QT_TRANSLATE_NOOP("CFTPSettings", "Enable Channel Name"),
     QT_TRANSLATE_NOOP("CFTPSettings", "Enable Channel Number") };
 
-uint32_t TypedPort(const QString& text)
-{
-    bool ok = false;
-    const uint port = text.trimmed().toUInt(&ok, 10);
-    return ok && port <= 0xFFFF ? port : 0;
-}
-
 // A naming rule counts from 1; 0 shows as the first entry too.
 int RuleIndex(uint16_t rule)
 {

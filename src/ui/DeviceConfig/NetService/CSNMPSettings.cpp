@@ -17,13 +17,6 @@ const Level kLevels[] = { { 1, QT_TRANSLATE_NOOP("CSNMPSettings", "No check") },
     { 2, QT_TRANSLATE_NOOP("CSNMPSettings", "No authorization check") },
     { 3, QT_TRANSLATE_NOOP("CSNMPSettings", "Authorization check") } };
 
-uint32_t TypedPort(const QString& text)
-{
-    bool ok = false;
-    const uint port = text.trimmed().toUInt(&ok, 10);
-    return ok && port <= 0xFFFF ? port : 0;
-}
-
 constexpr size_t kPasswordBytes = sizeof(CORLINK_SNMPV3_USER::authPassword);
 
 // A user's texts in the locale codec: its validators count bytes there.

@@ -19,13 +19,6 @@ size_t PortOffset(int entry)
     return offsetof(CORLINK_NAT_CFG, port) + sizeof(CORLINK_NAT_PORT) * size_t(entry) + offsetof(CORLINK_NAT_PORT, port);
 }
 
-uint32_t TypedPort(const QString& text)
-{
-    bool ok = false;
-    const uint port = text.trimmed().toUInt(&ok, 10);
-    return ok && port <= 0xFFFF ? port : 0;
-}
-
 }  // namespace
 
 UPnPSettings::UPnPSettings(QWidget* parent) : CSettingsDialog(parent)
