@@ -631,11 +631,38 @@ TEST_F(NetAccountDialogsTest, TheNetworkRowHandsTheDeviceItsEditsAndNothingForAR
     });
     ui.m_pFtpBtn->click();
 
+    AnswerNextModal<CEmailSettings>([](CEmailSettings* dialog) {
+        Type(*dialog, { { "m_plineEdit_UserName", "lobby@zelvio.sim" }, { "m_plineEdit_Password", "Fake-mail-2" },
+                          { "m_plineEdit_SMTP", "mail.zelvio.sim" }, { "m_plineEdit_Port", "465" } });
+        EXPECT_TRUE(ConfirmSettings(*dialog).accepted);
+    });
+    ui.pEmailBtn->click();
+
     CorlinkSim_ClearCallLog();
     window->SetDeviceInfo();
     window->SaveDeviceInfo();
     EXPECT_EQ(Writes(CORLINK_SET_SNMPCFG_V30), 0);
-    EXPECT_EQ(Writes(CORLINK_SET_EMAILCFG_V30), 0);
+    CORLINK_EMAILCFG_V30 mail {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("rec", CORLINK_GET_EMAILCFG_V30, -1, &mail, sizeof mail));
+    EXPECT_STREQ(mail.smtpServer, "mail.zelvio.sim");
+    EXPECT_STREQ(mail.senderAddress, "lobby@zelvio.sim");
+    EXPECT_EQ(mail.smtpPort, 465);
+
+    // An accepted SNMP edit goes with the next save.
+    AnswerNextModal<CSNMPSettings>([](CSNMPSettings* dialog) {
+        dialog->findChild<QCheckBox*>("m_pcheckBox_EnableV2")->setChecked(true);
+        Type(*dialog, { { "m_plineEdit_Community_Read", "fake-read" }, { "m_plineEdit_Community_Write", "fake-write" },
+                          { "m_plineEdit_Trap_Port", "162" }, { "m_pSnmpPortEdit", "161" } });
+        EXPECT_TRUE(ConfirmSettings(*dialog).accepted);
+    });
+    ui.m_pSnmpBtn->click();
+    window->SetDeviceInfo();
+    window->SaveDeviceInfo();
+    CORLINK_SNMPCFG_V30 snmp {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("rec", CORLINK_GET_SNMPCFG_V30, -1, &snmp, sizeof snmp));
+    EXPECT_EQ(snmp.enableV2, 1);
+    EXPECT_STREQ(snmp.readCommunity, "fake-read");
+    EXPECT_EQ(snmp.port, 161);
     CORLINK_NAT_CFG savedNat {};
     ASSERT_TRUE(CorlinkSim_GetConfig("rec", CORLINK_GET_NAT_CFG, -1, &savedNat, sizeof savedNat));
     EXPECT_EQ(savedNat.port[2].port, 1554);
