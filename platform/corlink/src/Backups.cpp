@@ -32,26 +32,13 @@ int32_t StartBackup(const char* call, int32_t userId, uint32_t command, const vo
         Fail(17);
         return -1;
     }
-    std::vector<CorlinkSim_JobStep> script;
-    {
-        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
-        SimDevice& device = *session->device;
-        uint32_t refusal = device.CallError(call);
-        if (!refusal)
-            refusal = check(device);
-        if (refusal) {
-            Fail(refusal);
-            return -1;
-        }
+    return StartJob(call, *session, CORLINK_SIM_JOB_BACKUP, [&](SimDevice& device) {
+        if (uint32_t refusal = check(device))
+            return refusal;
         const auto* bytes = static_cast<const uint8_t*>(record);
         device.backupRequests.push_back({ call, command, std::vector<uint8_t>(bytes, bytes + size) });
-        auto own = device.jobScripts.find(CORLINK_SIM_JOB_BACKUP);
-        if (own != device.jobScripts.end())
-            script = own->second;
-    }
-    const int32_t handle = Jobs::Instance().Open(CORLINK_SIM_JOB_BACKUP, std::move(script));
-    Succeed();
-    return handle;
+        return 0u;
+    });
 }
 
 }  // namespace CorlinkSim

@@ -15,6 +15,9 @@
 
 namespace CorlinkSim {
 
+struct Session;
+struct SimDevice;
+
 class Jobs {
 public:
     static Jobs& Instance();
@@ -51,6 +54,15 @@ private:
     std::map<int32_t, Job> m_jobs;
     int32_t m_nextHandle = 0;
 };
+
+// Opens a job of the kind on the session's device, with the device's script
+// for the kind or the kind's own, unless the call or the user's rights are
+// refused (-1); atStart sees the device as the job starts and may refuse it
+// with an error of its own (0: go on); finished runs (under the world's
+// lock) once the job is done.
+int32_t StartJob(const char* call, Session& session, const char* kind,
+                 const std::function<uint32_t(SimDevice&)>& atStart = {},
+                 std::function<void(SimDevice&)> finished = nullptr);
 
 // The state, progress and close calls every job kind answers the same way:
 // an unknown handle fails with 12, a silent step with 10; each counts under

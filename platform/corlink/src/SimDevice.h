@@ -251,6 +251,8 @@ struct SimDevice {
     CorlinkSim_WifiState wifi;
     // the steps of long jobs by kind (CORLINK_SIM_JOB_*); none: the kind's own
     std::map<std::string, std::vector<CorlinkSim_JobStep>> jobScripts;
+    // the e-mail block the last test mail started with
+    std::vector<uint8_t> testedEmail;
     time_t clockOffset = 0;  // device clock minus this computer's
 
     // live streams, by (channel, kind): kind 0 main, 1 sub, 2 zero channel

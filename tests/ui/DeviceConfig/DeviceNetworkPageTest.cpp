@@ -344,7 +344,7 @@ TEST_F(DeviceNetworkPageTest, EachSavedItemLogsItsText)
     window->Form().m_plineEdit_RtspPort->setText("1554");
     m_page->NTP().Edited().interval += 1;
     m_page->DDNS().Edited().enabled = 1;
-    m_page->Email().Edited().data[0] = 7;
+    m_page->Email().Edited().account[0] = 7;
     m_page->Wifi().Edited().ipAddress[0] = 1;
     StoreAndSave(*window);
     EXPECT_TRUE(window->State().saveResult == decltype(window->State().saveResult) {});

@@ -838,6 +838,121 @@ typedef struct tagCORLINK_USER_V30 {
 static_assert(offsetof(CORLINK_USER_V30, user) == 4, "layout");
 static_assert(sizeof(CORLINK_USER_V30) == 25348, "layout");
 
+// One name and address of the e-mail record's sender or receivers.
+typedef struct tagCORLINK_EMAIL_RECEIVER {
+    char name[32];
+    char address[48];
+} CORLINK_EMAIL_RECEIVER;
+static_assert(sizeof(CORLINK_EMAIL_RECEIVER) == 80, "layout");
+
+// The device's mail account, server and receivers (read 1012, written
+// 1013). Secret: it holds the account password.
+typedef struct tagCORLINK_EMAILCFG_V30 {
+    uint32_t size;
+    char account[32];
+    char password[32];
+    char senderName[32];
+    char senderAddress[48];
+    char smtpServer[48];
+    uint8_t reserved1[48];
+    CORLINK_EMAIL_RECEIVER receiver[3];
+    uint8_t attachment;
+    uint8_t mode;  // 0 off, 1 own server, 2 the relay
+    uint8_t interval;  // minutes between mails
+    uint8_t ssl;
+    uint16_t smtpPort;
+    uint8_t reserved2[74];
+} CORLINK_EMAILCFG_V30;
+static_assert(offsetof(CORLINK_EMAILCFG_V30, receiver) == 244, "layout");
+static_assert(offsetof(CORLINK_EMAILCFG_V30, smtpPort) == 488, "layout");
+static_assert(sizeof(CORLINK_EMAILCFG_V30) == 564, "layout");
+
+// One FTP server the device uploads to (read 134/6103, written 135/6104).
+// Secret: it holds the password.
+typedef struct tagCORLINK_FTPCFG {
+    uint32_t size;
+    uint32_t enabled;
+    char server[16];  // dotted IPv4
+    uint32_t port;
+    char userName[32];
+    char password[16];
+    int32_t dirLevel;  // 0 root, 1 a top directory, 2 top and sub
+    uint16_t topDirMode;  // from 1: device name, number, IP
+    uint16_t subDirMode;  // from 1: channel name, number
+    uint8_t reserved[24];
+} CORLINK_FTPCFG;
+static_assert(offsetof(CORLINK_FTPCFG, dirLevel) == 76, "layout");
+static_assert(sizeof(CORLINK_FTPCFG) == 108, "layout");
+
+// A port the device asks its router to map.
+typedef struct tagCORLINK_NAT_PORT {
+    uint16_t enabled;
+    uint16_t port;
+    uint8_t reserved[12];
+} CORLINK_NAT_PORT;
+
+// UPnP port mapping (read 6111, written 6112): HTTP, server and RTSP ports.
+typedef struct tagCORLINK_NAT_CFG {
+    uint32_t size;
+    uint16_t enabled;
+    uint16_t mode;
+    uint8_t reserved1[144];
+    CORLINK_NAT_PORT port[3];  // HTTP, server, RTSP
+    uint8_t reserved2[160];
+} CORLINK_NAT_CFG;
+static_assert(offsetof(CORLINK_NAT_CFG, port) == 152, "layout");
+static_assert(sizeof(CORLINK_NAT_CFG) == 360, "layout");
+
+// What the router made of one mapping.
+typedef struct tagCORLINK_UPNP_PORT_STATE {
+    int32_t enabled;
+    uint16_t port;
+    uint16_t externalPort;
+    int32_t status;  // 3 valid; 0 to 2 not
+    char externalIp[304];
+} CORLINK_UPNP_PORT_STATE;
+static_assert(sizeof(CORLINK_UPNP_PORT_STATE) == 316, "layout");
+
+// The mapping states, in the NAT configuration's order (no size word).
+typedef struct tagCORLINK_UPNP_NAT_STATE {
+    CORLINK_UPNP_PORT_STATE state[12];
+    uint8_t reserved[200];
+} CORLINK_UPNP_NAT_STATE;
+static_assert(sizeof(CORLINK_UPNP_NAT_STATE) == 3992, "layout");
+
+// One SNMP v3 user.
+typedef struct tagCORLINK_SNMPV3_USER {
+    char userName[32];
+    uint8_t secLevel;  // 1 none, 2 authentication, 3 and privacy
+    uint8_t authAlgorithm;  // 0 MD5, 1 SHA
+    uint8_t privAlgorithm;  // 0 DES, 1 AES
+    uint8_t reserved[5];
+    char authPassword[16];
+    char privPassword[16];
+} CORLINK_SNMPV3_USER;
+static_assert(sizeof(CORLINK_SNMPV3_USER) == 72, "layout");
+
+// The device's SNMP agent (read 1114, written 1115). Secret: communities
+// and v3 passwords.
+typedef struct tagCORLINK_SNMPCFG_V30 {
+    uint32_t size;
+    uint8_t enableV1;
+    uint8_t enableV2;
+    uint8_t enableV3;
+    uint8_t reserved1[3];
+    uint16_t port;
+    char readCommunity[32];
+    char writeCommunity[32];
+    char trapAddress[64];
+    uint16_t trapPort;
+    uint8_t reserved2[2];
+    CORLINK_SNMPV3_USER readWrite;
+    CORLINK_SNMPV3_USER readOnly;
+    uint8_t reserved3[32];
+} CORLINK_SNMPCFG_V30;
+static_assert(offsetof(CORLINK_SNMPCFG_V30, readWrite) == 144, "layout");
+static_assert(sizeof(CORLINK_SNMPCFG_V30) == 320, "layout");
+
 // Records of the configuration commands whose inner layout the client does
 // not look into: a size word and the device's bytes. Those marked "secret"
 // hold passwords and must never reach a log.
@@ -849,11 +964,6 @@ static_assert(sizeof(CORLINK_USER_V30) == 25348, "layout");
     static_assert(sizeof(name) == (bytes), "layout")
 
 CORLINK_SIZED_RECORD(tagCORLINK_VIDEOOUT_V30, CORLINK_VIDEOOUT_V30, 1372);
-CORLINK_SIZED_RECORD(tagCORLINK_EMAILCFG_V30, CORLINK_EMAILCFG_V30, 564);  // secret
-CORLINK_SIZED_RECORD(tagCORLINK_FTPCFG, CORLINK_FTPCFG, 108);  // secret
-CORLINK_SIZED_RECORD(tagCORLINK_NAT_CFG, CORLINK_NAT_CFG, 360);
-CORLINK_SIZED_RECORD(tagCORLINK_UPNP_NAT_STATE, CORLINK_UPNP_NAT_STATE, 3992);
-CORLINK_SIZED_RECORD(tagCORLINK_SNMPCFG_V30, CORLINK_SNMPCFG_V30, 320);  // secret
 // The wireless card (read 307, written 306). Its security part is laid out
 // by the security mode: 0 none, 1 WEP, 2 WPA-PSK, 3 WPA-enterprise, 4
 // WPA2-PSK, 5 WPA2-enterprise. Secret: it holds the keys.
@@ -1964,6 +2074,13 @@ CORLINK_API int32_t CORLINK_UploadFile(int32_t userId, uint32_t type, const void
                                        const char* path);
 CORLINK_API int CORLINK_GetUploadState(int32_t handle, uint32_t* progress);
 CORLINK_API int CORLINK_UploadClose(int32_t handle);
+// A test mail with the e-mail record the device holds: a handle, -1 when it
+// did not start. A poll sets the state (0 sending, 100 sent, 400 network
+// exception, 500 failed) and is false when the device did not answer. The
+// caller stops the test, which closes the handle.
+CORLINK_API int32_t CORLINK_StartEmailTest(int32_t userId);
+CORLINK_API int CORLINK_GetEmailTestProgress(int32_t handle, uint32_t* state);
+CORLINK_API int CORLINK_StopEmailTest(int32_t handle);
 // Binary capability blocks (1026) or XML capability documents by number.
 // A document longer than the buffer fails with 43; one that fills it
 // exactly is written without a terminator. A request of the wrong shape

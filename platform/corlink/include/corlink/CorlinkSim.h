@@ -551,6 +551,13 @@ CORLINK_API bool CorlinkSim_SetJobScript(const std::string& id, const std::strin
                                          const std::vector<CorlinkSim_JobStep>& steps);
 // Jobs of every device whose handle is not closed.
 CORLINK_API int CorlinkSim_OpenJobCount();
+// A test mail is a job of its kind whose steps' states are the poll's
+// (by default sending twice, then sent); a silent step fails the poll.
+// Refusing a start: CorlinkSim_FailCall("CORLINK_StartEmailTest").
+#define CORLINK_SIM_JOB_EMAIL_TEST "email-test"
+// The e-mail record the device held when its last test mail started; false
+// when none started.
+CORLINK_API bool CorlinkSim_TestedEmailRecord(const std::string& id, void* record, uint32_t size);
 
 // A backup (kind "backup", of every start call) answers each step's state
 // as its progress state; its own script runs 20, 40 ... 100. A device's

@@ -41,7 +41,12 @@ void CSettingsDialog::FillFields()
 
 bool CSettingsDialog::CheckFields()
 {
-    if (const SettingsCheck* failed = FirstFailingCheck(m_checks))
+    return CheckFields(m_checks);
+}
+
+bool CSettingsDialog::CheckFields(const SettingsCheckTable& checks)
+{
+    if (const SettingsCheck* failed = FirstFailingCheck(checks))
         return Refuse(failed->anchor, failed->message, failed->takesFocus);
     return true;
 }
@@ -63,12 +68,16 @@ void CSettingsDialog::ConfirmFields()
 
 bool CSettingsDialog::Refuse(QWidget* field, const QString& message, bool takesFocus)
 {
-    if (!field)
-        return false;
+    if (field)
+        ShowRefusal(field, message, takesFocus);
+    return false;
+}
+
+void CSettingsDialog::ShowRefusal(QWidget* field, const QString& message, bool takesFocus)
+{
     if (takesFocus)
         field->setFocus(Qt::OtherFocusReason);
     CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message, field);
-    return false;
 }
 
 void CSettingsDialog::Notify(const QString& text)
