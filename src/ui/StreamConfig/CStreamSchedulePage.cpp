@@ -1,5 +1,7 @@
 #include "CStreamSchedulePage.h"
 
+#include "AdvancedRecordCfg.h"
+#include "AdvancedSnapshotCfg.h"
 #include "CStreamConfig.h"
 #include "Form/Ui_CStreamConfigClass.h"
 #include "StreamScheduleHandOver.h"
@@ -293,10 +295,35 @@ void CStreamSchedulePage::OnShowSnapshotTemp()
 
 void CStreamSchedulePage::OnBtnAdvRecordCfgClick()
 {
+    const Zelvio::BasicCapability& basic = m_state.basicCapability;
+    const bool redundancy = !(basic.valid && basic.SoftwareCapability.valid) || basic.SoftwareCapability.RedundancyRecord;
+    AdvancedRecordCfg dialog(&m_frame);
+    if (IsLocalRecorder())
+        dialog.RemoveNoLimit();
+    dialog.SetTitle(Tr("Advanced Settings"));
+    dialog.m_struRecordCfg = m_record.Edited();
+    dialog.m_struCabac = m_cabac.Edited();
+    dialog.m_wDeviceType = m_state.DeviceType();
+    dialog.ShowAdvancedInfo(redundancy);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_record.Edited() = dialog.m_struRecordCfg;
+    m_cabac.Edited() = dialog.m_struCabac;
 }
 
 void CStreamSchedulePage::OnBtnAdvSnapshotCfgClick()
 {
+    const int userId = m_frame.GetUserID(m_frame.GetCurrentStream());
+    if (userId < 0)
+        return;
+    const Zelvio::CDeviceAbilityMgr abilities;
+    AdvancedSnapshotCfg dialog(&m_frame);
+    dialog.SetSnapshotParam(userId, m_frame.ChannelID(), &m_jpeg.Edited(), &m_jpegAbility,
+                            abilities.IsSupportContinuousCfg(m_state.DeviceType()),
+                            abilities.IsSupportSnapResolutionTmp(m_state.DeviceType()));
+    dialog.SetTitle(Tr("Advanced Settings"));
+    if (dialog.exec() == QDialog::Accepted)
+        dialog.GetSnapshotParam(m_jpeg.Edited());
 }
 
 void CStreamSchedulePage::Capture()

@@ -429,8 +429,10 @@ typedef struct {
     uint8_t reserved1;
     uint8_t videoEncoding;
     uint8_t audioEncoding;
-    uint8_t reserved2[10];
+    uint8_t encodingComplexity;  // 0 low, 1 middle, 2 high
+    uint8_t reserved2[9];
 } CORLINK_COMPRESSION_INFO;
+static_assert(offsetof(CORLINK_COMPRESSION_INFO, encodingComplexity) == 18, "layout");
 static_assert(sizeof(CORLINK_COMPRESSION_INFO) == 28, "layout");
 
 // Compression of a video channel (command 1040); byte 5 is the resolution
@@ -972,7 +974,14 @@ static_assert(offsetof(CORLINK_ATM_FRAMEFORMAT_V30, amount) == 1392, "layout");
 static_assert(offsetof(CORLINK_ATM_FRAMEFORMAT_V30, serialNumber) == 1512, "layout");
 static_assert(offsetof(CORLINK_ATM_FRAMEFORMAT_V30, triggerChannel) == 1632, "layout");
 static_assert(sizeof(CORLINK_ATM_FRAMEFORMAT_V30) == 2084, "layout");
-CORLINK_SIZED_RECORD(tagCORLINK_STREAM_CABAC, CORLINK_STREAM_CABAC, 36);
+// Whether a channel's stream is coded with CABAC (commands 6118/6119).
+typedef struct tagCORLINK_STREAM_CABAC {
+    uint32_t size;
+    uint8_t enable;  // 0 no, 1 yes
+    uint8_t reserved[31];
+} CORLINK_STREAM_CABAC;
+static_assert(offsetof(CORLINK_STREAM_CABAC, enable) == 4, "layout");
+static_assert(sizeof(CORLINK_STREAM_CABAC) == 36, "layout");
 // Eight text lines burnt into a channel's video (read 1030, written 1031).
 typedef struct tagCORLINK_SHOWSTRING_V30 {
     uint32_t size;
@@ -987,7 +996,24 @@ static_assert(offsetof(CORLINK_SHOWSTRING_V30, line[1]) == 56, "layout");
 static_assert(sizeof(CORLINK_SHOWSTRING_V30) == 420, "layout");
 CORLINK_SIZED_RECORD(tagCORLINK_VIDEO_INPUT_EFFECT, CORLINK_VIDEO_INPUT_EFFECT, 248);
 CORLINK_SIZED_RECORD(tagCORLINK_CAMERAPARAMCFG, CORLINK_CAMERAPARAMCFG, 152);
-CORLINK_SIZED_RECORD(tagCORLINK_RECORD_V30, CORLINK_RECORD_V30, 508);
+// A channel's record schedule and options (commands 1004/1005); the
+// schedule lies in data, the options behind it.
+typedef struct tagCORLINK_RECORD_V30 {
+    uint32_t size;
+    uint8_t data[480];
+    uint32_t postRecord;  // 0 5s, 1 10s, 2 30s, 3 1m, 4 2m, 5 5m, 6 10m
+    uint32_t preRecord;  // 0 none, 1-6 5s-30s, 7 no limit
+    uint32_t recorderDuration;  // days recordings are kept
+    uint8_t redundancyRec;
+    uint8_t audioRec;
+    uint8_t reserved[10];
+} CORLINK_RECORD_V30;
+static_assert(offsetof(CORLINK_RECORD_V30, postRecord) == 484, "layout");
+static_assert(offsetof(CORLINK_RECORD_V30, preRecord) == 488, "layout");
+static_assert(offsetof(CORLINK_RECORD_V30, recorderDuration) == 492, "layout");
+static_assert(offsetof(CORLINK_RECORD_V30, redundancyRec) == 496, "layout");
+static_assert(offsetof(CORLINK_RECORD_V30, audioRec) == 497, "layout");
+static_assert(sizeof(CORLINK_RECORD_V30) == 508, "layout");
 // A segment of a record or capture schedule: the times of CORLINK_SCHEDTIME
 // and the device's record or capture type.
 typedef struct {
@@ -1008,7 +1034,26 @@ typedef struct tagCORLINK_HOLIDAY_RECORD {
 } CORLINK_HOLIDAY_RECORD;
 static_assert(offsetof(CORLINK_HOLIDAY_RECORD, segment) == 8, "layout");
 static_assert(sizeof(CORLINK_HOLIDAY_RECORD) == 92, "layout");
-CORLINK_SIZED_RECORD(tagCORLINK_JPEG_CAPTURE_CFG, CORLINK_JPEG_CAPTURE_CFG, 1840);
+// A channel's timed and event capture (commands 1280/1281). Qualities:
+// 0 best, 1 better, 2 normal; an interval of 0 is off.
+typedef struct tagCORLINK_JPEG_CAPTURE_CFG {
+    uint32_t size;
+    uint16_t continuousPicSize;
+    uint16_t continuousQuality;
+    uint32_t continuousInterval;
+    uint8_t reserved1[12];
+    uint16_t eventPicSize;
+    uint16_t eventQuality;
+    uint32_t eventInterval;
+    uint8_t reserved2[1728];
+    uint8_t eventPicCount;
+    uint8_t reserved3[79];
+} CORLINK_JPEG_CAPTURE_CFG;
+static_assert(offsetof(CORLINK_JPEG_CAPTURE_CFG, continuousInterval) == 8, "layout");
+static_assert(offsetof(CORLINK_JPEG_CAPTURE_CFG, eventPicSize) == 24, "layout");
+static_assert(offsetof(CORLINK_JPEG_CAPTURE_CFG, eventInterval) == 28, "layout");
+static_assert(offsetof(CORLINK_JPEG_CAPTURE_CFG, eventPicCount) == 1760, "layout");
+static_assert(sizeof(CORLINK_JPEG_CAPTURE_CFG) == 1840, "layout");
 // A channel's snapshot schedule (read 1282, written 1283).
 typedef struct tagCORLINK_SCHED_CAPTURECFG {
     uint32_t size;
