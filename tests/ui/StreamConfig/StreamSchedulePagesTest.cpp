@@ -43,7 +43,7 @@ namespace HandOver = StreamScheduleHandOver;
 
 constexpr const char* kWorld = R"(<world domain="zelvio.sim">
   <device id="dvr" type="1" profile="dvr" serial="ZV-SP-DVR" address="127.0.0.2" port="8000"
-          password="Secret-1" analog="3" alarmOut="2" firstChannel="1"/>
+          password="Secret-1" analog="3" ip="1" alarmOut="2" firstChannel="1"/>
   <device id="door" type="1" profile="dvr" serial="ZV-SP-DOOR" address="127.0.0.3" port="8000"
           password="Secret-1" analog="1" firstChannel="1"/>
   <device id="gate" type="1" profile="dvr" serial="ZV-SP-GATE" address="127.0.0.4" port="8000"
@@ -432,6 +432,8 @@ TEST_F(StreamSchedulePagesTest, TheDisplayPageCutsNamesOnCharactersAndCopiesTheO
     // 31 ASCII bytes and a character of more than one byte: never cut
     // inside it.
     const QString name = QString(31, QLatin1Char('n')) + QChar(0x00e9) + QChar(0x00e9);
+    // Past the edit's own 32-byte limit, as a pasted name may come.
+    ui->m_lineEdit_CameraName->setValidator(nullptr);
     ui->m_lineEdit_CameraName->setText(name);
     ui->m_ptableWidgetString->SetText(2, 0, QString());
     ui->m_pbtnDisplaySave->click();
