@@ -155,7 +155,7 @@ time_t UnpackOsdTime(uint32_t packed)
 }
 
 std::string FramePayload(const std::string& cameraName, int32_t channel, uint8_t streamType,
-                         const std::string& ptzState)
+                         const std::string& ptzState, const std::string& osd)
 {
     std::string text;
     text.reserve(cameraName.size() + ptzState.size() + 24);
@@ -164,6 +164,9 @@ std::string FramePayload(const std::string& cameraName, int32_t channel, uint8_t
         text += c ? c : ' ';
     text += "\nCH " + std::to_string(channel) + "\n" + (streamType == 0 ? "main" : "sub") + "\n";
     for (char c : ptzState)
+        text += c ? c : ' ';
+    text += "\n";
+    for (char c : osd)
         text += c ? c : ' ';
     text += "\n";
     if (text.size() > kMaxPayload)
