@@ -166,9 +166,11 @@ std::string FramePayload(const std::string& cameraName, int32_t channel, uint8_t
     for (char c : ptzState)
         text += c ? c : ' ';
     text += "\n";
-    for (char c : osd)
-        text += c ? c : ' ';
-    text += "\n";
+    if (!osd.empty()) {
+        for (char c : osd)
+            text += c ? c : ' ';
+        text += "\n";
+    }
     if (text.size() > kMaxPayload)
         text.resize(kMaxPayload);
     return text;

@@ -3,6 +3,7 @@
 #include "CStreamConfig.h"
 #include "CStreamPreviewWnd.h"
 #include "Form/Ui_CStreamConfigClass.h"
+#include "StreamScheduleHandOver.h"
 
 #include "CBusinessInterfaceMgr.h"
 #include "DeviceConfig/Dialogs/RecordView.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr uint16_t kLocalRecorder = 2301;
 constexpr uint8_t kLowestSensitivity = 255;  // the slider's -1
 constexpr int kTemplates = 11;
 constexpr int kAnalogOutputs = 32;
@@ -147,7 +147,7 @@ bool CStreamDetectionPage::HasHolidaySupport() const
 
 bool CStreamDetectionPage::IsLocalRecorder() const
 {
-    return m_state.DeviceType() == kLocalRecorder;
+    return m_state.DeviceType() == StreamScheduleHandOver::kLocalRecorder;
 }
 
 bool CStreamDetectionPage::ShowsFtp() const
@@ -182,12 +182,7 @@ void CStreamDetectionPage::Read(const StreamConfigTarget& current)
 std::unique_ptr<ScheduleWidget> CStreamDetectionPage::MakeEditor(bool& holidays) const
 {
     holidays = Zelvio::CStreamCfgBusiness().ParaseAllHolidayEnable(m_frame.UserID());
-    auto editor = std::make_unique<ScheduleWidget>(
-        ScheduleWidget::Options(ScheduleWidget::Option(int(ScheduleWidget::SelectUse) | m_rules.option)), holidays,
-        &m_frame, false);
-    if (Zelvio::CDeviceAbilityMgr().IsIPDevice(m_state.DeviceType()))
-        editor->SetMaxItemNum(4);
-    return editor;
+    return StreamScheduleHandOver::MakeEditor(m_rules.option, holidays, &m_frame, false, m_state.DeviceType());
 }
 
 ScheduleWeek CStreamDetectionPage::Week(bool holidays) const
@@ -199,9 +194,7 @@ ScheduleWeek CStreamDetectionPage::Week(bool holidays) const
 
 void CStreamDetectionPage::SetScheduleText(const QString& name)
 {
-    m_widgets.schedule->clear();
-    m_widgets.schedule->addItem(name);
-    m_widgets.schedule->setToolTip(name);
+    StreamScheduleHandOver::SetScheduleText(m_widgets.schedule, name);
 }
 
 void CStreamDetectionPage::Show()

@@ -137,32 +137,21 @@ void CStreamSchedulePage::Read(const StreamConfigTarget& current)
 
 std::unique_ptr<ScheduleWidget> CStreamSchedulePage::MakeEditor(int kind, bool holidays, bool other) const
 {
-    auto editor = std::make_unique<ScheduleWidget>(
-        ScheduleWidget::Options(ScheduleWidget::Option(int(ScheduleWidget::SelectUse) | kind)), holidays,
-        &m_frame, other);
-    if (Zelvio::CDeviceAbilityMgr().IsIPDevice(m_state.DeviceType()))
-        editor->SetMaxItemNum(4);
-    return editor;
+    return HandOver::MakeEditor(kind, holidays, &m_frame, other, m_state.DeviceType());
 }
 
 ScheduleWeek CStreamSchedulePage::RecordWeek(bool holidayRow, bool localRecorder) const
 {
-    ScheduleWeek week;
-    HandOver::ToWeek(RecordView::Of(m_record.Edited()), HandOver::kRecordDays, 0, localRecorder, week);
-    if (holidayRow)
-        HandOver::ToWeek(RecordView::Of(m_holiday.Edited()), HandOver::kRecordHoliday, HandOver::kHolidayRow,
-                         localRecorder, week);
-    return week;
+    const RecordView holiday = RecordView::Of(m_holiday.Edited());
+    return HandOver::ToWeek(RecordView::Of(m_record.Edited()), HandOver::kRecordDays, holidayRow ? &holiday : nullptr,
+                            HandOver::kRecordHoliday, localRecorder);
 }
 
 ScheduleWeek CStreamSchedulePage::CaptureWeek(bool holidayRow, bool localRecorder) const
 {
-    ScheduleWeek week;
-    HandOver::ToWeek(RecordView::Of(m_capture.Edited()), HandOver::kCaptureDays, 0, localRecorder, week);
-    if (holidayRow)
-        HandOver::ToWeek(RecordView::Of(m_capture.Edited()), HandOver::kCaptureHoliday, HandOver::kHolidayRow,
-                         localRecorder, week);
-    return week;
+    const RecordView capture = RecordView::Of(m_capture.Edited());
+    return HandOver::ToWeek(capture, HandOver::kCaptureDays, holidayRow ? &capture : nullptr,
+                            HandOver::kCaptureHoliday, localRecorder);
 }
 
 // Template numbers are taken modulo the 11 templates as the page always
@@ -170,13 +159,6 @@ ScheduleWeek CStreamSchedulePage::CaptureWeek(bool holidayRow, bool localRecorde
 QString CStreamSchedulePage::TemplateName(const ScheduleWidget& editor, const ScheduleWeek& week)
 {
     return editor.GetTempTextByIndex(editor.CompareRecordParameters(week) % kTemplates);
-}
-
-void CStreamSchedulePage::SetScheduleText(QComboBox* box, const QString& text)
-{
-    box->clear();
-    box->addItem(text);
-    box->setToolTip(text);
 }
 
 void CStreamSchedulePage::SetSnapshotCfgVisiable()
@@ -211,7 +193,7 @@ void CStreamSchedulePage::Show()
             editor->SetLOCRECMode();
         const ScheduleWeek week = RecordWeek(holidays && HasHolidaySupport(), false);
         m_frame.SetDVRState();
-        SetScheduleText(m_ui.m_pcomboBox_RecordSchedule, TemplateName(*editor, week));
+        HandOver::SetScheduleText(m_ui.m_pcomboBox_RecordSchedule, TemplateName(*editor, week));
     }
     m_ui.m_pChkBoxSnapshot->setEnabled(permitted);
     if (!IsSupportSnapshotSched())
@@ -222,7 +204,7 @@ void CStreamSchedulePage::Show()
     }
     OnSlotEnableSnapshotTemp();
     const std::unique_ptr<ScheduleWidget> editor = MakeEditor(ScheduleWidget::CaptureSchedule, holidays, false);
-    SetScheduleText(m_ui.m_pSnapshotScheCmb, TemplateName(*editor, CaptureWeek(holidays, IsLocalRecorder())));
+    HandOver::SetScheduleText(m_ui.m_pSnapshotScheCmb, TemplateName(*editor, CaptureWeek(holidays, IsLocalRecorder())));
 }
 
 void CStreamSchedulePage::SetRecordState()
@@ -239,7 +221,7 @@ void CStreamSchedulePage::SetRecordState()
         return;
     // Recording newly switched on: every day, all day, as template 0.
     const bool holidays = Zelvio::CStreamCfgBusiness().ParaseAllHolidayEnable(m_frame.UserID());
-    SetScheduleText(m_ui.m_pcomboBox_RecordSchedule,
+    HandOver::SetScheduleText(m_ui.m_pcomboBox_RecordSchedule,
                     MakeEditor(ScheduleWidget::RecordSchedule, holidays, false)->GetTempTextByIndex(0));
     HandOver::SetAllDay(HandOver::kRecordDays, RecordView::Of(m_record.Edited()));
 }
@@ -268,7 +250,7 @@ void CStreamSchedulePage::OnShowRecordTemp()
             presenter->ShowInfoAtRightBottomANDAddEvent(Tr("Unsupported record type."), &m_frame, false);
         return;
     }
-    SetScheduleText(m_ui.m_pcomboBox_RecordSchedule, editor->GetTempText());
+    HandOver::SetScheduleText(m_ui.m_pcomboBox_RecordSchedule, editor->GetTempText());
     HandOver::FromWeek(week, 0, HandOver::kRecordDays, HandOver::RecordCode, RecordView::Of(m_record.Edited()));
     if (HasHolidaySupport()) {
         // Without a holiday row in the editor the holiday record ends cleared.
@@ -286,7 +268,7 @@ void CStreamSchedulePage::OnShowSnapshotTemp()
     if (editor->exec() != QDialog::Accepted)
         return;
     const ScheduleWeek week = editor->GetRecordParameters();
-    SetScheduleText(m_ui.m_pSnapshotScheCmb, editor->GetTempText());
+    HandOver::SetScheduleText(m_ui.m_pSnapshotScheCmb, editor->GetTempText());
     RecordView capture = RecordView::Of(m_capture.Edited());
     HandOver::FromWeek(week, 0, HandOver::kCaptureDays, HandOver::CaptureCode, capture);
     if (week.size() > HandOver::kHolidayRow)

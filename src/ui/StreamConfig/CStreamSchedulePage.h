@@ -11,7 +11,6 @@
 
 #include <memory>
 
-class QComboBox;
 class ScheduleWidget;
 
 // The Schedule page: when the device records the camera (the weekly record
@@ -58,7 +57,6 @@ private:
     ScheduleWeek CaptureWeek(bool holidayRow, bool localRecorder) const;
     // The name of the template the week matches, or what no match shows.
     static QString TemplateName(const ScheduleWidget& editor, const ScheduleWeek& week);
-    static void SetScheduleText(QComboBox* box, const QString& text);
 
     ConfigRecord<CORLINK_RECORD_V30> m_record;
     ConfigRecord<CORLINK_STREAM_CABAC> m_cabac;

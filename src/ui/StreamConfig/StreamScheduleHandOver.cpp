@@ -1,6 +1,11 @@
 #include "StreamScheduleHandOver.h"
 
 #include "DeviceConfig/Dialogs/RecordView.h"
+#include "Public/Schedule/ScheduleWidget.h"
+
+#include "InfoMgr/CapabilitySet/CDeviceAbilityMgr.h"
+
+#include <QComboBox>
 
 namespace StreamScheduleHandOver {
 
@@ -116,6 +121,16 @@ void ToWeek(const RecordView& record, const Rows& rows, int first, bool localRec
     }
 }
 
+ScheduleWeek ToWeek(const RecordView& days, const Rows& dayRows, const RecordView* holiday, const Rows& holidayRows,
+                    bool localRecorder)
+{
+    ScheduleWeek week;
+    ToWeek(days, dayRows, 0, localRecorder, week);
+    if (holiday)
+        ToWeek(*holiday, holidayRows, kHolidayRow, localRecorder, week);
+    return week;
+}
+
 void FromWeek(const ScheduleWeek& week, int first, const Rows& rows, CodeOf code, RecordView record)
 {
     for (int row = 0; row < rows.count; ++row) {
@@ -141,6 +156,23 @@ void SetAllDay(const Rows& rows, RecordView record)
         ClearRow(rows, row, record);
         record.SetUInt(Flag(rows, row), rows.flagWidth, 1);
     }
+}
+
+std::unique_ptr<ScheduleWidget> MakeEditor(int kind, bool holidays, QWidget* parent, bool other, uint16_t deviceType)
+{
+    auto editor = std::make_unique<ScheduleWidget>(
+        ScheduleWidget::Options(ScheduleWidget::Option(int(ScheduleWidget::SelectUse) | kind)), holidays, parent,
+        other);
+    if (Zelvio::CDeviceAbilityMgr().IsIPDevice(deviceType))
+        editor->SetMaxItemNum(4);
+    return editor;
+}
+
+void SetScheduleText(QComboBox* box, const QString& text)
+{
+    box->clear();
+    box->addItem(text);
+    box->setToolTip(text);
 }
 
 }  // namespace StreamScheduleHandOver

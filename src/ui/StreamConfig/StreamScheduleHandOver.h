@@ -2,7 +2,12 @@
 
 #include "Public/Schedule/ScheduleData.h"
 
+#include <memory>
+
+class QComboBox;
+class QWidget;
 class RecordView;
+class ScheduleWidget;
 
 // The record and snapshot schedules of a camera as the schedule editor's
 // week and back. Both records keep rows of eight typed segments (start,
@@ -40,10 +45,19 @@ using CodeOf = uint8_t (*)(ScheduleTimeItem::ScheduleItemType);
 // all-day flag is set shows as one 00:00-23:59:59 period of its all-day
 // type, whatever its first segment holds; empty segments are listed too.
 void ToWeek(const RecordView& record, const Rows& rows, int first, bool localRecorder, ScheduleWeek& week);
+// The seven days, and the holiday row (row 7) when given.
+ScheduleWeek ToWeek(const RecordView& days, const Rows& dayRows, const RecordView* holiday, const Rows& holidayRows,
+                    bool localRecorder);
 // The rows' segments and all-day flags cleared (the all-day types stay),
 // then the week's periods written in order, at most eight a row.
 void FromWeek(const ScheduleWeek& week, int first, const Rows& rows, CodeOf code, RecordView record);
 // Every day of the rows recorded all day: segments cleared, flags set.
 void SetAllDay(const Rows& rows, RecordView record);
+
+// A weekly editor of a schedule kind (with template selection); an IP
+// device's holds four periods a day.
+std::unique_ptr<ScheduleWidget> MakeEditor(int kind, bool holidays, QWidget* parent, bool other, uint16_t deviceType);
+// A schedule box's one item and its tool tip.
+void SetScheduleText(QComboBox* box, const QString& text);
 
 }  // namespace StreamScheduleHandOver
