@@ -22,6 +22,7 @@
 
 #include "DeviceConfig/Dialogs/RecordView.h"
 #include "InfoMgr/CapabilitySet/CStreamCfgBusiness.h"
+#include "InfoMgr/UserMgr/CUser.h"
 
 #include <corlink/CorlinkSim.h>
 
@@ -478,4 +479,20 @@ TEST_F(StreamSchedulePagesTest, AnUnreadableTextRecordIsNotWrittenAndARefusedOne
     Open(m_cams[0], CStreamConfig::PageDisplay);
     ui->m_pbtnDisplaySave->click();
     EXPECT_EQ(LastEvent(), "Save failed! Failed Camera:" + Name(m_cams[0]) + " ");
+}
+
+TEST_F(StreamSchedulePagesTest, WithoutTheRecordScheduleRightNothingOnTheSchedulePageSavesOrOpens)
+{
+    ASSERT_TRUE(User("chief")->DelPermis(P::PermissionType(203), Zelvio::CUser::s_uNoneParam));
+    LoginAs("chief");
+    Open(m_cams[0], CStreamConfig::PageSchedule);
+    for (QWidget* control : std::initializer_list<QWidget*> { ui->m_pcheckBox_DVR, ui->m_pBtnAdvanced,
+                                                              ui->m_pShapshotAdvBtn, ui->m_pbtnScheduleSave,
+                                                              ui->m_pChkBoxSnapshot })
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    // The page frame's question may still run the save: it writes nothing.
+    CorlinkSim_ClearCallLog();
+    m_page->PageLogic(CStreamConfig::PageSchedule).Save();
+    for (const CorlinkSim_Call& call : CorlinkSim_CallLog())
+        EXPECT_NE(call.function, "CORLINK_SetDVRConfig") << call.command;
 }
