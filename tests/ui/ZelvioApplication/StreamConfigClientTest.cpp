@@ -19,6 +19,11 @@
 #include "liveview/CPTZControlWnd.h"
 
 #include "StreamConfig/CStreamPreviewWnd.h"
+#include "Public/CScheduleComBoBox.h"
+#include "Public/Schedule/ScheduleWidget.h"
+#include "DeviceConfig/Dialogs/RecordView.h"
+
+#include <corlink/CorlinkSim.h>
 
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
@@ -345,4 +350,118 @@ TEST_F(StreamConfigClientTest, TheLobbyCamerasQualityPictureAndPTZPages)
               0);
     EXPECT_TRUE(mainSize.endsWith(QLatin1Char('G'))) << mainSize.toStdString();
     EXPECT_TRUE(panelShown);
+}
+
+namespace {
+
+// What the demo's Lobby DVR holds for its first camera before the page
+// reads it: recording all week, a block of motion cells, the name and date
+// placed apart and one privacy zone.
+void StoreLobbyCameraSettings()
+{
+    CORLINK_RECORD_V30 record {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1004, 1, &record, sizeof record));
+    RecordView schedule = RecordView::Of(record);
+    schedule.SetUInt(4, 4, 1);
+    for (size_t day = 0; day < 7; ++day)
+        schedule.SetUInt(8 + 4 * day, 2, 1);
+    ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1004, 1, &record, sizeof record));
+
+    CORLINK_PICCFG picture {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1002, 1, &picture, sizeof picture));
+    picture.motion.enabled = 1;
+    picture.motion.sensitivity = 3;
+    for (int row = 6; row < 12; ++row)
+        for (int column = 8; column < 15; ++column)
+            picture.motion.area[row][column] = 1;
+    picture.showChannelName = 1;
+    picture.nameX = 420;
+    picture.nameY = 470;
+    picture.showOsd = 1;
+    picture.osdX = 24;
+    picture.osdY = 40;
+    picture.privacyEnabled = 1;
+    RecordView zones(picture.privacyAreas, sizeof picture.privacyAreas);
+    const uint32_t zone[] = { 440, 110, 200, 150 };
+    for (size_t i = 0; i < 4; ++i)
+        zones.SetUInt(2 * i, 2, zone[i]);
+    ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1002, 1, &picture, sizeof picture));
+}
+
+}  // namespace
+
+TEST_F(StreamConfigClientTest, TheLobbyCamerasScheduleMotionAndDisplayPagesShowWhatTheDeviceStores)
+{
+    enum Stage { Waiting, Opening, Playing, Schedule, Motion, Display, Done };
+    ClientStages<Stage> stages(Waiting);
+    CStreamConfig* page = nullptr;
+    bool stored = false;
+    QString scheduleName;
+    QString allDayName;
+    int motionCells = 0;
+    QRect zone;
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done) || QApplication::activeModalWidget())
+            return;
+        if (!stored) {
+            StoreLobbyCameraSettings();
+            stored = true;
+        }
+        if (!stages.At(Waiting) && stages.Stood(30000)) {
+            stages.Finish(Done, window);
+            return;
+        }
+        switch (stages.Current()) {
+        case Waiting:
+        case Opening:
+            if ((page = PageOnFirstCamera(stages, window, Waiting, Opening, "Lobby")))
+                stages.Next(Playing);
+            return;
+        case Playing:
+            if (!page->GetSelectedPlayWnd()->IsPreviewing() || !stages.Stood(1500))
+                return;
+            page->Form()->btnShedule->click();
+            stages.Next(Schedule);
+            return;
+        case Schedule:
+            if (!stages.Stood(1000))
+                return;
+            scheduleName = page->Form()->m_pcomboBox_RecordSchedule->currentText();
+            allDayName = ScheduleWidget(ScheduleWidget::Options(ScheduleWidget::Option(0x12)), false, nullptr, false)
+                             .GetTempTextByIndex(0);
+            Keep(XScreen(), QStringLiteral("cam-schedule.png"));
+            page->Form()->btnMotion->click();
+            stages.Next(Motion);
+            return;
+        case Motion: {
+            if (!stages.Stood(1500))
+                return;
+            QVector<bool> cells;
+            page->GetSelectedPlayWnd()->GetMotionCellInfo(cells);
+            motionCells = int(std::count(cells.begin(), cells.end(), true));
+            Keep(XScreen(), QStringLiteral("cam-motion.png"));
+            page->Form()->btnOSD->click();
+            stages.Next(Display);
+            return;
+        }
+        case Display:
+            if (!stages.Stood(1500))
+                return;
+            zone = page->GetSelectedPlayWnd()->Area(0);
+            Keep(XScreen(), QStringLiteral("cam-display.png"));
+            stages.Finish(Done, window);
+            return;
+        case Done:
+            return;
+        }
+    }),
+              0);
+    EXPECT_EQ(scheduleName, allDayName);
+    EXPECT_FALSE(scheduleName.isEmpty());
+    EXPECT_EQ(motionCells, 6 * 7);
+    QRect expected;
+    expected.setCoords(220, 55, 320, 130);
+    EXPECT_EQ(zone, expected);
 }
