@@ -299,7 +299,7 @@ int CStreamCfgBusiness::GetOSDParameters(int userId, int channel, _tagOSDParamet
         record->showName = block.showChannelName;
         record->nameX = block.nameX;
         record->nameY = block.nameY;
-        memcpy(record->channelName, block.channelName, sizeof(record->channelName));
+        memcpy(record->channelName, block.channelName, sizeof(block.channelName));
         record->showOsd = block.showOsd;
         record->osdX = block.osdX;
         record->osdY = block.osdY;

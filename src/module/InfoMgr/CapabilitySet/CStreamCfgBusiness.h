@@ -13,8 +13,9 @@ struct _tagOSDParameters {
     uint32_t showName;
     uint16_t nameX;
     uint16_t nameY;
-    char channelName[32];  // not necessarily terminated
-    uint32_t unused;  // not exchanged
+    // Up to 33 bytes and an end; the device keeps the first 32.
+    char channelName[34];
+    uint16_t unused;  // not exchanged
     uint32_t showOsd;
     uint16_t osdX;
     uint16_t osdY;
