@@ -234,35 +234,25 @@ std::vector<int> PerResolutionFrameRates(const Zelvio::MainChannel& section, int
 
 BitrateList SectionBitrates(const Zelvio::MainChannel& section, int resolution)
 {
+    // A per-resolution range keeps the document's order and sets the bounds
+    // the confirm checks; the section's own is sorted and sets only the field's.
+    const bool perResolution = SupportsPerResolution(section, resolution);
+    const Zelvio::MinMaxOrRangeElement& bitrate
+        = perResolution ? Matching(section, resolution)->VideoBitrate : section.VideoBitrate;
     BitrateList list;
-    if (SupportsPerResolution(section, resolution)) {
-        const Zelvio::MinMaxOrRangeElement& bitrate = Matching(section, resolution)->VideoBitrate;
-        list.min = int(bitrate.minMax.min);
-        list.max = int(bitrate.minMax.max);
-        if (IsRange(bitrate)) {
-            for (int code : bitrate.range.values)
-                list.items.push_back({ BitrateText(code), code });
-            if (list.min < list.max)
-                Complete(list, true);
-        } else {
-            AddCodesWithin(list.items, list.min, list.max);
-            Complete(list, true);
-        }
-        return list;
-    }
-    const Zelvio::MinMaxOrRangeElement& bitrate = section.VideoBitrate;
     list.min = int(bitrate.minMax.min);
     list.max = int(bitrate.minMax.max);
     if (IsRange(bitrate)) {
         std::vector<int32_t> codes = bitrate.range.values;
-        std::sort(codes.begin(), codes.end());
+        if (!perResolution)
+            std::sort(codes.begin(), codes.end());
         for (int code : codes)
             list.items.push_back({ BitrateText(code), code });
         if (list.min < list.max)
-            Complete(list, false);
+            Complete(list, perResolution);
     } else {
         AddCodesWithin(list.items, list.min, list.max);
-        Complete(list, false);
+        Complete(list, perResolution);
     }
     return list;
 }

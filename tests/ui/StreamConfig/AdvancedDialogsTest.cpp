@@ -42,6 +42,13 @@ QStringList Texts(const Tables::Items& items)
     return texts;
 }
 
+// The demo world's encoder, logged in.
+int LoginEncoder()
+{
+    CORLINK_DEVICEINFO_V30 info {};
+    return CORLINK_Login_V30("127.0.0.3", 8000, "admin", "Demo12345", &info);
+}
+
 template <class Widget = QWidget>
 Widget* Child(QWidget& dialog, const char* name)
 {
@@ -425,8 +432,7 @@ TEST(AdvancedCompressionDialog, StreamsAndDevicesGiveTheirOwnRules)
 TEST(AdvancedCompressionDialog, TheLimitQueryNamesTheStreamAndARefusalFallsBackToThePagesLists)
 {
     SimWorld world;
-    CORLINK_DEVICEINFO_V30 info {};
-    const int user = CORLINK_Login_V30("127.0.0.3", 8000, "admin", "Demo12345", &info);
+    const int user = LoginEncoder();
     ASSERT_GE(user, 0);
     const Zelvio::AudioVideoCompressInfo empty;
     CorlinkSim_ClearCallLog();
@@ -515,8 +521,7 @@ const char* const kNoRows[] = { "m_plabel_Interval_Editline", "m_plineEditInterv
 TEST(AdvancedSnapshotDialog, AnUnparsedAbilityShowsHeadingsCombosAndTheDevicesSizes)
 {
     SimWorld world;
-    CORLINK_DEVICEINFO_V30 info {};
-    const int user = CORLINK_Login_V30("127.0.0.3", 8000, "admin", "Demo12345", &info);
+    const int user = LoginEncoder();
     ASSERT_GE(user, 0);
     const Zelvio::JpegCaptureAbility unparsed;
     struct Case {
