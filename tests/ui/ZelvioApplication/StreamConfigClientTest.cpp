@@ -464,7 +464,13 @@ TEST_F(StreamConfigClientTest, TheEncodersAdvancedDialogs)
         case Done:
             return;
         }
-    }),
+    },
+                        {},
+                        [](QWidget* modal) {
+                            // The advanced dialogs are answered by the steps above.
+                            return qobject_cast<AdvancedResolutionCfg*>(modal) || qobject_cast<AdvancedRecordCfg*>(modal)
+                                || qobject_cast<AdvancedSnapshotCfg*>(modal);
+                        }),
               0);
     EXPECT_TRUE(bitrates.contains(QStringLiteral("8192Kbps"))) << bitrates.join(',').toStdString();
     EXPECT_EQ(preRecord, 2u);
