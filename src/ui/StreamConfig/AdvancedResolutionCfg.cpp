@@ -47,9 +47,10 @@ const CORLINK_COMPRESSION_INFO& StreamBlock(const CORLINK_COMPRESSIONCFG_V30& re
     return stream == kSub ? record.network : stream == kEvent ? record.eventRecord : record.mainRecord;
 }
 
-}  // namespace
+} // namespace
 
-AdvancedResolutionCfg::AdvancedResolutionCfg(QWidget* parent, bool) : CSettingsDialog(parent)
+AdvancedResolutionCfg::AdvancedResolutionCfg(QWidget* parent, bool)
+    : CSettingsDialog(parent)
 {
     SetUpForm(m_pUi, 355, 500);
     TakeOverConfirmButton(&AdvancedResolutionCfg::SlotSettings);
@@ -64,14 +65,14 @@ AdvancedResolutionCfg::AdvancedResolutionCfg(QWidget* parent, bool) : CSettingsD
     ui.m_plineEdit_customise->setValidator(new CIntValidator(0, kMaxSelfDefinedKbps, this));
     ui.m_plineEdit_customise->setToolTip(tr("Max bitrate ranges from 32 to 16384."));
     connect(ui.m_pcomboBox_VideoEncType, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &AdvancedResolutionCfg::OnVideoEncTypeChange);
+        &AdvancedResolutionCfg::OnVideoEncTypeChange);
     connect(ui.m_pcomboBox_MaxBitrate, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &AdvancedResolutionCfg::MaxBitrateChange);
+        &AdvancedResolutionCfg::MaxBitrateChange);
     connect(ui.m_pcomboBox_BitrateType, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &AdvancedResolutionCfg::OnBitrateTypeChange);
+        &AdvancedResolutionCfg::OnBitrateTypeChange);
     // The frame type and the I-frame interval are never offered.
     for (QWidget* hidden : std::initializer_list<QWidget*> { ui.m_pTransDrawnFrameChk, ui.label_5,
-                                                             ui.m_pcomboBox_FrameType, ui.label_6, ui.m_plineEdit_IFrame })
+             ui.m_pcomboBox_FrameType, ui.label_6, ui.m_plineEdit_IFrame })
         hidden->hide();
 }
 
@@ -97,7 +98,7 @@ bool AdvancedResolutionCfg::IsSelfDefineBitrate(const QString& text)
 size_t AdvancedResolutionCfg::Block() const
 {
     return size_t(reinterpret_cast<const uint8_t*>(&StreamBlock(m_struCompressionCfg, m_nCompressType))
-                  - reinterpret_cast<const uint8_t*>(&m_struCompressionCfg));
+        - reinterpret_cast<const uint8_t*>(&m_struCompressionCfg));
 }
 
 int AdvancedResolutionCfg::Resolution() const
@@ -120,7 +121,8 @@ const Zelvio::MainChannel* AdvancedResolutionCfg::Section() const
     const Zelvio::ChannelEntryOfVCI& channel = m_pCompressInfo->VideoCompressInfo.ChannelList.front();
     if (m_nCompressType == kSub)
         return channel.SubChannelList.empty() ? nullptr : &channel.SubChannelList.front();
-    const Zelvio::MainChannel& section = m_nCompressType == kEvent ? channel.EventChannel : channel.MainChannel;
+    const Zelvio::MainChannel& section
+        = m_nCompressType == kEvent ? channel.EventChannel : channel.MainChannel;
     return section.valid ? &section : nullptr;
 }
 
@@ -218,7 +220,9 @@ void AdvancedResolutionCfg::QueryLimit()
     // page's ability lists stand in.
     m_limit = std::make_unique<tagCORLINK_COMPRESSIONCFG_ABILITY>();
     const Zelvio::CStreamCfgBusiness business;
-    if (business.GetCompressionLimit(m_lUserID, m_lChannel, m_nCompressType, m_struCompressionCfg, m_limit.get()) != 0
+    if (business.GetCompressionLimit(
+            m_lUserID, m_lChannel, m_nCompressType, m_struCompressionCfg, m_limit.get())
+            != 0
         && m_pCompressionAbility)
         *m_limit = *m_pCompressionAbility;
 }
@@ -243,7 +247,8 @@ void AdvancedResolutionCfg::FillEncodingTypes()
 {
     m_pUi->m_pcomboBox_VideoEncType->clear();
     const Zelvio::MainChannel* section = Section();
-    if (m_pCompressInfo && m_pCompressInfo->VideoCompressInfo.valid && section && section->VideoEncodeType.valid)
+    if (m_pCompressInfo && m_pCompressInfo->VideoCompressInfo.valid && section
+        && section->VideoEncodeType.valid)
         Fill(m_pUi->m_pcomboBox_VideoEncType, EncodingTypes(*section));
 }
 
@@ -267,14 +272,16 @@ void AdvancedResolutionCfg::ShowCompressionInfo()
     Ui::AdvancedResolutionCfgClass& ui = *m_pUi;
     BindRecord(m_struCompressionCfg);
     SettingsFieldTable fields {
-        { ui.m_pcomboBox_BitrateType, block + offsetof(CORLINK_COMPRESSION_INFO, bitrateType), FieldKind::Choice, 1 },
-        { ui.m_pcomboBox_FrameRate, block + offsetof(CORLINK_COMPRESSION_INFO, frameRate), FieldKind::Choice, 4 },
+        { ui.m_pcomboBox_BitrateType, block + offsetof(CORLINK_COMPRESSION_INFO, bitrateType),
+            FieldKind::Choice, 1 },
+        { ui.m_pcomboBox_FrameRate, block + offsetof(CORLINK_COMPRESSION_INFO, frameRate), FieldKind::Choice,
+            4 },
     };
     if (m_nCompressType != kEvent) {
-        fields.push_back(
-            { ui.m_pcomboBox_StreamType, block + offsetof(CORLINK_COMPRESSION_INFO, streamType), FieldKind::Choice, 1 });
+        fields.push_back({ ui.m_pcomboBox_StreamType, block + offsetof(CORLINK_COMPRESSION_INFO, streamType),
+            FieldKind::Choice, 1 });
         fields.push_back({ ui.m_pcomboBox_VideoEncComplexity,
-                           block + offsetof(CORLINK_COMPRESSION_INFO, encodingComplexity), FieldKind::Choice, 1 });
+            block + offsetof(CORLINK_COMPRESSION_INFO, encodingComplexity), FieldKind::Choice, 1 });
     }
     SetFieldTable(fields);
     SelectValues();
@@ -311,7 +318,8 @@ void AdvancedResolutionCfg::SelectValues()
         FillFields();
         if (ui.m_pcomboBox_MaxBitrate->currentIndex() < 0 && ui.m_pcomboBox_MaxBitrate->count() > 0)
             ui.m_pcomboBox_MaxBitrate->setCurrentIndex(0);
-        ui.m_plineEdit_IFrame->setText(QString::number(stream.iFrameInterval ? stream.iFrameInterval : kEventIFrame));
+        ui.m_plineEdit_IFrame->setText(
+            QString::number(stream.iFrameInterval ? stream.iFrameInterval : kEventIFrame));
         ui.m_plineEdit_IFrame->setEnabled(false);
     }
     m_bEncTypeShown = false;
@@ -328,7 +336,8 @@ void AdvancedResolutionCfg::MaxBitrateChange(int)
 
 void AdvancedResolutionCfg::OnBitrateTypeChange(int)
 {
-    m_pUi->m_pBitrateLabel->setText(Code(m_pUi->m_pcomboBox_BitrateType) != 0 ? tr("Bitrate:") : tr("Max Bitrate:"));
+    m_pUi->m_pBitrateLabel->setText(
+        Code(m_pUi->m_pcomboBox_BitrateType) != 0 ? tr("Bitrate:") : tr("Max Bitrate:"));
 }
 
 void AdvancedResolutionCfg::OnVideoEncTypeChange(int)
@@ -337,8 +346,8 @@ void AdvancedResolutionCfg::OnVideoEncTypeChange(int)
     const int code = Code(ui.m_pcomboBox_VideoEncType);
     ui.m_plabel_VideoEncComplexity->setEnabled(code == kH264);
     ui.m_pcomboBox_VideoEncComplexity->setEnabled(code == kH264);
-    for (QWidget* bitrate : std::initializer_list<QWidget*> { ui.m_pcomboBox_MaxBitrate, ui.m_plineEdit_customise,
-                                                              ui.m_pBitrateLabel, ui.m_pBitrateLabel_2 })
+    for (QWidget* bitrate : std::initializer_list<QWidget*> {
+             ui.m_pcomboBox_MaxBitrate, ui.m_plineEdit_customise, ui.m_pBitrateLabel, ui.m_pBitrateLabel_2 })
         bitrate->setEnabled(code != kMJpeg);
 }
 
@@ -371,7 +380,8 @@ void AdvancedResolutionCfg::StoreBlock(int kbps)
             stream.streamType = uint8_t(Code(ui.m_pcomboBox_StreamType));
         return;
     }
-    if (m_bEncTypeShown && stream.videoEncoding != kNoEncoding && ui.m_pcomboBox_VideoEncType->currentIndex() >= 0)
+    if (m_bEncTypeShown && stream.videoEncoding != kNoEncoding
+        && ui.m_pcomboBox_VideoEncType->currentIndex() >= 0)
         stream.videoEncoding = uint8_t(Code(ui.m_pcomboBox_VideoEncType));
 }
 

@@ -13,7 +13,7 @@ class CIntValidator;
 namespace Zelvio {
 struct AudioVideoCompressInfo;
 struct MainChannel;
-}  // namespace Zelvio
+} // namespace Zelvio
 
 namespace Ui {
 class AdvancedResolutionCfgClass;

@@ -36,38 +36,26 @@ void FillEntries(QComboBox* list, const std::vector<Zelvio::ResolutionEntry>& en
         list->addItem(QString::fromLatin1(entry.resolutionName.c_str()), entry.index);
 }
 
-}  // namespace
+} // namespace
 
-AdvancedSnapshotCfg::AdvancedSnapshotCfg(QWidget* parent) : CSettingsDialog(parent)
+AdvancedSnapshotCfg::AdvancedSnapshotCfg(QWidget* parent)
+    : CSettingsDialog(parent)
 {
     SetUpForm(m_pUi, 350, 380);
     TakeOverConfirm(&AdvancedSnapshotCfg::SlotSettings);
     Ui::AdvancedSnapshotCfgClass& ui = *m_pUi;
-    m_continuous = { ui.m_pCheckBoxContinuous,
-                     ui.m_plabelContinuous,
-                     ui.m_pTimeResolutionCmb,
-                     ui.label,
-                     ui.m_pTimeQualityRank,
-                     ui.m_pTimeIntervalCmb,
-                     ui.m_plabel_Interval_Combo,
-                     ui.m_plineEditInterval_Continuous,
-                     ui.m_plabel_Interval_Editline,
-                     ui.m_label_Continuous_ms,
-                     { ui.m_pTimeResolutionCmb, ui.m_pTimeQualityRank, ui.m_pTimeIntervalCmb,
-                       ui.m_plineEditInterval_Continuous } };
-    m_event = { ui.m_pCheckBoxEvent,
-                ui.m_plabelEvent,
-                ui.m_pEventResolutionCmb,
-                ui.label_4,
-                ui.m_pEventQualityRank,
-                ui.m_pEventIntervalCmb,
-                ui.m_plabel_EventInterval_Combo,
-                ui.m_plineEditInterval_Event,
-                ui.m_plabel_EventInterval_Lineedit,
-                ui.m_plabel_Event_ms,
-                { ui.m_pEventResolutionCmb, ui.m_pEventQualityRank, ui.m_pEventIntervalCmb, ui.m_plineEditInterval_Event,
-                  ui.m_plineEditCount } };
-    connect(ui.m_pCheckBoxContinuous, &QCheckBox::stateChanged, this, &AdvancedSnapshotCfg::OnContinuousStateChanged);
+    m_continuous = { ui.m_pCheckBoxContinuous, ui.m_plabelContinuous, ui.m_pTimeResolutionCmb, ui.label,
+        ui.m_pTimeQualityRank, ui.m_pTimeIntervalCmb, ui.m_plabel_Interval_Combo,
+        ui.m_plineEditInterval_Continuous, ui.m_plabel_Interval_Editline, ui.m_label_Continuous_ms,
+        { ui.m_pTimeResolutionCmb, ui.m_pTimeQualityRank, ui.m_pTimeIntervalCmb,
+            ui.m_plineEditInterval_Continuous } };
+    m_event = { ui.m_pCheckBoxEvent, ui.m_plabelEvent, ui.m_pEventResolutionCmb, ui.label_4,
+        ui.m_pEventQualityRank, ui.m_pEventIntervalCmb, ui.m_plabel_EventInterval_Combo,
+        ui.m_plineEditInterval_Event, ui.m_plabel_EventInterval_Lineedit, ui.m_plabel_Event_ms,
+        { ui.m_pEventResolutionCmb, ui.m_pEventQualityRank, ui.m_pEventIntervalCmb,
+            ui.m_plineEditInterval_Event, ui.m_plineEditCount } };
+    connect(ui.m_pCheckBoxContinuous, &QCheckBox::stateChanged, this,
+        &AdvancedSnapshotCfg::OnContinuousStateChanged);
     connect(ui.m_pCheckBoxEvent, &QCheckBox::stateChanged, this, &AdvancedSnapshotCfg::OnEventStateChanged);
     for (QComboBox* list : { ui.m_pTimeIntervalCmb, ui.m_pEventIntervalCmb }) {
         for (int seconds = 1; seconds <= kIntervals; ++seconds)
@@ -78,8 +66,7 @@ AdvancedSnapshotCfg::AdvancedSnapshotCfg(QWidget* parent) : CSettingsDialog(pare
 AdvancedSnapshotCfg::~AdvancedSnapshotCfg() = default;
 
 void AdvancedSnapshotCfg::SetSnapshotParam(int userId, int channel, const tagCORLINK_JPEG_CAPTURE_CFG* cfg,
-                                           const Zelvio::JpegCaptureAbility* ability, bool supportContinuous,
-                                           bool supportResolutionTmp)
+    const Zelvio::JpegCaptureAbility* ability, bool supportContinuous, bool supportResolutionTmp)
 {
     m_lUserID = userId;
     m_lChannel = channel;
@@ -124,8 +111,8 @@ void AdvancedSnapshotCfg::OnEventStateChanged(int state)
         EnableKind(m_event, state == Qt::Checked);
 }
 
-void AdvancedSnapshotCfg::InitKind(Kind& kind, bool parsed, const Zelvio::MinMaxOrRangeElement& interval,
-                                   const std::string& unit)
+void AdvancedSnapshotCfg::InitKind(
+    Kind& kind, bool parsed, const Zelvio::MinMaxOrRangeElement& interval, const std::string& unit)
 {
     kind.checkable = parsed && OffersOff(interval);
     kind.check->setVisible(kind.checkable);
@@ -137,13 +124,15 @@ void AdvancedSnapshotCfg::InitKind(Kind& kind, bool parsed, const Zelvio::MinMax
     kind.editInterval = kind.intervalMin != kind.intervalMax;
     for (QWidget* combo : std::initializer_list<QWidget*> { kind.intervalComboLabel, kind.intervalCombo })
         combo->setVisible(!kind.editInterval);
-    for (QWidget* edit : std::initializer_list<QWidget*> { kind.intervalFieldLabel, kind.intervalField, kind.unit })
+    for (QWidget* edit :
+        std::initializer_list<QWidget*> { kind.intervalFieldLabel, kind.intervalField, kind.unit })
         edit->setVisible(kind.editInterval);
     if (!kind.editInterval)
         return;
     // From 0, not from min: a typed value below min reaches the confirm check.
     kind.intervalField->setValidator(new CIntValidator(0, kind.intervalMax, this));
-    kind.intervalField->setToolTip(tr("Interval ranges from %1 to %2.").arg(kind.intervalMin).arg(kind.intervalMax));
+    kind.intervalField->setToolTip(
+        tr("Interval ranges from %1 to %2.").arg(kind.intervalMin).arg(kind.intervalMax));
     kind.unit->setText(qZelvio::ConvertToUnicode(unit.c_str(), false));
 }
 
@@ -181,12 +170,13 @@ void AdvancedSnapshotCfg::InitUiParam()
 {
     Ui::AdvancedSnapshotCfgClass& ui = *m_pUi;
     for (const Kind* kind : { &m_continuous, &m_event }) {
-        for (QWidget* edit : std::initializer_list<QWidget*> { kind->intervalFieldLabel, kind->intervalField, kind->unit })
+        for (QWidget* edit :
+            std::initializer_list<QWidget*> { kind->intervalFieldLabel, kind->intervalField, kind->unit })
             edit->hide();
     }
     if (!m_bSupportContinuous) {
-        for (QWidget* control :
-             std::initializer_list<QWidget*> { ui.m_pTimeResolutionCmb, ui.m_pTimeQualityRank, ui.m_pTimeIntervalCmb })
+        for (QWidget* control : std::initializer_list<QWidget*> {
+                 ui.m_pTimeResolutionCmb, ui.m_pTimeQualityRank, ui.m_pTimeIntervalCmb })
             control->setEnabled(false);
     }
     const Zelvio::JpegCaptureAbility* ability = m_pJpegCaptureAbility;
@@ -207,7 +197,7 @@ void AdvancedSnapshotCfg::InitUiParam()
     }
     FillResolutions();
     ShowKind(m_continuous, m_struJpegCfg.continuousPicSize, m_struJpegCfg.continuousQuality,
-             m_struJpegCfg.continuousInterval);
+        m_struJpegCfg.continuousInterval);
     ShowKind(m_event, m_struJpegCfg.eventPicSize, m_struJpegCfg.eventQuality, m_struJpegCfg.eventInterval);
     ui.m_plineEditCount->setText(QString::number(m_struJpegCfg.eventPicCount));
 }
@@ -241,12 +231,13 @@ bool AdvancedSnapshotCfg::ReadInterval(const Kind& kind, uint32_t& interval)
     const int typed = kind.intervalField->text().toInt();
     if (typed < kind.intervalMin || typed > kind.intervalMax)
         return Refuse(kind.intervalField,
-                      tr("Interval ranges from %1 to %2.").arg(kind.intervalMin).arg(kind.intervalMax));
+            tr("Interval ranges from %1 to %2.").arg(kind.intervalMin).arg(kind.intervalMax));
     interval = uint32_t(typed);
     return true;
 }
 
-bool AdvancedSnapshotCfg::StoreKind(const Kind& kind, uint16_t& picSize, uint16_t& quality, uint32_t& interval)
+bool AdvancedSnapshotCfg::StoreKind(
+    const Kind& kind, uint16_t& picSize, uint16_t& quality, uint32_t& interval)
 {
     // A list with no current entry keeps the record's value.
     const QComboBox* resolution = kind.resolution;

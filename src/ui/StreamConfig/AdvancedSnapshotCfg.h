@@ -17,7 +17,7 @@ class QLineEdit;
 namespace Zelvio {
 struct JpegCaptureAbility;
 struct MinMaxOrRangeElement;
-}  // namespace Zelvio
+} // namespace Zelvio
 
 namespace Ui {
 class AdvancedSnapshotCfgClass;
@@ -35,8 +35,7 @@ public:
 
     // The ability must outlive the dialog.
     void SetSnapshotParam(int userId, int channel, const tagCORLINK_JPEG_CAPTURE_CFG* cfg,
-                          const Zelvio::JpegCaptureAbility* ability, bool supportContinuous,
-                          bool supportResolutionTmp);
+        const Zelvio::JpegCaptureAbility* ability, bool supportContinuous, bool supportResolutionTmp);
     void GetSnapshotParam(tagCORLINK_JPEG_CAPTURE_CFG& cfg) const;
 
     // Quality codes (0 best, 1 better, 2 normal) and the ranks shown.
@@ -63,13 +62,14 @@ private:
         QLabel* unit;
         std::vector<QWidget*> controls;
         bool checkable = false;
-        bool editInterval = false;  // the interval is typed, not chosen
+        bool editInterval = false; // the interval is typed, not chosen
         int intervalMin = 0;
         int intervalMax = 0;
     };
 
     void InitUiParam();
-    void InitKind(Kind& kind, bool parsed, const Zelvio::MinMaxOrRangeElement& interval, const std::string& unit);
+    void InitKind(
+        Kind& kind, bool parsed, const Zelvio::MinMaxOrRangeElement& interval, const std::string& unit);
     void FillResolutions();
     void ShowKind(Kind& kind, uint16_t picSize, uint16_t quality, uint32_t interval);
     static void EnableKind(const Kind& kind, bool enabled);

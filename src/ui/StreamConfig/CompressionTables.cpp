@@ -14,11 +14,10 @@ namespace CompressionTables {
 namespace {
 
 constexpr const char* kContext = "AdvancedResolutionCfg";
-constexpr int kBitrates[] = { 16,  32,  48,  64,  80,  96,  128,  160,  192,  224,  256,  320,  384, 448,
-                              512, 640, 768, 896, 1024, 1280, 1536, 1792, 2048, 3072, 4096, 8192, 16384 };
-constexpr const char* kFrameRates[] = { QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "Full Frame"),
-                                        "1/16", "1/8", "1/4", "1/2", "1", "2", "4", "6", "8", "10", "12", "16",
-                                        "20", "15", "18", "22" };
+constexpr int kBitrates[] = { 16, 32, 48, 64, 80, 96, 128, 160, 192, 224, 256, 320, 384, 448, 512, 640, 768,
+    896, 1024, 1280, 1536, 1792, 2048, 3072, 4096, 8192, 16384 };
+constexpr const char* kFrameRates[] = { QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "Full Frame"), "1/16",
+    "1/8", "1/4", "1/2", "1", "2", "4", "6", "8", "10", "12", "16", "20", "15", "18", "22" };
 constexpr uint32_t kSelfDefinedFlag = 0x80000000u;
 constexpr int kKbpsShift = 10;
 constexpr uint32_t kBitrateListType = 6;
@@ -31,12 +30,12 @@ struct Coded {
     const char* text;
 };
 constexpr Coded kEncodings[] = { { 0, QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "TVX_H264") },
-                                 { 1, QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "STD_H264") },
-                                 { 2, QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "STD_MPEG4") },
-                                 { 7, QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "M_JPEG") } };
+    { 1, QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "STD_H264") },
+    { 2, QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "STD_MPEG4") },
+    { 7, QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "M_JPEG") } };
 constexpr Coded kComplexities[] = { { 0, QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "Low") },
-                                    { 1, QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "Middle") },
-                                    { 2, QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "High") } };
+    { 1, QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "Middle") },
+    { 2, QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "High") } };
 
 QString Translated(const char* text)
 {
@@ -48,8 +47,7 @@ bool Holds(const std::vector<int32_t>& values, int code)
     return std::find(values.begin(), values.end(), code) != values.end();
 }
 
-template <size_t N>
-Items Offered(const Coded (&table)[N], const Zelvio::RangeElement& range)
+template <size_t N> Items Offered(const Coded (&table)[N], const Zelvio::RangeElement& range)
 {
     Items items;
     for (const Coded& coded : table) {
@@ -90,7 +88,7 @@ void Complete(BitrateList& list, bool customBounds)
     list.customBounds = customBounds;
 }
 
-}  // namespace
+} // namespace
 
 int BitrateKbps(int code)
 {
@@ -161,8 +159,8 @@ Items FrameRates(const std::vector<int>& codes)
     return items;
 }
 
-std::vector<std::vector<AbilityNode>> AbilityLists(const CORLINK_PIC_ABILITY_ENTRY (&lists)[12], uint32_t listCount,
-                                                   uint32_t type)
+std::vector<std::vector<AbilityNode>> AbilityLists(
+    const CORLINK_PIC_ABILITY_ENTRY (&lists)[12], uint32_t listCount, uint32_t type)
 {
     std::vector<std::vector<AbilityNode>> found;
     const size_t inUse = std::min<size_t>(listCount, kRoomLists);
@@ -175,7 +173,8 @@ std::vector<std::vector<AbilityNode>> AbilityLists(const CORLINK_PIC_ABILITY_ENT
         for (size_t at = 0; at < count; ++at) {
             const CORLINK_PIC_SIZE_ITEM& node = list.size[at];
             const char* name = node.name;
-            nodes.push_back({ int32_t(node.sizeCode), QByteArray(name, int(strnlen(name, sizeof node.name))) });
+            nodes.push_back(
+                { int32_t(node.sizeCode), QByteArray(name, int(strnlen(name, sizeof node.name))) });
         }
     }
     return found;
@@ -189,7 +188,8 @@ std::optional<Items> AbilityBitrates(const tagCORLINK_COMPRESSIONCFG_ABILITY& ab
     Items items;
     for (const AbilityNode& node : lists.back()) {
         const QString description = qZelvio::ConvertToUnicode(node.description.constData(), true);
-        items.push_back({ IsSelfDefineText(description) ? SelfDefineText() : BitrateText(node.value), node.value });
+        items.push_back(
+            { IsSelfDefineText(description) ? SelfDefineText() : BitrateText(node.value), node.value });
     }
     return items;
 }
@@ -202,7 +202,8 @@ Items LimitFrameRates(const tagCORLINK_COMPRESSIONCFG_ABILITY& ability)
         return items;
     for (const AbilityNode& node : lists.back()) {
         items.push_back(
-            { node.value == 0 ? Translated(kFrameRates[0]) : QString::fromLatin1(node.description), node.value });
+            { node.value == 0 ? Translated(kFrameRates[0]) : QString::fromLatin1(node.description),
+                node.value });
     }
     return items;
 }
@@ -267,4 +268,4 @@ Items Complexities(const Zelvio::MainChannel& section)
     return Offered(kComplexities, section.VideoEncodeEfficiency);
 }
 
-}  // namespace CompressionTables
+} // namespace CompressionTables

@@ -60,8 +60,8 @@ struct AbilityNode {
 };
 // The lists of one type in record order, read within the record's room
 // (12 lists of 256 nodes) whatever counts it states.
-std::vector<std::vector<AbilityNode>> AbilityLists(const CORLINK_PIC_ABILITY_ENTRY (&lists)[12], uint32_t listCount,
-                                                   uint32_t type);
+std::vector<std::vector<AbilityNode>> AbilityLists(
+    const CORLINK_PIC_ABILITY_ENTRY (&lists)[12], uint32_t listCount, uint32_t type);
 template <class Ability>
 std::vector<std::vector<AbilityNode>> AbilityLists(const Ability& ability, uint32_t type)
 {
@@ -97,4 +97,4 @@ BitrateList SectionBitrates(const Zelvio::MainChannel& section, int resolution);
 Items EncodingTypes(const Zelvio::MainChannel& section);
 Items Complexities(const Zelvio::MainChannel& section);
 
-}  // namespace CompressionTables
+} // namespace CompressionTables

@@ -49,8 +49,7 @@ int LoginEncoder()
     return CORLINK_Login_V30("127.0.0.3", 8000, "admin", "Demo12345", &info);
 }
 
-template <class Widget = QWidget>
-Widget* Child(QWidget& dialog, const char* name)
+template <class Widget = QWidget> Widget* Child(QWidget& dialog, const char* name)
 {
     auto* child = dialog.findChild<Widget*>(QLatin1String(name));
     EXPECT_NE(child, nullptr) << name;
@@ -58,7 +57,7 @@ Widget* Child(QWidget& dialog, const char* name)
 }
 
 CORLINK_PIC_ABILITY_ENTRY& AddList(tagCORLINK_COMPRESSIONCFG_ABILITY& ability, uint32_t type,
-                                   std::initializer_list<std::pair<int, const char*>> nodes)
+    std::initializer_list<std::pair<int, const char*>> nodes)
 {
     CORLINK_PIC_ABILITY_ENTRY& list = ability.entry[ability.entryCount++];
     list.type = type;
@@ -70,7 +69,7 @@ CORLINK_PIC_ABILITY_ENTRY& AddList(tagCORLINK_COMPRESSIONCFG_ABILITY& ability, u
     return list;
 }
 
-}  // namespace
+} // namespace
 
 TEST(CompressionTables, CodesTextsAndListsFollowTheDevicesAbility)
 {
@@ -98,23 +97,30 @@ TEST(CompressionTables, CodesTextsAndListsFollowTheDevicesAbility)
     const QString self = Tables::SelfDefineText();
     const Case cases[] = {
         { "a section range is sorted", "<VideoBitrate><Range>25,15,23</Range></VideoBitrate>", 1,
-          { "512Kbps", "2048Kbps", "4096Kbps" }, false, false, 0, 0 },
+            { "512Kbps", "2048Kbps", "4096Kbps" }, false, false, 0, 0 },
         { "a per-resolution range keeps its order, min >= max: no self-define",
-          "<VideoResolutionList><VideoResolutionEntry><Index>3</Index><VideoFrameRate><Range>5</Range></VideoFrameRate>"
-          "<VideoBitrate><Range>23,15</Range></VideoBitrate></VideoResolutionEntry></VideoResolutionList>",
-          3, { "2048Kbps", "512Kbps" }, false, false, 0, 0 },
+            "<VideoResolutionList><VideoResolutionEntry><Index>3</Index><VideoFrameRate><Range>5</Range></"
+            "VideoFrameRate>"
+            "<VideoBitrate><Range>23,15</Range></VideoBitrate></VideoResolutionEntry></VideoResolutionList>",
+            3, { "2048Kbps", "512Kbps" }, false, false, 0, 0 },
         { "per-resolution bounds 0 and 0 leave only self-define",
-          "<VideoResolutionList><VideoResolutionEntry><Index>3</Index><VideoFrameRate><Range>5</Range></VideoFrameRate>"
-          "<VideoBitrate><Min>0</Min><Max>0</Max></VideoBitrate></VideoResolutionEntry></VideoResolutionList>",
-          3, { self }, true, true, 0, 0 },
+            "<VideoResolutionList><VideoResolutionEntry><Index>3</Index><VideoFrameRate><Range>5</Range></"
+            "VideoFrameRate>"
+            "<VideoBitrate><Min>0</Min><Max>0</Max></VideoBitrate></VideoResolutionEntry></"
+            "VideoResolutionList>",
+            3, { self }, true, true, 0, 0 },
         { "per-resolution bounds pick the codes within them",
-          "<VideoResolutionList><VideoResolutionEntry><Index>3</Index><VideoFrameRate><Range>5</Range></VideoFrameRate>"
-          "<VideoBitrate><Min>3072</Min><Max>8192</Max></VideoBitrate></VideoResolutionEntry></VideoResolutionList>",
-          3, { "3072Kbps", "4096Kbps", "8192Kbps", self }, true, true, 3072, 8192 },
+            "<VideoResolutionList><VideoResolutionEntry><Index>3</Index><VideoFrameRate><Range>5</Range></"
+            "VideoFrameRate>"
+            "<VideoBitrate><Min>3072</Min><Max>8192</Max></VideoBitrate></VideoResolutionEntry></"
+            "VideoResolutionList>",
+            3, { "3072Kbps", "4096Kbps", "8192Kbps", self }, true, true, 3072, 8192 },
         { "another resolution falls back to the section's bounds",
-          "<VideoResolutionList><VideoResolutionEntry><Index>3</Index><VideoFrameRate><Range>5</Range></VideoFrameRate>"
-          "</VideoResolutionEntry></VideoResolutionList><VideoBitrate><Min>4096</Min><Max>16384</Max></VideoBitrate>",
-          4, { "4096Kbps", "8192Kbps", "16384Kbps", self }, true, false, 4096, 16384 },
+            "<VideoResolutionList><VideoResolutionEntry><Index>3</Index><VideoFrameRate><Range>5</Range></"
+            "VideoFrameRate>"
+            "</VideoResolutionEntry></VideoResolutionList><VideoBitrate><Min>4096</Min><Max>16384</Max></"
+            "VideoBitrate>",
+            4, { "4096Kbps", "8192Kbps", "16384Kbps", self }, true, false, 4096, 16384 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,8 +156,8 @@ namespace {
 
 // The record dialog filled as the Schedule page fills it.
 struct RecordDialog {
-    explicit RecordDialog(uint16_t type, const CORLINK_RECORD_V30& record, bool showRedundant = true,
-                          uint8_t cabac = 1)
+    explicit RecordDialog(
+        uint16_t type, const CORLINK_RECORD_V30& record, bool showRedundant = true, uint8_t cabac = 1)
     {
         if (type == 2301)
             dialog.RemoveNoLimit();
@@ -178,7 +184,7 @@ CORLINK_RECORD_V30 RecordOf(uint32_t pre, uint32_t post, uint32_t days, uint8_t 
     return record;
 }
 
-}  // namespace
+} // namespace
 
 TEST(AdvancedRecordDialog, TheDeviceTypeDecidesTheRowsAndConfirmReturnsTheValues)
 {
@@ -187,20 +193,20 @@ TEST(AdvancedRecordDialog, TheDeviceTypeDecidesTheRowsAndConfirmReturnsTheValues
         uint16_t type;
         CORLINK_RECORD_V30 record;
         bool showRedundant;
-        bool editable;      // duration, redundant and audio enabled
+        bool editable; // duration, redundant and audio enabled
         bool audioShown;
         QString preShown;
         CORLINK_RECORD_V30 back;
     };
     const Case cases[] = {
         { "a recorder of the family edits all", 186, RecordOf(2, 3, 30, 1, 0), true, true, true, "10s",
-          RecordOf(2, 3, 30, 1, 0) },
+            RecordOf(2, 3, 30, 1, 0) },
         { "other families: shown disabled, days kept to 60", 1, RecordOf(7, 6, 100, 1, 1), true, false, true,
-          "No Limit", RecordOf(7, 6, 60, 1, 1) },
+            "No Limit", RecordOf(7, 6, 60, 1, 1) },
         { "2301 offers no No Limit and keeps its 7, edits the days, has no audio row", 2301,
-          RecordOf(7, 0, 10, 0, 1), false, false, false, "", RecordOf(7, 0, 10, 0, 1) },
+            RecordOf(7, 0, 10, 0, 1), false, false, false, "", RecordOf(7, 0, 10, 0, 1) },
         { "values the lists lack keep the record's", 186, RecordOf(9, 9, 5, 7, 8), true, true, true, "",
-          RecordOf(9, 9, 5, 7, 8) },
+            RecordOf(9, 9, 5, 7, 8) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,7 +214,8 @@ TEST(AdvancedRecordDialog, TheDeviceTypeDecidesTheRowsAndConfirmReturnsTheValues
         EXPECT_FALSE(d("m_pcomboBox_EnableCabac")->isVisible());
         EXPECT_FALSE(d("m_pEnableCabaclabel")->isVisible());
         EXPECT_EQ(static_cast<QComboBox*>(d("m_pcomboBox_PreRecord"))->currentText(), c.preShown);
-        EXPECT_EQ(Texts(static_cast<QComboBox*>(d("m_pcomboBox_PreRecord"))).contains("No Limit"), c.type != 2301);
+        EXPECT_EQ(
+            Texts(static_cast<QComboBox*>(d("m_pcomboBox_PreRecord"))).contains("No Limit"), c.type != 2301);
         EXPECT_EQ(d.Duration()->isEnabled(), c.editable || c.type == 2301);
         EXPECT_EQ(d("m_pcomboBox_Redundant")->isEnabled(), c.editable);
         EXPECT_EQ(d("m_pcomboBox_Redundant")->isVisible(), c.showRedundant);
@@ -253,8 +260,7 @@ TEST(AdvancedRecordDialog, EditsReachOnlyTheirBytesAndOnlyConfirmTakesThem)
             }
         });
         EXPECT_FALSE(OpenSettingsDialog(dialog, QStringLiteral("Advanced Settings"), page,
-                                        &AdvancedRecordCfg::m_struRecordCfg,
-                                        [](AdvancedRecordCfg& d) { d.ShowAdvancedInfo(true); }));
+            &AdvancedRecordCfg::m_struRecordCfg, [](AdvancedRecordCfg& d) { d.ShowAdvancedInfo(true); }));
         EXPECT_EQ(memcmp(&page, &original, sizeof page), 0);
     }
 }
@@ -264,21 +270,25 @@ namespace {
 // One channel's compression document around the stream sections given.
 Zelvio::AudioVideoCompressInfo CompressDocument(const std::string& sections)
 {
-    return Zelvio::AudioVideoCompressInfo("<AudioVideoCompressInfo version=\"2.0\"><VideoCompressInfo><ChannelList>"
-                                          "<ChannelEntry><ChannelNumber>1</ChannelNumber>"
-                                          + sections + "</ChannelEntry></ChannelList></VideoCompressInfo></AudioVideoCompressInfo>");
+    return Zelvio::AudioVideoCompressInfo(
+        "<AudioVideoCompressInfo version=\"2.0\"><VideoCompressInfo><ChannelList>"
+        "<ChannelEntry><ChannelNumber>1</ChannelNumber>"
+        + sections + "</ChannelEntry></ChannelList></VideoCompressInfo></AudioVideoCompressInfo>");
 }
 
 const char* const kMainSection
-    = "<MainChannel><VideoEncodeType><Range>0,1,7</Range></VideoEncodeType><VideoEncodeEfficiency><Range>0,2</Range>"
-      "</VideoEncodeEfficiency><VideoResolutionList><VideoResolutionEntry><Index>19</Index><VideoFrameRate><Range>0,14,"
-      "12,30</Range></VideoFrameRate><VideoBitrate><Min>32</Min><Max>8192</Max></VideoBitrate></VideoResolutionEntry>"
+    = "<MainChannel><VideoEncodeType><Range>0,1,7</Range></"
+      "VideoEncodeType><VideoEncodeEfficiency><Range>0,2</Range>"
+      "</VideoEncodeEfficiency><VideoResolutionList><VideoResolutionEntry><Index>19</"
+      "Index><VideoFrameRate><Range>0,14,"
+      "12,30</Range></VideoFrameRate><VideoBitrate><Min>32</Min><Max>8192</Max></VideoBitrate></"
+      "VideoResolutionEntry>"
       "</VideoResolutionList><VideoFrameRate><Range>5,10</Range></VideoFrameRate></MainChannel>";
 
 // The compression dialog opened on one stream as the Quality page opens it.
 struct CompressionDialog {
-    CompressionDialog(int stream, const CORLINK_COMPRESSIONCFG_V30& record, const Zelvio::AudioVideoCompressInfo* info,
-                      uint16_t type = 186, int user = -1)
+    CompressionDialog(int stream, const CORLINK_COMPRESSIONCFG_V30& record,
+        const Zelvio::AudioVideoCompressInfo* info, uint16_t type = 186, int user = -1)
     {
         dialog.m_lUserID = user;
         dialog.m_lChannel = 1;
@@ -297,7 +307,8 @@ struct CompressionDialog {
     CComboBox* List(const char* name) { return Child<CComboBox>(dialog, name); }
     QLineEdit* SelfDefined() { return Child<QLineEdit>(dialog, "m_plineEdit_customise"); }
 
-    std::unique_ptr<tagCORLINK_COMPRESSIONCFG_ABILITY> ability = std::make_unique<tagCORLINK_COMPRESSIONCFG_ABILITY>();
+    std::unique_ptr<tagCORLINK_COMPRESSIONCFG_ABILITY> ability
+        = std::make_unique<tagCORLINK_COMPRESSIONCFG_ABILITY>();
     AdvancedResolutionCfg dialog { nullptr };
 };
 
@@ -310,7 +321,7 @@ CORLINK_COMPRESSIONCFG_V30 CompressionRecord()
         block->bitrateType = 0;
         block->videoBitrate = 23;
         block->frameRate = 14;
-        block->iFrameInterval = 0;  // a stored 0 must not block confirming
+        block->iFrameInterval = 0; // a stored 0 must not block confirming
         block->videoEncoding = 1;
         block->encodingComplexity = 2;
     }
@@ -318,7 +329,7 @@ CORLINK_COMPRESSIONCFG_V30 CompressionRecord()
     return record;
 }
 
-}  // namespace
+} // namespace
 
 TEST(AdvancedCompressionDialog, TheMainStreamOffersWhatItsResolutionAllowsAndChecksTheSelfDefinedRate)
 {
@@ -347,7 +358,7 @@ TEST(AdvancedCompressionDialog, TheMainStreamOffersWhatItsResolutionAllowsAndChe
         const char* message;
     };
     for (const Refusal& r : { Refusal { "", "Max bit rate cannot be empty." },
-                              Refusal { "10", "Max bitrate ranges from 32 to 8192." } }) {
+             Refusal { "10", "Max bitrate ranges from 32 to 8192." } }) {
         SCOPED_TRACE(r.typed);
         d.SelfDefined()->setText(r.typed);
         const SettingsOutcome outcome = ConfirmSettings(d.dialog);
@@ -361,7 +372,7 @@ TEST(AdvancedCompressionDialog, TheMainStreamOffersWhatItsResolutionAllowsAndChe
     d.SelfDefined()->setText("6000");
     EXPECT_FALSE(ConfirmSettings(d.dialog, Qt::Key_Return).accepted);
     EXPECT_TRUE(d.dialog.isVisible());
-    d.List("m_pcomboBox_VideoEncType")->setCurrentIndex(2);  // M_JPEG keeps the rate
+    d.List("m_pcomboBox_VideoEncType")->setCurrentIndex(2); // M_JPEG keeps the rate
     EXPECT_FALSE(d.List("m_pcomboBox_MaxBitrate")->isEnabled());
     EXPECT_FALSE(d.SelfDefined()->isEnabled());
     EXPECT_FALSE(d.List("m_pcomboBox_VideoEncComplexity")->isEnabled());
@@ -392,8 +403,8 @@ TEST(AdvancedCompressionDialog, StreamsAndDevicesGiveTheirOwnRules)
     // type; a bitrate code its list lacks becomes the first entry.
     {
         const auto info = CompressDocument(std::string(kMainSection)
-                                           + "<EventChannel><VideoBitrate><Range>15,19</Range></VideoBitrate>"
-                                             "</EventChannel>");
+            + "<EventChannel><VideoBitrate><Range>15,19</Range></VideoBitrate>"
+              "</EventChannel>");
         CORLINK_COMPRESSIONCFG_V30 record = CompressionRecord();
         CompressionDialog d(2, record, &info, 1);
         d.Show();
@@ -419,7 +430,8 @@ TEST(AdvancedCompressionDialog, StreamsAndDevicesGiveTheirOwnRules)
     }
     {
         const auto info = CompressDocument(
-            "<MainChannel><VideoResolutionList><VideoResolutionEntry><Index>19</Index><VideoFrameRate><Range>5</Range>"
+            "<MainChannel><VideoResolutionList><VideoResolutionEntry><Index>19</"
+            "Index><VideoFrameRate><Range>5</Range>"
             "</VideoFrameRate><VideoBitrate><Min>0</Min><Max>0</Max></VideoBitrate></VideoResolutionEntry>"
             "</VideoResolutionList></MainChannel>");
         CompressionDialog d(0, CompressionRecord(), &info);
@@ -457,7 +469,8 @@ TEST(AdvancedCompressionDialog, TheLimitQueryNamesTheStreamAndARefusalFallsBackT
         CompressionDialog d(0, CompressionRecord(), &empty, 186, user);
         d.dialog.m_struCompressionCfg.mainRecord.resolution = 3;
         d.Show();
-        EXPECT_EQ(Texts(d.List("m_pcomboBox_FrameRate")), (QStringList { "Full Frame", "20", "15", "10", "1" }));
+        EXPECT_EQ(
+            Texts(d.List("m_pcomboBox_FrameRate")), (QStringList { "Full Frame", "20", "15", "10", "1" }));
     }
     ASSERT_TRUE(CorlinkSim_FailAbility("encoder", 1025, 23));
     {
@@ -472,13 +485,15 @@ namespace {
 
 Zelvio::JpegCaptureAbility CaptureAbility(const std::string& timing, const std::string& event)
 {
-    return Zelvio::JpegCaptureAbility("<JpegCaptureAbility version=\"2.0\"><channelNO>1</channelNO><SchedCapture>"
-                                      "<TimingCap><ResolutionEntry><resolutionName>1280*720</resolutionName><index>19"
-                                      "</index></ResolutionEntry><ResolutionEntry><resolutionName>CIF</resolutionName>"
-                                      "<index>0</index></ResolutionEntry>"
-                                      + timing + "</TimingCap><EventCap><ResolutionEntry><resolutionName>CIF"
-                                                 "</resolutionName><index>0</index></ResolutionEntry>"
-                                      + event + "</EventCap></SchedCapture></JpegCaptureAbility>");
+    return Zelvio::JpegCaptureAbility(
+        "<JpegCaptureAbility version=\"2.0\"><channelNO>1</channelNO><SchedCapture>"
+        "<TimingCap><ResolutionEntry><resolutionName>1280*720</resolutionName><index>19"
+        "</index></ResolutionEntry><ResolutionEntry><resolutionName>CIF</resolutionName>"
+        "<index>0</index></ResolutionEntry>"
+        + timing
+        + "</TimingCap><EventCap><ResolutionEntry><resolutionName>CIF"
+          "</resolutionName><index>0</index></ResolutionEntry>"
+        + event + "</EventCap></SchedCapture></JpegCaptureAbility>");
 }
 
 tagCORLINK_JPEG_CAPTURE_CFG CaptureRecord(uint16_t quality, uint32_t interval, uint8_t count)
@@ -496,7 +511,7 @@ tagCORLINK_JPEG_CAPTURE_CFG CaptureRecord(uint16_t quality, uint32_t interval, u
 
 struct SnapshotDialog {
     SnapshotDialog(const tagCORLINK_JPEG_CAPTURE_CFG& record, const Zelvio::JpegCaptureAbility& ability,
-                   bool resolutions = true, int user = -1)
+        bool resolutions = true, int user = -1)
     {
         dialog.SetSnapshotParam(user, 1, &record, &ability, true, resolutions);
         ShowSettingsDialog(dialog);
@@ -513,10 +528,10 @@ struct SnapshotDialog {
     AdvancedSnapshotCfg dialog { nullptr };
 };
 
-const char* const kNoRows[] = { "m_plabel_Interval_Editline", "m_plineEditInterval_Continuous", "m_plabelCount",
-                                "m_plineEditCount", "m_pCheckBoxContinuous", "m_pCheckBoxEvent" };
+const char* const kNoRows[] = { "m_plabel_Interval_Editline", "m_plineEditInterval_Continuous",
+    "m_plabelCount", "m_plineEditCount", "m_pCheckBoxContinuous", "m_pCheckBoxEvent" };
 
-}  // namespace
+} // namespace
 
 TEST(AdvancedSnapshotDialog, AnUnparsedAbilityShowsHeadingsCombosAndTheDevicesSizes)
 {
@@ -529,13 +544,15 @@ TEST(AdvancedSnapshotDialog, AnUnparsedAbilityShowsHeadingsCombosAndTheDevicesSi
         int user;
         QStringList sizes;
     };
-    for (const Case& c : { Case { "the device's sizes", user, { "1280*720", "352*288", "640*480", "1920*1080" } },
-                           Case { "refused: the fixed three", -1, { "QCIF", "CIF", "4CIF" } } }) {
+    for (const Case& c :
+        { Case { "the device's sizes", user, { "1280*720", "352*288", "640*480", "1920*1080" } },
+            Case { "refused: the fixed three", -1, { "QCIF", "CIF", "4CIF" } } }) {
         SCOPED_TRACE(c.name);
         SnapshotDialog d(CaptureRecord(1, 7, 3), unparsed, true, c.user);
         for (const char* hidden : kNoRows)
             EXPECT_FALSE(d(hidden)->isVisible()) << hidden;
-        for (const char* shown : { "m_plabelContinuous", "m_plabelEvent", "m_pTimeIntervalCmb", "m_pEventIntervalCmb" })
+        for (const char* shown :
+            { "m_plabelContinuous", "m_plabelEvent", "m_pTimeIntervalCmb", "m_pEventIntervalCmb" })
             EXPECT_TRUE(d(shown)->isVisible()) << shown;
         EXPECT_EQ(Texts(Child<QComboBox>(d.dialog, "m_pTimeResolutionCmb")), c.sizes);
         EXPECT_EQ(Texts(Child<QComboBox>(d.dialog, "m_pEventResolutionCmb")), c.sizes);
@@ -547,11 +564,13 @@ TEST(AdvancedSnapshotDialog, IntervalsCountsAndQualitiesWithinTheAbility)
 {
     // Equal bounds choose from the list: 7 shows as 2s and is stored as 2.
     {
-        const auto ability = CaptureAbility("<interval min=\"40\" max=\"40\"/>", "<interval min=\"40\" max=\"40\"/>");
+        const auto ability
+            = CaptureAbility("<interval min=\"40\" max=\"40\"/>", "<interval min=\"40\" max=\"40\"/>");
         SnapshotDialog d(CaptureRecord(1, 7, 3), ability);
         EXPECT_TRUE(d("m_pTimeIntervalCmb")->isVisible());
         EXPECT_FALSE(d("m_plineEditInterval_Continuous")->isVisible());
-        EXPECT_EQ(Texts(Child<QComboBox>(d.dialog, "m_pTimeResolutionCmb")), (QStringList { "1280*720", "CIF" }));
+        EXPECT_EQ(
+            Texts(Child<QComboBox>(d.dialog, "m_pTimeResolutionCmb")), (QStringList { "1280*720", "CIF" }));
         ASSERT_TRUE(ConfirmSettings(d.dialog).accepted);
         EXPECT_EQ(d.Result().continuousInterval, 2u);
         EXPECT_EQ(d.Result().eventInterval, 2u);
@@ -560,9 +579,9 @@ TEST(AdvancedSnapshotDialog, IntervalsCountsAndQualitiesWithinTheAbility)
     // the minimum reaches the check. A count outside its range is refused
     // even with event capture off.
     {
-        const auto ability = CaptureAbility(
-            "<intervalUnit>ms</intervalUnit><interval min=\"1\" max=\"100\" opt=\"0,1\"/>",
-            "<interval min=\"1\" max=\"100\" opt=\"0,1\"/><capTimes min=\"1\" max=\"5\"/>");
+        const auto ability
+            = CaptureAbility("<intervalUnit>ms</intervalUnit><interval min=\"1\" max=\"100\" opt=\"0,1\"/>",
+                "<interval min=\"1\" max=\"100\" opt=\"0,1\"/><capTimes min=\"1\" max=\"5\"/>");
         SnapshotDialog d(CaptureRecord(1, 0, 9), ability);
         d.dialog.SetTitle(QStringLiteral("Advanced Settings"));
         Keep(d.dialog.grab().toImage(), QStringLiteral("adv-snapshot.png"));
@@ -598,7 +617,8 @@ TEST(AdvancedSnapshotDialog, IntervalsCountsAndQualitiesWithinTheAbility)
     }
     // Qualities 0, 1, 2 and 5 show ranks 3, 2, 1 and 3; 5 returns as 0. A
     // device without picture sizes hides both and keeps offsets 4 and 24.
-    const auto ability = CaptureAbility("<interval min=\"40\" max=\"40\"/>", "<interval min=\"40\" max=\"40\"/>");
+    const auto ability
+        = CaptureAbility("<interval min=\"40\" max=\"40\"/>", "<interval min=\"40\" max=\"40\"/>");
     struct Case {
         uint16_t quality;
         unsigned rank;
