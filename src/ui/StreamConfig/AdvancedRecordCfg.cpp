@@ -1,9 +1,9 @@
 #include "AdvancedRecordCfg.h"
 
 #include "InfoMgr/CapabilitySet/CDeviceAbilityMgr.h"
-#include "Public/CSingleton.h"
 #include "Public/CComboBox.h"
 #include "Public/CIntValidator.h"
+#include "Public/CSingleton.h"
 #include "ui_AdvancedRecordCfg.h"
 
 namespace {
@@ -12,19 +12,20 @@ constexpr uint16_t kNoAudioRecordType = 2301;
 constexpr uint32_t kMaxDays = 60;
 constexpr int kNoLimit = 7;
 
-}  // namespace
+} // namespace
 
-AdvancedRecordCfg::AdvancedRecordCfg(QWidget* parent) : CSettingsDialog(parent)
+AdvancedRecordCfg::AdvancedRecordCfg(QWidget* parent)
+    : CSettingsDialog(parent)
 {
     SetUpForm(m_pUi, 390, 272);
     TakeOverConfirm(&AdvancedRecordCfg::SlotSettings);
     FillPreRecord(true);
     const char* const post[] = { QT_TR_NOOP("5s"), QT_TR_NOOP("10s"), QT_TR_NOOP("30s"), QT_TR_NOOP("1m"),
-                                 QT_TR_NOOP("2m"), QT_TR_NOOP("5m"), QT_TR_NOOP("10m") };
+        QT_TR_NOOP("2m"), QT_TR_NOOP("5m"), QT_TR_NOOP("10m") };
     for (int code = 0; code < int(std::size(post)); ++code)
         m_pUi->m_pcomboBox_PostRecord->addItem(tr(post[code]), code);
     for (CComboBox* yesNo :
-         { m_pUi->m_pcomboBox_Redundant, m_pUi->m_pcomboBox_AudioRecord, m_pUi->m_pcomboBox_EnableCabac }) {
+        { m_pUi->m_pcomboBox_Redundant, m_pUi->m_pcomboBox_AudioRecord, m_pUi->m_pcomboBox_EnableCabac }) {
         yesNo->addItem(tr("No"), 0);
         yesNo->addItem(tr("Yes"), 1);
     }
@@ -45,8 +46,8 @@ AdvancedRecordCfg::~AdvancedRecordCfg() = default;
 
 void AdvancedRecordCfg::FillPreRecord(bool withNoLimit)
 {
-    const char* const pre[] = { QT_TR_NOOP("No PreRecord"), QT_TR_NOOP("5s"),  QT_TR_NOOP("10s"), QT_TR_NOOP("15s"),
-                                QT_TR_NOOP("20s"),          QT_TR_NOOP("25s"), QT_TR_NOOP("30s"), QT_TR_NOOP("No Limit") };
+    const char* const pre[] = { QT_TR_NOOP("No PreRecord"), QT_TR_NOOP("5s"), QT_TR_NOOP("10s"),
+        QT_TR_NOOP("15s"), QT_TR_NOOP("20s"), QT_TR_NOOP("25s"), QT_TR_NOOP("30s"), QT_TR_NOOP("No Limit") };
     CComboBox* list = m_pUi->m_pcomboBox_PreRecord;
     list->clear();
     for (int code = 0; code < (withNoLimit ? kNoLimit + 1 : kNoLimit); ++code)
@@ -63,7 +64,8 @@ void AdvancedRecordCfg::ShowAdvancedInfo(bool showRedundant)
     // The CABAC row stays hidden: its combo only carries the byte through.
     m_pUi->m_pcomboBox_EnableCabac->hide();
     m_pUi->m_pEnableCabaclabel->hide();
-    const bool editable = Zelvio::CSingleton<Zelvio::CDeviceAbilityMgr>::Instance()->IsDeviceTypeZK7700(m_wDeviceType);
+    const bool editable
+        = Zelvio::CSingleton<Zelvio::CDeviceAbilityMgr>::Instance()->IsDeviceTypeZK7700(m_wDeviceType);
     m_pUi->m_plineEdit_Duration->setEnabled(editable);
     m_pUi->m_pcomboBox_Redundant->setEnabled(editable);
     m_pUi->m_pcomboBox_AudioRecord->setEnabled(editable);

@@ -13,7 +13,7 @@ class CIntValidator;
 namespace Zelvio {
 struct AudioVideoCompressInfo;
 struct MainChannel;
-}  // namespace Zelvio
+} // namespace Zelvio
 
 namespace Ui {
 class AdvancedResolutionCfgClass;
@@ -63,7 +63,24 @@ public slots:
     void OnVideoEncTypeChange(int);
 
 private:
+    // The document's section of the edited stream; null when it has none.
+    const Zelvio::MainChannel* Section() const;
+    const Zelvio::MainChannel* MainSection() const;
+    size_t Block() const;
+    int Resolution() const;
+    void SetStreamBitrate(const Zelvio::MainChannel* section);
+    void FillComplexities();
+    void FillAbilityBitrates();
+    void QueryLimit();
+    void FillFrameRates();
+    void FillEncodingTypes();
+    void SelectValues();
+    bool CheckSelfDefined(int& kbps);
+    void StoreBlock(int kbps);
+
     std::unique_ptr<Ui::AdvancedResolutionCfgClass> m_pUi;
+    std::unique_ptr<tagCORLINK_COMPRESSIONCFG_ABILITY> m_limit;
+    CIntValidator* m_pCustomValidator = nullptr;
     bool m_bSupportDrawnFrame = false;
     bool m_bEncTypeShown = false;
     int m_nCustomMin = 0;

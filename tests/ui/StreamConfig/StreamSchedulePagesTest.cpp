@@ -8,6 +8,7 @@
 #include "Public/Schedule/ScheduleFrame.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Table/CTableView.h"
+#include "StreamConfig/AdvancedRecordCfg.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "StreamConfig/CStreamDetectionPage.h"
 #include "StreamConfig/CStreamDisplayPage.h"
@@ -295,6 +296,40 @@ TEST_F(StreamSchedulePagesTest, ASavedScheduleKeepsItsExpiryAndCopiesSixtyDaysNa
     ui->m_pbtnScheduleSave->click();
     EXPECT_EQ(LastEvent(), "Record configuration Save failed! Failed Camera:" + Name(m_cams[0]) + " ");
     EXPECT_TRUE(Changed(CStreamConfig::PageSchedule));
+}
+
+// The advanced record options reach the device with the page's save; a
+// refused write keeps them and the next save sends them again.
+TEST_F(StreamSchedulePagesTest, AdvancedRecordOptionsGoOutWithTheSchedulesSave)
+{
+    SetDeviceType("dvr", kHolidayType);
+    auto record = Stored<CORLINK_RECORD_V30>("dvr", 1004, Channel(m_cams[0]));
+    record.preRecord = 0;
+    Store("dvr", 1004, Channel(m_cams[0]), record);
+    Open(m_cams[0], CStreamConfig::PageSchedule);
+    QString title;
+    AnswerNextModal<AdvancedRecordCfg>([&title](AdvancedRecordCfg* dialog) {
+        title = dialog->GetTitle();
+        auto* pre = dialog->findChild<QComboBox*>("m_pcomboBox_PreRecord");
+        pre->setCurrentIndex(pre->findText("10s"));
+        dialog->findChild<QPushButton*>("m_pConfirmBtn")->click();
+    });
+    ui->m_pBtnAdvanced->click();
+    EXPECT_EQ(title, QStringLiteral("Advanced Settings"));
+    EXPECT_TRUE(Changed(CStreamConfig::PageSchedule));
+
+    ASSERT_TRUE(CorlinkSim_FailCommand("dvr", 1005, 23));
+    ui->m_pbtnScheduleSave->click();
+    EXPECT_EQ(LastEvent(), "Record configuration Save failed! Failed Camera:" + Name(m_cams[0]) + " ");
+    EXPECT_EQ(Stored<CORLINK_RECORD_V30>("dvr", 1004, Channel(m_cams[0])).preRecord, 0u);
+    EXPECT_TRUE(Changed(CStreamConfig::PageSchedule));
+
+    ASSERT_TRUE(CorlinkSim_FailCommand("dvr", 1005, 0));
+    ui->m_pbtnScheduleSave->click();
+    CORLINK_RECORD_V30 stored {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1004, Channel(m_cams[0]), &stored, sizeof stored));
+    EXPECT_EQ(RecordView::Of(stored).UInt(488, 4), 2u);
+    EXPECT_FALSE(Changed(CStreamConfig::PageSchedule));
 }
 
 TEST_F(StreamSchedulePagesTest, DetectionPagesShowAndStoreSensitivityActionsOutputsAndRecordedCameras)

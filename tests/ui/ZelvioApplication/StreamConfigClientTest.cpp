@@ -11,6 +11,9 @@
 #include "Public/CGroupComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "SMSMgr/CSMSManage.h"
+#include "StreamConfig/AdvancedRecordCfg.h"
+#include "StreamConfig/AdvancedResolutionCfg.h"
+#include "StreamConfig/AdvancedSnapshotCfg.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "StreamConfig/Form/Ui_CStreamConfigClass.h"
 #include "StreamConfig/StreamCfgCopy.h"
@@ -30,6 +33,7 @@
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -98,6 +102,18 @@ public:
             "New camera", "127.0.0.6", 8000, "admin", "418305", "");
         camera->Login();
         StoreGroup("Entrance", { camera->GetChannel(0) });
+    }
+};
+
+// The demo's encoder in a group of its own besides the seeded ones.
+class WarehouseBusiness : public SeededBusiness {
+public:
+    void StartModules(int sdkLogLevel) override
+    {
+        const bool first = NoGroupsYet();
+        SeededBusiness::StartModules(sdkLogLevel);
+        if (first)
+            StoreGroup("Warehouse", StoreRecorder("Warehouse encoder", "127.0.0.3", 8000, 1));
     }
 };
 
@@ -464,4 +480,116 @@ TEST_F(StreamConfigClientTest, TheLobbyCamerasScheduleMotionAndDisplayPagesShowW
     QRect expected;
     expected.setCoords(220, 55, 320, 130);
     EXPECT_EQ(zone, expected);
+}
+
+// The encoder's advanced dialogs as its Quality and Schedule pages open them;
+// the pre-record time chosen goes out with the Schedule page's save.
+TEST_F(StreamConfigClientTest, TheEncodersAdvancedDialogs)
+{
+    WarehouseBusiness business;
+    enum Stage { Waiting, Opening, Quality, Compression, Schedule, Record, Saved, Snapshot, Done };
+    ClientStages<Stage> stages(Waiting);
+    CStreamConfig* page = nullptr;
+    QStringList bitrates;
+    uint32_t preRecord = 0;
+    bool snapshotShown = false;
+
+    EXPECT_EQ(RunClient(business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done))
+            return;
+        if (!stages.At(Waiting) && stages.Stood(30000)) {
+            stages.Finish(Done, window);
+            return;
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* compression = qobject_cast<AdvancedResolutionCfg*>(modal)) {
+            auto* list = compression->findChild<QComboBox*>("m_pcomboBox_MaxBitrate");
+            if (!stages.Stood(800))
+                return;
+            if (!list->view()->isVisible()) {
+                for (int i = 0; i < list->count(); ++i)
+                    bitrates << list->itemText(i);
+                list->showPopup();
+                return;
+            }
+            if (!stages.Stood(1500))
+                return;
+            Keep(XScreen(), QStringLiteral("adv-compression.png"));
+            list->hidePopup();
+            compression->findChild<QPushButton*>("m_pCancelBtn")->click();
+            stages.Next(Schedule);
+            return;
+        }
+        if (auto* record = qobject_cast<AdvancedRecordCfg*>(modal)) {
+            auto* pre = record->findChild<QComboBox*>("m_pcomboBox_PreRecord");
+            if (pre->currentText() != QLatin1String("10s")) {
+                pre->setCurrentIndex(pre->findText("10s"));
+                return;
+            }
+            if (!stages.Stood(800))
+                return;
+            Keep(XScreen(), QStringLiteral("adv-record.png"));
+            record->findChild<QPushButton*>("m_pConfirmBtn")->click();
+            stages.Next(Saved);
+            return;
+        }
+        if (auto* snapshot = qobject_cast<AdvancedSnapshotCfg*>(modal)) {
+            if (!stages.Stood(800))
+                return;
+            snapshotShown = true;
+            Keep(XScreen(), QStringLiteral("adv-snapshot.png"));
+            snapshot->findChild<QPushButton*>("m_pCancelBtn")->click();
+            stages.Finish(Done, window);
+            return;
+        }
+        if (modal)
+            return;
+        switch (stages.Current()) {
+        case Waiting:
+        case Opening:
+            if ((page = PageOnFirstCamera(stages, window, Waiting, Opening, "Warehouse"))) {
+                page->Form()->btnQuality->click();
+                stages.Next(Quality);
+            }
+            return;
+        case Quality:
+            if (!stages.Stood(1000))
+                return;
+            ClickSoon(page->Form()->m_pBtnAdvMainStreamCfg);
+            stages.Next(Compression);
+            return;
+        case Compression:
+            return;
+        case Schedule:
+            page->Form()->btnShedule->click();
+            ClickSoon(page->Form()->m_pBtnAdvanced);
+            stages.Next(Record);
+            return;
+        case Record:
+            return;
+        case Saved: {
+            page->Form()->m_pbtnScheduleSave->click();
+            CORLINK_RECORD_V30 stored {};
+            if (CorlinkSim_GetConfig("encoder", 1004, 1, &stored, sizeof stored))
+                preRecord = stored.preRecord;
+            ClickSoon(page->Form()->m_pShapshotAdvBtn);
+            stages.Next(Snapshot);
+            return;
+        }
+        case Snapshot:
+        case Done:
+            return;
+        }
+    },
+                        {},
+                        [](QWidget* modal) {
+                            // The advanced dialogs are answered by the steps above.
+                            return qobject_cast<AdvancedResolutionCfg*>(modal) || qobject_cast<AdvancedRecordCfg*>(modal)
+                                || qobject_cast<AdvancedSnapshotCfg*>(modal);
+                        }),
+              0);
+    EXPECT_TRUE(bitrates.contains(QStringLiteral("8192Kbps"))) << bitrates.join(',').toStdString();
+    EXPECT_EQ(preRecord, 2u);
+    EXPECT_TRUE(snapshotShown);
 }

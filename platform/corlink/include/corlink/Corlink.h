@@ -1631,6 +1631,19 @@ typedef struct tagCORLINK_COMPRESSIONCFG_ABILITY {
 } CORLINK_COMPRESSIONCFG_ABILITY;
 static_assert(sizeof(CORLINK_COMPRESSIONCFG_ABILITY) == 160232, "layout");
 
+// What a stream may use at the compression it would be set to (ability
+// 1025; the answer is laid out as tagCORLINK_COMPRESSIONCFG_ABILITY, type 4
+// lists holding frame-rate codes).
+typedef struct tagCORLINK_COMPRESSION_LIMIT {
+    uint32_t size;  // 140
+    uint32_t channel;
+    uint8_t stream;  // 1 main, 2 sub, 3 event
+    uint8_t reserved[15];
+    CORLINK_COMPRESSIONCFG_V30 compression;
+} CORLINK_COMPRESSION_LIMIT;
+static_assert(offsetof(CORLINK_COMPRESSION_LIMIT, compression) == 24, "layout");
+static_assert(sizeof(CORLINK_COMPRESSION_LIMIT) == 140, "layout");
+
 // What a default video effect is asked for (command 6105 of
 // CORLINK_GetDeviceConfig).
 typedef struct tagCORLINK_DEFAULT_VIDEO_COND {
@@ -1894,6 +1907,7 @@ static_assert(sizeof(CORLINK_PREVIEWCALLBACKPARAM) == 32, "layout");
 
 // Capability numbers besides the XML documents' own.
 #define CORLINK_ABILITY_COMPRESSION 1024  // tagCORLINK_COMPRESSIONCFG_ABILITY
+#define CORLINK_ABILITY_COMPRESSION_LIMIT 1025  // input tagCORLINK_COMPRESSION_LIMIT
 #define CORLINK_ABILITY_AV_COMPRESSION 3  // the device-wide compression document
 #define CORLINK_ABILITY_AV_COMPRESSION_CHANNEL 8  // the same for one channel (request document)
 

@@ -116,6 +116,10 @@ public:
     int SetOSDParameters(int userId, int channel, const _tagOSDParameters* record, bool keepName) const;
 
     int GetCompressionAbility(int userId, int channel, tagCORLINK_COMPRESSIONCFG_ABILITY* record) const;
+    // What a stream (0 main, 1 sub, 2 event) may use at the given compression.
+    int GetCompressionLimit(int userId, int channel, int stream, const CORLINK_COMPRESSIONCFG_V30& compression,
+                            tagCORLINK_COMPRESSIONCFG_ABILITY* record) const;
+    int GetPictureAbility(int userId, int channel, CORLINK_PIC_ABILITY* record) const;
     int GetDefaultVideoEffect(int userId, int channel, const tagCORLINK_DEFAULT_VIDEO_COND* condition,
                               tagCORLINK_VIDEO_EFFECT* effect, uint32_t* status) const;
     int SetSingleVideoEffect(int userId, int channel, tagCORLINK_VIDEOPARA_V40* record) const;
