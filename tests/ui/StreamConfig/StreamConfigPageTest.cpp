@@ -6,12 +6,14 @@
 
 #include "ClientConfig/ClientConfigMgr.h"
 #include "DeviceConfig/CDeviceConfig.h"
+#include "Dialog/CBaseDialog.h"
 #include "Dialog/CWarningDlg.h"
 #include "Public/CComboBox.h"
 #include "Public/CFilterViewContainer.h"
 #include "Public/CGroupComboBox.h"
 #include "Public/CScheduleComBoBox.h"
 #include "Public/Table/CTableView.h"
+#include "StreamConfig/CCDParam.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "StreamConfig/CStreamPreviewWnd.h"
 #include "liveview/CPTZControlWnd.h"
@@ -1041,4 +1043,34 @@ TEST_F(StreamQualityPageTest, ACameraTypeWriteReportsItsProgressAndItsEndOnTheGU
         m_page.reset();
         QCoreApplication::processEvents();
     }
+}
+
+TEST_F(StreamPicturePageTest, AdvancedOpensTheImageDialogOnlyWithTheCapabilityAndTheRecord)
+{
+    ASSERT_TRUE(CorlinkSim_SetAbilityDocument(
+        "dvr", 9,
+        "<CAMERAPARA version=\"2.0\"><ChannelList><ChannelEntry><ChannelNumber>1</ChannelNumber><BrightnessLevel><Min>0"
+        "</Min><Max>100</Max></BrightnessLevel></ChannelEntry></ChannelList></CAMERAPARA>"));
+    OpenPicture(m_cams[0]);
+    const QString name = QString::fromStdString(Name(m_cams[0]));
+    // A refused record read: named, nothing opened.
+    ASSERT_TRUE(CorlinkSim_FailCommand("dvr", 1067, 10, 1));
+    EXPECT_FALSE(OpensAModal([this] { ui->m_pBtnCCDParam->click(); }));
+    EXPECT_EQ(m_events.back(), "Network anomalies, " + name + " fails to obtain capability values.");
+    ASSERT_TRUE(CorlinkSim_FailCommand("dvr", 1067, 0, 1));
+
+    // Readable: the dialog runs under its title and closes on its button.
+    QString title;
+    AnswerNextModal<CBaseDialog>([&title](CBaseDialog* wrapper) {
+        title = wrapper->GetTitle();
+        wrapper->findChild<CCDParam*>()->DialogCloseSlot();
+    });
+    ui->m_pBtnCCDParam->click();
+    EXPECT_EQ(title, "CCD Parameters");
+
+    // A model without image parameters at all: the button goes off.
+    for (uint32_t ability : { 9u, 5u })
+        ASSERT_TRUE(CorlinkSim_FailAbility("dvr", ability, 23));
+    EXPECT_FALSE(OpensAModal([this] { ui->m_pBtnCCDParam->click(); }));
+    EXPECT_FALSE(ui->m_pBtnCCDParam->isEnabled());
 }
