@@ -133,10 +133,11 @@ void FillCompression(const SimDevice& device, int32_t, uint8_t* block)
     for (CORLINK_COMPRESSION_INFO* info : { &cfg->mainRecord, &cfg->eventRecord, &cfg->network }) {
         info->streamType = 1;
         info->resolution = device.resolution;
-        info->videoBitrate = 4096;
+        info->videoBitrate = 26;  // 4096 kbit/s in the devices' rate table
         info->frameRate = 25;
         info->iFrameInterval = 50;
     }
+    cfg->network.videoBitrate = 15;  // 512 kbit/s
 }
 
 // Image parameters as a camera leaves the factory, a little apart per channel

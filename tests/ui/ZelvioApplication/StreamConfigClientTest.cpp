@@ -7,10 +7,13 @@
 #include "UiTestSupport.h"
 
 #include "NVRMgr/CNVRManage.h"
+#include "Public/CComboBox.h"
 #include "Public/CFilterViewContainer.h"
 #include "Public/CGroupComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "SMSMgr/CSMSManage.h"
+#include "StreamConfig/CCDParam.h"
+#include "ui_CCDParam.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "StreamConfig/Form/Ui_CStreamConfigClass.h"
 #include "StreamConfig/StreamCfgCopy.h"
@@ -23,6 +26,8 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
+
+#include <corlink/CorlinkSim.h>
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -93,6 +98,7 @@ public:
             "New camera", "127.0.0.6", 8000, "admin", "418305", "");
         camera->Login();
         StoreGroup("Entrance", { camera->GetChannel(0) });
+        StoreGroup("Warehouse", StoreRecorder("Warehouse encoder", "127.0.0.3", 8000, 1));
     }
 };
 
@@ -319,6 +325,8 @@ TEST_F(StreamConfigClientTest, TheLobbyCamerasQualityPictureAndPTZPages)
             mainSize = page->Form()->m_label_Mainstream->text();
             Keep(XScreen(), QStringLiteral("cam-quality.png"));
             page->Form()->btnPicture->click();
+            // The sliders are the custom mode's; the recorder starts on the standard one.
+            page->Form()->m_pVideoEffectModeCmb->setCurrentIndex(page->Form()->m_pVideoEffectModeCmb->findData(255));
             page->Form()->m_pSlider_Brightness->setValue(10);
             stages.Next(Picture);
             return;
@@ -345,4 +353,71 @@ TEST_F(StreamConfigClientTest, TheLobbyCamerasQualityPictureAndPTZPages)
               0);
     EXPECT_TRUE(mainSize.endsWith(QLatin1Char('G'))) << mainSize.toStdString();
     EXPECT_TRUE(panelShown);
+}
+
+TEST_F(StreamConfigClientTest, TheWarehouseCamerasImageDialogShowsTheDevicesValuesAndSavesBrightness)
+{
+    enum Stage { Waiting, Opening, Advanced, Video, Exposure, Done };
+    ClientStages<Stage> stages(Waiting);
+    CStreamConfig* page = nullptr;
+    CORLINK_CAMERAPARAMCFG before {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("encoder", 1067, 1, &before, sizeof before));
+    int shownBrightness = -1;
+    QString exposureTime;
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        QWidget* modal = QApplication::activeModalWidget();
+        CCDParam* dialog = modal ? modal->findChild<CCDParam*>() : nullptr;
+        if (!window || stages.At(Done) || (modal && !dialog))
+            return;
+        if (!stages.At(Waiting) && stages.Stood(30000)) {
+            if (dialog)
+                dialog->DialogCloseSlot();
+            stages.Finish(Done, window);
+            return;
+        }
+        switch (stages.Current()) {
+        case Waiting:
+        case Opening:
+            if ((page = PageOnFirstCamera(stages, window, Waiting, Opening, "Warehouse"))) {
+                page->Form()->btnPicture->click();
+                stages.Next(Advanced);
+            }
+            return;
+        case Advanced:
+            if (!stages.Stood(1500))
+                return;
+            ClickSoon(page->Form()->m_pBtnCCDParam);
+            stages.Next(Video);
+            return;
+        case Video:
+            if (!dialog || !stages.Stood(800))
+                return;
+            shownBrightness = dialog->Form()->m_pSliderBrightness->value();
+            Keep(XScreen(), QStringLiteral("cam-image.png"));
+            dialog->Form()->m_pListWidget->setCurrentRow(2);
+            stages.Next(Exposure);
+            return;
+        case Exposure:
+            if (!dialog || !stages.Stood(500))
+                return;
+            exposureTime = dialog->Form()->m_pComboBoxExposureTime->currentText();
+            Keep(XScreen(), QStringLiteral("cam-image-exposure.png"));
+            dialog->Form()->m_pListWidget->setCurrentRow(0);
+            dialog->Form()->m_pSliderBrightness->setValue(80);
+            dialog->Form()->m_pBtnSave->click();
+            dialog->DialogCloseSlot();
+            stages.Finish(Done, window);
+            return;
+        case Done:
+            return;
+        }
+    }, {}, [](QWidget* modal) { return modal->findChild<CCDParam*>() != nullptr; }),
+              0);
+    EXPECT_EQ(shownBrightness, before.brightnessLevel);
+    EXPECT_EQ(exposureTime, "1/50(20000us)");
+    CORLINK_CAMERAPARAMCFG after {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("encoder", 1067, 1, &after, sizeof after));
+    EXPECT_EQ(reinterpret_cast<const uint8_t*>(&after)[4], 80);
 }
