@@ -235,6 +235,7 @@ TEST_F(StreamConfigPageTest, TheFormStartsWithItsListsCodesAndDisabledControls)
         int pos = 0;
         EXPECT_EQ(address->validator()->validate(text, pos), c.state) << c.text;
     }
+    EXPECT_EQ(address->toolTip(), "PTZ address ranges from 0 to 255.");
     EXPECT_EQ(ui->m_pcomboBox_PTZ_bps->count(), 15);
     EXPECT_EQ(ui->m_pcomboBox_PTZ_bps->itemText(14), "115.2K");
     EXPECT_EQ(ui->m_pcomboBox_PTZ_bps->itemData(14).toInt(), 14);
@@ -1042,6 +1043,34 @@ TEST_F(StreamQualityPageTest, ACameraTypeWriteReportsItsProgressAndItsEndOnTheGU
         ui->m_pbtnQalitySave->click();
         m_page.reset();
         QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(StreamQualityPageTest, AnAudioEncodingChangeOffersTheRebootAndOtherCameraTypeStatusesChangeNothing)
+{
+    const std::string document
+        = "<AudioVideoCompressInfo version=\"2.0\"><AudioCompressInfo><VoiceTalk><ChannelList><ChannelEntry>"
+          "<ChannelNumber>1</ChannelNumber><VoiceTalkEncodeType><Range>1,2</Range></VoiceTalkEncodeType></ChannelEntry>"
+          "</ChannelList></VoiceTalk></AudioCompressInfo><VideoCompressInfo><ChannelList><ChannelEntry><ChannelNumber>1"
+          "</ChannelNumber><MainChannel><VideoEncodeType><Range>1</Range></VideoEncodeType><VideoResolutionList>"
+          "<VideoResolutionEntry><Index>19</Index><Name>720P</Name></VideoResolutionEntry></VideoResolutionList>"
+          "</MainChannel></ChannelEntry></ChannelList></VideoCompressInfo></AudioVideoCompressInfo>";
+    for (uint32_t ability : { 3u, 8u })
+        ASSERT_TRUE(CorlinkSim_SetAbilityDocument("dvr", ability, document));
+    OpenQuality(m_cams[0]);
+    QComboBox* audio = ui->m_pcomboBox_AudioEncType;
+    ASSERT_EQ(audio->count(), 2);
+    audio->setCurrentIndex(audio->currentIndex() == 0 ? 1 : 0);
+    ui->m_pbtnQalitySave->click();
+    EXPECT_EQ(Toast(), "Save successful. The parameters will take effect after rebooting device.");
+
+    ui->m_pRankBtnMain->SetRank(1);
+    ui->m_pbtnQalitySave->click();
+    EXPECT_EQ(Toast(), "Save successful.");
+    for (long status : { 0L, 4L, 99L }) {
+        emit m_page->SetAccessCameraInfo(status);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Toast(), "Save successful.") << status;
     }
 }
 
