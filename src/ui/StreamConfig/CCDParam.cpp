@@ -22,18 +22,6 @@ namespace {
 constexpr int kExposurePage = 2;
 constexpr uint32_t kDefaultLevel = 50;
 
-void Notify(const QString& text, QWidget* parent)
-{
-    if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
-        presenter->ShowInformationAtScreenRightBottom(text, parent, false);
-}
-
-void NotifyAndLog(const QString& text, QWidget* parent)
-{
-    if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
-        presenter->ShowInfoAtRightBottomANDAddEvent(text, parent, false);
-}
-
 }  // namespace
 
 CCDParam::CCDParam(QWidget* parent) : CMutiroleDialog(nullptr), m_pUi(std::make_unique<Ui_CCDParamClass>())
@@ -89,13 +77,17 @@ void CCDParam::InitCCDParam()
         if (m_capability.ChannelList[i].ChannelNumber == m_channel)
             m_entryIndex = int(i);
     }
-    // Without an entry the form stays as it is and nothing is collected.
-    if (!HasEntry())
+    QListWidget* list = m_pUi->m_pListWidget;
+    // Without an entry the camera offers nothing here: no page is shown and
+    // nothing is collected.
+    if (!HasEntry()) {
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setHidden(true);
         return;
+    }
     const bool offered[] = { InitVideoParameters(), InitWhiteBalance(), InitExposure(),
                              InitWDR(), InitDayNightFilter(), InitGammaCorrection(),
                              InitDigitalNoiseReduction(), InitBackLight(), InitOther() };
-    QListWidget* list = m_pUi->m_pListWidget;
     int first = -1;
     for (int row = 0; row < int(std::size(offered)); ++row) {
         if (!offered[row])
@@ -159,23 +151,24 @@ void CCDParam::OnSave()
     }
     TransCCDParam();
     if (!m_record.Differs()) {
-        Notify(tr("Save successful!"), this);
+        CBusinessInterfaceMgr::Toast(tr("Save successful!"), this);
         return;
     }
     if (!Write()) {
-        Notify(tr("Save failed!"), this);
+        CBusinessInterfaceMgr::Toast(tr("Save failed!"), this);
         return;
     }
     const bool powerLine = m_record.Edited().powerLineFrequencyMode != m_record.Loaded().powerLineFrequencyMode;
-    Notify(powerLine ? tr("Save successful.") : tr("Save successful!"), this);
+    CBusinessInterfaceMgr::Toast(powerLine ? tr("Save successful.") : tr("Save successful!"), this);
     m_record.Commit();
     Zelvio::CCapabilityApp::GetCameraParam(m_fetched, m_capabilityError, m_iUserID, { int(m_channel) });
     if (!m_fetched.valid) {
         m_fetched = m_capability;
-        NotifyAndLog(tr(" Network anomalies, %1 fails to obtain capability set. Error code: %2.")
-                         .arg(QString::fromStdString(m_cameraName))
-                         .arg(m_capabilityError),
-                     this);
+        CBusinessInterfaceMgr::ToastAndEvent(
+            tr(" Network anomalies, %1 fails to obtain capability set. Error code: %2.")
+                .arg(QString::fromStdString(m_cameraName))
+                .arg(m_capabilityError),
+            this);
         return;
     }
     m_capability = m_fetched;
@@ -225,7 +218,7 @@ void CCDParam::OnBtnDefault()
     m_pUi->m_pcomboBoxSharpness->clear();
     InitVideoParameters();
     if (changed && Write())
-        Notify(tr("Default."), this);
+        CBusinessInterfaceMgr::Toast(tr("Default."), this);
 }
 
 void CCDParam::OnListItemChanged(int row)
@@ -246,7 +239,7 @@ void CCDParam::DialogCloseSlot()
                 return;
             }
             m_record.Commit();
-            Notify(Write() ? tr("Save successful.") : tr("Save failed!"), this);
+            CBusinessInterfaceMgr::Toast(Write() ? tr("Save successful.") : tr("Save failed!"), this);
         } else {
             const CORLINK_CAMERAPARAMCFG& loaded = m_record.Loaded();
             if (loaded.powerLineFrequencyMode == m_opening[PowerLineChanged]

@@ -45,9 +45,6 @@ public:
     const CORLINK_CAMERAPARAMCFG& Loaded() const { return m_record.Loaded(); }
     const CORLINK_CAMERAPARAMCFG& Edited() const { return m_record.Edited(); }
 
-    // The item an exposure preset index shows, by the loaded power line.
-    static QString ExposureTimeText(int index, bool sixtyHertz);
-
 signals:
     void RefreshStreamConfig();
     void LOPChangeReboot();
@@ -75,6 +72,8 @@ private:
     enum Flag { PowerLineChanged, LocalOutputChanged, LineCodingChanged, kFlags };
 
     void InitCCDParam();
+    // The item an exposure preset index shows, by the loaded power line.
+    static QString ExposureTimeText(int index, bool sixtyHertz);
     void ClearComboxValues();
     void TransCCDParam();
     bool CheckCustomExposureTime() const;

@@ -144,22 +144,19 @@ void CStreamConfig::OnBtnCCDParamClick()
     Zelvio::CameraPara capability;
     uint32_t error = 0;
     Zelvio::CCapabilityApp::GetCameraParam(capability, error, m_iUserID, { m_iChannel });
-    CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance;
     if (!capability.valid) {
         // 23: the model has no image parameters at all.
         if (error == 23)
             m_pUi->m_pBtnCCDParam->setEnabled(false);
-        else if (presenter)
-            presenter->ShowInfoAtRightBottomANDAddEvent(
-                tr("Network anomalies, %1 fails to obtain capability set. Error code: %2.").arg(name).arg(error), this,
-                false);
+        else
+            CBusinessInterfaceMgr::ToastAndEvent(
+                tr("Network anomalies, %1 fails to obtain capability set. Error code: %2.").arg(name).arg(error), this);
         return;
     }
     CORLINK_CAMERAPARAMCFG record {};
     if (Zelvio::CStreamCfgBusiness().GetCCDParameters(m_iUserID, m_iChannel, &record) == -1) {
-        if (presenter)
-            presenter->ShowInfoAtRightBottomANDAddEvent(
-                tr("Network anomalies, %1 fails to obtain capability values.").arg(name), this, false);
+        CBusinessInterfaceMgr::ToastAndEvent(tr("Network anomalies, %1 fails to obtain capability values.").arg(name),
+                                             this);
         return;
     }
     const auto dialog = std::make_unique<CCDParam>(nullptr);

@@ -452,6 +452,19 @@ TEST_F(CCDParamTest, ARefusedWriteKeepsTheUsersValuesSoTheNextSaveSendsThemAgain
     EXPECT_EQ(stored.mirror, 2);
 }
 
+TEST_F(CCDParamTest, ACapabilityWithoutTheChannelShowsNoPageAndWritesNothing)
+{
+    Open(Entry("<BrightnessLevel><Min>0</Min><Max>100</Max></BrightnessLevel>", 2));
+    for (int row = 0; row < ui->m_pListWidget->count(); ++row)
+        EXPECT_TRUE(ui->m_pListWidget->item(row)->isHidden()) << row;
+    ui->m_pSliderBrightness->setValue(3);
+    m_dialog->OnSave();
+    m_dialog->OnBtnDefault();
+    EXPECT_FALSE(Close(true));
+    EXPECT_EQ(Writes(), 0);
+    EXPECT_TRUE(m_signals.empty());
+}
+
 TEST_F(CCDParamTest, ReturnAndEscapeInTheRunningDialogNeitherSaveNorCloseIt)
 {
     Open();
