@@ -89,6 +89,18 @@ void CBusinessInterfaceMgr::ShowEventInformation(const QString& text, bool flag)
         sink(text, QDateTime::currentDateTime(), flag);
 }
 
+void CBusinessInterfaceMgr::Toast(const QString& text, QWidget* parent)
+{
+    if (CBusinessInterfaceMgr* presenter = m_sInstance)
+        presenter->ShowInformationAtScreenRightBottom(text, parent, false);
+}
+
+void CBusinessInterfaceMgr::ToastAndEvent(const QString& text, QWidget* parent)
+{
+    if (CBusinessInterfaceMgr* presenter = m_sInstance)
+        presenter->ShowInfoAtRightBottomANDAddEvent(text, parent, false);
+}
+
 void CBusinessInterfaceMgr::ShowInfoAtRightBottomANDAddEvent(const QString& text, QWidget* parent, bool flag)
 {
     if (text.isEmpty())

@@ -31,6 +31,9 @@ public:
     void HideInformation();
     void ShowEventInformation(const QString& text, bool flag);
     void ShowInfoAtRightBottomANDAddEvent(const QString& text, QWidget* parent, bool flag);
+    // The toast, and the toast with its event, through the presenter if one is up.
+    static void Toast(const QString& text, QWidget* parent);
+    static void ToastAndEvent(const QString& text, QWidget* parent);
     QString GetLastErrorInfo(uint32_t moduleCode, uint32_t errorCode, const QString& title, const QString& text) const;
     void ShowLastErrorInfo(uint32_t moduleCode, uint32_t errorCode, const QString& title, const QString& text,
                            QWidget* parent);

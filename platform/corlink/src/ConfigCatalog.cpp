@@ -134,10 +134,46 @@ void FillCompression(const SimDevice& device, int32_t, uint8_t* block)
     for (CORLINK_COMPRESSION_INFO* info : { &cfg->mainRecord, &cfg->eventRecord, &cfg->network }) {
         info->streamType = 1;
         info->resolution = device.resolution;
-        info->videoBitrate = 4096;
+        info->videoBitrate = 26;  // 4096 kbit/s in the devices' rate table
         info->frameRate = 25;
         info->iFrameInterval = 50;
     }
+    cfg->network.videoBitrate = 15;  // 512 kbit/s
+}
+
+// Image parameters as a camera leaves the factory, a little apart per channel
+// so that a copy to the wrong channel shows.
+void FillCameraParameters(const SimDevice&, int32_t channel, uint8_t* block)
+{
+    auto* cfg = reinterpret_cast<CORLINK_CAMERAPARAMCFG*>(block);
+    const bool first = channel <= 1;
+    cfg->brightnessLevel = uint8_t(40 + 10 * std::min(channel, 5));
+    cfg->contrastLevel = 50;
+    cfg->sharpnessLevel = first ? 50 : 5;
+    cfg->saturationLevel = uint8_t(45 + 5 * std::min(channel, 5));
+    cfg->hueLevel = 50;
+    cfg->gainLevel = uint8_t(30 + 10 * std::min(channel, 5));
+    cfg->whiteBalanceMode = 1;
+    cfg->whiteBalanceRGain = 128;
+    cfg->whiteBalanceBGain = uint8_t(120 + std::min(channel, 100));
+    cfg->autoApertureLevel = 50;
+    cfg->exposureTime = first ? 20000 : 33333;
+    cfg->gammaCorrectionEnabled = 1;
+    cfg->gammaCorrectionLevel = 50;
+    cfg->wdrMode = first ? 0 : 1;
+    cfg->wdrLevel1 = first ? 1 : 60;
+    cfg->wdrLevel2 = 50;
+    cfg->wdrContrastLevel = 50;
+    cfg->dayNightFilterType = first ? 2 : 0;
+    cfg->dayToNightFilterLevel = first ? 1 : 3;
+    cfg->nightToDayFilterLevel = 1;
+    cfg->dayNightFilterTime = first ? 10 : 3;
+    cfg->backlightLevel = first ? 50 : 1;
+    cfg->noiseReductionMode = 1;
+    cfg->noiseReductionLevel = first ? 50 : 1;
+    cfg->noiseReductionSpatialLevel = 50;
+    cfg->noiseReductionTemporalLevel = 50;
+    cfg->localOutput = first ? 1 : 20;
 }
 
 void FillIpAlarmInputs(const SimDevice& device, int32_t, uint8_t* block)
@@ -579,7 +615,7 @@ const BlockLayout kBlocks[] = {
     { 3201, 3202, sizeof(CORLINK_AUDIO_INPUT_PARAM), Scope::VideoChannel, kNone, false, nullptr },
     { 1030, 1031, sizeof(CORLINK_SHOWSTRING_V30), Scope::VideoChannel, kFilled, false, nullptr },
     { 1286, 1287, sizeof(CORLINK_VIDEO_INPUT_EFFECT), Scope::VideoChannel, kFilled, false, nullptr },
-    { 1067, 1068, sizeof(CORLINK_CAMERAPARAMCFG), Scope::VideoChannel, kReadChecked, false, nullptr },
+    { 1067, 1068, sizeof(CORLINK_CAMERAPARAMCFG), Scope::VideoChannel, kReadChecked, false, FillCameraParameters },
     { 1004, 1005, sizeof(CORLINK_RECORD_V30), Scope::VideoChannel, kWriteChecked, false, nullptr },
     { 1252, 1253, sizeof(CORLINK_HOLIDAY_RECORD), Scope::VideoChannel, kWriteChecked, false, nullptr },
     { 1280, 1281, sizeof(CORLINK_JPEG_CAPTURE_CFG), Scope::VideoChannel, kWriteChecked, false, nullptr },

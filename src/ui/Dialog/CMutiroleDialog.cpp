@@ -32,6 +32,14 @@ CMutiroleDialog::~CMutiroleDialog()
     delete m_pDialog;
 }
 
+void CMutiroleDialog::MakeFixedDialog(QWidget* parent, const QSize& size)
+{
+    CBaseDialog* dialog = Wrap(parent, QString(), size);
+    dialog->SetShowCloseBtn(true);
+    dialog->SetBottomVisible(false);
+    dialog->setFixedSize(size);
+}
+
 CBaseDialog* CMutiroleDialog::Wrap(QWidget* parent, const QString& title, const QSize& size)
 {
     if (!m_pDialog) {

@@ -25,10 +25,14 @@ public:
     void MoveWnd(int x, int y);
 
 public slots:
-    void DialogCloseSlot();
+    // The wrapper's close button; a frame with its own closing overrides it.
+    virtual void DialogCloseSlot();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Makes the wrapper at once, as a frame that only ever runs as a dialog
+    // wants it: the close button, no bottom row and a fixed size.
+    void MakeFixedDialog(QWidget* parent, const QSize& size);
 
 private:
     class Wrapper;

@@ -111,6 +111,7 @@ void CStreamConfig::Construct(const StreamConfigPageList& pages)
     connect(m_pUi->m_pBtnDvrCfg, &QPushButton::clicked, this, &CStreamConfig::OnBtnDvrCfgClick);
     connect(m_pUi->m_pBtnSMSMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnSMSMgtClick);
     connect(m_pUi->m_pBtnNVRMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnNVRMgtClick);
+    connect(m_pUi->m_pBtnCCDParam, &QPushButton::clicked, this, &CStreamConfig::OnBtnCCDParamClick);
     for (QPushButton* copy : { m_pUi->m_pbtnQalityCopy, m_pUi->m_pbtnScheduleCopy, m_pUi->m_pbtnDisplayCopy,
                                m_pUi->m_pbtnPTZCopy, m_pUi->m_pbtnConnectionCopy })
         connect(copy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);

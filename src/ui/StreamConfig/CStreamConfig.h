@@ -132,6 +132,7 @@ protected slots:
     void OnBtnDvrCfgClick();
     void OnBtnSMSMgtClick();
     void OnBtnNVRMgtClick();
+    void OnBtnCCDParamClick();
     void OnSMSConfig();
     void OnSetAccessCameraInfo(long status);
     void OnBtnSaveQuality();

@@ -1,5 +1,7 @@
 // The page's life in its tab, the windows it opens and the reboot offer.
 #include "CStreamConfig.h"
+#include "CCDParam.h"
+#include "CStreamPicturePage.h"
 
 #include "Form/Ui_CStreamConfigClass.h"
 
@@ -14,14 +16,18 @@
 #include "Public/CFilterViewContainer.h"
 #include "Public/CGroupComboBox.h"
 #include "SMSMgr/CSMSManage.h"
+#include "Widget/CPushButton.h"
 #include "liveview/CPTZControlWnd.h"
 
 #include "BusinessRelated/UserPrivilege.h"
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
+#include "InfoMgr/CapabilitySet/CStreamCfgBusiness.h"
+#include "InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <memory>
 
 namespace {
 
@@ -128,6 +134,40 @@ void CStreamConfig::OnBtnSMSMgtClick()
 void CStreamConfig::OnBtnNVRMgtClick()
 {
     OpenServerFrame(new CNVRManage(), tr("NVR Management"));
+}
+
+void CStreamConfig::OnBtnCCDParamClick()
+{
+    if (m_iUserID < 0 || m_hStream.Empty())
+        return;
+    const QString name = QString::fromStdString(m_hStream->GetStreamData().Name);
+    Zelvio::CameraPara capability;
+    uint32_t error = 0;
+    Zelvio::CCapabilityApp::GetCameraParam(capability, error, m_iUserID, { m_iChannel });
+    if (!capability.valid) {
+        // 23: the model has no image parameters at all.
+        if (error == 23)
+            m_pUi->m_pBtnCCDParam->setEnabled(false);
+        else
+            CBusinessInterfaceMgr::ToastAndEvent(
+                tr("Network anomalies, %1 fails to obtain capability set. Error code: %2.").arg(name).arg(error), this);
+        return;
+    }
+    CORLINK_CAMERAPARAMCFG record {};
+    if (Zelvio::CStreamCfgBusiness().GetCCDParameters(m_iUserID, m_iChannel, &record) == -1) {
+        CBusinessInterfaceMgr::ToastAndEvent(tr("Network anomalies, %1 fails to obtain capability values.").arg(name),
+                                             this);
+        return;
+    }
+    const auto dialog = std::make_unique<CCDParam>(nullptr);
+    dialog->SetParams(m_iUserID, unsigned(m_iChannel), m_hStream->GetStreamData().Name, capability, record);
+    connect(dialog.get(), &CCDParam::RefreshStreamConfig, this, &CStreamConfig::OnRefreshStreamConfig, Qt::DirectConnection);
+    connect(dialog.get(), &CCDParam::LOPChangeReboot, this, &CStreamConfig::OnLOPChangeReboot, Qt::DirectConnection);
+    connect(dialog.get(), &CCDParam::LCChangeReboot, this, &CStreamConfig::OnLCChangeReboot, Qt::DirectConnection);
+    connect(dialog.get(), &CCDParam::IsNedReboot, this, &CStreamConfig::RebootDevice, Qt::DirectConnection);
+    dialog->ExecDialog(this, tr("CCD Parameters"));
+    if (auto* picture = dynamic_cast<CStreamPicturePage*>(m_pages[size_t(PagePicture - 1)].get()))
+        picture->ShowVideoEffect();
 }
 
 void CStreamConfig::OnSMSConfig()

@@ -32,18 +32,6 @@ namespace {
 
 constexpr int kStatusColumn = 3;
 
-void Toast(const QString& text, QWidget* parent)
-{
-    if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
-        presenter->ShowInformationAtScreenRightBottom(text, parent, false);
-}
-
-void ToastAndEvent(const QString& text, QWidget* parent)
-{
-    if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
-        presenter->ShowInfoAtRightBottomANDAddEvent(text, parent, false);
-}
-
 QString SpaceText(int code)
 {
     return Zelvio::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(uint32_t(code));
@@ -239,7 +227,7 @@ void CRemoteSearchDownLoad::OnDownLoad()
 {
     const uint8_t space = CheckVedioSpace(QString());
     if (space != HDSpaceEnough) {
-        ToastAndEvent(SpaceText(space), this);
+        CBusinessInterfaceMgr::ToastAndEvent(SpaceText(space), this);
         return;
     }
     if (!m_pEngine)
@@ -253,7 +241,7 @@ void CRemoteSearchDownLoad::OnDownLoad()
         m_downloadStatuses.append(QPersistentModelIndex(m_pModel->index(row, kStatusColumn)));
     }
     if (chosen.empty()) {
-        Toast(tr("Please select download file."), this);
+        CBusinessInterfaceMgr::Toast(tr("Please select download file."), this);
         return;
     }
     const Zelvio::CHandle<Zelvio::CStream> camera = m_pEngine->GetStream();
@@ -267,8 +255,8 @@ void CRemoteSearchDownLoad::OnDownLoad()
         return;
     }
     if (!Zelvio::CUserMgr::Instance()->VerifyCurUserPermis(Zelvio::tagPermissionData::DownloadRemoteFile, key)) {
-        Toast(name + QLatin1Char(' ') + QCoreApplication::translate("QObject", "No remote download privilege."),
-              this);
+        CBusinessInterfaceMgr::Toast(
+            name + QLatin1Char(' ') + QCoreApplication::translate("QObject", "No remote download privilege."), this);
         return;
     }
     // No store: the records stay the list's, which outlives the download.
@@ -313,7 +301,7 @@ void CRemoteSearchDownLoad::OnSlotSetSpeedControl()
         speed = 0;
     // What 0 does to the download is the device's matter.
     const bool set = m_pEngine->GetDownloader().SetDownloadSpeed(speed);
-    Toast(set ? tr("Flow control set successful.") : tr("Flow control set failed."), this);
+    CBusinessInterfaceMgr::Toast(set ? tr("Flow control set successful.") : tr("Flow control set failed."), this);
 }
 
 void CRemoteSearchDownLoad::SetStatus(int index, const QString& text)
@@ -347,7 +335,7 @@ void CRemoteSearchDownLoad::SetState(Zelvio::CObservablePlaybackRemote::StateTyp
         if (named) {
             SetStatus(index, tr("Manual Stop"));
             if (m_iSpaceError != 0) {
-                ToastAndEvent(SpaceText(m_iSpaceError), this);
+                CBusinessInterfaceMgr::ToastAndEvent(SpaceText(m_iSpaceError), this);
                 m_iSpaceError = 0;
             }
         }

@@ -6,6 +6,7 @@
 
 #include "ClientConfig/ClientConfigMgr.h"
 #include "DeviceConfig/CDeviceConfig.h"
+#include "Dialog/CBaseDialog.h"
 #include "Dialog/CWarningDlg.h"
 #include "Public/CComboBox.h"
 #include "Public/CFilterViewContainer.h"
@@ -13,6 +14,7 @@
 #include "Public/CScheduleComBoBox.h"
 #include "Public/Table/CTableView.h"
 #include "StreamConfig/AdvancedResolutionCfg.h"
+#include "StreamConfig/CCDParam.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "StreamConfig/CStreamPreviewWnd.h"
 #include "liveview/CPTZControlWnd.h"
@@ -234,6 +236,7 @@ TEST_F(StreamConfigPageTest, TheFormStartsWithItsListsCodesAndDisabledControls)
         int pos = 0;
         EXPECT_EQ(address->validator()->validate(text, pos), c.state) << c.text;
     }
+    EXPECT_EQ(address->toolTip(), "PTZ address ranges from 0 to 255.");
     EXPECT_EQ(ui->m_pcomboBox_PTZ_bps->count(), 15);
     EXPECT_EQ(ui->m_pcomboBox_PTZ_bps->itemText(14), "115.2K");
     EXPECT_EQ(ui->m_pcomboBox_PTZ_bps->itemData(14).toInt(), 14);
@@ -1090,4 +1093,62 @@ TEST_F(StreamQualityPageTest, ACameraTypeWriteReportsItsProgressAndItsEndOnTheGU
         m_page.reset();
         QCoreApplication::processEvents();
     }
+}
+
+TEST_F(StreamQualityPageTest, AnAudioEncodingChangeOffersTheRebootAndOtherCameraTypeStatusesChangeNothing)
+{
+    const std::string document
+        = "<AudioVideoCompressInfo version=\"2.0\"><AudioCompressInfo><VoiceTalk><ChannelList><ChannelEntry>"
+          "<ChannelNumber>1</ChannelNumber><VoiceTalkEncodeType><Range>1,2</Range></VoiceTalkEncodeType></ChannelEntry>"
+          "</ChannelList></VoiceTalk></AudioCompressInfo><VideoCompressInfo><ChannelList><ChannelEntry><ChannelNumber>1"
+          "</ChannelNumber><MainChannel><VideoEncodeType><Range>1</Range></VideoEncodeType><VideoResolutionList>"
+          "<VideoResolutionEntry><Index>19</Index><Name>720P</Name></VideoResolutionEntry></VideoResolutionList>"
+          "</MainChannel></ChannelEntry></ChannelList></VideoCompressInfo></AudioVideoCompressInfo>";
+    for (uint32_t ability : { 3u, 8u })
+        ASSERT_TRUE(CorlinkSim_SetAbilityDocument("dvr", ability, document));
+    OpenQuality(m_cams[0]);
+    QComboBox* audio = ui->m_pcomboBox_AudioEncType;
+    ASSERT_EQ(audio->count(), 2);
+    audio->setCurrentIndex(audio->currentIndex() == 0 ? 1 : 0);
+    ui->m_pbtnQalitySave->click();
+    EXPECT_EQ(Toast(), "Save successful. The parameters will take effect after rebooting device.");
+
+    ui->m_pRankBtnMain->SetRank(1);
+    ui->m_pbtnQalitySave->click();
+    EXPECT_EQ(Toast(), "Save successful.");
+    for (long status : { 0L, 4L, 99L }) {
+        emit m_page->SetAccessCameraInfo(status);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Toast(), "Save successful.") << status;
+    }
+}
+
+TEST_F(StreamPicturePageTest, AdvancedOpensTheImageDialogOnlyWithTheCapabilityAndTheRecord)
+{
+    ASSERT_TRUE(CorlinkSim_SetAbilityDocument(
+        "dvr", 9,
+        "<CAMERAPARA version=\"2.0\"><ChannelList><ChannelEntry><ChannelNumber>1</ChannelNumber><BrightnessLevel><Min>0"
+        "</Min><Max>100</Max></BrightnessLevel></ChannelEntry></ChannelList></CAMERAPARA>"));
+    OpenPicture(m_cams[0]);
+    const QString name = QString::fromStdString(Name(m_cams[0]));
+    // A refused record read: named, nothing opened.
+    ASSERT_TRUE(CorlinkSim_FailCommand("dvr", 1067, 10, 1));
+    EXPECT_FALSE(OpensAModal([this] { ui->m_pBtnCCDParam->click(); }));
+    EXPECT_EQ(m_events.back(), "Network anomalies, " + name + " fails to obtain capability values.");
+    ASSERT_TRUE(CorlinkSim_FailCommand("dvr", 1067, 0, 1));
+
+    // Readable: the dialog runs under its title and closes on its button.
+    QString title;
+    AnswerNextModal<CBaseDialog>([&title](CBaseDialog* wrapper) {
+        title = wrapper->GetTitle();
+        wrapper->findChild<CCDParam*>()->DialogCloseSlot();
+    });
+    ui->m_pBtnCCDParam->click();
+    EXPECT_EQ(title, "CCD Parameters");
+
+    // A model without image parameters at all: the button goes off.
+    for (uint32_t ability : { 9u, 5u })
+        ASSERT_TRUE(CorlinkSim_FailAbility("dvr", ability, 23));
+    EXPECT_FALSE(OpensAModal([this] { ui->m_pBtnCCDParam->click(); }));
+    EXPECT_FALSE(ui->m_pBtnCCDParam->isEnabled());
 }

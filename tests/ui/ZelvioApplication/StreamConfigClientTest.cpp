@@ -8,12 +8,15 @@
 
 #include "NVRMgr/CNVRManage.h"
 #include "Public/CFilterViewContainer.h"
+#include "Public/CComboBox.h"
 #include "Public/CGroupComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "SMSMgr/CSMSManage.h"
 #include "StreamConfig/AdvancedRecordCfg.h"
 #include "StreamConfig/AdvancedResolutionCfg.h"
 #include "StreamConfig/AdvancedSnapshotCfg.h"
+#include "StreamConfig/CCDParam.h"
+#include "ui_CCDParam.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "StreamConfig/Form/Ui_CStreamConfigClass.h"
 #include "StreamConfig/StreamCfgCopy.h"
@@ -340,6 +343,8 @@ TEST_F(StreamConfigClientTest, TheLobbyCamerasQualityPictureAndPTZPages)
             mainSize = page->Form()->m_label_Mainstream->text();
             Keep(XScreen(), QStringLiteral("cam-quality.png"));
             page->Form()->btnPicture->click();
+            // The sliders are the custom mode's; the recorder starts on the standard one.
+            page->Form()->m_pVideoEffectModeCmb->setCurrentIndex(page->Form()->m_pVideoEffectModeCmb->findData(255));
             page->Form()->m_pSlider_Brightness->setValue(10);
             stages.Next(Picture);
             return;
@@ -592,4 +597,72 @@ TEST_F(StreamConfigClientTest, TheEncodersAdvancedDialogs)
     EXPECT_TRUE(bitrates.contains(QStringLiteral("8192Kbps"))) << bitrates.join(',').toStdString();
     EXPECT_EQ(preRecord, 2u);
     EXPECT_TRUE(snapshotShown);
+}
+
+TEST_F(StreamConfigClientTest, TheWarehouseCamerasImageDialogShowsTheDevicesValuesAndSavesBrightness)
+{
+    enum Stage { Waiting, Opening, Advanced, Video, Exposure, Done };
+    ClientStages<Stage> stages(Waiting);
+    CStreamConfig* page = nullptr;
+    CORLINK_CAMERAPARAMCFG before {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("encoder", 1067, 1, &before, sizeof before));
+    int shownBrightness = -1;
+    QString exposureTime;
+
+    WarehouseBusiness business;
+    EXPECT_EQ(RunClient(business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        QWidget* modal = QApplication::activeModalWidget();
+        CCDParam* dialog = modal ? modal->findChild<CCDParam*>() : nullptr;
+        if (!window || stages.At(Done) || (modal && !dialog))
+            return;
+        if (!stages.At(Waiting) && stages.Stood(30000)) {
+            if (dialog)
+                dialog->DialogCloseSlot();
+            stages.Finish(Done, window);
+            return;
+        }
+        switch (stages.Current()) {
+        case Waiting:
+        case Opening:
+            if ((page = PageOnFirstCamera(stages, window, Waiting, Opening, "Warehouse"))) {
+                page->Form()->btnPicture->click();
+                stages.Next(Advanced);
+            }
+            return;
+        case Advanced:
+            if (!stages.Stood(1500))
+                return;
+            ClickSoon(page->Form()->m_pBtnCCDParam);
+            stages.Next(Video);
+            return;
+        case Video:
+            if (!dialog || !stages.Stood(800))
+                return;
+            shownBrightness = dialog->Form()->m_pSliderBrightness->value();
+            Keep(XScreen(), QStringLiteral("cam-image.png"));
+            dialog->Form()->m_pListWidget->setCurrentRow(2);
+            stages.Next(Exposure);
+            return;
+        case Exposure:
+            if (!dialog || !stages.Stood(500))
+                return;
+            exposureTime = dialog->Form()->m_pComboBoxExposureTime->currentText();
+            Keep(XScreen(), QStringLiteral("cam-image-exposure.png"));
+            dialog->Form()->m_pListWidget->setCurrentRow(0);
+            dialog->Form()->m_pSliderBrightness->setValue(80);
+            dialog->Form()->m_pBtnSave->click();
+            dialog->DialogCloseSlot();
+            stages.Finish(Done, window);
+            return;
+        case Done:
+            return;
+        }
+    }, {}, [](QWidget* modal) { return modal->findChild<CCDParam*>() != nullptr; }),
+              0);
+    EXPECT_EQ(shownBrightness, before.brightnessLevel);
+    EXPECT_EQ(exposureTime, "1/50(20000us)");
+    CORLINK_CAMERAPARAMCFG after {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("encoder", 1067, 1, &after, sizeof after));
+    EXPECT_EQ(reinterpret_cast<const uint8_t*>(&after)[4], 80);
 }

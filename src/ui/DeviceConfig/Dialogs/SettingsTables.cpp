@@ -1,6 +1,7 @@
 #include "SettingsTables.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -31,6 +32,9 @@ void ShowField(const RecordView& record, const SettingsField& field)
     } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
         if (IsNumber(field.kind))
             spin->setValue(int(ReadNumber(record, field)));
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
+        if (IsNumber(field.kind))
+            slider->setValue(int(ReadNumber(record, field)));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         if (field.kind == FieldKind::Choice)
             combo->setCurrentIndex(combo->findData(QVariant::fromValue(ReadNumber(record, field))));
@@ -70,6 +74,9 @@ void WriteField(RecordView& record, const SettingsField& field)
     } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
         if (IsNumber(field.kind))
             record.SetUInt(field.offset, field.width, uint32_t(spin->value()));
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
+        if (IsNumber(field.kind))
+            record.SetUInt(field.offset, field.width, uint32_t(slider->value()));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         if (combo->currentIndex() < 0)
             return;

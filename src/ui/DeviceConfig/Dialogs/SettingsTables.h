@@ -14,7 +14,7 @@ class QWidget;
 enum class FieldKind {
     Text,         // a line edit's text, as typed
     TrimmedText,  // a line edit's text without white space around it
-    UInt,         // an unsigned number in a line edit or spin box
+    UInt,         // an unsigned number in a line edit, spin box or slider
     Int,          // a signed number in a line edit or spin box
     Flag,         // a check box or radio button: checked is 1, else 0
     Choice,       // a combo box: the item whose data is the value
