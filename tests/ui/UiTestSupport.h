@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -44,6 +45,15 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace ZelvioTest {
+
+// A combo box's item texts in order.
+inline QStringList Texts(const QComboBox* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->itemText(i);
+    return texts;
+}
 
 // Runs the GUI event loop until the condition holds or the time-out passes.
 inline bool WaitForUi(const std::function<bool()>& condition, int timeoutMs = 10000)

@@ -30,14 +30,6 @@ Widget* DiskDialogChild(QWidget& dialog, const QString& name)
     return widget;
 }
 
-QStringList DiskDialogComboTexts(const QComboBox* combo)
-{
-    QStringList texts;
-    for (int i = 0; i < combo->count(); ++i)
-        texts << combo->itemText(i);
-    return texts;
-}
-
 // IP parameters with the given IP channels (0-based) bound to a device.
 std::unique_ptr<CORLINK_IPPARACFG_V40> DiskDialogIpParameters(uint32_t firstIpChannel, std::initializer_list<int> bound)
 {
@@ -84,7 +76,7 @@ TEST_F(DiskDialogsTest, TheDiskAttributeDialogShowsAndReturnsTheGroupAndTheAttri
         ShowSettingsDialog(dialog);
         auto* disk = DiskDialogChild<QComboBox>(dialog, QStringLiteral("m_pcomboBoxHDD"));
         auto* group = DiskDialogChild<QComboBox>(dialog, QStringLiteral("m_pcomboBoxGroup"));
-        EXPECT_EQ(DiskDialogComboTexts(disk), QStringList { QStringLiteral("5") });
+        EXPECT_EQ(Texts(disk), QStringList { QStringLiteral("5") });
         EXPECT_FALSE(disk->isEnabled());
         EXPECT_EQ(group->count(), 16);
         EXPECT_EQ(group->currentIndex(), c.group >= 1 && c.group <= 16 ? c.group - 1 : -1);
@@ -170,7 +162,7 @@ TEST_F(DiskGroupDialogTest, ListsTheUsedGroupsAndTheChannelsWithTheMarksOfTheGro
 {
     CHDDGroupAttribute dialog(nullptr);
     Open(dialog, Groups());
-    EXPECT_EQ(DiskDialogComboTexts(m_combo),
+    EXPECT_EQ(Texts(m_combo),
               (QStringList { QStringLiteral("HDD Group 03"), QStringLiteral("HDD Group 07"),
                   QStringLiteral("HDD Group 12") }));
     EXPECT_EQ(Rows(),
@@ -264,7 +256,7 @@ TEST_F(DiskGroupDialogTest, TheRecordersGroupsGoThroughTheDialogAndBack)
     AnswerNextModal<CHDDGroupAttribute>([this](CHDDGroupAttribute* shown) {
         m_combo = DiskDialogChild<QComboBox>(*shown, QStringLiteral("m_pcomboBoxGroup"));
         m_table = DiskDialogChild<CTableView>(*shown, QStringLiteral("m_ptableWidget_Channel"));
-        EXPECT_EQ(DiskDialogComboTexts(m_combo),
+        EXPECT_EQ(Texts(m_combo),
                   (QStringList { QStringLiteral("HDD Group 01"), QStringLiteral("HDD Group 03") }));
         EXPECT_EQ(Marks(), std::vector<bool>(6, true));
         Mark(1, false);             // Camera 02 leaves group 1
@@ -523,7 +515,7 @@ TEST_F(QuotaDialogTest, ListsAnalogAndAttachedIpChannelsAndTotalsTheCountedDisks
     SetQuota(0, 1500, -5);
     CDiskQuotaCfg dialog(nullptr);
     Open(dialog);
-    EXPECT_EQ(DiskDialogComboTexts(m_combo),
+    EXPECT_EQ(Texts(m_combo),
               (QStringList { QStringLiteral("Camera 01"), QStringLiteral("Camera 02"), QStringLiteral("Camera 03"),
                   QStringLiteral("Camera 04"), QStringLiteral("IP Camera 01"), QStringLiteral("IP Camera 03") }));
     EXPECT_EQ(dialog.GetChannelIndex(4), 4);

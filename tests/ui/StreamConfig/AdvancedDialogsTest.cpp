@@ -26,13 +26,7 @@ namespace Tables = CompressionTables;
 
 namespace {
 
-QStringList Texts(const QComboBox* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->itemText(i);
-    return texts;
-}
+using ZelvioTest::Texts;
 
 QStringList Texts(const Tables::Items& items)
 {

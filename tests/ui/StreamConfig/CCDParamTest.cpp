@@ -37,14 +37,6 @@ std::string Entry(const std::string& body, int channel = 1)
         + "</ChannelNumber>" + body + "</ChannelEntry></ChannelList></CAMERAPARA>";
 }
 
-QStringList Texts(const QComboBox* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->itemText(i);
-    return texts;
-}
-
 void Choose(QComboBox* list, int data)
 {
     list->setCurrentIndex(list->findData(data));
