@@ -20,7 +20,7 @@ Jobs& Jobs::Instance()
 
 std::vector<CorlinkSim_JobStep> Jobs::DefaultScript(const std::string& kind)
 {
-    if (kind == CORLINK_SIM_JOB_UPGRADE)
+    if (kind == CORLINK_SIM_JOB_UPGRADE || kind == CORLINK_SIM_JOB_ADAPTER_UPGRADE)
         return { { 2, 20 }, { 2, 40 }, { 2, 60 }, { 2, 80 }, { 2, 100 }, { 1, 100 } };
     return { { 1, 100 } };
 }
@@ -67,6 +67,13 @@ bool Jobs::Close(int32_t handle, const std::string& kind)
         return false;
     m_jobs.erase(found);
     return true;
+}
+
+std::string Jobs::KindOf(int32_t handle) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_jobs.find(handle);
+    return found == m_jobs.end() ? std::string() : found->second.kind;
 }
 
 size_t Jobs::Count() const
@@ -125,10 +132,14 @@ int JobClose(const char* call, int32_t handle, const char* kind)
 
 }  // namespace CorlinkSim
 
-int32_t CORLINK_Upgrade(int32_t userId, const char* path)
+namespace {
+
+// A firmware file sent in the background as a job of the kind; refusals
+// through the call's name, the device's rights error, or the kind's need.
+int32_t StartUpgrade(const char* call, int32_t userId, const char* path, const char* kind)
 {
-    CountCall(__func__);
-    LogCall(__func__, 0, -1, 0);
+    CountCall(call);
+    LogCall(call, 0, -1, 0);
     SessionPtr session = Use(userId);
     if (!session)
         return -1;
@@ -145,35 +156,56 @@ int32_t CORLINK_Upgrade(int32_t userId, const char* path)
     {
         std::lock_guard<std::mutex> lock(World::Instance().Mutex());
         const SimDevice& device = *session->device;
-        uint32_t refusal = device.CallError(__func__);
+        uint32_t refusal = device.CallError(call);
         if (!refusal)
             refusal = device.RightsError(0);
+        if (!refusal && std::string(kind) == CORLINK_SIM_JOB_ADAPTER_UPGRADE && !device.raid.present)
+            refusal = 23;
         if (refusal) {
             Fail(refusal);
             return -1;
         }
-        auto own = device.jobScripts.find(CORLINK_SIM_JOB_UPGRADE);
+        auto own = device.jobScripts.find(kind);
         if (own != device.jobScripts.end())
             script = own->second;
     }
-    const int32_t handle = Jobs::Instance().Open(CORLINK_SIM_JOB_UPGRADE, std::move(script));
+    const int32_t handle = Jobs::Instance().Open(kind, std::move(script));
     Succeed();
     return handle;
 }
 
+// The upgrade calls serve both firmware kinds.
+const char* UpgradeKind(int32_t handle)
+{
+    return Jobs::Instance().KindOf(handle) == CORLINK_SIM_JOB_ADAPTER_UPGRADE ? CORLINK_SIM_JOB_ADAPTER_UPGRADE
+                                                                               : CORLINK_SIM_JOB_UPGRADE;
+}
+
+}  // namespace
+
+int32_t CORLINK_Upgrade(int32_t userId, const char* path)
+{
+    return StartUpgrade(__func__, userId, path, CORLINK_SIM_JOB_UPGRADE);
+}
+
+int32_t CORLINK_AdapterUpgrade(int32_t userId, const char* path)
+{
+    return StartUpgrade(__func__, userId, path, CORLINK_SIM_JOB_ADAPTER_UPGRADE);
+}
+
 int CORLINK_GetUpgradeState(int32_t handle)
 {
-    return JobState(__func__, handle, CORLINK_SIM_JOB_UPGRADE);
+    return JobState(__func__, handle, UpgradeKind(handle));
 }
 
 int CORLINK_GetUpgradeProgress(int32_t handle)
 {
-    return JobProgress(__func__, handle, CORLINK_SIM_JOB_UPGRADE);
+    return JobProgress(__func__, handle, UpgradeKind(handle));
 }
 
 int CORLINK_CloseUpgradeHandle(int32_t handle)
 {
-    return JobClose(__func__, handle, CORLINK_SIM_JOB_UPGRADE);
+    return JobClose(__func__, handle, UpgradeKind(handle));
 }
 
 bool CorlinkSim_SetJobScript(const std::string& id, const std::string& kind, const std::vector<CorlinkSim_JobStep>& steps)

@@ -1,6 +1,6 @@
-// The device's long jobs (a firmware upgrade now; formats and backups
-// later): each handle runs a script of (state, progress) steps, one step a
-// state query, until its caller closes it.
+// The device's long jobs (a firmware or RAID adapter upgrade now; formats
+// and backups later): each handle runs a script of (state, progress) steps,
+// one step a state query, until its caller closes it.
 #pragma once
 
 #include <corlink/CorlinkSim.h>
@@ -26,6 +26,8 @@ public:
     bool Current(int32_t handle, const std::string& kind, CorlinkSim_JobStep* step) const;
     // Handles are shared by the kinds; each call names the kind it serves.
     bool Close(int32_t handle, const std::string& kind);
+    // The kind of an open handle, empty for none.
+    std::string KindOf(int32_t handle) const;
     size_t Count() const;
     void Reset();
 

@@ -1,6 +1,7 @@
 // One simulated device: what it is, how it is reached and what it stores.
 #pragma once
 
+#include "Raid.h"
 #include "RecordCatalogue.h"
 
 #include "corlink/CorlinkSim.h"
@@ -156,6 +157,8 @@ struct SimDevice {
     // event search of that channel's motion names them all.
     std::map<uint8_t, std::vector<uint8_t>> motionRecords;
     std::vector<NetDisk> netDisks;
+    // the RAID adapter, its disks, arrays and virtual disks (<raid>)
+    RaidModel raid;
 
     // work states a test set, by channel number; they replace the derived ones
     std::map<int32_t, CorlinkSim_WorkState> workStates;

@@ -520,6 +520,8 @@ CORLINK_API bool CorlinkSim_GetRemoteControlState(const std::string& id, Corlink
 // runs to 100 % in five queries (state 2), then answers 1. Refusing a start:
 // CorlinkSim_FailCall with the call's name ("CORLINK_Upgrade").
 #define CORLINK_SIM_JOB_UPGRADE "upgrade"
+// The RAID adapter's firmware (CORLINK_AdapterUpgrade), the same script.
+#define CORLINK_SIM_JOB_ADAPTER_UPGRADE "adapter upgrade"
 struct CorlinkSim_JobStep {
     int32_t state = 0;
     int32_t progress = 0;
@@ -533,6 +535,18 @@ CORLINK_API bool CorlinkSim_SetJobScript(const std::string& id, const std::strin
                                          const std::vector<CorlinkSim_JobStep>& steps);
 // Jobs of every device whose handle is not closed.
 CORLINK_API int CorlinkSim_OpenJobCount();
+
+// ------------------------------------------------------------------- RAID
+//
+// A device's RAID comes from its <raid> element: <pd capacity serial status
+// spare> disks (GB; spare="global"), <array id name level disks spares
+// status> (disk numbers from 0) and <vd id array name capacity status
+// repairable>. The lists are made from it at each read and its operations
+// change it; refusals through CorlinkSim_FailCall with the call's name.
+// The states a rescan ("scan") or a safe unplug ("unplug") reports, in
+// order, stepMs apart; none: 3, then 1.
+CORLINK_API bool CorlinkSim_SetRaidStates(const std::string& id, const std::string& work,
+                                          const std::vector<uint32_t>& states, uint32_t stepMs = 0);
 
 // ------------------------------------------------------------- flow tests
 //
