@@ -49,7 +49,7 @@ struct RaidModel {
     std::vector<VirtualDisk> virtualDisks;
     std::array<uint16_t, 4> version { { 1, 2, 3, 45 } };
     uint16_t interfaceTypes = 0x1;
-    uint16_t raidTypes = 0x1B7;  // RAID0, 1, 5, 10, 6, 50, JBOD, 60
+    uint16_t raidTypes = 0x1F7;  // all but RAID1E
     uint8_t autoRebuild = 1;
     Script scan;
     Script unplug;

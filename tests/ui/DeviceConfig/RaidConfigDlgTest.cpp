@@ -1,6 +1,7 @@
 // The RAID texts, the RAID configuration dialog over the stand-in's RAID
 // model, and the HDD page's RAID switch and "Raid Config" button.
 #include "DeviceConfig/DeviceConfigFixture.h"
+#include "DeviceConfig/SettingsDialogHarness.h"
 
 #include "DeviceConfig/Pages/CDeviceHDDPage.h"
 #include "DeviceConfig/Raid/CRaidConfigDlg.h"
@@ -122,7 +123,7 @@ const char* kRaidAbility = "<RAID version=\"2.0\"><RaidAutoRebuild><Range>0,1</R
                            "</RebuildArray><ScanArray><Range>1</Range></ScanArray><StopArray><Range>1</Range>"
                            "</StopArray></RAID>";
 
-QStringList Row(CTableView* table, int row, int columns)
+QStringList Cells(CTableView* table, int row, int columns)
 {
     QStringList cells;
     for (int column = 0; column < columns; ++column)
@@ -175,8 +176,8 @@ TEST_F(RaidConfigDlgTest, TabsShowTheModelAndReadItOnEveryVisit)
     Ui::CRaidConfigDlgClass& ui = dialog->Form();
     CTableView* disks = ui.m_pPhysicalDiskList;
     ASSERT_EQ(disks->GetRowCount(), 6);
-    EXPECT_EQ(Row(disks, 0, 6), QStringList({ "1", "2000", "Recordings", "Raid Disk", "Normal", "ZV-PD-1" }));
-    EXPECT_EQ(Row(disks, 4, 6).mid(0, 4), QStringList({ "5", "4000", "", "Global Spare Disk" }));
+    EXPECT_EQ(Cells(disks, 0, 6), QStringList({ "1", "2000", "Recordings", "Raid Disk", "Normal", "ZV-PD-1" }));
+    EXPECT_EQ(Cells(disks, 4, 6).mid(0, 4), QStringList({ "5", "4000", "", "Global Spare Disk" }));
     // Set Spare or Non-Spare by the disk's type; a free disk's dialog waits.
     const struct {
         int row;
@@ -194,7 +195,7 @@ TEST_F(RaidConfigDlgTest, TabsShowTheModelAndReadItOnEveryVisit)
 
     ShowTab(*dialog, 1);
     ASSERT_EQ(ui.m_pArrayList->GetRowCount(), 1);
-    EXPECT_EQ(Row(ui.m_pArrayList, 0, 8),
+    EXPECT_EQ(Cells(ui.m_pArrayList, 0, 8),
               QStringList({ "1", "Recordings", "500 / 4000", "1,2,3", "4", "Online", "RAID5", "No Task" }));
     EXPECT_TRUE(ui.m_pDeleteArrayBtn->isEnabled());
     EXPECT_TRUE(ui.m_pBtnUnplugSavely->isEnabled());
@@ -202,7 +203,7 @@ TEST_F(RaidConfigDlgTest, TabsShowTheModelAndReadItOnEveryVisit)
     ShowTab(*dialog, 2);
     CTableView* vds = ui.m_pVirtualDiskList;
     ASSERT_EQ(vds->GetRowCount(), 2);
-    EXPECT_EQ(Row(vds, 1, 7), QStringList({ "2", "Archive", "1000", "Recordings", "Sub Normal", "RAID5", "No Task" }));
+    EXPECT_EQ(Cells(vds, 1, 7), QStringList({ "2", "Archive", "1000", "Recordings", "Sub Normal", "RAID5", "No Task" }));
     EXPECT_TRUE(ui.m_pDeleteVDBtn->isEnabled());
     EXPECT_FALSE(ui.m_pFixBtn->isEnabled());
     vds->setCurrentIndex(vds->model()->index(1, 0));
@@ -220,7 +221,6 @@ TEST_F(RaidConfigDlgTest, TabsShowTheModelAndReadItOnEveryVisit)
     CorlinkSim_ClearCallLog();
     for (int tab : { 0, 1, 2, 0 })
         ShowTab(*dialog, tab);
-    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_GetPDList"), 0u + CorlinkSim_CallCount("CORLINK_GetPDList"));
     int reads = 0;
     for (const CorlinkSim_Call& call : CorlinkSim_CallLog())
         reads += call.function == "CORLINK_GetPDList" || call.function == "CORLINK_GetArrayList"
@@ -271,7 +271,7 @@ TEST_F(RaidConfigDlgTest, OperationsReachTheModelAndRefusalsChangeNothing)
     m_events.clear();
     ui.m_pFixBtn->click();
     ASSERT_EQ(m_events.size(), 1u);
-    EXPECT_TRUE(m_events[0].startsWith("Failed to fix virtual disk! Error code is 13.")) << m_events[0];
+    EXPECT_TRUE(m_events[0].startsWith("Failed to fix virtual disk! Error code is 13.")) << m_events[0].toStdString();
     EXPECT_EQ(vds->GetText(1, 4), "Sub Normal");
     ASSERT_TRUE(CorlinkSim_FailCall("raid", "CORLINK_RepairVD", 0));
     ui.m_pFixBtn->click();
@@ -315,7 +315,7 @@ TEST_F(RaidConfigDlgTest, ARefusedAutoRebuildPutsTheBoxBackWithoutASecondWrite)
     EXPECT_TRUE(box->isChecked());
     EXPECT_EQ(dialog->Adapter().autoRebuild, 1);
     ASSERT_EQ(m_events.size(), 1u);
-    EXPECT_TRUE(m_events[0].startsWith("Failed to save RAID adapter information! Error code is 13.")) << m_events[0];
+    EXPECT_TRUE(m_events[0].startsWith("Failed to save RAID adapter information! Error code is 13.")) << m_events[0].toStdString();
     const std::vector<CorlinkSim_Call> log = CorlinkSim_CallLog();
     EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const CorlinkSim_Call& call) { return call.command == 1135; }),
               1);
@@ -531,11 +531,9 @@ TEST_F(RaidSwitchTest, RaidConfigAsksOpensTheDialogAndReadsThePageAgain)
         title = dialog->GetTitle();
         dialog->reject();
     });
-    CorlinkSim_ClearCallLog();
     button->click();
     EXPECT_EQ(disks, 6);
     EXPECT_EQ(title, "Array Settings");
-    EXPECT_GE(Writes(0), 0);
     EXPECT_FALSE(window->Form().m_pHDDModBtn->isEnabled());
 }
 
