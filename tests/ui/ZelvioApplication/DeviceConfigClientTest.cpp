@@ -603,7 +603,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroup
 
 TEST_F(DeviceConfigClientTest, TheLobbyRecordersRaidShowsItsDisksAndArrayInTheRaidDialog)
 {
-    enum Stage { Page, Open, Question, Disks, Arrays, Closing, Done };
+    enum Stage { Page, Open, Asked, Disks, Arrays, Closing, Done };
     ClientStages<Stage> stages(Page);
     int disks = -1;
     int arrays = -1;
@@ -618,9 +618,9 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersRaidShowsItsDisksAndArrayInTheRa
                     return;
                 QMetaObject::invokeMethod(config->Form().m_pRaidConfigBtn, &QAbstractButton::click,
                                           Qt::QueuedConnection);
-                stages.Next(Question);
+                stages.Next(Asked);
                 return;
-            case Question:
+            case Asked:
                 if (CWarningDlg* box = Question(modal, "Entrance array setting")) {
                     box->done(1);
                     stages.Next(Disks);

@@ -11,6 +11,7 @@
 #include "Public/GuiHelper.h"
 #include "Widget/CPushButton.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QItemSelectionModel>
@@ -104,16 +105,25 @@ QString DiskNumbers(const uint16_t* numbers, int count)
     return shown.join(QLatin1Char(','));
 }
 
-void SetColumns(CTableView* table, std::initializer_list<std::pair<const char*, int>> columns)
+struct Column {
+    const char* label;
+    int width;
+    // a text of the column's cells it must fit (translated in QObject), or null
+    const char* sample = nullptr;
+};
+
+void SetColumns(CTableView* table, std::initializer_list<Column> columns)
 {
     QStringList labels;
     QList<int> widths;
-    for (const auto& column : columns) {
-        labels << CRaidConfigDlg::tr(column.first);
-        widths << column.second;
+    QStringList samples;
+    for (const Column& column : columns) {
+        labels << CRaidConfigDlg::tr(column.label);
+        widths << column.width;
+        samples << (column.sample ? QCoreApplication::translate("QObject", column.sample) : QString());
     }
     table->SetHeaderLabels(labels);
-    table->SetColumnWidths(widths);
+    table->SetColumnWidths(widths, samples);
     table->setUniformRowHeights(true);
 }
 
@@ -133,7 +143,8 @@ CRaidConfigDlg::CRaidConfigDlg(int userId, QWidget* parent)
     Ui::CRaidConfigDlgClass& ui = *m_pUi;
 
     SetColumns(ui.m_pPhysicalDiskList, { { QT_TR_NOOP("HDD No."), 80 }, { QT_TR_NOOP("Capacity(GB)"), 100 },
-                                           { QT_TR_NOOP("Array"), 100 }, { QT_TR_NOOP("Type"), 80 },
+                                           { QT_TR_NOOP("Array"), 100 },
+                                           { QT_TR_NOOP("Type"), 80, QT_TRANSLATE_NOOP("QObject", "Global Spare Disk") },
                                            { QT_TR_NOOP("Status"), 80 }, { QT_TR_NOOP("Serial No."), 140 } });
     SetColumns(ui.m_pArrayList, { { QT_TR_NOOP("Index"), 40 }, { QT_TR_NOOP("Name"), 80 },
                                     { QT_TR_NOOP("Free Space(GB)/Capacity(GB)"), 100 },
