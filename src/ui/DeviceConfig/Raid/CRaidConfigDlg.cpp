@@ -3,6 +3,7 @@
 #include "ui_CRaidConfigDlg.h"
 
 #include "CBusinessInterfaceMgr.h"
+#include "DeviceConfig/UpgradeStates.h"
 #include "Dialog/CWarningDlg.h"
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
 #include "InfoMgr/CapabilitySet/RAID.h"
@@ -25,18 +26,7 @@ namespace {
 
 enum Tab { kTabPhysicalDisk, kTabArray, kTabVirtualDisk, kTabAdapter };
 
-enum UpgradeState {
-    kUpgradeQueryFailed = -1,
-    kUpgradeDone = 1,
-    kUpgradeRunning = 2,
-    kUpgradeFailed = 3,
-    kUpgradeNoAnswer = 4,
-    kUpgradeLanguageMismatch = 5,
-};
-
 constexpr int kUpgradePollMs = 1000;
-// The SDK takes a firmware path of at most 511 bytes.
-constexpr int kUpgradePathBytes = 511;
 constexpr uint32_t kErrorNoAnswer = 10;
 constexpr int kMaxDisks = 16;
 constexpr int kMaxArrays = 8;
@@ -653,28 +643,29 @@ void CRaidConfigDlg::OnRescan()
         MarkBusy(m_bRescanBusy, m_pRescanSilence, true);
 }
 
+bool CRaidConfigDlg::ShowWorkState(long state, QLabel* label, const std::array<const char*, 5>& texts, bool& mark,
+                                   QTimer*& silence)
+{
+    // States 1 to 5; a state without a text of its own leaves the label.
+    if (state >= 1 && state <= 5 && texts[size_t(state - 1)])
+        label->setText(tr(texts[size_t(state - 1)]));
+    MarkBusy(mark, silence, state == 3);
+    return state == 1;
+}
+
 void CRaidConfigDlg::OnRescanInfo(long state)
 {
-    QLabel* label = m_pUi->m_plabelRescanInfo;
-    switch (state) {
-    case 1: {
-        label->setText(tr("Rescan raid succeed."));
-        m_pUi->m_pPhysicalDiskList->Clear();
-        const bool read = GetPhysicalDiskInfo();
-        m_pUi->m_pPhysicalDiskTab->setEnabled(read);
-        if (read)
-            UpdatePhysicalDiskInfo();
-        break;
-    }
-    case 2: label->setText(tr("Rescan raid failed.")); break;
-    case 3:
-        label->setText(tr("Rescan raid, please don't close the window..."));
-        MarkBusy(m_bRescanBusy, m_pRescanSilence, true);
+    if (!ShowWorkState(state, m_pUi->m_plabelRescanInfo,
+                       { QT_TR_NOOP("Rescan raid succeed."), QT_TR_NOOP("Rescan raid failed."),
+                         QT_TR_NOOP("Rescan raid, please don't close the window..."),
+                         QT_TR_NOOP("The device is not support."), nullptr },
+                       m_bRescanBusy, m_pRescanSilence))
         return;
-    case 4: label->setText(tr("The device is not support.")); break;
-    default: break;
-    }
-    MarkBusy(m_bRescanBusy, m_pRescanSilence, false);
+    m_pUi->m_pPhysicalDiskList->Clear();
+    const bool read = GetPhysicalDiskInfo();
+    m_pUi->m_pPhysicalDiskTab->setEnabled(read);
+    if (read)
+        UpdatePhysicalDiskInfo();
 }
 
 void CRaidConfigDlg::OnUnplugSavely()
@@ -689,27 +680,17 @@ void CRaidConfigDlg::OnUnplugSavely()
 
 void CRaidConfigDlg::OnUnplugSavelyInfo(long state)
 {
-    QLabel* label = m_pUi->m_plabelUnplugInfo;
-    switch (state) {
-    case 1: {
-        label->setText(tr("Unplug disk succeed."));
-        m_pUi->m_pArrayList->Clear();
-        const bool read = GetArrayInfo();
-        m_pUi->m_pArrayTab->setEnabled(read);
-        if (read)
-            UpdateArrayInfo();
-        break;
-    }
-    case 2: label->setText(tr("Unplug disk failed.")); break;
-    case 3:
-        label->setText(tr("Unplug disk, please don't close the window..."));
-        MarkBusy(m_bUnplugBusy, m_pUnplugSilence, true);
+    if (!ShowWorkState(state, m_pUi->m_plabelUnplugInfo,
+                       { QT_TR_NOOP("Unplug disk succeed."), QT_TR_NOOP("Unplug disk failed."),
+                         QT_TR_NOOP("Unplug disk, please don't close the window..."),
+                         QT_TR_NOOP("The array is not exist."), QT_TR_NOOP("The device is not support.") },
+                       m_bUnplugBusy, m_pUnplugSilence))
         return;
-    case 4: label->setText(tr("The array is not exist.")); break;
-    case 5: label->setText(tr("The device is not support.")); break;
-    default: break;
-    }
-    MarkBusy(m_bUnplugBusy, m_pUnplugSilence, false);
+    m_pUi->m_pArrayList->Clear();
+    const bool read = GetArrayInfo();
+    m_pUi->m_pArrayTab->setEnabled(read);
+    if (read)
+        UpdateArrayInfo();
 }
 
 // ------------------------------------------------------------ the adapter
@@ -740,7 +721,7 @@ void CRaidConfigDlg::OnUpgradeClick()
     if (m_lUpgradeHandle >= 0)
         return;
     const QByteArray path = QFile::encodeName(m_pUi->m_pUpgradeFileCmb->currentText().trimmed());
-    if (path.size() > kUpgradePathBytes) {
+    if (path.size() > kFirmwarePathBytes) {
         ShowToast(tr("The file path is too long."));
         return;
     }

@@ -7,9 +7,11 @@
 
 #include <QList>
 
+#include <array>
 #include <memory>
 
 class QItemSelection;
+class QLabel;
 class QTimer;
 
 namespace Ui {
@@ -124,6 +126,10 @@ private:
     void ShowSdkFailure(const QString& text) const;
     // A busy mark that clears itself after the silence limit.
     void MarkBusy(bool& mark, QTimer*& timer, bool busy);
+    // A rescan or unplug state on its label (texts of states 1 to 5) and
+    // busy mark: busy from 3, idle on any other; true for 1 (done).
+    bool ShowWorkState(long state, QLabel* label, const std::array<const char*, 5>& texts, bool& mark,
+                       QTimer*& silence);
 
     std::unique_ptr<Ui::CRaidConfigDlgClass> m_pUi;
     const int m_iUserId;
