@@ -239,8 +239,11 @@ void CDeviceHDDPage::ShowDeviceInfo_HDD()
     m_ui.m_pHDDDeleteBtn->setEnabled(false);
     m_ui.m_pcheckBoxRaid->setVisible(m_state.bX86NVR);
     const bool raidOn = m_raidInfo.data[0] == 1;
-    if (m_state.bX86NVR)
+    if (m_state.bX86NVR) {
+        // Showing what the device holds is no switch.
+        const QSignalBlocker blocker(m_ui.m_pcheckBoxRaid);
         m_ui.m_pcheckBoxRaid->setChecked(raidOn);
+    }
 
     m_iLoadedStorageMode = v40.storageMode;
     QComboBox* box = m_ui.m_pcomboBox_StorageMode;
