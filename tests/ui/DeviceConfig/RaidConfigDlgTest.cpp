@@ -5,6 +5,7 @@
 
 #include "DeviceConfig/Pages/CDeviceHDDPage.h"
 #include "DeviceConfig/Raid/CRaidConfigDlg.h"
+#include "DeviceConfig/Raid/CSetSpareDlg.h"
 #include "Dialog/CWarningDlg.h"
 #include "InfoMgr/CapabilitySet/RAID.h"
 #include "Public/CPathComboBox.h"
@@ -12,6 +13,7 @@
 #include "UiTestSupport.h"
 #include "Widget/CPushButton.h"
 #include "ui_CRaidConfigDlg.h"
+#include "ui_CSetSpareDlg.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -178,13 +180,13 @@ TEST_F(RaidConfigDlgTest, TabsShowTheModelAndReadItOnEveryVisit)
     ASSERT_EQ(disks->GetRowCount(), 6);
     EXPECT_EQ(Cells(disks, 0, 6), QStringList({ "1", "2000", "Recordings", "Raid Disk", "Normal", "ZV-PD-1" }));
     EXPECT_EQ(Cells(disks, 4, 6).mid(0, 4), QStringList({ "5", "4000", "", "Global Spare Disk" }));
-    // Set Spare or Non-Spare by the disk's type; a free disk's dialog waits.
+    // Set Spare or Non-Spare by the disk's type.
     const struct {
         int row;
         const char* text;
         bool enabled;
     } spares[] = { { 0, "Non-Spare", true }, { 3, "Non-Spare", true }, { 4, "Non-Spare", true },
-        { 5, "Set Spare", false } };
+        { 5, "Set Spare", true } };
     for (const auto& spare : spares) {
         disks->setCurrentIndex(disks->model()->index(spare.row, 0));
         EXPECT_EQ(ui.m_pSetSpareBtn->text(), spare.text) << spare.row;
@@ -444,6 +446,77 @@ TEST_F(RaidConfigDlgTest, TheAdapterUpgradeLocksTheDialogUntilItsEnd)
     }));
     ASSERT_EQ(m_events.size(), 1u);
     EXPECT_EQ(m_events[0], "Upgrade failed!");
+}
+
+std::string SpareAbility(const char* types)
+{
+    return std::string("<RAID version=\"2.0\"><SpareType><Range>") + types + "</Range></SpareType></RAID>";
+}
+
+TEST_F(RaidConfigDlgTest, AFreeDiskBecomesTheSpareChosenAndARefusalKeepsTheDialog)
+{
+    const Zelvio::RAID both(SpareAbility("1,2"));
+    std::unique_ptr<CRaidConfigDlg> dialog = Open(m_user, &both);
+    Ui::CRaidConfigDlgClass& ui = dialog->Form();
+    CTableView* disks = ui.m_pPhysicalDiskList;
+    disks->setCurrentIndex(disks->model()->index(5, 0));
+    ASSERT_EQ(ui.m_pSetSpareBtn->text(), "Set Spare");
+    ASSERT_TRUE(ui.m_pSetSpareBtn->isEnabled());
+
+    QString label;
+    bool globalFirst = false;
+    bool stayedOpen = false;
+    AnswerNextModal<CSetSpareDlg>([&](CSetSpareDlg* spare) {
+        Ui::CSetSpareDlgClass& form = spare->Form();
+        label = form.m_pPhysicalDiskLabel->text();
+        globalFirst = form.m_pRadioGlobal->isChecked() && !form.m_pArray1Check->isHidden()
+            && form.m_pArray1Check->text() == "Recordings" && form.m_pArray2Check->isHidden();
+        // Refused: the text, the SDK's, and the dialog stays.
+        CorlinkSim_FailCall("raid", "CORLINK_SetSpareDisk", 13);
+        form.m_pArray1Check->setChecked(true);
+        stayedOpen = !ConfirmSettings(*spare).accepted;
+        CorlinkSim_FailCall("raid", "CORLINK_SetSpareDisk", 0);
+        ConfirmSettings(*spare);
+    });
+    m_events.clear();
+    ui.m_pSetSpareBtn->click();
+    EXPECT_EQ(label, "Disk 6");
+    EXPECT_TRUE(globalFirst);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(m_events.size(), 1u);
+    EXPECT_TRUE(m_events[0].startsWith("Failed to set spare disk! Error code is 13.")) << m_events[0].toStdString();
+    EXPECT_EQ(Toast(), "Set spare disk succeed.");
+    EXPECT_EQ(disks->GetText(5, 3), "Array Spare Disk");
+    EXPECT_EQ(disks->GetText(5, 2), "Recordings");
+}
+
+TEST_F(RaidConfigDlgTest, TheSpareDialogOffersTheKindsTheCapabilityNames)
+{
+    auto arrays = std::make_unique<tagCORLINK_ARRAY_LIST>();
+    arrays->count = 2;
+    memcpy(arrays->array[1].name, "Second", 6);
+    arrays->array[1].id = 4;
+    {
+        const Zelvio::RAID arrayOnly(SpareAbility("2"));
+        CSetSpareDlg dialog(m_user, 1, arrays.get(), &arrayOnly, nullptr);
+        EXPECT_TRUE(dialog.Form().m_pRadioGlobal->isHidden());
+        EXPECT_FALSE(dialog.Form().m_pArray2Check->isHidden());
+        EXPECT_EQ(dialog.Form().m_pArray2Check->text(), "Second");
+        EXPECT_TRUE(dialog.Form().m_pArray3Check->isHidden());
+        // Nothing chosen: nothing sent.
+        const uint64_t sent = CorlinkSim_CallCount("CORLINK_SetSpareDisk");
+        EXPECT_FALSE(ConfirmSettings(dialog).accepted);
+        EXPECT_EQ(CorlinkSim_CallCount("CORLINK_SetSpareDisk"), sent);
+    }
+    // Only the global kind: the disk shown as Disk 6 is sent as 5, for no array.
+    const Zelvio::RAID globalOnly(SpareAbility("1"));
+    CSetSpareDlg dialog(m_user, 5, arrays.get(), &globalOnly, nullptr);
+    EXPECT_TRUE(dialog.Form().m_pArray1Check->isHidden());
+    EXPECT_TRUE(ConfirmSettings(dialog).accepted);
+    auto disks = std::make_unique<tagCORLINK_PHY_DISK_LIST>();
+    ASSERT_EQ(Zelvio::CDeviceCfgBusiness().GetArrayPhysicalDiskParameters(m_user, disks.get()), 0);
+    EXPECT_EQ(disks->disk[5].type, 1);
+    EXPECT_EQ(disks->disk[5].arrayId, 0xFFFF);
 }
 
 // ---------------------------------------------------------- the HDD page

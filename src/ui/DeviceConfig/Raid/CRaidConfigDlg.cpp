@@ -2,6 +2,8 @@
 
 #include "ui_CRaidConfigDlg.h"
 
+#include "CSetSpareDlg.h"
+
 #include "CBusinessInterfaceMgr.h"
 #include "DeviceConfig/UpgradeStates.h"
 #include "Dialog/CWarningDlg.h"
@@ -515,9 +517,6 @@ void CRaidConfigDlg::UpdatePhysicalDiskSelectInfo()
     ui.m_pQuickCfgBtn->setEnabled(false);
     ui.m_pCreateArrayBtn->setEnabled(false);
     ui.m_pBtnRescan->setEnabled(true);
-    // Only turning a spare back is built so far.
-    if (type == 0)
-        ui.m_pSetSpareBtn->setEnabled(false);
 }
 
 void CRaidConfigDlg::UpdateArraySelectInfo()
@@ -557,8 +556,20 @@ void CRaidConfigDlg::OnSetSpareClick()
     const int row = CurrentRow(m_pUi->m_pPhysicalDiskList);
     if (row < 0 || row >= kMaxDisks || uint32_t(row) >= m_pPhysicalDisks->count)
         return;
-    if (GetPhysicalDiskType(*m_pPhysicalDisks, row) <= 0)
+    const int type = GetPhysicalDiskType(*m_pPhysicalDisks, row);
+    if (type < 0)
         return;
+    if (type == 0) {
+        if (!GetArrayInfo()) {
+            ShowSdkFailure(tr("Failed to get the information of array!"));
+            return;
+        }
+        CSetSpareDlg dialog(m_iUserId, m_pPhysicalDisks->disk[row].number, m_pArrays.get(), m_pRaidAbility, this);
+        dialog.SetTitle(tr("Set Spare"));
+        if (dialog.exec() == QDialog::Accepted)
+            ShowPhysicalDiskTab();
+        return;
+    }
     tagCORLINK_SPARE_DISK_PARAM spare {};
     spare.number = m_pPhysicalDisks->disk[row].number;
     spare.type = 0;
