@@ -133,6 +133,10 @@ void RaidModel::FillArrays(CORLINK_ARRAY_LIST* list) const
         entry.spareCount = uint8_t(std::min<size_t>(array.spares.size(), 16));
         std::copy_n(array.spares.begin(), entry.spareCount, entry.spares);
         entry.bga = array.bga;
+        if (array.rebuildSince) {
+            const time_t progress = std::max<time_t>(0, (Now() - array.rebuildSince) * 10);
+            entry.bga = progress >= 100 ? CORLINK_BGA_INFO { 0, 0, 0xFFFF } : CORLINK_BGA_INFO { 1, 1, uint16_t(progress) };
+        }
     }
 }
 
@@ -262,6 +266,25 @@ uint32_t RaidModel::SetSpare(const CORLINK_SPARE_DISK_PARAM& spare)
     return 0;
 }
 
+uint32_t RaidModel::Rebuild(const CORLINK_OPERATE_ARRAY_PARAM& record, time_t now)
+{
+    auto array = std::find_if(arrays.begin(), arrays.end(), [&](const Array& a) { return a.id == record.id; });
+    if (array == arrays.end() || record.diskCount < 1 || record.disks[0] >= disks.size())
+        return 17;
+    const uint16_t disk = record.disks[0];
+    if (disks[disk].globalSpare)
+        return 17;
+    for (const Array& other : arrays) {
+        if (std::count(other.disks.begin(), other.disks.end(), disk)
+            || std::count(other.spares.begin(), other.spares.end(), disk))
+            return 17;
+    }
+    array->disks.push_back(disk);
+    array->bga = { 1, 1, 0 };
+    array->rebuildSince = now;
+    return 0;
+}
+
 void RaidModel::Unplug(uint16_t id)
 {
     for (Array& array : arrays) {
@@ -384,6 +407,15 @@ int CORLINK_SetSpareDisk(int32_t userId, const CORLINK_SPARE_DISK_PARAM* spare)
         return Fail(17);
     }
     return RaidOperation(__func__, userId, spare->number, [spare](RaidModel& raid) { return raid.SetSpare(*spare); });
+}
+
+int CORLINK_RebuildArray(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array)
+{
+    if (!array) {
+        CountCall(__func__);
+        return Fail(17);
+    }
+    return RaidOperation(__func__, userId, array->id, [array](RaidModel& raid) { return raid.Rebuild(*array, Now()); });
 }
 
 int CORLINK_DelArray(int32_t userId, uint32_t arrayId)

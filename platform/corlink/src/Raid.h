@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct RaidModel {
         std::vector<uint16_t> disks;  // disk numbers from 0
         std::vector<uint16_t> spares;
         CORLINK_BGA_INFO bga { 0, 0, 0xFFFF };
+        // a rebuild's start on the device clock, 0 for none
+        time_t rebuildSince = 0;
     };
     struct VirtualDisk {
         uint16_t id = 0;
@@ -76,6 +79,9 @@ struct RaidModel {
     uint32_t DeleteVirtualDisk(uint16_t id);
     uint32_t RepairVirtualDisk(uint16_t id);
     uint32_t SetSpare(const CORLINK_SPARE_DISK_PARAM& spare);
+    // A rebuild onto a free disk, which joins the array; it runs 10 % a
+    // second of device time, as the array list shows.
+    uint32_t Rebuild(const CORLINK_OPERATE_ARRAY_PARAM& record, time_t now);
     // What a safe unplug leaves: the array off line.
     void Unplug(uint16_t id);
 };

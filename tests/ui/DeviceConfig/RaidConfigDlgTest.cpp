@@ -5,6 +5,7 @@
 
 #include "DeviceConfig/Pages/CDeviceHDDPage.h"
 #include "DeviceConfig/Raid/CRaidConfigDlg.h"
+#include "DeviceConfig/Raid/CRebuildArrayDlg.h"
 #include "DeviceConfig/Raid/CSetSpareDlg.h"
 #include "Dialog/CWarningDlg.h"
 #include "InfoMgr/CapabilitySet/RAID.h"
@@ -13,6 +14,7 @@
 #include "UiTestSupport.h"
 #include "Widget/CPushButton.h"
 #include "ui_CRaidConfigDlg.h"
+#include "ui_CRebuildArrayDlg.h"
 #include "ui_CSetSpareDlg.h"
 
 #include <QCheckBox>
@@ -347,7 +349,7 @@ TEST_F(RaidConfigDlgTest, WithoutTheCapabilityRescanAndUnplugStayHidden)
     EXPECT_EQ(ui.m_pMigrateSupportLabel->text(), "Yes");
 }
 
-TEST_F(RaidConfigDlgTest, RescanAndUnplugStatesReachTheDialogAndLateOnesNothing)
+TEST_F(RaidConfigDlgTest, RescanStatesReachTheDialogAndSilenceEndsTheirMark)
 {
     std::unique_ptr<CRaidConfigDlg> dialog = Open(m_user, &m_ability);
     Ui::CRaidConfigDlgClass& ui = dialog->Form();
@@ -372,23 +374,30 @@ TEST_F(RaidConfigDlgTest, RescanAndUnplugStatesReachTheDialogAndLateOnesNothing)
     dialog->OnClose();
     EXPECT_FALSE(dialog->isVisible());
 
-    // A state that reaches a dialog already gone does nothing.
-    void* token = dialog->CallbackToken();
+}
+
+// Unshown, so that Qt draws nothing in threads of its own under the thread
+// sanitizer.
+TEST_F(RaidConfigDlgTest, ALateStateFindsNoDialog)
+{
     ASSERT_TRUE(CorlinkSim_SetRaidStates("raid", "unplug", { 3, 1 }, 100));
-    auto second = Open(m_user, &m_ability);
-    ShowTab(*second, 1);
-    second->Form().m_pBtnUnplugSavely->click();
-    ASSERT_TRUE(WaitForUi([&] { return second->IsUnplugBusy(); }));
-    second.reset();
+    auto dialog = std::make_unique<CRaidConfigDlg>(m_user, nullptr);
+    dialog->m_pRaidAbility = &m_ability;
+    dialog->SetDeviceX86NVR(false);
+    dialog->ShowArrayTab();
+    void* token = dialog->CallbackToken();
+    dialog->OnUnplugSavely();
+    ASSERT_TRUE(WaitForUi([&] { return dialog->Form().m_plabelUnplugInfo->text().startsWith("Unplug disk, please"); }));
     dialog.reset();
     std::thread late([token] {
         CRaidConfigDlg::RescanCallback(0, 1, token);
         CRaidConfigDlg::UnplugSavelyCallback(0, 1, token);
     });
     late.join();
-    // The unplug's own end state comes after its dialog went.
+    // The unplug's own end state comes after its dialog went: the device
+    // takes a new unplug once it has ended.
     auto ignore = [](int32_t, uint32_t, void*) {};
-    ASSERT_TRUE(WaitForUi([&] { return CORLINK_ScanRaidStart(m_user, ignore, nullptr) != 0; }));
+    ASSERT_TRUE(WaitForUi([&] { return CORLINK_RaidPullDiskStart(m_user, 0, ignore, nullptr) != 0; }));
     QApplication::processEvents();
 }
 
@@ -517,6 +526,45 @@ TEST_F(RaidConfigDlgTest, TheSpareDialogOffersTheKindsTheCapabilityNames)
     ASSERT_EQ(Zelvio::CDeviceCfgBusiness().GetArrayPhysicalDiskParameters(m_user, disks.get()), 0);
     EXPECT_EQ(disks->disk[5].type, 1);
     EXPECT_EQ(disks->disk[5].arrayId, 0xFFFF);
+}
+
+TEST_F(RaidConfigDlgTest, ARebuildTakesOneFreeDiskAndTheArrayShowsItsTask)
+{
+    std::unique_ptr<CRaidConfigDlg> dialog = Open(m_user, &m_ability);
+    Ui::CRaidConfigDlgClass& ui = dialog->Form();
+    ShowTab(*dialog, 1);
+    ASSERT_TRUE(ui.m_pRebuildArrayBtn->isEnabled());
+
+    QStringList shown;
+    QStringList offered;
+    bool stayedOpen = false;
+    AnswerNextModal<CRebuildArrayDlg>([&](CRebuildArrayDlg* rebuild) {
+        Ui::CRebuildArrayDlgClass& form = rebuild->Form();
+        shown = QStringList { form.m_pNameLabel->text(), form.m_pTypeLabel->text(), form.m_pDiskLabel->text() };
+        for (int i = 0; i < form.m_pDiskCmb->count(); ++i)
+            offered << form.m_pDiskCmb->itemText(i);
+        rebuild->SetSettleMs(0);
+        CorlinkSim_FailCall("raid", "CORLINK_RebuildArray", 13);
+        stayedOpen = !ConfirmSettings(*rebuild).accepted;
+        CorlinkSim_FailCall("raid", "CORLINK_RebuildArray", 0);
+        ConfirmSettings(*rebuild);
+    });
+    m_events.clear();
+    ui.m_pRebuildArrayBtn->click();
+    EXPECT_EQ(shown, QStringList({ "Recordings", "RAID5", "1,2,3" }));
+    // The spares and the array's own disks are not offered.
+    EXPECT_EQ(offered, QStringList({ "Disk 6" }));
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(m_events.size(), 1u);
+    EXPECT_TRUE(m_events[0].startsWith("Failed to rebuild array! Error code is 13.")) << m_events[0].toStdString();
+    EXPECT_EQ(Toast(), "Rebuild array succeed.");
+    EXPECT_EQ(ui.m_pArrayList->GetText(0, 3), "1,2,3,6");
+    EXPECT_EQ(ui.m_pArrayList->GetText(0, 7), "Rebuild");
+    // Its rebuild ends as the device's time goes on.
+    CorlinkSim_SetNow(time(nullptr) + 60);
+    ShowTab(*dialog, 0);
+    ShowTab(*dialog, 1);
+    EXPECT_EQ(ui.m_pArrayList->GetText(0, 7), "No Task");
 }
 
 // ---------------------------------------------------------- the HDD page

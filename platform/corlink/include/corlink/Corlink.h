@@ -1005,6 +1005,21 @@ typedef struct tagCORLINK_ARRAY_SPACE_ALLOC_INFO {
     CORLINK_SPACE_SLOT slot[128];
 } CORLINK_ARRAY_SPACE_ALLOC_INFO;
 static_assert(sizeof(CORLINK_ARRAY_SPACE_ALLOC_INFO) == 2052, "layout");
+// An array to create, migrate or rebuild: its level (a RAID type code),
+// its disks, id and name, and how it is initialised (0 quick, 1
+// foreground, 2 background, 3 not).
+typedef struct tagCORLINK_OPERATE_ARRAY_PARAM {
+    uint8_t raidType;
+    uint8_t diskCount;
+    uint16_t id;
+    uint16_t disks[16];
+    char name[16];
+    uint8_t initType;
+    uint8_t reserved[19];
+} CORLINK_OPERATE_ARRAY_PARAM;
+static_assert(offsetof(CORLINK_OPERATE_ARRAY_PARAM, name) == 36, "layout");
+static_assert(offsetof(CORLINK_OPERATE_ARRAY_PARAM, initType) == 52, "layout");
+static_assert(sizeof(CORLINK_OPERATE_ARRAY_PARAM) == 72, "layout");
 // A disk made a spare (type 1 global, 2 of the array) or an ordinary disk
 // again (type 0).
 typedef struct tagCORLINK_SPARE_DISK_PARAM {
@@ -1895,6 +1910,9 @@ CORLINK_API int CORLINK_SetSpareDisk(int32_t userId, const CORLINK_SPARE_DISK_PA
 CORLINK_API int CORLINK_DelArray(int32_t userId, uint32_t arrayId);
 CORLINK_API int CORLINK_DelVD(int32_t userId, uint32_t vdId);
 CORLINK_API int CORLINK_RepairVD(int32_t userId, uint32_t vdId);
+// The array of the record's id rebuilt onto the record's first disk, a free
+// one, which joins it; the array's background activity tells how far.
+CORLINK_API int CORLINK_RebuildArray(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array);
 // The RAID adapter's firmware, sent as a firmware upgrade is: the handle
 // answers the upgrade state, progress and close calls.
 CORLINK_API int32_t CORLINK_AdapterUpgrade(int32_t userId, const char* path);

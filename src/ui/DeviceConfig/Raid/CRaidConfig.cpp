@@ -5,6 +5,7 @@
 #include "Public/CSingleton.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 #include <iterator>
@@ -144,6 +145,14 @@ QString CRaidConfig::GetProcessBgaInfoStr(const tagCORLINK_BGA_INFO& bga) const
         return text;
     }
     return QStringLiteral("bga[%1] bagState[%2]").arg(bga.activity).arg(bga.state);
+}
+
+QString CRaidConfig::GetDiskNumbersStr(const uint16_t* numbers, int count) const
+{
+    QStringList shown;
+    for (int i = 0; i < count && i < 16; ++i)
+        shown << QString::number(numbers[i] + 1);
+    return shown.join(QLatin1Char(','));
 }
 
 QString CRaidConfig::GetCorlinkErrorInfo() const

@@ -29,6 +29,8 @@ public:
     QString GetInterfaceTypeStr(int mask) const;
     // The "Task" of an array or virtual disk.
     QString GetProcessBgaInfoStr(const tagCORLINK_BGA_INFO& bga) const;
+    // Disk numbers from 1, apart by commas ("1,2,5"); at most 16.
+    QString GetDiskNumbersStr(const uint16_t* numbers, int count) const;
     // Right after the failing call, on its thread.
     QString GetCorlinkErrorInfo() const;
 };

@@ -2,6 +2,7 @@
 
 #include "ui_CRaidConfigDlg.h"
 
+#include "CRebuildArrayDlg.h"
 #include "CSetSpareDlg.h"
 
 #include "CBusinessInterfaceMgr.h"
@@ -86,15 +87,6 @@ QString Name(const char (&field)[16])
     char copy[17] = {};
     memcpy(copy, field, sizeof field);
     return qZelvio::ConvertToUnicode(copy, true);
-}
-
-// Disk numbers from 1, apart by commas.
-QString DiskNumbers(const uint16_t* numbers, int count)
-{
-    QStringList shown;
-    for (int i = 0; i < count && i < 16; ++i)
-        shown << QString::number(numbers[i] + 1);
-    return shown.join(QLatin1Char(','));
 }
 
 struct Column {
@@ -420,8 +412,8 @@ void CRaidConfigDlg::UpdateArrayInfo()
                        QStringLiteral("%1 / %2")
                            .arg(Gigabytes(array.freeHigh, array.freeLow),
                                 Gigabytes(array.capacityHigh, array.capacityLow)));
-        table->SetText(row, 3, DiskNumbers(array.disks, array.diskCount));
-        table->SetText(row, 4, DiskNumbers(array.spares, array.spareCount));
+        table->SetText(row, 3, GetDiskNumbersStr(array.disks, array.diskCount));
+        table->SetText(row, 4, GetDiskNumbersStr(array.spares, array.spareCount));
         table->SetText(row, 5, GetArrayStatusStr(array.status));
         table->SetText(row, 6, GetArrayTypeStr(array.raidType));
         table->SetText(row, 7, GetProcessBgaInfoStr(array.bga));
@@ -526,7 +518,7 @@ void CRaidConfigDlg::UpdateArraySelectInfo()
     Ui::CRaidConfigDlgClass& ui = *m_pUi;
     ui.m_pDeleteArrayBtn->setEnabled(valid);
     ui.m_pBtnUnplugSavely->setEnabled(valid);
-    ui.m_pRebuildArrayBtn->setEnabled(false);
+    ui.m_pRebuildArrayBtn->setEnabled(valid);
     ui.m_pMigrateArrayBtn->setEnabled(false);
     ui.m_pCreateVDBtn->setEnabled(false);
 }
@@ -545,7 +537,16 @@ void CRaidConfigDlg::OnQuickConfigClick() {}
 
 void CRaidConfigDlg::OnCreateArrayClick() {}
 
-void CRaidConfigDlg::OnRebuildArray() {}
+void CRaidConfigDlg::OnRebuildArray()
+{
+    const int row = CurrentRow(m_pUi->m_pArrayList);
+    if (row < 0 || row >= kMaxArrays || uint32_t(row) >= m_pArrays->count || !GetPhysicalDiskInfo())
+        return;
+    CRebuildArrayDlg dialog(m_iUserId, &m_pArrays->array[row], m_pPhysicalDisks.get(), this);
+    dialog.SetTitle(tr("Rebuild Array"));
+    if (dialog.exec() == QDialog::Accepted)
+        ShowArrayTab();
+}
 
 void CRaidConfigDlg::OnMigrateArray() {}
 
