@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <set>
 
 namespace CorlinkSim {
@@ -363,6 +364,28 @@ void FillDiskGroups(const SimDevice& device, int32_t, uint8_t* block)
 
 // The card's MAC from the device's LAN search data, or one made from its
 // address; the second card's is one above.
+// The RAID lists and the adapter come from the device's RAID model.
+template <class Record, void (RaidModel::*fill)(Record*) const>
+void FillFromRaid(const SimDevice& device, int32_t, uint8_t* block)
+{
+    auto record = std::make_unique<Record>();
+    (device.raid.*fill)(record.get());
+    memcpy(block, record.get(), sizeof(Record));
+}
+
+void FillRaidSpace(const SimDevice& device, int32_t arrayId, uint8_t* block)
+{
+    CORLINK_ARRAY_SPACE_ALLOC_INFO info;
+    device.raid.FillSpace(uint16_t(arrayId), &info);
+    memcpy(block, &info, sizeof info);
+}
+
+uint32_t ApplyRaidAdapter(SimDevice& device, int32_t, const uint8_t* block)
+{
+    device.raid.autoRebuild = block[offsetof(CORLINK_RAID_ADAPTER_INFO, autoRebuild)];
+    return 0;
+}
+
 void FillMac(const SimDevice& device, int card, uint8_t* mac)
 {
     unsigned bytes[6] = { 0x02, 0x5a, 0x56, 0, 0, 0 };
@@ -575,11 +598,15 @@ const BlockLayout kBlocks[] = {
     { 6109, 6110, sizeof(CORLINK_DRAWFRAME_DISK_QUOTA_CFG), Scope::Device, kFilled, false, nullptr },
     { 6120, 6121, sizeof(CORLINK_ESATA_MINISAS_USAGE), Scope::Device, kFilled, false, nullptr },
     { 6001, 6002, sizeof(CORLINK_DISK_RAID_INFO), Scope::Device, kReadChecked, false, nullptr },
-    { 1134, 1135, sizeof(CORLINK_RAID_ADAPTER_INFO), Scope::Device, kReadChecked, false, nullptr },
-    { kKeyArrayList, 0, sizeof(CORLINK_ARRAY_LIST), Scope::Device, kReadChecked, false, nullptr },
-    { kKeyVdList, 0, sizeof(CORLINK_VD_LIST), Scope::Device, kReadChecked, false, nullptr },
-    { kKeyPdList, 0, sizeof(CORLINK_PHY_DISK_LIST), Scope::Device, kReadChecked, false, nullptr },
-    { kKeyArraySpace, 0, sizeof(CORLINK_ARRAY_SPACE_ALLOC_INFO), Scope::Array, kFilled, false, nullptr },
+    { 1134, 1135, sizeof(CORLINK_RAID_ADAPTER_INFO), Scope::Device, kReadChecked, false,
+        FillFromRaid<CORLINK_RAID_ADAPTER_INFO, &RaidModel::FillAdapter>, ApplyRaidAdapter },
+    { kKeyArrayList, 0, sizeof(CORLINK_ARRAY_LIST), Scope::Device, kReadChecked, true,
+        FillFromRaid<CORLINK_ARRAY_LIST, &RaidModel::FillArrays> },
+    { kKeyVdList, 0, sizeof(CORLINK_VD_LIST), Scope::Device, kReadChecked, true,
+        FillFromRaid<CORLINK_VD_LIST, &RaidModel::FillVirtualDisks> },
+    { kKeyPdList, 0, sizeof(CORLINK_PHY_DISK_LIST), Scope::Device, kReadChecked, true,
+        FillFromRaid<CORLINK_PHY_DISK_LIST, &RaidModel::FillDisks> },
+    { kKeyArraySpace, 0, sizeof(CORLINK_ARRAY_SPACE_ALLOC_INFO), Scope::Array, kNone, true, FillRaidSpace },
     // IP channels, IP cameras, zero channel
     { 1062, 1063, sizeof(CORLINK_IPPARACFG_V40), Scope::Device, kFilled, false, FillIpParameters },
     { 1060, 1061, sizeof(CORLINK_IPPARACFG_V31), Scope::Device, kFilled, false, nullptr },

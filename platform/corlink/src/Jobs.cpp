@@ -22,7 +22,7 @@ Jobs& Jobs::Instance()
 
 std::vector<CorlinkSim_JobStep> Jobs::DefaultScript(const std::string& kind)
 {
-    if (kind == CORLINK_SIM_JOB_UPGRADE)
+    if (kind == CORLINK_SIM_JOB_UPGRADE || kind == CORLINK_SIM_JOB_ADAPTER_UPGRADE)
         return { { 2, 20 }, { 2, 40 }, { 2, 60 }, { 2, 80 }, { 2, 100 }, { 1, 100 } };
     if (kind == CORLINK_SIM_JOB_BACKUP)
         return { { 20, 0 }, { 40, 0 }, { 60, 0 }, { 80, 0 }, { 100, 0 } };
@@ -77,6 +77,13 @@ bool Jobs::Close(int32_t handle, const std::string& kind)
         return false;
     m_jobs.erase(found);
     return true;
+}
+
+std::string Jobs::KindOf(int32_t handle) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_jobs.find(handle);
+    return found == m_jobs.end() ? std::string() : found->second.kind;
 }
 
 size_t Jobs::Count() const
@@ -170,7 +177,7 @@ int JobClose(const char* call, int32_t handle, const char* kind)
 }
 
 int32_t StartFileJob(const char* call, int32_t userId, const char* path, const char* kind,
-    std::function<void(SimDevice&)> finished)
+    const std::function<uint32_t(SimDevice&)>& atStart, std::function<void(SimDevice&)> finished)
 {
     SessionPtr session = Use(userId);
     if (!session)
@@ -184,10 +191,21 @@ int32_t StartFileJob(const char* call, int32_t userId, const char* path, const c
         Fail(35);
         return -1;
     }
-    return StartJob(call, *session, kind, {}, std::move(finished));
+    return StartJob(call, *session, kind, atStart, std::move(finished));
 }
 
 }  // namespace CorlinkSim
+
+namespace {
+
+// The upgrade calls serve both firmware kinds.
+const char* UpgradeKind(int32_t handle)
+{
+    return Jobs::Instance().KindOf(handle) == CORLINK_SIM_JOB_ADAPTER_UPGRADE ? CORLINK_SIM_JOB_ADAPTER_UPGRADE
+                                                                               : CORLINK_SIM_JOB_UPGRADE;
+}
+
+}  // namespace
 
 int32_t CORLINK_Upgrade(int32_t userId, const char* path)
 {
@@ -196,19 +214,28 @@ int32_t CORLINK_Upgrade(int32_t userId, const char* path)
     return StartFileJob(__func__, userId, path, CORLINK_SIM_JOB_UPGRADE);
 }
 
+int32_t CORLINK_AdapterUpgrade(int32_t userId, const char* path)
+{
+    CountCall(__func__);
+    LogCall(__func__, 0, -1, 0);
+    // Only a device with a RAID adapter takes its firmware.
+    return StartFileJob(__func__, userId, path, CORLINK_SIM_JOB_ADAPTER_UPGRADE,
+        [](SimDevice& device) { return device.raid.present ? 0u : 23u; });
+}
+
 int CORLINK_GetUpgradeState(int32_t handle)
 {
-    return JobState(__func__, handle, CORLINK_SIM_JOB_UPGRADE);
+    return JobState(__func__, handle, UpgradeKind(handle));
 }
 
 int CORLINK_GetUpgradeProgress(int32_t handle)
 {
-    return JobProgress(__func__, handle, CORLINK_SIM_JOB_UPGRADE);
+    return JobProgress(__func__, handle, UpgradeKind(handle));
 }
 
 int CORLINK_CloseUpgradeHandle(int32_t handle)
 {
-    return JobClose(__func__, handle, CORLINK_SIM_JOB_UPGRADE);
+    return JobClose(__func__, handle, UpgradeKind(handle));
 }
 
 int32_t CORLINK_StartEmailTest(int32_t userId)

@@ -1,6 +1,6 @@
-// The device's long jobs (a firmware upgrade now; formats and backups
-// later): each handle runs a script of (state, progress) steps, one step a
-// state query, until its caller closes it.
+// The device's long jobs (a firmware or RAID adapter upgrade now; formats
+// and backups later): each handle runs a script of (state, progress) steps,
+// one step a state query, until its caller closes it.
 #pragma once
 
 #include "SimDevice.h"
@@ -36,6 +36,8 @@ public:
     bool Current(int32_t handle, const std::string& kind, CorlinkSim_JobStep* step) const;
     // Handles are shared by the kinds; each call names the kind it serves.
     bool Close(int32_t handle, const std::string& kind);
+    // The kind of an open handle, empty for none.
+    std::string KindOf(int32_t handle) const;
     size_t Count() const;
     void Reset();
 
@@ -71,10 +73,10 @@ int32_t JobState(const char* call, int32_t handle, const char* kind);
 // Starts a job of the kind that sends a local file (path readable, else 35)
 // on the login's device, with the device's script for the kind or the
 // kind's own: -1 on failure. Refusals: CorlinkSim_FailCall with the call's
-// name, or the device's rights error. finished runs on the device under
+// name, the device's rights error or atStart's. finished runs on the device under
 // the world's lock once the job is done.
 int32_t StartFileJob(const char* call, int32_t userId, const char* path, const char* kind,
-    std::function<void(SimDevice&)> finished = nullptr);
+    const std::function<uint32_t(SimDevice&)>& atStart = {}, std::function<void(SimDevice&)> finished = nullptr);
 int32_t JobProgress(const char* call, int32_t handle, const char* kind);
 int JobClose(const char* call, int32_t handle, const char* kind);
 

@@ -1,6 +1,7 @@
 // One simulated device: what it is, how it is reached and what it stores.
 #pragma once
 
+#include "Raid.h"
 #include "RecordCatalogue.h"
 
 #include "corlink/CorlinkSim.h"
@@ -171,6 +172,8 @@ struct SimDevice {
     std::vector<CorlinkSim_BackupDisk> backupDisks;
     int64_t backupDiskCount = -1;
     std::vector<CorlinkSim_BackupRequest> backupRequests;
+    // the RAID adapter, its disks, arrays and virtual disks (<raid>)
+    RaidModel raid;
 
     // work states a test set, by channel number; they replace the derived ones
     std::map<int32_t, CorlinkSim_WorkState> workStates;

@@ -114,7 +114,7 @@ int32_t CORLINK_UploadFile(int32_t userId, uint32_t type, const void* request, u
         return -1;
     }
     const uint32_t kind = asked.kind;
-    return StartFileJob(__func__, userId, path, CORLINK_SIM_JOB_UPLOAD,
+    return StartFileJob(__func__, userId, path, CORLINK_SIM_JOB_UPLOAD, {},
         [kind](SimDevice& device) { device.wifi.certificates.insert(kind); });
 }
 

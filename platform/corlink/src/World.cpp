@@ -417,6 +417,72 @@ private:
         return true;
     }
 
+    // <raid step> with <pd>, <array> and <vd> children; arrays name disks by
+    // number from 0, virtual disks their array by id.
+    bool ParseRaid(const pugi::xml_node& node, RaidModel& raid)
+    {
+        raid = RaidModel();
+        raid.present = true;
+        uint32_t step = 0;
+        if (!Number(node, "step", &step, 60000))
+            return false;
+        raid.scan.stepMs = raid.unplug.stepMs = step;
+        for (pugi::xml_node child : node.children()) {
+            if (child.type() != pugi::node_element)
+                continue;
+            const std::string name = child.name();
+            if (name == "pd") {
+                RaidModel::Disk disk;
+                disk.serial = "ZV-PD-" + std::to_string(raid.disks.size() + 1);
+                std::string spare;
+                if (!Number(child, "capacity", &disk.capacityGb, 0xFFFFFFFFu) || !Text(child, "serial", &disk.serial)
+                    || !Number(child, "status", &disk.status, 1) || !Text(child, "spare", &spare))
+                    return false;
+                if (!spare.empty() && spare != "global")
+                    return Fail(child, "a <pd> spare is 'global'; an array names its own spares");
+                disk.globalSpare = spare == "global";
+                if (raid.disks.size() >= 16)
+                    return Fail(child, "a RAID adapter has at most 16 disks");
+                raid.disks.push_back(disk);
+            } else if (name == "array") {
+                RaidModel::Array array;
+                array.id = uint16_t(raid.arrays.size());
+                std::vector<uint32_t> disks;
+                std::vector<uint32_t> spares;
+                if (!Number(child, "id", &array.id, 15) || !Text(child, "name", &array.name, true)
+                    || !Number(child, "level", &array.level, 9) || !Number(child, "status", &array.status, 6)
+                    || !NumberList(child, "disks", &disks, 15) || !NumberList(child, "spares", &spares, 15))
+                    return false;
+                for (uint32_t number : disks)
+                    array.disks.push_back(uint16_t(number));
+                for (uint32_t number : spares)
+                    array.spares.push_back(uint16_t(number));
+                if (raid.FindArray(array.id) || raid.arrays.size() >= 8)
+                    return Fail(child, "arrays have ids of their own, at most 8 of them");
+                for (uint16_t number : array.disks) {
+                    if (number >= raid.disks.size())
+                        return Fail(child, "an array names disk " + std::to_string(number) + ", which is no <pd>");
+                }
+                raid.arrays.push_back(array);
+            } else if (name == "vd") {
+                RaidModel::VirtualDisk vd;
+                vd.id = uint16_t(raid.virtualDisks.size());
+                bool repairable = false;
+                if (!Number(child, "id", &vd.id, 127) || !Number(child, "array", &vd.array, 15)
+                    || !Text(child, "name", &vd.name, true) || !Number(child, "capacity", &vd.capacityGb, 0xFFFFFFFFu)
+                    || !Number(child, "status", &vd.status, 7) || !Flag(child, "repairable", &repairable))
+                    return false;
+                vd.repairable = repairable;
+                if (!raid.FindArray(vd.array))
+                    return Fail(child, "a <vd> lies on an <array> given before it");
+                raid.virtualDisks.push_back(vd);
+            } else {
+                return Fail(child, "unknown element <" + name + "> in <raid>");
+            }
+        }
+        return true;
+    }
+
     bool ParseAlarm(const pugi::xml_node& node, SimDevice& d)
     {
         ScriptedAlarm alarm;
@@ -1006,6 +1072,8 @@ private:
                     ok = Fail(child, "a device has at most 33 disks");
                 if (ok)
                     d.diskSpaces.push_back(disk);
+            } else if (name == "raid") {
+                ok = ParseRaid(child, d.raid);
             } else if (name == "log") {
                 ok = ParseLog(child, d);
             } else if (name == "recordings") {

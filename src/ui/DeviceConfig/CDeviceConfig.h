@@ -158,6 +158,9 @@ public slots:
     // The device's wireless remote controls, in their dialog.
     void OnRemoteControlSet();
     void OnClose();
+    // Closes at once, without the save question, once the flow tests and
+    // every page's threads have ended.
+    void CloseWithoutSaving();
     // Each read page's fields, in the check order; false at the first bad one.
     bool CheckValueValid();
     // Each read page's widgets into its edited copies, in the store order.

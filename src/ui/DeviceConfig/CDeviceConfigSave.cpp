@@ -291,3 +291,9 @@ void CDeviceConfig::OnClose()
     StopEverything();
     reject();
 }
+
+void CDeviceConfig::CloseWithoutSaving()
+{
+    StopEverything();
+    reject();
+}

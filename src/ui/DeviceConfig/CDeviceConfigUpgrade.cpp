@@ -8,6 +8,7 @@
 #include "Dialog/CWarningDlg.h"
 #include "Dialogs/CRemoteControlSet.h"
 #include "Form/Ui_DeviceWndConfig.h"
+#include "UpgradeStates.h"
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
 #include "Public/CComboBox.h"
 #include "Public/CErrorMgr.h"
@@ -20,22 +21,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
-
-namespace {
-
-// The SDK takes a firmware path of at most 511 bytes.
-constexpr int kFirmwarePathBytes = 511;
-
-enum UpgradeState {
-    kUpgradeQueryFailed = -1,
-    kUpgradeDone = 1,
-    kUpgradeRunning = 2,
-    kUpgradeFailed = 3,
-    kUpgradeNoAnswer = 4,
-    kUpgradeLanguageMismatch = 5,
-};
-
-}  // namespace
 
 void CDeviceConfig::UpgradeDevice()
 {

@@ -111,6 +111,11 @@ void CBaseDialog::SetOkBtnEnable(bool bEnabled)
     m_pBaseUi->m_pConfirmBtn->setEnabled(bEnabled);
 }
 
+void CBaseDialog::SetCancelBtnEnable(bool bEnabled)
+{
+    m_pBaseUi->m_pCancelBtn->setEnabled(bEnabled);
+}
+
 void CBaseDialog::OnConfirmBtnClicked()
 {
     if (m_bConfirmBehavior)

@@ -55,6 +55,7 @@ signals:
 
 public slots:
     void SetOkBtnEnable(bool bEnabled);
+    void SetCancelBtnEnable(bool bEnabled);
     void OnConfirmBtnClicked();
     void OnCloseBtnClicked();
     void OnCancleBtnClicked();

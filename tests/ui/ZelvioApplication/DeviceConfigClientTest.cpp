@@ -9,6 +9,7 @@
 #include "DeviceConfig/CIPCParameter.h"
 #include "DeviceConfig/CRemoteUser.h"
 #include "DeviceConfig/Dialogs/CHDDGroupAttribute.h"
+#include "DeviceConfig/Raid/CRaidConfigDlg.h"
 #include "DeviceConfig/Dialogs/CSettingsDialog.h"
 #include "DeviceConfig/Dialogs/CHolidayConfig.h"
 #include "DeviceConfig/Dialogs/CRemoteControlSet.h"
@@ -653,6 +654,70 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroup
     ASSERT_GE(int(stages.Current()), int(Group)) << "stood at stage " << stages.Current();
     EXPECT_GT(rows, 0);
     EXPECT_TRUE(groupDialog);
+}
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersRaidShowsItsDisksAndArrayInTheRaidDialog)
+{
+    enum Stage { Page, Open, Asked, Disks, Arrays, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    int disks = -1;
+    int arrays = -1;
+    RunConfigClient(
+        stages,
+        [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open:
+                if (!ShowRow(config, CDeviceConfig::kRowHDD))
+                    return;
+                QMetaObject::invokeMethod(config->Form().m_pRaidConfigBtn, &QAbstractButton::click,
+                                          Qt::QueuedConnection);
+                stages.Next(Asked);
+                return;
+            case Asked:
+                if (CWarningDlg* box = Question(modal, "Entrance array setting")) {
+                    box->done(1);
+                    stages.Next(Disks);
+                }
+                return;
+            case Disks: {
+                auto* dialog = qobject_cast<CRaidConfigDlg*>(modal);
+                if (!dialog || !dialog->isVisible())
+                    return;
+                QCoreApplication::processEvents();
+                disks = dialog->PhysicalDisks().count;
+                Keep(Grab(*dialog), QStringLiteral("raid-disks.png"));
+                dialog->findChild<QTabWidget*>(QStringLiteral("m_pRaidConfigTableWgt"))->setCurrentIndex(1);
+                stages.Next(Arrays);
+                return;
+            }
+            case Arrays: {
+                auto* dialog = qobject_cast<CRaidConfigDlg*>(modal);
+                if (!dialog)
+                    return;
+                QCoreApplication::processEvents();
+                arrays = dialog->Arrays().count;
+                Keep(Grab(*dialog), QStringLiteral("raid-arrays.png"));
+                CancelWithWindow(*dialog);
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        [](QWidget* modal) {
+            return IsConfigWindow(modal) || qobject_cast<CRaidConfigDlg*>(modal) != nullptr
+                || qobject_cast<CWarningDlg*>(modal) != nullptr;
+        });
+
+    ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
+    EXPECT_EQ(disks, 6);
+    EXPECT_EQ(arrays, 1);
 }
 
 TEST_F(DeviceConfigClientTest, TheLobbyRecordersHolidaysAccountRightsAndTheCamerasEncodingShow)

@@ -1102,12 +1102,153 @@ CORLINK_SIZED_RECORD(tagCORLINK_NFSCFG, CORLINK_NFSCFG, 1156);
 CORLINK_SIZED_RECORD(tagCORLINK_DRAWFRAME_DISK_QUOTA_CFG, CORLINK_DRAWFRAME_DISK_QUOTA_CFG, 68);
 CORLINK_SIZED_RECORD(tagCORLINK_ESATA_MINISAS_USAGE, CORLINK_ESATA_MINISAS_USAGE, 148);
 CORLINK_SIZED_RECORD(tagCORLINK_DISK_RAID_INFO, CORLINK_DISK_RAID_INFO, 40);
-CORLINK_SIZED_RECORD(tagCORLINK_RAID_ADAPTER_INFO, CORLINK_RAID_ADAPTER_INFO, 48);
+// The RAID adapter (read 1134, written 1135). The type masks: interfaces
+// 0x1 SATA, 0x2 PATA, 0x4 SAS, 0x8 ATAPI, 0x10 TAPE, 0x20 SES; RAID types
+// 0x1 RAID0, 0x2 RAID1, 0x4 RAID10, 0x8 RAID1E, 0x10 RAID5, 0x20 RAID6,
+// 0x40 RAID50, 0x80 JBOD, 0x100 RAID60.
+typedef struct tagCORLINK_RAID_ADAPTER_INFO {
+    uint32_t size;
+    uint16_t version[4];
+    uint8_t interfaceCount;
+    uint8_t migration;  // 1 supported
+    uint8_t expansion;  // 1 supported
+    uint8_t reserved1;
+    uint16_t interfaceTypes;
+    uint16_t raidTypes;
+    uint8_t autoRebuild;  // 1 on
+    uint8_t reserved2[27];
+} CORLINK_RAID_ADAPTER_INFO;
+static_assert(offsetof(CORLINK_RAID_ADAPTER_INFO, interfaceTypes) == 16, "layout");
+static_assert(offsetof(CORLINK_RAID_ADAPTER_INFO, autoRebuild) == 20, "layout");
+static_assert(sizeof(CORLINK_RAID_ADAPTER_INFO) == 48, "layout");
 CORLINK_SIZED_RECORD(tagCORLINK_INVALID_DISK_PARAM, CORLINK_INVALID_DISK_PARAM, 40);
-CORLINK_SIZED_RECORD(tagCORLINK_ARRAY_LIST, CORLINK_ARRAY_LIST, 1544);
-CORLINK_SIZED_RECORD(tagCORLINK_VD_LIST, CORLINK_VD_LIST, 18440);
-CORLINK_SIZED_RECORD(tagCORLINK_PHY_DISK_LIST, CORLINK_PHY_DISK_LIST, 2760);
-CORLINK_SIZED_RECORD(tagCORLINK_ARRAY_SPACE_ALLOC_INFO, CORLINK_ARRAY_SPACE_ALLOC_INFO, 2052);
+// RAID lists. 64-bit sizes are two 32-bit halves, the high one first, in
+// kilobytes; names are 16 bytes, not ended when full; numbers are from 0.
+// Background activity: one bit (1 rebuild, 2 check and fix, 4 check, 8
+// quick init, 16 background init, 32 migrate, 64 foreground init, 128 copy
+// back), its state (0 none, 1 running, 2 aborted, 3 paused) and progress in
+// percent (0xFFFF none).
+typedef struct tagCORLINK_BGA_INFO {
+    uint8_t activity;
+    uint8_t state;
+    uint16_t progress;
+} CORLINK_BGA_INFO;
+static_assert(sizeof(CORLINK_BGA_INFO) == 4, "layout");
+// RAID type codes: 1 RAID0, 2 RAID1, 3 RAID10, 4 RAID1E, 5 RAID5, 6 RAID6,
+// 7 RAID50, 8 JBOD, 9 RAID60.
+typedef struct tagCORLINK_ARRAY_INFO {
+    uint16_t id;
+    uint8_t raidType;
+    uint8_t status;  // 0 online ... 6 foreign
+    uint32_t capacityHigh;
+    uint32_t capacityLow;
+    uint32_t freeHigh;
+    uint32_t freeLow;
+    char name[16];
+    uint8_t diskCount;
+    uint8_t spareCount;
+    uint8_t reserved1[2];
+    uint16_t disks[16];
+    uint16_t spares[16];
+    CORLINK_BGA_INFO bga;
+    uint8_t reserved2[84];
+} CORLINK_ARRAY_INFO;
+static_assert(offsetof(CORLINK_ARRAY_INFO, name) == 20, "layout");
+static_assert(offsetof(CORLINK_ARRAY_INFO, disks) == 40, "layout");
+static_assert(offsetof(CORLINK_ARRAY_INFO, spares) == 72, "layout");
+static_assert(offsetof(CORLINK_ARRAY_INFO, bga) == 104, "layout");
+static_assert(sizeof(CORLINK_ARRAY_INFO) == 192, "layout");
+typedef struct tagCORLINK_ARRAY_LIST {
+    uint32_t size;
+    uint32_t count;
+    CORLINK_ARRAY_INFO array[8];
+} CORLINK_ARRAY_LIST;
+static_assert(sizeof(CORLINK_ARRAY_LIST) == 1544, "layout");
+typedef struct tagCORLINK_VD_INFO {
+    uint16_t id;
+    uint8_t status;  // 0 normal ... 7 exception
+    uint8_t raidType;
+    uint16_t arrayId;
+    uint8_t repairable;  // non-zero: a repair may mend it
+    uint8_t reserved1[17];
+    char name[16];
+    uint32_t capacityHigh;
+    uint32_t capacityLow;
+    uint8_t reserved2[8];
+    CORLINK_BGA_INFO bga;
+    uint8_t reserved3[84];
+} CORLINK_VD_INFO;
+static_assert(offsetof(CORLINK_VD_INFO, name) == 24, "layout");
+static_assert(offsetof(CORLINK_VD_INFO, capacityHigh) == 40, "layout");
+static_assert(offsetof(CORLINK_VD_INFO, bga) == 56, "layout");
+static_assert(sizeof(CORLINK_VD_INFO) == 144, "layout");
+typedef struct tagCORLINK_VD_LIST {
+    uint32_t size;
+    uint32_t count;
+    CORLINK_VD_INFO vd[128];
+} CORLINK_VD_LIST;
+static_assert(sizeof(CORLINK_VD_LIST) == 18440, "layout");
+// Disk types: 0 general, 1 global spare, 2 array spare, 3 array disk.
+typedef struct tagCORLINK_PHY_DISK_INFO {
+    uint16_t number;
+    uint8_t type;
+    uint8_t status;  // 0 normal, 1 exception
+    char serial[40];
+    uint32_t capacityHigh;
+    uint32_t capacityLow;
+    char arrayName[16];
+    uint16_t arrayId;  // 0xFFFF none
+    uint8_t reserved[102];
+} CORLINK_PHY_DISK_INFO;
+static_assert(offsetof(CORLINK_PHY_DISK_INFO, capacityHigh) == 44, "layout");
+static_assert(offsetof(CORLINK_PHY_DISK_INFO, arrayId) == 68, "layout");
+static_assert(sizeof(CORLINK_PHY_DISK_INFO) == 172, "layout");
+typedef struct tagCORLINK_PHY_DISK_LIST {
+    uint32_t size;
+    uint32_t count;
+    CORLINK_PHY_DISK_INFO disk[16];
+} CORLINK_PHY_DISK_LIST;
+static_assert(sizeof(CORLINK_PHY_DISK_LIST) == 2760, "layout");
+// One stretch of an array: allocated (1) to the virtual disk of its id, or
+// free, its id then the number a new virtual disk takes.
+typedef struct tagCORLINK_SPACE_SLOT {
+    uint16_t id;
+    uint8_t allocated;
+    uint8_t reserved[5];
+    uint32_t capacityHigh;
+    uint32_t capacityLow;
+} CORLINK_SPACE_SLOT;
+static_assert(sizeof(CORLINK_SPACE_SLOT) == 16, "layout");
+typedef struct tagCORLINK_ARRAY_SPACE_ALLOC_INFO {
+    uint8_t count;
+    uint8_t reserved[3];
+    CORLINK_SPACE_SLOT slot[128];
+} CORLINK_ARRAY_SPACE_ALLOC_INFO;
+static_assert(sizeof(CORLINK_ARRAY_SPACE_ALLOC_INFO) == 2052, "layout");
+// An array to create, migrate or rebuild: its level (a RAID type code),
+// its disks, id and name, and how it is initialised (0 quick, 1
+// foreground, 2 background, 3 not).
+typedef struct tagCORLINK_OPERATE_ARRAY_PARAM {
+    uint8_t raidType;
+    uint8_t diskCount;
+    uint16_t id;
+    uint16_t disks[16];
+    char name[16];
+    uint8_t initType;
+    uint8_t reserved[19];
+} CORLINK_OPERATE_ARRAY_PARAM;
+static_assert(offsetof(CORLINK_OPERATE_ARRAY_PARAM, name) == 36, "layout");
+static_assert(offsetof(CORLINK_OPERATE_ARRAY_PARAM, initType) == 52, "layout");
+static_assert(sizeof(CORLINK_OPERATE_ARRAY_PARAM) == 72, "layout");
+// A disk made a spare (type 1 global, 2 of the array) or an ordinary disk
+// again (type 0).
+typedef struct tagCORLINK_SPARE_DISK_PARAM {
+    uint16_t number;
+    uint16_t arrayId;  // 0xFFFF for a global spare
+    uint8_t type;
+    uint8_t reserved[35];
+} CORLINK_SPARE_DISK_PARAM;
+static_assert(sizeof(CORLINK_SPARE_DISK_PARAM) == 40, "layout");
 // One backup disk attached to a recorder (a USB stick, an eSATA disk...).
 typedef struct tagCORLINK_BACKUP_DISK {
     uint32_t reserved1;
@@ -2220,6 +2361,27 @@ CORLINK_API int CORLINK_GetVDList(int32_t userId, CORLINK_VD_LIST* list);
 CORLINK_API int CORLINK_GetPDList(int32_t userId, CORLINK_PHY_DISK_LIST* list);
 // Array ids 0 to 15 (4 for another).
 CORLINK_API int CORLINK_GetArraySpaceAlloc(int32_t userId, uint32_t arrayId, CORLINK_ARRAY_SPACE_ALLOC_INFO* info);
+// RAID work the device does in the background: a rescan of its disks and
+// the safe unplug of an array report states to the callback on the
+// login's delivery thread (3 running, then 1 done, 2 failed, 4 not
+// supported; an unplug 4 for no such array and 5 not supported). Nonzero
+// when started; 36 while one of its kind runs on the device.
+typedef void (*CORLINK_RAID_STATE_CALLBACK)(int32_t userId, uint32_t state, void* user);
+CORLINK_API int CORLINK_ScanRaidStart(int32_t userId, CORLINK_RAID_STATE_CALLBACK callback, void* user);
+CORLINK_API int CORLINK_RaidPullDiskStart(int32_t userId, uint32_t arrayId, CORLINK_RAID_STATE_CALLBACK callback,
+                                          void* user);
+// Array and virtual disk operations; nonzero on success (17 for no such
+// array, virtual disk or disk, or a change the disk does not allow).
+CORLINK_API int CORLINK_SetSpareDisk(int32_t userId, const CORLINK_SPARE_DISK_PARAM* spare);
+CORLINK_API int CORLINK_DelArray(int32_t userId, uint32_t arrayId);
+CORLINK_API int CORLINK_DelVD(int32_t userId, uint32_t vdId);
+CORLINK_API int CORLINK_RepairVD(int32_t userId, uint32_t vdId);
+// The array of the record's id rebuilt onto the record's first disk, a free
+// one, which joins it; the array's background activity tells how far.
+CORLINK_API int CORLINK_RebuildArray(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array);
+// The RAID adapter's firmware, sent as a firmware upgrade is: the handle
+// answers the upgrade state, progress and close calls.
+CORLINK_API int32_t CORLINK_AdapterUpgrade(int32_t userId, const char* path);
 CORLINK_API int CORLINK_GetUpnpNatState(int32_t userId, CORLINK_UPNP_NAT_STATE* state);
 CORLINK_API int CORLINK_GetAtmProtocol(int32_t userId, CORLINK_ATM_PROTOCOL* protocols);
 CORLINK_API int CORLINK_GetAtmFrameFormat_V30(int32_t userId, int32_t atmId, CORLINK_ATM_FRAMEFORMAT_V30* format);

@@ -558,6 +558,8 @@ CORLINK_API bool CorlinkSim_GetWifiState(const std::string& id, CorlinkSim_WifiS
 #define CORLINK_SIM_JOB_UPGRADE "upgrade"
 // A certificate upload sends in three queries (state 2) and answers 1.
 #define CORLINK_SIM_JOB_UPLOAD "upload"
+// The RAID adapter's firmware (CORLINK_AdapterUpgrade), the same script.
+#define CORLINK_SIM_JOB_ADAPTER_UPGRADE "adapter upgrade"
 struct CorlinkSim_JobStep {
     int32_t state = 0;
     int32_t progress = 0;
@@ -599,6 +601,18 @@ struct CorlinkSim_BackupRequest {
     std::vector<uint8_t> record;
 };
 CORLINK_API std::vector<CorlinkSim_BackupRequest> CorlinkSim_BackupRequests(const std::string& id);
+
+// ------------------------------------------------------------------- RAID
+//
+// A device's RAID comes from its <raid> element: <pd capacity serial status
+// spare> disks (GB; spare="global"), <array id name level disks spares
+// status> (disk numbers from 0) and <vd id array name capacity status
+// repairable>. The lists are made from it at each read and its operations
+// change it; refusals through CorlinkSim_FailCall with the call's name.
+// The states a rescan ("scan") or a safe unplug ("unplug") reports, in
+// order, stepMs apart; none: 3, then 1.
+CORLINK_API bool CorlinkSim_SetRaidStates(const std::string& id, const std::string& work,
+                                          const std::vector<uint32_t>& states, uint32_t stepMs = 0);
 
 // ------------------------------------------------------------- flow tests
 //

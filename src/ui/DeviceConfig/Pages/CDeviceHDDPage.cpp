@@ -113,6 +113,7 @@ CDeviceHDDPage::CDeviceHDDPage(const Context& context) : CDeviceConfigPage(conte
     connect(m_ui.m_pQuotaBtn, &QPushButton::clicked, this, &CDeviceHDDPage::OnQuotaBtnClick);
     connect(m_ui.m_pNFSBtn, &QPushButton::clicked, this, &CDeviceHDDPage::NFSConfig);
     connect(m_ui.m_pHDDModBtn, &QPushButton::clicked, this, &CDeviceHDDPage::ModifyHDD);
+    connect(m_ui.m_pRaidConfigBtn, &QPushButton::clicked, this, &CDeviceHDDPage::OnRaidConfigBtnClick);
 }
 
 void CDeviceHDDPage::FirstSelection()
@@ -120,6 +121,8 @@ void CDeviceHDDPage::FirstSelection()
     GetDeviceConfig_HDD();
     ShowHDDStorageMode();
     ShowDeviceInfo_HDD();
+    connect(m_ui.m_pcheckBoxRaid, &QCheckBox::stateChanged, this, &CDeviceHDDPage::OnRaidEnabled,
+            Qt::UniqueConnection);
 }
 
 bool CDeviceHDDPage::HasGroupConfig() const
@@ -167,10 +170,9 @@ int CDeviceHDDPage::GetDeviceConfig_HDD()
     // Failed reads leave the records as they were: the page shows them.
     const Zelvio::CDeviceCfgBusiness business;
     const int user = m_state.userId;
-    Zelvio::RAID raid;
-    uint32_t raidError = 0;
-    Zelvio::CCapabilityApp::GetDeviceRAIDParam(raid, raidError, user);
-    m_bRaidCapability = raid.valid;
+    m_raidAbility = Zelvio::RAID();
+    Zelvio::CCapabilityApp::GetDeviceRAIDParam(m_raidAbility, m_uRaidError, user);
+    m_bRaidCapability = m_raidAbility.valid;
     business.GetNetDiskParameters(user, &m_netDiskCfg.Edited());
     business.GetHDParameters(user, &m_hdCfg.Edited());
     if (HasGroupConfig()) {
@@ -237,8 +239,11 @@ void CDeviceHDDPage::ShowDeviceInfo_HDD()
     m_ui.m_pHDDDeleteBtn->setEnabled(false);
     m_ui.m_pcheckBoxRaid->setVisible(m_state.bX86NVR);
     const bool raidOn = m_raidInfo.data[0] == 1;
-    if (m_state.bX86NVR)
+    if (m_state.bX86NVR) {
+        // Showing what the device holds is no switch.
+        const QSignalBlocker blocker(m_ui.m_pcheckBoxRaid);
         m_ui.m_pcheckBoxRaid->setChecked(raidOn);
+    }
 
     m_iLoadedStorageMode = v40.storageMode;
     QComboBox* box = m_ui.m_pcomboBox_StorageMode;

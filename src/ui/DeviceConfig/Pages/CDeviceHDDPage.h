@@ -2,6 +2,7 @@
 
 #include "DeviceConfig/CDeviceConfigPage.h"
 #include "DeviceConfig/ConfigRecord.h"
+#include "InfoMgr/CapabilitySet/RAID.h"
 
 #include <corlink/Corlink.h>
 
@@ -55,6 +56,11 @@ public slots:
     void OnQuotaBtnClick();
     void NFSConfig();
     void ModifyHDD();
+    // The x86 NVR's RAID switch, written at once; a written switch closes
+    // the window.
+    void OnRaidEnabled();
+    // The RAID dialog; the page is read again afterwards.
+    void OnRaidConfigBtnClick();
 
 private:
     bool HasGroupConfig() const;
@@ -78,4 +84,6 @@ private:
     CORLINK_WORKSTATE_V30 m_workState {};
     int m_iLoadedStorageMode = 0;
     bool m_bRaidCapability = false;
+    Zelvio::RAID m_raidAbility;
+    uint32_t m_uRaidError = 0;
 };

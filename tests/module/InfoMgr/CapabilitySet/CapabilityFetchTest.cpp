@@ -448,7 +448,7 @@ TEST(Capability, FetchEveryDemoProfile)
     old.erase(3);
     old.erase(5);
     const Device devices[] = {
-        { "dvr", "127.0.0.2", 8000, { 7 } },     // a recorder with tags
+        { "dvr", "127.0.0.2", 8000, {} },     // a recorder with tags and RAID
         { "resolved", "127.0.0.5", 8010, { 7 } },  // an ATM recorder
         { "encoder", "127.0.0.3", 8000, { 7, 11 } },  // a network camera
         { "nojpeg", "127.0.0.4", 8000, old },  // an old device

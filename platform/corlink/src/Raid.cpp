@@ -1,0 +1,456 @@
+#include "Raid.h"
+
+#include "SdkState.h"
+#include "Sessions.h"
+#include "World.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+using namespace CorlinkSim;
+
+namespace {
+
+constexpr uint16_t kNoArray = 0xFFFF;
+
+void SplitSize(uint64_t kilobytes, uint32_t* high, uint32_t* low)
+{
+    *high = uint32_t(kilobytes >> 32);
+    *low = uint32_t(kilobytes & 0xFFFFFFFFu);
+}
+
+uint64_t Kilobytes(uint32_t gigabytes)
+{
+    return uint64_t(gigabytes) << 20;
+}
+
+void CopyName(char (&field)[16], const std::string& name)
+{
+    memset(field, 0, sizeof field);
+    memcpy(field, name.data(), std::min(name.size(), sizeof field));
+}
+
+template <class List>
+void Clear(List* list)
+{
+    memset(list, 0, sizeof(*list));
+    list->size = sizeof(*list);
+}
+
+}  // namespace
+
+namespace CorlinkSim {
+
+const RaidModel::Array* RaidModel::FindArray(uint16_t id) const
+{
+    auto found = std::find_if(arrays.begin(), arrays.end(), [id](const Array& a) { return a.id == id; });
+    return found == arrays.end() ? nullptr : &*found;
+}
+
+const RaidModel::VirtualDisk* RaidModel::FindVirtualDisk(uint16_t id) const
+{
+    auto found
+        = std::find_if(virtualDisks.begin(), virtualDisks.end(), [id](const VirtualDisk& v) { return v.id == id; });
+    return found == virtualDisks.end() ? nullptr : &*found;
+}
+
+uint64_t RaidModel::ArrayCapacity(const Array& array) const
+{
+    if (array.disks.empty())
+        return 0;
+    uint64_t smallest = UINT64_MAX;
+    uint64_t sum = 0;
+    for (uint16_t number : array.disks) {
+        const uint64_t size = number < disks.size() ? Kilobytes(disks[number].capacityGb) : 0;
+        smallest = std::min(smallest, size);
+        sum += size;
+    }
+    const uint64_t n = array.disks.size();
+    switch (array.level) {
+    case 1: return sum;  // RAID0
+    case 2: return smallest;  // RAID1
+    case 3: case 4: return smallest * n / 2;  // RAID10, RAID1E
+    case 6: return n > 2 ? smallest * (n - 2) : 0;  // RAID6
+    case 7: return n > 2 ? smallest * (n - 2) : 0;  // RAID50 of two legs
+    case 8: return sum;  // JBOD
+    case 9: return n > 4 ? smallest * (n - 4) : 0;  // RAID60 of two legs
+    default: return smallest * (n - 1);  // RAID5
+    }
+}
+
+uint64_t RaidModel::ArrayFree(const Array& array) const
+{
+    uint64_t used = 0;
+    for (const VirtualDisk& vd : virtualDisks) {
+        if (vd.array == array.id)
+            used += Kilobytes(vd.capacityGb);
+    }
+    const uint64_t capacity = ArrayCapacity(array);
+    return used >= capacity ? 0 : capacity - used;
+}
+
+void RaidModel::FillDisks(CORLINK_PHY_DISK_LIST* list) const
+{
+    Clear(list);
+    for (size_t i = 0; i < disks.size() && i < 16; ++i) {
+        CORLINK_PHY_DISK_INFO& entry = list->disk[list->count++];
+        const Disk& disk = disks[i];
+        entry.number = uint16_t(i);
+        entry.status = disk.status;
+        memcpy(entry.serial, disk.serial.data(), std::min(disk.serial.size(), sizeof entry.serial));
+        SplitSize(Kilobytes(disk.capacityGb), &entry.capacityHigh, &entry.capacityLow);
+        entry.arrayId = kNoArray;
+        entry.type = disk.globalSpare ? 1 : 0;
+        for (const Array& array : arrays) {
+            const bool member = std::count(array.disks.begin(), array.disks.end(), i) != 0;
+            const bool spare = std::count(array.spares.begin(), array.spares.end(), i) != 0;
+            if (!member && !spare)
+                continue;
+            entry.type = member ? 3 : 2;
+            entry.arrayId = array.id;
+            CopyName(entry.arrayName, array.name);
+        }
+    }
+}
+
+void RaidModel::FillArrays(CORLINK_ARRAY_LIST* list) const
+{
+    Clear(list);
+    for (const Array& array : arrays) {
+        if (list->count == 8)
+            break;
+        CORLINK_ARRAY_INFO& entry = list->array[list->count++];
+        entry.id = array.id;
+        entry.raidType = array.level;
+        entry.status = array.status;
+        SplitSize(ArrayCapacity(array), &entry.capacityHigh, &entry.capacityLow);
+        SplitSize(ArrayFree(array), &entry.freeHigh, &entry.freeLow);
+        CopyName(entry.name, array.name);
+        entry.diskCount = uint8_t(std::min<size_t>(array.disks.size(), 16));
+        std::copy_n(array.disks.begin(), entry.diskCount, entry.disks);
+        entry.spareCount = uint8_t(std::min<size_t>(array.spares.size(), 16));
+        std::copy_n(array.spares.begin(), entry.spareCount, entry.spares);
+        entry.bga = array.bga;
+        if (array.rebuildSince) {
+            const time_t progress = std::max<time_t>(0, (Now() - array.rebuildSince) * 10);
+            entry.bga = progress >= 100 ? CORLINK_BGA_INFO { 0, 0, 0xFFFF } : CORLINK_BGA_INFO { 1, 1, uint16_t(progress) };
+        }
+    }
+}
+
+void RaidModel::FillVirtualDisks(CORLINK_VD_LIST* list) const
+{
+    Clear(list);
+    for (const VirtualDisk& vd : virtualDisks) {
+        if (list->count == 128)
+            break;
+        CORLINK_VD_INFO& entry = list->vd[list->count++];
+        entry.id = vd.id;
+        entry.status = vd.status;
+        const Array* array = FindArray(vd.array);
+        entry.raidType = array ? array->level : 0;
+        entry.arrayId = vd.array;
+        entry.repairable = vd.repairable ? 1 : 0;
+        CopyName(entry.name, vd.name);
+        SplitSize(Kilobytes(vd.capacityGb), &entry.capacityHigh, &entry.capacityLow);
+        entry.bga = { 0, 0, 0xFFFF };
+    }
+}
+
+bool RaidModel::FillSpace(uint16_t arrayId, CORLINK_ARRAY_SPACE_ALLOC_INFO* info) const
+{
+    memset(info, 0, sizeof(*info));
+    const Array* array = FindArray(arrayId);
+    if (!array)
+        return false;
+    uint16_t nextFree = 0;
+    for (const VirtualDisk& vd : virtualDisks) {
+        if (vd.array != arrayId || info->count == 127)
+            continue;
+        CORLINK_SPACE_SLOT& slot = info->slot[info->count++];
+        slot.id = vd.id;
+        slot.allocated = 1;
+        SplitSize(Kilobytes(vd.capacityGb), &slot.capacityHigh, &slot.capacityLow);
+        nextFree = std::max<uint16_t>(nextFree, uint16_t(vd.id + 1));
+    }
+    if (const uint64_t free = ArrayFree(*array)) {
+        CORLINK_SPACE_SLOT& slot = info->slot[info->count++];
+        slot.id = nextFree;
+        SplitSize(free, &slot.capacityHigh, &slot.capacityLow);
+    }
+    return true;
+}
+
+void RaidModel::FillAdapter(CORLINK_RAID_ADAPTER_INFO* adapter) const
+{
+    memset(adapter, 0, sizeof(*adapter));
+    adapter->size = sizeof(*adapter);
+    if (!present)
+        return;
+    std::copy(version.begin(), version.end(), adapter->version);
+    adapter->interfaceCount = uint8_t(disks.size());
+    adapter->migration = 1;
+    adapter->expansion = 1;
+    adapter->interfaceTypes = interfaceTypes;
+    adapter->raidTypes = raidTypes;
+    adapter->autoRebuild = autoRebuild;
+}
+
+uint32_t RaidModel::DeleteArray(uint16_t id)
+{
+    auto found = std::find_if(arrays.begin(), arrays.end(), [id](const Array& a) { return a.id == id; });
+    if (found == arrays.end())
+        return 17;
+    arrays.erase(found);
+    virtualDisks.erase(std::remove_if(virtualDisks.begin(), virtualDisks.end(),
+                                      [id](const VirtualDisk& vd) { return vd.array == id; }),
+                       virtualDisks.end());
+    return 0;
+}
+
+uint32_t RaidModel::DeleteVirtualDisk(uint16_t id)
+{
+    auto found = std::find_if(virtualDisks.begin(), virtualDisks.end(), [id](const VirtualDisk& v) { return v.id == id; });
+    if (found == virtualDisks.end())
+        return 17;
+    virtualDisks.erase(found);
+    return 0;
+}
+
+uint32_t RaidModel::RepairVirtualDisk(uint16_t id)
+{
+    auto found = std::find_if(virtualDisks.begin(), virtualDisks.end(), [id](const VirtualDisk& v) { return v.id == id; });
+    if (found == virtualDisks.end() || !found->repairable)
+        return 17;
+    found->status = 0;
+    found->repairable = false;
+    return 0;
+}
+
+uint32_t RaidModel::SetSpare(const CORLINK_SPARE_DISK_PARAM& spare)
+{
+    if (spare.number >= disks.size() || spare.type > 2)
+        return 17;
+    Disk& disk = disks[spare.number];
+    Array* holder = nullptr;
+    bool member = false;
+    for (Array& array : arrays) {
+        member = member || std::count(array.disks.begin(), array.disks.end(), spare.number) != 0;
+        if (std::count(array.spares.begin(), array.spares.end(), spare.number))
+            holder = &array;
+    }
+    // A disk that carries an array stays in it.
+    if (member)
+        return 17;
+    if (spare.type == 0) {
+        if (!disk.globalSpare && !holder)
+            return 17;
+        disk.globalSpare = false;
+        if (holder)
+            holder->spares.erase(std::remove(holder->spares.begin(), holder->spares.end(), spare.number),
+                                 holder->spares.end());
+        return 0;
+    }
+    if (disk.globalSpare || holder)
+        return 17;
+    if (spare.type == 1) {
+        disk.globalSpare = true;
+        return 0;
+    }
+    auto target = std::find_if(arrays.begin(), arrays.end(), [&](const Array& a) { return a.id == spare.arrayId; });
+    if (target == arrays.end())
+        return 17;
+    target->spares.push_back(spare.number);
+    return 0;
+}
+
+uint32_t RaidModel::Rebuild(const CORLINK_OPERATE_ARRAY_PARAM& record, time_t now)
+{
+    auto array = std::find_if(arrays.begin(), arrays.end(), [&](const Array& a) { return a.id == record.id; });
+    if (array == arrays.end() || record.diskCount < 1 || record.disks[0] >= disks.size())
+        return 17;
+    const uint16_t disk = record.disks[0];
+    if (disks[disk].globalSpare)
+        return 17;
+    for (const Array& other : arrays) {
+        if (std::count(other.disks.begin(), other.disks.end(), disk)
+            || std::count(other.spares.begin(), other.spares.end(), disk))
+            return 17;
+    }
+    array->disks.push_back(disk);
+    array->bga = { 1, 1, 0 };
+    array->rebuildSince = now;
+    return 0;
+}
+
+void RaidModel::Unplug(uint16_t id)
+{
+    for (Array& array : arrays) {
+        if (array.id == id)
+            array.status = 2;
+    }
+}
+
+}  // namespace CorlinkSim
+
+namespace {
+
+// The device of a login that may take the call (its injected refusal
+// first); null with the last error set. The world's lock is held.
+SimDevice* RaidDevice(const char* call, const SessionPtr& session)
+{
+    if (!session)
+        return nullptr;
+    SimDevice& device = *session->device;
+    uint32_t refusal = device.CallError(call);
+    if (!refusal)
+        refusal = device.RightsError(0);
+    if (!refusal && !device.raid.present)
+        refusal = 23;
+    if (refusal) {
+        Fail(refusal);
+        return nullptr;
+    }
+    return &device;
+}
+
+template <class Operation>
+int RaidOperation(const char* call, int32_t userId, uint32_t argument, Operation operation)
+{
+    CountCall(call);
+    LogCall(call, 0, int32_t(argument), 0);
+    SessionPtr session = Use(userId);
+    std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+    SimDevice* device = RaidDevice(call, session);
+    if (!device)
+        return 0;
+    if (uint32_t error = operation(device->raid))
+        return Fail(error);
+    Succeed();
+    return 1;
+}
+
+bool Running(int32_t by)
+{
+    return by >= 0 && Sessions::Instance().Find(by) != nullptr;
+}
+
+// Reports the script's states on the login's delivery thread, then frees
+// the device for the next start.
+int StartStateWork(const char* call, int32_t userId, int32_t arrayId, CORLINK_RAID_STATE_CALLBACK callback,
+                   void* user)
+{
+    CountCall(call);
+    LogCall(call, 0, arrayId, 0);
+    SessionPtr session = Use(userId);
+    if (!session)
+        return 0;
+    if (!callback)
+        return Fail(17);
+    const bool unplug = arrayId >= 0;
+    RaidModel::Script script;
+    {
+        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+        SimDevice& device = *session->device;
+        if (uint32_t refusal = device.CallError(call))
+            return Fail(refusal);
+        RaidModel& raid = device.raid;
+        int32_t& by = unplug ? raid.unplugBy : raid.scanBy;
+        if (Running(by))
+            return Fail(36);
+        by = userId;
+        script = unplug ? raid.unplug : raid.scan;
+        if (!raid.present)
+            script.states = { unplug ? 5u : 4u };
+        else if (unplug && !raid.FindArray(uint16_t(arrayId)))
+            script.states = { 4 };
+    }
+    DevicePtr device = session->device;
+    const bool posted = session->delivery.Post([=] {
+        for (size_t i = 0; i < script.states.size(); ++i) {
+            if (i > 0 && script.stepMs > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(script.stepMs));
+            const bool last = i + 1 == script.states.size();
+            if (last) {
+                std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+                if (unplug && script.states[i] == 1)
+                    device->raid.Unplug(uint16_t(arrayId));
+                (unplug ? device->raid.unplugBy : device->raid.scanBy) = -1;
+            }
+            callback(userId, script.states[i], user);
+        }
+    });
+    if (!posted)
+        return Fail(7);
+    Succeed();
+    return 1;
+}
+
+}  // namespace
+
+int CORLINK_ScanRaidStart(int32_t userId, CORLINK_RAID_STATE_CALLBACK callback, void* user)
+{
+    return StartStateWork(__func__, userId, -1, callback, user);
+}
+
+int CORLINK_RaidPullDiskStart(int32_t userId, uint32_t arrayId, CORLINK_RAID_STATE_CALLBACK callback, void* user)
+{
+    return StartStateWork(__func__, userId, int32_t(std::min<uint32_t>(arrayId, 0xFFFF)), callback, user);
+}
+
+int CORLINK_SetSpareDisk(int32_t userId, const CORLINK_SPARE_DISK_PARAM* spare)
+{
+    if (!spare) {
+        CountCall(__func__);
+        return Fail(17);
+    }
+    return RaidOperation(__func__, userId, spare->number, [spare](RaidModel& raid) { return raid.SetSpare(*spare); });
+}
+
+int CORLINK_RebuildArray(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array)
+{
+    if (!array) {
+        CountCall(__func__);
+        return Fail(17);
+    }
+    return RaidOperation(__func__, userId, array->id, [array](RaidModel& raid) { return raid.Rebuild(*array, Now()); });
+}
+
+int CORLINK_DelArray(int32_t userId, uint32_t arrayId)
+{
+    return RaidOperation(__func__, userId, arrayId, [arrayId](RaidModel& raid) {
+        return arrayId > 0xFFFF ? 17u : raid.DeleteArray(uint16_t(arrayId));
+    });
+}
+
+int CORLINK_DelVD(int32_t userId, uint32_t vdId)
+{
+    return RaidOperation(__func__, userId, vdId, [vdId](RaidModel& raid) {
+        return vdId > 0xFFFF ? 17u : raid.DeleteVirtualDisk(uint16_t(vdId));
+    });
+}
+
+int CORLINK_RepairVD(int32_t userId, uint32_t vdId)
+{
+    return RaidOperation(__func__, userId, vdId, [vdId](RaidModel& raid) {
+        return vdId > 0xFFFF ? 17u : raid.RepairVirtualDisk(uint16_t(vdId));
+    });
+}
+
+bool CorlinkSim_SetRaidStates(const std::string& id, const std::string& work, const std::vector<uint32_t>& states,
+                              uint32_t stepMs)
+{
+    if (work != "scan" && work != "unplug")
+        return false;
+    World& world = World::Instance();
+    std::lock_guard<std::mutex> lock(world.Mutex());
+    DevicePtr device = world.FindById(id);
+    if (!device)
+        return false;
+    RaidModel::Script& script = work == "scan" ? device->raid.scan : device->raid.unplug;
+    script.states = states.empty() ? RaidModel::Script().states : states;
+    script.stepMs = stepMs;
+    return true;
+}

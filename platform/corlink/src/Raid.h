@@ -1,0 +1,89 @@
+// A recorder's RAID as a model: its physical disks, the arrays built from
+// them and the virtual disks carved out of the arrays. The lists the SDK
+// gives are made from it at each read, and every operation changes it, so
+// the next read agrees.
+#pragma once
+
+#include <corlink/Corlink.h>
+
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace CorlinkSim {
+
+struct RaidModel {
+    struct Disk {
+        uint32_t capacityGb = 2000;
+        std::string serial;
+        uint8_t status = 0;  // 0 normal, 1 exception
+        bool globalSpare = false;
+    };
+    struct Array {
+        uint16_t id = 0;
+        std::string name;
+        uint8_t level = 5;  // RAID type code
+        uint8_t status = 0;
+        std::vector<uint16_t> disks;  // disk numbers from 0
+        std::vector<uint16_t> spares;
+        CORLINK_BGA_INFO bga { 0, 0, 0xFFFF };
+        // a rebuild's start on the device clock, 0 for none
+        time_t rebuildSince = 0;
+    };
+    struct VirtualDisk {
+        uint16_t id = 0;
+        uint16_t array = 0;
+        std::string name;
+        uint32_t capacityGb = 0;
+        uint8_t status = 0;
+        bool repairable = false;
+    };
+    // States a rescan or an unplug reports, stepMs apart.
+    struct Script {
+        std::vector<uint32_t> states { 3, 1 };
+        uint32_t stepMs = 0;
+    };
+
+    bool present = false;  // the device has a RAID adapter
+    std::vector<Disk> disks;
+    std::vector<Array> arrays;
+    std::vector<VirtualDisk> virtualDisks;
+    std::array<uint16_t, 4> version { { 1, 2, 3, 45 } };
+    uint16_t interfaceTypes = 0x1;
+    uint16_t raidTypes = 0x1F7;  // all but RAID1E
+    uint8_t autoRebuild = 1;
+    Script scan;
+    Script unplug;
+    // the login whose rescan or unplug runs, -1 for none
+    int32_t scanBy = -1;
+    int32_t unplugBy = -1;
+
+    const Array* FindArray(uint16_t id) const;
+    const VirtualDisk* FindVirtualDisk(uint16_t id) const;
+    // In kilobytes, as the lists give them.
+    uint64_t ArrayCapacity(const Array& array) const;
+    uint64_t ArrayFree(const Array& array) const;
+
+    void FillDisks(CORLINK_PHY_DISK_LIST* list) const;
+    void FillArrays(CORLINK_ARRAY_LIST* list) const;
+    void FillVirtualDisks(CORLINK_VD_LIST* list) const;
+    // False for no such array.
+    bool FillSpace(uint16_t arrayId, CORLINK_ARRAY_SPACE_ALLOC_INFO* info) const;
+    void FillAdapter(CORLINK_RAID_ADAPTER_INFO* adapter) const;
+
+    // The operations; the SDK's error number, 0 when done. A deleted array
+    // frees its disks and takes its virtual disks along.
+    uint32_t DeleteArray(uint16_t id);
+    uint32_t DeleteVirtualDisk(uint16_t id);
+    uint32_t RepairVirtualDisk(uint16_t id);
+    uint32_t SetSpare(const CORLINK_SPARE_DISK_PARAM& spare);
+    // A rebuild onto a free disk, which joins the array; it runs 10 % a
+    // second of device time, as the array list shows.
+    uint32_t Rebuild(const CORLINK_OPERATE_ARRAY_PARAM& record, time_t now);
+    // What a safe unplug leaves: the array off line.
+    void Unplug(uint16_t id);
+};
+
+}  // namespace CorlinkSim

@@ -1,0 +1,164 @@
+#include "CRaidConfig.h"
+
+#include "CErrorInfoMgr.h"
+#include "Public/CErrorMgr.h"
+#include "Public/CSingleton.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr uint16_t kNoArray = 0xFFFF;
+constexpr uint16_t kNoProgress = 0xFFFF;
+
+QString Translated(const char* text)
+{
+    return text ? QCoreApplication::translate("QObject", text) : QString();
+}
+
+// A code's text from a table that starts at code 0; null outside it.
+template <size_t N>
+const char* Lookup(const char* const (&texts)[N], int code)
+{
+    return code >= 0 && size_t(code) < N ? texts[code] : nullptr;
+}
+
+const char* const kRaidNames[] = { "RAID0", "RAID0", "RAID1", "RAID10", "RAID1E", "RAID5", "RAID6", "RAID50", "JBOD",
+    "RAID60" };
+
+}  // namespace
+
+int CRaidConfig::GetPhysicalDiskType(const tagCORLINK_PHY_DISK_LIST& list, int index) const
+{
+    if (index < 0 || size_t(index) >= std::size(list.disk))
+        return -1;
+    const tagCORLINK_PHY_DISK_INFO& disk = list.disk[index];
+    if (disk.type != 0)
+        return disk.type;
+    return disk.arrayId == kNoArray ? 0 : -1;
+}
+
+QString CRaidConfig::GetPhysicalDiskTypeStr(int type) const
+{
+    static const char* const texts[] = { QT_TRANSLATE_NOOP("QObject", "General"),
+        QT_TRANSLATE_NOOP("QObject", "Global Spare Disk"), QT_TRANSLATE_NOOP("QObject", "Array Spare Disk"),
+        QT_TRANSLATE_NOOP("QObject", "Raid Disk") };
+    const char* text = Lookup(texts, type);
+    return Translated(text ? text : texts[0]);
+}
+
+QString CRaidConfig::GetPhysicalDiskStatus(int status) const
+{
+    static const char* const texts[] = { QT_TRANSLATE_NOOP("QObject", "Normal"),
+        QT_TRANSLATE_NOOP("QObject", "Exception") };
+    return Translated(Lookup(texts, status));
+}
+
+QString CRaidConfig::GetArrayTypeStr(int code) const
+{
+    const char* text = Lookup(kRaidNames, code);
+    return QString::fromLatin1(text ? text : kRaidNames[0]);
+}
+
+QString CRaidConfig::GetArrayStatusStr(int status) const
+{
+    static const char* const texts[] = { QT_TRANSLATE_NOOP("QObject", "Online"),
+        QT_TRANSLATE_NOOP("QObject", "Disk Lost"), QT_TRANSLATE_NOOP("QObject", "Out of Line"),
+        QT_TRANSLATE_NOOP("QObject", "Demotion"), QT_TRANSLATE_NOOP("QObject", "Exception"),
+        QT_TRANSLATE_NOOP("QObject", "Sub Normal"), QT_TRANSLATE_NOOP("QObject", "Foreign") };
+    return Translated(Lookup(texts, status));
+}
+
+QString CRaidConfig::GetVirtualDiskStatusStr(int status) const
+{
+    static const char* const texts[] = { QT_TRANSLATE_NOOP("QObject", "Normal"),
+        QT_TRANSLATE_NOOP("QObject", "Demotion"), QT_TRANSLATE_NOOP("QObject", "Deleted"),
+        QT_TRANSLATE_NOOP("QObject", "Disk Lost"), QT_TRANSLATE_NOOP("QObject", "Out off Line"),
+        QT_TRANSLATE_NOOP("QObject", "Sub Normal"), QT_TRANSLATE_NOOP("QObject", "Foreign"),
+        QT_TRANSLATE_NOOP("QObject", "Exception") };
+    return Translated(Lookup(texts, status));
+}
+
+QString CRaidConfig::GetRaidTypeStr(int mask) const
+{
+    // RAID5 comes third although its bit is the fifth.
+    static const struct {
+        int bit;
+        const char* text;
+    } kOrder[] = { { 0x1, "RAID0  " }, { 0x2, "RAID1  " }, { 0x10, "RAID5  " }, { 0x4, "RAID10  " },
+        { 0x8, "RAID1E  " }, { 0x20, "RAID6  " }, { 0x40, "RAID50  " }, { 0x80, "JBOD  " }, { 0x100, "RAID60" } };
+    QString text;
+    for (const auto& entry : kOrder) {
+        if (mask & entry.bit)
+            text += QLatin1String(entry.text);
+    }
+    return text;
+}
+
+QString CRaidConfig::GetRaidTypeStrByAbility(QList<int> codes) const
+{
+    QString text;
+    for (int code : { 1, 2, 5, 3, 4, 6, 7, 8, 9 }) {
+        if (codes.contains(code))
+            text += QLatin1String(kRaidNames[code]) + QLatin1String("  ");
+    }
+    return text;
+}
+
+QString CRaidConfig::GetInterfaceTypeStr(int mask) const
+{
+    static const char* const texts[] = { "SATA  ", "PATA  ", "SAS  ", "ATAPI  ", "TAPE  ", "SES" };
+    QString text;
+    for (size_t bit = 0; bit < std::size(texts); ++bit) {
+        if (mask & (1 << bit))
+            text += QLatin1String(texts[bit]);
+    }
+    return text;
+}
+
+QString CRaidConfig::GetProcessBgaInfoStr(const tagCORLINK_BGA_INFO& bga) const
+{
+    switch (bga.state) {
+    case 0: return Translated(QT_TRANSLATE_NOOP("QObject", "No Task"));
+    case 1: break;
+    case 2: return Translated(QT_TRANSLATE_NOOP("QObject", "Task Abort"));
+    case 3: return Translated(QT_TRANSLATE_NOOP("QObject", "Task Pause"));
+    default: return QString();
+    }
+    static const char* const texts[] = { QT_TRANSLATE_NOOP("QObject", "Rebuild"),
+        QT_TRANSLATE_NOOP("QObject", "Check Consistency and Fix"), QT_TRANSLATE_NOOP("QObject", "Check Consistency"),
+        QT_TRANSLATE_NOOP("QObject", "Quick Init"), QT_TRANSLATE_NOOP("QObject", "Background Init"),
+        QT_TRANSLATE_NOOP("QObject", "Migrate"), QT_TRANSLATE_NOOP("QObject", "Foreground Init"),
+        QT_TRANSLATE_NOOP("QObject", "Copy Back") };
+    for (size_t bit = 0; bit < std::size(texts); ++bit) {
+        if (bga.activity != (1u << bit))
+            continue;
+        QString text = Translated(texts[bit]);
+        // Only the initialisation and the migration tell how far they are.
+        const bool measured = bga.activity == 16 || bga.activity == 32;
+        if (measured && bga.progress != kNoProgress)
+            text += QLatin1Char('(') + QString::number(bga.progress) + QLatin1String("%)");
+        return text;
+    }
+    return QStringLiteral("bga[%1] bagState[%2]").arg(bga.activity).arg(bga.state);
+}
+
+QString CRaidConfig::GetDiskNumbersStr(const uint16_t* numbers, int count) const
+{
+    QStringList shown;
+    for (int i = 0; i < count && i < 16; ++i)
+        shown << QString::number(numbers[i] + 1);
+    return shown.join(QLatin1Char(','));
+}
+
+QString CRaidConfig::GetCorlinkErrorInfo() const
+{
+    const uint32_t error = CORLINK_GetLastError();
+    const uint32_t module =
+        Zelvio::CErrorMgr::CreateModuleCode(Zelvio::CErrorMgr::MAIN_PTZ_AND_CONFIG, Zelvio::CErrorMgr::SUB_DEVICE_SDK);
+    return Zelvio::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(module, error);
+}

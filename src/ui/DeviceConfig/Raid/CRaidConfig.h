@@ -1,0 +1,36 @@
+#pragma once
+
+#include <corlink/Corlink.h>
+
+#include <QList>
+#include <QString>
+
+// The texts every RAID dialog shows for the codes of the device's RAID
+// records, and the text of the SDK's last error on the calling thread.
+class CRaidConfig {
+public:
+    CRaidConfig() = default;
+    ~CRaidConfig() = default;
+
+    // The type that decides what a disk may become: the type byte when it
+    // is not 0, else 0 for a general disk in no array and -1 for one that
+    // still names an array (or a negative index).
+    int GetPhysicalDiskType(const tagCORLINK_PHY_DISK_LIST& list, int index) const;
+
+    QString GetPhysicalDiskTypeStr(int type) const;
+    QString GetPhysicalDiskStatus(int status) const;
+    QString GetArrayTypeStr(int code) const;
+    QString GetArrayStatusStr(int status) const;
+    QString GetVirtualDiskStatusStr(int status) const;
+    // The RAID types of an adapter's bit mask, or of capability codes, in
+    // one line.
+    QString GetRaidTypeStr(int mask) const;
+    QString GetRaidTypeStrByAbility(QList<int> codes) const;
+    QString GetInterfaceTypeStr(int mask) const;
+    // The "Task" of an array or virtual disk.
+    QString GetProcessBgaInfoStr(const tagCORLINK_BGA_INFO& bga) const;
+    // Disk numbers from 1, apart by commas ("1,2,5"); at most 16.
+    QString GetDiskNumbersStr(const uint16_t* numbers, int count) const;
+    // Right after the failing call, on its thread.
+    QString GetCorlinkErrorInfo() const;
+};
