@@ -22,18 +22,21 @@ std::vector<CorlinkSim_JobStep> Jobs::DefaultScript(const std::string& kind)
 {
     if (kind == CORLINK_SIM_JOB_UPGRADE)
         return { { 2, 20 }, { 2, 40 }, { 2, 60 }, { 2, 80 }, { 2, 100 }, { 1, 100 } };
+    if (kind == CORLINK_SIM_JOB_FORMAT)
+        return { { 0, 25 }, { 0, 50 }, { 0, 75 }, { 1, 100 } };
     if (kind == CORLINK_SIM_JOB_BACKUP)
         return { { 20, 0 }, { 40, 0 }, { 60, 0 }, { 80, 0 }, { 100, 0 } };
     return { { 1, 100 } };
 }
 
-int32_t Jobs::Open(const std::string& kind, std::vector<CorlinkSim_JobStep> script)
+int32_t Jobs::Open(const std::string& kind, std::vector<CorlinkSim_JobStep> script, const std::string& device,
+                   int32_t subject)
 {
     if (script.empty())
         script = DefaultScript(kind);
     std::lock_guard<std::mutex> lock(m_mutex);
     const int32_t handle = m_nextHandle++;
-    m_jobs[handle] = Job { kind, std::move(script) };
+    m_jobs[handle] = Job { kind, std::move(script), 0, false, device, subject };
     return handle;
 }
 
@@ -68,6 +71,17 @@ bool Jobs::Close(int32_t handle, const std::string& kind)
     if (found == m_jobs.end() || found->second.kind != kind)
         return false;
     m_jobs.erase(found);
+    return true;
+}
+
+bool Jobs::Subject(int32_t handle, const std::string& kind, std::string* device, int32_t* subject) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_jobs.find(handle);
+    if (found == m_jobs.end() || found->second.kind != kind)
+        return false;
+    *device = found->second.device;
+    *subject = found->second.subject;
     return true;
 }
 

@@ -19,13 +19,17 @@ public:
     // The script a job of the kind runs when the device has none of its own.
     static std::vector<CorlinkSim_JobStep> DefaultScript(const std::string& kind);
 
-    int32_t Open(const std::string& kind, std::vector<CorlinkSim_JobStep> script);
+    // A job may name what it works on: a device and one of its parts (a
+    // disk), for what its end changes there.
+    int32_t Open(const std::string& kind, std::vector<CorlinkSim_JobStep> script, const std::string& device = {},
+                 int32_t subject = -1);
     // The job's next step (the last one stays); false for a handle not open.
     bool Advance(int32_t handle, const std::string& kind, CorlinkSim_JobStep* step);
     // The step the last state query reached, the first before any.
     bool Current(int32_t handle, const std::string& kind, CorlinkSim_JobStep* step) const;
     // Handles are shared by the kinds; each call names the kind it serves.
     bool Close(int32_t handle, const std::string& kind);
+    bool Subject(int32_t handle, const std::string& kind, std::string* device, int32_t* subject) const;
     size_t Count() const;
     void Reset();
 
@@ -37,6 +41,8 @@ private:
         std::vector<CorlinkSim_JobStep> script;
         size_t at = 0;  // the step the last state query answered
         bool started = false;
+        std::string device;
+        int32_t subject = -1;
     };
 
     mutable std::mutex m_mutex;
