@@ -113,6 +113,7 @@ CDeviceHDDPage::CDeviceHDDPage(const Context& context) : CDeviceConfigPage(conte
     connect(m_ui.m_pQuotaBtn, &QPushButton::clicked, this, &CDeviceHDDPage::OnQuotaBtnClick);
     connect(m_ui.m_pNFSBtn, &QPushButton::clicked, this, &CDeviceHDDPage::NFSConfig);
     connect(m_ui.m_pHDDModBtn, &QPushButton::clicked, this, &CDeviceHDDPage::ModifyHDD);
+    ConnectActions();
 }
 
 void CDeviceHDDPage::FirstSelection()

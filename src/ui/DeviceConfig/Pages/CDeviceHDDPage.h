@@ -5,6 +5,7 @@
 
 #include <corlink/Corlink.h>
 
+class CDiskFormatRun;
 class QModelIndex;
 
 // The HDD row: the disks with their attribute and group, the disk groups,
@@ -19,6 +20,7 @@ public:
     static constexpr int kMaxGroups = 16;
 
     explicit CDeviceHDDPage(const Context& context);
+    ~CDeviceHDDPage() override;
 
     void FirstSelection() override;
     void Store() override { SetDeviceInfo_HDD(); }
@@ -47,6 +49,13 @@ public:
     ConfigRecord<CORLINK_HDGROUP_CFG>& Groups() { return m_groupCfg; }
     ConfigRecord<tagCORLINK_NET_DISKCFG>& NetDisks() { return m_netDiskCfg; }
     ConfigRecord<tagCORLINK_DISK_QUOTA_CFG, kQuotaChannels>& Quotas() { return m_quota; }
+    ConfigRecord<tagCORLINK_DRAWFRAME_DISK_QUOTA_CFG>& DrawFrameQuota() { return m_drawFrame; }
+    ConfigRecord<tagCORLINK_ESATA_MINISAS_USAGE>& PortUsage() { return m_portUsage; }
+    CDiskFormatRun* FormatRun() const { return m_pFormatRun; }
+
+    // Re-reads the disks after a format; a group the user gave a formatted
+    // disk and has not saved stays.
+    void UpdateHDDInfoAfterFormat(const std::vector<int>& formatted);
 
 public slots:
     void OnShowStorageMode(int index);
@@ -55,6 +64,12 @@ public slots:
     void OnQuotaBtnClick();
     void NFSConfig();
     void ModifyHDD();
+    // Act on the device at once, outside the window's save.
+    void FormatHDD();
+    void DeviceLogBackup();
+    void OnDeleteHDD();
+    void OnShowDrawFrameQuota();
+    void OnESATAminiSASConfig();
 
 private:
     bool HasGroupConfig() const;
@@ -67,6 +82,13 @@ private:
     void ShowDiskRows();
     void SaveQuotas();
     int StorageModeOfCurrentItem() const;
+    // The buttons that act on the device at once (CDeviceHDDActions.cpp).
+    void ConnectActions();
+    std::vector<int> CheckedRows() const;
+    void OnFormatDiskStarted();
+    void OnFormatProgress(int number, int percent);
+    void OnFormatFinished(const std::vector<int>& failed);
+    void SetFormatLocked(bool locked);
 
     ConfigRecord<CORLINK_HDCFG> m_hdCfg;
     ConfigRecord<CORLINK_HDGROUP_CFG> m_groupCfg;
@@ -78,4 +100,5 @@ private:
     CORLINK_WORKSTATE_V30 m_workState {};
     int m_iLoadedStorageMode = 0;
     bool m_bRaidCapability = false;
+    CDiskFormatRun* m_pFormatRun = nullptr;
 };
