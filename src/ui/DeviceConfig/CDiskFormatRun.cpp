@@ -2,6 +2,9 @@
 
 #include <corlink/Corlink.h>
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QProgressBar>
 #include <QTimer>
 
 namespace {
@@ -25,6 +28,34 @@ CDiskFormatRun::~CDiskFormatRun()
 {
     if (m_handle >= 0)
         CORLINK_CloseFormatHandle(m_handle);
+}
+
+void CDiskFormatRun::Show(QWidget* window, QAbstractButton* button, QLabel* label, QProgressBar* bar)
+{
+    const auto lock = [window, button](bool locked) {
+        window->setEnabled(!locked);
+        button->setEnabled(!locked);
+    };
+    connect(this, &CDiskFormatRun::DiskStarted, window, [lock, bar] {
+        bar->setValue(0);
+        lock(true);
+    });
+    connect(this, &CDiskFormatRun::Progress, label, [label, bar](int number, int percent) {
+        label->setText(tr("Formatting HDD ") + QString::number(number + 1));
+        if (percent >= 0)
+            bar->setValue(percent);
+    });
+    // Before the page's own slots, which may ask questions over the window.
+    connect(this, &CDiskFormatRun::Refused, window, [lock] { lock(false); });
+    connect(this, &CDiskFormatRun::Finished, window, [lock] { lock(false); });
+}
+
+QString CDiskFormatRun::FailureReport(const std::vector<int>& failed)
+{
+    QString report;
+    for (int shown : failed)
+        report += tr("Hard disk ") + QString::number(shown) + QLatin1Char(' ');
+    return report + tr(" HDD formatting failed!");
 }
 
 void CDiskFormatRun::Start(std::vector<Disk> disks)

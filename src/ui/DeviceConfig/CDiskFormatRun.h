@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+class QAbstractButton;
+class QLabel;
+class QProgressBar;
 class QTimer;
 
 // Formats a device's disks one after another. Each disk is a format job the
@@ -12,7 +15,9 @@ class QTimer;
 // ends, and the next disk starts. The run only reports: the page that owns
 // it locks its window, shows the progress and tells the outcome. A device
 // that stops answering fails the disk after a number of silent polls; every
-// handle is closed, on every end and when the run goes.
+// handle is closed, on every end and when the run goes. Show ties it to a
+// page's widgets: the window and its button locked while a disk is
+// formatted, the label naming the disk, the bar its progress.
 class CDiskFormatRun : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +33,7 @@ public:
     ~CDiskFormatRun() override;
 
     void SetSilentLimit(int polls) { m_silentLimit = polls; }
+    void Show(QWidget* window, QAbstractButton* button, QLabel* label, QProgressBar* bar);
     // Starts the first disk; an empty list ends the run at once.
     void Start(std::vector<Disk> disks);
     bool IsRunning() const { return m_position < m_disks.size(); }
@@ -37,6 +43,9 @@ public:
 
     // One poll of the disk being formatted, as the timer runs it.
     void FormatOnTimer();
+
+    // The end-of-run report of the failed disks, by their table numbers.
+    static QString FailureReport(const std::vector<int>& failed);
 
 signals:
     // A disk's job started: the window is to be locked.

@@ -31,7 +31,7 @@ namespace {
 const char* kHddActionsWorld = R"(<world domain="zelvio.sim">
   <profile name="hdd-actions" base="dvr">
     <ability number="1"><BasicCapability version="2.0"><HardwareCapability><eSATANum>2</eSATANum></HardwareCapability>
-      <SoftwareCapability><DelInvalidDisk>1</DelInvalidDisk><DrawFrameRecord>1</DrawFrameRecord></SoftwareCapability>
+      <SoftwareCapability><DrawFrameRecord>1</DrawFrameRecord><DelInvalidDisk>1</DelInvalidDisk></SoftwareCapability>
     </BasicCapability></ability>
   </profile>
   <device id="lobby" name="Lobby" type="150" profile="hdd-actions" serial="ZV-HA-LOBBY" address="127.0.0.62"
@@ -230,8 +230,9 @@ TEST_F(DeviceHDDActionsTest, ARefusalForWantOfRightsEndsTheRunWithTheWindowEnabl
         m_events.clear();
         Check({ 0, 1 });
         WarningAnswers answers;
-        if (!c.onSecond)
+        if (!c.onSecond) {
             ASSERT_TRUE(CorlinkSim_FailCall("lobby", "CORLINK_FormatDisk", c.error));
+        }
         m_window->Form().m_pHDDFromatBtn->click();
         if (c.onSecond) {
             ASSERT_TRUE(CorlinkSim_FailCall("lobby", "CORLINK_FormatDisk", c.error));
@@ -274,8 +275,9 @@ TEST_F(DeviceHDDActionsTest, ATypeThatNeedsARebootAsksForItAndKeepsTheTable)
                   QString(c.toast));
         EXPECT_EQ(Calls(CorlinkSim_CallLog(), CORLINK_GET_HDCFG), 0);
         EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
-        if (c.reboots)
+        if (c.reboots) {
             ASSERT_TRUE(CorlinkSim_EndReboot("lobby"));
+        }
         m_window.reset();
     }
 }
@@ -331,6 +333,7 @@ TEST_F(DeviceHDDActionsTest, InvalidDisksEnableTheirButtonAndAreDeletedOnTheDevi
 {
     Open();
     CPushButton* button = m_window->Form().m_pHDDDeleteBtn;
+    EXPECT_TRUE(button->isVisibleTo(m_window.get()));
     EXPECT_TRUE(button->isEnabled());
 
     ASSERT_TRUE(CorlinkSim_FailCall("lobby", "CORLINK_RemoteControl", 23));

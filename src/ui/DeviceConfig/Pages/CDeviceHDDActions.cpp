@@ -18,7 +18,6 @@
 #include "Widget/CPushButton.h"
 
 #include <QLabel>
-#include <QProgressBar>
 
 #include <algorithm>
 
@@ -74,39 +73,16 @@ void CDeviceHDDPage::FormatHDD()
     }
     if (!m_pFormatRun) {
         m_pFormatRun = new CDiskFormatRun(m_state.userId, this);
-        connect(m_pFormatRun, &CDiskFormatRun::DiskStarted, this, &CDeviceHDDPage::OnFormatDiskStarted);
-        connect(m_pFormatRun, &CDiskFormatRun::Progress, this, &CDeviceHDDPage::OnFormatProgress);
-        connect(m_pFormatRun, &CDiskFormatRun::Refused, this, [this] {
-            SetFormatLocked(false);
-            ShowDeviceEvent(CDeviceConfig::tr("No privilege to format HDD."));
-        });
+        m_pFormatRun->Show(&m_window, m_ui.m_pHDDFromatBtn, m_ui.m_plabelFormatHDDNum, m_ui.m_pHDDProgressBar);
+        connect(m_pFormatRun, &CDiskFormatRun::Refused, this,
+                [this] { ShowDeviceEvent(CDeviceConfig::tr("No privilege to format HDD.")); });
         connect(m_pFormatRun, &CDiskFormatRun::Finished, this, &CDeviceHDDPage::OnFormatFinished);
     }
     m_pFormatRun->Start(std::move(disks));
 }
 
-void CDeviceHDDPage::SetFormatLocked(bool locked)
-{
-    m_window.setEnabled(!locked);
-    m_ui.m_pHDDFromatBtn->setEnabled(!locked);
-}
-
-void CDeviceHDDPage::OnFormatDiskStarted()
-{
-    m_ui.m_pHDDProgressBar->setValue(0);
-    SetFormatLocked(true);
-}
-
-void CDeviceHDDPage::OnFormatProgress(int number, int percent)
-{
-    m_ui.m_plabelFormatHDDNum->setText(CDeviceConfig::tr("Formatting HDD ") + QString::number(number + 1));
-    if (percent >= 0)
-        m_ui.m_pHDDProgressBar->setValue(percent);
-}
-
 void CDeviceHDDPage::OnFormatFinished(const std::vector<int>& failed)
 {
-    SetFormatLocked(false);
     std::vector<int> formatted;
     for (const CDiskFormatRun::Disk& disk : m_pFormatRun->Disks())
         formatted.push_back(disk.number);
@@ -129,10 +105,7 @@ void CDeviceHDDPage::OnFormatFinished(const std::vector<int>& failed)
         }
     } else {
         UpdateHDDInfoAfterFormat(formatted);
-        QString report;
-        for (int shown : failed)
-            report += CDeviceConfig::tr("Hard disk ") + QString::number(shown) + QLatin1Char(' ');
-        ShowDeviceEvent(report + CDeviceConfig::tr(" HDD formatting failed!"));
+        ShowDeviceEvent(CDiskFormatRun::FailureReport(failed));
     }
     m_ui.m_plabelFormatHDDNum->setText(QString());
 }

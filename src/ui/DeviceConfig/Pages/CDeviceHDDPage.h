@@ -85,10 +85,7 @@ private:
     // The buttons that act on the device at once (CDeviceHDDActions.cpp).
     void ConnectActions();
     std::vector<int> CheckedRows() const;
-    void OnFormatDiskStarted();
-    void OnFormatProgress(int number, int percent);
     void OnFormatFinished(const std::vector<int>& failed);
-    void SetFormatLocked(bool locked);
 
     ConfigRecord<CORLINK_HDCFG> m_hdCfg;
     ConfigRecord<CORLINK_HDGROUP_CFG> m_groupCfg;
