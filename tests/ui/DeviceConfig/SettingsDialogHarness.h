@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,8 @@ public:
             if (!box || !box->isVisible())
                 return;
             seen.push_back(box->GetTitle() + ": " + box->findChild<QLabel*>("m_pInfoLabel")->text());
+            if (watch)
+                watch();
             int answer = 1;
             if (!m_answers.empty()) {
                 answer = m_answers.front();
@@ -90,6 +93,8 @@ public:
     std::vector<QString> Take() { return std::exchange(seen, {}); }
 
     std::vector<QString> seen;
+    // Run at each box before it is answered, to see the windows behind it.
+    std::function<void()> watch;
 
 private:
     std::vector<int> m_answers;
