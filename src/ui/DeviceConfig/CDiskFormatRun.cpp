@@ -50,6 +50,14 @@ void CDiskFormatRun::Show(QWidget* window, QAbstractButton* button, QLabel* labe
     connect(this, &CDiskFormatRun::Finished, window, [lock] { lock(false); });
 }
 
+std::vector<int> CDiskFormatRun::Numbers() const
+{
+    std::vector<int> numbers;
+    for (const Disk& disk : m_disks)
+        numbers.push_back(disk.number);
+    return numbers;
+}
+
 QString CDiskFormatRun::FailureReport(const std::vector<int>& failed)
 {
     QString report;

@@ -38,6 +38,8 @@ public:
     void Start(std::vector<Disk> disks);
     bool IsRunning() const { return m_position < m_disks.size(); }
     const std::vector<Disk>& Disks() const { return m_disks; }
+    // The device's numbers of the run's disks, for the re-read after it.
+    std::vector<int> Numbers() const;
     int32_t Handle() const { return m_handle; }
     QTimer* Timer() const { return m_pTimer; }
 

@@ -83,9 +83,7 @@ void CDeviceHDDPage::FormatHDD()
 
 void CDeviceHDDPage::OnFormatFinished(const std::vector<int>& failed)
 {
-    std::vector<int> formatted;
-    for (const CDiskFormatRun::Disk& disk : m_pFormatRun->Disks())
-        formatted.push_back(disk.number);
+    const std::vector<int> formatted = m_pFormatRun->Numbers();
     if (failed.empty()) {
         m_ui.m_plabelFormatHDDNum->setText(CDeviceConfig::tr("Format Completed"));
         if (Zelvio::CDeviceAbilityMgr().IsNeedRebootAfterFormat(m_state.DeviceType())) {

@@ -121,9 +121,7 @@ void CNVRHDDPage::FormatHDD()
 
 void CNVRHDDPage::OnFormatFinished(const std::vector<int>& failed)
 {
-    std::vector<int> formatted;
-    for (const CDiskFormatRun::Disk& disk : m_pFormatRun->Disks())
-        formatted.push_back(disk.number);
+    const std::vector<int> formatted = m_pFormatRun->Numbers();
     if (failed.empty()) {
         m_ui.m_pLabelFormatHDDNo->setText(CNVRConfig::tr("Format Completed"));
         if (CWarningDlg::CheckMessageInfo(CNVRConfig::tr("Information"),
