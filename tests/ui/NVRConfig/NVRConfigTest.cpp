@@ -791,6 +791,7 @@ TEST_F(NVRConfigTest, TheHDDRowFormatsTheTickedDisksOneAfterAnotherAndOffersAReb
         std::vector<QString> asked;
         std::vector<QString> events;
         QString labelAsked;  // the label while the reboot question is up
+        int reboot = 0;  // the answer to it
     } cases[] = {
         { "done", { { 0, 50 }, { 1, 100 } }, 0, 4, { 0, 2 },
           { "Format HDD: All data on the selected disks will be erased. Are you sure you want to format selected HDD?",
@@ -805,6 +806,11 @@ TEST_F(NVRConfigTest, TheHDDRowFormatsTheTickedDisksOneAfterAnotherAndOffersAReb
         { "silent", { silent }, 0, 2 * CNVRHDDPage::kSilentPolls, { 0, 2 },
           { "Format HDD: All data on the selected disks will be erased. Are you sure you want to format selected HDD?" },
           { "Central NVR Hard disk 1 Hard disk 3  HDD formatting failed!" }, "" },
+        // Last: the reboot breaks the login.
+        { "done and rebooted", { { 1, 100 } }, 0, 2, { 0, 2 },
+          { "Format HDD: All data on the selected disks will be erased. Are you sure you want to format selected HDD?",
+            "Information: Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?" },
+          {}, "Format Completed", 1 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -824,7 +830,7 @@ TEST_F(NVRConfigTest, TheHDDRowFormatsTheTickedDisksOneAfterAnotherAndOffersAReb
         table->SetCheckState(2, 0, true);
         CorlinkSim_ResetCallCounts();
         m_events.clear();
-        WarningAnswers answers({ 1, 0 });
+        WarningAnswers answers({ 1, c.reboot });
         QString labelAsked;
         answers.watch = [&] { labelAsked = window->Form().m_pLabelFormatHDDNo->text(); };
         window->Form().m_pHDDFromatBtn->click();
@@ -846,8 +852,12 @@ TEST_F(NVRConfigTest, TheHDDRowFormatsTheTickedDisksOneAfterAnotherAndOffersAReb
         EXPECT_TRUE(window->Form().m_pLabelFormatHDDNo->text().isEmpty());
         EXPECT_TRUE(window->isEnabled());
         EXPECT_TRUE(window->Form().m_pHDDFromatBtn->isEnabled());
-        EXPECT_EQ(CorlinkSim_RebootCount("central"), 0);
+        EXPECT_EQ(CorlinkSim_RebootCount("central"), c.reboot);
         EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+        if (c.reboot) {
+            EXPECT_EQ(Toast(), "Reboot successful.");
+            ASSERT_TRUE(CorlinkSim_EndReboot("central"));
+        }
     }
     ASSERT_TRUE(CorlinkSim_FailCall("central", "CORLINK_FormatDisk", 0));
 }
