@@ -11,6 +11,8 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
 #include <vector>
 
 using ZelvioTest::TempDir;
@@ -686,6 +688,72 @@ TEST_F(SimConfigTest, UpgradesRunTheirScriptOneStepAQueryUntilClosed)
         EXPECT_EQ(CORLINK_Upgrade(m_user, r.path.c_str()), -1) << r.path;
         EXPECT_EQ(CORLINK_GetLastError(), r.error) << r.path;
     }
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+}
+
+TEST_F(SimConfigTest, TheWifiCardListsItsNetworksRenewsItsPinAndTakesCertificates)
+{
+    const int32_t encoder = Login("127.0.0.3", 8000);
+    ASSERT_GE(encoder, 0);
+    CORLINK_AP_INFO_LIST list {};
+    uint32_t returned = 0;
+    ASSERT_EQ(CORLINK_GetDVRConfig(encoder, CORLINK_GET_AP_INFO_LIST, -1, &list, sizeof list, &returned), 1);
+    ASSERT_EQ(list.count, 4u);
+    EXPECT_STREQ(list.entry[1].ssid, "Warehouse-Staff");
+    EXPECT_EQ(list.entry[1].security, 5u);
+    EXPECT_EQ(list.entry[3].mode, 1u);
+
+    // Each renewal a new PIN, its last digit the WPS checksum of the others.
+    const auto pin = [&]() {
+        CORLINK_PIN_PARAM record {};
+        EXPECT_EQ(CORLINK_GetDVRConfig(encoder, CORLINK_GET_DEVICE_PIN, -1, &record, sizeof record, &returned), 1);
+        return std::string(record.pin);
+    };
+    const std::string first = pin();
+    ASSERT_TRUE(CORLINK_RemoteControl(encoder, CORLINK_REMOTE_UPDATE_PIN, nullptr, 0));
+    const std::string second = pin();
+    EXPECT_NE(second, first);
+    for (const std::string& digits : { first, second }) {
+        ASSERT_EQ(digits.size(), 8u);
+        int sum = 0;
+        for (int i = 0; i < 8; ++i)
+            sum += (digits[size_t(i)] - '0') * (i % 2 == 0 ? 3 : 1);
+        EXPECT_EQ(sum % 10, 0) << digits;
+    }
+    CorlinkSim_WifiState state;
+    ASSERT_TRUE(CorlinkSim_GetWifiState("encoder", &state));
+    EXPECT_EQ(state.pinRenewals, 1);
+
+    // Uploads: a request of the wrong shape or kind is refused; one that
+    // runs to its end leaves its kind received.
+    TempDir dir;
+    const std::string path = dir.Dir() + "ca.pem";
+    std::ofstream(path) << "certificate";
+    CORLINK_UPLOAD_REQUEST request {};
+    request.size = sizeof request;
+    request.kind = 3;
+    EXPECT_EQ(CORLINK_UploadFile(encoder, 1, &request, sizeof request, path.c_str()), -1);
+    EXPECT_EQ(CORLINK_GetLastError(), 17u);
+    request.kind = 2;
+    EXPECT_EQ(CORLINK_UploadFile(encoder, 1, &request, sizeof request - 4, path.c_str()), -1);
+    EXPECT_EQ(CORLINK_UploadFile(encoder, 1, &request, sizeof request, (path + ".none").c_str()), -1);
+    EXPECT_EQ(CORLINK_GetLastError(), 35u);
+    const int32_t handle = CORLINK_UploadFile(encoder, 1, &request, sizeof request, path.c_str());
+    ASSERT_GE(handle, 0) << CORLINK_GetLastError();
+    std::vector<std::pair<int, uint32_t>> seen;
+    for (int query = 0; query < 5; ++query) {
+        uint32_t progress = 0;
+        const int upload = CORLINK_GetUploadState(handle, &progress);
+        seen.emplace_back(upload, progress);
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<int, uint32_t>> { { 2, 30 }, { 2, 60 }, { 2, 90 }, { 1, 100 }, { 1, 100 } }));
+    ASSERT_TRUE(CorlinkSim_GetWifiState("encoder", &state));
+    EXPECT_EQ(state.certificates, std::set<uint32_t> { 2 });
+    EXPECT_EQ(CORLINK_UploadClose(handle), 1);
+    EXPECT_EQ(CORLINK_UploadClose(handle), 0);
+    ASSERT_TRUE(CorlinkSim_FailCall("encoder", "CORLINK_UploadFile", 29));
+    EXPECT_EQ(CORLINK_UploadFile(encoder, 1, &request, sizeof request, path.c_str()), -1);
+    EXPECT_EQ(CORLINK_GetLastError(), 29u);
     EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
 }
 

@@ -32,26 +32,13 @@ int32_t StartBackup(const char* call, int32_t userId, uint32_t command, const vo
         Fail(17);
         return -1;
     }
-    std::vector<CorlinkSim_JobStep> script;
-    {
-        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
-        SimDevice& device = *session->device;
-        uint32_t refusal = device.CallError(call);
-        if (!refusal)
-            refusal = check(device);
-        if (refusal) {
-            Fail(refusal);
-            return -1;
-        }
+    return StartJob(call, *session, CORLINK_SIM_JOB_BACKUP, [&](SimDevice& device) {
+        if (uint32_t refusal = check(device))
+            return refusal;
         const auto* bytes = static_cast<const uint8_t*>(record);
         device.backupRequests.push_back({ call, command, std::vector<uint8_t>(bytes, bytes + size) });
-        auto own = device.jobScripts.find(CORLINK_SIM_JOB_BACKUP);
-        if (own != device.jobScripts.end())
-            script = own->second;
-    }
-    const int32_t handle = Jobs::Instance().Open(CORLINK_SIM_JOB_BACKUP, std::move(script));
-    Succeed();
-    return handle;
+        return 0u;
+    });
 }
 
 }  // namespace CorlinkSim
@@ -100,6 +87,39 @@ int32_t CORLINK_Backup(int32_t userId, uint32_t command, const void* record, uin
                 return 17;
             return disk->freeSpace == 0 ? 503 : 0;
         });
+}
+
+namespace {
+
+// A file or picture backup: at most `most` items onto a disk that exists
+// and has room.
+template <class Request>
+int32_t StartItemBackup(const char* call, int32_t userId, const Request* request, uint32_t Request::*count,
+                        uint32_t most)
+{
+    CountCall(call);
+    LogCall(call, 0, -1, sizeof(Request));
+    return StartBackup(call, userId, 0, request, sizeof(Request), sizeof(Request),
+        [request, count, most](const SimDevice& device) -> uint32_t {
+            if (request->*count == 0 || request->*count > most)
+                return 17;
+            const CorlinkSim_BackupDisk* disk = FindBackupDisk(device, request->diskName, sizeof(request->diskName));
+            if (!disk)
+                return 60;
+            return disk->freeSpace == 0 ? 59 : 0;
+        });
+}
+
+}  // namespace
+
+int32_t CORLINK_BackupByName(int32_t userId, const CORLINK_BACKUP_NAME_PARAM* request)
+{
+    return StartItemBackup(__func__, userId, request, &CORLINK_BACKUP_NAME_PARAM::fileCount, 20);
+}
+
+int32_t CORLINK_BackupPicture(int32_t userId, const CORLINK_BACKUP_PICTURE_PARAM* request)
+{
+    return StartItemBackup(__func__, userId, request, &CORLINK_BACKUP_PICTURE_PARAM::pictureCount, 50);
 }
 
 int CORLINK_GetBackupProgress(int32_t handle, int32_t* state)

@@ -9,6 +9,7 @@
 #include "Disks.h"
 #include "SdkState.h"
 #include "Sessions.h"
+#include "Wifi.h"
 #include "World.h"
 
 #include <array>
@@ -195,8 +196,12 @@ int CORLINK_RemoteControl(int32_t userId, uint32_t command, void* record, uint32
             return 23;
         if (uint32_t rights = device.RightsError(command))
             return rights;
+        if (control->length == 0 && length != 0)
+            return 17;
+        if (IsWifiControl(command))
+            return WifiControlStep(device, command, static_cast<const uint8_t*>(record));
         if (control->length == 0)
-            return length == 0 ? 0 : 17;
+            return 0;
         if (!record)
             return 17;
         if (length != control->length)

@@ -1,6 +1,7 @@
 #include "ConfigCatalog.h"
 
 #include "SdkState.h"
+#include "Wifi.h"
 #include "World.h"
 
 #include <corlink/Corlink.h>
@@ -203,6 +204,46 @@ void FillIpcProtocols(const SimDevice&, int32_t, uint8_t* block)
 void FillRtsp(const SimDevice& device, int32_t, uint8_t* block)
 {
     reinterpret_cast<CORLINK_RTSPCFG*>(block)->rtspPort = device.rtspPort;
+}
+
+// Whether a port is someone else's: another device of the world listens on
+// it or maps it through its router.
+bool PortTakenElsewhere(const SimDevice& device, uint16_t port)
+{
+    const BlockLayout* nat = FindByGetCommand(CORLINK_GET_NAT_CFG);
+    for (const DevicePtr& other : World::Instance().Devices()) {
+        if (other.get() == &device)
+            continue;
+        if (other->port == port || other->rtspPort == port)
+            return true;
+        CORLINK_NAT_CFG cfg {};
+        memcpy(&cfg, CurrentBlock(*nat, *other, -1).data(), sizeof cfg);
+        for (const CORLINK_NAT_PORT& entry : cfg.port) {
+            if (cfg.enabled && entry.enabled && entry.port == port)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The router's answer to the device's mappings: a state where the
+// configuration maps a port, valid while no one else has that port.
+void FillNatState(const SimDevice& device, int32_t, uint8_t* block)
+{
+    CORLINK_NAT_CFG cfg {};
+    memcpy(&cfg, CurrentBlock(*FindByGetCommand(CORLINK_GET_NAT_CFG), device, -1).data(), sizeof cfg);
+    auto* state = reinterpret_cast<CORLINK_UPNP_NAT_STATE*>(block);
+    for (size_t i = 0; i < std::size(cfg.port); ++i) {
+        const CORLINK_NAT_PORT& entry = cfg.port[i];
+        if (!cfg.enabled || !entry.enabled)
+            continue;
+        CORLINK_UPNP_PORT_STATE& row = state->state[i];
+        row.enabled = 1;
+        row.port = entry.port;
+        row.externalPort = entry.port;
+        row.status = PortTakenElsewhere(device, entry.port) ? 2 : 3;
+        CopyText(row.externalIp, sizeof row.externalIp - 1, device.address);
+    }
 }
 
 void FillPtzProtocols(const SimDevice&, int32_t channel, uint8_t* block)
@@ -483,11 +524,11 @@ const BlockLayout kBlocks[] = {
     { 6114, 6115, sizeof(CORLINK_POE_CFG), Scope::Device, kNone, false, nullptr },
     { 307, 306, sizeof(CORLINK_WIFI_CFG), Scope::Device, kWriteChecked, false, nullptr },
     { 309, 308, sizeof(CORLINK_WIFI_WORKMODE), Scope::Device, kWriteChecked, false, nullptr },
-    { 305, 0, sizeof(CORLINK_AP_INFO_LIST), Scope::Device, kFilled, false, nullptr },
+    { 305, 0, sizeof(CORLINK_AP_INFO_LIST), Scope::Device, kFilled, true, FillAccessPoints },
     { 3218, 3219, sizeof(CORLINK_WPS_PARAM), Scope::Device, kFilled, false, nullptr },
-    { 3221, 0, sizeof(CORLINK_PIN_PARAM), Scope::Device, kFilled, false, nullptr },
+    { 3221, 0, sizeof(CORLINK_PIN_PARAM), Scope::Device, kFilled, false, FillDevicePin },
     { kKeyRtsp, kKeyRtsp, sizeof(CORLINK_RTSPCFG), Scope::Device, kFilled, false, FillRtsp },
-    { kKeyUpnpNatState, 0, sizeof(CORLINK_UPNP_NAT_STATE), Scope::Device, kFilled, false, nullptr },
+    { kKeyUpnpNatState, 0, sizeof(CORLINK_UPNP_NAT_STATE), Scope::Device, kNone, true, FillNatState },
     // users, exceptions, serial port
     { 1006, 1007, sizeof(CORLINK_USER_V30), Scope::Device, kFilled, false, FillUsers, ApplyUsers },
     { 1034, 1035, sizeof(CORLINK_EXCEPTION_V30), Scope::Device, kFilled, false, nullptr },

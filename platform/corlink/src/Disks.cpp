@@ -5,14 +5,20 @@
 #include "Sessions.h"
 #include "World.h"
 
+#include <algorithm>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 using namespace CorlinkSim;
 
 namespace {
 
 constexpr uint32_t kStatusNoDisk = 14;
-constexpr int32_t kFormatDone = 1;
+
+// The disk of each open format handle, which its progress names.
+std::mutex g_formatMutex;
+std::map<int32_t, int32_t> g_formatDisks;
 
 // The disk configuration the client wrote, null while the device derives it.
 CORLINK_HDCFG* StoredDisks(SimDevice& device)
@@ -75,27 +81,14 @@ int32_t CORLINK_FormatDisk(int32_t userId, int32_t disk)
     SessionPtr session = Use(userId);
     if (!session)
         return -1;
-    std::vector<CorlinkSim_JobStep> script;
-    std::string id;
-    {
-        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
-        const SimDevice& device = *session->device;
-        uint32_t refusal = device.CallError(__func__);
-        if (!refusal)
-            refusal = device.RightsError(0);
-        if (!refusal && !IsLiveDisk(device, disk))
-            refusal = 17;
-        if (refusal) {
-            Fail(refusal);
-            return -1;
-        }
-        auto own = device.jobScripts.find(CORLINK_SIM_JOB_FORMAT);
-        if (own != device.jobScripts.end())
-            script = own->second;
-        id = device.id;
+    const int32_t handle = StartJob(
+        __func__, *session, CORLINK_SIM_JOB_FORMAT,
+        [disk](SimDevice& device) -> uint32_t { return IsLiveDisk(device, disk) ? 0 : 17; },
+        [disk](SimDevice& device) { FreeFormattedDisk(device, disk); });
+    if (handle >= 0) {
+        std::lock_guard<std::mutex> lock(g_formatMutex);
+        g_formatDisks[handle] = disk;
     }
-    const int32_t handle = Jobs::Instance().Open(CORLINK_SIM_JOB_FORMAT, std::move(script), id, disk);
-    Succeed();
     return handle;
 }
 
@@ -109,17 +102,12 @@ int CORLINK_GetFormatProgress(int32_t handle, int32_t* currentDisk, int32_t* pro
     if (value == -1 && CORLINK_GetLastError() != 0)
         return 0;
     CorlinkSim_JobStep step {};
-    std::string id;
-    int32_t disk = -1;
     Jobs::Instance().Current(handle, CORLINK_SIM_JOB_FORMAT, &step);
-    Jobs::Instance().Subject(handle, CORLINK_SIM_JOB_FORMAT, &id, &disk);
-    if (value == kFormatDone) {
-        World& world = World::Instance();
-        std::lock_guard<std::mutex> lock(world.Mutex());
-        if (DevicePtr device = world.FindById(id))
-            FreeFormattedDisk(*device, disk);
+    {
+        std::lock_guard<std::mutex> lock(g_formatMutex);
+        auto found = g_formatDisks.find(handle);
+        *currentDisk = found != g_formatDisks.end() ? found->second : -1;
     }
-    *currentDisk = disk;
     *progress = step.progress;
     *state = value;
     return 1;
@@ -127,5 +115,10 @@ int CORLINK_GetFormatProgress(int32_t handle, int32_t* currentDisk, int32_t* pro
 
 int CORLINK_CloseFormatHandle(int32_t handle)
 {
-    return JobClose(__func__, handle, CORLINK_SIM_JOB_FORMAT);
+    const int closed = JobClose(__func__, handle, CORLINK_SIM_JOB_FORMAT);
+    if (closed) {
+        std::lock_guard<std::mutex> lock(g_formatMutex);
+        g_formatDisks.erase(handle);
+    }
+    return closed;
 }

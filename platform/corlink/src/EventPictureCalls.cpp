@@ -262,8 +262,11 @@ int CORLINK_GetPicture_V30(int32_t userId, const char* fileName, char* buffer, u
         std::lock_guard<std::mutex> lock(World::Instance().Mutex());
         SimDevice& device = *session->device;
         bool known = false;
-        for (const SimDevice::KeptPicture& kept : device.keptPictures)
+        for (const SimDevice::KeptPicture& kept : device.keptPictures) {
+            if (kept.name == name && kept.fetchRefused)
+                return Fail(23);
             known = known || kept.name == name;
+        }
         int channel = 0;
         int year, month, day, hour, minute, second;
         char kind = 0;
@@ -328,7 +331,8 @@ bool CorlinkSim_AddPicture(const std::string& id, const CorlinkSim_Picture& pict
     if (!device || picture.name.empty() || picture.name.size() > 64)
         return false;
     device->keptPictures.push_back(
-        {picture.channel, picture.name, picture.time, picture.size, picture.type, picture.cardNumber});
+        {picture.channel, picture.name, picture.time, picture.size, picture.type, picture.cardNumber,
+         picture.fetchRefused});
     return true;
 }
 

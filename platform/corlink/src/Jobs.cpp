@@ -1,9 +1,11 @@
 #include "Jobs.h"
 
+#include "ConfigCatalog.h"
 #include "SdkState.h"
 #include "Sessions.h"
 #include "World.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -26,21 +28,24 @@ std::vector<CorlinkSim_JobStep> Jobs::DefaultScript(const std::string& kind)
         return { { 0, 25 }, { 0, 50 }, { 0, 75 }, { 1, 100 } };
     if (kind == CORLINK_SIM_JOB_BACKUP)
         return { { 20, 0 }, { 40, 0 }, { 60, 0 }, { 80, 0 }, { 100, 0 } };
+    if (kind == CORLINK_SIM_JOB_UPLOAD)
+        return { { 2, 30 }, { 2, 60 }, { 2, 90 }, { 1, 100 } };
+    if (kind == CORLINK_SIM_JOB_EMAIL_TEST)
+        return { { 0, 0 }, { 0, 50 }, { 100, 100 } };
     return { { 1, 100 } };
 }
 
-int32_t Jobs::Open(const std::string& kind, std::vector<CorlinkSim_JobStep> script, const std::string& device,
-                   int32_t subject)
+int32_t Jobs::Open(const std::string& kind, std::vector<CorlinkSim_JobStep> script, Finished finished)
 {
     if (script.empty())
         script = DefaultScript(kind);
     std::lock_guard<std::mutex> lock(m_mutex);
     const int32_t handle = m_nextHandle++;
-    m_jobs[handle] = Job { kind, std::move(script), 0, false, device, subject };
+    m_jobs[handle] = Job { kind, std::move(script), 0, false, std::move(finished) };
     return handle;
 }
 
-bool Jobs::Advance(int32_t handle, const std::string& kind, CorlinkSim_JobStep* step)
+bool Jobs::Advance(int32_t handle, const std::string& kind, CorlinkSim_JobStep* step, Finished* finished)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_jobs.find(handle);
@@ -51,6 +56,8 @@ bool Jobs::Advance(int32_t handle, const std::string& kind, CorlinkSim_JobStep* 
         ++job.at;
     job.started = true;
     *step = job.script[job.at];
+    if (finished && step->state == 1 && !step->silent)
+        *finished = std::move(job.finished), job.finished = nullptr;
     return true;
 }
 
@@ -74,17 +81,6 @@ bool Jobs::Close(int32_t handle, const std::string& kind)
     return true;
 }
 
-bool Jobs::Subject(int32_t handle, const std::string& kind, std::string* device, int32_t* subject) const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto found = m_jobs.find(handle);
-    if (found == m_jobs.end() || found->second.kind != kind)
-        return false;
-    *device = found->second.device;
-    *subject = found->second.subject;
-    return true;
-}
-
 size_t Jobs::Count() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -98,11 +94,45 @@ void Jobs::Reset()
     m_nextHandle = 0;
 }
 
+int32_t StartJob(const char* call, Session& session, const char* kind, const std::function<uint32_t(SimDevice&)>& atStart,
+    std::function<void(SimDevice&)> finished)
+{
+    std::vector<CorlinkSim_JobStep> script;
+    {
+        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+        SimDevice& device = *session.device;
+        uint32_t refusal = device.CallError(call);
+        if (!refusal)
+            refusal = device.RightsError(0);
+        if (!refusal && atStart)
+            refusal = atStart(device);
+        if (refusal) {
+            Fail(refusal);
+            return -1;
+        }
+        auto own = device.jobScripts.find(kind);
+        if (own != device.jobScripts.end())
+            script = own->second;
+    }
+    Jobs::Finished done;
+    if (finished) {
+        done = [device = std::weak_ptr<SimDevice>(session.device), finished = std::move(finished)]() {
+            std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+            if (DevicePtr alive = device.lock())
+                finished(*alive);
+        };
+    }
+    const int32_t handle = Jobs::Instance().Open(kind, std::move(script), std::move(done));
+    Succeed();
+    return handle;
+}
+
 int32_t JobState(const char* call, int32_t handle, const char* kind)
 {
     CountCall(call);
     CorlinkSim_JobStep step {};
-    if (!Jobs::Instance().Advance(handle, kind, &step)) {
+    Jobs::Finished finished;
+    if (!Jobs::Instance().Advance(handle, kind, &step, &finished)) {
         Fail(12);
         return -1;
     }
@@ -110,6 +140,8 @@ int32_t JobState(const char* call, int32_t handle, const char* kind)
         Fail(10);
         return -1;
     }
+    if (finished)
+        finished();
     Succeed();
     return step.state;
 }
@@ -139,12 +171,9 @@ int JobClose(const char* call, int32_t handle, const char* kind)
     return 1;
 }
 
-}  // namespace CorlinkSim
-
-int32_t CORLINK_Upgrade(int32_t userId, const char* path)
+int32_t StartFileJob(const char* call, int32_t userId, const char* path, const char* kind,
+    std::function<void(SimDevice&)> finished)
 {
-    CountCall(__func__);
-    LogCall(__func__, 0, -1, 0);
     SessionPtr session = Use(userId);
     if (!session)
         return -1;
@@ -157,24 +186,16 @@ int32_t CORLINK_Upgrade(int32_t userId, const char* path)
         Fail(35);
         return -1;
     }
-    std::vector<CorlinkSim_JobStep> script;
-    {
-        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
-        const SimDevice& device = *session->device;
-        uint32_t refusal = device.CallError(__func__);
-        if (!refusal)
-            refusal = device.RightsError(0);
-        if (refusal) {
-            Fail(refusal);
-            return -1;
-        }
-        auto own = device.jobScripts.find(CORLINK_SIM_JOB_UPGRADE);
-        if (own != device.jobScripts.end())
-            script = own->second;
-    }
-    const int32_t handle = Jobs::Instance().Open(CORLINK_SIM_JOB_UPGRADE, std::move(script));
-    Succeed();
-    return handle;
+    return StartJob(call, *session, kind, {}, std::move(finished));
+}
+
+}  // namespace CorlinkSim
+
+int32_t CORLINK_Upgrade(int32_t userId, const char* path)
+{
+    CountCall(__func__);
+    LogCall(__func__, 0, -1, 0);
+    return StartFileJob(__func__, userId, path, CORLINK_SIM_JOB_UPGRADE);
 }
 
 int CORLINK_GetUpgradeState(int32_t handle)
@@ -190,6 +211,49 @@ int CORLINK_GetUpgradeProgress(int32_t handle)
 int CORLINK_CloseUpgradeHandle(int32_t handle)
 {
     return JobClose(__func__, handle, CORLINK_SIM_JOB_UPGRADE);
+}
+
+int32_t CORLINK_StartEmailTest(int32_t userId)
+{
+    CountCall(__func__);
+    LogCall(__func__, 0, -1, 0);
+    SessionPtr session = Use(userId);
+    if (!session)
+        return -1;
+    // The mail goes out with what the device holds at this moment.
+    return StartJob(__func__, *session, CORLINK_SIM_JOB_EMAIL_TEST, [](SimDevice& device) {
+        device.testedEmail = CurrentBlock(*FindByGetCommand(CORLINK_GET_EMAILCFG_V30), device, -1);
+        return 0u;
+    });
+}
+
+int CORLINK_GetEmailTestProgress(int32_t handle, uint32_t* state)
+{
+    if (!state) {
+        CountCall(__func__);
+        return Fail(17);
+    }
+    const int32_t reached = JobState(__func__, handle, CORLINK_SIM_JOB_EMAIL_TEST);
+    if (reached < 0)
+        return 0;
+    *state = uint32_t(reached);
+    return 1;
+}
+
+int CORLINK_StopEmailTest(int32_t handle)
+{
+    return JobClose(__func__, handle, CORLINK_SIM_JOB_EMAIL_TEST);
+}
+
+bool CorlinkSim_TestedEmailRecord(const std::string& id, void* record, uint32_t size)
+{
+    World& world = World::Instance();
+    std::lock_guard<std::mutex> lock(world.Mutex());
+    DevicePtr device = world.FindById(id);
+    if (!device || device->testedEmail.empty() || !record || size != device->testedEmail.size())
+        return false;
+    memcpy(record, device->testedEmail.data(), size);
+    return true;
 }
 
 bool CorlinkSim_SetJobScript(const std::string& id, const std::string& kind, const std::vector<CorlinkSim_JobStep>& steps)

@@ -3,14 +3,20 @@
 // state query, until its caller closes it.
 #pragma once
 
+#include "SimDevice.h"
+
 #include <corlink/CorlinkSim.h>
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace CorlinkSim {
+
+struct Session;
+struct SimDevice;
 
 class Jobs {
 public:
@@ -19,17 +25,17 @@ public:
     // The script a job of the kind runs when the device has none of its own.
     static std::vector<CorlinkSim_JobStep> DefaultScript(const std::string& kind);
 
-    // A job may name what it works on: a device and one of its parts (a
-    // disk), for what its end changes there.
-    int32_t Open(const std::string& kind, std::vector<CorlinkSim_JobStep> script, const std::string& device = {},
-                 int32_t subject = -1);
+    // What a job does to its device once a query first answers state 1.
+    using Finished = std::function<void()>;
+
+    int32_t Open(const std::string& kind, std::vector<CorlinkSim_JobStep> script, Finished finished = nullptr);
     // The job's next step (the last one stays); false for a handle not open.
-    bool Advance(int32_t handle, const std::string& kind, CorlinkSim_JobStep* step);
+    // The step that first answers 1 hands out the job's Finished.
+    bool Advance(int32_t handle, const std::string& kind, CorlinkSim_JobStep* step, Finished* finished = nullptr);
     // The step the last state query reached, the first before any.
     bool Current(int32_t handle, const std::string& kind, CorlinkSim_JobStep* step) const;
     // Handles are shared by the kinds; each call names the kind it serves.
     bool Close(int32_t handle, const std::string& kind);
-    bool Subject(int32_t handle, const std::string& kind, std::string* device, int32_t* subject) const;
     size_t Count() const;
     void Reset();
 
@@ -41,8 +47,7 @@ private:
         std::vector<CorlinkSim_JobStep> script;
         size_t at = 0;  // the step the last state query answered
         bool started = false;
-        std::string device;
-        int32_t subject = -1;
+        Finished finished;
     };
 
     mutable std::mutex m_mutex;
@@ -50,10 +55,26 @@ private:
     int32_t m_nextHandle = 0;
 };
 
+// Opens a job of the kind on the session's device, with the device's script
+// for the kind or the kind's own, unless the call or the user's rights are
+// refused (-1); atStart sees the device as the job starts and may refuse it
+// with an error of its own (0: go on); finished runs (under the world's
+// lock) once the job is done.
+int32_t StartJob(const char* call, Session& session, const char* kind,
+                 const std::function<uint32_t(SimDevice&)>& atStart = {},
+                 std::function<void(SimDevice&)> finished = nullptr);
+
 // The state, progress and close calls every job kind answers the same way:
 // an unknown handle fails with 12, a silent step with 10; each counts under
 // the caller's own name.
 int32_t JobState(const char* call, int32_t handle, const char* kind);
+// Starts a job of the kind that sends a local file (path readable, else 35)
+// on the login's device, with the device's script for the kind or the
+// kind's own: -1 on failure. Refusals: CorlinkSim_FailCall with the call's
+// name, or the device's rights error. finished runs on the device under
+// the world's lock once the job is done.
+int32_t StartFileJob(const char* call, int32_t userId, const char* path, const char* kind,
+    std::function<void(SimDevice&)> finished = nullptr);
 int32_t JobProgress(const char* call, int32_t handle, const char* kind);
 int JobClose(const char* call, int32_t handle, const char* kind);
 

@@ -71,6 +71,16 @@ struct ScriptedAlarm {
     uint32_t periodSeconds = 120;
 };
 
+// A wireless network the device's Wi-Fi card sees.
+struct AccessPoint {
+    std::string ssid;
+    uint32_t mode = 0;  // 0 managed, 1 ad hoc
+    uint32_t security = 0;  // the Wi-Fi record's security modes
+    uint32_t channel = 1;
+    uint32_t signal = 0;
+    uint32_t rate = 54;
+};
+
 // How the tunnel kit reaches a device by its ID.
 enum class TunnelMode { None, Direct, PeerToPeer, Relay, NoLocalPort, Refused };
 
@@ -179,6 +189,7 @@ struct SimDevice {
         uint32_t size = 0;
         uint8_t type = 0;
         std::string cardNumber;
+        bool fetchRefused = false;
     };
     std::vector<KeptPicture> keptPictures;
     int64_t picturesGiven = 0;
@@ -237,8 +248,12 @@ struct SimDevice {
     std::map<std::pair<uint32_t, int32_t>, uint32_t> channelErrors;  // by command and channel
     std::map<std::string, uint32_t> callErrors;
     CorlinkSim_RemoteControlState remoteControl;
+    std::vector<AccessPoint> accessPoints;
+    CorlinkSim_WifiState wifi;
     // the steps of long jobs by kind (CORLINK_SIM_JOB_*); none: the kind's own
     std::map<std::string, std::vector<CorlinkSim_JobStep>> jobScripts;
+    // the e-mail block the last test mail started with
+    std::vector<uint8_t> testedEmail;
     time_t clockOffset = 0;  // device clock minus this computer's
 
     // live streams, by (channel, kind): kind 0 main, 1 sub, 2 zero channel

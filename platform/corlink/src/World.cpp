@@ -983,6 +983,17 @@ private:
                     ok = Fail(child, "a device has at most 256 backup disks");
                 if (ok)
                     d.backupDisks.push_back(disk);
+            } else if (name == "accessPoint") {
+                AccessPoint point;
+                ok = Text(child, "ssid", &point.ssid, true) && Number(child, "mode", &point.mode, 0xFFFFFFFFu)
+                    && Number(child, "security", &point.security, 0xFFFFFFFFu)
+                    && Number(child, "channel", &point.channel, 0xFFFFFFFFu)
+                    && Number(child, "signal", &point.signal, 0xFFFFFFFFu)
+                    && Number(child, "rate", &point.rate, 0xFFFFFFFFu);
+                if (ok && point.ssid.size() > 32)
+                    ok = Fail(child, "an access point's SSID has at most 32 bytes");
+                if (ok)
+                    d.accessPoints.push_back(point);
             } else if (name == "disk") {
                 SimDevice::DiskSpace disk;
                 ok = Number(child, "capacity", &disk.capacity, 0xFFFFFFFFu)

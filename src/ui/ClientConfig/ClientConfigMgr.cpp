@@ -19,12 +19,15 @@ const char* const ClientConfigMgr::kDefaultDDNSDomainSuffix = ".vqddns.zelvio.si
 const char* const ClientConfigMgr::kDefaultDDNSServerHost = "www.vqddns.zelvio.sim";
 const char* const ClientConfigMgr::kDefaultDDNSServerHostDomestic = "cn.vqddns.zelvio.sim";
 const char* const ClientConfigMgr::kDefaultCameraPassword = "70629";
+const char* const ClientConfigMgr::kDefaultEmailRelayServer = "smtp-relay.zelvio.sim";
 
 namespace {
 
 const char* const kKeys[] = {"Translator",      "LogLevel",      "VersionType",         "DBToolName",
                              "DefaultDevicePassword", "DDNSDomainSuffix", "DDNSServerHost",
-                             "DDNSServerHostDomestic", "DefaultCameraPassword", "ShowPlayWndToolsBar"};
+                             "DDNSServerHostDomestic", "DefaultCameraPassword", "ShowPlayWndToolsBar",
+                             nullptr,
+                             "EmailRelayServer"};
 
 }  // namespace
 
@@ -66,7 +69,7 @@ bool ClientConfigMgr::LoadConfigXml(const QString& path)
 
 QString ClientConfigMgr::GetKey(int type) const
 {
-    if (type < 0 || type >= int(sizeof kKeys / sizeof kKeys[0]))
+    if (type < 0 || type >= int(sizeof kKeys / sizeof kKeys[0]) || !kKeys[type])
         return QString();
     return QString::fromLatin1(kKeys[type]);
 }
@@ -157,6 +160,11 @@ QString ClientConfigMgr::GetDDNSServerHost() const
     if (version && version->m_strValue.trimmed() == QLatin1String("0"))
         return GetTextConfig(DDNSServerHostDomestic, kDefaultDDNSServerHostDomestic);
     return GetTextConfig(DDNSServerHost, kDefaultDDNSServerHost);
+}
+
+QString ClientConfigMgr::GetEmailRelayServer() const
+{
+    return GetTextConfig(EmailRelayServer, kDefaultEmailRelayServer);
 }
 
 void ClientConfigMgr::UpdateDeviceCodec()

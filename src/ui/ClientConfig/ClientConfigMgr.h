@@ -29,6 +29,8 @@ public:
         DefaultCameraPassword = 8,
         // 1: the floating tool bars of the live and playback windows show.
         ShowPlayWndToolsBar = 9,
+        // The relay server the devices' "Default" e-mail mode sends through.
+        EmailRelayServer = 11,
     };
 
     static const char* const kDefaultDBToolName;  // "Quorvel"
@@ -37,6 +39,7 @@ public:
     static const char* const kDefaultDDNSServerHost;
     static const char* const kDefaultDDNSServerHostDomestic;
     static const char* const kDefaultCameraPassword;  // "70629"
+    static const char* const kDefaultEmailRelayServer;
 
     ClientConfigMgr();
     virtual ~ClientConfigMgr();
@@ -70,6 +73,8 @@ public:
     QString GetDDNSDomainSuffix() const;
     // The maker's DDNS server host: the first unless VersionType is 0.
     QString GetDDNSServerHost() const;
+    // The SMTP relay of the "Default" e-mail mode.
+    QString GetEmailRelayServer() const;
 
     // Drops every entry; the readers then give the defaults.
     void Clear();

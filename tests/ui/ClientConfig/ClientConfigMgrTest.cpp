@@ -46,7 +46,19 @@ TEST_F(Setup, WithoutAFileEverySettingIsItsDefault)
     EXPECT_EQ(Settings()->GetKey(9), "ShowPlayWndToolsBar");
     EXPECT_EQ(Settings()->GetIntConfig(ClientConfigMgr::ShowPlayWndToolsBar), 0);
     EXPECT_TRUE(Settings()->GetKey(10).isNull());
+    EXPECT_EQ(Settings()->GetKey(11), "EmailRelayServer");
+    EXPECT_EQ(Settings()->GetEmailRelayServer(), "smtp-relay.zelvio.sim");
+    EXPECT_TRUE(Settings()->GetKey(12).isNull());
     EXPECT_EQ(Settings()->GetClientConfig(-1), nullptr);
+}
+
+TEST_F(Setup, TheEmailRelayIsASettingAndBlanksGiveTheDefault)
+{
+    ASSERT_TRUE(LoadSetup(File("<EmailRelayServer><Value> relay.example.sim </Value></EmailRelayServer>")));
+    EXPECT_EQ(Settings()->GetEmailRelayServer(), "relay.example.sim");
+    Settings()->Clear();
+    ASSERT_TRUE(LoadSetup(File("<EmailRelayServer><Value>  </Value></EmailRelayServer>")));
+    EXPECT_EQ(Settings()->GetEmailRelayServer(), "smtp-relay.zelvio.sim");
 }
 
 TEST_F(Setup, EntriesAndTheDeviceCodecFollowTheFile)

@@ -344,8 +344,8 @@ TEST_F(DeviceNetworkPageTest, EachSavedItemLogsItsText)
     window->Form().m_plineEdit_RtspPort->setText("1554");
     m_page->NTP().Edited().interval += 1;
     m_page->DDNS().Edited().enabled = 1;
-    m_page->Email().Edited().data[0] = 7;
-    m_page->Wifi().Edited().data[0] = 1;
+    m_page->Email().Edited().account[0] = 7;
+    m_page->Wifi().Edited().ipAddress[0] = 1;
     StoreAndSave(*window);
     EXPECT_TRUE(window->State().saveResult == decltype(window->State().saveResult) {});
     std::multiset<std::pair<int, std::string>> logs;
@@ -445,7 +445,7 @@ TEST_F(DeviceNetworkPageTest, ARefusedWriteIsReportedKeepsTheFieldsAndGoesAgain)
         ASSERT_TRUE(CorlinkSim_FailCommand("dvr", entry.command, 17));
         ui.m_plineEdit_HttpPort->setText("8090");
         if (entry.command == CORLINK_SET_WIFI_CFG)
-            m_page->Wifi().Edited().data[0] = 3;
+            m_page->Wifi().Edited().ipAddress[0] = 3;
         m_events.clear();
         // the Wi-Fi written asks to reboot: no
         ModalWatch watch;
@@ -459,7 +459,7 @@ TEST_F(DeviceNetworkPageTest, ARefusedWriteIsReportedKeepsTheFieldsAndGoesAgain)
         window->ClickSaveBtn();
         EXPECT_EQ(Calls(CorlinkSim_CallLog(), entry.command), 1);
         ui.m_plineEdit_HttpPort->setText("80");
-        m_page->Wifi().Edited().data[0] = 0;
+        m_page->Wifi().Edited().ipAddress[0] = 0;
         window->ClickSaveBtn();
     }
 }

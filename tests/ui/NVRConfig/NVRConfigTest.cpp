@@ -4,6 +4,7 @@
 #include "NVRMgr/ServerPagesFixture.h"
 
 #include "DeviceConfig/Dialogs/RecordView.h"
+#include "DeviceConfig/NetService/CNTPSettings.h"
 #include "DeviceConfig/SettingsDialogHarness.h"
 #include "Dialog/CWarningDlg.h"
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
@@ -430,6 +431,92 @@ TEST_F(NVRConfigTest, TheExceptionRowChangesOnlyItsTwoActionBitsOfEachType)
     ASSERT_TRUE(CorlinkSim_GetConfig("central", CORLINK_GET_EXCEPTIONCFG_V30, -1, &held, sizeof held));
     EXPECT_EQ(RecordView::Of(held).UInt(4 + 100 * 2, 4), 8u);
     EXPECT_EQ(RecordView::Of(held).UInt(4 + 100 * 4, 4) & 6u, 4u);
+}
+
+TEST_F(NVRConfigTest, TheNetworkRowChecksItsFieldsInOrderAndWritesOnlyWhatChanged)
+{
+    const int user = LogIn();
+    std::unique_ptr<CNVRConfig> window = Open(user);
+    window->show();
+    Choose(*window, CNVRConfig::kRowNetwork);
+    Ui_NVRWndConfig& ui = window->Form();
+    const CORLINK_NETCFG_V30 stored = [] {
+        CORLINK_NETCFG_V30 record {};
+        EXPECT_TRUE(CorlinkSim_GetConfig("central", CORLINK_GET_NETCFG_V30, -1, &record, sizeof record));
+        return record;
+    }();
+    EXPECT_EQ(ui.m_plineEdit_IPAddress->text(), QString::fromLatin1(stored.address.ipv4));
+    EXPECT_EQ(ui.m_plineEdit_DevicePort->text(), QString::number(stored.devicePort));
+    EXPECT_FALSE(ui.m_pcomboBox_NICType->isEnabled());
+    EXPECT_EQ(ui.m_plineEdit_MAC->text().count(':'), 5);
+
+    // Each refusal focuses its field on the Network page and sends nothing.
+    const struct {
+        QLineEdit* field;
+        const char* typed;
+        const char* message;
+    } refusals[] = {
+        { ui.m_plineEdit_IPAddress, "", "IP Address cannot be empty." },
+        { ui.m_plineEdit_IPAddress, "1.2.3", "IP Address is not correct." },
+        { ui.m_plineEdit_DevicePort, "", "Device Port range is 2000-65535." },
+        { ui.m_plineEdit_DevicePort, "1999", "Device Port range is 2000-65535." },
+        { ui.m_plineEdit_Mask, "255.0.255.0", "Subnet mask address is not correct." },
+        { ui.m_plineEdit_Mask, "", "Subnet mask address cannot be empty." },
+        { ui.m_plineEdit_Gateway, "", "Default gateway cannot be empty." },
+        { ui.m_plineEdit_Gateway, "300.1.1.1", "Default Gateway is not correct." },
+    };
+    for (const auto& refusal : refusals) {
+        const QString kept = refusal.field->text();
+        refusal.field->setText(QString::fromLatin1(refusal.typed));
+        Choose(*window, CNVRConfig::kRowGeneral);
+        CToolTip::HideTipImmediately();
+        CorlinkSim_ClearCallLog();
+        window->ClickSaveBtn();
+        const SettingsRefusal shown = CurrentSettingsRefusal();
+        EXPECT_EQ(shown.text, refusal.message) << refusal.typed;
+        EXPECT_EQ(window->focusWidget(), refusal.field) << refusal.typed;
+        EXPECT_EQ(ui.m_pStackedWidget->currentIndex(), CNVRConfig::kRowNetwork);
+        EXPECT_EQ(Writes(CORLINK_SET_NETCFG_V30), 0) << refusal.typed;
+        refusal.field->setText(kept);
+    }
+
+    // A cancelled sub-dialog changes nothing; an NTP change alone writes
+    // the NTP record alone.
+    AnswerNextModal<CNTPSettings>([](CNTPSettings* dialog) { dialog->done(QDialog::Rejected); });
+    ui.pNTPBtn->click();
+    EXPECT_FALSE(window->State().ntp.Differs());
+    AnswerNextModal<CNTPSettings>([](CNTPSettings* dialog) {
+        dialog->m_NTPPara.interval += 1;
+        dialog->done(QDialog::Accepted);
+    });
+    ui.pNTPBtn->click();
+    CorlinkSim_ClearCallLog();
+    EXPECT_EQ(Save(*window), "Save successful.");
+    EXPECT_EQ(Writes(CORLINK_SET_NTPCFG), 1);
+    EXPECT_EQ(Writes(CORLINK_SET_NETCFG_V30), 0);
+    EXPECT_EQ(Writes(CORLINK_SET_DDNSCFG_V30), 0);
+
+    // "0.0.0.0" passes as mask and gateway; a new port is written and asks
+    // for a restart; an unknown DHCP state stays as the NVR keeps it.
+    window->State().network.Edited().dhcp = 7;
+    ui.m_plineEdit_Mask->setText(QStringLiteral("0.0.0.0"));
+    ui.m_plineEdit_Gateway->setText(QStringLiteral("0.0.0.0"));
+    ui.m_plineEdit_DevicePort->setText(QStringLiteral("8001"));
+    QString asked;
+    AnswerNextModal<CWarningDlg>([&asked](CWarningDlg* box) {
+        asked = box->findChild<QLabel*>("m_pInfoLabel")->text();
+        box->done(QDialog::Rejected);
+    });
+    CorlinkSim_ClearCallLog();
+    Save(*window);
+    EXPECT_EQ(Writes(CORLINK_SET_NETCFG_V30), 1);
+    EXPECT_TRUE(asked.contains("rebooting")) << asked.toStdString();
+    CORLINK_NETCFG_V30 held {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("central", CORLINK_GET_NETCFG_V30, -1, &held, sizeof held));
+    EXPECT_EQ(held.devicePort, 8001);
+    EXPECT_STREQ(held.mask.ipv4, "0.0.0.0");
+    EXPECT_EQ(held.dhcp, 7);
+    EXPECT_EQ(0, std::memcmp(held.mac, stored.mac, sizeof held.mac));
 }
 
 TEST_F(NVRConfigTest, TheUserRowListsTheNVRsAccountsAndAsksToRebootOnlyForANewAddress)

@@ -302,6 +302,61 @@ protected:
         });
         EXPECT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
     }
+    // Opens the Lobby DVR's Network row on its Advance tab and there each
+    // button's dialog in turn, hands each to shown with its number once it is
+    // up, then rejects it.
+    void RunServiceDialogs(const std::vector<CPushButton* Ui_DeviceWndConfig::*>& buttons,
+                           const std::function<void(CSettingsDialog&, size_t)>& shown)
+    {
+        enum Stage { Page, Open, Click, Shown, Closing, Done };
+        ClientStages<Stage> stages(Page);
+        size_t next = 0;
+        CDeviceConfig* owner = nullptr;
+        RunConfigClient(
+            stages,
+            [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+                switch (stages.Current()) {
+                case Page:
+                    return;
+                case Open:
+                    owner = config;
+                    config->Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowNetwork);
+                    config->Form().tabWidget->setCurrentIndex(1);
+                    stages.Next(Click);
+                    return;
+                case Click:
+                    if (!config || !config->IsRowRead(CDeviceConfig::kRowNetwork))
+                        return;
+                    QMetaObject::invokeMethod(config->Form().*(buttons[next]), &QAbstractButton::click,
+                                              Qt::QueuedConnection);
+                    stages.Next(Shown);
+                    return;
+                case Shown: {
+                    auto* dialog = qobject_cast<CSettingsDialog*>(modal);
+                    if (!dialog || !dialog->isVisible())
+                        return;
+                    QCoreApplication::processEvents();
+                    shown(*dialog, next);
+                    dialog->reject();
+                    if (++next < buttons.size()) {
+                        stages.Next(Click);
+                    } else {
+                        CloseWindow(*owner);
+                        stages.Next(Closing);
+                    }
+                    return;
+                }
+                case Closing:
+                    FinishOnceClosed(stages, window, Done);
+                    return;
+                case Done:
+                    return;
+                }
+            },
+            [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<CSettingsDialog*>(modal) != nullptr; });
+        ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current() << " at " << next;
+        EXPECT_EQ(next, buttons.size());
+    }
     YardRecorderBusiness m_business;
     // The recorder whose window RunConfigClient opens.
     QString m_recorder = QStringLiteral("Lobby DVR");
@@ -1082,6 +1137,45 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersNetworkServicesOpenFromTheAdvanc
         [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<CSettingsDialog*>(modal) != nullptr; });
     ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current() << " at " << next;
     EXPECT_EQ(next, std::size(services));
+}
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersMailFtpUpnpAndSnmpShowWhatItHolds)
+{
+    const char* pictures[] = { "net-email.png", "net-ftp.png", "net-upnp.png", "net-snmp.png" };
+    QStringList receivers, states;
+    bool testing = false, masked = false;
+    const auto texts = [](CTableView* table, int column) {
+        QStringList found;
+        for (int row = 0; row < table->GetRowCount(); ++row)
+            found << table->GetText(row, column);
+        return found;
+    };
+    RunServiceDialogs({ &Ui_DeviceWndConfig::pEmailBtn, &Ui_DeviceWndConfig::m_pFtpBtn, &Ui_DeviceWndConfig::m_pUPnPBtn,
+                          &Ui_DeviceWndConfig::m_pSnmpBtn },
+        [&](CSettingsDialog& dialog, size_t next) {
+            const auto keep = [&dialog](const char* name) {
+                Keep(OnXScreen() ? XScreen() : Grab(dialog), QString::fromLatin1(name));
+            };
+            keep(pictures[next]);
+            if (next == 0) {
+                receivers = texts(dialog.findChild<CTableView*>("m_ptreeView_Address"), 2);
+                dialog.findChild<QPushButton*>("m_pTestBtn")->click();
+                QCoreApplication::processEvents();
+                testing = !dialog.findChild<QPushButton*>("m_pTestBtn")->isEnabled();
+                keep("net-email-test.png");
+            } else if (next == 2) {
+                states = texts(dialog.findChild<CTableView*>("m_ptreeView_PortStatus"), 5);
+            } else if (next == 3) {
+                masked = dialog.findChild<QLineEdit*>("m_pRWLicensepw")->echoMode() == QLineEdit::Password
+                    && dialog.findChild<QLineEdit*>("m_pRWPrivatepw")->echoMode() == QLineEdit::Password;
+            }
+        });
+    EXPECT_EQ(receivers, QStringList({ "", "guard@zelvio.sim", "office@zelvio.sim", "" }));
+    EXPECT_TRUE(testing);
+    EXPECT_EQ(states, QStringList({ "Valid", "Not Valid", "Valid" }));
+    EXPECT_TRUE(masked);
+    // Closing the dialog stopped the test.
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
 }
 
 TEST_F(DeviceConfigClientTest, AnIPCameraAddedOnTheYardRecordersChannelsPageShowsInItsList)

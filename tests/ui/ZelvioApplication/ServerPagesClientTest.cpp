@@ -6,6 +6,7 @@
 #include "UiTestSupport.h"
 
 #include "Dialog/CProgress.h"
+#include "Dialog/CWarningDlg.h"
 #include "Frame/CViewStoregeManager.h"
 #include "NVRConfig/CNVRConfig.h"
 #include "NVRConfig/Channels/CNVRChannel.h"
@@ -38,6 +39,7 @@
 #include <corlink/CorlinkSim.h>
 
 #include <QDateTime>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QLineEdit>
@@ -286,9 +288,17 @@ TEST_F(ServerPagesClientTest, TheDemoNVRAndTheRelayAreAddedAndALobbyCameraIsRela
 
 TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSavesANewName)
 {
-    enum Stage { Waiting, NVRPage, NVRAdd, NVRListed, Status, General, Saved, Files, Playing, Log, Disks, Closing, Done };
+    enum Stage { Waiting, NVRPage, NVRAdd, NVRListed, Status, General, Saved, Files, Playing, Log, Disks, Users,
+        Network, NetworkSaved, Closing, Done };
     ClientStages<Stage> stages(Waiting);
     QStringList status;
+    int accounts = 0;
+    QString rebootQuestion;
+    const auto storedPort = [] {
+        CORLINK_NETCFG_V30 record {};
+        CorlinkSim_GetConfig("nvr", CORLINK_GET_NETCFG_V30, -1, &record, sizeof record);
+        return record.devicePort;
+    };
     bool renamed = false;
     int gaveUpAt = -1;
     int files = 0;
@@ -402,6 +412,36 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
                           disks = config->Form().m_pHDDTreeView->GetRowCount();
                           QCoreApplication::processEvents();
                           Keep(XScreen(), QStringLiteral("nvr-hdd.png"));
+                          config->Form().m_pListWidget->setCurrentRow(CNVRConfig::kRowUser);
+                          stages.Next(Users);
+                          return;
+                      case Users:
+                          if (!config || config->Form().m_pUserTreeView->GetRowCount() == 0)
+                              return;
+                          accounts = config->Form().m_pUserTreeView->GetRowCount();
+                          QCoreApplication::processEvents();
+                          Keep(XScreen(), QStringLiteral("nvr-users.png"));
+                          config->Form().m_pListWidget->setCurrentRow(CNVRConfig::kRowNetwork);
+                          stages.Next(Network);
+                          return;
+                      case Network:
+                          if (!config)
+                              return;
+                          config->Form().m_plineEdit_DevicePort->setText(QStringLiteral("8001"));
+                          QCoreApplication::processEvents();
+                          Keep(XScreen(), QStringLiteral("nvr-network.png"));
+                          ClickSoon(config->Form().m_pSaveBtn);
+                          stages.Next(NetworkSaved);
+                          return;
+                      case NetworkSaved:
+                          // The new port asks for a restart, which the test declines.
+                          if (auto* question = qobject_cast<CWarningDlg*>(modal)) {
+                              rebootQuestion = question->findChild<QLabel*>("m_pInfoLabel")->text();
+                              question->done(QDialog::Rejected);
+                              return;
+                          }
+                          if (!config || rebootQuestion.isEmpty() || storedPort() != 8001)
+                              return;
                           config->OnClose();
                           stages.Next(Closing);
                           return;
@@ -416,10 +456,12 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
                   {},
                   [](QWidget* modal) {
                       return qobject_cast<CAddNvrDialog*>(modal) || qobject_cast<CNVRConfig*>(modal)
-                          || qobject_cast<CProgress*>(modal);
+                          || qobject_cast<CProgress*>(modal) || qobject_cast<CWarningDlg*>(modal);
                   }),
               0);
     EXPECT_EQ(gaveUpAt, -1);
+    EXPECT_EQ(accounts, 2);
+    EXPECT_TRUE(rebootQuestion.contains("rebooting")) << rebootQuestion.toStdString();
     EXPECT_EQ(status, QStringList({ "NVR-16", "16", "ZV-NVR0016-2026A0006", "V3", "0x100" }));
     EXPECT_TRUE(renamed);
     EXPECT_GT(files, 0);

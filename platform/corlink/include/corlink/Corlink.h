@@ -838,6 +838,121 @@ typedef struct tagCORLINK_USER_V30 {
 static_assert(offsetof(CORLINK_USER_V30, user) == 4, "layout");
 static_assert(sizeof(CORLINK_USER_V30) == 25348, "layout");
 
+// One name and address of the e-mail record's sender or receivers.
+typedef struct tagCORLINK_EMAIL_RECEIVER {
+    char name[32];
+    char address[48];
+} CORLINK_EMAIL_RECEIVER;
+static_assert(sizeof(CORLINK_EMAIL_RECEIVER) == 80, "layout");
+
+// The device's mail account, server and receivers (read 1012, written
+// 1013). Secret: it holds the account password.
+typedef struct tagCORLINK_EMAILCFG_V30 {
+    uint32_t size;
+    char account[32];
+    char password[32];
+    char senderName[32];
+    char senderAddress[48];
+    char smtpServer[48];
+    uint8_t reserved1[48];
+    CORLINK_EMAIL_RECEIVER receiver[3];
+    uint8_t attachment;
+    uint8_t mode;  // 0 off, 1 own server, 2 the relay
+    uint8_t interval;  // minutes between mails
+    uint8_t ssl;
+    uint16_t smtpPort;
+    uint8_t reserved2[74];
+} CORLINK_EMAILCFG_V30;
+static_assert(offsetof(CORLINK_EMAILCFG_V30, receiver) == 244, "layout");
+static_assert(offsetof(CORLINK_EMAILCFG_V30, smtpPort) == 488, "layout");
+static_assert(sizeof(CORLINK_EMAILCFG_V30) == 564, "layout");
+
+// One FTP server the device uploads to (read 134/6103, written 135/6104).
+// Secret: it holds the password.
+typedef struct tagCORLINK_FTPCFG {
+    uint32_t size;
+    uint32_t enabled;
+    char server[16];  // dotted IPv4
+    uint32_t port;
+    char userName[32];
+    char password[16];
+    int32_t dirLevel;  // 0 root, 1 a top directory, 2 top and sub
+    uint16_t topDirMode;  // from 1: device name, number, IP
+    uint16_t subDirMode;  // from 1: channel name, number
+    uint8_t reserved[24];
+} CORLINK_FTPCFG;
+static_assert(offsetof(CORLINK_FTPCFG, dirLevel) == 76, "layout");
+static_assert(sizeof(CORLINK_FTPCFG) == 108, "layout");
+
+// A port the device asks its router to map.
+typedef struct tagCORLINK_NAT_PORT {
+    uint16_t enabled;
+    uint16_t port;
+    uint8_t reserved[12];
+} CORLINK_NAT_PORT;
+
+// UPnP port mapping (read 6111, written 6112): HTTP, server and RTSP ports.
+typedef struct tagCORLINK_NAT_CFG {
+    uint32_t size;
+    uint16_t enabled;
+    uint16_t mode;
+    uint8_t reserved1[144];
+    CORLINK_NAT_PORT port[3];  // HTTP, server, RTSP
+    uint8_t reserved2[160];
+} CORLINK_NAT_CFG;
+static_assert(offsetof(CORLINK_NAT_CFG, port) == 152, "layout");
+static_assert(sizeof(CORLINK_NAT_CFG) == 360, "layout");
+
+// What the router made of one mapping.
+typedef struct tagCORLINK_UPNP_PORT_STATE {
+    int32_t enabled;
+    uint16_t port;
+    uint16_t externalPort;
+    int32_t status;  // 3 valid; 0 to 2 not
+    char externalIp[304];
+} CORLINK_UPNP_PORT_STATE;
+static_assert(sizeof(CORLINK_UPNP_PORT_STATE) == 316, "layout");
+
+// The mapping states, in the NAT configuration's order (no size word).
+typedef struct tagCORLINK_UPNP_NAT_STATE {
+    CORLINK_UPNP_PORT_STATE state[12];
+    uint8_t reserved[200];
+} CORLINK_UPNP_NAT_STATE;
+static_assert(sizeof(CORLINK_UPNP_NAT_STATE) == 3992, "layout");
+
+// One SNMP v3 user.
+typedef struct tagCORLINK_SNMPV3_USER {
+    char userName[32];
+    uint8_t secLevel;  // 1 none, 2 authentication, 3 and privacy
+    uint8_t authAlgorithm;  // 0 MD5, 1 SHA
+    uint8_t privAlgorithm;  // 0 DES, 1 AES
+    uint8_t reserved[5];
+    char authPassword[16];
+    char privPassword[16];
+} CORLINK_SNMPV3_USER;
+static_assert(sizeof(CORLINK_SNMPV3_USER) == 72, "layout");
+
+// The device's SNMP agent (read 1114, written 1115). Secret: communities
+// and v3 passwords.
+typedef struct tagCORLINK_SNMPCFG_V30 {
+    uint32_t size;
+    uint8_t enableV1;
+    uint8_t enableV2;
+    uint8_t enableV3;
+    uint8_t reserved1[3];
+    uint16_t port;
+    char readCommunity[32];
+    char writeCommunity[32];
+    char trapAddress[64];
+    uint16_t trapPort;
+    uint8_t reserved2[2];
+    CORLINK_SNMPV3_USER readWrite;
+    CORLINK_SNMPV3_USER readOnly;
+    uint8_t reserved3[32];
+} CORLINK_SNMPCFG_V30;
+static_assert(offsetof(CORLINK_SNMPCFG_V30, readWrite) == 144, "layout");
+static_assert(sizeof(CORLINK_SNMPCFG_V30) == 320, "layout");
+
 // Records of the configuration commands whose inner layout the client does
 // not look into: a size word and the device's bytes. Those marked "secret"
 // hold passwords and must never reach a log.
@@ -849,16 +964,105 @@ static_assert(sizeof(CORLINK_USER_V30) == 25348, "layout");
     static_assert(sizeof(name) == (bytes), "layout")
 
 CORLINK_SIZED_RECORD(tagCORLINK_VIDEOOUT_V30, CORLINK_VIDEOOUT_V30, 1372);
-CORLINK_SIZED_RECORD(tagCORLINK_EMAILCFG_V30, CORLINK_EMAILCFG_V30, 564);  // secret
-CORLINK_SIZED_RECORD(tagCORLINK_FTPCFG, CORLINK_FTPCFG, 108);  // secret
-CORLINK_SIZED_RECORD(tagCORLINK_NAT_CFG, CORLINK_NAT_CFG, 360);
-CORLINK_SIZED_RECORD(tagCORLINK_UPNP_NAT_STATE, CORLINK_UPNP_NAT_STATE, 3992);
-CORLINK_SIZED_RECORD(tagCORLINK_SNMPCFG_V30, CORLINK_SNMPCFG_V30, 320);  // secret
-CORLINK_SIZED_RECORD(tagCORLINK_WIFI_CFG, CORLINK_WIFI_CFG, 296);  // secret
-CORLINK_SIZED_RECORD(tagCORLINK_WIFI_WORKMODE, CORLINK_WIFI_WORKMODE, 8);
-CORLINK_SIZED_RECORD(tagCORLINK_AP_INFO_LIST, CORLINK_AP_INFO_LIST, 1048);
-CORLINK_SIZED_RECORD(tagCORLINK_WPS_PARAM, CORLINK_WPS_PARAM, 36);
-CORLINK_SIZED_RECORD(tagCORLINK_PIN_PARAM, CORLINK_PIN_PARAM, 44);
+// The wireless card (read 307, written 306). Its security part is laid out
+// by the security mode: 0 none, 1 WEP, 2 WPA-PSK, 3 WPA-enterprise, 4
+// WPA2-PSK, 5 WPA2-enterprise. Secret: it holds the keys.
+typedef struct tagCORLINK_WIFI_WEP {
+    uint32_t authentication;  // 0 open, 1 shared
+    uint32_t keyLength;  // 0 64-bit, 1 128-bit, 2 152-bit
+    uint32_t keyType;  // 0 hexadecimal, 1 ASCII
+    uint32_t keyIndex;  // the key in use, 0-3
+    char key[4][33];
+} CORLINK_WIFI_WEP;
+static_assert(sizeof(CORLINK_WIFI_WEP) == 148, "layout");
+typedef struct tagCORLINK_WIFI_PSK {
+    uint32_t keyLength;  // in characters
+    char key[63];
+    uint8_t encryption;  // 0 AES, 1 TKIP
+    uint8_t reserved[80];
+} CORLINK_WIFI_PSK;
+static_assert(offsetof(CORLINK_WIFI_PSK, encryption) == 67, "layout");
+static_assert(sizeof(CORLINK_WIFI_PSK) == 148, "layout");
+typedef struct tagCORLINK_WIFI_EAP {
+    uint8_t encryption;  // 0 AES, 1 TKIP
+    uint8_t method;  // 0 EAP-TTLS, 1 EAP-PEAP, 2 EAP-TLS
+    uint8_t reserved1[2];
+    uint8_t eapolVersion;
+    uint8_t innerAuthentication;  // TTLS, PEAP
+    uint8_t peapVersion;
+    uint8_t peapLabel;
+    char anonymousIdentity[32];  // the identity under TLS
+    char userName[32];  // the private-key password under TLS
+    char password[32];  // TTLS, PEAP
+    uint8_t reserved2[44];
+} CORLINK_WIFI_EAP;
+static_assert(offsetof(CORLINK_WIFI_EAP, anonymousIdentity) == 8, "layout");
+static_assert(sizeof(CORLINK_WIFI_EAP) == 148, "layout");
+typedef struct tagCORLINK_WIFI_CFG {
+    uint32_t size;
+    char ipAddress[16];
+    char ipMask[16];
+    uint8_t mac[6];
+    uint8_t reserved1[2];
+    uint32_t dhcp;
+    uint32_t dnsAuto;
+    char dns1[16];
+    char dns2[16];
+    char gateway[16];
+    uint8_t reserved2[8];
+    char ssid[32];
+    uint32_t workMode;  // 0 managed, 1 ad hoc
+    uint32_t securityMode;
+    union {
+        CORLINK_WIFI_WEP wep;
+        CORLINK_WIFI_PSK psk;
+        CORLINK_WIFI_EAP eap;
+    } security;
+} CORLINK_WIFI_CFG;
+static_assert(offsetof(CORLINK_WIFI_CFG, mac) == 36, "layout");
+static_assert(offsetof(CORLINK_WIFI_CFG, dhcp) == 44, "layout");
+static_assert(offsetof(CORLINK_WIFI_CFG, gateway) == 84, "layout");
+static_assert(offsetof(CORLINK_WIFI_CFG, ssid) == 108, "layout");
+static_assert(offsetof(CORLINK_WIFI_CFG, securityMode) == 144, "layout");
+static_assert(offsetof(CORLINK_WIFI_CFG, security) == 148, "layout");
+static_assert(sizeof(CORLINK_WIFI_CFG) == 296, "layout");
+// Which card the device uses (read 309, written 308).
+typedef struct tagCORLINK_WIFI_WORKMODE {
+    uint32_t size;
+    uint32_t nicMode;  // 0 switches by itself, 1 wired
+} CORLINK_WIFI_WORKMODE;
+static_assert(sizeof(CORLINK_WIFI_WORKMODE) == 8, "layout");
+// The access points the wireless card sees (305); count may exceed the
+// entries a list holds.
+typedef struct tagCORLINK_AP_INFO {
+    char ssid[32];
+    uint32_t mode;  // 0 managed, 1 ad hoc
+    uint32_t security;  // the security modes of the Wi-Fi record
+    uint32_t channel;
+    uint32_t signal;
+    uint32_t rate;  // Mbit/s
+} CORLINK_AP_INFO;
+static_assert(sizeof(CORLINK_AP_INFO) == 52, "layout");
+#define CORLINK_MAX_AP_COUNT 20
+typedef struct tagCORLINK_AP_INFO_LIST {
+    uint32_t size;
+    uint32_t count;
+    CORLINK_AP_INFO entry[CORLINK_MAX_AP_COUNT];
+} CORLINK_AP_INFO_LIST;
+static_assert(sizeof(CORLINK_AP_INFO_LIST) == 1048, "layout");
+// WPS on or off (read 3218, written 3219).
+typedef struct tagCORLINK_WPS_PARAM {
+    uint32_t size;
+    uint8_t enabled;
+    uint8_t reserved[31];
+} CORLINK_WPS_PARAM;
+static_assert(sizeof(CORLINK_WPS_PARAM) == 36, "layout");
+// The device's own WPS PIN (3221), renewed with CORLINK_REMOTE_UPDATE_PIN.
+typedef struct tagCORLINK_PIN_PARAM {
+    uint32_t size;
+    char pin[40];
+} CORLINK_PIN_PARAM;
+static_assert(sizeof(CORLINK_PIN_PARAM) == 44, "layout");
 // One serial port: line codes and its work mode (1 control panel, 2
 // transparent channel, 3 PTZ, 4 alarm box).
 typedef struct tagCORLINK_SINGLE_RS232 {
@@ -954,7 +1158,18 @@ typedef struct tagCORLINK_PREVIEWCFG_V30 {
 static_assert(offsetof(CORLINK_PREVIEWCFG_V30, switchTime) == 6, "layout");
 static_assert(offsetof(CORLINK_PREVIEWCFG_V30, previewOrder) == 8, "layout");
 static_assert(sizeof(CORLINK_PREVIEWCFG_V30) == 288, "layout");
-CORLINK_SIZED_RECORD(tagCORLINK_WPS_CONNECT_PARAM_, CORLINK_WPS_CONNECT_PARAM, 80);  // secret
+// A WPS connection to a router (3220). Secret: it holds the router's PIN.
+typedef struct tagCORLINK_WPS_CONNECT_PARAM_ {
+    uint32_t size;
+    uint8_t kind;  // 0 push button, 1 the router's PIN
+    uint8_t reserved1[3];
+    char pin[8];
+    char ssid[32];
+    uint8_t reserved2[32];
+} CORLINK_WPS_CONNECT_PARAM;
+static_assert(offsetof(CORLINK_WPS_CONNECT_PARAM, pin) == 8, "layout");
+static_assert(offsetof(CORLINK_WPS_CONNECT_PARAM, ssid) == 16, "layout");
+static_assert(sizeof(CORLINK_WPS_CONNECT_PARAM) == 80, "layout");
 CORLINK_SIZED_RECORD(tagCORLINK_REMOTECONTROL_ALARM_PARAM, CORLINK_REMOTECONTROL_ALARM_PARAM, 40);
 CORLINK_SIZED_RECORD(tagCORLINK_REMOTECONTROL_STUDY_PARAM, CORLINK_REMOTECONTROL_STUDY_PARAM, 24);
 CORLINK_SIZED_RECORD(tagCORLINK_WIRELESS_ALARM_STUDY_PARAM, CORLINK_WIRELESS_ALARM_STUDY_PARAM, 24);
@@ -1870,6 +2085,30 @@ CORLINK_API int CORLINK_GetDiskList(int32_t userId, CORLINK_DISKLIST* list);
 CORLINK_API int32_t CORLINK_Backup(int32_t userId, uint32_t command, const void* record, uint32_t size);
 CORLINK_API int CORLINK_GetBackupProgress(int32_t handle, int32_t* state);
 CORLINK_API int CORLINK_StopBackup(int32_t handle);
+// A file sent to the device in the background (type 1: a certificate,
+// the request saying which): the upload handle, -1 on failure (35: the
+// file cannot be read; path in the locale codec). The state: 1 done, 2
+// still sending, 3 failed, 4 the device did not answer; -1 for a handle
+// that is not open; progress in percent. The caller closes the handle.
+typedef struct tagCORLINK_UPLOAD_REQUEST {
+    uint32_t size;
+    uint16_t reserved1;
+    uint16_t kind;  // 0 CA certificate, 1 user certificate, 2 private key
+    uint8_t reserved2[36];
+} CORLINK_UPLOAD_REQUEST;
+static_assert(sizeof(CORLINK_UPLOAD_REQUEST) == 44, "layout");
+#define CORLINK_UPLOAD_CERTIFICATE 1
+CORLINK_API int32_t CORLINK_UploadFile(int32_t userId, uint32_t type, const void* request, uint32_t requestSize,
+                                       const char* path);
+CORLINK_API int CORLINK_GetUploadState(int32_t handle, uint32_t* progress);
+CORLINK_API int CORLINK_UploadClose(int32_t handle);
+// A test mail with the e-mail record the device holds: a handle, -1 when it
+// did not start. A poll sets the state (0 sending, 100 sent, 400 network
+// exception, 500 failed) and is false when the device did not answer. The
+// caller stops the test, which closes the handle.
+CORLINK_API int32_t CORLINK_StartEmailTest(int32_t userId);
+CORLINK_API int CORLINK_GetEmailTestProgress(int32_t handle, uint32_t* state);
+CORLINK_API int CORLINK_StopEmailTest(int32_t handle);
 // Binary capability blocks (1026) or XML capability documents by number.
 // A document longer than the buffer fails with 43; one that fills it
 // exactly is written without a terminator. A request of the wrong shape
@@ -2089,6 +2328,43 @@ static_assert(offsetof(CORLINK_FINDDATA_V30, fileSize) == 148, "layout");
 static_assert(offsetof(CORLINK_FINDDATA_V30, cardNumber) == 152, "layout");
 static_assert(offsetof(CORLINK_FINDDATA_V30, fileType) == 185, "layout");
 static_assert(sizeof(CORLINK_FINDDATA_V30) == 188, "layout");
+// Record files to a backup disk of the recorder (CORLINK_BackupByName).
+typedef struct tagCORLINK_BACKUP_NAME_PARAM {
+    uint32_t fileCount;  // 1 to 20
+    CORLINK_FINDDATA_V30 file[20];  // as the file search gave them
+    char diskName[32];  // the backup disk, as the list names it
+    uint8_t backupPlayer;  // 1: the player is copied beside the files
+    uint8_t reserved[35];
+} CORLINK_BACKUP_NAME_PARAM;
+static_assert(offsetof(CORLINK_BACKUP_NAME_PARAM, file) == 4, "layout");
+static_assert(offsetof(CORLINK_BACKUP_NAME_PARAM, diskName) == 3764, "layout");
+static_assert(offsetof(CORLINK_BACKUP_NAME_PARAM, backupPlayer) == 3796, "layout");
+static_assert(sizeof(CORLINK_BACKUP_NAME_PARAM) == 3832, "layout");
+// One picture of a picture backup.
+typedef struct tagCORLINK_BACKUP_PICTURE {
+    char fileName[64];  // NUL-terminated
+    CORLINK_TIME time;  // local; all zero for an unknown time
+    uint32_t fileSize;
+    char cardNumber[72];  // NUL-terminated
+} CORLINK_BACKUP_PICTURE;
+static_assert(offsetof(CORLINK_BACKUP_PICTURE, time) == 64, "layout");
+static_assert(offsetof(CORLINK_BACKUP_PICTURE, fileSize) == 88, "layout");
+static_assert(offsetof(CORLINK_BACKUP_PICTURE, cardNumber) == 92, "layout");
+static_assert(sizeof(CORLINK_BACKUP_PICTURE) == 164, "layout");
+// Pictures to a backup disk of the recorder (CORLINK_BackupPicture).
+typedef struct tagCORLINK_BACKUP_PICTURE_PARAM {
+    uint32_t reserved1;
+    uint32_t pictureCount;  // 1 to 50
+    CORLINK_BACKUP_PICTURE picture[50];
+    char diskName[32];
+    uint8_t backupPlayer;
+    uint8_t reserved2[35];
+} CORLINK_BACKUP_PICTURE_PARAM;
+static_assert(offsetof(CORLINK_BACKUP_PICTURE_PARAM, pictureCount) == 4, "layout");
+static_assert(offsetof(CORLINK_BACKUP_PICTURE_PARAM, picture) == 8, "layout");
+static_assert(offsetof(CORLINK_BACKUP_PICTURE_PARAM, diskName) == 8208, "layout");
+static_assert(offsetof(CORLINK_BACKUP_PICTURE_PARAM, backupPlayer) == 8240, "layout");
+static_assert(sizeof(CORLINK_BACKUP_PICTURE_PARAM) == 8276, "layout");
 
 // A found record file of a PC recorder (CORLINK_FindNextFile_LOCREC).
 typedef struct tagCORLINK_FINDDATA_LOCREC {
@@ -2312,6 +2588,11 @@ CORLINK_API int CORLINK_CloseFindPicture(int32_t findHandle);
 // name the device does not know.
 CORLINK_API int CORLINK_GetPicture_V30(int32_t userId, const char* fileName, char* buffer, uint32_t size,
                                        uint32_t* returned);
+// Record files or pictures onto a backup disk: a handle as CORLINK_Backup's,
+// -1 on failure (17 a null request or a count out of range, 60 no such
+// backup disk, 59 a disk without free space).
+CORLINK_API int32_t CORLINK_BackupByName(int32_t userId, const CORLINK_BACKUP_NAME_PARAM* request);
+CORLINK_API int32_t CORLINK_BackupPicture(int32_t userId, const CORLINK_BACKUP_PICTURE_PARAM* request);
 
 // The device's own log (CORLINK_FindDVRLog_V30). Modes: 0 every entry, 1 by
 // major and minor type (0: any), 2 by time, 3 by type and time; the times

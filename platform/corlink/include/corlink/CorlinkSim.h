@@ -9,6 +9,7 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -300,6 +301,8 @@ struct CorlinkSim_Picture {
     uint32_t size = 65536;
     uint8_t type = CORLINK_PICTURE_ALARM;
     std::string cardNumber;
+    // found by the search, but its fetch fails with 23
+    bool fetchRefused = false;
 };
 CORLINK_API bool CorlinkSim_AddPicture(const std::string& id, const CorlinkSim_Picture& picture);
 // Pictures the device gave through CORLINK_GetPicture_V30 (-1 for an
@@ -511,6 +514,19 @@ struct CorlinkSim_RemoteControlState {
 };
 CORLINK_API bool CorlinkSim_GetRemoteControlState(const std::string& id, CorlinkSim_RemoteControlState* state);
 
+// The device's Wi-Fi as the WPS connect (3220), the PIN renewal (3223) and
+// the certificate uploads left it; refusals through CorlinkSim_FailCommand
+// and, for uploads, CorlinkSim_FailCall("CORLINK_UploadFile").
+struct CorlinkSim_WifiState {
+    int wpsConnects = 0;
+    int32_t lastWpsKind = -1;  // of the last connect: 0 push button, 1 PIN
+    std::string lastWpsPin;
+    std::string lastWpsSsid;
+    int pinRenewals = 0;
+    std::set<uint32_t> certificates;  // the upload kinds received in full
+};
+CORLINK_API bool CorlinkSim_GetWifiState(const std::string& id, CorlinkSim_WifiState* state);
+
 // -------------------------------------------------------------- long jobs
 //
 // A firmware upgrade (later a format, a backup...) is a job of its kind:
@@ -520,6 +536,8 @@ CORLINK_API bool CorlinkSim_GetRemoteControlState(const std::string& id, Corlink
 // runs to 100 % in five queries (state 2), then answers 1. Refusing a start:
 // CorlinkSim_FailCall with the call's name ("CORLINK_Upgrade").
 #define CORLINK_SIM_JOB_UPGRADE "upgrade"
+// A certificate upload sends in three queries (state 2) and answers 1.
+#define CORLINK_SIM_JOB_UPLOAD "upload"
 struct CorlinkSim_JobStep {
     int32_t state = 0;
     int32_t progress = 0;
@@ -533,6 +551,13 @@ CORLINK_API bool CorlinkSim_SetJobScript(const std::string& id, const std::strin
                                          const std::vector<CorlinkSim_JobStep>& steps);
 // Jobs of every device whose handle is not closed.
 CORLINK_API int CorlinkSim_OpenJobCount();
+// A test mail is a job of its kind whose steps' states are the poll's
+// (by default sending twice, then sent); a silent step fails the poll.
+// Refusing a start: CorlinkSim_FailCall("CORLINK_StartEmailTest").
+#define CORLINK_SIM_JOB_EMAIL_TEST "email-test"
+// The e-mail record the device held when its last test mail started; false
+// when none started.
+CORLINK_API bool CorlinkSim_TestedEmailRecord(const std::string& id, void* record, uint32_t size);
 
 // A backup (kind "backup", of every start call) answers each step's state
 // as its progress state; its own script runs 20, 40 ... 100. A device's

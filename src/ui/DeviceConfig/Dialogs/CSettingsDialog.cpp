@@ -1,5 +1,6 @@
 #include "CSettingsDialog.h"
 
+#include "CBusinessInterfaceMgr.h"
 #include "ToolTip/CToolTip.h"
 
 #include <QKeyEvent>
@@ -40,8 +41,13 @@ void CSettingsDialog::FillFields()
 
 bool CSettingsDialog::CheckFields()
 {
-    if (const SettingsCheck* failed = FirstFailingCheck(m_checks))
-        return Refuse(failed->anchor, failed->message);
+    return CheckFields(m_checks);
+}
+
+bool CSettingsDialog::CheckFields(const SettingsCheckTable& checks)
+{
+    if (const SettingsCheck* failed = FirstFailingCheck(checks))
+        return Refuse(failed->anchor, failed->message, failed->takesFocus);
     return true;
 }
 
@@ -60,13 +66,24 @@ void CSettingsDialog::ConfirmFields()
     accept();
 }
 
-bool CSettingsDialog::Refuse(QWidget* field, const QString& message)
+bool CSettingsDialog::Refuse(QWidget* field, const QString& message, bool takesFocus)
 {
-    if (!field)
-        return false;
-    field->setFocus(Qt::OtherFocusReason);
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message, field);
+    if (field)
+        ShowRefusal(field, message, takesFocus);
     return false;
+}
+
+void CSettingsDialog::ShowRefusal(QWidget* field, const QString& message, bool takesFocus)
+{
+    if (takesFocus)
+        field->setFocus(Qt::OtherFocusReason);
+    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message, field);
+}
+
+void CSettingsDialog::Notify(const QString& text)
+{
+    if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
+        presenter->ShowInformationAtScreenRightBottom(text, this, false);
 }
 
 void CSettingsDialog::OnConfirmKey()

@@ -68,6 +68,8 @@ protected:
     void FillFields();
     // Runs the check table; the first failure is refused. True when all hold.
     bool CheckFields();
+    // The same over another table (a second action's own rules).
+    bool CheckFields(const SettingsCheckTable& checks);
     // The field table's controls into the bound record.
     void WriteFields();
     // The standard confirm: CheckFields, the dialog's own Validate,
@@ -79,9 +81,14 @@ protected:
     // What the table does not write, once every check passed.
     virtual void Store() {}
 
-    // Refuses the input at a control: it takes the keyboard focus and the
-    // message shows as a client tooltip at it. Always false.
-    bool Refuse(QWidget* field, const QString& message);
+    // Refuses the input at a control through ShowRefusal. Always false.
+    bool Refuse(QWidget* field, const QString& message, bool takesFocus = true);
+    // How a refusal shows: the control takes the keyboard focus (unless told
+    // not to) and the message shows as a client tooltip at it.
+    virtual void ShowRefusal(QWidget* field, const QString& message, bool takesFocus);
+    // The outcome of an action on the device, as a notice at the screen's
+    // lower right.
+    void Notify(const QString& text);
 
     void OnConfirmKey() override;
 

@@ -19,6 +19,8 @@ QByteArray EncodeWhole(const QString& text, RecordCodec codec)
     switch (codec) {
     case RecordCodec::Ascii:
         return text.toLatin1();
+    case RecordCodec::Utf8:
+        return text.toUtf8();
     case RecordCodec::Device:
     case RecordCodec::Locale:
         break;
@@ -87,6 +89,8 @@ QString RecordView::Text(size_t offset, size_t width, RecordCodec codec) const
     memcpy(copy.data(), m_pData + offset, width);
     if (codec == RecordCodec::Ascii)
         return QString::fromLatin1(copy.constData());
+    if (codec == RecordCodec::Utf8)
+        return QString::fromUtf8(copy.constData());
     return qZelvio::ConvertToUnicode(copy.constData(), codec == RecordCodec::Device);
 }
 

@@ -10,6 +10,7 @@ enum class RecordCodec {
     Device,  // the device text codec of the client settings
     Locale,  // the locale codec
     Ascii,   // plain 8-bit text (addresses)
+    Utf8,    // UTF-8 (keys typed as the user typed them)
 };
 
 // A view of a fixed-size device record (little-endian, byte-packed) that

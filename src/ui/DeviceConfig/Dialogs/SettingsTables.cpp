@@ -139,6 +139,13 @@ SettingsCheckTable HexTextChecks(std::function<bool()> active, std::function<QSt
     return { { holds(1), HexTextMessage(1), anchor }, { holds(2), HexTextMessage(2), anchor } };
 }
 
+uint32_t TypedPort(const QString& text)
+{
+    bool ok = false;
+    const uint port = text.trimmed().toUInt(&ok, 10);
+    return ok && port <= 0xFFFF ? port : 0;
+}
+
 QString FitRecordText(const QString& text, size_t maxBytes, RecordCodec codec)
 {
     QByteArray bytes = RecordView::Encode(text, maxBytes, codec);

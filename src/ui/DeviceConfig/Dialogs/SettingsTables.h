@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -36,6 +37,7 @@ struct SettingsCheck {
     std::function<bool()> holds;
     QString message;
     QWidget* anchor;
+    bool takesFocus = true;  // false: the tip shows, the focus stays
 };
 
 using SettingsFieldTable = std::vector<SettingsField>;
@@ -57,6 +59,9 @@ QString HexTextMessage(int result);
 // The two check rows of a hexadecimal field (an odd count first, then a
 // bad digit), which hold while active() is false.
 SettingsCheckTable HexTextChecks(std::function<bool()> active, std::function<QString()> text, QWidget* anchor);
+// A typed port as devices take it: the trimmed decimal text, 0 when it is
+// empty, not a number or beyond 16 bits.
+uint32_t TypedPort(const QString& text);
 // The text as a field of maxBytes in the codec holds it: characters cut from
 // its end until it fits.
 QString FitRecordText(const QString& text, size_t maxBytes, RecordCodec codec = RecordCodec::Device);

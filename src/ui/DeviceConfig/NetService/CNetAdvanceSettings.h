@@ -18,6 +18,19 @@ struct NetAdvanceRecord {
     CORLINK_NET_ADDRESS dns2;
     CORLINK_NET_ADDRESS alarmHost;
     uint16_t alarmHostPort;
+
+    // The fields as the network record holds them, and back.
+    static NetAdvanceRecord Of(const CORLINK_NETCFG_V30& net)
+    {
+        return { net.dns1, net.dns2, net.alarmHost, net.alarmHostPort };
+    }
+    void StoreIn(CORLINK_NETCFG_V30& net) const
+    {
+        net.dns1 = dns1;
+        net.dns2 = dns2;
+        net.alarmHost = alarmHost;
+        net.alarmHostPort = alarmHostPort;
+    }
 };
 static_assert(sizeof(NetAdvanceRecord) == 434, "layout");
 

@@ -5,10 +5,21 @@
 
 #include <corlink/Corlink.h>
 
+#include <memory>
+
+class CPathComboBox;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+namespace Ui {
+class DlgWifiSettings;
+}
+
 // The device's wireless network and WPS. Its certificate uploads, PIN
 // update and WPS connection talk to the device with m_lUserID; after an
 // accepted run the WPS, WPS connect, Wi-Fi and work mode records hold the
-// edit.
+// edit. While a certificate upload runs the dialog neither confirms nor
+// closes.
 class CWifiSettings : public CSettingsDialog {
     Q_OBJECT
 public:
@@ -16,6 +27,8 @@ public:
     ~CWifiSettings() override;
 
     void ShowWifiInfo();
+    // Whether a certificate upload is under way.
+    bool Uploading() const;
 
     int m_lUserID = -1;
     int m_iWorkModeResult = 0;
@@ -25,4 +38,77 @@ public:
     CORLINK_WPS_CONNECT_PARAM m_WPSConnectParam {};
     CORLINK_WIFI_CFG m_WifiCfg {};
     CORLINK_WIFI_WORKMODE m_WifiWorkMode {};
+
+public slots:
+    void SlotSettings();
+    void OnClose();
+    void SelectWIFI();
+    void OnRBtnNoneClick() { SetRationControlsState(0); }
+    void OnRBtnWEPClick() { SetRationControlsState(1); }
+    void OnRBtnWPAPSKClick() { SetRationControlsState(2); }
+    void OnRBtnWPAEnterpriseClick() { SetRationControlsState(3); }
+    void OnRBtnWPA2PSKClick() { SetRationControlsState(4); }
+    void OnRBtnWPA2EnterpriseClick() { SetRationControlsState(5); }
+    void OnRBtnTTLSClick() { SetWPAEnterpriseControlsState(0); }
+    void OnRBtnPEAPClick() { SetWPAEnterpriseControlsState(1); }
+    void OnRBtnTLSClick() { SetWPAEnterpriseControlsState(2); }
+    void OnRBtnKeyFirstClick() { SetKeyControlsState(0); }
+    void OnRBtnKeySecondClick() { SetKeyControlsState(1); }
+    void OnRBtnKeyThirdClick() { SetKeyControlsState(2); }
+    void OnRBtnKeyFourthClick() { SetKeyControlsState(3); }
+    void SetUseDhcp(int index);
+    void OnObtainStateChanged(int state);
+    void OnWPSStateChanged(int state);
+    void OnPBCClick();
+    void OnAPPINClick();
+    void OnUpdatePinCode();
+    void OnConnectWPSClick();
+    void OnCAUploadClick() { OnUploadClick(m_uploads[0]); }
+    void OnUserUploadClick() { OnUploadClick(m_uploads[1]); }
+    void OnPrivateKeyUploadClick() { OnUploadClick(m_uploads[2]); }
+    void OnCAUploadTimer() { OnUploadTimer(m_uploads[0]); }
+    void OnUserUploadTimer() { OnUploadTimer(m_uploads[1]); }
+    void OnPrivateKeyUploadTimer() { OnUploadTimer(m_uploads[2]); }
+
+protected:
+    void Store() override;
+
+private:
+    // One certificate kind's upload: idle while the handle is -1.
+    struct Upload {
+        uint16_t kind = 0;
+        CPathComboBox* path = nullptr;
+        QPushButton* button = nullptr;
+        QProgressBar* progress = nullptr;
+        QTimer* timer = nullptr;
+        int32_t handle = -1;
+    };
+
+    void InitControls();
+    void InitChecks();
+    void InitNetworkMode();
+    void InitSecurityControls();
+    void InitWEPControls();
+    void InitWPAPControls(int mode);
+    void InitWPAEControls(int mode);
+    void InitWPAETTLSControls();
+    void InitWPAEPEAPControls();
+    void InitWPAETLSControls();
+    void InitWPSControls();
+    void SetRationControlsState(int mode);
+    void SetKeyControlsState(int key);
+    void SetWPAEnterpriseControlsState(int method);
+    void SetEnterpriseInfo();
+    void StoreSecurity();
+    void StoreEnterprise();
+    void StoreWPS();
+    // The checked security button's mode, -1 for none.
+    int CheckedSecurityMode() const;
+    const Zelvio::WPA_enterprise& Enterprise(int mode) const;
+    void OnUploadClick(Upload& upload);
+    void OnUploadTimer(Upload& upload);
+    void EndUpload(Upload& upload);
+
+    std::unique_ptr<Ui::DlgWifiSettings> m_pUi;
+    Upload m_uploads[3];
 };

@@ -58,6 +58,8 @@ CDeviceFilesPage::CDeviceFilesPage(const Context& context)
     connect(m_ui.m_pSnapshotFileRadio, &QRadioButton::clicked, this, &CDeviceFilesPage::OnSnapshotFileRadioClick);
     connect(m_ui.m_pFileTableView, &CTableView::ClickedBtn, this, &CDeviceFilesPage::OnRecordFileListClick);
     connect(m_ui.m_pSnapshotFileList, &CTableView::ClickedBtn, this, &CDeviceFilesPage::OnSnapshotListClick);
+    connect(m_ui.m_pFileBackupBtn, &QPushButton::clicked, this, &CDeviceFilesPage::BackupFile);
+    connect(m_ui.m_pBtnExportPic, &QPushButton::clicked, this, &CDeviceFilesPage::OnExportPicture);
     // The columns past the headers hand each row's file or picture over;
     // nothing shows in them.
     const std::pair<CTableView*, int> handOvers[] = { { m_ui.m_pFileTableView, RemoteFileSearchThread::kRecordColumn },

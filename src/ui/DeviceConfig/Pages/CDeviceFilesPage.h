@@ -56,6 +56,13 @@ public slots:
     void OnClickBeforePicture();
     void OnClickNextPicture();
 
+    // The ticked files or pictures onto a backup disk of the device, and
+    // the ticked pictures into a folder of the computer.
+    void BackupFile();
+    void BackupRecordFile();
+    void BackupSnapshotFile();
+    void OnExportPicture();
+
 private slots:
     void OnFileRows(QList<CTreeViewItem*> rows, int delivered, int total);
     void OnSnapshotRows(QList<CTreeViewItem*> rows, int delivered, int total);

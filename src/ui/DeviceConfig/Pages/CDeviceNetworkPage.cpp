@@ -121,12 +121,7 @@ bool CDeviceNetworkPage::IsMultiNic() const
 
 void CDeviceNetworkPage::FillAdvanceFromNetCfg()
 {
-    const CORLINK_NETCFG_V30& net = m_netCfg.Edited();
-    NetAdvanceRecord& advance = m_advance.Edited();
-    advance.dns1 = net.dns1;
-    advance.dns2 = net.dns2;
-    advance.alarmHost = net.alarmHost;
-    advance.alarmHostPort = net.alarmHostPort;
+    m_advance.Edited() = NetAdvanceRecord::Of(m_netCfg.Edited());
 }
 
 bool CDeviceNetworkPage::GetDeviceConfig_Network()
@@ -478,7 +473,7 @@ void CDeviceNetworkPage::SaveDeviceInfo_Network()
     m_window.SaveItem(m_wps, kEntryWPS,
         [&](const CORLINK_WPS_PARAM& record) { return business.SetWPSEnableCfg(user, &record); }, noLog, nullptr);
     // Kept: while WPS is on, every save sends the connect record again.
-    if (m_wps.Edited().data[0] == 1)
+    if (m_wps.Edited().enabled == 1)
         business.SetWPSConnectCfg(user, &m_wpsConnect);
     if (m_window.SaveItem(m_wifi, kEntryWifi,
             [&](CORLINK_WIFI_CFG& record) { return business.SetWifiParameters(user, &record); },

@@ -1,0 +1,114 @@
+#include "CExportPicThread.h"
+
+#include "Playback/Private/StorageStream.h"
+#include "Public/CSizeLimits.h"
+#include "Public/GuiHelper.h"
+#include "Public/TimeString.h"
+#include "Public/Utility.h"
+
+#include <corlink/Corlink.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+using namespace Zelvio;
+
+namespace {
+
+void WriteWhole(CStorageStream& stream, const unsigned char* data, unsigned size)
+{
+    stream.InputData(data, size);
+}
+
+}  // namespace
+
+CExportPicThread::CExportPicThread() : m_writer(WriteWhole) {}
+
+CExportPicThread::~CExportPicThread()
+{
+    stop();
+    wait();
+}
+
+void CExportPicThread::SetPicInfo(std::vector<CPictureFile>& pictures, QString folder, QString subFolder, int userId)
+{
+    // Lowered here, before the start, so a stop that comes before the
+    // worker runs still ends it.
+    m_bStop = false;
+    m_pictures = pictures;
+    m_strFolder = std::move(folder);
+    m_strSubFolder = std::move(subFolder);
+    m_lUserID = userId;
+}
+
+std::string CExportPicThread::PicturePath(const std::string& folder, const std::string& subFolder, long time,
+                                          const std::string& fileName)
+{
+    // The device's name and the folder's parts come from outside: no part may
+    // climb out of the chosen folder.
+    std::string sub = subFolder;
+    if (!sub.empty() && sub.back() == '/')
+        sub.pop_back();
+    const std::string date = StdTimeToSimpStr(time).substr(0, 8);
+    const std::string path = folder + date + "/" + SafeNamePart(sub) + "/" + SafeNamePart(fileName) + ".jpg";
+    namespace fs = std::filesystem;
+    const fs::path base = fs::path(folder).lexically_normal();
+    const fs::path relative = fs::path(path).lexically_normal().lexically_relative(base);
+    if (folder.empty() || relative.empty() || *relative.begin() == "..")
+        return {};
+    return path;
+}
+
+void CExportPicThread::run()
+{
+    m_iSuccessCounts = 0;
+    m_iFailedCounts = 0;
+    qint64 done = 0;
+    const std::string folder = qZelvio::ConvertFromUnicodeQString(m_strFolder);
+    const std::string sub = qZelvio::ConvertFromUnicodeQString(m_strSubFolder);
+    for (size_t i = 0; i < m_pictures.size() && (i == 0 || !m_bStop); ++i) {
+        const CPictureFile& picture = m_pictures[i];
+        const std::string path = PicturePath(folder, sub, picture.Time, picture.FileName);
+        const bool written = !path.empty() && ExportOne(picture, path);
+        ++(written ? m_iSuccessCounts : m_iFailedCounts);
+        done += picture.FileSize;
+        const std::string shown = path.empty() ? picture.FileName : ".../" + path.substr(folder.size());
+        emit SetExportProcessToView(done, qZelvio::ConvertToUnicode(shown.c_str()));
+    }
+    emit SetFinishInfo(m_iSuccessCounts, m_iFailedCounts);
+}
+
+bool CExportPicThread::ExportOne(const CPictureFile& picture, const std::string& path)
+{
+    // The size is the device's word: a picture without one or above the
+    // limit gets no buffer at all.
+    if (picture.FileSize == 0 || picture.FileSize > CSizeLimits::Bytes(CSizeLimits::DEVICE_PICTURE))
+        return false;
+    std::vector<char> buffer(picture.FileSize);
+    uint32_t returned = 0;
+    if (!CORLINK_GetPicture_V30(m_lUserID, picture.FileName.c_str(), buffer.data(), uint32_t(buffer.size()),
+                                &returned))
+        return false;
+    const std::string made = path.substr(0, path.rfind('/') + 1);
+    MakeFullPathDir(made.c_str());
+    bool failed = false;
+    {
+        CStorageStream storage;
+        if (!storage.StartStorage(path))
+            return false;
+        try {
+            m_writer(storage, reinterpret_cast<const unsigned char*>(buffer.data()),
+                     std::min<uint32_t>(returned, uint32_t(buffer.size())));
+            storage.StopStorage(std::string());
+        } catch (const CStorageException&) {
+            failed = true;
+        }
+    }
+    // Half a picture is no picture; the stream closed it as it went.
+    if (failed) {
+        std::remove(path.c_str());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,99 @@
+#include "CExportPicture.h"
+
+#include "ui_CExportPicture.h"
+
+#include "CBusinessInterfaceMgr.h"
+#include "ToolTip/CToolTip.h"
+
+#include <QtDebug>
+
+CExportPicture::CExportPicture(std::vector<Zelvio::CPictureFile>& pictures, qint64 totalSize, int userId,
+                               QString address, QString camera, QWidget* parent)
+    : CSettingsDialog(parent), m_pictures(pictures), m_iTotalSize(totalSize), m_lUserID(userId),
+      m_strAddress(std::move(address)), m_strCamera(std::move(camera))
+{
+    SetUpForm(m_pUi, 480, 300);
+    TakeOverConfirm(&CExportPicture::OnSlotSettings);
+    SetCloseBtnBehavior(false);
+    m_pUi->m_pFilePath->SetFileMode(QFileDialog::Directory);
+    m_pUi->m_plabel->hide();
+    m_pUi->m_pAllFileLabel->setText(SizeText(m_iTotalSize));
+
+    connect(&m_thread, &CExportPicThread::SetExportProcessToView, this, &CExportPicture::OnExportProcess);
+    connect(&m_thread, &CExportPicThread::SetFinishInfo, this, &CExportPicture::OnSetFinishInfo);
+    connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CExportPicture::OnClose);
+    connect(m_pUi->m_pStartBtn, &QPushButton::clicked, this, &CExportPicture::OnStartExport);
+    connect(m_pUi->m_pStopBtn, &QPushButton::clicked, this, &CExportPicture::OnStopExport);
+}
+
+// The worker's own destructor stops it and waits for the picture in hand.
+CExportPicture::~CExportPicture() = default;
+
+QString CExportPicture::SizeText(qint64 bytes)
+{
+    constexpr qint64 kKB = 1024;
+    constexpr qint64 kMB = kKB * 1024;
+    constexpr qint64 kGB = kMB * 1024;
+    if (bytes < kKB)
+        return QString::asprintf("%lld B", static_cast<long long>(bytes));
+    if (bytes < kMB)
+        return QString::asprintf("%.0f KB", double(bytes) / kKB);
+    if (bytes < kGB)
+        return QString::asprintf("%.2f MB", double(bytes) / kMB);
+    return QString::asprintf("%.2f GB", double(bytes) / kGB);
+}
+
+void CExportPicture::OnStartExport()
+{
+    const QString folder = m_pUi->m_pFilePath->currentText();
+    if (folder.isEmpty()) {
+        QWidget* box = m_pUi->m_pFilePath;
+        CToolTip::showText(box->parentWidget()->mapToGlobal(box->pos()), tr("File path cannot be empty."), box);
+        return;
+    }
+    const QString sub = QStringLiteral("%1_%2/").arg(m_strAddress, m_strCamera);
+    m_pUi->m_pFilePath->setEnabled(false);
+    m_pUi->m_pStartBtn->setEnabled(false);
+    if (!m_thread.isRunning()) {
+        m_thread.SetPicInfo(m_pictures, folder, sub, m_lUserID);
+        m_thread.start();
+    }
+}
+
+void CExportPicture::OnExportProcess(qint64 iSizes, QString strFile)
+{
+    const int percent = m_iTotalSize > 0 ? int(double(iSizes) * 100.0 / double(m_iTotalSize)) : 0;
+    m_pUi->m_pprogressBar_Export->setValue(percent);
+    m_pUi->m_plabelProcess->setText(tr("Process(%1%):").arg(percent));
+    m_pUi->m_plabel->show();
+    m_pUi->m_plabelFile->setText(strFile);
+    m_pUi->m_plabelFile->setToolTip(strFile);
+    qDebug("---OL--- [%d]", percent);
+}
+
+void CExportPicture::OnSetFinishInfo(int iSuccessCounts, int iFailedCounts)
+{
+    m_pUi->m_pFilePath->setEnabled(true);
+    m_pUi->m_pStartBtn->setEnabled(true);
+    if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
+        presenter->ShowInformationAtScreenRightBottom(
+            tr("Export pictures successful:(%1), failed:(%2)").arg(iSuccessCounts).arg(iFailedCounts), this, false);
+}
+
+void CExportPicture::OnStopExport()
+{
+    m_thread.stop();
+    m_thread.wait();
+}
+
+void CExportPicture::OnClose()
+{
+    OnStopExport();
+    reject();
+}
+
+void CExportPicture::OnSlotSettings()
+{
+    OnStopExport();
+    accept();
+}
