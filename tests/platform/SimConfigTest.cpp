@@ -289,6 +289,69 @@ TEST_F(SimConfigTest, CapabilitiesByAbilityNumber)
     EXPECT_EQ(CORLINK_GetLastError(), 23u);
 }
 
+// The compression limit query checks its request and answers the stream's
+// frame rates; a test's lists replace any binary ability answer, counts and
+// descriptions as given.
+TEST_F(SimConfigTest, TheCompressionLimitQueryAndAbilityListOverrides)
+{
+    auto answer = std::make_unique<CORLINK_COMPRESSIONCFG_ABILITY>();
+    const auto frameRates = [&answer]() {
+        std::vector<uint32_t> codes;
+        for (uint32_t i = 0; i < answer->entryCount && i < 12; ++i) {
+            if (answer->entry[i].type == 4)
+                for (uint32_t n = 0; n < answer->entry[i].sizeCount; ++n)
+                    codes.push_back(answer->entry[i].size[n].sizeCode);
+        }
+        return codes;
+    };
+    CORLINK_COMPRESSION_LIMIT request {};
+    request.size = sizeof request;
+    request.channel = 1;
+    request.compression.mainRecord.resolution = 3;
+    request.compression.network.resolution = 1;
+    struct Case {
+        uint8_t stream;
+        uint32_t size;
+        uint32_t error;
+        std::vector<uint32_t> rates;
+    };
+    for (const Case& c : { Case { 1, 140, 0, { 0, 13, 14, 10, 5 } }, Case { 2, 140, 0, { 14, 10, 5 } },
+                           Case { 3, 140, 0, { 14, 10, 5 } }, Case { 0, 140, 17, {} }, Case { 4, 140, 17, {} },
+                           Case { 1, 136, 17, {} } }) {
+        SCOPED_TRACE(int(c.stream));
+        request.stream = c.stream;
+        request.size = c.size;
+        const int done = CORLINK_GetDeviceAbility(m_user, 1025, &request, sizeof request, answer.get(), sizeof *answer);
+        EXPECT_EQ(done, c.error ? 0 : 1);
+        if (c.error)
+            EXPECT_EQ(CORLINK_GetLastError(), c.error);
+        else
+            EXPECT_EQ(frameRates(), c.rates);
+    }
+    request.size = sizeof request;
+    request.stream = 1;
+    EXPECT_EQ(CORLINK_GetDeviceAbility(m_user, 1025, &request, 100, answer.get(), sizeof *answer), 0);
+    request.channel = 9;
+    EXPECT_EQ(CORLINK_GetDeviceAbility(m_user, 1025, &request, sizeof request, answer.get(), sizeof *answer), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 4u);
+
+    CorlinkSim_AbilityLists lists;
+    lists.listCount = 99;
+    lists.lists.resize(13, CorlinkSim_AbilityList { 6, 300, {} });
+    lists.lists[0].nodes.resize(300, CorlinkSim_AbilityNode { 23, std::string(40, 'x') });
+    ASSERT_TRUE(CorlinkSim_SetAbilityLists("dvr", 1024, &lists));
+    const uint32_t channel = 1;
+    ASSERT_EQ(CORLINK_GetDeviceAbility(m_user, 1024, &channel, 4, answer.get(), sizeof *answer), 1);
+    EXPECT_EQ(answer->entryCount, 99u);
+    EXPECT_EQ(answer->entry[11].type, 6u);
+    EXPECT_EQ(answer->entry[0].sizeCount, 300u);
+    EXPECT_EQ(answer->entry[0].size[255].sizeCode, 23u);
+    EXPECT_EQ(std::string(answer->entry[0].size[0].name, 32), std::string(32, 'x'));
+    ASSERT_TRUE(CorlinkSim_SetAbilityLists("dvr", 1024, nullptr));
+    ASSERT_EQ(CORLINK_GetDeviceAbility(m_user, 1024, &channel, 4, answer.get(), sizeof *answer), 1);
+    EXPECT_EQ(answer->entryCount, 4u);
+}
+
 TEST_F(SimConfigTest, CapabilityDocumentsFillTheBufferExactlyOrAnswerTooSmall)
 {
     const std::string text = "<RAID version=\"2.0\"><RaidType><Range>1,5</Range></RaidType></RAID>";

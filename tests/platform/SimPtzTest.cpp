@@ -36,8 +36,9 @@ protected:
     int Track(uint32_t command) { return CORLINK_PTZTrack_Other(m_user, 1, command); }
     int Zoom(CORLINK_POINT_FRAME frame) { return CORLINK_PTZSelZoomIn_EX(m_user, 1, &frame); }
 
-    // The PTZ line (the fourth) of a recorded frame's payload text.
-    static std::string PtzLine(StreamRecorder& recorder, size_t index)
+    // The PTZ line (the fourth) of a recorded frame's payload text, or
+    // another by its number from 0.
+    static std::string PtzLine(StreamRecorder& recorder, size_t index, int number = 3)
     {
         const StreamRecorder::Block block = recorder.At(index);
         SimStream::Packet packet;
@@ -45,7 +46,7 @@ protected:
             return "<not a packet>";
         std::string text(reinterpret_cast<const char*>(packet.payload), packet.payloadLength);
         size_t start = 0;
-        for (int line = 0; line < 3 && start != std::string::npos; ++line)
+        for (int line = 0; line < number && start != std::string::npos; ++line)
             start = text.find('\n', start) == std::string::npos ? std::string::npos : text.find('\n', start) + 1;
         if (start == std::string::npos)
             return "<no PTZ line>";
@@ -287,4 +288,24 @@ TEST_F(SimPtzTest, EachChannelLogsItsCallsAndFailsTheNextOneWhenAsked)
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(CorlinkSim_PtzLog("nobody", 1, &calls));
     EXPECT_FALSE(CorlinkSim_FailNextPtz("dvr", 99, 23));
+}
+
+TEST_F(SimPtzTest, LiveFramesBurnInTheStoredNameAndDateWhereThePictureRecordPlacesThem)
+{
+    CORLINK_PICCFG picture {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1002, 1, &picture, sizeof picture));
+    picture.nameX = 400;
+    picture.nameY = 500;
+    picture.showOsd = 0;
+    memcpy(picture.channelName, "Gate one", 9);
+    ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1002, 1, &picture, sizeof picture));
+    StreamRecorder main;
+    CORLINK_PREVIEWINFO info {};
+    info.channel = 1;
+    const int32_t handle = CORLINK_RealPlay_V40(m_user, &info, StreamRecorder::Sdk, &main);
+    ASSERT_GE(handle, 0);
+    CorlinkSim_AdvanceStreamTime("dvr", 40);
+    ASSERT_TRUE(main.WaitForCount(2));
+    EXPECT_EQ(PtzLine(main, 1, 4), "OSD 400 500 -1 -1 Gate one");
+    CORLINK_StopRealPlay(handle);
 }

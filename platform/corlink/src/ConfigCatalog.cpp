@@ -899,4 +899,47 @@ void FillCompressionAbility(const SimDevice& device, uint8_t* block)
     }
 }
 
+void FillCompressionLimit(const SimDevice& device, uint8_t stream, uint8_t resolution, uint8_t* block)
+{
+    FillCompressionAbility(device, block);
+    auto* ability = reinterpret_cast<CORLINK_COMPRESSIONCFG_ABILITY*>(block);
+    struct Rate {
+        int32_t code;
+        const char* name;
+    };
+    // Full frame for the main stream below 1080 lines; the sub and event
+    // streams stop at 15 frames.
+    const Rate rates[] = { { 0, "Full Frame" }, { 13, "20" }, { 14, "15" }, { 10, "10" }, { 5, "1" } };
+    const bool full = stream == 1 && resolution != 27 && resolution != 19;
+    CORLINK_PIC_ABILITY_ENTRY& entry = ability->entry[ability->entryCount++];
+    entry.type = 4;
+    for (const Rate& rate : rates) {
+        if ((rate.code == 0 && !full) || (rate.code == 13 && stream != 1))
+            continue;
+        CORLINK_PIC_SIZE_ITEM& item = entry.size[entry.sizeCount++];
+        item.sizeCode = uint32_t(rate.code);
+        CopyText(item.name, sizeof(item.name), rate.name);
+    }
+}
+
+void FillAbilityLists(const CorlinkSim_AbilityLists& lists, uint8_t* block)
+{
+    auto* ability = reinterpret_cast<CORLINK_COMPRESSIONCFG_ABILITY*>(block);
+    ability->size = sizeof(CORLINK_COMPRESSIONCFG_ABILITY);
+    ability->entryCount = lists.listCount;
+    const size_t room = sizeof ability->entry / sizeof ability->entry[0];
+    for (size_t index = 0; index < lists.lists.size() && index < room; ++index) {
+        const CorlinkSim_AbilityList& given = lists.lists[index];
+        CORLINK_PIC_ABILITY_ENTRY& entry = ability->entry[index];
+        entry.type = given.type;
+        entry.sizeCount = given.nodeCount;
+        const size_t nodes = sizeof entry.size / sizeof entry.size[0];
+        for (size_t at = 0; at < given.nodes.size() && at < nodes; ++at) {
+            entry.size[at].sizeCode = uint32_t(given.nodes[at].value);
+            memcpy(entry.size[at].name, given.nodes[at].description.data(),
+                   std::min(given.nodes[at].description.size(), sizeof entry.size[at].name));
+        }
+    }
+}
+
 }  // namespace CorlinkSim

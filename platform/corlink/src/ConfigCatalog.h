@@ -99,5 +99,10 @@ bool PictureSizeOf(uint32_t code, int* width, int* height);
 void FillPictureAbility(const SimDevice& device, uint8_t* block);
 // The binary compression capability of a video channel.
 void FillCompressionAbility(const SimDevice& device, uint8_t* block);
+// What a stream may use at a compression (ability 1025): the compression
+// lists and the frame rates of the stream and its resolution.
+void FillCompressionLimit(const SimDevice& device, uint8_t stream, uint8_t resolution, uint8_t* block);
+// An override of a binary ability answer, counts as given.
+void FillAbilityLists(const CorlinkSim_AbilityLists& lists, uint8_t* block);
 
 }  // namespace CorlinkSim

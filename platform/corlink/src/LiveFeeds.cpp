@@ -1,6 +1,9 @@
 #include "LiveFeeds.h"
 
+#include "ConfigCatalog.h"
+
 #include <cmath>
+#include <cstring>
 
 namespace CorlinkSim {
 
@@ -113,6 +116,27 @@ int LiveFeeds::Respond(int32_t userId, int32_t handle, CORLINK_PREVIEWCALLBACKPA
     return answer;
 }
 
+namespace {
+
+// The name and date as the channel's picture record places them.
+std::string OsdLine(const SimDevice& device, int32_t channel)
+{
+    const BlockLayout* layout = FindByGetCommand(CORLINK_GET_PICCFG);
+    if (!layout)
+        return std::string();
+    const std::vector<uint8_t> block = CurrentBlock(*layout, device, channel);
+    if (block.size() < sizeof(CORLINK_PICCFG))
+        return std::string();
+    CORLINK_PICCFG picture;
+    memcpy(&picture, block.data(), sizeof picture);
+    const bool name = picture.showChannelName == 1, date = picture.showOsd == 1;
+    return "OSD " + std::to_string(name ? int(picture.nameX) : -1) + " " + std::to_string(name ? int(picture.nameY) : -1)
+         + " " + std::to_string(date ? int(picture.osdX) : -1) + " " + std::to_string(date ? int(picture.osdY) : -1)
+         + " " + std::string(picture.channelName, strnlen(picture.channelName, sizeof picture.channelName));
+}
+
+}  // namespace
+
 bool FeedMatches(const LiveFeed& feed, const DevicePtr& device, int32_t channel, int kind)
 {
     return feed.Device() == device && (channel < 0 || feed.Channel() == channel)
@@ -153,6 +177,8 @@ uint32_t PrepareFeed(SimDevice& device, int32_t channel, bool zero, uint32_t str
     source.info.session = ++device.lastSession;
     source.info.device = device.serial;
     source.cameraName = name;
+    if (!zero)
+        source.osd = OsdLine(device, channel);
     source.start = device.Clock();
     setup->streamKind = zero ? kStreamZero : int(streamType);
     setup->ptz = zero ? nullptr : HeadOf(device, channel);

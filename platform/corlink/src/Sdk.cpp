@@ -565,6 +565,56 @@ int CORLINK_GetDVRWorkState_V30(int32_t userId, CORLINK_WORKSTATE_V30* state)
     return 1;
 }
 
+namespace {
+
+// The binary ability lists: 1024 and 1026 take the 4-byte channel number,
+// 1025 the compression limit request.
+int AnswerAbilityLists(const SimDevice& device, uint32_t ability, const void* input, uint32_t inputSize,
+                       void* output, uint32_t outputSize)
+{
+    if (ability == CORLINK_ABILITY_PICTURE && !device.pictureAbility)
+        return Fail(23);
+    const bool limit = ability == CORLINK_ABILITY_COMPRESSION_LIMIT;
+    CORLINK_COMPRESSION_LIMIT request {};
+    int32_t channel = -1;
+    if (limit) {
+        if (!input || inputSize != sizeof(request))
+            return Fail(17);
+        memcpy(&request, input, sizeof(request));
+        if (request.size != sizeof(request) || request.stream < 1 || request.stream > 3)
+            return Fail(17);
+        channel = int32_t(request.channel);
+    } else {
+        if (!input || inputSize != sizeof(uint32_t))
+            return Fail(17);
+        memcpy(&channel, input, sizeof(channel));
+    }
+    if (!device.HasVideoChannel(channel))
+        return Fail(4);
+    if (outputSize < sizeof(CORLINK_COMPRESSIONCFG_ABILITY))
+        return Fail(43);
+    auto* block = static_cast<uint8_t*>(output);
+    memset(block, 0, sizeof(CORLINK_COMPRESSIONCFG_ABILITY));
+    auto given = device.abilityLists.find(ability);
+    if (given != device.abilityLists.end()) {
+        FillAbilityLists(given->second, block);
+    } else if (ability == CORLINK_ABILITY_PICTURE) {
+        FillPictureAbility(device, block);
+    } else if (limit) {
+        const CORLINK_COMPRESSIONCFG& compression = request.compression;
+        const CORLINK_COMPRESSION_INFO& stream = request.stream == 2 ? compression.network
+            : request.stream == 3                                   ? compression.eventRecord
+                                                                    : compression.mainRecord;
+        FillCompressionLimit(device, request.stream, stream.resolution, block);
+    } else {
+        FillCompressionAbility(device, block);
+    }
+    Succeed();
+    return 1;
+}
+
+}  // namespace
+
 int CORLINK_GetDeviceAbility(int32_t userId, uint32_t ability, const void* input, uint32_t inputSize,
     void* output, uint32_t outputSize)
 {
@@ -583,36 +633,8 @@ int CORLINK_GetDeviceAbility(int32_t userId, uint32_t ability, const void* input
     auto refused = device.abilityErrors.find(ability);
     if (refused != device.abilityErrors.end())
         return Fail(refused->second);
-    if (ability == CORLINK_ABILITY_PICTURE) {
-        if (!device.pictureAbility)
-            return Fail(23);
-        if (!input || inputSize != sizeof(uint32_t))
-            return Fail(17);
-        int32_t channel;
-        memcpy(&channel, input, sizeof(channel));
-        if (!device.HasVideoChannel(channel))
-            return Fail(4);
-        if (outputSize < sizeof(CORLINK_PIC_ABILITY))
-            return Fail(43);
-        memset(output, 0, sizeof(CORLINK_PIC_ABILITY));
-        FillPictureAbility(device, static_cast<uint8_t*>(output));
-        Succeed();
-        return 1;
-    }
-    if (ability == CORLINK_ABILITY_COMPRESSION) {
-        if (!input || inputSize != sizeof(uint32_t))
-            return Fail(17);
-        int32_t channel;
-        memcpy(&channel, input, sizeof(channel));
-        if (!device.HasVideoChannel(channel))
-            return Fail(4);
-        if (outputSize < sizeof(CORLINK_COMPRESSIONCFG_ABILITY))
-            return Fail(43);
-        memset(output, 0, sizeof(CORLINK_COMPRESSIONCFG_ABILITY));
-        FillCompressionAbility(device, static_cast<uint8_t*>(output));
-        Succeed();
-        return 1;
-    }
+    if (ability >= CORLINK_ABILITY_COMPRESSION && ability <= CORLINK_ABILITY_PICTURE)
+        return AnswerAbilityLists(device, ability, input, inputSize, output, outputSize);
     int32_t channel = -1;
     if (uint32_t error = CheckAbilityRequest(ability, input, inputSize, &channel))
         return Fail(error);

@@ -327,6 +327,16 @@ bool CorlinkSim_SetAbilityDocument(const std::string& id, uint32_t ability, cons
     });
 }
 
+bool CorlinkSim_SetAbilityLists(const std::string& id, uint32_t ability, const CorlinkSim_AbilityLists* lists)
+{
+    return WithDevice(id, [&](SimDevice& device) {
+        if (lists)
+            device.abilityLists[ability] = *lists;
+        else
+            device.abilityLists.erase(ability);
+    });
+}
+
 std::vector<CorlinkSim_AbilityCall> CorlinkSim_AbilityLog()
 {
     std::vector<CorlinkSim_AbilityCall> calls;

@@ -226,6 +226,8 @@ struct SimDevice {
     // buffer below which the device answers 43
     std::map<uint32_t, uint32_t> abilityErrors;
     std::map<uint32_t, uint32_t> abilityBufferNeeds;
+    // binary ability list answers given by tests, by ability number
+    std::map<uint32_t, CorlinkSim_AbilityLists> abilityLists;
 
     // the configuration store: blocks by (get command, channel); filled from
     // the profile's defaults on first use

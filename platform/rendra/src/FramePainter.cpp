@@ -1,6 +1,7 @@
 #include "FramePainter.h"
 
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstring>
@@ -80,6 +81,30 @@ void FramePainter::MakeBackground(const Packet& frame)
     m_timeText = std::make_unique<TextPainter>(height / 13);
     m_sequenceText = std::make_unique<TextPainter>(height / 26);
     m_ptzText = std::make_unique<TextPainter>(height / 26);
+    PaintOsd(frame.osd);
+}
+
+// "OSD nameX nameY dateX dateY name" in the devices' 704 x 576 grid.
+void FramePainter::PaintOsd(const QString& osd)
+{
+    m_osd = osd;
+    m_dateBox = QRect();
+    const QStringList words = osd.split(QLatin1Char(' '));
+    if (words.size() < 5 || words[0] != QLatin1String("OSD"))
+        return;
+    const int width = m_background.width(), height = m_background.height();
+    const auto at = [&](int i) { return QPoint(words[i].toInt() * width / 704, words[i + 1].toInt() * height / 576); };
+    const QSize box(width * 9 / 20, height / 16);
+    m_dateText = std::make_unique<TextPainter>(height / 20);
+    if (words[3].toInt() >= 0)
+        m_dateBox = QRect(at(3), box).intersected(m_background.rect());
+    if (words[1].toInt() < 0)
+        return;
+    QPainter painter(&m_background);
+    const QRect nameBox = QRect(at(1), box).intersected(m_background.rect());
+    painter.fillRect(nameBox, QColor(0, 0, 0, 90));
+    TextPainter(height / 20).Draw(painter, nameBox, Qt::AlignLeft | Qt::AlignVCenter, osd.section(QLatin1Char(' '), 5),
+                                  QColor(255, 255, 210));
 }
 
 void FramePainter::Restore(const QRect& box, QImage& picture) const
@@ -94,6 +119,7 @@ bool FramePainter::Paint(const Packet& frame, QImage& picture, bool wholly)
 {
     if (m_background.isNull() || m_background.size() != QSize(frame.width, frame.height)
         || m_camera != frame.camera || m_channel != frame.channel || m_subStream != frame.subStream
+        || m_osd != frame.osd
         || m_qtFonts != TextPainter::QtFontsAvailable()) {
         MakeBackground(frame);
         wholly = true;
@@ -116,8 +142,10 @@ bool FramePainter::Paint(const Packet& frame, QImage& picture, bool wholly)
     const bool newPtz = wholly || frame.ptz != m_drawnPtz;
     if (!wholly) {
         Restore(m_sequenceBox, picture);
-        if (newTime)
+        if (newTime) {
             Restore(m_timeBox, picture);
+            Restore(m_dateBox, picture);
+        }
         if (newPtz)
             Restore(m_ptzBox, picture);
     }
@@ -127,6 +155,9 @@ bool FramePainter::Paint(const Packet& frame, QImage& picture, bool wholly)
     QPainter painter(&picture);
     if (newTime)
         m_timeText->DrawKept(painter, m_timeBox, Qt::AlignCenter, TimeText(frame.packedTime), Qt::white);
+    if (newTime && !m_dateBox.isEmpty())
+        m_dateText->Draw(painter, m_dateBox, Qt::AlignLeft | Qt::AlignVCenter, TimeText(frame.packedTime),
+                         QColor(255, 255, 210));
     m_sequenceText->Draw(painter, m_sequenceBox, Qt::AlignCenter,
                          QStringLiteral("#%1  %2  %3 ms")
                              .arg(frame.sequence, 6, 10, QLatin1Char('0'))

@@ -1,5 +1,6 @@
 // Paints the test picture of a video frame: the channel's colour with the
-// camera's name, then the frame's time, sequence and PTZ line. What stays
+// camera's name and the name and date where the device burns them in, then
+// the frame's time, sequence and PTZ line. What stays
 // the same from frame to frame is painted once and kept.
 #pragma once
 
@@ -24,11 +25,14 @@ public:
 
 private:
     void MakeBackground(const Packet& frame);
+    void PaintOsd(const QString& osd);
     // Copies the background's box into the picture.
     void Restore(const QRect& box, QImage& picture) const;
 
     QImage m_background;
     QString m_camera;
+    QString m_osd;
+    QRect m_dateBox;  // empty: no date burnt in
     int m_channel = -1;
     bool m_subStream = false;
     QRect m_timeBox;
@@ -38,6 +42,7 @@ private:
     std::unique_ptr<TextPainter> m_timeText;
     std::unique_ptr<TextPainter> m_sequenceText;
     std::unique_ptr<TextPainter> m_ptzText;
+    std::unique_ptr<TextPainter> m_dateText;
     bool m_qtFonts = false;
     // What the picture shows now, so that unchanged text is not drawn again.
     uint32_t m_drawnTime = 0xFFFFFFFFu;

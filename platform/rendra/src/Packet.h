@@ -20,6 +20,7 @@ struct Packet {
     int channel = 0;
     bool subStream = false;
     QString ptz;
+    QString osd;  // where the device burns its name and date in
     int width = 0;
     int height = 0;
 

@@ -22,18 +22,20 @@ struct StreamDecoder::Impl {
     int channel = 0;
     bool subStream = false;
     QString ptz;
+    QString osd;
 
     void ReadPayload(const uint8_t* data, size_t length)
     {
         if (payload.size() == length && std::memcmp(payload.data(), data, length) == 0)
             return;
         payload.assign(reinterpret_cast<const char*>(data), length);
-        // Lines: camera name, "CH n", "main" or "sub", PTZ state.
+        // Lines: camera name, "CH n", "main" or "sub", PTZ state, OSD.
         const QStringList lines = QString::fromUtf8(payload.data(), int(payload.size())).split(QLatin1Char('\n'));
         camera = lines.value(0);
         channel = lines.value(1).mid(3).toInt();
         subStream = lines.value(2) == QLatin1String("sub");
         ptz = lines.value(3);
+        osd = lines.value(4);
     }
 };
 
@@ -91,6 +93,7 @@ void StreamDecoder::Feed(const uint8_t* data, size_t size, std::deque<Packet>& o
             packet.channel = impl.channel;
             packet.subStream = impl.subStream;
             packet.ptz = impl.ptz;
+            packet.osd = impl.osd;
             packet.width = impl.width;
             packet.height = impl.height;
         }

@@ -28,7 +28,7 @@ void Encoder::SetPtzState(const std::string& state)
 void Encoder::RebuildPayload()
 {
     m_payload = FramePayload(m_source.cameraName, m_source.info.channel, m_source.info.streamType,
-                             m_source.ptzState);
+                             m_source.ptzState, m_source.osd);
 }
 
 uint32_t Encoder::OsdTimeOf(uint32_t n)
@@ -69,7 +69,7 @@ PacketType Encoder::RecordedFrame(uint32_t n, std::vector<uint8_t>* out)
 PacketType Encoder::Frame(const Source& source, uint32_t n, std::vector<uint8_t>* out)
 {
     const std::string payload = FramePayload(source.cameraName, source.info.channel, source.info.streamType,
-                                             source.ptzState);
+                                             source.ptzState, source.osd);
     const PacketType type = n % kKeyInterval == 0 ? PacketType::Key : PacketType::P;
     out->resize(kPacketHeaderSize + payload.size());
     WritePacket(type, PackOsdTime(source.start + time_t(n / kFrameRate)), n * kFrameMilliseconds, n,

@@ -155,7 +155,7 @@ time_t UnpackOsdTime(uint32_t packed)
 }
 
 std::string FramePayload(const std::string& cameraName, int32_t channel, uint8_t streamType,
-                         const std::string& ptzState)
+                         const std::string& ptzState, const std::string& osd)
 {
     std::string text;
     text.reserve(cameraName.size() + ptzState.size() + 24);
@@ -166,6 +166,11 @@ std::string FramePayload(const std::string& cameraName, int32_t channel, uint8_t
     for (char c : ptzState)
         text += c ? c : ' ';
     text += "\n";
+    if (!osd.empty()) {
+        for (char c : osd)
+            text += c ? c : ' ';
+        text += "\n";
+    }
     if (text.size() > kMaxPayload)
         text.resize(kMaxPayload);
     return text;

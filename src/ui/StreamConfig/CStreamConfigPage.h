@@ -54,6 +54,8 @@ public:
     virtual void Capture() {}
     // The current camera's live picture has started.
     virtual void PreviewStarted() {}
+    // The page's drawing was set up: its stored areas go to the preview.
+    virtual void ToPreview() {}
     // Whether the edited copies differ from the as-read ones.
     virtual bool Differs() const { return false; }
     // The as-read copies over the edited ones.

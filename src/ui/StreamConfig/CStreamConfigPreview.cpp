@@ -95,6 +95,8 @@ void CStreamConfig::InitDrawFunctionAndControl(int page)
     SetDrawFunction(page);
     if (m_pPreview)
         m_pPreview->SetEditAllowed(page == PageDisplay || ((page == PageMotion || page == PageCover) && checked));
+    if (page >= PagePicture && page <= PageConnection)
+        PageLogic(page).ToPreview();
 }
 
 void CStreamConfig::SetDrawFunction(int page)

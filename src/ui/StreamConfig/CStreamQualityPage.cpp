@@ -1,10 +1,12 @@
 #include "CStreamQualityPage.h"
 
+#include "AdvancedResolutionCfg.h"
 #include "CStreamConfig.h"
 #include "Form/Ui_CStreamConfigClass.h"
 #include "StreamConfigPages.h"
 
 #include "CBusinessInterfaceMgr.h"
+#include "DeviceConfig/Dialogs/CSettingsDialog.h"
 #include "DeviceConfig/Dialogs/RecordView.h"
 #include "DeviceConfig/Dialogs/SettingsTables.h"
 #include "Dialog/CWarningDlg.h"
@@ -107,6 +109,8 @@ CStreamQualityPage::CStreamQualityPage(const Context& context)
       m_ability(std::make_unique<tagCORLINK_COMPRESSIONCFG_ABILITY>())
 {
     Clear();
+    for (CPushButton* advanced : { m_ui.m_pBtnAdvMainStreamCfg, m_ui.m_pBtnAdvSubStreamCfg, m_ui.m_pBtnAdvEventStreamCfg })
+        connect(advanced, &QPushButton::clicked, this, &CStreamQualityPage::OnBtnAdvVideoCfgClick);
 }
 
 CStreamQualityPage::~CStreamQualityPage()
@@ -402,6 +406,38 @@ void CStreamQualityPage::ShowRecordSizePerDay()
         }
         labels[stream]->setText(RecordSizeText(kbps));
     }
+}
+
+void CStreamQualityPage::OnBtnAdvVideoCfgClick()
+{
+    StreamConfigTarget current;
+    if (!m_frame.CurrentTarget(current) || current.userId < 0)
+        return;
+    const QObject* button = sender();
+    const int stream = button == m_ui.m_pBtnAdvSubStreamCfg ? 1 : button == m_ui.m_pBtnAdvEventStreamCfg ? 2 : 0;
+    // The dialog offers what the device allows at the resolution chosen here.
+    RecordView edited = RecordView::Of(m_compression.Edited());
+    WriteSettingsFields(edited, { ResolutionFields(m_ui)[size_t(stream)] });
+    AdvancedResolutionCfg dialog(&m_frame);
+    OpenSettingsDialog(
+        dialog, QCoreApplication::translate("CStreamConfig", "Advanced Settings"),
+        [&](AdvancedResolutionCfg& d) {
+            d.m_lUserID = current.userId;
+            d.m_lChannel = current.channel;
+            d.m_nCompressType = stream;
+            d.m_struCompressionCfg = m_compression.Edited();
+            d.m_pCompressionAbility = m_ability.get();
+            d.m_pCompressInfo = &m_state.compressInfo;
+            d.m_wDeviceType = m_state.DeviceType();
+        },
+        [](AdvancedResolutionCfg& d) {
+            d.SetSupportDrawnFrame(false);
+            d.ShowCompressionInfo();
+        },
+        [&](AdvancedResolutionCfg& d) {
+            m_compression.Edited() = d.m_struCompressionCfg;
+            ShowRecordSizePerDay();
+        });
 }
 
 void CStreamQualityPage::Capture()

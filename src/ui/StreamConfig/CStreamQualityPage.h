@@ -43,6 +43,10 @@ public:
 
     const CORLINK_COMPRESSIONCFG_V30& EditedCompression() const { return m_compression.Edited(); }
 
+public slots:
+    // The three streams' "Advanced" buttons.
+    void OnBtnAdvVideoCfgClick();
+
 private:
     void ShowAudioRows();
     void ShowResolutionLists();

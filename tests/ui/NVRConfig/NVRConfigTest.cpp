@@ -3,6 +3,7 @@
 // the refusals, the close question, reboot and reset.
 #include "NVRMgr/ServerPagesFixture.h"
 
+#include "DeviceConfig/CRemoteUser.h"
 #include "DeviceConfig/Dialogs/RecordView.h"
 #include "DeviceConfig/NetService/CNTPSettings.h"
 #include "DeviceConfig/SettingsDialogHarness.h"
@@ -571,6 +572,70 @@ TEST_F(NVRConfigTest, TheUserRowListsTheNVRsAccountsAndAsksToRebootOnlyForANewAd
     Save(*window);
     EXPECT_TRUE(asked.startsWith("Save successful. The parameters will take effect after rebooting device"))
         << asked.toStdString();
+}
+
+TEST_F(NVRConfigTest, TheUserRowRefusesAFullListAndAdministratorsAndReusesAFreedSlot)
+{
+    // admin and viewer as the NVR keeps them, boss an administrator, the
+    // other slots in use.
+    CORLINK_USER_V30 list {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("central", CORLINK_GET_USERCFG_V30, -1, &list, sizeof list));
+    ASSERT_STREQ(list.user[1].userName, "viewer");
+    for (int slot = 2; slot < CORLINK_MAX_USERNUM_V30; ++slot) {
+        list.user[slot] = list.user[1];
+        snprintf(list.user[slot].userName, sizeof list.user[slot].userName, "user%02d", slot);
+    }
+    strncpy(list.user[2].userName, "boss", sizeof list.user[2].userName);
+    list.user[2].level = CRemoteUser::kLevelAdministrator;
+    ASSERT_TRUE(CorlinkSim_SetConfig("central", CORLINK_GET_USERCFG_V30, -1, &list, sizeof list));
+    const int user = LogIn();
+    std::unique_ptr<CNVRConfig> window = Open(user);
+    window->show();
+    Choose(*window, CNVRConfig::kRowUser);
+    Ui_NVRWndConfig& ui = window->Form();
+    CTableView* table = ui.m_pUserTreeView;
+    ASSERT_EQ(table->GetRowCount(), CORLINK_MAX_USERNUM_V30);
+    const auto toastOf = [](const std::function<void()>& press) {
+        delete CInformationDlg::Instance();
+        press();
+        WaitForUi([] { return !Toast().isEmpty(); }, 2000);
+        return Toast();
+    };
+    EXPECT_EQ(toastOf([&ui] { ui.m_pUserAddBtn->click(); }), "User number already achieved maximum.");
+    table->setCurrentIndex(table->SetIndex(0, 0));
+    EXPECT_FALSE(ui.m_pUserRemoveBtn->isEnabled());
+    table->setCurrentIndex(table->SetIndex(2, 0));
+    ASSERT_TRUE(ui.m_pUserRemoveBtn->isEnabled());
+    EXPECT_EQ(toastOf([&ui] { ui.m_pUserRemoveBtn->click(); }), "Can not delete administrator.");
+    EXPECT_FALSE(window->State().users.Differs());
+
+    // viewer removed: its slot is emptied to the unbound address and the
+    // next account takes it.
+    table->setCurrentIndex(table->SetIndex(1, 0));
+    Answer(QDialog::Accepted);
+    ui.m_pUserRemoveBtn->click();
+    EXPECT_EQ(table->GetRowCount(), CORLINK_MAX_USERNUM_V30 - 1);
+    const CORLINK_USER_INFO_V30& freed = window->State().users.Edited().user[1];
+    EXPECT_EQ(freed.userName[0], 0);
+    EXPECT_EQ(freed.password[0], 0);
+    EXPECT_STREQ(freed.ipv4, "0.0.0.0");
+    AnswerNextModal<CRemoteUser>([](CRemoteUser* dialog) {
+        dialog->findChild<QLineEdit*>("m_pUserName")->setText("door");
+        dialog->findChild<QLineEdit*>("m_pPassword")->setText("Door-Pass1");
+        dialog->findChild<QLineEdit*>("m_pVerifyPassword")->setText("Door-Pass1");
+        dialog->Confirm();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    ui.m_pUserAddBtn->click();
+    EXPECT_STREQ(window->State().users.Edited().user[1].userName, "door");
+    EXPECT_EQ(table->GetText(CORLINK_MAX_USERNUM_V30 - 1, 0), "door");
+    CorlinkSim_ClearCallLog();
+    OpensAModal([&] { Save(*window); });
+    EXPECT_EQ(Writes(CORLINK_SET_USERCFG_V30), 1);
+    CORLINK_USER_V30 held {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("central", CORLINK_GET_USERCFG_V30, -1, &held, sizeof held));
+    EXPECT_STREQ(held.user[1].userName, "door");
 }
 
 

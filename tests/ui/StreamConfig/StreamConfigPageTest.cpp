@@ -12,6 +12,7 @@
 #include "Public/CGroupComboBox.h"
 #include "Public/CScheduleComBoBox.h"
 #include "Public/Table/CTableView.h"
+#include "StreamConfig/AdvancedResolutionCfg.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "StreamConfig/CStreamPreviewWnd.h"
 #include "liveview/CPTZControlWnd.h"
@@ -790,6 +791,54 @@ TEST_F(StreamQualityPageTest, ACapabilityListLeavesOutIndexMinusOneEntries)
     main->setCurrentIndex(1);
     ui->m_pbtnQalitySave->click();
     EXPECT_EQ(Compression("dvr", m_cams[0]).mainRecord.resolution, 3);
+}
+
+// Each stream's "Advanced" opens the compression dialog at the resolution
+// chosen on the page; only a confirmed dialog changes what the page saves.
+TEST_F(StreamQualityPageTest, TheAdvancedButtonsEditTheirStreamAtTheChosenResolution)
+{
+    ASSERT_TRUE(CorlinkSim_SetAbilityDocument(
+        "dvr", 8,
+        "<AudioVideoCompressInfo><VideoCompressInfo><ChannelList><ChannelEntry><ChannelNumber>1</ChannelNumber>"
+        "<MainChannel><VideoResolutionList><VideoResolutionEntry><Index>19</Index><Name>HD720P</Name>"
+        "<VideoFrameRate><Range>0,14</Range></VideoFrameRate><VideoBitrate><Min>32</Min><Max>2048</Max></VideoBitrate>"
+        "</VideoResolutionEntry></VideoResolutionList></MainChannel><SubChannelList><SubChannelEntry><index>1</index>"
+        "<VideoResolutionList><VideoResolutionEntry><Index>1</Index><Name>CIF</Name></VideoResolutionEntry>"
+        "<VideoResolutionEntry><Index>2</Index><Name>QCIF</Name><VideoFrameRate><Range>5,10</Range></VideoFrameRate>"
+        "<VideoBitrate><Range>7,15</Range></VideoBitrate></VideoResolutionEntry></VideoResolutionList>"
+        "</SubChannelEntry></SubChannelList></ChannelEntry></ChannelList></VideoCompressInfo>"
+        "</AudioVideoCompressInfo>"));
+    OpenQuality(m_cams[0]);
+    ui->m_pcomboBox_Substream->setCurrentIndex(ui->m_pcomboBox_Substream->findData(2));
+    const CORLINK_COMPRESSIONCFG_V30 before
+        = static_cast<CStreamQualityPage&>(m_page->PageLogic(CStreamConfig::PageQuality)).EditedCompression();
+    QStringList offered;
+    QString title;
+    AnswerNextModal<AdvancedResolutionCfg>([&](AdvancedResolutionCfg* dialog) {
+        title = dialog->GetTitle();
+        auto* bitrates = dialog->findChild<QComboBox*>("m_pcomboBox_MaxBitrate");
+        for (int i = 0; i < bitrates->count(); ++i)
+            offered << bitrates->itemText(i);
+        bitrates->setCurrentIndex(1);
+        dialog->findChild<QPushButton*>("m_pConfirmBtn")->click();
+    });
+    ui->m_pBtnAdvSubStreamCfg->click();
+    EXPECT_EQ(title, QStringLiteral("Advanced Settings"));
+    EXPECT_EQ(offered, (QStringList { "128Kbps", "512Kbps" }));
+    const auto& page = static_cast<CStreamQualityPage&>(m_page->PageLogic(CStreamConfig::PageQuality));
+    EXPECT_EQ(page.EditedCompression().network.resolution, 2);
+    EXPECT_EQ(page.EditedCompression().network.videoBitrate, 15u);
+    EXPECT_EQ(ui->m_label_Substream->text(), CStreamQualityPage::RecordSizeText(512));
+    EXPECT_EQ(memcmp(&page.EditedCompression().mainRecord, &before.mainRecord, sizeof before.mainRecord), 0);
+
+    AnswerNextModal<AdvancedResolutionCfg>([](AdvancedResolutionCfg* dialog) {
+        dialog->findChild<QComboBox*>("m_pcomboBox_MaxBitrate")->setCurrentIndex(0);
+        dialog->findChild<QPushButton*>("m_pCancelBtn")->click();
+    });
+    ui->m_pBtnAdvMainStreamCfg->click();
+    EXPECT_EQ(memcmp(&page.EditedCompression().mainRecord, &before.mainRecord, sizeof before.mainRecord), 0);
+    ui->m_pbtnQalitySave->click();
+    EXPECT_EQ(Compression("dvr", m_cams[0]).network.videoBitrate, 15u);
 }
 
 namespace {

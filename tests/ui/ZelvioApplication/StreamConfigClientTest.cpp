@@ -11,6 +11,9 @@
 #include "Public/CGroupComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "SMSMgr/CSMSManage.h"
+#include "StreamConfig/AdvancedRecordCfg.h"
+#include "StreamConfig/AdvancedResolutionCfg.h"
+#include "StreamConfig/AdvancedSnapshotCfg.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "StreamConfig/Form/Ui_CStreamConfigClass.h"
 #include "StreamConfig/StreamCfgCopy.h"
@@ -19,12 +22,18 @@
 #include "liveview/CPTZControlWnd.h"
 
 #include "StreamConfig/CStreamPreviewWnd.h"
+#include "Public/CScheduleComBoBox.h"
+#include "Public/Schedule/ScheduleWidget.h"
+#include "DeviceConfig/Dialogs/RecordView.h"
+
+#include <corlink/CorlinkSim.h>
 
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -93,6 +102,18 @@ public:
             "New camera", "127.0.0.6", 8000, "admin", "418305", "");
         camera->Login();
         StoreGroup("Entrance", { camera->GetChannel(0) });
+    }
+};
+
+// The demo's encoder in a group of its own besides the seeded ones.
+class WarehouseBusiness : public SeededBusiness {
+public:
+    void StartModules(int sdkLogLevel) override
+    {
+        const bool first = NoGroupsYet();
+        SeededBusiness::StartModules(sdkLogLevel);
+        if (first)
+            StoreGroup("Warehouse", StoreRecorder("Warehouse encoder", "127.0.0.3", 8000, 1));
     }
 };
 
@@ -345,4 +366,230 @@ TEST_F(StreamConfigClientTest, TheLobbyCamerasQualityPictureAndPTZPages)
               0);
     EXPECT_TRUE(mainSize.endsWith(QLatin1Char('G'))) << mainSize.toStdString();
     EXPECT_TRUE(panelShown);
+}
+
+namespace {
+
+// What the demo's Lobby DVR holds for its first camera before the page
+// reads it: recording all week, a block of motion cells, the name and date
+// placed apart and one privacy zone.
+void StoreLobbyCameraSettings()
+{
+    CORLINK_RECORD_V30 record {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1004, 1, &record, sizeof record));
+    RecordView schedule = RecordView::Of(record);
+    schedule.SetUInt(4, 4, 1);
+    for (size_t day = 0; day < 7; ++day)
+        schedule.SetUInt(8 + 4 * day, 2, 1);
+    ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1004, 1, &record, sizeof record));
+
+    CORLINK_PICCFG picture {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1002, 1, &picture, sizeof picture));
+    picture.motion.enabled = 1;
+    picture.motion.sensitivity = 3;
+    for (int row = 6; row < 12; ++row)
+        for (int column = 8; column < 15; ++column)
+            picture.motion.area[row][column] = 1;
+    picture.showChannelName = 1;
+    picture.nameX = 420;
+    picture.nameY = 470;
+    picture.showOsd = 1;
+    picture.osdX = 24;
+    picture.osdY = 40;
+    picture.privacyEnabled = 1;
+    RecordView zones(picture.privacyAreas, sizeof picture.privacyAreas);
+    const uint32_t zone[] = { 440, 110, 200, 150 };
+    for (size_t i = 0; i < 4; ++i)
+        zones.SetUInt(2 * i, 2, zone[i]);
+    ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1002, 1, &picture, sizeof picture));
+}
+
+}  // namespace
+
+TEST_F(StreamConfigClientTest, TheLobbyCamerasScheduleMotionAndDisplayPagesShowWhatTheDeviceStores)
+{
+    enum Stage { Waiting, Opening, Playing, Schedule, Motion, Display, Done };
+    ClientStages<Stage> stages(Waiting);
+    CStreamConfig* page = nullptr;
+    bool stored = false;
+    QString scheduleName;
+    QString allDayName;
+    int motionCells = 0;
+    QRect zone;
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done) || QApplication::activeModalWidget())
+            return;
+        if (!stored) {
+            StoreLobbyCameraSettings();
+            stored = true;
+        }
+        if (!stages.At(Waiting) && stages.Stood(30000)) {
+            stages.Finish(Done, window);
+            return;
+        }
+        switch (stages.Current()) {
+        case Waiting:
+        case Opening:
+            if ((page = PageOnFirstCamera(stages, window, Waiting, Opening, "Lobby")))
+                stages.Next(Playing);
+            return;
+        case Playing:
+            if (!page->GetSelectedPlayWnd()->IsPreviewing() || !stages.Stood(1500))
+                return;
+            page->Form()->btnShedule->click();
+            stages.Next(Schedule);
+            return;
+        case Schedule:
+            if (!stages.Stood(1000))
+                return;
+            scheduleName = page->Form()->m_pcomboBox_RecordSchedule->currentText();
+            allDayName = ScheduleWidget(ScheduleWidget::Options(ScheduleWidget::Option(0x12)), false, nullptr, false)
+                             .GetTempTextByIndex(0);
+            Keep(XScreen(), QStringLiteral("cam-schedule.png"));
+            page->Form()->btnMotion->click();
+            stages.Next(Motion);
+            return;
+        case Motion: {
+            if (!stages.Stood(1500))
+                return;
+            QVector<bool> cells;
+            page->GetSelectedPlayWnd()->GetMotionCellInfo(cells);
+            motionCells = int(std::count(cells.begin(), cells.end(), true));
+            Keep(XScreen(), QStringLiteral("cam-motion.png"));
+            page->Form()->btnOSD->click();
+            stages.Next(Display);
+            return;
+        }
+        case Display:
+            if (!stages.Stood(1500))
+                return;
+            zone = page->GetSelectedPlayWnd()->Area(0);
+            Keep(XScreen(), QStringLiteral("cam-display.png"));
+            stages.Finish(Done, window);
+            return;
+        case Done:
+            return;
+        }
+    }),
+              0);
+    EXPECT_EQ(scheduleName, allDayName);
+    EXPECT_FALSE(scheduleName.isEmpty());
+    EXPECT_EQ(motionCells, 6 * 7);
+    QRect expected;
+    expected.setCoords(220, 55, 320, 130);
+    EXPECT_EQ(zone, expected);
+}
+
+// The encoder's advanced dialogs as its Quality and Schedule pages open them;
+// the pre-record time chosen goes out with the Schedule page's save.
+TEST_F(StreamConfigClientTest, TheEncodersAdvancedDialogs)
+{
+    WarehouseBusiness business;
+    enum Stage { Waiting, Opening, Quality, Compression, Schedule, Record, Saved, Snapshot, Done };
+    ClientStages<Stage> stages(Waiting);
+    CStreamConfig* page = nullptr;
+    QStringList bitrates;
+    uint32_t preRecord = 0;
+    bool snapshotShown = false;
+
+    EXPECT_EQ(RunClient(business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done))
+            return;
+        if (!stages.At(Waiting) && stages.Stood(30000)) {
+            stages.Finish(Done, window);
+            return;
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* compression = qobject_cast<AdvancedResolutionCfg*>(modal)) {
+            auto* list = compression->findChild<QComboBox*>("m_pcomboBox_MaxBitrate");
+            if (!stages.Stood(800))
+                return;
+            if (!list->view()->isVisible()) {
+                for (int i = 0; i < list->count(); ++i)
+                    bitrates << list->itemText(i);
+                list->showPopup();
+                return;
+            }
+            if (!stages.Stood(1500))
+                return;
+            Keep(XScreen(), QStringLiteral("adv-compression.png"));
+            list->hidePopup();
+            compression->findChild<QPushButton*>("m_pCancelBtn")->click();
+            stages.Next(Schedule);
+            return;
+        }
+        if (auto* record = qobject_cast<AdvancedRecordCfg*>(modal)) {
+            auto* pre = record->findChild<QComboBox*>("m_pcomboBox_PreRecord");
+            if (pre->currentText() != QLatin1String("10s")) {
+                pre->setCurrentIndex(pre->findText("10s"));
+                return;
+            }
+            if (!stages.Stood(800))
+                return;
+            Keep(XScreen(), QStringLiteral("adv-record.png"));
+            record->findChild<QPushButton*>("m_pConfirmBtn")->click();
+            stages.Next(Saved);
+            return;
+        }
+        if (auto* snapshot = qobject_cast<AdvancedSnapshotCfg*>(modal)) {
+            if (!stages.Stood(800))
+                return;
+            snapshotShown = true;
+            Keep(XScreen(), QStringLiteral("adv-snapshot.png"));
+            snapshot->findChild<QPushButton*>("m_pCancelBtn")->click();
+            stages.Finish(Done, window);
+            return;
+        }
+        if (modal)
+            return;
+        switch (stages.Current()) {
+        case Waiting:
+        case Opening:
+            if ((page = PageOnFirstCamera(stages, window, Waiting, Opening, "Warehouse"))) {
+                page->Form()->btnQuality->click();
+                stages.Next(Quality);
+            }
+            return;
+        case Quality:
+            if (!stages.Stood(1000))
+                return;
+            ClickSoon(page->Form()->m_pBtnAdvMainStreamCfg);
+            stages.Next(Compression);
+            return;
+        case Compression:
+            return;
+        case Schedule:
+            page->Form()->btnShedule->click();
+            ClickSoon(page->Form()->m_pBtnAdvanced);
+            stages.Next(Record);
+            return;
+        case Record:
+            return;
+        case Saved: {
+            page->Form()->m_pbtnScheduleSave->click();
+            CORLINK_RECORD_V30 stored {};
+            if (CorlinkSim_GetConfig("encoder", 1004, 1, &stored, sizeof stored))
+                preRecord = stored.preRecord;
+            ClickSoon(page->Form()->m_pShapshotAdvBtn);
+            stages.Next(Snapshot);
+            return;
+        }
+        case Snapshot:
+        case Done:
+            return;
+        }
+    },
+                        {},
+                        [](QWidget* modal) {
+                            // The advanced dialogs are answered by the steps above.
+                            return qobject_cast<AdvancedResolutionCfg*>(modal) || qobject_cast<AdvancedRecordCfg*>(modal)
+                                || qobject_cast<AdvancedSnapshotCfg*>(modal);
+                        }),
+              0);
+    EXPECT_TRUE(bitrates.contains(QStringLiteral("8192Kbps"))) << bitrates.join(',').toStdString();
+    EXPECT_EQ(preRecord, 2u);
+    EXPECT_TRUE(snapshotShown);
 }

@@ -245,28 +245,74 @@ typedef struct {
 } CORLINK_TIME;
 static_assert(sizeof(CORLINK_TIME) == 24, "layout");
 
+// One segment of a weekly schedule; stop 24:00 runs to the end of the day,
+// an all-zero segment is empty.
+typedef struct {
+    uint8_t startHour;
+    uint8_t startMinute;
+    uint8_t stopHour;
+    uint8_t stopMinute;
+} CORLINK_SCHEDTIME;
+static_assert(sizeof(CORLINK_SCHEDTIME) == 4, "layout");
+
+// A week of 8 segments a day, Monday first.
+typedef struct {
+    CORLINK_SCHEDTIME day[7][8];
+} CORLINK_SCHEDULE_WEEK;
+static_assert(sizeof(CORLINK_SCHEDULE_WEEK) == 224, "layout");
+
+// What the device does when an alarm or exception fires: action bits and
+// the alarm outputs it triggers (0-31 its own, 32-95 IP-camera outputs).
+typedef struct {
+    uint32_t actions;
+    uint8_t alarmOut[96];
+} CORLINK_ALARM_LINKAGE;
+static_assert(sizeof(CORLINK_ALARM_LINKAGE) == 100, "layout");
+// Action bits of a linkage.
+#define CORLINK_ACTION_MONITOR 0x001
+#define CORLINK_ACTION_AUDIO 0x002
+#define CORLINK_ACTION_CENTER 0x004
+#define CORLINK_ACTION_ALARMOUT 0x008
+#define CORLINK_ACTION_EMAIL 0x010
+#define CORLINK_ACTION_WIRELESS 0x020
+#define CORLINK_ACTION_FTP 0x200
+
 // Video loss handling of a channel, part of the picture block.
 typedef struct {
-    uint32_t enabled;
-    uint8_t handling[324];
+    uint8_t enabled;
+    uint8_t reserved[3];
+    CORLINK_ALARM_LINKAGE linkage;
+    CORLINK_SCHEDULE_WEEK schedule;
 } CORLINK_VILOST_V30;
+static_assert(offsetof(CORLINK_VILOST_V30, linkage) == 4, "layout");
+static_assert(offsetof(CORLINK_VILOST_V30, schedule) == 104, "layout");
 static_assert(sizeof(CORLINK_VILOST_V30) == 328, "layout");
 
 // Motion detection of a channel, part of the picture block.
 typedef struct {
     uint8_t area[64][96];  // 1 = the cell is watched
-    uint8_t sensitivity;
+    uint8_t sensitivity;  // 0-5; 255 the lowest
     uint8_t enabled;
-    uint8_t reserved[390];
+    uint8_t reserved[2];
+    CORLINK_ALARM_LINKAGE linkage;
+    CORLINK_SCHEDULE_WEEK schedule;
+    uint8_t recordChannel[64];  // 1 = records channel index (number - 1)
 } CORLINK_MOTION_V30;
+static_assert(offsetof(CORLINK_MOTION_V30, sensitivity) == 6144, "layout");
+static_assert(offsetof(CORLINK_MOTION_V30, linkage) == 6148, "layout");
+static_assert(offsetof(CORLINK_MOTION_V30, schedule) == 6248, "layout");
+static_assert(offsetof(CORLINK_MOTION_V30, recordChannel) == 6472, "layout");
 static_assert(sizeof(CORLINK_MOTION_V30) == 6536, "layout");
 
 // Tamper cover alarm of a channel, part of the picture block.
 typedef struct {
-    uint32_t enabled;
-    uint16_t x, y, width, height;
-    uint8_t handling[324];
+    uint32_t enabled;  // 0 off, else the sensitivity 1-3
+    uint16_t x, y, width, height;  // twice the preview's pixels
+    CORLINK_ALARM_LINKAGE linkage;
+    CORLINK_SCHEDULE_WEEK schedule;
 } CORLINK_HIDEALARM_V30;
+static_assert(offsetof(CORLINK_HIDEALARM_V30, linkage) == 12, "layout");
+static_assert(offsetof(CORLINK_HIDEALARM_V30, schedule) == 112, "layout");
 static_assert(sizeof(CORLINK_HIDEALARM_V30) == 336, "layout");
 
 // Picture parameters of a video channel (read 1002, written 1003).
@@ -314,38 +360,6 @@ static_assert(offsetof(CORLINK_PICCFG, osdY) == 7682, "layout");
 static_assert(offsetof(CORLINK_PICCFG, dateFormat) == 7684, "layout");
 static_assert(offsetof(CORLINK_PICCFG, osdOption) == 7688, "layout");
 static_assert(sizeof(CORLINK_PICCFG) == 7752, "layout");
-
-// One segment of a weekly schedule; stop 24:00 runs to the end of the day,
-// an all-zero segment is empty.
-typedef struct {
-    uint8_t startHour;
-    uint8_t startMinute;
-    uint8_t stopHour;
-    uint8_t stopMinute;
-} CORLINK_SCHEDTIME;
-static_assert(sizeof(CORLINK_SCHEDTIME) == 4, "layout");
-
-// A week of 8 segments a day, Monday first.
-typedef struct {
-    CORLINK_SCHEDTIME day[7][8];
-} CORLINK_SCHEDULE_WEEK;
-static_assert(sizeof(CORLINK_SCHEDULE_WEEK) == 224, "layout");
-
-// What the device does when an alarm or exception fires: action bits and
-// the alarm outputs it triggers (0-31 its own, 32-95 IP-camera outputs).
-typedef struct {
-    uint32_t actions;
-    uint8_t alarmOut[96];
-} CORLINK_ALARM_LINKAGE;
-static_assert(sizeof(CORLINK_ALARM_LINKAGE) == 100, "layout");
-// Action bits of a linkage.
-#define CORLINK_ACTION_MONITOR 0x001
-#define CORLINK_ACTION_AUDIO 0x002
-#define CORLINK_ACTION_CENTER 0x004
-#define CORLINK_ACTION_ALARMOUT 0x008
-#define CORLINK_ACTION_EMAIL 0x010
-#define CORLINK_ACTION_WIRELESS 0x020
-#define CORLINK_ACTION_FTP 0x200
 
 // An alarm input (command 1024, channel = alarm-input number, 32 and up
 // for the inputs of IP devices).
@@ -415,8 +429,10 @@ typedef struct {
     uint8_t reserved1;
     uint8_t videoEncoding;
     uint8_t audioEncoding;
-    uint8_t reserved2[10];
+    uint8_t encodingComplexity;  // 0 low, 1 middle, 2 high
+    uint8_t reserved2[9];
 } CORLINK_COMPRESSION_INFO;
+static_assert(offsetof(CORLINK_COMPRESSION_INFO, encodingComplexity) == 18, "layout");
 static_assert(sizeof(CORLINK_COMPRESSION_INFO) == 28, "layout");
 
 // Compression of a video channel (command 1040); byte 5 is the resolution
@@ -1227,14 +1243,108 @@ static_assert(offsetof(CORLINK_ATM_FRAMEFORMAT_V30, amount) == 1392, "layout");
 static_assert(offsetof(CORLINK_ATM_FRAMEFORMAT_V30, serialNumber) == 1512, "layout");
 static_assert(offsetof(CORLINK_ATM_FRAMEFORMAT_V30, triggerChannel) == 1632, "layout");
 static_assert(sizeof(CORLINK_ATM_FRAMEFORMAT_V30) == 2084, "layout");
-CORLINK_SIZED_RECORD(tagCORLINK_STREAM_CABAC, CORLINK_STREAM_CABAC, 36);
-CORLINK_SIZED_RECORD(tagCORLINK_SHOWSTRING_V30, CORLINK_SHOWSTRING_V30, 420);
+// Whether a channel's stream is coded with CABAC (commands 6118/6119).
+typedef struct tagCORLINK_STREAM_CABAC {
+    uint32_t size;
+    uint8_t enable;  // 0 no, 1 yes
+    uint8_t reserved[31];
+} CORLINK_STREAM_CABAC;
+static_assert(offsetof(CORLINK_STREAM_CABAC, enable) == 4, "layout");
+static_assert(sizeof(CORLINK_STREAM_CABAC) == 36, "layout");
+// Eight text lines burnt into a channel's video (read 1030, written 1031).
+typedef struct tagCORLINK_SHOWSTRING_V30 {
+    uint32_t size;
+    struct {
+        uint16_t show;
+        uint16_t length;  // bytes of text, at most 44
+        uint16_t x, y;  // twice the preview's pixels
+        char text[44];  // zero-filled behind its end
+    } line[8];
+} CORLINK_SHOWSTRING_V30;
+static_assert(offsetof(CORLINK_SHOWSTRING_V30, line[1]) == 56, "layout");
+static_assert(sizeof(CORLINK_SHOWSTRING_V30) == 420, "layout");
 CORLINK_SIZED_RECORD(tagCORLINK_VIDEO_INPUT_EFFECT, CORLINK_VIDEO_INPUT_EFFECT, 248);
 CORLINK_SIZED_RECORD(tagCORLINK_CAMERAPARAMCFG, CORLINK_CAMERAPARAMCFG, 152);
-CORLINK_SIZED_RECORD(tagCORLINK_RECORD_V30, CORLINK_RECORD_V30, 508);
-CORLINK_SIZED_RECORD(tagCORLINK_HOLIDAY_RECORD, CORLINK_HOLIDAY_RECORD, 92);
-CORLINK_SIZED_RECORD(tagCORLINK_JPEG_CAPTURE_CFG, CORLINK_JPEG_CAPTURE_CFG, 1840);
-CORLINK_SIZED_RECORD(tagCORLINK_SCHED_CAPTURECFG, CORLINK_SCHED_CAPTURECFG, 596);
+// A channel's record schedule and options (commands 1004/1005); the
+// schedule lies in data, the options behind it.
+typedef struct tagCORLINK_RECORD_V30 {
+    uint32_t size;
+    uint8_t data[480];
+    uint32_t postRecord;  // 0 5s, 1 10s, 2 30s, 3 1m, 4 2m, 5 5m, 6 10m
+    uint32_t preRecord;  // 0 none, 1-6 5s-30s, 7 no limit
+    uint32_t recorderDuration;  // days recordings are kept
+    uint8_t redundancyRec;
+    uint8_t audioRec;
+    uint8_t reserved[10];
+} CORLINK_RECORD_V30;
+static_assert(offsetof(CORLINK_RECORD_V30, postRecord) == 484, "layout");
+static_assert(offsetof(CORLINK_RECORD_V30, preRecord) == 488, "layout");
+static_assert(offsetof(CORLINK_RECORD_V30, recorderDuration) == 492, "layout");
+static_assert(offsetof(CORLINK_RECORD_V30, redundancyRec) == 496, "layout");
+static_assert(offsetof(CORLINK_RECORD_V30, audioRec) == 497, "layout");
+static_assert(sizeof(CORLINK_RECORD_V30) == 508, "layout");
+// A segment of a record or capture schedule: the times of CORLINK_SCHEDTIME
+// and the device's record or capture type.
+typedef struct {
+    CORLINK_SCHEDTIME time;
+    uint8_t type;
+    uint8_t reserved[3];
+} CORLINK_RECORDSCHED;
+static_assert(sizeof(CORLINK_RECORDSCHED) == 8, "layout");
+
+// A channel's holiday record schedule (read 1252, written 1253).
+typedef struct tagCORLINK_HOLIDAY_RECORD {
+    uint32_t size;
+    uint16_t allDay;
+    uint8_t allDayType;
+    uint8_t reserved1;
+    CORLINK_RECORDSCHED segment[8];
+    uint8_t reserved2[20];
+} CORLINK_HOLIDAY_RECORD;
+static_assert(offsetof(CORLINK_HOLIDAY_RECORD, segment) == 8, "layout");
+static_assert(sizeof(CORLINK_HOLIDAY_RECORD) == 92, "layout");
+// A channel's timed and event capture (commands 1280/1281). Qualities:
+// 0 best, 1 better, 2 normal; an interval of 0 is off.
+typedef struct tagCORLINK_JPEG_CAPTURE_CFG {
+    uint32_t size;
+    uint16_t continuousPicSize;
+    uint16_t continuousQuality;
+    uint32_t continuousInterval;
+    uint8_t reserved1[12];
+    uint16_t eventPicSize;
+    uint16_t eventQuality;
+    uint32_t eventInterval;
+    uint8_t reserved2[1728];
+    uint8_t eventPicCount;
+    uint8_t reserved3[79];
+} CORLINK_JPEG_CAPTURE_CFG;
+static_assert(offsetof(CORLINK_JPEG_CAPTURE_CFG, continuousInterval) == 8, "layout");
+static_assert(offsetof(CORLINK_JPEG_CAPTURE_CFG, eventPicSize) == 24, "layout");
+static_assert(offsetof(CORLINK_JPEG_CAPTURE_CFG, eventInterval) == 28, "layout");
+static_assert(offsetof(CORLINK_JPEG_CAPTURE_CFG, eventPicCount) == 1760, "layout");
+static_assert(sizeof(CORLINK_JPEG_CAPTURE_CFG) == 1840, "layout");
+// A channel's snapshot schedule (read 1282, written 1283).
+typedef struct tagCORLINK_SCHED_CAPTURECFG {
+    uint32_t size;
+    uint8_t enabled;
+    uint8_t reserved1[3];
+    struct {
+        uint8_t allDay;
+        uint8_t type;
+        uint8_t reserved[2];
+    } day[7];
+    CORLINK_RECORDSCHED segment[7][8];
+    uint8_t holidayAllDay;
+    uint8_t holidayType;
+    uint8_t reserved2[2];
+    CORLINK_RECORDSCHED holidaySegment[8];
+    uint8_t reserved3[44];
+} CORLINK_SCHED_CAPTURECFG;
+static_assert(offsetof(CORLINK_SCHED_CAPTURECFG, day) == 8, "layout");
+static_assert(offsetof(CORLINK_SCHED_CAPTURECFG, segment) == 36, "layout");
+static_assert(offsetof(CORLINK_SCHED_CAPTURECFG, holidayAllDay) == 484, "layout");
+static_assert(offsetof(CORLINK_SCHED_CAPTURECFG, holidaySegment) == 488, "layout");
+static_assert(sizeof(CORLINK_SCHED_CAPTURECFG) == 596, "layout");
 CORLINK_SIZED_RECORD(tagCORLINK_DECODERCFG_V30, CORLINK_DECODERCFG_V30, 784);
 CORLINK_SIZED_RECORD(tagCORLINK_POE_CHANNEL_ADD_MODE, CORLINK_POE_CHANNEL_ADD_MODE, 132);
 CORLINK_SIZED_RECORD(tagCORLINK_ACCESS_CAMERA_INFO, CORLINK_ACCESS_CAMERA_INFO, 68);
@@ -1542,6 +1652,19 @@ typedef struct tagCORLINK_COMPRESSIONCFG_ABILITY {
 } CORLINK_COMPRESSIONCFG_ABILITY;
 static_assert(sizeof(CORLINK_COMPRESSIONCFG_ABILITY) == 160232, "layout");
 
+// What a stream may use at the compression it would be set to (ability
+// 1025; the answer is laid out as tagCORLINK_COMPRESSIONCFG_ABILITY, type 4
+// lists holding frame-rate codes).
+typedef struct tagCORLINK_COMPRESSION_LIMIT {
+    uint32_t size;  // 140
+    uint32_t channel;
+    uint8_t stream;  // 1 main, 2 sub, 3 event
+    uint8_t reserved[15];
+    CORLINK_COMPRESSIONCFG_V30 compression;
+} CORLINK_COMPRESSION_LIMIT;
+static_assert(offsetof(CORLINK_COMPRESSION_LIMIT, compression) == 24, "layout");
+static_assert(sizeof(CORLINK_COMPRESSION_LIMIT) == 140, "layout");
+
 // What a default video effect is asked for (command 6105 of
 // CORLINK_GetDeviceConfig).
 typedef struct tagCORLINK_DEFAULT_VIDEO_COND {
@@ -1805,6 +1928,7 @@ static_assert(sizeof(CORLINK_PREVIEWCALLBACKPARAM) == 32, "layout");
 
 // Capability numbers besides the XML documents' own.
 #define CORLINK_ABILITY_COMPRESSION 1024  // tagCORLINK_COMPRESSIONCFG_ABILITY
+#define CORLINK_ABILITY_COMPRESSION_LIMIT 1025  // input tagCORLINK_COMPRESSION_LIMIT
 #define CORLINK_ABILITY_AV_COMPRESSION 3  // the device-wide compression document
 #define CORLINK_ABILITY_AV_COMPRESSION_CHANNEL 8  // the same for one channel (request document)
 

@@ -110,6 +110,26 @@ CORLINK_API bool CorlinkSim_FailAbility(const std::string& id, uint32_t ability,
 CORLINK_API bool CorlinkSim_SetAbilityBufferNeed(const std::string& id, uint32_t ability, uint32_t bytes);
 CORLINK_API bool CorlinkSim_SetAbilityDocument(const std::string& id, uint32_t ability, const std::string& document,
                                                int32_t channel = CORLINK_SIM_ANY);
+// The answer of the binary ability lists (1024 compression, 1025 compression
+// limit, 1026 picture sizes) in place of the device's own: the counts are
+// written as given (more than the record's 12 lists or 256 nodes may be
+// stated), the lists and nodes within that room, a description as its bytes
+// (32 of them fill the field without an end). Null takes the override away.
+struct CorlinkSim_AbilityNode {
+    int32_t value = 0;
+    std::string description;
+};
+struct CorlinkSim_AbilityList {
+    uint32_t type = 0;
+    uint32_t nodeCount = 0;
+    std::vector<CorlinkSim_AbilityNode> nodes;
+};
+struct CorlinkSim_AbilityLists {
+    uint32_t listCount = 0;
+    std::vector<CorlinkSim_AbilityList> lists;
+};
+CORLINK_API bool CorlinkSim_SetAbilityLists(const std::string& id, uint32_t ability,
+                                            const CorlinkSim_AbilityLists* lists);
 // Every capability call that reached a device, in order: the ability, the
 // request text exactly as passed (request false for a null pointer) and the
 // answer buffer's size. Cleared with the call log.

@@ -17,6 +17,9 @@ public:
         StreamInfo info;
         std::string cameraName;
         std::string ptzState = "PTZ pan 0 tilt 0 zoom 1";
+        // What the device burns in: "OSD nameX nameY dateX dateY name", in
+        // the 704 x 576 grid, -1 for one not shown; empty for none.
+        std::string osd;
         time_t start = 0;  // device clock (local calendar second) of frame 0
     };
 

@@ -83,9 +83,10 @@ uint32_t PackOsdTime(time_t when);
 // kNoOsdTime.
 time_t UnpackOsdTime(uint32_t packed);
 
-// Payload text of a video frame: the camera name, "CH n", "main" or "sub"
-// and the PTZ state, one line each.
+// Payload text of a video frame: the camera name, "CH n", "main" or "sub",
+// the PTZ state and the on-screen display, one line each.
 std::string FramePayload(const std::string& cameraName, int32_t channel, uint8_t streamType,
-                         const std::string& ptzState);
+                         const std::string& ptzState,
+                         const std::string& osd = std::string());
 
 }  // namespace SimStream

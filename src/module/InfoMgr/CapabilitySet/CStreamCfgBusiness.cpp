@@ -299,7 +299,7 @@ int CStreamCfgBusiness::GetOSDParameters(int userId, int channel, _tagOSDParamet
         record->showName = block.showChannelName;
         record->nameX = block.nameX;
         record->nameY = block.nameY;
-        memcpy(record->channelName, block.channelName, sizeof(record->channelName));
+        memcpy(record->channelName, block.channelName, sizeof(block.channelName));
         record->showOsd = block.showOsd;
         record->osdX = block.osdX;
         record->osdY = block.osdY;
@@ -341,6 +341,34 @@ int CStreamCfgBusiness::GetCompressionAbility(int userId, int channel, tagCORLIN
         const int32_t number = channel;
         return CORLINK_GetDeviceAbility(userId, CORLINK_ABILITY_COMPRESSION, &number, sizeof(number), copy,
                                         sizeof(tagCORLINK_COMPRESSIONCFG_ABILITY));
+    });
+}
+
+int CStreamCfgBusiness::GetCompressionLimit(int userId, int channel, int stream,
+                                            const CORLINK_COMPRESSIONCFG_V30& compression,
+                                            tagCORLINK_COMPRESSIONCFG_ABILITY* record) const
+{
+    if (Refused(userId, channel) || stream < 0 || stream > 2)
+        return -1;
+    return ReadByCall(userId, record, [&](tagCORLINK_COMPRESSIONCFG_ABILITY* copy) {
+        CORLINK_COMPRESSION_LIMIT request {};
+        request.size = sizeof(request);
+        request.channel = uint32_t(channel);
+        request.stream = uint8_t(stream + 1);
+        request.compression = compression;
+        return CORLINK_GetDeviceAbility(userId, CORLINK_ABILITY_COMPRESSION_LIMIT, &request, sizeof(request), copy,
+                                        sizeof(tagCORLINK_COMPRESSIONCFG_ABILITY));
+    });
+}
+
+int CStreamCfgBusiness::GetPictureAbility(int userId, int channel, CORLINK_PIC_ABILITY* record) const
+{
+    if (Refused(userId, channel))
+        return -1;
+    return ReadByCall(userId, record, [&](CORLINK_PIC_ABILITY* copy) {
+        const int32_t number = channel;
+        return CORLINK_GetDeviceAbility(userId, CORLINK_ABILITY_PICTURE, &number, sizeof(number), copy,
+                                        sizeof(CORLINK_PIC_ABILITY));
     });
 }
 

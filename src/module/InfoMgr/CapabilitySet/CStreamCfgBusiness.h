@@ -13,8 +13,9 @@ struct _tagOSDParameters {
     uint32_t showName;
     uint16_t nameX;
     uint16_t nameY;
-    char channelName[32];  // not necessarily terminated
-    uint32_t unused;  // not exchanged
+    // Up to 33 bytes and an end; the device keeps the first 32.
+    char channelName[34];
+    uint16_t unused;  // not exchanged
     uint32_t showOsd;
     uint16_t osdX;
     uint16_t osdY;
@@ -115,6 +116,10 @@ public:
     int SetOSDParameters(int userId, int channel, const _tagOSDParameters* record, bool keepName) const;
 
     int GetCompressionAbility(int userId, int channel, tagCORLINK_COMPRESSIONCFG_ABILITY* record) const;
+    // What a stream (0 main, 1 sub, 2 event) may use at the given compression.
+    int GetCompressionLimit(int userId, int channel, int stream, const CORLINK_COMPRESSIONCFG_V30& compression,
+                            tagCORLINK_COMPRESSIONCFG_ABILITY* record) const;
+    int GetPictureAbility(int userId, int channel, CORLINK_PIC_ABILITY* record) const;
     int GetDefaultVideoEffect(int userId, int channel, const tagCORLINK_DEFAULT_VIDEO_COND* condition,
                               tagCORLINK_VIDEO_EFFECT* effect, uint32_t* status) const;
     int SetSingleVideoEffect(int userId, int channel, tagCORLINK_VIDEOPARA_V40* record) const;

@@ -17,7 +17,8 @@
 //
 // A dialog builds its form with SetUpForm and takes the confirm over with
 // TakeOverConfirm (the button, Return, Enter and Select then run its own
-// slot) or SwallowConfirm (they do nothing). A simple dialog binds its record
+// slot), TakeOverConfirmButton (the button alone does) or SwallowConfirm
+// (they do nothing). A simple dialog binds its record
 // and declares a field table and an ordered check table: FillFields shows
 // the record, ConfirmFields checks, writes the fields and accepts. The first
 // failing check is refused at its control; the record stays untouched.
@@ -48,6 +49,13 @@ protected:
         m_confirm = [self, slot]() { (self->*slot)(); };
     }
     void SwallowConfirm();
+    // Only the confirm button runs the slot; Return, Enter and Select do nothing.
+    template <class Dialog>
+    void TakeOverConfirmButton(void (Dialog::*slot)())
+    {
+        SwallowConfirm();
+        connect(this, &CBaseDialog::ClickedOKBtnSig, static_cast<Dialog*>(this), slot);
+    }
 
     template <class Record>
     void BindRecord(Record& record)

@@ -118,21 +118,22 @@ void CNVRUserPage::Save()
 {
     ConfigRecord<CORLINK_USER_V30>& users = m_state.users;
     // What the bound addresses were, to tell whether one changed.
-    const CORLINK_USER_V30 before = users.Loaded();
+    CORLINK_USER_V30 before = users.Loaded();
     const bool written = m_window.SaveItem(CNVRConfigState::kUsers, users, CNVRConfigState::kSlotUser,
         [this](const CORLINK_USER_V30& record) {
             return Zelvio::CDeviceCfgBusiness().SetUserParameters(m_state.userId, &record);
         });
     if (written) {
         for (int slot = 0; slot < CORLINK_MAX_USERNUM_V30; ++slot) {
-        const CORLINK_USER_INFO_V30& now = users.Loaded().user[slot];
-        const CORLINK_USER_INFO_V30& then = before.user[slot];
-        if (now.userName[0] != 0
-            && (memcmp(now.ipv4, then.ipv4, sizeof now.ipv4) != 0 || memcmp(now.mac, then.mac, sizeof now.mac) != 0)) {
-            m_state.bNeedReboot = true;
-            break;
-        }
+            const CORLINK_USER_INFO_V30& now = users.Loaded().user[slot];
+            const CORLINK_USER_INFO_V30& then = before.user[slot];
+            if (now.userName[0] != 0
+                && (memcmp(now.ipv4, then.ipv4, sizeof now.ipv4) != 0
+                    || memcmp(now.mac, then.mac, sizeof now.mac) != 0)) {
+                m_state.bNeedReboot = true;
+                break;
+            }
         }
     }
-    sodium_memzero(const_cast<CORLINK_USER_V30*>(&before), sizeof before);
+    sodium_memzero(&before, sizeof before);
 }

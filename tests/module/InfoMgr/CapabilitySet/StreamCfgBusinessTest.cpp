@@ -171,6 +171,16 @@ TEST_F(CfgTest, OtherCameraExchanges)
     memset(ability.get(), 0xAA, sizeof(*ability));
     EXPECT_EQ(business.GetCompressionAbility(m_rec, 9, ability.get()), -1);
     EXPECT_EQ(ability->size, 0xAAAAAAAAu);
+    // The limit query names the stream as 1 to 3; a stream outside 0 to 2
+    // is refused before the device is asked.
+    CORLINK_COMPRESSIONCFG_V30 compression {};
+    EXPECT_EQ(business.GetCompressionLimit(m_rec, 1, 3, compression, ability.get()), -1);
+    EXPECT_EQ(ability->size, 0xAAAAAAAAu);
+    ASSERT_EQ(business.GetCompressionLimit(m_rec, 1, 2, compression, ability.get()), 0);
+    EXPECT_EQ(ability->size, sizeof(*ability));
+    auto pictures = std::make_unique<CORLINK_PIC_ABILITY>();
+    ASSERT_EQ(business.GetPictureAbility(m_rec, 1, pictures.get()), 0);
+    EXPECT_EQ(pictures->entry[1].type, 1u);
 
     tagCORLINK_DEFAULT_VIDEO_COND condition {};
     condition.size = sizeof(condition);

@@ -1,0 +1,499 @@
+#include "CStreamDetectionPage.h"
+
+#include "CStreamConfig.h"
+#include "CStreamPreviewWnd.h"
+#include "Form/Ui_CStreamConfigClass.h"
+#include "StreamScheduleHandOver.h"
+
+#include "CBusinessInterfaceMgr.h"
+#include "DeviceConfig/Dialogs/RecordView.h"
+#include "Public/CScheduleComBoBox.h"
+#include "Public/Schedule/ScheduleBlock.h"
+#include "Public/Schedule/ScheduleWidget.h"
+#include "Public/Table/CTableView.h"
+#include "Widget/CSlider.h"
+
+#include "InfoMgr/CapabilitySet/CDeviceAbilityMgr.h"
+#include "InfoMgr/CapabilitySet/CStreamCfgBusiness.h"
+#include "InfoMgr/DataProcess/CDeviceDataProcess.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "Public/Utility.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint8_t kLowestSensitivity = 255;  // the slider's -1
+constexpr int kTemplates = 11;
+constexpr int kAnalogOutputs = 32;
+constexpr int kIpSlots = 64;
+constexpr int kRecordChannels = 64;
+// Fields of the frame's device records.
+constexpr size_t kAnalogChannels = 124;
+constexpr size_t kFirstIpChannel = 16;
+constexpr size_t kIpSlotDevice = 19033, kIpSlotBytes = 496;
+
+constexpr uint32_t kMonitor = 0x001, kAudio = 0x002, kCenter = 0x004, kAlarmOut = 0x008, kEmail = 0x010,
+                   kFtp = 0x200;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CStreamConfig", text);
+}
+
+bool Ticked(const QCheckBox* box)
+{
+    return box->isChecked();
+}
+
+}  // namespace
+
+CStreamDetectionPage::CStreamDetectionPage(const Context& context, Kind kind)
+    : CStreamConfigPage(context, kind == Motion      ? CStreamConfig::PageMotion
+                                 : kind == Tampering ? CStreamConfig::PageCover
+                                                     : CStreamConfig::PageVideoLoss),
+      m_kind(kind),
+      m_widgets(kind == Motion
+                    ? Widgets { m_ui.m_pcheckBox_Motion, m_ui.m_pcomboBox_MotionSchedule,
+                                m_ui.m_pcheckBox_Motion_Monitor, m_ui.m_pcheckBox_Motion_Audio,
+                                m_ui.m_pcheckBox_Motion_Upcenter, m_ui.m_pcheckBox_Motion_Alarmout,
+                                m_ui.m_pcheckBox_Motion_Email, m_ui.m_pPicToFtpMotionCheck,
+                                m_ui.m_ptableWidget_Motion_Alarmout, m_ui.m_ptableWidget_Motion_Record,
+                                { m_ui.label_22, m_ui.label_74, m_ui.label_75 } }
+                : kind == Tampering
+                    ? Widgets { m_ui.m_pcheckBox_Cover, m_ui.m_pcomboBox_CoverSchedule,
+                                m_ui.m_pcheckBox_Cover_Monitor, m_ui.m_pcheckBox_Cover_Audio,
+                                m_ui.m_pcheckBox_Cover_Upcenter, m_ui.m_pcheckBox_Cover_Alarmout,
+                                m_ui.m_pcheckBox_Cover_Email, nullptr, m_ui.m_ptableWidget_Cover_Alarmout, nullptr,
+                                { m_ui.label_20, m_ui.label_72 } }
+                    : Widgets { m_ui.m_pcheckBox_VideoLoss, m_ui.m_pcomboBox_VideoLossSchedule,
+                                m_ui.m_pcheckBox_VideoLoss_Monitor, m_ui.m_pcheckBox_VideoLoss_Audio,
+                                m_ui.m_pcheckBox_VideoLoss_Upcenter, m_ui.m_pcheckBox_VideoLoss_Alarmout,
+                                m_ui.m_pcheckBox_VideoLoss_Email, nullptr, m_ui.m_ptableWidget_VideoLoss_Alarmout,
+                                nullptr, { m_ui.label_23, m_ui.label_73 } }),
+      m_rules(kind == Motion
+                  ? Rules { CORLINK_GET_MOTION_HOLIDAY_HANDLE, CORLINK_SET_MOTION_HOLIDAY_HANDLE,
+                            ScheduleWidget::MotionSchedule, Zelvio::tagOperationLog::ChannelMotionDetectionConfig,
+                            QT_TRANSLATE_NOOP("CStreamConfig", "Motion Detection configuration") }
+              : kind == Tampering
+                  ? Rules { CORLINK_GET_HIDE_HOLIDAY_HANDLE, CORLINK_SET_HIDE_HOLIDAY_HANDLE,
+                            ScheduleWidget::TamperSchedule, Zelvio::tagOperationLog::ChannelTamperingDetectionConfig,
+                            QT_TRANSLATE_NOOP("CStreamConfig", "Tampering Detection configuration") }
+                  : Rules { CORLINK_GET_VILOST_HOLIDAY_HANDLE, CORLINK_SET_VILOST_HOLIDAY_HANDLE,
+                            ScheduleWidget::VideoLossSchedule,
+                            Zelvio::tagOperationLog::ChannelVideoLossDetectionConfig,
+                            QT_TRANSLATE_NOOP("CStreamConfig", "Video Loss Detection configuration") })
+{
+    connect(m_widgets.detection, &QCheckBox::stateChanged, this, &CStreamDetectionPage::OnDetectionChanged);
+    connect(m_widgets.schedule, &CScheduleComBoBox::ShowDialog, this, &CStreamDetectionPage::OnShowTemp);
+    connect(m_widgets.alarmOut, &QCheckBox::stateChanged, this, &CStreamDetectionPage::SetAlarmOutState);
+    // One slider serves Motion and Tampering; the Motion page labels it.
+    if (kind == Motion)
+        connect(m_ui.m_pSlider_Sensitivity, &QSlider::valueChanged, this,
+                &CStreamDetectionPage::OnSliderSensitivityValueChanged);
+}
+
+CStreamDetectionPage::~CStreamDetectionPage() = default;
+
+int CStreamDetectionPage::SliderOfSensitivity(uint8_t stored)
+{
+    return stored == kLowestSensitivity ? -1 : std::min(int(stored), 5);
+}
+
+uint8_t CStreamDetectionPage::SensitivityOfSlider(int value)
+{
+    return value < 0 ? kLowestSensitivity : uint8_t(value);
+}
+
+void CStreamDetectionPage::Clear()
+{
+    m_motion.Clear();
+    m_cover.Clear();
+    m_videoLoss.Clear();
+    m_holiday.Clear();
+}
+
+CORLINK_ALARM_LINKAGE& CStreamDetectionPage::Linkage()
+{
+    return m_kind == Motion ? m_motion.Edited().linkage
+         : m_kind == Tampering ? m_cover.Edited().linkage : m_videoLoss.Edited().linkage;
+}
+
+const CORLINK_SCHEDULE_WEEK& CStreamDetectionPage::Schedule() const
+{
+    return m_kind == Motion ? m_motion.Edited().schedule
+         : m_kind == Tampering ? m_cover.Edited().schedule : m_videoLoss.Edited().schedule;
+}
+
+CORLINK_SCHEDULE_WEEK& CStreamDetectionPage::Schedule()
+{
+    return const_cast<CORLINK_SCHEDULE_WEEK&>(static_cast<const CStreamDetectionPage*>(this)->Schedule());
+}
+
+bool CStreamDetectionPage::StoredDetection() const
+{
+    return m_kind == Motion ? m_motion.Edited().enabled != 0
+         : m_kind == Tampering ? m_cover.Edited().enabled != 0 : m_videoLoss.Edited().enabled != 0;
+}
+
+bool CStreamDetectionPage::HasHolidaySupport() const
+{
+    return Zelvio::CDeviceAbilityMgr().IsSupportHolidaySettings(m_state.DeviceType());
+}
+
+bool CStreamDetectionPage::IsLocalRecorder() const
+{
+    return m_state.DeviceType() == StreamScheduleHandOver::kLocalRecorder;
+}
+
+bool CStreamDetectionPage::ShowsFtp() const
+{
+    if (m_state.basicCapability.valid && m_state.basicCapability.SoftwareCapability.valid)
+        return m_state.basicCapability.SoftwareCapability.UploadFTP;
+    return Zelvio::CDeviceAbilityMgr().IsSupportSnapshotLinkage(m_state.DeviceType());
+}
+
+void CStreamDetectionPage::Read(const StreamConfigTarget& current)
+{
+    if (current.userId < 0)
+        return;
+    // A failed read keeps the zeros of Clear and shows them unchanged.
+    const Zelvio::CStreamCfgBusiness business;
+    if (m_kind == Motion) {
+        business.GetMotionParameters(current.userId, current.channel, &m_motion.Edited());
+        m_motion.Commit();
+    } else if (m_kind == Tampering) {
+        business.GetCoverParameters(current.userId, current.channel, &m_cover.Edited());
+        m_cover.Commit();
+    } else {
+        business.GetVideoLossParameters(current.userId, current.channel, &m_videoLoss.Edited());
+        m_videoLoss.Commit();
+    }
+    if (HasHolidaySupport()) {
+        business.GetMotionHolidayParameters(current.userId, current.channel, m_rules.holidayRead, &m_holiday.Edited());
+        m_holiday.Commit();
+    }
+}
+
+std::unique_ptr<ScheduleWidget> CStreamDetectionPage::MakeEditor(bool& holidays) const
+{
+    holidays = Zelvio::CStreamCfgBusiness().ParaseAllHolidayEnable(m_frame.UserID());
+    return StreamScheduleHandOver::MakeEditor(m_rules.option, holidays, &m_frame, false, m_state.DeviceType());
+}
+
+ScheduleWeek CStreamDetectionPage::Week(bool holidays) const
+{
+    const bool holidayRow = holidays && HasHolidaySupport();
+    return ScheduleBlock::ToWeek(Schedule(), holidayRow ? m_holiday.Edited().segment : nullptr,
+                                 ScheduleTimeItem::Motion);
+}
+
+void CStreamDetectionPage::SetScheduleText(const QString& name)
+{
+    StreamScheduleHandOver::SetScheduleText(m_widgets.schedule, name);
+}
+
+void CStreamDetectionPage::Show()
+{
+    m_widgets.detection->setChecked(StoredDetection());
+    {
+        bool holidays = false;
+        const std::unique_ptr<ScheduleWidget> editor = MakeEditor(holidays);
+        // The remainder keeps the sign: no match (-1) names what -1 gives.
+        SetScheduleText(editor->GetTempTextByIndex(editor->CompareRecordParameters(Week(holidays)) % kTemplates));
+    }
+    const uint32_t actions = Linkage().actions;
+    m_widgets.audio->setChecked(actions & kAudio);
+    m_widgets.email->setChecked(actions & kEmail);
+    m_widgets.center->setChecked(actions & kCenter);
+    m_widgets.monitor->setChecked(actions & kMonitor);
+    m_widgets.alarmOut->setChecked(actions & kAlarmOut);
+    m_widgets.monitor->setVisible(!IsLocalRecorder());
+    if (m_widgets.ftp) {
+        m_widgets.ftp->setVisible(ShowsFtp());
+        if (ShowsFtp())
+            m_widgets.ftp->setChecked(actions & kFtp);
+    }
+    m_widgets.outputs->setEnabled(Ticked(m_widgets.detection) && Ticked(m_widgets.alarmOut));
+    FillOutputs();
+    if (m_widgets.records)
+        FillRecords();
+}
+
+// Every page keys its rows by the output byte they stand for: analog output
+// k by k, IP slot s by 32 + s.
+void CStreamDetectionPage::FillOutputs()
+{
+    CTableView* list = m_widgets.outputs;
+    list->Clear();
+    const auto addRow = [list](const QString& text, int key) {
+        const int row = list->AddBottomLevelItem();
+        list->SetText(row, 0, text);
+        list->SetCheckState(row, 0, false);
+        list->SetUserDefineData(row, 0, key);
+    };
+    for (int k = 0; k < kAnalogOutputs; ++k) {
+        if (RecordView::Of(m_state.alarmOut[size_t(k)]).UInt(0, 4) != 0)
+            addRow(QString::asprintf("A->%d", k + 1), k);
+    }
+    for (int s = 0; s < kIpSlots; ++s) {
+        const CORLINK_IPALARMOUTINFO& slot = m_state.ipAlarmOut.output[s];
+        if (slot.ipDeviceId == 0)
+            continue;
+        const std::string name = IsLocalRecorder() ? Zelvio::GetLOCRECIPAlarmOutName(&m_state.ipParaV40, slot)
+                                                   : Zelvio::GetIPAlarmOutName(&m_state.ipParaV40, slot);
+        addRow(QString::fromStdString(name), kAnalogOutputs + s);
+    }
+    const CORLINK_ALARM_LINKAGE& linkage = Linkage();
+    for (int row = 0; row < list->GetRowCount(); ++row) {
+        const int key = list->GetUserDefineData(row, 0).toInt();
+        list->SetCheckState(row, 0, key >= 0 && key < int(sizeof linkage.alarmOut) && linkage.alarmOut[key] != 0);
+    }
+}
+
+void CStreamDetectionPage::FillRecords()
+{
+    CTableView* list = m_widgets.records;
+    list->Clear();
+    const RecordView device = RecordView::Of(m_state.deviceV40);
+    const RecordView ip = RecordView::Of(m_state.ipParaV40);
+    const auto addRow = [list](const QString& text, int key) {
+        const int row = list->AddBottomLevelItem();
+        list->SetText(row, 0, text);
+        list->SetUserDefineData(row, 0, key);
+    };
+    const int analog = int(device.UInt(kAnalogChannels, 1));
+    for (int c = 0; c < analog; ++c)
+        addRow(Tr("Camera") + QString::asprintf("%02d", c + 1), c);
+    const int first = int(ip.UInt(kFirstIpChannel, 4));
+    for (int k = 0; k < kIpSlots; ++k) {
+        if (ip.UInt(kIpSlotDevice + kIpSlotBytes * size_t(k), 1) != 0)
+            addRow(Tr("IP Camera") + QString::asprintf("%02d", k + 1), first + k - 1);
+    }
+    const CORLINK_MOTION_V30& motion = m_motion.Edited();
+    for (int row = 0; row < list->GetRowCount(); ++row) {
+        const int key = list->GetUserDefineData(row, 0).toInt();
+        // Channels past the record's 64 are listed but never ticked.
+        list->SetCheckState(row, 0, key >= 0 && key < kRecordChannels && motion.recordChannel[key] != 0);
+    }
+}
+
+void CStreamDetectionPage::OnDetectionChanged()
+{
+    const bool on = Ticked(m_widgets.detection);
+    std::vector<QWidget*> switched = m_widgets.labels;
+    switched.insert(switched.end(), { m_widgets.schedule, m_widgets.audio, m_widgets.email, m_widgets.center,
+                                      m_widgets.monitor, m_widgets.alarmOut, m_widgets.outputs });
+    if (m_widgets.ftp)
+        switched.push_back(m_widgets.ftp);
+    if (m_widgets.records)
+        switched.push_back(m_widgets.records);
+    if (!on) {
+        for (QWidget* widget : switched)
+            widget->setEnabled(false);
+        m_frame.InitDrawFunctionAndControl(m_frame.CurrentPage());
+        return;
+    }
+    const CStreamConfig::HStream camera = m_frame.GetCurrentStream();
+    if (camera.Empty() || camera->m_hChannel.Empty())
+        return;
+    const bool matrix = Zelvio::CDeviceAbilityMgr().IsMatrixEncDev(
+        static_cast<unsigned short>(camera->m_hChannel->GetHostDeviceData().DVRType));
+    for (QCheckBox* action : { m_widgets.audio, m_widgets.email, m_widgets.monitor, m_widgets.alarmOut, m_widgets.ftp })
+        if (action)
+            action->setEnabled(!matrix);
+    for (QWidget* widget : m_widgets.labels)
+        widget->setEnabled(true);
+    m_widgets.schedule->setEnabled(true);
+    m_widgets.center->setEnabled(true);
+    if (m_widgets.records)
+        m_widgets.records->setEnabled(true);
+    SetAlarmOutState();
+    if (!StoredDetection()) {
+        // Newly switched on: armed all day, every day, as template 0; the
+        // holiday row stays. Repeated until the page is gathered.
+        bool holidays = false;
+        SetScheduleText(MakeEditor(holidays)->GetTempTextByIndex(0));
+        CORLINK_SCHEDULE_WEEK& week = Schedule();
+        week = CORLINK_SCHEDULE_WEEK {};
+        for (auto& day : week.day)
+            day[0] = { 0, 0, 24, 0 };
+    }
+    m_frame.InitDrawFunctionAndControl(m_frame.CurrentPage());
+}
+
+void CStreamDetectionPage::SetAlarmOutState()
+{
+    m_widgets.outputs->setEnabled(Ticked(m_widgets.alarmOut) && Ticked(m_widgets.detection));
+}
+
+void CStreamDetectionPage::OnSliderSensitivityValueChanged(int value)
+{
+    m_ui.m_plabel_Sensitivity->setText(Tr("Sensitivity(%1) ").arg(value));
+}
+
+void CStreamDetectionPage::OnShowTemp()
+{
+    bool holidays = false;
+    const std::unique_ptr<ScheduleWidget> editor = MakeEditor(holidays);
+    editor->SetRecordParameters(Week(holidays));
+    if (editor->exec() != QDialog::Accepted)
+        return;
+    SetScheduleText(editor->GetTempText());
+    ScheduleBlock::FromWeek(editor->GetRecordParameters(), Schedule(),
+                            HasHolidaySupport() ? m_holiday.Edited().segment : nullptr);
+}
+
+void CStreamDetectionPage::ToPreview()
+{
+    CStreamPreviewWnd* preview = m_frame.GetSelectedPlayWnd();
+    CSlider* slider = m_ui.m_pSlider_Sensitivity;
+    if (m_kind == Motion) {
+        const CORLINK_MOTION_V30& motion = m_motion.Edited();
+        slider->setValue(SliderOfSensitivity(motion.sensitivity));
+        OnSliderSensitivityValueChanged(slider->value());
+        if (!preview)
+            return;
+        const int rows = preview->MotionRows();
+        QVector<bool> cells(rows * CStreamPreviewWnd::kColumns);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < CStreamPreviewWnd::kColumns; ++c)
+                cells[r * CStreamPreviewWnd::kColumns + c] = motion.area[r][c] == 1;
+        preview->SetMotionCellInfo(cells);
+    } else if (m_kind == Tampering) {
+        const CORLINK_HIDEALARM_V30& cover = m_cover.Edited();
+        slider->setValue(cover.enabled == 0 ? 1 : int(std::min<uint32_t>(cover.enabled, 3)));
+        OnSliderSensitivityValueChanged(slider->value());
+        if (!preview)
+            return;
+        preview->ClearAreas();
+        QRect area;
+        area.setCoords(cover.x / 2, cover.y / 2, (cover.x + cover.width) / 2, (cover.y + cover.height) / 2);
+        preview->SetArea(0, area);
+    }
+}
+
+void CStreamDetectionPage::Capture()
+{
+    const bool on = Ticked(m_widgets.detection);
+    CStreamPreviewWnd* preview = m_frame.GetSelectedPlayWnd();
+    const bool previewing = preview && preview->IsPreviewing();
+    if (m_kind == Motion) {
+        CORLINK_MOTION_V30& motion = m_motion.Edited();
+        motion.enabled = on ? 1 : 0;
+        motion.sensitivity = SensitivityOfSlider(m_ui.m_pSlider_Sensitivity->value());
+        if (previewing) {
+            QVector<bool> cells;
+            preview->GetMotionCellInfo(cells);
+            const int rows = preview->MotionRows();
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < CStreamPreviewWnd::kColumns; ++c)
+                    motion.area[r][c] = cells.value(r * CStreamPreviewWnd::kColumns + c) ? 1 : 0;
+        }
+    } else if (m_kind == Tampering) {
+        CORLINK_HIDEALARM_V30& cover = m_cover.Edited();
+        cover.enabled = on ? uint32_t(m_ui.m_pSlider_Sensitivity->value()) : 0;
+        if (previewing) {
+            const QRect area = preview->Area(0);
+            cover.x = uint16_t(area.left() * 2);
+            cover.y = uint16_t(area.top() * 2);
+            cover.width = uint16_t((area.right() - area.left()) * 2);
+            cover.height = uint16_t((area.bottom() - area.top()) * 2);
+        }
+    } else {
+        m_videoLoss.Edited().enabled = on ? 1 : 0;
+    }
+
+    CORLINK_ALARM_LINKAGE& linkage = Linkage();
+    uint32_t actions = (Ticked(m_widgets.audio) ? kAudio : 0) | (Ticked(m_widgets.center) ? kCenter : 0)
+                     | (Ticked(m_widgets.alarmOut) ? kAlarmOut : 0) | (Ticked(m_widgets.email) ? kEmail : 0);
+    // A local recorder hides the box: Motion and Tampering clear the bit,
+    // Video Loss keeps it as read.
+    if (!IsLocalRecorder() || m_kind == VideoLoss)
+        actions |= Ticked(m_widgets.monitor) ? kMonitor : 0;
+    if (m_widgets.ftp && ShowsFtp() && Ticked(m_widgets.ftp))
+        actions |= kFtp;
+    linkage.actions = actions;
+
+    memset(linkage.alarmOut, 0, sizeof linkage.alarmOut);
+    CTableView* outputs = m_widgets.outputs;
+    for (int row = 0; row < outputs->GetRowCount(); ++row) {
+        const int key = outputs->GetUserDefineData(row, 0).toInt();
+        if (key >= 0 && key < int(sizeof linkage.alarmOut))
+            linkage.alarmOut[key] = outputs->GetUserDefineData(row, 0, Qt::CheckStateRole).toInt() == Qt::Checked;
+    }
+    if (m_widgets.records) {
+        CORLINK_MOTION_V30& motion = m_motion.Edited();
+        memset(motion.recordChannel, 0, sizeof motion.recordChannel);
+        CTableView* records = m_widgets.records;
+        for (int row = 0; row < records->GetRowCount(); ++row) {
+            const int key = records->GetUserDefineData(row, 0).toInt();
+            if (key >= 0 && key < kRecordChannels)
+                motion.recordChannel[key] = records->GetUserDefineData(row, 0, Qt::CheckStateRole).toInt()
+                                         == Qt::Checked;
+        }
+    }
+}
+
+bool CStreamDetectionPage::Differs() const
+{
+    const bool record = m_kind == Motion ? m_motion.Differs()
+                      : m_kind == Tampering ? m_cover.Differs() : m_videoLoss.Differs();
+    return record || (HasHolidaySupport() && m_holiday.Differs());
+}
+
+void CStreamDetectionPage::Restore()
+{
+    m_motion.CopyLoadedToEdited();
+    m_cover.CopyLoadedToEdited();
+    m_videoLoss.CopyLoadedToEdited();
+    if (HasHolidaySupport())
+        m_holiday.CopyLoadedToEdited();
+}
+
+bool CStreamDetectionPage::Write(const StreamConfigTarget& current)
+{
+    const Zelvio::CStreamCfgBusiness business;
+    int result = -1;
+    if (m_kind == Motion)
+        result = business.SetMotionParameters(current.userId, current.channel, &m_motion.Edited());
+    else if (m_kind == Tampering)
+        result = business.SetCoverParameters(current.userId, current.channel, &m_cover.Edited());
+    else
+        result = business.SetVideoLossParameters(current.userId, current.channel, &m_videoLoss.Edited());
+    if (result < 0)
+        return false;
+    m_motion.Commit();
+    m_cover.Commit();
+    m_videoLoss.Commit();
+    if (!HasHolidaySupport())
+        return true;
+    if (business.SetMotionHolidayParameters(current.userId, current.channel, m_rules.holidayWrite,
+                                            &m_holiday.Edited())
+        < 0)
+        return false;
+    m_holiday.Commit();
+    return true;
+}
+
+void CStreamDetectionPage::Save()
+{
+    StreamConfigTarget current;
+    if (!m_frame.CurrentTarget(current))
+        return;
+    Capture();
+    CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance;
+    if (!Write(current)) {
+        if (presenter)
+            presenter->ShowInfoAtRightBottomANDAddEvent(Tr(m_rules.text) + QLatin1Char(' ') + Tr("Save failed!"),
+                                                        &m_frame, false);
+        return;
+    }
+    m_frame.SaveStreamConfigOperLog(current.camera, m_rules.log, Tr(m_rules.text));
+    if (presenter)
+        presenter->ShowInformationAtScreenRightBottom(Tr("Save successful."), &m_frame, false);
+}

@@ -1,0 +1,378 @@
+#include "CStreamDisplayPage.h"
+
+#include "CStreamConfig.h"
+#include "CStreamPreviewWnd.h"
+#include "Form/Ui_CStreamConfigClass.h"
+
+#include "CBusinessInterfaceMgr.h"
+#include "DeviceConfig/Dialogs/RecordView.h"
+#include "Public/CComboBox.h"
+#include "Public/Table/CTableView.h"
+
+#include "InfoMgr/CapabilitySet/CDeviceAbilityMgr.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cstring>
+
+namespace {
+
+using Zelvio::_tagOSDParameters;
+using Zelvio::_tagPrivacyParameters;
+
+constexpr int kTextRows = 8;
+constexpr int kTextBytes = 44;
+constexpr size_t kKeptName = 33;  // what the record keeps of the edit
+constexpr size_t kSentName = 32;  // what the device keeps
+constexpr int kNameBox = 8, kDateBox = 9;
+constexpr int kZones = 4;
+constexpr size_t kZoneTable = offsetof(_tagPrivacyParameters, areas), kZoneBytes = 8;
+
+struct DateFormat {
+    int code;
+    const char* text;
+};
+constexpr DateFormat kDateFormats[] = { { 0, "YYYY-MM-DD" }, { 1, "MM-DD-YYYY" }, { 2, "YYYY MM DD" },
+                                        { 3, "MM DD YYYY" }, { 4, "DD-MM-YYYY" }, { 5, "DD MM YYYY" } };
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CStreamConfig", text);
+}
+
+void SelectByData(QComboBox* box, int value)
+{
+    box->setCurrentIndex(box->findData(value));
+}
+
+int CurrentData(const QComboBox* box)
+{
+    return box->currentIndex() < 0 ? 0 : box->currentData().toInt();
+}
+
+QString RowText(const CORLINK_SHOWSTRING_V30& texts, int row)
+{
+    return RecordView::Of(texts).Text(offsetof(CORLINK_SHOWSTRING_V30, line[0].text) + sizeof texts.line[0] * size_t(row),
+                                      kTextBytes);
+}
+
+}  // namespace
+
+CStreamDisplayPage::CStreamDisplayPage(const Context& context)
+    : CStreamConfigPage(context, CStreamConfig::PageDisplay)
+{
+    connect(m_ui.m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, this, &CStreamDisplayPage::SetDateState);
+}
+
+CStreamDisplayPage::~CStreamDisplayPage() = default;
+
+void CStreamDisplayPage::Clear()
+{
+    m_osd.Clear();
+    m_texts.Clear();
+    m_privacy.Clear();
+    m_textsReadable = false;
+}
+
+void CStreamDisplayPage::Read(const StreamConfigTarget& current)
+{
+    if (current.userId < 0)
+        return;
+    const Zelvio::CStreamCfgBusiness business;
+    business.GetOSDParameters(current.userId, current.channel, &m_osd.Edited());
+    m_textsReadable = business.GetShowString(current.userId, current.channel, &m_texts.Edited()) != -1;
+    business.GetPrivacyParameters(current.userId, current.channel, &m_privacy.Edited());
+    m_osd.Commit();
+    m_texts.Commit();
+    m_privacy.Commit();
+}
+
+void CStreamDisplayPage::ShowDateFormats()
+{
+    const Zelvio::OSD& osd = m_state.videoPicAbility.OSD;
+    if (!(osd.ChannelName.valid || osd.Week.valid || osd.OSDType.valid))
+        return;
+    QComboBox* list = m_ui.m_pcomboBox_DateFormat;
+    list->clear();
+    for (const std::string& option : osd.OSDType.options) {
+        for (const DateFormat& format : kDateFormats) {
+            if (option == std::to_string(format.code))
+                list->addItem(Tr(format.text), format.code);
+        }
+    }
+}
+
+void CStreamDisplayPage::Show()
+{
+    const Zelvio::CDeviceAbilityMgr abilities;
+    const _tagOSDParameters& osd = m_osd.Edited();
+    if (abilities.IsSupportMASK(m_state.DeviceType())) {
+        m_ui.m_pcheckBox_Tampering->show();
+        m_ui.m_pcomboBox_DrawMode->setEnabled(true);
+    } else {
+        m_ui.m_pcheckBox_Tampering->hide();
+        SelectByData(m_ui.m_pcomboBox_DrawMode, 1);
+        m_ui.m_pcomboBox_DrawMode->setEnabled(false);
+    }
+    m_ui.m_pcheckBox_DisplayName->setChecked(osd.showName == 1);
+    m_ui.m_lineEdit_CameraName->setEnabled(true);
+    m_ui.m_lineEdit_CameraName->setText(
+        RecordView::Of(osd).Text(offsetof(_tagOSDParameters, channelName), kKeptName));
+    m_ui.m_pcheckBox_DisplayDate->setChecked(osd.showOsd != 0);
+    m_ui.m_pcheckBox_DisplayWeek->setChecked(osd.showWeek != 0);
+    SetDateState();
+
+    ShowDateFormats();
+    QComboBox* dates = m_ui.m_pcomboBox_DateFormat;
+    if (dates->findData(osd.dateFormat) < 0) {
+        // A format the list lacks shows the first; it asks nothing by itself.
+        dates->setCurrentIndex(0);
+        m_osd.Loaded().dateFormat = 0;
+    } else {
+        SelectByData(dates, osd.dateFormat);
+    }
+    SelectByData(m_ui.m_pcomboBox_TimeFormat, osd.timeFormat);
+    const bool fontSize = abilities.IsSupportSetOSDSize(m_state.DeviceType());
+    m_ui.m_plabelOSDFontSize->setVisible(fontSize);
+    m_ui.m_pComboOSDFontSize->setVisible(fontSize);
+    if (fontSize)
+        SelectByData(m_ui.m_pComboOSDFontSize, osd.osdOption);
+    SelectByData(m_ui.m_pcomboBox_OSDAttrib, osd.osdAttribute);
+
+    CTableView* table = m_ui.m_ptableWidgetString;
+    table->setEnabled(m_textsReadable);
+    table->Clear();
+    const CORLINK_SHOWSTRING_V30& texts = m_texts.Edited();
+    for (int i = 0; i < kTextRows; ++i) {
+        const int row = table->AddBottomLevelItem();
+        table->SetMaxLength(row, 0, kTextBytes);
+        table->SetText(row, 0, RowText(texts, i));
+        table->SetCheckState(row, 0, texts.line[i].show != 0);
+        table->SetFlags(row, 0, Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+    }
+    CStreamPreviewWnd* preview = m_frame.GetSelectedPlayWnd();
+    if (preview && preview->IsPreviewing() && m_frame.GetCurrentDisplayDrawMode() == 1)
+        DrawAreaOSD();
+    m_ui.m_pcheckBox_Tampering->setChecked(m_privacy.Edited().enabled != 0);
+}
+
+void CStreamDisplayPage::SetDateState()
+{
+    const bool on = m_ui.m_pcheckBox_DisplayDate->isChecked();
+    for (QWidget* widget : std::initializer_list<QWidget*> { m_ui.label_18, m_ui.label_32, m_ui.m_pcomboBox_DateFormat,
+                                                             m_ui.m_pcomboBox_TimeFormat, m_ui.m_pcheckBox_DisplayWeek })
+        widget->setEnabled(on);
+}
+
+void CStreamDisplayPage::Capture()
+{
+    _tagOSDParameters& osd = m_osd.Edited();
+    osd.showName = m_ui.m_pcheckBox_DisplayName->isChecked() ? 1 : 0;
+    const QByteArray name = RecordView::Encode(m_ui.m_lineEdit_CameraName->text(), kKeptName, RecordCodec::Device);
+    memset(osd.channelName, 0, sizeof osd.channelName);
+    memcpy(osd.channelName, name.constData(), size_t(name.size()));
+    osd.showOsd = m_ui.m_pcheckBox_DisplayDate->isChecked() ? 1 : 0;
+    osd.showWeek = m_ui.m_pcheckBox_DisplayWeek->isChecked() ? 1 : 0;
+    m_privacy.Edited().enabled = m_ui.m_pcheckBox_Tampering->isChecked() ? 1 : 0;
+    osd.osdAttribute = uint8_t(CurrentData(m_ui.m_pcomboBox_OSDAttrib));
+    osd.dateFormat = uint8_t(CurrentData(m_ui.m_pcomboBox_DateFormat));
+    osd.timeFormat = uint8_t(CurrentData(m_ui.m_pcomboBox_TimeFormat));
+    if (Zelvio::CDeviceAbilityMgr().IsSupportSetOSDSize(m_state.DeviceType()))
+        osd.osdOption = uint8_t(CurrentData(m_ui.m_pComboOSDFontSize));
+
+    // Positions come from the boxes only while the picture runs; a stopped
+    // preview keeps the stored ones.
+    CStreamPreviewWnd* preview = m_frame.GetSelectedPlayWnd();
+    const bool previewing = preview && preview->IsPreviewing();
+    if (preview) {
+        preview->SetRectDisplay(kNameBox, osd.showName == 1);
+        preview->SetRectDisplay(kDateBox, osd.showOsd == 1);
+    }
+    CTableView* table = m_ui.m_ptableWidgetString;
+    CORLINK_SHOWSTRING_V30& texts = m_texts.Edited();
+    for (int i = 0; i < kTextRows && i < table->GetRowCount(); ++i) {
+        auto& line = texts.line[i];
+        const QByteArray text = RecordView::Encode(table->GetText(i, 0), kTextBytes, RecordCodec::Device);
+        memset(line.text, 0, sizeof line.text);
+        memcpy(line.text, text.constData(), size_t(text.size()));
+        line.show = table->GetUserDefineData(i, 0, Qt::CheckStateRole).toInt() != Qt::Unchecked ? 1 : 0;
+        line.length = uint16_t(text.size());
+        if (line.length != 0 && previewing) {
+            const QPoint at = preview->OSDPosition(i);
+            line.x = uint16_t(at.x() * 2);
+            line.y = uint16_t(at.y() * 2);
+        } else if (line.length == 0 && m_texts.Loaded().line[i].length != 0) {
+            // A deleted text leaves no position behind.
+            line.x = line.y = 0;
+            if (preview)
+                preview->SetOSDText(i, QByteArray());
+        }
+        if (preview)
+            preview->SetRectDisplay(i, line.show == 1);
+    }
+    if (previewing && osd.showName == 1) {
+        osd.nameX = uint16_t(preview->OSDPosition(kNameBox).x() * 2);
+        osd.nameY = uint16_t(preview->OSDPosition(kNameBox).y() * 2);
+    }
+    if (previewing && osd.showOsd == 1) {
+        osd.osdX = uint16_t(preview->OSDPosition(kDateBox).x() * 2);
+        osd.osdY = uint16_t(preview->OSDPosition(kDateBox).y() * 2);
+    }
+    if (m_frame.GetCurrentDisplayDrawMode() == 1)
+        DrawAreaOSD();
+    if (!previewing)
+        return;
+    RecordView zones = RecordView::Of(m_privacy.Edited());
+    for (int k = 0; k < kZones; ++k) {
+        const QRect area = preview->Area(k);
+        const size_t at = kZoneTable + kZoneBytes * size_t(k);
+        zones.SetUInt(at, 2, uint32_t(area.left() * 2));
+        zones.SetUInt(at + 2, 2, uint32_t(area.top() * 2));
+        zones.SetUInt(at + 4, 2, uint32_t((area.right() - area.left()) * 2));
+        zones.SetUInt(at + 6, 2, uint32_t((area.bottom() - area.top()) * 2));
+    }
+}
+
+void CStreamDisplayPage::DrawAreaOSD()
+{
+    CStreamPreviewWnd* preview = m_frame.GetSelectedPlayWnd();
+    if (!preview)
+        return;
+    for (int box = 0; box < CStreamPreviewWnd::kOSDBoxes; ++box) {
+        preview->SetOSDText(box, QByteArray());
+        preview->SetOSDPosition(box, QPoint());
+    }
+    const CORLINK_SHOWSTRING_V30& texts = m_texts.Edited();
+    for (int i = 0; i < kTextRows; ++i) {
+        const auto& line = texts.line[i];
+        if (line.show == 1) {
+            preview->SetOSDPosition(i, QPoint(line.x / 2, line.y / 2));
+            preview->SetOSDText(i, QByteArray(line.text, int(strnlen(line.text, sizeof line.text))));
+        }
+        preview->SetRectDisplay(i, line.show == 1);
+    }
+    const _tagOSDParameters& osd = m_osd.Edited();
+    if (osd.showName == 1) {
+        preview->SetOSDText(kNameBox, QByteArray(osd.channelName, int(strnlen(osd.channelName, kKeptName))));
+        preview->SetOSDPosition(kNameBox, QPoint(osd.nameX / 2, osd.nameY / 2));
+    }
+    if (osd.showOsd == 1) {
+        // The time box's text follows the clock; one byte marks it used.
+        preview->SetOSDText(kDateBox, QByteArray(1, '\1'));
+        preview->SetOSDPosition(kDateBox, QPoint(osd.osdX / 2, osd.osdY / 2));
+    }
+    preview->SetRectDisplay(kNameBox, osd.showName == 1);
+    preview->SetRectDisplay(kDateBox, osd.showOsd == 1);
+}
+
+void CStreamDisplayPage::ToPreview()
+{
+    // Privacy zones switched off are gone from the edited record at once.
+    if (!m_ui.m_pcheckBox_Tampering->isChecked())
+        memset(m_privacy.Edited().areas, 0, sizeof m_privacy.Edited().areas);
+    CStreamPreviewWnd* preview = m_frame.GetSelectedPlayWnd();
+    if (!preview)
+        return;
+    preview->ClearAreas();
+    const RecordView zones = RecordView::Of(m_privacy.Edited());
+    for (int k = 0; k < kZones; ++k) {
+        const size_t at = kZoneTable + kZoneBytes * size_t(k);
+        const uint32_t x = zones.UInt(at, 2), y = zones.UInt(at + 2, 2);
+        QRect area;
+        area.setCoords(int(x / 2), int(y / 2), int((x + zones.UInt(at + 4, 2)) / 2),
+                       int((y + zones.UInt(at + 6, 2)) / 2));
+        preview->SetArea(k, area);
+    }
+    DrawAreaOSD();
+}
+
+bool CStreamDisplayPage::CheckIsShowStringInfoChange() const
+{
+    const CORLINK_SHOWSTRING_V30& edited = m_texts.Edited();
+    const CORLINK_SHOWSTRING_V30& read = m_texts.Loaded();
+    for (int i = 0; i < kTextRows; ++i) {
+        const auto& now = edited.line[i];
+        const auto& was = read.line[i];
+        if (now.show != was.show)
+            return true;
+        if (now.show != 0 ? memcmp(&now, &was, sizeof now) != 0
+                          : now.length != was.length || memcmp(now.text, was.text, sizeof now.text) != 0)
+            return true;
+    }
+    return false;
+}
+
+bool CStreamDisplayPage::Differs() const
+{
+    return m_osd.Differs() || m_privacy.Differs() || CheckIsShowStringInfoChange();
+}
+
+void CStreamDisplayPage::Restore()
+{
+    m_osd.CopyLoadedToEdited();
+    m_texts.CopyLoadedToEdited();
+    m_privacy.CopyLoadedToEdited();
+}
+
+_tagOSDParameters CStreamDisplayPage::Sent() const
+{
+    _tagOSDParameters sent = m_osd.Edited();
+    const QByteArray name = RecordView::Encode(
+        RecordView::Of(m_osd.Edited()).Text(offsetof(_tagOSDParameters, channelName), kKeptName), kSentName,
+        RecordCodec::Device);
+    memset(sent.channelName, 0, sizeof sent.channelName);
+    memcpy(sent.channelName, name.constData(), size_t(name.size()));
+    return sent;
+}
+
+CStreamConfigPage::SaveRules CStreamDisplayPage::Rules() const
+{
+    return { CStreamConfig::CopyDisplay, Zelvio::tagOperationLog::ChannelOSDConfig, "OSD configuration",
+             "Save failed! Failed Camera:" };
+}
+
+void CStreamDisplayPage::Save()
+{
+    StreamConfigTarget current;
+    if (!m_frame.CurrentTarget(current))
+        return;
+    Capture();
+    const Zelvio::CStreamCfgBusiness business;
+    // The current camera always takes its edited name; the chosen ones
+    // keep theirs.
+    const _tagOSDParameters osd = Sent();
+    const bool osdSaved = business.SetOSDParameters(current.userId, current.channel, &osd, false) >= 0;
+    // An unreadable text record is never written, nor logged.
+    const bool textsSaved =
+        !m_textsReadable || business.SetShowString(current.userId, current.channel, &m_texts.Edited()) >= 0;
+    const bool privacySaved = business.SetPrivacyParameters(current.userId, current.channel, &m_privacy.Edited()) >= 0;
+    QString failed;
+    if (!osdSaved || !textsSaved || !privacySaved)
+        m_frame.SetFailedStreamInfo(failed, current.camera);
+    if (osdSaved) {
+        m_osd.Commit();
+        m_frame.SaveStreamConfigOperLog(current.camera, Zelvio::tagOperationLog::ChannelOSDConfig,
+                                        Tr("OSD configuration"));
+    }
+    if (textsSaved && m_textsReadable) {
+        m_texts.Commit();
+        m_frame.SaveStreamConfigOperLog(current.camera, Zelvio::tagOperationLog::ChannelTextDisplayConfig,
+                                        Tr("Text Display configuration"));
+    }
+    if (privacySaved) {
+        m_privacy.Commit();
+        m_frame.SaveStreamConfigOperLog(current.camera, Zelvio::tagOperationLog::ChannelPrivacyZoneConfig,
+                                        Tr("Privacy Zone configuration"));
+    }
+    m_frame.CopyToChosen(CStreamConfig::CopyDisplay, *this, failed);
+    m_frame.ReportSave(failed, Rules().failureText);
+}
+
+bool CStreamDisplayPage::CopyTo(const StreamConfigTarget& chosen)
+{
+    const _tagOSDParameters osd = Sent();
+    return Zelvio::CStreamCfgBusiness().SetOSDParameters(chosen.userId, chosen.channel, &osd, true) >= 0;
+}

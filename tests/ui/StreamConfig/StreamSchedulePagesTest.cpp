@@ -1,0 +1,533 @@
+// The camera page's Schedule, Motion, Tampering, Video Loss and Display
+// pages on simulated recorders: the schedule hand-over, what each page reads
+// and writes, the copies and the refusals.
+#include "UserManage/UserFixture.h"
+#include "UiTestSupport.h"
+
+#include "Public/CScheduleComBoBox.h"
+#include "Public/Schedule/ScheduleFrame.h"
+#include "Public/Schedule/ScheduleWidget.h"
+#include "Public/Table/CTableView.h"
+#include "StreamConfig/AdvancedRecordCfg.h"
+#include "StreamConfig/CStreamConfig.h"
+#include "StreamConfig/CStreamDetectionPage.h"
+#include "StreamConfig/CStreamDisplayPage.h"
+#include "StreamConfig/CStreamPreviewWnd.h"
+#include "StreamConfig/CStreamSchedulePage.h"
+#include "StreamConfig/Form/Ui_CStreamConfigClass.h"
+#include "StreamConfig/StreamCfgCopy.h"
+#include "StreamConfig/StreamConfigPages.h"
+#include "StreamConfig/StreamScheduleHandOver.h"
+#include "Widget/CPushButton.h"
+#include "Widget/CSlider.h"
+
+#include "DeviceConfig/Dialogs/RecordView.h"
+#include "InfoMgr/CapabilitySet/CStreamCfgBusiness.h"
+#include "InfoMgr/UserMgr/CUser.h"
+
+#include <corlink/CorlinkSim.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <functional>
+#include <set>
+#include <string>
+
+using namespace ZelvioTest;
+using Zelvio::CHandle;
+
+namespace {
+
+using HStream = CHandle<Zelvio::CStream>;
+namespace HandOver = StreamScheduleHandOver;
+
+constexpr const char* kWorld = R"(<world domain="zelvio.sim">
+  <device id="dvr" type="1" profile="dvr" serial="ZV-SP-DVR" address="127.0.0.2" port="8000"
+          password="Secret-1" analog="3" ip="1" alarmOut="2" firstChannel="1"/>
+  <device id="door" type="1" profile="dvr" serial="ZV-SP-DOOR" address="127.0.0.3" port="8000"
+          password="Secret-1" analog="1" firstChannel="1"/>
+  <device id="gate" type="1" profile="dvr" serial="ZV-SP-GATE" address="127.0.0.4" port="8000"
+          password="Secret-1" analog="1" firstChannel="1"/>
+</world>)";
+
+constexpr uint16_t kHolidayType = 204;  // holidays, snapshot schedules and settings, OSD sizes
+constexpr uint16_t kIpType = 41;
+
+template <class Record> Record Stored(const char* device, uint32_t command, int channel)
+{
+    Record record {};
+    EXPECT_TRUE(CorlinkSim_GetConfig(device, command, channel, &record, sizeof record)) << command;
+    return record;
+}
+
+template <class Record> void Store(const char* device, uint32_t command, int channel, const Record& record)
+{
+    ASSERT_TRUE(CorlinkSim_SetConfig(device, command, channel, &record, sizeof record)) << command;
+}
+
+void SetDeviceType(const char* device, uint16_t type)
+{
+    auto record = Stored<CORLINK_DEVICECFG_V40>(device, 1100, -1);
+    record.deviceType = type;
+    Store(device, 1100, -1, record);
+}
+
+ScheduleData Period(QTime start, QTime stop, ScheduleTimeItem::ScheduleItemType type)
+{
+    ScheduleData period;
+    period.timeStart = start;
+    period.timeStop = stop;
+    period.type = type;
+    return period;
+}
+
+class StreamSchedulePagesTest : public UserSeedTest {
+protected:
+    void SetUp() override
+    {
+        UserSeedTest::SetUp();
+        m_world.reset();
+        m_world = std::make_unique<SimWorld>(kWorld, false);
+        Seed();
+        for (const char* address : { "127.0.0.3", "127.0.0.4" }) {
+            auto device = Zelvio::CDeviceMgr::Instance()->CreateDeviceByIP(address, address, 8000, "admin",
+                                                                           "Secret-1", "");
+            ASSERT_TRUE(device->Login());
+            m_targets.push_back(m_lobby->CreateStream(device->GetChannel(0), int(m_targets.size()) + 3));
+        }
+    }
+    void TearDown() override
+    {
+        m_page.reset();
+        m_targets.clear();
+        UserSeedTest::TearDown();
+    }
+
+    // The client's pages on a camera, then the page's button; before runs
+    // ahead of the camera's choice.
+    void Open(const HStream& camera, int page, const std::function<void()>& before = {})
+    {
+        m_page = std::make_unique<CStreamConfig>(nullptr, StreamConfigPages());
+        m_page->resize(1005, 706);
+        ui = m_page->Form();
+        m_page->ShowInTab();
+        QCoreApplication::processEvents();
+        if (before)
+            before();
+        ASSERT_TRUE(m_page->ChangeToStream(camera));
+        QCoreApplication::processEvents();
+        QToolButton* const buttons[] = { ui->btnPicture, ui->btnQuality, ui->btnShedule, ui->btnOSD,
+                                         ui->btnMotion, ui->btnCover, ui->btnVideoLoss };
+        buttons[page - 1]->click();
+        QCoreApplication::processEvents();
+    }
+    template <class Page> Page& Logic(int page) { return static_cast<Page&>(m_page->PageLogic(page)); }
+    bool Changed(int page)
+    {
+        CStreamConfigPage& logic = m_page->PageLogic(page);
+        logic.Capture();
+        return logic.Differs();
+    }
+    void ChooseCopies(QPushButton* copy, const std::set<std::string>& ticked)
+    {
+        AnswerNextModal<StreamCfgCopy>([ticked](StreamCfgCopy* dialog) {
+            auto* table = dialog->findChild<CTableView*>("m_ptableWidgetStream");
+            for (int row = 0; row < table->GetRowCount(); ++row)
+                table->SetCheckState(row, 0, ticked.count(table->GetText(row, 0).toStdString()) > 0);
+            dialog->findChild<QPushButton*>("m_pConfirmBtn")->click();
+        });
+        copy->click();
+    }
+    // The record editor answered with a week, or its week taken and cancelled.
+    void AnswerEditor(const std::function<void(ScheduleWidget*)>& action, CScheduleComBoBox* box)
+    {
+        AnswerNextModal<ScheduleWidget>(action);
+        emit box->ShowDialog();
+        QCoreApplication::processEvents();
+    }
+    void StopPreview()
+    {
+        if (m_page->GetSelectedPlayWnd()->IsPreviewing())
+            m_page->GetSelectedPlayWnd()->StopPreview();
+    }
+    static std::string Name(const HStream& camera) { return camera->GetStreamData().Name; }
+    static int Channel(const HStream& camera) { return int(camera->m_hChannel->m_struChannel.ChannelNo); }
+    std::string LastEvent() const { return m_events.empty() ? std::string() : m_events.back().toStdString(); }
+
+    std::vector<HStream> m_targets;
+    std::unique_ptr<CStreamConfig> m_page;
+    Ui_CStreamConfigClass* ui = nullptr;
+};
+
+}  // namespace
+
+TEST(StreamScheduleHandOver, AllDayFlagsEndsOfDayAndTypeCodesCrossBothWays)
+{
+    CORLINK_RECORD_V30 record {};
+    RecordView view = RecordView::Of(record);
+    // Day 0 all day with type 3 whatever its first segment holds; day 1
+    // 08:00-23:59 of type 1.
+    view.SetUInt(8, 2, 1);
+    view.SetUInt(10, 1, 3);
+    view.SetUInt(36, 1, 6);
+    view.SetUInt(38, 1, 7);
+    view.SetUInt(36 + 64, 1, 8);
+    view.SetUInt(36 + 64 + 2, 1, 23);
+    view.SetUInt(36 + 64 + 3, 1, 59);
+    view.SetUInt(36 + 64 + 4, 1, 1);
+    ScheduleWeek week;
+    HandOver::ToWeek(view, HandOver::kRecordDays, 0, false, week);
+    ASSERT_EQ(week.size(), 7);
+    EXPECT_EQ(week[0].front(), Period(QTime(0, 0), QTime(23, 59, 59), ScheduleTimeItem::Event));
+    EXPECT_EQ(week[1].front(), Period(QTime(8, 0), QTime(23, 59), ScheduleTimeItem::Event));
+    EXPECT_EQ(week[1].size(), 8u);
+
+    // A local recorder tells motion (1) and alarm (2) apart from events.
+    ScheduleWeek local;
+    HandOver::ToWeek(view, HandOver::kRecordDays, 0, true, local);
+    EXPECT_EQ(local[1].front().type, ScheduleTimeItem::Motion);
+
+    week[1] = { Period(QTime(8, 0), QTime(23, 59), ScheduleTimeItem::EventCommand),
+                Period(QTime(1, 0), QTime(23, 59, 59), ScheduleTimeItem::Other) };
+    HandOver::FromWeek(week, 0, HandOver::kRecordDays, HandOver::RecordCode, view);
+    EXPECT_EQ(view.UInt(8, 2), 0u) << "the flag is cleared";
+    EXPECT_EQ(view.UInt(10, 1), 3u) << "its type stays";
+    EXPECT_EQ(std::vector<uint32_t>({ view.UInt(36, 1), view.UInt(37, 1), view.UInt(38, 1), view.UInt(39, 1),
+                                      view.UInt(40, 1) }),
+              std::vector<uint32_t>({ 0, 0, 24, 0, 3 }));
+    const size_t day1 = 36 + 64;
+    EXPECT_EQ(view.UInt(day1 + 2, 1), 23u);
+    EXPECT_EQ(view.UInt(day1 + 3, 1), 59u);
+    EXPECT_EQ(view.UInt(day1 + 4, 1), 0u) << "event or command is written as 0";
+    EXPECT_EQ(view.UInt(day1 + 8 + 2, 1), 24u);
+    EXPECT_EQ(view.UInt(day1 + 8 + 4, 1), 13u);
+
+    struct Codes {
+        ScheduleTimeItem::ScheduleItemType type;
+        uint8_t record, capture;
+    };
+    for (const Codes& c : { Codes { ScheduleTimeItem::Continuous, 0, 0 }, Codes { ScheduleTimeItem::Event, 3, 3 },
+                            Codes { ScheduleTimeItem::Command, 5, 5 }, Codes { ScheduleTimeItem::Motion, 1, 5 },
+                            Codes { ScheduleTimeItem::Alarm, 2, 5 }, Codes { ScheduleTimeItem::Other, 13, 5 } }) {
+        EXPECT_EQ(HandOver::RecordCode(c.type), c.record) << c.type;
+        EXPECT_EQ(HandOver::CaptureCode(c.type), c.capture) << c.type;
+    }
+}
+
+TEST_F(StreamSchedulePagesTest, TheRecordEditorLimitsIPCamerasAndKeepsHolidaysAndRefusesLocalRecorderTypes)
+{
+    // An IP camera's editor holds four periods a day.
+    SetDeviceType("dvr", kIpType);
+    Open(m_cams[0], CStreamConfig::PageSchedule);
+    int limit = 0;
+    AnswerEditor([&limit](ScheduleWidget* editor) {
+        limit = editor->GetScheduleFrame()->GetMaxItemNum();
+        editor->reject();
+    }, ui->m_pcomboBox_RecordSchedule);
+    EXPECT_EQ(limit, 4);
+    m_page.reset();
+
+    // Holidays supported but none enabled: no holiday row, and accepting
+    // leaves the holiday record cleared.
+    SetDeviceType("dvr", kHolidayType);
+    CORLINK_HOLIDAY_RECORD holiday {};
+    holiday.segment[0] = { { 1, 0, 2, 0 }, 0, {} };
+    Store("dvr", 1252, Channel(m_cams[0]), holiday);
+    Open(m_cams[0], CStreamConfig::PageSchedule);
+    int rows = 0;
+    AnswerEditor([&rows](ScheduleWidget* editor) {
+        rows = editor->GetRecordParameters().size();
+        editor->done(QDialog::Accepted);
+    }, ui->m_pcomboBox_RecordSchedule);
+    EXPECT_EQ(rows, 7);
+    ui->m_pbtnScheduleSave->click();
+    EXPECT_EQ(Stored<CORLINK_HOLIDAY_RECORD>("dvr", 1252, Channel(m_cams[0])).segment[0].time.stopHour, 0);
+    m_page.reset();
+
+    // A local recorder's stored motion period opens as motion and is refused.
+    SetDeviceType("dvr", HandOver::kLocalRecorder);
+    auto record = Stored<CORLINK_RECORD_V30>("dvr", 1004, Channel(m_cams[0]));
+    RecordView view = RecordView::Of(record);
+    view.SetUInt(8, 2, 0);
+    view.SetUInt(36, 1, 1);
+    view.SetUInt(38, 1, 2);
+    view.SetUInt(40, 1, 1);
+    Store("dvr", 1004, Channel(m_cams[0]), record);
+    Open(m_cams[0], CStreamConfig::PageSchedule);
+    const QString name = ui->m_pcomboBox_RecordSchedule->currentText();
+    ScheduleTimeItem::ScheduleItemType opened = ScheduleTimeItem::Continuous;
+    AnswerEditor([&opened](ScheduleWidget* editor) {
+        opened = editor->GetRecordParameters().value(0).front().type;
+        editor->done(QDialog::Accepted);
+    }, ui->m_pcomboBox_RecordSchedule);
+    EXPECT_EQ(opened, ScheduleTimeItem::Motion);
+    EXPECT_EQ(LastEvent(), "Unsupported record type.");
+    EXPECT_EQ(ui->m_pcomboBox_RecordSchedule->currentText(), name);
+    EXPECT_EQ(RecordView::Of(Logic<CStreamSchedulePage>(CStreamConfig::PageSchedule).EditedRecord()).UInt(40, 1), 1u);
+}
+
+TEST_F(StreamSchedulePagesTest, ASavedScheduleKeepsItsExpiryAndCopiesSixtyDaysNamingEachFailedTargetOnce)
+{
+    SetDeviceType("dvr", kHolidayType);
+    auto record = Stored<CORLINK_RECORD_V30>("dvr", 1004, Channel(m_cams[0]));
+    record.recorderDuration = 90;
+    Store("dvr", 1004, Channel(m_cams[0]), record);
+    Open(m_cams[0], CStreamConfig::PageSchedule);
+    EXPECT_FALSE(Changed(CStreamConfig::PageSchedule));
+    ChooseCopies(ui->m_pbtnScheduleCopy, { Name(m_cams[1]), Name(m_targets[0]), Name(m_targets[1]) });
+    // The door fails everything, the gate only its capture schedule.
+    ASSERT_TRUE(CorlinkSim_FailCommand("door", 0, 23));
+    ASSERT_TRUE(CorlinkSim_FailCommand("gate", 1283, 23));
+    SetDeviceType("gate", kHolidayType);
+    ui->m_pbtnScheduleSave->click();
+    EXPECT_EQ(Stored<CORLINK_RECORD_V30>("dvr", 1004, Channel(m_cams[0])).recorderDuration, 90u);
+    EXPECT_EQ(Stored<CORLINK_RECORD_V30>("dvr", 1004, Channel(m_cams[1])).recorderDuration, 60u);
+    EXPECT_EQ(Stored<CORLINK_RECORD_V30>("gate", 1004, 1).recorderDuration, 60u);
+    EXPECT_EQ(LastEvent(), "Record configuration Save failed! Failed Camera:" + Name(m_targets[0]) + " "
+                               + Name(m_targets[1]) + " ");
+    EXPECT_EQ(OperationLogs(), "601:Record configuration,601:Record configuration");
+    EXPECT_FALSE(m_page->IsCopyPending(CStreamConfig::CopySchedule));
+
+    // A refused record write leaves the page asking.
+    ASSERT_TRUE(CorlinkSim_FailCommand("dvr", 1005, 23));
+    ui->m_pcheckBox_DVR->setChecked(!ui->m_pcheckBox_DVR->isChecked());
+    ui->m_pbtnScheduleSave->click();
+    EXPECT_EQ(LastEvent(), "Record configuration Save failed! Failed Camera:" + Name(m_cams[0]) + " ");
+    EXPECT_TRUE(Changed(CStreamConfig::PageSchedule));
+}
+
+// The advanced record options reach the device with the page's save; a
+// refused write keeps them and the next save sends them again.
+TEST_F(StreamSchedulePagesTest, AdvancedRecordOptionsGoOutWithTheSchedulesSave)
+{
+    SetDeviceType("dvr", kHolidayType);
+    auto record = Stored<CORLINK_RECORD_V30>("dvr", 1004, Channel(m_cams[0]));
+    record.preRecord = 0;
+    Store("dvr", 1004, Channel(m_cams[0]), record);
+    Open(m_cams[0], CStreamConfig::PageSchedule);
+    QString title;
+    AnswerNextModal<AdvancedRecordCfg>([&title](AdvancedRecordCfg* dialog) {
+        title = dialog->GetTitle();
+        auto* pre = dialog->findChild<QComboBox*>("m_pcomboBox_PreRecord");
+        pre->setCurrentIndex(pre->findText("10s"));
+        dialog->findChild<QPushButton*>("m_pConfirmBtn")->click();
+    });
+    ui->m_pBtnAdvanced->click();
+    EXPECT_EQ(title, QStringLiteral("Advanced Settings"));
+    EXPECT_TRUE(Changed(CStreamConfig::PageSchedule));
+
+    ASSERT_TRUE(CorlinkSim_FailCommand("dvr", 1005, 23));
+    ui->m_pbtnScheduleSave->click();
+    EXPECT_EQ(LastEvent(), "Record configuration Save failed! Failed Camera:" + Name(m_cams[0]) + " ");
+    EXPECT_EQ(Stored<CORLINK_RECORD_V30>("dvr", 1004, Channel(m_cams[0])).preRecord, 0u);
+    EXPECT_TRUE(Changed(CStreamConfig::PageSchedule));
+
+    ASSERT_TRUE(CorlinkSim_FailCommand("dvr", 1005, 0));
+    ui->m_pbtnScheduleSave->click();
+    CORLINK_RECORD_V30 stored {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1004, Channel(m_cams[0]), &stored, sizeof stored));
+    EXPECT_EQ(RecordView::Of(stored).UInt(488, 4), 2u);
+    EXPECT_FALSE(Changed(CStreamConfig::PageSchedule));
+}
+
+TEST_F(StreamSchedulePagesTest, DetectionPagesShowAndStoreSensitivityActionsOutputsAndRecordedCameras)
+{
+    // Sensitivity 255 and two IP alarm outputs in slots 0 and 2.
+    auto motion = Stored<CORLINK_PICCFG>("dvr", 1002, Channel(m_cams[0]));
+    motion.motion.sensitivity = 255;
+    motion.motion.enabled = 1;
+    motion.motion.area[2][3] = 1;
+    motion.motion.linkage.actions = 0x208 | 0x400;
+    motion.hideAlarm.enabled = 0;
+    motion.hideAlarm.x = 40;
+    motion.hideAlarm.width = 100;
+    motion.hideAlarm.height = 60;
+    Store("dvr", 1002, Channel(m_cams[0]), motion);
+    auto ipOutputs = Stored<CORLINK_IPALARMOUTCFG>("dvr", 1052, -1);
+    ipOutputs.output[0].ipDeviceId = 1;
+    ipOutputs.output[2].ipDeviceId = 1;
+    ipOutputs.output[2].alarmOut = 1;
+    Store("dvr", 1052, -1, ipOutputs);
+    // An IP channel numbered past the 64 the record keeps.
+    auto ip = Stored<CORLINK_IPPARACFG_V40>("dvr", 1062, -1);
+    RecordView ipView = RecordView::Of(ip);
+    ipView.SetUInt(16, 4, 65);
+    ipView.SetUInt(19033, 1, 1);
+    Store("dvr", 1062, -1, ip);
+
+    struct PageCase {
+        int page;
+        CTableView* (Ui_CStreamConfigClass::*outputs);
+        size_t linkage;  // where the outputs lie in the picture record
+    };
+    for (const PageCase& c : { PageCase { CStreamConfig::PageMotion, &Ui_CStreamConfigClass::m_ptableWidget_Motion_Alarmout,
+                                          offsetof(CORLINK_PICCFG, motion) + 6152 },
+                               PageCase { CStreamConfig::PageCover, &Ui_CStreamConfigClass::m_ptableWidget_Cover_Alarmout,
+                                          offsetof(CORLINK_PICCFG, hideAlarm) + 16 },
+                               PageCase { CStreamConfig::PageVideoLoss,
+                                          &Ui_CStreamConfigClass::m_ptableWidget_VideoLoss_Alarmout,
+                                          offsetof(CORLINK_PICCFG, videoLost) + 8 } }) {
+        Open(m_cams[0], c.page);
+        StopPreview();
+        CTableView* outputs = ui->*c.outputs;
+        std::vector<int> keys;
+        for (int row = 0; row < outputs->GetRowCount(); ++row) {
+            keys.push_back(outputs->GetUserDefineData(row, 0).toInt());
+            outputs->SetCheckState(row, 0, keys.back() >= 32);
+        }
+        EXPECT_EQ(keys, std::vector<int>({ 0, 1, 32, 34 })) << c.page;
+        if (c.page == CStreamConfig::PageMotion) {
+            EXPECT_EQ(ui->m_pSlider_Sensitivity->value(), -1);
+            EXPECT_EQ(ui->m_plabel_Sensitivity->text(), "Sensitivity(-1) ");
+            CTableView* records = ui->m_ptableWidget_Motion_Record;
+            ASSERT_EQ(records->GetRowCount(), 4);
+            EXPECT_EQ(records->GetText(3, 0), "IP Camera01");
+            EXPECT_EQ(records->GetUserDefineData(3, 0).toInt(), 64);
+            records->SetCheckState(3, 0, true);
+            records->SetCheckState(1, 0, true);
+        }
+        if (c.page == CStreamConfig::PageCover) {
+            EXPECT_FALSE(ui->m_pcheckBox_Cover->isChecked());
+            EXPECT_EQ(ui->m_pSlider_Sensitivity->value(), 1);
+        }
+        ui->m_pcheckBox_Motion_Alarmout->setChecked(true);
+        QPushButton* const saves[] = { ui->m_pbtnMotionSave, ui->m_pbtnCoverSave, ui->m_pbtnVideoLossSave };
+        saves[c.page - CStreamConfig::PageMotion]->click();
+        EXPECT_EQ(Toast(), "Save successful.");
+        const auto stored = Stored<CORLINK_PICCFG>("dvr", 1002, Channel(m_cams[0]));
+        const RecordView view = RecordView::Of(stored);
+        EXPECT_EQ(std::vector<uint32_t>({ view.UInt(c.linkage + 32, 1), view.UInt(c.linkage + 33, 1),
+                                          view.UInt(c.linkage + 34, 1) }),
+                  std::vector<uint32_t>({ 1, 0, 1 }))
+            << c.page;
+        if (c.page == CStreamConfig::PageMotion) {
+            EXPECT_EQ(stored.motion.sensitivity, 255);
+            EXPECT_EQ(stored.motion.area[2][3], 1) << "a stopped preview keeps the grid";
+            // The FTP box is hidden on this model: bit 9 goes, as does any
+            // bit the boxes do not stand for.
+            EXPECT_EQ(stored.motion.linkage.actions, 0x008u);
+            EXPECT_EQ(stored.motion.recordChannel[1], 1);
+            EXPECT_EQ(std::count(std::begin(stored.motion.recordChannel), std::end(stored.motion.recordChannel), 1), 1);
+        }
+        if (c.page == CStreamConfig::PageCover) {
+            EXPECT_EQ(stored.hideAlarm.enabled, 0u);
+            EXPECT_EQ(stored.hideAlarm.x, 40);
+            EXPECT_EQ(stored.hideAlarm.width, 100) << "a stopped preview keeps the rectangle";
+        }
+        m_page.reset();
+    }
+    EXPECT_EQ(OperationLogs(), "605:Motion Detection configuration,606:Tampering Detection configuration,"
+                               "607:Video Loss Detection configuration");
+}
+
+TEST_F(StreamSchedulePagesTest, TickingDetectionArmsAllDayAndARefusedWriteKeepsTheTicks)
+{
+    auto picture = Stored<CORLINK_PICCFG>("dvr", 1002, Channel(m_cams[0]));
+    picture.motion.enabled = 0;
+    picture.motion.schedule.day[0][0] = { 8, 0, 9, 0 };
+    Store("dvr", 1002, Channel(m_cams[0]), picture);
+    Open(m_cams[0], CStreamConfig::PageMotion);
+    EXPECT_FALSE(ui->m_ptableWidget_Motion_Alarmout->isEnabled());
+    ui->m_pcheckBox_Motion->setChecked(true);
+    const CORLINK_MOTION_V30& edited = Logic<CStreamDetectionPage>(CStreamConfig::PageMotion).EditedMotion();
+    for (const auto& day : edited.schedule.day) {
+        EXPECT_EQ(day[0].stopHour, 24);
+        EXPECT_EQ(day[1].stopHour, 0);
+    }
+    ScheduleWidget names(ScheduleWidget::Options(ScheduleWidget::Option(0x22)), false, nullptr, false);
+    EXPECT_EQ(ui->m_pcomboBox_MotionSchedule->currentText(), names.GetTempTextByIndex(0));
+    EXPECT_EQ(Stored<CORLINK_PICCFG>("dvr", 1002, Channel(m_cams[0])).motion.schedule.day[0][0].stopHour, 9)
+        << "nothing reaches the device before Save";
+
+    ui->m_pcheckBox_Motion_Audio->setChecked(true);
+    ASSERT_TRUE(CorlinkSim_FailCommand("dvr", 1003, 23));
+    ui->m_pbtnMotionSave->click();
+    EXPECT_EQ(LastEvent(), "Motion Detection configuration Save failed!");
+    EXPECT_EQ(OperationLogs(), "");
+    EXPECT_TRUE(ui->m_pcheckBox_Motion->isChecked() && ui->m_pcheckBox_Motion_Audio->isChecked());
+    EXPECT_TRUE(Changed(CStreamConfig::PageMotion));
+}
+
+TEST_F(StreamSchedulePagesTest, TheDisplayPageCutsNamesOnCharactersAndCopiesTheOSDWithoutNames)
+{
+    auto picture = Stored<CORLINK_PICCFG>("door", 1002, 1);
+    const std::string doorName(picture.channelName, strnlen(picture.channelName, sizeof picture.channelName));
+    auto texts = Stored<CORLINK_SHOWSTRING_V30>("dvr", 1030, Channel(m_cams[0]));
+    texts.line[2].show = 1;
+    texts.line[2].length = 4;
+    texts.line[2].x = 100;
+    texts.line[2].y = 50;
+    memcpy(texts.line[2].text, "Gate", 4);
+    Store("dvr", 1030, Channel(m_cams[0]), texts);
+    Open(m_cams[0], CStreamConfig::PageDisplay);
+    StopPreview();
+    ChooseCopies(ui->m_pbtnDisplayCopy, { Name(m_targets[0]) });
+    ui->m_pcheckBox_DisplayWeek->setChecked(true);
+    // 31 ASCII bytes and a character of more than one byte: never cut
+    // inside it.
+    const QString name = QString(31, QLatin1Char('n')) + QChar(0x00e9) + QChar(0x00e9);
+    // Past the edit's own 32-byte limit, as a pasted name may come.
+    ui->m_lineEdit_CameraName->setValidator(nullptr);
+    ui->m_lineEdit_CameraName->setText(name);
+    ui->m_ptableWidgetString->SetText(2, 0, QString());
+    ui->m_pbtnDisplaySave->click();
+    EXPECT_EQ(Toast(), "Save successful.");
+
+    const CStreamDisplayPage& page = Logic<CStreamDisplayPage>(CStreamConfig::PageDisplay);
+    const QByteArray kept(page.EditedOSD().channelName);
+    EXPECT_LE(kept.size(), 33);
+    EXPECT_EQ(RecordView::Encode(name, 33, RecordCodec::Device), kept);
+    const auto current = Stored<CORLINK_PICCFG>("dvr", 1002, Channel(m_cams[0]));
+    const QByteArray sent(current.channelName, int(strnlen(current.channelName, sizeof current.channelName)));
+    EXPECT_EQ(sent, RecordView::Encode(name, 32, RecordCodec::Device));
+    EXPECT_TRUE(kept.startsWith(sent));
+    const auto line = Stored<CORLINK_SHOWSTRING_V30>("dvr", 1030, Channel(m_cams[0])).line[2];
+    EXPECT_EQ(std::vector<int>({ line.length, line.x, line.y }), std::vector<int>({ 0, 0, 0 }));
+
+    // The copy took the OSD but kept the door's own name.
+    const auto door = Stored<CORLINK_PICCFG>("door", 1002, 1);
+    EXPECT_EQ(door.showWeek, 1);
+    EXPECT_EQ(std::string(door.channelName, strnlen(door.channelName, sizeof door.channelName)), doorName);
+    EXPECT_EQ(OperationLogs(), "602:OSD configuration,603:Text Display configuration,604:Privacy Zone configuration,"
+                               "602:OSD configuration");
+}
+
+TEST_F(StreamSchedulePagesTest, AnUnreadableTextRecordIsNotWrittenAndARefusedOneNamesTheCamera)
+{
+    ASSERT_TRUE(CorlinkSim_FailCommand("dvr", 1030, 23));
+    Open(m_cams[0], CStreamConfig::PageDisplay);
+    EXPECT_FALSE(ui->m_ptableWidgetString->isEnabled());
+    ui->m_pcheckBox_DisplayWeek->setChecked(true);
+    CorlinkSim_ClearCallLog();
+    ui->m_pbtnDisplaySave->click();
+    EXPECT_EQ(Toast(), "Save successful.");
+    for (const CorlinkSim_Call& call : CorlinkSim_CallLog())
+        EXPECT_NE(call.command, 1031u);
+    EXPECT_EQ(Stored<CORLINK_PICCFG>("dvr", 1002, Channel(m_cams[0])).showWeek, 1);
+    EXPECT_EQ(OperationLogs(), "602:OSD configuration,604:Privacy Zone configuration");
+    m_page.reset();
+
+    ASSERT_TRUE(CorlinkSim_FailCommand("dvr", 1030, 0));
+    ASSERT_TRUE(CorlinkSim_FailCommand("dvr", 1031, 23));
+    Open(m_cams[0], CStreamConfig::PageDisplay);
+    ui->m_pbtnDisplaySave->click();
+    EXPECT_EQ(LastEvent(), "Save failed! Failed Camera:" + Name(m_cams[0]) + " ");
+}
+
+TEST_F(StreamSchedulePagesTest, WithoutTheRecordScheduleRightNothingOnTheSchedulePageSavesOrOpens)
+{
+    ASSERT_TRUE(User("chief")->DelPermis(P::PermissionType(203), Zelvio::CUser::s_uNoneParam));
+    LoginAs("chief");
+    Open(m_cams[0], CStreamConfig::PageSchedule);
+    for (QWidget* control : std::initializer_list<QWidget*> { ui->m_pcheckBox_DVR, ui->m_pBtnAdvanced,
+                                                              ui->m_pShapshotAdvBtn, ui->m_pbtnScheduleSave,
+                                                              ui->m_pChkBoxSnapshot })
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    // The page frame's question may still run the save: it writes nothing.
+    CorlinkSim_ClearCallLog();
+    m_page->PageLogic(CStreamConfig::PageSchedule).Save();
+    for (const CorlinkSim_Call& call : CorlinkSim_CallLog())
+        EXPECT_NE(call.function, "CORLINK_SetDVRConfig") << call.command;
+}
