@@ -941,3 +941,77 @@ TEST_F(SimConfigTest, BackupDisksAreListedAndABackupRunsAsAJobUntilStopped)
     EXPECT_EQ(requests[0].record, std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(&param),
                                                        reinterpret_cast<const uint8_t*>(&param) + sizeof param));
 }
+
+TEST_F(SimConfigTest, AFormattedDiskEndsAllFreeAndInvalidDisksCanBeDeleted)
+{
+    std::string error;
+    ASSERT_TRUE(CorlinkSim_AddDevice(R"(<device id="disks" name="Disks" type="186" profile="dvr" serial="ZV-DISKS"
+        address="127.0.0.91" port="8000" password="Demo12345" analog="1">
+      <disk capacity="1000" free="10"/><disk capacity="0" free="0" status="14"/><disk capacity="3000" free="5"/>
+    </device>)", &error)) << error;
+    const int32_t user = Login("127.0.0.91", 8000);
+    ASSERT_GE(user, 0);
+    const auto disks = [&] {
+        auto cfg = std::make_unique<CORLINK_HDCFG>();
+        uint32_t returned = 0;
+        EXPECT_EQ(CORLINK_GetDVRConfig(user, CORLINK_GET_HDCFG, 0, cfg.get(), sizeof(CORLINK_HDCFG), &returned), 1);
+        std::vector<std::vector<uint32_t>> rows;
+        for (uint32_t i = 0; i < cfg->diskCount; ++i)
+            rows.push_back({ cfg->disk[i].number, cfg->disk[i].freeSpace, cfg->disk[i].status });
+        return rows;
+    };
+    using Rows = std::vector<std::vector<uint32_t>>;
+
+    // The own script: 25, 50, 75, then done; the disk is free from then on.
+    const int32_t handle = CORLINK_FormatDisk(user, 2);
+    ASSERT_GE(handle, 0) << CORLINK_GetLastError();
+    std::vector<std::vector<int32_t>> polls;
+    for (int poll = 0; poll < 4; ++poll) {
+        int32_t disk = -1, progress = -1, state = -1;
+        EXPECT_EQ(CORLINK_GetFormatProgress(handle, &disk, &progress, &state), 1);
+        polls.push_back({ disk, progress, state });
+        if (poll == 2) {
+            EXPECT_EQ(disks()[2][1], 5u);
+        }
+    }
+    EXPECT_EQ(polls, (std::vector<std::vector<int32_t>> { { 2, 25, 0 }, { 2, 50, 0 }, { 2, 75, 0 }, { 2, 100, 1 } }));
+    EXPECT_EQ(CORLINK_CloseFormatHandle(handle), 1);
+    EXPECT_EQ(disks(), (Rows { { 0, 10, 0 }, { 1, 0, 14 }, { 2, 3000, 0 } }));
+
+    // A failed end frees nothing; a silent poll answers false; refusals.
+    CorlinkSim_JobStep silent;
+    silent.silent = true;
+    ASSERT_TRUE(CorlinkSim_SetJobScript("disks", CORLINK_SIM_JOB_FORMAT, { silent, { 2, 40 } }));
+    const int32_t failing = CORLINK_FormatDisk(user, 0);
+    int32_t disk = 0, progress = 0, state = 0;
+    EXPECT_EQ(CORLINK_GetFormatProgress(failing, &disk, &progress, &state), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 10u);
+    EXPECT_EQ(CORLINK_GetFormatProgress(failing, &disk, &progress, &state), 1);
+    EXPECT_EQ(std::vector<int32_t>({ disk, progress, state }), std::vector<int32_t>({ 0, 40, 2 }));
+    EXPECT_EQ(CORLINK_CloseFormatHandle(failing), 1);
+    EXPECT_EQ(disks()[0][1], 10u);
+    EXPECT_EQ(CORLINK_FormatDisk(user, 3), -1);
+    EXPECT_EQ(CORLINK_GetLastError(), 17u);
+    ASSERT_TRUE(CorlinkSim_FailCall("disks", "CORLINK_FormatDisk", 2));
+    EXPECT_EQ(CORLINK_FormatDisk(user, 0), -1);
+    EXPECT_EQ(CORLINK_GetLastError(), 2u);
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+
+    // A configuration the client wrote loses the invalid disk too; its
+    // numbers stay.
+    auto cfg = std::make_unique<CORLINK_HDCFG>();
+    uint32_t returned = 0;
+    ASSERT_EQ(CORLINK_GetDVRConfig(user, CORLINK_GET_HDCFG, 0, cfg.get(), sizeof(CORLINK_HDCFG), &returned), 1);
+    cfg->disk[2].group = 5;
+    ASSERT_EQ(CORLINK_SetDVRConfig(user, CORLINK_GET_HDCFG + 1, 0, cfg.get(), sizeof(CORLINK_HDCFG)), 1);
+    CORLINK_INVALID_DISK_PARAM param {};
+    ASSERT_EQ(CORLINK_RemoteControl(user, CORLINK_REMOTE_DEL_INVALID_DISK, &param, sizeof param), 1);
+    EXPECT_EQ(disks(), (Rows { { 0, 10, 0 }, { 2, 3000, 0 } }));
+    ASSERT_EQ(CORLINK_GetDVRConfig(user, CORLINK_GET_HDCFG, 0, cfg.get(), sizeof(CORLINK_HDCFG), &returned), 1);
+    EXPECT_EQ(cfg->disk[1].group, 5u);
+    CORLINK_WORKSTATE_V30 work {};
+    ASSERT_EQ(CORLINK_GetDVRWorkState_V30(user, &work), 1);
+    EXPECT_EQ(work.disk[2].volume, 3000u);
+    EXPECT_EQ(work.disk[1].volume, 0u);
+    ASSERT_TRUE(CorlinkSim_RemoveDevice("disks"));
+}

@@ -6,6 +6,7 @@
 #include "corlink/CorlinkSim.h"
 
 #include "ConfigCatalog.h"
+#include "Disks.h"
 #include "SdkState.h"
 #include "Sessions.h"
 #include "Wifi.h"
@@ -220,6 +221,10 @@ int CORLINK_RemoteControl(int32_t userId, uint32_t command, void* record, uint32
                 return 17;
             if (para.which <= 3)
                 ChannelEffect(device, int32_t(para.channel))[para.which] = LevelOfDeviceValue(para.value);
+        }
+        if (command == CORLINK_REMOTE_DEL_INVALID_DISK) {
+            RemoveInvalidDisks(device);
+            return 0;
         }
         return RemoteControlStep(device.remoteControl, command, static_cast<const uint8_t*>(record));
     });

@@ -331,7 +331,9 @@ void FillDisks(const SimDevice& device, int32_t, uint8_t* block)
     auto* cfg = reinterpret_cast<CORLINK_HDCFG*>(block);
     for (size_t i = 0; i < device.diskSpaces.size() && i < 33; ++i) {
         const SimDevice::DiskSpace& space = device.diskSpaces[i];
-        CORLINK_SINGLE_HD& disk = cfg->disk[i];
+        if (space.removed)
+            continue;
+        CORLINK_SINGLE_HD& disk = cfg->disk[cfg->diskCount];
         disk.number = uint32_t(i);
         disk.capacity = space.capacity;
         disk.freeSpace = space.freeSpace;
@@ -349,7 +351,7 @@ void FillDiskGroups(const SimDevice& device, int32_t, uint8_t* block)
     auto* cfg = reinterpret_cast<CORLINK_HDGROUP_CFG*>(block);
     std::set<uint32_t> groups;
     for (size_t i = 0; i < device.diskSpaces.size() && i < 33; ++i) {
-        if (device.diskSpaces[i].group >= 1 && device.diskSpaces[i].group <= 16)
+        if (!device.diskSpaces[i].removed && device.diskSpaces[i].group >= 1 && device.diskSpaces[i].group <= 16)
             groups.insert(device.diskSpaces[i].group);
     }
     for (uint32_t number : groups)

@@ -24,6 +24,8 @@ std::vector<CorlinkSim_JobStep> Jobs::DefaultScript(const std::string& kind)
 {
     if (kind == CORLINK_SIM_JOB_UPGRADE || kind == CORLINK_SIM_JOB_ADAPTER_UPGRADE)
         return { { 2, 20 }, { 2, 40 }, { 2, 60 }, { 2, 80 }, { 2, 100 }, { 1, 100 } };
+    if (kind == CORLINK_SIM_JOB_FORMAT)
+        return { { 0, 25 }, { 0, 50 }, { 0, 75 }, { 1, 100 } };
     if (kind == CORLINK_SIM_JOB_BACKUP)
         return { { 20, 0 }, { 40, 0 }, { 60, 0 }, { 80, 0 }, { 100, 0 } };
     if (kind == CORLINK_SIM_JOB_UPLOAD)

@@ -529,6 +529,8 @@ int CORLINK_GetDVRWorkState_V30(int32_t userId, CORLINK_WORKSTATE_V30* state)
         return Fail(rights);
     memset(state, 0, sizeof(*state));
     for (size_t i = 0; i < device.diskSpaces.size() && i < 33; ++i) {
+        if (device.diskSpaces[i].removed)
+            continue;
         state->disk[i].volume = device.diskSpaces[i].capacity;
         state->disk[i].freeSpace = device.diskSpaces[i].freeSpace;
     }

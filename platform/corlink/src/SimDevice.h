@@ -154,6 +154,7 @@ struct SimDevice {
         uint32_t group = 1;
         uint32_t status = 0;
         uint8_t attribute = 0;
+        bool removed = false;  // deleted as invalid: listed nowhere, its number kept free
     };
     std::vector<DiskSpace> diskSpaces;
     uint8_t netInterfaces = 1;

@@ -6,14 +6,18 @@
 #include "UiTestSupport.h"
 
 #include "DeviceConfig/Dialogs/CSettingsDialog.h"
+#include "Dialog/CWarningDlg.h"
 #include "ToolTip/CToolLabel.h"
 #include "ToolTip/CToolTip.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -61,6 +65,41 @@ inline SettingsOutcome ConfirmSettings(QDialog& dialog, int key = 0)
         dialog.findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
     return { dialog.result() == QDialog::Accepted && !dialog.isVisible(), CurrentSettingsRefusal() };
 }
+
+// Answers every message box that comes up while it lives, with the given
+// answers in turn and 1 after them, and keeps each as "title: text".
+class WarningAnswers {
+public:
+    explicit WarningAnswers(std::vector<int> answers = {}) : m_answers(std::move(answers))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<CWarningDlg*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            seen.push_back(box->GetTitle() + ": " + box->findChild<QLabel*>("m_pInfoLabel")->text());
+            if (watch)
+                watch();
+            int answer = 1;
+            if (!m_answers.empty()) {
+                answer = m_answers.front();
+                m_answers.erase(m_answers.begin());
+            }
+            box->done(answer);
+        });
+        m_timer.start();
+    }
+    // The boxes seen so far, forgotten.
+    std::vector<QString> Take() { return std::exchange(seen, {}); }
+
+    std::vector<QString> seen;
+    // Run at each box before it is answered, to see the windows behind it.
+    std::function<void()> watch;
+
+private:
+    std::vector<int> m_answers;
+    QTimer m_timer;
+};
 
 inline QPushButton* SettingsButton(QDialog& dialog, const char* name)
 {

@@ -20,6 +20,8 @@
 #include "Public/Schedule/ScheduleFrame.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "NVRConfig/Form/Ui_NVRWndConfig.h"
+#include "NVRConfig/Pages/CNVRHDDPage.h"
+#include "DeviceConfig/CDiskFormatRun.h"
 #include "NVRMgr/CNVRManage.h"
 #include "Public/CComboBox.h"
 #include "Public/CValidateLineEdit.h"
@@ -923,6 +925,93 @@ TEST_F(NVRConfigTest, TheHDDRowListsAtMostThirtyThreeDisksWithTheirTexts)
     std::unique_ptr<CNVRConfig> window = Open(user);
     Choose(*window, CNVRConfig::kRowHDD);
     EXPECT_EQ(window->Form().m_pHDDTreeView->GetRowCount(), 33);
+}
+
+
+TEST_F(NVRConfigTest, TheHDDRowFormatsTheTickedDisksOneAfterAnotherAndOffersAReboot)
+{
+    const int user = LogIn();
+    ASSERT_GE(user, 0);
+    CorlinkSim_JobStep silent;
+    silent.silent = true;
+    const struct {
+        const char* name;
+        std::vector<CorlinkSim_JobStep> script;
+        uint32_t refusal;
+        int ticks;
+        std::vector<int> calls;
+        std::vector<QString> asked;
+        std::vector<QString> events;
+        QString labelAsked;  // the label while the reboot question is up
+        int reboot = 0;  // the answer to it
+    } cases[] = {
+        { "done", { { 0, 50 }, { 1, 100 } }, 0, 4, { 0, 2 },
+          { "Format HDD: All data on the selected disks will be erased. Are you sure you want to format selected HDD?",
+            "Information: Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?" },
+          {}, "Format Completed" },
+        { "both failing", { { 2, 10 } }, 0, 2, { 0, 2 },
+          { "Format HDD: All data on the selected disks will be erased. Are you sure you want to format selected HDD?" },
+          { "Central NVR Hard disk 1 Hard disk 3  HDD formatting failed!" }, "" },
+        { "no right", { { 1, 100 } }, 13, 0, { 0 },
+          { "Format HDD: All data on the selected disks will be erased. Are you sure you want to format selected HDD?" },
+          { "Central NVR No privilege to format HDD." }, "" },
+        { "silent", { silent }, 0, 2 * CNVRHDDPage::kSilentPolls, { 0, 2 },
+          { "Format HDD: All data on the selected disks will be erased. Are you sure you want to format selected HDD?" },
+          { "Central NVR Hard disk 1 Hard disk 3  HDD formatting failed!" }, "" },
+        // Last: the reboot breaks the login.
+        { "done and rebooted", { { 1, 100 } }, 0, 2, { 0, 2 },
+          { "Format HDD: All data on the selected disks will be erased. Are you sure you want to format selected HDD?",
+            "Information: Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?" },
+          {}, "Format Completed", 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(CorlinkSim_SetJobScript("central", CORLINK_SIM_JOB_FORMAT, c.script));
+        ASSERT_TRUE(CorlinkSim_FailCall("central", "CORLINK_FormatDisk", c.refusal));
+        CNVRHDDPage* page = nullptr;
+        NVRConfigPageList pages;
+        pages.push_back({ CNVRConfig::kRowHDD, [&page](const CNVRConfigPage::Context& context) {
+                             auto made = std::make_unique<CNVRHDDPage>(context);
+                             page = made.get();
+                             return made;
+                         } });
+        std::unique_ptr<CNVRConfig> window = Open(user, std::move(pages));
+        Choose(*window, CNVRConfig::kRowHDD);
+        CTableView* table = window->Form().m_pHDDTreeView;
+        table->SetCheckState(0, 0, true);
+        table->SetCheckState(2, 0, true);
+        CorlinkSim_ResetCallCounts();
+        m_events.clear();
+        WarningAnswers answers({ 1, c.reboot });
+        QString labelAsked;
+        answers.watch = [&] { labelAsked = window->Form().m_pLabelFormatHDDNo->text(); };
+        window->Form().m_pHDDFromatBtn->click();
+        if (c.ticks > 0) {
+            EXPECT_FALSE(window->isEnabled());
+        }
+        for (int tick = 0; tick < c.ticks && page->FormatRun()->IsRunning(); ++tick)
+            page->FormatRun()->FormatOnTimer();
+        EXPECT_FALSE(page->FormatRun()->IsRunning());
+        std::vector<int> calls;
+        for (const CorlinkSim_Call& call : CorlinkSim_CallLog()) {
+            if (call.function == "CORLINK_FormatDisk")
+                calls.push_back(call.channel);
+        }
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(answers.Take(), c.asked);
+        EXPECT_EQ(labelAsked, c.labelAsked);
+        EXPECT_EQ(m_events, c.events);
+        EXPECT_TRUE(window->Form().m_pLabelFormatHDDNo->text().isEmpty());
+        EXPECT_TRUE(window->isEnabled());
+        EXPECT_TRUE(window->Form().m_pHDDFromatBtn->isEnabled());
+        EXPECT_EQ(CorlinkSim_RebootCount("central"), c.reboot);
+        EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+        if (c.reboot) {
+            EXPECT_EQ(Toast(), "Reboot successful.");
+            ASSERT_TRUE(CorlinkSim_EndReboot("central"));
+        }
+    }
+    ASSERT_TRUE(CorlinkSim_FailCall("central", "CORLINK_FormatDisk", 0));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "DeviceConfig/CDeviceConfig.h"
 #include "DeviceConfig/CIPCParameter.h"
 #include "DeviceConfig/CRemoteUser.h"
+#include "DeviceConfig/Dialogs/CDeviceLogBackup.h"
+#include "DeviceConfig/Dialogs/CHDDDrawFrame.h"
 #include "DeviceConfig/Dialogs/CHDDGroupAttribute.h"
 #include "DeviceConfig/Raid/CRaidConfigDlg.h"
 #include "DeviceConfig/Dialogs/CSettingsDialog.h"
@@ -718,6 +720,124 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersRaidShowsItsDisksAndArrayInTheRa
     ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
     EXPECT_EQ(disks, 6);
     EXPECT_EQ(arrays, 1);
+}
+
+TEST_F(DeviceConfigClientTest, TheLobbyRecorderFormatsTwoDisksBacksItsLogUpAndSharesItsDisksByDrawFrame)
+{
+    // A type with the log backup; a format of three polls a disk.
+    CORLINK_DEVICECFG_V40 record {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("dvr", CORLINK_GET_DEVICECFG_V40, -1, &record, sizeof record));
+    record.deviceType = 188;
+    ASSERT_TRUE(CorlinkSim_SetConfig("dvr", CORLINK_GET_DEVICECFG_V40, -1, &record, sizeof record));
+    ASSERT_TRUE(CorlinkSim_SetJobScript("dvr", CORLINK_SIM_JOB_FORMAT, { { 0, 30 }, { 0, 60 }, { 1, 100 } }));
+    enum Stage { Page, Open, Asked, Formatting, Formatted, Backup, DrawFrame, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    QString labelShown;
+    int barShown = -1;
+    bool lockedShown = false;
+    QStringList backupDisks;
+    QString freeSpace;
+    bool drawFrameShown = false;
+    const auto checkTwo = [](CDeviceConfig& config) {
+        CTableView* table = config.Form().m_pHDDTreeView;
+        for (int row = 0; row < 2 && row < table->GetRowCount(); ++row)
+            table->SetCheckState(row, 0, true);
+    };
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open:
+                if (!ShowRow(config, CDeviceConfig::kRowHDD) || config->Form().m_pHDDTreeView->GetRowCount() < 2)
+                    return;
+                checkTwo(*config);
+                QMetaObject::invokeMethod(config->Form().m_pHDDFromatBtn, &QAbstractButton::click,
+                                          Qt::QueuedConnection);
+                stages.Next(Asked);
+                return;
+            case Asked:
+                if (CWarningDlg* box = Question(modal, "format selected HDD")) {
+                    box->accept();
+                    stages.Next(Formatting);
+                }
+                return;
+            case Formatting: {
+                // Taken while the second disk is at 60 %.
+                auto* owner = config ? config : qobject_cast<CDeviceConfig*>(modal);
+                if (!owner || owner->Form().m_plabelFormatHDDNum->text() != "Formatting HDD 2"
+                    || owner->Form().m_pHDDProgressBar->value() < 60)
+                    return;
+                labelShown = owner->Form().m_plabelFormatHDDNum->text();
+                barShown = owner->Form().m_pHDDProgressBar->value();
+                lockedShown = !owner->isEnabled();
+                KeepPicture(*owner, QStringLiteral("hdd-format.png"));
+                stages.Next(Formatted);
+                return;
+            }
+            case Formatted:
+                if (!config || !config->isEnabled() || !config->Form().m_plabelFormatHDDNum->text().isEmpty())
+                    return;
+                checkTwo(*config);
+                QMetaObject::invokeMethod(config->Form().m_pLogBackupBtn, &QAbstractButton::click,
+                                          Qt::QueuedConnection);
+                stages.Next(Backup);
+                return;
+            case Backup: {
+                auto* dialog = qobject_cast<CDeviceLogBackup*>(modal);
+                if (!dialog || !dialog->isVisible())
+                    return;
+                auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("m_pcomboBoxDisk"));
+                for (int i = 0; i < combo->count(); ++i)
+                    backupDisks << combo->itemText(i);
+                combo->setCurrentIndex(1);
+                freeSpace = dialog->findChild<QLabel*>(QStringLiteral("m_plabelFreeSpace"))->text();
+                KeepPicture(*dialog, QStringLiteral("hdd-log-backup.png"));
+                dialog->reject();
+                stages.Next(DrawFrame);
+                return;
+            }
+            case DrawFrame: {
+                if (config) {
+                    QComboBox* mode = config->Form().m_pcomboBox_StorageMode;
+                    if (mode->currentData().toInt() != 2) {
+                        mode->setCurrentIndex(mode->findData(2));
+                        QMetaObject::invokeMethod(config->Form().m_pDrawFrameBtn, &QAbstractButton::click,
+                                                  Qt::QueuedConnection);
+                    }
+                    return;
+                }
+                // The mode goes back before the window closes, which then
+                // has nothing to save.
+                drawFrameShown = KeepDialogAndLeave<CHDDDrawFrame>(modal, QStringLiteral("hdd-draw-frame.png"),
+                    [](CDeviceConfig& owner) {
+                        QComboBox* mode = owner.Form().m_pcomboBox_StorageMode;
+                        mode->setCurrentIndex(mode->findData(0));
+                    });
+                if (drawFrameShown)
+                    stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        [](QWidget* modal) {
+            return IsConfigWindow(modal) || Question(modal, "format selected HDD")
+                || qobject_cast<CDeviceLogBackup*>(modal) || qobject_cast<CHDDDrawFrame*>(modal);
+        });
+
+    EXPECT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
+    EXPECT_EQ(labelShown, "Formatting HDD 2");
+    EXPECT_GE(barShown, 60);
+    EXPECT_TRUE(lockedShown);
+    EXPECT_EQ(backupDisks, QStringList({ "Select backup device", "USB1", "eSATA1" }));
+    EXPECT_EQ(freeSpace, "Free Space(MB):2048MB");
+    EXPECT_TRUE(drawFrameShown);
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_FormatDisk"), 2u);
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
 }
 
 TEST_F(DeviceConfigClientTest, TheLobbyRecordersHolidaysAccountRightsAndTheCamerasEncodingShow)

@@ -1099,8 +1099,29 @@ typedef struct tagCORLINK_RS232CFG_V30 {
 static_assert(offsetof(CORLINK_RS232CFG_V30, port) == 4, "layout");
 static_assert(sizeof(CORLINK_RS232CFG_V30) == 492, "layout");
 CORLINK_SIZED_RECORD(tagCORLINK_NFSCFG, CORLINK_NFSCFG, 1156);
-CORLINK_SIZED_RECORD(tagCORLINK_DRAWFRAME_DISK_QUOTA_CFG, CORLINK_DRAWFRAME_DISK_QUOTA_CFG, 68);
-CORLINK_SIZED_RECORD(tagCORLINK_ESATA_MINISAS_USAGE, CORLINK_ESATA_MINISAS_USAGE, 148);
+// How a draw-frame recorder shares its disks, in percent (6109, 6110).
+typedef struct tagCORLINK_DRAWFRAME_DISK_QUOTA_CFG {
+    uint32_t size;
+    uint8_t pictureQuota;
+    uint8_t recordQuota;
+    uint8_t drawFrameQuota;
+    uint8_t reserved[61];
+} CORLINK_DRAWFRAME_DISK_QUOTA_CFG;
+static_assert(offsetof(CORLINK_DRAWFRAME_DISK_QUOTA_CFG, pictureQuota) == 4, "layout");
+static_assert(offsetof(CORLINK_DRAWFRAME_DISK_QUOTA_CFG, recordQuota) == 5, "layout");
+static_assert(offsetof(CORLINK_DRAWFRAME_DISK_QUOTA_CFG, drawFrameQuota) == 6, "layout");
+static_assert(sizeof(CORLINK_DRAWFRAME_DISK_QUOTA_CFG) == 68, "layout");
+// What each external port is for (6120, 6121): not 0 recording and
+// snapshots, 0 backup.
+typedef struct tagCORLINK_ESATA_MINISAS_USAGE {
+    uint32_t size;
+    uint8_t eSATA[16];
+    uint8_t miniSAS[96];
+    uint8_t reserved[32];
+} CORLINK_ESATA_MINISAS_USAGE;
+static_assert(offsetof(CORLINK_ESATA_MINISAS_USAGE, eSATA) == 4, "layout");
+static_assert(offsetof(CORLINK_ESATA_MINISAS_USAGE, miniSAS) == 20, "layout");
+static_assert(sizeof(CORLINK_ESATA_MINISAS_USAGE) == 148, "layout");
 CORLINK_SIZED_RECORD(tagCORLINK_DISK_RAID_INFO, CORLINK_DISK_RAID_INFO, 40);
 // The RAID adapter (read 1134, written 1135). The type masks: interfaces
 // 0x1 SATA, 0x2 PATA, 0x4 SAS, 0x8 ATAPI, 0x10 TAPE, 0x20 SES; RAID types
@@ -2433,6 +2454,13 @@ CORLINK_API int CORLINK_CloseUpgradeHandle(int32_t handle);
 // failed; it fails (false) when the device does not answer. Stopping ends
 // the backup and releases its handle.
 #define CORLINK_BACKUP_LOG 5
+// Formatting one disk (its number) in the background: the format handle,
+// -1 on failure (17 no such disk). The progress call fills the disk, its
+// percent and the state (0 formatting, 1 done, 2 failed); false when the
+// device does not answer. The caller closes the handle.
+CORLINK_API int32_t CORLINK_FormatDisk(int32_t userId, int32_t disk);
+CORLINK_API int CORLINK_GetFormatProgress(int32_t handle, int32_t* currentDisk, int32_t* progress, int32_t* state);
+CORLINK_API int CORLINK_CloseFormatHandle(int32_t handle);
 CORLINK_API int CORLINK_GetDiskList(int32_t userId, CORLINK_DISKLIST* list);
 CORLINK_API int32_t CORLINK_Backup(int32_t userId, uint32_t command, const void* record, uint32_t size);
 CORLINK_API int CORLINK_GetBackupProgress(int32_t handle, int32_t* state);

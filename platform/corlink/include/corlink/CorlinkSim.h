@@ -585,6 +585,10 @@ CORLINK_API bool CorlinkSim_TestedEmailRecord(const std::string& id, void* recor
 // as its progress state; its own script runs 20, 40 ... 100. A device's
 // backup disks come from its <backupDisk name free> elements.
 #define CORLINK_SIM_JOB_BACKUP "backup"
+// A format (kind "format") runs 25, 50, 75 % and ends in state 1; a disk
+// whose format ends in state 1 has all its capacity free. The remote
+// control that deletes invalid disks takes those of status 14 away.
+#define CORLINK_SIM_JOB_FORMAT "format"
 struct CorlinkSim_BackupDisk {
     std::string name;  // device codec, at most 32 bytes are listed
     uint32_t freeSpace = 0;  // MB

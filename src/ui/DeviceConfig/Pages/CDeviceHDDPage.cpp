@@ -114,6 +114,7 @@ CDeviceHDDPage::CDeviceHDDPage(const Context& context) : CDeviceConfigPage(conte
     connect(m_ui.m_pNFSBtn, &QPushButton::clicked, this, &CDeviceHDDPage::NFSConfig);
     connect(m_ui.m_pHDDModBtn, &QPushButton::clicked, this, &CDeviceHDDPage::ModifyHDD);
     connect(m_ui.m_pRaidConfigBtn, &QPushButton::clicked, this, &CDeviceHDDPage::OnRaidConfigBtnClick);
+    ConnectActions();
 }
 
 void CDeviceHDDPage::FirstSelection()

@@ -6,6 +6,7 @@
 
 #include <corlink/Corlink.h>
 
+class CDiskFormatRun;
 class QModelIndex;
 
 // The HDD row: the disks with their attribute and group, the disk groups,
@@ -20,6 +21,7 @@ public:
     static constexpr int kMaxGroups = 16;
 
     explicit CDeviceHDDPage(const Context& context);
+    ~CDeviceHDDPage() override;
 
     void FirstSelection() override;
     void Store() override { SetDeviceInfo_HDD(); }
@@ -48,6 +50,13 @@ public:
     ConfigRecord<CORLINK_HDGROUP_CFG>& Groups() { return m_groupCfg; }
     ConfigRecord<tagCORLINK_NET_DISKCFG>& NetDisks() { return m_netDiskCfg; }
     ConfigRecord<tagCORLINK_DISK_QUOTA_CFG, kQuotaChannels>& Quotas() { return m_quota; }
+    ConfigRecord<tagCORLINK_DRAWFRAME_DISK_QUOTA_CFG>& DrawFrameQuota() { return m_drawFrame; }
+    ConfigRecord<tagCORLINK_ESATA_MINISAS_USAGE>& PortUsage() { return m_portUsage; }
+    CDiskFormatRun* FormatRun() const { return m_pFormatRun; }
+
+    // Re-reads the disks after a format; a group the user gave a formatted
+    // disk and has not saved stays.
+    void UpdateHDDInfoAfterFormat(const std::vector<int>& formatted);
 
 public slots:
     void OnShowStorageMode(int index);
@@ -61,6 +70,12 @@ public slots:
     void OnRaidEnabled();
     // The RAID dialog; the page is read again afterwards.
     void OnRaidConfigBtnClick();
+    // Act on the device at once, outside the window's save.
+    void FormatHDD();
+    void DeviceLogBackup();
+    void OnDeleteHDD();
+    void OnShowDrawFrameQuota();
+    void OnESATAminiSASConfig();
 
 private:
     bool HasGroupConfig() const;
@@ -73,6 +88,10 @@ private:
     void ShowDiskRows();
     void SaveQuotas();
     int StorageModeOfCurrentItem() const;
+    // The buttons that act on the device at once (CDeviceHDDActions.cpp).
+    void ConnectActions();
+    std::vector<int> CheckedRows() const;
+    void OnFormatFinished(const std::vector<int>& failed);
 
     ConfigRecord<CORLINK_HDCFG> m_hdCfg;
     ConfigRecord<CORLINK_HDGROUP_CFG> m_groupCfg;
@@ -86,4 +105,5 @@ private:
     bool m_bRaidCapability = false;
     Zelvio::RAID m_raidAbility;
     uint32_t m_uRaidError = 0;
+    CDiskFormatRun* m_pFormatRun = nullptr;
 };

@@ -1,10 +1,15 @@
 #include "CNVRHDDPage.h"
 
+#include "DeviceConfig/CDiskFormatRun.h"
+#include "Dialog/CWarningDlg.h"
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
 #include "NVRConfig/CNVRConfig.h"
 #include "NVRConfig/Form/Ui_NVRWndConfig.h"
 #include "Public/Table/CTableView.h"
 #include "Widget/CPushButton.h"
+
+#include <QCoreApplication>
+#include <QLabel>
 
 #include <algorithm>
 
@@ -28,9 +33,7 @@ CNVRHDDPage::CNVRHDDPage(const Context& context)
     // The status column fits its longest text with the cell's margins.
     const QString status = QLatin1Char(' ') + CNVRConfig::tr("Normal Status") + QLatin1Char(' ');
     table->SetColumnWidths({ 65, 75, 80, 95, 80, 75 }, { {}, {}, {}, {}, status });
-    // Formatting comes with the NVR's long jobs; until then the disks are
-    // only listed.
-    m_ui.m_pHDDFromatBtn->setEnabled(false);
+    connect(m_ui.m_pHDDFromatBtn, &QPushButton::clicked, this, &CNVRHDDPage::FormatHDD);
 }
 
 void CNVRHDDPage::FirstSelection()
@@ -78,4 +81,74 @@ void CNVRHDDPage::ShowDeviceInfo_HDD()
         table->SetText(row, kStatus, StatusText(disk.status));
         table->SetText(row, kType, TypeText(disk.type));
     }
+}
+
+void CNVRHDDPage::FormatHDD()
+{
+    CTableView* table = m_ui.m_pHDDTreeView;
+    std::vector<CDiskFormatRun::Disk> disks;
+    bool picked = false;
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        if (table->model()->index(row, kNumber).data(Qt::CheckStateRole).toInt() == Qt::Unchecked)
+            continue;
+        picked = true;
+        const int shown = table->GetText(row, kNumber).toInt();
+        if (shown - 1 >= 0)
+            disks.push_back({ shown - 1, shown });
+    }
+    if (!picked) {
+        CWarningDlg::CheckMessageInfo(CNVRConfig::tr("Information"), CNVRConfig::tr("Please select one disk at least."),
+                                      &m_window);
+        return;
+    }
+    // Formatting erases the disks, whatever an older text said.
+    if (CWarningDlg::CheckMessageInfo(CNVRConfig::tr("Format HDD"),
+            CNVRConfig::tr(
+                "All data on the selected disks will be erased. Are you sure you want to format selected HDD?"),
+            &m_window)
+        != 1)
+        return;
+    if (!m_pFormatRun) {
+        m_pFormatRun = new CDiskFormatRun(m_state.userId, this);
+        m_pFormatRun->SetSilentLimit(kSilentPolls);
+        m_pFormatRun->Show(&m_window, m_ui.m_pHDDFromatBtn, m_ui.m_pLabelFormatHDDNo, m_ui.m_pHDDProgressBar);
+        connect(m_pFormatRun, &CDiskFormatRun::Refused, this,
+                [this] { m_window.ShowNVREvent(CNVRConfig::tr("No privilege to format HDD.")); });
+        connect(m_pFormatRun, &CDiskFormatRun::Finished, this, &CNVRHDDPage::OnFormatFinished);
+    }
+    m_pFormatRun->Start(std::move(disks));
+}
+
+void CNVRHDDPage::OnFormatFinished(const std::vector<int>& failed)
+{
+    const std::vector<int> formatted = m_pFormatRun->Numbers();
+    if (failed.empty()) {
+        m_ui.m_pLabelFormatHDDNo->setText(CNVRConfig::tr("Format Completed"));
+        if (CWarningDlg::CheckMessageInfo(CNVRConfig::tr("Information"),
+                CNVRConfig::tr("Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?"),
+                &m_window)
+            == 1) {
+            if (Zelvio::CDeviceCfgBusiness().RebootDevice(m_state.userId) > 0) {
+                m_window.ShowToast(QCoreApplication::translate("QObject", "Reboot successful."));
+                UpdateHDDInfoAfterFormat(formatted);
+            } else {
+                m_window.ShowNVREvent(CNVRConfig::tr("Reboot failed!"));
+            }
+        }
+    } else {
+        UpdateHDDInfoAfterFormat(formatted);
+        m_window.ShowNVREvent(CDiskFormatRun::FailureReport(failed));
+    }
+    m_ui.m_pLabelFormatHDDNo->setText(QString());
+}
+
+void CNVRHDDPage::UpdateHDDInfoAfterFormat(const std::vector<int>& disks)
+{
+    if (disks.empty())
+        return;
+    CORLINK_HDCFG fresh {};
+    Zelvio::CDeviceCfgBusiness().GetHDParameters(m_state.userId, &fresh);
+    m_state.disks.Loaded() = fresh;
+    m_state.disks.CopyLoadedToEdited();
+    ShowDeviceInfo_HDD();
 }
