@@ -43,7 +43,7 @@ namespace {
 using HStream = CHandle<Zelvio::CStream>;
 namespace HandOver = StreamScheduleHandOver;
 
-constexpr const char* kWorld = R"(<world domain="zelvio.sim">
+constexpr const char* kScheduleWorld = R"(<world domain="zelvio.sim">
   <device id="dvr" type="1" profile="dvr" serial="ZV-SP-DVR" address="127.0.0.2" port="8000"
           password="Secret-1" analog="3" ip="1" alarmOut="2" firstChannel="1"/>
   <device id="door" type="1" profile="dvr" serial="ZV-SP-DOOR" address="127.0.0.3" port="8000"
@@ -89,7 +89,7 @@ protected:
     {
         UserSeedTest::SetUp();
         m_world.reset();
-        m_world = std::make_unique<SimWorld>(kWorld, false);
+        m_world = std::make_unique<SimWorld>(kScheduleWorld, false);
         Seed();
         for (const char* address : { "127.0.0.3", "127.0.0.4" }) {
             auto device = Zelvio::CDeviceMgr::Instance()->CreateDeviceByIP(address, address, 8000, "admin",
