@@ -139,7 +139,9 @@ void FillCompression(const SimDevice& device, int32_t, uint8_t* block)
         info->frameRate = 25;
         info->iFrameInterval = 50;
     }
-    cfg->network.videoBitrate = 15;  // 512 kbit/s
+    // The sub stream a recorder sends over the network: CIF at 512 kbit/s.
+    cfg->network.resolution = 1;
+    cfg->network.videoBitrate = 15;
 }
 
 // Image parameters as a camera leaves the factory, a little apart per channel
