@@ -212,7 +212,7 @@ TEST(RecordScheduleWeek, ConvertsDaysEndsAndTypesBothWays)
     RecordView::Of(target).SetUInt(8, 2, 1);
     RecordView::Of(target).SetUInt(10, 1, 4);
     RecordScheduleWeek::CopySegments(record, target);
-    EXPECT_EQ(memcmp(target.data + 32, record.data + 32, 448), 0);
+    EXPECT_EQ(memcmp(target.segment, record.segment, sizeof record.segment), 0);
     EXPECT_EQ(RecordView::Of(target).UInt(8, 2), 1u);
     EXPECT_EQ(RecordView::Of(target).UInt(10, 1), 4u);
 }

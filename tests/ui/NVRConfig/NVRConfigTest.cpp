@@ -854,7 +854,7 @@ TEST_F(NVRChannelsTest, EachChannelsWeekIsEditedCopiedAndSavedWhileInUse)
         dialog->Confirm();
     });
     ui.m_pbtnScheduleCopy->click();
-    EXPECT_EQ(memcmp(state.schedules.Edited(6).data + 32, state.schedules.Edited(2).data + 32, 448), 0);
+    EXPECT_EQ(memcmp(state.schedules.Edited(6).segment, state.schedules.Edited(2).segment, sizeof(CORLINK_RECORD_V30::segment)), 0);
     EXPECT_EQ(RecordView::Of(state.schedules.Edited(6)).UInt(8 + 8, 2), 1u);
 
     // Saved: every read channel in use, recording on; one refusal is named

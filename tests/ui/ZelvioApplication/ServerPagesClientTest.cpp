@@ -495,7 +495,7 @@ TEST_F(ServerPagesClientTest, TheDemoNVRTakesALobbyCameraOnAChannelAndKeepsItsWe
         CORLINK_RECORD_V30 record {};
         CorlinkSim_GetConfig("nvr", CORLINK_GET_RECORDCFG_V30, 1, &record, sizeof record);
         // Day 0, segment 0: 08:00 to 12:00, recording on.
-        return record.data[0] == 1 && record.data[32] == 8 && record.data[34] == 12;
+        return record.enable == 1 && record.segment[0][0].time.startHour == 8 && record.segment[0][0].time.stopHour == 12;
     };
 
     EXPECT_EQ(RunClient(

@@ -1500,24 +1500,6 @@ static_assert(offsetof(CORLINK_CAMERAPARAMCFG, coderOutputMode) == 124, "layout"
 static_assert(offsetof(CORLINK_CAMERAPARAMCFG, lineCoding) == 125, "layout");
 static_assert(offsetof(CORLINK_CAMERAPARAMCFG, sceneMode) == 151, "layout");
 static_assert(sizeof(CORLINK_CAMERAPARAMCFG) == 152, "layout");
-// A channel's record schedule and options (commands 1004/1005); the
-// schedule lies in data, the options behind it.
-typedef struct tagCORLINK_RECORD_V30 {
-    uint32_t size;
-    uint8_t data[480];
-    uint32_t postRecord;  // 0 5s, 1 10s, 2 30s, 3 1m, 4 2m, 5 5m, 6 10m
-    uint32_t preRecord;  // 0 none, 1-6 5s-30s, 7 no limit
-    uint32_t recorderDuration;  // days recordings are kept
-    uint8_t redundancyRec;
-    uint8_t audioRec;
-    uint8_t reserved[10];
-} CORLINK_RECORD_V30;
-static_assert(offsetof(CORLINK_RECORD_V30, postRecord) == 484, "layout");
-static_assert(offsetof(CORLINK_RECORD_V30, preRecord) == 488, "layout");
-static_assert(offsetof(CORLINK_RECORD_V30, recorderDuration) == 492, "layout");
-static_assert(offsetof(CORLINK_RECORD_V30, redundancyRec) == 496, "layout");
-static_assert(offsetof(CORLINK_RECORD_V30, audioRec) == 497, "layout");
-static_assert(sizeof(CORLINK_RECORD_V30) == 508, "layout");
 // A segment of a record or capture schedule: the times of CORLINK_SCHEDTIME
 // and the device's record or capture type.
 typedef struct {
@@ -1526,6 +1508,34 @@ typedef struct {
     uint8_t reserved[3];
 } CORLINK_RECORDSCHED;
 static_assert(sizeof(CORLINK_RECORDSCHED) == 8, "layout");
+// A channel's record schedule and options (commands 1004/1005): recording
+// on or off, each day's all-day flag with its type, eight segments a day,
+// the options behind them.
+typedef struct tagCORLINK_RECORD_V30 {
+    uint32_t size;
+    uint32_t enable;  // 1: the channel records
+    struct {
+        uint16_t allDay;  // 1: the whole day in allDayType
+        uint8_t allDayType;
+        uint8_t reserved;
+    } day[7];
+    CORLINK_RECORDSCHED segment[7][8];
+    uint32_t postRecord;  // 0 5s, 1 10s, 2 30s, 3 1m, 4 2m, 5 5m, 6 10m
+    uint32_t preRecord;  // 0 none, 1-6 5s-30s, 7 no limit
+    uint32_t recorderDuration;  // days recordings are kept
+    uint8_t redundancyRec;
+    uint8_t audioRec;
+    uint8_t reserved[10];
+} CORLINK_RECORD_V30;
+static_assert(offsetof(CORLINK_RECORD_V30, enable) == 4, "layout");
+static_assert(offsetof(CORLINK_RECORD_V30, day) == 8, "layout");
+static_assert(offsetof(CORLINK_RECORD_V30, segment) == 36, "layout");
+static_assert(offsetof(CORLINK_RECORD_V30, postRecord) == 484, "layout");
+static_assert(offsetof(CORLINK_RECORD_V30, preRecord) == 488, "layout");
+static_assert(offsetof(CORLINK_RECORD_V30, recorderDuration) == 492, "layout");
+static_assert(offsetof(CORLINK_RECORD_V30, redundancyRec) == 496, "layout");
+static_assert(offsetof(CORLINK_RECORD_V30, audioRec) == 497, "layout");
+static_assert(sizeof(CORLINK_RECORD_V30) == 508, "layout");
 
 // A channel's holiday record schedule (read 1252, written 1253).
 typedef struct tagCORLINK_HOLIDAY_RECORD {
