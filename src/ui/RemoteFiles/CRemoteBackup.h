@@ -1,10 +1,9 @@
 #pragma once
 
+#include "DeviceConfig/Dialogs/CBackupDiskRun.h"
 #include "DeviceConfig/Dialogs/CSettingsDialog.h"
 
 #include <corlink/Corlink.h>
-
-#include <QTimer>
 
 #include <memory>
 
@@ -20,7 +19,7 @@ class RemoteBackup;
 class CRemoteBackup : public CSettingsDialog {
     Q_OBJECT
 public:
-    static constexpr int kPollMs = 1000;
+    static constexpr int kPollMs = CBackupDiskRun::kPollMs;
 
     explicit CRemoteBackup(QWidget* parent);
     ~CRemoteBackup() override;
@@ -32,9 +31,7 @@ public:
     // After the Set call and before exec().
     void ShowBackup(bool recordFiles);
 
-    bool GetDiskInfo();
-    bool GetDisSpace();
-    bool IsRunning() const { return m_bRunning; }
+    bool IsRunning() const { return m_pRun->IsRunning(); }
 
     void done(int result) override;
 
@@ -42,15 +39,12 @@ public slots:
     void OnGetDiskInfo();
     void OnStartBackup();
     void OnStopBackup();
-    void DiskChange();
     void BackupOnTimer();
     void OnClose();
     void SlotSettings();
 
 private:
-    // The chosen disk's position in the list, -1 for the placeholder.
-    int ChosenDisk() const;
-    void ShowFreeSpace(int32_t megabytes);
+    void TellEnd(CBackupDiskRun::End how);
     void EnableStart(bool enable);
     void Notice(const QString& text, bool event) const;
 
@@ -60,9 +54,5 @@ private:
     bool m_bRecordFiles = true;
     tagCORLINK_BACKUP_NAME_PARAM m_recordRequest {};
     tagCORLINK_BACKUP_PICTURE_PARAM m_pictureRequest {};
-    tagCORLINK_DISKLIST m_diskList {};
-    int64_t m_iFreeSpace = 0;
-    bool m_bRunning = false;
-    int32_t m_lHandle = -1;
-    QTimer m_timer;
+    CBackupDiskRun* m_pRun = nullptr;
 };

@@ -79,17 +79,11 @@ uint8_t RecordCode(ScheduleTimeItem::ScheduleItemType type)
     }
 }
 
+// A capture knows only the continuous and the event periods of a record.
 uint8_t CaptureCode(ScheduleTimeItem::ScheduleItemType type)
 {
-    switch (type) {
-    case ScheduleTimeItem::Continuous:
-    case ScheduleTimeItem::EventCommand:
-        return 0;
-    case ScheduleTimeItem::Event:
-        return 3;
-    default:
-        return 5;
-    }
+    const uint8_t code = RecordCode(type);
+    return code == 0 || code == 3 ? code : 5;
 }
 
 void ToWeek(const RecordView& record, const Rows& rows, int first, bool localRecorder, ScheduleWeek& week)

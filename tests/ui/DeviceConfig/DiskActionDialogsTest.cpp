@@ -388,14 +388,24 @@ TEST_F(LogBackupDialogTest, StopCancelConfirmAndTheCloseButtonWhileABackupRuns)
 
 TEST_F(LogBackupDialogTest, ADiskGoneBeforeTheStartRebuildsTheList)
 {
-    Open(1);
-    ASSERT_TRUE(CorlinkSim_SetBackupDisks("dvr", { { "USB1", 2048 } }));
-    WarningAnswers answers;
-    Button("m_ppushButtonStart")->click();
-    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_Backup"), 0u);
-    EXPECT_EQ(Listed(), QStringList({ "Select backup device", "USB1" }));
-    EXPECT_EQ(Combo()->currentIndex(), 0);
-    EXPECT_TRUE(answers.Take().empty());
+    // Gone, or another disk moved up into its place.
+    const std::vector<CorlinkSim_BackupDisk> lists[] = { { { "USB1", 2048 } },
+                                                         { { "USB1", 2048 }, { "USB3", 10 } } };
+    for (const auto& disks : lists) {
+        SCOPED_TRACE(disks.size());
+        ASSERT_TRUE(CorlinkSim_SetBackupDisks("dvr", { { "USB1", 2048 }, { "eSATA1", 10 } }));
+        Open(1);
+        ASSERT_TRUE(CorlinkSim_SetBackupDisks("dvr", disks));
+        WarningAnswers answers;
+        Button("m_ppushButtonStart")->click();
+        EXPECT_EQ(CorlinkSim_CallCount("CORLINK_Backup"), 0u);
+        QStringList expected({ "Select backup device" });
+        for (const auto& disk : disks)
+            expected << QString::fromStdString(disk.name);
+        EXPECT_EQ(Listed(), expected);
+        EXPECT_EQ(Combo()->currentIndex(), 0);
+        EXPECT_TRUE(answers.Take().empty());
+    }
 }
 
 }  // namespace

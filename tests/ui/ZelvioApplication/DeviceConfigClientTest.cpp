@@ -1143,65 +1143,22 @@ TEST_F(DeviceConfigClientTest, ALobbyRecorderWithTwoCardsShowsBothColumns)
 
 TEST_F(DeviceConfigClientTest, TheLobbyRecordersNetworkServicesOpenFromTheAdvanceTab)
 {
-    enum Stage { Page, Open, Click, Shown, Closing, Done };
-    ClientStages<Stage> stages(Page);
     // The HTTPS row is hidden: its button is clicked all the same.
     const std::pair<CPushButton* Ui_DeviceWndConfig::*, const char*> services[] = {
         { &Ui_DeviceWndConfig::pNTPBtn, "net-ntp.png" }, { &Ui_DeviceWndConfig::pDDNSBtn, "net-ddns.png" },
         { &Ui_DeviceWndConfig::pPPOEBtn, "net-pppoe.png" }, { &Ui_DeviceWndConfig::pAdvanceBtn, "net-advanced.png" },
         { &Ui_DeviceWndConfig::m_pBtnHTTPS, "net-https.png" } };
-    size_t next = 0;
-    QStringList titles;
-    CDeviceConfig* owner = nullptr;
-    RunConfigClient(
-        stages,
-        [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
-            switch (stages.Current()) {
-            case Page:
-                return;
-            case Open:
-                owner = config;
-                config->Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowNetwork);
-                config->Form().tabWidget->setCurrentIndex(1);
-                stages.Next(Click);
-                return;
-            case Click:
-                if (!config || !config->IsRowRead(CDeviceConfig::kRowNetwork))
-                    return;
-                QMetaObject::invokeMethod(config->Form().*(services[next].first), &QAbstractButton::click,
-                                          Qt::QueuedConnection);
-                stages.Next(Shown);
-                return;
-            case Shown: {
-                auto* dialog = qobject_cast<CSettingsDialog*>(modal);
-                if (!dialog || !dialog->isVisible())
-                    return;
-                if (services[next].first == &Ui_DeviceWndConfig::pPPOEBtn) {
-                    for (const char* name : { "m_plineEdit_Password", "m_plineEdit_ConfirmPassword" })
-                        dialog->findChild<QLineEdit*>(name)->setText(QStringLiteral("Fake-dial-1"));
-                }
-                titles << dialog->windowTitle();
-                QCoreApplication::processEvents();
-                Keep(OnXScreen() ? XScreen() : Grab(*dialog), QString::fromLatin1(services[next].second));
-                dialog->reject();
-                if (++next < std::size(services)) {
-                    stages.Next(Click);
-                } else {
-                    CloseWindow(*owner);
-                    stages.Next(Closing);
-                }
-                return;
-            }
-            case Closing:
-                FinishOnceClosed(stages, window, Done);
-                return;
-            case Done:
-                return;
-            }
-        },
-        [](QWidget* modal) { return IsConfigWindow(modal) || qobject_cast<CSettingsDialog*>(modal) != nullptr; });
-    ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current() << " at " << next;
-    EXPECT_EQ(next, std::size(services));
+    std::vector<CPushButton* Ui_DeviceWndConfig::*> buttons;
+    for (const auto& service : services)
+        buttons.push_back(service.first);
+    RunServiceDialogs(buttons, [&](CSettingsDialog& dialog, size_t next) {
+        if (services[next].first == &Ui_DeviceWndConfig::pPPOEBtn) {
+            for (const char* name : { "m_plineEdit_Password", "m_plineEdit_ConfirmPassword" })
+                dialog.findChild<QLineEdit*>(name)->setText(QStringLiteral("Fake-dial-1"));
+            QCoreApplication::processEvents();
+        }
+        Keep(OnXScreen() ? XScreen() : Grab(dialog), QString::fromLatin1(services[next].second));
+    });
 }
 
 TEST_F(DeviceConfigClientTest, TheLobbyRecordersMailFtpUpnpAndSnmpShowWhatItHolds)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "CBackupDiskRun.h"
 #include "CSettingsDialog.h"
 
 #include <corlink/Corlink.h>
 
 #include <memory>
 
-class QTimer;
 namespace Ui {
 class CDeviceLogBackup;
 }
@@ -20,7 +20,7 @@ class CDeviceLogBackup;
 class CDeviceLogBackup : public CSettingsDialog {
     Q_OBJECT
 public:
-    static constexpr int kPollMs = 1000;
+    static constexpr int kPollMs = CBackupDiskRun::kPollMs;
 
     explicit CDeviceLogBackup(QWidget* parent);
     ~CDeviceLogBackup() override;
@@ -29,9 +29,9 @@ public:
     // Lists the backup disks; false when the list could not be read.
     bool ShowBackup();
 
-    bool IsRunning() const { return m_bRunning; }
-    int32_t Handle() const { return m_handle; }
-    QTimer* Timer() const { return m_pTimer; }
+    bool IsRunning() const { return m_pRun->IsRunning(); }
+    int32_t Handle() const { return m_pRun->Handle(); }
+    QTimer* Timer() const { return m_pRun->Timer(); }
     const CORLINK_BACKUP_LOG_PARAM& Param() const { return m_param; }
 
     void done(int result) override;
@@ -41,26 +41,14 @@ public slots:
     void OnStartBackup();
     void OnStopBackup();
     void OnBackupOnTimer();
-    void OnDiskChange();
     void OnSlotSettings();
 
 private:
-    bool GetDiskInfo();
-    // The chosen disk's free space read again; false (the list rebuilt)
-    // when it cannot be read or the disk has gone.
-    bool GetDisSpace();
-    // The list entry of the current item, -1 for the prompt.
-    int CurrentEntry() const;
-    void ShowFreeSpace(const CORLINK_BACKUP_DISK& disk);
-    // The backup stopped on the recorder and the controls back to idle.
-    void EndBackup();
+    void TellEnd(CBackupDiskRun::End how);
+    void EnableStart(bool enable);
 
     std::unique_ptr<Ui::CDeviceLogBackup> m_pUi;
     int m_userId = -1;
     CORLINK_BACKUP_LOG_PARAM m_param {};
-    std::unique_ptr<CORLINK_DISKLIST> m_pDiskList;
-    int32_t m_handle = -1;
-    bool m_bRunning = false;
-    QTimer* m_pTimer = nullptr;
-    int m_freeSpace = 0;
+    CBackupDiskRun* m_pRun = nullptr;
 };
