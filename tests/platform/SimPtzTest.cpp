@@ -309,3 +309,29 @@ TEST_F(SimPtzTest, LiveFramesBurnInTheStoredNameAndDateWhereThePictureRecordPlac
     EXPECT_EQ(PtzLine(main, 1, 4), "OSD 400 500 -1 -1 Gate one");
     CORLINK_StopRealPlay(handle);
 }
+
+TEST_F(SimPtzTest, LiveFramesFollowTheChannelsBrightnessWhileTheyPlay)
+{
+    StreamRecorder main;
+    CORLINK_PREVIEWINFO info {};
+    info.channel = 1;
+    const int32_t handle = CORLINK_RealPlay_V40(m_user, &info, StreamRecorder::Sdk, &main);
+    ASSERT_GE(handle, 0);
+    CorlinkSim_AdvanceStreamTime("dvr", 40);
+    ASSERT_TRUE(main.WaitForCount(2));
+    EXPECT_EQ(PtzLine(main, 1, 5), "");  // no level: as the device makes it
+    // The classic call stores levels; the single-value command a device value.
+    ASSERT_TRUE(CORLINK_SetVideoEffect(m_user, 1, 9, 6, 6, 6));
+    CorlinkSim_AdvanceStreamTime("dvr", 40);
+    ASSERT_TRUE(main.WaitForCount(3));
+    EXPECT_EQ(PtzLine(main, 2, 5), "PIC 9");
+    CORLINK_VIDEOPARA_V40 para {};
+    para.channel = 1;
+    para.which = 0;
+    para.value = 30;
+    ASSERT_TRUE(CORLINK_RemoteControl(m_user, CORLINK_REMOTE_VIDEO_EFFECT, &para, sizeof para));
+    CorlinkSim_AdvanceStreamTime("dvr", 40);
+    ASSERT_TRUE(main.WaitForCount(4));
+    EXPECT_EQ(PtzLine(main, 3, 5), "PIC 2");
+    CORLINK_StopRealPlay(handle);
+}
