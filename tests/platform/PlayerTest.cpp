@@ -542,4 +542,47 @@ TEST(FramePainterTest, APictureThatCannotBeAllocatedPaintsNothing)
     EXPECT_EQ(picture.size(), QSize(352, 288));
 }
 
+// The picture follows the channel's brightness level; no level is the
+// device's middle one.
+TEST(FramePainterTest, ThePictureGetsBrighterWithTheBrightnessLevel)
+{
+    auto meanAt = [](int level) {
+        Rendra::Packet frame;
+        frame.kind = Rendra::PacketKind::Key;
+        frame.channel = 1;
+        frame.width = 352;
+        frame.height = 288;
+        frame.brightness = level;
+        Rendra::FramePainter painter;
+        QImage picture;
+        EXPECT_TRUE(painter.Paint(frame, picture, true));
+        double sum = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                sum += qGray(picture.pixel(x, y));
+        return sum / (picture.width() * picture.height());
+    };
+    EXPECT_DOUBLE_EQ(meanAt(0), meanAt(6));
+    double last = 0;
+    for (int level : { 1, 3, 6, 8, 10 }) {
+        const double mean = meanAt(level);
+        EXPECT_GT(mean, last) << level;
+        last = mean;
+    }
+
+    // A level that changes between frames repaints the picture.
+    Rendra::Packet frame;
+    frame.kind = Rendra::PacketKind::Key;
+    frame.width = 64;
+    frame.height = 48;
+    frame.brightness = 2;
+    Rendra::FramePainter painter;
+    QImage picture;
+    ASSERT_TRUE(painter.Paint(frame, picture, true));
+    const QRgb dark = picture.pixel(32, 24);
+    frame.brightness = 9;
+    ASSERT_TRUE(painter.Paint(frame, picture, false));
+    EXPECT_GT(qGray(picture.pixel(32, 24)), qGray(dark));
+}
+
 }  // namespace

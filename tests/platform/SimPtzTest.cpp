@@ -53,6 +53,23 @@ protected:
         return text.substr(start, text.find('\n', start) - start);
     }
 
+    // Plays channel 1's main stream until its header and first frame came:
+    // the handle, or -1.
+    int32_t PlayToFirstFrame(StreamRecorder& recorder)
+    {
+        CORLINK_PREVIEWINFO info {};
+        info.channel = 1;
+        const int32_t handle = CORLINK_RealPlay_V40(m_user, &info, StreamRecorder::Sdk, &recorder);
+        if (handle < 0)
+            return -1;
+        CorlinkSim_AdvanceStreamTime("dvr", 40);
+        if (!recorder.WaitForCount(2)) {
+            CORLINK_StopRealPlay(handle);
+            return -1;
+        }
+        return handle;
+    }
+
     int32_t m_user = -1;
 };
 
@@ -300,12 +317,30 @@ TEST_F(SimPtzTest, LiveFramesBurnInTheStoredNameAndDateWhereThePictureRecordPlac
     memcpy(picture.channelName, "Gate one", 9);
     ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1002, 1, &picture, sizeof picture));
     StreamRecorder main;
-    CORLINK_PREVIEWINFO info {};
-    info.channel = 1;
-    const int32_t handle = CORLINK_RealPlay_V40(m_user, &info, StreamRecorder::Sdk, &main);
+    const int32_t handle = PlayToFirstFrame(main);
     ASSERT_GE(handle, 0);
-    CorlinkSim_AdvanceStreamTime("dvr", 40);
-    ASSERT_TRUE(main.WaitForCount(2));
     EXPECT_EQ(PtzLine(main, 1, 4), "OSD 400 500 -1 -1 Gate one");
+    CORLINK_StopRealPlay(handle);
+}
+
+TEST_F(SimPtzTest, LiveFramesFollowTheChannelsBrightnessWhileTheyPlay)
+{
+    StreamRecorder main;
+    const int32_t handle = PlayToFirstFrame(main);
+    ASSERT_GE(handle, 0);
+    EXPECT_EQ(PtzLine(main, 1, 5), "");  // no level: as the device makes it
+    // The classic call stores levels; the single-value command a device value.
+    ASSERT_TRUE(CORLINK_SetVideoEffect(m_user, 1, 9, 6, 6, 6));
+    CorlinkSim_AdvanceStreamTime("dvr", 40);
+    ASSERT_TRUE(main.WaitForCount(3));
+    EXPECT_EQ(PtzLine(main, 2, 5), "PIC 9");
+    CORLINK_VIDEOPARA_V40 para {};
+    para.channel = 1;
+    para.which = 0;
+    para.value = 30;
+    ASSERT_TRUE(CORLINK_RemoteControl(m_user, CORLINK_REMOTE_VIDEO_EFFECT, &para, sizeof para));
+    CorlinkSim_AdvanceStreamTime("dvr", 40);
+    ASSERT_TRUE(main.WaitForCount(4));
+    EXPECT_EQ(PtzLine(main, 3, 5), "PIC 2");
     CORLINK_StopRealPlay(handle);
 }

@@ -7,6 +7,7 @@
 
 #include "ConfigCatalog.h"
 #include "Disks.h"
+#include "LiveFeeds.h"
 #include "SdkState.h"
 #include "Sessions.h"
 #include "Wifi.h"
@@ -166,6 +167,12 @@ Effect& ChannelEffect(SimDevice& device, int32_t channel)
     return device.videoEffects.emplace(channel, kDefaultEffect).first->second;
 }
 
+// The channel's live pictures follow its brightness.
+void ShowEffect(SimDevice& device, int32_t channel)
+{
+    BrightnessOf(device, channel)->store(ChannelEffect(device, channel)[0]);
+}
+
 // The player side keeps its values per play handle, whatever device plays.
 std::mutex g_clientMutex;
 std::map<int32_t, Effect> g_clientEffects;
@@ -221,6 +228,7 @@ int CORLINK_RemoteControl(int32_t userId, uint32_t command, void* record, uint32
                 return 17;
             if (para.which <= 3)
                 ChannelEffect(device, int32_t(para.channel))[para.which] = LevelOfDeviceValue(para.value);
+            ShowEffect(device, int32_t(para.channel));
         }
         if (command == CORLINK_REMOTE_DEL_INVALID_DISK) {
             RemoveInvalidDisks(device);
@@ -290,6 +298,7 @@ int CORLINK_SetVideoEffect(int32_t userId, int32_t channel, uint32_t brightness,
                 return 17;
         }
         ChannelEffect(device, channel) = { brightness, contrast, saturation, hue };
+        ShowEffect(device, channel);
         return 0;
     });
 }

@@ -160,6 +160,10 @@ LiveFeed::Clock::time_point LiveFeed::Pump()
     }
     if (m_setup.ptz && m_setup.ptz->LineSince(&m_ptzVersion, &m_ptzLine))
         m_encoder.SetPtzState(m_ptzLine);
+    if (m_setup.brightness && m_setup.brightness->load() != m_brightness) {
+        m_brightness = m_setup.brightness->load();
+        m_encoder.SetBrightness(m_brightness);
+    }
     m_encoder.NextFrame(&m_frame);
     ++m_framesSent;
     Deliver(lock, CORLINK_DATA_STREAM, m_frame.data(), unsigned(m_frame.size()));

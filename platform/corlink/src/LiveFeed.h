@@ -38,6 +38,7 @@ public:
         double pace = 25;
         bool stalled = false;
         PtzHeadPtr ptz;  // the channel's head; null for a zero channel
+        std::shared_ptr<const std::atomic<uint32_t>> brightness;  // likewise
     };
 
     explicit LiveFeed(const Setup& setup);
@@ -99,6 +100,7 @@ private:
     std::vector<uint8_t> m_frame;
     uint64_t m_ptzVersion = 0;
     std::string m_ptzLine;
+    uint32_t m_brightness = 0;
     std::atomic<int64_t> m_framesSent { 0 };
     DeliveryThread m_thread;
 };

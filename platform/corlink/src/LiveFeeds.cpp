@@ -137,6 +137,14 @@ std::string OsdLine(const SimDevice& device, int32_t channel)
 
 }  // namespace
 
+std::shared_ptr<std::atomic<uint32_t>> BrightnessOf(SimDevice& device, int32_t channel)
+{
+    auto& level = device.brightnessLevels[channel];
+    if (!level)
+        level = std::make_shared<std::atomic<uint32_t>>(0);
+    return level;
+}
+
 bool FeedMatches(const LiveFeed& feed, const DevicePtr& device, int32_t channel, int kind)
 {
     return feed.Device() == device && (channel < 0 || feed.Channel() == channel)
@@ -182,6 +190,7 @@ uint32_t PrepareFeed(SimDevice& device, int32_t channel, bool zero, uint32_t str
     source.start = device.Clock();
     setup->streamKind = zero ? kStreamZero : int(streamType);
     setup->ptz = zero ? nullptr : HeadOf(device, channel);
+    setup->brightness = zero ? nullptr : BrightnessOf(device, channel);
     setup->stalled = device.stalledStreams.count({ channel, setup->streamKind }) > 0;
     setup->pace = std::isnan(device.livePace) ? LiveFeeds::Instance().DefaultPace() : device.livePace;
     return 0;

@@ -58,6 +58,9 @@ bool FeedMatches(const LiveFeed& feed, const DevicePtr& device, int32_t channel,
 // The PTZ head of a video channel, made on first use (Ptz.cpp). Under the
 // world's lock.
 PtzHeadPtr HeadOf(SimDevice& device, int32_t channel);
+// The brightness level a video channel's feeds picture, made on first use.
+// Under the world's lock.
+std::shared_ptr<std::atomic<uint32_t>> BrightnessOf(SimDevice& device, int32_t channel);
 
 uint32_t PrepareFeed(SimDevice& device, int32_t channel, bool zero, uint32_t streamType, bool sdk,
                      LiveFeed::Setup* setup);

@@ -7,6 +7,7 @@
 #include "corlink/CorlinkSim.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -246,6 +247,9 @@ struct SimDevice {
     } kept;
     // the four picture values of a video channel, by channel (6 each until set)
     std::map<int32_t, std::array<uint32_t, 4>> videoEffects;
+    // the brightness level the channel's live feeds picture, 0 until set;
+    // their threads read it without the world's lock
+    std::map<int32_t, std::shared_ptr<std::atomic<uint32_t>>> brightnessLevels;
     // the store as the world made it, which a restore puts back
     std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> factoryStore;
     // injected errors by command (0 = every command) and by SDK function name

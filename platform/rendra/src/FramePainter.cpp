@@ -48,11 +48,15 @@ void FramePainter::MakeBackground(const Packet& frame)
     m_camera = frame.camera;
     m_channel = frame.channel;
     m_subStream = frame.subStream;
+    m_brightness = frame.brightness;
     m_qtFonts = TextPainter::QtFontsAvailable();
 
     // A vertical shade of the channel's colour, row by row: much cheaper
     // than a gradient brush for a picture made at every new stream.
-    const QColor colour = ChannelColour(frame.channel);
+    // Level 6, the device's middle, keeps the channel's own shade.
+    QColor colour = ChannelColour(frame.channel);
+    if (frame.brightness > 0)
+        colour = QColor::fromHsv(colour.hue(), colour.saturation(), std::clamp(25 * frame.brightness, 0, 255));
     const QColor top = colour.lighter(130), bottom = colour.darker(220);
     for (int y = 0; y < height; ++y) {
         const double f = height > 1 ? double(y) / (height - 1) : 0;
@@ -119,7 +123,7 @@ bool FramePainter::Paint(const Packet& frame, QImage& picture, bool wholly)
 {
     if (m_background.isNull() || m_background.size() != QSize(frame.width, frame.height)
         || m_camera != frame.camera || m_channel != frame.channel || m_subStream != frame.subStream
-        || m_osd != frame.osd
+        || m_osd != frame.osd || m_brightness != frame.brightness
         || m_qtFonts != TextPainter::QtFontsAvailable()) {
         MakeBackground(frame);
         wholly = true;

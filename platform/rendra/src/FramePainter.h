@@ -32,6 +32,7 @@ private:
     QImage m_background;
     QString m_camera;
     QString m_osd;
+    int m_brightness = 0;
     QRect m_dateBox;  // empty: no date burnt in
     int m_channel = -1;
     bool m_subStream = false;

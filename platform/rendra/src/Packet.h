@@ -21,6 +21,7 @@ struct Packet {
     bool subStream = false;
     QString ptz;
     QString osd;  // where the device burns its name and date in
+    int brightness = 0;  // level 1 to 10; 0 as the device makes it
     int width = 0;
     int height = 0;
 

@@ -23,19 +23,22 @@ struct StreamDecoder::Impl {
     bool subStream = false;
     QString ptz;
     QString osd;
+    int brightness = 0;
 
     void ReadPayload(const uint8_t* data, size_t length)
     {
         if (payload.size() == length && std::memcmp(payload.data(), data, length) == 0)
             return;
         payload.assign(reinterpret_cast<const char*>(data), length);
-        // Lines: camera name, "CH n", "main" or "sub", PTZ state, OSD.
+        // Lines: camera name, "CH n", "main" or "sub", PTZ state, OSD, "PIC n".
         const QStringList lines = QString::fromUtf8(payload.data(), int(payload.size())).split(QLatin1Char('\n'));
         camera = lines.value(0);
         channel = lines.value(1).mid(3).toInt();
         subStream = lines.value(2) == QLatin1String("sub");
         ptz = lines.value(3);
         osd = lines.value(4);
+        const QString picture = lines.value(5);
+        brightness = picture.startsWith(QLatin1String("PIC ")) ? picture.mid(4).toInt() : 0;
     }
 };
 
@@ -94,6 +97,7 @@ void StreamDecoder::Feed(const uint8_t* data, size_t size, std::deque<Packet>& o
             packet.subStream = impl.subStream;
             packet.ptz = impl.ptz;
             packet.osd = impl.osd;
+            packet.brightness = impl.brightness;
             packet.width = impl.width;
             packet.height = impl.height;
         }

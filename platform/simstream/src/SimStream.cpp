@@ -155,7 +155,7 @@ time_t UnpackOsdTime(uint32_t packed)
 }
 
 std::string FramePayload(const std::string& cameraName, int32_t channel, uint8_t streamType,
-                         const std::string& ptzState, const std::string& osd)
+                         const std::string& ptzState, const std::string& osd, uint32_t brightness)
 {
     std::string text;
     text.reserve(cameraName.size() + ptzState.size() + 24);
@@ -166,11 +166,13 @@ std::string FramePayload(const std::string& cameraName, int32_t channel, uint8_t
     for (char c : ptzState)
         text += c ? c : ' ';
     text += "\n";
-    if (!osd.empty()) {
+    if (!osd.empty() || brightness) {
         for (char c : osd)
             text += c ? c : ' ';
         text += "\n";
     }
+    if (brightness)
+        text += "PIC " + std::to_string(brightness) + "\n";
     if (text.size() > kMaxPayload)
         text.resize(kMaxPayload);
     return text;

@@ -19,20 +19,19 @@
 
 namespace {
 
-constexpr size_t kProtocol = 12;
 constexpr uint32_t kFirstUnknownProtocol = 200;
 constexpr uint16_t kChannelProtocols = 2301;  // lists its protocols per channel
 constexpr int kMaxProtocols = 200;
 
 SettingsFieldTable DecoderFields(Ui_CStreamConfigClass& ui)
 {
-    return { { ui.m_pcomboBox_PTZ_bps, 4, FieldKind::Choice, 4 },
-             { ui.m_pcomboBox_PTZ_Databits, 8, FieldKind::Choice, 1 },
-             { ui.m_pcomboBox_PTZ_Stopbits, 9, FieldKind::Choice, 1 },
-             { ui.m_pcomboBox_PTZ_Parity, 10, FieldKind::Choice, 1 },
-             { ui.m_pcomboBox_PTZ_Flowcontrol, 11, FieldKind::Choice, 1 },
-             { ui.m_pcomboBox_PTZ_Protocol, kProtocol, FieldKind::Choice, 2 },
-             { ui.m_plineEdit_PTZ_Address, 14, FieldKind::UInt, 2 } };
+    return { { ui.m_pcomboBox_PTZ_bps, offsetof(CORLINK_DECODERCFG_V30, baudRate), FieldKind::Choice, 4 },
+             { ui.m_pcomboBox_PTZ_Databits, offsetof(CORLINK_DECODERCFG_V30, dataBits), FieldKind::Choice, 1 },
+             { ui.m_pcomboBox_PTZ_Stopbits, offsetof(CORLINK_DECODERCFG_V30, stopBits), FieldKind::Choice, 1 },
+             { ui.m_pcomboBox_PTZ_Parity, offsetof(CORLINK_DECODERCFG_V30, parity), FieldKind::Choice, 1 },
+             { ui.m_pcomboBox_PTZ_Flowcontrol, offsetof(CORLINK_DECODERCFG_V30, flowControl), FieldKind::Choice, 1 },
+             { ui.m_pcomboBox_PTZ_Protocol, offsetof(CORLINK_DECODERCFG_V30, protocol), FieldKind::Choice, 2 },
+             { ui.m_plineEdit_PTZ_Address, offsetof(CORLINK_DECODERCFG_V30, address), FieldKind::UInt, 2 } };
 }
 
 }  // namespace
@@ -52,9 +51,9 @@ void CStreamPTZPage::Read(const StreamConfigTarget& current)
     else
         business.GetPTZProtocol(current.userId, &m_protocols);
     business.GetPTZParameters(current.userId, current.channel, &m_decoder.Edited());
-    RecordView decoder = RecordView::Of(m_decoder.Edited());
-    if (decoder.UInt(kProtocol, 2) >= kFirstUnknownProtocol)
-        decoder.SetUInt(kProtocol, 2, 0);
+    CORLINK_DECODERCFG_V30& decoder = m_decoder.Edited();
+    if (decoder.protocol >= kFirstUnknownProtocol)
+        decoder.protocol = 0;
     m_decoder.Commit();
 }
 

@@ -25,9 +25,12 @@ namespace {
 constexpr int kLevelValues[10] = { 0, 25, 50, 75, 100, 128, 160, 192, 224, 255 };
 constexpr int kCustomMode = 255;
 constexpr uint16_t kNoImageParameters = 2301;
-// Where the effect record keeps its mode and its six values.
-constexpr size_t kEffectMode = 4;
-constexpr size_t kEffectValues = 152;
+// The effect record's six values in the sliders' order.
+constexpr uint32_t CORLINK_VIDEO_INPUT_EFFECT::*kEffectValues[CStreamPicturePage::kValues] = {
+    &CORLINK_VIDEO_INPUT_EFFECT::brightness, &CORLINK_VIDEO_INPUT_EFFECT::contrast,
+    &CORLINK_VIDEO_INPUT_EFFECT::saturation, &CORLINK_VIDEO_INPUT_EFFECT::hue,
+    &CORLINK_VIDEO_INPUT_EFFECT::sharpness,  &CORLINK_VIDEO_INPUT_EFFECT::noiseReduction,
+};
 constexpr int kColourValues = 4;
 
 const char* const kReleaseTexts[CStreamPicturePage::kValues] = {
@@ -215,7 +218,7 @@ void CStreamPicturePage::Show()
     SetVideoEffectModeVisiable(modes);
     int mode = kCustomMode;
     if (modes) {
-        mode = int(RecordView::Of(m_effect).UInt(kEffectMode, 2));
+        mode = int(m_effect.mode);
         CComboBox* box = m_ui.m_pVideoEffectModeCmb;
         const QSignalBlocker quiet(box);
         if (obtained) {
@@ -314,9 +317,8 @@ void CStreamPicturePage::ShowVideoEffect()
     PictureValues shown = m_values;
     int count = kColourValues;
     if (IsEffectDevice()) {
-        const RecordView effect = RecordView::Of(m_effect);
         for (int value = 0; value < kValues; ++value) {
-            const uint32_t device = effect.UInt(kEffectValues + 4 * size_t(value), 4);
+            const uint32_t device = m_effect.*kEffectValues[value];
             shown[size_t(value)] = value < kColourValues ? ValueToLevel(device) : int(device);
         }
         count = kValues;
@@ -393,9 +395,8 @@ bool CStreamPicturePage::QueryDefaults(int mode, bool intoEffect)
 {
     CORLINK_DEFAULT_VIDEO_COND condition {};
     condition.size = sizeof condition;
-    RecordView conditionView = RecordView::Of(condition);
-    conditionView.SetUInt(4, 4, uint32_t(m_frame.ChannelID()));
-    conditionView.SetUInt(8, 4, uint32_t(mode));
+    condition.channel = uint32_t(m_frame.ChannelID());
+    condition.sceneMode = uint32_t(mode);
     CORLINK_VIDEO_EFFECT answer {};
     uint32_t status = 1;
     if (Zelvio::CStreamCfgBusiness().GetDefaultVideoEffect(m_frame.UserID(), m_frame.ChannelID(), &condition, &answer,
@@ -406,10 +407,9 @@ bool CStreamPicturePage::QueryDefaults(int mode, bool intoEffect)
     const uint32_t raw[kValues] = { answer.brightness, answer.contrast, answer.saturation, answer.hue, answer.sharpness,
                                     RecordView::Of(answer).UInt(offsetof(CORLINK_VIDEO_EFFECT, sharpness) + 4, 4) };
     PictureValues defaults {};
-    RecordView effect = RecordView::Of(m_effect);
     for (int value = 0; value < kValues; ++value) {
         if (intoEffect)
-            effect.SetUInt(kEffectValues + 4 * size_t(value), 4, raw[value]);
+            m_effect.*kEffectValues[value] = raw[value];
         defaults[size_t(value)] = value < kColourValues ? ValueToLevel(raw[value]) : int(raw[value]);
     }
     m_defaults[mode] = defaults;
@@ -424,7 +424,7 @@ void CStreamPicturePage::OnVideoEffectModeChange(int index)
     const int mode = m_ui.m_pVideoEffectModeCmb->currentData().toInt();
     SetVideoEffectControlVisiable(mode);
     m_ui.pagePicture->update();
-    RecordView::Of(m_effect).SetUInt(kEffectMode, 2, uint32_t(mode));
+    m_effect.mode = uint16_t(mode);
     m_mode = mode;
     if (IsEffectDevice()) {
         if (!m_defaults.count(mode) && !QueryDefaults(mode, true))

@@ -55,9 +55,9 @@ constexpr int kMaxLists = 12;
 constexpr int kMaxEntries = 256;
 constexpr uint32_t kBitrateList = 6;
 
-constexpr size_t kCameraText = 4;
-constexpr size_t kCameraTextWidth = 32;
-constexpr size_t kInterfaceType = 36;
+constexpr size_t kCameraText = offsetof(CORLINK_ACCESS_CAMERA_INFO, info);
+constexpr size_t kCameraTextWidth = sizeof(CORLINK_ACCESS_CAMERA_INFO::info);
+constexpr size_t kInterfaceType = offsetof(CORLINK_ACCESS_CAMERA_INFO, interfaceType);
 
 constexpr uint8_t kSupportsAbilityLists = 0x04;
 constexpr size_t kAnalogChannels = 124;  // of the device record

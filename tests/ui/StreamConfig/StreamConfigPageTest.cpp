@@ -891,7 +891,7 @@ protected:
         ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1100, -1, &device, sizeof device));
         CORLINK_VIDEO_INPUT_EFFECT effect {};
         effect.size = sizeof effect;
-        RecordView::Of(effect).SetUInt(152, 4, brightness);
+        effect.brightness = brightness;
         ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1286, 1, &effect, sizeof effect));
     }
 };
@@ -975,7 +975,7 @@ TEST_F(StreamPicturePageTest, APictureModeQueriesItsDefaultsOnceAndWritesTheMode
     modes->setCurrentIndex(modes->findData(1));
     CORLINK_VIDEO_INPUT_EFFECT effect {};
     ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1286, 1, &effect, sizeof effect));
-    EXPECT_EQ(RecordView::Of(effect).UInt(4, 2), 1u);
+    EXPECT_EQ(effect.mode, 1u);
     EXPECT_FALSE(ui->m_pBtnCCDParam->isHidden());
 }
 
@@ -1033,8 +1033,8 @@ TEST_F(StreamQualityPageTest, ThePTZPageSavesItsAddressAndReadsAnUnknownProtocol
         return record;
     };
     CORLINK_DECODERCFG_V30 record = decoder(m_cams[0]);
-    RecordView::Of(record).SetUInt(12, 2, 205);
-    RecordView::Of(record).SetUInt(14, 2, 9);
+    record.protocol = 205;
+    record.address = 9;
     ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1042, Channel(m_cams[0]), &record, sizeof record));
     OpenQuality(m_cams[0]);
     ClickPage(ui->btnPTZ);
@@ -1048,9 +1048,8 @@ TEST_F(StreamQualityPageTest, ThePTZPageSavesItsAddressAndReadsAnUnknownProtocol
     ui->m_pbtnPTZSave->click();
     EXPECT_EQ(Toast(), "Save successful.");
     const CORLINK_DECODERCFG_V30 written = decoder(m_cams[0]);
-    const RecordView saved = RecordView::Of(written);
-    EXPECT_EQ(saved.UInt(14, 2), 0u);
-    EXPECT_EQ(saved.UInt(12, 2), 0u);
+    EXPECT_EQ(written.address, 0u);
+    EXPECT_EQ(written.protocol, 0u);
     EXPECT_EQ(OperationLogs(), "608:PTZ configuration");
 
     // "Test" opens the PTZ panel just right of the preview.
@@ -1087,7 +1086,7 @@ TEST_F(StreamQualityPageTest, ACameraTypeWriteReportsItsProgressAndItsEndOnTheGU
         EXPECT_EQ(Toast(), fails ? "Set access camera info failed." : "Save successful.");
         CORLINK_ACCESS_CAMERA_INFO camera {};
         ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 6201, Channel(m_cams[0]), &camera, sizeof camera));
-        EXPECT_EQ(RecordView::Of(camera).UInt(36, 1), 4u);  // a failed write leaves it
+        EXPECT_EQ(camera.interfaceType, 4u);  // a failed write leaves it
         // A write left running ends with the page: no call reaches it after.
         ui->m_pbtnQalitySave->click();
         m_page.reset();

@@ -1404,7 +1404,28 @@ typedef struct tagCORLINK_SHOWSTRING_V30 {
 } CORLINK_SHOWSTRING_V30;
 static_assert(offsetof(CORLINK_SHOWSTRING_V30, line[1]) == 56, "layout");
 static_assert(sizeof(CORLINK_SHOWSTRING_V30) == 420, "layout");
-CORLINK_SIZED_RECORD(tagCORLINK_VIDEO_INPUT_EFFECT, CORLINK_VIDEO_INPUT_EFFECT, 248);
+// A channel's picture effect (read 1286, written 1287); the bytes between
+// the mode and the values travel back unchanged.
+typedef struct tagCORLINK_VIDEO_INPUT_EFFECT {
+    uint32_t size;
+    uint16_t mode;  // 0 standard, 1 to 3 the modes, 255 custom
+    uint8_t reserved1[146];
+    uint32_t brightness;  // 0 to 255
+    uint32_t contrast;
+    uint32_t saturation;
+    uint32_t hue;
+    uint32_t sharpness;
+    uint32_t noiseReduction;
+    uint8_t reserved2[72];
+} CORLINK_VIDEO_INPUT_EFFECT;
+static_assert(offsetof(CORLINK_VIDEO_INPUT_EFFECT, mode) == 4, "layout");
+static_assert(offsetof(CORLINK_VIDEO_INPUT_EFFECT, brightness) == 152, "layout");
+static_assert(offsetof(CORLINK_VIDEO_INPUT_EFFECT, contrast) == 156, "layout");
+static_assert(offsetof(CORLINK_VIDEO_INPUT_EFFECT, saturation) == 160, "layout");
+static_assert(offsetof(CORLINK_VIDEO_INPUT_EFFECT, hue) == 164, "layout");
+static_assert(offsetof(CORLINK_VIDEO_INPUT_EFFECT, sharpness) == 168, "layout");
+static_assert(offsetof(CORLINK_VIDEO_INPUT_EFFECT, noiseReduction) == 172, "layout");
+static_assert(sizeof(CORLINK_VIDEO_INPUT_EFFECT) == 248, "layout");
 // A camera's image parameters (get command 1067, set 1068, per channel);
 // every byte the client does not name travels back unchanged.
 typedef struct tagCORLINK_CAMERAPARAMCFG {
@@ -1590,9 +1611,39 @@ static_assert(offsetof(CORLINK_SCHED_CAPTURECFG, segment) == 36, "layout");
 static_assert(offsetof(CORLINK_SCHED_CAPTURECFG, holidayAllDay) == 484, "layout");
 static_assert(offsetof(CORLINK_SCHED_CAPTURECFG, holidaySegment) == 488, "layout");
 static_assert(sizeof(CORLINK_SCHED_CAPTURECFG) == 596, "layout");
-CORLINK_SIZED_RECORD(tagCORLINK_DECODERCFG_V30, CORLINK_DECODERCFG_V30, 784);
+// A channel's PTZ decoder (read 1042, written 1043); the bytes behind the
+// address travel back unchanged.
+typedef struct tagCORLINK_DECODERCFG_V30 {
+    uint32_t size;
+    uint32_t baudRate;  // 0 "50" to 14 "115.2K"
+    uint8_t dataBits;  // 0 five to 3 eight
+    uint8_t stopBits;  // 0 one, 1 two
+    uint8_t parity;  // 0 none, 1 odd, 2 even
+    uint8_t flowControl;  // 0 none, 1 software, 2 hardware
+    uint16_t protocol;  // type code of a PTZ protocol list entry
+    uint16_t address;  // 0 to 255
+    uint8_t reserved[768];
+} CORLINK_DECODERCFG_V30;
+static_assert(offsetof(CORLINK_DECODERCFG_V30, baudRate) == 4, "layout");
+static_assert(offsetof(CORLINK_DECODERCFG_V30, dataBits) == 8, "layout");
+static_assert(offsetof(CORLINK_DECODERCFG_V30, stopBits) == 9, "layout");
+static_assert(offsetof(CORLINK_DECODERCFG_V30, parity) == 10, "layout");
+static_assert(offsetof(CORLINK_DECODERCFG_V30, flowControl) == 11, "layout");
+static_assert(offsetof(CORLINK_DECODERCFG_V30, protocol) == 12, "layout");
+static_assert(offsetof(CORLINK_DECODERCFG_V30, address) == 14, "layout");
+static_assert(sizeof(CORLINK_DECODERCFG_V30) == 784, "layout");
 CORLINK_SIZED_RECORD(tagCORLINK_POE_CHANNEL_ADD_MODE, CORLINK_POE_CHANNEL_ADD_MODE, 132);
-CORLINK_SIZED_RECORD(tagCORLINK_ACCESS_CAMERA_INFO, CORLINK_ACCESS_CAMERA_INFO, 68);
+// The camera attached to a channel (read 6201, written by
+// CORLINK_SetAccessCameraInfo).
+typedef struct tagCORLINK_ACCESS_CAMERA_INFO {
+    uint32_t size;
+    char info[32];  // device code page, not always terminated
+    uint8_t interfaceType;  // 1 VGA, 2 HDMI, 3 YPbPr, 4 HD-SDI, 5 OPT
+    uint8_t reserved[31];
+} CORLINK_ACCESS_CAMERA_INFO;
+static_assert(offsetof(CORLINK_ACCESS_CAMERA_INFO, info) == 4, "layout");
+static_assert(offsetof(CORLINK_ACCESS_CAMERA_INFO, interfaceType) == 36, "layout");
+static_assert(sizeof(CORLINK_ACCESS_CAMERA_INFO) == 68, "layout");
 
 // A camera's new address (set command 6012, channel = the IP channel).
 typedef struct tagCORLINK_IPC_NETCFG {

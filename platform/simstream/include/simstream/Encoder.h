@@ -20,6 +20,7 @@ public:
         // What the device burns in: "OSD nameX nameY dateX dateY name", in
         // the 704 x 576 grid, -1 for one not shown; empty for none.
         std::string osd;
+        uint32_t brightness = 0;  // level 1 to 10 of the picture; 0 as made
         time_t start = 0;  // device clock (local calendar second) of frame 0
     };
 
@@ -30,6 +31,7 @@ public:
     // A new session (and optionally another picture size); frames go on.
     void NewSession(uint32_t session, uint16_t width = 0, uint16_t height = 0);
     void SetPtzState(const std::string& state);
+    void SetBrightness(uint32_t level);
 
     // The frame after the last one made is a key frame.
     void RequestKeyFrame() { m_keyRequested = true; }

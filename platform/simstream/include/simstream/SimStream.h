@@ -84,9 +84,10 @@ uint32_t PackOsdTime(time_t when);
 time_t UnpackOsdTime(uint32_t packed);
 
 // Payload text of a video frame: the camera name, "CH n", "main" or "sub",
-// the PTZ state and the on-screen display, one line each.
+// the PTZ state and the on-screen display, one line each, then
+// "PIC level" when a brightness level is set.
 std::string FramePayload(const std::string& cameraName, int32_t channel, uint8_t streamType,
                          const std::string& ptzState,
-                         const std::string& osd = std::string());
+                         const std::string& osd = std::string(), uint32_t brightness = 0);
 
 }  // namespace SimStream
