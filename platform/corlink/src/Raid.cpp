@@ -165,7 +165,6 @@ bool RaidModel::FillSpace(uint16_t arrayId, CORLINK_ARRAY_SPACE_ALLOC_INFO* info
     const Array* array = FindArray(arrayId);
     if (!array)
         return false;
-    uint16_t nextFree = 0;
     for (const VirtualDisk& vd : virtualDisks) {
         if (vd.array != arrayId || info->count == 127)
             continue;
@@ -173,11 +172,10 @@ bool RaidModel::FillSpace(uint16_t arrayId, CORLINK_ARRAY_SPACE_ALLOC_INFO* info
         slot.id = vd.id;
         slot.allocated = 1;
         SplitSize(Kilobytes(vd.capacityGb), &slot.capacityHigh, &slot.capacityLow);
-        nextFree = std::max<uint16_t>(nextFree, uint16_t(vd.id + 1));
     }
     if (const uint64_t free = ArrayFree(*array)) {
         CORLINK_SPACE_SLOT& slot = info->slot[info->count++];
-        slot.id = nextFree;
+        slot.id = NextVirtualDiskId();
         SplitSize(free, &slot.capacityHigh, &slot.capacityLow);
     }
     return true;
@@ -282,6 +280,73 @@ uint32_t RaidModel::Rebuild(const CORLINK_OPERATE_ARRAY_PARAM& record, time_t no
     array->disks.push_back(disk);
     array->bga = { 1, 1, 0 };
     array->rebuildSince = now;
+    return 0;
+}
+
+uint32_t RaidModel::CalcSize(const CORLINK_OPERATE_ARRAY_PARAM& record, uint64_t* size) const
+{
+    // The fewest disks of each level, by its code.
+    static const size_t kLeast[] = { 0, 2, 2, 4, 3, 3, 4, 6, 1, 8 };
+    const uint8_t level = record.raidType;
+    if (level < 1 || level > 9 || !(raidTypes & (1u << (level - 1))) || record.diskCount > 16
+        || record.diskCount < kLeast[level])
+        return 17;
+    Array array;
+    array.level = level;
+    for (uint8_t i = 0; i < record.diskCount; ++i) {
+        const uint16_t number = record.disks[i];
+        if (number >= disks.size() || disks[number].globalSpare
+            || std::count(array.disks.begin(), array.disks.end(), number))
+            return 17;
+        for (const Array& other : arrays) {
+            if (std::count(other.disks.begin(), other.disks.end(), number)
+                || std::count(other.spares.begin(), other.spares.end(), number))
+                return 17;
+        }
+        array.disks.push_back(number);
+    }
+    *size = ArrayCapacity(array);
+    return 0;
+}
+
+uint32_t RaidModel::CreateArray(const CORLINK_OPERATE_ARRAY_PARAM& record)
+{
+    uint64_t size = 0;
+    if (uint32_t error = CalcSize(record, &size))
+        return error;
+    if (arrays.size() >= 8)
+        return 17;
+    Array array;
+    while (FindArray(array.id))
+        ++array.id;
+    array.level = record.raidType;
+    array.name.assign(record.name, strnlen(record.name, sizeof record.name));
+    array.disks.assign(record.disks, record.disks + record.diskCount);
+    arrays.push_back(array);
+    return 0;
+}
+
+uint16_t RaidModel::NextVirtualDiskId() const
+{
+    uint16_t next = 0;
+    for (const VirtualDisk& vd : virtualDisks)
+        next = std::max<uint16_t>(next, uint16_t(vd.id + 1));
+    return next;
+}
+
+uint32_t RaidModel::CreateVirtualDisk(const CORLINK_CREATE_VD_PARAM& record)
+{
+    const Array* array = FindArray(record.arrayId);
+    const uint64_t kilobytes = (uint64_t(record.capacityHigh) << 32) | record.capacityLow;
+    if (!array || record.slot != NextVirtualDiskId() || record.initType > 2 || kilobytes < Kilobytes(1)
+        || kilobytes > ArrayFree(*array) || virtualDisks.size() >= 128)
+        return 17;
+    VirtualDisk vd;
+    vd.id = record.slot;
+    vd.array = record.arrayId;
+    vd.name.assign(record.name, strnlen(record.name, sizeof record.name));
+    vd.capacityGb = uint32_t(kilobytes >> 20);
+    virtualDisks.push_back(vd);
     return 0;
 }
 
@@ -416,6 +481,34 @@ int CORLINK_RebuildArray(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* arra
         return Fail(17);
     }
     return RaidOperation(__func__, userId, array->id, [array](RaidModel& raid) { return raid.Rebuild(*array, Now()); });
+}
+
+int CORLINK_CalcArraySize(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array, uint64_t* size)
+{
+    if (!array || !size) {
+        CountCall(__func__);
+        return Fail(17);
+    }
+    return RaidOperation(__func__, userId, array->raidType,
+                         [array, size](RaidModel& raid) { return raid.CalcSize(*array, size); });
+}
+
+int CORLINK_CreateArray(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array)
+{
+    if (!array) {
+        CountCall(__func__);
+        return Fail(17);
+    }
+    return RaidOperation(__func__, userId, array->raidType, [array](RaidModel& raid) { return raid.CreateArray(*array); });
+}
+
+int CORLINK_CreateVD(int32_t userId, const CORLINK_CREATE_VD_PARAM* vd)
+{
+    if (!vd) {
+        CountCall(__func__);
+        return Fail(17);
+    }
+    return RaidOperation(__func__, userId, vd->arrayId, [vd](RaidModel& raid) { return raid.CreateVirtualDisk(*vd); });
 }
 
 int CORLINK_DelArray(int32_t userId, uint32_t arrayId)

@@ -82,6 +82,14 @@ struct RaidModel {
     // A rebuild onto a free disk, which joins the array; it runs 10 % a
     // second of device time, as the array list shows.
     uint32_t Rebuild(const CORLINK_OPERATE_ARRAY_PARAM& record, time_t now);
+    // What an array of the record's level and free disks would hold, in
+    // kilobytes; 17 for a level the adapter lacks or too few disks.
+    uint32_t CalcSize(const CORLINK_OPERATE_ARRAY_PARAM& record, uint64_t* size) const;
+    // The record's free disks become a new array, all of its space free.
+    uint32_t CreateArray(const CORLINK_OPERATE_ARRAY_PARAM& record);
+    // The id a new virtual disk takes, which names every free slot.
+    uint16_t NextVirtualDiskId() const;
+    uint32_t CreateVirtualDisk(const CORLINK_CREATE_VD_PARAM& record);
     // What a safe unplug leaves: the array off line.
     void Unplug(uint16_t id);
 };
