@@ -133,9 +133,10 @@ void RaidModel::FillArrays(CORLINK_ARRAY_LIST* list) const
         entry.spareCount = uint8_t(std::min<size_t>(array.spares.size(), 16));
         std::copy_n(array.spares.begin(), entry.spareCount, entry.spares);
         entry.bga = array.bga;
-        if (array.rebuildSince) {
-            const time_t progress = std::max<time_t>(0, (Now() - array.rebuildSince) * 10);
-            entry.bga = progress >= 100 ? CORLINK_BGA_INFO { 0, 0, 0xFFFF } : CORLINK_BGA_INFO { 1, 1, uint16_t(progress) };
+        if (array.taskSince) {
+            const time_t progress = std::max<time_t>(0, (Now() - array.taskSince) * 10);
+            entry.bga = progress >= 100 ? CORLINK_BGA_INFO { 0, 0, 0xFFFF }
+                                        : CORLINK_BGA_INFO { array.taskActivity, 1, uint16_t(progress) };
         }
     }
 }
@@ -264,22 +265,42 @@ uint32_t RaidModel::SetSpare(const CORLINK_SPARE_DISK_PARAM& spare)
     return 0;
 }
 
+bool RaidModel::IsFree(uint16_t number) const
+{
+    if (number >= disks.size() || disks[number].globalSpare)
+        return false;
+    for (const Array& array : arrays) {
+        if (std::count(array.disks.begin(), array.disks.end(), number)
+            || std::count(array.spares.begin(), array.spares.end(), number))
+            return false;
+    }
+    return true;
+}
+
 uint32_t RaidModel::Rebuild(const CORLINK_OPERATE_ARRAY_PARAM& record, time_t now)
 {
     auto array = std::find_if(arrays.begin(), arrays.end(), [&](const Array& a) { return a.id == record.id; });
-    if (array == arrays.end() || record.diskCount < 1 || record.disks[0] >= disks.size())
+    if (array == arrays.end() || record.diskCount < 1 || !IsFree(record.disks[0]))
         return 17;
-    const uint16_t disk = record.disks[0];
-    if (disks[disk].globalSpare)
+    array->disks.push_back(record.disks[0]);
+    array->taskActivity = 1;
+    array->taskSince = now;
+    return 0;
+}
+
+uint32_t RaidModel::Migrate(const CORLINK_OPERATE_ARRAY_PARAM& record, time_t now)
+{
+    auto array = std::find_if(arrays.begin(), arrays.end(), [&](const Array& a) { return a.id == record.id; });
+    if (array == arrays.end() || record.diskCount < 1 || record.diskCount > 16
+        || array->disks.size() + record.diskCount > 16)
         return 17;
-    for (const Array& other : arrays) {
-        if (std::count(other.disks.begin(), other.disks.end(), disk)
-            || std::count(other.spares.begin(), other.spares.end(), disk))
+    for (uint8_t i = 0; i < record.diskCount; ++i) {
+        if (!IsFree(record.disks[i]) || std::count(record.disks, record.disks + i, record.disks[i]))
             return 17;
     }
-    array->disks.push_back(disk);
-    array->bga = { 1, 1, 0 };
-    array->rebuildSince = now;
+    array->disks.insert(array->disks.end(), record.disks, record.disks + record.diskCount);
+    array->taskActivity = 32;
+    array->taskSince = now;
     return 0;
 }
 
@@ -295,14 +316,8 @@ uint32_t RaidModel::CalcSize(const CORLINK_OPERATE_ARRAY_PARAM& record, uint64_t
     array.level = level;
     for (uint8_t i = 0; i < record.diskCount; ++i) {
         const uint16_t number = record.disks[i];
-        if (number >= disks.size() || disks[number].globalSpare
-            || std::count(array.disks.begin(), array.disks.end(), number))
+        if (!IsFree(number) || std::count(array.disks.begin(), array.disks.end(), number))
             return 17;
-        for (const Array& other : arrays) {
-            if (std::count(other.disks.begin(), other.disks.end(), number)
-                || std::count(other.spares.begin(), other.spares.end(), number))
-                return 17;
-        }
         array.disks.push_back(number);
     }
     *size = ArrayCapacity(array);
@@ -509,6 +524,15 @@ int CORLINK_CreateVD(int32_t userId, const CORLINK_CREATE_VD_PARAM* vd)
         return Fail(17);
     }
     return RaidOperation(__func__, userId, vd->arrayId, [vd](RaidModel& raid) { return raid.CreateVirtualDisk(*vd); });
+}
+
+int CORLINK_MigrateArray(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array)
+{
+    if (!array) {
+        CountCall(__func__);
+        return Fail(17);
+    }
+    return RaidOperation(__func__, userId, array->id, [array](RaidModel& raid) { return raid.Migrate(*array, Now()); });
 }
 
 int CORLINK_DelArray(int32_t userId, uint32_t arrayId)

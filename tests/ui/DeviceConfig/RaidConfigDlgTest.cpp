@@ -6,6 +6,7 @@
 #include "DeviceConfig/Pages/CDeviceHDDPage.h"
 #include "DeviceConfig/Raid/CCreateArrayDlg.h"
 #include "DeviceConfig/Raid/CCreateVirtualDiskDlg.h"
+#include "DeviceConfig/Raid/CMigrateArrayDlg.h"
 #include "DeviceConfig/Raid/CRaidConfigDlg.h"
 #include "DeviceConfig/Raid/CRebuildArrayDlg.h"
 #include "DeviceConfig/Raid/CSetSpareDlg.h"
@@ -17,6 +18,7 @@
 #include "Widget/CPushButton.h"
 #include "ui_CCreateArrayDlg.h"
 #include "ui_CCreateVirtualDiskDlg.h"
+#include "ui_CMigrateArrayDlg.h"
 #include "ui_CRaidConfigDlg.h"
 #include "ui_CRebuildArrayDlg.h"
 #include "ui_CSetSpareDlg.h"
@@ -742,6 +744,51 @@ TEST_F(RaidConfigDlgTest, CreateVDOpensForTheCurrentArrayAndTheTabReadsItsChange
     ShowTab(*dialog, 2);
     ASSERT_EQ(ui.m_pVirtualDiskList->GetRowCount(), 3);
     EXPECT_EQ(ui.m_pVirtualDiskList->GetText(2, 1), "Doors");
+}
+
+TEST_F(RaidConfigDlgTest, AMigrationHandsTheArrayTheCheckedFreeDisks)
+{
+    CORLINK_SPARE_DISK_PARAM unspare {};
+    unspare.number = 3;
+    ASSERT_TRUE(CORLINK_SetSpareDisk(m_user, &unspare));
+    const Zelvio::RAID migrating("<RAID version=\"2.0\"><MigrateArray><Range>1</Range></MigrateArray></RAID>");
+    std::unique_ptr<CRaidConfigDlg> dialog = Open(m_user, &migrating);
+    Ui::CRaidConfigDlgClass& ui = dialog->Form();
+    ShowTab(*dialog, 1);
+    ASSERT_TRUE(ui.m_pMigrateArrayBtn->isEnabled());
+
+    QStringList shown;
+    QStringList offered;
+    QString none;
+    bool stayedOpen = false;
+    AnswerNextModal<CMigrateArrayDlg>([&](CMigrateArrayDlg* migrate) {
+        Ui::CMigrateArrayDlgClass& form = migrate->Form();
+        migrate->SetSettleMs(0);
+        shown = QStringList { form.m_pNameLabel->text(), form.m_pDiskLabel->text() };
+        offered = Rows(form.m_pDiskList);
+        EXPECT_FALSE(ConfirmSettings(*migrate).accepted);
+        none = Toast();
+        form.m_pDiskList->SetCheckState(0, 0, true);
+        form.m_pDiskList->SetCheckState(1, 0, true);
+        CorlinkSim_FailCall("raid", "CORLINK_MigrateArray", 13);
+        stayedOpen = !ConfirmSettings(*migrate).accepted;
+        CorlinkSim_FailCall("raid", "CORLINK_MigrateArray", 0);
+        ConfirmSettings(*migrate);
+    });
+    m_events.clear();
+    ui.m_pMigrateArrayBtn->click();
+    EXPECT_EQ(shown, QStringList({ "Recordings", "1,2,3" }));
+    // Neither the global spare nor the array's own disks.
+    EXPECT_EQ(offered, QStringList({ "Disk 4", "Disk 6" }));
+    EXPECT_EQ(none, "Please select the physical disk.");
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(m_events.size(), 1u);
+    EXPECT_TRUE(m_events[0].startsWith("Failed to migrate array! Error code is 13.")) << m_events[0].toStdString();
+    EXPECT_EQ(Toast(), "Array start to migrate, during the migrate process please do not pull out the physical "
+                       "disks.After migration completes, please reboot the device.");
+    EXPECT_EQ(ui.m_pArrayList->GetText(0, 3), "1,2,3,4,6");
+    EXPECT_EQ(ui.m_pArrayList->GetText(0, 6), "RAID5");
+    EXPECT_EQ(ui.m_pArrayList->GetText(0, 7), "Migrate(0%)");
 }
 
 // ---------------------------------------------------------- the HDD page

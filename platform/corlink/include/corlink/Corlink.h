@@ -2415,6 +2415,9 @@ CORLINK_API int CORLINK_RepairVD(int32_t userId, uint32_t vdId);
 // The array of the record's id rebuilt onto the record's first disk, a free
 // one, which joins it; the array's background activity tells how far.
 CORLINK_API int CORLINK_RebuildArray(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array);
+// The record's free disks join the array of its id, which migrates (its
+// background activity 32).
+CORLINK_API int CORLINK_MigrateArray(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array);
 // What an array of the record's level and free disks would hold, in
 // kilobytes (17 for a level the adapter lacks or too few disks), and that
 // array made, its id the lowest free one.

@@ -11,15 +11,11 @@
 #include "Public/Table/CTableView.h"
 
 #include <QCoreApplication>
-#include <QHeaderView>
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
-
-constexpr uint16_t kNoArray = 0xFFFF;
-constexpr uint32_t kMaxDisks = 16;
 
 // The levels in the order the user meets them, with their adapter bits.
 const struct {
@@ -95,20 +91,7 @@ void CCreateArrayDlg::InitUi()
                 ui.m_pTypeCmb->addItem(QString::fromLatin1(level.name), level.code);
         }
     }
-    CTableView* list = ui.m_pDiskList;
-    list->Clear();
-    list->SetColumnCount(1);
-    list->header()->hide();
-    // Spares and array disks are never offered.
-    for (uint32_t i = 0; i < m_pDisks->count && i < kMaxDisks; ++i) {
-        const tagCORLINK_PHY_DISK_INFO& disk = m_pDisks->disk[i];
-        if (disk.type != 0 || disk.arrayId != kNoArray)
-            continue;
-        const int row = list->AddBottomLevelItem();
-        list->SetText(row, 0, tr("Disk %1").arg(disk.number + 1));
-        list->SetCheckState(row, 0, false);
-        list->SetUserDefineData(row, 0, int(i));
-    }
+    FillFreeDiskChecks(ui.m_pDiskList, *m_pDisks);
 }
 
 void CCreateArrayDlg::GetOperArrayInfo()
@@ -120,14 +103,7 @@ void CCreateArrayDlg::GetOperArrayInfo()
     m_operArray.raidType = uint8_t(ui.m_pTypeCmb->currentData().toInt());
     if (HasInitType())
         m_operArray.initType = uint8_t(ui.m_pInitTypeCmb->currentData().toInt());
-    CTableView* list = ui.m_pDiskList;
-    for (int row = 0; row < list->GetRowCount() && m_operArray.diskCount < kMaxDisks; ++row) {
-        if (list->SetIndex(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Unchecked)
-            continue;
-        const int entry = list->GetUserDefineData(row, 0).toInt();
-        if (entry >= 0 && uint32_t(entry) < kMaxDisks)
-            m_operArray.disks[m_operArray.diskCount++] = m_pDisks->disk[entry].number;
-    }
+    m_operArray.diskCount = CheckedDiskNumbers(ui.m_pDiskList, *m_pDisks, m_operArray.disks);
 }
 
 QString CCreateArrayDlg::CalcArraySize()

@@ -4,6 +4,7 @@
 
 #include "CCreateArrayDlg.h"
 #include "CCreateVirtualDiskDlg.h"
+#include "CMigrateArrayDlg.h"
 #include "CRebuildArrayDlg.h"
 #include "CSetSpareDlg.h"
 
@@ -521,7 +522,7 @@ void CRaidConfigDlg::UpdateArraySelectInfo()
     ui.m_pDeleteArrayBtn->setEnabled(valid);
     ui.m_pBtnUnplugSavely->setEnabled(valid);
     ui.m_pRebuildArrayBtn->setEnabled(valid);
-    ui.m_pMigrateArrayBtn->setEnabled(false);
+    ui.m_pMigrateArrayBtn->setEnabled(valid);
     ui.m_pCreateVDBtn->setEnabled(valid);
 }
 
@@ -558,7 +559,18 @@ void CRaidConfigDlg::OnRebuildArray()
         ShowArrayTab();
 }
 
-void CRaidConfigDlg::OnMigrateArray() {}
+void CRaidConfigDlg::OnMigrateArray()
+{
+    const int row = CurrentRow(m_pUi->m_pArrayList);
+    if (row < 0 || row >= kMaxArrays || uint32_t(row) >= m_pArrays->count || !GetPhysicalDiskInfo())
+        return;
+    QList<int> targets;
+    GetMigrateType(m_pArrays->array[row].raidType, targets);
+    CMigrateArrayDlg dialog(m_iUserId, &m_pArrays->array[row], m_pPhysicalDisks.get(), targets, m_pRaidAbility, this);
+    dialog.SetTitle(tr("Migrate Array"));
+    if (dialog.exec() == QDialog::Accepted)
+        ShowArrayTab();
+}
 
 void CRaidConfigDlg::OnCreateVirtualDisk()
 {
