@@ -412,6 +412,17 @@ int RaidOperation(const char* call, int32_t userId, uint32_t argument, Operation
     return 1;
 }
 
+// An operation on the caller's record; 17 without one.
+template <class Record, class Operation>
+int RecordOperation(const char* call, int32_t userId, const Record* record, uint32_t argument, Operation operation)
+{
+    if (!record) {
+        CountCall(call);
+        return Fail(17);
+    }
+    return RaidOperation(call, userId, argument, [&](RaidModel& raid) { return operation(raid, *record); });
+}
+
 bool Running(int32_t by)
 {
     return by >= 0 && Sessions::Instance().Find(by) != nullptr;
@@ -482,57 +493,40 @@ int CORLINK_RaidPullDiskStart(int32_t userId, uint32_t arrayId, CORLINK_RAID_STA
 
 int CORLINK_SetSpareDisk(int32_t userId, const CORLINK_SPARE_DISK_PARAM* spare)
 {
-    if (!spare) {
-        CountCall(__func__);
-        return Fail(17);
-    }
-    return RaidOperation(__func__, userId, spare->number, [spare](RaidModel& raid) { return raid.SetSpare(*spare); });
+    return RecordOperation(__func__, userId, spare, spare ? spare->number : 0,
+                           [](RaidModel& raid, const CORLINK_SPARE_DISK_PARAM& r) { return raid.SetSpare(r); });
 }
 
 int CORLINK_RebuildArray(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array)
 {
-    if (!array) {
-        CountCall(__func__);
-        return Fail(17);
-    }
-    return RaidOperation(__func__, userId, array->id, [array](RaidModel& raid) { return raid.Rebuild(*array, Now()); });
+    return RecordOperation(__func__, userId, array, array ? array->id : 0,
+                           [](RaidModel& raid, const CORLINK_OPERATE_ARRAY_PARAM& r) { return raid.Rebuild(r, Now()); });
 }
 
 int CORLINK_CalcArraySize(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array, uint64_t* size)
 {
-    if (!array || !size) {
-        CountCall(__func__);
-        return Fail(17);
-    }
-    return RaidOperation(__func__, userId, array->raidType,
-                         [array, size](RaidModel& raid) { return raid.CalcSize(*array, size); });
+    if (!size)
+        array = nullptr;
+    return RecordOperation(__func__, userId, array, array ? array->raidType : 0,
+                           [size](RaidModel& raid, const CORLINK_OPERATE_ARRAY_PARAM& r) { return raid.CalcSize(r, size); });
 }
 
 int CORLINK_CreateArray(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array)
 {
-    if (!array) {
-        CountCall(__func__);
-        return Fail(17);
-    }
-    return RaidOperation(__func__, userId, array->raidType, [array](RaidModel& raid) { return raid.CreateArray(*array); });
+    return RecordOperation(__func__, userId, array, array ? array->raidType : 0,
+                           [](RaidModel& raid, const CORLINK_OPERATE_ARRAY_PARAM& r) { return raid.CreateArray(r); });
 }
 
 int CORLINK_CreateVD(int32_t userId, const CORLINK_CREATE_VD_PARAM* vd)
 {
-    if (!vd) {
-        CountCall(__func__);
-        return Fail(17);
-    }
-    return RaidOperation(__func__, userId, vd->arrayId, [vd](RaidModel& raid) { return raid.CreateVirtualDisk(*vd); });
+    return RecordOperation(__func__, userId, vd, vd ? vd->arrayId : 0,
+                           [](RaidModel& raid, const CORLINK_CREATE_VD_PARAM& r) { return raid.CreateVirtualDisk(r); });
 }
 
 int CORLINK_MigrateArray(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array)
 {
-    if (!array) {
-        CountCall(__func__);
-        return Fail(17);
-    }
-    return RaidOperation(__func__, userId, array->id, [array](RaidModel& raid) { return raid.Migrate(*array, Now()); });
+    return RecordOperation(__func__, userId, array, array ? array->id : 0,
+                           [](RaidModel& raid, const CORLINK_OPERATE_ARRAY_PARAM& r) { return raid.Migrate(r, Now()); });
 }
 
 int CORLINK_DelArray(int32_t userId, uint32_t arrayId)

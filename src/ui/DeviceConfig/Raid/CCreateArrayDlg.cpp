@@ -2,7 +2,6 @@
 
 #include "ui_CCreateArrayDlg.h"
 
-#include "CBusinessInterfaceMgr.h"
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
 #include "InfoMgr/CapabilitySet/RAID.h"
 #include "Public/CComboBox.h"
@@ -141,11 +140,8 @@ void CCreateArrayDlg::OnOK()
         return;
     }
     GetOperArrayInfo();
-    CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance;
     if (!CORLINK_CreateArray(m_iUserId, &m_operArray)) {
-        if (presenter)
-            presenter->ShowInfoAtRightBottomANDAddEvent(
-                tr("Failed to quick create array.") + QLatin1Char(' ') + GetCorlinkErrorInfo(), this, false);
+        ReportSdkFailure(this, tr("Failed to quick create array."));
         return;
     }
     Notify(tr("Create array succeed."));
@@ -158,9 +154,6 @@ bool CCreateArrayDlg::GetPhysicalDiskInfo(tagCORLINK_PHY_DISK_LIST& list)
     // A failed read leaves the list as it was.
     if (Zelvio::CDeviceCfgBusiness().GetArrayPhysicalDiskParameters(m_iUserId, &list) == 0)
         return true;
-    if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
-        presenter->ShowInfoAtRightBottomANDAddEvent(
-            tr("Failed to get the information of physical disk!") + QLatin1Char(' ') + GetCorlinkErrorInfo(), this,
-            false);
+    ReportSdkFailure(this, tr("Failed to get the information of physical disk!"));
     return false;
 }

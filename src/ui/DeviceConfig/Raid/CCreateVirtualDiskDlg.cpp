@@ -2,7 +2,6 @@
 
 #include "ui_CCreateVirtualDiskDlg.h"
 
-#include "CBusinessInterfaceMgr.h"
 #include "Dialog/CWarningDlg.h"
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
 #include "InfoMgr/CapabilitySet/RAID.h"
@@ -186,9 +185,7 @@ void CCreateVirtualDiskDlg::OnCreate()
     const std::string bytes = qZelvio::ConvertFromUnicodeQString(name, true);
     memcpy(record.name, bytes.data(), std::min(bytes.size(), sizeof record.name));
     if (!CORLINK_CreateVD(m_iUserId, &record)) {
-        if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
-            presenter->ShowInfoAtRightBottomANDAddEvent(
-                tr("Failed to create virtual disk!") + QLatin1Char(' ') + GetCorlinkErrorInfo(), this, false);
+        ReportSdkFailure(this, tr("Failed to create virtual disk!"));
         return;
     }
     Notify(tr("Create virtual disk succeed."));
@@ -208,9 +205,7 @@ void CCreateVirtualDiskDlg::OnDelete()
         != 1)
         return;
     if (!CORLINK_DelVD(m_iUserId, uint32_t(slot))) {
-        if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
-            presenter->ShowInfoAtRightBottomANDAddEvent(
-                tr("Failed to delete virtual disk!") + QLatin1Char(' ') + GetCorlinkErrorInfo(), this, false);
+        ReportSdkFailure(this, tr("Failed to delete virtual disk!"));
         return;
     }
     Notify(tr("Delete virtual disk succeed."));
@@ -228,7 +223,6 @@ bool CCreateVirtualDiskDlg::GetArrayInfo()
         failure = tr("Failed to get the information of virtual disk!");
     else
         return true;
-    if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
-        presenter->ShowInfoAtRightBottomANDAddEvent(failure + QLatin1Char(' ') + GetCorlinkErrorInfo(), this, false);
+    ReportSdkFailure(this, failure);
     return false;
 }

@@ -49,9 +49,7 @@ void CMigrateArrayDlg::OnOK()
     record.id = m_pArray->id;
     memcpy(record.name, m_pArray->name, sizeof record.name);
     if (!CORLINK_MigrateArray(m_iUserId, &record)) {
-        if (presenter)
-            presenter->ShowInfoAtRightBottomANDAddEvent(
-                tr("Failed to migrate array!") + QLatin1Char(' ') + GetCorlinkErrorInfo(), this, false);
+        ReportSdkFailure(this, tr("Failed to migrate array!"));
         return;
     }
     // The device takes a moment before the array reports its migration.

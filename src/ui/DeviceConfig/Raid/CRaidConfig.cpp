@@ -1,5 +1,6 @@
 #include "CRaidConfig.h"
 
+#include "CBusinessInterfaceMgr.h"
 #include "CErrorInfoMgr.h"
 #include "Public/CErrorMgr.h"
 #include "Public/CSingleton.h"
@@ -194,4 +195,10 @@ QString CRaidConfig::GetCorlinkErrorInfo() const
     const uint32_t module =
         Zelvio::CErrorMgr::CreateModuleCode(Zelvio::CErrorMgr::MAIN_PTZ_AND_CONFIG, Zelvio::CErrorMgr::SUB_DEVICE_SDK);
     return Zelvio::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(module, error);
+}
+
+void CRaidConfig::ReportSdkFailure(QWidget* at, const QString& text) const
+{
+    if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
+        presenter->ShowInfoAtRightBottomANDAddEvent(text + QLatin1Char(' ') + GetCorlinkErrorInfo(), at, false);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 class CTableView;
+class QWidget;
 
 // The texts every RAID dialog shows for the codes of the device's RAID
 // records, and the text of the SDK's last error on the calling thread.
@@ -42,4 +43,6 @@ public:
                                uint16_t (&numbers)[16]) const;
     // Right after the failing call, on its thread.
     QString GetCorlinkErrorInfo() const;
+    // The text and the SDK's, shown at the widget and kept among the events.
+    void ReportSdkFailure(QWidget* at, const QString& text) const;
 };
