@@ -7,8 +7,10 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace {
@@ -229,6 +231,80 @@ TEST_F(SimRaidTest, TheAdapterUpgradeIsAJobOfItsOwnKind)
     EXPECT_EQ(CORLINK_GetUpgradeState(handle), 5);
     EXPECT_NE(CORLINK_CloseUpgradeHandle(handle), 0);
     EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+}
+
+CORLINK_OPERATE_ARRAY_PARAM Operate(uint8_t level, const std::vector<uint16_t>& disks, uint16_t id = 0)
+{
+    CORLINK_OPERATE_ARRAY_PARAM record {};
+    record.raidType = level;
+    record.id = id;
+    for (uint16_t disk : disks)
+        record.disks[record.diskCount++] = disk;
+    return record;
+}
+
+TEST_F(SimRaidTest, ArraySizesFollowTheLevelAndTheFreeDisks)
+{
+    // Disks 1-3 hold 8000 GB, 5 and 6 2000 GB once the array goes; disk 4 stays a global spare.
+    ASSERT_NE(CORLINK_DelArray(m_user, 0), 0);
+    const struct {
+        uint8_t level;
+        std::vector<uint16_t> disks;
+        uint64_t gigabytes;  // 0: refused with 17
+    } cases[] = {
+        { 1, { 0, 1 }, 16000 }, { 2, { 0, 4 }, 2000 }, { 3, { 0, 1, 2, 4 }, 4000 }, { 5, { 0, 1, 2 }, 16000 },
+        { 6, { 0, 1, 2, 4 }, 4000 }, { 8, { 0, 4 }, 10000 },
+        { 5, { 0, 1 }, 0 },  // too few
+        { 4, { 0, 1, 2 }, 0 },  // RAID1E: the adapter lacks it
+        { 1, { 0, 3 }, 0 },  // a spare
+        { 1, { 0, 0 }, 0 },  // twice
+    };
+    for (const auto& c : cases) {
+        const CORLINK_OPERATE_ARRAY_PARAM record = Operate(c.level, c.disks);
+        uint64_t size = 0;
+        const bool done = CORLINK_CalcArraySize(m_user, &record, &size) != 0;
+        EXPECT_EQ(done, c.gigabytes != 0) << int(c.level);
+        EXPECT_EQ(done ? size >> 20 : 0, c.gigabytes) << int(c.level);
+        if (!done)
+            EXPECT_EQ(CORLINK_GetLastError(), 17u);
+    }
+}
+
+TEST_F(SimRaidTest, ACreatedArrayTakesItsDisksAndAVirtualDiskItsFreeSlot)
+{
+    CORLINK_OPERATE_ARRAY_PARAM record = Operate(2, { 5 });
+    EXPECT_EQ(CORLINK_CreateArray(m_user, &record), 0);
+    ASSERT_NE(CORLINK_DelArray(m_user, 0), 0);
+    record = Operate(2, { 0, 5 });
+    memcpy(record.name, "SixteenBytesName", 16);
+    ASSERT_NE(CORLINK_CreateArray(m_user, &record), 0);
+    auto arrays = Arrays();
+    ASSERT_EQ(arrays->count, 1u);
+    EXPECT_EQ(arrays->array[0].id, 0);
+    EXPECT_EQ(std::string(arrays->array[0].name, 16), "SixteenBytesName");
+    EXPECT_EQ(Disks()->disk[5].type, 3);
+
+    CORLINK_ARRAY_SPACE_ALLOC_INFO space {};
+    ASSERT_NE(CORLINK_GetArraySpaceAlloc(m_user, 0, &space), 0);
+    ASSERT_EQ(space.count, 1);
+    EXPECT_EQ(space.slot[0].allocated, 0);
+    EXPECT_EQ(Size(space.slot[0].capacityHigh, space.slot[0].capacityLow) >> 20, 2000u);
+    CORLINK_CREATE_VD_PARAM vd {};
+    vd.slot = uint8_t(space.slot[0].id);
+    vd.capacityLow = 2001u << 20;
+    EXPECT_EQ(CORLINK_CreateVD(m_user, &vd), 0);  // beyond the free room
+    vd.capacityLow = 1500u << 20;
+    ASSERT_NE(CORLINK_CreateVD(m_user, &vd), 0);
+    ASSERT_NE(CORLINK_GetArraySpaceAlloc(m_user, 0, &space), 0);
+    ASSERT_EQ(space.count, 2);
+    EXPECT_EQ(space.slot[0].allocated, 1);
+    EXPECT_EQ(Size(space.slot[1].capacityHigh, space.slot[1].capacityLow) >> 20, 500u);
+
+    // A migration takes free disks only and shows as activity 32.
+    record = Operate(2, { 1 }, 0);
+    ASSERT_NE(CORLINK_MigrateArray(m_user, &record), 0);
+    EXPECT_EQ(CORLINK_MigrateArray(m_user, &record), 0);
+    EXPECT_EQ(Arrays()->array[0].bga.activity, 32);
 }
 
 TEST_F(SimRaidTest, AWorldFileGetsItsRaidChecked)

@@ -133,9 +133,10 @@ void RaidModel::FillArrays(CORLINK_ARRAY_LIST* list) const
         entry.spareCount = uint8_t(std::min<size_t>(array.spares.size(), 16));
         std::copy_n(array.spares.begin(), entry.spareCount, entry.spares);
         entry.bga = array.bga;
-        if (array.rebuildSince) {
-            const time_t progress = std::max<time_t>(0, (Now() - array.rebuildSince) * 10);
-            entry.bga = progress >= 100 ? CORLINK_BGA_INFO { 0, 0, 0xFFFF } : CORLINK_BGA_INFO { 1, 1, uint16_t(progress) };
+        if (array.taskSince) {
+            const time_t progress = std::max<time_t>(0, (Now() - array.taskSince) * 10);
+            entry.bga = progress >= 100 ? CORLINK_BGA_INFO { 0, 0, 0xFFFF }
+                                        : CORLINK_BGA_INFO { array.taskActivity, 1, uint16_t(progress) };
         }
     }
 }
@@ -165,7 +166,6 @@ bool RaidModel::FillSpace(uint16_t arrayId, CORLINK_ARRAY_SPACE_ALLOC_INFO* info
     const Array* array = FindArray(arrayId);
     if (!array)
         return false;
-    uint16_t nextFree = 0;
     for (const VirtualDisk& vd : virtualDisks) {
         if (vd.array != arrayId || info->count == 127)
             continue;
@@ -173,11 +173,10 @@ bool RaidModel::FillSpace(uint16_t arrayId, CORLINK_ARRAY_SPACE_ALLOC_INFO* info
         slot.id = vd.id;
         slot.allocated = 1;
         SplitSize(Kilobytes(vd.capacityGb), &slot.capacityHigh, &slot.capacityLow);
-        nextFree = std::max<uint16_t>(nextFree, uint16_t(vd.id + 1));
     }
     if (const uint64_t free = ArrayFree(*array)) {
         CORLINK_SPACE_SLOT& slot = info->slot[info->count++];
-        slot.id = nextFree;
+        slot.id = NextVirtualDiskId();
         SplitSize(free, &slot.capacityHigh, &slot.capacityLow);
     }
     return true;
@@ -266,22 +265,103 @@ uint32_t RaidModel::SetSpare(const CORLINK_SPARE_DISK_PARAM& spare)
     return 0;
 }
 
+bool RaidModel::IsFree(uint16_t number) const
+{
+    if (number >= disks.size() || disks[number].globalSpare)
+        return false;
+    for (const Array& array : arrays) {
+        if (std::count(array.disks.begin(), array.disks.end(), number)
+            || std::count(array.spares.begin(), array.spares.end(), number))
+            return false;
+    }
+    return true;
+}
+
 uint32_t RaidModel::Rebuild(const CORLINK_OPERATE_ARRAY_PARAM& record, time_t now)
 {
     auto array = std::find_if(arrays.begin(), arrays.end(), [&](const Array& a) { return a.id == record.id; });
-    if (array == arrays.end() || record.diskCount < 1 || record.disks[0] >= disks.size())
+    if (array == arrays.end() || record.diskCount < 1 || !IsFree(record.disks[0]))
         return 17;
-    const uint16_t disk = record.disks[0];
-    if (disks[disk].globalSpare)
+    array->disks.push_back(record.disks[0]);
+    array->taskActivity = 1;
+    array->taskSince = now;
+    return 0;
+}
+
+uint32_t RaidModel::Migrate(const CORLINK_OPERATE_ARRAY_PARAM& record, time_t now)
+{
+    auto array = std::find_if(arrays.begin(), arrays.end(), [&](const Array& a) { return a.id == record.id; });
+    if (array == arrays.end() || record.diskCount < 1 || record.diskCount > 16
+        || array->disks.size() + record.diskCount > 16)
         return 17;
-    for (const Array& other : arrays) {
-        if (std::count(other.disks.begin(), other.disks.end(), disk)
-            || std::count(other.spares.begin(), other.spares.end(), disk))
+    for (uint8_t i = 0; i < record.diskCount; ++i) {
+        if (!IsFree(record.disks[i]) || std::count(record.disks, record.disks + i, record.disks[i]))
             return 17;
     }
-    array->disks.push_back(disk);
-    array->bga = { 1, 1, 0 };
-    array->rebuildSince = now;
+    array->disks.insert(array->disks.end(), record.disks, record.disks + record.diskCount);
+    array->taskActivity = 32;
+    array->taskSince = now;
+    return 0;
+}
+
+uint32_t RaidModel::CalcSize(const CORLINK_OPERATE_ARRAY_PARAM& record, uint64_t* size) const
+{
+    // The fewest disks of each level, by its code.
+    static const size_t kLeast[] = { 0, 2, 2, 4, 3, 3, 4, 6, 1, 8 };
+    const uint8_t level = record.raidType;
+    if (level < 1 || level > 9 || !(raidTypes & (1u << (level - 1))) || record.diskCount > 16
+        || record.diskCount < kLeast[level])
+        return 17;
+    Array array;
+    array.level = level;
+    for (uint8_t i = 0; i < record.diskCount; ++i) {
+        const uint16_t number = record.disks[i];
+        if (!IsFree(number) || std::count(array.disks.begin(), array.disks.end(), number))
+            return 17;
+        array.disks.push_back(number);
+    }
+    *size = ArrayCapacity(array);
+    return 0;
+}
+
+uint32_t RaidModel::CreateArray(const CORLINK_OPERATE_ARRAY_PARAM& record)
+{
+    uint64_t size = 0;
+    if (uint32_t error = CalcSize(record, &size))
+        return error;
+    if (arrays.size() >= 8)
+        return 17;
+    Array array;
+    while (FindArray(array.id))
+        ++array.id;
+    array.level = record.raidType;
+    array.name.assign(record.name, strnlen(record.name, sizeof record.name));
+    array.disks.assign(record.disks, record.disks + record.diskCount);
+    arrays.push_back(array);
+    return 0;
+}
+
+uint16_t RaidModel::NextVirtualDiskId() const
+{
+    uint16_t next = 0;
+    for (const VirtualDisk& vd : virtualDisks)
+        next = std::max<uint16_t>(next, uint16_t(vd.id + 1));
+    return next;
+}
+
+uint32_t RaidModel::CreateVirtualDisk(const CORLINK_CREATE_VD_PARAM& record)
+{
+    const Array* array = FindArray(record.arrayId);
+    const uint64_t kilobytes = (uint64_t(record.capacityHigh) << 32) | record.capacityLow;
+    if (!array || record.slot != NextVirtualDiskId() || record.initType > 2 || kilobytes < Kilobytes(1)
+        || kilobytes > ArrayFree(*array) || virtualDisks.size() >= 128)
+        return 17;
+    VirtualDisk vd;
+    vd.id = record.slot;
+    vd.array = record.arrayId;
+    vd.name.assign(record.name, strnlen(record.name, sizeof record.name));
+    vd.capacityGb = uint32_t(kilobytes >> 20);
+    virtualDisks.push_back(vd);
     return 0;
 }
 
@@ -330,6 +410,17 @@ int RaidOperation(const char* call, int32_t userId, uint32_t argument, Operation
         return Fail(error);
     Succeed();
     return 1;
+}
+
+// An operation on the caller's record; 17 without one.
+template <class Record, class Operation>
+int RecordOperation(const char* call, int32_t userId, const Record* record, uint32_t argument, Operation operation)
+{
+    if (!record) {
+        CountCall(call);
+        return Fail(17);
+    }
+    return RaidOperation(call, userId, argument, [&](RaidModel& raid) { return operation(raid, *record); });
 }
 
 bool Running(int32_t by)
@@ -402,20 +493,40 @@ int CORLINK_RaidPullDiskStart(int32_t userId, uint32_t arrayId, CORLINK_RAID_STA
 
 int CORLINK_SetSpareDisk(int32_t userId, const CORLINK_SPARE_DISK_PARAM* spare)
 {
-    if (!spare) {
-        CountCall(__func__);
-        return Fail(17);
-    }
-    return RaidOperation(__func__, userId, spare->number, [spare](RaidModel& raid) { return raid.SetSpare(*spare); });
+    return RecordOperation(__func__, userId, spare, spare ? spare->number : 0,
+                           [](RaidModel& raid, const CORLINK_SPARE_DISK_PARAM& r) { return raid.SetSpare(r); });
 }
 
 int CORLINK_RebuildArray(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array)
 {
-    if (!array) {
-        CountCall(__func__);
-        return Fail(17);
-    }
-    return RaidOperation(__func__, userId, array->id, [array](RaidModel& raid) { return raid.Rebuild(*array, Now()); });
+    return RecordOperation(__func__, userId, array, array ? array->id : 0,
+                           [](RaidModel& raid, const CORLINK_OPERATE_ARRAY_PARAM& r) { return raid.Rebuild(r, Now()); });
+}
+
+int CORLINK_CalcArraySize(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array, uint64_t* size)
+{
+    if (!size)
+        array = nullptr;
+    return RecordOperation(__func__, userId, array, array ? array->raidType : 0,
+                           [size](RaidModel& raid, const CORLINK_OPERATE_ARRAY_PARAM& r) { return raid.CalcSize(r, size); });
+}
+
+int CORLINK_CreateArray(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array)
+{
+    return RecordOperation(__func__, userId, array, array ? array->raidType : 0,
+                           [](RaidModel& raid, const CORLINK_OPERATE_ARRAY_PARAM& r) { return raid.CreateArray(r); });
+}
+
+int CORLINK_CreateVD(int32_t userId, const CORLINK_CREATE_VD_PARAM* vd)
+{
+    return RecordOperation(__func__, userId, vd, vd ? vd->arrayId : 0,
+                           [](RaidModel& raid, const CORLINK_CREATE_VD_PARAM& r) { return raid.CreateVirtualDisk(r); });
+}
+
+int CORLINK_MigrateArray(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array)
+{
+    return RecordOperation(__func__, userId, array, array ? array->id : 0,
+                           [](RaidModel& raid, const CORLINK_OPERATE_ARRAY_PARAM& r) { return raid.Migrate(r, Now()); });
 }
 
 int CORLINK_DelArray(int32_t userId, uint32_t arrayId)

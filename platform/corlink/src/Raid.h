@@ -29,8 +29,9 @@ struct RaidModel {
         std::vector<uint16_t> disks;  // disk numbers from 0
         std::vector<uint16_t> spares;
         CORLINK_BGA_INFO bga { 0, 0, 0xFFFF };
-        // a rebuild's start on the device clock, 0 for none
-        time_t rebuildSince = 0;
+        // a rebuild's or migration's start on the device clock, 0 for none
+        time_t taskSince = 0;
+        uint8_t taskActivity = 1;
     };
     struct VirtualDisk {
         uint16_t id = 0;
@@ -82,6 +83,19 @@ struct RaidModel {
     // A rebuild onto a free disk, which joins the array; it runs 10 % a
     // second of device time, as the array list shows.
     uint32_t Rebuild(const CORLINK_OPERATE_ARRAY_PARAM& record, time_t now);
+    // The record's free disks join the array, which migrates at the pace of
+    // a rebuild.
+    uint32_t Migrate(const CORLINK_OPERATE_ARRAY_PARAM& record, time_t now);
+    // A disk that is no spare and in no array.
+    bool IsFree(uint16_t number) const;
+    // What an array of the record's level and free disks would hold, in
+    // kilobytes; 17 for a level the adapter lacks or too few disks.
+    uint32_t CalcSize(const CORLINK_OPERATE_ARRAY_PARAM& record, uint64_t* size) const;
+    // The record's free disks become a new array, all of its space free.
+    uint32_t CreateArray(const CORLINK_OPERATE_ARRAY_PARAM& record);
+    // The id a new virtual disk takes, which names every free slot.
+    uint16_t NextVirtualDiskId() const;
+    uint32_t CreateVirtualDisk(const CORLINK_CREATE_VD_PARAM& record);
     // What a safe unplug leaves: the array off line.
     void Unplug(uint16_t id);
 };

@@ -4,6 +4,9 @@
 #include "DeviceConfig/SettingsDialogHarness.h"
 
 #include "DeviceConfig/Pages/CDeviceHDDPage.h"
+#include "DeviceConfig/Raid/CCreateArrayDlg.h"
+#include "DeviceConfig/Raid/CCreateVirtualDiskDlg.h"
+#include "DeviceConfig/Raid/CMigrateArrayDlg.h"
 #include "DeviceConfig/Raid/CRaidConfigDlg.h"
 #include "DeviceConfig/Raid/CRebuildArrayDlg.h"
 #include "DeviceConfig/Raid/CSetSpareDlg.h"
@@ -13,6 +16,9 @@
 #include "Public/Table/CTableView.h"
 #include "UiTestSupport.h"
 #include "Widget/CPushButton.h"
+#include "ui_CCreateArrayDlg.h"
+#include "ui_CCreateVirtualDiskDlg.h"
+#include "ui_CMigrateArrayDlg.h"
 #include "ui_CRaidConfigDlg.h"
 #include "ui_CRebuildArrayDlg.h"
 #include "ui_CSetSpareDlg.h"
@@ -565,6 +571,224 @@ TEST_F(RaidConfigDlgTest, ARebuildTakesOneFreeDiskAndTheArrayShowsItsTask)
     ShowTab(*dialog, 0);
     ShowTab(*dialog, 1);
     EXPECT_EQ(ui.m_pArrayList->GetText(0, 7), "No Task");
+}
+
+QStringList Rows(CTableView* table)
+{
+    QStringList rows;
+    for (int row = 0; row < table->GetRowCount(); ++row)
+        rows << table->GetText(row, 0);
+    return rows;
+}
+
+TEST_F(RaidConfigDlgTest, ANewArrayTakesTheCheckedFreeDisksWithTheCapacityTheModelGives)
+{
+    // Disk 4 leaves its array's spares: Disk 4 (2000 GB) and Disk 6 (4000 GB) are free.
+    CORLINK_SPARE_DISK_PARAM unspare {};
+    unspare.number = 3;
+    ASSERT_TRUE(CORLINK_SetSpareDisk(m_user, &unspare));
+    std::unique_ptr<CRaidConfigDlg> dialog = Open(m_user, &m_ability);
+    Ui::CRaidConfigDlgClass& ui = dialog->Form();
+    ASSERT_TRUE(ui.m_pCreateArrayBtn->isEnabled());
+
+    QStringList levels;
+    QStringList offered;
+    QStringList capacities;
+    QString emptyName;
+    QStringList offeredAfter;
+    QString created;
+    AnswerNextModal<CCreateArrayDlg>([&](CCreateArrayDlg* create) {
+        Ui::CCreateArrayDlgClass& form = create->Form();
+        ShowSettingsDialog(*create);
+        levels = Texts(form.m_pTypeCmb);
+        offered = Rows(form.m_pDiskList);
+        EXPECT_TRUE(form.m_pInitTypeCmb->isHidden());
+        emptyName = ConfirmSettings(*create).refusal.text;
+        form.m_pNameEdit->setText("Vault");
+        capacities << form.m_pCapacityLabel->text();
+        form.m_pDiskList->SetCheckState(0, 0, true);
+        capacities << form.m_pCapacityLabel->text();
+        form.m_pDiskList->SetCheckState(1, 0, true);
+        capacities << form.m_pCapacityLabel->text();
+        form.m_pTypeCmb->setCurrentIndex(0);
+        capacities << form.m_pCapacityLabel->text();
+        Keep(create->grab().toImage(), "raid-create.png");
+        // RAID5 wants three disks: refused with the SDK's text, the form kept.
+        form.m_pTypeCmb->setCurrentIndex(2);
+        capacities << form.m_pCapacityLabel->text();
+        EXPECT_FALSE(ConfirmSettings(*create).accepted);
+        EXPECT_EQ(Rows(form.m_pDiskList), offered);
+        form.m_pTypeCmb->setCurrentIndex(1);
+        EXPECT_FALSE(ConfirmSettings(*create, Qt::Key_Return).accepted);
+        created = Toast();
+        offeredAfter = Rows(form.m_pDiskList);
+        create->reject();
+    });
+    m_events.clear();
+    ui.m_pCreateArrayBtn->click();
+    // In the order the user meets them, not by code.
+    EXPECT_EQ(levels, QStringList({ "RAID0", "RAID1", "RAID5" }));
+    EXPECT_EQ(offered, QStringList({ "Disk 4", "Disk 6" }));
+    EXPECT_EQ(emptyName, "Name cannot be empty.");
+    EXPECT_EQ(capacities, QStringList({ "0", "0", "6000", "6000", "0" }));
+    ASSERT_GE(m_events.size(), 1u);
+    EXPECT_TRUE(m_events[0].startsWith("Failed to quick create array. Error code is 17.")) << m_events[0].toStdString();
+    EXPECT_EQ(created, "Create array succeed.");
+    // The used disks leave the dialog's list and the opener reads its own again.
+    EXPECT_TRUE(offeredAfter.isEmpty()) << offeredAfter.join(',').toStdString();
+    EXPECT_EQ(ui.m_pPhysicalDiskList->GetText(3, 2), "Vault");
+    EXPECT_EQ(ui.m_pPhysicalDiskList->GetText(5, 3), "Raid Disk");
+    ShowTab(*dialog, 1);
+    ASSERT_EQ(ui.m_pArrayList->GetRowCount(), 2);
+    EXPECT_EQ(Cells(ui.m_pArrayList, 1, 7),
+              QStringList({ "2", "Vault", "2000 / 2000", "4,6", "", "Online", "RAID1" }));
+    Keep(dialog->grab().toImage(), "raid-created.png");
+}
+
+TEST_F(RaidConfigDlgTest, VirtualDisksTakeTheChosenFreeSlotAndLeaveAfterAQuestion)
+{
+    auto arrays = std::make_unique<tagCORLINK_ARRAY_LIST>();
+    auto vds = std::make_unique<tagCORLINK_VD_LIST>();
+    arrays->size = sizeof *arrays;
+    vds->size = sizeof *vds;
+    ASSERT_TRUE(CORLINK_GetArrayList(m_user, arrays.get()));
+    ASSERT_TRUE(CORLINK_GetVDList(m_user, vds.get()));
+    // A stretch under a gigabyte between the first disk and the free room.
+    auto space = std::make_unique<tagCORLINK_ARRAY_SPACE_ALLOC_INFO>();
+    space->count = 3;
+    space->slot[0] = { 0, 1, {}, 0, 2500u << 20 };
+    space->slot[1] = { 1, 1, {}, 0, (1u << 20) - 1 };
+    space->slot[2] = { 2, 0, {}, 0, 500u << 20 };
+    const Zelvio::RAID notInitialised("<RAID version=\"2.0\"><VdInitType><Range>0,3</Range></VdInitType></RAID>");
+    CCreateVirtualDiskDlg dialog(m_user, 0, arrays.get(), vds.get(), space.get(), &notInitialised, nullptr);
+    Ui::CCreateVirtualDiskDlgClass& form = dialog.Form();
+    ShowSettingsDialog(dialog);
+    CTableView* list = form.m_pVirtualDiskList;
+    EXPECT_EQ(form.m_pNameLabel->text(), "Recordings");
+    EXPECT_TRUE(form.m_pTypeCmb->isHidden());
+    ASSERT_EQ(list->GetRowCount(), 2);
+    EXPECT_EQ(Cells(list, 0, 4), QStringList({ "1", "Cameras", "2500", "Allocated" }));
+    EXPECT_EQ(Cells(list, 1, 4), QStringList({ "3", "", "500", "Unallocated" }));
+    EXPECT_EQ(form.m_pNameEdit->text(), "Cameras");
+    EXPECT_FALSE(form.m_pCreateBtn->isEnabled());
+
+    list->setCurrentIndex(list->SetIndex(1, 0));
+    EXPECT_TRUE(form.m_pCreateBtn->isEnabled());
+    EXPECT_EQ(form.m_pNameEdit->text(), "");
+    EXPECT_EQ(form.m_pCapacityEdit->text(), "500");
+    form.m_pCreateBtn->click();
+    EXPECT_EQ(CurrentSettingsRefusal().text, "Name cannot be empty.");
+    form.m_pNameEdit->setText("Doors");
+    form.m_pCapacityEdit->clear();
+    form.m_pCreateBtn->click();
+    EXPECT_EQ(CurrentSettingsRefusal().text, "Capacity cannot be empty.");
+    form.m_pCapacityEdit->setText("200");
+    form.m_pCreateBtn->click();
+    EXPECT_EQ(Toast(), "Create virtual disk succeed.");
+    // Read back from the model into the opener's records.
+    ASSERT_EQ(list->GetRowCount(), 4);
+    EXPECT_EQ(Cells(list, 2, 4), QStringList({ "3", "Doors", "200", "Allocated" }));
+    EXPECT_EQ(Cells(list, 3, 4), QStringList({ "4", "", "300", "Unallocated" }));
+    EXPECT_EQ(vds->count, 3u);
+    EXPECT_EQ(space->count, 4);
+
+    list->setCurrentIndex(list->SetIndex(2, 0));
+    ASSERT_TRUE(form.m_pDeleteBtn->isEnabled());
+    QString asked;
+    AnswerQuestion(0, &asked);
+    form.m_pDeleteBtn->click();
+    EXPECT_EQ(asked, "Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to "
+                     "continue?");
+    EXPECT_EQ(list->GetRowCount(), 4);
+    AnswerQuestion(1);
+    form.m_pDeleteBtn->click();
+    EXPECT_EQ(Toast(), "Delete virtual disk succeed.");
+    EXPECT_EQ(list->GetRowCount(), 3);
+    EXPECT_EQ(vds->count, 2u);
+}
+
+TEST_F(RaidConfigDlgTest, AFreeSlotBeyondTheRecordsByteIsRefusedNotCut)
+{
+    auto arrays = std::make_unique<tagCORLINK_ARRAY_LIST>();
+    auto vds = std::make_unique<tagCORLINK_VD_LIST>();
+    auto space = std::make_unique<tagCORLINK_ARRAY_SPACE_ALLOC_INFO>();
+    arrays->size = sizeof *arrays;
+    ASSERT_TRUE(CORLINK_GetArrayList(m_user, arrays.get()));
+    space->count = 1;
+    space->slot[0] = { 258, 0, {}, 0, 500u << 20 };
+    CCreateVirtualDiskDlg dialog(m_user, 0, arrays.get(), vds.get(), space.get(), nullptr, nullptr);
+    Ui::CCreateVirtualDiskDlgClass& form = dialog.Form();
+    ShowSettingsDialog(dialog);
+    form.m_pNameEdit->setText("Doors");
+    m_events.clear();
+    form.m_pCreateBtn->click();
+    EXPECT_EQ(CurrentSettingsRefusal().text, "Failed to create virtual disk!");
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_CreateVD"), 0u);
+}
+
+TEST_F(RaidConfigDlgTest, CreateVDOpensForTheCurrentArrayAndTheTabReadsItsChanges)
+{
+    std::unique_ptr<CRaidConfigDlg> dialog = Open(m_user, &m_ability);
+    Ui::CRaidConfigDlgClass& ui = dialog->Form();
+    ShowTab(*dialog, 1);
+    ASSERT_TRUE(ui.m_pCreateVDBtn->isEnabled());
+    AnswerNextModal<CCreateVirtualDiskDlg>([](CCreateVirtualDiskDlg* create) {
+        Ui::CCreateVirtualDiskDlgClass& form = create->Form();
+        form.m_pVirtualDiskList->setCurrentIndex(form.m_pVirtualDiskList->SetIndex(2, 0));
+        form.m_pNameEdit->setText("Doors");
+        form.m_pCreateBtn->click();
+        create->accept();
+    });
+    ui.m_pCreateVDBtn->click();
+    EXPECT_EQ(ui.m_pArrayList->GetText(0, 2), "0 / 4000");
+    ShowTab(*dialog, 2);
+    ASSERT_EQ(ui.m_pVirtualDiskList->GetRowCount(), 3);
+    EXPECT_EQ(ui.m_pVirtualDiskList->GetText(2, 1), "Doors");
+}
+
+TEST_F(RaidConfigDlgTest, AMigrationHandsTheArrayTheCheckedFreeDisks)
+{
+    CORLINK_SPARE_DISK_PARAM unspare {};
+    unspare.number = 3;
+    ASSERT_TRUE(CORLINK_SetSpareDisk(m_user, &unspare));
+    const Zelvio::RAID migrating("<RAID version=\"2.0\"><MigrateArray><Range>1</Range></MigrateArray></RAID>");
+    std::unique_ptr<CRaidConfigDlg> dialog = Open(m_user, &migrating);
+    Ui::CRaidConfigDlgClass& ui = dialog->Form();
+    ShowTab(*dialog, 1);
+    ASSERT_TRUE(ui.m_pMigrateArrayBtn->isEnabled());
+
+    QStringList shown;
+    QStringList offered;
+    QString none;
+    bool stayedOpen = false;
+    AnswerNextModal<CMigrateArrayDlg>([&](CMigrateArrayDlg* migrate) {
+        Ui::CMigrateArrayDlgClass& form = migrate->Form();
+        migrate->SetSettleMs(0);
+        shown = QStringList { form.m_pNameLabel->text(), form.m_pDiskLabel->text() };
+        offered = Rows(form.m_pDiskList);
+        EXPECT_FALSE(ConfirmSettings(*migrate).accepted);
+        none = Toast();
+        form.m_pDiskList->SetCheckState(0, 0, true);
+        form.m_pDiskList->SetCheckState(1, 0, true);
+        CorlinkSim_FailCall("raid", "CORLINK_MigrateArray", 13);
+        stayedOpen = !ConfirmSettings(*migrate).accepted;
+        CorlinkSim_FailCall("raid", "CORLINK_MigrateArray", 0);
+        ConfirmSettings(*migrate);
+    });
+    m_events.clear();
+    ui.m_pMigrateArrayBtn->click();
+    EXPECT_EQ(shown, QStringList({ "Recordings", "1,2,3" }));
+    // Neither the global spare nor the array's own disks.
+    EXPECT_EQ(offered, QStringList({ "Disk 4", "Disk 6" }));
+    EXPECT_EQ(none, "Please select the physical disk.");
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(m_events.size(), 1u);
+    EXPECT_TRUE(m_events[0].startsWith("Failed to migrate array! Error code is 13.")) << m_events[0].toStdString();
+    EXPECT_EQ(Toast(), "Array start to migrate, during the migrate process please do not pull out the physical "
+                       "disks.After migration completes, please reboot the device.");
+    EXPECT_EQ(ui.m_pArrayList->GetText(0, 3), "1,2,3,4,6");
+    EXPECT_EQ(ui.m_pArrayList->GetText(0, 6), "RAID5");
+    EXPECT_EQ(ui.m_pArrayList->GetText(0, 7), "Migrate(0%)");
 }
 
 // ---------------------------------------------------------- the HDD page

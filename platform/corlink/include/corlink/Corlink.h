@@ -1261,6 +1261,21 @@ typedef struct tagCORLINK_OPERATE_ARRAY_PARAM {
 static_assert(offsetof(CORLINK_OPERATE_ARRAY_PARAM, name) == 36, "layout");
 static_assert(offsetof(CORLINK_OPERATE_ARRAY_PARAM, initType) == 52, "layout");
 static_assert(sizeof(CORLINK_OPERATE_ARRAY_PARAM) == 72, "layout");
+// A virtual disk made in the free slot of an array: the slot's id (8
+// bits), how it is initialised (0 quick, 1 foreground, 2 background), its
+// capacity in kilobytes as two halves and its name.
+typedef struct tagCORLINK_CREATE_VD_PARAM {
+    uint16_t arrayId;
+    uint8_t slot;
+    uint8_t initType;
+    uint32_t capacityHigh;
+    uint32_t capacityLow;
+    char name[16];
+    uint8_t reserved[16];
+} CORLINK_CREATE_VD_PARAM;
+static_assert(offsetof(CORLINK_CREATE_VD_PARAM, capacityHigh) == 4, "layout");
+static_assert(offsetof(CORLINK_CREATE_VD_PARAM, name) == 12, "layout");
+static_assert(sizeof(CORLINK_CREATE_VD_PARAM) == 44, "layout");
 // A disk made a spare (type 1 global, 2 of the array) or an ordinary disk
 // again (type 0).
 typedef struct tagCORLINK_SPARE_DISK_PARAM {
@@ -2461,6 +2476,16 @@ CORLINK_API int CORLINK_RepairVD(int32_t userId, uint32_t vdId);
 // The array of the record's id rebuilt onto the record's first disk, a free
 // one, which joins it; the array's background activity tells how far.
 CORLINK_API int CORLINK_RebuildArray(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array);
+// The record's free disks join the array of its id, which migrates (its
+// background activity 32).
+CORLINK_API int CORLINK_MigrateArray(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array);
+// What an array of the record's level and free disks would hold, in
+// kilobytes (17 for a level the adapter lacks or too few disks), and that
+// array made, its id the lowest free one.
+CORLINK_API int CORLINK_CalcArraySize(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array, uint64_t* size);
+CORLINK_API int CORLINK_CreateArray(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array);
+// A virtual disk in the array's free slot, at most its size, whole GB.
+CORLINK_API int CORLINK_CreateVD(int32_t userId, const CORLINK_CREATE_VD_PARAM* vd);
 // The RAID adapter's firmware, sent as a firmware upgrade is: the handle
 // answers the upgrade state, progress and close calls.
 CORLINK_API int32_t CORLINK_AdapterUpgrade(int32_t userId, const char* path);

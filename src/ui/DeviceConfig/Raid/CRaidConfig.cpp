@@ -1,10 +1,13 @@
 #include "CRaidConfig.h"
 
+#include "CBusinessInterfaceMgr.h"
 #include "CErrorInfoMgr.h"
 #include "Public/CErrorMgr.h"
 #include "Public/CSingleton.h"
+#include "Public/Table/CTableView.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QStringList>
 
 #include <algorithm>
@@ -155,10 +158,47 @@ QString CRaidConfig::GetDiskNumbersStr(const uint16_t* numbers, int count) const
     return shown.join(QLatin1Char(','));
 }
 
+void CRaidConfig::FillFreeDiskChecks(CTableView* table, const tagCORLINK_PHY_DISK_LIST& list) const
+{
+    table->Clear();
+    table->SetColumnCount(1);
+    table->header()->hide();
+    // Spares and array disks are never offered.
+    for (uint32_t i = 0; i < list.count && i < std::size(list.disk); ++i) {
+        const tagCORLINK_PHY_DISK_INFO& disk = list.disk[i];
+        if (disk.type != 0 || disk.arrayId != kNoArray)
+            continue;
+        const int row = table->AddBottomLevelItem();
+        table->SetText(row, 0, QCoreApplication::translate("QObject", "Disk %1").arg(disk.number + 1));
+        table->SetCheckState(row, 0, false);
+        table->SetUserDefineData(row, 0, int(i));
+    }
+}
+
+uint8_t CRaidConfig::CheckedDiskNumbers(const CTableView* table, const tagCORLINK_PHY_DISK_LIST& list,
+                                        uint16_t (&numbers)[16]) const
+{
+    uint8_t count = 0;
+    for (int row = 0; row < table->GetRowCount() && count < std::size(numbers); ++row) {
+        if (table->SetIndex(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Unchecked)
+            continue;
+        const int entry = table->GetUserDefineData(row, 0).toInt();
+        if (entry >= 0 && size_t(entry) < std::size(list.disk))
+            numbers[count++] = list.disk[entry].number;
+    }
+    return count;
+}
+
 QString CRaidConfig::GetCorlinkErrorInfo() const
 {
     const uint32_t error = CORLINK_GetLastError();
     const uint32_t module =
         Zelvio::CErrorMgr::CreateModuleCode(Zelvio::CErrorMgr::MAIN_PTZ_AND_CONFIG, Zelvio::CErrorMgr::SUB_DEVICE_SDK);
     return Zelvio::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(module, error);
+}
+
+void CRaidConfig::ReportSdkFailure(QWidget* at, const QString& text) const
+{
+    if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
+        presenter->ShowInfoAtRightBottomANDAddEvent(text + QLatin1Char(' ') + GetCorlinkErrorInfo(), at, false);
 }

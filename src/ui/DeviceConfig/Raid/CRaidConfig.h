@@ -3,7 +3,11 @@
 #include <corlink/Corlink.h>
 
 #include <QList>
+#include <QModelIndex>
 #include <QString>
+
+class CTableView;
+class QWidget;
 
 // The texts every RAID dialog shows for the codes of the device's RAID
 // records, and the text of the SDK's last error on the calling thread.
@@ -31,6 +35,14 @@ public:
     QString GetProcessBgaInfoStr(const tagCORLINK_BGA_INFO& bga) const;
     // Disk numbers from 1, apart by commas ("1,2,5"); at most 16.
     QString GetDiskNumbersStr(const uint16_t* numbers, int count) const;
+    // The free disks (general, in no array) as unchecked rows, each holding
+    // its entry in the list.
+    void FillFreeDiskChecks(CTableView* table, const tagCORLINK_PHY_DISK_LIST& list) const;
+    // The checked rows' disk numbers in row order; how many.
+    uint8_t CheckedDiskNumbers(const CTableView* table, const tagCORLINK_PHY_DISK_LIST& list,
+                               uint16_t (&numbers)[16]) const;
     // Right after the failing call, on its thread.
     QString GetCorlinkErrorInfo() const;
+    // The text and the SDK's, shown at the widget and kept among the events.
+    void ReportSdkFailure(QWidget* at, const QString& text) const;
 };

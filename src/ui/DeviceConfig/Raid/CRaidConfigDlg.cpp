@@ -2,6 +2,9 @@
 
 #include "ui_CRaidConfigDlg.h"
 
+#include "CCreateArrayDlg.h"
+#include "CCreateVirtualDiskDlg.h"
+#include "CMigrateArrayDlg.h"
 #include "CRebuildArrayDlg.h"
 #include "CSetSpareDlg.h"
 
@@ -505,9 +508,9 @@ void CRaidConfigDlg::UpdatePhysicalDiskSelectInfo()
     const int type = GetPhysicalDiskType(*m_pPhysicalDisks, row);
     ui.m_pSetSpareBtn->setEnabled(type >= 0);
     ui.m_pSetSpareBtn->setText(type > 0 ? tr("Non-Spare") : tr("Set Spare"));
-    // The array dialogs come with the next step; their buttons wait.
+    // The quick configuration comes with the next step; its button waits.
     ui.m_pQuickCfgBtn->setEnabled(false);
-    ui.m_pCreateArrayBtn->setEnabled(false);
+    ui.m_pCreateArrayBtn->setEnabled(true);
     ui.m_pBtnRescan->setEnabled(true);
 }
 
@@ -519,8 +522,8 @@ void CRaidConfigDlg::UpdateArraySelectInfo()
     ui.m_pDeleteArrayBtn->setEnabled(valid);
     ui.m_pBtnUnplugSavely->setEnabled(valid);
     ui.m_pRebuildArrayBtn->setEnabled(valid);
-    ui.m_pMigrateArrayBtn->setEnabled(false);
-    ui.m_pCreateVDBtn->setEnabled(false);
+    ui.m_pMigrateArrayBtn->setEnabled(valid);
+    ui.m_pCreateVDBtn->setEnabled(valid);
 }
 
 void CRaidConfigDlg::UpdateVirtualDiskSelectInfo()
@@ -535,7 +538,15 @@ void CRaidConfigDlg::UpdateVirtualDiskSelectInfo()
 
 void CRaidConfigDlg::OnQuickConfigClick() {}
 
-void CRaidConfigDlg::OnCreateArrayClick() {}
+void CRaidConfigDlg::OnCreateArrayClick()
+{
+    {
+        CCreateArrayDlg dialog(m_iUserId, m_adapter.raidTypes, m_pPhysicalDisks.get(), m_pRaidAbility, this);
+        dialog.SetTitle(tr("Create Array"));
+        dialog.exec();
+    }
+    ShowPhysicalDiskTab();
+}
 
 void CRaidConfigDlg::OnRebuildArray()
 {
@@ -548,9 +559,38 @@ void CRaidConfigDlg::OnRebuildArray()
         ShowArrayTab();
 }
 
-void CRaidConfigDlg::OnMigrateArray() {}
+void CRaidConfigDlg::OnMigrateArray()
+{
+    const int row = CurrentRow(m_pUi->m_pArrayList);
+    if (row < 0 || row >= kMaxArrays || uint32_t(row) >= m_pArrays->count || !GetPhysicalDiskInfo())
+        return;
+    QList<int> targets;
+    GetMigrateType(m_pArrays->array[row].raidType, targets);
+    CMigrateArrayDlg dialog(m_iUserId, &m_pArrays->array[row], m_pPhysicalDisks.get(), targets, m_pRaidAbility, this);
+    dialog.SetTitle(tr("Migrate Array"));
+    if (dialog.exec() == QDialog::Accepted)
+        ShowArrayTab();
+}
 
-void CRaidConfigDlg::OnCreateVirtualDisk() {}
+void CRaidConfigDlg::OnCreateVirtualDisk()
+{
+    const int row = CurrentRow(m_pUi->m_pArrayList);
+    if (row < 0 || row >= kMaxArrays || uint32_t(row) >= m_pArrays->count || !GetVirtualDiskInfo())
+        return;
+    auto space = std::make_unique<tagCORLINK_ARRAY_SPACE_ALLOC_INFO>();
+    if (!GetArrayAllocInfo(m_pArrays->array[row].id, *space))
+        return;
+    bool accepted = false;
+    {
+        CCreateVirtualDiskDlg dialog(m_iUserId, row, m_pArrays.get(), m_pVirtualDisks.get(), space.get(),
+                                     m_pRaidAbility, this);
+        dialog.SetTitle(tr("Create Virtual Disk"));
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    if (accepted)
+        ShowArrayTab();
+    UpdateArrayInfo();
+}
 
 void CRaidConfigDlg::OnSetSpareClick()
 {

@@ -60,9 +60,7 @@ void CRebuildArrayDlg::OnOK()
     record.disks[0] = m_pDisks->disk[entry.toInt()].number;
     memcpy(record.name, m_pArray->name, sizeof record.name);
     if (!CORLINK_RebuildArray(m_iUserId, &record)) {
-        if (presenter)
-            presenter->ShowInfoAtRightBottomANDAddEvent(
-                tr("Failed to rebuild array!") + QLatin1Char(' ') + GetCorlinkErrorInfo(), this, false);
+        ReportSdkFailure(this, tr("Failed to rebuild array!"));
         return;
     }
     // The device takes a moment before the array reports its rebuild.

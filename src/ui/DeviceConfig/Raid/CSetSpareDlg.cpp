@@ -79,9 +79,7 @@ void CSetSpareDlg::OnOK()
     }
     CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance;
     if (!CORLINK_SetSpareDisk(m_iUserId, &spare)) {
-        if (presenter)
-            presenter->ShowInfoAtRightBottomANDAddEvent(
-                tr("Failed to set spare disk!") + QLatin1Char(' ') + GetCorlinkErrorInfo(), this, false);
+        ReportSdkFailure(this, tr("Failed to set spare disk!"));
         return;
     }
     // The notice outlives this dialog, which closes now.
