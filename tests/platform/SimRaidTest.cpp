@@ -307,6 +307,50 @@ TEST_F(SimRaidTest, ACreatedArrayTakesItsDisksAndAVirtualDiskItsFreeSlot)
     EXPECT_EQ(Arrays()->array[0].bga.activity, 32);
 }
 
+// Polls a quick configuration to its end; the last value.
+uint32_t RunQuick(int32_t handle)
+{
+    uint32_t value = 0;
+    for (int poll = 0; poll < 10 && value < 100; ++poll)
+        EXPECT_NE(CORLINK_FastConfigProcess(handle, &value), 0);
+    EXPECT_NE(CORLINK_CloseFastConfig(handle), 0);
+    return value;
+}
+
+TEST_F(SimRaidTest, AQuickConfigurationBuildsTheBestArrayTheFreeDisksAllow)
+{
+    char name[128] = "Quick";
+    int32_t handle = CORLINK_RaidFastConfig(m_plain, name);
+    EXPECT_LT(handle, 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 23u);
+    // One free disk (6): a JBOD, made only when the job reports 100.
+    handle = CORLINK_RaidFastConfig(m_user, name);
+    ASSERT_GE(handle, 0);
+    uint32_t value = 0;
+    ASSERT_NE(CORLINK_FastConfigProcess(handle, &value), 0);
+    EXPECT_LT(value, 100u);
+    EXPECT_EQ(Arrays()->count, 1u);
+    EXPECT_EQ(RunQuick(handle), 100u);
+    auto arrays = Arrays();
+    ASSERT_EQ(arrays->count, 2u);
+    EXPECT_EQ(std::string(arrays->array[1].name), "Quick");
+    EXPECT_EQ(arrays->array[1].raidType, 8);
+    // None free now.
+    EXPECT_LT(CORLINK_RaidFastConfig(m_user, name), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 17u);
+    // Five free disks once both arrays go: a RAID5 of all five.
+    ASSERT_NE(CORLINK_DelArray(m_user, 0), 0);
+    ASSERT_NE(CORLINK_DelArray(m_user, 1), 0);
+    handle = CORLINK_RaidFastConfig(m_user, name);
+    ASSERT_GE(handle, 0);
+    EXPECT_EQ(RunQuick(handle), 100u);
+    arrays = Arrays();
+    ASSERT_EQ(arrays->count, 1u);
+    EXPECT_EQ(arrays->array[0].raidType, 5);
+    EXPECT_EQ(arrays->array[0].diskCount, 5);
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+}
+
 TEST_F(SimRaidTest, AWorldFileGetsItsRaidChecked)
 {
     std::string error;

@@ -32,7 +32,14 @@ std::vector<CorlinkSim_JobStep> Jobs::DefaultScript(const std::string& kind)
         return { { 2, 30 }, { 2, 60 }, { 2, 90 }, { 1, 100 } };
     if (kind == CORLINK_SIM_JOB_EMAIL_TEST)
         return { { 0, 0 }, { 0, 50 }, { 100, 100 } };
+    if (kind == CORLINK_SIM_JOB_QUICK_RAID)
+        return { { 0, 0 }, { 25, 25 }, { 50, 50 }, { 75, 75 }, { 100, 100 } };
     return { { 1, 100 } };
+}
+
+int32_t Jobs::DoneState(const std::string& kind)
+{
+    return kind == CORLINK_SIM_JOB_QUICK_RAID ? 100 : 1;
 }
 
 int32_t Jobs::Open(const std::string& kind, std::vector<CorlinkSim_JobStep> script, Finished finished)
@@ -56,7 +63,7 @@ bool Jobs::Advance(int32_t handle, const std::string& kind, CorlinkSim_JobStep* 
         ++job.at;
     job.started = true;
     *step = job.script[job.at];
-    if (finished && step->state == 1 && !step->silent)
+    if (finished && step->state == DoneState(kind) && !step->silent)
         *finished = std::move(job.finished), job.finished = nullptr;
     return true;
 }
@@ -151,6 +158,19 @@ int32_t JobState(const char* call, int32_t handle, const char* kind)
         finished();
     Succeed();
     return step.state;
+}
+
+int JobStateInto(const char* call, int32_t handle, const char* kind, uint32_t* value)
+{
+    if (!value) {
+        CountCall(call);
+        return Fail(17);
+    }
+    const int32_t reached = JobState(call, handle, kind);
+    if (reached < 0)
+        return 0;
+    *value = uint32_t(reached);
+    return 1;
 }
 
 int32_t JobProgress(const char* call, int32_t handle, const char* kind)
@@ -256,15 +276,7 @@ int32_t CORLINK_StartEmailTest(int32_t userId)
 
 int CORLINK_GetEmailTestProgress(int32_t handle, uint32_t* state)
 {
-    if (!state) {
-        CountCall(__func__);
-        return Fail(17);
-    }
-    const int32_t reached = JobState(__func__, handle, CORLINK_SIM_JOB_EMAIL_TEST);
-    if (reached < 0)
-        return 0;
-    *state = uint32_t(reached);
-    return 1;
+    return JobStateInto(__func__, handle, CORLINK_SIM_JOB_EMAIL_TEST, state);
 }
 
 int CORLINK_StopEmailTest(int32_t handle)

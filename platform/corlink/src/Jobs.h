@@ -25,12 +25,15 @@ public:
     // The script a job of the kind runs when the device has none of its own.
     static std::vector<CorlinkSim_JobStep> DefaultScript(const std::string& kind);
 
-    // What a job does to its device once a query first answers state 1.
+    // The state that tells a job of the kind is done: 1, a quick RAID's 100.
+    static int32_t DoneState(const std::string& kind);
+
+    // What a job does to its device once a query first answers its done state.
     using Finished = std::function<void()>;
 
     int32_t Open(const std::string& kind, std::vector<CorlinkSim_JobStep> script, Finished finished = nullptr);
     // The job's next step (the last one stays); false for a handle not open.
-    // The step that first answers 1 hands out the job's Finished.
+    // The step that first answers the done state hands out the job's Finished.
     bool Advance(int32_t handle, const std::string& kind, CorlinkSim_JobStep* step, Finished* finished = nullptr);
     // The step the last state query reached, the first before any.
     bool Current(int32_t handle, const std::string& kind, CorlinkSim_JobStep* step) const;
@@ -77,6 +80,8 @@ int32_t JobState(const char* call, int32_t handle, const char* kind);
 // the world's lock once the job is done.
 int32_t StartFileJob(const char* call, int32_t userId, const char* path, const char* kind,
     const std::function<uint32_t(SimDevice&)>& atStart = {}, std::function<void(SimDevice&)> finished = nullptr);
+// JobState into the caller's value: 1, or 0 with the value untouched.
+int JobStateInto(const char* call, int32_t handle, const char* kind, uint32_t* value);
 int32_t JobProgress(const char* call, int32_t handle, const char* kind);
 int JobClose(const char* call, int32_t handle, const char* kind);
 

@@ -1,5 +1,7 @@
 #include "Raid.h"
 
+#include "Jobs.h"
+
 #include "SdkState.h"
 #include "Sessions.h"
 #include "World.h"
@@ -341,6 +343,25 @@ uint32_t RaidModel::CreateArray(const CORLINK_OPERATE_ARRAY_PARAM& record)
     return 0;
 }
 
+uint32_t RaidModel::QuickRecord(const std::string& name, CORLINK_OPERATE_ARRAY_PARAM* record) const
+{
+    CORLINK_OPERATE_ARRAY_PARAM quick {};
+    memcpy(quick.name, name.data(), std::min(name.size(), sizeof quick.name));
+    for (uint16_t number = 0; number < disks.size() && quick.diskCount < 16; ++number) {
+        if (IsFree(number))
+            quick.disks[quick.diskCount++] = number;
+    }
+    uint64_t size = 0;
+    for (const uint8_t level : { 5, 2, 1, 8 }) {
+        quick.raidType = level;
+        if (CalcSize(quick, &size) == 0) {
+            *record = quick;
+            return 0;
+        }
+    }
+    return 17;
+}
+
 uint16_t RaidModel::NextVirtualDiskId() const
 {
     uint16_t next = 0;
@@ -527,6 +548,39 @@ int CORLINK_MigrateArray(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* arra
 {
     return RecordOperation(__func__, userId, array, array ? array->id : 0,
                            [](RaidModel& raid, const CORLINK_OPERATE_ARRAY_PARAM& r) { return raid.Migrate(r, Now()); });
+}
+
+int32_t CORLINK_RaidFastConfig(int32_t userId, const char* name)
+{
+    CountCall(__func__);
+    LogCall(__func__, 0, -1, 0);
+    SessionPtr session = Use(userId);
+    if (!session)
+        return -1;
+    if (!name) {
+        Fail(17);
+        return -1;
+    }
+    const std::string arrayName(name, strnlen(name, 128));
+    CORLINK_OPERATE_ARRAY_PARAM record {};
+    return StartJob(__func__, *session, CORLINK_SIM_JOB_QUICK_RAID,
+        [&](SimDevice& device) { return device.raid.present ? device.raid.QuickRecord(arrayName, &record) : 23u; },
+        [arrayName](SimDevice& device) {
+            // The disks may have changed while the job ran.
+            CORLINK_OPERATE_ARRAY_PARAM quick {};
+            if (device.raid.QuickRecord(arrayName, &quick) == 0)
+                device.raid.CreateArray(quick);
+        });
+}
+
+int CORLINK_FastConfigProcess(int32_t handle, uint32_t* value)
+{
+    return JobStateInto(__func__, handle, CORLINK_SIM_JOB_QUICK_RAID, value);
+}
+
+int CORLINK_CloseFastConfig(int32_t handle)
+{
+    return JobClose(__func__, handle, CORLINK_SIM_JOB_QUICK_RAID);
 }
 
 int CORLINK_DelArray(int32_t userId, uint32_t arrayId)

@@ -93,6 +93,10 @@ struct RaidModel {
     uint32_t CalcSize(const CORLINK_OPERATE_ARRAY_PARAM& record, uint64_t* size) const;
     // The record's free disks become a new array, all of its space free.
     uint32_t CreateArray(const CORLINK_OPERATE_ARRAY_PARAM& record);
+    // What a quick configuration would build: every free disk (at most 16)
+    // at the first level of RAID5, RAID1, RAID0 and JBOD the adapter has
+    // and the disks allow; 17 when none does.
+    uint32_t QuickRecord(const std::string& name, CORLINK_OPERATE_ARRAY_PARAM* record) const;
     // The id a new virtual disk takes, which names every free slot.
     uint16_t NextVirtualDiskId() const;
     uint32_t CreateVirtualDisk(const CORLINK_CREATE_VD_PARAM& record);

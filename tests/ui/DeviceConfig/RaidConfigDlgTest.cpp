@@ -4,6 +4,7 @@
 #include "DeviceConfig/SettingsDialogHarness.h"
 
 #include "DeviceConfig/Pages/CDeviceHDDPage.h"
+#include "DeviceConfig/Raid/CArrayQuickConfigDlg.h"
 #include "DeviceConfig/Raid/CCreateArrayDlg.h"
 #include "DeviceConfig/Raid/CCreateVirtualDiskDlg.h"
 #include "DeviceConfig/Raid/CMigrateArrayDlg.h"
@@ -16,6 +17,7 @@
 #include "Public/Table/CTableView.h"
 #include "UiTestSupport.h"
 #include "Widget/CPushButton.h"
+#include "ui_CArrayQuickConfigDlg.h"
 #include "ui_CCreateArrayDlg.h"
 #include "ui_CCreateVirtualDiskDlg.h"
 #include "ui_CMigrateArrayDlg.h"
@@ -200,7 +202,7 @@ TEST_F(RaidConfigDlgTest, TabsShowTheModelAndReadItOnEveryVisit)
         EXPECT_EQ(ui.m_pSetSpareBtn->text(), spare.text) << spare.row;
         EXPECT_EQ(ui.m_pSetSpareBtn->isEnabled(), spare.enabled) << spare.row;
         EXPECT_TRUE(ui.m_pBtnRescan->isEnabled());
-        EXPECT_FALSE(ui.m_pQuickCfgBtn->isEnabled());
+        EXPECT_TRUE(ui.m_pQuickCfgBtn->isEnabled());
     }
 
     ShowTab(*dialog, 1);
@@ -612,7 +614,6 @@ TEST_F(RaidConfigDlgTest, ANewArrayTakesTheCheckedFreeDisksWithTheCapacityTheMod
         capacities << form.m_pCapacityLabel->text();
         form.m_pTypeCmb->setCurrentIndex(0);
         capacities << form.m_pCapacityLabel->text();
-        Keep(create->grab().toImage(), "raid-create.png");
         // RAID5 wants three disks: refused with the SDK's text, the form kept.
         form.m_pTypeCmb->setCurrentIndex(2);
         capacities << form.m_pCapacityLabel->text();
@@ -642,7 +643,146 @@ TEST_F(RaidConfigDlgTest, ANewArrayTakesTheCheckedFreeDisksWithTheCapacityTheMod
     ASSERT_EQ(ui.m_pArrayList->GetRowCount(), 2);
     EXPECT_EQ(Cells(ui.m_pArrayList, 1, 7),
               QStringList({ "2", "Vault", "2000 / 2000", "4,6", "", "Online", "RAID1" }));
-    Keep(dialog->grab().toImage(), "raid-created.png");
+}
+
+// The ways out of a running quick configuration, none of which may close it.
+void TryToLeave(CArrayQuickConfigDlg& quick)
+{
+    SettingsButton(quick, "m_pCancelBtn")->click();
+    SettingsButton(quick, "m_pCloseBtn")->click();
+    QTest::keyClick(&quick, Qt::Key_Escape);
+}
+
+TEST_F(RaidConfigDlgTest, AQuickConfigurationRunsToItsEndWithTheDialogHeldOpen)
+{
+    const struct {
+        int32_t end;
+        const char* status;
+        const char* event;  // the start of what the event list gets, none for a plain notice
+    } outcomes[] = { { 400, "Quick create array abnormally.", "Quick create array abnormally. " },
+        { 101, "Failed to quick create array.", "Failed to quick create array." },
+        { 300, "Failed to quick create array.", "Failed to quick create array." },
+        { 100, "Quick create array successfully.", nullptr } };
+    for (const auto& outcome : outcomes) {
+        SCOPED_TRACE(outcome.end);
+        ASSERT_TRUE(CorlinkSim_SetJobScript("raid", CORLINK_SIM_JOB_QUICK_RAID,
+                                            { { 0, 0 }, { 99, 99 }, { outcome.end, outcome.end } }));
+        CArrayQuickConfigDlg quick(m_user, nullptr);
+        Ui::CArrayQuickConfigDlgClass& form = quick.Form();
+        ShowSettingsDialog(quick);
+        form.m_pNameEdit->setText(" Fast ");
+        CorlinkSim_ResetCallCounts();
+        m_events.clear();
+        ConfirmSettings(quick);
+        ASSERT_TRUE(quick.IsRunning());
+        EXPECT_FALSE(SettingsButton(quick, "m_pConfirmBtn")->isEnabled());
+        quick.OnQuickTimer();
+        quick.OnQuickTimer();
+        EXPECT_EQ(form.m_pStatusLabel->text(), "Device is quick-creating array now...");
+        EXPECT_EQ(form.m_pConfigProgressBar->value(), 99);
+        // Neither a way out nor a second start while it runs.
+        TryToLeave(quick);
+        QTest::keyClick(&quick, Qt::Key_Return);
+        EXPECT_TRUE(quick.isVisible());
+        EXPECT_EQ(CorlinkSim_CallCount("CORLINK_RaidFastConfig"), 1u);
+
+        quick.OnQuickTimer();
+        EXPECT_FALSE(quick.IsRunning());
+        EXPECT_EQ(form.m_pStatusLabel->text(), outcome.status);
+        EXPECT_EQ(form.m_pConfigProgressBar->value(), 0);
+        EXPECT_TRUE(SettingsButton(quick, "m_pConfirmBtn")->isEnabled());
+        EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+        if (outcome.event) {
+            ASSERT_EQ(m_events.size(), 1u);
+            EXPECT_TRUE(m_events[0].startsWith(outcome.event)) << m_events[0].toStdString();
+        } else {
+            EXPECT_TRUE(m_events.empty());
+            EXPECT_EQ(Toast(), outcome.status);
+        }
+        SettingsButton(quick, "m_pCancelBtn")->click();
+        EXPECT_FALSE(quick.isVisible());
+    }
+    // Only the job that reached 100 built an array: the one free disk, Disk 6, under the trimmed name.
+    auto arrays = std::make_unique<tagCORLINK_ARRAY_LIST>();
+    arrays->size = sizeof *arrays;
+    ASSERT_TRUE(CORLINK_GetArrayList(m_user, arrays.get()));
+    ASSERT_EQ(arrays->count, 2u);
+    EXPECT_EQ(std::string(arrays->array[1].name, 4), "Fast");
+    EXPECT_EQ(arrays->array[1].raidType, 8);
+    EXPECT_EQ(arrays->array[1].diskCount, 1);
+}
+
+TEST_F(RaidConfigDlgTest, AQuickConfigurationThatCannotStartOrGoesSilentLeavesNothingOpen)
+{
+    CArrayQuickConfigDlg quick(m_user, nullptr);
+    Ui::CArrayQuickConfigDlgClass& form = quick.Form();
+    ShowSettingsDialog(quick);
+    CorlinkSim_ResetCallCounts();
+    // A blank name is refused at the field; nothing reaches the device.
+    form.m_pNameEdit->setText("   ");
+    EXPECT_EQ(ConfirmSettings(quick, Qt::Key_Enter).refusal.text, "Name cannot be empty.");
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_RaidFastConfig"), 0u);
+    // Twelve bytes cannot be typed.
+    form.m_pNameEdit->clear();
+    QTest::keyClicks(form.m_pNameEdit, "ABCDEFGHIJKL");
+    EXPECT_EQ(form.m_pNameEdit->text(), "ABCDEFGHIJK");
+
+    // The device refuses: its reason shown and kept, the dialog idle.
+    m_events.clear();
+    ASSERT_TRUE(CorlinkSim_FailCall("raid", "CORLINK_RaidFastConfig", 13));
+    ConfirmSettings(quick);
+    EXPECT_FALSE(quick.IsRunning());
+    ASSERT_EQ(m_events.size(), 1u);
+    EXPECT_TRUE(m_events[0].startsWith("Failed to quick create array. Error code is 13.")) << m_events[0].toStdString();
+    ASSERT_TRUE(CorlinkSim_FailCall("raid", "CORLINK_RaidFastConfig", 0));
+
+    // A device that stops answering: the unanswered polls read as 0 % until the limit.
+    ASSERT_TRUE(CorlinkSim_SetJobScript("raid", CORLINK_SIM_JOB_QUICK_RAID, { { 40, 40 }, { 0, 0, true } }));
+    quick.SetSilentLimit(3);
+    m_events.clear();
+    ConfirmSettings(quick);
+    quick.OnQuickTimer();
+    EXPECT_EQ(form.m_pConfigProgressBar->value(), 40);
+    quick.OnQuickTimer();
+    quick.OnQuickTimer();
+    EXPECT_TRUE(quick.IsRunning());
+    EXPECT_EQ(form.m_pConfigProgressBar->value(), 0);
+    quick.OnQuickTimer();
+    EXPECT_FALSE(quick.IsRunning());
+    EXPECT_EQ(form.m_pStatusLabel->text(), "Failed to quick create array.");
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+
+    // A job still running when the dialog goes has its handle closed.
+    ConfirmSettings(quick);
+    ASSERT_EQ(CorlinkSim_OpenJobCount(), 1);
+    {
+        CArrayQuickConfigDlg other(m_user, nullptr);
+        other.Form().m_pNameEdit->setText("Other");
+        ConfirmSettings(other);
+        EXPECT_EQ(CorlinkSim_OpenJobCount(), 2);
+    }
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 1);
+}
+
+TEST_F(RaidConfigDlgTest, QuickConfigOpensFromThePhysicalDiskTabAndItsNewArrayShows)
+{
+    std::unique_ptr<CRaidConfigDlg> dialog = Open(m_user, &m_ability);
+    Ui::CRaidConfigDlgClass& ui = dialog->Form();
+    ASSERT_TRUE(ui.m_pQuickCfgBtn->isEnabled());
+    QString title;
+    AnswerNextModal<CArrayQuickConfigDlg>([&](CArrayQuickConfigDlg* quick) {
+        title = quick->GetTitle();
+        quick->Form().m_pNameEdit->setText("Fast");
+        ConfirmSettings(*quick);
+        // The timer polls on its own.
+        while (quick->IsRunning())
+            QTest::qWait(20);
+        SettingsButton(*quick, "m_pCancelBtn")->click();
+    });
+    ui.m_pQuickCfgBtn->click();
+    EXPECT_EQ(title, "Quick Config");
+    // The tab read again: Disk 6, the one free disk, is the new array's.
+    EXPECT_EQ(ui.m_pPhysicalDiskList->GetText(5, 2), "Fast");
 }
 
 TEST_F(RaidConfigDlgTest, VirtualDisksTakeTheChosenFreeSlotAndLeaveAfterAQuestion)

@@ -11,6 +11,7 @@
 #include "DeviceConfig/Dialogs/CDeviceLogBackup.h"
 #include "DeviceConfig/Dialogs/CHDDDrawFrame.h"
 #include "DeviceConfig/Dialogs/CHDDGroupAttribute.h"
+#include "DeviceConfig/Raid/CCreateArrayDlg.h"
 #include "DeviceConfig/Raid/CRaidConfigDlg.h"
 #include "DeviceConfig/Dialogs/CSettingsDialog.h"
 #include "DeviceConfig/Dialogs/CHolidayConfig.h"
@@ -658,12 +659,15 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroup
     EXPECT_TRUE(groupDialog);
 }
 
-TEST_F(DeviceConfigClientTest, TheLobbyRecordersRaidShowsItsDisksAndArrayInTheRaidDialog)
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersRaidShowsItsDisksAndArrayAndBuildsAnArrayOfItsFreeDisks)
 {
-    enum Stage { Page, Open, Asked, Disks, Arrays, Closing, Done };
+    enum Stage { Page, Open, Asked, Disks, Arrays, Create, Created, Closing, Done };
     ClientStages<Stage> stages(Page);
     int disks = -1;
     int arrays = -1;
+    QString capacity;
+    QString created;
+    int arraysAfter = -1;
     RunConfigClient(
         stages,
         [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
@@ -701,6 +705,40 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersRaidShowsItsDisksAndArrayInTheRa
                 QCoreApplication::processEvents();
                 arrays = dialog->Arrays().count;
                 Keep(Grab(*dialog), QStringLiteral("raid-arrays.png"));
+                dialog->findChild<QTabWidget*>(QStringLiteral("m_pRaidConfigTableWgt"))->setCurrentIndex(0);
+                QMetaObject::invokeMethod(dialog->findChild<QPushButton*>(QStringLiteral("m_pCreateArrayBtn")),
+                                          &QAbstractButton::click, Qt::QueuedConnection);
+                stages.Next(Create);
+                return;
+            }
+            case Create: {
+                auto* create = qobject_cast<CCreateArrayDlg*>(modal);
+                if (!create || !create->isVisible())
+                    return;
+                // Both free disks as a mirror.
+                create->findChild<QLineEdit*>(QStringLiteral("m_pNameEdit"))->setText(QStringLiteral("Mirror"));
+                auto* levels = create->findChild<QComboBox*>(QStringLiteral("m_pTypeCmb"));
+                levels->setCurrentIndex(levels->findText(QStringLiteral("RAID1")));
+                auto* free = create->findChild<CTableView*>(QStringLiteral("m_pDiskList"));
+                for (int row = 0; row < free->GetRowCount(); ++row)
+                    free->SetCheckState(row, 0, true);
+                QCoreApplication::processEvents();
+                capacity = create->findChild<QLabel*>(QStringLiteral("m_pCapacityLabel"))->text();
+                Keep(Grab(*create), QStringLiteral("raid-create.png"));
+                create->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+                created = Toast();
+                create->reject();
+                stages.Next(Created);
+                return;
+            }
+            case Created: {
+                auto* dialog = qobject_cast<CRaidConfigDlg*>(modal);
+                if (!dialog)
+                    return;
+                dialog->findChild<QTabWidget*>(QStringLiteral("m_pRaidConfigTableWgt"))->setCurrentIndex(1);
+                QCoreApplication::processEvents();
+                arraysAfter = dialog->Arrays().count;
+                Keep(Grab(*dialog), QStringLiteral("raid-created.png"));
                 CancelWithWindow(*dialog);
                 stages.Next(Closing);
                 return;
@@ -714,12 +752,15 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersRaidShowsItsDisksAndArrayInTheRa
         },
         [](QWidget* modal) {
             return IsConfigWindow(modal) || qobject_cast<CRaidConfigDlg*>(modal) != nullptr
-                || qobject_cast<CWarningDlg*>(modal) != nullptr;
+                || qobject_cast<CWarningDlg*>(modal) != nullptr || qobject_cast<CCreateArrayDlg*>(modal) != nullptr;
         });
 
     ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
     EXPECT_EQ(disks, 6);
     EXPECT_EQ(arrays, 1);
+    EXPECT_NE(capacity, QStringLiteral("0"));
+    EXPECT_EQ(created, "Create array succeed.");
+    EXPECT_EQ(arraysAfter, 2);
 }
 
 TEST_F(DeviceConfigClientTest, TheLobbyRecorderFormatsTwoDisksBacksItsLogUpAndSharesItsDisksByDrawFrame)

@@ -2486,6 +2486,13 @@ CORLINK_API int CORLINK_CalcArraySize(int32_t userId, const CORLINK_OPERATE_ARRA
 CORLINK_API int CORLINK_CreateArray(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array);
 // A virtual disk in the array's free slot, at most its size, whole GB.
 CORLINK_API int CORLINK_CreateVD(int32_t userId, const CORLINK_CREATE_VD_PARAM* vd);
+// The device builds an array by itself from its free disks, named by the
+// 128-byte name: a job handle, -1 when refused. Each poll gives the job's
+// progress, 0 to 99, then its end (100 done, 400 ended abnormally, others
+// failed); false when the device did not answer.
+CORLINK_API int32_t CORLINK_RaidFastConfig(int32_t userId, const char* name);
+CORLINK_API int CORLINK_FastConfigProcess(int32_t handle, uint32_t* value);
+CORLINK_API int CORLINK_CloseFastConfig(int32_t handle);
 // The RAID adapter's firmware, sent as a firmware upgrade is: the handle
 // answers the upgrade state, progress and close calls.
 CORLINK_API int32_t CORLINK_AdapterUpgrade(int32_t userId, const char* path);

@@ -589,6 +589,11 @@ CORLINK_API bool CorlinkSim_TestedEmailRecord(const std::string& id, void* recor
 // whose format ends in state 1 has all its capacity free. The remote
 // control that deletes invalid disks takes those of status 14 away.
 #define CORLINK_SIM_JOB_FORMAT "format"
+// A quick RAID configuration (kind "quick RAID") answers each step's state
+// as the value the poll gives: its own script runs 0, 25, 50, 75, then 100,
+// and a step of 100 builds the array from the free disks. A start is
+// refused with 17 when the free disks make no array.
+#define CORLINK_SIM_JOB_QUICK_RAID "quick RAID"
 struct CorlinkSim_BackupDisk {
     std::string name;  // device codec, at most 32 bytes are listed
     uint32_t freeSpace = 0;  // MB

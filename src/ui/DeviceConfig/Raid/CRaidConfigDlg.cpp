@@ -2,6 +2,7 @@
 
 #include "ui_CRaidConfigDlg.h"
 
+#include "CArrayQuickConfigDlg.h"
 #include "CCreateArrayDlg.h"
 #include "CCreateVirtualDiskDlg.h"
 #include "CMigrateArrayDlg.h"
@@ -508,8 +509,7 @@ void CRaidConfigDlg::UpdatePhysicalDiskSelectInfo()
     const int type = GetPhysicalDiskType(*m_pPhysicalDisks, row);
     ui.m_pSetSpareBtn->setEnabled(type >= 0);
     ui.m_pSetSpareBtn->setText(type > 0 ? tr("Non-Spare") : tr("Set Spare"));
-    // The quick configuration comes with the next step; its button waits.
-    ui.m_pQuickCfgBtn->setEnabled(false);
+    ui.m_pQuickCfgBtn->setEnabled(true);
     ui.m_pCreateArrayBtn->setEnabled(true);
     ui.m_pBtnRescan->setEnabled(true);
 }
@@ -536,7 +536,15 @@ void CRaidConfigDlg::UpdateVirtualDiskSelectInfo()
 
 // -------------------------------------------------------------- operations
 
-void CRaidConfigDlg::OnQuickConfigClick() {}
+void CRaidConfigDlg::OnQuickConfigClick()
+{
+    {
+        CArrayQuickConfigDlg dialog(m_iUserId, this);
+        dialog.SetTitle(tr("Quick Config"));
+        dialog.exec();
+    }
+    ShowPhysicalDiskTab();
+}
 
 void CRaidConfigDlg::OnCreateArrayClick()
 {
