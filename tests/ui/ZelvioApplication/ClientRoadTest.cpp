@@ -89,13 +89,6 @@ std::string DemoWorldWithoutScriptedAlarms()
         .toStdString();
 }
 
-// Clicked from the event loop: the click may open a modal dialog, whose
-// loop must not run inside the pass (a timer is not re-entered).
-void ClickLater(QAbstractButton* button)
-{
-    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
-}
-
 QPushButton* Confirm(QWidget* dialog)
 {
     return dialog->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"));
@@ -239,7 +232,7 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
             // A fresh folder has no user: the first start registers one.
             if (auto* login = qobject_cast<CUserLoginDialog*>(modal); login && login->isVisible()) {
                 seen.registered = true;
-                ClickLater(FillLoginForm(login, QStringLiteral("root"), QStringLiteral("Root-Pass-1")));
+                ClickSoon(FillLoginForm(login, QStringLiteral("root"), QStringLiteral("Root-Pass-1")));
                 return;
             }
             if (seen.registered)
@@ -250,7 +243,7 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
             // leaves it and goes to the device page.
             if (auto* guide = qobject_cast<CGuideDialog*>(modal); guide && guide->isVisible() && !seen.guided) {
                 seen.guided = true;
-                ClickLater(guide->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn")));
+                ClickSoon(guide->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn")));
                 return;
             }
             if (!window || modal || !seen.guided)
@@ -265,7 +258,7 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
                 Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(9);
                 return;
             }
-            ClickLater(devices->findChild<QPushButton*>(QStringLiteral("m_pVYDRBtn")));
+            ClickSoon(devices->findChild<QPushButton*>(QStringLiteral("m_pVYDRBtn")));
             stages.Next(Search);
             return;
         }
@@ -287,7 +280,7 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
             QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
             QCoreApplication::processEvents();
             Keep(XScreen(), QStringLiteral("road-vydr.png"));
-            ClickLater(search->findChild<QPushButton*>(QStringLiteral("pushButtonSelectDev")));
+            ClickSoon(search->findChild<QPushButton*>(QStringLiteral("pushButtonSelectDev")));
             stages.Next(Add);
             return;
         }
@@ -300,7 +293,7 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
                 Edit(add, "m_pUserNameLEdit")->setText(QStringLiteral("admin"));
             seen.factoryPasswordOffered = Edit(add, "m_pPasswordLEdit")->text();
             seen.importChecked = add->findChild<QCheckBox*>(QStringLiteral("m_pImportCheck"))->isChecked();
-            ClickLater(Confirm(add));
+            ClickSoon(Confirm(add));
             stages.Next(Password);
             return;
         }
@@ -313,7 +306,7 @@ TEST_F(ClientRoadTest, ANewCameraIsAddedWatchedLiveAndItsMotionAlarmReachesTheSt
             Edit(change, "m_pConfirmPasswordLEdit")->setText(QString::fromLatin1(kCameraPassword));
             QCoreApplication::processEvents();
             Keep(XScreen(), QStringLiteral("road-password.png"));
-            ClickLater(Confirm(change));
+            ClickSoon(Confirm(change));
             stages.Next(Import);
             return;
         }

@@ -2,7 +2,8 @@
 
 // Steps a test takes through the running client's main view: the stage it
 // stands at, page 2 shown, a group played from the first window, whether a
-// window's picture reached the X screen, and a tile of the control panel.
+// window's picture reached the X screen, a tile of the control panel, and a
+// click that lands once the pass has returned.
 #include "ControlPanel/CControlPanelFrame.h"
 #include "Frame/CViewStoregeManager.h"
 #include "MainWindow/CMainWindow.h"
@@ -16,6 +17,7 @@
 #include "Public/CSingleton.h"
 #include "Widget/CListWidget.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -114,6 +116,13 @@ inline bool ClickTile(QWidget* window, int type)
         }
     }
     return false;
+}
+
+// Clicks the button from the event loop, so that a dialog it opens runs its
+// own loop outside the pass that clicked.
+inline void ClickSoon(QAbstractButton* button)
+{
+    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
 }
 
 }  // namespace ZelvioTest

@@ -128,7 +128,7 @@ bool OpenRecorderConfig(CMainWindow* window, const QString& name)
     auto* config = devices->findChild<QPushButton*>(QStringLiteral("m_pConfigBtn"));
     if (!config || !config->isEnabled())
         return false;
-    QMetaObject::invokeMethod(config, &QAbstractButton::click, Qt::QueuedConnection);
+    ClickSoon(config);
     return true;
 }
 
@@ -169,8 +169,7 @@ protected:
     // A click on the window's close button, on its way.
     static void CloseWindow(CDeviceConfig& config)
     {
-        QMetaObject::invokeMethod(config.findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")),
-                                  &QAbstractButton::click, Qt::QueuedConnection);
+        ClickSoon(config.findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")));
     }
     // The row chosen in the window; true once its page was read.
     static bool ShowRow(CDeviceConfig* config, int row)
@@ -270,7 +269,7 @@ protected:
         config.Form().m_pListWidget->setCurrentRow(row);
         if (!config.IsRowRead(row))
             return false;
-        QMetaObject::invokeMethod(search, &QAbstractButton::click, Qt::QueuedConnection);
+        ClickSoon(search);
         return true;
     }
     // Opens the Lobby DVR's Network row, hands the window to seen once the
@@ -329,8 +328,7 @@ protected:
                 case Click:
                     if (!config || !config->IsRowRead(CDeviceConfig::kRowNetwork))
                         return;
-                    QMetaObject::invokeMethod(config->Form().*(buttons[next]), &QAbstractButton::click,
-                                              Qt::QueuedConnection);
+                    ClickSoon(config->Form().*(buttons[next]));
                     stages.Next(Shown);
                     return;
                 case Shown: {
@@ -508,7 +506,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecorderGetsANewAccountOnItsUserPageAndSh
                 const Ui_DeviceWndConfig& ui = config->Form();
                 ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowUser);
                 listed = names(ui);
-                QMetaObject::invokeMethod(ui.m_pUserAddBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                ClickSoon(ui.m_pUserAddBtn);
                 stages.Next(Dialog);
                 return;
             }
@@ -630,7 +628,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroup
                 const Ui_DeviceWndConfig& ui = config->Form();
                 rows = ui.m_pHDDTreeView->GetRowCount();
                 KeepPicture(*config, QStringLiteral("hdd-page.png"));
-                QMetaObject::invokeMethod(ui.m_pHDDGroupBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                ClickSoon(ui.m_pHDDGroupBtn);
                 stages.Next(Group);
                 return;
             }
@@ -677,8 +675,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersRaidShowsItsDisksAndArrayAndBuil
             case Open:
                 if (!ShowRow(config, CDeviceConfig::kRowHDD))
                     return;
-                QMetaObject::invokeMethod(config->Form().m_pRaidConfigBtn, &QAbstractButton::click,
-                                          Qt::QueuedConnection);
+                ClickSoon(config->Form().m_pRaidConfigBtn);
                 stages.Next(Asked);
                 return;
             case Asked:
@@ -706,8 +703,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersRaidShowsItsDisksAndArrayAndBuil
                 arrays = dialog->Arrays().count;
                 Keep(Grab(*dialog), QStringLiteral("raid-arrays.png"));
                 dialog->findChild<QTabWidget*>(QStringLiteral("m_pRaidConfigTableWgt"))->setCurrentIndex(0);
-                QMetaObject::invokeMethod(dialog->findChild<QPushButton*>(QStringLiteral("m_pCreateArrayBtn")),
-                                          &QAbstractButton::click, Qt::QueuedConnection);
+                ClickSoon(dialog->findChild<QPushButton*>(QStringLiteral("m_pCreateArrayBtn")));
                 stages.Next(Create);
                 return;
             }
@@ -792,8 +788,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecorderFormatsTwoDisksBacksItsLogUpAndSh
                 if (!ShowRow(config, CDeviceConfig::kRowHDD) || config->Form().m_pHDDTreeView->GetRowCount() < 2)
                     return;
                 checkTwo(*config);
-                QMetaObject::invokeMethod(config->Form().m_pHDDFromatBtn, &QAbstractButton::click,
-                                          Qt::QueuedConnection);
+                ClickSoon(config->Form().m_pHDDFromatBtn);
                 stages.Next(Asked);
                 return;
             case Asked:
@@ -819,8 +814,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecorderFormatsTwoDisksBacksItsLogUpAndSh
                 if (!config || !config->isEnabled() || !config->Form().m_plabelFormatHDDNum->text().isEmpty())
                     return;
                 checkTwo(*config);
-                QMetaObject::invokeMethod(config->Form().m_pLogBackupBtn, &QAbstractButton::click,
-                                          Qt::QueuedConnection);
+                ClickSoon(config->Form().m_pLogBackupBtn);
                 stages.Next(Backup);
                 return;
             case Backup: {
@@ -842,8 +836,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecorderFormatsTwoDisksBacksItsLogUpAndSh
                     QComboBox* mode = config->Form().m_pcomboBox_StorageMode;
                     if (mode->currentData().toInt() != 2) {
                         mode->setCurrentIndex(mode->findData(2));
-                        QMetaObject::invokeMethod(config->Form().m_pDrawFrameBtn, &QAbstractButton::click,
-                                                  Qt::QueuedConnection);
+                        ClickSoon(config->Form().m_pDrawFrameBtn);
                     }
                     return;
                 }
@@ -940,7 +933,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersHolidaysAccountRightsAndTheCamer
                     return;
                 const Ui_DeviceWndConfig& ui = config->Form();
                 ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowUser);
-                QMetaObject::invokeMethod(ui.m_pUserAddBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                ClickSoon(ui.m_pUserAddBtn);
                 stages.Next(Account);
                 return;
             }
@@ -1104,7 +1097,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersFilesAndPicturesOfTheEntranceAre
                 files = ui.m_pFileTableView->GetRowCount();
                 KeepPicture(*config, QStringLiteral("remote-files.png"));
                 ui.m_pSnapshotFileRadio->click();
-                QMetaObject::invokeMethod(ui.m_pSnapshotSearchBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                ClickSoon(ui.m_pSnapshotSearchBtn);
                 stages.Next(Snapshots);
                 return;
             }
@@ -1287,7 +1280,7 @@ TEST_F(DeviceConfigClientTest, AnIPCameraAddedOnTheYardRecordersChannelsPageShow
                 ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowChannels);
                 before = texts(ui.m_pDigitalView);
                 analog = texts(ui.m_pAnalogView);
-                QMetaObject::invokeMethod(ui.m_pDigitalAddBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                ClickSoon(ui.m_pDigitalAddBtn);
                 stages.Next(Dialog);
                 return;
             }
@@ -1363,8 +1356,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersAlarmInputsLinkageAndExceptionsS
                 ui.m_pcheckBox_AlarmInEnable->setChecked(true);
                 schedule = ui.m_pComboboxAlarmInSchedule->currentText();
                 KeepPicture(*config, QStringLiteral("cfg-alarm.png"));
-                QMetaObject::invokeMethod(ui.m_ppushButton_AlarmInActionSet, &QAbstractButton::click,
-                                          Qt::QueuedConnection);
+                ClickSoon(ui.m_ppushButton_AlarmInActionSet);
                 stages.Next(Linkage);
                 return;
             }
@@ -1511,7 +1503,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersConfigurationFileBringsItsNameBa
             case Page:
                 return;
             case Open:
-                QMetaObject::invokeMethod(config->Form().m_pExportCfgBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                ClickSoon(config->Form().m_pExportCfgBtn);
                 stages.Next(Exporting);
                 return;
             case Exporting:
@@ -1526,7 +1518,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersConfigurationFileBringsItsNameBa
                 const Ui_DeviceWndConfig& ui = config->Form();
                 ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowGeneral);
                 ui.m_plineEdit_DeviceName->setText(QStringLiteral("Lobby DVR Renamed"));
-                QMetaObject::invokeMethod(ui.m_pSaveBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                ClickSoon(ui.m_pSaveBtn);
                 stages.Next(Renamed);
                 return;
             }
@@ -1534,7 +1526,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersConfigurationFileBringsItsNameBa
                 if (!config || LobbyName() != "Lobby DVR Renamed")
                     return;
                 renamedOnDevice = LobbyName();
-                QMetaObject::invokeMethod(config->Form().m_pImportCfgBtn, &QAbstractButton::click, Qt::QueuedConnection);
+                ClickSoon(config->Form().m_pImportCfgBtn);
                 stages.Next(Importing);
                 return;
             case Importing:
@@ -1624,7 +1616,7 @@ TEST_F(DeviceConfigClientTest, TheBranchRecordersATMPageOffersItsProtocolsAndThe
                     types << ui.m_pcomboBox_ATM_Type->itemText(i);
                 ui.m_pcomboBox_ATM_Type->setCurrentIndex(ui.m_pcomboBox_ATM_Type->count() - 1);
                 KeepPicture(*config, QStringLiteral("atm-page.png"));
-                QMetaObject::invokeMethod(ui.m_pButton_Transaction_Set, &QAbstractButton::click, Qt::QueuedConnection);
+                ClickSoon(ui.m_pButton_Transaction_Set);
                 stages.Next(Rules);
                 return;
             }
@@ -1670,7 +1662,7 @@ TEST_F(DeviceConfigClientTest, ARecorderWithRemoteControlsOpensTheirDialogFromIt
             case Open: {
                 const Ui_DeviceWndConfig& ui = config->Form();
                 ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowOther);
-                QMetaObject::invokeMethod(ui.m_pBtnSet, &QAbstractButton::click, Qt::QueuedConnection);
+                ClickSoon(ui.m_pBtnSet);
                 stages.Next(Dialog);
                 return;
             }

@@ -232,8 +232,7 @@ TEST_F(LiveViewClientTest, TheGuidesCancelLeavesTheLiveViewAsItWas)
                           if (!guide || !guide->isVisible())
                               return;
                           guideSeen = true;
-                          QMetaObject::invokeMethod(guide->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn")),
-                                                    &QAbstractButton::click, Qt::QueuedConnection);
+                          ClickSoon(guide->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn")));
                           stages.Next(Cancelled);
                           return;
                       }

@@ -75,10 +75,6 @@ private:
     std::string m_user;
 };
 
-void ClickSoon(QAbstractButton* button)
-{
-    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
-}
 
 // The page's own dialogs are the test's to run, not the answerer's.
 bool PageDialog(QWidget* modal)

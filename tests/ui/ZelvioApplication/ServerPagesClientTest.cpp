@@ -56,10 +56,6 @@ QLineEdit* FieldOf(QWidget* dialog, const char* name)
     return dialog->findChild<QLineEdit*>(QLatin1String(name));
 }
 
-void ClickSoon(QAbstractButton* button)
-{
-    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
-}
 
 QPushButton* ConfirmOf(QWidget* dialog)
 {

@@ -45,10 +45,6 @@ using namespace ZelvioTest;
 
 namespace {
 
-void ClickSoon(QAbstractButton* button)
-{
-    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
-}
 
 // A left-button drag as a hand makes it.
 void DragOver(QWidget* widget, QPoint from, QPoint to)

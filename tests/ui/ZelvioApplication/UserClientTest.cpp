@@ -48,10 +48,6 @@ public:
     }
 };
 
-void ClickLaterOn(QAbstractButton* button)
-{
-    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
-}
 
 // An operator may not close the client: the super user does.
 void CloseAsSuperUser(QWidget* window)
@@ -121,7 +117,7 @@ TEST_F(UserClientTest, AnAdministratorGrantsAnOperatorACameraLocksUnlocksAndSwit
                 if (auto* login = qobject_cast<CUserLoginDialog*>(modal); login && login->isVisible()) {
                     EXPECT_FALSE(login->IsRegistration());
                     Keep(Grab(*login), QStringLiteral("login.png"));
-                    ClickLaterOn(FillLoginForm(login, QStringLiteral("chief"), QString::fromStdString(SeedPassword("chief"))));
+                    ClickSoon(FillLoginForm(login, QStringLiteral("chief"), QString::fromStdString(SeedPassword("chief"))));
                     stages.Next(Page);
                 }
                 return;
@@ -142,7 +138,7 @@ TEST_F(UserClientTest, AnAdministratorGrantsAnOperatorACameraLocksUnlocksAndSwit
                     if (table->model()->index(row, 1).data().toString() == QLatin1String("op1"))
                         table->setCurrentIndex(table->model()->index(row, 1));
                 }
-                ClickLaterOn(page->findChild<QPushButton*>(QStringLiteral("pModifyBtn")));
+                ClickSoon(page->findChild<QPushButton*>(QStringLiteral("pModifyBtn")));
                 stages.Next(Modify);
                 return;
             }
@@ -181,7 +177,7 @@ TEST_F(UserClientTest, AnAdministratorGrantsAnOperatorACameraLocksUnlocksAndSwit
             case Lock:
                 if (!window || modal)
                     return;
-                ClickLaterOn(window->findChild<CWindowTitle*>()->LockButton());
+                ClickSoon(window->findChild<CWindowTitle*>()->LockButton());
                 stages.Next(Unlock);
                 return;
             case Unlock: {
@@ -195,7 +191,7 @@ TEST_F(UserClientTest, AnAdministratorGrantsAnOperatorACameraLocksUnlocksAndSwit
                 Keep(Grab(*unlock), QStringLiteral("unlock.png"));
                 unlock->findChild<QLineEdit*>(QStringLiteral("pPassword"))
                     ->setText(QString::fromStdString(SeedPassword("chief")));
-                ClickLaterOn(unlock->findChild<QPushButton*>(QStringLiteral("pLoginBtn")));
+                ClickSoon(unlock->findChild<QPushButton*>(QStringLiteral("pLoginBtn")));
                 stages.Next(Switch);
                 return;
             }
@@ -208,7 +204,7 @@ TEST_F(UserClientTest, AnAdministratorGrantsAnOperatorACameraLocksUnlocksAndSwit
             case Switching: {
                 if (auto* login = qobject_cast<CUserLoginDialog*>(modal); login && login->isVisible() && !switchedToOp1) {
                     switchedToOp1 = true;
-                    ClickLaterOn(FillLoginForm(login, QStringLiteral("op1"), QString::fromStdString(SeedPassword("op1"))));
+                    ClickSoon(FillLoginForm(login, QStringLiteral("op1"), QString::fromStdString(SeedPassword("op1"))));
                     return;
                 }
                 if (!switchedToOp1 || modal || !window)
