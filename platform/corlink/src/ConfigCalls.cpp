@@ -257,9 +257,9 @@ int CORLINK_GetDeviceConfig(int32_t userId, uint32_t command, uint32_t count, co
         if (!device.HasVideoChannel(int32_t(asked.channel)))
             return 4;
         CORLINK_VIDEO_EFFECT effect {};
-        effect.size = sizeof(effect);
         effect.brightness = effect.contrast = effect.saturation = effect.hue = 6;
         effect.sharpness = asked.sceneMode == 0 ? 5 : 7;
+        effect.noiseReduction = asked.sceneMode == 0 ? 2 : 4;
         memcpy(answer, &effect, sizeof(effect));
         *status = 0;
         return 0;

@@ -404,8 +404,8 @@ bool CStreamPicturePage::QueryDefaults(int mode, bool intoEffect)
             < 0
         || status != 0)
         return false;
-    const uint32_t raw[kValues] = { answer.brightness, answer.contrast, answer.saturation, answer.hue, answer.sharpness,
-                                    RecordView::Of(answer).UInt(offsetof(CORLINK_VIDEO_EFFECT, sharpness) + 4, 4) };
+    const uint32_t raw[kValues] = { answer.brightness, answer.contrast, answer.saturation,
+                                    answer.hue,        answer.sharpness, answer.noiseReduction };
     PictureValues defaults {};
     for (int value = 0; value < kValues; ++value) {
         if (intoEffect)

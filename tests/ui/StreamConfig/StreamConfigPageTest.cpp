@@ -973,6 +973,9 @@ TEST_F(StreamPicturePageTest, APictureModeQueriesItsDefaultsOnceAndWritesTheMode
     }
     EXPECT_EQ(CorlinkSim_CallCount("CORLINK_GetDeviceConfig"), 2u);  // once per mode
     modes->setCurrentIndex(modes->findData(1));
+    // The mode's defaults as the device's answer holds them: sharpness at 16, noise reduction at 20.
+    EXPECT_EQ(ui->m_pSlider_Sharpness->value(), 7);
+    EXPECT_EQ(ui->m_pSlider_Noisa->value(), 4);
     CORLINK_VIDEO_INPUT_EFFECT effect {};
     ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1286, 1, &effect, sizeof effect));
     EXPECT_EQ(effect.mode, 1u);

@@ -1988,14 +1988,16 @@ static_assert(sizeof(CORLINK_DEFAULT_VIDEO_COND) == 44, "layout");
 
 // A video effect: the four picture values and sharpness.
 typedef struct tagCORLINK_VIDEO_EFFECT {
-    uint32_t size;
-    uint32_t brightness;
+    uint32_t brightness;  // the colours 0 to 255
     uint32_t contrast;
     uint32_t saturation;
     uint32_t hue;
     uint32_t sharpness;
+    uint32_t noiseReduction;
     uint8_t reserved[12];
 } CORLINK_VIDEO_EFFECT;
+static_assert(offsetof(CORLINK_VIDEO_EFFECT, brightness) == 0, "layout");
+static_assert(offsetof(CORLINK_VIDEO_EFFECT, noiseReduction) == 20, "layout");
 static_assert(sizeof(CORLINK_VIDEO_EFFECT) == 36, "layout");
 
 // One picture value of a channel (remote control 6106): which is 0
