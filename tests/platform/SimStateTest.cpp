@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 using ZelvioTest::TempDir;
@@ -124,6 +125,51 @@ TEST_F(SimTest, TheWorldOfTheStartKeepsWhatTheClientWroteInItsStateFile)
         ASSERT_NO_FATAL_FAILURE(Restart());
         EXPECT_GE(Login(kCamera, 8000, nullptr, kFactory), 0);
     }
+    CORLINK_Cleanup();
+    CorlinkSim_Reset();
+}
+
+TEST_F(SimTest, ARaidTheClientBuiltIsStillThereAfterARestart)
+{
+    TempDir dir;
+    ScopedEnv world("ZELVIO_SIM", ZELVIO_DEMO_WORLD);
+    ScopedEnv kept("ZELVIO_SIM_STATE", dir.File("SimState.xml"));
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    // The Lobby DVR: a mirror of its two free disks, its old array's spare made global.
+    int32_t userId = Login("127.0.0.2", 8000, nullptr, "Demo12345");
+    ASSERT_GE(userId, 0);
+    CORLINK_OPERATE_ARRAY_PARAM mirror {};
+    mirror.raidType = 2;
+    mirror.diskCount = 2;
+    mirror.disks[0] = 4;
+    mirror.disks[1] = 5;
+    memcpy(mirror.name, "Mirror", 6);
+    ASSERT_NE(CORLINK_CreateArray(userId, &mirror), 0);
+    CORLINK_SPARE_DISK_PARAM spare {};
+    spare.number = 3;
+    ASSERT_NE(CORLINK_SetSpareDisk(userId, &spare), 0);
+    spare.type = 1;
+    ASSERT_NE(CORLINK_SetSpareDisk(userId, &spare), 0);
+    auto disks = std::make_unique<CORLINK_PHY_DISK_LIST>();
+    disks->size = sizeof *disks;
+    ASSERT_NE(CORLINK_GetPDList(userId, disks.get()), 0);
+    auto before = std::make_unique<CORLINK_ARRAY_LIST>();
+    before->size = sizeof *before;
+    ASSERT_NE(CORLINK_GetArrayList(userId, before.get()), 0);
+
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    userId = Login("127.0.0.2", 8000, nullptr, "Demo12345");
+    ASSERT_GE(userId, 0);
+    auto after = std::make_unique<CORLINK_ARRAY_LIST>();
+    after->size = sizeof *after;
+    ASSERT_NE(CORLINK_GetArrayList(userId, after.get()), 0);
+    ASSERT_EQ(after->count, 2u);
+    EXPECT_EQ(memcmp(before.get(), after.get(), sizeof *after), 0);
+    auto disksAfter = std::make_unique<CORLINK_PHY_DISK_LIST>();
+    disksAfter->size = sizeof *disksAfter;
+    ASSERT_NE(CORLINK_GetPDList(userId, disksAfter.get()), 0);
+    EXPECT_EQ(memcmp(disks.get(), disksAfter.get(), sizeof *disks), 0);
+    EXPECT_EQ(disksAfter->disk[3].type, 1);
     CORLINK_Cleanup();
     CorlinkSim_Reset();
 }

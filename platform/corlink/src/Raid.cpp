@@ -6,9 +6,12 @@
 #include "Sessions.h"
 #include "World.h"
 
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <sstream>
 #include <thread>
 
 using namespace CorlinkSim;
@@ -394,9 +397,59 @@ void RaidModel::Unplug(uint16_t id)
     }
 }
 
+std::string RaidModel::Text() const
+{
+    auto numbers = [](const std::vector<uint16_t>& list) {
+        std::string text;
+        for (uint16_t number : list)
+            text += (text.empty() ? "" : " ") + std::to_string(number);
+        return text;
+    };
+    pugi::xml_document doc;
+    pugi::xml_node raid = doc.append_child("raid");
+    raid.append_attribute("step") = scan.stepMs;
+    raid.append_attribute("autoRebuild") = unsigned(autoRebuild);
+    for (const Disk& disk : disks) {
+        pugi::xml_node pd = raid.append_child("pd");
+        pd.append_attribute("capacity") = disk.capacityGb;
+        pd.append_attribute("serial") = disk.serial.c_str();
+        pd.append_attribute("status") = unsigned(disk.status);
+        if (disk.globalSpare)
+            pd.append_attribute("spare") = "global";
+    }
+    for (const Array& array : arrays) {
+        pugi::xml_node node = raid.append_child("array");
+        node.append_attribute("id") = unsigned(array.id);
+        node.append_attribute("name") = array.name.c_str();
+        node.append_attribute("level") = unsigned(array.level);
+        node.append_attribute("status") = unsigned(array.status);
+        node.append_attribute("disks") = numbers(array.disks).c_str();
+        node.append_attribute("spares") = numbers(array.spares).c_str();
+    }
+    for (const VirtualDisk& vd : virtualDisks) {
+        pugi::xml_node node = raid.append_child("vd");
+        node.append_attribute("id") = unsigned(vd.id);
+        node.append_attribute("array") = unsigned(vd.array);
+        node.append_attribute("name") = vd.name.c_str();
+        node.append_attribute("capacity") = vd.capacityGb;
+        node.append_attribute("status") = unsigned(vd.status);
+        node.append_attribute("repairable") = vd.repairable ? "yes" : "no";
+    }
+    std::ostringstream text;
+    doc.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+    return text.str();
+}
+
 }  // namespace CorlinkSim
 
 namespace {
+
+// A change to the model is kept with the device's state.
+void KeepRaid(SimDevice& device)
+{
+    device.kept.raid = true;
+    World::Instance().KeepState();
+}
 
 // The device of a login that may take the call (its injected refusal
 // first); null with the last error set. The world's lock is held.
@@ -429,6 +482,7 @@ int RaidOperation(const char* call, int32_t userId, uint32_t argument, Operation
         return 0;
     if (uint32_t error = operation(device->raid))
         return Fail(error);
+    KeepRaid(*device);
     Succeed();
     return 1;
 }
@@ -487,8 +541,10 @@ int StartStateWork(const char* call, int32_t userId, int32_t arrayId, CORLINK_RA
             const bool last = i + 1 == script.states.size();
             if (last) {
                 std::lock_guard<std::mutex> lock(World::Instance().Mutex());
-                if (unplug && script.states[i] == 1)
+                if (unplug && script.states[i] == 1) {
                     device->raid.Unplug(uint16_t(arrayId));
+                    KeepRaid(*device);
+                }
                 (unplug ? device->raid.unplugBy : device->raid.scanBy) = -1;
             }
             callback(userId, script.states[i], user);
@@ -568,8 +624,8 @@ int32_t CORLINK_RaidFastConfig(int32_t userId, const char* name)
         [arrayName](SimDevice& device) {
             // The disks may have changed while the job ran.
             CORLINK_OPERATE_ARRAY_PARAM quick {};
-            if (device.raid.QuickRecord(arrayName, &quick) == 0)
-                device.raid.CreateArray(quick);
+            if (device.raid.QuickRecord(arrayName, &quick) == 0 && device.raid.CreateArray(quick) == 0)
+                KeepRaid(device);
         });
 }
 

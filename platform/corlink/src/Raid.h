@@ -102,6 +102,10 @@ struct RaidModel {
     uint32_t CreateVirtualDisk(const CORLINK_CREATE_VD_PARAM& record);
     // What a safe unplug leaves: the array off line.
     void Unplug(uint16_t id);
+
+    // The disks, arrays and virtual disks as a world file's <raid> gives
+    // them (a running task is not kept).
+    std::string Text() const;
 };
 
 }  // namespace CorlinkSim

@@ -243,7 +243,8 @@ struct SimDevice {
         bool activation = false;
         bool network = false;  // address, port and mask
         std::set<std::pair<uint32_t, int32_t>> blocks;  // store keys written
-        bool Any() const { return users || activation || network || !blocks.empty(); }
+        bool raid = false;  // the arrays, spares or virtual disks changed
+        bool Any() const { return users || activation || network || raid || !blocks.empty(); }
     } kept;
     // the four picture values of a video channel, by channel (6 each until set)
     std::map<int32_t, std::array<uint32_t, 4>> videoEffects;

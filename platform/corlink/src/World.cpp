@@ -116,6 +116,18 @@ public:
     {
     }
 
+    // A lone <raid> element, as the state file keeps it.
+    bool ParseRaidOnly(RaidModel& raid)
+    {
+        pugi::xml_document doc;
+        if (!LoadDocument(doc))
+            return false;
+        pugi::xml_node root = doc.document_element();
+        if (strcmp(root.name(), "raid") != 0)
+            return Fail(root, "a kept RAID is a <raid>, not <" + std::string(root.name()) + ">");
+        return ParseRaid(root, raid);
+    }
+
     bool ParseWorld(World& world)
     {
         pugi::xml_document doc;
@@ -427,6 +439,8 @@ private:
         if (!Number(node, "step", &step, 60000))
             return false;
         raid.scan.stepMs = raid.unplug.stepMs = step;
+        if (!Number(node, "autoRebuild", &raid.autoRebuild, 1))
+            return false;
         for (pugi::xml_node child : node.children()) {
             if (child.type() != pugi::node_element)
                 continue;
@@ -1305,6 +1319,25 @@ bool World::Load(const std::string& text, const std::string& source, std::string
     m_loaded = true;
     m_statePath.clear();
     ZORP_SetResolver(ResolveSimulatedName, nullptr);
+    return true;
+}
+
+bool ParseRaidText(const std::string& text, RaidModel* raid, std::string* error)
+{
+    WorldParser parser(text, "");
+    RaidModel parsed;
+    if (!parser.ParseRaidOnly(parsed)) {
+        if (error)
+            *error = parser.Error();
+        return false;
+    }
+    // The adapter's own parts come from the world file, not the state.
+    parsed.version = raid->version;
+    parsed.interfaceTypes = raid->interfaceTypes;
+    parsed.raidTypes = raid->raidTypes;
+    parsed.scan = raid->scan;
+    parsed.unplug = raid->unplug;
+    *raid = std::move(parsed);
     return true;
 }
 

@@ -68,6 +68,10 @@ struct Tunnel {
     uint16_t remotePort = 0;
 };
 
+// A RAID as the world file writes it (<raid> of the state file, which keeps
+// the arrays the client built); false with the fault for one that is no RAID.
+bool ParseRaidText(const std::string& text, RaidModel* raid, std::string* error);
+
 class World {
 public:
     static World& Instance();

@@ -101,6 +101,13 @@ bool WorldState::Read(const std::string& path, World& world, std::string* error)
         }
         for (pugi::xml_node block : node.children("block"))
             ReadBlock(block, d);
+        // A kept RAID that cannot be read leaves the world file's.
+        if (pugi::xml_node raid = node.child("raid"); raid && d.raid.present) {
+            std::ostringstream text;
+            raid.print(text, "", pugi::format_raw);
+            if (ParseRaidText(text.str(), &d.raid, nullptr))
+                d.kept.raid = true;
+        }
     }
     return true;
 }
@@ -131,6 +138,11 @@ bool WorldState::Write(const std::string& path, const World& world)
             network.append_attribute("address") = d.address.c_str();
             network.append_attribute("port") = unsigned(d.port);
             network.append_attribute("mask") = d.lan.mask.c_str();
+        }
+        if (d.kept.raid) {
+            pugi::xml_document raid;
+            if (raid.load_string(d.raid.Text().c_str()))
+                node.append_copy(raid.document_element());
         }
         for (const auto& key : d.kept.blocks) {
             auto stored = d.store.find(key);

@@ -1,6 +1,6 @@
 // What the client wrote to the simulated devices and a real device would
-// keep across a power cycle: passwords, activation, a network change and
-// every configuration record written. It lives in a state file of the
+// keep across a power cycle: passwords, activation, a network change,
+// every configuration record written and the RAID built. It lives in a state file of the
 // simulation's own (the product never reads it), laid over the world file
 // at the next load.
 #pragma once
