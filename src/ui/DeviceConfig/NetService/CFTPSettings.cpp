@@ -29,7 +29,9 @@ int RuleIndex(uint16_t rule)
 
 CFTPSettings::CFTPSettings(QWidget* parent) : CSettingsDialog(parent)
 {
-    SetUpForm(m_pUi, 380, 355);
+    // Wider than the form asks (and its fields 230 wide, not 180): at 380 the
+    // second tab and the directory texts are cut.
+    SetUpForm(m_pUi, 460, 355);
     TakeOverConfirm(&CFTPSettings::SlotSettings);
     HoldSecret(m_FTPCfg);
     HoldSecret(m_SecondFTPCfg);
