@@ -24,6 +24,7 @@ constexpr int kH264 = 1;
 constexpr int kMJpeg = 7;
 constexpr int kEventIFrame = 100;
 constexpr int kMaxIFrame = 400;
+constexpr uint8_t kEventParamSwitch = 0x80;
 
 // The current entry's code; 0 with none.
 int Code(const QComboBox* list)
@@ -376,8 +377,10 @@ void AdvancedResolutionCfg::StoreBlock(int kbps)
         stream.videoBitrate = code < 0 ? EncodeSelfDefined(kbps) : uint32_t(code);
     }
     if (m_nCompressType == kEvent) {
+        // Bit 7 of the event part is the Quality page's "Enable event param"
+        // switch, which the page of some families never writes back: keep it.
         if (ui.m_pcomboBox_StreamType->currentIndex() >= 0)
-            stream.streamType = uint8_t(Code(ui.m_pcomboBox_StreamType));
+            stream.streamType = uint8_t((stream.streamType & kEventParamSwitch) | Code(ui.m_pcomboBox_StreamType));
         return;
     }
     if (m_bEncTypeShown && stream.videoEncoding != kNoEncoding

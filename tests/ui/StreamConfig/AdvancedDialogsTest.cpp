@@ -412,6 +412,20 @@ TEST(AdvancedCompressionDialog, StreamsAndDevicesGiveTheirOwnRules)
         EXPECT_EQ(d.dialog.m_struCompressionCfg.eventRecord.videoBitrate, 15u);
         EXPECT_TRUE(ChangedOnlyWithin(record, d.dialog.m_struCompressionCfg, { { 60, 87 } }));
     }
+    // The family that picks the event stream's own type: the choice reaches
+    // bit 0, the page's "Enable event param" switch in bit 7 stays.
+    {
+        const auto info = CompressDocument(kMainSection);
+        CORLINK_COMPRESSIONCFG_V30 record = CompressionRecord();
+        record.eventRecord.streamType = 0x81;
+        CompressionDialog d(2, record, &info, 186);
+        d.Show();
+        ASSERT_TRUE(d.List("m_pcomboBox_StreamType")->isEnabled());
+        EXPECT_EQ(d.List("m_pcomboBox_StreamType")->currentText(), QStringLiteral("Video & Audio"));
+        d.List("m_pcomboBox_StreamType")->setCurrentIndex(d.List("m_pcomboBox_StreamType")->findData(0));
+        ASSERT_TRUE(ConfirmSettings(d.dialog).accepted);
+        EXPECT_EQ(d.dialog.m_struCompressionCfg.eventRecord.streamType, 0x80);
+    }
     // A sub stream the document lacks keeps the ability's bitrate list, and
     // per-resolution bounds 0 and 0 leave only self-define.
     {
