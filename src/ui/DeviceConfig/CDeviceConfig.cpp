@@ -73,38 +73,22 @@ void CDeviceConfig::InitialMembers()
     m_state->bNeedReboot = m_state->bRebooting = false;
     m_state->bZK7700 = m_state->bSupportGuest = m_state->bX86NVR = m_state->bNICSelect = false;
     m_state->bSupportUPnP = false;
-    m_bFirst.fill(true);
-    m_bFirst[kRowStatus] = false;
     m_state->iStartDChan = m_state->iAnalogChanNum = 0;
 }
 
 void CDeviceConfig::MakePages(DeviceConfigPageList pages)
 {
-    const CDeviceConfigPage::Context context { *this, *m_ui, *m_state };
-    for (DeviceConfigPageEntry& entry : pages) {
-        if (entry.row > kRowStatus && entry.row < kRowCount && entry.make)
-            m_pages[size_t(entry.row)] = entry.make(context);
-    }
+    m_pages.Make(std::move(pages), CDeviceConfigPage::Context { *this, *m_ui, *m_state });
     // Until ShowDeviceInfo decides, a row without a page is not offered.
     for (int row = kRowGeneral; row < kRowCount; ++row)
         SetRowShown(row, true);
-}
-
-CDeviceConfigPage* CDeviceConfig::PageOf(int row) const
-{
-    return row >= 0 && row < kRowCount ? m_pages[size_t(row)].get() : nullptr;
 }
 
 void CDeviceConfig::SetRowShown(int row, bool shown)
 {
     if (row == kRowStatus)
         return;
-    m_ui->m_pListWidget->item(row)->setHidden(!(shown && PageOf(row)));
-}
-
-bool CDeviceConfig::IsRowRead(int row) const
-{
-    return row >= 0 && row < kRowCount && !m_bFirst[size_t(row)];
+    m_ui->m_pListWidget->item(row)->setHidden(!(shown && m_pages.PageOf(row)));
 }
 
 QString CDeviceConfig::GetDevName() const
@@ -147,25 +131,13 @@ void CDeviceConfig::ClickDeviceConfigSlot(int iIndex)
 {
     if (iIndex >= 0 && iIndex < kRowCount && m_ui->m_pStackedWidget->currentIndex() != iIndex)
         m_ui->m_pStackedWidget->setCurrentIndex(iIndex);
-    RunFirstSelection(iIndex);
-}
-
-void CDeviceConfig::RunFirstSelection(int row)
-{
-    if (row <= kRowStatus || row >= kRowCount || !m_bFirst[size_t(row)])
-        return;
-    CDeviceConfigPage* page = PageOf(row);
-    if (!page)
-        return;
-    // Cleared first: a page whose step selects its own row reads once.
-    m_bFirst[size_t(row)] = false;
-    page->FirstSelection();
+    m_pages.RunFirstSelection(iIndex);
 }
 
 #define ZELVIO_CHANGE_PAGE_TO(slot, row)                                                                         \
     bool CDeviceConfig::slot()                                                                                   \
     {                                                                                                            \
-        RunFirstSelection(row);                                                                                  \
+        m_pages.RunFirstSelection(row);                                                                          \
         return true;                                                                                             \
     }
 ZELVIO_CHANGE_PAGE_TO(ChangePagetoGeneral, kRowGeneral)
@@ -200,10 +172,7 @@ void CDeviceConfig::StopEverything()
         if (handle != -1)
             CORLINK_StopNetworkFlowTest(std::exchange(handle, -1));
     }
-    for (const auto& page : m_pages) {
-        if (page)
-            page->Stop();
-    }
+    m_pages.StopAll();
 }
 
 // ------------------------------------------------------------------- events

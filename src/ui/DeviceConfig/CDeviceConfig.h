@@ -76,7 +76,7 @@ public:
     Ui_DeviceWndConfig& Form() { return *m_ui; }
     const CDeviceConfigState& State() const { return *m_state; }
     // Whether the row's first selection has run.
-    bool IsRowRead(int row) const;
+    bool IsRowRead(int row) const { return m_pages.IsRead(row); }
     // The flow test of LAN1 (0) or LAN2 (1), -1 when none runs.
     int32_t FlowTestHandle(int lan) const { return m_lFlowTestHandle[size_t(lan)]; }
     // The running firmware upgrade, -1 when none runs; its poll timer, null
@@ -208,16 +208,6 @@ private:
     bool CheckNetworkFields();
     bool CheckAtmFields();
     bool CheckOtherFields();
-    // Runs step on each read page of the rows, in their order; false when a
-    // step says to stop.
-    template <typename Step> bool ForReadPages(std::initializer_list<int> rows, Step step)
-    {
-        for (int row : rows) {
-            if (CDeviceConfigPage* page = PageOf(row); page && IsRowRead(row) && !step(*page))
-                return false;
-        }
-        return true;
-    }
     void InitialMembers();
     static void RegisterSearchTypes();
     // A posted page of search results into its table; false for any other
@@ -231,10 +221,8 @@ private:
     void InitialOtherControls();
     void SetBanner(int row, bool firstLineOnly);
     void MakePages(DeviceConfigPageList pages);
-    CDeviceConfigPage* PageOf(int row) const;
     // A row is shown when the device gets it and a page serves it.
     void SetRowShown(int row, bool shown);
-    void RunFirstSelection(int row);
     bool IsAlarmRowShown() const;
     bool IsZeroChannelRowShown() const;
     void ApplyFrameAndGeneralRules();
@@ -247,9 +235,7 @@ private:
     const int m_iUserID;
     std::unique_ptr<Ui_DeviceWndConfig> m_ui;
     std::unique_ptr<CDeviceConfigState> m_state;
-    std::array<std::unique_ptr<CDeviceConfigPage>, kRowCount> m_pages;
-    // set until the row's first selection ran
-    std::array<bool, kRowCount> m_bFirst {};
+    ConfigPageRows<CDeviceConfigPage, kRowCount> m_pages;
     std::array<int32_t, 2> m_lFlowTestHandle { { -1, -1 } };
     int32_t m_lUpgradeHandle = -1;
     QTimer* m_pTimerUpgrade = nullptr;

@@ -146,14 +146,14 @@ bool CDeviceConfig::MayChangeDevice(QString* refusal) const
 
 bool CDeviceConfig::CheckValueValid()
 {
-    return ForReadPages(kCheckOrder, [this](CDeviceConfigPage& page) {
+    return m_pages.ForRead(kCheckOrder, [this](CDeviceConfigPage& page) {
         if (!page.Check())
             return false;
-        if (&page == PageOf(kRowNetwork))
+        if (&page == m_pages.PageOf(kRowNetwork))
             return CheckNetworkFields();
-        if (&page == PageOf(kRowATM))
+        if (&page == m_pages.PageOf(kRowATM))
             return CheckAtmFields();
-        if (&page == PageOf(kRowOther))
+        if (&page == m_pages.PageOf(kRowOther))
             return CheckOtherFields();
         return true;
     });
@@ -161,7 +161,7 @@ bool CDeviceConfig::CheckValueValid()
 
 void CDeviceConfig::SetDeviceInfo()
 {
-    ForReadPages(kStoreOrder, [](CDeviceConfigPage& page) {
+    m_pages.ForRead(kStoreOrder, [](CDeviceConfigPage& page) {
         page.Store();
         return true;
     });
@@ -169,7 +169,7 @@ void CDeviceConfig::SetDeviceInfo()
 
 void CDeviceConfig::SaveDeviceInfo()
 {
-    ForReadPages(kSaveOrder, [](CDeviceConfigPage& page) {
+    m_pages.ForRead(kSaveOrder, [](CDeviceConfigPage& page) {
         page.Save();
         return true;
     });
@@ -178,8 +178,8 @@ void CDeviceConfig::SaveDeviceInfo()
 bool CDeviceConfig::HasPendingChanges() const
 {
     for (int row = kRowGeneral; row < kRowCount; ++row) {
-        const CDeviceConfigPage* page = PageOf(row);
-        if (page && IsRowRead(row) && page->HasPendingChanges())
+        const CDeviceConfigPage* page = m_pages.PageOf(row);
+        if (page && m_pages.IsRead(row) && page->HasPendingChanges())
             return true;
     }
     return false;
