@@ -470,8 +470,10 @@ SimDevice* RaidDevice(const char* call, const SessionPtr& session)
     return &device;
 }
 
+// An operation on the login's RAID; one that changes it (changes) is kept
+// with the device's state.
 template <class Operation>
-int RaidOperation(const char* call, int32_t userId, uint32_t argument, Operation operation)
+int RaidOperation(const char* call, int32_t userId, uint32_t argument, Operation operation, bool changes = true)
 {
     CountCall(call);
     LogCall(call, 0, int32_t(argument), 0);
@@ -482,20 +484,23 @@ int RaidOperation(const char* call, int32_t userId, uint32_t argument, Operation
         return 0;
     if (uint32_t error = operation(device->raid))
         return Fail(error);
-    KeepRaid(*device);
+    if (changes)
+        KeepRaid(*device);
     Succeed();
     return 1;
 }
 
 // An operation on the caller's record; 17 without one.
 template <class Record, class Operation>
-int RecordOperation(const char* call, int32_t userId, const Record* record, uint32_t argument, Operation operation)
+int RecordOperation(const char* call, int32_t userId, const Record* record, uint32_t argument, Operation operation,
+                    bool changes = true)
 {
     if (!record) {
         CountCall(call);
         return Fail(17);
     }
-    return RaidOperation(call, userId, argument, [&](RaidModel& raid) { return operation(raid, *record); });
+    return RaidOperation(
+        call, userId, argument, [&](RaidModel& raid) { return operation(raid, *record); }, changes);
 }
 
 bool Running(int32_t by)
@@ -584,8 +589,9 @@ int CORLINK_CalcArraySize(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* arr
 {
     if (!size)
         array = nullptr;
-    return RecordOperation(__func__, userId, array, array ? array->raidType : 0,
-                           [size](RaidModel& raid, const CORLINK_OPERATE_ARRAY_PARAM& r) { return raid.CalcSize(r, size); });
+    return RecordOperation(
+        __func__, userId, array, array ? array->raidType : 0,
+        [size](RaidModel& raid, const CORLINK_OPERATE_ARRAY_PARAM& r) { return raid.CalcSize(r, size); }, false);
 }
 
 int CORLINK_CreateArray(int32_t userId, const CORLINK_OPERATE_ARRAY_PARAM* array)
