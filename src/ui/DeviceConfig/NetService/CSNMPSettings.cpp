@@ -43,7 +43,9 @@ SettingsFieldTable UserFields(QLineEdit* name, QLineEdit* authConfirm, QLineEdit
 
 CSNMPSettings::CSNMPSettings(QWidget* parent) : CSettingsDialog(parent)
 {
-    SetUpForm(m_pUi, 391, 335);
+    // Wider than the form asks (and the v3 fields 180 wide, not 140): at 391
+    // the security levels' texts are cut.
+    SetUpForm(m_pUi, 430, 335);
     TakeOverConfirm(&CSNMPSettings::OnSlotSettings);
     HoldSecret(m_SNMPCfg);
     Ui::DlgSNMPSettings& ui = *m_pUi;
