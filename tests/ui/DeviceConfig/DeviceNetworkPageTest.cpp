@@ -430,7 +430,7 @@ TEST_F(DeviceNetworkPageTest, SnmpWithoutVersionsGetsThreeFalseFlags)
     });
     window->Form().m_pSnmpBtn->click();
     EXPECT_EQ(flags, std::vector<bool>({ false, false, false }));
-    EXPECT_NE(size, QSize(400, 660));
+    EXPECT_NE(size, QSize(440, 660));
 }
 
 TEST_F(DeviceNetworkPageTest, ARefusedWriteIsReportedKeepsTheFieldsAndGoesAgain)
