@@ -249,8 +249,9 @@ TEST_F(NetAccountDialogsTest, TheTestMailRunsWithTheEditAndLeavesTheDeviceAsItWa
         Child<QAbstractButton>(*running, "m_pTestBtn")->click();
         ASSERT_TRUE(running->IsTesting());
         strcpy(running->m_EmailCfg.receiver[2].address, "night@zelvio.sim");
-        if (restoreRefused)
+        if (restoreRefused) {
             ASSERT_TRUE(CorlinkSim_FailCommand("rec", CORLINK_SET_EMAILCFG_V30, 17));
+        }
         m_events.clear();
         running->reject();
         EXPECT_FALSE(running->IsTesting());

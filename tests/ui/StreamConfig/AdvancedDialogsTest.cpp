@@ -123,8 +123,9 @@ TEST(CompressionTables, CodesTextsAndListsFollowTheDevicesAbility)
         EXPECT_EQ(Texts(list.items), c.texts);
         EXPECT_EQ(list.bounded, c.bounded);
         EXPECT_EQ(list.customBounds, c.customBounds);
-        if (c.bounded)
+        if (c.bounded) {
             EXPECT_EQ(std::make_pair(list.min, list.max), std::make_pair(c.min, c.max));
+        }
     }
 
     auto ability = std::make_unique<tagCORLINK_COMPRESSIONCFG_ABILITY>();
