@@ -265,8 +265,9 @@ TEST_F(SimRaidTest, ArraySizesFollowTheLevelAndTheFreeDisks)
         const bool done = CORLINK_CalcArraySize(m_user, &record, &size) != 0;
         EXPECT_EQ(done, c.gigabytes != 0) << int(c.level);
         EXPECT_EQ(done ? size >> 20 : 0, c.gigabytes) << int(c.level);
-        if (!done)
+        if (!done) {
             EXPECT_EQ(CORLINK_GetLastError(), 17u);
+        }
     }
 }
 

@@ -359,7 +359,7 @@ TEST_F(StreamSchedulePagesTest, DetectionPagesShowAndStoreSensitivityActionsOutp
 
     struct PageCase {
         int page;
-        CTableView* (Ui_CStreamConfigClass::*outputs);
+        CTableView* Ui_CStreamConfigClass::*outputs;
         size_t linkage;  // where the outputs lie in the picture record
     };
     for (const PageCase& c : { PageCase { CStreamConfig::PageMotion, &Ui_CStreamConfigClass::m_ptableWidget_Motion_Alarmout,
