@@ -5,6 +5,7 @@
 
 #include "CBusinessInterfaceMgr.h"
 #include "BusinessRelated/UserPrivilege.h"
+#include "DeviceConfig/DeviceSdkError.h"
 #include "Dialog/CWarningDlg.h"
 #include "InfoMgr/CapabilitySet/CDeviceAbilityMgr.h"
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
@@ -18,12 +19,6 @@
 #include <QTemporaryFile>
 
 namespace {
-
-// Errors of a refused reboot or restore that mean the account lacks the right.
-bool IsRightRefused(uint32_t error)
-{
-    return error == 2 || error == 13;
-}
 
 // The SDK takes a configuration file path of at most 255 bytes.
 constexpr int kConfigPathBytes = 255;
@@ -48,7 +43,7 @@ void CDeviceConfig::RebootAndReport(const QString& failed)
         ShowToast(tr("Reboot successful."));
         return;
     }
-    ShowDeviceEvent(IsRightRefused(CORLINK_GetLastError()) ? tr("No device reboot privilege.") : failed);
+    ShowDeviceEvent(DeviceSdkError::IsRightRefused(CORLINK_GetLastError()) ? tr("No device reboot privilege.") : failed);
 }
 
 void CDeviceConfig::RebootDevice()
@@ -64,7 +59,7 @@ void CDeviceConfig::ResetDevice()
                                       this) != 1)
         return;
     if (Zelvio::CDeviceCfgBusiness().ResetDevice(m_iUserID) <= 0) {
-        ShowDeviceEvent(IsRightRefused(CORLINK_GetLastError()) ? tr("No privilege to resume factory settings.")
+        ShowDeviceEvent(DeviceSdkError::IsRightRefused(CORLINK_GetLastError()) ? tr("No privilege to resume factory settings.")
                                                                : tr("Resume factory default failed!"));
         return;
     }

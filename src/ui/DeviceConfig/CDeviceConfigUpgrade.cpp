@@ -4,16 +4,14 @@
 // controls' dialog.
 #include "CDeviceConfig.h"
 
-#include "CErrorInfoMgr.h"
+#include "DeviceConfig/DeviceSdkError.h"
 #include "Dialog/CWarningDlg.h"
 #include "Dialogs/CRemoteControlSet.h"
 #include "Form/Ui_DeviceWndConfig.h"
 #include "UpgradeStates.h"
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
 #include "Public/CComboBox.h"
-#include "Public/CErrorMgr.h"
 #include "Public/CPathComboBox.h"
-#include "Public/CSingleton.h"
 #include "ToolTip/CToolTip.h"
 #include "Widget/CPushButton.h"
 
@@ -37,11 +35,7 @@ void CDeviceConfig::UpgradeDevice()
     m_lUpgradeHandle = CORLINK_Upgrade(m_iUserID, encoded.constData());
     if (m_lUpgradeHandle < 0) {
         m_lUpgradeHandle = -1;
-        const uint32_t error = CORLINK_GetLastError();
-        const uint32_t module =
-            Zelvio::CErrorMgr::CreateModuleCode(Zelvio::CErrorMgr::MAIN_PTZ_AND_CONFIG, Zelvio::CErrorMgr::SUB_DEVICE_SDK);
-        ShowDeviceEvent(tr("Upgrade failed!") + QLatin1Char(' ')
-                        + Zelvio::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(module, error));
+        ShowDeviceEvent(tr("Upgrade failed!") + QLatin1Char(' ') + DeviceSdkError::LastErrorText());
         return;
     }
     m_ui->m_pprogressBar_Update->setValue(0);

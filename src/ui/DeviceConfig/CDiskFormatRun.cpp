@@ -1,5 +1,7 @@
 #include "CDiskFormatRun.h"
 
+#include "DeviceSdkError.h"
+
 #include <corlink/Corlink.h>
 
 #include <QAbstractButton>
@@ -14,11 +16,6 @@ enum FormatState {
     kFormatDone = 1,
     kFormatAbnormal = 2,
 };
-
-bool IsRightRefused(uint32_t error)
-{
-    return error == 2 || error == 13;
-}
 
 }  // namespace
 
@@ -84,7 +81,7 @@ void CDiskFormatRun::FormatSignalHDD()
     m_handle = CORLINK_FormatDisk(m_userId, disk.number);
     if (m_handle < 0) {
         m_handle = -1;
-        if (IsRightRefused(CORLINK_GetLastError())) {
+        if (DeviceSdkError::IsRightRefused(CORLINK_GetLastError())) {
             m_disks.clear();
             m_position = 0;
             emit Refused();

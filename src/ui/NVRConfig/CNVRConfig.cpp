@@ -1,6 +1,7 @@
 #include "CNVRConfig.h"
 
 #include "CBusinessInterfaceMgr.h"
+#include "DeviceConfig/DeviceSdkError.h"
 #include "DeviceConfig/Dialogs/RecordView.h"
 #include "Dialog/CWarningDlg.h"
 #include "Form/Ui_NVRWndConfig.h"
@@ -63,11 +64,6 @@ const char* const kBanners[CNVRConfig::kRowCount][2] = {
 
 // The right byte of "Remote Parameter Settings" in an account entry.
 constexpr size_t kRemoteParameterRight = offsetof(CORLINK_USER_INFO_V30, remoteRight) + 3;
-
-bool RightRefused(uint32_t error)
-{
-    return error == 2 || error == 13;
-}
 
 }  // namespace
 
@@ -318,7 +314,7 @@ void CNVRConfig::RebootAndReport()
         ShowToast(tr("Reboot successful."));
         return;
     }
-    ShowNVREvent(RightRefused(CORLINK_GetLastError()) ? tr("No privilege to reboot NVR.") : tr("Reboot failed!"));
+    ShowNVREvent(DeviceSdkError::IsRightRefused(CORLINK_GetLastError()) ? tr("No privilege to reboot NVR.") : tr("Reboot failed!"));
 }
 
 void CNVRConfig::CheckSaveState()
@@ -399,7 +395,7 @@ void CNVRConfig::ResetDevice()
         != 1)
         return;
     if (Zelvio::CDeviceCfgBusiness().ResetDevice(m_state->userId) <= 0) {
-        ShowNVREvent(RightRefused(CORLINK_GetLastError()) ? tr("No privilege to resume factory settings!")
+        ShowNVREvent(DeviceSdkError::IsRightRefused(CORLINK_GetLastError()) ? tr("No privilege to resume factory settings!")
                                                          : tr("Resume factory default failed!"));
         return;
     }

@@ -1,5 +1,6 @@
 #include "CDeviceFilesPage.h"
 
+#include "DeviceConfig/DeviceSdkError.h"
 #include "RemoteSearchSupport.h"
 
 #include "DeviceConfig/CDeviceConfig.h"
@@ -197,7 +198,7 @@ void CDeviceFilesPage::QueryRemoteFile()
         return;
     const int handle = CORLINK_FindFile_V30(m_state.userId, &condition);
     if (handle < 0) {
-        if (IsRightRefused(CORLINK_GetLastError()))
+        if (DeviceSdkError::IsRightRefused(CORLINK_GetLastError()))
             ShowDeviceEvent(CDeviceConfig::tr("No query file privilege."));
         return;
     }

@@ -1,5 +1,6 @@
 #include "CDeviceLogPage.h"
 
+#include "DeviceConfig/DeviceSdkError.h"
 #include "RemoteSearchSupport.h"
 
 #include "DeviceConfig/CDeviceConfig.h"
@@ -104,7 +105,7 @@ void CDeviceLogPage::QueryRemoteLog()
     if (idle)
         m_searchThread.SetDeviceType(m_state.DeviceType());
     if (mainHandle < 0) {
-        if (IsRightRefused(CORLINK_GetLastError()))
+        if (DeviceSdkError::IsRightRefused(CORLINK_GetLastError()))
             ShowDeviceEvent(CDeviceConfig::tr("No query log privilege."));
         return;
     }

@@ -24,11 +24,6 @@ CORLINK_TIME DeviceTime(const QDateTime& time)
         uint32_t(clock.minute()), uint32_t(clock.second()) };
 }
 
-bool IsRightRefused(uint32_t error)
-{
-    return error == 2 || error == 13;
-}
-
 std::unique_ptr<CProgress> CancellableProgress(QWidget& window, const std::function<void()>& cancel)
 {
     auto progress = std::make_unique<CProgress>(&window);

@@ -25,8 +25,6 @@ namespace RemoteSearchSupport {
 
 // A time of the search form as the device takes it.
 CORLINK_TIME DeviceTime(const QDateTime& time);
-// Whether an SDK error says the login may not do it.
-bool IsRightRefused(uint32_t error);
 // The modal progress of one search: it follows the window's progress and
 // calls cancel when the operator cancels or closes it. Window is a
 // configuration window with the signal SetProgressChanged.

@@ -1,9 +1,7 @@
 #include "CRaidConfig.h"
 
 #include "CBusinessInterfaceMgr.h"
-#include "CErrorInfoMgr.h"
-#include "Public/CErrorMgr.h"
-#include "Public/CSingleton.h"
+#include "DeviceConfig/DeviceSdkError.h"
 #include "Public/Table/CTableView.h"
 
 #include <QCoreApplication>
@@ -191,10 +189,7 @@ uint8_t CRaidConfig::CheckedDiskNumbers(const CTableView* table, const tagCORLIN
 
 QString CRaidConfig::GetCorlinkErrorInfo() const
 {
-    const uint32_t error = CORLINK_GetLastError();
-    const uint32_t module =
-        Zelvio::CErrorMgr::CreateModuleCode(Zelvio::CErrorMgr::MAIN_PTZ_AND_CONFIG, Zelvio::CErrorMgr::SUB_DEVICE_SDK);
-    return Zelvio::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(module, error);
+    return DeviceSdkError::LastErrorText();
 }
 
 void CRaidConfig::ReportSdkFailure(QWidget* at, const QString& text) const

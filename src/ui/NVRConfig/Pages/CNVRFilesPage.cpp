@@ -1,5 +1,6 @@
 #include "CNVRFilesPage.h"
 
+#include "DeviceConfig/DeviceSdkError.h"
 #include "NVRConfig/Channels/NVRChannelEntries.h"
 
 #include "DeviceConfig/Dialogs/RecordView.h"
@@ -151,7 +152,7 @@ void CNVRFilesPage::QueryRemoteFile()
         return;
     }
     const int handle = CORLINK_FindFile_V30(m_state.userId, &condition);
-    if (handle < 0 && IsRightRefused(CORLINK_GetLastError())) {
+    if (handle < 0 && DeviceSdkError::IsRightRefused(CORLINK_GetLastError())) {
         m_window.ShowNVREvent(CNVRConfig::tr("No privilege to query files."));
         return;
     }

@@ -1,5 +1,6 @@
 #include "CNVRLogPage.h"
 
+#include "DeviceConfig/DeviceSdkError.h"
 #include "DeviceConfig/Pages/RemoteSearchSupport.h"
 #include "Dialog/CProgress.h"
 #include "Dialog/CWarningDlg.h"
@@ -248,7 +249,7 @@ void CNVRLogPage::QueryRemoteLog()
     CORLINK_TIME stop = DeviceTime(to);
     const int user = m_state.userId;
     const int mainHandle = CORLINK_FindDVRLog_V30(user, mode, uint32_t(major), uint32_t(minor), &start, &stop, 0);
-    if (mainHandle < 0 && IsRightRefused(CORLINK_GetLastError())) {
+    if (mainHandle < 0 && DeviceSdkError::IsRightRefused(CORLINK_GetLastError())) {
         CWarningDlg::ShowMessageInfo(CNVRConfig::tr("Information"), CNVRConfig::tr("No query log privilege."),
                                      &m_window, false);
         return;
