@@ -645,6 +645,25 @@ TEST_F(RaidConfigDlgTest, ANewArrayTakesTheCheckedFreeDisksWithTheCapacityTheMod
               QStringList({ "2", "Vault", "2000 / 2000", "4,6", "", "Online", "RAID1" }));
 }
 
+TEST_F(RaidConfigDlgTest, WithoutTheCapabilityCreateArrayOffersTheOpenersLevels)
+{
+    // The adapter's level word comes from the opener, before any visit to the adapter tab.
+    const Zelvio::RAID none { "" };
+    auto dialog = std::make_unique<CRaidConfigDlg>(m_user, nullptr);
+    dialog->m_pRaidAbility = &none;
+    dialog->SetSupportRaidType(0x12);
+    dialog->SetDeviceX86NVR(false);
+    dialog->show();
+    QApplication::processEvents();
+    QStringList levels;
+    AnswerNextModal<CCreateArrayDlg>([&](CCreateArrayDlg* create) {
+        levels = Texts(create->Form().m_pTypeCmb);
+        create->reject();
+    });
+    dialog->Form().m_pCreateArrayBtn->click();
+    EXPECT_EQ(levels, QStringList({ "RAID1", "RAID5" }));
+}
+
 // The ways out of a running quick configuration, none of which may close it.
 void TryToLeave(CArrayQuickConfigDlg& quick)
 {

@@ -549,7 +549,7 @@ void CRaidConfigDlg::OnQuickConfigClick()
 void CRaidConfigDlg::OnCreateArrayClick()
 {
     {
-        CCreateArrayDlg dialog(m_iUserId, m_adapter.raidTypes, m_pPhysicalDisks.get(), m_pRaidAbility, this);
+        CCreateArrayDlg dialog(m_iUserId, m_iSupportRaidType, m_pPhysicalDisks.get(), m_pRaidAbility, this);
         dialog.SetTitle(tr("Create Array"));
         dialog.exec();
     }
