@@ -23,14 +23,7 @@ constexpr uint64_t kGb = uint64_t(1) << 20;
 
 uint64_t SlotCapacity(const tagCORLINK_SPACE_SLOT& slot)
 {
-    return (uint64_t(slot.capacityHigh) << 32) | slot.capacityLow;
-}
-
-QString Name(const char (&field)[16])
-{
-    char copy[17] = {};
-    memcpy(copy, field, sizeof field);
-    return qZelvio::ConvertToUnicode(copy, true);
+    return CRaidConfig::JoinSize(slot.capacityHigh, slot.capacityLow);
 }
 
 }  // namespace
@@ -57,7 +50,7 @@ CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(int userId, int arrayIndex, const t
     m_pArrays = arrays;
     m_pVirtualDisks = virtualDisks;
     m_pSpace = space;
-    ui.m_pNameLabel->setText(Name(arrays->array[arrayIndex].name));
+    ui.m_pNameLabel->setText(GetNameStr(arrays->array[arrayIndex].name));
     static const char* const kInitTypes[] = { QT_TR_NOOP("Quickly Initialize"), QT_TR_NOOP("Foreground Initialize"),
         QT_TR_NOOP("Background Initialize") };
     const bool ability = raid && raid->valid;
@@ -89,7 +82,7 @@ QString CCreateVirtualDiskDlg::VirtualDiskName(uint16_t id) const
     QString name;
     for (uint32_t i = 0; i < m_pVirtualDisks->count && i < 128; ++i) {
         if (m_pVirtualDisks->vd[i].id == id)
-            name = Name(m_pVirtualDisks->vd[i].name);
+            name = GetNameStr(m_pVirtualDisks->vd[i].name);
     }
     return name;
 }

@@ -24,9 +24,7 @@ CMigrateArrayDlg::CMigrateArrayDlg(int userId, const tagCORLINK_ARRAY_INFO* arra
     // Without its records the dialog only shows its form; OK closes it.
     if (!array || !disks)
         return;
-    char name[17] = {};
-    memcpy(name, array->name, sizeof array->name);
-    m_pUi->m_pNameLabel->setText(qZelvio::ConvertToUnicode(name, true));
+    m_pUi->m_pNameLabel->setText(GetNameStr(array->name));
     m_pUi->m_pDiskLabel->setText(GetDiskNumbersStr(array->disks, array->diskCount));
     FillFreeDiskChecks(m_pUi->m_pDiskList, *disks);
     TakeOverConfirm(&CMigrateArrayDlg::OnOK);
@@ -36,13 +34,10 @@ CMigrateArrayDlg::~CMigrateArrayDlg() = default;
 
 void CMigrateArrayDlg::OnOK()
 {
-    CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance;
     tagCORLINK_OPERATE_ARRAY_PARAM record {};
     record.diskCount = CheckedDiskNumbers(m_pUi->m_pDiskList, *m_pDisks, record.disks);
     if (record.diskCount == 0) {
-        if (presenter)
-            presenter->ShowInformationAtScreenRightBottom(
-                QCoreApplication::translate("QObject", "Please select the physical disk."), this, false);
+        Notify(QCoreApplication::translate("QObject", "Please select the physical disk."));
         return;
     }
     record.raidType = m_pArray->raidType;
@@ -54,11 +49,8 @@ void CMigrateArrayDlg::OnOK()
     }
     // The device takes a moment before the array reports its migration.
     ZORP_Sleep(m_uSettleMs);
-    if (presenter)
-        presenter->ShowInformationAtScreenRightBottom(
-            QCoreApplication::translate("QObject",
+    CBusinessInterfaceMgr::Toast(QCoreApplication::translate("QObject",
                 "Array start to migrate, during the migrate process please do not pull out the physical "
-                "disks.After migration completes, please reboot the device."),
-            parentWidget(), false);
+                "disks.After migration completes, please reboot the device."), parentWidget());
     accept();
 }

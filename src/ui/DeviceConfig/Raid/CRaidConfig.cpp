@@ -2,6 +2,7 @@
 
 #include "CBusinessInterfaceMgr.h"
 #include "DeviceConfig/DeviceSdkError.h"
+#include "Public/GuiHelper.h"
 #include "Public/Table/CTableView.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -163,9 +165,9 @@ void CRaidConfig::FillFreeDiskChecks(CTableView* table, const tagCORLINK_PHY_DIS
     table->header()->hide();
     // Spares and array disks are never offered.
     for (uint32_t i = 0; i < list.count && i < std::size(list.disk); ++i) {
-        const tagCORLINK_PHY_DISK_INFO& disk = list.disk[i];
-        if (disk.type != 0 || disk.arrayId != kNoArray)
+        if (GetPhysicalDiskType(list, int(i)) != 0)
             continue;
+        const tagCORLINK_PHY_DISK_INFO& disk = list.disk[i];
         const int row = table->AddBottomLevelItem();
         table->SetText(row, 0, QCoreApplication::translate("QObject", "Disk %1").arg(disk.number + 1));
         table->SetCheckState(row, 0, false);
@@ -187,6 +189,13 @@ uint8_t CRaidConfig::CheckedDiskNumbers(const CTableView* table, const tagCORLIN
     return count;
 }
 
+QString CRaidConfig::GetNameStr(const char (&field)[16]) const
+{
+    char copy[17] = {};
+    memcpy(copy, field, sizeof field);
+    return qZelvio::ConvertToUnicode(copy, true);
+}
+
 QString CRaidConfig::GetCorlinkErrorInfo() const
 {
     return DeviceSdkError::LastErrorText();
@@ -194,6 +203,5 @@ QString CRaidConfig::GetCorlinkErrorInfo() const
 
 void CRaidConfig::ReportSdkFailure(QWidget* at, const QString& text) const
 {
-    if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
-        presenter->ShowInfoAtRightBottomANDAddEvent(text + QLatin1Char(' ') + GetCorlinkErrorInfo(), at, false);
+    CBusinessInterfaceMgr::ToastAndEvent(text + QLatin1Char(' ') + GetCorlinkErrorInfo(), at);
 }

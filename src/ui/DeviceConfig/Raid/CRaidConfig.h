@@ -33,6 +33,10 @@ public:
     QString GetInterfaceTypeStr(int mask) const;
     // The "Task" of an array or virtual disk.
     QString GetProcessBgaInfoStr(const tagCORLINK_BGA_INFO& bga) const;
+    // A 16-byte name field in the device codec, whole when it fills the field.
+    QString GetNameStr(const char (&field)[16]) const;
+    // A 64-bit size from its two halves, the high one first.
+    static uint64_t JoinSize(uint32_t high, uint32_t low) { return uint64_t(high) << 32 | low; }
     // Disk numbers from 1, apart by commas ("1,2,5"); at most 16.
     QString GetDiskNumbersStr(const uint16_t* numbers, int count) const;
     // The free disks (general, in no array) as unchecked rows, each holding

@@ -75,22 +75,9 @@ private:
     uintptr_t m_last = 0;
 };
 
-uint64_t Size(uint32_t high, uint32_t low)
-{
-    return uint64_t(high) << 32 | low;
-}
-
 QString Gigabytes(uint32_t high, uint32_t low)
 {
-    return QString::number(Size(high, low) >> 20);
-}
-
-// A 16-byte name field in the device codec, whole when it fills the field.
-QString Name(const char (&field)[16])
-{
-    char copy[17] = {};
-    memcpy(copy, field, sizeof field);
-    return qZelvio::ConvertToUnicode(copy, true);
+    return QString::number(CRaidConfig::JoinSize(high, low) >> 20);
 }
 
 struct Column {
@@ -214,7 +201,7 @@ void CRaidConfigDlg::SetDeviceX86NVR(bool x86Nvr)
     if (m_pRaidAbility && m_pRaidAbility->valid)
         SetRaidAbility();
     else
-        ShowToast(tr("Failure to obtain raid capability set! Error code:") + QString::number(m_uAbilityError));
+        Notify(tr("Failure to obtain raid capability set! Error code:") + QString::number(m_uAbilityError));
 }
 
 void CRaidConfigDlg::SetRaidAbility()
@@ -262,7 +249,7 @@ bool CRaidConfigDlg::GetPhysicalDiskInfo()
 {
     if (Zelvio::CDeviceCfgBusiness().GetArrayPhysicalDiskParameters(m_iUserId, m_pPhysicalDisks.get()) == 0)
         return true;
-    ShowSdkFailure(tr("Failed to get the information of physical disk!"));
+    ReportSdkFailure(this, tr("Failed to get the information of physical disk!"));
     return false;
 }
 
@@ -270,7 +257,7 @@ bool CRaidConfigDlg::GetArrayInfo()
 {
     if (Zelvio::CDeviceCfgBusiness().GetArrayParameters(m_iUserId, m_pArrays.get()) == 0)
         return true;
-    ShowSdkFailure(tr("Failed to get the information of array!"));
+    ReportSdkFailure(this, tr("Failed to get the information of array!"));
     return false;
 }
 
@@ -278,7 +265,7 @@ bool CRaidConfigDlg::GetVirtualDiskInfo()
 {
     if (Zelvio::CDeviceCfgBusiness().GetVirtualDiskParameters(m_iUserId, m_pVirtualDisks.get()) == 0)
         return true;
-    ShowSdkFailure(tr("Failed to get the information of virtual disk!"));
+    ReportSdkFailure(this, tr("Failed to get the information of virtual disk!"));
     return false;
 }
 
@@ -286,7 +273,7 @@ bool CRaidConfigDlg::GetAdapterInfo()
 {
     if (Zelvio::CDeviceCfgBusiness().GetAdapterParameters(m_iUserId, &m_adapter) == 0)
         return true;
-    ShowSdkFailure(tr("Failed to get the information of RAID adapter!"));
+    ReportSdkFailure(this, tr("Failed to get the information of RAID adapter!"));
     return false;
 }
 
@@ -294,7 +281,7 @@ bool CRaidConfigDlg::GetArrayAllocInfo(int arrayId, tagCORLINK_ARRAY_SPACE_ALLOC
 {
     if (Zelvio::CDeviceCfgBusiness().GetArrayAllocParameters(m_iUserId, unsigned(arrayId), &info) == 0)
         return true;
-    ShowSdkFailure(tr("Failed to get array capacity allocation information!"));
+    ReportSdkFailure(this, tr("Failed to get array capacity allocation information!"));
     return false;
 }
 
@@ -395,7 +382,7 @@ void CRaidConfigDlg::UpdatePhysicalDiskInfo()
         const int row = table->AddBottomLevelItem();
         table->SetText(row, 0, QString::number(disk.number + 1));
         table->SetText(row, 1, Gigabytes(disk.capacityHigh, disk.capacityLow));
-        table->SetText(row, 2, Name(disk.arrayName));
+        table->SetText(row, 2, GetNameStr(disk.arrayName));
         table->SetText(row, 3, GetPhysicalDiskTypeStr(disk.type));
         table->SetText(row, 4, GetPhysicalDiskStatus(disk.status));
         table->SetText(row, 5, QString::fromUtf8(disk.serial, int(strnlen(disk.serial, sizeof disk.serial))));
@@ -411,7 +398,7 @@ void CRaidConfigDlg::UpdateArrayInfo()
         const tagCORLINK_ARRAY_INFO& array = list.array[i];
         const int row = table->AddBottomLevelItem();
         table->SetText(row, 0, QString::number(array.id + 1));
-        table->SetText(row, 1, Name(array.name));
+        table->SetText(row, 1, GetNameStr(array.name));
         table->SetText(row, 2,
                        QStringLiteral("%1 / %2")
                            .arg(Gigabytes(array.freeHigh, array.freeLow),
@@ -435,13 +422,13 @@ void CRaidConfigDlg::UpdateVirtualDiskInfo()
         QString arrayName;
         for (uint32_t a = 0; a < arrays.count && a < kMaxArrays; ++a) {
             if (arrays.array[a].id == vd.arrayId) {
-                arrayName = Name(arrays.array[a].name);
+                arrayName = GetNameStr(arrays.array[a].name);
                 break;
             }
         }
         const int row = table->AddBottomLevelItem();
         table->SetText(row, 0, QString::number(vd.id + 1));
-        table->SetText(row, 1, Name(vd.name));
+        table->SetText(row, 1, GetNameStr(vd.name));
         table->SetText(row, 2, Gigabytes(vd.capacityHigh, vd.capacityLow));
         table->SetText(row, 3, arrayName);
         table->SetText(row, 4, GetVirtualDiskStatusStr(vd.status));
@@ -610,7 +597,7 @@ void CRaidConfigDlg::OnSetSpareClick()
         return;
     if (type == 0) {
         if (!GetArrayInfo()) {
-            ShowSdkFailure(tr("Failed to get the information of array!"));
+            ReportSdkFailure(this, tr("Failed to get the information of array!"));
             return;
         }
         CSetSpareDlg dialog(m_iUserId, m_pPhysicalDisks->disk[row].number, m_pArrays.get(), m_pRaidAbility, this);
@@ -625,7 +612,7 @@ void CRaidConfigDlg::OnSetSpareClick()
     if (CORLINK_SetSpareDisk(m_iUserId, &spare))
         ShowPhysicalDiskTab();
     else
-        ShowSdkFailure(tr("Failed to set the disk as Non-spare disk!"));
+        ReportSdkFailure(this, tr("Failed to set the disk as Non-spare disk!"));
 }
 
 void CRaidConfigDlg::OnDeleteArray()
@@ -639,10 +626,10 @@ void CRaidConfigDlg::OnDeleteArray()
         != 1)
         return;
     if (CORLINK_DelArray(m_iUserId, m_pArrays->array[row].id)) {
-        ShowToast(tr("Delete array succeed."));
+        Notify(tr("Delete array succeed."));
         ShowArrayTab();
     } else {
-        ShowSdkFailure(tr("Failed to delete array!"));
+        ReportSdkFailure(this, tr("Failed to delete array!"));
     }
 }
 
@@ -658,10 +645,10 @@ void CRaidConfigDlg::OnDeleteVirtualDisk()
         != 1)
         return;
     if (CORLINK_DelVD(m_iUserId, m_pVirtualDisks->vd[row].id)) {
-        ShowToast(tr("Delete virtual disk succeed."));
+        Notify(tr("Delete virtual disk succeed."));
         ShowVirtualDiskTab();
     } else {
-        ShowSdkFailure(tr("Failed to delete virtual disk!"));
+        ReportSdkFailure(this, tr("Failed to delete virtual disk!"));
     }
 }
 
@@ -671,10 +658,10 @@ void CRaidConfigDlg::OnFixVirtualDisk()
     if (row < 0 || row >= kMaxVirtualDisks || uint32_t(row) >= m_pVirtualDisks->count)
         return;
     if (CORLINK_RepairVD(m_iUserId, m_pVirtualDisks->vd[row].id)) {
-        ShowToast(tr("Fix virtual disk succeed."));
+        Notify(tr("Fix virtual disk succeed."));
         ShowVirtualDiskTab();
     } else {
-        ShowSdkFailure(tr("Failed to fix virtual disk!"));
+        ReportSdkFailure(this, tr("Failed to fix virtual disk!"));
     }
 }
 
@@ -764,7 +751,7 @@ void CRaidConfigDlg::OnAutoRebuildStateChanged()
     const uint8_t previous = m_adapter.autoRebuild;
     m_adapter.autoRebuild = wanted;
     if (Zelvio::CDeviceCfgBusiness().SetAdapterParameters(m_iUserId, &m_adapter) == 0) {
-        ShowToast(tr("Save RAID adapter information succeed."));
+        Notify(tr("Save RAID adapter information succeed."));
         return;
     }
     const QString error = GetCorlinkErrorInfo();
@@ -773,7 +760,7 @@ void CRaidConfigDlg::OnAutoRebuildStateChanged()
         box->setChecked(previous == 1);
     }
     m_adapter.autoRebuild = previous;
-    ShowMessage(tr("Failed to save RAID adapter information!") + QLatin1Char(' ') + error);
+    CBusinessInterfaceMgr::ToastAndEvent(tr("Failed to save RAID adapter information!") + QLatin1Char(' ') + error, this);
 }
 
 void CRaidConfigDlg::OnUpgradeClick()
@@ -782,13 +769,13 @@ void CRaidConfigDlg::OnUpgradeClick()
         return;
     const QByteArray path = QFile::encodeName(m_pUi->m_pUpgradeFileCmb->currentText().trimmed());
     if (path.size() > kFirmwarePathBytes) {
-        ShowToast(tr("The file path is too long."));
+        Notify(tr("The file path is too long."));
         return;
     }
     m_lUpgradeHandle = CORLINK_AdapterUpgrade(m_iUserId, path.constData());
     if (m_lUpgradeHandle < 0) {
         m_lUpgradeHandle = -1;
-        ShowSdkFailure(tr("Upgrade failed!"));
+        ReportSdkFailure(this, tr("Upgrade failed!"));
         return;
     }
     Ui::CRaidConfigDlgClass& ui = *m_pUi;
@@ -839,13 +826,13 @@ void CRaidConfigDlg::OnUpgradeTimer()
     case kUpgradeFailed:
     case kUpgradeNoAnswer:
     case kUpgradeLanguageMismatch:
-    case kUpgradeQueryFailed: ShowMessage(text); break;
+    case kUpgradeQueryFailed: CBusinessInterfaceMgr::ToastAndEvent(text, this); break;
     case kUpgradeDone:
         if (CWarningDlg::CheckMessageInfo(tr("Information"), text, this) == 1) {
             if (Zelvio::CDeviceCfgBusiness().RebootDevice(m_iUserId) > 0)
-                ShowToast(tr("Reboot successful."));
+                Notify(tr("Reboot successful."));
             else
-                ShowMessage(tr("Reboot failed!"));
+                CBusinessInterfaceMgr::ToastAndEvent(tr("Reboot failed!"), this);
         }
         break;
     default: break;
@@ -868,23 +855,4 @@ void CRaidConfigDlg::OnClose()
 {
     if (m_lUpgradeHandle < 0 && !m_bRescanBusy && !m_bUnplugBusy)
         reject();
-}
-
-// ---------------------------------------------------------------- notices
-
-void CRaidConfigDlg::ShowToast(const QString& text) const
-{
-    if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
-        presenter->ShowInformationAtScreenRightBottom(text, const_cast<CRaidConfigDlg*>(this), false);
-}
-
-void CRaidConfigDlg::ShowMessage(const QString& text) const
-{
-    if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
-        presenter->ShowInfoAtRightBottomANDAddEvent(text, const_cast<CRaidConfigDlg*>(this), false);
-}
-
-void CRaidConfigDlg::ShowSdkFailure(const QString& text) const
-{
-    ShowMessage(text + QLatin1Char(' ') + GetCorlinkErrorInfo());
 }

@@ -120,10 +120,6 @@ private:
     void EndUpgrade();
     // The text of an upgrade state; end states set the progress bar too.
     QString GetUpgradeStatusStr(int state);
-    // A toast, or one with an event-list entry; with the SDK's error text.
-    void ShowToast(const QString& text) const;
-    void ShowMessage(const QString& text) const;
-    void ShowSdkFailure(const QString& text) const;
     // A busy mark that clears itself after the silence limit.
     void MarkBusy(bool& mark, QTimer*& timer, bool busy);
     // A rescan or unplug state on its label (texts of states 1 to 5) and

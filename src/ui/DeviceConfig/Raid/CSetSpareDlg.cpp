@@ -13,13 +13,6 @@ namespace {
 
 constexpr uint16_t kGlobalSpare = 0xFFFF;
 
-QString ArrayName(const char (&field)[16])
-{
-    char copy[17] = {};
-    memcpy(copy, field, sizeof field);
-    return qZelvio::ConvertToUnicode(copy, true);
-}
-
 }  // namespace
 
 CSetSpareDlg::CSetSpareDlg(int userId, int diskNumber, const tagCORLINK_ARRAY_LIST* arrays, const Zelvio::RAID* raid,
@@ -35,7 +28,7 @@ CSetSpareDlg::CSetSpareDlg(int userId, int diskNumber, const tagCORLINK_ARRAY_LI
     if (!arrays)
         return;
     for (uint32_t i = 0; i < arrays->count && i < choices.size(); ++i) {
-        choices[i]->setText(ArrayName(arrays->array[i].name));
+        choices[i]->setText(GetNameStr(arrays->array[i].name));
         choices[i]->show();
     }
     if (raid && raid->valid) {
@@ -77,13 +70,11 @@ void CSetSpareDlg::OnOK()
         spare.type = 2;
         spare.arrayId = m_pArrays->array[index].id;
     }
-    CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance;
     if (!CORLINK_SetSpareDisk(m_iUserId, &spare)) {
         ReportSdkFailure(this, tr("Failed to set spare disk!"));
         return;
     }
     // The notice outlives this dialog, which closes now.
-    if (presenter)
-        presenter->ShowInformationAtScreenRightBottom(tr("Set spare disk succeed."), parentWidget(), false);
+    CBusinessInterfaceMgr::Toast(tr("Set spare disk succeed."), parentWidget());
     accept();
 }
