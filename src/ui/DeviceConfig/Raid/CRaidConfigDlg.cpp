@@ -311,6 +311,12 @@ void CRaidConfigDlg::SetCurrentTabEnabled(bool enabled)
         page->setEnabled(enabled);
 }
 
+int CRaidConfigDlg::SelectedRow(const QWidget* table, uint32_t count, int max) const
+{
+    const int row = CurrentRow(table);
+    return row >= 0 && row < max && uint32_t(row) < count ? row : -1;
+}
+
 int CRaidConfigDlg::CurrentRow(const QWidget* table) const
 {
     const QModelIndex current = static_cast<const CTableView*>(table)->currentIndex();
@@ -545,8 +551,8 @@ void CRaidConfigDlg::OnCreateArrayClick()
 
 void CRaidConfigDlg::OnRebuildArray()
 {
-    const int row = CurrentRow(m_pUi->m_pArrayList);
-    if (row < 0 || row >= kMaxArrays || uint32_t(row) >= m_pArrays->count || !GetPhysicalDiskInfo())
+    const int row = SelectedRow(m_pUi->m_pArrayList, m_pArrays->count, kMaxArrays);
+    if (row < 0 || !GetPhysicalDiskInfo())
         return;
     CRebuildArrayDlg dialog(m_iUserId, &m_pArrays->array[row], m_pPhysicalDisks.get(), this);
     dialog.SetTitle(tr("Rebuild Array"));
@@ -556,8 +562,8 @@ void CRaidConfigDlg::OnRebuildArray()
 
 void CRaidConfigDlg::OnMigrateArray()
 {
-    const int row = CurrentRow(m_pUi->m_pArrayList);
-    if (row < 0 || row >= kMaxArrays || uint32_t(row) >= m_pArrays->count || !GetPhysicalDiskInfo())
+    const int row = SelectedRow(m_pUi->m_pArrayList, m_pArrays->count, kMaxArrays);
+    if (row < 0 || !GetPhysicalDiskInfo())
         return;
     QList<int> targets;
     GetMigrateType(m_pArrays->array[row].raidType, targets);
@@ -569,8 +575,8 @@ void CRaidConfigDlg::OnMigrateArray()
 
 void CRaidConfigDlg::OnCreateVirtualDisk()
 {
-    const int row = CurrentRow(m_pUi->m_pArrayList);
-    if (row < 0 || row >= kMaxArrays || uint32_t(row) >= m_pArrays->count || !GetVirtualDiskInfo())
+    const int row = SelectedRow(m_pUi->m_pArrayList, m_pArrays->count, kMaxArrays);
+    if (row < 0 || !GetVirtualDiskInfo())
         return;
     auto space = std::make_unique<tagCORLINK_ARRAY_SPACE_ALLOC_INFO>();
     if (!GetArrayAllocInfo(m_pArrays->array[row].id, *space))
@@ -589,8 +595,8 @@ void CRaidConfigDlg::OnCreateVirtualDisk()
 
 void CRaidConfigDlg::OnSetSpareClick()
 {
-    const int row = CurrentRow(m_pUi->m_pPhysicalDiskList);
-    if (row < 0 || row >= kMaxDisks || uint32_t(row) >= m_pPhysicalDisks->count)
+    const int row = SelectedRow(m_pUi->m_pPhysicalDiskList, m_pPhysicalDisks->count, kMaxDisks);
+    if (row < 0)
         return;
     const int type = GetPhysicalDiskType(*m_pPhysicalDisks, row);
     if (type < 0)
@@ -617,8 +623,8 @@ void CRaidConfigDlg::OnSetSpareClick()
 
 void CRaidConfigDlg::OnDeleteArray()
 {
-    const int row = CurrentRow(m_pUi->m_pArrayList);
-    if (row < 0 || row >= kMaxArrays || uint32_t(row) >= m_pArrays->count)
+    const int row = SelectedRow(m_pUi->m_pArrayList, m_pArrays->count, kMaxArrays);
+    if (row < 0)
         return;
     if (CWarningDlg::CheckMessageInfo(
             tr("Delete Array"),
@@ -635,8 +641,8 @@ void CRaidConfigDlg::OnDeleteArray()
 
 void CRaidConfigDlg::OnDeleteVirtualDisk()
 {
-    const int row = CurrentRow(m_pUi->m_pVirtualDiskList);
-    if (row < 0 || row >= kMaxVirtualDisks || uint32_t(row) >= m_pVirtualDisks->count)
+    const int row = SelectedRow(m_pUi->m_pVirtualDiskList, m_pVirtualDisks->count, kMaxVirtualDisks);
+    if (row < 0)
         return;
     if (CWarningDlg::CheckMessageInfo(tr("Delete Virtual Disk"),
                                       tr("Delete virtual disk will make all the data of the virtual disk lost,are you "
@@ -654,8 +660,8 @@ void CRaidConfigDlg::OnDeleteVirtualDisk()
 
 void CRaidConfigDlg::OnFixVirtualDisk()
 {
-    const int row = CurrentRow(m_pUi->m_pVirtualDiskList);
-    if (row < 0 || row >= kMaxVirtualDisks || uint32_t(row) >= m_pVirtualDisks->count)
+    const int row = SelectedRow(m_pUi->m_pVirtualDiskList, m_pVirtualDisks->count, kMaxVirtualDisks);
+    if (row < 0)
         return;
     if (CORLINK_RepairVD(m_iUserId, m_pVirtualDisks->vd[row].id)) {
         Notify(tr("Fix virtual disk succeed."));
@@ -717,8 +723,8 @@ void CRaidConfigDlg::OnRescanInfo(long state)
 
 void CRaidConfigDlg::OnUnplugSavely()
 {
-    const int row = CurrentRow(m_pUi->m_pArrayList);
-    if (m_bUnplugBusy || row < 0 || row >= kMaxArrays || uint32_t(row) >= m_pArrays->count)
+    const int row = SelectedRow(m_pUi->m_pArrayList, m_pArrays->count, kMaxArrays);
+    if (m_bUnplugBusy || row < 0)
         return;
     if (CORLINK_RaidPullDiskStart(m_iUserId, m_pArrays->array[row].id, &CRaidConfigDlg::UnplugSavelyCallback,
                                   m_pToken))

@@ -115,6 +115,8 @@ private:
     void UpdateArraySelectInfo();
     void UpdateVirtualDiskSelectInfo();
     int CurrentRow(const QWidget* table) const;
+    // The current row when it is below max and holds one of count entries, else -1.
+    int SelectedRow(const QWidget* table, uint32_t count, int max) const;
     void SetCurrentTabEnabled(bool enabled);
     // The upgrade over: buttons back, handle closed, timer stopped.
     void EndUpgrade();
