@@ -128,10 +128,10 @@ int CORLINK_GetBackupProgress(int32_t handle, int32_t* state)
         CountCall(__func__);
         return Fail(17);
     }
-    const int32_t value = JobState(__func__, handle, CORLINK_SIM_JOB_BACKUP);
-    if (value == -1 && CORLINK_GetLastError() != 0)
+    CorlinkSim_JobStep step {};
+    if (!JobStep(__func__, handle, CORLINK_SIM_JOB_BACKUP, &step))
         return 0;
-    *state = value;
+    *state = step.state;
     return 1;
 }
 

@@ -98,18 +98,16 @@ int CORLINK_GetFormatProgress(int32_t handle, int32_t* currentDisk, int32_t* pro
         CountCall(__func__);
         return Fail(17);
     }
-    const int32_t value = JobState(__func__, handle, CORLINK_SIM_JOB_FORMAT);
-    if (value == -1 && CORLINK_GetLastError() != 0)
-        return 0;
     CorlinkSim_JobStep step {};
-    Jobs::Instance().Current(handle, CORLINK_SIM_JOB_FORMAT, &step);
+    if (!JobStep(__func__, handle, CORLINK_SIM_JOB_FORMAT, &step))
+        return 0;
     {
         std::lock_guard<std::mutex> lock(g_formatMutex);
         auto found = g_formatDisks.find(handle);
         *currentDisk = found != g_formatDisks.end() ? found->second : -1;
     }
     *progress = step.progress;
-    *state = value;
+    *state = step.state;
     return 1;
 }
 

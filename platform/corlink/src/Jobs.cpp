@@ -2,6 +2,7 @@
 
 #include "ConfigCatalog.h"
 #include "SdkState.h"
+#include "SimDevice.h"
 #include "Sessions.h"
 #include "World.h"
 
@@ -141,23 +142,28 @@ int32_t StartJob(const char* call, Session& session, const char* kind, const std
     return handle;
 }
 
-int32_t JobState(const char* call, int32_t handle, const char* kind)
+bool JobStep(const char* call, int32_t handle, const char* kind, CorlinkSim_JobStep* step)
 {
     CountCall(call);
-    CorlinkSim_JobStep step {};
     Jobs::Finished finished;
-    if (!Jobs::Instance().Advance(handle, kind, &step, &finished)) {
+    if (!Jobs::Instance().Advance(handle, kind, step, &finished)) {
         Fail(12);
-        return -1;
+        return false;
     }
-    if (step.silent) {
+    if (step->silent) {
         Fail(10);
-        return -1;
+        return false;
     }
     if (finished)
         finished();
     Succeed();
-    return step.state;
+    return true;
+}
+
+int32_t JobState(const char* call, int32_t handle, const char* kind)
+{
+    CorlinkSim_JobStep step {};
+    return JobStep(call, handle, kind, &step) ? step.state : -1;
 }
 
 int JobStateInto(const char* call, int32_t handle, const char* kind, uint32_t* value)

@@ -1,9 +1,7 @@
-// The device's long jobs (a firmware or RAID adapter upgrade now; formats
-// and backups later): each handle runs a script of (state, progress) steps,
-// one step a state query, until its caller closes it.
+// The device's long jobs (upgrades, formats, backups, uploads, test mails,
+// quick RAID configurations): each handle runs a script of (state,
+// progress) steps, one step a state query, until its caller closes it.
 #pragma once
-
-#include "SimDevice.h"
 
 #include <corlink/CorlinkSim.h>
 
@@ -72,6 +70,9 @@ int32_t StartJob(const char* call, Session& session, const char* kind,
 // The state, progress and close calls every job kind answers the same way:
 // an unknown handle fails with 12, a silent step with 10; each counts under
 // the caller's own name.
+// The job's next step; false (the last error set) when it did not answer.
+bool JobStep(const char* call, int32_t handle, const char* kind, CorlinkSim_JobStep* step);
+// JobStep's state, -1 when it did not answer.
 int32_t JobState(const char* call, int32_t handle, const char* kind);
 // Starts a job of the kind that sends a local file (path readable, else 35)
 // on the login's device, with the device's script for the kind or the

@@ -3,6 +3,7 @@
 #include "Jobs.h"
 
 #include "SdkState.h"
+#include "SearchFields.h"
 #include "Sessions.h"
 #include "World.h"
 
@@ -11,8 +12,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <sstream>
 #include <thread>
+#include <utility>
 
 using namespace CorlinkSim;
 
@@ -31,12 +32,6 @@ uint64_t Kilobytes(uint32_t gigabytes)
     return uint64_t(gigabytes) << 20;
 }
 
-void CopyName(char (&field)[16], const std::string& name)
-{
-    memset(field, 0, sizeof field);
-    memcpy(field, name.data(), std::min(name.size(), sizeof field));
-}
-
 template <class List>
 void Clear(List* list)
 {
@@ -52,6 +47,16 @@ const RaidModel::Array* RaidModel::FindArray(uint16_t id) const
 {
     auto found = std::find_if(arrays.begin(), arrays.end(), [id](const Array& a) { return a.id == id; });
     return found == arrays.end() ? nullptr : &*found;
+}
+
+RaidModel::Array* RaidModel::FindArray(uint16_t id)
+{
+    return const_cast<Array*>(std::as_const(*this).FindArray(id));
+}
+
+RaidModel::VirtualDisk* RaidModel::FindVirtualDisk(uint16_t id)
+{
+    return const_cast<VirtualDisk*>(std::as_const(*this).FindVirtualDisk(id));
 }
 
 const RaidModel::VirtualDisk* RaidModel::FindVirtualDisk(uint16_t id) const
@@ -104,7 +109,7 @@ void RaidModel::FillDisks(CORLINK_PHY_DISK_LIST* list) const
         const Disk& disk = disks[i];
         entry.number = uint16_t(i);
         entry.status = disk.status;
-        memcpy(entry.serial, disk.serial.data(), std::min(disk.serial.size(), sizeof entry.serial));
+        CopyText(disk.serial, entry.serial, sizeof entry.serial);
         SplitSize(Kilobytes(disk.capacityGb), &entry.capacityHigh, &entry.capacityLow);
         entry.arrayId = kNoArray;
         entry.type = disk.globalSpare ? 1 : 0;
@@ -115,7 +120,7 @@ void RaidModel::FillDisks(CORLINK_PHY_DISK_LIST* list) const
                 continue;
             entry.type = member ? 3 : 2;
             entry.arrayId = array.id;
-            CopyName(entry.arrayName, array.name);
+            CopyText(array.name, entry.arrayName, sizeof entry.arrayName);
         }
     }
 }
@@ -132,7 +137,7 @@ void RaidModel::FillArrays(CORLINK_ARRAY_LIST* list) const
         entry.status = array.status;
         SplitSize(ArrayCapacity(array), &entry.capacityHigh, &entry.capacityLow);
         SplitSize(ArrayFree(array), &entry.freeHigh, &entry.freeLow);
-        CopyName(entry.name, array.name);
+        CopyText(array.name, entry.name, sizeof entry.name);
         entry.diskCount = uint8_t(std::min<size_t>(array.disks.size(), 16));
         std::copy_n(array.disks.begin(), entry.diskCount, entry.disks);
         entry.spareCount = uint8_t(std::min<size_t>(array.spares.size(), 16));
@@ -159,7 +164,7 @@ void RaidModel::FillVirtualDisks(CORLINK_VD_LIST* list) const
         entry.raidType = array ? array->level : 0;
         entry.arrayId = vd.array;
         entry.repairable = vd.repairable ? 1 : 0;
-        CopyName(entry.name, vd.name);
+        CopyText(vd.name, entry.name, sizeof entry.name);
         SplitSize(Kilobytes(vd.capacityGb), &entry.capacityHigh, &entry.capacityLow);
         entry.bga = { 0, 0, 0xFFFF };
     }
@@ -189,8 +194,7 @@ bool RaidModel::FillSpace(uint16_t arrayId, CORLINK_ARRAY_SPACE_ALLOC_INFO* info
 
 void RaidModel::FillAdapter(CORLINK_RAID_ADAPTER_INFO* adapter) const
 {
-    memset(adapter, 0, sizeof(*adapter));
-    adapter->size = sizeof(*adapter);
+    Clear(adapter);
     if (!present)
         return;
     std::copy(version.begin(), version.end(), adapter->version);
@@ -225,8 +229,8 @@ uint32_t RaidModel::DeleteVirtualDisk(uint16_t id)
 
 uint32_t RaidModel::RepairVirtualDisk(uint16_t id)
 {
-    auto found = std::find_if(virtualDisks.begin(), virtualDisks.end(), [id](const VirtualDisk& v) { return v.id == id; });
-    if (found == virtualDisks.end() || !found->repairable)
+    VirtualDisk* found = FindVirtualDisk(id);
+    if (!found || !found->repairable)
         return 17;
     found->status = 0;
     found->repairable = false;
@@ -263,8 +267,8 @@ uint32_t RaidModel::SetSpare(const CORLINK_SPARE_DISK_PARAM& spare)
         disk.globalSpare = true;
         return 0;
     }
-    auto target = std::find_if(arrays.begin(), arrays.end(), [&](const Array& a) { return a.id == spare.arrayId; });
-    if (target == arrays.end())
+    Array* target = FindArray(spare.arrayId);
+    if (!target)
         return 17;
     target->spares.push_back(spare.number);
     return 0;
@@ -284,8 +288,8 @@ bool RaidModel::IsFree(uint16_t number) const
 
 uint32_t RaidModel::Rebuild(const CORLINK_OPERATE_ARRAY_PARAM& record, time_t now)
 {
-    auto array = std::find_if(arrays.begin(), arrays.end(), [&](const Array& a) { return a.id == record.id; });
-    if (array == arrays.end() || record.diskCount < 1 || !IsFree(record.disks[0]))
+    Array* array = FindArray(record.id);
+    if (!array || record.diskCount < 1 || !IsFree(record.disks[0]))
         return 17;
     array->disks.push_back(record.disks[0]);
     array->taskActivity = 1;
@@ -295,8 +299,8 @@ uint32_t RaidModel::Rebuild(const CORLINK_OPERATE_ARRAY_PARAM& record, time_t no
 
 uint32_t RaidModel::Migrate(const CORLINK_OPERATE_ARRAY_PARAM& record, time_t now)
 {
-    auto array = std::find_if(arrays.begin(), arrays.end(), [&](const Array& a) { return a.id == record.id; });
-    if (array == arrays.end() || record.diskCount < 1 || record.diskCount > 16
+    Array* array = FindArray(record.id);
+    if (!array || record.diskCount < 1 || record.diskCount > 16
         || array->disks.size() + record.diskCount > 16)
         return 17;
     for (uint8_t i = 0; i < record.diskCount; ++i) {
@@ -391,13 +395,11 @@ uint32_t RaidModel::CreateVirtualDisk(const CORLINK_CREATE_VD_PARAM& record)
 
 void RaidModel::Unplug(uint16_t id)
 {
-    for (Array& array : arrays) {
-        if (array.id == id)
-            array.status = 2;
-    }
+    if (Array* array = FindArray(id))
+        array->status = 2;
 }
 
-std::string RaidModel::Text() const
+void RaidModel::AppendTo(pugi::xml_node& parent) const
 {
     auto numbers = [](const std::vector<uint16_t>& list) {
         std::string text;
@@ -405,8 +407,7 @@ std::string RaidModel::Text() const
             text += (text.empty() ? "" : " ") + std::to_string(number);
         return text;
     };
-    pugi::xml_document doc;
-    pugi::xml_node raid = doc.append_child("raid");
+    pugi::xml_node raid = parent.append_child("raid");
     raid.append_attribute("step") = scan.stepMs;
     raid.append_attribute("autoRebuild") = unsigned(autoRebuild);
     for (const Disk& disk : disks) {
@@ -435,9 +436,6 @@ std::string RaidModel::Text() const
         node.append_attribute("status") = unsigned(vd.status);
         node.append_attribute("repairable") = vd.repairable ? "yes" : "no";
     }
-    std::ostringstream text;
-    doc.save(text, "", pugi::format_raw | pugi::format_no_declaration);
-    return text.str();
 }
 
 }  // namespace CorlinkSim

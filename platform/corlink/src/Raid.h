@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace pugi {
+class xml_node;
+}
+
 namespace CorlinkSim {
 
 struct RaidModel {
@@ -63,6 +67,8 @@ struct RaidModel {
 
     const Array* FindArray(uint16_t id) const;
     const VirtualDisk* FindVirtualDisk(uint16_t id) const;
+    Array* FindArray(uint16_t id);
+    VirtualDisk* FindVirtualDisk(uint16_t id);
     // In kilobytes, as the lists give them.
     uint64_t ArrayCapacity(const Array& array) const;
     uint64_t ArrayFree(const Array& array) const;
@@ -104,8 +110,8 @@ struct RaidModel {
     void Unplug(uint16_t id);
 
     // The disks, arrays and virtual disks as a world file's <raid> gives
-    // them (a running task is not kept).
-    std::string Text() const;
+    // them, a child of the node (a running task is not kept).
+    void AppendTo(pugi::xml_node& parent) const;
 };
 
 }  // namespace CorlinkSim

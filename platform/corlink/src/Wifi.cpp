@@ -120,11 +120,12 @@ int32_t CORLINK_UploadFile(int32_t userId, uint32_t type, const void* request, u
 
 int CORLINK_GetUploadState(int32_t handle, uint32_t* progress)
 {
-    const int32_t state = JobState(__func__, handle, CORLINK_SIM_JOB_UPLOAD);
     CorlinkSim_JobStep step {};
-    if (state >= 0 && progress && Jobs::Instance().Current(handle, CORLINK_SIM_JOB_UPLOAD, &step))
+    if (!JobStep(__func__, handle, CORLINK_SIM_JOB_UPLOAD, &step))
+        return -1;
+    if (step.state >= 0 && progress)
         *progress = uint32_t(step.progress);
-    return state;
+    return step.state;
 }
 
 int CORLINK_UploadClose(int32_t handle)

@@ -1322,15 +1322,12 @@ bool World::Load(const std::string& text, const std::string& source, std::string
     return true;
 }
 
-bool ParseRaidText(const std::string& text, RaidModel* raid, std::string* error)
+bool ParseRaidText(const std::string& text, RaidModel* raid)
 {
     WorldParser parser(text, "");
     RaidModel parsed;
-    if (!parser.ParseRaidOnly(parsed)) {
-        if (error)
-            *error = parser.Error();
+    if (!parser.ParseRaidOnly(parsed))
         return false;
-    }
     // The adapter's own parts come from the world file, not the state.
     parsed.version = raid->version;
     parsed.interfaceTypes = raid->interfaceTypes;

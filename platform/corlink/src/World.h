@@ -69,8 +69,8 @@ struct Tunnel {
 };
 
 // A RAID as the world file writes it (<raid> of the state file, which keeps
-// the arrays the client built); false with the fault for one that is no RAID.
-bool ParseRaidText(const std::string& text, RaidModel* raid, std::string* error);
+// the arrays the client built); false, the RAID unchanged, for one that is no RAID.
+bool ParseRaidText(const std::string& text, RaidModel* raid);
 
 class World {
 public:

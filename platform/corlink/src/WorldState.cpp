@@ -105,7 +105,7 @@ bool WorldState::Read(const std::string& path, World& world, std::string* error)
         if (pugi::xml_node raid = node.child("raid"); raid && d.raid.present) {
             std::ostringstream text;
             raid.print(text, "", pugi::format_raw);
-            if (ParseRaidText(text.str(), &d.raid, nullptr))
+            if (ParseRaidText(text.str(), &d.raid))
                 d.kept.raid = true;
         }
     }
@@ -139,11 +139,8 @@ bool WorldState::Write(const std::string& path, const World& world)
             network.append_attribute("port") = unsigned(d.port);
             network.append_attribute("mask") = d.lan.mask.c_str();
         }
-        if (d.kept.raid) {
-            pugi::xml_document raid;
-            if (raid.load_string(d.raid.Text().c_str()))
-                node.append_copy(raid.document_element());
-        }
+        if (d.kept.raid)
+            d.raid.AppendTo(node);
         for (const auto& key : d.kept.blocks) {
             auto stored = d.store.find(key);
             if (stored == d.store.end())
