@@ -16,14 +16,6 @@
 
 namespace {
 
-// The levels in the order the user meets them, with their adapter bits.
-const struct {
-    int code;
-    int bit;
-    const char* name;
-} kLevels[] = { { 1, 0x1, "RAID0" }, { 2, 0x2, "RAID1" }, { 5, 0x10, "RAID5" }, { 3, 0x4, "RAID10" },
-    { 4, 0x8, "RAID1E" }, { 6, 0x20, "RAID6" }, { 7, 0x40, "RAID50" }, { 8, 0x80, "JBOD" }, { 9, 0x100, "RAID60" } };
-
 const char* const kInitTypes[] = { QT_TRANSLATE_NOOP("CCreateArrayDlg", "Quickly Initialize"),
     QT_TRANSLATE_NOOP("CCreateArrayDlg", "Foreground Initialize"),
     QT_TRANSLATE_NOOP("CCreateArrayDlg", "Background Initialize"),

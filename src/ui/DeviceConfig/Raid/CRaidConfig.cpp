@@ -86,18 +86,17 @@ QString CRaidConfig::GetVirtualDiskStatusStr(int status) const
     return Translated(Lookup(texts, status));
 }
 
+const CRaidConfig::Level CRaidConfig::kLevels[9] = { { 1, 0x1, "RAID0" }, { 2, 0x2, "RAID1" }, { 5, 0x10, "RAID5" },
+    { 3, 0x4, "RAID10" }, { 4, 0x8, "RAID1E" }, { 6, 0x20, "RAID6" }, { 7, 0x40, "RAID50" }, { 8, 0x80, "JBOD" },
+    { 9, 0x100, "RAID60" } };
+
 QString CRaidConfig::GetRaidTypeStr(int mask) const
 {
-    // RAID5 comes third although its bit is the fifth.
-    static const struct {
-        int bit;
-        const char* text;
-    } kOrder[] = { { 0x1, "RAID0  " }, { 0x2, "RAID1  " }, { 0x10, "RAID5  " }, { 0x4, "RAID10  " },
-        { 0x8, "RAID1E  " }, { 0x20, "RAID6  " }, { 0x40, "RAID50  " }, { 0x80, "JBOD  " }, { 0x100, "RAID60" } };
+    // Two blanks after each name but the last level's.
     QString text;
-    for (const auto& entry : kOrder) {
-        if (mask & entry.bit)
-            text += QLatin1String(entry.text);
+    for (const Level& level : kLevels) {
+        if (mask & level.bit)
+            text += QLatin1String(level.name) + QLatin1String(level.code == 9 ? "" : "  ");
     }
     return text;
 }
@@ -105,9 +104,9 @@ QString CRaidConfig::GetRaidTypeStr(int mask) const
 QString CRaidConfig::GetRaidTypeStrByAbility(QList<int> codes) const
 {
     QString text;
-    for (int code : { 1, 2, 5, 3, 4, 6, 7, 8, 9 }) {
-        if (codes.contains(code))
-            text += QLatin1String(kRaidNames[code]) + QLatin1String("  ");
+    for (const Level& level : kLevels) {
+        if (codes.contains(level.code))
+            text += QLatin1String(level.name) + QLatin1String("  ");
     }
     return text;
 }

@@ -13,6 +13,15 @@ class QWidget;
 // records, and the text of the SDK's last error on the calling thread.
 class CRaidConfig {
 public:
+    // A RAID level: its type code, its bit in an adapter's level word, its name.
+    struct Level {
+        int code;
+        int bit;
+        const char* name;
+    };
+    // Every level in the order the user meets them (RAID5 third).
+    static const Level kLevels[9];
+
     CRaidConfig() = default;
     ~CRaidConfig() = default;
 
