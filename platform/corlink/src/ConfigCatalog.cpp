@@ -1,6 +1,7 @@
 #include "ConfigCatalog.h"
 
 #include "SdkState.h"
+#include "SearchFields.h"
 #include "Wifi.h"
 #include "World.h"
 
@@ -366,8 +367,6 @@ void FillDiskGroups(const SimDevice& device, int32_t, uint8_t* block)
     }
 }
 
-// The card's MAC from the device's LAN search data, or one made from its
-// address; the second card's is one above.
 // The RAID lists and the adapter come from the device's RAID model.
 template <class Record, void (RaidModel::*fill)(Record*) const>
 void FillFromRaid(const SimDevice& device, int32_t, uint8_t* block)
@@ -390,6 +389,8 @@ uint32_t ApplyRaidAdapter(SimDevice& device, int32_t, const uint8_t* block)
     return 0;
 }
 
+// The card's MAC from the device's LAN search data, or one made from its
+// address; the second card's is one above.
 void FillMac(const SimDevice& device, int card, uint8_t* mac)
 {
     unsigned bytes[6] = { 0x02, 0x5a, 0x56, 0, 0, 0 };
@@ -486,11 +487,6 @@ void FillUsers(const SimDevice& device, int32_t, uint8_t* block)
         memcpy(entry.mac, own.mac.data(), sizeof entry.mac);
         entry.level = own.level;
     }
-}
-
-std::string FieldText(const char* field, size_t room)
-{
-    return std::string(field, strnlen(field, room));
 }
 
 // A written user list is the device's accounts from then on: logins check

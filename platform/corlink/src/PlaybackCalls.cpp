@@ -6,6 +6,7 @@
 #include "LiveFeeds.h"
 #include "Playbacks.h"
 #include "SdkState.h"
+#include "SearchFields.h"
 #include "Sessions.h"
 #include "World.h"
 
@@ -146,11 +147,6 @@ PlaybackFeedPtr FindFeed(int32_t handle)
     return feed;
 }
 
-std::string Field(const char* text, size_t size)
-{
-    return std::string(text, strnlen(text, size));
-}
-
 }  // namespace
 
 int32_t CORLINK_PlayBackByTime(int32_t userId, int32_t channel, const CORLINK_TIME* start, const CORLINK_TIME* stop,
@@ -182,8 +178,8 @@ int32_t CORLINK_PlayBackByTime_LOCREC(int32_t userId, const CORLINK_PLAYCOND_LOC
     time_t begin, end;
     if (!ToTime(&condition->start, &begin) || !ToTime(&condition->stop, &end))
         return Fail(IsInitialised() ? 32 : 3) - 1;
-    const std::string address = Field(condition->address, sizeof(condition->address));
-    const std::string serial = Field(condition->serialNumber, sizeof(condition->serialNumber));
+    const std::string address = FieldText(condition->address, sizeof(condition->address));
+    const std::string serial = FieldText(condition->serialNumber, sizeof(condition->serialNumber));
     return Open(userId, [&](const World& world, SimDevice& device, PlaybackFeed::Setup* setup) -> uint32_t {
         RecordCatalogue* catalogue = device.HeldCopy(address, condition->port, serial, condition->channel);
         const HeldRecordings* copy = catalogue ? CopyOf(device, catalogue) : nullptr;
@@ -203,7 +199,7 @@ int32_t CORLINK_PlayBackByName(int32_t userId, const char* fileName, void*)
     CountCall(__func__);
     if (!fileName || !*fileName)
         return Fail(IsInitialised() ? 17 : 3) - 1;
-    const std::string name = Field(fileName, 100);
+    const std::string name = FieldText(fileName, 100);
     return Open(userId, [&](const World& world, SimDevice& device, PlaybackFeed::Setup* setup) -> uint32_t {
         RecordFile file;
         setup->catalogue = [name](SimDevice& owner) -> RecordCatalogue* {
@@ -315,7 +311,7 @@ int CORLINK_InsertRecordLabel(int32_t playHandle, const CORLINK_RECORD_LABEL* la
     if (!feed->Position(&position))
         return Fail(7);
     // The name is read within its field: a device takes no more than fits.
-    const std::string name = label->noName ? std::string() : Field(label->labelName, sizeof(label->labelName));
+    const std::string name = label->noName ? std::string() : FieldText(label->labelName, sizeof(label->labelName));
     RecordTag tag;
     {
         std::lock_guard<std::mutex> lock(World::Instance().Mutex());

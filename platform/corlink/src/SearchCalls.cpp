@@ -16,11 +16,6 @@ using namespace CorlinkSim;
 
 namespace {
 
-std::string Text(const char* field, size_t width)
-{
-    return std::string(field, strnlen(field, width));
-}
-
 // What a record-file search asks for.
 struct FileFilter {
     uint32_t type = CORLINK_ANY_RECORD_TYPE;
@@ -42,7 +37,7 @@ struct FileFilter {
 uint32_t ReadFilter(uint32_t type, uint32_t lock, uint32_t useCard, const char* card, size_t width, FileFilter* filter)
 {
     filter->byCard = useCard == 1;
-    filter->card = filter->byCard ? Text(card, width) : std::string();
+    filter->card = filter->byCard ? FieldText(card, width) : std::string();
     uint32_t types = filter->byCard ? 10 : 8;
     if ((type >= types && type != CORLINK_ANY_RECORD_TYPE) || (lock > 1 && lock != CORLINK_ANY_LOCK_STATE)
         || useCard > 1)
@@ -148,8 +143,8 @@ int32_t CORLINK_FindFile_LOCREC(int32_t userId, const CORLINK_FIND_FILE_LOCREC* 
         std::lock_guard<std::mutex> lock(World::Instance().Mutex());
         // A recorder that keeps nothing of that device finds nothing.
         const RecordCatalogue* catalogue = session->device->HeldCopy(
-            Text(condition->deviceAddress, sizeof(condition->deviceAddress)), condition->port,
-            Text(condition->serialNumber, sizeof(condition->serialNumber)), condition->channel);
+            FieldText(condition->deviceAddress, sizeof(condition->deviceAddress)), condition->port,
+            FieldText(condition->serialNumber, sizeof(condition->serialNumber)), condition->channel);
         AddFiles<CORLINK_FINDDATA_LOCREC>(*search, catalogue, from, to, filter);
     }
     return Open(search);
@@ -229,7 +224,7 @@ int32_t CORLINK_FindRecordLabel(int32_t userId, const CORLINK_FIND_LABEL* condit
     if (!condition || condition->size != sizeof(CORLINK_FIND_LABEL)
         || !ToSpan(condition->startTime, condition->stopTime, &from, &to))
         return Fail(17) - 1;
-    std::string filter = Text(condition->labelName, sizeof(condition->labelName));
+    std::string filter = FieldText(condition->labelName, sizeof(condition->labelName));
     SearchPtr search = NewSearch(SearchKind::Label, session, sizeof(CORLINK_FINDLABEL_DATA));
     std::vector<RecordTag> tags;
     {
@@ -302,7 +297,7 @@ int CORLINK_ModifyRecordLabel(int32_t userId, const CORLINK_MODIFY_LABEL* label)
     if (!label)
         return Fail(17);
     std::array<uint8_t, 64> id = IdOf(label->labelId);
-    std::string name = Text(label->labelName, sizeof(label->labelName));
+    std::string name = FieldText(label->labelName, sizeof(label->labelName));
     std::lock_guard<std::mutex> lock(World::Instance().Mutex());
     if (!ChangeTag(*session->device, [&](RecordCatalogue& catalogue) { return catalogue.RenameTag(id, name); }))
         return Fail(17);

@@ -44,4 +44,9 @@ void CopyText(const std::string& text, char* field, size_t width)
     memcpy(field, text.data(), std::min(text.size(), width));
 }
 
+std::string FieldText(const char* field, size_t width)
+{
+    return std::string(field, strnlen(field, width));
+}
+
 }  // namespace CorlinkSim

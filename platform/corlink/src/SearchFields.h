@@ -16,5 +16,7 @@ bool ToSpan(const CORLINK_TIME& start, const CORLINK_TIME& stop, time_t* from, t
 void ToFields(time_t time, CORLINK_TIME* fields);
 // Cut to the field; the record is zeroed beforehand.
 void CopyText(const std::string& text, char* field, size_t width);
+// A fixed text field up to its first NUL, at most its width.
+std::string FieldText(const char* field, size_t width);
 
 }  // namespace CorlinkSim

@@ -3,6 +3,7 @@
 #include "ConfigCatalog.h"
 #include "Jobs.h"
 #include "SdkState.h"
+#include "SearchFields.h"
 #include "World.h"
 
 #include <corlink/Corlink.h>
@@ -43,11 +44,6 @@ void StorePin(SimDevice& device, const std::string& pin)
     memset(record->pin, 0, sizeof record->pin);
     memcpy(record->pin, pin.data(), pin.size());
     device.store[{ CORLINK_GET_DEVICE_PIN, 0 }] = std::move(block);
-}
-
-std::string FieldText(const char* field, size_t room)
-{
-    return std::string(field, strnlen(field, room));
 }
 
 }  // namespace
