@@ -107,8 +107,8 @@ void FramePainter::PaintOsd(const QString& osd)
     QPainter painter(&m_background);
     const QRect nameBox = QRect(at(1), box).intersected(m_background.rect());
     painter.fillRect(nameBox, QColor(0, 0, 0, 90));
-    TextPainter(height / 20).Draw(painter, nameBox, Qt::AlignLeft | Qt::AlignVCenter, osd.section(QLatin1Char(' '), 5),
-                                  QColor(255, 255, 210));
+    m_dateText->Draw(painter, nameBox, Qt::AlignLeft | Qt::AlignVCenter, osd.section(QLatin1Char(' '), 5),
+                     QColor(255, 255, 210));
 }
 
 void FramePainter::Restore(const QRect& box, QImage& picture) const
@@ -157,11 +157,12 @@ bool FramePainter::Paint(const Packet& frame, QImage& picture, bool wholly)
     m_drawnPtz = frame.ptz;
 
     QPainter painter(&picture);
-    if (newTime)
-        m_timeText->DrawKept(painter, m_timeBox, Qt::AlignCenter, TimeText(frame.packedTime), Qt::white);
-    if (newTime && !m_dateBox.isEmpty())
-        m_dateText->Draw(painter, m_dateBox, Qt::AlignLeft | Qt::AlignVCenter, TimeText(frame.packedTime),
-                         QColor(255, 255, 210));
+    if (newTime) {
+        const QString time = TimeText(frame.packedTime);
+        m_timeText->DrawKept(painter, m_timeBox, Qt::AlignCenter, time, Qt::white);
+        if (!m_dateBox.isEmpty())
+            m_dateText->Draw(painter, m_dateBox, Qt::AlignLeft | Qt::AlignVCenter, time, QColor(255, 255, 210));
+    }
     m_sequenceText->Draw(painter, m_sequenceBox, Qt::AlignCenter,
                          QStringLiteral("#%1  %2  %3 ms")
                              .arg(frame.sequence, 6, 10, QLatin1Char('0'))

@@ -50,7 +50,7 @@ const CORLINK_COMPRESSION_INFO& StreamBlock(const CORLINK_COMPRESSIONCFG_V30& re
 
 } // namespace
 
-AdvancedResolutionCfg::AdvancedResolutionCfg(QWidget* parent, bool)
+AdvancedResolutionCfg::AdvancedResolutionCfg(QWidget* parent)
     : CSettingsDialog(parent)
 {
     SetUpForm(m_pUi, 355, 500);
@@ -81,19 +81,8 @@ AdvancedResolutionCfg::~AdvancedResolutionCfg() = default;
 
 void AdvancedResolutionCfg::SetSupportDrawnFrame(bool supported)
 {
-    m_bSupportDrawnFrame = supported;
     m_pUi->m_pTransDrawnFrameChk->setVisible(supported);
     setFixedSize(382, supported ? 362 : 342);
-}
-
-QString AdvancedResolutionCfg::GetMaxBitrateDesByValue(int code)
-{
-    return BitrateText(code);
-}
-
-bool AdvancedResolutionCfg::IsSelfDefineBitrate(const QString& text)
-{
-    return IsSelfDefineText(text);
 }
 
 size_t AdvancedResolutionCfg::Block() const
@@ -127,30 +116,6 @@ const Zelvio::MainChannel* AdvancedResolutionCfg::Section() const
     return section.valid ? &section : nullptr;
 }
 
-bool AdvancedResolutionCfg::SupportCompressAbility20() const
-{
-    const Zelvio::MainChannel* section = Section();
-    return section && SupportsPerResolution(*section, Resolution());
-}
-
-bool AdvancedResolutionCfg::VideoRange10Capable() const
-{
-    const Zelvio::MainChannel* section = Section();
-    return section && SectionBitrateIsRange(*section);
-}
-
-bool AdvancedResolutionCfg::VideoRange20Capable() const
-{
-    const Zelvio::MainChannel* section = Section();
-    return section && PerResolutionBitrateIsRange(*section, Resolution());
-}
-
-std::vector<int> AdvancedResolutionCfg::GetVideoFrameRateMain20() const
-{
-    const Zelvio::MainChannel* section = Section();
-    return section ? PerResolutionFrameRates(*section, Resolution()) : std::vector<int>();
-}
-
 void AdvancedResolutionCfg::DefaultVideoBiterate()
 {
     Fill(m_pUi->m_pcomboBox_MaxBitrate, DefaultBitrates());
@@ -176,21 +141,6 @@ void AdvancedResolutionCfg::SetStreamBitrate(const Zelvio::MainChannel* section)
         m_nCustomMin = list.min;
         m_nCustomMax = list.max;
     }
-}
-
-void AdvancedResolutionCfg::SetMainStreamVideoBitrate()
-{
-    SetStreamBitrate(m_nCompressType == kMain ? Section() : nullptr);
-}
-
-void AdvancedResolutionCfg::SetSubtreamVideoBitrate()
-{
-    SetStreamBitrate(m_nCompressType == kSub ? Section() : nullptr);
-}
-
-void AdvancedResolutionCfg::SetEventStreamVideoBitrate()
-{
-    SetStreamBitrate(m_nCompressType == kEvent ? Section() : nullptr);
 }
 
 void AdvancedResolutionCfg::FillComplexities()
@@ -230,13 +180,14 @@ void AdvancedResolutionCfg::QueryLimit()
 
 void AdvancedResolutionCfg::FillFrameRates()
 {
+    // Without a document both sections are null and the limit's list stands.
     const Zelvio::MainChannel* section = Section();
     const Zelvio::MainChannel* main = MainSection();
+    const std::vector<int> perResolution
+        = section ? PerResolutionFrameRates(*section, Resolution()) : std::vector<int>();
     Items items;
-    if (!m_pCompressInfo || m_pCompressInfo->VideoCompressInfo.ChannelList.empty())
-        items = LimitFrameRates(*m_limit);
-    else if (section && SupportsPerResolution(*section, Resolution()))
-        items = FrameRates(PerResolutionFrameRates(*section, Resolution()));
+    if (!perResolution.empty())
+        items = FrameRates(perResolution);
     else if (main && main->VideoFrameRate.valid)
         items = FrameRates({ main->VideoFrameRate.values.begin(), main->VideoFrameRate.values.end() });
     else
@@ -258,14 +209,8 @@ void AdvancedResolutionCfg::ShowCompressionInfo()
     FillComplexities();
     DefaultVideoBiterate();
     FillAbilityBitrates();
-    if (m_pCompressInfo && m_pCompressInfo->valid && m_pCompressInfo->VideoCompressInfo.valid) {
-        if (m_nCompressType == kMain)
-            SetMainStreamVideoBitrate();
-        else if (m_nCompressType == kSub)
-            SetSubtreamVideoBitrate();
-        else
-            SetEventStreamVideoBitrate();
-    }
+    if (m_pCompressInfo && m_pCompressInfo->valid && m_pCompressInfo->VideoCompressInfo.valid)
+        SetStreamBitrate(Section());
     QueryLimit();
     FillFrameRates();
 

@@ -29,8 +29,7 @@ class AdvancedResolutionCfgClass;
 class AdvancedResolutionCfg : public CSettingsDialog {
     Q_OBJECT
 public:
-    // The flag is not used.
-    explicit AdvancedResolutionCfg(QWidget* parent, bool unused = false);
+    explicit AdvancedResolutionCfg(QWidget* parent);
     ~AdvancedResolutionCfg() override;
 
     int m_lUserID = -1;
@@ -44,17 +43,8 @@ public:
     void SetSupportDrawnFrame(bool supported);
     void ShowCompressionInfo();
 
-    static QString GetMaxBitrateDesByValue(int code);
-    static bool IsSelfDefineBitrate(const QString& text);
     // The 27 bitrate codes and "self-define", appended to the Max Bitrate list.
     void DefaultVideoBiterate();
-    bool SupportCompressAbility20() const;
-    bool VideoRange10Capable() const;
-    bool VideoRange20Capable() const;
-    std::vector<int> GetVideoFrameRateMain20() const;
-    void SetMainStreamVideoBitrate();
-    void SetSubtreamVideoBitrate();
-    void SetEventStreamVideoBitrate();
 
 public slots:
     void MaxBitrateChange(int);
@@ -81,7 +71,6 @@ private:
     std::unique_ptr<Ui::AdvancedResolutionCfgClass> m_pUi;
     std::unique_ptr<tagCORLINK_COMPRESSIONCFG_ABILITY> m_limit;
     CIntValidator* m_pCustomValidator = nullptr;
-    bool m_bSupportDrawnFrame = false;
     bool m_bEncTypeShown = false;
     int m_nCustomMin = 0;
     int m_nCustomMax = 0;

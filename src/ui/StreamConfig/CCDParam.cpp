@@ -55,7 +55,6 @@ int CCDParam::SetParams(int userId, unsigned channel, const std::string& cameraN
     m_channel = channel;
     m_cameraName = cameraName;
     m_capability = capability;
-    m_fetched = capability;
     m_record.Loaded() = record;
     m_record.CopyLoadedToEdited();
     m_opening[PowerLineChanged] = record.powerLineFrequencyMode;
@@ -161,17 +160,18 @@ void CCDParam::OnSave()
     const bool powerLine = m_record.Edited().powerLineFrequencyMode != m_record.Loaded().powerLineFrequencyMode;
     CBusinessInterfaceMgr::Toast(powerLine ? tr("Save successful.") : tr("Save successful!"), this);
     m_record.Commit();
-    Zelvio::CCapabilityApp::GetCameraParam(m_fetched, m_capabilityError, m_iUserID, { int(m_channel) });
-    if (!m_fetched.valid) {
-        m_fetched = m_capability;
+    Zelvio::CameraPara fetched;
+    uint32_t error = 0;
+    Zelvio::CCapabilityApp::GetCameraParam(fetched, error, m_iUserID, { int(m_channel) });
+    if (!fetched.valid) {
         CBusinessInterfaceMgr::ToastAndEvent(
             tr(" Network anomalies, %1 fails to obtain capability set. Error code: %2.")
                 .arg(QString::fromStdString(m_cameraName))
-                .arg(m_capabilityError),
+                .arg(error),
             this);
         return;
     }
-    m_capability = m_fetched;
+    m_capability = fetched;
     ClearComboxValues();
     const int row = m_pUi->m_pListWidget->currentRow();
     InitCCDParam();
@@ -293,6 +293,16 @@ bool CCDParam::SliderRow(QLabel* label, QSlider* slider, const Zelvio::MinMaxEle
     slider->setRange(int(std::min<uint32_t>(bounds.min, 255)), int(std::min<uint32_t>(bounds.max, 255)));
     slider->setValue(int(value));
     return true;
+}
+
+const CCDParam::ItemTable& CCDParam::Levels()
+{
+    static const ItemTable levels {
+        { 0, QT_TRANSLATE_NOOP("CCDParam", "Low") },
+        { 1, QT_TRANSLATE_NOOP("CCDParam", "Middle") },
+        { 2, QT_TRANSLATE_NOOP("CCDParam", "High") },
+    };
+    return levels;
 }
 
 bool CCDParam::FillList(QComboBox* list, const std::vector<int32_t>& offered, const ItemTable& items, int selected)

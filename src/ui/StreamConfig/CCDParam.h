@@ -70,6 +70,10 @@ protected:
 
 private:
     enum Flag { PowerLineChanged, LocalOutputChanged, LineCodingChanged, kFlags };
+    // The day/night filter's automatic mode, in which the camera sets the gain.
+    static constexpr int kAutoDayNight = 2;
+    // Low, Middle and High for the values 0 to 2.
+    static const ItemTable& Levels();
 
     void InitCCDParam();
     // The item an exposure preset index shows, by the loaded power line.
@@ -125,8 +129,6 @@ private:
     unsigned m_channel = ~0u;
     std::string m_cameraName;
     Zelvio::CameraPara m_capability;
-    Zelvio::CameraPara m_fetched;
-    uint32_t m_capabilityError = 0;
     int m_entryIndex = -1;
     bool m_flags[kFlags] = {};
     // Power line, local output and line coding as handed in, and the items

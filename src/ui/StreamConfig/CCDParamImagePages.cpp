@@ -12,8 +12,6 @@ namespace {
 
 using Field = CORLINK_CAMERAPARAMCFG;
 
-constexpr int kAutoDayNight = 2;
-
 // Exposure presets by capability index: the time and the texts at 50 and 60 Hz.
 struct ExposurePreset {
     uint32_t micro;
@@ -39,14 +37,14 @@ const ExposurePreset kExposurePresets[] = {
 };
 constexpr int kCustomExposure = 0;
 
-// The sharpness list's texts are numbers, not words.
-std::vector<std::string> SharpnessTexts()
-{
-    std::vector<std::string> texts { "Auto", "Manual" };
-    for (int v = 2; v <= 17; ++v)
-        texts.push_back(std::to_string(v - 1));
-    return texts;
-}
+// The sharpness list's texts are shown as they stand: 0 "Auto", 1 "Manual",
+// then the levels 2 to 17 as the numbers 1 to 16.
+const CCDParam::ItemTable kSharpness {
+    { 0, "Auto", false }, { 1, "Manual", false }, { 2, "1", false },   { 3, "2", false },   { 4, "3", false },
+    { 5, "4", false },    { 6, "5", false },      { 7, "6", false },   { 8, "7", false },   { 9, "8", false },
+    { 10, "9", false },   { 11, "10", false },    { 12, "11", false }, { 13, "12", false }, { 14, "13", false },
+    { 15, "14", false },  { 16, "15", false },    { 17, "16", false },
+};
 
 }  // namespace
 
@@ -76,12 +74,7 @@ bool CCDParam::InitVideoParameters()
         const bool listed = sharpness.range.valid;
         ShowRow({ ui.m_pLabelSharpness_2, ui.m_pcomboBoxSharpness }, listed);
         if (listed) {
-            static const std::vector<std::string> texts = SharpnessTexts();
-            for (int32_t value : sharpness.range.values) {
-                if (value >= 0 && value < int32_t(texts.size()))
-                    ui.m_pcomboBoxSharpness->addItem(QString::fromStdString(texts[size_t(value)]), value);
-            }
-            ui.m_pcomboBoxSharpness->setCurrentIndex(ui.m_pcomboBoxSharpness->findData(int(loaded.sharpnessLevel)));
+            FillList(ui.m_pcomboBoxSharpness, sharpness.range.values, kSharpness, loaded.sharpnessLevel);
             offered = true;
         }
     }
@@ -272,11 +265,7 @@ bool CCDParam::InitWDR()
     const std::initializer_list<QWidget*> level1 { ui.m_pLabelWDRLevel1, ui.m_pSliderWDRLevel1, ui.m_pLabelWDRLevel1_1,
                                                    ui.m_pComboBoxWDRLevel1 };
     offered = SliderOrListRow(ui.m_pLabelWDRLevel1, ui.m_pSliderWDRLevel1, ui.m_pLabelWDRLevel1_1, ui.m_pComboBoxWDRLevel1,
-                              wdr.WDRLevel1,
-                              { { 0, QT_TRANSLATE_NOOP("CCDParam", "Low") },
-                                { 1, QT_TRANSLATE_NOOP("CCDParam", "Middle") },
-                                { 2, QT_TRANSLATE_NOOP("CCDParam", "High") } },
-                              loaded.wdrLevel1)
+                              wdr.WDRLevel1, Levels(), loaded.wdrLevel1)
               || offered;
     const bool on = loaded.wdrMode != 0;
     EnableRow(level1, on);

@@ -10,7 +10,6 @@ namespace {
 
 using Field = CORLINK_CAMERAPARAMCFG;
 
-constexpr int kAutoDayNight = 2;
 constexpr int kNormalNoise = 1;
 constexpr int kExpertNoise = 2;
 // From this many values on, a sensitivity is a slider over their span.
@@ -19,16 +18,6 @@ constexpr size_t kSliderValues = 4;
 }  // namespace
 
 namespace {
-
-const std::vector<CCDParam::Item>& Levels()
-{
-    static const std::vector<CCDParam::Item> levels {
-        { 0, QT_TRANSLATE_NOOP("CCDParam", "Low") },
-        { 1, QT_TRANSLATE_NOOP("CCDParam", "Middle") },
-        { 2, QT_TRANSLATE_NOOP("CCDParam", "High") },
-    };
-    return levels;
-}
 
 const std::vector<CCDParam::Item>& Switch()
 {

@@ -1,5 +1,8 @@
 #include "CStreamConfigState.h"
 
+#include "StreamScheduleHandOver.h"
+
+#include "InfoMgr/CapabilitySet/CDeviceAbilityMgr.h"
 #include "InfoMgr/CapabilitySet/CStreamCfgBusiness.h"
 #include "InfoMgr/CapabilitySet/CapabilityApp.h"
 
@@ -26,6 +29,16 @@ void CStreamConfigState::Clear()
     compressInfo = Zelvio::AudioVideoCompressInfo();
     cameraPara = Zelvio::CameraPara();
     basicCapabilityError = alarmAbilityError = videoPicAbilityError = compressInfoError = cameraParaError = 0;
+}
+
+bool CStreamConfigState::HasHolidaySupport() const
+{
+    return Zelvio::CDeviceAbilityMgr().IsSupportHolidaySettings(DeviceType());
+}
+
+bool CStreamConfigState::IsLocalRecorder() const
+{
+    return DeviceType() == StreamScheduleHandOver::kLocalRecorder;
 }
 
 void CStreamConfigState::ReadCameraCapabilities(int userId, int channel)

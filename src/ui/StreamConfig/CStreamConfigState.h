@@ -28,6 +28,10 @@ struct CStreamConfigState {
 
     // The device type every page decides its functions by.
     uint16_t DeviceType() const { return deviceV40.deviceType; }
+    // The device keeps holiday rows beside the weekly schedules.
+    bool HasHolidaySupport() const;
+    // The device is a local recorder, which tells its alarm kinds apart.
+    bool IsLocalRecorder() const;
     // A video output of NTSC heights (240 lines in the preview).
     bool IsNtsc() const { return videoOut.data[14 - 4] != 0; }
 

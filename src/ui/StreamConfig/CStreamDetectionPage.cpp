@@ -6,7 +6,6 @@
 #include "StreamScheduleHandOver.h"
 
 #include "CBusinessInterfaceMgr.h"
-#include "DeviceConfig/Dialogs/RecordView.h"
 #include "Public/CScheduleComBoBox.h"
 #include "Public/Schedule/ScheduleBlock.h"
 #include "Public/Schedule/ScheduleWidget.h"
@@ -28,14 +27,9 @@
 namespace {
 
 constexpr uint8_t kLowestSensitivity = 255;  // the slider's -1
-constexpr int kTemplates = 11;
 constexpr int kAnalogOutputs = 32;
 constexpr int kIpSlots = 64;
 constexpr int kRecordChannels = 64;
-// Fields of the frame's device records.
-constexpr size_t kAnalogChannels = 124;
-constexpr size_t kFirstIpChannel = 16;
-constexpr size_t kIpSlotDevice = 19033, kIpSlotBytes = 496;
 
 constexpr uint32_t kMonitor = 0x001, kAudio = 0x002, kCenter = 0x004, kAlarmOut = 0x008, kEmail = 0x010,
                    kFtp = 0x200;
@@ -53,9 +47,7 @@ bool Ticked(const QCheckBox* box)
 }  // namespace
 
 CStreamDetectionPage::CStreamDetectionPage(const Context& context, Kind kind)
-    : CStreamConfigPage(context, kind == Motion      ? CStreamConfig::PageMotion
-                                 : kind == Tampering ? CStreamConfig::PageCover
-                                                     : CStreamConfig::PageVideoLoss),
+    : CStreamConfigPage(context, PageOf(kind)),
       m_kind(kind),
       m_widgets(kind == Motion
                     ? Widgets { m_ui.m_pcheckBox_Motion, m_ui.m_pcomboBox_MotionSchedule,
@@ -99,6 +91,12 @@ CStreamDetectionPage::CStreamDetectionPage(const Context& context, Kind kind)
 
 CStreamDetectionPage::~CStreamDetectionPage() = default;
 
+int CStreamDetectionPage::PageOf(Kind kind)
+{
+    return kind == Motion ? CStreamConfig::PageMotion
+         : kind == Tampering ? CStreamConfig::PageCover : CStreamConfig::PageVideoLoss;
+}
+
 int CStreamDetectionPage::SliderOfSensitivity(uint8_t stored)
 {
     return stored == kLowestSensitivity ? -1 : std::min(int(stored), 5);
@@ -140,16 +138,6 @@ bool CStreamDetectionPage::StoredDetection() const
          : m_kind == Tampering ? m_cover.Edited().enabled != 0 : m_videoLoss.Edited().enabled != 0;
 }
 
-bool CStreamDetectionPage::HasHolidaySupport() const
-{
-    return Zelvio::CDeviceAbilityMgr().IsSupportHolidaySettings(m_state.DeviceType());
-}
-
-bool CStreamDetectionPage::IsLocalRecorder() const
-{
-    return m_state.DeviceType() == StreamScheduleHandOver::kLocalRecorder;
-}
-
 bool CStreamDetectionPage::ShowsFtp() const
 {
     if (m_state.basicCapability.valid && m_state.basicCapability.SoftwareCapability.valid)
@@ -173,7 +161,7 @@ void CStreamDetectionPage::Read(const StreamConfigTarget& current)
         business.GetVideoLossParameters(current.userId, current.channel, &m_videoLoss.Edited());
         m_videoLoss.Commit();
     }
-    if (HasHolidaySupport()) {
+    if (m_state.HasHolidaySupport()) {
         business.GetMotionHolidayParameters(current.userId, current.channel, m_rules.holidayRead, &m_holiday.Edited());
         m_holiday.Commit();
     }
@@ -187,7 +175,7 @@ std::unique_ptr<ScheduleWidget> CStreamDetectionPage::MakeEditor(bool& holidays)
 
 ScheduleWeek CStreamDetectionPage::Week(bool holidays) const
 {
-    const bool holidayRow = holidays && HasHolidaySupport();
+    const bool holidayRow = holidays && m_state.HasHolidaySupport();
     return ScheduleBlock::ToWeek(Schedule(), holidayRow ? m_holiday.Edited().segment : nullptr,
                                  ScheduleTimeItem::Motion);
 }
@@ -203,8 +191,7 @@ void CStreamDetectionPage::Show()
     {
         bool holidays = false;
         const std::unique_ptr<ScheduleWidget> editor = MakeEditor(holidays);
-        // The remainder keeps the sign: no match (-1) names what -1 gives.
-        SetScheduleText(editor->GetTempTextByIndex(editor->CompareRecordParameters(Week(holidays)) % kTemplates));
+        SetScheduleText(StreamScheduleHandOver::TemplateName(*editor, Week(holidays)));
     }
     const uint32_t actions = Linkage().actions;
     m_widgets.audio->setChecked(actions & kAudio);
@@ -212,7 +199,7 @@ void CStreamDetectionPage::Show()
     m_widgets.center->setChecked(actions & kCenter);
     m_widgets.monitor->setChecked(actions & kMonitor);
     m_widgets.alarmOut->setChecked(actions & kAlarmOut);
-    m_widgets.monitor->setVisible(!IsLocalRecorder());
+    m_widgets.monitor->setVisible(!m_state.IsLocalRecorder());
     if (m_widgets.ftp) {
         m_widgets.ftp->setVisible(ShowsFtp());
         if (ShowsFtp())
@@ -237,15 +224,16 @@ void CStreamDetectionPage::FillOutputs()
         list->SetUserDefineData(row, 0, key);
     };
     for (int k = 0; k < kAnalogOutputs; ++k) {
-        if (RecordView::Of(m_state.alarmOut[size_t(k)]).UInt(0, 4) != 0)
+        if (m_state.alarmOut[size_t(k)].size != 0)
             addRow(QString::asprintf("A->%d", k + 1), k);
     }
     for (int s = 0; s < kIpSlots; ++s) {
         const CORLINK_IPALARMOUTINFO& slot = m_state.ipAlarmOut.output[s];
         if (slot.ipDeviceId == 0)
             continue;
-        const std::string name = IsLocalRecorder() ? Zelvio::GetLOCRECIPAlarmOutName(&m_state.ipParaV40, slot)
-                                                   : Zelvio::GetIPAlarmOutName(&m_state.ipParaV40, slot);
+        const std::string name = m_state.IsLocalRecorder()
+                                   ? Zelvio::GetLOCRECIPAlarmOutName(&m_state.ipParaV40, slot)
+                                   : Zelvio::GetIPAlarmOutName(&m_state.ipParaV40, slot);
         addRow(QString::fromStdString(name), kAnalogOutputs + s);
     }
     const CORLINK_ALARM_LINKAGE& linkage = Linkage();
@@ -259,19 +247,18 @@ void CStreamDetectionPage::FillRecords()
 {
     CTableView* list = m_widgets.records;
     list->Clear();
-    const RecordView device = RecordView::Of(m_state.deviceV40);
-    const RecordView ip = RecordView::Of(m_state.ipParaV40);
     const auto addRow = [list](const QString& text, int key) {
         const int row = list->AddBottomLevelItem();
         list->SetText(row, 0, text);
         list->SetUserDefineData(row, 0, key);
     };
-    const int analog = int(device.UInt(kAnalogChannels, 1));
+    const int analog = int(m_state.deviceV40.device.channelCount);
     for (int c = 0; c < analog; ++c)
         addRow(Tr("Camera") + QString::asprintf("%02d", c + 1), c);
-    const int first = int(ip.UInt(kFirstIpChannel, 4));
+    const CORLINK_IPPARACFG_V40& ip = m_state.ipParaV40;
+    const int first = int(ip.firstDigitalChannel);
     for (int k = 0; k < kIpSlots; ++k) {
-        if (ip.UInt(kIpSlotDevice + kIpSlotBytes * size_t(k), 1) != 0)
+        if (ip.streamMode[k].direct.ipDeviceId != 0)
             addRow(Tr("IP Camera") + QString::asprintf("%02d", k + 1), first + k - 1);
     }
     const CORLINK_MOTION_V30& motion = m_motion.Edited();
@@ -345,7 +332,7 @@ void CStreamDetectionPage::OnShowTemp()
         return;
     SetScheduleText(editor->GetTempText());
     ScheduleBlock::FromWeek(editor->GetRecordParameters(), Schedule(),
-                            HasHolidaySupport() ? m_holiday.Edited().segment : nullptr);
+                            m_state.HasHolidaySupport() ? m_holiday.Edited().segment : nullptr);
 }
 
 void CStreamDetectionPage::ToPreview()
@@ -413,7 +400,7 @@ void CStreamDetectionPage::Capture()
                      | (Ticked(m_widgets.alarmOut) ? kAlarmOut : 0) | (Ticked(m_widgets.email) ? kEmail : 0);
     // A local recorder hides the box: Motion and Tampering clear the bit,
     // Video Loss keeps it as read.
-    if (!IsLocalRecorder() || m_kind == VideoLoss)
+    if (!m_state.IsLocalRecorder() || m_kind == VideoLoss)
         actions |= Ticked(m_widgets.monitor) ? kMonitor : 0;
     if (m_widgets.ftp && ShowsFtp() && Ticked(m_widgets.ftp))
         actions |= kFtp;
@@ -443,7 +430,7 @@ bool CStreamDetectionPage::Differs() const
 {
     const bool record = m_kind == Motion ? m_motion.Differs()
                       : m_kind == Tampering ? m_cover.Differs() : m_videoLoss.Differs();
-    return record || (HasHolidaySupport() && m_holiday.Differs());
+    return record || (m_state.HasHolidaySupport() && m_holiday.Differs());
 }
 
 void CStreamDetectionPage::Restore()
@@ -451,7 +438,7 @@ void CStreamDetectionPage::Restore()
     m_motion.CopyLoadedToEdited();
     m_cover.CopyLoadedToEdited();
     m_videoLoss.CopyLoadedToEdited();
-    if (HasHolidaySupport())
+    if (m_state.HasHolidaySupport())
         m_holiday.CopyLoadedToEdited();
 }
 
@@ -470,7 +457,7 @@ bool CStreamDetectionPage::Write(const StreamConfigTarget& current)
     m_motion.Commit();
     m_cover.Commit();
     m_videoLoss.Commit();
-    if (!HasHolidaySupport())
+    if (!m_state.HasHolidaySupport())
         return true;
     if (business.SetMotionHolidayParameters(current.userId, current.channel, m_rules.holidayWrite,
                                             &m_holiday.Edited())
@@ -486,14 +473,10 @@ void CStreamDetectionPage::Save()
     if (!m_frame.CurrentTarget(current))
         return;
     Capture();
-    CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance;
     if (!Write(current)) {
-        if (presenter)
-            presenter->ShowInfoAtRightBottomANDAddEvent(Tr(m_rules.text) + QLatin1Char(' ') + Tr("Save failed!"),
-                                                        &m_frame, false);
+        CBusinessInterfaceMgr::ToastAndEvent(Tr(m_rules.text) + QLatin1Char(' ') + Tr("Save failed!"), &m_frame);
         return;
     }
     m_frame.SaveStreamConfigOperLog(current.camera, m_rules.log, Tr(m_rules.text));
-    if (presenter)
-        presenter->ShowInformationAtScreenRightBottom(Tr("Save successful."), &m_frame, false);
+    CBusinessInterfaceMgr::Toast(Tr("Save successful."), &m_frame);
 }

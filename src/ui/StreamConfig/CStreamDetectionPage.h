@@ -28,6 +28,9 @@ public:
     CStreamDetectionPage(const Context& context, Kind kind);
     ~CStreamDetectionPage() override;
 
+    // The frame's page number of a kind.
+    static int PageOf(Kind kind);
+
     void Clear() override;
     void Read(const StreamConfigTarget& current) override;
     void Show() override;
@@ -76,9 +79,7 @@ private:
     CORLINK_SCHEDULE_WEEK& Schedule();
     const CORLINK_SCHEDULE_WEEK& Schedule() const;
     bool StoredDetection() const;
-    bool HasHolidaySupport() const;
     bool ShowsFtp() const;
-    bool IsLocalRecorder() const;
     std::unique_ptr<ScheduleWidget> MakeEditor(bool& holidays) const;
     ScheduleWeek Week(bool holidays) const;
     void SetScheduleText(const QString& name);

@@ -171,9 +171,10 @@ void CStreamDisplayPage::Capture()
 {
     _tagOSDParameters& osd = m_osd.Edited();
     osd.showName = m_ui.m_pcheckBox_DisplayName->isChecked() ? 1 : 0;
-    const QByteArray name = RecordView::Encode(m_ui.m_lineEdit_CameraName->text(), kKeptName, RecordCodec::Device);
-    memset(osd.channelName, 0, sizeof osd.channelName);
-    memcpy(osd.channelName, name.constData(), size_t(name.size()));
+    // The 33 kept bytes; the field's last byte is zero from the start and
+    // nothing here or in a read ever sets it.
+    RecordView::Of(osd).SetText(offsetof(_tagOSDParameters, channelName), kKeptName,
+                                m_ui.m_lineEdit_CameraName->text(), RecordCodec::Device);
     osd.showOsd = m_ui.m_pcheckBox_DisplayDate->isChecked() ? 1 : 0;
     osd.showWeek = m_ui.m_pcheckBox_DisplayWeek->isChecked() ? 1 : 0;
     m_privacy.Edited().enabled = m_ui.m_pcheckBox_Tampering->isChecked() ? 1 : 0;

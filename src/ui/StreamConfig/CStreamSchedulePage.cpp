@@ -26,13 +26,10 @@ namespace HandOver = StreamScheduleHandOver;
 
 namespace {
 
-constexpr size_t kRecordEnabled = 4;
-constexpr size_t kExpiry = 492;
 // Copies never keep a recording longer than this many days: what the
 // other cameras of a group have always been given.
 constexpr uint32_t kCopiedExpiryDays = 60;
 constexpr uint16_t kNoAdvancedOptions = 200;
-constexpr int kTemplates = 11;
 
 QString Tr(const char* text)
 {
@@ -76,16 +73,6 @@ bool CStreamSchedulePage::MayEditSchedules()
                                                             0xFFFFFFFFu);
 }
 
-bool CStreamSchedulePage::HasHolidaySupport() const
-{
-    return Zelvio::CDeviceAbilityMgr().IsSupportHolidaySettings(m_state.DeviceType());
-}
-
-bool CStreamSchedulePage::IsLocalRecorder() const
-{
-    return m_state.DeviceType() == HandOver::kLocalRecorder;
-}
-
 bool CStreamSchedulePage::IsSupportSnapshotSched() const
 {
     const Zelvio::SchedCapture& sched = m_jpegAbility.SchedCapture;
@@ -121,7 +108,7 @@ void CStreamSchedulePage::Read(const StreamConfigTarget& current)
     m_record.Commit();
     business.GetCabacPatameters(current.userId, current.channel, &m_cabac.Edited());
     m_cabac.Commit();
-    if (HasHolidaySupport()) {
+    if (m_state.HasHolidaySupport()) {
         business.GetRecordHolidayParameters(current.userId, current.channel, &m_holiday.Edited());
         m_holiday.Commit();
     }
@@ -154,13 +141,6 @@ ScheduleWeek CStreamSchedulePage::CaptureWeek(bool holidayRow, bool localRecorde
                             HandOver::kCaptureHoliday, localRecorder);
 }
 
-// Template numbers are taken modulo the 11 templates as the page always
-// did: no match (-1) stays -1.
-QString CStreamSchedulePage::TemplateName(const ScheduleWidget& editor, const ScheduleWeek& week)
-{
-    return editor.GetTempTextByIndex(editor.CompareRecordParameters(week) % kTemplates);
-}
-
 void CStreamSchedulePage::SetSnapshotCfgVisiable()
 {
     const bool sched = IsSupportSnapshotSched();
@@ -184,16 +164,16 @@ void CStreamSchedulePage::Show()
     {
         // The stored state is shown, not restarted as a new schedule.
         const QSignalBlocker quiet(m_ui.m_pcheckBox_DVR);
-        m_ui.m_pcheckBox_DVR->setChecked(RecordView::Of(m_record.Edited()).UInt(kRecordEnabled, 4) != 0);
+        m_ui.m_pcheckBox_DVR->setChecked(m_record.Edited().enable != 0);
     }
     const bool holidays = Zelvio::CStreamCfgBusiness().ParaseAllHolidayEnable(m_frame.UserID());
     {
         const std::unique_ptr<ScheduleWidget> editor = MakeEditor(ScheduleWidget::RecordSchedule, holidays, false);
-        if (IsLocalRecorder())
+        if (m_state.IsLocalRecorder())
             editor->SetLOCRECMode();
-        const ScheduleWeek week = RecordWeek(holidays && HasHolidaySupport(), false);
+        const ScheduleWeek week = RecordWeek(holidays && m_state.HasHolidaySupport(), false);
         m_frame.SetDVRState();
-        HandOver::SetScheduleText(m_ui.m_pcomboBox_RecordSchedule, TemplateName(*editor, week));
+        HandOver::SetScheduleText(m_ui.m_pcomboBox_RecordSchedule, HandOver::TemplateName(*editor, week));
     }
     m_ui.m_pChkBoxSnapshot->setEnabled(permitted);
     if (!IsSupportSnapshotSched())
@@ -204,7 +184,8 @@ void CStreamSchedulePage::Show()
     }
     OnSlotEnableSnapshotTemp();
     const std::unique_ptr<ScheduleWidget> editor = MakeEditor(ScheduleWidget::CaptureSchedule, holidays, false);
-    HandOver::SetScheduleText(m_ui.m_pSnapshotScheCmb, TemplateName(*editor, CaptureWeek(holidays, IsLocalRecorder())));
+    HandOver::SetScheduleText(m_ui.m_pSnapshotScheCmb,
+                              HandOver::TemplateName(*editor, CaptureWeek(holidays, m_state.IsLocalRecorder())));
 }
 
 void CStreamSchedulePage::SetRecordState()
@@ -217,7 +198,7 @@ void CStreamSchedulePage::SetRecordState()
     }
     const bool permitted = MayEditSchedules();
     m_ui.m_pcomboBox_RecordSchedule->setEnabled(permitted);
-    if (!permitted || RecordView::Of(m_record.Edited()).UInt(kRecordEnabled, 4) != 0)
+    if (!permitted || m_record.Edited().enable != 0)
         return;
     // Recording newly switched on: every day, all day, as template 0.
     const bool holidays = Zelvio::CStreamCfgBusiness().ParaseAllHolidayEnable(m_frame.UserID());
@@ -236,23 +217,22 @@ void CStreamSchedulePage::OnSlotEnableSnapshotTemp()
 void CStreamSchedulePage::OnShowRecordTemp()
 {
     const bool holidays = Zelvio::CStreamCfgBusiness().ParaseAllHolidayEnable(m_frame.UserID());
-    const bool holidayRow = holidays && HasHolidaySupport();
+    const bool holidayRow = holidays && m_state.HasHolidaySupport();
     const std::unique_ptr<ScheduleWidget> editor =
         MakeEditor(ScheduleWidget::RecordSchedule, holidays, m_state.alarmAbility.valid);
-    if (IsLocalRecorder())
+    if (m_state.IsLocalRecorder())
         editor->SetLOCRECMode();
-    editor->SetRecordParameters(RecordWeek(holidayRow, IsLocalRecorder()));
+    editor->SetRecordParameters(RecordWeek(holidayRow, m_state.IsLocalRecorder()));
     if (editor->exec() != QDialog::Accepted)
         return;
     const ScheduleWeek week = editor->GetRecordParameters();
-    if (IsLocalRecorder() && !AllRecordable(week, HasHolidaySupport())) {
-        if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
-            presenter->ShowInfoAtRightBottomANDAddEvent(Tr("Unsupported record type."), &m_frame, false);
+    if (m_state.IsLocalRecorder() && !AllRecordable(week, m_state.HasHolidaySupport())) {
+        CBusinessInterfaceMgr::ToastAndEvent(Tr("Unsupported record type."), &m_frame);
         return;
     }
     HandOver::SetScheduleText(m_ui.m_pcomboBox_RecordSchedule, editor->GetTempText());
     HandOver::FromWeek(week, 0, HandOver::kRecordDays, HandOver::RecordCode, RecordView::Of(m_record.Edited()));
-    if (HasHolidaySupport()) {
+    if (m_state.HasHolidaySupport()) {
         // Without a holiday row in the editor the holiday record ends cleared.
         m_holiday.Edited() = CORLINK_HOLIDAY_RECORD {};
         HandOver::FromWeek(week, HandOver::kHolidayRow, HandOver::kRecordHoliday, HandOver::RecordCode,
@@ -280,7 +260,7 @@ void CStreamSchedulePage::OnBtnAdvRecordCfgClick()
     const Zelvio::BasicCapability& basic = m_state.basicCapability;
     const bool redundancy = !(basic.valid && basic.SoftwareCapability.valid) || basic.SoftwareCapability.RedundancyRecord;
     AdvancedRecordCfg dialog(&m_frame);
-    if (IsLocalRecorder())
+    if (m_state.IsLocalRecorder())
         dialog.RemoveNoLimit();
     dialog.SetTitle(Tr("Advanced Settings"));
     dialog.m_struRecordCfg = m_record.Edited();
@@ -310,7 +290,7 @@ void CStreamSchedulePage::OnBtnAdvSnapshotCfgClick()
 
 void CStreamSchedulePage::Capture()
 {
-    RecordView::Of(m_record.Edited()).SetUInt(kRecordEnabled, 4, m_ui.m_pcheckBox_DVR->isChecked() ? 1 : 0);
+    m_record.Edited().enable = m_ui.m_pcheckBox_DVR->isChecked() ? 1 : 0;
     if (IsSupportSnapshotSched())
         m_capture.Edited().enabled = m_ui.m_pChkBoxSnapshot->isChecked() ? 1 : 0;
 }
@@ -320,13 +300,13 @@ bool CStreamSchedulePage::Differs() const
     // A CABAC change alone does not ask; the next save writes it.
     if (m_record.Differs())
         return true;
-    return HasHolidaySupport() && (m_holiday.Differs() || m_jpeg.Differs() || m_capture.Differs());
+    return m_state.HasHolidaySupport() && (m_holiday.Differs() || m_jpeg.Differs() || m_capture.Differs());
 }
 
 void CStreamSchedulePage::Restore()
 {
     m_record.CopyLoadedToEdited();
-    if (HasHolidaySupport()) {
+    if (m_state.HasHolidaySupport()) {
         m_holiday.CopyLoadedToEdited();
         m_jpeg.CopyLoadedToEdited();
         m_capture.CopyLoadedToEdited();
@@ -362,7 +342,7 @@ bool CStreamSchedulePage::WriteCurrent(const StreamConfigTarget& current)
     const auto& channels = m_state.compressInfo.VideoCompressInfo.ChannelList;
     if (!channels.empty() && channels.front().MainChannel.VideoCabac && m_cabac.Differs())
         commit(business.SetCabacPatameters(current.userId, current.channel, &m_cabac.Edited()) >= 0, m_cabac);
-    if (HasHolidaySupport())
+    if (m_state.HasHolidaySupport())
         commit(business.SetRecordHolidayParameters(current.userId, current.channel, &m_holiday.Edited()) >= 0,
                m_holiday);
     if (IsSupportSnapshotConfig())
@@ -379,14 +359,13 @@ bool CStreamSchedulePage::CopyTo(const StreamConfigTarget& chosen)
 {
     const Zelvio::CStreamCfgBusiness business;
     CORLINK_RECORD_V30 record = m_record.Edited();
-    RecordView view = RecordView::Of(record);
-    if (view.UInt(kExpiry, 4) > kCopiedExpiryDays)
-        view.SetUInt(kExpiry, 4, kCopiedExpiryDays);
+    if (record.recorderDuration > kCopiedExpiryDays)
+        record.recorderDuration = kCopiedExpiryDays;
     bool written = business.SetRecordParameters(chosen.userId, chosen.channel, &record) >= 0;
     CORLINK_DEVICECFG_V40 device {};
     Zelvio::CDeviceCfgBusiness().GetDeviceV40Parameters(chosen.userId, &device);
     const Zelvio::CDeviceAbilityMgr abilities;
-    if (abilities.IsSupportHolidaySettings(device.deviceType) && HasHolidaySupport()) {
+    if (abilities.IsSupportHolidaySettings(device.deviceType) && m_state.HasHolidaySupport()) {
         CORLINK_HOLIDAY_RECORD holiday = m_holiday.Edited();
         written = business.SetRecordHolidayParameters(chosen.userId, chosen.channel, &holiday) >= 0 && written;
     }

@@ -50,13 +50,9 @@ private:
     void OnBtnAdvRecordCfgClick();
     void OnBtnAdvSnapshotCfgClick();
 
-    bool HasHolidaySupport() const;
-    bool IsLocalRecorder() const;
     std::unique_ptr<ScheduleWidget> MakeEditor(int kind, bool holidays, bool other) const;
     ScheduleWeek RecordWeek(bool holidayRow, bool localRecorder) const;
     ScheduleWeek CaptureWeek(bool holidayRow, bool localRecorder) const;
-    // The name of the template the week matches, or what no match shows.
-    static QString TemplateName(const ScheduleWidget& editor, const ScheduleWeek& week);
 
     ConfigRecord<CORLINK_RECORD_V30> m_record;
     ConfigRecord<CORLINK_STREAM_CABAC> m_cabac;

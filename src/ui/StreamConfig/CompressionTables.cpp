@@ -213,17 +213,6 @@ bool SupportsPerResolution(const Zelvio::MainChannel& section, int resolution)
     return !PerResolutionFrameRates(section, resolution).empty();
 }
 
-bool PerResolutionBitrateIsRange(const Zelvio::MainChannel& section, int resolution)
-{
-    const auto* entry = Matching(section, resolution);
-    return entry && IsRange(entry->VideoBitrate);
-}
-
-bool SectionBitrateIsRange(const Zelvio::MainChannel& section)
-{
-    return IsRange(section.VideoBitrate);
-}
-
 std::vector<int> PerResolutionFrameRates(const Zelvio::MainChannel& section, int resolution)
 {
     for (const auto& entry : section.VideoResolutionList) {

@@ -77,8 +77,6 @@ Items LimitFrameRates(const tagCORLINK_COMPRESSIONCFG_ABILITY& ability);
 
 // What a stream section allows at one resolution code.
 bool SupportsPerResolution(const Zelvio::MainChannel& section, int resolution);
-bool PerResolutionBitrateIsRange(const Zelvio::MainChannel& section, int resolution);
-bool SectionBitrateIsRange(const Zelvio::MainChannel& section);
 std::vector<int> PerResolutionFrameRates(const Zelvio::MainChannel& section, int resolution);
 
 // The Max Bitrate list a section gives, and the self-defined bounds that

@@ -13,8 +13,7 @@ namespace {
 
 StreamConfigPageEntry MakeDetectionPageEntry(CStreamDetectionPage::Kind kind)
 {
-    const int pages[] = { CStreamConfig::PageMotion, CStreamConfig::PageCover, CStreamConfig::PageVideoLoss };
-    return { pages[kind], [kind](const CStreamConfigPage::Context& context) {
+    return { CStreamDetectionPage::PageOf(kind), [kind](const CStreamConfigPage::Context& context) {
                 return std::make_unique<CStreamDetectionPage>(context, kind);
             } };
 }

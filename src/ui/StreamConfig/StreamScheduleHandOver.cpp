@@ -12,6 +12,7 @@ namespace StreamScheduleHandOver {
 namespace {
 
 constexpr int kSegments = 8;
+constexpr int kTemplates = 11;
 constexpr size_t kSegmentBytes = 8, kRowBytes = kSegments * kSegmentBytes;
 constexpr uint32_t kEndHour = 24;
 const QTime kEndOfDay(23, 59, 59);
@@ -167,6 +168,11 @@ void SetScheduleText(QComboBox* box, const QString& text)
     box->clear();
     box->addItem(text);
     box->setToolTip(text);
+}
+
+QString TemplateName(const ScheduleWidget& editor, const ScheduleWeek& week)
+{
+    return editor.GetTempTextByIndex(editor.CompareRecordParameters(week) % kTemplates);
 }
 
 }  // namespace StreamScheduleHandOver

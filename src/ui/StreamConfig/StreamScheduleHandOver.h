@@ -59,5 +59,9 @@ void SetAllDay(const Rows& rows, RecordView record);
 std::unique_ptr<ScheduleWidget> MakeEditor(int kind, bool holidays, QWidget* parent, bool other, uint16_t deviceType);
 // A schedule box's one item and its tool tip.
 void SetScheduleText(QComboBox* box, const QString& text);
+// The name of the editor's template the week matches. Template numbers are
+// taken modulo the 11 templates and keep their sign: no match (-1) names
+// what -1 gives.
+QString TemplateName(const ScheduleWidget& editor, const ScheduleWeek& week);
 
 }  // namespace StreamScheduleHandOver
