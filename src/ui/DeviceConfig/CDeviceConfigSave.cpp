@@ -288,8 +288,7 @@ void CDeviceConfig::OnClose()
             CheckSaveState();
         }
     }
-    StopEverything();
-    reject();
+    CloseWithoutSaving();
 }
 
 void CDeviceConfig::CloseWithoutSaving()

@@ -75,9 +75,8 @@ void CExportPicture::OnSetFinishInfo(int iSuccessCounts, int iFailedCounts)
 {
     m_pUi->m_pFilePath->setEnabled(true);
     m_pUi->m_pStartBtn->setEnabled(true);
-    if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
-        presenter->ShowInformationAtScreenRightBottom(
-            tr("Export pictures successful:(%1), failed:(%2)").arg(iSuccessCounts).arg(iFailedCounts), this, false);
+    CBusinessInterfaceMgr::Toast(
+        tr("Export pictures successful:(%1), failed:(%2)").arg(iSuccessCounts).arg(iFailedCounts), this);
 }
 
 void CExportPicture::OnStopExport()

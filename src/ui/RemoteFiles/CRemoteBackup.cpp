@@ -162,12 +162,9 @@ void CRemoteBackup::done(int result)
 
 void CRemoteBackup::Notice(const QString& text, bool event) const
 {
-    CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance;
-    if (!presenter)
-        return;
     QWidget* parent = const_cast<CRemoteBackup*>(this);
     if (event)
-        presenter->ShowInfoAtRightBottomANDAddEvent(text, parent, false);
+        CBusinessInterfaceMgr::ToastAndEvent(text, parent);
     else
-        presenter->ShowInformationAtScreenRightBottom(text, parent, false);
+        CBusinessInterfaceMgr::Toast(text, parent);
 }

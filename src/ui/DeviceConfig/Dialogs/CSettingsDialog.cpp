@@ -4,6 +4,7 @@
 #include "ToolTip/CToolTip.h"
 
 #include <QKeyEvent>
+#include <QTabWidget>
 
 #include <sodium.h>
 
@@ -51,6 +52,15 @@ bool CSettingsDialog::CheckFields(const SettingsCheckTable& checks)
     return true;
 }
 
+bool CSettingsDialog::CheckFieldsOnTab(QTabWidget* tabs, int tab, const SettingsCheckTable& checks)
+{
+    const SettingsCheck* failed = FirstFailingCheck(checks);
+    if (!failed)
+        return true;
+    tabs->setCurrentIndex(tab);
+    return Refuse(failed->anchor, failed->message, failed->takesFocus);
+}
+
 void CSettingsDialog::WriteFields()
 {
     if (m_record)
@@ -82,8 +92,7 @@ void CSettingsDialog::ShowRefusal(QWidget* field, const QString& message, bool t
 
 void CSettingsDialog::Notify(const QString& text)
 {
-    if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
-        presenter->ShowInformationAtScreenRightBottom(text, this, false);
+    CBusinessInterfaceMgr::Toast(text, this);
 }
 
 void CSettingsDialog::OnConfirmKey()

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+class QTabWidget;
+
 // The frame of the configuration windows' settings dialogs: a dialog with
 // confirm and cancel, the standard button texts, a close button and a fixed
 // size, whose form edits a copy of one device record that its opener hands
@@ -78,6 +80,9 @@ protected:
     bool CheckFields();
     // The same over another table (a second action's own rules).
     bool CheckFields(const SettingsCheckTable& checks);
+    // The same over the rules of one tab's fields: on a failure the tab
+    // widget first turns to that tab.
+    bool CheckFieldsOnTab(QTabWidget* tabs, int tab, const SettingsCheckTable& checks);
     // The field table's controls into the bound record.
     void WriteFields();
     // The standard confirm: CheckFields, the dialog's own Validate,

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace {
 
 bool IsNumber(FieldKind kind)
@@ -113,17 +115,19 @@ const SettingsCheck* FirstFailingCheck(const SettingsCheckTable& checks)
     return nullptr;
 }
 
+bool IsHexDigits(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        const ushort code = c.unicode();
+        return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'F') || (code >= 'a' && code <= 'f');
+    });
+}
+
 int CheckHexText(const QString& text)
 {
     if (text.size() % 2 != 0)
         return 1;
-    for (const QChar c : text) {
-        const ushort code = c.unicode();
-        const bool digit = (code >= '0' && code <= '9') || (code >= 'A' && code <= 'F') || (code >= 'a' && code <= 'f');
-        if (!digit)
-            return 2;
-    }
-    return 0;
+    return IsHexDigits(text) ? 0 : 2;
 }
 
 QString HexTextMessage(int result)

@@ -50,6 +50,9 @@ void WriteSettingsFields(RecordView& record, const SettingsFieldTable& fields);
 // The first check that fails, or null when all hold.
 const SettingsCheck* FirstFailingCheck(const SettingsCheckTable& checks);
 
+// Whether every character is a hexadecimal digit (0-9, A-F, a-f); empty
+// text is.
+bool IsHexDigits(const QString& text);
 // Hexadecimal text as device rules take it: 0 valid (digits in pairs,
 // empty too), 1 an odd number of characters (tested first), 2 a character
 // that is no hexadecimal digit.

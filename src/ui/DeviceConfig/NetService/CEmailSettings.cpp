@@ -35,9 +35,19 @@ const char* const kRows[] = { QT_TRANSLATE_NOOP("CEmailSettings", "Sender"),
     QT_TRANSLATE_NOOP("CEmailSettings", "Receiver01"), QT_TRANSLATE_NOOP("CEmailSettings", "Receiver02"),
     QT_TRANSLATE_NOOP("CEmailSettings", "Receiver03") };
 
-CBusinessInterfaceMgr* Presenter()
+// The sender as a receiver pair, and back.
+CORLINK_EMAIL_RECEIVER Sender(const CORLINK_EMAILCFG_V30& config)
 {
-    return CBusinessInterfaceMgr::m_sInstance;
+    CORLINK_EMAIL_RECEIVER sender {};
+    memcpy(sender.name, config.senderName, sizeof sender.name);
+    memcpy(sender.address, config.senderAddress, sizeof sender.address);
+    return sender;
+}
+
+void SetSender(CORLINK_EMAILCFG_V30& config, const CORLINK_EMAIL_RECEIVER& sender)
+{
+    memcpy(config.senderName, sender.name, sizeof sender.name);
+    memcpy(config.senderAddress, sender.address, sizeof sender.address);
 }
 
 }  // namespace
@@ -105,15 +115,18 @@ SettingsCheckTable CEmailSettings::Checks(bool strict) const
     const auto named = [strict](const QString& name) {
         return strict ? qZelvio::IsInputValid(name) : !name.contains(QLatin1Char('\''));
     };
-    const bool family = m_bZK7700;
+    // The family flag is handed in after construction: read when checked.
+    const auto family = [this]() { return m_bZK7700; };
     return {
         { [=]() { return named(account()); }, tr("User name cannot contain the following symbol (')."),
             ui.m_plineEdit_UserName },
         { [=]() { return !password().contains(QLatin1Char('\'')); },
             tr("Password cannot contain the following symbol (')."), ui.m_plineEdit_Password },
         { [=]() { return named(smtp()); }, tr("SMTP cannot contain the following symbol (')."), ui.m_plineEdit_SMTP },
-        { [=]() { return !family || !port().isEmpty(); }, tr("Range cannot be empty."), ui.m_plineEdit_Port },
-        { [=]() { return !family || TypedPort(port()) != 0; }, tr("Port range is 1-65535."), ui.m_plineEdit_Port },
+        { [=]() { return !family() || !port().isEmpty(); }, tr("Range cannot be empty."),
+            ui.m_plineEdit_Port },
+        { [=]() { return !family() || TypedPort(port()) != 0; }, tr("Port range is 1-65535."),
+            ui.m_plineEdit_Port },
     };
 }
 
@@ -128,9 +141,6 @@ void CEmailSettings::ShowEmailInfo()
         ui.m_plabel_Interval->hide();
         ui.m_pcomboBox_Interval->hide();
     }
-    // The check table changes with the family flag, handed in after construction.
-    SetCheckTable(Checks(true));
-
     // The mode first: its change fills texts that the record's then replace.
     FillFields();
     const bool on = m_EmailCfg.mode != kDisable;
@@ -139,14 +149,7 @@ void CEmailSettings::ShowEmailInfo()
     CTableView* list = ui.m_ptreeView_Address;
     list->Clear();
     for (int row = 0; row <= kReceivers; ++row) {
-        const CORLINK_EMAIL_RECEIVER entry = row == 0
-            ? [this] {
-                  CORLINK_EMAIL_RECEIVER sender {};
-                  memcpy(sender.name, m_EmailCfg.senderName, sizeof sender.name);
-                  memcpy(sender.address, m_EmailCfg.senderAddress, sizeof sender.address);
-                  return sender;
-              }()
-            : m_EmailCfg.receiver[row - 1];
+        const CORLINK_EMAIL_RECEIVER entry = row == 0 ? Sender(m_EmailCfg) : m_EmailCfg.receiver[row - 1];
         const RecordView pair = RecordView::Of(entry);
         list->AddBottomLevelItem();
         list->SetText(row, 0, tr(kRows[row]));
@@ -212,27 +215,23 @@ void CEmailSettings::ModifyAccount()
     const int row = list->currentIndex().isValid() ? list->currentIndex().row() : -1;
     if (row < 0 || row > kReceivers)
         return;
-    CEmailUserSettings dialog(this);
-    CORLINK_EMAIL_RECEIVER& pair = dialog.m_Receiver;
+    CORLINK_EMAIL_RECEIVER pair {};
     if (row == 0) {
-        memcpy(pair.name, m_EmailCfg.senderName, sizeof pair.name);
-        memcpy(pair.address, m_EmailCfg.senderAddress, sizeof pair.address);
+        pair = Sender(m_EmailCfg);
     } else {
         memcpy(pair.name, m_EmailCfg.receiver[row - 1].name, sizeof pair.name);
         // What the list shows: an address a mode change emptied opens empty.
         const QByteArray shown = list->GetText(row, kAddressColumn).toLatin1();
         memcpy(pair.address, shown.constData(), std::min(size_t(shown.size()), sizeof pair.address));
     }
-    if (!OpenSettingsDialog(
-            dialog, tr("Email Settings"), [](CEmailUserSettings&) {}, [](CEmailUserSettings& d) { d.ShowUserInfo(); },
-            [](CEmailUserSettings&) {}))
+    CEmailUserSettings dialog(this);
+    if (!OpenSettingsDialog(dialog, tr("Email Settings"), pair, &CEmailUserSettings::m_Receiver,
+            [](CEmailUserSettings& d) { d.ShowUserInfo(); }))
         return;
-    if (row == 0) {
-        memcpy(m_EmailCfg.senderName, pair.name, sizeof pair.name);
-        memcpy(m_EmailCfg.senderAddress, pair.address, sizeof pair.address);
-    } else {
+    if (row == 0)
+        SetSender(m_EmailCfg, pair);
+    else
         m_EmailCfg.receiver[row - 1] = pair;
-    }
     const RecordView view = RecordView::Of(pair);
     list->SetText(row, kNameColumn, view.Text(offsetof(CORLINK_EMAIL_RECEIVER, name), sizeof pair.name));
     list->SetText(row, kAddressColumn, view.Text(offsetof(CORLINK_EMAIL_RECEIVER, address), sizeof pair.address));
@@ -240,9 +239,8 @@ void CEmailSettings::ModifyAccount()
 
 void CEmailSettings::ReportTestFailure()
 {
-    if (CBusinessInterfaceMgr* presenter = Presenter())
-        presenter->ShowInfoAtRightBottomANDAddEvent(
-            tr("Email test failed! Please check the settings and network status."), this, false);
+    CBusinessInterfaceMgr::ToastAndEvent(
+        tr("Email test failed! Please check the settings and network status."), this);
 }
 
 void CEmailSettings::TestEmail()
@@ -295,7 +293,6 @@ void CEmailSettings::EmailTestOnTimer()
         ReportTestFailure();
         return;
     }
-    CBusinessInterfaceMgr* presenter = Presenter();
     switch (state) {
     case 0:
         qDebug() << "-------PROCESSING";
@@ -304,15 +301,13 @@ void CEmailSettings::EmailTestOnTimer()
         qDebug() << "-------PROCESS_SUCCESS";
         if (!EndTest())
             ReportTestFailure();
-        else if (presenter)
-            presenter->ShowInformationAtScreenRightBottom(
-                QCoreApplication::translate("QObject", "Test Email successful."), this, false);
+        else
+            Notify(QCoreApplication::translate("QObject", "Test Email successful."));
         return;
     case 400: {
         qDebug() << "-------PROCESS_EXCEPTION";
         const bool restored = EndTest();
-        if (presenter)
-            presenter->ShowInfoAtRightBottomANDAddEvent(tr("Network exception."), this, false);
+        CBusinessInterfaceMgr::ToastAndEvent(tr("Network exception."), this);
         if (!restored)
             ReportTestFailure();
         return;

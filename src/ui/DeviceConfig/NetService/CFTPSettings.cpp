@@ -199,12 +199,8 @@ void CFTPSettings::SlotSettings()
     for (const Tab* tab : { &m_main, &m_second }) {
         if (tab == &m_second && !m_bSecondFTP)
             break;
-        const SettingsCheckTable checks = Checks(*tab, tab == &m_second);
-        if (const SettingsCheck* failed = FirstFailingCheck(checks)) {
-            m_pUi->FTPtabWidget->setCurrentIndex(tab->index);
-            Refuse(failed->anchor, failed->message);
+        if (!CheckFieldsOnTab(m_pUi->FTPtabWidget, tab->index, Checks(*tab, tab == &m_second)))
             return;
-        }
     }
     Write(m_main, m_FTPCfg);
     Write(m_second, m_SecondFTPCfg);

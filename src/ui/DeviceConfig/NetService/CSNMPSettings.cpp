@@ -129,6 +129,9 @@ void CSNMPSettings::InitialControls(bool bSupportSNMP_V1, bool bSupportSNMP_V2, 
     m_bVersion1 = bSupportSNMP_V1;
     m_bVersion2 = bSupportSNMP_V2;
     m_bVersion3 = bSupportSNMP_V3;
+    // 440 wide, not 400: the v3 users' levels and labels fit.
+    if (bSupportSNMP_V3)
+        setFixedSize(440, 660);
     Ui::DlgSNMPSettings& ui = *m_pUi;
     for (QComboBox* combo : { ui.m_pcomboBox_RWSecLevel, ui.m_pcomboBox_ROSecLevel }) {
         combo->clear();
@@ -260,11 +263,8 @@ bool CSNMPSettings::Validate()
     if (!m_pUi->m_pcheckBox_EnableV3->isChecked())
         return true;
     for (const User* user : { &m_readWrite, &m_readOnly }) {
-        const SettingsCheckTable checks = UserChecks(*user);
-        if (const SettingsCheck* failed = FirstFailingCheck(checks)) {
-            m_pUi->tabWidget->setCurrentIndex(user->tab);
-            return Refuse(failed->anchor, failed->message);
-        }
+        if (!CheckFieldsOnTab(m_pUi->tabWidget, user->tab, UserChecks(*user)))
+            return false;
     }
     return true;
 }

@@ -37,7 +37,8 @@ public slots:
     void OnSlotSettings();
     void OnRWSecLevelChanged();
     void OnROSecLevelChanged();
-    // The versions the device allows, before the record is copied in.
+    // The versions the device allows, before the record is copied in; with
+    // v3 the dialog grows to hold its users.
     void InitialControls(bool bSupportSNMP_V1, bool bSupportSNMP_V2, bool bSupportSNMP_V3);
 
 protected:

@@ -3,6 +3,7 @@
 #include "ui_CWifiSettings.h"
 
 #include "CWifiSelect.h"
+#include "DeviceConfig/Pages/NetworkRecordText.h"
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
 #include "Public/CIntValidator.h"
 #include "Public/CPathComboBox.h"
@@ -10,7 +11,6 @@
 #include "Public/GuiHelper.h"
 
 #include <QFile>
-#include <QKeyEvent>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -68,12 +68,10 @@ uint8_t ChosenByte(const QComboBox* box)
     return box->currentIndex() < 0 ? kNoChoice : uint8_t(box->currentData().toInt());
 }
 
-bool IsHexDigits(const QString& text)
+// The device's PIN code as the form shows it.
+QString PinText(const CORLINK_PIN_PARAM& pin)
 {
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
-        const ushort code = c.unicode();
-        return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'F') || (code >= 'a' && code <= 'f');
-    });
+    return QString::fromLatin1(pin.pin, qsizetype(strnlen(pin.pin, sizeof pin.pin)));
 }
 
 bool IsAddressOrNone(const QString& text, bool mask)
@@ -284,9 +282,8 @@ void CWifiSettings::InitChecks()
     const auto hex = checked(ui.radioButton_Hex);
     const auto bits64 = checked(ui.radioButton_64bit);
     const auto bits128 = checked(ui.radioButton_128bit);
-    QAbstractButton* const keyButtons[] = { ui.radioButton_Key_1, ui.radioButton_Key_2, ui.radioButton_Key_3,
-        ui.radioButton_Key_4 };
-    QLineEdit* const keyFields[] = { ui.lineEdit_KEY_1, ui.lineEdit_KEY_2, ui.lineEdit_KEY_3, ui.lineEdit_KEY_4 };
+    const auto keyButtons = KeyButtons();
+    const auto keyFields = KeyFields();
     for (int n = 0; n < 4; ++n) {
         QLineEdit* field = keyFields[n];
         const auto key = typed(field);
@@ -366,7 +363,7 @@ void CWifiSettings::ShowWifiInfo()
             ui.buttonGroup_4->setExclusive(true);
         }
         (wep.keyType != 0 ? ui.radioButton_ASCII : ui.radioButton_Hex)->setChecked(true);
-        QLineEdit* const keys[] = { ui.lineEdit_KEY_1, ui.lineEdit_KEY_2, ui.lineEdit_KEY_3, ui.lineEdit_KEY_4 };
+        const auto keys = KeyFields();
         for (size_t k = 0; k < 4; ++k) {
             keys[k]->setText(record.Text(offsetof(CORLINK_WIFI_CFG, security) + offsetof(CORLINK_WIFI_WEP, key)
                     + k * kWepKeyBytes, kWepKeyBytes, RecordCodec::Utf8));
@@ -383,18 +380,27 @@ void CWifiSettings::ShowWifiInfo()
         SetEnterpriseInfo();
     }
 
-    ui.m_plineEdit_DevicePing->setText(QString::fromLatin1(m_PinParam.pin, qsizetype(strnlen(m_PinParam.pin,
-        sizeof m_PinParam.pin))));
+    ui.m_plineEdit_DevicePing->setText(PinText(m_PinParam));
     ui.m_pcheckBox_WPS->setChecked(m_WPSParam.enabled == 1);
     const bool nicRead = m_iWorkModeResult == 0;
     ui.label_8->setVisible(nicRead);
     ui.comboBox_NIC->setVisible(nicRead);
     if (nicRead)
         ui.comboBox_NIC->setCurrentIndex(ui.comboBox_NIC->findData(int(m_WifiWorkMode.nicMode)));
-    const uint8_t* mac = m_WifiCfg.mac;
-    ui.lineEdit_MAC->setText(QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", mac[0], mac[1], mac[2], mac[3],
-        mac[4], mac[5]));
+    ui.lineEdit_MAC->setText(MacText(m_WifiCfg.mac));
     SetUseDhcp(int(m_WifiCfg.dhcp));
+}
+
+std::array<QAbstractButton*, 4> CWifiSettings::KeyButtons() const
+{
+    const Ui::DlgWifiSettings& ui = *m_pUi;
+    return { ui.radioButton_Key_1, ui.radioButton_Key_2, ui.radioButton_Key_3, ui.radioButton_Key_4 };
+}
+
+std::array<QLineEdit*, 4> CWifiSettings::KeyFields() const
+{
+    const Ui::DlgWifiSettings& ui = *m_pUi;
+    return { ui.lineEdit_KEY_1, ui.lineEdit_KEY_2, ui.lineEdit_KEY_3, ui.lineEdit_KEY_4 };
 }
 
 bool CWifiSettings::Uploading() const
@@ -464,9 +470,8 @@ void CWifiSettings::StoreSecurity()
         else if (ui.radioButton_152bit->isChecked())
             wep.keyLength = 2;
         wep.keyType = ui.radioButton_Hex->isChecked() ? 0 : 1;
-        QAbstractButton* const keyButtons[] = { ui.radioButton_Key_1, ui.radioButton_Key_2, ui.radioButton_Key_3,
-            ui.radioButton_Key_4 };
-        QLineEdit* const keys[] = { ui.lineEdit_KEY_1, ui.lineEdit_KEY_2, ui.lineEdit_KEY_3, ui.lineEdit_KEY_4 };
+        const auto keyButtons = KeyButtons();
+        const auto keys = KeyFields();
         for (size_t k = 0; k < 4; ++k) {
             if (keyButtons[k]->isChecked())
                 wep.keyIndex = uint32_t(k);
@@ -662,9 +667,8 @@ void CWifiSettings::SetRationControlsState(int mode)
     Ui::DlgWifiSettings& ui = *m_pUi;
     QAbstractButton* const wepButtons[] = { ui.radioButton_Open, ui.radioButton_Shared, ui.radioButton_64bit,
         ui.radioButton_128bit, ui.radioButton_152bit, ui.radioButton_Hex, ui.radioButton_ASCII };
-    QAbstractButton* const keyButtons[] = { ui.radioButton_Key_1, ui.radioButton_Key_2, ui.radioButton_Key_3,
-        ui.radioButton_Key_4 };
-    QLineEdit* const keys[] = { ui.lineEdit_KEY_1, ui.lineEdit_KEY_2, ui.lineEdit_KEY_3, ui.lineEdit_KEY_4 };
+    const auto keyButtons = KeyButtons();
+    const auto keys = KeyFields();
     const auto encryption = [&](bool on) {
         ui.m_pradioButton_AES->setEnabled(on);
         ui.m_pradioButton_TKIP->setEnabled(on);
@@ -734,8 +738,7 @@ void CWifiSettings::SetRationControlsState(int mode)
 
 void CWifiSettings::SetKeyControlsState(int key)
 {
-    Ui::DlgWifiSettings& ui = *m_pUi;
-    QLineEdit* const keys[] = { ui.lineEdit_KEY_1, ui.lineEdit_KEY_2, ui.lineEdit_KEY_3, ui.lineEdit_KEY_4 };
+    const auto keys = KeyFields();
     for (int k = 0; k < 4; ++k)
         keys[k]->setEnabled(k == key);
 }
@@ -867,8 +870,7 @@ void CWifiSettings::OnUpdatePinCode()
     CORLINK_PIN_PARAM pin {};
     if (business.GetDevicePin(m_lUserID, &pin) == 0) {
         m_PinParam = pin;
-        m_pUi->m_plineEdit_DevicePing->setText(
-            QString::fromLatin1(m_PinParam.pin, qsizetype(strnlen(m_PinParam.pin, sizeof m_PinParam.pin))));
+        m_pUi->m_plineEdit_DevicePing->setText(PinText(m_PinParam));
     }
     sodium_memzero(&pin, sizeof pin);
 }
@@ -913,9 +915,7 @@ void CWifiSettings::OnUploadClick(Upload& upload)
             Notify(tr("Stopping certificate uploading failed."));
             return;
         }
-        upload.handle = -1;
-        upload.timer->stop();
-        upload.button->setText(tr("Upload"));
+        ResetUpload(upload);
         Notify(tr("Stopping certificate uploading completed."));
         return;
     }
@@ -968,6 +968,11 @@ void CWifiSettings::EndUpload(Upload& upload)
 {
     // An upload that ended by itself is released too: no handle stays open.
     CORLINK_UploadClose(upload.handle);
+    ResetUpload(upload);
+}
+
+void CWifiSettings::ResetUpload(Upload& upload)
+{
     upload.handle = -1;
     upload.timer->stop();
     upload.button->setText(tr("Upload"));

@@ -5,9 +5,12 @@
 
 #include <corlink/Corlink.h>
 
+#include <array>
 #include <memory>
 
 class CPathComboBox;
+class QAbstractButton;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTimer;
@@ -105,9 +108,16 @@ private:
     // The checked security button's mode, -1 for none.
     int CheckedSecurityMode() const;
     const Zelvio::WPA_enterprise& Enterprise(int mode) const;
+    // The four WEP key buttons and their fields, key 1 first.
+    std::array<QAbstractButton*, 4> KeyButtons() const;
+    std::array<QLineEdit*, 4> KeyFields() const;
     void OnUploadClick(Upload& upload);
     void OnUploadTimer(Upload& upload);
+    // Closes the upload's handle and resets it.
     void EndUpload(Upload& upload);
+    // Back to idle after its handle was closed: no handle, the timer
+    // stopped, the button offering the upload again.
+    void ResetUpload(Upload& upload);
 
     std::unique_ptr<Ui::DlgWifiSettings> m_pUi;
     Upload m_uploads[3];

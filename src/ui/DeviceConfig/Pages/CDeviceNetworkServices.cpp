@@ -189,9 +189,6 @@ void CDeviceNetworkPage::OnShowSnmpSettingsDlg()
     OpenSettingsDialog(
         dialog, CDeviceConfig::tr("SNMP Settings"),
         [&](CSNMPSettings& d) {
-            // 440 wide, not 400: the v3 users' levels and labels fit.
-            if (version3)
-                d.setFixedSize(440, 660);
             d.InitialControls(listed(1), listed(2), version3);
             d.m_SNMPCfg = m_snmp.Edited();
         },

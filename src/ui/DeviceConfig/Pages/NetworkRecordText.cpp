@@ -1,5 +1,6 @@
 #include "NetworkRecordText.h"
 
+#include "DeviceConfig/Dialogs/SettingsTables.h"
 #include "Public/GuiHelper.h"
 
 #include <QLineEdit>
@@ -11,9 +12,7 @@ QString TypedText(const QLineEdit* field)
 
 uint16_t TypedPort(const QLineEdit* field)
 {
-    bool ok = false;
-    const uint number = TypedText(field).toUInt(&ok, 10);
-    return ok && number <= 0xFFFF ? uint16_t(number) : 0;
+    return uint16_t(TypedPort(field->text()));
 }
 
 void StoreCardIpv4(const CardFields& fields, CORLINK_NET_ADDRESS& address, CORLINK_NET_ADDRESS& mask,

@@ -2,6 +2,7 @@
 
 #include "DeviceConfig/NetService/CDDNSSettings.h"
 #include "DeviceConfig/NetService/CNTPSettings.h"
+#include "DeviceConfig/Pages/NetworkRecordText.h"
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
 #include "NVRConfig/CNVRConfig.h"
 #include "NVRConfig/Form/Ui_NVRWndConfig.h"
@@ -21,17 +22,6 @@ namespace {
 using Net = CORLINK_NETCFG_V30;
 constexpr uint8_t kNoDhcp = 0xFF;
 constexpr int kLowestPort = 2000;
-
-QString Trimmed(const QLineEdit* field)
-{
-    return field->text().trimmed();
-}
-
-bool FitsPort(const QLineEdit* field)
-{
-    const int port = Trimmed(field).toInt();
-    return port >= kLowestPort && port <= 65535;
-}
 
 }  // namespace
 
@@ -76,14 +66,18 @@ CNVRNetworkPage::CNVRNetworkPage(const Context& context)
     QLineEdit* mask = ui.m_plineEdit_Mask;
     QLineEdit* gateway = ui.m_plineEdit_Gateway;
     const auto anyOr = [](QLineEdit* field, auto rule) {
-        return [field, rule] { return Trimmed(field) == QLatin1String("0.0.0.0") || rule(Trimmed(field)); };
+        return [field, rule] {
+            return TypedText(field) == QLatin1String("0.0.0.0") || rule(TypedText(field));
+        };
     };
     const auto filled = [](const QString& text) { return !text.isEmpty(); };
     m_checks = {
-        { [address] { return !Trimmed(address).isEmpty(); }, CNVRConfig::tr("IP Address cannot be empty."), address },
-        { [address] { return qZelvio::IsAvailableIpv4(Trimmed(address)); }, CNVRConfig::tr("IP Address is not correct."),
+        { [address] { return !TypedText(address).isEmpty(); }, CNVRConfig::tr("IP Address cannot be empty."),
             address },
-        { [port] { return FitsPort(port); }, CNVRConfig::tr("Device Port range is 2000-65535."), port },
+        { [address] { return qZelvio::IsAvailableIpv4(TypedText(address)); },
+            CNVRConfig::tr("IP Address is not correct."), address },
+        { [port] { return TypedPort(port) >= kLowestPort; },
+            CNVRConfig::tr("Device Port range is 2000-65535."), port },
         { anyOr(mask, filled), CNVRConfig::tr("Subnet mask address cannot be empty."), mask },
         { anyOr(mask, qZelvio::IsNetMask), CNVRConfig::tr("Subnet mask address is not correct."), mask },
         { anyOr(gateway, filled), CNVRConfig::tr("Default gateway cannot be empty."), gateway },
@@ -104,9 +98,7 @@ void CNVRNetworkPage::ShowDeviceInfo_Network()
     const Net& net = m_state.network.Edited();
     FillSettingsFields(RecordView::Of(net), m_fields);
     m_ui.m_pcheckBox_ObtainAuto->setChecked(net.dhcp == 1);
-    const uint8_t* mac = net.mac;
-    m_ui.m_plineEdit_MAC->setText(
-        QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]));
+    m_ui.m_plineEdit_MAC->setText(MacText(net.mac));
 }
 
 void CNVRNetworkPage::SetDeviceInfo_Network()
@@ -142,12 +134,10 @@ bool CNVRNetworkPage::NeedsReboot() const
         return true;
     const Net& edited = m_state.network.Edited();
     const Net& loaded = m_state.network.Loaded();
-    const auto text = [](const char* field, size_t width) { return std::string(field, strnlen(field, width)); };
+    // The texts up to their terminator or the field's end.
     return edited.devicePort != loaded.devicePort || edited.pppoe.enabled != loaded.pppoe.enabled
-        || text(edited.pppoe.userName, sizeof edited.pppoe.userName)
-            != text(loaded.pppoe.userName, sizeof loaded.pppoe.userName)
-        || text(edited.pppoe.password, sizeof edited.pppoe.password)
-            != text(loaded.pppoe.password, sizeof loaded.pppoe.password);
+        || strncmp(edited.pppoe.userName, loaded.pppoe.userName, sizeof edited.pppoe.userName) != 0
+        || strncmp(edited.pppoe.password, loaded.pppoe.password, sizeof edited.pppoe.password) != 0;
 }
 
 void CNVRNetworkPage::Save()
