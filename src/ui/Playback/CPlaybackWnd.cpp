@@ -213,7 +213,8 @@ CPlaybackWnd::~CPlaybackWnd()
 QToolButton* CPlaybackWnd::NewButton(const char* icon, const QString& tip, const QSize& size, const char* style,
                                      bool enabled)
 {
-    auto* button = new QToolButton(this);
+    // Made in the strip that shows it.
+    auto* button = new QToolButton(m_pPlayBottom->ButtonParent());
     button->setFixedSize(size);
     button->setStyleSheet(QString::fromLatin1(style));
     button->setIcon(QIcon(QString::fromLatin1(icon)));
