@@ -70,8 +70,8 @@ const char* const kIconSound = ":/images/public/Volume/CloseSound.png";
 
 }  // namespace
 
-CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent)
-    : CPlayerFrame(parent), d(std::make_unique<CPlaybackWndPrivate>(this, page))
+CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent, const QString& name)
+    : CPlayerFrame(parent, name), d(std::make_unique<CPlaybackWndPrivate>(this, page))
 {
     m_bShowBottom = false;
     setAcceptDrops(true);
