@@ -368,17 +368,23 @@ void BM_LiveView(benchmark::State& state)
     state.counters["gui_stall_ms"] = benchmark::Counter(stall);
     state.counters["gui_gap_p99_ms"] = benchmark::Counter(p99);
     state.counters["never_presented"] = benchmark::Counter(dropped / runs);
+    state.SetLabel(QGuiApplication::platformName().toStdString());
 }
 
 }  // namespace
 
 BENCHMARK(BM_LiveView)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The windows are widgets: a widget application, on whatever screen the
-// script gives it (a virtual X server, or none).
+// The windows are widgets drawn into native windows: a widget application
+// on the X screen there is (scripts/bench gives it a virtual one). Without
+// one it runs offscreen, says so, and labels its figures with it.
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!getenv("QT_QPA_PLATFORM") || !*getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", getenv("DISPLAY") && *getenv("DISPLAY") ? "xcb" : "offscreen", 1);
     TimedApplication app(argc, argv);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        fprintf(stderr, "bench_live_view: no X screen, the windows draw on the %s platform\n",
+                qPrintable(QGuiApplication::platformName()));
     return RunBenchmarks(argc, argv);
 }

@@ -8,6 +8,9 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,10 +36,31 @@ void WriteLines(int thread, int count, std::atomic<int>& dropped)
     dropped += lost;
 }
 
+// The lines the service said it dropped: the sum of its "N lines dropped"
+// lines in the folder's files, which are removed afterwards.
+long SummarisedDrops(const std::string& folder)
+{
+    long summarised = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path());
+        std::string line;
+        while (std::getline(in, line)) {
+            const size_t end = line.find(" lines dropped");
+            const size_t begin = line.rfind("] ", end);
+            if (end != std::string::npos && begin != std::string::npos)
+                summarised += std::atol(line.c_str() + begin + 2);
+        }
+        in.close();
+        std::filesystem::remove(entry.path());
+    }
+    return summarised;
+}
+
 // Log: lines through WriteLog, timed until the service has written every
 // one of them and closed its file. Plain: the same lines, already formatted
 // with the service's prefix, fwrite to one buffered file and fclose.
-// ratio = log / plain; dropped counts lines the full pool refused.
+// ratio = log / plain; dropped counts lines the full pool refused and
+// unsummarised those of them no "N lines dropped" line in the file counts.
 void BM_WriteLog(benchmark::State& state)
 {
     const int threads = int(state.range(0));
@@ -58,6 +82,7 @@ void BM_WriteLog(benchmark::State& state)
 
     double logged = 0, plain = 0;
     std::atomic<int> dropped{0};
+    long summarised = 0;
     for (auto _ : state) {
         StartLogService();
         EnableTarget(LOG_FILE, folder.c_str(), kFileLimit, 1);
@@ -74,6 +99,9 @@ void BM_WriteLog(benchmark::State& state)
         Clock::time_point done = Clock::now();
         state.SetIterationTime(Seconds(start, done));
         logged += Seconds(start, done);
+        state.PauseTiming();
+        summarised += SummarisedDrops(folder);
+        state.ResumeTiming();
 
         Clock::time_point plainStart = Clock::now();
         FILE* file = fopen(plainFile.c_str(), "wb");
@@ -99,6 +127,7 @@ void BM_WriteLog(benchmark::State& state)
     state.counters["plain_ms"] = benchmark::Counter(plain * 1000 / iterations);
     state.counters["ratio"] = benchmark::Counter(plain > 0 ? logged / plain : 0);
     state.counters["dropped"] = benchmark::Counter(double(dropped.load()) / iterations);
+    state.counters["unsummarised"] = benchmark::Counter(double(dropped.load() - summarised) / iterations);
     state.SetItemsProcessed(int64_t(state.iterations()) * perThread * threads);
 }
 

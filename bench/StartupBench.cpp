@@ -20,6 +20,9 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -123,6 +126,44 @@ int RunClient(const std::string& dir, int devices, const std::string& result)
     return shown >= 0 ? 0 : 1;
 }
 
+// A bare Qt window with a menu, started and timed as the client is: the
+// least a start of a widget program costs on this machine.
+int RunBareWindow(const std::string& dir, const std::string& result)
+{
+    const std::string screens = dir + "/screens.json";
+    std::ofstream(screens) << R"({"screens": [{"name": "screen0", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                           << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).c_str(), 1);
+    const Clock::time_point start = Clock::now();
+    const double startCpu = ProcessCpuSeconds();
+    double shown = -1, shownCpu = 0;
+    int argc = 1;
+    char name[] = "Bare";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QMainWindow window;
+    for (const char* title : {"&File", "&View", "&Tools", "&Help"}) {
+        QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(title));
+        menu->addAction(QStringLiteral("Open"));
+        menu->addAction(QStringLiteral("Close"));
+    }
+    window.resize(1280, 1000);
+    QTimer timer;
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, &app, [&]() {
+        if (window.isVisible()) {
+            shown = Seconds(start, Clock::now());
+            shownCpu = ProcessCpuSeconds() - startCpu;
+            QCoreApplication::exit(0);
+        }
+    });
+    timer.start();
+    window.show();
+    app.exec();
+    WriteResult(result, shown, shownCpu);
+    return shown >= 0 ? 0 : 1;
+}
+
 // The managers' start path alone, as the model load benchmark runs it.
 int RunModelLoad(const std::string& dir, const std::string& result)
 {
@@ -207,12 +248,13 @@ void BM_Startup(benchmark::State& state)
     }
     // The generator's connection is not the children's.
     Zelvio::CBaseProcess::CloseSQLite3Conn();
-    double client = 0, model = 0, clientCpu = 0, modelCpu = 0;
+    double client = 0, model = 0, clientCpu = 0, modelCpu = 0, bare = 0;
     long clientPeak = 0, modelPeak = 0;
     for (auto _ : state) {
         const ChildRun start = RunChild("client", dir.Dir(), devices);
         const ChildRun load = RunChild("model", dir.Dir(), devices);
-        if (start.seconds < 0 || load.seconds < 0) {
+        const ChildRun window = RunChild("bare", dir.Dir(), devices);
+        if (start.seconds < 0 || load.seconds < 0 || window.seconds < 0) {
             state.SkipWithError("a child run failed");
             return;
         }
@@ -221,6 +263,7 @@ void BM_Startup(benchmark::State& state)
         model += load.seconds;
         clientCpu += start.cpuSeconds;
         modelCpu += load.cpuSeconds;
+        bare += window.seconds;
         clientPeak = std::max(clientPeak, start.peakKB);
         modelPeak = std::max(modelPeak, load.peakKB);
     }
@@ -231,6 +274,8 @@ void BM_Startup(benchmark::State& state)
     state.counters["client_cpu_ms"] = benchmark::Counter(clientCpu * 1000 / iterations);
     state.counters["model_cpu_ms"] = benchmark::Counter(modelCpu * 1000 / iterations);
     state.counters["cpu_ratio"] = benchmark::Counter(modelCpu > 0 ? clientCpu / modelCpu : 0);
+    state.counters["bare_ms"] = benchmark::Counter(bare * 1000 / iterations);
+    state.counters["bare_ratio"] = benchmark::Counter(bare > 0 ? client / bare : 0);
     state.counters["peak_rss_mb"] = benchmark::Counter(double(clientPeak) / 1024);
     state.counters["peak_rss_kb_per_device"] = benchmark::Counter(double(clientPeak) / devices);
     state.counters["model_rss_kb_per_device"] = benchmark::Counter(double(modelPeak) / devices);
@@ -271,6 +316,8 @@ int main(int argc, char** argv)
             return RunClient(argv[3], std::atoi(argv[4]), argv[5]);
         if (mode == "model")
             return RunModelLoad(argv[3], argv[5]);
+        if (mode == "bare")
+            return RunBareWindow(argv[3], argv[5]);
         return 64;
     }
     return RunBenchmarks(argc, argv);

@@ -199,6 +199,7 @@ int LogService::PushData(const char* data, unsigned length)
     bool wrap = tail < length;
     unsigned skipped = wrap ? tail : 0;
     if (m_budget < length + skipped) {
+        ++m_dropped;
         ZORP_MutexUnlock(m_queueMutex);
         return LOG_ERR_FULL;
     }
@@ -240,7 +241,7 @@ void LogService::WriteLoop()
     std::deque<_LOG> batch;
     for (;;) {
         ZORP_MutexLock(m_queueMutex);
-        if (m_queue.empty()) {
+        if (m_queue.empty() && m_dropped == 0) {
             ZORP_MutexUnlock(m_queueMutex);
             if (m_writerStop.load())
                 break;
@@ -253,7 +254,12 @@ void LogService::WriteLoop()
             continue;
         }
         batch.swap(m_queue);
-        m_inFlight += unsigned(batch.size());
+        // Lines refused so far were refused after the taken ones were
+        // accepted or while they waited, so their count follows them. It
+        // counts as in flight until written, for Drain.
+        const unsigned dropped = m_dropped;
+        m_dropped = 0;
+        m_inFlight += unsigned(batch.size()) + (dropped ? 1 : 0);
         ZORP_MutexUnlock(m_queueMutex);
 
         // Written and given back to the pool in slices, so that callers find
@@ -268,21 +274,47 @@ void LogService::WriteLoop()
             next = end;
         }
         batch.clear();
+        if (dropped)
+            WriteDropSummary(dropped);
     }
+}
+
+void LogService::WriteDropSummary(unsigned dropped)
+{
+    char text[128];
+    int prefix = FormatTimeAndName(text, sizeof text, ERR, __FILE__, __LINE__);
+    int length = prefix < 0 ? prefix
+                            : snprintf(text + prefix, sizeof text - size_t(prefix), "%u lines dropped\r\n", dropped);
+    if (length >= 0) {
+        const std::deque<_LOG> summary{_LOG{text, unsigned(prefix + length) + 1, 0}};
+        WriteToTargets(summary.begin(), summary.end());
+    }
+    m_inFlight -= 1;
 }
 
 void LogService::WriteSlice(std::deque<_LOG>::const_iterator first, std::deque<_LOG>::const_iterator last)
 {
+    WriteToTargets(first, last);
+    unsigned reserved = 0, count = 0;
+    for (auto entry = first; entry != last; ++entry) {
+        reserved += entry->reserved;
+        ++count;
+    }
+    ZORP_MutexLock(m_queueMutex);
+    m_budget += reserved;
+    m_inFlight -= count;
+    ZORP_MutexUnlock(m_queueMutex);
+}
+
+void LogService::WriteToTargets(std::deque<_LOG>::const_iterator first, std::deque<_LOG>::const_iterator last)
+{
     const bool console = m_console.load();
     const bool debugger = m_debugger.load();
-    unsigned reserved = 0, count = 0;
     for (auto entry = first; entry != last; ++entry) {
         if (console)
             fwrite(entry->text, 1, entry->length - 1, stdout);
         if (debugger)
             ZORP_OutputDebugString(entry->text);
-        reserved += entry->reserved;
-        ++count;
     }
     if (console)
         fflush(stdout);
@@ -294,10 +326,6 @@ void LogService::WriteSlice(std::deque<_LOG>::const_iterator first, std::deque<_
             FlushFile();
         }
     }
-    ZORP_MutexLock(m_queueMutex);
-    m_budget += reserved;
-    m_inFlight -= count;
-    ZORP_MutexUnlock(m_queueMutex);
 }
 
 void LogService::WakeWriter()
@@ -310,7 +338,7 @@ void LogService::Drain()
 {
     for (;;) {
         ZORP_MutexLock(m_queueMutex);
-        bool idle = !m_started.load() || (m_queue.empty() && m_inFlight.load() == 0);
+        bool idle = !m_started.load() || (m_queue.empty() && m_dropped == 0 && m_inFlight.load() == 0);
         ZORP_MutexUnlock(m_queueMutex);
         if (idle)
             return;

@@ -37,7 +37,8 @@ struct _LOG {
 // Takes formatted lines from any thread into a fixed pool and a queue; one
 // writer thread hands them to the console, the debugger output and rotating
 // files ("ClientLog_N_W.log" while written, "ClientLog_N.log" once full).
-// Callers never wait for disk; a line that finds the pool full is dropped.
+// Callers never wait for disk; a line that finds the pool full is dropped,
+// counted, and the count written as one line once the writer catches up.
 class LogService {
 public:
     static const unsigned kPoolSize = 2097152;
@@ -82,6 +83,9 @@ private:
     void WakeWriter();
     // Hands the lines to every target and gives their pool bytes back.
     void WriteSlice(std::deque<_LOG>::const_iterator first, std::deque<_LOG>::const_iterator last);
+    void WriteToTargets(std::deque<_LOG>::const_iterator first, std::deque<_LOG>::const_iterator last);
+    // Writes "N lines dropped" after the lines written before it.
+    void WriteDropSummary(unsigned dropped);
 
     std::atomic<bool> m_started{false};
     std::atomic<int> m_level{INF};
@@ -103,6 +107,8 @@ private:
     std::deque<_LOG> m_queue;
     // Lines taken off the queue but not yet written.
     std::atomic<unsigned> m_inFlight{0};
+    // Lines refused since the last summary line, under the queue mutex.
+    unsigned m_dropped = 0;
 
     ZORP_Mutex m_fileMutex;
     ZORP_FILE m_fileHandle = ZORP_INVALID_FILE;

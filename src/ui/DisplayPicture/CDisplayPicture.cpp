@@ -41,10 +41,18 @@ QString SharedText(const char* text)
 
 }  // namespace
 
-CDisplayPicture::CDisplayPicture(QWidget* parent)
+CDisplayPicture::CDisplayPicture(QWidget* parent) : CDisplayPicture(parent, QString(), QString())
+{
+}
+
+CDisplayPicture::CDisplayPicture(QWidget* parent, const QString& name, const QString& styleSheet)
     : QFrame(parent), m_pFilterUi(std::make_unique<Ui_CPictureFilterBar>()),
       m_pStreamModel(std::make_unique<StreamComboModel>(true))
 {
+    if (!name.isEmpty())
+        setObjectName(name);
+    if (!styleSheet.isEmpty())
+        setStyleSheet(styleSheet);
     m_pTitle = new QLabel(tr("Local Snapshots"), this);
     m_pTitle->setObjectName(QStringLiteral("m_pTitle"));
     m_pTitle->setMinimumHeight(30);

@@ -40,6 +40,9 @@ public:
     static constexpr qint64 kMaxMailBytes = 5242880;
 
     explicit CDisplayPicture(QWidget* parent = nullptr);
+    // Named and styled before any widget inside exists: a sheet set on the
+    // built page polishes every widget in it anew.
+    CDisplayPicture(QWidget* parent, const QString& name, const QString& styleSheet);
     ~CDisplayPicture() override;
 
     bool SetStreamComboBoxModel(QModelIndex& index);

@@ -26,7 +26,12 @@ QString ClipSharedText(const char* text)
 
 }  // namespace
 
-CDisplayPlayBackVideo::CDisplayPlayBackVideo(QWidget* parent) : CDisplayPicture(parent)
+CDisplayPlayBackVideo::CDisplayPlayBackVideo(QWidget* parent) : CDisplayPlayBackVideo(parent, QString(), QString())
+{
+}
+
+CDisplayPlayBackVideo::CDisplayPlayBackVideo(QWidget* parent, const QString& name, const QString& styleSheet)
+    : CDisplayPicture(parent, name, styleSheet)
 {
     m_pTitle->setText(tr("Local Clips"));
 }

@@ -13,6 +13,7 @@ class CDisplayPlayBackVideo : public CDisplayPicture {
     Q_OBJECT
 public:
     explicit CDisplayPlayBackVideo(QWidget* parent = nullptr);
+    CDisplayPlayBackVideo(QWidget* parent, const QString& name, const QString& styleSheet);
 
     int ShowPicList(const std::vector<Zelvio::tagClipFileData>& records);
     void SetPrivateData(const std::vector<Zelvio::tagClipFileData>& records);

@@ -101,12 +101,14 @@ CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(QWidget* parent, const QString& nam
     m_pPlayWnd->setObjectName(QStringLiteral("m_pframePlay"));
     m_pPlayWnd->setStyleSheet(QStringLiteral("QFrame#m_pframePlay{background-color: rgb(77,82 ,86);}"));
 
-    m_pDownloadBtn = NewButton(this, tr("Download"), ":/images/MainView/Preview/DownLoad.png", true);
-    m_pCaptureBtn = NewButton(this, tr("Capture"), ":/images/MainView/Preview/snapshot.png", false);
-    m_pRecordBtn = NewButton(this, tr("Start Recording"), ":/images/MainView/Preview/record.png", false);
-    m_pSoundBtn = NewButton(this, tr("Open Sound"), ":/images/public/Volume/CloseSound.png", false);
+    // Made in the strip that shows them.
+    QWidget* strip = m_pPlayBottom->ButtonParent();
+    m_pDownloadBtn = NewButton(strip, tr("Download"), ":/images/MainView/Preview/DownLoad.png", true);
+    m_pCaptureBtn = NewButton(strip, tr("Capture"), ":/images/MainView/Preview/snapshot.png", false);
+    m_pRecordBtn = NewButton(strip, tr("Start Recording"), ":/images/MainView/Preview/record.png", false);
+    m_pSoundBtn = NewButton(strip, tr("Open Sound"), ":/images/public/Volume/CloseSound.png", false);
     m_pPrivate->m_pSwitchChannelBtn
-        = NewButton(this, tr("Switch a channel"), ":/images/MainView/Preview/Switchcamera.png", true);
+        = NewButton(strip, tr("Switch a channel"), ":/images/MainView/Preview/Switchcamera.png", true);
     connect(m_pDownloadBtn, &QToolButton::clicked, this, &CEventPlaybackPlayWnd::OnDownLoad);
     connect(m_pCaptureBtn, &QToolButton::clicked, this, &CEventPlaybackPlayWnd::OnSnapshot);
     connect(m_pRecordBtn, &QToolButton::clicked, this, &CEventPlaybackPlayWnd::OnRecord);

@@ -92,6 +92,16 @@ CMainViewMulit::CMainViewMulit(QWidget* parent)
     : CBaseFrame(parent), m_pUi(std::make_unique<Ui::CMainViewMulitWndClass>())
 {
     m_pUi->setupUi(this);
+    // The browsers are made in their page once it is in the stack: a page
+    // moved into the stack with them inside had every widget in them
+    // polished again.
+    m_pDisplayPic = new CDisplayPicture(m_pUi->m_pPagePicture, QStringLiteral("m_pDisplayPic"),
+                                        QStringLiteral("QFrame#m_pDisplayPic{background: rgb(180, 180, 180);}"));
+    m_pUi->verticalLayout_2->addWidget(m_pDisplayPic);
+    m_pDisplayVideo
+        = new CDisplayPlayBackVideo(m_pUi->m_pPagePicture, QStringLiteral("m_pDisplayVideo"),
+                                    QStringLiteral("QFrame#m_pDisplayVideo{background: rgb(180, 180, 180);}"));
+    m_pUi->verticalLayout_2->addWidget(m_pDisplayVideo);
     SetToolBarState(NoLiveVideo);
     m_pUi->m_pDate->SetCalendarSelectionMode(CCalendarWidget::SelectionMode(0));
     m_pUi->m_pDate->SetDisplayCalenderWidget(false);
@@ -399,9 +409,9 @@ void CMainViewMulit::OnGroupSelectionChanged(const QModelIndex& index)
     const QModelIndex groupIndex = m_pGroupModel->GetGroupIndex(index);
     CHandle<CGroup> group = m_pGroupModel->GetHGroupByIndex(groupIndex);
     if (type == qZelvio::ItemSnapShots) {
-        DisplayLocalFiles(m_pUi->m_pDisplayPic, groupIndex, group);
+        DisplayLocalFiles(m_pDisplayPic, groupIndex, group);
     } else if (type == qZelvio::ItemClips) {
-        DisplayLocalFiles(m_pUi->m_pDisplayVideo, groupIndex, group);
+        DisplayLocalFiles(m_pDisplayVideo, groupIndex, group);
     } else {
         ShowPlayArea();
         UpdateBottomState();
@@ -414,8 +424,8 @@ void CMainViewMulit::DisplayLocalFiles(CDisplayPicture* browser, const QModelInd
     QModelIndex index = groupIndex;
     browser->SetStreamComboBoxModel(index);
     m_pUi->m_pStackedWidget->setCurrentWidget(m_pUi->m_pPagePicture);
-    CDisplayPicture* other = browser == m_pUi->m_pDisplayPic ? static_cast<CDisplayPicture*>(m_pUi->m_pDisplayVideo)
-                                                              : m_pUi->m_pDisplayPic;
+    CDisplayPicture* other = browser == m_pDisplayPic ? static_cast<CDisplayPicture*>(m_pDisplayVideo)
+                                                              : m_pDisplayPic;
     other->hide();
     browser->show();
     SetTimeSliderVisiable(false);

@@ -19,6 +19,7 @@
 class CCheckRemoteFileExistThread;
 class CCyclePreviewParams;
 class CDisplayPicture;
+class CDisplayPlayBackVideo;
 class CMainviewGroupModel;
 class CPlayBackSearch;
 class CPreviewPlayWnd;
@@ -232,6 +233,9 @@ private:
     CSelectCutNum* SelectCutNum();
 
     std::unique_ptr<Ui::CMainViewMulitWndClass> m_pUi;
+    // The local snapshot and clip browsers of the picture page.
+    CDisplayPicture* m_pDisplayPic = nullptr;
+    CDisplayPlayBackVideo* m_pDisplayVideo = nullptr;
     bool m_bOpened = false;
     int m_iType = -1;
     int m_iShowPlayWndCount = 0;

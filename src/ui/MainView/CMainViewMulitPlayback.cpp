@@ -326,9 +326,9 @@ void CMainViewMulit::OnModifyTagName(QString name, time_t t)
 
 CDisplayPicture* CMainViewMulit::ShownBrowser() const
 {
-    if (m_pUi->m_pDisplayPic->isVisible())
-        return m_pUi->m_pDisplayPic;
-    return m_pUi->m_pDisplayVideo;
+    if (m_pDisplayPic->isVisible())
+        return m_pDisplayPic;
+    return m_pDisplayVideo;
 }
 
 void CMainViewMulit::OnSaveBtnClicked()

@@ -137,8 +137,9 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent)
     QStringList rowNames;
     QList<QWidget*> windows;
     for (int index = 0; index < CPlayBackWidgetPrivate::kWindowCount; ++index) {
-        auto* window = new CPlaybackWnd(state, ui->m_pPlayAreaWidget);
-        window->setObjectName(QStringLiteral("pPlaybackWnd") + QString::number(index));
+        const QString name = QStringLiteral("pPlaybackWnd") + QString::number(index);
+        auto* window = new CPlaybackWnd(state, ui->m_pPlayAreaWidget, name);
+        window->setObjectName(name);
         window->SetId(unsigned(index));
         state->m_vecPlaybackWnd.append(window);
         windows.append(window);

@@ -70,8 +70,8 @@ const char* const kIconSound = ":/images/public/Volume/CloseSound.png";
 
 }  // namespace
 
-CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent)
-    : CPlayerFrame(parent), d(std::make_unique<CPlaybackWndPrivate>(this, page))
+CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent, const QString& name)
+    : CPlayerFrame(parent, name), d(std::make_unique<CPlaybackWndPrivate>(this, page))
 {
     m_bShowBottom = false;
     setAcceptDrops(true);
@@ -213,7 +213,8 @@ CPlaybackWnd::~CPlaybackWnd()
 QToolButton* CPlaybackWnd::NewButton(const char* icon, const QString& tip, const QSize& size, const char* style,
                                      bool enabled)
 {
-    auto* button = new QToolButton(this);
+    // Made in the strip that shows it.
+    auto* button = new QToolButton(m_pPlayBottom->ButtonParent());
     button->setFixedSize(size);
     button->setStyleSheet(QString::fromLatin1(style));
     button->setIcon(QIcon(QString::fromLatin1(icon)));

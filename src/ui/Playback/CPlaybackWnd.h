@@ -42,7 +42,9 @@ public:
     static constexpr int kTitleHeight = 18;
     static constexpr const char* kMimeType = "Playback/Stream";
 
-    CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent = nullptr);
+    // A name given here is in the border's rule before any widget inside
+    // exists; named afterwards, every widget inside is polished again.
+    CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent = nullptr, const QString& name = QString());
     ~CPlaybackWnd() override;
 
     void SetId(unsigned int id);

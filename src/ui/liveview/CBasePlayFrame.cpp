@@ -4,10 +4,12 @@
 
 CBasePlayFrame::CBasePlayFrame(QWidget* parent, const QString& name) : QFrame(parent)
 {
-    if (!name.isEmpty()) {
+    // The border's sheet comes before any widget inside exists, named or
+    // not: the first sheet of a frame polishes every widget inside anew,
+    // a later one (the name given, the frame selected) only changes text.
+    if (!name.isEmpty())
         setObjectName(name);
-        SetBorderColor(0);
-    }
+    SetBorderColor(0);
     // A player shows its pictures only on a surface registered under the id
     // it is given.
     m_pPlayWnd = new CVideoSurfaceFrame(this);
@@ -29,7 +31,9 @@ void CBasePlayFrame::SetBorderColor(int color)
     m_bSelected = color == 1;
     // Addressed by name, so the rule reaches neither the surface nor any
     // other frame inside this one.
-    const QString sheet = QStringLiteral("QFrame#") + objectName()
+    // An unnamed frame's rule matches nothing until it is named.
+    const QString name = objectName().isEmpty() ? QStringLiteral("_") : objectName();
+    const QString sheet = QStringLiteral("QFrame#") + name
         + (m_bSelected ? QStringLiteral("{border: 1px solid yellow; background-color: rgb(77,82 ,86);}")
                        : QStringLiteral("{border: 1px solid black; background-color: rgb(77,82 ,86);}"));
     // Setting the same sheet again would only polish every widget inside anew.

@@ -9,8 +9,8 @@ class CVideoSurfaceFrame;
 class CBasePlayFrame : public QFrame {
     Q_OBJECT
 public:
-    // A name given here styles the border before any widget inside exists;
-    // styled later, every widget inside is polished again.
+    // The border is styled before any widget inside exists; a name given
+    // here is in its rule from the start.
     explicit CBasePlayFrame(QWidget* parent = nullptr, const QString& name = QString());
     ~CBasePlayFrame() override;
 

@@ -48,6 +48,11 @@ CVideoSlider* CPlayWndBottom::GetSliderPlay() const
     return m_ui->m_pSliderPlay;
 }
 
+QWidget* CPlayWndBottom::ButtonParent() const
+{
+    return m_ui->m_pFrameToolBtns;
+}
+
 void CPlayWndBottom::ClearSlots()
 {
     for (QPointer<QWidget>& slot : m_slots) {

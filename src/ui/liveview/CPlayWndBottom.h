@@ -41,6 +41,9 @@ public:
 
     CVideoSlider* GetSliderPlay() const;
     QFrame* GetExtendWnd() const { return m_pExtendWnd; }
+    // Where the row's widgets live: a button made here is not moved between
+    // parents when the row takes it, which would polish it anew.
+    QWidget* ButtonParent() const;
 
 signals:
     // Nothing emits it yet; the live window listens.

@@ -15,11 +15,19 @@
 namespace {
 
 // The picture scaled to size as a painter on the window would scale it, so
-// the GUI thread only copies it.
+// the GUI thread only copies it. Always a picture of its own: one that shared
+// the player's would make the player copy its whole picture at the next frame.
 QImage Fitted(const QImage& picture, const QSize& size, qreal ratio)
 {
-    if (picture.isNull() || size.isEmpty() || picture.size() == size)
+    if (picture.isNull())
         return QImage();
+    if (size.isEmpty() || picture.size() == size) {
+        QImage copy = picture.convertToFormat(QImage::Format_RGB32);
+        if (copy.constBits() == picture.constBits())
+            copy = picture.copy();
+        copy.setDevicePixelRatio(ratio);
+        return copy;
+    }
     QImage fitted(size, QImage::Format_RGB32);
     {
         QPainter painter(&fitted);
@@ -127,13 +135,14 @@ void* CVideoSurfaceFrame::GetWindowId()
 void CVideoSurfaceFrame::Present(const Rendra::FrameInfo&, const QImage& picture)
 {
     const quint32 target = m_targetSize.load();
+    // The only copy between the player and the screen: the player's picture
+    // is not kept, so it paints the next frame into the same memory.
     QImage fitted = Fitted(picture, QSize(int(target >> 16), int(target & 0xFFFF)), m_targetRatio.load());
     {
         std::lock_guard<std::mutex> lock(m_pictureMutex);
         if (!m_pending.isNull())
             ++m_dropped;
-        m_pending = picture;
-        m_pendingFitted = std::move(fitted);
+        m_pending = std::move(fitted);
     }
     if (!m_bQueued.exchange(true))
         QMetaObject::invokeMethod(this, "DrawPending", Qt::QueuedConnection);
@@ -147,9 +156,7 @@ void CVideoSurfaceFrame::DrawPending()
         if (m_pending.isNull())
             return;
         m_shown = std::move(m_pending);
-        m_shownFitted = std::move(m_pendingFitted);
         m_pending = QImage();
-        m_pendingFitted = QImage();
     }
     ++m_presented;
     Redraw();
@@ -160,10 +167,8 @@ void CVideoSurfaceFrame::ClearPicture()
     {
         std::lock_guard<std::mutex> lock(m_pictureMutex);
         m_pending = QImage();
-        m_pendingFitted = QImage();
     }
     m_shown = QImage();
-    m_shownFitted = QImage();
     update();
 }
 
@@ -186,10 +191,8 @@ void CVideoSurfaceFrame::DrawDirect()
         if (id != m_presentedWindow)
             ForgetPresented();
         m_presentedWindow = id;
-        const QImage& shown = ShownFor(device);
-        const QImage picture = shown.size() != device                      ? Fitted(m_shown, device, 1.0)
-                               : shown.format() == QImage::Format_RGB32 ? shown
-                                                                         : shown.convertToFormat(QImage::Format_RGB32);
+        // Fitted again only when the window changed size since the player fitted it.
+        const QImage picture = m_shown.size() != device ? Fitted(m_shown, device, 1.0) : m_shown;
         if (!presenter->Put(id, picture))
             ++m_dropped;
         return;
@@ -203,7 +206,7 @@ void CVideoSurfaceFrame::DrawDirect()
     m_pStore->beginPaint(area);
     {
         QPainter painter(m_pStore->paintDevice());
-        painter.drawImage(area, ShownFor(device));
+        painter.drawImage(area, m_shown);
     }
     m_pStore->endPaint();
     m_pStore->flush(area);
@@ -274,7 +277,7 @@ void CVideoSurfaceFrame::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    painter.drawImage(rect(), ShownFor(size() * devicePixelRatioF()));
+    painter.drawImage(rect(), m_shown);
 }
 
 void CVideoSurfaceFrame::resizeEvent(QResizeEvent* event)
@@ -290,9 +293,4 @@ void CVideoSurfaceFrame::KeepTargetSize()
     const bool fits = device.width() > 0 && device.height() > 0 && device.width() <= 0xFFFF && device.height() <= 0xFFFF;
     m_targetRatio.store(ratio);
     m_targetSize.store(fits ? quint32(device.width()) << 16 | quint32(device.height()) : 0);
-}
-
-const QImage& CVideoSurfaceFrame::ShownFor(const QSize& deviceSize) const
-{
-    return !m_shownFitted.isNull() && m_shownFitted.size() == deviceSize ? m_shownFitted : m_shown;
 }

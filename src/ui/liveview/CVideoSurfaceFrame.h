@@ -16,8 +16,9 @@ class QBackingStore;
 // never plays makes none); the id is registered with the player then and
 // stays the same when the frame's ancestors move to another parent. Pictures
 // come on the player's thread, which also fits them to the window's size, as
-// a real player scales into its window; only the latest one waits for the
-// GUI thread, so a busy GUI never grows a queue. While Qt repaints of the
+// a real player scales into its window: that fitted copy is all the frame
+// keeps. Only the latest one waits for the GUI thread, so a busy GUI never
+// grows a queue. While Qt repaints of the
 // frame are off, the picture is put straight onto the native window; on an
 // X server by the presenter's thread, so the GUI thread never waits for it.
 // Qt leaves a native child where it was when only a non-native ancestor moves
@@ -36,7 +37,8 @@ public:
     // Pictures the player handed over that a newer one replaced before
     // they were drawn (any thread).
     quint64 DroppedCount() const { return m_dropped.load(); }
-    // The picture shown now, null when none (GUI thread).
+    // The picture shown now, fitted to the window's size when it came; null
+    // when none (GUI thread).
     QImage Picture() const { return m_shown; }
     // Forgets the last picture, so the frame shows its background again.
     void ClearPicture();
@@ -65,16 +67,11 @@ private:
     void ForgetPresented();
     // Tells the player's thread the size in device pixels to fit pictures to.
     void KeepTargetSize();
-    // The shown picture fitted to the frame, or the picture itself when the
-    // fitted one was made for another size.
-    const QImage& ShownFor(const QSize& deviceSize) const;
 
     void* m_window = nullptr;
-    std::mutex m_pictureMutex;  // guards m_pending and m_pendingFitted
+    std::mutex m_pictureMutex;  // guards m_pending
     QImage m_pending;
-    QImage m_pendingFitted;
     QImage m_shown;
-    QImage m_shownFitted;
     // Width and height in device pixels, 16 bits each; 0 before the first.
     std::atomic<quint32> m_targetSize{0};
     std::atomic<qreal> m_targetRatio{1.0};

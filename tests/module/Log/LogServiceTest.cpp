@@ -211,6 +211,8 @@ TEST(LogService, LinesFromManyThreadsArriveWholeAndOnce)
     EXPECT_EQ(seen.size(), size_t(threads * perThread));
 }
 
+// A full pool refuses lines, but never silently: each refusal is counted in
+// a written "N lines dropped" line, and the accepted lines arrive intact.
 TEST(LogService, AFullPoolDropsLinesButNeverCorruptsAcceptedOnes)
 {
     TempDir dir;
@@ -236,8 +238,17 @@ TEST(LogService, AFullPoolDropsLinesButNeverCorruptsAcceptedOnes)
         for (bool ok : lines)
             expected += ok;
     std::set<std::pair<int, int>> written;
+    size_t summarised = 0;
     for (const std::string& line : Lines(ReadFile(dir.Path() / "ClientLog_1_W.log"))) {
         std::string message = MessageOf(line);
+        unsigned count = 0;
+        char rest[2] = {0};
+        if (sscanf(message.c_str(), "%u lines droppe%1s", &count, rest) == 2 &&
+            message == std::to_string(count) + " lines dropped") {
+            EXPECT_GT(count, 0u);
+            summarised += count;
+            continue;
+        }
         int t = -1, i = -1;
         ASSERT_EQ(sscanf(message.c_str(), "w%d n%d", &t, &i), 2) << message;
         ASSERT_TRUE(t >= 0 && t < 4 && i >= 0 && i < 2000);
@@ -247,6 +258,8 @@ TEST(LogService, AFullPoolDropsLinesButNeverCorruptsAcceptedOnes)
     }
     EXPECT_EQ(written.size(), expected);
     EXPECT_GT(expected, 0u);
+    ASSERT_LT(expected, size_t(4 * 2000)) << "the pool never filled: nothing shown";
+    EXPECT_EQ(summarised, size_t(4 * 2000) - expected) << "refused lines not all counted in the file";
 }
 
 TEST(LogService, DisablingTheFileTargetWritesWhatIsQueuedFirst)

@@ -71,15 +71,18 @@ TEST(VideoSurfaceFrameTest, EachPictureShowsWhole_AtTheWindowsSizeOfTheMoment)
     const QImage first = PlayerPicture(1);
     PresentFromPlayer(frame, first);
     ASSERT_TRUE(WaitForUi([&] { return frame.PresentedCount() == 1; }));
-    EXPECT_EQ(frame.Picture(), first) << "the picture kept is the player's own, not the fitted one";
+    EXPECT_TRUE(first.isDetached()) << "the frame holds on to the player's picture: its next frame is a full copy";
+    EXPECT_EQ(frame.Picture(), OnWindow(first, QSize(160, 120))) << "the frame keeps the fitted copy alone";
     EXPECT_EQ(Shown(frame), OnWindow(first, QSize(160, 120)));
 
-    // Fitted for the old size, drawn after the window grew: scaled again.
+    // Fitted for the old size, drawn after the window grew: that copy is
+    // scaled again until the next picture comes.
     const QImage second = PlayerPicture(2);
     PresentFromPlayer(frame, second);
     frame.resize(200, 100);
     ASSERT_TRUE(WaitForUi([&] { return frame.PresentedCount() == 2; }));
-    EXPECT_EQ(Shown(frame), OnWindow(second, QSize(200, 100)));
+    EXPECT_TRUE(second.isDetached());
+    EXPECT_EQ(Shown(frame), OnWindow(OnWindow(second, QSize(160, 120)), QSize(200, 100)));
 
     // The next one comes fitted to the new size.
     const QImage third = PlayerPicture(3);
@@ -99,7 +102,8 @@ TEST(VideoSurfaceFrameTest, ANewerPictureReplacesOneNotDrawnYet)
     PresentFromPlayer(frame, newer);
     ASSERT_TRUE(WaitForUi([&] { return frame.PresentedCount() == 1; }));
     EXPECT_EQ(frame.DroppedCount(), 1u);
-    EXPECT_EQ(frame.Picture(), newer);
+    EXPECT_TRUE(older.isDetached() && newer.isDetached());
+    EXPECT_EQ(frame.Picture(), OnWindow(newer, QSize(160, 120)));
     EXPECT_EQ(Shown(frame), OnWindow(newer, QSize(160, 120)));
 }
 

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QLineEdit>
 
 using namespace StreamConfigFormLook;
@@ -38,7 +39,7 @@ template <typename Box> Box* Field(Box*& member, QWidget* parent, const char* na
 
 void Ui_CStreamConfigClass::SetupMotionPage()
 {
-    QFormLayout* form = NewPage(pageMotion, "pageMotion", m_pMotionInfoLabel, "m_pMotionInfoLabel");
+    QFormLayout* form = NewPage(stackedWidget, pageMotion, "pageMotion", m_pMotionInfoLabel, "m_pMotionInfoLabel");
     QWidget* page = pageMotion;
     QGridLayout* grid = AddFieldGrid(form, "gridLayout_Motion");
     QGridLayout* actions = AddAlarmRows(
@@ -63,7 +64,7 @@ void Ui_CStreamConfigClass::SetupMotionPage()
 
 void Ui_CStreamConfigClass::SetupCoverPage()
 {
-    QFormLayout* form = NewPage(pageCover, "pageCover", m_pTamperingInfoLabel, "m_pTamperingInfoLabel");
+    QFormLayout* form = NewPage(stackedWidget, pageCover, "pageCover", m_pTamperingInfoLabel, "m_pTamperingInfoLabel");
     QWidget* page = pageCover;
     QGridLayout* grid = AddFieldGrid(form, "gridLayout_Cover");
     AddAlarmRows(*this, page, grid,
@@ -82,7 +83,7 @@ void Ui_CStreamConfigClass::SetupCoverPage()
 void Ui_CStreamConfigClass::SetupVideoLossPage()
 {
     // The one page with no bottom margin of its own.
-    QFormLayout* form = NewPage(pageVideoLoss, "pageVideoLoss", m_pVideoLossInfoLabel, "m_pVideoLossInfoLabel", 20);
+    QFormLayout* form = NewPage(stackedWidget, pageVideoLoss, "pageVideoLoss", m_pVideoLossInfoLabel, "m_pVideoLossInfoLabel", 20);
     QWidget* page = pageVideoLoss;
     QGridLayout* grid = AddFieldGrid(form, "gridLayout_VideoLoss");
     AddAlarmRows(*this, page, grid,
@@ -102,7 +103,7 @@ void Ui_CStreamConfigClass::SetupVideoLossPage()
 
 void Ui_CStreamConfigClass::SetupPTZPage()
 {
-    QFormLayout* form = NewPage(pagePTZ, "pagePTZ", m_pPtzInfoLabel, "m_pPtzInfoLabel");
+    QFormLayout* form = NewPage(stackedWidget, pagePTZ, "pagePTZ", m_pPtzInfoLabel, "m_pPtzInfoLabel");
     QWidget* page = pagePTZ;
     QGridLayout* grid = AddFieldGrid(form, "gridLayout_PTZ");
     grid->addWidget(NewLabel(*this, label_231, page, "label_231", "Bits per Second:", 130), 0, 0);
@@ -128,7 +129,7 @@ void Ui_CStreamConfigClass::SetupPTZPage()
 
 void Ui_CStreamConfigClass::SetupConnectionPage()
 {
-    QFormLayout* form = NewPage(pageConnection, "pageConnection", m_pConnectInfoLabel, "m_pConnectInfoLabel");
+    QFormLayout* form = NewPage(stackedWidget, pageConnection, "pageConnection", m_pConnectInfoLabel, "m_pConnectInfoLabel");
     QWidget* page = pageConnection;
     QGridLayout* grid = AddFieldGrid(form, "gridLayout_Connection");
     grid->addWidget(NewLabel(*this, label_362, page, "label_362", "Protocol:", 130), 0, 0);

@@ -83,9 +83,12 @@ QFrame* NewLine(QFrame*& member, QWidget* parent, const char* name, int width)
     return line;
 }
 
-QFormLayout* NewPage(QWidget*& page, const char* name, QLabel*& banner, const char* bannerName, int bottomMargin)
+QFormLayout* NewPage(QWidget* stack, QWidget*& page, const char* name, QLabel*& banner, const char* bannerName,
+                     int bottomMargin)
 {
-    page = new QWidget();
+    // Made inside the stack it goes to: a page moved into it afterwards has
+    // every widget on it polished again.
+    page = new QWidget(stack);
     page->setObjectName(QString::fromLatin1(name));
     auto* form = new QFormLayout(page);
     form->setSpacing(6);

@@ -39,9 +39,9 @@ QFrame* NewLine(QFrame*& member, QWidget* parent, const char* name, int width = 
 void FixSize(QWidget* widget, int width, int height);
 void FixWidth(QWidget* widget, int width);
 
-// A page of the stack: its description label, a spacer, then the rows the
-// page adds; margins 20, bottom 10 unless given.
-QFormLayout* NewPage(QWidget*& page, const char* name, QLabel*& banner, const char* bannerName,
+// A page of the stack, made inside it: its description label, a spacer,
+// then the rows the page adds; margins 20, bottom 10 unless given.
+QFormLayout* NewPage(QWidget* stack, QWidget*& page, const char* name, QLabel*& banner, const char* bannerName,
                      int bottomMargin = 10);
 // The grid of a page's fields as the page's next row.
 QGridLayout* AddFieldGrid(QFormLayout* form, const char* name);

@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -89,7 +90,7 @@ CRankButton* Rank(CRankButton*& member, QWidget* parent, const char* name)
 
 void Ui_CStreamConfigClass::SetupPicturePage()
 {
-    QFormLayout* form = NewPage(pagePicture, "pagePicture", m_pPictureSettingsInfoLabel,
+    QFormLayout* form = NewPage(stackedWidget, pagePicture, "pagePicture", m_pPictureSettingsInfoLabel,
                                 "m_pPictureSettingsInfoLabel");
     QWidget* page = pagePicture;
     QGridLayout* grid = AddFieldGrid(form, "gridLayout_Picture");
@@ -145,7 +146,7 @@ void Ui_CStreamConfigClass::SetupPicturePage()
 
 void Ui_CStreamConfigClass::SetupQualityPage()
 {
-    QFormLayout* form = NewPage(pageQuality, "pageQuality", m_pQualityInfoLabel, "m_pQualityInfoLabel");
+    QFormLayout* form = NewPage(stackedWidget, pageQuality, "pageQuality", m_pQualityInfoLabel, "m_pQualityInfoLabel");
     QWidget* page = pageQuality;
     QGridLayout* grid = AddFieldGrid(form, "gridLayout_Quality");
     grid->addWidget(NewLabel(*this, m_plabelCamInfo_3, page, "m_plabelCamInfo_3", "Video elements:", 130), 0, 0);
@@ -198,7 +199,8 @@ void Ui_CStreamConfigClass::SetupQualityPage()
 
 void Ui_CStreamConfigClass::SetupSchedulePage()
 {
-    QFormLayout* form = NewPage(pageSchedule, "pageSchedule", m_pScheduleInfoLabel, "m_pScheduleInfoLabel");
+    QFormLayout* form
+        = NewPage(stackedWidget, pageSchedule, "pageSchedule", m_pScheduleInfoLabel, "m_pScheduleInfoLabel");
     QWidget* page = pageSchedule;
     QGridLayout* grid = AddFieldGrid(form, "gridLayout_Schedule");
     grid->addWidget(NewLabel(*this, label_7, page, "label_7", "Record", 120), 0, 0);
@@ -229,7 +231,7 @@ void Ui_CStreamConfigClass::SetupSchedulePage()
 
 void Ui_CStreamConfigClass::SetupDisplayPage()
 {
-    QFormLayout* form = NewPage(pageDisplay, "pageDisplay", m_pDisplayInfoLabel, "m_pDisplayInfoLabel");
+    QFormLayout* form = NewPage(stackedWidget, pageDisplay, "pageDisplay", m_pDisplayInfoLabel, "m_pDisplayInfoLabel");
     QWidget* page = pageDisplay;
     QGridLayout* grid = AddFieldGrid(form, "gridLayout_Display");
     grid->addWidget(NewCheck(*this, m_pcheckBox_DisplayName, page, "m_pcheckBox_DisplayName", "Display Camera Name"),
