@@ -142,13 +142,23 @@ TEST_F(SimTest, ThePictureLevelsAreKeptAcrossARestartWhicheverCallSetThem)
             << CORLINK_GetLastError();
         return read;
     };
+    // The picture-effect record's saturation, as a device value.
+    const auto reported = [](int32_t userId) {
+        CORLINK_VIDEO_INPUT_EFFECT effect {};
+        effect.size = sizeof effect;
+        uint32_t returned = 0;
+        EXPECT_EQ(CORLINK_GetDVRConfig(userId, CORLINK_GET_VIDEO_INPUT_EFFECT, 1, &effect, sizeof effect, &returned), 1)
+            << CORLINK_GetLastError();
+        return effect.saturation;
+    };
     const struct {
         const char* call;
         std::function<bool(int32_t userId)> set;
         Levels kept;
+        uint32_t saturation;  // the record's after the call
     } cases[] = {
         { "all four at once",
-            [](int32_t userId) { return CORLINK_SetVideoEffect(userId, 1, 9, 3, 7, 2) == 1; }, { 9, 3, 7, 2 } },
+            [](int32_t userId) { return CORLINK_SetVideoEffect(userId, 1, 9, 3, 7, 2) == 1; }, { 9, 3, 7, 2 }, 0 },
         { "one value by remote control",
             [](int32_t userId) {
                 CORLINK_VIDEOPARA_V40 record {};
@@ -157,7 +167,7 @@ TEST_F(SimTest, ThePictureLevelsAreKeptAcrossARestartWhicheverCallSetThem)
                 record.value = 224;
                 return CORLINK_RemoteControl(userId, CORLINK_REMOTE_VIDEO_EFFECT, &record, sizeof record) == 1;
             },
-            { 6, 6, 9, 6 } },
+            { 6, 6, 9, 6 }, 224 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
@@ -174,6 +184,7 @@ TEST_F(SimTest, ThePictureLevelsAreKeptAcrossARestartWhicheverCallSetThem)
         userId = Login(kCamera, 8000, nullptr, kFactory);
         ASSERT_GE(userId, 0);
         EXPECT_EQ(levels(userId, 1), c.kept);
+        EXPECT_EQ(reported(userId), c.saturation);
         // A level outside 1-10 is refused and changes nothing kept.
         EXPECT_EQ(CORLINK_SetVideoEffect(userId, 1, 11, 1, 1, 1), 0);
         EXPECT_EQ(CORLINK_GetLastError(), 17u);

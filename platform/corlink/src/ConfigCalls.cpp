@@ -177,6 +177,23 @@ uint32_t StoreEffect(SimDevice& device, int32_t channel, const Effect& effect)
     return WriteBlock(device, FindByKey(kKeyVideoEffect), kKeyVideoEffect, channel, effect.data(), sizeof effect);
 }
 
+// The channel's picture-effect record reports a value set by remote
+// control, where the device has that record.
+void ReportInPictureEffect(SimDevice& device, int32_t channel, uint32_t which, uint32_t value)
+{
+    const BlockLayout* layout = FindByGetCommand(CORLINK_GET_VIDEO_INPUT_EFFECT);
+    const Profile* profile = World::Instance().FindProfile(device.profile);
+    if (!layout || !profile || !profile->commands.count(layout->Key()))
+        return;
+    std::vector<uint8_t> record = CurrentBlock(*layout, device, channel);
+    memcpy(record.data() + offsetof(CORLINK_VIDEO_INPUT_EFFECT, brightness) + sizeof(uint32_t) * which, &value,
+           sizeof value);
+    const std::pair<uint32_t, int32_t> key { layout->Key(), channel };
+    device.store[key] = std::move(record);
+    device.kept.blocks.insert(key);
+    World::Instance().KeepState();
+}
+
 // The player side keeps its values per play handle, whatever device plays.
 std::mutex g_clientMutex;
 std::map<int32_t, Effect> g_clientEffects;
@@ -236,6 +253,7 @@ int CORLINK_RemoteControl(int32_t userId, uint32_t command, void* record, uint32
                 if (uint32_t error = StoreEffect(device, int32_t(para.channel), effect))
                     return error;
             }
+            ReportInPictureEffect(device, int32_t(para.channel), para.which, para.value);
         }
         if (command == CORLINK_REMOTE_DEL_INVALID_DISK) {
             RemoveInvalidDisks(device);
