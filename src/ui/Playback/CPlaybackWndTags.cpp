@@ -154,7 +154,8 @@ void CPlaybackWnd::OnAddCustomTag()
         // Each window of the group shows the pause as the user's, not as
         // waiting for a slower window.
         for (int w = 0; w < CPlayBackWidgetPrivate::kSyncWindows; ++w) {
-            if (CPlaybackWnd* window = page->m_vecPlaybackWnd.value(w))
+            CPlaybackWnd* window = page->m_vecPlaybackWnd.value(w);
+            if (window && CPlayBackWidgetPrivate::IsPlaying(page->GetPlaybackRemote(w)))
                 window->m_bUserPause = true;
         }
         page->m_pSynPlayback->SyncPause(true);
