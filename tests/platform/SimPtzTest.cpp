@@ -2,7 +2,15 @@
 // the live frames of a channel show it.
 #include "SimFixture.h"
 #include "StreamRecorder.h"
+#include "TestSupport.h"
 
+#include "FramePainter.h"
+#include "StreamDecoder.h"
+
+#include <QImage>
+
+#include <cstdlib>
+#include <deque>
 #include <functional>
 
 namespace {
@@ -320,6 +328,26 @@ TEST_F(SimPtzTest, LiveFramesBurnInTheStoredNameAndDateWhereThePictureRecordPlac
     const int32_t handle = PlayToFirstFrame(main);
     ASSERT_GE(handle, 0);
     EXPECT_EQ(PtzLine(main, 1, 4), "OSD 400 500 -1 -1 Gate one");
+
+    // The client stores a new name and shows the date: the running stream
+    // burns them in from the next frame on, as a real device does.
+    uint32_t returned = 0;
+    ASSERT_TRUE(CORLINK_GetDVRConfig(m_user, CORLINK_GET_PICCFG, 1, &picture, sizeof picture, &returned));
+    memset(picture.channelName, 0, sizeof picture.channelName);
+    memcpy(picture.channelName, "Back gate", 9);
+    picture.showOsd = 1;
+    picture.osdX = 32;
+    picture.osdY = 48;
+    ASSERT_TRUE(CORLINK_SetDVRConfig(m_user, CORLINK_SET_PICCFG, 1, &picture, sizeof picture));
+    CorlinkSim_AdvanceStreamTime("dvr", 40);
+    ASSERT_TRUE(main.WaitForCount(3));
+    EXPECT_EQ(PtzLine(main, 2, 4), "OSD 400 500 32 48 Back gate");
+    // A restore of the configuration puts the factory line back at once.
+    ASSERT_TRUE(CORLINK_RestoreConfig(m_user));
+    CorlinkSim_AdvanceStreamTime("dvr", 40);
+    ASSERT_TRUE(main.WaitForCount(4));
+    EXPECT_EQ(PtzLine(main, 3, 4).rfind("OSD ", 0), 0u);
+    EXPECT_EQ(PtzLine(main, 3, 4).find("Back gate"), std::string::npos) << PtzLine(main, 3, 4);
     CORLINK_StopRealPlay(handle);
 }
 
@@ -343,4 +371,60 @@ TEST_F(SimPtzTest, LiveFramesFollowTheChannelsBrightnessWhileTheyPlay)
     ASSERT_TRUE(main.WaitForCount(4));
     EXPECT_EQ(PtzLine(main, 3, 5), "PIC 2");
     CORLINK_StopRealPlay(handle);
+}
+
+// A snapshot of the live view is the device's JPEG capture: it shows what
+// the channel's live frames show (name, burnt-in name, brightness, PTZ
+// line), painted as the player paints them, not a chart of its own.
+TEST_F(SimPtzTest, AJpegCaptureShowsThePictureTheChannelsLiveFramesShow)
+{
+    CORLINK_PICCFG picture {};
+    uint32_t returned = 0;
+    ASSERT_TRUE(CORLINK_GetDVRConfig(m_user, CORLINK_GET_PICCFG, 1, &picture, sizeof picture, &returned));
+    memcpy(picture.channelName, "Gate one", 9);
+    ASSERT_TRUE(CORLINK_SetDVRConfig(m_user, CORLINK_SET_PICCFG, 1, &picture, sizeof picture));
+    ASSERT_TRUE(CORLINK_SetVideoEffect(m_user, 1, 3, 6, 6, 6));
+    ASSERT_EQ(Control(CORLINK_PTZ_LEFT, 0, 5), 1);
+    StreamRecorder main;
+    const int32_t handle = PlayToFirstFrame(main);
+    ASSERT_GE(handle, 0);
+    const StreamRecorder::Block frame = main.At(1);
+    CORLINK_StopRealPlay(handle);
+
+    ZelvioTest::TempDir dir;
+    const std::string path = dir.File("snap.jpg");
+    CORLINK_JPEGPARA para { 5, 0 };
+    ASSERT_EQ(CORLINK_CaptureJPEGPicture(m_user, 1, &para, path.c_str()), 1) << CORLINK_GetLastError();
+    const QImage captured = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(captured.size(), QSize(1280, 720));
+
+    Rendra::StreamDecoder decoder;
+    decoder.SetPictureSize(captured.width(), captured.height());
+    std::deque<Rendra::Packet> packets;
+    decoder.Feed(frame.bytes.data(), frame.bytes.size(), packets);
+    ASSERT_EQ(packets.size(), 1u);
+    EXPECT_EQ(packets.front().ptz.toStdString(), "PTZ LEFT 5");
+    QImage shown;
+    ASSERT_TRUE(Rendra::FramePainter().Paint(packets.front(), shown, true));
+
+    // Alike but for the JPEG's loss and the frame's time and number.
+    const auto difference = [&](const QImage& other) {
+        long long sum = 0;
+        for (int y = 0; y < captured.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(captured.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(other.constScanLine(y));
+            for (int x = 0; x < captured.width(); ++x)
+                sum += std::abs(qRed(a[x]) - qRed(b[x])) + std::abs(qGreen(a[x]) - qGreen(b[x]))
+                     + std::abs(qBlue(a[x]) - qBlue(b[x]));
+        }
+        return double(sum) / (3.0 * captured.width() * captured.height());
+    };
+    EXPECT_LT(difference(shown), 4.0);
+    // The brightness is part of it: the same frame as bright as made is
+    // another picture.
+    Rendra::Packet brighter = packets.front();
+    brighter.brightness = 9;
+    QImage other;
+    ASSERT_TRUE(Rendra::FramePainter().Paint(brighter, other, true));
+    EXPECT_GT(difference(other), 20.0);
 }

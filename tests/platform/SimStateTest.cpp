@@ -7,9 +7,11 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -124,6 +126,74 @@ TEST_F(SimTest, TheWorldOfTheStartKeepsWhatTheClientWroteInItsStateFile)
         ScopedEnv none("ZELVIO_SIM_STATE", "");
         ASSERT_NO_FATAL_FAILURE(Restart());
         EXPECT_GE(Login(kCamera, 8000, nullptr, kFactory), 0);
+    }
+    CORLINK_Cleanup();
+    CorlinkSim_Reset();
+}
+
+// The Picture page sends the colour levels by either call; the device keeps
+// them as it keeps every other record, and a restore drops them.
+TEST_F(SimTest, ThePictureLevelsAreKeptAcrossARestartWhicheverCallSetThem)
+{
+    using Levels = std::array<uint32_t, 4>;
+    const auto levels = [](int32_t userId, int32_t channel) {
+        Levels read {};
+        EXPECT_EQ(CORLINK_GetVideoEffect(userId, channel, &read[0], &read[1], &read[2], &read[3]), 1)
+            << CORLINK_GetLastError();
+        return read;
+    };
+    // The picture-effect record's saturation, as a device value.
+    const auto reported = [](int32_t userId) {
+        CORLINK_VIDEO_INPUT_EFFECT effect {};
+        effect.size = sizeof effect;
+        uint32_t returned = 0;
+        EXPECT_EQ(CORLINK_GetDVRConfig(userId, CORLINK_GET_VIDEO_INPUT_EFFECT, 1, &effect, sizeof effect, &returned), 1)
+            << CORLINK_GetLastError();
+        return effect.saturation;
+    };
+    const struct {
+        const char* call;
+        std::function<bool(int32_t userId)> set;
+        Levels kept;
+        uint32_t saturation;  // the record's after the call
+    } cases[] = {
+        { "all four at once",
+            [](int32_t userId) { return CORLINK_SetVideoEffect(userId, 1, 9, 3, 7, 2) == 1; }, { 9, 3, 7, 2 }, 0 },
+        { "one value by remote control",
+            [](int32_t userId) {
+                CORLINK_VIDEOPARA_V40 record {};
+                record.channel = 1;
+                record.which = 2;  // saturation, as a device value
+                record.value = 224;
+                return CORLINK_RemoteControl(userId, CORLINK_REMOTE_VIDEO_EFFECT, &record, sizeof record) == 1;
+            },
+            { 6, 6, 9, 6 }, 224 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        TempDir dir;
+        ScopedEnv world("ZELVIO_SIM", ZELVIO_DEMO_WORLD);
+        ScopedEnv kept("ZELVIO_SIM_STATE", dir.File("SimState.xml"));
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        int32_t userId = Login(kCamera, 8000, nullptr, kFactory);
+        ASSERT_GE(userId, 0);
+        EXPECT_EQ(levels(userId, 1), (Levels { 6, 6, 6, 6 }));
+        ASSERT_TRUE(c.set(userId)) << CORLINK_GetLastError();
+
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        userId = Login(kCamera, 8000, nullptr, kFactory);
+        ASSERT_GE(userId, 0);
+        EXPECT_EQ(levels(userId, 1), c.kept);
+        EXPECT_EQ(reported(userId), c.saturation);
+        // A level outside 1-10 is refused and changes nothing kept.
+        EXPECT_EQ(CORLINK_SetVideoEffect(userId, 1, 11, 1, 1, 1), 0);
+        EXPECT_EQ(CORLINK_GetLastError(), 17u);
+        EXPECT_EQ(levels(userId, 1), c.kept);
+
+        ASSERT_TRUE(CORLINK_RestoreConfig(userId));
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        userId = Login(kCamera, 8000, nullptr, kFactory);
+        EXPECT_EQ(levels(userId, 1), (Levels { 6, 6, 6, 6 }));
     }
     CORLINK_Cleanup();
     CorlinkSim_Reset();

@@ -162,15 +162,36 @@ uint32_t LevelOfDeviceValue(uint32_t value)
     return level;
 }
 
-Effect& ChannelEffect(SimDevice& device, int32_t channel)
+// The colour levels are a record of the device's store like any other, so
+// the device keeps them across a restart.
+Effect ChannelEffect(const SimDevice& device, int32_t channel)
 {
-    return device.videoEffects.emplace(channel, kDefaultEffect).first->second;
+    Effect effect;
+    const std::vector<uint8_t> block = CurrentBlock(*FindByKey(kKeyVideoEffect), device, channel);
+    memcpy(effect.data(), block.data(), sizeof effect);
+    return effect;
 }
 
-// The channel's live pictures follow its brightness.
-void ShowEffect(SimDevice& device, int32_t channel)
+uint32_t StoreEffect(SimDevice& device, int32_t channel, const Effect& effect)
 {
-    BrightnessOf(device, channel)->store(ChannelEffect(device, channel)[0]);
+    return WriteBlock(device, FindByKey(kKeyVideoEffect), kKeyVideoEffect, channel, effect.data(), sizeof effect);
+}
+
+// The channel's picture-effect record reports a value set by remote
+// control, where the device has that record.
+void ReportInPictureEffect(SimDevice& device, int32_t channel, uint32_t which, uint32_t value)
+{
+    const BlockLayout* layout = FindByGetCommand(CORLINK_GET_VIDEO_INPUT_EFFECT);
+    const Profile* profile = World::Instance().FindProfile(device.profile);
+    if (!layout || !profile || !profile->commands.count(layout->Key()))
+        return;
+    std::vector<uint8_t> record = CurrentBlock(*layout, device, channel);
+    memcpy(record.data() + offsetof(CORLINK_VIDEO_INPUT_EFFECT, brightness) + sizeof(uint32_t) * which, &value,
+           sizeof value);
+    const std::pair<uint32_t, int32_t> key { layout->Key(), channel };
+    device.store[key] = std::move(record);
+    device.kept.blocks.insert(key);
+    World::Instance().KeepState();
 }
 
 // The player side keeps its values per play handle, whatever device plays.
@@ -226,9 +247,13 @@ int CORLINK_RemoteControl(int32_t userId, uint32_t command, void* record, uint32
             // the video-effect calls read, sharpness and noise are taken.
             if (para.which > 5 || para.value > 255)
                 return 17;
-            if (para.which <= 3)
-                ChannelEffect(device, int32_t(para.channel))[para.which] = LevelOfDeviceValue(para.value);
-            ShowEffect(device, int32_t(para.channel));
+            if (para.which <= 3) {
+                Effect effect = ChannelEffect(device, int32_t(para.channel));
+                effect[para.which] = LevelOfDeviceValue(para.value);
+                if (uint32_t error = StoreEffect(device, int32_t(para.channel), effect))
+                    return error;
+            }
+            ReportInPictureEffect(device, int32_t(para.channel), para.which, para.value);
         }
         if (command == CORLINK_REMOTE_DEL_INVALID_DISK) {
             RemoveInvalidDisks(device);
@@ -276,7 +301,7 @@ int CORLINK_GetVideoEffect(int32_t userId, int32_t channel, uint32_t* brightness
             return 17;
         if (!device.HasVideoChannel(channel))
             return 4;
-        const Effect& effect = ChannelEffect(device, channel);
+        const Effect effect = ChannelEffect(device, channel);
         *brightness = effect[0];
         *contrast = effect[1];
         *saturation = effect[2];
@@ -297,9 +322,7 @@ int CORLINK_SetVideoEffect(int32_t userId, int32_t channel, uint32_t brightness,
             if (!IsPictureValue(value))
                 return 17;
         }
-        ChannelEffect(device, channel) = { brightness, contrast, saturation, hue };
-        ShowEffect(device, channel);
-        return 0;
+        return StoreEffect(device, channel, { brightness, contrast, saturation, hue });
     });
 }
 
@@ -436,8 +459,10 @@ int CORLINK_RestoreConfig(int32_t userId)
         if (uint32_t rights = device.RightsError(0))
             return rights;
         device.store = device.factoryStore;
-        device.videoEffects.clear();
         device.kept.blocks.clear();
+        for (auto& level : device.brightnessLevels)
+            level.second->store(0);
+        RefreshBurntIn(device);
         World::Instance().KeepState();
         return 0;
     });

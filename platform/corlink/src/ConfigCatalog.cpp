@@ -1,5 +1,6 @@
 #include "ConfigCatalog.h"
 
+#include "LiveFeeds.h"
 #include "SdkState.h"
 #include "SearchFields.h"
 #include "Wifi.h"
@@ -552,6 +553,33 @@ uint32_t ApplyTime(SimDevice& device, int32_t, const uint8_t* block)
     return SetClockFromBlock(device, block) ? 0 : 17;
 }
 
+// The name and date burnt into the running streams follow the record.
+uint32_t ApplyPicture(SimDevice& device, int32_t channel, const uint8_t* block)
+{
+    BurntInOf(device, channel)->Set(OsdLineOf(std::vector<uint8_t>(block, block + sizeof(CORLINK_PICCFG))));
+    return 0;
+}
+
+// Every colour value at the middle level.
+void FillVideoEffect(const SimDevice&, int32_t, uint8_t* block)
+{
+    const uint32_t middle[4] = { 6, 6, 6, 6 };
+    memcpy(block, middle, sizeof middle);
+}
+
+// Levels 1 to 10 only; the channel's live pictures follow the brightness.
+uint32_t ApplyVideoEffect(SimDevice& device, int32_t channel, const uint8_t* block)
+{
+    uint32_t values[4];
+    memcpy(values, block, sizeof values);
+    for (uint32_t value : values) {
+        if (value < 1 || value > 10)
+            return 17;
+    }
+    BrightnessOf(device, channel)->store(values[0]);
+    return 0;
+}
+
 constexpr SizeWord kNone = SizeWord::None;
 constexpr SizeWord kFilled = SizeWord::Filled;
 constexpr SizeWord kReadChecked = SizeWord::ReadChecked;
@@ -635,13 +663,15 @@ const BlockLayout kBlocks[] = {
         nullptr },
     { kKeyScale, kKeyScale, sizeof(CORLINK_SCALECFG), Scope::Device, kFilled, false, nullptr },
     // per camera
-    { 1002, 1003, sizeof(CORLINK_PICCFG), Scope::VideoChannel, kFilled, false, FillPicture },
+    { 1002, 1003, sizeof(CORLINK_PICCFG), Scope::VideoChannel, kFilled, false, FillPicture, ApplyPicture },
     { 1040, 1041, sizeof(CORLINK_COMPRESSIONCFG_V30), Scope::VideoChannel, kFilled, false, FillCompression },
     { 6118, 6119, sizeof(CORLINK_STREAM_CABAC), Scope::VideoChannel, kWriteChecked, false, nullptr },
     { 1058, 1059, sizeof(CORLINK_COMPRESSION_AUDIO), Scope::VideoChannel, kNone, false, nullptr },
     { 3201, 3202, sizeof(CORLINK_AUDIO_INPUT_PARAM), Scope::VideoChannel, kNone, false, nullptr },
     { 1030, 1031, sizeof(CORLINK_SHOWSTRING_V30), Scope::VideoChannel, kFilled, false, nullptr },
     { 1286, 1287, sizeof(CORLINK_VIDEO_INPUT_EFFECT), Scope::VideoChannel, kFilled, false, nullptr },
+    { kKeyVideoEffect, kKeyVideoEffect, sizeof(uint32_t) * 4, Scope::VideoChannel, kNone, false, FillVideoEffect,
+        ApplyVideoEffect },
     { 1067, 1068, sizeof(CORLINK_CAMERAPARAMCFG), Scope::VideoChannel, kReadChecked, false, FillCameraParameters },
     { 1004, 1005, sizeof(CORLINK_RECORD_V30), Scope::VideoChannel, kWriteChecked, false, nullptr },
     { 1252, 1253, sizeof(CORLINK_HOLIDAY_RECORD), Scope::VideoChannel, kWriteChecked, false, nullptr },
@@ -658,7 +688,7 @@ const BlockLayout kBlocks[] = {
 
 bool IsCallKey(uint32_t key)
 {
-    return key >= kKeyRtsp && key <= kKeyPtzProtocolEx;
+    return key >= kKeyRtsp && key <= kKeyVideoEffect;
 }
 
 }  // namespace

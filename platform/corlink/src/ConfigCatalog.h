@@ -59,6 +59,7 @@ enum : uint32_t {
     kKeyScale,
     kKeyPtzProtocol,
     kKeyPtzProtocolEx,
+    kKeyVideoEffect,  // brightness, contrast, saturation and hue, levels 1-10
 };
 
 // The block read with a get command or written with a set command; null

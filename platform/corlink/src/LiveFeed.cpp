@@ -164,6 +164,8 @@ LiveFeed::Clock::time_point LiveFeed::Pump()
         m_brightness = m_setup.brightness->load();
         m_encoder.SetBrightness(m_brightness);
     }
+    if (m_setup.osd && m_setup.osd->LineSince(&m_osdVersion, &m_osdLine))
+        m_encoder.SetOsd(m_osdLine);
     m_encoder.NextFrame(&m_frame);
     ++m_framesSent;
     Deliver(lock, CORLINK_DATA_STREAM, m_frame.data(), unsigned(m_frame.size()));

@@ -22,6 +22,36 @@ namespace CorlinkSim {
 
 enum class FeedKind { Play, Zero, Push, Relay };
 
+// What the device burns into a channel's pictures (its name and date, see
+// SimStream::Encoder::Source::osd): a write of the channel's picture record
+// changes it while its streams run.
+class BurntInLine {
+public:
+    void Set(const std::string& line)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (line == m_line)
+            return;
+        m_line = line;
+        ++m_version;
+    }
+    // The line when it changed since version (which it then updates).
+    bool LineSince(uint64_t* version, std::string* line) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (*version == m_version)
+            return false;
+        *version = m_version;
+        *line = m_line;
+        return true;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::string m_line;
+    uint64_t m_version = 1;
+};
+
 // Kinds of stream in the test controls.
 constexpr int kStreamMain = 0, kStreamSub = 1, kStreamZero = 2;
 
@@ -39,6 +69,7 @@ public:
         bool stalled = false;
         PtzHeadPtr ptz;  // the channel's head; null for a zero channel
         std::shared_ptr<const std::atomic<uint32_t>> brightness;  // likewise
+        std::shared_ptr<const BurntInLine> osd;  // likewise
     };
 
     explicit LiveFeed(const Setup& setup);
@@ -101,6 +132,8 @@ private:
     uint64_t m_ptzVersion = 0;
     std::string m_ptzLine;
     uint32_t m_brightness = 0;
+    uint64_t m_osdVersion = 0;
+    std::string m_osdLine;
     std::atomic<int64_t> m_framesSent { 0 };
     DeliveryThread m_thread;
 };

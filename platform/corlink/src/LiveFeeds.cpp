@@ -122,9 +122,18 @@ namespace {
 std::string OsdLine(const SimDevice& device, int32_t channel)
 {
     const BlockLayout* layout = FindByGetCommand(CORLINK_GET_PICCFG);
-    if (!layout)
-        return std::string();
-    const std::vector<uint8_t> block = CurrentBlock(*layout, device, channel);
+    return layout ? OsdLineOf(CurrentBlock(*layout, device, channel)) : std::string();
+}
+
+std::string CameraName(const ChannelState* state, int32_t channel)
+{
+    return !state || state->name.empty() ? "Camera " + std::to_string(channel) : state->name;
+}
+
+}  // namespace
+
+std::string OsdLineOf(const std::vector<uint8_t>& block)
+{
     if (block.size() < sizeof(CORLINK_PICCFG))
         return std::string();
     CORLINK_PICCFG picture;
@@ -135,13 +144,33 @@ std::string OsdLine(const SimDevice& device, int32_t channel)
          + " " + std::string(picture.channelName, strnlen(picture.channelName, sizeof picture.channelName));
 }
 
-}  // namespace
+std::shared_ptr<BurntInLine> BurntInOf(SimDevice& device, int32_t channel)
+{
+    auto& line = device.burntIn[channel];
+    if (!line) {
+        line = std::make_shared<BurntInLine>();
+        line->Set(OsdLine(device, channel));
+    }
+    return line;
+}
+
+void RefreshBurntIn(SimDevice& device)
+{
+    for (auto& line : device.burntIn)
+        line.second->Set(OsdLine(device, line.first));
+}
 
 std::shared_ptr<std::atomic<uint32_t>> BrightnessOf(SimDevice& device, int32_t channel)
 {
     auto& level = device.brightnessLevels[channel];
-    if (!level)
-        level = std::make_shared<std::atomic<uint32_t>>(0);
+    if (!level) {
+        // A brightness the device kept from an earlier run shows at once.
+        uint32_t kept = 0;
+        auto stored = device.store.find({ kKeyVideoEffect, channel });
+        if (stored != device.store.end() && stored->second.size() >= sizeof kept)
+            memcpy(&kept, stored->second.data(), sizeof kept);
+        level = std::make_shared<std::atomic<uint32_t>>(kept);
+    }
     return level;
 }
 
@@ -149,6 +178,23 @@ bool FeedMatches(const LiveFeed& feed, const DevicePtr& device, int32_t channel,
 {
     return feed.Device() == device && (channel < 0 || feed.Channel() == channel)
         && (kind < 0 || feed.StreamKind() == kind);
+}
+
+SimStream::Encoder::Source PictureSource(SimDevice& device, int32_t channel)
+{
+    SimStream::Encoder::Source source;
+    SimStream::SetSizeOf(0, &source.info);
+    source.info.channel = channel;
+    source.info.device = device.serial;
+    const ChannelState* state = device.VideoChannel(channel);
+    source.cameraName = CameraName(state, channel);
+    uint64_t version = 0;
+    BurntInOf(device, channel)->LineSince(&version, &source.osd);
+    version = 0;
+    HeadOf(device, channel)->LineSince(&version, &source.ptzState);
+    source.brightness = BrightnessOf(device, channel)->load();
+    source.start = device.Clock();
+    return source;
 }
 
 uint32_t PrepareFeed(SimDevice& device, int32_t channel, bool zero, uint32_t streamType, bool sdk,
@@ -175,7 +221,7 @@ uint32_t PrepareFeed(SimDevice& device, int32_t channel, bool zero, uint32_t str
             return 4;
         if (device.IsIpChannel(channel) && !state->online)
             return 83;
-        name = state->name.empty() ? "Camera " + std::to_string(channel) : state->name;
+        name = CameraName(state, channel);
     }
     SimStream::Encoder::Source& source = setup->source;
     SimStream::SetSizeOf(uint8_t(streamType), &source.info);
@@ -185,8 +231,11 @@ uint32_t PrepareFeed(SimDevice& device, int32_t channel, bool zero, uint32_t str
     source.info.session = ++device.lastSession;
     source.info.device = device.serial;
     source.cameraName = name;
-    if (!zero)
-        source.osd = OsdLine(device, channel);
+    if (!zero) {
+        setup->osd = BurntInOf(device, channel);
+        uint64_t version = 0;
+        setup->osd->LineSince(&version, &source.osd);
+    }
     source.start = device.Clock();
     setup->streamKind = zero ? kStreamZero : int(streamType);
     setup->ptz = zero ? nullptr : HeadOf(device, channel);

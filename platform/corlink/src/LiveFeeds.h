@@ -62,6 +62,19 @@ PtzHeadPtr HeadOf(SimDevice& device, int32_t channel);
 // Under the world's lock.
 std::shared_ptr<std::atomic<uint32_t>> BrightnessOf(SimDevice& device, int32_t channel);
 
+// What a video channel's feeds burn in, made on first use from its picture
+// record. Under the world's lock.
+std::shared_ptr<BurntInLine> BurntInOf(SimDevice& device, int32_t channel);
+// The line a picture record places; empty for a block that is none.
+std::string OsdLineOf(const std::vector<uint8_t>& pictureRecord);
+// Every channel's burnt-in line made again from its record, after the
+// store changed as a whole. Under the world's lock.
+void RefreshBurntIn(SimDevice& device);
+
+// What a main stream of the video channel shows when it starts now: its
+// name, burnt-in line, brightness, PTZ line and clock. Under the world's lock.
+SimStream::Encoder::Source PictureSource(SimDevice& device, int32_t channel);
+
 uint32_t PrepareFeed(SimDevice& device, int32_t channel, bool zero, uint32_t streamType, bool sdk,
                      LiveFeed::Setup* setup);
 

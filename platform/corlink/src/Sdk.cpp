@@ -4,6 +4,7 @@
 #include "Abilities.h"
 #include "ConfigCatalog.h"
 #include "FlowTests.h"
+#include "LiveFeeds.h"
 #include "LongConfigs.h"
 #include "SdkState.h"
 #include "Alarms.h"
@@ -665,9 +666,10 @@ int CORLINK_CaptureJPEGPicture(int32_t userId, int32_t channel, CORLINK_JPEGPARA
         return Fail(17);
     std::string deviceText, channelText;
     int width = 0, height = 0;
+    SimStream::Encoder::Source picture;
     {
         std::lock_guard<std::mutex> lock(World::Instance().Mutex());
-        const SimDevice& device = *session->device;
+        SimDevice& device = *session->device;
         if (device.jpegRefused)
             return Fail(23);
         if (!device.HasVideoChannel(channel))
@@ -681,8 +683,10 @@ int CORLINK_CaptureJPEGPicture(int32_t userId, int32_t channel, CORLINK_JPEGPARA
         }
         deviceText = device.name + " " + device.serial;
         channelText = "Channel " + std::to_string(channel);
+        picture = PictureSource(device, channel);
     }
-    if (!WriteTestPicture(path, width, height, para->quality, deviceText, channelText))
+    // The picture the channel's stream shows now, not a chart of its own.
+    if (!WriteStreamPicture(path, width, height, para->quality, picture, deviceText, channelText))
         return Fail(34);
     Succeed();
     return 1;

@@ -237,6 +237,7 @@ bool CorlinkSim_SetConfig(
             return;
         const auto* bytes = static_cast<const uint8_t*>(block);
         device.store[{ layout->Key(), layout->scope == Scope::Device ? 0 : channel }].assign(bytes, bytes + size);
+        RefreshBurntIn(device);
         ok = true;
     });
     return ok;

@@ -21,6 +21,7 @@
 
 namespace CorlinkSim {
 
+class BurntInLine;
 class PtzHead;
 
 struct ChannelState {
@@ -246,11 +247,11 @@ struct SimDevice {
         bool raid = false;  // the arrays, spares or virtual disks changed
         bool Any() const { return users || activation || network || raid || !blocks.empty(); }
     } kept;
-    // the four picture values of a video channel, by channel (6 each until set)
-    std::map<int32_t, std::array<uint32_t, 4>> videoEffects;
     // the brightness level the channel's live feeds picture, 0 until set;
     // their threads read it without the world's lock
     std::map<int32_t, std::shared_ptr<std::atomic<uint32_t>>> brightnessLevels;
+    // what the video channels' feeds burn in (LiveFeeds.cpp), made on first use
+    std::map<int32_t, std::shared_ptr<BurntInLine>> burntIn;
     // the store as the world made it, which a restore puts back
     std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> factoryStore;
     // injected errors by command (0 = every command) and by SDK function name

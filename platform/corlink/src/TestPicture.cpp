@@ -1,5 +1,8 @@
 #include "TestPicture.h"
 
+#include "FramePainter.h"
+#include "StreamDecoder.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFont>
@@ -49,13 +52,8 @@ int JpegQuality(int quality)
     return quality <= 0 ? 95 : quality == 1 ? 80 : 60;
 }
 
-}  // namespace
-
-bool WriteTestPicture(const std::string& path, int width, int height, int quality, const std::string& device,
-    const std::string& channel)
+bool WriteJpeg(const QImage& image, const std::string& path, int quality)
 {
-    QImage image = DrawTestPicture(width, height, device, channel);
-
     QString target = QFile::decodeName(path.c_str());
     QImageWriter writer(target, "jpeg");
     writer.setQuality(JpegQuality(quality));
@@ -63,6 +61,35 @@ bool WriteTestPicture(const std::string& path, int width, int height, int qualit
         return true;
     QFile::remove(target);  // no half-written picture stays behind
     return false;
+}
+
+}  // namespace
+
+bool WriteStreamPicture(const std::string& path, int width, int height, int quality,
+    const SimStream::Encoder::Source& source, const std::string& device, const std::string& channel)
+{
+    // The stream's own header and key frame, through the player's decoder.
+    SimStream::Encoder encoder(source);
+    uint8_t header[SimStream::kHeaderSize];
+    encoder.Header(header);
+    std::vector<uint8_t> frame;
+    encoder.NextFrame(&frame);
+    Rendra::StreamDecoder decoder;
+    int streamWidth = 0, streamHeight = 0;
+    if (!Rendra::StreamDecoder::CheckHeader(header, sizeof header, streamWidth, streamHeight))
+        return false;
+    decoder.SetPictureSize(width, height);
+    std::deque<Rendra::Packet> packets;
+    decoder.Feed(frame.data(), frame.size(), packets);
+    if (packets.empty() || !packets.front().IsVideo())
+        return false;
+    QImage image;
+    Rendra::FramePainter painter;
+    if (!painter.Paint(packets.front(), image, true))
+        return false;
+    image.setText("Device", QString::fromUtf8(device.c_str()));
+    image.setText("Channel", QString::fromUtf8(channel.c_str()));
+    return WriteJpeg(image, path, quality);
 }
 
 }  // namespace CorlinkSim

@@ -31,6 +31,12 @@ void Encoder::SetBrightness(uint32_t level)
     RebuildPayload();
 }
 
+void Encoder::SetOsd(const std::string& osd)
+{
+    m_source.osd = osd;
+    RebuildPayload();
+}
+
 void Encoder::RebuildPayload()
 {
     m_payload = FramePayload(m_source.cameraName, m_source.info.channel, m_source.info.streamType,

@@ -391,6 +391,11 @@ int LogService::GatherForFile(const char* data, unsigned length)
         snprintf(name, sizeof name, "%sClientLog_%u.log", m_folder, m_fileNumber + 1);
         ZORP_DeleteFile(name);
         snprintf(name, sizeof name, "%sClientLog_%u_W.log", m_folder, m_fileNumber + 1);
+        // A file of that name is the last one of an earlier run, which froze
+        // or crashed perhaps: it is kept under another name, not emptied.
+        char earlier[300];
+        snprintf(earlier, sizeof earlier, "%sClientLog_%u_Prev.log", m_folder, m_fileNumber + 1);
+        rename(name, earlier);
         m_fileHandle = ZORP_OpenFile(name, ZORP_FILE_WRITE | ZORP_FILE_CREATE | ZORP_FILE_TRUNCATE,
                                      ZORP_FILE_ATTR_NORMAL);
         if (m_fileHandle == ZORP_INVALID_FILE) {

@@ -36,7 +36,8 @@ struct _LOG {
 
 // Takes formatted lines from any thread into a fixed pool and a queue; one
 // writer thread hands them to the console, the debugger output and rotating
-// files ("ClientLog_N_W.log" while written, "ClientLog_N.log" once full).
+// files ("ClientLog_N_W.log" while written, "ClientLog_N.log" once full;
+// an earlier run's "ClientLog_N_W.log" becomes "ClientLog_N_Prev.log").
 // Callers never wait for disk; a line that finds the pool full is dropped,
 // counted, and the count written as one line once the writer catches up.
 class LogService {

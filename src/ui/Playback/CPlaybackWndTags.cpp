@@ -9,6 +9,7 @@
 #include "CPlaybackTagToolBar.h"
 #include "liveview/CVideoSurfaceFrame.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Playback/SynPlaybackRemote.h"
 #include "CTagMenu.h"
 
 #include "CBusinessInterfaceMgr.h"
@@ -142,9 +143,25 @@ void CPlaybackWnd::OnAddCustomTag()
     if (!MayTag())
         return;
     CPlaybackRemote* engine = Engine();
-    const bool paused = !m_pActPause->isEnabled();
+    CPlayBackWidgetPrivate* page = d->m_pPagePrivate;
+    // Windows in step pause and go on together: one paused alone is set going
+    // again by the group's next pass while the name is typed, and is left
+    // behind the others.
+    const bool inStep = page->IsSyncPlayback() && m_uWndId < unsigned(CPlayBackWidgetPrivate::kSyncWindows);
+    const bool paused = inStep ? page->IsSyncPause() : !m_pActPause->isEnabled();
     m_bUserPause = true;
-    engine->Pause(true);
+    if (inStep) {
+        // Each window of the group shows the pause as the user's, not as
+        // waiting for a slower window.
+        for (int w = 0; w < CPlayBackWidgetPrivate::kSyncWindows; ++w) {
+            CPlaybackWnd* window = page->m_vecPlaybackWnd.value(w);
+            if (window && CPlayBackWidgetPrivate::IsPlaying(page->GetPlaybackRemote(w)))
+                window->m_bUserPause = true;
+        }
+        page->m_pSynPlayback->SyncPause(true);
+    } else {
+        engine->Pause(true);
+    }
     QPointer<CLineEditDialog> dialog = new CLineEditDialog(this);
     dialog->SetTitle(tr("Add Custom Tag"));
     const unsigned int shown = engine->GetPlayer().GetOSDTime();
@@ -155,10 +172,14 @@ void CPlaybackWnd::OnAddCustomTag()
     dialog->exec();
     delete dialog.data();
     // The dialog's loop may have reset the window or ended its engine.
-    if (!self)
+    if (!self || paused)
         return;
-    if (CPlaybackRemote* now = Engine(); now == engine && CPlayBackWidgetPrivate::IsPlaying(now) && !paused)
+    if (inStep) {
+        if (page->IsSyncPlayback())
+            page->m_pSynPlayback->SyncPause(false);
+    } else if (CPlaybackRemote* now = Engine(); now == engine && CPlayBackWidgetPrivate::IsPlaying(now)) {
         now->Pause(false);
+    }
 }
 
 void CPlaybackWnd::OnAddTag(const QString& name)

@@ -301,14 +301,21 @@ void CStreamDetectionPage::OnDetectionChanged()
         m_widgets.records->setEnabled(true);
     SetAlarmOutState();
     if (!StoredDetection()) {
-        // Newly switched on: armed all day, every day, as template 0; the
-        // holiday row stays. Repeated until the page is gathered.
+        // Newly switched on: armed all day, every day, as template 0.
+        // Repeated until the page is gathered.
         bool holidays = false;
         SetScheduleText(MakeEditor(holidays)->GetTempTextByIndex(0));
         CORLINK_SCHEDULE_WEEK& week = Schedule();
         week = CORLINK_SCHEDULE_WEEK {};
         for (auto& day : week.day)
             day[0] = { 0, 0, 24, 0 };
+        // Where the holiday row belongs to the week, template 0 arms it all
+        // day too: left as it was, the week read back names no template.
+        if (holidays && m_state.HasHolidaySupport()) {
+            CORLINK_HOLIDAY_HANDLE& holiday = m_holiday.Edited();
+            std::fill(std::begin(holiday.segment), std::end(holiday.segment), CORLINK_SCHEDTIME {});
+            holiday.segment[0] = { 0, 0, 24, 0 };
+        }
     }
     m_frame.InitDrawFunctionAndControl(m_frame.CurrentPage());
 }

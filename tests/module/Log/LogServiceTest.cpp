@@ -115,6 +115,28 @@ TEST(LogService, AFullFileIsClosedUnderItsNumberAndTheLineGoesToTheNext)
     EXPECT_FALSE(fs::exists(dir.Path() / "ClientLog_1_W.log"));
 }
 
+// Every run starts at number 1 again: the file a run was writing when it
+// ended, froze or crashed is what tells why, so the next run keeps it.
+TEST(LogService, TheNextRunKeepsTheFileAnEarlierRunWasWriting)
+{
+    TempDir dir;
+    for (const char* run : {"first run", "second run", "third run"}) {
+        LogService service;
+        service.EnableTarget(LOG_FILE, dir.Dir().c_str(), 0, 0);
+        EXPECT_EQ(Log(service, INF, "%s", run), LOG_OK);
+        // No orderly stop: the process ends with the file still open.
+        service.DisableTarget(LOG_FILE);
+    }
+    const auto messages = [&](const char* name) {
+        std::vector<std::string> found;
+        for (const std::string& line : Lines(ReadFile(dir.Path() / name)))
+            found.push_back(MessageOf(line));
+        return found;
+    };
+    EXPECT_EQ(messages("ClientLog_1_W.log"), std::vector<std::string>{"third run"});
+    EXPECT_EQ(messages("ClientLog_1_Prev.log"), std::vector<std::string>{"second run"});
+}
+
 TEST(LogService, NumbersWrapAfterAHundredOnlyWhenAsked)
 {
     for (bool wrap : {true, false}) {

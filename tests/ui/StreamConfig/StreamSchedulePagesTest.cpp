@@ -450,6 +450,39 @@ TEST_F(StreamSchedulePagesTest, TickingDetectionArmsAllDayAndARefusedWriteKeepsT
     EXPECT_TRUE(Changed(CStreamConfig::PageMotion));
 }
 
+// Motion switched on arms the camera all day as the first template; the
+// page opened again reads the week back and names the same template: on a
+// recorder without holidays, and on one with a holiday, whose holiday row
+// belongs to the week.
+TEST_F(StreamSchedulePagesTest, ASavedMotionScheduleReadsBackAsTheTemplateItWasSetAs)
+{
+    for (const bool holiday : { false, true }) {
+        SCOPED_TRACE(holiday);
+        SetDeviceType("dvr", holiday ? kHolidayType : uint16_t(1));
+        auto table = Stored<CORLINK_HOLIDAY_PARAM_CFG>("dvr", 1240, -1);
+        table.holiday[0].enabled = holiday ? 1 : 0;
+        table.holiday[0].dates[0] = 12;
+        table.holiday[0].dates[1] = 25;
+        table.holiday[0].dates[2] = 12;
+        table.holiday[0].dates[3] = 26;
+        Store("dvr", 1240, -1, table);
+        auto picture = Stored<CORLINK_PICCFG>("dvr", 1002, Channel(m_cams[0]));
+        picture.motion = CORLINK_MOTION_V30 {};
+        Store("dvr", 1002, Channel(m_cams[0]), picture);
+        Open(m_cams[0], CStreamConfig::PageMotion);
+        ui->m_pcheckBox_Motion->setChecked(true);
+        const QString set = ui->m_pcomboBox_MotionSchedule->currentText();
+        ui->m_pbtnMotionSave->click();
+        ASSERT_EQ(Stored<CORLINK_PICCFG>("dvr", 1002, Channel(m_cams[0])).motion.enabled, 1u) << LastEvent();
+
+        m_page.reset();
+        Open(m_cams[0], CStreamConfig::PageMotion);
+        EXPECT_TRUE(ui->m_pcheckBox_Motion->isChecked());
+        EXPECT_EQ(ui->m_pcomboBox_MotionSchedule->currentText(), set);
+        m_page.reset();
+    }
+}
+
 TEST_F(StreamSchedulePagesTest, TheDisplayPageCutsNamesOnCharactersAndCopiesTheOSDWithoutNames)
 {
     auto picture = Stored<CORLINK_PICCFG>("door", 1002, 1);

@@ -140,8 +140,12 @@ public:
         LobbyRecorderBusiness::StartModules(sdkLogLevel);
         if (m_withYard && Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->FindDevice("Yard NVR").Empty())
             StoreRecorder("Yard NVR", "127.0.0.71", 8000, 0);
+        if (m_withHall && Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->FindDevice("Hall DVR").Empty())
+            StoreRecorder("Hall DVR", "127.0.0.7", 8000, 0);
     }
     bool m_withYard = false;
+    // The demo's hybrid recorder, whose window has the Channels page.
+    bool m_withHall = false;
 };
 
 class DeviceConfigClientTest : public ClientRunTest {
@@ -1318,6 +1322,126 @@ TEST_F(DeviceConfigClientTest, AnIPCameraAddedOnTheYardRecordersChannelsPageShow
     EXPECT_EQ(analog, QStringList({ "Camera 01", "Camera 02", "Camera 03", "Camera 04" }));
     EXPECT_EQ(before, QStringList({ "IP Camera 01", "IP Camera 02", "IP Camera 03", "IP Camera 04" }));
     EXPECT_EQ(after, QStringList({ "IP Camera 01", "IP Camera 02", "IP Camera 03", "IP Camera 04", "IP Camera 05" }));
+}
+
+// The demo world's hybrid recorder is of a type whose window lists the
+// Channels page: a user adds the New camera on a free IP channel, changes
+// its address, removes the back door camera and saves.
+TEST_F(DeviceConfigClientTest, TheDemoHallRecordersIPCamerasAreAddedChangedAndRemovedOnItsChannelsPage)
+{
+    m_recorder = QStringLiteral("Hall DVR");
+    m_business.m_withHall = true;
+    enum Stage { Page, Open, Adding, Added, Changing, Changed, Asked, Removed, Saved, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    bool listed = false;
+    QStringList analog, before, added, removed;
+    CORLINK_IPPARACFG_V40 stored {};
+    const auto texts = [](QListWidget* list) {
+        QStringList items;
+        for (int row = 0; row < list->count(); ++row)
+            items << list->item(row)->text();
+        return items;
+    };
+    const auto fill = [](CIPCParameter& dialog, const char* address) {
+        dialog.findChild<QLineEdit*>("m_plineEditAddr")->setText(QString::fromLatin1(address));
+        dialog.findChild<QLineEdit*>("m_plineEditChannelNO")->setText(QStringLiteral("1"));
+        QMetaObject::invokeMethod(&dialog, &CIPCParameter::Confirm, Qt::QueuedConnection);
+    };
+    // Slot 2's camera as the recorder holds it, once it is saved there.
+    const auto savedAddress = [&]() {
+        if (!CorlinkSim_GetConfig("hybrid", CORLINK_GET_IPPARACFG_V40, -1, &stored, sizeof stored))
+            return std::string();
+        const int id = stored.streamMode[2].direct.ipDeviceId;
+        return id >= 1 && id <= 64 ? std::string(stored.ipDevice[id - 1].address) : std::string();
+    };
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            auto* dialog = qobject_cast<CIPCParameter*>(modal);
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open: {
+                const Ui_DeviceWndConfig& ui = config->Form();
+                listed = !ui.m_pListWidget->item(CDeviceConfig::kRowChannels)->isHidden();
+                if (!ShowRow(config, CDeviceConfig::kRowChannels))
+                    return;
+                analog = texts(ui.m_pAnalogView);
+                before = texts(ui.m_pDigitalView);
+                ClickSoon(ui.m_pDigitalAddBtn);
+                stages.Next(Adding);
+                return;
+            }
+            case Adding:
+                if (!dialog || !dialog->isVisible())
+                    return;
+                fill(*dialog, "127.0.0.6");
+                stages.Next(Added);
+                return;
+            case Added:
+                if (!config || config->Form().m_pDigitalView->count() != before.size() + 1)
+                    return;
+                added = texts(config->Form().m_pDigitalView);
+                // The new camera is the chosen row: changed to another address.
+                ClickSoon(config->Form().m_pDigitalModifyBtn);
+                stages.Next(Changing);
+                return;
+            case Changing:
+                if (!dialog || !dialog->isVisible())
+                    return;
+                fill(*dialog, "127.0.0.3");
+                stages.Next(Changed);
+                return;
+            case Changed: {
+                if (!config)
+                    return;
+                QListWidget* digital = config->Form().m_pDigitalView;
+                digital->setCurrentRow(1);
+                digital->item(1)->setSelected(true);
+                ClickSoon(config->Form().m_pDigitalRemBtn);
+                stages.Next(Asked);
+                return;
+            }
+            case Asked:
+                if (CWarningDlg* question = Question(modal, "delete channel")) {
+                    question->accept();
+                    stages.Next(Removed);
+                }
+                return;
+            case Removed:
+                if (!config || config->Form().m_pDigitalView->count() != before.size())
+                    return;
+                removed = texts(config->Form().m_pDigitalView);
+                ClickSoon(config->Form().m_pSaveBtn);
+                stages.Next(Saved);
+                return;
+            case Saved:
+                if (!config || savedAddress() != "127.0.0.3")
+                    return;
+                KeepAndClose(*config, QStringLiteral("cfg-hall-channels.png"));
+                stages.Next(Closing);
+                return;
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        [](QWidget* modal) {
+            return IsConfigWindow(modal) || qobject_cast<CIPCParameter*>(modal) != nullptr
+                || Question(modal, "delete channel") != nullptr;
+        });
+
+    ASSERT_TRUE(listed) << "stood at stage " << stages.Current();
+    ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
+    EXPECT_EQ(analog.size(), 4);
+    EXPECT_EQ(before.size(), 2);
+    EXPECT_EQ(added.size(), 3);
+    EXPECT_EQ(removed, QStringList({ added[0], added[2] }));
+    // Kept on the recorder: the changed camera on channel 35, the back door's
+    // channel 34 free, the stairs camera as it was.
+    EXPECT_EQ(savedAddress(), "127.0.0.3");
+    EXPECT_EQ(stored.streamMode[1].direct.ipDeviceId, 0);
+    EXPECT_NE(stored.streamMode[0].direct.ipDeviceId, 0);
 }
 
 TEST_F(DeviceConfigClientTest, TheLobbyRecordersAlarmInputsLinkageAndExceptionsShowOnTheirPages)

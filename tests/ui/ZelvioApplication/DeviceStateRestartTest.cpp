@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <vector>
 
 using namespace ZelvioTest;
 
@@ -173,4 +174,41 @@ TEST_F(DeviceStateRestartTest, TheNewCameraKeepsItsChangedPasswordAndItsSettings
     }));
     EXPECT_EQ(shown, kChannelName);
     EXPECT_LT(factoryLogin, 0);
+}
+
+// The camera's picture levels, sent as the Picture page sends them, are
+// still on it after a restart; and the client's log of the first run, which
+// could have ended in a freeze, is still beside the second run's.
+TEST_F(DeviceStateRestartTest, ThePictureLevelsAndTheFirstRunsLogAreStillThereAfterARestart)
+{
+    const Zelvio::_tagPictureColor set { 8, 3, 9, 2 };
+    bool sent = false;
+    EXPECT_TRUE(Run([&](CMainWindow&) {
+        Zelvio::CHandle<Zelvio::CDevice> camera = Camera();
+        if (!Online(camera))
+            return false;
+        sent = Zelvio::CStreamCfgBusiness().SetVideoPictureParameters(camera->m_lUserID.load(), 1, &set) == 0;
+        return true;
+    }));
+    ASSERT_TRUE(sent);
+    const std::string firstLog = ReadFile(m_dir.Path() / "Log" / "ClientLog_1_W.log");
+    ASSERT_FALSE(firstLog.empty());
+
+    Restart();
+    Zelvio::_tagPictureColor read {};
+    bool answered = false;
+    EXPECT_TRUE(Run([&](CMainWindow&) {
+        Zelvio::CHandle<Zelvio::CDevice> camera = Camera();
+        if (!Online(camera))
+            return false;
+        answered = Zelvio::CStreamCfgBusiness().GetVideoPictureParameters(camera->m_lUserID.load(), 1, &read) == 0;
+        return true;
+    }));
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(std::vector<uint32_t>({ read.brightness, read.contrast, read.saturation, read.hue }),
+              std::vector<uint32_t>({ 8, 3, 9, 2 }));
+    EXPECT_EQ(ReadFile(m_dir.Path() / "Log" / "ClientLog_1_Prev.log"), firstLog);
+    const std::string secondLog = ReadFile(m_dir.Path() / "Log" / "ClientLog_1_W.log");
+    EXPECT_FALSE(secondLog.empty());
+    EXPECT_EQ(secondLog.find(firstLog), std::string::npos) << "each run writes a file of its own";
 }

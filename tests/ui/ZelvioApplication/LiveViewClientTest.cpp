@@ -22,6 +22,7 @@
 #include "liveview/CPTZControlWnd.h"
 #include "liveview/CVideoSurfaceFrame.h"
 
+#include "InfoMgr/CapabilitySet/CStreamCfgBusiness.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
@@ -36,6 +37,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardItem>
+
+#include <cstdlib>
+#include <cstring>
 
 using namespace ZelvioTest;
 
@@ -189,6 +193,82 @@ QAction* MenuEntry(QWidget* window, const QString& text)
 
 // Help -> Open Guide -> Cancel while a group plays: the main view comes to
 // the front as it was, layout and previews untouched.
+// A name stored for the entrance camera while it plays (what the camera
+// page's Display page sends) is burnt into its live picture at once, where
+// the record places it; nothing has to be restarted.
+TEST_F(LiveViewClientTest, ANameStoredWhileTheCameraPlaysIsBurntIntoItsPictureAtOnce)
+{
+    enum Stage { Waiting, Lobby, Renamed, Done };
+    ClientStages<Stage> stages(Waiting);
+    CMainViewMulit* page = nullptr;
+    QImage before, after;
+    QRect nameBox;
+    bool stored = false;
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done))
+            return;
+        if (!stages.At(Waiting) && stages.Stood(40000)) {
+            stages.Finish(Done, window);
+            return;
+        }
+        switch (stages.Current()) {
+        case Waiting:
+            window->showMaximized();
+            page = ShowFirstPage();
+            stages.Next(Lobby);
+            return;
+        case Lobby: {
+            if (!page || !stages.Stood(3000))
+                return;
+            CPreviewPlayWnd* entrance = page->GetHeldPlayWnds()[0];
+            if (entrance->GetPreviewFrame()->PresentedCount() < 10)
+                return;
+            // In the device's 704 x 576 grid: right of the middle, between
+            // the camera's label and the time band.
+            const QRect video = entrance->GetVideoRect().translated(entrance->mapToGlobal(QPoint(0, 0)));
+            nameBox = QRect(video.left() + video.width() * 52 / 100, video.top() + video.height() * 44 / 100,
+                            video.width() * 40 / 100, video.height() * 5 / 100);
+            before = XScreen();
+            const auto recorder = Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->FindDevice("Lobby DVR");
+            const int userId = recorder.Empty() ? -1 : recorder->m_lUserID.load();
+            Zelvio::_tagOSDParameters osd {};
+            if (Zelvio::CStreamCfgBusiness().GetOSDParameters(userId, 1, &osd) != 0)
+                return;
+            osd.showName = 1;
+            osd.nameX = 352;
+            osd.nameY = 250;
+            std::memset(osd.channelName, 0, sizeof osd.channelName);
+            std::strncpy(osd.channelName, "Front hall", sizeof osd.channelName - 1);
+            stored = Zelvio::CStreamCfgBusiness().SetOSDParameters(userId, 1, &osd, false) == 0;
+            stages.Next(Renamed);
+            return;
+        }
+        case Renamed:
+            if (!stages.Stood(2000))
+                return;
+            after = XScreen();
+            Keep(after, QStringLiteral("lv-osd-renamed.png"));
+            stages.Finish(Done, window);
+            return;
+        case Done:
+            return;
+        }
+    }),
+              0);
+    ASSERT_TRUE(stored) << "stood at stage " << stages.Current();
+    ASSERT_FALSE(after.isNull());
+    // The box shows the name now: dark behind light letters, unlike before.
+    long long difference = 0;
+    for (int y = nameBox.top(); y <= nameBox.bottom(); ++y) {
+        for (int x = nameBox.left(); x <= nameBox.right(); ++x) {
+            const QColor a = before.pixelColor(x, y), b = after.pixelColor(x, y);
+            difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        }
+    }
+    EXPECT_GT(double(difference) / (3.0 * nameBox.width() * nameBox.height()), 10.0);
+}
+
 TEST_F(LiveViewClientTest, TheGuidesCancelLeavesTheLiveViewAsItWas)
 {
     enum Stage { Waiting, All, Guide, Cancelled, Done };

@@ -30,6 +30,9 @@
 
 #include <QLabel>
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace ZelvioTest;
 
 namespace {
@@ -103,6 +106,23 @@ bool FindLobbyRecording(int login, int channel, CORLINK_FINDDATA_V30& found)
     return ok;
 }
 
+// The mean difference per colour channel of two pictures, the first
+// scaled to the second's size.
+double MeanDifference(const QImage& picture, const QImage& shown)
+{
+    const QImage a = picture.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_RGB32);
+    const QImage b = shown.convertToFormat(QImage::Format_RGB32);
+    long long sum = 0;
+    for (int y = 0; y < b.height(); ++y) {
+        for (int x = 0; x < b.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return b.isNull() ? 255.0 : double(sum) / (3.0 * b.width() * b.height());
+}
+
 class LocalFilesClientTest : public XScreenClientTest {
 protected:
     SeededBusiness m_business;
@@ -137,6 +157,10 @@ TEST_F(LocalFilesClientTest, SnapshotsAndClipsBrowsedAndPlayedAndFilesOfTheRecor
     CRemotePlayWnd* remote = nullptr;
     CPicturePlayWnd* pictures = nullptr;
     Zelvio::CPlaybackPicture search;
+    // The live window's picture when the first snapshot was taken, and how
+    // far the saved pictures are from it.
+    QImage liveShown;
+    double snapshotDifference = -1;
 
     EXPECT_EQ(RunClient(m_business, 20, [&]() {
         CMainWindow* window = ShownMainWindow();
@@ -163,6 +187,10 @@ TEST_F(LocalFilesClientTest, SnapshotsAndClipsBrowsedAndPlayedAndFilesOfTheRecor
                 // One a pass, so each names a picture of its own.
                 if (stages.Stood(400 * (snapshots + 1))) {
                     live->Snapshot();
+                    if (snapshots == 0) {
+                        const QRect video = live->GetVideoRect().translated(live->mapToGlobal(QPoint(0, 0)));
+                        liveShown = XScreen().copy(video);
+                    }
                     ++snapshots;
                 }
                 return;
@@ -196,6 +224,11 @@ TEST_F(LocalFilesClientTest, SnapshotsAndClipsBrowsedAndPlayedAndFilesOfTheRecor
             if (!stages.Stood(1500))
                 return;
             snapshotRecords = browser ? browser->Keys().size() : 0;
+            for (uint key : browser ? browser->Keys() : QList<uint>()) {
+                const QImage saved(browser->Item(key)->GetData(CDisplayPicture::RolePath).toString());
+                if (!saved.isNull() && !liveShown.isNull())
+                    snapshotDifference = std::max(snapshotDifference, MeanDifference(saved, liveShown));
+            }
             Keep(XScreen(), QStringLiteral("local-snapshots.png"));
             snapshotsShown = ThumbnailsLoaded(browser, 3);
             page->OnGroupSelectionChanged(LocalFilesRoot(model, qZelvio::ItemClips));
@@ -330,6 +363,10 @@ TEST_F(LocalFilesClientTest, SnapshotsAndClipsBrowsedAndPlayedAndFilesOfTheRecor
 
     ASSERT_EQ(stages.Current(), Done);
     EXPECT_EQ(snapshotRecords, 3);
+    // Each snapshot is the picture on screen, taken by the recorder at its
+    // own size: its time and frame number apart, no other picture.
+    EXPECT_GE(snapshotDifference, 0.0);
+    EXPECT_LT(snapshotDifference, 12.0) << snapshotDifference;
     EXPECT_TRUE(snapshotsShown);
     EXPECT_EQ(searchFrom, QDateTime(QDate::currentDate(), QTime(0, 0, 0)));
     EXPECT_EQ(searchTo, QDateTime(QDate::currentDate(), QTime(23, 59, 59)));

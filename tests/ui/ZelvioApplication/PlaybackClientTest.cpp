@@ -26,6 +26,7 @@
 #include "Playback/CPlaybackWidgetForm.h"
 #include "Playback/CPlaybackWnd.h"
 #include "Public/Calendar/CCalendarWidget.h"
+#include "Public/TimeSlider/CLineEditDialog.h"
 #include "Public/Table/CStandardItemModel.h"
 #include "Public/TimeSlider/CMultiTimeSlider.h"
 #include "Public/TimeSlider/CTimeSliderFilterPopup.h"
@@ -42,6 +43,7 @@
 #include <QMouseEvent>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QStandardItemModel>
 #include <QScreen>
 #include <QTest>
@@ -241,7 +243,7 @@ bool ShowsPlayback(const QImage& screen, CPlaybackWnd* window)
 
 TEST_F(PlaybackClientTest, TheLobbyCamerasAreSearchedAndPlayedAloneThenInStep)
 {
-    enum Stage { Waiting, Panel, Page, Searching, Playing, Sync, SyncSearched, SyncPlaying, Done };
+    enum Stage { Waiting, Panel, Page, Searching, Playing, Sync, SyncSearched, SyncPlaying, Naming, Named, Done };
     ClientStages<Stage> stages(Waiting);
     CPlayBackWidget* page = nullptr;
     bool searchDone = false;
@@ -250,6 +252,20 @@ TEST_F(PlaybackClientTest, TheLobbyCamerasAreSearchedAndPlayedAloneThenInStep)
     time_t clicked = 0;
     std::vector<long> syncTimes;
     int syncShown = 0;
+    // A custom tag on the first window while the four play in step: the
+    // windows' times when the name dialog came, while it stood, and after.
+    std::vector<long> atDialog, whileTyped, afterwards;
+    QString shownTime;
+    long tagTime = -1;
+    const auto windowTimes = [&] {
+        std::vector<long> times;
+        for (int row = 0; row < 4; ++row) {
+            if (Zelvio::CPlaybackRemote* engine = page->State()->GetPlaybackRemote(row);
+                engine && engine->GetPlayer().IsPlayback())
+                times.push_back(long(int(engine->GetPlayer().GetOSDTime())));
+        }
+        return times;
+    };
 
     const auto search = [&] {
         searchDone = false;
@@ -350,13 +366,45 @@ TEST_F(PlaybackClientTest, TheLobbyCamerasAreSearchedAndPlayedAloneThenInStep)
             if (syncShown < rowsWithPeriods && !stages.Stood(12000))
                 return;
             Keep(screen, QStringLiteral("pb-sync.png"));
+            // The dialog runs a loop of its own: outside this pass.
+            CPlaybackWnd* first = state->m_vecPlaybackWnd[0];
+            QTimer::singleShot(0, first, [first] { first->OnAddCustomTag(); });
+            stages.Next(Naming);
+            return;
+        }
+        case Naming: {
+            auto* dialog = qobject_cast<CLineEditDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            if (atDialog.empty()) {
+                atDialog = windowTimes();
+                shownTime = dialog->TimeEdit()->text();
+            }
+            // A user takes a while over the name.
+            if (!stages.Stood(2500))
+                return;
+            whileTyped = windowTimes();
+            Keep(XScreen(), QStringLiteral("pb-custom-tag.png"));
+            dialog->NameEdit()->setText(QStringLiteral("Lift door"));
+            dialog->accept();
+            stages.Next(Named);
+            return;
+        }
+        case Named: {
+            if (QApplication::activeModalWidget() || !stages.Stood(2500))
+                return;
+            afterwards = windowTimes();
+            for (const Zelvio::CPlaybackFile* tag : page->State()->GetPlaybackRemote(0)->GetLabelFiles()) {
+                if (tag->GetFileType() == Zelvio::CPlaybackFile::DVRLabel && tag->FileName == "Lift door")
+                    tagTime = tag->BegTime;
+            }
             stages.Finish(Done, window);
             return;
         }
         case Done:
             return;
         }
-    }),
+    }, {}, [](QWidget* modal) { return qobject_cast<CLineEditDialog*>(modal) != nullptr; }),
               0);
     EXPECT_EQ(stages.Current(), Done);
     EXPECT_GE(rowsWithPeriods, 3);
@@ -367,6 +415,21 @@ TEST_F(PlaybackClientTest, TheLobbyCamerasAreSearchedAndPlayedAloneThenInStep)
     // In step: no window more than the group's allowance ahead.
     EXPECT_LE(*most - *least, 3);
     EXPECT_GE(*least, long(clicked));
+
+    // While the name is typed every window of the group stands still, the
+    // tag goes where the dialog said, and afterwards the windows go on as
+    // far apart as they were.
+    ASSERT_FALSE(afterwards.empty()) << "the tag's dialog was not walked";
+    ASSERT_EQ(atDialog.size(), size_t(syncShown));
+    EXPECT_EQ(whileTyped, atDialog);
+    EXPECT_EQ(QDateTime::fromSecsSinceEpoch(tagTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString(),
+              shownTime.toStdString());
+    ASSERT_EQ(afterwards.size(), atDialog.size());
+    for (size_t w = 1; w < atDialog.size(); ++w) {
+        SCOPED_TRACE(w);
+        EXPECT_GT(afterwards[0], atDialog[0]) << "the group plays on";
+        EXPECT_LE(std::abs((afterwards[w] - afterwards[0]) - (atDialog[w] - atDialog[0])), 1);
+    }
 }
 
 TEST_F(PlaybackClientTest, AWindowsFilesAreDownloadedFromItsMenu)

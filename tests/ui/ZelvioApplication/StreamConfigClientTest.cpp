@@ -31,6 +31,8 @@
 
 #include <corlink/CorlinkSim.h>
 
+#include "SimWorld.h"
+
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
@@ -481,6 +483,107 @@ TEST_F(StreamConfigClientTest, TheLobbyCamerasScheduleMotionAndDisplayPagesShowW
     QRect expected;
     expected.setCoords(220, 55, 320, 130);
     EXPECT_EQ(zone, expected);
+}
+
+// The Lobby camera's brightness moved on the Picture page and its motion
+// detection switched on and saved, with a holiday on the recorder; the
+// devices and the client restart, and both pages show what was set.
+TEST_F(StreamConfigClientTest, TheLobbyCamerasBrightnessAndMotionScheduleShowAgainAfterARestart)
+{
+    const auto powerOn = [this] {
+        std::string error;
+        ASSERT_TRUE(CorlinkSim_LoadWorldFile(DemoWorldPath(), &error)) << error;
+        ASSERT_TRUE(CorlinkSim_UseStateFile(m_dir.File("SimState.xml"), &error)) << error;
+        CORLINK_HOLIDAY_PARAM_CFG holidays {};
+        ASSERT_TRUE(CorlinkSim_GetConfig("dvr", 1240, -1, &holidays, sizeof holidays));
+        holidays.holiday[0].enabled = 1;
+        holidays.holiday[0].dates[0] = 12;
+        holidays.holiday[0].dates[1] = 25;
+        holidays.holiday[0].dates[2] = 12;
+        holidays.holiday[0].dates[3] = 26;
+        ASSERT_TRUE(CorlinkSim_SetConfig("dvr", 1240, -1, &holidays, sizeof holidays));
+    };
+    enum Stage { Waiting, Opening, Playing, Picture, Motion, Done };
+    // The seeded groups only: the second start finds them stored.
+    SeededBusiness business;
+    // One run: brightness set (or read) on the Picture page, motion switched
+    // on and saved (or its schedule read) on the Motion page.
+    const auto run = [&](bool set, int* brightness, QString* schedule, const QString& pictures) {
+        ClientStages<Stage> stages(Waiting);
+        CStreamConfig* page = nullptr;
+        EXPECT_EQ(RunClient(business, 20, [&]() {
+            CMainWindow* window = ShownMainWindow();
+            if (!window || stages.At(Done))
+                return;
+            if (stages.Stood(30000)) {
+                QWidget* modal = QApplication::activeModalWidget();
+                ADD_FAILURE() << "stood at stage " << stages.Current() << " under "
+                              << (modal ? Describe(modal).title.toStdString() : std::string("no dialog"));
+                if (modal)
+                    modal->close();
+                stages.Finish(Done, window);
+                return;
+            }
+            if (QApplication::activeModalWidget())
+                return;
+            Ui_CStreamConfigClass* ui = page ? page->Form() : nullptr;
+            // The second start brings back the page the first one left open.
+            if (auto* open = window->findChild<CStreamConfig*>(); stages.At(Waiting) && open && open->isVisible())
+                stages.Next(Opening);
+            switch (stages.Current()) {
+            case Waiting:
+            case Opening:
+                if ((page = PageOnFirstCamera(stages, window, Waiting, Opening, "Lobby")))
+                    stages.Next(Playing);
+                return;
+            case Playing:
+                if (!page->GetSelectedPlayWnd()->IsPreviewing() || !stages.Stood(1500))
+                    return;
+                ui->btnPicture->click();
+                if (set) {
+                    ui->m_pVideoEffectModeCmb->setCurrentIndex(ui->m_pVideoEffectModeCmb->findData(255));
+                    ui->m_pSlider_Brightness->setValue(9);
+                }
+                stages.Next(Picture);
+                return;
+            case Picture:
+                if (!stages.Stood(1500))
+                    return;
+                *brightness = ui->m_pSlider_Brightness->value();
+                Keep(XScreen(), pictures + QStringLiteral("-picture.png"));
+                ui->btnMotion->click();
+                if (set) {
+                    ui->m_pcheckBox_Motion->setChecked(true);
+                    ui->m_pbtnMotionSave->click();
+                }
+                stages.Next(Motion);
+                return;
+            case Motion:
+                if (!stages.Stood(1500))
+                    return;
+                *schedule = ui->m_pcomboBox_MotionSchedule->currentText();
+                Keep(XScreen(), pictures + QStringLiteral("-motion.png"));
+                stages.Finish(Done, window);
+                return;
+            case Done:
+                return;
+            }
+        }),
+                  0);
+        EXPECT_TRUE(stages.At(Done)) << Texts(m_seen).join(QLatin1Char('/')).toStdString();
+    };
+
+    int setBrightness = 0, readBrightness = 0;
+    QString setSchedule, readSchedule;
+    powerOn();
+    run(true, &setBrightness, &setSchedule, QStringLiteral("cam-set"));
+    powerOn();
+    run(false, &readBrightness, &readSchedule, QStringLiteral("cam-restarted"));
+    EXPECT_EQ(setBrightness, 9);
+    EXPECT_EQ(readBrightness, setBrightness);
+    EXPECT_EQ(setSchedule, QStringLiteral("Day Template"));
+    EXPECT_EQ(readSchedule, setSchedule);
+    CorlinkSim_Reset();
 }
 
 // The encoder's advanced dialogs as its Quality and Schedule pages open them;

@@ -32,6 +32,7 @@ public:
     void NewSession(uint32_t session, uint16_t width = 0, uint16_t height = 0);
     void SetPtzState(const std::string& state);
     void SetBrightness(uint32_t level);
+    void SetOsd(const std::string& osd);
 
     // The frame after the last one made is a key frame.
     void RequestKeyFrame() { m_keyRequested = true; }
