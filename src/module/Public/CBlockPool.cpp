@@ -1,6 +1,7 @@
 #include "CBlockPool.h"
 
 #include <atomic>
+#include <cstdio>
 #include <new>
 
 // Under the address sanitizer a block is poisoned while it lies in its pool,
@@ -13,6 +14,9 @@
 #endif
 #endif
 #ifdef ZELVIO_POOL_POISONED
+// Blocks come one by one from the heap there, so that the leak checker sees
+// each as the allocation it is; the chunks are only counted.
+#define ZELVIO_POOL_BLOCKS_ON_HEAP 1
 #include <sanitizer/asan_interface.h>
 #define POOL_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
 #define POOL_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
@@ -47,6 +51,15 @@ void* CBlockPool::Allocate()
         POOL_UNPOISON(block, m_blockSize);
         m_free = m_free->next;
     } else {
+#ifdef ZELVIO_POOL_BLOCKS_ON_HEAP
+        if (m_freshLeft == 0) {
+            m_freshLeft = kBlocksPerChunk;
+            m_capacity += kBlocksPerChunk;
+            g_freeBytes += kBlocksPerChunk * m_blockSize;
+        }
+        block = ::operator new(m_blockSize);
+        --m_freshLeft;
+#else
         if (m_fresh == m_freshEnd) {
             // The header keeps the blocks 8-aligned; they are not touched
             // before they are handed out.
@@ -62,6 +75,7 @@ void* CBlockPool::Allocate()
         block = m_fresh;
         POOL_UNPOISON(block, m_blockSize);
         m_fresh += m_blockSize;
+#endif
     }
     ++m_used;
     g_freeBytes -= m_blockSize;
@@ -84,16 +98,51 @@ void CBlockPool::Deallocate(void* block) noexcept
 
 void CBlockPool::ReleaseChunks()
 {
+#ifdef ZELVIO_POOL_BLOCKS_ON_HEAP
+    while (m_free) {
+        POOL_UNPOISON(m_free, m_blockSize);
+        FreeBlock* next = m_free->next;
+        ::operator delete(m_free);
+        m_free = next;
+    }
+    m_freshLeft = 0;
+#else
     while (m_chunks) {
         Chunk* next = m_chunks->next;
         POOL_UNPOISON(m_chunks + 1, kBlocksPerChunk * m_blockSize);
         ::operator delete(m_chunks);
         m_chunks = next;
     }
+#endif
     g_freeBytes -= m_capacity * m_blockSize;
     m_capacity = 0;
     m_fresh = m_freshEnd = nullptr;
     m_free = nullptr;
+}
+
+CBlockPool::~CBlockPool()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_used == 0)
+        return;
+    std::fprintf(stderr, "CBlockPool: %zu block(s) of %zu bytes still handed out as the pool goes\n", m_used,
+                 m_blockSize);
+#ifdef ZELVIO_POOL_BLOCKS_ON_HEAP
+    // Only the blocks given back are the pool's to free.
+    g_freeBytes -= (m_capacity - m_used) * m_blockSize;
+    while (m_free) {
+        POOL_UNPOISON(m_free, m_blockSize);
+        FreeBlock* next = m_free->next;
+        ::operator delete(m_free);
+        m_free = next;
+    }
+#endif
+}
+
+std::size_t CBlockPool::UsedBlocks() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_used;
 }
 
 std::size_t CBlockPool::FreeBytes()

@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QMetaType>
-#include <QMutexLocker>
 #include <QStandardItem>
 
 namespace {
@@ -37,7 +36,7 @@ void CDataDistributionThread::StartThread()
     if (isRunning())
         return;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_bStop = false;
     }
     start(QThread::InheritPriority);
@@ -45,20 +44,20 @@ void CDataDistributionThread::StartThread()
 
 void CDataDistributionThread::StopThread()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_bStop = true;
-    m_wait.wakeOne();
+    m_wait.notify_one();
 }
 
 void CDataDistributionThread::OnStartNow()
 {
-    QMutexLocker lock(&m_mutex);
-    m_wait.wakeOne();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_wait.notify_one();
 }
 
 bool CDataDistributionThread::TakeRow(const QList<QStandardItem*>& row)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_undelivered.removeOne(row);
 }
 
@@ -81,15 +80,15 @@ void CDataDistributionThread::run()
     const int count = int(m_files.size());
     for (int index = 0; index < count; ++index) {
         QList<QStandardItem*> row = BuildRow(*m_files[size_t(index)], index);
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         m_undelivered.append(row);
         emit SignalProgressChanged(index, count);
         emit SignalSendItems(row);
         // Held since before the hand-over, so the receiver's wake-up cannot come first.
         if (!m_bStop)
-            m_wait.wait(&m_mutex);
+            m_wait.wait(lock);
     }
     emit SendFinished();
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_bStop = false;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QList>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 class QStandardItem;
@@ -48,9 +48,11 @@ protected:
     void run() override;
 
 private:
-    QWaitCondition m_wait;
+    // Standard types: the thread sanitizer sees their locking, also inside a
+    // wait, which Qt's own (not built with it) hide.
+    std::condition_variable m_wait;
     bool m_bStop = false;
-    QMutex m_mutex;
+    std::mutex m_mutex;
     const std::vector<Zelvio::CPlaybackFile*> m_files;
     // Rows sent and not yet taken; guarded by the mutex.
     QList<QList<QStandardItem*>> m_undelivered;

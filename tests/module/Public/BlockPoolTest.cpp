@@ -8,7 +8,12 @@
 #include <cstdint>
 #include <cstring>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using Zelvio::CBlockPool;
 using Zelvio::CPointerList;
@@ -107,5 +112,84 @@ TEST(BlockPoolDeathTest, AUseOfAReturnedBlockIsReported)
             pool.Deallocate(const_cast<char*>(kept));
         },
         "use-after-poison");
+}
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+namespace {
+
+// Runs this program's disabled test NAME in a child with the leak checker
+// on; its exit code and what it wrote.
+std::pair<int, std::string> RunLeakChild(const char* name)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return {-1, "no pipe"};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(channel[1], 1);
+        dup2(channel[1], 2);
+        close(channel[0]);
+        close(channel[1]);
+        setenv("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=0", 1);
+        const std::string filter = std::string("--gtest_filter=BlockPoolLeakChild.DISABLED_") + name;
+        execl("/proc/self/exe", "leak-child", filter.c_str(), "--gtest_also_run_disabled_tests",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(channel[1]);
+    std::string output;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(channel[0], buffer, sizeof buffer)) > 0)
+        output.append(buffer, size_t(got));
+    close(channel[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), output};
+}
+
+struct LeakProbe : Zelvio::CPooledObject<LeakProbe> {
+    char bytes[72];
+};
+
+__attribute__((noinline)) void LeakOneProbe()
+{
+    auto* probe = new LeakProbe;
+    std::memset(probe->bytes, 1, sizeof probe->bytes);
+}
+
+}  // namespace
+
+// The children: each passes as a test, and only the leak checker at the
+// process's end, or the pool's own report, tells what they left.
+TEST(BlockPoolLeakChild, DISABLED_LeaksAPooledObject)
+{
+    LeakOneProbe();
+}
+
+TEST(BlockPoolLeakChild, DISABLED_DestroysAPoolWithABlockOut)
+{
+    auto* pool = new CBlockPool(40);
+    void* block = pool->Allocate();
+    delete pool;
+    ::operator delete(block);  // the block outlives its pool and is freed on the heap here
+}
+
+// A pooled object never given back fails the sanitized run with the stack
+// that made it, as a heap object would; a pool that goes while a block is
+// out says how many.
+TEST(BlockPoolLeak, ALeakedPooledObjectFailsTheRunAndAPoolGoingNamesItsBlocksOut)
+{
+    const auto [leakCode, leakOutput] = RunLeakChild("LeaksAPooledObject");
+    EXPECT_NE(leakCode, 0) << leakOutput;
+    EXPECT_NE(leakOutput.find("LeakSanitizer: detected memory leaks"), std::string::npos) << leakOutput;
+    EXPECT_NE(leakOutput.find("LeakOneProbe"), std::string::npos) << leakOutput;
+
+    const auto [poolCode, poolOutput] = RunLeakChild("DestroysAPoolWithABlockOut");
+    EXPECT_EQ(poolCode, 0) << poolOutput;
+    EXPECT_NE(poolOutput.find("CBlockPool: 1 block(s) of 40 bytes still handed out as the pool goes"),
+              std::string::npos)
+        << poolOutput;
 }
 #endif

@@ -248,3 +248,53 @@ TEST_F(DeviceConfigWindowTest, TypesAndCapabilitiesHideRowsButtonsAndFields)
 }
 
 }  // namespace ZelvioTest
+
+namespace ZelvioTest {
+namespace {
+
+// A flow test's reports come from the device's own thread; each counts the
+// ones that reached the window's event handler.
+class FlowCountingWindow : public CDeviceConfig {
+public:
+    using CDeviceConfig::CDeviceConfig;
+    int reports = 0;
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        if (int(event->type()) == kFlowEventLan1 || int(event->type()) == kFlowEventLan2)
+            ++reports;
+        CDeviceConfig::customEvent(event);
+    }
+};
+
+}  // namespace
+
+// The window goes, by its close or by its destructor, while the device's
+// threads are reporting its two flow tests as fast as they can: on return
+// no test runs, so no report can reach the window once it is gone.
+TEST_F(DeviceConfigWindowTest, StopOrDestructionWhileItsReadsRunLeavesNothingRunning)
+{
+    ASSERT_TRUE(CorlinkSim_SetFlowRates("rec", 0, 512, 64));
+    ASSERT_TRUE(CorlinkSim_SetFlowRates("rec", 1, 1024, 128));
+    CorlinkSim_SetFlowTestPeriod(1);
+    const int user = LogIn("rec", "127.0.0.41");
+    ASSERT_GE(user, 0);
+    for (int round = 0; round < 6; ++round) {
+        const bool closing = round % 2 == 0;
+        auto window = std::make_unique<FlowCountingWindow>(user, nullptr, DeviceConfigPageList {});
+        ASSERT_TRUE(window->ShowDeviceInfo());
+        ASSERT_EQ(CorlinkSim_FlowTestCount(), 2);
+        ASSERT_TRUE(WaitForUi([&] { return window->reports > 4; })) << round;
+        if (closing) {
+            window->CloseWithoutSaving();
+            EXPECT_EQ(CorlinkSim_FlowTestCount(), 0) << round;
+        }
+        window.reset();
+        EXPECT_EQ(CorlinkSim_FlowTestCount(), 0) << round;
+        QCoreApplication::processEvents();
+    }
+    CorlinkSim_SetFlowTestPeriod(0);
+}
+
+}  // namespace ZelvioTest

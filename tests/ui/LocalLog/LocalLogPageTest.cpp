@@ -14,6 +14,7 @@
 
 #include <QTimer>
 
+#include <memory>
 #include <utility>
 
 using namespace ZelvioTest;
@@ -193,6 +194,42 @@ TEST_F(LocalLogPageTest, CancelStopsThePages)
         thread.reset();
         QCoreApplication::processEvents();
         EXPECT_EQ(pages, 1);
+    }
+}
+
+// The worker stopped or destroyed at any point of its run, reading, sorting
+// or handing over, from the GUI thread while it works: it ends there, and
+// what it built is freed or claimed (the sanitizers see the rest). A page
+// queued before the end reaches a receiver whose worker is gone: it must not
+// touch the rows, which went with the worker.
+TEST_F(LocalLogPageTest, TheWorkerStoppedOrDestroyedWhileItRunsEndsThere)
+{
+    AddOperations(1200, "op1");
+    for (int round = 0; round < 8; ++round) {
+        std::unique_ptr<CLogSearchThread> thread = std::make_unique<CLogSearchThread>();
+        QObject receiver;
+        int pages = 0;
+        QObject::connect(thread.get(), &CLogSearchThread::SetInfoToView, &receiver,
+                         [&](QList<CTreeViewItem*> items, int, int) {
+                             if (!thread)
+                                 return;
+                             ++pages;
+                             thread->ClaimPage(items);
+                             qDeleteAll(items);
+                             thread->StartNow();
+                         });
+        thread->SetLogInfo(1, unsigned(-1), {UserKey("op1")}, unsigned(-1), unsigned(-1), long(m_base),
+                           long(m_base + 3600));
+        ASSERT_TRUE(thread->StartThread());
+        // Odd rounds let the first page through, so the end meets the hand-over.
+        if (round % 2 == 1)
+            ASSERT_TRUE(WaitForUi([&] { return pages >= 1; })) << round;
+        if (round % 4 < 2) {
+            thread->stop();
+            ASSERT_TRUE(thread->wait(10000)) << round;
+        }
+        thread.reset();
+        QCoreApplication::processEvents();
     }
 }
 

@@ -170,6 +170,44 @@ TEST(PlaybackDownloadRows, DestroyedWhileWaitingItEndsAndFreesTheRowsNeverTaken)
     EXPECT_EQ(received, 1);
 }
 
+// The stop or the destruction comes from the GUI thread while the worker is
+// building and handing over rows that the receiver takes as they come: the
+// worker ends, each row is the receiver's or freed with the thread (the
+// sanitizers see a row lost, a race or a touch of a freed row).
+TEST(PlaybackDownloadRows, StoppedOrDestroyedAmidTheRowsItEndsAndEachRowHasOneOwner)
+{
+    const auto files = DownloadRowFiles(200);
+    for (int after : {0, 1, 7, 60}) {
+        for (bool destroy : {false, true}) {
+            SCOPED_TRACE(testing::Message() << after << (destroy ? " destroyed" : " stopped"));
+            QStandardItemModel model;
+            bool finished = false;
+            auto thread = std::make_unique<CDataDistributionThread>(DownloadRowPointers(files), nullptr);
+            // The thread object is the receiver: what it queued goes with it.
+            CDataDistributionThread* worker = thread.get();
+            QObject::connect(worker, &CDataDistributionThread::SendFinished, worker, [&] { finished = true; });
+            QObject::connect(worker, &CDataDistributionThread::SignalSendItems, worker,
+                             [&model, worker](QList<QStandardItem*> row) {
+                                 if (!worker->TakeRow(row))
+                                     return;
+                                 model.appendRow(row);
+                                 worker->OnStartNow();
+                             });
+            thread->StartThread();
+            ASSERT_TRUE(PumpDownloadRowsUntil([&] { return model.rowCount() >= after; }));
+            if (destroy) {
+                thread.reset();
+                QCoreApplication::processEvents();
+                continue;
+            }
+            thread->StopThread();
+            ASSERT_TRUE(thread->wait(10000));
+            ASSERT_TRUE(PumpDownloadRowsUntil([&] { return finished; }));
+            EXPECT_LE(model.rowCount(), 200);
+        }
+    }
+}
+
 namespace {
 
 // A searched window and its download dialog.

@@ -1,7 +1,7 @@
-// The LAN search stand-in's report thread, stop and controls under the
-// thread sanitizer, over a stub world (the device SDK stand-in is not built
-// with it).
-#include <corlink/CorlinkWorld.h>
+// The LAN search stand-in's report thread, stop and controls from other
+// threads, over the demo world.
+#include "SimWorld.h"
+
 #include <vydr/Vydr.h>
 #include <vydr/VydrSim.h>
 #include <gtest/gtest.h>
@@ -9,27 +9,6 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
-
-extern "C" {
-uint32_t CorlinkWorld_LanDevices(CorlinkWorld_LanDevice* devices, uint32_t capacity)
-{
-    for (uint32_t i = 0; i < capacity && i < 3; ++i) {
-        memset(&devices[i], 0, sizeof devices[i]);
-        snprintf(devices[i].serial, sizeof devices[i].serial, "S%u", i);
-        strcpy(devices[i].address, "127.0.0.9");
-        devices[i].port = 8000;
-    }
-    return 3;
-}
-uint32_t CorlinkWorld_SetLanNetwork(const char*, const char*, const char*, const char*, uint16_t, uint8_t, uint8_t,
-                                    CorlinkWorld_LanDevice* changed)
-{
-    if (changed) CorlinkWorld_LanDevices(changed, 1);
-    return 0;
-}
-uint32_t CorlinkWorld_RestoreLanPassword(const char*, const char*) { return 0; }
-void CorlinkWorld_NoteLibraryCall(const char*) {}
-}
 
 struct Counter {
     std::atomic<int> calls{0};
@@ -53,8 +32,9 @@ static void Callback(const VYDR_DEVICE_INFO* info, void* user)
     --c->inFlight;
 }
 
-TEST(VydrTsan, StartInquireSendModifyAndStopFromOtherThreads)
+TEST(VydrThreads, StartInquireSendModifyAndStopFromOtherThreads)
 {
+    ZelvioTest::SimWorld world(ZELVIO_DEMO_WORLD, true);
     // Every round's counter outlives the test's rounds, so a callback after
     // the stop would be counted, not land in freed memory.
     static Counter counters[30];
@@ -71,6 +51,7 @@ TEST(VydrTsan, StartInquireSendModifyAndStopFromOtherThreads)
         });
         VYDR_NET_PARAM param {};
         strcpy(param.szIpv4, "127.0.0.9");
+        // Refused or not, it runs beside the report thread.
         VYDR_ModifyDeviceNetParam("mac", "pw", &param);
         inquirer.join();
         sender.join();
