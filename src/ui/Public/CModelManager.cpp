@@ -93,9 +93,13 @@ void CModelManager::AddModel(int number, QAbstractItemModel* model)
 
 void CModelManager::Clear()
 {
-    // Ascending numbers, as the map keeps them.
-    for (auto it = m_models.begin(); it != m_models.end(); ++it)
+    // Ascending numbers, as the map keeps them. A model going away tells its
+    // views only that it is destroyed: the rows a model's destructor removes
+    // would reach their slots through an object no longer of its own class.
+    for (auto it = m_models.begin(); it != m_models.end(); ++it) {
+        it.value()->blockSignals(true);
         delete it.value();
+    }
     m_models.clear();
     m_bFilled = false;
 }
