@@ -11,6 +11,8 @@
 
 namespace {
 
+const char* const kOutOfRangeLogged = "zelvioOutOfRangeLogged";
+
 bool IsNumber(FieldKind kind)
 {
     return kind == FieldKind::UInt || kind == FieldKind::Int;
@@ -63,9 +65,60 @@ uint32_t TypedNumber(const QString& typed, const SettingsField& field)
     return ok && value >= -limit && value < limit ? uint32_t(value) : 0;
 }
 
+// Whether the control shows the field's value as it would show it: a value
+// out of the control's range shows clamped, and the control left as it
+// showed it is no change of the user's. Texts are always taken.
+bool ShowsAsRead(const RecordView& record, const SettingsField& field, bool* outOfRange)
+{
+    QWidget* widget = field.widget;
+    const qint64 value = ReadNumber(record, field);
+    *outOfRange = false;
+    if (qobject_cast<QLineEdit*>(widget))
+        return false;
+    if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+        if (!IsNumber(field.kind))
+            return false;
+        *outOfRange = value < spin->minimum() || value > spin->maximum();
+        return spin->value() == std::clamp<qint64>(value, spin->minimum(), spin->maximum());
+    }
+    if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
+        if (!IsNumber(field.kind))
+            return false;
+        *outOfRange = value < slider->minimum() || value > slider->maximum();
+        return slider->value() == std::clamp<qint64>(value, slider->minimum(), slider->maximum());
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        int shown = -1;
+        if (field.kind == FieldKind::Choice)
+            shown = combo->findData(QVariant::fromValue(value));
+        else if (field.kind == FieldKind::ChoiceIndex)
+            shown = value >= 0 && value < combo->count() ? int(value) : -1;
+        *outOfRange = shown < 0;
+        return !*outOfRange && combo->currentIndex() == shown;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (field.kind != FieldKind::Flag)
+            return false;
+        const quint64 flag = record.UInt(field.offset, field.width);
+        *outOfRange = flag > 1;
+        return button->isChecked() == (flag != 0);
+    }
+    return false;
+}
+
 void WriteField(RecordView& record, const SettingsField& field)
 {
     QWidget* widget = field.widget;
+    bool outOfRange = false;
+    if (ShowsAsRead(record, field, &outOfRange)) {
+        // Kept as read; a value the control cannot show is said once.
+        if (outOfRange && !widget->property(kOutOfRangeLogged).toBool()) {
+            widget->setProperty(kOutOfRangeLogged, true);
+            qWarning("Field at %zu of '%s' holds %lld, which its control cannot show: kept as read", field.offset,
+                     qPrintable(widget->objectName()), ReadNumber(record, field));
+        }
+        return;
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         if (IsNumber(field.kind))
             record.SetUInt(field.offset, field.width, TypedNumber(edit->text(), field));
@@ -93,6 +146,11 @@ void WriteField(RecordView& record, const SettingsField& field)
 }
 
 }  // namespace
+
+uint32_t TakenFlag(uint32_t field, bool checked)
+{
+    return checked == (field != 0) ? field : (checked ? 1u : 0u);
+}
 
 void FillSettingsFields(const RecordView& record, const SettingsFieldTable& fields)
 {

@@ -44,9 +44,16 @@ using SettingsFieldTable = std::vector<SettingsField>;
 using SettingsCheckTable = std::vector<SettingsCheck>;
 
 // Record to controls and back; controls of a kind they cannot show are
-// left alone. Writing a choice with no current item keeps the field.
+// left alone. Writing a choice with no current item keeps the field. A
+// control that still shows the field as it would show its value leaves the
+// field as it is: a value out of the control's range (clamped by a spin box
+// or slider, no item of a combo box, a flag above 1) is kept as read, logged
+// once, and never taken for a change nor written back changed.
 void FillSettingsFields(const RecordView& record, const SettingsFieldTable& fields);
 void WriteSettingsFields(RecordView& record, const SettingsFieldTable& fields);
+// A flag from a check box by the same rule: the field as it is while the box
+// shows it, else 1 or 0.
+uint32_t TakenFlag(uint32_t field, bool checked);
 // The first check that fails, or null when all hold.
 const SettingsCheck* FirstFailingCheck(const SettingsCheckTable& checks);
 
