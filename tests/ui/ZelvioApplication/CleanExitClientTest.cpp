@@ -52,7 +52,8 @@ struct ChildRun {
 };
 
 // This program run again on the filter, in a child process marked as such.
-ChildRun RunChild(const std::string& filter, std::chrono::seconds limit)
+// leakSuppressions: a file of leaks the X libraries keep until the end.
+ChildRun RunChild(const std::string& filter, std::chrono::seconds limit, const std::string& leakSuppressions)
 {
     ChildRun run;
     int fds[2];
@@ -69,9 +70,16 @@ ChildRun RunChild(const std::string& filter, std::chrono::seconds limit)
     const std::string filterArgument = "--gtest_filter=" + filter;
     char* argv[] = { self.data(), const_cast<char*>(filterArgument.c_str()), nullptr };
     setenv(kChildMark, "1", 1);
+    const char* lsan = getenv("LSAN_OPTIONS");
+    const std::string lsanBefore = lsan ? lsan : "";
+    setenv("LSAN_OPTIONS", ("suppressions=" + leakSuppressions).c_str(), 1);
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
     unsetenv(kChildMark);
+    if (lsan)
+        setenv("LSAN_OPTIONS", lsanBefore.c_str(), 1);
+    else
+        unsetenv("LSAN_OPTIONS");
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     if (spawned != 0) {
@@ -212,7 +220,10 @@ TEST_F(CleanExitClientTest, AfterPreviewsPlaybackAndTheConfigurationWindowsTheEx
         RunSession();
         return;
     }
-    const ChildRun run = RunChild("CleanExitClientTest.*", std::chrono::seconds(240));
+    // The session bus library keeps a buffer of its own to the end.
+    const std::string suppressions = m_dir.File("lsan.supp");
+    WriteFile(suppressions, "leak:libdbus-1.so\n");
+    const ChildRun run = RunChild("CleanExitClientTest.*", std::chrono::seconds(240), suppressions);
     ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
     EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
