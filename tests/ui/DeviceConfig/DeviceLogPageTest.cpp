@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -550,7 +551,20 @@ TEST_F(RemoteLogExportTest, EntriesHoldingControlCharactersAreBackedUpWithThemRe
     Open();
     Query(0);
     ASSERT_EQ(Table()->GetRowCount(), 3);
+    // A refusal would come as a warning: taken down and kept.
+    QString warned;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&warned] {
+        if (auto* box = qobject_cast<CWarningDlg*>(QApplication::activeModalWidget())) {
+            warned = box->findChild<QLabel*>("m_pInfoLabel")->text();
+            box->done(0);
+        }
+    });
+    watch.start();
     m_page->OnBackUp(Path("odd"));
+    watch.stop();
+    EXPECT_EQ(warned, "");
     EXPECT_EQ(Toast(), "Backup successful.");
     int logsElements = 0;
     const auto logs = Logs(Read(Path("odd.xml")), &logsElements);
