@@ -278,11 +278,9 @@ TEST_F(SettingsKitTest, FieldsShowTheRecordAndConfirmWritesOnlyThem)
     EXPECT_EQ(dialog.mode->currentText(), QStringLiteral("Slow"));
     EXPECT_EQ(dialog.offset->value(), -12);
 
-    // Unchanged, only the switch's non-1 value becomes 1.
+    // Unchanged, nothing changes: the switch's 3 stays as the device gave it.
     ASSERT_TRUE(ConfirmSettings(dialog).accepted);
-    EXPECT_EQ(ChangedRanges(loaded, dialog.m_record),
-              (std::vector<std::pair<size_t, size_t>> { { offsetof(KitProbeRecord, enabled),
-                  offsetof(KitProbeRecord, enabled) } }));
+    EXPECT_EQ(ChangedRanges(loaded, dialog.m_record), (std::vector<std::pair<size_t, size_t>> {}));
 
     dialog.name->setText(QStringLiteral("  gate  "));
     dialog.port->setText(QStringLiteral("554"));
