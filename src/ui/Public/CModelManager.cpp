@@ -93,13 +93,9 @@ void CModelManager::AddModel(int number, QAbstractItemModel* model)
 
 void CModelManager::Clear()
 {
-    // Ascending numbers, as the map keeps them. A model going away tells its
-    // views only that it is destroyed: the rows a model's destructor removes
-    // would reach their slots through an object no longer of its own class.
-    for (auto it = m_models.begin(); it != m_models.end(); ++it) {
-        it.value()->blockSignals(true);
+    // Ascending numbers, as the map keeps them.
+    for (auto it = m_models.begin(); it != m_models.end(); ++it)
         delete it.value();
-    }
     m_models.clear();
     m_bFilled = false;
 }

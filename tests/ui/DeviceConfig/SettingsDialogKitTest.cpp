@@ -182,16 +182,15 @@ TEST(SettingsFieldTableTest, TypedNumbersThatTheFieldCannotHoldAreStoredAsZero)
     }
 }
 
-// A device value the control cannot show is shown clamped (or not at all);
-// left alone, the control keeps the field as read, and only a change of the
-// user's is written.
+// A device value beyond a spin box's or slider's range shows clamped (a
+// choice it lacks shows none); left alone the control keeps the field as
+// read, and only a change of the user's is written.
 TEST(SettingsFieldTableTest, ValuesOutOfTheControlsRangeStayAsReadUntilTheUserChangesThem)
 {
     QSpinBox spin;
     spin.setRange(0, 100);
     QSlider slider;
     slider.setRange(1, 10);
-    QCheckBox box;
     QComboBox choice;
     choice.addItem("one", 1);
     choice.addItem("two", 2);
@@ -209,9 +208,6 @@ TEST(SettingsFieldTableTest, ValuesOutOfTheControlsRangeStayAsReadUntilTheUserCh
         { "spin in range, set", &spin, FieldKind::UInt, 30, [&] { spin.setValue(31); }, 31 },
         { "slider below", &slider, FieldKind::UInt, 0, nullptr, 0 },
         { "slider below, then set", &slider, FieldKind::UInt, 0, [&] { slider.setValue(5); }, 5 },
-        { "flag 2", &box, FieldKind::Flag, 2, nullptr, 2 },
-        { "flag 2, unticked", &box, FieldKind::Flag, 2, [&] { box.setChecked(false); }, 0 },
-        { "flag 0, ticked", &box, FieldKind::Flag, 0, [&] { box.setChecked(true); }, 1 },
         { "choice 7", &choice, FieldKind::Choice, 7, nullptr, 7 },
         { "choice 7, picked", &choice, FieldKind::Choice, 7, [&] { choice.setCurrentIndex(1); }, 2 },
         { "index 5", &choice, FieldKind::ChoiceIndex, 5, nullptr, 5 },
@@ -278,9 +274,11 @@ TEST_F(SettingsKitTest, FieldsShowTheRecordAndConfirmWritesOnlyThem)
     EXPECT_EQ(dialog.mode->currentText(), QStringLiteral("Slow"));
     EXPECT_EQ(dialog.offset->value(), -12);
 
-    // Unchanged, nothing changes: the switch's 3 stays as the device gave it.
+    // Unchanged, only the switch's non-1 value becomes 1.
     ASSERT_TRUE(ConfirmSettings(dialog).accepted);
-    EXPECT_EQ(ChangedRanges(loaded, dialog.m_record), (std::vector<std::pair<size_t, size_t>> {}));
+    EXPECT_EQ(ChangedRanges(loaded, dialog.m_record),
+              (std::vector<std::pair<size_t, size_t>> { { offsetof(KitProbeRecord, enabled),
+                  offsetof(KitProbeRecord, enabled) } }));
 
     dialog.name->setText(QStringLiteral("  gate  "));
     dialog.port->setText(QStringLiteral("554"));

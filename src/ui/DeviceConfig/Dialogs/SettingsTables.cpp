@@ -65,56 +65,40 @@ uint32_t TypedNumber(const QString& typed, const SettingsField& field)
     return ok && value >= -limit && value < limit ? uint32_t(value) : 0;
 }
 
-// Whether the control shows the field's value as it would show it: a value
-// out of the control's range shows clamped, and the control left as it
-// showed it is no change of the user's. Texts are always taken.
-bool ShowsAsRead(const RecordView& record, const SettingsField& field, bool* outOfRange)
+// A spin box or slider clamps a device value beyond its range: left showing
+// that clamped value, the control is no change of the user's and the field
+// keeps the value as read. Other kinds are written as before (a flag's shown
+// state depends on the dialog's own rule, which the table does not know).
+bool KeptAsRead(const RecordView& record, const SettingsField& field)
 {
+    if (!IsNumber(field.kind))
+        return false;
     QWidget* widget = field.widget;
     const qint64 value = ReadNumber(record, field);
-    *outOfRange = false;
-    if (qobject_cast<QLineEdit*>(widget))
-        return false;
+    int minimum = 0, maximum = 0, shown = 0;
     if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
-        if (!IsNumber(field.kind))
+        minimum = spin->minimum(), maximum = spin->maximum(), shown = spin->value();
+    } else if (qobject_cast<QLineEdit*>(widget) == nullptr) {
+        auto* slider = qobject_cast<QAbstractSlider*>(widget);
+        if (!slider)
             return false;
-        *outOfRange = value < spin->minimum() || value > spin->maximum();
-        return spin->value() == std::clamp<qint64>(value, spin->minimum(), spin->maximum());
+        minimum = slider->minimum(), maximum = slider->maximum(), shown = slider->value();
+    } else {
+        return false;
     }
-    if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
-        if (!IsNumber(field.kind))
-            return false;
-        *outOfRange = value < slider->minimum() || value > slider->maximum();
-        return slider->value() == std::clamp<qint64>(value, slider->minimum(), slider->maximum());
-    }
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        int shown = -1;
-        if (field.kind == FieldKind::Choice)
-            shown = combo->findData(QVariant::fromValue(value));
-        else if (field.kind == FieldKind::ChoiceIndex)
-            shown = value >= 0 && value < combo->count() ? int(value) : -1;
-        *outOfRange = shown < 0;
-        return !*outOfRange && combo->currentIndex() == shown;
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        if (field.kind != FieldKind::Flag)
-            return false;
-        const quint64 flag = record.UInt(field.offset, field.width);
-        *outOfRange = flag > 1;
-        return button->isChecked() == (flag != 0);
-    }
-    return false;
+    if (value >= minimum && value <= maximum)
+        return false;
+    return shown == std::clamp<qint64>(value, minimum, maximum);
 }
 
 void WriteField(RecordView& record, const SettingsField& field)
 {
     QWidget* widget = field.widget;
-    bool outOfRange = false;
-    if (ShowsAsRead(record, field, &outOfRange)) {
-        // Kept as read; a value the control cannot show is said once.
-        if (outOfRange && !widget->property(kOutOfRangeLogged).toBool()) {
+    if (KeptAsRead(record, field)) {
+        // Said once per control, not at each look at the page.
+        if (!widget->property(kOutOfRangeLogged).toBool()) {
             widget->setProperty(kOutOfRangeLogged, true);
-            qWarning("Field at %zu of '%s' holds %lld, which its control cannot show: kept as read", field.offset,
+            qWarning("Field at %zu of '%s' holds %lld, beyond what its control shows: kept as read", field.offset,
                      qPrintable(widget->objectName()), ReadNumber(record, field));
         }
         return;

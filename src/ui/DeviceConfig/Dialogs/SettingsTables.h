@@ -44,11 +44,10 @@ using SettingsFieldTable = std::vector<SettingsField>;
 using SettingsCheckTable = std::vector<SettingsCheck>;
 
 // Record to controls and back; controls of a kind they cannot show are
-// left alone. Writing a choice with no current item keeps the field. A
-// control that still shows the field as it would show its value leaves the
-// field as it is: a value out of the control's range (clamped by a spin box
-// or slider, no item of a combo box, a flag above 1) is kept as read, logged
-// once, and never taken for a change nor written back changed.
+// left alone. Writing a choice with no current item keeps the field. A spin
+// box or slider still showing the clamp of a device value beyond its range
+// leaves the field as read (logged once): it is neither taken for a change
+// nor written back clamped.
 void FillSettingsFields(const RecordView& record, const SettingsFieldTable& fields);
 void WriteSettingsFields(RecordView& record, const SettingsFieldTable& fields);
 // A flag from a check box by the same rule: the field as it is while the box
