@@ -1,4 +1,5 @@
 #include "SimFixture.h"
+#include "StuckFifo.h"
 #include "TestSupport.h"
 
 #include <corlink/CorlinkUsers.h>
@@ -649,6 +650,24 @@ TEST_F(SimConfigTest, RebootTakesTheDeviceOffLineUntilItEnds)
     while (again < 0 && std::chrono::steady_clock::now() < giveUp)
         again = Login("127.0.0.2", 8000);
     EXPECT_GE(again, 0);
+}
+
+// A path naming a FIFO or a device is refused at once: the import never
+// waits for a writer nor reads without end.
+TEST_F(SimConfigTest, ConfigFileImportRefusesWhatIsNoRegularFile)
+{
+    TempDir dir;
+    ZelvioTest::StuckFifo fifo(dir.Dir() + "fifo.bin");
+    ASSERT_TRUE(fifo.Made());
+    int imported = -1;
+    ASSERT_TRUE(fifo.ReturnsAlone([&] { imported = CORLINK_SetConfigFile(m_user, fifo.Path().c_str()); }));
+    EXPECT_EQ(imported, 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 35u);
+    for (const char* device : { "/dev/zero", "/dev/null", "/" }) {
+        EXPECT_EQ(CORLINK_SetConfigFile(m_user, device), 0) << device;
+        EXPECT_EQ(CORLINK_GetLastError(), 35u) << device;
+    }
+    EXPECT_EQ(CorlinkSim_RebootCount("dvr"), 0);
 }
 
 TEST_F(SimConfigTest, ConfigFileBringsBackTheDeviceAndRefusesForeignFiles)

@@ -13,6 +13,10 @@
 #include "Wifi.h"
 #include "World.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <chrono>
 #include <algorithm>
@@ -600,11 +604,31 @@ bool ParseConfigFile(const SimDevice& device, const std::vector<uint8_t>& bytes,
     return in.AtEnd();
 }
 
+// A configuration file is far smaller than this; a device refuses more.
+constexpr off_t kMaxConfigFileBytes = 16 * 1024 * 1024;
+
+// Only a regular file within the bound is read: a FIFO would block the open
+// and a device like /dev/zero would never end.
 std::vector<uint8_t> ReadLocalFile(const char* path, bool* readable)
 {
-    std::ifstream in(path, std::ios::binary);
-    *readable = bool(in);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    *readable = false;
+    std::vector<uint8_t> bytes;
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return bytes;
+    struct stat status {};
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= kMaxConfigFileBytes) {
+        // One byte more than the file holds tells a file still growing.
+        bytes.resize(size_t(std::min(status.st_size, kMaxConfigFileBytes)) + 1);
+        size_t got = 0;
+        ssize_t n = 0;
+        while (got < bytes.size() && (n = ::read(fd, bytes.data() + got, bytes.size() - got)) > 0)
+            got += size_t(n);
+        *readable = n >= 0 && got <= size_t(kMaxConfigFileBytes);
+        bytes.resize(*readable ? got : 0);
+    }
+    ::close(fd);
+    return bytes;
 }
 
 }  // namespace

@@ -154,9 +154,11 @@ void CClipFileReconciler::Run()
     CClipFileDataProcess::SelectAll(rows);
     for (const tagClipFileData& row : rows) {
         m_registered.emplace_back(row.FilePath);
-        CheckRow(row);
+        if (CheckRow(row) && row.Picture[0] != '\0' && row.FilePath[0] != '\0')
+            m_covers.push_back((fs::path(FolderOf(row.FilePath)) / row.Picture).string());
     }
     std::sort(m_registered.begin(), m_registered.end());
+    std::sort(m_covers.begin(), m_covers.end());
 
     std::error_code error;
     if (m_folder.empty() || !fs::is_directory(m_folder, error))
@@ -172,11 +174,11 @@ void CClipFileReconciler::Run()
         CheckFolder(folder);
 }
 
-void CClipFileReconciler::CheckRow(tagClipFileData row)
+bool CClipFileReconciler::CheckRow(tagClipFileData row)
 {
     const std::string path = row.FilePath;
     if (path.empty())
-        return;
+        return true;
     if (!IsFile(path)) {
         // A folder that is not there may be a disk not mounted: its rows stay.
         std::error_code error;
@@ -184,8 +186,9 @@ void CClipFileReconciler::CheckRow(tagClipFileData row)
             ZLOG(ERR, "[ov][CClipFileReconciler]The clip row LSH = %u names a file that is gone, removed: %s",
                  row.LSH, path.c_str());
             CClipFileDataProcess::DeleteByLSH(row.LSH);
+            return false;
         }
-        return;
+        return true;
     }
     bool changed = false;
     const long long size = SizeOf(path);
@@ -210,6 +213,7 @@ void CClipFileReconciler::CheckRow(tagClipFileData row)
     }
     if (changed)
         CClipFileDataProcess::Update(row);
+    return true;
 }
 
 void CClipFileReconciler::CheckFolder(const std::string& folder)
@@ -238,6 +242,28 @@ void CClipFileReconciler::CheckFolder(const std::string& folder)
             FinishWorkingFile(path);
         }
     }
+    // Covers last, once every recording of the folder is named as it stays.
+    for (const std::string& path : files) {
+        if (EndsWith(NameOf(path), kPictureExtension))
+            RemoveOrphanCover(path, dayFolder, folderName);
+    }
+}
+
+void CClipFileReconciler::RemoveOrphanCover(const std::string& path, bool dayFolder, const std::string& folderName)
+{
+    const std::string name = NameOf(path);
+    const std::string stem = path.substr(0, path.size() - 4);
+    // Only the names this client gives covers: a picture of the user's stays.
+    const bool ours = dayFolder ? IsWorkingName(NameOf(stem)) : name.rfind(folderName + "_", 0) == 0;
+    if (!ours || !IsFile(path) || std::binary_search(m_covers.begin(), m_covers.end(), path))
+        return;
+    std::error_code error;
+    // Its recording, finished or under its working name, may still be there.
+    if (fs::exists(stem + kRecordExtension, error) || fs::exists(stem, error))
+        return;
+    if (fs::remove(path, error))
+        ZLOG(ERR, "[ov][CClipFileReconciler]A cover picture whose recording is gone and that no row names is "
+                  "removed: %s", path.c_str());
 }
 
 void CClipFileReconciler::RegisterRecording(const std::string& path, const std::string& folderName)
@@ -284,6 +310,8 @@ void CClipFileReconciler::Register(const std::string& path, const std::string& p
         return;
     }
     const long long size = SizeOf(path);
+    if (covered || reading.covered)
+        m_covers.insert(std::upper_bound(m_covers.begin(), m_covers.end(), picture), picture);
     const tagClipFileData clip = CSingleton<CFileMgr>::Instance()->AddClipFile(
         camera ? camera->channelLSH : static_cast<uint32_t>(-1), camera ? camera->streamLSH : static_cast<uint32_t>(-1),
         type, reading.first, NameOf(path), covered || reading.covered ? NameOf(picture) : std::string(), path,

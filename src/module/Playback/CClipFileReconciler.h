@@ -21,8 +21,10 @@ namespace Zelvio {
 // - a row whose file grew or shrank since (a resumed download cut short)
 //   gets the file's real length and last frame, one whose cover picture was
 //   never written gets it made or names none, and one whose file is gone
-//   from a folder that is there is removed.
-// A file the player cannot read is left as it is.
+//   from a folder that is there is removed;
+// - a cover picture of the reconciler's own naming that no row names and
+//   whose recording (finished or under its working name) is gone is removed.
+// A file the player cannot read is left as it is, and so is its cover.
 class CClipFileReconciler {
 public:
     // The record folder of the client settings.
@@ -38,8 +40,10 @@ private:
 
     explicit CClipFileReconciler(const std::string& folder);
     void Run();
-    void CheckRow(tagClipFileData row);
+    // False when the row went.
+    bool CheckRow(tagClipFileData row);
     void CheckFolder(const std::string& folder);
+    void RemoveOrphanCover(const std::string& path, bool dayFolder, const std::string& folderName);
     void RegisterRecording(const std::string& path, const std::string& folderName);
     void FinishWorkingFile(const std::string& path);
     void Register(const std::string& path, const std::string& picture, const Camera* camera,
@@ -50,6 +54,7 @@ private:
     std::string m_folder;
     std::vector<Camera> m_cameras;
     std::vector<std::string> m_registered;  // sorted file paths of the rows
+    std::vector<std::string> m_covers;      // cover paths the rows name, sorted
 };
 
 }  // namespace Zelvio

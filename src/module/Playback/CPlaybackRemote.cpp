@@ -4,6 +4,7 @@
 
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/CapabilitySet/IPParametersRecord.h"
 #include "InfoMgr/NVRMgr/CNVR.h"
 #include "Log/LogService.h"
 #include "Public/CHandleException.h"
@@ -264,8 +265,7 @@ bool CPlaybackRemote::GetNVRInfo(int& userID, unsigned& channel, bool& pcRecorde
     }
     auto block = std::make_unique<CORLINK_IPPARACFG_V40>();
     memset(block.get(), 0, sizeof(*block));
-    uint32_t returned = 0;
-    if (!CORLINK_GetDVRConfig(userID, CORLINK_GET_IPPARACFG_V40, 0, block.get(), sizeof(*block), &returned)) {
+    if (!ReadIPParametersRecord(userID, block.get())) {
         userID = -1;
         return false;
     }

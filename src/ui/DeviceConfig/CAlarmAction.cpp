@@ -3,6 +3,7 @@
 #include "ui_CAlarmAction.h"
 
 #include "InfoMgr/CapabilitySet/CDeviceAbilityMgr.h"
+#include "InfoMgr/CapabilitySet/IPParametersRecord.h"
 #include "Public/CComboBox.h"
 #include "Public/Table/CTableView.h"
 
@@ -196,7 +197,7 @@ void CAlarmAction::SaveAlarmActionInfo()
     memset(in.recordChannel, 0, std::min<size_t>(m_struDeviceCfg.device.channelCount, AlarmRows::kChannelFlags));
     if (const CORLINK_IPPARACFG_V40* v40 = V40()) {
         for (int e = 0; e < 64; ++e) {
-            const int channel = int(v40->firstDigitalChannel) - 1 + e;
+            const int64_t channel = Zelvio::DigitalChannelIndex(*v40, e);
             if (channel >= 0 && channel < AlarmRows::kChannelFlags)
                 in.recordChannel[channel] = 0;
         }

@@ -10,6 +10,7 @@
 #include "InfoMgr/CapabilitySet/CDeviceAbilityMgr.h"
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "Public/RegularFile.h"
 #include "Public/Utility.h"
 
 #include <QDir>
@@ -149,6 +150,13 @@ void CDeviceConfig::ImportRemoteCfgFile()
     QByteArray encoded;
     if (!SdkFilePath(source, kConfigPathBytes, &encoded))
         return;
+    // The SDK reads the file on this thread: a FIFO or a device would hold it.
+    QString reason;
+    if (!qZelvio::IsRegularFile(source, -1, &reason)) {
+        qWarning("Config file '%s' not imported: %s", qPrintable(source), qPrintable(reason));
+        ShowDeviceEvent(tr("Import Remote config file failed!"));
+        return;
+    }
     if (CORLINK_SetConfigFile(m_iUserID, encoded.constData()) == 0) {
         ShowDeviceEvent(tr("Import Remote config file failed!"));
         return;

@@ -4,11 +4,11 @@
 
 #include "CBusinessInterfaceMgr.h"
 #include "Public/CRegExpValidator.h"
+#include "Public/RegularFile.h"
 #include "ToolTip/CToolTip.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QPixmap>
 
 namespace {
 
@@ -75,8 +75,8 @@ void CEMapAddMap::ClickedOKBtn()
         TipAt(m_ui->m_pComboPath, tr("This file is not exist."));
         return;
     }
-    QPixmap picture;
-    if (!picture.load(path)) {
+    // Read only from a regular file: a FIFO or a device would hold the dialog.
+    if (qZelvio::ReadRegularImage(path).isNull()) {
         if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
             presenter->ShowInformationAtScreenRightBottom(tr("Load map file failed."), nullptr, false);
         return;

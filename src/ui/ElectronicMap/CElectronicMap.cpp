@@ -15,6 +15,7 @@
 #include "EMap/CHotRegionNode.h"
 #include "Public/CModelManager.h"
 #include "Public/GuiHelper.h"
+#include "Public/RegularFile.h"
 #include "Public/Table/CEmapItem.h"
 #include "Public/Table/EmapModel.h"
 #include "Public/Table/ItemType.h"
@@ -299,7 +300,7 @@ void CElectronicMap::ShowCurrentGroupMap()
         SetGotoParentBtn();
         return;
     }
-    if (!QFileInfo::exists(qZelvio::ConvertToUnicode(info.FilePath))) {
+    if (!qZelvio::IsRegularFile(qZelvio::ConvertToUnicode(info.FilePath))) {
         m_ui->m_pStackedWidget->setCurrentWidget(addMapPage);
         m_ui->m_pLabelWarnInfo->show();
         m_ui->m_pBtnAddMap->hide();

@@ -6,6 +6,7 @@
 #include "EMap/CEMapNode.h"
 #include "EMap/CEMapRect.h"
 #include "Public/GuiHelper.h"
+#include "Public/RegularFile.h"
 #include "Public/Table/EmapModel.h"
 
 #include <QGraphicsScene>
@@ -228,7 +229,12 @@ void CElectronicMap::LoadMapPicture(tagEmapInfo* info)
         return;
     m_strMapFilePath = qZelvio::ConvertToUnicode(info->FilePath);
     QPixmapCache::clear();
-    QPixmap picture(m_strMapFilePath);
+    // The path comes from the database: only a regular file is read, so a
+    // FIFO or a device there cannot hold the GUI thread.
+    QString reason;
+    QPixmap picture = QPixmap::fromImage(qZelvio::ReadRegularImage(m_strMapFilePath, &reason));
+    if (picture.isNull())
+        qWarning("E-map picture '%s' not read: %s", qPrintable(m_strMapFilePath), qPrintable(reason));
     m_nMapWidth = picture.width();
     m_nMapHeight = picture.height();
     m_pMapItem->SetMapOriginalSize(m_nMapWidth, m_nMapHeight);
@@ -236,7 +242,7 @@ void CElectronicMap::LoadMapPicture(tagEmapInfo* info)
                                            : picture.scaled(m_nMapWidth, m_nMapHeight, Qt::IgnoreAspectRatio,
                                                             Qt::SmoothTransformation));
     const QRectF navigation = m_pNavigationScene->sceneRect();
-    QPixmap small(m_strMapFilePath);
+    QPixmap small = picture;
     if (!small.isNull())
         small = small.scaled(int(navigation.width()), int(navigation.height()), Qt::IgnoreAspectRatio,
                              Qt::SmoothTransformation);

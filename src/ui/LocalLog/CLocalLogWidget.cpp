@@ -25,6 +25,7 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -367,6 +368,7 @@ void CLocalLogWidget::OnBackUp(const QString& strXmlName)
         path += QLatin1String(".xml");
     ChaseDialog chase(this, QStringLiteral(":/images/Loading.gif"), tr("Writing..."), false);
     connect(this, &CLocalLogWidget::StopChase, &chase, &ChaseDialog::OnImmediatelyStopChase);
+    m_strBackupFile = path;
     CLogWriteThread writer;
     writer.SetFilePath(path);
     writer.SetLogType(m_iResultLogType);
@@ -379,7 +381,7 @@ void CLocalLogWidget::OnBackUp(const QString& strXmlName)
     chase.exec();
 }
 
-void CLocalLogWidget::OnWriteOver(int result)
+void CLocalLogWidget::OnWriteOver(int result, const QString& reason)
 {
     emit StopChase();
     CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance;
@@ -389,7 +391,10 @@ void CLocalLogWidget::OnWriteOver(int result)
         presenter->ShowInformationAtScreenRightBottom(tr("Backup successful."), this, false);
     else
         presenter->ShowInfoAtRightBottomANDAddEvent(
-            result == CLogWriteThread::OpenFailed ? tr("Open file failed!") : tr("Unknown error."), this, false);
+            result == CLogWriteThread::OpenFailed
+                ? tr("Open file failed!")
+                : tr("%1 could not be written: %2").arg(QDir::toNativeSeparators(m_strBackupFile), reason),
+            this, false);
 }
 
 void CLocalLogWidget::OnUpdate()

@@ -49,7 +49,7 @@ public slots:
     void on_pSearchBtn_clicked();
     void on_pBackupBtn_clicked();
     void OnBackUp(const QString& strXmlName);
-    void OnWriteOver(int result);
+    void OnWriteOver(int result, const QString& reason = QString());
     void OnLogTypeChanged(int iIndex);
     void OnMinorTypeChanged(const QString& text);
     void OnGroupIndexChanged(int index);
@@ -81,6 +81,8 @@ private:
     StreamComboModel* m_pCameraModel = nullptr;
     // The log type of the shown result; -1 until a complete search started.
     int m_iResultLogType = -1;
+    // The file the last backup went to, for its failure message.
+    QString m_strBackupFile;
     // False once the user cancelled: pages still queued are dropped.
     bool m_bAcceptPages = false;
 };

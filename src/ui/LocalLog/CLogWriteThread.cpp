@@ -2,7 +2,10 @@
 
 #include "CLogSearchData.h"
 
+#include "Public/XmlText.h"
+
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
@@ -76,13 +79,13 @@ bool CLogWriteThread::WriteXml(QIODevice* device, int logType, const QVector<Row
                 xml.writeStartElement(QStringLiteral("Log"));
                 for (int column = 0; column < row.texts.size(); ++column) {
                     if (column != kActionColumn) {
-                        xml.writeTextElement(ColumnNames().at(column), row.texts.at(column));
+                        xml.writeTextElement(ColumnNames().at(column), qZelvio::XmlSafeText(row.texts.at(column)));
                         continue;
                     }
                     xml.writeStartElement(ColumnNames().at(column));
-                    xml.writeAttribute(QStringLiteral("ClipFileLsh"), row.clip);
-                    xml.writeAttribute(QStringLiteral("CaptureLsh"), row.snapshot);
-                    xml.writeAttribute(QStringLiteral("Pixmap"), row.pixmap);
+                    xml.writeAttribute(QStringLiteral("ClipFileLsh"), qZelvio::XmlSafeText(row.clip));
+                    xml.writeAttribute(QStringLiteral("CaptureLsh"), qZelvio::XmlSafeText(row.snapshot));
+                    xml.writeAttribute(QStringLiteral("Pixmap"), qZelvio::XmlSafeText(row.pixmap));
                     xml.writeEndElement();
                 }
                 xml.writeEndElement();
@@ -107,17 +110,27 @@ QIODevice* CLogWriteThread::Through(QSaveFile* file)
 void CLogWriteThread::run()
 {
     QSaveFile file(m_strFilePath);
+    const auto reasonOf = [](const QIODevice* device) {
+        const QString text = device ? device->errorString() : QString();
+        return text.isEmpty() ? QCoreApplication::translate("CLogWriteThread", "the writer stopped") : text;
+    };
     if (m_strFilePath.isEmpty() || !file.open(QIODevice::WriteOnly)) {
         qDebug() << "Error: cannot write file";
-        emit SendWriteOver(OpenFailed);
+        emit SendWriteOver(OpenFailed, reasonOf(&file));
         return;
     }
     // An existing file stays as it was unless the new one is whole.
-    if (!WriteXml(Through(&file), m_iLogType, m_rows)) {
+    QIODevice* through = Through(&file);
+    if (!WriteXml(through, m_iLogType, m_rows)) {
+        const QString reason = reasonOf(through);
         file.cancelWriting();
         file.commit();
-        emit SendWriteOver(WriteFailed);
+        emit SendWriteOver(WriteFailed, reason);
         return;
     }
-    emit SendWriteOver(file.commit() ? Written : WriteFailed);
+    if (!file.commit()) {
+        emit SendWriteOver(WriteFailed, reasonOf(&file));
+        return;
+    }
+    emit SendWriteOver(Written, QString());
 }

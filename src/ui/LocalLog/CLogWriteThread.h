@@ -13,7 +13,8 @@ class QSaveFile;
 // Writes the rows of a local log result into an XML file on a thread of its
 // own: the root "LogTypes" with the three kinds, the exported kind holding
 // one "Log" per row. The rows are copied on the GUI thread before the start;
-// the file is replaced only once it is written whole.
+// the file is replaced only once it is written whole. Characters XML cannot
+// hold are written as U+FFFD.
 class CLogWriteThread : public QThread {
     Q_OBJECT
 public:
@@ -48,8 +49,9 @@ public:
     static bool WriteXml(QIODevice* device, int logType, const QVector<Row>& rows);
 
 signals:
-    // Once, at the end: a Result.
-    void SendWriteOver(int result);
+    // Once, at the end: a Result, and why the file could not be opened or
+    // written (empty on success).
+    void SendWriteOver(int result, const QString& reason);
 
 protected:
     void run() override;

@@ -7,6 +7,7 @@
 #include "Dialog/CWarningDlg.h"
 #include "Public/CPathComboBox.h"
 #include "Public/GuiHelper.h"
+#include "Public/RegularFile.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Table/CTreeViewItem.h"
 
@@ -132,9 +133,11 @@ void LoadLogFile::OnComboBoxChanged(const QString& path)
     m_pViewRemoteLog->Clear();
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << "No file to read...";
+    // Only a regular file: a FIFO or a device would hold the GUI thread.
+    QFile file;
+    QString reason;
+    if (!qZelvio::OpenRegularFile(file, path, -1, &reason)) {
+        qDebug() << "No file to read..." << reason;
         return;
     }
     QXmlStreamReader reader(&file);
@@ -177,8 +180,8 @@ QList<CTreeViewItem*> LoadLogFile::ReadRows(const QString& path, const QStringLi
                                             bool* alarmRows)
 {
     QList<CTreeViewItem*> rows;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QFile file;
+    if (!qZelvio::OpenRegularFile(file, path)) {
         qDebug() << "No file to read...";
         return rows;
     }

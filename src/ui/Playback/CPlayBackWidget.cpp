@@ -435,6 +435,11 @@ void CPlayBackWidget::GetRangDate(QDate& begin, QDate& end)
     end = QDateTime::fromSecsSinceEpoch(to).date();
 }
 
+CPlaybackGroupModel* CPlayBackWidget::GroupModel() const
+{
+    return m_pGroupModel;
+}
+
 void CPlayBackWidget::OnRowsRemoved(const QModelIndex& parent, int first, int last)
 {
     CPlaybackGroupView* tree = ui->m_pPlayBackTreeView;

@@ -58,7 +58,7 @@ public:
     // For the search commands and the tests.
     CPlayBackWidgetPrivate* State() const { return m_pPrivate; }
     Ui_CPlaybackWidgetClass* Form() const { return ui.get(); }
-    CPlaybackGroupModel* GroupModel() const { return m_pGroupModel; }
+    CPlaybackGroupModel* GroupModel() const;
     CRecordFileTypeModel* RecordTypeModel() const { return m_pRecordTypeModel; }
     CCheckRemoteFileExistThread* CheckThread() const { return m_pCheckThread; }
     QAction* ExpandAllAction() const { return m_pExpandAllAction; }

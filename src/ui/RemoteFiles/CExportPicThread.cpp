@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 using namespace Zelvio;
 
@@ -51,13 +52,41 @@ std::string CExportPicThread::PicturePath(const std::string& folder, const std::
     if (!sub.empty() && sub.back() == '/')
         sub.pop_back();
     const std::string date = StdTimeToSimpStr(time).substr(0, 8);
-    const std::string path = folder + date + "/" + SafeNamePart(sub) + "/" + SafeNamePart(fileName) + ".jpg";
+    std::string name = SafeNamePart(fileName);
+    // Nothing but dots would hide the file or name its folder.
+    if (name.find_first_not_of('.') == std::string::npos)
+        name = StdTimeToSimpStr(time);
+    const std::string path = folder + date + "/" + SafeNamePart(sub) + "/" + name + ".jpg";
     namespace fs = std::filesystem;
     const fs::path base = fs::path(folder).lexically_normal();
     const fs::path relative = fs::path(path).lexically_normal().lexically_relative(base);
     if (folder.empty() || relative.empty() || *relative.begin() == "..")
         return {};
     return path;
+}
+
+std::vector<std::string> CExportPicThread::PicturePaths(const std::string& folder, const std::string& subFolder,
+                                                        const std::vector<CPictureFile>& pictures)
+{
+    // Names that differ only in what is not kept ("a/b", "ab", "a..b") meet
+    // here; a file is created afresh for each picture, so one would
+    // overwrite the other.
+    std::set<std::string> taken;
+    std::vector<std::string> paths;
+    paths.reserve(pictures.size());
+    for (const CPictureFile& picture : pictures) {
+        std::string path = PicturePath(folder, subFolder, picture.Time, picture.FileName);
+        if (!path.empty() && !taken.insert(path).second) {
+            const std::string stem = path.substr(0, path.size() - 4);
+            for (size_t n = 1;; ++n) {
+                path = stem + "_" + std::to_string(n) + ".jpg";
+                if (taken.insert(path).second)
+                    break;
+            }
+        }
+        paths.push_back(std::move(path));
+    }
+    return paths;
 }
 
 void CExportPicThread::run()
@@ -67,9 +96,10 @@ void CExportPicThread::run()
     qint64 done = 0;
     const std::string folder = qZelvio::ConvertFromUnicodeQString(m_strFolder);
     const std::string sub = qZelvio::ConvertFromUnicodeQString(m_strSubFolder);
+    const std::vector<std::string> paths = PicturePaths(folder, sub, m_pictures);
     for (size_t i = 0; i < m_pictures.size() && (i == 0 || !m_bStop); ++i) {
         const CPictureFile& picture = m_pictures[i];
-        const std::string path = PicturePath(folder, sub, picture.Time, picture.FileName);
+        const std::string& path = paths[i];
         const bool written = !path.empty() && ExportOne(picture, path);
         ++(written ? m_iSuccessCounts : m_iFailedCounts);
         done += picture.FileSize;

@@ -37,10 +37,16 @@ public:
     void SetWriter(Writer writer) { m_writer = std::move(writer); }
 
     // The file of a picture under folder (8-bit, ending in "/"): the date of
-    // time, the sub-folder and the file name, each kept to safe characters.
-    // Empty when the result would not lie under folder.
+    // time, the sub-folder and the file name, each kept to safe characters;
+    // a name left empty or of dots only is the picture's time. Empty when
+    // the result would not lie under folder.
     static std::string PicturePath(const std::string& folder, const std::string& subFolder, long time,
                                    const std::string& fileName);
+    // The files of the pictures of one export, in order: a path an earlier
+    // picture of it took gets "_1", "_2"... before ".jpg", so that no two
+    // pictures share a file. Empty where PicturePath is.
+    static std::vector<std::string> PicturePaths(const std::string& folder, const std::string& subFolder,
+                                                 const std::vector<Zelvio::CPictureFile>& pictures);
 
 signals:
     // The bytes of every picture tried so far and the picture just handled.

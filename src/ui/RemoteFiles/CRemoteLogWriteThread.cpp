@@ -1,6 +1,9 @@
 #include "CRemoteLogWriteThread.h"
 
+#include "Public/XmlText.h"
+
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <algorithm>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
@@ -42,7 +45,7 @@ bool CRemoteLogWriteThread::WriteLogs(QIODevice& device, const Rows& rows)
         for (const QStringList& row : rows) {
             writer.writeStartElement(QStringLiteral("Log"));
             for (int column = 0; column < row.size() && column < kColumns; ++column)
-                writer.writeTextElement(QLatin1String(kElements[column]), row[column]);
+                writer.writeTextElement(QLatin1String(kElements[column]), qZelvio::XmlSafeText(row[column]));
             writer.writeEndElement();
             if (writer.hasError())
                 return false;
@@ -55,21 +58,35 @@ bool CRemoteLogWriteThread::WriteLogs(QIODevice& device, const Rows& rows)
     return !writer.hasError();
 }
 
-int CRemoteLogWriteThread::WriteFile(const QString& path, const Rows& rows, const Writer& writer)
+int CRemoteLogWriteThread::WriteFile(const QString& path, const Rows& rows, const Writer& writer, QString* reason)
 {
+    QString why;
+    const auto failed = [&](int result, const QString& text) {
+        why = text.isEmpty() ? QCoreApplication::translate("CRemoteLogWriteThread", "the writer stopped") : text;
+        if (reason)
+            *reason = why;
+        return result;
+    };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qDebug() << "Error: cannot write file" << path;
-        return kOpenFailed;
+        return failed(kOpenFailed, file.errorString());
     }
     if (!writer(file, rows)) {
+        const QString text = file.errorString();
         file.cancelWriting();
-        return kWriteFailed;
+        return failed(kWriteFailed, text);
     }
-    return file.commit() ? kWritten : kWriteFailed;
+    if (!file.commit())
+        return failed(kWriteFailed, file.errorString());
+    if (reason)
+        reason->clear();
+    return kWritten;
 }
 
 void CRemoteLogWriteThread::run()
 {
-    emit SendWriteOver(WriteFile(m_strFilePath, m_rows));
+    QString reason;
+    const int result = WriteFile(m_strFilePath, m_rows, WriteLogs, &reason);
+    emit SendWriteOver(result, reason);
 }

@@ -15,7 +15,7 @@ class QIODevice;
 // text elements per row. The rows are copied on the GUI thread before the
 // start, so the table may change while the file is written. The file is
 // replaced only once it is complete: a write that fails midway leaves an
-// older file as it was.
+// older file as it was. Characters XML cannot hold are written as U+FFFD.
 class CRemoteLogWriteThread : public QThread {
     Q_OBJECT
 public:
@@ -35,11 +35,14 @@ public:
     const Rows& CopiedRows() const { return m_rows; }
 
     static bool WriteLogs(QIODevice& device, const Rows& rows);
-    // Opens, writes through writer and replaces the file; a Result.
-    static int WriteFile(const QString& path, const Rows& rows, const Writer& writer = WriteLogs);
+    // Opens, writes through writer and replaces the file; a Result, and
+    // into reason why it failed.
+    static int WriteFile(const QString& path, const Rows& rows, const Writer& writer = WriteLogs,
+                         QString* reason = nullptr);
 
 signals:
-    void SendWriteOver(int result);
+    // reason: why the file could not be opened or written; empty on success.
+    void SendWriteOver(int result, const QString& reason);
 
 protected:
     void run() override;

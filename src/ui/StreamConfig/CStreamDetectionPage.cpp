@@ -14,6 +14,7 @@
 
 #include "InfoMgr/CapabilitySet/CDeviceAbilityMgr.h"
 #include "InfoMgr/CapabilitySet/CStreamCfgBusiness.h"
+#include "InfoMgr/CapabilitySet/IPParametersRecord.h"
 #include "InfoMgr/DataProcess/CDeviceDataProcess.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "Public/Utility.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -256,10 +258,10 @@ void CStreamDetectionPage::FillRecords()
     for (int c = 0; c < analog; ++c)
         addRow(Tr("Camera") + QString::asprintf("%02d", c + 1), c);
     const CORLINK_IPPARACFG_V40& ip = m_state.ipParaV40;
-    const int first = int(ip.firstDigitalChannel);
     for (int k = 0; k < kIpSlots; ++k) {
-        if (ip.streamMode[k].direct.ipDeviceId != 0)
-            addRow(Tr("IP Camera") + QString::asprintf("%02d", k + 1), first + k - 1);
+        const int64_t channel = Zelvio::DigitalChannelIndex(ip, k);
+        if (ip.streamMode[k].direct.ipDeviceId != 0 && channel <= std::numeric_limits<int>::max())
+            addRow(Tr("IP Camera") + QString::asprintf("%02d", k + 1), int(channel));
     }
     const CORLINK_MOTION_V30& motion = m_motion.Edited();
     for (int row = 0; row < list->GetRowCount(); ++row) {

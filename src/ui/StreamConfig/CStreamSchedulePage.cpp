@@ -8,6 +8,7 @@
 
 #include "CBusinessInterfaceMgr.h"
 #include "DeviceConfig/Dialogs/RecordView.h"
+#include "DeviceConfig/Dialogs/SettingsTables.h"
 #include "Public/CScheduleComBoBox.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Widget/CPushButton.h"
@@ -290,9 +291,14 @@ void CStreamSchedulePage::OnBtnAdvSnapshotCfgClick()
 
 void CStreamSchedulePage::Capture()
 {
-    m_record.Edited().enable = m_ui.m_pcheckBox_DVR->isChecked() ? 1 : 0;
-    if (IsSupportSnapshotSched())
-        m_capture.Edited().enabled = m_ui.m_pChkBoxSnapshot->isChecked() ? 1 : 0;
+    // A flag the device holds as neither 0 nor 1 stays as read until the box
+    // is changed.
+    auto& record = m_record.Edited();
+    record.enable = decltype(record.enable)(TakenFlag(record.enable, m_ui.m_pcheckBox_DVR->isChecked()));
+    if (IsSupportSnapshotSched()) {
+        auto& capture = m_capture.Edited();
+        capture.enabled = decltype(capture.enabled)(TakenFlag(capture.enabled, m_ui.m_pChkBoxSnapshot->isChecked()));
+    }
 }
 
 bool CStreamSchedulePage::Differs() const

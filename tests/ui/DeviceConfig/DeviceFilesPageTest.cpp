@@ -3,7 +3,10 @@
 // stepped through in the viewer, their refusals, cancels and the close.
 #include "DeviceConfig/RemoteSearchFixture.h"
 
+#include "DeviceConfig/AlarmRows.h"
+#include "DeviceConfig/Dialogs/DiskDialogChannels.h"
 #include "DeviceConfig/Pages/CDeviceFilesPage.h"
+#include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
 #include "Dialog/CProgress.h"
 #include "Playback/CPicturePlayWnd.h"
 #include "Playback/CPlaybackPicture.h"
@@ -25,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 namespace ZelvioTest {
 namespace {
@@ -47,6 +51,10 @@ std::string FilesPageWorld()
   <device id="nvr" name="Nvr" type="2301" profile="dvr" serial="ZV-F-NVR" address="127.0.0.93" port="8000"
           password="Secret-1" ip="2" firstChannel="1" firstIpChannel="1">
     <recordings channels="1" length="600" start=")" + start + R"(" end=")" + end + R"(" lockEvery="2"/>
+  </device>
+  <device id="wide" name="Wide" type="186" profile="dvr" serial="ZV-F-WIDE" address="127.0.0.94" port="8000"
+          password="Secret-1" analog="2" ip="4" firstChannel="1" firstIpChannel="33">
+    <set command="1062" offset="16" u32="2147483647"/>
   </device>
 </world>)";
 }
@@ -124,6 +132,53 @@ protected:
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     }
 };
+
+// ---------------------------------------------------- IP channel numbers
+
+// A device whose IP parameters name a first digital channel no device type
+// has: the record is refused where it is read, and the page lists the
+// analog cameras as before.
+TEST_F(DeviceFilesPageTest, AFirstDigitalChannelBeyondTheDeviceTypeIsRefusedAndTheAnalogCamerasStay)
+{
+    Open("wide", "127.0.0.94");
+    tagCORLINK_IPPARACFG_V40 record {};
+    EXPECT_NE(Zelvio::CDeviceCfgBusiness().GetIPParametersV40(m_users["wide"], &record), 0);
+    QStringList cameras;
+    for (int i = 0; i < Ui().m_pcomboBoxChannel->count(); ++i)
+        cameras << Ui().m_pcomboBoxChannel->itemText(i);
+    EXPECT_EQ(cameras, QStringList({ "Camera 01", "Camera 02" }));
+}
+
+// Records built by hand bypass that check: the lists still number their
+// channels without overflowing, and leave out what has no number.
+TEST(IpChannelNumbersTest, ListsNumberChannelsNearTheEndsOfTheRangeWithoutOverflow)
+{
+    struct Case {
+        uint32_t first;
+        std::vector<int> ipSlots;  // the item data of the IP cameras listed
+    };
+    const int top = std::numeric_limits<int>::max();
+    const Case cases[] = {
+        { 33, { 32, 33, 34, 35 } },
+        { uint32_t(top), { top - 1, top } },
+        { uint32_t(top) + 1, { top } },
+        { std::numeric_limits<uint32_t>::max(), {} },
+    };
+    for (const Case& c : cases) {
+        auto record = std::make_unique<CORLINK_IPPARACFG_V40>();
+        record->firstDigitalChannel = c.first;
+        for (int k = 0; k < 4; ++k)
+            reinterpret_cast<CORLINK_STREAM_MODE_DIRECT*>(record->streamMode[k].data)->ipDeviceId = uint8_t(k + 1);
+        std::vector<int> numbers;
+        for (const DiskDialogChannel& channel : ListDiskDialogChannels(2, record.get(), "Camera ", "IP Camera "))
+            if (channel.name.startsWith("IP"))
+                numbers.push_back(channel.slot);
+        EXPECT_EQ(numbers, c.ipSlots) << c.first;
+        // The alarm actions keep only the channels their flags can hold.
+        for (const AlarmRows::Row& row : AlarmRows::ChannelRows(2, record.get(), nullptr))
+            EXPECT_TRUE(row.flag >= 0 && row.flag < AlarmRows::kChannelFlags) << c.first;
+    }
+}
 
 // ----------------------------------------------------------- record files
 

@@ -9,6 +9,7 @@
 #include "Public/CDateTimeEdit.h"
 #include "Public/Table/CTableView.h"
 #include "RemoteFiles/CRemoteLogTrans.h"
+#include "Public/XmlText.h"
 #include "RemoteFiles/CRemoteLogWriteThread.h"
 #include "UiTestSupport.h"
 
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -523,15 +525,71 @@ TEST_F(RemoteLogExportTest, FailuresSayWhatWentWrongAndLeaveTheOldFile)
     old.close();
     CRemoteLogWriteThread writer;
     writer.CopyRows(*Table()->model());
+    QString reason;
     EXPECT_EQ(CRemoteLogWriteThread::WriteFile(Path("kept.xml"), writer.CopiedRows(),
                                                [](QIODevice& file, const CRemoteLogWriteThread::Rows& rows) {
                                                    FailingDevice device(file);
                                                    return CRemoteLogWriteThread::WriteLogs(device, rows);
-                                               }),
+                                               },
+                                               &reason),
               int(CRemoteLogWriteThread::kWriteFailed));
+    EXPECT_FALSE(reason.isEmpty());
     EXPECT_EQ(Read(Path("kept.xml")), "<kept/>");
-    EXPECT_EQ(WarningAfter([&] { m_page->OnWriteOver(CRemoteLogWriteThread::kWriteFailed); }),
-              "Error: Unknown error.");
+    EXPECT_EQ(QDir(m_files.path()).entryList({ "kept*" }, QDir::Files), QStringList({ "kept.xml" }));
+    // The message names the file and why.
+    EXPECT_EQ(WarningAfter([&] { m_page->OnWriteOver(CRemoteLogWriteThread::kWriteFailed, reason); }),
+              "Error: " + Path("missing/log.xml") + " could not be written: " + reason);
+}
+
+// Entries holding characters XML cannot hold are backed up with each of
+// them replaced, and the rest of the file is whole.
+TEST_F(RemoteLogExportTest, EntriesHoldingControlCharactersAreBackedUpWithThemReplaced)
+{
+    CorlinkSim_AddLogEntry("rec", Entry(Today(1), 1, 0x03, "door\x01open\x1b[0m"));
+    CorlinkSim_AddLogEntry("rec", Entry(Today(1) + 1, 1, 0x03, "tab\there"));
+    CorlinkSim_AddLogEntry("rec", Entry(Today(1) + 2, 1, 0x03, "plain"));
+    Open();
+    Query(0);
+    ASSERT_EQ(Table()->GetRowCount(), 3);
+    // A refusal would come as a warning: taken down and kept.
+    QString warned;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&warned] {
+        if (auto* box = qobject_cast<CWarningDlg*>(QApplication::activeModalWidget())) {
+            warned = box->findChild<QLabel*>("m_pInfoLabel")->text();
+            box->done(0);
+        }
+    });
+    watch.start();
+    m_page->OnBackUp(Path("odd"));
+    watch.stop();
+    EXPECT_EQ(warned, "");
+    EXPECT_EQ(Toast(), "Backup successful.");
+    int logsElements = 0;
+    const auto logs = Logs(Read(Path("odd.xml")), &logsElements);
+    ASSERT_EQ(logs.size(), 3u);
+    EXPECT_EQ(logs[0][8].second, QString::fromUtf8("door\uFFFDopen\uFFFD[0m"));
+    EXPECT_EQ(logs[1][8].second, "tab\there");
+    EXPECT_EQ(logs[2][8].second, "plain");
+}
+
+TEST(XmlSafeTextTest, OnlyCharactersXmlCannotHoldAreReplaced)
+{
+    const QChar lone[] = { QChar(0xD800) };
+    const char32_t high[] = { 0x1F600 };
+    const std::pair<QString, QString> cases[] = {
+        { "plain & <text>", "plain & <text>" },
+        { QString("a") + QChar(0) + "b", QString::fromUtf8("a\uFFFDb") },
+        { "\x01\x08\x0b\x0c\x1f", QString(5, QChar(0xFFFD)) },
+        { "\t\n\r", "\t\n\r" },
+        { QString(lone, 1) + "x", QString::fromUtf8("\uFFFDx") },
+        { QString::fromUcs4(high, 1), QString::fromUcs4(high, 1) },
+        { QString(QChar(0xFFFE)) + QChar(0xFFFF), QString(2, QChar(0xFFFD)) },
+        { QString(), QString() },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(qZelvio::XmlSafeText(c.first), c.second) << c.first.toStdString();
 }
 
 }  // namespace

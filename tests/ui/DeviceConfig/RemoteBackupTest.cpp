@@ -465,11 +465,32 @@ TEST(ExportPictureTest, APictureLandsUnderItsDateAndDeviceFoldersAndNowhereElse)
         { "../x_Camera 02/", -1, "P", "/f/00000000/x_Camera 02/P.jpg" },
         { "h_a/b/", -1, "P", "/f/00000000/h_ab/P.jpg" },
         { "h_c/", -1, "../../etc/passwd", "/f/00000000/h_c/etcpasswd.jpg" },
-        { "h_c/", -1, "", "/f/00000000/h_c/.jpg" },
+        { "h_c/", long(Today(5)), "", "/f/" + date + "/h_c/" + Zelvio::StdTimeToSimpStr(long(Today(5))) + ".jpg" },
+        { "h_c/", long(Today(5)), "..", "/f/" + date + "/h_c/" + Zelvio::StdTimeToSimpStr(long(Today(5))) + ".jpg" },
+        { "h_c/", long(Today(5)), ".", "/f/" + date + "/h_c/" + Zelvio::StdTimeToSimpStr(long(Today(5))) + ".jpg" },
+        { "h_c/", long(Today(5)), ".a", "/f/" + date + "/h_c/.a.jpg" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(CExportPicThread::PicturePath("/f/", c.sub, c.time, c.name), c.path) << c.sub << c.name;
     EXPECT_EQ(CExportPicThread::PicturePath("", "h_c/", -1, "P"), "");
+}
+
+// Names that differ only in what a file name cannot keep, and names of dots
+// only, each get a file of their own within one export.
+TEST(ExportPictureTest, PicturesWhoseNamesMeetNeverShareAFile)
+{
+    const long time = long(Today(5));
+    const std::string date = Zelvio::StdTimeToSimpStr(time).substr(0, 8);
+    const std::string at = "/f/" + date + "/h_c/";
+    const std::string stamp = Zelvio::StdTimeToSimpStr(time);
+    std::vector<Zelvio::CPictureFile> pictures;
+    for (const char* name : { "a/b", "ab", "a..b", "..ab", "ab_1", "..", "", ".", "PIC1" })
+        pictures.emplace_back(name, time, 100, 1, "");
+    EXPECT_EQ(CExportPicThread::PicturePaths("/f/", "h_c/", pictures),
+              std::vector<std::string>({ at + "ab.jpg", at + "ab_1.jpg", at + "ab_2.jpg", at + "ab_3.jpg",
+                                         at + "ab_1_1.jpg", at + stamp + ".jpg", at + stamp + "_1.jpg",
+                                         at + stamp + "_2.jpg", at + "PIC1.jpg" }));
+    EXPECT_EQ(CExportPicThread::PicturePaths("", "h_c/", pictures), std::vector<std::string>(pictures.size()));
 }
 
 TEST_F(RemoteBackupTest, ExportWritesEachFetchedPictureAndCountsTheRest)
@@ -507,6 +528,42 @@ TEST_F(RemoteBackupTest, ExportWritesEachFetchedPictureAndCountsTheRest)
     EXPECT_FALSE(QImage(QString::fromStdString((folder / "PIC102.jpg").string())).isNull());
     EXPECT_EQ(Child<QLabel>(&dialog, "m_plabelProcess")->text(), "Process(100%):");
     Keep(Grab(dialog), "remote-export.png");
+}
+
+// Pictures a device names "a/b", "ab", "a..b" and ".." are all exported,
+// each into a file of its own.
+TEST_F(RemoteBackupTest, PicturesWhoseNamesMeetAreEachExportedToAFileOfTheirOwn)
+{
+    Open();
+    std::vector<Zelvio::CPictureFile> pictures;
+    const char* names[] = { "a/b", "ab", "a..b", ".." };
+    for (size_t i = 0; i < std::size(names); ++i) {
+        CorlinkSim_Picture kept;
+        kept.channel = 2;
+        kept.name = names[i];
+        kept.time = Today(5) + long(i);
+        kept.size = 65536;
+        ASSERT_TRUE(CorlinkSim_AddPicture("dvr", kept));
+        pictures.emplace_back(kept.name, long(kept.time), kept.size, 1, "");
+    }
+    TempDir dir;
+    CExportPicThread worker;
+    std::vector<int> finished;
+    QObject::connect(&worker, &CExportPicThread::SetFinishInfo, &worker,
+                     [&](int done, int failed) { finished = { done, failed }; });
+    worker.SetPicInfo(pictures, QString::fromStdString(dir.Dir()), "h_c/", User());
+    worker.start();
+    ASSERT_TRUE(WaitForUi([&] { return !finished.empty(); }));
+    EXPECT_EQ(finished, std::vector<int>({ 4, 0 }));
+    const std::string date = Zelvio::StdTimeToSimpStr(long(Today(5))).substr(0, 8);
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir.Path() / date / "h_c")) {
+        files.push_back(entry.path().filename().string());
+        EXPECT_GT(entry.file_size(), 0u) << files.back();
+    }
+    std::sort(files.begin(), files.end());
+    const std::string stamp = Zelvio::StdTimeToSimpStr(long(Today(5)) + 3);
+    EXPECT_EQ(files, std::vector<std::string>({ stamp + ".jpg", "ab.jpg", "ab_1.jpg", "ab_2.jpg" }));
 }
 
 TEST_F(RemoteBackupTest, AStopEndsAfterThePictureInHandAndAFailedWriteLeavesNoFile)

@@ -8,7 +8,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QSlider>
 #include <QSpinBox>
+
+#include <functional>
 
 namespace {
 
@@ -177,6 +180,55 @@ TEST(SettingsFieldTableTest, TypedNumbersThatTheFieldCannotHoldAreStoredAsZero)
         EXPECT_EQ(view.UInt(20, c.width), c.stored);
         EXPECT_EQ(view.UInt(20 + c.width, 1), 0xA5u);
     }
+}
+
+// A device value beyond a spin box's or slider's range shows clamped (a
+// choice it lacks shows none); left alone the control keeps the field as
+// read, and only a change of the user's is written.
+TEST(SettingsFieldTableTest, ValuesOutOfTheControlsRangeStayAsReadUntilTheUserChangesThem)
+{
+    QSpinBox spin;
+    spin.setRange(0, 100);
+    QSlider slider;
+    slider.setRange(1, 10);
+    QComboBox choice;
+    choice.addItem("one", 1);
+    choice.addItem("two", 2);
+    struct Case {
+        const char* what;
+        QWidget* widget;
+        FieldKind kind;
+        uint32_t read;
+        std::function<void()> user;  // what the user does, if anything
+        uint32_t written;
+    };
+    const Case cases[] = {
+        { "spin above", &spin, FieldKind::UInt, 200, nullptr, 200 },
+        { "spin above, then set", &spin, FieldKind::UInt, 200, [&] { spin.setValue(40); }, 40 },
+        { "spin in range, set", &spin, FieldKind::UInt, 30, [&] { spin.setValue(31); }, 31 },
+        { "slider below", &slider, FieldKind::UInt, 0, nullptr, 0 },
+        { "slider below, then set", &slider, FieldKind::UInt, 0, [&] { slider.setValue(5); }, 5 },
+        { "choice 7", &choice, FieldKind::Choice, 7, nullptr, 7 },
+        { "choice 7, picked", &choice, FieldKind::Choice, 7, [&] { choice.setCurrentIndex(1); }, 2 },
+        { "index 5", &choice, FieldKind::ChoiceIndex, 5, nullptr, 5 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto record = PatternedRecord<KitProbeRecord>();
+        RecordView view = RecordView::Of(record);
+        view.SetUInt(20, 1, c.read);
+        const SettingsFieldTable fields { { c.widget, 20, c.kind, 1 } };
+        FillSettingsFields(view, fields);
+        if (c.user)
+            c.user();
+        WriteSettingsFields(view, fields);
+        EXPECT_EQ(view.UInt(20, 1), c.written);
+        EXPECT_EQ(view.UInt(21, 1), 0xA5u);
+    }
+    EXPECT_EQ(TakenFlag(2, true), 2u);
+    EXPECT_EQ(TakenFlag(2, false), 0u);
+    EXPECT_EQ(TakenFlag(0, true), 1u);
+    EXPECT_EQ(TakenFlag(1, true), 1u);
 }
 
 class SettingsKitTest : public testing::Test {

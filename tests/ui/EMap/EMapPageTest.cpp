@@ -1,6 +1,9 @@
 // The e-map page: which map shows, the bottom state, selection, modes,
 // search, removed rows, parent and linked maps and the tree menu.
 #include "EMapPageFixture.h"
+#include "StuckFifo.h"
+
+#include "Public/RegularFile.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -37,6 +40,24 @@ void TypeEMapSearch(CSearchLineEdit* field, const QString& text)
 }
 
 }  // namespace
+
+// A map whose stored picture path names a FIFO or a device is shown as one
+// whose picture is missing; the page never waits on it.
+TEST_F(EMapPageTest, APictureThatIsNoRegularFileShowsAsMissingWithoutWaiting)
+{
+    StuckFifo fifo(m_dir.File("hall.png"));
+    ASSERT_TRUE(fifo.Made());
+    MapOn(m_hall, fifo.Path());
+    ASSERT_TRUE(fifo.ReturnsAlone([&] { Page(); }));
+    EXPECT_FALSE(MapShown());
+    EXPECT_EQ(Page().GetState(), CElectronicMap::State_MapFileMissing);
+    EXPECT_TRUE(Page().GetMapItem()->pixmap().isNull());
+
+    // The picture itself is never read from a device either.
+    EXPECT_TRUE(qZelvio::ReadRegularImage(QStringLiteral("/dev/zero")).isNull());
+    EXPECT_TRUE(qZelvio::ReadRegularImage(QString::fromStdString(fifo.Path())).isNull());
+    EXPECT_FALSE(qZelvio::ReadRegularImage(QString::fromStdString(Picture("yard.png", 40, 30))).isNull());
+}
 
 TEST_F(EMapPageTest, AMissingMapOrPictureShowsTheNoMapPageWithItsOffer)
 {

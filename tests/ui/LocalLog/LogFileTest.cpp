@@ -1,6 +1,7 @@
 // The local log page's backup into XML files and the log file viewer that
 // reads them, and device log exports, again.
 #include "LocalLogFixture.h"
+#include "StuckFifo.h"
 
 #include "Dialog/CLogBackup.h"
 #include "Dialog/CWarningDlg.h"
@@ -232,8 +233,10 @@ TEST_F(LocalLogBackupTest, BackupNamesAndItsFailures)
         qint64 readData(char*, qint64) override { return -1; }
         qint64 writeData(const char* data, qint64 length) override
         {
-            if (m_written + length > 300)
+            if (m_written + length > 300) {
+                setErrorString("No space left on device");
                 return -1;
+            }
             m_written += length;
             return m_target->write(data, length);
         }
@@ -256,26 +259,66 @@ TEST_F(LocalLogBackupTest, BackupNamesAndItsFailures)
     QDir().mkpath(Path("kept"));
     WriteText(Path("kept/logs.xml"), "older backup");
     std::atomic<int> result{-1};
+    QString reason;  // written by the writer's thread before it ends
     {
         FailingWriter writer;
         writer.SetFilePath(Path("kept/logs.xml"));
         writer.SetLogType(1);
         writer.SetRows(CLogWriteThread::CopyRows(Table(page)->model()));
-        QObject::connect(&writer, &CLogWriteThread::SendWriteOver, [&](int value) { result = value; });
+        QObject::connect(&writer, &CLogWriteThread::SendWriteOver, [&](int value, const QString& why) {
+            result = value;
+            reason = why;
+        });
         writer.start();
         // Before the device goes with the writer's own part.
         writer.wait();
     }
     EXPECT_EQ(result.load(), int(CLogWriteThread::WriteFailed));
+    EXPECT_EQ(reason, "No space left on device");
     EXPECT_EQ(FileText(Path("kept/logs.xml")), "older backup");
     EXPECT_EQ(QDir(Path("kept")).entryList(QDir::Files), QStringList{"logs.xml"});
     delete CInformationDlg::Instance();
-    page.OnWriteOver(result);
-    EXPECT_EQ(Toast(), "Unknown error.");
+    page.OnWriteOver(result, reason);
+    EXPECT_EQ(Toast(), Path("none/logs.xml") + " could not be written: No space left on device");
 }
 
 // What the viewer makes of files of each kind, of files that are not its
 // own and of drops.
+// A row holding characters XML cannot hold is exported with each of them
+// replaced, and the viewer reads the whole file back.
+TEST_F(LocalLogBackupTest, RowsHoldingControlCharactersAreExportedWithThemReplaced)
+{
+    const QString odd = QString("bell") + QChar(7) + "esc" + QChar(0x1b) + "nul" + QChar(0);
+    Export(Path("odd.xml"), 0,
+           {ExportRow(odd, "Zone\x02", "note", QStringLiteral("icon\x03.png")), ExportRow("motion", "Zone 1", "fine")});
+    LoadLogFile viewer;
+    Open(viewer, Path("odd.xml"));
+    CTableView* local = LocalTable(viewer);
+    ASSERT_EQ(local->model()->rowCount(), 2);
+    const QChar r(0xFFFD);
+    EXPECT_EQ(CellOf(local, 0, 2), QString("bell") + r + "esc" + r + "nul" + r);
+    EXPECT_EQ(CellOf(local, 0, 5), QString("Zone") + r);
+    EXPECT_EQ(CellOf(local, 1, 7), "fine");
+}
+
+// A FIFO or a device chosen as the file is not read: the viewer neither
+// waits for a writer nor reads without end, and a file chosen next shows.
+TEST_F(LocalLogBackupTest, TheViewerReadsOnlyRegularFiles)
+{
+    LoadLogFile viewer;
+    StuckFifo fifo(m_dir.File("fifo.xml"));
+    ASSERT_TRUE(fifo.Made());
+    ASSERT_TRUE(fifo.ReturnsAlone([&] { Open(viewer, QString::fromStdString(fifo.Path())); }));
+    EXPECT_EQ(LocalTable(viewer)->model()->rowCount(), 0);
+    for (const char* device : {"/dev/zero", "/dev/null"}) {
+        Open(viewer, device);
+        EXPECT_EQ(LocalTable(viewer)->model()->rowCount(), 0) << device;
+    }
+    Export(Path("alarm.xml"), 0, {ExportRow("motion", "Zone 1", "seen")});
+    Open(viewer, Path("alarm.xml"));
+    EXPECT_EQ(LocalTable(viewer)->model()->rowCount(), 1);
+}
+
 TEST_F(LocalLogBackupTest, TheViewerTellsTheFileKinds)
 {
     LoadLogFile viewer;

@@ -18,6 +18,7 @@
 #include "Playback/CPlaybackRemote.h"
 #include "Playback/SynPlaybackRemote.h"
 
+#include <QPointer>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
@@ -376,4 +377,24 @@ TEST_F(PlaybackPageTest, AWindowWhoseCameraLeavesTheTreeIsResetAndItsResultsForg
     // The other window keeps its camera and results.
     EXPECT_EQ(state->m_vecPlaybackWnd[6]->GetStreamLsh(), int(Key(m_cameras[4])));
     EXPECT_TRUE(state->m_mapRecordPeriods.contains(6));
+}
+
+// The shared models go at shut-down while the page still lives: the page
+// hears only that its tree went, never of rows removed by a model that is
+// half destroyed, and it stays usable until it goes itself.
+TEST_F(PlaybackPageTest, TheSharedModelsGoWhileThePageLivesAndItHearsOnlyThatTheyWent)
+{
+    ASSERT_GT(m_model->rowCount(), 0);
+    Check(Row(0));
+    Check(Row(1));
+    QPointer<QAbstractItemModel> tree(m_model);
+    int removals = 0;
+    QObject::connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, m_page.get(), [&removals] { ++removals; });
+    CModelManager::Instance()->Clear();
+    m_model = nullptr;
+    EXPECT_TRUE(tree.isNull());
+    EXPECT_EQ(removals, 0);
+    QCoreApplication::processEvents();
+    m_page->resize(1000, 800);
+    QCoreApplication::processEvents();
 }

@@ -268,6 +268,24 @@ TEST_F(StreamSchedulePagesTest, TheRecordEditorLimitsIPCamerasAndKeepsHolidaysAn
     EXPECT_EQ(RecordView::Of(Logic<CStreamSchedulePage>(CStreamConfig::PageSchedule).EditedRecord()).UInt(40, 1), 1u);
 }
 
+// A recording flag the device holds as 2 shows ticked; left alone the page
+// does not ask to save, and only a change of the box is written back.
+TEST_F(StreamSchedulePagesTest, AnOutOfRangeRecordFlagLeftAloneIsNoChangeAndStaysAsRead)
+{
+    auto record = Stored<CORLINK_RECORD_V30>("dvr", 1004, Channel(m_cams[0]));
+    record.enable = 2;
+    Store("dvr", 1004, Channel(m_cams[0]), record);
+    Open(m_cams[0], CStreamConfig::PageSchedule);
+    EXPECT_TRUE(ui->m_pcheckBox_DVR->isChecked());
+    EXPECT_FALSE(Changed(CStreamConfig::PageSchedule));
+    ui->m_pbtnScheduleSave->click();
+    EXPECT_EQ(Stored<CORLINK_RECORD_V30>("dvr", 1004, Channel(m_cams[0])).enable, 2u);
+    ui->m_pcheckBox_DVR->setChecked(false);
+    EXPECT_TRUE(Changed(CStreamConfig::PageSchedule));
+    ui->m_pbtnScheduleSave->click();
+    EXPECT_EQ(Stored<CORLINK_RECORD_V30>("dvr", 1004, Channel(m_cams[0])).enable, 0u);
+}
+
 TEST_F(StreamSchedulePagesTest, ASavedScheduleKeepsItsExpiryAndCopiesSixtyDaysNamingEachFailedTargetOnce)
 {
     SetDeviceType("dvr", kHolidayType);

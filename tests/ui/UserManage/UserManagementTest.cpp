@@ -189,6 +189,24 @@ TEST_F(UserManagementTest, FiftyOneUsersDisableAdd)
     EXPECT_EQ(Buttons(page), "AMR");
 }
 
+// A stored user whose level is none of the three is listed; the super user
+// opens it, gives it a level, and it holds that level's rights from then on.
+TEST_F(UserManagementTest, AUserOfAnUnknownLevelIsListedAndTheSuperUserGivesItALevel)
+{
+    ASSERT_EQ(ExecSQL(m_dir.File("ZorIvo.db"), "UPDATE TInfo_User SET Type = 7 WHERE Name = 'op2'"), "");
+    Users()->UninitUserMgr();
+    Users()->InitUserMgr();
+    LoginAs("admin");
+    CUserManagement page;
+    EXPECT_TRUE(ShownNames(page).contains("op2"));
+    EXPECT_FALSE(User("op2")->VerifyPermis(P::Preview, Cam(0)));
+    CUserConfig dialog(nullptr, User("op2"));
+    EXPECT_EQ(LevelTexts(dialog), QStringList({"Administrator", "Operator"}));
+    Levels(dialog)->setCurrentText("Operator");
+    dialog.OnSave();
+    EXPECT_EQ(User("op2")->GetUserData().Type, Zelvio::tagUserData::Operator);
+}
+
 TEST_F(UserManagementTest, RemovingSeveralUsersTakesThemAllAndLogsEach)
 {
     CUserManagement page;

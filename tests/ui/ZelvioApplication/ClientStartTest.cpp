@@ -708,6 +708,18 @@ TEST_F(ClientStartTest, RecordFilesLeftByAHardStopAreRegisteredAtTheNextStart)
     WriteFile(day / "notes.txt", "kept");
     const std::string resumed = (day / "Hall_Door_20260602080000_20260602080004_77.mp4").string();
     WriteFile(resumed, bytes);
+    // Covers whose recordings went with the kill and that no row names go;
+    // a cover beside its recording (one the player cannot read) and the
+    // user's own picture stay.
+    const std::string jpeg = "\xff\xd8\xff\xd9";
+    const std::filesystem::path orphans[] = {day / "Hall_Door_20260602090000_20260602090009_88.jpg",
+                                             day / "Hall_Door_5151.jpg",
+                                             live / "127.0.0.2_8000_1_7_-1_20260602070000.jpg"};
+    for (const std::filesystem::path& orphan : orphans)
+        WriteFile(orphan, jpeg);
+    WriteFile(day / "photo.jpg", jpeg);
+    WriteFile(day / "Hall_Door_20260602100000_20260602100009_99.mp4", headerOnly);
+    WriteFile(day / "Hall_Door_20260602100000_20260602100009_99.jpg", jpeg);
     ASSERT_EQ(ExecSQL(Live(),
                       "INSERT INTO TInfo_ClipFile (LSH, ChannelLSH, StreamLSH, FileType, CreateTime, FileName,"
                       " Picture, FilePath, FileStartTime, FileStopTime, FileSize) VALUES"
@@ -748,6 +760,10 @@ TEST_F(ClientStartTest, RecordFilesLeftByAHardStopAreRegisteredAtTheNextStart)
          {live / "127.0.0.2_8000_1_7_-1_20260602080000.jpg", day / "Hall_Door_20260602080000_20260602080004_77.jpg",
           day / "Hall_Door_20260602080000_20260602080009_4242.jpg"})
         EXPECT_GT(std::filesystem::file_size(picture), 0u) << picture;
+    for (const std::filesystem::path& orphan : orphans)
+        EXPECT_FALSE(std::filesystem::exists(orphan)) << orphan;
+    EXPECT_EQ(ReadFile(day / "photo.jpg"), jpeg);
+    EXPECT_EQ(ReadFile(day / "Hall_Door_20260602100000_20260602100009_99.jpg"), jpeg);
 }
 
 // The device SDK reads the world file once per process: this suite runs

@@ -1,6 +1,7 @@
 #include "CDeviceCfgBusiness.h"
 
 #include "CfgExchange.h"
+#include "IPParametersRecord.h"
 
 #include <zorp/Zorp.h>
 
@@ -530,7 +531,7 @@ int CDeviceCfgBusiness::GetArrayAllocParameters(int userId, unsigned int arrayId
 
 int CDeviceCfgBusiness::GetIPParametersV40(int userId, tagCORLINK_IPPARACFG_V40* record) const
 {
-    return Read(userId, CORLINK_GET_IPPARACFG_V40, 0, record);
+    return ReadIPParametersRecord(userId, record) ? 0 : -1;
 }
 
 int CDeviceCfgBusiness::SetIPParametersV40(int userId, const tagCORLINK_IPPARACFG_V40* record) const

@@ -1,6 +1,7 @@
 // The device's channel list, alarm inputs and network disks.
 #include "CDevice.h"
 
+#include "InfoMgr/CapabilitySet/IPParametersRecord.h"
 #include "InfoMgr/DataProcess/CDBTransaction.h"
 #include "InfoMgr/DataProcess/DamagedRow.h"
 #include "Log/LogService.h"
@@ -23,7 +24,7 @@ std::unique_ptr<CORLINK_IPPARACFG_V40> ReadIPParameters(int userId)
 {
     auto block = std::make_unique<CORLINK_IPPARACFG_V40>();
     memset(block.get(), 0, sizeof(*block));
-    if (!CORLINK_GetDVRConfig(userId, CORLINK_GET_IPPARACFG_V40, 0, block.get(), sizeof(*block), nullptr))
+    if (!ReadIPParametersRecord(userId, block.get()))
         return nullptr;
     return block;
 }

@@ -2,6 +2,7 @@
 
 #include "CNVRMgr.h"
 
+#include "InfoMgr/CapabilitySet/IPParametersRecord.h"
 #include "Log/LogService.h"
 #include "Public/CError.h"
 #include "Public/CSingleton.h"
@@ -122,7 +123,7 @@ bool CNVR::Login()
         m_bMinorVersion = (config.softwareVersion & 0xffffu) != 0;
         auto ipPara = std::make_unique<CORLINK_IPPARACFG_V40>();
         memset(ipPara.get(), 0, sizeof(*ipPara));
-        if (!CORLINK_GetDVRConfig(userId, CORLINK_GET_IPPARACFG_V40, 0, ipPara.get(), sizeof(*ipPara), &returned)) {
+        if (!ReadIPParametersRecord(userId, ipPara.get())) {
             Refuse(CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_DEVICE_SDK,
                                               CORLINK_GetLastError()));
             return false;

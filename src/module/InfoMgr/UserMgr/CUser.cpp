@@ -56,15 +56,15 @@ CUser::CUser(const tagUserData& user) : m_struUser(user) {}
 
 std::vector<P::PermissionType> CUser::DefaultPermisTypes(UserLevel level)
 {
-    HasDefaultPermises(level, P::NoPermission);  // throws for an unknown level
     switch (level) {
     case tagUserData::SuperAdmin:
         return ListOf(enumSuperAdminDefaultPermis);
     case tagUserData::Admin:
         return ListOf(enumAdminPermis);
-    default:
+    case tagUserData::Operator:
         return ListOf(enumOperatorPermis);
     }
+    return {};
 }
 
 std::vector<P::PermissionType> CUser::DefaultGivenPermisTypes(UserLevel level)

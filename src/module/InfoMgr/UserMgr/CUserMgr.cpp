@@ -1,6 +1,9 @@
 #include "CUserMgr.h"
 
+#include "UserPermises.h"
+
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "Log/LogService.h"
 #include "Public/CError.h"
 #include "Public/CPasswordHash.h"
 #include "Public/CPasswordStorageMgr.h"
@@ -50,8 +53,14 @@ void CUserMgr::InitUserMgr()
     Guard guard(Mutex());
     m_current = -1;
     m_users.clear();
-    for (const tagUserData& row : rows)
+    for (const tagUserData& row : rows) {
+        // Kept and listed, so that the super user can remove it or give it a
+        // level; until then it holds no rights.
+        if (!IsKnownUserLevel(row.Type))
+            WriteLog(ERR, __FILE__, __LINE__, "[ov][CUserMgr::InitUserMgr]User %u has the unknown level %d: no rights",
+                     row.LSH, int(row.Type));
         m_users.emplace_back(row);
+    }
 }
 
 void CUserMgr::UninitUserMgr()
@@ -200,7 +209,7 @@ bool CUserMgr::MayCurUserManage(const tagUserData& target, Action action) const
     if (self.Type == tagUserData::SuperAdmin)
         return true;
     if (self.Type == tagUserData::Admin)
-        return target.Type == tagUserData::Operator && action != Action::Level;
+        return (target.Type == tagUserData::Operator || !IsKnownUserLevel(target.Type)) && action != Action::Level;
     return false;
 }
 

@@ -3,7 +3,6 @@
 #include "InfoMgr/DataProcess/CDBTransaction.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
-#include "Public/CError.h"
 
 #include <algorithm>
 #include <iterator>
@@ -13,9 +12,6 @@ namespace Zelvio {
 namespace {
 
 using P = tagPermissionData;
-
-// "用户类型无法识别" (user type not recognised) in GBK.
-const char* const kUnknownLevel = "\xd3\xc3\xbb\xa7\xc0\xe0\xd0\xcd\xce\xde\xb7\xa8\xca\xb6\xb1\xf0";
 
 }  // namespace
 
@@ -43,6 +39,11 @@ const P::PermissionType enumSuperAdminDefaultPermis[25] = {
     P::OperatorAllLogs, P::OperatorAllUsers,
 };
 
+bool IsKnownUserLevel(tagUserData::UserLevel level)
+{
+    return level == tagUserData::SuperAdmin || level == tagUserData::Admin || level == tagUserData::Operator;
+}
+
 bool HasDefaultPermises(tagUserData::UserLevel level, P::PermissionType type)
 {
     switch (level) {
@@ -54,7 +55,7 @@ bool HasDefaultPermises(tagUserData::UserLevel level, P::PermissionType type)
         return std::find(std::begin(enumOperatorPermis), std::end(enumOperatorPermis), type)
             != std::end(enumOperatorPermis);
     }
-    throw CError(2, kUnknownLevel, 0);
+    return false;
 }
 
 void SetPermises(const std::vector<P::PermissionType>& types, unsigned int userLSH)

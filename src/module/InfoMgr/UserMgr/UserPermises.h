@@ -14,8 +14,11 @@ extern const tagPermissionData::PermissionType enumOperatorPermis[18];
 extern const tagPermissionData::PermissionType enumAdminPermis[23];
 extern const tagPermissionData::PermissionType enumSuperAdminDefaultPermis[25];
 
+// Whether the level is one of the three; a stored row may hold any number.
+bool IsKnownUserLevel(tagUserData::UserLevel level);
+
 // Whether the level's list holds the type; the super user holds every type.
-// Throws CError(2) for a level that is none of the three.
+// A level that is none of the three holds none: the least rights.
 bool HasDefaultPermises(tagUserData::UserLevel level, tagPermissionData::PermissionType type);
 
 // Grants the types on every stream of every group and every device, in one

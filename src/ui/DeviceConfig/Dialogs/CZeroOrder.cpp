@@ -1,9 +1,12 @@
 #include "CZeroOrder.h"
 
+#include "InfoMgr/CapabilitySet/IPParametersRecord.h"
 #include "Public/CComboBox.h"
 #include "ui_CZeroOrder.h"
 
 #include <QGridLayout>
+
+#include <limits>
 
 namespace {
 
@@ -61,9 +64,10 @@ void CZeroOrder::InitControls()
         for (int channel = 1; channel <= kIpChannels; ++channel) {
             const auto* direct =
                 reinterpret_cast<const CORLINK_STREAM_MODE_DIRECT*>(m_struIPParamV40.streamMode[channel - 1].data);
-            if (direct->ipDeviceId != 0)
-                selector->addItem(tr("IP Camera ") + QString::asprintf("%02d", channel),
-                                  int(m_struIPParamV40.firstDigitalChannel) + channel - 1);
+            // The item holds the channel number, first digital channel + slot.
+            const int64_t number = Zelvio::DigitalChannelIndex(m_struIPParamV40, channel);
+            if (direct->ipDeviceId != 0 && number <= std::numeric_limits<int>::max())
+                selector->addItem(tr("IP Camera ") + QString::asprintf("%02d", channel), int(number));
         }
     }
 }

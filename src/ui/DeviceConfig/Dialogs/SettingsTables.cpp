@@ -11,6 +11,8 @@
 
 namespace {
 
+const char* const kOutOfRangeLogged = "zelvioOutOfRangeLogged";
+
 bool IsNumber(FieldKind kind)
 {
     return kind == FieldKind::UInt || kind == FieldKind::Int;
@@ -63,9 +65,44 @@ uint32_t TypedNumber(const QString& typed, const SettingsField& field)
     return ok && value >= -limit && value < limit ? uint32_t(value) : 0;
 }
 
+// A spin box or slider clamps a device value beyond its range: left showing
+// that clamped value, the control is no change of the user's and the field
+// keeps the value as read. Other kinds are written as before (a flag's shown
+// state depends on the dialog's own rule, which the table does not know).
+bool KeptAsRead(const RecordView& record, const SettingsField& field)
+{
+    if (!IsNumber(field.kind))
+        return false;
+    QWidget* widget = field.widget;
+    const qint64 value = ReadNumber(record, field);
+    int minimum = 0, maximum = 0, shown = 0;
+    if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+        minimum = spin->minimum(), maximum = spin->maximum(), shown = spin->value();
+    } else if (qobject_cast<QLineEdit*>(widget) == nullptr) {
+        auto* slider = qobject_cast<QAbstractSlider*>(widget);
+        if (!slider)
+            return false;
+        minimum = slider->minimum(), maximum = slider->maximum(), shown = slider->value();
+    } else {
+        return false;
+    }
+    if (value >= minimum && value <= maximum)
+        return false;
+    return shown == std::clamp<qint64>(value, minimum, maximum);
+}
+
 void WriteField(RecordView& record, const SettingsField& field)
 {
     QWidget* widget = field.widget;
+    if (KeptAsRead(record, field)) {
+        // Said once per control, not at each look at the page.
+        if (!widget->property(kOutOfRangeLogged).toBool()) {
+            widget->setProperty(kOutOfRangeLogged, true);
+            qWarning("Field at %zu of '%s' holds %lld, beyond what its control shows: kept as read", field.offset,
+                     qPrintable(widget->objectName()), ReadNumber(record, field));
+        }
+        return;
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         if (IsNumber(field.kind))
             record.SetUInt(field.offset, field.width, TypedNumber(edit->text(), field));
@@ -93,6 +130,11 @@ void WriteField(RecordView& record, const SettingsField& field)
 }
 
 }  // namespace
+
+uint32_t TakenFlag(uint32_t field, bool checked)
+{
+    return checked == (field != 0) ? field : (checked ? 1u : 0u);
+}
 
 void FillSettingsFields(const RecordView& record, const SettingsFieldTable& fields)
 {

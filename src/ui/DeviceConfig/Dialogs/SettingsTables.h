@@ -44,9 +44,15 @@ using SettingsFieldTable = std::vector<SettingsField>;
 using SettingsCheckTable = std::vector<SettingsCheck>;
 
 // Record to controls and back; controls of a kind they cannot show are
-// left alone. Writing a choice with no current item keeps the field.
+// left alone. Writing a choice with no current item keeps the field. A spin
+// box or slider still showing the clamp of a device value beyond its range
+// leaves the field as read (logged once): it is neither taken for a change
+// nor written back clamped.
 void FillSettingsFields(const RecordView& record, const SettingsFieldTable& fields);
 void WriteSettingsFields(RecordView& record, const SettingsFieldTable& fields);
+// A flag from a check box by the same rule: the field as it is while the box
+// shows it, else 1 or 0.
+uint32_t TakenFlag(uint32_t field, bool checked);
 // The first check that fails, or null when all hold.
 const SettingsCheck* FirstFailingCheck(const SettingsCheckTable& checks);
 

@@ -21,6 +21,7 @@
 
 #include <corlink/Corlink.h>
 
+#include <QDir>
 #include <QPushButton>
 
 #include <memory>
@@ -157,6 +158,7 @@ void CDeviceLogPage::OnBackUp(const QString& path)
     if (path.isEmpty())
         return;
     const QString file = path.endsWith(QLatin1String(".xml")) ? path : path + QLatin1String(".xml");
+    m_strBackupFile = file;
     ChaseDialog wait(&m_window, QStringLiteral(":/images/Loading.gif"), CDeviceConfig::tr("Writing..."), false);
     connect(&m_window, &CDeviceConfig::StopChase, &wait, &ChaseDialog::OnImmediatelyStopChase);
     CRemoteLogWriteThread writer;
@@ -168,7 +170,7 @@ void CDeviceLogPage::OnBackUp(const QString& path)
     writer.wait();
 }
 
-void CDeviceLogPage::OnWriteOver(int result)
+void CDeviceLogPage::OnWriteOver(int result, const QString& reason)
 {
     emit m_window.StopChase();
     switch (result) {
@@ -180,8 +182,10 @@ void CDeviceLogPage::OnWriteOver(int result)
                                      false);
         break;
     default:
-        CWarningDlg::ShowMessageInfo(CDeviceConfig::tr("Error"), CDeviceConfig::tr("Unknown error."), &m_window,
-                                     false);
+        CWarningDlg::ShowMessageInfo(CDeviceConfig::tr("Error"),
+                                     CDeviceConfig::tr("%1 could not be written: %2")
+                                         .arg(QDir::toNativeSeparators(m_strBackupFile), reason),
+                                     &m_window, false);
         break;
     }
 }

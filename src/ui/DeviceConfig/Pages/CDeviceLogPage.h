@@ -31,7 +31,7 @@ public slots:
     void OnSetLogInfoNullToView();
     void OnClickRemoteLogBackup();
     void OnBackUp(const QString& path);
-    void OnWriteOver(int result);
+    void OnWriteOver(int result, const QString& reason = QString());
 
 private slots:
     void OnLogRows(QList<CTreeViewItem*> rows, int delivered, int total);
@@ -42,4 +42,6 @@ private:
 
     RemoteLogSearchThread m_searchThread;
     bool m_bAcceptRows = false;
+    // The file the last backup went to, for its failure message.
+    QString m_strBackupFile;
 };

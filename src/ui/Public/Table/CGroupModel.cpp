@@ -151,6 +151,11 @@ CGroupModel::~CGroupModel()
         watch->Silence();
     m_watches.clear();
     m_retired.clear();
+    // The rows go in silence: their notices would reach the views' slots
+    // through a model that is no longer of its own class (a playback or
+    // live view tree is already only a group model here). Views still hear
+    // that it is destroyed.
+    blockSignals(true);
     removeRows(0, rowCount());
 }
 

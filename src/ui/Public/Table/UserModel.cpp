@@ -13,6 +13,18 @@ using Zelvio::tagUserData;
 
 using qZelvio::ReadOnlyCell;
 
+namespace {
+
+// A stored level that is none of the three still names its row, so that the
+// row is listed for the super user to give it a level or remove it.
+QString LevelText(int level)
+{
+    const QString text = UserLevelToString(level);
+    return text.isEmpty() ? UserModel::tr("Unknown level %1").arg(level) : text;
+}
+
+}  // namespace
+
 UserModel::UserModel(QTreeView* parent) : QStandardItemModel(parent)
 {
     qZelvio::SetListHeaders(this, QStringList{tr("No."), tr("User Name"), tr("Type")});
@@ -24,7 +36,7 @@ void UserModel::AppendUserRow(int number, const tagUserData& user)
     QStandardItem* name = ReadOnlyCell(qZelvio::ConvertToUnicode(user.Name, false));
     name->setData(user.LSH, kKeyRole);
     appendRow(QList<QStandardItem*>() << ReadOnlyCell(QString::number(number)) << name
-                                      << ReadOnlyCell(UserLevelToString(int(user.Type))));
+                                      << ReadOnlyCell(LevelText(int(user.Type))));
 }
 
 void UserModel::Reload()
@@ -85,7 +97,7 @@ void UserModel::ModifyUser(Zelvio::CUser* user)
         if (index(row, 1).data(kKeyRole).toUInt() != data.LSH)
             continue;
         setData(index(row, 1), qZelvio::ConvertToUnicode(data.Name, false), Qt::DisplayRole);
-        setData(index(row, 2), UserLevelToString(int(data.Type)), Qt::DisplayRole);
+        setData(index(row, 2), LevelText(int(data.Type)), Qt::DisplayRole);
         return;
     }
 }

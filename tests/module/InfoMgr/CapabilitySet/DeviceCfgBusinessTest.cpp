@@ -226,12 +226,24 @@ TEST_F(CfgTest, EveryGetSetPairRoundTripsAPatternedRecord)
     uint8_t seed = 1;
     for (const Pair& pair : Pairs()) {
         std::vector<uint8_t> written = Pattern(pair.size, seed++, pair.sizeWord);
+        // The IP parameters' first digital channel is read only within the
+        // numbers a device can have.
+        if (pair.name == std::string("GetIPParametersV40")) {
+            const uint32_t first = 33;
+            memcpy(written.data() + offsetof(CORLINK_IPPARACFG_V40, firstDigitalChannel), &first, sizeof first);
+        }
         std::vector<uint8_t> sent = written;
         ASSERT_EQ(pair.set(business, m_rec, sent.data()), 0) << pair.name << " " << CORLINK_GetLastError();
         std::vector<uint8_t> read(pair.size, 0);
         ASSERT_EQ(pair.get(business, m_rec, read.data()), 0) << pair.name << " " << CORLINK_GetLastError();
         EXPECT_EQ(read, written) << pair.name;
     }
+    // Beyond them the record is refused as a failed read, the caller's copy untouched.
+    std::vector<uint8_t> wide = Pattern(sizeof(CORLINK_IPPARACFG_V40), 7, true);
+    ASSERT_EQ(business.SetIPParametersV40(m_rec, reinterpret_cast<CORLINK_IPPARACFG_V40*>(wide.data())), 0);
+    std::vector<uint8_t> kept(wide.size(), 0x5A);
+    EXPECT_EQ(business.GetIPParametersV40(m_rec, reinterpret_cast<CORLINK_IPPARACFG_V40*>(kept.data())), -1);
+    EXPECT_EQ(kept, std::vector<uint8_t>(wide.size(), 0x5A));
     // The upnp write goes out as its own set command: the read number is refused.
     std::vector<uint8_t> nat = Pattern(sizeof(tagCORLINK_NAT_CFG), 9, true);
     EXPECT_EQ(CORLINK_SetDVRConfig(m_rec, CORLINK_GET_NAT_CFG, -1, nat.data(), uint32_t(nat.size())), 0);

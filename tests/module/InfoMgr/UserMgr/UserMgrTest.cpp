@@ -9,6 +9,7 @@
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "InfoMgr/UserMgr/UserPermises.h"
 #include "Public/CError.h"
 #include "Public/CPasswordHash.h"
 #include "Public/CPasswordStorageMgr.h"
@@ -214,18 +215,52 @@ TEST_F(UserMgrTest, LevelListsAndAnUnknownLevel)
     EXPECT_EQ(CUser::DefaultPermisTypes(tagUserData::SuperAdmin).size(), 25u);
     EXPECT_TRUE(CUser::DefaultGivenPermisTypes(tagUserData::Operator).empty());
 
-    tagUserData odd;
-    odd.LSH = 40;
-    odd.Type = tagUserData::UserLevel(7);
-    CUser user(odd);
-    try {
-        user.VerifyPermis(P::Preview, 1);
-        ADD_FAILURE() << "an unknown level passed";
-    } catch (const CError& error) {
-        EXPECT_EQ(error.GetLevel1(), 2);
-        EXPECT_EQ(error.GetLevel2(), 0);
+    // A level that is none of the three holds nothing.
+    for (int level : { 7, -1, 3 }) {
+        tagUserData odd;
+        odd.LSH = 40;
+        odd.Type = tagUserData::UserLevel(level);
+        CUser user(odd);
+        EXPECT_FALSE(user.VerifyPermis(P::Preview, 1)) << level;
+        EXPECT_FALSE(user.VerifyPermis(P::NoPermission, kNone)) << level;
+        EXPECT_TRUE(CUser::DefaultPermisTypes(odd.Type).empty()) << level;
+        EXPECT_TRUE(CUser::DefaultGivenPermisTypes(odd.Type).empty()) << level;
     }
-    EXPECT_THROW(CUser::DefaultPermisTypes(tagUserData::UserLevel(-1)), CError);
+}
+
+// A stored user whose level is none of the three neither stops the start
+// nor gains a right: it logs in with none, and is there to be removed or
+// given a level.
+TEST_F(UserMgrTest, AStoredUserOfAnUnknownLevelHasNoRightsAndCanBeChangedOrRemoved)
+{
+    Staff();
+    Cameras();
+    ASSERT_NE(m_users->RegisterUser("seven", "Seven-Pass-1", tagUserData::Operator), nullptr);
+    ASSERT_NE(m_users->RegisterUser("minus", "Minus-Pass-1", tagUserData::Operator), nullptr);
+    SetPermises(CUser::DefaultPermisTypes(tagUserData::Operator), User("seven")->GetLSH());
+    Exec("UPDATE TInfo_User SET Type = 7 WHERE Name = 'seven'");
+    Exec("UPDATE TInfo_User SET Type = -1 WHERE Name = 'minus'");
+    m_users->UninitUserMgr();
+    ASSERT_NO_THROW(m_users->InitUserMgr());
+    std::vector<CUser*> all;
+    m_users->GetAllUsers(all);
+    EXPECT_EQ(all.size(), 5u);
+
+    ASSERT_TRUE(m_users->Login("seven", "Seven-Pass-1"));
+    for (P::PermissionType type : CUser::DefaultPermisTypes(tagUserData::SuperAdmin)) {
+        EXPECT_FALSE(m_users->VerifyCurUserPermis(type, m_cam1)) << type;
+        EXPECT_FALSE(m_users->VerifyCurUserPermis(type, kNone)) << type;
+    }
+    EXPECT_EQ(m_users->RegisterUser("eight", "x", tagUserData::Operator), nullptr);
+
+    // An administrator manages it as he would an operator.
+    ASSERT_TRUE(m_users->Login("adam", "Adam-Pass-1"));
+    EXPECT_TRUE(User("minus")->SetPassword("Minus-Pass-2"));
+    ASSERT_TRUE(m_users->Login("root", "Root-Pass-1"));
+    EXPECT_TRUE(User("seven")->SetUserLevel(tagUserData::Operator));
+    EXPECT_TRUE(m_users->UnregisterUser("minus"));
+    ASSERT_TRUE(m_users->Login("seven", "Seven-Pass-1"));
+    EXPECT_TRUE(m_users->VerifyCurUserPermis(P::Preview, m_cam1));
 }
 
 TEST_F(UserMgrTest, DemotionRemovesExactlyTheAdministratorsGlobalRights)
