@@ -400,6 +400,7 @@ TEST_F(DeviceLogPageTest, AHundredThousandEntrySearchStopsOrClosesWhileItRuns)
     };
     for (const Case& c : cases) {
         Open();
+        m_progress.clear();
         bool reached = false;
         bool progressLeft = false;
         int delivered = 0;
@@ -439,8 +440,9 @@ TEST_F(DeviceLogPageTest, AHundredThousandEntrySearchStopsOrClosesWhileItRuns)
             EXPECT_EQ(Table()->GetText(shown - 1, 0), QString::number(shown)) << c.name;
         }
         EXPECT_EQ(CorlinkSim_OpenSearchCount(), 0) << c.name;
-        if (c.close)
+        if (c.close) {
             EXPECT_FALSE(m_window->isVisible()) << c.name;
+        }
         m_window.reset();
     }
 }

@@ -1,16 +1,18 @@
 // Lookups by key where the trees and the map's alarm store once walked every
 // camera: after random changes to groups and cameras, random alarms and
 // random checks, each answers what a walk over the same rows answers.
-#include "../EMap/EMapPageFixture.h"
+#include "GroupModelFixture.h"
 
 #include "EMap/CEMapStreamAlarm.h"
 #include "Playback/CPlaybackGroupModel.h"
+#include "Public/CModelManager.h"
 #include "Public/Table/CGroupModel.h"
 #include "Public/Table/CMainviewGroupModel.h"
 #include "Public/Table/EmapModel.h"
 
 #include "BusinessRelated/CameraLookup.h"
 
+#include <QImage>
 #include <QStandardItem>
 
 #include <random>
@@ -19,8 +21,28 @@ using namespace ZelvioTest;
 
 namespace {
 
-class KeyedLookupTest : public EMapPageTest {
+class KeyedLookupTest : public GroupTreeTest {
 protected:
+    static Zelvio::CEmapMgr* Maps() { return Zelvio::CEmapMgr::Instance(); }
+    // A map of a plain picture on the group.
+    void MapOn(const HGroup& group)
+    {
+        const std::string path = m_dir.File("map.png");
+        QImage(40, 30, QImage::Format_RGB32).save(QString::fromStdString(path));
+        m_maps.push_back(Maps()->CreateEmap(group, path));
+    }
+    void TearDown() override
+    {
+        // The maps and the shared trees the store asked for go with the
+        // test, not with the next one's groups.
+        for (const Zelvio::CHandle<Zelvio::CEmap>& map : m_maps)
+            if (!map.Empty())
+                Maps()->Delete(map);
+        CModelManager::Instance()->Clear();
+        GroupTreeTest::TearDown();
+    }
+    std::vector<Zelvio::CHandle<Zelvio::CEmap>> m_maps;
+
     // The row of the camera as a walk over every group's rows finds it:
     // the first group, in tree order, whose child shows it.
     static QModelIndex WalkedIndex(const CGroupModel& model, const HStream& stream)
@@ -91,8 +113,9 @@ TEST_F(KeyedLookupTest, EveryTreeFindsEachCameraWhereAWalkFindsIt)
     const std::vector<CGroupModel*> models = {&plain, &mainView, &maps, &playback};
     std::vector<HGroup> groups = {m_hall, m_yard, m_empty};
     std::vector<HStream> cameras = {m_a, m_b, m_c};
-    MapOn(m_yard, Picture("yard.png", 40, 30));
+    MapOn(m_yard);
     std::mt19937 random(126);
+    int found = 0;
     for (int step = 0; step < 300; ++step) {
         Change(random, groups, cameras);
         QCoreApplication::processEvents();
@@ -104,16 +127,14 @@ TEST_F(KeyedLookupTest, EveryTreeFindsEachCameraWhereAWalkFindsIt)
         for (const CGroupModel* model : models) {
             for (const HStream& camera : asked) {
                 const QModelIndex walked = WalkedIndex(*model, camera);
-                const QModelIndex found = model->GetStreamIndex(camera);
-                ASSERT_EQ(found, walked) << "step " << step << " model " << model->metaObject()->className();
+                const QModelIndex keyed = model->GetStreamIndex(camera);
+                ASSERT_EQ(keyed, walked) << "step " << step << " model " << model->metaObject()->className();
+                found += keyed.isValid() ? 1 : 0;
             }
         }
     }
-    // The trees still show the business layer's cameras.
-    int shown = 0;
-    for (int row = 0; row < plain.GroupCount(); ++row)
-        shown += plain.GetStreamCount(row);
-    EXPECT_GT(shown, 10);
+    // Most lookups found a row: the table of cases is not one of misses.
+    EXPECT_GT(found, 200);
 }
 
 TEST_F(KeyedLookupTest, AlarmsReachTheCamerasAWalkOverEveryGroupReaches)
@@ -128,9 +149,7 @@ TEST_F(KeyedLookupTest, AlarmsReachTheCamerasAWalkOverEveryGroupReaches)
     std::vector<HGroup> all;
     Groups()->GetAllGroups(all);
     for (size_t i = 0; i < all.size(); i += 2)
-        MapOn(all[i], Picture("map" + std::to_string(i) + ".png", 40, 30));
-    CModelManager::Instance()->Clear();
-    CModelManager::Instance()->Refill();
+        MapOn(all[i]);
     CEMapStreamAlarm store;
 
     // The walk: every camera of every group with a map, in order.
