@@ -240,6 +240,20 @@ void BM_EMapAlarmAcrossGroups(benchmark::State& state)
     alarm.uChannelID = target.channel;
     alarm.strAlarmInfo = QStringLiteral("12:00:00 Motion Detection");
 
+    // The alarm reaches its camera, or nothing is measured.
+    {
+        std::vector<CHandle<CStream>> streams;
+        world.all.back()->GetAllStreams(streams);
+        CHandle<CStream> camera = streams.back();
+        QList<QString> lines;
+        store.ProcessAlarm(alarm);
+        store.GetAlarmInfo(camera, lines);
+        store.OnCleanHotspotAlarm(alarm);
+        if (lines != QList<QString>{alarm.strAlarmInfo}) {
+            state.SkipWithError("the alarm did not reach its camera");
+            return;
+        }
+    }
     double stored = 0, walked = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
