@@ -150,6 +150,21 @@ TEST_F(KeyedLookupTest, AlarmsReachTheCamerasAWalkOverEveryGroupReaches)
     Groups()->GetAllGroups(all);
     for (size_t i = 0; i < all.size(); i += 2)
         MapOn(all[i]);
+    // Each group's map as a walk over every map finds it, groups without
+    // one and an empty handle included.
+    std::vector<Zelvio::CHandle<Zelvio::CEmap>> maps;
+    Maps()->GetAllEmaps(maps);
+    all.push_back(HGroup());
+    for (const HGroup& group : all) {
+        Zelvio::CHandle<Zelvio::CEmap> walkedMap;
+        for (const Zelvio::CHandle<Zelvio::CEmap>& map : maps) {
+            if (map->GetGroup() == group && group.GetLinkObservable()) {
+                walkedMap = map;
+                break;
+            }
+        }
+        EXPECT_TRUE(Maps()->FindEmap(group) == walkedMap);
+    }
     CEMapStreamAlarm store;
 
     // The walk: every camera of every group with a map, in order.
