@@ -1,6 +1,6 @@
 // The electronic map: two maps of 300 hotspots shown in turn by the page,
 // whose hotspot items are pooled, beside the same items made afresh for
-// each map; and one alarm starting and ending across 50 groups of 16
+// each map; and one alarm starting and ending across 64 groups of 16
 // cameras with maps, beside a plain walk of the same cameras' keys.
 
 #include "BenchSupport.h"
@@ -44,7 +44,9 @@ namespace {
 struct EMapWorld {
     // The user database of that many recorders, its first mappedGroups
     // groups each with a map holding at most spotsPerMap of its cameras.
-    EMapWorld(int devices, int mappedGroups, size_t spotsPerMap)
+    // oneGroupEach: the generated groups give way to one group per recorder
+    // holding its cameras.
+    EMapWorld(int devices, int mappedGroups, size_t spotsPerMap, bool oneGroupEach = false)
     {
         GenerateModelDatabase(dir.DBPath(), devices);
         SetCurExeDir(dir.Dir());
@@ -56,6 +58,8 @@ struct EMapWorld {
         CSingleton<CDeviceMgr>::Instance()->InitDeviceMgr();
         CSingleton<CGroupMgr>::Instance()->InitGroupMgr();
         CEmapMgr::Instance()->InitEmapMgr();
+        if (oneGroupEach)
+            RegroupByRecorder();
         CSingleton<CGroupMgr>::Instance()->GetAllGroups(all);
         all.resize(std::min(all.size(), size_t(mappedGroups)));
         for (const CHandle<CGroup>& group : all) {
@@ -77,6 +81,21 @@ struct EMapWorld {
         ZelvioTest::ClearModel();
         CSingleton<CNVRMgr>::Instance()->UninitNVRMgr();
     }
+    static void RegroupByRecorder()
+    {
+        CGroupMgr* groups = CSingleton<CGroupMgr>::Instance();
+        groups->DeleteAll();
+        std::vector<CHandle<CDevice>> devices;
+        CSingleton<CDeviceMgr>::Instance()->GetAllDevices(devices);
+        for (size_t d = 0; d < devices.size(); ++d) {
+            CHandle<CGroup> group = groups->CreateGroup("Recorder site " + std::to_string(d + 1));
+            std::vector<CHandle<CChannel>> channels;
+            devices[d]->GetAllChannels(channels);
+            for (const CHandle<CChannel>& channel : channels)
+                group->CreateStream(channel, static_cast<unsigned long>(-1));
+        }
+    }
+
     AppDir dir;
     std::string picture;
     std::vector<CHandle<CGroup>> all;
@@ -184,14 +203,14 @@ void BM_EMapSwitchMaps(benchmark::State& state)
     page.reset();
 }
 
-// Store: one alarm's start and end through the page's alarm store over 50
+// Store: one alarm's start and end through the page's alarm store over 64
 // groups of 16 cameras, each group with its map. Plain: the same cameras'
 // device and channel keys in a vector, the one concerned given a line and
 // rid of it again. ratio = store / plain.
 void BM_EMapAlarmAcrossGroups(benchmark::State& state)
 {
-    // 50 recorders: 50 groups of 16 cameras.
-    EMapWorld world(50, 50, 16);
+    // 64 recorders: 64 groups of 16 cameras.
+    EMapWorld world(64, 64, 16, true);
     CModelManager::Instance()->Refill();
     CEMapStreamAlarm store;
     struct Camera {
@@ -210,7 +229,7 @@ void BM_EMapAlarmAcrossGroups(benchmark::State& state)
             plain.push_back({unsigned(device), unsigned(channel), {}});
         }
     }
-    if (plain.size() != 800) {
+    if (plain.size() != 64 * 16) {
         state.SkipWithError("the business layer did not load every camera");
         return;
     }
@@ -221,6 +240,20 @@ void BM_EMapAlarmAcrossGroups(benchmark::State& state)
     alarm.uChannelID = target.channel;
     alarm.strAlarmInfo = QStringLiteral("12:00:00 Motion Detection");
 
+    // The alarm reaches its camera, or nothing is measured.
+    {
+        std::vector<CHandle<CStream>> streams;
+        world.all.back()->GetAllStreams(streams);
+        CHandle<CStream> camera = streams.back();
+        QList<QString> lines;
+        store.ProcessAlarm(alarm);
+        store.GetAlarmInfo(camera, lines);
+        store.OnCleanHotspotAlarm(alarm);
+        if (lines != QList<QString>{alarm.strAlarmInfo}) {
+            state.SkipWithError("the alarm did not reach its camera");
+            return;
+        }
+    }
     double stored = 0, walked = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();

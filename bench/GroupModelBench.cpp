@@ -1,5 +1,6 @@
 // Building the shared group tree of 50 groups holding 16,000 cameras from the
-// loaded business layer, beside a plain QStandardItemModel of the same names.
+// loaded business layer, beside a plain QStandardItemModel of the same names;
+// and cameras' notices reaching that tree, beside a plain lookup of their rows.
 
 #include "BenchSupport.h"
 #include "GroupTreeDatabase.h"
@@ -8,6 +9,8 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "Public/Table/CGroupModel.h"
+
+#include <QHash>
 
 #include <QStandardItemModel>
 
@@ -99,8 +102,67 @@ void BM_GroupModel(benchmark::State& state)
     ZelvioTest::ClearModel();
 }
 
+// A subclass only to hand notices to the tree's slot as its signal does.
+class NoticedModel : public CGroupModel {
+public:
+    void Notice(const qZelvio::CStreamEvent& event) { OnStreamEvent(event); }
+};
+
+// Tree: 4,096 cameras' notices (the last ones of the tree, spread over the
+// last groups) handed to the tree's slot, each finding the camera's row.
+// Plain: the same rows found in a hash by the cameras' links. ratio = tree /
+// plain; us_per_notice the tree's cost of one; gui_cores_at_4096_per_s the
+// GUI thread's share of a core if every camera changed once a second.
+void BM_StreamNotices(benchmark::State& state)
+{
+    ZelvioBench::WidgetApp("bench_group_tree");
+    AppDir dir;
+    GenerateGroupTree(dir.DBPath());
+    CSingleton<CDeviceMgr>::Instance()->InitDeviceMgr();
+    CSingleton<CGroupMgr>::Instance()->InitGroupMgr();
+    constexpr int kNotices = 4096;
+    {
+        NoticedModel tree;
+        std::vector<qZelvio::CStreamEvent> notices;
+        QHash<const void*, QModelIndex> rows;
+        for (int g = tree.GroupCount() - 1; g >= 0 && int(notices.size()) < kNotices; --g) {
+            for (const CHandle<CStream>& stream : tree.GetStreams(g)) {
+                notices.emplace_back(stream);
+                rows.insert(stream.GetLinkObservable(), tree.GetStreamIndex(stream));
+            }
+        }
+        notices.resize(size_t(kNotices));
+        double model = 0, plain = 0;
+        size_t found = 0;
+        for (auto _ : state) {
+            Clock::time_point start = Clock::now();
+            for (const qZelvio::CStreamEvent& notice : notices)
+                tree.Notice(notice);
+            Clock::time_point done = Clock::now();
+            state.SetIterationTime(Seconds(start, done));
+            model += Seconds(start, done);
+
+            Clock::time_point plainStart = Clock::now();
+            found = 0;
+            for (const qZelvio::CStreamEvent& notice : notices)
+                found += rows.value(notice.GetStream().GetLinkObservable()).isValid() ? 1 : 0;
+            plain += Seconds(plainStart, Clock::now());
+            benchmark::DoNotOptimize(found);
+        }
+        const double iterations = double(state.iterations());
+        const double perNotice = model / iterations / kNotices;
+        state.counters["plain_us"] = benchmark::Counter(plain * 1e6 / iterations);
+        state.counters["ratio"] = benchmark::Counter(plain > 0 ? model / plain : 0);
+        state.counters["us_per_notice"] = benchmark::Counter(perNotice * 1e6);
+        state.counters["gui_cores_at_4096_per_s"] = benchmark::Counter(perNotice * 4096);
+        state.counters["found"] = benchmark::Counter(double(found));
+    }
+    ZelvioTest::ClearModel();
+}
+
 }  // namespace
 
 BENCHMARK(BM_GroupModel)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreamNotices)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -7,7 +7,8 @@
 // the process per second of video; ratio between them; gui_stall_ms, the
 // largest gap of a 1 ms timer on the GUI thread while the page plays.
 // BM_PlaybackSearch: search_ms (the manual time) and direct_ms, the time
-// bar filled directly; ratio, search_ms over direct_ms.
+// bar filled directly; ratio, search_ms over direct_ms; gui_stall_ms, the
+// largest gap of a 5 ms timer on the GUI thread during the search.
 
 #include "BenchSupport.h"
 #include "SimWorld.h"
@@ -25,6 +26,7 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Playback/CPlaybackRemote.h"
@@ -100,6 +102,8 @@ public:
         if (!Zelvio::CUserMgr::Instance()->RegisterSuperAdmin("root", "Root-Pass-1"))
             throw std::runtime_error("no user");
         Zelvio::CUserMgr::Instance()->Login("root", "Root-Pass-1");
+        // The client's local logs go through their writer, not the GUI thread.
+        Zelvio::CLocalLogMgr::Instance()->InitLocalLogMgr();
         Zelvio::CHandle<Zelvio::CDevice> device = Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->CreateDeviceByIP(
             "Bench", "127.0.0.11", 8000, "admin", "Secret-1", "");
         if (!device->Login())
@@ -119,6 +123,7 @@ public:
         m_group = Zelvio::CHandle<Zelvio::CGroup>();
         CModelManager::Instance()->Clear();
         ZelvioTest::ClearModel();
+        Zelvio::CLocalLogMgr::Instance()->UninitLocalLogMgr();
         Zelvio::CUserMgr::Instance()->UninitUserMgr();
         Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->UninitSystemMgr();
         fnOsnClient_shutdown();
@@ -227,15 +232,33 @@ void BM_PlaybackWindows(benchmark::State& state)
 
 void BM_PlaybackSearch(benchmark::State& state)
 {
-    double direct = 0, searched = 0;
+    double direct = 0, searched = 0, stall = 0;
     try {
         PageRig rig;
         CMultiTimeSlider* slider = rig.page->Form()->m_pMultiTimeSlider;
         CPlayBackWidgetPrivate::PeriodMap found;
+        QElapsedTimer clock;
+        qint64 last = 0, longest = 0;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        tick.setInterval(5);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
         for (auto _ : state) {
+            last = longest = 0;
+            clock.start();
+            tick.start();
             const Clock::time_point start = Clock::now();
             rig.Search();
             const double took = ZelvioBench::Seconds(start, Clock::now());
+            // The gap the search left until the timer's next run, too.
+            QCoreApplication::processEvents();
+            tick.stop();
+            longest = std::max(longest, clock.nsecsElapsed() - last);
+            stall = std::max(stall, double(longest) / 1e6);
             searched += took;
             state.SetIterationTime(took);
             found = rig.page->State()->m_mapRecordPeriods;
@@ -256,6 +279,7 @@ void BM_PlaybackSearch(benchmark::State& state)
     searched /= double(state.iterations());
     state.counters["direct_ms"] = benchmark::Counter(direct * 1e3);
     state.counters["ratio"] = benchmark::Counter(direct > 0 ? searched / direct : 0);
+    state.counters["gui_stall_ms"] = benchmark::Counter(stall);
 }
 
 }  // namespace

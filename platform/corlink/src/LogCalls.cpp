@@ -36,6 +36,52 @@ struct LogFilter {
     }
 };
 
+constexpr size_t kLogBatch = 512;
+
+void WriteRecord(const SimDevice::LogEntry& entry, CORLINK_LOG_V30* record)
+{
+    ToFields(entry.time, &record->time);
+    record->majorType = entry.majorType;
+    record->minorType = entry.minorType;
+    record->channel = entry.channel;
+    CopyText(entry.localOperator, record->localOperator, sizeof(record->localOperator));
+    CopyText(entry.remoteOperator, record->remoteOperator, sizeof(record->remoteOperator));
+    CopyText(entry.remoteHost, record->remoteHost, sizeof(record->remoteHost) - 1);
+    CopyText(entry.description, record->description, sizeof(record->description));
+}
+
+// The device's side of a log search: the first held entries that match,
+// newest first, entries of one time in the log's order.
+void FillLog(Search& search, const SimDevice& device, size_t held, const LogFilter& filter)
+{
+    World& world = World::Instance();
+    // The world's lock is let go between batches: the client's other calls
+    // do not wait for a long log.
+    std::vector<std::pair<time_t, size_t>> found;
+    for (size_t first = 0; first < held; first += 8 * kLogBatch) {
+        if (search.Closed())
+            return;
+        std::lock_guard<std::mutex> lock(world.Mutex());
+        for (size_t i = first; i < std::min(held, first + 8 * kLogBatch) && i < device.logEntries.size(); ++i) {
+            if (filter.Matches(device.logEntries[i]))
+                found.emplace_back(device.logEntries[i].time, i);
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<CORLINK_LOG_V30> batch;
+    for (size_t first = 0; first < found.size(); first += kLogBatch) {
+        const size_t end = std::min(found.size(), first + kLogBatch);
+        batch.assign(end - first, CORLINK_LOG_V30 {});
+        {
+            std::lock_guard<std::mutex> lock(world.Mutex());
+            for (size_t i = first; i < end; ++i)
+                WriteRecord(device.logEntries[found[i].second], &batch[i - first]);
+        }
+        if (!search.Publish(reinterpret_cast<const uint8_t*>(batch.data()), batch.size()))
+            return;
+    }
+}
+
 }  // namespace
 
 int32_t CORLINK_FindDVRLog_V30(int32_t userId, int32_t mode, uint32_t majorType, uint32_t minorType,
@@ -61,32 +107,18 @@ int32_t CORLINK_FindDVRLog_V30(int32_t userId, int32_t mode, uint32_t majorType,
     search->kind = SearchKind::Log;
     search->session = session;
     search->entrySize = sizeof(CORLINK_LOG_V30);
+    DevicePtr device = session->device;
+    size_t held = 0;
     {
         std::lock_guard<std::mutex> lock(World::Instance().Mutex());
-        const SimDevice& device = *session->device;
-        if (uint32_t error = device.CallError(__func__))
+        if (uint32_t error = device->CallError(__func__))
             return Fail(error) - 1;
-        std::vector<const SimDevice::LogEntry*> found;
-        for (const SimDevice::LogEntry& entry : device.logEntries) {
-            if (filter.Matches(entry))
-                found.push_back(&entry);
-        }
-        std::stable_sort(found.begin(), found.end(), [](const SimDevice::LogEntry* a, const SimDevice::LogEntry* b) {
-            return a->time > b->time;
-        });
-        search->entries.reserve(found.size() * sizeof(CORLINK_LOG_V30));
-        for (const SimDevice::LogEntry* entry : found) {
-            auto* record = reinterpret_cast<CORLINK_LOG_V30*>(search->Append());
-            ToFields(entry->time, &record->time);
-            record->majorType = entry->majorType;
-            record->minorType = entry->minorType;
-            record->channel = entry->channel;
-            CopyText(entry->localOperator, record->localOperator, sizeof(record->localOperator));
-            CopyText(entry->remoteOperator, record->remoteOperator, sizeof(record->remoteOperator));
-            CopyText(entry->remoteHost, record->remoteHost, sizeof(record->remoteHost) - 1);
-            CopyText(entry->description, record->description, sizeof(record->description));
-        }
+        // What the log holds now; entries only ever join at its end.
+        held = device->logEntries.size();
     }
+    // The device works through its log while the client reads, in batches,
+    // so that neither the caller nor the world waits for a long log.
+    search->StartFill([device, held, filter](Search& found) { FillLog(found, *device, held, filter); });
     const int32_t handle = Searches::Instance().Add(search);
     Succeed();
     return handle;

@@ -6,15 +6,23 @@
 
 #include <corlink/CorlinkSim.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace CorlinkSim {
 
 enum class SearchKind { File, LocRec, Smart, Label, Event, Picture, Log };
 
+// An open search. Its entries are written before the open returns, or, for
+// a search the device works through while the client reads (StartFill),
+// by the device's own thread in batches: a next call then waits for the
+// entry it asks for, as a call to a real device waits for its answer.
 struct Search {
     SearchKind kind = SearchKind::File;
     SessionPtr session;
@@ -22,13 +30,49 @@ struct Search {
     std::vector<uint8_t> entries;  // entrySize bytes each
     size_t next = 0;
 
+    Search() = default;
+    Search(const Search&) = delete;
+    Search& operator=(const Search&) = delete;
+    // Stops the device's thread and waits for it.
+    ~Search();
+
     size_t Count() const { return entrySize ? entries.size() / entrySize : 0; }
-    // Room for one more entry, zeroed.
+    // Room for one more entry, zeroed; only before the open returns.
     uint8_t* Append()
     {
         entries.resize(entries.size() + entrySize);
         return entries.data() + entries.size() - entrySize;
     }
+
+    // Runs fill on a thread of the device's; it hands its entries over with
+    // Publish and the search ends when it returns.
+    void StartFill(std::function<void(Search&)> fill);
+    // Device side: count entries of entrySize bytes each join the search;
+    // false once the search was closed, when the device gives up.
+    bool Publish(const uint8_t* bytes, size_t count);
+    // Client side: copies entry index into out once the device has it;
+    // false when the search ended before it.
+    bool Take(size_t index, void* out);
+    // Client side: the entries of the search, once the device is through.
+    size_t FinalCount();
+    // The client closed it: the device stops at its next batch.
+    void Cancel() { m_closed = true; }
+    bool Closed() const { return m_closed.load(); }
+
+private:
+    // A filled search keeps its entries in chunks: a long one would copy
+    // what it holds at each growth of one block.
+    static constexpr size_t kChunkEntries = 1024;
+    const uint8_t* FilledEntry(size_t index) const;
+
+    std::mutex m_fillMutex;
+    std::condition_variable m_grown;
+    bool m_filled = false;
+    bool m_filling = false;
+    size_t m_filledCount = 0;
+    std::vector<std::unique_ptr<uint8_t[]>> m_chunks;
+    std::atomic<bool> m_closed { false };
+    std::thread m_filler;
 };
 
 using SearchPtr = std::shared_ptr<Search>;

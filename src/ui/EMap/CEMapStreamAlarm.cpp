@@ -55,6 +55,11 @@ tagEmapGroupAlarm MakeGroupEntry(const HGroup& group, bool withCameras)
     return entry;
 }
 
+unsigned long long KeyOf(unsigned int device, unsigned int channel)
+{
+    return (static_cast<unsigned long long>(device) << 32) | channel;
+}
+
 QString SpotName(const HHotSpot& spot)
 {
     const Zelvio::tagHotSpotData& data = spot->GetHotSpotData();
@@ -69,6 +74,7 @@ CEMapStreamAlarm::CEMapStreamAlarm(QObject* parent) : QObject(parent)
     Zelvio::CGroupMgr::Instance()->GetAllGroups(groups);
     for (const HGroup& group : groups)
         m_lstGroups.append(MakeGroupEntry(group, true));
+    RowsChanged();
     m_pGroupModel = qobject_cast<CGroupModel*>(CModelManager::Instance()->GetModel(CModelManager::Group));
     if (m_pGroupModel) {
         connect(m_pGroupModel, &QAbstractItemModel::rowsInserted, this, &CEMapStreamAlarm::RowsInserted);
@@ -170,16 +176,45 @@ void CEMapStreamAlarm::TellHotRegions(const HEmap& map, const EMAP_AlARM_INFO& i
     }
 }
 
+const std::vector<std::pair<int, int>>& CEMapStreamAlarm::CamerasOf(const EMAP_AlARM_INFO& info)
+{
+    static const std::vector<std::pair<int, int>> none;
+    if (m_byKeyStale) {
+        m_byKey.clear();
+        for (int g = 0; g < m_lstGroups.size(); ++g) {
+            const QList<tagEmapStreamAlarm>& cameras = m_lstGroups[g].lstStreams;
+            for (int c = 0; c < cameras.size(); ++c)
+                m_byKey[KeyOf(cameras[c].uDeviceID, cameras[c].uChannelID)].emplace_back(g, c);
+        }
+        m_byKeyStale = false;
+    }
+    // A device-level alarm names no channel, and so no camera.
+    if (info.uChannelID == static_cast<unsigned int>(-1))
+        return none;
+    const auto found = m_byKey.find(KeyOf(info.uDeviceID, info.uChannelID));
+    return found == m_byKey.end() ? none : found->second;
+}
+
 void CEMapStreamAlarm::ProcessAlarm(EMAP_AlARM_INFO struAlarmInfo)
 {
-    for (tagEmapGroupAlarm& group : m_lstGroups) {
-        if (group.hGroup.Empty())
+    const std::vector<std::pair<int, int>>& places = CamerasOf(struAlarmInfo);
+    for (size_t i = 0; i < places.size();) {
+        // The group's cameras the alarm concerns, then its map's regions.
+        const int g = places[i].first;
+        tagEmapGroupAlarm& group = m_lstGroups[g];
+        size_t end = i;
+        while (end < places.size() && places[end].first == g)
+            ++end;
+        HEmap map;
+        if (!group.hGroup.Empty())
+            map = Zelvio::CEmapMgr::Instance()->FindEmap(group.hGroup);
+        if (map.Empty()) {
+            i = end;
             continue;
-        HEmap map = Zelvio::CEmapMgr::Instance()->FindEmap(group.hGroup);
-        if (map.Empty())
-            continue;
+        }
         bool concerned = false;
-        for (tagEmapStreamAlarm& camera : group.lstStreams) {
+        for (; i < end; ++i) {
+            tagEmapStreamAlarm& camera = group.lstStreams[places[i].second];
             if (!Concerns(camera, struAlarmInfo))
                 continue;
             concerned = true;
@@ -196,21 +231,33 @@ void CEMapStreamAlarm::ProcessAlarm(EMAP_AlARM_INFO struAlarmInfo)
 
 void CEMapStreamAlarm::OnCleanHotspotAlarm(EMAP_AlARM_INFO struAlarmInfo)
 {
-    bool noneLeft = false;
-    for (tagEmapGroupAlarm& group : m_lstGroups) {
-        if (group.hGroup.Empty())
+    const std::vector<std::pair<int, int>>& places = CamerasOf(struAlarmInfo);
+    for (size_t i = 0; i < places.size();) {
+        const int g = places[i].first;
+        tagEmapGroupAlarm& group = m_lstGroups[g];
+        size_t end = i;
+        while (end < places.size() && places[end].first == g)
+            ++end;
+        HEmap map;
+        if (!group.hGroup.Empty())
+            map = Zelvio::CEmapMgr::Instance()->FindEmap(group.hGroup);
+        if (map.Empty()) {
+            i = end;
             continue;
-        HEmap map = Zelvio::CEmapMgr::Instance()->FindEmap(group.hGroup);
-        if (map.Empty())
-            continue;
-        for (tagEmapStreamAlarm& camera : group.lstStreams) {
+        }
+        // Whether the group's last camera the alarm concerns has no line left.
+        bool noneLeft = false;
+        bool concerned = false;
+        for (; i < end; ++i) {
+            tagEmapStreamAlarm& camera = group.lstStreams[places[i].second];
             if (!Concerns(camera, struAlarmInfo))
                 continue;
+            concerned = true;
             camera.lstAlarmInfo.removeOne(struAlarmInfo.strAlarmInfo);
             noneLeft = camera.lstAlarmInfo.isEmpty();
             NotifyCameraItems(camera);
         }
-        if (!noneLeft || m_lstHotRegion.isEmpty())
+        if (!concerned || !noneLeft || m_lstHotRegion.isEmpty())
             continue;
         TellHotRegions(map, struAlarmInfo, false);
     }
@@ -280,6 +327,7 @@ void CEMapStreamAlarm::RowsInserted(const QModelIndex& parent, int first, int la
 {
     if (!m_pGroupModel)
         return;
+    RowsChanged();
     if (parent.isValid()) {
         for (int row = first; row <= last; ++row) {
             const HStream stream = m_pGroupModel->GetStream(parent.row(), row);
@@ -306,6 +354,7 @@ void CEMapStreamAlarm::RowsInserted(const QModelIndex& parent, int first, int la
 
 void CEMapStreamAlarm::RowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
 {
+    RowsChanged();
     if (parent.isValid()) {
         const int groupRow = parent.row();
         if (groupRow < 0 || groupRow >= m_lstGroups.size())

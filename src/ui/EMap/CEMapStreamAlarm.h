@@ -13,6 +13,10 @@
 #include <QObject>
 #include <QString>
 
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 class CGroupModel;
 class QGraphicsItem;
 
@@ -69,6 +73,11 @@ public slots:
 
 private:
     static bool Concerns(const tagEmapStreamAlarm& camera, const EMAP_AlARM_INFO& info);
+    // The places (group, camera) of the cameras of a device and channel, in
+    // the store's order: an alarm goes to them without a walk over every
+    // camera of every group. Made again after the store's rows change.
+    const std::vector<std::pair<int, int>>& CamerasOf(const EMAP_AlARM_INFO& info);
+    void RowsChanged() { m_byKeyStale = true; }
     void NotifyCameraItems(const tagEmapStreamAlarm& camera);
     // Each hot region on screen that links to the map hears of the map's
     // first hotspot of a camera the alarm concerns.
@@ -76,6 +85,8 @@ private:
 
     CGroupModel* m_pGroupModel = nullptr;
     QList<tagEmapGroupAlarm> m_lstGroups;
+    std::unordered_map<unsigned long long, std::vector<std::pair<int, int>>> m_byKey;
+    bool m_byKeyStale = true;
     QList<QGraphicsItem*> m_lstNotify;
     QList<QGraphicsItem*> m_lstHotRegion;
 };

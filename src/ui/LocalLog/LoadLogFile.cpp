@@ -1,5 +1,6 @@
 #include "LoadLogFile.h"
 
+#include "CLogFileReader.h"
 #include "CLogSearchData.h"
 #include "CLogWriteThread.h"
 #include "LogActionOpener.h"
@@ -16,6 +17,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -176,8 +178,21 @@ void LoadLogFile::OnComboBoxChanged(const QString& path)
         LoadLocalLog(path);
 }
 
+QList<CTreeViewItem*> LoadLogFile::ReadRowsAside(const QString& path, const QStringList& columns,
+                                                 const QString& last, bool* alarmRows)
+{
+    bool alarm = false;
+    const QList<CTreeViewItem*> rows = CLogFileReader::ReadRows(
+        this, QFileInfo(path).size(), [&](const CLogFileReader::Progress& progress) {
+            return ReadRows(path, columns, last, alarmRows ? &alarm : nullptr, progress);
+        });
+    if (alarmRows)
+        *alarmRows = alarm;
+    return rows;
+}
+
 QList<CTreeViewItem*> LoadLogFile::ReadRows(const QString& path, const QStringList& columns, const QString& last,
-                                            bool* alarmRows)
+                                            bool* alarmRows, const std::function<bool(qint64, qint64)>& progress)
 {
     QList<CTreeViewItem*> rows;
     QFile file;
@@ -189,7 +204,14 @@ QList<CTreeViewItem*> LoadLogFile::ReadRows(const QString& path, const QStringLi
     // A "Log" whose last element never comes runs on into the next one.
     std::unique_ptr<CTreeViewItem> row;
     bool alarmDecided = false;
+    const qint64 size = file.size();
+    int sinceTold = 0;
     while (!reader.atEnd()) {
+        if (progress && ++sinceTold == 4096) {
+            sinceTold = 0;
+            if (!progress(file.pos(), size))
+                break;
+        }
         reader.readNext();
         if (reader.isStartElement()) {
             const QString name = reader.name().toString();
@@ -227,7 +249,8 @@ QList<CTreeViewItem*> LoadLogFile::ReadRows(const QString& path, const QStringLi
 void LoadLogFile::LoadLocalLog(const QString& path)
 {
     bool alarm = false;
-    const QList<CTreeViewItem*> rows = ReadRows(path, CLogWriteThread::ColumnNames(), QStringLiteral("Notation"), &alarm);
+    const QList<CTreeViewItem*> rows
+        = ReadRowsAside(path, CLogWriteThread::ColumnNames(), QStringLiteral("Notation"), &alarm);
     m_pViewLog->header()->show();
     m_pViewLog->AddTopLevelItems(rows);
     m_pViewLog->WidenColumnToContents(kTimeColumn);
@@ -248,7 +271,7 @@ void LoadLogFile::LoadRemoteLog(const QString& path)
                                      QStringLiteral("RemoteHostAddress"),
                                      QStringLiteral("ChannelName"),
                                      QStringLiteral("Description")};
-    m_pViewRemoteLog->AddTopLevelItems(ReadRows(path, columns, QStringLiteral("Description"), nullptr));
+    m_pViewRemoteLog->AddTopLevelItems(ReadRowsAside(path, columns, QStringLiteral("Description"), nullptr));
     m_pViewRemoteLog->WidenColumnToContents(kTimeColumn);
 }
 

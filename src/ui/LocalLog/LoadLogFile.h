@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class CPathComboBox;
 class CTableView;
 class CTreeViewItem;
@@ -37,9 +39,15 @@ protected:
 private:
     // The rows of a file whose elements named in columns fill those columns,
     // each row ending with the element last; alarmRows, when given, tells
-    // whether rows were done before the end of "AlarmLog".
+    // whether rows were done before the end of "AlarmLog". progress hears
+    // how far the read is; its false ends the read.
     static QList<CTreeViewItem*> ReadRows(const QString& path, const QStringList& columns, const QString& last,
-                                          bool* alarmRows);
+                                          bool* alarmRows,
+                                          const std::function<bool(qint64 done, qint64 total)>& progress = {});
+    // The rows of the file read off the GUI thread behind a progress dialog
+    // when it is long; none when the user cancelled.
+    QList<CTreeViewItem*> ReadRowsAside(const QString& path, const QStringList& columns, const QString& last,
+                                        bool* alarmRows);
 
     CPathComboBox* m_pCBox = nullptr;
     QLabel* m_plabelLogType = nullptr;

@@ -203,7 +203,11 @@ bool CPlayBackWidget::RunSearch()
 {
     CPlaybackSearchThread search(m_pPrivate, CPlaybackSearchThread::AllFile);
     ChaseDialog chase(this, QStringLiteral(":/images/Loading.gif"), tr("Search..."), true);
+    // The dialog's own check comes every half second; the end closes it at
+    // once, its check is left for an end heard before the dialog's loop.
     connect(&search, &CPlaybackSearchThread::SendWriteOver, &chase, &ChaseDialog::SetStopChase);
+    connect(&search, &CPlaybackSearchThread::SendWriteOver, &chase, &ChaseDialog::OnImmediatelyStopChase,
+            Qt::QueuedConnection);
     connect(&chase, &ChaseDialog::SignalCancel, &search, &CPlaybackSearchThread::OnStopThread,
             Qt::DirectConnection);
     search.StartThread();

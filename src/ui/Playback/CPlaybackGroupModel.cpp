@@ -4,6 +4,9 @@
 
 #include "BusinessRelated/CameraLookup.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr int kChecked = Qt::Checked;
@@ -23,8 +26,65 @@ CPlaybackGroupModel::CPlaybackGroupModel(QTreeView* parent) : CGroupModel(parent
         for (int child = 0; group && child < group->rowCount(); ++child)
             MakeUncheckedBox(group->child(child));
     }
-    connect(this, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& topLeft, const QModelIndex&) { OnCheckBoxChanged(topLeft); });
+    connect(this, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& topLeft, const QModelIndex&) {
+        NoteCheck(topLeft);
+        OnCheckBoxChanged(topLeft);
+    });
+    m_rowWatches.push_back(connect(this, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
+        NoteRows(parent, first, last, true);
+    }));
+    m_rowWatches.push_back(connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                                   [this](const QModelIndex& parent, int first, int last) {
+                                       NoteRows(parent, first, last, false);
+                                   }));
+    m_rowWatches.push_back(connect(this, &QAbstractItemModel::modelReset, this, [this] {
+        m_checked.clear();
+        ForEachChecked([this](QStandardItem* camera) {
+            m_checked.insert(camera);
+            return true;
+        });
+    }));
+}
+
+CPlaybackGroupModel::~CPlaybackGroupModel()
+{
+    for (const QMetaObject::Connection& watch : m_rowWatches)
+        disconnect(watch);
+}
+
+void CPlaybackGroupModel::NoteCheck(const QModelIndex& index)
+{
+    const QStandardItem* camera = index.isValid() && index.parent().isValid() ? itemFromIndex(index) : nullptr;
+    if (!camera)
+        return;
+    if (IsChecked(index))
+        m_checked.insert(camera);
+    else
+        m_checked.erase(camera);
+}
+
+void CPlaybackGroupModel::NoteRows(const QModelIndex& parent, int first, int last, bool coming)
+{
+    const auto note = [&](const QStandardItem* camera) {
+        if (!camera)
+            return;
+        if (coming && camera->data(Qt::CheckStateRole).toUInt() == uint(kChecked))
+            m_checked.insert(camera);
+        else if (!coming)
+            m_checked.erase(camera);
+    };
+    for (int row = first; row <= last; ++row) {
+        const QStandardItem* item = itemFromIndex(index(row, 0, parent));
+        if (!item)
+            continue;
+        if (parent.isValid()) {
+            note(item);
+            continue;
+        }
+        // A group row comes or goes with its cameras.
+        for (int child = 0; child < item->rowCount(); ++child)
+            note(item->child(child));
+    }
 }
 
 void CPlaybackGroupModel::MakeUncheckedBox(QStandardItem* item)
@@ -45,9 +105,11 @@ CStreamItem* CPlaybackGroupModel::InsertStreamItem(const HStream& stream, int po
 std::vector<QModelIndex> CPlaybackGroupModel::CheckedCameras() const
 {
     std::vector<QModelIndex> checked;
-    ForEachChecked([&](QStandardItem* camera) {
+    checked.reserve(m_checked.size());
+    for (const QStandardItem* camera : m_checked)
         checked.push_back(camera->index());
-        return true;
+    std::sort(checked.begin(), checked.end(), [](const QModelIndex& a, const QModelIndex& b) {
+        return std::make_pair(a.parent().row(), a.row()) < std::make_pair(b.parent().row(), b.row());
     });
     return checked;
 }
@@ -70,12 +132,7 @@ void CPlaybackGroupModel::OnCheckBoxChanged(const QModelIndex& index)
     if (!IsChecked(index))
         return;
     // The only zero channel that can be checked is the one just checked.
-    bool undo = StreamIsZeroChannel(GetHStreamByIndex(index));
-    int count = 0;
-    ForEachChecked([&](QStandardItem*) {
-        undo = undo || ++count > kMaxChecked;
-        return !undo;
-    });
+    const bool undo = CheckedCount() > kMaxChecked || StreamIsZeroChannel(GetHStreamByIndex(index));
     if (undo)
         setData(index, Qt::Unchecked, Qt::CheckStateRole);
 }

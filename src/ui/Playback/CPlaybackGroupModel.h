@@ -3,6 +3,7 @@
 #include "Public/Table/CGroupModel.h"
 
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 // The playback page's camera tree: the group tree with a check box drawn on
@@ -14,6 +15,8 @@ public:
     static constexpr int kMaxChecked = 16;
 
     explicit CPlaybackGroupModel(QTreeView* parent = nullptr);
+    // The base removes its rows as it goes, after this part is gone.
+    ~CPlaybackGroupModel() override;
 
     CStreamItem* InsertStreamItem(const HStream& stream, int pos, const QModelIndex& groupIndex) override;
 
@@ -24,8 +27,19 @@ public slots:
     // Undoes a check beyond the limit or of a zero channel.
     void OnCheckBoxChanged(const QModelIndex& index);
 
+    // How many cameras are checked, as the tree's rows say.
+    int CheckedCount() const { return int(m_checked.size()); }
+
 private:
     // Visits the checked cameras in tree order until visit returns false.
     void ForEachChecked(const std::function<bool(QStandardItem*)>& visit) const;
     static void MakeUncheckedBox(QStandardItem* item);
+    // The checked cameras follow every write of a row's check state and
+    // every row that comes or goes, so the limit is kept without a walk over
+    // the whole tree at each check.
+    void NoteCheck(const QModelIndex& index);
+    void NoteRows(const QModelIndex& parent, int first, int last, bool coming);
+
+    std::unordered_set<const QStandardItem*> m_checked;
+    std::vector<QMetaObject::Connection> m_rowWatches;
 };

@@ -1,5 +1,7 @@
 #include "CPlaybackGroupView.h"
 
+#include "CPlaybackGroupModel.h"
+
 #include <QMouseEvent>
 
 CPlaybackGroupView::CPlaybackGroupView(QWidget* parent) : CGroupTreeView(parent) {}
@@ -25,8 +27,16 @@ void CPlaybackGroupView::mouseReleaseEvent(QMouseEvent* event)
             }
         }
         const int state = allChecked ? Qt::Unchecked : Qt::Checked;
-        for (const QModelIndex& index : selected)
+        // A camera the limit would undo at once is left as it is: over a
+        // long selection, checking and undoing each costs more than the rest.
+        const auto* cameras = qobject_cast<const CPlaybackGroupModel*>(rows);
+        for (const QModelIndex& index : selected) {
+            if (state == Qt::Checked && cameras && index.parent().isValid()
+                && cameras->CheckedCount() >= CPlaybackGroupModel::kMaxChecked
+                && index.data(Qt::CheckStateRole).toInt() != Qt::Checked)
+                continue;
             rows->setData(index, state, Qt::CheckStateRole);
+        }
     } else if (modifiers == Qt::NoModifier || (modifiers & Qt::ControlModifier)) {
         const QModelIndex index = indexAt(event->position().toPoint());
         if (!index.parent().isValid())

@@ -4,8 +4,26 @@
 #include "Public/Table/CTableView.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
-CSearchRowsRelay::CSearchRowsRelay(QObject& window) : m_window(window) {}
+#include <algorithm>
+#include <utility>
+
+CSearchRowsRelay::CSearchRowsRelay(QObject& window) : m_window(window)
+{
+    for (size_t slot = 0; slot < m_pending.size(); ++slot) {
+        auto timer = std::make_unique<QTimer>();
+        timer->setSingleShot(true);
+        timer->callOnTimeout([this, slot] { ShowPending(int(slot)); });
+        m_pending[slot].timer = std::move(timer);
+    }
+}
+
+CSearchRowsRelay::~CSearchRowsRelay()
+{
+    for (size_t slot = 0; slot < m_pending.size(); ++slot)
+        Drop(int(slot));
+}
 
 int CSearchRowsRelay::Slot(int eventType)
 {
@@ -42,8 +60,44 @@ void CSearchRowsRelay::SetTable(int eventType, CTableView* table)
 void CSearchRowsRelay::SetWake(int eventType, std::function<void()> wake)
 {
     const int slot = Slot(eventType);
-    if (slot >= 0)
-        m_wakes[size_t(slot)] = std::move(wake);
+    if (slot < 0)
+        return;
+    if (wake) {
+        Drop(slot);
+        m_pending[size_t(slot)].shownOnce = false;
+    } else {
+        ShowPending(slot);
+    }
+    m_wakes[size_t(slot)] = std::move(wake);
+}
+
+qint64 CSearchRowsRelay::GapMs(const Pending& pending) const
+{
+    return std::max<qint64>(kMinGapMs, kGapPerCost * pending.lastCostMs);
+}
+
+void CSearchRowsRelay::ShowPending(int slot)
+{
+    Pending& pending = m_pending[size_t(slot)];
+    pending.timer->stop();
+    CTableView* table = m_tables[size_t(slot)];
+    if (pending.rows.isEmpty() || !table)
+        return;
+    QElapsedTimer cost;
+    cost.start();
+    table->AddTopLevelItems(std::exchange(pending.rows, {}));
+    if (QAbstractItemModel* model = table->model(); model && model->rowCount() > 0)
+        table->scrollTo(model->index(model->rowCount() - 1, 0), QAbstractItemView::EnsureVisible);
+    pending.lastCostMs = cost.elapsed();
+    pending.shownOnce = true;
+    pending.sinceShown.start();
+}
+
+void CSearchRowsRelay::Drop(int slot)
+{
+    Pending& pending = m_pending[size_t(slot)];
+    pending.timer->stop();
+    qDeleteAll(std::exchange(pending.rows, {}));
 }
 
 void CSearchRowsRelay::Post(int eventType, const QList<CTreeViewItem*>& items, int delivered, int total)
@@ -76,9 +130,13 @@ std::optional<ProgressInfo> CSearchRowsRelay::Show(QEvent* event)
     CTableView* table = m_tables[size_t(slot)];
     if (!wake || !table)
         return std::nullopt;
-    table->AddTopLevelItems(rows->TakeItems());
-    if (QAbstractItemModel* model = table->model(); model && model->rowCount() > 0)
-        table->scrollTo(model->index(model->rowCount() - 1, 0), QAbstractItemView::EnsureVisible);
+    Pending& pending = m_pending[size_t(slot)];
+    pending.rows.append(rows->TakeItems());
+    const bool last = rows->Delivered() >= rows->Total();
+    if (last || !pending.shownOnce || pending.sinceShown.elapsed() >= GapMs(pending))
+        ShowPending(slot);
+    else if (!pending.timer->isActive())
+        pending.timer->start(int(GapMs(pending) - pending.sinceShown.elapsed()));
     wake();
     return ProgressInfo { rows->Delivered(), rows->Total() };
 }

@@ -17,8 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QTimer>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -379,6 +380,70 @@ TEST_F(DeviceLogPageTest, ACancelOrACloseAmidBusyAnswersClosesBothHandles)
         EXPECT_EQ(CorlinkSim_OpenSearchCount(), 0) << close;
         EXPECT_EQ(CorlinkSim_CallCount("CORLINK_FindLogClose_V30"), 2u) << close;
         CorlinkSim_SetSearchBusy("rec", 0);
+        m_window.reset();
+    }
+}
+
+TEST_F(DeviceLogPageTest, AHundredThousandEntrySearchStopsOrClosesWhileItRuns)
+{
+    constexpr int kEntries = 100000;
+    for (int i = 0; i < kEntries; ++i)
+        CorlinkSim_AddLogEntry("rec", Entry(Today(0) + i / 2, 3, 0x70));
+    struct Case {
+        const char* name;
+        int stopAt;  // rows delivered before the stop
+        bool close;  // the window closed, not the search cancelled
+    };
+    const Case cases[] = {
+        { "cancelled at the first page", 50, false },
+        { "cancelled half way", kEntries / 2, false },
+        { "window closed half way", kEntries / 2, true },
+    };
+    for (const Case& c : cases) {
+        Open();
+        m_progress.clear();
+        bool reached = false;
+        bool progressLeft = false;
+        int delivered = 0;
+        AnswerNextModal<CProgress>([&](CProgress* progress) {
+            reached = WaitForUi([&] { return !m_progress.empty() && m_progress.back().iCurrent >= c.stopAt; },
+                                60000);
+            delivered = m_progress.empty() ? 0 : m_progress.back().iCurrent;
+            if (!c.close) {
+                progress->reject();
+                return;
+            }
+            m_window->OnClose();
+            // Closing the window ends the search and its progress dialog;
+            // one still up is closed by the test, after a while.
+            QPointer<CProgress> left(progress);
+            QTimer::singleShot(20000, [&progressLeft, left] {
+                if (left && left->isVisible()) {
+                    progressLeft = true;
+                    left->reject();
+                }
+            });
+        });
+        m_page->QueryRemoteLog();
+        EXPECT_TRUE(reached) << c.name;
+        EXPECT_FALSE(progressLeft) << c.name;
+        EXPECT_TRUE(WaitForUi([this] { return !m_page->SearchThread().isRunning(); })) << c.name;
+        const size_t progressSeen = m_progress.size();
+        const int shown = Table()->GetRowCount();
+        WaitForUi([] { return false; }, 100);
+        // What was taken stays, in order; nothing comes after the stop.
+        EXPECT_EQ(Table()->GetRowCount(), shown) << c.name;
+        EXPECT_GE(shown, std::min(delivered, kEntries)) << c.name;
+        EXPECT_LT(shown, kEntries) << c.name;
+        EXPECT_EQ(m_progress.size(), progressSeen) << c.name;
+        if (shown > 0) {
+            EXPECT_EQ(Table()->GetText(0, 0), "1") << c.name;
+            EXPECT_EQ(Table()->GetText(shown - 1, 0), QString::number(shown)) << c.name;
+        }
+        EXPECT_EQ(CorlinkSim_OpenSearchCount(), 0) << c.name;
+        if (c.close) {
+            EXPECT_FALSE(m_window->isVisible()) << c.name;
+        }
         m_window.reset();
     }
 }

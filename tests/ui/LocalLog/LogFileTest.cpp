@@ -4,6 +4,7 @@
 #include "StuckFifo.h"
 
 #include "Dialog/CLogBackup.h"
+#include "Dialog/CProgress.h"
 #include "Dialog/CWarningDlg.h"
 #include "LocalLog/CLogSearchData.h"
 #include "LocalLog/CLogWriteThread.h"
@@ -282,8 +283,6 @@ TEST_F(LocalLogBackupTest, BackupNamesAndItsFailures)
     EXPECT_EQ(Toast(), Path("none/logs.xml") + " could not be written: No space left on device");
 }
 
-// What the viewer makes of files of each kind, of files that are not its
-// own and of drops.
 // A row holding characters XML cannot hold is exported with each of them
 // replaced, and the viewer reads the whole file back.
 TEST_F(LocalLogBackupTest, RowsHoldingControlCharactersAreExportedWithThemReplaced)
@@ -319,6 +318,46 @@ TEST_F(LocalLogBackupTest, TheViewerReadsOnlyRegularFiles)
     EXPECT_EQ(LocalTable(viewer)->model()->rowCount(), 1);
 }
 
+TEST_F(LocalLogBackupTest, ALongExportIsReadBehindAProgressThatCancelsIt)
+{
+    // One cell of 3 MB in the time column: more than is read in place.
+    const QByteArray huge(3 * 1024 * 1024, 'x');
+    QByteArray xml = "<?xml version=\"1.0\"?><LogTypes><RemoteLog><Logs>";
+    for (int i = 1; i <= 3; ++i)
+        xml += "<Log><ID>" + QByteArray::number(i) + "</ID><OperationTime>"
+               + (i == 2 ? huge : "2024-06-10 08:00:0" + QByteArray::number(i))
+               + "</OperationTime><Description>entry</Description></Log>";
+    xml += "</Logs></RemoteLog></LogTypes>";
+    WriteText(Path("long.xml"), xml);
+    struct Case {
+        const char* name;
+        bool cancel;
+        int rows;
+    };
+    for (const Case& c : {Case{"read", false, 3}, Case{"cancelled", true, 0}}) {
+        LoadLogFile viewer;
+        viewer.resize(1000, 600);
+        bool asked = false;
+        AnswerNextModal<CProgress>([&](CProgress* progress) {
+            asked = true;
+            if (c.cancel)
+                progress->reject();
+        });
+        Open(viewer, Path("long.xml"));
+        EXPECT_TRUE(asked) << c.name;
+        CTableView* remote = RemoteTable(viewer);
+        ASSERT_EQ(remote->model()->rowCount(), c.rows) << c.name;
+        if (c.rows == 0)
+            continue;
+        EXPECT_EQ(CellOf(remote, 1, 1).size(), huge.size());
+        // The time column fits the first characters of its cells, not 3 MB.
+        EXPECT_LT(remote->columnWidth(1), 100000) << c.name;
+        QApplication::processEvents();
+    }
+}
+
+// What the viewer makes of files of each kind, of files that are not its
+// own and of drops.
 TEST_F(LocalLogBackupTest, TheViewerTellsTheFileKinds)
 {
     LoadLogFile viewer;

@@ -479,6 +479,33 @@ TEST(TableView, AnotherModelOpensItsGroupsAndEveryRowWithChildren)
     EXPECT_TRUE(view.visualRect(groups.index(0, 0, groups.index(1, 0))).isValid());
 }
 
+TEST(TableView, ACellOfMegabytesIsMeasuredByAPrefix)
+{
+    // A column is widened for the first characters of a cell only, however
+    // long its text: one of 50 MB held the interface for minutes.
+    Table table(2, 2);
+    table.view.SetColumnWidths({20, 20});
+    table.Show();
+    const auto widened = [&](const QString& text) {
+        table.view.setColumnWidth(1, 20);
+        table.view.SetText(1, 1, text);
+        table.view.WidenColumnToContents(1);
+        return table.view.columnWidth(1);
+    };
+    const QFontMetrics metrics(table.view.font());
+    // A short text gets its room.
+    const QString name = QStringLiteral("2026-12-19 15:20:07");
+    EXPECT_GE(widened(name), metrics.horizontalAdvance(name));
+    const QString longText(100000, QLatin1Char('i'));
+    const int once = widened(longText);
+    EXPECT_GT(once, metrics.horizontalAdvance(name));
+    EXPECT_LT(once, metrics.horizontalAdvance(longText));
+    EXPECT_EQ(widened(longText + longText), once);
+    EXPECT_EQ(widened(longText + QString(100000, QLatin1Char('W'))), once);
+    // The cell keeps its whole text.
+    EXPECT_EQ(table.view.GetText(1, 1).size(), 200000);
+}
+
 TEST(TableDelegate, EditorByRole)
 {
     struct Case {

@@ -57,6 +57,7 @@ void CEmapMgr::InitEmapMgr()
             {
                 Guard guard(m_mutex);
                 m_emaps.push_back(map);
+                MapsChanged();
             }
             RegisterWith(group.GetLinkObservable());
         }
@@ -90,6 +91,7 @@ CHandle<CEmap> CEmapMgr::CreateEmap(const CHandle<CGroup>& group, const std::str
     {
         Guard guard(m_mutex);
         m_emaps.push_back(map);
+        MapsChanged();
     }
     RegisterWith(group.GetLinkObservable());
     return map;
@@ -110,6 +112,7 @@ void CEmapMgr::Delete(const CHandle<CEmap>& map)
             return;
         removed = *it;
         m_emaps.erase(it);
+        MapsChanged();
     }
     UnregisterWith(removed->GetGroup().GetLinkObservable());
     DestroyLinked(removed);
@@ -127,6 +130,7 @@ void CEmapMgr::ClearWithoutDB()
     {
         Guard guard(m_mutex);
         maps.swap(m_emaps);
+        MapsChanged();
     }
     for (CRelinkableHandle<CEmap>& map : maps) {
         UnregisterWith(map->GetGroup().GetLinkObservable());
@@ -136,11 +140,20 @@ void CEmapMgr::ClearWithoutDB()
 
 CHandle<CEmap> CEmapMgr::FindEmap(const CHandle<CGroup>& group) const
 {
+    const void* link = group.GetLinkObservable();
+    if (!link)
+        return CHandle<CEmap>();
     Guard guard(m_mutex);
-    for (const CRelinkableHandle<CEmap>& map : m_emaps)
-        if (map->GetGroup() == group)
-            return map;
-    return CHandle<CEmap>();
+    if (m_byGroupStale) {
+        m_byGroup.clear();
+        for (size_t i = 0; i < m_emaps.size(); ++i) {
+            if (const void* owner = m_emaps[i]->GetGroup().GetLinkObservable())
+                m_byGroup.emplace(owner, i);
+        }
+        m_byGroupStale = false;
+    }
+    const auto found = m_byGroup.find(link);
+    return found == m_byGroup.end() ? CHandle<CEmap>() : CHandle<CEmap>(m_emaps[found->second]);
 }
 
 CHandle<CEmap> CEmapMgr::FindEmap(unsigned int lsh) const
@@ -170,6 +183,7 @@ void CEmapMgr::Update()
             return;
         gone = *it;
         m_emaps.erase(it);
+        MapsChanged();
     }
     // A deleted group has lost its row; its map's rows go too, or the next
     // start would refuse them. A group only dropped from memory keeps them.

@@ -8,6 +8,7 @@
 
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Zelvio {
@@ -44,8 +45,15 @@ public:
 private:
     using MapList = std::vector<CRelinkableHandle<CEmap>>;
 
+    // Every change of the list: the index by group is made again when next
+    // asked. A map's group is fixed for its life.
+    void MapsChanged() { m_byGroupStale = true; }
 
     MapList m_emaps;
+    // The first map of each group's link, so that an alarm finds its group's
+    // map without reading every map.
+    mutable std::unordered_map<const void*, size_t> m_byGroup;
+    mutable bool m_byGroupStale = true;
     // The list only; groups notify from any thread. No call out runs under it.
     mutable std::recursive_mutex m_mutex;
 };

@@ -142,6 +142,7 @@ void CDeviceFilesPage::EndFileSearch()
     m_bAcceptFiles = false;
     m_window.SetSearchWake(RemoteFileEvent::kType, nullptr);
     m_fileThread.StopAndWait();
+    CloseSearchProgress(m_pProgress);
 }
 
 void CDeviceFilesPage::EndSnapshotSearch()
@@ -149,6 +150,7 @@ void CDeviceFilesPage::EndSnapshotSearch()
     m_bAcceptSnapshots = false;
     m_window.SetSearchWake(RemoteSnapshotEvent::kType, nullptr);
     m_pSnapshotThread->StopAndWait();
+    CloseSearchProgress(m_pProgress);
 }
 
 // ------------------------------------------------------------------ views
@@ -207,7 +209,7 @@ void CDeviceFilesPage::QueryRemoteFile()
     m_window.SetSearchWake(RemoteFileEvent::kType, [this] { m_fileThread.StartNow(); });
     m_fileThread.StartSearch();
     AddSearchLog(m_state.userId, QObject::tr("Remote File Query"));
-    progress->exec();
+    RunSearchProgress(*progress, m_pProgress);
     m_lRecordChannel = condition.channel;
 }
 
@@ -265,7 +267,7 @@ void CDeviceFilesPage::OnSnapshotSearchClick()
     m_window.SetSearchWake(RemoteSnapshotEvent::kType, [this] { m_pSnapshotThread->StartNow(); });
     m_pSnapshotThread->StartSearch();
     AddSearchLog(m_state.userId, QObject::tr("Remote SnapshotFile Query"));
-    progress->exec();
+    RunSearchProgress(*progress, m_pProgress);
 }
 
 void CDeviceFilesPage::OnCancelSearchSnapshot()

@@ -23,6 +23,8 @@ class CPlaybackPicture;
 // and time and stepped through in the picture viewer. The page owns both
 // search threads and the picture engine for the window's life; the
 // window's relay shows their pages. Nothing to save.
+class CProgress;
+
 class CDeviceFilesPage : public CDeviceConfigPage {
     Q_OBJECT
 public:
@@ -84,6 +86,8 @@ private:
     int m_iCurPictureRow = 0;
     bool m_bAcceptFiles = false;
     bool m_bAcceptSnapshots = false;
+    // The dialog of the search that runs; a window closing closes it.
+    QPointer<CProgress> m_pProgress;
     // cleared once the window closes: nothing of a search is shown then
     bool m_bOpen = true;
 };

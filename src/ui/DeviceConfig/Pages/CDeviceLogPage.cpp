@@ -62,6 +62,7 @@ void CDeviceLogPage::EndSearch()
     m_bAcceptRows = false;
     m_window.SetSearchWake(RemoteLogEvent::kType, nullptr);
     m_searchThread.StopAndWait();
+    CloseSearchProgress(m_pProgress);
 }
 
 void CDeviceLogPage::QueryModeChange()
@@ -120,7 +121,7 @@ void CDeviceLogPage::QueryRemoteLog()
     m_bAcceptRows = true;
     m_window.SetSearchWake(RemoteLogEvent::kType, [this] { m_searchThread.StartNow(); });
     if (m_searchThread.StartSearch())
-        progress->exec();
+        RunSearchProgress(*progress, m_pProgress);
 }
 
 void CDeviceLogPage::OnCancelFindLog()

@@ -4,8 +4,10 @@
 #include "RemoteFiles/RemoteLogSearchThread.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
+class CProgress;
 class CTreeViewItem;
 
 // The Log row: the device's own log searched by mode, type and time into
@@ -37,11 +39,13 @@ private slots:
     void OnLogRows(QList<CTreeViewItem*> rows, int delivered, int total);
 
 private:
-    // Ends the search; pages still on their way are dropped.
+    // Ends the search; pages still on their way are dropped. The search's
+    // dialog goes too, so that a window closed while it runs closes.
     void EndSearch();
 
     RemoteLogSearchThread m_searchThread;
     bool m_bAcceptRows = false;
     // The file the last backup went to, for its failure message.
     QString m_strBackupFile;
+    QPointer<CProgress> m_pProgress;
 };

@@ -1,5 +1,7 @@
 #include "RemoteSearchSupport.h"
 
+#include <utility>
+
 #include "BusinessRelated/UserPrivilege.h"
 #include "Dialog/CProgress.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
@@ -29,6 +31,20 @@ std::unique_ptr<CProgress> CancellableProgress(QWidget& window, const std::funct
     auto progress = std::make_unique<CProgress>(&window);
     QObject::connect(progress.get(), &CProgress::SignalCancel, &window, cancel);
     return progress;
+}
+
+void RunSearchProgress(CProgress& dialog, QPointer<CProgress>& progress)
+{
+    progress = &dialog;
+    dialog.exec();
+    progress = nullptr;
+}
+
+void CloseSearchProgress(QPointer<CProgress>& progress)
+{
+    const QPointer<CProgress> shown = std::exchange(progress, nullptr);
+    if (shown && shown->isVisible())
+        shown->reject();
 }
 
 bool TakePage(CPagedSearchWorker& worker, const QList<CTreeViewItem*>& rows, bool accepted)

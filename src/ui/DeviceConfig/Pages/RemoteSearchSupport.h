@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 
@@ -48,6 +50,10 @@ bool TakePage(CPagedSearchWorker& worker, const QList<CTreeViewItem*>& rows, boo
 unsigned DeviceKey(int userId);
 // The code of the box's current item.
 int CurrentCode(const QComboBox* box);
+// Runs the search's dialog, known as progress while it is up.
+void RunSearchProgress(CProgress& dialog, QPointer<CProgress>& progress);
+// A search's dialog that is up closes: the window that holds it is closing.
+void CloseSearchProgress(QPointer<CProgress>& progress);
 // A log search the device opened, closed; a failed one is not.
 void CloseLogSearch(int handle);
 // The query mode's rule: mode 0 asks for no type and no time, 1 types

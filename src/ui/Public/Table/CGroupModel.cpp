@@ -60,6 +60,7 @@ CGroupModel::CGroupModel(QTreeView* parent, const CGroupModel* like) : QStandard
         // again with the notice, which finds it shown.
         Watch(group);
         m_groups.push_back({ group, CurrentStreams(group) });
+        GroupsChanged();
         const std::vector<HStream>& streams = m_groups[i].streams;
         const CGroupItem* likeRow = like ? like->SameGroupRow(int(i), m_groups[i]) : nullptr;
         // Filled before it goes in: one row insertion per group, not one
@@ -209,6 +210,7 @@ bool CGroupModel::addGroup(const HGroup& group)
         return false;
     Watch(group);
     m_groups.push_back({ group, {} });
+    GroupsChanged();
     InsertGroupItem(group, rowCount());
     // A group filled on another thread before this call has announced its
     // cameras to nobody.
@@ -247,6 +249,7 @@ void CGroupModel::RemoveGroupRow(int row)
     const HGroup group = m_groups[size_t(row)].group;
     Unwatch(group);
     m_groups.erase(m_groups.begin() + row);
+    GroupsChanged();
     removeRows(row, 1);
 }
 
@@ -303,6 +306,7 @@ void CGroupModel::SyncStreams(int row)
     for (size_t k = 0; k < shown.size();) {
         if (shown[k].Empty() || IndexOf(current, shown[k]) < 0) {
             shown.erase(shown.begin() + std::ptrdiff_t(k));
+            GroupsChanged();
             groupItem->removeRow(offset + int(k));
         } else {
             ++k;
@@ -315,10 +319,12 @@ void CGroupModel::SyncStreams(int row)
         const int at = IndexOf(shown, current[k], k);
         if (at < 0) {
             shown.insert(shown.begin() + std::ptrdiff_t(k), current[k]);
+            GroupsChanged();
             InsertStreamItem(current[k], int(k), groupIndex);
         } else if (size_t(at) != k) {
             shown.erase(shown.begin() + at);
             shown.insert(shown.begin() + std::ptrdiff_t(k), current[k]);
+            GroupsChanged();
             QList<QStandardItem*> taken = groupItem->takeRow(offset + at);
             groupItem->insertRow(offset + int(k), taken);
         }
@@ -397,8 +403,10 @@ void CGroupModel::OnGroupMgrEvent()
         if (row != target) {
             GroupEntry entry = m_groups[size_t(row)];
             m_groups.erase(m_groups.begin() + row);
+            GroupsChanged();
             QList<QStandardItem*> taken = takeRow(row);
             m_groups.insert(m_groups.begin() + target, entry);
+            GroupsChanged();
             insertRow(target, taken);
         }
         ++target;
@@ -473,20 +481,36 @@ CGroupModel::HStream CGroupModel::GetHStreamByIndex(const QModelIndex& index) co
     return GetStream(index.parent().row(), index.row());
 }
 
+const std::unordered_map<const void*, std::pair<int, int>>& CGroupModel::StreamIndex() const
+{
+    if (m_streamIndexStale) {
+        m_streamIndex.clear();
+        for (size_t i = 0; i < m_groups.size(); ++i) {
+            const std::vector<HStream>& streams = m_groups[i].streams;
+            for (size_t k = 0; k < streams.size(); ++k) {
+                if (const void* link = streams[k].GetLinkObservable())
+                    m_streamIndex.emplace(link, std::make_pair(int(i), int(k)));
+            }
+        }
+        m_streamIndexStale = false;
+    }
+    return m_streamIndex;
+}
+
 QModelIndex CGroupModel::GetStreamIndex(const HStream& stream) const
 {
-    if (!stream.GetLinkObservable())
+    const void* link = stream.GetLinkObservable();
+    if (!link)
         return QModelIndex();
-    for (size_t i = 0; i < m_groups.size(); ++i) {
-        const int k = IndexOf(m_groups[i].streams, stream);
-        if (k < 0)
-            continue;
-        CGroupItem* group = GroupItem(int(i));
-        if (!group)
-            return QModelIndex();
-        return index(group->iStreamOffset + k, 0, index(int(i), 0));
-    }
-    return QModelIndex();
+    const auto& places = StreamIndex();
+    const auto found = places.find(link);
+    if (found == places.end())
+        return QModelIndex();
+    const auto [row, k] = found->second;
+    CGroupItem* group = GroupItem(row);
+    if (!group)
+        return QModelIndex();
+    return index(group->iStreamOffset + k, 0, index(row, 0));
 }
 
 bool CGroupModel::GetItemType(const QModelIndex& index, qZelvio::ItemType& type) const

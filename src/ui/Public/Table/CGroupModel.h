@@ -14,6 +14,8 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class QTreeView;
@@ -111,8 +113,17 @@ private:
     const CGroupItem* SameGroupRow(int row, const GroupEntry& entry) const;
     // The cameras of the copied group rows read their camera again.
     void RereadStreams(const std::vector<int>& rows);
+    // Every change to the groups or their camera lists: the camera index
+    // is made again at the next lookup.
+    void GroupsChanged() { m_streamIndexStale = true; }
+    // The first place (group row, camera) of each camera's link, in tree
+    // order: a stream notice looks its camera up instead of walking every
+    // group's list.
+    const std::unordered_map<const void*, std::pair<int, int>>& StreamIndex() const;
 
     std::vector<GroupEntry> m_groups;
+    mutable std::unordered_map<const void*, std::pair<int, int>> m_streamIndex;
+    mutable bool m_streamIndexStale = true;
     std::vector<std::unique_ptr<CGroupWatch>> m_watches;
     // Watches of removed groups wait for the event loop: one may be inside
     // the very notice that removed its group.

@@ -28,6 +28,9 @@ CGroupTreeView::CGroupTreeView(QWidget* parent) : CTreeView(parent)
     setIndentation(0);
     ShowGridLine(false);
     setItemDelegate(new CTreeViewDelegate(this));
+    // Every row is one line beside a small icon: a check or an icon changed
+    // on one of many thousand cameras need not measure its row again.
+    setUniformRowHeights(true);
 }
 
 bool CGroupTreeView::IsCameraIndex(const QModelIndex& index)

@@ -50,6 +50,13 @@ CTableDelegate::CTableDelegate(CTableView* view)
     }
 }
 
+void CTableDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (option->text.size() > kMaxShownText)
+        option->text.truncate(kMaxShownText);
+}
+
 void CTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyledItemDelegate::paint(painter, option, index);

@@ -12,6 +12,11 @@ class CTableDelegate : public QStyledItemDelegate {
 public:
     explicit CTableDelegate(CTableView* view);
 
+    // A cell's text beyond this many characters is neither measured nor
+    // drawn: no column is that wide, and laying out a text of megabytes at
+    // each paint or width check holds the interface for minutes.
+    static constexpr int kMaxShownText = 4096;
+
     CTableView* View() const { return m_pView; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -21,6 +26,9 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 signals:
     void SignalEditingFinished(const QModelIndex& index);

@@ -141,9 +141,9 @@ bool CTreeViewItem::InsertChilds(int position, const QList<CTreeViewItem*>& rows
 {
     if (position < 0 || position > ChildCount())
         return false;
-    m_children.reserve(m_children.size() + rows.size());
     // One move of the tail instead of one per row: batches of search results
-    // are large.
+    // are large. No reserve of the exact size: the list would then be copied
+    // whole at each batch instead of growing by its own steps.
     m_children.insert(position, rows.size(), nullptr);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         rows.at(i)->SetParent(this);

@@ -14,6 +14,8 @@ bool CTimeBarWindow::SetRange(const QDate& from, const QDate& to)
     m_origin = begin;
     m_rangeBegin = begin;
     m_rangeEnd = end;
+    m_rangeBeginMs = begin.toMSecsSinceEpoch();
+    m_rangeEndMs = end.toMSecsSinceEpoch();
     m_nMinLimit = -kMargin - int(m_rangeBegin.secsTo(m_origin));
     m_nMaxLimit = int(m_origin.secsTo(m_rangeEnd)) + kMargin;
     return true;
@@ -116,12 +118,15 @@ bool CTimeBarWindow::Place(const QDateTime& begin, const QDateTime& end, int& x1
 {
     if (!begin.isValid() || !end.isValid())
         return false;
-    if (end < m_rangeBegin || begin > m_rangeEnd)
+    // As QDateTime's own comparisons and secsTo, on instants.
+    const qint64 first = begin.toMSecsSinceEpoch();
+    const qint64 last = end.toMSecsSinceEpoch();
+    if (last < m_rangeBeginMs || first > m_rangeEndMs)
         return false;
-    const QDateTime from = std::max(begin, m_rangeBegin);
-    const QDateTime to = std::min(end, m_rangeEnd);
-    x1 = m_nMinLimit + int(m_rangeBegin.secsTo(from)) + kMargin;
-    x2 = x1 + int(from.secsTo(to));
+    const qint64 from = std::max(first, m_rangeBeginMs);
+    const qint64 to = std::min(last, m_rangeEndMs);
+    x1 = m_nMinLimit + int((from - m_rangeBeginMs) / 1000) + kMargin;
+    x2 = x1 + int((to - from) / 1000);
     return true;
 }
 

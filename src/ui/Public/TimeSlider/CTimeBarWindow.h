@@ -58,6 +58,10 @@ private:
     QDateTime m_origin;
     QDateTime m_rangeBegin;
     QDateTime m_rangeEnd;
+    // The range as instants: a local time compared or subtracted is turned
+    // into one again at each step, and a bar places thousands of periods.
+    qint64 m_rangeBeginMs = 0;
+    qint64 m_rangeEndMs = 0;
     int m_nMinLimit = -kMargin;
     int m_nMaxLimit = 86400 + kMargin;
 };

@@ -1,0 +1,200 @@
+// A device's own log of N entries searched through the configuration
+// window's Log page as the user does it (the search button, the progress
+// dialog, pages of 50 shown in the table), beside the same entries read from
+// the device, made into the same rows and added to the same table at once.
+//
+// Counters: us_per_entry (the page's time over N, flat when the search grows
+// linearly), cpu_us_per_entry (CPU of the whole process over N), plain_ms,
+// ratio = page / plain, gui_stall_ms (the longest gap of a 5 ms timer on the
+// GUI thread during the search), stall_cpu_ms (the GUI thread's own CPU in
+// that gap), paged_stall_ms (the longest gap from the first page on) and
+// page_gap_ms (the longest wait for the next page's progress, from the click
+// on).
+#include "WidgetBenchApp.h"
+#include "BenchSupport.h"
+#include "ModelSupport.h"
+#include "SimWorld.h"
+
+#include "DeviceConfig/CDeviceConfig.h"
+#include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Public/Table/CTableView.h"
+#include "Public/Table/CTreeViewItem.h"
+#include "RemoteFiles/RemoteLogSearchThread.h"
+#include "Widget/CPushButton.h"
+
+#include <corlink/CorlinkSim.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace ZelvioBench;
+
+namespace {
+
+std::string LogWorld(int entries)
+{
+    return "<world domain=\"zelvio.sim\"><device id=\"dvr\" type=\"1\" profile=\"dvr\" serial=\"ZV-BENCH-DLOG\""
+           " address=\"127.0.0.43\" port=\"8000\" password=\"Secret-1\" analog=\"4\">"
+           "<log time=\"2026-12-01 08:00:00\" count=\""
+        + std::to_string(entries)
+        + "\" every=\"7\" major=\"3\" minor=\"0x70\" remote=\"admin\" host=\"192.168.1.9\" channel=\"2\""
+          " text=\"Remote login from the office\"/></device></world>";
+}
+
+// The plain path: both searches read on this thread, sorted, made into rows
+// and added to the table in one step, scrolled to the end and painted.
+double PlainFill(int user, CTableView& table)
+{
+    table.Clear();
+    QCoreApplication::processEvents();
+    RemoteLogSearchThread reader;
+    CORLINK_TIME none {};
+    const Clock::time_point start = Clock::now();
+    std::vector<RemoteLogSearchThread::Entry> entries;
+    reader.GetLogInfo(entries, CORLINK_FindDVRLog_V30(user, 0, 0, 0, &none, &none, 0));
+    reader.GetLogInfo(entries, CORLINK_FindDVRLog_V30(user, 0, 0, 0, &none, &none, 1));
+    RemoteLogSearchThread::SortEntries(entries);
+    QList<CTreeViewItem*> rows;
+    rows.reserve(qsizetype(entries.size()));
+    for (size_t i = 0; i < entries.size(); ++i)
+        rows.append(RemoteLogSearchThread::MakeRow(entries[i], int(i) + 1, 1));
+    table.AddTopLevelItems(rows);
+    table.scrollTo(table.model()->index(table.GetRowCount() - 1, 0), QAbstractItemView::EnsureVisible);
+    QCoreApplication::processEvents();
+    return Seconds(start, Clock::now());
+}
+
+void BM_DeviceLogSearch(benchmark::State& state)
+{
+    ZelvioBench::WidgetApp("bench_device_log");
+    const int entries = int(state.range(0));
+    AppDir dir;
+    std::unique_ptr<ZelvioTest::SimWorld> world;
+    struct ModelGuard {
+        ~ModelGuard() { ZelvioTest::ClearModel(); }
+    } model;
+    try {
+        world = std::make_unique<ZelvioTest::SimWorld>(LogWorld(entries), false);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    Zelvio::CHandle<Zelvio::CDevice> device
+        = Zelvio::CDeviceMgr::Instance()->CreateDeviceByIP("Bench DVR", "127.0.0.43", 8000, "admin", "Secret-1", "");
+    if (device.Empty() || !device->Login()) {
+        state.SkipWithError("the recorder did not log in");
+        return;
+    }
+    const int user = device->m_lUserID.load();
+    double searched = 0, plain = 0, cpu = 0, stall = 0, stallCpu = 0, stallAfterFirst = 0, pageGap = 0;
+    int shown = 0;
+    {
+        CDeviceConfig window(user, nullptr);
+        if (!window.ShowDeviceInfo()) {
+            state.SkipWithError("the window was refused");
+            return;
+        }
+        window.resize(900, 660);
+        window.show();
+        window.Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowLog);
+        QCoreApplication::processEvents();
+        CTableView* table = window.Form().m_pLogTreeView;
+
+        QElapsedTimer clock;
+        qint64 lastTick = 0, lastPage = 0, longestTick = 0, longestPage = 0;
+        // The GUI thread's own CPU time inside its longest gap: little when
+        // it waited for a core of a busy machine rather than worked.
+        double lastTickCpu = 0, longestCpu = 0;
+        // The same from the first page on: the search's start builds its
+        // dialog, whose first allocations may pay for the rows freed before.
+        qint64 firstPage = -1, longestAfterFirst = 0;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        tick.setInterval(5);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            const double cpu = ThreadCpuSeconds();
+            if (now - lastTick > longestTick) {
+                longestTick = now - lastTick;
+                longestCpu = cpu - lastTickCpu;
+            }
+            if (firstPage >= 0 && lastTick >= firstPage)
+                longestAfterFirst = std::max(longestAfterFirst, now - lastTick);
+            lastTick = now;
+            lastTickCpu = cpu;
+        });
+        QObject::connect(&window, &CDeviceConfig::SetProgressChanged, &window, [&](ProgressInfo) {
+            const qint64 now = clock.nsecsElapsed();
+            if (firstPage < 0)
+                firstPage = now;
+            longestPage = std::max(longestPage, now - lastPage);
+            lastPage = now;
+        });
+        for (auto _ : state) {
+            table->Clear();
+            QCoreApplication::processEvents();
+            longestTick = longestPage = lastTick = lastPage = longestAfterFirst = 0;
+            firstPage = -1;
+            lastTickCpu = ThreadCpuSeconds();
+            const double cpuStart = ProcessCpuSeconds();
+            clock.start();
+            tick.start();
+            const Clock::time_point start = Clock::now();
+            // Returns once the progress dialog has seen the last page.
+            window.Form().m_pLogSearchBtn->click();
+            const double took = Seconds(start, Clock::now());
+            tick.stop();
+            cpu += ProcessCpuSeconds() - cpuStart;
+            state.SetIterationTime(took);
+            searched += took;
+            stallAfterFirst = std::max(stallAfterFirst, double(longestAfterFirst) / 1e6);
+            if (double(longestTick) / 1e6 > stall) {
+                stall = double(longestTick) / 1e6;
+                stallCpu = longestCpu * 1e3;
+            }
+            pageGap = std::max(pageGap, double(longestPage) / 1e6);
+            shown = table->GetRowCount();
+            if (shown != entries) {
+                state.SkipWithError("the page did not show every entry");
+                break;
+            }
+            plain += PlainFill(user, *table);
+        }
+        table->Clear();
+        window.OnClose();
+    }
+    device->Logout();
+    const double iterations = double(state.iterations());
+    if (iterations > 0 && plain > 0) {
+        state.counters["rows"] = double(shown);
+        state.counters["us_per_entry"] = searched / iterations / entries * 1e6;
+        state.counters["cpu_us_per_entry"] = cpu / iterations / entries * 1e6;
+        state.counters["plain_ms"] = plain / iterations * 1e3;
+        state.counters["ratio"] = searched / plain;
+        state.counters["gui_stall_ms"] = stall;
+        state.counters["stall_cpu_ms"] = stallCpu;
+        state.counters["paged_stall_ms"] = stallAfterFirst;
+        state.counters["page_gap_ms"] = pageGap;
+    }
+}
+BENCHMARK(BM_DeviceLogSearch)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
