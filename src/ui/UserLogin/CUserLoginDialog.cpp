@@ -21,7 +21,9 @@
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include <vector>
 
@@ -169,6 +171,7 @@ void CUserLoginDialog::FillUsers()
     auto* completer = new QCompleter(names, this);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     m_pUi->pUserComboBox->setCompleter(completer);
+    completer->popup()->installEventFilter(this);
     delete m_pCompleter;
     m_pCompleter = completer;
 }
@@ -345,6 +348,21 @@ void CUserLoginDialog::keyPressEvent(QKeyEvent* event)
     default:
         CBaseDialog::keyPressEvent(event);
     }
+}
+
+bool CUserLoginDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    QAbstractItemView* list = m_pCompleter ? m_pCompleter->popup() : nullptr;
+    if (watched != list || event->type() != QEvent::MouseButtonPress)
+        return CBaseDialog::eventFilter(watched, event);
+    const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+    QLineEdit* password = m_pUi->pPassword;
+    if (list->rect().contains(list->mapFromGlobal(at)) || !password->isVisible()
+        || !password->rect().contains(password->mapFromGlobal(at)))
+        return CBaseDialog::eventFilter(watched, event);
+    list->hide();
+    password->setFocus(Qt::MouseFocusReason);
+    return true;
 }
 
 void CUserLoginDialog::closeEvent(QCloseEvent* event)

@@ -38,6 +38,10 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A press beside the name completer's list, on the password field, closes
+    // the list and moves there: the list covers the field, and the password
+    // would otherwise be typed into the name in clear.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void LoadUser();
