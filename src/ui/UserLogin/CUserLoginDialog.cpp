@@ -330,11 +330,15 @@ void CUserLoginDialog::WriteSystemLog(int type, const char* text, unsigned int u
 
 void CUserLoginDialog::OnCancle()
 {
-    if (m_type == Unlock) {
-        m_pUi->pPassword->clear();
-        emit SignalIsLock(true);
+    if (m_type != Unlock) {
+        reject();
+        return;
     }
+    m_pUi->pPassword->clear();
+    // Closed first: a locked client refuses every close, this dialog's own
+    // too, and its modal loop would hold the client for good.
     reject();
+    emit SignalIsLock(true);
 }
 
 void CUserLoginDialog::keyPressEvent(QKeyEvent* event)
@@ -357,12 +361,25 @@ bool CUserLoginDialog::eventFilter(QObject* watched, QEvent* event)
         return CBaseDialog::eventFilter(watched, event);
     const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
     QLineEdit* password = m_pUi->pPassword;
-    if (list->rect().contains(list->mapFromGlobal(at)) || !password->isVisible()
-        || !password->rect().contains(password->mapFromGlobal(at)))
+    // The list lies over the field: a press where the field is means the
+    // field, whether it hits the list or not.
+    if (!password->isVisible() || !password->rect().contains(password->mapFromGlobal(at)))
         return CBaseDialog::eventFilter(watched, event);
     list->hide();
     password->setFocus(Qt::MouseFocusReason);
+    // The window system may give the dialog its focus back only later, and
+    // then to the name: the field takes it once more at that moment.
+    m_bFocusPassword = !isActiveWindow();
     return true;
+}
+
+void CUserLoginDialog::changeEvent(QEvent* event)
+{
+    CBaseDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !m_bFocusPassword)
+        return;
+    m_bFocusPassword = false;
+    m_pUi->pPassword->setFocus(Qt::MouseFocusReason);
 }
 
 void CUserLoginDialog::closeEvent(QCloseEvent* event)

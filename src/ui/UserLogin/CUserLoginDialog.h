@@ -38,10 +38,11 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // A press beside the name completer's list, on the password field, closes
-    // the list and moves there: the list covers the field, and the password
+    // A press where the password field lies, on the name completer's list
+    // over it or beside it, closes the list and moves there: the password
     // would otherwise be typed into the name in clear.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void LoadUser();
@@ -63,4 +64,6 @@ private:
     QCompleter* m_pCompleter = nullptr;
     bool m_bAutoLogin = false;
     bool m_bRegistration = false;
+    // The password field was pressed while the dialog was not active.
+    bool m_bFocusPassword = false;
 };

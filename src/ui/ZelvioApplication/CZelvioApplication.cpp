@@ -281,10 +281,7 @@ bool CZelvioApplication::notify(QObject* receiver, QEvent* event)
     if (m_bLock) {
         if (IsInputEvent(event->type()) && !IsLockTarget(receiver))
             return false;
-        // Only the window system's close requests are refused: a dialog's
-        // own accept or reject closes it through a close event too, and a
-        // dialog that cannot close holds its modal loop for good.
-        if (event->type() == QEvent::Close && event->spontaneous()) {
+        if (event->type() == QEvent::Close) {
             event->ignore();
             return false;
         }

@@ -6,13 +6,10 @@
 
 #include "Public/StringResource.h"
 
-#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QCloseEvent>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -134,17 +131,9 @@ TEST_F(ApplicationObjectTest, ALockedClientTakesInputOnlyAtTheLockButtons)
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(other, &move);
     EXPECT_TRUE(move.isAccepted());
-    // The window system's close control does nothing; a dialog still closes
-    // itself, or its modal loop would never end.
-    QCloseEvent request;
-    QSpontaneKeyEvent::setSpontaneous(&request);
-    QApplication::sendEvent(&window, &request);
-    EXPECT_FALSE(request.isAccepted());
+    // The window system's close control does nothing.
+    EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
-    QDialog dialog(&window);
-    dialog.show();
-    dialog.reject();
-    EXPECT_FALSE(dialog.isVisible());
 
     EXPECT_EQ(otherClicks.count(), 0);
     EXPECT_EQ(lockClicks.count(), 1);
