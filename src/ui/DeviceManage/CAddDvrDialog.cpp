@@ -537,21 +537,25 @@ void CAddDvrDialog::OnModifyDVR()
         std::shared_lock<std::shared_mutex> lock(m_hDevice->m_dataMutex);
         lsh = m_hDevice->m_struDevice.LSH;
     }
+    // A refusal is told on the dialog itself: a corner notice of a few
+    // seconds is missed by whoever looks at the dialog.
     if (Zelvio::CSingleton<Zelvio::CWorkStateMgr>::Instance()->IsDeviceWork(lsh)) {
         if (CBusinessInterfaceMgr* presenter = Presenter())
-            presenter->ShowInformationAtScreenRightBottom(
+            presenter->ShowMessageInfo(
+                GetTitle(),
                 QCoreApplication::translate(
                     "QObject", "There is some channel at preview or recording in this device, please stop it before proceeding!"),
-                this, false);
+                this);
         return;
     }
     auto* broadcast =
         qobject_cast<DeviceBroadCastModel*>(CModelManager::Instance()->GetModel(CModelManager::DeviceBroadCast));
     if (broadcast && broadcast->IsDeviceBroadcast(lsh)) {
         if (CBusinessInterfaceMgr* presenter = Presenter())
-            presenter->ShowInformationAtScreenRightBottom(
+            presenter->ShowMessageInfo(
+                GetTitle(),
                 QCoreApplication::translate("QObject", "The device is proceeding voice talk broadcast, please stop first."),
-                this, false);
+                this);
         return;
     }
     const Input input = ReadInput();

@@ -30,6 +30,8 @@
 #include "Frame/CViewStoregeManager.h"
 #include "MainWindow/CMainWindow.h"
 #include "Public/Table/CTableView.h"
+#include "Toast/CInformationDlg.h"
+#include "ToolTip/CToolTip.h"
 #include "Widget/CPushButton.h"
 
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
@@ -1683,4 +1685,91 @@ TEST_F(DeviceConfigClientTest, ARecorderWithRemoteControlsOpensTheirDialogFromIt
 
     EXPECT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
     EXPECT_EQ(title, "Remote Control Config");
+}
+
+TEST_F(DeviceConfigClientTest, AnEmptyNameOrHttpPortIsRefusedAtItsFieldAndNothingIsSent)
+{
+    struct Case {
+        const char* what;
+        int row;
+        std::function<QLineEdit*(Ui_DeviceWndConfig&)> field;
+        const char* message;
+    };
+    const Case cases[] = {
+        { "name", CDeviceConfig::kRowGeneral, [](Ui_DeviceWndConfig& ui) { return ui.m_plineEdit_DeviceName; },
+            "Device name cannot be empty." },
+        { "http port", CDeviceConfig::kRowNetwork, [](Ui_DeviceWndConfig& ui) { return ui.m_plineEdit_HttpPort; },
+            "Http port range is 1-65535." },
+    };
+    enum Stage { Page, Open, Emptied, Saved, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    size_t next = 0;
+    struct Seen {
+        QString tip;
+        bool focused = false;
+        int row = -1;
+        QString toast;
+        uint64_t sets = 0;
+    };
+    std::vector<Seen> seen;
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget*, CDeviceConfig* config) {
+        switch (stages.Current()) {
+        case Page:
+            return;
+        case Open:
+            if (!ShowRow(config, cases[next].row))
+                return;
+            stages.Next(Emptied);
+            return;
+        case Emptied: {
+            Ui_DeviceWndConfig& ui = config->Form();
+            CToolTip::HideTipImmediately();
+            if (CInformationDlg::Instance())
+                CInformationDlg::Instance()->hide();
+            CorlinkSim_ResetCallCounts();
+            cases[next].field(ui)->clear();
+            ClickSoon(ui.m_pSaveBtn);
+            stages.Next(Saved);
+            return;
+        }
+        case Saved: {
+            if (!config || !stages.Stood(500))
+                return;
+            Ui_DeviceWndConfig& ui = config->Form();
+            Seen one;
+            one.tip = CToolTip::text();
+            one.focused = cases[next].field(ui)->hasFocus();
+            one.row = ui.m_pListWidget->currentRow();
+            one.toast = CInformationDlg::Instance() && CInformationDlg::Instance()->isVisible() ? Toast() : QString();
+            one.sets = CorlinkSim_CallCount("CORLINK_SetDVRConfig");
+            seen.push_back(one);
+            KeepPicture(*config, QStringLiteral("dc-empty-%1.png").arg(next));
+            ++next;
+            CloseWindow(*config);
+            stages.Next(Closing);
+            return;
+        }
+        case Closing:
+            if (QApplication::activeModalWidget())
+                return;
+            if (next < std::size(cases)) {
+                stages.Next(Page);
+                return;
+            }
+            stages.Finish(Done, window);
+            return;
+        case Done:
+            return;
+        }
+    });
+    ASSERT_EQ(seen.size(), std::size(cases));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(seen[i].tip, QString::fromLatin1(cases[i].message));
+        EXPECT_TRUE(seen[i].focused);
+        EXPECT_EQ(seen[i].row, cases[i].row);
+        EXPECT_EQ(seen[i].toast, QString()) << "reported as saved";
+        EXPECT_EQ(seen[i].sets, 0u) << "sent";
+    }
+    EXPECT_EQ(LobbyName(), "Lobby DVR");
 }
