@@ -1773,3 +1773,97 @@ TEST_F(DeviceConfigClientTest, AnEmptyNameOrHttpPortIsRefusedAtItsFieldAndNothin
     }
     EXPECT_EQ(LobbyName(), "Lobby DVR");
 }
+
+TEST_F(DeviceConfigClientTest, APortChangeOnTheLobbyRecorderAsksToRebootWithOneCardOrTwo)
+{
+    const QString question =
+        QStringLiteral("Save successful. The parameters will take effect after rebooting device, reboot now?");
+    struct Case {
+        const char* what;
+        bool twoCards;
+        std::function<QLineEdit*(Ui_DeviceWndConfig&)> field;
+        const char* value;
+        QString asked;
+        QString toast;
+    };
+    const Case cases[] = {
+        { "device port", false, [](Ui_DeviceWndConfig& ui) { return ui.m_plineEdit_DevicePort; }, "8001", question,
+            QString() },
+        // Its family keeps an HTTP port without a reboot, and it says no other.
+        { "http port", false, [](Ui_DeviceWndConfig& ui) { return ui.m_plineEdit_HttpPort; }, "8081", QString(),
+            QStringLiteral("Save successful.") },
+        // Two cards: the port is the cards' record's.
+        { "device port of two cards", true, [](Ui_DeviceWndConfig& ui) { return ui.m_plineEdit_DevicePort; }, "8002",
+            question, QString() },
+    };
+    enum Stage { Page, Open, Changed, Saved, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    size_t next = 0;
+    std::vector<QString> asked;
+    std::vector<QString> toasts;
+    const auto questions = [this]() {
+        QStringList texts;
+        for (const ModalSeen& one : m_seen) {
+            if (qobject_cast<CWarningDlg*>(one.widget.data()) || one.title == QLatin1String("Information"))
+                texts << one.text;
+        }
+        return texts.join(QLatin1Char('|'));
+    };
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget*, CDeviceConfig* config) {
+        switch (stages.Current()) {
+        case Page:
+            return;
+        case Open:
+            config->Form().tabWidget->setCurrentIndex(0);
+            if (!ShowRow(config, CDeviceConfig::kRowNetwork))
+                return;
+            stages.Next(Changed);
+            return;
+        case Changed:
+            m_seen.clear();
+            if (CInformationDlg::Instance())
+                CInformationDlg::Instance()->hide();
+            cases[next].field(config->Form())->setText(QLatin1String(cases[next].value));
+            // The second card of the world has no address of its own.
+            if (cases[next].twoCards)
+                config->Form().m_plineEdit_IPAddress_6->setText(QStringLiteral("127.0.0.3"));
+            ClickSoon(config->Form().m_pSaveBtn);
+            stages.Next(Saved);
+            return;
+        case Saved:
+            if (!config || !stages.Stood(1500))
+                return;
+            asked.push_back(questions());
+            toasts.push_back(CInformationDlg::Instance() && CInformationDlg::Instance()->isVisible() ? Toast()
+                                                                                                     : QString());
+            KeepPicture(*config, QStringLiteral("dc-port-%1.png").arg(next));
+            ++next;
+            CloseWindow(*config);
+            stages.Next(Closing);
+            return;
+        case Closing:
+            if (QApplication::activeModalWidget())
+                return;
+            if (next == std::size(cases)) {
+                stages.Finish(Done, window);
+                return;
+            }
+            if (cases[next].twoCards)
+                CorlinkSim_SetAbilityDocument("dvr", 1,
+                    "<BasicCapability version=\"2.0\"><HardwareCapability><MultiNetworkCard>1</MultiNetworkCard>"
+                    "<NetworkCardNumber>2</NetworkCardNumber><BondingSupport>1</BondingSupport></HardwareCapability>"
+                    "<SoftwareCapability><RtspSupport>1</RtspSupport><NeedReboot><NetPortChange>1</NetPortChange>"
+                    "</NeedReboot></SoftwareCapability></BasicCapability>");
+            stages.Next(Page);
+            return;
+        case Done:
+            return;
+        }
+    });
+    ASSERT_EQ(asked.size(), std::size(cases));
+    for (size_t i = 0; i < asked.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(asked[i], cases[i].asked);
+        EXPECT_EQ(toasts[i], cases[i].toast);
+    }
+}
