@@ -424,6 +424,7 @@ TEST_F(UserClientTest, TheNameListGivesWayToThePasswordAndAStopAtASwitchIsLogged
     ClientStages<Stage> stages(Login);
     NameListSeen atLogin, atSwitch;
     bool previewed = false;
+    size_t stopsBefore = 0;
     std::vector<Zelvio::tagOperationLog> stops;
     uint32_t chief = 0;
     QElapsedTimer clock;
@@ -469,13 +470,15 @@ TEST_F(UserClientTest, TheNameListGivesWayToThePasswordAndAStopAtASwitchIsLogged
                 return;
             }
             case Playing: {
-                CMainViewMulit* page = ShowFirstPage();
+                // The page as it stands: showing it again each pass would stop its previews.
+                CMainViewMulit* page = CMainViewContainer::Get() ? CMainViewContainer::Get()->GetMainView(2) : nullptr;
                 if (!page || modal)
                     return;
                 const auto& windows = page->GetHeldPlayWnds();
                 if (windows.empty() || !windows[0]->IsPreviewing() || !stages.Stood(1000))
                     return;
                 previewed = true;
+                stopsBefore = LoggedRows(Zelvio::tagOperationLog::StopPreview).size();
                 QMetaObject::invokeMethod(window->findChild<CWindowTitle*>(), "OnSwitchUser", Qt::QueuedConnection);
                 stages.Next(Switch);
                 return;
@@ -501,8 +504,10 @@ TEST_F(UserClientTest, TheNameListGivesWayToThePasswordAndAStopAtASwitchIsLogged
             case Logged:
                 chief = UserKey("chief");
                 stops = LoggedRows(Zelvio::tagOperationLog::StopPreview);
-                if (stops.empty() && !stages.Stood(5000))
+                // The stops the switch asks for, once the writer stored them.
+                if (stops.size() <= stopsBefore && !stages.Stood(5000))
                     return;
+                stops.erase(stops.begin(), stops.begin() + long(std::min(stopsBefore, stops.size())));
                 CloseAsSuperUser(window);
                 stages.Next(Done);
                 return;
