@@ -1774,27 +1774,39 @@ TEST_F(DeviceConfigClientTest, AnEmptyNameOrHttpPortIsRefusedAtItsFieldAndNothin
     EXPECT_EQ(LobbyName(), "Lobby DVR");
 }
 
-TEST_F(DeviceConfigClientTest, APortChangeOnTheLobbyRecorderAsksToRebootWithOneCardOrTwo)
+TEST_F(DeviceConfigClientTest, APortChangeAsksToRebootAsTheRecordersFamilyAndItsOwnCapabilitySay)
 {
     const QString question =
         QStringLiteral("Save successful. The parameters will take effect after rebooting device, reboot now?");
+    static const char* const kHttpReboots =
+        "<BasicCapability version=\"2.0\"><SoftwareCapability><RtspSupport>1</RtspSupport><NeedReboot>"
+        "<NetPortChange>1</NetPortChange><HttpPortChange>1</HttpPortChange></NeedReboot></SoftwareCapability>"
+        "</BasicCapability>";
+    static const char* const kTwoCards =
+        "<BasicCapability version=\"2.0\"><HardwareCapability><MultiNetworkCard>1</MultiNetworkCard>"
+        "<NetworkCardNumber>2</NetworkCardNumber><BondingSupport>1</BondingSupport></HardwareCapability>"
+        "<SoftwareCapability><RtspSupport>1</RtspSupport><NeedReboot><NetPortChange>1</NetPortChange>"
+        "</NeedReboot></SoftwareCapability></BasicCapability>";
     struct Case {
         const char* what;
-        bool twoCards;
+        const char* ability;
         std::function<QLineEdit*(Ui_DeviceWndConfig&)> field;
         const char* value;
         QString asked;
         QString toast;
     };
     const Case cases[] = {
-        { "device port", false, [](Ui_DeviceWndConfig& ui) { return ui.m_plineEdit_DevicePort; }, "8001", question,
-            QString() },
-        // Its family keeps an HTTP port without a reboot, and it says no other.
-        { "http port", false, [](Ui_DeviceWndConfig& ui) { return ui.m_plineEdit_HttpPort; }, "8081", QString(),
-            QStringLiteral("Save successful.") },
-        // Two cards: the port is the cards' record's.
-        { "device port of two cards", true, [](Ui_DeviceWndConfig& ui) { return ui.m_plineEdit_DevicePort; }, "8002",
+        { "device port", nullptr, [](Ui_DeviceWndConfig& ui) { return ui.m_plineEdit_DevicePort; }, "8001",
             question, QString() },
+        // Its family keeps an HTTP port without a reboot, and it says no other.
+        { "http port", nullptr, [](Ui_DeviceWndConfig& ui) { return ui.m_plineEdit_HttpPort; }, "8081", QString(),
+            QStringLiteral("Save successful.") },
+        // What the device says of itself holds.
+        { "http port it says needs one", kHttpReboots, [](Ui_DeviceWndConfig& ui) { return ui.m_plineEdit_HttpPort; },
+            "8082", question, QString() },
+        // Two cards: the port is the cards' record's.
+        { "device port of two cards", kTwoCards, [](Ui_DeviceWndConfig& ui) { return ui.m_plineEdit_DevicePort; },
+            "8002", question, QString() },
     };
     enum Stage { Page, Open, Changed, Saved, Closing, Done };
     ClientStages<Stage> stages(Page);
@@ -1825,7 +1837,7 @@ TEST_F(DeviceConfigClientTest, APortChangeOnTheLobbyRecorderAsksToRebootWithOneC
                 CInformationDlg::Instance()->hide();
             cases[next].field(config->Form())->setText(QLatin1String(cases[next].value));
             // The second card of the world has no address of its own.
-            if (cases[next].twoCards)
+            if (cases[next].ability == kTwoCards)
                 config->Form().m_plineEdit_IPAddress_6->setText(QStringLiteral("127.0.0.3"));
             ClickSoon(config->Form().m_pSaveBtn);
             stages.Next(Saved);
@@ -1848,12 +1860,8 @@ TEST_F(DeviceConfigClientTest, APortChangeOnTheLobbyRecorderAsksToRebootWithOneC
                 stages.Finish(Done, window);
                 return;
             }
-            if (cases[next].twoCards)
-                CorlinkSim_SetAbilityDocument("dvr", 1,
-                    "<BasicCapability version=\"2.0\"><HardwareCapability><MultiNetworkCard>1</MultiNetworkCard>"
-                    "<NetworkCardNumber>2</NetworkCardNumber><BondingSupport>1</BondingSupport></HardwareCapability>"
-                    "<SoftwareCapability><RtspSupport>1</RtspSupport><NeedReboot><NetPortChange>1</NetPortChange>"
-                    "</NeedReboot></SoftwareCapability></BasicCapability>");
+            if (cases[next].ability)
+                CorlinkSim_SetAbilityDocument("dvr", 1, cases[next].ability);
             stages.Next(Page);
             return;
         case Done:
