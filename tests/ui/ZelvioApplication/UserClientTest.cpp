@@ -6,6 +6,7 @@
 #include "UiTestSupport.h"
 
 #include "Frame/CWindowTitle.h"
+#include "ToolTip/CToolTip.h"
 #include "UserLogin/LoginFormSupport.h"
 #include "UserManage/CUserConfig.h"
 #include "UserManage/CUserManagement.h"
@@ -339,7 +340,9 @@ TEST_F(UserClientTest, ACancelledUnlockLeavesTheClientLockedAndTheLockButtonUnlo
                 return;
             if (clock.elapsed() > 60000) {
                 ADD_FAILURE() << "stopped at stage " << stages.Current() << " under "
-                              << (modal ? modal->metaObject()->className() : "no dialog");
+                              << (modal ? Describe(modal).title.toStdString() + " " + Describe(modal).text.toStdString()
+                                        : std::string("no dialog"))
+                              << " tip " << CToolTip::text().toStdString() << " locked " << Client()->IsLock();
                 stages.Next(Done);
                 // A frozen dialog is let go, so the client can end.
                 Client()->SetIsLock(false);
@@ -389,9 +392,11 @@ TEST_F(UserClientTest, ACancelledUnlockLeavesTheClientLockedAndTheLockButtonUnlo
             }
             case Again: {
                 auto* unlock = qobject_cast<CUserLoginDialog*>(modal);
-                if (!unlock || !unlock->isVisible())
+                if (!unlock || !unlock->isVisible() || !stages.Stood(200))
                     return;
                 askedAgain = unlock->GetLoginType() == CUserLoginDialog::Unlock;
+                auto* names = unlock->findChild<QComboBox*>(QStringLiteral("pUserComboBox"));
+                names->setCurrentIndex(names->findText(QStringLiteral("chief")));
                 unlock->findChild<QLineEdit*>(QStringLiteral("pPassword"))
                     ->setText(QString::fromStdString(SeedPassword("chief")));
                 ClickSoon(unlock->findChild<QPushButton*>(QStringLiteral("pLoginBtn")));
