@@ -367,9 +367,11 @@ bool CUserLoginDialog::eventFilter(QObject* watched, QEvent* event)
         return CBaseDialog::eventFilter(watched, event);
     list->hide();
     password->setFocus(Qt::MouseFocusReason);
-    // The window system may give the dialog its focus back only later, and
-    // then to the name: the field takes it once more at that moment.
-    m_bFocusPassword = !isActiveWindow();
+    // The window system may hand the dialog its focus back only later (or,
+    // without a window manager, not at all): it is asked for it, and the
+    // field takes it once more at that moment.
+    m_bFocusPassword = true;
+    activateWindow();
     return true;
 }
 
@@ -379,7 +381,7 @@ void CUserLoginDialog::changeEvent(QEvent* event)
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !m_bFocusPassword)
         return;
     m_bFocusPassword = false;
-    m_pUi->pPassword->setFocus(Qt::MouseFocusReason);
+    m_pUi->pPassword->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void CUserLoginDialog::closeEvent(QCloseEvent* event)

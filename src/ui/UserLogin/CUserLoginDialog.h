@@ -64,6 +64,7 @@ private:
     QCompleter* m_pCompleter = nullptr;
     bool m_bAutoLogin = false;
     bool m_bRegistration = false;
-    // The password field was pressed while the dialog was not active.
+    // The password field was pressed over the name list: it keeps the focus
+    // when the window system hands the dialog its focus back.
     bool m_bFocusPassword = false;
 };

@@ -285,6 +285,9 @@ NameListSeen TryNameList(CUserLoginDialog* dialog, const QString& start, const Q
     seen.shown = list != nullptr;
     if (!list)
         return seen;
+    // The list painted on the X screen before it is kept.
+    QTest::qWaitForWindowExposed(list->window());
+    QCoreApplication::processEvents();
     Keep(XScreen(), picture);
     PressOnPasswordThrough(list, dialog);
     auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("pPassword"));
