@@ -286,12 +286,14 @@ NameListSeen TryNameList(CUserLoginDialog* dialog, const QString& start, const Q
     if (!list)
         return seen;
     // The list painted on the X screen before it is kept.
-    QTest::qWaitForWindowExposed(list->window());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(list->window()));
     QCoreApplication::processEvents();
     Keep(XScreen(), picture);
     PressOnPasswordThrough(list, dialog);
     auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("pPassword"));
-    seen.passwordFocused = QTest::qWaitFor([password]() { return QApplication::focusWidget() == password; }, 1000);
+    // The dialog's own focus: without a window manager the screen may hand
+    // no window its focus back after a pop-up.
+    seen.passwordFocused = QTest::qWaitFor([dialog, password]() { return dialog->focusWidget() == password; }, 5000);
     seen.closed = !list->isVisible();
     return seen;
 }
