@@ -74,14 +74,22 @@ void InitCurl()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// Why this thread's last send failed; empty after a success.
+thread_local std::string t_lastError;
+
 int Send(bool ssl, const char* server, uint16_t port, const char* account, const char* password, MAIL_INFO* mail)
 {
-    if (!server || !*server || !mail || mail->toCount < 1)
+    t_lastError.clear();
+    if (!server || !*server || !mail || mail->toCount < 1) {
+        t_lastError = "no server or no recipient";
         return -1;
+    }
     InitCurl();
     CURL* curl = curl_easy_init();
-    if (!curl)
+    if (!curl) {
+        t_lastError = "no mail session";
         return -1;
+    }
     const std::string charset = mail->charset[0] ? mail->charset : "utf-8";
     const std::string url = std::string(ssl ? "smtps://" : "smtp://") + server + ":" + std::to_string(port);
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -130,6 +138,8 @@ int Send(bool ssl, const char* server, uint16_t port, const char* account, const
     curl_slist_free_all(headers);
     curl_slist_free_all(recipients);
     curl_easy_cleanup(curl);
+    if (result != CURLE_OK)
+        t_lastError = curl_easy_strerror(result);
     return result == CURLE_OK ? 0 : -1;
 }
 
@@ -203,6 +213,11 @@ int send_mail(const char* server, uint16_t port, const char* account, const char
 int send_mail_SSL(const char* server, uint16_t port, const char* account, const char* password, MAIL_INFO* mail)
 {
     return Send(true, server, port, account, password, mail);
+}
+
+const char* mail_error_text()
+{
+    return t_lastError.c_str();
 }
 
 void release_attachment(MAIL_INFO* mail)

@@ -25,13 +25,24 @@ CBusinessInterfaceMgr* Presenter()
     return CBusinessInterfaceMgr::m_sInstance;
 }
 
-void ShowFailure(uint32_t code, QWidget* parent)
+void ShowFailure(uint32_t code, QWidget* parent, const QString& reason = QString())
 {
     if (CBusinessInterfaceMgr* presenter = Presenter())
-        presenter->ShowLastErrorInfo(kEmailModule, code, QString(), QString(), parent);
+        presenter->ShowInfoAtRightBottomANDAddEvent(
+            presenter->GetLastErrorInfo(kEmailModule, code, QString(), QString()) + reason, parent, false);
 }
 
 }  // namespace
+
+namespace qZelvio {
+
+QString MailFailureReason(const QString& server, const QString& port)
+{
+    const QString reason = QString::fromUtf8(mail_error_text());
+    return QStringLiteral(" (%1:%2%3)").arg(server, port, reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
+}
+
+}  // namespace qZelvio
 
 void SendEmail(QString subject, QString body, QStringList attachments, QWidget* parent)
 {
@@ -77,7 +88,9 @@ void SendEmail(QString subject, QString body, QStringList attachments, QWidget* 
             ? send_mail_SSL(settings.SMTPAddr, settings.SMTPPort, from.address, settings.SMTPPwd, &mail)
             : send_mail(settings.SMTPAddr, settings.SMTPPort, from.address, settings.SMTPPwd, &mail);
         if (result == -1) {
-            ShowFailure(SendFailed, parent);
+            ShowFailure(SendFailed, parent,
+                        qZelvio::MailFailureReason(QString::fromLatin1(settings.SMTPAddr),
+                                                   QString::number(settings.SMTPPort)));
         } else {
             sent = true;
             if (CBusinessInterfaceMgr* presenter = Presenter())

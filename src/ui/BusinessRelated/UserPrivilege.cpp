@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 
 #include <ctime>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -124,12 +125,16 @@ bool ReadStream(const CHandle<CStream>& stream, Zelvio::tagStreamData& data)
     return true;
 }
 
-bool WriteCameraLog(tagOperationLog::LogTypeEnum type, const CHandle<CStream>& stream, const QString& content)
+bool WriteCameraLog(tagOperationLog::LogTypeEnum type, const CHandle<CStream>& stream, const QString& content,
+                    std::optional<uint32_t> userLSH = std::nullopt)
 {
     Zelvio::tagStreamData data;
     if (!ReadStream(stream, data))
         return false;
-    qZelvio::AddOperationLog(qZelvio::MakeOperationLog(type, content, data.GroupLSH, data.LSH));
+    tagOperationLog row = qZelvio::MakeOperationLog(type, content, data.GroupLSH, data.LSH);
+    if (userLSH)
+        row.CurrentUserLSH = *userLSH;
+    qZelvio::AddOperationLog(row);
     return true;
 }
 
@@ -251,6 +256,19 @@ bool g_VerifyPrivilege(PermissionType type, CHandle<CStream> const& stream, QWid
 bool g_WriteUserLog(tagOperationLog::LogTypeEnum type, CHandle<CStream>& stream)
 {
     return WriteCameraLog(type, stream, TextOf(kCameraLogs, type));
+}
+
+bool g_WriteUserLog(tagOperationLog::LogTypeEnum type, CHandle<CStream>& stream, uint32_t userLSH)
+{
+    return WriteCameraLog(type, stream, TextOf(kCameraLogs, type), userLSH);
+}
+
+uint32_t g_CurrentUserLSH()
+{
+    Zelvio::tagUserData user;
+    user.LSH = uint32_t(-1);
+    Zelvio::CUserMgr::Instance()->GetCurrentUserData(user);
+    return user.LSH;
 }
 
 bool g_WriteUserLog_PTZCruise(CHandle<CStream> const& stream, unsigned)

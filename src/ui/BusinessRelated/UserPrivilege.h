@@ -56,6 +56,12 @@ bool g_VerifyPrivilege(PermissionType type, Zelvio::CHandle<Zelvio::CStream> con
 
 // The writers return false, writing nothing, for an empty handle.
 bool g_WriteUserLog(Zelvio::tagOperationLog::LogTypeEnum type, Zelvio::CHandle<Zelvio::CStream>& stream);
+// The same row written for the user of that key: one who asked for the
+// action before another logged in.
+bool g_WriteUserLog(Zelvio::tagOperationLog::LogTypeEnum type, Zelvio::CHandle<Zelvio::CStream>& stream,
+                    uint32_t userLSH);
+// The key of the user logged in now; -1 for none.
+uint32_t g_CurrentUserLSH();
 // The cruise, track or preset number is not written.
 bool g_WriteUserLog_PTZCruise(Zelvio::CHandle<Zelvio::CStream> const& stream, unsigned cruise);
 bool g_WriteUserLog_PTZTrack(Zelvio::CHandle<Zelvio::CStream> const& stream, unsigned track);

@@ -151,10 +151,12 @@ void CAddDeviceThread::AddRecords(int model, int limit, int logType, const char*
             m_addFailedList << address;
             continue;
         }
-        if (m_nKind == KindDevice)
+        tagOperationLog row = qZelvio::MakeOperationLog(tagOperationLog::LogTypeEnum(logType), Translate(logText));
+        if (m_nKind == KindDevice) {
             m_listAddedDevlsh << m_nLastDevLsh;
-        qZelvio::AddOperationLog(
-            qZelvio::MakeOperationLog(tagOperationLog::LogTypeEnum(logType), Translate(logText)));
+            row.DeviceLSH = m_nLastDevLsh;
+        }
+        qZelvio::AddOperationLog(row);
     }
 }
 

@@ -9,10 +9,12 @@
 #include "Alarm/Core/CAlarmMgr.h"
 #include "BusinessRelated/UserPrivilege.h"
 #include "CBusinessInterfaceMgr.h"
+#include "CErrorInfoMgr.h"
 #include "ClientConfig/CTemporaryMgr.h"
 #include "ClientConfig/ClientConfigMgr.h"
 #include "Dialog/ChaseDialog.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/DeviceMgr/CDeviceRemover.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "MainView/DeviceBroadCastModel.h"
 #include "PreviewEx/CWorkStateMgr.h"
@@ -456,6 +458,31 @@ void CAddDvrDialog::ShowLoginFailure(QWidget* near)
         presenter->ShowLastErrorInfo(m_hDevice, name, QString(), near);
 }
 
+bool CAddDvrDialog::TurnAwayNotEncoder(QWidget* near)
+{
+    const uint64_t code = m_hDevice->GetLastErrorCode();
+    if (uint32_t(code & 0xFFFFFFFFu) != CDevice::ERROR_NOT_ENCODER)
+        return false;
+    QString name;
+    {
+        std::shared_lock<std::shared_mutex> lock(m_hDevice->m_dataMutex);
+        name = FromRecord(m_hDevice->m_struDevice.Name);
+    }
+    // An NVR or a decoder is no device of this list: kept, it would stay an
+    // off-line row for good.
+    Zelvio::CDeviceRemover::RemoveDevice(m_hDevice);
+    m_hDevice = Zelvio::CHandle<CDevice>();
+    reject();
+    // One short line: the event strip shows it whole.
+    if (CBusinessInterfaceMgr* presenter = Presenter())
+        presenter->ShowInfoAtRightBottomANDAddEvent(
+            name + QLatin1Char(' ') + Zelvio::CSingleton<CErrorInfoMgr>::Instance()->GetInfoMgrErrorInfo(
+                                          CDevice::ERROR_NOT_ENCODER)
+                + QLatin1Char(' ') + tr("Add NVRs in Camera Configuration."),
+            near, false);
+    return true;
+}
+
 void CAddDvrDialog::ForcePasswordChange()
 {
     CModifyPasswordDialog::ChangeWhileFactory(m_hDevice, this);
@@ -490,6 +517,8 @@ void CAddDvrDialog::OnAddDVR()
         return;
     }
     const bool loggedIn = CAddDvrLoginThread::LoginBehindWait(m_hDevice, this);
+    if (!loggedIn && TurnAwayNotEncoder(parentWidget()))
+        return;
     if (!loggedIn)
         ShowLoginFailure(parentWidget());
     else
@@ -508,21 +537,25 @@ void CAddDvrDialog::OnModifyDVR()
         std::shared_lock<std::shared_mutex> lock(m_hDevice->m_dataMutex);
         lsh = m_hDevice->m_struDevice.LSH;
     }
+    // A refusal is told on the dialog itself: a corner notice of a few
+    // seconds is missed by whoever looks at the dialog.
     if (Zelvio::CSingleton<Zelvio::CWorkStateMgr>::Instance()->IsDeviceWork(lsh)) {
         if (CBusinessInterfaceMgr* presenter = Presenter())
-            presenter->ShowInformationAtScreenRightBottom(
+            presenter->ShowMessageInfo(
+                GetTitle(),
                 QCoreApplication::translate(
                     "QObject", "There is some channel at preview or recording in this device, please stop it before proceeding!"),
-                this, false);
+                this);
         return;
     }
     auto* broadcast =
         qobject_cast<DeviceBroadCastModel*>(CModelManager::Instance()->GetModel(CModelManager::DeviceBroadCast));
     if (broadcast && broadcast->IsDeviceBroadcast(lsh)) {
         if (CBusinessInterfaceMgr* presenter = Presenter())
-            presenter->ShowInformationAtScreenRightBottom(
+            presenter->ShowMessageInfo(
+                GetTitle(),
                 QCoreApplication::translate("QObject", "The device is proceeding voice talk broadcast, please stop first."),
-                this, false);
+                this);
         return;
     }
     const Input input = ReadInput();
@@ -533,12 +566,15 @@ void CAddDvrDialog::OnModifyDVR()
         reject();
         return;
     }
+    // The row is refreshed before the login: a refresh clears the offered
+    // update, which the login reports anew while its wait dialog runs.
+    auto* model = qobject_cast<DeviceModel*>(CModelManager::Instance()->GetModel(CModelManager::Device));
+    const bool refreshed = !model || model->ModifyDevice(m_hDevice);
     if (!CAddDvrLoginThread::LoginBehindWait(m_hDevice, nullptr))
         ShowLoginFailure(parentWidget());
     else
         ForcePasswordChange();
-    auto* model = qobject_cast<DeviceModel*>(CModelManager::Instance()->GetModel(CModelManager::Device));
-    if (model && !model->ModifyDevice(m_hDevice)) {
+    if (!refreshed) {
         reject();
         return;
     }

@@ -84,6 +84,10 @@ private:
     bool Modify(Input input);
     // A login failure worth telling: not an encoder, or a duplicate.
     void ShowLoginFailure(QWidget* near);
+    // A new device that is no encoder (an NVR, say) is removed again, the
+    // dialog rejected and the user told where NVRs go; false for any other
+    // failure.
+    bool TurnAwayNotEncoder(QWidget* near);
     // While the stored password is the factory one, the change is asked.
     void ForcePasswordChange();
     void Remember();

@@ -196,7 +196,8 @@ void CDeviceManage::AddDevice(const QString& ip, const QString& port)
     SetCurrentRow(m_pProxy->rowCount() - 1);
     if (dialog.IsBatchAddMode())
         return;
-    WriteDeviceLog(tagOperationLog::AddDevice, "Add Device", uint32_t(-1));
+    // The row names the device it added.
+    WriteDeviceLog(tagOperationLog::AddDevice, "Add Device", dialog.GetDeviceLsh());
     if (dialog.IsImportToGroup())
         ImportDeviceToGroup(dialog.GetDeviceLsh());
 }

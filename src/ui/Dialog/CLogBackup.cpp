@@ -21,6 +21,8 @@ CLogBackup::CLogBackup(QWidget* parent)
     // The backup file need not exist yet.
     m_pUi->pBackcBox->SetFileMode(QFileDialog::AnyFile);
     m_pUi->pBackcBox->SetFilter(QStringLiteral("XML(*.xml)"));
+    // A path may be typed as well as chosen.
+    m_pUi->pBackcBox->setEditable(true);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CLogBackup::OnAccepted);
 }
 

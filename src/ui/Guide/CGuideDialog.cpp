@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -289,7 +290,10 @@ CGuideDialog::~CGuideDialog() = default;
 
 QPushButton* CGuideDialog::Button(const char* name) const
 {
-    return findChild<QPushButton*>(QString::fromLatin1(name));
+    // The guide's own bottom row: the embedded pages open dialogs of their
+    // own whose buttons carry the same names.
+    auto* row = findChild<QFrame*>(QStringLiteral("m_pBottomFrame"), Qt::FindDirectChildrenOnly);
+    return row ? row->findChild<QPushButton*>(QString::fromLatin1(name)) : nullptr;
 }
 
 int CGuideDialog::CurrentPage() const

@@ -1,5 +1,6 @@
 #include "CNVRConfig.h"
 
+#include "BusinessRelated/UserPrivilege.h"
 #include "CBusinessInterfaceMgr.h"
 #include "DeviceConfig/DeviceSdkError.h"
 #include "DeviceConfig/Dialogs/RecordView.h"
@@ -21,6 +22,7 @@
 #include <zorp/Zorp.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -260,6 +262,31 @@ bool CNVRConfig::MayChange() const
             return RecordView::Of(entry).UInt(kRemoteParameterRight, 1) == 1;
     }
     return true;
+}
+
+void CNVRConfig::AddItemLog(CNVRConfigState::Slot slot) const
+{
+    using Log = Zelvio::tagOperationLog;
+    struct ItemLog {
+        CNVRConfigState::Slot slot;
+        Log::LogTypeEnum type;
+        const char* text;
+    };
+    static const ItemLog kItemLogs[] = {
+        { CNVRConfigState::kSlotGeneral, Log::GeneralParamConfig, QT_TRANSLATE_NOOP("QObject", "General Param Configuration") },
+        { CNVRConfigState::kSlotChannels, Log::ChannelParamConfig, QT_TRANSLATE_NOOP("QObject", "Channel Param Configuration") },
+        { CNVRConfigState::kSlotNetwork, Log::NetParamConfig, QT_TRANSLATE_NOOP("QObject", "Net Param Configuration") },
+        { CNVRConfigState::kSlotNTP, Log::NTPParamConfig, QT_TRANSLATE_NOOP("QObject", "NTP Param Configuration") },
+        { CNVRConfigState::kSlotDDNS, Log::DDNSParamConfig, QT_TRANSLATE_NOOP("QObject", "DDNS Param Configuration") },
+        { CNVRConfigState::kSlotUser, Log::UserParamConfig, QT_TRANSLATE_NOOP("QObject", "User Param Configuration") },
+        { CNVRConfigState::kSlotException, Log::ExceptionParamConfig,
+            QT_TRANSLATE_NOOP("QObject", "Exception Param Configuration") },
+    };
+    for (const ItemLog& item : kItemLogs) {
+        if (item.slot == slot)
+            qZelvio::AddOperationLog(
+                qZelvio::MakeOperationLog(item.type, QCoreApplication::translate("QObject", item.text)));
+    }
 }
 
 void CNVRConfig::ClickSaveBtn()

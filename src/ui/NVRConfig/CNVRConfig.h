@@ -44,9 +44,15 @@ public:
     template <typename Record, typename Write>
     bool SaveItem(CNVRConfigState::Record which, Record& record, CNVRConfigState::Slot slot, Write write)
     {
-        return !m_state->unread[size_t(which)]
+        const bool written = !m_state->unread[size_t(which)]
             && WriteChangedRecord(record, m_state->saveResult[size_t(slot)], write);
+        if (written)
+            AddItemLog(slot);
+        return written;
     }
+    // The operation-log row of an item written, as the device window writes
+    // it for the same item.
+    void AddItemLog(CNVRConfigState::Slot slot) const;
     // A field that failed its check: focused, the message beside it, its
     // row and page shown.
     void ShowBadField(int row, QWidget* field, const QString& message);

@@ -3,6 +3,7 @@
 #include "ui_CAddDvrDialog.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
+#include "BusinessRelated/UserPrivilege.h"
 #include "CBusinessInterfaceMgr.h"
 #include "ClientConfig/CTemporaryMgr.h"
 #include "DeviceManage/CAddDeviceThread.h"
@@ -15,6 +16,7 @@
 #include "Public/Table/NVRModel.h"
 #include "vydr/QtVydr.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <cstring>
@@ -295,6 +297,9 @@ void CAddNvrDialog::OnAddNVR()
         nvrs->AddNVR(m_hNVR);
     Zelvio::CSingleton<Zelvio::CAlarmMgr>::Instance()->OnGuard(m_hNVR);
     Remember(input);
+    // As the batch add writes it for each NVR it adds.
+    qZelvio::AddOperationLog(qZelvio::MakeOperationLog(Zelvio::tagOperationLog::AddNVR,
+                                                       QCoreApplication::translate("QObject", "Add NVR")));
     accept();
 }
 

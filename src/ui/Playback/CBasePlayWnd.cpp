@@ -276,8 +276,8 @@ void CBasePlayWnd::ReportSoundFailure()
 
 void CBasePlayWnd::OpenFile()
 {
-    const QString start =
-        m_strFileName.empty() ? GetRecordPath() : qZelvio::ConvertToUnicode(m_strFileName.c_str(), false);
+    const QString start = qZelvio::GetStartFolder(
+        m_strFileName.empty() ? GetRecordPath() : qZelvio::ConvertToUnicode(m_strFileName.c_str(), false));
     const QString chosen = QFileDialog::getOpenFileName(this, tr("Select Video File"), start,
                                                         tr("Video Files") + QStringLiteral(" (*.mp4)"));
     if (chosen.isEmpty())

@@ -492,8 +492,11 @@ bool CPreviewPlayWnd::StartPreview(QStandardItem* item)
 void CPreviewPlayWnd::StopPreview()
 {
     StopAllWhenStopPreview();
-    if (IsPreviewing())
+    if (IsPreviewing()) {
+        // The stop is told later; by then another user may have logged in.
+        m_uStopUserLSH = g_CurrentUserLSH();
         m_pPreview->StopPreview();
+    }
 }
 
 void CPreviewPlayWnd::StopAllWhenStopPreview()
@@ -641,8 +644,13 @@ void CPreviewPlayWnd::SetStopPreivewState(CHandle<CStream> camera, unsigned int 
     EnableLiveEntries(false);
     if (m_pRemoteDownload)
         m_pRemoteDownload->hide();
-    if (!camera.Empty())
-        g_WriteUserLog(Zelvio::tagOperationLog::StopPreview, camera);
+    if (!camera.Empty()) {
+        if (m_uStopUserLSH)
+            g_WriteUserLog(Zelvio::tagOperationLog::StopPreview, camera, *m_uStopUserLSH);
+        else
+            g_WriteUserLog(Zelvio::tagOperationLog::StopPreview, camera);
+    }
+    m_uStopUserLSH.reset();
     if (m_bPlaybackMode)
         SetStripState(CPreviewPlayBottom::Live, false);
     HideToolBar();

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <ctime>
+#include <optional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -353,6 +354,8 @@ private:
     bool m_bDigitalZoom = false;
     int m_iScaleType = -1;
     bool m_bPlaybackMode = false;
+    // Who asked for the stop under way, for its log row.
+    std::optional<uint32_t> m_uStopUserLSH;
     Zelvio::CPreviewStream* m_pPreview = nullptr;
     std::unique_ptr<Zelvio::CPreviewStreamCycle> m_pCycle;
     CPTZControlWnd* m_pPTZWnd = nullptr;

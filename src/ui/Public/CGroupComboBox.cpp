@@ -31,6 +31,8 @@ CGroupComboBox::CGroupComboBox(QWidget* parent, QAbstractItemModel* groupModel)
     m_pTree->setIndentation(0);
     m_pTree->ShowGridLine(false);
     m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A press already opens or closes a group; a double click would undo it.
+    m_pTree->setExpandsOnDoubleClick(false);
     SetViewContainer(new CFilterViewContainer(m_pTree, true, this, Qt::Popup));
     SetViewSize(-1, 500);
 
@@ -114,8 +116,13 @@ int CGroupComboBox::GetExpandState() const
 
 void CGroupComboBox::OnPressed(const QModelIndex& index)
 {
-    if (!IsCamera(index) || index.model() != m_pModel)
-        return;  // a group: the popup stays open
+    if (!index.isValid() || index.model() != m_pModel)
+        return;
+    if (!IsCamera(index)) {
+        // A group opens or closes under the click; the popup stays open.
+        m_pTree->setExpanded(index, !m_pTree->isExpanded(index));
+        return;
+    }
     hidePopup();
     const QString text = index.data(Qt::DisplayRole).toString();
     if (currentText() != text)

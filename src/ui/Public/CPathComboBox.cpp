@@ -1,5 +1,7 @@
 #include "CPathComboBox.h"
 
+#include "GuiHelper.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -66,7 +68,7 @@ void CPathComboBox::ShowOnly(const QString& path)
 
 void CPathComboBox::showPopup()
 {
-    const QString start = currentText().isEmpty() ? m_strDirectory : currentText();
+    const QString start = qZelvio::GetStartFolder(currentText().isEmpty() ? m_strDirectory : currentText());
     switch (m_fileMode) {
     case QFileDialog::AnyFile: {
         QString name = QFileDialog::getSaveFileName(this, m_strTitle, start, m_strFilter);

@@ -8,6 +8,7 @@
 #include "Public/Utility.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -398,6 +399,22 @@ QString GetTargetPathFile(const QString& name)
     if (QDir::isAbsolutePath(name))
         return name;
     return GetTargetPath() + name;
+}
+
+QString GetStartFolder(const QString& path)
+{
+    const QString home = GetTargetPath();
+    if (path.trimmed().isEmpty())
+        return QFileInfo::exists(home + QStringLiteral("Share")) ? home + QStringLiteral("Share/") : home;
+    QFileInfo at(GetTargetPathFile(path));
+    if (at.exists())
+        return at.absoluteFilePath();
+    for (QString folder = at.absolutePath(); !folder.isEmpty() && !QDir(folder).isRoot();
+         folder = QFileInfo(folder).path()) {
+        if (QFileInfo(folder).isDir())
+            return QDir::cleanPath(folder) + QLatin1Char('/');
+    }
+    return home;
 }
 
 QStringList GetDragFiles(const QMimeData* data)

@@ -64,6 +64,11 @@ QString GetTargetPath();
 QString GetResources();
 // A relative name beside the executable; an absolute path as it is.
 QString GetTargetPathFile(const QString& name);
+// Where a file chooser starts for the path: the path itself when it exists,
+// else its nearest existing folder, else the application directory. An
+// empty path starts in the application's "Share/" folder when there is one.
+// A chooser given a missing folder opens in the working directory instead.
+QString GetStartFolder(const QString& path);
 
 QStringList GetDragFiles(const QMimeData* data);
 // An image file through the application's pixmap cache.

@@ -4,6 +4,7 @@
 
 #include "AlarmEvent/CSoundEffectPlayer.h"
 #include "BusinessRelated/DiskSpace.h"
+#include "BusinessRelated/SendEmail.h"
 #include "BusinessRelated/UserPrivilege.h"
 #include "CBusinessInterfaceMgr.h"
 #include "CErrorInfoMgr.h"
@@ -667,10 +668,11 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
     Zelvio::CopyText(to.address, texts[2].second.constData());
     Zelvio::CopyText(to.name, texts[2].second.constData());
     CBusinessInterfaceMgr* presenter = Presenter();
-    auto failure = [this, presenter](uint32_t code) {
+    auto failure = [this, presenter](uint32_t code, const QString& reason = QString()) {
         if (presenter)
             presenter->ShowInfoAtRightBottomANDAddEvent(
-                tr("Local Parameters Settings") + QLatin1Char(' ') + Zelvio::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(kEmailModule, code),
+                tr("Local Parameters Settings") + QLatin1Char(' ') + Zelvio::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(kEmailModule, code)
+                    + reason,
                 this, false);
     };
     // UTF-8 texts, declared as such.
@@ -685,8 +687,9 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
                                          password.constData(), &mail)
                          : send_mail(server.constData(), m_ui->m_pEditSmtpPort->text().toInt(), from.address,
                                      password.constData(), &mail);
+        // The code alone says nothing of what went wrong, nor where.
         if (result == -1)
-            failure(3);
+            failure(3, qZelvio::MailFailureReason(m_ui->m_pEditSmtpServer->text(), m_ui->m_pEditSmtpPort->text()));
         else if (presenter)
             presenter->ShowInformationAtScreenRightBottom(tr("Email test send successful."), this, false);
     }

@@ -21,7 +21,9 @@
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include <vector>
 
@@ -169,6 +171,7 @@ void CUserLoginDialog::FillUsers()
     auto* completer = new QCompleter(names, this);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     m_pUi->pUserComboBox->setCompleter(completer);
+    completer->popup()->installEventFilter(this);
     delete m_pCompleter;
     m_pCompleter = completer;
 }
@@ -327,11 +330,15 @@ void CUserLoginDialog::WriteSystemLog(int type, const char* text, unsigned int u
 
 void CUserLoginDialog::OnCancle()
 {
-    if (m_type == Unlock) {
-        m_pUi->pPassword->clear();
-        emit SignalIsLock(true);
+    if (m_type != Unlock) {
+        reject();
+        return;
     }
+    m_pUi->pPassword->clear();
+    // Closed first: a locked client refuses every close, this dialog's own
+    // too, and its modal loop would hold the client for good.
     reject();
+    emit SignalIsLock(true);
 }
 
 void CUserLoginDialog::keyPressEvent(QKeyEvent* event)
@@ -345,6 +352,36 @@ void CUserLoginDialog::keyPressEvent(QKeyEvent* event)
     default:
         CBaseDialog::keyPressEvent(event);
     }
+}
+
+bool CUserLoginDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    QAbstractItemView* list = m_pCompleter ? m_pCompleter->popup() : nullptr;
+    if (watched != list || event->type() != QEvent::MouseButtonPress)
+        return CBaseDialog::eventFilter(watched, event);
+    const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+    QLineEdit* password = m_pUi->pPassword;
+    // The list lies over the field: a press where the field is means the
+    // field, whether it hits the list or not.
+    if (!password->isVisible() || !password->rect().contains(password->mapFromGlobal(at)))
+        return CBaseDialog::eventFilter(watched, event);
+    list->hide();
+    password->setFocus(Qt::MouseFocusReason);
+    // The window system may hand the dialog its focus back only later (or,
+    // without a window manager, not at all): it is asked for it, and the
+    // field takes it once more at that moment.
+    m_bFocusPassword = true;
+    activateWindow();
+    return true;
+}
+
+void CUserLoginDialog::changeEvent(QEvent* event)
+{
+    CBaseDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !m_bFocusPassword)
+        return;
+    m_bFocusPassword = false;
+    m_pUi->pPassword->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void CUserLoginDialog::closeEvent(QCloseEvent* event)

@@ -38,6 +38,11 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A press where the password field lies, on the name completer's list
+    // over it or beside it, closes the list and moves there: the password
+    // would otherwise be typed into the name in clear.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void LoadUser();
@@ -59,4 +64,7 @@ private:
     QCompleter* m_pCompleter = nullptr;
     bool m_bAutoLogin = false;
     bool m_bRegistration = false;
+    // The password field was pressed over the name list: it keeps the focus
+    // when the window system hands the dialog its focus back.
+    bool m_bFocusPassword = false;
 };

@@ -164,7 +164,10 @@ TEST_F(SendEmailTest, EachFailingStepShowsItsTextAndLogsTheFailure)
         SendEmail("Alarm", "Body", files, nullptr);
         ASSERT_EQ(m_events.size(), 1u);
         EXPECT_TRUE(m_events[0].contains("Error code is")) << m_events[0].toStdString();
-        EXPECT_TRUE(m_events[0].endsWith(c.text)) << m_events[0].toStdString();
+        // A send failure goes on with the server and its reason.
+        EXPECT_TRUE(m_events[0].endsWith(c.text) || m_events[0].contains(QLatin1String(c.text) + " (127.0.0.1:")
+                    || m_events[0].contains(QLatin1String(c.text) + " (:"))
+            << m_events[0].toStdString();
         const auto logs = Logs();
         ASSERT_EQ(logs.size(), ++logged);
         EXPECT_EQ(logs.back().LogType, tagOperationLog::EmailSendFailed);

@@ -4,6 +4,7 @@
 
 #include "DeviceManage/CAddDvrDialog.h"
 #include "DeviceManage/CModifyPasswordDialog.h"
+#include "Dialog/CWarningDlg.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "MainView/DeviceBroadCastModel.h"
 #include "PreviewEx/COtherWorkState.h"
@@ -40,6 +41,18 @@ protected:
         dialog.findChild<QRadioButton*>("m_pRadioBtnIP")->click();
     }
     static QString Label(QWidget& dialog, const char* name) { return dialog.findChild<QLabel*>(name)->text(); }
+    // The text of the message a modify shows over the dialog, answered.
+    static QString RefusalOf(CAddDvrDialog& dialog)
+    {
+        QString told;
+        AnswerNextModal<CWarningDlg>([&told, &dialog](CWarningDlg* box) {
+            if (box->parentWidget() == &dialog)
+                told = box->findChild<QLabel*>(QStringLiteral("m_pInfoLabel"))->text();
+            box->reject();
+        });
+        dialog.OnModifyDVR();
+        return told;
+    }
     CHandle<CDevice> Stored(const char* name) { return Devices()->FindDevice(std::string(name)); }
 };
 
@@ -236,20 +249,19 @@ TEST_F(AddDvrDialogTest, EveryRegistrationModeLogsIn)
     EXPECT_TRUE(m_events.empty());
 }
 
-TEST_F(AddDvrDialogTest, ANonEncodingDeviceIsNamedAndStaysListed)
+TEST_F(AddDvrDialogTest, ANonEncodingDeviceIsNamedTurnedAwayAndNotListed)
 {
     CAddDvrDialog dialog(CHandle<CDevice>(), nullptr);
     UseIp(dialog);
     Fill(dialog, {"Decoder", "127.0.0.8", "8000", "admin", "Secret-1"});
     dialog.OnAddDVR();
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
     ASSERT_EQ(m_events.size(), 1u);
-    // The nick name, a blank, then 0x1010A's code sentence and its text.
-    EXPECT_EQ(m_events[0], QStringLiteral("Decoder Error code is 65802.The device is not encoding equipment."));
-    CHandle<CDevice> device = Stored("Decoder");
-    ASSERT_FALSE(device.Empty());
-    EXPECT_FALSE(device->m_bOnline.load());
-    EXPECT_GE(m_model->GetDeviceRowIndex(device), 0);
+    // The nick name, 0x1010A's text and where NVRs are added.
+    EXPECT_EQ(m_events[0],
+              QStringLiteral("Decoder The device is not encoding equipment. Add NVRs in Camera Configuration."));
+    EXPECT_TRUE(Stored("Decoder").Empty());
+    EXPECT_EQ(m_model->rowCount(), 0);
 }
 
 TEST_F(AddDvrDialogTest, ABusyDeviceRefusesAModifyAndAModifiedOneLogsInWhereItNowIs)
@@ -263,9 +275,10 @@ TEST_F(AddDvrDialogTest, ABusyDeviceRefusesAModifyAndAModifiedOneLogsInWhereItNo
     {
         CAddDvrDialog dialog(dvr, nullptr);
         Edit(&dialog, "m_pNickNameLEdit")->setText("Renamed");
-        dialog.OnModifyDVR();
-        EXPECT_EQ(Toast(), QStringLiteral("There is some channel at preview or recording in this device, please stop "
-                                          "it before proceeding!"));
+        // Told on the dialog, not in a corner notice.
+        const QString told = RefusalOf(dialog);
+        EXPECT_EQ(told, QStringLiteral("There is some channel at preview or recording in this device, please stop "
+                                       "it before proceeding!"));
         EXPECT_EQ(dialog.result(), 0);
         EXPECT_STREQ(Row(dvr).Name, "Dvr");
         EXPECT_TRUE(dvr->m_bOnline.load());
@@ -279,8 +292,7 @@ TEST_F(AddDvrDialogTest, ABusyDeviceRefusesAModifyAndAModifiedOneLogsInWhereItNo
     broadcast->SetBroadCastHandle({{Row(dvr).LSH, member}});
     {
         CAddDvrDialog dialog(dvr, nullptr);
-        dialog.OnModifyDVR();
-        EXPECT_EQ(Toast(), QStringLiteral("The device is proceeding voice talk broadcast, please stop first."));
+        EXPECT_EQ(RefusalOf(dialog), QStringLiteral("The device is proceeding voice talk broadcast, please stop first."));
     }
     broadcast->DelBroadCast(Row(dvr).LSH);
 

@@ -154,3 +154,23 @@ TEST_F(InputDialogsTest, LogBackupChoosesAnXmlFileAndHandsItOverBeforeClosing)
     EXPECT_EQ(handedOver, chosen + QStringLiteral(".xml"));
     EXPECT_TRUE(openWhenHanded);
 }
+
+TEST_F(InputDialogsTest, LogBackupTakesATypedPath)
+{
+    ZelvioTest::TempDir dir;
+    CLogBackup dialog;
+    auto* box = Child<CPathComboBox>(&dialog, "pBackcBox");
+    ASSERT_NE(box->lineEdit(), nullptr) << "a path cannot be typed";
+    QString handedOver;
+    QObject::connect(&dialog, &CLogBackup::SignalAccepted, [&](const QString& path) { handedOver = path; });
+    const QString typed = QString::fromStdString(dir.File("typed.xml"));
+    AnswerNextModal([&](QWidget*) {
+        box->setFocus();
+        QTest::keyClicks(box, typed);
+        Child(&dialog, "m_pConfirmBtn")->click();
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(handedOver, typed);
+}

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace ZelvioTest {
 namespace {
@@ -215,6 +216,34 @@ TEST(RecordScheduleWeek, ConvertsDaysEndsAndTypesBothWays)
     EXPECT_EQ(memcmp(target.segment, record.segment, sizeof record.segment), 0);
     EXPECT_EQ(RecordView::Of(target).UInt(8, 2), 1u);
     EXPECT_EQ(RecordView::Of(target).UInt(10, 1), 4u);
+}
+
+TEST(NVRChannelEntries, ACameraGoesOnNoChannelPastTheNVRsOwnCount)
+{
+    struct Case {
+        const char* what;
+        uint32_t start;
+        uint32_t count;
+        std::vector<int> used;
+        int entry;
+        int free;
+    };
+    const Case cases[] = {
+        { "all sixteen used", 1, 16, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 }, -1, 0 },
+        { "the last of sixteen free", 1, 16, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 }, 15, 1 },
+        { "from channel 33, eight used of eight", 33, 8, { 32, 33, 34, 35, 36, 37, 38, 39 }, -1, 0 },
+        { "from channel 33, the first free", 33, 8, { 33 }, 32, 7 },
+        { "a count past the record", 60, 16, {}, 59, 5 },
+        { "no IP channels", 1, 0, {}, -1, 0 },
+    };
+    for (const Case& c : cases) {
+        auto record = Empty(c.start);
+        record->digitalChannelCount = c.count;
+        for (int entry : c.used)
+            PutDirect(*record, entry, 1);
+        EXPECT_EQ(Entries::FreeCount(*record), c.free) << c.what;
+        EXPECT_EQ(Entries::Add(*record, CameraOf(0, "127.0.0.9", 3)), c.entry) << c.what;
+    }
 }
 
 }  // namespace

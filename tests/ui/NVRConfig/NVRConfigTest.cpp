@@ -681,6 +681,12 @@ protected:
         return offered;
     }
     static Zelvio::CHandle<Zelvio::CNVR> MarkOf(const HStream& camera) { return camera->m_hChannel->GetNVR(); }
+    // The NVR as one of 64 IP channels, its 16 cameras on the first: a
+    // camera goes on none past the NVR's own count.
+    static void RoomForMore(CNVRConfig& window)
+    {
+        Entries(window).SetUInt(12, 4, 64);
+    }
 };
 
 TEST_F(NVRChannelsTest, ChannelsAreListedAddedDeletedAndSavedWithTheCamerasMarks)
@@ -696,6 +702,7 @@ TEST_F(NVRChannelsTest, ChannelsAreListedAddedDeletedAndSavedWithTheCamerasMarks
     Choose(*window, CNVRConfig::kRowFiles);
     const int files = ui.m_pcomboBoxChannel->count();
     Choose(*window, CNVRConfig::kRowChannels);
+    RoomForMore(*window);
     QListWidget* view = ui.m_pDigitalView;
     ASSERT_EQ(view->count(), 16);
     EXPECT_EQ(view->item(0)->text(), "IPC 01");
@@ -769,6 +776,7 @@ TEST_F(NVRChannelsTest, TheChoiceStopsAtTheMaximumAndOffersOnlyCamerasTheUserMay
     LobbyCameras();
     std::unique_ptr<CNVRConfig> window = Open(user);
     Choose(*window, CNVRConfig::kRowChannels);
+    RoomForMore(*window);
     RecordView record = Entries(*window);
     for (int k = 16; k < 63; ++k) {
         record.SetUInt(Entry(k, 5), 1, 1);

@@ -11,6 +11,8 @@
 
 #include "UiTestSupport.h"
 
+#include "Public/StringResource.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -380,7 +382,16 @@ TEST_F(GroupComboTest, PressesInThePopup)
     EXPECT_EQ(popup->width(), box.width());
     EXPECT_TRUE(popup->SearchBox()->isVisibleTo(popup));
 
-    press(m_model.index(1, 0));
+    // A press on a group (on its text or where its arrow is) opens or closes
+    // it; the popup stays.
+    const QModelIndex south = m_model.index(1, 0);
+    press(south);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_FALSE(tree->isExpanded(south));
+    const QPoint arrow(tree->visualRect(south).left() + 3, tree->visualRect(south).center().y());
+    QTest::mousePress(tree->viewport(), Qt::LeftButton, Qt::NoModifier, arrow);
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, Qt::NoModifier, arrow);
+    EXPECT_TRUE(tree->isExpanded(south));
     EXPECT_TRUE(popup->isVisible());
     press(m_model.index(0, 0, m_model.index(0, 0)));
     EXPECT_FALSE(popup->isVisible());
@@ -598,6 +609,47 @@ TEST(PathComboBox, DirectoryModeEndsWithSlashAndCancelChangesNothing)
     ASSERT_EQ(answerer.seen, 2);
     EXPECT_EQ(box.currentText(), records + QLatin1Char('/'));
     EXPECT_EQ(box.count(), 1);
+}
+
+// Where the chooser opens: never in the working directory, which is the
+// source checkout when the client is started from there.
+TEST(PathComboBox, TheChooserStartsInTheClientsOwnFolders)
+{
+    TempDir dir;
+    const QString home = QString::fromStdString(dir.Dir());
+    const std::string before = Zelvio::g_struStrResource.strAppDir;
+    Zelvio::g_struStrResource.strAppDir = dir.Dir();
+    struct Case {
+        const char* what;
+        bool share;
+        QString directory;
+        QString start;
+    };
+    const Case cases[] = {
+        { "nothing set, no Share folder", false, QString(), home },
+        { "nothing set", true, QString(), home + "/Share" },
+        { "a folder not made yet", true, home + "/Share/video/", home + "/Share" },
+        { "a folder of a folder not made yet", false, home + "/Share/video/day/", home },
+        { "a folder that is there", true, home + "/Share", home + "/Share" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(home + "/Share").removeRecursively();
+        if (c.share)
+            QDir(home).mkpath(QStringLiteral("Share"));
+        CPathComboBox box;
+        box.SetFileMode(QFileDialog::ExistingFile);
+        box.SetDirectory(c.directory);
+        QString opened;
+        FileDialogAnswerer answerer([&opened](QFileDialog* dialog) {
+            opened = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        box.showPopup();
+        ASSERT_EQ(answerer.seen, 1);
+        EXPECT_EQ(QDir::cleanPath(opened), QDir::cleanPath(c.start));
+    }
+    Zelvio::g_struStrResource.strAppDir = before;
 }
 
 TEST(PathComboBox, OpenModesTakeExistingFiles)

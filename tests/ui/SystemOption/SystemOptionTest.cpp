@@ -271,6 +271,27 @@ TEST_F(SystemOptionTest, TheTestMailUsesTheTypedValuesAndReportsARefusedLogin)
     EXPECT_TRUE(m_events.back().startsWith("Local Parameters Settings ")) << m_events.back().toStdString();
     EXPECT_TRUE(m_events.back().contains("Send email failed.")) << m_events.back().toStdString();
     EXPECT_EQ(m_server.Port(), Email()->GetEmailData().SMTPPort);
+
+    // The failure names the server and why it failed, not a code alone.
+    struct Case {
+        const char* what;
+        QString port;
+        const char* reason;
+    };
+    const Case cases[] = {
+        { "login refused", QString::number(m_server.Port()), "Login denied" },
+        { "nobody listening", QStringLiteral("1"), "Couldn't connect to server" },
+    };
+    for (const Case& c : cases) {
+        Find<QLineEdit>("m_pEditSmtpPort")->setText(c.port);
+        m_events.clear();
+        Dialog().OnBtnTestEmailClicked();
+        ASSERT_FALSE(m_events.empty()) << c.what;
+        EXPECT_TRUE(m_events.back().endsWith(QStringLiteral("Send email failed. (%1:%2: %3)")
+                                                 .arg(Find<QLineEdit>("m_pEditSmtpServer")->text(), c.port,
+                                                      QLatin1String(c.reason))))
+            << c.what << ": " << m_events.back().toStdString();
+    }
 }
 
 TEST_F(SystemOptionTest, WithoutLocalSettingsRightsOnlyTheTestMailFollowsItsOwnRight)

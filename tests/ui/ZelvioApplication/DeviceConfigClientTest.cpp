@@ -30,6 +30,8 @@
 #include "Frame/CViewStoregeManager.h"
 #include "MainWindow/CMainWindow.h"
 #include "Public/Table/CTableView.h"
+#include "Toast/CInformationDlg.h"
+#include "ToolTip/CToolTip.h"
 #include "Widget/CPushButton.h"
 
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
@@ -1807,4 +1809,193 @@ TEST_F(DeviceConfigClientTest, ARecorderWithRemoteControlsOpensTheirDialogFromIt
 
     EXPECT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
     EXPECT_EQ(title, "Remote Control Config");
+}
+
+TEST_F(DeviceConfigClientTest, AnEmptyNameOrHttpPortIsRefusedAtItsFieldAndNothingIsSent)
+{
+    struct Case {
+        const char* what;
+        int row;
+        std::function<QLineEdit*(Ui_DeviceWndConfig&)> field;
+        const char* message;
+    };
+    const Case cases[] = {
+        { "name", CDeviceConfig::kRowGeneral, [](Ui_DeviceWndConfig& ui) { return ui.m_plineEdit_DeviceName; },
+            "Device name cannot be empty." },
+        { "http port", CDeviceConfig::kRowNetwork, [](Ui_DeviceWndConfig& ui) { return ui.m_plineEdit_HttpPort; },
+            "Http port range is 1-65535." },
+    };
+    enum Stage { Page, Open, Emptied, Saved, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    size_t next = 0;
+    struct Seen {
+        QString tip;
+        bool focused = false;
+        int row = -1;
+        QString toast;
+        uint64_t sets = 0;
+    };
+    std::vector<Seen> seen;
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget*, CDeviceConfig* config) {
+        switch (stages.Current()) {
+        case Page:
+            return;
+        case Open:
+            if (!ShowRow(config, cases[next].row))
+                return;
+            stages.Next(Emptied);
+            return;
+        case Emptied: {
+            Ui_DeviceWndConfig& ui = config->Form();
+            CToolTip::HideTipImmediately();
+            if (CInformationDlg::Instance())
+                CInformationDlg::Instance()->hide();
+            CorlinkSim_ResetCallCounts();
+            cases[next].field(ui)->clear();
+            ClickSoon(ui.m_pSaveBtn);
+            stages.Next(Saved);
+            return;
+        }
+        case Saved: {
+            if (!config || !stages.Stood(500))
+                return;
+            Ui_DeviceWndConfig& ui = config->Form();
+            Seen one;
+            one.tip = CToolTip::text();
+            one.focused = cases[next].field(ui)->hasFocus();
+            one.row = ui.m_pListWidget->currentRow();
+            one.toast = CInformationDlg::Instance() && CInformationDlg::Instance()->isVisible() ? Toast() : QString();
+            one.sets = CorlinkSim_CallCount("CORLINK_SetDVRConfig");
+            seen.push_back(one);
+            KeepPicture(*config, QStringLiteral("dc-empty-%1.png").arg(next));
+            ++next;
+            CloseWindow(*config);
+            stages.Next(Closing);
+            return;
+        }
+        case Closing:
+            if (QApplication::activeModalWidget())
+                return;
+            if (next < std::size(cases)) {
+                stages.Next(Page);
+                return;
+            }
+            stages.Finish(Done, window);
+            return;
+        case Done:
+            return;
+        }
+    });
+    ASSERT_EQ(seen.size(), std::size(cases));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(seen[i].tip, QString::fromLatin1(cases[i].message));
+        EXPECT_TRUE(seen[i].focused);
+        EXPECT_EQ(seen[i].row, cases[i].row);
+        EXPECT_EQ(seen[i].toast, QString()) << "reported as saved";
+        EXPECT_EQ(seen[i].sets, 0u) << "sent";
+    }
+    EXPECT_EQ(LobbyName(), "Lobby DVR");
+}
+
+TEST_F(DeviceConfigClientTest, APortChangeAsksToRebootAsTheRecordersFamilyAndItsOwnCapabilitySay)
+{
+    const QString question =
+        QStringLiteral("Save successful. The parameters will take effect after rebooting device, reboot now?");
+    static const char* const kHttpReboots =
+        "<BasicCapability version=\"2.0\"><SoftwareCapability><RtspSupport>1</RtspSupport><NeedReboot>"
+        "<NetPortChange>1</NetPortChange><HttpPortChange>1</HttpPortChange></NeedReboot></SoftwareCapability>"
+        "</BasicCapability>";
+    static const char* const kTwoCards =
+        "<BasicCapability version=\"2.0\"><HardwareCapability><MultiNetworkCard>1</MultiNetworkCard>"
+        "<NetworkCardNumber>2</NetworkCardNumber><BondingSupport>1</BondingSupport></HardwareCapability>"
+        "<SoftwareCapability><RtspSupport>1</RtspSupport><NeedReboot><NetPortChange>1</NetPortChange>"
+        "</NeedReboot></SoftwareCapability></BasicCapability>";
+    struct Case {
+        const char* what;
+        const char* ability;
+        std::function<QLineEdit*(Ui_DeviceWndConfig&)> field;
+        const char* value;
+        QString asked;
+        QString toast;
+    };
+    const Case cases[] = {
+        { "device port", nullptr, [](Ui_DeviceWndConfig& ui) { return ui.m_plineEdit_DevicePort; }, "8001",
+            question, QString() },
+        // Its family keeps an HTTP port without a reboot, and it says no other.
+        { "http port", nullptr, [](Ui_DeviceWndConfig& ui) { return ui.m_plineEdit_HttpPort; }, "8081", QString(),
+            QStringLiteral("Save successful.") },
+        // What the device says of itself holds.
+        { "http port it says needs one", kHttpReboots, [](Ui_DeviceWndConfig& ui) { return ui.m_plineEdit_HttpPort; },
+            "8082", question, QString() },
+        // Two cards: the port is the cards' record's.
+        { "device port of two cards", kTwoCards, [](Ui_DeviceWndConfig& ui) { return ui.m_plineEdit_DevicePort; },
+            "8002", question, QString() },
+    };
+    enum Stage { Page, Open, Changed, Saved, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    size_t next = 0;
+    std::vector<QString> asked;
+    std::vector<QString> toasts;
+    const auto questions = [this]() {
+        QStringList texts;
+        for (const ModalSeen& one : m_seen) {
+            if (qobject_cast<CWarningDlg*>(one.widget.data()) || one.title == QLatin1String("Information"))
+                texts << one.text;
+        }
+        return texts.join(QLatin1Char('|'));
+    };
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget*, CDeviceConfig* config) {
+        switch (stages.Current()) {
+        case Page:
+            return;
+        case Open:
+            config->Form().tabWidget->setCurrentIndex(0);
+            if (!ShowRow(config, CDeviceConfig::kRowNetwork))
+                return;
+            stages.Next(Changed);
+            return;
+        case Changed:
+            m_seen.clear();
+            if (CInformationDlg::Instance())
+                CInformationDlg::Instance()->hide();
+            cases[next].field(config->Form())->setText(QLatin1String(cases[next].value));
+            // The second card of the world has no address of its own.
+            if (cases[next].ability == kTwoCards)
+                config->Form().m_plineEdit_IPAddress_6->setText(QStringLiteral("127.0.0.3"));
+            ClickSoon(config->Form().m_pSaveBtn);
+            stages.Next(Saved);
+            return;
+        case Saved:
+            if (!config || !stages.Stood(1500))
+                return;
+            asked.push_back(questions());
+            toasts.push_back(CInformationDlg::Instance() && CInformationDlg::Instance()->isVisible() ? Toast()
+                                                                                                     : QString());
+            KeepPicture(*config, QStringLiteral("dc-port-%1.png").arg(next));
+            ++next;
+            CloseWindow(*config);
+            stages.Next(Closing);
+            return;
+        case Closing:
+            if (QApplication::activeModalWidget())
+                return;
+            if (next == std::size(cases)) {
+                stages.Finish(Done, window);
+                return;
+            }
+            if (cases[next].ability)
+                CorlinkSim_SetAbilityDocument("dvr", 1, cases[next].ability);
+            stages.Next(Page);
+            return;
+        case Done:
+            return;
+        }
+    });
+    ASSERT_EQ(asked.size(), std::size(cases));
+    for (size_t i = 0; i < asked.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(asked[i], cases[i].asked);
+        EXPECT_EQ(toasts[i], cases[i].toast);
+    }
 }

@@ -32,6 +32,7 @@
 #include "SMSMgr/CSMSManage.h"
 #include "SMSMgr/SMSModel.h"
 
+#include "InfoMgr/DataProcess/COperationLogDataProcess.h"
 #include "InfoMgr/DataProcess/CStreamDataProcess.h"
 #include "InfoMgr/GroupMgr/CStream.h"
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
@@ -46,6 +47,8 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
+
+#include <set>
 
 using namespace ZelvioTest;
 
@@ -126,6 +129,23 @@ void OpenDemoNVRWindow(ClientStages<Stage>& stages, CMainWindow* window, QWidget
     default:
         return;
     }
+}
+
+// The operation-log types written so far, as a set in type order.
+std::vector<int> LoggedTypes()
+{
+    std::vector<unsigned int> users;
+    std::vector<Zelvio::CUser*> all;
+    Zelvio::CUserMgr::Instance()->GetAllUsers(all);
+    for (Zelvio::CUser* user : all)
+        users.push_back(user->GetLSH());
+    std::vector<Zelvio::tagOperationLog> rows;
+    Zelvio::COperationLogDataProcess::Select(rows, Zelvio::tagOperationLog::LogCategories(-1), users, uint32_t(-1),
+                                             uint32_t(-1), 0, 0x7fffffff, 1000);
+    std::set<int> types;
+    for (const Zelvio::tagOperationLog& row : rows)
+        types.insert(int(row.LogType));
+    return { types.begin(), types.end() };
 }
 
 QAbstractItemModel* SharedList(int id)
@@ -469,20 +489,34 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
 
 TEST_F(ServerPagesClientTest, TheDemoNVRTakesALobbyCameraOnAChannelAndKeepsItsWeek)
 {
-    enum Stage { Waiting, NVRPage, NVRAdd, NVRListed, Channels, Choosing, ChannelSaved, Schedule, Editing,
-        ScheduleSaved, Closing, Done };
+    enum Stage { Waiting, NVRPage, NVRAdd, NVRListed, Channels, Full, Freed, Choosing, ChannelSaved, Schedule,
+        Editing, ScheduleSaved, Closing, Done };
     ClientStages<Stage> stages(Waiting);
     int listed = -1;
     QString information;
     bool held = false, marked = false, kept = false;
     int gaveUpAt = -1;
     int entry = -1;
+    int beyond = -1;
+    QString refusal;
+    bool offeredWhileFull = false;
+    std::vector<int> logged;
     Zelvio::CHandle<Zelvio::CStream> chosen;
-    const auto heldEntry = [] {
+    // The entry of the NVR's sixteen that reaches the Lobby DVR's camera put
+    // on it (entries 0 and 1 hold its cameras from the start), and the first
+    // entry in use past the sixteen.
+    const auto heldEntries = [&beyond] {
         auto record = std::make_unique<tagCORLINK_IPPARACFG_V40>();
         CorlinkSim_GetConfig("nvr", CORLINK_GET_IPPARACFG_V40, -1, record.get(), sizeof *record);
-        for (int k = 16; k < 64; ++k) {
+        beyond = -1;
+        for (int k = 16; k < 64 && beyond < 0; ++k) {
             if (record->streamMode[k].kind == 0 && record->streamMode[k].data[1] != 0)
+                beyond = k;
+        }
+        for (int k = 2; k < 16; ++k) {
+            const int device = record->streamMode[k].data[1];
+            if (record->streamMode[k].kind == 0 && device >= 1 && device <= 64
+                && std::string(record->ipDevice[device - 1].address) == "127.0.0.2")
                 return k;
         }
         return -1;
@@ -525,10 +559,34 @@ TEST_F(ServerPagesClientTest, TheDemoNVRTakesALobbyCameraOnAChannelAndKeepsItsWe
                           listed = ui.m_pDigitalView->count();
                           information = ui.m_pIpcInfoLabel->text();
                           Keep(XScreen(), QStringLiteral("nvr-channels.png"));
+                          // All sixteen channels hold a camera: the add is refused.
                           ClickSoon(ui.m_pDigitalAddBtn);
-                          stages.Next(Choosing);
+                          stages.Next(Full);
                           return;
                       }
+                      case Full: {
+                          if (qobject_cast<CNVRChannel*>(modal)) {
+                              offeredWhileFull = true;
+                              qobject_cast<CNVRChannel*>(modal)->reject();
+                              return;
+                          }
+                          if (!config || !stages.Stood(500))
+                              return;
+                          refusal = Toast();
+                          Keep(XScreen(), QStringLiteral("nvr-channels-full.png"));
+                          // The last channel is freed for the Lobby camera.
+                          Ui_NVRWndConfig& ui = config->Form();
+                          ui.m_pDigitalView->setCurrentRow(ui.m_pDigitalView->count() - 1);
+                          ClickSoon(ui.m_pDigitalRemBtn);
+                          stages.Next(Freed);
+                          return;
+                      }
+                      case Freed:
+                          if (!config || config->Form().m_pDigitalView->count() != listed - 1)
+                              return;
+                          ClickSoon(config->Form().m_pDigitalAddBtn);
+                          stages.Next(Choosing);
+                          return;
                       case Choosing: {
                           auto* choice = qobject_cast<CNVRChannel*>(modal);
                           if (!choice)
@@ -551,7 +609,7 @@ TEST_F(ServerPagesClientTest, TheDemoNVRTakesALobbyCameraOnAChannelAndKeepsItsWe
                           return;
                       }
                       case ChannelSaved:
-                          if (!config || (entry = heldEntry()) < 0)
+                          if (!config || (entry = heldEntries()) < 0)
                               return;
                           held = true;
                           marked = !chosen.Empty() && !chosen->m_hChannel->GetNVR().Empty();
@@ -590,14 +648,18 @@ TEST_F(ServerPagesClientTest, TheDemoNVRTakesALobbyCameraOnAChannelAndKeepsItsWe
                           stages.Next(Closing);
                           return;
                       case Closing:
-                          if (!modal)
-                              stages.Finish(Done, window);
+                          if (modal)
+                              return;
+                          logged = LoggedTypes();
+                          if (logged.size() < 2 && !stages.Stood(5000))
+                              return;
+                          stages.Finish(Done, window);
                           return;
                       case Done:
                           return;
                       }
                   },
-                  {},
+                  [](const ModalSeen& seen) { return seen.text == "Are you sure you want to delete channel?"; },
                   [](QWidget* modal) {
                       return qobject_cast<CAddNvrDialog*>(modal) || qobject_cast<CNVRConfig*>(modal)
                           || qobject_cast<CNVRChannel*>(modal) || qobject_cast<ScheduleWidget*>(modal);
@@ -606,8 +668,14 @@ TEST_F(ServerPagesClientTest, TheDemoNVRTakesALobbyCameraOnAChannelAndKeepsItsWe
     EXPECT_EQ(gaveUpAt, -1);
     EXPECT_EQ(listed, 16);
     EXPECT_TRUE(information.contains(QStringLiteral("Group Name:Lobby"))) << information.toStdString();
+    EXPECT_FALSE(offeredWhileFull);
+    EXPECT_EQ(refusal, "Digital Channels number already achieved maximum.");
     EXPECT_TRUE(held);
-    EXPECT_EQ(entry, 16);
+    EXPECT_EQ(entry, 15);
+    EXPECT_EQ(beyond, -1) << "a channel past the NVR's sixteen";
+    // The NVR added and its channels saved leave their rows.
+    EXPECT_EQ(logged, std::vector<int>({ Zelvio::tagOperationLog::AddNVR,
+                          Zelvio::tagOperationLog::ChannelParamConfig }));
     EXPECT_TRUE(marked);
     EXPECT_TRUE(kept);
 }

@@ -7,6 +7,8 @@
 #include "ClientSteps.h"
 #include "UiTestSupport.h"
 
+#include "DeviceManage/CAddDvrDialog.h"
+#include "DeviceManage/CDeviceManage.h"
 #include "Frame/CBaseFrame.h"
 #include "Frame/CWindowTitle.h"
 #include "Guide/CGuideDialog.h"
@@ -20,8 +22,11 @@
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 using namespace ZelvioTest;
@@ -50,6 +55,14 @@ protected:
     EmptyGroupBusiness m_business;
 };
 
+// A button of the guide's own bottom row; the embedded pages' dialogs have
+// buttons of the same names.
+QPushButton* GuideButton(CGuideDialog* guide, const char* name)
+{
+    auto* row = guide->findChild<QFrame*>(QStringLiteral("m_pBottomFrame"), Qt::FindDirectChildrenOnly);
+    return row->findChild<QPushButton*>(QLatin1String(name));
+}
+
 bool MainViewInFront(CMainWindow* window)
 {
     for (CBaseFrame* page : window->findChildren<CBaseFrame*>())
@@ -62,16 +75,18 @@ bool MainViewInFront(CMainWindow* window)
 
 TEST_F(SystemOptionClientTest, TheGuideTakesTheDemoRecorderThenTheSettingsSaveAMonth)
 {
-    enum Stage { Starting, Welcome, Device, Added, Leaving, Settings, Email, Saved, Done };
+    enum Stage { Starting, Welcome, Device, Adding, Added, Leaving, Settings, Email, Saved, Done };
     ClientStages<Stage> stages(Starting);
     bool guideOverWindow = false;
     bool nextWaited = false;
+    int added = -1;
     bool mainViewInFront = false;
     unsigned int retention = 0;
     QString emailTitle;
 
     auto leave = [](QWidget* modal) {
-        return qobject_cast<CGuideDialog*>(modal) || qobject_cast<CSystemOptionWidget*>(modal);
+        return qobject_cast<CGuideDialog*>(modal) || qobject_cast<CSystemOptionWidget*>(modal)
+            || qobject_cast<CAddDvrDialog*>(modal);
     };
     EXPECT_EQ(RunClient(m_business, 20, [&]() {
         CMainWindow* window = ShownMainWindow();
@@ -101,14 +116,23 @@ TEST_F(SystemOptionClientTest, TheGuideTakesTheDemoRecorderThenTheSettingsSaveAM
             auto* guide = qobject_cast<CGuideDialog*>(modal);
             if (!guide || guide->CurrentPage() != CGuideDialog::AddDevice || !stages.Stood(300))
                 return;
-            QPushButton* next = guide->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"));
-            nextWaited = !next->isEnabled();
-            // What the embedded page does once its add dialog is confirmed.
-            auto* devices = qobject_cast<DeviceModel*>(CModelManager::Instance()->GetModel(CModelManager::Device));
-            auto dvr = Zelvio::CDeviceMgr::Instance()->CreateDeviceByIP("Lobby DVR", "127.0.0.2", 8000, "admin",
-                                                                        "Demo12345", "");
-            dvr->Login();
-            devices->AddDevice(dvr);
+            nextWaited = !GuideButton(guide, "m_pConfirmBtn")->isEnabled();
+            // The embedded page's own Add, as a new user takes it.
+            ClickSoon(guide->findChild<CDeviceManage*>()->findChild<QPushButton*>(QStringLiteral("m_pAddBtn")));
+            stages.Next(Adding);
+            return;
+        }
+        case Adding: {
+            auto* add = qobject_cast<CAddDvrDialog*>(modal);
+            if (!add || !add->isVisible())
+                return;
+            add->findChild<QRadioButton*>(QStringLiteral("m_pRadioBtnIP"))->click();
+            const std::pair<const char*, const char*> fields[] = { { "m_pNickNameLEdit", "Lobby DVR" },
+                { "m_pIpLEdit", "127.0.0.2" }, { "m_pPortLEdit", "8000" }, { "m_pUserNameLEdit", "admin" },
+                { "m_pPasswordLEdit", "Demo12345" } };
+            for (const auto& [name, text] : fields)
+                add->findChild<QLineEdit*>(QLatin1String(name))->setText(QLatin1String(text));
+            ClickSoon(add->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn")));
             stages.Next(Added);
             return;
         }
@@ -117,8 +141,9 @@ TEST_F(SystemOptionClientTest, TheGuideTakesTheDemoRecorderThenTheSettingsSaveAM
             if (!guide || !stages.Stood(800))
                 return;
             Keep(XScreen(), QStringLiteral("guide-device.png"));
-            nextWaited = nextWaited && guide->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->isEnabled();
-            guide->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn"))->click();
+            added = Zelvio::CDeviceMgr::Instance()->FindDevice("Lobby DVR").Empty() ? 0 : 1;
+            nextWaited = nextWaited && GuideButton(guide, "m_pConfirmBtn")->isEnabled();
+            GuideButton(guide, "m_pCancelBtn")->click();
             stages.Next(Leaving);
             return;
         }
@@ -169,6 +194,7 @@ TEST_F(SystemOptionClientTest, TheGuideTakesTheDemoRecorderThenTheSettingsSaveAM
 
     ASSERT_EQ(stages.Current(), Done);
     EXPECT_TRUE(guideOverWindow);
+    EXPECT_EQ(added, 1);
     EXPECT_TRUE(nextWaited) << "Next waits for a device, then leads on";
     EXPECT_TRUE(mainViewInFront);
     EXPECT_EQ(emailTitle, QStringLiteral("System Option"));

@@ -6,6 +6,7 @@
 #include "UiTestSupport.h"
 
 #include "Frame/CWindowTitle.h"
+#include "ToolTip/CToolTip.h"
 #include "UserLogin/LoginFormSupport.h"
 #include "UserManage/CUserConfig.h"
 #include "UserManage/CUserManagement.h"
@@ -13,7 +14,11 @@
 #include "UserManage/CUserPerTargetModel.h"
 #include "Widget/CPushButton.h"
 
+#include "InfoMgr/DataProcess/COperationLogDataProcess.h"
 #include "InfoMgr/GroupMgr/CStream.h"
+
+#include <QCompleter>
+#include <QSignalSpy>
 
 #include <QTreeView>
 
@@ -228,4 +233,308 @@ TEST_F(UserClientTest, AnAdministratorGrantsAnOperatorACameraLocksUnlocksAndSwit
     EXPECT_EQ(pageRows, QStringList({"chief", "op1", "op2", "op3"}));
     EXPECT_EQ(unlockNames, QStringList({"admin", "chief"}));
     EXPECT_TRUE(op1MayPreview);
+}
+
+namespace {
+
+// The lock button pressed as a person presses it: through the application's
+// input filter, from the event loop.
+void PressSoon(QWidget* button)
+{
+    QMetaObject::invokeMethod(
+        button, [button]() { QTest::mouseClick(button, Qt::LeftButton); }, Qt::QueuedConnection);
+}
+
+CZelvioApplication* Client()
+{
+    return qobject_cast<CZelvioApplication*>(QCoreApplication::instance());
+}
+
+// The names typed into the dialog's user box, so that its completer offers
+// its list over the password field; the list, once it shows.
+QAbstractItemView* TypeIntoNames(CUserLoginDialog* dialog, const QString& start)
+{
+    auto* names = dialog->findChild<QComboBox*>(QStringLiteral("pUserComboBox"));
+    names->setFocus();
+    names->lineEdit()->clear();
+    QTest::keyClicks(names->lineEdit(), start);
+    QCompleter* completer = names->completer();
+    return completer && completer->popup()->isVisible() ? completer->popup() : nullptr;
+}
+
+// A press where the password field lies on screen, delivered to the list
+// that holds the mouse, as the window system delivers it to a popup.
+void PressOnPasswordThrough(QAbstractItemView* list, CUserLoginDialog* dialog)
+{
+    auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("pPassword"));
+    const QPoint at = list->mapFromGlobal(password->mapToGlobal(password->rect().center()));
+    QTest::mousePress(list, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(list, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+struct NameListSeen {
+    bool shown = false;
+    bool closed = false;
+    bool passwordFocused = false;
+};
+
+NameListSeen TryNameList(CUserLoginDialog* dialog, const QString& start, const QString& picture)
+{
+    NameListSeen seen;
+    QAbstractItemView* list = TypeIntoNames(dialog, start);
+    seen.shown = list != nullptr;
+    if (!list)
+        return seen;
+    // The list painted on the X screen before it is kept.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    QCoreApplication::processEvents();
+    Keep(XScreen(), picture);
+    PressOnPasswordThrough(list, dialog);
+    auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("pPassword"));
+    // The dialog's own focus: without a window manager the screen may hand
+    // no window its focus back after a pop-up.
+    seen.passwordFocused = QTest::qWaitFor([dialog, password]() { return dialog->focusWidget() == password; }, 5000);
+    seen.closed = !list->isVisible();
+    return seen;
+}
+
+// The rows of a type in the operation log, once the writer stored them.
+std::vector<Zelvio::tagOperationLog> LoggedRows(Zelvio::tagOperationLog::LogTypeEnum type)
+{
+    std::vector<unsigned int> users;
+    std::vector<Zelvio::CUser*> all;
+    Zelvio::CUserMgr::Instance()->GetAllUsers(all);
+    for (Zelvio::CUser* user : all)
+        users.push_back(user->GetLSH());
+    std::vector<Zelvio::tagOperationLog> rows;
+    Zelvio::COperationLogDataProcess::Select(rows, Zelvio::tagOperationLog::LogCategories(-1), users, uint32_t(-1),
+                                             uint32_t(-1), 0, 0x7fffffff, 1000);
+    std::vector<Zelvio::tagOperationLog> typed;
+    for (const Zelvio::tagOperationLog& row : rows) {
+        if (row.LogType == type)
+            typed.push_back(row);
+    }
+    return typed;
+}
+
+uint32_t UserKey(const char* name)
+{
+    Zelvio::CUser* user = Zelvio::CUserMgr::Instance()->FindUserByName(name);
+    return user ? user->GetLSH() : uint32_t(-1);
+}
+
+}  // namespace
+
+TEST_F(UserClientTest, ACancelledUnlockLeavesTheClientLockedAndTheLockButtonUnlocksItAgain)
+{
+    enum Stage { Login, Lock, Cancel, Locked, Again, Unlocked, Done };
+    ClientStages<Stage> stages(Login);
+    bool gone = false;
+    bool lockedAfterCancel = false;
+    bool otherInputRefused = false;
+    bool askedAgain = false;
+    bool unlocked = false;
+    QElapsedTimer clock;
+    clock.start();
+    const int result = RunClient(
+        m_business, 20,
+        [&]() {
+            QWidget* modal = QApplication::activeModalWidget();
+            CMainWindow* window = ShownMainWindow();
+            if (stages.At(Done))
+                return;
+            if (clock.elapsed() > 60000) {
+                ADD_FAILURE() << "stopped at stage " << stages.Current() << " under "
+                              << (modal ? Describe(modal).title.toStdString() + " " + Describe(modal).text.toStdString()
+                                        : std::string("no dialog"))
+                              << " tip " << CToolTip::text().toStdString() << " locked " << Client()->IsLock();
+                stages.Next(Done);
+                // A frozen dialog is let go, so the client can end.
+                Client()->SetIsLock(false);
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                if (window)
+                    CloseAsSuperUser(window);
+                return;
+            }
+            switch (stages.Current()) {
+            case Login:
+                if (auto* login = qobject_cast<CUserLoginDialog*>(modal); login && login->isVisible()) {
+                    ClickSoon(FillLoginForm(login, QStringLiteral("chief"), QString::fromStdString(SeedPassword("chief"))));
+                    stages.Next(Lock);
+                }
+                return;
+            case Lock:
+                if (!window || modal)
+                    return;
+                PressSoon(window->findChild<CWindowTitle*>()->LockButton());
+                stages.Next(Cancel);
+                return;
+            case Cancel: {
+                auto* unlock = qobject_cast<CUserLoginDialog*>(modal);
+                if (!unlock || !unlock->isVisible() || !stages.Stood(200))
+                    return;
+                unlock->findChild<QLineEdit*>(QStringLiteral("pPassword"))->setText(QStringLiteral("half typed"));
+                ClickSoon(unlock->findChild<QPushButton*>(QStringLiteral("pCacelBtn")));
+                stages.Next(Locked);
+                return;
+            }
+            case Locked: {
+                if (modal || !stages.Stood(300))
+                    return;
+                gone = true;
+                lockedAfterCancel = Client()->IsLock();
+                Keep(XScreen(), QStringLiteral("unlock-cancelled.png"));
+                // Anything but the lock button stays deaf.
+                auto* other = window->findChild<CWindowTitle*>()->findChild<QAbstractButton*>(
+                    QStringLiteral("m_pMinimizeBtn"));
+                QSignalSpy clicks(other, &QAbstractButton::clicked);
+                QTest::mouseClick(other, Qt::LeftButton);
+                otherInputRefused = clicks.isEmpty() && window->isVisible();
+                PressSoon(window->findChild<CWindowTitle*>()->LockButton());
+                stages.Next(Again);
+                return;
+            }
+            case Again: {
+                auto* unlock = qobject_cast<CUserLoginDialog*>(modal);
+                if (!unlock || !unlock->isVisible() || !stages.Stood(200))
+                    return;
+                askedAgain = unlock->GetLoginType() == CUserLoginDialog::Unlock;
+                auto* names = unlock->findChild<QComboBox*>(QStringLiteral("pUserComboBox"));
+                names->setCurrentIndex(names->findText(QStringLiteral("chief")));
+                unlock->findChild<QLineEdit*>(QStringLiteral("pPassword"))
+                    ->setText(QString::fromStdString(SeedPassword("chief")));
+                ClickSoon(unlock->findChild<QPushButton*>(QStringLiteral("pLoginBtn")));
+                stages.Next(Unlocked);
+                return;
+            }
+            case Unlocked:
+                if (modal || !window || Client()->IsLock())
+                    return;
+                unlocked = true;
+                CloseAsSuperUser(window);
+                stages.Next(Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        {}, [](QWidget* modal) { return qobject_cast<CUserLoginDialog*>(modal) != nullptr; });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(gone) << "the unlock dialog stays after Cancel";
+    EXPECT_TRUE(lockedAfterCancel);
+    EXPECT_TRUE(otherInputRefused);
+    EXPECT_TRUE(askedAgain);
+    EXPECT_TRUE(unlocked);
+}
+
+TEST_F(UserClientTest, TheNameListGivesWayToThePasswordAndAStopAtASwitchIsLoggedForWhoAskedIt)
+{
+    enum Stage { Login, Page, Playing, Switch, Switching, Logged, Done };
+    ClientStages<Stage> stages(Login);
+    NameListSeen atLogin, atSwitch;
+    bool previewed = false;
+    size_t stopsBefore = 0;
+    std::vector<Zelvio::tagOperationLog> stops;
+    uint32_t chief = 0;
+    QElapsedTimer clock;
+    clock.start();
+    const auto stopQuestion = [](const ModalSeen& seen) {
+        return seen.text.contains(QLatin1String("There is some camera at preview or playback"));
+    };
+    const int result = RunClient(
+        m_business, 20,
+        [&]() {
+            QWidget* modal = QApplication::activeModalWidget();
+            CMainWindow* window = ShownMainWindow();
+            if (stages.At(Done))
+                return;
+            if (clock.elapsed() > 90000) {
+                ADD_FAILURE() << "stopped at stage " << stages.Current();
+                stages.Next(Done);
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                if (window)
+                    CloseAsSuperUser(window);
+                return;
+            }
+            switch (stages.Current()) {
+            case Login: {
+                auto* login = qobject_cast<CUserLoginDialog*>(modal);
+                if (!login || !login->isVisible() || !stages.Stood(300))
+                    return;
+                atLogin = TryNameList(login, QStringLiteral("c"), QStringLiteral("login-names.png"));
+                ClickSoon(FillLoginForm(login, QStringLiteral("chief"), QString::fromStdString(SeedPassword("chief"))));
+                stages.Next(Page);
+                return;
+            }
+            case Page: {
+                if (!window || modal)
+                    return;
+                CMainViewMulit* page = ShowFirstPage();
+                CMainviewGroupModel* groups = GroupModel();
+                if (!page || !groups || groups->rowCount() == 0)
+                    return;
+                PlayFromFirstWindow(page, groups->index(0, 0));
+                stages.Next(Playing);
+                return;
+            }
+            case Playing: {
+                // The page as it stands: showing it again each pass would stop its previews.
+                CMainViewMulit* page = CMainViewContainer::Get() ? CMainViewContainer::Get()->GetMainView(2) : nullptr;
+                if (!page || modal)
+                    return;
+                const auto& windows = page->GetHeldPlayWnds();
+                if (windows.empty() || !windows[0]->IsPreviewing() || !stages.Stood(1000))
+                    return;
+                previewed = true;
+                stopsBefore = LoggedRows(Zelvio::tagOperationLog::StopPreview).size();
+                QMetaObject::invokeMethod(window->findChild<CWindowTitle*>(), "OnSwitchUser", Qt::QueuedConnection);
+                stages.Next(Switch);
+                return;
+            }
+            case Switch: {
+                auto* login = qobject_cast<CUserLoginDialog*>(modal);
+                if (!login || !login->isVisible() || !stages.Stood(300))
+                    return;
+                atSwitch = TryNameList(login, QStringLiteral("o"), QStringLiteral("switch-names.png"));
+                ClickSoon(FillLoginForm(login, QStringLiteral("op1"), QString::fromStdString(SeedPassword("op1"))));
+                stages.Next(Switching);
+                return;
+            }
+            case Switching: {
+                if (modal || !window)
+                    return;
+                Zelvio::tagUserData current;
+                if (!Zelvio::CUserMgr::Instance()->GetCurrentUserData(current) || std::string(current.Name) != "op1")
+                    return;
+                stages.Next(Logged);
+                return;
+            }
+            case Logged:
+                chief = UserKey("chief");
+                stops = LoggedRows(Zelvio::tagOperationLog::StopPreview);
+                // The stops the switch asks for, once the writer stored them.
+                if (stops.size() <= stopsBefore && !stages.Stood(5000))
+                    return;
+                stops.erase(stops.begin(), stops.begin() + long(std::min(stopsBefore, stops.size())));
+                CloseAsSuperUser(window);
+                stages.Next(Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        stopQuestion, [](QWidget* modal) { return qobject_cast<CUserLoginDialog*>(modal) != nullptr; });
+    EXPECT_EQ(result, 0);
+    for (const NameListSeen& seen : { atLogin, atSwitch }) {
+        EXPECT_TRUE(seen.shown);
+        EXPECT_TRUE(seen.closed) << "the name list stays over the password";
+        EXPECT_TRUE(seen.passwordFocused) << "the password would go into the name";
+    }
+    EXPECT_TRUE(previewed);
+    // The stops the switch asked for are the leaving user's: none is op1's.
+    ASSERT_FALSE(stops.empty());
+    for (const Zelvio::tagOperationLog& row : stops)
+        EXPECT_EQ(row.CurrentUserLSH, chief) << "a stop logged under " << row.CurrentUserLSH;
 }

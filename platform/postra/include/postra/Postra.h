@@ -58,5 +58,8 @@ POSTRA_API int send_mail(const char* server, uint16_t port, const char* account,
 POSTRA_API int send_mail_SSL(const char* server, uint16_t port, const char* account, const char* password,
                              MAIL_INFO* mail);
 POSTRA_API void release_attachment(MAIL_INFO* mail);
+// Why the last send_mail or send_mail_SSL of the calling thread failed (the
+// connection refused, the login turned down...); "" after a success.
+POSTRA_API const char* mail_error_text(void);
 
 }

@@ -200,6 +200,12 @@ bool CDeviceGeneralPage::HasPendingChanges() const
 
 bool CDeviceGeneralPage::Check()
 {
+    // A device without a name would be sent an empty one and report success.
+    if (m_ui.m_plineEdit_DeviceName->text().trimmed().isEmpty()) {
+        m_window.ShowBadField(CDeviceConfig::kRowGeneral, m_ui.m_plineEdit_DeviceName,
+                              CDeviceConfig::tr("Device name cannot be empty."));
+        return false;
+    }
     const int number = m_ui.m_plineEdit_DeviceNumber->text().trimmed().toInt();
     if (number >= 1 && number <= 255)
         return true;

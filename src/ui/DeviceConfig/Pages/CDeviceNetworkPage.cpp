@@ -385,9 +385,18 @@ bool CDeviceNetworkPage::NetworkGroupNeedsReboot(int mode) const
         || !SamePPPoE(multiEdited.pppoe, multiLoaded.pppoe);
     if (IsMultiNic() && mode != m_iCurWorkMode)
         reboot = true;
-    if (m_state.basicCapability.SoftwareCapability.NeedReboot.NetMultiCastIPChange
+    const Zelvio::NeedReboot& needs = m_state.basicCapability.SoftwareCapability.NeedReboot;
+    if (needs.NetMultiCastIPChange
         && (!SameMulticast(edited.multicast, loaded.multicast)
             || !SameMulticast(multiEdited.multicast, multiLoaded.multicast)))
+        reboot = true;
+    // With several cards the ports travel in the cards' record, not in the
+    // single card's one; and what the device says of itself holds.
+    const bool devicePort = edited.devicePort != loaded.devicePort
+        || (IsMultiNic() && multiEdited.devicePort != multiLoaded.devicePort);
+    const bool httpPort = edited.httpPort != loaded.httpPort
+        || (IsMultiNic() && multiEdited.httpPort != multiLoaded.httpPort);
+    if (devicePort || (httpPort && (!m_state.bZK7700 || needs.HttpPortChange)))
         reboot = true;
     return reboot;
 }
@@ -487,7 +496,7 @@ void CDeviceNetworkPage::SaveDeviceInfo_Network()
         && m_window.SaveItem(m_rtsp, kEntryRtsp,
             [&](const CORLINK_RTSPCFG& record) { return business.SetRtspPatameters(user, &record); },
             Log::NetParamConfig, QT_TRANSLATE_NOOP("QObject", "RTSP Param Configuration"))
-        && !m_state.bZK7700)
+        && (!m_state.bZK7700 || software.NeedReboot.RtspPortChange))
         m_state.bNeedReboot = true;
     m_window.SaveItem(m_state.zoneDst, kEntryDST,
         [&](const CORLINK_ZONEANDDST& record) { return business.SetZoneAndDST(user, &record); }, noLog, nullptr);

@@ -105,7 +105,7 @@ void CNVRChannel::OnBtnSelectAllClick()
 void CNVRChannel::SlotSettings()
 {
     const QList<int> rows = GetSelectedCameraRows();
-    if (rows.size() > NVRChannelEntries::kEntries - m_iInUse) {
+    if (rows.size() > NVRChannelEntries::FreeCount(m_struIPParaCfgV40)) {
         if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
             presenter->ShowInformationAtScreenRightBottom(
                 tr("Digital Channels number already achieved maximum."), this, false);

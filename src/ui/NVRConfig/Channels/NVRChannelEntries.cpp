@@ -139,6 +139,20 @@ int InUseCount(const Record& record)
     return count;
 }
 
+int End(const Record& record)
+{
+    return int(std::min<uint32_t>(uint32_t(First(record)) + std::min<uint32_t>(DigitalCount(record), kEntries),
+                                  kEntries));
+}
+
+int FreeCount(const Record& record)
+{
+    int count = 0;
+    for (int entry = First(record); entry < End(record); ++entry)
+        count += IsFree(record, entry) ? 1 : 0;
+    return count;
+}
+
 bool IsCamera(const Record& record, int entry, const Camera& camera, Match how)
 {
     const RecordView view = View(record);
@@ -256,7 +270,7 @@ void FillServerEntry(Record& record, size_t at, const ServerLayout& layout, cons
 int Add(Record& record, const Camera& camera)
 {
     int entry = -1;
-    for (int k = First(record); k < kEntries && entry < 0; ++k) {
+    for (int k = First(record); k < End(record) && entry < 0; ++k) {
         if (IsFree(record, k))
             entry = k;
     }

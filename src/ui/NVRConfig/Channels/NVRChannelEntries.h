@@ -48,6 +48,11 @@ bool InUse(const Record& record, int entry);
 // Free for a new camera; entries of unknown modes never are.
 bool IsFree(const Record& record, int entry);
 int InUseCount(const Record& record);
+// The entries past the NVR's own channels, from First on: a camera is put
+// on none beyond them.
+int End(const Record& record);
+// The entries from First to End that take a new camera.
+int FreeCount(const Record& record);
 
 // How strict a comparison of a camera with an entry is: the information
 // text, the choice's "already on the NVR" and the marks after a save each
@@ -57,8 +62,8 @@ bool IsCamera(const Record& record, int entry, const Camera& camera, Match how);
 // Some entry from First on holds the camera.
 bool AlreadyOn(const Record& record, const Camera& camera);
 
-// The camera on the first free entry from First on; the entry, or -1 when
-// none is free or the camera cannot be reached that way.
+// The camera on the first free entry of the NVR's channels; the entry, or
+// -1 when none is free or the camera cannot be reached that way.
 int Add(Record& record, const Camera& camera);
 // An entry emptied by its mode; a direct entry frees its device when no
 // other entry uses it. False for modes the client does not write.

@@ -174,7 +174,8 @@ void CNVRChannelPage::AddIPC()
         return;
     Entries::Record& record = m_state.ipParameters.Edited();
     const int inUse = Entries::InUseCount(record);
-    if (inUse >= Entries::kEntries) {
+    // The NVR's own channels bound it, not the record's 64 entries.
+    if (Entries::FreeCount(record) == 0) {
         if (CBusinessInterfaceMgr* presenter = CBusinessInterfaceMgr::m_sInstance)
             presenter->ShowInformationAtScreenRightBottom(
                 CNVRConfig::tr("Digital Channels number already achieved maximum."), &m_window, false);
