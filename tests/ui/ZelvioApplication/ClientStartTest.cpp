@@ -35,6 +35,7 @@
 #include <corlink/CorlinkSim.h>
 #include <simstream/Encoder.h>
 
+#include <QDesktopServices>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QPushButton>
@@ -429,6 +430,47 @@ TEST_F(ClientStartTest, TheTitleBarToolsOpenThroughTheApplication)
     ASSERT_GE(m_seen.size(), 2u);
     EXPECT_EQ(m_seen[0].title, QStringLiteral("Device Setalarm"));
     EXPECT_EQ(Texts(m_seen).last(), QString(kQuitText));
+}
+
+namespace {
+
+// Catches what the desktop would be asked to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QUrl> urls;
+public slots:
+    void Open(const QUrl& url) { urls.push_back(url); }
+};
+
+}  // namespace
+
+TEST_F(ClientStartTest, HelpUserManualOpensTheManualTheBuildWroteBesideTheClient)
+{
+    SeedDatabase();
+    // The application directory holds what the build puts beside the client.
+    std::filesystem::copy_file(ZELVIO_MANUAL_PDF, m_dir.File("Zelvio User Manual.pdf"));
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+    bool done = false;
+    QString toast = QStringLiteral("not asked");
+    const int result = Run([](const ModalSeen& seen) { return seen.text == kQuitText; },
+                           [&](CZelvioApplication&) {
+                               CMainWindow* window = ShownMainWindow();
+                               auto* bar = window ? window->findChild<CWindowTitle*>() : nullptr;
+                               if (done || !bar)
+                                   return;
+                               done = true;
+                               bar->RunCommand(CWindowTitle::UserManual);
+                               toast = ZelvioTest::Toast();
+                               window->close();
+                           });
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_EQ(result, 0);
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(toast.isEmpty()) << toast.toStdString();
+    ASSERT_EQ(catcher.urls.size(), 1u);
+    EXPECT_EQ(catcher.urls[0].toLocalFile(), QString::fromStdString(m_dir.File("Zelvio User Manual.pdf")));
 }
 
 TEST_F(ClientStartTest, ASecondInstanceOnlySaysSo)
@@ -854,3 +896,5 @@ TEST_F(ClientStartTest, WithoutAutomaticLoginTheLoginDialogDecides)
 }
 
 }  // namespace
+
+#include "ClientStartTest.moc"
