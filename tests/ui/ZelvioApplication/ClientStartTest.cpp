@@ -2,6 +2,7 @@
 // log service to the end of shut-down.
 #include "AppTestSupport.h"
 #include "UiTestSupport.h"
+#include "UrlCatcher.h"
 
 #include "ClientConfig/ClientRestoreMgr.h"
 #include "ControlPanel/CControlPanelFrame.h"
@@ -35,7 +36,6 @@
 #include <corlink/CorlinkSim.h>
 #include <simstream/Encoder.h>
 
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QPushButton>
@@ -432,26 +432,12 @@ TEST_F(ClientStartTest, TheTitleBarToolsOpenThroughTheApplication)
     EXPECT_EQ(Texts(m_seen).last(), QString(kQuitText));
 }
 
-namespace {
-
-// Catches what the desktop would be asked to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    std::vector<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls.push_back(url); }
-};
-
-}  // namespace
-
 TEST_F(ClientStartTest, HelpUserManualOpensTheManualTheBuildWroteBesideTheClient)
 {
     SeedDatabase();
     // The application directory holds what the build puts beside the client.
     std::filesystem::copy_file(ZELVIO_MANUAL_PDF, m_dir.File("Zelvio User Manual.pdf"));
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+    UrlCatcher catcher(QStringLiteral("file"));
     bool done = false;
     QString toast = QStringLiteral("not asked");
     const int result = Run([](const ModalSeen& seen) { return seen.text == kQuitText; },
@@ -465,7 +451,6 @@ TEST_F(ClientStartTest, HelpUserManualOpensTheManualTheBuildWroteBesideTheClient
                                toast = ZelvioTest::Toast();
                                window->close();
                            });
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     EXPECT_EQ(result, 0);
     ASSERT_TRUE(done);
     EXPECT_TRUE(toast.isEmpty()) << toast.toStdString();
@@ -896,5 +881,3 @@ TEST_F(ClientStartTest, WithoutAutomaticLoginTheLoginDialogDecides)
 }
 
 }  // namespace
-
-#include "ClientStartTest.moc"
