@@ -9,5 +9,8 @@ const char* FixtureQmFolder() { return ZELVIO_PATH_FIXTURE_QM; }
 const char* FixturesFolder() { return ZELVIO_PATH_FIXTURES; }
 const char* SourceDemoWorldPath() { return ZELVIO_PATH_DEMO_WORLD; }
 const char* ModuleChildPath() { return ZELVIO_PATH_MODULE_CHILD; }
+const char* ManualPdfPath() { return ZELVIO_PATH_MANUAL_PDF; }
+const char* ManualSourcesFolder() { return ZELVIO_PATH_MANUAL_SOURCES; }
+const char* ManualToolPath() { return ZELVIO_PATH_MANUAL_TOOL; }
 
 }  // namespace ZelvioTest

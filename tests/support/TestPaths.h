@@ -12,6 +12,9 @@ const char* FixtureQmFolder();       // translations built from the fixtures, wi
 const char* FixturesFolder();        // tests/fixtures of the sources
 const char* SourceDemoWorldPath();   // sim/devices.xml of the sources
 const char* ModuleChildPath();
+const char* ManualPdfPath();         // the user manual the build writes beside the client
+const char* ManualSourcesFolder();   // docs/manual of the sources
+const char* ManualToolPath();        // the program that writes it
 
 }  // namespace ZelvioTest
 
@@ -23,3 +26,6 @@ const char* ModuleChildPath();
 #define ZELVIO_FIXTURES_DIR (::ZelvioTest::FixturesFolder())
 #define ZELVIO_DEMO_WORLD (::ZelvioTest::SourceDemoWorldPath())
 #define ZELVIO_MODULE_CHILD (::ZelvioTest::ModuleChildPath())
+#define ZELVIO_MANUAL_PDF (::ZelvioTest::ManualPdfPath())
+#define ZELVIO_MANUAL_SOURCES (::ZelvioTest::ManualSourcesFolder())
+#define ZELVIO_MANUAL_TOOL (::ZelvioTest::ManualToolPath())

@@ -5,6 +5,7 @@
 
 #include "DBFilesTestSupport.h"
 #include "UiTestSupport.h"
+#include "UrlCatcher.h"
 
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CPasswordHash.h"
@@ -18,7 +19,6 @@
 
 #include <corlink/Corlink.h>
 
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -460,23 +460,9 @@ TEST_F(WindowTitleDBTest, ExportAndImportNeedTheirPermission)
     EXPECT_EQ(Logs(1102) + Logs(1103), 0);
 }
 
-namespace {
-
-// Catches what the desktop would be asked to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    std::vector<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls.push_back(url); }
-};
-
-}  // namespace
-
 TEST_F(WindowTitleTest, F1OpensTheUserManualAsALocalFile)
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+    UrlCatcher catcher(QStringLiteral("file"));
     Window window(true);
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -487,7 +473,6 @@ TEST_F(WindowTitleTest, F1OpensTheUserManualAsALocalFile)
     // The name with its spaces stays one local path.
     WriteFile(m_dir.Path() / "Zelvio User Manual.pdf", "%PDF");
     QTest::keyClick(&window, Qt::Key_F1);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(catcher.urls.size(), 1u);
     EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(CWindowTitle::UserManualPath()));
     EXPECT_EQ(catcher.urls[0].toLocalFile(), AppFile("Zelvio User Manual.pdf"));
@@ -533,4 +518,3 @@ TEST_F(WindowTitleTest, AboutBoxByEditionAndItsLogoSwitchesTheSdkLog)
     Zelvio::SetCurExeDir(savedExeDir);
 }
 
-#include "WindowTitleTest.moc"

@@ -2,6 +2,7 @@
 // log service to the end of shut-down.
 #include "AppTestSupport.h"
 #include "UiTestSupport.h"
+#include "UrlCatcher.h"
 
 #include "ClientConfig/ClientRestoreMgr.h"
 #include "ControlPanel/CControlPanelFrame.h"
@@ -429,6 +430,32 @@ TEST_F(ClientStartTest, TheTitleBarToolsOpenThroughTheApplication)
     ASSERT_GE(m_seen.size(), 2u);
     EXPECT_EQ(m_seen[0].title, QStringLiteral("Device Setalarm"));
     EXPECT_EQ(Texts(m_seen).last(), QString(kQuitText));
+}
+
+TEST_F(ClientStartTest, HelpUserManualOpensTheManualTheBuildWroteBesideTheClient)
+{
+    SeedDatabase();
+    // The application directory holds what the build puts beside the client.
+    std::filesystem::copy_file(ZELVIO_MANUAL_PDF, m_dir.File("Zelvio User Manual.pdf"));
+    UrlCatcher catcher(QStringLiteral("file"));
+    bool done = false;
+    QString toast = QStringLiteral("not asked");
+    const int result = Run([](const ModalSeen& seen) { return seen.text == kQuitText; },
+                           [&](CZelvioApplication&) {
+                               CMainWindow* window = ShownMainWindow();
+                               auto* bar = window ? window->findChild<CWindowTitle*>() : nullptr;
+                               if (done || !bar)
+                                   return;
+                               done = true;
+                               bar->RunCommand(CWindowTitle::UserManual);
+                               toast = ZelvioTest::Toast();
+                               window->close();
+                           });
+    EXPECT_EQ(result, 0);
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(toast.isEmpty()) << toast.toStdString();
+    ASSERT_EQ(catcher.urls.size(), 1u);
+    EXPECT_EQ(catcher.urls[0].toLocalFile(), QString::fromStdString(m_dir.File("Zelvio User Manual.pdf")));
 }
 
 TEST_F(ClientStartTest, ASecondInstanceOnlySaysSo)
