@@ -330,6 +330,9 @@ void CAlarmEvent::OnSortTable(int column)
 
 void CAlarmEvent::RestoreComment(const QModelIndex& parent, int first, int last)
 {
+    // An alarm text longer than any before widens its column.
+    if (m_bAlarmList)
+        m_pUi->pAlarmView->WidenColumnToContents(CAlarmModel::ColContent);
     for (int row = first; row <= last; ++row) {
         const QModelIndex preview = m_pAlarmModel->index(row, CAlarmModel::ColPreview, parent);
         if (preview.data(CAlarmModel::RaisedRole).toBool())

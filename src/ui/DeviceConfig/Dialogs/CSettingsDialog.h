@@ -39,7 +39,9 @@ protected:
     {
         form = std::make_unique<Form>();
         form->setupUi(GetSetUpUiWidget());
-        setFixedSize(width, height);
+        // The given size is the least: a form whose texts need more gets it.
+        const QSize least = minimumSizeHint();
+        setFixedSize(qMax(width, least.width()), qMax(height, least.height()));
     }
 
     template <class Dialog>
