@@ -4,6 +4,8 @@
 #include "UiTestSupport.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -75,6 +78,7 @@ std::vector<CutCase> CutCases()
          [](int) {
              auto* list = new QListWidget;
              list->addItem(QStringLiteral("Resource Management"));
+             list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
              return list;
          }},
         {"combo box", resolution, 70, 300,
@@ -193,6 +197,27 @@ TEST(TextContrastTest, FindsATextUnderThreeToOneOnItsGround)
                 << c.what << (button ? " button: " : " label: ") << unreadable.join('\n').toStdString();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeptPictureTest, APictureNameAnotherTestKeptFails)
+{
+    const QString dir = QString::fromUtf8(ZELVIO_ARTEFACT_DIR);
+    const QString name = QStringLiteral("kept-twice-check.png");
+    QDir().mkpath(dir + QStringLiteral("/.owners"));
+    QFile other(dir + QStringLiteral("/.owners/") + name);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    other.write("SomeOtherTest.KeepsThisPicture");
+    other.close();
+    EXPECT_NONFATAL_FAILURE(ZelvioTest::Keep(QImage(4, 4, QImage::Format_RGB32), QStringLiteral("kept-twice-check.png")),
+                            "is kept by SomeOtherTest.KeepsThisPicture as well");
+    // Kept again by its owner it passes.
+    ZelvioTest::Keep(QImage(4, 4, QImage::Format_RGB32), name);
+    QFile::remove(dir + QStringLiteral("/.owners/") + name);
+    QFile::remove(dir + QStringLiteral("/") + name);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QHeaderView>
 #include <QImage>
@@ -184,6 +185,9 @@ inline void CheckLabel(const QLabel& label, QStringList& cut)
     if (text.isEmpty() || label.hasSelectedText() || !label.pixmap().isNull() || label.movie())
         return;
     const int room = ShownWidth(label);
+    // A line of any length (the last alarm, say) may be cut where its tool tip shows it whole.
+    if (!label.wordWrap() && label.toolTip() == text)
+        return;
     if (Elided(text)) {
         cut << Describe(label, text, -1, room);
     } else if (label.wordWrap()) {
@@ -815,6 +819,21 @@ inline void Keep(const QImage& image, const QString& name)
     const QString dir = QString::fromUtf8(ZELVIO_ARTEFACT_DIR);
     QDir().mkpath(dir);
     EXPECT_TRUE(image.save(dir + "/" + name, "PNG")) << name.toStdString();
+    // One test owns each picture: a second writer would hide the first one's.
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const QString owner = test ? QStringLiteral("%1.%2").arg(QLatin1String(test->test_suite_name()),
+                                                              QLatin1String(test->name()))
+                               : QString();
+    QDir().mkpath(dir + QStringLiteral("/.owners"));
+    QFile record(dir + QStringLiteral("/.owners/") + name);
+    if (record.open(QIODevice::ReadOnly)) {
+        const QString before = QString::fromUtf8(record.readAll());
+        record.close();
+        EXPECT_TRUE(before.isEmpty() || before == owner)
+            << name.toStdString() << " is kept by " << before.toStdString() << " as well";
+    }
+    if (record.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        record.write(owner.toUtf8());
 }
 
 // The text of the toast window, empty while there is none.

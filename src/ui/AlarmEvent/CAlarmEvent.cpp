@@ -141,7 +141,7 @@ void CAlarmEvent::SetListStyle(bool alarmList)
     // takes what is left.
     const QString time = QStringLiteral("0000-00-00 00:00:00");
     if (alarmList)
-        view->SetColumnWidths({30, 140, 60, 200, 200, 60, 60}, {QStringLiteral("0000"), time});
+        view->SetColumnWidths({30, 140, 60, 200, 200, 60, 60, 100}, {QStringLiteral("0000"), time});
     else
         view->SetColumnWidths({120}, {time});
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CAlarmEvent::OnSelectionChanged,

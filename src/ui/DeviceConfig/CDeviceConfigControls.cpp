@@ -121,6 +121,12 @@ void SetColumns(CTableView* table, std::initializer_list<Column> columns, bool h
         samples << (column.sample ? QObject::tr(column.sample) : QString());
     }
     table->SetColumnWidths(widths, samples);
+    // Rows with a text wider than any before widen its column.
+    const int count = int(columns.size());
+    QObject::connect(table->model(), &QAbstractItemModel::rowsInserted, table, [table, count] {
+        for (int column = 0; column < count; ++column)
+            table->WidenColumnToContents(column);
+    });
     if (headerCheck)
         table->SetHeaderCheckState(0, false);
     if (hover)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLayout>
+
 #include "Dialog/CBaseDialog.h"
 #include "RecordView.h"
 #include "SettingsTables.h"
@@ -39,9 +41,19 @@ protected:
     {
         form = std::make_unique<Form>();
         form->setupUi(GetSetUpUiWidget());
-        // The given size is the least: a form whose texts need more gets it.
-        const QSize least = minimumSizeHint();
-        setFixedSize(qMax(width, least.width()), qMax(height, least.height()));
+        setFixedSize(width, height);
+        GrowToContent();
+    }
+
+    // The fixed size is the least: a form whose texts need more gets it.
+    void GrowToContent()
+    {
+        if (layout())
+            layout()->activate();
+        QWidget* content = GetSetUpUiWidget();
+        const QSize grow = content->minimumSizeHint() - content->size();
+        if (grow.width() > 0 || grow.height() > 0)
+            setFixedSize(size() + grow.expandedTo(QSize(0, 0)));
     }
 
     template <class Dialog>
