@@ -481,7 +481,8 @@ inline void CheckCombo(const QComboBox& combo, QStringList& cut)
                    - 2 - (option.currentIcon.isNull() ? 0 : icon);
         }
         room -= clipped;
-        const int needed = metrics.horizontalAdvance(current);
+        // The drop-down's border and a glyph's right bearing reach into the field.
+        const int needed = metrics.horizontalAdvance(current) + 2;
         // A path or name of any length may be cut where its tool tip shows it whole.
         const bool tipped = combo.toolTip().contains(current);
         if ((needed > room || Elided(current)) && !tipped)

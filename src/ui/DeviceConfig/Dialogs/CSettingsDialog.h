@@ -48,9 +48,12 @@ protected:
     // The fixed size is the least: a form whose texts need more gets it.
     void GrowToContent()
     {
+        // Not shown yet, the form's layouts still hold the sizes of before.
+        QWidget* content = GetSetUpUiWidget();
+        for (QLayout* inner : content->findChildren<QLayout*>())
+            inner->invalidate();
         if (layout())
             layout()->activate();
-        QWidget* content = GetSetUpUiWidget();
         const QSize grow = content->minimumSizeHint() - content->size();
         if (grow.width() > 0 || grow.height() > 0)
             setFixedSize(size() + grow.expandedTo(QSize(0, 0)));

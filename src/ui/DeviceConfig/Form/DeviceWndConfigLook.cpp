@@ -49,7 +49,9 @@ public:
     {
         if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap())
             return;  // a wrapped text takes the lines it needs instead
-        const int needed = widget->sizeHint().width();
+        // A combo box draws its text a pixel in from each side of its field,
+        // and its drop-down's border over the field's last pixels.
+        const int needed = widget->sizeHint().width() + (qobject_cast<QComboBox*>(widget) ? 4 : 0);
         if (widget->maximumWidth() < needed)
             widget->setMaximumWidth(needed);
         if (widget->minimumWidth() < needed)
