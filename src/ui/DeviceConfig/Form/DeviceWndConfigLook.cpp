@@ -51,7 +51,9 @@ public:
             return;  // a wrapped text takes the lines it needs instead
         // A combo box draws its text a pixel in from each side of its field,
         // and its drop-down's border over the field's last pixels.
-        const int needed = widget->sizeHint().width() + (qobject_cast<QComboBox*>(widget) ? 4 : 0);
+        // A caption keeps a small gap before the value beside it.
+        const int extra = qobject_cast<QComboBox*>(widget) ? 4 : qobject_cast<QLabel*>(widget) ? 6 : 0;
+        const int needed = widget->sizeHint().width() + extra;
         if (widget->maximumWidth() < needed)
             widget->setMaximumWidth(needed);
         if (widget->minimumWidth() < needed)
