@@ -10,17 +10,41 @@
 #include "Toast/CInformationDlg.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QSpinBox>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionSpinBox>
+#include <QStyleOptionTab>
+#include <QStyleOptionTitleBar>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QtMath>
+#include <QTableView>
+#include <QTreeView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -34,6 +58,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -160,6 +185,9 @@ inline void CheckLabel(const QLabel& label, QStringList& cut)
     if (text.isEmpty() || label.hasSelectedText() || !label.pixmap().isNull() || label.movie())
         return;
     const int room = ShownWidth(label);
+    // A line of any length (the last alarm, say) may be cut where its tool tip shows it whole.
+    if (!label.wordWrap() && label.toolTip() == text)
+        return;
     if (Elided(text)) {
         cut << Describe(label, text, -1, room);
     } else if (label.wordWrap()) {
@@ -249,11 +277,340 @@ inline void CheckHeader(const QHeaderView& header, QStringList& cut)
     }
 }
 
+
+// The protected parts of Qt's widgets that say how they lay out a text.
+struct ViewAccess : QAbstractItemView {
+    static void Init(const QAbstractItemView& view, QStyleOptionViewItem* option)
+    {
+        (view.*(&ViewAccess::initViewItemOption))(option);
+    }
+};
+struct DelegateAccess : QStyledItemDelegate {
+    static void Init(const QStyledItemDelegate& delegate, QStyleOptionViewItem* option, const QModelIndex& index)
+    {
+        (delegate.*(&DelegateAccess::initStyleOption))(option, index);
+    }
+};
+struct ComboAccess : QComboBox {
+    static void Init(const QComboBox& combo, QStyleOptionComboBox* option)
+    {
+        (combo.*(&ComboAccess::initStyleOption))(option);
+    }
+};
+struct SpinAccess : QAbstractSpinBox {
+    static void Init(const QAbstractSpinBox& spin, QStyleOptionSpinBox* option)
+    {
+        (spin.*(&SpinAccess::initStyleOption))(option);
+    }
+};
+struct IntSpinAccess : QSpinBox {
+    static QString Text(const QSpinBox& spin, int value)
+    {
+        return (spin.*(&IntSpinAccess::textFromValue))(value);
+    }
+};
+struct DoubleSpinAccess : QDoubleSpinBox {
+    static QString Text(const QDoubleSpinBox& spin, double value)
+    {
+        return (spin.*(&DoubleSpinAccess::textFromValue))(value);
+    }
+};
+struct DateTimeAccess : QDateTimeEdit {
+    static QString Text(const QDateTimeEdit& edit, const QDateTime& value)
+    {
+        return (edit.*(&DateTimeAccess::textFromDateTime))(value);
+    }
+};
+struct TabAccess : QTabBar {
+    static void Init(const QTabBar& bar, QStyleOptionTab* option, int tab)
+    {
+        (bar.*(&TabAccess::initStyleOption))(option, tab);
+    }
+};
+struct GroupAccess : QGroupBox {
+    static void Init(const QGroupBox& box, QStyleOptionGroupBox* option)
+    {
+        (box.*(&GroupAccess::initStyleOption))(option);
+    }
+};
+
+inline QString WithoutMnemonic(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+// The size of a text wrapped at word boundaries into a width, as an item
+// view lays out a cell's text: the widest line and the lines' height.
+inline QSize WrappedSize(const QFont& font, const QString& text, int width)
+{
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);
+    QTextLayout layout(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), font);
+    layout.setTextOption(wrap);
+    qreal widest = 0;
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(qMax(width, 1));
+        widest = qMax(widest, line.naturalTextWidth());
+        height += line.height();
+    }
+    layout.endLayout();
+    return QSize(qCeil(widest), qCeil(height));
+}
+
+// One cell against the room its delegate gives the text. A cell cut by the
+// view's elide rule is whole only where its tool tip carries the full text.
+inline void CheckCell(const QAbstractItemView& view, const QModelIndex& index, QStringList& cut)
+{
+    if (view.indexWidget(index))
+        return;  // checked as a widget of its own
+    QStyleOptionViewItem option;
+    ViewAccess::Init(view, &option);
+    option.rect = view.visualRect(index);
+    if (option.rect.width() <= 0)
+        return;
+    const auto* styled = qobject_cast<const QStyledItemDelegate*>(view.itemDelegateForIndex(index));
+    if (styled) {
+        DelegateAccess::Init(*styled, &option, index);
+    } else {
+        option.text = index.data(Qt::DisplayRole).toString();
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        if (!index.data(Qt::DecorationRole).isNull())
+            option.features |= QStyleOptionViewItem::HasDecoration;
+    }
+    const QString text = option.text;
+    if (text.isEmpty())
+        return;
+    QStyle* style = view.style();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &option, &view);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    // The viewport's right edge cuts a cell as its own edge does, unless a
+    // scroll bar leads to the rest.
+    const bool scrolls = view.horizontalScrollBar() && view.horizontalScrollBar()->isVisible();
+    const int right = scrolls ? textRect.right() : qMin(textRect.right(), view.viewport()->width() - 1);
+    const int room = right - textRect.left() + 1 - 2 * margin;
+    int needed = LongestLine(QFontMetrics(option.font), text);
+    if (option.features & QStyleOptionViewItem::WrapText) {
+        // Wrapped at word boundaries: each line within the width, all lines
+        // within the height.
+        const QSize wrapped = WrappedSize(option.font, text, room);
+        if (wrapped.width() <= room && wrapped.height() <= textRect.height())
+            return;
+        needed = wrapped.width() <= room ? wrapped.height() : wrapped.width();
+    } else if (needed <= room && !Elided(text)) {
+        return;
+    }
+    if (view.textElideMode() != Qt::ElideNone && !Elided(text)
+        && index.data(Qt::ToolTipRole).toString().contains(text))
+        return;
+    cut << QStringLiteral("cell (%1, %2) of %3 %4 \"%5\" needs %6 px, has %7")
+               .arg(index.row())
+               .arg(index.column())
+               .arg(QLatin1String(view.metaObject()->className()), view.objectName(), text)
+               .arg(needed)
+               .arg(room);
+}
+
+// The cells of a row that stand in the viewport.
+inline void CheckRow(const QAbstractItemView& view, const QModelIndex& row, QStringList& cut)
+{
+    const QAbstractItemModel* model = view.model();
+    const int width = view.viewport()->width();
+    for (int column = 0; column < model->columnCount(row.parent()); ++column) {
+        const QModelIndex index = row.sibling(row.row(), column);
+        if (!index.isValid())
+            continue;
+        if (auto* tree = qobject_cast<const QTreeView*>(&view); tree && tree->isColumnHidden(column))
+            continue;
+        if (auto* table = qobject_cast<const QTableView*>(&view); table && table->isColumnHidden(column))
+            continue;
+        const QRect rect = view.visualRect(index);
+        if (rect.width() > 0 && rect.right() >= 0 && rect.left() < width)
+            CheckCell(view, index, cut);
+    }
+}
+
+// The visible cells of an item view: row by row down the viewport, or item
+// by item where the view lays its items out in a flow.
+inline void CheckItemView(const QAbstractItemView& view, QStringList& cut)
+{
+    const QAbstractItemModel* model = view.model();
+    if (!model)
+        return;
+    const QRect viewport = view.viewport()->rect();
+    auto* list = qobject_cast<const QListView*>(&view);
+    if (list && (list->viewMode() == QListView::IconMode || list->flow() == QListView::LeftToRight
+                 || list->isWrapping())) {
+        const int rows = qMin(model->rowCount(list->rootIndex()), 5000);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex index = model->index(row, list->modelColumn(), list->rootIndex());
+            if (!list->isRowHidden(row) && list->visualRect(index).intersects(viewport))
+                CheckCell(view, index, cut);
+        }
+        return;
+    }
+    for (int y = 0; y < viewport.height();) {
+        const QModelIndex row = view.indexAt(QPoint(0, y));
+        if (!row.isValid())
+            break;
+        CheckRow(view, row, cut);
+        const QRect rect = view.visualRect(row);
+        y = qMax(y + 1, rect.bottom() + 1);
+    }
+}
+
+// The current text against the field it is drawn in, and the longest item
+// against the pop-up list it will be shown in.
+inline void CheckCombo(const QComboBox& combo, QStringList& cut)
+{
+    QStyleOptionComboBox option;
+    ComboAccess::Init(combo, &option);
+    QStyle* style = combo.style();
+    const QFontMetrics metrics(combo.font());
+    const int icon = combo.iconSize().width() + 4;
+    const int clipped = combo.width() - ShownWidth(combo);
+    const QString current = combo.currentText();
+    if (!current.isEmpty()) {
+        int room;
+        if (const QLineEdit* edit = combo.lineEdit()) {
+            const QMargins margins = edit->textMargins();
+            room = edit->contentsRect().width() - margins.left() - margins.right() - 4 - 1;
+        } else {
+            room = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width()
+                   - 2 - (option.currentIcon.isNull() ? 0 : icon);
+        }
+        room -= clipped;
+        // The drop-down's border and a glyph's right bearing reach into the field.
+        const int needed = metrics.horizontalAdvance(current) + 2;
+        // A path or name of any length may be cut where its tool tip shows it whole.
+        const bool tipped = combo.toolTip().contains(current);
+        if ((needed > room || Elided(current)) && !tipped)
+            cut << Describe(combo, current, needed, room);
+    }
+    // A pop-up list that the style widens to its contents fits them.
+    if (style->styleHint(QStyle::SH_ComboBox_Popup, &option, &combo))
+        return;
+    const QAbstractItemView* view = combo.view();
+    const int frame = view ? 2 * view->frameRect().x() + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const int margin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &combo) + 1);
+    const int scroll = combo.count() > combo.maxVisibleItems()
+                           ? style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &combo)
+                           : 0;
+    const int popup = qMax(combo.width(), view ? view->minimumWidth() : 0);
+    for (int i = 0; i < combo.count(); ++i) {
+        const QString item = combo.itemText(i);
+        if (item.isEmpty())
+            continue;
+        const int needed = metrics.horizontalAdvance(item) + (combo.itemIcon(i).isNull() ? 0 : icon);
+        const int room = popup - frame - margin - scroll;
+        if (needed > room)
+            cut << Describe(combo, item, needed, room).prepend(QStringLiteral("item of "));
+    }
+}
+
+// The widest value a spin box or date-time edit can hold against its field.
+inline void CheckSpin(const QAbstractSpinBox& spin, QStringList& cut)
+{
+    QStringList values;
+    if (auto* box = qobject_cast<const QSpinBox*>(&spin)) {
+        for (int value : {box->minimum(), box->maximum()})
+            values << box->prefix() + IntSpinAccess::Text(*box, value) + box->suffix();
+    } else if (auto* box = qobject_cast<const QDoubleSpinBox*>(&spin)) {
+        for (double value : {box->minimum(), box->maximum()})
+            values << box->prefix() + DoubleSpinAccess::Text(*box, value) + box->suffix();
+    } else if (auto* edit = qobject_cast<const QDateTimeEdit*>(&spin)) {
+        // Digits are as wide as each other; months and days by name are not.
+        QDateTime wide(QDate(2026, 12, 28), QTime(23, 58, 58, 888));
+        values << DateTimeAccess::Text(*edit, edit->dateTime());
+        for (int month = 1; month <= 12; ++month) {
+            wide.setDate(QDate(2026, month, 28));
+            if (wide >= edit->minimumDateTime() && wide <= edit->maximumDateTime())
+                values << DateTimeAccess::Text(*edit, wide);
+        }
+    }
+    if (!spin.specialValueText().isEmpty())
+        values << spin.specialValueText();
+    const QLineEdit* edit = spin.findChild<const QLineEdit*>();
+    if (!edit)
+        return;
+    const QMargins margins = edit->textMargins();
+    const int room = qMin(edit->contentsRect().width(), ShownWidth(spin) - edit->x()) - margins.left()
+                     - margins.right() - 4 - 1;
+    const QFontMetrics metrics(edit->font());
+    for (const QString& value : values) {
+        const int needed = metrics.horizontalAdvance(value);
+        if (needed > room) {
+            cut << Describe(spin, value, needed, room);
+            return;
+        }
+    }
+}
+
+inline void CheckTabs(const QTabBar& bar, QStringList& cut)
+{
+    const QFontMetrics metrics(bar.font());
+    for (int tab = 0; tab < bar.count(); ++tab) {
+        const QString text = WithoutMnemonic(bar.tabText(tab));
+        if (text.isEmpty() || !bar.isTabVisible(tab))
+            continue;
+        QStyleOptionTab option;
+        TabAccess::Init(bar, &option, tab);
+        const QRect rect = bar.style()->subElementRect(QStyle::SE_TabBarTabText, &option, &bar);
+        if (rect.left() >= bar.width())
+            continue;  // behind the scroll buttons, as the user expects
+        const int room = qMin(rect.right(), bar.width() - 1) - rect.left() + 1;
+        const int needed = metrics.horizontalAdvance(text);
+        if (needed > room || Elided(text))
+            cut << QStringLiteral("tab %1 of %2 \"%3\" needs %4 px, has %5")
+                       .arg(tab)
+                       .arg(bar.parentWidget() ? bar.parentWidget()->objectName() : bar.objectName(), text)
+                       .arg(needed)
+                       .arg(room);
+    }
+}
+
+inline void CheckGroupBox(const QGroupBox& box, QStringList& cut)
+{
+    const QString title = WithoutMnemonic(box.title());
+    if (title.isEmpty())
+        return;
+    QStyleOptionGroupBox option;
+    GroupAccess::Init(box, &option);
+    const QRect label = box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+    const int room = ShownWidth(box) - label.left();
+    if (label.width() > room || Elided(title))
+        cut << Describe(box, title, label.width(), room);
+}
+
+// A window in a frame of the system's: its title against the frame's title
+// bar. A frameless window shows its title in a label of its own.
+inline void CheckWindowTitle(const QWidget& window, QStringList& cut)
+{
+    const QString title = window.windowTitle();
+    if (!window.isWindow() || title.isEmpty() || (window.windowFlags() & Qt::FramelessWindowHint)
+        || window.windowType() == Qt::Popup || window.windowType() == Qt::ToolTip)
+        return;
+    QStyleOptionTitleBar option;
+    option.initFrom(&window);
+    option.text = title;
+    option.titleBarFlags = window.windowFlags();
+    option.titleBarState = window.windowState();
+    QStyle* style = window.style();
+    option.rect = QRect(0, 0, window.width(), style->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window));
+    const int room = style->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, &window).width();
+    const int needed = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+    if (needed > room)
+        cut << Describe(window, title, needed, room).prepend(QStringLiteral("title of "));
+}
+
 }  // namespace TextFit
 
-// The labels, buttons and header sections shown in the window whose text is
-// wider than its room (cut by the widget or elided before it): each as its
-// class, name, text, the pixels it needs and the pixels it has.
+// The texts shown in the window that are wider than their room (cut by the
+// widget or elided before it): labels, buttons, header sections, the visible
+// cells of item views, combo boxes and their items, the widest value of spin
+// boxes and date-time edits, tab and group-box titles and the window title;
+// each as its class, name, text, the pixels it needs and the pixels it has.
 inline QStringList CutTexts(const QWidget& window)
 {
     QStringList cut;
@@ -268,8 +625,165 @@ inline QStringList CutTexts(const QWidget& window)
             TextFit::CheckButton(*button, cut);
         else if (auto* header = qobject_cast<const QHeaderView*>(widget))
             TextFit::CheckHeader(*header, cut);
+        else if (auto* view = qobject_cast<const QAbstractItemView*>(widget))
+            TextFit::CheckItemView(*view, cut);
+        else if (auto* combo = qobject_cast<const QComboBox*>(widget))
+            TextFit::CheckCombo(*combo, cut);
+        else if (auto* spin = qobject_cast<const QAbstractSpinBox*>(widget))
+            TextFit::CheckSpin(*spin, cut);
+        else if (auto* bar = qobject_cast<const QTabBar*>(widget))
+            TextFit::CheckTabs(*bar, cut);
+        else if (auto* box = qobject_cast<const QGroupBox*>(widget))
+            TextFit::CheckGroupBox(*box, cut);
     }
+    TextFit::CheckWindowTitle(window, cut);
     return cut;
+}
+
+
+namespace Contrast {
+
+// The relative luminance of a colour, as the web's readability rules weigh it.
+inline double Luminance(QRgb colour)
+{
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+inline double Ratio(QRgb a, QRgb b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The ground of a text is the colour most of its box is painted in; the text
+// itself is the colour that stands out from it most (the core of a stroke).
+inline double TextContrast(const QImage& picture, const QRect& box, QRgb* ground = nullptr, QRgb* ink = nullptr)
+{
+    const QRect region = box.intersected(picture.rect());
+    QHash<QRgb, int> counts;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            ++counts[picture.pixel(x, y) | 0xff000000u];
+    QRgb back = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            back = it.key();
+        }
+    double best = 1.0;
+    QRgb front = back;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double ratio = Ratio(it.key(), back);
+        if (ratio > best) {
+            best = ratio;
+            front = it.key();
+        }
+    }
+    if (ground)
+        *ground = back;
+    if (ink)
+        *ink = front;
+    return best;
+}
+
+// Where a label or button paints its text, in its own coordinates.
+inline QRect TextBox(const QWidget& widget)
+{
+    if (auto* label = qobject_cast<const QLabel*>(&widget)) {
+        if (label->text().trimmed().isEmpty() || !label->pixmap().isNull() || label->movie())
+            return {};
+        const QRect contents = label->contentsRect();
+        if (label->wordWrap())
+            return contents;
+        const int frame = label->frameWidth() + qMax(label->margin(), 0);
+        const QSize hint = label->sizeHint() - QSize(2 * frame, 2 * frame);
+        const QSize size(qMin(hint.width(), contents.width()), qMin(hint.height(), contents.height()));
+        return QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, contents);
+    }
+    auto* button = qobject_cast<const QAbstractButton*>(&widget);
+    if (!button)
+        return {};
+    const QString text = TextFit::WithoutMnemonic(button->text());
+    if (text.trimmed().isEmpty())
+        return {};
+    const QFontMetrics metrics(button->font());
+    const QSize textSize(TextFit::LongestLine(metrics, text), metrics.height() * (text.count(QLatin1Char('\n')) + 1));
+    const QRect all = button->rect();
+    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        const bool check = qobject_cast<const QCheckBox*>(button);
+        const QRect contents = button->style()->subElementRect(
+            check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button);
+        return QStyle::alignedRect(button->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
+                                   textSize.boundedTo(contents.size()), contents);
+    }
+    if (auto* tool = qobject_cast<const QToolButton*>(button)) {
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly
+            || (tool->toolButtonStyle() == Qt::ToolButtonFollowStyle && icon > 0))
+            return {};
+        if (tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+            return QRect(all.left(), all.bottom() - textSize.height() - 2, all.width(), textSize.height())
+                .intersected(QStyle::alignedRect(button->layoutDirection(), Qt::AlignHCenter | Qt::AlignBottom,
+                                                 textSize.boundedTo(all.size()), all));
+        if (tool->toolButtonStyle() == Qt::ToolButtonTextOnly)
+            return QStyle::alignedRect(button->layoutDirection(), Qt::AlignCenter, textSize.boundedTo(all.size()), all);
+    }
+    // Icon and text centred together: the text is the right part.
+    const QRect both = QStyle::alignedRect(button->layoutDirection(), Qt::AlignCenter,
+                                           QSize(textSize.width() + icon, textSize.height()).boundedTo(all.size()), all);
+    return both.adjusted(icon, 0, 0, 0);
+}
+
+}  // namespace Contrast
+
+// The labels and buttons of the window whose text stands from its ground by
+// less than 3:1, read from the window's picture as it was painted.
+inline QStringList UnreadableTexts(const QWidget& window, const QImage& picture)
+{
+    QStringList unreadable;
+    if (picture.isNull())
+        return unreadable;
+    const qreal scale = picture.devicePixelRatio();
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.prepend(const_cast<QWidget*>(&window));
+    for (const QWidget* widget : widgets) {
+        if ((widget != &window && !widget->isVisibleTo(&window)) || !widget->isEnabled() || widget->width() <= 0
+            || widget->height() <= 0)
+            continue;
+        const QRect box = Contrast::TextBox(*widget);
+        if (box.width() < 3 || box.height() < 3)
+            continue;
+        // Only what is in sight: a text its parents clip is not on the picture.
+        QRect shown = box;
+        for (const QWidget* w = widget; w && w != &window; w = w->parentWidget()) {
+            shown = shown.intersected(w->rect());
+            shown.translate(w->pos());
+        }
+        if (shown.width() < 3 || shown.height() < 3)
+            continue;
+        const QRect onPicture(shown.topLeft() * scale, shown.size() * scale);
+        QRgb ground = 0;
+        QRgb ink = 0;
+        const double ratio = Contrast::TextContrast(picture, onPicture, &ground, &ink);
+        if (ratio < 3.0) {
+            const QString text = qobject_cast<const QLabel*>(widget) ? static_cast<const QLabel*>(widget)->text()
+                                                                    : static_cast<const QAbstractButton*>(widget)->text();
+            unreadable << QStringLiteral("%1 %2 \"%3\": %4 on %5 is %6:1")
+                              .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(), text,
+                                   QColor(ink).name(), QColor(ground).name())
+                              .arg(ratio, 0, 'f', 2);
+        }
+    }
+    return unreadable;
 }
 
 // Every picture a test keeps is held to this: no text of the shown window cut.
@@ -278,6 +792,15 @@ inline void ExpectTextsFit(const QWidget& window)
     const QStringList cut = CutTexts(window);
     EXPECT_TRUE(cut.isEmpty()) << window.metaObject()->className() << " " << window.objectName().toStdString()
                                << ": cut texts:\n  " << cut.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// ... and every text of it readable on its ground.
+inline void ExpectTextsReadable(const QWidget& window, const QImage& picture)
+{
+    const QStringList unreadable = UnreadableTexts(window, picture);
+    EXPECT_TRUE(unreadable.isEmpty()) << window.metaObject()->className() << " " << window.objectName().toStdString()
+                                      << ": unreadable texts:\n  "
+                                      << unreadable.join(QStringLiteral("\n  ")).toStdString();
 }
 
 // The picture of a widget as it is shown, its texts checked first.
@@ -297,6 +820,21 @@ inline void Keep(const QImage& image, const QString& name)
     const QString dir = QString::fromUtf8(ZELVIO_ARTEFACT_DIR);
     QDir().mkpath(dir);
     EXPECT_TRUE(image.save(dir + "/" + name, "PNG")) << name.toStdString();
+    // One test owns each picture: a second writer would hide the first one's.
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const QString owner = test ? QStringLiteral("%1.%2").arg(QLatin1String(test->test_suite_name()),
+                                                              QLatin1String(test->name()))
+                               : QString();
+    QDir().mkpath(dir + QStringLiteral("/.owners"));
+    QFile record(dir + QStringLiteral("/.owners/") + name);
+    if (record.open(QIODevice::ReadOnly)) {
+        const QString before = QString::fromUtf8(record.readAll());
+        record.close();
+        EXPECT_TRUE(before.isEmpty() || before == owner)
+            << name.toStdString() << " is kept by " << before.toStdString() << " as well";
+    }
+    if (record.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        record.write(owner.toUtf8());
 }
 
 // The text of the toast window, empty while there is none.

@@ -24,14 +24,14 @@ void UseLargeOffscreenScreen(const std::string& root)
     ZelvioTest::UseOffscreenScreen(root, 1280, 1024);
 }
 
-// Widgets are tested in the look the client gives them.
+// Widgets are tested in the look and the font the client gives them.
 void InstallApplicationStyle(QApplication& application)
 {
     QApplication::setStyle(new CZelvioStyle);
     QFile sheet(QStringLiteral(":/qss/Zelvio.qss"));
     if (sheet.open(QIODevice::ReadOnly))
         application.setStyleSheet(QString::fromLatin1(sheet.readAll()));
-    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    QApplication::setFont(CZelvioStyle::ClientFont());
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ void CAlarmEvent::SetListStyle(bool alarmList)
     // takes what is left.
     const QString time = QStringLiteral("0000-00-00 00:00:00");
     if (alarmList)
-        view->SetColumnWidths({30, 140, 60, 200, 200, 60, 60}, {QStringLiteral("0000"), time});
+        view->SetColumnWidths({30, 140, 60, 200, 200, 60, 60, 100}, {QStringLiteral("0000"), time});
     else
         view->SetColumnWidths({120}, {time});
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CAlarmEvent::OnSelectionChanged,
@@ -330,6 +330,9 @@ void CAlarmEvent::OnSortTable(int column)
 
 void CAlarmEvent::RestoreComment(const QModelIndex& parent, int first, int last)
 {
+    // An alarm text longer than any before widens its column.
+    if (m_bAlarmList)
+        m_pUi->pAlarmView->WidenColumnToContents(CAlarmModel::ColContent);
     for (int row = first; row <= last; ++row) {
         const QModelIndex preview = m_pAlarmModel->index(row, CAlarmModel::ColPreview, parent);
         if (preview.data(CAlarmModel::RaisedRole).toBool())

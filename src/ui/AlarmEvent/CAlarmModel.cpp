@@ -545,3 +545,10 @@ QModelIndexList CAlarmModel::GetValidPreviewIndexs() const
     std::sort(hits.begin(), hits.end(), SortIndexByRole);
     return hits;
 }
+
+QVariant CAlarmModel::data(const QModelIndex& index, int role) const
+{
+    if (role == Qt::ToolTipRole && index.column() == ColNotation)
+        return QStandardItemModel::data(index, Qt::DisplayRole);
+    return QStandardItemModel::data(index, role);
+}

@@ -27,6 +27,9 @@ public:
     static constexpr int kMaxRows = 1000;
     // What one turn on the GUI thread may spend on the list.
     static constexpr int kTurnBudgetMs = 6;
+
+    // A notation of any length is shown whole in its tool tip.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // Columns.
     enum Column {
         ColId = 0,

@@ -120,9 +120,16 @@ void SetColumns(CTableView* table, std::initializer_list<Column> columns, bool h
         widths << column.width;
         samples << (column.sample ? QObject::tr(column.sample) : QString());
     }
-    table->SetColumnWidths(widths, samples);
+    // The header's box first: the first column makes room for it.
     if (headerCheck)
         table->SetHeaderCheckState(0, false);
+    table->SetColumnWidths(widths, samples);
+    // Rows with a text wider than any before widen its column.
+    const int count = int(columns.size());
+    QObject::connect(table->model(), &QAbstractItemModel::rowsInserted, table, [table, count] {
+        for (int column = 0; column < count; ++column)
+            table->WidenColumnToContents(column);
+    });
     if (hover)
         table->SetOpenMouseState(true);
     // One line a row: a page of results appended and scrolled to does not

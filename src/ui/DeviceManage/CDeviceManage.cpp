@@ -85,9 +85,10 @@ CDeviceManage::CDeviceManage(QWidget* parent)
     connect(table, &CTableView::ClickedBtn, this, &CDeviceManage::OnClickAction);
     InitFrame();
     OnUpdate();
-    table->setColumnWidth(0, 120);
-    table->setColumnWidth(1, 120);
-    table->setColumnWidth(2, 350);
+    table->SetColumnWidths({120, 120, 350});
+    // Names and serials wider than their column widen it.
+    table->WidenColumnToContents(0);
+    table->WidenColumnToContents(1);
     table->SetOpenMouseState(true);
 }
 

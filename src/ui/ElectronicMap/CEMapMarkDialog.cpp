@@ -81,6 +81,11 @@ void CEMapMarkDialog::Build(const Form& form, const QStringList& headers, const 
     }
     m_pTableModel->setHeaderData(0, Qt::Horizontal, 0, Qt::CheckStateRole);
     form.table->setModel(m_pTableModel);
+    // A name longer than its column is cut at its end and shown whole in its tool tip.
+    connect(m_pTableModel, &QStandardItemModel::itemChanged, this, [](QStandardItem* item) {
+        if (item->column() < 2 && item->toolTip() != item->text())
+            item->setToolTip(item->text());
+    });
     connect(form.table, &CTableView::SignalEditingFinished, this, &CEMapMarkDialog::OnEditingFinished);
     connect(form.table, &CTableView::SignalComboBoxTextChanged, this, &CEMapMarkDialog::OnComboBoxTextChanged);
     form.table->SetOpenMouseState(true);
@@ -142,11 +147,13 @@ void CEMapMarkDialog::AddRow(const QString& name, unsigned int key, const QModel
 {
     static const QRegularExpression forbidden = ForbiddenPattern();
     auto* camera = new QStandardItem(name);
+    camera->setToolTip(name);
     camera->setCheckable(true);
     camera->setCheckState(Qt::Unchecked);
     camera->setEditable(false);
     camera->setData(key, kKeyRole);
     auto* markName = new QStandardItem(name);
+    markName->setToolTip(name);
     markName->setData(forbidden, kPatternRole);
     markName->setData(kNameBytes, kLimitRole);
     auto* colour = new QStandardItem(QIcon(QString::fromLatin1(kPalette[0].icon)), m_lstColorText.value(0));

@@ -635,7 +635,14 @@ void CWindowTitle::OnAbout()
     box.SetContentWnd(content);
     const bool plain = Zelvio::CSingleton<ClientConfigMgr>::Instance()->GetIntConfig(ClientConfigMgr::VersionType) == 1;
     form.m_pRightsLabel->setVisible(!plain);
-    box.setFixedSize(520, plain ? 180 : 200);
+    // The captions share one width, 200 at least, so no caption is cut.
+    int caption = 200;
+    for (QLabel* label : {form.label_5, form.label_7, form.label_9})
+        caption = qMax(caption, label->sizeHint().width());
+    for (QLabel* label : {form.label_5, form.label_7, form.label_9})
+        label->setFixedWidth(caption);
+    const QSize least = box.minimumSizeHint();
+    box.setFixedSize(qMax(520, least.width()), qMax(plain ? 180 : 200, least.height()));
     form.label_8->setText(form.label_8->text() + QLatin1String(" build20130826"));
     connect(form.m_pOkBtn, &QPushButton::clicked, &box, &QDialog::accept);
     connect(form.label, &CLabel::SignalDoubleClicked, this, &CWindowTitle::OnDoubleClickedAboutLogo);

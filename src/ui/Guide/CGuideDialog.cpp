@@ -87,8 +87,9 @@ QFrame* Banner(QWidget* parent, const BannerSpec& banner)
                                  QString::fromLatin1(reached ? kPlain[step] : kDimmed[step]), true));
         auto* text = new QLabel(FormText(kStepTexts[step]), frame);
         text->setObjectName(QString::fromLatin1(banner.labels[label++]));
+        // Steps still ahead are dimmed, yet readable on the dark banner.
         text->setStyleSheet(reached ? QStringLiteral("color: rgb(188, 188, 188);")
-                                    : QStringLiteral("color: rgb(62, 62, 62);"));
+                                    : QStringLiteral("color: rgb(136, 136, 136);"));
         if (step < 3)
             text->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         steps->addWidget(text);

@@ -192,6 +192,9 @@ void CMainViewMulit::OnCyclePreviewCtrlBtnClicked()
     } else {
         m_pCycleParams->SetEnableConfig(true);
     }
+    // Sized for its texts before it is placed, so it stands right on the button.
+    m_pCycleParams->ensurePolished();
+    m_pCycleParams->resize(m_pCycleParams->size().expandedTo(m_pCycleParams->minimumSizeHint()));
     const QPoint corner = button->mapToGlobal(QPoint(0, 0));
     m_pCycleParams->move(corner.x() - m_pCycleParams->width() / 2, corner.y() - m_pCycleParams->height());
     qZelvio::ShowPagePopup(m_pCycleParams);

@@ -51,6 +51,20 @@ void CDateTimeEdit::setCalendarPopup(bool)
     QDateTimeEdit::setCalendarPopup(true);
 }
 
+bool CDateTimeEdit::event(QEvent* event)
+{
+    // A form's width for the field is the least: the widest value in the
+    // client's font always fits.
+    if (event->type() == QEvent::Show || event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        const int needed = sizeHint().width();
+        if (maximumWidth() < needed)
+            setMaximumWidth(needed);
+        if (minimumWidth() < needed)
+            setMinimumWidth(needed);
+    }
+    return QDateTimeEdit::event(event);
+}
+
 void CDateTimeEdit::mousePressEvent(QMouseEvent* event)
 {
     if (calendarPopup())

@@ -24,6 +24,7 @@ public:
     CComplexCalendarTimePopup* Popup() const { return m_pPopup; }
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

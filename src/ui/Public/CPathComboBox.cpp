@@ -15,6 +15,8 @@ const int kArrowWidth = 23;
 CPathComboBox::CPathComboBox(QWidget* parent)
     : QComboBox(parent)
 {
+    // A long path does not fit the field; the tool tip shows it whole.
+    connect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
 }
 
 void CPathComboBox::SetFileMode(QFileDialog::FileMode mode)

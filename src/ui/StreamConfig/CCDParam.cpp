@@ -28,6 +28,10 @@ CCDParam::CCDParam(QWidget* parent) : CMutiroleDialog(nullptr), m_pUi(std::make_
 {
     m_pUi->setupUi(this);
     m_pUi->m_pStackedWidget->setCurrentIndex(0);
+    // The page list is 200 wide at least, wider where a page name needs it.
+    QListWidget* pages = m_pUi->m_pListWidget;
+    pages->ensurePolished();
+    pages->setFixedWidth(qMax(200, pages->sizeHintForColumn(0) + 2 * pages->frameWidth()));
     MakeFixedDialog(parent, QSize(868, 600));
     connect(m_pUi->m_pBtnSave, &QPushButton::clicked, this, &CCDParam::OnSave);
     connect(m_pUi->m_pBtnDefault, &QPushButton::clicked, this, &CCDParam::OnBtnDefault);

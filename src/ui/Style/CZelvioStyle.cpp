@@ -13,6 +13,13 @@
 #include <climits>
 #include <cstdint>
 
+QFont CZelvioStyle::ClientFont(const QString& family)
+{
+    QFont font(family, 12);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
+    return font;
+}
+
 CZelvioStyle::CZelvioStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
 {
 }

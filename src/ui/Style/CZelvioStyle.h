@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QProxyStyle>
 #include <QStyleOption>
 
@@ -10,6 +11,9 @@ class CZelvioStyle : public QProxyStyle {
     Q_OBJECT
 public:
     CZelvioStyle();
+
+    // The client's font in a family; the client starts in Arial.
+    static QFont ClientFont(const QString& family = QStringLiteral("Arial"));
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;

@@ -78,6 +78,9 @@ int CPageInfo::ShowSelectedPage(unsigned page)
         CPushButton* button = m_pageButtons[i];
         button->setText(QString::number(first + i));
         button->setStyleSheet(QLatin1String(kPageLook));
+        // 20 wide at least, wider for a page number that needs it.
+        button->ensurePolished();
+        button->setFixedWidth(qMax(20, button->fontMetrics().horizontalAdvance(button->text()) + 6));
         button->show();
     }
     m_iHighlighted = static_cast<int>((page - 1) % kGroupSize);

@@ -53,9 +53,7 @@ const int kThai[] = {10, 22};
 
 QFont ApplicationFont(const QString& family)
 {
-    QFont font(family, 12);
-    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
-    return font;
+    return CZelvioStyle::ClientFont(family);
 }
 
 template <class T> T* Single()

@@ -1,5 +1,7 @@
 #include "CPTZControlWnd.h"
 
+#include <QTabBar>
+
 #include "ui_CPTZControlWnd.h"
 
 #include "CPTZControl.h"
@@ -124,6 +126,8 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, int32_t type)
                              static_cast<QWidget*>(m_pUi->m_pBtnApertureSub) })
         button->installEventFilter(this);
     SetCloseBtnBehavior(false);
+    // Three titles share the narrow panel: tight padding keeps each whole.
+    m_pUi->m_pTabWidget->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab{padding:2px 3px;}"));
 
     if (type == 1) {
         m_pUi->m_pTabWidget->removeTab(m_pUi->m_pTabWidget->indexOf(m_pUi->m_pTabCruise));

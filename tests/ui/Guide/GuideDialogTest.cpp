@@ -13,6 +13,7 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -103,4 +104,19 @@ TEST_F(GuideDialogTest, EachStepLeadsOnOnlyOnceItsWorkIsDone)
     Next();
     EXPECT_EQ(m_guide->result(), QDialog::Accepted);
     EXPECT_FALSE(m_guide->isVisible());
+}
+
+TEST_F(GuideDialogTest, TheBannersStepTitlesAreReadableOnItsDarkGround)
+{
+    Next();
+    ASSERT_EQ(m_guide->CurrentPage(), CGuideDialog::AddDevice);
+    // The steps still ahead are dimmed, not lost in the banner.
+    QLabel* ahead = nullptr;
+    for (QLabel* label : m_guide->findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == QStringLiteral("Add Success"))
+            ahead = label;
+    ASSERT_NE(ahead, nullptr);
+    QWidget* banner = ahead->parentWidget();
+    const QStringList unreadable = UnreadableTexts(*banner, banner->grab().toImage());
+    EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QLatin1Char('\n')).toStdString();
 }

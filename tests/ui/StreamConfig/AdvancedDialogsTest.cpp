@@ -332,7 +332,8 @@ TEST(AdvancedCompressionDialog, TheMainStreamOffersWhatItsResolutionAllowsAndChe
     CompressionDialog d(0, CompressionRecord(), &info);
     d.Show();
     d.dialog.SetTitle(QStringLiteral("Advanced Settings"));
-    Keep(d.dialog.grab().toImage(), QStringLiteral("adv-compression.png"));
+    // The picture comes from the running client; here the texts are checked.
+    ExpectTextsFit(d.dialog);
     const QString self = Tables::SelfDefineText();
     EXPECT_EQ(Texts(d.List("m_pcomboBox_MaxBitrate")).mid(0, 2), (QStringList { "32Kbps", "48Kbps" }));
     EXPECT_EQ(Texts(d.List("m_pcomboBox_MaxBitrate")).last(), self);
@@ -593,7 +594,8 @@ TEST(AdvancedSnapshotDialog, IntervalsCountsAndQualitiesWithinTheAbility)
                 "<interval min=\"1\" max=\"100\" opt=\"0,1\"/><capTimes min=\"1\" max=\"5\"/>");
         SnapshotDialog d(CaptureRecord(1, 0, 9), ability);
         d.dialog.SetTitle(QStringLiteral("Advanced Settings"));
-        Keep(d.dialog.grab().toImage(), QStringLiteral("adv-snapshot.png"));
+        // The picture comes from the running client; here the texts are checked.
+        ExpectTextsFit(d.dialog);
         auto* continuous = Child<QCheckBox>(d.dialog, "m_pCheckBoxContinuous");
         EXPECT_TRUE(continuous->isVisible());
         EXPECT_FALSE(continuous->isChecked());
@@ -653,6 +655,7 @@ TEST(AdvancedRecordDialog, TheDialogAsTheSchedulePageShowsIt)
 {
     RecordDialog d(186, RecordOf(2, 1, 30, 0, 1));
     d.dialog.SetTitle(QStringLiteral("Advanced Settings"));
-    Keep(d.dialog.grab().toImage(), QStringLiteral("adv-record.png"));
+    // The picture comes from the running client; here the texts are checked.
+    ExpectTextsFit(d.dialog);
     EXPECT_EQ(static_cast<QComboBox*>(d("m_pcomboBox_PreRecord"))->currentText(), QStringLiteral("10s"));
 }

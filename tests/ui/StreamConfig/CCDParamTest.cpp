@@ -474,3 +474,108 @@ TEST_F(CCDParamTest, ReturnAndEscapeInTheRunningDialogNeitherSaveNorCloseIt)
     EXPECT_TRUE(stayed);
     EXPECT_EQ(title, "CCD Parameters");
 }
+
+TEST_F(CCDParamTest, TheGammaAndNoiseReductionPagesFollowTheirCapabilityAndTheirSwitches)
+{
+    const std::string minMax = "<Min>0</Min><Max>100</Max>";
+    const std::string gamma = "<GammaCorrection><GammaCorrectionEnabled><Range>0,1</Range></GammaCorrectionEnabled>";
+    const std::string dnrModes = "<DigitalNoiseReduction><DigitalNoiseReductionEnable><Range>0,1,2</Range>"
+                                 "</DigitalNoiseReductionEnable>";
+    const std::string expert = "<DigitalNoiseSpectralLevel>" + minMax + "</DigitalNoiseSpectralLevel>"
+                               "<DigitalNoiseTemporalLevel>" + minMax + "</DigitalNoiseTemporalLevel>";
+    // The four controls of a page row, shown and enabled as a string: "S" shown
+    // and enabled, "s" shown and disabled, "-" hidden.
+    const auto look = [](std::initializer_list<QWidget*> controls) {
+        QString seen;
+        for (QWidget* control : controls)
+            seen += control->isHidden() ? QLatin1Char('-') : control->isEnabled() ? QLatin1Char('S') : QLatin1Char('s');
+        return seen;
+    };
+    const struct {
+        const char* what;
+        std::string entry;
+        std::function<void(Record&)> edit;
+        std::function<void(Ui_CCDParamClass&)> check;
+    } cases[] = {
+        { "gamma off with a level range", gamma + "<GammaCorrectionLevel>" + minMax + "</GammaCorrectionLevel></GammaCorrection>",
+          [](Record& r) {
+              r.gammaCorrectionEnabled = 0;
+              r.gammaCorrectionLevel = 40;
+          },
+          [&look](Ui_CCDParamClass& ui) {
+              EXPECT_EQ(Texts(ui.m_pComboBoxGammaCorrection), QStringList({ "Disable", "Enable" }));
+              EXPECT_EQ(ui.m_pComboBoxGammaCorrection->currentText(), "Disable");
+              EXPECT_EQ(ui.m_pSliderGammaCorrectionLevel->maximum(), 100);
+              EXPECT_EQ(ui.m_pSliderGammaCorrectionLevel->value(), 40);
+              EXPECT_EQ(look({ ui.m_pLabelGammaCorrectionLevel, ui.m_pSliderGammaCorrectionLevel }), "ss");
+              Choose(ui.m_pComboBoxGammaCorrection, 1);
+              EXPECT_EQ(look({ ui.m_pLabelGammaCorrectionLevel, ui.m_pSliderGammaCorrectionLevel }), "SS");
+              Choose(ui.m_pComboBoxGammaCorrection, 0);
+              EXPECT_EQ(look({ ui.m_pLabelGammaCorrectionLevel, ui.m_pSliderGammaCorrectionLevel }), "ss");
+          } },
+        { "gamma without a level", gamma + "</GammaCorrection>", [](Record& r) { r.gammaCorrectionEnabled = 1; },
+          [&look](Ui_CCDParamClass& ui) {
+              EXPECT_EQ(ui.m_pComboBoxGammaCorrection->currentText(), "Enable");
+              EXPECT_EQ(look({ ui.m_pLabelGammaCorrectionLevel, ui.m_pSliderGammaCorrectionLevel }), "--");
+          } },
+        { "noise reduction in normal mode with level ranges",
+          dnrModes + "<DigitalNoiseReductionLevel>" + minMax + "</DigitalNoiseReductionLevel>" + expert
+              + "</DigitalNoiseReduction>",
+          [](Record& r) {
+              r.noiseReductionMode = 1;
+              r.noiseReductionLevel = 30;
+              r.noiseReductionSpatialLevel = 20;
+              r.noiseReductionTemporalLevel = 10;
+          },
+          [&look](Ui_CCDParamClass& ui) {
+              EXPECT_EQ(Texts(ui.m_pComboBoxDNRMode), QStringList({ "Disable", "Normal Mode", "Expert Mode" }));
+              EXPECT_EQ(ui.m_pComboBoxDNRMode->currentText(), "Normal Mode");
+              EXPECT_EQ(ui.m_pSliderDNRLevel->value(), 30);
+              EXPECT_EQ(ui.m_pSliderDNRSpeciralLevel->value(), 20);
+              EXPECT_EQ(ui.m_pSliderDNRTemporalLevel->value(), 10);
+              const auto normal = [&] {
+                  return look({ ui.m_pLabelDNRLevel, ui.m_pSliderDNRLevel, ui.m_pLabelDNRLevel_1, ui.m_pComboBoxDNRLevel });
+              };
+              const auto expertRows = [&] {
+                  return look({ ui.m_pLabelDNRSpeciralLevel, ui.m_pSliderDNRSpeciralLevel, ui.m_pLabelDNRTemporalLevel,
+                                ui.m_pSliderDNRTemporalLevel });
+              };
+              EXPECT_EQ(normal(), "SS--");
+              EXPECT_EQ(expertRows(), "ssss");
+              Choose(ui.m_pComboBoxDNRMode, 2);
+              EXPECT_EQ(normal(), "ss--");
+              EXPECT_EQ(expertRows(), "SSSS");
+              Choose(ui.m_pComboBoxDNRMode, 0);
+              EXPECT_EQ(normal(), "ss--");
+              EXPECT_EQ(expertRows(), "ssss");
+              Choose(ui.m_pComboBoxDNRMode, 1);
+              EXPECT_EQ(normal(), "SS--");
+              EXPECT_EQ(expertRows(), "ssss");
+          } },
+        { "noise reduction in expert mode with a level list",
+          dnrModes + "<DigitalNoiseReductionLevel><Range>0,1,2</Range></DigitalNoiseReductionLevel></DigitalNoiseReduction>",
+          [](Record& r) {
+              r.noiseReductionMode = 2;
+              r.noiseReductionLevel = 1;
+          },
+          [&look](Ui_CCDParamClass& ui) {
+              EXPECT_EQ(Texts(ui.m_pComboBoxDNRLevel), QStringList({ "Low", "Middle", "High" }));
+              EXPECT_EQ(ui.m_pComboBoxDNRLevel->currentText(), "Middle");
+              EXPECT_EQ(look({ ui.m_pLabelDNRLevel, ui.m_pSliderDNRLevel, ui.m_pLabelDNRLevel_1, ui.m_pComboBoxDNRLevel }),
+                        "--ss");
+              EXPECT_EQ(look({ ui.m_pLabelDNRSpeciralLevel, ui.m_pSliderDNRSpeciralLevel }), "--");
+          } },
+        { "noise reduction without a level", dnrModes + "</DigitalNoiseReduction>",
+          [](Record& r) { r.noiseReductionMode = 1; },
+          [&look](Ui_CCDParamClass& ui) {
+              EXPECT_EQ(look({ ui.m_pLabelDNRLevel, ui.m_pSliderDNRLevel, ui.m_pLabelDNRLevel_1, ui.m_pComboBoxDNRLevel }),
+                        "----");
+          } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(Entry(c.entry), c.edit);
+        c.check(*ui);
+        m_dialog.reset();
+    }
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLayout>
+
 #include "Dialog/CBaseDialog.h"
 #include "RecordView.h"
 #include "SettingsTables.h"
@@ -40,6 +42,21 @@ protected:
         form = std::make_unique<Form>();
         form->setupUi(GetSetUpUiWidget());
         setFixedSize(width, height);
+        GrowToContent();
+    }
+
+    // The fixed size is the least: a form whose texts need more gets it.
+    void GrowToContent()
+    {
+        // Not shown yet, the form's layouts still hold the sizes of before.
+        QWidget* content = GetSetUpUiWidget();
+        for (QLayout* inner : content->findChildren<QLayout*>())
+            inner->invalidate();
+        if (layout())
+            layout()->activate();
+        const QSize grow = content->minimumSizeHint() - content->size();
+        if (grow.width() > 0 || grow.height() > 0)
+            setFixedSize(size() + grow.expandedTo(QSize(0, 0)));
     }
 
     template <class Dialog>

@@ -42,7 +42,8 @@ template <typename Field> Field* AlarmField(QWidget* parent, const char* name)
 QLabel* WrappedNote(QWidget* parent, const char* name)
 {
     auto* note = NewNamed<QLabel>(parent, name);
-    note->setMinimumHeight(22);
+    // Room for two lines: a note wraps once in the client's font.
+    note->setMinimumHeight(qMax(22, 2 * note->fontMetrics().lineSpacing() + 2));
     note->setWordWrap(true);
     return note;
 }

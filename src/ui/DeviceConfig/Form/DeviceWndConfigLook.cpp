@@ -1,6 +1,10 @@
 #include "DeviceWndConfigLook.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -17,21 +21,79 @@ QString FormText(const char* text)
     return QCoreApplication::translate("DeviceWndConfig", text);
 }
 
+namespace {
+
+// Holds a form's fixed width as the least: once shown, and again when the
+// font or the language changes, a combo box, spin box, label or button gets
+// the width its texts need (a longer item, the widest value, a translation).
+class CTextWidth : public QObject {
+public:
+    explicit CTextWidth(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::LanguageChange:
+            Fit(static_cast<QWidget*>(object));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    static void Fit(QWidget* widget)
+    {
+        if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap())
+            return;  // a wrapped text takes the lines it needs instead
+        // A combo box draws its text a pixel in from each side of its field,
+        // and its drop-down's border over the field's last pixels.
+        // A caption keeps a small gap before the value beside it.
+        const int extra = qobject_cast<QComboBox*>(widget) ? 4 : qobject_cast<QLabel*>(widget) ? 6 : 0;
+        const int needed = widget->sizeHint().width() + extra;
+        if (widget->maximumWidth() < needed)
+            widget->setMaximumWidth(needed);
+        if (widget->minimumWidth() < needed)
+            widget->setMinimumWidth(needed);
+    }
+};
+
+void HoldTextWidth(QWidget* widget)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        // Items come after the form is built: each one may widen the box.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        QObject::connect(combo->model(), &QAbstractItemModel::rowsInserted, combo,
+                         [combo] { CTextWidth::Fit(combo); });
+    }
+    if (qobject_cast<QLabel*>(widget) || qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)
+        || qobject_cast<QAbstractButton*>(widget))
+        new CTextWidth(widget);
+}
+
+}  // namespace
+
 void FixWidth(QWidget* widget, int width)
 {
     widget->setMinimumWidth(width);
     widget->setMaximumWidth(width);
+    HoldTextWidth(widget);
 }
 
 void CaptionWidth(QWidget* widget, int width)
 {
     widget->setMinimumWidth(width);
+    HoldTextWidth(widget);
 }
 
 void FixSize(QWidget* widget, int width, int height)
 {
     widget->setMinimumSize(width, height);
     widget->setMaximumSize(width, height);
+    HoldTextWidth(widget);
 }
 
 void AddPageListRow(QListWidget* list, const char* icon)
@@ -59,6 +121,13 @@ void SetupPageList(QListWidget* list, std::initializer_list<const char*> icons)
     // A page name longer than the fixed width is cut at its end, not scrolled.
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setTextElideMode(Qt::ElideRight);
+}
+
+void FitPageList(QListWidget* list)
+{
+    list->ensurePolished();
+    const int needed = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+    FixWidth(list, qMax(145, needed));
 }
 
 QWidget* NewPage(const char* name, bool pageStyle)

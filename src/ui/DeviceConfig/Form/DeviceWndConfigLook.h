@@ -26,18 +26,21 @@ template <typename Widget> Widget* NewNamed(QWidget* parent, const char* name)
     return widget;
 }
 
-// Minimum and maximum width both w.
+// Minimum and maximum width both w; a combo box, spin box, label or button
+// whose texts need more gets that once shown.
 void FixWidth(QWidget* widget, int width);
 // A caption column's label: at least w wide, wider when its text needs it,
 // so a wider font or a longer translation is never cut.
 void CaptionWidth(QWidget* widget, int width);
-// Minimum and maximum size both w x h.
+// Minimum and maximum size both w x h, the width held as FixWidth holds it.
 void FixSize(QWidget* widget, int width, int height);
 
 void AddPageListRow(QListWidget* list, const char* icon);
 // The rows beside a configuration window's page stack: 145 wide, 24 px
 // icons, each row drawn as a button; one item per icon, texts set later.
 void SetupPageList(QListWidget* list, std::initializer_list<const char*> icons);
+// Once the rows have their texts: 145 wide, or as wide as the widest row needs.
+void FitPageList(QListWidget* list);
 // The same from a form's table of rows, each with its icon.
 template <typename Row, size_t N> void SetupPageList(QListWidget* list, const Row (&rows)[N])
 {

@@ -159,6 +159,7 @@ void Ui_DeviceWndConfig::retranslateUi(QWidget* DeviceWndConfig)
     for (int row = 0; row < kPageCount; ++row)
         m_pListWidget->item(row)->setText(FormText(kListRows[row].text));
     m_pListWidget->setSortingEnabled(sorting);
+    FitPageList(m_pListWidget);
     RetranslateStatusPage();
     RetranslateGeneralPage();
     RetranslateUserPage();

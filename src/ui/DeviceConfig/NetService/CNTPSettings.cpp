@@ -85,6 +85,8 @@ CNTPSettings::CNTPSettings(QWidget* parent) : CSettingsDialog(parent)
         ui.m_pcomboBox_Zone->addItem(tr(zone.text), zone.value);
     ui.m_pcomboBox_Zone->view()->setFixedWidth(400);
     ui.m_pspinBox_Hour->setRange(-12, 13);
+    // Wide enough for "-12" beside its arrows.
+    ui.m_pspinBox_Hour->setMinimumWidth(qMax(60, ui.m_pspinBox_Hour->sizeHint().width()));
     ui.m_pspinBox_Minutes->setRange(0, 59);
     ui.m_pspinBox_Hour->setEnabled(false);
     ui.m_pspinBox_Minutes->setEnabled(false);

@@ -47,7 +47,9 @@ void CWifiSelect::InitControls()
     CTableView* table = m_pUi->tableWidget;
     table->SetHeaderLabels({ tr("No."), tr("SSID"), tr("Working Mode"), tr("Encryption type"), tr("Channel"),
         tr("Signal intensity"), tr("Rate(Mbps)") });
-    table->setColumnWidth(0, 45);
+    // The default widths are the least; a header that needs more gets it.
+    const int least = table->header()->defaultSectionSize();
+    table->SetColumnWidths({45, least, least, least, least, least, least});
 }
 
 void CWifiSelect::ShowWifiInfo()

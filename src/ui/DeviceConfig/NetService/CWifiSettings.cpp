@@ -1,5 +1,9 @@
 #include "CWifiSettings.h"
 
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
 #include "ui_CWifiSettings.h"
 
 #include "CWifiSelect.h"
@@ -115,6 +119,17 @@ const std::vector<QString>& PeapVersionTexts()
 CWifiSettings::CWifiSettings(QWidget* parent) : CSettingsDialog(parent)
 {
     SetUpForm(m_pUi, 550, 680);
+    // The security choices keep their whole names; the dialog grows for them.
+    for (QRadioButton* choice : findChildren<QRadioButton*>()) {
+        // The text starts where the style sheet's indicator ends.
+        choice->ensurePolished();
+        QStyleOptionButton option;
+        option.initFrom(choice);
+        option.text = choice->text();
+        const int text = choice->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, choice).left();
+        choice->setMinimumWidth(text + choice->fontMetrics().horizontalAdvance(choice->text()) + 2);
+    }
+    GrowToContent();
     TakeOverConfirm(&CWifiSettings::SlotSettings);
     SetCancleBtnBehavior(false);
     SetCloseBtnBehavior(false);

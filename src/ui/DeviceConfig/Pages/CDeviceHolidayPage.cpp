@@ -35,6 +35,14 @@ bool CDeviceHolidayPage::ChangePagetoHoliday()
     const int widths[] = { 40, 190, 60, 150, 150, 20 };
     for (int column = 0; column < 6; ++column)
         table->setColumnWidth(column, widths[column]);
+    // The widths are the least; a name or a date rule that needs more gets it.
+    const auto widen = [table] {
+        for (int column = 1; column < 5; ++column)
+            table->WidenColumnToContents(column);
+    };
+    widen();
+    connect(m_pModel, &QAbstractItemModel::dataChanged, table, widen);
+    connect(m_pModel, &QAbstractItemModel::modelReset, table, widen);
     return true;
 }
 

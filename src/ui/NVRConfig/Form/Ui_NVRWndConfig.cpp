@@ -522,6 +522,7 @@ void Ui_NVRWndConfig::retranslateUi(QWidget* NVRWndConfig)
     NVRWndConfig->setWindowTitle(Text("NVRConfig"));
     for (int row = 0; row < kPageCount; ++row)
         m_pListWidget->item(row)->setText(Text(kListRows[row].text));
+    DeviceWndConfigLook::FitPageList(m_pListWidget);
     for (int index = 0; index < kPageCount; ++index)
         Banner(index)->setText(QString());
     label_5->setText(Text("Device Type:"));

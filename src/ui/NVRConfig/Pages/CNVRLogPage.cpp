@@ -145,6 +145,11 @@ CNVRLogPage::CNVRLogPage(const Context& context) : CNVRConfigPage(context)
         CNVRConfig::tr("Remote Host Address"), CNVRConfig::tr("Channel Name"), CNVRConfig::tr("Description") });
     // A column narrower than a time in the shown font widens to it.
     table->SetColumnWidths({ 80, 120, 80, 120, 80, 80, 80, 80, 480 }, { {}, QStringLiteral(" 0000-00-00 00:00:00 ") });
+    // Rows with a type or name wider than any before widen its column.
+    QObject::connect(table->model(), &QAbstractItemModel::rowsInserted, table, [table] {
+        for (int column = 0; column < table->model()->columnCount(); ++column)
+            table->WidenColumnToContents(column);
+    });
     table->SetOpenMouseState(true);
     table->setUniformRowHeights(true);
 

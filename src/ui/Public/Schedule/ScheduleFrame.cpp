@@ -78,7 +78,8 @@ void ScheduleFrame::InitScheduleWeek(int row)
     button->setObjectName(QStringLiteral("ScheduleDayButton%1").arg(row));
     button->setText(row == 7 ? tr("Holiday") : locale().dayName(row + 1, QLocale::ShortFormat));
     button->setStyleSheet(QStringLiteral("border:none;"));
-    button->setFixedSize(50, 34);
+    // 50 wide at least, wider where the day's name needs it.
+    button->setFixedSize(qMax(50, button->sizeHint().width()), 34);
     connect(button, &QPushButton::clicked, this, &ScheduleFrame::OnBtnClickedDay);
     m_vecDayBtn.append(button);
 

@@ -67,6 +67,16 @@ void CHeaderView::paintSection(QPainter* painter, const QRect& rect, int logical
     QHeaderView::paintSection(painter, textRect, logicalIndex);
 }
 
+QSize CHeaderView::sectionSizeFromContents(int logicalIndex) const
+{
+    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    if (logicalIndex == 0 && HeaderState().isValid()) {
+        const int indentation = m_pTreeView ? m_pTreeView->indentation() : 0;
+        size.rwidth() += indentation + 3 + 16 + 1 + 4;
+    }
+    return size;
+}
+
 void CHeaderView::mouseReleaseEvent(QMouseEvent* event)
 {
     const QVariant state = HeaderState();

@@ -32,6 +32,8 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    // The first section's title stands beside its box: the box's room is part of its size.
+    QSize sectionSizeFromContents(int logicalIndex) const override;
 
 private slots:
     void OnDataChanged(const QModelIndex& topLeft);

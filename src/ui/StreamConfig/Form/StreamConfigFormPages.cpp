@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <type_traits>
+
 using namespace StreamConfigFormLook;
 
 namespace {
@@ -55,6 +57,9 @@ template <typename Box> Box* Field(Box*& member, QWidget* parent, const char* na
 {
     auto* box = Make<Box>(member, parent, name);
     box->setMinimumWidth(width);
+    // The device's items come later; the widest one widens the box.
+    if constexpr (std::is_base_of_v<QComboBox, Box>)
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return box;
 }
 

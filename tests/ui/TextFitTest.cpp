@@ -1,0 +1,223 @@
+// The text check every kept picture goes through: it finds a text cut in
+// each kind of widget that shows one, passes the same text given its room,
+// and finds a text too faint on its ground.
+#include "UiTestSupport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using ZelvioTest::CutTexts;
+using ZelvioTest::UnreadableTexts;
+
+// A shown window holding one widget at a chosen width.
+struct Shown {
+    explicit Shown(QWidget* widget, int width, Qt::WindowFlags flags = Qt::FramelessWindowHint)
+        : window(std::make_unique<QWidget>(nullptr, Qt::Window | flags))
+    {
+        widget->setParent(window.get());
+        widget->setGeometry(0, 0, width, qMax(widget->sizeHint().height(), 60));
+        window->resize(width, 400);
+        window->show();
+        ZelvioTest::WaitForUi([this] { return window->isVisible(); });
+        QCoreApplication::processEvents();
+    }
+    std::unique_ptr<QWidget> window;
+};
+
+struct CutCase {
+    const char* kind;
+    QString text;
+    int narrow;
+    int wide;
+    std::function<QWidget*(int width)> make;
+};
+
+QTableWidget* Table(const QString& text, int width)
+{
+    auto* table = new QTableWidget(1, 1);
+    table->setHorizontalHeaderLabels({QStringLiteral("Time")});
+    table->setItem(0, 0, new QTableWidgetItem(text));
+    table->setColumnWidth(0, width - 40);
+    table->resize(width, 120);
+    return table;
+}
+
+std::vector<CutCase> CutCases()
+{
+    const QString time = QStringLiteral("2026-12-19 00:00:00");
+    const QString resolution = QStringLiteral("HD720p(1280*720)");
+    return {
+        {"table cell", time, 120, 360, [time](int width) { return Table(time, width); }},
+        {"tree cell", QStringLiteral("Stream Media Server 1"), 100, 360,
+         [](int width) {
+             auto* tree = new QTreeWidget;
+             tree->setHeaderHidden(true);
+             tree->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("Stream Media Server 1")}));
+             tree->setColumnWidth(0, width - 30);
+             return tree;
+         }},
+        {"list cell", QStringLiteral("Resource Management"), 80, 360,
+         [](int) {
+             auto* list = new QListWidget;
+             list->addItem(QStringLiteral("Resource Management"));
+             list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+             return list;
+         }},
+        {"combo box", resolution, 70, 300,
+         [resolution](int) {
+             auto* combo = new QComboBox;
+             combo->addItem(resolution);
+             return combo;
+         }},
+        {"combo item", QStringLiteral("HD1080p(1920*1080) of the main stream"), 120, 420,
+         [](int) {
+             auto* combo = new QComboBox;
+             combo->setEditable(true);
+             combo->addItem(QStringLiteral("D1"));
+             combo->addItem(QStringLiteral("HD1080p(1920*1080) of the main stream"));
+             return combo;
+         }},
+        {"spin box", QStringLiteral("2000000000"), 60, 260,
+         [](int) {
+             auto* spin = new QSpinBox;
+             spin->setRange(0, 2000000000);
+             return spin;
+         }},
+        {"date-time edit", QStringLiteral("2026-12-28 23:58:58"), 110, 320,
+         [](int) {
+             auto* edit = new QDateTimeEdit(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+             edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+             return edit;
+         }},
+        {"tab title", QStringLiteral("Resource Management"), 160, 600,
+         [](int) {
+             auto* tabs = new QTabWidget;
+             tabs->tabBar()->setUsesScrollButtons(false);
+             tabs->setElideMode(Qt::ElideRight);
+             tabs->addTab(new QWidget, QStringLiteral("Resource Management"));
+             tabs->addTab(new QWidget, QStringLiteral("ZeroChannel Settings"));
+             return tabs;
+         }},
+        {"group-box title", QStringLiteral("Snapshot schedule settings"), 90, 400,
+         [](int) { return new QGroupBox(QStringLiteral("Snapshot schedule settings")); }},
+    };
+}
+
+TEST(TextFitTest, FindsATextCutInEachKindOfWidgetAndPassesItWithRoom)
+{
+    for (const CutCase& c : CutCases()) {
+        for (const bool narrow : {true, false}) {
+            const int width = narrow ? c.narrow : c.wide;
+            Shown shown(c.make(width), width);
+            const QStringList cut = CutTexts(*shown.window);
+            if (narrow)
+                EXPECT_TRUE(cut.join(QStringLiteral("\n")).contains(c.text.left(5))) << c.kind << " at " << width << " px: " << cut.join('\n').toStdString();
+            else
+                EXPECT_TRUE(cut.isEmpty()) << c.kind << " at " << width << " px: " << cut.join('\n').toStdString();
+        }
+    }
+}
+
+TEST(TextFitTest, AnElidedCellIsWholeOnlyWithItsFullTextAsToolTip)
+{
+    const QString text = QStringLiteral("2026-12-19 00:00:00");
+    struct Case {
+        const char* what;
+        Qt::TextElideMode elide;
+        QString tip;
+        bool cut;
+    } cases[] = {
+        {"no tool tip", Qt::ElideRight, QString(), true},
+        {"a tool tip with another text", Qt::ElideRight, QStringLiteral("2026-12-19"), true},
+        {"the full text as tool tip", Qt::ElideRight, text, false},
+        {"clipped, not elided, with a tool tip", Qt::ElideNone, text, true},
+    };
+    for (const Case& c : cases) {
+        QTableWidget* table = Table(text, 120);
+        table->setTextElideMode(c.elide);
+        table->item(0, 0)->setToolTip(c.tip);
+        Shown shown(table, 120);
+        EXPECT_EQ(!CutTexts(*shown.window).isEmpty(), c.cut) << c.what;
+    }
+}
+
+TEST(TextFitTest, FindsAWindowTitleWiderThanItsTitleBar)
+{
+    for (const int width : {120, 900}) {
+        auto window = std::make_unique<QWidget>();
+        window->setWindowTitle(QStringLiteral("Camera Configuration of the Lobby DVR"));
+        window->resize(width, 200);
+        window->show();
+        const QStringList cut = CutTexts(*window);
+        EXPECT_EQ(cut.join('\n').contains(QStringLiteral("Camera Configuration")), width == 120)
+            << width << " px: " << cut.join('\n').toStdString();
+    }
+}
+
+TEST(TextContrastTest, FindsATextUnderThreeToOneOnItsGround)
+{
+    struct Case {
+        const char* what;
+        const char* sheet;
+        bool unreadable;
+    } cases[] = {
+        {"black on white", "color:#000000;background:#ffffff;border-image:none;", false},
+        {"white on dark red", "color:#ffffff;background:#420202;border-image:none;", false},
+        {"white on light grey", "color:#ffffff;background:#c8c8c8;border-image:none;", true},
+        {"dark grey on a dark banner", "color:#505050;background:#202020;border-image:none;", true},
+        {"green on light green", "color:#00b000;background:#b0f0b0;border-image:none;", true},
+    };
+    for (const Case& c : cases) {
+        for (const bool button : {false, true}) {
+            QWidget* widget = button ? static_cast<QWidget*>(new QPushButton(QStringLiteral("Network")))
+                                     : new QLabel(QStringLiteral("Step 1: Add Device"));
+            widget->setStyleSheet(QStringLiteral("%1{%2}").arg(button ? "QPushButton" : "QLabel", c.sheet));
+            Shown shown(widget, 240);
+            const QImage picture = shown.window->grab().toImage();
+            const QStringList unreadable = UnreadableTexts(*shown.window, picture);
+            EXPECT_EQ(!unreadable.isEmpty(), c.unreadable)
+                << c.what << (button ? " button: " : " label: ") << unreadable.join('\n').toStdString();
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeptPictureTest, APictureNameAnotherTestKeptFails)
+{
+    const QString dir = QString::fromUtf8(ZELVIO_ARTEFACT_DIR);
+    const QString name = QStringLiteral("kept-twice-check.png");
+    QDir().mkpath(dir + QStringLiteral("/.owners"));
+    QFile other(dir + QStringLiteral("/.owners/") + name);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    other.write("SomeOtherTest.KeepsThisPicture");
+    other.close();
+    EXPECT_NONFATAL_FAILURE(ZelvioTest::Keep(QImage(4, 4, QImage::Format_RGB32), QStringLiteral("kept-twice-check.png")),
+                            "is kept by SomeOtherTest.KeepsThisPicture as well");
+    // Kept again by its owner it passes.
+    ZelvioTest::Keep(QImage(4, 4, QImage::Format_RGB32), name);
+    QFile::remove(dir + QStringLiteral("/.owners/") + name);
+    QFile::remove(dir + QStringLiteral("/") + name);
+}
+
+}  // namespace
