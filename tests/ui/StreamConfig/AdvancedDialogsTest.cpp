@@ -332,7 +332,7 @@ TEST(AdvancedCompressionDialog, TheMainStreamOffersWhatItsResolutionAllowsAndChe
     CompressionDialog d(0, CompressionRecord(), &info);
     d.Show();
     d.dialog.SetTitle(QStringLiteral("Advanced Settings"));
-    Keep(d.dialog.grab().toImage(), QStringLiteral("adv-compression.png"));
+    Keep(d.dialog.grab().toImage(), QStringLiteral("adv-dialog-compression.png"));
     const QString self = Tables::SelfDefineText();
     EXPECT_EQ(Texts(d.List("m_pcomboBox_MaxBitrate")).mid(0, 2), (QStringList { "32Kbps", "48Kbps" }));
     EXPECT_EQ(Texts(d.List("m_pcomboBox_MaxBitrate")).last(), self);
@@ -593,7 +593,7 @@ TEST(AdvancedSnapshotDialog, IntervalsCountsAndQualitiesWithinTheAbility)
                 "<interval min=\"1\" max=\"100\" opt=\"0,1\"/><capTimes min=\"1\" max=\"5\"/>");
         SnapshotDialog d(CaptureRecord(1, 0, 9), ability);
         d.dialog.SetTitle(QStringLiteral("Advanced Settings"));
-        Keep(d.dialog.grab().toImage(), QStringLiteral("adv-snapshot.png"));
+        Keep(d.dialog.grab().toImage(), QStringLiteral("adv-dialog-snapshot.png"));
         auto* continuous = Child<QCheckBox>(d.dialog, "m_pCheckBoxContinuous");
         EXPECT_TRUE(continuous->isVisible());
         EXPECT_FALSE(continuous->isChecked());
@@ -653,6 +653,6 @@ TEST(AdvancedRecordDialog, TheDialogAsTheSchedulePageShowsIt)
 {
     RecordDialog d(186, RecordOf(2, 1, 30, 0, 1));
     d.dialog.SetTitle(QStringLiteral("Advanced Settings"));
-    Keep(d.dialog.grab().toImage(), QStringLiteral("adv-record.png"));
+    Keep(d.dialog.grab().toImage(), QStringLiteral("adv-dialog-record.png"));
     EXPECT_EQ(static_cast<QComboBox*>(d("m_pcomboBox_PreRecord"))->currentText(), QStringLiteral("10s"));
 }
