@@ -67,12 +67,15 @@ public:
     {
         SuperUserBusiness::StartModules(sdkLogLevel);
         if (Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->FindDevice("Lobby DVR").Empty())
-            StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 0);
+            StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 0, m_account, m_password);
         if (m_bBranch && Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->FindDevice("Branch DVR").Empty())
             StoreRecorder("Branch DVR", "127.0.0.5", 8010, 0);
     }
     // The Branch DVR, the ATM recorder, stored as well.
     bool m_bBranch = false;
+    // The Lobby DVR's account the client logs in with.
+    std::string m_account = "admin";
+    std::string m_password = "Demo12345";
 };
 
 // What the window showed of the recorder.
@@ -476,6 +479,86 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecorderIsRenamedOnItsGeneralPageWithRetu
     ASSERT_TRUE(CorlinkSim_GetConfig("dvr", CORLINK_GET_MENU_OUTPUT_MODE, -1, &output, sizeof output));
     EXPECT_EQ(output.menuOutputMode, 2);
 }
+
+// A rename saved with Return as each account of the Lobby DVR: the
+// administrator's is written and logged, the operator's, who may not change
+// the recorder's parameters, is refused and the typed name stays for another
+// try.
+struct RenameCase {
+    const char* account;
+    const char* password;
+    const char* toast;
+    const char* stored;
+    int logRows;
+};
+
+void PrintTo(const RenameCase& c, std::ostream* out)
+{
+    *out << c.account;
+}
+
+class GeneralSaveClientTest : public DeviceConfigClientTest, public testing::WithParamInterface<RenameCase> {};
+
+TEST_P(GeneralSaveClientTest, ARenameOnTheGeneralPageIsSavedAndLoggedOrRefusedKeepingTheTypedName)
+{
+    const RenameCase& c = GetParam();
+    {
+        m_business.m_account = c.account;
+        m_business.m_password = c.password;
+        enum Stage { Page, Open, Saved, Closing, Done };
+        ClientStages<Stage> stages(Page);
+        QString toast, fieldAfter;
+        RunConfigClient(stages, [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open: {
+                const Ui_DeviceWndConfig& ui = config->Form();
+                if (!ShowRow(config, CDeviceConfig::kRowGeneral))
+                    return;
+                ui.m_plineEdit_DeviceName->setFocus();
+                ui.m_plineEdit_DeviceName->setText(QStringLiteral("Lobby DVR 2"));
+                QCoreApplication::postEvent(ui.m_plineEdit_DeviceName,
+                                            new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+                stages.Next(Saved);
+                return;
+            }
+            case Saved: {
+                if (!config || !Toast().contains(QLatin1String("Save")))
+                    return;
+                toast = Toast();
+                fieldAfter = config->Form().m_plineEdit_DeviceName->text();
+                if (std::string(c.account) == "operator")
+                    KeepPicture(*config, QStringLiteral("dc-general-refused.png"));
+                CloseWindow(*config);
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                // The refused rename is still unsaved: leave it.
+                if (CWarningDlg* box = Question(modal, "modified settings"))
+                    box->done(1);
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        ConfigWindowOr<CWarningDlg>());
+        ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
+        EXPECT_EQ(toast, c.toast);
+        EXPECT_EQ(fieldAfter, "Lobby DVR 2");
+        // The log's writer has stopped with the client: every row is in.
+        EXPECT_EQ(ScalarSQL(m_dir.File("ZorIvo.db"), "SELECT COUNT(*) FROM TLog_Operation WHERE LogType = 1200"),
+                  std::to_string(c.logRows));
+        EXPECT_EQ(LobbyName(), c.stored);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, GeneralSaveClientTest,
+    testing::Values(RenameCase { "admin", "Demo12345", "Save successful.", "Lobby DVR 2", 1 },
+                    RenameCase { "operator", "Oper-2026", "Lobby DVR Save failed, Reason:No privilege.", "Lobby DVR", 0 }),
+    [](const testing::TestParamInfo<RenameCase>& info) { return std::string(info.param.account); });
 
 TEST_F(DeviceConfigClientTest, TheLobbyRecorderGetsANewAccountOnItsUserPageAndShowsItsBandwidth)
 {
