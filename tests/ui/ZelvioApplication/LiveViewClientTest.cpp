@@ -13,6 +13,8 @@
 #include "MainView/CMainViewMulit.h"
 #include "MainWindow/CMainWindow.h"
 #include "PreviewPlayWnd/CPreviewPlayWnd.h"
+#include "SystemOption/CSystemOptionWidget.h"
+#include "Frame/CWindowTitle.h"
 #include "Public/CModelManager.h"
 #include "Public/Table/CMainviewGroupModel.h"
 #include "Widget/CTabScene.h"
@@ -32,6 +34,8 @@
 #include "Public/CSingleton.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -68,6 +72,23 @@ ScreenCheck CheckScreen(CMainViewMulit* page, int shown, const QString& file)
             check.empty << QString::number(i);
     }
     return check;
+}
+
+// Width over height of the picture the window shows on the grabbed screen:
+// the rows at the top and bottom of its middle column painted in the colour
+// of its top row are bands, not picture.
+double ShownPictureRatio(const QImage& screen, CPreviewPlayWnd* window)
+{
+    const QRect video = window->GetVideoRect().translated(window->mapToGlobal(QPoint(0, 0)));
+    const int x = video.center().x();
+    const QColor band = screen.pixelColor(x, video.top());
+    int top = video.top();
+    while (top < video.bottom() && screen.pixelColor(x, top) == band)
+        ++top;
+    int bottom = video.bottom();
+    while (bottom > top && screen.pixelColor(x, bottom) == band)
+        --bottom;
+    return bottom > top ? double(video.width()) / double(bottom - top + 1) : 0.0;
 }
 
 class LiveViewClientTest : public XScreenClientTest {
@@ -333,4 +354,82 @@ TEST_F(LiveViewClientTest, ThePtzPanelHidesAndShowsWithItsPage)
     EXPECT_FALSE(shownOverOtherPage) << "the panel floats over the device page";
     EXPECT_TRUE(shownAgain);
     EXPECT_EQ(placedAgain, placed);
+}
+
+// The display scale chosen in System Option reaches the playing windows on
+// Save, not before: the picture of the first window turns 16:9 with bands
+// above and below.
+TEST_F(LiveViewClientTest, ASixteenToNineScaleSavedInSystemOptionShowsInThePlayingWindows)
+{
+    enum Stage { Waiting, Playing, Settings, Chosen, Saved, Done };
+    ClientStages<Stage> stages(Waiting);
+    CMainViewMulit* page = nullptr;
+    double full = 0, chosen = 0, saved = 0;
+    auto leave = [](QWidget* modal) { return qobject_cast<CSystemOptionWidget*>(modal) != nullptr; };
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done))
+            return;
+        if (!stages.At(Waiting) && stages.Stood(40000)) {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                qobject_cast<QDialog*>(modal)->reject();
+            stages.Finish(Done, window);
+            return;
+        }
+        auto* settings = qobject_cast<CSystemOptionWidget*>(QApplication::activeModalWidget());
+        switch (stages.Current()) {
+        case Waiting:
+            window->showMaximized();
+            page = ShowFirstPage();
+            stages.Next(Playing);
+            return;
+        case Playing: {
+            if (!page || !stages.Stood(2000))
+                return;
+            CPreviewPlayWnd* first = page->GetHeldPlayWnds()[0];
+            const QImage screen = XScreen();
+            if ((first->GetPreviewFrame()->PresentedCount() == 0 || !ShowsPicture(screen, first)) && !stages.Stood(15000))
+                return;
+            full = ShownPictureRatio(screen, first);
+            QTimer::singleShot(0, window, [window]() {
+                if (auto* title = window->findChild<CWindowTitle*>())
+                    title->OnOpenSystemOption(0);
+            });
+            stages.Next(Settings);
+            return;
+        }
+        case Settings:
+            if (!settings || !stages.Stood(500))
+                return;
+            settings->findChild<QComboBox*>(QStringLiteral("m_pCmbDisplayScale"))->setCurrentIndex(2);
+            stages.Next(Chosen);
+            return;
+        case Chosen:
+            if (!settings || !stages.Stood(600))
+                return;
+            chosen = ShownPictureRatio(XScreen(), page->GetHeldPlayWnds()[0]);
+            settings->findChild<QPushButton*>(QStringLiteral("m_pSaveBtn"))->click();
+            settings->OnClose();
+            stages.Next(Saved);
+            return;
+        case Saved: {
+            if (QApplication::activeModalWidget() || !stages.Stood(1000))
+                return;
+            const QImage screen = XScreen();
+            saved = ShownPictureRatio(screen, page->GetHeldPlayWnds()[0]);
+            Keep(screen, QStringLiteral("lv-scale-16x9.png"));
+            stages.Finish(Done, window);
+            return;
+        }
+        case Done:
+            return;
+        }
+    }, {}, leave), 0);
+
+    ASSERT_EQ(stages.Current(), Done);
+    const double wide = 16.0 / 9.0;
+    EXPECT_LT(full, 1.5) << "the whole window at first";
+    EXPECT_LT(chosen, 1.5) << "not before Save";
+    EXPECT_NEAR(saved, wide, 0.05);
 }
