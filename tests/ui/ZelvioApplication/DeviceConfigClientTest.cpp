@@ -18,6 +18,8 @@
 #include "DeviceConfig/Dialogs/CRemoteControlSet.h"
 #include "DeviceConfig/Dialogs/CSCEServerCfgDlg.h"
 #include "DeviceConfig/Dialogs/CTransactionSet.h"
+#include "DeviceConfig/NetService/CWifiSelect.h"
+#include "DeviceConfig/NetService/CWifiSettings.h"
 #include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
 #include "DeviceManage/CDeviceManage.h"
 #include "Dialog/CProgress.h"
@@ -70,9 +72,13 @@ public:
             StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 0, m_account, m_password);
         if (m_bBranch && Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->FindDevice("Branch DVR").Empty())
             StoreRecorder("Branch DVR", "127.0.0.5", 8010, 0);
+        if (m_bWarehouse && Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->FindDevice("Warehouse encoder").Empty())
+            StoreRecorder("Warehouse encoder", "127.0.0.3", 8000, 0);
     }
     // The Branch DVR, the ATM recorder, stored as well.
     bool m_bBranch = false;
+    // The Warehouse encoder, with its wireless card, stored as well.
+    bool m_bWarehouse = false;
     // The Lobby DVR's account the client logs in with.
     std::string m_account = "admin";
     std::string m_password = "Demo12345";
@@ -1766,4 +1772,109 @@ TEST_F(DeviceConfigClientTest, ARecorderWithRemoteControlsOpensTheirDialogFromIt
 
     EXPECT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
     EXPECT_EQ(title, "Remote Control Config");
+}
+
+// The Warehouse encoder's Wi-Fi settings from its Network page: the keys
+// masked, the networks around it listed, and certificate uploads under way
+// for WPA2 Enterprise.
+TEST_F(DeviceConfigClientTest, TheWarehouseEncodersWifiSettingsListItsNetworksAndUploadCertificates)
+{
+    m_business.m_bWarehouse = true;
+    m_recorder = QStringLiteral("Warehouse encoder");
+    const std::string certificate = m_dir.File("user.pem");
+    std::ofstream(certificate) << "-----BEGIN CERTIFICATE-----\n";
+    std::vector<CorlinkSim_JobStep> uploading(200, CorlinkSim_JobStep { 2, 45 });
+    ASSERT_TRUE(CorlinkSim_SetJobScript("encoder", CORLINK_SIM_JOB_UPLOAD, uploading));
+    enum Stage { Page, Open, Read, Settings, List, Enterprise, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    QString keyEcho;
+    int networks = 0;
+    bool uploading1 = false;
+    CDeviceConfig* owner = nullptr;
+    const auto field = [](QWidget* dialog, const char* name) { return dialog->findChild<QLineEdit*>(QLatin1String(name)); };
+    const auto click = [](QWidget* dialog, const char* name) {
+        dialog->findChild<QAbstractButton*>(QLatin1String(name))->click();
+    };
+    RunConfigClient(
+        stages,
+        [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open:
+                owner = config;
+                config->Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowNetwork);
+                stages.Next(Read);
+                return;
+            case Read:
+                if (!config || !config->IsRowRead(CDeviceConfig::kRowNetwork))
+                    return;
+                ClickSoon(config->Form().m_pWifiBtn);
+                stages.Next(Settings);
+                return;
+            case Settings: {
+                auto* dialog = qobject_cast<CWifiSettings*>(modal);
+                if (!dialog || !dialog->isVisible())
+                    return;
+                click(dialog, "radioButton_WPA2PSK");
+                field(dialog, "lineEdit_SSID")->setText("Warehouse-Office");
+                field(dialog, "lineEdit_KEY_1")->setText("forklift-2026");
+                keyEcho = QString::number(int(field(dialog, "lineEdit_KEY_1")->echoMode()));
+                KeepPicture(*dialog, QStringLiteral("wifi-settings.png"));
+                ClickSoon(dialog->findChild<QAbstractButton*>(QStringLiteral("m_pSelectBtn")));
+                stages.Next(List);
+                return;
+            }
+            case List: {
+                auto* select = qobject_cast<CWifiSelect*>(modal);
+                if (!select || !select->isVisible() || !stages.Stood(300))
+                    return;
+                auto* table = select->findChild<CTableView*>(QStringLiteral("tableWidget"));
+                networks = table->GetRowCount();
+                table->setCurrentIndex(table->SetIndex(1, 1));
+                KeepPicture(*select, QStringLiteral("wifi-list.png"));
+                select->done(0);
+                stages.Next(Enterprise);
+                return;
+            }
+            case Enterprise: {
+                auto* dialog = qobject_cast<CWifiSettings*>(modal);
+                if (!dialog || !dialog->isVisible())
+                    return;
+                click(dialog, "radioButton_WPA2_Enterprise");
+                click(dialog, "m_pradioButton_TLS");
+                field(dialog, "m_plineEdit_Identity")->setText("encoder-7");
+                field(dialog, "m_plineEdit_Password")->setText("key-pass");
+                for (const char* path : { "m_pCAPath", "m_pUserPath" })
+                    dialog->findChild<CPathComboBox*>(QLatin1String(path))->setEditText(QString::fromStdString(certificate));
+                click(dialog, "m_pBtnCAUpload");
+                click(dialog, "m_pBtnUserUpload");
+                dialog->OnCAUploadTimer();
+                dialog->OnUserUploadTimer();
+                uploading1 = CorlinkSim_OpenJobCount() == 2;
+                KeepPicture(*dialog, QStringLiteral("wifi-enterprise.png"));
+                // Both uploads stopped before the dialog goes.
+                click(dialog, "m_pBtnCAUpload");
+                click(dialog, "m_pBtnUserUpload");
+                dialog->reject();
+                CloseWindow(*owner);
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        [](QWidget* modal) {
+            return IsConfigWindow(modal) || qobject_cast<CWifiSettings*>(modal) != nullptr
+                || qobject_cast<CWifiSelect*>(modal) != nullptr;
+        });
+    ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
+    EXPECT_EQ(keyEcho, QString::number(int(QLineEdit::Password)));
+    EXPECT_EQ(networks, 4);
+    EXPECT_TRUE(uploading1);
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
 }
