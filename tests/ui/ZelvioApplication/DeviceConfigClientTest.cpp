@@ -19,6 +19,8 @@
 #include "DeviceConfig/Dialogs/CSCEServerCfgDlg.h"
 #include "DeviceConfig/Dialogs/CTransactionSet.h"
 #include "DeviceConfig/NetService/CWifiSelect.h"
+#include "RemoteFiles/CExportPicture.h"
+#include "RemoteFiles/CRemoteBackup.h"
 #include "DeviceConfig/NetService/CWifiSettings.h"
 #include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
 #include "DeviceManage/CDeviceManage.h"
@@ -1877,4 +1879,120 @@ TEST_F(DeviceConfigClientTest, TheWarehouseEncodersWifiSettingsListItsNetworksAn
     EXPECT_EQ(networks, 4);
     EXPECT_TRUE(uploading1);
     EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+}
+
+// Two of the Lobby DVR's found files backed up to its USB stick from the
+// Files page, then two found pictures exported to a folder.
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersFilesAreBackedUpToUsbAndItsPicturesExported)
+{
+    enum Stage { Page, Open, Records, Backup, Backing, Snapshots, Export, Exporting, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    TempDir folder;
+    int barWhileRunning = -1;
+    QString backedUp, exported;
+    CDeviceConfig* owner = nullptr;
+    const auto press = [](QWidget* dialog, const char* name) {
+        dialog->findChild<QPushButton*>(QLatin1String(name))->click();
+    };
+    RunConfigClient(
+        stages,
+        [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open:
+                owner = config;
+                if (SearchOnRow(*config, CDeviceConfig::kRowFiles, config->Form().m_pFileSearchBtn))
+                    stages.Next(Records);
+                return;
+            case Records: {
+                if (!config || config->Form().m_pFileTableView->GetRowCount() < 2 || !stages.Stood(500))
+                    return;
+                CTableView* files = config->Form().m_pFileTableView;
+                files->SetCheckState(0, 0, true);
+                files->SetCheckState(1, 0, true);
+                ClickSoon(config->Form().m_pFileBackupBtn);
+                stages.Next(Backup);
+                return;
+            }
+            case Backup: {
+                auto* dialog = qobject_cast<CRemoteBackup*>(modal);
+                if (!dialog || !dialog->isVisible())
+                    return;
+                auto* disks = dialog->findChild<QComboBox*>(QStringLiteral("m_pcomboBoxDisk"));
+                if (!disks || disks->findText(QStringLiteral("USB1")) < 0)
+                    return;
+                disks->setCurrentIndex(disks->findText(QStringLiteral("USB1")));
+                press(dialog, "m_pStartBtn");
+                dialog->BackupOnTimer();
+                dialog->BackupOnTimer();
+                barWhileRunning = dialog->findChild<QProgressBar*>(QStringLiteral("m_pprogressBar_Backup"))->value();
+                KeepPicture(*dialog, QStringLiteral("remote-backup.png"));
+                stages.Next(Backing);
+                return;
+            }
+            case Backing: {
+                auto* dialog = qobject_cast<CRemoteBackup*>(modal);
+                if (!dialog)
+                    return;
+                if (dialog->IsRunning()) {
+                    dialog->BackupOnTimer();
+                    return;
+                }
+                backedUp = Toast();
+                press(dialog, "m_pConfirmBtn");
+                stages.Next(Snapshots);
+                return;
+            }
+            case Snapshots:
+                if (!config)
+                    return;
+                if (config->Form().m_pSnapshotFileList->GetRowCount() < 2) {
+                    if (!config->Form().m_pSnapshotFileRadio->isChecked()) {
+                        config->Form().m_pSnapshotFileRadio->click();
+                        ClickSoon(config->Form().m_pSnapshotSearchBtn);
+                    }
+                    return;
+                }
+                config->Form().m_pSnapshotFileList->SetCheckState(0, 0, true);
+                config->Form().m_pSnapshotFileList->SetCheckState(1, 0, true);
+                ClickSoon(config->Form().m_pBtnExportPic);
+                stages.Next(Export);
+                return;
+            case Export: {
+                auto* dialog = qobject_cast<CExportPicture*>(modal);
+                if (!dialog || !dialog->isVisible())
+                    return;
+                dialog->findChild<CPathComboBox*>(QStringLiteral("m_pFilePath"))->addItem(QString::fromStdString(folder.Dir()));
+                press(dialog, "m_pStartBtn");
+                stages.Next(Exporting);
+                return;
+            }
+            case Exporting: {
+                auto* dialog = qobject_cast<CExportPicture*>(modal);
+                if (!dialog || !Toast().startsWith(QLatin1String("Export pictures")))
+                    return;
+                exported = Toast();
+                KeepPicture(*dialog, QStringLiteral("remote-export.png"));
+                press(dialog, "m_pConfirmBtn");
+                CloseWindow(*owner);
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        [](QWidget* modal) {
+            return IsConfigOrProgress(modal) || qobject_cast<CRemoteBackup*>(modal) != nullptr
+                || qobject_cast<CExportPicture*>(modal) != nullptr;
+        });
+    ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
+    EXPECT_GT(barWhileRunning, 0);
+    EXPECT_LT(barWhileRunning, 100);
+    EXPECT_EQ(backedUp, "Backup is complete.");
+    EXPECT_EQ(exported, "Export pictures successful:(2), failed:(0)");
 }
