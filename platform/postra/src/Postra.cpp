@@ -96,6 +96,13 @@ int Send(bool ssl, const char* server, uint16_t port, const char* account, const
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 120L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // A plain connection goes over to TLS when the server offers STARTTLS, so
+    // the login is not sent in clear; the certificate is checked either way.
+    if (!ssl)
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    // The trust store OpenSSL users point to with SSL_CERT_FILE holds here too.
+    if (const char* trusted = getenv("SSL_CERT_FILE"); trusted && *trusted)
+        curl_easy_setopt(curl, CURLOPT_CAINFO, trusted);
     std::string login = Field(mail->from.user);
     if (login.empty() && account)
         login = account;

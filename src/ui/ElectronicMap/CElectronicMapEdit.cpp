@@ -190,8 +190,14 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked()
         node->update();
         return;
     }
-    if (!ApplyHotspotChange(node, current, dialog))
+    if (!ApplyHotspotChange(node, current, dialog)) {
+        // The old hotspot stays as it was stored; so does its look.
+        node->SetBkColor(colour);
+        node->SetHotspotIcon(icon);
+        node->SetCameraText(text);
+        node->update();
         return;
+    }
     m_bReloadPicture = false;
     ShowCurrentGroupMap();
     ClickedGroup(current);
@@ -209,11 +215,11 @@ bool CElectronicMap::ApplyHotspotChange(CCameraNode* node, QModelIndex& current,
     QModelIndex chosen = dialog.m_mapAddHotspot.first().index;
     try {
         node->ClearAlarm();
-        spot->SetName(qZelvio::ConvertFromUnicodeQString(name, false));
-        spot->SetColor(colour.rgb());
-        spot->SetPicIndex(icon);
         const bool previewed = m_pEMapPreviewMgr->IsHotspotPreview(node);
         if (chosen == current) {
+            spot->SetName(qZelvio::ConvertFromUnicodeQString(name, false));
+            spot->SetColor(colour.rgb());
+            spot->SetPicIndex(icon);
             if (previewed)
                 m_pEMapPreviewMgr->UpdatePreviewTitle(oldCamera, name);
             g_WriteUserLog_Emap(Zelvio::tagOperationLog::ModifyHotspot, oldCamera);

@@ -5,7 +5,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+
 #include <atomic>
+#include <cstdio>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -13,20 +20,81 @@
 
 namespace ZelvioTest {
 
+// A key and a certificate for 127.0.0.1, signed by itself, made fresh for a
+// test; the certificate is also written to a file a client can trust.
+class TestCertificate {
+public:
+    explicit TestCertificate(const std::string& pemPath) : m_path(pemPath)
+    {
+        m_key = EVP_EC_gen("P-256");
+        m_cert = X509_new();
+        ASN1_INTEGER_set(X509_get_serialNumber(m_cert), 1);
+        X509_gmtime_adj(X509_getm_notBefore(m_cert), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(m_cert), 86400);
+        X509_set_pubkey(m_cert, m_key);
+        X509_NAME* name = X509_get_subject_name(m_cert);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(m_cert, name);
+        X509V3_CTX context;
+        X509V3_set_ctx_nodb(&context);
+        X509V3_set_ctx(&context, m_cert, m_cert, nullptr, nullptr, 0);
+        for (const auto& [nid, value] : { std::make_pair(NID_subject_alt_name, "IP:127.0.0.1"),
+                                          std::make_pair(NID_basic_constraints, "critical,CA:TRUE") }) {
+            X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+            X509_add_ext(m_cert, extension, -1);
+            X509_EXTENSION_free(extension);
+        }
+        X509_sign(m_cert, m_key, EVP_sha256());
+        if (FILE* file = fopen(m_path.c_str(), "w")) {
+            PEM_write_X509(file, m_cert);
+            fclose(file);
+        }
+    }
+    ~TestCertificate()
+    {
+        X509_free(m_cert);
+        EVP_PKEY_free(m_key);
+    }
+    TestCertificate(const TestCertificate&) = delete;
+    TestCertificate& operator=(const TestCertificate&) = delete;
+
+    const std::string& Path() const { return m_path; }
+    SSL_CTX* ServerContext() const
+    {
+        SSL_CTX* context = SSL_CTX_new(TLS_server_method());
+        SSL_CTX_use_certificate(context, m_cert);
+        SSL_CTX_use_PrivateKey(context, m_key);
+        return context;
+    }
+
+private:
+    std::string m_path;
+    EVP_PKEY* m_key = nullptr;
+    X509* m_cert = nullptr;
+};
+
 // A small SMTP server on 127.0.0.1 and a free port, on a thread of its own
 // (the sender blocks the GUI thread). It takes every mail and keeps the
-// envelope, the login and the message as they arrived.
+// envelope, the login and the message as they arrived. Given a certificate
+// it talks TLS from the first byte, or offers STARTTLS.
 class SmtpTestServer {
 public:
+    enum class Tls { None, Implicit, StartTls };
     struct Mail {
         std::string from;
         std::vector<std::string> to;
         std::string auth;
         std::string data;
+        bool loggedInOverTls = false;  // the login came after the handshake
+        bool sentOverTls = false;
     };
 
-    SmtpTestServer()
+    SmtpTestServer(Tls tls = Tls::None, const TestCertificate* certificate = nullptr)
+        : m_tls(certificate ? tls : Tls::None)
     {
+        if (m_tls != Tls::None)
+            m_context = certificate->ServerContext();
         m_listener = socket(AF_INET, SOCK_STREAM, 0);
         int yes = 1;
         setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -46,6 +114,7 @@ public:
         shutdown(m_listener, SHUT_RDWR);
         close(m_listener);
         m_thread.join();
+        SSL_CTX_free(m_context);
     }
 
     uint16_t Port() const { return m_port; }
@@ -59,6 +128,27 @@ public:
     void RefuseLogins(bool refuse) { m_refuseLogins = refuse; }
 
 private:
+    // One connection, plain until a handshake put TLS on it.
+    struct Connection {
+        int fd = -1;
+        SSL* ssl = nullptr;
+        std::string buffer;
+        ~Connection()
+        {
+            if (ssl) {
+                SSL_shutdown(ssl);
+                SSL_free(ssl);
+            }
+        }
+        bool Handshake(SSL_CTX* context)
+        {
+            buffer.clear();
+            ssl = SSL_new(context);
+            SSL_set_fd(ssl, fd);
+            return SSL_accept(ssl) == 1;
+        }
+    };
+
     void Serve()
     {
         while (!m_stop) {
@@ -66,13 +156,19 @@ private:
             if (client < 0)
                 return;
             ++m_sessions;
-            Session(client);
+            {
+                Connection connection;
+                connection.fd = client;
+                if (m_tls != Tls::Implicit || connection.Handshake(m_context))
+                    Session(connection);
+            }
             close(client);
         }
     }
 
-    static bool ReadLine(int client, std::string& buffer, std::string& line)
+    static bool ReadLine(Connection& connection, std::string& line)
     {
+        std::string& buffer = connection.buffer;
         for (;;) {
             size_t end = buffer.find("\r\n");
             if (end != std::string::npos) {
@@ -81,31 +177,44 @@ private:
                 return true;
             }
             char chunk[4096];
-            ssize_t got = recv(client, chunk, sizeof chunk, 0);
+            const long got = connection.ssl ? SSL_read(connection.ssl, chunk, sizeof chunk)
+                                            : long(recv(connection.fd, chunk, sizeof chunk, 0));
             if (got <= 0)
                 return false;
             buffer.append(chunk, size_t(got));
         }
     }
-    static void Reply(int client, const std::string& text) { send(client, text.data(), text.size(), MSG_NOSIGNAL); }
+    static void Reply(Connection& connection, const std::string& text)
+    {
+        if (connection.ssl)
+            SSL_write(connection.ssl, text.data(), int(text.size()));
+        else
+            send(connection.fd, text.data(), text.size(), MSG_NOSIGNAL);
+    }
 
-    void Session(int client)
+    void Session(Connection& client)
     {
         Reply(client, "220 test ESMTP\r\n");
-        std::string buffer, line;
+        std::string line;
         Mail mail;
-        while (ReadLine(client, buffer, line)) {
+        while (ReadLine(client, line)) {
             const std::string verb = line.substr(0, 4);
             if (verb == "EHLO") {
-                Reply(client, "250-test\r\n250 AUTH PLAIN\r\n");
+                const bool offer = m_tls == Tls::StartTls && !client.ssl;
+                Reply(client, offer ? "250-test\r\n250-STARTTLS\r\n250 AUTH PLAIN\r\n" : "250-test\r\n250 AUTH PLAIN\r\n");
+            } else if (line == "STARTTLS" && m_tls == Tls::StartTls && !client.ssl) {
+                Reply(client, "220 go ahead\r\n");
+                if (!client.Handshake(m_context))
+                    return;
             } else if (verb == "HELO") {
                 Reply(client, "250 test\r\n");
             } else if (verb == "AUTH") {
+                mail.loggedInOverTls = client.ssl != nullptr;
                 // "AUTH PLAIN credentials", or the credentials on the next line.
                 mail.auth = line.size() > 11 ? line.substr(11) : std::string();
                 if (mail.auth.empty()) {
                     Reply(client, "334 \r\n");
-                    if (!ReadLine(client, buffer, mail.auth))
+                    if (!ReadLine(client, mail.auth))
                         return;
                 }
                 Reply(client, m_refuseLogins ? "535 refused\r\n" : "235 ok\r\n");
@@ -117,8 +226,9 @@ private:
                 Reply(client, "250 ok\r\n");
             } else if (verb == "DATA") {
                 Reply(client, "354 go on\r\n");
-                while (ReadLine(client, buffer, line) && line != ".")
+                while (ReadLine(client, line) && line != ".")
                     mail.data += line + "\n";
+                mail.sentOverTls = client.ssl != nullptr;
                 {
                     std::lock_guard<std::mutex> lock(m_mutex);
                     m_mails.push_back(mail);
@@ -134,6 +244,8 @@ private:
         }
     }
 
+    Tls m_tls;
+    SSL_CTX* m_context = nullptr;
     int m_listener = -1;
     uint16_t m_port = 0;
     std::atomic<bool> m_stop { false };

@@ -4,6 +4,8 @@
 #include "DeviceConfig/DeviceConfigFixture.h"
 
 #include "DeviceConfig/Dialogs/CHDDAttribute.h"
+#include "DeviceConfig/Dialogs/CNFSSettings.h"
+#include "DeviceConfig/SettingsDialogHarness.h"
 #include "DeviceConfig/Pages/CDeviceHDDPage.h"
 #include "Dialog/CWarningDlg.h"
 #include "Public/Table/CTableView.h"
@@ -12,6 +14,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -248,6 +251,75 @@ TEST_F(DeviceHDDPageTest, RefusedWritesAreReportedAndSentAgain)
     EXPECT_EQ(Writes(1279, -1), 1);
     EXPECT_EQ(Writes(1279, 2), 1);
     EXPECT_FALSE(page.Quotas().Differs());
+}
+
+// The network disks as the page's button opens them: each refusal keeps the
+// dialog up and, cancelled, leaves the page with nothing to send; a refused
+// write is reported and the rows stay for the next save.
+TEST_F(DeviceHDDPageTest, NetworkDiskRefusalsFromThePageSendNothingAndARefusedWriteKeepsTheRows)
+{
+    std::unique_ptr<CDeviceConfig> window = OpenHdd();
+    CDeviceHDDPage& page = *m_page;
+    auto* button = window->findChild<QPushButton*>(QStringLiteral("m_pNFSBtn"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    const auto fill = [](QWidget& dialog, const std::vector<std::pair<const char*, const char*>>& rows) {
+        for (int k = 0; k < 8; ++k) {
+            const auto row = k < int(rows.size()) ? rows[size_t(k)] : std::make_pair("", "");
+            dialog.findChild<QLineEdit*>(QStringLiteral("m_plineEdit_IP_%1").arg(k + 1))->setText(row.first);
+            dialog.findChild<QLineEdit*>(QStringLiteral("m_plineEdit_Path_%1").arg(k + 1))->setText(row.second);
+        }
+    };
+    const struct {
+        std::vector<std::pair<const char*, const char*>> rows;
+        QString message;
+    } refused[] = {
+        { { { "", "/a" } }, QStringLiteral("Please input the IP address") },
+        { { { "10.0.0.1", "" } }, QStringLiteral("Please input file path.") },
+        { { { "10.0.0.300", "/a" } }, QStringLiteral("IP Address is not correct.") },
+        { { { "10.0.0.2", "/x" }, { "10.0.0.2", " /x" } }, QStringLiteral("NFS already exists.") },
+    };
+    std::vector<QString> seen;
+    AnswerNextModal<CNFSSettings>([&](CNFSSettings* dialog) {
+        for (const auto& c : refused) {
+            fill(*dialog, c.rows);
+            const SettingsOutcome outcome = ConfirmSettings(*dialog);
+            seen.push_back(outcome.accepted ? QStringLiteral("accepted") : outcome.refusal.text);
+        }
+        dialog->reject();
+    });
+    button->click();
+    ASSERT_EQ(seen.size(), std::size(refused));
+    for (size_t k = 0; k < seen.size(); ++k)
+        EXPECT_EQ(seen[k], refused[k].message);
+    EXPECT_FALSE(page.NetDisks().Differs());
+    CorlinkSim_ClearCallLog();
+    window->ClickSaveBtn();
+    EXPECT_EQ(Writes(1039, -1), 0);
+
+    // Accepted rows the device refuses: "NFS " reported, the rows kept and
+    // sent again once it takes them.
+    AnswerNextModal<CNFSSettings>([&](CNFSSettings* dialog) {
+        fill(*dialog, { { "10.0.0.5", "/share" } });
+        EXPECT_TRUE(ConfirmSettings(*dialog).accepted);
+    });
+    button->click();
+    ASSERT_TRUE(page.NetDisks().Differs());
+    ASSERT_TRUE(CorlinkSim_FailCommand("lobby", 1039, 23));
+    window->ClickSaveBtn();
+    EXPECT_TRUE(WaitForUi([] { return Toast().contains("Save failed! Error item:NFS "); }, 2000))
+        << Toast().toStdString();
+    EXPECT_TRUE(page.NetDisks().Differs());
+    EXPECT_STREQ(page.NetDisks().Edited().disk[0].ipAddress, "10.0.0.5");
+    ASSERT_TRUE(CorlinkSim_FailCommand("lobby", 1039, 0));
+    CorlinkSim_ClearCallLog();
+    window->ClickSaveBtn();
+    EXPECT_EQ(Writes(1039, -1), 1);
+    EXPECT_FALSE(page.NetDisks().Differs());
+    tagCORLINK_NET_DISKCFG stored {};
+    ASSERT_TRUE(CorlinkSim_GetConfig("lobby", 1038, -1, &stored, sizeof stored));
+    EXPECT_STREQ(stored.disk[0].ipAddress, "10.0.0.5");
+    EXPECT_STREQ(stored.disk[0].path, "/share");
 }
 
 TEST_F(DeviceHDDPageTest, ModifyingADiskMovesItToTheChosenGroup)

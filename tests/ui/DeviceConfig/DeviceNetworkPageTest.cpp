@@ -49,6 +49,10 @@ const char* kTwoCards = "<BasicCapability version=\"2.0\"><HardwareCapability><M
 const char* kHallNvr = R"(<device id="hall" name="Hall NVR" type="200" profile="recorder" serial="ZV-N-HALL"
     address="127.0.0.47" port="8000" password="Demo12345" ip="4" firstChannel="1" firstIpChannel="1" support="0"/>)";
 
+// A hybrid recorder of type 2202, a member of the ZK7700 family.
+const char* kHybridNvr = R"(<device id="hybrid" name="Hybrid NVR" type="2202" profile="recorder" serial="ZV-N-HYB"
+    address="127.0.0.48" port="8000" password="Demo12345" ip="4" firstChannel="1" firstIpChannel="1"/>)";
+
 // Closes whatever modal dialog comes up while it lives and says whether one
 // did: an opener that should open none cannot hang the test.
 class ModalWatch {
@@ -313,6 +317,7 @@ TEST_F(DeviceNetworkPageTest, RebootRulesByFamily)
 {
     std::string error;
     ASSERT_TRUE(CorlinkSim_AddDevice(kHallNvr, &error)) << error;
+    ASSERT_TRUE(CorlinkSim_AddDevice(kHybridNvr, &error)) << error;
     struct Case {
         const char* name;
         const char* address;
@@ -320,13 +325,15 @@ TEST_F(DeviceNetworkPageTest, RebootRulesByFamily)
         const char* typed;
         bool reboot;
     };
-    // The Lobby DVR is of the ZK7700 family: its HTTP port applies at once;
-    // the small recorder restarts for any change.
+    // The Lobby DVR and the hybrid recorder are of the ZK7700 family: their
+    // HTTP port applies at once; the small recorder restarts for any change.
     const Case cases[] = {
         { "Hall NVR", "127.0.0.47", &Ui_DeviceWndConfig::m_plineEdit_HttpPort, "8081", true },
         { "Lobby DVR", "127.0.0.2", &Ui_DeviceWndConfig::m_plineEdit_HttpPort, "8081", false },
+        { "Hybrid NVR", "127.0.0.48", &Ui_DeviceWndConfig::m_plineEdit_HttpPort, "8081", false },
         { "Hall NVR", "127.0.0.47", &Ui_DeviceWndConfig::m_plineEdit_DevicePort, "8001", true },
         { "Lobby DVR", "127.0.0.2", &Ui_DeviceWndConfig::m_plineEdit_DevicePort, "8001", true },
+        { "Hybrid NVR", "127.0.0.48", &Ui_DeviceWndConfig::m_plineEdit_DevicePort, "8001", true },
     };
     for (const Case& entry : cases) {
         std::unique_ptr<CDeviceConfig> window = OpenNetwork(entry.name, entry.address);

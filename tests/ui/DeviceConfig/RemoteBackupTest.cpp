@@ -527,7 +527,6 @@ TEST_F(RemoteBackupTest, ExportWritesEachFetchedPictureAndCountsTheRest)
     EXPECT_EQ(files, std::vector<std::string>({ "PIC100.jpg", "PIC102.jpg" }));
     EXPECT_FALSE(QImage(QString::fromStdString((folder / "PIC102.jpg").string())).isNull());
     EXPECT_EQ(Child<QLabel>(&dialog, "m_plabelProcess")->text(), "Process(100%):");
-    Keep(Grab(dialog), "remote-export.png");
 }
 
 // Pictures a device names "a/b", "ab", "a..b" and ".." are all exported,
@@ -672,7 +671,6 @@ TEST_F(RemoteBackupTest, TwoFoundFilesAreBackedUpToUsbAndTwoFoundPicturesExporte
         dialog.BackupOnTimer();
         dialog.BackupOnTimer();
         EXPECT_EQ(Bar(&dialog), 40);
-        Keep(Grab(dialog), "remote-backup.png");
         while (dialog.IsRunning())
             dialog.BackupOnTimer();
         done = Toast();

@@ -483,16 +483,14 @@ TEST_F(WifiSettingsPageTest, TheNetworkPageSavesTheEditAndARefusalKeepsIt)
     QTemporaryDir dir;
     const QString certificate = dir.filePath("user.pem");
     std::ofstream(certificate.toStdString()) << "-----BEGIN CERTIFICATE-----\n";
-    // Keys masked, the world's networks, an upload under way; then WPA2-PSK.
+    // WPA2-PSK, a network chosen from the list, enterprise uploads; then WPA2-PSK.
     AnswerNextModal<CWifiSettings>([&](CWifiSettings* dialog) {
         Click(*dialog, "radioButton_WPA2PSK");
         Field(*dialog, "lineEdit_SSID")->setText("Warehouse-Office");
         Field(*dialog, "lineEdit_KEY_1")->setText("forklift-2026");
-        Keep(Grab(*dialog), QStringLiteral("wifi-settings.png"));
         AnswerNextModal<CWifiSelect>([](CWifiSelect* select) {
             CTableView* table = select->findChild<CTableView*>(QStringLiteral("tableWidget"));
             table->setCurrentIndex(table->SetIndex(1, 1));
-            Keep(Grab(*select), QStringLiteral("wifi-list.png"));
             select->done(0);
         });
         Click(*dialog, "m_pSelectBtn");
@@ -508,7 +506,6 @@ TEST_F(WifiSettingsPageTest, TheNetworkPageSavesTheEditAndARefusalKeepsIt)
         Click(*dialog, "m_pBtnUserUpload");
         dialog->OnUserUploadTimer();
         dialog->OnUserUploadTimer();
-        Keep(Grab(*dialog), QStringLiteral("wifi-enterprise.png"));
         dialog->OnCAUploadTimer();
         dialog->OnCAUploadTimer();
         dialog->OnUserUploadTimer();

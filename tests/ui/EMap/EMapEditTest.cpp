@@ -12,6 +12,10 @@
 #include "Public/CValidateLineEdit.h"
 #include "ToolTip/CToolTip.h"
 
+#include "Public/CErrorImpl.h"
+#include "Public/CErrorImplMgr.h"
+#include "Public/CSingleton.h"
+
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QTest>
@@ -263,6 +267,56 @@ TEST_F(EMapEditTest, AddedCamerasLandTogetherLeftOfAndAboveTheViewsCentre)
     EXPECT_EQ(EMapLogs(), (std::vector<int>{1503, 1503, 1503}));
     // The last one added is the tree's current camera.
     EXPECT_EQ(Form().m_pGroupsTree->currentIndex(), CameraRow(0, 3));
+}
+
+// Takes the database's errors while it lives, as the client's application
+// does.
+class TakingErrors : public Zelvio::CErrorImpl {
+public:
+    TakingErrors() { Zelvio::CSingleton<Zelvio::CErrorImplMgr>::Instance()->AddErrorImpl(this); }
+    ~TakingErrors() { Zelvio::CSingleton<Zelvio::CErrorImplMgr>::Instance()->DelErrorImpl(this); }
+    bool Receive(const Zelvio::CError*) override
+    {
+        ++taken;
+        return true;
+    }
+    int taken = 0;
+};
+
+TEST_F(EMapEditTest, HotspotsTheDatabaseRefusesLeaveTheMapAsItWas)
+{
+    HEmap map = EditHall([this](const HEmap& hall) { SpotOn(hall, m_a, "Door", 120, 90); });
+    ASSERT_EQ(ExecSQL(m_dir.File("ZorIvo.db"), "CREATE TRIGGER refuse BEFORE INSERT ON TInfo_HotSpot BEGIN "
+                                               "SELECT RAISE(ABORT, 'refused'); END;"),
+              "");
+    TakingErrors errors;
+    AnswerNextModal<CEMapAddHotspot>([](CEMapAddHotspot* dialog) {
+        for (int row = 0; row < dialog->RowCount(); ++row)
+            Check(*dialog, row);
+        dialog->OnClickedOKBtn();
+    });
+    Page().on_m_pBtnAddCamera_clicked();
+    EXPECT_GE(errors.taken, 1);
+    std::vector<HHotSpot> spots;
+    map->GetAllHotSpots(spots);
+    ASSERT_EQ(spots.size(), 1u);
+    EXPECT_EQ(spots[0]->GetStream(), m_a);
+    EXPECT_EQ(ShownHotspots(), QStringList{QStringLiteral("Door")});
+    EXPECT_TRUE(EMapLogs().empty());
+
+    // A change to another camera refused the same way keeps the old hotspot.
+    Page().HotspotClicked(0, false);
+    AnswerNextModal<CEMapAddHotspot>([](CEMapAddHotspot* dialog) {
+        dialog->OnTableClicked(dialog->TableModel()->index(1, 0));
+        dialog->OnClickedOKBtn();
+    });
+    Page().on_m_pBtnModifyCamera_clicked();
+    map->GetAllHotSpots(spots);
+    ASSERT_EQ(spots.size(), 1u);
+    EXPECT_EQ(spots[0]->GetStream(), m_a);
+    EXPECT_STREQ(spots[0]->GetHotSpotData().Name, "Door");
+    EXPECT_EQ(ShownHotspots(), QStringList{QStringLiteral("Door")});
+    EXPECT_TRUE(EMapLogs().empty());
 }
 
 TEST_F(EMapEditTest, ModifyingToAnotherCameraKeepsThePlaceAndCancelRestoresTheLook)

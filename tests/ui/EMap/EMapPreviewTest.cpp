@@ -14,6 +14,7 @@
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "PreviewEx/CPreviewStream.h"
+#include "Public/CTimeLimits.h"
 
 #include <rendra/RendraSim.h>
 
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using Zelvio::CHandle;
@@ -149,6 +151,32 @@ TEST_F(EMapPreviewTest, ARefusedStartReportsAndLeavesNoWindow)
     Open(0, QPoint(10, 10));
     EXPECT_EQ(m_manager->Pool().size(), 1);
     EXPECT_EQ(m_manager->PlayingOrder(), Cameras({0}));
+}
+
+// The device refusing the stream after the pop-up started: the pop-up says
+// so with the camera's name and gets its picture once the device gives it.
+TEST_F(EMapPreviewTest, ARefusedLiveOpenReportsAndThePopUpReconnects)
+{
+    struct RestoreLimits {
+        ~RestoreLimits() { Zelvio::CTimeLimits::Restore(); }
+    } restore;
+    Zelvio::CTimeLimits::Set(Zelvio::CTimeLimits::REAL_STREAM_SILENCE, 20);
+    ASSERT_TRUE(CorlinkSim_FailNextLiveOpen("dvr", 4));
+    m_events.clear();
+    Open(0, QPoint(10, 10));
+    ASSERT_TRUE(WaitForUi([this] {
+        return std::any_of(m_events.begin(), m_events.end(),
+                           [](const QString& text) { return text.contains("Get stream failed, begin reconnect."); });
+    }, 5000));
+    const auto reported = std::find_if(m_events.begin(), m_events.end(), [](const QString& text) {
+        return text.contains("Get stream failed, begin reconnect.");
+    });
+    EXPECT_TRUE(reported->startsWith(QString::fromUtf8(CameraOf(0)->GetStreamData().Name))) << reported->toStdString();
+    ASSERT_EQ(m_manager->Pool().size(), 1);
+    EXPECT_TRUE(WaitForUi([this] {
+        return std::any_of(m_events.begin(), m_events.end(),
+                           [](const QString& text) { return text.contains("Reconnect successful."); });
+    }, 5000));
 }
 
 TEST_F(EMapPreviewTest, AZeroChannelHasNoSnapshotTalkZoomPtzOrConfiguration)

@@ -367,6 +367,104 @@ TEST_F(CCDParamTest, ThePagesOfferWhatTheCapabilitySaysAndWriteBackOnlyWhatTheyM
                                            ui.m_pSliderDayToNight->value() }),
                         std::vector<int>({ 1, 7, 5 }));
           } },
+        { "gamma off keeps its level until switched on",
+          "<GammaCorrection><GammaCorrectionEnabled><Range>0,1</Range></GammaCorrectionEnabled>"
+          "<GammaCorrectionLevel><Min>0</Min><Max>100</Max></GammaCorrectionLevel></GammaCorrection>",
+          [](Record& r) {
+              r.gammaCorrectionEnabled = 0;
+              r.gammaCorrectionLevel = 40;
+          },
+          [](CCDParam& dialog, Ui_CCDParamClass& ui) {
+              EXPECT_FALSE(ui.m_pListWidget->item(5)->isHidden());
+              EXPECT_EQ(Texts(ui.m_pComboBoxGammaCorrection), QStringList({ "Disable", "Enable" }));
+              EXPECT_FALSE(ui.m_pSliderGammaCorrectionLevel->isEnabled());
+              EXPECT_FALSE(ui.m_pLabelGammaCorrectionLevel->isEnabled());
+              ui.m_pSliderGammaCorrectionLevel->setValue(90);
+              dialog.OnSave();
+              EXPECT_EQ(Stored().gammaCorrectionLevel, 40);
+              Choose(ui.m_pComboBoxGammaCorrection, 1);
+              EXPECT_TRUE(ui.m_pSliderGammaCorrectionLevel->isEnabled());
+              ui.m_pSliderGammaCorrectionLevel->setValue(70);
+              dialog.OnSave();
+              EXPECT_EQ(std::vector<int>({ Stored().gammaCorrectionEnabled, Stored().gammaCorrectionLevel }),
+                        std::vector<int>({ 1, 70 }));
+              Choose(ui.m_pComboBoxGammaCorrection, 0);
+              EXPECT_FALSE(ui.m_pSliderGammaCorrectionLevel->isEnabled());
+          } },
+        { "gamma without a level range", "<GammaCorrection><GammaCorrectionEnabled><Range>0,1</Range>"
+                                         "</GammaCorrectionEnabled></GammaCorrection>",
+          [](Record& r) { r.gammaCorrectionEnabled = 1; },
+          [](CCDParam&, Ui_CCDParamClass& ui) {
+              EXPECT_FALSE(ui.m_pListWidget->item(5)->isHidden());
+              EXPECT_EQ(ui.m_pComboBoxGammaCorrection->currentText(), "Enable");
+              EXPECT_TRUE(ui.m_pSliderGammaCorrectionLevel->isHidden());
+              EXPECT_TRUE(ui.m_pLabelGammaCorrectionLevel->isHidden());
+          } },
+        { "noise reduction's normal level as a list, then expert mode",
+          "<DigitalNoiseReduction><DigitalNoiseReductionEnable><Range>0,1,2</Range></DigitalNoiseReductionEnable>"
+          "<DigitalNoiseReductionLevel><Range>0,1,2</Range></DigitalNoiseReductionLevel>"
+          "<DigitalNoiseSpectralLevel><Min>0</Min><Max>100</Max></DigitalNoiseSpectralLevel>"
+          "<DigitalNoiseTemporalLevel><Min>0</Min><Max>100</Max></DigitalNoiseTemporalLevel></DigitalNoiseReduction>",
+          [](Record& r) {
+              r.noiseReductionMode = 1;
+              r.noiseReductionLevel = 2;
+              r.noiseReductionSpatialLevel = 10;
+              r.noiseReductionTemporalLevel = 20;
+          },
+          [](CCDParam& dialog, Ui_CCDParamClass& ui) {
+              EXPECT_FALSE(ui.m_pListWidget->item(6)->isHidden());
+              EXPECT_EQ(Texts(ui.m_pComboBoxDNRMode), QStringList({ "Disable", "Normal Mode", "Expert Mode" }));
+              EXPECT_EQ(Texts(ui.m_pComboBoxDNRLevel), QStringList({ "Low", "Middle", "High" }));
+              EXPECT_EQ(ui.m_pComboBoxDNRLevel->currentText(), "High");
+              EXPECT_TRUE(ui.m_pSliderDNRLevel->isHidden());
+              EXPECT_TRUE(ui.m_pComboBoxDNRLevel->isEnabled());
+              EXPECT_FALSE(ui.m_pSliderDNRSpeciralLevel->isEnabled());
+              EXPECT_FALSE(ui.m_pSliderDNRTemporalLevel->isEnabled());
+              // The level chosen before the switch to expert mode is not sent.
+              Choose(ui.m_pComboBoxDNRLevel, 0);
+              Choose(ui.m_pComboBoxDNRMode, 2);
+              EXPECT_FALSE(ui.m_pComboBoxDNRLevel->isEnabled());
+              EXPECT_FALSE(ui.m_pLabelDNRLevel_1->isEnabled());
+              EXPECT_TRUE(ui.m_pSliderDNRSpeciralLevel->isEnabled());
+              EXPECT_TRUE(ui.m_pSliderDNRTemporalLevel->isEnabled());
+              ui.m_pSliderDNRSpeciralLevel->setValue(55);
+              ui.m_pSliderDNRTemporalLevel->setValue(66);
+              dialog.OnSave();
+              const Record stored = Stored();
+              EXPECT_EQ(std::vector<int>({ stored.noiseReductionMode, stored.noiseReductionLevel,
+                                           stored.noiseReductionSpatialLevel, stored.noiseReductionTemporalLevel }),
+                        std::vector<int>({ 2, 2, 55, 66 }));
+          } },
+        { "noise reduction off with a level range keeps every level",
+          "<DigitalNoiseReduction><DigitalNoiseReductionEnable><Range>0,1,2</Range></DigitalNoiseReductionEnable>"
+          "<DigitalNoiseReductionLevel><Min>0</Min><Max>100</Max></DigitalNoiseReductionLevel>"
+          "<DigitalNoiseSpectralLevel><Min>0</Min><Max>100</Max></DigitalNoiseSpectralLevel></DigitalNoiseReduction>",
+          [](Record& r) {
+              r.noiseReductionMode = 0;
+              r.noiseReductionLevel = 30;
+              r.noiseReductionSpatialLevel = 10;
+          },
+          [](CCDParam& dialog, Ui_CCDParamClass& ui) {
+              EXPECT_FALSE(ui.m_pSliderDNRLevel->isHidden());
+              EXPECT_TRUE(ui.m_pComboBoxDNRLevel->isHidden());
+              EXPECT_TRUE(ui.m_pSliderDNRTemporalLevel->isHidden());
+              EXPECT_EQ(ui.m_pSliderDNRLevel->value(), 30);
+              EXPECT_FALSE(ui.m_pSliderDNRLevel->isEnabled());
+              EXPECT_FALSE(ui.m_pSliderDNRSpeciralLevel->isEnabled());
+              ui.m_pSliderDNRLevel->setValue(80);
+              ui.m_pSliderDNRSpeciralLevel->setValue(80);
+              dialog.OnSave();
+              EXPECT_EQ(std::vector<int>({ Stored().noiseReductionLevel, Stored().noiseReductionSpatialLevel }),
+                        std::vector<int>({ 30, 10 }));
+              // Normal mode sends the slider's level.
+              Choose(ui.m_pComboBoxDNRMode, 1);
+              EXPECT_TRUE(ui.m_pSliderDNRLevel->isEnabled());
+              EXPECT_FALSE(ui.m_pSliderDNRSpeciralLevel->isEnabled());
+              dialog.OnSave();
+              EXPECT_EQ(std::vector<int>({ Stored().noiseReductionMode, Stored().noiseReductionLevel,
+                                           Stored().noiseReductionSpatialLevel }),
+                        std::vector<int>({ 1, 80, 10 }));
+          } },
         { "an Other page with only Mirror",
           "<BrightnessLevel><Min>0</Min><Max>100</Max></BrightnessLevel><Mirror><Range>0,1</Range></Mirror>", {},
           [](CCDParam&, Ui_CCDParamClass& ui) {

@@ -844,6 +844,45 @@ TEST_F(StreamQualityPageTest, TheAdvancedButtonsEditTheirStreamAtTheChosenResolu
     EXPECT_EQ(Compression("dvr", m_cams[0]).network.videoBitrate, 15u);
 }
 
+// What the Advanced dialog changes decides the notice: the stream type of
+// the main or the sub stream takes a reboot, the bit rate does not.
+TEST_F(StreamQualityPageTest, AStreamTypeChangeInTheAdvancedDialogSavesWithTheRebootNotice)
+{
+    struct Case {
+        CPushButton* Ui_CStreamConfigClass::*button;
+        const char* combo;
+        const char* toast;
+    };
+    const Case cases[] = {
+        { &Ui_CStreamConfigClass::m_pBtnAdvMainStreamCfg, "m_pcomboBox_StreamType",
+          "Save successful. The parameters will take effect after rebooting device." },
+        { &Ui_CStreamConfigClass::m_pBtnAdvSubStreamCfg, "m_pcomboBox_StreamType",
+          "Save successful. The parameters will take effect after rebooting device." },
+        { &Ui_CStreamConfigClass::m_pBtnAdvMainStreamCfg, "m_pcomboBox_MaxBitrate", "Save successful." },
+    };
+    OpenQuality(m_cams[0]);
+    for (const Case& entry : cases) {
+        bool changed = false;
+        AnswerNextModal<AdvancedResolutionCfg>([&](AdvancedResolutionCfg* dialog) {
+            auto* combo = dialog->findChild<QComboBox*>(entry.combo);
+            if (combo && combo->isEnabled() && combo->count() > 1) {
+                combo->setCurrentIndex(combo->currentIndex() == 0 ? 1 : 0);
+                changed = true;
+            }
+            dialog->findChild<QPushButton*>("m_pConfirmBtn")->click();
+        });
+        (ui->*(entry.button))->click();
+        ASSERT_TRUE(changed) << entry.combo;
+        ui->m_pbtnQalitySave->click();
+        EXPECT_EQ(Toast(), entry.toast) << entry.combo;
+        // Written, so the same notice twice is not a stale one.
+        const CORLINK_COMPRESSIONCFG_V30 stored = Compression("dvr", m_cams[0]);
+        const auto& page = static_cast<CStreamQualityPage&>(m_page->PageLogic(CStreamConfig::PageQuality));
+        EXPECT_EQ(memcmp(&stored.mainRecord, &page.EditedCompression().mainRecord, sizeof stored.mainRecord), 0);
+        EXPECT_EQ(memcmp(&stored.network, &page.EditedCompression().network, sizeof stored.network), 0);
+    }
+}
+
 namespace {
 
 // The Picture page of the client with the camera's live picture running.

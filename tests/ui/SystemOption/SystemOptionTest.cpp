@@ -294,6 +294,54 @@ TEST_F(SystemOptionTest, TheTestMailUsesTheTypedValuesAndReportsARefusedLogin)
     }
 }
 
+// The typed SSL choice against servers speaking TLS: from the first byte, or
+// after STARTTLS on a plain connection; a certificate the client does not
+// trust gets no login and no mail.
+TEST_F(SystemOptionTest, TheTestMailGoesOverTlsAndOnlyToATrustedCertificate)
+{
+    const TestCertificate trusted(m_dir.File("trusted.pem"));
+    const TestCertificate stranger(m_dir.File("stranger.pem"));
+    using Tls = SmtpTestServer::Tls;
+    const struct {
+        const char* what;
+        Tls tls;
+        bool sslBox;
+        const TestCertificate* served;
+        bool delivered;
+    } cases[] = {
+        { "SSL to a server talking TLS at once", Tls::Implicit, true, &trusted, true },
+        { "plain to a server offering STARTTLS", Tls::StartTls, false, &trusted, true },
+        { "SSL to an untrusted certificate", Tls::Implicit, true, &stranger, false },
+        { "STARTTLS with an untrusted certificate", Tls::StartTls, false, &stranger, false },
+    };
+    setenv("SSL_CERT_FILE", trusted.Path().c_str(), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmtpTestServer server(c.tls, c.served);
+        Find<QLineEdit>("m_pEditSmtpPort")->setText(QString::number(server.Port()));
+        Find<QCheckBox>("m_pSslCbox")->setChecked(c.sslBox);
+        m_events.clear();
+        Dialog().OnBtnTestEmailClicked();
+        EXPECT_EQ(server.Sessions(), 1);
+        const std::vector<SmtpTestServer::Mail> mails = server.Mails();
+        if (c.delivered) {
+            EXPECT_EQ(mails.size(), 1u);
+            if (mails.size() != 1)
+                continue;
+            EXPECT_TRUE(mails[0].loggedInOverTls);
+            EXPECT_TRUE(mails[0].sentOverTls);
+            EXPECT_FALSE(mails[0].auth.empty());
+            EXPECT_NE(mails[0].data.find("Subject: Email Test"), std::string::npos);
+            EXPECT_EQ(Toast(), QStringLiteral("Email test send successful."));
+        } else {
+            EXPECT_TRUE(mails.empty());
+            ASSERT_FALSE(m_events.empty());
+            EXPECT_TRUE(m_events.back().contains("Send email failed.")) << m_events.back().toStdString();
+        }
+    }
+    unsetenv("SSL_CERT_FILE");
+}
+
 TEST_F(SystemOptionTest, WithoutLocalSettingsRightsOnlyTheTestMailFollowsItsOwnRight)
 {
     Zelvio::CUser* op = Zelvio::CUserMgr::Instance()->RegisterUser("op1", "Op-Pass-1", Zelvio::tagUserData::Operator);

@@ -103,15 +103,17 @@ public:
     }
 };
 
-// Stores a simulated recorder as the device page would and logs it in, so
-// its channels are known; returns its first count channels that are not
-// zero channels.
+// Stores a simulated recorder as the device page would and logs it in (as
+// the account given, else the administrator), so its channels are known;
+// returns its first count channels that are not zero channels.
 inline std::vector<Zelvio::CHandle<Zelvio::CChannel>> StoreRecorder(const std::string& name,
                                                                     const std::string& address,
-                                                                    unsigned short port, size_t count)
+                                                                    unsigned short port, size_t count,
+                                                                    const std::string& account = "admin",
+                                                                    const std::string& password = "Demo12345")
 {
     Zelvio::CHandle<Zelvio::CDevice> device = Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->CreateDeviceByIP(
-        name, address, port, "admin", "Demo12345", "");
+        name, address, port, account, password, "");
     device->Login();
     std::vector<Zelvio::CHandle<Zelvio::CChannel>> all;
     device->GetAllChannels(all);

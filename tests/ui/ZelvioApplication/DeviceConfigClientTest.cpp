@@ -18,6 +18,10 @@
 #include "DeviceConfig/Dialogs/CRemoteControlSet.h"
 #include "DeviceConfig/Dialogs/CSCEServerCfgDlg.h"
 #include "DeviceConfig/Dialogs/CTransactionSet.h"
+#include "DeviceConfig/NetService/CWifiSelect.h"
+#include "RemoteFiles/CExportPicture.h"
+#include "RemoteFiles/CRemoteBackup.h"
+#include "DeviceConfig/NetService/CWifiSettings.h"
 #include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
 #include "DeviceManage/CDeviceManage.h"
 #include "Dialog/CProgress.h"
@@ -69,12 +73,19 @@ public:
     {
         SuperUserBusiness::StartModules(sdkLogLevel);
         if (Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->FindDevice("Lobby DVR").Empty())
-            StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 0);
+            StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 0, m_account, m_password);
         if (m_bBranch && Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->FindDevice("Branch DVR").Empty())
             StoreRecorder("Branch DVR", "127.0.0.5", 8010, 0);
+        if (m_bWarehouse && Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->FindDevice("Warehouse encoder").Empty())
+            StoreRecorder("Warehouse encoder", "127.0.0.3", 8000, 0);
     }
     // The Branch DVR, the ATM recorder, stored as well.
     bool m_bBranch = false;
+    // The Warehouse encoder, with its wireless card, stored as well.
+    bool m_bWarehouse = false;
+    // The Lobby DVR's account the client logs in with.
+    std::string m_account = "admin";
+    std::string m_password = "Demo12345";
 };
 
 // What the window showed of the recorder.
@@ -482,6 +493,86 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecorderIsRenamedOnItsGeneralPageWithRetu
     ASSERT_TRUE(CorlinkSim_GetConfig("dvr", CORLINK_GET_MENU_OUTPUT_MODE, -1, &output, sizeof output));
     EXPECT_EQ(output.menuOutputMode, 2);
 }
+
+// A rename saved with Return as each account of the Lobby DVR: the
+// administrator's is written and logged, the operator's, who may not change
+// the recorder's parameters, is refused and the typed name stays for another
+// try.
+struct RenameCase {
+    const char* account;
+    const char* password;
+    const char* toast;
+    const char* stored;
+    int logRows;
+};
+
+void PrintTo(const RenameCase& c, std::ostream* out)
+{
+    *out << c.account;
+}
+
+class GeneralSaveClientTest : public DeviceConfigClientTest, public testing::WithParamInterface<RenameCase> {};
+
+TEST_P(GeneralSaveClientTest, ARenameOnTheGeneralPageIsSavedAndLoggedOrRefusedKeepingTheTypedName)
+{
+    const RenameCase& c = GetParam();
+    {
+        m_business.m_account = c.account;
+        m_business.m_password = c.password;
+        enum Stage { Page, Open, Saved, Closing, Done };
+        ClientStages<Stage> stages(Page);
+        QString toast, fieldAfter;
+        RunConfigClient(stages, [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open: {
+                const Ui_DeviceWndConfig& ui = config->Form();
+                if (!ShowRow(config, CDeviceConfig::kRowGeneral))
+                    return;
+                ui.m_plineEdit_DeviceName->setFocus();
+                ui.m_plineEdit_DeviceName->setText(QStringLiteral("Lobby DVR 2"));
+                QCoreApplication::postEvent(ui.m_plineEdit_DeviceName,
+                                            new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+                stages.Next(Saved);
+                return;
+            }
+            case Saved: {
+                if (!config || !Toast().contains(QLatin1String("Save")))
+                    return;
+                toast = Toast();
+                fieldAfter = config->Form().m_plineEdit_DeviceName->text();
+                if (std::string(c.account) == "operator")
+                    KeepPicture(*config, QStringLiteral("dc-general-refused.png"));
+                CloseWindow(*config);
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                // The refused rename is still unsaved: leave it.
+                if (CWarningDlg* box = Question(modal, "modified settings"))
+                    box->done(1);
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        ConfigWindowOr<CWarningDlg>());
+        ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
+        EXPECT_EQ(toast, c.toast);
+        EXPECT_EQ(fieldAfter, "Lobby DVR 2");
+        // The log's writer has stopped with the client: every row is in.
+        EXPECT_EQ(ScalarSQL(m_dir.File("ZorIvo.db"), "SELECT COUNT(*) FROM TLog_Operation WHERE LogType = 1200"),
+                  std::to_string(c.logRows));
+        EXPECT_EQ(LobbyName(), c.stored);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, GeneralSaveClientTest,
+    testing::Values(RenameCase { "admin", "Demo12345", "Save successful.", "Lobby DVR 2", 1 },
+                    RenameCase { "operator", "Oper-2026", "Lobby DVR Save failed, Reason:No privilege.", "Lobby DVR", 0 }),
+    [](const testing::TestParamInfo<RenameCase>& info) { return std::string(info.param.account); });
 
 TEST_F(DeviceConfigClientTest, TheLobbyRecorderGetsANewAccountOnItsUserPageAndShowsItsBandwidth)
 {
@@ -1998,4 +2089,225 @@ TEST_F(DeviceConfigClientTest, APortChangeAsksToRebootAsTheRecordersFamilyAndIts
         EXPECT_EQ(asked[i], cases[i].asked);
         EXPECT_EQ(toasts[i], cases[i].toast);
     }
+}
+
+// The Warehouse encoder's Wi-Fi settings from its Network page: the keys
+// masked, the networks around it listed, and certificate uploads under way
+// for WPA2 Enterprise.
+TEST_F(DeviceConfigClientTest, TheWarehouseEncodersWifiSettingsListItsNetworksAndUploadCertificates)
+{
+    m_business.m_bWarehouse = true;
+    m_recorder = QStringLiteral("Warehouse encoder");
+    const std::string certificate = m_dir.File("user.pem");
+    std::ofstream(certificate) << "-----BEGIN CERTIFICATE-----\n";
+    std::vector<CorlinkSim_JobStep> uploading(200, CorlinkSim_JobStep { 2, 45 });
+    ASSERT_TRUE(CorlinkSim_SetJobScript("encoder", CORLINK_SIM_JOB_UPLOAD, uploading));
+    enum Stage { Page, Open, Read, Settings, List, Enterprise, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    QString keyEcho;
+    int networks = 0;
+    bool uploading1 = false;
+    CDeviceConfig* owner = nullptr;
+    const auto field = [](QWidget* dialog, const char* name) { return dialog->findChild<QLineEdit*>(QLatin1String(name)); };
+    const auto click = [](QWidget* dialog, const char* name) {
+        dialog->findChild<QAbstractButton*>(QLatin1String(name))->click();
+    };
+    RunConfigClient(
+        stages,
+        [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open:
+                owner = config;
+                config->Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowNetwork);
+                stages.Next(Read);
+                return;
+            case Read:
+                if (!config || !config->IsRowRead(CDeviceConfig::kRowNetwork))
+                    return;
+                ClickSoon(config->Form().m_pWifiBtn);
+                stages.Next(Settings);
+                return;
+            case Settings: {
+                auto* dialog = qobject_cast<CWifiSettings*>(modal);
+                if (!dialog || !dialog->isVisible())
+                    return;
+                click(dialog, "radioButton_WPA2PSK");
+                field(dialog, "lineEdit_SSID")->setText("Warehouse-Office");
+                field(dialog, "lineEdit_KEY_1")->setText("forklift-2026");
+                keyEcho = QString::number(int(field(dialog, "lineEdit_KEY_1")->echoMode()));
+                KeepPicture(*dialog, QStringLiteral("wifi-settings.png"));
+                ClickSoon(dialog->findChild<QAbstractButton*>(QStringLiteral("m_pSelectBtn")));
+                stages.Next(List);
+                return;
+            }
+            case List: {
+                auto* select = qobject_cast<CWifiSelect*>(modal);
+                if (!select || !select->isVisible() || !stages.Stood(300))
+                    return;
+                auto* table = select->findChild<CTableView*>(QStringLiteral("tableWidget"));
+                networks = table->GetRowCount();
+                table->setCurrentIndex(table->SetIndex(1, 1));
+                KeepPicture(*select, QStringLiteral("wifi-list.png"));
+                select->done(0);
+                stages.Next(Enterprise);
+                return;
+            }
+            case Enterprise: {
+                auto* dialog = qobject_cast<CWifiSettings*>(modal);
+                if (!dialog || !dialog->isVisible())
+                    return;
+                click(dialog, "radioButton_WPA2_Enterprise");
+                click(dialog, "m_pradioButton_TLS");
+                field(dialog, "m_plineEdit_Identity")->setText("encoder-7");
+                field(dialog, "m_plineEdit_Password")->setText("key-pass");
+                for (const char* path : { "m_pCAPath", "m_pUserPath" })
+                    dialog->findChild<CPathComboBox*>(QLatin1String(path))->setEditText(QString::fromStdString(certificate));
+                click(dialog, "m_pBtnCAUpload");
+                click(dialog, "m_pBtnUserUpload");
+                dialog->OnCAUploadTimer();
+                dialog->OnUserUploadTimer();
+                uploading1 = CorlinkSim_OpenJobCount() == 2;
+                KeepPicture(*dialog, QStringLiteral("wifi-enterprise.png"));
+                // Both uploads stopped before the dialog goes.
+                click(dialog, "m_pBtnCAUpload");
+                click(dialog, "m_pBtnUserUpload");
+                dialog->reject();
+                CloseWindow(*owner);
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        [](QWidget* modal) {
+            return IsConfigWindow(modal) || qobject_cast<CWifiSettings*>(modal) != nullptr
+                || qobject_cast<CWifiSelect*>(modal) != nullptr;
+        });
+    ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
+    EXPECT_EQ(keyEcho, QString::number(int(QLineEdit::Password)));
+    EXPECT_EQ(networks, 4);
+    EXPECT_TRUE(uploading1);
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+}
+
+// Two of the Lobby DVR's found files backed up to its USB stick from the
+// Files page, then two found pictures exported to a folder.
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersFilesAreBackedUpToUsbAndItsPicturesExported)
+{
+    enum Stage { Page, Open, Records, Backup, Backing, Snapshots, Export, Exporting, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    TempDir folder;
+    int barWhileRunning = -1;
+    QString backedUp, exported;
+    CDeviceConfig* owner = nullptr;
+    const auto press = [](QWidget* dialog, const char* name) {
+        dialog->findChild<QPushButton*>(QLatin1String(name))->click();
+    };
+    RunConfigClient(
+        stages,
+        [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open:
+                owner = config;
+                if (SearchOnRow(*config, CDeviceConfig::kRowFiles, config->Form().m_pFileSearchBtn))
+                    stages.Next(Records);
+                return;
+            case Records: {
+                if (!config || config->Form().m_pFileTableView->GetRowCount() < 2 || !stages.Stood(500))
+                    return;
+                CTableView* files = config->Form().m_pFileTableView;
+                files->SetCheckState(0, 0, true);
+                files->SetCheckState(1, 0, true);
+                ClickSoon(config->Form().m_pFileBackupBtn);
+                stages.Next(Backup);
+                return;
+            }
+            case Backup: {
+                auto* dialog = qobject_cast<CRemoteBackup*>(modal);
+                if (!dialog || !dialog->isVisible())
+                    return;
+                auto* disks = dialog->findChild<QComboBox*>(QStringLiteral("m_pcomboBoxDisk"));
+                if (!disks || disks->findText(QStringLiteral("USB1")) < 0)
+                    return;
+                disks->setCurrentIndex(disks->findText(QStringLiteral("USB1")));
+                press(dialog, "m_pStartBtn");
+                dialog->BackupOnTimer();
+                dialog->BackupOnTimer();
+                barWhileRunning = dialog->findChild<QProgressBar*>(QStringLiteral("m_pprogressBar_Backup"))->value();
+                KeepPicture(*dialog, QStringLiteral("remote-backup.png"));
+                stages.Next(Backing);
+                return;
+            }
+            case Backing: {
+                auto* dialog = qobject_cast<CRemoteBackup*>(modal);
+                if (!dialog)
+                    return;
+                if (dialog->IsRunning()) {
+                    dialog->BackupOnTimer();
+                    return;
+                }
+                backedUp = Toast();
+                press(dialog, "m_pConfirmBtn");
+                stages.Next(Snapshots);
+                return;
+            }
+            case Snapshots:
+                if (!config)
+                    return;
+                if (config->Form().m_pSnapshotFileList->GetRowCount() < 2) {
+                    if (!config->Form().m_pSnapshotFileRadio->isChecked()) {
+                        config->Form().m_pSnapshotFileRadio->click();
+                        ClickSoon(config->Form().m_pSnapshotSearchBtn);
+                    }
+                    return;
+                }
+                config->Form().m_pSnapshotFileList->SetCheckState(0, 0, true);
+                config->Form().m_pSnapshotFileList->SetCheckState(1, 0, true);
+                ClickSoon(config->Form().m_pBtnExportPic);
+                stages.Next(Export);
+                return;
+            case Export: {
+                auto* dialog = qobject_cast<CExportPicture*>(modal);
+                if (!dialog || !dialog->isVisible())
+                    return;
+                dialog->findChild<CPathComboBox*>(QStringLiteral("m_pFilePath"))->addItem(QString::fromStdString(folder.Dir()));
+                press(dialog, "m_pStartBtn");
+                stages.Next(Exporting);
+                return;
+            }
+            case Exporting: {
+                auto* dialog = qobject_cast<CExportPicture*>(modal);
+                if (!dialog || !Toast().startsWith(QLatin1String("Export pictures")))
+                    return;
+                exported = Toast();
+                KeepPicture(*dialog, QStringLiteral("remote-export.png"));
+                press(dialog, "m_pConfirmBtn");
+                CloseWindow(*owner);
+                stages.Next(Closing);
+                return;
+            }
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        [](QWidget* modal) {
+            return IsConfigOrProgress(modal) || qobject_cast<CRemoteBackup*>(modal) != nullptr
+                || qobject_cast<CExportPicture*>(modal) != nullptr;
+        });
+    ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
+    EXPECT_GT(barWhileRunning, 0);
+    EXPECT_LT(barWhileRunning, 100);
+    EXPECT_EQ(backedUp, "Backup is complete.");
+    EXPECT_EQ(exported, "Export pictures successful:(2), failed:(0)");
 }

@@ -13,6 +13,8 @@
 #include "MainView/CMainViewMulit.h"
 #include "MainWindow/CMainWindow.h"
 #include "PreviewPlayWnd/CPreviewPlayWnd.h"
+#include "SystemOption/CSystemOptionWidget.h"
+#include "Frame/CWindowTitle.h"
 #include "Public/CModelManager.h"
 #include "Public/Table/CMainviewGroupModel.h"
 #include "Widget/CTabScene.h"
@@ -33,13 +35,18 @@
 #include "Public/CSingleton.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardItem>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 using namespace ZelvioTest;
 
@@ -72,6 +79,42 @@ ScreenCheck CheckScreen(CMainViewMulit* page, int shown, const QString& file)
             check.empty << QString::number(i);
     }
     return check;
+}
+
+// Width over height of the picture the window shows on the grabbed screen:
+// the rows at the top and bottom of its middle column painted in the colour
+// of its top row are bands, not picture.
+double ShownPictureRatio(const QImage& screen, CPreviewPlayWnd* window)
+{
+    const QRect video = window->GetVideoRect().translated(window->mapToGlobal(QPoint(0, 0)));
+    const int x = video.center().x();
+    const QColor band = screen.pixelColor(x, video.top());
+    int top = video.top();
+    while (top < video.bottom() && screen.pixelColor(x, top) == band)
+        ++top;
+    int bottom = video.bottom();
+    while (bottom > top && screen.pixelColor(x, bottom) == band)
+        --bottom;
+    return bottom > top ? double(video.width()) / double(bottom - top + 1) : 0.0;
+}
+
+// The median, over a grid of blocks, of how far the mean colours of two
+// pictures of one size lie apart: texts that change between two grabs move
+// only a few blocks.
+int MedianBlockDistance(const QImage& a, const QImage& b)
+{
+    const QImage small_a = a.scaled(16, 12, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage small_b = b.scaled(16, 12, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    std::vector<int> distances;
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const QColor p = small_a.pixelColor(x, y), q = small_b.pixelColor(x, y);
+            distances.push_back(std::abs(p.red() - q.red()) + std::abs(p.green() - q.green())
+                                + std::abs(p.blue() - q.blue()));
+        }
+    }
+    std::nth_element(distances.begin(), distances.begin() + long(distances.size() / 2), distances.end());
+    return distances[distances.size() / 2];
 }
 
 class LiveViewClientTest : public XScreenClientTest {
@@ -413,4 +456,153 @@ TEST_F(LiveViewClientTest, ThePtzPanelHidesAndShowsWithItsPage)
     EXPECT_FALSE(shownOverOtherPage) << "the panel floats over the device page";
     EXPECT_TRUE(shownAgain);
     EXPECT_EQ(placedAgain, placed);
+}
+
+// The display scale chosen in System Option reaches the playing windows on
+// Save, not before: the picture of the first window turns 16:9 with bands
+// above and below.
+TEST_F(LiveViewClientTest, ASixteenToNineScaleSavedInSystemOptionShowsInThePlayingWindows)
+{
+    enum Stage { Waiting, Playing, Settings, Chosen, Saved, Done };
+    ClientStages<Stage> stages(Waiting);
+    CMainViewMulit* page = nullptr;
+    double full = 0, chosen = 0, saved = 0;
+    auto leave = [](QWidget* modal) { return qobject_cast<CSystemOptionWidget*>(modal) != nullptr; };
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done))
+            return;
+        if (!stages.At(Waiting) && stages.Stood(40000)) {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                qobject_cast<QDialog*>(modal)->reject();
+            stages.Finish(Done, window);
+            return;
+        }
+        auto* settings = qobject_cast<CSystemOptionWidget*>(QApplication::activeModalWidget());
+        switch (stages.Current()) {
+        case Waiting:
+            window->showMaximized();
+            page = ShowFirstPage();
+            stages.Next(Playing);
+            return;
+        case Playing: {
+            if (!page || !stages.Stood(2000))
+                return;
+            CPreviewPlayWnd* first = page->GetHeldPlayWnds()[0];
+            const QImage screen = XScreen();
+            if ((first->GetPreviewFrame()->PresentedCount() == 0 || !ShowsPicture(screen, first)) && !stages.Stood(15000))
+                return;
+            full = ShownPictureRatio(screen, first);
+            QTimer::singleShot(0, window, [window]() {
+                if (auto* title = window->findChild<CWindowTitle*>())
+                    title->OnOpenSystemOption(0);
+            });
+            stages.Next(Settings);
+            return;
+        }
+        case Settings:
+            if (!settings || !stages.Stood(500))
+                return;
+            settings->findChild<QComboBox*>(QStringLiteral("m_pCmbDisplayScale"))->setCurrentIndex(2);
+            stages.Next(Chosen);
+            return;
+        case Chosen:
+            if (!settings || !stages.Stood(600))
+                return;
+            chosen = ShownPictureRatio(XScreen(), page->GetHeldPlayWnds()[0]);
+            settings->findChild<QPushButton*>(QStringLiteral("m_pSaveBtn"))->click();
+            settings->OnClose();
+            stages.Next(Saved);
+            return;
+        case Saved: {
+            if (QApplication::activeModalWidget() || !stages.Stood(1000))
+                return;
+            const QImage screen = XScreen();
+            saved = ShownPictureRatio(screen, page->GetHeldPlayWnds()[0]);
+            Keep(screen, QStringLiteral("lv-scale-16x9.png"));
+            stages.Finish(Done, window);
+            return;
+        }
+        case Done:
+            return;
+        }
+    }, {}, leave), 0);
+
+    ASSERT_EQ(stages.Current(), Done);
+    const double wide = 16.0 / 9.0;
+    EXPECT_LT(full, 1.5) << "the whole window at first";
+    EXPECT_LT(chosen, 1.5) << "not before Save";
+    EXPECT_NEAR(saved, wide, 0.05);
+}
+
+// Digital zoom on a playing window: a drag over the picture's upper-left
+// quarter shows that quarter over the whole window.
+TEST_F(LiveViewClientTest, AZoomDragOverTheUpperLeftQuarterShowsItEnlarged)
+{
+    enum Stage { Waiting, Playing, Zoomed, Done };
+    ClientStages<Stage> stages(Waiting);
+    CMainViewMulit* page = nullptr;
+    QImage whole, zoomed;
+    QRect area;
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done))
+            return;
+        if (!stages.At(Waiting) && stages.Stood(40000)) {
+            stages.Finish(Done, window);
+            return;
+        }
+        switch (stages.Current()) {
+        case Waiting:
+            window->showMaximized();
+            page = ShowFirstPage();
+            stages.Next(Playing);
+            return;
+        case Playing: {
+            if (!page || !stages.Stood(2000))
+                return;
+            CPreviewPlayWnd* first = page->GetHeldPlayWnds()[0];
+            const QImage screen = XScreen();
+            if ((first->GetPreviewFrame()->PresentedCount() == 0 || !ShowsPicture(screen, first)) && !stages.Stood(15000))
+                return;
+            QWidget* frame = first->GetPreviewFrame();
+            area = QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+            whole = screen.copy(area);
+            first->EZoom();
+            const int w = frame->width(), h = frame->height();
+            const auto mouse = [frame](QEvent::Type type, QPoint at) {
+                const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+                QMouseEvent event(type, QPointF(at), QPointF(frame->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
+                QApplication::sendEvent(frame, &event);
+            };
+            mouse(QEvent::MouseButtonPress, QPoint(0, 0));
+            mouse(QEvent::MouseMove, QPoint(w / 2, h / 2));
+            mouse(QEvent::MouseButtonRelease, QPoint(w / 2, h / 2));
+            stages.Next(Zoomed);
+            return;
+        }
+        case Zoomed: {
+            if (!stages.Stood(1500))
+                return;
+            const QImage screen = XScreen();
+            zoomed = screen.copy(area);
+            Keep(screen, QStringLiteral("lv-zoom.png"));
+            stages.Finish(Done, window);
+            return;
+        }
+        case Done:
+            return;
+        }
+    }, {}), 0);
+
+    ASSERT_EQ(stages.Current(), Done);
+    ASSERT_FALSE(whole.isNull());
+    ASSERT_FALSE(zoomed.isNull());
+    const QImage quarter = whole.copy(0, 0, whole.width() / 2, whole.height() / 2).scaled(whole.size());
+    const int toQuarter = MedianBlockDistance(zoomed, quarter);
+    const int toWhole = MedianBlockDistance(zoomed, whole);
+    EXPECT_LT(toQuarter, 24) << "the quarter enlarged";
+    EXPECT_GT(toWhole, 2 * toQuarter + 8) << "not the whole picture";
 }

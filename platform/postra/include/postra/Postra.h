@@ -51,8 +51,9 @@ POSTRA_API int construct_mail(MAIL_INFO* mail, const MAIL_ADDRESS* from, const M
 POSTRA_API int add_local_file(MAIL_INFO* mail, char** paths, int count);
 // Sends the mail; -1 on failure, 0 on success. The account logs in with the
 // sender's user name when it is set, else with `account`; no login without
-// a password. send_mail_SSL talks TLS from the start (SMTPS) and verifies
-// the server's certificate.
+// a password. send_mail_SSL talks TLS from the start (SMTPS); send_mail
+// goes over to TLS when the server offers STARTTLS. Either verifies the
+// server's certificate, against the file SSL_CERT_FILE names when it is set.
 POSTRA_API int send_mail(const char* server, uint16_t port, const char* account, const char* password,
                          MAIL_INFO* mail);
 POSTRA_API int send_mail_SSL(const char* server, uint16_t port, const char* account, const char* password,

@@ -25,13 +25,13 @@ void CHotSpotDataProcess::Update(const tagHotSpotData& spot)
                            spot.LSH});
 }
 
-void CHotSpotDataProcess::InsertInto(tagHotSpotData& spot)
+bool CHotSpotDataProcess::InsertInto(tagHotSpotData& spot)
 {
-    CBaseProcess::InsertReturningKey("INSERT INTO TInfo_HotSpot (Name, EmapLSH, StreamLSH, XPos, YPos, Color, "
-                                     "PicIndex) VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING LSH;",
-                                     {spot.Name, spot.EmapLSH, spot.StreamLSH, spot.XPos, spot.YPos, spot.Color,
-                                      spot.PicIndex},
-                                     spot.LSH);
+    return CBaseProcess::InsertReturningKey(
+        "INSERT INTO TInfo_HotSpot (Name, EmapLSH, StreamLSH, XPos, YPos, Color, "
+        "PicIndex) VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING LSH;",
+        { spot.Name, spot.EmapLSH, spot.StreamLSH, spot.XPos, spot.YPos, spot.Color, spot.PicIndex },
+        spot.LSH);
 }
 
 void CHotSpotDataProcess::SelectByEMapLSH(std::vector<tagHotSpotData>& spots, unsigned int emapLSH)

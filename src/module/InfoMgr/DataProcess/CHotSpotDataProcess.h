@@ -24,7 +24,8 @@ public:
     static void DeleteAll();
     static void Delete(unsigned int lsh);
     static void Update(const tagHotSpotData& spot);
-    static void InsertInto(tagHotSpotData& spot);
+    // False when the row was not stored (its LSH is then -1).
+    static bool InsertInto(tagHotSpotData& spot);
     static void SelectByEMapLSH(std::vector<tagHotSpotData>& spots, unsigned int emapLSH);
 };
 

@@ -25,13 +25,14 @@ void CHotZoneDataProcess::Update(const tagHotZoneData& zone)
                            zone.AssociatedEMapLSH, zone.LSH});
 }
 
-void CHotZoneDataProcess::InsertInto(tagHotZoneData& zone)
+bool CHotZoneDataProcess::InsertInto(tagHotZoneData& zone)
 {
-    CBaseProcess::InsertReturningKey("INSERT INTO TInfo_HotZone (Name, XPos, YPos, Color, PicIndex, "
-                                     "LocationEMapLSH, AssociatedEMapLSH) VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING LSH;",
-                                     {zone.Name, zone.XPos, zone.YPos, zone.Color, zone.PicIndex,
-                                      zone.LocationEMapLSH, zone.AssociatedEMapLSH},
-                                     zone.LSH);
+    return CBaseProcess::InsertReturningKey(
+        "INSERT INTO TInfo_HotZone (Name, XPos, YPos, Color, PicIndex, "
+        "LocationEMapLSH, AssociatedEMapLSH) VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING LSH;",
+        { zone.Name, zone.XPos, zone.YPos, zone.Color, zone.PicIndex, zone.LocationEMapLSH,
+            zone.AssociatedEMapLSH },
+        zone.LSH);
 }
 
 void CHotZoneDataProcess::SelectByLocationEMapLSH(std::vector<tagHotZoneData>& zones, unsigned int emapLSH)

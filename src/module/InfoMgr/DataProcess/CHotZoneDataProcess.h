@@ -23,7 +23,8 @@ public:
     static void DeleteAll();
     static void Delete(unsigned int lsh);
     static void Update(const tagHotZoneData& zone);
-    static void InsertInto(tagHotZoneData& zone);
+    // False when the row was not stored (its LSH is then -1).
+    static bool InsertInto(tagHotZoneData& zone);
     // The zones placed on the map (not those leading to it).
     static void SelectByLocationEMapLSH(std::vector<tagHotZoneData>& zones, unsigned int emapLSH);
 };

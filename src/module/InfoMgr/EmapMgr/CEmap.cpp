@@ -85,7 +85,10 @@ CHandle<CHotSpot> CEmap::CreateHotSpot(const CHandle<CStream>& stream)
     row.YPos = 0;
     row.Color = static_cast<uint32_t>(-1);
     row.PicIndex = 0;
-    CHotSpotDataProcess::InsertInto(row);
+    // A row the database refused is no hotspot: it would vanish at the next
+    // start and every later change would miss it.
+    if (!CHotSpotDataProcess::InsertInto(row))
+        return CHandle<CHotSpot>();
     CRelinkableHandle<CHotSpot> spot(new CHotSpot(row, stream), true);
     {
         Guard guard(m_mutex);
@@ -137,7 +140,8 @@ CHandle<CHotZone> CEmap::CreateHotZone(const std::string& name, int x, int y, un
     row.PicIndex = picIndex;
     row.LocationEMapLSH = m_struEmap.LSH;
     row.AssociatedEMapLSH = associatedEmapLSH;
-    CHotZoneDataProcess::InsertInto(row);
+    if (!CHotZoneDataProcess::InsertInto(row))
+        return CHandle<CHotZone>();
     CRelinkableHandle<CHotZone> zone(new CHotZone(row), true);
     {
         Guard guard(m_mutex);

@@ -31,10 +31,11 @@ public:
     void InitEmapFromDB();
 
     // The camera's hotspot: the existing one, else a new one; empty for a
-    // camera that is not in the map's group.
+    // camera that is not in the map's group or a row the database refused.
     CHandle<CHotSpot> CreateHotSpot(const CHandle<CStream>& stream);
     void Delete(unsigned long index);
     void Delete(const CHandle<CHotSpot>& spot);
+    // Empty when the database refused the row.
     CHandle<CHotZone> CreateHotZone(const std::string& name, int x, int y, unsigned int color, int picIndex,
                                     unsigned int associatedEmapLSH);
     void DelHotZone(unsigned long index);

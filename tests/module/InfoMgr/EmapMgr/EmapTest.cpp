@@ -278,3 +278,34 @@ TEST_F(EmapTest, ADeletedMapTakesItsHotspotAndZoneRowsOrLeavesEverythingOnAFailu
     EXPECT_TRUE(m_maps->FindEmap(m_hall).Empty());
     EXPECT_FALSE(m_maps->FindEmap(m_groups->FindGroup("Yard")).Empty());
 }
+
+TEST_F(EmapTest, AHotspotOrZoneRowTheDatabaseRefusesMakesNoItem)
+{
+    CHandle<CEmap> map = m_maps->CreateEmap(m_hall, "maps/floor.png");
+    map->CreateHotSpot(m_cameras[0]);
+    EmapRecorder recorder(map.CurrentLink().get());
+    Exec("CREATE TRIGGER refuse_spot BEFORE INSERT ON TInfo_HotSpot BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    Exec("CREATE TRIGGER refuse_zone BEFORE INSERT ON TInfo_HotZone BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    {
+        RecordingHandler handler;
+        EXPECT_TRUE(map->CreateHotSpot(m_cameras[1]).Empty());
+        EXPECT_TRUE(map->CreateHotZone("To the yard", 5, 6, 0, 0, 77).Empty());
+        EXPECT_EQ(handler.received, 2);
+    }
+    EXPECT_THROW(map->CreateHotSpot(m_cameras[2]), CError);
+    EXPECT_THROW(map->CreateHotZone("To the yard", 5, 6, 0, 0, 77), CError);
+    std::vector<CHandle<CHotSpot>> spots;
+    map->GetAllHotSpots(spots);
+    ASSERT_EQ(spots.size(), 1u);
+    EXPECT_EQ(spots[0]->GetStream(), m_cameras[0]);
+    std::vector<CHandle<CHotZone>> zones;
+    map->GetAllHotZones(zones);
+    EXPECT_TRUE(zones.empty());
+    EXPECT_TRUE(recorder.m_states.empty());
+
+    // Once the rows are taken again the same camera gets its hotspot.
+    Exec("DROP TRIGGER refuse_spot;");
+    Exec("DROP TRIGGER refuse_zone;");
+    EXPECT_FALSE(map->CreateHotSpot(m_cameras[1]).Empty());
+    EXPECT_EQ(SpotRows(map), 2u);
+}
