@@ -22,6 +22,8 @@ class CHotZoneDataProcess {
 public:
     static void DeleteAll();
     static void Delete(unsigned int lsh);
+    // The zones of any map that lead to the given one.
+    static void DeleteByAssociatedEMapLSH(unsigned int emapLSH);
     static void Update(const tagHotZoneData& zone);
     static void InsertInto(tagHotZoneData& zone);
     // The zones placed on the map (not those leading to it).
