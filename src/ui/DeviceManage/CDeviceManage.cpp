@@ -2,6 +2,8 @@
 
 #include "ui_CDeviceManage.h"
 
+#include <QItemSelectionModel>
+
 #include "CAddDvrDialog.h"
 #include "CConfirmUpgradeDialog.h"
 #include "CModifyPasswordDialog.h"
@@ -127,6 +129,12 @@ void CDeviceManage::SetCurrentRow(int proxyRow)
     m_pUi->m_pTreeView->setCurrentIndex(m_pProxy->index(proxyRow, 0));
 }
 
+void CDeviceManage::SelectRow(int proxyRow)
+{
+    m_pUi->m_pTreeView->selectionModel()->setCurrentIndex(
+        m_pProxy->index(proxyRow, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 void CDeviceManage::InitFrame()
 {
     m_pUi->m_pModifyBtn->setEnabled(false);
@@ -193,7 +201,7 @@ void CDeviceManage::AddDevice(const QString& ip, const QString& port)
     dialog.ShowIPAndPort(ip, port);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    SetCurrentRow(m_pProxy->rowCount() - 1);
+    SelectRow(m_pProxy->rowCount() - 1);
     if (dialog.IsBatchAddMode())
         return;
     WriteDeviceLog(tagOperationLog::AddDevice, "Add Device", uint32_t(-1));
@@ -220,7 +228,7 @@ void CDeviceManage::OnShowVYDR()
     dialog.SetBatchMode();
     dialog.SetBatchDevData(picked);
     if (dialog.exec() == QDialog::Accepted)
-        SetCurrentRow(m_pProxy->rowCount() - 1);
+        SelectRow(m_pProxy->rowCount() - 1);
 }
 
 void CDeviceManage::OnDoubleClicked(const QModelIndex&)
