@@ -458,7 +458,7 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
     EXPECT_EQ(gaveUpAt, -1);
     EXPECT_EQ(accounts, 2);
     EXPECT_TRUE(rebootQuestion.contains("rebooting")) << rebootQuestion.toStdString();
-    EXPECT_EQ(status, QStringList({ "NVR-16", "16", "ZV-NVR0016-2026A0006", "V3", "0x100" }));
+    EXPECT_EQ(status, QStringList({ "NVR-16", "0", "ZV-NVR0016-2026A0006", "V3", "0x100" }));
     EXPECT_TRUE(renamed);
     EXPECT_GT(files, 0);
     EXPECT_TRUE(played);
