@@ -112,10 +112,7 @@ void OpenDemoNVRWindow(ClientStages<Stage>& stages, CMainWindow* window, QWidget
         auto* page = window->findChild<CNVRManage*>();
         if (modal || !page || page->Proxy()->rowCount() != 1)
             return;
-        auto* table = page->findChild<CTableView*>(QStringLiteral("m_pTreeView"));
-        table->setCurrentIndex(page->Proxy()->index(0, 0));
-        table->selectionModel()->select(
-            page->Proxy()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        // The new row is selected by the add itself: Config works at once.
         auto* button = page->findChild<QPushButton*>(QStringLiteral("m_pConfigBtn"));
         if (!button->isEnabled())
             return;
