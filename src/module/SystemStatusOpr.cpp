@@ -144,13 +144,13 @@ void SystemStatusOpr::WatchMemUsage()
 
 bool SystemStatusOpr::InitInstance()
 {
-    ZLOG(INF, "[ovk][SystemStatusOpr]开始线程");
+    ZLOG(INF, "[ovk][SystemStatusOpr]The thread starts");
     return true;
 }
 
 void SystemStatusOpr::ExitInstance()
 {
-    ZLOG(INF, "[ovk][SystemStatusOpr]结束线程");
+    ZLOG(INF, "[ovk][SystemStatusOpr]The thread ends");
 }
 
 bool SystemStatusOpr::Run()

@@ -675,15 +675,36 @@ TEST_F(SimConfigTest, ConfigFileBringsBackTheDeviceAndRefusesForeignFiles)
     TempDir dir;
     const std::string path = dir.Dir() + "dvr.bin";
     std::vector<uint8_t> before = Get(1100, -1, 180);
+    // An account of the user's own goes into the file with the rest.
+    const auto setAccount = [&](const char* password) {
+        auto users = std::make_unique<CORLINK_USER_V30>();
+        std::vector<uint8_t> block = Get(1006, -1, sizeof(CORLINK_USER_V30));
+        memcpy(users.get(), block.data(), sizeof(CORLINK_USER_V30));
+        CORLINK_USER_INFO_V30& guard = users->user[5];
+        memset(&guard, 0, sizeof guard);
+        strcpy(guard.userName, "guard");
+        strcpy(guard.password, password);
+        strcpy(guard.ipv4, "0.0.0.0");
+        guard.level = 1;
+        guard.localRight[0] = 1;
+        ASSERT_EQ(CORLINK_SetDVRConfig(m_user, 1007, -1, users.get(), sizeof(CORLINK_USER_V30)), 1)
+            << CORLINK_GetLastError();
+    };
+    setAccount("Guard-Pass-1");
+    const std::vector<uint8_t> accounts = Get(1006, -1, sizeof(CORLINK_USER_V30));
     ASSERT_EQ(CORLINK_GetConfigFile(m_user, path.c_str()), 1);
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes.compare(0, 4, "ZVCF"), 0);
-    EXPECT_EQ(bytes.find("Demo12345"), std::string::npos);
+    // No password in clear.
+    for (const char* secret : { "Demo12345", "Guard-Pass-1" })
+        EXPECT_EQ(bytes.find(secret), std::string::npos) << secret;
 
     std::vector<uint8_t> renamed = before;
     memcpy(renamed.data() + 4, "Renamed", 8);
     ASSERT_EQ(CORLINK_SetDVRConfig(m_user, 1101, -1, renamed.data(), 180), 1);
+    setAccount("Changed-Pass-2");
+    ASSERT_NE(Get(1006, -1, sizeof(CORLINK_USER_V30)), accounts);
 
     // Any damage refuses the whole file, and nothing is applied.
     struct Damage {
@@ -717,6 +738,7 @@ TEST_F(SimConfigTest, ConfigFileBringsBackTheDeviceAndRefusesForeignFiles)
     m_user = Login("127.0.0.2", 8000);
     ASSERT_GE(m_user, 0);
     EXPECT_EQ(Get(1100, -1, 180), before);
+    EXPECT_EQ(Get(1006, -1, sizeof(CORLINK_USER_V30)), accounts);
 }
 
 TEST_F(SimConfigTest, UpgradesRunTheirScriptOneStepAQueryUntilClosed)

@@ -244,6 +244,82 @@ TEST_F(SimTest, ARaidTheClientBuiltIsStillThereAfterARestart)
     CorlinkSim_Reset();
 }
 
+// A rebuild and a migration run on in the device while the client restarts:
+// the next start sees each where the device clock has it.
+TEST_F(SimTest, ARunningRebuildAndMigrationGoOnAcrossARestart)
+{
+    TempDir dir;
+    ScopedEnv world("ZELVIO_SIM", ZELVIO_DEMO_WORLD);
+    ScopedEnv kept("ZELVIO_SIM_STATE", dir.File("SimState.xml"));
+    const time_t start = 1767261600;  // 2026-01-01 10:00 UTC
+    CorlinkSim_SetNow(start);
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    CorlinkSim_SetNow(start);
+    int32_t userId = Login("127.0.0.2", 8000, nullptr, "Demo12345");
+    ASSERT_GE(userId, 0);
+    // The old array's spare taken off and rebuilt onto; a disk of its own
+    // grown by the last free one: one task each.
+    CORLINK_SPARE_DISK_PARAM spare {};
+    spare.number = 3;
+    ASSERT_NE(CORLINK_SetSpareDisk(userId, &spare), 0) << CORLINK_GetLastError();
+    CORLINK_OPERATE_ARRAY_PARAM rebuild {};
+    rebuild.id = 0;
+    rebuild.diskCount = 1;
+    rebuild.disks[0] = 3;
+    ASSERT_NE(CORLINK_RebuildArray(userId, &rebuild), 0) << CORLINK_GetLastError();
+    CORLINK_OPERATE_ARRAY_PARAM single {};
+    single.raidType = 8;
+    single.diskCount = 1;
+    single.disks[0] = 4;
+    memcpy(single.name, "Single", 6);
+    ASSERT_NE(CORLINK_CreateArray(userId, &single), 0) << CORLINK_GetLastError();
+    auto arrays = [&] {
+        auto list = std::make_unique<CORLINK_ARRAY_LIST>();
+        list->size = sizeof *list;
+        EXPECT_NE(CORLINK_GetArrayList(userId, list.get()), 0);
+        return list;
+    };
+    CORLINK_OPERATE_ARRAY_PARAM grow {};
+    grow.id = arrays()->array[1].id;
+    grow.diskCount = 1;
+    grow.disks[0] = 5;
+    CorlinkSim_SetNow(start + 2);
+    ASSERT_NE(CORLINK_MigrateArray(userId, &grow), 0) << CORLINK_GetLastError();
+    CorlinkSim_SetNow(start + 3);
+    auto before = arrays();
+    ASSERT_EQ(before->count, 2u);
+    EXPECT_EQ(before->array[0].bga.progress, 30);
+    EXPECT_EQ(before->array[1].bga.progress, 10);
+
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    CorlinkSim_SetNow(start + 5);
+    userId = Login("127.0.0.2", 8000, nullptr, "Demo12345");
+    ASSERT_GE(userId, 0);
+    auto after = arrays();
+    ASSERT_EQ(after->count, 2u);
+    struct Expected {
+        uint8_t activity;
+        uint16_t progress;
+    };
+    const Expected expected[] = { { 1, 50 }, { 32, 30 } };
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(after->array[i].bga.activity, expected[i].activity);
+        EXPECT_EQ(after->array[i].bga.state, 1);
+        EXPECT_EQ(after->array[i].bga.progress, expected[i].progress);
+    }
+    // Done at 100 %: the next restart finds no task.
+    CorlinkSim_SetNow(start + 20);
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    CorlinkSim_SetNow(start + 20);
+    userId = Login("127.0.0.2", 8000, nullptr, "Demo12345");
+    ASSERT_GE(userId, 0);
+    EXPECT_EQ(arrays()->array[0].bga.progress, 0xFFFF);
+    CorlinkSim_SetNow(0);
+    CORLINK_Cleanup();
+    CorlinkSim_Reset();
+}
+
 TEST_F(SimTest, ATestWorldStartsCleanAndADamagedStateIsLeftAlone)
 {
     TempDir dir;

@@ -350,11 +350,8 @@ TEST_F(DataBaseLoaderTest, DatabaseErrorsAreShownAndLoggedInUtf8OthersGoOn)
     EXPECT_EQ(
         host.messages, QStringList { "Database exception occurs, please reinstall the database. code: 5" });
     EXPECT_EQ(host.registrations, 0);
-    // The model's GBK text reaches the log as UTF-8, like every other line.
-    const std::string line = "[ERR] [ov][main]CError["
-                             "\xe6\x95\xb0\xe6\x8d\xae\xe5\xba\x93\xe6\x95\xb0\xe6\x8d\xae"
-                             "\xe5\xbc\x82\xe5\xb8\xb8\xef\xbc\x8c"
-                             "!hGroup.Empty()]\r\n";
+    // The model's text reaches the log as it is, in English like every line.
+    const std::string line = "[ERR] [ov][main]CError[Database data abnormal, !hGroup.Empty()]\r\n";
     const std::string log = ReadFile(logs.Path() / "ClientLog_1_W.log");
     EXPECT_NE(log.find(line), std::string::npos) << log;
 

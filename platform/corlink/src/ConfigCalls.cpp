@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <sodium.h>
 
 #include <array>
 #include <chrono>
@@ -474,8 +475,10 @@ int CORLINK_RestoreConfig(int32_t userId)
 
 // The configuration file: "ZVCF", version, device type, serial (48 bytes),
 // block count, then each block as key, channel, size and bytes, and last an
-// FNV-1a sum of everything before it. Blocks holding passwords and blocks
-// made live are left out.
+// FNV-1a sum of everything before it. Blocks made live are left out; the
+// blocks holding passwords (accounts and IP cameras) are sealed under a key
+// of the device's own, so the file never carries a password in clear and
+// only a device of that type and serial opens them.
 namespace {
 
 constexpr char kFileMagic[4] = { 'Z', 'V', 'C', 'F' };
@@ -485,6 +488,46 @@ constexpr size_t kSerialBytes = 48;
 bool HoldsPasswords(uint32_t key)
 {
     return key == 1006 || key == 1060 || key == 1062;  // accounts and IP cameras
+}
+
+constexpr size_t kSealBytes = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
+
+std::array<uint8_t, crypto_secretbox_KEYBYTES> SealKey(const SimDevice& device)
+{
+    static const char kFirmwareSecret[] = "ZVCF sealed blocks of a simulated device";
+    static const bool ready = sodium_init() >= 0;  // safe to call again; only fails without entropy
+    (void)ready;
+    std::array<uint8_t, crypto_secretbox_KEYBYTES> key {};
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, nullptr, 0, key.size());
+    crypto_generichash_update(&state, reinterpret_cast<const uint8_t*>(kFirmwareSecret), sizeof kFirmwareSecret);
+    crypto_generichash_update(&state, reinterpret_cast<const uint8_t*>(&device.type), sizeof device.type);
+    crypto_generichash_update(&state, reinterpret_cast<const uint8_t*>(device.serial.data()), device.serial.size());
+    crypto_generichash_final(&state, key.data(), key.size());
+    return key;
+}
+
+// Nonce, then the sealed bytes with their tag.
+std::vector<uint8_t> Seal(const SimDevice& device, const std::vector<uint8_t>& plain)
+{
+    const auto key = SealKey(device);
+    std::vector<uint8_t> sealed(plain.size() + kSealBytes);
+    randombytes_buf(sealed.data(), crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(sealed.data() + crypto_secretbox_NONCEBYTES, plain.data(), plain.size(), sealed.data(),
+                          key.data());
+    return sealed;
+}
+
+// False for bytes not sealed by this device (or changed since).
+bool Unseal(const SimDevice& device, const std::vector<uint8_t>& sealed, std::vector<uint8_t>* plain)
+{
+    if (sealed.size() < kSealBytes)
+        return false;
+    const auto key = SealKey(device);
+    plain->assign(sealed.size() - kSealBytes, 0);
+    return crypto_secretbox_open_easy(plain->data(), sealed.data() + crypto_secretbox_NONCEBYTES,
+                                      sealed.size() - crypto_secretbox_NONCEBYTES, sealed.data(), key.data())
+        == 0;
 }
 
 uint32_t FileSum(const std::vector<uint8_t>& bytes, size_t length)
@@ -545,17 +588,14 @@ std::vector<uint8_t> ConfigFileBytes(const SimDevice& device)
     std::array<char, kSerialBytes> serial {};
     memcpy(serial.data(), device.serial.data(), std::min(device.serial.size(), kSerialBytes));
     out.insert(out.end(), serial.begin(), serial.end());
-    uint32_t count = 0;
-    for (const auto& block : blocks)
-        count += HoldsPasswords(block.first.first) ? 0 : 1;
-    Put(out, count);
+    Put(out, uint32_t(blocks.size()));
     for (const auto& block : blocks) {
-        if (HoldsPasswords(block.first.first))
-            continue;
+        const std::vector<uint8_t> bytes = HoldsPasswords(block.first.first) ? Seal(device, block.second)
+                                                                             : block.second;
         Put(out, block.first.first);
         Put(out, block.first.second);
-        Put(out, uint32_t(block.second.size()));
-        out.insert(out.end(), block.second.begin(), block.second.end());
+        Put(out, uint32_t(bytes.size()));
+        out.insert(out.end(), bytes.begin(), bytes.end());
     }
     Put(out, FileSum(out, out.size()));
     return out;
@@ -593,12 +633,19 @@ bool ParseConfigFile(const SimDevice& device, const std::vector<uint8_t>& bytes,
         if (!in.Take(&key) || !in.Take(&channel) || !in.Take(&size))
             return false;
         const BlockLayout* layout = FindByKey(key);
-        if (!layout || layout->live || !layout->setCommand || HoldsPasswords(key) || size != layout->size
+        const bool sealed = HoldsPasswords(key);
+        if (!layout || layout->live || !layout->setCommand || size != layout->size + (sealed ? kSealBytes : 0)
             || !ChannelExists(device, layout->scope, channel))
             return false;
         FileBlock block { layout, channel, std::vector<uint8_t>(size) };
         if (!in.Take(block.bytes.data(), size))
             return false;
+        if (sealed) {
+            std::vector<uint8_t> plain;
+            if (!Unseal(device, block.bytes, &plain))
+                return false;
+            block.bytes.swap(plain);
+        }
         blocks->push_back(std::move(block));
     }
     return in.AtEnd();

@@ -426,6 +426,11 @@ void RaidModel::AppendTo(pugi::xml_node& parent) const
         node.append_attribute("status") = unsigned(array.status);
         node.append_attribute("disks") = numbers(array.disks).c_str();
         node.append_attribute("spares") = numbers(array.spares).c_str();
+        // A rebuild or migration runs on in the device across a restart.
+        if (array.taskSince) {
+            node.append_attribute("taskSince") = static_cast<long long>(array.taskSince);
+            node.append_attribute("taskActivity") = unsigned(array.taskActivity);
+        }
     }
     for (const VirtualDisk& vd : virtualDisks) {
         pugi::xml_node node = raid.append_child("vd");

@@ -110,7 +110,8 @@ struct RaidModel {
     void Unplug(uint16_t id);
 
     // The disks, arrays and virtual disks as a world file's <raid> gives
-    // them, a child of the node (a running task is not kept).
+    // them, a child of the node, with a running rebuild's or migration's
+    // start and kind.
     void AppendTo(pugi::xml_node& parent) const;
 };
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -465,7 +466,9 @@ private:
                 std::vector<uint32_t> spares;
                 if (!Number(child, "id", &array.id, 15) || !Text(child, "name", &array.name, true)
                     || !Number(child, "level", &array.level, 9) || !Number(child, "status", &array.status, 6)
-                    || !NumberList(child, "disks", &disks, 15) || !NumberList(child, "spares", &spares, 15))
+                    || !NumberList(child, "disks", &disks, 15) || !NumberList(child, "spares", &spares, 15)
+                    || !Number(child, "taskSince", &array.taskSince, uint64_t(INT64_MAX))
+                    || !Number(child, "taskActivity", &array.taskActivity, 255))
                     return false;
                 for (uint32_t number : disks)
                     array.disks.push_back(uint16_t(number));

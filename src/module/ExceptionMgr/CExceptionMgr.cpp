@@ -61,13 +61,13 @@ size_t CExceptionMgr::PendingCount() const
 
 bool CExceptionMgr::InitInstance()
 {
-    ZLOG(INF, "[ov][CExceptionMgr::InitInstance]开始线程");
+    ZLOG(INF, "[ov][CExceptionMgr::InitInstance]The thread starts");
     return true;
 }
 
 void CExceptionMgr::ExitInstance()
 {
-    ZLOG(INF, "[ov][CExceptionMgr::ExitInstance]结束线程");
+    ZLOG(INF, "[ov][CExceptionMgr::ExitInstance]The thread ends");
 }
 
 bool CExceptionMgr::Run()

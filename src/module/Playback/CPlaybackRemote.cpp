@@ -201,6 +201,21 @@ void CPlaybackRemote::Disable()
 {
     bool hadFiles = false;
     {
+        std::unique_lock<std::mutex> searching(m_searchingMutex);
+        if (m_iSearches > 0 && m_uSearchThread != ZORP_Thread_GetSelfId()) {
+            // The search holds the lock for as long as the device answers:
+            // it stops at its next step and forgets its lists itself.
+            m_bDropSearch = true;
+            searching.unlock();
+            m_deviceFinder.StopFind = true;
+            m_nvrFinder.StopFind = true;
+            m_recorderFinder.StopFind = true;
+            m_player.Disable();
+            m_downloader.Disable();
+            NotifyFromHere(StateDisable);
+            return;
+        }
+        // No search can start while this one is taken.
         ZORP_Guard lock(m_searchLock);
         m_player.Disable();
         m_downloader.Disable();
@@ -282,7 +297,32 @@ bool CPlaybackRemote::GetNVRInfo(int& userID, unsigned& channel, bool& pcRecorde
 bool CPlaybackRemote::FindRocordFiles(CPlaybackFileList& files, long from, long to, int recordType,
                                       LockedType::Type locked, const std::string& cardNo)
 {
+    {
+        std::lock_guard<std::mutex> searching(m_searchingMutex);
+        ++m_iSearches;
+        m_uSearchThread = ZORP_Thread_GetSelfId();
+    }
     ZORP_Guard lock(m_searchLock);
+    const bool ok = FindRocordFilesLocked(files, from, to, recordType, locked, cardNo);
+    std::lock_guard<std::mutex> searching(m_searchingMutex);
+    --m_iSearches;
+    if (!m_bDropSearch)
+        return ok;
+    // Disabled while it ran: nothing found stands.
+    m_bDropSearch = false;
+    files.clear();
+    m_deviceFiles.clear();
+    m_nvrFiles.clear();
+    m_allFiles.clear();
+    m_iNVRUserID = -1;
+    m_uNVRChannel = unsigned(-1);
+    SetLastErrorCode(Own(ERROR_NO_STREAM));
+    return false;
+}
+
+bool CPlaybackRemote::FindRocordFilesLocked(CPlaybackFileList& files, long from, long to, int recordType,
+                                            LockedType::Type locked, const std::string& cardNo)
+{
     files.clear();
     m_deviceFinder.StopFind = false;
     m_nvrFinder.StopFind = false;

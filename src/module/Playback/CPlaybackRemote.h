@@ -66,7 +66,8 @@ public:
     void SetStream(const CHandle<CStream>& stream);
     bool IsEnable() const;
     // Stops everything and forgets the found recordings (state 28 when there
-    // were any).
+    // were any). A record search running on another thread is asked to stop
+    // and drops what it found at its end; this never waits for it.
     void Disable();
     void GetFindRecordCondition(long& from, long& to, int& type, LockedType::Type& locked, std::string& card) const;
 
@@ -143,6 +144,9 @@ protected:
 private:
     // The player's displayed time, -1 when none.
     long DisplayedTime() const;
+    // The record search itself, under m_searchLock.
+    bool FindRocordFilesLocked(CPlaybackFileList& files, long from, long to, int recordType, LockedType::Type locked,
+                               const std::string& cardNo);
     void StartRelayWatch();
     // Ends the watch without touching the player and waits for its thread.
     void EndRelayWatch();
@@ -179,6 +183,13 @@ private:
     std::string m_strFindCardNo;
     std::atomic<int> m_iLinkMode{LINK_DIRECT};
     mutable ZORP_Mutex m_searchLock;
+    // The record searches holding or waiting for m_searchLock, the thread of
+    // the last, and whether a Disable came meanwhile. A Disable takes it
+    // before m_searchLock, a search only while it holds that.
+    std::mutex m_searchingMutex;
+    int m_iSearches = 0;
+    uint32_t m_uSearchThread = 0;
+    bool m_bDropSearch = false;
     mutable ZORP_Mutex m_tagLock;
     std::mutex m_watchMutex;
     std::condition_variable m_watchWake;

@@ -15,10 +15,8 @@ namespace Zelvio {
 
 namespace {
 
-// "The recording file type is not recognised" and "the alarm type V30 is not
-// recognised", in the GBK code page.
-constexpr char kUnknownRecordType[] = "\xc2\xbc\xcf\xf1\xce\xc4\xbc\xfe\xc0\xe0\xd0\xcd\xce\xde\xb7\xa8\xca\xb6\xb1\xf0";
-constexpr char kUnknownAlarmType[] = "\xb1\xa8\xbe\xaf\xc0\xe0\xd0\xcd" "V30" "\xce\xde\xb7\xa8\xca\xb6\xb1\xf0";
+constexpr char kUnknownRecordType[] = "The recording file type is not recognised";
+constexpr char kUnknownAlarmType[] = "The alarm type V30 is not recognised";
 
 }  // namespace
 

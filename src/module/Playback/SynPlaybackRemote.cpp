@@ -199,13 +199,13 @@ long SynPlaybackRemote::GetSyncMinTime() const
 
 bool SynPlaybackRemote::InitInstance()
 {
-    WriteLog(INF, kLogSource, __LINE__, "[ov][SynPlaybackRemote::InitInstance]启动线程");
+    WriteLog(INF, kLogSource, __LINE__, "[ov][SynPlaybackRemote::InitInstance]The thread starts");
     return true;
 }
 
 void SynPlaybackRemote::ExitInstance()
 {
-    WriteLog(INF, kLogSource, __LINE__, "[ov][SynPlaybackRemote::ExitInstance]结束线程");
+    WriteLog(INF, kLogSource, __LINE__, "[ov][SynPlaybackRemote::ExitInstance]The thread ends");
 }
 
 bool SynPlaybackRemote::Run()

@@ -23,8 +23,7 @@ private:
     std::string m_message;
 };
 
-// "Database data abnormal," in the GBK code page: how the model's load
-// errors on stored rows begin.
-inline constexpr char kDataAbnormal[] = "\xca\xfd\xbe\xdd\xbf\xe2\xca\xfd\xbe\xdd\xd2\xec\xb3\xa3\xa3\xac";
+// How the model's load errors on stored rows begin.
+inline constexpr char kDataAbnormal[] = "Database data abnormal, ";
 
 }  // namespace Zelvio

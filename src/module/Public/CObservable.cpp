@@ -69,7 +69,7 @@ void CObservable::NotifyObservers()
         }
     }
     if (failed)
-        throw CError(1, "可观察者通知的时候发生的未知错误", 0);
+        throw CError(1, "Unknown error while notifying the observers", 0);
 }
 
 }  // namespace Zelvio

@@ -106,7 +106,7 @@ bool CSyncTimeMgr::CheckTime(time_t now)
 
 bool CSyncTimeMgr::InitInstance()
 {
-    ZLOG(INF, "[ov][CCheckTimeMgr::InitInstance]开始线程");
+    ZLOG(INF, "[ov][CCheckTimeMgr::InitInstance]The thread starts");
     // Started after today's chosen time, the thread waits for tomorrow's,
     // as one started before it does for today's.
     const long chosen = ChosenSecond();
@@ -118,7 +118,7 @@ bool CSyncTimeMgr::InitInstance()
 
 void CSyncTimeMgr::ExitInstance()
 {
-    ZLOG(INF, "[ov][CCheckTimeMgr::ExitInstance]结束线程");
+    ZLOG(INF, "[ov][CCheckTimeMgr::ExitInstance]The thread ends");
 }
 
 bool CSyncTimeMgr::Run()

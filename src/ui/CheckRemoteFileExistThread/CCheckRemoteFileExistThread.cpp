@@ -92,13 +92,13 @@ void CCheckRemoteFileExistThread::GetExistFileDate(std::vector<QDate>& days)
 
 bool CCheckRemoteFileExistThread::InitInstance()
 {
-    ZLOG(INF, "[ovk][CheckRemoteFileExistThread]检查远程文件线程启动");
+    ZLOG(INF, "[ovk][CheckRemoteFileExistThread]The remote file check thread starts");
     return true;
 }
 
 void CCheckRemoteFileExistThread::ExitInstance()
 {
-    ZLOG(INF, "[ovk][CheckRemoteFileExistThread]检查远程文件线程退出");
+    ZLOG(INF, "[ovk][CheckRemoteFileExistThread]The remote file check thread ends");
 }
 
 bool CCheckRemoteFileExistThread::Run()

@@ -33,11 +33,13 @@ bool CDeviceConfig::GetFirstDeviceConfig()
     s.ipParaV40.Allocate();
     s.bIpParaOk = business.GetIPParametersV40(m_iUserID, &s.ipParaV40.Loaded()) == 0;
 
-    // Every channel number is asked, whatever the device's count.
+    // Every channel number is asked, whatever the device's count; a device
+    // that refuses them all is logged once.
     Zelvio::DynChannelAbility ability;
+    uint32_t reported = 0;
     for (int channel = 0; channel < CDeviceConfigState::kChannelAbilities; ++channel) {
         uint32_t error = 0;
-        Zelvio::CCapabilityApp::GetDynChannelAbility(ability, error, m_iUserID, channel);
+        Zelvio::CCapabilityApp::GetDynChannelAbility(ability, error, m_iUserID, channel, &reported);
         s.dynChanAbility[channel] = ability;
         if (ability.chanNICConfig.NICSelect)
             s.bNICSelect = true;

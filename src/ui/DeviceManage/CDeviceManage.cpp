@@ -2,6 +2,8 @@
 
 #include "ui_CDeviceManage.h"
 
+#include <QItemSelectionModel>
+
 #include "CAddDvrDialog.h"
 #include "CConfirmUpgradeDialog.h"
 #include "CModifyPasswordDialog.h"
@@ -128,6 +130,12 @@ void CDeviceManage::SetCurrentRow(int proxyRow)
     m_pUi->m_pTreeView->setCurrentIndex(m_pProxy->index(proxyRow, 0));
 }
 
+void CDeviceManage::SelectRow(int proxyRow)
+{
+    m_pUi->m_pTreeView->selectionModel()->setCurrentIndex(
+        m_pProxy->index(proxyRow, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 void CDeviceManage::InitFrame()
 {
     m_pUi->m_pModifyBtn->setEnabled(false);
@@ -194,7 +202,7 @@ void CDeviceManage::AddDevice(const QString& ip, const QString& port)
     dialog.ShowIPAndPort(ip, port);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    SetCurrentRow(m_pProxy->rowCount() - 1);
+    SelectRow(m_pProxy->rowCount() - 1);
     if (dialog.IsBatchAddMode())
         return;
     // The row names the device it added.
@@ -222,7 +230,7 @@ void CDeviceManage::OnShowVYDR()
     dialog.SetBatchMode();
     dialog.SetBatchDevData(picked);
     if (dialog.exec() == QDialog::Accepted)
-        SetCurrentRow(m_pProxy->rowCount() - 1);
+        SelectRow(m_pProxy->rowCount() - 1);
 }
 
 void CDeviceManage::OnDoubleClicked(const QModelIndex&)

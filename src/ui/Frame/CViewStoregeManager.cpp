@@ -61,6 +61,16 @@ const FieldInfo struView_Fields[16] = {
     {"", "", "", "", "", -1},
 };
 
+// Pages opened from the device page, a restored layout or ShowView, which
+// the control panel does not list and the start does not make: their tabs
+// still carry a name and an icon.
+const FieldInfo kServerPageFields[] = {
+    {"NVR\nManagement", "DVR-Management.png", "DVR-Management_hover.png", "NVR Management",
+     "ico_DVR-Management.png", Type::NVRManagement},
+    {"Stream Media\nServer", "DVR-Management.png", "DVR-Management_hover.png", "Stream Media Server",
+     "ico_DVR-Management.png", Type::SMSManagement},
+};
+
 // The class of each page type. Until a subsystem brings its page, its type
 // is a plain page carrying the class's name; each subsystem puts its own
 // constructor in here.
@@ -147,6 +157,10 @@ const FieldInfo* CViewStoregeManager::FindField(int type)
     for (const FieldInfo* field = struView_Fields; field->iType != -1; ++field) {
         if (field->iType == type)
             return field;
+    }
+    for (const FieldInfo& field : kServerPageFields) {
+        if (field.iType == type)
+            return &field;
     }
     return nullptr;
 }

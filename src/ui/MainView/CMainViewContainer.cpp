@@ -2,6 +2,7 @@
 
 #include "CMainViewMulit.h"
 
+#include "MainViewBusiness/CSoundTalkMgr.h"
 #include "PreviewPlayWnd/CPreviewPlayWnd.h"
 #include "Public/CModelManager.h"
 #include "Public/Table/CMainviewGroupModel.h"
@@ -86,6 +87,16 @@ CMainViewContainer::CMainViewContainer()
     m_pLoginWatch = std::make_unique<QObject>();
     if (auto* devices = dynamic_cast<DeviceModel*>(models->GetModel(CModelManager::Device)))
         QObject::connect(devices, &DeviceModel::DeviceLogin, m_pLoginWatch.get(), [this]() { StartWaitingPreviews(); });
+    // Queued onto the GUI thread: the controller notifies from its own.
+    m_pTalkWatch = std::make_unique<CSoundTalkMgr>(nullptr);
+    QObject::connect(m_pTalkWatch.get(), &CSoundTalkMgr::SignalUpdateTalkState, m_pTalkWatch.get(),
+                     [this](Zelvio::CObservableStreamVoiceIntercom::StateType state, unsigned int streamLsh) {
+                         // A broken talk is always followed by its stop.
+                         if (streamLsh == static_cast<unsigned int>(-1)
+                             || state == Zelvio::CObservableStreamVoiceIntercom::STATE_BROKEN)
+                             return;
+                         SetStreamTalkState(state == Zelvio::CObservableStreamVoiceIntercom::STATE_STARTED, streamLsh);
+                     });
     SetInstance(this);
 }
 

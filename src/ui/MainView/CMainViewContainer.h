@@ -17,6 +17,7 @@ class CMainViewMulit;
 class CMainviewGroupModel;
 class CPreviewPlayWnd;
 class CPTZControlWnd;
+class CSoundTalkMgr;
 class CStreamStateWnd;
 class QDate;
 class QObject;
@@ -144,6 +145,8 @@ private:
     };
     std::vector<WaitingPreview> m_waitingPreviews;
     std::unique_ptr<QObject> m_pLoginWatch;  // the context of the login signal
+    // Every talk, also of a camera no window shows, reaches the pages' trees.
+    std::unique_ptr<CSoundTalkMgr> m_pTalkWatch;
 
     // The pages belong to the page registry, which may delete them first.
     std::vector<QPointer<CMainViewMulit>> m_vecViews;

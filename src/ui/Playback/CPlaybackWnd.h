@@ -147,6 +147,11 @@ public slots:
     void OnEditTag();
     void OnDeleteTag(int row);
     void OnReLoadTag();
+    // The window's tags searched on the device, the page's other windows
+    // left as they are; no control offers it, since the tag menu holds
+    // exactly its three commands.
+    void OnSearchTag();
+    void OnSearchTagFinished();
     void UpdateTagToolBar();
     // Smart search and zoom.
     void OnOpenDynamic();

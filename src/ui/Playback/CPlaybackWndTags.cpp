@@ -6,7 +6,9 @@
 #include "CPlaybackEditTag.h"
 #include "CPlayBackWidgetPrivate.h"
 #include "CPlaybackWndPrivate.h"
+#include "CPlaybackSearchThread.h"
 #include "CPlaybackTagToolBar.h"
+#include "Dialog/ChaseDialog.h"
 #include "liveview/CVideoSurfaceFrame.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Playback/SynPlaybackRemote.h"
@@ -230,4 +232,35 @@ void CPlaybackWnd::OnReLoadTag()
         slider->RemoveTimeByTimeLevel(qZelvio::TimeLevelTag, int(m_uWndId));
         slider->AddTime(periods, int(m_uWndId));
     }
+}
+
+void CPlaybackWnd::OnSearchTag()
+{
+    CPlayBackWidgetPrivate* page = d->m_pPagePrivate;
+    if (!page)
+        return;
+    page->m_iFirstSearchWnd = int(m_uWndId);
+    page->m_iSearchCount = 1;
+    CPlaybackSearchThread search(page, CPlaybackSearchThread::TagFile);
+    ChaseDialog chase(this, QStringLiteral(":/images/Loading.gif"), tr("Search..."), true);
+    connect(&search, &CPlaybackSearchThread::SendWriteOver, &chase, &ChaseDialog::SetStopChase);
+    connect(&chase, &ChaseDialog::SignalCancel, &search, &CPlaybackSearchThread::OnStopThread,
+            Qt::DirectConnection);
+    search.StartThread();
+    chase.exec();
+    // The found tags reach the page state only on this thread, after the end.
+    search.wait();
+    search.TakeOver();
+    OnSearchTagFinished();
+}
+
+void CPlaybackWnd::OnSearchTagFinished()
+{
+    CPlayBackWidgetPrivate* page = d->m_pPagePrivate;
+    CMultiTimeSlider* slider = page ? page->m_pMultiTimeSlider : nullptr;
+    if (!slider)
+        return;
+    slider->RemoveTimeByTimeLevel(qZelvio::TimeLevelTag, int(m_uWndId));
+    QList<CDateTimePair> periods = page->m_mapTagPeriods.value(m_uWndId);
+    slider->AddTime(periods, int(m_uWndId));
 }

@@ -162,9 +162,9 @@ void CRemotePlayWnd::OnEngineState(int code)
 
 void CRemotePlayWnd::WriteLog(int type, const QString& text)
 {
-    // The openers give no device key yet; without one there is no log.
+    // An NVR's Files page has no device key to give: its rows name none.
     Zelvio::tagUserData user;
-    if (m_uDeviceId == unsigned(-1) || !Zelvio::CUserMgr::Instance()->GetCurrentUserData(user))
+    if (!Zelvio::CUserMgr::Instance()->GetCurrentUserData(user))
         return;
     Zelvio::tagOperationLog row = qZelvio::MakeOperationLog(Zelvio::tagOperationLog::LogTypeEnum(type), text);
     row.DeviceLSH = m_uDeviceId;

@@ -536,11 +536,6 @@ void CPreviewPlayWnd::SetVoiceTalkState(Zelvio::CObservableStreamVoiceIntercom::
 {
     ZLOG(DBG, "[ovb][CPreviewPlayWnd::SetVoiceTalkState]StateType:%d", int(state));
     CBasePreviewPlayFrame::SetVoiceTalkState(state, streamLsh);
-    // A broken talk is always followed by its stop.
-    if (streamLsh == static_cast<unsigned int>(-1) || state == Zelvio::CObservableStreamVoiceIntercom::STATE_BROKEN)
-        return;
-    if (CMainViewContainerHost* container = Container())
-        container->SetStreamTalkState(state == Zelvio::CObservableStreamVoiceIntercom::STATE_STARTED, streamLsh);
 }
 
 void CPreviewPlayWnd::UpdatePreviewState(State statePlay, uint uStreamLsh)

@@ -157,7 +157,7 @@ public:
     void SetDownloadList(QWidget* list) { m_pRemoteDownload = list; }
     QWidget* GetDownloadList() const { return m_pRemoteDownload.data(); }
 
-    // The window's camera started or stopped voice talk: the pages' trees learn it.
+    // The window's camera started or stopped voice talk; the container tells the trees.
     void SetVoiceTalkState(Zelvio::CObservableStreamVoiceIntercom::StateType state, unsigned int streamLsh) override;
     void FilterFunctionByChannelType() override {}
     virtual void FilterFunctionByChannelType(const Zelvio::CHandle<Zelvio::CStream>& camera);

@@ -208,8 +208,10 @@ void CStreamDisplayPage::Capture()
         } else if (line.length == 0 && m_texts.Loaded().line[i].length != 0) {
             // A deleted text leaves no position behind.
             line.x = line.y = 0;
-            if (preview)
+            if (preview) {
                 preview->SetOSDText(i, QByteArray());
+                preview->SetSelectedOSD(-1);
+            }
         }
         if (preview)
             preview->SetRectDisplay(i, line.show == 1);
@@ -267,6 +269,7 @@ void CStreamDisplayPage::DrawAreaOSD()
     }
     preview->SetRectDisplay(kNameBox, osd.showName == 1);
     preview->SetRectDisplay(kDateBox, osd.showOsd == 1);
+    preview->SetSelectedOSD(kDateBox);
 }
 
 void CStreamDisplayPage::ToPreview()

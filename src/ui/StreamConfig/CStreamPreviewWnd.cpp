@@ -45,6 +45,8 @@ CStreamPreviewWnd::CStreamPreviewWnd(QWidget* parent) : CVideoSurfaceFrame(paren
     setObjectName(QStringLiteral("CStreamPreviewWnd"));
     setGeometry(0, 0, kWidth, 288);
     setMouseTracking(true);
+    // The arrow keys step the selected text box.
+    setFocusPolicy(Qt::ClickFocus);
     m_pPreviewMgr = std::make_unique<CPreviewStreamMgr>();
     m_pPreview = m_pPreviewMgr->GetPreviewStream();
     connect(m_pPreviewMgr.get(), &CPreviewStreamMgr::UpdatePlayStateSig, this, &CStreamPreviewWnd::OnUpdatePreviewState,

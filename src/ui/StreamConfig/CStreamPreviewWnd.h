@@ -75,6 +75,14 @@ public:
     QPoint OSDPosition(int box) const;
     void SetRectDisplay(int box, bool shown);
     CTextFrame* OSDFrame(int box) const;
+    // The box the arrow keys move: the one pressed last, the date box after
+    // a hand-over, none (-1) after a text row went.
+    void SetSelectedOSD(int box) { m_iSelectedOSD = box >= 0 && box < kOSDBoxes ? box : -1; }
+    int SelectedOSD() const { return m_iSelectedOSD; }
+    // While the boxes are drawn: moves the selected shown box one preview
+    // pixel (large: eight) the key's way, kept inside the picture; false
+    // for any other key or when there is no such box.
+    bool StepSelectedOSD(int key, bool large);
     // Lays the boxes out from their texts and positions.
     void BeginDrawOSD();
     // Freezes the boxes and hides them.
@@ -117,6 +125,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // What the draw callback reads, copied under the lock.
@@ -163,6 +172,7 @@ private:
     // thread; all under m_drawLock.
     std::array<OSDBox, kOSDBoxes> m_boxes;
     std::atomic<bool> m_bFrozen { false };
+    int m_iSelectedOSD = -1;
 
     // Editing state, GUI thread only.
     bool m_bEditAllowed = true;

@@ -7,7 +7,9 @@
 #include "Widget/CTextFrame.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 
@@ -104,6 +106,52 @@ void CStreamPreviewWnd::OnOSDMousePressed()
 {
     m_bFrozen = true;
     setCursor(Qt::ClosedHandCursor);
+    // The boxes are windows of their own that take no keys: this one does.
+    if (auto* frame = qobject_cast<CTextFrame*>(sender()))
+        SetSelectedOSD(frame->Number());
+    setFocus(Qt::MouseFocusReason);
+}
+
+bool CStreamPreviewWnd::StepSelectedOSD(int key, bool large)
+{
+    if (DrawMode() != DrawOSD || m_iSelectedOSD < 0)
+        return false;
+    OSDBox& osd = m_boxes[size_t(m_iSelectedOSD)];
+    if (!osd.shown || !osd.frame || !osd.frame->isVisible())
+        return false;
+    const int step = large ? 8 : 1;
+    QPoint by;
+    switch (key) {
+    case Qt::Key_Left:
+        by = QPoint(-step, 0);
+        break;
+    case Qt::Key_Right:
+        by = QPoint(step, 0);
+        break;
+    case Qt::Key_Up:
+        by = QPoint(0, -step);
+        break;
+    case Qt::Key_Down:
+        by = QPoint(0, step);
+        break;
+    default:
+        return false;
+    }
+    // As a drag may leave it: the whole box on the picture.
+    const QPoint last(std::max(0, width() - osd.frame->width()), std::max(0, height() - osd.frame->height()));
+    const QPoint to = osd.position + by;
+    osd.position = QPoint(std::clamp(to.x(), 0, last.x()), std::clamp(to.y(), 0, last.y()));
+    osd.frame->move(mapToGlobal(osd.position));
+    return true;
+}
+
+void CStreamPreviewWnd::keyPressEvent(QKeyEvent* event)
+{
+    if (StepSelectedOSD(event->key(), event->modifiers() & Qt::ShiftModifier)) {
+        event->accept();
+        return;
+    }
+    CVideoSurfaceFrame::keyPressEvent(event);
 }
 
 void CStreamPreviewWnd::OnOSDMouseRelease(int iNumber, QPoint ptPos)

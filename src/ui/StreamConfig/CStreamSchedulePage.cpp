@@ -17,7 +17,12 @@
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
 #include "InfoMgr/CapabilitySet/CStreamCfgBusiness.h"
 #include "InfoMgr/CapabilitySet/CapabilityApp.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/GroupMgr/CStream.h"
+#include "InfoMgr/NVRMgr/CNVR.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CHandleException.h"
+#include "Public/GuiHelper.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -176,6 +181,7 @@ void CStreamSchedulePage::Show()
         m_frame.SetDVRState();
         HandOver::SetScheduleText(m_ui.m_pcomboBox_RecordSchedule, HandOver::TemplateName(*editor, week));
     }
+    ShowNVRName();
     m_ui.m_pChkBoxSnapshot->setEnabled(permitted);
     if (!IsSupportSnapshotSched())
         return;
@@ -187,6 +193,25 @@ void CStreamSchedulePage::Show()
     const std::unique_ptr<ScheduleWidget> editor = MakeEditor(ScheduleWidget::CaptureSchedule, holidays, false);
     HandOver::SetScheduleText(m_ui.m_pSnapshotScheCmb,
                               HandOver::TemplateName(*editor, CaptureWeek(holidays, m_state.IsLocalRecorder())));
+}
+
+void CStreamSchedulePage::ShowNVRName()
+{
+    const CStreamConfig::HStream camera = m_frame.GetCurrentStream();
+    if (camera.Empty())
+        return;
+    QString name = Tr("Camera is not added in NVR");
+    try {
+        const Zelvio::CHandle<Zelvio::CNVR> nvr = camera->m_hChannel->GetNVR();
+        if (!nvr.Empty()) {
+            auto object = nvr.CurrentLink();
+            ZORP_Guard guard(object->m_mutex);
+            name = qZelvio::ConvertToUnicode(object->m_struNVR.Name, false);
+        }
+    } catch (const Zelvio::CHandleException&) {
+        return;
+    }
+    m_ui.label_NVRName->setText(name);
 }
 
 void CStreamSchedulePage::SetRecordState()

@@ -26,6 +26,8 @@ public:
     void Clear() override;
     void Read(const StreamConfigTarget& current) override;
     void Show() override;
+    // The NVR the camera's channel is on, into the (hidden) NVR label.
+    void ShowNVRName();
     void Capture() override;
     bool Differs() const override;
     void Restore() override;

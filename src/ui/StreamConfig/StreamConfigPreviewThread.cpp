@@ -56,13 +56,13 @@ bool StreamConfigPreviewThread::IsPending()
 
 bool StreamConfigPreviewThread::InitInstance()
 {
-    ZLOG(INF, "[ovk][StreamConfigPreviewThread]开始线程");
+    ZLOG(INF, "[ovk][StreamConfigPreviewThread]The thread starts");
     return true;
 }
 
 void StreamConfigPreviewThread::ExitInstance()
 {
-    ZLOG(INF, "[ovk][StreamConfigPreviewThread]结束线程");
+    ZLOG(INF, "[ovk][StreamConfigPreviewThread]The thread ends");
 }
 
 bool StreamConfigPreviewThread::Run()

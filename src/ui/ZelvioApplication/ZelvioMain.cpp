@@ -9,6 +9,7 @@
 #include "Public/GuiHelper.h"
 #include "Splash/CSplashScreen.h"
 
+#include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "Log/LogService.h"
 #include "Public/CError.h"
 #include "Public/StringResource.h"
@@ -112,6 +113,11 @@ int ZelvioMain(int argc, char** argv, const ZelvioStartOptions& options)
     EnableTarget(LOG_FILE, logDir.empty() ? nullptr : logDir.c_str(), 0, 0);
     std::string workState;
 
+    // Declared first, so it runs last on every way out: the databases are
+    // committed and closed, no journal or lock is left beside them.
+    struct DatabasesClosed {
+        ~DatabasesClosed() { Zelvio::CBaseProcess::CloseSQLite3Conn(); }
+    } databasesClosed;
     CModuleShellBusiness moduleBusiness;
     CShellBusiness& business = options.business ? *options.business : moduleBusiness;
     auto app = std::make_unique<CZelvioApplication>(QStringLiteral("Zelvio Application"), argc, argv, business);

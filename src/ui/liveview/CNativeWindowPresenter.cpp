@@ -4,6 +4,9 @@
 
 #include <xcb/xcb.h>
 
+// The one call of the X library needed: the name of the display Qt opened.
+extern "C" char* XDisplayString(Display* display);
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -45,17 +48,32 @@ bool ThirtyTwoBitsFor(xcb_connection_t* connection, uint8_t depth)
 
 CNativeWindowPresenter* CNativeWindowPresenter::Instance()
 {
-    static std::unique_ptr<CNativeWindowPresenter> presenter = []() -> std::unique_ptr<CNativeWindowPresenter> {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            return nullptr;
-        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(connection) || !TakesOurPixels(connection)) {
-            xcb_disconnect(connection);
-            return nullptr;
-        }
-        return std::unique_ptr<CNativeWindowPresenter>(new CNativeWindowPresenter(connection));
-    }();
+    static std::unique_ptr<CNativeWindowPresenter> presenter = Create();
     return presenter.get();
+}
+
+QByteArray CNativeWindowPresenter::DisplayName()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return QByteArray();
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* display = x11 ? x11->display() : nullptr;
+    const char* name = display ? XDisplayString(display) : nullptr;
+    return name ? QByteArray(name) : QByteArray();
+}
+
+std::unique_ptr<CNativeWindowPresenter> CNativeWindowPresenter::Create()
+{
+    // The windows' display, which "-display" may have chosen over $DISPLAY.
+    const QByteArray name = DisplayName();
+    if (name.isEmpty())
+        return nullptr;
+    xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
+    if (xcb_connection_has_error(connection) || !TakesOurPixels(connection)) {
+        xcb_disconnect(connection);
+        return nullptr;
+    }
+    return std::unique_ptr<CNativeWindowPresenter>(new CNativeWindowPresenter(connection));
 }
 
 CNativeWindowPresenter::CNativeWindowPresenter(xcb_connection_t* connection) : m_connection(connection)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 
 #include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -22,6 +24,12 @@ public:
     // The process's presenter, made on the first call (GUI thread); null
     // when the windows are not on an X server or it cannot be reached.
     static CNativeWindowPresenter* Instance();
+    // A presenter of its own on the display Qt's windows are on (what
+    // "-display" named, else $DISPLAY); null off X or when it cannot be
+    // reached.
+    static std::unique_ptr<CNativeWindowPresenter> Create();
+    // That display's name; empty off X.
+    static QByteArray DisplayName();
 
     ~CNativeWindowPresenter();
     CNativeWindowPresenter(const CNativeWindowPresenter&) = delete;

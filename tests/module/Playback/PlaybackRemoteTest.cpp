@@ -28,11 +28,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Zelvio;
@@ -627,4 +630,52 @@ TEST_F(PlaybackRemoteTest, SynchronousPlaybackHoldsWindowsThreeSecondsAheadAndLe
         EXPECT_FALSE(paused(i)) << i;
     EXPECT_TRUE(remotes[1]->GetPlayer().IsPlayback());
     sync.Clear();
+}
+
+// The camera is deleted on one thread while its record search waits for the
+// device on another: the delete does not wait for the device's answer, and
+// the search ends at its next step with nothing found.
+TEST_F(PlaybackRemoteTest, ACameraDeletedWhileItsSearchWaitsForTheDeviceGoesAtOnce)
+{
+    CHandle<CStream> camera = Camera(m_dvr, 1);
+    CPlaybackRemote remote;
+    remote.SetStream(camera);
+
+    // The device holds its second answer until the test lets it go, or
+    // gives up after a while so that a delete that waits comes back.
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool inside = false, released = false, gaveUp = false;
+    ASSERT_TRUE(CorlinkSim_SetSearchHook("dvr", [&](const CorlinkSim_SearchStep& step, uint32_t*) -> uint32_t {
+        if (step.entry != 1)
+            return 0;
+        std::unique_lock<std::mutex> lock(mutex);
+        inside = true;
+        wake.notify_all();
+        gaveUp = !wake.wait_for(lock, std::chrono::seconds(5), [&] { return released; });
+        return 0;
+    }));
+    std::atomic<bool> found{true};
+    CPlaybackFileList files;
+    std::thread search([&] { found = Search(remote, files, At(0), At(10)); });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(wake.wait_for(lock, std::chrono::seconds(10), [&] { return inside; }));
+    }
+
+    m_group->Delete(camera);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_FALSE(gaveUp) << "the delete waited for the device";
+        released = true;
+    }
+    wake.notify_all();
+    search.join();
+    CorlinkSim_SetSearchHook("dvr", {});
+    EXPECT_TRUE(camera.Empty());
+    EXPECT_FALSE(found.load());
+    EXPECT_TRUE(files.Files().empty());
+    EXPECT_TRUE(remote.GetAllFiles().Files().empty());
+    EXPECT_TRUE(remote.GetStream().Empty());
+    EXPECT_EQ(CorlinkSim_OpenSearchCount(), 0);
 }

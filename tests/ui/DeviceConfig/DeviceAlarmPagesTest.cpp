@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -287,6 +288,35 @@ TEST_F(DeviceAlarmPagesTest, ADeviceWithoutHolidaysNeverGetsHolidayRecords)
     EXPECT_EQ(Writes(CORLINK_SET_ALARMIN_HOLIDAY_HANDLE), 0);
     EXPECT_EQ(Writes(CORLINK_SET_ALARMOUT_HOLIDAY_HANDLE), 0);
     EXPECT_FALSE(m_alarm->InputWeek(0).contains(7));
+}
+
+// Nothing connects it: the alarm kind's template editor, run directly,
+// opens over the window for editing templates, not for choosing one, and
+// changes nothing of the page.
+TEST_F(DeviceAlarmPagesTest, TheAlarmTemplateEditorOpensForTemplatesAndTouchesNoRecord)
+{
+    std::unique_ptr<CDeviceConfig> window = Open("lobby", "127.0.0.81", CDeviceConfig::kRowAlarm);
+    const auto input = m_alarm->Inputs().Edited(0);
+    const auto output = window->State().alarmOut.Edited(0);
+    bool choosing = true, overWindow = false;
+    QString firstTemplate;
+    AnswerNextModal<ScheduleWidget>([&](ScheduleWidget* editor) {
+        choosing = editor->findChild<QPushButton*>("m_pConfirmBtn")->isEnabled();
+        overWindow = editor->parentWidget() == window.get();
+        firstTemplate = editor->GetTempTextByIndex(0);
+        editor->reject();
+    });
+    CorlinkSim_ClearCallLog();
+    m_alarm->OnBtnEditTempAlarm();
+    EXPECT_FALSE(choosing);
+    EXPECT_TRUE(overWindow);
+    ScheduleWidget alarmKind(ScheduleWidget::Options(ScheduleWidget::SelectUse | ScheduleWidget::AlarmSchedule), true,
+                             nullptr, false);
+    EXPECT_EQ(firstTemplate, alarmKind.GetTempTextByIndex(0));
+    EXPECT_EQ(memcmp(&m_alarm->Inputs().Edited(0), &input, sizeof input), 0);
+    EXPECT_EQ(memcmp(&window->State().alarmOut.Edited(0), &output, sizeof output), 0);
+    for (const CorlinkSim_Call& call : CorlinkSim_CallLog())
+        EXPECT_EQ(call.function.find("Set"), std::string::npos) << call.function;
 }
 
 TEST_F(DeviceAlarmPagesTest, EachExceptionTypeKeepsItsActionsAndItsOutputs)

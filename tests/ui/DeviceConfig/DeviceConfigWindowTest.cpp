@@ -4,6 +4,8 @@
 #include "UiTestSupport.h"
 #include "Widget/CPushButton.h"
 
+#include "Log/LogService.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +13,12 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace ZelvioTest {
 namespace {
@@ -169,6 +177,36 @@ TEST_F(DeviceConfigWindowTest, TheFirstLoadDecidesTheRows)
         EXPECT_EQ(window.State().iAnalogChanNum, 4);
         EXPECT_EQ(window.State().iStartDChan, 33);
     }
+}
+
+// A device that supports no channel ability refuses all 64 asks; the log
+// says so once per window, as information, and every line is English.
+TEST_F(DeviceConfigWindowTest, ARefusedChannelAbilityIsLoggedOncePerWindowAsInformation)
+{
+    const int rec = LogIn("rec", "127.0.0.41");
+    ASSERT_TRUE(CorlinkSim_FailAbility("rec", 11, 23));
+    TempDir logs;
+    EnableTarget(LOG_FILE, logs.Dir().c_str(), 0, 0);
+    AdjustLogLevel(INF);
+    for (int opening = 0; opening < 2; ++opening) {
+        CDeviceConfig window(rec, nullptr, {});
+        ASSERT_TRUE(window.ShowDeviceInfo());
+    }
+    DisableTarget(LOG_FILE);
+    CorlinkSim_FailAbility("rec", 11, 0);
+    std::string log;
+    for (const auto& entry : std::filesystem::directory_iterator(logs.Path()))
+        log += ReadFile(entry.path());
+    std::vector<std::string> refusals;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) { return (unsigned char)c < 0x80; })) << line;
+        if (line.find("GetDynChannelAbility") != std::string::npos)
+            refusals.push_back(line.substr(line.find("] ") - 3));
+    }
+    const std::string once = "INF] [ov]failure to CCapabilityApp::GetDynChannelAbility, userID = [" + std::to_string(rec)
+        + "], error code = [23]\r";
+    EXPECT_EQ(refusals, std::vector<std::string>({ once, once }));
 }
 
 TEST_F(DeviceConfigWindowTest, TypesAndCapabilitiesHideRowsButtonsAndFields)

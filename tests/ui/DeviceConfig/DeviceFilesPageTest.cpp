@@ -7,6 +7,8 @@
 #include "DeviceConfig/Dialogs/DiskDialogChannels.h"
 #include "DeviceConfig/Pages/CDeviceFilesPage.h"
 #include "InfoMgr/CapabilitySet/CDeviceCfgBusiness.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Dialog/CProgress.h"
 #include "Playback/CPicturePlayWnd.h"
 #include "Playback/CPlaybackPicture.h"
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -122,6 +125,24 @@ protected:
         picture.time = Today(5) + i;
         picture.type = type;
         return picture;
+    }
+    // The playback rows of the current user, oldest first.
+    static std::vector<Log> PlaybackRows()
+    {
+        Zelvio::tagUserData user;
+        EXPECT_TRUE(Users()->GetCurrentUserData(user));
+        std::vector<Log> rows;
+        Zelvio::COperationLogDataProcess::Select(rows, Log::CategoryPlayback, { user.LSH }, uint32_t(-1),
+                                                 uint32_t(-1), 0, 0x7fffffff, 100);
+        std::sort(rows.begin(), rows.end(), [](const Log& a, const Log& b) { return a.LSH < b.LSH; });
+        return rows;
+    }
+    static std::string PlaybackLogs()
+    {
+        std::string text;
+        for (const Log& row : PlaybackRows())
+            text += (text.empty() ? "" : "|") + std::to_string(int(row.LogType)) + ":" + row.Content;
+        return text;
     }
     // A mouse click on a cell of the shown table.
     static void ClickCell(CTableView* table, int row, int column)
@@ -327,10 +348,21 @@ TEST_F(DeviceFilesPageTest, OnlyThePlayIconPlaysAndASecondRowPlaysInTheSameWindo
     EXPECT_TRUE(player->isVisible());
     ASSERT_NE(player->PlaybackFile(), nullptr);
     EXPECT_EQ(QString::fromStdString(player->PlaybackFile()->FileName), Files()->GetText(0, 1));
+    // Each start and stop of the player is in the operation log, on the device.
+    EXPECT_TRUE(WaitForUi([] { return PlaybackLogs() == "800:Start Remote Playback"; })) << PlaybackLogs();
     ClickCell(Files(), 1, RemoteFileSearchThread::kPlayColumn);
     EXPECT_EQ(m_page->RemotePlayer(), player);
     EXPECT_EQ(QString::fromStdString(player->PlaybackFile()->FileName), Files()->GetText(1, 1));
     player->OnStopPlay();
+    const char* const all = "800:Start Remote Playback|801:Stop Remote Playback|800:Start Remote Playback|"
+                            "801:Stop Remote Playback";
+    EXPECT_TRUE(WaitForUi([&] { return PlaybackLogs() == all; })) << PlaybackLogs();
+    const std::vector<Log> rows = PlaybackRows();
+    ASSERT_FALSE(rows.empty());
+    const Zelvio::CHandle<Zelvio::CDevice> device = Zelvio::CDeviceMgr::Instance()->FindDeviceByUserID(m_users["rec"]);
+    ASSERT_FALSE(device.Empty());
+    for (const Log& row : rows)
+        EXPECT_EQ(row.DeviceLSH, device->m_struDevice.LSH);
 }
 
 TEST_F(DeviceFilesPageTest, TheDeviceTypeDecidesTheViewsAndTheAttributeFilter)

@@ -129,6 +129,30 @@ TEST_F(NetAccountDialogsTest, EmailModesFillTheirServerAndFamiliesShowTheirRows)
     }
 }
 
+// Nothing connects it: run directly, it fixes the interval of a 2301 and
+// leaves every other device's list, attachment on or off, as it was.
+TEST_F(NetAccountDialogsTest, TheIntervalStateIsFixedOnlyFor2301)
+{
+    struct Case {
+        unsigned short type;
+        bool attachment;
+        bool enabled;
+    };
+    for (const Case& c : { Case { 2301, false, false }, Case { 2301, true, false }, Case { 186, false, true },
+             Case { 186, true, true }, Case { 200, true, true } }) {
+        SCOPED_TRACE(std::to_string(c.type) + (c.attachment ? " with attachment" : ""));
+        auto dialog = Mail(MailRecord(), c.type);
+        auto* interval = Child<QComboBox>(*dialog, "m_pcomboBox_Interval");
+        Child<QCheckBox>(*dialog, "m_pcheckBox_Attachment")->setChecked(c.attachment);
+        interval->setEnabled(true);
+        const int chosen = interval->currentIndex();
+        dialog->ChangeIntervalState();
+        EXPECT_EQ(interval->isEnabled(), c.enabled);
+        EXPECT_EQ(interval->currentIndex(), chosen);
+        EXPECT_EQ(Child<QCheckBox>(*dialog, "m_pcheckBox_Attachment")->isChecked(), c.attachment);
+    }
+}
+
 TEST_F(NetAccountDialogsTest, EmailConfirmRefusesAtItsFieldOrStoresTheAccountAsSender)
 {
     struct Case {

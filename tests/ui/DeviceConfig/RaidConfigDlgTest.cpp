@@ -507,6 +507,23 @@ TEST_F(RaidConfigDlgTest, AFreeDiskBecomesTheSpareChosenAndARefusalKeepsTheDialo
     EXPECT_EQ(disks->GetText(5, 2), "Recordings");
 }
 
+TEST_F(RaidConfigDlgTest, AnUnreadableArrayListIsReportedOnceAndOpensNoSpareDialog)
+{
+    const Zelvio::RAID both(SpareAbility("1,2"));
+    std::unique_ptr<CRaidConfigDlg> dialog = Open(m_user, &both);
+    Ui::CRaidConfigDlgClass& ui = dialog->Form();
+    CTableView* disks = ui.m_pPhysicalDiskList;
+    disks->setCurrentIndex(disks->model()->index(5, 0));
+    ASSERT_EQ(ui.m_pSetSpareBtn->text(), "Set Spare");
+    CorlinkSim_FailCall("raid", "CORLINK_GetArrayList", 13);
+    m_events.clear();
+    EXPECT_FALSE(OpensAModal([&] { ui.m_pSetSpareBtn->click(); }));
+    CorlinkSim_FailCall("raid", "CORLINK_GetArrayList", 0);
+    ASSERT_EQ(m_events.size(), 1u);
+    EXPECT_TRUE(m_events[0].startsWith("Failed to get the information of array! Error code is 13."))
+        << m_events[0].toStdString();
+}
+
 TEST_F(RaidConfigDlgTest, TheSpareDialogOffersTheKindsTheCapabilityNames)
 {
     auto arrays = std::make_unique<tagCORLINK_ARRAY_LIST>();

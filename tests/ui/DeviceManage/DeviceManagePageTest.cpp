@@ -1,6 +1,8 @@
 #include "ImportRelated/ImportFixture.h"
 
 #include "DeviceManage/CConfirmUpgradeDialog.h"
+#include "DeviceConfig/SettingsDialogHarness.h"
+#include "DeviceManage/CAddDvrDialog.h"
 #include "DeviceManage/CDeviceManage.h"
 #include "InfoMgr/UserMgr/CUser.h"
 #include "PreviewEx/COtherWorkState.h"
@@ -10,10 +12,12 @@
 #include <corlink/Corlink.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSortFilterProxyModel>
 #include <QTimer>
 
@@ -252,6 +256,37 @@ TEST_F(DeviceManagePageTest, AnUpgradeClickNeedsTheColumnAndTheRight)
     Users()->Login("root", "Root-Pass-1");
     page.OnClickAction(page.Proxy()->index(0, 3));
     EXPECT_TRUE(WaitForUi([&opened] { return opened; }));
+}
+
+
+// The new row is selected, not only current: Modify and Config work on it
+// without a click.
+TEST_F(DeviceManagePageTest, AnAddedDeviceIsSelectedSoModifyAndConfigWorkAtOnce)
+{
+    Offline("One", "10.0.0.1");
+    CDeviceManage page;
+    bool answered = false;
+    AnswerNextModal<CAddDvrDialog>([&](CAddDvrDialog* dialog) {
+        dialog->findChild<QRadioButton*>("m_pRadioBtnIP")->click();
+        dialog->findChild<QLineEdit*>("m_pNickNameLEdit")->setText("Lobby");
+        dialog->findChild<QLineEdit*>("m_pIpLEdit")->setText("127.0.0.31");
+        dialog->findChild<QLineEdit*>("m_pPortLEdit")->setText("8000");
+        dialog->findChild<QLineEdit*>("m_pUserNameLEdit")->setText("admin");
+        dialog->findChild<QLineEdit*>("m_pPasswordLEdit")->setText("Secret-1");
+        dialog->findChild<QCheckBox*>("m_pImportCheck")->setChecked(false);
+        answered = ConfirmSettings(*dialog).accepted;
+    });
+    Guard(&page);
+    page.on_m_pAddBtn_clicked();
+    ASSERT_TRUE(answered);
+    ASSERT_EQ(page.Proxy()->rowCount(), 2);
+    EXPECT_EQ(Shown(page).back(), "Lobby");
+    const QModelIndexList selected = Table(page)->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front().row(), 1);
+    EXPECT_EQ(Table(page)->currentIndex().row(), 1);
+    EXPECT_TRUE(Button(page, "m_pModifyBtn")->isEnabled());
+    EXPECT_TRUE(Button(page, "m_pConfigBtn")->isEnabled());
 }
 
 }  // namespace

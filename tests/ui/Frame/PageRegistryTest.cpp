@@ -83,9 +83,10 @@ TEST_F(PageRegistryTest, TableGivesNamesAndIconsOfEveryPageType)
         {9, "Device Management", ":images/Tab/ico_DVR-Management.png", "DVR-Management.png"},
         {14, "System Option", ":images/Tab/ico_System-Option.png", "System-Option.png"},
         {15, "Alarm Event", ":images/Tab/ico_AlarmEvent.png", "AlarmEvent.png"},
+        // Not in the panel's table, yet named: a restored or shown tab has a title.
+        {10, "NVR Management", ":images/Tab/ico_DVR-Management.png", "DVR-Management.png"},
+        {11, "Stream Media Server", ":images/Tab/ico_DVR-Management.png", "DVR-Management.png"},
         // Types without a row.
-        {10, "", "", ""},
-        {11, "", "", ""},
         {12, "", "", ""},
         {-1, "", "", ""},
     };

@@ -642,16 +642,24 @@ TEST_F(MainViewInputTest, ATalkStartAndStopReachTheTreeOfEveryPage)
     CMainViewMulit* other = m_container->OpenMainView(16);
     ASSERT_NE(other, nullptr);
     const unsigned int none = static_cast<unsigned int>(-1);
-    const unsigned int key = Key(m_camera);
     ASSERT_EQ(Tree(m_page)->TalkingStream(), none);
 
-    // Started from the tree's menu: the window showing the camera hears it.
-    emit Tree(m_page)->SignalMenuVoiceTalk(key);
-    for (CMainViewMulit* page : {m_page, other})
-        EXPECT_TRUE(WaitForUi([&] { return Tree(page)->TalkingStream() == key; })) << page->objectName().toStdString();
-    emit Tree(m_page)->SignalMenuVoiceTalk(key);
-    for (CMainViewMulit* page : {m_page, other})
-        EXPECT_TRUE(WaitForUi([&] { return Tree(page)->TalkingStream() == none; })) << page->objectName().toStdString();
+    // Started from the tree's menu, for the camera a window shows and for
+    // one that no window shows.
+    const CHandle<CStream> hidden = CamerasOf(Group("Six"))[4];
+    ASSERT_FALSE(m_container->IsStreamPreview(hidden));
+    for (const CHandle<CStream>& camera : {m_camera, hidden}) {
+        const unsigned int key = Key(camera);
+        SCOPED_TRACE(key);
+        emit Tree(m_page)->SignalMenuVoiceTalk(key);
+        for (CMainViewMulit* page : {m_page, other})
+            EXPECT_TRUE(WaitForUi([&] { return Tree(page)->TalkingStream() == key; }))
+                << page->objectName().toStdString();
+        emit Tree(m_page)->SignalMenuVoiceTalk(key);
+        for (CMainViewMulit* page : {m_page, other})
+            EXPECT_TRUE(WaitForUi([&] { return Tree(page)->TalkingStream() == none; }))
+                << page->objectName().toStdString();
+    }
 }
 
 TEST_F(MainViewInputScreenshotTest, AZoomRectangleOverAPageCycleFromTheXScreen)

@@ -130,9 +130,12 @@ TEST_F(NVRConfigTest, OpeningReadsTheDeviceRecordOrItsOlderFormAndShowsTheStatus
         std::unique_ptr<CNVRConfig> window = Open(user);
         Ui_NVRWndConfig& ui = window->Form();
         EXPECT_EQ(ui.m_plineEdit_DeviceType->text(), "NVR-16");
-        EXPECT_EQ(ui.m_plineEdit_ChannelNumber->text(), "16");
+        // As a real NVR says it: no analog channel, sixteen IP channels.
+        EXPECT_EQ(ui.m_plineEdit_ChannelNumber->text(), "0");
         EXPECT_EQ(ui.m_plineEdit_SerialNumber->text(), "ZV-NVR0016-2026A0006");
         const CORLINK_DEVICECFG_V40 record = Stored();
+        EXPECT_EQ(record.device.channelCount, 0);
+        EXPECT_EQ(record.device.ipChannelCount, 16);
         const Zelvio::CDeviceCfgBusiness business;
         EXPECT_EQ(ui.m_plabel_Version->text().toStdString(),
                   business.GetDeviceSoftwareVersion(record.device.softwareVersion, record.device.softwareBuildDate));
@@ -148,7 +151,7 @@ TEST_F(NVRConfigTest, OpeningReadsTheDeviceRecordOrItsOlderFormAndShowsTheStatus
     {
         std::unique_ptr<CNVRConfig> window = Open(user);
         EXPECT_EQ(window->Form().m_plineEdit_DeviceType->text(), "");
-        EXPECT_EQ(window->Form().m_plineEdit_ChannelNumber->text(), "16");
+        EXPECT_EQ(window->Form().m_plineEdit_ChannelNumber->text(), "0");
         EXPECT_EQ(window->State().device.Edited().deviceType, 202);
         EXPECT_EQ(window->State().device.Edited().device.size, sizeof(CORLINK_DEVICECFG_V40));
     }

@@ -6,6 +6,7 @@
 #include "DeviceConfig/Dialogs/RecordView.h"
 #include "Dialog/CProgress.h"
 #include "Dialog/CWarningDlg.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "NVRConfig/CNVRConfig.h"
 #include "NVRConfig/Form/Ui_NVRWndConfig.h"
 #include "NVRConfig/Pages/CNVRFilesPage.h"
@@ -295,6 +296,23 @@ TEST_F(NVRSearchPagesTest, ViewPlaysOnTheLastSearchedChannelAndASecondViewReplac
     EXPECT_EQ(page.RemotePlayer(), player);
     EXPECT_EQ(QString::fromStdString(player->PlaybackFile()->FileName), files->GetText(1, 1));
     player->OnStopPlay();
+    // Each start and stop is in the operation log, naming no device.
+    const auto logs = [] {
+        Zelvio::tagUserData user;
+        EXPECT_TRUE(Zelvio::CUserMgr::Instance()->GetCurrentUserData(user));
+        std::vector<Zelvio::tagOperationLog> rows;
+        Zelvio::COperationLogDataProcess::Select(rows, Zelvio::tagOperationLog::CategoryPlayback, { user.LSH },
+                                                 uint32_t(-1), uint32_t(-1), 0, 0x7fffffff, 100);
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.LSH < b.LSH; });
+        std::string text;
+        for (const Zelvio::tagOperationLog& row : rows)
+            text += std::to_string(int(row.LogType)) + ":" + row.Content + (row.DeviceLSH == uint32_t(-1) ? "" : "!")
+                + "|";
+        return text;
+    };
+    const std::string all = "800:Start Remote Playback|801:Stop Remote Playback|800:Start Remote Playback|"
+                            "801:Stop Remote Playback|";
+    EXPECT_TRUE(WaitForUi([&] { return logs() == all; })) << logs();
 }
 
 // -------------------------------------------------------------------- log

@@ -315,5 +315,27 @@ TEST_F(NVRManageTest, WithoutTheRightNothingOpensWhateverTheWay)
     }
 }
 
+
+// The new row is selected, not only current: Modify and Config work on it
+// without a click.
+TEST_F(NVRManageTest, AnAddedNVRIsSelectedSoModifyAndConfigWorkAtOnce)
+{
+    CNVRManage page;
+    bool answered = false;
+    AnswerNextModal<CAddNvrDialog>([&](CAddNvrDialog* dialog) {
+        Fill(*dialog, { "Vault", "1.2.3.4" });
+        answered = ConfirmSettings(*dialog).accepted;
+    });
+    page.OnAddBtn();
+    ASSERT_TRUE(answered);
+    ASSERT_EQ(page.Proxy()->rowCount(), 1);
+    EXPECT_EQ(Table(page)->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(Table(page)->currentIndex().row(), 0);
+    EXPECT_TRUE(Button(page, "m_pModifyBtn")->isEnabled());
+    EXPECT_TRUE(Button(page, "m_pConfigBtn")->isEnabled());
+    EXPECT_TRUE(Button(page, "m_pRemoveBtn")->isEnabled());
+    m_nvrs->RemoveNVR(0);
+}
+
 }  // namespace
 }  // namespace ZelvioTest

@@ -15,6 +15,8 @@
 #include "Dialog/ChaseDialog.h"
 #include "Public/Table/CStandardItemModel.h"
 #include "Public/TimeSlider/CLineEditDialog.h"
+#include "Public/TimeSlider/CMultiTimeSlider.h"
+#include "Public/TimeSlider/CTimeRectSeries.h"
 #include "Widget/CSlider.h"
 #include "Widget/CToolButton.h"
 
@@ -150,6 +152,35 @@ TEST_F(PlaybackTagsTest, AQuickTagAtThePictureTimeMarksTheRowAndJoinsTheOpenDial
         EXPECT_EQ(editor->Model()->index(i, 0).data().toString(), QString::number(i + 1));
         EXPECT_EQ(download->TagModel()->item(i, 0)->text(), QString::number(i + 1));
     }
+}
+
+// No control offers it: the window's own tag search, run directly. It asks
+// the device for this window's tags only and puts them back on its row.
+TEST_F(PlaybackTagsTest, AWindowsTagSearchRefillsItsRowFromTheDeviceAlone)
+{
+    ASSERT_TRUE(PlayFirstCamera());
+    const int onDevice = TagCount(0);
+    ASSERT_GT(onDevice, 0);
+    CTimeRectSeries* row = ui->m_pMultiTimeSlider->RowSeries(0);
+    ASSERT_NE(row, nullptr);
+    const int marked = row->PeriodCount();
+    // The row forgets its marks, as after a search of records only.
+    state->m_mapTagFiles.remove(0);
+    state->m_mapTagPeriods.remove(0);
+    ui->m_pMultiTimeSlider->RemoveTimeByTimeLevel(qZelvio::TimeLevelTag, 0);
+    ASSERT_EQ(row->PeriodCount(), marked - onDevice);
+    const auto records = state->m_mapRecordPeriods.value(0).size();
+
+    Window(0)->OnSearchTag();
+    EXPECT_EQ(state->m_iFirstSearchWnd, 0);
+    EXPECT_EQ(state->m_iSearchCount, 1);
+    ASSERT_EQ(state->m_mapTagPeriods.value(0).size(), onDevice);
+    EXPECT_EQ(int(CPlayBackWidgetPrivate::FilesOf(state->m_mapTagFiles, 0).size()), onDevice);
+    for (const CDateTimePair& mark : state->m_mapTagPeriods.value(0))
+        EXPECT_EQ(mark.GetData(kLevelRole).toInt(), 101);
+    EXPECT_EQ(row->PeriodCount(), marked);
+    EXPECT_EQ(state->m_mapRecordPeriods.value(0).size(), records);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(PlaybackTagsTest, WhileDownloadingNoTagIsAddedOrDeleted)

@@ -2,6 +2,7 @@
 // the page's record type list and the windows' smart and tag menus.
 #include "PlaybackPageFixture.h"
 
+#include "Playback/CAction.h"
 #include "Playback/CPlayBackWidget.h"
 #include "Playback/CPlayBackWidgetPrivate.h"
 #include "Playback/CPlaybackWidgetForm.h"
@@ -205,4 +206,33 @@ TEST_F(PlaybackWindowTest, TheSmartMenuShowsThePageSensitivityAndSignalsTheChose
     EXPECT_EQ(menuTexts, QStringLiteral("Play|Pause|Stop|Slow|Fast|Single Frame||Digital Zoom||Tag Control|Smart "
                                         "Search||Snapshot|Start Recording|DownLoad|Open Sound"));
     EXPECT_EQ(Window(2)->SmartMenu()->SensitivityGroup()->checkedAction()->text(), QStringLiteral("3"));
+}
+
+// Whichever constructor made it, the action tells its enabled state on each
+// change, once per change, also after a second InitAction.
+TEST(CActionTest, EachChangeTellsTheEnabledStateOnce)
+{
+    QObject owner;
+    struct Made {
+        const char* how;
+        CAction* action;
+    };
+    const Made made[] = {
+        {"parent only", new CAction(&owner)},
+        {"text", new CAction(QStringLiteral("Edit Tag"), &owner)},
+        {"icon and text", new CAction(QIcon(QStringLiteral(":/images/Playback/See.png")), QStringLiteral("Edit"), &owner)},
+    };
+    for (const Made& m : made) {
+        SCOPED_TRACE(m.how);
+        m.action->InitAction();
+        QSignalSpy told(m.action, &CAction::SignalEnabled);
+        m.action->setEnabled(false);
+        m.action->setEnabled(false);  // no change, nothing told
+        m.action->setText(QStringLiteral("Renamed"));
+        m.action->setEnabled(true);
+        ASSERT_EQ(told.size(), 3);
+        EXPECT_EQ(told[0][0].toBool(), false);
+        EXPECT_EQ(told[1][0].toBool(), false);
+        EXPECT_EQ(told[2][0].toBool(), true);
+    }
 }

@@ -20,15 +20,19 @@
 #include "StreamConfig/StreamScheduleHandOver.h"
 #include "Widget/CPushButton.h"
 #include "Widget/CSlider.h"
+#include "Widget/CTextFrame.h"
 
 #include "DeviceConfig/Dialogs/RecordView.h"
 #include "InfoMgr/CapabilitySet/CStreamCfgBusiness.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/UserMgr/CUser.h"
 
 #include <corlink/CorlinkSim.h>
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 
 #include <functional>
@@ -581,4 +585,86 @@ TEST_F(StreamSchedulePagesTest, WithoutTheRecordScheduleRightNothingOnTheSchedul
     m_page->PageLogic(CStreamConfig::PageSchedule).Save();
     for (const CorlinkSim_Call& call : CorlinkSim_CallLog())
         EXPECT_NE(call.function, "CORLINK_SetDVRConfig") << call.command;
+}
+
+// The Schedule page keeps its NVR label hidden, yet names in it the NVR the
+// camera's channel records on, or says there is none.
+TEST_F(StreamSchedulePagesTest, TheHiddenNVRLabelNamesTheCamerasNVROrSaysThereIsNone)
+{
+    const CHandle<Zelvio::CNVR> nvr
+        = Zelvio::CSingleton<Zelvio::CNVRMgr>::Instance()->CreateNVRByIP("Vault", "127.0.0.9", 8000, "admin", "Secret-1");
+    ASSERT_FALSE(nvr.Empty());
+    m_cams[1]->m_hChannel->SetNVR(nvr);
+    struct Case {
+        int camera;
+        const char* label;
+    };
+    for (const Case& c : { Case { 0, "Camera is not added in NVR" }, Case { 1, "Vault" } }) {
+        SCOPED_TRACE(c.camera);
+        Open(m_cams[size_t(c.camera)], 3);
+        EXPECT_EQ(ui->label_NVRName->text(), QString(c.label));
+        EXPECT_TRUE(ui->label_NVRName->isHidden());
+        StopPreview();
+    }
+    m_cams[1]->m_hChannel->SetNVR(CHandle<Zelvio::CNVR>());
+    Zelvio::CSingleton<Zelvio::CNVRMgr>::Instance()->Delete(nvr);
+}
+
+// While the boxes are drawn, the arrow keys step the box pressed last, one
+// preview pixel or eight with Shift, never off the picture; the save stores
+// where it stopped, in device units.
+TEST_F(StreamSchedulePagesTest, ArrowKeysStepTheSelectedTextBoxAndTheSaveStoresWhereItStopped)
+{
+    auto texts = Stored<CORLINK_SHOWSTRING_V30>("dvr", 1030, Channel(m_cams[0]));
+    texts.line[2].show = 1;
+    texts.line[2].length = 4;
+    texts.line[2].x = 100;
+    texts.line[2].y = 50;
+    memcpy(texts.line[2].text, "Gate", 4);
+    Store("dvr", 1030, Channel(m_cams[0]), texts);
+    Open(m_cams[0], CStreamConfig::PageDisplay);
+    CStreamPreviewWnd* preview = m_page->GetSelectedPlayWnd();
+    ASSERT_TRUE(WaitForUi([&] { return preview->IsPreviewing(); }));
+    Logic<CStreamDisplayPage>(CStreamConfig::PageDisplay).ToPreview();
+    preview->SetRegisterDrawFun(CStreamPreviewWnd::DrawOSD);
+    EXPECT_EQ(preview->SelectedOSD(), CStreamPreviewWnd::kTimeBox) << "a hand-over selects the date box";
+    CTextFrame* gate = preview->OSDFrame(2);
+    ASSERT_NE(gate, nullptr);
+    ASSERT_TRUE(gate->isVisible());
+    emit gate->SignalMousePressed();
+    emit gate->SignalMouseRelease(2, preview->mapToGlobal(QPoint(50, 25)));
+    ASSERT_EQ(preview->SelectedOSD(), 2);
+
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint at;
+    };
+    const Step steps[] = {
+        { Qt::Key_Right, Qt::NoModifier, { 51, 25 } },  { Qt::Key_Right, Qt::ShiftModifier, { 59, 25 } },
+        { Qt::Key_Up, Qt::NoModifier, { 59, 24 } },     { Qt::Key_Down, Qt::ShiftModifier, { 59, 32 } },
+        { Qt::Key_A, Qt::NoModifier, { 59, 32 } },      { Qt::Key_Left, Qt::NoModifier, { 58, 32 } },
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(preview, step.key, step.modifiers);
+        EXPECT_EQ(preview->OSDPosition(2), step.at) << step.key;
+        EXPECT_EQ(gate->pos(), preview->mapToGlobal(step.at)) << step.key;
+    }
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(preview, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(preview->OSDPosition(2), QPoint(0, 32)) << "held at the picture's edge";
+    const int bottom = preview->height() - gate->height();
+    for (int i = 0; i < 60; ++i)
+        QTest::keyClick(preview, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(preview->OSDPosition(2), QPoint(0, bottom));
+
+    // A box not shown does not move.
+    preview->SetSelectedOSD(5);
+    QTest::keyClick(preview, Qt::Key_Right);
+    EXPECT_EQ(preview->OSDPosition(5), QPoint());
+
+    ui->m_pbtnDisplaySave->click();
+    const auto line = Stored<CORLINK_SHOWSTRING_V30>("dvr", 1030, Channel(m_cams[0])).line[2];
+    EXPECT_EQ(std::vector<int>({ line.x, line.y }), std::vector<int>({ 0, bottom * 2 }));
+    StopPreview();
 }

@@ -238,6 +238,11 @@ TEST_F(ClientStartTest, StartsOnTheControlPanelAndQuitsCleanlyAfterTheQuestion)
                            });
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(closing) << "the control panel was never shown";
+    // Both databases were committed and closed on the way out.
+    EXPECT_FALSE(Zelvio::CBaseProcess::IsOpen());
+    for (const char* file : {"ZorIvo.db", "ResourceSys.db"})
+        for (const char* journal : {"-journal", "-wal", "-shm"})
+            EXPECT_FALSE(std::filesystem::exists(m_dir.File(std::string(file) + journal))) << file << journal;
     // A first start: 1024 by 768 in the middle of the 1280 by 1024 screen,
     // the control panel its only tab.
     EXPECT_EQ(position, QPoint(128, 128));
@@ -622,7 +627,8 @@ TEST_F(ClientStartTest, RowsNamingMissingRowsAreLeftOutKeptAndLogged)
     std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, Live());
     // Channel 3 names a missing NVR, 4 has no known type, 5 a missing
     // device, 6 the NVR of an unknown login type; cameras 3 to 6 name those,
-    // 7 a missing channel, 8 a missing server; map 2 a missing group, its
+    // 7 a missing channel, 8 a missing server, 9 a missing group; map 2 a
+    // missing group, its
     // hotspot 2 the camera left out.
     ASSERT_EQ(ExecSQL(Live(),
                       "INSERT INTO TInfo_NVR (LSH, Name, Address, LoginType) VALUES (1, 'Vault', '127.0.0.10', 0),"
@@ -636,7 +642,7 @@ TEST_F(ClientStartTest, RowsNamingMissingRowsAreLeftOutKeptAndLogged)
                       "INSERT INTO TInfo_Stream (LSH, Name, GroupLSH, ChannelLSH, SMSLSH, Sequence) VALUES"
                       " (1, 'S1', 1, 1, -1, 0), (2, 'S2', 1, 2, -1, 1), (3, 'S3', 1, 3, -1, 2), (4, 'S4', 1, 4, -1, 3),"
                       " (5, 'S5', 1, 5, -1, 4), (6, 'S6', 1, 6, -1, 5), (7, 'S7', 1, 99, -1, 6),"
-                      " (8, 'S8', 1, 1, 55, 7);"
+                      " (8, 'S8', 1, 1, 55, 7), (9, 'S9', 42, 1, -1, 0);"
                       "INSERT INTO TInfo_Emap (LSH, Name, GroupLSH) VALUES (1, 'Hall', 1), (2, 'Gone', 42);"
                       "INSERT INTO TInfo_HotSpot (LSH, Name, EmapLSH, StreamLSH) VALUES (1, 'S1', 1, 1),"
                       " (2, 'S3', 1, 3);"),
@@ -680,8 +686,8 @@ TEST_F(ClientStartTest, RowsNamingMissingRowsAreLeftOutKeptAndLogged)
     const std::pair<const char*, unsigned int> skipped[] = {
         {"TInfo_NVR", 2},     {"TInfo_Channel", 3}, {"TInfo_Channel", 4}, {"TInfo_Channel", 5},
         {"TInfo_Channel", 6}, {"TInfo_Stream", 3},  {"TInfo_Stream", 4},  {"TInfo_Stream", 5},
-        {"TInfo_Stream", 6},  {"TInfo_Stream", 7},  {"TInfo_Stream", 8},  {"TInfo_Emap", 2},
-        {"TInfo_HotSpot", 2},
+        {"TInfo_Stream", 6},  {"TInfo_Stream", 7},  {"TInfo_Stream", 8},  {"TInfo_Stream", 9},
+        {"TInfo_Emap", 2},    {"TInfo_HotSpot", 2},
     };
     for (const auto& [table, key] : skipped) {
         const std::string line = "[ERR] [ov][Database]" + std::string(table) + " row LSH = " + std::to_string(key)

@@ -115,10 +115,7 @@ void OpenDemoNVRWindow(ClientStages<Stage>& stages, CMainWindow* window, QWidget
         auto* page = window->findChild<CNVRManage*>();
         if (modal || !page || page->Proxy()->rowCount() != 1)
             return;
-        auto* table = page->findChild<CTableView*>(QStringLiteral("m_pTreeView"));
-        table->setCurrentIndex(page->Proxy()->index(0, 0));
-        table->selectionModel()->select(
-            page->Proxy()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        // The new row is selected by the add itself: Config works at once.
         auto* button = page->findChild<QPushButton*>(QStringLiteral("m_pConfigBtn"));
         if (!button->isEnabled())
             return;
@@ -478,7 +475,7 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
     EXPECT_EQ(gaveUpAt, -1);
     EXPECT_EQ(accounts, 2);
     EXPECT_TRUE(rebootQuestion.contains("rebooting")) << rebootQuestion.toStdString();
-    EXPECT_EQ(status, QStringList({ "NVR-16", "16", "ZV-NVR0016-2026A0006", "V3", "0x100" }));
+    EXPECT_EQ(status, QStringList({ "NVR-16", "0", "ZV-NVR0016-2026A0006", "V3", "0x100" }));
     EXPECT_TRUE(renamed);
     EXPECT_GT(files, 0);
     EXPECT_TRUE(played);

@@ -3,6 +3,7 @@
 // reach the window without the GUI thread drawing them.
 #include "UiTestSupport.h"
 
+#include "liveview/CNativeWindowPresenter.h"
 #include "liveview/CVideoSurfaceFrame.h"
 
 #include <rendra/RendraSurface.h>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 using ZelvioTest::WaitForUi;
@@ -143,4 +145,19 @@ TEST(VideoSurfaceFrameTest, WithRepaintsOffThePictureReachesTheXWindow)
         WaitForUi([&] { return frame->PresentedCount() == 2; });
         delete frame;
     }
+}
+
+// A client started with "-display" has its windows on that display, which
+// $DISPLAY need not name: the pictures go to the windows' display.
+TEST(VideoSurfaceFrameTest, ThePresenterConnectsToTheDisplayOfTheWindowsNotToDollarDisplay)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "native windows need the X screen";
+    const QByteArray windows = CNativeWindowPresenter::DisplayName();
+    ASSERT_FALSE(windows.isEmpty());
+    const QByteArray saved = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":4711");
+    std::unique_ptr<CNativeWindowPresenter> presenter = CNativeWindowPresenter::Create();
+    qputenv("DISPLAY", saved);
+    EXPECT_NE(presenter, nullptr) << "no presenter on " << windows.constData();
 }

@@ -689,7 +689,7 @@ int CDeviceCfgBusiness::GetAuxAlarmInfo(int userId, tagNET_IPC_AUX_ALARMCFG* rec
         return -1;
     if (Read(userId, CORLINK_GET_IPC_AUX_ALARMCFG, 1, record) == 0)
         return 0;
-    ZORP_OutputDebug("---OL---  NET_IPC_GET_AUX_ALARMCFG失败。");
+    ZORP_OutputDebug("---OL---  NET_IPC_GET_AUX_ALARMCFG failed.");
     return -1;
 }
 
@@ -699,7 +699,7 @@ int CDeviceCfgBusiness::SetAuxAlarmInfo(int userId, const tagNET_IPC_AUX_ALARMCF
         return -1;
     if (Write(userId, CORLINK_SET_IPC_AUX_ALARMCFG, 1, record) == 0)
         return 0;
-    ZORP_OutputDebug("---OL---  NET_IPC_SET_AUX_ALARMCFG失败。");
+    ZORP_OutputDebug("---OL---  NET_IPC_SET_AUX_ALARMCFG failed.");
     return -1;
 }
 

@@ -19,6 +19,7 @@ namespace {
 const char kSource[] = "src/module/InfoMgr/CapabilitySet/CapabilityApp";
 const uint32_t kTooSmall = 43;
 const uint32_t kBadParameter = 17;
+const uint32_t kNotSupported = 23;
 
 const size_t kCompressStep = 3145728;
 
@@ -136,12 +137,19 @@ Outcome Ask(int32_t userId, const Steps& steps, const std::string* request, std:
     return Outcome::TooSmall;
 }
 
+// Nothing is reported: the caller reports what it chooses.
+const Texts kQuiet = { nullptr, nullptr, nullptr, nullptr };
+
 // The answer text is never written anywhere: only the user id and the code.
+// A device that does not support the document says so: that is no error.
 void Report(const Texts& texts, int32_t userId, uint32_t code)
 {
+    if (!texts.log)
+        return;
     const bool tooSmall = code == kTooSmall;
     ZORP_OutputDebug(tooSmall ? texts.debugTooSmall : texts.debug, int(userId), int(code));
-    WriteLog(ERR, kSource, __LINE__, tooSmall ? texts.logTooSmall : texts.log, int(userId), int(code));
+    WriteLog(code == kNotSupported ? INF : ERR, kSource, __LINE__, tooSmall ? texts.logTooSmall : texts.log,
+             int(userId), int(code));
 }
 
 template <typename Record>
@@ -343,10 +351,18 @@ bool CCapabilityApp::GetAlarmAbility(AlarmAbility& record, uint32_t& error, int3
     return Fetch(record, error, userId, { 10, 1024, 1024, 1000 }, &request, kAlarmTexts);
 }
 
-bool CCapabilityApp::GetDynChannelAbility(DynChannelAbility& record, uint32_t& error, int32_t userId, int32_t channel)
+bool CCapabilityApp::GetDynChannelAbility(DynChannelAbility& record, uint32_t& error, int32_t userId, int32_t channel,
+                                          uint32_t* lastReported)
 {
     const std::string request = Versioned("DynChannelAbility", Element("channelNO", Number(channel)));
-    return Fetch(record, error, userId, { 11, 1024, 1024, 1000 }, &request, kDynTexts);
+    if (!lastReported)
+        return Fetch(record, error, userId, { 11, 1024, 1024, 1000 }, &request, kDynTexts);
+    const bool read = Fetch(record, error, userId, { 11, 1024, 1024, 1000 }, &request, kQuiet);
+    if (!read && error != *lastReported) {
+        Report(kDynTexts, userId, error);
+        *lastReported = error;
+    }
+    return read;
 }
 
 bool CCapabilityApp::GetNetAppAbility(NetAppAbility& record, uint32_t& error, int32_t userId,

@@ -44,7 +44,11 @@ public:
                                           std::vector<int> voiceTalkChannels, std::vector<int> videoChannels,
                                           uint32_t& error, int32_t userId);
     static bool GetAlarmAbility(AlarmAbility& record, uint32_t& error, int32_t userId, std::vector<int> channels);
-    static bool GetDynChannelAbility(DynChannelAbility& record, uint32_t& error, int32_t userId, int32_t channel);
+    // Given lastReported, a failure is logged only when its code differs
+    // from the one there, which it then takes: a caller asking many
+    // channels logs each refusal once.
+    static bool GetDynChannelAbility(DynChannelAbility& record, uint32_t& error, int32_t userId, int32_t channel,
+                                     uint32_t* lastReported = nullptr);
     // element names one sub-element (a plain XML name); another text is
     // refused with 17 without asking the device.
     static bool GetNetAppAbility(NetAppAbility& record, uint32_t& error, int32_t userId, const std::string& element);

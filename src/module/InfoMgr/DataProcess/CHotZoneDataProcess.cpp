@@ -17,6 +17,11 @@ void CHotZoneDataProcess::Delete(unsigned int lsh)
     CBaseProcess::Execute("DELETE FROM TInfo_HotZone WHERE (LSH = ?);", {lsh});
 }
 
+void CHotZoneDataProcess::DeleteByAssociatedEMapLSH(unsigned int emapLSH)
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_HotZone WHERE (AssociatedEMapLSH = ?);", {emapLSH});
+}
+
 void CHotZoneDataProcess::Update(const tagHotZoneData& zone)
 {
     CBaseProcess::Execute("UPDATE TInfo_HotZone SET Name = ?, XPos = ?, YPos = ?, Color = ?, PicIndex = ?, "

@@ -22,6 +22,8 @@ class CHotZoneDataProcess {
 public:
     static void DeleteAll();
     static void Delete(unsigned int lsh);
+    // The zones of any map that lead to the given one.
+    static void DeleteByAssociatedEMapLSH(unsigned int emapLSH);
     static void Update(const tagHotZoneData& zone);
     // False when the row was not stored (its LSH is then -1).
     static bool InsertInto(tagHotZoneData& zone);

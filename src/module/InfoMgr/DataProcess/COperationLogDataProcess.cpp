@@ -55,9 +55,8 @@ const Category* FindCategory(Log::LogCategories category)
     return nullptr;
 }
 
-// "未知的操作日志分类类型" (unknown operation-log category) in GBK.
-const char* const kUnknownCategory
-    = "\xce\xb4\xd6\xaa\xb5\xc4\xb2\xd9\xd7\xf7\xc8\xd5\xd6\xbe\xb7\xd6\xc0\xe0\xc0\xe0\xd0\xcd";
+// Said in the log with the category asked for.
+const char* const kUnknownCategory = "Unknown operation log category";
 
 // The start of a search: the time span, the category's types and the users.
 // Throws for a category outside the vocabulary before anything runs.

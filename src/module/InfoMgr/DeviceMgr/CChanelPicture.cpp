@@ -235,12 +235,12 @@ bool CChanelPicture::SnapshotFromDevice(int& error, int userId, unsigned int cha
     if (Capture(userId, channelNo, para, path))
         return true;
     if (para.sizeCode == kUnsupportedSize) {
-        ZLOG(ERR, "[ov][GetPicturePath]抓图失败，原因不支持设备分辨率：%d，文件名：'%s'", int(resolution),
+        ZLOG(ERR, "[ov][GetPicturePath]Snapshot failed, the device resolution %d is not supported, file name: '%s'", int(resolution),
              path.c_str());
     } else {
         error = int(CORLINK_GetLastError());
         const char* text = CORLINK_GetErrorMsg(uint32_t(error));
-        ZLOG(ERR, "[ov][GetPicturePath]抓图失败，错误码：%d，原因：'%s'，文件名：'%s'", error, text ? text : "",
+        ZLOG(ERR, "[ov][GetPicturePath]Snapshot failed, error code: %d, reason: '%s', file name: '%s'", error, text ? text : "",
              path.c_str());
     }
     return false;

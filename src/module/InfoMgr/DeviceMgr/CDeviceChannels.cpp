@@ -457,7 +457,7 @@ void CDevice::OnlineChannels(int userId, unsigned int analog, unsigned int ip, u
             auto channel = m_vecChannels[z].CurrentLink();
             int state = ZeroChannelState(userId, channel->m_struChannel.ChannelNo);
             if (state < 0)
-                ZLOG(ERR, "[ov][CDevice]OnlineChannels-零通道[%s]", SdkErrorText());
+                ZLOG(ERR, "[ov][CDevice]OnlineChannels, zero channel [%s]", SdkErrorText());
             else if (state == 1)
                 channel->Enable();
         }
@@ -559,7 +559,7 @@ bool CDevice::RefreshDevice()
                 auto channel = m_vecChannels[z].CurrentLink();
                 int state = ZeroChannelState(userId, channel->m_struChannel.ChannelNo);
                 if (state < 0) {
-                    ZLOG(ERR, "[ov][CDevice]设备 %s 获取零通道信息，原因：%s", m_struDevice.Name, SdkErrorText());
+                    ZLOG(ERR, "[ov][CDevice]Device %s could not read its zero channel, reason: %s", m_struDevice.Name, SdkErrorText());
                     continue;
                 }
                 const bool was = channel->IsEnabled();
@@ -598,7 +598,7 @@ bool CDevice::RefreshIPAlarmIns(int userId, CORLINK_IPPARACFG_V40& ipPara, DataL
     if (!m_bOnline)
         return false;
     if (!read) {
-        ZLOG(ERR, "[ov][CDevice::RefreshDevice]设备 %s 获取IP报警输入信息失败，：%s", m_struDevice.Name,
+        ZLOG(ERR, "[ov][CDevice::RefreshDevice]Device %s could not read its IP alarm inputs: %s", m_struDevice.Name,
              SdkErrorText());
         return false;
     }
@@ -618,7 +618,7 @@ bool CDevice::RefreshIPAlarmIns(int userId, CORLINK_IPPARACFG_V40& ipPara, DataL
         memset(&config, 0, sizeof(config));
         if (!CORLINK_GetDVRConfig(userId, CORLINK_GET_ALARMINCFG, int32_t(32 + used), &config, sizeof(config),
                                   nullptr)) {
-            ZLOG(ERR, "[ov][CDevice::RefreshDevice]设备 %s 获取IP报警输入信息失败，：%s", m_struDevice.Name,
+            ZLOG(ERR, "[ov][CDevice::RefreshDevice]Device %s could not read its IP alarm inputs: %s", m_struDevice.Name,
                  SdkErrorText());
             position = m_vecAlarmIns.size();
             break;

@@ -13,8 +13,8 @@ namespace {
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
-// A map's row with the rows of its hot spots and the hot zones lying on it,
-// all or none: a row left behind would refuse every later start. False when
+// A map's row with the rows of its hot spots, the hot zones lying on it and
+// those of other maps leading to it, all or none: a row left behind would refuse every later start. False when
 // a handler took a failure and nothing was deleted.
 bool DeleteRowsOfMap(const tagEmapData& map)
 {
@@ -27,6 +27,7 @@ bool DeleteRowsOfMap(const tagEmapData& map)
     CHotZoneDataProcess::SelectByLocationEMapLSH(zones, map.LSH);
     for (const tagHotZoneData& zone : zones)
         CHotZoneDataProcess::Delete(zone.LSH);
+    CHotZoneDataProcess::DeleteByAssociatedEMapLSH(map.LSH);
     CEmapDataProcess::Delete(map.LSH);
     return transaction.Commit();
 }
@@ -115,7 +116,23 @@ void CEmapMgr::Delete(const CHandle<CEmap>& map)
         MapsChanged();
     }
     UnregisterWith(removed->GetGroup().GetLinkObservable());
+    const unsigned int key = removed->GetEmapData().LSH;
     DestroyLinked(removed);
+    DropZonesLeadingTo(key);
+}
+
+void CEmapMgr::DropZonesLeadingTo(unsigned int mapKey)
+{
+    std::vector<CHandle<CEmap>> maps;
+    GetAllEmaps(maps);
+    for (const CHandle<CEmap>& map : maps) {
+        std::vector<CHandle<CHotZone>> zones;
+        map->GetAllHotZones(zones);
+        // Their rows went with the map's; this only tells the map's views.
+        for (const CHandle<CHotZone>& zone : zones)
+            if (zone->GetHotZoneData().AssociatedEMapLSH == mapKey)
+                map->DelHotZone(zone);
+    }
 }
 
 void CEmapMgr::DeleteAll()
@@ -189,10 +206,11 @@ void CEmapMgr::Update()
     // start would refuse them. A group only dropped from memory keeps them.
     const tagEmapData row = gone->GetEmapData();
     tagGroupData group;
-    if (!CGroupDataProcess::SelectByLSH(group, row.GroupLSH))
-        DeleteRowsOfMap(row);
+    const bool deleted = !CGroupDataProcess::SelectByLSH(group, row.GroupLSH) && DeleteRowsOfMap(row);
     // Still inside the group link's notification: no unregistering here.
     DestroyLinked(gone);
+    if (deleted)
+        DropZonesLeadingTo(row.LSH);
 }
 
 }  // namespace Zelvio

@@ -43,6 +43,8 @@ public:
     void Update() override;
 
 private:
+    // Drops from memory the zones of the other maps that lead to a deleted one.
+    void DropZonesLeadingTo(unsigned int mapKey);
     using MapList = std::vector<CRelinkableHandle<CEmap>>;
 
     // Every change of the list: the index by group is made again when next

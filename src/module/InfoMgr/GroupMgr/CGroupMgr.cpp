@@ -1,6 +1,7 @@
 #include "CGroupMgr.h"
 
 #include "InfoMgr/DataProcess/CDBTransaction.h"
+#include "InfoMgr/DataProcess/DamagedRow.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Public/Utility.h"
 
@@ -35,7 +36,13 @@ void CGroupMgr::InitGroupMgr()
             auto found = streams.find(row.LSH);
             m_groups.emplace_back(new CGroup(row, found != streams.end() ? found->second : noStreams, channels),
                                   true);
+            if (found != streams.end())
+                streams.erase(found);
         }
+        // What is left names no group: kept in the file, left out here.
+        for (const auto& orphans : streams)
+            for (const tagStreamData& stream : orphans.second)
+                LogSkippedRow("TInfo_Stream", stream.LSH, "the group it names does not exist");
     } catch (...) {
         // A half-loaded model is no model: drop what was built.
         ClearWithoutDB(lock);

@@ -318,13 +318,13 @@ void CLocalLogMgr::Requeue(std::list<CLocalLogCmd*>& batch)
 
 bool CLocalLogMgr::InitInstance()
 {
-    ZLOG(INF, "[ov][CLocalLogMgr::InitInstance]开始线程");
+    ZLOG(INF, "[ov][CLocalLogMgr::InitInstance]The thread starts");
     return true;
 }
 
 void CLocalLogMgr::ExitInstance()
 {
-    ZLOG(INF, "[ov][CLocalLogMgr::ExitInstance]结束线程");
+    ZLOG(INF, "[ov][CLocalLogMgr::ExitInstance]The thread ends");
 }
 
 bool CLocalLogMgr::Run()

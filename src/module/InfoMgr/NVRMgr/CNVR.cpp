@@ -92,7 +92,7 @@ bool CNVR::Login()
             break;
         }
         default:
-            throw CError(2, "未知的登录类型", 0);
+            throw CError(2, "Unknown login type", 0);
         }
         m_lUserID = userId;
         if (userId < 0) {
@@ -139,7 +139,7 @@ bool CNVR::Login()
         }
     }
     NotifyObservers(STATE_LOGIN);
-    ZLOG(ERR, "[ov][CNVR]Login NVR successful, NVR name: '%s'", m_struNVR.Name);
+    ZLOG(INF, "[ov][CNVR]Login NVR successful, NVR name: '%s'", m_struNVR.Name);
     return true;
 }
 

@@ -22,7 +22,7 @@ CRecordSchedule::CRecordSchedule(unsigned int number, const std::string& name)
 {
     CRecordScheduleDataProcess::SelectByTemplateNo(m_days, number);
     if (m_days.size() != tagRecordScheduleData::DaysOfWeek)
-        throw CError(kDamagedData, "数据库数据异常，m_vsSchduleDays.size() == DaysOfWeek", 0);
+        throw CError(kDamagedData, "Database data abnormal, m_vsSchduleDays.size() == DaysOfWeek", 0);
     m_periods.resize(tagRecordScheduleData::DaysOfWeek);
     for (size_t i = 0; i < m_days.size(); ++i)
         CRecordingTimeDataProcess::SelectByScheduleLSH(m_periods[i], m_days[i].LSH);

@@ -22,7 +22,7 @@ void CRecordScheduleMgr::InitSchedules()
     // A short table is a damaged database: report it as a damaged day list
     // is, rather than read past the rows.
     if (rows.size() < TemplateCount)
-        throw CError(4, "数据库数据异常，template count == 66", 0);
+        throw CError(4, "Database data abnormal, template count == 66", 0);
     std::vector<CRecordSchedule> schedules;
     // Room for all, so that pointers handed out stay valid.
     schedules.reserve(TemplateCount);

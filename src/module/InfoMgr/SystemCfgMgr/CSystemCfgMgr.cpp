@@ -6,8 +6,8 @@ namespace Zelvio {
 
 namespace {
 
-// "数据库数据异常，" (database data abnormal) in GBK, then the call that failed.
-const char* const kNoSettingsRow = "\xca\xfd\xbe\xdd\xbf\xe2\xca\xfd\xbe\xdd\xd2\xec\xb3\xa3\xa3\xac"
+// Said in the log: the call that failed.
+const char* const kNoSettingsRow = "Database data abnormal, "
                                    "CSystemParamDataProcess::Select(struSysParamData, SYSTEM_PARAM_DATA::Default)";
 
 }  // namespace

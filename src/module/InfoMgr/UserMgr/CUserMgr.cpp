@@ -20,8 +20,8 @@ namespace {
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
-// "数据库数据异常，" (database data abnormal) in GBK, then the broken rule.
-const char* const kFirstNotSuperUser = "\xca\xfd\xbe\xdd\xbf\xe2\xca\xfd\xbe\xdd\xd2\xec\xb3\xa3\xa3\xac"
+// Said in the log: the broken rule.
+const char* const kFirstNotSuperUser = "Database data abnormal, "
                                        "enumLevel == USER_DATA::SuperAdmin";
 
 std::string Cut64(const std::string& text)

@@ -98,7 +98,7 @@ std::string CNetworkDriveMapper::CreateNetworkDrive(const std::string& share)
             continue;  // a drive answers there: taken
         if (ZORP_MakeDir(folder.c_str()) == -1) {
             // "Failed to create the disk folder [%s]"
-            ZLOG(INF, "[ov][CNetworkDriveMapper::CreateNetworkDrive]创建磁盘目录[%s]失败", folder.c_str());
+            ZLOG(INF, "[ov][CNetworkDriveMapper::CreateNetworkDrive]Creating the disk folder [%s] failed", folder.c_str());
             break;
         }
         std::string account;

@@ -19,9 +19,9 @@ namespace {
 // Serves every remote stream; its destructor releases the mappings at exit.
 CNetworkDriveMapper g_networkDriveMapper;
 
-// "无法识别的码流数据来源类型" (stream data source type not recognised) in GBK.
+// Written to the log with the error.
 const char* const kUnknownSource
-    = "\xce\xde\xb7\xa8\xca\xb6\xb1\xf0\xb5\xc4\xc2\xeb\xc1\xf7\xca\xfd\xbe\xdd\xc0\xb4\xd4\xb4\xc0\xe0\xd0\xcd";
+    = "Unknown stream data source type";
 
 const CErrorMgr::ErrorMgrMainModule kPlayback = CErrorMgr::MAIN_PLAYBACK;
 
@@ -211,8 +211,8 @@ bool CRemoteStream::SetStreamSpeed(unsigned int speed)
     if (!CORLINK_PlayBackControl_V40(m_iStreamHandle, CORLINK_PLAYSETSPEED, &value, sizeof(value), nullptr,
                                      nullptr)) {
         const uint32_t error = CORLINK_GetLastError();
-        // "设置下载速度失败" (setting the download speed failed), the code and its reason.
-        ZLOG(ERR, "[ov]CRemoteStream::SetDownloadSpeed设置下载速度失败, 错误码: [%d], 原因: [%s]", int(error),
+        // The code and its reason.
+        ZLOG(ERR, "[ov]CRemoteStream::SetDownloadSpeed Setting the download speed failed, error code: [%d], reason: [%s]", int(error),
              CORLINK_GetErrorMsg(error));
         SetLastErrorCode(kPlayback, CErrorMgr::SUB_DEVICE_SDK, error);
         return false;

@@ -209,6 +209,12 @@ void CEmailSettings::Store()
            sizeof m_EmailCfg.senderAddress - sizeof m_EmailCfg.account);
 }
 
+void CEmailSettings::ChangeIntervalState()
+{
+    if (m_wDeviceType == kTypeFixedInterval)
+        m_pUi->m_pcomboBox_Interval->setEnabled(false);
+}
+
 void CEmailSettings::ModifyAccount()
 {
     CTableView* list = m_pUi->m_ptreeView_Address;

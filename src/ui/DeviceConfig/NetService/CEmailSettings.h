@@ -38,6 +38,9 @@ public slots:
     void ModifyAccount();
     void TestEmail();
     void EmailTestOnTimer();
+    // Nothing connects it: a device of type 2301 keeps its sending interval
+    // fixed; for any other the list stays as it is.
+    void ChangeIntervalState();
     void done(int result) override;
 
 protected:

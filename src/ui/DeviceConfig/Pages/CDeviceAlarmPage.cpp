@@ -296,6 +296,16 @@ bool CDeviceAlarmPage::EditSchedule(CORLINK_SCHEDULE_WEEK& block, CORLINK_SCHEDT
     return true;
 }
 
+void CDeviceAlarmPage::OnBtnEditTempAlarm()
+{
+    ScheduleWidget editor(
+        ScheduleWidget::Options(ScheduleWidget::Option(int(ScheduleWidget::TemplateEditUse) | int(ScheduleWidget::AlarmSchedule))),
+        Zelvio::CStreamCfgBusiness().ParaseAllHolidayEnable(m_state.userId), &m_window, false);
+    if (Zelvio::CDeviceAbilityMgr().IsIPDevice(m_state.DeviceType()))
+        editor.SetMaxItemNum(4);
+    editor.exec();
+}
+
 void CDeviceAlarmPage::OnShowAlarmInSchedule()
 {
     const size_t i = m_uCurrentIn;

@@ -64,6 +64,9 @@ public slots:
     void OnWirelessChanged(int row);
     void OnAlarmState();
     void OnActionSet();
+    // The alarm kind's template editor; nothing connects it, and the page
+    // reads nothing back from it.
+    void OnBtnEditTempAlarm();
 
 private:
     bool HasHolidays() const;

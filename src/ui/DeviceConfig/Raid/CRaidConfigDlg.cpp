@@ -602,10 +602,9 @@ void CRaidConfigDlg::OnSetSpareClick()
     if (type < 0)
         return;
     if (type == 0) {
-        if (!GetArrayInfo()) {
-            ReportSdkFailure(this, tr("Failed to get the information of array!"));
+        // The read has said why it failed.
+        if (!GetArrayInfo())
             return;
-        }
         CSetSpareDlg dialog(m_iUserId, m_pPhysicalDisks->disk[row].number, m_pArrays.get(), m_pRaidAbility, this);
         dialog.SetTitle(tr("Set Spare"));
         if (dialog.exec() == QDialog::Accepted)

@@ -1,5 +1,7 @@
 #include "CListPageTable.h"
 
+#include <QItemSelectionModel>
+
 #include "CTableView.h"
 
 #include "Public/GuiHelper.h"
@@ -35,6 +37,13 @@ void CListPageTable::SortBy(int column)
 void CListPageTable::SetCurrentRow(int row)
 {
     m_pTable->setCurrentIndex(m_pProxy->index(row, 0));
+}
+
+void CListPageTable::SelectRow(int row)
+{
+    if (QItemSelectionModel* selection = m_pTable->selectionModel())
+        selection->setCurrentIndex(m_pProxy->index(row, 0),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 int CListPageTable::SelectedCount() const

@@ -105,10 +105,7 @@ TEST_F(OperationLogTable, ACategoryOutsideTheVocabularyThrowsAndKeepsTheList)
         } catch (const CError& error) {
             EXPECT_EQ(error.GetLevel1(), 2);
             EXPECT_EQ(error.GetLevel2(), 0);
-            // "未知的操作日志分类类型" in GBK.
-            EXPECT_EQ(error.GetMessage(),
-                      "\xce\xb4\xd6\xaa\xb5\xc4\xb2\xd9\xd7\xf7\xc8\xd5\xd6\xbe\xb7\xd6\xc0\xe0"
-                      "\xc0\xe0\xd0\xcd");
+            EXPECT_EQ(error.GetMessage(), "Unknown operation log category");
         }
         EXPECT_THROW(COperationLogDataProcess::SelectWithoutGroup(rows, cast, {1}, At(-1), At(1), 10), CError);
         EXPECT_EQ(rows.size(), 3u);

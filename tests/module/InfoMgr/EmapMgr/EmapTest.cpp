@@ -10,6 +10,8 @@
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
 #include "Public/CError.h"
 
+#include <functional>
+
 using namespace Zelvio;
 using namespace ZelvioTest;
 
@@ -308,4 +310,54 @@ TEST_F(EmapTest, AHotspotOrZoneRowTheDatabaseRefusesMakesNoItem)
     Exec("DROP TRIGGER refuse_zone;");
     EXPECT_FALSE(map->CreateHotSpot(m_cameras[1]).Empty());
     EXPECT_EQ(SpotRows(map), 2u);
+}
+
+// Zones of other maps that lead to a map go with it, in the rows and in
+// memory, whether the map is deleted or its group is; zones leading
+// elsewhere stay, also after a restart.
+TEST_F(EmapTest, ZonesOfOtherMapsLeadingToADeletedMapGoWithIt)
+{
+    const std::vector<std::pair<const char*, std::function<void(EmapTest*, const CHandle<CEmap>&)>>> ways = {
+        { "the map deleted", [](EmapTest* t, const CHandle<CEmap>& map) { t->m_maps->Delete(map); } },
+        { "its group deleted", [](EmapTest* t, const CHandle<CEmap>&) { t->m_groups->Delete(t->m_hall); } },
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.first);
+        m_hall = m_groups->FindGroup("Hall");
+        if (m_hall.Empty())
+            m_hall = m_groups->CreateGroup("Hall");
+        CHandle<CGroup> yard = m_groups->CreateGroup("Yard");
+        CHandle<CGroup> gate = m_groups->CreateGroup("Gate");
+        CHandle<CEmap> hall = m_maps->CreateEmap(m_hall, "maps/floor.png");
+        CHandle<CEmap> yardMap = m_maps->CreateEmap(yard, "maps/yard.png");
+        CHandle<CEmap> gateMap = m_maps->CreateEmap(gate, "maps/gate.png");
+        const unsigned int hallKey = hall->GetEmapData().LSH;
+        yardMap->CreateHotZone("To the hall", 1, 2, 0, 0, hallKey);
+        yardMap->CreateHotZone("Hall again", 3, 4, 0, 0, hallKey);
+        CHandle<CHotZone> kept = yardMap->CreateHotZone("To the gate", 5, 6, 0, 0, gateMap->GetEmapData().LSH);
+        gateMap->CreateHotZone("To the hall", 7, 8, 0, 0, hallKey);
+        hall->CreateHotZone("To the yard", 9, 9, 0, 0, yardMap->GetEmapData().LSH);
+        EmapRecorder recorder(yardMap.CurrentLink().get());
+
+        way.second(this, hall);
+        EXPECT_TRUE(hall.Empty());
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TInfo_HotZone WHERE AssociatedEMapLSH = " + std::to_string(hallKey)),
+                  "0");
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TInfo_HotZone"), "1");
+        std::vector<CHandle<CHotZone>> zones;
+        yardMap->GetAllHotZones(zones);
+        ASSERT_EQ(zones.size(), 1u);
+        EXPECT_EQ(zones[0], kept);
+        EXPECT_EQ(recorder.m_states, std::vector<int>({ 5, 5 }));
+        gateMap->GetAllHotZones(zones);
+        EXPECT_TRUE(zones.empty());
+
+        Reload();
+        m_maps->FindEmap(m_groups->FindGroup("Yard"))->GetAllHotZones(zones);
+        EXPECT_EQ(zones.size(), 1u);
+
+        m_groups->Delete(m_groups->FindGroup("Yard"));
+        m_groups->Delete(m_groups->FindGroup("Gate"));
+        Exec("DELETE FROM TInfo_HotZone;");
+    }
 }

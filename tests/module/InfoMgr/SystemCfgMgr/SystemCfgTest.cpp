@@ -167,7 +167,7 @@ TEST_F(SystemCfg, WithoutAnySettingsRowTheStartFails)
         EXPECT_EQ(error.GetLevel1(), 4);
         EXPECT_EQ(error.GetLevel2(), 0);
         EXPECT_EQ(error.GetMessage(),
-                  "\xca\xfd\xbe\xdd\xbf\xe2\xca\xfd\xbe\xdd\xd2\xec\xb3\xa3\xa3\xac"
+                  "Database data abnormal, "
                   "CSystemParamDataProcess::Select(struSysParamData, SYSTEM_PARAM_DATA::Default)");
     }
     EXPECT_EQ(Mgr()->GetSystemCfg(), nullptr);
