@@ -90,7 +90,10 @@ CEventSearch::CEventSearch(QWidget* parent) : CBaseFrame(parent), m_ui(std::make
 
     m_ui->m_pTimeStop->setDateTime(QDateTime(m_ui->m_pTimeStart->date(), QTime(23, 59, 59)));
     m_ui->m_pTableEvent->SetHeaderLabels({tr("Time"), tr("Type")});
-    m_ui->m_pTableEvent->setColumnWidth(0, 140);
+    // 140 at the least, and room for a whole date and time in the table's font.
+    m_ui->m_pTableEvent->ensurePolished();
+    const int timeWidth = m_ui->m_pTableEvent->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00"));
+    m_ui->m_pTableEvent->setColumnWidth(0, qMax(140, timeWidth + 24));
     SetEventSearchType(MotionDetection);
 
     m_playWnds = {m_ui->framePlayArea1, m_ui->framePlayArea2, m_ui->framePlayArea3, m_ui->framePlayArea4};

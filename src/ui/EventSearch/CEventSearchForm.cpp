@@ -168,11 +168,14 @@ void Ui_CEventSearchClass::setupUi(QWidget* page)
     horizontalLayout_2 = new QHBoxLayout();
     m_pRBtnMotion = new QRadioButton(frameLeft);
     m_pRBtnMotion->setObjectName(QStringLiteral("m_pRBtnMotion"));
-    m_pRBtnMotion->setFixedWidth(120);
+    // 120 wide at the least, wider where the text needs it.
+    m_pRBtnMotion->setMinimumWidth(120);
+    m_pRBtnMotion->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     m_pRBtnMotion->setChecked(true);
     m_pRBtnInput = new QRadioButton(frameLeft);
     m_pRBtnInput->setObjectName(QStringLiteral("m_pRBtnInput"));
-    m_pRBtnInput->setFixedWidth(120);
+    m_pRBtnInput->setMinimumWidth(120);
+    m_pRBtnInput->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     horizontalLayout_2->addWidget(m_pRBtnMotion);
     horizontalLayout_2->addWidget(m_pRBtnInput);
     horizontalLayout_2->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));

@@ -50,7 +50,7 @@ const char* kHallNvr = R"(<device id="hall" name="Hall NVR" type="200" profile="
     address="127.0.0.47" port="8000" password="Demo12345" ip="4" firstChannel="1" firstIpChannel="1" support="0"/>)";
 
 // A hybrid recorder of type 2202, a member of the ZK7700 family.
-const char* kHybridNvr = R"(<device id="hybrid" name="Hybrid NVR" type="2202" profile="recorder" serial="ZV-N-HYB"
+const char* kHybridNvr = R"(<device id="hybrid-2202" name="Hybrid NVR" type="2202" profile="recorder" serial="ZV-N-HYB"
     address="127.0.0.48" port="8000" password="Demo12345" ip="4" firstChannel="1" firstIpChannel="1"/>)";
 
 // Closes whatever modal dialog comes up while it lives and says whether one

@@ -1424,7 +1424,7 @@ TEST_F(DeviceConfigClientTest, TheDemoHallRecordersIPCamerasAreAddedChangedAndRe
 {
     m_recorder = QStringLiteral("Hall DVR");
     m_business.m_withHall = true;
-    enum Stage { Page, Open, Adding, Added, Changing, Changed, Asked, Removed, Saved, Closing, Done };
+    enum Stage { Page, Open, Adding, Added, Changing, Changed, Chosen, Asked, Removed, Saved, Closing, Done };
     ClientStages<Stage> stages(Page);
     bool listed = false;
     QStringList analog, before, added, removed;
@@ -1483,12 +1483,19 @@ TEST_F(DeviceConfigClientTest, TheDemoHallRecordersIPCamerasAreAddedChangedAndRe
                 fill(*dialog, "127.0.0.3");
                 stages.Next(Changed);
                 return;
-            case Changed: {
-                if (!config)
+            case Changed:
+            case Chosen: {
+                if (!config || dialog)
                     return;
+                // The back door camera chosen, and still chosen at the next
+                // pass: the list the change refreshed may choose its row again.
                 QListWidget* digital = config->Form().m_pDigitalView;
-                digital->setCurrentRow(1);
-                digital->item(1)->setSelected(true);
+                if (stages.Current() == Changed || digital->currentRow() != 1 || !digital->item(1)->isSelected()) {
+                    digital->setCurrentRow(1);
+                    digital->item(1)->setSelected(true);
+                    stages.Next(Chosen);
+                    return;
+                }
                 ClickSoon(config->Form().m_pDigitalRemBtn);
                 stages.Next(Asked);
                 return;
