@@ -187,9 +187,14 @@ void CBasePreview::SetPlayerError(uint32_t noCode)
 
 bool CBasePreview::RegisterDrawFun(void (*function)(int, void*, int), int user)
 {
-    m_drawFun = function;
-    m_drawUser = user;
-    if (m_playStream.RegisterDrawFun(function, user))
+    bool registered = false;
+    {
+        std::lock_guard<std::mutex> lock(m_drawMutex);
+        m_drawFun = function;
+        m_drawUser = user;
+        registered = m_playStream.RegisterDrawFun(function, user);
+    }
+    if (registered)
         return true;
     SetPlayerError(ERROR_NOT_PLAYING);
     return false;
@@ -205,6 +210,7 @@ bool CBasePreview::Replay(const unsigned char* header, bool openSound)
         m_playStream.OpenSound();
     m_playStream.ThrowBFrame(m_uiBFrame);
     m_playStream.SetDisplayBuf(m_uiDisplayBuf);
+    std::lock_guard<std::mutex> lock(m_drawMutex);
     return m_playStream.RegisterDrawFun(m_drawFun, m_drawUser);
 }
 

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace Zelvio {
@@ -112,6 +113,10 @@ private:
     void* m_hWnd = nullptr;
     uint32_t m_uiBFrame = 0;
     uint32_t m_uiDisplayBuf = 15;
+    // The draw callback, set on the GUI thread and registered again by the
+    // data thread when a new stream header restarts the player: both under
+    // m_drawMutex, so the player always ends with the last one set.
+    std::mutex m_drawMutex;
     void (*m_drawFun)(int, void*, int) = nullptr;
     int m_drawUser = 0;
     // The last header of the stream, as the data thread saw it: a recording
