@@ -195,11 +195,12 @@ const std::vector<std::pair<int, int>>& CEMapStreamAlarm::CamerasOf(const EMAP_A
     return found == m_byKey.end() ? none : found->second;
 }
 
-void CEMapStreamAlarm::ProcessAlarm(EMAP_AlARM_INFO struAlarmInfo)
+template <typename Visit>
+void CEMapStreamAlarm::ForEachMappedGroup(const EMAP_AlARM_INFO& info, Visit visit)
 {
-    const std::vector<std::pair<int, int>>& places = CamerasOf(struAlarmInfo);
+    const std::vector<std::pair<int, int>>& places = CamerasOf(info);
+    std::vector<tagEmapStreamAlarm*> cameras;
     for (size_t i = 0; i < places.size();) {
-        // The group's cameras the alarm concerns, then its map's regions.
         const int g = places[i].first;
         tagEmapGroupAlarm& group = m_lstGroups[g];
         size_t end = i;
@@ -208,59 +209,43 @@ void CEMapStreamAlarm::ProcessAlarm(EMAP_AlARM_INFO struAlarmInfo)
         HEmap map;
         if (!group.hGroup.Empty())
             map = Zelvio::CEmapMgr::Instance()->FindEmap(group.hGroup);
-        if (map.Empty()) {
-            i = end;
-            continue;
-        }
-        bool concerned = false;
+        cameras.clear();
         for (; i < end; ++i) {
             tagEmapStreamAlarm& camera = group.lstStreams[places[i].second];
-            if (!Concerns(camera, struAlarmInfo))
-                continue;
-            concerned = true;
-            if (camera.lstAlarmInfo.size() >= kMaxLines)
-                camera.lstAlarmInfo.removeFirst();
-            camera.lstAlarmInfo.append(struAlarmInfo.strAlarmInfo);
-            NotifyCameraItems(camera);
+            if (!map.Empty() && Concerns(camera, info))
+                cameras.push_back(&camera);
         }
-        if (!concerned || m_lstHotRegion.isEmpty())
-            continue;
-        TellHotRegions(map, struAlarmInfo, true);
+        if (!cameras.empty())
+            visit(map, cameras);
     }
+}
+
+void CEMapStreamAlarm::ProcessAlarm(EMAP_AlARM_INFO struAlarmInfo)
+{
+    // The group's cameras the alarm concerns, then its map's regions.
+    ForEachMappedGroup(struAlarmInfo, [&](const HEmap& map, const std::vector<tagEmapStreamAlarm*>& cameras) {
+        for (tagEmapStreamAlarm* camera : cameras) {
+            if (camera->lstAlarmInfo.size() >= kMaxLines)
+                camera->lstAlarmInfo.removeFirst();
+            camera->lstAlarmInfo.append(struAlarmInfo.strAlarmInfo);
+            NotifyCameraItems(*camera);
+        }
+        if (!m_lstHotRegion.isEmpty())
+            TellHotRegions(map, struAlarmInfo, true);
+    });
 }
 
 void CEMapStreamAlarm::OnCleanHotspotAlarm(EMAP_AlARM_INFO struAlarmInfo)
 {
-    const std::vector<std::pair<int, int>>& places = CamerasOf(struAlarmInfo);
-    for (size_t i = 0; i < places.size();) {
-        const int g = places[i].first;
-        tagEmapGroupAlarm& group = m_lstGroups[g];
-        size_t end = i;
-        while (end < places.size() && places[end].first == g)
-            ++end;
-        HEmap map;
-        if (!group.hGroup.Empty())
-            map = Zelvio::CEmapMgr::Instance()->FindEmap(group.hGroup);
-        if (map.Empty()) {
-            i = end;
-            continue;
+    ForEachMappedGroup(struAlarmInfo, [&](const HEmap& map, const std::vector<tagEmapStreamAlarm*>& cameras) {
+        for (tagEmapStreamAlarm* camera : cameras) {
+            camera->lstAlarmInfo.removeOne(struAlarmInfo.strAlarmInfo);
+            NotifyCameraItems(*camera);
         }
-        // Whether the group's last camera the alarm concerns has no line left.
-        bool noneLeft = false;
-        bool concerned = false;
-        for (; i < end; ++i) {
-            tagEmapStreamAlarm& camera = group.lstStreams[places[i].second];
-            if (!Concerns(camera, struAlarmInfo))
-                continue;
-            concerned = true;
-            camera.lstAlarmInfo.removeOne(struAlarmInfo.strAlarmInfo);
-            noneLeft = camera.lstAlarmInfo.isEmpty();
-            NotifyCameraItems(camera);
-        }
-        if (!concerned || !noneLeft || m_lstHotRegion.isEmpty())
-            continue;
-        TellHotRegions(map, struAlarmInfo, false);
-    }
+        // The regions stop when the group's last camera the alarm concerns has no line left.
+        if (cameras.back()->lstAlarmInfo.isEmpty() && !m_lstHotRegion.isEmpty())
+            TellHotRegions(map, struAlarmInfo, false);
+    });
 }
 
 void CEMapStreamAlarm::ClearAlarm(Zelvio::CHandle<Zelvio::CStream>& stream)

@@ -77,6 +77,10 @@ private:
     // the store's order: an alarm goes to them without a walk over every
     // camera of every group. Made again after the store's rows change.
     const std::vector<std::pair<int, int>>& CamerasOf(const EMAP_AlARM_INFO& info);
+    // The alarm's cameras group by group: visit(map, the cameras of the
+    // group the alarm concerns) for each group with a map and such cameras.
+    template <typename Visit>
+    void ForEachMappedGroup(const EMAP_AlARM_INFO& info, Visit visit);
     void RowsChanged() { m_byKeyStale = true; }
     void NotifyCameraItems(const tagEmapStreamAlarm& camera);
     // Each hot region on screen that links to the map hears of the map's
