@@ -260,6 +260,21 @@ TEST_F(PlayerTest, FileModePacesFramesBySpeedStep)
     EXPECT_EQ(Rendra4_GetLastError(m_port), uint32_t(RENDRA_ERR_PARAMETER));
 }
 
+// A port asleep until the manual clock moves plays on once the clock is let go.
+TEST_F(PlayerTest, LeavingTheManualClockWakesAWaitingPort)
+{
+    RendraSim_SetClock(RENDRA_CLOCK_MANUAL);
+    Open(RENDRA_STREAM_FILE);
+    ASSERT_TRUE(Input(Frames(20)));
+    ASSERT_TRUE(Rendra4_Play(m_port, Window()));
+    ASSERT_TRUE(m_surface.WaitFor(1));
+    // The second frame is due 40 ms of a clock that does not move; no wait for
+    // the port to fall asleep is needed, as it cannot show a frame meanwhile.
+    EXPECT_EQ(m_surface.Count(), 1u);
+    RendraSim_SetClock(RENDRA_CLOCK_UNPACED);
+    EXPECT_TRUE(m_surface.WaitFor(20));
+}
+
 TEST_F(PlayerTest, PauseHoldsAndOneByOneShowsSingleFrames)
 {
     RendraSim_SetClock(RENDRA_CLOCK_MANUAL);

@@ -75,11 +75,15 @@ void LiveFeed::Break()
 void LiveFeed::SetStalled(bool stalled)
 {
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         if (m_stalled == stalled)
             return;
         m_stalled = stalled;
         Rebase(Clock::now());
+        // A stall holds from the moment it returns: a block still being handed
+        // over would otherwise reach the client after the caller moved on.
+        if (stalled && (!m_calling || m_callingThread != std::this_thread::get_id()))
+            m_idle.wait(lock, [this] { return !m_calling; });
     }
     m_thread.Wake();
 }

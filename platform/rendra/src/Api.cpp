@@ -342,14 +342,12 @@ RENDRA_API uint16_t Rendra4_GetVolume(int32_t number)
 
 // ------------------------------------------------------------ test control
 
-RENDRA_API void RendraSim_SetClock(int kind)
-{
-    SetClockKind(kind);
-}
+namespace {
 
-RENDRA_API void RendraSim_AdvanceClock(uint32_t milliseconds)
+// A port waiting for the manual clock sleeps until woken: every change of the
+// clock wakes them all.
+void WakeAllPorts()
 {
-    AdvanceClock(milliseconds);
     std::array<std::shared_ptr<Port>, RENDRA_MAX_PORTS> ports;
     {
         std::lock_guard<std::mutex> guard(g_poolLock);
@@ -359,6 +357,20 @@ RENDRA_API void RendraSim_AdvanceClock(uint32_t milliseconds)
     for (const std::shared_ptr<Port>& port : ports)
         if (port)
             port->Wake();
+}
+
+}  // namespace
+
+RENDRA_API void RendraSim_SetClock(int kind)
+{
+    SetClockKind(kind);
+    WakeAllPorts();
+}
+
+RENDRA_API void RendraSim_AdvanceClock(uint32_t milliseconds)
+{
+    AdvanceClock(milliseconds);
+    WakeAllPorts();
 }
 
 RENDRA_API int32_t RendraSim_SoundPort(void)

@@ -112,6 +112,8 @@ struct Viewer {
         wrapper.StartTakeStream(taken, &consumer, param);
         return taken;
     }
+    // A test that stops at a failed assertion leaves no stream behind for the next.
+    ~Viewer() { Leave(); }
     void Leave() { wrapper.StopTakeStream(&consumer); }
 };
 

@@ -1955,7 +1955,8 @@ TEST_F(DeviceConfigClientTest, AnEmptyNameOrHttpPortIsRefusedAtItsFieldAndNothin
             return;
         }
         case Saved: {
-            if (!config || !stages.Stood(500))
+            // The click is queued: on a loaded machine the tip may come late.
+            if (!config || !stages.Stood(500) || (CToolTip::text().isEmpty() && !stages.Stood(10000)))
                 return;
             Ui_DeviceWndConfig& ui = config->Form();
             Seen one;
