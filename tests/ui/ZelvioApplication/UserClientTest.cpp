@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 
 #include <QTreeView>
+#include <QWindow>
 
 using namespace ZelvioTest;
 
@@ -237,12 +238,19 @@ TEST_F(UserClientTest, AnAdministratorGrantsAnOperatorACameraLocksUnlocksAndSwit
 
 namespace {
 
-// The lock button pressed as a person presses it: through the application's
-// input filter, from the event loop.
+// The lock button pressed as a person presses it: the press reaches the
+// button's window first, as the X server delivers it, and passes the
+// application's input filter there and at the button; from the event loop.
 void PressSoon(QWidget* button)
 {
     QMetaObject::invokeMethod(
-        button, [button]() { QTest::mouseClick(button, Qt::LeftButton); }, Qt::QueuedConnection);
+        button,
+        [button]() {
+            QWidget* top = button->window();
+            QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              button->mapTo(top, button->rect().center()));
+        },
+        Qt::QueuedConnection);
 }
 
 CZelvioApplication* Client()
