@@ -339,7 +339,9 @@ TEST_F(StreamConfigClientTest, TheCameraChoosersGroupsOpenAndCloseUnderAPressAnd
         }
         case Shown: {
             const auto current = page->GetCurrentStream();
-            if (current.Empty() || QString::fromStdString(current->GetStreamData().Name) != chosen)
+            // The picture once the list's place is painted over again.
+            if (current.Empty() || QString::fromStdString(current->GetStreamData().Name) != chosen
+                || !stages.Stood(1500))
                 return;
             shown = page->Form()->m_pGroupStreamCmb->currentText();
             Keep(XScreen(), QStringLiteral("cam-chooser-chosen.png"));
