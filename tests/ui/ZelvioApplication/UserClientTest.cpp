@@ -91,6 +91,7 @@ TEST_F(UserClientTest, AnAdministratorGrantsAnOperatorACameraLocksUnlocksAndSwit
     enum Stage { Login, Page, Modify, Config, Lock, Unlock, Switch, Switching, Done };
     ClientStages<Stage> stages(Login);
     QStringList pageRows;
+    QStringList rowsAfterUnlock;
     QStringList unlockNames;
     unsigned int granted = 0;
     bool op1MayPreview = false;
@@ -204,6 +205,9 @@ TEST_F(UserClientTest, AnAdministratorGrantsAnOperatorACameraLocksUnlocksAndSwit
             case Switch:
                 if (!window || modal)
                     return;
+                // Unlocked by himself: the page still lists only the users he may act on.
+                if (auto* page = window->findChild<CUserManagement*>())
+                    rowsAfterUnlock = ShownUserNames(page);
                 QMetaObject::invokeMethod(window->findChild<CWindowTitle*>(), "OnSwitchUser", Qt::QueuedConnection);
                 stages.Next(Switching);
                 return;
@@ -232,6 +236,7 @@ TEST_F(UserClientTest, AnAdministratorGrantsAnOperatorACameraLocksUnlocksAndSwit
         [](QWidget* modal) { return qobject_cast<CUserLoginDialog*>(modal) || qobject_cast<CUserConfig*>(modal); });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(pageRows, QStringList({"chief", "op1", "op2", "op3"}));
+    EXPECT_EQ(rowsAfterUnlock, pageRows);
     EXPECT_EQ(unlockNames, QStringList({"admin", "chief"}));
     EXPECT_TRUE(op1MayPreview);
 }
