@@ -60,8 +60,12 @@ CUserManagement::CUserManagement(QWidget* parent)
     m_pModel = CModelManager::Exists()
         ? qobject_cast<UserModel*>(CModelManager::Instance()->GetModel(CModelManager::User))
         : nullptr;
-    if (m_pModel)
+    if (m_pModel) {
         m_pUi->m_pUserTreeView->setModel(m_pModel);
+        // The shared list is filled anew at an unlock or a login without this
+        // page's update: the rows it may not act on are hidden again.
+        connect(m_pModel, &QAbstractItemModel::rowsInserted, this, &CUserManagement::InitFrame);
+    }
     m_pUi->m_pUserTreeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_pUi->m_pUserTreeView->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(m_pUi->m_pUserTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,

@@ -277,7 +277,9 @@ bool CZelvioApplication::notify(QObject* receiver, QEvent* event)
     if (event->type() == QEvent::ApplicationFontChange)
         return true;
     if (m_bLock) {
-        if (IsInputEvent(event->type()) && !IsLockTarget(receiver))
+        // A window hands its input on to the widget under it, which comes back
+        // here; refused at the window, the lock button would never be reached.
+        if (IsInputEvent(event->type()) && !IsLockTarget(receiver) && !receiver->isWindowType())
             return false;
         if (event->type() == QEvent::Close) {
             event->ignore();

@@ -17,11 +17,17 @@
 #include "Public/CDateTimeEdit.h"
 #include "Public/CPathComboBox.h"
 #include "Public/Table/CTableView.h"
+#include "BusinessRelated/DiskSpace.h"
+#include "Playback/CBasePlayWnd.h"
 
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTimer>
 #include <QPushButton>
 
 using namespace ZelvioTest;
@@ -250,6 +256,144 @@ TEST_F(LocalLogClientTest, TheSeededLogsAreSearchedBackedUpAndOpenedAgainFromThe
     EXPECT_EQ(kind, "Local Log");
     EXPECT_EQ(viewed, shown);
     EXPECT_EQ(viewedContents, contents);
+}
+
+namespace {
+
+// The folder a file dialog shows, as an absolute path without a closing slash.
+QString Shown(QFileDialog* dialog)
+{
+    return QDir::cleanPath(dialog->directory().absolutePath());
+}
+
+// The nearest folder of path that is there.
+QString NearestFolder(QString path)
+{
+    while (!QFileInfo(path).isDir())
+        path = QFileInfo(path).path();
+    return QDir::cleanPath(path);
+}
+
+}  // namespace
+
+// Open Video File's chooser and the log backup's path chooser start in the
+// client's own folders, not where the client was started from; a path typed
+// in the backup field is the file written.
+TEST_F(LocalLogClientTest, TheVideoFileAndLogBackupChoosersStartInTheClientsOwnFolders)
+{
+    LogSiteBusiness business("admin");
+    enum Stage { Waiting, Player, VideoChooser, Panel, Page, Rows, Backup, BackupChooser, Typing, Written, Done };
+    ClientStages<Stage> stages(Waiting);
+    const QString home = QDir::cleanPath(QString::fromStdString(m_dir.Dir()));
+    const QString typed = QString::fromStdString(m_dir.File("typed-logs.xml"));
+    QString videoFolder, videoExpected, backupFolder, backupExpected, backupTitle;
+    bool typable = false;
+
+    EXPECT_EQ(RunClient(
+                  business, 20,
+                  [&]() {
+                      CMainWindow* window = PassWindow(stages, Waiting, Done);
+                      if (!window)
+                          return;
+                      QWidget* modal = QApplication::activeModalWidget();
+                      auto* chooser = qobject_cast<QFileDialog*>(modal);
+                      auto* page = window->findChild<CLocalLogWidget*>();
+                      switch (stages.Current()) {
+                      case Waiting:
+                          if (!ShowPage(window, qZelvio::struFrameTypeData::ControlPanel) || !stages.Stood(500))
+                              return;
+                          window->findChild<CWindowTitle*>()->RunCommand(CWindowTitle::OpenVideoFile);
+                          stages.Next(Player);
+                          return;
+                      case Player: {
+                          auto* player = window->findChild<CBasePlayWnd*>();
+                          auto* open = player ? player->findChild<QAbstractButton*>(QStringLiteral("m_pBtnPath")) : nullptr;
+                          if (!open || !open->isVisible())
+                              return;
+                          videoExpected = NearestFolder(GetRecordPath());
+                          ClickSoon(open);
+                          stages.Next(VideoChooser);
+                          return;
+                      }
+                      case VideoChooser:
+                          if (!chooser)
+                              return;
+                          videoFolder = Shown(chooser);
+                          chooser->reject();
+                          window->findChild<CBasePlayWnd*>()->close();
+                          stages.Next(Panel);
+                          return;
+                      case Panel:
+                          if (!modal && ClickTile(window, qZelvio::struFrameTypeData::LocalLogSearch))
+                              stages.Next(Page);
+                          return;
+                      case Page: {
+                          QStringList users;
+                          if (SearchOnPage(page, users))
+                              stages.Next(Rows);
+                          return;
+                      }
+                      case Rows:
+                          if (!Result(page, 3 * kLogsADay))
+                              return;
+                          ClickSoon(Named<QPushButton>(page, "pBackupBtn"));
+                          stages.Next(Backup);
+                          return;
+                      case Backup:
+                          if (auto* dialog = qobject_cast<CLogBackup*>(modal); dialog && dialog->isVisible()) {
+                              auto* box = Named<CPathComboBox>(dialog, "pBackcBox");
+                              const QString share = home + QStringLiteral("/Share");
+                              backupExpected = QFileInfo(share).isDir() ? share : home;
+                              // The arrow at the field's right end, as a hand opens the chooser.
+                              QTimer::singleShot(0, box, [box] {
+                                  QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
+                                                    QPoint(box->width() - 6, box->height() / 2));
+                              });
+                              stages.Next(BackupChooser);
+                          }
+                          return;
+                      case BackupChooser:
+                          if (!chooser)
+                              return;
+                          backupFolder = Shown(chooser);
+                          backupTitle = chooser->windowTitle();
+                          chooser->reject();
+                          stages.Next(Typing);
+                          return;
+                      case Typing: {
+                          auto* dialog = qobject_cast<CLogBackup*>(modal);
+                          if (!dialog)
+                              return;
+                          QLineEdit* field = Named<CPathComboBox>(dialog, "pBackcBox")->lineEdit();
+                          typable = field != nullptr;
+                          if (!field) {
+                              dialog->reject();
+                              stages.Finish(Done, window);
+                              return;
+                          }
+                          field->clear();
+                          QTest::keyClicks(field, typed);
+                          ClickSoon(Named<QPushButton>(dialog, "m_pConfirmBtn"));
+                          stages.Next(Written);
+                          return;
+                      }
+                      case Written:
+                          if (modal || !QFile::exists(typed))
+                              return;
+                          stages.Finish(Done, window);
+                          return;
+                      case Done:
+                          return;
+                      }
+                  },
+                  {}, [](QWidget* modal) { return PageDialog(modal) || qobject_cast<QFileDialog*>(modal); }),
+              0);
+    EXPECT_TRUE(videoExpected.startsWith(home)) << videoExpected.toStdString();
+    EXPECT_EQ(videoFolder, videoExpected);
+    EXPECT_EQ(backupTitle, QStringLiteral("Select Log Backup File"));
+    EXPECT_EQ(backupFolder, backupExpected);
+    EXPECT_TRUE(typable);
+    EXPECT_TRUE(QFile::exists(typed));
 }
 
 TEST_F(LocalLogClientTest, AnOperatorFindsOnlyHisOwnLogs)

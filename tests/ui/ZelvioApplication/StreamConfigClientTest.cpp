@@ -10,6 +10,7 @@
 #include "Public/CFilterViewContainer.h"
 #include "Public/CComboBox.h"
 #include "Public/CGroupComboBox.h"
+#include "Public/Table/CTreeView.h"
 #include "Public/Table/CTableView.h"
 #include "SMSMgr/CSMSManage.h"
 #include "StreamConfig/AdvancedRecordCfg.h"
@@ -238,6 +239,127 @@ TEST_F(StreamConfigClientTest, TheTileOpensTheLobbyCameraAndCopyToListsTheGroups
     EXPECT_EQ(offered, others);
     EXPECT_TRUE(nvrPage);
     EXPECT_TRUE(serverPage);
+}
+
+namespace {
+
+// The top row of the chooser's tree named name.
+QModelIndex GroupRow(QAbstractItemModel* model, const QString& name)
+{
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data().toString() == name)
+            return model->index(row, 0);
+    }
+    return QModelIndex();
+}
+
+// A press and release at the point of the tree, as a hand clicks.
+void PressAt(QTreeView* tree, QPoint at)
+{
+    QTest::mousePress(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+}  // namespace
+
+// The chooser above the page's picture opens at a click; a press on a group,
+// on its name or on its arrow, opens or closes it and leaves the list open, and
+// a press on a camera of the group opened shows that camera on the page.
+TEST_F(StreamConfigClientTest, TheCameraChoosersGroupsOpenAndCloseUnderAPressAndItsCameraIsShown)
+{
+    enum Stage { Waiting, Opening, Choosing, Open, Shown, Done };
+    ClientStages<Stage> stages(Waiting);
+    CStreamConfig* page = nullptr;
+    // Whether the group was open: before, after a press on its name, after a
+    // press on its arrow, after another press on its name; and whether the
+    // list stayed open after each of those presses.
+    std::vector<bool> expanded;
+    std::vector<bool> listOpen;
+    bool closedAtCamera = false;
+    QString chosen;
+    QString shown;
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done) || QApplication::activeModalWidget())
+            return;
+        if (!stages.At(Waiting) && stages.Stood(30000)) {
+            ADD_FAILURE() << "stood at stage " << stages.Current();
+            if (page)
+                page->Form()->m_pGroupStreamCmb->hidePopup();
+            stages.Finish(Done, window);
+            return;
+        }
+        switch (stages.Current()) {
+        case Waiting:
+        case Opening:
+            if ((page = PageOnFirstCamera(stages, window, Waiting, Opening, "Lobby")))
+                stages.Next(Choosing);
+            return;
+        case Choosing: {
+            CGroupComboBox* chooser = page->Form()->m_pGroupStreamCmb;
+            if (!chooser->isVisible() || !stages.Stood(500))
+                return;
+            QTest::mouseClick(chooser, Qt::LeftButton, Qt::NoModifier, chooser->rect().center());
+            stages.Next(Open);
+            return;
+        }
+        case Open: {
+            CGroupComboBox* chooser = page->Form()->m_pGroupStreamCmb;
+            CTreeView* tree = chooser->Tree();
+            const QModelIndex lobby = GroupRow(tree->model(), QStringLiteral("Lobby"));
+            // The list laid out on the screen, the group under its own row.
+            if (!chooser->ViewContainer()->isVisible() || !lobby.isValid() || !stages.Stood(300)
+                || tree->indexAt(tree->visualRect(lobby).center()) != lobby
+                || !tree->viewport()->rect().contains(tree->visualRect(lobby).center()))
+                return;
+            const auto seen = [&] {
+                expanded.push_back(tree->isExpanded(lobby));
+                listOpen.push_back(chooser->ViewContainer()->isVisible());
+            };
+            expanded.push_back(tree->isExpanded(lobby));
+            PressAt(tree, tree->visualRect(lobby).center());
+            seen();
+            const QRect row = tree->visualRect(lobby);
+            PressAt(tree, QPoint(row.left() + 3, row.center().y()));
+            seen();
+            PressAt(tree, tree->visualRect(lobby).center());
+            seen();
+            if (!tree->isExpanded(lobby))
+                PressAt(tree, tree->visualRect(lobby).center());
+            Keep(XScreen(), QStringLiteral("cam-chooser-open.png"));
+            // The page shows the group's first camera; its second is chosen.
+            const QModelIndex camera = tree->model()->index(1, 0, lobby);
+            chosen = camera.data().toString();
+            if (tree->isExpanded(lobby) && tree->visualRect(camera).isValid())
+                PressAt(tree, tree->visualRect(camera).center());
+            closedAtCamera = !chooser->ViewContainer()->isVisible();
+            stages.Next(Shown);
+            return;
+        }
+        case Shown: {
+            const auto current = page->GetCurrentStream();
+            // The picture once the list's place is painted over again.
+            if (current.Empty() || QString::fromStdString(current->GetStreamData().Name) != chosen
+                || !stages.Stood(1500))
+                return;
+            shown = page->Form()->m_pGroupStreamCmb->currentText();
+            Keep(XScreen(), QStringLiteral("cam-chooser-chosen.png"));
+            stages.Finish(Done, window);
+            return;
+        }
+        case Done:
+            return;
+        }
+    }),
+              0);
+    ASSERT_EQ(expanded.size(), 4u);
+    const bool before = expanded[0];
+    EXPECT_EQ(expanded, (std::vector<bool>{ before, !before, before, !before }));
+    EXPECT_EQ(listOpen, (std::vector<bool>{ true, true, true }));
+    EXPECT_TRUE(closedAtCamera);
+    EXPECT_FALSE(chosen.isEmpty());
+    EXPECT_EQ(shown, chosen);
 }
 
 TEST_F(StreamConfigClientTest, TheNewCamerasPictureCarriesTheMotionGridAndADraggedTamperingArea)

@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 
 #include <QTreeView>
+#include <QWindow>
 
 using namespace ZelvioTest;
 
@@ -90,6 +91,7 @@ TEST_F(UserClientTest, AnAdministratorGrantsAnOperatorACameraLocksUnlocksAndSwit
     enum Stage { Login, Page, Modify, Config, Lock, Unlock, Switch, Switching, Done };
     ClientStages<Stage> stages(Login);
     QStringList pageRows;
+    QStringList rowsAfterUnlock;
     QStringList unlockNames;
     unsigned int granted = 0;
     bool op1MayPreview = false;
@@ -203,6 +205,9 @@ TEST_F(UserClientTest, AnAdministratorGrantsAnOperatorACameraLocksUnlocksAndSwit
             case Switch:
                 if (!window || modal)
                     return;
+                // Unlocked by himself: the page still lists only the users he may act on.
+                if (auto* page = window->findChild<CUserManagement*>())
+                    rowsAfterUnlock = ShownUserNames(page);
                 QMetaObject::invokeMethod(window->findChild<CWindowTitle*>(), "OnSwitchUser", Qt::QueuedConnection);
                 stages.Next(Switching);
                 return;
@@ -231,18 +236,26 @@ TEST_F(UserClientTest, AnAdministratorGrantsAnOperatorACameraLocksUnlocksAndSwit
         [](QWidget* modal) { return qobject_cast<CUserLoginDialog*>(modal) || qobject_cast<CUserConfig*>(modal); });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(pageRows, QStringList({"chief", "op1", "op2", "op3"}));
+    EXPECT_EQ(rowsAfterUnlock, pageRows);
     EXPECT_EQ(unlockNames, QStringList({"admin", "chief"}));
     EXPECT_TRUE(op1MayPreview);
 }
 
 namespace {
 
-// The lock button pressed as a person presses it: through the application's
-// input filter, from the event loop.
+// The lock button pressed as a person presses it: the press reaches the
+// button's window first, as the X server delivers it, and passes the
+// application's input filter there and at the button; from the event loop.
 void PressSoon(QWidget* button)
 {
     QMetaObject::invokeMethod(
-        button, [button]() { QTest::mouseClick(button, Qt::LeftButton); }, Qt::QueuedConnection);
+        button,
+        [button]() {
+            QWidget* top = button->window();
+            QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              button->mapTo(top, button->rect().center()));
+        },
+        Qt::QueuedConnection);
 }
 
 CZelvioApplication* Client()
