@@ -102,8 +102,14 @@ public:
 
     CHandle& operator=(const CHandle& other)
     {
-        if (this != &other)
-            std::atomic_store(&m_link, other.SharedLink());
+        if (this != &other) {
+            std::shared_ptr<CLink> link = other.SharedLink();
+            {
+                CHandleReaders::LinkGuard guard(this);
+                m_link.swap(link);
+            }
+            // The old link goes outside the guard: it leaves its observers.
+        }
         return *this;
     }
 
@@ -142,9 +148,13 @@ protected:
         if (!link) {
             if (!object)
                 return;
+            // Another thread may link it first; an unused fresh link goes
+            // after the guard.
             std::shared_ptr<CLink> fresh = std::allocate_shared<CLink>(CPoolAllocator<CLink>());
-            std::shared_ptr<CLink> none;
-            link = std::atomic_compare_exchange_strong(&m_link, &none, fresh) ? fresh : none;
+            CHandleReaders::LinkGuard guard(this);
+            if (!m_link)
+                m_link = fresh;
+            link = m_link;
         }
         CHandleReaders::Slot& slot = CHandleReaders::SlotFor(link.get());
         T* oldTarget;
@@ -186,8 +196,13 @@ protected:
     }
 
 private:
-    std::shared_ptr<CLink> SharedLink() const { return std::atomic_load(&m_link); }
+    std::shared_ptr<CLink> SharedLink() const
+    {
+        CHandleReaders::LinkGuard guard(this);
+        return m_link;
+    }
 
+    // Copied and replaced under the handle's guard only.
     std::shared_ptr<CLink> m_link;
 };
 

@@ -17,6 +17,23 @@ std::array<CHandleReaders::Slot, kSlots>& Slots()
     return slots;
 }
 
+// One cache line each, so threads on different handles do not share one.
+struct alignas(64) LinkLock {
+    std::atomic<bool> held{false};
+};
+
+std::array<LinkLock, kSlots>& LinkLocks()
+{
+    static std::array<LinkLock, kSlots> locks;
+    return locks;
+}
+
+size_t SlotIndex(const void* address)
+{
+    const auto value = reinterpret_cast<std::uintptr_t>(address);
+    return (value >> 4 ^ value >> 10) % kSlots;
+}
+
 // This thread's reads of links, innermost last. Reads nest a few deep at
 // most, so a short inline list holds them; it has no destructor, so a read
 // made by a static object's destructor, after the thread's own storage was
@@ -86,8 +103,12 @@ OwnReads& Own()
 
 CHandleReaders::Slot& CHandleReaders::SlotFor(const void* link)
 {
-    const auto value = reinterpret_cast<std::uintptr_t>(link);
-    return Slots()[(value >> 4 ^ value >> 10) % kSlots];
+    return Slots()[SlotIndex(link)];
+}
+
+std::atomic<bool>& CHandleReaders::LinkGuard::LockFor(const void* handle)
+{
+    return LinkLocks()[SlotIndex(handle)].held;
 }
 
 void CHandleReaders::AddOwn(const void* link)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace Zelvio {
 
@@ -19,6 +21,29 @@ public:
     };
 
     static Slot& SlotFor(const void* link);
+
+    // Held while a handle's own link pointer is copied or replaced, for a
+    // few instructions: a spin lock from a pool picked by the handle's
+    // address. The standard's atomic shared-pointer calls hash the address
+    // and take a pooled mutex each time, which cost more than most of the
+    // uses the handle guards.
+    class LinkGuard {
+    public:
+        explicit LinkGuard(const void* handle) : m_lock(LockFor(handle))
+        {
+            while (m_lock.exchange(true, std::memory_order_acquire)) {
+                while (m_lock.load(std::memory_order_relaxed))
+                    std::this_thread::yield();
+            }
+        }
+        ~LinkGuard() { m_lock.store(false, std::memory_order_release); }
+        LinkGuard(const LinkGuard&) = delete;
+        LinkGuard& operator=(const LinkGuard&) = delete;
+
+    private:
+        static std::atomic<bool>& LockFor(const void* handle);
+        std::atomic<bool>& m_lock;
+    };
 
     // This thread's reads of a link.
     static void AddOwn(const void* link);

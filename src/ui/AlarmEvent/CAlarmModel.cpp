@@ -12,11 +12,11 @@
 #include <QDateTime>
 #include <QHash>
 #include <QIcon>
-#include <QSignalBlocker>
 
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <iterator>
 
 namespace {
 
@@ -32,13 +32,6 @@ bool SortIndexByRole(const QModelIndex& first, const QModelIndex& second)
     return first.data(CAlarmModel::NumberRole).toInt() < second.data(CAlarmModel::NumberRole).toInt();
 }
 
-QStandardItem* NewItem(const QString& text = QString())
-{
-    auto* item = new QStandardItem(text);
-    item->setData(kNewRowColour, Qt::ForegroundRole);
-    item->setEditable(false);
-    return item;
-}
 
 // What pairs a finished alarm with its raised row: the time column's text
 // and the row's keys, as the list shows them.
@@ -63,7 +56,7 @@ size_t qHash(const TwinKey& key, size_t seed = 0)
     return qHashMulti(seed, key.timeText, key.source, key.owner, key.channel, key.time, key.type, key.detail);
 }
 
-TwinKey HeldKey(const QStandardItemModel* model, int row)
+TwinKey HeldKey(const QAbstractItemModel* model, int row)
 {
     const QModelIndex keys = model->index(row, CAlarmModel::ColPreview);
     return TwinKey {model->index(row, CAlarmModel::ColTime).data().toString(),
@@ -136,21 +129,18 @@ struct CAlarmModel::Waiting {
 };
 
 CAlarmModel::CAlarmModel(QObject* parent)
-    : QStandardItemModel(parent), Zelvio::CAlarmListener(s_uNPOS, s_uNPOS), m_waiting(std::make_unique<Waiting>()),
+    : QAbstractTableModel(parent), Zelvio::CAlarmListener(s_uNPOS, s_uNPOS), m_waiting(std::make_unique<Waiting>()),
       m_previewIcon(QString::fromLatin1(kPreviewIcon)), m_emailIcon(QString::fromLatin1(kEmailIcon))
 {
     const QStringList headers = {tr("ID"),          tr("Alarm Time"), tr("Alarm Source"), tr("Alarm Detail"),
                                  tr("Alarm Content"), tr("Preview"),   tr("Send Email"),   tr("Alarm Notation")};
-    setColumnCount(ColumnCount);
     for (int column = 0; column < ColumnCount; ++column) {
-        setHeaderData(column, Qt::Horizontal, headers.at(column), Qt::DisplayRole);
-        setHeaderData(column, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+        m_headers[size_t(column)].Set(Qt::DisplayRole, headers.at(column));
+        m_headers[size_t(column)].Set(Qt::TextAlignmentRole, int(Qt::AlignLeft | Qt::AlignVCenter));
     }
     m_nextTurn.setSingleShot(true);
     m_nextTurn.setInterval(0);
     connect(&m_nextTurn, &QTimer::timeout, this, &CAlarmModel::TakeBatch);
-    // Connected before anyone else can be, so it is the first receiver.
-    connect(this, &QAbstractItemModel::rowsInserted, this, &CAlarmModel::FillInsertedRows);
     // The centre replays the active alarms at once; they arrive as a batch.
     Zelvio::CAlarmMgr::Instance()->RegisterListener(this);
 }
@@ -219,7 +209,7 @@ void CAlarmModel::customEvent(QEvent* event)
 {
     const int type = int(event->type());
     if (type != CAlarmInfoEvent::kRaised && type != CAlarmInfoEvent::kFinished) {
-        QStandardItemModel::customEvent(event);
+        QAbstractTableModel::customEvent(event);
         return;
     }
     // Handled in place as a batch of one; the event stays Qt's to delete.
@@ -367,24 +357,18 @@ void CAlarmModel::InsertNumbered(int count)
         removeRows(keep, held - keep);
     const Clock::time_point removed = Clock::now();
 
-    // Newest on top; the first column goes in with one insertion, the others
-    // follow in FillInsertedRows before any other receiver hears of it.
-    QList<QStandardItem*> firsts;
-    firsts.reserve(fresh);
-    m_filling.clear();
-    m_filling.reserve(size_t(fresh));
-    for (int i = fresh - 1; i >= 0; --i) {
-        QList<QStandardItem*> items = Items(waiting.numbered[size_t(i)]);
-        firsts << items.takeFirst();
-        m_filling.push_back(items);
-    }
+    // Newest on top, with one insertion.
+    std::vector<Cells> made;
+    made.reserve(size_t(fresh));
+    for (int i = fresh - 1; i >= 0; --i)
+        made.push_back(MakeCells(waiting.numbered[size_t(i)]));
     waiting.numbered.erase(waiting.numbered.begin(), waiting.numbered.begin() + fresh);
     waiting.firstRow += fresh;
-    invisibleRootItem()->insertRows(0, firsts);
-    m_filling.clear();
+    beginInsertRows(QModelIndex(), 0, fresh - 1);
+    m_rows.insert(m_rows.begin(), std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
+    endInsertRows();
 
-    // A row pushed out of a full list costs far more than one put in: the
-    // item model looks each of its cells up from far away.
+    // A row pushed out and one put in cost apart: each is timed.
     const auto ms = [](Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration<double, std::milli>(to - from).count();
     };
@@ -412,22 +396,7 @@ void CAlarmModel::EndListedBatches()
     }
 }
 
-void CAlarmModel::FillInsertedRows(const QModelIndex& parent, int first, int last)
-{
-    if (parent.isValid() || m_filling.size() != size_t(last - first + 1))
-        return;
-    // The cells are new: nobody is told of them apart from the insertion.
-    const QSignalBlocker quiet(this);
-    QStandardItem* root = invisibleRootItem();
-    for (int row = first; row <= last; ++row) {
-        const QList<QStandardItem*>& items = m_filling[size_t(row - first)];
-        for (int column = 1; column <= items.size(); ++column)
-            root->setChild(row, column, items.at(column - 1));
-    }
-    m_filling.clear();
-}
-
-QList<QStandardItem*> CAlarmModel::Items(const Row& row) const
+CAlarmModel::Cells CAlarmModel::MakeCells(const Row& row) const
 {
     QString sourceText;
     if (row.source == Zelvio::CAlarmInfo::SOURCE_DEVICE)
@@ -436,42 +405,45 @@ QList<QStandardItem*> CAlarmModel::Items(const Row& row) const
         sourceText = tr("NVR");
     const bool previewless = !row.raised || row.channel == s_uNPOS;
 
-    QList<QStandardItem*> items;
-    QStandardItem* id = NewItem(QString::number(row.number));
-    id->setData(row.number + 1000, SortKeyRole);
-    items << id;
-    items << NewItem(row.timeText);
-    items << NewItem(sourceText);
-    items << NewItem(row.detail);
-    QStandardItem* contentItem = NewItem(row.content + ' ' + (row.raised ? tr("Start") : tr("Stop")));
-    contentItem->setData(QStringLiteral("Filter%1").arg(row.type, 3, 10, QLatin1Char('0')), FilterKeyRole);
-    items << contentItem;
-    QStandardItem* preview = NewItem();
-    preview->setData(row.counter, NumberRole);
-    preview->setData(qint64(row.alarmTime), TimeRole);
-    preview->setData(row.source, SourceRole);
-    preview->setData(row.detail, DetailRole);
-    preview->setData(row.content, ContentRole);
-    preview->setData(row.type, TypeRole);
-    preview->setData(row.owner, OwnerRole);
-    preview->setData(row.channel, ChannelRole);
-    preview->setData(row.raised, RaisedRole);
+    Cells cells;
+    const QString texts[ColumnCount] = {QString::number(row.number),
+                                        row.timeText,
+                                        sourceText,
+                                        row.detail,
+                                        row.content + ' ' + (row.raised ? tr("Start") : tr("Stop")),
+                                        QString(),
+                                        QString(),
+                                        row.comment};
+    for (int column = 0; column < ColumnCount; ++column) {
+        Cell& cell = cells[size_t(column)];
+        cell.values.reserve(column == ColPreview ? 12 : 3);
+        cell.Set(Qt::DisplayRole, texts[column]);
+        cell.Set(Qt::ForegroundRole, kNewRowColour);
+    }
+    cells[ColId].Set(SortKeyRole, row.number + 1000);
+    cells[ColContent].Set(FilterKeyRole, QStringLiteral("Filter%1").arg(row.type, 3, 10, QLatin1Char('0')));
+    Cell& preview = cells[ColPreview];
+    preview.Set(NumberRole, row.counter);
+    preview.Set(TimeRole, qint64(row.alarmTime));
+    preview.Set(SourceRole, row.source);
+    preview.Set(DetailRole, row.detail);
+    preview.Set(ContentRole, row.content);
+    preview.Set(TypeRole, row.type);
+    preview.Set(OwnerRole, row.owner);
+    preview.Set(ChannelRole, row.channel);
+    preview.Set(RaisedRole, row.raised);
     if (!previewless) {
-        preview->setData(true, ButtonRole);
-        preview->setData(m_previewIcon, Qt::DecorationRole);
+        preview.Set(ButtonRole, true);
+        preview.Set(Qt::DecorationRole, m_previewIcon);
     }
-    items << preview;
-    QStandardItem* email = NewItem();
     if (row.raised) {
-        email->setData(true, ButtonRole);
-        email->setData(m_emailIcon, Qt::DecorationRole);
+        cells[ColEmail].Set(ButtonRole, true);
+        cells[ColEmail].Set(Qt::DecorationRole, m_emailIcon);
     }
-    items << email;
-    QStandardItem* notation = NewItem(row.comment);
-    notation->setEditable(true);
-    notation->setData(64, MaxLengthRole);
-    items << notation;
-    return items;
+    Cell& notation = cells[ColNotation];
+    notation.editable = true;
+    notation.Set(MaxLengthRole, 64);
+    return cells;
 }
 
 QString CAlarmModel::ToneFile(int type) const
@@ -546,9 +518,125 @@ QModelIndexList CAlarmModel::GetValidPreviewIndexs() const
     return hits;
 }
 
+const QVariant* CAlarmModel::Cell::Find(int role) const
+{
+    role = role == Qt::EditRole ? Qt::DisplayRole : role;
+    for (const auto& value : values) {
+        if (value.first == role)
+            return &value.second;
+    }
+    return nullptr;
+}
+
+void CAlarmModel::Cell::Set(int role, const QVariant& value)
+{
+    role = role == Qt::EditRole ? Qt::DisplayRole : role;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (it->first != role)
+            continue;
+        if (value.isValid())
+            it->second = value;
+        else
+            values.erase(it);
+        return;
+    }
+    if (value.isValid())
+        values.emplace_back(role, value);
+}
+
+const CAlarmModel::Cell* CAlarmModel::CellAt(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != this || index.row() >= int(m_rows.size())
+        || index.column() >= ColumnCount)
+        return nullptr;
+    return &m_rows[size_t(index.row())][size_t(index.column())];
+}
+
 QVariant CAlarmModel::data(const QModelIndex& index, int role) const
 {
+    const Cell* cell = CellAt(index);
+    if (!cell)
+        return QVariant();
     if (role == Qt::ToolTipRole && index.column() == ColNotation)
-        return QStandardItemModel::data(index, Qt::DisplayRole);
-    return QStandardItemModel::data(index, role);
+        role = Qt::DisplayRole;
+    const QVariant* value = cell->Find(role);
+    return value ? *value : QVariant();
+}
+
+bool CAlarmModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    Cell* cell = const_cast<Cell*>(CellAt(index));
+    if (!cell)
+        return false;
+    const QVariant* held = cell->Find(role);
+    // The same value again changes nothing and tells nobody.
+    if (held && value.isValid() && held->userType() == value.userType() && *held == value)
+        return true;
+    if (!held && !value.isValid())
+        return true;
+    cell->Set(role, value);
+    const bool text = role == Qt::DisplayRole || role == Qt::EditRole;
+    emit dataChanged(index, index, text ? QList<int>{Qt::DisplayRole, Qt::EditRole} : QList<int>{role});
+    return true;
+}
+
+QMap<int, QVariant> CAlarmModel::itemData(const QModelIndex& index) const
+{
+    QMap<int, QVariant> values;
+    if (const Cell* cell = CellAt(index)) {
+        for (const auto& value : cell->values)
+            values.insert(value.first, value.second);
+    }
+    return values;
+}
+
+Qt::ItemFlags CAlarmModel::flags(const QModelIndex& index) const
+{
+    const Cell* cell = CellAt(index);
+    if (!cell)
+        return Qt::ItemIsDropEnabled;
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    if (cell->editable)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+int CAlarmModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int CAlarmModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant CAlarmModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && section >= 0 && section < ColumnCount) {
+        if (const QVariant* value = m_headers[size_t(section)].Find(role))
+            return *value;
+        if (role != Qt::DisplayRole)
+            return QVariant();
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+bool CAlarmModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+        return false;
+    m_headers[size_t(section)].Set(role, value);
+    emit headerDataChanged(orientation, section, section);
+    return true;
+}
+
+bool CAlarmModel::removeRows(int row, int count, const QModelIndex& parent)
+{
+    if (parent.isValid() || count < 1 || row < 0 || row + count > rowCount())
+        return false;
+    beginRemoveRows(QModelIndex(), row, row + count - 1);
+    m_rows.erase(m_rows.begin() + row, m_rows.begin() + row + count);
+    endRemoveRows();
+    return true;
 }

@@ -4,12 +4,16 @@
 
 #include "Alarm/Core/AlarmCenter.h"
 
+#include <QAbstractTableModel>
 #include <QIcon>
 #include <QModelIndexList>
-#include <QStandardItemModel>
 #include <QTimer>
+#include <QVariant>
 
+#include <array>
+#include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The alarm list: one row at the top for each alarm raised and each alarm
@@ -20,8 +24,13 @@
 // the list with one insertion, as many as fit in a few milliseconds, so a
 // burst never holds up the interface; the rest follow on the next turns. A
 // batch's preview notice and the tone of each kind of alarm among it come
-// once, when the last of its rows is in.
-class CAlarmModel : public QStandardItemModel, public Zelvio::CAlarmListener {
+// once, when the last of its rows is in. The rows are kept in a store of
+// the model's own, as an item model keeps its items: each cell holds its
+// values by role, and the display and edit roles are one. An item model
+// finds a cell pushed out at the bottom by searching from where the cell
+// was when it went in at the top, so a full list paid for a thousand rows
+// with every row it dropped.
+class CAlarmModel : public QAbstractTableModel, public Zelvio::CAlarmListener {
     Q_OBJECT
 public:
     static constexpr int kMaxRows = 1000;
@@ -30,6 +39,16 @@ public:
 
     // A notation of any length is shown whole in its tool tip.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // Every value the cell holds, by role.
+    QMap<int, QVariant> itemData(const QModelIndex& index) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                       int role = Qt::EditRole) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     // Columns.
     enum Column {
         ColId = 0,
@@ -90,6 +109,15 @@ protected:
 private:
     struct Row;
     struct Waiting;
+    // One cell: its values by role, and whether the user may edit it.
+    struct Cell {
+        std::vector<std::pair<int, QVariant>> values;
+        bool editable = false;
+
+        const QVariant* Find(int role) const;
+        void Set(int role, const QVariant& value);
+    };
+    using Cells = std::array<Cell, ColumnCount>;
 
     void Post(std::unique_ptr<CAlarmInfoEvent> event);
     // The GUI thread's turn: the batch behind what waits, then a share of
@@ -108,10 +136,8 @@ private:
     void EndListedBatches();
     // A row's texts from its record; no number yet.
     Row Plan(const Zelvio::CAlarmInfo& info, bool raised) const;
-    QList<QStandardItem*> Items(const Row& row) const;
-    // Runs first of all receivers of rowsInserted: the rows just inserted
-    // get their other columns before anyone reads them.
-    void FillInsertedRows(const QModelIndex& parent, int first, int last);
+    Cells MakeCells(const Row& row) const;
+    const Cell* CellAt(const QModelIndex& index) const;
     // The absolute tone file for the alarm type; empty when it has none.
     QString ToneFile(int type) const;
 
@@ -132,6 +158,7 @@ private:
     // Loaded once and shared by every row's buttons.
     const QIcon m_previewIcon;
     const QIcon m_emailIcon;
-    // Columns 1 to 7 of the rows being inserted, top row first.
-    std::vector<QList<QStandardItem*>> m_filling;
+    // The listed rows, top row first.
+    std::deque<Cells> m_rows;
+    std::array<Cell, ColumnCount> m_headers;
 };

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 using Zelvio::CGeneralHandleException;
 using Zelvio::CHandle;
@@ -183,6 +184,44 @@ TEST(Handle, AHandleMadeEmptyTakesALinkWhenFirstLinked)
     EXPECT_TRUE(before.Empty());
     EXPECT_FALSE(before == handle);
     handle.LinkTo(nullptr, true);
+}
+
+// One handle variable copied and read on some threads while another assigns
+// it and links a handle that had no link: each copy is whole, never a link
+// already freed (the sanitizer sees that).
+TEST(Handle, CopiesAndAssignmentsOfOneHandleOnManyThreadsStayWhole)
+{
+    Camera first, second;
+    second.number = 4;
+    CRelinkableHandle<Camera> a(&first, true), b(&second, true);
+    CHandle<Camera> shared = a;
+    CRelinkableHandle<Camera> late;
+    std::atomic<bool> stop {false};
+    std::atomic<int> bad {0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 3; ++t)
+        readers.emplace_back([&] {
+            while (!stop.load()) {
+                CHandle<Camera> copy = shared;
+                const int number = copy->number;
+                if ((number != 3 && number != 4) || !(copy == a || copy == b))
+                    ++bad;
+                CHandle<Camera> lateCopy = late;
+                if (!lateCopy.Empty() && lateCopy->number != 3)
+                    ++bad;
+            }
+        });
+    for (int i = 0; i < 20000; ++i) {
+        shared = (i % 2) ? static_cast<CHandle<Camera>&>(a) : static_cast<CHandle<Camera>&>(b);
+        if (i == 10000)
+            late.LinkTo(&first, true);
+    }
+    stop = true;
+    for (std::thread& reader : readers)
+        reader.join();
+    EXPECT_EQ(bad.load(), 0);
+    EXPECT_EQ(late->number, 3);
+    late.LinkTo(nullptr, true);
 }
 
 // However deep a thread's reads nest, its own delete does not wait for them.

@@ -39,6 +39,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
+#include <random>
 #include <thread>
 
 using namespace ZelvioTest;
@@ -241,6 +243,146 @@ TEST_F(AlarmPanelTest, AtAThousandRowsTheBottomRowGoesFirst)
     EXPECT_EQ(model.rowCount(), 1000);
     EXPECT_EQ(Cell(&model, 0, CAlarmModel::ColNotation), "");
     EXPECT_EQ(Cell(&model, 999, CAlarmModel::ColDetail), "camera 3");
+}
+
+// A random run of raises, finishes and comments, one alarm at a time and in
+// bursts of random size from the centre's thread, against the list as it
+// is meant to be: one row at the top per alarm, the bottom row gone first at
+// a thousand, a finish taking the number and comment of the topmost row of
+// its alarm still listed once the bottom row is gone, and every cell with
+// the values, roles and flags a row is made with.
+TEST_F(AlarmPanelTest, ARandomRunListsWhatTheListIsMeantToShow)
+{
+    struct Expected {
+        int alarm;  // index in the pool
+        bool raised;
+        int number;
+        int counter;
+        QString comment;
+    };
+    std::vector<AlarmInfoPtr> pool;
+    for (int i = 0; i < 40; ++i)
+        pool.push_back(i % 8 == 5 ? Disk("disk " + std::to_string(i))
+                                  : Motion(i % 2 ? m_yard : m_entrance, "alarm " + std::to_string(i)));
+    std::deque<Expected> expected;  // top row first
+    int count = 0;
+    auto expect = [&](int alarm, bool raised) {
+        if (expected.size() == size_t(CAlarmModel::kMaxRows))
+            expected.pop_back();
+        Expected row {alarm, raised, 0, 0, QString()};
+        auto twin = raised ? expected.end()
+                           : std::find_if(expected.begin(), expected.end(),
+                                          [&](const Expected& listed) { return listed.alarm == alarm; });
+        if (twin != expected.end()) {
+            row.number = twin->counter;
+            row.comment = twin->comment;
+        } else {
+            row.number = ++count;
+        }
+        row.counter = count;
+        expected.push_front(row);
+    };
+
+    CAlarmModel alone;
+    CAlarmModel bursts;
+    std::mt19937 random(127);
+    int step = 0;
+    while (step < 2600) {
+        const int size = std::uniform_int_distribution<int>(1, 300)(random);
+        std::vector<std::pair<int, bool>> burst;
+        for (int i = 0; i < size; ++i, ++step) {
+            const int alarm = std::uniform_int_distribution<int>(0, int(pool.size()) - 1)(random);
+            burst.emplace_back(alarm, random() % 3 != 0);
+        }
+        for (const auto& [alarm, raised] : burst) {
+            raised ? alone.Receive(pool[size_t(alarm)].get()) : alone.ReceiveFinishAlarm(pool[size_t(alarm)].get());
+            QCoreApplication::processEvents();
+            expect(alarm, raised);
+        }
+        std::thread([&] {
+            for (const auto& [alarm, raised] : burst)
+                raised ? bursts.Receive(pool[size_t(alarm)].get())
+                       : bursts.ReceiveFinishAlarm(pool[size_t(alarm)].get());
+        }).join();
+        const QString top = QString::number(expected.front().number);
+        ASSERT_TRUE(WaitForUi([&] {
+            return bursts.rowCount() == int(expected.size()) && Cell(&bursts, 0, CAlarmModel::ColId) == top
+                && bursts.index(0, CAlarmModel::ColPreview).data(CAlarmModel::NumberRole).toInt()
+                == expected.front().counter;
+        }, 30000));
+        // A few comments, on the same rows of both lists.
+        for (int i = 0; i < 3; ++i) {
+            const int row = std::uniform_int_distribution<int>(0, int(expected.size()) - 1)(random);
+            const QString text = QStringLiteral("note %1").arg(step + i);
+            for (CAlarmModel* model : {&alone, &bursts})
+                ASSERT_TRUE(model->setData(model->index(row, CAlarmModel::ColNotation), text));
+            expected[size_t(row)].comment = text;
+        }
+    }
+
+    const QString time = CAlarmModel::TimeText(m_now.load());
+    const QVariant red = QColor(255, 0, 0);
+    for (CAlarmModel* model : {&alone, &bursts}) {
+        ASSERT_EQ(model->rowCount(), CAlarmModel::kMaxRows);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const Expected& want = expected[size_t(row)];
+            const CAlarmInfo& record = *pool[size_t(want.alarm)];
+            const bool disk = record.GetChannelLSH() == CAlarmInfo::s_uNPOS;
+            const QString content = qZelvio::ConvertToUnicode(record.GetContent());
+            using Roles = QMap<int, QVariant>;
+            auto cell = [&](const QString& text, Roles more) {
+                more.insert(Qt::DisplayRole, text);
+                more.insert(Qt::ForegroundRole, red);
+                return more;
+            };
+            Roles preview {{CAlarmModel::NumberRole, want.counter},
+                           {CAlarmModel::TimeRole, qint64(record.GetAlarmTime())},
+                           {CAlarmModel::SourceRole, int(CAlarmInfo::SOURCE_DEVICE)},
+                           {CAlarmModel::DetailRole, qZelvio::ConvertToUnicode(record.GetDetail().c_str())},
+                           {CAlarmModel::ContentRole, content},
+                           {CAlarmModel::TypeRole, int(record.GetAlarmType())},
+                           {CAlarmModel::OwnerRole, record.GetDeviceLSH()},
+                           {CAlarmModel::ChannelRole, record.GetChannelLSH()},
+                           {CAlarmModel::RaisedRole, want.raised}};
+            Roles email;
+            if (want.raised && !disk)
+                preview.insert(CAlarmModel::ButtonRole, true);
+            if (want.raised)
+                email.insert(CAlarmModel::ButtonRole, true);
+            const std::vector<Roles> cells {
+                cell(QString::number(want.number), {{CAlarmModel::SortKeyRole, want.number + 1000}}),
+                cell(time, {}),
+                cell(QStringLiteral("DVR"), {}),
+                cell(qZelvio::ConvertToUnicode(record.GetDetail().c_str()), {}),
+                cell(content + (want.raised ? " Start" : " Stop"),
+                     {{CAlarmModel::FilterKeyRole,
+                       QStringLiteral("Filter%1").arg(int(record.GetAlarmType()), 3, 10, QLatin1Char('0'))}}),
+                cell(QString(), preview),
+                cell(QString(), email),
+                cell(want.comment, {{CAlarmModel::MaxLengthRole, 64}}),
+            };
+            for (int column = 0; column < CAlarmModel::ColumnCount; ++column) {
+                const QModelIndex index = model->index(row, column);
+                Roles held = model->itemData(index);
+                held.remove(Qt::DecorationRole);  // icons compare by cache key only
+                const bool icon = (column == CAlarmModel::ColPreview && want.raised && !disk)
+                    || (column == CAlarmModel::ColEmail && want.raised);
+                ASSERT_EQ(index.data(Qt::DecorationRole).isValid(), icon) << "row " << row << " column " << column;
+                Roles roles = cells[size_t(column)];
+                for (auto it = roles.begin(); it != roles.end(); ++it)
+                    ASSERT_EQ(held.value(it.key()), it.value())
+                        << "row " << row << " column " << column << " role " << it.key();
+                for (auto it = held.begin(); it != held.end(); ++it)
+                    ASSERT_TRUE(roles.contains(it.key()))
+                        << "row " << row << " column " << column << " extra role " << it.key();
+                const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled
+                    | Qt::ItemIsDropEnabled | (column == CAlarmModel::ColNotation ? Qt::ItemIsEditable : Qt::NoItemFlags);
+                ASSERT_EQ(model->flags(index), flags) << "row " << row << " column " << column;
+                ASSERT_EQ(index.data(Qt::EditRole), index.data()) << "row " << row << " column " << column;
+            }
+            ASSERT_EQ(model->index(row, CAlarmModel::ColNotation).data(Qt::ToolTipRole).toString(), want.comment);
+        }
+    }
 }
 
 TEST_F(AlarmPanelTest, ARaiseAndItsFinishShareANumberAndSoundAsTheirKind)
