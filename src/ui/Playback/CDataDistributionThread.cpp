@@ -27,6 +27,9 @@ CDataDistributionThread::~CDataDistributionThread()
 {
     StopThread();
     wait();
+    // Under the lock the thread last wrote it with: a join through Qt's own
+    // wait is one the thread sanitizer cannot see.
+    std::lock_guard<std::mutex> lock(m_mutex);
     for (const QList<QStandardItem*>& row : std::as_const(m_undelivered))
         qDeleteAll(row);
 }

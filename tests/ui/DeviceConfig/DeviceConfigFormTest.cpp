@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -292,6 +293,32 @@ TEST_F(DeviceConfigFormTest, TheValidatorsFilterWhatCanBeTyped)
     EXPECT_EQ(ui.m_plineEdit_Gateway_6->text().size(), 128);
     FormTypeKeys(ui.m_plineEdit_DeviceName, QString(20, QChar(0x4E2D)));
     EXPECT_EQ(ui.m_plineEdit_DeviceName->text(), QString(16, QChar(0x4E2D)));
+}
+
+// Each row of the Network page's Advance tab shows its label beside its
+// button, never over it ("ettings" on the DST row once), however often the
+// tab is shown.
+TEST_F(DeviceConfigFormTest, TheAdvanceTabsLabelsLeaveTheirButtonsWhole)
+{
+    CDeviceConfig window(-1, nullptr, {});
+    const Ui_DeviceWndConfig& ui = window.Form();
+    // Each show used to widen every label once more.
+    for (int shown = 0; shown < 3; ++shown) {
+        ui.widget->hide();
+        ui.widget->show();
+    }
+    ui.gridLayout_23->activate();
+    const std::pair<QLabel*, QPushButton*> rows[] = {
+        { ui.label_13, ui.pNTPBtn }, { ui.label_14, ui.pEmailBtn }, { ui.label_23, ui.pAdvanceBtn },
+        { ui.m_pLabel_DST, ui.m_pBtnDST },
+    };
+    for (const auto& [label, button] : rows) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_FALSE(label->geometry().intersects(button->geometry()))
+            << label->geometry().x() << "+" << label->geometry().width() << " " << button->geometry().x() << "+"
+            << button->geometry().width() << " in " << ui.widget->width();
+        EXPECT_LE(button->geometry().right(), ui.widget->width());
+    }
 }
 
 TEST_F(DeviceConfigFormTest, TheSmallRecorderChoosesItsPortAndLosesWhatItHasNot)

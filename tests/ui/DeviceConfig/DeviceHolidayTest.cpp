@@ -116,6 +116,10 @@ TEST_F(DeviceHolidayTest, TheTableShowsEachDateModeAndTheLanguageForms)
     EXPECT_EQ(cell(2, 4), "March The Last Week Sunday");
     EXPECT_EQ(cell(3, 3), "2014-1-5");
     EXPECT_TRUE(model.index(3, 5).data(CHolidayTempModel::kEditRole).toBool());
+    // A holiday never set (all zeros) shows no date, not "0.".
+    EXPECT_EQ(cell(4, 2), "Close");
+    EXPECT_EQ(cell(4, 3), "");
+    EXPECT_EQ(cell(4, 4), "");
 
     EXPECT_EQ(CHolidayTempModel::GetMonthDayName(QLocale(QLocale::German), 12, 25), "Dezember 25");
     EXPECT_EQ(CHolidayTempModel::GetIndexOfWeek(6), "");

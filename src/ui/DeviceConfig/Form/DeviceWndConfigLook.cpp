@@ -12,7 +12,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSpacerItem>
+#include <QTextDocument>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace DeviceWndConfigLook {
 
@@ -45,6 +49,32 @@ public:
         return false;
     }
 
+    // The width the widget's own text asks for. A label's size hint never
+    // falls under its minimum width, so measured from it the gap would be
+    // added again at every show and the label grow each time.
+    static int TextHint(const QWidget* widget)
+    {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (!label)
+            return widget->sizeHint().width();
+        if (label->text().isEmpty())
+            return 0;  // a picture or nothing: its fixed size stands
+        int text = 0;
+        if (label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))) {
+            QTextDocument document;
+            document.setDefaultFont(label->font());
+            document.setDocumentMargin(0);
+            document.setHtml(label->text());
+            text = int(std::ceil(document.idealWidth()));
+        } else {
+            text = label->fontMetrics().boundingRect(QRect(0, 0, 4000, 4000), int(label->alignment()), label->text()).width();
+        }
+        const QMargins margins = label->contentsMargins();
+        const int indent = std::max(label->indent(), 0);
+        return text + margins.left() + margins.right() + indent;
+    }
+
     static void Fit(QWidget* widget)
     {
         if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap())
@@ -53,7 +83,7 @@ public:
         // and its drop-down's border over the field's last pixels.
         // A caption keeps a small gap before the value beside it.
         const int extra = qobject_cast<QComboBox*>(widget) ? 4 : qobject_cast<QLabel*>(widget) ? 6 : 0;
-        const int needed = widget->sizeHint().width() + extra;
+        const int needed = TextHint(widget) + extra;
         if (widget->maximumWidth() < needed)
             widget->setMaximumWidth(needed);
         if (widget->minimumWidth() < needed)

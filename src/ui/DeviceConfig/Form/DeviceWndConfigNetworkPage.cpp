@@ -191,6 +191,9 @@ void Ui_DeviceWndConfig::SetupNetworkPage()
         ++row;
     }
     gridLayout_23->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 15, 0);
+    // Room for a label and its button side by side: squeezed, the DST row's
+    // label, made after its button, would paint over the button's text.
+    widget->setMinimumWidth(gridLayout_23->minimumSize().width());
     tabWidget->addTab(tab_2, QString());
     gridLayout_8->addWidget(tabWidget, 2, 0, 1, 2);
 }

@@ -123,19 +123,25 @@ QString CHolidayTempModel::GetMonthDayName(const QLocale& locale, int month, int
 QString CHolidayTempModel::DayText(const CORLINK_HOLIDAY_PARAM& h, bool end, const QLocale& locale)
 {
     // The last day's bytes follow the first day's: two by month, three by
-    // week, four by day.
+    // week, four by day. A holiday never set holds zeros: no month, no text
+    // (not "0.").
+    const auto month = [](uint8_t value) { return value >= 1 && value <= 12; };
     switch (h.dateMode) {
     case kByMonth: {
         const uint8_t* d = h.dates + (end ? 2 : 0);
-        return GetMonthDayName(locale, d[0], d[1]);
+        return month(d[0]) && d[1] > 0 ? GetMonthDayName(locale, d[0], d[1]) : QString();
     }
     case kByWeek: {
         const uint8_t* d = h.dates + (end ? 3 : 0);
+        if (!month(d[0]))
+            return QString();
         return locale.standaloneMonthName(d[0], QLocale::LongFormat) + GetIndexOfWeek(d[1])
             + locale.standaloneDayName(d[2], QLocale::LongFormat);
     }
     case kByDay: {
         const uint8_t* d = h.dates + (end ? 4 : 0);
+        if (!month(d[2]) || d[3] == 0)
+            return QString();
         return QStringLiteral("%1-%2-%3").arg(Year(d)).arg(d[2]).arg(d[3]);
     }
     default:
