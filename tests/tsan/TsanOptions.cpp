@@ -5,3 +5,20 @@ extern "C" const char* __tsan_default_options()
 {
     return "halt_on_error=0 second_deadlock_stack=1 suppressions=" ZELVIO_TSAN_SUPPRESSIONS;
 }
+
+#include <QCoreApplication>
+#include <QThreadPool>
+
+namespace {
+
+// Qt's image code splits a large image's conversion or scaling over the
+// threads of its global pool, whose queue they share under Qt's own lock;
+// one pooled thread leaves no two of Qt's threads meeting there.
+void UseOnePooledThread()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(UseOnePooledThread)
