@@ -6,6 +6,7 @@
 #include "CBusinessInterfaceMgr.h"
 #include "CErrorInfoMgr.h"
 #include "Event/CDateTimePair.h"
+#include "Event/PostEvent.h"
 #include "EventSearch/HandleTarget.h"
 
 #include "Playback/CDVRContinuousFile.h"
@@ -121,7 +122,7 @@ void CPlaybackSearchThread::run()
         FindSmartFiles();
     if (m_searchType & TagFile)
         FindTagFiles();
-    emit SendWriteOver();
+    qZelvio::PostToGuiThread([this] { emit SendWriteOver(); });
     QMutexLocker lock(&m_mutex);
     m_bRunning = false;
 }
