@@ -1,9 +1,12 @@
 // The sanitizer's settings for this program, read as it starts, so a run by
 // hand sees the same reports as CI: every report is kept (the run fails at
-// its end), with the suppressions of Qt's and the system's own frames.
+// its end), with the suppressions of Qt's and the system's own frames. The
+// longer history keeps the older access's stack of a report, which a
+// suppression needs to match: the GUI thread runs much between Qt's
+// allocation of a pooled task and the pooled thread's freeing of it.
 extern "C" const char* __tsan_default_options()
 {
-    return "halt_on_error=0 second_deadlock_stack=1 suppressions=" ZELVIO_TSAN_SUPPRESSIONS;
+    return "halt_on_error=0 second_deadlock_stack=1 history_size=5 suppressions=" ZELVIO_TSAN_SUPPRESSIONS;
 }
 
 #include <QCoreApplication>
