@@ -79,6 +79,7 @@ CPlaybackSearchThread::CPlaybackSearchThread(CPlayBackWidgetPrivate* d, SearchFi
         const unsigned char(&mask)[64][96] = d->m_vecPlaybackWnd[first]->SmartMask();
         m_smartMask.assign(&mask[0][0], &mask[0][0] + sizeof(mask));
     }
+    qZelvio::MarkRunEnds(*this);
 }
 
 CPlaybackSearchThread::~CPlaybackSearchThread()
@@ -129,6 +130,9 @@ void CPlaybackSearchThread::run()
 
 void CPlaybackSearchThread::TakeOver()
 {
+    // The run has ended here (its caller waited): this returns at once and
+    // shows that end to the thread sanitizer.
+    qZelvio::WaitForRun(*this);
     CPlayBackWidgetPrivate* d = m_pWidgetPrivate;
     for (const Window& window : m_windows) {
         // A window reset while the search ran (its camera left the tree)
