@@ -1,5 +1,6 @@
 #include "CDataDistributionThread.h"
 
+#include "Event/PostEvent.h"
 #include "Public/GuiHelper.h"
 
 #include "Playback/CPlaybackFile.h"
@@ -21,12 +22,13 @@ CDataDistributionThread::CDataDistributionThread(const std::vector<Zelvio::CPlay
     : QThread(parent), m_files(files)
 {
     qRegisterMetaType<QList<QStandardItem*>>("QList<QStandardItem*>");
+    qZelvio::MarkRunEnds(*this);
 }
 
 CDataDistributionThread::~CDataDistributionThread()
 {
     StopThread();
-    wait();
+    qZelvio::WaitForRun(*this);
     for (const QList<QStandardItem*>& row : std::as_const(m_undelivered))
         qDeleteAll(row);
 }
