@@ -302,15 +302,24 @@ bool CPlaybackRemote::FindRocordFiles(CPlaybackFileList& files, long from, long 
         ++m_iSearches;
         m_uSearchThread = ZORP_Thread_GetSelfId();
     }
-    ZORP_Guard lock(m_searchLock);
-    const bool ok = FindRocordFilesLocked(files, from, to, recordType, locked, cardNo);
-    std::lock_guard<std::mutex> searching(m_searchingMutex);
-    --m_iSearches;
-    if (!m_bDropSearch)
-        return ok;
+    bool ok;
+    {
+        ZORP_Guard lock(m_searchLock);
+        ok = FindRocordFilesLocked(files, from, to, recordType, locked, cardNo);
+    }
+    // Neither lock is taken while the other is held here: a Disable takes
+    // m_searchingMutex and then m_searchLock, and the reverse order let a
+    // Disable and an ending search wait on each other.
+    {
+        std::lock_guard<std::mutex> searching(m_searchingMutex);
+        --m_iSearches;
+        if (!m_bDropSearch)
+            return ok;
+        m_bDropSearch = false;
+    }
     // Disabled while it ran: nothing found stands.
-    m_bDropSearch = false;
     files.clear();
+    ZORP_Guard lock(m_searchLock);
     m_deviceFiles.clear();
     m_nvrFiles.clear();
     m_allFiles.clear();

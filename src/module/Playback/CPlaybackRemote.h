@@ -184,8 +184,8 @@ private:
     std::atomic<int> m_iLinkMode{LINK_DIRECT};
     mutable ZORP_Mutex m_searchLock;
     // The record searches holding or waiting for m_searchLock, the thread of
-    // the last, and whether a Disable came meanwhile. A Disable takes it
-    // before m_searchLock, a search only while it holds that.
+    // the last, and whether a Disable came meanwhile. Taken before
+    // m_searchLock, never while a thread holds that.
     std::mutex m_searchingMutex;
     int m_iSearches = 0;
     uint32_t m_uSearchThread = 0;

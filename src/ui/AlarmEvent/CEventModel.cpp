@@ -3,6 +3,7 @@
 #include "BusinessRelated/UserPrivilege.h"
 #include "CBusinessInterfaceMgr.h"
 #include "Event/CErrorEvent.h"
+#include "Event/PostEvent.h"
 #include "Public/GuiHelper.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
@@ -68,7 +69,7 @@ CEventModel::~CEventModel()
 
 void CEventModel::OnAddEvent(const QString& text, const QDateTime& time, const bool& device)
 {
-    QCoreApplication::postEvent(this, new qZelvio::CErrorEvent(time, text, device));
+    qZelvio::PostEvent(this, new qZelvio::CErrorEvent(time, text, device));
 }
 
 void CEventModel::GuardErrorMsg(const std::string& text, void* user)
@@ -76,7 +77,7 @@ void CEventModel::GuardErrorMsg(const std::string& text, void* user)
     auto* model = static_cast<CEventModel*>(user);
     if (!model)
         return;
-    QCoreApplication::postEvent(
+    qZelvio::PostEvent(
         model, new qZelvio::CErrorEvent(QDateTime::currentDateTime(), qZelvio::ConvertToUnicode(text.c_str()), false));
 }
 

@@ -3,6 +3,7 @@
 
 #include "CDeviceConfigState.h"
 #include "Event/CCustomEvent.h"
+#include "Event/PostEvent.h"
 #include "Form/Ui_DeviceWndConfig.h"
 #include "InfoMgr/CapabilitySet/CDeviceAbilityMgr.h"
 #include "Public/GuiHelper.h"
@@ -28,7 +29,7 @@ void PostFlowEvent(int type, const CORLINK_DEVICE_FLOW_RECORD* info, void* user)
     auto* event = new qZelvio::CCustomEvent(type);
     event->SetData(QString::number(info->sendRate), CDeviceConfig::kSendRateRole);
     event->SetData(QString::number(info->receiveRate), CDeviceConfig::kReceiveRateRole);
-    QCoreApplication::postEvent(static_cast<QObject*>(user), event);
+    qZelvio::PostEvent(static_cast<QObject*>(user), event);
 }
 
 }  // namespace

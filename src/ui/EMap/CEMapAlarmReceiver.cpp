@@ -2,6 +2,7 @@
 
 #include "Alarm/Core/AlarmInfo.h"
 #include "Alarm/Core/CAlarmMgr.h"
+#include "Event/PostEvent.h"
 #include "Public/GuiHelper.h"
 
 #include <QDateTime>
@@ -27,12 +28,16 @@ EMAP_AlARM_INFO CEMapAlarmReceiver::MakeRecord(const Zelvio::CAlarmInfo& info)
 
 void CEMapAlarmReceiver::Receive(const Zelvio::CAlarmInfo* info)
 {
-    if (info)
-        emit AlarmSignal(MakeRecord(*info));
+    if (!info)
+        return;
+    const EMAP_AlARM_INFO record = MakeRecord(*info);
+    qZelvio::PostToGuiThread([&] { emit AlarmSignal(record); });
 }
 
 void CEMapAlarmReceiver::ReceiveFinishAlarm(const Zelvio::CAlarmInfo* info)
 {
-    if (info)
-        emit ClearAlarmSignal(MakeRecord(*info));
+    if (!info)
+        return;
+    const EMAP_AlARM_INFO record = MakeRecord(*info);
+    qZelvio::PostToGuiThread([&] { emit ClearAlarmSignal(record); });
 }

@@ -9,6 +9,7 @@
 #include "CBusinessInterfaceMgr.h"
 #include "CErrorInfoMgr.h"
 #include "Event/CStreamPlayerEvent.h"
+#include "Event/PostEvent.h"
 #include "Public/GuiHelper.h"
 #include "liveview/CPlayWndBottom.h"
 #include "liveview/CPlayWndGroup.h"
@@ -276,7 +277,7 @@ void CEventPlaybackPlayWnd::Update()
     // On the notifying thread: the state is read now and shown later.
     QMutexLocker lock(&m_mutex);
     if (m_pPlayer)
-        QCoreApplication::postEvent(
+        qZelvio::PostEvent(
             this, new PlayerStateEvent(qZelvio::CStreamPlayerEvent(m_pPlayer, unsigned(m_iStreamLSH))));
 }
 

@@ -15,6 +15,7 @@
 #include "Event/CCustomEvent.h"
 #include "Event/CUpdateEvent.h"
 #include "Event/LocalLogEvent.h"
+#include "Event/PostEvent.h"
 #include "Public/CComboBox.h"
 #include "Public/CDateTimeEdit.h"
 #include "Public/CModelManager.h"
@@ -208,7 +209,7 @@ void CEventSearch::OnClose()
 void CEventSearch::Update()
 {
     // Any thread: only a post.
-    QCoreApplication::postEvent(this, new qZelvio::CUpdateEvent(kUpdateEvent));
+    qZelvio::PostEvent(this, new qZelvio::CUpdateEvent(kUpdateEvent));
 }
 
 // ------------------------------------------------------------ helpers
@@ -408,7 +409,7 @@ void CEventSearch::OnSearchError(const QString& text)
 void CEventSearch::OnSetInfoToView(QList<CTreeViewItem*> items, int delivered, int total)
 {
     m_searchThread.ClaimBatch(items);
-    QCoreApplication::postEvent(this, new LocalLogEvent(items, delivered, total));
+    qZelvio::PostEvent(this, new LocalLogEvent(items, delivered, total));
 }
 
 void CEventSearch::OnSetTimeToView(QList<CDateTimePair> periods)
@@ -607,7 +608,7 @@ void CEventSearch::OnUpdateTime()
             m_playbackEvent.StopClips(window);
         auto* event = new qZelvio::CCustomEvent(qZelvio::EventShowError);
         event->SetData(Zelvio::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(result), qZelvio::KeyErrorText);
-        QCoreApplication::postEvent(this, event);
+        qZelvio::PostEvent(this, event);
     }
 }
 

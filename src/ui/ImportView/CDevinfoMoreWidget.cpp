@@ -1,6 +1,7 @@
 #include "CDevinfoMoreWidget.h"
 
 #include "Event/CCustomEvent.h"
+#include "Event/PostEvent.h"
 #include "InfoMgr/CapabilitySet/CDeviceAbilityMgr.h"
 #include "Public/CSingleton.h"
 
@@ -28,7 +29,7 @@ void PostRates(int type, int32_t flowHandle, const CORLINK_DEVICE_FLOW_RECORD* r
     event->SetData(QString::number(record->sendRate), kSendValue);
     event->SetData(QString::number(record->receiveRate), kReceiveValue);
     event->SetData(flowHandle, kHandleValue);
-    QCoreApplication::postEvent(static_cast<QObject*>(user), event);
+    qZelvio::PostEvent(static_cast<QObject*>(user), event);
 }
 
 template <class Record> bool ReadBlock(int32_t userId, uint32_t command, Record* record)

@@ -12,6 +12,7 @@
 #include "Dialog/CProgress.h"
 #include "Dialog/ChaseDialog.h"
 #include "Event/LocalLogEvent.h"
+#include "Event/PostEvent.h"
 #include "Public/CComboBox.h"
 #include "Public/CDateTimeEdit.h"
 #include "Public/CModelManager.h"
@@ -324,7 +325,7 @@ void CLocalLogWidget::OnSearchFailed(const QString& text)
 void CLocalLogWidget::OnSetInfoToView(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal)
 {
     m_searchThread.ClaimPage(listItems);
-    QCoreApplication::postEvent(this, new LocalLogEvent(listItems, iCurrent, iTotal));
+    qZelvio::PostEvent(this, new LocalLogEvent(listItems, iCurrent, iTotal));
 }
 
 void CLocalLogWidget::customEvent(QEvent* event)

@@ -8,6 +8,7 @@
 #include "Dialog/CBaseDialog.h"
 #include "Event/CCustomEvent.h"
 #include "Event/EventTypes.h"
+#include "Event/PostEvent.h"
 #include "Frame/CBaseDragFrame.h"
 #include "Frame/CBaseFrame.h"
 #include "Frame/CWindowTitle.h"
@@ -152,7 +153,7 @@ void CMainWindow::RestoreWindows()
         }
         auto* select = new qZelvio::CCustomEvent(qZelvio::EventSelectPage);
         select->SetData(int(record->GetCurrentValue()), qZelvio::KeyPageType);
-        QCoreApplication::postEvent(frame, select);
+        qZelvio::PostEvent(frame, select);
         if (record->IsWindowFullScreen() || record->IsWindowMaximized()) {
             window->move(record->GetXPos(), record->GetYPos());
             window->resize(1024, 768);

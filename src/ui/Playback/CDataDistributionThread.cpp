@@ -1,5 +1,6 @@
 #include "CDataDistributionThread.h"
 
+#include "Event/PostEvent.h"
 #include "Public/GuiHelper.h"
 
 #include "Playback/CPlaybackFile.h"
@@ -21,15 +22,13 @@ CDataDistributionThread::CDataDistributionThread(const std::vector<Zelvio::CPlay
     : QThread(parent), m_files(files)
 {
     qRegisterMetaType<QList<QStandardItem*>>("QList<QStandardItem*>");
+    qZelvio::MarkRunEnds(*this);
 }
 
 CDataDistributionThread::~CDataDistributionThread()
 {
     StopThread();
-    wait();
-    // Under the lock the thread last wrote it with: a join through Qt's own
-    // wait is one the thread sanitizer cannot see.
-    std::lock_guard<std::mutex> lock(m_mutex);
+    qZelvio::WaitForRun(*this);
     for (const QList<QStandardItem*>& row : std::as_const(m_undelivered))
         qDeleteAll(row);
 }

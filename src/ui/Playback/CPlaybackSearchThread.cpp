@@ -6,6 +6,7 @@
 #include "CBusinessInterfaceMgr.h"
 #include "CErrorInfoMgr.h"
 #include "Event/CDateTimePair.h"
+#include "Event/PostEvent.h"
 #include "EventSearch/HandleTarget.h"
 
 #include "Playback/CDVRContinuousFile.h"
@@ -78,6 +79,7 @@ CPlaybackSearchThread::CPlaybackSearchThread(CPlayBackWidgetPrivate* d, SearchFi
         const unsigned char(&mask)[64][96] = d->m_vecPlaybackWnd[first]->SmartMask();
         m_smartMask.assign(&mask[0][0], &mask[0][0] + sizeof(mask));
     }
+    qZelvio::MarkRunEnds(*this);
 }
 
 CPlaybackSearchThread::~CPlaybackSearchThread()
@@ -121,13 +123,16 @@ void CPlaybackSearchThread::run()
         FindSmartFiles();
     if (m_searchType & TagFile)
         FindTagFiles();
-    emit SendWriteOver();
+    qZelvio::PostToGuiThread([this] { emit SendWriteOver(); });
     QMutexLocker lock(&m_mutex);
     m_bRunning = false;
 }
 
 void CPlaybackSearchThread::TakeOver()
 {
+    // The run has ended here (its caller waited): this returns at once and
+    // shows that end to the thread sanitizer.
+    qZelvio::WaitForRun(*this);
     CPlayBackWidgetPrivate* d = m_pWidgetPrivate;
     for (const Window& window : m_windows) {
         // A window reset while the search ran (its camera left the tree)

@@ -1,5 +1,6 @@
 #include "CPagedSearchWorker.h"
 
+#include "Event/PostEvent.h"
 #include "Public/Table/CTreeViewItem.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 CPagedSearchWorker::CPagedSearchWorker()
 {
     qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
+    qZelvio::MarkRunEnds(*this);
 }
 
 CPagedSearchWorker::~CPagedSearchWorker()
@@ -38,7 +40,7 @@ void CPagedSearchWorker::stop()
 void CPagedSearchWorker::StopAndWait()
 {
     stop();
-    wait();
+    qZelvio::WaitForRun(*this);
 }
 
 void CPagedSearchWorker::ClaimPage(const QList<CTreeViewItem*>& rows)

@@ -1,6 +1,7 @@
 #include "CSearchRowsRelay.h"
 
 #include "Event/RemoteSearchEvents.h"
+#include "Event/PostEvent.h"
 #include "Public/Table/CTableView.h"
 
 #include <QCoreApplication>
@@ -117,7 +118,7 @@ void CSearchRowsRelay::Post(int eventType, const QList<CTreeViewItem*>& items, i
         qDeleteAll(items);
         return;
     }
-    QCoreApplication::postEvent(&m_window, event);
+    qZelvio::PostEvent(&m_window, event);
 }
 
 std::optional<ProgressInfo> CSearchRowsRelay::Show(QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "Event/CCustomEvent.h"
 #include "Event/EventTypes.h"
+#include "Event/PostEvent.h"
 
 #include "CBusinessInterfaceMgr.h"
 #include "Public/GuiHelper.h"
@@ -62,6 +63,6 @@ int g_MsgCallBack_TVX(unsigned command, unsigned action, unsigned number, unsign
     // Empty texts are values too: the keys are always there.
     event->SetData(QVariant(qZelvio::ConvertToUnicode(code ? code : "")), 36);
     event->SetData(QVariant(qZelvio::ConvertToUnicode(param ? param : "")), 37);
-    QCoreApplication::postEvent(static_cast<CKBMsgProcThread*>(user), event);
+    qZelvio::PostEvent(static_cast<CKBMsgProcThread*>(user), event);
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "CVideoSurfaceFrame.h"
 
 #include "CNativeWindowPresenter.h"
+#include "Event/PostEvent.h"
 
 #include <QBackingStore>
 #include <QEvent>
@@ -145,7 +146,7 @@ void CVideoSurfaceFrame::Present(const Rendra::FrameInfo&, const QImage& picture
         m_pending = std::move(fitted);
     }
     if (!m_bQueued.exchange(true))
-        QMetaObject::invokeMethod(this, "DrawPending", Qt::QueuedConnection);
+        qZelvio::PostToGuiThread([this] { QMetaObject::invokeMethod(this, "DrawPending", Qt::QueuedConnection); });
 }
 
 void CVideoSurfaceFrame::DrawPending()

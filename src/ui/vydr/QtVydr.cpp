@@ -8,6 +8,7 @@
 
 #include "CBusinessInterfaceMgr.h"
 #include "Dialog/CWarningDlg.h"
+#include "Event/PostEvent.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/NVRMgr/CNVR.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
@@ -61,7 +62,7 @@ void VydrDataCallBack(const tagVYDR_DEVICE_INFO* info, void* user)
     int result = 0;
     if (!CopyVydrReport(info, copy, result))
         return;
-    QCoreApplication::postEvent(static_cast<QtVydr*>(user), new CVydrEvent(result, copy));
+    qZelvio::PostEvent(static_cast<QtVydr*>(user), new CVydrEvent(result, copy));
 }
 
 QList<UiVYDR_DEVICE_INFO> QtVydr::PickOnlineDevices(Filter filter, QWidget* parent)

@@ -2,6 +2,8 @@
 
 #include "CTreeViewItem.h"
 
+#include "Event/PostEvent.h"
+
 CRowPageHandOver::~CRowPageHandOver()
 {
     DropUnclaimed();
@@ -51,7 +53,7 @@ void CRowPageHandOver::HandOver(const QList<CTreeViewItem*>& items, const std::f
     std::unique_lock<std::mutex> lock(m_mutex);
     m_unclaimed = items;
     m_bAcknowledged = false;
-    emitPage();
+    qZelvio::PostToGuiThread(emitPage);
     m_wake.wait(lock, [this] { return m_bAcknowledged || m_bStop; });
 }
 

@@ -9,6 +9,7 @@
 #include "CTimeSliderFilterPopup.h"
 #include "Event/CDateTimePair.h"
 #include "Event/CUpdateEvent.h"
+#include "Event/PostEvent.h"
 #include "Public/PopupPlacement.h"
 
 #include <QCoreApplication>
@@ -110,7 +111,7 @@ QPoint CMultiTimeSlider::ToView(const QPoint& point) const
 
 void CMultiTimeSlider::Post(int type)
 {
-    QCoreApplication::postEvent(m_pChartView, new qZelvio::CUpdateEvent(type));
+    qZelvio::PostEvent(m_pChartView, new qZelvio::CUpdateEvent(type));
 }
 
 void CMultiTimeSlider::RepaintTimeSlider()

@@ -7,6 +7,7 @@
 #include "CTimeRectSeries.h"
 #include "Event/CDateTimePair.h"
 #include "Event/CUpdateEvent.h"
+#include "Event/PostEvent.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -85,7 +86,7 @@ QPoint CTimeSlider::ToView(const QPoint& point) const
 
 void CTimeSlider::Post(int type)
 {
-    QCoreApplication::postEvent(m_pChartView, new qZelvio::CUpdateEvent(type));
+    qZelvio::PostEvent(m_pChartView, new qZelvio::CUpdateEvent(type));
 }
 
 void CTimeSlider::RepaintTimeSlider()
