@@ -297,10 +297,12 @@ bool CPlaybackRemote::GetNVRInfo(int& userID, unsigned& channel, bool& pcRecorde
 bool CPlaybackRemote::FindRocordFiles(CPlaybackFileList& files, long from, long to, int recordType,
                                       LockedType::Type locked, const std::string& cardNo)
 {
+    uint32_t mine;
     {
         std::lock_guard<std::mutex> searching(m_searchingMutex);
         ++m_iSearches;
         m_uSearchThread = ZORP_Thread_GetSelfId();
+        mine = ++m_uSearchesStarted;
     }
     bool ok;
     {
@@ -317,14 +319,17 @@ bool CPlaybackRemote::FindRocordFiles(CPlaybackFileList& files, long from, long 
             return ok;
         m_bDropSearch = false;
     }
-    // Disabled while it ran: nothing found stands.
+    // Disabled while it ran: nothing found stands. A search begun since then
+    // ran after the Disable: its lists are its own and stay.
     files.clear();
     ZORP_Guard lock(m_searchLock);
-    m_deviceFiles.clear();
-    m_nvrFiles.clear();
-    m_allFiles.clear();
-    m_iNVRUserID = -1;
-    m_uNVRChannel = unsigned(-1);
+    if (m_uSearchesStarted.load() == mine) {
+        m_deviceFiles.clear();
+        m_nvrFiles.clear();
+        m_allFiles.clear();
+        m_iNVRUserID = -1;
+        m_uNVRChannel = unsigned(-1);
+    }
     SetLastErrorCode(Own(ERROR_NO_STREAM));
     return false;
 }

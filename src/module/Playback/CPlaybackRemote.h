@@ -190,6 +190,9 @@ private:
     int m_iSearches = 0;
     uint32_t m_uSearchThread = 0;
     bool m_bDropSearch = false;
+    // Searches begun so far; written under m_searchingMutex, read also
+    // under m_searchLock alone.
+    std::atomic<uint32_t> m_uSearchesStarted{0};
     mutable ZORP_Mutex m_tagLock;
     std::mutex m_watchMutex;
     std::condition_variable m_watchWake;

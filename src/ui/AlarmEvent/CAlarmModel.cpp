@@ -32,6 +32,10 @@ bool SortIndexByRole(const QModelIndex& first, const QModelIndex& second)
     return first.data(CAlarmModel::NumberRole).toInt() < second.data(CAlarmModel::NumberRole).toInt();
 }
 
+}  // namespace
+
+// Named, not anonymous: the model's own waiting list holds these keys.
+namespace AlarmModelKeys {
 
 // What pairs a finished alarm with its raised row: the time column's text
 // and the row's keys, as the list shows them.
@@ -68,7 +72,10 @@ TwinKey HeldKey(const QAbstractItemModel* model, int row)
                     model->index(row, CAlarmModel::ColDetail).data().toString()};
 }
 
-}  // namespace
+}  // namespace AlarmModelKeys
+
+using AlarmModelKeys::HeldKey;
+using AlarmModelKeys::TwinKey;
 
 // What a row shows, made before it is inserted.
 struct CAlarmModel::Row {

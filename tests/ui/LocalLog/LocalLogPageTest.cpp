@@ -222,8 +222,9 @@ TEST_F(LocalLogPageTest, TheWorkerStoppedOrDestroyedWhileItRunsEndsThere)
                            long(m_base + 3600));
         ASSERT_TRUE(thread->StartThread());
         // Odd rounds let the first page through, so the end meets the hand-over.
-        if (round % 2 == 1)
+        if (round % 2 == 1) {
             ASSERT_TRUE(WaitForUi([&] { return pages >= 1; })) << round;
+        }
         if (round % 4 < 2) {
             thread->stop();
             ASSERT_TRUE(thread->wait(10000)) << round;
