@@ -110,7 +110,7 @@ QPoint CMultiTimeSlider::ToView(const QPoint& point) const
 
 void CMultiTimeSlider::Post(int type)
 {
-    QCoreApplication::postEvent(m_pChartView, new qZelvio::CUpdateEvent(type));
+    m_pChartView->PostRepaint(type);
 }
 
 void CMultiTimeSlider::RepaintTimeSlider()

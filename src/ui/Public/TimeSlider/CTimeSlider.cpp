@@ -85,7 +85,7 @@ QPoint CTimeSlider::ToView(const QPoint& point) const
 
 void CTimeSlider::Post(int type)
 {
-    QCoreApplication::postEvent(m_pChartView, new qZelvio::CUpdateEvent(type));
+    m_pChartView->PostRepaint(type);
 }
 
 void CTimeSlider::RepaintTimeSlider()
