@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 
 namespace {
 
@@ -150,6 +151,35 @@ void CTableView::SetColumnWidths(const QList<int>& widths, const QStringList& sa
 void CTableView::WidenColumnToContents(int column)
 {
     const int needed = sizeHintForColumn(column);
+    if (needed > columnWidth(column))
+        setColumnWidth(column, needed);
+}
+
+void CTableView::WidenColumnToRows(int column, const QModelIndex& parent, int first, int last)
+{
+    QAbstractItemModel* rows = model();
+    if (!rows || column < 0 || column >= rows->columnCount(parent) || first < 0 || last < first
+        || isColumnHidden(column))
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    // Cells of the tree's own column are indented by their depth.
+    int indent = rootIsDecorated() ? indentation() : 0;
+    for (QModelIndex up = parent; up.isValid(); up = up.parent())
+        indent += indentation();
+    const bool treeColumn = header()->visualIndex(column) == 0;
+    const int count = last - first + 1;
+    const int step = count > kMeasuredRows ? count / kMeasuredRows : 1;
+    int needed = 0;
+    for (int row = first; row <= last; row += step) {
+        const QModelIndex cell = rows->index(row, column, parent);
+        if (!cell.isValid())
+            continue;
+        int width = itemDelegateForIndex(cell)->sizeHint(option, cell).width();
+        if (treeColumn)
+            width += indent;
+        needed = qMax(needed, width);
+    }
     if (needed > columnWidth(column))
         setColumnWidth(column, needed);
 }

@@ -1,0 +1,45 @@
+#include "CRowRelease.h"
+
+#include "CTreeViewItem.h"
+
+#include <QTimerEvent>
+
+CRowRelease::CRowRelease(QObject* parent) : QObject(parent) {}
+
+CRowRelease::~CRowRelease()
+{
+    qDeleteAll(m_rows);
+}
+
+void CRowRelease::Release(const QList<CTreeViewItem*>& rows)
+{
+    if (rows.isEmpty())
+        return;
+    m_rows.append(rows);
+    if (!m_timer.isActive())
+        m_timer.start(0, this);
+}
+
+void CRowRelease::FreePiece(int count)
+{
+    for (int freed = 0; freed < count && !m_rows.isEmpty(); ++freed) {
+        CTreeViewItem* row = m_rows.takeLast();
+        // A row's children go into the queue, so a row with many of them is
+        // freed over several pieces too.
+        m_rows.append(row->TakeChildren(0, row->ChildCount()));
+        delete row;
+    }
+    if (m_rows.isEmpty()) {
+        m_rows = QList<CTreeViewItem*>();
+        m_timer.stop();
+    }
+}
+
+void CRowRelease::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_timer.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    FreePiece(kPiece);
+}
