@@ -44,9 +44,10 @@ public:
     void WidenColumnToContents(int column);
     // The same for rows just inserted under parent, measured alone: the rows
     // before them were measured when they came, and measuring the shown
-    // cells lays every row of the view out first. A long range is sampled.
+    // cells lays every row of the view out first. Of many rows, those with
+    // the longest texts are measured.
     void WidenColumnToRows(int column, const QModelIndex& parent, int first, int last);
-    static constexpr int kMeasuredRows = 500;
+    static constexpr int kMeasuredRows = 8;
     void SetHeaderLabel(int column, const QString& text);
     void SetColumnCount(int count);
     void SetHeaderCheckState(int column, bool on);
