@@ -4,6 +4,15 @@
 
 #include <QTimerEvent>
 
+#include <cstdlib>
+
+namespace {
+
+// Larger than any size the allocator serves from its per-thread cache.
+constexpr size_t kSweepBytes = 64 * 1024;
+
+}  // namespace
+
 CRowRelease::CRowRelease(QObject* parent) : QObject(parent) {}
 
 CRowRelease::~CRowRelease()
@@ -29,6 +38,13 @@ void CRowRelease::FreePiece(int count)
         m_rows.append(row->TakeChildren(0, row->ChildCount()));
         delete row;
     }
+#ifdef __GLIBC__
+    // glibc sets small freed blocks aside and sorts all of them at its next
+    // large allocation, wherever that comes: after many pieces it was the
+    // one that held the GUI thread. Asking for one now sorts this piece's.
+    void* volatile sweep = std::malloc(kSweepBytes);
+    std::free(sweep);
+#endif
     if (m_rows.isEmpty()) {
         m_rows = QList<CTreeViewItem*>();
         m_timer.stop();
