@@ -8,7 +8,9 @@
 // largest gap of a 1 ms timer on the GUI thread while the page plays.
 // BM_PlaybackSearch: search_ms (the manual time) and direct_ms, the time
 // bar filled directly; ratio, search_ms over direct_ms; gui_stall_ms, the
-// largest gap of a 5 ms timer on the GUI thread during the search.
+// largest gap of a 5 ms timer on the GUI thread during the search; fill_ms,
+// the page filling its bars from what the search found, as the search does
+// once its thread is done, and fill_ratio, fill_ms over direct_ms.
 
 #include "BenchSupport.h"
 #include "SimWorld.h"
@@ -232,7 +234,7 @@ void BM_PlaybackWindows(benchmark::State& state)
 
 void BM_PlaybackSearch(benchmark::State& state)
 {
-    double direct = 0, searched = 0, stall = 0;
+    double direct = 0, searched = 0, stall = 0, filled = 0;
     try {
         PageRig rig;
         CMultiTimeSlider* slider = rig.page->Form()->m_pMultiTimeSlider;
@@ -270,6 +272,9 @@ void BM_PlaybackSearch(benchmark::State& state)
             const Clock::time_point plain = Clock::now();
             slider->AddTime(found);
             direct += ZelvioBench::Seconds(plain, Clock::now());
+            const Clock::time_point fill = Clock::now();
+            QMetaObject::invokeMethod(rig.page.get(), "OnSearchFinished", Qt::DirectConnection);
+            filled += ZelvioBench::Seconds(fill, Clock::now());
         }
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
@@ -277,9 +282,12 @@ void BM_PlaybackSearch(benchmark::State& state)
     }
     direct /= double(state.iterations());
     searched /= double(state.iterations());
+    filled /= double(state.iterations());
     state.counters["direct_ms"] = benchmark::Counter(direct * 1e3);
     state.counters["ratio"] = benchmark::Counter(direct > 0 ? searched / direct : 0);
     state.counters["gui_stall_ms"] = benchmark::Counter(stall);
+    state.counters["fill_ms"] = benchmark::Counter(filled * 1e3);
+    state.counters["fill_ratio"] = benchmark::Counter(direct > 0 ? filled / direct : 0);
 }
 
 }  // namespace

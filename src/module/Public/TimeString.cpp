@@ -1,5 +1,7 @@
 #include "TimeString.h"
 
+#include "CLocalTimeZone.h"
+
 #include <ctime>
 
 namespace Zelvio {
@@ -43,15 +45,7 @@ std::string StdTimeToSimpDateStr(long time)
 
 long LocalCalendarTime(int year, int month, int day, int hour, int minute, int second)
 {
-    struct tm local = {};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;
-    return long(mktime(&local));
+    return CLocalTimeZone::ToTime(year, month, day, hour, minute, second);
 }
 
 }  // namespace Zelvio

@@ -126,10 +126,11 @@ void SetColumns(CTableView* table, std::initializer_list<Column> columns, bool h
     table->SetColumnWidths(widths, samples);
     // Rows with a text wider than any before widen its column.
     const int count = int(columns.size());
-    QObject::connect(table->model(), &QAbstractItemModel::rowsInserted, table, [table, count] {
-        for (int column = 0; column < count; ++column)
-            table->WidenColumnToContents(column);
-    });
+    QObject::connect(table->model(), &QAbstractItemModel::rowsInserted, table,
+                     [table, count](const QModelIndex& parent, int first, int last) {
+                         for (int column = 0; column < count; ++column)
+                             table->WidenColumnToRows(column, parent, first, last);
+                     });
     if (hover)
         table->SetOpenMouseState(true);
     // One line a row: a page of results appended and scrolled to does not

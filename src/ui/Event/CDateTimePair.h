@@ -15,6 +15,13 @@ class CDateTimePair {
 public:
     CDateTimePair() = default;
     CDateTimePair(const QDateTime& begin, const QDateTime& end) : m_begin(begin), m_end(end) {}
+    // Between two instants, each held as Local gives it.
+    CDateTimePair(qint64 beginSecs, qint64 endSecs) : m_begin(Local(beginSecs)), m_end(Local(endSecs)) {}
+
+    // The instant at the local offset it had then: its date and time read as
+    // the local clock did, and a bar turns it back into an instant without
+    // asking the zone again, as it must for a local-time QDateTime.
+    static QDateTime Local(qint64 secs);
 
     QVariant GetData(int role) const { return m_userData.GetData(role); }
     void SetData(const QVariant& value, int role) { m_userData.SetData(value, role); }

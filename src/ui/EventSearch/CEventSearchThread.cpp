@@ -113,8 +113,8 @@ void CEventSearchThread::run()
             rows.reserve(batchEnd - position);
             for (int index = position; index < batchEnd; ++index) {
                 const Zelvio::CPlaybackFile* file = files[size_t(index)];
-                const QDateTime from = QDateTime::fromSecsSinceEpoch(file->BegTime);
-                const QDateTime to = QDateTime::fromSecsSinceEpoch(file->EndTime);
+                const QDateTime from = CDateTimePair::Local(file->BegTime);
+                const QDateTime to = CDateTimePair::Local(file->EndTime);
                 auto* row = new CTreeViewItem(nullptr);
                 row->SetData(0, Qt::DisplayRole, from.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
                 row->SetData(1, Qt::DisplayRole, type);

@@ -54,7 +54,7 @@ CBusinessInterfaceMgr* Presenter()
 
 QDateTime Local(long seconds)
 {
-    return QDateTime::fromSecsSinceEpoch(qint64(seconds));
+    return CDateTimePair::Local(qint64(seconds));
 }
 
 // At their initial values: nothing to send with.

@@ -166,12 +166,13 @@ void CPlayBackWidget::SetTimeLevels(int first, int count)
                 }
             }
         }
+        // Read once: an icon made from its file reads the picture again.
+        static const QIcon tagIcon(QStringLiteral(":images/public/Timeslider/IconTag.png"));
+        static const QIcon smartIcon(QStringLiteral(":images/public/Timeslider/IconSmart.png"));
         if (m_pPrivate->IsSupportTag(row))
-            slider->AddTimeLevel(row, QIcon(QStringLiteral(":images/public/Timeslider/IconTag.png")), tr("Tag"),
-                                 kTagLevel);
+            slider->AddTimeLevel(row, tagIcon, tr("Tag"), kTagLevel);
         if (m_pPrivate->IsSupportSmart(row))
-            slider->AddTimeLevel(row, QIcon(QStringLiteral(":images/public/Timeslider/IconSmart.png")),
-                                 tr("Smart Search"), kSmartLevel);
+            slider->AddTimeLevel(row, smartIcon, tr("Smart Search"), kSmartLevel);
     }
 }
 

@@ -159,8 +159,7 @@ QList<CDateTimePair> CPlaybackSearchThread::Periods(const CPlaybackFileList& fil
 {
     QList<CDateTimePair> periods;
     for (const CPlaybackFile* file : files) {
-        CDateTimePair period(QDateTime::fromSecsSinceEpoch(file->GetStreamBegTime()),
-                             QDateTime::fromSecsSinceEpoch(file->GetStreamEndTime()));
+        CDateTimePair period(file->GetStreamBegTime(), file->GetStreamEndTime());
         ParseFiles(file, period);
         periods.append(period);
     }

@@ -221,7 +221,7 @@ void CPlaybackWnd::OnReLoadTag()
     const Zelvio::CPlaybackFileList tags = engine->GetLabelFiles();
     QList<CDateTimePair> periods;
     for (const Zelvio::CPlaybackFile* tag : tags) {
-        CDateTimePair period(QDateTime::fromSecsSinceEpoch(tag->BegTime), QDateTime::fromSecsSinceEpoch(tag->EndTime));
+        CDateTimePair period(tag->BegTime, tag->EndTime);
         period.SetData(int(qZelvio::TimeLevelTag), kLevelRole);
         period.SetData(QBrush(QColor(255, 239, 11)), kBrushRole);
         periods.append(period);

@@ -5,6 +5,7 @@
 #include "Public/CDateTimeEdit.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/Table/CHeaderView.h"
+#include "Public/Table/CRowRelease.h"
 #include "Public/Table/CTableDelegate.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Table/CTreeViewItem.h"
@@ -245,6 +246,101 @@ TEST(CheckBoxHeader, StateFollowsTheRowsColumnZero)
         ASSERT_FALSE(changed.isEmpty());
         EXPECT_EQ(changed.last().at(0).toInt(), c.expected);
     }
+}
+
+namespace {
+
+// A row that counts its destruction.
+class CountedRow : public CTreeViewItem {
+public:
+    explicit CountedRow(int& gone) : m_gone(gone) { SetData(0, Qt::DisplayRole, QStringLiteral("row")); }
+    ~CountedRow() override { ++m_gone; }
+
+private:
+    int& m_gone;
+};
+
+}  // namespace
+
+// Rows taken out leave the model at once and are freed over later turns of
+// the event loop, children too; rows left and a model destroyed with rows
+// still pending lose nothing and leak nothing.
+TEST(TreeViewModel, RemovedRowsLeaveAtOnceAndAreFreedInPieces)
+{
+    constexpr int kRows = 3 * CRowRelease::kPiece;
+    int gone = 0;
+    {
+        Table table(0, 1);
+        QList<CTreeViewItem*> rows;
+        for (int r = 0; r < kRows; ++r) {
+            auto* row = new CountedRow(gone);
+            row->InsertChild(0, new CountedRow(gone));
+            rows.append(row);
+        }
+        table.view.AddTopLevelItems(rows);
+        ASSERT_EQ(table.model()->rowCount(), kRows);
+        ASSERT_TRUE(table.model()->removeRows(10, kRows - 20));
+        EXPECT_EQ(table.model()->rowCount(), 20);
+        EXPECT_EQ(gone, 0);
+        EXPECT_TRUE(ZelvioTest::WaitForUi([&] { return gone == 2 * (kRows - 20); }));
+        EXPECT_EQ(table.model()->rowCount(), 20);
+        EXPECT_EQ(table.model()->index(15, 0).data().toString(), QStringLiteral("row"));
+        table.view.Clear();
+        EXPECT_EQ(table.model()->rowCount(), 0);
+        EXPECT_LT(gone, 2 * kRows);
+    }
+    EXPECT_EQ(gone, 2 * kRows);
+}
+
+// A column widens to the widest of the rows inserted, found among many, and
+// never narrows for a short one.
+TEST(TableView, InsertedRowsWidenTheirColumn)
+{
+    Table table(0, 2);
+    table.view.setColumnWidth(1, 30);
+    QObject::connect(table.model(), &QAbstractItemModel::rowsInserted, &table.view,
+                     [&](const QModelIndex& parent, int first, int last) {
+                         table.view.WidenColumnToRows(1, parent, first, last);
+                     });
+    const auto add = [&](const QStringList& texts) {
+        QList<CTreeViewItem*> rows;
+        for (const QString& text : texts) {
+            auto* row = new CTreeViewItem;
+            row->SetData(1, Qt::DisplayRole, text);
+            rows.append(row);
+        }
+        table.view.AddTopLevelItems(rows);
+    };
+    const auto needed = [&](int row) { return table.view.sizeHintForIndex(table.model()->index(row, 1)).width(); };
+    QStringList many;
+    for (int r = 0; r < 300; ++r)
+        many << QStringLiteral("x%1").arg(r);
+    many[157] = QStringLiteral("the widest text of them all, by far");
+    add(many);
+    EXPECT_GE(table.view.columnWidth(1), needed(157));
+    const int wide = table.view.columnWidth(1);
+    add({ QStringLiteral("short") });
+    EXPECT_EQ(table.view.columnWidth(1), wide);
+    add({ QStringLiteral("a text wider still than the widest before it") });
+    EXPECT_GE(table.view.columnWidth(1), needed(301));
+    EXPECT_GT(table.view.columnWidth(1), wide);
+}
+
+// The header's box follows the top-level rows; a box below them changes it
+// only through its parent's box.
+TEST(CheckBoxHeader, RowsBelowCountThroughTheirParent)
+{
+    Table table(0, 1);
+    auto* parent = new CTreeViewItem;
+    parent->InsertChild(0, new CTreeViewItem);
+    table.view.AddTopLevelItems({ parent });
+    table.view.SetHeaderCheckState(0, false);
+    const QModelIndex top = table.model()->index(0, 0);
+    table.model()->setData(top, 0, Qt::CheckStateRole);
+    table.model()->setData(table.model()->index(0, 0, top), 2, Qt::CheckStateRole);
+    EXPECT_EQ(table.model()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), 0);
+    table.model()->setData(top, 2, Qt::CheckStateRole);
+    EXPECT_EQ(table.model()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), 2);
 }
 
 TEST(CheckBoxHeader, ClicksSetTheRowsOrOnlyAsk)

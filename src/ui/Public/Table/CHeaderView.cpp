@@ -99,7 +99,9 @@ void CHeaderView::mouseReleaseEvent(QMouseEvent* event)
 
 void CHeaderView::OnDataChanged(const QModelIndex& topLeft)
 {
-    if (topLeft.data(Qt::CheckStateRole).isValid())
+    // The header's box sums the top-level rows only; a row below them that
+    // changes its parent's box changes that row too, which is heard apart.
+    if (!topLeft.parent().isValid() && topLeft.data(Qt::CheckStateRole).isValid())
         OnUpdateCheckState();
 }
 

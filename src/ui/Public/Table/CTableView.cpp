@@ -8,6 +8,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -150,6 +156,47 @@ void CTableView::SetColumnWidths(const QList<int>& widths, const QStringList& sa
 void CTableView::WidenColumnToContents(int column)
 {
     const int needed = sizeHintForColumn(column);
+    if (needed > columnWidth(column))
+        setColumnWidth(column, needed);
+}
+
+void CTableView::WidenColumnToRows(int column, const QModelIndex& parent, int first, int last)
+{
+    QAbstractItemModel* rows = model();
+    if (!rows || column < 0 || column >= rows->columnCount(parent) || first < 0 || last < first
+        || isColumnHidden(column))
+        return;
+    // Laying a text out is what costs; the cells with the longest texts are
+    // the ones that can need more room, so only they are measured.
+    std::vector<std::pair<qsizetype, int>> longest;
+    for (int row = first; row <= last; ++row) {
+        const qsizetype length = rows->index(row, column, parent).data(Qt::DisplayRole).toString().size();
+        if (longest.size() < size_t(kMeasuredRows)) {
+            longest.emplace_back(length, row);
+            std::push_heap(longest.begin(), longest.end(), std::greater<>());
+        } else if (length > longest.front().first) {
+            std::pop_heap(longest.begin(), longest.end(), std::greater<>());
+            longest.back() = { length, row };
+            std::push_heap(longest.begin(), longest.end(), std::greater<>());
+        }
+    }
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    // Cells of the tree's own column are indented by their depth.
+    int indent = rootIsDecorated() ? indentation() : 0;
+    for (QModelIndex up = parent; up.isValid(); up = up.parent())
+        indent += indentation();
+    const bool treeColumn = header()->visualIndex(column) == 0;
+    int needed = 0;
+    for (const auto& candidate : longest) {
+        const QModelIndex cell = rows->index(candidate.second, column, parent);
+        if (!cell.isValid())
+            continue;
+        int width = itemDelegateForIndex(cell)->sizeHint(option, cell).width();
+        if (treeColumn)
+            width += indent;
+        needed = qMax(needed, width);
+    }
     if (needed > columnWidth(column))
         setColumnWidth(column, needed);
 }

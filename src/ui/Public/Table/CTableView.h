@@ -42,6 +42,12 @@ public:
     void SetColumnWidths(const QList<int>& widths, const QStringList& samples = {});
     // Widens the column where its shown cells need more; never narrows it.
     void WidenColumnToContents(int column);
+    // The same for rows just inserted under parent, measured alone: the rows
+    // before them were measured when they came, and measuring the shown
+    // cells lays every row of the view out first. Of many rows, those with
+    // the longest texts are measured.
+    void WidenColumnToRows(int column, const QModelIndex& parent, int first, int last);
+    static constexpr int kMeasuredRows = 8;
     void SetHeaderLabel(int column, const QString& text);
     void SetColumnCount(int count);
     void SetHeaderCheckState(int column, bool on);

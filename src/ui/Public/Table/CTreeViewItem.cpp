@@ -164,6 +164,17 @@ bool CTreeViewItem::RemoveChildren(int position, int count)
     return true;
 }
 
+QList<CTreeViewItem*> CTreeViewItem::TakeChildren(int position, int count)
+{
+    if (count <= 0 || position < 0 || position + count > ChildCount())
+        return QList<CTreeViewItem*>();
+    QList<CTreeViewItem*> taken = m_children.mid(position, count);
+    m_children.remove(position, count);
+    for (CTreeViewItem* row : taken)
+        row->SetParent(nullptr);
+    return taken;
+}
+
 bool CTreeViewItem::InsertColumns(int position, int count)
 {
     if (position < 0 || position > ColumnCount())

@@ -42,6 +42,9 @@ public:
     bool InsertChild(int position, CTreeViewItem* row);
     bool InsertChilds(int position, const QList<CTreeViewItem*>& rows);
     bool RemoveChildren(int position, int count);
+    // Unlists the rows and hands them to the caller, who then owns them;
+    // empty when the range is not this row's.
+    QList<CTreeViewItem*> TakeChildren(int position, int count);
     // Shift the header entries of this row and every row below it; cell data
     // stay under the column number they were written for.
     bool InsertColumns(int position, int count);

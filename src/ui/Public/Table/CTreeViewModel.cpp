@@ -1,5 +1,6 @@
 #include "CTreeViewModel.h"
 
+#include "CRowRelease.h"
 #include "CTreeViewItem.h"
 
 #include <QTreeView>
@@ -8,6 +9,7 @@ CTreeViewModel::CTreeViewModel(QTreeView* view)
     : QAbstractItemModel(view)
     , m_pRoot(new CTreeViewItem)
     , m_pView(view)
+    , m_pRelease(new CRowRelease(this))
 {
 }
 
@@ -143,9 +145,10 @@ bool CTreeViewModel::removeRows(int row, int count, const QModelIndex& parent)
     if (row < 0 || count <= 0 || row + count > rowCount(parent))
         return false;
     beginRemoveRows(parent, row, row + count - 1);
-    const bool removed = GetItem(parent)->RemoveChildren(row, count);
+    const QList<CTreeViewItem*> removed = GetItem(parent)->TakeChildren(row, count);
     endRemoveRows();
-    return removed;
+    m_pRelease->Release(removed);
+    return !removed.isEmpty();
 }
 
 bool CTreeViewModel::removeColumns(int column, int count, const QModelIndex& parent)

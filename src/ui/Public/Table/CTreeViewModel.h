@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QList>
 
+class CRowRelease;
 class CTreeViewItem;
 class QTreeView;
 
@@ -49,4 +50,6 @@ private:
 
     CTreeViewItem* m_pRoot;
     QTreeView* m_pView;
+    // Removed rows are freed from here, a piece per turn of the event loop.
+    CRowRelease* m_pRelease;
 };

@@ -1,6 +1,7 @@
 #include "CAxisSeries.h"
 
 #include "CChartAxis.h"
+#include "Event/CDateTimePair.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -13,6 +14,12 @@ CAxisSeries::CAxisSeries()
     m_labelFont.setPointSize(9);
 }
 
+void CAxisSeries::SetOrigin(const QDateTime& origin)
+{
+    m_origin = origin;
+    m_originSecs = origin.isValid() ? origin.toSecsSinceEpoch() : 0;
+}
+
 QString CAxisSeries::TickText(int value) const
 {
     const bool minutes = m_nInterval <= 21600;
@@ -20,7 +27,7 @@ QString CAxisSeries::TickText(int value) const
     int minute = 0;
     bool midnight = false;
     if (m_origin.isValid()) {
-        const QTime time = m_origin.addSecs(value).time();
+        const QTime time = CDateTimePair::Local(m_originSecs + value).time();
         hour = time.hour();
         minute = time.minute();
         midnight = value != 0 && time.hour() == 0 && time.minute() == 0 && time.second() == 0;

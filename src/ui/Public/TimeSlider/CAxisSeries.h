@@ -30,7 +30,7 @@ public:
     // Labels count from this local time when it is valid, so that a day with
     // a daylight-saving change reads as the clock does; otherwise ticks read
     // as seconds after midnight.
-    void SetOrigin(const QDateTime& origin) { m_origin = origin; }
+    void SetOrigin(const QDateTime& origin);
 
     // The ticks of the current X range with their pixels and labels.
     QVector<Tick> CalcTicks() const;
@@ -48,4 +48,6 @@ private:
     int m_nTickWidth = 2;
     QFont m_labelFont;
     QDateTime m_origin;
+    // The origin's instant, so that a label is one lookup of a local time.
+    qint64 m_originSecs = 0;
 };

@@ -1,9 +1,12 @@
 #include "CChartView.h"
 
+#include "Event/CUpdateEvent.h"
+#include "Event/PostEvent.h"
 #include "Widget/CDelayButton.h"
 #include "Widget/CPushButton.h"
 
 #include <QFontMetrics>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QTextOption>
 
@@ -126,8 +129,19 @@ int CChartView::CursorX() const
     return (m_nLeftMargin + width() - 1 - m_nRightMargin) / 2;
 }
 
+void CChartView::PostRepaint(int type)
+{
+    // A search sets a range, levels and periods on every row, each asking
+    // for a redraw; the buffer is drawn from the state as it is then.
+    if (m_bRepaintPosted)
+        return;
+    m_bRepaintPosted = true;
+    qZelvio::PostEvent(this, new qZelvio::CUpdateEvent(type));
+}
+
 void CChartView::customEvent(QEvent*)
 {
+    m_bRepaintPosted = false;
     RepaintPixmap();
 }
 

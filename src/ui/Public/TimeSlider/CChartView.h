@@ -38,6 +38,9 @@ public:
     // The column of the play cursor, the middle of the plot.
     int CursorX() const;
     const QPixmap& Buffer() const { return m_buffer; }
+    // Asks for one repaint of the buffer from the event loop; requests made
+    // before it runs are served by that one repaint.
+    void PostRepaint(int type);
 
 signals:
     void SignalZoomIn();
@@ -55,6 +58,7 @@ private:
     void PlaceButtons();
 
     QPixmap m_buffer;
+    bool m_bRepaintPosted = false;
     QRect m_midTextRect;
     long m_lTime = 0;
     CDelayButton* m_pMoveLeftBtn = nullptr;

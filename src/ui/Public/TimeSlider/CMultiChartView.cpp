@@ -1,8 +1,11 @@
 #include "CMultiChartView.h"
 
+#include "Event/CUpdateEvent.h"
+#include "Event/PostEvent.h"
 #include "Widget/CDelayButton.h"
 #include "Widget/CPushButton.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextOption>
@@ -125,8 +128,19 @@ int CMultiChartView::CursorX() const
     return (112 + width() - 102) / 2;
 }
 
+void CMultiChartView::PostRepaint(int type)
+{
+    // A search sets a range, levels and periods on every row, each asking
+    // for a redraw; the buffer is drawn from the state as it is then.
+    if (m_bRepaintPosted)
+        return;
+    m_bRepaintPosted = true;
+    qZelvio::PostEvent(this, new qZelvio::CUpdateEvent(type));
+}
+
 void CMultiChartView::customEvent(QEvent*)
 {
+    m_bRepaintPosted = false;
     RepaintPixmap();
 }
 

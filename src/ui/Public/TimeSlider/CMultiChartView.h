@@ -36,6 +36,9 @@ public:
 
     int CursorX() const;
     const QPixmap& Buffer() const { return m_buffer; }
+    // Asks for one repaint of the buffer from the event loop; requests made
+    // before it runs are served by that one repaint.
+    void PostRepaint(int type);
     QScrollBar* ScrollBar() const { return m_pScrollBar; }
 
 signals:
@@ -57,6 +60,7 @@ private:
     void UpdateScrollRange();
 
     QPixmap m_buffer;
+    bool m_bRepaintPosted = false;
     QRect m_midTextRect;
     long m_lTime = 0;
     CDelayButton* m_pMoveLeftBtn = nullptr;

@@ -111,7 +111,7 @@ QPoint CMultiTimeSlider::ToView(const QPoint& point) const
 
 void CMultiTimeSlider::Post(int type)
 {
-    qZelvio::PostEvent(m_pChartView, new qZelvio::CUpdateEvent(type));
+    m_pChartView->PostRepaint(type);
 }
 
 void CMultiTimeSlider::RepaintTimeSlider()

@@ -111,7 +111,9 @@ QString CTimeBarWindow::CentreText(const CChartAxis& axis) const
 
 QString CTimeBarWindow::ClockText(double v) const
 {
-    return m_origin.addSecs(qint64(v)).time().toString(QStringLiteral("hh:mm:ss"));
+    if (!m_origin.isValid())
+        return m_origin.addSecs(qint64(v)).time().toString(QStringLiteral("hh:mm:ss"));
+    return CDateTimePair::Local(OriginSecs() + qint64(v)).time().toString(QStringLiteral("hh:mm:ss"));
 }
 
 bool CTimeBarWindow::Place(const QDateTime& begin, const QDateTime& end, int& x1, int& x2) const

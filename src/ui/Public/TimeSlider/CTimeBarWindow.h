@@ -22,7 +22,7 @@ public:
     QDateTime Origin() const { return m_origin; }
     QDateTime RangeBegin() const { return m_rangeBegin; }
     QDateTime RangeEnd() const { return m_rangeEnd; }
-    qint64 OriginSecs() const { return m_origin.toSecsSinceEpoch(); }
+    qint64 OriginSecs() const { return m_origin.isValid() ? m_rangeBeginMs / 1000 : m_origin.toSecsSinceEpoch(); }
     int MinLimit() const { return m_nMinLimit; }
     int MaxLimit() const { return m_nMaxLimit; }
 

@@ -86,7 +86,7 @@ QPoint CTimeSlider::ToView(const QPoint& point) const
 
 void CTimeSlider::Post(int type)
 {
-    qZelvio::PostEvent(m_pChartView, new qZelvio::CUpdateEvent(type));
+    m_pChartView->PostRepaint(type);
 }
 
 void CTimeSlider::RepaintTimeSlider()
