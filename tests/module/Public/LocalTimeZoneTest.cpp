@@ -44,7 +44,7 @@ private:
 };
 
 struct Fields {
-    int year, month, day, hour, minute, second;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
 };
 
 // Local wall times every 10 minutes from two days before to two days after
