@@ -192,7 +192,8 @@ void CDeviceConfig::InitialControls()
     // User
     m_ui->m_pUserTreeView->SetHeaderLabels(
         { tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address") });
-    m_ui->m_pUserTreeView->setColumnWidth(0, 100);
+    // The priority column is as wide as its longest name, "Administrator".
+    m_ui->m_pUserTreeView->SetColumnWidths({ 100, 100 }, { QString(), tr("Administrator") });
 
     for (int row = 0; row < kRowCount; ++row)
         SetBanner(row, false);

@@ -162,7 +162,7 @@ QFormLayout* NewBannerForm(QWidget* page, const char* name, QLabel* banner, int 
 QLabel* NewCaption(QWidget* page, const char* name)
 {
     auto* caption = NewNamed<QLabel>(page, name);
-    caption->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
+    caption->setProperty("sectionCaption", true);
     return caption;
 }
 

@@ -66,10 +66,13 @@ CPushButton* NewButton(Ui_CStreamConfigClass& ui, CPushButton*& member, QWidget*
 {
     auto* button = Make<CPushButton>(member, parent, name);
     SetText(ui, button, text);
+    // The width given is the least: a text wider than it widens the button,
+    // and a crowded row may not squeeze it below its text.
+    const int room = qMax(width, button->sizeHint().width());
     if (height > 0)
-        FixSize(button, width, height);
+        FixSize(button, room, height);
     else
-        button->setMinimumWidth(width);
+        button->setMinimumWidth(room);
     return button;
 }
 
