@@ -192,8 +192,7 @@ void CDeviceConfig::InitialControls()
     // User
     m_ui->m_pUserTreeView->SetHeaderLabels(
         { tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address") });
-    // The priority column is as wide as its longest name, "Administrator".
-    m_ui->m_pUserTreeView->SetColumnWidths({ 100, 100 }, { QString(), tr("Administrator") });
+    m_ui->m_pUserTreeView->setColumnWidth(0, 100);
 
     for (int row = 0; row < kRowCount; ++row)
         SetBanner(row, false);
