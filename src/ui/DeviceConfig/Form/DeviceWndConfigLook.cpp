@@ -1,5 +1,7 @@
 #include "DeviceWndConfigLook.h"
 
+#include "Widget/CTextWidth.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -22,44 +24,6 @@ QString FormText(const char* text)
 }
 
 namespace {
-
-// Holds a form's fixed width as the least: once shown, and again when the
-// font or the language changes, a combo box, spin box, label or button gets
-// the width its texts need (a longer item, the widest value, a translation).
-class CTextWidth : public QObject {
-public:
-    explicit CTextWidth(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
-
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::FontChange:
-        case QEvent::StyleChange:
-        case QEvent::LanguageChange:
-            Fit(static_cast<QWidget*>(object));
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-    static void Fit(QWidget* widget)
-    {
-        if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap())
-            return;  // a wrapped text takes the lines it needs instead
-        // A combo box draws its text a pixel in from each side of its field,
-        // and its drop-down's border over the field's last pixels.
-        // A caption keeps a small gap before the value beside it.
-        const int extra = qobject_cast<QComboBox*>(widget) ? 4 : qobject_cast<QLabel*>(widget) ? 6 : 0;
-        const int needed = widget->sizeHint().width() + extra;
-        if (widget->maximumWidth() < needed)
-            widget->setMaximumWidth(needed);
-        if (widget->minimumWidth() < needed)
-            widget->setMinimumWidth(needed);
-    }
-};
 
 void HoldTextWidth(QWidget* widget)
 {

@@ -2,6 +2,7 @@
 
 #include "Public/CScheduleComBoBox.h"
 #include "Widget/CPushButton.h"
+#include "Widget/CTextWidth.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -66,13 +67,13 @@ CPushButton* NewButton(Ui_CStreamConfigClass& ui, CPushButton*& member, QWidget*
 {
     auto* button = Make<CPushButton>(member, parent, name);
     SetText(ui, button, text);
-    // The width given is the least: a text wider than it widens the button,
-    // and a crowded row may not squeeze it below its text.
-    const int room = qMax(width, button->sizeHint().width());
     if (height > 0)
-        FixSize(button, room, height);
+        FixSize(button, width, height);
     else
-        button->setMinimumWidth(room);
+        button->setMinimumWidth(width);
+    // The width given is the least: a text wider than it widens the button
+    // once shown, and a crowded row may not squeeze it below its text.
+    new CTextWidth(button);
     return button;
 }
 
