@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
@@ -197,6 +198,32 @@ TEST(TextContrastTest, FindsATextUnderThreeToOneOnItsGround)
                 << c.what << (button ? " button: " : " label: ") << unreadable.join('\n').toStdString();
         }
     }
+}
+
+// Texts that are not on the window's picture are not judged from it: one
+// under a widget shown above it, and one in a dialog the window parents.
+TEST(TextContrastTest, JudgesOnlyTheTextsOnThePicture)
+{
+    auto* hidden = new QLabel(QStringLiteral("Under the cover"));
+    hidden->setStyleSheet(QStringLiteral("QLabel{color:#ffffff;background:#c8c8c8;}"));
+    Shown shown(hidden, 240);
+    auto* cover = new QFrame(shown.window.get());
+    cover->setStyleSheet(QStringLiteral("QFrame{background:#ffffff;}"));
+    cover->setGeometry(hidden->geometry());
+    cover->show();
+    auto* dialog = new QWidget(shown.window.get(), Qt::Dialog);
+    auto* inDialog = new QLabel(QStringLiteral("In the dialog"), dialog);
+    inDialog->setGeometry(0, 200, 200, 30);
+    dialog->show();
+    ZelvioTest::WaitForUi([&] { return dialog->isVisible(); });
+    QCoreApplication::processEvents();
+    const QImage picture = shown.window->grab().toImage();
+    const QStringList unreadable = UnreadableTexts(*shown.window, picture);
+    EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join('\n').toStdString();
+    // Uncovered, the white on light grey is found.
+    cover->hide();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(UnreadableTexts(*shown.window, shown.window->grab().toImage()).isEmpty());
 }
 
 }  // namespace

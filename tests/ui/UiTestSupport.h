@@ -216,6 +216,13 @@ inline void CheckButton(const QAbstractButton& button, QStringList& cut)
         if (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
             needed += icon;
         room -= 4;  // the frame's margins
+        // Under its icon, a text also needs its line's height below the icon.
+        if (tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon && icon > 0) {
+            const int lines = text.count(QLatin1Char('\n')) + 1;
+            const int tall = tool->iconSize().height() + lines * metrics.height();
+            if (tall > button.height())
+                cut << Describe(button, text, tall, button.height()).append(QStringLiteral(" in height"));
+        }
     } else if (qobject_cast<const QCheckBox*>(&button) || qobject_cast<const QRadioButton*>(&button)) {
         // The text starts after the indicator and ends at the widget's edge.
         QStyleOptionButton option;
@@ -759,16 +766,30 @@ inline QStringList UnreadableTexts(const QWidget& window, const QImage& picture)
         if ((widget != &window && !widget->isVisibleTo(&window)) || !widget->isEnabled() || widget->width() <= 0
             || widget->height() <= 0)
             continue;
+        // A dialog the window parents is a window of its own, not on this picture.
+        if (widget->window() != &window)
+            continue;
         const QRect box = Contrast::TextBox(*widget);
         if (box.width() < 3 || box.height() < 3)
             continue;
-        // Only what is in sight: a text its parents clip is not on the picture.
+        // Only what is in sight: a text its parents clip, or a widget shown
+        // above it covers, is not on the picture.
         QRect shown = box;
-        for (const QWidget* w = widget; w && w != &window; w = w->parentWidget()) {
+        bool covered = false;
+        for (const QWidget* w = widget; w && w != &window && !covered; w = w->parentWidget()) {
             shown = shown.intersected(w->rect());
             shown.translate(w->pos());
+            const QWidget* parent = w->parentWidget();
+            if (!parent)
+                break;
+            const QObjectList& siblings = parent->children();
+            for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i > 0 && i < siblings.size(); ++i) {
+                auto* above = qobject_cast<const QWidget*>(siblings.at(i));
+                if (above && !above->isWindow() && above->isVisible() && above->geometry().contains(shown.center()))
+                    covered = true;
+            }
         }
-        if (shown.width() < 3 || shown.height() < 3)
+        if (covered || shown.width() < 3 || shown.height() < 3)
             continue;
         const QRect onPicture(shown.topLeft() * scale, shown.size() * scale);
         QRgb ground = 0;
@@ -803,20 +824,25 @@ inline void ExpectTextsReadable(const QWidget& window, const QImage& picture)
                                       << unreadable.join(QStringLiteral("\n  ")).toStdString();
 }
 
-// The picture of a widget as it is shown, its texts checked first.
+// The picture of a widget as it is shown, its texts checked for fit and contrast.
 inline QImage Grab(QWidget& shown)
 {
     ExpectTextsFit(shown);
-    return shown.grab().toImage();
+    const QImage picture = shown.grab().toImage();
+    ExpectTextsReadable(shown, picture);
+    return picture;
 }
 
 // Keeps a picture among the build's artefacts for a person to look at. The
-// windows on the screen at that moment are held to the text check as well.
+// windows on the screen at that moment are held to the text and contrast
+// checks as well.
 inline void Keep(const QImage& image, const QString& name)
 {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->windowType() != Qt::ToolTip)
+        if (window->isVisible() && window->windowType() != Qt::ToolTip) {
             ExpectTextsFit(*window);
+            ExpectTextsReadable(*window, window->grab().toImage());
+        }
     const QString dir = QString::fromUtf8(ZELVIO_ARTEFACT_DIR);
     QDir().mkpath(dir);
     EXPECT_TRUE(image.save(dir + "/" + name, "PNG")) << name.toStdString();

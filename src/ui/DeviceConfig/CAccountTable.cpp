@@ -45,6 +45,7 @@ void CAccountTable::Show(const std::string& login, bool known)
         m_widgets.modify->setEnabled(false);
         m_widgets.remove->setEnabled(false);
         AppendRow(m_users.user[own], own, false);
+        m_widgets.table->WidenColumnToContents(1);
         return;
     }
     m_bFullList = true;
@@ -52,6 +53,8 @@ void CAccountTable::Show(const std::string& login, bool known)
         if (InUse(m_users.user[slot]))
             AppendRow(m_users.user[slot], slot, false);
     }
+    // "Administrator" and the other priorities show whole.
+    m_widgets.table->WidenColumnToContents(1);
     m_widgets.modify->setEnabled(false);
     m_widgets.remove->setEnabled(false);
 }

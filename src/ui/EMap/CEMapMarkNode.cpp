@@ -141,9 +141,17 @@ void CEMapMarkNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     font.setWeight(QFont::Bold);
     font.setPointSize(11);
     painter->setFont(font);
-    painter->setPen(colour);
     const QString shown = QFontMetrics(font).elidedText(m_strText, Qt::ElideRight, w);
-    painter->drawText(QRect(0, h - t, w, t), Qt::AlignCenter, shown);
+    const QRect textRect(0, h - t, w, t);
+    // The name lies on any map picture: a rim of the opposite lightness keeps
+    // its chosen colour readable (green on a green park, black on a dark plan).
+    painter->setPen(qGray(colour.rgb()) > 110 ? QColor(20, 20, 20) : QColor(250, 250, 250));
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx || dy)
+                painter->drawText(textRect.translated(dx, dy), Qt::AlignCenter, shown);
+    painter->setPen(colour);
+    painter->drawText(textRect, Qt::AlignCenter, shown);
 }
 
 void CEMapMarkNode::SetSelected(bool selected)

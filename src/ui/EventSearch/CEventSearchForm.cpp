@@ -145,7 +145,8 @@ void Ui_CEventSearchClass::setupUi(QWidget* page)
     const int shift = sliderWidth - 251;
     m_pFrameBtn->setFixedWidth(550 + shift);
     m_pSlider->setGeometry(230, 10, sliderWidth, 31);
-    m_pSlider->setStyleSheet(QStringLiteral("background:transparent;"));
+    // The speed marks stand on the dark bar.
+    m_pSlider->setStyleSheet(QStringLiteral("background:transparent; color: rgb(255, 255, 255);"));
     m_pFrameGapPlay_3 = new QFrame(m_pFrameBtn);
     m_pFrameGapPlay_3->setObjectName(QStringLiteral("m_pFrameGapPlay_3"));
     m_pFrameGapPlay_3->setGeometry(0, 0, 5, 51);

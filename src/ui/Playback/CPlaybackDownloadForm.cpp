@@ -142,6 +142,10 @@ void Ui_CPlaybackDownloadClass::retranslateUi(QWidget* form)
     m_pDownloadBtn->setText(text("DownLoad"));
     m_pStopBtn->setText(text("Stop"));
     m_pCancelBtn->setText(text("Cancel"));
+    // 90 wide at least; the crowded row may not squeeze a text below its own width.
+    for (QPushButton* button : {static_cast<QPushButton*>(m_pSetSpeedBtn), static_cast<QPushButton*>(m_pDownloadBtn),
+                                static_cast<QPushButton*>(m_pStopBtn), static_cast<QPushButton*>(m_pCancelBtn)})
+        button->setMinimumWidth(qMax(90, button->sizeHint().width()));
 }
 
 QCheckBox* Ui_CPlaybackDownloadClass::PeriodBox(int period) const

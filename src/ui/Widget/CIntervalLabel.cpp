@@ -19,13 +19,14 @@ QSize CIntervalLabel::minimumSizeHint() const
     if (n < 2)
         return least;
     // Neighbours stand one n-1th of the width apart, centred on their place;
-    // the first and last stand at the edges.
+    // the first and last start and end at the edges, so next to them a whole
+    // text and half of its neighbour share one step.
     const QFontMetrics metrics(font());
     int widest = 0;
     for (const QString& text : m_texts)
         widest = qMax(widest, metrics.horizontalAdvance(text));
     const int gap = metrics.horizontalAdvance(QLatin1Char(' '));
-    return QSize(qMax(least.width(), (n - 1) * (widest + gap) + 4), least.height());
+    return QSize(qMax(least.width(), (n - 1) * (widest + (widest + 1) / 2 + gap) + 4), least.height());
 }
 
 void CIntervalLabel::paintEvent(QPaintEvent* event)

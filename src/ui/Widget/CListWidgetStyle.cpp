@@ -18,3 +18,19 @@ void CListWidgetStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         painter->fillRect(decoration, item->backgroundBrush);
     }
 }
+
+void CListWidgetStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                   const QWidget* widget) const
+{
+    const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+    if (element != CE_ItemViewItem || !item) {
+        CZelvioStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    // The highlighted text colour is meant for the selection panel this style
+    // does not paint: white on the list's light grey could not be read.
+    QStyleOptionViewItem shown(*item);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        shown.palette.setColor(group, QPalette::HighlightedText, shown.palette.color(group, QPalette::Text));
+    CZelvioStyle::drawControl(element, &shown, painter, widget);
+}

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QValidator>
 
 CRadioEditComb::CRadioEditComb(QWidget* parent) : QFrame(parent)
@@ -59,8 +60,18 @@ void CRadioEditComb::SetText(const QString& text)
     }
     m_pLabel->setText(text);
     const QFontMetrics metrics(font());
-    m_pRadio->setText(
-        metrics.elidedText(text, Qt::ElideRight, m_pRadio->contentsRect().width(), Qt::TextShowMnemonic));
+    // The radio's text starts after its indicator. The cell is 130 wide at
+    // least and grows to a name of a few words; a longer name is shortened.
+    const QStyle* style = m_pRadio->style();
+    const int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, m_pRadio)
+        + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, m_pRadio);
+    // The two spacers of 5 and the layout's gaps on either side of the radio.
+    const int margins = 5 + 5 + 2 * qMax(0, m_pLayout->spacing()) + 2;
+    const int wanted = margins + indicator + metrics.horizontalAdvance(text, Qt::TextShowMnemonic);
+    setFixedSize(qBound(130, wanted, 180), 30);
+    m_pRadio->setText(wanted <= width() ? text
+                                        : metrics.elidedText(text, Qt::ElideRight, width() - margins - indicator,
+                                                             Qt::TextShowMnemonic));
     m_pRadio->setToolTip(text);
 }
 

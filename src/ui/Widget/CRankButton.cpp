@@ -32,8 +32,15 @@ bool CRankButton::SetRank(unsigned int rank)
     if (rank != m_uiRank)
         emit RankChanged(rank);
     for (unsigned int i = 0; i < 3; ++i) {
-        m_buttons[i]->setStyleSheet(i < rank ? QStringLiteral("border-image: url(:/images/button/button_hover.png);")
-                                             : QStringLiteral("border-image: url(:/images/button/button.png);"));
+        // Lit up to the chosen rank like a level bar; the chosen one itself
+        // stands out in the caption colour and bold, or two lit buttons could
+        // not be told apart.
+        const bool chosen = i + 1 == rank;
+        m_buttons[i]->setProperty("sectionCaption", chosen);
+        m_buttons[i]->setStyleSheet(
+            chosen ? QStringLiteral("border-image: url(:/images/button/button_hover.png); font-weight: bold;")
+            : i < rank ? QStringLiteral("border-image: url(:/images/button/button_hover.png);")
+                       : QStringLiteral("border-image: url(:/images/button/button.png);"));
     }
     m_uiRank = rank;
     return true;

@@ -47,13 +47,15 @@ CSelectCutNum::CSelectCutNum(QWidget* parent) : QFrame(parent)
         button->setText(QString::number(layout.windows));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setIconSize(QSize(40, 32));
-        button->setMaximumHeight(45);
         m_pGridLayout->addWidget(button, layout.row, layout.column);
         connect(button, &QToolButton::clicked, this, &CSelectCutNum::ClickedBtn);
     }
     setStyleSheet(QStringLiteral("QFrame{background:rgb(12, 12, 12); border: 2px solid rgb(102, 100, 98);}"
                                  "                  "
                                  "QToolButton{background:rgb(12, 12, 12); border:none; color:white;}"));
+    // At most 45 high, unless the number under the icon needs more in the shown font.
+    for (QToolButton* button : m_buttons)
+        button->setMaximumHeight(qMax(45, button->sizeHint().height()));
 }
 
 void CSelectCutNum::SetMaxWndNum(int max)

@@ -179,3 +179,24 @@ TEST_F(ControlPanelTest, BothLinesOfEveryLabelShowWholeInTheClientsFont)
     // "Management", "Configuration", "Log Search", "Import" and "Option".
     EXPECT_EQ(checked, 6);
 }
+
+// After use a tile stays selected, in each list: its label keeps the dark text,
+// not the selection's white on the panel's light grey.
+TEST_F(ControlPanelTest, TheLabelsOfUsedTilesStayReadable)
+{
+    CListWidget* operations = List("pOperationLWidget");
+    CListWidget* management = List("pManagementLWidget");
+    QListWidgetItem* events = ItemOf(operations, 4);
+    QListWidgetItem* users = ItemOf(management, 8);
+    events->setSelected(true);
+    users->setSelected(true);
+    operations->setCurrentItem(events);
+    management->setCurrentItem(users);
+    emit management->itemEntered(users);
+    emit management->LeaveWidget();
+    for (auto [list, item] : {std::pair{operations, events}, std::pair{management, users}}) {
+        const QImage image = list->viewport()->grab().toImage();
+        const QRect label = list->visualItemRect(item).adjusted(0, list->iconSize().height() + 8, 0, 0);
+        EXPECT_GE(Contrast::TextContrast(image, label), 3.0) << item->text().toStdString();
+    }
+}

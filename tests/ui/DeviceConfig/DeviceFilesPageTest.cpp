@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -520,3 +521,17 @@ TEST_F(DeviceFilesPageTest, ClosingAmidEitherSearchLeavesNothingRunning)
 
 }  // namespace
 }  // namespace ZelvioTest
+
+// The files' play picture lies on a light table row and, on the live page,
+// on the dark bar: its drawing reads on both.
+TEST(FilesPlayIconTest, ThePlayPictureStandsOutOnALightRowAndOnTheDarkBar)
+{
+    const QImage icon(QStringLiteral(":/images/MainView/ButtonIcon/StartViewing.png"));
+    ASSERT_FALSE(icon.isNull());
+    for (const QColor ground : {QColor(255, 255, 255), QColor(0xef, 0xf0, 0xf1), QColor(0x2b, 0x3a, 0x4a)}) {
+        QImage shown(icon.size(), QImage::Format_ARGB32);
+        shown.fill(ground);
+        QPainter(&shown).drawImage(0, 0, icon);
+        EXPECT_GE(ZelvioTest::Contrast::TextContrast(shown, shown.rect()), 3.0) << ground.name().toStdString();
+    }
+}

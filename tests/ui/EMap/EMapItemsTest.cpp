@@ -252,3 +252,31 @@ TEST_F(EMapItemsTest, PicturesByNumberAndLongNamesCutAtTheRight)
     EXPECT_GE(right, 60) << "the name is drawn";
     EXPECT_LT(right, 90) << "the name stays inside the item";
 }
+
+TEST_F(EMapItemsTest, AHotspotNameStandsOutOnAMapOfItsOwnColour)
+{
+    // Each palette colour on a map ground of nearly the same lightness.
+    const std::pair<QColor, QColor> cases[] = {
+        {QColor(146, 189, 86), QColor(190, 225, 160)},  // green on a light green park
+        {QColor(50, 50, 50), QColor(40, 45, 40)},       // black on a dark plan
+        {QColor(55, 85, 240), QColor(60, 80, 200)},     // blue on blue water
+        {QColor(250, 250, 70), QColor(245, 245, 200)},  // yellow on pale sand
+    };
+    for (const auto& [ink, ground] : cases) {
+        CCameraNode spot(&m_view, m_map);
+        spot.SetBkColor(ink);
+        spot.SetCameraText(QStringLiteral("Gate"));
+        const QRectF bounds = spot.boundingRect();
+        QImage canvas(bounds.size().toSize(), QImage::Format_ARGB32);
+        canvas.fill(ground);
+        {
+            QPainter painter(&canvas);
+            QStyleOptionGraphicsItem option;
+            spot.paint(&painter, &option, nullptr);
+        }
+        // The name's row: the bottom of the item.
+        const QRect name(0, canvas.height() * 3 / 4, canvas.width(), canvas.height() / 4);
+        EXPECT_GE(Contrast::TextContrast(canvas, name), 3.0) << ink.name().toStdString() << " on "
+                                                              << ground.name().toStdString();
+    }
+}

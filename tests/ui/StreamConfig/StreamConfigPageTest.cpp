@@ -1193,3 +1193,21 @@ TEST_F(StreamPicturePageTest, AdvancedOpensTheImageDialogOnlyWithTheCapabilityAn
     EXPECT_FALSE(OpensAModal([this] { ui->m_pBtnCCDParam->click(); }));
     EXPECT_FALSE(ui->m_pBtnCCDParam->isEnabled());
 }
+
+namespace {
+
+// The Connection page in the client's font: its buttons and captions whole.
+TEST_F(StreamConfigPageTest, TheConnectionPageShowsItsTextsWhole)
+{
+    Open();
+    Choose(m_cams[0]);
+    ClickPage(ui->btnConnection);
+    ASSERT_EQ(m_page->CurrentPage(), CStreamConfig::PageConnection);
+    m_page->show();
+    ASSERT_TRUE(WaitForUi([&] { return m_page->isVisible(); }));
+    QCoreApplication::processEvents();
+    Keep(ZelvioTest::Grab(*m_page), QStringLiteral("cam-connection.png"));
+    EXPECT_GE(ui->m_pBtnSMSMgt->width(), ui->m_pBtnSMSMgt->sizeHint().width());
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "UiTestSupport.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -45,6 +46,9 @@ TEST(RankButtonTest, RefusesRanksOutsideOneToThree)
     EXPECT_TRUE(Lit(row, 1));
     EXPECT_TRUE(Lit(row, 2));
     EXPECT_FALSE(Lit(row, 3));
+    // Of the two lit buttons, only the chosen one is marked.
+    for (unsigned rank : {1u, 2u, 3u})
+        EXPECT_EQ(row.RankButton(rank)->styleSheet().contains(QStringLiteral("bold")), rank == 2) << rank;
     // The owner's own choice never reads as a click.
     EXPECT_EQ(clicked.count(), 0);
 }
@@ -73,7 +77,22 @@ TEST(RadioEditCombTest, LongTextIsShortenedOnTheRadioOnly)
     EXPECT_EQ(cell.Label()->text(), text);
     EXPECT_NE(cell.Radio()->text(), text);
     EXPECT_TRUE(cell.Radio()->text().endsWith(QChar(0x2026)));
-    EXPECT_EQ(cell.size(), QSize(130, 30));
+    EXPECT_EQ(cell.height(), 30);
+    EXPECT_LE(cell.width(), 180) << "a long name does not stretch the list";
+}
+
+TEST(RadioEditCombTest, TheTemplateNamesShowWholeBesideTheIndicator)
+{
+    for (const char* name : {"Alarm Template", "Day Template", "Business Day", "Template01", "Custom"}) {
+        CRadioEditComb cell;
+        cell.SetShowOption(CRadioEditComb::ShowRadio);
+        cell.SetText(QString::fromLatin1(name));
+        cell.layout()->activate();
+        EXPECT_EQ(cell.Radio()->text(), QString::fromLatin1(name));
+        EXPECT_GE(cell.width(), 130);
+        const QStringList cut = ZelvioTest::CutTexts(cell);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST(RadioEditCombTest, TypingStoresTheTextAndFocusSelects)

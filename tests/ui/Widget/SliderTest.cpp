@@ -7,6 +7,7 @@
 
 #include "UiTestSupport.h"
 
+#include <QImage>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -252,4 +253,30 @@ TEST(SliderTest, IntervalLabelKeepsItsTextsWhenGivenTooFew)
     label.SetTickLabel({QStringLiteral("c")});
     EXPECT_EQ(label.GetTickCount(), 2);
     EXPECT_EQ(label.TickLabels().front(), QStringLiteral("a"));
+}
+
+// At the narrowest the layout may give it, the speed marks stand apart: seven
+// words with at least a few clear columns between each two.
+TEST(SliderTest, TheSpeedMarksNeverRunIntoEachOther)
+{
+    CIntervalLabel label;
+    const QStringList marks = {QStringLiteral("1/8x"), QStringLiteral("1/4x"), QStringLiteral("1/2x"),
+                               QStringLiteral("1x"),   QStringLiteral("2x"),   QStringLiteral("4x"),
+                               QStringLiteral("8x")};
+    label.SetTickLabel(marks);
+    label.resize(label.minimumSizeHint().width(), 24);
+    const QImage picture = label.grab().toImage();
+    // Letters of one word stand closer than a space.
+    const int space = QFontMetrics(label.font()).horizontalAdvance(QLatin1Char(' '));
+    int words = 0;
+    int blank = 100;
+    for (int x = 0; x < picture.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < picture.height() && !ink; ++y)
+            ink = qGray(picture.pixel(x, y)) < 128;
+        if (ink && blank >= space)
+            ++words;
+        blank = ink ? 0 : blank + 1;
+    }
+    EXPECT_EQ(words, int(marks.size())) << "at " << label.width() << " px";
 }

@@ -44,6 +44,7 @@
 #include <corlink/CorlinkSim.h>
 
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -1787,6 +1788,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersOtherAndZeroChannelPagesShowThei
     ClientStages<Stage> stages(Page);
     QString baud, zeroMode;
     QStringList tabs;
+    int settingsHeight = 0;
     RunConfigClient(stages, [&](CMainWindow* window, QWidget*, CDeviceConfig* config) {
             switch (stages.Current()) {
             case Page:
@@ -1801,6 +1803,8 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersOtherAndZeroChannelPagesShowThei
                 KeepPicture(*config, QStringLiteral("other-page.png"));
                 ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowZeroChannel);
                 zeroMode = ui.m_pcomboBox_zero_bitrate->currentText();
+                ui.formLayout_8->activate();
+                settingsHeight = ui.m_ppushButton_zero_settings->height();
                 KeepAndClose(*config, QStringLiteral("zero-page.png"));
                 stages.Next(Closing);
                 return;
@@ -1817,6 +1821,9 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersOtherAndZeroChannelPagesShowThei
     EXPECT_EQ(tabs, QStringList({ "RS232 Settings", "Update and Control" }));
     EXPECT_FALSE(baud.isEmpty());
     EXPECT_EQ(zeroMode, "2048Kbps");
+    // A button of one line of text, not stretched over the page's free height.
+    EXPECT_GT(settingsHeight, 0);
+    EXPECT_LE(settingsHeight, 30);
 }
 
 TEST_F(DeviceConfigClientTest, TheBranchRecordersATMPageOffersItsProtocolsAndTheTransactionRules)

@@ -83,6 +83,17 @@ TEST(SelectCutNumTest, EqualCountsReportTheirOwnLayouts)
     EXPECT_EQ(cell(17), std::make_pair(2, 4));
 }
 
+// Every number, in the client's font, stands whole under its icon.
+TEST(SelectCutNumTest, EachLayoutsNumberIsWholeUnderItsIcon)
+{
+    CSelectCutNum picker;
+    picker.SetMaxWndNum(64);
+    picker.show();
+    picker.layout()->activate();
+    const QStringList cut = ZelvioTest::CutTexts(picker);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
 // Losing activation with the cursor over the opening button leaves the
 // picker to that button's own click; anywhere else it hides.
 TEST(SelectCutNumTest, HidesWhenActivationGoesElsewhere)

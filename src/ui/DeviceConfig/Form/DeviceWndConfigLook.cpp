@@ -1,5 +1,7 @@
 #include "DeviceWndConfigLook.h"
 
+#include "Widget/CTextWidth.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -12,11 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSpacerItem>
-#include <QTextDocument>
 #include <QWidget>
-
-#include <algorithm>
-#include <cmath>
 
 namespace DeviceWndConfigLook {
 
@@ -26,70 +24,6 @@ QString FormText(const char* text)
 }
 
 namespace {
-
-// Holds a form's fixed width as the least: once shown, and again when the
-// font or the language changes, a combo box, spin box, label or button gets
-// the width its texts need (a longer item, the widest value, a translation).
-class CTextWidth : public QObject {
-public:
-    explicit CTextWidth(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
-
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::FontChange:
-        case QEvent::StyleChange:
-        case QEvent::LanguageChange:
-            Fit(static_cast<QWidget*>(object));
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-    // The width the widget's own text asks for. A label's size hint never
-    // falls under its minimum width, so measured from it the gap would be
-    // added again at every show and the label grow each time.
-    static int TextHint(const QWidget* widget)
-    {
-        const auto* label = qobject_cast<const QLabel*>(widget);
-        if (!label)
-            return widget->sizeHint().width();
-        if (label->text().isEmpty())
-            return 0;  // a picture or nothing: its fixed size stands
-        int text = 0;
-        if (label->textFormat() == Qt::RichText
-            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))) {
-            QTextDocument document;
-            document.setDefaultFont(label->font());
-            document.setDocumentMargin(0);
-            document.setHtml(label->text());
-            text = int(std::ceil(document.idealWidth()));
-        } else {
-            text = label->fontMetrics().boundingRect(QRect(0, 0, 4000, 4000), int(label->alignment()), label->text()).width();
-        }
-        const QMargins margins = label->contentsMargins();
-        const int indent = std::max(label->indent(), 0);
-        return text + margins.left() + margins.right() + indent;
-    }
-
-    static void Fit(QWidget* widget)
-    {
-        if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap())
-            return;  // a wrapped text takes the lines it needs instead
-        // A combo box draws its text a pixel in from each side of its field,
-        // and its drop-down's border over the field's last pixels.
-        // A caption keeps a small gap before the value beside it.
-        const int extra = qobject_cast<QComboBox*>(widget) ? 4 : qobject_cast<QLabel*>(widget) ? 6 : 0;
-        const int needed = TextHint(widget) + extra;
-        if (widget->maximumWidth() < needed)
-            widget->setMaximumWidth(needed);
-        if (widget->minimumWidth() < needed)
-            widget->setMinimumWidth(needed);
-    }
-};
 
 void HoldTextWidth(QWidget* widget)
 {
@@ -192,7 +126,7 @@ QFormLayout* NewBannerForm(QWidget* page, const char* name, QLabel* banner, int 
 QLabel* NewCaption(QWidget* page, const char* name)
 {
     auto* caption = NewNamed<QLabel>(page, name);
-    caption->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
+    caption->setProperty("sectionCaption", true);
     return caption;
 }
 

@@ -393,6 +393,9 @@ void CRaidConfigDlg::UpdatePhysicalDiskInfo()
         table->SetText(row, 4, GetPhysicalDiskStatus(disk.status));
         table->SetText(row, 5, QString::fromUtf8(disk.serial, int(strnlen(disk.serial, sizeof disk.serial))));
     }
+    // Names, states and serials come from the device: their columns widen to them.
+    for (int column : { 2, 4, 5 })
+        table->WidenColumnToContents(column);
 }
 
 void CRaidConfigDlg::UpdateArrayInfo()
@@ -415,6 +418,8 @@ void CRaidConfigDlg::UpdateArrayInfo()
         table->SetText(row, 6, GetArrayTypeStr(array.raidType));
         table->SetText(row, 7, GetProcessBgaInfoStr(array.bga));
     }
+    for (int column : { 1, 5, 7 })
+        table->WidenColumnToContents(column);
 }
 
 void CRaidConfigDlg::UpdateVirtualDiskInfo()
@@ -441,6 +446,8 @@ void CRaidConfigDlg::UpdateVirtualDiskInfo()
         table->SetText(row, 5, GetArrayTypeStr(vd.raidType));
         table->SetText(row, 6, GetProcessBgaInfoStr(vd.bga));
     }
+    for (int column : { 1, 3, 4, 6 })
+        table->WidenColumnToContents(column);
 }
 
 void CRaidConfigDlg::ClearAdapterInfo()

@@ -402,8 +402,9 @@ void ScheduleFrame::StyleDayButton(int row, bool selected)
     QFont font = button->font();
     font.setUnderline(selected);
     button->setFont(font);
-    button->setStyleSheet(selected ? QStringLiteral("color: rgb(88, 166, 220);border:none;")
-                                   : QStringLiteral("color:rgb(0, 0, 127);border:none;"));
+    // The chosen day takes the section caption colour of the application's sheet.
+    button->setProperty("sectionCaption", selected);
+    button->setStyleSheet(selected ? QStringLiteral("border:none;") : QStringLiteral("color:rgb(0, 0, 127);border:none;"));
 }
 
 void ScheduleFrame::OnBtnClickedDay()

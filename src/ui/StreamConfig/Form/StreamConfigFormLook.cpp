@@ -2,6 +2,7 @@
 
 #include "Public/CScheduleComBoBox.h"
 #include "Widget/CPushButton.h"
+#include "Widget/CTextWidth.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -70,6 +71,9 @@ CPushButton* NewButton(Ui_CStreamConfigClass& ui, CPushButton*& member, QWidget*
         FixSize(button, width, height);
     else
         button->setMinimumWidth(width);
+    // The width given is the least: a text wider than it widens the button
+    // once shown, and a crowded row may not squeeze it below its text.
+    new CTextWidth(button);
     return button;
 }
 

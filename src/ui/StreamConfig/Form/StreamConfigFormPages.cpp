@@ -155,7 +155,7 @@ void Ui_CStreamConfigClass::SetupQualityPage()
     QWidget* page = pageQuality;
     QGridLayout* grid = AddFieldGrid(form, "gridLayout_Quality");
     grid->addWidget(NewLabel(*this, m_plabelCamInfo_3, page, "m_plabelCamInfo_3", "Video elements:", 130), 0, 0);
-    m_plabelCamInfo_3->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
+    m_plabelCamInfo_3->setProperty("sectionCaption", true);
     grid->addWidget(NewLine(frame_13, page, "frame_13"), 0, 1);
     grid->addWidget(NewLabel(*this, m_plabelCamInfo, page, "m_plabelCamInfo", "Camera Information:", 130), 2, 0);
     grid->addWidget(NewLabel(*this, m_labelCameraInfo, page, "m_labelCameraInfo", nullptr), 2, 1);
@@ -189,7 +189,7 @@ void Ui_CStreamConfigClass::SetupQualityPage()
                                                            label_15, m_label_Eventstream })
         event->setEnabled(false);
     grid->addWidget(NewLabel(*this, m_plabelCamInfo_4, page, "m_plabelCamInfo_4", "Audio elements:", 130), 16, 0);
-    m_plabelCamInfo_4->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
+    m_plabelCamInfo_4->setProperty("sectionCaption", true);
     grid->addWidget(NewLine(frame_17, page, "frame_17"), 16, 1);
     grid->addWidget(NewLabel(*this, m_plabel_AudioEncType, page, "m_plabel_AudioEncType", "Audio Encode Type:", 145),
                     17, 0);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// Holds a form's fixed width as the least: once shown, and again when the
+// font or the language changes, a combo box, spin box, label or button gets
+// the width its texts need (a longer item, the widest value, a translation).
+class CTextWidth : public QObject {
+public:
+    explicit CTextWidth(QWidget* widget);
+
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+    static void Fit(QWidget* widget);
+
+private:
+    // The width the widget's own text asks for.
+    static int TextHint(const QWidget* widget);
+};
