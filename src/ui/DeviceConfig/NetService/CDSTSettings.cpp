@@ -6,22 +6,22 @@
 
 namespace {
 
-const char* const kMonths[] = { QT_TRANSLATE_NOOP("DlgDSTSettings", "January"),
+const char* const kDstMonths[] = { QT_TRANSLATE_NOOP("DlgDSTSettings", "January"),
     QT_TRANSLATE_NOOP("DlgDSTSettings", "February"), QT_TRANSLATE_NOOP("DlgDSTSettings", "March"),
     QT_TRANSLATE_NOOP("DlgDSTSettings", "April"), QT_TRANSLATE_NOOP("DlgDSTSettings", "May"),
     QT_TRANSLATE_NOOP("DlgDSTSettings", "June"), QT_TRANSLATE_NOOP("DlgDSTSettings", "July"),
     QT_TRANSLATE_NOOP("DlgDSTSettings", "August"), QT_TRANSLATE_NOOP("DlgDSTSettings", "September"),
     QT_TRANSLATE_NOOP("DlgDSTSettings", "October"), QT_TRANSLATE_NOOP("DlgDSTSettings", "November"),
     QT_TRANSLATE_NOOP("DlgDSTSettings", "December") };
-const char* const kWeeks[] = { QT_TRANSLATE_NOOP("DlgDSTSettings", "First"),
+const char* const kDstWeeks[] = { QT_TRANSLATE_NOOP("DlgDSTSettings", "First"),
     QT_TRANSLATE_NOOP("DlgDSTSettings", "Second"), QT_TRANSLATE_NOOP("DlgDSTSettings", "Third"),
     QT_TRANSLATE_NOOP("DlgDSTSettings", "Fourth"), QT_TRANSLATE_NOOP("DlgDSTSettings", "The last") };
-const char* const kDays[] = { QT_TRANSLATE_NOOP("DlgDSTSettings", "Sun."), QT_TRANSLATE_NOOP("DlgDSTSettings", "Mon."),
+const char* const kDstDays[] = { QT_TRANSLATE_NOOP("DlgDSTSettings", "Sun."), QT_TRANSLATE_NOOP("DlgDSTSettings", "Mon."),
     QT_TRANSLATE_NOOP("DlgDSTSettings", "Tue."), QT_TRANSLATE_NOOP("DlgDSTSettings", "Wed."),
     QT_TRANSLATE_NOOP("DlgDSTSettings", "Thu."), QT_TRANSLATE_NOOP("DlgDSTSettings", "Fri."),
     QT_TRANSLATE_NOOP("DlgDSTSettings", "Sat.") };
 
-template <size_t N> void FillTexts(QComboBox* list, const char* const (&texts)[N])
+template <size_t N> void FillDstTexts(QComboBox* list, const char* const (&texts)[N])
 {
     for (const char* text : texts)
         list->addItem(QCoreApplication::translate("DlgDSTSettings", text));
@@ -40,11 +40,11 @@ CDSTSettings::CDSTSettings(QWidget* parent) : CSettingsDialog(parent)
              { QT_TR_NOOP("90m"), 90 }, { QT_TR_NOOP("120m"), 120 } })
         ui.m_pComboBoxDSTBias->addItem(tr(bias.first), bias.second);
     for (QComboBox* list : { ui.m_pStartMonthComboBox, ui.m_pEndMonthComboBox })
-        FillTexts(list, kMonths);
+        FillDstTexts(list, kDstMonths);
     for (QComboBox* list : { ui.m_pStartIndexComboBox, ui.m_pEndIndexComboBox })
-        FillTexts(list, kWeeks);
+        FillDstTexts(list, kDstWeeks);
     for (QComboBox* list : { ui.m_pStartWeekComboBox, ui.m_pEndWeekComboBox })
-        FillTexts(list, kDays);
+        FillDstTexts(list, kDstDays);
     ui.m_pspinBoxStartHour->setRange(0, 23);
     ui.m_pspinBoxEndHour->setRange(0, 23);
 
