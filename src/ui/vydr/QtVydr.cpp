@@ -374,10 +374,15 @@ void QtVydr::DeviceTableClicked(int row, int)
     const bool locked = InRange(record.uDevType, 0x9D00, 0x9FFF);
     for (QWidget* widget : network)
         widget->setEnabled(!locked);
-    m_pUi->lineEditSerial->setText(FIELD(record, szSerialNum));
-    m_pUi->lineEditSerial->setCursorPosition(0);
-    m_pUi->lineEditMacAddr->setText(FIELD(record, szMacAddr));
-    m_pUi->lineEditSoftVersion->setText(FIELD(record, szSoftVersion));
+    // A text longer than its field shows from its start ("V5.5.0 ..."), not
+    // scrolled to its end with the first letters cut.
+    const auto show = [](QLineEdit* field, const QString& text) {
+        field->setText(text);
+        field->setCursorPosition(0);
+    };
+    show(m_pUi->lineEditSerial, FIELD(record, szSerialNum));
+    show(m_pUi->lineEditMacAddr, FIELD(record, szMacAddr));
+    show(m_pUi->lineEditSoftVersion, FIELD(record, szSoftVersion));
     m_pUi->lineEditIPAddr->setText(FIELD(record, szIpAddr));
     m_pUi->lineEditIPMask->setText(FIELD(record, szSubnetMask));
     m_pUi->lineEditPort->setText(QString::number(record.iPort));

@@ -253,6 +253,8 @@ TEST_F(OnboardingTest, TheNewCameraIsAddedOnItsFactoryPasswordAndMadeToChangeIt)
         Select(search, row);
         EXPECT_EQ(Edit(&search, "lineEditMacAddr")->text(), QStringLiteral("02:5a:56:00:00:07"));
         EXPECT_EQ(Edit(&search, "lineEditSoftVersion")->text(), QStringLiteral("V5.5.0 build 261201"));
+        // Longer than its field, the version shows from its "V".
+        EXPECT_EQ(Edit(&search, "lineEditSoftVersion")->cursorPosition(), 0);
         QCoreApplication::processEvents();
         Keep(ZelvioTest::Grab(search), QStringLiteral("dm-vydr.png"));
         search.reject();
