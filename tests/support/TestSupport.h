@@ -91,4 +91,36 @@ inline bool WaitFor(const std::function<bool()>& condition,
     return true;
 }
 
+// A POSIX time-zone rule (no zone files needed) for as long as it lives; the
+// zone the process had comes back after.
+class TimeZoneRule {
+public:
+    explicit TimeZoneRule(const char* rule)
+    {
+        if (const char* old = std::getenv("TZ")) {
+            m_hadOld = true;
+            m_old = old;
+        }
+        setenv("TZ", rule, 1);
+        tzset();
+    }
+    ~TimeZoneRule()
+    {
+        if (m_hadOld)
+            setenv("TZ", m_old.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    TimeZoneRule(const TimeZoneRule&) = delete;
+    TimeZoneRule& operator=(const TimeZoneRule&) = delete;
+
+    // TZ changed without tzset, as a program's zone changes under it.
+    static void Set(const char* rule) { setenv("TZ", rule, 1); }
+
+private:
+    bool m_hadOld = false;
+    std::string m_old;
+};
+
 }  // namespace ZelvioTest

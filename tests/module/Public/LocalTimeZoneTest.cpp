@@ -1,5 +1,6 @@
 #include "Public/CLocalTimeZone.h"
 #include "Public/TimeString.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,38 +11,9 @@
 #include <vector>
 
 using Zelvio::CLocalTimeZone;
+using ZelvioTest::TimeZoneRule;
 
 namespace {
-
-// TZ set for as long as it lives, restored after.
-class ZoneRule {
-public:
-    explicit ZoneRule(const char* rule)
-    {
-        if (const char* old = std::getenv("TZ")) {
-            m_hadOld = true;
-            m_old = old;
-        }
-        Set(rule);
-    }
-    ~ZoneRule()
-    {
-        if (m_hadOld)
-            setenv("TZ", m_old.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    ZoneRule(const ZoneRule&) = delete;
-    ZoneRule& operator=(const ZoneRule&) = delete;
-
-    // Without tzset: mktime looks at TZ by itself, so must the cache.
-    static void Set(const char* rule) { setenv("TZ", rule, 1); }
-
-private:
-    bool m_hadOld = false;
-    std::string m_old;
-};
 
 struct Fields {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
@@ -111,7 +83,7 @@ TEST(LocalTimeZone, ToTimeAnswersAsMktime)
     };
     for (const auto& zone : zones) {
         SCOPED_TRACE(zone.rule);
-        ZoneRule rule(zone.rule);
+        TimeZoneRule rule(zone.rule);
         for (const Fields& f : CasesFor(zone.changes)) {
             const long expected = CLocalTimeZone::ToTimeByLibrary(f.year, f.month, f.day, f.hour, f.minute, f.second);
             const long got = CLocalTimeZone::ToTime(f.year, f.month, f.day, f.hour, f.minute, f.second);
@@ -126,16 +98,16 @@ TEST(LocalTimeZone, ToTimeAnswersAsMktime)
 // as mktime follows it; and the offset of an instant is the library's.
 TEST(LocalTimeZone, FollowsAChangedZone)
 {
-    ZoneRule rule("CET-1CEST,M3.5.0,M10.5.0/3");
+    TimeZoneRule rule("CET-1CEST,M3.5.0,M10.5.0/3");
     const long berlin = CLocalTimeZone::ToTime(2026, 7, 1, 12, 0, 0);
     EXPECT_EQ(berlin, CLocalTimeZone::ToTimeByLibrary(2026, 7, 1, 12, 0, 0));
     EXPECT_EQ(CLocalTimeZone::OffsetAt(berlin), 7200);
-    ZoneRule::Set("EST5EDT,M3.2.0,M11.1.0");
+    TimeZoneRule::Set("EST5EDT,M3.2.0,M11.1.0");
     const long york = CLocalTimeZone::ToTime(2026, 7, 1, 12, 0, 0);
     EXPECT_EQ(york - berlin, 6 * 3600);
     EXPECT_EQ(york, CLocalTimeZone::ToTimeByLibrary(2026, 7, 1, 12, 0, 0));
     EXPECT_EQ(CLocalTimeZone::OffsetAt(york), -4 * 3600);
-    ZoneRule::Set("UTC0");
+    TimeZoneRule::Set("UTC0");
     EXPECT_EQ(CLocalTimeZone::ToTime(2026, 7, 1, 12, 0, 0), 1782907200L);
     for (long t = 1774000000L; t < 1774000000L + 40 * 86400L; t += 3607) {
         const time_t value = time_t(t);

@@ -84,34 +84,6 @@ public:
     int received = 0;
 };
 
-// A POSIX time-zone rule for as long as it lives.
-class TimeZoneRule {
-public:
-    explicit TimeZoneRule(const char* rule)
-    {
-        if (const char* old = std::getenv("TZ")) {
-            m_hadOld = true;
-            m_old = old;
-        }
-        setenv("TZ", rule, 1);
-        tzset();
-    }
-    ~TimeZoneRule()
-    {
-        if (m_hadOld)
-            setenv("TZ", m_old.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    TimeZoneRule(const TimeZoneRule&) = delete;
-    TimeZoneRule& operator=(const TimeZoneRule&) = delete;
-
-private:
-    bool m_hadOld = false;
-    std::string m_old;
-};
-
 class ScheduleDBTest : public UiDBTest {
 protected:
     static Zelvio::CRecordSchedule* Template(int index)

@@ -134,28 +134,6 @@ struct ShownSlider {
     Slider slider;
 };
 
-// Sets the process's time zone for as long as it lives.
-struct TimeZone {
-    explicit TimeZone(const char* rule)
-    {
-        if (const char* old = std::getenv("TZ"))
-            saved = old;
-        hadOne = std::getenv("TZ") != nullptr;
-        setenv("TZ", rule, 1);
-        tzset();
-    }
-    ~TimeZone()
-    {
-        if (hadOne)
-            setenv("TZ", saved.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    std::string saved;
-    bool hadOne = false;
-};
-
 }  // namespace
 
 TEST(TimePairs, CopiesAreIndependentAndListsTravelQueued)
@@ -422,7 +400,7 @@ TEST(TimeSlider, LeavingAndComingBack)
 
 TEST(TimeSlider, MouseTextOnADaylightSavingDay)
 {
-    TimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    ZelvioTest::TimeZoneRule zone("CET-1CEST,M3.5.0,M10.5.0/3");
     const QDate change(2024, 3, 31);  // 02:00 becomes 03:00
     ShownSlider<CTimeSlider> shown;
     CTimeSlider& slider = shown.slider;
