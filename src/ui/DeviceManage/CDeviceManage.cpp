@@ -22,6 +22,7 @@
 #include "Public/CSingleton.h"
 #include "Public/GuiHelper.h"
 #include "Public/Table/DeviceModel.h"
+#include "Widget/CTextWidth.h"
 #include "vydr/QtVydr.h"
 
 #include <QCoreApplication>
@@ -67,6 +68,8 @@ CDeviceManage::CDeviceManage(QWidget* parent)
     : CBaseFrame(parent), m_pUi(std::make_unique<Ui::CDeviceManageClass>())
 {
     m_pUi->setupUi(this);
+    // 155 wide at least; the row may not squeeze the text below its own width.
+    new CTextWidth(m_pUi->m_pVYDRBtn);
     setObjectName(QStringLiteral("CDeviceManageClass"));
     resize(817, 558);
     CTableView* table = m_pUi->m_pTreeView;

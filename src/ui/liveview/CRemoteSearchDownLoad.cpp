@@ -7,6 +7,7 @@
 #include "Public/GuiHelper.h"
 #include "Public/Table/CTableView.h"
 #include "Widget/CPushButton.h"
+#include "Widget/CTextWidth.h"
 
 #include "InfoMgr/GroupMgr/CStream.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
@@ -98,6 +99,8 @@ void CRemoteSearchDownLoad::InitFrame()
         auto* b = new CPushButton(text, content);
         b->setObjectName(QString::fromLatin1(name));
         b->setFixedWidth(80);
+        // 80 at least: a text wider than that widens the button once shown.
+        new CTextWidth(b);
         return b;
     };
     m_pBtnSet = button("m_pBtnSet", tr("Set"));
