@@ -842,7 +842,7 @@ TEST_P(NVRChannelWaysClientTest, TheDemoNVRTakesACameraOnItsLastChannelTheWayThe
     int channelNo = -1;
     bool marked = false;
     QString information;
-    WrittenEntry written;
+    WrittenEntry before, written;
     Zelvio::CHandle<Zelvio::CStream> chosen;
     // Entries 0 and 1 hold the Lobby DVR's cameras from the start, the
     // other fourteen cameras of their own: the freed last one is the only
@@ -878,6 +878,8 @@ TEST_P(NVRChannelWaysClientTest, TheDemoNVRTakesACameraOnItsLastChannelTheWayThe
                           ui.m_pListWidget->setCurrentRow(CNVRConfig::kRowChannels);
                           if (ui.m_pDigitalView->count() != 16)
                               return;
+                          // The NVR keeps its old camera there until the save.
+                          before = StoredEntry(kLast);
                           ui.m_pDigitalView->setCurrentRow(ui.m_pDigitalView->count() - 1);
                           ClickSoon(ui.m_pDigitalRemBtn);
                           stages.Next(Freed);
@@ -913,7 +915,7 @@ TEST_P(NVRChannelWaysClientTest, TheDemoNVRTakesACameraOnItsLastChannelTheWayThe
                           return;
                       }
                       case ChannelSaved: {
-                          if (!config || (written = StoredEntry(kLast)).mode < 0)
+                          if (!config || (written = StoredEntry(kLast)) == before)
                               return;
                           marked = !chosen.Empty() && !chosen->m_hChannel->GetNVR().Empty();
                           Ui_NVRWndConfig& ui = config->Form();
