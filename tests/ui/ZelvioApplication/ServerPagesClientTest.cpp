@@ -45,6 +45,8 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 
@@ -836,7 +838,7 @@ TEST_P(NVRChannelWaysClientTest, TheDemoNVRTakesACameraOnItsLastChannelTheWayThe
 {
     const ChannelWay& way = GetParam();
     m_wayBusiness.way = &way;
-    enum Stage { Waiting, NVRPage, NVRAdd, NVRListed, Channels, Freed, Choosing, ChannelSaved, Closing, Done };
+    enum Stage { Waiting, NVRPage, NVRAdd, NVRListed, Channels, Freed, Choosing, ChannelSaved, Shown, Closing, Done };
     ClientStages<Stage> stages(Waiting);
     int gaveUpAt = -1;
     int channelNo = -1;
@@ -920,8 +922,22 @@ TEST_P(NVRChannelWaysClientTest, TheDemoNVRTakesACameraOnItsLastChannelTheWayThe
                           marked = !chosen.Empty() && !chosen->m_hChannel->GetNVR().Empty();
                           Ui_NVRWndConfig& ui = config->Form();
                           ui.m_pDigitalView->setCurrentRow(ui.m_pDigitalView->count() - 1);
-                          QCoreApplication::processEvents();
                           information = ui.m_pIpcInfoLabel->text();
+                          stages.Next(Shown);
+                          return;
+                      }
+                      case Shown: {
+                          // The information's lines outgrow their panel: once the
+                          // panel has taken them in, it is scrolled to the groups.
+                          if (!config)
+                              return;
+                          Ui_NVRWndConfig& ui = config->Form();
+                          QScrollBar* bar = ui.scrollArea->verticalScrollBar();
+                          if (ui.m_pIpcInfoLabel->height() < ui.m_pIpcInfoLabel->sizeHint().height()
+                              || bar->maximum() == 0)
+                              return;
+                          bar->setValue(bar->maximum());
+                          QCoreApplication::processEvents();
                           Keep(XScreen(), QStringLiteral("nvr-channel-%1.png").arg(QLatin1String(way.name)));
                           config->OnClose();
                           stages.Next(Closing);
