@@ -45,10 +45,15 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 
+#include <cstring>
+#include <memory>
 #include <set>
+#include <tuple>
 
 using namespace ZelvioTest;
 
@@ -676,3 +681,300 @@ TEST_F(ServerPagesClientTest, TheDemoNVRTakesALobbyCameraOnAChannelAndKeepsItsWe
     EXPECT_TRUE(marked);
     EXPECT_TRUE(kept);
 }
+
+namespace {
+
+// How the client reaches the camera that goes on the NVR, and what the NVR's
+// entry must then hold: the server it asks and that server's port (none for
+// a direct camera), and the device's address and port, or its name.
+struct ChannelWay {
+    const char* name;
+    Zelvio::LoginType::Type login;
+    bool relayed;
+    uint8_t mode;
+    const char* server;
+    unsigned port;
+    const char* reaches;
+    const char* group;
+};
+
+void PrintTo(const ChannelWay& way, std::ostream* out)
+{
+    *out << way.name;
+}
+
+// The client's first start holds the way's recorder and a group of its first
+// four cameras: the Lobby DVR by address, relayed through "Relay" or not, or
+// the Branch DVR through the resolution server by its registered name.
+class ChannelWayBusiness : public SuperUserBusiness {
+public:
+    const ChannelWay* way = nullptr;
+
+    void StartModules(int sdkLogLevel) override
+    {
+        CModuleShellBusiness::StartModules(sdkLogLevel);
+        if (!way || !NoGroupsYet())
+            return;
+        if (way->login == Zelvio::LoginType::IP_ADDRESS) {
+            StoreGroup(way->group, StoreRecorder("Lobby DVR", "127.0.0.2", 8000, 4));
+        } else {
+            const bool ipServer = way->login == Zelvio::LoginType::PRIVATE_DOMAIN;
+            Zelvio::CHandle<Zelvio::CDevice> device
+                = Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->CreateDeviceByPrivateDomain(
+                    "Branch DVR", "admin", "Demo12345", "127.0.0.60", ipServer ? 7071 : 80, "branch-dvr", way->login,
+                    "");
+            if (device.Empty() || !device->Login())
+                return;
+            std::vector<Zelvio::CHandle<Zelvio::CChannel>> all, cameras;
+            device->GetAllChannels(all);
+            for (const auto& channel : all) {
+                if (channel->m_struChannel.ChannelType != 2 && cameras.size() < 4)
+                    cameras.push_back(channel);
+            }
+            StoreGroup(way->group, cameras);
+        }
+        if (!way->relayed)
+            return;
+        const Zelvio::CHandle<Zelvio::CSMS> relay
+            = Zelvio::CSingleton<Zelvio::CSMSMgr>::Instance()->CreateSMS("Relay", "127.0.0.20", 554);
+        const auto group = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->FindGroup(way->group);
+        std::vector<Zelvio::CHandle<Zelvio::CStream>> streams;
+        if (!relay.Empty() && !group.Empty())
+            group->GetAllStreams(streams);
+        for (const auto& stream : streams)
+            stream->SetSMS(relay);
+    }
+};
+
+// What one channel entry of the NVR's IP parameters says, read by its mode.
+struct WrittenEntry {
+    int mode = -1;
+    std::string server;
+    unsigned port = 0;
+    std::string reaches;
+    int channel = -1;
+    std::string user;
+    unsigned nameLength = 0;
+
+    bool operator==(const WrittenEntry& other) const
+    {
+        return std::tie(mode, server, port, reaches, channel, user, nameLength)
+            == std::tie(other.mode, other.server, other.port, other.reaches, other.channel, other.user,
+                        other.nameLength);
+    }
+};
+
+void PrintTo(const WrittenEntry& entry, std::ostream* out)
+{
+    *out << "mode " << entry.mode << ", server '" << entry.server << "':" << entry.port << ", reaches '"
+         << entry.reaches << "' (name length " << entry.nameLength << ") channel " << entry.channel << " as '"
+         << entry.user << "'";
+}
+
+// The NVR's entry k as the simulated NVR holds it; an empty one (mode -1)
+// while the entry takes no camera.
+WrittenEntry StoredEntry(int k)
+{
+    auto record = std::make_unique<tagCORLINK_IPPARACFG_V40>();
+    WrittenEntry written;
+    if (!CorlinkSim_GetConfig("nvr", CORLINK_GET_IPPARACFG_V40, -1, record.get(), sizeof *record))
+        return written;
+    const CORLINK_STREAM_MODE& entry = record->streamMode[k];
+    const auto text = [](const char* field, size_t width) { return std::string(field, strnlen(field, width)); };
+    // The stream-media block has no struct of its own: its fields by their
+    // offsets in the entry.
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&entry);
+    const auto relayText = [&](size_t at, size_t width) {
+        return text(reinterpret_cast<const char*>(bytes + at), width);
+    };
+    const auto relayU16 = [&](size_t at) { return unsigned(bytes[at] | (bytes[at + 1] << 8)); };
+    switch (entry.kind) {
+    case 0: {
+        const int device = entry.direct.ipDeviceId;
+        if (device < 1 || device > 64)
+            return written;
+        const CORLINK_IPDEVINFO& host = record->ipDevice[device - 1];
+        written = { 0, "", 0, text(host.address, sizeof host.address) + ":" + std::to_string(host.port),
+            entry.direct.channel, text(host.userName, sizeof host.userName), 0 };
+        return written;
+    }
+    case 1:
+        if (bytes[8] == 0)
+            return written;
+        written = { 1, relayText(12, 16), relayU16(156), relayText(228, 16) + ":" + std::to_string(relayU16(372)),
+            bytes[374], relayText(448, 32), 0 };
+        return written;
+    case 2:
+        if (!entry.server.enabled)
+            return written;
+        written = { 2, text(entry.server.server, sizeof entry.server.server), entry.server.port,
+            text(entry.server.name, sizeof entry.server.name), entry.server.channel,
+            text(entry.server.userName, sizeof entry.server.userName), entry.server.nameLength };
+        return written;
+    case 5:
+        if (!entry.ddns.enabled)
+            return written;
+        written = { 5, text(entry.ddns.server, sizeof entry.ddns.server), entry.ddns.port,
+            text(entry.ddns.domain, sizeof entry.ddns.domain), entry.ddns.channel,
+            text(entry.ddns.userName, sizeof entry.ddns.userName), entry.ddns.domainLength };
+        return written;
+    default:
+        return written;
+    }
+}
+
+class NVRChannelWaysClientTest : public ServerPagesClientTest, public testing::WithParamInterface<ChannelWay> {
+protected:
+    ChannelWayBusiness m_wayBusiness;
+};
+
+}  // namespace
+
+// The last of the NVR's sixteen channels freed and a camera put on it as a
+// user does, for each way the client reaches the camera: the NVR's entry
+// names that way, the camera's device and channel, and the client knows the
+// camera on the NVR afterwards.
+TEST_P(NVRChannelWaysClientTest, TheDemoNVRTakesACameraOnItsLastChannelTheWayTheClientReachesIt)
+{
+    const ChannelWay& way = GetParam();
+    m_wayBusiness.way = &way;
+    enum Stage { Waiting, NVRPage, NVRAdd, NVRListed, Channels, Freed, Choosing, ChannelSaved, Shown, Closing, Done };
+    ClientStages<Stage> stages(Waiting);
+    int gaveUpAt = -1;
+    int channelNo = -1;
+    bool marked = false;
+    QString information;
+    WrittenEntry before, written;
+    Zelvio::CHandle<Zelvio::CStream> chosen;
+    // Entries 0 and 1 hold the Lobby DVR's cameras from the start, the
+    // other fourteen cameras of their own: the freed last one is the only
+    // free entry.
+    constexpr int kLast = 15;
+
+    EXPECT_EQ(RunClient(
+                  m_wayBusiness, 20,
+                  [&]() {
+                      QWidget* modal = QApplication::activeModalWidget();
+                      CMainWindow* window = ShownMainWindow();
+                      if (!window || stages.At(Done))
+                          return;
+                      if (!stages.At(Waiting) && stages.Stood(30000)) {
+                          gaveUpAt = stages.Current();
+                          if (auto* dialog = qobject_cast<QDialog*>(modal))
+                              dialog->close();
+                          stages.Finish(Done, window);
+                          return;
+                      }
+                      auto* config = qobject_cast<CNVRConfig*>(modal);
+                      switch (stages.Current()) {
+                      case Waiting:
+                      case NVRPage:
+                      case NVRAdd:
+                      case NVRListed:
+                          OpenDemoNVRWindow(stages, window, modal, Channels);
+                          return;
+                      case Channels: {
+                          if (!config || !config->isVisible())
+                              return;
+                          Ui_NVRWndConfig& ui = config->Form();
+                          ui.m_pListWidget->setCurrentRow(CNVRConfig::kRowChannels);
+                          if (ui.m_pDigitalView->count() != 16)
+                              return;
+                          // The NVR keeps its old camera there until the save.
+                          before = StoredEntry(kLast);
+                          ui.m_pDigitalView->setCurrentRow(ui.m_pDigitalView->count() - 1);
+                          ClickSoon(ui.m_pDigitalRemBtn);
+                          stages.Next(Freed);
+                          return;
+                      }
+                      case Freed:
+                          if (!config || config->Form().m_pDigitalView->count() != 15)
+                              return;
+                          ClickSoon(config->Form().m_pDigitalAddBtn);
+                          stages.Next(Choosing);
+                          return;
+                      case Choosing: {
+                          auto* choice = qobject_cast<CNVRChannel*>(modal);
+                          if (!choice)
+                              return;
+                          auto* table = choice->findChild<CTableView*>(QStringLiteral("m_ptableWidgetStream"));
+                          if (table->GetRowCount() == 0)
+                              return;
+                          // The group's first offered camera.
+                          const auto group = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->FindGroup(way.group);
+                          std::vector<Zelvio::CHandle<Zelvio::CStream>> cameras;
+                          if (!group.Empty())
+                              group->GetAllStreams(cameras);
+                          const int row = table->GetUserDefineData(0, 0).toInt();
+                          if (size_t(row) < cameras.size()) {
+                              chosen = cameras[size_t(row)];
+                              channelNo = int(chosen->m_hChannel->m_struChannel.ChannelNo);
+                          }
+                          table->SetCheckState(0, 0, true);
+                          choice->Confirm();
+                          ClickSoon(choice->parentWidget()->findChild<QPushButton*>(QStringLiteral("m_pSaveBtn")));
+                          stages.Next(ChannelSaved);
+                          return;
+                      }
+                      case ChannelSaved: {
+                          if (!config || (written = StoredEntry(kLast)) == before)
+                              return;
+                          marked = !chosen.Empty() && !chosen->m_hChannel->GetNVR().Empty();
+                          Ui_NVRWndConfig& ui = config->Form();
+                          ui.m_pDigitalView->setCurrentRow(ui.m_pDigitalView->count() - 1);
+                          information = ui.m_pIpcInfoLabel->text();
+                          stages.Next(Shown);
+                          return;
+                      }
+                      case Shown: {
+                          // The information's lines outgrow their panel: once the
+                          // panel has taken them in, it is scrolled to the groups.
+                          if (!config)
+                              return;
+                          Ui_NVRWndConfig& ui = config->Form();
+                          QScrollBar* bar = ui.scrollArea->verticalScrollBar();
+                          if (ui.m_pIpcInfoLabel->height() < ui.m_pIpcInfoLabel->sizeHint().height()
+                              || bar->maximum() == 0)
+                              return;
+                          bar->setValue(bar->maximum());
+                          QCoreApplication::processEvents();
+                          Keep(XScreen(), QStringLiteral("nvr-channel-%1.png").arg(QLatin1String(way.name)));
+                          config->OnClose();
+                          stages.Next(Closing);
+                          return;
+                      }
+                      case Closing:
+                          if (!modal)
+                              stages.Finish(Done, window);
+                          return;
+                      case Done:
+                          return;
+                      }
+                  },
+                  [](const ModalSeen& seen) { return seen.text == "Are you sure you want to delete channel?"; },
+                  [](QWidget* modal) {
+                      return qobject_cast<CAddNvrDialog*>(modal) || qobject_cast<CNVRConfig*>(modal)
+                          || qobject_cast<CNVRChannel*>(modal);
+                  }),
+              0);
+    EXPECT_EQ(gaveUpAt, -1);
+    ASSERT_GT(channelNo, 0) << "no camera of the group was offered";
+    const bool named = way.mode == 2 || way.mode == 5;
+    const WrittenEntry expected { way.mode, way.server, way.port, way.reaches, channelNo, "admin",
+        named ? unsigned(strlen(way.reaches)) : 0u };
+    EXPECT_EQ(written, expected);
+    EXPECT_TRUE(marked) << "the camera is not marked as recorded by the NVR";
+    EXPECT_TRUE(information.contains(QStringLiteral("Group Name:%1").arg(QLatin1String(way.group))))
+        << information.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NVRChannelWaysClientTest,
+    testing::Values(
+        ChannelWay { "direct", Zelvio::LoginType::IP_ADDRESS, false, 0, "", 0, "127.0.0.2:8000", "Lobby" },
+        ChannelWay { "relayed", Zelvio::LoginType::IP_ADDRESS, true, 1, "127.0.0.20", 554, "127.0.0.2:8000",
+            "Lobby" },
+        ChannelWay { "ipserver", Zelvio::LoginType::PRIVATE_DOMAIN, false, 2, "127.0.0.60", 7071, "Branch DVR",
+            "Branch" },
+        ChannelWay { "ddns", Zelvio::LoginType::PRIVATE_DOMAIN_EX, false, 5, "127.0.0.60", 80, "Branch DVR",
+            "Branch" }),
+    [](const testing::TestParamInfo<ChannelWay>& info) { return std::string(info.param.name); });
