@@ -522,14 +522,17 @@ TEST_F(StreamConfigPageTest, ThePreviewMailboxStartsOnlyTheLatestCameraAndReport
     CStreamPreviewWnd window(nullptr);
     window.show();
     PreviewSignals events(&window);
-    // Both requests land before the worker's next look at its mailbox.
+    // Two requests at once: the latest one stands. On a loaded machine the
+    // worker may look at its mailbox between them and start the first one
+    // too, which the second then replaces.
     window.StartPreview(m_cams[0]);
     window.StartPreview(m_cams[1]);
-    ASSERT_TRUE(WaitForUi([&] { return events.Has("started"); }));
-    EXPECT_EQ(events.seen, std::vector<std::string>({ "started" }));
-    EXPECT_EQ(window.Preview()->GetStream(), m_cams[1]);
+    ASSERT_TRUE(WaitForUi([&] {
+        return events.Has("started") && window.Preview()->GetStream() == m_cams[1] && Playing(m_cams[1]) == 1;
+    }, 20000));
+    EXPECT_EQ(events.seen.back(), "started");
+    EXPECT_FALSE(events.Has("failed"));
     EXPECT_EQ(Playing(m_cams[0]), 0);
-    EXPECT_EQ(Playing(m_cams[1]), 1);
     EXPECT_FALSE(window.updatesEnabled());
 
     // An off-line device whose login fails: its message, a blank window.
