@@ -331,6 +331,10 @@ TEST_F(StreamConfigPageTest, TheCameraKindAndTheUsersRightDecideWhatThePageOffer
     CorlinkSim_ClearCallLog();
     Choose(m_oddCam);
     EXPECT_FALSE(enabled());
+    // Its preview starts on the preview thread; a start still waiting there
+    // when the user changes would be checked against the next user's rights.
+    CStreamPreviewWnd* window = m_page->GetSelectedPlayWnd();
+    ASSERT_TRUE(WaitForUi([&] { return window->IsPreviewing() && window->Preview()->GetStream() == m_oddCam; }));
     EXPECT_TRUE(m_page->IsPageLoaded(CStreamConfig::PagePicture));
     bool readDevice = false;
     for (const CorlinkSim_Call& call : CorlinkSim_CallLog())
