@@ -133,12 +133,6 @@ void CDeviceManage::SetCurrentRow(int proxyRow)
     m_pUi->m_pTreeView->setCurrentIndex(m_pProxy->index(proxyRow, 0));
 }
 
-void CDeviceManage::SelectRow(int proxyRow)
-{
-    m_pUi->m_pTreeView->selectionModel()->setCurrentIndex(
-        m_pProxy->index(proxyRow, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
 void CDeviceManage::InitFrame()
 {
     m_pUi->m_pModifyBtn->setEnabled(false);
@@ -205,7 +199,7 @@ void CDeviceManage::AddDevice(const QString& ip, const QString& port)
     dialog.ShowIPAndPort(ip, port);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    SelectRow(m_pProxy->rowCount() - 1);
+    qZelvio::SelectNewestRow(m_pUi->m_pTreeView, m_pProxy);
     if (dialog.IsBatchAddMode())
         return;
     // The row names the device it added.
@@ -233,7 +227,7 @@ void CDeviceManage::OnShowVYDR()
     dialog.SetBatchMode();
     dialog.SetBatchDevData(picked);
     if (dialog.exec() == QDialog::Accepted)
-        SelectRow(m_pProxy->rowCount() - 1);
+        qZelvio::SelectNewestRow(m_pUi->m_pTreeView, m_pProxy);
 }
 
 void CDeviceManage::OnDoubleClicked(const QModelIndex&)

@@ -65,8 +65,6 @@ private:
     HDevice CurrentDevice() const;
     HDevice DeviceAt(const QModelIndex& proxyIndex) const;
     void SetCurrentRow(int proxyRow);
-    // Current and the only row selected, as a new row is after an add.
-    void SelectRow(int proxyRow);
     // Logs the device in when it is not; a device still on the factory
     // password is asked for a new one.
     bool LoginDevice(const HDevice& device);

@@ -133,7 +133,7 @@ void CNVRManage::OnAddBtn()
     dialog.SetTitle(tr("Add NVR"));
     dialog.SetConfirmBtnText(tr("Add"));
     if (dialog.exec() == QDialog::Accepted)
-        m_pTable->SelectRow(Proxy()->rowCount() - 1);
+        m_pTable->SelectNewestRow();
 }
 
 void CNVRManage::OnShowVYDR()
@@ -154,7 +154,7 @@ void CNVRManage::OnShowVYDR()
         dialog.SetBatchDevData(picked);
     }
     if (dialog.exec() == QDialog::Accepted)
-        m_pTable->SelectRow(Proxy()->rowCount() - 1);
+        m_pTable->SelectNewestRow();
 }
 
 void CNVRManage::OnDoubleClicked(const QModelIndex&)

@@ -7,6 +7,7 @@
 #include "Public/StringResource.h"
 #include "Public/Utility.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QPixmapCache>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSortFilterProxyModel>
 #include <QUrl>
 #include <QWidget>
 
@@ -357,6 +359,20 @@ QWidget* GetIndependentWindow(QWidget* widget)
 bool SortIndexByRow(const QModelIndex& first, const QModelIndex& second)
 {
     return first.row() < second.row();
+}
+
+void SelectNewestRow(QAbstractItemView* view, QSortFilterProxyModel* proxy)
+{
+    QItemSelectionModel* selection = view->selectionModel();
+    QAbstractItemModel* source = proxy->sourceModel();
+    if (!selection || !source)
+        return;
+    const QModelIndex newest = proxy->mapFromSource(source->index(source->rowCount() - 1, 0));
+    if (!newest.isValid()) {
+        selection->clear();
+        return;
+    }
+    selection->setCurrentIndex(newest, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 QRegion RoundedTopRect(const QRect& rect, int r)

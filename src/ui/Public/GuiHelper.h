@@ -11,8 +11,10 @@
 
 #include <string>
 
+class QAbstractItemView;
 class QMimeData;
 class QModelIndex;
+class QSortFilterProxyModel;
 class QWidget;
 
 namespace qZelvio {
@@ -56,6 +58,10 @@ void GetShowWindowsSize(int srcWidth, int srcHeight, int boxWidth, int boxHeight
 QPoint GetAvailablePoint(const QPoint& point);
 QWidget* GetIndependentWindow(QWidget* widget);
 bool SortIndexByRow(const QModelIndex& first, const QModelIndex& second);
+// Makes the row a proxy shows for the source model's last row current and the
+// only one selected: lists append what is added, and a sorted view shows it
+// wherever its key puts it. Nothing is selected when the filter hides it.
+void SelectNewestRow(QAbstractItemView* view, QSortFilterProxyModel* proxy);
 QRegion RoundedTopRect(const QRect& rect, int radius);
 QRegion RoundedRect(const QRect& rect, int radius);
 

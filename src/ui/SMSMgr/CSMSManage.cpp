@@ -130,7 +130,7 @@ void CSMSManage::on_m_pAddBtn_clicked()
     dialog.SetConfirmBtnText(tr("Add"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_pTable->SelectRow(Proxy()->rowCount() - 1);
+    m_pTable->SelectNewestRow();
     WriteServerLog(tagOperationLog::AddStreamMediaServer, tr("Add Stream Media Server"));
 }
 

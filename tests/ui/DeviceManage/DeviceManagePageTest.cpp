@@ -259,12 +259,14 @@ TEST_F(DeviceManagePageTest, AnUpgradeClickNeedsTheColumnAndTheRight)
 }
 
 
-// The new row is selected, not only current: Modify and Config work on it
-// without a click.
+// The new row is selected, not only current, where the sort puts it: Modify
+// and Config work on it without a click, and not on the last row.
 TEST_F(DeviceManagePageTest, AnAddedDeviceIsSelectedSoModifyAndConfigWorkAtOnce)
 {
     Offline("One", "10.0.0.1");
+    Offline("Alpha", "10.0.0.2");
     CDeviceManage page;
+    Table(page)->sortByColumn(0, Qt::AscendingOrder);
     bool answered = false;
     AnswerNextModal<CAddDvrDialog>([&](CAddDvrDialog* dialog) {
         dialog->findChild<QRadioButton*>("m_pRadioBtnIP")->click();
@@ -279,8 +281,8 @@ TEST_F(DeviceManagePageTest, AnAddedDeviceIsSelectedSoModifyAndConfigWorkAtOnce)
     Guard(&page);
     page.on_m_pAddBtn_clicked();
     ASSERT_TRUE(answered);
-    ASSERT_EQ(page.Proxy()->rowCount(), 2);
-    EXPECT_EQ(Shown(page).back(), "Lobby");
+    ASSERT_EQ(page.Proxy()->rowCount(), 3);
+    EXPECT_EQ(Shown(page), (std::vector<std::string> { "Alpha", "Lobby", "One" }));
     const QModelIndexList selected = Table(page)->selectionModel()->selectedRows();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected.front().row(), 1);

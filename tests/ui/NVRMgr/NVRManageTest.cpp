@@ -316,25 +316,56 @@ TEST_F(NVRManageTest, WithoutTheRightNothingOpensWhateverTheWay)
 }
 
 
-// The new row is selected, not only current: Modify and Config work on it
-// without a click.
+// The new row is selected, not only current, wherever the sort or the
+// search puts it: Modify and Config work on it without a click, and never on
+// a neighbour.
 TEST_F(NVRManageTest, AnAddedNVRIsSelectedSoModifyAndConfigWorkAtOnce)
 {
-    CNVRManage page;
-    bool answered = false;
-    AnswerNextModal<CAddNvrDialog>([&](CAddNvrDialog* dialog) {
-        Fill(*dialog, { "Vault", "1.2.3.4" });
-        answered = ConfirmSettings(*dialog).accepted;
-    });
-    page.OnAddBtn();
-    ASSERT_TRUE(answered);
-    ASSERT_EQ(page.Proxy()->rowCount(), 1);
-    EXPECT_EQ(Table(page)->selectionModel()->selectedRows().size(), 1);
-    EXPECT_EQ(Table(page)->currentIndex().row(), 0);
-    EXPECT_TRUE(Button(page, "m_pModifyBtn")->isEnabled());
-    EXPECT_TRUE(Button(page, "m_pConfigBtn")->isEnabled());
-    EXPECT_TRUE(Button(page, "m_pRemoveBtn")->isEnabled());
-    m_nvrs->RemoveNVR(0);
+    struct Case {
+        const char* what;
+        std::vector<std::string> listed;
+        bool sorted;
+        const char* search;
+        const char* selected;  // empty: nothing selected
+    };
+    const Case cases[] = {
+        { "alone", {}, false, "", "Vault" },
+        { "after the others", { "Zeta", "Alpha" }, false, "", "Vault" },
+        { "sorted between two", { "Zeta", "Alpha" }, true, "", "Vault" },
+        { "sorted first", { "Zeta", "Wolf" }, true, "", "Vault" },
+        { "hidden by the search", { "Zeta", "Alpha" }, true, "Al", "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int address = 1;
+        for (const std::string& name : c.listed)
+            ListedNVR(name, "10.0.2." + std::to_string(address++));
+        CNVRManage page;
+        if (c.sorted)
+            Table(page)->sortByColumn(0, Qt::AscendingOrder);
+        page.OnSearchDev(c.search);
+        bool answered = false;
+        AnswerNextModal<CAddNvrDialog>([&](CAddNvrDialog* dialog) {
+            Fill(*dialog, { "Vault", "1.2.3.4" });
+            answered = ConfirmSettings(*dialog).accepted;
+        });
+        page.OnAddBtn();
+        ASSERT_TRUE(answered);
+        ASSERT_EQ(m_nvrs->rowCount(), int(c.listed.size()) + 1);
+        const QModelIndexList selected = Table(page)->selectionModel()->selectedRows();
+        if (*c.selected) {
+            ASSERT_EQ(selected.size(), 1);
+            EXPECT_EQ(selected.front().data().toString(), c.selected);
+            EXPECT_EQ(Table(page)->currentIndex().row(), selected.front().row());
+        } else {
+            EXPECT_TRUE(selected.isEmpty());
+        }
+        EXPECT_EQ(Button(page, "m_pModifyBtn")->isEnabled(), *c.selected != 0);
+        EXPECT_EQ(Button(page, "m_pConfigBtn")->isEnabled(), *c.selected != 0);
+        EXPECT_EQ(Button(page, "m_pRemoveBtn")->isEnabled(), *c.selected != 0);
+        while (m_nvrs->rowCount() > 0)
+            m_nvrs->RemoveNVR(0);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "CListPageTable.h"
 
-#include <QItemSelectionModel>
-
 #include "CTableView.h"
 
 #include "Public/GuiHelper.h"
@@ -39,11 +37,9 @@ void CListPageTable::SetCurrentRow(int row)
     m_pTable->setCurrentIndex(m_pProxy->index(row, 0));
 }
 
-void CListPageTable::SelectRow(int row)
+void CListPageTable::SelectNewestRow()
 {
-    if (QItemSelectionModel* selection = m_pTable->selectionModel())
-        selection->setCurrentIndex(m_pProxy->index(row, 0),
-                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    qZelvio::SelectNewestRow(m_pTable, m_pProxy);
 }
 
 int CListPageTable::SelectedCount() const

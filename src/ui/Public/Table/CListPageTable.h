@@ -26,9 +26,9 @@ public:
     // The sort role for a clicked header: the address column by its form.
     void SortBy(int column);
     void SetCurrentRow(int row);
-    // Current and the only row selected, so that the buttons for one row
-    // work on it at once (a new row after an add).
-    void SelectRow(int row);
+    // The row just added current and the only one selected, wherever the
+    // sort puts it, so that the buttons for one row work on it at once.
+    void SelectNewestRow();
     int SelectedCount() const;
     // The model row of the current row; -1 when there is none.
     int CurrentSourceRow() const;
