@@ -187,6 +187,17 @@ TEST_F(DeviceChannelsPageTest, TheListsShowTheChannelsAndASelectionAllowsWhatIts
             EXPECT_EQ(ui.m_pIPCNetCfgBtn->isEnabled(), c.net);
             EXPECT_EQ(ui.m_pIPCPasswordCfgBtn->isEnabled(), c.net);
         }
+
+        // The chosen channel's name stays readable under its picture.
+        window->show();
+        for (QListWidget* list : { ui.m_pAnalogView, ui.m_pDigitalView }) {
+            Select(list, 0);
+            const QImage image = list->viewport()->grab().toImage();
+            // Its name takes the two lines under the picture.
+            QRect label = list->visualItemRect(list->item(0));
+            label.setTop(label.bottom() - 2 * list->fontMetrics().height() + 1);
+            EXPECT_GE(Contrast::TextContrast(image, label), 3.0) << list->objectName().toStdString();
+        }
     }
 
     // Slot 1 without a device is skipped; a server slot without a server at
