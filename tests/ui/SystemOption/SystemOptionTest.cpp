@@ -361,3 +361,26 @@ TEST_F(SystemOptionTest, WithoutLocalSettingsRightsOnlyTheTestMailFollowsItsOwnR
     EXPECT_FALSE(Find<QCheckBox>("m_pSslCbox")->isEnabled());
     EXPECT_TRUE(Find<QPushButton>("pTestEmailBtn")->isEnabled());
 }
+
+// Each page's fields follow its caption; the room left over stays below them.
+TEST_F(SystemOptionTest, EachPagesFieldsStartJustBelowItsCaption)
+{
+    auto* pages = Find<QStackedWidget>("m_pStackedWidget");
+    ASSERT_NE(pages, nullptr);
+    const char* captions[] = { "m_pGeneralInfoLabel", "m_pFileInfoLabel", "m_pAlarmSoundInfoLabel",
+                               "m_pEmailInfoLabel" };
+    ASSERT_EQ(pages->count(), int(std::size(captions)));
+    for (int index = 0; index < pages->count(); ++index) {
+        SCOPED_TRACE(captions[index]);
+        pages->setCurrentIndex(index);
+        QWidget* page = pages->currentWidget();
+        QCoreApplication::processEvents();
+        auto* caption = page->findChild<QLabel*>(QString::fromLatin1(captions[index]));
+        ASSERT_NE(caption, nullptr);
+        int first = page->height();
+        for (QWidget* child : page->findChildren<QWidget*>())
+            if (child != caption && child->isVisible())
+                first = std::min(first, child->mapTo(page, QPoint()).y());
+        EXPECT_LE(first - caption->geometry().bottom(), 32);
+    }
+}
