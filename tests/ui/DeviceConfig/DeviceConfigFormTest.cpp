@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -319,6 +320,20 @@ TEST_F(DeviceConfigFormTest, TheAdvanceTabsLabelsLeaveTheirButtonsWhole)
             << button->geometry().width() << " in " << ui.widget->width();
         EXPECT_LE(button->geometry().right(), ui.widget->width());
     }
+}
+
+// The ZeroChannel page sits at the top like every other page: banner, then
+// its settings, the room left over below them.
+TEST_F(DeviceConfigFormTest, TheZeroChannelPageKeepsItsSettingsUnderItsBanner)
+{
+    CDeviceConfig window(-1, nullptr, {});
+    const Ui_DeviceWndConfig& ui = window.Form();
+    window.show();
+    ui.m_pStackedWidget->setCurrentWidget(ui.page_ZeroChannel);
+    ui.formLayout_8->activate();
+    EXPECT_LE(ui.m_pZeroInfoLabel->geometry().top(), 12);
+    EXPECT_LE(ui.label_223->mapTo(ui.page_ZeroChannel, QPoint()).y() - ui.m_pZeroInfoLabel->geometry().bottom(), 32);
+    EXPECT_LE(ui.m_ppushButton_zero_settings->height(), 24);
 }
 
 TEST_F(DeviceConfigFormTest, TheSmallRecorderChoosesItsPortAndLosesWhatItHasNot)

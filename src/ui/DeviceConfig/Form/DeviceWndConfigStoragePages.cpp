@@ -231,8 +231,9 @@ void Ui_DeviceWndConfig::SetupZeroChannelPage()
     gridLayout_50->addWidget(label_227, 8, 0);
     m_ppushButton_zero_settings = NewNamed<CPushButton>(page_ZeroChannel, "m_ppushButton_zero_settings");
     FixWidth(m_ppushButton_zero_settings, 90);
-    m_ppushButton_zero_settings->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    // Expanding, the last row would take the page's whole free height.
+    // Growing in height, the last row would spread the page's free height
+    // around its rows.
+    m_ppushButton_zero_settings->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_ppushButton_zero_settings->setMaximumHeight(24);
     gridLayout_50->addWidget(m_ppushButton_zero_settings, 8, 1);
     formLayout_8->setLayout(2, QFormLayout::LabelRole, gridLayout_50);
