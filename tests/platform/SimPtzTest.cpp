@@ -9,6 +9,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -427,4 +428,40 @@ TEST_F(SimPtzTest, AJpegCaptureShowsThePictureTheChannelsLiveFramesShow)
     QImage other;
     ASSERT_TRUE(Rendra::FramePainter().Paint(brighter, other, true));
     EXPECT_GT(difference(other), 20.0);
+}
+
+namespace {
+
+// The brightest pixel of a few columns at an edge of the picture's text band.
+int BrightestAtEdge(const QImage& picture, bool left)
+{
+    int brightest = 0;
+    for (int y = picture.height() / 4 + 2; y < picture.height() / 2 - 2; ++y)
+        for (int dx = 0; dx < 3; ++dx) {
+            const int x = left ? dx : picture.width() - 1 - dx;
+            brightest = std::max(brightest, qGray(picture.pixel(x, y)));
+        }
+    return brightest;
+}
+
+}  // namespace
+
+// A device's picture names the device and the file inside its own edges,
+// however long the names are.
+TEST_F(SimPtzTest, AFetchedPictureKeepsItsNamesInsideThePicture)
+{
+    CorlinkSim_Picture picture;
+    picture.name = "P01_20261212211000_A_LONGER_THAN_THE_PICTURE";
+    picture.time = 1765573800;
+    ASSERT_TRUE(CorlinkSim_AddPicture("dvr", picture));
+    std::vector<char> buffer(1 << 20);
+    uint32_t returned = 0;
+    ASSERT_TRUE(CORLINK_GetPicture_V30(m_user, picture.name.c_str(), buffer.data(), uint32_t(buffer.size()),
+                                       &returned))
+        << CORLINK_GetLastError();
+    const QImage shown = QImage::fromData(reinterpret_cast<const uchar*>(buffer.data()), int(returned));
+    ASSERT_FALSE(shown.isNull());
+    // The band is dark over the bars; a white stroke at its edge is a cut name.
+    EXPECT_LT(BrightestAtEdge(shown, true), 170);
+    EXPECT_LT(BrightestAtEdge(shown, false), 170);
 }

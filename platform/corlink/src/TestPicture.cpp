@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -32,14 +33,18 @@ QImage DrawTestPicture(int width, int height, const std::string& device, const s
     painter.fillRect(0, height * 2 / 3, width, height - height * 2 / 3, ramp);
     // Text needs the font database, which only a GUI application has.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        QFont font;
-        font.setPixelSize(height / 12 > 8 ? height / 12 : 8);
-        painter.setFont(font);
+        const QString text = QString::fromUtf8(device.c_str()) + "\n" + QString::fromUtf8(channel.c_str());
         QRect box(0, height / 4, width, height / 4);
+        // Long names take a smaller font rather than run off the picture.
+        QFont font;
+        int pixels = height / 12 > 8 ? height / 12 : 8;
+        font.setPixelSize(pixels);
+        while (pixels > 6 && QFontMetrics(font).boundingRect(box, Qt::AlignCenter, text).width() > width - 8)
+            font.setPixelSize(--pixels);
+        painter.setFont(font);
         painter.fillRect(box, QColor(0, 0, 0, 160));
         painter.setPen(Qt::white);
-        painter.drawText(box, Qt::AlignCenter,
-            QString::fromUtf8(device.c_str()) + "\n" + QString::fromUtf8(channel.c_str()));
+        painter.drawText(box, Qt::AlignCenter, text);
     }
     painter.end();
     image.setText("Device", QString::fromUtf8(device.c_str()));
