@@ -339,5 +339,16 @@ TEST_F(MainTreeScreenshotTest, TheLiveViewsGroupTree)
     ASSERT_EQ(model.rowCount(), 3);
     EXPECT_EQ(model.GetStreamCount(0), 9);
     EXPECT_EQ(model.rowCount(model.index(0, 0)), 11);
+    // Every group's name stays readable, the one under the mouse too.
+    QTest::mouseMove(view.viewport(), view.visualRect(model.index(0, 0)).center());
+    QCoreApplication::processEvents();
+    const QImage picture = view.viewport()->grab().toImage();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex group = model.index(row, 0);
+        QRect name = view.visualRect(group);
+        name.setLeft(name.left() + 24);
+        name.setRight(name.left() + view.fontMetrics().horizontalAdvance(group.data().toString()));
+        EXPECT_GE(Contrast::TextContrast(picture, name), 3.0) << group.data().toString().toStdString();
+    }
     Keep(ZelvioTest::Grab(view), QStringLiteral("main-tree.png"));
 }
