@@ -32,6 +32,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <memory>
 
 using Zelvio::CHandle;
 using Zelvio::CPlaybackRemote;
@@ -205,7 +206,19 @@ bool CPlayBackWidget::SearchIn(const std::vector<CHandle<CStream>>& cameras, int
 bool CPlayBackWidget::RunSearch()
 {
     CPlaybackSearchThread search(m_pPrivate, CPlaybackSearchThread::AllFile);
-    ChaseDialog chase(this, QStringLiteral(":/images/Loading.gif"), tr("Search..."), true);
+    // One wait dialog for every search: made, styled and laid out once. A
+    // search started while it waits gets one of its own.
+    const auto make = [this] {
+        return new ChaseDialog(this, QStringLiteral(":/images/Loading.gif"), tr("Search..."), true);
+    };
+    std::unique_ptr<ChaseDialog> inner;
+    if (!m_pSearchChase)
+        m_pSearchChase = make();
+    else if (m_pSearchChase->isVisible())
+        inner.reset(make());
+    ChaseDialog& chase = inner ? *inner : *m_pSearchChase;
+    chase.ReadyForNextWait();
+    // The connections below go with this search's thread.
     // The dialog's own check comes every half second; the end closes it at
     // once, its check is left for an end heard before the dialog's loop.
     connect(&search, &CPlaybackSearchThread::SendWriteOver, &chase, &ChaseDialog::SetStopChase);
