@@ -6,8 +6,9 @@
 // Counters of BM_PlaybackWindows: page_cores and plain_cores, CPU seconds of
 // the process per second of video; ratio between them; gui_stall_ms, the
 // largest gap of a 1 ms timer on the GUI thread while the page plays.
-// BM_PlaybackSearch: search_ms (the manual time) and direct_ms, the time
-// bar filled directly; ratio, search_ms over direct_ms; gui_stall_ms, the
+// BM_PlaybackSearch, on the page shown: search_ms (the manual time, the
+// whole search) and direct_ms, the time bar filled directly; ratio,
+// search_ms over direct_ms; gui_stall_ms, the
 // largest gap of a 5 ms timer on the GUI thread during the search; fill_ms,
 // the page filling its bars from what the search found, as the search does
 // once its thread is done, and fill_ratio, fill_ms over direct_ms.
@@ -46,6 +47,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -93,7 +95,7 @@ public:
 // cameras in one group, and the page on them with every camera ticked.
 class PageRig {
 public:
-    PageRig() : m_world(PageWorld(), false)
+    explicit PageRig(bool shown = false) : m_world(PageWorld(), false)
     {
         Zelvio::SetCurExeDir(m_dir.Dir());
         if (fnOsnClient_startup(m_dir.Dir().c_str()) != 0)
@@ -117,6 +119,14 @@ public:
         page = std::make_unique<CPlayBackWidget>();
         page->resize(1280, 1000);
         page->Form()->m_pCalendarWidget->SetSelectedDate(kFirstDay, kLastDay);
+        // A page the user sees was polished, laid out and painted before,
+        // and is repainted by what changes on it.
+        if (shown) {
+            page->show();
+            if (!ZelvioBench::RunUntil([this] { return page->windowHandle() && page->windowHandle()->isExposed(); },
+                                       10000))
+                throw std::runtime_error("the page was not shown");
+        }
     }
     ~PageRig()
     {
@@ -236,7 +246,7 @@ void BM_PlaybackSearch(benchmark::State& state)
 {
     double direct = 0, searched = 0, stall = 0, filled = 0;
     try {
-        PageRig rig;
+        PageRig rig(true);
         CMultiTimeSlider* slider = rig.page->Form()->m_pMultiTimeSlider;
         CPlayBackWidgetPrivate::PeriodMap found;
         QElapsedTimer clock;

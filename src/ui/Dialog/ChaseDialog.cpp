@@ -2,6 +2,7 @@
 
 #include "Public/CBaseProcessThread.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -53,6 +54,26 @@ void ChaseDialog::RunBehind(CBaseProcessThread& thread, const QString& moviePath
     dialog.show();
     if (!finished)
         loop.exec(QEventLoop::DialogExec);
+}
+
+void ChaseDialog::ReadyForNextWait()
+{
+    // A stop the last worker queued after the dialog had closed.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    m_iCloseRequest = -1;
+    setAttribute(Qt::WA_Moved, false);
+}
+
+void ChaseDialog::showEvent(QShowEvent* event)
+{
+    CBaseDialog::showEvent(event);
+    m_pMovie->start();
+}
+
+void ChaseDialog::hideEvent(QHideEvent* event)
+{
+    m_pMovie->stop();
+    CBaseDialog::hideEvent(event);
 }
 
 void ChaseDialog::OnImmediatelyStopChase()

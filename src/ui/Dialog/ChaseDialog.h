@@ -28,6 +28,11 @@ public:
     int CloseRequest() const { return m_iCloseRequest; }
     void SetCloseRequest(int request) { m_iCloseRequest = request; }
 
+    // For a dialog kept to be shown again, once the last wait's worker is
+    // done: no close request left from it, queued or given, and centred on
+    // its parent again as a new one would be.
+    void ReadyForNextWait();
+
     static constexpr int kCheckIntervalMs = 500;
 
 signals:
@@ -42,6 +47,9 @@ public slots:
 
 protected:
     void OnConfirmKey() override;
+    // The picture moves only while the dialog is seen.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     int m_iCloseRequest = -1;

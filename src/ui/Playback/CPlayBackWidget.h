@@ -18,6 +18,7 @@
 
 class CCheckRemoteFileExistThread;
 class CPlayBackWidgetPrivate;
+class ChaseDialog;
 class CPlaybackWnd;
 class CRecordFileTypeModel;
 class QAction;
@@ -140,6 +141,8 @@ private:
     QPointer<CPlaybackGroupModel> m_pGroupModel;
     CRecordFileTypeModel* m_pRecordTypeModel = nullptr;
     CCheckRemoteFileExistThread* m_pCheckThread = nullptr;
+    // The search's wait dialog, kept for the next search.
+    ChaseDialog* m_pSearchChase = nullptr;
     QAction* m_pExpandAllAction = nullptr;
     QAction* m_pCollapseAllAction = nullptr;
     bool m_bClosed = false;

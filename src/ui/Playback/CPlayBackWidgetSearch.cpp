@@ -32,6 +32,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <memory>
 
 using Zelvio::CHandle;
 using Zelvio::CPlaybackRemote;
@@ -145,24 +146,25 @@ void CPlayBackWidget::SetTimeLevels(int first, int count)
     CMultiTimeSlider* slider = ui->m_pMultiTimeSlider;
     CComboBox* types = ui->m_pRecordTypeComboBox;
     const int type = m_pPrivate->m_iRecordType;
-    const auto add = [&](int row, int item) {
-        slider->AddTimeLevel(row, types->itemIcon(item), types->itemText(item), types->itemData(item).toInt());
+    QList<CTimeSliderFilterPopup::Filter> levels;
+    const auto add = [&](int item) {
+        levels.append({ types->itemIcon(item), types->itemText(item), types->itemData(item).toInt() });
     };
     for (int row = first; row < first + count && row < CPlayBackWidgetPrivate::kWindowCount; ++row) {
-        slider->ClearTimeLevel(row);
+        levels.clear();
         if (type == kAllTypes) {
             for (int item = 0; item < types->count(); ++item) {
                 if (types->itemData(item).toInt() != kAllTypes)
-                    add(row, item);
+                    add(item);
             }
         } else {
-            add(row, types->currentIndex());
+            add(types->currentIndex());
             // Motion and alarm also cover the records of both.
             if (type == 1 || type == 2) {
                 for (int also : {3, 4}) {
                     const int item = types->findData(also, Qt::UserRole);
                     if (item >= 0)
-                        add(row, item);
+                        add(item);
                 }
             }
         }
@@ -170,9 +172,10 @@ void CPlayBackWidget::SetTimeLevels(int first, int count)
         static const QIcon tagIcon(QStringLiteral(":images/public/Timeslider/IconTag.png"));
         static const QIcon smartIcon(QStringLiteral(":images/public/Timeslider/IconSmart.png"));
         if (m_pPrivate->IsSupportTag(row))
-            slider->AddTimeLevel(row, tagIcon, tr("Tag"), kTagLevel);
+            levels.append({ tagIcon, tr("Tag"), kTagLevel });
         if (m_pPrivate->IsSupportSmart(row))
-            slider->AddTimeLevel(row, smartIcon, tr("Smart Search"), kSmartLevel);
+            levels.append({ smartIcon, tr("Smart Search"), kSmartLevel });
+        slider->SetTimeLevels(row, levels);
     }
 }
 
@@ -203,7 +206,19 @@ bool CPlayBackWidget::SearchIn(const std::vector<CHandle<CStream>>& cameras, int
 bool CPlayBackWidget::RunSearch()
 {
     CPlaybackSearchThread search(m_pPrivate, CPlaybackSearchThread::AllFile);
-    ChaseDialog chase(this, QStringLiteral(":/images/Loading.gif"), tr("Search..."), true);
+    // One wait dialog for every search: made, styled and laid out once. A
+    // search started while it waits gets one of its own.
+    const auto make = [this] {
+        return new ChaseDialog(this, QStringLiteral(":/images/Loading.gif"), tr("Search..."), true);
+    };
+    std::unique_ptr<ChaseDialog> inner;
+    if (!m_pSearchChase)
+        m_pSearchChase = make();
+    else if (m_pSearchChase->isVisible())
+        inner.reset(make());
+    ChaseDialog& chase = inner ? *inner : *m_pSearchChase;
+    chase.ReadyForNextWait();
+    // The connections below go with this search's thread.
     // The dialog's own check comes every half second; the end closes it at
     // once, its check is left for an end heard before the dialog's loop.
     connect(&search, &CPlaybackSearchThread::SendWriteOver, &chase, &ChaseDialog::SetStopChase);

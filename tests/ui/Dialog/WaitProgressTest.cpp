@@ -6,6 +6,7 @@
 
 #include "UiTestSupport.h"
 
+#include <QMovie>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -192,6 +193,54 @@ TEST(WaitDialogTest, CallerReadsTheResultAfterTheWorkerStopped)
     EXPECT_EQ(dialog.exec(), 1);
     ASSERT_TRUE(worker.wait(5000));
     EXPECT_EQ(worker.result, 42);
+}
+
+// A dialog kept for the next wait: what the last worker asked after the
+// dialog had closed, queued or given, does not end the next wait, and the
+// picture moves only while it is shown.
+TEST(WaitDialogTest, AKeptDialogWaitsAgainFromAClearStart)
+{
+    QWidget owner;
+    owner.setGeometry(100, 100, 800, 600);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    ChaseDialog dialog(&owner, kMovie, QStringLiteral("Search..."), true);
+    auto* movie = dialog.findChild<QMovie*>();
+    ASSERT_NE(movie, nullptr);
+    QMetaObject::invokeMethod(&dialog, &ChaseDialog::OnImmediatelyStopChase, Qt::QueuedConnection);
+    ASSERT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(movie->state(), QMovie::NotRunning);
+    const QPoint centred = dialog.pos();
+
+    // The last worker's stop arrives late, and the user had dragged the dialog.
+    QMetaObject::invokeMethod(&dialog, &ChaseDialog::OnImmediatelyStopChase, Qt::QueuedConnection);
+    dialog.SetStopChase();
+    dialog.move(centred + QPoint(150, 120));
+    dialog.ReadyForNextWait();
+    EXPECT_EQ(dialog.CloseRequest(), -1);
+
+    bool waiting = false;
+    QMovie::MovieState shownMovie = QMovie::NotRunning;
+    QPoint shownAt;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != &dialog)
+            return;
+        answer.stop();
+        waiting = true;
+        shownMovie = movie->state();
+        shownAt = dialog.pos();
+        dialog.reject();
+    });
+    answer.start();
+    const int result = dialog.exec();
+    answer.stop();
+    EXPECT_TRUE(waiting) << "the late stop ended the next wait";
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(shownMovie, QMovie::Running);
+    EXPECT_EQ(shownAt, centred);
+    EXPECT_EQ(movie->state(), QMovie::NotRunning);
 }
 
 TEST(WaitDialogTest, OwnerOpensWithoutBlockingAndCloses)

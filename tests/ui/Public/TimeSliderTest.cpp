@@ -767,6 +767,67 @@ TEST(FilterPopup, LevelsAllAndConfirmation)
     EXPECT_EQ(form->itemAt(1, QFormLayout::LabelRole)->widget(), popup.BoxOf(101));
 }
 
+// A search sets every row's levels again: the same levels keep their boxes,
+// checked again as new ones would be; other levels make the boxes anew.
+TEST(FilterPopup, SetFiltersKeepsTheBoxesOfTheSameLevels)
+{
+    const QIcon motion(QStringLiteral(":images/public/Timeslider/IconSmart.png"));
+    const QList<CTimeSliderFilterPopup::Filter> levels{ { QIcon(), "Schedule", 1 },
+                                                        { motion, "Motion & Alarm", 2 },
+                                                        { QIcon(), "Alarm", 3 } };
+    CTimeSliderFilterPopup popup;
+    popup.AllBox()->setCheckState(Qt::Unchecked);
+    popup.SetFilters({});
+    EXPECT_TRUE(popup.IsEmpty());
+    EXPECT_EQ(popup.AllBox()->checkState(), Qt::Unchecked) << "no levels leave \"All\" as it was";
+
+    popup.SetFilters(levels);
+    QFormLayout* form = popup.FormLayout();
+    EXPECT_EQ(form->itemAt(1, QFormLayout::LabelRole)->widget(), popup.BoxOf(1));
+    EXPECT_EQ(form->itemAt(1, QFormLayout::FieldRole)->widget(), popup.BoxOf(2));
+    EXPECT_EQ(form->itemAt(2, QFormLayout::LabelRole)->widget(), popup.BoxOf(3));
+    EXPECT_EQ(popup.BoxOf(2)->text(), "Motion && Alarm");
+    EXPECT_EQ(popup.AllBox()->checkState(), Qt::Checked);
+    QCheckBox* const schedule = popup.BoxOf(1);
+    QCheckBox* const alarm = popup.BoxOf(3);
+
+    // The user keeps only the schedule, then the next search comes.
+    popup.BoxOf(2)->setChecked(false);
+    alarm->setChecked(false);
+    popup.OnClickOkBtn();
+    ASSERT_EQ(popup.ConfirmedLevels(), QList<int>{ 1 });
+    popup.SetFilters(levels);
+    EXPECT_EQ(popup.BoxOf(1), schedule) << "the same box";
+    EXPECT_EQ(popup.BoxOf(3), alarm);
+    EXPECT_TRUE(popup.BoxOf(2)->isChecked());
+    EXPECT_TRUE(alarm->isChecked());
+    EXPECT_EQ(popup.AllBox()->checkState(), Qt::Checked);
+    EXPECT_EQ(popup.ConfirmedLevels(), (QList<int>{ 1, 2, 3 })) << "in the order offered";
+    EXPECT_EQ(form->itemAt(2, QFormLayout::LabelRole)->widget(), alarm);
+
+    // Another text, icon or set of levels is another row of boxes.
+    const std::vector<QList<CTimeSliderFilterPopup::Filter>> others{
+        { { QIcon(), "Schedule", 1 }, { motion, "Motion & Alarm", 2 } },
+        { { QIcon(), "Schedule", 1 }, { QIcon(), "Motion & Alarm", 2 }, { QIcon(), "Alarm", 3 } },
+        { { QIcon(), "Schedule", 1 }, { motion, "Motion & Alarm", 2 }, { QIcon(), "Tag", 101 } },
+    };
+    for (const QList<CTimeSliderFilterPopup::Filter>& other : others) {
+        popup.SetFilters(levels);
+        popup.SetFilters(other);
+        ASSERT_EQ(form->count(), 1 + other.size());
+        for (qsizetype i = 0; i < other.size(); ++i) {
+            const auto* box = qobject_cast<QCheckBox*>(
+                form->itemAt(int(i + 2) / 2, i % 2 == 0 ? QFormLayout::LabelRole : QFormLayout::FieldRole)->widget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box, popup.BoxOf(other.at(i).level));
+            EXPECT_EQ(box->icon().cacheKey() == motion.cacheKey(), other.at(i).icon.cacheKey() == motion.cacheKey());
+            EXPECT_TRUE(box->isChecked());
+        }
+        EXPECT_EQ(popup.BoxOf(3) != nullptr, other.size() == 3 && other.at(2).level == 3);
+        EXPECT_EQ(popup.AllBox()->checkState(), Qt::Checked);
+    }
+}
+
 TEST(FilterPopup, AClickOutsideClosesItAndGoesNoFurther)
 {
     QWidget window;

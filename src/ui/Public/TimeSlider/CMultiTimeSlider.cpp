@@ -234,6 +234,12 @@ void CMultiTimeSlider::ClearTimeLevel(int row)
         popup->ClearFilter();
 }
 
+void CMultiTimeSlider::SetTimeLevels(int row, const QList<CTimeSliderFilterPopup::Filter>& levels)
+{
+    if (CTimeSliderFilterPopup* popup = FilterPopup(row))
+        popup->SetFilters(levels);
+}
+
 void CMultiTimeSlider::ClearAllTimeLevel()
 {
     for (int row = 0; row < kRows; ++row) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CTimeBarWindow.h"
+#include "CTimeSliderFilterPopup.h"
 #include "Event/TimeLevel.h"
 
 #include <QDate>
@@ -18,7 +19,6 @@ class CImageSeries;
 class CMouseTextSeries;
 class CMultiChartView;
 class CTimeRectSeries;
-class CTimeSliderFilterPopup;
 class QIcon;
 class QTimer;
 
@@ -47,6 +47,8 @@ public:
     void ClearAllTimeRectSeries();
     void AddTimeLevel(int row, const QIcon& icon, const QString& text, int level);
     void ClearTimeLevel(int row);
+    // The row's levels anew, each shown; a row offered the same keeps its boxes.
+    void SetTimeLevels(int row, const QList<CTimeSliderFilterPopup::Filter>& levels);
     void ClearAllTimeLevel();
     virtual void Reset();
     void RepaintTimeSlider();

@@ -63,6 +63,7 @@ void CTimeSliderFilterPopup::AddFilter(const QIcon& icon, const QString& text, i
 
     const int n = m_pFormLayout->count();
     m_pFormLayout->setWidget((n + 1) / 2, n % 2 == 1 ? QFormLayout::LabelRole : QFormLayout::FieldRole, box);
+    m_filters.append(Filter{ icon, text, level });
     m_confirmed.append(level);
 }
 
@@ -73,7 +74,25 @@ void CTimeSliderFilterPopup::ClearFilter()
         delete it.key();
     }
     m_boxes.clear();
+    m_filters.clear();
     m_confirmed.clear();
+}
+
+void CTimeSliderFilterPopup::SetFilters(const QList<Filter>& filters)
+{
+    if (filters != m_filters) {
+        ClearFilter();
+        for (const Filter& filter : filters)
+            AddFilter(filter.icon, filter.text, filter.level);
+        return;
+    }
+    m_confirmed.clear();
+    for (const Filter& filter : filters)
+        m_confirmed.append(filter.level);
+    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
+        it.key()->setChecked(true);
+    if (!m_boxes.isEmpty())
+        OnFilterStateChanged();
 }
 
 bool CTimeSliderFilterPopup::IsEmpty() const
