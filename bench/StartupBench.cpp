@@ -8,6 +8,8 @@
 #include "BenchSupport.h"
 #include "ModelDatabase.h"
 
+#include "Frame/CViewStoregeManager.h"
+#include "Frame/FrameType.h"
 #include "MainWindow/CMainWindow.h"
 #include "Public/CModelManager.h"
 #include "Public/Table/CGroupModel.h"
@@ -18,6 +20,7 @@
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CSingleton.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -29,11 +32,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -71,11 +76,44 @@ bool MainWindowShown()
     return false;
 }
 
+// What a client child measured beside its start: the pages the start
+// built, and the first opening of each page a start leaves to its first
+// request.
+struct AfterStart {
+    int pages = 0;
+    std::vector<double> firstOpenings;
+};
+
+// The pages a start leaves to their first request (the NVR and stream-media
+// server pages), in the order their first openings are written.
+constexpr int kOnDemandPages[] = {qZelvio::struFrameTypeData::NVRManagement,
+                                  qZelvio::struFrameTypeData::SMSManagement};
+
 // The start's wall time and the CPU time all the process's threads took
 // for it: on a busy machine the second says more.
-void WriteResult(const std::string& file, double seconds, double cpuSeconds = 0)
+void WriteResult(const std::string& file, double seconds, double cpuSeconds = 0, const AfterStart& after = {})
 {
-    std::ofstream(file) << seconds << " " << cpuSeconds << "\n";
+    std::ofstream out(file);
+    out << seconds << " " << cpuSeconds << " " << after.pages;
+    for (double opening : after.firstOpenings)
+        out << " " << opening;
+    out << "\n";
+}
+
+// Each on-demand page opened once in the main window, as its tile does,
+// until it is in its tab and laid out: its first opening, built and shown.
+AfterStart OpenOnDemandPages()
+{
+    CViewStoregeManager* views = Zelvio::CSingleton<CViewStoregeManager>::Instance();
+    AfterStart after;
+    after.pages = views->RegisteredCount();
+    for (int type : kOnDemandPages) {
+        const Clock::time_point start = Clock::now();
+        views->ShowView(type);
+        QCoreApplication::sendPostedEvents();
+        after.firstOpenings.push_back(views->GetViewByType(type) ? Seconds(start, Clock::now()) : -1);
+    }
+    return after;
 }
 
 // The client on dir until its window shows with the models filled; then it
@@ -95,6 +133,7 @@ int RunClient(const std::string& dir, int devices, const std::string& result)
     const Clock::time_point start = Clock::now();
     const double startCpu = ProcessCpuSeconds();
     double shown = -1, shownCpu = 0;
+    AfterStart after;
     ZelvioStartOptions options;
     options.appDir = QString::fromStdString(dir);
     options.onApplication = [&](CZelvioApplication& app) {
@@ -111,6 +150,8 @@ int RunClient(const std::string& dir, int devices, const std::string& result)
             if (MainWindowShown() && ModelsFilled(devices)) {
                 shown = Seconds(start, Clock::now());
                 shownCpu = ProcessCpuSeconds() - startCpu;
+                // Outside the start's time.
+                after = OpenOnDemandPages();
                 QCoreApplication::exit(0);
             } else if (Seconds(start, Clock::now()) > kStartLimitSeconds) {
                 WriteResult(result, -1);
@@ -122,7 +163,7 @@ int RunClient(const std::string& dir, int devices, const std::string& result)
     char name[] = "Zelvio";
     char* argv[] = {name, nullptr};
     ZelvioMain(1, argv, options);
-    WriteResult(result, shown, shownCpu);
+    WriteResult(result, shown, shownCpu, after);
     return shown >= 0 ? 0 : 1;
 }
 
@@ -184,6 +225,8 @@ struct ChildRun {
     double seconds = -1;
     double cpuSeconds = 0;
     long peakKB = 0;
+    // Client runs only.
+    AfterStart after;
 };
 
 // Runs this program as a child in one mode on dir; its peak resident size
@@ -211,6 +254,9 @@ ChildRun RunChild(const char* mode, const std::string& dir, int devices)
     std::ifstream in(result);
     if (!(in >> run.seconds >> run.cpuSeconds) || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || run.seconds < 0)
         run.seconds = -1;
+    in >> run.after.pages;
+    for (double opening = 0; in >> opening;)
+        run.after.firstOpenings.push_back(opening);
     return run;
 }
 
@@ -250,6 +296,8 @@ void BM_Startup(benchmark::State& state)
     Zelvio::CBaseProcess::CloseSQLite3Conn();
     double client = 0, model = 0, clientCpu = 0, modelCpu = 0, bare = 0;
     long clientPeak = 0, modelPeak = 0;
+    int pages = 0;
+    std::vector<double> openings(std::size(kOnDemandPages), 0.0);
     for (auto _ : state) {
         const ChildRun start = RunChild("client", dir.Dir(), devices);
         const ChildRun load = RunChild("model", dir.Dir(), devices);
@@ -258,6 +306,15 @@ void BM_Startup(benchmark::State& state)
             state.SkipWithError("a child run failed");
             return;
         }
+        if (start.after.firstOpenings.size() != openings.size() ||
+            std::any_of(start.after.firstOpenings.begin(), start.after.firstOpenings.end(),
+                        [](double opening) { return opening < 0; })) {
+            state.SkipWithError("an on-demand page did not open");
+            return;
+        }
+        pages = start.after.pages;
+        for (size_t i = 0; i < openings.size(); ++i)
+            openings[i] += start.after.firstOpenings[i];
         state.SetIterationTime(start.seconds);
         client += start.seconds;
         model += load.seconds;
@@ -276,6 +333,9 @@ void BM_Startup(benchmark::State& state)
     state.counters["cpu_ratio"] = benchmark::Counter(modelCpu > 0 ? clientCpu / modelCpu : 0);
     state.counters["bare_ms"] = benchmark::Counter(bare * 1000 / iterations);
     state.counters["bare_ratio"] = benchmark::Counter(bare > 0 ? client / bare : 0);
+    state.counters["pages_at_start"] = benchmark::Counter(pages);
+    state.counters["nvr_page_first_open_ms"] = benchmark::Counter(openings[0] * 1000 / iterations);
+    state.counters["sms_page_first_open_ms"] = benchmark::Counter(openings[1] * 1000 / iterations);
     state.counters["peak_rss_mb"] = benchmark::Counter(double(clientPeak) / 1024);
     state.counters["peak_rss_kb_per_device"] = benchmark::Counter(double(clientPeak) / devices);
     state.counters["model_rss_kb_per_device"] = benchmark::Counter(double(modelPeak) / devices);

@@ -8,6 +8,7 @@
 #include "ControlPanel/CControlPanelFrame.h"
 #include "Frame/CBaseDragFrame.h"
 #include "Frame/CBaseFrame.h"
+#include "Frame/CViewStoregeManager.h"
 #include "MainWindow/CMainWindow.h"
 #include "ZelvioApplication/CSingleInstance.h"
 #include "ZelvioApplication/CZelvioApplication.h"
@@ -900,6 +901,40 @@ TEST_F(ClientStartTest, WithoutAutomaticLoginTheLoginDialogDecides)
     ASSERT_EQ(m_seen.size(), 1u);
     EXPECT_EQ(m_seen[0].title, QString("Login"));
     EXPECT_EQ(m_business.deviceLoginStarts, 0);
+}
+
+// A start builds the page of every row of the page table (the options row
+// is a dialog) before the main window shows; the NVR and stream-media
+// server pages are built by their first opening, which shows each in a tab
+// of the main window.
+TEST_F(ClientStartTest, AStartBuildsThePageTablesPagesAndTheServerPagesAtTheirFirstOpening)
+{
+    SeedDatabase();
+    using Type = qZelvio::struFrameTypeData;
+    std::vector<int> atStart;
+    std::vector<int> serverPagesBefore;
+    std::vector<std::string> opened;
+    QList<CBaseFrame::FrameType> tabs;
+    const int result = RunUntilShown([&](CMainWindow&) {
+        CViewStoregeManager* views = Zelvio::CSingleton<CViewStoregeManager>::Instance();
+        for (CBaseFrame* page : views->GetAllViews())
+            atStart.push_back(int(page->GetType()));
+        for (int type : {Type::NVRManagement, Type::SMSManagement}) {
+            if (views->GetViewByType(type))
+                serverPagesBefore.push_back(type);
+            views->ShowView(type);
+            CBaseFrame* page = views->GetViewByType(type);
+            opened.push_back(page && page->GetVisible() ? page->metaObject()->className() : "not opened");
+        }
+        tabs = ClientRestoreMgr::Instance()->Values(0);
+    });
+    EXPECT_EQ(result, 0);
+    std::sort(atStart.begin(), atStart.end());
+    EXPECT_EQ(atStart, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 15, 16, 17, 18}));
+    EXPECT_TRUE(serverPagesBefore.empty()) << testing::PrintToString(serverPagesBefore);
+    EXPECT_EQ(opened, (std::vector<std::string>{"CNVRManage", "CSMSManage"}));
+    EXPECT_TRUE(tabs.contains(CBaseFrame::FrameType(Type::NVRManagement))) << testing::PrintToString(tabs);
+    EXPECT_TRUE(tabs.contains(CBaseFrame::FrameType(Type::SMSManagement))) << testing::PrintToString(tabs);
 }
 
 }  // namespace
