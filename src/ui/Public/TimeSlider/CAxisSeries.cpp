@@ -65,6 +65,7 @@ QVector<CAxisSeries::Tick> CAxisSeries::CalcTicks() const
 
 void CAxisSeries::Draw(QPainter* painter)
 {
+    m_drawnLabels.clear();
     if (m_nInterval == -1)
         return;
     painter->setPen(QPen(m_axisColor, 1));
@@ -82,7 +83,9 @@ void CAxisSeries::Draw(QPainter* painter)
             box.translate(-box.width() / 2, 0);
             box.setTop(box.top() - 6);
         }
-        if (!box.isEmpty())
+        if (!box.isEmpty()) {
             painter->drawText(QRectF(box), tick.text, QTextOption());
+            m_drawnLabels.append(box);
+        }
     }
 }

@@ -37,6 +37,8 @@ public:
     QString TickText(int value) const;
 
     void Draw(QPainter* painter) override;
+    // Where the last draw put each label it painted.
+    const QVector<QRect>& DrawnLabels() const { return m_drawnLabels; }
     SeriesType GetSeries() const override { return Axis; }
 
 private:
@@ -47,6 +49,7 @@ private:
     int m_nTickHeight = 7;
     int m_nTickWidth = 2;
     QFont m_labelFont;
+    QVector<QRect> m_drawnLabels;
     QDateTime m_origin;
     // The origin's instant, so that a label is one lookup of a local time.
     qint64 m_originSecs = 0;

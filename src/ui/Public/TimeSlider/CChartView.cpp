@@ -159,6 +159,21 @@ void CChartView::PlaceButtons()
     m_pZoomInBtn->move(m_pZoomOutBtn->x() + m_pZoomOutBtn->width() + 3, 17);
 }
 
+QRect CChartView::MidTextBox() const
+{
+    QRect box = m_midTextRect;
+    box.moveCenter(QPoint(CursorX(), 5));
+    return box;
+}
+
+QRect CChartView::TitleBox() const
+{
+    QFont nameFont;
+    nameFont.setPointSize(14);
+    const QFontMetrics metrics(nameFont);
+    return QRect(m_nLeftMargin, 16 - metrics.ascent(), metrics.horizontalAdvance(m_strCameraName), metrics.height());
+}
+
 void CChartView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -3,6 +3,7 @@
 #include "CChartSeries.h"
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 
 // A short text at a time position: the time under the mouse.
@@ -21,10 +22,13 @@ public:
     // Leaves a single space and no points.
     void Clear() override;
     void Draw(QPainter* painter) override;
+    // Where the last draw put the text; empty when it painted none.
+    QRect DrawnBox() const { return m_drawnBox; }
     SeriesType GetSeries() const override { return MouseText; }
 
 private:
     QColor m_textColor;
     QString m_strText;
     double m_dPosition = 0;
+    QRect m_drawnBox;
 };

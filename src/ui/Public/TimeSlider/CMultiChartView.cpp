@@ -161,6 +161,13 @@ void CMultiChartView::resizeEvent(QResizeEvent* event)
     RepaintPixmap();
 }
 
+QRect CMultiChartView::MidTextBox() const
+{
+    QRect box = m_midTextRect;
+    box.moveCenter(QPoint(CursorX(), 5));
+    return box;
+}
+
 void CMultiChartView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
