@@ -5,6 +5,7 @@
 #include "CBusinessInterfaceMgr.h"
 #include "ClientConfig/ClientConfigMgr.h"
 #include "Public/CSecretStore.h"
+#include "Public/Table/CHeaderView.h"
 #include "Public/CSingleton.h"
 #include "Public/StringResource.h"
 #include "Toast/CInformationDlg.h"
@@ -270,6 +271,9 @@ inline void CheckHeader(const QHeaderView& header, QStringList& cut)
         option.text = text;
         option.rect = header.orientation() == Qt::Horizontal ? QRect(0, 0, header.sectionSize(section), header.height())
                                                              : QRect(0, 0, header.width(), header.sectionSize(section));
+        // The client's header paints its titles indented or beside a box.
+        if (auto* own = qobject_cast<const CHeaderView*>(&header))
+            option.rect = own->TextRect(option.rect, section);
         if (header.isSortIndicatorShown() && header.sortIndicatorSection() == section)
             option.sortIndicator = header.sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
                                                                                       : QStyleOptionHeader::SortUp;
@@ -386,6 +390,9 @@ inline void CheckCell(const QAbstractItemView& view, const QModelIndex& index, Q
         if (!index.data(Qt::DecorationRole).isNull())
             option.features |= QStyleOptionViewItem::HasDecoration;
     }
+    // A chosen row may be styled with other borders than the rest.
+    if (view.selectionModel() && view.selectionModel()->isSelected(index))
+        option.state |= QStyle::State_Selected;
     const QString text = option.text;
     if (text.isEmpty())
         return;
@@ -763,8 +770,8 @@ inline QStringList UnreadableTexts(const QWidget& window, const QImage& picture)
     QList<QWidget*> widgets = window.findChildren<QWidget*>();
     widgets.prepend(const_cast<QWidget*>(&window));
     for (const QWidget* widget : widgets) {
-        if ((widget != &window && !widget->isVisibleTo(&window)) || !widget->isEnabled() || widget->width() <= 0
-            || widget->height() <= 0)
+        // Disabled texts too: greyed out is not unreadable.
+        if ((widget != &window && !widget->isVisibleTo(&window)) || widget->width() <= 0 || widget->height() <= 0)
             continue;
         // A dialog the window parents is a window of its own, not on this picture.
         if (widget->window() != &window)
