@@ -103,7 +103,8 @@ void FitPageList(QListWidget* list)
         const QModelIndex index = list->model()->index(row, 0);
         widest = qMax(widest, list->itemDelegateForIndex(index)->sizeHint(chosen, index).width());
     }
-    FixWidth(list, qMax(145, widest + 2 * list->frameWidth()));
+    // The hint rounds the text's width; the eliding painter does not.
+    FixWidth(list, qMax(145, widest + 2 * list->frameWidth() + 2));
 }
 
 QWidget* NewPage(const char* name, bool pageStyle)
