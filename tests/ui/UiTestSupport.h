@@ -180,14 +180,25 @@ inline bool Elided(const QString& text)
     return text.contains(QChar(0x2026));
 }
 
+// A text cut at one place by an ellipsis from the whole one.
+inline bool ElidedFrom(const QString& whole, const QString& text)
+{
+    const qsizetype dots = text.indexOf(QChar(0x2026));
+    return dots >= 0 && text.count(QChar(0x2026)) == 1 && whole.size() > text.size() - 1
+           && whole.startsWith(text.left(dots)) && whole.endsWith(text.mid(dots + 1));
+}
+
 inline void CheckLabel(const QLabel& label, QStringList& cut)
 {
     const QString text = label.text();
     if (text.isEmpty() || label.hasSelectedText() || !label.pixmap().isNull() || label.movie())
         return;
     const int room = ShownWidth(label);
-    // A line of any length (the last alarm, say) may be cut where its tool tip shows it whole.
+    // A line of any length (the last alarm, say) may be cut where its tool
+    // tip shows it whole: by the label's edge, or by an ellipsis that fits.
     if (!label.wordWrap() && label.toolTip() == text)
+        return;
+    if (!label.wordWrap() && ElidedFrom(label.toolTip(), text) && label.sizeHint().width() <= room)
         return;
     if (Elided(text)) {
         cut << Describe(label, text, -1, room);

@@ -66,8 +66,11 @@ void CExportPicture::OnExportProcess(qint64 iSizes, QString strFile)
     m_pUi->m_pprogressBar_Export->setValue(percent);
     m_pUi->m_plabelProcess->setText(tr("Process(%1%):").arg(percent));
     m_pUi->m_plabel->show();
-    m_pUi->m_plabelFile->setText(strFile);
-    m_pUi->m_plabelFile->setToolTip(strFile);
+    // A long name is cut at its start with an ellipsis, so the file's own
+    // name shows whole; the tool tip holds it all.
+    QLabel* file = m_pUi->m_plabelFile;
+    file->setText(file->fontMetrics().elidedText(strFile, Qt::ElideLeft, file->contentsRect().width()));
+    file->setToolTip(strFile);
     qDebug("---OL--- [%d]", percent);
 }
 

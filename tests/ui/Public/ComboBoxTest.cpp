@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHash>
 #include <QLineEdit>
 #include <QListView>
 #include <QScreen>
@@ -548,6 +549,44 @@ TEST(PathComboBox, ExtensionOfTheNameFilter)
                           Case{"All (*)", ""}, Case{"All files (*.*)", ""}, Case{"", ""}, Case{"Text", ""}}) {
         EXPECT_EQ(CPathComboBox::FilterExtension(QString::fromLatin1(c.filter)), QString::fromLatin1(c.extension))
             << c.filter;
+    }
+}
+
+// A path longer than its field is shown cut in its middle while the field
+// is not being edited: its start and its file name whole, the tool tip and
+// the value the whole path; a path that fits shows as it is.
+TEST(PathComboBox, ALongPathShowsItsStartAndFileNameWhole)
+{
+    const QString longPath = QStringLiteral("/tmp/zelvio-test-qGO7jo/certificates/warehouse/user.pem");
+    for (const QString& path : {longPath, QStringLiteral("/tmp/ca.pem")}) {
+        QWidget window;
+        auto* box = new CPathComboBox(&window);
+        box->setEditable(true);
+        box->setGeometry(10, 10, 210, 24);
+        box->addItem(path);
+        window.resize(300, 60);
+        window.show();
+        ASSERT_TRUE(ZelvioTest::WaitForUi([&] { return window.isVisible(); }));
+        box->lineEdit()->clearFocus();
+        QCoreApplication::processEvents();
+        const QString shown = box->ShownText();
+        EXPECT_EQ(box->currentText(), path);
+        EXPECT_EQ(box->toolTip(), path);
+        if (path == longPath) {
+            EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+            EXPECT_TRUE(shown.startsWith(QStringLiteral("/tmp"))) << shown.toStdString();
+            EXPECT_TRUE(shown.endsWith(QStringLiteral("user.pem"))) << shown.toStdString();
+            const QLineEdit* edit = box->lineEdit();
+            EXPECT_LE(edit->fontMetrics().horizontalAdvance(shown), edit->contentsRect().width() - 4);
+        } else {
+            EXPECT_EQ(shown, path);
+        }
+        // Painted, the field is not blank where the text lies.
+        const QImage picture = box->grab().toImage();
+        QHash<QRgb, int> colours;
+        for (int x = 4; x < 100; ++x)
+            ++colours[picture.pixel(x, picture.height() / 2)];
+        EXPECT_GT(colours.size(), 2) << path.toStdString();
     }
 }
 
