@@ -134,10 +134,10 @@ QString CPathComboBox::ShownText() const
 }
 
 // A line edit the combo box makes when it turns editable is watched for its
-// painting.
+// painting; once polished, as it is only a widget yet when it is added.
 bool CPathComboBox::event(QEvent* event)
 {
-    if (event->type() == QEvent::ChildAdded) {
+    if (event->type() == QEvent::ChildPolished) {
         if (auto* edit = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(event)->child()))
             edit->installEventFilter(this);
     }

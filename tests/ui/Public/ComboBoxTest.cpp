@@ -567,8 +567,13 @@ TEST(PathComboBox, ALongPathShowsItsStartAndFileNameWhole)
         window.resize(300, 60);
         window.show();
         ASSERT_TRUE(ZelvioTest::WaitForUi([&] { return window.isVisible(); }));
-        box->lineEdit()->clearFocus();
+        // Another field is being edited.
+        auto* other = new QLineEdit(&window);
+        other->setGeometry(10, 36, 100, 20);
+        other->show();
+        other->setFocus();
         QCoreApplication::processEvents();
+        ASSERT_FALSE(box->lineEdit()->hasFocus());
         const QString shown = box->ShownText();
         EXPECT_EQ(box->currentText(), path);
         EXPECT_EQ(box->toolTip(), path);
@@ -581,12 +586,26 @@ TEST(PathComboBox, ALongPathShowsItsStartAndFileNameWhole)
         } else {
             EXPECT_EQ(shown, path);
         }
-        // Painted, the field is not blank where the text lies.
-        const QImage picture = box->grab().toImage();
-        QHash<QRgb, int> colours;
-        for (int x = 4; x < 100; ++x)
-            ++colours[picture.pixel(x, picture.height() / 2)];
-        EXPECT_GT(colours.size(), 2) << path.toStdString();
+        // Painted as that text would paint in the field: the same columns
+        // carry ink, give or take a pixel.
+        const auto inked = [box] {
+            const QImage picture = box->grab().toImage();
+            // The text's rows, left of the drop-down, inside the frame.
+            QVector<bool> columns(picture.width() - 24);
+            for (int x = 3; x < columns.size(); ++x)
+                for (int y = picture.height() / 4; y < picture.height() * 3 / 4 && !columns[x]; ++y)
+                    columns[x] = qGray(picture.pixel(x, y)) < 90;
+            return columns;
+        };
+        const QVector<bool> painted = inked();
+        box->setItemText(0, shown);
+        QCoreApplication::processEvents();
+        const QVector<bool> plain = inked();
+        int apart = 0;
+        for (int x = 1; x + 1 < painted.size(); ++x)
+            if (painted[x] != plain[x] && painted[x] != plain[x - 1] && painted[x] != plain[x + 1])
+                ++apart;
+        EXPECT_LE(apart, 3) << path.toStdString();
     }
 }
 
