@@ -5,7 +5,6 @@
 #include "CBusinessInterfaceMgr.h"
 #include "ToolTip/CToolTip.h"
 
-#include <QLayout>
 #include <QtDebug>
 
 CExportPicture::CExportPicture(std::vector<Zelvio::CPictureFile>& pictures, qint64 totalSize, int userId,
@@ -67,14 +66,8 @@ void CExportPicture::OnExportProcess(qint64 iSizes, QString strFile)
     m_pUi->m_pprogressBar_Export->setValue(percent);
     m_pUi->m_plabelProcess->setText(tr("Process(%1%):").arg(percent));
     m_pUi->m_plabel->show();
-    // A long name is cut at its start with an ellipsis, so the file's own
-    // name shows whole; the tool tip holds it all.
-    QLabel* file = m_pUi->m_plabelFile;
-    // Measured in the room the row gives it now that its caption shows.
-    if (QLayout* rows = file->parentWidget()->layout())
-        rows->activate();
-    file->setText(file->fontMetrics().elidedText(strFile, Qt::ElideLeft, file->contentsRect().width()));
-    file->setToolTip(strFile);
+    m_pUi->m_plabelFile->setText(strFile);
+    m_pUi->m_plabelFile->setToolTip(strFile);
     qDebug("---OL--- [%d]", percent);
 }
 

@@ -527,13 +527,6 @@ TEST_F(RemoteBackupTest, ExportWritesEachFetchedPictureAndCountsTheRest)
     EXPECT_EQ(files, std::vector<std::string>({ "PIC100.jpg", "PIC102.jpg" }));
     EXPECT_FALSE(QImage(QString::fromStdString((folder / "PIC102.jpg").string())).isNull());
     EXPECT_EQ(Child<QLabel>(&dialog, "m_plabelProcess")->text(), "Process(100%):");
-    // The last file's long path fits its line, cut at its start, so that the
-    // file's own name shows whole; the tool tip holds the path.
-    auto* file = Child<QLabel>(&dialog, "m_plabelFile");
-    EXPECT_LE(file->sizeHint().width(), file->contentsRect().width()) << file->text().toStdString();
-    EXPECT_TRUE(file->toolTip().endsWith(QStringLiteral(".jpg"))) << file->toolTip().toStdString();
-    EXPECT_TRUE(file->text().endsWith(QString(file->toolTip()).section(QLatin1Char('/'), -1)))
-        << file->text().toStdString();
 }
 
 // Pictures a device names "a/b", "ab", "a..b" and ".." are all exported,
