@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -350,6 +351,29 @@ TEST_F(SimPtzTest, LiveFramesBurnInTheStoredNameAndDateWhereThePictureRecordPlac
     EXPECT_EQ(PtzLine(main, 3, 4).rfind("OSD ", 0), 0u);
     EXPECT_EQ(PtzLine(main, 3, 4).find("Back gate"), std::string::npos) << PtzLine(main, 3, 4);
     CORLINK_StopRealPlay(handle);
+}
+
+// As a camera leaves the factory its burnt-in name and date lie apart, so
+// neither hides the other in the picture.
+TEST_F(SimPtzTest, TheFactoryPictureRecordBurnsTheNameAndTheDateInApart)
+{
+    StreamRecorder main;
+    const int32_t handle = PlayToFirstFrame(main);
+    ASSERT_GE(handle, 0);
+    const std::string line = PtzLine(main, 1, 4);
+    CORLINK_StopRealPlay(handle);
+    int nameX = -1, nameY = -1, dateX = -1, dateY = -1;
+    ASSERT_EQ(std::sscanf(line.c_str(), "OSD %d %d %d %d", &nameX, &nameY, &dateX, &dateY), 4) << line;
+    ASSERT_GE(nameX, 0) << line;
+    ASSERT_GE(dateX, 0) << line;
+    for (const QSize picture : { QSize(704, 576), QSize(1280, 720), QSize(352, 288) }) {
+        const QRect name = Rendra::FramePainter::OsdBox(nameX, nameY, picture);
+        const QRect date = Rendra::FramePainter::OsdBox(dateX, dateY, picture);
+        EXPECT_FALSE(name.intersects(date)) << line << " at " << picture.width() << "x" << picture.height();
+        // Each whole in the picture, not cut at its edge.
+        EXPECT_EQ(name.width(), picture.width() * 9 / 20) << line;
+        EXPECT_EQ(date.width(), picture.width() * 9 / 20) << line;
+    }
 }
 
 TEST_F(SimPtzTest, LiveFramesFollowTheChannelsBrightnessWhileTheyPlay)

@@ -1,9 +1,13 @@
 // The text check every kept picture goes through: it finds a text cut in
 // each kind of widget that shows one, passes the same text given its room,
 // and finds a text too faint on its ground.
+#include "Public/Table/CTableView.h"
 #include "UiTestSupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QDir>
 #include <QFile>
 #include <QDateTimeEdit>
@@ -160,6 +164,49 @@ TEST(TextFitTest, AnElidedCellIsWholeOnlyWithItsFullTextAsToolTip)
     }
 }
 
+// The chosen row of a list may be styled with wider borders than the rest:
+// it is judged as it is drawn.
+TEST(TextFitTest, JudgesAChosenRowInItsOwnStyle)
+{
+    const QString text = QStringLiteral("Resource User");
+    for (const bool chosen : {false, true}) {
+        auto* list = new QListWidget;
+        list->setStyleSheet(QStringLiteral("QListWidget::item{border:none;padding-left:2px;}"
+                                           "QListWidget::item:selected{padding-left:24px;}"));
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setTextElideMode(Qt::ElideRight);
+        list->addItem(QStringLiteral("Status"));
+        list->addItem(text);
+        list->ensurePolished();
+        const int width = list->sizeHintForColumn(0) + 2 * list->frameWidth() + 8;
+        Shown shown(list, width);
+        list->setCurrentRow(chosen ? 1 : 0);
+        QCoreApplication::processEvents();
+        const QStringList cut = CutTexts(*shown.window);
+        EXPECT_EQ(cut.join('\n').contains(text), chosen) << (chosen ? "chosen: " : "not chosen: ")
+                                                          << cut.join('\n').toStdString();
+    }
+}
+
+// The client's table indents its titles: a column widened to what its title
+// needs shows it whole, and one narrower by the indent and a little is found
+// cut.
+TEST(TextFitTest, JudgesTheClientsTableTitlesWhereTheyArePainted)
+{
+    for (const int less : {0, 10}) {
+        auto* table = new CTableView;
+        table->SetColumnCount(2);
+        table->SetHeaderLabels({QStringLiteral("Index"), QStringLiteral("Holiday Name")});
+        table->setColumnWidth(0, 10);
+        table->WidenColumnToContents(0);
+        table->setColumnWidth(0, table->columnWidth(0) - less);
+        Shown shown(table, 400);
+        const QStringList cut = CutTexts(*shown.window);
+        EXPECT_EQ(cut.join('\n').contains(QStringLiteral("\"Index\"")), less > 0)
+            << less << " px less: " << cut.join('\n').toStdString();
+    }
+}
+
 TEST(TextFitTest, FindsAWindowTitleWiderThanItsTitleBar)
 {
     for (const int width : {120, 900}) {
@@ -197,6 +244,35 @@ TEST(TextContrastTest, FindsATextUnderThreeToOneOnItsGround)
             EXPECT_EQ(!unreadable.isEmpty(), c.unreadable)
                 << c.what << (button ? " button: " : " label: ") << unreadable.join('\n').toStdString();
         }
+    }
+}
+
+// A disabled text is judged as well: greyed out, it still reads at 3:1 in
+// the client's look, on the pages' grey and on white.
+TEST(TextContrastTest, JudgesDisabledTextsAndTheClientsGreyReads)
+{
+    QLabel* faint = new QLabel(QStringLiteral("Query By Card No."));
+    faint->setStyleSheet(QStringLiteral("QLabel{background:#ffffff;} QLabel:disabled{color:#c8c8c8;}"));
+    faint->setEnabled(false);
+    Shown shownFaint(faint, 240);
+    EXPECT_FALSE(UnreadableTexts(*shownFaint.window, shownFaint.window->grab().toImage()).isEmpty())
+        << "a faint disabled text passes";
+
+    for (const char* ground : {"#dedede", "#cccccc", "#ffffff"}) {
+        auto* panel = new QWidget;
+        panel->setObjectName(QStringLiteral("panel"));
+        panel->setStyleSheet(QStringLiteral("QWidget#panel{background:%1;}").arg(QLatin1String(ground)));
+        panel->setAttribute(Qt::WA_StyledBackground);
+        auto* layout = new QVBoxLayout(panel);
+        layout->addWidget(new QLabel(QStringLiteral("Query By Card No.")));
+        layout->addWidget(new QCheckBox(QStringLiteral("Synchronous Playback")));
+        layout->addWidget(new QRadioButton(QStringLiteral("AP PIN")));
+        layout->addWidget(new QPushButton(QStringLiteral("Connect")));
+        panel->setEnabled(false);
+        panel->resize(300, 200);
+        Shown shown(panel, 300);
+        const QStringList unreadable = UnreadableTexts(*shown.window, shown.window->grab().toImage());
+        EXPECT_TRUE(unreadable.isEmpty()) << "on " << ground << ":\n" << unreadable.join('\n').toStdString();
     }
 }
 

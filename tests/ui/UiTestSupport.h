@@ -5,6 +5,7 @@
 #include "CBusinessInterfaceMgr.h"
 #include "ClientConfig/ClientConfigMgr.h"
 #include "Public/CSecretStore.h"
+#include "Public/Table/CHeaderView.h"
 #include "Public/CSingleton.h"
 #include "Public/StringResource.h"
 #include "Toast/CInformationDlg.h"
@@ -179,14 +180,25 @@ inline bool Elided(const QString& text)
     return text.contains(QChar(0x2026));
 }
 
+// A text cut at one place by an ellipsis from the whole one.
+inline bool ElidedFrom(const QString& whole, const QString& text)
+{
+    const qsizetype dots = text.indexOf(QChar(0x2026));
+    return dots >= 0 && text.count(QChar(0x2026)) == 1 && whole.size() > text.size() - 1
+           && whole.startsWith(text.left(dots)) && whole.endsWith(text.mid(dots + 1));
+}
+
 inline void CheckLabel(const QLabel& label, QStringList& cut)
 {
     const QString text = label.text();
     if (text.isEmpty() || label.hasSelectedText() || !label.pixmap().isNull() || label.movie())
         return;
     const int room = ShownWidth(label);
-    // A line of any length (the last alarm, say) may be cut where its tool tip shows it whole.
+    // A line of any length (the last alarm, say) may be cut where its tool
+    // tip shows it whole: by the label's edge, or by an ellipsis that fits.
     if (!label.wordWrap() && label.toolTip() == text)
+        return;
+    if (!label.wordWrap() && ElidedFrom(label.toolTip(), text) && label.sizeHint().width() <= room)
         return;
     if (Elided(text)) {
         cut << Describe(label, text, -1, room);
@@ -270,6 +282,9 @@ inline void CheckHeader(const QHeaderView& header, QStringList& cut)
         option.text = text;
         option.rect = header.orientation() == Qt::Horizontal ? QRect(0, 0, header.sectionSize(section), header.height())
                                                              : QRect(0, 0, header.width(), header.sectionSize(section));
+        // The client's header paints its titles indented or beside a box.
+        if (auto* own = qobject_cast<const CHeaderView*>(&header))
+            option.rect = own->TextRect(option.rect, section);
         if (header.isSortIndicatorShown() && header.sortIndicatorSection() == section)
             option.sortIndicator = header.sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
                                                                                       : QStyleOptionHeader::SortUp;
@@ -386,6 +401,9 @@ inline void CheckCell(const QAbstractItemView& view, const QModelIndex& index, Q
         if (!index.data(Qt::DecorationRole).isNull())
             option.features |= QStyleOptionViewItem::HasDecoration;
     }
+    // A chosen row may be styled with other borders than the rest.
+    if (view.selectionModel() && view.selectionModel()->isSelected(index))
+        option.state |= QStyle::State_Selected;
     const QString text = option.text;
     if (text.isEmpty())
         return;
@@ -763,8 +781,8 @@ inline QStringList UnreadableTexts(const QWidget& window, const QImage& picture)
     QList<QWidget*> widgets = window.findChildren<QWidget*>();
     widgets.prepend(const_cast<QWidget*>(&window));
     for (const QWidget* widget : widgets) {
-        if ((widget != &window && !widget->isVisibleTo(&window)) || !widget->isEnabled() || widget->width() <= 0
-            || widget->height() <= 0)
+        // Disabled texts too: greyed out is not unreadable.
+        if ((widget != &window && !widget->isVisibleTo(&window)) || widget->width() <= 0 || widget->height() <= 0)
             continue;
         // A dialog the window parents is a window of its own, not on this picture.
         if (widget->window() != &window)

@@ -97,6 +97,10 @@ void FillPicture(const SimDevice& device, int32_t channel, uint8_t* block)
     cfg->saturation = 128;
     cfg->hue = 128;
     cfg->showChannelName = 1;
+    // The date at the top left and the name at the top right, apart, as a
+    // camera leaves the factory; the user may move either.
+    cfg->nameX = 372;
+    cfg->nameY = 16;
     cfg->showOsd = 1;
     cfg->osdX = 16;
     cfg->osdY = 16;

@@ -88,6 +88,13 @@ void FramePainter::MakeBackground(const Packet& frame)
     PaintOsd(frame.osd);
 }
 
+QRect FramePainter::OsdBox(int gridX, int gridY, const QSize& picture)
+{
+    const int width = picture.width(), height = picture.height();
+    return QRect(QPoint(gridX * width / 704, gridY * height / 576), QSize(width * 9 / 20, height / 16))
+        .intersected(QRect(QPoint(0, 0), picture));
+}
+
 // "OSD nameX nameY dateX dateY name" in the devices' 704 x 576 grid.
 void FramePainter::PaintOsd(const QString& osd)
 {
@@ -96,16 +103,14 @@ void FramePainter::PaintOsd(const QString& osd)
     const QStringList words = osd.split(QLatin1Char(' '));
     if (words.size() < 5 || words[0] != QLatin1String("OSD"))
         return;
-    const int width = m_background.width(), height = m_background.height();
-    const auto at = [&](int i) { return QPoint(words[i].toInt() * width / 704, words[i + 1].toInt() * height / 576); };
-    const QSize box(width * 9 / 20, height / 16);
-    m_dateText = std::make_unique<TextPainter>(height / 20);
+    const QSize size = m_background.size();
+    m_dateText = std::make_unique<TextPainter>(size.height() / 20);
     if (words[3].toInt() >= 0)
-        m_dateBox = QRect(at(3), box).intersected(m_background.rect());
+        m_dateBox = OsdBox(words[3].toInt(), words[4].toInt(), size);
     if (words[1].toInt() < 0)
         return;
     QPainter painter(&m_background);
-    const QRect nameBox = QRect(at(1), box).intersected(m_background.rect());
+    const QRect nameBox = OsdBox(words[1].toInt(), words[2].toInt(), size);
     painter.fillRect(nameBox, QColor(0, 0, 0, 90));
     m_dateText->Draw(painter, nameBox, Qt::AlignLeft | Qt::AlignVCenter, osd.section(QLatin1Char(' '), 5),
                      QColor(255, 255, 210));

@@ -22,6 +22,9 @@ public:
     bool Paint(const Packet& frame, QImage& picture, bool wholly);
 
     static QString TimeText(uint32_t packedTime);
+    // The box a burnt-in name or date fills, placed at a point of the
+    // devices' 704 x 576 grid, in a picture of the given size.
+    static QRect OsdBox(int gridX, int gridY, const QSize& picture);
 
 private:
     void MakeBackground(const Packet& frame);

@@ -93,6 +93,8 @@ CStandardItemModel* CPlaybackDownLoad::NewTable(CTableView* view, const QStringL
         view->setColumnWidth(column, widths[column]);
     if (widenStatus)
         view->setColumnWidth(4, 160);
+    // The first title stands beside the header's check box.
+    view->WidenColumnToContents(0);
     connect(view, &CTableView::SignalHeaderCheckStateChanged, this, &CPlaybackDownLoad::OnUpdateDownloadBtnState);
     connect(model, &QStandardItemModel::itemChanged, this, &CPlaybackDownLoad::OnSelectFileSizeChanged);
     return model;

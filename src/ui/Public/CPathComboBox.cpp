@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -110,6 +112,53 @@ void CPathComboBox::showPopup()
     default:
         break;
     }
+}
+
+namespace {
+
+// The room the line edit gives its text: its contents less the text margins
+// and the two pixels it keeps on each side.
+QRect TextRoom(const QLineEdit& edit)
+{
+    return edit.contentsRect().marginsRemoved(edit.textMargins()).adjusted(2, 0, -2, 0);
+}
+
+}  // namespace
+
+QString CPathComboBox::ShownText() const
+{
+    const QLineEdit* edit = lineEdit();
+    if (!edit)
+        return currentText();
+    return edit->fontMetrics().elidedText(edit->text(), Qt::ElideMiddle, TextRoom(*edit).width());
+}
+
+// A line edit the combo box makes when it turns editable is watched for its
+// painting; once polished, as it is only a widget yet when it is added.
+bool CPathComboBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ChildPolished) {
+        if (auto* edit = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(event)->child()))
+            edit->installEventFilter(this);
+    }
+    return QComboBox::event(event);
+}
+
+bool CPathComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit && edit == lineEdit() && event->type() == QEvent::Paint && !edit->hasFocus()) {
+        const QString shown = ShownText();
+        if (shown != edit->text()) {
+            QPainter painter(edit);
+            painter.setPen(edit->palette().color(edit->isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                                 QPalette::Text));
+            painter.drawText(TextRoom(*edit), int(QStyle::visualAlignment(edit->layoutDirection(), edit->alignment())),
+                             shown);
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void CPathComboBox::mousePressEvent(QMouseEvent* event)

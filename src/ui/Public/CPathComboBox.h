@@ -23,7 +23,14 @@ public:
 
     void showPopup() override;
 
+    // What an editable field shows while it is not being edited: the path
+    // whole where it fits, else cut in its middle, so that neither its start
+    // nor its file name shows a part of a letter; the tool tip has it whole.
+    QString ShownText() const;
+
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHash>
 #include <QLineEdit>
 #include <QListView>
 #include <QScreen>
@@ -548,6 +549,63 @@ TEST(PathComboBox, ExtensionOfTheNameFilter)
                           Case{"All (*)", ""}, Case{"All files (*.*)", ""}, Case{"", ""}, Case{"Text", ""}}) {
         EXPECT_EQ(CPathComboBox::FilterExtension(QString::fromLatin1(c.filter)), QString::fromLatin1(c.extension))
             << c.filter;
+    }
+}
+
+// A path longer than its field is shown cut in its middle while the field
+// is not being edited: its start and its file name whole, the tool tip and
+// the value the whole path; a path that fits shows as it is.
+TEST(PathComboBox, ALongPathShowsItsStartAndFileNameWhole)
+{
+    const QString longPath = QStringLiteral("/tmp/zelvio-test-qGO7jo/certificates/warehouse/user.pem");
+    for (const QString& path : {longPath, QStringLiteral("/tmp/ca.pem")}) {
+        QWidget window;
+        auto* box = new CPathComboBox(&window);
+        box->setEditable(true);
+        box->setGeometry(10, 10, 210, 24);
+        box->addItem(path);
+        window.resize(300, 60);
+        window.show();
+        ASSERT_TRUE(ZelvioTest::WaitForUi([&] { return window.isVisible(); }));
+        // Another field is being edited.
+        auto* other = new QLineEdit(&window);
+        other->setGeometry(10, 36, 100, 20);
+        other->show();
+        other->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(box->lineEdit()->hasFocus());
+        const QString shown = box->ShownText();
+        EXPECT_EQ(box->currentText(), path);
+        EXPECT_EQ(box->toolTip(), path);
+        if (path == longPath) {
+            EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+            EXPECT_TRUE(shown.startsWith(QStringLiteral("/tmp"))) << shown.toStdString();
+            EXPECT_TRUE(shown.endsWith(QStringLiteral("user.pem"))) << shown.toStdString();
+            const QLineEdit* edit = box->lineEdit();
+            EXPECT_LE(edit->fontMetrics().horizontalAdvance(shown), edit->contentsRect().width() - 4);
+        } else {
+            EXPECT_EQ(shown, path);
+        }
+        // Painted as that text would paint in the field: the same columns
+        // carry ink, give or take a pixel.
+        const auto inked = [box] {
+            const QImage picture = box->grab().toImage();
+            // The text's rows, left of the drop-down, inside the frame.
+            QVector<bool> columns(picture.width() - 24);
+            for (int x = 3; x < columns.size(); ++x)
+                for (int y = picture.height() / 4; y < picture.height() * 3 / 4 && !columns[x]; ++y)
+                    columns[x] = qGray(picture.pixel(x, y)) < 90;
+            return columns;
+        };
+        const QVector<bool> painted = inked();
+        box->setItemText(0, shown);
+        QCoreApplication::processEvents();
+        const QVector<bool> plain = inked();
+        int apart = 0;
+        for (int x = 1; x + 1 < painted.size(); ++x)
+            if (painted[x] != plain[x] && painted[x] != plain[x - 1] && painted[x] != plain[x + 1])
+                ++apart;
+        EXPECT_LE(apart, 3) << path.toStdString();
     }
 }
 

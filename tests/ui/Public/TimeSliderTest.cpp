@@ -1,6 +1,7 @@
 #include "Dialog/CWarningDlg.h"
 #include "Event/CDateTimePair.h"
 #include "Public/TimeSlider/CAxisSeries.h"
+#include "Public/TimeSlider/CBackGroundSeries.h"
 #include "Public/TimeSlider/CChartView.h"
 #include "Public/TimeSlider/CLineEditDialog.h"
 #include "Public/TimeSlider/CMouseTextSeries.h"
@@ -850,6 +851,84 @@ TEST(FilterPopup, AClickOutsideClosesItAndGoesNoFurther)
     EXPECT_TRUE(WaitForUi([&]() { return !popup.isVisible(); }));
     EXPECT_EQ(clicked.count(), 0);
     EXPECT_TRUE(popup.BoxOf(1)->isChecked()) << "closing outside is a cancel";
+}
+
+// The texts a bar paints itself: whole in the bar, none over another, each
+// at least 3:1 on its ground, wherever the mouse points.
+TEST(TimeBarTexts, StandApartWholeAndReadable)
+{
+    const auto readable = [](const QImage& picture, const QRect& box, const QString& what) {
+        QRgb ground = 0;
+        QRgb ink = 0;
+        const double ratio = ZelvioTest::Contrast::TextContrast(picture, box, &ground, &ink);
+        EXPECT_GE(ratio, 3.0) << what.toStdString() << ": " << QColor(ink).name().toStdString() << " on "
+                              << QColor(ground).name().toStdString();
+    };
+    const auto apart = [](const QRect& text, const QVector<QRect>& labels, const QString& what) {
+        for (const QRect& label : labels)
+            EXPECT_FALSE(text.intersects(label)) << what.toStdString() << " over the hour label at " << label.x();
+    };
+
+    TagBar top;
+    CTagTimeSlider& one = top.slider;
+    one.SetCameraName("Gate 1");
+    one.resize(900, 60);
+    one.ShowMaxsize();
+    one.OnPlayTime(At(kDay, 43200));
+    Flush();
+    CChartView* view = one.ChartView();
+    auto* topAxis = static_cast<CAxisSeries*>(view->GetSeries(CChartSeries::Axis));
+    auto* topMouse = static_cast<CMouseTextSeries*>(view->GetSeries(CChartSeries::MouseText));
+
+    MultiBar multi(410);
+    CMultiTimeSlider& rows = multi.slider;
+    rows.resize(900, 410);
+    QStringList names;
+    for (int r = 0; r < 16; ++r)
+        names << QStringLiteral("Camera %1").arg(r + 1, 2, 10, QLatin1Char('0'));
+    rows.SetChartNames(names);
+    rows.OnPlayTime(At(kDay, 43200));
+    Flush();
+    CMultiChartView* rowView = rows.ChartView();
+    auto* rowAxis = static_cast<CAxisSeries*>(rowView->GetSeries(CChartSeries::Axis));
+    auto* rowMouse = static_cast<CMouseTextSeries*>(rowView->GetSeries(CChartSeries::MouseText));
+    auto* background = static_cast<CBackGroundSeries*>(rowView->GetSeries(CChartSeries::BackGround));
+
+    for (int x = 30; x < 800; x += 35) {
+        SCOPED_TRACE(x);
+        Mouse(&one, QEvent::MouseMove, QPoint(x, 20));
+        Mouse(&rows, QEvent::MouseMove, QPoint(x, 20));
+        Flush();
+
+        const QImage topPicture = view->grab().toImage();
+        ASSERT_FALSE(topAxis->DrawnLabels().isEmpty());
+        EXPECT_TRUE(view->rect().contains(view->MidTextBox())) << "the centred time is cut at the bar's edge";
+        EXPECT_TRUE(view->rect().contains(view->TitleBox())) << "the camera name is cut at the bar's edge";
+        apart(view->MidTextBox(), topAxis->DrawnLabels(), "the centred time");
+        apart(topMouse->DrawnBox(), topAxis->DrawnLabels(), "the time under the mouse");
+        EXPECT_FALSE(topMouse->DrawnBox().intersects(view->MidTextBox())) << "the mouse's time over the centred time";
+        readable(topPicture, view->TitleBox(), "the camera name");
+        for (const QRect& label : topAxis->DrawnLabels())
+            readable(topPicture, label, QStringLiteral("the top bar's hour label at %1").arg(label.x()));
+
+        const QImage rowPicture = rowView->grab().toImage();
+        ASSERT_FALSE(rowAxis->DrawnLabels().isEmpty());
+        EXPECT_TRUE(rowView->rect().contains(rowView->MidTextBox())) << "the centred time is cut at the bar's edge";
+        apart(rowView->MidTextBox(), rowAxis->DrawnLabels(), "the centred time");
+        apart(rowMouse->DrawnBox(), rowAxis->DrawnLabels(), "the time under the mouse");
+        EXPECT_FALSE(rowMouse->DrawnBox().intersects(rowView->MidTextBox())) << "the mouse's time over the centred time";
+        for (const QRect& label : rowAxis->DrawnLabels())
+            readable(rowPicture, label, QStringLiteral("the rows' hour label at %1").arg(label.x()));
+    }
+    // The row names stay left of the column's divider and are read whole.
+    ASSERT_EQ(background->DrawnNames().size(), 16);
+    const QImage rowPicture = rowView->grab().toImage();
+    for (int r = 0; r < 16; ++r) {
+        const QRect name = background->DrawnNames().at(r);
+        EXPECT_LT(name.right(), 72) << names.at(r).toStdString() << " crosses the divider";
+        if (name.bottom() < rowView->height())
+            readable(rowPicture, name, names.at(r));
+    }
 }
 
 TEST(TimeBarsScreenshot, KeptForALook)

@@ -3,6 +3,7 @@
 #include "Widget/CTextWidth.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -90,8 +91,20 @@ void SetupPageList(QListWidget* list, std::initializer_list<const char*> icons)
 void FitPageList(QListWidget* list)
 {
     list->ensurePolished();
-    const int needed = list->sizeHintForColumn(0) + 2 * list->frameWidth();
-    FixWidth(list, qMax(145, needed));
+    // The chosen row's borders are wider than the others': each row is
+    // measured chosen as well.
+    int widest = list->sizeHintForColumn(0);
+    QStyleOptionViewItem chosen;
+    chosen.initFrom(list);
+    chosen.state |= QStyle::State_Selected;
+    chosen.decorationSize = list->iconSize();
+    chosen.textElideMode = list->textElideMode();
+    for (int row = 0; row < list->count(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        widest = qMax(widest, list->itemDelegateForIndex(index)->sizeHint(chosen, index).width());
+    }
+    // The hint rounds the text's width; the eliding painter does not.
+    FixWidth(list, qMax(145, widest + 2 * list->frameWidth() + 2));
 }
 
 QWidget* NewPage(const char* name, bool pageStyle)

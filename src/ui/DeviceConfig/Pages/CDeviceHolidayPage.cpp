@@ -35,9 +35,10 @@ bool CDeviceHolidayPage::ChangePagetoHoliday()
     const int widths[] = { 40, 190, 60, 150, 150, 20 };
     for (int column = 0; column < 6; ++column)
         table->setColumnWidth(column, widths[column]);
-    // The widths are the least; a name or a date rule that needs more gets it.
+    // The widths are the least; a title, a name or a date rule that needs
+    // more gets it.
     const auto widen = [table] {
-        for (int column = 1; column < 5; ++column)
+        for (int column = 0; column < 5; ++column)
             table->WidenColumnToContents(column);
     };
     widen();

@@ -46,21 +46,32 @@ void CHeaderView::setModel(QAbstractItemModel* newModel)
     QHeaderView::setModel(newModel);
 }
 
+QRect CHeaderView::BoxIn(const QRect& section) const
+{
+    const int indentation = m_pTreeView ? m_pTreeView->indentation() : 0;
+    return QRect(section.left() + indentation + 3, (section.bottom() - section.top() - 15) / 2, 16, 16);
+}
+
+QRect CHeaderView::TextRect(const QRect& section, int logicalIndex) const
+{
+    if (logicalIndex != 0 || !HeaderState().isValid())
+        return section.adjusted(4, 0, 0, 0);
+    const QRect box = BoxIn(section);
+    return QRect(QPoint(box.right() + 1 + 4, section.top()), QPoint(section.right() - section.left(), section.bottom()));
+}
+
 void CHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
-    QRect textRect = rect.adjusted(4, 0, 0, 0);
+    const QRect textRect = TextRect(rect, logicalIndex);
     const QVariant state = logicalIndex == 0 ? HeaderState() : QVariant();
     if (state.isValid()) {
-        const int indentation = m_pTreeView ? m_pTreeView->indentation() : 0;
-        m_checkBoxRect = QRect(rect.left() + indentation + 3, (rect.bottom() - rect.top() - 15) / 2, 16, 16);
+        m_checkBoxRect = BoxIn(rect);
         const uint value = state.toUInt();
         const char* picture = value == 0 ? kUnchecked : value == 2 ? kChecked : kPartly;
         painter->save();
         painter->setClipRect(m_checkBoxRect);
         painter->drawPixmap(m_checkBoxRect, QPixmap(QString::fromLatin1(picture)));
         painter->restore();
-        textRect = QRect(QPoint(m_checkBoxRect.right() + 1 + 4, rect.top()),
-                         QPoint(rect.right() - rect.left(), rect.bottom()));
     }
     // The title goes beside the box, outside its clip: under the clip it
     // would not show at all.
@@ -70,6 +81,7 @@ void CHeaderView::paintSection(QPainter* painter, const QRect& rect, int logical
 QSize CHeaderView::sectionSizeFromContents(int logicalIndex) const
 {
     QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    size.rwidth() += 4;  // the title's own indent
     if (logicalIndex == 0 && HeaderState().isValid()) {
         const int indentation = m_pTreeView ? m_pTreeView->indentation() : 0;
         size.rwidth() += indentation + 3 + 16 + 1 + 4;

@@ -23,6 +23,10 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
 
+    // The part of a section's rectangle its title is painted in: 4 pixels
+    // in from the left, or beside the check box.
+    QRect TextRect(const QRect& section, int logicalIndex) const;
+
 signals:
     // The box took a new state (0, 1, 2) after the rows changed.
     void SignalCheckStateChanged(int state);
@@ -40,6 +44,8 @@ private slots:
     void OnUpdateCheckState();
 
 private:
+    // Where the check box of a section goes.
+    QRect BoxIn(const QRect& section) const;
     QVariant HeaderState() const;
     void ConnectDataChanged(QAbstractItemModel* model);
 

@@ -155,7 +155,7 @@ void CTableView::SetColumnWidths(const QList<int>& widths, const QStringList& sa
 
 void CTableView::WidenColumnToContents(int column)
 {
-    const int needed = sizeHintForColumn(column);
+    const int needed = qMax(sizeHintForColumn(column), header()->isHidden() ? 0 : header()->sectionSizeHint(column));
     if (needed > columnWidth(column))
         setColumnWidth(column, needed);
 }

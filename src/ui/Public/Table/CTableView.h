@@ -40,7 +40,8 @@ public:
     // text samples[i] (a cell of a fixed form, a time say) need it in the
     // view's fonts.
     void SetColumnWidths(const QList<int>& widths, const QStringList& samples = {});
-    // Widens the column where its shown cells need more; never narrows it.
+    // Widens the column where its shown cells or its title need more; never
+    // narrows it.
     void WidenColumnToContents(int column);
     // The same for rows just inserted under parent, measured alone: the rows
     // before them were measured when they came, and measuring the shown

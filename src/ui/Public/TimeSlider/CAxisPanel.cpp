@@ -1,5 +1,10 @@
 #include "CAxisPanel.h"
 
+#include "CAxisSeries.h"
+#include "CMouseTextSeries.h"
+
+#include <QFontMetrics>
+
 #include <utility>
 
 CAxisPanel::CAxisPanel()
@@ -19,6 +24,18 @@ void CAxisPanel::Draw(QPainter* painter)
     m_xAxis.Draw(painter);
     for (CChartSeries* series : m_series)
         series->Draw(painter);
+}
+
+void CAxisPanel::KeepLabelsClear(const QFontMetrics& metrics, QVector<QRect> captions)
+{
+    if (auto* mouse = static_cast<CMouseTextSeries*>(GetSeries(CChartSeries::MouseText))) {
+        mouse->SetKeepClear(captions);
+        const QRect box = mouse->TextBox(metrics);
+        if (!box.isEmpty())
+            captions.append(box);
+    }
+    if (auto* axis = static_cast<CAxisSeries*>(GetSeries(CChartSeries::Axis)))
+        axis->SetKeepClear(captions);
 }
 
 void CAxisPanel::Wire(CChartSeries* series)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 
+class QFontMetrics;
 class QPainter;
 
 // Two axes and the series drawn through them, in order: the first series
@@ -46,6 +47,12 @@ public:
     CChartAxis& YAxis() { return m_yAxis; }
     const CChartAxis& XAxis() const { return m_xAxis; }
     const CChartAxis& YAxis() const { return m_yAxis; }
+
+protected:
+    // Keeps the hour labels clear of the captions painted over the chart
+    // (the centred time, a name) and of the time under the mouse, which
+    // itself gives way to the captions: no text is painted over another.
+    void KeepLabelsClear(const QFontMetrics& metrics, QVector<QRect> captions);
 
 private:
     void Wire(CChartSeries* series);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 
 CAxisSeries::CAxisSeries()
@@ -65,13 +66,14 @@ QVector<CAxisSeries::Tick> CAxisSeries::CalcTicks() const
 
 void CAxisSeries::Draw(QPainter* painter)
 {
+    m_drawnLabels.clear();
     if (m_nInterval == -1)
         return;
     painter->setPen(QPen(m_axisColor, 1));
     const QVector<Tick> ticks = CalcTicks();
     if (!m_bStairs) {
         painter->setFont(m_labelFont);
-        painter->setPen(QColor(81, 81, 81));
+        painter->setPen(m_labelColor);
     }
     const QFontMetrics metrics = painter->fontMetrics();
     for (const Tick& tick : ticks) {
@@ -82,7 +84,11 @@ void CAxisSeries::Draw(QPainter* painter)
             box.translate(-box.width() / 2, 0);
             box.setTop(box.top() - 6);
         }
-        if (!box.isEmpty())
+        const bool covered = std::any_of(m_keepClear.cbegin(), m_keepClear.cend(),
+                                         [&box](const QRect& clear) { return clear.intersects(box); });
+        if (!box.isEmpty() && !covered) {
             painter->drawText(QRectF(box), tick.text, QTextOption());
+            m_drawnLabels.append(box);
+        }
     }
 }

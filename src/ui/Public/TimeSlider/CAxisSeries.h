@@ -27,6 +27,10 @@ public:
     void SetTickHeight(int height) { m_nTickHeight = height; }
     void SetTickWidth(int width) { m_nTickWidth = width; }
     void SetLabelFont(const QFont& font) { m_labelFont = font; }
+    // The labels' colour in the plain layout, on the bar's dark ground.
+    void SetLabelColor(const QColor& color) { m_labelColor = color; }
+    // A label that would lie over one of these boxes is left out.
+    void SetKeepClear(const QVector<QRect>& boxes) { m_keepClear = boxes; }
     // Labels count from this local time when it is valid, so that a day with
     // a daylight-saving change reads as the clock does; otherwise ticks read
     // as seconds after midnight.
@@ -37,6 +41,8 @@ public:
     QString TickText(int value) const;
 
     void Draw(QPainter* painter) override;
+    // Where the last draw put each label it painted.
+    const QVector<QRect>& DrawnLabels() const { return m_drawnLabels; }
     SeriesType GetSeries() const override { return Axis; }
 
 private:
@@ -47,6 +53,9 @@ private:
     int m_nTickHeight = 7;
     int m_nTickWidth = 2;
     QFont m_labelFont;
+    QVector<QRect> m_drawnLabels;
+    QColor m_labelColor{ 160, 160, 160 };
+    QVector<QRect> m_keepClear;
     QDateTime m_origin;
     // The origin's instant, so that a label is one lookup of a local time.
     qint64 m_originSecs = 0;

@@ -68,6 +68,7 @@ CChartView::~CChartView() = default;
 
 void CChartView::Draw(QPainter* painter)
 {
+    KeepLabelsClear(painter->fontMetrics(), { m_strMidText.isEmpty() ? QRect() : MidTextBox(), TitleBox() });
     CAxisPanel::Draw(painter);
 }
 
@@ -159,17 +160,40 @@ void CChartView::PlaceButtons()
     m_pZoomInBtn->move(m_pZoomOutBtn->x() + m_pZoomOutBtn->width() + 3, 17);
 }
 
+// At the top edge, whole, above the groove.
+QRect CChartView::MidTextBox() const
+{
+    QRect box = m_midTextRect;
+    box.moveCenter(QPoint(CursorX(), box.center().y()));
+    box.moveTop(0);
+    return box;
+}
+
+QFont CChartView::TitleFont() const
+{
+    QFont nameFont = font();
+    nameFont.setPointSize(14);
+    return nameFont;
+}
+
+QRect CChartView::TitleBox() const
+{
+    if (m_strCameraName.isEmpty())
+        return {};
+    const QFontMetrics metrics(TitleFont());
+    return QRect(m_nLeftMargin, 0, metrics.horizontalAdvance(m_strCameraName), metrics.height());
+}
+
 void CChartView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_buffer);
 
     painter.save();
-    QFont nameFont;
-    nameFont.setPointSize(14);
-    painter.setFont(nameFont);
-    painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(QPoint(m_nLeftMargin, 16), m_strCameraName);
+    painter.setFont(TitleFont());
+    // Light on the bar's dark picture, whatever the window's palette says.
+    painter.setPen(QColor(225, 225, 225));
+    painter.drawText(TitleBox(), Qt::AlignLeft | Qt::AlignTop, m_strCameraName);
     painter.restore();
 
     const int c = CursorX();
@@ -177,7 +201,5 @@ void CChartView::paintEvent(QPaintEvent*)
     painter.drawLine(c, 0, c, PlotHeight());
 
     painter.setPen(Qt::white);
-    QRect box = m_midTextRect;
-    box.moveCenter(QPoint(c, 5));
-    painter.drawText(QRectF(box), m_strMidText, QTextOption());
+    painter.drawText(QRectF(MidTextBox()), m_strMidText, QTextOption());
 }

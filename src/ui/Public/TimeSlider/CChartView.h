@@ -3,6 +3,7 @@
 #include "CAxisPanel.h"
 
 #include <QBrush>
+#include <QFont>
 #include <QFrame>
 #include <QPixmap>
 #include <QRect>
@@ -25,6 +26,10 @@ public:
 
     void SetMidText(const QString& text) { m_strMidText = text; }
     QString MidText() const { return m_strMidText; }
+    // Where the centred time and the camera name are painted.
+    QRect MidTextBox() const;
+    QRect TitleBox() const;
+    QFont TitleFont() const;
     void SetTime(long time) { m_lTime = time; }
     void SetCameraName(const QString& name) { m_strCameraName = name; }
     QString CameraName() const { return m_strCameraName; }

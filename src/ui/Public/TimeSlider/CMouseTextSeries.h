@@ -3,7 +3,11 @@
 #include "CChartSeries.h"
 
 #include <QColor>
+#include <QRect>
 #include <QString>
+#include <QVector>
+
+class QFontMetrics;
 
 // A short text at a time position: the time under the mouse.
 class CMouseTextSeries : public CChartSeries {
@@ -21,10 +25,18 @@ public:
     // Leaves a single space and no points.
     void Clear() override;
     void Draw(QPainter* painter) override;
+    // Where the text goes in these metrics; empty when none shows.
+    QRect TextBox(const QFontMetrics& metrics) const;
+    // The text is left out where it would lie over one of these boxes.
+    void SetKeepClear(const QVector<QRect>& boxes) { m_keepClear = boxes; }
+    // Where the last draw put the text; empty when it painted none.
+    QRect DrawnBox() const { return m_drawnBox; }
     SeriesType GetSeries() const override { return MouseText; }
 
 private:
     QColor m_textColor;
     QString m_strText;
     double m_dPosition = 0;
+    QRect m_drawnBox;
+    QVector<QRect> m_keepClear;
 };

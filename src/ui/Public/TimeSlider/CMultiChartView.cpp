@@ -64,6 +64,7 @@ CMultiChartView::~CMultiChartView() = default;
 
 void CMultiChartView::Draw(QPainter* painter)
 {
+    KeepLabelsClear(painter->fontMetrics(), { m_strMidText.isEmpty() ? QRect() : MidTextBox() });
     CAxisPanel::Draw(painter);
 }
 
@@ -161,12 +162,19 @@ void CMultiChartView::resizeEvent(QResizeEvent* event)
     RepaintPixmap();
 }
 
+// At the top edge of the header band, whole.
+QRect CMultiChartView::MidTextBox() const
+{
+    QRect box = m_midTextRect;
+    box.moveCenter(QPoint(CursorX(), box.center().y()));
+    box.moveTop(0);
+    return box;
+}
+
 void CMultiChartView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_buffer);
     painter.setPen(QColor(213, 59, 57));
-    QRect box = m_midTextRect;
-    box.moveCenter(QPoint(CursorX(), 5));
-    painter.drawText(QRectF(box), m_strMidText, QTextOption());
+    painter.drawText(QRectF(MidTextBox()), m_strMidText, QTextOption());
 }

@@ -25,6 +25,8 @@ public:
 
     void SetMidText(const QString& text) { m_strMidText = text; }
     QString MidText() const { return m_strMidText; }
+    // Where the centred time is painted.
+    QRect MidTextBox() const;
     void SetTime(long time) { m_lTime = time; }
     void SetChartNames(const QStringList& names) { m_chartNames = names; }
     void SetChartCount(int count);
