@@ -2,6 +2,7 @@
 
 #include "CErrorInfoMgr.h"
 #include "Dialog/CWarningDlg.h"
+#include "Event/PostEvent.h"
 #include "Toast/CInformationDlg.h"
 #include "Toast/CSnapshotInfoWnd.h"
 
@@ -56,24 +57,24 @@ void CBusinessInterfaceMgr::RestoreEventSink(quint64 token, EventSink previous)
 
 void CBusinessInterfaceMgr::ShowMessageInfo(const QString& strTitle, const QString& strContent, QWidget* pParent)
 {
-    emit SignalShowMessageInfo(strTitle, strContent, pParent);
+    qZelvio::PostToGuiThread([&] { emit SignalShowMessageInfo(strTitle, strContent, pParent); });
 }
 
 void CBusinessInterfaceMgr::ShowInformationAtScreenRightBottom(const QString& text, QWidget* parent, bool isPath)
 {
     if (!text.isEmpty())
-        emit SignalShowInformationAtScreenRightBottom(text, parent, isPath);
+        qZelvio::PostToGuiThread([&] { emit SignalShowInformationAtScreenRightBottom(text, parent, isPath); });
 }
 
 void CBusinessInterfaceMgr::ShowSnapshotAtScreenRightBottom(const QString& path, QWidget* parent)
 {
     if (!path.isEmpty())
-        emit SignalShowSnapshotAtScreenRightBottom(path, parent);
+        qZelvio::PostToGuiThread([&] { emit SignalShowSnapshotAtScreenRightBottom(path, parent); });
 }
 
 void CBusinessInterfaceMgr::HideInformation()
 {
-    emit SignalHideInformation();
+    qZelvio::PostToGuiThread([&] { emit SignalHideInformation(); });
 }
 
 void CBusinessInterfaceMgr::ShowEventInformation(const QString& text, bool flag)
