@@ -42,6 +42,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -241,6 +242,16 @@ inline void CheckButton(const QAbstractButton& button, QStringList& cut)
         // not past the frame.
         needed += icon;
         room -= 4;
+        // In height the text is clipped to the contents: the tails of "g"
+        // and "y" go first.
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.text = text;
+        const int high = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).height();
+        const int lines = text.count(QLatin1Char('\n')) + 1;
+        const int tall = qCeil(QFontMetricsF(button.font()).height() * lines);
+        if (tall > high)
+            cut << Describe(button, text, tall, high).append(QStringLiteral(" in height"));
     }
     if (Elided(text) || needed > room)
         cut << Describe(button, text, needed, room);
@@ -490,8 +501,10 @@ inline void CheckCombo(const QComboBox& combo, QStringList& cut)
         room -= clipped;
         // The drop-down's border and a glyph's right bearing reach into the field.
         const int needed = metrics.horizontalAdvance(current) + 2;
-        // A path or name of any length may be cut where its tool tip shows it whole.
-        const bool tipped = combo.toolTip().contains(current);
+        // A path or name typed in, of any length, may be cut where its tool
+        // tip shows it whole; a list's own items must fit (the forms' boxes
+        // carry their current text as tool tip all the time).
+        const bool tipped = combo.isEditable() && combo.toolTip().contains(current);
         if ((needed > room || Elided(current)) && !tipped)
             cut << Describe(combo, current, needed, room);
     }
@@ -545,6 +558,13 @@ inline void CheckSpin(const QAbstractSpinBox& spin, QStringList& cut)
     const int room = qMin(edit->contentsRect().width(), ShownWidth(spin) - edit->x()) - margins.left()
                      - margins.right() - 4 - 1;
     const QFontMetrics metrics(edit->font());
+    // The field clips its text in height as well.
+    const int high = edit->contentsRect().height() - margins.top() - margins.bottom();
+    const int tall = qCeil(QFontMetricsF(edit->font()).height());
+    if (tall > high && !values.isEmpty()) {
+        cut << Describe(spin, values.first(), tall, high).append(QStringLiteral(" in height"));
+        return;
+    }
     for (const QString& value : values) {
         const int needed = metrics.horizontalAdvance(value);
         if (needed > room) {
@@ -590,6 +610,24 @@ inline void CheckGroupBox(const QGroupBox& box, QStringList& cut)
         cut << Describe(box, title, label.width(), room);
 }
 
+// A widget smaller than its layout's least size: the layout squeezes its
+// widgets over each other, and a text runs under its neighbour.
+inline void CheckSqueezed(const QWidget& widget, QStringList& cut)
+{
+    const QLayout* layout = widget.layout();
+    if (!layout || !layout->isEnabled())
+        return;
+    // A wrapped label's own height is checked with the label.
+    const QSize least = layout->totalMinimumSize();
+    if (widget.width() < least.width() || widget.height() < least.height())
+        cut << QStringLiteral("%1 %2 squeezes its widgets over each other: needs %3x%4 px, has %5x%6")
+                   .arg(QLatin1String(widget.metaObject()->className()), widget.objectName())
+                   .arg(least.width())
+                   .arg(least.height())
+                   .arg(widget.width())
+                   .arg(widget.height());
+}
+
 // A window in a frame of the system's: its title against the frame's title
 // bar. A frameless window shows its title in a label of its own.
 inline void CheckWindowTitle(const QWidget& window, QStringList& cut)
@@ -616,8 +654,9 @@ inline void CheckWindowTitle(const QWidget& window, QStringList& cut)
 // The texts shown in the window that are wider than their room (cut by the
 // widget or elided before it): labels, buttons, header sections, the visible
 // cells of item views, combo boxes and their items, the widest value of spin
-// boxes and date-time edits, tab and group-box titles and the window title;
-// each as its class, name, text, the pixels it needs and the pixels it has.
+// boxes and date-time edits, tab and group-box titles and the window title,
+// and layouts squeezed under their least size; each as its class, name,
+// text, the pixels it needs and the pixels it has.
 inline QStringList CutTexts(const QWidget& window)
 {
     QStringList cut;
@@ -642,6 +681,7 @@ inline QStringList CutTexts(const QWidget& window)
             TextFit::CheckTabs(*bar, cut);
         else if (auto* box = qobject_cast<const QGroupBox*>(widget))
             TextFit::CheckGroupBox(*box, cut);
+        TextFit::CheckSqueezed(*widget, cut);
     }
     TextFit::CheckWindowTitle(window, cut);
     return cut;

@@ -133,8 +133,10 @@ void Ui_CStreamConfigClass::SetupLeftColumn(QFrame* form)
     selector->addWidget(NewLabel(*this, label_16, frameLeft, "label_16", "Camera:", 60));
     Make<CGroupComboBox>(m_pGroupStreamCmb, frameLeft, "m_pGroupStreamCmb");
     m_pGroupStreamCmb->setMinimumWidth(240);
-    selector->addWidget(m_pGroupStreamCmb);
-    selector->addStretch();
+    // A device's and camera's name together: the box takes the column's
+    // whole width.
+    m_pGroupStreamCmb->setSizePolicy(QSizePolicy::Expanding, m_pGroupStreamCmb->sizePolicy().verticalPolicy());
+    selector->addWidget(m_pGroupStreamCmb, 1);
     column->addLayout(selector);
 
     Make<QFrame>(m_pFrameView, frameLeft, "m_pFrameView");
