@@ -501,10 +501,10 @@ inline void CheckCombo(const QComboBox& combo, QStringList& cut)
         room -= clipped;
         // The drop-down's border and a glyph's right bearing reach into the field.
         const int needed = metrics.horizontalAdvance(current) + 2;
-        // A path or name typed in, of any length, may be cut where its tool
-        // tip shows it whole; a list's own items must fit (the forms' boxes
-        // carry their current text as tool tip all the time).
-        const bool tipped = combo.isEditable() && combo.toolTip().contains(current);
+        // A path, or a name typed in, of any length may be cut where its
+        // tool tip shows it whole; a list's own items must fit (the forms'
+        // boxes carry their current text as tool tip all the time).
+        const bool tipped = (combo.isEditable() || QDir::isAbsolutePath(current)) && combo.toolTip().contains(current);
         if ((needed > room || Elided(current)) && !tipped)
             cut << Describe(combo, current, needed, room);
     }
@@ -610,22 +610,54 @@ inline void CheckGroupBox(const QGroupBox& box, QStringList& cut)
         cut << Describe(box, title, label.width(), room);
 }
 
-// A widget smaller than its layout's least size: the layout squeezes its
-// widgets over each other, and a text runs under its neighbour.
+// The widgets a layout places, through its nested layouts.
+inline void LaidOut(const QLayout& layout, QList<const QWidget*>& widgets)
+{
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem* item = layout.itemAt(i);
+        if (const QWidget* widget = item->widget())
+            widgets << widget;
+        else if (const QLayout* inner = item->layout())
+            LaidOut(*inner, widgets);
+    }
+}
+
+// A widget smaller than its layout's least size: the layout lays its widgets
+// over each other or past its edge, and a text runs under its neighbour.
 inline void CheckSqueezed(const QWidget& widget, QStringList& cut)
 {
     const QLayout* layout = widget.layout();
     if (!layout || !layout->isEnabled())
         return;
-    // A wrapped label's own height is checked with the label.
     const QSize least = layout->totalMinimumSize();
-    if (widget.width() < least.width() || widget.height() < least.height())
-        cut << QStringLiteral("%1 %2 squeezes its widgets over each other: needs %3x%4 px, has %5x%6")
-                   .arg(QLatin1String(widget.metaObject()->className()), widget.objectName())
-                   .arg(least.width())
-                   .arg(least.height())
-                   .arg(widget.width())
-                   .arg(widget.height());
+    if (widget.width() >= least.width() && widget.height() >= least.height())
+        return;
+    QList<const QWidget*> placed;
+    LaidOut(*layout, placed);
+    QList<const QWidget*> shown;
+    for (const QWidget* child : placed)
+        if (!child->isHidden() && child->width() > 0 && child->height() > 0)
+            shown << child;
+    const auto name = [](const QWidget* w) {
+        return QStringLiteral("%1 %2").arg(QLatin1String(w->metaObject()->className()), w->objectName());
+    };
+    const QString squeezed = QStringLiteral(": %1 needs %2x%3 px, has %4x%5")
+                                 .arg(name(&widget))
+                                 .arg(least.width())
+                                 .arg(least.height())
+                                 .arg(widget.width())
+                                 .arg(widget.height());
+    // A pixel or two of a frame over the edge or a neighbour hides no text.
+    const QRect inside = widget.rect().adjusted(-2, -2, 2, 2);
+    for (int i = 0; i < shown.size(); ++i) {
+        if (!inside.contains(shown[i]->geometry()))
+            cut << name(shown[i]) + QStringLiteral(" runs past the edge") + squeezed;
+        for (int j = i + 1; j < shown.size(); ++j) {
+            const QRect both = shown[i]->geometry().intersected(shown[j]->geometry());
+            if (both.width() > 2 && both.height() > 2)
+                cut << name(shown[j]) + QStringLiteral(" lies over ") + name(shown[i]) + squeezed;
+        }
+    }
 }
 
 // A window in a frame of the system's: its title against the frame's title

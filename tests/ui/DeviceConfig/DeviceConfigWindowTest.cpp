@@ -2,6 +2,7 @@
 
 #include "DeviceConfig/DeviceConfigPages.h"
 #include "Event/CCustomEvent.h"
+#include "Public/CPathComboBox.h"
 #include "UiTestSupport.h"
 #include "Widget/CPushButton.h"
 
@@ -93,6 +94,13 @@ TEST_F(DeviceConfigWindowTest, EveryPageAndTabFitsTheWindow)
                            CDeviceConfig::kRowLog, CDeviceConfig::kRowOther }) {
         window.Form().m_pListWidget->setCurrentRow(row);
         ASSERT_TRUE(window.IsRowRead(row)) << row;
+        // A long upgrade file's path keeps its field's width: the Upgrade
+        // button beside it stays clear.
+        if (row == CDeviceConfig::kRowOther) {
+            window.Form().m_pcomboBox_Updatefile->clear();
+            window.Form().m_pcomboBox_Updatefile->addItem(
+                QStringLiteral("/tmp/zelvio-app-tCk58T/test18/tmp/zelvio-test-B9MUrX/firmware/digicap-5.4.0.dav"));
+        }
         QWidget* page = window.Form().m_pStackedWidget->currentWidget();
         const QList<QTabWidget*> tabs = page->findChildren<QTabWidget*>();
         const int count = tabs.isEmpty() ? 1 : tabs.first()->count();

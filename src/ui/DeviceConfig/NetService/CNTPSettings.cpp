@@ -86,6 +86,7 @@ CNTPSettings::CNTPSettings(QWidget* parent) : CSettingsDialog(parent)
         ui.m_pcomboBox_Zone->addItem(tr(zone.text), zone.value);
     ui.m_pcomboBox_Zone->view()->setFixedWidth(400);
     // Its width is the least: the longest zone's name widens the box.
+    ui.m_pcomboBox_Zone->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     new CTextWidth(ui.m_pcomboBox_Zone);
     ui.m_pspinBox_Hour->setRange(-12, 13);
     // Wide enough for "-12" beside its arrows.
