@@ -88,6 +88,8 @@ CNTPSettings::CNTPSettings(QWidget* parent) : CSettingsDialog(parent)
     // Its width is the least: the longest zone's name widens the box.
     ui.m_pcomboBox_Zone->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     new CTextWidth(ui.m_pcomboBox_Zone);
+    CTextWidth::Fit(ui.m_pcomboBox_Zone);
+    GrowToContent();
     ui.m_pspinBox_Hour->setRange(-12, 13);
     // Wide enough for "-12" beside its arrows.
     ui.m_pspinBox_Hour->setMinimumWidth(qMax(60, ui.m_pspinBox_Hour->sizeHint().width()));

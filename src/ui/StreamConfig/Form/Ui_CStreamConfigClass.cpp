@@ -150,7 +150,10 @@ void Ui_CStreamConfigClass::SetupLeftColumn(QFrame* form)
     frame->setFixedHeight(28);
     frame->setStyleSheet(toolLook);
     auto* tools = new QHBoxLayout(frame);
-    tools->setContentsMargins(4, 0, 4, 0);
+    // Narrow gaps: the caption, the slider and the three tools fit the
+    // column without the slider running under the first tool.
+    tools->setContentsMargins(2, 0, 2, 0);
+    tools->setSpacing(2);
     tools->addWidget(NewLabel(*this, m_plabel_Sensitivity, frame, "m_plabel_Sensitivity", "Sensitivity "));
     Make<CSlider>(m_pSlider_Sensitivity, frame, "m_pSlider_Sensitivity");
     m_pSlider_Sensitivity->setOrientation(Qt::Horizontal);
