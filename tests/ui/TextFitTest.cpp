@@ -13,7 +13,9 @@
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -92,6 +94,29 @@ std::vector<CutCase> CutCases()
              combo->addItem(resolution);
              return combo;
          }},
+        // The forms' boxes carry their current text as tool tip: that does
+        // not make a cut item of a list whole.
+        {"combo box with its text as tool tip", resolution, 70, 300,
+         [resolution](int) {
+             auto* combo = new QComboBox;
+             combo->addItem(resolution);
+             combo->setToolTip(resolution);
+             return combo;
+         }},
+        // Two fields of fixed width side by side in a row narrower than both:
+        // the layout lays the second over the first.
+        {"row squeezed under its least width", QStringLiteral("NicTypeRow"), 200, 420,
+         [](int) {
+             auto* row = new QWidget;
+             row->setObjectName(QStringLiteral("NicTypeRow"));
+             auto* layout = new QHBoxLayout(row);
+             for (int i = 0; i < 2; ++i) {
+                 auto* field = new QLineEdit(QStringLiteral("10M/100M/1000M Auto"));
+                 field->setFixedWidth(170);
+                 layout->addWidget(field);
+             }
+             return row;
+         }},
         {"combo item", QStringLiteral("HD1080p(1920*1080) of the main stream"), 120, 420,
          [](int) {
              auto* combo = new QComboBox;
@@ -137,6 +162,46 @@ TEST(TextFitTest, FindsATextCutInEachKindOfWidgetAndPassesItWithRoom)
                 EXPECT_TRUE(cut.join(QStringLiteral("\n")).contains(c.text.left(5))) << c.kind << " at " << width << " px: " << cut.join('\n').toStdString();
             else
                 EXPECT_TRUE(cut.isEmpty()) << c.kind << " at " << width << " px: " << cut.join('\n').toStdString();
+        }
+    }
+}
+
+// A text clipped at the bottom of its field loses the tails of "g" and "y"
+// first: the field's contents must be as high as the font's lines.
+TEST(TextFitTest, FindsATextClippedInHeight)
+{
+    struct Case {
+        const char* kind;
+        QString text;
+        std::function<QWidget*()> make;
+    } cases[] = {
+        {"push button", QStringLiteral("Import Device Config"),
+         [] {
+             auto* button = new QPushButton(QStringLiteral("Import Device Config"));
+             button->setStyleSheet(
+                 QStringLiteral("QPushButton{border:4px solid grey;padding:0px 6px;min-height:0px;}"));
+             return button;
+         }},
+        {"spin box", QStringLiteral("0"),
+         [] {
+             auto* spin = new QSpinBox;
+             spin->setRange(0, 23);
+             spin->setStyleSheet(QStringLiteral("QSpinBox{border:4px solid grey;padding:3px 2px;}"));
+             return spin;
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const int height : {22, 34}) {
+            auto* holder = new QWidget;
+            QWidget* widget = c.make();
+            widget->setParent(holder);
+            widget->setGeometry(0, 0, 240, height);
+            Shown shown(holder, 260);
+            const QStringList cut = CutTexts(*shown.window);
+            if (height == 22)
+                EXPECT_TRUE(cut.join('\n').contains(c.text + QStringLiteral("\" needs"))) << c.kind << ": " << cut.join('\n').toStdString();
+            else
+                EXPECT_TRUE(cut.isEmpty()) << c.kind << " " << height << " px high: " << cut.join('\n').toStdString();
         }
     }
 }

@@ -43,6 +43,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -253,6 +254,16 @@ inline void CheckButton(const QAbstractButton& button, QStringList& cut)
         // not past the frame.
         needed += icon;
         room -= 4;
+        // In height the text is clipped to the contents: the tails of "g"
+        // and "y" go first.
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.text = text;
+        const int high = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).height();
+        const int lines = text.count(QLatin1Char('\n')) + 1;
+        const int tall = qCeil(QFontMetricsF(button.font()).height() * lines);
+        if (tall > high)
+            cut << Describe(button, text, tall, high).append(QStringLiteral(" in height"));
     }
     if (Elided(text) || needed > room)
         cut << Describe(button, text, needed, room);
@@ -508,8 +519,10 @@ inline void CheckCombo(const QComboBox& combo, QStringList& cut)
         room -= clipped;
         // The drop-down's border and a glyph's right bearing reach into the field.
         const int needed = metrics.horizontalAdvance(current) + 2;
-        // A path or name of any length may be cut where its tool tip shows it whole.
-        const bool tipped = combo.toolTip().contains(current);
+        // A path, or a name typed in, of any length may be cut where its
+        // tool tip shows it whole; a list's own items must fit (the forms'
+        // boxes carry their current text as tool tip all the time).
+        const bool tipped = (combo.isEditable() || QDir::isAbsolutePath(current)) && combo.toolTip().contains(current);
         if ((needed > room || Elided(current)) && !tipped)
             cut << Describe(combo, current, needed, room);
     }
@@ -563,6 +576,13 @@ inline void CheckSpin(const QAbstractSpinBox& spin, QStringList& cut)
     const int room = qMin(edit->contentsRect().width(), ShownWidth(spin) - edit->x()) - margins.left()
                      - margins.right() - 4 - 1;
     const QFontMetrics metrics(edit->font());
+    // The field clips its text in height as well.
+    const int high = edit->contentsRect().height() - margins.top() - margins.bottom();
+    const int tall = qCeil(QFontMetricsF(edit->font()).height());
+    if (tall > high && !values.isEmpty()) {
+        cut << Describe(spin, values.first(), tall, high).append(QStringLiteral(" in height"));
+        return;
+    }
     for (const QString& value : values) {
         const int needed = metrics.horizontalAdvance(value);
         if (needed > room) {
@@ -608,6 +628,56 @@ inline void CheckGroupBox(const QGroupBox& box, QStringList& cut)
         cut << Describe(box, title, label.width(), room);
 }
 
+// The widgets a layout places, through its nested layouts.
+inline void LaidOut(const QLayout& layout, QList<const QWidget*>& widgets)
+{
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem* item = layout.itemAt(i);
+        if (const QWidget* widget = item->widget())
+            widgets << widget;
+        else if (const QLayout* inner = item->layout())
+            LaidOut(*inner, widgets);
+    }
+}
+
+// A widget smaller than its layout's least size: the layout lays its widgets
+// over each other or past its edge, and a text runs under its neighbour.
+inline void CheckSqueezed(const QWidget& widget, QStringList& cut)
+{
+    const QLayout* layout = widget.layout();
+    if (!layout || !layout->isEnabled())
+        return;
+    const QSize least = layout->totalMinimumSize();
+    if (widget.width() >= least.width() && widget.height() >= least.height())
+        return;
+    QList<const QWidget*> placed;
+    LaidOut(*layout, placed);
+    QList<const QWidget*> shown;
+    for (const QWidget* child : placed)
+        if (!child->isHidden() && child->width() > 0 && child->height() > 0)
+            shown << child;
+    const auto name = [](const QWidget* w) {
+        return QStringLiteral("%1 %2").arg(QLatin1String(w->metaObject()->className()), w->objectName());
+    };
+    const QString squeezed = QStringLiteral(": %1 needs %2x%3 px, has %4x%5")
+                                 .arg(name(&widget))
+                                 .arg(least.width())
+                                 .arg(least.height())
+                                 .arg(widget.width())
+                                 .arg(widget.height());
+    // A pixel or two of a frame over the edge or a neighbour hides no text.
+    const QRect inside = widget.rect().adjusted(-2, -2, 2, 2);
+    for (int i = 0; i < shown.size(); ++i) {
+        if (!inside.contains(shown[i]->geometry()))
+            cut << name(shown[i]) + QStringLiteral(" runs past the edge") + squeezed;
+        for (int j = i + 1; j < shown.size(); ++j) {
+            const QRect both = shown[i]->geometry().intersected(shown[j]->geometry());
+            if (both.width() > 2 && both.height() > 2)
+                cut << name(shown[j]) + QStringLiteral(" lies over ") + name(shown[i]) + squeezed;
+        }
+    }
+}
+
 // A window in a frame of the system's: its title against the frame's title
 // bar. A frameless window shows its title in a label of its own.
 inline void CheckWindowTitle(const QWidget& window, QStringList& cut)
@@ -634,8 +704,9 @@ inline void CheckWindowTitle(const QWidget& window, QStringList& cut)
 // The texts shown in the window that are wider than their room (cut by the
 // widget or elided before it): labels, buttons, header sections, the visible
 // cells of item views, combo boxes and their items, the widest value of spin
-// boxes and date-time edits, tab and group-box titles and the window title;
-// each as its class, name, text, the pixels it needs and the pixels it has.
+// boxes and date-time edits, tab and group-box titles and the window title,
+// and layouts squeezed under their least size; each as its class, name,
+// text, the pixels it needs and the pixels it has.
 inline QStringList CutTexts(const QWidget& window)
 {
     QStringList cut;
@@ -660,6 +731,7 @@ inline QStringList CutTexts(const QWidget& window)
             TextFit::CheckTabs(*bar, cut);
         else if (auto* box = qobject_cast<const QGroupBox*>(widget))
             TextFit::CheckGroupBox(*box, cut);
+        TextFit::CheckSqueezed(*widget, cut);
     }
     TextFit::CheckWindowTitle(window, cut);
     return cut;

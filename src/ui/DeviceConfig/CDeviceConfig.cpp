@@ -31,7 +31,7 @@ CDeviceConfig::CDeviceConfig(int userId, QWidget* parent, DeviceConfigPageList p
 {
     RegisterSearchTypes();
     m_ui->setupUi(GetSetUpUiWidget());
-    setFixedSize(900, 660);
+    SetLeastSize(QSize(900, 660));
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
     InitialControls();

@@ -52,6 +52,16 @@ bool CBaseDialog::SetContentWnd(QWidget* widget)
     return true;
 }
 
+void CBaseDialog::SetLeastSize(const QSize& size)
+{
+    // Held fixed, a page wider or higher than the form would lay its rows
+    // over each other; the frameless window has no edge a user shrinks it by.
+    resize(size);
+    // The frame's own least width would stand in for its pages' one.
+    m_pBaseUi->m_pContentFrame->setMinimumWidth(0);
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+}
+
 void CBaseDialog::SetTitle(const QString& title)
 {
     m_pBaseUi->m_pTitleWidget->SetTitle(title);

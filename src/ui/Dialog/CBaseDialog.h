@@ -28,6 +28,9 @@ public:
     QWidget* GetSetUpUiWidget();
     bool SetContentWnd(QWidget* widget);
     void SetTitle(const QString& title);
+    // The size a form is drawn at, as the least it takes: the dialog grows
+    // to what its pages need (a longer text, another font or language).
+    void SetLeastSize(const QSize& size);
     QString GetTitle() const;
     void SetShowCloseBtn(bool show);
     void SetShowOKBtn(bool show);

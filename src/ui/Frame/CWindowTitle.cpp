@@ -641,9 +641,8 @@ void CWindowTitle::OnAbout()
         caption = qMax(caption, label->sizeHint().width());
     for (QLabel* label : {form.label_5, form.label_7, form.label_9})
         label->setFixedWidth(caption);
-    const QSize least = box.minimumSizeHint();
-    box.setFixedSize(qMax(520, least.width()), qMax(plain ? 180 : 200, least.height()));
     form.label_8->setText(form.label_8->text() + QLatin1String(" build20130826"));
+    box.SetLeastSize(QSize(520, plain ? 180 : 200));
     connect(form.m_pOkBtn, &QPushButton::clicked, &box, &QDialog::accept);
     connect(form.label, &CLabel::SignalDoubleClicked, this, &CWindowTitle::OnDoubleClickedAboutLogo);
     box.exec();

@@ -79,7 +79,7 @@ CNVRConfig::CNVRConfig(QWidget* parent, NVRConfigPageList pages)
     CSearchRowsRelay::RegisterTypes();
     m_pSearchRelay->SetTable(RemoteFileEvent::kType, m_ui->m_pFileTableView);
     m_pSearchRelay->SetTable(RemoteLogEvent::kType, m_ui->m_pLogTreeView);
-    setFixedSize(868, 660);
+    SetLeastSize(QSize(868, 660));
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
     InitialControls();

@@ -100,7 +100,7 @@ void CUserLoginDialog::InitSuperAdmin()
     m_bRegistration = true;
     SetTitle(tr("Register Administrator"));
     setWindowTitle(GetTitle());
-    setFixedSize(350, 240);
+    SetLeastSize(QSize(350, 240));
     HideFromLayout(m_pUi->m_pLabelName);
     HideFromLayout(m_pUi->pUserComboBox);
     m_pUi->m_pEditUserName->raise();
@@ -112,7 +112,7 @@ void CUserLoginDialog::InitAdminOrOperator()
     m_bRegistration = false;
     SetTitle(tr("Login"));
     setWindowTitle(GetTitle());
-    setFixedSize(350, 230);
+    SetLeastSize(QSize(350, 230));
     m_pUi->pUserComboBox->clear();
     m_pUi->pUserComboBox->setFocus();
     m_pUi->m_pLabelTip->setText(QString());

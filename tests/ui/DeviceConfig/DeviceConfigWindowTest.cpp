@@ -1,6 +1,8 @@
 #include "DeviceConfig/DeviceConfigFixture.h"
 
+#include "DeviceConfig/DeviceConfigPages.h"
 #include "Event/CCustomEvent.h"
+#include "Public/CPathComboBox.h"
 #include "UiTestSupport.h"
 #include "Widget/CPushButton.h"
 
@@ -11,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +77,44 @@ TEST_F(DeviceConfigWindowTest, TheWindowIsBuiltReadingOnlyTheUserList)
     EXPECT_FALSE(gone.IsIpv6Login());
     EXPECT_EQ(gone.State().users.Loaded().user[0].userName[0], 0);
     EXPECT_FALSE(gone.ShowDeviceInfo());
+}
+
+// The form's size is the least the window takes: each page and tab, as the
+// recorder fills it, lies in it with no row laid over another, no field under
+// its neighbour and no caption cut in height.
+TEST_F(DeviceConfigWindowTest, EveryPageAndTabFitsTheWindow)
+{
+    const int user = LogIn("rec", "127.0.0.41");
+    ASSERT_GE(user, 0);
+    CDeviceConfig window(user, nullptr, DeviceConfigPages());
+    ASSERT_TRUE(window.ShowDeviceInfo());
+    window.show();
+    ASSERT_TRUE(WaitForUi([&] { return window.isVisible(); }));
+    for (const int row : { CDeviceConfig::kRowNetwork, CDeviceConfig::kRowAlarm, CDeviceConfig::kRowFiles,
+                           CDeviceConfig::kRowLog, CDeviceConfig::kRowOther }) {
+        window.Form().m_pListWidget->setCurrentRow(row);
+        ASSERT_TRUE(window.IsRowRead(row)) << row;
+        // A long upgrade file's path keeps its field's width: the Upgrade
+        // button beside it stays clear.
+        if (row == CDeviceConfig::kRowOther) {
+            window.Form().m_pcomboBox_Updatefile->clear();
+            window.Form().m_pcomboBox_Updatefile->addItem(
+                QStringLiteral("/tmp/zelvio-app-tCk58T/test18/tmp/zelvio-test-B9MUrX/firmware/digicap-5.4.0.dav"));
+        }
+        QWidget* page = window.Form().m_pStackedWidget->currentWidget();
+        const QList<QTabWidget*> tabs = page->findChildren<QTabWidget*>();
+        const int count = tabs.isEmpty() ? 1 : tabs.first()->count();
+        for (int tab = 0; tab < count; ++tab) {
+            if (!tabs.isEmpty())
+                tabs.first()->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            SCOPED_TRACE(testing::Message() << "row " << row << ", tab " << tab);
+            ExpectTextsFit(window);
+        }
+    }
+    // Grown to its pages, never under the form's size.
+    EXPECT_GE(window.width(), 900);
+    EXPECT_GE(window.height(), 660);
 }
 
 TEST_F(DeviceConfigWindowTest, ARowIsReadOnceAndKeepsItsEdits)

@@ -500,7 +500,10 @@ TEST_F(WindowTitleTest, AboutBoxByEditionAndItsLogoSwitchesTheSdkLog)
         AnswerNextModal([&](QWidget* box) {
             // The name the style sheet draws the framed look by.
             EXPECT_EQ(box->objectName(), QStringLiteral("CBaseDialogClass1"));
-            EXPECT_EQ(box->size(), QSize(520, c.height));
+            // 520 wide at least, wider where its captions and values need it.
+            EXPECT_GE(box->width(), 520);
+            EXPECT_EQ(box->width(), box->minimumWidth());
+            EXPECT_EQ(box->height(), c.height);
             EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("m_pRightsLabel"))->isVisibleTo(box), c.rights);
             EXPECT_TRUE(box->findChild<QLabel*>(QStringLiteral("label_8"))->text().endsWith(" build20130826"));
             CLabel* logo = box->findChild<CLabel*>(QStringLiteral("label"));

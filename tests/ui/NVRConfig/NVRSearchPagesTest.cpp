@@ -241,6 +241,24 @@ TEST_F(NVRSearchPagesTest, OneHundredAndTwentyFilesArriveInPagesOfFiftyAndSmallO
     EXPECT_EQ(page.RecordChannel(), 2);
 }
 
+// The search rows of both pages lie in the window: the start field is not
+// under "Stop Time:" nor the stop field under the Search button.
+TEST_F(NVRSearchPagesTest, TheSearchRowsOfFilesAndLogFitTheWindow)
+{
+    for (const int row : { int(CNVRConfig::kRowFiles), int(CNVRConfig::kRowLog) }) {
+        if (row == CNVRConfig::kRowFiles)
+            OpenRow<CNVRFilesPage>(row);
+        else
+            OpenRow<CNVRLogPage>(row);
+        m_window->show();
+        ASSERT_TRUE(WaitForUi([this] { return m_window->isVisible(); }));
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(testing::Message() << "row " << row);
+        ExpectTextsFit(*m_window);
+        m_window.reset();
+    }
+}
+
 TEST_F(NVRSearchPagesTest, FileSearchRefusalsSayWhyAndAskNothing)
 {
     CNVRFilesPage& page = OpenRow<CNVRFilesPage>(CNVRConfig::kRowFiles);

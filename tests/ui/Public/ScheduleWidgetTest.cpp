@@ -408,7 +408,10 @@ TEST_F(ScheduleWidgetTest, KeepsAPictureOfTemplateEditing)
 
     const QImage image = ZelvioTest::Grab(dialog);
     Keep(image, QStringLiteral("schedule-editor.png"));
-    EXPECT_EQ(image.size(), QSize(885, 570));
+    // The form's size at least, grown where the day rows need more.
+    EXPECT_EQ(image.size(), dialog.size());
+    EXPECT_GE(image.width(), 885);
+    EXPECT_GE(image.height(), 570);
     for (QRgb colour : {qRgb(103, 121, 254), qRgb(255, 0, 0), qRgb(141, 239, 41), qRgb(170, 111, 254)})
         EXPECT_GT(PixelsOf(image, colour), 300) << std::hex << colour;
 }

@@ -149,7 +149,10 @@ void Ui_DeviceWndConfig::SetupOtherPage()
     label_253->setMaximumSize(150, 27);
     gridLayout_37->addWidget(label_253, 1, 0);
     m_pcomboBox_Updatefile = NewNamed<CPathComboBox>(tab_9, "m_pcomboBox_Updatefile");
-    FixWidth(m_pcomboBox_Updatefile, 270);
+    // A path of any length: the field keeps its width and shows the whole
+    // path as its tool tip, so the Upgrade button beside it stays clear.
+    m_pcomboBox_Updatefile->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_pcomboBox_Updatefile->setMinimumWidth(270);
     m_pcomboBox_Updatefile->setMaximumHeight(28);
     gridLayout_37->addWidget(m_pcomboBox_Updatefile, 1, 1);
     m_ppushButton_Update = NewNamed<QPushButton>(tab_9, "m_ppushButton_Update");

@@ -4,6 +4,7 @@
 
 #include "Public/CDeviceRegExpValidator.h"
 #include "Public/CIntValidator.h"
+#include "Widget/CTextWidth.h"
 
 #include <QAbstractItemView>
 
@@ -84,6 +85,11 @@ CNTPSettings::CNTPSettings(QWidget* parent) : CSettingsDialog(parent)
     for (const Zone& zone : kZones)
         ui.m_pcomboBox_Zone->addItem(tr(zone.text), zone.value);
     ui.m_pcomboBox_Zone->view()->setFixedWidth(400);
+    // Its width is the least: the longest zone's name widens the box.
+    ui.m_pcomboBox_Zone->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    new CTextWidth(ui.m_pcomboBox_Zone);
+    CTextWidth::Fit(ui.m_pcomboBox_Zone);
+    GrowToContent();
     ui.m_pspinBox_Hour->setRange(-12, 13);
     // Wide enough for "-12" beside its arrows.
     ui.m_pspinBox_Hour->setMinimumWidth(qMax(60, ui.m_pspinBox_Hour->sizeHint().width()));

@@ -47,11 +47,12 @@ ScheduleWidget::ScheduleWidget(Options options, bool holiday, QWidget* parent, b
 {
     InitSchedule();
     OnTempChanged(0);
+    // Sizes as the least: the day rows and their buttons take what they need.
     if (holiday) {
-        setFixedSize(885, 570);
+        SetLeastSize(QSize(885, 570));
     } else {
-        m_pUi->m_pScheduleFrame->setFixedSize(721, 400);
-        setFixedSize(885, 555);
+        m_pUi->m_pScheduleFrame->setMinimumSize(721, 400);
+        SetLeastSize(QSize(885, 555));
     }
     m_pUi->m_pBtnMotion->hide();
     m_pUi->m_pBtnAlarm->hide();

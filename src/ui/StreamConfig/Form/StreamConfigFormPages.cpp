@@ -9,6 +9,7 @@
 #include "Widget/CPushButton.h"
 #include "Widget/CRankButton.h"
 #include "Widget/CSlider.h"
+#include "Widget/CTextWidth.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,9 +58,13 @@ template <typename Box> Box* Field(Box*& member, QWidget* parent, const char* na
 {
     auto* box = Make<Box>(member, parent, name);
     box->setMinimumWidth(width);
-    // The device's items come later; the widest one widens the box.
-    if constexpr (std::is_base_of_v<QComboBox, Box>)
+    // The device's items come later; the widest one widens the box, and a
+    // crowded row may not squeeze it below that.
+    if constexpr (std::is_base_of_v<QComboBox, Box>) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box, [box] { CTextWidth::Fit(box); });
+        new CTextWidth(box);
+    }
     return box;
 }
 

@@ -133,8 +133,10 @@ void Ui_CStreamConfigClass::SetupLeftColumn(QFrame* form)
     selector->addWidget(NewLabel(*this, label_16, frameLeft, "label_16", "Camera:", 60));
     Make<CGroupComboBox>(m_pGroupStreamCmb, frameLeft, "m_pGroupStreamCmb");
     m_pGroupStreamCmb->setMinimumWidth(240);
-    selector->addWidget(m_pGroupStreamCmb);
-    selector->addStretch();
+    // A device's and camera's name together: the box takes the column's
+    // whole width.
+    m_pGroupStreamCmb->setSizePolicy(QSizePolicy::Expanding, m_pGroupStreamCmb->sizePolicy().verticalPolicy());
+    selector->addWidget(m_pGroupStreamCmb, 1);
     column->addLayout(selector);
 
     Make<QFrame>(m_pFrameView, frameLeft, "m_pFrameView");
@@ -148,7 +150,10 @@ void Ui_CStreamConfigClass::SetupLeftColumn(QFrame* form)
     frame->setFixedHeight(28);
     frame->setStyleSheet(toolLook);
     auto* tools = new QHBoxLayout(frame);
-    tools->setContentsMargins(4, 0, 4, 0);
+    // Narrow gaps: the caption, the slider and the three tools fit the
+    // column without the slider running under the first tool.
+    tools->setContentsMargins(2, 0, 2, 0);
+    tools->setSpacing(2);
     tools->addWidget(NewLabel(*this, m_plabel_Sensitivity, frame, "m_plabel_Sensitivity", "Sensitivity "));
     Make<CSlider>(m_pSlider_Sensitivity, frame, "m_pSlider_Sensitivity");
     m_pSlider_Sensitivity->setOrientation(Qt::Horizontal);
