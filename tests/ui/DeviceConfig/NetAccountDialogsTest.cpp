@@ -33,7 +33,7 @@
 namespace ZelvioTest {
 namespace {
 
-template <class Widget = QLineEdit> Widget* Child(QWidget& dialog, const char* name)
+template <class Widget = QLineEdit> Widget* Named(QWidget& dialog, const char* name)
 {
     Widget* found = dialog.findChild<Widget*>(QLatin1String(name));
     EXPECT_TRUE(found) << name;
@@ -43,7 +43,7 @@ template <class Widget = QLineEdit> Widget* Child(QWidget& dialog, const char* n
 void Type(QWidget& dialog, const std::vector<std::pair<const char*, const char*>>& typed)
 {
     for (const auto& entry : typed)
-        Child(dialog, entry.first)->setText(QString::fromUtf8(entry.second));
+        Named(dialog, entry.first)->setText(QString::fromUtf8(entry.second));
 }
 
 // A refused confirm: its tip, the field it is at, the record untouched.
@@ -87,32 +87,32 @@ protected:
         ShowSettingsDialog(*dialog);
         return dialog;
     }
-    static CTableView* Receivers(QWidget& dialog) { return Child<CTableView>(dialog, "m_ptreeView_Address"); }
+    static CTableView* Receivers(QWidget& dialog) { return Named<CTableView>(dialog, "m_ptreeView_Address"); }
 };
 
 TEST_F(NetAccountDialogsTest, EmailModesFillTheirServerAndFamiliesShowTheirRows)
 {
     auto dialog = Mail(MailRecord());
-    QComboBox* mode = Child<QComboBox>(*dialog, "m_pcomboBox_Enable");
+    QComboBox* mode = Named<QComboBox>(*dialog, "m_pcomboBox_Enable");
     EXPECT_EQ(Receivers(*dialog)->GetText(1, 2), "guard@zelvio.sim");
-    EXPECT_EQ(Child(*dialog, "m_plineEdit_Port")->toolTip(), "SMTP port ranges from 1 to 65535.");
+    EXPECT_EQ(Named(*dialog, "m_plineEdit_Port")->toolTip(), "SMTP port ranges from 1 to 65535.");
     mode->setCurrentIndex(2);
-    EXPECT_EQ(Child(*dialog, "m_plineEdit_SMTP")->text(),
+    EXPECT_EQ(Named(*dialog, "m_plineEdit_SMTP")->text(),
               Zelvio::CSingleton<ClientConfigMgr>::Instance()->GetEmailRelayServer());
-    EXPECT_EQ(Child(*dialog, "m_plineEdit_SMTP")->text(), "smtp-relay.zelvio.sim");
-    EXPECT_EQ(Child(*dialog, "m_plineEdit_Port")->text(), "2525");
-    EXPECT_FALSE(Child(*dialog, "m_plineEdit_Password")->isEnabled());
-    Child(*dialog, "m_plineEdit_Password")->setText("Fake-kept-1");
+    EXPECT_EQ(Named(*dialog, "m_plineEdit_SMTP")->text(), "smtp-relay.zelvio.sim");
+    EXPECT_EQ(Named(*dialog, "m_plineEdit_Port")->text(), "2525");
+    EXPECT_FALSE(Named(*dialog, "m_plineEdit_Password")->isEnabled());
+    Named(*dialog, "m_plineEdit_Password")->setText("Fake-kept-1");
     mode->setCurrentIndex(1);
-    EXPECT_EQ(Child(*dialog, "m_plineEdit_Port")->text(), "587");
-    EXPECT_EQ(Child(*dialog, "m_plineEdit_SMTP")->text(), "");
-    EXPECT_EQ(Child(*dialog, "m_plineEdit_UserName")->text(), "");
-    EXPECT_EQ(Child(*dialog, "m_plineEdit_Password")->text(), "Fake-kept-1");
+    EXPECT_EQ(Named(*dialog, "m_plineEdit_Port")->text(), "587");
+    EXPECT_EQ(Named(*dialog, "m_plineEdit_SMTP")->text(), "");
+    EXPECT_EQ(Named(*dialog, "m_plineEdit_UserName")->text(), "");
+    EXPECT_EQ(Named(*dialog, "m_plineEdit_Password")->text(), "Fake-kept-1");
     EXPECT_EQ(Receivers(*dialog)->GetText(1, 2), "");
-    EXPECT_EQ(Child(*dialog, "m_plineEdit_Password")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(Named(*dialog, "m_plineEdit_Password")->echoMode(), QLineEdit::Password);
     mode->setCurrentIndex(0);
-    EXPECT_FALSE(Child(*dialog, "m_plineEdit_SMTP")->isEnabled());
-    EXPECT_FALSE(Child<QAbstractButton>(*dialog, "m_pTestBtn")->isEnabled());
+    EXPECT_FALSE(Named(*dialog, "m_plineEdit_SMTP")->isEnabled());
+    EXPECT_FALSE(Named<QAbstractButton>(*dialog, "m_pTestBtn")->isEnabled());
 
     // Which rows each device shows.
     struct Case {
@@ -122,10 +122,10 @@ TEST_F(NetAccountDialogsTest, EmailModesFillTheirServerAndFamiliesShowTheirRows)
     for (const Case& entry : { Case { 186, false, false, true }, Case { 186, true, true, true },
              Case { 200, false, true, false }, Case { 2301, false, true, true } }) {
         auto shown = Mail(MailRecord(), entry.type, entry.family);
-        EXPECT_EQ(Child(*shown, "m_plineEdit_Port")->isVisible(), entry.port) << entry.type;
-        EXPECT_EQ(Child<QWidget>(*shown, "m_pTestBtn")->isVisible(), entry.port) << entry.type;
-        EXPECT_EQ(Child<QWidget>(*shown, "m_pcomboBox_Interval")->isVisible(), entry.interval) << entry.type;
-        EXPECT_EQ(Child<QWidget>(*shown, "m_pcomboBox_Interval")->isEnabled(), entry.type != 2301) << entry.type;
+        EXPECT_EQ(Named(*shown, "m_plineEdit_Port")->isVisible(), entry.port) << entry.type;
+        EXPECT_EQ(Named<QWidget>(*shown, "m_pTestBtn")->isVisible(), entry.port) << entry.type;
+        EXPECT_EQ(Named<QWidget>(*shown, "m_pcomboBox_Interval")->isVisible(), entry.interval) << entry.type;
+        EXPECT_EQ(Named<QWidget>(*shown, "m_pcomboBox_Interval")->isEnabled(), entry.type != 2301) << entry.type;
     }
 }
 
@@ -142,14 +142,14 @@ TEST_F(NetAccountDialogsTest, TheIntervalStateIsFixedOnlyFor2301)
              Case { 186, true, true }, Case { 200, true, true } }) {
         SCOPED_TRACE(std::to_string(c.type) + (c.attachment ? " with attachment" : ""));
         auto dialog = Mail(MailRecord(), c.type);
-        auto* interval = Child<QComboBox>(*dialog, "m_pcomboBox_Interval");
-        Child<QCheckBox>(*dialog, "m_pcheckBox_Attachment")->setChecked(c.attachment);
+        auto* interval = Named<QComboBox>(*dialog, "m_pcomboBox_Interval");
+        Named<QCheckBox>(*dialog, "m_pcheckBox_Attachment")->setChecked(c.attachment);
         interval->setEnabled(true);
         const int chosen = interval->currentIndex();
         dialog->ChangeIntervalState();
         EXPECT_EQ(interval->isEnabled(), c.enabled);
         EXPECT_EQ(interval->currentIndex(), chosen);
-        EXPECT_EQ(Child<QCheckBox>(*dialog, "m_pcheckBox_Attachment")->isChecked(), c.attachment);
+        EXPECT_EQ(Named<QCheckBox>(*dialog, "m_pcheckBox_Attachment")->isChecked(), c.attachment);
     }
 }
 
@@ -196,7 +196,7 @@ TEST_F(NetAccountDialogsTest, EmailConfirmRefusesAtItsFieldOrStoresTheAccountAsS
     // A mode the list does not know shows none and is written as 255.
     record.mode = 3;
     auto unknown = Mail(record);
-    EXPECT_EQ(Child<QComboBox>(*unknown, "m_pcomboBox_Enable")->currentIndex(), -1);
+    EXPECT_EQ(Named<QComboBox>(*unknown, "m_pcomboBox_Enable")->currentIndex(), -1);
     ASSERT_TRUE(ConfirmSettings(*unknown).accepted);
     EXPECT_EQ(unknown->m_EmailCfg.mode, 255);
 }
@@ -227,13 +227,13 @@ TEST_F(NetAccountDialogsTest, TheTestMailRunsWithTheEditAndLeavesTheDeviceAsItWa
         ASSERT_TRUE(CorlinkSim_SetJobScript("rec", CORLINK_SIM_JOB_EMAIL_TEST, entry.script));
         ASSERT_TRUE(CorlinkSim_FailCall("rec", "CORLINK_StartEmailTest", entry.refuseStart ? 17 : 0));
         auto dialog = Mail(held, 186, true, user);
-        Child(*dialog, "m_plineEdit_SMTP")->setText("mail.zelvio.sim");
+        Named(*dialog, "m_plineEdit_SMTP")->setText("mail.zelvio.sim");
         CorlinkSim_ClearCallLog();
         m_events.clear();
-        Child<QAbstractButton>(*dialog, "m_pTestBtn")->click();
+        Named<QAbstractButton>(*dialog, "m_pTestBtn")->click();
         EXPECT_EQ(dialog->IsTesting(), !entry.refuseStart) << entry.name;
         if (!entry.refuseStart) {
-            EXPECT_FALSE(Child<QWidget>(*dialog, "m_pTestBtn")->isEnabled());
+            EXPECT_FALSE(Named<QWidget>(*dialog, "m_pTestBtn")->isEnabled());
             CORLINK_EMAILCFG_V30 tested {};
             ASSERT_TRUE(CorlinkSim_TestedEmailRecord("rec", &tested, sizeof tested));
             EXPECT_STREQ(tested.smtpServer, "mail.zelvio.sim") << entry.name;
@@ -241,7 +241,7 @@ TEST_F(NetAccountDialogsTest, TheTestMailRunsWithTheEditAndLeavesTheDeviceAsItWa
         for (int poll = 0; poll < 5 && dialog->IsTesting(); ++poll)
             dialog->EmailTestOnTimer();
         EXPECT_FALSE(dialog->IsTesting()) << entry.name;
-        EXPECT_TRUE(Child<QWidget>(*dialog, "m_pTestBtn")->isEnabled());
+        EXPECT_TRUE(Named<QWidget>(*dialog, "m_pTestBtn")->isEnabled());
         EXPECT_TRUE(WaitForUi([&] { return Toast() == entry.message; }, 2000)) << entry.name << ": " << Toast().toStdString();
         EXPECT_EQ(!m_events.empty() && m_events.back().contains(entry.message), entry.event) << entry.name;
         EXPECT_EQ(Writes(CORLINK_SET_EMAILCFG_V30), entry.writes) << entry.name;
@@ -259,7 +259,7 @@ TEST_F(NetAccountDialogsTest, TheTestMailRunsWithTheEditAndLeavesTheDeviceAsItWa
     ASSERT_TRUE(CorlinkSim_FailCommand("rec", CORLINK_SET_EMAILCFG_V30, 17));
     auto refused = Mail(held, 186, true, user);
     CorlinkSim_ClearCallLog();
-    Child<QAbstractButton>(*refused, "m_pTestBtn")->click();
+    Named<QAbstractButton>(*refused, "m_pTestBtn")->click();
     EXPECT_FALSE(refused->IsTesting());
     EXPECT_TRUE(WaitForUi([&] { return Toast() == failed; }, 2000));
     ASSERT_TRUE(CorlinkSim_FailCommand("rec", CORLINK_SET_EMAILCFG_V30, 0));
@@ -269,8 +269,8 @@ TEST_F(NetAccountDialogsTest, TheTestMailRunsWithTheEditAndLeavesTheDeviceAsItWa
     // refuses is told.
     for (bool restoreRefused : { false, true }) {
         auto running = Mail(held, 186, true, user);
-        Child(*running, "m_plineEdit_SMTP")->setText("mail.zelvio.sim");
-        Child<QAbstractButton>(*running, "m_pTestBtn")->click();
+        Named(*running, "m_plineEdit_SMTP")->setText("mail.zelvio.sim");
+        Named<QAbstractButton>(*running, "m_pTestBtn")->click();
         ASSERT_TRUE(running->IsTesting());
         strcpy(running->m_EmailCfg.receiver[2].address, "night@zelvio.sim");
         if (restoreRefused) {
@@ -411,15 +411,15 @@ TEST_F(NetAccountDialogsTest, FtpServersAreCheckedWhileOnAndWrittenAlways)
         dialog.m_bSecondFTP = entry.second;
         dialog.ShowFTPInfo();
         ShowSettingsDialog(dialog);
-        EXPECT_EQ(Child<QTabWidget>(dialog, "FTPtabWidget")->isTabEnabled(1), entry.second) << entry.name;
-        Child<QCheckBox>(dialog, "m_pcheckBox_Enable")->setChecked(entry.mainOn);
+        EXPECT_EQ(Named<QTabWidget>(dialog, "FTPtabWidget")->isTabEnabled(1), entry.second) << entry.name;
+        Named<QCheckBox>(dialog, "m_pcheckBox_Enable")->setChecked(entry.mainOn);
         if (entry.second)
-            Child<QCheckBox>(dialog, "m_pcheckBox_SecondEnable")->setChecked(entry.secondOn);
+            Named<QCheckBox>(dialog, "m_pcheckBox_SecondEnable")->setChecked(entry.secondOn);
         Type(dialog, entry.typed);
         const CORLINK_FTPCFG before = dialog.m_FTPCfg;
         if (entry.message) {
             ExpectRefused(dialog, before, dialog.m_FTPCfg, entry.message, entry.field);
-            EXPECT_EQ(Child<QTabWidget>(dialog, "FTPtabWidget")->currentIndex(), entry.tab) << entry.name;
+            EXPECT_EQ(Named<QTabWidget>(dialog, "FTPtabWidget")->currentIndex(), entry.tab) << entry.name;
             continue;
         }
         ASSERT_TRUE(ConfirmSettings(dialog).accepted) << entry.name;
@@ -450,9 +450,9 @@ TEST_F(NetAccountDialogsTest, FtpServersAreCheckedWhileOnAndWrittenAlways)
     memcpy(dialog.m_FTPCfg.server, "127.100.100.100x", 16);
     memset(dialog.m_FTPCfg.userName, 'u', 32);
     dialog.ShowFTPInfo();
-    EXPECT_EQ(Child(dialog, "m_plineEdit_Port")->text(), "70000");
-    EXPECT_EQ(Child(dialog, "m_plineEdit_Server")->text(), "127.100.100.100x");
-    EXPECT_EQ(Child(dialog, "m_plineEdit_Username")->text(), QString(32, 'u'));
+    EXPECT_EQ(Named(dialog, "m_plineEdit_Port")->text(), "70000");
+    EXPECT_EQ(Named(dialog, "m_plineEdit_Server")->text(), "127.100.100.100x");
+    EXPECT_EQ(Named(dialog, "m_plineEdit_Username")->text(), QString(32, 'u'));
     ASSERT_TRUE(ConfirmSettings(dialog).accepted);
     EXPECT_EQ(dialog.m_FTPCfg.dirLevel, -1);
     EXPECT_EQ(dialog.m_FTPCfg.topDirMode, 0);
@@ -461,12 +461,12 @@ TEST_F(NetAccountDialogsTest, FtpServersAreCheckedWhileOnAndWrittenAlways)
     CFTPSettings levelled(nullptr);
     levelled.m_FTPCfg.dirLevel = 2;
     levelled.ShowFTPInfo();
-    EXPECT_TRUE(Child<QWidget>(levelled, "m_pLevelTwoCBox")->isEnabled());
-    EXPECT_FALSE(Child<QWidget>(levelled, "m_pRootCBox")->isEnabled());
-    Child<QCheckBox>(levelled, "m_pcheckBox_Enable")->setChecked(true);
-    Child<QCheckBox>(levelled, "m_pcheckBox_Enable")->setChecked(false);
-    Child<QCheckBox>(levelled, "m_pcheckBox_Enable")->setChecked(true);
-    EXPECT_FALSE(Child<QWidget>(levelled, "m_pLevelOneCBox")->isEnabled());
+    EXPECT_TRUE(Named<QWidget>(levelled, "m_pLevelTwoCBox")->isEnabled());
+    EXPECT_FALSE(Named<QWidget>(levelled, "m_pRootCBox")->isEnabled());
+    Named<QCheckBox>(levelled, "m_pcheckBox_Enable")->setChecked(true);
+    Named<QCheckBox>(levelled, "m_pcheckBox_Enable")->setChecked(false);
+    Named<QCheckBox>(levelled, "m_pcheckBox_Enable")->setChecked(true);
+    EXPECT_FALSE(Named<QWidget>(levelled, "m_pLevelOneCBox")->isEnabled());
 
     for (unsigned short type : { 186, 188, 189, 2004, 2301 })
         EXPECT_EQ(Zelvio::CDeviceAbilityMgr().IsSupportSecondFtpSettings(type), type == 188 || type == 189 || type == 2004);
@@ -490,10 +490,10 @@ TEST_F(NetAccountDialogsTest, UpnpRefusesAPortInABoxAndOffKeepsThePorts)
         dialog.m_NatCfg = nat;
         dialog.ShowUPnPInfo();
         ShowSettingsDialog(dialog);
-        EXPECT_FALSE(Child(dialog, "m_plineEdit_AdminPort")->isEnabled());
-        Child<QCheckBox>(dialog, "m_pcheckBox_EnableUPnP")->setChecked(true);
-        EXPECT_TRUE(Child(dialog, "m_plineEdit_AdminPort")->isEnabled());
-        Child(dialog, entry.field)->setText(entry.text);
+        EXPECT_FALSE(Named(dialog, "m_plineEdit_AdminPort")->isEnabled());
+        Named<QCheckBox>(dialog, "m_pcheckBox_EnableUPnP")->setChecked(true);
+        EXPECT_TRUE(Named(dialog, "m_plineEdit_AdminPort")->isEnabled());
+        Named(dialog, entry.field)->setText(entry.text);
         QString shown;
         AnswerNextModal<CWarningDlg>([&shown](CWarningDlg* box) {
             shown = box->findChild<QLabel*>("m_pInfoLabel")->text();
@@ -507,8 +507,8 @@ TEST_F(NetAccountDialogsTest, UpnpRefusesAPortInABoxAndOffKeepsThePorts)
     off.m_NatCfg = nat;
     off.m_NatCfg.enabled = 1;
     off.ShowUPnPInfo();
-    Child<QCheckBox>(off, "m_pcheckBox_EnableUPnP")->setChecked(false);
-    Child(off, "m_plineEdit_AdminPort")->setText("9000");
+    Named<QCheckBox>(off, "m_pcheckBox_EnableUPnP")->setChecked(false);
+    Named(off, "m_plineEdit_AdminPort")->setText("9000");
     ASSERT_TRUE(ConfirmSettings(off).accepted);
     EXPECT_EQ(ChangedRanges(nat, off.m_NatCfg), (std::vector<std::pair<size_t, size_t>> {}));
 }
@@ -568,17 +568,17 @@ TEST_F(NetAccountDialogsTest, SnmpChecksItsFieldsAndUsersAndKeepsWhatItDoesNotSh
     }
 
     auto dialog = make(true);
-    EXPECT_FALSE(Child(*dialog, "m_plineEdit_Community_Read")->isEnabled());
-    EXPECT_TRUE(Child(*dialog, "m_pRPrivatepw")->isEnabled());
-    EXPECT_TRUE(Child<QRadioButton>(*dialog, "radioButton_RWAuthtype2")->isChecked());
-    EXPECT_FALSE(Child<QRadioButton>(*dialog, "radioButton_RWPrivtype1")->isChecked());
-    EXPECT_FALSE(Child<QRadioButton>(*dialog, "radioButton_RWPrivtype2")->isChecked());
-    EXPECT_EQ(Child(*dialog, "m_pRWLicensepw")->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(Child(*dialog, "m_pRWLicensepwConfirm")->text(), "Fake-auth-1");
+    EXPECT_FALSE(Named(*dialog, "m_plineEdit_Community_Read")->isEnabled());
+    EXPECT_TRUE(Named(*dialog, "m_pRPrivatepw")->isEnabled());
+    EXPECT_TRUE(Named<QRadioButton>(*dialog, "radioButton_RWAuthtype2")->isChecked());
+    EXPECT_FALSE(Named<QRadioButton>(*dialog, "radioButton_RWPrivtype1")->isChecked());
+    EXPECT_FALSE(Named<QRadioButton>(*dialog, "radioButton_RWPrivtype2")->isChecked());
+    EXPECT_EQ(Named(*dialog, "m_pRWLicensepw")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(Named(*dialog, "m_pRWLicensepwConfirm")->text(), "Fake-auth-1");
     // With v3 on a trap port of 0 passes; blanks around a password go.
     Type(*dialog, { { "m_plineEdit_Trap_Port", "0" }, { "m_pRWPrivatepw", " Fake-priv-9 " },
                       { "m_pRWPrivatepwConfirm", "Fake-priv-9" } });
-    Child<QComboBox>(*dialog, "m_pcomboBox_ROSecLevel")->setCurrentIndex(-1);
+    Named<QComboBox>(*dialog, "m_pcomboBox_ROSecLevel")->setCurrentIndex(-1);
     const CORLINK_SNMPCFG_V30 before = dialog->m_SNMPCfg;
     ASSERT_TRUE(ConfirmSettings(*dialog).accepted);
     const CORLINK_SNMPCFG_V30& stored = dialog->m_SNMPCfg;
@@ -597,9 +597,9 @@ TEST_F(NetAccountDialogsTest, SnmpChecksItsFieldsAndUsersAndKeepsWhatItDoesNotSh
     memset(full.m_SNMPCfg.readWrite.authPassword, 'p', 16);
     full.m_SNMPCfg.readWrite.privPassword[0] = 'q';
     full.ShowSNMPInfo();
-    EXPECT_EQ(Child(full, "m_plineEdit_Community_Read")->text(), QString(32, 'c'));
-    EXPECT_EQ(Child(full, "m_pRWLicensepw")->text(), QString(16, 'p'));
-    EXPECT_TRUE(Child<QWidget>(full, "tabWidget")->isHidden());
+    EXPECT_EQ(Named(full, "m_plineEdit_Community_Read")->text(), QString(32, 'c'));
+    EXPECT_EQ(Named(full, "m_pRWLicensepw")->text(), QString(16, 'p'));
+    EXPECT_TRUE(Named<QWidget>(full, "tabWidget")->isHidden());
 }
 
 // The row's dialogs over the recorder: versions, states and what each

@@ -19,6 +19,7 @@
 #include "Public/TimeSlider/CTimeRectSeries.h"
 #include "Widget/CSlider.h"
 #include "Widget/CToolButton.h"
+#include "Public/Table/CTableView.h"
 
 #include "ClientConfig/ClientConfigMgr.h"
 #include "Public/CSingleton.h"
