@@ -27,7 +27,7 @@ struct Player {
 
 using PlayerPtr = std::shared_ptr<Player>;
 
-std::mutex g_mutex;
+std::mutex g_playersMutex;
 std::map<int, PlayerPtr> g_players;
 int g_nextPlayer = 0;
 thread_local int t_lastError = 0;
@@ -46,7 +46,7 @@ int Succeed(int result = 0)
 
 PlayerPtr Find(int handle)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_playersMutex);
     auto found = g_players.find(handle);
     return found == g_players.end() ? nullptr : found->second;
 }
@@ -66,7 +66,7 @@ PlayerPtr Usable(int handle)
 
 PlayerPtr Take(int handle)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_playersMutex);
     auto found = g_players.find(handle);
     if (found == g_players.end())
         return nullptr;
@@ -120,7 +120,7 @@ void EndAllPlayers()
 {
     std::map<int, PlayerPtr> players;
     {
-        std::lock_guard<std::mutex> lock(g_mutex);
+        std::lock_guard<std::mutex> lock(g_playersMutex);
         players.swap(g_players);
     }
     for (auto& entry : players)
@@ -136,7 +136,7 @@ int TVXS_CreatePlayer(int, int, TVXS_DATA_CALLBACK dataCallback, TVXS_MESSAGE_CA
     auto player = std::make_shared<Player>();
     player->data = dataCallback;
     player->message = messageCallback;
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_playersMutex);
     do {
         player->handle = g_nextPlayer;
         g_nextPlayer = g_nextPlayer == INT32_MAX ? 0 : g_nextPlayer + 1;
@@ -155,7 +155,7 @@ int TVXS_OpenURL(int handle, const char* url, void* user)
         return Fail(TVXS_ERROR_BAD_URL);
     if (CorlinkWorld_FindRtspServer(parsed.server.c_str(), parsed.serverPort) != 0)
         return Fail(TVXS_ERROR_NO_SERVER);
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_playersMutex);
     if (player->relay >= 0)
         return Fail(TVXS_ERROR_STATE);
     player->url = parsed;
@@ -171,7 +171,7 @@ int TVXS_Play(int handle)
         return -1;
     RtspUrl url;
     {
-        std::lock_guard<std::mutex> lock(g_mutex);
+        std::lock_guard<std::mutex> lock(g_playersMutex);
         if (!player->opened || player->relay >= 0)
             return Fail(TVXS_ERROR_STATE);
         url = player->url;
@@ -185,7 +185,7 @@ int TVXS_Play(int handle)
         return Fail(ErrorOfRelay(result));
     bool kept;
     {
-        std::lock_guard<std::mutex> lock(g_mutex);
+        std::lock_guard<std::mutex> lock(g_playersMutex);
         kept = g_players.count(handle) && player->relay < 0;
         if (kept)
             player->relay = relay;

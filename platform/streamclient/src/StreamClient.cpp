@@ -15,7 +15,7 @@ struct Connection {
     uint16_t controlPort = 0;
 };
 
-std::mutex g_mutex;
+std::mutex g_stateMutex;
 bool g_initialised = false;
 MF_CLIENT g_nextClient = 1;
 std::map<MF_CLIENT, Connection> g_connections;
@@ -35,7 +35,7 @@ int ErrorOf(uint32_t result)
 
 bool FindConnection(MF_CLIENT client, Connection* connection, int* error)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_stateMutex);
     if (!g_initialised) {
         *error = MF_ERROR_NOT_INITIALISED;
         return false;
@@ -55,7 +55,7 @@ namespace StreamClient {
 
 bool IsInitialised()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_stateMutex);
     return g_initialised;
 }
 
@@ -64,7 +64,7 @@ bool IsInitialised()
 int InitStreamClientLib(void)
 {
     CorlinkWorld_NoteLibraryCall(__func__);
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_stateMutex);
     g_initialised = true;
     return 0;
 }
@@ -73,7 +73,7 @@ int FiniStreamClientLib(void)
 {
     CorlinkWorld_NoteLibraryCall(__func__);
     StreamClient::EndAllPlayers();
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_stateMutex);
     g_connections.clear();
     g_initialised = false;
     return 0;
@@ -84,13 +84,13 @@ MF_CLIENT MF_ClientInit(const char* address, uint16_t port)
     if (!address)
         return 0;
     {
-        std::lock_guard<std::mutex> lock(g_mutex);
+        std::lock_guard<std::mutex> lock(g_stateMutex);
         if (!g_initialised)
             return 0;
     }
     if (CorlinkWorld_QueryStreamServer(address, port, nullptr) != 0)
         return 0;
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_stateMutex);
     if (!g_initialised)
         return 0;
     MF_CLIENT client = g_nextClient++;
@@ -137,7 +137,7 @@ int MF_ClientRemoteConfig(MF_CLIENT client, uint16_t listenPort, uint16_t privat
             = CorlinkWorld_ConfigureStreamServer(connection.address.c_str(), connection.controlPort, &ports);
         if (result == 0) {
             // The server now listens for control on the new port.
-            std::lock_guard<std::mutex> lock(g_mutex);
+            std::lock_guard<std::mutex> lock(g_stateMutex);
             auto found = g_connections.find(client);
             if (found != g_connections.end())
                 found->second.controlPort = privatePort;
@@ -152,6 +152,6 @@ int MF_ClientRemoteConfig(MF_CLIENT client, uint16_t listenPort, uint16_t privat
 
 void MF_ClientDestroy(MF_CLIENT client)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_stateMutex);
     g_connections.erase(client);
 }
