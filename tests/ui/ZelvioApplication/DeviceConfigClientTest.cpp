@@ -28,6 +28,7 @@
 #include "Dialog/CWarningDlg.h"
 #include "Playback/CPicturePlayWnd.h"
 #include "Public/CComboBox.h"
+#include "Public/CDateTimeEdit.h"
 #include "Public/CPathComboBox.h"
 #include "Public/CScheduleComBoBox.h"
 #include "Public/CValidateLineEdit.h"
@@ -282,6 +283,14 @@ protected:
         return IsConfigWindow(modal) || qobject_cast<CProgress*>(modal) != nullptr;
     }
     // The row chosen; once read, a click on its search button on its way.
+    // The pictures of the last day: the page searches from midnight, and in
+    // the first hours of a day the demo recorder may have taken none yet.
+    static void SearchSnapshotsOfTheLastDay(Ui_DeviceWndConfig& ui)
+    {
+        ui.m_pSnapshotFileRadio->click();
+        ui.m_pSnapshotStartDateTime->setDateTime(QDateTime::currentDateTime().addDays(-1));
+        ClickSoon(ui.m_pSnapshotSearchBtn);
+    }
     static bool SearchOnRow(CDeviceConfig& config, int row, QAbstractButton* search)
     {
         config.Form().m_pListWidget->setCurrentRow(row);
@@ -1194,8 +1203,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersFilesAndPicturesOfTheEntranceAre
                 Ui_DeviceWndConfig& ui = config->Form();
                 files = ui.m_pFileTableView->GetRowCount();
                 KeepPicture(*config, QStringLiteral("remote-files.png"));
-                ui.m_pSnapshotFileRadio->click();
-                ClickSoon(ui.m_pSnapshotSearchBtn);
+                SearchSnapshotsOfTheLastDay(ui);
                 stages.Next(Snapshots);
                 return;
             }
@@ -2278,10 +2286,8 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersFilesAreBackedUpToUsbAndItsPictu
                 if (!config)
                     return;
                 if (config->Form().m_pSnapshotFileList->GetRowCount() < 2) {
-                    if (!config->Form().m_pSnapshotFileRadio->isChecked()) {
-                        config->Form().m_pSnapshotFileRadio->click();
-                        ClickSoon(config->Form().m_pSnapshotSearchBtn);
-                    }
+                    if (!config->Form().m_pSnapshotFileRadio->isChecked())
+                        SearchSnapshotsOfTheLastDay(config->Form());
                     return;
                 }
                 config->Form().m_pSnapshotFileList->SetCheckState(0, 0, true);
