@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <shared_mutex>
 
@@ -52,6 +53,10 @@ template <typename T, size_t N>
 void GetAlarmChannelForDevice(const CHandle<CDevice>& device, const T (&array)[N], std::vector<unsigned int>& keys,
                               std::vector<std::string>& names)
 {
+    // Most messages mark no channel (a sensor without a camera, a disk):
+    // their device's channels need not be gathered.
+    if (std::find(std::begin(array), std::end(array), T(1)) == std::end(array))
+        return;
     std::vector<CHandle<CChannel>> channels;
     device->GetEnableChannels(channels);
     if (channels.empty())
@@ -288,9 +293,8 @@ bool CAlarmFactoryV30::CreateAlarm(int32_t command, const CORLINK_ALARMER* alarm
 
 bool CAlarmFactoryV30::IsIdle() const
 {
-    // A message leaves the queue only after it is processed.
     ZORP_Guard guard(m_queueMutex);
-    return m_queue.empty();
+    return m_queue.empty() && !m_bConverting;
 }
 
 bool CAlarmFactoryV30::InitInstance()
@@ -306,22 +310,36 @@ void CAlarmFactoryV30::ExitInstance()
 
 bool CAlarmFactoryV30::Run()
 {
-    m_queueMutex.Lock();
-    while (!m_queue.empty()) {
-        AlarmRawData* raw = m_queue.front();
-        m_queueMutex.Unlock();
-        try {
-            Process(raw);
-        } catch (...) {
-            m_queueMutex.Lock();
-            m_queue.pop_front();
-            m_queueMutex.Unlock();
-            throw;
+    // Everything queued is taken at once: the SDK's threads, which queue
+    // on meanwhile, meet the factory at the lock once a pass instead of
+    // twice a message.
+    std::list<AlarmRawData*> taken;
+    for (;;) {
+        {
+            ZORP_Guard guard(m_queueMutex);
+            taken.swap(m_queue);
+            m_bConverting = !taken.empty();
         }
-        m_queueMutex.Lock();
-        m_queue.pop_front();
+        if (taken.empty())
+            break;
+        // What an escaping error leaves goes back in front of the queue,
+        // to be given back with the factory.
+        struct PutBack {
+            CAlarmFactoryV30* factory;
+            std::list<AlarmRawData*>& taken;
+            ~PutBack()
+            {
+                ZORP_Guard guard(factory->m_queueMutex);
+                factory->m_queue.splice(factory->m_queue.begin(), taken);
+                factory->m_bConverting = false;
+            }
+        } putBack { this, taken };
+        while (!taken.empty()) {
+            AlarmRawData* raw = taken.front();
+            taken.pop_front();
+            Process(raw);
+        }
     }
-    m_queueMutex.Unlock();
     WaitForStop(CTimeLimits::Milliseconds(CTimeLimits::ALARM_FACTORY_PASS));
     return true;
 }

@@ -108,6 +108,8 @@ private:
     void GiveBack(AlarmRawData* raw);
 
     std::list<AlarmRawData*> m_queue;
+    // Messages taken off the queue and not yet all through the centre.
+    bool m_bConverting = false;
     // Storage for queued messages; what is still queued at the end is given
     // back by the destructor.
     boost::pool<> m_rawPool { sizeof(AlarmRawData), 32, 0 };
