@@ -316,8 +316,8 @@ void CAlarmFactoryV30::ExitInstance()
 bool CAlarmFactoryV30::Run()
 {
     // Everything queued is taken at once: the SDK's threads, which queue
-    // on meanwhile, meet the factory at the lock once a pass instead of
-    // twice a message.
+    // on meanwhile, meet the factory at the lock twice a pass (to take and
+    // to give back) instead of twice a message.
     std::list<AlarmRawData*> taken;
     for (;;) {
         {
