@@ -147,22 +147,27 @@ CorlinkSim_Alarm SensorAlarm(uint32_t input)
 }
 
 // Sends `distinct` different messages per round, `rounds` times, spread over
-// the devices.
-void Send(int distinct, int rounds)
+// the devices; the first round ends when the last distinct one is queued.
+void Send(int distinct, int rounds, Clock::time_point& firstRoundSent)
 {
     const int perDevice = distinct / kDevices;
     const int rest = distinct % kDevices;
-    for (int round = 0; round < rounds; ++round)
+    for (int round = 0; round < rounds; ++round) {
         for (int d = 0; d < kDevices; ++d) {
             const int count = perDevice + (d < rest ? 1 : 0);
             for (int i = 0; i < count; ++i)
                 CorlinkSim_AlarmBurst("d" + std::to_string(d), SensorAlarm(uint32_t(i)), 1);
         }
+        if (round == 0)
+            firstRoundSent = Clock::now();
+    }
 }
 
 // Client: the messages through the SDK callback, factory and centre to the
 // main thread. Plain: the same alarm-info blocks through a mutex queue that
-// the 1 ms timer drains. ratio = client / plain time.
+// the 1 ms timer drains. ratio = client / plain time. distinct_sent_ms is
+// the simulated devices' own share of the latency: until the last distinct
+// message is queued on its device, no client can list it.
 void BM_AlarmBurst(benchmark::State& state)
 {
     const int distinct = int(state.range(0));
@@ -170,6 +175,7 @@ void BM_AlarmBurst(benchmark::State& state)
     const int raised = distinct;  // repeats are folded
     Client();
     double clientSeconds = 0, plainSeconds = 0, worstLatency = 0, worstFirst = 0, worstStall = 0, cpu = 0;
+    double worstSent = 0;
     int iterations = 0;
     for (auto _ : state) {
         MainThreadSide side;
@@ -186,7 +192,8 @@ void BM_AlarmBurst(benchmark::State& state)
             // The devices send from their own threads, as a real burst
             // comes: the main thread only waits for the rows.
             const Clock::time_point sent = Clock::now();
-            std::thread devices([&] { Send(distinct, rounds); });
+            Clock::time_point distinctSent = sent;
+            std::thread devices([&] { Send(distinct, rounds, distinctSent); });
             MainThreadSide::RunUntil([&] { return list.Done(); });
             devices.join();
             // The repeats of the last round are folded by now or soon after.
@@ -198,6 +205,7 @@ void BM_AlarmBurst(benchmark::State& state)
             clientSeconds += Seconds(sent, list.lastRow);
             worstLatency = std::max(worstLatency, Seconds(sent, list.lastRow));
             worstFirst = std::max(worstFirst, Seconds(sent, list.firstRow));
+            worstSent = std::max(worstSent, Seconds(sent, distinctSent));
             clientStall = side.worstStall;
             cpu += cpuEnd - cpuStart;
         }
@@ -239,6 +247,7 @@ void BM_AlarmBurst(benchmark::State& state)
     state.counters["worst_latency_ms"] = worstLatency * 1000;
     state.counters["first_row_ms"] = worstFirst * 1000;
     state.counters["worst_stall_ms"] = worstStall * 1000;
+    state.counters["distinct_sent_ms"] = worstSent * 1000;
     state.counters["cpu_us_per_message"] = iterations ? cpu / iterations / kMessages * 1e6 : 0;
     state.counters["ratio"] = plainSeconds > 0 ? clientSeconds / plainSeconds : 0;
 }

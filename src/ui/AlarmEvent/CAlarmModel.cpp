@@ -345,8 +345,8 @@ int CAlarmModel::RowsThatFit(double milliseconds) const
         count = int(milliseconds / m_dInsertMs);
     else
         count = room + int((milliseconds - room * m_dInsertMs) / (m_dInsertMs + m_dRemoveMs));
-    // The costs are those of the last turn: the next lists at most twice
-    // as many rows.
+    // The costs are those measured on at most m_iRowsListed rows: a turn
+    // lists at most twice as many.
     return std::clamp(std::min(count, 2 * m_iRowsListed), kMinRowsPerTurn, kMaxRows);
 }
 
@@ -375,14 +375,20 @@ void CAlarmModel::InsertNumbered(int count)
     m_rows.insert(m_rows.begin(), std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
     endInsertRows();
 
-    // A row pushed out and one put in cost apart: each is timed.
+    // A row pushed out and one put in cost apart: each is timed. A turn of
+    // a few rows times what any insertion costs (the proxy's and the view's
+    // answer, the first rows' set-up), not its rows: were it to set the
+    // pace, a burst after a lone alarm would start again from a few rows a
+    // turn, each turn laid out and painted.
     const auto ms = [](Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration<double, std::milli>(to - from).count();
     };
-    m_dInsertMs = std::max(kLeastRowMs, ms(removed, Clock::now()) / fresh);
-    if (keep < held)
+    if (fresh >= kMinRowsPerTurn) {
+        m_dInsertMs = std::max(kLeastRowMs, ms(removed, Clock::now()) / fresh);
+        m_iRowsListed = std::max(m_iRowsListed, fresh);
+    }
+    if (held - keep >= kMinRowsPerTurn)
         m_dRemoveMs = std::max(kLeastRowMs, ms(start, removed) / (held - keep));
-    m_iRowsListed = fresh;
 }
 
 void CAlarmModel::EndListedBatches()

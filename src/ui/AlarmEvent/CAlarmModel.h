@@ -151,7 +151,8 @@ private:
     // events of the rest of the interface come between them.
     QTimer m_nextTurn;
     // What putting one row in and pushing one out cost in the last turn
-    // that did, in milliseconds, and the rows it listed.
+    // that did so with enough rows to tell, in milliseconds, and the most
+    // rows a turn has listed.
     double m_dInsertMs = 0.05;
     double m_dRemoveMs = 0.05;
     int m_iRowsListed = 64;

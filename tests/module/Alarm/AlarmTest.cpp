@@ -704,6 +704,71 @@ TEST_F(AlarmTest, TheDemoRecordersMotionIsLoggedOnceAndFinishes)
               "1:3:Lobby DVR " + std::string(dvr->GetChannel(0)->m_struChannel.Name));
 }
 
+TEST_F(AlarmTest, TheFactoryIsIdleOnlyOnceEveryQueuedMessageIsThroughTheCentreInOrder)
+{
+    CHandle<CDevice> lobby = Lobby();
+    // Holds the centre's delivery of the first raise until the test lets go.
+    struct Holding : CAlarmListener {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool held = false;
+        bool released = false;
+        std::vector<std::string> raised;
+        ~Holding() override { CSingleton<CAlarmCenter>::Instance()->UnregisterListener(this); }
+        void Receive(const CAlarmInfo* info) override
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            raised.push_back(info->GetDetail());
+            held = true;
+            changed.notify_all();
+            changed.wait(lock, [this] { return released; });
+        }
+    } holding;
+    CSingleton<CAlarmCenter>::Instance()->RegisterListener(&holding);
+    CAlarmFactoryV30 factory;
+    factory.ProductAlarms();
+    struct Stop {
+        CAlarmFactoryV30& factory;
+        Holding& holding;
+        ~Stop()
+        {
+            {
+                std::lock_guard<std::mutex> lock(holding.mutex);
+                holding.released = true;
+            }
+            holding.changed.notify_all();
+            factory.StopAlarms();
+        }
+    } stop { factory, holding };
+
+    CORLINK_ALARMER alarmer {};
+    memcpy(alarmer.serialNumber, "ZV-T-DVR", 8);
+    const auto send = [&](uint32_t input) {
+        CORLINK_ALARMINFO_V30 sensor {};
+        sensor.alarmType = AlarmType::Semaphore;
+        sensor.alarmInput = input;
+        return factory.CreateAlarm(CORLINK_COMMAND_ALARM_V30, &alarmer, reinterpret_cast<const char*>(&sensor),
+                                   sizeof(sensor));
+    };
+    ASSERT_TRUE(send(0));
+    {
+        std::unique_lock<std::mutex> lock(holding.mutex);
+        ASSERT_TRUE(holding.changed.wait_for(lock, std::chrono::seconds(5), [&] { return holding.held; }));
+    }
+    // Taken off the queue, not through the centre yet; and one queued behind.
+    EXPECT_FALSE(factory.IsIdle());
+    ASSERT_TRUE(send(1));
+    EXPECT_FALSE(factory.IsIdle());
+    {
+        std::lock_guard<std::mutex> lock(holding.mutex);
+        holding.released = true;
+    }
+    holding.changed.notify_all();
+    ASSERT_TRUE(WaitFor([&] { return factory.IsIdle(); }));
+    std::lock_guard<std::mutex> lock(holding.mutex);
+    EXPECT_EQ(holding.raised, (std::vector<std::string> { "Lobby DVR  A1", "Lobby DVR  A2" }));
+}
+
 namespace {
 
 // What the listeners heard, in order: a raise or a finish of a record.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <shared_mutex>
 
@@ -52,6 +53,10 @@ template <typename T, size_t N>
 void GetAlarmChannelForDevice(const CHandle<CDevice>& device, const T (&array)[N], std::vector<unsigned int>& keys,
                               std::vector<std::string>& names)
 {
+    // Most messages mark no channel (a sensor without a camera, a disk):
+    // their device's channels need not be gathered.
+    if (std::find(std::begin(array), std::end(array), T(1)) == std::end(array))
+        return;
     std::vector<CHandle<CChannel>> channels;
     device->GetEnableChannels(channels);
     if (channels.empty())
@@ -251,12 +256,19 @@ bool CAlarmFactoryV30::CreateAlarm(int32_t command, const CORLINK_ALARMER* alarm
     if (command != CORLINK_COMMAND_ALARM_V30 && command != CORLINK_COMMAND_ALARM)
         return false;
     // The SDK's thread: nothing may escape to it.
-    AlarmRawData* raw = nullptr;
+    void* block = nullptr;
     try {
-        {
-            ZORP_Guard guard(m_poolMutex);
-            raw = static_cast<AlarmRawData*>(m_rawPool.malloc());
-        }
+        const size_t size = command == CORLINK_COMMAND_ALARM_V30 ? sizeof(CORLINK_ALARMINFO_V30)
+                                                                 : sizeof(CORLINK_ALARMINFO);
+        block = AlarmerPoolMallocHelper(command, length);
+        // A short block reads as zeros beyond what the device sent.
+        memset(block, 0, size);
+        if (buffer)
+            memcpy(block, buffer, std::min<size_t>(length, size));
+        // The message's own storage is the queue's: one lock takes it and
+        // queues it, where many SDK threads and the factory meet.
+        ZORP_Guard guard(m_queueMutex);
+        auto* raw = static_cast<AlarmRawData*>(m_rawPool.malloc());
         if (!raw)
             throw std::bad_alloc();
         new (raw) AlarmRawData;
@@ -266,31 +278,28 @@ bool CAlarmFactoryV30::CreateAlarm(int32_t command, const CORLINK_ALARMER* alarm
         else
             memset(raw->alarmer, 0, sizeof(raw->alarmer));
         raw->length = length;
-        const size_t size = command == CORLINK_COMMAND_ALARM_V30 ? sizeof(CORLINK_ALARMINFO_V30)
-                                                                 : sizeof(CORLINK_ALARMINFO);
-        raw->buffer = AlarmerPoolMallocHelper(command, length);
-        // A short block reads as zeros beyond what the device sent.
-        memset(raw->buffer, 0, size);
-        if (buffer)
-            memcpy(raw->buffer, buffer, std::min<size_t>(length, size));
-        ZORP_Guard guard(m_queueMutex);
-        m_queue.push_back(raw);
+        raw->buffer = block;
+        try {
+            m_queue.push_back(raw);
+        } catch (...) {
+            m_rawPool.free(raw);
+            throw;
+        }
         return true;
     } catch (const std::exception& error) {
         ZLOG(ERR, "[ov][CAlarmFactoryV30::CreateAlarm]An alarm message is dropped: %s", error.what());
     } catch (...) {
         ZLOG(ERR, "[ov][CAlarmFactoryV30::CreateAlarm]An alarm message is dropped");
     }
-    if (raw)
-        GiveBack(raw);
+    if (block)
+        AlarmerPoolFreeHelper(command, block);
     return false;
 }
 
 bool CAlarmFactoryV30::IsIdle() const
 {
-    // A message leaves the queue only after it is processed.
     ZORP_Guard guard(m_queueMutex);
-    return m_queue.empty();
+    return m_queue.empty() && !m_bConverting;
 }
 
 bool CAlarmFactoryV30::InitInstance()
@@ -306,22 +315,42 @@ void CAlarmFactoryV30::ExitInstance()
 
 bool CAlarmFactoryV30::Run()
 {
-    m_queueMutex.Lock();
-    while (!m_queue.empty()) {
-        AlarmRawData* raw = m_queue.front();
-        m_queueMutex.Unlock();
-        try {
-            Process(raw);
-        } catch (...) {
-            m_queueMutex.Lock();
-            m_queue.pop_front();
-            m_queueMutex.Unlock();
-            throw;
+    // Everything queued is taken at once: the SDK's threads, which queue
+    // on meanwhile, meet the factory at the lock twice a pass (to take and
+    // to give back) instead of twice a message.
+    std::list<AlarmRawData*> taken;
+    for (;;) {
+        {
+            ZORP_Guard guard(m_queueMutex);
+            taken.swap(m_queue);
+            m_bConverting = !taken.empty();
         }
-        m_queueMutex.Lock();
-        m_queue.pop_front();
+        if (taken.empty())
+            break;
+        // The storage of the messages done goes back to the pool in one
+        // go; what an escaping error leaves goes back in front of the
+        // queue, to be given back with the factory.
+        std::list<AlarmRawData*>::iterator next = taken.begin();
+        struct PutBack {
+            CAlarmFactoryV30* factory;
+            std::list<AlarmRawData*>& taken;
+            std::list<AlarmRawData*>::iterator& next;
+            ~PutBack()
+            {
+                ZORP_Guard guard(factory->m_queueMutex);
+                for (auto done = taken.begin(); done != next; ++done)
+                    factory->m_rawPool.free(*done);
+                taken.erase(taken.begin(), next);
+                factory->m_queue.splice(factory->m_queue.begin(), taken);
+                factory->m_bConverting = false;
+            }
+        } putBack { this, taken, next };
+        while (next != taken.end()) {
+            // Done once tried, whether it converts or fails.
+            AlarmRawData* raw = *next++;
+            Process(raw);
+        }
     }
-    m_queueMutex.Unlock();
     WaitForStop(CTimeLimits::Milliseconds(CTimeLimits::ALARM_FACTORY_PASS));
     return true;
 }
@@ -355,11 +384,15 @@ void CAlarmFactoryV30::Convert(const AlarmRawData& raw, AlarmInfoList& records)
 
 void CAlarmFactoryV30::Process(AlarmRawData* raw)
 {
+    // The block goes back at once; the message's storage with its pass.
     struct Release {
-        CAlarmFactoryV30* factory;
         AlarmRawData* raw;
-        ~Release() { factory->GiveBack(raw); }
-    } release { this, raw };
+        ~Release()
+        {
+            AlarmerPoolFreeHelper(raw->command, raw->buffer);
+            raw->buffer = nullptr;
+        }
+    } release { raw };
     AlarmInfoList records;
     try {
         Convert(*raw, records);
@@ -376,7 +409,6 @@ void CAlarmFactoryV30::GiveBack(AlarmRawData* raw)
 {
     AlarmerPoolFreeHelper(raw->command, raw->buffer);
     raw->buffer = nullptr;
-    ZORP_Guard guard(m_poolMutex);
     m_rawPool.free(raw);
 }
 

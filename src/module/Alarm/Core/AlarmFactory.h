@@ -105,13 +105,15 @@ protected:
 
 private:
     void Process(AlarmRawData* raw);
+    // The message's block and storage; the queue's lock is held.
     void GiveBack(AlarmRawData* raw);
 
     std::list<AlarmRawData*> m_queue;
-    // Storage for queued messages; what is still queued at the end is given
-    // back by the destructor.
+    // Messages taken off the queue and not yet all through the centre.
+    bool m_bConverting = false;
+    // Storage for queued messages, under the queue's lock; what is still
+    // queued at the end is given back by the destructor.
     boost::pool<> m_rawPool { sizeof(AlarmRawData), 32, 0 };
-    ZORP_Mutex m_poolMutex;
     mutable ZORP_Mutex m_queueMutex;
 };
 
