@@ -96,6 +96,33 @@ inline bool WaitForUi(const std::function<bool()>& condition, int timeoutMs = 10
     return true;
 }
 
+// The paints a shown view's viewport gets while its window is told it became
+// inactive and then active again, as a modal dialog's opening and closing
+// tell it.
+inline int PaintsOnActivationChange(QAbstractItemView& view)
+{
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    // What was asked before is painted first.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    view.viewport()->installEventFilter(&counter);
+    for (QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
+        QEvent change(type);
+        QCoreApplication::sendEvent(view.window(), &change);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    view.viewport()->removeEventFilter(&counter);
+    return counter.paints;
+}
+
 // Answers the next modal dialog as soon as it is up, so no test waits on one.
 // Given a Modal type, it waits until the active modal widget is one (a file
 // chooser that opens inside another modal dialog, say).

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFile>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QModelIndex>
+#include <QPalette>
 #include <QPixmapCache>
 #include <QRegularExpression>
 #include <QScreen>
@@ -373,6 +375,13 @@ void SelectNewestRow(QAbstractItemView* view, QSortFilterProxyModel* proxy)
         return;
     }
     selection->setCurrentIndex(newest, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+bool IsNeedlessActivationRepaint(const QAbstractItemView* view, const QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    return (type == QEvent::WindowActivate || type == QEvent::WindowDeactivate)
+           && view->palette().isEqual(QPalette::Active, QPalette::Inactive);
 }
 
 QRegion RoundedTopRect(const QRect& rect, int r)

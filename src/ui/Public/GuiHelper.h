@@ -12,6 +12,7 @@
 #include <string>
 
 class QAbstractItemView;
+class QEvent;
 class QMimeData;
 class QModelIndex;
 class QSortFilterProxyModel;
@@ -62,6 +63,12 @@ bool SortIndexByRow(const QModelIndex& first, const QModelIndex& second);
 // only one selected: lists append what is added, and a sorted view shows it
 // wherever its key puts it. Nothing is selected when the filter hides it.
 void SelectNewestRow(QAbstractItemView* view, QSortFilterProxyModel* proxy);
+// An item view repaints its whole viewport when its window becomes active or
+// inactive, for the inactive colours; true for such an event when the view's
+// palette has the same colours in both, so the repaint would change nothing
+// (as a plain widget decides). A modal dialog's opening and closing would
+// otherwise repaint every list and tree of the window under it twice.
+bool IsNeedlessActivationRepaint(const QAbstractItemView* view, const QEvent* event);
 QRegion RoundedTopRect(const QRect& rect, int radius);
 QRegion RoundedRect(const QRect& rect, int radius);
 

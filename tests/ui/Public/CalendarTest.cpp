@@ -219,6 +219,20 @@ TEST(CalendarViewTest, WheelTurnsPagesAndPressesOutsideTheRangeGoToTheParent)
     EXPECT_EQ(clicked.count(), 1);
 }
 
+// The grid under a modal dialog is repainted only when the inactive
+// window's colours differ.
+TEST(CalendarViewTest, ActivationChangesRepaintOnlyWhatTheyChange)
+{
+    ShownCalendar shown;
+    CCalendarView& view = *ViewOf(shown.calendar);
+    EXPECT_EQ(PaintsOnActivationChange(view), 0);
+
+    QPalette inactiveOther = view.palette();
+    inactiveOther.setColor(QPalette::Inactive, QPalette::Base, Qt::lightGray);
+    view.setPalette(inactiveOther);
+    EXPECT_GT(PaintsOnActivationChange(view), 0);
+}
+
 TEST(CalendarTypingTest, SectionKeys)
 {
     struct Case {

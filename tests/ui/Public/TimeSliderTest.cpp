@@ -717,6 +717,33 @@ TEST(MultiTimeSlider, MenuIconsOpenTheRowFilter)
     EXPECT_EQ(image.pixelColor(at60000, 64), QColor(113, 160, 250));
 }
 
+// A search's levels get their boxes once the row's pop-up opens, all
+// checked, and the pop-up is placed at the size they take.
+TEST(MultiTimeSlider, SearchLevelsShowWhenTheRowFilterOpens)
+{
+    MultiBar bar;
+    CMultiTimeSlider& slider = bar.slider;
+    QList<CDateTimePair> periods{ Pair(At(kDay, 0), At(kDay, 30000), 1) };
+    slider.AddTime(periods, 0);
+    slider.SetTimeLevels(0, { { QIcon(), "Schedule", 1 }, { QIcon(), "Motion", 2 }, { QIcon(), "Alarm", 3 } });
+    Flush();
+
+    Click(&slider, QPoint(85, 40));
+    CTimeSliderFilterPopup* popup = slider.FilterPopup(0);
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_GE(popup->height(), popup->layout()->totalMinimumSize().height());
+    const QList<QCheckBox*> boxes = popup->findChildren<QCheckBox*>();
+    ASSERT_EQ(boxes.size(), 4) << "\"All\" and the three levels";
+    for (QCheckBox* box : boxes)
+        EXPECT_TRUE(box->isChecked()) << box->text().toStdString();
+    popup->BoxOf(3)->setChecked(false);
+    popup->OnClickOkBtn();
+    Flush();
+    QList<int> shown = slider.RowSeries(0)->ShowLevel();
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (QList<int>{ 1, 2 }));
+}
+
 TEST(FilterPopup, LevelsAllAndConfirmation)
 {
     CTimeSliderFilterPopup popup;

@@ -159,6 +159,25 @@ TEST_F(TreeViewTest, ButtonCellsPressButNeverClick)
 
 // A device list with a checked header and button cells beside a camera tree
 // with partial checks, as a page shows them.
+// A modal dialog over the tree repaints it only when the inactive window's
+// colours differ; a repaint that changes nothing costs a whole viewport.
+TEST_F(TreeViewTest, ActivationChangesRepaintOnlyWhatTheyChange)
+{
+    const QModelIndex group = AddRow(QModelIndex(), QStringLiteral("Group"), Qt::Checked);
+    for (int i = 0; i < 20; ++i)
+        AddRow(group, QStringLiteral("Camera %1").arg(i), Qt::Unchecked);
+    m_view.expandAll();
+    m_view.setCurrentIndex(Model()->index(1, 0, group));
+    m_view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_view));
+    EXPECT_EQ(ZelvioTest::PaintsOnActivationChange(m_view), 0);
+
+    QPalette inactiveOther = m_view.palette();
+    inactiveOther.setColor(QPalette::Inactive, QPalette::Highlight, Qt::darkGray);
+    m_view.setPalette(inactiveOther);
+    EXPECT_GT(ZelvioTest::PaintsOnActivationChange(m_view), 0);
+}
+
 TEST(TableKitScreenshot, DeviceListAndCameraTree)
 {
     QWidget panel;

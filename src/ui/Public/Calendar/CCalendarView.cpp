@@ -2,6 +2,8 @@
 
 #include "CCalendarModel.h"
 
+#include "Public/GuiHelper.h"
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -52,6 +54,14 @@ bool CCalendarView::event(QEvent* event)
     if (event->type() == QEvent::FocusOut)
         emit focusout();
     return QTableView::event(event);
+}
+
+bool CCalendarView::viewportEvent(QEvent* event)
+{
+    // The item views' handling of it is only that repaint.
+    if (qZelvio::IsNeedlessActivationRepaint(this, event))
+        return QAbstractScrollArea::viewportEvent(event);
+    return QTableView::viewportEvent(event);
 }
 
 void CCalendarView::mousePressEvent(QMouseEvent* event)

@@ -5,6 +5,8 @@
 #include "CTreeViewItem.h"
 #include "CTreeViewModel.h"
 
+#include "Public/GuiHelper.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -408,6 +410,9 @@ bool CTableView::viewportEvent(QEvent* event)
 {
     if (m_bOpenMouse && (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
         setCursor(Qt::ArrowCursor);
+    // The item views' handling of it is only that repaint.
+    if (qZelvio::IsNeedlessActivationRepaint(this, event))
+        return QAbstractScrollArea::viewportEvent(event);
     return QTreeView::viewportEvent(event);
 }
 

@@ -10,7 +10,6 @@
 #include "Event/CDateTimePair.h"
 #include "Event/CUpdateEvent.h"
 #include "Event/PostEvent.h"
-#include "Public/PopupPlacement.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -332,11 +331,8 @@ void CMultiTimeSlider::mousePressEvent(QMouseEvent* event)
     int row = -1;
     if (Images()->IsPointAt(at, row)) {
         CTimeSliderFilterPopup* popup = FilterPopup(row);
-        if (popup && !popup->IsEmpty()) {
-            const QRect anchor(event->globalPosition().toPoint(), QSize(2, 2));
-            popup->move(qZelvio::GetBorderAvailableGeometry(anchor, popup).topLeft());
-            popup->show();
-        }
+        if (popup && !popup->IsEmpty())
+            popup->Open(QRect(event->globalPosition().toPoint(), QSize(2, 2)));
         return;
     }
     const QRect plot = m_pChartView->GetPlotRect();

@@ -1,5 +1,6 @@
 #include "CTimeSliderFilterPopup.h"
 
+#include "Public/PopupPlacement.h"
 #include "Widget/CPushButton.h"
 
 #include <QCheckBox>
@@ -50,6 +51,14 @@ CTimeSliderFilterPopup::~CTimeSliderFilterPopup() = default;
 
 void CTimeSliderFilterPopup::AddFilter(const QIcon& icon, const QString& text, int level)
 {
+    MakeBoxes();
+    AddBox(icon, text, level);
+    m_filters.append(Filter{ icon, text, level });
+    m_confirmed.append(level);
+}
+
+void CTimeSliderFilterPopup::AddBox(const QIcon& icon, const QString& text, int level)
+{
     QString shown = text;
     // A lone "&" would mark a shortcut instead of showing.
     const qsizetype amp = shown.indexOf(QLatin1Char('&'));
@@ -63,8 +72,16 @@ void CTimeSliderFilterPopup::AddFilter(const QIcon& icon, const QString& text, i
 
     const int n = m_pFormLayout->count();
     m_pFormLayout->setWidget((n + 1) / 2, n % 2 == 1 ? QFormLayout::LabelRole : QFormLayout::FieldRole, box);
-    m_filters.append(Filter{ icon, text, level });
-    m_confirmed.append(level);
+}
+
+void CTimeSliderFilterPopup::MakeBoxes()
+{
+    m_bBoxesAskedFor = true;
+    if (!m_bBoxesDue)
+        return;
+    m_bBoxesDue = false;
+    for (const Filter& filter : m_filters)
+        AddBox(filter.icon, filter.text, filter.level);
 }
 
 void CTimeSliderFilterPopup::ClearFilter()
@@ -76,19 +93,22 @@ void CTimeSliderFilterPopup::ClearFilter()
     m_boxes.clear();
     m_filters.clear();
     m_confirmed.clear();
+    m_bBoxesDue = false;
 }
 
 void CTimeSliderFilterPopup::SetFilters(const QList<Filter>& filters)
 {
     if (filters != m_filters) {
         ClearFilter();
-        for (const Filter& filter : filters)
-            AddFilter(filter.icon, filter.text, filter.level);
-        return;
+        m_filters = filters;
+        m_bBoxesDue = !filters.isEmpty();
+        if (m_bBoxesAskedFor)
+            MakeBoxes();
     }
     m_confirmed.clear();
     for (const Filter& filter : filters)
         m_confirmed.append(filter.level);
+    // Boxes still to be made come checked too.
     for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
         it.key()->setChecked(true);
     if (!m_boxes.isEmpty())
@@ -97,11 +117,32 @@ void CTimeSliderFilterPopup::SetFilters(const QList<Filter>& filters)
 
 bool CTimeSliderFilterPopup::IsEmpty() const
 {
-    return m_pFormLayout->count() < 2;
+    return m_filters.isEmpty();
 }
 
-QCheckBox* CTimeSliderFilterPopup::BoxOf(int level) const
+void CTimeSliderFilterPopup::Open(const QRect& anchor)
 {
+    // Its size is known once the boxes are there.
+    MakeBoxes();
+    move(qZelvio::GetBorderAvailableGeometry(anchor, this).topLeft());
+    show();
+}
+
+QCheckBox* CTimeSliderFilterPopup::AllBox()
+{
+    MakeBoxes();
+    return m_pAllBox;
+}
+
+QFormLayout* CTimeSliderFilterPopup::FormLayout()
+{
+    MakeBoxes();
+    return m_pFormLayout;
+}
+
+QCheckBox* CTimeSliderFilterPopup::BoxOf(int level)
+{
+    MakeBoxes();
     return m_boxes.key(level, nullptr);
 }
 
@@ -131,6 +172,7 @@ void CTimeSliderFilterPopup::OnFilterStateChanged()
 
 void CTimeSliderFilterPopup::OnClickOkBtn()
 {
+    MakeBoxes();
     QList<int> levels;
     for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
         if (it.key()->isChecked())
@@ -143,6 +185,7 @@ void CTimeSliderFilterPopup::OnClickOkBtn()
 
 void CTimeSliderFilterPopup::CheckConfirmed()
 {
+    MakeBoxes();
     for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
         if (m_confirmed.contains(it.value()))
             it.key()->setChecked(true);
@@ -163,4 +206,10 @@ void CTimeSliderFilterPopup::mousePressEvent(QMouseEvent* event)
     setAttribute(Qt::WA_NoMouseReplay);
     CheckConfirmed();
     hide();
+}
+
+void CTimeSliderFilterPopup::showEvent(QShowEvent* event)
+{
+    MakeBoxes();
+    QFrame::showEvent(event);
 }
