@@ -157,8 +157,6 @@ TEST_F(TreeViewTest, ButtonCellsPressButNeverClick)
     EXPECT_EQ(released.count(), 0);
 }
 
-// A device list with a checked header and button cells beside a camera tree
-// with partial checks, as a page shows them.
 // A modal dialog over the tree repaints it only when the inactive window's
 // colours differ; a repaint that changes nothing costs a whole viewport.
 TEST_F(TreeViewTest, ActivationChangesRepaintOnlyWhatTheyChange)
@@ -178,6 +176,8 @@ TEST_F(TreeViewTest, ActivationChangesRepaintOnlyWhatTheyChange)
     EXPECT_GT(ZelvioTest::PaintsOnActivationChange(m_view), 0);
 }
 
+// A device list with a checked header and button cells beside a camera tree
+// with partial checks, as a page shows them.
 TEST(TableKitScreenshot, DeviceListAndCameraTree)
 {
     QWidget panel;
