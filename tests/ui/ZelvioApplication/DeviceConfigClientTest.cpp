@@ -28,6 +28,7 @@
 #include "Dialog/CWarningDlg.h"
 #include "Playback/CPicturePlayWnd.h"
 #include "Public/CComboBox.h"
+#include "Public/CDateTimeEdit.h"
 #include "Public/CPathComboBox.h"
 #include "Public/CScheduleComBoBox.h"
 #include "Public/CValidateLineEdit.h"
@@ -1149,6 +1150,14 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersOwnLogShowsOnItsLogPageOldestFir
 
 namespace {
 
+// The snapshot search from this hour yesterday: the day's first pictures
+// come some hours after midnight, so a search of today alone finds none in
+// the small hours.
+void SearchSinceYesterday(Ui_DeviceWndConfig& ui)
+{
+    ui.m_pSnapshotStartDateTime->setDateTime(QDateTime::currentDateTime().addDays(-1));
+}
+
 // A mouse click on a cell of a shown table.
 void ClickCell(CTableView* table, int row, int column)
 {
@@ -1195,6 +1204,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersFilesAndPicturesOfTheEntranceAre
                 files = ui.m_pFileTableView->GetRowCount();
                 KeepPicture(*config, QStringLiteral("remote-files.png"));
                 ui.m_pSnapshotFileRadio->click();
+                SearchSinceYesterday(ui);
                 ClickSoon(ui.m_pSnapshotSearchBtn);
                 stages.Next(Snapshots);
                 return;
@@ -2280,6 +2290,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersFilesAreBackedUpToUsbAndItsPictu
                 if (config->Form().m_pSnapshotFileList->GetRowCount() < 2) {
                     if (!config->Form().m_pSnapshotFileRadio->isChecked()) {
                         config->Form().m_pSnapshotFileRadio->click();
+                        SearchSinceYesterday(config->Form());
                         ClickSoon(config->Form().m_pSnapshotSearchBtn);
                     }
                     return;
