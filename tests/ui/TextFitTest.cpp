@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -148,6 +149,13 @@ std::vector<CutCase> CutCases()
          }},
         {"group-box title", QStringLiteral("Snapshot schedule settings"), 90, 400,
          [](int) { return new QGroupBox(QStringLiteral("Snapshot schedule settings")); }},
+        {"tool button without an icon", QStringLiteral("Clear Alarm"), 40, 300,
+         [](int width) {
+             auto* button = new QToolButton;
+             button->setText(QStringLiteral("Clear Alarm"));
+             button->setFixedWidth(width);
+             return button;
+         }},
     };
 }
 
@@ -308,6 +316,99 @@ TEST(TextContrastTest, FindsATextUnderThreeToOneOnItsGround)
             const QStringList unreadable = UnreadableTexts(*shown.window, picture);
             EXPECT_EQ(!unreadable.isEmpty(), c.unreadable)
                 << c.what << (button ? " button: " : " label: ") << unreadable.join('\n').toStdString();
+        }
+    }
+}
+
+// Beyond labels and buttons: each kind of widget that paints a text, its
+// text white on light grey in the widget's style sheet, is found; the same
+// widget black on white passes.
+TEST(TextContrastTest, FindsAFaintTextInEachKindOfWidgetThatPaintsOne)
+{
+    struct Case {
+        const char* kind;
+        QString text;
+        const char* sheet;  // %1 is the colour of the text, %2 its ground
+        std::function<QWidget*()> make;
+    } cases[] = {
+        {"table cell", QStringLiteral("Lobby DVR"), "QTableWidget{color:%1;background:%2;}",
+         [] {
+             auto* table = new QTableWidget(2, 1);
+             table->setHorizontalHeaderLabels({QStringLiteral("Device")});
+             table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Lobby DVR")));
+             table->setColumnWidth(0, 160);
+             return table;
+         }},
+        // The chosen row, as the client's lists show it, in its own colours.
+        {"chosen row", QStringLiteral("Car park"),
+         "QTableWidget::item:selected{color:%1;background:%2;}",
+         [] {
+             auto* table = new QTableWidget(2, 1);
+             table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Entrance")));
+             table->setItem(1, 0, new QTableWidgetItem(QStringLiteral("Car park")));
+             table->setColumnWidth(0, 160);
+             table->selectRow(1);
+             return table;
+         }},
+        {"tree cell", QStringLiteral("Stream Media Server"), "QTreeWidget::item{color:%1;background:%2;}",
+         [] {
+             auto* tree = new QTreeWidget;
+             tree->setHeaderHidden(true);
+             tree->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("Stream Media Server")}));
+             return tree;
+         }},
+        {"header section", QStringLiteral("Holiday Name"), "QHeaderView::section{color:%1;background:%2;}",
+         [] {
+             auto* table = new CTableView;
+             table->SetColumnCount(2);
+             table->SetHeaderLabels({QStringLiteral("Index"), QStringLiteral("Holiday Name")});
+             table->setColumnWidth(1, 160);
+             return table;
+         }},
+        {"tab title", QStringLiteral("Network"), "QTabBar::tab{color:%1;background:%2;}",
+         [] {
+             auto* tabs = new QTabWidget;
+             tabs->addTab(new QWidget, QStringLiteral("Network"));
+             tabs->addTab(new QWidget, QStringLiteral("Storage"));
+             return tabs;
+         }},
+        {"group-box title", QStringLiteral("Snapshot schedule"), "QGroupBox{color:%1;background:%2;}",
+         [] { return new QGroupBox(QStringLiteral("Snapshot schedule")); }},
+        {"combo box", QStringLiteral("HD720p(1280*720)"), "QComboBox{color:%1;background:%2;}",
+         [] {
+             auto* combo = new QComboBox;
+             combo->addItems({QStringLiteral("HD720p(1280*720)"), QStringLiteral("D1")});
+             return combo;
+         }},
+        {"line edit", QStringLiteral("192.168.1.64"), "QLineEdit{color:%1;background:%2;}",
+         [] { return new QLineEdit(QStringLiteral("192.168.1.64")); }},
+        // Without an icon a tool button shows its text whatever its style.
+        {"tool button without an icon", QStringLiteral("Map View"), "QToolButton{color:%1;background:%2;}",
+         [] {
+             auto* button = new QToolButton;
+             button->setText(QStringLiteral("Map View"));
+             return button;
+         }},
+        {"spin box", QStringLiteral("8000"), "QSpinBox{color:%1;background:%2;}",
+         [] {
+             auto* spin = new QSpinBox;
+             spin->setRange(0, 65535);
+             spin->setValue(8000);
+             return spin;
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const bool faint : {true, false}) {
+            QWidget* widget = c.make();
+            widget->setStyleSheet(QString::fromLatin1(c.sheet).arg(faint ? "#ffffff" : "#000000",
+                                                                   faint ? "#c8c8c8" : "#ffffff"));
+            Shown shown(widget, 300);
+            const QStringList unreadable = UnreadableTexts(*shown.window, shown.window->grab().toImage());
+            if (faint)
+                EXPECT_TRUE(unreadable.join('\n').contains(QStringLiteral("\"%1\"").arg(c.text)))
+                    << c.kind << ": " << unreadable.join('\n').toStdString();
+            else
+                EXPECT_TRUE(unreadable.isEmpty()) << c.kind << ": " << unreadable.join('\n').toStdString();
         }
     }
 }

@@ -20,6 +20,7 @@
 #include <QListView>
 #include <QSpinBox>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionSpinBox>
 #include <QStyleOptionTab>
@@ -239,6 +240,13 @@ inline void CheckLabel(const QLabel& label, QStringList& cut)
     }
 }
 
+// A tool button without icon or arrow shows its text whatever its style.
+inline bool TextOnly(const QToolButton& tool)
+{
+    return tool.toolButtonStyle() == Qt::ToolButtonTextOnly
+           || (tool.icon().isNull() && tool.arrowType() == Qt::NoArrow && !tool.text().isEmpty());
+}
+
 inline void CheckButton(const QAbstractButton& button, QStringList& cut)
 {
     QString text = button.text();
@@ -250,8 +258,9 @@ inline void CheckButton(const QAbstractButton& button, QStringList& cut)
     int needed = LongestLine(metrics, text);
     int room = ShownWidth(button);
     if (auto* tool = qobject_cast<const QToolButton*>(&button)) {
-        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly
-            || (tool->toolButtonStyle() == Qt::ToolButtonFollowStyle && icon > 0))
+        if (!TextOnly(*tool)
+            && (tool->toolButtonStyle() == Qt::ToolButtonIconOnly
+                || (tool->toolButtonStyle() == Qt::ToolButtonFollowStyle && icon > 0)))
             return;
         if (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
             needed += icon;
@@ -296,12 +305,32 @@ inline void CheckButton(const QAbstractButton& button, QStringList& cut)
         cut << Describe(button, text, needed, room);
 }
 
-inline void CheckHeader(const QHeaderView& header, QStringList& cut)
+// Where a header paints a section's title, the section standing at SECTION
+// (in the header's viewport): the client's header indents its titles or
+// sets them beside a box.
+inline QRect HeaderLabel(const QHeaderView& header, int section, const QRect& placed, const QString& text)
+{
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.orientation = header.orientation();
+    option.section = section;
+    option.text = text;
+    option.rect = placed;
+    if (auto* own = qobject_cast<const CHeaderView*>(&header))
+        option.rect = own->TextRect(option.rect, section);
+    if (header.isSortIndicatorShown() && header.sortIndicatorSection() == section)
+        option.sortIndicator = header.sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                                  : QStyleOptionHeader::SortUp;
+    return header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header);
+}
+
+// The sections of a header that stand in its viewport, with their titles.
+inline void VisibleSections(const QHeaderView& header,
+                            const std::function<void(int section, int position, const QString& text)>& visit)
 {
     const QAbstractItemModel* model = header.model();
     if (!model)
         return;
-    const QFontMetrics metrics(header.font());
     const int sections = header.orientation() == Qt::Horizontal ? model->columnCount(header.rootIndex())
                                                                 : model->rowCount(header.rootIndex());
     const int viewport = header.orientation() == Qt::Horizontal ? header.viewport()->width()
@@ -311,22 +340,19 @@ inline void CheckHeader(const QHeaderView& header, QStringList& cut)
         if (header.isSectionHidden(section) || position < 0 || position >= viewport)
             continue;
         const QString text = model->headerData(section, header.orientation()).toString();
-        if (text.isEmpty())
-            continue;
-        QStyleOptionHeader option;
-        option.initFrom(&header);
-        option.orientation = header.orientation();
-        option.section = section;
-        option.text = text;
-        option.rect = header.orientation() == Qt::Horizontal ? QRect(0, 0, header.sectionSize(section), header.height())
-                                                             : QRect(0, 0, header.width(), header.sectionSize(section));
-        // The client's header paints its titles indented or beside a box.
-        if (auto* own = qobject_cast<const CHeaderView*>(&header))
-            option.rect = own->TextRect(option.rect, section);
-        if (header.isSortIndicatorShown() && header.sortIndicatorSection() == section)
-            option.sortIndicator = header.sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
-                                                                                      : QStyleOptionHeader::SortUp;
-        const int room = header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header).width();
+        if (!text.isEmpty())
+            visit(section, position, text);
+    }
+}
+
+inline void CheckHeader(const QHeaderView& header, QStringList& cut)
+{
+    const QFontMetrics metrics(header.font());
+    VisibleSections(header, [&](int section, int, const QString& text) {
+        const QRect placed = header.orientation() == Qt::Horizontal
+                                 ? QRect(0, 0, header.sectionSize(section), header.height())
+                                 : QRect(0, 0, header.width(), header.sectionSize(section));
+        const int room = HeaderLabel(header, section, placed, text).width();
         const int needed = LongestLine(metrics, text);
         if (Elided(text) || needed > room)
             cut << QStringLiteral("header %1 of %2 \"%3\" needs %4 px, has %5")
@@ -334,7 +360,7 @@ inline void CheckHeader(const QHeaderView& header, QStringList& cut)
                        .arg(header.parentWidget() ? header.parentWidget()->objectName() : QString(), text)
                        .arg(needed)
                        .arg(room);
-    }
+    });
 }
 
 
@@ -387,6 +413,16 @@ struct TabAccess : QTabBar {
         (bar.*(&TabAccess::initStyleOption))(option, tab);
     }
 };
+struct LineEditAccess : QLineEdit {
+    static void Init(const QLineEdit& edit, QStyleOptionFrame* option)
+    {
+        (edit.*(&LineEditAccess::initStyleOption))(option);
+    }
+    static QRect Cursor(const QLineEdit& edit)
+    {
+        return (edit.*(&LineEditAccess::cursorRect))();
+    }
+};
 struct GroupAccess : QGroupBox {
     static void Init(const QGroupBox& box, QStyleOptionGroupBox* option)
     {
@@ -419,29 +455,39 @@ inline QSize WrappedSize(const QFont& font, const QString& text, int width)
     return QSize(qCeil(widest), qCeil(height));
 }
 
+// A cell's style option as its view paints it: the view's options, the
+// delegate's for the index, the chosen state; false where the view shows a
+// widget of its own there or the cell has no width.
+inline bool CellOption(const QAbstractItemView& view, const QModelIndex& index, QStyleOptionViewItem* option)
+{
+    if (view.indexWidget(index))
+        return false;  // judged as a widget of its own
+    ViewAccess::Init(view, option);
+    option->rect = view.visualRect(index);
+    if (option->rect.width() <= 0)
+        return false;
+    const auto* styled = qobject_cast<const QStyledItemDelegate*>(view.itemDelegateForIndex(index));
+    if (styled) {
+        DelegateAccess::Init(*styled, option, index);
+    } else {
+        option->text = index.data(Qt::DisplayRole).toString();
+        option->features |= QStyleOptionViewItem::HasDisplay;
+        if (!index.data(Qt::DecorationRole).isNull())
+            option->features |= QStyleOptionViewItem::HasDecoration;
+    }
+    // A chosen row may be styled with other borders than the rest.
+    if (view.selectionModel() && view.selectionModel()->isSelected(index))
+        option->state |= QStyle::State_Selected;
+    return true;
+}
+
 // One cell against the room its delegate gives the text. A cell cut by the
 // view's elide rule is whole only where its tool tip carries the full text.
 inline void CheckCell(const QAbstractItemView& view, const QModelIndex& index, QStringList& cut)
 {
-    if (view.indexWidget(index))
-        return;  // checked as a widget of its own
     QStyleOptionViewItem option;
-    ViewAccess::Init(view, &option);
-    option.rect = view.visualRect(index);
-    if (option.rect.width() <= 0)
+    if (!CellOption(view, index, &option))
         return;
-    const auto* styled = qobject_cast<const QStyledItemDelegate*>(view.itemDelegateForIndex(index));
-    if (styled) {
-        DelegateAccess::Init(*styled, &option, index);
-    } else {
-        option.text = index.data(Qt::DisplayRole).toString();
-        option.features |= QStyleOptionViewItem::HasDisplay;
-        if (!index.data(Qt::DecorationRole).isNull())
-            option.features |= QStyleOptionViewItem::HasDecoration;
-    }
-    // A chosen row may be styled with other borders than the rest.
-    if (view.selectionModel() && view.selectionModel()->isSelected(index))
-        option.state |= QStyle::State_Selected;
     const QString text = option.text;
     if (text.isEmpty())
         return;
@@ -476,7 +522,8 @@ inline void CheckCell(const QAbstractItemView& view, const QModelIndex& index, Q
 }
 
 // The cells of a row that stand in the viewport.
-inline void CheckRow(const QAbstractItemView& view, const QModelIndex& row, QStringList& cut)
+inline void VisitRow(const QAbstractItemView& view, const QModelIndex& row,
+                     const std::function<void(const QModelIndex&)>& visit)
 {
     const QAbstractItemModel* model = view.model();
     const int width = view.viewport()->width();
@@ -490,13 +537,13 @@ inline void CheckRow(const QAbstractItemView& view, const QModelIndex& row, QStr
             continue;
         const QRect rect = view.visualRect(index);
         if (rect.width() > 0 && rect.right() >= 0 && rect.left() < width)
-            CheckCell(view, index, cut);
+            visit(index);
     }
 }
 
 // The visible cells of an item view: row by row down the viewport, or item
 // by item where the view lays its items out in a flow.
-inline void CheckItemView(const QAbstractItemView& view, QStringList& cut)
+inline void VisibleCells(const QAbstractItemView& view, const std::function<void(const QModelIndex&)>& visit)
 {
     const QAbstractItemModel* model = view.model();
     if (!model)
@@ -509,7 +556,7 @@ inline void CheckItemView(const QAbstractItemView& view, QStringList& cut)
         for (int row = 0; row < rows; ++row) {
             const QModelIndex index = model->index(row, list->modelColumn(), list->rootIndex());
             if (!list->isRowHidden(row) && list->visualRect(index).intersects(viewport))
-                CheckCell(view, index, cut);
+                visit(index);
         }
         return;
     }
@@ -517,10 +564,15 @@ inline void CheckItemView(const QAbstractItemView& view, QStringList& cut)
         const QModelIndex row = view.indexAt(QPoint(0, y));
         if (!row.isValid())
             break;
-        CheckRow(view, row, cut);
+        VisitRow(view, row, visit);
         const QRect rect = view.visualRect(row);
         y = qMax(y + 1, rect.bottom() + 1);
     }
+}
+
+inline void CheckItemView(const QAbstractItemView& view, QStringList& cut)
+{
+    VisibleCells(view, [&](const QModelIndex& index) { CheckCell(view, index, cut); });
 }
 
 // The current text against the field it is drawn in, and the longest item
@@ -786,13 +838,16 @@ inline double Ratio(QRgb a, QRgb b)
 
 // The ground of a text is the colour most of its box is painted in; the text
 // itself is the colour that stands out from it most (the core of a stroke).
-inline double TextContrast(const QImage& picture, const QRect& box, QRgb* ground = nullptr, QRgb* ink = nullptr)
+// Pixels in SKIPPED (a text cursor, say) are no part of the text.
+inline double TextContrast(const QImage& picture, const QRect& box, QRgb* ground = nullptr, QRgb* ink = nullptr,
+                           const QRect& skipped = QRect())
 {
     const QRect region = box.intersected(picture.rect());
     QHash<QRgb, int> counts;
     for (int y = region.top(); y <= region.bottom(); ++y)
         for (int x = region.left(); x <= region.right(); ++x)
-            ++counts[picture.pixel(x, y) | 0xff000000u];
+            if (!skipped.contains(x, y))
+                ++counts[picture.pixel(x, y) | 0xff000000u];
     QRgb back = 0;
     int most = -1;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
@@ -851,6 +906,8 @@ inline QRect TextBox(const QWidget& widget)
                                    textSize.boundedTo(contents.size()), contents);
     }
     if (auto* tool = qobject_cast<const QToolButton*>(button)) {
+        if (TextFit::TextOnly(*tool))
+            return QStyle::alignedRect(button->layoutDirection(), Qt::AlignCenter, textSize.boundedTo(all.size()), all);
         if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly
             || (tool->toolButtonStyle() == Qt::ToolButtonFollowStyle && icon > 0))
             return {};
@@ -867,10 +924,196 @@ inline QRect TextBox(const QWidget& widget)
     return both.adjusted(icon, 0, 0, 0);
 }
 
+// A text as a widget paints it: where (in the widget's coordinates), what,
+// and how a failure names it.
+struct ShownText {
+    QRect box;
+    QString text;
+    QString what;
+    QRect skipped = {};  // painted over the text, not the text: a cursor
+};
+
+// The room of a text laid into an area as the painter aligns it.
+inline QRect Aligned(const QWidget& widget, Qt::Alignment alignment, const QFont& font, const QString& text,
+                     const QRect& area)
+{
+    const QFontMetrics metrics(font);
+    const QSize size(TextFit::LongestLine(metrics, text), metrics.height() * (text.count(QLatin1Char('\n')) + 1));
+    return QStyle::alignedRect(widget.layoutDirection(), alignment, size.boundedTo(area.size()), area);
+}
+
+// The visible cells' texts, each in the room the view's style gives it
+// inside the cell, clipped to the viewport.
+inline void CellTexts(const QAbstractItemView& view, QList<ShownText>& texts)
+{
+    const QRect viewport = view.viewport()->geometry();
+    TextFit::VisibleCells(view, [&](const QModelIndex& index) {
+        QStyleOptionViewItem option;
+        if (!TextFit::CellOption(view, index, &option) || option.text.trimmed().isEmpty())
+            return;
+        QStyle* style = view.style();
+        QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &option, &view);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+        area.adjust(margin, 0, -margin, 0);
+        QRect box;
+        if (option.features & QStyleOptionViewItem::WrapText) {
+            const QSize wrapped = TextFit::WrappedSize(option.font, option.text, area.width());
+            box = QStyle::alignedRect(view.layoutDirection(), option.displayAlignment, wrapped.boundedTo(area.size()),
+                                      area);
+        } else {
+            box = Aligned(view, option.displayAlignment, option.font, option.text, area);
+        }
+        box = box.translated(viewport.topLeft()).intersected(viewport);
+        texts << ShownText{box, option.text,
+                           QStringLiteral("cell (%1, %2) of %3 %4")
+                               .arg(index.row())
+                               .arg(index.column())
+                               .arg(QLatin1String(view.metaObject()->className()), view.objectName())};
+    });
+}
+
+inline void SectionTexts(const QHeaderView& header, QList<ShownText>& texts)
+{
+    const QRect viewport = header.viewport()->geometry();
+    const QAbstractItemModel* model = header.model();
+    TextFit::VisibleSections(header, [&](int section, int position, const QString& text) {
+        const bool across = header.orientation() == Qt::Horizontal;
+        const QRect placed = across ? QRect(position, 0, header.sectionSize(section), viewport.height())
+                                    : QRect(0, position, viewport.width(), header.sectionSize(section));
+        const QRect area = TextFit::HeaderLabel(header, section, placed, text);
+        const QVariant aligned = model->headerData(section, header.orientation(), Qt::TextAlignmentRole);
+        const Qt::Alignment alignment = aligned.isValid() ? Qt::Alignment(aligned.toInt()) : header.defaultAlignment();
+        const QVariant font = model->headerData(section, header.orientation(), Qt::FontRole);
+        const QRect box = Aligned(header, alignment, font.isValid() ? font.value<QFont>() : header.font(), text, area);
+        texts << ShownText{box.translated(viewport.topLeft()).intersected(viewport), text,
+                           QStringLiteral("header %1 of %2")
+                               .arg(section)
+                               .arg(header.parentWidget() ? header.parentWidget()->objectName() : header.objectName())};
+    });
+}
+
+inline void TabTexts(const QTabBar& bar, QList<ShownText>& texts)
+{
+    for (int tab = 0; tab < bar.count(); ++tab) {
+        const QString text = TextFit::WithoutMnemonic(bar.tabText(tab));
+        if (text.trimmed().isEmpty() || !bar.isTabVisible(tab))
+            continue;
+        QStyleOptionTab option;
+        TextFit::TabAccess::Init(bar, &option, tab);
+        const QRect area = bar.style()->subElementRect(QStyle::SE_TabBarTabText, &option, &bar);
+        // The tab's own text, which the bar may have elided.
+        texts << ShownText{Aligned(bar, Qt::AlignCenter, bar.font(), option.text, area).intersected(bar.rect()), text,
+                           QStringLiteral("tab %1 of %2")
+                               .arg(tab)
+                               .arg(bar.parentWidget() ? bar.parentWidget()->objectName() : bar.objectName())};
+    }
+}
+
+inline void GroupTitle(const QGroupBox& box, QList<ShownText>& texts)
+{
+    const QString title = TextFit::WithoutMnemonic(box.title());
+    if (title.trimmed().isEmpty())
+        return;
+    QStyleOptionGroupBox option;
+    TextFit::GroupAccess::Init(box, &option);
+    const QRect label = box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+    texts << ShownText{Aligned(box, Qt::AlignCenter, box.font(), title, label), title,
+                       QStringLiteral("title of QGroupBox %1").arg(box.objectName())};
+}
+
+// A box that is not edited paints its current text in its field, beside
+// the item's icon; one that is edited shows it in its line edit.
+inline void ComboText(const QComboBox& combo, QList<ShownText>& texts)
+{
+    if (combo.isEditable() || combo.currentText().trimmed().isEmpty())
+        return;
+    QStyleOptionComboBox option;
+    TextFit::ComboAccess::Init(combo, &option);
+    QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    field.adjust(1, 0, -1, 0);
+    if (!option.currentIcon.isNull())
+        field.setLeft(field.left() + option.iconSize.width() + 4);
+    texts << ShownText{Aligned(combo, Qt::AlignLeft | Qt::AlignVCenter, combo.font(), option.currentText, field),
+                       combo.currentText(),
+                       QStringLiteral("%1 %2").arg(QLatin1String(combo.metaObject()->className()), combo.objectName())};
+}
+
+// A line edit's text (a spin box's and an edited combo box's as well) in
+// its contents, inside the margins it keeps, as it aligns it.
+inline void LineEditText(const QLineEdit& edit, QList<ShownText>& texts)
+{
+    const QString text = edit.displayText();
+    if (text.trimmed().isEmpty())
+        return;
+    QStyleOptionFrame option;
+    TextFit::LineEditAccess::Init(edit, &option);
+    QRect area = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    area = area.marginsRemoved(edit.textMargins()).adjusted(2, 0, -2, 0);
+    const Qt::Alignment alignment = QStyle::visualAlignment(edit.layoutDirection(), edit.alignment());
+    const QWidget* owner = edit.parentWidget() && (qobject_cast<const QAbstractSpinBox*>(edit.parentWidget())
+                                                   || qobject_cast<const QComboBox*>(edit.parentWidget()))
+                               ? edit.parentWidget()
+                               : &edit;
+    // The cursor blinks in the text, in the text's colour or in black.
+    const QRect cursor = TextFit::LineEditAccess::Cursor(edit).adjusted(-1, 0, 1, 0);
+    texts << ShownText{Aligned(edit, alignment, edit.font(), text, area), text,
+                       QStringLiteral("%1 %2").arg(QLatin1String(owner->metaObject()->className()), owner->objectName()),
+                       QRect(cursor.left(), -100000, cursor.width(), 200000)};
+}
+
+// The texts a widget paints, in its own coordinates.
+inline QList<ShownText> ShownTexts(const QWidget& widget)
+{
+    QList<ShownText> texts;
+    const QString named =
+        QStringLiteral("%1 %2").arg(QLatin1String(widget.metaObject()->className()), widget.objectName());
+    if (auto* label = qobject_cast<const QLabel*>(&widget))
+        texts << ShownText{TextBox(widget), label->text(), named};
+    else if (auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        texts << ShownText{TextBox(widget), button->text(), named};
+    else if (auto* header = qobject_cast<const QHeaderView*>(&widget))
+        SectionTexts(*header, texts);
+    else if (auto* view = qobject_cast<const QAbstractItemView*>(&widget))
+        CellTexts(*view, texts);
+    else if (auto* combo = qobject_cast<const QComboBox*>(&widget))
+        ComboText(*combo, texts);
+    else if (auto* edit = qobject_cast<const QLineEdit*>(&widget))
+        LineEditText(*edit, texts);
+    else if (auto* bar = qobject_cast<const QTabBar*>(&widget))
+        TabTexts(*bar, texts);
+    else if (auto* box = qobject_cast<const QGroupBox*>(&widget))
+        GroupTitle(*box, texts);
+    return texts;
+}
+
+// Where a box of a widget stands on the window's picture, in the window's
+// coordinates; empty where its parents clip it away or a widget shown above
+// it covers it.
+inline QRect InSight(const QWidget& widget, const QWidget& window, const QRect& box)
+{
+    QRect shown = box;
+    for (const QWidget* w = &widget; w && w != &window; w = w->parentWidget()) {
+        shown = shown.intersected(w->rect());
+        shown.translate(w->pos());
+        const QWidget* parent = w->parentWidget();
+        if (!parent)
+            break;
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i > 0 && i < siblings.size(); ++i) {
+            auto* above = qobject_cast<const QWidget*>(siblings.at(i));
+            if (above && !above->isWindow() && above->isVisible() && above->geometry().contains(shown.center()))
+                return {};
+        }
+    }
+    return shown;
+}
+
 }  // namespace Contrast
 
-// The labels and buttons of the window whose text stands from its ground by
-// less than 3:1, read from the window's picture as it was painted.
+// The texts of the window that stand from their ground by less than 3:1,
+// read from the window's picture as it was painted: labels, buttons, header
+// sections, the visible cells of item views, tab and group-box titles, the
+// current text of combo boxes and the text of line edits and spin boxes.
 inline QStringList UnreadableTexts(const QWidget& window, const QImage& picture)
 {
     QStringList unreadable;
@@ -886,39 +1129,27 @@ inline QStringList UnreadableTexts(const QWidget& window, const QImage& picture)
         // A dialog the window parents is a window of its own, not on this picture.
         if (widget->window() != &window)
             continue;
-        const QRect box = Contrast::TextBox(*widget);
-        if (box.width() < 3 || box.height() < 3)
-            continue;
-        // Only what is in sight: a text its parents clip, or a widget shown
-        // above it covers, is not on the picture.
-        QRect shown = box;
-        bool covered = false;
-        for (const QWidget* w = widget; w && w != &window && !covered; w = w->parentWidget()) {
-            shown = shown.intersected(w->rect());
-            shown.translate(w->pos());
-            const QWidget* parent = w->parentWidget();
-            if (!parent)
-                break;
-            const QObjectList& siblings = parent->children();
-            for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i > 0 && i < siblings.size(); ++i) {
-                auto* above = qobject_cast<const QWidget*>(siblings.at(i));
-                if (above && !above->isWindow() && above->isVisible() && above->geometry().contains(shown.center()))
-                    covered = true;
+        for (const Contrast::ShownText& text : Contrast::ShownTexts(*widget)) {
+            if (text.box.width() < 3 || text.box.height() < 3)
+                continue;
+            // Only what is in sight: a text its parents clip, or a widget
+            // shown above it covers, is not on the picture.
+            const QRect shown = Contrast::InSight(*widget, window, text.box);
+            if (shown.width() < 3 || shown.height() < 3)
+                continue;
+            const QRect onPicture(shown.topLeft() * scale, shown.size() * scale);
+            QRect skipped;
+            if (!text.skipped.isEmpty()) {
+                const QRect there = text.skipped.translated(widget->mapTo(&window, QPoint(0, 0)));
+                skipped = QRect(there.topLeft() * scale, there.size() * scale);
             }
-        }
-        if (covered || shown.width() < 3 || shown.height() < 3)
-            continue;
-        const QRect onPicture(shown.topLeft() * scale, shown.size() * scale);
-        QRgb ground = 0;
-        QRgb ink = 0;
-        const double ratio = Contrast::TextContrast(picture, onPicture, &ground, &ink);
-        if (ratio < 3.0) {
-            const QString text = qobject_cast<const QLabel*>(widget) ? static_cast<const QLabel*>(widget)->text()
-                                                                    : static_cast<const QAbstractButton*>(widget)->text();
-            unreadable << QStringLiteral("%1 %2 \"%3\": %4 on %5 is %6:1")
-                              .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(), text,
-                                   QColor(ink).name(), QColor(ground).name())
-                              .arg(ratio, 0, 'f', 2);
+            QRgb ground = 0;
+            QRgb ink = 0;
+            const double ratio = Contrast::TextContrast(picture, onPicture, &ground, &ink, skipped);
+            if (ratio < 3.0)
+                unreadable << QStringLiteral("%1 \"%2\": %3 on %4 is %5:1")
+                                  .arg(text.what, text.text, QColor(ink).name(), QColor(ground).name())
+                                  .arg(ratio, 0, 'f', 2);
         }
     }
     return unreadable;

@@ -37,12 +37,14 @@
 
 namespace {
 
+// Disabled, the text is a dark grey: grey on the disabled button's light
+// grey does not read.
 const char kPlainLook[] =
     "QToolButton{border-image: url(:/images/eMap/Button.png); color: rgb(255, 255, 255);}"
-    "QToolButton:disabled{border-image: url(:/images/eMap/ButtonDisabled.png); color: gray;}";
+    "QToolButton:disabled{border-image: url(:/images/eMap/ButtonDisabled.png); color: rgb(40, 40, 40);}";
 const char kSelectedLook[] =
     "QToolButton{border-image: url(:/images/eMap/ButtonSelected.png); color: rgb(255, 255, 255);}"
-    "QToolButton:disabled{border-image: url(:/images/eMap/ButtonDisabled.png); color: gray;}";
+    "QToolButton:disabled{border-image: url(:/images/eMap/ButtonDisabled.png); color: rgb(40, 40, 40);}";
 const char kTicked[] = ":/images/public/CheckBox/checkbox.png";
 const char kUnticked[] = ":/images/public/CheckBox/uncheckbox.png";
 
@@ -83,6 +85,10 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent), m_ui(std::
     m_pEMapPreviewMgr->SetEMapWnd(this);
 
     Init();
+    // The mode buttons wear their looks from the start: the form's own sheet
+    // leaves their text black on the dark button, or grey on the dark bar.
+    m_ui->m_pBtnViewMap->setStyleSheet(QString::fromLatin1(kSelectedLook));
+    m_ui->m_pBtnEditEMap->setStyleSheet(QString::fromLatin1(kPlainLook));
 
     m_ui->m_pFrameMap->installEventFilter(this);
     m_ui->m_pViewMap->installEventFilter(this);

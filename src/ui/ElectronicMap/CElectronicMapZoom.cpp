@@ -112,12 +112,16 @@ void CElectronicMap::ResizeMap()
     const double sh = m_nMapHeight * z;
     int minX, maxX, minY, maxY;
     double rectWidth, rectHeight;
+    // A map smaller than the view opens in its middle and moves anywhere
+    // inside it: the navigation panel and the zoom buttons lie over the view,
+    // and what they cover is dragged out from under them.
     if (sw > vw) {
         minX = int(vw - sw);
         maxX = 0;
         rectWidth = vw * m_nNavigationWidth / sw;
     } else {
-        minX = maxX = int((vw - sw) * 0.5);
+        minX = 0;
+        maxX = int(vw - sw);
         rectWidth = m_nNavigationWidth;
     }
     if (sh > vh) {
@@ -125,7 +129,8 @@ void CElectronicMap::ResizeMap()
         maxY = 0;
         rectHeight = vh * m_nNavigationHeight / sh;
     } else {
-        minY = maxY = int((vh - sh) * 0.5);
+        minY = 0;
+        maxY = int(vh - sh);
         rectHeight = m_nNavigationHeight;
     }
     m_pMapItem->SetMoveRange(minX, minY, maxX, maxY);

@@ -266,3 +266,26 @@ TEST_F(EMapPageTest, OnlyGroupRowsOpenTheMenuWhichTicksTheTreesState)
     for (int row = 0; row < Model()->rowCount(); ++row)
         EXPECT_FALSE(Form().m_pGroupsTree->isExpanded(GroupRow(row)));
 }
+
+// The two mode buttons read on the dark bottom bar in every state: before a
+// group is chosen, enabled on a shown map, and disabled again on a group
+// without one.
+TEST_F(EMapPageTest, TheModeButtonsReadEnabledAndDisabled)
+{
+    const auto modeTexts = [this] {
+        QStringList found;
+        for (const QString& text : UnreadableTexts(Page(), Page().grab().toImage()))
+            if (text.contains(QLatin1String("m_pBtnViewMap")) || text.contains(QLatin1String("m_pBtnEditEMap")))
+                found << text;
+        return found.join('\n').toStdString();
+    };
+    EXPECT_FALSE(Form().m_pBtnViewMap->isEnabled());
+    EXPECT_EQ(modeTexts(), "") << "before a group is chosen";
+    m_page.reset();
+    MapOn(m_hall, Picture("hall.png", 400, 300));
+    ASSERT_TRUE(Form().m_pBtnViewMap->isEnabled());
+    EXPECT_EQ(modeTexts(), "") << "on a shown map";
+    Choose(GroupRow(1));
+    ASSERT_FALSE(Form().m_pBtnViewMap->isEnabled());
+    EXPECT_EQ(modeTexts(), "") << "on a group without a map";
+}

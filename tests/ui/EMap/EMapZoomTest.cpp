@@ -47,7 +47,10 @@ TEST_F(EMapPageTest, TheWheelZoomsByStepsAndSwallowsEveryTurn)
     EXPECT_DOUBLE_EQ(Page().GetMapItem()->scale(), 1.0);
 }
 
-TEST_F(EMapPageTest, ASmallPictureIsCentredAndStaysOnThatAxis)
+// Narrower than the view, the picture opens in its middle and moves on that
+// axis as far as the view's edges, so nothing of it stays under the
+// navigation panel or the zoom buttons.
+TEST_F(EMapPageTest, ASmallPictureIsCentredAndMovesWithinTheView)
 {
     MapOn(m_hall, Picture("hall.png", 200, 2000), 1.0);
     const int vw = Form().m_pViewMap->width();
@@ -55,8 +58,17 @@ TEST_F(EMapPageTest, ASmallPictureIsCentredAndStaysOnThatAxis)
     CEMapNode* map = Page().GetMapItem();
     EXPECT_EQ(map->pos().x(), int((vw - 200) * 0.5));
     map->setPos(0, -30);
-    EXPECT_EQ(map->pos().x(), int((vw - 200) * 0.5));
+    EXPECT_EQ(map->pos().x(), 0);
     EXPECT_EQ(map->pos().y(), -30) << "the tall axis still pans";
+    map->setPos(-50, -30);
+    EXPECT_EQ(map->pos().x(), 0) << "the picture's left edge stays in the view";
+    map->setPos(vw, -30);
+    EXPECT_EQ(map->pos().x(), vw - 200) << "the picture's right edge stays in the view";
+    // The pan buttons move it too.
+    Form().m_pBtnMapLeft->click();
+    EXPECT_EQ(map->pos().x(), vw - 200);
+    Form().m_pBtnMapRight->click();
+    EXPECT_EQ(map->pos().x(), vw - 210);
 }
 
 TEST_F(EMapPageTest, FittingAHugePictureShowsItWholeAndReloadsAtTheSmallestStep)

@@ -206,11 +206,18 @@ protected:
         if (owner)
             CloseWindow(*owner);
     }
-    // The screen, or off it the widget, kept as a picture under the name.
-    static void KeepPicture(QWidget& widget, const QString& name)
+    // The screen, or off it the widget, kept as a picture under the name;
+    // the picture kept. A change that came with the last events (a dialog's
+    // last progress lays it out anew) is laid out and painted first: read
+    // before its paint, the screen shows the window half way.
+    static QImage KeepPicture(QWidget& widget, const QString& name)
     {
         QCoreApplication::processEvents();
-        Keep(OnXScreen() ? XScreen() : Grab(widget), name);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        widget.window()->repaint();
+        const QImage picture = OnXScreen() ? XScreen() : Grab(widget);
+        Keep(picture, name);
+        return picture;
     }
     // Runs the client, opens the Lobby DVR's configuration window from the
     // device page and from then on hands each step the open modal and the
@@ -2227,6 +2234,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersFilesAreBackedUpToUsbAndItsPictu
     ClientStages<Stage> stages(Page);
     TempDir folder;
     int barWhileRunning = -1;
+    bool captionKept = false;
     QString backedUp, exported;
     CDeviceConfig* owner = nullptr;
     const auto press = [](QWidget* dialog, const char* name) {
@@ -2309,7 +2317,12 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersFilesAreBackedUpToUsbAndItsPictu
                 if (!dialog || !Toast().startsWith(QLatin1String("Export pictures")))
                     return;
                 exported = Toast();
-                KeepPicture(*dialog, QStringLiteral("remote-export.png"));
+                const QImage kept = KeepPicture(*dialog, QStringLiteral("remote-export.png"));
+                // The caption the first progress report shows is on the picture.
+                auto* caption = dialog->findChild<QLabel*>(QStringLiteral("m_plabel"));
+                const QPoint at = OnXScreen() ? caption->mapToGlobal(QPoint(0, 0)) : caption->mapTo(dialog, QPoint(0, 0));
+                captionKept = caption->isVisible()
+                              && Contrast::TextContrast(kept, Contrast::TextBox(*caption).translated(at)) >= 3.0;
                 press(dialog, "m_pConfirmBtn");
                 CloseWindow(*owner);
                 stages.Next(Closing);
@@ -2331,4 +2344,5 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersFilesAreBackedUpToUsbAndItsPictu
     EXPECT_LT(barWhileRunning, 100);
     EXPECT_EQ(backedUp, "Backup is complete.");
     EXPECT_EQ(exported, "Export pictures successful:(2), failed:(0)");
+    EXPECT_TRUE(captionKept) << "the export dialog's \"Export File:\" caption is missing from its picture";
 }

@@ -9,6 +9,7 @@
 
 #include "ControlPanel/CControlPanelFrame.h"
 #include "EMap/CCameraNode.h"
+#include "EMap/CEMapNode.h"
 #include "EMap/CHotRegionNode.h"
 #include "ElectronicMap/CEMapAddHotspot.h"
 #include "ElectronicMap/CEMapPreviewMgr.h"
@@ -137,16 +138,41 @@ CElectronicMap* ShownMapPage(ClientStages<Stage>& stages, CMainWindow* window, S
     return page;
 }
 
+// The link's icon and name where the view shows them, and whether the
+// navigation panel (with its show/hide button) lies over any of it.
+bool UnderThePanel(CElectronicMap* page, const CHotRegionNode* region)
+{
+    auto* view = page->findChild<QGraphicsView*>(QStringLiteral("m_pViewMap"));
+    const QWidget* panel = page->findChild<QWidget*>(QStringLiteral("m_pFrameOperate"));
+    const QWidget* button = page->findChild<QWidget*>(QStringLiteral("m_pBtnHideShow"));
+    const QRect shown(view->mapFromScene(region->scenePos()), region->boundingRect().size().toSize());
+    return shown.intersects(panel->geometry().united(button->geometry()));
+}
+
+// Drags the map picture with the mouse by the given distance, from a place
+// of it that holds no hotspot.
+void DragTheMap(CElectronicMap* page, QPoint by)
+{
+    auto* view = page->findChild<QGraphicsView*>(QStringLiteral("m_pViewMap"));
+    const QPoint from = view->mapFromScene(page->GetMapItem()->mapToScene(QPointF(700, 650)));
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(view->viewport(), from + by * step / 10);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, from + by);
+}
+
 }  // namespace
 
 TEST_F(EMapClientTest, TheLobbyMapShowsItsCamerasAndBlinksAtTheEntrancesAlarm)
 {
-    enum Stage { Waiting, Opening, Shown, Alarming, Done };
+    enum Stage { Waiting, Opening, Dragged, Shown, Alarming, Done };
     ClientStages<Stage> stages(Waiting);
     CElectronicMap* page = nullptr;
     QStringList names;
     int regions = 0;
     bool viewMode = false;
+    bool linkCovered = false;
+    bool linkFreed = false;
     bool blinked = false;
     QStringList alarmLines;
     int raise = -1;
@@ -169,6 +195,20 @@ TEST_F(EMapClientTest, TheLobbyMapShowsItsCamerasAndBlinksAtTheEntrancesAlarm)
                 names << page->GetCameraNodes()[i]->GetCameraText();
             regions = page->GetHotRegionCount();
             viewMode = !page->IsEditMode();
+            // Smaller than the view, the map opens in its middle, the link
+            // to the car park under the navigation panel; dragged up and to
+            // the left as far as it goes, the link comes out.
+            if (regions > 0) {
+                linkCovered = UnderThePanel(page, page->GetHotRegionNodes()[0]);
+                DragTheMap(page, QPoint(-200, -200));
+            }
+            stages.Next(Dragged);
+            return;
+        case Dragged:
+            if (!stages.Stood(500))
+                return;
+            if (regions > 0)
+                linkFreed = !UnderThePanel(page, page->GetHotRegionNodes()[0]);
             Keep(XScreen(), QStringLiteral("emap-view.png"));
             Zelvio::CAlarmMgr::Instance()->OnGuard(Zelvio::CDeviceMgr::Instance()->FindDevice(std::string("Lobby DVR")));
             stages.Next(Shown);
@@ -214,6 +254,8 @@ TEST_F(EMapClientTest, TheLobbyMapShowsItsCamerasAndBlinksAtTheEntrancesAlarm)
     EXPECT_EQ(names, (QStringList{"Entrance", "Reception desk"}));
     EXPECT_EQ(regions, 1);
     EXPECT_TRUE(viewMode) << "the page opens in map view";
+    EXPECT_TRUE(linkCovered) << "the seeded link no longer opens under the panel: move it so the drag shows";
+    EXPECT_TRUE(linkFreed) << "the link stays under the navigation panel";
     EXPECT_TRUE(blinked);
     ASSERT_FALSE(alarmLines.isEmpty());
     EXPECT_TRUE(alarmLines[0].contains(QStringLiteral("Motion"))) << alarmLines.join('|').toStdString();

@@ -63,7 +63,9 @@ CCalendarWidget::CCalendarWidget(QWidget* parent, Qt::WindowFlags flags)
 
     m_pModel = new CCalendarModel(frame);
     QTextCharFormat weekend;
-    weekend.setForeground(QBrush(Qt::red));
+    // A deep red: the pure one stands from the cells' light grey by less
+    // than 3:1.
+    weekend.setForeground(QBrush(QColor(0xc0, 0x00, 0x00)));
     m_pModel->m_dayFormats.insert(Qt::Saturday, weekend);
     m_pModel->m_dayFormats.insert(Qt::Sunday, weekend);
 
