@@ -167,7 +167,7 @@ void CElectronicMap::Init()
 void CElectronicMap::CreateMenu()
 {
     m_pGroupMenu = new QMenu(this);
-    const QIcon unticked(QString::fromLatin1(kUnticked));
+    const QIcon unticked = qZelvio::CachedIcon(QString::fromLatin1(kUnticked));
     m_pActionAllExpand = m_pGroupMenu->addAction(unticked, tr("All Expand"));
     m_pActionAllShrink = m_pGroupMenu->addAction(unticked, tr("All Shrink"));
     connect(m_pActionAllExpand, &QAction::triggered, this, &CElectronicMap::OnMenuTriggered);
@@ -758,8 +758,8 @@ void CElectronicMap::ItemRightClicked(QModelIndex& index)
     bool allExpanded = true;
     bool allCollapsed = true;
     GetGroupExpandState(allExpanded, allCollapsed);
-    const QIcon ticked(QString::fromLatin1(kTicked));
-    const QIcon unticked(QString::fromLatin1(kUnticked));
+    const QIcon ticked = qZelvio::CachedIcon(QString::fromLatin1(kTicked));
+    const QIcon unticked = qZelvio::CachedIcon(QString::fromLatin1(kUnticked));
     m_pActionAllExpand->setIcon(allExpanded ? ticked : unticked);
     m_pActionAllShrink->setIcon(!allExpanded && allCollapsed ? ticked : unticked);
     m_pGroupMenu->popup(QCursor::pos());
