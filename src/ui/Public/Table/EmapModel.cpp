@@ -41,7 +41,7 @@ bool IsCameraRow(const QModelIndex& index)
 
 }  // namespace
 
-EmapModel::EmapModel(QTreeView* parent) : CGroupModel(parent)
+EmapModel::EmapModel(QTreeView* parent, const CGroupModel* like) : CGroupModel(parent, like)
 {
     for (int row = 0; row < GroupCount(); ++row) {
         const HGroup group = GetGroup(row);
@@ -63,7 +63,7 @@ EmapModel::EmapModel(QTreeView* parent) : CGroupModel(parent)
             if (!camera)
                 continue;
             camera->SetHotSpot(spot);
-            camera->setIcon(QIcon(QString::fromLatin1(kMarkIcon)));
+            camera->setIcon(qZelvio::CachedIcon(QString::fromLatin1(kMarkIcon)));
         }
     }
     connect(this, &QAbstractItemModel::rowsRemoved, this, &EmapModel::OnRowsRemoved);
