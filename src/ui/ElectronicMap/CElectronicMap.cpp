@@ -61,7 +61,12 @@ int ItemTypeOf(const QModelIndex& index)
 
 CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent), m_ui(std::make_unique<Ui::CElectronicMapClass>())
 {
+    // Each sheet set before what it styles exists or holds its rows: set
+    // after, it would style the whole form again, and lay the tree of every
+    // camera out again.
+    setStyleSheet(QStringLiteral("QFrame#CElectronicMapClass{background-color: rgb(204, 204, 204);}"));
     m_ui->setupUi(this);
+    m_ui->m_pGroupsTree->setStyleSheet(QStringLiteral("QFrame{border:none;}"));
     m_ui->m_pFrameAlarm->setParent(m_ui->m_pFrameMapBottom);
     m_ui->m_pFrameAlarm->move(m_ui->m_pFrameMapBottom->width() / 2 - m_ui->m_pFrameAlarm->width() / 2, 0);
 
@@ -160,8 +165,6 @@ void CElectronicMap::Init()
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
-    setStyleSheet(QStringLiteral("QFrame#CElectronicMapClass{background-color: rgb(204, 204, 204);}"));
-    m_ui->m_pGroupsTree->setStyleSheet(QStringLiteral("QFrame{border:none;}"));
 }
 
 void CElectronicMap::CreateMenu()
