@@ -1,5 +1,6 @@
 #include "CControlPanelFrame.h"
 
+#include "Public/GuiHelper.h"
 #include "ui_CControlPanelFrame.h"
 
 #include "Frame/CViewStoregeManager.h"
@@ -110,7 +111,7 @@ void CControlPanelFrame::CreateItems()
         const QString label = QCoreApplication::translate("Zelvio", field->qstrLabel.toUtf8().constData());
         auto* item = new QListWidgetItem(list);
         item->setText(label);
-        item->setIcon(QIcon(QStringLiteral(":/images/ControlPanel/") + field->qstrIcon));
+        item->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/ControlPanel/") + field->qstrIcon));
         item->setTextAlignment(Qt::AlignHCenter);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         item->setData(Qt::UserRole, type);

@@ -5,6 +5,7 @@
 #include "Public/CComboBox.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CValidateLineEdit.h"
+#include "Public/GuiHelper.h"
 #include "Public/Table/CTableView.h"
 #include "ToolTip/CToolTip.h"
 
@@ -104,7 +105,7 @@ void CEMapMarkDialog::Build(const Form& form, const QStringList& headers, const 
     m_color = kDefaultColour;
     for (int i = 0; i < kPaletteSize; ++i) {
         const QString text = QStringLiteral("  ") + Translated(kPalette[i].name);
-        const QIcon icon(QString::fromLatin1(kPalette[i].icon));
+        const QIcon icon = qZelvio::CachedIcon(QString::fromLatin1(kPalette[i].icon));
         form.colourBox->insertItem(i, icon, text);
         CUserDataInterface entry;
         entry.SetData(text, Qt::DisplayRole);
@@ -156,7 +157,7 @@ void CEMapMarkDialog::AddRow(const QString& name, unsigned int key, const QModel
     markName->setToolTip(name);
     markName->setData(forbidden, kPatternRole);
     markName->setData(kNameBytes, kLimitRole);
-    auto* colour = new QStandardItem(QIcon(QString::fromLatin1(kPalette[0].icon)), m_lstColorText.value(0));
+    auto* colour = new QStandardItem(qZelvio::CachedIcon(QString::fromLatin1(kPalette[0].icon)), m_lstColorText.value(0));
     colour->setData(QVariant::fromValue(m_lstColorItem), kComboRole);
     m_pTableModel->appendRow({camera, markName, colour});
     m_mapResult.insert(key, tagAddMark{index, name, kDefaultColour, 0});

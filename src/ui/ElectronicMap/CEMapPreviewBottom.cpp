@@ -1,5 +1,7 @@
 #include "CEMapPreviewBottom.h"
 
+#include "Public/GuiHelper.h"
+
 #include <QCoreApplication>
 #include <QToolButton>
 
@@ -35,7 +37,7 @@ void CEMapPreviewBottom::CreateButtons()
     for (int i = 0; i < ButtonCount; ++i) {
         auto* button = new QToolButton(this);
         button->setFixedSize(25, 25);
-        button->setIcon(QIcon(QString::fromLatin1(kLooks[i].icon)));
+        button->setIcon(qZelvio::CachedIcon(QString::fromLatin1(kLooks[i].icon)));
         button->setToolTip(QCoreApplication::translate("CEMapPreviewBottom", kLooks[i].tip));
         button->setStyleSheet(QStringLiteral("QToolButton{border: 1px solid transparent; color: white;}"
                                              "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}"));

@@ -294,10 +294,10 @@ void CEMapPreviewPlayDlg::UpdatePreviewState(Zelvio::CObservablePreview::StateTy
         break;
     }
     case State::STATE_RECORD_STARTED:
-        m_pToolBar->GetButton(CEMapPreviewBottom::Record)->setIcon(QIcon(QStringLiteral(":/images/MainView/Preview/Recording.png")));
+        m_pToolBar->GetButton(CEMapPreviewBottom::Record)->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/MainView/Preview/Recording.png")));
         break;
     case State::STATE_RECORD_STOPPED:
-        m_pToolBar->GetButton(CEMapPreviewBottom::Record)->setIcon(QIcon(QStringLiteral(":/images/MainView/Preview/record.png")));
+        m_pToolBar->GetButton(CEMapPreviewBottom::Record)->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/MainView/Preview/record.png")));
         break;
     case State::STATE_RECORD_FILE_DONE:
         m_pPlayFrame->SetPreviewRecordFinishFile();
@@ -328,10 +328,10 @@ void CEMapPreviewPlayDlg::UpdatePreviewState(Zelvio::CObservablePreview::StateTy
                                          this);
         break;
     case State::STATE_SOUND_TAKEN:
-        m_pToolBar->GetButton(CEMapPreviewBottom::Voice)->setIcon(QIcon(QStringLiteral(":/images/public/Volume/OpenSound.png")));
+        m_pToolBar->GetButton(CEMapPreviewBottom::Voice)->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/public/Volume/OpenSound.png")));
         break;
     case State::STATE_SOUND_LOST:
-        m_pToolBar->GetButton(CEMapPreviewBottom::Voice)->setIcon(QIcon(QStringLiteral(":/images/public/Volume/CloseSound.png")));
+        m_pToolBar->GetButton(CEMapPreviewBottom::Voice)->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/public/Volume/CloseSound.png")));
         break;
     default:
         break;
@@ -353,10 +353,10 @@ void CEMapPreviewPlayDlg::VoidTalkChanged(Zelvio::CObservableStreamVoiceIntercom
     QToolButton* button = m_pToolBar->GetButton(CEMapPreviewBottom::VoiceTalk);
     switch (int(state)) {
     case TalkState::STATE_STARTED:
-        button->setIcon(QIcon(QStringLiteral(":/images/MainView/Preview/Talking.png")));
+        button->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/MainView/Preview/Talking.png")));
         break;
     case TalkState::STATE_STOPPED:
-        button->setIcon(QIcon(QStringLiteral(":/images/MainView/Preview/speech.png")));
+        button->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/MainView/Preview/speech.png")));
         break;
     case TalkState::STATE_BROKEN:
         if (CBusinessInterfaceMgr* presenter = Presenter())

@@ -63,7 +63,12 @@ int ItemTypeOf(const QModelIndex& index)
 
 CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent), m_ui(std::make_unique<Ui::CElectronicMapClass>())
 {
+    // Each sheet set before what it styles exists or holds its rows: set
+    // after, it would style the whole form again, and lay the tree of every
+    // camera out again.
+    setStyleSheet(QStringLiteral("QFrame#CElectronicMapClass{background-color: rgb(204, 204, 204);}"));
     m_ui->setupUi(this);
+    m_ui->m_pGroupsTree->setStyleSheet(QStringLiteral("QFrame{border:none;}"));
     m_ui->m_pFrameAlarm->setParent(m_ui->m_pFrameMapBottom);
     m_ui->m_pFrameAlarm->move(m_ui->m_pFrameMapBottom->width() / 2 - m_ui->m_pFrameAlarm->width() / 2, 0);
 
@@ -166,14 +171,12 @@ void CElectronicMap::Init()
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
-    setStyleSheet(QStringLiteral("QFrame#CElectronicMapClass{background-color: rgb(204, 204, 204);}"));
-    m_ui->m_pGroupsTree->setStyleSheet(QStringLiteral("QFrame{border:none;}"));
 }
 
 void CElectronicMap::CreateMenu()
 {
     m_pGroupMenu = new QMenu(this);
-    const QIcon unticked(QString::fromLatin1(kUnticked));
+    const QIcon unticked = qZelvio::CachedIcon(QString::fromLatin1(kUnticked));
     m_pActionAllExpand = m_pGroupMenu->addAction(unticked, tr("All Expand"));
     m_pActionAllShrink = m_pGroupMenu->addAction(unticked, tr("All Shrink"));
     connect(m_pActionAllExpand, &QAction::triggered, this, &CElectronicMap::OnMenuTriggered);
@@ -764,8 +767,8 @@ void CElectronicMap::ItemRightClicked(QModelIndex& index)
     bool allExpanded = true;
     bool allCollapsed = true;
     GetGroupExpandState(allExpanded, allCollapsed);
-    const QIcon ticked(QString::fromLatin1(kTicked));
-    const QIcon unticked(QString::fromLatin1(kUnticked));
+    const QIcon ticked = qZelvio::CachedIcon(QString::fromLatin1(kTicked));
+    const QIcon unticked = qZelvio::CachedIcon(QString::fromLatin1(kUnticked));
     m_pActionAllExpand->setIcon(allExpanded ? ticked : unticked);
     m_pActionAllShrink->setIcon(!allExpanded && allCollapsed ? ticked : unticked);
     m_pGroupMenu->popup(QCursor::pos());

@@ -64,14 +64,14 @@ QToolButton* NewButton(QWidget* parent, const QString& tip, const char* icon, bo
     button->setMaximumSize(22, 22);
     button->setStyleSheet(QString::fromLatin1(kButtonStyle));
     button->setToolTip(tip);
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIcon(qZelvio::CachedIcon(QString::fromLatin1(icon)));
     button->setEnabled(enabled);
     return button;
 }
 
 QAction* NewAction(QObject* parent, const QString& text, const char* icon, bool enabled)
 {
-    auto* action = new QAction(QIcon(QString::fromLatin1(icon)), text, parent);
+    auto* action = new QAction(qZelvio::CachedIcon(QString::fromLatin1(icon)), text, parent);
     action->setEnabled(enabled);
     return action;
 }
@@ -129,7 +129,7 @@ CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(QWidget* parent, const QString& nam
     m_pRecordAct = NewAction(this, tr("Start Recording"), ":/images/MainView/Preview/record.png", false);
     m_pSoundAct = NewAction(this, tr("Open Sound"), ":/images/public/Volume/CloseSound.png", false);
     m_pPrivate->m_pChannelMenu = new QMenu(tr("Select a channel"), this);
-    m_pPrivate->m_pChannelMenu->setIcon(QIcon(QStringLiteral(":/images/MainView/Preview/Switchcamera.png")));
+    m_pPrivate->m_pChannelMenu->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/MainView/Preview/Switchcamera.png")));
     m_pFullScreenAct = NewAction(this, tr("Full Screen"), ":/images/MenuBar/FullScreen.png", true);
     connect(m_pDownloadAct, &QAction::triggered, this, &CEventPlaybackPlayWnd::OnDownLoad);
     connect(m_pSnapshotAct, &QAction::triggered, this, &CEventPlaybackPlayWnd::OnSnapshot);
@@ -351,7 +351,7 @@ void CEventPlaybackPlayWnd::OnPlayerState(unsigned int state, unsigned int strea
         SetCaptureEnabled(true);
         break;
     case PlayerStates::StateClipStart: {
-        const QIcon icon(QStringLiteral(":/images/MainView/Preview/Recording.png"));
+        const QIcon icon = qZelvio::CachedIcon(QStringLiteral(":/images/MainView/Preview/Recording.png"));
         m_pRecordBtn->setIcon(icon);
         m_pRecordAct->setIcon(icon);
         m_pRecordAct->setText(tr("Stop Recording"));
@@ -363,7 +363,7 @@ void CEventPlaybackPlayWnd::OnPlayerState(unsigned int state, unsigned int strea
         break;
     }
     case PlayerStates::StateClipStop: {
-        const QIcon icon(QStringLiteral(":/images/MainView/Preview/record.png"));
+        const QIcon icon = qZelvio::CachedIcon(QStringLiteral(":/images/MainView/Preview/record.png"));
         m_pRecordBtn->setIcon(icon);
         m_pRecordAct->setIcon(icon);
         m_pRecordAct->setText(tr("Start Recording"));
@@ -390,7 +390,7 @@ void CEventPlaybackPlayWnd::OnPlayerState(unsigned int state, unsigned int strea
         ToastAndEvent(tr("get stream timeout."));
         break;
     case PlayerStates::StateSoundOpen: {
-        const QIcon icon(QStringLiteral(":/images/public/Volume/OpenSound.png"));
+        const QIcon icon = qZelvio::CachedIcon(QStringLiteral(":/images/public/Volume/OpenSound.png"));
         m_pSoundBtn->setIcon(icon);
         m_pSoundAct->setIcon(icon);
         m_pSoundAct->setText(tr("Close Sound"));
@@ -401,7 +401,7 @@ void CEventPlaybackPlayWnd::OnPlayerState(unsigned int state, unsigned int strea
         break;
     }
     case PlayerStates::StateSoundClose: {
-        const QIcon icon(QStringLiteral(":/images/public/Volume/CloseSound.png"));
+        const QIcon icon = qZelvio::CachedIcon(QStringLiteral(":/images/public/Volume/CloseSound.png"));
         m_pSoundBtn->setIcon(icon);
         m_pSoundAct->setIcon(icon);
         m_pSoundAct->setText(tr("Open Sound"));
@@ -599,7 +599,7 @@ void CEventPlaybackPlayWnd::FillChannelEntries(QMenu* menu) const
     for (unsigned channel : m_pGroup->GetChannels()) {
         if (std::find(playing.begin(), playing.end(), channel) != playing.end())
             continue;
-        QAction* action = menu->addAction(QIcon(QStringLiteral(":/images/public/TreeView/camera.png")),
+        QAction* action = menu->addAction(qZelvio::CachedIcon(QStringLiteral(":/images/public/TreeView/camera.png")),
                                           tr("Channel_") + QString::number(channel));
         action->setData(channel);
     }

@@ -4,6 +4,7 @@
 
 #include "Public/CComboBox.h"
 #include "Public/CDateTimeEdit.h"
+#include "Public/GuiHelper.h"
 #include "Public/Table/CTableView.h"
 #include "Public/TimeSlider/CTimeSlider.h"
 #include "Widget/CIntervalSlider.h"
@@ -31,7 +32,7 @@ QToolButton* ToolButton(QWidget* parent, const char* name, const char* icon, int
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIcon(qZelvio::CachedIcon(QString::fromLatin1(icon)));
     button->setIconSize(QSize(40, iconHeight));
     if (underIcon)
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -159,7 +160,7 @@ void Ui_CEventSearchClass::setupUi(QWidget* page)
     m_pVolumeBtn->setObjectName(QStringLiteral("m_pVolumeBtn"));
     m_pVolumeBtn->setGeometry(502 + shift, 10, 43, 35);
     m_pVolumeBtn->setEnabled(false);
-    m_pVolumeBtn->setIcon(QIcon(QStringLiteral(":/images/public/Volume/BigCloseSound.png")));
+    m_pVolumeBtn->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/public/Volume/BigCloseSound.png")));
     m_pVolumeBtn->setIconSize(QSize(40, 32));
 
     gridLayout_3 = new QGridLayout(frameLeft);
@@ -222,7 +223,7 @@ void Ui_CEventSearchClass::setupUi(QWidget* page)
     m_pSearchBtn = new CPushButton(frameLeft);
     m_pSearchBtn->setObjectName(QStringLiteral("m_pSearchBtn"));
     m_pSearchBtn->setFixedSize(95, 24);
-    m_pSearchBtn->setIcon(QIcon(QStringLiteral(":/images/DeviceConfig/search.png")));
+    m_pSearchBtn->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/DeviceConfig/search.png")));
     m_pSearchBtn->setIconSize(QSize(20, 20));
     gridLayout_2->addWidget(m_pSearchBtn, 5, 1);
     frame_11 = Line(frameLeft, "frame_11");

@@ -84,16 +84,16 @@ CImportGroupWidget::~CImportGroupWidget() = default;
 
 void CImportGroupWidget::CreateMenu()
 {
-    const QIcon modify(QStringLiteral(":/images/button/Modify.png"));
-    const QIcon remove(QStringLiteral(":/images/button/Remove.png"));
+    const QIcon modify = qZelvio::CachedIcon(QStringLiteral(":/images/button/Modify.png"));
+    const QIcon remove = qZelvio::CachedIcon(QStringLiteral(":/images/button/Remove.png"));
     m_pStreamMenu = new QMenu(this);
     m_pStreamModifyAction = m_pStreamMenu->addAction(modify, tr("Modify"));
     m_pStreamDeleteAction = m_pStreamMenu->addAction(remove, tr("Delete"));
     m_pStreamUpdateNameAction = m_pStreamMenu->addAction(tr("Update Camera Name"));
 
     m_pGroupMenu = new QMenu(this);
-    m_pAllExpandAction = m_pGroupMenu->addAction(QIcon(QString::fromLatin1(kUnchecked)), tr("All Expand"));
-    m_pAllShrinkAction = m_pGroupMenu->addAction(QIcon(QString::fromLatin1(kUnchecked)), tr("All Shrink"));
+    m_pAllExpandAction = m_pGroupMenu->addAction(qZelvio::CachedIcon(QString::fromLatin1(kUnchecked)), tr("All Expand"));
+    m_pAllShrinkAction = m_pGroupMenu->addAction(qZelvio::CachedIcon(QString::fromLatin1(kUnchecked)), tr("All Shrink"));
     m_pGroupMenu->addSeparator();
     m_pGroupModifyAction = m_pGroupMenu->addAction(modify, tr("Modify"));
     m_pGroupDeleteAction = m_pGroupMenu->addAction(remove, tr("Delete"));
@@ -231,8 +231,8 @@ void CImportGroupWidget::ShowMenuStates(bool groupMenu)
     bool allExpanded = true;
     bool allCollapsed = true;
     GetGroupExpandState(allExpanded, allCollapsed);
-    m_pAllExpandAction->setIcon(QIcon(QString::fromLatin1(allExpanded ? kChecked : kUnchecked)));
-    m_pAllShrinkAction->setIcon(QIcon(QString::fromLatin1(allCollapsed ? kChecked : kUnchecked)));
+    m_pAllExpandAction->setIcon(qZelvio::CachedIcon(QString::fromLatin1(allExpanded ? kChecked : kUnchecked)));
+    m_pAllShrinkAction->setIcon(qZelvio::CachedIcon(QString::fromLatin1(allCollapsed ? kChecked : kUnchecked)));
     m_pAllExpandAction->setEnabled(true);
     m_pAllShrinkAction->setEnabled(true);
 }

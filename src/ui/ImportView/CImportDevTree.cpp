@@ -118,7 +118,7 @@ CImportDevTree::CImportDevTree(QWidget* parent) : QFrame(parent)
         tagTitleBtnInfo info;
         info.iRole = button.role;
         info.strTips = QCoreApplication::translate(kTitleContext, button.tips);
-        info.icon = QIcon(QString::fromLatin1(button.icon));
+        info.icon = qZelvio::CachedIcon(QString::fromLatin1(button.icon));
         info.bEnabled = true;
         infos.append(info);
     }

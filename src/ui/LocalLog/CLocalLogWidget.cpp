@@ -129,7 +129,7 @@ void CLocalLogWidget::BuildForm()
     m_pSearchBtn->setObjectName(QStringLiteral("pSearchBtn"));
     m_pSearchBtn->setText(tr("Search"));
     m_pSearchBtn->setFixedSize(95, 24);
-    m_pSearchBtn->setIcon(QIcon(QStringLiteral(":/images/DeviceConfig/search.png")));
+    m_pSearchBtn->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/DeviceConfig/search.png")));
     m_pSearchBtn->setIconSize(QSize(20, 20));
     grid->addWidget(m_pSearchBtn, 2, 4, Qt::AlignRight);
     m_pBackupBtn = new CPushButton(box);

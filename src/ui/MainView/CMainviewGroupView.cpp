@@ -8,6 +8,7 @@
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
+#include "Public/GuiHelper.h"
 #include "Public/Table/CMainviewGroupModel.h"
 
 #include <QAction>
@@ -88,7 +89,7 @@ QMenu* CMainviewGroupView::GroupMenu()
 
 QAction* CMainviewGroupView::AddAction(QMenu* menu, const char* text, const char* icon)
 {
-    auto* action = new QAction(QIcon(QString::fromLatin1(icon)), tr(text), this);
+    auto* action = new QAction(qZelvio::CachedIcon(QString::fromLatin1(icon)), tr(text), this);
     connect(action, &QAction::triggered, this, &CMainviewGroupView::OnMenuTriggered);
     menu->addAction(action);
     return action;
@@ -96,7 +97,7 @@ QAction* CMainviewGroupView::AddAction(QMenu* menu, const char* text, const char
 
 void CMainviewGroupView::SetChecked(QAction* action, bool on)
 {
-    action->setIcon(QIcon(QString::fromLatin1(on ? kOn : kOff)));
+    action->setIcon(qZelvio::CachedIcon(QString::fromLatin1(on ? kOn : kOff)));
     // The icon alone shows the state; the property lets others read it.
     action->setProperty("on", on);
 }

@@ -3,6 +3,7 @@
 #include "CPlayWndDrawRegistry.h"
 
 #include "Public/CObservable.h"
+#include "Public/GuiHelper.h"
 #include "Widget/CPushButton.h"
 #include "Widget/CVolumeButton.h"
 #include "liveview/CPlaySlider.h"
@@ -48,8 +49,8 @@ CFilePlayWnd::CFilePlayWnd(QWidget* parent, Ui_CPlayWndForm::Kind kind)
     connect(ui.m_pSlider, &CPlaySlider::SliderMousePress, this, &CFilePlayWnd::OnMousePressSlider);
     connect(ui.m_pSlider, &CPlaySlider::SliderMouseRelease, this, &CFilePlayWnd::SliderChanged);
 
-    ui.m_pBtnToOpenSound->SetPopupIcon(QIcon(QStringLiteral(":/images/public/Volume/CloseSound.png")));
-    ui.m_pBtnToCloseSound->SetPopupIcon(QIcon(QStringLiteral(":/images/public/Volume/OpenSound.png")));
+    ui.m_pBtnToOpenSound->SetPopupIcon(qZelvio::CachedIcon(QStringLiteral(":/images/public/Volume/CloseSound.png")));
+    ui.m_pBtnToCloseSound->SetPopupIcon(qZelvio::CachedIcon(QStringLiteral(":/images/public/Volume/OpenSound.png")));
     ui.m_pBtnToOpenSound->SetVoiceOpened(false);
     ui.m_pBtnToCloseSound->SetVoiceOpened(true);
 

@@ -16,6 +16,7 @@
 #include "Public/CLocationViewWidget.h"
 #include "Public/CModelManager.h"
 #include "Public/Calendar/CCalendarWidget.h"
+#include "Public/GuiHelper.h"
 #include "Public/Table/CStreamItem.h"
 #include "Public/TimeSlider/CMultiTimeSlider.h"
 #include "Widget/CFullScreenWidget.h"
@@ -56,7 +57,7 @@ const char* const kUncheckedIcon = ":/images/public/CheckBox/uncheckbox.png";
 
 QIcon ExpandIcon(bool checked)
 {
-    return QIcon(QString::fromLatin1(checked ? kCheckedIcon : kUncheckedIcon));
+    return qZelvio::CachedIcon(QString::fromLatin1(checked ? kCheckedIcon : kUncheckedIcon));
 }
 
 time_t DayStart(const QDate& day)

@@ -6,6 +6,7 @@
 #include "CPlaybackTagToolBar.h"
 #include "CPlaybackWnd.h"
 
+#include "Public/GuiHelper.h"
 #include "Widget/CSlider.h"
 #include "Widget/CToolButton.h"
 
@@ -26,7 +27,7 @@ Button* NewFrameButton(QFrame* frame, const char* name, const char* icon, const 
 {
     auto* button = new Button(frame);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIcon(qZelvio::CachedIcon(QString::fromLatin1(icon)));
     button->setToolTip(tip);
     return button;
 }

@@ -27,7 +27,7 @@ constexpr int kButtonRole = Qt::UserRole + 102;
 
 QStandardItem* ButtonCell(const char* icon)
 {
-    auto* cell = new QStandardItem(QIcon(QString::fromLatin1(icon)), QString());
+    auto* cell = new QStandardItem(qZelvio::CachedIcon(QString::fromLatin1(icon)), QString());
     cell->setData(1, kButtonRole);
     return cell;
 }

@@ -18,7 +18,7 @@ bool IsChecked(const QModelIndex& index)
 
 }  // namespace
 
-CPlaybackGroupModel::CPlaybackGroupModel(QTreeView* parent) : CGroupModel(parent)
+CPlaybackGroupModel::CPlaybackGroupModel(QTreeView* parent, const CGroupModel* like) : CGroupModel(parent, like)
 {
     // The base built its rows with its own operations.
     for (int row = 0; row < rowCount(); ++row) {

@@ -14,7 +14,9 @@ class CPlaybackGroupModel : public CGroupModel {
 public:
     static constexpr int kMaxChecked = 16;
 
-    explicit CPlaybackGroupModel(QTreeView* parent = nullptr);
+    // With like, the camera rows are copies of its rows where it shows the
+    // same cameras (see CGroupModel).
+    explicit CPlaybackGroupModel(QTreeView* parent = nullptr, const CGroupModel* like = nullptr);
     // The base removes its rows as it goes, after this part is gone.
     ~CPlaybackGroupModel() override;
 

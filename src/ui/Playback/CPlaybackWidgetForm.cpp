@@ -5,6 +5,7 @@
 #include "Public/CComboBox.h"
 #include "Public/CLocationViewWidget.h"
 #include "Public/Calendar/CCalendarWidget.h"
+#include "Public/GuiHelper.h"
 #include "Public/TimeSlider/CMultiTimeSlider.h"
 #include "Widget/CFullScreenWidget.h"
 #include "Widget/CPushButton.h"
@@ -39,7 +40,7 @@ QToolButton* BarButton(QWidget* parent, const char* name, const char* icon, int 
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIcon(qZelvio::CachedIcon(QString::fromLatin1(icon)));
     button->setIconSize(QSize(40, iconHeight));
     button->setAutoRaise(false);
     return button;
@@ -109,7 +110,7 @@ void Ui_CPlaybackWidgetClass::setupUi(QWidget* page)
     m_pSearchBtn = new CPushButton(m_pBottomFrame);
     m_pSearchBtn->setObjectName(QStringLiteral("m_pSearchBtn"));
     m_pSearchBtn->setFixedHeight(24);
-    m_pSearchBtn->setIcon(QIcon(QStringLiteral(":/images/DeviceConfig/search.png")));
+    m_pSearchBtn->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/DeviceConfig/search.png")));
     m_pSearchBtn->setIconSize(QSize(20, 20));
     gridLayout->addWidget(m_pSearchBtn, 6, 0, 1, 2);
     verticalLayout->addWidget(m_pBottomFrame);
@@ -162,7 +163,7 @@ void Ui_CPlaybackWidgetClass::setupUi(QWidget* page)
     m_pVolumeBtn = new CVolumeButton(m_pFrameBottom);
     m_pVolumeBtn->setObjectName(QStringLiteral("m_pVolumeBtn"));
     m_pVolumeBtn->setEnabled(false);
-    m_pVolumeBtn->setIcon(QIcon(QStringLiteral(":/images/public/Volume/BigCloseSound.png")));
+    m_pVolumeBtn->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/public/Volume/BigCloseSound.png")));
     m_pVolumeBtn->setIconSize(QSize(40, 32));
     horizontalLayout->addWidget(m_pVolumeBtn);
     horizontalSpacer_2 = new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);

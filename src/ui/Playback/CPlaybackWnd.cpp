@@ -141,7 +141,7 @@ CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent, const 
     m_pActSnapshot = NewAction(kIconCapture, tr("Snapshot"));
     m_pActRecord = NewAction(kIconRecord, tr("Start Recording"));
     m_pActSound = NewAction(kIconSound, tr("Open Sound"));
-    m_pActFullScreen = new QAction(QIcon(QStringLiteral(":/images/MenuBar/FullScreen.png")), tr("Full Screen"), this);
+    m_pActFullScreen = new QAction(qZelvio::CachedIcon(QStringLiteral(":/images/MenuBar/FullScreen.png")), tr("Full Screen"), this);
     if (QToolButton* fullScreen = d->m_pPagePrivate->m_pFullScreenBtn)
         connect(m_pActFullScreen, &QAction::triggered, fullScreen, &QToolButton::clicked);
 
@@ -217,7 +217,7 @@ QToolButton* CPlaybackWnd::NewButton(const char* icon, const QString& tip, const
     auto* button = new QToolButton(m_pPlayBottom->ButtonParent());
     button->setFixedSize(size);
     button->setStyleSheet(QString::fromLatin1(style));
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIcon(qZelvio::CachedIcon(QString::fromLatin1(icon)));
     button->setToolTip(tip);
     button->setEnabled(enabled);
     return button;
@@ -235,7 +235,7 @@ QToolButton* CPlaybackWnd::NewSmallButton(const char* icon, const QString& tip)
 
 QAction* CPlaybackWnd::NewAction(const char* icon, const QString& text)
 {
-    auto* action = new QAction(QIcon(QString::fromLatin1(icon)), text, this);
+    auto* action = new QAction(qZelvio::CachedIcon(QString::fromLatin1(icon)), text, this);
     action->setEnabled(false);
     return action;
 }

@@ -254,7 +254,7 @@ void CPlaybackWnd::EnableSteps(bool on)
 
 void CPlaybackWnd::SetRecordLook(bool recording)
 {
-    const QIcon icon(QString::fromLatin1(recording ? kIconRecordOn : kIconRecordOff));
+    const QIcon icon = qZelvio::CachedIcon(QString::fromLatin1(recording ? kIconRecordOn : kIconRecordOff));
     const QString text = recording ? tr("Stop Recording") : tr("Start Recording");
     m_pRecordButton->setIcon(icon);
     m_pRecordButton->setToolTip(text);
@@ -265,7 +265,7 @@ void CPlaybackWnd::SetRecordLook(bool recording)
 
 void CPlaybackWnd::SetSoundLook(bool open)
 {
-    const QIcon icon(QString::fromLatin1(open ? kIconSoundOpen : kIconSoundClosed));
+    const QIcon icon = qZelvio::CachedIcon(QString::fromLatin1(open ? kIconSoundOpen : kIconSoundClosed));
     const QString text = open ? tr("Close Sound") : tr("Open Sound");
     m_pSoundButton->setIcon(icon);
     m_pSoundButton->setToolTip(text);

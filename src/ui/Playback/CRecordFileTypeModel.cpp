@@ -1,5 +1,7 @@
 #include "CRecordFileTypeModel.h"
 
+#include "Public/GuiHelper.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -59,11 +61,11 @@ QIcon Icon(TypeIcon icon)
 {
     switch (icon) {
     case TypeIcon::Continuous:
-        return QIcon(QStringLiteral(":images/public/Timeslider/IconContinuous.png"));
+        return qZelvio::CachedIcon(QStringLiteral(":images/public/Timeslider/IconContinuous.png"));
     case TypeIcon::Event:
-        return QIcon(QStringLiteral(":images/public/Timeslider/IconEvent.png"));
+        return qZelvio::CachedIcon(QStringLiteral(":images/public/Timeslider/IconEvent.png"));
     case TypeIcon::Command:
-        return QIcon(QStringLiteral(":images/public/Timeslider/IconCommand.png"));
+        return qZelvio::CachedIcon(QStringLiteral(":images/public/Timeslider/IconCommand.png"));
     case TypeIcon::None:
         break;
     }

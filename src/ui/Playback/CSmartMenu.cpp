@@ -1,5 +1,7 @@
 #include "CSmartMenu.h"
 
+#include "Public/GuiHelper.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QIcon>
@@ -7,9 +9,9 @@
 CSmartMenu::CSmartMenu(QWidget* parent) : QMenu(parent), m_pSensitivityGroup(new QActionGroup(this))
 {
     setTitle(tr("Smart Search"));
-    setIcon(QIcon(QStringLiteral(":/images/Playback/SwitchDynamicAnalysis.png")));
+    setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/Playback/SwitchDynamicAnalysis.png")));
     auto entry = [this](const char* icon, const QString& text, void (CSmartMenu::*signal)()) {
-        connect(addAction(QIcon(QString::fromLatin1(icon)), text), &QAction::triggered, this, signal);
+        connect(addAction(qZelvio::CachedIcon(QString::fromLatin1(icon)), text), &QAction::triggered, this, signal);
     };
     entry(":/images/Playback/DynamicPainter.png", tr("Draw Area"), &CSmartMenu::SignalDrawArea);
     entry(":/images/Playback/DynamicFullScreen.png", tr("All Area"), &CSmartMenu::SignalDrawAllArea);

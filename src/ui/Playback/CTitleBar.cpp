@@ -1,5 +1,6 @@
 #include "CTitleBar.h"
 
+#include "Public/GuiHelper.h"
 #include "ToolTip/CToolTip.h"
 #include "Widget/CPushButton.h"
 
@@ -32,7 +33,7 @@ CTitleBar::CTitleBar(int, const QString& name, uint id, QWidget* parent) : QFram
     m_pFoldButton = new CPushButton(this);
     m_pFoldButton->setFixedSize(22, 22);
     m_pFoldButton->setToolTip(tr("Shrink"));
-    m_pFoldButton->setIcon(QIcon(QStringLiteral(":/images/public/TreeView/TreeArrowUp.png")));
+    m_pFoldButton->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/public/TreeView/TreeArrowUp.png")));
     connect(m_pFoldButton, &QPushButton::clicked, this, &CTitleBar::SignalExpandBtnClicked);
     m_pLayout->addWidget(m_pFoldButton);
 }
@@ -73,10 +74,10 @@ void CTitleBar::SetButtonEnabled(int role, bool enabled)
 void CTitleBar::UpdateExpandBtn(bool expanded)
 {
     if (expanded) {
-        m_pFoldButton->setIcon(QIcon(QStringLiteral(":/images/public/TreeView/TreeArrowUp.png")));
+        m_pFoldButton->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/public/TreeView/TreeArrowUp.png")));
         m_pFoldButton->setToolTip(tr("Shrink"));
     } else {
-        m_pFoldButton->setIcon(QIcon(QStringLiteral(":/images/public/TreeView/TreeArrowDown.png")));
+        m_pFoldButton->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/public/TreeView/TreeArrowDown.png")));
         m_pFoldButton->setToolTip(tr("Expand"));
     }
 }

@@ -225,8 +225,8 @@ void CPreviewPlayWnd::SetPlaybackEntriesEnabled(std::initializer_list<StripButto
 void CPreviewPlayWnd::SetPlayingLook()
 {
     using B = CPreviewPlayBottom;
-    SetStripLook(&B::m_pBtnPlay, QIcon(QString::fromLatin1(kPauseIcon)), tr("Pause"));
-    m_pActPlay->setIcon(QIcon(QString::fromLatin1(kPauseIcon)));
+    SetStripLook(&B::m_pBtnPlay, qZelvio::CachedIcon(QString::fromLatin1(kPauseIcon)), tr("Pause"));
+    m_pActPlay->setIcon(qZelvio::CachedIcon(QString::fromLatin1(kPauseIcon)));
     m_pActPlay->setText(tr("Pause"));
     SetPlaybackEntriesEnabled({&B::m_pBtnPlaybackSnapshot, &B::m_pBtnStop, &B::m_pBtnFast, &B::m_pBtnSlow,
                                &B::m_pBtnFrame, &B::m_pBtnPlaybackVoice, &B::m_pBtnPlaybackRecord},
@@ -241,8 +241,8 @@ void CPreviewPlayWnd::SetPlayingLook()
 void CPreviewPlayWnd::SetPausedLook(bool singleFrame)
 {
     using B = CPreviewPlayBottom;
-    SetStripLook(&B::m_pBtnPlay, QIcon(QString::fromLatin1(kPlayIcon)), tr("Normal Play"));
-    m_pActPlay->setIcon(QIcon(QString::fromLatin1(kPlayIcon)));
+    SetStripLook(&B::m_pBtnPlay, qZelvio::CachedIcon(QString::fromLatin1(kPlayIcon)), tr("Normal Play"));
+    m_pActPlay->setIcon(qZelvio::CachedIcon(QString::fromLatin1(kPlayIcon)));
     m_pActPlay->setText(tr("Normal Play"));
     if (singleFrame)
         SetPlaybackEntriesEnabled({&B::m_pBtnFast, &B::m_pBtnSlow, &B::m_pBtnPlaybackSnapshot},
@@ -255,8 +255,8 @@ void CPreviewPlayWnd::SetPausedLook(bool singleFrame)
 void CPreviewPlayWnd::SetResumedLook(bool normal)
 {
     using B = CPreviewPlayBottom;
-    SetStripLook(&B::m_pBtnPlay, QIcon(QString::fromLatin1(kPauseIcon)), tr("Pause"));
-    m_pActPlay->setIcon(QIcon(QString::fromLatin1(kPauseIcon)));
+    SetStripLook(&B::m_pBtnPlay, qZelvio::CachedIcon(QString::fromLatin1(kPauseIcon)), tr("Pause"));
+    m_pActPlay->setIcon(qZelvio::CachedIcon(QString::fromLatin1(kPauseIcon)));
     m_pActPlay->setText(tr("Pause"));
     SetPlaybackEntriesEnabled({&B::m_pBtnFast, &B::m_pBtnSlow, &B::m_pBtnFrame, &B::m_pBtnPlaybackSnapshot},
                               {m_pActFast, m_pActSlow, m_pActFrame, m_pActPlaybackSnapshot}, true);
@@ -267,8 +267,8 @@ void CPreviewPlayWnd::SetResumedLook(bool normal)
 void CPreviewPlayWnd::SetStopPlaybackState(const CHandle<CStream>& camera)
 {
     using B = CPreviewPlayBottom;
-    SetStripLook(&B::m_pBtnPlay, QIcon(QString::fromLatin1(kPlayIcon)), tr("Play"));
-    m_pActPlay->setIcon(QIcon(QString::fromLatin1(kPlayIcon)));
+    SetStripLook(&B::m_pBtnPlay, qZelvio::CachedIcon(QString::fromLatin1(kPlayIcon)), tr("Play"));
+    m_pActPlay->setIcon(qZelvio::CachedIcon(QString::fromLatin1(kPlayIcon)));
     m_pActPlay->setText(tr("Play"));
     SetPlaybackEntriesEnabled({&B::m_pBtnStop, &B::m_pBtnFast, &B::m_pBtnSlow, &B::m_pBtnFrame,
                                &B::m_pBtnPlaybackVoice, &B::m_pBtnPlaybackRecord, &B::m_pBtnPlaybackSnapshot,
@@ -351,15 +351,15 @@ void CPreviewPlayWnd::UpdatePlaybackState(Zelvio::CObservablePlaybackRemote::Sta
         m_iLastPlaybackState = state;
         break;
     case PlayState::StateClipStart:
-        SetStripLook(&CPreviewPlayBottom::m_pBtnPlaybackRecord, QIcon(QString::fromLatin1(kRecordingIcon)),
+        SetStripLook(&CPreviewPlayBottom::m_pBtnPlaybackRecord, qZelvio::CachedIcon(QString::fromLatin1(kRecordingIcon)),
                      tr("Stop Recording"));
-        m_pActPlaybackRecord->setIcon(QIcon(QString::fromLatin1(kRecordingIcon)));
+        m_pActPlaybackRecord->setIcon(qZelvio::CachedIcon(QString::fromLatin1(kRecordingIcon)));
         m_pActPlaybackRecord->setText(tr("Stop Recording"));
         break;
     case PlayState::StateClipStop:
-        SetStripLook(&CPreviewPlayBottom::m_pBtnPlaybackRecord, QIcon(QString::fromLatin1(kRecordIcon)),
+        SetStripLook(&CPreviewPlayBottom::m_pBtnPlaybackRecord, qZelvio::CachedIcon(QString::fromLatin1(kRecordIcon)),
                      tr("Start Recording"));
-        m_pActPlaybackRecord->setIcon(QIcon(QString::fromLatin1(kRecordIcon)));
+        m_pActPlaybackRecord->setIcon(qZelvio::CachedIcon(QString::fromLatin1(kRecordIcon)));
         m_pActPlaybackRecord->setText(tr("Start Recording"));
         m_pSpaceTimer->stop();
         break;
@@ -375,15 +375,15 @@ void CPreviewPlayWnd::UpdatePlaybackState(Zelvio::CObservablePlaybackRemote::Sta
         }
         break;
     case PlayState::StateSoundOpen:
-        SetStripLook(&CPreviewPlayBottom::m_pBtnPlaybackVoice, QIcon(QString::fromLatin1(kSoundOnIcon)),
+        SetStripLook(&CPreviewPlayBottom::m_pBtnPlaybackVoice, qZelvio::CachedIcon(QString::fromLatin1(kSoundOnIcon)),
                      tr("Close Voice"));
-        m_pActPlaybackSound->setIcon(QIcon(QString::fromLatin1(kSoundOnIcon)));
+        m_pActPlaybackSound->setIcon(qZelvio::CachedIcon(QString::fromLatin1(kSoundOnIcon)));
         m_pActPlaybackSound->setText(tr("Close Voice"));
         break;
     case PlayState::StateSoundClose:
-        SetStripLook(&CPreviewPlayBottom::m_pBtnPlaybackVoice, QIcon(QString::fromLatin1(kSoundOffIcon)),
+        SetStripLook(&CPreviewPlayBottom::m_pBtnPlaybackVoice, qZelvio::CachedIcon(QString::fromLatin1(kSoundOffIcon)),
                      tr("Open Voice"));
-        m_pActPlaybackSound->setIcon(QIcon(QString::fromLatin1(kSoundOffIcon)));
+        m_pActPlaybackSound->setIcon(qZelvio::CachedIcon(QString::fromLatin1(kSoundOffIcon)));
         m_pActPlaybackSound->setText(tr("Open Sound"));
         break;
     case PlayState::StateDownloadStart:

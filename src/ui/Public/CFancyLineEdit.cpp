@@ -12,7 +12,8 @@ CFancyLineEdit::CFancyLineEdit(QWidget* parent)
     : QLineEdit(parent)
     , m_pPrivate(new CFancyLineEditPrivate(this))
 {
-    ensurePolished();
+    // Not polished here: a form sets the field's own sheet after making it,
+    // which would style it a second time; the margins need no style.
     UpdateMargins();
     connect(this, &QLineEdit::textChanged, this, &CFancyLineEdit::OnCheckButtons);
     for (CIconButton* button : m_pPrivate->m_pIconButtons)

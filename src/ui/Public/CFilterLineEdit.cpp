@@ -1,5 +1,7 @@
 #include "CFilterLineEdit.h"
 
+#include "Public/GuiHelper.h"
+
 #include <QIcon>
 #include <QStyle>
 
@@ -7,7 +9,7 @@ CFilterLineEdit::CFilterLineEdit(QWidget* parent)
     : CFancyLineEdit(parent)
     , m_strLastFilterText(text())
 {
-    QPixmap clear = QIcon(QStringLiteral(":/images/public/lineEdit/EditClear.png")).pixmap(16, 16);
+    QPixmap clear = qZelvio::CachedIcon(QStringLiteral(":/images/public/lineEdit/EditClear.png")).pixmap(16, 16);
     if (clear.isNull())  // a build without the kit's pictures
         clear = style()->standardIcon(QStyle::SP_LineEditClearButton).pixmap(16, 16);
     SetButtonPixmap(Right, clear);

@@ -2,6 +2,7 @@
 
 #include "CFilterViewContainer.h"
 #include "CModelManager.h"
+#include "Public/GuiHelper.h"
 #include "Table/CTreeView.h"
 
 #include <QAction>
@@ -221,6 +222,6 @@ void CGroupComboBox::OnItemRightClicked(const QModelIndex& index)
 void CGroupComboBox::OnExpandStateChanged()
 {
     const int state = GetExpandState();
-    m_pExpandAction->setIcon(QIcon(QString::fromLatin1(state == 2 ? kChecked : kUnchecked)));
-    m_pShrinkAction->setIcon(QIcon(QString::fromLatin1(state == 0 ? kChecked : kUnchecked)));
+    m_pExpandAction->setIcon(qZelvio::CachedIcon(QString::fromLatin1(state == 2 ? kChecked : kUnchecked)));
+    m_pShrinkAction->setIcon(qZelvio::CachedIcon(QString::fromLatin1(state == 0 ? kChecked : kUnchecked)));
 }

@@ -60,15 +60,17 @@ void CModelManager::Refill()
         Init();
 }
 
-QAbstractItemModel* CModelManager::MakeOnDemand(int number)
+QAbstractItemModel* CModelManager::MakeOnDemand(int number) const
 {
     // Each holds a row per camera of every group: with thousands of cameras
-    // building them at start cost more than the whole model's load.
+    // building them at start cost more than the whole model's load. The
+    // same cameras: their rows copy the group tree's.
+    const auto* groups = dynamic_cast<const CGroupModel*>(m_models.value(Group, nullptr));
     switch (number) {
     case Emap:
-        return new EmapModel;
+        return new EmapModel(nullptr, groups);
     case PlaybackGroup:
-        return new CPlaybackGroupModel;
+        return new CPlaybackGroupModel(nullptr, groups);
     default:
         return nullptr;
     }

@@ -46,7 +46,7 @@ public:
 private:
     void Init();
     // The model of a number made on demand; null for the others.
-    static QAbstractItemModel* MakeOnDemand(int number);
+    QAbstractItemModel* MakeOnDemand(int number) const;
 
     // Filled on the GUI thread only; the on-demand models join it there.
     mutable QMap<int, QAbstractItemModel*> m_models;

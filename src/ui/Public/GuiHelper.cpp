@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QLocale>
 #include <QMimeData>
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSortFilterProxyModel>
+#include <QThread>
 #include <QUrl>
 #include <QWidget>
 
@@ -466,10 +468,41 @@ QPixmap QStringCovertPixmap(const QString& path)
     return pixmap;
 }
 
+namespace {
+
+// Every icon a start makes would read its file again: pages of play windows,
+// strips and menus show the same few pictures hundreds of times. A copy of
+// a kept icon shares its pictures.
+QHash<QString, QIcon>& IconCache()
+{
+    static QHash<QString, QIcon> icons;
+    return icons;
+}
+
+// The pictures go with the application that made them.
+void ClearIconCache()
+{
+    IconCache().clear();
+}
+
+}  // namespace
+
 QIcon CachedIcon(const QString& path)
 {
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return QIcon(path);
+    QHash<QString, QIcon>& icons = IconCache();
+    if (const auto found = icons.constFind(path); found != icons.constEnd())
+        return *found;
     const QPixmap pixmap = QStringCovertPixmap(path);
-    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+    if (pixmap.isNull())
+        return QIcon();
+    if (icons.isEmpty())
+        qAddPostRoutine(ClearIconCache);
+    const QIcon icon(pixmap);
+    icons.insert(path, icon);
+    return icon;
 }
 
 QIcon CreateIconSet(const QString& fileName)
@@ -479,7 +512,7 @@ QIcon CreateIconSet(const QString& fileName)
     for (const char* folder : folders) {
         const QString path = QLatin1String(folder) + fileName;
         if (QFile::exists(path))
-            return QIcon(path);
+            return CachedIcon(path);
     }
     return QIcon();
 }

@@ -86,9 +86,10 @@ QString GetStartFolder(const QString& path);
 QStringList GetDragFiles(const QMimeData* data);
 // An image file through the application's pixmap cache.
 QPixmap QStringCovertPixmap(const QString& path);
-// The icon of an image file through the same cache: the many play windows
-// show the same pictures. A file that does not load gives a null icon and is
-// read again next time. GUI thread only.
+// The icon of an image file, read once and shared: the many pages, play
+// windows and menus show the same pictures. A file that does not load gives
+// a null icon and is read again next time. Off the GUI thread the file is
+// read each time.
 QIcon CachedIcon(const QString& path);
 // The icon of a picture found by file name in the resource picture folders,
 // searched in a fixed order; a null icon when none holds it.

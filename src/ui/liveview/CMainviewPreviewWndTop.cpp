@@ -1,5 +1,6 @@
 #include "CMainviewPreviewWndTop.h"
 
+#include "Public/GuiHelper.h"
 #include "Widget/CPushButton.h"
 
 #include <QIcon>
@@ -22,7 +23,7 @@ void CMainviewPreviewWndTop::CreateButtons()
     m_pBtnRecord = new CPushButton(this);
     m_pBtnRecord->setFixedSize(25, 25);
     m_pBtnRecord->setStyleSheet(QString::fromLatin1(kIndicatorStyle));
-    m_pBtnRecord->setIcon(QIcon(QStringLiteral(":/images/MainView/Preview/record.png")));
+    m_pBtnRecord->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/MainView/Preview/record.png")));
     m_pBtnRecord->setDown(true);
     m_pBtnSpeed = new CPushButton(this);
     m_pBtnSpeed->setFixedSize(25, 25);

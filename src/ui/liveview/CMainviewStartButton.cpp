@@ -1,5 +1,7 @@
 #include "CMainviewStartButton.h"
 
+#include "Public/GuiHelper.h"
+
 #include <QIcon>
 
 CMainviewStartButton::CMainviewStartButton(QWidget* parent) : QToolButton(parent)
@@ -11,11 +13,11 @@ void CMainviewStartButton::SetState(StateType state)
 {
     switch (state) {
     case Start:
-        setIcon(QIcon(QStringLiteral(":/images/MainView/ButtonIcon/StartViewing.png")));
+        setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/MainView/ButtonIcon/StartViewing.png")));
         setToolTip(tr("Start Playing"));
         break;
     case Stop:
-        setIcon(QIcon(QStringLiteral(":/images/MainView/ButtonIcon/StopViewing.png")));
+        setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/MainView/ButtonIcon/StopViewing.png")));
         setToolTip(tr("Stop Playing"));
         break;
     default:

@@ -2,6 +2,7 @@
 
 #include <QTabBar>
 
+#include "Public/GuiHelper.h"
 #include "ui_CPTZControlWnd.h"
 
 #include "CPTZControl.h"
@@ -40,7 +41,7 @@ const char* const kPictures = ":/images/MainView/PTZ/";
 
 QIcon Picture(const char* name)
 {
-    return QIcon(QString::fromLatin1(kPictures) + QString::fromLatin1(name));
+    return qZelvio::CachedIcon(QString::fromLatin1(kPictures) + QString::fromLatin1(name));
 }
 
 CPTZMgr* Registry()

@@ -322,7 +322,7 @@ void CPTZControlWnd::SetRemoveButton(int row, bool on)
 {
     CTableView* patrol = m_pUi->m_pTreeViewPatrol;
     if (on)
-        patrol->SetButtonState(row, 0, QString(), QIcon(QStringLiteral(":/images/button/Remove.png")));
+        patrol->SetButtonState(row, 0, QString(), qZelvio::CachedIcon(QStringLiteral(":/images/button/Remove.png")));
     else
         patrol->SetButtonState(row, 0, false);
 }
@@ -331,7 +331,7 @@ void CPTZControlWnd::AppendAddRow()
 {
     CTableView* patrol = m_pUi->m_pTreeViewPatrol;
     const int row = patrol->AddBottomLevelItem();
-    patrol->SetButtonState(row, 0, QString(), QIcon(QStringLiteral(":/images/button/tool_btn_add.png")));
+    patrol->SetButtonState(row, 0, QString(), qZelvio::CachedIcon(QStringLiteral(":/images/button/tool_btn_add.png")));
 }
 
 void CPTZControlWnd::GetPatrolInfo()

@@ -67,7 +67,7 @@ void CPlayWndBottom::PlaceLeading(const QList<QAbstractButton*>& leading)
     for (int i = 0; i < std::min<int>(leading.size(), kGroupSize); ++i) {
         m_slots[kGroupSize + i] = leading[i];
         if (leading[i])
-            leading[i]->show();
+            ShowInSlot(leading[i]);
     }
 }
 
@@ -76,7 +76,7 @@ void CPlayWndBottom::PlaceTrailing(const QList<QWidget*>& trailing)
     for (int i = 0; i < std::min<int>(trailing.size(), kGroupSize); ++i) {
         m_slots[i] = trailing[i];
         if (trailing[i])
-            trailing[i]->show();
+            ShowInSlot(trailing[i]);
     }
 }
 
@@ -105,11 +105,21 @@ int CPlayWndBottom::GroupCount(int first) const
     return 0;
 }
 
+void CPlayWndBottom::ShowInSlot(QWidget* widget)
+{
+    // A widget not hidden shows with its strip. Shown while the strip is
+    // hidden, it would take its style now, in every window of a page the
+    // user has not opened yet, instead of when it first shows.
+    if (widget->isHidden())
+        widget->show();
+}
+
 void CPlayWndBottom::AppendTo(QBoxLayout* row, QWidget* widget)
 {
     row->addWidget(widget);
-    // Moving a widget between rows reparents it, which hides it.
-    widget->show();
+    // Moving a widget between rows of a shown strip reparents it, which
+    // hides it.
+    ShowInSlot(widget);
 }
 
 int CPlayWndBottom::GetTurningIndex(int leadingCount, int trailingCount)

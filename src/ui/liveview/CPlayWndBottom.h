@@ -70,6 +70,8 @@ private:
     void PlaceTrailing(const QList<QWidget*>& trailing);
     // 1 + the last occupied slot of the group starting at first, 0 when none.
     int GroupCount(int first) const;
+    // Shows a widget put in a slot or row when it is hidden.
+    static void ShowInSlot(QWidget* widget);
     // Appends a widget to a row (moving it out of any other) and keeps it shown.
     static void AppendTo(QBoxLayout* row, QWidget* widget);
     QWidget* Leading(int index) const { return m_slots[kGroupSize + index]; }

@@ -1,5 +1,6 @@
 #include "CPlayWndFrame.h"
 
+#include "Public/GuiHelper.h"
 #include "Widget/CDrawWithOpenGL.h"
 
 #include <QAction>
@@ -16,7 +17,7 @@
 CPlayWndFrame::CPlayWndFrame(QWidget* parent) : QFrame(parent)
 {
     installEventFilter(this);
-    m_pZoomAction = new QAction(QIcon(QStringLiteral(":/images/MainView/Preview/eZoom.png")), QCoreApplication::translate("CPlayWndFrame", "Digital Zoom"), this);
+    m_pZoomAction = new QAction(qZelvio::CachedIcon(QStringLiteral(":/images/MainView/Preview/eZoom.png")), QCoreApplication::translate("CPlayWndFrame", "Digital Zoom"), this);
     m_pZoomAction->setEnabled(true);
 }
 

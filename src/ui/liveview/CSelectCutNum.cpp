@@ -1,6 +1,7 @@
 #include "CSelectCutNum.h"
 
 #include "PagePopup.h"
+#include "Public/GuiHelper.h"
 
 #include <QGridLayout>
 #include <QIcon>
@@ -43,7 +44,7 @@ CSelectCutNum::CSelectCutNum(QWidget* parent) : QFrame(parent)
     for (int i = 0; i < kLayoutCount; ++i) {
         QToolButton* button = m_buttons[i];
         const CutLayout& layout = kCutLayouts[i];
-        button->setIcon(QIcon(QStringLiteral(":/images/MainView/CutWnd/%1.png").arg(QLatin1String(layout.icon))));
+        button->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/MainView/CutWnd/%1.png").arg(QLatin1String(layout.icon))));
         button->setText(QString::number(layout.windows));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setIconSize(QSize(40, 32));

@@ -1,9 +1,11 @@
 // The shared group trees against the business layer's groups and cameras.
 #include "GroupModelFixture.h"
 
+#include "Playback/CPlaybackGroupModel.h"
 #include "Public/Table/CGroupModel.h"
 #include "Public/Table/CMainviewGroupModel.h"
 #include "Public/Table/CStreamItem.h"
+#include "Public/Table/EmapModel.h"
 
 #include <QSignalSpy>
 
@@ -271,4 +273,36 @@ TEST_F(GroupModelTest, ATreeMadeLikeAnotherHoldsTheSameRowsAndHearsItsCameras)
     EXPECT_EQ(Texts(differing, differing.index(1, 0)),
               (std::vector<std::string>{"Gate camera", Name(added), "Local Clips", "SnapShots"}));
     EXPECT_EQ(Rows(differing), Rows(CMainviewGroupModel()));
+}
+
+TEST_F(GroupModelTest, TheMapAndPlaybackTreesMadeLikeTheGroupTreeHoldTheirOwnRows)
+{
+    // A map with a placed camera, a disabled camera and a renamed one: the
+    // rows the copies must change or keep.
+    ASSERT_FALSE(Zelvio::CEmapMgr::Instance()->CreateEmap(m_hall, "/maps/hall.png")->CreateHotSpot(m_a).Empty());
+    m_b->m_hChannel->Disable();
+    ASSERT_TRUE(m_c->SetName("Gate camera"));
+    QCoreApplication::processEvents();
+    const CGroupModel like;
+    {
+        EmapModel copied(nullptr, &like);
+        EXPECT_EQ(Rows(copied), Rows(EmapModel()));
+        EXPECT_EQ(Texts(copied, copied.index(0, 0)), (std::vector<std::string>{"Hall", Name(m_a), Name(m_b)}));
+        QModelIndex placed = copied.index(1, 0, copied.index(0, 0));
+        EXPECT_TRUE(copied.HasHotspotByStreamIndex(placed));
+    }
+    CPlaybackGroupModel copied(nullptr, &like);
+    EXPECT_EQ(Rows(copied), Rows(CPlaybackGroupModel()));
+    const QModelIndex a = copied.index(0, 0, copied.index(0, 0));
+    EXPECT_EQ(a.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    EXPECT_EQ(like.index(0, 0, like.index(0, 0)).data(Qt::CheckStateRole), QVariant());
+
+    // The copy hears its cameras and keeps its boxes apart from the tree it
+    // copied.
+    ASSERT_TRUE(copied.setData(a, int(Qt::Checked), Qt::CheckStateRole));
+    EXPECT_EQ(copied.CheckedCount(), 1);
+    EXPECT_EQ(like.index(0, 0, like.index(0, 0)).data(Qt::CheckStateRole), QVariant());
+    ASSERT_TRUE(m_a->SetName("Front door"));
+    EXPECT_EQ(a.data().toString(), QStringLiteral("Front door"));
+    EXPECT_EQ(a.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
 }

@@ -184,6 +184,8 @@ TEST_F(GuiHelperDir, PixmapsAndIconsAreCachedOnlyWhenTheyLoad)
     QFile::remove(path);
     EXPECT_EQ(QStringCovertPixmap(path).size(), QSize(4, 3));  // from the cache
     EXPECT_FALSE(CachedIcon(path).isNull());
+    // Every caller shares the one icon and its pictures.
+    EXPECT_EQ(CachedIcon(path).cacheKey(), CachedIcon(path).cacheKey());
 }
 
 TEST_F(GuiHelperDir, ChannelNamesRoundTripThroughTheDeviceCodec)

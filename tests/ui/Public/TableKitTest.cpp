@@ -326,6 +326,29 @@ TEST(TableView, InsertedRowsWidenTheirColumn)
     EXPECT_GT(table.view.columnWidth(1), wide);
 }
 
+// A whole column of many rows widens to its widest cell as measuring every
+// cell would, and to its title; a hidden row needs no room.
+TEST(TableView, AColumnOfManyRowsWidensToItsWidestCell)
+{
+    Table table(300, 2);
+    table.view.SetHeaderLabel(0, QStringLiteral("A title wider than every name of the rows below it"));
+    table.view.SetText(157, 1, QStringLiteral("the widest text of them all, by far"));
+    table.view.SetText(40, 1, QStringLiteral("a hidden text wider still than the widest shown one"));
+    table.view.setRowHidden(40, QModelIndex(), true);
+    table.view.SetColumnWidths({ 20, 20 });
+    // What measuring every shown cell gives.
+    const int wanted = static_cast<QAbstractItemView&>(table.view).sizeHintForColumn(1);
+    EXPECT_EQ(wanted, table.view.sizeHintForIndex(table.model()->index(157, 1)).width());
+    table.view.WidenColumnToContents(1);
+    EXPECT_EQ(table.view.columnWidth(1), wanted);
+    table.view.WidenColumnToContents(0);
+    EXPECT_EQ(table.view.columnWidth(0), table.view.header()->sectionSizeHint(0));
+    // Never narrower.
+    table.view.setColumnWidth(1, 900);
+    table.view.WidenColumnToContents(1);
+    EXPECT_EQ(table.view.columnWidth(1), 900);
+}
+
 // The header's box follows the top-level rows; a box below them changes it
 // only through its parent's box.
 TEST(CheckBoxHeader, RowsBelowCountThroughTheirParent)

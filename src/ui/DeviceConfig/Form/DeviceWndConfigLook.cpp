@@ -1,5 +1,6 @@
 #include "DeviceWndConfigLook.h"
 
+#include "Public/GuiHelper.h"
 #include "Widget/CTextWidth.h"
 
 #include <QAbstractButton>
@@ -64,7 +65,7 @@ void FixSize(QWidget* widget, int width, int height)
 void AddPageListRow(QListWidget* list, const char* icon)
 {
     auto* item = new QListWidgetItem(list);
-    item->setIcon(QIcon(QString::fromLatin1(icon)));
+    item->setIcon(qZelvio::CachedIcon(QString::fromLatin1(icon)));
 }
 
 void SetupPageList(QListWidget* list, std::initializer_list<const char*> icons)

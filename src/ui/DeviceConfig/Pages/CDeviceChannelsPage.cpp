@@ -13,6 +13,7 @@
 #include "InfoMgr/CapabilitySet/CDeviceAbilityMgr.h"
 #include "InfoMgr/CapabilitySet/CStreamCfgBusiness.h"
 #include "Public/CComboBox.h"
+#include "Public/GuiHelper.h"
 #include "Public/Table/CTableView.h"
 #include "Widget/CPushButton.h"
 
@@ -39,7 +40,7 @@ QIcon ChannelIcon(bool digital, bool on)
         { ":/images/DeviceConfig/Analog_Channel_disable.png", ":/images/DeviceConfig/Analog_Channel.png" },
         { ":/images/DeviceConfig/Digital_Channel_disable.png", ":/images/DeviceConfig/Digital_Channel.png" },
     };
-    return QIcon(QString::fromLatin1(names[digital][on]));
+    return qZelvio::CachedIcon(QString::fromLatin1(names[digital][on]));
 }
 
 QString DigitalName(int slot)

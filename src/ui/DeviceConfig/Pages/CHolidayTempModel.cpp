@@ -158,7 +158,7 @@ void CHolidayTempModel::Reload()
     for (int column = 0; column < headers.size(); ++column)
         setHeaderData(column, Qt::Horizontal, headers[column], Qt::EditRole);
     setRowCount(kHolidays);
-    const QIcon edit(QStringLiteral(":/images/MainView/PTZ/modify.png"));
+    const QIcon edit = qZelvio::CachedIcon(QStringLiteral(":/images/MainView/PTZ/modify.png"));
     for (int row = 0; row < kHolidays; ++row) {
         const CORLINK_HOLIDAY_PARAM& h = m_record.Edited().holiday[row];
         const QString texts[] = { QString::number(row + 1),

@@ -5,6 +5,7 @@
 #include "Public/CDateTimeEdit.h"
 #include "Public/CScheduleComBoBox.h"
 #include "Public/CValidateLineEdit.h"
+#include "Public/GuiHelper.h"
 #include "Public/Table/CTableView.h"
 #include "Widget/CListWidget.h"
 #include "Widget/CPushButton.h"
@@ -84,7 +85,7 @@ CPushButton* Button(QWidget* parent, const char* name, int width, int height, co
     auto* button = NewNamed<CPushButton>(parent, name);
     FixSize(button, width, height);
     if (icon)
-        button->setIcon(QIcon(QString::fromLatin1(icon)));
+        button->setIcon(qZelvio::CachedIcon(QString::fromLatin1(icon)));
     return button;
 }
 
@@ -438,7 +439,7 @@ void Ui_NVRWndConfig::SetupFilesPage()
     m_pFileStopDateTimeEdit->setCalendarPopup(true);
     m_pFileSearchBtn = NewNamed<CPushButton>(page_8, "m_pFileSearchBtn");
     FixWidth(m_pFileSearchBtn, 95);
-    m_pFileSearchBtn->setIcon(QIcon(QStringLiteral(":/images/DeviceConfig/search.png")));
+    m_pFileSearchBtn->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/DeviceConfig/search.png")));
     grid->addWidget(m_pStartLabel_3, 3, 0);
     grid->addWidget(m_pFileStartDateTimeEdit, 3, 1);
     grid->addWidget(m_pStopLabel_3, 3, 2);
@@ -473,7 +474,7 @@ void Ui_NVRWndConfig::SetupLogPage()
     m_pLogStopDateTimeEdit = Wide<CDateTimeEdit>(page_9, "m_pLogStopDateTimeEdit", 140);
     m_pLogSearchBtn = NewNamed<CPushButton>(page_9, "m_pLogSearchBtn");
     FixWidth(m_pLogSearchBtn, 95);
-    m_pLogSearchBtn->setIcon(QIcon(QStringLiteral(":/images/DeviceConfig/search.png")));
+    m_pLogSearchBtn->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/DeviceConfig/search.png")));
     grid->addWidget(label_209, 4, 0);
     grid->addWidget(m_pLogStartDateTimeEdit, 4, 1);
     grid->addWidget(label_211, 4, 2);

@@ -126,7 +126,7 @@ void CGroupModel::RereadStreams(const std::vector<int>& rows)
 
 CGroupItem* CGroupModel::NewGroupItem(const HGroup& group)
 {
-    static const QIcon icon(QString::fromLatin1(kGroupIcon));
+    static const QIcon icon = qZelvio::CachedIcon(QString::fromLatin1(kGroupIcon));
     auto* item = new CGroupItem(group);
     const QString name = GroupName(group);
     item->setText(name);
@@ -365,7 +365,7 @@ void CGroupModel::OnStreamEvent(const qZelvio::CStreamEvent& event)
             item->setIcon(CStreamItem::CameraIcon(true));
             emit SignalUpdateStreamIcon(item);
         } else {
-            item->setIcon(QIcon(QString::fromLatin1(kMarkIcon)));
+            item->setIcon(qZelvio::CachedIcon(QString::fromLatin1(kMarkIcon)));
         }
         break;
     case CStream::STATE_DISABLED:

@@ -157,21 +157,41 @@ void CTableView::SetColumnWidths(const QList<int>& widths, const QStringList& sa
 
 void CTableView::WidenColumnToContents(int column)
 {
-    const int needed = qMax(sizeHintForColumn(column), header()->isHidden() ? 0 : header()->sectionSizeHint(column));
+    QAbstractItemModel* rows = model();
+    int needed = header()->isHidden() ? 0 : header()->sectionSizeHint(column);
+    const int count = rows ? rows->rowCount() : 0;
+    bool flat = true;
+    for (int row = 0; flat && row < count; ++row)
+        flat = !rows->hasChildren(rows->index(row, 0));
+    // Measuring every shown cell lays every row out: a page of a thousand
+    // devices spent more on it than on the rest of its form.
+    if (flat && count > kMeasuredRows)
+        needed = qMax(needed, LongestCellsWidth(column, QModelIndex(), 0, count - 1, true));
+    else
+        needed = qMax(needed, sizeHintForColumn(column));
     if (needed > columnWidth(column))
         setColumnWidth(column, needed);
 }
 
 void CTableView::WidenColumnToRows(int column, const QModelIndex& parent, int first, int last)
 {
+    const int needed = LongestCellsWidth(column, parent, first, last, false);
+    if (needed > columnWidth(column))
+        setColumnWidth(column, needed);
+}
+
+int CTableView::LongestCellsWidth(int column, const QModelIndex& parent, int first, int last, bool skipHidden) const
+{
     QAbstractItemModel* rows = model();
     if (!rows || column < 0 || column >= rows->columnCount(parent) || first < 0 || last < first
         || isColumnHidden(column))
-        return;
+        return 0;
     // Laying a text out is what costs; the cells with the longest texts are
     // the ones that can need more room, so only they are measured.
     std::vector<std::pair<qsizetype, int>> longest;
     for (int row = first; row <= last; ++row) {
+        if (skipHidden && isRowHidden(row, parent))
+            continue;
         const qsizetype length = rows->index(row, column, parent).data(Qt::DisplayRole).toString().size();
         if (longest.size() < size_t(kMeasuredRows)) {
             longest.emplace_back(length, row);
@@ -199,8 +219,7 @@ void CTableView::WidenColumnToRows(int column, const QModelIndex& parent, int fi
             width += indent;
         needed = qMax(needed, width);
     }
-    if (needed > columnWidth(column))
-        setColumnWidth(column, needed);
+    return needed;
 }
 
 void CTableView::SetHeaderLabel(int column, const QString& text)

@@ -41,7 +41,8 @@ public:
     // view's fonts.
     void SetColumnWidths(const QList<int>& widths, const QStringList& samples = {});
     // Widens the column where its shown cells or its title need more; never
-    // narrows it.
+    // narrows it. Of a flat table's many rows, those with the longest texts
+    // are measured, as for inserted rows below.
     void WidenColumnToContents(int column);
     // The same for rows just inserted under parent, measured alone: the rows
     // before them were measured when they came, and measuring the shown
@@ -111,6 +112,9 @@ protected:
     void ExpandParents(const QModelIndex& parent);
 
 private:
+    // The room the longest texts of the rows first to last under parent
+    // need; hidden rows are left out with skipHidden.
+    int LongestCellsWidth(int column, const QModelIndex& parent, int first, int last, bool skipHidden) const;
     QPointer<CTreeViewModel> m_pOwnModel;
     bool m_bGridLine = true;
     QPersistentModelIndex m_pressedIndex;

@@ -1,12 +1,13 @@
 #include "ClipsItem.h"
 
 #include "ItemType.h"
+#include "Public/GuiHelper.h"
 
 #include <QCoreApplication>
 #include <QIcon>
 
 ClipsItem::ClipsItem()
-    : QStandardItem(QIcon(QStringLiteral(":/images/public/TreeView/localClip.png")),
+    : QStandardItem(qZelvio::CachedIcon(QStringLiteral(":/images/public/TreeView/localClip.png")),
                     QCoreApplication::translate("CMainviewGroupModel", "Local Clips"))
 {
     setEditable(false);

@@ -259,7 +259,7 @@ void DeviceModel::OnDeviceEvent(const qZelvio::CDeviceEvent& event)
         if (row < 0)
             break;
         QStandardItem* cell = ReadOnlyCell();
-        cell->setData(QIcon(QStringLiteral(":/images/public/upgrade.png")), Qt::DecorationRole);
+        cell->setData(qZelvio::CachedIcon(QStringLiteral(":/images/public/upgrade.png")), Qt::DecorationRole);
         cell->setData(true, kButtonRole);
         ReplaceUpgradeCell(row, cell);
         tagDeviceData data;

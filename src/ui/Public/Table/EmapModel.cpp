@@ -41,7 +41,7 @@ bool IsCameraRow(const QModelIndex& index)
 
 }  // namespace
 
-EmapModel::EmapModel(QTreeView* parent) : CGroupModel(parent)
+EmapModel::EmapModel(QTreeView* parent, const CGroupModel* like) : CGroupModel(parent, like)
 {
     for (int row = 0; row < GroupCount(); ++row) {
         const HGroup group = GetGroup(row);
@@ -63,7 +63,7 @@ EmapModel::EmapModel(QTreeView* parent) : CGroupModel(parent)
             if (!camera)
                 continue;
             camera->SetHotSpot(spot);
-            camera->setIcon(QIcon(QString::fromLatin1(kMarkIcon)));
+            camera->setIcon(qZelvio::CachedIcon(QString::fromLatin1(kMarkIcon)));
         }
     }
     connect(this, &QAbstractItemModel::rowsRemoved, this, &EmapModel::OnRowsRemoved);
@@ -116,7 +116,7 @@ CEmapItem* EmapModel::InsertMapItem(const HEmap& map, const QModelIndex& groupIn
     const Zelvio::tagEmapData data = map->GetEmapData();
     const QString name = qZelvio::ConvertToUnicode(data.Name, false);
     mapItem->setData(name, Qt::DisplayRole);
-    mapItem->setData(QIcon(QString::fromLatin1(kMapIcon)), Qt::DecorationRole);
+    mapItem->setData(qZelvio::CachedIcon(QString::fromLatin1(kMapIcon)), Qt::DecorationRole);
     mapItem->setData(name, Qt::ToolTipRole);
     mapItem->setData(data.LSH, Qt::UserRole);
     // Raised first, so whoever hears of the new row finds the cameras where
@@ -194,7 +194,7 @@ void EmapModel::delMap(const QModelIndex& groupIndex)
     for (int row = 0; groupItem && row < groupItem->rowCount(); ++row) {
         if (auto* camera = dynamic_cast<CStreamItem*>(groupItem->child(row))) {
             camera->SetHotSpot(HHotSpot());
-            camera->setIcon(QIcon(QString::fromLatin1(kCameraIcon)));
+            camera->setIcon(qZelvio::CachedIcon(QString::fromLatin1(kCameraIcon)));
         }
     }
     DelAssociatedHotRegion(key);
@@ -700,7 +700,7 @@ void EmapModel::ApplyEmapChange(const HEmap& map, int state, const HHotSpot& spo
             auto* cameraItem = dynamic_cast<CStreamItem*>(groupItem->child(row));
             if (cameraItem && cameraItem->GetStream() == camera) {
                 cameraItem->SetHotSpot(spot);
-                cameraItem->setIcon(QIcon(QString::fromLatin1(kMarkIcon)));
+                cameraItem->setIcon(qZelvio::CachedIcon(QString::fromLatin1(kMarkIcon)));
             }
         }
         break;

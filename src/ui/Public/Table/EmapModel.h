@@ -23,7 +23,9 @@ public:
     using HHotSpot = Zelvio::CHandle<Zelvio::CHotSpot>;
     using HHotZone = Zelvio::CHandle<Zelvio::CHotZone>;
 
-    explicit EmapModel(QTreeView* parent = nullptr);
+    // With like, the camera rows are copies of its rows where it shows the
+    // same cameras (see CGroupModel); the maps and hot spots are added after.
+    explicit EmapModel(QTreeView* parent = nullptr, const CGroupModel* like = nullptr);
     ~EmapModel() override;
 
     CEmapItem* InsertMapItem(const HEmap& map, const QModelIndex& groupIndex);

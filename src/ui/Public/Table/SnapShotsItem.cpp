@@ -1,12 +1,13 @@
 #include "SnapShotsItem.h"
 
 #include "ItemType.h"
+#include "Public/GuiHelper.h"
 
 #include <QCoreApplication>
 #include <QIcon>
 
 SnapShotsItem::SnapShotsItem()
-    : QStandardItem(QIcon(QStringLiteral(":/images/public/TreeView/clip_snapshot.png")),
+    : QStandardItem(qZelvio::CachedIcon(QStringLiteral(":/images/public/TreeView/clip_snapshot.png")),
                     QCoreApplication::translate("CMainviewGroupModel", "SnapShots"))
 {
     setEditable(false);

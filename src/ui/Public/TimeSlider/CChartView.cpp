@@ -2,6 +2,7 @@
 
 #include "Event/CUpdateEvent.h"
 #include "Event/PostEvent.h"
+#include "Public/GuiHelper.h"
 #include "Widget/CDelayButton.h"
 #include "Widget/CPushButton.h"
 
@@ -36,7 +37,7 @@ CPushButton* ZoomButton(QWidget* parent, const char* name, const char* picture)
     button->setAutoRepeat(true);
     button->setIconSize(QSize(32, 26));
     button->setFixedSize(32, 26);
-    button->setIcon(QIcon(QStringLiteral(":/images/public/Timeslider/%1").arg(QLatin1String(picture))));
+    button->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/public/Timeslider/%1").arg(QLatin1String(picture))));
     button->setStyleSheet(QLatin1String(kZoomSheet));
     button->hide();
     return button;

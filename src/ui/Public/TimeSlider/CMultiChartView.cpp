@@ -2,6 +2,7 @@
 
 #include "Event/CUpdateEvent.h"
 #include "Event/PostEvent.h"
+#include "Public/GuiHelper.h"
 #include "Widget/CDelayButton.h"
 #include "Widget/CPushButton.h"
 
@@ -26,7 +27,7 @@ Button* SmallButton(QWidget* parent, const char* name, const char* picture)
     button->setAutoRepeat(true);
     button->setFixedSize(19, 19);
     button->setIconSize(QSize(19, 19));
-    button->setIcon(QIcon(QStringLiteral(":/images/public/Timeslider/%1").arg(QLatin1String(picture))));
+    button->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/public/Timeslider/%1").arg(QLatin1String(picture))));
     // Only the light picture on the dark header band, not the form buttons' frame.
     button->setStyleSheet(QStringLiteral("QPushButton{border:none;border-image:none;background:transparent;padding:0px;min-height:0px;}"));
     return button;

@@ -1,6 +1,7 @@
 // The frame of the form and its left column.
 #include "Ui_CStreamConfigClass.h"
 
+#include "Public/GuiHelper.h"
 #include "StreamConfigFormLook.h"
 
 #include "Public/CComboBox.h"
@@ -31,7 +32,7 @@ QToolButton* DrawTool(Ui_CStreamConfigClass& ui, QToolButton*& member, QWidget* 
                       const char* icon, const char* tip)
 {
     auto* tool = Make<QToolButton>(member, parent, name);
-    tool->setIcon(QIcon(QString::fromLatin1(icon)));
+    tool->setIcon(qZelvio::CachedIcon(QString::fromLatin1(icon)));
     tool->setIconSize(QSize(20, 20));
     SetTip(ui, tool, tip);
     return tool;
@@ -42,7 +43,7 @@ QToolButton* PageButton(Ui_CStreamConfigClass& ui, QToolButton*& member, QWidget
 {
     auto* button = Make<QToolButton>(member, parent, name);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setIcon(QIcon(QStringLiteral(":/images/StreamConfig/Setting/") + QString::fromLatin1(icon)));
+    button->setIcon(qZelvio::CachedIcon(QStringLiteral(":/images/StreamConfig/Setting/") + QString::fromLatin1(icon)));
     button->setIconSize(QSize(50, 50));
     button->setMinimumSize(66, 90);
     SetText(ui, button, text);
