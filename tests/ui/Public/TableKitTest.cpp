@@ -425,6 +425,23 @@ TEST(CheckBoxHeader, NoBoxWithoutAHeaderStateAndItsPlaceFollowsTheIndentation)
     }
 }
 
+// The first section's title stands beside its box up to the section's end,
+// wherever the section stands: moved along or scrolled to one side.
+TEST(CheckBoxHeader, TheTitleBesideTheBoxReachesTheSectionsEnd)
+{
+    Table table(2, 2);
+    table.view.SetHeaderCheckState(0, true);
+    const CHeaderView* header = table.view.HeaderView();
+    for (const int left : {0, 100, -40}) {
+        const QRect section(left, 0, 150, 24);
+        const QRect text = header->TextRect(section, 0);
+        EXPECT_EQ(text.left(), header->TextRect(QRect(0, 0, 150, 24), 0).left() + left) << left;
+        EXPECT_EQ(text.right(), section.right()) << left;
+        EXPECT_EQ(text.top(), section.top());
+        EXPECT_EQ(text.bottom(), section.bottom());
+    }
+}
+
 TEST(TableView, CellsColumnsAndRows)
 {
     Table table(1, 3);

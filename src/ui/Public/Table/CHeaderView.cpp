@@ -57,7 +57,7 @@ QRect CHeaderView::TextRect(const QRect& section, int logicalIndex) const
     if (logicalIndex != 0 || !HeaderState().isValid())
         return section.adjusted(4, 0, 0, 0);
     const QRect box = BoxIn(section);
-    return QRect(QPoint(box.right() + 1 + 4, section.top()), QPoint(section.right() - section.left(), section.bottom()));
+    return QRect(QPoint(box.right() + 1 + 4, section.top()), section.bottomRight());
 }
 
 void CHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
