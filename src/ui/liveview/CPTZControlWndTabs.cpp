@@ -19,6 +19,7 @@
 
 #include <corlink/CorlinkLens.h>
 
+#include <QHeaderView>
 #include <QIcon>
 
 using Zelvio::CChannel;
@@ -70,6 +71,9 @@ void CPTZControlWnd::SetupTabs()
     CTableView* patrol = m_pUi->m_pTreeViewPatrol;
     patrol->SetColumnCount(5);
     const int widths[] = { 20, 20, 70, 30, 30 };
+    // The header's own least section width, wider than the two narrow
+    // columns, would push the last one out of sight behind a scroll bar.
+    patrol->header()->setMinimumSectionSize(widths[0]);
     for (int column = 0; column < 5; ++column)
         patrol->setColumnWidth(column, widths[column]);
     patrol->setHeaderHidden(true);
