@@ -437,7 +437,8 @@ inline ColumnRoom RoomOfColumns(const QAbstractItemView& view)
             needed = qMax(needed, header->sectionSizeHint(column));
         room.spare[column] = qMax(0, header->sectionSize(column) - needed);
     }
-    room.free = qMax(0, view.viewport()->width() - header->length());
+    // A pixel or two right of the last column is the layout's rounding.
+    room.free = qMax(0, view.viewport()->width() - header->length() - 2);
     return room;
 }
 

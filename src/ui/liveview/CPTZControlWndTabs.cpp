@@ -59,6 +59,10 @@ void CPTZControlWnd::SetupTabs()
     CTableView* presets = m_pUi->m_pTreeViewPreset;
     presets->SetColumnCount(2);
     presets->SetHeaderLabels({ tr("No."), tr("Name") });
+    // The labels add their columns to the two counted before: the empty
+    // pair behind them would only scroll the list sideways.
+    if (presets->model()->columnCount() > 2)
+        presets->model()->removeColumns(2, presets->model()->columnCount() - 2);
     presets->setColumnWidth(0, 30);
     presets->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int row = 0; row < kPresets; ++row) {
