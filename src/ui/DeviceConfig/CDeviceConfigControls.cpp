@@ -333,6 +333,7 @@ void CDeviceConfig::InitialChannelAndAlarmControls()
                    { QT_TR_NOOP("Free Space(MB)"), 95 }, { QT_TR_NOOP("Status"), 80 }, { QT_TR_NOOP("Type"), 80 },
                    { QT_TR_NOOP("HDD Array No."), 90 }, { QT_TR_NOOP("Attribute"), 80 } },
                true, false);
+    m_ui->m_pHDDTreeView->SetColumnsInSight(true);
     m_ui->m_pHDDProgressBar->setMinimum(0);
     m_ui->m_pHDDProgressBar->setMaximum(100);
     m_ui->m_pHDDModBtn->setDisabled(true);
