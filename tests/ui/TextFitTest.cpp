@@ -147,6 +147,19 @@ std::vector<CutCase> CutCases()
              tabs->addTab(new QWidget, QStringLiteral("ZeroChannel Settings"));
              return tabs;
          }},
+        // A version a device reports, in a field the user cannot type into.
+        {"read-only field", QStringLiteral("V5.5.0 build 261201"), 100, 300,
+         [](int) {
+             auto* field = new QLineEdit(QStringLiteral("V5.5.0 build 261201"));
+             field->setReadOnly(true);
+             return field;
+         }},
+        {"disabled field", QStringLiteral("02:5a:56:00:00:07"), 80, 300,
+         [](int) {
+             auto* field = new QLineEdit(QStringLiteral("02:5a:56:00:00:07"));
+             field->setEnabled(false);
+             return field;
+         }},
         {"group-box title", QStringLiteral("Snapshot schedule settings"), 90, 400,
          [](int) { return new QGroupBox(QStringLiteral("Snapshot schedule settings")); }},
         {"tool button without an icon", QStringLiteral("Clear Alarm"), 40, 300,
@@ -230,10 +243,103 @@ TEST(TextFitTest, AnElidedCellIsWholeOnlyWithItsFullTextAsToolTip)
     };
     for (const Case& c : cases) {
         QTableWidget* table = Table(text, 120);
+        // The column has all the room its table has.
+        table->horizontalHeader()->setStretchLastSection(true);
         table->setTextElideMode(c.elide);
         table->item(0, 0)->setToolTip(c.tip);
         Shown shown(table, 120);
+        const QStringList cut = CutTexts(*shown.window);
+        EXPECT_EQ(!cut.isEmpty(), c.cut) << c.what << ": " << cut.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A field the user types into scrolls as the cursor moves; a long name or
+// path in a field that cannot be typed into shows whole in its tool tip.
+TEST(TextFitTest, AFieldIsCutOnlyWhereTheUserCannotScrollItOrReadItsToolTip)
+{
+    const QString path = QStringLiteral("/home/operator/Share/Record/Lobby DVR/ch01_0000499367.mp4");
+    struct Case {
+        const char* what;
+        bool readOnly;
+        QString tip;
+        bool cut;
+    } cases[] = {
+        {"read-only", true, QString(), true},
+        {"read-only with the text as tool tip", true, path, false},
+        {"editable", false, QString(), false},
+    };
+    for (const Case& c : cases) {
+        auto* field = new QLineEdit(path);
+        field->setReadOnly(c.readOnly);
+        field->setToolTip(c.tip);
+        Shown shown(field, 160);
         EXPECT_EQ(!CutTexts(*shown.window).isEmpty(), c.cut) << c.what;
+    }
+}
+
+// A time cut behind its tool tip, in a table whose other column has room to
+// spare, is cut: the view could show it whole. Where every column needs its
+// room, the tool tip may hold it.
+TEST(TextFitTest, ACellCutBehindItsToolTipIsCutWhereTheOtherColumnsHaveRoom)
+{
+    const QString time = QStringLiteral("2026-12-20 00:49:02");
+    for (const bool spare : {true, false}) {
+        auto* table = new CTableView;
+        table->SetHeaderLabels({QStringLiteral("Time"), QStringLiteral("Description")});
+        table->AddBottomLevelItem();
+        table->SetText(0, 0, time);
+        table->SetText(0, 1, spare ? QStringLiteral("Lobby")
+                                   : QStringLiteral("Failed to setup alarm, device name: Door, error code: 7."));
+        table->setColumnWidth(0, 90);
+        Shown shown(table, 400);
+        const QStringList cut = CutTexts(*shown.window);
+        EXPECT_EQ(cut.join('\n').contains(time), spare) << (spare ? "room to spare: " : "no room: ")
+                                                         << cut.join('\n').toStdString();
+    }
+}
+
+// Columns scrolled out of sight are cut where the columns in sight have the
+// room, or where the dialog could be as much wider on its screen; a window
+// that is not a dialog (the main window) may scroll.
+TEST(TextFitTest, ColumnsOutOfSightAreCutWhereTheyCouldBeShown)
+{
+    struct Case {
+        const char* what;
+        int firstWidth;  // the first column's, its least where the table keeps one
+        bool least;
+        Qt::WindowType window;
+        int width;
+        bool cut;
+    } cases[] = {
+        {"room to spare in the first column", 200, false, Qt::Window, 300, true},
+        {"no room to spare, in a dialog that can widen", 200, true, Qt::Dialog, 300, true},
+        {"no room to spare, in a main window", 200, true, Qt::Window, 300, false},
+        {"no room to spare, in a dialog as wide as the screen", 200, true, Qt::Dialog, 5000, false},
+        {"all in sight", 60, false, Qt::Dialog, 300, false},
+    };
+    for (const Case& c : cases) {
+        auto* table = new CTableView;
+        table->SetHeaderLabels({QStringLiteral("ID"), QStringLiteral("Status"), QStringLiteral("View")});
+        table->header()->setStretchLastSection(false);
+        if (c.least)
+            table->SetColumnWidths({c.firstWidth, 80, 80});
+        else
+            for (int column = 0; column < 3; ++column)
+                table->setColumnWidth(column, column == 0 ? c.firstWidth : 80);
+        table->AddBottomLevelItem();
+        table->SetText(0, 0, QStringLiteral("1"));
+        table->SetText(0, 1, QStringLiteral("Unlocked"));
+        auto window = std::make_unique<QWidget>(nullptr, c.window | Qt::FramelessWindowHint);
+        table->setParent(window.get());
+        const int width = qMin(c.width, 300);
+        table->setGeometry(0, 0, width, 200);
+        window->resize(c.width, 240);
+        window->show();
+        ZelvioTest::WaitForUi([&] { return window->isVisible(); });
+        QCoreApplication::processEvents();
+        const QStringList cut = CutTexts(*window);
+        EXPECT_EQ(cut.join('\n').contains(QStringLiteral("out of sight")), c.cut)
+            << c.what << ": " << cut.join('\n').toStdString();
     }
 }
 

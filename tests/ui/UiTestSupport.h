@@ -6,6 +6,7 @@
 #include "ClientConfig/ClientConfigMgr.h"
 #include "Public/CSecretStore.h"
 #include "Public/Table/CHeaderView.h"
+#include "Public/Table/CTableView.h"
 #include "Public/CSingleton.h"
 #include "Public/StringResource.h"
 #include "Toast/CInformationDlg.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QSpinBox>
+#include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
@@ -481,9 +483,58 @@ inline bool CellOption(const QAbstractItemView& view, const QModelIndex& index, 
     return true;
 }
 
+// The room a view's columns hold beyond what they need (their titles, their
+// cells in sight and the least width the client's table keeps), and the room
+// right of the last one: what the view could give a cut column, or the
+// columns it scrolls out of sight, without cutting another text.
+struct ColumnRoom {
+    QVector<int> spare;  // per column
+    int free = 0;        // right of the last column
+    int Except(int column) const
+    {
+        int room = free;
+        for (int c = 0; c < spare.size(); ++c)
+            if (c != column)
+                room += spare.at(c);
+        return room;
+    }
+};
+
+inline const QHeaderView* ColumnHeader(const QAbstractItemView& view)
+{
+    if (auto* tree = qobject_cast<const QTreeView*>(&view))
+        return tree->header();
+    if (auto* table = qobject_cast<const QTableView*>(&view))
+        return table->horizontalHeader();
+    return nullptr;
+}
+
+inline ColumnRoom RoomOfColumns(const QAbstractItemView& view)
+{
+    ColumnRoom room;
+    const QHeaderView* header = ColumnHeader(view);
+    if (!header || !view.model())
+        return room;
+    const auto* own = qobject_cast<const CTableView*>(&view);
+    room.spare.resize(header->count());
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        int needed = qMax(view.sizeHintForColumn(column), own ? own->ColumnLeast(column) : 0);
+        if (!header->isHidden())
+            needed = qMax(needed, header->sectionSizeHint(column));
+        room.spare[column] = qMax(0, header->sectionSize(column) - needed);
+    }
+    // A pixel or two right of the last column is the layout's rounding.
+    room.free = qMax(0, view.viewport()->width() - header->length() - 2);
+    return room;
+}
+
 // One cell against the room its delegate gives the text. A cell cut by the
-// view's elide rule is whole only where its tool tip carries the full text.
-inline void CheckCell(const QAbstractItemView& view, const QModelIndex& index, QStringList& cut)
+// view's elide rule is whole only where its tool tip carries the full text
+// and the view has no room to show it whole.
+inline void CheckCell(const QAbstractItemView& view, const QModelIndex& index, QStringList& cut,
+                      const ColumnRoom& columns = {})
 {
     QStyleOptionViewItem option;
     if (!CellOption(view, index, &option))
@@ -499,7 +550,8 @@ inline void CheckCell(const QAbstractItemView& view, const QModelIndex& index, Q
     const bool scrolls = view.horizontalScrollBar() && view.horizontalScrollBar()->isVisible();
     const int right = scrolls ? textRect.right() : qMin(textRect.right(), view.viewport()->width() - 1);
     const int room = right - textRect.left() + 1 - 2 * margin;
-    int needed = LongestLine(QFontMetrics(option.font), text);
+    const int wide = LongestLine(QFontMetrics(option.font), text);
+    int needed = wide;
     if (option.features & QStyleOptionViewItem::WrapText) {
         // Wrapped at word boundaries: each line within the width, all lines
         // within the height.
@@ -510,9 +562,22 @@ inline void CheckCell(const QAbstractItemView& view, const QModelIndex& index, Q
     } else if (needed <= room && !Elided(text)) {
         return;
     }
+    const int spare = columns.Except(index.column());
     if (view.textElideMode() != Qt::ElideNone && !Elided(text)
-        && index.data(Qt::ToolTipRole).toString().contains(text))
+        && index.data(Qt::ToolTipRole).toString().contains(text)) {
+        // On one line, the text needs this much more than the column has.
+        if (wide - room > spare)
+            return;
+        cut << QStringLiteral("cell (%1, %2) of %3 %4 \"%5\" needs %6 px, has %7, cut behind its tool tip though "
+                              "the other columns have %8 px to spare")
+                   .arg(index.row())
+                   .arg(index.column())
+                   .arg(QLatin1String(view.metaObject()->className()), view.objectName(), text)
+                   .arg(needed)
+                   .arg(room)
+                   .arg(spare);
         return;
+    }
     cut << QStringLiteral("cell (%1, %2) of %3 %4 \"%5\" needs %6 px, has %7")
                .arg(index.row())
                .arg(index.column())
@@ -539,6 +604,35 @@ inline void VisitRow(const QAbstractItemView& view, const QModelIndex& row,
         if (rect.width() > 0 && rect.right() >= 0 && rect.left() < width)
             visit(index);
     }
+}
+
+// Columns scrolled out of sight, where the view has the room to show them,
+// or its window could be as much wider on its screen; a window the client
+// keeps at its size (the main window, a maximised one) may scroll.
+inline void CheckColumnsInSight(const QAbstractItemView& view, const ColumnRoom& columns, QStringList& cut)
+{
+    const QHeaderView* header = ColumnHeader(view);
+    const QScrollBar* bar = view.horizontalScrollBar();
+    if (!header || !bar || !bar->isVisible() || bar->maximum() <= 0)
+        return;
+    const int overflow = header->length() - view.viewport()->width();
+    if (overflow <= 0)
+        return;
+    const QString name = QStringLiteral("columns of %1 %2 run %3 px out of sight")
+                             .arg(QLatin1String(view.metaObject()->className()), view.objectName())
+                             .arg(overflow);
+    const int spare = columns.Except(-1);
+    if (overflow <= spare) {
+        cut << name + QStringLiteral(", though they have %1 px to spare").arg(spare);
+        return;
+    }
+    const QWidget* window = view.window();
+    if (window->windowType() != Qt::Dialog || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QScreen* screen = window->screen();
+    const int wider = window->width() + overflow - spare;
+    if (screen && wider <= screen->availableGeometry().width() && wider <= window->maximumWidth())
+        cut << name + QStringLiteral(", though their window could be %1 px wide on its screen").arg(wider);
 }
 
 // The visible cells of an item view: row by row down the viewport, or item
@@ -572,7 +666,9 @@ inline void VisibleCells(const QAbstractItemView& view, const std::function<void
 
 inline void CheckItemView(const QAbstractItemView& view, QStringList& cut)
 {
-    VisibleCells(view, [&](const QModelIndex& index) { CheckCell(view, index, cut); });
+    const ColumnRoom columns = RoomOfColumns(view);
+    CheckColumnsInSight(view, columns, cut);
+    VisibleCells(view, [&](const QModelIndex& index) { CheckCell(view, index, cut, columns); });
 }
 
 // The current text against the field it is drawn in, and the longest item
@@ -669,6 +765,36 @@ inline void CheckSpin(const QAbstractSpinBox& spin, QStringList& cut)
             return;
         }
     }
+}
+
+struct LineEditAccess : QLineEdit {
+    static void Init(const QLineEdit& edit, QStyleOptionFrame* option)
+    {
+        (edit.*(&LineEditAccess::initStyleOption))(option);
+    }
+};
+
+// A field the user cannot type into shows its text whole, or its tool tip
+// does (a name or path of any length); the fields of spin and combo boxes
+// are checked with them.
+inline void CheckLineEdit(const QLineEdit& edit, QStringList& cut)
+{
+    if ((!edit.isReadOnly() && edit.isEnabled()) || qobject_cast<const QAbstractSpinBox*>(edit.parentWidget())
+        || qobject_cast<const QComboBox*>(edit.parentWidget()))
+        return;
+    const QString text = edit.displayText();
+    if (text.isEmpty() || edit.toolTip().contains(edit.text()))
+        return;
+    QStyleOptionFrame option;
+    LineEditAccess::Init(edit, &option);
+    const QRect contents = edit.style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
+                               .marginsRemoved(edit.textMargins());
+    // Qt leaves two pixels each side and one for the cursor.
+    const int room = qMin(contents.right(), ShownWidth(edit) - 1) - contents.left() + 1 - 2 * 2 - 1;
+    const int needed = QFontMetrics(edit.font()).horizontalAdvance(text);
+    if (needed > room || Elided(text))
+        cut << Describe(edit, text, needed, room);
 }
 
 inline void CheckTabs(const QTabBar& bar, QStringList& cut)
@@ -782,10 +908,11 @@ inline void CheckWindowTitle(const QWidget& window, QStringList& cut)
 
 // The texts shown in the window that are wider than their room (cut by the
 // widget or elided before it): labels, buttons, header sections, the visible
-// cells of item views, combo boxes and their items, the widest value of spin
-// boxes and date-time edits, tab and group-box titles and the window title,
-// and layouts squeezed under their least size; each as its class, name,
-// text, the pixels it needs and the pixels it has.
+// cells of item views and their columns out of sight, combo boxes and their
+// items, the widest value of spin boxes and date-time edits, fields that
+// cannot be typed into, tab and group-box titles and the window title, and
+// layouts squeezed under their least size; each as its class, name, text,
+// the pixels it needs and the pixels it has.
 inline QStringList CutTexts(const QWidget& window)
 {
     QStringList cut;
@@ -810,6 +937,8 @@ inline QStringList CutTexts(const QWidget& window)
             TextFit::CheckTabs(*bar, cut);
         else if (auto* box = qobject_cast<const QGroupBox*>(widget))
             TextFit::CheckGroupBox(*box, cut);
+        else if (auto* line = qobject_cast<const QLineEdit*>(widget))
+            TextFit::CheckLineEdit(*line, cut);
         TextFit::CheckSqueezed(*widget, cut);
     }
     TextFit::CheckWindowTitle(window, cut);

@@ -95,6 +95,9 @@ void CAlarmEvent::SetupTables()
     view->setAutoScroll(false);
     view->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view->header()->setStretchLastSection(true);
+    // Both lists' columns widen to the cells' own fonts and texts: a number,
+    // a time, an alarm text longer than any before.
+    view->SetColumnsFollowRows(true);
 
     m_pAlarmModel = new CAlarmModel(this);
     m_pAlarmProxy = new QSortFilterProxyModel(this);
@@ -330,9 +333,6 @@ void CAlarmEvent::OnSortTable(int column)
 
 void CAlarmEvent::RestoreComment(const QModelIndex& parent, int first, int last)
 {
-    // An alarm text longer than any before widens its column.
-    if (m_bAlarmList)
-        m_pUi->pAlarmView->WidenColumnToContents(CAlarmModel::ColContent);
     for (int row = first; row <= last; ++row) {
         const QModelIndex preview = m_pAlarmModel->index(row, CAlarmModel::ColPreview, parent);
         if (preview.data(CAlarmModel::RaisedRole).toBool())
@@ -350,10 +350,6 @@ void CAlarmEvent::OnAlarmRowInserted(const QModelIndex& parent, int first, int)
     m_strLastAlarm = m_pAlarmProxy->index(first, CAlarmModel::ColContent, parent).data().toString();
     m_pUi->m_pInformationLabel->setText(m_strLastAlarm);
     m_pUi->m_pInformationLabel->setToolTip(m_strLastAlarm);
-    // The cells' own fonts decide what a number or a time needs.
-    if (m_bAlarmList)
-        for (int column : {int(CAlarmModel::ColId), int(CAlarmModel::ColTime)})
-            m_pUi->pAlarmView->WidenColumnToContents(column);
 }
 
 void CAlarmEvent::OnEventRowInserted(const QModelIndex& parent, int first, int)

@@ -124,13 +124,9 @@ void SetColumns(CTableView* table, std::initializer_list<Column> columns, bool h
     if (headerCheck)
         table->SetHeaderCheckState(0, false);
     table->SetColumnWidths(widths, samples);
-    // Rows with a text wider than any before widen its column.
-    const int count = int(columns.size());
-    QObject::connect(table->model(), &QAbstractItemModel::rowsInserted, table,
-                     [table, count](const QModelIndex& parent, int first, int last) {
-                         for (int column = 0; column < count; ++column)
-                             table->WidenColumnToRows(column, parent, first, last);
-                     });
+    // Rows with a text wider than any before widen its column, also when
+    // the text is written after the row was added.
+    table->SetColumnsFollowRows(true);
     if (hover)
         table->SetOpenMouseState(true);
     // One line a row: a page of results appended and scrolled to does not
@@ -242,6 +238,9 @@ void CDeviceConfig::InitialSearchControls()
                    { QT_TR_NOOP("Start Time"), 140, kTimeSample }, { QT_TR_NOOP("Size"), 80 },
                    { QT_TR_NOOP("View"), 60 } },
                true, true);
+    // Every file's status and play column stays in sight: the window grows.
+    m_ui->m_pFileTableView->SetColumnsInSight(true);
+    m_ui->m_pSnapshotFileList->SetColumnsInSight(true);
 
     Fill(m_ui->m_pQueryModecomboBox,
          { { tr("All"), 0 }, { tr("By Type"), 1 }, { tr("By Time"), 2 }, { tr("By Type and Time"), 3 } });
@@ -334,6 +333,7 @@ void CDeviceConfig::InitialChannelAndAlarmControls()
                    { QT_TR_NOOP("Free Space(MB)"), 95 }, { QT_TR_NOOP("Status"), 80 }, { QT_TR_NOOP("Type"), 80 },
                    { QT_TR_NOOP("HDD Array No."), 90 }, { QT_TR_NOOP("Attribute"), 80 } },
                true, false);
+    m_ui->m_pHDDTreeView->SetColumnsInSight(true);
     m_ui->m_pHDDProgressBar->setMinimum(0);
     m_ui->m_pHDDProgressBar->setMaximum(100);
     m_ui->m_pHDDModBtn->setDisabled(true);

@@ -63,7 +63,8 @@ CPlaybackDownLoad::CPlaybackDownLoad(CPlayBackWidgetPrivate* page, int windowInd
     connect(m_ui->m_pDownloadBtn, &QPushButton::clicked, this, &CPlaybackDownLoad::OnDownLoad);
     connect(m_ui->m_pSetSpeedBtn, &QPushButton::clicked, this, &CPlaybackDownLoad::OnSetFlowControl);
     SetShowCloseBtn(true);
-    resize(650, 640);
+    // Drawn at 650 by 640, wider where its tables' columns need it.
+    SetLeastSize(QSize(650, 640));
     connect(m_ui->m_pStopBtn, &QPushButton::clicked, this, &CPlaybackDownLoad::OnStopDonload);
     connect(m_ui->m_pCancelBtn, &QPushButton::clicked, this, &QWidget::close);
 
@@ -88,13 +89,16 @@ CStandardItemModel* CPlaybackDownLoad::NewTable(CTableView* view, const QStringL
     model->setHorizontalHeaderLabels(headers);
     model->setHeaderData(0, Qt::Horizontal, 0, Qt::CheckStateRole);
     view->setModel(model);
-    const int widths[] = {60, 160, 160};
-    for (int column = 0; column < 3; ++column)
-        view->setColumnWidth(column, widths[column]);
+    // The widths are the least, the status's too, so the dialog grows to
+    // them instead of scrolling the status out of sight.
+    QList<int> widths{60, 160, 160};
     if (widenStatus)
-        view->setColumnWidth(4, 160);
+        widths << view->columnWidth(3) << 160;
+    view->SetColumnWidths(widths);
     // The first title stands beside the header's check box.
     view->WidenColumnToContents(0);
+    // Every column stays in sight, the status too: the dialog grows.
+    view->SetColumnsInSight(true);
     connect(view, &CTableView::SignalHeaderCheckStateChanged, this, &CPlaybackDownLoad::OnUpdateDownloadBtnState);
     connect(model, &QStandardItemModel::itemChanged, this, &CPlaybackDownLoad::OnSelectFileSizeChanged);
     return model;

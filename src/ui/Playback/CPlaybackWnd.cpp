@@ -266,7 +266,8 @@ void CPlaybackWnd::SetId(unsigned int id)
     const QString number = QString::number(id + 1);
     m_strWndName = QStringLiteral(" ") + tr("Window") + (id <= 8 ? QStringLiteral("0") : QString()) + number
                    + QStringLiteral(":");
-    m_pTitlelabel->setText(m_strWndName);
+    m_strTitle = m_strWndName;
+    qZelvio::SetElidedText(m_pTitlelabel, m_strTitle);
 }
 
 void CPlaybackWnd::setObjectName(const QString& name)
@@ -369,7 +370,10 @@ void CPlaybackWnd::SetViewWindowSize(int width, int height)
 
 void CPlaybackWnd::UpdateTitleName()
 {
-    m_pTitlelabel->setText(TitleText(m_strWndName, m_strGroupName, m_strStreamName, m_strState));
+    // Four windows a row leave a group and camera name too little room: the
+    // title ends in an ellipsis and shows whole in its tool tip.
+    m_strTitle = TitleText(m_strWndName, m_strGroupName, m_strStreamName, m_strState);
+    qZelvio::SetElidedText(m_pTitlelabel, m_strTitle);
 }
 
 QString CPlaybackWnd::SpeedText(int step)
@@ -426,7 +430,7 @@ void CPlaybackWnd::HideEvent()
 
 QString CPlaybackWnd::GetTitle() const
 {
-    return m_pTitlelabel->text();
+    return m_strTitle;
 }
 
 QString CPlaybackWnd::GetTimeText() const
@@ -582,6 +586,7 @@ void CPlaybackWnd::resizeEvent(QResizeEvent* event)
     const int margin = m_iBorderWidth;
     SetViewWindowSize(w - 2 * margin, h - 2 * margin - kTitleHeight);
     m_pTitlelabel->setGeometry(margin, margin, w - 2 * margin - kTimeWidth, kTitleHeight);
+    qZelvio::SetElidedText(m_pTitlelabel, m_strTitle);
     m_pTimeLabel->setGeometry(w - 2 * margin - kTimeWidth, margin, kTimeWidth, kTitleHeight);
     PlaceSpeedLabel();
     CPlayerFrame::resizeEvent(event);

@@ -228,6 +228,8 @@ private:
     QString m_strGroupName;
     QString m_strStreamName;
     QString m_strState;
+    // The whole title; the label shows it cut to its width.
+    QString m_strTitle;
     QAction* m_pActPlay = nullptr;
     QAction* m_pActPause = nullptr;
     QAction* m_pActStop = nullptr;

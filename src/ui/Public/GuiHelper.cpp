@@ -15,6 +15,8 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
 #include <QModelIndex>
@@ -22,6 +24,8 @@
 #include <QPixmapCache>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QSortFilterProxyModel>
 #include <QThread>
 #include <QUrl>
@@ -515,6 +519,39 @@ QIcon CreateIconSet(const QString& fileName)
             return CachedIcon(path);
     }
     return QIcon();
+}
+
+void SetElidedText(QLabel* label, const QString& text)
+{
+    const int room = label->contentsRect().width() - 2 * qMax(label->margin(), 0) - qMax(label->indent(), 0);
+    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, qMax(room, 0));
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+}
+
+int FieldWidthFor(QLineEdit* field, const QString& text)
+{
+    // The style sheet's borders and padding count.
+    field->ensurePolished();
+    // The text, two pixels each side, the cursor and the text margins, in
+    // the style's frame, as the field sizes itself.
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QMargins margins = field->textMargins();
+    const QSize contents(field->fontMetrics().horizontalAdvance(text) + 2 * 2 + 1 + margins.left() + margins.right(),
+                         field->fontMetrics().height());
+    return field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, field).width();
+}
+
+void ShowInField(QLineEdit* field, const QString& text, int most)
+{
+    field->setText(text);
+    field->setCursorPosition(0);
+    const int needed = FieldWidthFor(field, text);
+    if (needed > field->minimumWidth())
+        field->setMinimumWidth(qMin(needed, most));
+    field->setToolTip(needed > most ? text : QString());
 }
 
 }  // namespace qZelvio

@@ -13,6 +13,8 @@
 
 class QAbstractItemView;
 class QEvent;
+class QLabel;
+class QLineEdit;
 class QMimeData;
 class QModelIndex;
 class QSortFilterProxyModel;
@@ -94,5 +96,16 @@ QIcon CachedIcon(const QString& path);
 // The icon of a picture found by file name in the resource picture folders,
 // searched in a fixed order; a null icon when none holds it.
 QIcon CreateIconSet(const QString& fileName);
+
+// Shows the text in the label cut with an ellipsis at its right to the
+// label's width, the whole text as its tool tip where it is cut; called
+// again when the label's width changes.
+void SetElidedText(QLabel* label, const QString& text);
+// The width a field takes to show the text whole in its frame.
+int FieldWidthFor(QLineEdit* field, const QString& text);
+// Puts the text into a field the user does not type into, shown from its
+// start; the field widens to it up to most pixels and shows it whole in its
+// tool tip beyond that.
+void ShowInField(QLineEdit* field, const QString& text, int most);
 
 }  // namespace qZelvio

@@ -19,6 +19,7 @@
 
 #include <corlink/CorlinkLens.h>
 
+#include <QHeaderView>
 #include <QIcon>
 
 using Zelvio::CChannel;
@@ -58,6 +59,10 @@ void CPTZControlWnd::SetupTabs()
     CTableView* presets = m_pUi->m_pTreeViewPreset;
     presets->SetColumnCount(2);
     presets->SetHeaderLabels({ tr("No."), tr("Name") });
+    // The labels add their columns to the two counted before: the empty
+    // pair behind them would only scroll the list sideways.
+    if (presets->model()->columnCount() > 2)
+        presets->model()->removeColumns(2, presets->model()->columnCount() - 2);
     presets->setColumnWidth(0, 30);
     presets->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int row = 0; row < kPresets; ++row) {
@@ -70,6 +75,9 @@ void CPTZControlWnd::SetupTabs()
     CTableView* patrol = m_pUi->m_pTreeViewPatrol;
     patrol->SetColumnCount(5);
     const int widths[] = { 20, 20, 70, 30, 30 };
+    // The header's own least section width, wider than the two narrow
+    // columns, would push the last one out of sight behind a scroll bar.
+    patrol->header()->setMinimumSectionSize(widths[0]);
     for (int column = 0; column < 5; ++column)
         patrol->setColumnWidth(column, widths[column]);
     patrol->setHeaderHidden(true);

@@ -35,6 +35,10 @@
 
 namespace {
 
+// The most a device's serial, address or version widens its field by; the
+// list left of the fields keeps the rest of the dialog's width.
+constexpr int kMostFieldWidth = 300;
+
 template <size_t N> void SetText(char (&field)[N], const QByteArray& text)
 {
     memset(field, 0, N);
@@ -374,15 +378,11 @@ void QtVydr::DeviceTableClicked(int row, int)
     const bool locked = InRange(record.uDevType, 0x9D00, 0x9FFF);
     for (QWidget* widget : network)
         widget->setEnabled(!locked);
-    // A text longer than its field shows from its start ("V5.5.0 ..."), not
-    // scrolled to its end with the first letters cut.
-    const auto show = [](QLineEdit* field, const QString& text) {
-        field->setText(text);
-        field->setCursorPosition(0);
-    };
-    show(m_pUi->lineEditSerial, FIELD(record, szSerialNum));
-    show(m_pUi->lineEditMacAddr, FIELD(record, szMacAddr));
-    show(m_pUi->lineEditSoftVersion, FIELD(record, szSoftVersion));
+    // What the device reports shows whole from its start ("V5.5.0 ..."):
+    // the fields widen to it, the list beside them gives the room.
+    qZelvio::ShowInField(m_pUi->lineEditSerial, FIELD(record, szSerialNum), kMostFieldWidth);
+    qZelvio::ShowInField(m_pUi->lineEditMacAddr, FIELD(record, szMacAddr), kMostFieldWidth);
+    qZelvio::ShowInField(m_pUi->lineEditSoftVersion, FIELD(record, szSoftVersion), kMostFieldWidth);
     m_pUi->lineEditIPAddr->setText(FIELD(record, szIpAddr));
     m_pUi->lineEditIPMask->setText(FIELD(record, szSubnetMask));
     m_pUi->lineEditPort->setText(QString::number(record.iPort));

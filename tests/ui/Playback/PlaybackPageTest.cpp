@@ -156,6 +156,26 @@ TEST_F(PlaybackPageTest, SynchronousPlaybackIsOnlyOfferedInFourWindowsAndHoldsTh
         EXPECT_TRUE(button->isEnabled());
 }
 
+// Sixteen windows a page leave a title little room beside the time: each
+// shows its title whole or cut by an ellipsis with the whole title as its tool
+// tip, and says the whole title.
+TEST_F(PlaybackPageTest, SixteenWindowsShowTheirTitlesWholeOrCutWithTheWholeAsToolTip)
+{
+    for (int window = 0; window < 16; ++window)
+        Bind(window, window);
+    ui->m_pMoreCutBtn->click();
+    ASSERT_EQ(state->m_pSplitManager->GetSplitType(), Split::SPLIT_4X4_16);
+    m_page->resize(1280, 900);
+    m_page->show();
+    ASSERT_TRUE(WaitForUi([&] { return m_page->isVisible(); }));
+    QCoreApplication::processEvents();
+    const QString name = QString::fromStdString(m_cameras[0]->GetStreamData().Name);
+    EXPECT_TRUE(state->m_vecPlaybackWnd[0]->GetTitle().startsWith(QStringLiteral(" Window01:")));
+    EXPECT_TRUE(state->m_vecPlaybackWnd[0]->GetTitle().endsWith(QLatin1Char(' ') + name))
+        << state->m_vecPlaybackWnd[0]->GetTitle().toStdString();
+    Keep(Grab(*m_page), QStringLiteral("pb-4x4.png"));
+}
+
 TEST_F(PlaybackPageTest, EnginesAreReplacedAndClearedWithTheirWindowsResultsWhileTheSelectionStays)
 {
     CPlaybackRemote* first = Bind(5, 0);

@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
@@ -340,13 +342,79 @@ TEST(TableView, AColumnOfManyRowsWidensToItsWidestCell)
     const int wanted = static_cast<QAbstractItemView&>(table.view).sizeHintForColumn(1);
     EXPECT_EQ(wanted, table.view.sizeHintForIndex(table.model()->index(157, 1)).width());
     table.view.WidenColumnToContents(1);
-    EXPECT_EQ(table.view.columnWidth(1), wanted);
+    // With the kit's two pixels over the hint, which rounds.
+    EXPECT_EQ(table.view.columnWidth(1), wanted + 2);
     table.view.WidenColumnToContents(0);
     EXPECT_EQ(table.view.columnWidth(0), table.view.header()->sectionSizeHint(0));
     // Never narrower.
     table.view.setColumnWidth(1, 900);
     table.view.WidenColumnToContents(1);
     EXPECT_EQ(table.view.columnWidth(1), 900);
+}
+
+// Following its rows, a column widens to a text written into a row added
+// empty, to rows built elsewhere, to the rows of a model set later, and keeps
+// the rows there whole when the widths are given again.
+TEST(TableView, ColumnsFollowTheTextsOfTheirRows)
+{
+    Table table(0, 2);
+    table.view.SetColumnsFollowRows(true);
+    table.view.SetColumnWidths({ 30, 30 });
+    const auto needed = [&](int row, int column) {
+        return table.view.sizeHintForIndex(table.view.model()->index(row, column)).width();
+    };
+    const int row = table.view.AddBottomLevelItem();
+    table.view.SetText(row, 1, QStringLiteral("Normal Status"));
+    EXPECT_GE(table.view.columnWidth(1), needed(row, 1)) << "written after the row was added";
+    auto* built = new CTreeViewItem;
+    built->SetData(0, Qt::DisplayRole, QStringLiteral("2026-12-20 00:49:02"));
+    table.view.AddTopLevelItems({ built });
+    EXPECT_GE(table.view.columnWidth(0), needed(1, 0)) << "a row built elsewhere";
+    table.view.SetColumnWidths({ 30, 30 });
+    EXPECT_GE(table.view.columnWidth(0), needed(1, 0)) << "widths given again";
+    EXPECT_GE(table.view.columnWidth(1), needed(row, 1)) << "widths given again";
+
+    QStandardItemModel other(0, 2);
+    table.view.setModel(&other);
+    table.view.SetColumnWidths({ 30, 30 });
+    other.appendRow({ new QStandardItem(QStringLiteral("1")), new QStandardItem() });
+    other.item(0, 1)->setText(QStringLiteral("Failed to setup alarm"));
+    EXPECT_GE(table.view.columnWidth(1), needed(0, 1)) << "another model";
+    table.view.setModel(nullptr);
+}
+
+// A table that keeps its columns in sight asks for their width, with the
+// room of its scroll bar, also when a column widens; its stretched last
+// column asks only for its own least, so the table does not grow by itself.
+TEST(TableView, ColumnsInSightAreTheTablesLeastWidth)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    auto* table = new CTableView;
+    layout->addWidget(table);
+    table->SetHeaderLabels({ QStringLiteral("ID"), QStringLiteral("File Name"), QStringLiteral("View") });
+    table->SetColumnWidths({ 60, 170, 50 });
+    table->SetColumnsInSight(true);
+    window.resize(200, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto shown = [&] {
+        QCoreApplication::processEvents();
+        return table->horizontalScrollBar()->maximum() == 0
+               && table->header()->sectionViewportPosition(2) + 50 <= table->viewport()->width();
+    };
+    EXPECT_TRUE(shown()) << window.width();
+    const int width = window.width();
+    table->setColumnWidth(1, 300);
+    EXPECT_TRUE(shown()) << window.width();
+    EXPECT_GE(window.width(), width + 130);
+    for (int i = 0; i < 3; ++i) {
+        const int before = window.width();
+        window.adjustSize();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.width(), before) << "grew by itself";
+    }
 }
 
 // The header's box follows the top-level rows; a box below them changes it

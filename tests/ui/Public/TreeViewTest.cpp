@@ -212,11 +212,9 @@ TEST(TableKitScreenshot, DeviceListAndCameraTree)
         devices->SetButtonState(row, 5, QStringLiteral("Config"), QIcon(gear));
         devices->SetCheckState(row, 0, row != 2);
     }
-    devices->setColumnWidth(0, 130);
-    devices->setColumnWidth(1, 100);
-    devices->setColumnWidth(2, 50);
-    devices->setColumnWidth(3, 130);
-    devices->setColumnWidth(4, 60);
+    // The widths as least; a name or serial wider widens its column.
+    devices->SetColumnsFollowRows(true);
+    devices->SetColumnWidths({130, 100, 50, 130, 60});
     layout->addWidget(devices, 3);
 
     auto* tree = new CTreeView;

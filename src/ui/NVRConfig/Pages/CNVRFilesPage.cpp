@@ -56,6 +56,9 @@ CNVRFilesPage::CNVRFilesPage(const Context& context) : CNVRConfigPage(context)
         table->setColumnHidden(column, true);
     table->SetOpenMouseState(true);
     table->setUniformRowHeights(true);
+    // A longer file name widens its column; the play column stays in sight.
+    table->SetColumnsFollowRows(true);
+    table->SetColumnsInSight(true);
 
     // The NVR's files are searched locked and unlocked alike.
     for (const auto& item : { std::make_pair(CNVRConfig::tr("All"), 0), std::make_pair(CNVRConfig::tr("Unlocked"), 1),

@@ -33,6 +33,8 @@ CNVRHDDPage::CNVRHDDPage(const Context& context)
     // The status column fits its longest text with the cell's margins.
     const QString status = QLatin1Char(' ') + CNVRConfig::tr("Normal Status") + QLatin1Char(' ');
     table->SetColumnWidths({ 65, 75, 80, 95, 80, 75 }, { {}, {}, {}, {}, status });
+    // A disk's texts are written into its row after it is added.
+    table->SetColumnsFollowRows(true);
     connect(m_ui.m_pHDDFromatBtn, &QPushButton::clicked, this, &CNVRHDDPage::FormatHDD);
 }
 

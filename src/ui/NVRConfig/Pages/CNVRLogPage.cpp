@@ -146,11 +146,7 @@ CNVRLogPage::CNVRLogPage(const Context& context) : CNVRConfigPage(context)
     // A column narrower than a time in the shown font widens to it.
     table->SetColumnWidths({ 80, 120, 80, 120, 80, 80, 80, 80, 480 }, { {}, QStringLiteral(" 0000-00-00 00:00:00 ") });
     // Rows with a type or name wider than any before widen its column.
-    QObject::connect(table->model(), &QAbstractItemModel::rowsInserted, table,
-                     [table](const QModelIndex& parent, int first, int last) {
-                         for (int column = 0; column < table->model()->columnCount(); ++column)
-                             table->WidenColumnToRows(column, parent, first, last);
-                     });
+    table->SetColumnsFollowRows(true);
     table->SetOpenMouseState(true);
     table->setUniformRowHeights(true);
 

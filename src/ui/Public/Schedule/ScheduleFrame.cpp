@@ -1,5 +1,7 @@
 #include "ScheduleFrame.h"
 
+#include "Public/GuiHelper.h"
+
 #include "CGraphicsView.h"
 #include "ScheduleDayScene.h"
 
@@ -52,10 +54,11 @@ ScheduleFrame::ScheduleFrame(QWidget* parent) : QFrame(parent)
     m_pTimeLabel = new QLineEdit(this);
     m_pTimeLabel->setObjectName(QStringLiteral("ScheduleTimeLabel"));
     m_pTimeLabel->setReadOnly(true);
-    m_pTimeLabel->setFixedSize(80, 22);
     m_pTimeLabel->setAlignment(Qt::AlignCenter);
     m_pTimeLabel->setStyleSheet(QStringLiteral("border-image: none; border: 1px solid rgb(120, 120, 120); "
                                                "background-color: rgb(255, 255, 225); color: rgb(0, 0, 0);"));
+    // At least 80 wide, and as wide as the widest period in the client's font.
+    m_pTimeLabel->setFixedSize(qMax(80, qZelvio::FieldWidthFor(m_pTimeLabel, QStringLiteral("00:00-00:00"))), 22);
     m_pTimeLabel->hide();
 }
 

@@ -58,6 +58,77 @@ void CTableView::setModel(QAbstractItemModel* model)
     delete m_pOwnModel;
     QTreeView::setModel(model);
     ExpandParents(QModelIndex());
+    WatchRows();
+}
+
+void CTableView::SetColumnsFollowRows(bool on)
+{
+    m_bFollowRows = on;
+    WatchRows();
+}
+
+void CTableView::SetColumnsInSight(bool on)
+{
+    if (on && !m_bColumnsInSight) {
+        connect(header(), &QHeaderView::sectionResized, this, [this] { updateGeometry(); });
+        connect(header(), &QHeaderView::sectionCountChanged, this, [this] { updateGeometry(); });
+    }
+    m_bColumnsInSight = on;
+    updateGeometry();
+}
+
+QSize CTableView::minimumSizeHint() const
+{
+    QSize least = QTreeView::minimumSizeHint();
+    if (!m_bColumnsInSight)
+        return least;
+    const QHeaderView* titles = header();
+    int last = -1;
+    for (int visual = titles->count() - 1; visual >= 0 && last < 0; --visual)
+        if (!titles->isSectionHidden(titles->logicalIndex(visual)))
+            last = titles->logicalIndex(visual);
+    int width = 0;
+    for (int column = 0; column < titles->count(); ++column) {
+        if (titles->isSectionHidden(column))
+            continue;
+        // A stretched last column holds whatever room is left: it asks only
+        // for its own least.
+        width += column == last && titles->stretchLastSection()
+                     ? qMax(ColumnLeast(column), titles->sectionSizeHint(column))
+                     : titles->sectionSize(column);
+    }
+    // Room for the vertical scroll bar as well, so rows that come later do
+    // not push a column out of sight.
+    width += 2 * frameWidth();
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    least.setWidth(qMax(least.width(), width));
+    return least;
+}
+
+void CTableView::WatchRows()
+{
+    for (const QMetaObject::Connection& connection : std::as_const(m_rowWatch))
+        disconnect(connection);
+    m_rowWatch.clear();
+    QAbstractItemModel* rows = model();
+    if (!m_bFollowRows || !rows)
+        return;
+    m_rowWatch << connect(rows, &QAbstractItemModel::rowsInserted, this,
+                          [this](const QModelIndex& parent, int first, int last) {
+                              for (int column = 0; column < model()->columnCount(parent); ++column)
+                                  WidenColumnToRows(column, parent, first, last);
+                          });
+    m_rowWatch << connect(rows, &QAbstractItemModel::dataChanged, this, &CTableView::OnCellsWritten);
+}
+
+void CTableView::OnCellsWritten(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    if (!topLeft.isValid() || !bottomRight.isValid()
+        || (!roles.isEmpty() && !roles.contains(Qt::DisplayRole) && !roles.contains(Qt::EditRole)))
+        return;
+    for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
+        WidenColumnToRows(column, topLeft.parent(), topLeft.row(), bottomRight.row());
 }
 
 // What expandAll shows, without its walk over every row: with a layout
@@ -147,12 +218,18 @@ void CTableView::SetColumnWidths(const QList<int>& widths, const QStringList& sa
     // The delegate's margins around a cell's text.
     const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
     const QFontMetrics metrics(font());
+    m_least.clear();
     for (int column = 0; column < widths.size(); ++column) {
         int width = qMax(widths.at(column), header()->sectionSizeHint(column));
         if (column < samples.size() && !samples.at(column).isEmpty())
             width = qMax(width, metrics.horizontalAdvance(samples.at(column)) + margins);
+        m_least << width;
         setColumnWidth(column, width);
     }
+    // Rows already there keep their texts whole under the new widths.
+    if (m_bFollowRows && model() && model()->rowCount() > 0)
+        for (int column = 0; column < widths.size(); ++column)
+            WidenColumnToRows(column, QModelIndex(), 0, model()->rowCount() - 1);
 }
 
 void CTableView::WidenColumnToContents(int column)
@@ -214,7 +291,9 @@ int CTableView::LongestCellsWidth(int column, const QModelIndex& parent, int fir
         const QModelIndex cell = rows->index(candidate.second, column, parent);
         if (!cell.isValid())
             continue;
-        int width = itemDelegateForIndex(cell)->sizeHint(option, cell).width();
+        // The hint rounds the text's width, beside a check box by a pixel
+        // short; the eliding painter does not round.
+        int width = itemDelegateForIndex(cell)->sizeHint(option, cell).width() + 2;
         if (treeColumn)
             width += indent;
         needed = qMax(needed, width);

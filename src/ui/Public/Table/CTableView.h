@@ -50,6 +50,18 @@ public:
     // the longest texts are measured.
     void WidenColumnToRows(int column, const QModelIndex& parent, int first, int last);
     static constexpr int kMeasuredRows = 8;
+    // With on, every column widens to the texts of rows as they come and as
+    // their cells are written (a row is often added empty and filled cell by
+    // cell), in this model and any later one.
+    void SetColumnsFollowRows(bool on);
+    // With on, the view asks for the width of all its columns as its least,
+    // so that a window that grows to its contents shows every column
+    // without scrolling sideways.
+    void SetColumnsInSight(bool on);
+    QSize minimumSizeHint() const override;
+    // The width SetColumnWidths gave the column (its title's or sample's
+    // where they need more), kept as its least; 0 where none was given.
+    int ColumnLeast(int column) const { return column >= 0 && column < m_least.size() ? m_least.at(column) : 0; }
     void SetHeaderLabel(int column, const QString& text);
     void SetColumnCount(int count);
     void SetHeaderCheckState(int column, bool on);
@@ -115,6 +127,13 @@ private:
     // The room the longest texts of the rows first to last under parent
     // need; hidden rows are left out with skipHidden.
     int LongestCellsWidth(int column, const QModelIndex& parent, int first, int last, bool skipHidden) const;
+    void WatchRows();
+    void OnCellsWritten(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
+
+    bool m_bFollowRows = false;
+    bool m_bColumnsInSight = false;
+    QList<QMetaObject::Connection> m_rowWatch;
+    QList<int> m_least;
     QPointer<CTreeViewModel> m_pOwnModel;
     bool m_bGridLine = true;
     QPersistentModelIndex m_pressedIndex;
