@@ -767,13 +767,6 @@ inline void CheckSpin(const QAbstractSpinBox& spin, QStringList& cut)
     }
 }
 
-struct LineEditAccess : QLineEdit {
-    static void Init(const QLineEdit& edit, QStyleOptionFrame* option)
-    {
-        (edit.*(&LineEditAccess::initStyleOption))(option);
-    }
-};
-
 // A field the user cannot type into shows its text whole, or its tool tip
 // does (a name or path of any length); the fields of spin and combo boxes
 // are checked with them.
