@@ -1012,6 +1012,7 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersHolidaysAccountRightsAndTheCamer
     ASSERT_TRUE(CorlinkSim_SetConfig("dvr", CORLINK_GET_HOLIDAY_PARAM_CFG, -1, &holidays, sizeof holidays));
 
     enum Stage { Page, Open, Holiday, Users, Account, Closing, Encoding, Done };
+    bool laidOut = false;
     ClientStages<Stage> stages(Page);
     QStringList names;
     int rights = 0;
@@ -1022,6 +1023,13 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersHolidaysAccountRightsAndTheCamer
                 return;
             case Open: {
                 if (!ShowRow(config, CDeviceConfig::kRowHoliday))
+                    return;
+                // The window grows to the widened columns once laid out.
+                if (!laidOut) {
+                    laidOut = true;
+                    stages.Restart();
+                }
+                if (!stages.Stood(300))
                     return;
                 CTableView* table = config->Form().m_pHolidayTreeView;
                 for (int row = 0; row < 4; ++row)

@@ -32,11 +32,10 @@ bool CDeviceHolidayPage::ChangePagetoHoliday()
     m_pModel = new CHolidayTempModel(m_state.userId, &m_window);
     CTableView* table = m_ui.m_pHolidayTreeView;
     table->setModel(m_pModel);
-    const int widths[] = { 40, 190, 60, 150, 150, 20 };
-    for (int column = 0; column < 6; ++column)
-        table->setColumnWidth(column, widths[column]);
     // The widths are the least; a title, a name or a date rule that needs
-    // more gets it.
+    // more gets it, and the window grows to keep every column in sight.
+    table->SetColumnWidths({ 40, 190, 60, 150, 150, 20 });
+    table->SetColumnsInSight(true);
     const auto widen = [table] {
         for (int column = 0; column < 5; ++column)
             table->WidenColumnToContents(column);
