@@ -107,7 +107,8 @@ using AlarmModelKeys::HeldKey;
 using AlarmModelKeys::TwinKey;
 using AlarmModelKeys::WaitingKey;
 
-// What a row shows, made before it is inserted.
+// A row numbered and waiting to be listed; its texts are made from its
+// record when it is.
 struct CAlarmModel::Row {
     bool raised = true;
     int type = 0;
@@ -296,8 +297,8 @@ CAlarmModel::Row CAlarmModel::Plan(const Zelvio::CAlarmInfo& info, bool raised) 
     row.channel = info.GetChannelLSH();
     row.alarmTime = info.GetAlarmTime();
     row.timeText = m_waiting->Text(raised ? row.alarmTime : Zelvio::CClock::Now());
-    row.key = WaitingKey {row.timeText,         row.source, row.owner, row.channel, qint64(row.alarmTime),
-                          row.type,             std::string(info.GetDetail().c_str())};
+    row.key = WaitingKey {row.timeText, row.source, row.owner, row.channel, qint64(row.alarmTime), row.type,
+                          std::string(info.GetDetail().c_str())};
     return row;
 }
 
