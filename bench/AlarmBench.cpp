@@ -168,6 +168,10 @@ void Send(int distinct, int rounds, Clock::time_point& firstRoundSent)
 // the 1 ms timer drains. ratio = client / plain time. distinct_sent_ms is
 // the simulated devices' own share of the latency: until the last distinct
 // message is queued on its device, no client can list it.
+// sender_cpu_us_per_message is the share of cpu_us_per_message spent on the
+// thread that plays the devices' sending (finding each simulated device and
+// queueing the message on its delivery thread), which is none of the
+// client's work; it is counted inside cpu_us_per_message as before.
 void BM_AlarmBurst(benchmark::State& state)
 {
     const int distinct = int(state.range(0));
@@ -175,7 +179,7 @@ void BM_AlarmBurst(benchmark::State& state)
     const int raised = distinct;  // repeats are folded
     Client();
     double clientSeconds = 0, plainSeconds = 0, worstLatency = 0, worstFirst = 0, worstStall = 0, cpu = 0;
-    double worstSent = 0;
+    double worstSent = 0, senderCpu = 0;
     int iterations = 0;
     for (auto _ : state) {
         MainThreadSide side;
@@ -193,7 +197,12 @@ void BM_AlarmBurst(benchmark::State& state)
             // comes: the main thread only waits for the rows.
             const Clock::time_point sent = Clock::now();
             Clock::time_point distinctSent = sent;
-            std::thread devices([&] { Send(distinct, rounds, distinctSent); });
+            double sending = 0;
+            std::thread devices([&] {
+                const double from = ThreadCpuSeconds();
+                Send(distinct, rounds, distinctSent);
+                sending = ThreadCpuSeconds() - from;
+            });
             MainThreadSide::RunUntil([&] { return list.Done(); });
             devices.join();
             // The repeats of the last round are folded by now or soon after.
@@ -208,6 +217,7 @@ void BM_AlarmBurst(benchmark::State& state)
             worstSent = std::max(worstSent, Seconds(sent, distinctSent));
             clientStall = side.worstStall;
             cpu += cpuEnd - cpuStart;
+            senderCpu += sending;
         }
         worstStall = std::max(worstStall, clientStall);
         CAlarmMgr::Instance()->ClearAlarms();
@@ -249,6 +259,7 @@ void BM_AlarmBurst(benchmark::State& state)
     state.counters["worst_stall_ms"] = worstStall * 1000;
     state.counters["distinct_sent_ms"] = worstSent * 1000;
     state.counters["cpu_us_per_message"] = iterations ? cpu / iterations / kMessages * 1e6 : 0;
+    state.counters["sender_cpu_us_per_message"] = iterations ? senderCpu / iterations / kMessages * 1e6 : 0;
     state.counters["ratio"] = plainSeconds > 0 ? clientSeconds / plainSeconds : 0;
 }
 BENCHMARK(BM_AlarmBurst)->Arg(kMessages)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -10,11 +10,11 @@ bool CAlarmBatch::Add(std::unique_ptr<CAlarmInfoEvent> event)
     return true;
 }
 
-CAlarmBatch::Events CAlarmBatch::Take()
+void CAlarmBatch::Take(Events& events)
 {
+    // Released before the lock: an event's copy goes back to its pool.
+    events.clear();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bTurnAsked = false;
-    Events taken;
-    taken.swap(m_events);
-    return taken;
+    events.swap(m_events);
 }

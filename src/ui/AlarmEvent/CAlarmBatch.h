@@ -17,8 +17,10 @@ public:
     // True when the batch had no turn asked for yet: the caller then asks
     // for one.
     bool Add(std::unique_ptr<CAlarmInfoEvent> event);
-    // Everything added so far; the next Add asks for a turn again.
-    Events Take();
+    // Everything added so far into events, whose earlier contents go; the
+    // next Add asks for a turn again. The batch keeps the room of the
+    // vector it is given, so a burst's adds do not grow a new one each turn.
+    void Take(Events& events);
 
 private:
     std::mutex m_mutex;

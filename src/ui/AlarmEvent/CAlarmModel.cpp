@@ -17,6 +17,7 @@
 #include <chrono>
 #include <deque>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -60,6 +61,34 @@ size_t qHash(const TwinKey& key, size_t seed = 0)
     return qHashMulti(seed, key.timeText, key.source, key.owner, key.channel, key.time, key.type, key.detail);
 }
 
+// The same for a row not listed yet, with the record's own detail bytes:
+// most rows of a burst are pushed out before they are listed, and their
+// detail need not be converted for that. The bytes are those the conversion
+// reads, up to the first zero.
+struct WaitingKey {
+    QString timeText;
+    int source;
+    unsigned int owner;
+    unsigned int channel;
+    qint64 time;
+    int type;
+    std::string detail;
+
+    bool operator==(const WaitingKey& other) const
+    {
+        return timeText == other.timeText && source == other.source && owner == other.owner
+            && channel == other.channel && time == other.time && type == other.type && detail == other.detail;
+    }
+};
+
+// The time text is left out of the hash: it follows the time but for a
+// finished row's, which the equality still tells apart.
+size_t qHash(const WaitingKey& key, size_t seed = 0)
+{
+    return qHashMulti(qHashBits(key.detail.data(), key.detail.size(), seed), key.source, key.owner, key.channel,
+                      key.time, key.type);
+}
+
 TwinKey HeldKey(const QAbstractItemModel* model, int row)
 {
     const QModelIndex keys = model->index(row, CAlarmModel::ColPreview);
@@ -76,14 +105,14 @@ TwinKey HeldKey(const QAbstractItemModel* model, int row)
 
 using AlarmModelKeys::HeldKey;
 using AlarmModelKeys::TwinKey;
+using AlarmModelKeys::WaitingKey;
 
-// What a row shows, made before it is inserted.
+// A row numbered and waiting to be listed; its texts are made from its
+// record when it is.
 struct CAlarmModel::Row {
     bool raised = true;
     int type = 0;
     int source = 0;
-    QString detail;
-    QString content;
     unsigned int owner = 0;
     unsigned int channel = 0;
     time_t alarmTime = 0;
@@ -91,7 +120,10 @@ struct CAlarmModel::Row {
     int number = 0;    // column 0
     int counter = 0;   // column 5, NumberRole
     QString comment;
-    // Kept until the row is listed: a clear numbers it again.
+    // What pairs it with a later finish while it waits.
+    WaitingKey key;
+    // Kept until the row is listed: its texts are made from it then, and a
+    // clear numbers it again.
     std::unique_ptr<CAlarmInfoEvent> event;
 };
 
@@ -114,17 +146,38 @@ struct CAlarmModel::Waiting {
         QStringList tones;
     };
 
+    // What the last turn took from the batch, emptied; its room goes back.
+    CAlarmBatch::Events arrived;
     std::deque<std::unique_ptr<CAlarmInfoEvent>> taken;
     std::deque<Batch> batches;  // of the taken alarms, oldest first
     std::deque<Row> numbered;   // oldest first, at most kMaxRows
     qint64 firstRow = 0;        // the count of numbered.front()
-    QHash<TwinKey, qint64> twins;
+    // The newest waiting row of each key, by its count; a row's entry goes
+    // when the row leaves, so the keys stay as many as the rows waiting.
+    QHash<WaitingKey, qint64> twins;
     std::deque<Ending> endings;
     // A burst shares a few seconds: the last time text made is kept.
     time_t textTime = -1;
     QString text;
 
+    Waiting()
+    {
+        // Room made before a burst: a growing vector or table would ask for
+        // ever larger blocks in it, each after the burst's many small frees.
+        arrived.reserve(kMaxRows);
+        twins.reserve(kMaxRows + 1);
+    }
     qint64 EndRow() const { return firstRow + qint64(numbered.size()); }
+    // The oldest waiting row goes, numbered.front(), whether listed or
+    // pushed out; its key stays when a newer row holds it.
+    void Drop()
+    {
+        const Row& row = numbered.front();
+        if (auto twin = twins.find(row.key); twin != twins.end() && *twin == firstRow)
+            twins.erase(twin);
+        numbered.pop_front();
+        ++firstRow;
+    }
     const QString& Text(time_t time)
     {
         if (time != textTime) {
@@ -187,7 +240,8 @@ void CAlarmModel::Post(std::unique_ptr<CAlarmInfoEvent> event)
 
 void CAlarmModel::TakeBatch()
 {
-    CAlarmBatch::Events events = m_batch.Take();
+    CAlarmBatch::Events& events = m_waiting->arrived;
+    m_batch.Take(events);
     if (!events.empty()) {
         m_waiting->batches.push_back({events.size(), 0, 0});
         for (auto& event : events)
@@ -239,12 +293,12 @@ CAlarmModel::Row CAlarmModel::Plan(const Zelvio::CAlarmInfo& info, bool raised) 
     row.raised = raised;
     row.type = int(info.GetAlarmType());
     row.source = int(info.GetSource());
-    row.detail = qZelvio::ConvertToUnicode(info.GetDetail().c_str());
-    row.content = qZelvio::ConvertToUnicode(info.GetContent());
     row.owner = info.GetDeviceLSH();
     row.channel = info.GetChannelLSH();
     row.alarmTime = info.GetAlarmTime();
     row.timeText = m_waiting->Text(raised ? row.alarmTime : Zelvio::CClock::Now());
+    row.key = WaitingKey {row.timeText, row.source, row.owner, row.channel, qint64(row.alarmTime), row.type,
+                          std::string(info.GetDetail().c_str())};
     return row;
 }
 
@@ -278,8 +332,8 @@ template <typename Deadline> bool CAlarmModel::NumberWaiting(Deadline overdue)
             ++m_iRowCount;
             row.number = m_iRowCount;
             if (!raised) {
-                const TwinKey key {waiting.Text(row.alarmTime), row.source, row.owner, row.channel,
-                                   qint64(row.alarmTime), row.type, row.detail};
+                WaitingKey key = row.key;
+                key.timeText = waiting.Text(row.alarmTime);
                 bool found = false;
                 if (auto twin = waiting.twins.constFind(key);
                     twin != waiting.twins.constEnd() && *twin >= waiting.EndRow() - shownNew) {
@@ -293,7 +347,9 @@ template <typename Deadline> bool CAlarmModel::NumberWaiting(Deadline overdue)
                             heldTwins.insert(HeldKey(this, r), r);
                         heldKeysMade = true;
                     }
-                    if (auto heldTwin = heldTwins.constFind(key);
+                    const TwinKey held {key.timeText, key.source, key.owner, key.channel, key.time, key.type,
+                                        qZelvio::ConvertToUnicode(key.detail.c_str())};
+                    if (auto heldTwin = heldTwins.constFind(held);
                         heldTwin != heldTwins.constEnd() && *heldTwin < shownHeld) {
                         row.comment = index(*heldTwin, ColNotation).data().toString();
                         row.number = index(*heldTwin, ColPreview).data(NumberRole).toInt();
@@ -304,16 +360,12 @@ template <typename Deadline> bool CAlarmModel::NumberWaiting(Deadline overdue)
                     --m_iRowCount;
             }
             row.counter = m_iRowCount;
-            waiting.twins.insert(TwinKey {row.timeText, row.source, row.owner, row.channel, qint64(row.alarmTime),
-                                          row.type, row.detail},
-                                 waiting.EndRow());
+            waiting.twins.insert(row.key, waiting.EndRow());
             row.event = std::move(event);
             waiting.numbered.push_back(std::move(row));
             // Past the limit before it is listed: it would never show.
-            if (waiting.numbered.size() > size_t(kMaxRows)) {
-                waiting.numbered.pop_front();
-                ++waiting.firstRow;
-            }
+            if (waiting.numbered.size() > size_t(kMaxRows))
+                waiting.Drop();
         }
         if (batch.numbered < batch.events)
             continue;
@@ -369,8 +421,8 @@ void CAlarmModel::InsertNumbered(int count)
     made.reserve(size_t(fresh));
     for (int i = fresh - 1; i >= 0; --i)
         made.push_back(MakeCells(waiting.numbered[size_t(i)]));
-    waiting.numbered.erase(waiting.numbered.begin(), waiting.numbered.begin() + fresh);
-    waiting.firstRow += fresh;
+    for (int i = 0; i < fresh; ++i)
+        waiting.Drop();
     beginInsertRows(QModelIndex(), 0, fresh - 1);
     m_rows.insert(m_rows.begin(), std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
     endInsertRows();
@@ -417,13 +469,16 @@ CAlarmModel::Cells CAlarmModel::MakeCells(const Row& row) const
     else if (row.source == Zelvio::CAlarmInfo::SOURCE_NVR)
         sourceText = tr("NVR");
     const bool previewless = !row.raised || row.channel == s_uNPOS;
+    const Zelvio::CAlarmInfo& info = *row.event->GetAlarmInfo();
+    const QString detail = qZelvio::ConvertToUnicode(info.GetDetail().c_str());
+    const QString content = qZelvio::ConvertToUnicode(info.GetContent());
 
     Cells cells;
     const QString texts[ColumnCount] = {QString::number(row.number),
                                         row.timeText,
                                         sourceText,
-                                        row.detail,
-                                        row.content + ' ' + (row.raised ? tr("Start") : tr("Stop")),
+                                        detail,
+                                        content + ' ' + (row.raised ? tr("Start") : tr("Stop")),
                                         QString(),
                                         QString(),
                                         row.comment};
@@ -439,8 +494,8 @@ CAlarmModel::Cells CAlarmModel::MakeCells(const Row& row) const
     preview.Set(NumberRole, row.counter);
     preview.Set(TimeRole, qint64(row.alarmTime));
     preview.Set(SourceRole, row.source);
-    preview.Set(DetailRole, row.detail);
-    preview.Set(ContentRole, row.content);
+    preview.Set(DetailRole, detail);
+    preview.Set(ContentRole, content);
     preview.Set(TypeRole, row.type);
     preview.Set(OwnerRole, row.owner);
     preview.Set(ChannelRole, row.channel);
@@ -518,6 +573,7 @@ bool CAlarmModel::ClearAlarm()
         }
     }
     waiting.twins.clear();
+    waiting.twins.reserve(kMaxRows + 1);
     waiting.endings.clear();
     return removed;
 }

@@ -134,8 +134,10 @@ private:
     // Each batch whose rows are all in (or gone past the limit) tells its
     // preview notice and sounds its tones.
     void EndListedBatches();
-    // A row's texts from its record; no number yet.
+    // A row's keys and time text from its record; no number yet.
     Row Plan(const Zelvio::CAlarmInfo& info, bool raised) const;
+    // The cells of a row about to be listed, their texts converted from its
+    // record only now: most rows of a large burst never reach the list.
     Cells MakeCells(const Row& row) const;
     const Cell* CellAt(const QModelIndex& index) const;
     // The absolute tone file for the alarm type; empty when it has none.

@@ -385,6 +385,88 @@ TEST_F(AlarmPanelTest, ARandomRunListsWhatTheListIsMeantToShow)
     }
 }
 
+// Bursts larger than the list, so most of their rows are pushed out before
+// they are listed, with finishes whose raised twin is still waiting, already
+// pushed out, or listed with a comment; against the walk down the list as
+// it is meant to be.
+TEST_F(AlarmPanelTest, BurstsPastAThousandPairFinishesAsAWalkDownTheListWould)
+{
+    struct Expected {
+        int alarm;
+        int number;
+        int counter;
+        QString comment;
+    };
+    std::vector<AlarmInfoPtr> pool;
+    for (int i = 0; i < 1500; ++i)
+        pool.push_back(Motion(i % 2 ? m_yard : m_entrance, "alarm " + std::to_string(i)));
+    std::deque<Expected> expected;  // top row first
+    int count = 0;
+    auto expect = [&](int alarm, bool raised) {
+        if (expected.size() == size_t(CAlarmModel::kMaxRows))
+            expected.pop_back();
+        Expected row {alarm, 0, 0, QString()};
+        auto twin = raised ? expected.end()
+                           : std::find_if(expected.begin(), expected.end(),
+                                          [&](const Expected& listed) { return listed.alarm == alarm; });
+        if (twin != expected.end()) {
+            row.number = twin->counter;
+            row.comment = twin->comment;
+        } else {
+            row.number = ++count;
+        }
+        row.counter = count;
+        expected.push_front(row);
+    };
+
+    CAlarmModel model;
+    std::mt19937 random(4099);
+    for (int round = 0; round < 8; ++round) {
+        const int size = std::uniform_int_distribution<int>(900, 2500)(random);
+        // Finishes mostly of alarms raised lately, so that many find a twin.
+        std::vector<std::pair<int, bool>> burst;
+        for (int i = 0; i < size; ++i) {
+            const bool raised = random() % 3 != 0;
+            const int spread = raised ? int(pool.size()) : 60;
+            int alarm = std::uniform_int_distribution<int>(0, spread - 1)(random);
+            if (!raised && !burst.empty())
+                alarm = burst[size_t(std::uniform_int_distribution<int>(
+                                         std::max(0, int(burst.size()) - 1200), int(burst.size()) - 1)(random))]
+                            .first;
+            burst.emplace_back(alarm, raised);
+            expect(alarm, raised);
+        }
+        std::thread([&] {
+            for (const auto& [alarm, raised] : burst)
+                raised ? model.Receive(pool[size_t(alarm)].get()) : model.ReceiveFinishAlarm(pool[size_t(alarm)].get());
+        }).join();
+        const QString top = QString::number(expected.front().number);
+        ASSERT_TRUE(WaitForUi([&] {
+            return model.rowCount() == int(expected.size()) && Cell(&model, 0, CAlarmModel::ColId) == top
+                && model.index(0, CAlarmModel::ColPreview).data(CAlarmModel::NumberRole).toInt()
+                == expected.front().counter;
+        }, 30000));
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const Expected& want = expected[size_t(row)];
+            const QString detail = qZelvio::ConvertToUnicode(pool[size_t(want.alarm)]->GetDetail().c_str());
+            ASSERT_EQ(Cell(&model, row, CAlarmModel::ColId), QString::number(want.number)) << "round " << round
+                                                                                           << " row " << row;
+            ASSERT_EQ(model.index(row, CAlarmModel::ColPreview).data(CAlarmModel::NumberRole).toInt(), want.counter)
+                << "round " << round << " row " << row;
+            ASSERT_EQ(Cell(&model, row, CAlarmModel::ColDetail), detail) << "round " << round << " row " << row;
+            ASSERT_EQ(model.index(row, CAlarmModel::ColPreview).data(CAlarmModel::DetailRole).toString(), detail)
+                << "round " << round << " row " << row;
+            ASSERT_EQ(Cell(&model, row, CAlarmModel::ColNotation), want.comment) << "round " << round << " row " << row;
+        }
+        for (int i = 0; i < 40; ++i) {
+            const int row = std::uniform_int_distribution<int>(0, int(expected.size()) - 1)(random);
+            const QString text = QStringLiteral("note %1.%2").arg(round).arg(i);
+            ASSERT_TRUE(model.setData(model.index(row, CAlarmModel::ColNotation), text));
+            expected[size_t(row)].comment = text;
+        }
+    }
+}
+
 TEST_F(AlarmPanelTest, ARaiseAndItsFinishShareANumberAndSoundAsTheirKind)
 {
     CAlarmModel model;

@@ -393,13 +393,16 @@ void CAlarmFactoryV30::Process(AlarmRawData* raw)
             raw->buffer = nullptr;
         }
     } release { raw };
-    AlarmInfoList records;
+    // The records go before the block, however the message ends; the
+    // vector keeps its room for the next message.
+    struct Clear {
+        AlarmInfoList& records;
+        ~Clear() { records.clear(); }
+    } clear { m_records };
     try {
-        Convert(*raw, records);
-        CSingleton<CAlarmCenter>::Instance()->ProcessAlarm(records);
-        records.clear();
+        Convert(*raw, m_records);
+        CSingleton<CAlarmCenter>::Instance()->ProcessAlarm(m_records);
     } catch (const CHandleException& error) {
-        records.clear();
         ZLOG(INF, "[ov][CAlarmFactoryV30::Run]The alarm is void, its device or stream was deleted: %s",
              error.what());
     }

@@ -108,6 +108,9 @@ private:
     // The message's block and storage; the queue's lock is held.
     void GiveBack(AlarmRawData* raw);
 
+    // The records of the message being converted, on the factory's thread
+    // alone: one vector for all, not one grown for each message.
+    AlarmInfoList m_records;
     std::list<AlarmRawData*> m_queue;
     // Messages taken off the queue and not yet all through the centre.
     bool m_bConverting = false;
