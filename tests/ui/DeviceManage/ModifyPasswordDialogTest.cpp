@@ -265,6 +265,7 @@ TEST_F(OnboardingTest, TheNewCameraIsAddedOnItsFactoryPasswordAndMadeToChangeIt)
     CAddDvrDialog add(CHandle<CDevice>(), nullptr);
     // Titled as the device page opens it.
     add.SetTitle(QStringLiteral("Add DVR"));
+    add.SetConfirmBtnText(QStringLiteral("Add"));
     add.show();
     add.ShowIPAndPort(QStringLiteral("127.0.0.6"), QStringLiteral("8000"));
     Edit(&add, "m_pNickNameLEdit")->setText("New camera");
