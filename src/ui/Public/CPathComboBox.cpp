@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace {
 
@@ -125,12 +127,38 @@ QRect TextRoom(const QLineEdit& edit)
 
 }  // namespace
 
+QRect CPathComboBox::LabelRoom() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // The label is drawn a pixel inside the edit field on each side.
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
+        .adjusted(1, 0, -1, 0);
+}
+
 QString CPathComboBox::ShownText() const
 {
     const QLineEdit* edit = lineEdit();
     if (!edit)
-        return currentText();
-    return edit->fontMetrics().elidedText(edit->text(), Qt::ElideMiddle, TextRoom(*edit).width());
+        return qZelvio::ElidedPath(fontMetrics(), currentText(), LabelRoom().width());
+    return qZelvio::ElidedPath(edit->fontMetrics(), edit->text(), TextRoom(*edit).width());
+}
+
+// A field that is not editable draws its label cut in the middle: the style
+// would cut it at the right, the file name first.
+void CPathComboBox::paintEvent(QPaintEvent* event)
+{
+    if (lineEdit() || currentIndex() < 0) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = ShownText();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 // A line edit the combo box makes when it turns editable is watched for its

@@ -23,19 +23,23 @@ public:
 
     void showPopup() override;
 
-    // What an editable field shows while it is not being edited: the path
-    // whole where it fits, else cut in its middle, so that neither its start
-    // nor its file name shows a part of a letter; the tool tip has it whole.
+    // What the field shows (an editable one while it is not being edited):
+    // the path whole where it fits, else its folders cut in their middle, so
+    // that its start and its file name show and no part of a letter does;
+    // the tool tip has it whole.
     QString ShownText() const;
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ShowOnly(const QString& path);
+    // The room the style gives the text of a field that is not editable.
+    QRect LabelRoom() const;
 
     QFileDialog::FileMode m_fileMode = QFileDialog::ExistingFile;
     QString m_strTitle;

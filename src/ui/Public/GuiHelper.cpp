@@ -521,12 +521,49 @@ QIcon CreateIconSet(const QString& fileName)
     return QIcon();
 }
 
-void SetElidedText(QLabel* label, const QString& text)
+namespace {
+
+int LabelRoom(const QLabel* label)
 {
-    const int room = label->contentsRect().width() - 2 * qMax(label->margin(), 0) - qMax(label->indent(), 0);
-    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, qMax(room, 0));
+    return qMax(label->contentsRect().width() - 2 * qMax(label->margin(), 0) - qMax(label->indent(), 0), 0);
+}
+
+void SetShownText(QLabel* label, const QString& shown, const QString& text)
+{
     label->setText(shown);
     label->setToolTip(shown == text ? QString() : text);
+}
+
+}  // namespace
+
+void SetElidedText(QLabel* label, const QString& text)
+{
+    SetShownText(label, label->fontMetrics().elidedText(text, Qt::ElideRight, LabelRoom(label)), text);
+}
+
+QString ElidedPath(const QFontMetrics& metrics, const QString& path, int width)
+{
+    width = qMax(width, 0);
+    if (metrics.horizontalAdvance(path) <= width)
+        return path;
+    // Cut in the middle as long as that keeps the file name.
+    const QString middle = metrics.elidedText(path, Qt::ElideMiddle, width);
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0 || middle.endsWith(path.mid(slash)))
+        return middle;
+    // Else the folders alone are cut, where the file name leaves room.
+    const QString name = path.mid(slash + 1);
+    // A pixel spare: the two parts drawn as one may round up.
+    const int room = width - metrics.horizontalAdvance(name) - 1;
+    if (room < metrics.horizontalAdvance(QStringLiteral("/\u2026/")))
+        return middle;
+    const QString folders = metrics.elidedText(path.left(slash + 1), Qt::ElideMiddle, room);
+    return folders.isEmpty() ? middle : folders + name;
+}
+
+void SetElidedPath(QLabel* label, const QString& path)
+{
+    SetShownText(label, ElidedPath(label->fontMetrics(), path, LabelRoom(label)), path);
 }
 
 int FieldWidthFor(QLineEdit* field, const QString& text)

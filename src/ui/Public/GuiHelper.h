@@ -13,6 +13,7 @@
 
 class QAbstractItemView;
 class QEvent;
+class QFontMetrics;
 class QLabel;
 class QLineEdit;
 class QMimeData;
@@ -101,6 +102,11 @@ QIcon CreateIconSet(const QString& fileName);
 // label's width, the whole text as its tool tip where it is cut; called
 // again when the label's width changes.
 void SetElidedText(QLabel* label, const QString& text);
+// A path cut to width: its folders in their middle, so that its start and
+// its file name show; a file name too long for that is cut in its middle too.
+QString ElidedPath(const QFontMetrics& metrics, const QString& path, int width);
+// As SetElidedText, with the text a path cut by ElidedPath.
+void SetElidedPath(QLabel* label, const QString& path);
 // The width a field takes to show the text whole in its frame.
 int FieldWidthFor(QLineEdit* field, const QString& text);
 // Puts the text into a field the user does not type into, shown from its

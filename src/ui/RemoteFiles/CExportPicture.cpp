@@ -3,8 +3,10 @@
 #include "ui_CExportPicture.h"
 
 #include "CBusinessInterfaceMgr.h"
+#include "Public/GuiHelper.h"
 #include "ToolTip/CToolTip.h"
 
+#include <QLayout>
 #include <QtDebug>
 
 CExportPicture::CExportPicture(std::vector<Zelvio::CPictureFile>& pictures, qint64 totalSize, int userId,
@@ -66,7 +68,11 @@ void CExportPicture::OnExportProcess(qint64 iSizes, QString strFile)
     m_pUi->m_pprogressBar_Export->setValue(percent);
     m_pUi->m_plabelProcess->setText(tr("Process(%1%):").arg(percent));
     m_pUi->m_plabel->show();
-    m_pUi->m_plabelFile->setText(strFile);
+    // The label beside it takes its width now: the path is cut to that so
+    // that its start and the file name both show.
+    if (QLayout* layout = m_pUi->m_plabelFile->parentWidget()->layout())
+        layout->activate();
+    qZelvio::SetElidedPath(m_pUi->m_plabelFile, strFile);
     m_pUi->m_plabelFile->setToolTip(strFile);
     qDebug("---OL--- [%d]", percent);
 }

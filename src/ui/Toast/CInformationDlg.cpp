@@ -11,8 +11,11 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
+
+#include <cmath>
 
 namespace {
 
@@ -24,13 +27,56 @@ QString Folder(const QString& path)
     return slash < 0 ? path : path.left(slash);
 }
 
+QString FolderLinkHtml(const QString& path, const QString& shownHtml, const char* style)
+{
+    return QStringLiteral("<a href=\"%1\" style='%2'>%3</a>")
+        .arg(QUrl::fromLocalFile(Folder(path)).toString(QUrl::FullyEncoded).toHtmlEscaped(),
+             QLatin1String(style), shownHtml);
+}
+
 }  // namespace
 
 QString CInformationDlg::FolderLink(const QString& path, const QString& shown, const char* style)
 {
-    return QStringLiteral("<a href=\"%1\" style='%2'>%3</a>")
-        .arg(QUrl::fromLocalFile(Folder(path)).toString(QUrl::FullyEncoded).toHtmlEscaped(),
-             QLatin1String(style), shown.toHtmlEscaped());
+    return FolderLinkHtml(path, shown.toHtmlEscaped(), style);
+}
+
+QStringList CInformationDlg::PathLines(const QString& path, const QFontMetrics& metrics, int width)
+{
+    QStringList parts;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (path.at(i) == QLatin1Char('/')) {
+            parts.append(path.mid(start, i + 1 - start));
+            start = i + 1;
+        }
+    }
+    if (start < path.size())
+        parts.append(path.mid(start));
+
+    QStringList lines;
+    QString line;
+    for (const QString& part : parts) {
+        if (!line.isEmpty() && metrics.horizontalAdvance(line + part) > width) {
+            lines.append(line);
+            line.clear();
+        }
+        if (metrics.horizontalAdvance(part) <= width) {
+            line += part;
+            continue;
+        }
+        // No slash to break at: cut where the line is full.
+        for (const QChar c : part) {
+            if (!line.isEmpty() && metrics.horizontalAdvance(line + c) > width) {
+                lines.append(line);
+                line.clear();
+            }
+            line += c;
+        }
+    }
+    if (!line.isEmpty() || lines.isEmpty())
+        lines.append(line);
+    return lines;
 }
 
 CInformationDlg::CInformationDlg(QWidget* parent)
@@ -39,6 +85,8 @@ CInformationDlg::CInformationDlg(QWidget* parent)
     m_pUi->setupUi(this);
     setFixedSize(200, 150);
     m_pUi->m_pLabelPic->hide();
+    // A text is wrapped, a path laid out in lines of the field's width.
+    m_pUi->m_pLabelPath->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pHideTimer = new QTimer(this);
     m_pHideTimer->setSingleShot(true);
     connect(m_pHideTimer, &QTimer::timeout, this, &CInformationDlg::OnClose);
@@ -79,9 +127,10 @@ void CInformationDlg::ShowInformationAtScreenRightBottom(const QString& text, QW
         g_information->setAttribute(Qt::WA_DeleteOnClose);
     }
     CInformationDlg* toast = g_information;
-    toast->MoveToCorner(parent);
     toast->SetTextLabelOpenExternalLinks(isPath);
     toast->SetText(text);
+    // The text sized the toast.
+    toast->MoveToCorner(parent);
     toast->show();
     toast->ReStartTime();
 }
@@ -104,11 +153,39 @@ void CInformationDlg::SetText(const QString& text)
         // Texts carry device, camera and file names: shown as they are, never as markup.
         m_pUi->m_pLabelPath->setTextCursor(QTextCursor());
         m_pUi->m_pLabelPath->setPlainText(text);
+        FitToText();
         return;
     }
     m_pUi->m_pLabelPath->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_pUi->m_pLabelPath->setHtml(
-        FolderLink(text, text, "background-color:transparent;border:none;color: rgb(255, 255, 255);"));
+    // The lines break after slashes only: the text layout would also break
+    // at hyphens and in the middle of a name.
+    const int room = kMostTextWidth - 2 * int(std::ceil(m_pUi->m_pLabelPath->document()->documentMargin()));
+    QStringList lines = PathLines(text, QFontMetrics(m_pUi->m_pLabelPath->font()), room);
+    for (QString& line : lines)
+        line = line.toHtmlEscaped();
+    m_pUi->m_pLabelPath->setHtml(FolderLinkHtml(text, lines.join(QStringLiteral("<br>")),
+                                                "background-color:transparent;border:none;color: rgb(255, 255, 255);"));
+    FitToText();
+}
+
+void CInformationDlg::FitToText()
+{
+    QTextBrowser* field = m_pUi->m_pLabelPath;
+    const std::unique_ptr<QTextDocument> probe(field->document()->clone());
+    probe->setDefaultFont(field->font());
+    probe->setDefaultTextOption(field->document()->defaultTextOption());
+    probe->setTextWidth(-1);
+    const int width = qBound(kLeastTextWidth, int(std::ceil(probe->size().width())), kMostTextWidth);
+    probe->setTextWidth(width);
+    const int height = int(std::ceil(probe->size().height()));
+
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int most = shown ? shown->availableGeometry().height() / 2 : 512;
+    const int toastHeight = qBound(150, margins.top() + height + margins.bottom(), qMax(most, 150));
+    field->setFixedWidth(width);
+    field->setMinimumHeight(qMin(height, toastHeight - margins.top() - margins.bottom()));
+    setFixedSize(qMax(200, margins.left() + width + margins.right()), toastHeight);
 }
 
 void CInformationDlg::ReStartTime()
@@ -128,6 +205,8 @@ QString CInformationDlg::FieldHtml() const
 
 QString CInformationDlg::FieldPlainText() const
 {
+    if (m_bLinkMode)
+        return m_pUi->m_pLabelPath->document()->toRawText().remove(QChar::LineSeparator);
     return m_pUi->m_pLabelPath->toPlainText();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QFrame>
+#include <QStringList>
 
 #include <memory>
 
+class QFontMetrics;
 class QTimer;
 class QUrl;
 namespace Ui {
@@ -13,6 +15,8 @@ class CUiSnapshotInfoWnd;
 // The text toast at the lower right of the screen: one shared window for the
 // program, hidden 3 seconds after it was shown unless the pointer rests on it.
 // With the link mode the text is a file path shown as a link to its folder.
+// A text longer than the smallest toast widens it, then makes it taller, so
+// that it is shown whole: words are not cut, a path only after its slashes.
 // GUI thread only; other threads go through the presenter.
 class CInformationDlg : public QFrame {
     Q_OBJECT
@@ -31,11 +35,15 @@ public:
     void SetPixLabelVisible(bool visible);
     // What the text field shows, as rich text.
     QString FieldHtml() const;
+    // The text the field shows, without the line breaks laid into a path.
     QString FieldPlainText() const;
     bool IsHideTimerActive() const;
     int HideTimerRemaining() const;
 
     static constexpr int kShowMs = 3000;
+    // The text field's width: that of the smallest toast, at most this.
+    static constexpr int kLeastTextWidth = 160;
+    static constexpr int kMostTextWidth = 360;
     static constexpr Qt::WindowFlags kFlags = Qt::ToolTip | Qt::FramelessWindowHint;
 
 public slots:
@@ -52,6 +60,12 @@ protected:
     // A link to the folder of path: the target a file URL, so "#" and "?" in
     // names stay part of the path; the shown text escaped.
     static QString FolderLink(const QString& path, const QString& shown, const char* style);
+    // The path cut into lines after its slashes, each at most width wide in
+    // metrics; a part without a slash that is wider gets lines of its own.
+    static QStringList PathLines(const QString& path, const QFontMetrics& metrics, int width);
+    // Sizes the text field and the toast to the text set, from the smallest
+    // toast up to the widest and to half the screen's height.
+    void FitToText();
 
     std::unique_ptr<Ui::CUiSnapshotInfoWnd> m_pUi;
     QTimer* m_pHideTimer = nullptr;

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPixmap>
-#include <QSpacerItem>
 
 SnapShotDialog::SnapShotDialog(QWidget* parent) : CBaseDialog(parent, false, false, false, false, true)
 {
@@ -29,8 +28,9 @@ SnapShotDialog::SnapShotDialog(QWidget* parent) : CBaseDialog(parent, false, fal
     m_pPathChooser->SetPathTitle(tr("Select File"));
     // As shipped: "*jpeg" lacks its dot.
     m_pPathChooser->SetFilter(tr("Image Files(*.png *.jpg *jpeg *.bmp)"));
-    layout->addWidget(m_pPathChooser, 0, 0);
-    layout->addItem(new QSpacerItem(305, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
+    // The path takes the row: a picture's path is long, and its file name is
+    // what the user looks for.
+    layout->addWidget(m_pPathChooser, 0, 0, 1, 2);
     m_pImageLabel = new QLabel(GetSetUpUiWidget());
     m_pImageLabel->setObjectName(QStringLiteral("pImageLabel"));
     m_pImageLabel->setAlignment(Qt::AlignCenter);

@@ -450,6 +450,34 @@ TEST(ExportPictureTest, TheTotalReadsInTheLargestUnitThatFits)
         EXPECT_EQ(CExportPicture::SizeText(c.first), c.second) << c.first;
 }
 
+// The file being written is shown with its start and its file name; cut in
+// its middle where it is longer than the dialog, whole as its tool tip.
+TEST(ExportPictureTest, TheFileBeingWrittenShowsBothEnds)
+{
+    const QString longPath = QStringLiteral("/tmp/zelvio-app-GWlrCd/test26/tmp/zelvio-test-CBmHRH/20261219/"
+                                            "127.0.0.2_Camera 01/P01_20261219071000_M.jpg");
+    const QString shortPath = QStringLiteral("/f/20261219/h_c/P.jpg");
+    for (const QString& path : {longPath, shortPath}) {
+        std::vector<Zelvio::CPictureFile> pictures;
+        CExportPicture dialog(pictures, 0, -1, "127.0.0.2", "Camera 01", nullptr);
+        dialog.show();
+        ASSERT_TRUE(WaitForUi([&] { return dialog.isVisible(); }));
+        dialog.OnExportProcess(0, path);
+        QCoreApplication::processEvents();
+        auto* file = dialog.findChild<QLabel*>(QStringLiteral("m_plabelFile"));
+        ASSERT_NE(file, nullptr);
+        const QString shown = file->text();
+        EXPECT_EQ(file->toolTip(), path);
+        EXPECT_LE(file->fontMetrics().horizontalAdvance(shown), file->contentsRect().width()) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(path.left(5))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral(".jpg"))) << shown.toStdString();
+        if (path == shortPath)
+            EXPECT_EQ(shown, path);
+        else
+            EXPECT_TRUE(shown.endsWith(QStringLiteral("P01_20261219071000_M.jpg"))) << shown.toStdString();
+    }
+}
+
 TEST(ExportPictureTest, APictureLandsUnderItsDateAndDeviceFoldersAndNowhereElse)
 {
     const std::string date = Zelvio::StdTimeToSimpStr(long(Today(5))).substr(0, 8);

@@ -263,6 +263,9 @@ TEST_F(OnboardingTest, TheNewCameraIsAddedOnItsFactoryPasswordAndMadeToChangeIt)
     // The add dialog takes the picked device and logs in on 418305; the
     // change dialog comes up at once and is answered with a new password.
     CAddDvrDialog add(CHandle<CDevice>(), nullptr);
+    // Titled as the device page opens it.
+    add.SetTitle(QStringLiteral("Add DVR"));
+    add.SetConfirmBtnText(QStringLiteral("Add"));
     add.show();
     add.ShowIPAndPort(QStringLiteral("127.0.0.6"), QStringLiteral("8000"));
     Edit(&add, "m_pNickNameLEdit")->setText("New camera");

@@ -26,6 +26,7 @@
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -606,6 +607,54 @@ TEST(PathComboBox, ALongPathShowsItsStartAndFileNameWhole)
             if (painted[x] != plain[x] && painted[x] != plain[x - 1] && painted[x] != plain[x + 1])
                 ++apart;
         EXPECT_LE(apart, 3) << path.toStdString();
+    }
+}
+
+// A field the user only fills through its chooser shows a long path cut
+// too, its file name whole, and its text ends before the folder button: the
+// file name is not drawn under the button.
+TEST(PathComboBox, APathOfAFieldNotEditedEndsBeforeItsButton)
+{
+    const QString longPath = QStringLiteral("/tmp/zelvio-app-GWlrCd/test18/firmware/digicap-5.4.0.dav");
+    for (const QString& path : {longPath, QStringLiteral("/tmp/a.dav")}) {
+        QWidget window;
+        auto* box = new CPathComboBox(&window);
+        box->setGeometry(10, 10, 270, 24);
+        box->addItem(path);
+        window.resize(300, 50);
+        window.show();
+        ASSERT_TRUE(ZelvioTest::WaitForUi([&] { return window.isVisible(); }));
+        QCoreApplication::processEvents();
+        const QString shown = box->ShownText();
+        EXPECT_EQ(box->toolTip(), path);
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = false;
+        option.subControls = QStyle::SC_All;
+        const QRect button = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+        // The folder picture is 18 pixels wide, centred on the button.
+        const int pictureLeft = button.center().x() - 9;
+        EXPECT_LE(box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).right(),
+                  pictureLeft);
+        if (path == longPath) {
+            EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+            EXPECT_TRUE(shown.startsWith(QStringLiteral("/tmp/"))) << shown.toStdString();
+            EXPECT_TRUE(shown.endsWith(QStringLiteral("/digicap-5.4.0.dav"))) << shown.toStdString();
+            EXPECT_LT(3 + box->fontMetrics().horizontalAdvance(shown), pictureLeft) << shown.toStdString();
+        } else {
+            EXPECT_EQ(shown, path);
+        }
+        // What is painted is that text: the picture of the box changes when
+        // the item's text is set to it only where a pixel is rounded.
+        const QImage painted = box->grab().toImage();
+        box->setItemText(0, shown);
+        QCoreApplication::processEvents();
+        const QImage plain = box->grab().toImage();
+        int apart = 0;
+        for (int x = 0; x < qMin(painted.width(), plain.width()); ++x)
+            for (int y = 0; y < qMin(painted.height(), plain.height()); ++y)
+                apart += qAbs(qGray(painted.pixel(x, y)) - qGray(plain.pixel(x, y))) > 60 ? 1 : 0;
+        EXPECT_LE(apart, 6) << path.toStdString();
     }
 }
 

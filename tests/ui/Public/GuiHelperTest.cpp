@@ -4,6 +4,7 @@
 #include "UiTestSupport.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
@@ -117,6 +118,36 @@ TEST(GuiHelper, SizesDatesAndFittedWindows)
         GetShowWindowsSize(f.srcW, f.srcH, f.boxW, f.boxH, w, h);
         EXPECT_EQ(w, f.outW) << f.srcW << "x" << f.srcH << " in " << f.boxW << "x" << f.boxH;
         EXPECT_EQ(h, f.outH) << f.srcW << "x" << f.srcH << " in " << f.boxW << "x" << f.boxH;
+    }
+}
+
+// A path cut to a width keeps its start and its file name; a file name too
+// long for that still shows its ends.
+TEST(GuiHelper, ElidedPathKeepsTheStartAndTheFileName)
+{
+    const QFontMetrics metrics(QGuiApplication::font());
+    struct Case {
+        const char* path;
+        int width;
+        const char* start;
+        const char* end;
+    };
+    const QString ellipsis(QChar(0x2026));
+    const Case cases[] = {
+        {"/tmp/a.dav", 400, "/tmp/a.dav", "/tmp/a.dav"},
+        {"/tmp/zelvio-app-GWlrCd/test18/tmp/zelvio-test-B9MUrX/firmware/digicap-5.4.0.dav", 260, "/tmp/",
+         "/digicap-5.4.0.dav"},
+        {"/data/Share/video/127.0.0.2_8000_1_1_-1/127.0.0.2_8000_1_1_-1_20261220021734_20261220021800.mp4", 200,
+         "/data", "800.mp4"},
+        {"relative/name-without-any-folder-of-length.txt", 150, "rel", ".txt"},
+    };
+    for (const Case& c : cases) {
+        const QString path = QString::fromUtf8(c.path);
+        const QString shown = ElidedPath(metrics, path, c.width);
+        EXPECT_LE(metrics.horizontalAdvance(shown), c.width) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.start))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QString::fromUtf8(c.end))) << shown.toStdString();
+        EXPECT_EQ(shown.contains(ellipsis), shown != path) << shown.toStdString();
     }
 }
 

@@ -10,7 +10,10 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -149,4 +152,71 @@ TEST_F(ToastTest, SnapshotOfAMissingFileShowsTheSubstituteAndALink)
     CSnapshotInfoWnd::SetViewer(nullptr);
     EXPECT_EQ(viewed, path);
     EXPECT_FALSE(toast->isVisible());
+}
+
+namespace {
+
+// The lines the toast's text field lays its text out in, each with the
+// character before its start ("\n" for a new block).
+struct LaidLine {
+    QString text;
+    QChar before;
+};
+
+QList<LaidLine> LaidLines(const QTextBrowser& field)
+{
+    QList<LaidLine> lines;
+    for (QTextBlock block = field.document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const QChar before = line.textStart() > 0 ? block.text().at(line.textStart() - 1) : QChar('\n');
+            lines.append({block.text().mid(line.textStart(), line.textLength()), before});
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST_F(ToastTest, LongTextIsShownWholeAndBrokenOnlyBetweenWords)
+{
+    struct Case {
+        const char* text;
+        bool isPath;
+    };
+    const Case cases[] = {
+        {" Window01:Hall Lobby DVR_Camera01Download Completed.", false},
+        {"Failed to find file camera(s) are:\nLobby: Lobby DVR_Camera04 Error code is 2.Camera not available.\n",
+         false},
+        {"/tmp/zelvio-app-7cV6BU/test1/tmp/zelvio-test-h8BhT0/Share/video/127.0.0.2_8000_1_1_-1/"
+         "127.0.0.2_8000_1_1_-1_20261220021734.mp4",
+         true},
+    };
+    QWidget window;
+    window.show();
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        CInformationDlg::ShowInformationAtScreenRightBottom(text, &window, c.isPath);
+        CInformationDlg* toast = CInformationDlg::Instance();
+        ASSERT_NE(toast, nullptr);
+        QCoreApplication::processEvents();
+        auto* field = toast->findChild<QTextBrowser*>(QStringLiteral("m_pLabelPath"));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(toast->FieldPlainText(), text);
+        EXPECT_TRUE(Area().contains(toast->frameGeometry())) << c.text;
+        EXPECT_EQ(field->verticalScrollBar()->maximum(), 0) << "all lines in sight: " << c.text;
+        EXPECT_EQ(field->horizontalScrollBar()->maximum(), 0) << c.text;
+        EXPECT_LE(field->document()->size().width(), field->viewport()->width()) << c.text;
+        for (const LaidLine& line : LaidLines(*field)) {
+            const bool atBreak = c.isPath ? line.before == QChar::LineSeparator || line.before == QChar('\n')
+                                          : line.before.isSpace() || line.before == QChar('\n');
+            EXPECT_TRUE(atBreak) << c.text << ": a line starts with \"" << line.text.toStdString() << "\"";
+            if (c.isPath && line.before == QChar::LineSeparator)
+                EXPECT_TRUE(field->document()->toRawText().contains(QStringLiteral("/") + QChar::LineSeparator + line.text))
+                    << "a path breaks after a slash: " << line.text.toStdString();
+        }
+    }
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Recording started."), &window, false);
+    EXPECT_EQ(CInformationDlg::Instance()->size(), QSize(200, 150)) << "a short text after a long one";
 }

@@ -146,3 +146,18 @@ TEST_F(SnapShotDialogTest, AClosedViewerIsGone)
 }
 
 }  // namespace
+
+// The path takes the viewer's row, so that a picture's long path shows whole.
+TEST_F(SnapShotDialogTest, ThePathTakesTheRow)
+{
+    const QString path = QStringLiteral("/tmp/zelvio-ui-tdPtzQ/test3/tmp/zelvio-test-w1Xk3c/Capture/"
+                                        "Lobby_20261220021849.jpg");
+    SnapShotDialog dialog;
+    dialog.SetSnapFile(path);
+    dialog.show();
+    ASSERT_TRUE(WaitForUi([&] { return dialog.isVisible(); }));
+    QCoreApplication::processEvents();
+    CPathComboBox* chooser = dialog.PathChooser();
+    EXPECT_GT(chooser->width(), dialog.width() * 3 / 4);
+    EXPECT_EQ(chooser->ShownText(), path);
+}
