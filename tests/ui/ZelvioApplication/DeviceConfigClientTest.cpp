@@ -1032,14 +1032,18 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersHolidaysAccountRightsAndTheCamer
             case Open: {
                 if (!ShowRow(config, CDeviceConfig::kRowHoliday))
                     return;
-                // The window grows to the widened columns once laid out.
+                // The window grows to the widened columns once laid out and
+                // resized, which takes its time on a busy machine; the picture
+                // waits for that, or for five seconds, and the text check
+                // then tells whether every column is in sight.
                 if (!laidOut) {
                     laidOut = true;
                     stages.Restart();
                 }
-                if (!stages.Stood(300))
-                    return;
                 CTableView* table = config->Form().m_pHolidayTreeView;
+                const bool inSight = table->header()->length() <= table->viewport()->width();
+                if (!stages.Stood(inSight ? 300 : 5000))
+                    return;
                 for (int row = 0; row < 4; ++row)
                     names << table->model()->index(row, 1).data().toString();
                 KeepPicture(*config, QStringLiteral("cfg-holidays.png"));
