@@ -1084,12 +1084,15 @@ inline void Check(const Text& text, QStringList& cut)
 }  // namespace Painted
 
 // The widgets of the window both checks read: the window and its children
-// shown in it, each with some size.
+// shown in it, each with some size. A window of its own among them (a menu
+// it parents, say) counts only while it is up: one never shown is "visible
+// to" the window all the same.
 inline QList<const QWidget*> CheckedWidgets(const QWidget& window)
 {
     QList<const QWidget*> checked{&window};
     for (const QWidget* widget : window.findChildren<QWidget*>())
-        if (widget->isVisibleTo(&window) && widget->width() > 0 && widget->height() > 0)
+        if (widget->isVisibleTo(&window) && widget->width() > 0 && widget->height() > 0
+            && (!widget->isWindow() || widget->isVisible()))
             checked << widget;
     if (window.width() <= 0 || window.height() <= 0)
         checked.removeFirst();
