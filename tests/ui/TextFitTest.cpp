@@ -251,10 +251,11 @@ TEST(TextFitTest, FindsATextOurOwnWidgetsPaintCutAndPassesItWithRoom)
             const int width = narrow ? c.narrow : c.wide;
             Shown shown(c.make(width), width);
             const QStringList cut = CutTexts(*shown.window);
+            const std::string found = cut.join('\n').toStdString();
             if (narrow)
-                EXPECT_TRUE(cut.join(QStringLiteral("\n")).contains(c.text)) << c.kind << " at " << width << " px: " << cut.join('\n').toStdString();
+                EXPECT_TRUE(cut.join('\n').contains(c.text)) << c.kind << " at " << width << " px: " << found;
             else
-                EXPECT_TRUE(cut.isEmpty()) << c.kind << " at " << width << " px: " << cut.join('\n').toStdString();
+                EXPECT_TRUE(cut.isEmpty()) << c.kind << " at " << width << " px: " << found;
         }
     }
 }
@@ -285,7 +286,8 @@ TEST(TextFitTest, AMarkNameIsCutOnlyWhereTheMapCannotBePannedToIt)
 TEST(TextFitTest, AShortenedTitleBarTitleShowsWholeInItsToolTip)
 {
     const QString title = QStringLiteral("Remote Configuration of Lobby DVR");
-    for (const Qt::Alignment alignment : {Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter), Qt::Alignment(Qt::AlignCenter)}) {
+    for (const Qt::Alignment alignment :
+         {Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter), Qt::Alignment(Qt::AlignCenter)}) {
         auto* bar = new CTitleWidget;
         bar->SetTitle(title);
         bar->SetAlignment(alignment);
@@ -301,7 +303,8 @@ TEST(TextFitTest, AShortenedTitleBarTitleShowsWholeInItsToolTip)
         bar->setToolTip(QStringLiteral("Drag to move"));
         bar->resize(120, 30);
         EXPECT_EQ(bar->toolTip(), QStringLiteral("Drag to move"));
-        EXPECT_TRUE(CutTexts(*shown.window).join('\n').contains(title)) << CutTexts(*shown.window).join('\n').toStdString();
+        const QStringList cut = CutTexts(*shown.window);
+        EXPECT_TRUE(cut.join('\n').contains(title)) << cut.join('\n').toStdString();
     }
 }
 

@@ -939,8 +939,8 @@ inline void TitleTexts(const CTitleWidget& bar, QList<Text>& texts)
     const QRect box = bar.TextRect();
     if (box.isEmpty())
         return;
-    Text text{box, bar.contentsRect(), bar.TextToDraw(bar.contentsRect(), nullptr), bar.GetTitle(), bar.toolTip(),
-              QStringLiteral("title of ") + Named(bar)};
+    const QString shown = bar.TextToDraw(bar.contentsRect(), nullptr);
+    Text text{box, bar.contentsRect(), shown, bar.GetTitle(), bar.toolTip(), QStringLiteral("title of ") + Named(bar)};
     for (const QObject* child : bar.children()) {
         auto* widget = qobject_cast<const QWidget*>(child);
         if (!widget || widget->isWindow() || !widget->isVisibleTo(&bar))
@@ -1013,8 +1013,8 @@ inline void MenuBarTexts(const QMenuBar& bar, QList<Text>& texts)
         const QRect place = bar.actionGeometry(action);
         if (place.isEmpty())
             continue;
-        const QRect box = QStyle::alignedRect(bar.layoutDirection(), Qt::AlignCenter,
-                                              QSize(metrics.horizontalAdvance(text), metrics.height()), place);
+        const QSize size(metrics.horizontalAdvance(text), metrics.height());
+        const QRect box = QStyle::alignedRect(bar.layoutDirection(), Qt::AlignCenter, size, place);
         // A bar shows no tool tips of its entries.
         texts << Text{box, room, text, text, QString(),
                       QStringLiteral("entry \"%1\" of %2").arg(text, Named(bar))};
@@ -1044,7 +1044,8 @@ inline void MenuTexts(const QMenu& menu, QList<Text>& texts)
         MenuAccess::Init(menu, &option, action);
         const QRect area = place.adjusted(qMax(option.maxIconWidth, place.height()), 0, 0, 0);
         const QString shortcut = action->shortcut().toString(QKeySequence::NativeText);
-        const int needed = metrics.horizontalAdvance(text) + (shortcut.isEmpty() ? 0 : metrics.horizontalAdvance(shortcut) + 12);
+        const int keys = shortcut.isEmpty() ? 0 : metrics.horizontalAdvance(shortcut) + 12;
+        const int needed = metrics.horizontalAdvance(text) + keys;
         const QRect box = QStyle::alignedRect(menu.layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
                                               QSize(needed, metrics.height()), area);
         texts << Text{box, room.intersected(place), text, text, QString(),
@@ -1076,7 +1077,9 @@ inline void Check(const Text& text, QStringList& cut)
         cut << named + QStringLiteral(" is shown as \"%1\"").arg(text.shown);
     // A pixel of a glyph's bearing over the edge cuts nothing.
     if (!text.scrolls && !text.room.adjusted(-1, -1, 1, 1).contains(text.box))
-        cut << named + QStringLiteral(" needs %1 px, has %2").arg(text.box.width()).arg(text.room.intersected(text.box).width());
+        cut << named + QStringLiteral(" needs %1 px, has %2")
+                           .arg(text.box.width())
+                           .arg(text.room.intersected(text.box).width());
     if (!text.under.isEmpty())
         cut << named + QStringLiteral(" lies under ") + text.under;
 }

@@ -66,10 +66,11 @@ TEST_F(EMapPageTest, TheAddOfferAndTheMissingPictureNoticeNeverLieOverEachOther)
 {
     CModelManager::Instance()->Clear();
     const EMapForm form(Page());
-    ASSERT_EQ(Form().m_pStackedWidget->currentWidget(), Form().m_pPageAddMap);
+    ASSERT_EQ(form.m_pStackedWidget->currentWidget(), form.m_pPageAddMap);
     const QRect offer = form.m_pBtnAddMap->geometry();
     const QRect notice = form.m_pLabelWarnInfo->geometry();
-    EXPECT_FALSE(form.m_pBtnAddMap->isVisible() && form.m_pLabelWarnInfo->isVisible() && offer.intersects(notice))
+    const bool both = form.m_pBtnAddMap->isVisible() && form.m_pLabelWarnInfo->isVisible();
+    EXPECT_FALSE(both && offer.intersects(notice))
         << "\"Add a map\" at " << offer.x() << "," << offer.y() << " and \"There is not the map file.\" at "
         << notice.x() << "," << notice.y();
 }
