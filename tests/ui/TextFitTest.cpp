@@ -1,8 +1,13 @@
 // The text check every kept picture goes through: it finds a text cut in
 // each kind of widget that shows one, passes the same text given its room,
 // and finds a text too faint on its ground.
+#include "EMap/CHotRegionNode.h"
+#include "Frame/CWindowTitle.h"
 #include "Public/Table/CTableView.h"
 #include "UiTestSupport.h"
+#include "Widget/CTabItem.h"
+#include "Widget/CTabView.h"
+#include "Widget/CTitleWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,8 +20,12 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -184,6 +193,118 @@ TEST(TextFitTest, FindsATextCutInEachKindOfWidgetAndPassesItWithRoom)
             else
                 EXPECT_TRUE(cut.isEmpty()) << c.kind << " at " << width << " px: " << cut.join('\n').toStdString();
         }
+    }
+}
+
+// A view of a scene as large as itself, which nothing pans.
+QGraphicsView* FixedView(QGraphicsView* view, int width)
+{
+    view->setFrameShape(QFrame::NoFrame);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view->scene()->setSceneRect(0, 0, width, 100);
+    view->setFixedSize(width, 100);
+    return view;
+}
+
+QMenuBar* MenuBar()
+{
+    auto* bar = new QMenuBar;
+    bar->setNativeMenuBar(false);
+    for (const char* name : {"&File", "&System", "&View", "&Tools", "&Help"})
+        bar->addMenu(QString::fromLatin1(name))->addAction(QStringLiteral("Exit"));
+    return bar;
+}
+
+// The texts our own widgets, graphics items and menu bars paint themselves.
+TEST(TextFitTest, FindsATextOurOwnWidgetsPaintCutAndPassesItWithRoom)
+{
+    const std::vector<CutCase> cases = {
+        // A page tab is as wide as its name; the bar shows it or not at all,
+        // so only a bar narrower than the tab cuts it.
+        {"page tab", QStringLiteral("Camera Configuration"), 160, 420,
+         [](int width) {
+             auto* scene = new QGraphicsScene;
+             auto* view = new CTabView(scene);
+             scene->setParent(view);
+             scene->addItem(new CTabItem(QIcon(), QStringLiteral("Camera Configuration")));
+             view->setFixedSize(width, 40);
+             return view;
+         }},
+        // The title is centred on the whole bar: narrow, it runs under the menu.
+        {"window title", QStringLiteral("Mivano Ovanta Cirrel Client"), 640, 1024,
+         [](int) { return new CWindowTitle(nullptr, false); }},
+        {"menu bar entry", QStringLiteral("Help"), 150, 400, [](int) { return MenuBar(); }},
+        {"map mark name", QStringLiteral("HotRegion 01"), 150, 400,
+         [](int width) {
+             auto* view = new QGraphicsView(new QGraphicsScene);
+             view->scene()->setParent(view);
+             auto* mark = new CHotRegionNode(view, nullptr);
+             mark->setPos(100, 10);
+             view->scene()->addItem(mark);
+             return FixedView(view, width);
+         }},
+    };
+    for (const CutCase& c : cases) {
+        for (const bool narrow : {true, false}) {
+            const int width = narrow ? c.narrow : c.wide;
+            Shown shown(c.make(width), width);
+            const QStringList cut = CutTexts(*shown.window);
+            const std::string found = cut.join('\n').toStdString();
+            if (narrow)
+                EXPECT_TRUE(cut.join('\n').contains(c.text)) << c.kind << " at " << width << " px: " << found;
+            else
+                EXPECT_TRUE(cut.isEmpty()) << c.kind << " at " << width << " px: " << found;
+        }
+    }
+}
+
+// A map mark's name lies over a map the user pans: past the view's edge it
+// is not cut, and a long one elided shows whole in the mark's tool tip.
+TEST(TextFitTest, AMarkNameIsCutOnlyWhereTheMapCannotBePannedToIt)
+{
+    for (const bool pans : {false, true}) {
+        auto* view = new QGraphicsView(new QGraphicsScene);
+        view->scene()->setParent(view);
+        auto* mark = new CHotRegionNode(view, nullptr);
+        mark->SetHotRegionText(QStringLiteral("Underground car park, level two"));
+        mark->setPos(100, 10);
+        view->scene()->addItem(mark);
+        FixedView(view, 150);
+        if (pans)
+            view->scene()->setSceneRect(0, 0, 600, 100);
+        Shown shown(view, 150);
+        const QStringList cut = CutTexts(*shown.window);
+        EXPECT_EQ(cut.isEmpty(), pans) << cut.join('\n').toStdString();
+        EXPECT_FALSE(cut.join('\n').contains(QStringLiteral("is shown as"))) << cut.join('\n').toStdString();
+    }
+}
+
+// A painted title bar shortens a title it has no room for and shows it whole
+// in its tool tip; given room again, the tip goes.
+TEST(TextFitTest, AShortenedTitleBarTitleShowsWholeInItsToolTip)
+{
+    const QString title = QStringLiteral("Remote Configuration of Lobby DVR");
+    for (const Qt::Alignment alignment :
+         {Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter), Qt::Alignment(Qt::AlignCenter)}) {
+        auto* bar = new CTitleWidget;
+        bar->SetTitle(title);
+        bar->SetAlignment(alignment);
+        bar->SetTextMargins(40, 0, 30, 0);
+        Shown shown(bar, 120);
+        bar->resize(120, 30);
+        EXPECT_TRUE(CutTexts(*shown.window).isEmpty()) << CutTexts(*shown.window).join('\n').toStdString();
+        EXPECT_EQ(bar->toolTip(), title);
+        bar->resize(600, 30);
+        EXPECT_EQ(bar->toolTip(), QString());
+        EXPECT_TRUE(CutTexts(*shown.window).isEmpty()) << CutTexts(*shown.window).join('\n').toStdString();
+        // A tip of its own does not show the title: shortened, it is cut.
+        bar->setToolTip(QStringLiteral("Drag to move"));
+        bar->resize(120, 30);
+        EXPECT_EQ(bar->toolTip(), QStringLiteral("Drag to move"));
+        const QStringList cut = CutTexts(*shown.window);
+        EXPECT_TRUE(cut.join('\n').contains(title)) << cut.join('\n').toStdString();
     }
 }
 
@@ -510,6 +631,67 @@ TEST(TextContrastTest, FindsAFaintTextInEachKindOfWidgetThatPaintsOne)
                                                                    faint ? "#c8c8c8" : "#ffffff"));
             Shown shown(widget, 300);
             const QStringList unreadable = UnreadableTexts(*shown.window, shown.window->grab().toImage());
+            if (faint)
+                EXPECT_TRUE(unreadable.join('\n').contains(QStringLiteral("\"%1\"").arg(c.text)))
+                    << c.kind << ": " << unreadable.join('\n').toStdString();
+            else
+                EXPECT_TRUE(unreadable.isEmpty()) << c.kind << ": " << unreadable.join('\n').toStdString();
+        }
+    }
+}
+
+// The texts our own widgets paint, faint (white on light grey) and plain
+// (black on white): a title bar's title, menu bar and menu entries.
+TEST(TextContrastTest, FindsAFaintTextOurOwnWidgetsOrMenusPaint)
+{
+    struct Case {
+        const char* kind;
+        QString text;
+        std::function<QWidget*(bool faint)> make;
+    } cases[] = {
+        {"title bar", QStringLiteral("Remote Configuration"),
+         [](bool faint) {
+             auto* bar = new CTitleWidget;
+             bar->SetTitle(QStringLiteral("Remote Configuration"));
+             bar->SetTextColor(faint ? QColor(255, 255, 255) : QColor(0, 0, 0));
+             bar->SetBackgroundColor(faint ? QColor(200, 200, 200) : QColor(255, 255, 255));
+             bar->setFixedHeight(30);
+             return bar;
+         }},
+        {"menu bar entry", QStringLiteral("System"),
+         [](bool faint) {
+             QMenuBar* bar = MenuBar();
+             bar->setStyleSheet(QStringLiteral("QMenuBar{color:%1;background:%2;}")
+                                    .arg(faint ? "#ffffff" : "#000000", faint ? "#c8c8c8" : "#ffffff"));
+             return bar;
+         }},
+        {"menu entry", QStringLiteral("Camera Import"),
+         [](bool faint) {
+             auto* menu = new QMenu;
+             menu->addAction(QStringLiteral("Camera Import"));
+             menu->addAction(QStringLiteral("User Manual"))->setShortcut(QKeySequence(Qt::Key_F1));
+             menu->setStyleSheet(QStringLiteral("QMenu{color:%1;background:%2;}")
+                                     .arg(faint ? "#ffffff" : "#000000", faint ? "#c8c8c8" : "#ffffff"));
+             return menu;
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const bool faint : {true, false}) {
+            QWidget* widget = c.make(faint);
+            std::unique_ptr<Shown> inWindow;
+            std::unique_ptr<QWidget> own;
+            const QWidget* window = widget;
+            if (auto* menu = qobject_cast<QMenu*>(widget)) {
+                own.reset(menu);
+                menu->popup(QPoint(100, 100));
+                ZelvioTest::WaitForUi([menu] { return menu->isVisible(); });
+                QCoreApplication::processEvents();
+            } else {
+                inWindow = std::make_unique<Shown>(widget, 300);
+                window = inWindow->window.get();
+            }
+            QWidget& shownWindow = const_cast<QWidget&>(*window);
+            const QStringList unreadable = UnreadableTexts(shownWindow, shownWindow.grab().toImage());
             if (faint)
                 EXPECT_TRUE(unreadable.join('\n').contains(QStringLiteral("\"%1\"").arg(c.text)))
                     << c.kind << ": " << unreadable.join('\n').toStdString();

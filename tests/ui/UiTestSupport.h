@@ -9,16 +9,24 @@
 #include "Public/Table/CTableView.h"
 #include "Public/CSingleton.h"
 #include "Public/StringResource.h"
+#include "EMap/CEMapMarkNode.h"
 #include "Toast/CInformationDlg.h"
+#include "Widget/CTabItem.h"
+#include "Widget/CTitleWidget.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSpinBox>
 #include <QScreen>
 #include <QStyleOptionComboBox>
@@ -56,6 +64,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionHeader>
+#include <QStyleOptionMenuItem>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -899,6 +908,200 @@ inline void CheckWindowTitle(const QWidget& window, QStringList& cut)
 
 }  // namespace TextFit
 
+// The texts that widgets of our own, graphics items on a view, menu bars and
+// menus paint themselves: both checks read them from here.
+namespace Painted {
+
+// Where the letters lie and the room they are painted into, in the widget's
+// coordinates; the text shown, the whole text and the tool tip that can show
+// it whole; a widget laid over the text, if any.
+struct Text {
+    QRect box;
+    QRect room;
+    QString shown;
+    QString whole;
+    QString tip;
+    QString what;
+    QString under = {};
+    // The view can be moved to show what lies past its edge (a panned map).
+    bool scrolls = false;
+};
+
+inline QString Named(const QWidget& widget)
+{
+    return QStringLiteral("%1 %2").arg(QLatin1String(widget.metaObject()->className()), widget.objectName());
+}
+
+// The title of a painted title bar; the menu and the buttons laid into the
+// bar are drawn over it.
+inline void TitleTexts(const CTitleWidget& bar, QList<Text>& texts)
+{
+    const QRect box = bar.TextRect();
+    if (box.isEmpty())
+        return;
+    const QString shown = bar.TextToDraw(bar.contentsRect(), nullptr);
+    Text text{box, bar.contentsRect(), shown, bar.GetTitle(), bar.toolTip(), QStringLiteral("title of ") + Named(bar)};
+    for (const QObject* child : bar.children()) {
+        auto* widget = qobject_cast<const QWidget*>(child);
+        if (!widget || widget->isWindow() || !widget->isVisibleTo(&bar))
+            continue;
+        const QRect both = widget->geometry().intersected(box);
+        if (both.width() > 1 && both.height() > 1) {
+            text.under = Named(*widget);
+            break;
+        }
+    }
+    texts << text;
+}
+
+// The texts of the items a graphics view shows: the page tabs' names and the
+// map marks' names, each in the item's own room and the view's viewport.
+inline void SceneTexts(const QGraphicsView& view, QList<Text>& texts)
+{
+    const QGraphicsScene* scene = view.scene();
+    if (!scene)
+        return;
+    const QWidget* viewport = view.viewport();
+    const QRect port = viewport->geometry();
+    const bool scrolls = view.horizontalScrollBar()->maximum() > view.horizontalScrollBar()->minimum()
+                         || view.verticalScrollBar()->maximum() > view.verticalScrollBar()->minimum();
+    const QRectF shown = view.mapToScene(viewport->rect()).boundingRect();
+    for (const QGraphicsItem* item : scene->items(shown)) {
+        const QGraphicsObject* object = item->toGraphicsObject();
+        if (!object || !item->isVisible() || item->effectiveOpacity() <= 0)
+            continue;
+        const QTransform toView = item->deviceTransform(view.viewportTransform());
+        const auto place = [&](const QRectF& rect) {
+            return toView.mapRect(rect).toAlignedRect().translated(port.topLeft());
+        };
+        if (auto* tab = qobject_cast<const CTabItem*>(object)) {
+            if (tab->Text().trimmed().isEmpty())
+                continue;
+            // Left of the close button.
+            const QRectF own(0, 0, tab->CloseRect().left(), CTabItem::Height);
+            texts << Text{place(tab->TextRect()), place(own).intersected(port), tab->Text(), tab->Text(),
+                          tab->toolTip(),
+                          QStringLiteral("tab of %1 %2").arg(QLatin1String(view.metaObject()->className()),
+                                                             view.objectName())};
+        } else if (auto* mark = qobject_cast<const CEMapMarkNode*>(object)) {
+            const QFont font = viewport->font();
+            if (mark->Text().trimmed().isEmpty())
+                continue;
+            Text text{place(mark->TextRect(font)), place(mark->boundingRect()).intersected(port),
+                      mark->ShownText(font), mark->Text(), mark->toolTip(),
+                      QStringLiteral("name of %1 on %2").arg(QLatin1String(mark->metaObject()->className()),
+                                                              view.objectName())};
+            text.scrolls = scrolls;
+            texts << text;
+        }
+    }
+}
+
+// A menu bar's entries, centred in their places; the entries that do not
+// fit go behind the bar's extension button.
+inline void MenuBarTexts(const QMenuBar& bar, QList<Text>& texts)
+{
+    QRect room(0, 0, TextFit::ShownWidth(bar), bar.height());
+    for (const QToolButton* extension : bar.findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (extension->isVisibleTo(&bar))
+            room.setRight(qMin(room.right(), extension->geometry().left() - 1));
+    const QFontMetrics metrics(bar.font());
+    for (QAction* action : bar.actions()) {
+        const QString text = TextFit::WithoutMnemonic(action->text());
+        if (!action->isVisible() || action->isSeparator() || text.trimmed().isEmpty())
+            continue;
+        const QRect place = bar.actionGeometry(action);
+        if (place.isEmpty())
+            continue;
+        const QSize size(metrics.horizontalAdvance(text), metrics.height());
+        const QRect box = QStyle::alignedRect(bar.layoutDirection(), Qt::AlignCenter, size, place);
+        // A bar shows no tool tips of its entries.
+        texts << Text{box, room, text, text, QString(),
+                      QStringLiteral("entry \"%1\" of %2").arg(text, Named(bar))};
+    }
+}
+
+struct MenuAccess : QMenu {
+    static void Init(const QMenu& menu, QStyleOptionMenuItem* option, QAction* action)
+    {
+        (menu.*(&MenuAccess::initStyleOption))(option, action);
+    }
+};
+
+// A menu's entries: each text starts after the column of icons and checks.
+inline void MenuTexts(const QMenu& menu, QList<Text>& texts)
+{
+    const QFontMetrics metrics(menu.font());
+    const QRect room(0, 0, TextFit::ShownWidth(menu), menu.height());
+    for (QAction* action : menu.actions()) {
+        const QString text = TextFit::WithoutMnemonic(action->text());
+        if (!action->isVisible() || action->isSeparator() || text.trimmed().isEmpty())
+            continue;
+        const QRect place = menu.actionGeometry(action);
+        if (place.isEmpty())
+            continue;
+        QStyleOptionMenuItem option;
+        MenuAccess::Init(menu, &option, action);
+        const QRect area = place.adjusted(qMax(option.maxIconWidth, place.height()), 0, 0, 0);
+        const QString shortcut = action->shortcut().toString(QKeySequence::NativeText);
+        const int keys = shortcut.isEmpty() ? 0 : metrics.horizontalAdvance(shortcut) + 12;
+        const int needed = metrics.horizontalAdvance(text) + keys;
+        const QRect box = QStyle::alignedRect(menu.layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
+                                              QSize(needed, metrics.height()), area);
+        texts << Text{box, room.intersected(place), text, text, QString(),
+                      QStringLiteral("entry \"%1\" of %2").arg(text, Named(menu))};
+    }
+}
+
+// The painted texts of one widget, in its own coordinates.
+inline QList<Text> Texts(const QWidget& widget)
+{
+    QList<Text> texts;
+    if (auto* title = qobject_cast<const CTitleWidget*>(&widget))
+        TitleTexts(*title, texts);
+    else if (auto* view = qobject_cast<const QGraphicsView*>(&widget))
+        SceneTexts(*view, texts);
+    else if (auto* bar = qobject_cast<const QMenuBar*>(&widget))
+        MenuBarTexts(*bar, texts);
+    else if (auto* menu = qobject_cast<const QMenu*>(&widget))
+        MenuTexts(*menu, texts);
+    return texts;
+}
+
+// Shortened without its whole text in the tool tip, painted past its room
+// where nothing brings it into sight, or under a widget laid over it.
+inline void Check(const Text& text, QStringList& cut)
+{
+    const QString named = QStringLiteral("%1 \"%2\"").arg(text.what, text.whole);
+    if (text.shown != text.whole && text.tip != text.whole && !TextFit::ElidedFrom(text.tip, text.shown))
+        cut << named + QStringLiteral(" is shown as \"%1\"").arg(text.shown);
+    // A pixel of a glyph's bearing over the edge cuts nothing.
+    if (!text.scrolls && !text.room.adjusted(-1, -1, 1, 1).contains(text.box))
+        cut << named + QStringLiteral(" needs %1 px, has %2")
+                           .arg(text.box.width())
+                           .arg(text.room.intersected(text.box).width());
+    if (!text.under.isEmpty())
+        cut << named + QStringLiteral(" lies under ") + text.under;
+}
+
+}  // namespace Painted
+
+// The widgets of the window both checks read: the window and its children
+// shown in it, each with some size. A window of its own among them (a menu
+// it parents, say) counts only while it is up: one never shown is "visible
+// to" the window all the same.
+inline QList<const QWidget*> CheckedWidgets(const QWidget& window)
+{
+    QList<const QWidget*> checked{&window};
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+        if (widget->isVisibleTo(&window) && widget->width() > 0 && widget->height() > 0
+            && (!widget->isWindow() || widget->isVisible()))
+            checked << widget;
+    if (window.width() <= 0 || window.height() <= 0)
+        checked.removeFirst();
+    return checked;
+}
+
 // The texts shown in the window that are wider than their room (cut by the
 // widget or elided before it): labels, buttons, header sections, the visible
 // cells of item views and their columns out of sight, combo boxes and their
@@ -909,11 +1112,9 @@ inline void CheckWindowTitle(const QWidget& window, QStringList& cut)
 inline QStringList CutTexts(const QWidget& window)
 {
     QStringList cut;
-    QList<QWidget*> widgets = window.findChildren<QWidget*>();
-    widgets.prepend(const_cast<QWidget*>(&window));
-    for (const QWidget* widget : widgets) {
-        if ((widget != &window && !widget->isVisibleTo(&window)) || widget->width() <= 0 || widget->height() <= 0)
-            continue;
+    for (const QWidget* widget : CheckedWidgets(window)) {
+        for (const Painted::Text& text : Painted::Texts(*widget))
+            Painted::Check(text, cut);
         if (auto* label = qobject_cast<const QLabel*>(widget))
             TextFit::CheckLabel(*label, cut);
         else if (auto* button = qobject_cast<const QAbstractButton*>(widget))
@@ -1205,6 +1406,8 @@ inline QList<ShownText> ShownTexts(const QWidget& widget)
         TabTexts(*bar, texts);
     else if (auto* box = qobject_cast<const QGroupBox*>(&widget))
         GroupTitle(*box, texts);
+    for (const Painted::Text& text : Painted::Texts(widget))
+        texts << ShownText{text.box.intersected(text.room), text.shown, text.what};
     return texts;
 }
 
@@ -1242,12 +1445,8 @@ inline QStringList UnreadableTexts(const QWidget& window, const QImage& picture)
     if (picture.isNull())
         return unreadable;
     const qreal scale = picture.devicePixelRatio();
-    QList<QWidget*> widgets = window.findChildren<QWidget*>();
-    widgets.prepend(const_cast<QWidget*>(&window));
-    for (const QWidget* widget : widgets) {
-        // Disabled texts too: greyed out is not unreadable.
-        if ((widget != &window && !widget->isVisibleTo(&window)) || widget->width() <= 0 || widget->height() <= 0)
-            continue;
+    // Disabled texts too: greyed out is not unreadable.
+    for (const QWidget* widget : CheckedWidgets(window)) {
         // A dialog the window parents is a window of its own, not on this picture.
         if (widget->window() != &window)
             continue;

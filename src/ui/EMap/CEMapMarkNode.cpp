@@ -137,12 +137,9 @@ void CEMapMarkNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
         const int pw = icon.width(), ph = icon.height();
         painter->drawPixmap(w / 2 - pw / 2 + 1, h / 4 + (h - t - h / 4) / 2 - ph / 2 - 2, icon);
     }
-    QFont font = painter->font();
-    font.setWeight(QFont::Bold);
-    font.setPointSize(11);
-    painter->setFont(font);
-    const QString shown = QFontMetrics(font).elidedText(m_strText, Qt::ElideRight, w);
-    const QRect textRect(0, h - t, w, t);
+    const QString shown = ShownText(painter->font());
+    painter->setFont(TextFont(painter->font()));
+    const QRect textRect = TextBand();
     // The name lies on any map picture: a rim of the opposite lightness keeps
     // its chosen colour readable (green on a green park, black on a dark plan).
     painter->setPen(qGray(colour.rgb()) > 110 ? QColor(20, 20, 20) : QColor(250, 250, 250));
@@ -152,6 +149,23 @@ void CEMapMarkNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
                 painter->drawText(textRect.translated(dx, dy), Qt::AlignCenter, shown);
     painter->setPen(colour);
     painter->drawText(textRect, Qt::AlignCenter, shown);
+}
+
+QFont CEMapMarkNode::TextFont(QFont base)
+{
+    base.setWeight(QFont::Bold);
+    base.setPointSize(11);
+    return base;
+}
+
+QString CEMapMarkNode::ShownText(const QFont& base) const
+{
+    return QFontMetrics(TextFont(base)).elidedText(m_strText, Qt::ElideRight, m_nWidth);
+}
+
+QRectF CEMapMarkNode::TextRect(const QFont& base) const
+{
+    return QFontMetrics(TextFont(base)).boundingRect(TextBand(), Qt::AlignCenter, ShownText(base));
 }
 
 void CEMapMarkNode::SetSelected(bool selected)

@@ -48,6 +48,12 @@ public:
     // The alarm entries' texts, newest first.
     QStringList AlarmEntryTexts() const;
     QPointF GetRelativePos() const { return QPointF(m_dRelativeX, m_dRelativeY); }
+    QString Text() const { return m_strText; }
+    // The name as painted with BASE (the painter's font) in its band below
+    // the icon, and where its letters lie, in the item's coordinates.
+    static QFont TextFont(QFont base);
+    QString ShownText(const QFont& base) const;
+    QRectF TextRect(const QFont& base) const;
 
     // The screen position of the top-right corner; false without parent or view.
     bool GetScreenPos(QPointF& point) const;
@@ -109,6 +115,8 @@ protected slots:
     void Blink();
 
 private:
+    QRect TextBand() const { return QRect(0, m_nHeight - m_nTextHeight, m_nWidth, m_nTextHeight); }
+
     const int m_nWidth = 90;
     const int m_nHeight = 80;
     const int m_nTextHeight = 20;

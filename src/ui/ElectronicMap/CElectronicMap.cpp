@@ -105,7 +105,11 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent), m_ui(std::
     m_nSliderRange = m_ui->m_pSliderMapSize->maximum() - m_ui->m_pSliderMapSize->minimum();
     m_nNavigationWidth = m_ui->m_pViewNavigationMap->minimumWidth();
     m_nNavigationHeight = m_ui->m_pViewNavigationMap->minimumHeight();
+    // The notice and the offer share one place and show by turns: neither
+    // until the group shown tells which (no maps loaded leaves it at none).
     m_ui->m_pLabelWarnInfo->move(m_ui->m_pBtnAddMap->pos());
+    m_ui->m_pLabelWarnInfo->hide();
+    m_ui->m_pBtnAddMap->hide();
 
     m_ui->m_pSearchLineEdit->SetMaxLineEditLength(64, this);
     m_ui->m_pSearchLineEdit->SetTooltipToLineEdit(tr("Use multiple keywords separated by spaces."));

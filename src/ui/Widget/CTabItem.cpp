@@ -12,6 +12,8 @@
 namespace {
 
 const char* const kPayloadFormat = "TabItemData";
+// The name's baseline starts right of the 32-pixel icon.
+const QPointF kTextOrigin(45, 25);
 
 QFont TabFont()
 {
@@ -108,6 +110,13 @@ void CTabItem::SetDragMarker(bool dragOver, bool putFront)
     update();
 }
 
+QRectF CTabItem::TextRect() const
+{
+    const QFontMetricsF metrics(TabFont());
+    return QRectF(kTextOrigin.x(), kTextOrigin.y() - metrics.ascent(), metrics.horizontalAdvance(m_strText),
+                  metrics.height());
+}
+
 bool CTabItem::IsClickCloseBtn(QPointF scenePoint) const
 {
     return mapRectToScene(m_rectClose).contains(scenePoint);
@@ -129,7 +138,7 @@ void CTabItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     painter->drawPixmap(QPointF(5, 2), m_icon.pixmap(32, 32, QIcon::Normal, QIcon::Off));
     painter->setFont(TabFont());
     painter->setPen(QPen(QColor(255, 255, 255), 4));
-    painter->drawText(QPointF(45, 25), m_strText);
+    painter->drawText(kTextOrigin, m_strText);
 
     const QPointF closeAt(m_width - 25, 2);
     if (m_bSelected)

@@ -44,6 +44,8 @@ public:
     void SetFixed(bool fixed) { m_bFixed = fixed; }
     bool IsFixed() const { return m_bFixed; }
     QRectF CloseRect() const { return m_rectClose; }
+    // Where the painted name lies, in the item's coordinates.
+    QRectF TextRect() const;
 
     // The text's width in the tab font plus room for icon and close button.
     static qreal TabWidth(const QString& text);

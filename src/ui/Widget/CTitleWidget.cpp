@@ -1,5 +1,6 @@
 #include "CTitleWidget.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPainter>
@@ -11,6 +12,7 @@ void CTitleWidget::SetTitle(const QString& title)
     if (title == m_strTitle)
         return;
     m_strTitle = title;
+    UpdateToolTip();
     update();
 }
 
@@ -20,6 +22,7 @@ void CTitleWidget::SetAlignment(Qt::Alignment alignment)
     if (low == m_alignment)
         return;
     m_alignment = low;
+    UpdateToolTip();
     update();
 }
 
@@ -29,6 +32,7 @@ void CTitleWidget::SetTextMargins(int left, int top, int right, int bottom)
     m_marginTop = int16_t(top);
     m_marginRight = int16_t(right);
     m_marginBottom = int16_t(bottom);
+    UpdateToolTip();
 }
 
 void CTitleWidget::SetTextMargins(const QMargins& margins)
@@ -114,18 +118,60 @@ QString CTitleWidget::TextToDraw(const QRect& rect, int* flags) const
     return text;
 }
 
+QRect CTitleWidget::TextTarget(const QRect& rect, QString* text, int* flags) const
+{
+    *text = TextToDraw(rect, flags);
+    const QFontMetrics metrics(font());
+    const bool elided = (m_alignment & (Qt::AlignLeft | Qt::AlignHCenter))
+                        && metrics.horizontalAdvance(m_strTitle) > rect.width() - m_marginLeft - m_marginRight;
+    return elided ? rect.adjusted(m_marginLeft, m_marginTop, -m_marginRight, -m_marginBottom) : rect;
+}
+
+QRect CTitleWidget::TextRect() const
+{
+    if (m_strTitle.isEmpty())
+        return {};
+    QString text;
+    int flags = 0;
+    const QRect target = TextTarget(contentsRect(), &text, &flags);
+    return QFontMetrics(font()).boundingRect(target, flags, text);
+}
+
 void CTitleWidget::PaintText(QPainter* painter, const QRect& rect)
 {
     if (m_strTitle.isEmpty())
         return;
     painter->save();
     painter->setPen(m_textColor);
+    QString text;
     int flags = 0;
-    const QString text = TextToDraw(rect, &flags);
-    const QFontMetrics metrics(font());
-    const bool elided = (m_alignment & (Qt::AlignLeft | Qt::AlignHCenter))
-                        && metrics.horizontalAdvance(m_strTitle) > rect.width() - m_marginLeft - m_marginRight;
-    const QRect target = elided ? rect.adjusted(m_marginLeft, m_marginTop, -m_marginRight, -m_marginBottom) : rect;
+    const QRect target = TextTarget(rect, &text, &flags);
     painter->drawText(target, flags, text);
     painter->restore();
+}
+
+void CTitleWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    UpdateToolTip();
+}
+
+void CTitleWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        UpdateToolTip();
+}
+
+void CTitleWidget::UpdateToolTip()
+{
+    const bool shortened = TextToDraw(contentsRect(), nullptr) != m_strTitle;
+    // A tip someone else set stays.
+    if (shortened && (m_bTipIsTitle || toolTip().isEmpty())) {
+        setToolTip(m_strTitle);
+        m_bTipIsTitle = true;
+    } else if (!shortened && m_bTipIsTitle) {
+        setToolTip(QString());
+        m_bTipIsTitle = false;
+    }
 }

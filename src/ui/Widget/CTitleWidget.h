@@ -31,13 +31,22 @@ public:
 
     // The text PaintText would draw and its flags, for a rectangle of that width.
     QString TextToDraw(const QRect& rect, int* flags) const;
+    // Where the painted title's letters lie, in the widget's coordinates.
+    QRect TextRect() const;
 
 protected:
     virtual void PaintText(QPainter* painter, const QRect& rect);
     virtual void PaintBackground(QPainter* painter);
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The rectangle the title is drawn into within RECT, with its text and flags.
+    QRect TextTarget(const QRect& rect, QString* text, int* flags) const;
+    // A shortened title shows whole in the tool tip.
+    void UpdateToolTip();
+
     QString m_strTitle;
     Qt::Alignment m_alignment = Qt::AlignCenter;
     QPixmap m_titlePixmap;
@@ -48,4 +57,5 @@ private:
     int16_t m_marginTop = 0;
     int16_t m_marginRight = 0;
     int16_t m_marginBottom = 0;
+    bool m_bTipIsTitle = false;
 };

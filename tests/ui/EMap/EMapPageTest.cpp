@@ -59,6 +59,22 @@ TEST_F(EMapPageTest, APictureThatIsNoRegularFileShowsAsMissingWithoutWaiting)
     EXPECT_FALSE(qZelvio::ReadRegularImage(QString::fromStdString(Picture("yard.png", 40, 30))).isNull());
 }
 
+// The offer to add a map and the notice of a missing picture share one
+// place on the no-map page: a page shown before the maps are loaded shows
+// neither over the other.
+TEST_F(EMapPageTest, TheAddOfferAndTheMissingPictureNoticeNeverLieOverEachOther)
+{
+    CModelManager::Instance()->Clear();
+    const EMapForm form(Page());
+    ASSERT_EQ(form.m_pStackedWidget->currentWidget(), form.m_pPageAddMap);
+    const QRect offer = form.m_pBtnAddMap->geometry();
+    const QRect notice = form.m_pLabelWarnInfo->geometry();
+    const bool both = form.m_pBtnAddMap->isVisible() && form.m_pLabelWarnInfo->isVisible();
+    EXPECT_FALSE(both && offer.intersects(notice))
+        << "\"Add a map\" at " << offer.x() << "," << offer.y() << " and \"There is not the map file.\" at "
+        << notice.x() << "," << notice.y();
+}
+
 TEST_F(EMapPageTest, AMissingMapOrPictureShowsTheNoMapPageWithItsOffer)
 {
     const std::string hallPicture = Picture("hall.png", 400, 300);
