@@ -521,10 +521,10 @@ QIcon CreateIconSet(const QString& fileName)
     return QIcon();
 }
 
-void SetElidedText(QLabel* label, const QString& text)
+void SetElidedText(QLabel* label, const QString& text, Qt::TextElideMode mode)
 {
     const int room = label->contentsRect().width() - 2 * qMax(label->margin(), 0) - qMax(label->indent(), 0);
-    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, qMax(room, 0));
+    const QString shown = label->fontMetrics().elidedText(text, mode, qMax(room, 0));
     label->setText(shown);
     label->setToolTip(shown == text ? QString() : text);
 }

@@ -97,10 +97,10 @@ QIcon CachedIcon(const QString& path);
 // searched in a fixed order; a null icon when none holds it.
 QIcon CreateIconSet(const QString& fileName);
 
-// Shows the text in the label cut with an ellipsis at its right to the
-// label's width, the whole text as its tool tip where it is cut; called
-// again when the label's width changes.
-void SetElidedText(QLabel* label, const QString& text);
+// Shows the text in the label cut with an ellipsis (at its right, or where
+// the mode says) to the label's width, the whole text as its tool tip where
+// it is cut; called again when the label's width changes.
+void SetElidedText(QLabel* label, const QString& text, Qt::TextElideMode mode = Qt::ElideRight);
 // The width a field takes to show the text whole in its frame.
 int FieldWidthFor(QLineEdit* field, const QString& text);
 // Puts the text into a field the user does not type into, shown from its
