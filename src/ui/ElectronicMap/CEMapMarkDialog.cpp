@@ -90,14 +90,18 @@ void CEMapMarkDialog::Build(const Form& form, const QStringList& headers, const 
     connect(form.table, &CTableView::SignalEditingFinished, this, &CEMapMarkDialog::OnEditingFinished);
     connect(form.table, &CTableView::SignalComboBoxTextChanged, this, &CEMapMarkDialog::OnComboBoxTextChanged);
     form.table->SetOpenMouseState(true);
-    for (int column = 0; column < widths.size(); ++column)
-        form.table->setColumnWidth(column, widths[column]);
+    // Names of one device's cameras differ at their end: the columns widen to
+    // the names as rows come and as they are edited, and the dialog to the
+    // columns, so that no two rows read the same.
+    form.table->SetColumnsFollowRows(true);
+    form.table->SetColumnsInSight(true);
+    form.table->SetColumnWidths(widths);
 
     for (QWidget* hidden : std::initializer_list<QWidget*>{form.nameLabel, form.nameEdit, form.infoLabel,
                                                           form.colourLabel, form.colourBox, form.iconLabel,
                                                           form.iconButton})
         hidden->hide();
-    resize(460, 450);
+    SetLeastSize(QSize(460, 450));
     form.nameEdit->setValidator(new CRegExpValidator(kNameBytes, this));
 
     m_mapResult.clear();

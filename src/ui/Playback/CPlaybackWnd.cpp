@@ -267,7 +267,7 @@ void CPlaybackWnd::SetId(unsigned int id)
     m_strWndName = QStringLiteral(" ") + tr("Window") + (id <= 8 ? QStringLiteral("0") : QString()) + number
                    + QStringLiteral(":");
     m_strTitle = m_strWndName;
-    qZelvio::SetElidedText(m_pTitlelabel, m_strTitle);
+    ShowTitle();
 }
 
 void CPlaybackWnd::setObjectName(const QString& name)
@@ -370,10 +370,16 @@ void CPlaybackWnd::SetViewWindowSize(int width, int height)
 
 void CPlaybackWnd::UpdateTitleName()
 {
-    // Four windows a row leave a group and camera name too little room: the
-    // title ends in an ellipsis and shows whole in its tool tip.
     m_strTitle = TitleText(m_strWndName, m_strGroupName, m_strStreamName, m_strState);
-    qZelvio::SetElidedText(m_pTitlelabel, m_strTitle);
+    ShowTitle();
+}
+
+void CPlaybackWnd::ShowTitle()
+{
+    // Four windows a row leave a group and camera name too little room. The
+    // cameras of one device differ at their names' end, so the title is cut
+    // in its middle, and shows whole in its tool tip.
+    qZelvio::SetElidedText(m_pTitlelabel, m_strTitle, Qt::ElideMiddle);
 }
 
 QString CPlaybackWnd::SpeedText(int step)
@@ -586,7 +592,7 @@ void CPlaybackWnd::resizeEvent(QResizeEvent* event)
     const int margin = m_iBorderWidth;
     SetViewWindowSize(w - 2 * margin, h - 2 * margin - kTitleHeight);
     m_pTitlelabel->setGeometry(margin, margin, w - 2 * margin - kTimeWidth, kTitleHeight);
-    qZelvio::SetElidedText(m_pTitlelabel, m_strTitle);
+    ShowTitle();
     m_pTimeLabel->setGeometry(w - 2 * margin - kTimeWidth, margin, kTimeWidth, kTitleHeight);
     PlaceSpeedLabel();
     CPlayerFrame::resizeEvent(event);

@@ -200,6 +200,7 @@ private:
     Zelvio::CPlaybackRemote* Engine() const;
     bool EngineIsPlaying() const;
     void PlaceSpeedLabel();
+    void ShowTitle();
     void ClearArea();
     // Hands the area and the modes to the drawing thread as one.
     void PublishOverlay();

@@ -536,9 +536,9 @@ void SetShownText(QLabel* label, const QString& shown, const QString& text)
 
 }  // namespace
 
-void SetElidedText(QLabel* label, const QString& text)
+void SetElidedText(QLabel* label, const QString& text, Qt::TextElideMode mode)
 {
-    SetShownText(label, label->fontMetrics().elidedText(text, Qt::ElideRight, LabelRoom(label)), text);
+    SetShownText(label, label->fontMetrics().elidedText(text, mode, LabelRoom(label)), text);
 }
 
 QString ElidedPath(const QFontMetrics& metrics, const QString& path, int width)

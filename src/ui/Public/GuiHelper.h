@@ -98,10 +98,10 @@ QIcon CachedIcon(const QString& path);
 // searched in a fixed order; a null icon when none holds it.
 QIcon CreateIconSet(const QString& fileName);
 
-// Shows the text in the label cut with an ellipsis at its right to the
-// label's width, the whole text as its tool tip where it is cut; called
-// again when the label's width changes.
-void SetElidedText(QLabel* label, const QString& text);
+// Shows the text in the label cut with an ellipsis (at its right, or where
+// the mode says) to the label's width, the whole text as its tool tip where
+// it is cut; called again when the label's width changes.
+void SetElidedText(QLabel* label, const QString& text, Qt::TextElideMode mode = Qt::ElideRight);
 // A path cut to width: its folders in their middle, so that its start and
 // its file name show; a file name too long for that is cut in its middle too.
 QString ElidedPath(const QFontMetrics& metrics, const QString& path, int width);

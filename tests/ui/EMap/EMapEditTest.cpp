@@ -10,6 +10,7 @@
 #include "Public/CComboBox.h"
 #include "Public/CPathComboBox.h"
 #include "Public/CValidateLineEdit.h"
+#include "Public/Table/CTableView.h"
 #include "ToolTip/CToolTip.h"
 
 #include "Public/CErrorImpl.h"
@@ -190,6 +191,31 @@ TEST_F(EMapEditTest, TheHotspotDialogOffersTheGroupsFreeCamerasAndItsOwn)
     EXPECT_EQ(dialog.GetHotspotColor(), QColor(1, 2, 3));
     ASSERT_EQ(dialog.m_mapAddHotspot.size(), 1);
     EXPECT_EQ(dialog.m_mapAddHotspot.first().index, own);
+}
+
+// Names of one device's cameras differ at their end: the dialog widens its
+// columns, and itself, until every name reads whole.
+TEST_F(EMapEditTest, TheHotspotDialogShowsTheCamerasNamesWhole)
+{
+    ASSERT_TRUE(m_a->SetName("Lobby DVR_Camera01 east entrance") && m_b->SetName("Lobby DVR_Camera01 west entrance"));
+    CModelManager::Instance()->Refill();
+    HEmap map = MapOn(m_hall, Picture("hall.png", 400, 300));
+    QWidget page;
+    CEMapAddHotspot dialog(&page);
+    QModelIndex hall = GroupRow(0);
+    ASSERT_TRUE(dialog.AddCamerasToTable(Model(), hall, hall));
+    ASSERT_EQ(dialog.RowCount(), 2);
+    dialog.show();
+    ASSERT_TRUE(WaitForUi([&] { return dialog.isVisible(); }));
+    QCoreApplication::processEvents();
+    auto* table = dialog.findChild<CTableView*>("m_pTableCameras");
+    ASSERT_NE(table, nullptr);
+    for (int column = 0; column < 2; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_GE(table->columnWidth(column), static_cast<QAbstractItemView*>(table)->sizeHintForColumn(column));
+    }
+    EXPECT_LE(table->header()->length(), table->viewport()->width()) << "every column in sight";
+    ExpectTextsFit(dialog);
 }
 
 TEST_F(EMapEditTest, TheHotRegionDialogOffersOtherGroupsMapsNotYetLinked)

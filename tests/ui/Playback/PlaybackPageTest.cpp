@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
@@ -173,6 +174,17 @@ TEST_F(PlaybackPageTest, SixteenWindowsShowTheirTitlesWholeOrCutWithTheWholeAsTo
     EXPECT_TRUE(state->m_vecPlaybackWnd[0]->GetTitle().startsWith(QStringLiteral(" Window01:")));
     EXPECT_TRUE(state->m_vecPlaybackWnd[0]->GetTitle().endsWith(QLatin1Char(' ') + name))
         << state->m_vecPlaybackWnd[0]->GetTitle().toStdString();
+    // The cameras of one device differ at the end of their names: that end
+    // shows in every cut title, so the windows' cameras can be told apart.
+    for (int window = 0; window < 16; ++window) {
+        const CPlaybackWnd* shown = state->m_vecPlaybackWnd[window];
+        const auto* title = shown->findChild<QLabel*>(QStringLiteral("m_pTitlelabel"));
+        ASSERT_NE(title, nullptr);
+        const QString camera = QString::fromStdString(m_cameras[size_t(window)]->GetStreamData().Name);
+        SCOPED_TRACE(title->text().toStdString());
+        EXPECT_TRUE(title->text().endsWith(camera.right(2)));
+        EXPECT_TRUE(title->text() == shown->GetTitle() || title->toolTip() == shown->GetTitle());
+    }
     Keep(Grab(*m_page), QStringLiteral("pb-4x4.png"));
 }
 

@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -286,6 +287,75 @@ TEST_F(GroupTreeViewTest, TheEmapTreeDragsOnlyCamerasNotYetOnAnUnlockedMap)
     EXPECT_EQ(view.CreateDragData(model.index(2, 0, hall)), nullptr);
 }
 
+// The names of one device's cameras share their start; in a tree too
+// narrow for them, each still shows what tells it apart, and its whole name
+// as its tool tip.
+TEST_F(GroupTreeViewTest, ANarrowTreeTellsCamerasWhoseNamesDifferAtTheirEndApart)
+{
+    // Cut with room for four fifths of the longer name, as in the live
+    // view's panel.
+    const std::pair<const char*, const char*> pairs[] = {{"Entrance hall camera 01", "Entrance hall camera 02"},
+                                                         {"Lobby DVR_Camera01", "Lobby DVR_IPCamera01"}};
+    for (const auto& [first, second] : pairs) {
+        SCOPED_TRACE(second);
+        ASSERT_TRUE(m_a->SetName(first) && m_b->SetName(second));
+        std::optional<Presenter> presenter;
+        presenter.emplace();
+        CGroupModel groups;
+        CMainviewGroupModel mainModel;
+        EmapModel maps;
+        using Make = std::function<std::unique_ptr<QTreeView>()>;
+        const std::pair<QAbstractItemModel*, Make> trees[] = {
+            {&groups, [] { return std::make_unique<CGroupTreeView>(); }},
+            {&mainModel, [] { return std::make_unique<CMainviewGroupView>(); }},
+            {&maps, [] { return std::make_unique<CEMapGroupView>(); }}};
+        const QString names[] = {QString::fromStdString(Name(m_a)), QString::fromStdString(Name(m_b))};
+        for (const auto& [model, make] : trees) {
+            const QModelIndex hall = model->index(0, 0);
+            QModelIndex rows[2];
+            for (int row = 0; row < model->rowCount(hall); ++row)
+                for (int camera = 0; camera < 2; ++camera)
+                    if (model->index(row, 0, hall).data().toString() == names[camera])
+                        rows[camera] = model->index(row, 0, hall);
+            ASSERT_TRUE(rows[0].isValid() && rows[1].isValid());
+            // A first tree measures what is beside the text; the second has the
+            // room chosen above.
+            int width = 400;
+            for (int pass = 0; pass < 2; ++pass) {
+                const std::unique_ptr<QTreeView> view = make();
+                SCOPED_TRACE(view->metaObject()->className());
+                view->setModel(model);
+                view->expandAll();
+                view->resize(width, 300);
+                view->show();
+                ASSERT_TRUE(WaitForUi([&] { return view->isVisible(); }));
+                QCoreApplication::processEvents();
+                QStyleOptionViewItem option;
+                ASSERT_TRUE(TextFit::CellOption(*view, rows[0], &option));
+                if (pass == 0) {
+                    const QRect wide =
+                        view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view.get());
+                    width = view->width() - wide.width() + option.fontMetrics.horizontalAdvance(names[1]) * 4 / 5;
+                    continue;
+                }
+                const QImage picture = view->viewport()->grab().toImage();
+                QImage shown[2];
+                for (int camera = 0; camera < 2; ++camera) {
+                    ASSERT_TRUE(TextFit::CellOption(*view, rows[camera], &option));
+                    const QRect text =
+                        view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view.get());
+                    ASSERT_LE(text.right(), view->viewport()->width());
+                    ASSERT_LT(text.width(), option.fontMetrics.horizontalAdvance(names[camera]))
+                        << "the name is cut";
+                    shown[camera] = picture.copy(text);
+                    EXPECT_EQ(rows[camera].data(Qt::ToolTipRole).toString(), names[camera]);
+                }
+                EXPECT_TRUE(shown[0] != shown[1]) << "both rows read the same";
+            }
+        }
+    }
+}
+
 namespace {
 
 // The demo world's recorder, encoder and dome, logged in, in three groups.
@@ -305,7 +375,7 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MainTreeScreenshotTest, TheLiveViewsGroupTree)
 {

@@ -18,6 +18,9 @@ CTreeView::CTreeView(QWidget* parent)
 {
     setIndentation(16);
     setRootIsDecorated(true);
+    // Names of one device's cameras share their start and differ at their
+    // end: cut in the middle, a narrow tree still tells them apart.
+    setTextElideMode(Qt::ElideMiddle);
     ConnectModel(OwnModel());
 }
 

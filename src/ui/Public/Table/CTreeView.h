@@ -5,7 +5,8 @@
 // The table turned into an indented tree whose check boxes (role 10 of
 // column 0) stay consistent: checking or unchecking a row carries the state
 // down to its children and up to its parent. A release near the right end of
-// the current row expands or collapses it.
+// the current row expands or collapses it. A text too long for its cell is
+// cut in its middle, so that both its ends show.
 class CTreeView : public CTableView {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "CTableView.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <qdrawutil.h>
@@ -63,6 +64,25 @@ void CTreeViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     // Selected rows keep their dark text: the bands and the selection
     // picture are light, so the palette's white would barely show.
     QStyleOptionViewItem shown(option);
+    initStyleOption(&shown, index);
     shown.palette.setColor(QPalette::HighlightedText, option.palette.color(QPalette::Text));
-    CTableDelegate::paint(painter, shown, index);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &shown, widget);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    shown.text = ShownText(shown.fontMetrics, shown.text, textRect.width() - 2 * margin);
+    style->drawControl(QStyle::CE_ItemViewItem, &shown, painter, widget);
+}
+
+QString CTreeViewDelegate::ShownText(const QFontMetrics& metrics, const QString& text, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    // The end of a name tells one device's cameras apart ("..._Camera01",
+    // "..._IPCamera01"): it gets three quarters of the room, the start the rest.
+    const QString tail = metrics.elidedText(text, Qt::ElideLeft, width * 3 / 4);
+    const QString end = tail.startsWith(QChar(0x2026)) ? tail.mid(1) : QString();
+    const QString head =
+        metrics.elidedText(text.left(text.size() - end.size()), Qt::ElideRight, width - metrics.horizontalAdvance(end));
+    return head + end;
 }
