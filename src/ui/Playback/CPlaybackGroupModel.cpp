@@ -18,14 +18,9 @@ bool IsChecked(const QModelIndex& index)
 
 }  // namespace
 
-CPlaybackGroupModel::CPlaybackGroupModel(QTreeView* parent, const CGroupModel* like) : CGroupModel(parent, like)
+CPlaybackGroupModel::CPlaybackGroupModel(QTreeView* parent, const CGroupModel* like)
+    : CGroupModel(parent, like, &CPlaybackGroupModel::MakeUncheckedBox)
 {
-    // The base built its rows with its own operations.
-    for (int row = 0; row < rowCount(); ++row) {
-        QStandardItem* group = item(row);
-        for (int child = 0; group && child < group->rowCount(); ++child)
-            MakeUncheckedBox(group->child(child));
-    }
     connect(this, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& topLeft, const QModelIndex&) {
         NoteCheck(topLeft);
         OnCheckBoxChanged(topLeft);
@@ -91,7 +86,9 @@ void CPlaybackGroupModel::MakeUncheckedBox(QStandardItem* item)
 {
     if (!item)
         return;
-    item->setCheckable(false);
+    // A row not checkable already would only have its flags written again.
+    if (item->isCheckable())
+        item->setCheckable(false);
     item->setData(Qt::Unchecked, Qt::CheckStateRole);
 }
 

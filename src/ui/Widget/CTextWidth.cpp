@@ -68,3 +68,17 @@ void CTextWidth::Fit(QWidget* widget)
     if (widget->minimumWidth() < needed)
         widget->setMinimumWidth(needed);
 }
+
+void CTextWidth::FollowItems(QComboBox* combo)
+{
+    // The policy makes the box's pop-up at once, a list view and its frame,
+    // which most boxes of a start never open; an empty box measures the same
+    // under either policy, so the policy comes with the first items.
+    if (combo->count() > 0)
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    QObject::connect(combo->model(), &QAbstractItemModel::rowsInserted, combo, [combo] {
+        if (combo->sizeAdjustPolicy() != QComboBox::AdjustToContents)
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        Fit(combo);
+    });
+}

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QComboBox;
 class QWidget;
 
 // Holds a form's fixed width as the least: once shown, and again when the
@@ -14,6 +15,10 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override;
 
     static void Fit(QWidget* widget);
+
+    // The combo box grows to its items as they come (as AdjustToContents
+    // does) and Fit holds each new width as its least.
+    static void FollowItems(QComboBox* combo);
 
 private:
     // The width the widget's own text asks for.

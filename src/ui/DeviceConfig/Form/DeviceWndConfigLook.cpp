@@ -29,12 +29,9 @@ namespace {
 
 void HoldTextWidth(QWidget* widget)
 {
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        // Items come after the form is built: each one may widen the box.
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        QObject::connect(combo->model(), &QAbstractItemModel::rowsInserted, combo,
-                         [combo] { CTextWidth::Fit(combo); });
-    }
+    // Items come after the form is built: each one may widen the box.
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        CTextWidth::FollowItems(combo);
     if (qobject_cast<QLabel*>(widget) || qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)
         || qobject_cast<QAbstractButton*>(widget))
         new CTextWidth(widget);

@@ -37,7 +37,8 @@ int IndexOf(const List& list, const Handle& handle, size_t from = 0)
 
 }  // namespace
 
-CGroupModel::CGroupModel(QTreeView* parent, const CGroupModel* like) : QStandardItemModel(parent)
+CGroupModel::CGroupModel(QTreeView* parent, const CGroupModel* like, void (*cameraLook)(QStandardItem*))
+    : QStandardItemModel(parent)
 {
     connect(this, &CGroupModel::SignalGroupEvent, this, &CGroupModel::OnGroupEvent);
     connect(this, &CGroupModel::SignalStreamEvent, this, &CGroupModel::OnStreamEvent);
@@ -77,6 +78,8 @@ CGroupModel::CGroupModel(QTreeView* parent, const CGroupModel* like) : QStandard
             } else {
                 cameras.append(NewStreamItem(streams[k]));
             }
+            if (cameraLook)
+                cameraLook(cameras.back());
         }
         if (likeRow)
             copied.push_back(int(i));

@@ -61,8 +61,7 @@ template <typename Box> Box* Field(Box*& member, QWidget* parent, const char* na
     // The device's items come later; the widest one widens the box, and a
     // crowded row may not squeeze it below that.
     if constexpr (std::is_base_of_v<QComboBox, Box>) {
-        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box, [box] { CTextWidth::Fit(box); });
+        CTextWidth::FollowItems(box);
         new CTextWidth(box);
     }
     return box;
