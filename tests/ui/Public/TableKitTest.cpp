@@ -1,6 +1,7 @@
 // The table kit: the row store and its model, the check-box header, the cell
 // editors and the table view's cells, buttons and mouse signals.
 #include "Event/CUserDataInterface.h"
+#include "Event/PostEvent.h"
 #include "Public/CDateEdit.h"
 #include "Public/CDateTimeEdit.h"
 #include "Public/CRegExpValidator.h"
@@ -24,8 +25,13 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -292,6 +298,39 @@ TEST(TreeViewModel, RemovedRowsLeaveAtOnceAndAreFreedInPieces)
         EXPECT_LT(gone, 2 * kRows);
     }
     EXPECT_EQ(gone, 2 * kRows);
+}
+
+// Rows a search thread made are freed here, on the GUI thread, into that
+// thread's part of the allocator. They are all freed, and none of their
+// blocks is left set aside for a later sort, which would come at once and
+// hold this thread: glibc reports such blocks, a sanitizer's allocator has
+// none.
+TEST(TreeViewModel, RowsMadeOnAnotherThreadLeaveNoBlocksSetAside)
+{
+    constexpr int kRows = 5 * CRowRelease::kPiece;
+    int gone = 0;
+    QList<CTreeViewItem*> rows;
+    std::thread maker([&] {
+        for (int r = 0; r < kRows; ++r) {
+            auto* row = new CountedRow(gone);
+            for (int column = 1; column < 9; ++column)
+                row->SetData(column, Qt::DisplayRole, QStringLiteral("Remote login %1").arg(r));
+            rows.append(row);
+        }
+    });
+    maker.join();
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(ZELVIO_THREAD_SANITIZER)
+    const size_t setAside = mallinfo2().fsmblks;
+#endif
+    CRowRelease release;
+    release.Release(rows);
+    while (release.Pending() > 0)
+        release.FreePiece(CRowRelease::kPiece);
+    EXPECT_EQ(gone, kRows);
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(ZELVIO_THREAD_SANITIZER)
+    // Each row's texts alone are far more than this.
+    EXPECT_LT(mallinfo2().fsmblks, setAside + 64 * 1024);
+#endif
 }
 
 // A column widens to the widest of the rows inserted, found among many, and
