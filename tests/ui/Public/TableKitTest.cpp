@@ -422,6 +422,34 @@ TEST(TableView, ColumnsFollowTheTextsOfTheirRows)
     table.view.setModel(nullptr);
 }
 
+// A batch of many rows widens each column to its own widest cell, wherever
+// in the batch that is, and leaves a hidden column alone.
+TEST(TableView, ABatchOfRowsWidensEveryColumnToItsOwnWidestCell)
+{
+    Table table(0, 4);
+    table.view.SetColumnsFollowRows(true);
+    table.view.SetColumnWidths({ 20, 20, 20, 20 });
+    table.view.setColumnHidden(2, true);
+    const int widest[] = { 7, 3000, 150, 4999 };
+    QList<CTreeViewItem*> rows;
+    for (int r = 0; r < 5000; ++r) {
+        auto* row = new CTreeViewItem;
+        for (int column = 0; column < 4; ++column)
+            row->SetData(column, Qt::DisplayRole,
+                         r == widest[column] ? QStringLiteral("the widest text of column %1, by far").arg(column)
+                                             : QStringLiteral("r%1").arg(r));
+        rows.append(row);
+    }
+    table.view.AddTopLevelItems(rows);
+    for (int column : { 0, 1, 3 }) {
+        const QModelIndex cell = table.model()->index(widest[column], column);
+        EXPECT_EQ(table.view.columnWidth(column), table.view.sizeHintForIndex(cell).width() + 2) << column;
+    }
+    EXPECT_EQ(table.view.columnWidth(2), 0) << "hidden";
+    table.view.setColumnHidden(2, false);
+    EXPECT_EQ(table.view.columnWidth(2), table.view.ColumnLeast(2));
+}
+
 // A table that keeps its columns in sight asks for their width, with the
 // room of its scroll bar, also when a column widens; its stretched last
 // column asks only for its own least, so the table does not grow by itself.
