@@ -1,6 +1,7 @@
 // The table kit: the row store and its model, the check-box header, the cell
 // editors and the table view's cells, buttons and mouse signals.
 #include "Event/CUserDataInterface.h"
+#include "Event/PostEvent.h"
 #include "Public/CDateEdit.h"
 #include "Public/CDateTimeEdit.h"
 #include "Public/CRegExpValidator.h"
@@ -24,8 +25,13 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -294,6 +300,39 @@ TEST(TreeViewModel, RemovedRowsLeaveAtOnceAndAreFreedInPieces)
     EXPECT_EQ(gone, 2 * kRows);
 }
 
+// Rows a search thread made are freed here, on the GUI thread, into that
+// thread's part of the allocator. They are all freed, and none of their
+// blocks is left set aside for a later sort, which would come at once and
+// hold this thread: glibc reports such blocks, a sanitizer's allocator has
+// none.
+TEST(TreeViewModel, RowsMadeOnAnotherThreadLeaveNoBlocksSetAside)
+{
+    constexpr int kRows = 5 * CRowRelease::kPiece;
+    int gone = 0;
+    QList<CTreeViewItem*> rows;
+    std::thread maker([&] {
+        for (int r = 0; r < kRows; ++r) {
+            auto* row = new CountedRow(gone);
+            for (int column = 1; column < 9; ++column)
+                row->SetData(column, Qt::DisplayRole, QStringLiteral("Remote login %1").arg(r));
+            rows.append(row);
+        }
+    });
+    maker.join();
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(ZELVIO_THREAD_SANITIZER)
+    const size_t setAside = mallinfo2().fsmblks;
+#endif
+    CRowRelease release;
+    release.Release(rows);
+    while (release.Pending() > 0)
+        release.FreePiece(CRowRelease::kPiece);
+    EXPECT_EQ(gone, kRows);
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(ZELVIO_THREAD_SANITIZER)
+    // Each row's texts alone are far more than this.
+    EXPECT_LT(mallinfo2().fsmblks, setAside + 64 * 1024);
+#endif
+}
+
 // A column widens to the widest of the rows inserted, found among many, and
 // never narrows for a short one.
 TEST(TableView, InsertedRowsWidenTheirColumn)
@@ -381,6 +420,34 @@ TEST(TableView, ColumnsFollowTheTextsOfTheirRows)
     other.item(0, 1)->setText(QStringLiteral("Failed to setup alarm"));
     EXPECT_GE(table.view.columnWidth(1), needed(0, 1)) << "another model";
     table.view.setModel(nullptr);
+}
+
+// A batch of many rows widens each column to its own widest cell, wherever
+// in the batch that is, and leaves a hidden column alone.
+TEST(TableView, ABatchOfRowsWidensEveryColumnToItsOwnWidestCell)
+{
+    Table table(0, 4);
+    table.view.SetColumnsFollowRows(true);
+    table.view.SetColumnWidths({ 20, 20, 20, 20 });
+    table.view.setColumnHidden(2, true);
+    const int widest[] = { 7, 3000, 150, 4999 };
+    QList<CTreeViewItem*> rows;
+    for (int r = 0; r < 5000; ++r) {
+        auto* row = new CTreeViewItem;
+        for (int column = 0; column < 4; ++column)
+            row->SetData(column, Qt::DisplayRole,
+                         r == widest[column] ? QStringLiteral("the widest text of column %1, by far").arg(column)
+                                             : QStringLiteral("r%1").arg(r));
+        rows.append(row);
+    }
+    table.view.AddTopLevelItems(rows);
+    for (int column : { 0, 1, 3 }) {
+        const QModelIndex cell = table.model()->index(widest[column], column);
+        EXPECT_EQ(table.view.columnWidth(column), table.view.sizeHintForIndex(cell).width() + 2) << column;
+    }
+    EXPECT_EQ(table.view.columnWidth(2), 0) << "hidden";
+    table.view.setColumnHidden(2, false);
+    EXPECT_EQ(table.view.columnWidth(2), table.view.ColumnLeast(2));
 }
 
 // A table that keeps its columns in sight asks for their width, with the

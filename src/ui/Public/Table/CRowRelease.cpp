@@ -4,12 +4,14 @@
 
 #include <QTimerEvent>
 
-#include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
-// Larger than any size the allocator serves from its per-thread cache.
-constexpr size_t kSweepBytes = 64 * 1024;
+// glibc's own limit for blocks it sets aside.
+constexpr int kFastBytes = 64 * int(sizeof(size_t)) / 4;
 
 }  // namespace
 
@@ -31,6 +33,15 @@ void CRowRelease::Release(const QList<CTreeViewItem*>& rows)
 
 void CRowRelease::FreePiece(int count)
 {
+#ifdef __GLIBC__
+    // glibc sets small freed blocks aside in the arena they came from and
+    // sorts all of them at that arena's next large allocation or free,
+    // wherever that comes. Rows a search thread made sit in its arena, which
+    // this thread's own allocations never sweep: after a hundred thousand
+    // rows the one free that did sort them held the GUI thread for a tenth
+    // of a second. The piece's blocks are sorted as they are freed instead.
+    mallopt(M_MXFAST, 0);
+#endif
     for (int freed = 0; freed < count && !m_rows.isEmpty(); ++freed) {
         CTreeViewItem* row = m_rows.takeLast();
         // A row's children go into the queue, so a row with many of them is
@@ -39,11 +50,7 @@ void CRowRelease::FreePiece(int count)
         delete row;
     }
 #ifdef __GLIBC__
-    // glibc sets small freed blocks aside and sorts all of them at its next
-    // large allocation, wherever that comes: after many pieces it was the
-    // one that held the GUI thread. Asking for one now sorts this piece's.
-    void* volatile sweep = std::malloc(kSweepBytes);
-    std::free(sweep);
+    mallopt(M_MXFAST, kFastBytes);
 #endif
     if (m_rows.isEmpty()) {
         m_rows = QList<CTreeViewItem*>();

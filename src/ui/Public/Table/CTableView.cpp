@@ -116,8 +116,7 @@ void CTableView::WatchRows()
         return;
     m_rowWatch << connect(rows, &QAbstractItemModel::rowsInserted, this,
                           [this](const QModelIndex& parent, int first, int last) {
-                              for (int column = 0; column < model()->columnCount(parent); ++column)
-                                  WidenColumnToRows(column, parent, first, last);
+                              WidenColumnsToRows(0, model()->columnCount(parent) - 1, parent, first, last);
                           });
     m_rowWatch << connect(rows, &QAbstractItemModel::dataChanged, this, &CTableView::OnCellsWritten);
 }
@@ -127,8 +126,7 @@ void CTableView::OnCellsWritten(const QModelIndex& topLeft, const QModelIndex& b
     if (!topLeft.isValid() || !bottomRight.isValid()
         || (!roles.isEmpty() && !roles.contains(Qt::DisplayRole) && !roles.contains(Qt::EditRole)))
         return;
-    for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
-        WidenColumnToRows(column, topLeft.parent(), topLeft.row(), bottomRight.row());
+    WidenColumnsToRows(topLeft.column(), bottomRight.column(), topLeft.parent(), topLeft.row(), bottomRight.row());
 }
 
 // What expandAll shows, without its walk over every row: with a layout
@@ -228,8 +226,7 @@ void CTableView::SetColumnWidths(const QList<int>& widths, const QStringList& sa
     }
     // Rows already there keep their texts whole under the new widths.
     if (m_bFollowRows && model() && model()->rowCount() > 0)
-        for (int column = 0; column < widths.size(); ++column)
-            WidenColumnToRows(column, QModelIndex(), 0, model()->rowCount() - 1);
+        WidenColumnsToRows(0, int(widths.size()) - 1, QModelIndex(), 0, model()->rowCount() - 1);
 }
 
 void CTableView::WidenColumnToContents(int column)
@@ -252,31 +249,55 @@ void CTableView::WidenColumnToContents(int column)
 
 void CTableView::WidenColumnToRows(int column, const QModelIndex& parent, int first, int last)
 {
-    const int needed = LongestCellsWidth(column, parent, first, last, false);
-    if (needed > columnWidth(column))
-        setColumnWidth(column, needed);
+    WidenColumnsToRows(column, column, parent, first, last);
+}
+
+void CTableView::WidenColumnsToRows(int firstColumn, int lastColumn, const QModelIndex& parent, int first, int last)
+{
+    const QList<int> needed = LongestCellsWidths(firstColumn, lastColumn, parent, first, last, false);
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        if (needed.at(column - firstColumn) > columnWidth(column))
+            setColumnWidth(column, needed.at(column - firstColumn));
+    }
 }
 
 int CTableView::LongestCellsWidth(int column, const QModelIndex& parent, int first, int last, bool skipHidden) const
 {
+    return LongestCellsWidths(column, column, parent, first, last, skipHidden).at(0);
+}
+
+QList<int> CTableView::LongestCellsWidths(int firstColumn, int lastColumn, const QModelIndex& parent, int first,
+                                          int last, bool skipHidden) const
+{
+    QList<int> needed(qMax(0, lastColumn - firstColumn + 1), 0);
     QAbstractItemModel* rows = model();
-    if (!rows || column < 0 || column >= rows->columnCount(parent) || first < 0 || last < first
-        || isColumnHidden(column))
-        return 0;
+    if (!rows || first < 0 || last < first || needed.isEmpty())
+        return needed;
+    QList<int> columns;
+    for (int column = qMax(0, firstColumn); column <= lastColumn && column < rows->columnCount(parent); ++column) {
+        if (!isColumnHidden(column))
+            columns << column;
+    }
     // Laying a text out is what costs; the cells with the longest texts are
-    // the ones that can need more room, so only they are measured.
-    std::vector<std::pair<qsizetype, int>> longest;
+    // the ones that can need more room, so only they are measured. The rows
+    // are read once for all columns: tens of thousands of them do not stay
+    // in the cache from one column to the next.
+    using Longest = std::vector<std::pair<qsizetype, int>>;
+    std::vector<Longest> longest(size_t(columns.size()));
     for (int row = first; row <= last; ++row) {
         if (skipHidden && isRowHidden(row, parent))
             continue;
-        const qsizetype length = rows->index(row, column, parent).data(Qt::DisplayRole).toString().size();
-        if (longest.size() < size_t(kMeasuredRows)) {
-            longest.emplace_back(length, row);
-            std::push_heap(longest.begin(), longest.end(), std::greater<>());
-        } else if (length > longest.front().first) {
-            std::pop_heap(longest.begin(), longest.end(), std::greater<>());
-            longest.back() = { length, row };
-            std::push_heap(longest.begin(), longest.end(), std::greater<>());
+        for (qsizetype at = 0; at < columns.size(); ++at) {
+            const qsizetype length = rows->index(row, columns.at(at), parent).data(Qt::DisplayRole).toString().size();
+            Longest& heap = longest[size_t(at)];
+            if (heap.size() < size_t(kMeasuredRows)) {
+                heap.emplace_back(length, row);
+                std::push_heap(heap.begin(), heap.end(), std::greater<>());
+            } else if (length > heap.front().first) {
+                std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+                heap.back() = { length, row };
+                std::push_heap(heap.begin(), heap.end(), std::greater<>());
+            }
         }
     }
     QStyleOptionViewItem option;
@@ -285,18 +306,21 @@ int CTableView::LongestCellsWidth(int column, const QModelIndex& parent, int fir
     int indent = rootIsDecorated() ? indentation() : 0;
     for (QModelIndex up = parent; up.isValid(); up = up.parent())
         indent += indentation();
-    const bool treeColumn = header()->visualIndex(column) == 0;
-    int needed = 0;
-    for (const auto& candidate : longest) {
-        const QModelIndex cell = rows->index(candidate.second, column, parent);
-        if (!cell.isValid())
-            continue;
-        // The hint rounds the text's width, beside a check box by a pixel
-        // short; the eliding painter does not round.
-        int width = itemDelegateForIndex(cell)->sizeHint(option, cell).width() + 2;
-        if (treeColumn)
-            width += indent;
-        needed = qMax(needed, width);
+    for (qsizetype at = 0; at < columns.size(); ++at) {
+        const int column = columns.at(at);
+        const bool treeColumn = header()->visualIndex(column) == 0;
+        int& width = needed[column - firstColumn];
+        for (const auto& candidate : longest[size_t(at)]) {
+            const QModelIndex cell = rows->index(candidate.second, column, parent);
+            if (!cell.isValid())
+                continue;
+            // The hint rounds the text's width, beside a check box by a pixel
+            // short; the eliding painter does not round.
+            int cellWidth = itemDelegateForIndex(cell)->sizeHint(option, cell).width() + 2;
+            if (treeColumn)
+                cellWidth += indent;
+            width = qMax(width, cellWidth);
+        }
     }
     return needed;
 }

@@ -127,6 +127,11 @@ private:
     // The room the longest texts of the rows first to last under parent
     // need; hidden rows are left out with skipHidden.
     int LongestCellsWidth(int column, const QModelIndex& parent, int first, int last, bool skipHidden) const;
+    // The same for each of the columns firstColumn to lastColumn, in one
+    // pass over the rows.
+    QList<int> LongestCellsWidths(int firstColumn, int lastColumn, const QModelIndex& parent, int first, int last,
+                                  bool skipHidden) const;
+    void WidenColumnsToRows(int firstColumn, int lastColumn, const QModelIndex& parent, int first, int last);
     void WatchRows();
     void OnCellsWritten(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
 
