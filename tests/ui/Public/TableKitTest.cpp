@@ -4,6 +4,7 @@
 #include "Public/CDateEdit.h"
 #include "Public/CDateTimeEdit.h"
 #include "Public/CRegExpValidator.h"
+#include "Public/ColumnsCut.h"
 #include "Public/Table/CHeaderView.h"
 #include "Public/Table/CRowRelease.h"
 #include "Public/Table/CTableDelegate.h"
@@ -414,6 +415,35 @@ TEST(TableView, ColumnsInSightAreTheTablesLeastWidth)
         window.adjustSize();
         QCoreApplication::processEvents();
         EXPECT_EQ(window.width(), before) << "grew by itself";
+    }
+}
+
+// A stretched last column widened to a text asks for that width too,
+// whether the text came with a row or was measured afterwards: the window
+// grows to it instead of scrolling it out of sight.
+TEST(TableView, AStretchedLastColumnInSightAsksForItsTexts)
+{
+    for (bool follow : { true, false }) {
+        SCOPED_TRACE(follow);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        layout->setSizeConstraint(QLayout::SetMinimumSize);
+        auto* table = new CTableView;
+        layout->addWidget(table);
+        table->SetHeaderLabels({ QStringLiteral("ID"), QStringLiteral("Start Time") });
+        table->SetColumnWidths({ 60, 60 });
+        table->SetColumnsFollowRows(follow);
+        table->SetColumnsInSight(true);
+        window.resize(200, 200);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const int row = table->AddTopLevelItem();
+        table->SetText(row, 0, QStringLiteral("1"));
+        table->SetText(row, 1, QStringLiteral("2026-12-10 08:00:00 and a long remark"));
+        if (!follow)
+            table->WidenColumnToContents(1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ZelvioTest::ColumnsCut(*table), QStringList()) << window.width();
     }
 }
 

@@ -92,9 +92,10 @@ QSize CTableView::minimumSizeHint() const
         if (titles->isSectionHidden(column))
             continue;
         // A stretched last column holds whatever room is left: it asks only
-        // for its own least.
+        // for its own least and what its texts were widened to.
         width += column == last && titles->stretchLastSection()
-                     ? qMax(ColumnLeast(column), titles->sectionSizeHint(column))
+                     ? qMax(qMax(ColumnLeast(column), titles->sectionSizeHint(column)),
+                            column < m_needed.size() ? m_needed.at(column) : 0)
                      : titles->sectionSize(column);
     }
     // Room for the vertical scroll bar as well, so rows that come later do
@@ -246,13 +247,27 @@ void CTableView::WidenColumnToContents(int column)
         needed = qMax(needed, LongestCellsWidth(column, QModelIndex(), 0, count - 1, true));
     else
         needed = qMax(needed, sizeHintForColumn(column));
-    if (needed > columnWidth(column))
-        setColumnWidth(column, needed);
+    Widen(column, needed);
 }
 
 void CTableView::WidenColumnToRows(int column, const QModelIndex& parent, int first, int last)
 {
-    const int needed = LongestCellsWidth(column, parent, first, last, false);
+    Widen(column, LongestCellsWidth(column, parent, first, last, false));
+}
+
+void CTableView::Widen(int column, int needed)
+{
+    if (column < 0)
+        return;
+    // A stretched last column may be wider than its texts need already: the
+    // need is kept for the least width the view asks for.
+    if (column >= m_needed.size())
+        m_needed.resize(column + 1);
+    if (needed > m_needed.at(column)) {
+        m_needed[column] = needed;
+        if (m_bColumnsInSight)
+            updateGeometry();
+    }
     if (needed > columnWidth(column))
         setColumnWidth(column, needed);
 }

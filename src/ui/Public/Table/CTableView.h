@@ -127,6 +127,8 @@ private:
     // The room the longest texts of the rows first to last under parent
     // need; hidden rows are left out with skipHidden.
     int LongestCellsWidth(int column, const QModelIndex& parent, int first, int last, bool skipHidden) const;
+    // Widens the column to needed and keeps the need.
+    void Widen(int column, int needed);
     void WatchRows();
     void OnCellsWritten(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
 
@@ -134,6 +136,8 @@ private:
     bool m_bColumnsInSight = false;
     QList<QMetaObject::Connection> m_rowWatch;
     QList<int> m_least;
+    // The width the column's texts needed, as far as they were measured.
+    QList<int> m_needed;
     QPointer<CTreeViewModel> m_pOwnModel;
     bool m_bGridLine = true;
     QPersistentModelIndex m_pressedIndex;
