@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QShortcut>
 
 #include <algorithm>
@@ -83,6 +84,15 @@ QtVydr::QtVydr(Filter filter, QWidget* parent)
       m_filter(filter)
 {
     m_pUi->setupUi(GetSetUpUiWidget());
+    // The form's label widths are the least: the window stands at its least
+    // width, so a label whose text needs more must ask for it.
+    for (QLabel* label : GetSetUpUiWidget()->findChildren<QLabel*>()) {
+        if (label->minimumWidth() == 0)
+            continue;
+        // In the style sheet's fonts.
+        label->ensurePolished();
+        label->setMinimumWidth(qMax(label->minimumWidth(), label->sizeHint().width()));
+    }
     // The least size: the window grows to keep the table's columns in sight.
     SetLeastSize(QSize(780, 520));
     SetShowCloseBtn(true);
