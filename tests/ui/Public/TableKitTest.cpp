@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QStyleOptionViewItem>
@@ -445,6 +446,29 @@ TEST(TableView, AStretchedLastColumnInSightAsksForItsTexts)
         QCoreApplication::processEvents();
         EXPECT_EQ(ZelvioTest::ColumnsCut(*table), QStringList()) << window.width();
     }
+}
+
+// Columns wider than the screen holds: the window grows to the screen's
+// width, not past it, and the rest scrolls.
+TEST(TableView, ColumnsInSightAskNoMoreThanTheScreenHolds)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    auto* table = new CTableView;
+    layout->addWidget(table);
+    table->SetHeaderLabels({ QStringLiteral("ID"), QStringLiteral("Description"), QStringLiteral("View") });
+    table->SetColumnWidths({ 60, 300, 50 });
+    table->SetColumnsInSight(true);
+    window.resize(200, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int screen = window.screen()->availableGeometry().width();
+    table->setColumnWidth(1, screen + 200);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(window.width(), screen);
+    EXPECT_GT(table->horizontalScrollBar()->maximum(), 0);
 }
 
 // The header's box follows the top-level rows; a box below them changes it

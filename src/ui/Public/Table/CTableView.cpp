@@ -9,6 +9,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
@@ -103,8 +104,30 @@ QSize CTableView::minimumSizeHint() const
     width += 2 * frameWidth();
     if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         width += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    least.setWidth(qMax(least.width(), width));
+    // Never more than the window could show on its screen: past it the
+    // columns scroll.
+    least.setWidth(qMax(least.width(), qMin(width, SightRoom())));
     return least;
+}
+
+int CTableView::SightRoom() const
+{
+    const QWidget* top = window();
+    const QScreen* screen = top != this ? top->screen() : nullptr;
+    if (!screen)
+        return QWIDGETSIZE_MAX;
+    // What the rest of the window takes beside the view, as laid out now.
+    return screen->availableGeometry().width() - (top->width() - width());
+}
+
+void CTableView::resizeEvent(QResizeEvent* event)
+{
+    QTreeView::resizeEvent(event);
+    // Laid out anew, the room beside the view may differ.
+    if (m_bColumnsInSight && SightRoom() != m_sightRoom) {
+        m_sightRoom = SightRoom();
+        updateGeometry();
+    }
 }
 
 void CTableView::WatchRows()
