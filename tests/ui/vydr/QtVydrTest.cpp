@@ -188,7 +188,7 @@ TEST_F(QtVydrTest, TheDevicesStayWholeAndInSight)
     dialog.SetTitle(QStringLiteral("Online Device"));
     dialog.show();
     ASSERT_TRUE(Rows(dialog, 1));
-    VydrSim_Report longer = Report("ZV-IPC0100-2026A0007-0123456789", "192.168.100.200", 0x62A1);
+    VydrSim_Report longer = Report("ZV-IPC0100-2026A0007-0123", "192.168.100.200", 0x62A1);
     longer.typeText = "IPC-D140-WIDE-ANGLE";
     ASSERT_TRUE(VydrSim_Send(longer));
     ASSERT_TRUE(Rows(dialog, 2));

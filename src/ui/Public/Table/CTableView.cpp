@@ -116,8 +116,9 @@ int CTableView::SightRoom() const
     const QScreen* screen = top != this ? top->screen() : nullptr;
     if (!screen)
         return QWIDGETSIZE_MAX;
-    // What the rest of the window takes beside the view, as laid out now.
-    return screen->availableGeometry().width() - (top->width() - width());
+    // What the rest of the window takes beside the view, as laid out now;
+    // not laid out yet, the view may be the wider.
+    return screen->availableGeometry().width() - qMax(0, top->width() - width());
 }
 
 void CTableView::resizeEvent(QResizeEvent* event)
