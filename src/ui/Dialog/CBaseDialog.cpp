@@ -7,6 +7,8 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QStyle>
 
 CBaseDialog::CBaseDialog(QWidget* parent, bool showBottom, bool showConfirm, bool showCancel, bool showLeft,
@@ -204,4 +206,12 @@ void CBaseDialog::OnConfirmKey()
 void CBaseDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    // Grown to its pages while shown, the dialog stays on its screen.
+    const QScreen* screen = this->screen();
+    if (!isVisible() || !screen || event->size().width() <= event->oldSize().width())
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.right() > area.right() && frame.width() <= area.width())
+        move(pos() - QPoint(frame.right() - area.right(), 0));
 }

@@ -68,6 +68,8 @@ CTableView* NewTable(QWidget* parent, const char* name, const QStringList& label
     table->setAcceptDrops(true);
     table->SetHeaderLabels(labels);
     table->SetColumnWidths(widths, {QStringLiteral("00000"), CLogSearchData::TimeSample()});
+    // The widths are the least; the window grows to keep every column in sight.
+    table->SetColumnsInSight(true);
     return table;
 }
 
@@ -77,7 +79,7 @@ LoadLogFile::LoadLogFile(QWidget* parent) : CBaseDialog(parent, false, false, fa
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    resize(800, 600);
+    SetLeastSize(QSize(800, 600));
     SetShowCloseBtn(true);
     SetTitle(tr("Log File"));
     setWindowFlags(windowFlags() | Qt::Tool);
@@ -253,11 +255,15 @@ void LoadLogFile::LoadLocalLog(const QString& path)
         = ReadRowsAside(path, CLogWriteThread::ColumnNames(), QStringLiteral("Notation"), &alarm);
     m_pViewLog->header()->show();
     m_pViewLog->AddTopLevelItems(rows);
-    m_pViewLog->WidenColumnToContents(kTimeColumn);
     m_pViewLog->SetHeaderLabel(kDetailColumn, alarm ? tr("Alarm Detail") : tr("Channel Name"));
     m_pViewLog->setColumnHidden(kServerColumn, alarm);
     m_pViewLog->setColumnHidden(kNotationColumn, !alarm);
-    m_pViewLog->setColumnWidth(CLogSearchData::kActionColumn, 50);
+    // The action column is as narrow as its title lets it be.
+    m_pViewLog->setColumnWidth(CLogSearchData::kActionColumn,
+                               qMax(50, m_pViewLog->header()->sectionSizeHint(CLogSearchData::kActionColumn)));
+    // The notation is free text: it may run out of sight, the others not.
+    for (int column = 0; column < kNotationColumn; ++column)
+        m_pViewLog->WidenColumnToContents(column);
 }
 
 void LoadLogFile::LoadRemoteLog(const QString& path)
@@ -272,7 +278,10 @@ void LoadLogFile::LoadRemoteLog(const QString& path)
                                      QStringLiteral("ChannelName"),
                                      QStringLiteral("Description")};
     m_pViewRemoteLog->AddTopLevelItems(ReadRowsAside(path, columns, QStringLiteral("Description"), nullptr));
-    m_pViewRemoteLog->WidenColumnToContents(kTimeColumn);
+    // The description has its full text as tool tip and may run out of
+    // sight; the columns before it keep their texts whole.
+    for (int column = 0; column < columns.size() - 1; ++column)
+        m_pViewRemoteLog->WidenColumnToContents(column);
 }
 
 void LoadLogFile::OnClickAction(const QModelIndex& index)

@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QShortcut>
 
 #include <algorithm>
@@ -83,7 +84,17 @@ QtVydr::QtVydr(Filter filter, QWidget* parent)
       m_filter(filter)
 {
     m_pUi->setupUi(GetSetUpUiWidget());
-    setFixedSize(780, 520);
+    // The form's label widths are the least: the window stands at its least
+    // width, so a label whose text needs more must ask for it.
+    for (QLabel* label : GetSetUpUiWidget()->findChildren<QLabel*>()) {
+        if (label->minimumWidth() == 0)
+            continue;
+        // In the style sheet's fonts.
+        label->ensurePolished();
+        label->setMinimumWidth(qMax(label->minimumWidth(), label->sizeHint().width()));
+    }
+    // The least size: the window grows to keep the table's columns in sight.
+    SetLeastSize(QSize(780, 520));
     SetShowCloseBtn(true);
 
     m_pUi->lineEditIPAddr->setValidator(new CRegExpValidator(39, m_pUi->lineEditIPAddr));
@@ -137,8 +148,15 @@ QtVydr::~QtVydr()
 
 void QtVydr::initialUI()
 {
+    QList<int> widths;
     for (int column = 0; column < QtVydrItemModel::ColumnCount; ++column)
-        m_pUi->tableWidgetDevice->setColumnWidth(column, QtVydrItemModel::ColumnWidth(column));
+        widths << QtVydrItemModel::ColumnWidth(column);
+    // The widths are the least: a title or a device's text that needs more
+    // gets it, and every column stays in sight.
+    CTableView* table = m_pUi->tableWidgetDevice;
+    table->SetColumnWidths(widths);
+    table->SetColumnsFollowRows(true);
+    table->SetColumnsInSight(true);
 }
 
 void QtVydr::changeEvent(QEvent* event)

@@ -4,6 +4,7 @@
 // SNMP versions and users, and what each save leaves on the device.
 #include "DeviceConfig/DeviceConfigFixture.h"
 #include "DeviceConfig/SettingsDialogHarness.h"
+#include "Public/ColumnsCut.h"
 
 #include "ClientConfig/ClientConfigMgr.h"
 #include "DeviceConfig/NetService/CEmailSettings.h"
@@ -511,6 +512,28 @@ TEST_F(NetAccountDialogsTest, UpnpRefusesAPortInABoxAndOffKeepsThePorts)
     Named(off, "m_plineEdit_AdminPort")->setText("9000");
     ASSERT_TRUE(ConfirmSettings(off).accepted);
     EXPECT_EQ(ChangedRanges(nat, off.m_NatCfg), (std::vector<std::pair<size_t, size_t>> {}));
+}
+
+// The fixed dialog grows to its state table: every column and every state
+// whole, the last one not scrolled out of sight.
+TEST_F(NetAccountDialogsTest, UpnpStatesStayWholeAndInSight)
+{
+    UPnPSettings dialog(nullptr);
+    dialog.m_NatCfg.enabled = 1;
+    const int32_t statuses[] = { 3, 0, 2 };
+    for (int entry = 0; entry < 3; ++entry) {
+        CORLINK_UPNP_PORT_STATE& state = dialog.m_NatState.state[entry];
+        state.enabled = 1;
+        state.port = uint16_t(65530 + entry);
+        state.externalPort = uint16_t(65530 + entry);
+        state.status = statuses[entry];
+        strcpy(state.externalIp, "203.113.254.200");
+    }
+    dialog.ShowUPnPInfo();
+    ShowSettingsDialog(dialog);
+    auto* table = dialog.findChild<CTableView*>("m_ptreeView_PortStatus");
+    ASSERT_EQ(table->GetRowCount(), 3);
+    EXPECT_EQ(ZelvioTest::ColumnsCut(*table), QStringList()) << dialog.width();
 }
 
 TEST_F(NetAccountDialogsTest, SnmpChecksItsFieldsAndUsersAndKeepsWhatItDoesNotShow)

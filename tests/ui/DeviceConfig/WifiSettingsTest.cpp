@@ -4,6 +4,7 @@
 // save from the Network page.
 #include "DeviceConfig/DeviceConfigFixture.h"
 #include "DeviceConfig/SettingsDialogHarness.h"
+#include "Public/ColumnsCut.h"
 
 #include "DeviceConfig/NetService/CWifiSelect.h"
 #include "DeviceConfig/NetService/CWifiSettings.h"
@@ -256,6 +257,8 @@ TEST_F(WifiSettingsTest, TheNetworkListShowsWhatTheDeviceSeesAndHandsBackTheChoi
     EXPECT_EQ(table->GetText(0, 3), "WPA2_PSK");
     EXPECT_EQ(table->GetText(3, 2), "Ad-Hoc");
     EXPECT_EQ(table->GetText(1, 3), "WPA2-Enterprise");
+    // The fixed dialog grows to the list: every column whole and in sight.
+    EXPECT_EQ(ZelvioTest::ColumnsCut(*table), QStringList()) << select.width();
 
     // None chosen: the record as handed in.
     ASSERT_TRUE(ConfirmSettings(select).accepted);

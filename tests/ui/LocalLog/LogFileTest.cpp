@@ -10,6 +10,7 @@
 #include "LocalLog/CLogWriteThread.h"
 #include "LocalLog/LoadLogFile.h"
 #include "Public/CPathComboBox.h"
+#include "Public/ColumnsCut.h"
 #include "Toast/CInformationDlg.h"
 #include "liveview/SnapShotDialog.h"
 
@@ -298,6 +299,23 @@ TEST_F(LocalLogBackupTest, RowsHoldingControlCharactersAreExportedWithThemReplac
     EXPECT_EQ(CellOf(local, 0, 2), QString("bell") + r + "esc" + r + "nul" + r);
     EXPECT_EQ(CellOf(local, 0, 5), QString("Zone") + r);
     EXPECT_EQ(CellOf(local, 1, 7), "fine");
+}
+
+// The viewer grows to its local table: every column, the action's title
+// last, whole and in sight, for an alarm log and for an operation log.
+TEST_F(LocalLogBackupTest, TheViewersColumnsStayWholeAndInSight)
+{
+    for (int logType : {0, 1}) {
+        SCOPED_TRACE(logType);
+        Export(Path("kinds.xml"), logType,
+               {ExportRow("Motion Detection Starts", "Zone 1", "seen"), ExportRow("Capture Picture", "Zone 2", "")});
+        LoadLogFile viewer;
+        viewer.show();
+        Open(viewer, Path("kinds.xml"));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(LocalTable(viewer)->model()->rowCount(), 2);
+        EXPECT_EQ(ZelvioTest::ColumnsCut(*LocalTable(viewer)), QStringList()) << viewer.width();
+    }
 }
 
 // A FIFO or a device chosen as the file is not read: the viewer neither

@@ -7,6 +7,8 @@
 #include "liveview/CStreamStateWnd.h"
 
 #include "Public/CTimeLimits.h"
+#include "Public/ColumnsCut.h"
+#include "Public/Table/CTableView.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -68,8 +70,11 @@ TEST_F(StreamStateWndTest, ARowShowsTheChannelsWorkState)
     window.UpdateStreamState();
     EXPECT_EQ(Row(window, 0), QStringList({"No Record", "Loss", "Normal", "0", "0", "0"}));
 
-    // Every header whole in the client's fonts.
+    // Every header whole in the client's fonts, no column out of sight.
     window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ZelvioTest::ColumnsCut(*window.findChild<CTableView*>("m_pTableStreamState")), QStringList())
+        << window.width();
     ZelvioTest::Keep(ZelvioTest::Grab(window), QStringLiteral("lv-camera-state.png"));
 }
 

@@ -5,6 +5,7 @@
 #include "Public/CDateEdit.h"
 #include "Public/CDateTimeEdit.h"
 #include "Public/CRegExpValidator.h"
+#include "Public/ColumnsCut.h"
 #include "Public/Table/CHeaderView.h"
 #include "Public/Table/CRowRelease.h"
 #include "Public/Table/CTableDelegate.h"
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QStyleOptionViewItem>
@@ -482,6 +484,58 @@ TEST(TableView, ColumnsInSightAreTheTablesLeastWidth)
         QCoreApplication::processEvents();
         EXPECT_EQ(window.width(), before) << "grew by itself";
     }
+}
+
+// A stretched last column widened to a text asks for that width too,
+// whether the text came with a row or was measured afterwards: the window
+// grows to it instead of scrolling it out of sight.
+TEST(TableView, AStretchedLastColumnInSightAsksForItsTexts)
+{
+    for (bool follow : { true, false }) {
+        SCOPED_TRACE(follow);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        layout->setSizeConstraint(QLayout::SetMinimumSize);
+        auto* table = new CTableView;
+        layout->addWidget(table);
+        table->SetHeaderLabels({ QStringLiteral("ID"), QStringLiteral("Start Time") });
+        table->SetColumnWidths({ 60, 60 });
+        table->SetColumnsFollowRows(follow);
+        table->SetColumnsInSight(true);
+        window.resize(200, 200);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const int row = table->AddTopLevelItem();
+        table->SetText(row, 0, QStringLiteral("1"));
+        table->SetText(row, 1, QStringLiteral("2026-12-10 08:00:00 and a long remark"));
+        if (!follow)
+            table->WidenColumnToContents(1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ZelvioTest::ColumnsCut(*table), QStringList()) << window.width();
+    }
+}
+
+// Columns wider than the screen holds: the window grows to the screen's
+// width, not past it, and the rest scrolls.
+TEST(TableView, ColumnsInSightAskNoMoreThanTheScreenHolds)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    auto* table = new CTableView;
+    layout->addWidget(table);
+    table->SetHeaderLabels({ QStringLiteral("ID"), QStringLiteral("Description"), QStringLiteral("View") });
+    table->SetColumnWidths({ 60, 300, 50 });
+    table->SetColumnsInSight(true);
+    window.resize(200, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int screen = window.screen()->availableGeometry().width();
+    table->setColumnWidth(1, screen + 200);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(window.width(), screen);
+    EXPECT_GT(table->horizontalScrollBar()->maximum(), 0);
 }
 
 // The header's box follows the top-level rows; a box below them changes it

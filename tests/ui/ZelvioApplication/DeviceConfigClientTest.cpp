@@ -55,6 +55,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QSortFilterProxyModel>
@@ -1143,6 +1144,8 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersOwnLogShowsOnItsLogPageOldestFir
     ClientStages<Stage> stages(Page);
     QStringList majors;
     QStringList descriptions;
+    QRect frame;
+    QRect screen;
     RunConfigClient(stages, [&](CMainWindow* window, QWidget*, CDeviceConfig* config) {
             switch (stages.Current()) {
             case Page:
@@ -1152,15 +1155,21 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersOwnLogShowsOnItsLogPageOldestFir
                     stages.Next(Search);
                 return;
             case Search:
-            case Rows: {
                 // Back once the progress has closed.
-                if (!config || config->Form().m_pLogTreeView->GetRowCount() == 0)
+                if (config && config->Form().m_pLogTreeView->GetRowCount() > 0)
+                    stages.Next(Rows);
+                return;
+            case Rows: {
+                // The window grows to the widened columns once laid out.
+                if (!config || !stages.Stood(300))
                     return;
                 const CTableView* table = config->Form().m_pLogTreeView;
                 for (int row = 0; row < table->GetRowCount(); ++row) {
                     majors << table->GetText(row, 2);
                     descriptions << table->GetText(row, 8);
                 }
+                frame = config->frameGeometry();
+                screen = config->screen()->availableGeometry();
                 KeepAndClose(*config, QStringLiteral("remote-log.png"));
                 stages.Next(Closing);
                 return;
@@ -1175,6 +1184,10 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersOwnLogShowsOnItsLogPageOldestFir
         IsConfigOrProgress);
 
     ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
+    // The log's columns need more than the screen: the window takes all of
+    // its width, and no more.
+    EXPECT_EQ(frame.width(), screen.width());
+    EXPECT_TRUE(screen.contains(frame)) << frame.x() << " " << frame.width();
     EXPECT_EQ(descriptions.size(), 10);
     EXPECT_EQ(descriptions.value(0), "Power on after maintenance");
     EXPECT_TRUE(descriptions.contains("Camera 7 lost its signal Check the cable"));

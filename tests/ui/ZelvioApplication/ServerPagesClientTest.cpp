@@ -45,6 +45,7 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
@@ -321,6 +322,9 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
     int gaveUpAt = -1;
     int files = 0;
     int logs = 0;
+    bool logLaidOut = false;
+    QRect logFrame;
+    QRect logScreen;
     int disks = 0;
     bool played = false;
     CRemotePlayWnd* player = nullptr;
@@ -418,7 +422,16 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
                           if (!config || config->Form().m_pLogTreeView->GetRowCount() == 0
                               || config->findChild<CProgress*>())
                               return;
+                          // The window grows to the widened columns once laid out.
+                          if (!logLaidOut) {
+                              logLaidOut = true;
+                              stages.Restart();
+                          }
+                          if (!stages.Stood(300))
+                              return;
                           logs = config->Form().m_pLogTreeView->GetRowCount();
+                          logFrame = config->frameGeometry();
+                          logScreen = config->screen()->availableGeometry();
                           QCoreApplication::processEvents();
                           Keep(XScreen(), QStringLiteral("nvr-log.png"));
                           config->Form().m_pListWidget->setCurrentRow(CNVRConfig::kRowHDD);
@@ -486,6 +499,10 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
     EXPECT_TRUE(played);
     // The demo NVR's six entries.
     EXPECT_EQ(logs, 6);
+    // The log's columns need more than the screen: the window takes all of
+    // its width, and no more.
+    EXPECT_EQ(logFrame.width(), logScreen.width());
+    EXPECT_TRUE(logScreen.contains(logFrame)) << logFrame.x() << " " << logFrame.width();
     EXPECT_EQ(disks, 4);
 }
 

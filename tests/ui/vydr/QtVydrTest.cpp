@@ -4,6 +4,7 @@
 #include "DeviceManage/DeviceDialogFixture.h"
 
 #include "Dialog/CWarningDlg.h"
+#include "Public/ColumnsCut.h"
 #include "vydr/CIpStandardItem.h"
 #include "vydr/QtVydr.h"
 #include "vydr/QtVydrItemModel.h"
@@ -177,6 +178,23 @@ TEST_F(QtVydrTest, TheFiltersKeepTheirTypesAndTheWorldDeviceShowsWhetherItIsAdde
         EXPECT_FALSE(dialog.ItemModel()->index(0, column).flags() & Qt::ItemIsEditable) << column;
     dialog.reject();
     EXPECT_FALSE(VydrSim_IsRunning());
+}
+
+// The fixed least size grows to the table: every column, title and text
+// whole and in sight, also when a report brings a longer one.
+TEST_F(QtVydrTest, TheDevicesStayWholeAndInSight)
+{
+    QtVydr dialog(QtVydr::DeviceFilter, nullptr);
+    dialog.SetTitle(QStringLiteral("Online Device"));
+    dialog.show();
+    ASSERT_TRUE(Rows(dialog, 1));
+    VydrSim_Report longer = Report("ZV-IPC0100-2026A0007-0123", "192.168.100.200", 0x62A1);
+    longer.typeText = "IPC-D140-WIDE-ANGLE";
+    ASSERT_TRUE(VydrSim_Send(longer));
+    ASSERT_TRUE(Rows(dialog, 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ZelvioTest::ColumnsCut(*Table(dialog)), QStringList()) << dialog.width();
+    dialog.reject();
 }
 
 TEST_F(QtVydrTest, DuplicateSerialsGiveTwoRowsThatGoTogetherAndBadReportsGiveNone)

@@ -50,6 +50,7 @@ void CWifiSelect::InitControls()
     // The default widths are the least; a header that needs more gets it.
     const int least = table->header()->defaultSectionSize();
     table->SetColumnWidths({45, least, least, least, least, least, least});
+    table->SetColumnsInSight(true);
 }
 
 void CWifiSelect::ShowWifiInfo()
@@ -71,7 +72,10 @@ void CWifiSelect::ShowWifiInfo()
         table->SetText(row, 5, QString::number(entry.signal));
         table->SetText(row, 6, QString::number(entry.rate));
     }
-    table->WidenColumnToContents(1);
+    // Every column keeps its texts whole and in sight: the dialog grows.
+    for (int column = 0; column < table->header()->count(); ++column)
+        table->WidenColumnToContents(column);
+    GrowToContent();
 }
 
 void CWifiSelect::SlotSettings()

@@ -61,7 +61,10 @@ void UPnPSettings::InitialControls()
     CTableView* table = m_pUi->m_ptreeView_PortStatus;
     table->SetHeaderLabels(
         { tr("Port Type"), tr("Enable"), tr("Port"), tr("External IP"), tr("External Port"), tr("Port Status") });
+    // The widths are the least; the dialog grows to keep every column in
+    // sight once the rows have widened them.
     table->SetColumnWidths({ 70, 50, 42, 70, 77, 66 });
+    table->SetColumnsInSight(true);
 }
 
 void UPnPSettings::ShowUPnPInfo()
@@ -86,6 +89,7 @@ void UPnPSettings::ShowUPnPInfo()
     }
     for (int column = 0; column < 6; ++column)
         table->WidenColumnToContents(column);
+    GrowToContent();
 }
 
 void UPnPSettings::OnShowUPnPState(int)

@@ -9,6 +9,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
@@ -92,9 +93,10 @@ QSize CTableView::minimumSizeHint() const
         if (titles->isSectionHidden(column))
             continue;
         // A stretched last column holds whatever room is left: it asks only
-        // for its own least.
+        // for its own least and what its texts were widened to.
         width += column == last && titles->stretchLastSection()
-                     ? qMax(ColumnLeast(column), titles->sectionSizeHint(column))
+                     ? qMax(qMax(ColumnLeast(column), titles->sectionSizeHint(column)),
+                            column < m_needed.size() ? m_needed.at(column) : 0)
                      : titles->sectionSize(column);
     }
     // Room for the vertical scroll bar as well, so rows that come later do
@@ -102,8 +104,31 @@ QSize CTableView::minimumSizeHint() const
     width += 2 * frameWidth();
     if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         width += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    least.setWidth(qMax(least.width(), width));
+    // Never more than the window could show on its screen: past it the
+    // columns scroll.
+    least.setWidth(qMax(least.width(), qMin(width, SightRoom())));
     return least;
+}
+
+int CTableView::SightRoom() const
+{
+    const QWidget* top = window();
+    const QScreen* screen = top != this ? top->screen() : nullptr;
+    if (!screen)
+        return QWIDGETSIZE_MAX;
+    // What the rest of the window takes beside the view, as laid out now;
+    // not laid out yet, the view may be the wider.
+    return screen->availableGeometry().width() - qMax(0, top->width() - width());
+}
+
+void CTableView::resizeEvent(QResizeEvent* event)
+{
+    QTreeView::resizeEvent(event);
+    // Laid out anew, the room beside the view may differ.
+    if (m_bColumnsInSight && SightRoom() != m_sightRoom) {
+        m_sightRoom = SightRoom();
+        updateGeometry();
+    }
 }
 
 void CTableView::WatchRows()
@@ -243,8 +268,7 @@ void CTableView::WidenColumnToContents(int column)
         needed = qMax(needed, LongestCellsWidth(column, QModelIndex(), 0, count - 1, true));
     else
         needed = qMax(needed, sizeHintForColumn(column));
-    if (needed > columnWidth(column))
-        setColumnWidth(column, needed);
+    Widen(column, needed);
 }
 
 void CTableView::WidenColumnToRows(int column, const QModelIndex& parent, int first, int last)
@@ -255,10 +279,25 @@ void CTableView::WidenColumnToRows(int column, const QModelIndex& parent, int fi
 void CTableView::WidenColumnsToRows(int firstColumn, int lastColumn, const QModelIndex& parent, int first, int last)
 {
     const QList<int> needed = LongestCellsWidths(firstColumn, lastColumn, parent, first, last, false);
-    for (int column = firstColumn; column <= lastColumn; ++column) {
-        if (needed.at(column - firstColumn) > columnWidth(column))
-            setColumnWidth(column, needed.at(column - firstColumn));
+    for (int column = firstColumn; column <= lastColumn; ++column)
+        Widen(column, needed.at(column - firstColumn));
+}
+
+void CTableView::Widen(int column, int needed)
+{
+    if (column < 0)
+        return;
+    // A stretched last column may be wider than its texts need already: the
+    // need is kept for the least width the view asks for.
+    if (column >= m_needed.size())
+        m_needed.resize(column + 1);
+    if (needed > m_needed.at(column)) {
+        m_needed[column] = needed;
+        if (m_bColumnsInSight)
+            updateGeometry();
     }
+    if (needed > columnWidth(column))
+        setColumnWidth(column, needed);
 }
 
 int CTableView::LongestCellsWidth(int column, const QModelIndex& parent, int first, int last, bool skipHidden) const

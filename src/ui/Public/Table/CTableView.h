@@ -56,7 +56,7 @@ public:
     void SetColumnsFollowRows(bool on);
     // With on, the view asks for the width of all its columns as its least,
     // so that a window that grows to its contents shows every column
-    // without scrolling sideways.
+    // without scrolling sideways, as far as its screen has the room.
     void SetColumnsInSight(bool on);
     QSize minimumSizeHint() const override;
     // The width SetColumnWidths gave the column (its title's or sample's
@@ -115,6 +115,7 @@ protected:
     // row: with all columns showing focus it would ask the row's full
     // rectangle only to repaint it. The layout comes at first show.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void resizeEvent(QResizeEvent* event) override;
 
     // The cell (row, column) of a top-level row, when the model has it.
     QModelIndex Cell(int row, int column) const;
@@ -132,13 +133,21 @@ private:
     QList<int> LongestCellsWidths(int firstColumn, int lastColumn, const QModelIndex& parent, int first, int last,
                                   bool skipHidden) const;
     void WidenColumnsToRows(int firstColumn, int lastColumn, const QModelIndex& parent, int first, int last);
+    // The widest the view may ask to be: its window's screen less what the
+    // rest of the window takes.
+    int SightRoom() const;
+    // Widens the column to needed and keeps the need.
+    void Widen(int column, int needed);
     void WatchRows();
     void OnCellsWritten(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
 
     bool m_bFollowRows = false;
     bool m_bColumnsInSight = false;
+    int m_sightRoom = 0;
     QList<QMetaObject::Connection> m_rowWatch;
     QList<int> m_least;
+    // The width the column's texts needed, as far as they were measured.
+    QList<int> m_needed;
     QPointer<CTreeViewModel> m_pOwnModel;
     bool m_bGridLine = true;
     QPersistentModelIndex m_pressedIndex;
