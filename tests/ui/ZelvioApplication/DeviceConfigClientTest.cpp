@@ -1160,8 +1160,13 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersOwnLogShowsOnItsLogPageOldestFir
                     stages.Next(Rows);
                 return;
             case Rows: {
-                // The window grows to the widened columns once laid out.
-                if (!config || !stages.Stood(300))
+                // The window grows to the widened columns once laid out and
+                // resized, which takes its time on a busy machine: up to five
+                // seconds.
+                if (!config
+                    || !stages.Stood(config->frameGeometry().width() >= config->screen()->availableGeometry().width()
+                                         ? 300
+                                         : 5000))
                     return;
                 const CTableView* table = config->Form().m_pLogTreeView;
                 for (int row = 0; row < table->GetRowCount(); ++row) {

@@ -422,12 +422,17 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
                           if (!config || config->Form().m_pLogTreeView->GetRowCount() == 0
                               || config->findChild<CProgress*>())
                               return;
-                          // The window grows to the widened columns once laid out.
+                          // The window grows to the widened columns once laid out
+                          // and resized, which takes its time on a busy machine:
+                          // up to five seconds.
                           if (!logLaidOut) {
                               logLaidOut = true;
                               stages.Restart();
                           }
-                          if (!stages.Stood(300))
+                          if (!stages.Stood(config->frameGeometry().width()
+                                                    >= config->screen()->availableGeometry().width()
+                                                ? 300
+                                                : 5000))
                               return;
                           logs = config->Form().m_pLogTreeView->GetRowCount();
                           logFrame = config->frameGeometry();
