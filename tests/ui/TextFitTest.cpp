@@ -299,8 +299,9 @@ TEST(TextFitTest, ACellCutBehindItsToolTipIsCutWhereTheOtherColumnsHaveRoom)
 }
 
 // Columns scrolled out of sight are cut where the columns in sight have the
-// room, or where the dialog could be as much wider on its screen; a window
-// that is not a dialog (the main window) may scroll.
+// room, or where the dialog could be as much wider on its screen, held at
+// its size or not; a window that is not a dialog (the main window) may
+// scroll.
 TEST(TextFitTest, ColumnsOutOfSightAreCutWhereTheyCouldBeShown)
 {
     struct Case {
@@ -310,12 +311,16 @@ TEST(TextFitTest, ColumnsOutOfSightAreCutWhereTheyCouldBeShown)
         Qt::WindowType window;
         int width;
         bool cut;
+        bool held = false;  // the window's size fixed
     } cases[] = {
         {"room to spare in the first column", 200, false, Qt::Window, 300, true},
         {"no room to spare, in a dialog that can widen", 200, true, Qt::Dialog, 300, true},
+        {"no room to spare, in a dialog held at its size", 200, true, Qt::Dialog, 300, true, true},
         {"no room to spare, in a main window", 200, true, Qt::Window, 300, false},
+        {"no room to spare, in a main window held at its size", 200, true, Qt::Window, 300, false, true},
         {"no room to spare, in a dialog as wide as the screen", 200, true, Qt::Dialog, 5000, false},
         {"all in sight", 60, false, Qt::Dialog, 300, false},
+        {"all in sight, in a dialog held at its size", 60, false, Qt::Dialog, 300, false, true},
     };
     for (const Case& c : cases) {
         auto* table = new CTableView;
@@ -333,7 +338,10 @@ TEST(TextFitTest, ColumnsOutOfSightAreCutWhereTheyCouldBeShown)
         table->setParent(window.get());
         const int width = qMin(c.width, 300);
         table->setGeometry(0, 0, width, 200);
-        window->resize(c.width, 240);
+        if (c.held)
+            window->setFixedSize(c.width, 240);
+        else
+            window->resize(c.width, 240);
         window->show();
         ZelvioTest::WaitForUi([&] { return window->isVisible(); });
         QCoreApplication::processEvents();

@@ -607,8 +607,9 @@ inline void VisitRow(const QAbstractItemView& view, const QModelIndex& row,
 }
 
 // Columns scrolled out of sight, where the view has the room to show them,
-// or its window could be as much wider on its screen; a window the client
-// keeps at its size (the main window, a maximised one) may scroll.
+// or its dialog could be as much wider on its screen; a dialog held at its
+// size is held there by the client, not by the user, so it could be wider
+// too. A window the user sizes (the main window, a maximised one) may scroll.
 inline void CheckColumnsInSight(const QAbstractItemView& view, const ColumnRoom& columns, QStringList& cut)
 {
     const QHeaderView* header = ColumnHeader(view);
@@ -631,7 +632,7 @@ inline void CheckColumnsInSight(const QAbstractItemView& view, const ColumnRoom&
         return;
     const QScreen* screen = window->screen();
     const int wider = window->width() + overflow - spare;
-    if (screen && wider <= screen->availableGeometry().width() && wider <= window->maximumWidth())
+    if (screen && wider <= screen->availableGeometry().width())
         cut << name + QStringLiteral(", though their window could be %1 px wide on its screen").arg(wider);
 }
 

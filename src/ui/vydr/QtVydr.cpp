@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QShortcut>
 
 #include <algorithm>
@@ -83,7 +84,9 @@ QtVydr::QtVydr(Filter filter, QWidget* parent)
       m_filter(filter)
 {
     m_pUi->setupUi(GetSetUpUiWidget());
-    setFixedSize(780, 520);
+    // The size is the least: the list grows the dialog to keep every column
+    // (the serial number, the start time) in sight.
+    SetLeastSize(QSize(780, 520));
     SetShowCloseBtn(true);
 
     m_pUi->lineEditIPAddr->setValidator(new CRegExpValidator(39, m_pUi->lineEditIPAddr));
@@ -137,8 +140,20 @@ QtVydr::~QtVydr()
 
 void QtVydr::initialUI()
 {
+    QList<int> widths;
     for (int column = 0; column < QtVydrItemModel::ColumnCount; ++column)
-        m_pUi->tableWidgetDevice->setColumnWidth(column, QtVydrItemModel::ColumnWidth(column));
+        widths << QtVydrItemModel::ColumnWidth(column);
+    m_pUi->tableWidgetDevice->SetColumnWidths(widths);
+    // A device's type, serial or start time wider than its column widens it.
+    m_pUi->tableWidgetDevice->SetColumnsFollowRows(true);
+    // Stretched, the last column would ask for its given width only, not
+    // for the time it widened to.
+    m_pUi->tableWidgetDevice->header()->setStretchLastSection(false);
+    m_pUi->tableWidgetDevice->SetColumnsInSight(true);
+    // The dialog takes the least the layout asks for: a caption's least is
+    // its text, not the form's fixed width.
+    for (QLabel* caption : GetSetUpUiWidget()->findChildren<QLabel*>())
+        caption->setMinimumWidth(qMax(caption->minimumWidth(), caption->sizeHint().width()));
 }
 
 void QtVydr::changeEvent(QEvent* event)

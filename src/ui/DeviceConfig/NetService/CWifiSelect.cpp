@@ -50,6 +50,7 @@ void CWifiSelect::InitControls()
     // The default widths are the least; a header that needs more gets it.
     const int least = table->header()->defaultSectionSize();
     table->SetColumnWidths({45, least, least, least, least, least, least});
+    KeepColumnsInSight(table);
 }
 
 void CWifiSelect::ShowWifiInfo()

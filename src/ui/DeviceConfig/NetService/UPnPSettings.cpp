@@ -62,6 +62,7 @@ void UPnPSettings::InitialControls()
     table->SetHeaderLabels(
         { tr("Port Type"), tr("Enable"), tr("Port"), tr("External IP"), tr("External Port"), tr("Port Status") });
     table->SetColumnWidths({ 70, 50, 42, 70, 77, 66 });
+    KeepColumnsInSight(table);
 }
 
 void UPnPSettings::ShowUPnPInfo()
