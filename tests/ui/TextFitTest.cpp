@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -295,6 +296,35 @@ TEST(TextFitTest, ACellCutBehindItsToolTipIsCutWhereTheOtherColumnsHaveRoom)
         const QStringList cut = CutTexts(*shown.window);
         EXPECT_EQ(cut.join('\n').contains(time), spare) << (spare ? "room to spare: " : "no room: ")
                                                          << cut.join('\n').toStdString();
+    }
+}
+
+// A view elides a cell's text that is wider than its room by a fraction of
+// a pixel: measured to the whole pixel the text reaches into, it is cut.
+TEST(TextFitTest, ACellTextWiderThanItsRoomByAFractionIsCut)
+{
+    for (const bool rounded : {true, false}) {
+        auto* table = new QTableWidget(1, 2);
+        table->verticalHeader()->hide();
+        table->horizontalHeader()->hide();
+        table->setShowGrid(false);
+        table->setWordWrap(false);
+        Shown shown(table, 400);
+        // In the font and style the view paints its cells with.
+        QStyleOptionViewItem option;
+        ZelvioTest::TextFit::ViewAccess::Init(*table, &option);
+        const QString text = ZelvioTest::TextOfAFractionalWidth(option.font);
+        ASSERT_FALSE(text.isEmpty()) << "the font's widths are whole pixels";
+        const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        const int whole = QFontMetrics(option.font).horizontalAdvance(text);
+        const int reached = qCeil(QFontMetricsF(option.font).horizontalAdvance(text));
+        table->setItem(0, 0, new QTableWidgetItem(text));
+        table->setColumnWidth(0, (rounded ? whole : reached) + margins);
+        QCoreApplication::processEvents();
+        const QStringList cut = CutTexts(*shown.window);
+        EXPECT_EQ(cut.join('\n').contains(text), rounded)
+            << (rounded ? "as wide as the whole-pixel measure: " : "as wide as the pixels the text reaches into: ")
+            << cut.join('\n').toStdString();
     }
 }
 
