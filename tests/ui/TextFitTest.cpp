@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -419,9 +420,39 @@ TEST(TextFitTest, ACellCutBehindItsToolTipIsCutWhereTheOtherColumnsHaveRoom)
     }
 }
 
+// A view elides a cell's text that is wider than its room by a fraction of
+// a pixel: measured to the whole pixel the text reaches into, it is cut.
+TEST(TextFitTest, ACellTextWiderThanItsRoomByAFractionIsCut)
+{
+    for (const bool rounded : {true, false}) {
+        auto* table = new QTableWidget(1, 2);
+        table->verticalHeader()->hide();
+        table->horizontalHeader()->hide();
+        table->setShowGrid(false);
+        table->setWordWrap(false);
+        Shown shown(table, 400);
+        // In the font and style the view paints its cells with.
+        QStyleOptionViewItem option;
+        ZelvioTest::TextFit::ViewAccess::Init(*table, &option);
+        const QString text = ZelvioTest::TextOfAFractionalWidth(option.font);
+        ASSERT_FALSE(text.isEmpty()) << "the font's widths are whole pixels";
+        const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        const int whole = QFontMetrics(option.font).horizontalAdvance(text);
+        const int reached = qCeil(QFontMetricsF(option.font).horizontalAdvance(text));
+        table->setItem(0, 0, new QTableWidgetItem(text));
+        table->setColumnWidth(0, (rounded ? whole : reached) + margins);
+        QCoreApplication::processEvents();
+        const QStringList cut = CutTexts(*shown.window);
+        EXPECT_EQ(cut.join('\n').contains(text), rounded)
+            << (rounded ? "as wide as the whole-pixel measure: " : "as wide as the pixels the text reaches into: ")
+            << cut.join('\n').toStdString();
+    }
+}
+
 // Columns scrolled out of sight are cut where the columns in sight have the
-// room, or where the dialog could be as much wider on its screen; a window
-// that is not a dialog (the main window) may scroll.
+// room, or where the dialog could be as much wider on its screen, held at
+// its size or not; a window that is not a dialog (the main window) may
+// scroll.
 TEST(TextFitTest, ColumnsOutOfSightAreCutWhereTheyCouldBeShown)
 {
     struct Case {
@@ -431,12 +462,16 @@ TEST(TextFitTest, ColumnsOutOfSightAreCutWhereTheyCouldBeShown)
         Qt::WindowType window;
         int width;
         bool cut;
+        bool held = false;  // the window's size fixed
     } cases[] = {
         {"room to spare in the first column", 200, false, Qt::Window, 300, true},
         {"no room to spare, in a dialog that can widen", 200, true, Qt::Dialog, 300, true},
+        {"no room to spare, in a dialog held at its size", 200, true, Qt::Dialog, 300, true, true},
         {"no room to spare, in a main window", 200, true, Qt::Window, 300, false},
+        {"no room to spare, in a main window held at its size", 200, true, Qt::Window, 300, false, true},
         {"no room to spare, in a dialog as wide as the screen", 200, true, Qt::Dialog, 5000, false},
         {"all in sight", 60, false, Qt::Dialog, 300, false},
+        {"all in sight, in a dialog held at its size", 60, false, Qt::Dialog, 300, false, true},
     };
     for (const Case& c : cases) {
         auto* table = new CTableView;
@@ -454,7 +489,10 @@ TEST(TextFitTest, ColumnsOutOfSightAreCutWhereTheyCouldBeShown)
         table->setParent(window.get());
         const int width = qMin(c.width, 300);
         table->setGeometry(0, 0, width, 200);
-        window->resize(c.width, 240);
+        if (c.held)
+            window->setFixedSize(c.width, 240);
+        else
+            window->resize(c.width, 240);
         window->show();
         ZelvioTest::WaitForUi([&] { return window->isVisible(); });
         QCoreApplication::processEvents();

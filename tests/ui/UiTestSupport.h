@@ -189,6 +189,22 @@ void AnswerNextPopup(Action action)
     timer->start();
 }
 
+// A text that the font's whole-pixel measure finds narrower than the pixels
+// its fractional width reaches into; empty where there is none.
+inline QString TextOfAFractionalWidth(const QFont& font)
+{
+    const QFontMetrics whole(font);
+    const QFontMetricsF fractional(font);
+    QStringList candidates{QStringLiteral("2026-12-20 03:38:31"), QStringLiteral("Normal Status")};
+    for (const QChar glyph : QStringLiteral("0123456789aelW:-"))
+        for (int count = 1; count <= 40; ++count)
+            candidates << QString(count, glyph);
+    for (const QString& text : candidates)
+        if (whole.horizontalAdvance(text) < qCeil(fractional.horizontalAdvance(text)))
+            return text;
+    return {};
+}
+
 namespace TextFit {
 
 inline QString Describe(const QWidget& widget, const QString& text, int needed, int room)
@@ -212,6 +228,17 @@ inline int LongestLine(const QFontMetrics& metrics, const QString& text)
     for (const QString& line : text.split(QLatin1Char('\n')))
         widest = qMax(widest, metrics.horizontalAdvance(line));
     return widest;
+}
+
+// The same to the whole pixel a text's fractions reach into: a view elides a
+// cell's text wider than its room by a fraction of a pixel.
+inline int LongestLineF(const QFont& font, const QString& text)
+{
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return qCeil(widest);
 }
 
 // A text that was cut on purpose, in the code, before it reached the widget.
@@ -559,7 +586,7 @@ inline void CheckCell(const QAbstractItemView& view, const QModelIndex& index, Q
     const bool scrolls = view.horizontalScrollBar() && view.horizontalScrollBar()->isVisible();
     const int right = scrolls ? textRect.right() : qMin(textRect.right(), view.viewport()->width() - 1);
     const int room = right - textRect.left() + 1 - 2 * margin;
-    const int wide = LongestLine(QFontMetrics(option.font), text);
+    const int wide = LongestLineF(option.font, text);
     int needed = wide;
     if (option.features & QStyleOptionViewItem::WrapText) {
         // Wrapped at word boundaries: each line within the width, all lines
@@ -616,8 +643,9 @@ inline void VisitRow(const QAbstractItemView& view, const QModelIndex& row,
 }
 
 // Columns scrolled out of sight, where the view has the room to show them,
-// or its window could be as much wider on its screen; a window the client
-// keeps at its size (the main window, a maximised one) may scroll.
+// or its dialog could be as much wider on its screen; a dialog held at its
+// size is held there by the client, not by the user, so it could be wider
+// too. A window the user sizes (the main window, a maximised one) may scroll.
 inline void CheckColumnsInSight(const QAbstractItemView& view, const ColumnRoom& columns, QStringList& cut)
 {
     const QHeaderView* header = ColumnHeader(view);
@@ -640,7 +668,7 @@ inline void CheckColumnsInSight(const QAbstractItemView& view, const ColumnRoom&
         return;
     const QScreen* screen = window->screen();
     const int wider = window->width() + overflow - spare;
-    if (screen && wider <= screen->availableGeometry().width() && wider <= window->maximumWidth())
+    if (screen && wider <= screen->availableGeometry().width())
         cut << name + QStringLiteral(", though their window could be %1 px wide on its screen").arg(wider);
 }
 

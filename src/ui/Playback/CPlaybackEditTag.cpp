@@ -46,7 +46,9 @@ CPlaybackEditTag::CPlaybackEditTag(CPlayBackWidgetPrivate* page, int windowIndex
     m_pViewLog = new CTableView(form);
     m_pViewLog->setObjectName(QStringLiteral("m_pViewLog"));
     layout->addWidget(m_pViewLog, 0, 0);
-    resize(650, 600);
+    // The size is the least: the dialog grows to keep every column in sight.
+    SetLeastSize(QSize(650, 600));
+    m_pViewLog->SetColumnsInSight(true);
     m_pViewLog->SetOpenMouseState(true);
 
     m_pModel = new QStandardItemModel(m_pViewLog);

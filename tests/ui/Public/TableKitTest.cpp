@@ -452,6 +452,20 @@ TEST(TableView, ABatchOfRowsWidensEveryColumnToItsOwnWidestCell)
     EXPECT_EQ(table.view.columnWidth(2), table.view.ColumnLeast(2));
 }
 
+// A column fitted to a sample holds the sample to the whole pixel its width
+// reaches into: a fraction of a pixel too few and the view elides it.
+TEST(TableView, ASampleFitsItsColumnToTheWholePixel)
+{
+    Table table(0, 1);
+    table.view.ensurePolished();
+    const QString sample = ZelvioTest::TextOfAFractionalWidth(table.view.font());
+    ASSERT_FALSE(sample.isEmpty()) << "the font's widths are whole pixels";
+    table.view.SetColumnWidths({ 10 }, { sample });
+    const int margins =
+        2 * (table.view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table.view) + 1);
+    EXPECT_GE(table.view.columnWidth(0), qCeil(QFontMetricsF(table.view.font()).horizontalAdvance(sample)) + margins);
+}
+
 // A table that keeps its columns in sight asks for their width, with the
 // room of its scroll bar, also when a column widens; its stretched last
 // column asks only for its own least, so the table does not grow by itself.

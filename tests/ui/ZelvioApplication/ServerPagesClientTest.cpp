@@ -398,6 +398,9 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
                               return;
                           CTableView* table = config->Form().m_pFileTableView;
                           files = table->GetRowCount();
+                          // The table before the player comes up over it.
+                          QCoreApplication::processEvents();
+                          Keep(XScreen(), QStringLiteral("nvr-files.png"));
                           emit table->ClickedBtn(table->SetIndex(0, RemoteFileSearchThread::kPlayColumn));
                           player = config->findChild<CRemotePlayWnd*>();
                           if (player)
@@ -410,7 +413,7 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
                               return;
                           played = player->isVisible() && player->Player().IsPlayback();
                           QCoreApplication::processEvents();
-                          Keep(XScreen(), QStringLiteral("nvr-files.png"));
+                          Keep(XScreen().copy(player->frameGeometry()), QStringLiteral("nvr-files-player.png"));
                           player->OnStopPlay();
                           player->close();
                           config->Form().m_pListWidget->setCurrentRow(CNVRConfig::kRowLog);

@@ -1,6 +1,7 @@
 #include "CSettingsDialog.h"
 
 #include "CBusinessInterfaceMgr.h"
+#include "Public/Table/CTableView.h"
 #include "ToolTip/CToolTip.h"
 
 #include <QKeyEvent>
@@ -17,6 +18,13 @@ CSettingsDialog::~CSettingsDialog()
 {
     for (const auto& secret : m_secrets)
         sodium_memzero(secret.first, secret.second);
+}
+
+void CSettingsDialog::KeepColumnsInSight(CTableView* table)
+{
+    table->SetColumnsInSight(true);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    SetLeastSize(size());
 }
 
 void CSettingsDialog::SwallowConfirm()

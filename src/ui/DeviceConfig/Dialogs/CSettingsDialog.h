@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class CTableView;
 class QTabWidget;
 
 // The frame of the configuration windows' settings dialogs: a dialog with
@@ -58,6 +59,11 @@ protected:
         if (grow.width() > 0 || grow.height() > 0)
             setFixedSize(size() + grow.expandedTo(QSize(0, 0)));
     }
+
+    // A table whose columns widen to what the device reports keeps them all
+    // in sight: the fixed size becomes the least and the dialog grows with
+    // the columns.
+    void KeepColumnsInSight(CTableView* table);
 
     template <class Dialog>
     void TakeOverConfirm(void (Dialog::*slot)())

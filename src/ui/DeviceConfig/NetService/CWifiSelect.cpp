@@ -50,7 +50,7 @@ void CWifiSelect::InitControls()
     // The default widths are the least; a header that needs more gets it.
     const int least = table->header()->defaultSectionSize();
     table->SetColumnWidths({45, least, least, least, least, least, least});
-    table->SetColumnsInSight(true);
+    KeepColumnsInSight(table);
 }
 
 void CWifiSelect::ShowWifiInfo()
@@ -75,7 +75,6 @@ void CWifiSelect::ShowWifiInfo()
     // Every column keeps its texts whole and in sight: the dialog grows.
     for (int column = 0; column < table->header()->count(); ++column)
         table->WidenColumnToContents(column);
-    GrowToContent();
 }
 
 void CWifiSelect::SlotSettings()

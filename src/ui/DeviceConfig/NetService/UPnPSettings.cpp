@@ -64,7 +64,7 @@ void UPnPSettings::InitialControls()
     // The widths are the least; the dialog grows to keep every column in
     // sight once the rows have widened them.
     table->SetColumnWidths({ 70, 50, 42, 70, 77, 66 });
-    table->SetColumnsInSight(true);
+    KeepColumnsInSight(table);
 }
 
 void UPnPSettings::ShowUPnPInfo()
@@ -89,7 +89,6 @@ void UPnPSettings::ShowUPnPInfo()
     }
     for (int column = 0; column < 6; ++column)
         table->WidenColumnToContents(column);
-    GrowToContent();
 }
 
 void UPnPSettings::OnShowUPnPState(int)

@@ -129,6 +129,9 @@ CRaidConfigDlg::CRaidConfigDlg(int userId, QWidget* parent)
                                           { QT_TR_NOOP("Capacity(GB)"), 100 }, { QT_TR_NOOP("Array"), 80 },
                                           { QT_TR_NOOP("Status"), 80 }, { QT_TR_NOOP("Type"), 80 },
                                           { QT_TR_NOOP("Task"), 80 } });
+    // Names, states and serials come from the device.
+    for (CTableView* table : { ui.m_pPhysicalDiskList, ui.m_pArrayList, ui.m_pVirtualDiskList })
+        KeepColumnsInSight(table);
     connect(ui.m_pQuickCfgBtn, &QPushButton::clicked, this, &CRaidConfigDlg::OnQuickConfigClick);
     connect(ui.m_pCreateArrayBtn, &QPushButton::clicked, this, &CRaidConfigDlg::OnCreateArrayClick);
     connect(ui.m_pSetSpareBtn, &QPushButton::clicked, this, &CRaidConfigDlg::OnSetSpareClick);

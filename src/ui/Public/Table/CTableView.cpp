@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QtMath>
 
 #include <algorithm>
 #include <functional>
@@ -240,12 +241,13 @@ void CTableView::SetColumnWidths(const QList<int>& widths, const QStringList& sa
     header()->ensurePolished();
     // The delegate's margins around a cell's text.
     const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
-    const QFontMetrics metrics(font());
+    // To the whole pixel: a text wider than its room by a fraction is elided.
+    const QFontMetricsF metrics(font());
     m_least.clear();
     for (int column = 0; column < widths.size(); ++column) {
         int width = qMax(widths.at(column), header()->sectionSizeHint(column));
         if (column < samples.size() && !samples.at(column).isEmpty())
-            width = qMax(width, metrics.horizontalAdvance(samples.at(column)) + margins);
+            width = qMax(width, qCeil(metrics.horizontalAdvance(samples.at(column))) + margins);
         m_least << width;
         setColumnWidth(column, width);
     }
