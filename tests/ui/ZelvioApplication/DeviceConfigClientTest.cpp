@@ -192,6 +192,14 @@ protected:
         ClickSoon(config.findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")));
     }
     // The row chosen in the window; true once its page was read.
+    // Every shown table of the window has its columns in sight.
+    static bool ColumnsInSight(const QWidget& window)
+    {
+        for (const CTableView* table : window.findChildren<CTableView*>())
+            if (table->isVisible() && table->header()->length() > table->viewport()->width())
+                return false;
+        return true;
+    }
     static bool ShowRow(CDeviceConfig* config, int row)
     {
         if (!config)
@@ -812,7 +820,10 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersRaidShowsItsDisksAndArrayAndBuil
             }
             case Arrays: {
                 auto* dialog = qobject_cast<CRaidConfigDlg*>(modal);
-                if (!dialog)
+                // The dialog grows to the tab's widened columns once the tab
+                // is laid out and the dialog resized, as a user sees it after
+                // a moment: up to five seconds.
+                if (!dialog || !stages.Stood(ColumnsInSight(*dialog) ? 300 : 5000))
                     return;
                 QCoreApplication::processEvents();
                 arrays = dialog->Arrays().count;
@@ -846,7 +857,13 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersRaidShowsItsDisksAndArrayAndBuil
                 auto* dialog = qobject_cast<CRaidConfigDlg*>(modal);
                 if (!dialog)
                     return;
-                dialog->findChild<QTabWidget*>(QStringLiteral("m_pRaidConfigTableWgt"))->setCurrentIndex(1);
+                auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("m_pRaidConfigTableWgt"));
+                if (tabs->currentIndex() != 1) {
+                    tabs->setCurrentIndex(1);
+                    stages.Restart();
+                }
+                if (!stages.Stood(ColumnsInSight(*dialog) ? 300 : 5000))
+                    return;
                 QCoreApplication::processEvents();
                 arraysAfter = dialog->Arrays().count;
                 Keep(Grab(*dialog), QStringLiteral("raid-created.png"));
