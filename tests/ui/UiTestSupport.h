@@ -1025,6 +1025,26 @@ inline void SceneTexts(const QGraphicsView& view, QList<Text>& texts)
     }
 }
 
+// The entries of a menu bar or menu that show a text, with their places.
+struct ShownEntry {
+    QAction* action;
+    QString text;
+    QRect place;
+};
+template <class Menu> QList<ShownEntry> ShownEntries(const Menu& menu)
+{
+    QList<ShownEntry> entries;
+    for (QAction* action : menu.actions()) {
+        const QString text = TextFit::WithoutMnemonic(action->text());
+        if (!action->isVisible() || action->isSeparator() || text.trimmed().isEmpty())
+            continue;
+        const QRect place = menu.actionGeometry(action);
+        if (!place.isEmpty())
+            entries << ShownEntry{action, text, place};
+    }
+    return entries;
+}
+
 // A menu bar's entries, centred in their places; the entries that do not
 // fit go behind the bar's extension button.
 inline void MenuBarTexts(const QMenuBar& bar, QList<Text>& texts)
@@ -1034,13 +1054,7 @@ inline void MenuBarTexts(const QMenuBar& bar, QList<Text>& texts)
         if (extension->isVisibleTo(&bar))
             room.setRight(qMin(room.right(), extension->geometry().left() - 1));
     const QFontMetrics metrics(bar.font());
-    for (QAction* action : bar.actions()) {
-        const QString text = TextFit::WithoutMnemonic(action->text());
-        if (!action->isVisible() || action->isSeparator() || text.trimmed().isEmpty())
-            continue;
-        const QRect place = bar.actionGeometry(action);
-        if (place.isEmpty())
-            continue;
+    for (const auto& [action, text, place] : ShownEntries(bar)) {
         const QSize size(metrics.horizontalAdvance(text), metrics.height());
         const QRect box = QStyle::alignedRect(bar.layoutDirection(), Qt::AlignCenter, size, place);
         // A bar shows no tool tips of its entries.
@@ -1061,13 +1075,7 @@ inline void MenuTexts(const QMenu& menu, QList<Text>& texts)
 {
     const QFontMetrics metrics(menu.font());
     const QRect room(0, 0, TextFit::ShownWidth(menu), menu.height());
-    for (QAction* action : menu.actions()) {
-        const QString text = TextFit::WithoutMnemonic(action->text());
-        if (!action->isVisible() || action->isSeparator() || text.trimmed().isEmpty())
-            continue;
-        const QRect place = menu.actionGeometry(action);
-        if (place.isEmpty())
-            continue;
+    for (const auto& [action, text, place] : ShownEntries(menu)) {
         QStyleOptionMenuItem option;
         MenuAccess::Init(menu, &option, action);
         const QRect area = place.adjusted(qMax(option.maxIconWidth, place.height()), 0, 0, 0);

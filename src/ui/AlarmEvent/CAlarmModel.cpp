@@ -39,47 +39,32 @@ bool SortIndexByRole(const QModelIndex& first, const QModelIndex& second)
 namespace AlarmModelKeys {
 
 // What pairs a finished alarm with its raised row: the time column's text
-// and the row's keys, as the list shows them.
-struct TwinKey {
+// and the row's keys, with the detail as the list shows it (TwinKey) or, for
+// a row not listed yet, as the record's own bytes up to the first zero, the
+// bytes the conversion reads (WaitingKey): most rows of a burst are pushed
+// out before they are listed, and their detail need not be converted for that.
+template <typename Detail> struct AlarmKey {
     QString timeText;
     int source;
     unsigned int owner;
     unsigned int channel;
     qint64 time;
     int type;
-    QString detail;
+    Detail detail;
 
-    bool operator==(const TwinKey& other) const
+    bool operator==(const AlarmKey& other) const
     {
         return timeText == other.timeText && source == other.source && owner == other.owner
             && channel == other.channel && time == other.time && type == other.type && detail == other.detail;
     }
 };
+using TwinKey = AlarmKey<QString>;
+using WaitingKey = AlarmKey<std::string>;
 
 size_t qHash(const TwinKey& key, size_t seed = 0)
 {
     return qHashMulti(seed, key.timeText, key.source, key.owner, key.channel, key.time, key.type, key.detail);
 }
-
-// The same for a row not listed yet, with the record's own detail bytes:
-// most rows of a burst are pushed out before they are listed, and their
-// detail need not be converted for that. The bytes are those the conversion
-// reads, up to the first zero.
-struct WaitingKey {
-    QString timeText;
-    int source;
-    unsigned int owner;
-    unsigned int channel;
-    qint64 time;
-    int type;
-    std::string detail;
-
-    bool operator==(const WaitingKey& other) const
-    {
-        return timeText == other.timeText && source == other.source && owner == other.owner
-            && channel == other.channel && time == other.time && type == other.type && detail == other.detail;
-    }
-};
 
 // The time text is left out of the hash: it follows the time but for a
 // finished row's, which the equality still tells apart.

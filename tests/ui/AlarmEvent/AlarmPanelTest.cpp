@@ -211,6 +211,41 @@ protected:
     QWidget m_owner;
 };
 
+// A row of the list as it is meant to be.
+struct ExpectedRow {
+    int alarm;  // index in the pool
+    bool raised;
+    int number;
+    int counter;
+    QString comment;
+};
+
+// The walk down the list as it is meant to be, top row first: a raise takes
+// the next number, a finish its listed twin's number and comment, and the
+// oldest row goes past the limit.
+struct ExpectedList {
+    std::deque<ExpectedRow> rows;
+    int count = 0;
+
+    void Add(int alarm, bool raised)
+    {
+        if (rows.size() == size_t(CAlarmModel::kMaxRows))
+            rows.pop_back();
+        ExpectedRow row {alarm, raised, 0, 0, QString()};
+        auto twin = raised ? rows.end() : std::find_if(rows.begin(), rows.end(), [&](const ExpectedRow& listed) {
+            return listed.alarm == alarm;
+        });
+        if (twin != rows.end()) {
+            row.number = twin->counter;
+            row.comment = twin->comment;
+        } else {
+            row.number = ++count;
+        }
+        row.counter = count;
+        rows.push_front(row);
+    }
+};
+
 }  // namespace
 
 // ------------------------------------------------------------ alarm list
@@ -253,35 +288,13 @@ TEST_F(AlarmPanelTest, AtAThousandRowsTheBottomRowGoesFirst)
 // the values, roles and flags a row is made with.
 TEST_F(AlarmPanelTest, ARandomRunListsWhatTheListIsMeantToShow)
 {
-    struct Expected {
-        int alarm;  // index in the pool
-        bool raised;
-        int number;
-        int counter;
-        QString comment;
-    };
     std::vector<AlarmInfoPtr> pool;
     for (int i = 0; i < 40; ++i)
         pool.push_back(i % 8 == 5 ? Disk("disk " + std::to_string(i))
                                   : Motion(i % 2 ? m_yard : m_entrance, "alarm " + std::to_string(i)));
-    std::deque<Expected> expected;  // top row first
-    int count = 0;
-    auto expect = [&](int alarm, bool raised) {
-        if (expected.size() == size_t(CAlarmModel::kMaxRows))
-            expected.pop_back();
-        Expected row {alarm, raised, 0, 0, QString()};
-        auto twin = raised ? expected.end()
-                           : std::find_if(expected.begin(), expected.end(),
-                                          [&](const Expected& listed) { return listed.alarm == alarm; });
-        if (twin != expected.end()) {
-            row.number = twin->counter;
-            row.comment = twin->comment;
-        } else {
-            row.number = ++count;
-        }
-        row.counter = count;
-        expected.push_front(row);
-    };
+    ExpectedList list;
+    std::deque<ExpectedRow>& expected = list.rows;  // top row first
+    const auto expect = [&list](int alarm, bool raised) { list.Add(alarm, raised); };
 
     CAlarmModel alone;
     CAlarmModel bursts;
@@ -325,7 +338,7 @@ TEST_F(AlarmPanelTest, ARandomRunListsWhatTheListIsMeantToShow)
     for (CAlarmModel* model : {&alone, &bursts}) {
         ASSERT_EQ(model->rowCount(), CAlarmModel::kMaxRows);
         for (int row = 0; row < model->rowCount(); ++row) {
-            const Expected& want = expected[size_t(row)];
+            const ExpectedRow& want = expected[size_t(row)];
             const CAlarmInfo& record = *pool[size_t(want.alarm)];
             const bool disk = record.GetChannelLSH() == CAlarmInfo::s_uNPOS;
             const QString content = qZelvio::ConvertToUnicode(record.GetContent());
@@ -391,33 +404,12 @@ TEST_F(AlarmPanelTest, ARandomRunListsWhatTheListIsMeantToShow)
 // it is meant to be.
 TEST_F(AlarmPanelTest, BurstsPastAThousandPairFinishesAsAWalkDownTheListWould)
 {
-    struct Expected {
-        int alarm;
-        int number;
-        int counter;
-        QString comment;
-    };
     std::vector<AlarmInfoPtr> pool;
     for (int i = 0; i < 1500; ++i)
         pool.push_back(Motion(i % 2 ? m_yard : m_entrance, "alarm " + std::to_string(i)));
-    std::deque<Expected> expected;  // top row first
-    int count = 0;
-    auto expect = [&](int alarm, bool raised) {
-        if (expected.size() == size_t(CAlarmModel::kMaxRows))
-            expected.pop_back();
-        Expected row {alarm, 0, 0, QString()};
-        auto twin = raised ? expected.end()
-                           : std::find_if(expected.begin(), expected.end(),
-                                          [&](const Expected& listed) { return listed.alarm == alarm; });
-        if (twin != expected.end()) {
-            row.number = twin->counter;
-            row.comment = twin->comment;
-        } else {
-            row.number = ++count;
-        }
-        row.counter = count;
-        expected.push_front(row);
-    };
+    ExpectedList list;
+    std::deque<ExpectedRow>& expected = list.rows;  // top row first
+    const auto expect = [&list](int alarm, bool raised) { list.Add(alarm, raised); };
 
     CAlarmModel model;
     std::mt19937 random(4099);
@@ -447,7 +439,7 @@ TEST_F(AlarmPanelTest, BurstsPastAThousandPairFinishesAsAWalkDownTheListWould)
                 == expected.front().counter;
         }, 30000));
         for (int row = 0; row < model.rowCount(); ++row) {
-            const Expected& want = expected[size_t(row)];
+            const ExpectedRow& want = expected[size_t(row)];
             const QString detail = qZelvio::ConvertToUnicode(pool[size_t(want.alarm)]->GetDetail().c_str());
             ASSERT_EQ(Cell(&model, row, CAlarmModel::ColId), QString::number(want.number)) << "round " << round
                                                                                            << " row " << row;

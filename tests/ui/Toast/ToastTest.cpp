@@ -212,9 +212,11 @@ TEST_F(ToastTest, LongTextIsShownWholeAndBrokenOnlyBetweenWords)
             const bool atBreak = c.isPath ? line.before == QChar::LineSeparator || line.before == QChar('\n')
                                           : line.before.isSpace() || line.before == QChar('\n');
             EXPECT_TRUE(atBreak) << c.text << ": a line starts with \"" << line.text.toStdString() << "\"";
-            if (c.isPath && line.before == QChar::LineSeparator)
-                EXPECT_TRUE(field->document()->toRawText().contains(QStringLiteral("/") + QChar::LineSeparator + line.text))
+            if (c.isPath && line.before == QChar::LineSeparator) {
+                const QString broken = QStringLiteral("/") + QChar::LineSeparator + line.text;
+                EXPECT_TRUE(field->document()->toRawText().contains(broken))
                     << "a path breaks after a slash: " << line.text.toStdString();
+            }
         }
     }
     CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Recording started."), &window, false);
