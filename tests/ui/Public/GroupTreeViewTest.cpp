@@ -375,7 +375,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(MainTreeScreenshotTest, TheLiveViewsGroupTree)
 {
