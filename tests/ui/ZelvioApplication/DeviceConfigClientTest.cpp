@@ -1276,9 +1276,13 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersFilesAndPicturesOfTheEntranceAre
                     return;
                 decoded = true;
                 snapshotView = config->Form().m_pSnapshotFileRadio->isChecked();
-                // Side by side on the screen: the window at its left edge.
+                // Side by side on the screen: the window at its left edge, the
+                // viewer beside it, or over its right end where the window
+                // leaves too little of the screen.
                 config->move(0, config->y());
-                viewer->move(config->frameGeometry().topRight() + QPoint(8, 40));
+                const QRect screen = config->screen()->availableGeometry();
+                viewer->move(qMin(config->frameGeometry().right() + 8, screen.right() + 1 - viewer->frameGeometry().width()),
+                             config->y() + 40);
                 // Painted afresh where the move left the screen's copy behind.
                 config->repaint();
                 viewer->repaint();

@@ -403,8 +403,13 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
                           Keep(XScreen(), QStringLiteral("nvr-files.png"));
                           emit table->ClickedBtn(table->SetIndex(0, RemoteFileSearchThread::kPlayColumn));
                           player = config->findChild<CRemotePlayWnd*>();
-                          if (player)
-                              player->move(config->frameGeometry().topRight() - QPoint(player->width() / 2, 0));
+                          // Over the window's right end, on the screen.
+                          if (player) {
+                              const QRect screen = config->screen()->availableGeometry();
+                              player->move(qMin(config->frameGeometry().right() - player->width() / 2,
+                                                screen.right() + 1 - player->frameGeometry().width()),
+                                           config->y());
+                          }
                           stages.Next(Playing);
                           return;
                       }
