@@ -705,6 +705,7 @@ TEST_F(DeviceConfigClientTest, TheFormsOfTheLaterPagesStandBehindTheirHiddenRows
         { CDeviceConfig::kRowFiles, "dc-form-files.png" }, { CDeviceConfig::kRowOther, "dc-form-other.png" } };
     bool opened = false;
     std::vector<bool> rowsHidden;
+    size_t shown = 0;
     RunConfigClient(stages, [&](CMainWindow* window, QWidget*, CDeviceConfig* config) {
             switch (stages.Current()) {
             case Page:
@@ -712,11 +713,17 @@ TEST_F(DeviceConfigClientTest, TheFormsOfTheLaterPagesStandBehindTheirHiddenRows
             case Open: {
                 opened = true;
                 const Ui_DeviceWndConfig& ui = config->Form();
-                for (const auto& picture : pictures) {
-                    rowsHidden.push_back(ui.m_pListWidget->item(picture.first)->isHidden());
-                    ui.m_pStackedWidget->setCurrentIndex(picture.first);
-                    QCoreApplication::processEvents();
-                    Keep(OnXScreen() ? XScreen() : Grab(*config), QString::fromLatin1(picture.second));
+                if (rowsHidden.empty())
+                    for (const auto& picture : pictures)
+                        rowsHidden.push_back(ui.m_pListWidget->item(picture.first)->isHidden());
+                // Each page reached by its row, as a user does, and kept once
+                // the device's answer filled it: its row lit, its fields read.
+                if (shown < std::size(pictures)) {
+                    if (!ShowRow(config, pictures[shown].first))
+                        return;
+                    KeepPicture(*config, QString::fromLatin1(pictures[shown].second));
+                    ++shown;
+                    return;
                 }
                 CloseWindow(*config);
                 stages.Next(Closing);
@@ -733,6 +740,7 @@ TEST_F(DeviceConfigClientTest, TheFormsOfTheLaterPagesStandBehindTheirHiddenRows
     ASSERT_TRUE(opened) << "stood at stage " << stages.Current();
     // Every one of these rows has its page now.
     EXPECT_EQ(rowsHidden, std::vector<bool>({ false, false, false, false, false }));
+    EXPECT_EQ(shown, std::size(pictures));
 }
 
 TEST_F(DeviceConfigClientTest, TheLobbyRecordersDisksShowOnItsHDDPageAndItsGroupsInTheirDialog)
