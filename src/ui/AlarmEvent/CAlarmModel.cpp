@@ -190,6 +190,11 @@ CAlarmModel::CAlarmModel(QObject* parent)
     Zelvio::CAlarmMgr::Instance()->RegisterListener(this);
 }
 
+size_t CAlarmModel::WaitingKeyCount() const
+{
+    return size_t(m_waiting->twins.size());
+}
+
 CAlarmModel::~CAlarmModel()
 {
     // Once this returns no listener call runs on the model; a batch still

@@ -97,6 +97,9 @@ public:
     QModelIndexList GetValidPreviewIndexs() const;
 
     static QString TimeText(time_t time);
+    // The keys held to pair a finish with its waiting raised row: never more
+    // than the rows waiting, however many alarms came since the last clear.
+    size_t WaitingKeyCount() const;
 
 signals:
     void SignalUpdateAlarm();

@@ -402,6 +402,29 @@ TEST_F(AlarmPanelTest, ARandomRunListsWhatTheListIsMeantToShow)
 // they are listed, with finishes whose raised twin is still waiting, already
 // pushed out, or listed with a comment; against the walk down the list as
 // it is meant to be.
+// Bursts of distinct alarms, many more than the list holds: the keys that
+// pair a finish with its waiting row go with their rows, so a long-running
+// client does not hold one for every alarm since the last clear.
+TEST_F(AlarmPanelTest, TheKeysOfWaitingRowsGoWithTheirRows)
+{
+    CAlarmModel model;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<AlarmInfoPtr> burst;
+        for (int i = 0; i < 2000; ++i)
+            burst.push_back(
+                Motion(i % 2 ? m_yard : m_entrance, "burst " + std::to_string(round) + "." + std::to_string(i)));
+        std::thread([&] {
+            for (const AlarmInfoPtr& alarm : burst)
+                model.Receive(alarm.get());
+        }).join();
+        const QString last = qZelvio::ConvertToUnicode(burst.back()->GetDetail().c_str());
+        ASSERT_TRUE(WaitForUi([&] {
+            return model.rowCount() == CAlarmModel::kMaxRows && Cell(&model, 0, CAlarmModel::ColDetail) == last;
+        }, 30000));
+        EXPECT_LE(model.WaitingKeyCount(), size_t(CAlarmModel::kMaxRows) + 1) << "round " << round;
+    }
+}
+
 TEST_F(AlarmPanelTest, BurstsPastAThousandPairFinishesAsAWalkDownTheListWould)
 {
     std::vector<AlarmInfoPtr> pool;
