@@ -558,6 +558,16 @@ TEST(TextFitTest, FindsAWindowTitleWiderThanItsTitleBar)
     }
 }
 
+// A faint text of the kind is found by its name, a plain one not at all.
+void ExpectJudged(const QStringList& unreadable, bool faint, const char* kind, const QString& text)
+{
+    const std::string found = unreadable.join('\n').toStdString();
+    if (faint)
+        EXPECT_TRUE(unreadable.join('\n').contains(QStringLiteral("\"%1\"").arg(text))) << kind << ": " << found;
+    else
+        EXPECT_TRUE(unreadable.isEmpty()) << kind << ": " << found;
+}
+
 TEST(TextContrastTest, FindsATextUnderThreeToOneOnItsGround)
 {
     struct Case {
@@ -669,11 +679,7 @@ TEST(TextContrastTest, FindsAFaintTextInEachKindOfWidgetThatPaintsOne)
                                                                    faint ? "#c8c8c8" : "#ffffff"));
             Shown shown(widget, 300);
             const QStringList unreadable = UnreadableTexts(*shown.window, shown.window->grab().toImage());
-            if (faint)
-                EXPECT_TRUE(unreadable.join('\n').contains(QStringLiteral("\"%1\"").arg(c.text)))
-                    << c.kind << ": " << unreadable.join('\n').toStdString();
-            else
-                EXPECT_TRUE(unreadable.isEmpty()) << c.kind << ": " << unreadable.join('\n').toStdString();
+            ExpectJudged(unreadable, faint, c.kind, c.text);
         }
     }
 }
@@ -730,11 +736,7 @@ TEST(TextContrastTest, FindsAFaintTextOurOwnWidgetsOrMenusPaint)
             }
             QWidget& shownWindow = const_cast<QWidget&>(*window);
             const QStringList unreadable = UnreadableTexts(shownWindow, shownWindow.grab().toImage());
-            if (faint)
-                EXPECT_TRUE(unreadable.join('\n').contains(QStringLiteral("\"%1\"").arg(c.text)))
-                    << c.kind << ": " << unreadable.join('\n').toStdString();
-            else
-                EXPECT_TRUE(unreadable.isEmpty()) << c.kind << ": " << unreadable.join('\n').toStdString();
+            ExpectJudged(unreadable, faint, c.kind, c.text);
         }
     }
 }
