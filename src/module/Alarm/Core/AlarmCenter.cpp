@@ -48,22 +48,23 @@ CAlarmCenter::ActiveKey::ActiveKey(const CAlarmInfo& record)
     : source(record.GetSource()), type(record.GetAlarmType()), device(record.GetDeviceLSH()),
       channel(record.GetChannelLSH()), detail(record.GetDetail())
 {
+    size_t seed = std::hash<std::string>()(detail);
+    boost::hash_combine(seed, int32_t(source));
+    boost::hash_combine(seed, uint32_t(type));
+    boost::hash_combine(seed, device);
+    boost::hash_combine(seed, channel);
+    hash = seed;
 }
 
 bool CAlarmCenter::ActiveKey::operator==(const ActiveKey& other) const
 {
-    return source == other.source && type == other.type && device == other.device && channel == other.channel
-        && detail == other.detail;
+    return hash == other.hash && source == other.source && type == other.type && device == other.device
+        && channel == other.channel && detail == other.detail;
 }
 
 size_t CAlarmCenter::ActiveKeyHash::operator()(const ActiveKey& key) const
 {
-    size_t seed = std::hash<std::string>()(key.detail);
-    boost::hash_combine(seed, int32_t(key.source));
-    boost::hash_combine(seed, uint32_t(key.type));
-    boost::hash_combine(seed, key.device);
-    boost::hash_combine(seed, key.channel);
-    return seed;
+    return key.hash;
 }
 
 // ---------------------------------------------------------------- listeners

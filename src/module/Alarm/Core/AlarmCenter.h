@@ -90,6 +90,9 @@ private:
         unsigned int device;
         unsigned int channel;
         std::string detail;
+        // Made once with the key: a new alarm's key is looked up, then
+        // stored, and looked up again when the alarm ends.
+        size_t hash;
 
         explicit ActiveKey(const CAlarmInfo& record);
         bool operator==(const ActiveKey& other) const;
