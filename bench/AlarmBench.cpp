@@ -75,6 +75,8 @@ struct AlarmList {
     Clock::time_point lastRow;
     bool any = false;
     int expected;
+    // Every row put into the model, also those pushed out again later.
+    int listed = 0;
 
     explicit AlarmList(int count) : expected(count)
     {
@@ -88,7 +90,8 @@ struct AlarmList {
         view.sortByColumn(CAlarmModel::ColId, Qt::DescendingOrder);
         view.resize(1000, 215);
         view.show();
-        QObject::connect(&model, &QAbstractItemModel::rowsInserted, &model, [this] {
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, &model, [this](const QModelIndex&, int first, int last) {
+            listed += last - first + 1;
             const Clock::time_point now = Clock::now();
             if (!any)
                 firstRow = now;
@@ -172,6 +175,8 @@ void Send(int distinct, int rounds, Clock::time_point& firstRoundSent)
 // thread that plays the devices' sending (finding each simulated device and
 // queueing the message on its delivery thread), which is none of the
 // client's work; it is counted inside cpu_us_per_message as before.
+// rows_listed is how many rows went into the list's model in a burst, the
+// rows pushed out again by later ones included (only the last 1000 stay).
 void BM_AlarmBurst(benchmark::State& state)
 {
     const int distinct = int(state.range(0));
@@ -181,6 +186,7 @@ void BM_AlarmBurst(benchmark::State& state)
     double clientSeconds = 0, plainSeconds = 0, worstLatency = 0, worstFirst = 0, worstStall = 0, cpu = 0;
     double worstSent = 0, senderCpu = 0;
     int iterations = 0;
+    long rowsListed = 0;
     for (auto _ : state) {
         MainThreadSide side;
         double clientStall = 0;
@@ -218,6 +224,7 @@ void BM_AlarmBurst(benchmark::State& state)
             clientStall = side.worstStall;
             cpu += cpuEnd - cpuStart;
             senderCpu += sending;
+            rowsListed += list.listed;
         }
         worstStall = std::max(worstStall, clientStall);
         CAlarmMgr::Instance()->ClearAlarms();
@@ -260,6 +267,7 @@ void BM_AlarmBurst(benchmark::State& state)
     state.counters["distinct_sent_ms"] = worstSent * 1000;
     state.counters["cpu_us_per_message"] = iterations ? cpu / iterations / kMessages * 1e6 : 0;
     state.counters["sender_cpu_us_per_message"] = iterations ? senderCpu / iterations / kMessages * 1e6 : 0;
+    state.counters["rows_listed"] = iterations ? double(rowsListed) / iterations : 0;
     state.counters["ratio"] = plainSeconds > 0 ? clientSeconds / plainSeconds : 0;
 }
 BENCHMARK(BM_AlarmBurst)->Arg(kMessages)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -131,9 +131,9 @@ struct CAlarmModel::Waiting {
         QStringList tones;
     };
 
-    // What the last turn took from the batch, emptied; its room goes back.
+    // What the last turn took from the batch, emptied.
     CAlarmBatch::Events arrived;
-    std::deque<std::unique_ptr<CAlarmInfoEvent>> taken;
+    CAlarmBatch::Events taken;
     std::deque<Batch> batches;  // of the taken alarms, oldest first
     std::deque<Row> numbered;   // oldest first, at most kMaxRows
     qint64 firstRow = 0;        // the count of numbered.front()
@@ -147,9 +147,8 @@ struct CAlarmModel::Waiting {
 
     Waiting()
     {
-        // Room made before a burst: a growing vector or table would ask for
-        // ever larger blocks in it, each after the burst's many small frees.
-        arrived.reserve(kMaxRows);
+        // Room made before a burst: a growing table would ask for ever
+        // larger blocks in it, each after the burst's many small frees.
         twins.reserve(kMaxRows + 1);
     }
     qint64 EndRow() const { return firstRow + qint64(numbered.size()); }
@@ -175,7 +174,8 @@ struct CAlarmModel::Waiting {
 
 CAlarmModel::CAlarmModel(QObject* parent)
     : QAbstractTableModel(parent), Zelvio::CAlarmListener(s_uNPOS, s_uNPOS), m_waiting(std::make_unique<Waiting>()),
-      m_previewIcon(QString::fromLatin1(kPreviewIcon)), m_emailIcon(QString::fromLatin1(kEmailIcon))
+      m_previewIcon(QString::fromLatin1(kPreviewIcon)), m_emailIcon(QString::fromLatin1(kEmailIcon)),
+      m_newRowColour(kNewRowColour)
 {
     const QStringList headers = {tr("ID"),          tr("Alarm Time"), tr("Alarm Source"), tr("Alarm Detail"),
                                  tr("Alarm Content"), tr("Preview"),   tr("Send Email"),   tr("Alarm Notation")};
@@ -234,8 +234,12 @@ void CAlarmModel::TakeBatch()
     m_batch.Take(events);
     if (!events.empty()) {
         m_waiting->batches.push_back({events.size(), 0, 0});
-        for (auto& event : events)
-            m_waiting->taken.push_back(std::move(event));
+        if (m_waiting->taken.empty()) {
+            m_waiting->taken.swap(events);
+        } else {
+            for (auto& event : events)
+                m_waiting->taken.push_back(std::move(event));
+        }
     }
     Turn();
 }
@@ -463,45 +467,56 @@ CAlarmModel::Cells CAlarmModel::MakeCells(const Row& row) const
     const QString detail = qZelvio::ConvertToUnicode(info.GetDetail().c_str());
     const QString content = qZelvio::ConvertToUnicode(info.GetContent());
 
+    // Each cell's room is made once for the values it takes here; the
+    // values of a new cell are all different roles, so none is looked for.
     Cells cells;
-    const QString texts[ColumnCount] = {QString::number(row.number),
-                                        row.timeText,
-                                        sourceText,
-                                        detail,
-                                        content + ' ' + (row.raised ? tr("Start") : tr("Stop")),
-                                        QString(),
-                                        QString(),
-                                        row.comment};
+    const int roomOf[ColumnCount] = {3, 2, 2, 2, 3, 13, 4, 3};
+    QString texts[ColumnCount] = {QString::number(row.number),
+                                  row.timeText,
+                                  sourceText,
+                                  detail,
+                                  content + ' ' + (row.raised ? tr("Start") : tr("Stop")),
+                                  QString(),
+                                  QString(),
+                                  row.comment};
     for (int column = 0; column < ColumnCount; ++column) {
         Cell& cell = cells[size_t(column)];
-        cell.values.reserve(column == ColPreview ? 12 : 3);
-        cell.Set(Qt::DisplayRole, texts[column]);
-        cell.Set(Qt::ForegroundRole, kNewRowColour);
+        cell.values.reserve(size_t(roomOf[column]));
+        cell.Add(Qt::DisplayRole, std::move(texts[column]));
+        cell.Add(Qt::ForegroundRole, m_newRowColour);
     }
-    cells[ColId].Set(SortKeyRole, row.number + 1000);
-    cells[ColContent].Set(FilterKeyRole, QStringLiteral("Filter%1").arg(row.type, 3, 10, QLatin1Char('0')));
+    cells[ColId].Add(SortKeyRole, row.number + 1000);
+    cells[ColContent].Add(FilterKeyRole, FilterKey(row.type));
     Cell& preview = cells[ColPreview];
-    preview.Set(NumberRole, row.counter);
-    preview.Set(TimeRole, qint64(row.alarmTime));
-    preview.Set(SourceRole, row.source);
-    preview.Set(DetailRole, detail);
-    preview.Set(ContentRole, content);
-    preview.Set(TypeRole, row.type);
-    preview.Set(OwnerRole, row.owner);
-    preview.Set(ChannelRole, row.channel);
-    preview.Set(RaisedRole, row.raised);
+    preview.Add(NumberRole, row.counter);
+    preview.Add(TimeRole, qint64(row.alarmTime));
+    preview.Add(SourceRole, row.source);
+    preview.Add(DetailRole, detail);
+    preview.Add(ContentRole, content);
+    preview.Add(TypeRole, row.type);
+    preview.Add(OwnerRole, row.owner);
+    preview.Add(ChannelRole, row.channel);
+    preview.Add(RaisedRole, row.raised);
     if (!previewless) {
-        preview.Set(ButtonRole, true);
-        preview.Set(Qt::DecorationRole, m_previewIcon);
+        preview.Add(ButtonRole, true);
+        preview.Add(Qt::DecorationRole, m_previewIcon);
     }
     if (row.raised) {
-        cells[ColEmail].Set(ButtonRole, true);
-        cells[ColEmail].Set(Qt::DecorationRole, m_emailIcon);
+        cells[ColEmail].Add(ButtonRole, true);
+        cells[ColEmail].Add(Qt::DecorationRole, m_emailIcon);
     }
     Cell& notation = cells[ColNotation];
     notation.editable = true;
-    notation.Set(MaxLengthRole, 64);
+    notation.Add(MaxLengthRole, 64);
     return cells;
+}
+
+const QVariant& CAlarmModel::FilterKey(int type) const
+{
+    auto found = m_filterKeys.constFind(type);
+    if (found == m_filterKeys.constEnd())
+        found = m_filterKeys.insert(type, QStringLiteral("Filter%1").arg(type, 3, 10, QLatin1Char('0')));
+    return *found;
 }
 
 QString CAlarmModel::ToneFile(int type) const
@@ -585,6 +600,11 @@ const QVariant* CAlarmModel::Cell::Find(int role) const
             return &value.second;
     }
     return nullptr;
+}
+
+void CAlarmModel::Cell::Add(int role, QVariant value)
+{
+    values.emplace_back(role, std::move(value));
 }
 
 void CAlarmModel::Cell::Set(int role, const QVariant& value)

@@ -5,6 +5,7 @@
 #include "Alarm/Core/AlarmCenter.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QIcon>
 #include <QModelIndexList>
 #include <QTimer>
@@ -119,6 +120,8 @@ private:
 
         const QVariant* Find(int role) const;
         void Set(int role, const QVariant& value);
+        // A value of a role the cell does not hold yet.
+        void Add(int role, QVariant value);
     };
     using Cells = std::array<Cell, ColumnCount>;
 
@@ -143,6 +146,8 @@ private:
     // record only now: most rows of a large burst never reach the list.
     Cells MakeCells(const Row& row) const;
     const Cell* CellAt(const QModelIndex& index) const;
+    // "Filter" and the type in three digits, made once for each type.
+    const QVariant& FilterKey(int type) const;
     // The absolute tone file for the alarm type; empty when it has none.
     QString ToneFile(int type) const;
 
@@ -164,6 +169,8 @@ private:
     // Loaded once and shared by every row's buttons.
     const QIcon m_previewIcon;
     const QIcon m_emailIcon;
+    const QVariant m_newRowColour;
+    mutable QHash<int, QVariant> m_filterKeys;
     // The listed rows, top row first.
     std::deque<Cells> m_rows;
     std::array<Cell, ColumnCount> m_headers;

@@ -464,6 +464,50 @@ TEST_F(AlarmTest, FiltersRegistrationReplayAndUnimportedChannels)
         center.UnregisterListener(listener.get());
 }
 
+// A listener that, hearing its first alarm, registers one listener and
+// unregisters another: the walk under way goes over the listeners as they
+// were when it began, and the next alarm's walk over them as they are.
+TEST_F(AlarmTest, ListenersChangedFromReceiveTakePartFromTheNextAlarm)
+{
+    CHandle<CDevice> lobby = Lobby();
+    const unsigned int deviceKey = lobby->m_struDevice.LSH;
+    SteppedCenter center;
+    Recorder joining;
+    Recorder leaving;
+    struct Changer : Recorder {
+        SteppedCenter* center = nullptr;
+        Recorder* joining = nullptr;
+        Recorder* leaving = nullptr;
+        void Receive(const CAlarmInfo* info) override
+        {
+            Recorder::Receive(info);
+            if (Raised().size() != 1)
+                return;
+            center->RegisterListener(joining);
+            center->UnregisterListener(leaving);
+        }
+    } changer;
+    changer.center = &center;
+    changer.joining = &joining;
+    changer.leaving = &leaving;
+    center.RegisterListener(&changer);
+    center.RegisterListener(&leaving);
+
+    auto disk = [&](const char* detail) {
+        return Shared(CHDDFullAlarmInfo::Construct(CAlarmInfo::SOURCE_DEVICE, deviceKey, detail));
+    };
+    center.ProcessAlarm({ disk("first"), disk("second") });
+    center.ProcessAlarm({ disk("third") });
+    EXPECT_EQ(changer.Raised(), (std::vector<std::string> { "first", "second", "third" }));
+    // The one that joined heard the first in the replay of the active ones,
+    // not again in the walk under way.
+    EXPECT_EQ(joining.Raised(), (std::vector<std::string> { "first", "second", "third" }));
+    // The one that left was in the first walk already.
+    EXPECT_EQ(leaving.Raised(), (std::vector<std::string> { "first" }));
+    center.UnregisterListener(&changer);
+    center.UnregisterListener(&joining);
+}
+
 TEST_F(AlarmTest, TheAlarmLogWritesNothingWithoutAUser)
 {
     CLocalLogMgr* logs = CSingleton<CLocalLogMgr>::Instance();

@@ -48,22 +48,23 @@ CAlarmCenter::ActiveKey::ActiveKey(const CAlarmInfo& record)
     : source(record.GetSource()), type(record.GetAlarmType()), device(record.GetDeviceLSH()),
       channel(record.GetChannelLSH()), detail(record.GetDetail())
 {
+    size_t seed = std::hash<std::string>()(detail);
+    boost::hash_combine(seed, int32_t(source));
+    boost::hash_combine(seed, uint32_t(type));
+    boost::hash_combine(seed, device);
+    boost::hash_combine(seed, channel);
+    hash = seed;
 }
 
 bool CAlarmCenter::ActiveKey::operator==(const ActiveKey& other) const
 {
-    return source == other.source && type == other.type && device == other.device && channel == other.channel
-        && detail == other.detail;
+    return hash == other.hash && source == other.source && type == other.type && device == other.device
+        && channel == other.channel && detail == other.detail;
 }
 
 size_t CAlarmCenter::ActiveKeyHash::operator()(const ActiveKey& key) const
 {
-    size_t seed = std::hash<std::string>()(key.detail);
-    boost::hash_combine(seed, int32_t(key.source));
-    boost::hash_combine(seed, uint32_t(key.type));
-    boost::hash_combine(seed, key.device);
-    boost::hash_combine(seed, key.channel);
-    return seed;
+    return key.hash;
 }
 
 // ---------------------------------------------------------------- listeners
@@ -112,10 +113,10 @@ CAlarmCenter::~CAlarmCenter()
     ZORP_Guard guard(m_mutex);
     m_index.clear();
     m_alarms.clear();
-    m_stamps.clear();
     for (CAlarmListener* listener : m_listeners)
         listener->m_bRegistered = false;
     m_listeners.clear();
+    m_walk = std::make_shared<const Listeners>();
 }
 
 bool CAlarmCenter::StartCenter()
@@ -182,39 +183,37 @@ void CAlarmCenter::ProcessAlarm(const AlarmInfoList& records)
             if (!used)
                 continue;
         }
-        if (FilterAlarmInfo(record))
+        ActiveKey key(*record);
+        if (FilterAlarmInfo(key))
             continue;
-        m_alarms.push_back(record);
-        m_stamps.push_back(RunTimeSecond());
-        m_index.emplace(ActiveKey(*record), ActivePlace { std::prev(m_alarms.end()), std::prev(m_stamps.end()) });
-        // A listener may register another from Receive: walk a copy.
-        const std::vector<CAlarmListener*> listeners = m_listeners;
-        for (CAlarmListener* listener : listeners) {
+        m_alarms.push_back(Active { record, RunTimeSecond(), nullptr });
+        m_alarms.back().key = &m_index.emplace(std::move(key), std::prev(m_alarms.end())).first->first;
+        // Held for the walk: a listener may register another from Receive.
+        const std::shared_ptr<const Listeners> listeners = m_walk;
+        for (CAlarmListener* listener : *listeners) {
             if (Passes(listener, *record))
                 listener->Receive(record.get());
         }
     }
 }
 
-bool CAlarmCenter::FilterAlarmInfo(const AlarmInfoPtr& record)
+bool CAlarmCenter::FilterAlarmInfo(const ActiveKey& key)
 {
-    const auto found = m_index.find(ActiveKey(*record));
+    const auto found = m_index.find(key);
     if (found == m_index.end())
         return false;
-    // Moved, not copied, so the index keeps pointing at both.
-    const ActivePlace& place = found->second;
-    m_alarms.splice(m_alarms.end(), m_alarms, place.alarm);
-    *place.stamp = RunTimeSecond();
-    m_stamps.splice(m_stamps.end(), m_stamps, place.stamp);
+    // Moved, not copied, so the index keeps pointing at it.
+    found->second->stamp = RunTimeSecond();
+    m_alarms.splice(m_alarms.end(), m_alarms, found->second);
     return true;
 }
 
 AlarmInfoPtr CAlarmCenter::PopOldest()
 {
-    AlarmInfoPtr alarm = m_alarms.front();
-    m_index.erase(ActiveKey(*alarm));
+    AlarmInfoPtr alarm = std::move(m_alarms.front().alarm);
+    // Found first: the key erased with is the entry's own.
+    m_index.erase(m_index.find(*m_alarms.front().key));
     m_alarms.pop_front();
-    m_stamps.pop_front();
     return alarm;
 }
 
@@ -246,7 +245,7 @@ bool CAlarmCenter::Run()
     {
         std::unique_lock<ZORP_Mutex> lock(m_mutex);
         const uint32_t second = RunTimeSecond();
-        while (!m_alarms.empty() && uint32_t(second - m_stamps.front()) >= 10) {
+        while (!m_alarms.empty() && uint32_t(second - m_alarms.front().stamp) >= 10) {
             AlarmInfoPtr alarm = PopOldest();
             lock.unlock();
             DeliverFinish(alarm);
@@ -280,8 +279,12 @@ void CAlarmCenter::RegisterListener(CAlarmListener* listener)
     if (listener->m_bRegistered.load())
         return;
     m_listeners.push_back(listener);
+    m_walk = std::make_shared<const Listeners>(m_listeners);
     listener->m_bRegistered = true;
-    const std::list<AlarmInfoPtr> active = m_alarms;
+    std::vector<AlarmInfoPtr> active;
+    active.reserve(m_alarms.size());
+    for (const Active& entry : m_alarms)
+        active.push_back(entry.alarm);
     for (const AlarmInfoPtr& alarm : active) {
         if (Passes(listener, *alarm))
             listener->Receive(alarm.get());
@@ -298,6 +301,7 @@ void CAlarmCenter::UnregisterListener(CAlarmListener* listener)
         if (found == m_listeners.end())
             return;
         m_listeners.erase(found);
+        m_walk = std::make_shared<const Listeners>(m_listeners);
         listener->m_bRegistered = false;
     }
     // Waits for a finish notice under way, which may be this listener's.

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -89,6 +90,9 @@ private:
         unsigned int device;
         unsigned int channel;
         std::string detail;
+        // Made once with the key: a new alarm's key is looked up, then
+        // stored, and looked up again when the alarm ends.
+        size_t hash;
 
         explicit ActiveKey(const CAlarmInfo& record);
         bool operator==(const ActiveKey& other) const;
@@ -96,13 +100,17 @@ private:
     struct ActiveKeyHash {
         size_t operator()(const ActiveKey& key) const;
     };
-    // Where an active alarm and its stamp stand in their lists.
-    struct ActivePlace {
-        std::list<AlarmInfoPtr>::iterator alarm;
-        std::list<uint32_t>::iterator stamp;
+    // An active alarm and the run-time second it was last raised or
+    // refreshed in; key is its entry's in the index.
+    struct Active {
+        AlarmInfoPtr alarm;
+        uint32_t stamp;
+        const ActiveKey* key;
     };
+    using Listeners = std::vector<CAlarmListener*>;
 
-    bool FilterAlarmInfo(const AlarmInfoPtr& record);
+    // Refreshes the active alarm the key belongs to; false when none does.
+    bool FilterAlarmInfo(const ActiveKey& key);
     // Takes the least recently refreshed alarm out of the lists and the
     // index; the lock is held and the list is not empty.
     AlarmInfoPtr PopOldest();
@@ -113,15 +121,20 @@ private:
     void DeliverFinish(const AlarmInfoPtr& record);
     bool IsListed(CAlarmListener* listener) const;
 
-    std::list<AlarmInfoPtr> m_alarms;
-    std::list<uint32_t> m_stamps;
-    // Every active alarm by its key, kept in step with the lists under the
+    // Least recently refreshed first; one node for an alarm and its stamp.
+    std::list<Active> m_alarms;
+    // Every active alarm by its key, kept in step with the list under the
     // same lock: a burst of distinct alarms costs one lookup each instead of
     // a walk over all the others. A key is active at most once, as a record
     // equal to an active alarm is folded into it, so the entry found is the
     // one a walk in list order would meet first.
-    std::unordered_map<ActiveKey, ActivePlace, ActiveKeyHash> m_index;
-    std::vector<CAlarmListener*> m_listeners;
+    std::unordered_map<ActiveKey, std::list<Active>::iterator, ActiveKeyHash> m_index;
+    Listeners m_listeners;
+    // What a new alarm's walk goes over: the listeners as they were when
+    // they last changed, shared, so a burst of new alarms copies no list.
+    // A listener that registers or unregisters another from Receive leaves
+    // the walk under way as it was.
+    std::shared_ptr<const Listeners> m_walk = std::make_shared<const Listeners>();
     mutable ZORP_Mutex m_mutex;
 
     // Re-entrant: a finish notice may clear alarms or unregister.
