@@ -68,6 +68,8 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent), m_ui(std::
     // camera out again.
     setStyleSheet(QStringLiteral("QFrame#CElectronicMapClass{background-color: rgb(204, 204, 204);}"));
     m_ui->setupUi(this);
+    m_ui->m_pStackedWidget->AdoptPages();
+    m_ui->m_pStackedWidget->setCurrentWidget(m_ui->m_pPageAddMap);
     m_ui->m_pGroupsTree->setStyleSheet(QStringLiteral("QFrame{border:none;}"));
     m_ui->m_pFrameAlarm->setParent(m_ui->m_pFrameMapBottom);
     m_ui->m_pFrameAlarm->move(m_ui->m_pFrameMapBottom->width() / 2 - m_ui->m_pFrameAlarm->width() / 2, 0);

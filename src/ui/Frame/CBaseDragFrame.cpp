@@ -45,7 +45,8 @@ CMainViewContainer* MainViews()
 
 }  // namespace
 
-CBaseDragFrame::CBaseDragFrame(QWidget* parent) : QFrame(parent), m_nWndId(Views()->NextWndId())
+CBaseDragFrame::CBaseDragFrame(QWidget* window, QWidget* container)
+    : QFrame(container), m_nWndId(Views()->NextWndId())
 {
     resize(1024, 768);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -54,14 +55,14 @@ CBaseDragFrame::CBaseDragFrame(QWidget* parent) : QFrame(parent), m_nWndId(Views
     grid->setContentsMargins(0, 0, 0, 0);
 
     if (m_nWndId == 0) {
-        Layout()->RecordWnd(0, this, parent);
-        m_pTitle = new CWindowTitle(parent, true);
+        Layout()->RecordWnd(0, this, window);
+        m_pTitle = new CWindowTitle(window, true, this);
         connect(this, &CBaseDragFrame::SignalCloseWindow, m_pTitle, &CWindowTitle::OnCloseWindow);
         connect(this, &CBaseDragFrame::SignalOpenSystem, m_pTitle, &CWindowTitle::OnOpenSystemOption);
     } else {
         setStyleSheet(QStringLiteral("CBaseDragFrame{border:1px solid black;}"));
         Layout()->RecordWnd(m_nWndId, this, this);
-        m_pTitle = new CWindowTitle(this, false);
+        m_pTitle = new CWindowTitle(this, false, this);
     }
     // Every window has the menu in its bar, so every window opens its pages.
     connect(m_pTitle, &CWindowTitle::ShowPage, this, &CBaseDragFrame::OnShowPage);
@@ -89,7 +90,7 @@ CBaseDragFrame::CBaseDragFrame(QWidget* parent) : QFrame(parent), m_nWndId(Views
         m_pStatus = new StatusWidget(top);
         m_pStatus->setFixedSize(186, 36);
         topGrid->addWidget(m_pStatus, 0, 1);
-        m_pStatus->SetMainWindow(parent);
+        m_pStatus->SetMainWindow(window);
         connect(m_pStatus, &StatusWidget::SignalCurrentDateChange, this, &CBaseDragFrame::OnCurrentDateChange);
         connect(m_pStatus, &StatusWidget::SignalMemNotEnough, this, &CBaseDragFrame::OnMemNotEnough);
         m_pStatus->hide();

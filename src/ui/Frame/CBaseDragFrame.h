@@ -19,7 +19,10 @@ class StatusWidget;
 class CBaseDragFrame : public QFrame {
     Q_OBJECT
 public:
-    explicit CBaseDragFrame(QWidget* parent = nullptr);
+    explicit CBaseDragFrame(QWidget* parent = nullptr) : CBaseDragFrame(parent, parent) {}
+    // Window 0 sits in a container of the main window (window), its parent
+    // from the start.
+    CBaseDragFrame(QWidget* window, QWidget* container);
     ~CBaseDragFrame() override;
 
     virtual int GetWndId() const { return m_nWndId; }

@@ -139,7 +139,8 @@ QWidget* MainWindow()
 
 }  // namespace
 
-CWindowTitle::CWindowTitle(QWidget* window, bool isMain) : m_pWindow(window), m_bMain(isMain)
+CWindowTitle::CWindowTitle(QWidget* window, bool isMain, QWidget* parent)
+    : CTitleWidget(parent), m_pWindow(window), m_bMain(isMain)
 {
     setFixedHeight(30);
     SetBackgroundPixmap(QPixmap(QStringLiteral(":/images/title/title_bg.png")));

@@ -55,7 +55,9 @@ public:
         UserManual = 1028,
     };
 
-    CWindowTitle(QWidget* window, bool isMain);
+    // parent: where the title sits, given at once so that it is styled
+    // there once instead of again when it is moved in.
+    CWindowTitle(QWidget* window, bool isMain, QWidget* parent = nullptr);
     ~CWindowTitle() override;
 
     static void SetHost(CWindowTitleHost* host);

@@ -68,8 +68,10 @@ CMainWindow::CMainWindow(CShellBusiness& business, QWidget* parent)
     // instead of being styled again all at once.
     setStyleSheet(QStringLiteral("CMainWindow{border:1px solid black;}"));
 
-    auto* central = new QWidget;
-    m_pLayout = new QVBoxLayout;
+    // In the window from the start, as is all that goes in it: a widget
+    // moved under another parent is styled again with all it holds.
+    auto* central = new QWidget(this);
+    m_pLayout = new QVBoxLayout(central);
     m_pLayout->setContentsMargins(1, 0, 1, 0);
     m_pLayout->setSpacing(0);
 
@@ -77,10 +79,10 @@ CMainWindow::CMainWindow(CShellBusiness& business, QWidget* parent)
     if (m_pAlarmEvent)
         m_pAlarmEvent->setParent(central);
 
-    m_pDragFrame = new CBaseDragFrame(this);
+    m_pDragFrame = new CBaseDragFrame(this, central);
     connect(m_pDragFrame->GetTitle(), &CWindowTitle::SetIsLock, this, &CMainWindow::SignalIsLock);
 
-    m_pAlarmArea = new QFrame(this);
+    m_pAlarmArea = new QFrame(central);
     m_pAlarmArea->setFixedHeight(kAlarmAreaHeight);
     if (m_pAlarmEvent)
         m_pAlarmEvent->setFixedHeight(kAlarmAreaHeight);
@@ -94,7 +96,6 @@ CMainWindow::CMainWindow(CShellBusiness& business, QWidget* parent)
         connect(m_pDragFrame, &CBaseDragFrame::SignalShowMaxAlarm, m_pAlarmEvent, &CAlarmEvent::OnMaxsizeState);
     }
     connect(m_pDragFrame, &CBaseDragFrame::SignalCloseAlarmFromTab, this, &CMainWindow::OnCloseAlarmFromTab);
-    central->setLayout(m_pLayout);
     setCentralWidget(central);
 
     if (ClientRestoreMgr::Instance()->m_bLoaded && ClientRestoreMgr::Instance()->GetReaderPropertyCount() > 0)

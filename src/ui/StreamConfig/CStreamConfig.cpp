@@ -95,9 +95,6 @@ void CStreamConfig::Construct(const StreamConfigPageList& pages)
     m_pUi->m_lineEdit_CameraName->setValidator(new CDeviceRegExpValidator(32, this));
     m_iLanguage = Zelvio::CSingleton<ClientConfigMgr>::Instance()->GetIntConfig(ClientConfigMgr::Translator);
 
-    m_pPTZPanel = std::make_unique<CPTZControlWnd>(this, 0);
-    m_pPTZPanel->Set3DsetVisible(false);
-    m_pPTZPanel->hide();
     m_pUi->m_pGroupStreamCmb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_pUi->m_pGroupStreamCmb->view()->setMinimumWidth(300);
 
@@ -556,7 +553,8 @@ void CStreamConfig::showEvent(QShowEvent* event)
 
 void CStreamConfig::hideEvent(QHideEvent* event)
 {
-    m_pPTZPanel->hide();
+    if (m_pPTZPanel)
+        m_pPTZPanel->hide();
     if (m_pPreview)
         m_pPreview->EndDrawOSD();
     CBaseFrame::hideEvent(event);

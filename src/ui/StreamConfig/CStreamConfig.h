@@ -106,7 +106,9 @@ public:
     Ui_CStreamConfigClass* Form() const { return m_pUi.get(); }
     CStreamConfigState& State() { return m_state; }
     CStreamConfigPage& PageLogic(int page) const { return *m_pages[size_t(page - 1)]; }
-    CPTZControlWnd* PTZPanel() const { return m_pPTZPanel.get(); }
+    // The PTZ test's panel, made at its first use: a window of its own that
+    // nothing shows or reads before, as dear to make as a page.
+    CPTZControlWnd* PTZPanel();
 
     static int PageOfCopyKind(int kind);
 
@@ -199,6 +201,6 @@ private:
     bool m_bActive = false;
     int m_iLanguage = 0;
     CStreamPreviewWnd* m_pPreview = nullptr;  // in m_pFrameView
-    std::unique_ptr<CPTZControlWnd> m_pPTZPanel;
+    std::unique_ptr<CPTZControlWnd> m_pPTZPanel;  // made by PTZPanel()
     CIntValidator* m_pPTZAddressValidator = nullptr;  // the page's child
 };

@@ -43,19 +43,34 @@ void CStreamConfig::StopStreamPreview()
 void CStreamConfig::OnPreviewStarted()
 {
     SetDrawFunction(m_iCurrentPage);
-    if (m_pPreview)
+    if (m_pPreview && m_pPTZPanel)
         m_pPTZPanel->SetControlHandle(m_pPreview->Preview());
     PageLogic(PagePicture).PreviewStarted();
 }
 
 void CStreamConfig::OnPreviewStopped()
 {
-    m_pPTZPanel->SetControlHandle(nullptr);
+    if (m_pPTZPanel)
+        m_pPTZPanel->SetControlHandle(nullptr);
 }
 
 void CStreamConfig::OnPreviewFailed()
 {
-    m_pPTZPanel->SetControlHandle(nullptr);
+    if (m_pPTZPanel)
+        m_pPTZPanel->SetControlHandle(nullptr);
+}
+
+CPTZControlWnd* CStreamConfig::PTZPanel()
+{
+    if (!m_pPTZPanel) {
+        m_pPTZPanel = std::make_unique<CPTZControlWnd>(this, 0);
+        m_pPTZPanel->Set3DsetVisible(false);
+        m_pPTZPanel->hide();
+        // Bound as the preview's start binds it.
+        if (m_pPreview && m_pPreview->IsPreviewing())
+            m_pPTZPanel->SetControlHandle(m_pPreview->Preview());
+    }
+    return m_pPTZPanel.get();
 }
 
 int CStreamConfig::GetCurrentDisplayDrawMode() const

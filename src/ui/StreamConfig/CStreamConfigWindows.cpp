@@ -65,7 +65,8 @@ bool CStreamConfig::IsClose()
 {
     CheckIsPageChange();
     StopStreamPreview();
-    m_pPTZPanel->hide();
+    if (m_pPTZPanel)
+        m_pPTZPanel->hide();
     m_bActive = false;
     return true;
 }
@@ -74,7 +75,8 @@ void CStreamConfig::OnUpdate()
 {
     if (CUiSingleton<ClientRestoreMgr>::Instance()->FindValue(GetType()) < 0)
         return;
-    m_pPTZPanel->ClosePtzWnd();
+    if (m_pPTZPanel)
+        m_pPTZPanel->ClosePtzWnd();
     // The new user's rights apply.
     ShowStreamInfo(m_hStream);
 }

@@ -215,6 +215,32 @@ TEST(PlayWndBottomTest, APopupThatWouldLeaveTheScreenOpensAboveTheBar)
     EXPECT_EQ(popup->pos(), QPoint(right - 70, 1023 - 31 - 28));
 }
 
+// The pop-up's frame is not shown apart from its window: it and its rows
+// take their style when their strip shows, not in every strip made.
+TEST(PlayWndBottomTest, ThePopupsRowsTakeTheirStyleWithTheStripAndShowWithThePopup)
+{
+    QCursor::setPos(1279, 1023);
+    Strip strip(0, 3);
+    auto* frame = strip.bar.findChild<QFrame*>("m_pFrameExtend");
+    auto* top = strip.bar.findChild<QFrame*>("m_pFrameExtendTop");
+    ASSERT_TRUE(frame && top);
+    EXPECT_FALSE(frame->testAttribute(Qt::WA_WState_Polished));
+    EXPECT_FALSE(top->testAttribute(Qt::WA_WState_Polished));
+
+    strip.bar.setGeometry(400, 300, 70, 28);
+    strip.bar.show();
+    ASSERT_TRUE(WaitForUi([&] { return strip.bar.isVisible(); }));
+    SettleLayouts();
+    strip.bar.ShowExtendWnd();
+    ASSERT_TRUE(WaitForUi([&] { return strip.bar.GetExtendWnd()->isVisible(); }));
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_EQ(frame->pos(), QPoint(0, 0));
+    EXPECT_EQ(strip.Top(), QStringList({"T1", "T2"}));
+    for (QAbstractButton* button : {strip.trailingButtons[1], strip.trailingButtons[2]})
+        EXPECT_TRUE(button->isVisible()) << button->toolTip().toStdString();
+}
+
 TEST(PlayWndBottomTest, LeavingThePopupHidesItAndOutsideTheBarTheBarToo)
 {
     Strip strip(0, 3);
