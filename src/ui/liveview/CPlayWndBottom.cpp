@@ -4,7 +4,6 @@
 #include "Public/GuiHelper.h"
 
 #include "ui_CPlayWndBottom.h"
-#include "ui_CPlayWndExtend.h"
 
 #include <QAbstractButton>
 #include <QCursor>
@@ -19,8 +18,7 @@ CPlayWndBottom::CPlayWndBottom(QWidget* parent, Qt::WindowFlags flags) : CPlayWn
 }
 
 CPlayWndBottom::CPlayWndBottom(QWidget* parent, Qt::WindowFlags flags, const QString& styleSheet)
-    : QFrame(parent, flags), m_ui(std::make_unique<Ui::CUiPlayerWndBottom>()),
-      m_extendUi(std::make_unique<Ui::CUiPlayerWndExtend>())
+    : QFrame(parent, flags), m_ui(std::make_unique<Ui::CUiPlayerWndBottom>())
 {
     if (!styleSheet.isEmpty())
         setStyleSheet(styleSheet);
@@ -29,12 +27,11 @@ CPlayWndBottom::CPlayWndBottom(QWidget* parent, Qt::WindowFlags flags, const QSt
     // row, and nothing would ever overflow.
     m_ui->gridLayout->setSizeConstraint(QLayout::SetNoConstraint);
     m_pExtendWnd = new QFrame(this, Qt::Tool | Qt::FramelessWindowHint);
-    m_pFrameExtend = new QFrame(m_pExtendWnd);
-    m_extendUi->setupUi(m_pFrameExtend);
-    // Not hidden, it shows with its window; shown now, it and all it holds
+    m_ui->m_pFrameExtend->setParent(m_pExtendWnd);
+    m_ui->m_pFrameExtend->move(0, 0);
+    // Shown with the pop-up's first showing: shown now, it and all it holds
     // would take their style in every strip of every page at once, and a
     // sheet given to the play window around it later would style them anew.
-    m_pFrameExtend->move(0, 0);
     m_pExtendWnd->installEventFilter(this);
     m_pExtendWnd->setMouseTracking(true);
     m_ui->m_pFrameToolBtns->setMouseTracking(true);
@@ -163,7 +160,7 @@ int CPlayWndBottom::GetTurningIndex(int leadingCount, int trailingCount)
 void CPlayWndBottom::LayoutAll()
 {
     m_ui->m_pBtnExtend->hide();
-    m_extendUi->m_pFrameExtendTop->setMaximumWidth(100000);
+    m_ui->m_pFrameExtendTop->setMaximumWidth(100000);
     const int leadingCount = GroupCount(kGroupSize);
     const int trailingCount = GroupCount(0);
     const int turning = GetTurningIndex(leadingCount, trailingCount);
@@ -174,22 +171,22 @@ void CPlayWndBottom::LayoutAll()
     int bottomWidth = kReservedWidth;
     int first = 0;
     if (turning >= 100) {
-        m_extendUi->m_pFrameExtendBottom->hide();
+        m_ui->m_pFrameExtendBottom->hide();
         first = turning - 100;
     } else {
-        m_extendUi->m_pFrameExtendBottom->show();
-        QHBoxLayout* bottom = m_extendUi->hlayoutExtendBottom;
-        bottom->removeItem(m_extendUi->hspacerExtendBottom);
+        m_ui->m_pFrameExtendBottom->show();
+        QHBoxLayout* bottom = m_ui->hlayoutExtendBottom;
+        bottom->removeItem(m_ui->hspacerExtendBottom);
         for (int i = turning; i < leadingCount; ++i) {
             if (QWidget* widget = Leading(i)) {
                 AppendTo(bottom, widget);
                 bottomWidth += widget->minimumWidth() + 1;
             }
         }
-        bottom->addItem(m_extendUi->hspacerExtendBottom);
+        bottom->addItem(m_ui->hspacerExtendBottom);
     }
-    QHBoxLayout* top = m_extendUi->hlayoutExtendTop;
-    top->removeItem(m_extendUi->hspacerExtendTop);
+    QHBoxLayout* top = m_ui->hlayoutExtendTop;
+    top->removeItem(m_ui->hspacerExtendTop);
     int topWidth = kReservedWidth;
     for (int i = first; i < trailingCount; ++i) {
         if (QWidget* widget = Trailing(i)) {
@@ -197,17 +194,17 @@ void CPlayWndBottom::LayoutAll()
             topWidth += widget->minimumWidth() + 1;
         }
     }
-    top->addItem(m_extendUi->hspacerExtendTop);
+    top->addItem(m_ui->hspacerExtendTop);
 
     m_iExtendWidth = std::max(topWidth, bottomWidth);
     top->setContentsMargins(9, 1, 9, 1);
     if (bottomWidth > kReservedWidth) {
-        m_extendUi->hlayoutExtendBottom->setContentsMargins(9, 1, 9, 1);
-        m_pFrameExtend->resize(m_iExtendWidth, 57);
+        m_ui->hlayoutExtendBottom->setContentsMargins(9, 1, 9, 1);
+        m_ui->m_pFrameExtend->resize(m_iExtendWidth, 57);
     } else {
-        m_pFrameExtend->resize(m_iExtendWidth, 31);
+        m_ui->m_pFrameExtend->resize(m_iExtendWidth, 31);
     }
-    m_pExtendWnd->resize(m_pFrameExtend->size());
+    m_pExtendWnd->resize(m_ui->m_pFrameExtend->size());
 }
 
 bool CPlayWndBottom::IsMouseEnterExtend() const
@@ -236,6 +233,7 @@ void CPlayWndBottom::ShowExtendWnd()
     if (place != proposed)
         place.setY(place.y() - height());
     m_pExtendWnd->move(place);
+    m_ui->m_pFrameExtend->show();
     m_pExtendWnd->show();
 }
 

@@ -12,7 +12,6 @@ class QBoxLayout;
 class CVideoSlider;
 namespace Ui {
 class CUiPlayerWndBottom;
-class CUiPlayerWndExtend;
 }
 
 // The tool strip of a play window: a leading group of widgets from the left
@@ -79,10 +78,6 @@ private:
     QWidget* Trailing(int index) const { return m_slots[index]; }
 
     QFrame* m_pExtendWnd = nullptr;
-    // The pop-up's rows, made in it: a frame moved in from the strip would
-    // be styled again with all it holds.
-    QFrame* m_pFrameExtend = nullptr;
-    std::unique_ptr<Ui::CUiPlayerWndExtend> m_extendUi;
     int m_iExtendWidth = 0;
     bool m_bMouseInExtend = false;
     // 0 to 10 the trailing group, 11 to 21 the leading group; a widget its
