@@ -91,7 +91,10 @@ TEST_F(PresenterTest, OrderOfEachThreadIsKept)
         const int thread = text.at(0).unicode() - 'A';
         EXPECT_EQ(text.mid(1).toInt(), next[thread]++) << text.toStdString();
     }
-    EXPECT_EQ(Shown(), served.back()) << "the toast shows the last request served";
+    // The toast's slot and this test's are two queued calls per request, so
+    // the threads' posts may interleave between them: the toast ends on the
+    // last request of one of the threads, not always the one served last here.
+    EXPECT_EQ(Shown().mid(1).toInt(), count - 1) << Shown().toStdString();
 }
 
 TEST_F(PresenterTest, DestroyedParentIsNeverUsed)
