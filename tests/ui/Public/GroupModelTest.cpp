@@ -306,3 +306,63 @@ TEST_F(GroupModelTest, TheMapAndPlaybackTreesMadeLikeTheGroupTreeHoldTheirOwnRow
     EXPECT_EQ(a.data().toString(), QStringLiteral("Front door"));
     EXPECT_EQ(a.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
 }
+
+namespace {
+
+// Rows whose answer to hasChildren is not what their item holds.
+std::vector<std::string> WrongChildAnswers(const QStandardItemModel& model, const QModelIndex& parent = QModelIndex())
+{
+    std::vector<std::string> wrong;
+    const QStandardItem* item = parent.isValid() ? model.itemFromIndex(parent) : model.invisibleRootItem();
+    if (model.hasChildren(parent) != item->hasChildren())
+        wrong.push_back(parent.data().toString().toStdString());
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        for (const std::string& below : WrongChildAnswers(model, model.index(row, 0, parent)))
+            wrong.push_back(below);
+    }
+    return wrong;
+}
+
+// A row of its own under the row, as no tree makes yet.
+void AddRowBelow(QStandardItemModel& model, const QModelIndex& index)
+{
+    ASSERT_TRUE(index.isValid());
+    model.itemFromIndex(index)->appendRow(new QStandardItem(QStringLiteral("Below")));
+}
+
+}  // namespace
+
+TEST_F(GroupModelTest, EveryTreeSaysWhichRowsHoldRowsAsTheRowsDo)
+{
+    ASSERT_FALSE(Zelvio::CEmapMgr::Instance()->CreateEmap(m_hall, "/maps/hall.png")->CreateHotSpot(m_a).Empty());
+    QCoreApplication::processEvents();
+    CGroupModel groups;
+    CMainviewGroupModel live(nullptr, &groups);
+    EmapModel maps(nullptr, &groups);
+    CPlaybackGroupModel playback(nullptr, &groups);
+    const std::vector<QStandardItemModel*> trees = {&groups, &live, &maps, &playback};
+    for (QStandardItemModel* tree : trees)
+        EXPECT_EQ(WrongChildAnswers(*tree), std::vector<std::string>{}) << tree->metaObject()->className();
+    EXPECT_TRUE(groups.hasChildren(groups.index(0, 0)));
+    EXPECT_FALSE(groups.hasChildren(groups.index(2, 0)));
+    EXPECT_FALSE(groups.hasChildren(groups.index(0, 0, groups.index(0, 0))));
+
+    // Cameras come, go and move; a group comes; the rows beside the cameras
+    // (the map, the local clips) get rows of their own.
+    HStream first = m_hall->CreateStream(m_gate->GetChannel(3), 0);
+    HGroup late = Groups()->CreateGroup("Late");
+    for (CGroupModel* tree : std::vector<CGroupModel*>{&groups, &live, &maps, &playback})
+        ASSERT_TRUE(tree->addGroup(late));
+    late->CreateStream(m_gate->GetChannel(4), End());
+    m_yard->Delete(m_c);
+    ASSERT_TRUE(m_hall->ChangeOrder(m_b, 0));
+    AddRowBelow(maps, maps.index(0, 0, maps.index(0, 0)));
+    AddRowBelow(live, live.index(3, 0, live.index(0, 0)));
+    AddRowBelow(live, live.index(1, 0, live.index(1, 0)));
+    ASSERT_EQ(Texts(live, live.index(0, 0)),
+              (std::vector<std::string>{Name(m_b), Name(first), Name(m_a), "Local Clips", "SnapShots"}));
+    for (QStandardItemModel* tree : trees)
+        EXPECT_EQ(WrongChildAnswers(*tree), std::vector<std::string>{}) << tree->metaObject()->className();
+    EXPECT_TRUE(maps.hasChildren(maps.index(0, 0, maps.index(0, 0))));
+    EXPECT_TRUE(live.hasChildren(live.index(3, 0, live.index(0, 0))));
+}

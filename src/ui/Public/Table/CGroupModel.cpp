@@ -256,6 +256,22 @@ void CGroupModel::RemoveGroupRow(int row)
     removeRows(row, 1);
 }
 
+bool CGroupModel::hasChildren(const QModelIndex& parent) const
+{
+    // Each camera's own row is a trip to memory, many thousand of them per
+    // view; its group's row and camera list stay at hand all along.
+    if (parent.isValid() && parent.model() == this) {
+        const QModelIndex group = parent.parent();
+        if (group.isValid() && !group.parent().isValid() && group.row() < GroupCount()) {
+            const CGroupItem* groupItem = GroupItem(group.row());
+            const int k = groupItem ? parent.row() - groupItem->iStreamOffset : -1;
+            if (k >= 0 && k < int(m_groups[size_t(group.row())].streams.size()))
+                return false;
+        }
+    }
+    return QStandardItemModel::hasChildren(parent);
+}
+
 CGroupItem* CGroupModel::GroupItem(int row) const
 {
     return dynamic_cast<CGroupItem*>(item(row));

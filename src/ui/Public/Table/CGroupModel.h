@@ -49,6 +49,9 @@ public:
     virtual CStreamItem* InsertStreamItem(const HStream& stream, int pos, const QModelIndex& groupIndex);
     // The group manager's notices (order changes).
     void Update() override;
+    // A camera row never holds rows: said without reading the row, which
+    // every view given the tree asks of every camera.
+    bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
 
     CGroupItem* InsertGroupItem(const HGroup& group, int row);
     void DeleteGroup(const HGroup& group);
