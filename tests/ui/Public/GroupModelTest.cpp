@@ -5,9 +5,11 @@
 #include "Public/Table/CGroupModel.h"
 #include "Public/Table/CMainviewGroupModel.h"
 #include "Public/Table/CStreamItem.h"
+#include "Public/Table/CTableView.h"
 #include "Public/Table/EmapModel.h"
 
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 
 #include <thread>
 
@@ -309,15 +311,18 @@ TEST_F(GroupModelTest, TheMapAndPlaybackTreesMadeLikeTheGroupTreeHoldTheirOwnRow
 
 namespace {
 
-// Rows whose answer to hasChildren is not what their item holds.
-std::vector<std::string> WrongChildAnswers(const QStandardItemModel& model, const QModelIndex& parent = QModelIndex())
+// The rows a view given the tree should open (every top-level row, every
+// row below that holds rows) and does not, or opens and should not.
+std::vector<std::string> WrongOpenings(const QTreeView& view, const QStandardItemModel& model,
+                                       const QModelIndex& parent = QModelIndex())
 {
     std::vector<std::string> wrong;
-    const QStandardItem* item = parent.isValid() ? model.itemFromIndex(parent) : model.invisibleRootItem();
-    if (model.hasChildren(parent) != item->hasChildren())
-        wrong.push_back(parent.data().toString().toStdString());
     for (int row = 0; row < model.rowCount(parent); ++row) {
-        for (const std::string& below : WrongChildAnswers(model, model.index(row, 0, parent)))
+        const QModelIndex index = model.index(row, 0, parent);
+        const bool open = !parent.isValid() || model.itemFromIndex(index)->hasChildren();
+        if (view.isExpanded(index) != open)
+            wrong.push_back((open ? "shut " : "open ") + index.data().toString().toStdString());
+        for (const std::string& below : WrongOpenings(view, model, index))
             wrong.push_back(below);
     }
     return wrong;
@@ -332,7 +337,7 @@ void AddRowBelow(QStandardItemModel& model, const QModelIndex& index)
 
 }  // namespace
 
-TEST_F(GroupModelTest, EveryTreeSaysWhichRowsHoldRowsAsTheRowsDo)
+TEST_F(GroupModelTest, AViewOpensEveryGroupAndEveryRowThatHoldsRows)
 {
     ASSERT_FALSE(Zelvio::CEmapMgr::Instance()->CreateEmap(m_hall, "/maps/hall.png")->CreateHotSpot(m_a).Empty());
     QCoreApplication::processEvents();
@@ -340,18 +345,18 @@ TEST_F(GroupModelTest, EveryTreeSaysWhichRowsHoldRowsAsTheRowsDo)
     CMainviewGroupModel live(nullptr, &groups);
     EmapModel maps(nullptr, &groups);
     CPlaybackGroupModel playback(nullptr, &groups);
-    const std::vector<QStandardItemModel*> trees = {&groups, &live, &maps, &playback};
-    for (QStandardItemModel* tree : trees)
-        EXPECT_EQ(WrongChildAnswers(*tree), std::vector<std::string>{}) << tree->metaObject()->className();
-    EXPECT_TRUE(groups.hasChildren(groups.index(0, 0)));
-    EXPECT_FALSE(groups.hasChildren(groups.index(2, 0)));
-    EXPECT_FALSE(groups.hasChildren(groups.index(0, 0, groups.index(0, 0))));
+    const std::vector<CGroupModel*> trees = {&groups, &live, &maps, &playback};
+    for (CGroupModel* tree : trees) {
+        CTableView view;
+        view.setModel(tree);
+        EXPECT_EQ(WrongOpenings(view, *tree), std::vector<std::string>{}) << tree->metaObject()->className();
+    }
 
     // Cameras come, go and move; a group comes; the rows beside the cameras
-    // (the map, the local clips) get rows of their own.
+    // (the map, the local clips) and a camera's row hold rows of their own.
     HStream first = m_hall->CreateStream(m_gate->GetChannel(3), 0);
     HGroup late = Groups()->CreateGroup("Late");
-    for (CGroupModel* tree : std::vector<CGroupModel*>{&groups, &live, &maps, &playback})
+    for (CGroupModel* tree : trees)
         ASSERT_TRUE(tree->addGroup(late));
     late->CreateStream(m_gate->GetChannel(4), End());
     m_yard->Delete(m_c);
@@ -361,8 +366,22 @@ TEST_F(GroupModelTest, EveryTreeSaysWhichRowsHoldRowsAsTheRowsDo)
     AddRowBelow(live, live.index(1, 0, live.index(1, 0)));
     ASSERT_EQ(Texts(live, live.index(0, 0)),
               (std::vector<std::string>{Name(m_b), Name(first), Name(m_a), "Local Clips", "SnapShots"}));
-    for (QStandardItemModel* tree : trees)
-        EXPECT_EQ(WrongChildAnswers(*tree), std::vector<std::string>{}) << tree->metaObject()->className();
-    EXPECT_TRUE(maps.hasChildren(maps.index(0, 0, maps.index(0, 0))));
-    EXPECT_TRUE(live.hasChildren(live.index(3, 0, live.index(0, 0))));
+    for (CGroupModel* tree : trees) {
+        CTableView view;
+        view.setModel(tree);
+        EXPECT_EQ(WrongOpenings(view, *tree), std::vector<std::string>{}) << tree->metaObject()->className();
+    }
+    // Behind a proxy the rows are the proxy's: each is asked.
+    AddRowBelow(groups, groups.index(1, 0, groups.index(0, 0)));
+    QSortFilterProxyModel sorted;
+    sorted.setSourceModel(&groups);
+    sorted.sort(0, Qt::DescendingOrder);
+    CTableView view;
+    view.setModel(&sorted);
+    const QModelIndex hall = sorted.mapFromSource(groups.index(0, 0));
+    for (int row = 0; row < sorted.rowCount(hall); ++row) {
+        const QModelIndex camera = sorted.index(row, 0, hall);
+        EXPECT_EQ(view.isExpanded(camera), sorted.hasChildren(camera)) << camera.data().toString().toStdString();
+    }
+    EXPECT_TRUE(view.isExpanded(sorted.mapFromSource(groups.index(1, 0, groups.index(0, 0)))));
 }

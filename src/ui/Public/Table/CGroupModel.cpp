@@ -3,6 +3,7 @@
 #include "CGroupItem.h"
 #include "CGroupWatch.h"
 #include "CStreamItem.h"
+#include "ModelCells.h"
 
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "PreviewEx/CWorkStateMgr.h"
@@ -11,6 +12,7 @@
 #include "Public/GuiHelper.h"
 
 #include <QIcon>
+#include <QPoint>
 #include <QTreeView>
 
 #include <algorithm>
@@ -256,20 +258,18 @@ void CGroupModel::RemoveGroupRow(int row)
     removeRows(row, 1);
 }
 
-bool CGroupModel::hasChildren(const QModelIndex& parent) const
+QVariant CGroupModel::data(const QModelIndex& index, int role) const
 {
-    // Each camera's own row is a trip to memory, many thousand of them per
-    // view; its group's row and camera list stay at hand all along.
-    if (parent.isValid() && parent.model() == this) {
-        const QModelIndex group = parent.parent();
-        if (group.isValid() && !group.parent().isValid() && group.row() < GroupCount()) {
-            const CGroupItem* groupItem = GroupItem(group.row());
-            const int k = groupItem ? parent.row() - groupItem->iStreamOffset : -1;
-            if (k >= 0 && k < int(m_groups[size_t(group.row())].streams.size()))
-                return false;
-        }
-    }
-    return QStandardItemModel::hasChildren(parent);
+    if (role != qZelvio::kChildlessRowsRole)
+        return QStandardItemModel::data(index, role);
+    // Camera rows never hold rows; they follow the group's first rows.
+    if (!index.isValid() || index.model() != this || index.parent().isValid() || index.row() >= GroupCount())
+        return QVariant();
+    const CGroupItem* groupItem = GroupItem(index.row());
+    const int count = int(m_groups[size_t(index.row())].streams.size());
+    if (!groupItem || count == 0)
+        return QVariant();
+    return QPoint(groupItem->iStreamOffset, groupItem->iStreamOffset + count - 1);
 }
 
 CGroupItem* CGroupModel::GroupItem(int row) const

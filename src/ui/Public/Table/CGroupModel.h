@@ -49,9 +49,8 @@ public:
     virtual CStreamItem* InsertStreamItem(const HStream& stream, int pos, const QModelIndex& groupIndex);
     // The group manager's notices (order changes).
     void Update() override;
-    // A camera row never holds rows: said without reading the row, which
-    // every view given the tree asks of every camera.
-    bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
+    // A group row answers kChildlessRowsRole with its cameras' rows.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     CGroupItem* InsertGroupItem(const HGroup& group, int row);
     void DeleteGroup(const HGroup& group);
