@@ -10,8 +10,8 @@
 
 #include <QAbstractProxyModel>
 #include <QMouseEvent>
-#include <QPoint>
 #include <QPainter>
+#include <QPoint>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionViewItem>
