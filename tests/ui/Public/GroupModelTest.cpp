@@ -295,6 +295,20 @@ TEST_F(GroupModelTest, TheMapAndPlaybackTreesMadeLikeTheGroupTreeHoldTheirOwnRow
     }
     CPlaybackGroupModel copied(nullptr, &like);
     EXPECT_EQ(Rows(copied), Rows(CPlaybackGroupModel()));
+    // Every camera row holds what a copy of the group tree's row given an
+    // unchecked box holds, role for role.
+    QStandardItemModel boxed;
+    for (int group = 0; group < like.rowCount(); ++group) {
+        QStandardItem* row = like.item(group)->clone();
+        for (int k = 0; k < like.item(group)->rowCount(); ++k) {
+            QStandardItem* camera = like.item(group)->child(k)->clone();
+            camera->setData(int(Qt::Unchecked), Qt::CheckStateRole);
+            row->appendRow(camera);
+        }
+        boxed.appendRow(row);
+    }
+    ASSERT_EQ(Rows(copied).size(), Rows(boxed).size());
+    EXPECT_EQ(Rows(copied), Rows(boxed));
     const QModelIndex a = copied.index(0, 0, copied.index(0, 0));
     EXPECT_EQ(a.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     EXPECT_EQ(like.index(0, 0, like.index(0, 0)).data(Qt::CheckStateRole), QVariant());
