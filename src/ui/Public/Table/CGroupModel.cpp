@@ -52,14 +52,6 @@ CGroupModel::CGroupModel(QTreeView* parent, const CGroupModel* like, void (*came
     setHeaderData(0, Qt::Horizontal, tr("All"), Qt::DisplayRole);
     setHeaderData(0, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
 
-    if (cameraLook) {
-        m_cameraLook = cameraLook;
-        for (bool enabled : { false, true }) {
-            m_looks[enabled].reset(CStreamItem::Prototype(enabled).clone());
-            cameraLook(m_looks[enabled].get());
-        }
-    }
-
     CGroupMgr* manager = CSingleton<CGroupMgr>::Instance();
     std::vector<HGroup> groups;
     manager->GetAllGroups(groups);
@@ -80,10 +72,16 @@ CGroupModel::CGroupModel(QTreeView* parent, const CGroupModel* like, void (*came
         QList<QStandardItem*> cameras;
         cameras.reserve(qsizetype(streams.size()));
         for (size_t k = 0; k < streams.size(); ++k) {
-            // Reading a camera's name and state again costs more than the
-            // rest of its row.
-            cameras.append(likeRow ? CopyStreamItem(*static_cast<const CStreamItem*>(likeRow->child(int(k))))
-                                   : NewStreamItem(streams[k]));
+            if (likeRow) {
+                // Reading a camera's name and state again costs more than
+                // the rest of its row.
+                const auto* likeItem = static_cast<const CStreamItem*>(likeRow->child(int(k)));
+                cameras.append(new CStreamItem(*likeItem, this));
+            } else {
+                cameras.append(NewStreamItem(streams[k]));
+            }
+            if (cameraLook)
+                cameraLook(cameras.back());
         }
         if (likeRow)
             copied.push_back(int(i));
@@ -144,30 +142,10 @@ CGroupItem* CGroupModel::NewGroupItem(const HGroup& group)
 
 CStreamItem* CGroupModel::NewStreamItem(const HStream& stream)
 {
-    auto* item = m_cameraLook ? new CStreamItem(stream, this, *m_looks[CStreamItem::IsEnabled(stream)])
-                              : new CStreamItem(stream, this);
+    auto* item = new CStreamItem(stream, this);
     const QString name = StreamName(stream);
     item->setText(name);
     item->setToolTip(name);
-    return item;
-}
-
-CStreamItem* CGroupModel::CopyStreamItem(const CStreamItem& like)
-{
-    if (!m_cameraLook)
-        return new CStreamItem(like, this);
-    const qint64 icon = like.icon().cacheKey();
-    for (bool enabled : { false, true }) {
-        if (icon != CStreamItem::CameraIcon(enabled).cacheKey())
-            continue;
-        auto* item = new CStreamItem(like.GetStream(), this, *m_looks[enabled]);
-        item->setText(like.text());
-        item->setToolTip(like.toolTip());
-        return item;
-    }
-    // Another icon than a camera's: dressed after the copy.
-    auto* item = new CStreamItem(like, this);
-    m_cameraLook(item);
     return item;
 }
 

@@ -96,8 +96,6 @@ protected:
     // A row not yet in the model.
     CGroupItem* NewGroupItem(const HGroup& group);
     CStreamItem* NewStreamItem(const HStream& stream);
-    // A row of like's camera as like shows it, in this tree's look.
-    CStreamItem* CopyStreamItem(const CStreamItem& like);
     CStreamItem* StreamItemAt(const QModelIndex& index) const;
     // The rows of a group become the group's cameras of the moment.
     void SyncStreams(int row);
@@ -127,12 +125,6 @@ private:
     // order: a stream notice looks its camera up instead of walking every
     // group's list.
     const std::unordered_map<const void*, std::pair<int, int>>& StreamIndex() const;
-
-    // The tree's look and the camera rows' roles before their name dressed
-    // in it, disabled and enabled: dressing each row after its name took a
-    // copy and a growth of its roles.
-    void (*m_cameraLook)(QStandardItem*) = nullptr;
-    std::unique_ptr<QStandardItem> m_looks[2];
 
     std::vector<GroupEntry> m_groups;
     mutable std::unordered_map<const void*, std::pair<int, int>> m_streamIndex;

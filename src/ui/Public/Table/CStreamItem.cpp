@@ -27,12 +27,6 @@ CStreamItem::CStreamItem(const CStreamItem& like, CGroupModel* owner)
     RegisterWith(m_hStream.GetLinkObservable());
 }
 
-CStreamItem::CStreamItem(const Zelvio::CHandle<Zelvio::CStream>& stream, CGroupModel* owner, const QStandardItem& look)
-    : QStandardItem(look), m_hStream(stream), m_owner(owner)
-{
-    RegisterWith(m_hStream.GetLinkObservable());
-}
-
 const QStandardItem& CStreamItem::Prototype(bool enabled)
 {
     // Thousands of rows are made at start; one by one the five roles cost

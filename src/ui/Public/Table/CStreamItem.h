@@ -22,9 +22,6 @@ public:
     // A row of another tree for the same camera, its roles shared until
     // written; no hot spot.
     CStreamItem(const CStreamItem& like, CGroupModel* owner);
-    // As the first, its roles before the name those of look, a tree's own
-    // dressing of Prototype.
-    CStreamItem(const Zelvio::CHandle<Zelvio::CStream>& stream, CGroupModel* owner, const QStandardItem& look);
     ~CStreamItem() override;
 
     // On the notifying thread: only hands the change to the model.
@@ -38,11 +35,11 @@ public:
     // channel.
     static QIcon CameraIcon(const Zelvio::CHandle<Zelvio::CStream>& stream);
     static QIcon CameraIcon(bool enabled);
+
+private:
     static bool IsEnabled(const Zelvio::CHandle<Zelvio::CStream>& stream);
     // A row's roles before its name, shared by every row until written.
     static const QStandardItem& Prototype(bool enabled);
-
-private:
 
     Zelvio::CHandle<Zelvio::CStream> m_hStream;
     Zelvio::CHandle<Zelvio::CHotSpot> m_hHotSpot;
