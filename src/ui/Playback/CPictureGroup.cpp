@@ -10,6 +10,8 @@
 #include <QDebug>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 CPictureGroup::CPictureGroup(QWidget* parent) : QFrame(parent)
 {
     m_pGroupBox = new QFrame(this);
@@ -60,7 +62,7 @@ uint CPictureGroup::AddPicGroup(const QString& name, const QList<QString>& paths
 bool CPictureGroup::ModifyPicGroup(uint id, const QString& name, const QList<QString>& paths,
                                    const QList<QString>& captions)
 {
-    const int index = int(m_groupIds.indexOf(id));
+    const int index = IndexOfGroup(id);
     if (index < 0) {
         qDebug() << "GroupLsh " << id << "is not existed.";
         return false;
@@ -76,7 +78,7 @@ bool CPictureGroup::ModifyPicGroup(uint id, const QString& name, const QList<QSt
 
 bool CPictureGroup::DelPicGroup(uint id)
 {
-    const int index = int(m_groupIds.indexOf(id));
+    const int index = IndexOfGroup(id);
     if (index < 0) {
         qDebug() << "GroupLsh " << id << "is not existed.";
         return false;
@@ -95,7 +97,7 @@ bool CPictureGroup::DelPicGroup(uint id)
 
 void CPictureGroup::AddPicList(uint id, const QList<QString>& paths)
 {
-    if (!m_groupIds.contains(id)) {
+    if (IndexOfGroup(id) < 0) {
         qDebug() << "The group is not existed.";
         return;
     }
@@ -118,7 +120,7 @@ void CPictureGroup::UpdateTitleBtn(int role, bool enabled, uint id)
         }
         return;
     }
-    if (!m_groupIds.contains(id))
+    if (IndexOfGroup(id) < 0)
         return;
     // A role is listed once, so that one enable undoes any number of disables.
     QList<int>& disabled = m_disabledButtons[id];
@@ -131,7 +133,7 @@ void CPictureGroup::UpdateTitleBtn(int role, bool enabled, uint id)
 bool CPictureGroup::ShowCurGroup(uint id)
 {
     if (id != 0) {
-        if (!m_groupIds.contains(id))
+        if (IndexOfGroup(id) < 0)
             return false;
         if (m_uOnlyGroup == id)
             return true;
@@ -259,9 +261,17 @@ void CPictureGroup::UpdateCurrentPage()
     ShowGroupPage(m_uCurPage);
 }
 
+int CPictureGroup::IndexOfGroup(uint id) const
+{
+    // Ids only grow as groups are added, so the list stays in order: a
+    // start asks for every device's group among all the others.
+    const auto found = std::lower_bound(m_groupIds.cbegin(), m_groupIds.cend(), id);
+    return found != m_groupIds.cend() && *found == id ? int(found - m_groupIds.cbegin()) : -1;
+}
+
 QString CPictureGroup::NameOf(uint id) const
 {
-    const int index = int(m_groupIds.indexOf(id));
+    const int index = IndexOfGroup(id);
     return index >= 0 ? m_groupNames.at(index) : QString();
 }
 
@@ -369,7 +379,7 @@ CTitleBar* CPictureGroup::TitleBarOf(uint id) const
 
 bool CPictureGroup::GetPicListbyLsh(uint id, CPicLabelList** grid) const
 {
-    if (!m_groupIds.contains(id)) {
+    if (IndexOfGroup(id) < 0) {
         qDebug() << "The group is not existed.";
         return false;
     }

@@ -107,6 +107,8 @@ private:
     void DressTitle(CTitleBar* bar, uint id, const QString& name);
     CTitleBar* SetTitle(uint id, const QString& name);
     QString NameOf(uint id) const;
+    // The group's place in m_groupIds, or -1.
+    int IndexOfGroup(uint id) const;
     void ForgetName(const QString& name);
 
     QMap<uint, CPicLabelList*> m_grids;

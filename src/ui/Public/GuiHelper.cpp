@@ -46,7 +46,7 @@ const CTextCodec* ChosenCodec(bool device)
     return device ? settings->GetDeviceCodec() : settings->GetLocaleCodec();
 }
 
-bool IsDigits(const QString& text)
+bool IsDigits(QStringView text)
 {
     if (text.isEmpty())
         return false;
@@ -59,7 +59,7 @@ bool IsDigits(const QString& text)
 
 // A run of decimal digits as a number; false for anything else. Long runs of
 // leading zeros are fine, values are capped so they cannot overflow.
-bool ToDecimal(const QString& text, unsigned& value)
+bool ToDecimal(QStringView text, unsigned& value)
 {
     if (!IsDigits(text))
         return false;
@@ -170,17 +170,27 @@ QByteArray ConvertFromUnicodeByteArray(const QString& text, bool device)
     return text.toLocal8Bit();
 }
 
+namespace {
+
+// The four numbers of a dotted address, none above 255 and the last not 0.
+// Read in place: the device list reads every device's address at start.
+bool Ip4Numbers(QStringView text, unsigned (&numbers)[4])
+{
+    int count = 0;
+    for (QStringView part : text.tokenize(u'.', Qt::KeepEmptyParts)) {
+        if (count == 4 || !ToDecimal(part, numbers[count]) || numbers[count] > 255)
+            return false;
+        ++count;
+    }
+    return count == 4 && numbers[3] != 0;
+}
+
+}  // namespace
+
 bool ParseIp4(const QString& text)
 {
-    const QStringList parts = text.split(QLatin1Char('.'), Qt::KeepEmptyParts);
-    if (parts.size() != 4)
-        return false;
     unsigned numbers[4];
-    for (int i = 0; i < 4; ++i) {
-        if (!ToDecimal(parts.at(i), numbers[i]) || numbers[i] > 255)
-            return false;
-    }
-    return numbers[3] != 0;
+    return Ip4Numbers(text, numbers);
 }
 
 bool IsAvailableIpv4(const QString& text)
@@ -288,15 +298,19 @@ bool IsInputValid(const QString& text)
 
 QString IPToFullString(const QString& text)
 {
-    if (!ParseIp4(text))
+    unsigned numbers[4];
+    if (!Ip4Numbers(text, numbers))
         return QString();
-    QStringList parts;
-    for (const QString& part : text.split(QLatin1Char('.'))) {
-        unsigned number = 0;
-        ToDecimal(part, number);
-        parts << QString::asprintf("%03u", number);
+    QString full(15, Qt::Uninitialized);
+    QChar* out = full.data();
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            *out++ = u'.';
+        *out++ = QChar(u'0' + numbers[i] / 100);
+        *out++ = QChar(u'0' + numbers[i] / 10 % 10);
+        *out++ = QChar(u'0' + numbers[i] % 10);
     }
-    return parts.join(QLatin1Char('.'));
+    return full;
 }
 
 QString GetFileSize(unsigned long long bytes)

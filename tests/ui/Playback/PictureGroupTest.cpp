@@ -286,3 +286,36 @@ TEST(PictureGroupTest, AClickSelectsOneThumbnailAndMoveToNextCrossesGroups)
     other->UpdateCurrentPage();
     EXPECT_TRUE(other->TitleBarOf(id)->Button(3)->isEnabled());
 }
+
+TEST(PictureGroupTest, EachGroupIsFoundByItsIdAfterOthersGo)
+{
+    auto view = ImportView();
+    QList<uint> ids;
+    for (const char* name : { "A", "B", "C", "D", "E" })
+        ids << view->AddPicGroup(QString::fromLatin1(name), Paths(1));
+    ASSERT_EQ(ids, (QList<uint> { 1, 2, 3, 4, 5 }));
+    ASSERT_TRUE(view->DelPicGroup(2));
+    ASSERT_TRUE(view->DelPicGroup(5));
+    // The id after the last one is given again once the last has gone.
+    EXPECT_EQ(view->AddPicGroup(QStringLiteral("F"), Paths(1)), 5u);
+    EXPECT_EQ(view->GroupIds(), (QList<uint> { 1, 3, 4, 5 }));
+    const struct {
+        uint id;
+        bool shown;
+    } cases[] = { { 0, false }, { 1, true }, { 2, false }, { 3, true }, { 4, true }, { 5, true }, { 6, false } };
+    for (const auto& probe : cases) {
+        EXPECT_EQ(view->ModifyPicGroup(probe.id, QStringLiteral("G%1").arg(probe.id), Paths(1)), probe.shown)
+            << probe.id;
+        EXPECT_EQ(view->ShowCurGroup(probe.id), probe.shown || probe.id == 0) << probe.id;
+    }
+    // Each renamed group, shown alone, carries its new name.
+    for (uint id : view->GroupIds()) {
+        ASSERT_TRUE(view->ShowCurGroup(id));
+        ASSERT_NE(view->TitleBarOf(id), nullptr) << id;
+        EXPECT_EQ(view->TitleBarOf(id)->TitleName(), QStringLiteral("G%1").arg(id));
+    }
+    ASSERT_TRUE(view->ShowCurGroup(0));
+    EXPECT_FALSE(view->DelPicGroup(2));
+    EXPECT_TRUE(view->DelPicGroup(1));
+    EXPECT_EQ(view->GroupIds(), (QList<uint> { 3, 4, 5 }));
+}

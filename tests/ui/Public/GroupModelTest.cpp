@@ -5,9 +5,11 @@
 #include "Public/Table/CGroupModel.h"
 #include "Public/Table/CMainviewGroupModel.h"
 #include "Public/Table/CStreamItem.h"
+#include "Public/Table/CTableView.h"
 #include "Public/Table/EmapModel.h"
 
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 
 #include <thread>
 
@@ -293,6 +295,20 @@ TEST_F(GroupModelTest, TheMapAndPlaybackTreesMadeLikeTheGroupTreeHoldTheirOwnRow
     }
     CPlaybackGroupModel copied(nullptr, &like);
     EXPECT_EQ(Rows(copied), Rows(CPlaybackGroupModel()));
+    // Every camera row holds what a copy of the group tree's row given an
+    // unchecked box holds, role for role.
+    QStandardItemModel boxed;
+    for (int group = 0; group < like.rowCount(); ++group) {
+        QStandardItem* row = like.item(group)->clone();
+        for (int k = 0; k < like.item(group)->rowCount(); ++k) {
+            QStandardItem* camera = like.item(group)->child(k)->clone();
+            camera->setData(int(Qt::Unchecked), Qt::CheckStateRole);
+            row->appendRow(camera);
+        }
+        boxed.appendRow(row);
+    }
+    ASSERT_EQ(Rows(copied).size(), Rows(boxed).size());
+    EXPECT_EQ(Rows(copied), Rows(boxed));
     const QModelIndex a = copied.index(0, 0, copied.index(0, 0));
     EXPECT_EQ(a.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     EXPECT_EQ(like.index(0, 0, like.index(0, 0)).data(Qt::CheckStateRole), QVariant());
@@ -305,4 +321,81 @@ TEST_F(GroupModelTest, TheMapAndPlaybackTreesMadeLikeTheGroupTreeHoldTheirOwnRow
     ASSERT_TRUE(m_a->SetName("Front door"));
     EXPECT_EQ(a.data().toString(), QStringLiteral("Front door"));
     EXPECT_EQ(a.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+}
+
+namespace {
+
+// The rows a view given the tree should open (every top-level row, every
+// row below that holds rows) and does not, or opens and should not.
+std::vector<std::string> WrongOpenings(const QTreeView& view, const QStandardItemModel& model,
+                                       const QModelIndex& parent = QModelIndex())
+{
+    std::vector<std::string> wrong;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        const bool open = !parent.isValid() || model.itemFromIndex(index)->hasChildren();
+        if (view.isExpanded(index) != open)
+            wrong.push_back((open ? "shut " : "open ") + index.data().toString().toStdString());
+        for (const std::string& below : WrongOpenings(view, model, index))
+            wrong.push_back(below);
+    }
+    return wrong;
+}
+
+// A row of its own under the row, as no tree makes yet.
+void AddRowBelow(QStandardItemModel& model, const QModelIndex& index)
+{
+    ASSERT_TRUE(index.isValid());
+    model.itemFromIndex(index)->appendRow(new QStandardItem(QStringLiteral("Below")));
+}
+
+}  // namespace
+
+TEST_F(GroupModelTest, AViewOpensEveryGroupAndEveryRowThatHoldsRows)
+{
+    ASSERT_FALSE(Zelvio::CEmapMgr::Instance()->CreateEmap(m_hall, "/maps/hall.png")->CreateHotSpot(m_a).Empty());
+    QCoreApplication::processEvents();
+    CGroupModel groups;
+    CMainviewGroupModel live(nullptr, &groups);
+    EmapModel maps(nullptr, &groups);
+    CPlaybackGroupModel playback(nullptr, &groups);
+    const std::vector<CGroupModel*> trees = {&groups, &live, &maps, &playback};
+    for (CGroupModel* tree : trees) {
+        CTableView view;
+        view.setModel(tree);
+        EXPECT_EQ(WrongOpenings(view, *tree), std::vector<std::string>{}) << tree->metaObject()->className();
+    }
+
+    // Cameras come, go and move; a group comes; the rows beside the cameras
+    // (the map, the local clips) and a camera's row hold rows of their own.
+    HStream first = m_hall->CreateStream(m_gate->GetChannel(3), 0);
+    HGroup late = Groups()->CreateGroup("Late");
+    for (CGroupModel* tree : trees)
+        ASSERT_TRUE(tree->addGroup(late));
+    late->CreateStream(m_gate->GetChannel(4), End());
+    m_yard->Delete(m_c);
+    ASSERT_TRUE(m_hall->ChangeOrder(m_b, 0));
+    AddRowBelow(maps, maps.index(0, 0, maps.index(0, 0)));
+    AddRowBelow(live, live.index(3, 0, live.index(0, 0)));
+    AddRowBelow(live, live.index(1, 0, live.index(1, 0)));
+    ASSERT_EQ(Texts(live, live.index(0, 0)),
+              (std::vector<std::string>{Name(m_b), Name(first), Name(m_a), "Local Clips", "SnapShots"}));
+    for (CGroupModel* tree : trees) {
+        CTableView view;
+        view.setModel(tree);
+        EXPECT_EQ(WrongOpenings(view, *tree), std::vector<std::string>{}) << tree->metaObject()->className();
+    }
+    // Behind a proxy the rows are the proxy's: each is asked.
+    AddRowBelow(groups, groups.index(1, 0, groups.index(0, 0)));
+    QSortFilterProxyModel sorted;
+    sorted.setSourceModel(&groups);
+    sorted.sort(0, Qt::DescendingOrder);
+    CTableView view;
+    view.setModel(&sorted);
+    const QModelIndex hall = sorted.mapFromSource(groups.index(0, 0));
+    for (int row = 0; row < sorted.rowCount(hall); ++row) {
+        const QModelIndex camera = sorted.index(row, 0, hall);
+        EXPECT_EQ(view.isExpanded(camera), sorted.hasChildren(camera)) << camera.data().toString().toStdString();
+    }
+    EXPECT_TRUE(view.isExpanded(sorted.mapFromSource(groups.index(1, 0, groups.index(0, 0)))));
 }

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using ZelvioTest::AppDirTest;
@@ -48,9 +49,15 @@ TEST(GuiHelper, Ipv4Checks)
     ExpectAll(ParseIpv4Multicast, "ParseIpv4Multicast",
               {{"224.0.0.1", true}, {"239.255.255.250:8080", true}, {"239.255.255.0", true}, {"240.0.0.1", false},
                {"223.0.0.1", false}, {"224.0.0.256", false}, {"224.0.0", false}, {"224..0.0.1", false}});
-    EXPECT_EQ(IPToFullString("192.168.1.10"), "192.168.001.010");
-    EXPECT_EQ(IPToFullString("10.001.0.9"), "010.001.000.009");
-    EXPECT_EQ(IPToFullString("10.0.0.0"), "");
+    // The sort key of an address: each number in three digits; none for
+    // what is not an address.
+    const std::pair<const char*, const char*> full[] = {
+        {"192.168.1.10", "192.168.001.010"}, {"10.001.0.9", "010.001.000.009"}, {"0.0.0.1", "000.000.000.001"},
+        {"255.255.255.255", "255.255.255.255"}, {"1.2.3.0000000000004", "001.002.003.004"}, {"10.0.0.0", ""},
+        {"1.2.3", ""}, {"1.2.3.4.5", ""}, {"1.2.3.4.", ""}, {".1.2.3", ""}, {"1..2.3", ""}, {"1.2.3.256", ""},
+        {"1.2.3.4 ", ""}, {"1.2.3.\u0664", ""}, {"", ""}};
+    for (const auto& [address, expected] : full)
+        EXPECT_EQ(IPToFullString(QString::fromUtf8(address)), QString::fromLatin1(expected)) << address;
 }
 
 TEST(GuiHelper, Ipv6Checks)

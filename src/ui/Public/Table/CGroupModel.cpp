@@ -3,6 +3,7 @@
 #include "CGroupItem.h"
 #include "CGroupWatch.h"
 #include "CStreamItem.h"
+#include "ModelCells.h"
 
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "PreviewEx/CWorkStateMgr.h"
@@ -11,6 +12,7 @@
 #include "Public/GuiHelper.h"
 
 #include <QIcon>
+#include <QPoint>
 #include <QTreeView>
 
 #include <algorithm>
@@ -254,6 +256,20 @@ void CGroupModel::RemoveGroupRow(int row)
     m_groups.erase(m_groups.begin() + row);
     GroupsChanged();
     removeRows(row, 1);
+}
+
+QVariant CGroupModel::data(const QModelIndex& index, int role) const
+{
+    if (role != qZelvio::kChildlessRowsRole)
+        return QStandardItemModel::data(index, role);
+    // Camera rows never hold rows; they follow the group's first rows.
+    if (!index.isValid() || index.model() != this || index.parent().isValid() || index.row() >= GroupCount())
+        return QVariant();
+    const CGroupItem* groupItem = GroupItem(index.row());
+    const int count = int(m_groups[size_t(index.row())].streams.size());
+    if (!groupItem || count == 0)
+        return QVariant();
+    return QPoint(groupItem->iStreamOffset, groupItem->iStreamOffset + count - 1);
 }
 
 CGroupItem* CGroupModel::GroupItem(int row) const

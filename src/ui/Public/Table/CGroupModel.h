@@ -49,6 +49,8 @@ public:
     virtual CStreamItem* InsertStreamItem(const HStream& stream, int pos, const QModelIndex& groupIndex);
     // The group manager's notices (order changes).
     void Update() override;
+    // A group row answers kChildlessRowsRole with its cameras' rows.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     CGroupItem* InsertGroupItem(const HGroup& group, int row);
     void DeleteGroup(const HGroup& group);

@@ -4,11 +4,14 @@
 #include "CTableDelegate.h"
 #include "CTreeViewItem.h"
 #include "CTreeViewModel.h"
+#include "ModelCells.h"
 
 #include "Public/GuiHelper.h"
 
+#include <QAbstractProxyModel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPoint>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -159,8 +162,9 @@ void CTableView::OnCellsWritten(const QModelIndex& topLeft, const QModelIndex& b
 // pending, expanding only records the row. Below the top level a row
 // without children is left alone: the group trees' cameras never get any,
 // and expandAll laid out, marked and announced each of those many
-// thousands, for every view of them. A top-level row is marked even when
-// empty, as a group that gets its first camera later opens with it.
+// thousands, for every view of them; the rows the model says never hold
+// any are not even asked. A top-level row is marked even when empty, as a
+// group that gets its first camera later opens with it.
 void CTableView::ExpandParents(const QModelIndex& parent)
 {
     QAbstractItemModel* rows = model();
@@ -169,7 +173,17 @@ void CTableView::ExpandParents(const QModelIndex& parent)
     if (!parent.isValid())
         scheduleDelayedItemsLayout();
     const int count = rows->rowCount(parent);
+    int childlessFirst = 0, childlessLast = -1;
+    if (parent.isValid() && !qobject_cast<QAbstractProxyModel*>(rows)) {
+        const QVariant childless = rows->data(parent, qZelvio::kChildlessRowsRole);
+        if (childless.metaType() == QMetaType::fromType<QPoint>()) {
+            childlessFirst = childless.toPoint().x();
+            childlessLast = childless.toPoint().y();
+        }
+    }
     for (int row = 0; row < count; ++row) {
+        if (row >= childlessFirst && row <= childlessLast)
+            continue;
         const QModelIndex index = rows->index(row, 0, parent);
         const bool children = rows->hasChildren(index);
         if (!children && parent.isValid())
