@@ -24,6 +24,30 @@ std::map<QByteArray, std::unique_ptr<CTextCodec>>& Registry()
     return registry;
 }
 
+// Code pages in which a byte below 0x80 is that ASCII character wherever it
+// stands; not the stateful or 16-bit ones, where such a byte may belong to
+// another character. The locale is UTF-8 on the systems the client runs on.
+bool IsAsciiTransparent(const QByteArray& key)
+{
+    static const char* const names[] = {"SYSTEM", "LOCALE",    "UTF-8",  "UTF8",   "ISO-8859-1",
+                                        "LATIN1", "ISO8859-1", "GBK",    "GB2312", "GB18030",
+                                        "CP936",  "US-ASCII"};
+    for (const char* name : names) {
+        if (key == name)
+            return true;
+    }
+    return false;
+}
+
+bool IsAscii(QByteArrayView bytes)
+{
+    for (const char byte : bytes) {
+        if (uchar(byte) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 const CTextCodec* CTextCodec::ForName(const QByteArray& name)
@@ -47,6 +71,14 @@ const CTextCodec* CTextCodec::ForName(const QByteArray& name)
         codec->m_compat = QTextCodec::codecForName(key);
         if (!codec->m_compat)
             return nullptr;
+    }
+    if (IsAsciiTransparent(key)) {
+        // Checked once against the converter itself, so that a platform that
+        // maps a byte otherwise keeps its converter's reading.
+        QByteArray ascii;
+        for (int byte = 1; byte < 0x80; ++byte)
+            ascii.append(char(byte));
+        codec->m_asciiTransparent = codec->ToUnicode(ascii) == QString::fromLatin1(ascii);
     }
     return registry.emplace(key, std::move(codec)).first->second.get();
 }
@@ -75,6 +107,10 @@ QString CTextCodec::ToUnicode(const char* bytes, int length) const
 {
     if (!bytes || length <= 0)
         return QString();
+    // Most names are plain ASCII; a converter made for each costs several
+    // times the copy, and thousands of camera names are read at start.
+    if (m_asciiTransparent && IsAscii(QByteArrayView(bytes, length)))
+        return QString::fromLatin1(bytes, length);
     if (m_compat)
         return m_compat->toUnicode(bytes, length);
     QStringDecoder decoder = m_locale ? QStringDecoder(QStringConverter::System)

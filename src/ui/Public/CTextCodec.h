@@ -39,6 +39,9 @@ private:
     QByteArray m_converterName; // what Qt's converters are opened with
     bool m_locale = false;
     QTextCodec* m_compat = nullptr;
+    // Bytes below 0x80 are always those ASCII characters, whatever comes
+    // around them: a text of them alone needs no converter.
+    bool m_asciiTransparent = false;
 };
 
 }  // namespace qZelvio

@@ -268,6 +268,33 @@ TEST_F(GuiHelperDir, ConversionsRunOnManyThreadsAtOnce)
     EXPECT_EQ(wrong.load(), 0);
 }
 
+// Each code page reads a text as its converter does, plain ASCII (which
+// needs no converter in the code pages built on it) included; in the 16-bit
+// ones ASCII bytes are halves of other characters. The converter's reading
+// is taken behind a lead of two bytes that each code page reads as whole
+// characters and that no ASCII text begins.
+TEST(TextCodec, EachCodePageReadsAsItsConverter)
+{
+    const QByteArray lead("\xc2\xa5");
+    const QList<QByteArray> texts = {"Lobby DVR_Camera01", "ab", "a\tb~{c}+AGE-", QByteArray("\xc2\xa5\xb5\xc0 01"),
+                                     "Caf\xc3\xa9", "\x7f\x01z"};
+    for (const char* name : {"System", "UTF-8", "ISO-8859-1", "GBK", "GB2312", "GB18030", "Big5", "UTF-16LE",
+                             "UTF-16BE"}) {
+        const CTextCodec* codec = CTextCodec::ForName(name);
+        ASSERT_NE(codec, nullptr) << name;
+        const QString ledBy = codec->ToUnicode(lead);
+        for (const QByteArray& text : texts) {
+            const QString led = codec->ToUnicode(lead + text);
+            ASSERT_TRUE(led.startsWith(ledBy)) << name;
+            const QString expected = led.mid(ledBy.size());
+            EXPECT_EQ(codec->ToUnicode(text), expected) << name << " " << text.toHex().constData();
+            EXPECT_EQ(codec->ToUnicode(text.constData(), int(text.size())), expected) << name;
+        }
+    }
+    EXPECT_EQ(CTextCodec::ForName("UTF-16LE")->ToUnicode(QByteArray("ab")), QString(QChar(0x6261)));
+    EXPECT_EQ(CTextCodec::ForName("GBK")->ToUnicode(QByteArray("Lobby DVR")), QStringLiteral("Lobby DVR"));
+}
+
 TEST(TextCodec, NamesAreFoundOnceAndUnknownOnesRefused)
 {
     EXPECT_EQ(CTextCodec::ForName("gbk"), CTextCodec::ForName("GBK"));
