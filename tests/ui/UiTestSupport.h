@@ -108,19 +108,27 @@ inline bool WaitForUi(const std::function<bool()>& condition, int timeoutMs = 10
     return true;
 }
 
+// Counts the events of one type that the objects it is installed on get.
+class EventCount : public QObject {
+public:
+    explicit EventCount(QEvent::Type type) : m_type(type) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == m_type ? 1 : 0;
+        return false;
+    }
+    int count = 0;
+
+private:
+    QEvent::Type m_type;
+};
+
 // The paints a shown view's viewport gets while its window is told it became
 // inactive and then active again, as a modal dialog's opening and closing
 // tell it.
 inline int PaintsOnActivationChange(QAbstractItemView& view)
 {
-    struct PaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            paints += event->type() == QEvent::Paint ? 1 : 0;
-            return false;
-        }
-    } counter;
+    EventCount counter(QEvent::Paint);
     // What was asked before is painted first.
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
@@ -132,7 +140,7 @@ inline int PaintsOnActivationChange(QAbstractItemView& view)
             QCoreApplication::processEvents();
     }
     view.viewport()->removeEventFilter(&counter);
-    return counter.paints;
+    return counter.count;
 }
 
 // Answers the next modal dialog as soon as it is up, so no test waits on one.

@@ -50,17 +50,6 @@ void Type(const CCalendarWidget& calendar, const char* keys)
     QTest::keyClicks(ViewOf(calendar), QLatin1String(keys));
 }
 
-// Records presses that the grid leaves to its parent.
-struct PressWatch : QObject {
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress)
-            ++presses;
-        return false;
-    }
-    int presses = 0;
-};
-
 }  // namespace
 
 TEST(CalendarGridTest, FirstOfMonthCellsAndHiddenDays)
@@ -208,14 +197,15 @@ TEST(CalendarViewTest, WheelTurnsPagesAndPressesOutsideTheRangeGoToTheParent)
 
     calendar.SetCurrentPage(2025, 6);
     calendar.SetDateRange(QDate(2025, 6, 5), QDate(2025, 6, 25));
-    PressWatch watch;
+    // The presses the grid leaves to its parent.
+    ZelvioTest::EventCount watch(QEvent::MouseButtonPress);
     calendar.findChild<QFrame*>(QStringLiteral("pFrameBack"))->installEventFilter(&watch);
     QSignalSpy clicked(&calendar, &CCalendarWidget::clicked);
     ClickDate(calendar, QDate(2025, 6, 2));
-    EXPECT_EQ(watch.presses, 1);
+    EXPECT_EQ(watch.count, 1);
     EXPECT_EQ(clicked.count(), 0);
     ClickDate(calendar, QDate(2025, 6, 6));
-    EXPECT_EQ(watch.presses, 1);
+    EXPECT_EQ(watch.count, 1);
     EXPECT_EQ(clicked.count(), 1);
 }
 

@@ -123,25 +123,10 @@ TEST(SpeedLabelTest, StartsEmptyAndShowsTheSpeed)
     EXPECT_EQ(label.alignment(), Qt::AlignRight | Qt::AlignTop);
 }
 
-namespace {
-
-class WheelCounter : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Wheel)
-            ++wheels;
-        return false;
-    }
-    int wheels = 0;
-};
-
-}  // namespace
-
 TEST(TabBarTest, WheelSwitchesTabsOnlyOverTheBar)
 {
     QWidget parent;
-    WheelCounter counter;
+    ZelvioTest::EventCount counter(QEvent::Wheel);
     parent.installEventFilter(&counter);
     auto* bar = new CTabBar(&parent);
     bar->addTab(QStringLiteral("One"));
@@ -158,7 +143,7 @@ TEST(TabBarTest, WheelSwitchesTabsOnlyOverTheBar)
     wheel(QPoint(300, 10));
     wheel(QPoint(10, 24));
     EXPECT_EQ(bar->currentIndex(), 0);
-    EXPECT_EQ(counter.wheels, 0);
+    EXPECT_EQ(counter.count, 0);
     wheel(QPoint(199, 23));
     EXPECT_EQ(bar->currentIndex(), 1);
 }

@@ -1,28 +1,14 @@
 // The stack whose pages a form builds inside it.
 #include "Widget/CPageStack.h"
 
+#include "UiTestSupport.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QMenu>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// Counts the parent changes of the widgets it watches.
-class ParentChanges : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::ParentChange)
-            ++count;
-        return false;
-    }
-    int count = 0;
-};
-
-}  // namespace
 
 TEST(PageStackTest, ItsChildWidgetsBecomeItsPagesInTheOrderMadeAndStayWhereTheyWereMade)
 {
@@ -31,7 +17,7 @@ TEST(PageStackTest, ItsChildWidgetsBecomeItsPagesInTheOrderMadeAndStayWhereTheyW
     // A pop-up made in the stack is a window of its own, not a page.
     auto* menu = new QMenu(&stack);
     auto* second = new QFrame(&stack);
-    ParentChanges changes;
+    ZelvioTest::EventCount changes(QEvent::ParentChange);
     first->installEventFilter(&changes);
     second->installEventFilter(&changes);
 
