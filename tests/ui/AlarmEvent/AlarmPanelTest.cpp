@@ -246,6 +246,28 @@ struct ExpectedList {
     }
 };
 
+// A burst's alarms by their index in a pool, each raised or finished.
+using Burst = std::vector<std::pair<int, bool>>;
+
+// Hands the burst to the model from another thread, as the alarm centre
+// does, and waits until the list holds as many rows as meant, topped by the
+// row meant to be on top.
+bool SentFromAnotherThread(CAlarmModel& model, const std::vector<AlarmInfoPtr>& pool, const Burst& burst,
+                           const ExpectedList& list)
+{
+    std::thread([&] {
+        for (const auto& [alarm, raised] : burst)
+            raised ? model.Receive(pool[size_t(alarm)].get()) : model.ReceiveFinishAlarm(pool[size_t(alarm)].get());
+    }).join();
+    const ExpectedRow& top = list.rows.front();
+    const QString number = QString::number(top.number);
+    return WaitForUi([&] {
+        return model.rowCount() == int(list.rows.size())
+            && model.index(0, CAlarmModel::ColId).data().toString() == number
+            && model.index(0, CAlarmModel::ColPreview).data(CAlarmModel::NumberRole).toInt() == top.counter;
+    }, 30000);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------ alarm list
@@ -302,7 +324,7 @@ TEST_F(AlarmPanelTest, ARandomRunListsWhatTheListIsMeantToShow)
     int step = 0;
     while (step < 2600) {
         const int size = std::uniform_int_distribution<int>(1, 300)(random);
-        std::vector<std::pair<int, bool>> burst;
+        Burst burst;
         for (int i = 0; i < size; ++i, ++step) {
             const int alarm = std::uniform_int_distribution<int>(0, int(pool.size()) - 1)(random);
             burst.emplace_back(alarm, random() % 3 != 0);
@@ -312,17 +334,7 @@ TEST_F(AlarmPanelTest, ARandomRunListsWhatTheListIsMeantToShow)
             QCoreApplication::processEvents();
             expect(alarm, raised);
         }
-        std::thread([&] {
-            for (const auto& [alarm, raised] : burst)
-                raised ? bursts.Receive(pool[size_t(alarm)].get())
-                       : bursts.ReceiveFinishAlarm(pool[size_t(alarm)].get());
-        }).join();
-        const QString top = QString::number(expected.front().number);
-        ASSERT_TRUE(WaitForUi([&] {
-            return bursts.rowCount() == int(expected.size()) && Cell(&bursts, 0, CAlarmModel::ColId) == top
-                && bursts.index(0, CAlarmModel::ColPreview).data(CAlarmModel::NumberRole).toInt()
-                == expected.front().counter;
-        }, 30000));
+        ASSERT_TRUE(SentFromAnotherThread(bursts, pool, burst, list));
         // A few comments, on the same rows of both lists.
         for (int i = 0; i < 3; ++i) {
             const int row = std::uniform_int_distribution<int>(0, int(expected.size()) - 1)(random);
@@ -439,7 +451,7 @@ TEST_F(AlarmPanelTest, BurstsPastAThousandPairFinishesAsAWalkDownTheListWould)
     for (int round = 0; round < 8; ++round) {
         const int size = std::uniform_int_distribution<int>(900, 2500)(random);
         // Finishes mostly of alarms raised lately, so that many find a twin.
-        std::vector<std::pair<int, bool>> burst;
+        Burst burst;
         for (int i = 0; i < size; ++i) {
             const bool raised = random() % 3 != 0;
             const int spread = raised ? int(pool.size()) : 60;
@@ -451,16 +463,7 @@ TEST_F(AlarmPanelTest, BurstsPastAThousandPairFinishesAsAWalkDownTheListWould)
             burst.emplace_back(alarm, raised);
             expect(alarm, raised);
         }
-        std::thread([&] {
-            for (const auto& [alarm, raised] : burst)
-                raised ? model.Receive(pool[size_t(alarm)].get()) : model.ReceiveFinishAlarm(pool[size_t(alarm)].get());
-        }).join();
-        const QString top = QString::number(expected.front().number);
-        ASSERT_TRUE(WaitForUi([&] {
-            return model.rowCount() == int(expected.size()) && Cell(&model, 0, CAlarmModel::ColId) == top
-                && model.index(0, CAlarmModel::ColPreview).data(CAlarmModel::NumberRole).toInt()
-                == expected.front().counter;
-        }, 30000));
+        ASSERT_TRUE(SentFromAnotherThread(model, pool, burst, list));
         for (int row = 0; row < model.rowCount(); ++row) {
             const ExpectedRow& want = expected[size_t(row)];
             const QString detail = qZelvio::ConvertToUnicode(pool[size_t(want.alarm)]->GetDetail().c_str());

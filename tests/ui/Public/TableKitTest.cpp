@@ -466,22 +466,45 @@ TEST(TableView, ASampleFitsItsColumnToTheWholePixel)
     EXPECT_GE(table.view.columnWidth(0), qCeil(QFontMetricsF(table.view.font()).horizontalAdvance(sample)) + margins);
 }
 
+namespace {
+
+// A window that grows to the least size of the one table it holds, a table
+// with these columns; Show keeps the columns in sight and shows the window
+// at 200 x 200.
+struct InSightWindow {
+    InSightWindow(const QStringList& headers, const QList<int>& widths)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->setSizeConstraint(QLayout::SetMinimumSize);
+        table = new CTableView;
+        layout->addWidget(table);
+        table->SetHeaderLabels(headers);
+        table->SetColumnWidths(widths);
+    }
+    bool Show()
+    {
+        table->SetColumnsInSight(true);
+        window.resize(200, 200);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    QWidget window;
+    CTableView* table = nullptr;
+};
+
+}  // namespace
+
 // A table that keeps its columns in sight asks for their width, with the
 // room of its scroll bar, also when a column widens; its stretched last
 // column asks only for its own least, so the table does not grow by itself.
 TEST(TableView, ColumnsInSightAreTheTablesLeastWidth)
 {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    auto* table = new CTableView;
-    layout->addWidget(table);
-    table->SetHeaderLabels({ QStringLiteral("ID"), QStringLiteral("File Name"), QStringLiteral("View") });
-    table->SetColumnWidths({ 60, 170, 50 });
-    table->SetColumnsInSight(true);
-    window.resize(200, 200);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    InSightWindow shownWindow({ QStringLiteral("ID"), QStringLiteral("File Name"), QStringLiteral("View") },
+                              { 60, 170, 50 });
+    ASSERT_TRUE(shownWindow.Show());
+    QWidget& window = shownWindow.window;
+    CTableView* table = shownWindow.table;
     const auto shown = [&] {
         QCoreApplication::processEvents();
         return table->horizontalScrollBar()->maximum() == 0
@@ -507,18 +530,11 @@ TEST(TableView, AStretchedLastColumnInSightAsksForItsTexts)
 {
     for (bool follow : { true, false }) {
         SCOPED_TRACE(follow);
-        QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        layout->setSizeConstraint(QLayout::SetMinimumSize);
-        auto* table = new CTableView;
-        layout->addWidget(table);
-        table->SetHeaderLabels({ QStringLiteral("ID"), QStringLiteral("Start Time") });
-        table->SetColumnWidths({ 60, 60 });
+        InSightWindow shownWindow({ QStringLiteral("ID"), QStringLiteral("Start Time") }, { 60, 60 });
+        CTableView* table = shownWindow.table;
         table->SetColumnsFollowRows(follow);
-        table->SetColumnsInSight(true);
-        window.resize(200, 200);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(shownWindow.Show());
+        QWidget& window = shownWindow.window;
         const int row = table->AddTopLevelItem();
         table->SetText(row, 0, QStringLiteral("1"));
         table->SetText(row, 1, QStringLiteral("2026-12-10 08:00:00 and a long remark"));
@@ -533,17 +549,11 @@ TEST(TableView, AStretchedLastColumnInSightAsksForItsTexts)
 // width, not past it, and the rest scrolls.
 TEST(TableView, ColumnsInSightAskNoMoreThanTheScreenHolds)
 {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    auto* table = new CTableView;
-    layout->addWidget(table);
-    table->SetHeaderLabels({ QStringLiteral("ID"), QStringLiteral("Description"), QStringLiteral("View") });
-    table->SetColumnWidths({ 60, 300, 50 });
-    table->SetColumnsInSight(true);
-    window.resize(200, 200);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    InSightWindow shownWindow({ QStringLiteral("ID"), QStringLiteral("Description"), QStringLiteral("View") },
+                              { 60, 300, 50 });
+    ASSERT_TRUE(shownWindow.Show());
+    QWidget& window = shownWindow.window;
+    CTableView* table = shownWindow.table;
     const int screen = window.screen()->availableGeometry().width();
     table->setColumnWidth(1, screen + 200);
     for (int i = 0; i < 3; ++i)
