@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -964,7 +965,11 @@ TEST_F(RaidConfigDlgTest, AMigrationHandsTheArrayTheCheckedFreeDisks)
                        "disks.After migration completes, please reboot the device.");
     EXPECT_EQ(ui.m_pArrayList->GetText(0, 3), "1,2,3,4,6");
     EXPECT_EQ(ui.m_pArrayList->GetText(0, 6), "RAID5");
-    EXPECT_EQ(ui.m_pArrayList->GetText(0, 7), "Migrate(0%)");
+    // The device's migration runs on, ten in a hundred a second, from the
+    // second it began in: read a second boundary later it is past 0%.
+    const QString state = ui.m_pArrayList->GetText(0, 7);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Migrate\\((\\d|[1-9]\\d)%\\)$")).match(state).hasMatch())
+        << state.toStdString();
 }
 
 // ---------------------------------------------------------- the HDD page
