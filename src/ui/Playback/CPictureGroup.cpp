@@ -88,7 +88,7 @@ bool CPictureGroup::DelPicGroup(uint id)
     m_pictures.remove(id);
     m_captions.remove(id);
     m_disabledButtons.remove(id);
-    m_folded.removeAll(id);
+    m_folded.remove(id);
     if (m_uOnlyGroup == id)
         m_uOnlyGroup = 0;
     PagingByGroup();
@@ -145,7 +145,7 @@ bool CPictureGroup::ShowCurGroup(uint id)
 
 void CPictureGroup::FoldAllPicList()
 {
-    m_folded = m_groupIds;
+    m_folded = QSet<uint>(m_groupIds.cbegin(), m_groupIds.cend());
     PagingByGroup();
 }
 
@@ -479,10 +479,8 @@ void CPictureGroup::OnExpandBtnClicked()
     if (!bar)
         return;
     const uint id = bar->GetLsh();
-    if (m_folded.contains(id))
-        m_folded.removeAll(id);
-    else
-        m_folded.append(id);
+    if (!m_folded.remove(id))
+        m_folded.insert(id);
     PagingByGroup();
 }
 

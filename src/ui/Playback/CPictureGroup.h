@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 
 class CPageInfo;
@@ -123,7 +124,8 @@ private:
     // The groups of each name: a start adds a group for every device, and a
     // look through the list for each was quadratic in the devices.
     QHash<QString, int> m_nameUses;
-    QList<uint> m_folded;
+    // Looked up for every group at each paging.
+    QSet<uint> m_folded;
     QFrame* m_pGroupBox;
     CPageInfo* m_pPageInfo;
     uint m_uPageCount = 0;

@@ -20,6 +20,7 @@
 
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "Playback/CPlaybackRemote.h"
+#include "PreviewEx/COtherWorkState.h"
 #include "Public/CSingleton.h"
 
 #include <QAction>
@@ -208,6 +209,8 @@ CPlaybackWnd::~CPlaybackWnd()
 {
     CPlayWndDrawRegistry::Remove(d->m_iDrawUser);
     UnregisterAll();
+    for (unsigned int stream : d->m_streamsInUse)
+        Zelvio::COtherWorkState::DelStreamWorkState(stream);
 }
 
 QToolButton* CPlaybackWnd::NewButton(const char* icon, const QString& tip, const QSize& size, const char* style,

@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 using Zelvio::CPlaybackRemote;
 using Zelvio::tagOperationLog;
 
@@ -134,8 +136,11 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qZelvio::CPlaybackRemoteEvent& ev
         emit SignalPlay(int(m_uWndId));
         SetPlayState();
         WriteLog(tagOperationLog::StartRemotePlayback, QT_TR_NOOP("Start Remote Playback"));
-        if (CPlaybackRemote* engine = Engine())
-            Zelvio::COtherWorkState::AddStreamWorkState(engine->GetStream());
+        if (CPlaybackRemote* engine = Engine()) {
+            const Zelvio::CHandle<Zelvio::CStream> stream = engine->GetStream();
+            if (Zelvio::COtherWorkState::AddStreamWorkState(stream))
+                d->m_streamsInUse.push_back(stream->GetStreamData().LSH);
+        }
         break;
     case PlayingAgain:
         SetPlayState();
@@ -320,6 +325,9 @@ void CPlaybackWnd::SetStopState(const qZelvio::CPlaybackRemoteEvent& event)
     m_pPlayWnd->setUpdatesEnabled(true);
     m_pPlayWnd->update();
     Zelvio::COtherWorkState::DelStreamWorkState(event.GetCameraKey());
+    auto held = std::find(d->m_streamsInUse.begin(), d->m_streamsInUse.end(), event.GetCameraKey());
+    if (held != d->m_streamsInUse.end())
+        d->m_streamsInUse.erase(held);
     ClearArea();
     m_pOSDTimer->stop();
     m_pTimeLabel->setText(QString::fromLatin1(kEmptyOSDTime));

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 class CPlayBackWidgetPrivate;
 class CPlaybackWnd;
@@ -47,4 +48,8 @@ public:
     Overlay m_overlay;
     // The window's number in the draw registry.
     int m_iDrawUser = 0;
+    // The cameras this window marked in use as they started and has not
+    // yet seen stop: a window that goes while playing gives them back, as
+    // the stop's notice then never reaches it.
+    std::vector<unsigned int> m_streamsInUse;
 };

@@ -252,6 +252,30 @@ TEST(PictureGroupTest, FoldingAndOneGroupAlone)
         EXPECT_EQ(piece.uPage, piece.uGroupLsh == c ? 2u : 1u) << piece.uGroupLsh;
 }
 
+// A title's own button folds and opens its group alone; a folded group that
+// goes leaves nothing folded behind for the group given its id next.
+TEST(PictureGroupTest, ATitlesButtonFoldsItsGroupAloneAndAGoneGroupsFoldGoesWithIt)
+{
+    auto view = ImportView();
+    const uint a = view->AddPicGroup(QStringLiteral("A"), Paths(2));
+    const uint b = view->AddPicGroup(QStringLiteral("B"), Paths(2));
+    const auto open = [&](uint id) { return view->GetPicListbyLsh(id, nullptr); };
+    emit view->TitleBarOf(b)->SignalExpandBtnClicked();
+    EXPECT_TRUE(open(a));
+    EXPECT_FALSE(open(b));
+    emit view->TitleBarOf(a)->SignalExpandBtnClicked();
+    EXPECT_FALSE(open(a));
+    emit view->TitleBarOf(b)->SignalExpandBtnClicked();
+    EXPECT_FALSE(open(a));
+    EXPECT_TRUE(open(b));
+
+    view->FoldAllPicList();
+    ASSERT_TRUE(view->DelPicGroup(b));
+    EXPECT_EQ(view->AddPicGroup(QStringLiteral("C"), Paths(2)), b);
+    EXPECT_FALSE(open(a));
+    EXPECT_TRUE(open(b));
+}
+
 TEST(PictureGroupTest, AClickSelectsOneThumbnailAndMoveToNextCrossesGroups)
 {
     auto view = ImportView();

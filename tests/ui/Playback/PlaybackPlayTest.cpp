@@ -16,6 +16,8 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Playback/CPlaybackRemote.h"
 #include "Playback/SynPlaybackRemote.h"
+#include "PreviewEx/CWorkStateMgr.h"
+#include "Public/CSingleton.h"
 
 #include <corlink/CorlinkSim.h>
 #include <utilo/UtiloSim.h>
@@ -78,6 +80,35 @@ TEST_F(PlaybackPlayTest, AClickOnAPlayingWindowMovesItAndOnlyThePlaysAreLogged)
     EXPECT_TRUE(WaitForUi([&] { return LogCount(801) == 1; }));
     EXPECT_EQ(LogCount(800), searched + 1);
     EXPECT_TRUE(m_toasts.empty());
+}
+
+// A playing camera is in use, and so are its group and its device: a window
+// that stops gives its camera back, and a page that goes while playing gives
+// back all of them, though the stops' notices no longer reach its windows.
+TEST_F(PlaybackPlayTest, ACameraIsInUseWhileItPlaysAndFreeOnceItsWindowStopsOrGoes)
+{
+    SearchCameras({0, 2});
+    Click(0, At(3, 10));
+    Click(1, At(3, 10));
+    ASSERT_TRUE(WaitUntilShown(0));
+    ASSERT_TRUE(WaitUntilShown(1));
+    const Zelvio::CWorkStateMgr* work = Zelvio::CSingleton<Zelvio::CWorkStateMgr>::Instance();
+    const auto lsh = [this](int camera) { return m_cameras[size_t(camera)]->GetStreamData().LSH; };
+    const unsigned int group = m_cameras[0]->GetStreamData().GroupLSH;
+    const unsigned int device = m_dvr->m_struDevice.LSH;
+    EXPECT_TRUE(work->IsStreamWork(lsh(0)));
+    EXPECT_TRUE(work->IsStreamWork(lsh(2)));
+
+    Window(1)->OnStop();
+    ASSERT_TRUE(WaitForUi([&] { return !work->IsStreamWork(lsh(2)); }));
+    EXPECT_TRUE(work->IsStreamWork(lsh(0)));
+    EXPECT_TRUE(work->IsGroupWork(group));
+    EXPECT_TRUE(work->IsDeviceWork(device));
+
+    m_page.reset();
+    EXPECT_FALSE(work->IsStreamWork(lsh(0)));
+    EXPECT_FALSE(work->IsGroupWork(group));
+    EXPECT_FALSE(work->IsDeviceWork(device));
 }
 
 TEST_F(PlaybackPlayTest, TheEndOfTheFilesAndABrokenStreamStopTheWindowWithTheirNotice)
