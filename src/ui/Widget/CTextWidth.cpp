@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
-CTextWidth::CTextWidth(QWidget* widget) : QObject(widget)
+CTextWidth::CTextWidth(QWidget* widget) : CTextWidth(widget, false) {}
+
+CTextWidth::CTextWidth(QWidget* widget, bool followItems) : QObject(widget), m_followItems(followItems)
 {
     widget->installEventFilter(this);
 }
@@ -18,6 +20,15 @@ bool CTextWidth::eventFilter(QObject* object, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Show:
+        if (m_followItems) {
+            // Also measures again the items that came after a layout last
+            // asked the hidden box for its size.
+            auto* combo = static_cast<QComboBox*>(object);
+            if (combo->sizeAdjustPolicy() != QComboBox::AdjustToContents)
+                combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        }
+        Fit(static_cast<QWidget*>(object));
+        break;
     case QEvent::FontChange:
     case QEvent::StyleChange:
     case QEvent::LanguageChange:
@@ -72,13 +83,13 @@ void CTextWidth::Fit(QWidget* widget)
 void CTextWidth::FollowItems(QComboBox* combo)
 {
     // The policy makes the box's pop-up at once, a list view and its frame,
-    // which most boxes of a start never open; an empty box measures the same
-    // under either policy, so the policy comes with the first items.
-    if (combo->count() > 0)
+    // which the boxes of the pages a start builds and does not show never
+    // open: a box takes it when it first shows.
+    new CTextWidth(combo, true);
+    if (combo->isVisible())
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     QObject::connect(combo->model(), &QAbstractItemModel::rowsInserted, combo, [combo] {
-        if (combo->sizeAdjustPolicy() != QComboBox::AdjustToContents)
-            combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        Fit(combo);
+        if (combo->sizeAdjustPolicy() == QComboBox::AdjustToContents)
+            Fit(combo);
     });
 }

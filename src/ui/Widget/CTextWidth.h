@@ -16,11 +16,16 @@ public:
 
     static void Fit(QWidget* widget);
 
-    // The combo box grows to its items as they come (as AdjustToContents
-    // does) and Fit holds each new width as its least.
+    // Holds the combo box's width as a CTextWidth does, and from its first
+    // showing on the box grows to its items as they come (as
+    // AdjustToContents does) and Fit holds each new width as its least.
     static void FollowItems(QComboBox* combo);
 
 private:
+    CTextWidth(QWidget* widget, bool followItems);
+
     // The width the widget's own text asks for.
     static int TextHint(const QWidget* widget);
+
+    bool m_followItems = false;
 };

@@ -32,8 +32,8 @@ void HoldTextWidth(QWidget* widget)
     // Items come after the form is built: each one may widen the box.
     if (auto* combo = qobject_cast<QComboBox*>(widget))
         CTextWidth::FollowItems(combo);
-    if (qobject_cast<QLabel*>(widget) || qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)
-        || qobject_cast<QAbstractButton*>(widget))
+    else if (qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)
+             || qobject_cast<QAbstractButton*>(widget))
         new CTextWidth(widget);
 }
 

@@ -60,10 +60,8 @@ template <typename Box> Box* Field(Box*& member, QWidget* parent, const char* na
     box->setMinimumWidth(width);
     // The device's items come later; the widest one widens the box, and a
     // crowded row may not squeeze it below that.
-    if constexpr (std::is_base_of_v<QComboBox, Box>) {
+    if constexpr (std::is_base_of_v<QComboBox, Box>)
         CTextWidth::FollowItems(box);
-        new CTextWidth(box);
-    }
     return box;
 }
 
