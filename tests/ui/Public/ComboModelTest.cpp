@@ -93,6 +93,10 @@ TEST_F(ComboModelTest, CameraRowsFollowTheShownGroupOnly)
 TEST_F(ComboModelTest, TheGroupComboBoxShowsTheSharedGroupModelByDefault)
 {
     CModelManager* registry = CModelManager::Instance();
+    // Filled from this test's groups, as the application fills it at start:
+    // an earlier test may have emptied it or left it filled from its own.
+    registry->Clear();
+    registry->Refill();
     {
         CGroupComboBox box;
         EXPECT_EQ(box.GroupModel(), registry->GetModel(CModelManager::Group));
