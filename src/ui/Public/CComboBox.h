@@ -15,6 +15,15 @@ public:
 public slots:
     void OnTextChanged(const QString& text);
 
+    // The list drawn as a menu of items keeps room beside each text that the
+    // box's field does not: it is made as wide as its widest item needs, on
+    // the screen.
+    void showPopup() override;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    // The width of the list's window that shows each item whole.
+    int ListWidth() const;
 };
