@@ -1,13 +1,10 @@
 #include "CComboBox.h"
 
-#include <QAbstractItemView>
+#include "Widget/CTextWidth.h"
+
 #include <QMouseEvent>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionMenuItem>
-
-#include <algorithm>
 
 CComboBox::CComboBox(QWidget* parent)
     : QComboBox(parent)
@@ -47,41 +44,5 @@ void CComboBox::mousePressEvent(QMouseEvent* event)
 void CComboBox::showPopup()
 {
     QComboBox::showPopup();
-    QWidget* popup = view()->window();
-    const int needed = ListWidth();
-    if (!popup->isVisible() || popup->width() >= needed)
-        return;
-    QRect geometry = popup->geometry();
-    geometry.setWidth(needed);
-    const QRect room = screen()->availableGeometry();
-    if (geometry.right() > room.right())
-        geometry.moveRight(room.right());
-    if (geometry.left() < room.left())
-        geometry.moveLeft(room.left());
-    popup->setGeometry(geometry.intersected(room));
-}
-
-int CComboBox::ListWidth() const
-{
-    const QAbstractItemView* list = view();
-    // Measured as the list's menu delegate draws an item: the style sizes a
-    // menu entry from its text's width.
-    QStyleOptionMenuItem item;
-    item.initFrom(list);
-    item.menuItemType = QStyleOptionMenuItem::Normal;
-    item.checkType = QStyleOptionMenuItem::NonExclusive;
-    item.font = list->font();
-    item.fontMetrics = QFontMetrics(item.font);
-    int widest = 0;
-    for (int row = 0; row < count(); ++row) {
-        item.text = itemText(row);
-        const QIcon icon = itemIcon(row);
-        item.icon = icon;
-        item.maxIconWidth = icon.isNull() ? 0 : iconSize().width() + 4;
-        const QSize text(item.fontMetrics.horizontalAdvance(item.text) + item.maxIconWidth,
-                         item.fontMetrics.height());
-        widest = std::max(widest, style()->sizeFromContents(QStyle::CT_MenuItem, &item, text, this).width());
-    }
-    const QWidget* popup = list->window();
-    return widest + popup->width() - list->viewport()->width();
+    CTextWidth::FitList(this);
 }

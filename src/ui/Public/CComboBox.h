@@ -12,18 +12,12 @@ public:
 
     void AddItem(const QString& text, const QString& toolTip, const QVariant& userData = QVariant());
 
+    // Its list shows each item whole (CTextWidth::FitList).
+    void showPopup() override;
+
 public slots:
     void OnTextChanged(const QString& text);
 
-    // The list drawn as a menu of items keeps room beside each text that the
-    // box's field does not: it is made as wide as its widest item needs, on
-    // the screen.
-    void showPopup() override;
-
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    // The width of the list's window that shows each item whole.
-    int ListWidth() const;
 };

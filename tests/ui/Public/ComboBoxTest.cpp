@@ -8,7 +8,6 @@
 #include "Public/CScheduleComBoBox.h"
 #include "Public/Table/CListView.h"
 #include "Public/Table/CTreeView.h"
-#include "Widget/CTextWidth.h"
 
 #include "UiTestSupport.h"
 
@@ -19,9 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QHBoxLayout>
 #include <QHash>
-#include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QScreen>
@@ -34,11 +31,8 @@
 #include <QTreeView>
 
 #include <functional>
-#include <vector>
 
-using ZelvioTest::CutTexts;
 using ZelvioTest::TempDir;
-using ZelvioTest::WaitForUi;
 
 namespace {
 
@@ -140,54 +134,6 @@ TEST(ComboBox, EditableBoxOpensOnlyFromTheArrow)
     QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, SubControlCentre(box, QStyle::SC_ComboBoxArrow));
     EXPECT_TRUE(box.view()->isVisible());
     box.hidePopup();
-}
-
-// The row's picture, as far as WIDTH.
-QImage RowPicture(QAbstractItemView& list, int row, int width)
-{
-    const QRect rect = list.visualRect(list.model()->index(row, 0));
-    return list.viewport()->grab(QRect(rect.left(), rect.top(), width, rect.height())).toImage();
-}
-
-// A form's box grows to its widest text; the list it opens draws each item
-// with more room around it than the box's field, and still shows it whole:
-// the row looks the same in a list far wider.
-TEST(ComboBox, ItsListShowsEveryItemWholeWhenTheBoxIsAsWideAsItsTexts)
-{
-    QWidget window;
-    auto* row = new QHBoxLayout(&window);
-    auto* box = new CComboBox(&window);
-    row->addWidget(box);
-    row->addStretch();
-    CTextWidth::FollowItems(box);
-    window.resize(600, 60);
-    window.show();
-    const QStringList items = { QStringLiteral("DCIF(528*384)"), QStringLiteral("CIF(352*288)"),
-                                QStringLiteral("HD720p(1280*720)") };
-    box->addItems(items);
-    box->setCurrentIndex(2);
-    ASSERT_TRUE(WaitForUi([box] { return box->width() >= box->sizeHint().width(); })) << box->width();
-    EXPECT_TRUE(CutTexts(window).isEmpty()) << CutTexts(window).join(QLatin1Char('\n')).toStdString();
-
-    box->showPopup();
-    QAbstractItemView* list = box->view();
-    QWidget* popup = list->window();
-    ASSERT_TRUE(WaitForUi([popup] { return popup->isVisible(); }));
-    QCoreApplication::processEvents();
-    // Under the box, at least as wide, and on the screen.
-    EXPECT_EQ(popup->x(), box->mapToGlobal(QPoint(0, 0)).x());
-    EXPECT_GE(popup->width(), box->width());
-    EXPECT_TRUE(box->screen()->availableGeometry().contains(popup->frameGeometry()));
-    // Short of the current row's highlight edge.
-    const int shown = list->viewport()->width() - 4;
-    std::vector<QImage> rows;
-    for (int item = 0; item < items.size(); ++item)
-        rows.push_back(RowPicture(*list, item, shown));
-    popup->resize(popup->width() + 200, popup->height());
-    QCoreApplication::processEvents();
-    for (int item = 0; item < items.size(); ++item)
-        EXPECT_TRUE(RowPicture(*list, item, shown) == rows[size_t(item)]) << items[item].toStdString() << " is cut";
-    box->hidePopup();
 }
 
 TEST(FilterComboBox, WildcardsFilterTheCompletionList)

@@ -1,13 +1,22 @@
 // A combo box that follows its items measures as one that adjusts to its
-// contents from the start, and makes no pop-up until it shows.
+// contents from the start and makes no pop-up until it shows; a combo box's
+// list shows its items whole.
+#include "Public/CComboBox.h"
+#include "UiTestSupport.h"
 #include "Widget/CTextWidth.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -100,4 +109,75 @@ TEST(TextWidthTest, AComboBoxAlreadyShownAdjustsToItsContentsAtOnce)
     box.addItem(QStringLiteral("Motion detection and alarm input"));
     EXPECT_GT(box.sizeHint().width(), before);
     EXPECT_GE(box.minimumWidth(), box.sizeHint().width());
+}
+
+namespace {
+
+// The row's picture, as far as WIDTH.
+QImage RowPicture(QAbstractItemView& list, int row, int width)
+{
+    const QRect rect = list.visualRect(list.model()->index(row, 0));
+    return list.viewport()->grab(QRect(rect.left(), rect.top(), width, rect.height())).toImage();
+}
+
+}  // namespace
+
+// A box grown to its widest text opens a list that draws each item with
+// more room around it than the box's field, and still shows it whole: each
+// row looks the same in a list far wider. So does the list of a form's box
+// given a fixed width, and both lists stay under their box.
+TEST(TextWidthTest, AComboBoxListShowsEveryItemWhole)
+{
+    const QStringList items = { QStringLiteral("DCIF(528*384)"), QStringLiteral("CIF(352*288)"),
+                                QStringLiteral("HD720p(1280*720)") };
+    const struct {
+        const char* box;
+        std::function<QComboBox*(QWidget*)> make;
+    } cases[] = {
+        { "a box following its items",
+          [](QWidget* parent) {
+              auto* box = new QComboBox(parent);
+              CTextWidth::FollowItems(box);
+              return box;
+          } },
+        { "a form's box of a fixed width",
+          [](QWidget* parent) {
+              auto* box = new CComboBox(parent);
+              box->setFixedWidth(120);
+              return box;
+          } },
+    };
+    for (const auto& made : cases) {
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        QComboBox* box = made.make(&window);
+        row->addWidget(box);
+        row->addStretch();
+        window.resize(600, 60);
+        window.show();
+        box->addItems(items);
+        box->setCurrentIndex(2);
+        ASSERT_TRUE(ZelvioTest::WaitForUi([&] { return box->isVisible(); })) << made.box;
+        QCoreApplication::processEvents();
+
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        QWidget* popup = list->window();
+        ASSERT_TRUE(ZelvioTest::WaitForUi([popup] { return popup->isVisible(); })) << made.box;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(popup->x(), box->mapToGlobal(QPoint(0, 0)).x()) << made.box;
+        EXPECT_GE(popup->width(), box->width()) << made.box;
+        EXPECT_TRUE(box->screen()->availableGeometry().contains(popup->frameGeometry())) << made.box;
+        // Short of the current row's highlight edge.
+        const int shown = list->viewport()->width() - 4;
+        std::vector<QImage> rows;
+        for (int item = 0; item < items.size(); ++item)
+            rows.push_back(RowPicture(*list, item, shown));
+        popup->resize(popup->width() + 200, popup->height());
+        QCoreApplication::processEvents();
+        for (int item = 0; item < items.size(); ++item)
+            EXPECT_TRUE(RowPicture(*list, item, shown) == rows[size_t(item)])
+                << made.box << ": " << items[item].toStdString() << " is cut";
+        box->hidePopup();
+    }
 }
