@@ -118,8 +118,10 @@ void CTextWidth::WatchList(QComboBox* combo)
 void CTextWidth::FitList(QComboBox* combo)
 {
     QWidget* list = combo->view()->window();
+    if (!list->isVisible())
+        return;
     const int needed = ListWidth(combo);
-    if (!list->isVisible() || list->width() >= needed)
+    if (list->width() >= needed)
         return;
     QRect geometry = list->geometry();
     geometry.setWidth(needed);

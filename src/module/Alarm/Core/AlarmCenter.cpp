@@ -113,10 +113,9 @@ CAlarmCenter::~CAlarmCenter()
     ZORP_Guard guard(m_mutex);
     m_index.clear();
     m_alarms.clear();
-    for (CAlarmListener* listener : m_listeners)
+    for (CAlarmListener* listener : *m_listeners)
         listener->m_bRegistered = false;
-    m_listeners.clear();
-    m_walk = std::make_shared<const Listeners>();
+    m_listeners = std::make_shared<const Listeners>();
 }
 
 bool CAlarmCenter::StartCenter()
@@ -189,7 +188,7 @@ void CAlarmCenter::ProcessAlarm(const AlarmInfoList& records)
         m_alarms.push_back(Active { record, RunTimeSecond(), nullptr });
         m_alarms.back().key = &m_index.emplace(std::move(key), std::prev(m_alarms.end())).first->first;
         // Held for the walk: a listener may register another from Receive.
-        const std::shared_ptr<const Listeners> listeners = m_walk;
+        const std::shared_ptr<const Listeners> listeners = m_listeners;
         for (CAlarmListener* listener : *listeners) {
             if (Passes(listener, *record))
                 listener->Receive(record.get());
@@ -220,17 +219,17 @@ AlarmInfoPtr CAlarmCenter::PopOldest()
 bool CAlarmCenter::IsListed(CAlarmListener* listener) const
 {
     ZORP_Guard guard(m_mutex);
-    return std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end();
+    return std::find(m_listeners->begin(), m_listeners->end(), listener) != m_listeners->end();
 }
 
 void CAlarmCenter::DeliverFinish(const AlarmInfoPtr& record)
 {
-    std::vector<CAlarmListener*> listeners;
+    std::shared_ptr<const Listeners> listeners;
     {
         ZORP_Guard guard(m_mutex);
         listeners = m_listeners;
     }
-    for (CAlarmListener* listener : listeners) {
+    for (CAlarmListener* listener : *listeners) {
         std::lock_guard<std::recursive_mutex> delivery(m_deliveryMutex);
         // Unregistered (or gone) since the copy was taken: not to be called.
         if (!IsListed(listener))
@@ -278,8 +277,9 @@ void CAlarmCenter::RegisterListener(CAlarmListener* listener)
     ZORP_Guard guard(m_mutex);
     if (listener->m_bRegistered.load())
         return;
-    m_listeners.push_back(listener);
-    m_walk = std::make_shared<const Listeners>(m_listeners);
+    auto grown = std::make_shared<Listeners>(*m_listeners);
+    grown->push_back(listener);
+    m_listeners = std::move(grown);
     listener->m_bRegistered = true;
     std::vector<AlarmInfoPtr> active;
     active.reserve(m_alarms.size());
@@ -297,11 +297,12 @@ void CAlarmCenter::UnregisterListener(CAlarmListener* listener)
         return;
     {
         ZORP_Guard guard(m_mutex);
-        auto found = std::find(m_listeners.begin(), m_listeners.end(), listener);
-        if (found == m_listeners.end())
+        auto shrunk = std::make_shared<Listeners>(*m_listeners);
+        auto found = std::find(shrunk->begin(), shrunk->end(), listener);
+        if (found == shrunk->end())
             return;
-        m_listeners.erase(found);
-        m_walk = std::make_shared<const Listeners>(m_listeners);
+        shrunk->erase(found);
+        m_listeners = std::move(shrunk);
         listener->m_bRegistered = false;
     }
     // Waits for a finish notice under way, which may be this listener's.

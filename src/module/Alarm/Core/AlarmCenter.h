@@ -129,12 +129,11 @@ private:
     // equal to an active alarm is folded into it, so the entry found is the
     // one a walk in list order would meet first.
     std::unordered_map<ActiveKey, std::list<Active>::iterator, ActiveKeyHash> m_index;
-    Listeners m_listeners;
-    // What a new alarm's walk goes over: the listeners as they were when
-    // they last changed, shared, so a burst of new alarms copies no list.
-    // A listener that registers or unregisters another from Receive leaves
+    // Replaced, never changed in place: a walk holds the list as it was
+    // when the walk began, so a burst of new alarms copies no list, and a
+    // listener that registers or unregisters another from Receive leaves
     // the walk under way as it was.
-    std::shared_ptr<const Listeners> m_walk = std::make_shared<const Listeners>();
+    std::shared_ptr<const Listeners> m_listeners = std::make_shared<const Listeners>();
     mutable ZORP_Mutex m_mutex;
 
     // Re-entrant: a finish notice may clear alarms or unregister.
