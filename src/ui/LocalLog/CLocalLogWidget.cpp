@@ -4,6 +4,7 @@
 #include "CLogSubTypeModel.h"
 #include "CLogTypeModel.h"
 #include "CLogWriteThread.h"
+#include "LocalLogColumns.h"
 #include "LogActionOpener.h"
 
 #include "BusinessRelated/UserPrivilege.h"
@@ -41,10 +42,6 @@ namespace {
 
 constexpr int kUserKeyRole = Qt::UserRole + 1;
 constexpr int kUserNameColumn = 1;
-constexpr int kTimeColumn = 1;
-constexpr int kServerColumn = 4;
-constexpr int kDetailColumn = 5;
-constexpr int kNotationColumn = 7;
 
 int UserRoleOf(const CComboBox* box)
 {
@@ -207,9 +204,9 @@ void CLocalLogWidget::OnLogTypeChanged(int iIndex)
 {
     m_pLocalLogTreeView->Clear();
     const bool alarm = iIndex == CLogTypeModel::AlarmLog;
-    m_pLocalLogTreeView->SetHeaderLabel(kDetailColumn, alarm ? tr("Alarm Detail") : tr("Channel Name"));
-    m_pLocalLogTreeView->setColumnHidden(kServerColumn, alarm);
-    m_pLocalLogTreeView->setColumnHidden(kNotationColumn, !alarm);
+    m_pLocalLogTreeView->SetHeaderLabel(LocalLogColumns::kDetail, alarm ? tr("Alarm Detail") : tr("Channel Name"));
+    m_pLocalLogTreeView->setColumnHidden(LocalLogColumns::kServer, alarm);
+    m_pLocalLogTreeView->setColumnHidden(LocalLogColumns::kNotation, !alarm);
     m_pLocalLogTreeView->setColumnWidth(CLogSearchData::kActionColumn, 50);
     m_pMinorTypeCbox->view()->setFixedWidth(iIndex == CLogTypeModel::SystemLog ? m_pMinorTypeCbox->width() : 200);
     m_pSubTypeModel->OnLogTypeChanged(iIndex);
@@ -337,7 +334,7 @@ void CLocalLogWidget::customEvent(QEvent* event)
     if (!page || !m_bAcceptPages)
         return;
     m_pLocalLogTreeView->AddTopLevelItems(page->TakeItems());
-    m_pLocalLogTreeView->WidenColumnToContents(kTimeColumn);
+    m_pLocalLogTreeView->WidenColumnToContents(LocalLogColumns::kTime);
     m_pLocalLogTreeView->scrollToBottom();
     m_searchThread.StartNow();
     emit SetProgressChanged(ProgressInfo{page->Delivered(), page->Total()});

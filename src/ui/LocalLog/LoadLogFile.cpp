@@ -3,6 +3,7 @@
 #include "CLogFileReader.h"
 #include "CLogSearchData.h"
 #include "CLogWriteThread.h"
+#include "LocalLogColumns.h"
 #include "LogActionOpener.h"
 
 #include "Dialog/CWarningDlg.h"
@@ -29,11 +30,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kTimeColumn = 1;
-constexpr int kServerColumn = 4;
-constexpr int kDetailColumn = 5;
-constexpr int kNotationColumn = 7;
 
 QString FormText(const char* text)
 {
@@ -113,7 +109,7 @@ LoadLogFile::LoadLogFile(QWidget* parent) : CBaseDialog(parent, false, false, fa
                           {50, 120, 200, 90, 100, 100, 50});
     m_pViewLog->setMouseTracking(true);
     m_pViewLog->header()->hide();
-    m_pViewLog->setColumnHidden(kNotationColumn, true);
+    m_pViewLog->setColumnHidden(LocalLogColumns::kNotation, true);
     grid->addWidget(m_pViewLog, 3, 0, 1, 9);
     m_pViewRemoteLog = NewTable(form, "m_pViewRemoteLog",
                                 {tr("ID"), tr("Operation time"), tr("Major Type"), tr("Minor Type"),
@@ -255,14 +251,14 @@ void LoadLogFile::LoadLocalLog(const QString& path)
         = ReadRowsAside(path, CLogWriteThread::ColumnNames(), QStringLiteral("Notation"), &alarm);
     m_pViewLog->header()->show();
     m_pViewLog->AddTopLevelItems(rows);
-    m_pViewLog->SetHeaderLabel(kDetailColumn, alarm ? tr("Alarm Detail") : tr("Channel Name"));
-    m_pViewLog->setColumnHidden(kServerColumn, alarm);
-    m_pViewLog->setColumnHidden(kNotationColumn, !alarm);
+    m_pViewLog->SetHeaderLabel(LocalLogColumns::kDetail, alarm ? tr("Alarm Detail") : tr("Channel Name"));
+    m_pViewLog->setColumnHidden(LocalLogColumns::kServer, alarm);
+    m_pViewLog->setColumnHidden(LocalLogColumns::kNotation, !alarm);
     // The action column is as narrow as its title lets it be.
     m_pViewLog->setColumnWidth(CLogSearchData::kActionColumn,
                                qMax(50, m_pViewLog->header()->sectionSizeHint(CLogSearchData::kActionColumn)));
     // The notation is free text: it may run out of sight, the others not.
-    for (int column = 0; column < kNotationColumn; ++column)
+    for (int column = 0; column < LocalLogColumns::kNotation; ++column)
         m_pViewLog->WidenColumnToContents(column);
 }
 

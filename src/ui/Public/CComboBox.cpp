@@ -1,7 +1,5 @@
 #include "CComboBox.h"
 
-#include "Widget/CTextWidth.h"
-
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -39,10 +37,4 @@ void CComboBox::mousePressEvent(QMouseEvent* event)
         return;
     }
     QComboBox::mousePressEvent(event);
-}
-
-void CComboBox::showPopup()
-{
-    QComboBox::showPopup();
-    CTextWidth::FitList(this);
 }

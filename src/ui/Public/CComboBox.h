@@ -12,9 +12,6 @@ public:
 
     void AddItem(const QString& text, const QString& toolTip, const QVariant& userData = QVariant());
 
-    // Its list shows each item whole (CTextWidth::FitList).
-    void showPopup() override;
-
 public slots:
     void OnTextChanged(const QString& text);
 

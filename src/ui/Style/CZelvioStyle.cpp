@@ -1,7 +1,9 @@
 #include "CZelvioStyle.h"
 
 #include "Public/GuiHelper.h"
+#include "Widget/CComboListWidth.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QPainter>
 #include <QPixmap>
@@ -20,8 +22,24 @@ QFont CZelvioStyle::ClientFont(const QString& family)
     return font;
 }
 
-CZelvioStyle::CZelvioStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+CZelvioStyle::CZelvioStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    , m_pListWidth(new CComboListWidth(this))
 {
+}
+
+void CZelvioStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        m_pListWidth->Watch(combo);
+}
+
+void CZelvioStyle::unpolish(QWidget* widget)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        m_pListWidth->Unwatch(combo);
+    QProxyStyle::unpolish(widget);
 }
 
 void CZelvioStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -4,9 +4,12 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 
+class CComboListWidth;
+
 // The client's widget style over Fusion: progress bars and horizontal sliders
 // drawn from pictures, item-view selection as a picture behind the icon, and
-// no focus rectangles or styled-panel frames. The style sheet draws on top.
+// no focus rectangles or styled-panel frames, and every combo box's list as
+// wide as its items need. The style sheet draws on top.
 class CZelvioStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -27,8 +30,14 @@ public:
                     const QWidget* widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget = nullptr) const override;
+    using QProxyStyle::polish;
+    using QProxyStyle::unpolish;
+    void polish(QWidget* widget) override;
+    void unpolish(QWidget* widget) override;
 
 private:
     void DrawProgressGroove(const QStyleOptionProgressBar* option, QPainter* painter, const QWidget* widget) const;
     void DrawSliderTicks(const QStyleOptionSlider* option, QPainter* painter, const QWidget* widget) const;
+
+    CComboListWidth* m_pListWidth;
 };

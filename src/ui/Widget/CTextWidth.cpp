@@ -1,12 +1,8 @@
 #include "CTextWidth.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
-#include <QScreen>
-#include <QStyle>
-#include <QStyleOptionMenuItem>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -22,11 +18,6 @@ CTextWidth::CTextWidth(QWidget* widget, bool followItems) : QObject(widget), m_f
 
 bool CTextWidth::eventFilter(QObject* object, QEvent* event)
 {
-    if (object == m_pList) {
-        if (event->type() == QEvent::Show)
-            FitList(static_cast<QComboBox*>(parent()));
-        return false;
-    }
     switch (event->type()) {
     case QEvent::Show:
         if (m_followItems) {
@@ -35,7 +26,6 @@ bool CTextWidth::eventFilter(QObject* object, QEvent* event)
             auto* combo = static_cast<QComboBox*>(object);
             if (combo->sizeAdjustPolicy() != QComboBox::AdjustToContents)
                 combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-            WatchList(combo);
         }
         Fit(static_cast<QWidget*>(object));
         break;
@@ -95,62 +85,11 @@ void CTextWidth::FollowItems(QComboBox* combo)
     // The policy makes the box's pop-up at once, a list view and its frame,
     // which the boxes of the pages a start builds and does not show never
     // open: a box takes it when it first shows.
-    auto* holder = new CTextWidth(combo, true);
-    if (combo->isVisible()) {
+    new CTextWidth(combo, true);
+    if (combo->isVisible())
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        holder->WatchList(combo);
-    }
     QObject::connect(combo->model(), &QAbstractItemModel::rowsInserted, combo, [combo] {
         if (combo->sizeAdjustPolicy() == QComboBox::AdjustToContents)
             Fit(combo);
     });
-}
-
-void CTextWidth::WatchList(QComboBox* combo)
-{
-    // The policy has made the list's window by now.
-    if (m_pList)
-        return;
-    m_pList = combo->view()->window();
-    m_pList->installEventFilter(this);
-}
-
-void CTextWidth::FitList(QComboBox* combo)
-{
-    QWidget* list = combo->view()->window();
-    if (!list->isVisible())
-        return;
-    const int needed = ListWidth(combo);
-    if (list->width() >= needed)
-        return;
-    QRect geometry = list->geometry();
-    geometry.setWidth(needed);
-    const QRect room = combo->screen()->availableGeometry();
-    if (geometry.right() > room.right())
-        geometry.moveRight(room.right());
-    if (geometry.left() < room.left())
-        geometry.moveLeft(room.left());
-    list->setGeometry(geometry.intersected(room));
-}
-
-int CTextWidth::ListWidth(const QComboBox* combo)
-{
-    const QAbstractItemView* list = combo->view();
-    // Measured as the list's menu delegate draws an item: the style sizes a
-    // menu entry from its text's width.
-    QStyleOptionMenuItem item;
-    item.initFrom(list);
-    item.menuItemType = QStyleOptionMenuItem::Normal;
-    item.checkType = QStyleOptionMenuItem::NonExclusive;
-    item.font = list->font();
-    item.fontMetrics = QFontMetrics(item.font);
-    int widest = 0;
-    for (int row = 0; row < combo->count(); ++row) {
-        item.text = combo->itemText(row);
-        item.icon = combo->itemIcon(row);
-        item.maxIconWidth = item.icon.isNull() ? 0 : combo->iconSize().width() + 4;
-        const QSize text(item.fontMetrics.horizontalAdvance(item.text) + item.maxIconWidth, item.fontMetrics.height());
-        widest = std::max(widest, combo->style()->sizeFromContents(QStyle::CT_MenuItem, &item, text, combo).width());
-    }
-    return widest + list->window()->width() - list->viewport()->width();
 }

@@ -1,7 +1,9 @@
 // A combo box that follows its items measures as one that adjusts to its
 // contents from the start and makes no pop-up until it shows; a combo box's
 // list shows its items whole.
+#include "Event/CUserDataInterface.h"
 #include "Public/CComboBox.h"
+#include "Public/Table/CTableDelegate.h"
 #include "UiTestSupport.h"
 #include "Widget/CTextWidth.h"
 
@@ -11,6 +13,8 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QScreen>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +23,9 @@
 #include <vector>
 
 namespace {
+
+// The cell role that gives a table cell's editor its items.
+constexpr int kComboRole = 133;
 
 bool HasPopup(const QComboBox& box)
 {
@@ -124,38 +131,63 @@ QImage RowPicture(QAbstractItemView& list, int row, int width)
 
 // A box grown to its widest text opens a list that draws each item with
 // more room around it than the box's field, and still shows it whole: each
-// row looks the same in a list far wider. So does the list of a form's box
-// given a fixed width, and both lists stay under their box.
+// row looks the same in a list far wider. So do the lists of a plain box,
+// of a form's box given a fixed width and of a table cell's editor, which is
+// narrower than its texts, and every list stays under its box.
 TEST(TextWidthTest, AComboBoxListShowsEveryItemWhole)
 {
     const QStringList items = { QStringLiteral("DCIF(528*384)"), QStringLiteral("CIF(352*288)"),
                                 QStringLiteral("HD720p(1280*720)") };
+    QStandardItemModel cells(1, 1);
+    QList<CUserDataInterface> choices;
+    for (const QString& text : items) {
+        CUserDataInterface choice;
+        choice.SetData(text, 0);
+        choices.append(choice);
+    }
+    cells.setData(cells.index(0, 0), items.last());
+    cells.setData(cells.index(0, 0), QVariant::fromValue(choices), kComboRole);
+    CTableDelegate cellDelegate(nullptr);
     const struct {
         const char* box;
         std::function<QComboBox*(QWidget*)> make;
     } cases[] = {
         { "a box following its items",
-          [](QWidget* parent) {
+          [&items](QWidget* parent) {
               auto* box = new QComboBox(parent);
               CTextWidth::FollowItems(box);
+              box->addItems(items);
+              return box;
+          } },
+        { "a plain box",
+          [&items](QWidget* parent) {
+              auto* box = new QComboBox(parent);
+              box->addItems(items);
               return box;
           } },
         { "a form's box of a fixed width",
-          [](QWidget* parent) {
+          [&items](QWidget* parent) {
               auto* box = new CComboBox(parent);
               box->setFixedWidth(120);
+              box->addItems(items);
               return box;
+          } },
+        { "a table cell's editor",
+          [&](QWidget* parent) {
+              QStyleOptionViewItem cell;
+              cell.rect = QRect(0, 0, 90, 24);
+              return static_cast<QComboBox*>(cellDelegate.createEditor(parent, cell, cells.index(0, 0)));
           } },
     };
     for (const auto& made : cases) {
         QWidget window;
         auto* row = new QHBoxLayout(&window);
         QComboBox* box = made.make(&window);
+        ASSERT_TRUE(box) << made.box;
         row->addWidget(box);
         row->addStretch();
         window.resize(600, 60);
         window.show();
-        box->addItems(items);
         box->setCurrentIndex(2);
         ASSERT_TRUE(ZelvioTest::WaitForUi([&] { return box->isVisible(); })) << made.box;
         QCoreApplication::processEvents();
