@@ -104,6 +104,8 @@ void FillPicture(const SimDevice& device, int32_t channel, uint8_t* block)
     cfg->showOsd = 1;
     cfg->osdX = 16;
     cfg->osdY = 16;
+    // Transparent, not flashing: a camera has one of its attributes set.
+    cfg->osdAttribute = 2;
 }
 
 void FillAlarmInput(const SimDevice& device, int32_t number, uint8_t* block)

@@ -541,6 +541,7 @@ TEST_F(StreamConfigClientTest, TheLobbyCamerasScheduleMotionAndDisplayPagesShowW
     QString allDayName;
     int motionCells = 0;
     QRect zone;
+    QString osdAttribute;
 
     EXPECT_EQ(RunClient(m_business, 20, [&]() {
         CMainWindow* window = ShownMainWindow();
@@ -591,6 +592,7 @@ TEST_F(StreamConfigClientTest, TheLobbyCamerasScheduleMotionAndDisplayPagesShowW
             if (!stages.Stood(1500))
                 return;
             zone = page->GetSelectedPlayWnd()->Area(0);
+            osdAttribute = page->Form()->m_pcomboBox_OSDAttrib->currentText();
             Keep(XScreen(), QStringLiteral("cam-display.png"));
             stages.Finish(Done, window);
             return;
@@ -605,6 +607,8 @@ TEST_F(StreamConfigClientTest, TheLobbyCamerasScheduleMotionAndDisplayPagesShowW
     QRect expected;
     expected.setCoords(220, 55, 320, 130);
     EXPECT_EQ(zone, expected);
+    // The camera's own attribute, as it left the factory.
+    EXPECT_EQ(osdAttribute, QStringLiteral("Transparent,not Flash"));
 }
 
 // The Lobby camera's brightness moved on the Picture page and its motion
