@@ -27,7 +27,10 @@ CPlayWndBottom::CPlayWndBottom(QWidget* parent, Qt::WindowFlags flags, const QSt
     // row, and nothing would ever overflow.
     m_ui->gridLayout->setSizeConstraint(QLayout::SetNoConstraint);
     m_pExtendWnd = new QFrame(this, Qt::Tool | Qt::FramelessWindowHint);
+    // Its sheet comes after the move: a widget with a sheet of its own is
+    // styled anew, all it holds with it, whenever its parent changes.
     m_ui->m_pFrameExtend->setParent(m_pExtendWnd);
+    m_ui->m_pFrameExtend->setStyleSheet(QStringLiteral("QFrame { background: black; border: 2px solid gray; }"));
     m_ui->m_pFrameExtend->move(0, 0);
     // Shown with the pop-up's first showing: shown now, it and all it holds
     // would take their style in every strip of every page at once, and a
