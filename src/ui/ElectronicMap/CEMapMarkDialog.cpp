@@ -6,6 +6,7 @@
 #include "Public/CRegExpValidator.h"
 #include "Public/CValidateLineEdit.h"
 #include "Public/GuiHelper.h"
+#include "Public/Table/CTableDelegate.h"
 #include "Public/Table/CTableView.h"
 #include "ToolTip/CToolTip.h"
 
@@ -33,10 +34,6 @@ const PaletteEntry kPalette[CEMapMarkDialog::kPaletteSize] = {
     {QT_TRANSLATE_NOOP("CEMapMarkDialog", "Blue"), ":/images/eMap/camera_blue.png", 55, 85, 240},
     {QT_TRANSLATE_NOOP("CEMapMarkDialog", "Black"), ":/images/eMap/camera_black.png", 50, 50, 50},
 };
-
-constexpr int kComboRole = Qt::UserRole + 101;
-constexpr int kPatternRole = Qt::UserRole + 120;
-constexpr int kLimitRole = Qt::UserRole + 121;
 
 // Any text holding one of the characters a file name may not hold.
 QRegularExpression ForbiddenPattern()
@@ -159,10 +156,10 @@ void CEMapMarkDialog::AddRow(const QString& name, unsigned int key, const QModel
     camera->setData(key, kKeyRole);
     auto* markName = new QStandardItem(name);
     markName->setToolTip(name);
-    markName->setData(forbidden, kPatternRole);
-    markName->setData(kNameBytes, kLimitRole);
+    markName->setData(forbidden, CTableDelegate::kPatternRole);
+    markName->setData(kNameBytes, CTableDelegate::kLimitRole);
     auto* colour = new QStandardItem(qZelvio::CachedIcon(QString::fromLatin1(kPalette[0].icon)), m_lstColorText.value(0));
-    colour->setData(QVariant::fromValue(m_lstColorItem), kComboRole);
+    colour->setData(QVariant::fromValue(m_lstColorItem), CTableDelegate::kComboRole);
     m_pTableModel->appendRow({camera, markName, colour});
     m_mapResult.insert(key, tagAddMark{index, name, kDefaultColour, 0});
 }

@@ -17,11 +17,14 @@
 #include "Public/CErrorImplMgr.h"
 #include "Public/CSingleton.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <fstream>
 
 using namespace ZelvioTest;
@@ -191,6 +194,52 @@ TEST_F(EMapEditTest, TheHotspotDialogOffersTheGroupsFreeCamerasAndItsOwn)
     EXPECT_EQ(dialog.GetHotspotColor(), QColor(1, 2, 3));
     ASSERT_EQ(dialog.m_mapAddHotspot.size(), 1);
     EXPECT_EQ(dialog.m_mapAddHotspot.first().index, own);
+}
+
+// A camera's colour cell opens a box of the palette, and its mark name cell
+// a field that drops each character a file name may not hold and every
+// byte past the name's limit, as the dialog's own name field does.
+TEST_F(EMapEditTest, TheHotspotTablesCellsOpenThePaletteAndKeepTheNameRules)
+{
+    MapOn(m_hall, Picture("hall.png", 400, 300));
+    QWidget page;
+    CEMapAddHotspot dialog(&page);
+    QModelIndex hall = GroupRow(0);
+    ASSERT_TRUE(dialog.AddCamerasToTable(Model(), hall, hall));
+    auto* table = dialog.findChild<CTableView*>("m_pTableCameras");
+    ASSERT_NE(table, nullptr);
+    const auto editor = [&](int column) {
+        QStyleOptionViewItem cell;
+        cell.rect = QRect(0, 0, 120, 24);
+        return std::unique_ptr<QWidget>(
+            table->itemDelegate()->createEditor(table->viewport(), cell, dialog.TableModel()->index(0, column)));
+    };
+
+    const std::unique_ptr<QWidget> colour = editor(2);
+    auto* box = qobject_cast<QComboBox*>(colour.get());
+    ASSERT_NE(box, nullptr) << "the colour cell opens " << colour->metaObject()->className();
+    QStringList entries;
+    for (int item = 0; item < box->count(); ++item)
+        entries << box->itemText(item);
+    EXPECT_EQ(entries, QStringList(dialog.PaletteTexts().begin(), dialog.PaletteTexts().end()));
+    EXPECT_EQ(box->currentText(), dialog.PaletteTexts().value(0));
+
+    const struct {
+        QString typed;
+        QString kept;
+    } names[] = {
+        { QStringLiteral("Door 2"), QStringLiteral("Door 2") },
+        { QStringLiteral("Door/2:east?"), QStringLiteral("Door2east") },
+        { QString(CEMapMarkDialog::kNameBytes + 6, QLatin1Char('x')), QString(CEMapMarkDialog::kNameBytes, QLatin1Char('x')) },
+    };
+    for (const auto& name : names) {
+        const std::unique_ptr<QWidget> field = editor(1);
+        auto* edit = qobject_cast<QLineEdit*>(field.get());
+        ASSERT_NE(edit, nullptr);
+        edit->clear();
+        QTest::keyClicks(edit, name.typed);
+        EXPECT_EQ(edit->text(), name.kept) << name.typed.toStdString();
+    }
 }
 
 // Names of one device's cameras differ at their end: the dialog widens its

@@ -24,9 +24,6 @@
 
 namespace {
 
-// The cell role that gives a table cell's editor its items.
-constexpr int kComboRole = 133;
-
 bool HasPopup(const QComboBox& box)
 {
     for (const QObject* child : box.children()) {
@@ -146,7 +143,7 @@ TEST(TextWidthTest, AComboBoxListShowsEveryItemWhole)
         choices.append(choice);
     }
     cells.setData(cells.index(0, 0), items.last());
-    cells.setData(cells.index(0, 0), QVariant::fromValue(choices), kComboRole);
+    cells.setData(cells.index(0, 0), QVariant::fromValue(choices), CTableDelegate::kComboRole);
     CTableDelegate cellDelegate(nullptr);
     const struct {
         const char* box;

@@ -13,11 +13,6 @@
 
 namespace {
 
-constexpr int kComboRole = 133;
-constexpr int kDateTimeRole = 137;
-constexpr int kDateRole = 138;
-constexpr int kPatternRole = 152;
-constexpr int kLimitRole = 153;
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
 bool Has(const QModelIndex& index, int role)

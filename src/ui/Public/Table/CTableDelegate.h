@@ -4,13 +4,21 @@
 
 class CTableView;
 
-// The kit's cell editors, chosen by the cell's roles: 133 a combo box of the
-// cell's items, 137 a date-time editor, 138 a date editor, else a line editor
-// held to the cell's pattern (152) and byte limit (153).
+// The kit's cell editors, chosen by the cell's roles: a combo box of the
+// cell's items, a date-time editor, a date editor, else a line editor held
+// to the cell's pattern and byte limit.
 class CTableDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     explicit CTableDelegate(CTableView* view);
+
+    // The cell roles that choose and shape its editor. The numbers are the
+    // kit's own and not offsets of Qt::UserRole, whose value Qt has changed.
+    static constexpr int kComboRole = 133;  // a QList<CUserDataInterface>
+    static constexpr int kDateTimeRole = 137;
+    static constexpr int kDateRole = 138;
+    static constexpr int kPatternRole = 152;  // a QRegularExpression or its text
+    static constexpr int kLimitRole = 153;  // bytes
 
     // A cell's text beyond this many characters is neither measured nor
     // drawn: no column is that wide, and laying out a text of megabytes at
