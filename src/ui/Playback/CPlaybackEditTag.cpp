@@ -23,12 +23,10 @@
 
 namespace {
 
-constexpr int kButtonRole = Qt::UserRole + 102;
-
 QStandardItem* ButtonCell(const char* icon)
 {
     auto* cell = new QStandardItem(qZelvio::CachedIcon(QString::fromLatin1(icon)), QString());
-    cell->setData(1, kButtonRole);
+    cell->setData(1, CTableView::kButtonRole);
     return cell;
 }
 

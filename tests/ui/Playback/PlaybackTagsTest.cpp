@@ -35,6 +35,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -81,9 +82,14 @@ protected:
         Window(window)->DownLoadAction()->trigger();
         return Window(window)->DownLoadDialog();
     }
+    // A click on the button cell, as the user gives it.
     static void Press(CPlaybackEditTag* editor, int row, int column)
     {
-        editor->OnClickAction(editor->Model()->index(row, column));
+        auto* table = editor->findChild<CTableView*>(QStringLiteral("m_pViewLog"));
+        ASSERT_NE(table, nullptr);
+        const QRect cell = table->visualRect(editor->Model()->index(row, column));
+        ASSERT_FALSE(cell.isEmpty()) << "row " << row << ", column " << column << " is out of sight";
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     }
     // A left-button drag over the play frame, from and to in pixels.
     void Drag(int window, const QPoint& from, const QPoint& to)

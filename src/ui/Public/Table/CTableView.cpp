@@ -25,12 +25,10 @@
 namespace {
 
 constexpr int kFlagsRole = 31;
-constexpr int kButtonRole = 134;
-constexpr int kMaxLengthRole = 153;
 
 bool IsButton(const QModelIndex& index)
 {
-    return index.data(kButtonRole).toBool();
+    return index.data(CTableView::kButtonRole).toBool();
 }
 
 }  // namespace
@@ -527,7 +525,7 @@ CTreeViewItem* CTableView::GetItemFromIndex(const QModelIndex& index) const
 void CTableView::SetMaxLength(int row, int column, int length)
 {
     if (model())
-        model()->setData(model()->index(row, column), length, kMaxLengthRole);
+        model()->setData(model()->index(row, column), length, CTableDelegate::kLimitRole);
 }
 
 void CTableView::SetButtonState(int row, int column, bool on)

@@ -14,7 +14,7 @@ class CTreeViewItem;
 
 // The client's table: a flat QTreeView over its own row store, with a
 // check-box header, editors chosen per cell by role, clickable button cells
-// (role 134), light grid lines and an open-mouse mode in which clickable cells
+// (kButtonRole), light grid lines and an open-mouse mode in which clickable cells
 // show a pointing hand and open on a single press. Cells are addressed by
 // (row, column) of the top-level rows. Rows carry values and keys only.
 class CTableView : public QTreeView {
@@ -22,6 +22,10 @@ class CTableView : public QTreeView {
 public:
     explicit CTableView(QWidget* parent = nullptr);
     ~CTableView() override;
+
+    // A cell whose value under this role is true is a button: a click on it
+    // emits ClickedBtn. The kit's own number, not an offset of Qt::UserRole.
+    static constexpr int kButtonRole = 134;
 
     // Deletes the own row store; the kit's store-only operations must not be
     // used afterwards. The new model's top-level rows and every row with
@@ -32,7 +36,7 @@ public:
     bool GridLine() const { return m_bGridLine; }
     void SetOpenMouseState(bool on);
     bool OpenMouseState() const { return m_bOpenMouse; }
-    // Editable flags stored in role 31, or role 134 true.
+    // Editable flags stored in role 31, or a button cell.
     virtual bool CheckMouseValid(const QModelIndex& index);
 
     void SetHeaderLabels(const QStringList& labels);
