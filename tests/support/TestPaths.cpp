@@ -12,5 +12,6 @@ const char* ModuleChildPath() { return ZELVIO_PATH_MODULE_CHILD; }
 const char* ManualPdfPath() { return ZELVIO_PATH_MANUAL_PDF; }
 const char* ManualSourcesFolder() { return ZELVIO_PATH_MANUAL_SOURCES; }
 const char* ManualToolPath() { return ZELVIO_PATH_MANUAL_TOOL; }
+const char* ProgramSourcesFolder() { return ZELVIO_PATH_PROGRAM_SOURCES; }
 
 }  // namespace ZelvioTest

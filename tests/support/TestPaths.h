@@ -15,6 +15,7 @@ const char* ModuleChildPath();
 const char* ManualPdfPath();         // the user manual the build writes beside the client
 const char* ManualSourcesFolder();   // docs/manual of the sources
 const char* ManualToolPath();        // the program that writes it
+const char* ProgramSourcesFolder();  // src of the sources
 
 }  // namespace ZelvioTest
 
@@ -29,3 +30,4 @@ const char* ManualToolPath();        // the program that writes it
 #define ZELVIO_MANUAL_PDF (::ZelvioTest::ManualPdfPath())
 #define ZELVIO_MANUAL_SOURCES (::ZelvioTest::ManualSourcesFolder())
 #define ZELVIO_MANUAL_TOOL (::ZelvioTest::ManualToolPath())
+#define ZELVIO_PROGRAM_SOURCES (::ZelvioTest::ProgramSourcesFolder())

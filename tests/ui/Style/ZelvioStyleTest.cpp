@@ -3,8 +3,11 @@
 
 #include "Dialog/CBaseDialog.h"
 #include "Public/GuiHelper.h"
+#include "TestPaths.h"
 #include "UiTestSupport.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -60,6 +63,29 @@ TEST(ZelvioStyleTest, EveryPictureOfTheStyleSheetIsCompiledIn)
         EXPECT_FALSE(QImage(path).isNull()) << path.toStdString();
     }
     EXPECT_GT(count, 60);
+}
+
+// Each picture a source names by its whole resource path: a missing one
+// leaves a button, a palette entry or the start's splash screen blank.
+TEST(ZelvioStyleTest, EveryPictureTheSourcesNameByItsPathIsCompiledIn)
+{
+    const QRegularExpression named(QStringLiteral("\"(:/?images/[^\"%]+\\.(?:png|gif|jpg|bmp))\""));
+    QStringList missing;
+    int count = 0;
+    QDirIterator files(QString::fromUtf8(ZELVIO_PROGRAM_SOURCES), { QStringLiteral("*.cpp"), QStringLiteral("*.h") },
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = named.globalMatch(text); match.hasNext(); ++count) {
+            const QString path = match.next().captured(1);
+            if (QImage(path).isNull() && !missing.contains(path))
+                missing << path;
+        }
+    }
+    EXPECT_GT(count, 150);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST(ZelvioStyleTest, PicturesOfTheStyleAndDialogsAreCompiledIn)
