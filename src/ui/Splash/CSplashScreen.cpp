@@ -10,21 +10,23 @@ void CSplashScreen::SetMessageInfo(const QString& message, Qt::Alignment alignme
     m_strMessage = message;
     m_alignment = alignment;
     m_color = colour;
-    PaintNow();
+    PaintNow(MessageRect(width()));
 }
 
 void CSplashScreen::SetVersionInfo(const QString& text)
 {
     m_strVersion = text;
-    PaintNow();
+    PaintNow(VersionRect(width()));
 }
 
-void CSplashScreen::PaintNow()
+void CSplashScreen::PaintNow(const QRect& changed)
 {
     // Pages built behind the splash screen are polished when they first
     // show; polishing every one of them here would style many that never do.
     QCoreApplication::instance()->installEventFilter(this);
-    repaint();
+    // Not the splash screen's own repaint, which would also deliver the
+    // user's input in the middle of the start.
+    QWidget::repaint(changed);
     // The caller goes on with long work on this thread; input waits for it.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QCoreApplication::instance()->removeEventFilter(this);

@@ -23,7 +23,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void PaintNow();
+    // Paints the changed band now, and nothing of the picture beside it.
+    void PaintNow(const QRect& changed);
 
     QString m_strMessage;
     QString m_strVersion;

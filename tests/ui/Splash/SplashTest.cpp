@@ -3,11 +3,14 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -122,6 +125,52 @@ private:
 };
 
 }  // namespace
+
+namespace {
+
+// The region of every paint of a widget.
+class PaintRecorder : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+}  // namespace
+
+// Each message is painted at once, and only its band: the start sets one
+// for every page it builds.
+TEST(SplashTest, AMessageOrVersionPaintsItsBandAlone)
+{
+    CSplashScreen splash(Picture());
+    splash.show();
+    QCoreApplication::processEvents();
+    PaintRecorder paints;
+    splash.installEventFilter(&paints);
+    const struct {
+        const char* text;
+        std::function<void()> set;
+        QRect band;
+    } cases[] = {
+        { "message", [&] { splash.SetMessageInfo(QStringLiteral("Loading pages"), Qt::AlignLeft, Qt::black); },
+          CSplashScreen::MessageRect(splash.width()) },
+        { "version", [&] { splash.SetVersionInfo(QStringLiteral("V1.0")); }, CSplashScreen::VersionRect(splash.width()) },
+    };
+    for (const auto& change : cases) {
+        paints.painted = QRegion();
+        change.set();
+        EXPECT_FALSE(paints.painted.isEmpty()) << change.text;
+        const QRect painted = paints.painted.boundingRect();
+        EXPECT_TRUE(painted == change.band) << change.text << " painted " << painted.width() << "x" << painted.height()
+                                            << " at " << painted.x() << "," << painted.y();
+    }
+}
 
 TEST(SplashTest, MessageLeavesUnshownPagesToBePolishedWhenTheyShow)
 {
