@@ -113,9 +113,7 @@ bool ClientPropertyMgr::LoadTranslator(LanguageType key)
 
 void ClientPropertyMgr::LoadPixmap(LanguageType key, ClientLanguageProperty& record)
 {
-    const QString name = SplashPixmapName(key);
-    if (!name.isEmpty())
-        record.SetSplashPixmap(QPixmap(name));
+    record.SetSplashPixmapName(SplashPixmapName(key));
 }
 
 ClientLanguageProperty* ClientPropertyMgr::GetClientLanguageProperty(LanguageType key) const

@@ -391,7 +391,7 @@ CSplashScreen* CZelvioApplication::ShowSplash()
 {
     QPixmap picture;
     if (ClientLanguageProperty* language = Single<ClientPropertyMgr>()->GetClientCurLanguageProperty())
-        picture = language->m_splashPixmap;
+        picture = language->SplashPixmap();
     delete m_pSplash;
     m_pSplash = new CSplashScreen(picture);
     m_pSplash->show();

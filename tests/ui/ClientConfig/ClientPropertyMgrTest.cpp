@@ -122,4 +122,14 @@ TEST_F(Languages, TheRecordOwnsItsTranslatorsAndSplashNamesFollowTheKey)
     EXPECT_EQ(ClientPropertyMgr::SplashPixmapName(0), ":images/Loading_bg_English.png");
     EXPECT_EQ(ClientPropertyMgr::SplashPixmapName(11), ":images/Loading_bg_English.png");
     EXPECT_EQ(ClientPropertyMgr::SplashPixmapName(24), "");
+
+    // Both editions' records show a picture, as large as its message bands
+    // need; English needs no translation files.
+    ClientPropertyMgr manager;
+    for (ClientPropertyMgr::LanguageType key : {0, 12}) {
+        ASSERT_NE(manager.GetClientLanguageProperty(key), nullptr) << key;
+        const QPixmap picture = manager.GetClientLanguageProperty(key)->SplashPixmap();
+        EXPECT_FALSE(picture.isNull()) << key;
+        EXPECT_GE(picture.height(), 357) << key;
+    }
 }
