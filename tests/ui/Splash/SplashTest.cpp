@@ -1,6 +1,9 @@
 // The splash screen paints every message at once and ignores clicks.
 #include "Splash/CSplashScreen.h"
 
+#include "ClientConfig/ClientPropertyMgr.h"
+#include "UiTestSupport.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPaintEvent>
@@ -41,6 +44,21 @@ bool InkInRows(const QImage& image, int top, int bottom)
 }
 
 }  // namespace
+
+// The start's own picture: the message is written on its light band.
+TEST(SplashTest, TheStartsPictureCarriesTheMessageOnItsLightBand)
+{
+    const QPixmap picture(ClientPropertyMgr::SplashPixmapName(12));
+    ASSERT_FALSE(picture.isNull());
+    CSplashScreen splash(picture);
+    splash.show();
+    splash.SetMessageInfo(QStringLiteral("Init Client...(46%)"), Qt::AlignCenter, QColor(66, 2, 2));
+    const QImage shown = splash.grab().toImage();
+    const QRect band = CSplashScreen::MessageRect(splash.width());
+    EXPECT_TRUE(InkInRows(shown, band.top(), band.bottom()));
+    EXPECT_GT(qGray(shown.pixel(band.left(), band.top())), 200) << "the band is light";
+    ZelvioTest::Keep(shown, QStringLiteral("splash.png"));
+}
 
 TEST(SplashTest, ClickLeavesItOnScreen)
 {
