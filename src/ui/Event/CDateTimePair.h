@@ -7,12 +7,16 @@
 #include <QList>
 #include <QMetaType>
 
-// A period of local time with its attributes: the time level under
-// Qt::UserRole + 100, the fill brush under Qt::UserRole + 101 and a tag's
-// name under Qt::UserRole. Search threads build lists of them and hand them
-// over by value.
+// A period of local time with its attributes: its time level, its fill brush
+// and a tag's name. Search threads build lists of them and hand them over by
+// value.
 class CDateTimePair {
 public:
+    // The roles of a period's attributes, for whoever builds or reads one.
+    static constexpr int kTagNameRole = Qt::UserRole;
+    static constexpr int kLevelRole = Qt::UserRole + 100;
+    static constexpr int kBrushRole = Qt::UserRole + 101;
+
     CDateTimePair() = default;
     CDateTimePair(const QDateTime& begin, const QDateTime& end) : m_begin(begin), m_end(end) {}
     // Between two instants, each held as Local gives it.

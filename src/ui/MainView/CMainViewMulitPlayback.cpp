@@ -121,7 +121,7 @@ void CMainViewMulit::SetPlayBackSlider(CPlayBackSearch* search)
     QList<CDateTimePair> marks;
     for (const Zelvio::CPlaybackFile* tag : tags) {
         CDateTimePair mark(Local(tag->BegTime), Local(tag->EndTime));
-        mark.SetData(qZelvio::ConvertToUnicode(tag->FileName.c_str(), false), 32);
+        mark.SetData(qZelvio::ConvertToUnicode(tag->FileName.c_str(), false), CDateTimePair::kTagNameRole);
         marks.append(mark);
     }
     slider->AddTagTime(marks);

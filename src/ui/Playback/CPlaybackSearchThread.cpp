@@ -27,8 +27,6 @@ using Zelvio::CPlaybackFileList;
 
 namespace {
 
-constexpr int kLevelRole = Qt::UserRole + 100;
-constexpr int kBrushRole = Qt::UserRole + 101;
 constexpr int kSmartLevel = 100;
 constexpr int kTagLevel = 101;
 
@@ -38,7 +36,7 @@ const QColor kGreen(141, 239, 41);
 
 void SetBrush(CDateTimePair& period, const QColor& colour)
 {
-    period.SetData(QBrush(colour, Qt::SolidPattern), kBrushRole);
+    period.SetData(QBrush(colour, Qt::SolidPattern), CDateTimePair::kBrushRole);
 }
 
 QString ErrorText(const Zelvio::CPlaybackRemote& engine)
@@ -314,11 +312,11 @@ void CPlaybackSearchThread::ParseFiles(const CPlaybackFile* file, CDateTimePair&
         break;
     }
     case CPlaybackFile::DVRLabel:
-        period.SetData(kTagLevel, kLevelRole);
+        period.SetData(kTagLevel, CDateTimePair::kLevelRole);
         SetBrush(period, QColor(255, 239, 11));
         break;
     case CPlaybackFile::DVRSmart:
-        period.SetData(kSmartLevel, kLevelRole);
+        period.SetData(kSmartLevel, CDateTimePair::kLevelRole);
         SetBrush(period, QColor(Qt::red));
         break;
     default:
@@ -328,7 +326,7 @@ void CPlaybackSearchThread::ParseFiles(const CPlaybackFile* file, CDateTimePair&
 
 void CPlaybackSearchThread::ParseFile(bool hasCard, int type, CDateTimePair& period)
 {
-    period.SetData(type, kLevelRole);
+    period.SetData(type, CDateTimePair::kLevelRole);
     switch (type) {
     case 0:
     case 6:

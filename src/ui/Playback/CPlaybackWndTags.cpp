@@ -33,13 +33,6 @@
 
 using Zelvio::CPlaybackRemote;
 
-namespace {
-
-constexpr int kLevelRole = Qt::UserRole + 100;
-constexpr int kBrushRole = Qt::UserRole + 101;
-
-}  // namespace
-
 CPlaybackEditTag* CPlaybackWnd::EditTagDialog() const
 {
     return m_pEditTagDlg.data();
@@ -222,8 +215,8 @@ void CPlaybackWnd::OnReLoadTag()
     QList<CDateTimePair> periods;
     for (const Zelvio::CPlaybackFile* tag : tags) {
         CDateTimePair period(tag->BegTime, tag->EndTime);
-        period.SetData(int(qZelvio::TimeLevelTag), kLevelRole);
-        period.SetData(QBrush(QColor(255, 239, 11)), kBrushRole);
+        period.SetData(int(qZelvio::TimeLevelTag), CDateTimePair::kLevelRole);
+        period.SetData(QBrush(QColor(255, 239, 11)), CDateTimePair::kBrushRole);
         periods.append(period);
     }
     page->m_mapTagFiles[m_uWndId] = tags;

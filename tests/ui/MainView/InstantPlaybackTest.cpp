@@ -441,6 +441,16 @@ TEST_F(InstantPlaybackTest, TheSliderShowsOnlyTheSelectedWindowsResults)
     ASSERT_TRUE(Enter(m_window));
     const int tags = SliderTags();
     ASSERT_GT(tags, 0);
+    // Each tag on the slider carries its name, as the recorder keeps it.
+    QStringList kept;
+    Zelvio::CPlaybackFileList files;
+    m_window->GetPlaybackPtr()->GetTagFiles(files);
+    for (const Zelvio::CPlaybackFile* file : files)
+        kept << qZelvio::ConvertToUnicode(file->FileName.c_str(), false);
+    for (const CTagSeries::RecordData& tag : m_slider->TagSeries()->Tags()) {
+        EXPECT_FALSE(tag.name.isEmpty()) << "the tag at " << tag.startPoint.x();
+        EXPECT_TRUE(kept.contains(tag.name)) << tag.name.toStdString();
+    }
     CPreviewPlayWnd* other = m_page->GetHeldPlayWnds()[1];
     ASSERT_TRUE(Start(m_doorCamera, other));
     QSignalSpy finished(other->GetPlaybackPtr(), &CPlayBackSearch::SearchFinish);

@@ -45,8 +45,6 @@ using SearchSplit = CInterfaceSplitManager::SplitType;
 
 namespace {
 
-constexpr int kSearchLevelRole = Qt::UserRole + 100;
-constexpr int kSearchBrushRole = Qt::UserRole + 101;
 
 class PlaybackSearchTest : public PlaybackWidgetTestBase {
 protected:
@@ -405,8 +403,8 @@ TEST(PlaybackPeriodColours, EachRecordTypeGetsItsLevelAndColour)
     for (const Case& c : cases) {
         CDateTimePair period(QDateTime(QDate(2026, 11, 2), QTime(0, 0)), QDateTime(QDate(2026, 11, 2), QTime(6, 0)));
         CPlaybackSearchThread::ParseFile(c.card, c.type, period);
-        EXPECT_EQ(period.GetData(kSearchLevelRole).toInt(), c.type) << c.type;
-        const QVariant brush = period.GetData(kSearchBrushRole);
+        EXPECT_EQ(period.GetData(CDateTimePair::kLevelRole).toInt(), c.type) << c.type;
+        const QVariant brush = period.GetData(CDateTimePair::kBrushRole);
         if (c.colour) {
             ASSERT_TRUE(brush.canConvert<QBrush>()) << c.type << " card " << c.card;
             EXPECT_EQ(brush.value<QBrush>().color(), *c.colour) << c.type << " card " << c.card;

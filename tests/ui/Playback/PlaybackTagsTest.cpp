@@ -45,8 +45,6 @@ using namespace ZelvioTest;
 
 namespace {
 
-constexpr int kLevelRole = Qt::UserRole + 100;
-constexpr int kBrushRole = Qt::UserRole + 101;
 
 // The recorder keeps tags (one in every fourth file) and searches smart.
 class PlaybackTagsTest : public PlaybackPlayTestBase {
@@ -148,8 +146,8 @@ TEST_F(PlaybackTagsTest, AQuickTagAtThePictureTimeMarksTheRowAndJoinsTheOpenDial
     ASSERT_EQ(marks.size(), before + 1);
     EXPECT_EQ(marks[row].m_begin.toSecsSinceEpoch(), shown);
     EXPECT_EQ(marks[row].m_end.toSecsSinceEpoch(), shown + 1);
-    EXPECT_EQ(marks[row].GetData(kLevelRole).toInt(), 101);
-    EXPECT_EQ(marks[row].GetData(kBrushRole).value<QBrush>().color(), QColor(255, 239, 11));
+    EXPECT_EQ(marks[row].GetData(CDateTimePair::kLevelRole).toInt(), 101);
+    EXPECT_EQ(marks[row].GetData(CDateTimePair::kBrushRole).value<QBrush>().color(), QColor(255, 239, 11));
     // Both dialogs show it where the list holds it, the rows renumbered.
     ASSERT_EQ(editor->Model()->rowCount(), before + 1);
     EXPECT_EQ(editor->Model()->index(row, CPlaybackEditTag::NameColumn).data().toString(), "TAG");
@@ -184,7 +182,7 @@ TEST_F(PlaybackTagsTest, AWindowsTagSearchRefillsItsRowFromTheDeviceAlone)
     ASSERT_EQ(state->m_mapTagPeriods.value(0).size(), onDevice);
     EXPECT_EQ(int(CPlayBackWidgetPrivate::FilesOf(state->m_mapTagFiles, 0).size()), onDevice);
     for (const CDateTimePair& mark : state->m_mapTagPeriods.value(0))
-        EXPECT_EQ(mark.GetData(kLevelRole).toInt(), 101);
+        EXPECT_EQ(mark.GetData(CDateTimePair::kLevelRole).toInt(), 101);
     EXPECT_EQ(row->PeriodCount(), marked);
     EXPECT_EQ(state->m_mapRecordPeriods.value(0).size(), records);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -442,8 +440,8 @@ TEST_F(PlaybackTagsTest, ADrawnAreaOverMotionFindsRedPeriodsAndAFinishedSearchCl
     const QList<CDateTimePair> hits = state->m_mapSmartPeriods.value(0);
     ASSERT_FALSE(hits.isEmpty()) << (m_toasts.empty() ? "" : m_toasts[0].toStdString());
     EXPECT_EQ(hits[0].m_begin.toSecsSinceEpoch(), At(3, 10, 5));
-    EXPECT_EQ(hits[0].GetData(kLevelRole).toInt(), 100);
-    EXPECT_EQ(hits[0].GetData(kBrushRole).value<QBrush>().color(), QColor(255, 0, 0));
+    EXPECT_EQ(hits[0].GetData(CDateTimePair::kLevelRole).toInt(), 100);
+    EXPECT_EQ(hits[0].GetData(CDateTimePair::kBrushRole).value<QBrush>().color(), QColor(255, 0, 0));
     // The finished search clears the area and the mask.
     EXPECT_EQ(window->GetArea().left(), -1.0);
     unsigned char none[64][96] = {};

@@ -54,16 +54,16 @@ qint64 Secs(const QDate& day, int secs)
 CDateTimePair Pair(const QDateTime& begin, const QDateTime& end, int level = 0, const QColor& colour = QColor())
 {
     CDateTimePair pair(begin, end);
-    pair.SetData(level, Qt::UserRole + 100);
+    pair.SetData(level, CDateTimePair::kLevelRole);
     if (colour.isValid())
-        pair.SetData(QBrush(colour), Qt::UserRole + 101);
+        pair.SetData(QBrush(colour), CDateTimePair::kBrushRole);
     return pair;
 }
 
 CDateTimePair Tag(const QDateTime& begin, const QString& name)
 {
     CDateTimePair tag(begin, begin.addSecs(1));
-    tag.SetData(name, Qt::UserRole);
+    tag.SetData(name, CDateTimePair::kTagNameRole);
     return tag;
 }
 
@@ -140,13 +140,13 @@ struct ShownSlider {
 TEST(TimePairs, CopiesAreIndependentAndListsTravelQueued)
 {
     CDateTimePair pair(At(kDay, 0), At(kDay, 60));
-    pair.SetData(3, Qt::UserRole + 100);
+    pair.SetData(3, CDateTimePair::kLevelRole);
     CDateTimePair copy = pair;
-    copy.SetData(5, Qt::UserRole + 100);
-    copy.SetData(QVariant(), Qt::UserRole + 100);
-    EXPECT_EQ(pair.GetData(Qt::UserRole + 100).toInt(), 3);
-    EXPECT_FALSE(copy.GetData(Qt::UserRole + 100).isValid());
-    EXPECT_FALSE(pair.GetData(Qt::UserRole + 101).isValid());
+    copy.SetData(5, CDateTimePair::kLevelRole);
+    copy.SetData(QVariant(), CDateTimePair::kLevelRole);
+    EXPECT_EQ(pair.GetData(CDateTimePair::kLevelRole).toInt(), 3);
+    EXPECT_FALSE(copy.GetData(CDateTimePair::kLevelRole).isValid());
+    EXPECT_FALSE(pair.GetData(CDateTimePair::kBrushRole).isValid());
 
     CDateTimePair::RegisterMetaType();
     EXPECT_TRUE(QMetaType::fromName("QList<CDateTimePair>").isValid());

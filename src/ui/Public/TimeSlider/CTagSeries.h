@@ -26,6 +26,7 @@ public:
     QString GetTagName(int start) const;
     void DelTag(int start);
     int TagCount() const { return int(m_tags.size()); }
+    const QVector<RecordData>& Tags() const { return m_tags; }
     // The start of the tag whose icon holds the point, as last drawn.
     bool IsClickTag(const QPoint& point, int& start) const;
     QMap<int, QRect> IconRects() const { return m_iconRects; }

@@ -39,7 +39,7 @@ void CTagTimeSlider::AddTagTime(QList<CDateTimePair>& tags)
         int x2 = 0;
         if (!Window().Place(tag.m_begin, tag.m_end, x1, x2))
             continue;
-        m_pTagSeries->AddPoint(QPoint(x1, 29), QPoint(x2, 36), tag.GetData(Qt::UserRole).toString());
+        m_pTagSeries->AddPoint(QPoint(x1, 29), QPoint(x2, 36), tag.GetData(CDateTimePair::kTagNameRole).toString());
     }
     RepaintTimeSlider();
 }

@@ -134,11 +134,11 @@ bool CTimeBarWindow::Place(const QDateTime& begin, const QDateTime& end, int& x1
 
 int CTimeBarWindow::Level(const CDateTimePair& pair)
 {
-    return pair.GetData(Qt::UserRole + 100).toInt();
+    return pair.GetData(CDateTimePair::kLevelRole).toInt();
 }
 
 QBrush CTimeBarWindow::Brush(const CDateTimePair& pair, const QBrush& fallback)
 {
-    const QVariant value = pair.GetData(Qt::UserRole + 101);
+    const QVariant value = pair.GetData(CDateTimePair::kBrushRole);
     return value.isValid() ? qvariant_cast<QBrush>(value) : fallback;
 }
