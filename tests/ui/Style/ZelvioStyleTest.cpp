@@ -65,14 +65,17 @@ TEST(ZelvioStyleTest, EveryPictureOfTheStyleSheetIsCompiledIn)
     EXPECT_GT(count, 60);
 }
 
-// Each picture a source names by its whole resource path: a missing one
-// leaves a button, a palette entry or the start's splash screen blank.
+// Each picture a source or a form names by its whole resource path: a
+// missing one leaves a button, a palette entry or the start's splash screen
+// blank.
 TEST(ZelvioStyleTest, EveryPictureTheSourcesNameByItsPathIsCompiledIn)
 {
-    const QRegularExpression named(QStringLiteral("\"(:/?images/[^\"%]+\\.(?:png|gif|jpg|bmp))\""));
+    // In a string of its own, a form's property or a style sheet's url().
+    const QRegularExpression named(QStringLiteral("(:/?images/[^\"'<>()%\\s]+\\.(?:png|gif|jpg|bmp))"));
     QStringList missing;
     int count = 0;
-    QDirIterator files(QString::fromUtf8(ZELVIO_PROGRAM_SOURCES), { QStringLiteral("*.cpp"), QStringLiteral("*.h") },
+    QDirIterator files(QString::fromUtf8(ZELVIO_PROGRAM_SOURCES),
+                       { QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui") },
                        QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
