@@ -17,9 +17,8 @@ public:
 
     bool eventFilter(QObject* object, QEvent* event) override;
 
-    static void Fit(QComboBox* combo);
-
 private:
+    static void Fit(QComboBox* combo);
     // The width of the box's list window that shows each item whole.
     static int ListWidth(const QComboBox* combo);
 };

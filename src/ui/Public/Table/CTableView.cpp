@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kFlagsRole = 31;
-
 bool IsButton(const QModelIndex& index)
 {
     return index.data(CTableView::kButtonRole).toBool();
@@ -211,7 +209,7 @@ void CTableView::SetOpenMouseState(bool on)
 
 bool CTableView::CheckMouseValid(const QModelIndex& index)
 {
-    if (index.data(kFlagsRole).toInt() & Qt::ItemIsEditable)
+    if (index.data(CTreeViewItem::kFlagsRole).toInt() & Qt::ItemIsEditable)
         return true;
     const QVariant button = index.data(kButtonRole);
     return button.isValid() && button.toBool();

@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr int kFlagsRole = 31;
 constexpr int kDefaultFlags = Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable
                               | Qt::ItemIsEnabled;
 

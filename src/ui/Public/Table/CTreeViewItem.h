@@ -16,6 +16,9 @@ public:
     CTreeViewItem(const CTreeViewItem&) = delete;
     CTreeViewItem& operator=(const CTreeViewItem&) = delete;
 
+    // A cell's item flags, as SetFlags stores them for the table to read.
+    static constexpr int kFlagsRole = 31;
+
     CTreeViewItem* parent() const { return m_pParent; }
     void SetParent(CTreeViewItem* parent) { m_pParent = parent; }
 
