@@ -10,10 +10,12 @@
 #include "Public/Utility.h"
 
 #include "ModelSupport.h"
+#include "RoomyDisk.h"
 #include "SimWorld.h"
 
 #include <tunnel/OsnClient.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,6 +26,7 @@ public:
     void SetUp() override
     {
         DBTest::SetUp();
+        SimulateRoomyDisk(std::filesystem::temp_directory_path().string());
         Zelvio::SetCurExeDir(m_dir.Dir());
         m_world = std::make_unique<SimWorld>(World(), false);
         if (m_tunnel) {
@@ -44,6 +47,7 @@ public:
         if (m_tunnel)
             fnOsnClient_shutdown();
         m_world.reset();
+        EndSimulatedDisk();
         DBTest::TearDown();
     }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 // What the interface test programs set up before their first application
-// object: a home of their own and the offscreen platform's screen.
+// object: a home of their own, a roomy disk and the offscreen platform's
+// screen.
+#include "RoomyDisk.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -50,12 +53,17 @@ inline std::string IsolateEnvironment(const std::string& prefix)
 }
 
 // The tests of a suite share a process: each still starts with a home,
-// settings, lock and temporary folder of its own. They stay until the root
-// goes at exit, since a process-wide object may keep a path into the first.
+// settings, lock and temporary folder of its own, on a roomy disk. They stay
+// until the root goes at exit, since a process-wide object may keep a path
+// into the first.
 class PerTestEnvironment : public testing::EmptyTestEventListener {
 public:
     explicit PerTestEnvironment(std::string root) : m_root(std::move(root)) {}
-    void OnTestStart(const testing::TestInfo&) override { IsolateInto(m_root + "/test" + std::to_string(++m_count)); }
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        IsolateInto(m_root + "/test" + std::to_string(++m_count));
+        SimulateRoomyDisk(m_root);
+    }
 
 private:
     std::string m_root;

@@ -7,6 +7,8 @@
 
 #include <utilo/Utilo.h>
 
+#include "RoomyDisk.h"
+
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -31,6 +33,7 @@ protected:
 
 TEST_F(DiskSpaceTest, TheLibraryReportsTheVolumeAsTheSystemDoes)
 {
+    EndSimulatedDisk();
     uint64_t total = 0, free = 0;
     ASSERT_EQ(GetLocalDriveSpace(m_dir.Path().c_str(), &total, &free), 0);
     struct statvfs volume;
@@ -43,6 +46,16 @@ TEST_F(DiskSpaceTest, TheLibraryReportsTheVolumeAsTheSystemDoes)
     EXPECT_EQ(GetLocalDriveSpace("/no/such/volume", &untouched, &untouched), -1);
     EXPECT_EQ(GetLocalDriveSpace(nullptr, &untouched, &untouched), -1);
     EXPECT_EQ(untouched, 42u);
+}
+
+// A host short of space must not fail the tests that record, download or
+// take pictures: each test's folders report a roomy disk.
+TEST_F(DiskSpaceTest, ATestsFoldersLieOnARoomyDiskWhateverTheHostHasLeft)
+{
+    uint64_t total = 0, free = 0;
+    ASSERT_EQ(GetLocalDriveSpace(m_dir.Path().c_str(), &total, &free), 0);
+    EXPECT_GE(free, kRoomyDisk);
+    EXPECT_EQ(CheckVedioSpace(Dir() + "/video/"), HDSpaceEnough);
 }
 
 TEST_F(DiskSpaceTest, TheVolumeIsThatOfTheFolderOrItsNearestExistingAncestor)
