@@ -349,6 +349,32 @@ TEST(TextFitTest, FindsATextClippedInHeight)
     }
 }
 
+// A text that grew deep inside a window asks for room one layout at a time,
+// upwards; it is judged in the room its window comes to, not half way.
+TEST(TextFitTest, AGrownTextIsJudgedInTheRoomItsWindowComesTo)
+{
+    QWidget window(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+    auto* top = new QVBoxLayout(&window);
+    top->setSizeConstraint(QLayout::SetMinimumSize);
+    QLayout* layout = top;
+    for (int depth = 0; depth < 6; ++depth) {
+        auto* box = new QWidget;
+        layout->addWidget(box);
+        layout = new QVBoxLayout(box);
+    }
+    auto* label = new QLabel(QStringLiteral("Searching"));
+    layout->addWidget(label);
+    window.show();
+    ASSERT_TRUE(ZelvioTest::WaitForUi([&] { return window.isVisible(); }));
+    QCoreApplication::processEvents();
+
+    const QString longer = QStringLiteral("Searching the record files of the lobby recorder");
+    label->setText(longer);
+    const QStringList cut = CutTexts(window);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    EXPECT_GE(label->width(), label->sizeHint().width());
+}
+
 TEST(TextFitTest, AnElidedCellIsWholeOnlyWithItsFullTextAsToolTip)
 {
     const QString text = QStringLiteral("2026-12-19 00:00:00");

@@ -123,6 +123,23 @@ private:
     QEvent::Type m_type;
 };
 
+// A change of size is passed up the widgets one layout request at a time,
+// and a pass of the posted events delivers only the requests posted before
+// it: as the event loop does, passes go on until one delivers none, so a
+// check sees the layout the window comes to and not one half way up.
+inline void SettleLayouts()
+{
+    EventCount delivered(QEvent::LayoutRequest);
+    QCoreApplication::instance()->installEventFilter(&delivered);
+    for (int pass = 0; pass < 100; ++pass) {
+        delivered.count = 0;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (delivered.count == 0)
+            break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&delivered);
+}
+
 // The paints a shown view's viewport gets while its window is told it became
 // inactive and then active again, as a modal dialog's opening and closing
 // tell it.
@@ -1155,6 +1172,7 @@ inline QList<const QWidget*> CheckedWidgets(const QWidget& window)
 // the pixels it needs and the pixels it has.
 inline QStringList CutTexts(const QWidget& window)
 {
+    SettleLayouts();
     QStringList cut;
     for (const QWidget* widget : CheckedWidgets(window)) {
         for (const Painted::Text& text : Painted::Texts(*widget))

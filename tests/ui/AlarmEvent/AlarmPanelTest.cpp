@@ -1125,7 +1125,7 @@ TEST_F(AlarmPanelTest, ScreenshotsOfTheAlarmAndEventLists)
     // The strip lays itself out anew for the longer message before it is
     // painted, as the event loop does; grabbed before, it showed the message
     // cut in the width of the one before.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    ZelvioTest::SettleLayouts();
     const auto* latest = panel.findChild<QLabel*>("m_pInformationLabel");
     EXPECT_GE(latest->contentsRect().width(), latest->sizeHint().width()) << latest->text().toStdString();
     Keep(ZelvioTest::Grab(panel), "al-events.png");

@@ -218,11 +218,15 @@ protected:
     // The screen, or off it the widget, kept as a picture under the name;
     // the picture kept. A change that came with the last events (a dialog's
     // last progress lays it out anew) is laid out and painted first: read
-    // before its paint, the screen shows the window half way.
+    // before its paint, the screen shows the window half way. A view shows
+    // or hides its scroll bars for its new size by a queued call, and is
+    // laid out once more for them.
     static QImage KeepPicture(QWidget& widget, const QString& name)
     {
         QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        SettleLayouts();
+        QCoreApplication::processEvents();
+        SettleLayouts();
         widget.window()->repaint();
         const QImage picture = OnXScreen() ? XScreen() : Grab(widget);
         Keep(picture, name);
