@@ -466,6 +466,10 @@ TEST_F(PlaybackClientTest, AWindowsFilesAreDownloadedFromItsMenu)
             page = ReadyPage(window);
             if (!page || !stages.Stood(500))
                 return;
+            // Yesterday, whole: in the first hour of today the recorder
+            // has only one file of it.
+            const QDate yesterday = QDate::currentDate().addDays(-1);
+            page->Form()->m_pCalendarWidget->SetSelectedDate(yesterday, yesterday);
             SearchFirstCamera(page, searchDone);
             stages.Next(Searching);
             return;
