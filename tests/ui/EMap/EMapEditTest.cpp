@@ -24,8 +24,8 @@
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 #include <fstream>
+#include <memory>
 
 using namespace ZelvioTest;
 

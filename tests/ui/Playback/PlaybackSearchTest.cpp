@@ -45,7 +45,6 @@ using SearchSplit = CInterfaceSplitManager::SplitType;
 
 namespace {
 
-
 class PlaybackSearchTest : public PlaybackWidgetTestBase {
 protected:
     // The recorder keeps tags and searches smart; the cash machine recorded

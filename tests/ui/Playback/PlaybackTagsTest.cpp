@@ -45,7 +45,6 @@ using namespace ZelvioTest;
 
 namespace {
 
-
 // The recorder keeps tags (one in every fourth file) and searches smart.
 class PlaybackTagsTest : public PlaybackPlayTestBase {
 protected:

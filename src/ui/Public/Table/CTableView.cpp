@@ -209,10 +209,7 @@ void CTableView::SetOpenMouseState(bool on)
 
 bool CTableView::CheckMouseValid(const QModelIndex& index)
 {
-    if (index.data(CTreeViewItem::kFlagsRole).toInt() & Qt::ItemIsEditable)
-        return true;
-    const QVariant button = index.data(kButtonRole);
-    return button.isValid() && button.toBool();
+    return (index.data(CTreeViewItem::kFlagsRole).toInt() & Qt::ItemIsEditable) || IsButton(index);
 }
 
 CHeaderView* CTableView::HeaderView() const

@@ -36,7 +36,7 @@ public:
     bool GridLine() const { return m_bGridLine; }
     void SetOpenMouseState(bool on);
     bool OpenMouseState() const { return m_bOpenMouse; }
-    // Editable flags stored in role 31, or a button cell.
+    // Editable flags stored under CTreeViewItem::kFlagsRole, or a button cell.
     virtual bool CheckMouseValid(const QModelIndex& index);
 
     void SetHeaderLabels(const QStringList& labels);
