@@ -6,10 +6,12 @@
 #include "CBusinessInterfaceMgr.h"
 #include "CErrorInfoMgr.h"
 
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Log/LogService.h"
 #include "Playback/CPlaybackFile.h"
 #include "Playback/CPlaybackRemote.h"
 #include "Playback/LockedType.h"
+#include "Public/CClock.h"
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
 
@@ -31,6 +33,17 @@ constexpr unsigned kSettleMs = 50;
 long LocalTime(const QDate& day, const QTime& time)
 {
     return long(QDateTime(day, time).toSecsSinceEpoch());
+}
+
+// The searched span: the day, begun at the instant playback's start
+// instead when that falls on the day before.
+long SpanStart(const QDate& day)
+{
+    const long midnight = LocalTime(day, QTime(0, 0));
+    const long instant = long(CPlayBackSearch::InstantStartTime());
+    if (instant < midnight && QDateTime::fromSecsSinceEpoch(instant).date().addDays(1) == day)
+        return instant;
+    return midnight;
 }
 
 QString Translated(const char* text)
@@ -133,6 +146,15 @@ time_t CPlayBackSearch::GetStartSearchTime()
     return time_t(LocalTime(m_day, QTime(0, 0)));
 }
 
+time_t CPlayBackSearch::InstantStartTime()
+{
+    const Zelvio::CSystemCfg* settings = Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    const qint64 back = settings ? qint64(settings->GetSystemParamData().InstantPlaybackTime) : 0;
+    // The devices count their time in 32 bits. The business clock: a test
+    // puts the client at any hour of the day.
+    return time_t(int32_t(qint64(Zelvio::CClock::Now()) - back));
+}
+
 QDate CPlayBackSearch::GetSearchDay()
 {
     ZORP_Guard guard(m_mutex);
@@ -158,7 +180,7 @@ void CPlayBackSearch::SearchProcess()
             camera = m_hStream;
             day = m_day;
         }
-        const long from = LocalTime(day, QTime(0, 0));
+        const long from = SpanStart(day);
         const long to = LocalTime(day, QTime(23, 59, 59));
         const bool downloading = remote->GetDownloader().GetCurrentIndex() >= 0;
         if (!remote->GetPlayer().IsPlayback() && !downloading) {

@@ -23,7 +23,9 @@ class CPlaybackRemote;
 // remote playback, searches one day of a camera's recordings and tags on a
 // thread of its own, and passes every state of the remote playback to the
 // window as a signal, writing the operation logs of clips and downloads.
-// Conditions that arrive while a search runs fold into one more pass.
+// Conditions that arrive while a search runs fold into one more pass. Just
+// after midnight an instant playback starts on the day before, so the
+// search of today reaches back to that start: else no file would hold it.
 class CPlayBackSearch : public QObject, public Zelvio::CObserver {
     Q_OBJECT
 public:
@@ -47,6 +49,8 @@ public:
     bool GetTagFiles(Zelvio::CPlaybackFileList& tags);
     // Local midnight of the stored day.
     time_t GetStartSearchTime();
+    // Where an instant playback starts: now, less the configured time back.
+    static time_t InstantStartTime();
     // The stored day; null before the first search.
     QDate GetSearchDay();
 

@@ -25,14 +25,12 @@
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/GroupMgr/CStream.h"
-#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Log/LogService.h"
 #include "Playback/CPlaybackFile.h"
 #include "Playback/CPlaybackFileList.h"
 #include "Playback/CPlaybackRemote.h"
 #include "PreviewEx/CPreviewStream.h"
-#include "Public/CClock.h"
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
 
@@ -105,11 +103,7 @@ QDate CPreviewPlayWnd::GetSearchDate() const
 
 time_t CPreviewPlayWnd::GetStartPlaybackTime(CPlayBackSearch*) const
 {
-    const Zelvio::CSystemCfg* settings = Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->GetSystemCfg();
-    const qint64 back = settings ? qint64(settings->GetSystemParamData().InstantPlaybackTime) : 0;
-    // The devices count their time in 32 bits. The business clock: a test
-    // puts the client at any hour of the day.
-    return time_t(int32_t(qint64(Zelvio::CClock::Now()) - back));
+    return CPlayBackSearch::InstantStartTime();
 }
 
 QString CPreviewPlayWnd::GetPlaySpeed()

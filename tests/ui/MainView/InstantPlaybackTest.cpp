@@ -248,7 +248,8 @@ TEST_F(InstantPlaybackTest, PlaybackStartsTheInstantTimeBackAndPlayFollowsTheLas
 }
 
 // A recorder that records all day in hour files up to the present, as the
-// demo's does: the last minutes play at any hour, the hour in progress too.
+// demo's does: the last minutes play at any hour, the hour in progress too,
+// and just after midnight, when they began the day before.
 TEST_F(InstantPlaybackTest, HourFilesRecordingToThePresentPlayTheLastMinutesAtAnyHour)
 {
     struct ClocksBack {
@@ -263,7 +264,7 @@ TEST_F(InstantPlaybackTest, HourFilesRecordingToThePresentPlayTheLastMinutesAtAn
     CHandle<CStream> camera = Camera(hours, 0);
     CPreviewPlayWnd* window = m_page->GetHeldPlayWnds()[1];
     ASSERT_TRUE(Start(camera, window));
-    for (const QTime at : {QTime(0, 5), QTime(23, 55)}) {
+    for (const QTime at : {QTime(0, 2), QTime(0, 5), QTime(23, 55)}) {
         SCOPED_TRACE(at.toString().toStdString());
         // The client and the simulated world at that hour of today, running on.
         const qint64 now = QDateTime(QDate::currentDate(), at).toSecsSinceEpoch();
