@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -134,9 +135,19 @@ struct ClientSide {
     }
 };
 
+// Made by the first benchmark that needs it, ended before the application:
+// its folder goes with it.
+std::unique_ptr<ClientSide>& ClientHolder()
+{
+    static std::unique_ptr<ClientSide> side;
+    return side;
+}
+
 ClientSide& Client()
 {
-    static ClientSide* side = new ClientSide;
+    std::unique_ptr<ClientSide>& side = ClientHolder();
+    if (!side)
+        side = std::make_unique<ClientSide>();
     return *side;
 }
 
@@ -303,5 +314,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return RunBenchmarks(argc, argv);
+    const int result = RunBenchmarks(argc, argv);
+    ClientHolder().reset();
+    return result;
 }
