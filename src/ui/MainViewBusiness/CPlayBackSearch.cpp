@@ -35,13 +35,27 @@ long LocalTime(const QDate& day, const QTime& time)
     return long(QDateTime(day, time).toSecsSinceEpoch());
 }
 
-// The searched span: the day, begun at the instant playback's start
-// instead when that falls on the day before.
+// The seconds an instant playback starts before the present.
+qint64 InstantBack()
+{
+    const Zelvio::CSystemCfg* settings = Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    return settings ? qint64(settings->GetSystemParamData().InstantPlaybackTime) : 0;
+}
+
+// The devices count their time in 32 bits.
+time_t InstantStart(qint64 now)
+{
+    return time_t(int32_t(now - InstantBack()));
+}
+
+// The searched span begins at the day's midnight; a search of today begins
+// at the instant playback's start instead when that lies before it.
 long SpanStart(const QDate& day)
 {
     const long midnight = LocalTime(day, QTime(0, 0));
-    const long instant = long(CPlayBackSearch::InstantStartTime());
-    if (instant < midnight && QDateTime::fromSecsSinceEpoch(instant).date().addDays(1) == day)
+    const qint64 now = qint64(Zelvio::CClock::Now());
+    const long instant = long(InstantStart(now));
+    if (instant < midnight && QDateTime::fromSecsSinceEpoch(now).date() == day)
         return instant;
     return midnight;
 }
@@ -148,11 +162,8 @@ time_t CPlayBackSearch::GetStartSearchTime()
 
 time_t CPlayBackSearch::InstantStartTime()
 {
-    const Zelvio::CSystemCfg* settings = Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->GetSystemCfg();
-    const qint64 back = settings ? qint64(settings->GetSystemParamData().InstantPlaybackTime) : 0;
-    // The devices count their time in 32 bits. The business clock: a test
-    // puts the client at any hour of the day.
-    return time_t(int32_t(qint64(Zelvio::CClock::Now()) - back));
+    // The business clock: a test puts the client at any hour of the day.
+    return InstantStart(qint64(Zelvio::CClock::Now()));
 }
 
 QDate CPlayBackSearch::GetSearchDay()

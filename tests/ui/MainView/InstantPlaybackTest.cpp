@@ -46,27 +46,49 @@ using S = Zelvio::PlaybackRemoteStates;
 
 namespace {
 
+// The client's clock.
 qint64 Now()
 {
-    return QDateTime::currentSecsSinceEpoch();
+    return qint64(Zelvio::CClock::Now());
+}
+
+qint64 NoonToday()
+{
+    return QDateTime(QDate::currentDate(), QTime(12, 0)).toSecsSinceEpoch();
+}
+
+// Both clocks at that time of today, running on; 0 puts them back.
+void PutClocksAt(qint64 at)
+{
+    if (at == 0) {
+        Zelvio::CClock::SetNow(nullptr);
+        CorlinkSim_SetNow(0);
+        return;
+    }
+    const qint64 offset = at - QDateTime::currentSecsSinceEpoch();
+    CorlinkSim_SetNow(time_t(at));
+    Zelvio::CClock::SetNow([offset] { return time_t(QDateTime::currentSecsSinceEpoch() + offset); });
 }
 
 // Page 2 with its first window live on a recorder that keeps tags; another
 // recorder's type is outside the tag list. Both recorded the last days in
-// files of two minutes, the last one ending less than two minutes before now,
-// well after the instant playback's start; the first tags every fifth file.
+// files of two minutes, the last one ending a minute before now, well after
+// the instant playback's start; the first tags every fifth file. The clocks
+// stand at noon, so the day holds recordings and tags at any hour the tests
+// run.
 class InstantPlaybackTest : public ZelvioTest::MainViewPageBase {
 protected:
     std::string World() const override
     {
+        const std::string end = std::to_string(m_noon - 60);
         return R"(<world domain="zelvio.sim">
   <device id="dvr" type="2201" profile="dvr" serial="ZV-I-DVR" address="127.0.0.2" port="8000"
           password="Secret-1" analog="2" firstChannel="1">
-    <recordings channels="1" length="120" tagEvery="5" rate="2000"/>
+    <recordings channels="1" length="120" tagEvery="5" rate="2000" end=")" + end + R"("/>
   </device>
   <device id="door" type="1" profile="dvr" serial="ZV-I-DOOR" address="127.0.0.3" port="8000"
           password="Secret-1" analog="1" firstChannel="1">
-    <recordings channels="1" length="120" rate="2000"/>
+    <recordings channels="1" length="120" rate="2000" end=")" + end + R"("/>
   </device>
   <device id="hours" type="2201" profile="dvr" serial="ZV-I-HOURS" address="127.0.0.4" port="8000"
           password="Secret-1" analog="1" firstChannel="1">
@@ -82,6 +104,7 @@ protected:
             GTEST_SKIP() << "needs an X screen";
         m_started = true;
         LiveViewTest::SetUp();
+        PutClocksAt(m_noon);
         m_dvr = Device("Lobby", "127.0.0.2");
         ASSERT_TRUE(m_dvr->Login());
         m_door = Device("Door", "127.0.0.3");
@@ -103,6 +126,7 @@ protected:
     {
         if (!m_started)
             return;
+        PutClocksAt(0);
         CorlinkSim_SetPlaybackAllowance("dvr", -1);
         m_doorCamera = CHandle<CStream>();
         m_door = CHandle<Zelvio::CDevice>();
@@ -175,6 +199,7 @@ protected:
     CTagTimeSlider* m_slider = nullptr;
     CCalendarLabel* m_date = nullptr;
     bool m_started = false;
+    const qint64 m_noon = NoonToday();
 };
 
 class InstantPlaybackScreenshotTest : public InstantPlaybackTest {};
@@ -252,13 +277,6 @@ TEST_F(InstantPlaybackTest, PlaybackStartsTheInstantTimeBackAndPlayFollowsTheLas
 // and just after midnight, when they began the day before.
 TEST_F(InstantPlaybackTest, HourFilesRecordingToThePresentPlayTheLastMinutesAtAnyHour)
 {
-    struct ClocksBack {
-        ~ClocksBack()
-        {
-            Zelvio::CClock::SetNow(nullptr);
-            CorlinkSim_SetNow(0);
-        }
-    } clocksBack;
     CHandle<Zelvio::CDevice> hours = Device("Hours", "127.0.0.4");
     ASSERT_TRUE(hours->Login());
     CHandle<CStream> camera = Camera(hours, 0);
@@ -268,9 +286,7 @@ TEST_F(InstantPlaybackTest, HourFilesRecordingToThePresentPlayTheLastMinutesAtAn
         SCOPED_TRACE(at.toString().toStdString());
         // The client and the simulated world at that hour of today, running on.
         const qint64 now = QDateTime(QDate::currentDate(), at).toSecsSinceEpoch();
-        const qint64 offset = now - Now();
-        CorlinkSim_SetNow(time_t(now));
-        Zelvio::CClock::SetNow([offset] { return time_t(QDateTime::currentSecsSinceEpoch() + offset); });
+        PutClocksAt(now);
         ASSERT_TRUE(Enter(window));
         // The page's slider shows its time whole beside the page's tools.
         ASSERT_TRUE(WaitForUi([&] { return !m_slider->ChartView()->MidText().isEmpty(); }));

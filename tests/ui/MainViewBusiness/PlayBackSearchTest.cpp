@@ -6,7 +6,10 @@
 
 #include "MainViewBusiness/CPlayBackSearch.h"
 
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "Playback/CPlaybackFile.h"
 #include "Playback/CPlaybackRemote.h"
+#include "Public/CClock.h"
 #include "Public/TimeString.h"
 
 #include <rendra/RendraSim.h>
@@ -132,6 +135,41 @@ TEST_F(PlayBackSearchTest, ConditionsDuringAPassFoldIntoOneMorePassWithTheLastDa
     CPlaybackFileList empty;
     EXPECT_FALSE(m_search->GetTagFiles(empty));
     EXPECT_TRUE(m_events.empty());
+}
+
+// An instant playback starts five minutes back from the present: just after
+// midnight that is on the day before, and the search of today reaches back
+// to it (the file holding it is listed from there); a search of any other
+// day holds that day alone.
+TEST_F(PlayBackSearchTest, TodaysSearchReachesBackToAnInstantStartOnTheDayBefore)
+{
+    struct ClockBack {
+        ~ClockBack() { Zelvio::CClock::SetNow(nullptr); }
+    } clockBack;
+    ASSERT_TRUE(Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetInstantPlaybackTime(300));
+    const struct {
+        QDate today;
+        QTime now;
+        QDate searched;
+        QDateTime firstBegins;
+    } cases[] = {
+        {m_second, QTime(0, 2), m_second, QDateTime(m_first, QTime(23, 57))},
+        {m_second, QTime(12, 0), m_second, QDateTime(m_second, QTime(0, 0))},
+        {m_second, QTime(0, 2), m_first, QDateTime(m_first, QTime(0, 0))},
+        {m_first, QTime(12, 0), m_second, QDateTime(m_second, QTime(0, 0))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString() + " " + c.now.toString().toStdString() + ", "
+                     + c.searched.toString(Qt::ISODate).toStdString());
+        const time_t now = time_t(QDateTime(c.today, c.now).toSecsSinceEpoch());
+        Zelvio::CClock::SetNow([now] { return now; });
+        ASSERT_TRUE(Search(c.searched));
+        const CPlaybackFileList files = Results();
+        ASSERT_FALSE(files.empty());
+        EXPECT_EQ(QDateTime::fromSecsSinceEpoch(files.front()->BegTime).toString(Qt::ISODate),
+                  c.firstBegins.toString(Qt::ISODate));
+        EXPECT_EQ(QDateTime::fromSecsSinceEpoch(files.back()->BegTime).date(), c.searched);
+    }
 }
 
 TEST_F(PlayBackSearchTest, APlaybackKeepsTheRecordsAndADownloadKeepsBothLists)
