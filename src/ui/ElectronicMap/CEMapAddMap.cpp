@@ -4,8 +4,11 @@
 
 #include "CBusinessInterfaceMgr.h"
 #include "Public/CRegExpValidator.h"
+#include "Public/GuiHelper.h"
 #include "Public/RegularFile.h"
 #include "ToolTip/CToolTip.h"
+
+#include "InfoMgr/EmapMgr/CEmap.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -69,6 +72,11 @@ void CEMapAddMap::ClickedOKBtn()
     const QString path = GetMapFilePath();
     if (path.isEmpty()) {
         TipAt(m_ui->m_pComboPath, tr("File path cannot be empty."));
+        return;
+    }
+    // As the map keeps it: whole, or the map would name no file.
+    if (!Zelvio::CEmap::FitsFilePath(qZelvio::ConvertFromUnicodeQString(path, false))) {
+        TipAt(m_ui->m_pComboPath, tr("The file path is too long."));
         return;
     }
     if (!QFileInfo::exists(path)) {

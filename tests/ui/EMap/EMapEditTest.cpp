@@ -18,6 +18,8 @@
 #include "Public/CSingleton.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -106,6 +108,11 @@ TEST_F(EMapEditTest, TheMapDialogRefusesBlankNamesMissingFilesAndNonPictures)
     const QString picture = QString::fromStdString(Picture("plan.png", 40, 30));
     const QString text = QString::fromStdString(m_dir.File("notes.png"));
     std::ofstream(text.toStdString()) << "not a picture";
+    // A picture that is there, in folders too deep for the map to keep its path.
+    const QString deepFolder = QString::fromStdString(m_dir.File(std::string(120, 'd') + "/" + std::string(120, 'e')));
+    ASSERT_TRUE(QDir().mkpath(deepFolder));
+    const QString deep = deepFolder + QStringLiteral("/plan.png");
+    ASSERT_TRUE(QFile::copy(picture, deep));
     struct Case {
         const char* name;
         QString path;
@@ -117,6 +124,7 @@ TEST_F(EMapEditTest, TheMapDialogRefusesBlankNamesMissingFilesAndNonPictures)
         {"Hall", "", "File path cannot be empty.", "", false},
         {"Hall", QString::fromStdString(m_dir.File("gone.png")), "This file is not exist.", "", false},
         {"Hall", text, "", "Load map file failed.", false},
+        {"Hall", deep, "The file path is too long.", "", false},
         {"  Hall  ", picture, "", "", true},
     };
     for (const Case& c : cases) {

@@ -234,9 +234,9 @@ bool CEmap::SetName(const std::string& name)
 
 bool CEmap::SetFilePath(const std::string& path)
 {
-    if (path.empty())
+    if (path.empty() || !FitsFilePath(path))
         return false;
-    if (std::strncmp(m_struEmap.MapFilePath, path.c_str(), 256) != 0) {
+    if (std::strncmp(m_struEmap.MapFilePath, path.c_str(), sizeof(m_struEmap.MapFilePath)) != 0) {
         CopyText(m_struEmap.MapFilePath, path);
         CEmapDataProcess::Update(m_struEmap);
     }

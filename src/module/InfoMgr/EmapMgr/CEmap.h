@@ -24,6 +24,11 @@ class CStream;
 // camera.
 class CEmap : public CObservableEmap, public CObserver {
 public:
+    // The picture's path is kept whole or not at all: a cut path names no
+    // file, and the map would show none.
+    static constexpr size_t kMaxFilePathBytes = sizeof(tagEmapData::MapFilePath) - 1;
+    static bool FitsFilePath(const std::string& path) { return path.size() <= kMaxFilePathBytes; }
+
     // A stored hotspot that names a camera outside the group is left out.
     CEmap(const tagEmapData& map, const CHandle<CGroup>& group);
     ~CEmap() override;
@@ -49,6 +54,7 @@ public:
     void GetAllHotZones(std::vector<CHandle<CHotZone>>& zones) const;
 
     bool SetName(const std::string& name);
+    // False, and the path as it was, for an empty path or one that does not fit.
     bool SetFilePath(const std::string& path);
     void SetScale(double scale);
     void SetIsLockScale(bool lock);

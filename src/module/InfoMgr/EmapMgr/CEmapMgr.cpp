@@ -78,6 +78,8 @@ CHandle<CEmap> CEmapMgr::CreateEmap(const CHandle<CGroup>& group, const std::str
     CHandle<CEmap> existing = FindEmap(group);
     if (!existing.Empty())
         return existing;
+    if (!CEmap::FitsFilePath(path))
+        return CHandle<CEmap>();
     const tagGroupData owner = group->GetGroupData();
     tagEmapData row;
     CopyText(row.Name, owner.Name);

@@ -29,7 +29,8 @@ public:
     void InitEmapMgr();
     void UninitEmapMgr();
 
-    // The group's map: the existing one, else a new one.
+    // The group's map: the existing one, else a new one; empty for a path
+    // that does not fit whole.
     CHandle<CEmap> CreateEmap(const CHandle<CGroup>& group, const std::string& path);
     void Delete(const CHandle<CEmap>& map);
     void DeleteAll();

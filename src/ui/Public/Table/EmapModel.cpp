@@ -144,10 +144,13 @@ bool EmapModel::addMap(const QModelIndex& groupIndex, QString picturePath, QStri
     HGroup group = GroupOf(groupIndex);
     if (group.Empty() || !MapOf(group).Empty())
         return false;
+    const std::string path = qZelvio::ConvertFromUnicodeQString(picturePath, false);
+    if (!Zelvio::CEmap::FitsFilePath(path))
+        return false;
     g_WriteUserLog_Emap(tagOperationLog::AddMap, group);
     HEmap map;
     try {
-        map = Maps()->CreateEmap(group, qZelvio::ConvertFromUnicodeQString(picturePath, false));
+        map = Maps()->CreateEmap(group, path);
         map->SetIsLockScale(false);
         map->SetName(qZelvio::ConvertFromUnicodeQString(name, false));
     } catch (const CHandleException&) {
@@ -160,11 +163,12 @@ bool EmapModel::ModifyMap(const QModelIndex& groupIndex, QString picturePath, QS
 {
     HGroup group = GroupOf(groupIndex);
     const HEmap map = MapOf(group);
-    if (map.Empty())
+    const std::string path = qZelvio::ConvertFromUnicodeQString(picturePath, false);
+    if (map.Empty() || !Zelvio::CEmap::FitsFilePath(path))
         return false;
     g_WriteUserLog_Emap(tagOperationLog::ModifyMap, group);
     try {
-        map->SetFilePath(qZelvio::ConvertFromUnicodeQString(picturePath, false));
+        map->SetFilePath(path);
         // The map's notice sets the row's text.
         map->SetName(qZelvio::ConvertFromUnicodeQString(name, false));
     } catch (const CHandleException&) {

@@ -144,6 +144,27 @@ TEST_F(EmapTest, MapsHotspotsAndZonesAreMadeOnceAndOnlyChangesAreWritten)
     EXPECT_EQ(SpotRows(map), 0u);
 }
 
+// A cut path would name no file: the map would show no picture. The row
+// keeps 256 bytes.
+TEST_F(EmapTest, APicturePathIsKeptWholeOrRefused)
+{
+    const std::string fits = "maps/" + std::string(256 - 9, 'f') + ".png";
+    const std::string over = "maps/" + std::string(256 - 8, 'f') + ".png";
+    ASSERT_EQ(fits.size(), 256u);
+    EXPECT_TRUE(m_maps->CreateEmap(m_hall, over).Empty());
+    std::vector<tagEmapData> rows;
+    CEmapDataProcess::SelectAll(rows);
+    EXPECT_TRUE(rows.empty());
+
+    CHandle<CEmap> map = m_maps->CreateEmap(m_hall, fits);
+    ASSERT_FALSE(map.Empty());
+    EXPECT_FALSE(map->SetFilePath(over));
+    Reload();
+    map = m_maps->FindEmap(m_hall);
+    ASSERT_FALSE(map.Empty());
+    EXPECT_EQ(std::string(map->GetEmapData().MapFilePath), fits);
+}
+
 TEST_F(EmapTest, DeletedCamerasTakeTheirHotspotsAndDeletedGroupsTheirMaps)
 {
     CHandle<CEmap> map = m_maps->CreateEmap(m_hall, "maps/floor.png");
