@@ -29,6 +29,13 @@ void CPresetDataProcess::DeleteByLSH(unsigned int lsh)
     CBaseProcess::Execute("DELETE FROM TInfo_Preset WHERE (LSH = ?);", {lsh});
 }
 
+void CPresetDataProcess::DeleteByDeviceLSH(unsigned int deviceLSH)
+{
+    CBaseProcess::Execute(
+        "DELETE FROM TInfo_Preset WHERE ChannelLSH IN (SELECT LSH FROM TInfo_Channel WHERE (DeviceLSH = ?));",
+        {deviceLSH});
+}
+
 void CPresetDataProcess::Update(const tagPresetData& preset)
 {
     CBaseProcess::Execute("UPDATE TInfo_Preset SET Name = ?, ChannelLSH = ?, PresetNo = ? WHERE LSH = ?;",

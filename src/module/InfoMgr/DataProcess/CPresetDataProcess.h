@@ -19,6 +19,8 @@ class CPresetDataProcess {
 public:
     static void DeleteAll();
     static void DeleteByLSH(unsigned int lsh);
+    // The presets of every channel row of one device.
+    static void DeleteByDeviceLSH(unsigned int deviceLSH);
     static void Update(const tagPresetData& preset);
     static void InsertInto(tagPresetData& preset);
     // The channel's presets in ascending preset number.

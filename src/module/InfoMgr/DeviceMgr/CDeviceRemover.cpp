@@ -4,6 +4,8 @@
 #include "CDeviceMgr.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
+#include "InfoMgr/DataProcess/CChannelDataProcess.h"
+#include "InfoMgr/DataProcess/CPresetDataProcess.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "Public/CSingleton.h"
 
@@ -19,6 +21,9 @@ bool CDeviceRemover::RemoveDevice(const CHandle<CDevice>& device)
     RemoveFromGroups(device);
     CChanelPicture::DeleteDir(lsh);
     devices->Delete(device);
+    // The object is gone: no login can write its channel rows again.
+    CPresetDataProcess::DeleteByDeviceLSH(lsh);
+    CChannelDataProcess::DeleteByDeviceLSH(lsh);
     return true;
 }
 

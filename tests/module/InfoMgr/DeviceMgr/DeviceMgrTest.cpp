@@ -3,6 +3,8 @@
 #include "Alarm/Core/CAlarmMgr.h"
 
 #include "InfoMgr/DataProcess/CAlarmGuardDataProcess.h"
+#include "InfoMgr/DataProcess/CChannelDataProcess.h"
+#include "InfoMgr/DataProcess/CPresetDataProcess.h"
 #include "InfoMgr/DeviceMgr/CChanelPicture.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/DeviceMgr/CDeviceRemover.h"
@@ -330,7 +332,7 @@ TEST_F(DeviceMgrTest, WholeListPasses)
     EXPECT_FALSE(online->m_bOnline);
 }
 
-TEST_F(DeviceMgrTest, RemovingADeviceDisarmsItDropsItsPicturesAndDeletesIt)
+TEST_F(DeviceMgrTest, RemovingADeviceDisarmsItDropsItsPicturesAndDeletesItWithItsChannelRows)
 {
     CHandle<CDevice> dvr = m_mgr->CreateDeviceByIP("Lobby", "127.0.0.2", 8000, "admin", "Secret-1", "");
     CHandle<CDevice> kept = m_mgr->CreateDeviceByIP("Branch", "127.0.0.5", 8010, "admin", "Secret-1", "");
@@ -343,6 +345,23 @@ TEST_F(DeviceMgrTest, RemovingADeviceDisarmsItDropsItsPicturesAndDeletesIt)
     CAlarmGuardDataProcess::InsertInto(stored);
     const std::string picture = CChanelPicture::GetPicturePath(dvr->GetChannel(0), true);
     ASSERT_TRUE(std::filesystem::exists(picture));
+    // A preset of the removed device's first channel; a channel row and a
+    // preset of the kept one.
+    std::vector<tagChannelData> channels;
+    CChannelDataProcess::SelectByDeviceLSH(channels, lsh);
+    ASSERT_FALSE(channels.empty());
+    tagPresetData preset;
+    preset.ChannelLSH = channels[0].LSH;
+    preset.PresetNo = 1;
+    CPresetDataProcess::InsertInto(preset);
+    tagChannelData keptChannel;
+    keptChannel.DeviceLSH = kept->m_struDevice.LSH;
+    keptChannel.ChannelNo = 1;
+    CChannelDataProcess::InsertInto(keptChannel);
+    tagPresetData keptPreset;
+    keptPreset.ChannelLSH = keptChannel.LSH;
+    keptPreset.PresetNo = 2;
+    CPresetDataProcess::InsertInto(keptPreset);
 
     EXPECT_TRUE(CDeviceRemover::RemoveDevice(dvr));
 
@@ -360,6 +379,14 @@ TEST_F(DeviceMgrTest, RemovingADeviceDisarmsItDropsItsPicturesAndDeletesIt)
     m_mgr->GetAllDevices(all);
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0], kept);
+    channels.clear();
+    CChannelDataProcess::SelectAll(channels);
+    ASSERT_EQ(channels.size(), 1u);
+    EXPECT_EQ(channels[0].LSH, keptChannel.LSH);
+    CPresetDataProcess::PresetsByChannel presets;
+    ASSERT_TRUE(CPresetDataProcess::SelectAllByChannel(presets));
+    ASSERT_EQ(presets.size(), 1u);
+    EXPECT_EQ(presets.begin()->first, keptChannel.LSH);
 
     EXPECT_FALSE(CDeviceRemover::RemoveDevice(dvr));
 }
