@@ -368,18 +368,32 @@ TEST_F(NVRConfigTest, ClosingAsksOnlyAboutChangesAndReturnSaves)
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(Writes(CORLINK_SET_DEVICECFG_V40), 0);
     }
-    {
-        // OK, then a field that fails its check: the window stays on it.
+    // OK, then a field that fails its check: the window stays on it and
+    // writes nothing. A blank name would be stored as none.
+    const struct {
+        QString name;
+        QString number;
+        const char* refusal;
+    } refused[] = {
+        {QStringLiteral("Central NVR"), QStringLiteral("0"), "Device NO. range is 1-255."},
+        {QStringLiteral("   "), QStringLiteral("1"), "Device name cannot be empty."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.refusal);
         std::unique_ptr<CNVRConfig> window = Open(user);
         window->show();
         Choose(*window, CNVRConfig::kRowGeneral);
-        window->Form().m_plineEdit_DeviceNumber->setText(QStringLiteral("0"));
+        window->Form().m_plineEdit_DeviceName->setText(c.name);
+        window->Form().m_plineEdit_DeviceNumber->setText(c.number);
         Answer(QDialog::Accepted);
         CToolTip::HideTipImmediately();
+        CorlinkSim_ClearCallLog();
         window->OnClose();
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(CurrentSettingsRefusal().text, "Device NO. range is 1-255.");
+        EXPECT_EQ(CurrentSettingsRefusal().text, c.refusal);
         EXPECT_EQ(window->Form().m_pStackedWidget->currentIndex(), CNVRConfig::kRowGeneral);
+        EXPECT_EQ(Writes(CORLINK_SET_DEVICECFG_V40), 0);
+        EXPECT_STREQ(Stored().device.deviceName, "Central NVR");
     }
     std::unique_ptr<CNVRConfig> window = Open(user);
     Choose(*window, CNVRConfig::kRowGeneral);

@@ -50,6 +50,12 @@ void CNVRGeneralPage::Store()
 
 bool CNVRGeneralPage::Check()
 {
+    // An NVR without a name would be sent an empty one and report success.
+    if (m_ui.m_plineEdit_DeviceName->text().trimmed().isEmpty()) {
+        m_window.ShowBadField(CNVRConfig::kRowGeneral, m_ui.m_plineEdit_DeviceName,
+                              tr("Device name cannot be empty."));
+        return false;
+    }
     QLineEdit* number = m_ui.m_plineEdit_DeviceNumber;
     const uint32_t typed = number->text().trimmed().toUInt();
     // The field is read-only: only a number other than the one read is the
