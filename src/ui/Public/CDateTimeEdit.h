@@ -25,6 +25,11 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Typing a whole date and time gives that value: a digit at a section's
+    // start replaces the section, and a separator the editor has already
+    // moved past (a section that filled up moves on by itself) is dropped
+    // instead of skipping a section.
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

@@ -20,6 +20,7 @@
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
+#include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -300,6 +301,29 @@ TEST(DateEditTest, DropDownAlwaysOnAndTodayReplacesTheDate)
     EXPECT_EQ(date.date(), QDate(2020, 1, 1));
     date.setCalendarPopup(false);
     EXPECT_TRUE(date.calendarPopup());
+}
+
+// A date and time typed whole, separators and all, over the one shown:
+// a separator right after a section filled up does not skip the next.
+TEST(DateEditTest, ATypedDateTimeIsTakenAsTyped)
+{
+    const struct {
+        const char* typed;
+        QDateTime expected;
+    } cases[] = {
+        {"2026-12-20 12:34:56", QDateTime(QDate(2026, 12, 20), QTime(12, 34, 56))},
+        {"2025-01-02 01:00:00", QDateTime(QDate(2025, 1, 2), QTime(1, 0, 0))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CDateTimeEdit editor(QDateTime(QDate(2026, 12, 20), QTime(23, 59, 59)));
+        editor.show();
+        editor.setFocus();
+        QTest::keyClick(&editor, Qt::Key_Home);
+        QTest::keyClicks(&editor, QString::fromLatin1(c.typed));
+        QTest::keyClick(&editor, Qt::Key_Tab);
+        EXPECT_EQ(editor.dateTime().toString(Qt::ISODate), c.expected.toString(Qt::ISODate));
+    }
 }
 
 TEST(DateEditTest, DateEditorOpensItsCalendarFromTheArrowOnly)
