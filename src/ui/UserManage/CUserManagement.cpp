@@ -85,13 +85,14 @@ void CUserManagement::OnUpdate()
 
 void CUserManagement::SetCurrentRow(int row)
 {
-    if (!m_pModel || row < 0 || row >= m_pModel->rowCount()) {
+    if (!m_pModel || row < 0 || row >= m_pModel->rowCount())
         m_pUi->m_pUserTreeView->selectionModel()->clear();
-        OnSelectionChanged(QItemSelection(), QItemSelection());
-        return;
-    }
-    m_pUi->m_pUserTreeView->selectionModel()->setCurrentIndex(
-        m_pModel->index(row, kNameColumn), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else
+        m_pUi->m_pUserTreeView->selectionModel()->setCurrentIndex(
+            m_pModel->index(row, kNameColumn), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // A selection that stays as it was sends no change, yet the buttons
+    // were just reset or belong to the user logged in before.
+    OnSelectionChanged(QItemSelection(), QItemSelection());
 }
 
 void CUserManagement::MakeFirstShownCurrent()
@@ -102,8 +103,7 @@ void CUserManagement::MakeFirstShownCurrent()
         if (m_pUi->m_pUserTreeView->selectionModel()->isRowSelected(current.row(), QModelIndex()))
             OnSelectionChanged(QItemSelection(), QItemSelection());
         else
-            m_pUi->m_pUserTreeView->selectionModel()->setCurrentIndex(
-                current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            SetCurrentRow(current.row());
         return;
     }
     for (int row = 0; m_pModel && row < m_pModel->rowCount(); ++row) {

@@ -12,6 +12,7 @@
 #include "UserManage/CUserManagement.h"
 #include "UserManage/CUserPerModel.h"
 #include "UserManage/CUserPerTargetModel.h"
+#include "UserLogin/LoginFormSupport.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -175,6 +176,33 @@ TEST_F(UserManagementTest, EachLevelIsOfferedTheRowsAndButtonsItMayUse)
         EXPECT_EQ(Buttons(page), c.onAnOperator) << c.user;
         SelectNames(page, {"op2", QString::fromLatin1(c.user)});
         EXPECT_EQ(Buttons(page).substr(2), "-") << c.user << ": never himself";
+    }
+}
+
+// The open page follows a user switch as it would a fresh login, also when
+// the new user's only row was the one selected.
+TEST_F(UserManagementTest, AUserSwitchAppliesTheNewUsersButtons)
+{
+    struct Case {
+        const char* from;
+        const char* selected;
+        const char* to;
+        std::string buttons;
+    };
+    const Case cases[] = {
+        {"admin", "op1", "op1", "-M-"},
+        {"admin", "chief", "op1", "-M-"},
+        {"op1", "op1", "chief", "AM-"},
+    };
+    for (const Case& c : cases) {
+        LoginAs(c.from);
+        CUserManagement page;
+        SelectNames(page, {c.selected});
+        CUserLoginDialog dialog(CUserLoginDialog::SwitchUser, nullptr);
+        FillLoginForm(&dialog, c.to, QString::fromStdString(Password(c.to)))->click();
+        ASSERT_EQ(Current(), c.to);
+        EXPECT_EQ(ShownNames(page).first(), QString::fromLatin1(c.to)) << c.from << " to " << c.to;
+        EXPECT_EQ(Buttons(page), c.buttons) << c.from << " to " << c.to;
     }
 }
 
