@@ -3,6 +3,7 @@
 #include "CToolTip.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -149,7 +150,10 @@ bool CToolLabel::eventFilter(QObject* watched, QEvent* event)
         hideTipImmediately();
         break;
     case QEvent::Leave:
-        hideTip();
+        // A tip that opens under the pointer makes the widget below it lose
+        // the pointer to the tip; the tip goes only when the pointer leaves it.
+        if (!geometry().contains(QCursor::pos()))
+            hideTip();
         break;
     default:
         break;

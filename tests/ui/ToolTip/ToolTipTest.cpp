@@ -4,6 +4,7 @@
 
 #include "UiTestSupport.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -116,4 +117,25 @@ TEST_F(ToolTipTest, WindowActivationClosesTheTip)
     // After hiding, the next tip is a new window.
     CToolTip::showText(QPoint(100, 100), QStringLiteral("again"));
     EXPECT_TRUE(CToolTip::isVisible());
+}
+
+// A tip shown over the pointer, as a refusal at a field just above the button
+// that was clicked: the button's Leave is the pointer entering the tip, which
+// stays until the pointer leaves the tip itself.
+TEST_F(ToolTipTest, APointerThatPassesIntoTheTipKeepsIt)
+{
+    QWidget button;
+    CToolTip::showText(QPoint(100, 100), QStringLiteral("The password you typed do not match."));
+    CToolLabel* tip = CToolLabel::Current();
+    ASSERT_NE(tip, nullptr);
+    QCursor::setPos(tip->geometry().center());
+    ASSERT_EQ(QCursor::pos(), tip->geometry().center());
+    QEvent leaveButton(QEvent::Leave);
+    QApplication::sendEvent(&button, &leaveButton);
+    EXPECT_FALSE(tip->IsHideTimerActive());
+
+    QCursor::setPos(tip->geometry().bottomRight() + QPoint(20, 20));
+    QEvent leaveTip(QEvent::Leave);
+    QApplication::sendEvent(tip, &leaveTip);
+    EXPECT_TRUE(tip->IsHideTimerActive());
 }
