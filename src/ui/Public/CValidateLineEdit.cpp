@@ -2,6 +2,8 @@
 
 #include "InputTip.h"
 
+#include <QEvent>
+
 CValidateLineEdit::CValidateLineEdit(QWidget* parent)
     : CLineEdit(parent)
     , m_forbidden(QStringLiteral("(\\\\|/|:|\\*|\\?|\"|<|>|\\|)"))
@@ -20,6 +22,26 @@ QString CValidateLineEdit::DefaultTip()
 {
     return tr("Input cannot contain any of the following characters:") + QLatin1Char('\n')
            + QStringLiteral(" / \\ : * ? \" < > |");
+}
+
+bool CValidateLineEdit::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::ContextMenu:
+    case QEvent::Drop:
+        // A text set while the signals were blocked never passed the slot;
+        // what the field shows before an edit is what a refusal goes back to.
+        if (!m_forbidden.match(text()).hasMatch())
+            m_strLastText = text();
+        break;
+    default:
+        break;
+    }
+    return CLineEdit::event(event);
 }
 
 void CValidateLineEdit::OnTextChanged(const QString& text)

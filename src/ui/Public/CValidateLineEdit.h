@@ -23,6 +23,9 @@ signals:
 public slots:
     void OnTextChanged(const QString& text);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     QRegularExpression m_forbidden;
     QString m_strLastText;

@@ -79,6 +79,31 @@ TEST(ValidateLineEdit, ForbiddenCharacterRevertsAndShowsTheTip)
     EXPECT_EQ(edit.text(), QStringLiteral("name(it's)"));
 }
 
+// A form that fills the field with its signals blocked: a refused character
+// goes back to the text that was shown, not to an older one.
+TEST(ValidateLineEdit, ARefusalKeepsATextSetWithSignalsBlocked)
+{
+    TipRecorder recorder;
+    CValidateLineEdit edit;
+    edit.show();
+    QSignalSpy changed(&edit, &CValidateLineEdit::SignalTextChanged);
+    for (const char* shown : {"....etcpasswd", ""}) {
+        {
+            const QSignalBlocker blocker(&edit);
+            edit.setText(QString::fromLatin1(shown));
+        }
+        QTest::mouseClick(&edit, Qt::LeftButton);
+        QTest::keyClick(&edit, Qt::Key_End);
+        QTest::keyClicks(&edit, "/");
+        EXPECT_EQ(edit.text(), QString::fromLatin1(shown));
+    }
+    EXPECT_EQ(recorder.tips.size(), 2u);
+    QTest::keyClicks(&edit, "x");
+    EXPECT_EQ(edit.text(), QStringLiteral("x"));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.last().at(0).toString(), QStringLiteral("x"));
+}
+
 TEST(ValidateLineEdit, PasteWithSlashLeavesEmptyField)
 {
     TipRecorder recorder;

@@ -7,6 +7,7 @@
 #include "CErrorInfoMgr.h"
 #include "Dialog/CWarningDlg.h"
 #include "Public/Table/CHeaderView.h"
+#include "Public/CValidateLineEdit.h"
 #include "Public/Table/CTreeView.h"
 #include "UserManage/CUserConfig.h"
 #include "UserManage/CUserManagement.h"
@@ -365,6 +366,20 @@ TEST_F(UserManagementTest, AddingRefusesATakenNameAndRegistersTheRest)
     EXPECT_EQ(User("op4")->GetLevel(), Zelvio::tagUserData::Operator);
     EXPECT_TRUE(User("op4")->VerifyPermis(P::SendEmail, CUserPerModel::kNoResource));
     EXPECT_TRUE(User("op4")->CheckPassword("")) << "an empty password is a password";
+}
+
+TEST_F(UserManagementTest, AForbiddenCharacterInTheModifiedNameLeavesTheName)
+{
+    ASSERT_NE(Users()->RegisterUser("....etcpasswd", "x", Zelvio::tagUserData::Operator), nullptr);
+    CUserConfig dialog(nullptr, User("....etcpasswd"));
+    dialog.show();
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("pUserName"));
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClick(name, Qt::Key_End);
+    QTest::keyClicks(name, "/");
+    EXPECT_EQ(name->text(), QString("....etcpasswd"));
+    EXPECT_EQ(CToolTip::text(), CValidateLineEdit::DefaultTip());
+    EXPECT_FALSE(SaveEnabled(dialog));
 }
 
 TEST_F(UserManagementTest, WhoIsNoAdministratorGetsNothingToChange)
