@@ -465,7 +465,7 @@ void CMainViewMulit::OnCutMoreBtnClicked()
     picker->setFocusPolicy(Qt::StrongFocus);
     qZelvio::ShowPagePopup(picker);
     const QPoint corner = button->mapToGlobal(QPoint(0, 0));
-    picker->move(corner.x(), corner.y() - picker->height());
+    qZelvio::PlacePagePopup(picker, QPoint(corner.x(), corner.y() - picker->height()));
     m_pOpenPopup = button;
 }
 

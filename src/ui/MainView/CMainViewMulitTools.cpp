@@ -196,7 +196,8 @@ void CMainViewMulit::OnCyclePreviewCtrlBtnClicked()
     m_pCycleParams->ensurePolished();
     m_pCycleParams->resize(m_pCycleParams->size().expandedTo(m_pCycleParams->minimumSizeHint()));
     const QPoint corner = button->mapToGlobal(QPoint(0, 0));
-    m_pCycleParams->move(corner.x() - m_pCycleParams->width() / 2, corner.y() - m_pCycleParams->height());
+    qZelvio::PlacePagePopup(m_pCycleParams,
+                            QPoint(corner.x() - m_pCycleParams->width() / 2, corner.y() - m_pCycleParams->height()));
     qZelvio::ShowPagePopup(m_pCycleParams);
     m_pOpenPopup = button;
 }

@@ -2,8 +2,11 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMetaObject>
+#include <QScreen>
 #include <QWidget>
 
 #include <cstring>
@@ -43,6 +46,38 @@ bool HandlePagePopupEvent(QWidget* popup, QEvent* event)
         return true;
     HidePagePopup(popup);
     return true;
+}
+
+QPoint KeepInside(const QRect& wanted, const QRect& area)
+{
+    QPoint corner = wanted.topLeft();
+    if (corner.x() + wanted.width() > area.x() + area.width())
+        corner.setX(area.x() + area.width() - wanted.width());
+    if (corner.y() + wanted.height() > area.y() + area.height())
+        corner.setY(area.y() + area.height() - wanted.height());
+    corner.setX(qMax(corner.x(), area.x()));
+    corner.setY(qMax(corner.y(), area.y()));
+    return corner;
+}
+
+void PlacePagePopup(QWidget* popup, const QPoint& topLeft)
+{
+    // The size must be current before it is measured.
+    if (QLayout* layout = popup->layout())
+        layout->activate();
+    QScreen* screen = nullptr;
+    if (const QWidget* opener = popup->parentWidget()) {
+        screen = QGuiApplication::screenAt(opener->mapToGlobal(opener->rect().center()));
+        if (!screen)
+            screen = opener->screen();
+    }
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        popup->move(topLeft);
+        return;
+    }
+    popup->move(KeepInside(QRect(topLeft, popup->size()), screen->availableGeometry()));
 }
 
 void ShowPagePopup(QWidget* popup)

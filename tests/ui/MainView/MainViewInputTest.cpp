@@ -590,6 +590,52 @@ TEST_F(MainViewInputTest, AWindowCycleAlternatesTwoCamerasAndAnotherPagesCycleIs
     EXPECT_FALSE(Child("m_pBtnCyclePre")->isEnabled());
 }
 
+// The page's pop-ups open beside their buttons in the bottom bar; with the
+// page against the screen's right and bottom edges (maximised) they are
+// shifted to stay wholly on the screen, and with room they stay put.
+TEST_F(MainViewInputTest, ThePagePopupsStayWhollyOnTheScreen)
+{
+    const QRect area = m_page->screen()->availableGeometry();
+    QToolButton* cycleButton = Child("m_pBtnCyclePreviewCtrl");
+    QToolButton* cutButton = Child("m_pBtnCutMore");
+    const auto open = [&](QToolButton* button) -> QWidget* {
+        button->click();
+        if (button == cycleButton)
+            return m_page->GetCycleParams();
+        return button->findChild<CSelectCutNum*>();
+    };
+    const struct {
+        const char* where;
+        QPoint pageAt;
+        bool hasRoom;
+    } cases[] = {
+        {"top left", area.topLeft(), true},
+        {"bottom right", QPoint(area.x() + area.width() - m_page->width(), area.y() + area.height() - m_page->height()),
+         false},
+    };
+    for (const auto& c : cases) {
+        m_page->move(c.pageAt);
+        ASSERT_TRUE(WaitForUi([&] { return m_page->pos() == c.pageAt; })) << c.where;
+        for (QToolButton* button : {cycleButton, cutButton}) {
+            QWidget* popup = open(button);
+            ASSERT_NE(popup, nullptr);
+            ASSERT_TRUE(popup->isVisible());
+            const QString what = QStringLiteral("%1 from %2").arg(button->objectName(), c.where);
+            EXPECT_TRUE(area.contains(popup->frameGeometry())) << what.toStdString() << " at "
+                << popup->frameGeometry().x() << "," << popup->frameGeometry().y() << " "
+                << popup->frameGeometry().width() << "x" << popup->frameGeometry().height();
+            const QPoint corner = button->mapToGlobal(QPoint(0, 0));
+            EXPECT_EQ(popup->geometry().bottom() + 1, corner.y()) << what.toStdString() << ": it stands on the button";
+            if (c.hasRoom) {
+                const int left = button == cycleButton ? corner.x() - popup->width() / 2 : corner.x();
+                EXPECT_EQ(popup->x(), left) << what.toStdString();
+            }
+            button->click();
+            EXPECT_FALSE(popup->isVisible()) << what.toStdString();
+        }
+    }
+}
+
 TEST_F(MainViewInputTest, TheConnectionLabelNamesTunnelsAndTheTreeMenuTalksOnceAndLogsIt)
 {
     const auto tunnelled = [this](const char* serial) {
