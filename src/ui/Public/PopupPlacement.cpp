@@ -54,6 +54,18 @@ QRect PopupGeometry(const QComboBox* box, const QAbstractItemView* view, int row
     return QRect(pos.x(), pos.y(), w, h);
 }
 
+QPoint KeepInside(const QRect& wanted, const QRect& area)
+{
+    QPoint corner = wanted.topLeft();
+    if (corner.x() + wanted.width() > area.x() + area.width())
+        corner.setX(area.x() + area.width() - wanted.width());
+    if (corner.y() + wanted.height() > area.y() + area.height())
+        corner.setY(area.y() + area.height() - wanted.height());
+    corner.setX(qMax(corner.x(), area.x()));
+    corner.setY(qMax(corner.y(), area.y()));
+    return corner;
+}
+
 QRect GetBorderAvailableGeometry(const QRect& rect, const QWidget* widget)
 {
     if (!widget)

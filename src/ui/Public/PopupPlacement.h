@@ -24,4 +24,10 @@ QRect PopupGeometry(const QComboBox* box, const QAbstractItemView* view, int row
 // is meant to be used.
 QRect GetBorderAvailableGeometry(const QRect& rect, const QWidget* widget);
 
+// Where a pop-up wanted at the given rectangle lies wholly inside area:
+// shifted left and up when it runs past the right or bottom edge, then right
+// and down when past the left or top one, so that one larger than the area
+// keeps its top-left corner on it.
+QPoint KeepInside(const QRect& wanted, const QRect& area);
+
 }  // namespace qZelvio

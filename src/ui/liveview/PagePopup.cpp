@@ -1,5 +1,7 @@
 #include "PagePopup.h"
 
+#include "Public/PopupPlacement.h"
+
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
@@ -46,18 +48,6 @@ bool HandlePagePopupEvent(QWidget* popup, QEvent* event)
         return true;
     HidePagePopup(popup);
     return true;
-}
-
-QPoint KeepInside(const QRect& wanted, const QRect& area)
-{
-    QPoint corner = wanted.topLeft();
-    if (corner.x() + wanted.width() > area.x() + area.width())
-        corner.setX(area.x() + area.width() - wanted.width());
-    if (corner.y() + wanted.height() > area.y() + area.height())
-        corner.setY(area.y() + area.height() - wanted.height());
-    corner.setX(qMax(corner.x(), area.x()));
-    corner.setY(qMax(corner.y(), area.y()));
-    return corner;
 }
 
 void PlacePagePopup(QWidget* popup, const QPoint& topLeft)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPoint>
-#include <QRect>
 
 class QEvent;
 class QWidget;
@@ -14,12 +13,6 @@ namespace qZelvio {
 // the page. Consumes every activation change and the Escape key: true when
 // the event was one.
 bool HandlePagePopupEvent(QWidget* popup, QEvent* event);
-
-// Where a pop-up wanted at the given rectangle lies wholly inside area:
-// shifted left and up when it runs past the right or bottom edge, then right
-// and down when past the left or top one, so that one larger than the area
-// keeps its top-left corner on it.
-QPoint KeepInside(const QRect& wanted, const QRect& area);
 
 // Moves the pop-up to topLeft, kept inside the available area of the screen
 // it opens on: the one under its opener's centre, else the opener's own.

@@ -6,14 +6,14 @@
 #include "BusinessRelated/UserLevelText.h"
 #include "CErrorInfoMgr.h"
 #include "Dialog/CWarningDlg.h"
-#include "Public/Table/CHeaderView.h"
 #include "Public/CValidateLineEdit.h"
+#include "Public/Table/CHeaderView.h"
 #include "Public/Table/CTreeView.h"
+#include "UserLogin/LoginFormSupport.h"
 #include "UserManage/CUserConfig.h"
 #include "UserManage/CUserManagement.h"
 #include "UserManage/CUserPerModel.h"
 #include "UserManage/CUserPerTargetModel.h"
-#include "UserLogin/LoginFormSupport.h"
 
 #include <QComboBox>
 #include <QLineEdit>
