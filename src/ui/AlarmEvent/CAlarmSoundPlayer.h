@@ -8,7 +8,8 @@
 class CAlarmSoundPlayer {
 public:
     virtual ~CAlarmSoundPlayer() = default;
-    // An absolute path; a file that is missing or unreadable plays nothing.
+    // An absolute path; a file that is missing, unreadable or not a sound
+    // plays nothing.
     virtual void Play(const QString& file) = 0;
 
     // The player in use: the one set, else the sound-effect player.

@@ -1,5 +1,8 @@
 #include "CSoundEffectPlayer.h"
 
+#include "CWaveFile.h"
+#include "Log/LogService.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
@@ -34,6 +37,13 @@ void CSoundEffectPlayer::Play(const QString& file)
 {
     if (!QFileInfo(file).isFile())
         return;
+    // A file the sound module would never finish loading would hold up the
+    // release of every other sound effect in the program for good.
+    if (!CWaveFile::IsComplete(file)) {
+        ZLOG(INF, "[ov][CSoundEffectPlayer::Play]Not a whole wave file, not played [%s]",
+             file.toLocal8Bit().constData());
+        return;
+    }
     auto* effect = new QSoundEffect(this);
     connect(effect, &QSoundEffect::statusChanged, effect, [effect]() {
         if (effect->status() == QSoundEffect::Ready)
