@@ -3,6 +3,7 @@
 // other sound effect that is let go waits on that load.
 #include "AlarmEvent/CSoundEffectPlayer.h"
 #include "AlarmEvent/CWaveFile.h"
+#include "HangGuard.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,47 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 namespace {
-
-// Ends the whole program when the guarded steps have not come back in time:
-// a hang on the GUI thread cannot be failed from inside it.
-class HangGuard {
-public:
-    HangGuard(const char* what, std::chrono::seconds limit)
-        : m_thread([this, what, limit]() {
-              std::unique_lock<std::mutex> lock(m_mutex);
-              if (!m_done.wait_for(lock, limit, [this]() { return m_returned; })) {
-                  std::fprintf(stderr, "FAILED: %s did not return within %lld s\n", what,
-                               static_cast<long long>(limit.count()));
-                  std::fflush(stderr);
-                  std::_Exit(1);
-              }
-          })
-    {
-    }
-    ~HangGuard()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_returned = true;
-        }
-        m_done.notify_one();
-        m_thread.join();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    bool m_returned = false;
-    std::thread m_thread;
-};
 
 // A short tone: 16-bit mono at 11025 Hz, with the sizes its header gives.
 QByteArray Wave(int samples = 1100)
@@ -124,8 +87,9 @@ TEST_F(SoundEffectPlayerTest, OnlyWholeWaveFilesCountAsSounds)
     EXPECT_TRUE(CWaveFile::IsComplete(Write("extended.wav", extended)));
     for (const char* tone : {"Motion", "VideoAbnormal", "AlarmInput", "DeviceAbnormal"}) {
         const QString shipped = QCoreApplication::applicationDirPath() + "/Sound/" + tone + ".wav";
-        if (QFile::exists(shipped))
+        if (QFile::exists(shipped)) {
             EXPECT_TRUE(CWaveFile::IsComplete(shipped)) << tone;
+        }
     }
 
     for (const BrokenFile& broken : BrokenFiles())
@@ -140,7 +104,7 @@ TEST_F(SoundEffectPlayerTest, LettingGoOfThePlayerAfterABrokenFileReturns)
 {
     const QString first = Write("first.wav", Wave());
     const QString second = Write("second.wav", Wave(2200));
-    HangGuard guard("playing a broken sound file and letting go of the player", std::chrono::seconds(60));
+    ZelvioTest::HangGuard guard("playing a broken sound file and letting go of the player", std::chrono::seconds(60));
     for (const BrokenFile& broken : BrokenFiles()) {
         SCOPED_TRACE(broken.name);
         const QString bad = Write(broken.name, broken.bytes);

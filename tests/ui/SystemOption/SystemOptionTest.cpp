@@ -2,6 +2,7 @@
 // Save checks and writes, the folder question, the rights and the test mail.
 #include "../BusinessRelated/SmtpTestServer.h"
 #include "MainViewBusiness/LiveViewFixture.h"
+#include "HangGuard.h"
 #include "UiTestSupport.h"
 
 #include "Dialog/CWarningDlg.h"
@@ -17,13 +18,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimeEdit>
 #include <QSignalSpy>
+#include <QTest>
 
+#include <chrono>
 #include <filesystem>
 
 using namespace ZelvioTest;
@@ -383,4 +388,38 @@ TEST_F(SystemOptionTest, EachPagesFieldsStartJustBelowItsCaption)
                 first = std::min(first, child->mapTo(page, QPoint()).y());
         EXPECT_LE(first - caption->geometry().bottom(), 32);
     }
+}
+
+// The Alarm Sound page with a text file chosen for Video Abnormal: the Motion,
+// Video Abnormal and Alarm Input tones played a moment apart, then the dialog
+// closed. It closes; the text file plays nothing and stays chosen.
+TEST_F(SystemOptionTest, ClosingAfterPlayingATextFileAsATone)
+{
+    const QString dir = QString::fromStdString(m_dir.Dir());
+    const QString shipped = QCoreApplication::applicationDirPath() + "/Sound/";
+    ASSERT_TRUE(QFile::copy(shipped + "Motion.wav", dir + "motion.wav"));
+    ASSERT_TRUE(QFile::copy(shipped + "AlarmInput.wav", dir + "input.wav"));
+    const QString text = dir + "bad.wav";
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a wav\n");
+    }
+    Dialog().OnShowSystemOption(2);
+    for (auto [name, path] : {std::pair{"m_pCmbMotionSound", dir + "motion.wav"},
+                              std::pair{"m_pCmbVideoAbnormalSound", text},
+                              std::pair{"m_pCmbAlarmInputSound", dir + "input.wav"}}) {
+        QComboBox* box = Find<QComboBox>(name);
+        box->clear();
+        box->addItem(path);
+    }
+
+    HangGuard guard("closing the settings dialog after a text file was played as a tone", std::chrono::seconds(60));
+    for (const char* button : {"pBtnMotion", "pBtnVideo", "pBtnAlarm"}) {
+        Find<QPushButton>(button)->click();
+        QTest::qWait(500);
+    }
+    EXPECT_FALSE(Toast().contains(QStringLiteral("File does not exist.")));
+    EXPECT_EQ(Find<QComboBox>("m_pCmbVideoAbnormalSound")->currentText(), text);
+    m_dialog.reset();
 }
