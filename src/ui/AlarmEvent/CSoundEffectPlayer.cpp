@@ -7,11 +7,14 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
 
 CAlarmSoundPlayer* g_player = nullptr;
+// Beyond a tone's own length, for a slow start of the audio output.
+constexpr qint64 s_lifeMargin = 3000;
 
 }  // namespace
 
@@ -39,17 +42,23 @@ void CSoundEffectPlayer::Play(const QString& file)
         return;
     // A file the sound module would never finish loading would hold up the
     // release of every other sound effect in the program for good.
-    if (!CWaveFile::IsComplete(file)) {
+    const CWaveFile wave(file);
+    if (!wave.IsComplete()) {
         ZLOG(INF, "[ov][CSoundEffectPlayer::Play]Not a whole wave file, not played [%s]",
              file.toLocal8Bit().constData());
         return;
     }
     auto* effect = new QSoundEffect(this);
-    connect(effect, &QSoundEffect::statusChanged, effect, [effect]() {
-        if (effect->status() == QSoundEffect::Ready)
+    // Without an audio device an effect never stops playing: it goes once
+    // the tone would surely have ended.
+    const qint64 life = wave.Milliseconds() + s_lifeMargin;
+    connect(effect, &QSoundEffect::statusChanged, effect, [effect, life]() {
+        if (effect->status() == QSoundEffect::Ready) {
             effect->play();
-        else if (effect->status() == QSoundEffect::Error)
+            QTimer::singleShot(life, effect, &QObject::deleteLater);
+        } else if (effect->status() == QSoundEffect::Error) {
             effect->deleteLater();
+        }
     });
     connect(effect, &QSoundEffect::playingChanged, effect, [effect]() {
         if (!effect->isPlaying())

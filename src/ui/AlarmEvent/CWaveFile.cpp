@@ -3,20 +3,19 @@
 #include <QByteArray>
 #include <QFile>
 
-#include <cstdint>
-
 namespace {
 
 constexpr qint64 s_chunkHeader = 8;
 // The loader reads this much of the format chunk whatever its size says.
 constexpr quint32 s_formatHeader = 16;
 
-quint32 Size(const QByteArray& header, bool bigEndian)
+// The 32-bit number at bytes at to at + 3.
+quint32 Number(const QByteArray& bytes, int at, bool bigEndian)
 {
-    const auto byte = [&header](int i) { return quint32(quint8(header[i])); };
+    const auto byte = [&bytes, at](int i) { return quint32(quint8(bytes[at + i])); };
     if (bigEndian)
-        return byte(4) << 24 | byte(5) << 16 | byte(6) << 8 | byte(7);
-    return byte(7) << 24 | byte(6) << 16 | byte(5) << 8 | byte(4);
+        return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+    return byte(3) << 24 | byte(2) << 16 | byte(1) << 8 | byte(0);
 }
 
 // The chunk named id at or after pos, skipped over as the loader skips
@@ -30,7 +29,7 @@ bool FindChunk(QFile& file, const char* id, bool bigEndian, qint64& pos, quint32
         const QByteArray header = file.read(s_chunkHeader);
         if (header.size() != s_chunkHeader)
             return false;
-        size = Size(header, bigEndian);
+        size = Number(header, 4, bigEndian);
         if (header.startsWith(id))
             return true;
         pos += s_chunkHeader + size;
@@ -40,23 +39,31 @@ bool FindChunk(QFile& file, const char* id, bool bigEndian, qint64& pos, quint32
 
 }  // namespace
 
-bool CWaveFile::IsComplete(const QString& path)
+CWaveFile::CWaveFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return;
     const QByteArray riff = file.read(12);
     if (riff.size() != 12 || riff.mid(8, 4) != "WAVE")
-        return false;
+        return;
     const bool bigEndian = riff.startsWith("RIFX");
     if (!bigEndian && !riff.startsWith("RIFF"))
-        return false;
+        return;
 
     qint64 pos = 12;
     quint32 size = 0;
     if (!FindChunk(file, "fmt ", bigEndian, pos, size) || size < s_formatHeader
         || pos + s_chunkHeader + size > file.size())
-        return false;
+        return;
+    const QByteArray format = file.read(s_formatHeader);
+    if (format.size() != qsizetype(s_formatHeader))
+        return;
+    const quint32 bytesPerSecond = Number(format, 8, bigEndian);
     pos += s_chunkHeader + size;
-    return FindChunk(file, "data", bigEndian, pos, size) && pos + s_chunkHeader + size <= file.size();
+    if (!FindChunk(file, "data", bigEndian, pos, size) || pos + s_chunkHeader + size > file.size())
+        return;
+    m_complete = true;
+    if (bytesPerSecond > 0)
+        m_milliseconds = qint64(size) * 1000 / bytesPerSecond;
 }

@@ -76,25 +76,27 @@ std::vector<BrokenFile> BrokenFiles()
 TEST_F(SoundEffectPlayerTest, OnlyWholeWaveFilesCountAsSounds)
 {
     const QByteArray wave = Wave();
-    EXPECT_TRUE(CWaveFile::IsComplete(Write("tone.wav", wave)));
-    EXPECT_TRUE(CWaveFile::IsComplete(Write("tail.wav", wave + "trailing bytes")));
+    const CWaveFile tone(Write("tone.wav", wave));
+    EXPECT_TRUE(tone.IsComplete());
+    EXPECT_EQ(tone.Milliseconds(), 99);
+    EXPECT_TRUE(CWaveFile(Write("tail.wav", wave + "trailing bytes")).IsComplete());
     // A chunk the loader skips before the format, and a format chunk longer than its header.
     QByteArray listed = wave.left(12) + "LIST" + QByteArray("\x04\0\0\0", 4) + "abcd" + wave.mid(12);
-    EXPECT_TRUE(CWaveFile::IsComplete(Write("listed.wav", listed)));
+    EXPECT_TRUE(CWaveFile(Write("listed.wav", listed)).IsComplete());
     QByteArray extended = wave;
     extended[16] = char(18);
     extended.insert(36, QByteArray(2, '\0'));
-    EXPECT_TRUE(CWaveFile::IsComplete(Write("extended.wav", extended)));
-    for (const char* tone : {"Motion", "VideoAbnormal", "AlarmInput", "DeviceAbnormal"}) {
-        const QString shipped = QCoreApplication::applicationDirPath() + "/Sound/" + tone + ".wav";
+    EXPECT_TRUE(CWaveFile(Write("extended.wav", extended)).IsComplete());
+    for (const char* name : {"Motion", "VideoAbnormal", "AlarmInput", "DeviceAbnormal"}) {
+        const QString shipped = QCoreApplication::applicationDirPath() + "/Sound/" + name + ".wav";
         if (QFile::exists(shipped)) {
-            EXPECT_TRUE(CWaveFile::IsComplete(shipped)) << tone;
+            EXPECT_TRUE(CWaveFile(shipped).IsComplete()) << name;
         }
     }
 
     for (const BrokenFile& broken : BrokenFiles())
-        EXPECT_FALSE(CWaveFile::IsComplete(Write(broken.name, broken.bytes))) << broken.name;
-    EXPECT_FALSE(CWaveFile::IsComplete(QDir(m_dir.path()).filePath("missing.wav")));
+        EXPECT_FALSE(CWaveFile(Write(broken.name, broken.bytes)).IsComplete()) << broken.name;
+    EXPECT_FALSE(CWaveFile(QDir(m_dir.path()).filePath("missing.wav")).IsComplete());
 }
 
 // The tester's road: a good tone, a broken one and another good tone about a
@@ -119,6 +121,18 @@ TEST_F(SoundEffectPlayerTest, LettingGoOfThePlayerAfterABrokenFileReturns)
         EXPECT_FALSE(sources.contains(bad));
         player.reset();
     }
+}
+
+// Without an audio device a sound effect plays on for ever; the player lets
+// it go once its tone would have ended, so tones do not pile up.
+TEST_F(SoundEffectPlayerTest, AGoodToneIsLetGoOfOnceItsTimeIsOver)
+{
+    const QString tone = Write("tone.wav", Wave());
+    CSoundEffectPlayer player;
+    player.Play(tone);
+    player.Play(tone);
+    EXPECT_EQ(player.findChildren<QSoundEffect*>().size(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&player]() { return player.findChildren<QSoundEffect*>().isEmpty(); }, 10000));
 }
 
 }  // namespace
