@@ -6,7 +6,7 @@
 namespace {
 
 constexpr qint64 s_chunkHeader = 8;
-// The loader reads this much of the format chunk whatever its size says.
+// The loader refuses a format chunk shorter than this.
 constexpr quint32 s_formatHeader = 16;
 
 // The 32-bit number at bytes at to at + 3.
