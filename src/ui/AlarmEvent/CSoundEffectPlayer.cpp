@@ -14,7 +14,7 @@ namespace {
 
 CAlarmSoundPlayer* g_player = nullptr;
 // Beyond a tone's own length, for a slow start of the audio output.
-constexpr qint64 s_lifeMargin = 3000;
+constexpr qint64 kLifeMarginMs = 3000;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void CSoundEffectPlayer::Play(const QString& file)
     auto* effect = new QSoundEffect(this);
     // Without an audio device an effect never stops playing: it goes once
     // the tone would surely have ended.
-    const qint64 life = wave.Milliseconds() + s_lifeMargin;
+    const qint64 life = wave.Milliseconds() + kLifeMarginMs;
     connect(effect, &QSoundEffect::statusChanged, effect, [effect, life]() {
         if (effect->status() == QSoundEffect::Ready) {
             effect->play();

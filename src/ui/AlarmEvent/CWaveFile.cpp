@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr qint64 s_chunkHeader = 8;
+constexpr qint64 kChunkHeader = 8;
 // The loader refuses a format chunk shorter than this.
-constexpr quint32 s_formatHeader = 16;
+constexpr quint32 kFormatHeader = 16;
 
 // The 32-bit number at bytes at to at + 3.
 quint32 Number(const QByteArray& bytes, int at, bool bigEndian)
@@ -23,16 +23,16 @@ quint32 Number(const QByteArray& bytes, int at, bool bigEndian)
 // when the file ends before such a chunk's header.
 bool FindChunk(QFile& file, const char* id, bool bigEndian, qint64& pos, quint32& size)
 {
-    while (pos + s_chunkHeader <= file.size()) {
+    while (pos + kChunkHeader <= file.size()) {
         if (!file.seek(pos))
             return false;
-        const QByteArray header = file.read(s_chunkHeader);
-        if (header.size() != s_chunkHeader)
+        const QByteArray header = file.read(kChunkHeader);
+        if (header.size() != kChunkHeader)
             return false;
         size = Number(header, 4, bigEndian);
         if (header.startsWith(id))
             return true;
-        pos += s_chunkHeader + size;
+        pos += kChunkHeader + size;
     }
     return false;
 }
@@ -53,15 +53,15 @@ CWaveFile::CWaveFile(const QString& path)
 
     qint64 pos = 12;
     quint32 size = 0;
-    if (!FindChunk(file, "fmt ", bigEndian, pos, size) || size < s_formatHeader
-        || pos + s_chunkHeader + size > file.size())
+    if (!FindChunk(file, "fmt ", bigEndian, pos, size) || size < kFormatHeader
+        || pos + kChunkHeader + size > file.size())
         return;
-    const QByteArray format = file.read(s_formatHeader);
-    if (format.size() != qsizetype(s_formatHeader))
+    const QByteArray format = file.read(kFormatHeader);
+    if (format.size() != qsizetype(kFormatHeader))
         return;
     const quint32 bytesPerSecond = Number(format, 8, bigEndian);
-    pos += s_chunkHeader + size;
-    if (!FindChunk(file, "data", bigEndian, pos, size) || pos + s_chunkHeader + size > file.size())
+    pos += kChunkHeader + size;
+    if (!FindChunk(file, "data", bigEndian, pos, size) || pos + kChunkHeader + size > file.size())
         return;
     m_complete = true;
     if (bytesPerSecond > 0)

@@ -1,8 +1,8 @@
 // The client's settings dialog: what it shows of the stored settings, what
 // Save checks and writes, the folder question, the rights and the test mail.
 #include "../BusinessRelated/SmtpTestServer.h"
-#include "MainViewBusiness/LiveViewFixture.h"
 #include "HangGuard.h"
+#include "MainViewBusiness/LiveViewFixture.h"
 #include "UiTestSupport.h"
 
 #include "Dialog/CWarningDlg.h"
