@@ -12,8 +12,11 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <ostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 using ZelvioTest::TempDir;
 
@@ -370,4 +373,177 @@ TEST_F(SimTest, ATestWorldStartsCleanAndADamagedStateIsLeftAlone)
     userId = Login(kCamera, 8000, nullptr, kFactory);
     ASSERT_GE(userId, 0);
     EXPECT_NE(ChannelName(userId), "(not read)");
+}
+
+namespace {
+
+// A recorder with a tag in every hour file and an NVR holding a copy of its
+// channel as its channel 3.
+const char* kTagWorld = R"(<world>
+  <device id="dvr" serial="ZV-TAG-1" address="127.0.0.40" password="pw" analog="1">
+    <recordings channels="1" start="2026-03-01 10:00:00" end="2026-03-01 14:00:00" tagEvery="1"/>
+  </device>
+  <nvr id="nvr" serial="ZV-TAG-2" address="127.0.0.41" password="pw" ip="4" firstChannel="1" firstIpChannel="1">
+    <holds device="dvr" channel="1" as="3"/>
+  </nvr>
+</world>)";
+
+struct SeenTag {
+    std::string name;
+    time_t time = 0;
+    bool operator==(const SeenTag& other) const { return name == other.name && time == other.time; }
+};
+
+void PrintTo(const SeenTag& tag, std::ostream* out)
+{
+    *out << '"' << tag.name << "\"@" << tag.time;
+}
+
+std::vector<SeenTag> TagsOf(const char* device, int32_t channel, std::vector<CorlinkSim_RecordTag>* raw = nullptr)
+{
+    std::vector<CorlinkSim_RecordTag> tags;
+    if (!CorlinkSim_RecordTags(device, channel, 0, std::numeric_limits<int32_t>::max(), &tags))
+        ADD_FAILURE() << device << " has no channel " << channel;
+    std::vector<SeenTag> seen;
+    for (const auto& tag : tags)
+        seen.push_back({ tag.name, tag.time });
+    if (raw)
+        *raw = tags;
+    return seen;
+}
+
+// Inserts a tag into what a playback of the login's channel plays.
+bool InsertTag(int32_t userId, int32_t channel, time_t from, time_t when, const char* name)
+{
+    const CORLINK_TIME begin = ZelvioTest::SdkTime(from), end = ZelvioTest::SdkTime(from + 3600);
+    const int32_t handle = CORLINK_PlayBackByTime(userId, channel, &begin, &end, nullptr);
+    if (handle < 0)
+        return false;
+    CORLINK_RECORD_LABEL label {};
+    label.size = sizeof(label);
+    label.time = ZelvioTest::SdkTime(when);
+    strncpy(label.labelName, name, sizeof(label.labelName));
+    CORLINK_LABEL_IDENTIFY id {};
+    const bool inserted = CORLINK_InsertRecordLabel(handle, &label, &id) == 1;
+    return CORLINK_StopPlayBack(handle) == 1 && inserted;
+}
+
+}  // namespace
+
+// A recorder keeps its tags on its disks: those the client inserted, renamed
+// and deleted are so after a restart, on its own channels and on a copy it
+// holds, and the next inserted tag is one more, not one put in their place.
+TEST_F(SimTest, TagsTheClientChangedAreSoAfterARestart)
+{
+    TempDir dir;
+    const std::string worldFile = dir.File("tags.xml");
+    ZelvioTest::WriteFile(worldFile, kTagWorld);
+    const std::string state = dir.File("SimState.xml");
+    ScopedEnv world("ZELVIO_SIM", worldFile);
+    ScopedEnv kept("ZELVIO_SIM_STATE", state);
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    const time_t ten = ZelvioTest::LocalTime(2026, 3, 1, 10, 0, 0);
+    const auto login = [](const char* address) {
+        CORLINK_DEVICEINFO_V30 info {};
+        return CORLINK_Login_V30(address, 8000, "admin", "pw", &info);
+    };
+
+    int32_t dvr = login("127.0.0.40");
+    int32_t nvr = login("127.0.0.41");
+    ASSERT_GE(dvr, 0);
+    ASSERT_GE(nvr, 0);
+    // Odd characters in a name come back as they went in.
+    const std::string odd = "Gate \"&<\x01\tx\n";
+    ASSERT_TRUE(InsertTag(dvr, 1, ten, ten + 600, "Door"));
+    ASSERT_TRUE(InsertTag(nvr, 3, ten, ten + 1200, "Copy"));
+    std::vector<CorlinkSim_RecordTag> generated;
+    ASSERT_EQ(TagsOf("dvr", 1, &generated).size(), 5u);
+    CORLINK_MODIFY_LABEL rename {};
+    memcpy(rename.labelId.id, generated[2].id, sizeof(rename.labelId.id));  // "Tag 1"
+    memcpy(rename.labelName, odd.data(), odd.size());
+    ASSERT_EQ(CORLINK_ModifyRecordLabel(dvr, &rename), 1);
+    CORLINK_DEL_LABEL_PARAM remove {};
+    remove.size = sizeof(remove);
+    remove.mode = 1;
+    remove.count = 1;
+    memcpy(remove.labelId[0].id, generated[3].id, sizeof(remove.labelId[0].id));  // "Tag 2"
+    ASSERT_EQ(CORLINK_DelRecordLabel(dvr, &remove), 1);
+    const std::vector<SeenTag> own {
+        { "Door", ten + 600 }, { "Tag 0", ten + 1800 }, { odd, ten + 5400 }, { "Tag 3", ten + 12600 },
+    };
+    const std::vector<SeenTag> copy {
+        { "Copy", ten + 1200 }, { "Tag 0", ten + 1800 }, { "Tag 1", ten + 5400 }, { "Tag 2", ten + 9000 },
+        { "Tag 3", ten + 12600 },
+    };
+    ASSERT_EQ(TagsOf("dvr", 1), own);
+    ASSERT_EQ(TagsOf("nvr", 3), copy);
+
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_EQ(TagsOf("dvr", 1), own);
+    EXPECT_EQ(TagsOf("nvr", 3), copy);
+    dvr = login("127.0.0.40");
+    ASSERT_GE(dvr, 0);
+    ASSERT_TRUE(InsertTag(dvr, 1, ten, ten + 600, "Second"));
+    std::vector<SeenTag> more = own;
+    more.insert(more.begin() + 1, { "Second", ten + 600 });
+    EXPECT_EQ(TagsOf("dvr", 1), more);
+
+    // A restore of the configuration leaves the recordings alone.
+    ASSERT_TRUE(CORLINK_RestoreConfig(dvr));
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_EQ(TagsOf("dvr", 1), more);
+    CORLINK_Cleanup();
+    CorlinkSim_Reset();
+}
+
+// A state written before tags were kept loads as before; kept tags that do
+// not fit the world any more are dropped, the rest of the state still read.
+TEST_F(SimTest, KeptTagsThatNoLongerFitAreDroppedAndTheRestIsRead)
+{
+    TempDir dir;
+    const std::string worldFile = dir.File("tags.xml");
+    ZelvioTest::WriteFile(worldFile, kTagWorld);
+    const std::string state = dir.File("SimState.xml");
+    std::string error;
+    ASSERT_TRUE(CorlinkSim_LoadWorldFile(worldFile, &error)) << error;
+    const std::vector<SeenTag> before = TagsOf("dvr", 1);
+    ASSERT_EQ(before.size(), 4u);
+    const time_t ten = ZelvioTest::LocalTime(2026, 3, 1, 10, 0, 0);
+
+    // Ids as the state writes them: "ZVT-1-1" is that of "Tag 1", "ZVT-1-9"
+    // that of a slot outside the catalogue.
+    const auto id = [](const std::string& text) {
+        std::vector<uint8_t> bytes(64, 0);
+        memcpy(bytes.data(), text.data(), text.size());
+        std::string out(((bytes.size() + 2) / 3) * 4 + 1, '\0');
+        out.resize(size_t(Encrypt_Base64(bytes.data(), int(bytes.size()), out.data())));
+        return out;
+    };
+    const struct {
+        const char* name;
+        std::string tags;
+        std::vector<SeenTag> expected;
+    } cases[] = {
+        { "none kept", "", before },
+        { "a rename of a tag of no slot", "<tags channel=\"1\"><renamed id=\"" + id("ZVT-1-9") + "\" name=\"x\"/></tags>",
+          before },
+        { "an id that is not one", "<tags channel=\"1\"><deleted id=\"AAAA\"/><renamed id=\"" + id("ZVT-1-1")
+              + "\" name=\"Kept\"/></tags>",
+          { before[0], { "Kept", ten + 5400 }, before[2], before[3] } },
+        { "a channel the device lacks", "<tags channel=\"7\"><deleted id=\"" + id("ZVT-1-1") + "\"/></tags>", before },
+        { "a copy it does not hold", "<tags source=\"nobody\" sourceChannel=\"1\"><tag id=\"" + id("ZVI-1-1-0")
+              + "\" time=\"0\" name=\"x\"/></tags>",
+          before },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(CorlinkSim_LoadWorldFile(worldFile, &error)) << error;
+        ZelvioTest::WriteFile(state, "<simulationState><device id=\"dvr\" serial=\"ZV-TAG-1\">"
+                                     "<users><user name=\"admin\" password=\"New-1\"/></users>"
+                + c.tags + "</device></simulationState>");
+        ASSERT_TRUE(CorlinkSim_UseStateFile(state, &error)) << error;
+        EXPECT_EQ(TagsOf("dvr", 1), c.expected);
+        CORLINK_DEVICEINFO_V30 info {};
+        EXPECT_GE(CORLINK_Login_V30("127.0.0.40", 8000, "admin", "New-1", &info), 0);
+    }
 }

@@ -319,6 +319,10 @@ int CORLINK_InsertRecordLabel(int32_t playHandle, const CORLINK_RECORD_LABEL* la
         if (!catalogue)
             return Fail(17);
         tag = catalogue->InsertTag(time, name);
+        if (feed->Device()) {
+            feed->Device()->kept.tags = true;
+            World::Instance().KeepState();
+        }
     }
     memcpy(labelId->id, tag.id.data(), sizeof(labelId->id));
     Succeed();

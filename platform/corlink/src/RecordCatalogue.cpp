@@ -316,6 +316,36 @@ bool RecordCatalogue::DeleteTag(const std::array<uint8_t, 64>& id)
     return true;
 }
 
+RecordCatalogue::TagChanges RecordCatalogue::Changes() const
+{
+    TagChanges changes;
+    for (const auto& edit : m_tagEdits) {
+        if (edit.second.inserted)
+            changes.inserted.push_back(edit.second.tag);
+        else
+            changes.renamed.emplace_back(edit.first, edit.second.tag.name);
+    }
+    changes.deleted.assign(m_tagsDeleted.begin(), m_tagsDeleted.end());
+    changes.insertedCount = m_insertedTags;
+    return changes;
+}
+
+void RecordCatalogue::Restore(const TagChanges& changes)
+{
+    for (const RecordTag& tag : changes.inserted) {
+        TagEdit edit;
+        edit.inserted = true;
+        edit.tag = tag;
+        edit.tag.name = tag.name.substr(0, 40);
+        m_tagEdits[tag.id] = edit;
+    }
+    for (const auto& rename : changes.renamed)
+        RenameTag(rename.first, rename.second);
+    for (const auto& id : changes.deleted)
+        DeleteTag(id);
+    m_insertedTags = std::max(m_insertedTags, changes.insertedCount);
+}
+
 bool ParseRecordTime(const std::string& text, time_t* time)
 {
     if (text.empty())

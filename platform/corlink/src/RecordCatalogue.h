@@ -109,6 +109,22 @@ public:
     bool RenameTag(const std::array<uint8_t, 64>& id, const std::string& name);
     bool DeleteTag(const std::array<uint8_t, 64>& id);
 
+    // The tag changes made through the SDK, as the simulation's state file
+    // keeps them: inserted tags whole, renamed generated ones by id and name,
+    // deleted generated ones by id, and how many were ever inserted (the
+    // next inserted tag's id follows it).
+    struct TagChanges {
+        std::vector<RecordTag> inserted;
+        std::vector<std::pair<std::array<uint8_t, 64>, std::string>> renamed;
+        std::vector<std::array<uint8_t, 64>> deleted;
+        uint32_t insertedCount = 0;
+        bool Empty() const { return inserted.empty() && renamed.empty() && deleted.empty() && insertedCount == 0; }
+    };
+    TagChanges Changes() const;
+    // Lays kept changes over the generated tags. A rename or deletion of a
+    // tag that the schedule does not make (any more) is dropped.
+    void Restore(const TagChanges& changes);
+
 private:
     // The slots that lie inside the catalogue and touch [from, to].
     bool SlotRange(time_t from, time_t to, int64_t* firstSlot, int64_t* lastSlot) const;

@@ -301,6 +301,8 @@ int CORLINK_ModifyRecordLabel(int32_t userId, const CORLINK_MODIFY_LABEL* label)
     std::lock_guard<std::mutex> lock(World::Instance().Mutex());
     if (!ChangeTag(*session->device, [&](RecordCatalogue& catalogue) { return catalogue.RenameTag(id, name); }))
         return Fail(17);
+    session->device->kept.tags = true;
+    World::Instance().KeepState();
     Succeed();
     return 1;
 }
@@ -322,6 +324,9 @@ int CORLINK_DelRecordLabel(int32_t userId, const CORLINK_DEL_LABEL_PARAM* labels
         std::array<uint8_t, 64> id = IdOf(labels->labelId[i]);
         all = ChangeTag(*session->device, [&](RecordCatalogue& catalogue) { return catalogue.DeleteTag(id); }) && all;
     }
+    // What was deleted stays deleted, whether all were there or not.
+    session->device->kept.tags = true;
+    World::Instance().KeepState();
     if (!all)
         return Fail(17);
     Succeed();

@@ -245,7 +245,8 @@ struct SimDevice {
         bool network = false;  // address, port and mask
         std::set<std::pair<uint32_t, int32_t>> blocks;  // store keys written
         bool raid = false;  // the arrays, spares or virtual disks changed
-        bool Any() const { return users || activation || network || raid || !blocks.empty(); }
+        bool tags = false;  // a tag inserted, renamed or deleted in a catalogue
+        bool Any() const { return users || activation || network || raid || tags || !blocks.empty(); }
     } kept;
     // the brightness level the channel's live feeds picture, 0 until set;
     // their threads read it without the world's lock

@@ -7,7 +7,10 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -59,6 +62,89 @@ bool ReadBlock(const pugi::xml_node& node, SimDevice& device)
     return true;
 }
 
+bool DecodeId(const pugi::xml_node& node, std::array<uint8_t, 64>* id)
+{
+    std::vector<uint8_t> bytes;
+    if (!Decode(node.attribute("id").value(), id->size(), &bytes))
+        return false;
+    std::copy(bytes.begin(), bytes.end(), id->begin());
+    return true;
+}
+
+std::string EncodeId(const std::array<uint8_t, 64>& id)
+{
+    return Encode(std::vector<uint8_t>(id.begin(), id.end()));
+}
+
+// The catalogue whose tags a kept <tags> names: a channel's own, or a copy
+// of another device's channel.
+RecordCatalogue* TagsCatalogue(const pugi::xml_node& node, SimDevice& device)
+{
+    if (pugi::xml_attribute source = node.attribute("source")) {
+        const int32_t channel = node.attribute("sourceChannel").as_int();
+        for (HeldRecordings& copy : device.held) {
+            if (copy.sourceId == source.value() && copy.sourceChannel == channel)
+                return &copy.catalogue;
+        }
+        return nullptr;
+    }
+    auto own = device.recordings.find(node.attribute("channel").as_int());
+    return own == device.recordings.end() ? nullptr : &own->second;
+}
+
+// Kept tag changes as read: entries that cannot be read are dropped, the
+// others laid over the catalogue.
+bool ReadTags(const pugi::xml_node& node, SimDevice& device)
+{
+    RecordCatalogue* catalogue = TagsCatalogue(node, device);
+    if (!catalogue)
+        return false;
+    RecordCatalogue::TagChanges changes;
+    changes.insertedCount = node.attribute("inserted").as_uint();
+    for (pugi::xml_node entry : node.children()) {
+        std::array<uint8_t, 64> id {};
+        if (!DecodeId(entry, &id))
+            continue;
+        const std::string kind = entry.name();
+        if (kind == "tag") {
+            RecordTag tag;
+            tag.id = id;
+            tag.name = entry.attribute("name").value();
+            tag.time = time_t(entry.attribute("time").as_llong());
+            changes.inserted.push_back(tag);
+        } else if (kind == "renamed") {
+            changes.renamed.emplace_back(id, entry.attribute("name").value());
+        } else if (kind == "deleted") {
+            changes.deleted.push_back(id);
+        }
+    }
+    catalogue->Restore(changes);
+    return true;
+}
+
+void AppendTags(pugi::xml_node& node, const RecordCatalogue& catalogue, const std::function<void(pugi::xml_node&)>& where)
+{
+    const RecordCatalogue::TagChanges changes = catalogue.Changes();
+    if (changes.Empty())
+        return;
+    pugi::xml_node tags = node.append_child("tags");
+    where(tags);
+    tags.append_attribute("inserted") = changes.insertedCount;
+    for (const RecordTag& tag : changes.inserted) {
+        pugi::xml_node one = tags.append_child("tag");
+        one.append_attribute("id") = EncodeId(tag.id).c_str();
+        one.append_attribute("time") = static_cast<long long>(tag.time);
+        one.append_attribute("name") = tag.name.c_str();
+    }
+    for (const auto& rename : changes.renamed) {
+        pugi::xml_node one = tags.append_child("renamed");
+        one.append_attribute("id") = EncodeId(rename.first).c_str();
+        one.append_attribute("name") = rename.second.c_str();
+    }
+    for (const auto& id : changes.deleted)
+        tags.append_child("deleted").append_attribute("id") = EncodeId(id).c_str();
+}
+
 }  // namespace
 
 bool WorldState::Read(const std::string& path, World& world, std::string* error)
@@ -101,6 +187,10 @@ bool WorldState::Read(const std::string& path, World& world, std::string* error)
         }
         for (pugi::xml_node block : node.children("block"))
             ReadBlock(block, d);
+        for (pugi::xml_node tags : node.children("tags")) {
+            if (ReadTags(tags, d))
+                d.kept.tags = true;
+        }
         // A kept RAID that cannot be read leaves the world file's.
         if (pugi::xml_node raid = node.child("raid"); raid && d.raid.present) {
             std::ostringstream text;
@@ -149,6 +239,17 @@ bool WorldState::Write(const std::string& path, const World& world)
             block.append_attribute("key") = key.first;
             block.append_attribute("channel") = key.second;
             block.append_attribute("bytes") = Encode(stored->second).c_str();
+        }
+        if (d.kept.tags) {
+            for (const auto& own : d.recordings) {
+                AppendTags(node, own.second, [&](pugi::xml_node& tags) { tags.append_attribute("channel") = own.first; });
+            }
+            for (const HeldRecordings& copy : d.held) {
+                AppendTags(node, copy.catalogue, [&](pugi::xml_node& tags) {
+                    tags.append_attribute("source") = copy.sourceId.c_str();
+                    tags.append_attribute("sourceChannel") = copy.sourceChannel;
+                });
+            }
         }
     }
     std::ostringstream text;
