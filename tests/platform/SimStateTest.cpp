@@ -452,8 +452,9 @@ TEST_F(SimTest, TagsTheClientChangedAreSoAfterARestart)
     int32_t nvr = login("127.0.0.41");
     ASSERT_GE(dvr, 0);
     ASSERT_GE(nvr, 0);
-    // Odd characters in a name come back as they went in.
-    const std::string odd = "Gate \"&<\x01\tx\n";
+    // Odd characters in a name come back as they went in, a character cut
+    // short by the field among them.
+    const std::string odd = "Gate \"&<\x01\tx\n\xF0\x9F\x98\x80 \xC3";
     ASSERT_TRUE(InsertTag(dvr, 1, ten, ten + 600, "Door"));
     ASSERT_TRUE(InsertTag(nvr, 3, ten, ten + 1200, "Copy"));
     std::vector<CorlinkSim_RecordTag> generated;
