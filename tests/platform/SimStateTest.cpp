@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -526,8 +526,8 @@ TEST_F(SimTest, KeptTagsThatNoLongerFitAreDroppedAndTheRestIsRead)
         std::vector<SeenTag> expected;
     } cases[] = {
         { "none kept", "", before },
-        { "a rename of a tag of no slot", "<tags channel=\"1\"><renamed id=\"" + id("ZVT-1-9") + "\" name=\"x\"/></tags>",
-          before },
+        { "a rename of a tag of no slot",
+          "<tags channel=\"1\"><renamed id=\"" + id("ZVT-1-9") + "\" name=\"x\"/></tags>", before },
         { "an id that is not one", "<tags channel=\"1\"><deleted id=\"AAAA\"/><renamed id=\"" + id("ZVT-1-1")
               + "\" name=\"Kept\"/></tags>",
           { before[0], { "Kept", ten + 5400 }, before[2], before[3] } },

@@ -122,7 +122,9 @@ bool ReadTags(const pugi::xml_node& node, SimDevice& device)
     return true;
 }
 
-void AppendTags(pugi::xml_node& node, const RecordCatalogue& catalogue, const std::function<void(pugi::xml_node&)>& where)
+// Appends the catalogue's tag changes, if any; where names the catalogue.
+void AppendTags(
+    pugi::xml_node& node, const RecordCatalogue& catalogue, const std::function<void(pugi::xml_node&)>& where)
 {
     const RecordCatalogue::TagChanges changes = catalogue.Changes();
     if (changes.Empty())
@@ -242,7 +244,8 @@ bool WorldState::Write(const std::string& path, const World& world)
         }
         if (d.kept.tags) {
             for (const auto& own : d.recordings) {
-                AppendTags(node, own.second, [&](pugi::xml_node& tags) { tags.append_attribute("channel") = own.first; });
+                AppendTags(node, own.second,
+                    [&](pugi::xml_node& tags) { tags.append_attribute("channel") = own.first; });
             }
             for (const HeldRecordings& copy : d.held) {
                 AppendTags(node, copy.catalogue, [&](pugi::xml_node& tags) {
