@@ -1,5 +1,7 @@
 #include "CPreviewStreamMgr.h"
 
+#include "Event/PostEvent.h"
+
 #include "InfoMgr/GroupMgr/CStream.h"
 #include "PreviewEx/CPreviewStream.h"
 #include "Public/CHandleException.h"
@@ -52,5 +54,7 @@ void CPreviewStreamMgr::Update()
     } catch (const Zelvio::CHandleException&) {
         return;
     }
-    emit UpdatePlayStateSig(state, streamLsh);
+    // The windows that hear it live on the GUI thread; the preview notifies
+    // from its own.
+    qZelvio::PostToGuiThread([&] { emit UpdatePlayStateSig(state, streamLsh); });
 }

@@ -1,6 +1,7 @@
 #include "StreamConfigPreviewThread.h"
 
 #include "BusinessRelated/UserPrivilege.h"
+#include "Event/PostEvent.h"
 #include "Public/GuiHelper.h"
 
 #include "InfoMgr/DeviceMgr/CChannel.h"
@@ -96,57 +97,52 @@ void StreamConfigPreviewThread::StopOldPreview()
         return;
     m_pPreview->StopPreview();
     m_pPreview->GetRecord().StopRecord();
-    emit SignalPreviewStopped();
+    qZelvio::PostToGuiThread([this] { emit SignalPreviewStopped(); });
 }
 
 bool StreamConfigPreviewThread::StartCurPreview(const HStream& camera, void* window)
 {
-    if (!m_pPreview) {
-        emit SingalPreviewFailed();
-        return false;
-    }
+    if (!m_pPreview)
+        return Failed();
     try {
         HStream stream = camera;
-        if (stream.Empty()) {
-            emit SingalPreviewFailed();
-            return false;
-        }
+        if (stream.Empty())
+            return Failed();
         if (!g_VerifyPrivilege_NoInfo(Zelvio::tagPermissionData::Preview, stream)) {
-            emit SignalNoPrivilege(qZelvio::ConvertToUnicode(stream->GetStreamData().Name, true) + QLatin1Char(' ')
-                                   + tr("No preview privilege."));
-            emit SingalPreviewFailed();
-            return false;
+            const QString text = qZelvio::ConvertToUnicode(stream->GetStreamData().Name, true) + QLatin1Char(' ')
+                + tr("No preview privilege.");
+            qZelvio::PostToGuiThread([&] { emit SignalNoPrivilege(text); });
+            return Failed();
         }
         const Zelvio::CHandle<Zelvio::CChannel> channel = stream->m_hChannel;
-        if (channel.Empty() || channel->m_struChannel.ChannelType == 3) {
-            emit SingalPreviewFailed();
-            return false;
-        }
+        if (channel.Empty() || channel->m_struChannel.ChannelType == 3)
+            return Failed();
         // The login the live view does, without its message: that is the
         // GUI thread's to show.
         Zelvio::CHandle<Zelvio::CDevice> device = Zelvio::CDeviceMgr::Instance()->FindDevice(channel);
-        if (device.Empty()) {
-            emit SingalPreviewFailed();
-            return false;
-        }
+        if (device.Empty())
+            return Failed();
         if (!device->m_bOnline.load())
             device->Login();
         if (!device->m_bOnline.load()) {
-            emit SignalLoginFailed(device->GetLastErrorCode(),
-                                   qZelvio::ConvertToUnicode(channel->GetHostDeviceData().Name, false));
-            emit SingalPreviewFailed();
-            return false;
+            const quint64 error = device->GetLastErrorCode();
+            const QString name = qZelvio::ConvertToUnicode(channel->GetHostDeviceData().Name, false);
+            qZelvio::PostToGuiThread([&] { emit SignalLoginFailed(error, name); });
+            return Failed();
         }
         m_pPreview->SetParem(stream);
-        if (!m_pPreview->StartPreviewEx(window)) {
-            emit SingalPreviewFailed();
-            return false;
-        }
+        if (!m_pPreview->StartPreviewEx(window))
+            return Failed();
     } catch (const Zelvio::CHandleException&) {
         // The camera or its channel went meanwhile.
-        emit SingalPreviewFailed();
-        return false;
+        return Failed();
     }
-    emit SingalPreviewStarted();
+    qZelvio::PostToGuiThread([this] { emit SingalPreviewStarted(); });
     return true;
+}
+
+bool StreamConfigPreviewThread::Failed()
+{
+    qZelvio::PostToGuiThread([this] { emit SingalPreviewFailed(); });
+    return false;
 }

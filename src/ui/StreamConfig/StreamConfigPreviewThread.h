@@ -50,6 +50,9 @@ protected:
 private:
     bool StartCurPreview(const HStream& camera, void* window);
     void StopOldPreview();
+    // Tells the window that the preview failed; false. The signals reach the
+    // window on the GUI thread, posted from here.
+    bool Failed();
     bool IsPending();
 
     Zelvio::CPreviewStream* const m_pPreview;
