@@ -182,6 +182,16 @@ CHandle<CDevice> CDeviceMgr::CreateDeviceByDeviceID(const std::string& name, con
         Fail(ERROR_INVALID_INPUT);
         return CHandle<CDevice>();
     }
+    // A listed device ID is the same device again, whose login could only be
+    // refused as already existing after its row was stored.
+    for (const CRelinkableHandle<CDevice>& handle : m_vecDevices) {
+        const tagDeviceData& d = handle->m_struDevice;
+        if (FieldEquals(d.Name, 64, name)
+            || (d.LoginType == LoginType::DEVICE_ID && FieldEquals(d.Address, 64, deviceId))) {
+            Fail(ERROR_NAME_OR_ID_EXISTS);
+            return CHandle<CDevice>();
+        }
+    }
     tagDeviceData record;
     CopyText(record.Name, name);
     CopyText(record.Address, deviceId);

@@ -105,6 +105,39 @@ TEST_F(DeviceMgrTest, AddingChecksInputsAndUniquenessInEveryMode)
     EXPECT_EQ(all[3], kiosk);
 }
 
+TEST_F(DeviceMgrTest, AddingByDeviceIDRefusesAListedNameOrDeviceIDAndStoresNothing)
+{
+    ASSERT_FALSE(m_mgr->CreateDeviceByDeviceID("Kiosk", "ZV-T-KIOSK", 8000, "admin", "pw", "").Empty());
+    ASSERT_FALSE(m_mgr->CreateDeviceByIP("Lobby", "10.0.0.5", 8000, "admin", "pw", "").Empty());
+
+    struct Case {
+        const char* label;
+        const char* name;
+        const char* deviceId;
+        uint16_t port;
+        bool accepted;
+    };
+    const Case cases[] = {
+        { "listed device ID", "Kiosk2", "ZV-T-KIOSK", 8000, false },
+        { "listed device ID, other port", "Kiosk3", "ZV-T-KIOSK", 8100, false },
+        { "listed name", "Kiosk", "ZV-T-OTHER", 8000, false },
+        { "name of a device added by IP", "Lobby", "ZV-T-OTHER", 8000, false },
+        { "new name and device ID", "Gate", "ZV-T-GATE", 8000, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<tagDeviceData> before;
+        CDeviceDataProcess::SelectAll(before);
+        CHandle<CDevice> device = m_mgr->CreateDeviceByDeviceID(c.name, c.deviceId, c.port, "admin", "pw", "");
+        std::vector<tagDeviceData> after;
+        CDeviceDataProcess::SelectAll(after);
+        EXPECT_EQ(!device.Empty(), c.accepted);
+        EXPECT_EQ(after.size(), before.size() + (c.accepted ? 1 : 0));
+        if (!c.accepted)
+            EXPECT_EQ(m_mgr->GetLastErrorCode(), Own(0x10106));
+    }
+}
+
 TEST_F(DeviceMgrTest, LookupsFindTheFirstMatch)
 {
     CHandle<CDevice> dvr = m_mgr->CreateDeviceByIP("Lobby", "127.0.0.2", 8000, "admin", "Secret-1", "");
