@@ -201,6 +201,26 @@ TEST_F(AddDvrDialogTest, AddressesAreStoredByTheirKindAndDuplicatesAreRefused)
     EXPECT_TRUE(Stored("Again").Empty());
 }
 
+TEST_F(AddDvrDialogTest, ADeviceIdAlreadyListedIsRefusedBeforeItIsStored)
+{
+    CAddDvrDialog first(CHandle<CDevice>(), nullptr);
+    Fill(first, {"Kiosk", "ZV-D-KIOSK", "8000", "admin", "Secret-1"});
+    first.OnAddDVR();
+    ASSERT_EQ(first.result(), QDialog::Accepted);
+    ASSERT_TRUE(m_events.empty());
+
+    CAddDvrDialog again(CHandle<CDevice>(), nullptr);
+    Fill(again, {"Kiosk2", "ZV-D-KIOSK", "8000", "admin", "Secret-1"});
+    again.OnAddDVR();
+    EXPECT_EQ(again.result(), QDialog::Rejected);
+    // 0x10106 alone: no row was stored, so no login failed.
+    ASSERT_EQ(m_events.size(), 1u);
+    EXPECT_EQ(m_events[0], QStringLiteral("Error code is 65798.Device name can not be repeated, or Device identifier "
+                                          "can not be repeated."));
+    EXPECT_TRUE(Stored("Kiosk2").Empty());
+    EXPECT_EQ(m_model->rowCount(), 1);
+}
+
 TEST_F(AddDvrDialogTest, EveryRegistrationModeLogsIn)
 {
     const struct {
