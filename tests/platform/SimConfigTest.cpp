@@ -87,12 +87,13 @@ TEST_F(SimConfigTest, EveryBlockHasItsSizeWordAndRefusesOtherSizes)
 
 TEST_F(SimConfigTest, WritableBlocksRoundTripAndOthersAreRefused)
 {
-    std::vector<uint8_t> upgrade = Get(1100, -1, 180);
-    EXPECT_EQ(upgrade[164], 1);  // the demo recorder has an update
-    upgrade[167] = 1;
-    ASSERT_EQ(CORLINK_SetDVRConfig(m_user, 1101, -1, upgrade.data(), 180), 1);
-    EXPECT_EQ(Get(1100, -1, 180), upgrade);
-    EXPECT_EQ(CORLINK_SetDVRConfig(m_user, 1101, -1, upgrade.data(), 179), 0);
+    std::vector<uint8_t> parameters = Get(1100, -1, 180);
+    EXPECT_EQ(parameters[164], 1);  // the demo recorder has an update
+    parameters[170] = 9;
+    ASSERT_EQ(CORLINK_SetDVRConfig(m_user, 1101, -1, parameters.data(), 180), 1);
+    EXPECT_EQ(Get(1100, -1, 180), parameters);
+    EXPECT_EQ(CorlinkSim_RebootCount("dvr"), 0);  // no upgrade asked for
+    EXPECT_EQ(CORLINK_SetDVRConfig(m_user, 1101, -1, parameters.data(), 179), 0);
     EXPECT_EQ(CORLINK_GetLastError(), 43u);
 
     CORLINK_ZERO_ZOOMCFG zoom {};
@@ -650,6 +651,45 @@ TEST_F(SimConfigTest, RebootTakesTheDeviceOffLineUntilItEnds)
     while (again < 0 && std::chrono::steady_clock::now() < giveUp)
         again = Login("127.0.0.2", 8000);
     EXPECT_GE(again, 0);
+}
+
+// The client asks for the offered firmware with the last update flag; the
+// device takes it, restarts and from then on offers no update.
+TEST_F(SimConfigTest, AnOnlineUpgradeTakesTheOfferedFirmwareAndRestartsTheDevice)
+{
+    CORLINK_DEVICECFG_V40 before {};
+    ASSERT_EQ(CORLINK_GetDVRConfig(m_user, CORLINK_GET_DEVICECFG_V40, -1, &before, sizeof before, nullptr), 1);
+    ASSERT_EQ(before.updateFlags[0], 1);
+    CORLINK_DEVICECFG_V40 ask = before;
+    ask.updateFlags[3] = 1;
+    ASSERT_EQ(CORLINK_SetDVRConfig(m_user, CORLINK_SET_DEVICECFG_V40, -1, &ask, sizeof ask), 1);
+    EXPECT_EQ(CorlinkSim_RebootCount("dvr"), 1);
+    EXPECT_LT(Login("127.0.0.2", 8000), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 7u);
+    ASSERT_TRUE(CorlinkSim_EndReboot("dvr"));
+    m_user = Login("127.0.0.2", 8000);
+    ASSERT_GE(m_user, 0);
+
+    const uint32_t newer = before.device.softwareVersion + 1;
+    CORLINK_DEVICECFG_V40 after {};
+    ASSERT_EQ(CORLINK_GetDVRConfig(m_user, CORLINK_GET_DEVICECFG_V40, -1, &after, sizeof after, nullptr), 1);
+    EXPECT_EQ(after.device.softwareVersion, newer);
+    for (uint8_t flag : after.updateFlags)
+        EXPECT_EQ(flag, 0);
+    CORLINK_DEVICECFG old {};
+    ASSERT_EQ(CORLINK_GetDVRConfig(m_user, CORLINK_GET_DEVICECFG, 0, &old, sizeof old, nullptr), 1);
+    EXPECT_EQ(old.softwareVersion, newer);
+
+    // Asking again with nothing offered is only a write: no restart, no
+    // newer firmware, and the request is not read back as an offer.
+    after.updateFlags[3] = 1;
+    ASSERT_EQ(CORLINK_SetDVRConfig(m_user, CORLINK_SET_DEVICECFG_V40, -1, &after, sizeof after), 1);
+    EXPECT_EQ(CorlinkSim_RebootCount("dvr"), 1);
+    CORLINK_DEVICECFG_V40 again {};
+    ASSERT_EQ(CORLINK_GetDVRConfig(m_user, CORLINK_GET_DEVICECFG_V40, -1, &again, sizeof again, nullptr), 1);
+    EXPECT_EQ(again.device.softwareVersion, newer);
+    for (uint8_t flag : again.updateFlags)
+        EXPECT_EQ(flag, 0);
 }
 
 // A path naming a FIFO or a device is refused at once: the import never

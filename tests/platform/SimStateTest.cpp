@@ -134,6 +134,35 @@ TEST_F(SimTest, TheWorldOfTheStartKeepsWhatTheClientWroteInItsStateFile)
     CorlinkSim_Reset();
 }
 
+// The firmware an online upgrade brought stays, and the update is not
+// offered again by the next start.
+TEST_F(SimTest, AnOnlineUpgradeIsStillDoneAfterARestart)
+{
+    TempDir dir;
+    ScopedEnv world("ZELVIO_SIM", ZELVIO_DEMO_WORLD);
+    ScopedEnv kept("ZELVIO_SIM_STATE", dir.File("SimState.xml"));
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    int32_t userId = Login("127.0.0.2", 8000);
+    ASSERT_GE(userId, 0);
+    CORLINK_DEVICECFG_V40 parameters {};
+    ASSERT_EQ(CORLINK_GetDVRConfig(userId, CORLINK_GET_DEVICECFG_V40, -1, &parameters, sizeof parameters, nullptr), 1);
+    ASSERT_EQ(parameters.updateFlags[0], 1);
+    const uint32_t newer = parameters.device.softwareVersion + 1;
+    parameters.updateFlags[3] = 1;
+    ASSERT_EQ(CORLINK_SetDVRConfig(userId, CORLINK_SET_DEVICECFG_V40, -1, &parameters, sizeof parameters), 1);
+
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    userId = Login("127.0.0.2", 8000);
+    ASSERT_GE(userId, 0);
+    CORLINK_DEVICECFG_V40 after {};
+    ASSERT_EQ(CORLINK_GetDVRConfig(userId, CORLINK_GET_DEVICECFG_V40, -1, &after, sizeof after, nullptr), 1);
+    EXPECT_EQ(after.device.softwareVersion, newer);
+    EXPECT_EQ(after.updateFlags[0], 0);
+    EXPECT_EQ(after.updateFlags[3], 0);
+    CORLINK_Cleanup();
+    CorlinkSim_Reset();
+}
+
 // The Picture page sends the colour levels by either call; the device keeps
 // them as it keeps every other record, and a restore drops them.
 TEST_F(SimTest, ThePictureLevelsAreKeptAcrossARestartWhicheverCallSetThem)

@@ -60,11 +60,12 @@ template <typename Work> int ServeThenReboot(const char* function, int32_t userI
         bool reboot = false;
         if (uint32_t error = serve(device, &reboot))
             return error;
+        // A record the call wrote may ask for the restart too.
+        reboot = reboot || device.restartAfterWrite;
+        device.restartAfterWrite = false;
         if (reboot) {
             id = device.id;
-            device.rebooting = true;
-            device.rebootEnds = std::chrono::steady_clock::now() + std::chrono::milliseconds(device.rebootTimeMs);
-            ++device.reboots;
+            device.StartReboot();
         }
         return 0;
     });

@@ -9,6 +9,7 @@
 #include <corlink/Corlink.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -548,10 +549,29 @@ uint32_t ApplyDeviceCfg(SimDevice& device, int32_t, const uint8_t* block)
     return 0;
 }
 
+// The last update flag set to 1 asks for the offered firmware.
 uint32_t ApplyDeviceCfgV40(SimDevice& device, int32_t, const uint8_t* block)
 {
     MirrorDeviceCfg(device, CORLINK_GET_DEVICECFG, block);
+    if (block[offsetof(CORLINK_DEVICECFG_V40, updateFlags) + 3] == 1 && device.updateAvailable)
+        device.TakeOnlineUpgrade();
     return 0;
+}
+
+// A kept block still tells the firmware the device runs now.
+void OwnDeviceCfg(const SimDevice& device, uint8_t* block)
+{
+    reinterpret_cast<CORLINK_DEVICECFG*>(block)->softwareVersion = device.firmware;
+}
+
+// The update flags say only whether the device offers an update, whatever
+// was written into them.
+void OwnDeviceCfgV40(const SimDevice& device, uint8_t* block)
+{
+    OwnDeviceCfg(device, block);
+    auto* cfg = reinterpret_cast<CORLINK_DEVICECFG_V40*>(block);
+    memset(cfg->updateFlags, 0, sizeof cfg->updateFlags);
+    cfg->updateFlags[0] = device.updateAvailable ? 1 : 0;
 }
 
 uint32_t ApplyTime(SimDevice& device, int32_t, const uint8_t* block)
@@ -593,9 +613,10 @@ constexpr SizeWord kWriteChecked = SizeWord::WriteChecked;
 
 const BlockLayout kBlocks[] = {
     // device, time and status
-    { 100, 101, sizeof(CORLINK_DEVICECFG), Scope::Device, kFilled, false, FillDeviceCfg, ApplyDeviceCfg },
+    { 100, 101, sizeof(CORLINK_DEVICECFG), Scope::Device, kFilled, false, FillDeviceCfg, ApplyDeviceCfg,
+        OwnDeviceCfg },
     { 1100, 1101, sizeof(CORLINK_DEVICECFG_V40), Scope::Device, kFilled, false, FillDeviceCfgV40,
-        ApplyDeviceCfgV40 },
+        ApplyDeviceCfgV40, OwnDeviceCfgV40 },
     { 118, 119, sizeof(CORLINK_TIME), Scope::Device, kNone, true, FillTime, ApplyTime },
     { 128, 129, sizeof(CORLINK_ZONEANDDST), Scope::Device, kFilled, false, nullptr },
     { 155649, 155650, sizeof(CORLINK_MENU_OUTPUT_MODE), Scope::Device, kFilled, false, nullptr },
@@ -773,9 +794,12 @@ std::vector<uint8_t> CurrentBlock(const BlockLayout& layout, const SimDevice& de
 {
     int32_t key = layout.scope == Scope::Device ? 0 : channel;
     auto stored = device.store.find({ layout.Key(), key });
-    if (!layout.live && stored != device.store.end())
-        return stored->second;
-    return DefaultBlock(layout, device, key);
+    if (layout.live || stored == device.store.end())
+        return DefaultBlock(layout, device, key);
+    std::vector<uint8_t> block = stored->second;
+    if (layout.own)
+        layout.own(device, block.data());
+    return block;
 }
 
 namespace {

@@ -40,6 +40,10 @@ struct BlockLayout {
     // a block that shares bytes with this one) before the block is kept; an
     // error refuses the write. Null: the block is only kept.
     uint32_t (*apply)(SimDevice& device, int32_t channel, const uint8_t* block) = nullptr;
+    // Lays what the device owns rather than keeps as written (its firmware
+    // version, the update it offers) over the block at every read. Null:
+    // the block is read as kept.
+    void (*own)(const SimDevice& device, uint8_t* block) = nullptr;
     // The block's key in the store and in profiles.
     uint32_t Key() const { return getCommand ? getCommand : setCommand; }
 };

@@ -1,5 +1,6 @@
 // The device SDK calls, served from the simulated world.
 #include "corlink/Corlink.h"
+#include "corlink/CorlinkSim.h"
 
 #include "Abilities.h"
 #include "ConfigCatalog.h"
@@ -503,12 +504,23 @@ int CORLINK_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, cons
     SessionPtr session = Use(userId);
     if (!session)
         return 0;
-    std::lock_guard<std::mutex> lock(World::Instance().Mutex());
-    SimDevice& device = *session->device;
-    if (uint32_t error = device.CallError(__func__))
-        return Fail(error);
-    if (uint32_t error = WriteBlock(device, FindBySetCommand(command), command, channel, block, size))
-        return Fail(error);
+    std::string restarting;
+    {
+        std::lock_guard<std::mutex> lock(World::Instance().Mutex());
+        SimDevice& device = *session->device;
+        if (uint32_t error = device.CallError(__func__))
+            return Fail(error);
+        if (uint32_t error = WriteBlock(device, FindBySetCommand(command), command, channel, block, size))
+            return Fail(error);
+        if (device.restartAfterWrite) {
+            device.restartAfterWrite = false;
+            device.StartReboot();
+            restarting = device.id;
+        }
+    }
+    // Its logins break once the world's lock is free, as a reboot's do.
+    if (!restarting.empty())
+        CorlinkSim_SetOnline(restarting, false);
     Succeed();
     return 1;
 }

@@ -64,6 +64,21 @@ bool SimDevice::IsOnline()
     return online;
 }
 
+void SimDevice::StartReboot()
+{
+    rebooting = true;
+    rebootEnds = std::chrono::steady_clock::now() + std::chrono::milliseconds(rebootTimeMs);
+    ++reboots;
+}
+
+void SimDevice::TakeOnlineUpgrade()
+{
+    updateAvailable = false;
+    firmware = (firmware & 0xffff0000u) | ((firmware + 1) & 0xffffu);
+    kept.firmware = true;
+    restartAfterWrite = true;
+}
+
 bool SimDevice::ChecksUser(const std::string& user, const std::string& password) const
 {
     for (const auto& entry : users) {

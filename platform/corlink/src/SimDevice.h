@@ -131,6 +131,14 @@ struct SimDevice {
     std::chrono::steady_clock::time_point rebootEnds;
     int reboots = 0;
     bool importReboots = false;  // a configuration file import restarts it
+    // set by a write the device restarts after (its online upgrade); the
+    // call takes it off line once the write is served
+    bool restartAfterWrite = false;
+    // Starts a reboot: off line from now for rebootTimeMs.
+    void StartReboot();
+    // Takes the offered firmware: the next minor version, no update offered
+    // any more, kept across a restart; the device restarts after the write.
+    void TakeOnlineUpgrade();
     // Ends a reboot whose time is up; whether the device is on line.
     bool IsOnline();
     uint32_t latencyMs = 0;
@@ -246,7 +254,8 @@ struct SimDevice {
         std::set<std::pair<uint32_t, int32_t>> blocks;  // store keys written
         bool raid = false;  // the arrays, spares or virtual disks changed
         bool tags = false;  // a tag inserted, renamed or deleted in a catalogue
-        bool Any() const { return users || activation || network || raid || tags || !blocks.empty(); }
+        bool firmware = false;  // the online upgrade was taken
+        bool Any() const { return users || activation || network || raid || tags || firmware || !blocks.empty(); }
     } kept;
     // the brightness level the channel's live feeds picture, 0 until set;
     // their threads read it without the world's lock

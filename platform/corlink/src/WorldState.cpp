@@ -178,6 +178,12 @@ bool WorldState::Read(const std::string& path, World& world, std::string* error)
             d.activated = activated.as_bool();
             d.kept.activation = true;
         }
+        // The firmware of an online upgrade, which offers no update any more.
+        if (pugi::xml_attribute firmware = node.attribute("firmware")) {
+            d.firmware = firmware.as_uint();
+            d.updateAvailable = false;
+            d.kept.firmware = true;
+        }
         if (pugi::xml_node network = node.child("network")) {
             const std::string address = network.attribute("address").value();
             const unsigned port = network.attribute("port").as_uint();
@@ -217,6 +223,8 @@ bool WorldState::Write(const std::string& path, const World& world)
         node.append_attribute("serial") = d.serial.c_str();
         if (d.kept.activation)
             node.append_attribute("activated") = d.activated;
+        if (d.kept.firmware)
+            node.append_attribute("firmware") = d.firmware;
         if (d.kept.users) {
             pugi::xml_node users = node.append_child("users");
             for (const auto& user : d.users) {
