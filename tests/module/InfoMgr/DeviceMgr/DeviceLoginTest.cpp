@@ -340,9 +340,15 @@ TEST_F(DeviceTest, UpgradeAsksForTheAvailableFirmware)
     EXPECT_TRUE(device.IsNeedUpdate());
     EXPECT_TRUE(device.Upgrade());
     EXPECT_EQ(states.States(), std::vector<int>({ 8, 10 }));
-    CORLINK_DEVICECFG_V40 block {};
-    ASSERT_TRUE(CorlinkSim_GetConfig("byserial", CORLINK_GET_DEVICECFG_V40, -1, &block, sizeof(block)));
-    EXPECT_EQ(block.updateFlags[3], 1);
+    // The device took the firmware and restarts; back, it offers no update.
+    EXPECT_EQ(CorlinkSim_RebootCount("byserial"), 1);
+    device.Logout();
+    ASSERT_TRUE(CorlinkSim_EndReboot("byserial"));
+    ASSERT_TRUE(device.Login());
+    states.Clear();
+    EXPECT_FALSE(device.IsNeedUpdate());
+    EXPECT_FALSE(device.Upgrade());
+    EXPECT_EQ(states.States(), std::vector<int>({ 9, 9 }));
 
     // A failing read answers false and tells nobody.
     states.Clear();
