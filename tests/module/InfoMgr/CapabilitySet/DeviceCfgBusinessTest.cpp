@@ -232,6 +232,19 @@ TEST_F(CfgTest, EveryGetSetPairRoundTripsAPatternedRecord)
             const uint32_t first = 33;
             memcpy(written.data() + offsetof(CORLINK_IPPARACFG_V40, firstDigitalChannel), &first, sizeof first);
         }
+        // The firmware version and the update offer are the device's own,
+        // whatever a write says.
+        const bool v40 = pair.name == std::string("GetDeviceV40Parameters");
+        if (v40 || pair.name == std::string("GetDeviceParameters")) {
+            std::vector<uint8_t> own(pair.size, 0);
+            ASSERT_EQ(pair.get(business, m_rec, own.data()), 0) << pair.name;
+            const size_t version = offsetof(CORLINK_DEVICECFG, softwareVersion);
+            memcpy(written.data() + version, own.data() + version, sizeof(uint32_t));
+            if (v40) {
+                const size_t flags = offsetof(CORLINK_DEVICECFG_V40, updateFlags);
+                memcpy(written.data() + flags, own.data() + flags, sizeof(CORLINK_DEVICECFG_V40::updateFlags));
+            }
+        }
         std::vector<uint8_t> sent = written;
         ASSERT_EQ(pair.set(business, m_rec, sent.data()), 0) << pair.name << " " << CORLINK_GetLastError();
         std::vector<uint8_t> read(pair.size, 0);
