@@ -658,7 +658,8 @@ TEST_F(SimConfigTest, RebootTakesTheDeviceOffLineUntilItEnds)
 TEST_F(SimConfigTest, AnOnlineUpgradeTakesTheOfferedFirmwareAndRestartsTheDevice)
 {
     CORLINK_DEVICECFG_V40 before {};
-    ASSERT_EQ(CORLINK_GetDVRConfig(m_user, CORLINK_GET_DEVICECFG_V40, -1, &before, sizeof before, nullptr), 1);
+    ASSERT_EQ(
+        CORLINK_GetDVRConfig(m_user, CORLINK_GET_DEVICECFG_V40, -1, &before, sizeof before, nullptr), 1);
     ASSERT_EQ(before.updateFlags[0], 1);
     CORLINK_DEVICECFG_V40 ask = before;
     ask.updateFlags[3] = 1;

@@ -145,7 +145,8 @@ TEST_F(SimTest, AnOnlineUpgradeIsStillDoneAfterARestart)
     int32_t userId = Login("127.0.0.2", 8000);
     ASSERT_GE(userId, 0);
     CORLINK_DEVICECFG_V40 parameters {};
-    ASSERT_EQ(CORLINK_GetDVRConfig(userId, CORLINK_GET_DEVICECFG_V40, -1, &parameters, sizeof parameters, nullptr), 1);
+    ASSERT_EQ(
+        CORLINK_GetDVRConfig(userId, CORLINK_GET_DEVICECFG_V40, -1, &parameters, sizeof parameters, nullptr), 1);
     ASSERT_EQ(parameters.updateFlags[0], 1);
     const uint32_t newer = parameters.device.softwareVersion + 1;
     parameters.updateFlags[3] = 1;

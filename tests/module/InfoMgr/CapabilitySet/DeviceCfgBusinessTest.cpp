@@ -242,7 +242,8 @@ TEST_F(CfgTest, EveryGetSetPairRoundTripsAPatternedRecord)
             memcpy(written.data() + version, own.data() + version, sizeof(uint32_t));
             if (v40) {
                 const size_t flags = offsetof(CORLINK_DEVICECFG_V40, updateFlags);
-                memcpy(written.data() + flags, own.data() + flags, sizeof(CORLINK_DEVICECFG_V40::updateFlags));
+                memcpy(written.data() + flags, own.data() + flags,
+                    sizeof(CORLINK_DEVICECFG_V40::updateFlags));
             }
         }
         std::vector<uint8_t> sent = written;
