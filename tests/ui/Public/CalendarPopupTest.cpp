@@ -11,7 +11,9 @@
 #include "Public/Calendar/CTimeEditPopup.h"
 #include "Public/Table/CListView.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QScreen>
 #include <QPainter>
@@ -304,7 +306,8 @@ TEST(DateEditTest, DropDownAlwaysOnAndTodayReplacesTheDate)
 }
 
 // A date and time typed whole, separators and all, over the one shown:
-// a separator right after a section filled up does not skip the next.
+// a separator right after a section filled up does not skip the next, and
+// a short last section is taken when Tab leaves the field for the next.
 TEST(DateEditTest, ATypedDateTimeIsTakenAsTyped)
 {
     const struct {
@@ -313,16 +316,24 @@ TEST(DateEditTest, ATypedDateTimeIsTakenAsTyped)
     } cases[] = {
         {"2026-12-20 12:34:56", QDateTime(QDate(2026, 12, 20), QTime(12, 34, 56))},
         {"2025-01-02 01:00:00", QDateTime(QDate(2025, 1, 2), QTime(1, 0, 0))},
+        {"2025-1-2 1:0:0", QDateTime(QDate(2025, 1, 2), QTime(1, 0, 0))},
+        {"2025-01-02 1:2:3", QDateTime(QDate(2025, 1, 2), QTime(1, 2, 3))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        CDateTimeEdit editor(QDateTime(QDate(2026, 12, 20), QTime(23, 59, 59)));
-        editor.show();
-        editor.setFocus();
-        QTest::keyClick(&editor, Qt::Key_Home);
-        QTest::keyClicks(&editor, QString::fromLatin1(c.typed));
-        QTest::keyClick(&editor, Qt::Key_Tab);
-        EXPECT_EQ(editor.dateTime().toString(Qt::ISODate), c.expected.toString(Qt::ISODate));
+        // The field beside it takes the focus as in any form.
+        QWidget form;
+        auto* layout = new QHBoxLayout(&form);
+        auto* editor = new CDateTimeEdit(QDateTime(QDate(2026, 12, 20), QTime(23, 59, 59)));
+        layout->addWidget(editor);
+        layout->addWidget(new QLineEdit);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_Home);
+        QTest::keyClicks(editor, QString::fromLatin1(c.typed));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        EXPECT_EQ(editor->dateTime().toString(Qt::ISODate), c.expected.toString(Qt::ISODate));
     }
 }
 
