@@ -1,12 +1,15 @@
 // A burst of alarm messages from 64 armed devices through the device SDK's
 // callback, the factory and the centre to the alarm list's model on the main
-// thread, shown through a sorting proxy in a table view, whose event loop
-// also runs a 1 ms timer; beside the same messages on a plain mutex queue
-// that the main thread drains on the same timer.
+// thread, shown through a sorting proxy in the panel's own list view, set up
+// as the panel sets it up, whose event loop also runs a 1 ms timer; beside
+// the same messages on a plain mutex queue that the main thread drains on
+// the same timer.
 
 #include "BenchSupport.h"
 
 #include "AlarmEvent/CAlarmModel.h"
+#include "Public/Table/CTableView.h"
+#include "Style/CZelvioStyle.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
@@ -19,7 +22,6 @@
 #include <QHeaderView>
 #include <QObject>
 #include <QSortFilterProxyModel>
-#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
@@ -66,12 +68,13 @@ struct MainThreadSide {
 };
 
 // The alarm list as the panel shows it: its model behind a proxy sorted by
-// number, newest first, in a table view on screen. The first row and the
-// row of the last alarm are timed as they go in.
+// number, newest first, in the panel's list view on screen, its columns
+// widening to the rows' texts. The first row and the row of the last alarm
+// are timed as they go in.
 struct AlarmList {
     CAlarmModel model;
     QSortFilterProxyModel proxy;
-    QTableView view;
+    CTableView view;
     Clock::time_point firstRow;
     Clock::time_point lastRow;
     bool any = false;
@@ -86,8 +89,14 @@ struct AlarmList {
         proxy.setFilterKeyColumn(CAlarmModel::ColContent);
         proxy.setFilterRole(CAlarmModel::FilterKeyRole);
         proxy.setFilterRegularExpression(QStringLiteral("Filter000|Filter003"));
-        view.setModel(&proxy);
         view.setSortingEnabled(true);
+        view.setAutoScroll(false);
+        view.setSelectionMode(QAbstractItemView::ContiguousSelection);
+        view.header()->setStretchLastSection(true);
+        view.SetColumnsFollowRows(true);
+        view.setModel(&proxy);
+        view.SetColumnWidths({30, 140, 60, 200, 200, 60, 60, 100},
+                             {QStringLiteral("0000"), QStringLiteral("0000-00-00 00:00:00")});
         view.sortByColumn(CAlarmModel::ColId, Qt::DescendingOrder);
         view.resize(1000, 215);
         view.show();
@@ -186,6 +195,8 @@ void Send(int distinct, int rounds, Clock::time_point& firstRoundSent)
 // thread that plays the devices' sending (finding each simulated device and
 // queueing the message on its delivery thread), which is none of the
 // client's work; it is counted inside cpu_us_per_message as before.
+// gui_cpu_us_per_message is the main thread's share: the list's model, its
+// proxy and view, none of the devices' sending or delivery.
 // rows_listed is how many rows went into the list's model in a burst, the
 // rows pushed out again by later ones included (only the last 1000 stay).
 void BM_AlarmBurst(benchmark::State& state)
@@ -195,7 +206,7 @@ void BM_AlarmBurst(benchmark::State& state)
     const int raised = distinct;  // repeats are folded
     Client();
     double clientSeconds = 0, plainSeconds = 0, worstLatency = 0, worstFirst = 0, worstStall = 0, cpu = 0;
-    double worstSent = 0, senderCpu = 0;
+    double worstSent = 0, senderCpu = 0, guiCpu = 0;
     int iterations = 0;
     long rowsListed = 0;
     for (auto _ : state) {
@@ -210,6 +221,7 @@ void BM_AlarmBurst(benchmark::State& state)
             side.lastTick = Clock::now();
             timer.start();
             const double cpuStart = ProcessCpuSeconds();
+            const double guiStart = ThreadCpuSeconds();
             // The devices send from their own threads, as a real burst
             // comes: the main thread only waits for the rows.
             const Clock::time_point sent = Clock::now();
@@ -225,6 +237,7 @@ void BM_AlarmBurst(benchmark::State& state)
             // The repeats of the last round are folded by now or soon after.
             CorlinkSim_FlushAlarms();
             const double cpuEnd = ProcessCpuSeconds();
+            guiCpu += ThreadCpuSeconds() - guiStart;
             timer.stop();
             if (!list.Done())
                 state.SkipWithError("not every alarm reached the list");
@@ -278,6 +291,7 @@ void BM_AlarmBurst(benchmark::State& state)
     state.counters["distinct_sent_ms"] = worstSent * 1000;
     state.counters["cpu_us_per_message"] = iterations ? cpu / iterations / kMessages * 1e6 : 0;
     state.counters["sender_cpu_us_per_message"] = iterations ? senderCpu / iterations / kMessages * 1e6 : 0;
+    state.counters["gui_cpu_us_per_message"] = iterations ? guiCpu / iterations / kMessages * 1e6 : 0;
     state.counters["rows_listed"] = iterations ? double(rowsListed) / iterations : 0;
     state.counters["ratio"] = plainSeconds > 0 ? clientSeconds / plainSeconds : 0;
 }
@@ -314,6 +328,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The list is drawn in the client's look, as the panel draws it.
+    CZelvioStyle::Install(app);
     const int result = RunBenchmarks(argc, argv);
     ClientHolder().reset();
     return result;

@@ -1,6 +1,5 @@
 // One application object for the whole program, in a home of its own.
 #include <QApplication>
-#include <QFile>
 
 #include "Frame/CViewStoregeManager.h"
 #include "MainView/CMainViewContainer.h"
@@ -24,16 +23,6 @@ void UseLargeOffscreenScreen(const std::string& root)
     ZelvioTest::UseOffscreenScreen(root, 1280, 1024);
 }
 
-// Widgets are tested in the look and the font the client gives them.
-void InstallApplicationStyle(QApplication& application)
-{
-    QApplication::setStyle(new CZelvioStyle);
-    QFile sheet(QStringLiteral(":/qss/Zelvio.qss"));
-    if (sheet.open(QIODevice::ReadOnly))
-        application.setStyleSheet(QString::fromLatin1(sheet.readAll()));
-    QApplication::setFont(CZelvioStyle::ClientFont());
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -46,7 +35,8 @@ int main(int argc, char** argv)
     int result;
     {
         QApplication application(argc, argv);
-        InstallApplicationStyle(application);
+        // Widgets are tested in the look and the font the client gives them.
+        CZelvioStyle::Install(application);
         testing::InitGoogleTest(&argc, argv);
         ZelvioTest::IsolateEachTest(root);
         testing::AddGlobalTestEnvironment(new ZelvioTest::RecordFolderEnvironment);

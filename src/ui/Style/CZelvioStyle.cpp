@@ -3,7 +3,9 @@
 #include "Public/GuiHelper.h"
 #include "Widget/CComboListWidth.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QPainter>
 #include <QPixmap>
@@ -20,6 +22,18 @@ QFont CZelvioStyle::ClientFont(const QString& family)
     QFont font(family, 12);
     font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
     return font;
+}
+
+void CZelvioStyle::Install(QApplication& application)
+{
+    QApplication::setFont(ClientFont());
+    QApplication::setStyle(new CZelvioStyle);
+    QString sheet;
+    QFile file(QStringLiteral(":/qss/Zelvio.qss"));
+    if (file.open(QIODevice::ReadOnly))
+        sheet = QString::fromLatin1(file.readAll());
+    sheet += QStringLiteral("CPushButton \n{ \noutline:none;\n}");
+    application.setStyleSheet(sheet);
 }
 
 CZelvioStyle::CZelvioStyle()

@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QProxyStyle>
+
+class QApplication;
 #include <QStyleOption>
 
 class CComboListWidth;
@@ -17,6 +19,10 @@ public:
 
     // The client's font in a family; the client starts in Arial.
     static QFont ClientFont(const QString& family = QStringLiteral("Arial"));
+    // The client's look on the application: this style, the client's style
+    // sheet and its font. Whatever shows a client widget outside the client
+    // shows it so.
+    static void Install(QApplication& application);
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;

@@ -39,7 +39,6 @@
 #include "Public/CErrorImplMgr.h"
 #include "Public/CSingleton.h"
 
-#include <QFile>
 #include <QScreen>
 
 namespace {
@@ -97,8 +96,7 @@ CZelvioApplication::CZelvioApplication(QString appId, int& argc, char** argv, CS
     m_pInstance = new CSingleInstance(appId, this);
     setEffectEnabled(Qt::UI_AnimateMenu, false);
     setQuitOnLastWindowClosed(false);
-    LoadFont();
-    SetStyle();
+    CZelvioStyle::Install(*this);
     InitGuiModel();
     connect(this, &CZelvioApplication::SignalExitMessage, this, &CZelvioApplication::OnExitMessage);
     m_bLock = false;
@@ -198,22 +196,6 @@ QString CZelvioApplication::ProductTitle()
 bool CZelvioApplication::isRunning()
 {
     return m_pInstance->isRunning();
-}
-
-void CZelvioApplication::LoadFont()
-{
-    setFont(ApplicationFont(QStringLiteral("Arial")));
-}
-
-void CZelvioApplication::SetStyle()
-{
-    setStyle(new CZelvioStyle);
-    QString sheet;
-    QFile file(QStringLiteral(":/qss/Zelvio.qss"));
-    if (file.open(QIODevice::ReadOnly))
-        sheet = QString::fromLatin1(file.readAll());
-    sheet += QStringLiteral("CPushButton \n{ \noutline:none;\n}");
-    setStyleSheet(sheet);
 }
 
 void CZelvioApplication::InitGuiModel()

@@ -89,8 +89,6 @@ public slots:
     void SetIsLock(bool bLock) { m_bLock = bLock; }
 
 private:
-    void LoadFont();
-    void SetStyle();
     void InitGuiModel();
     int LoadTranslator();
     bool IsLockTarget(QObject* receiver) const;
