@@ -46,17 +46,29 @@ std::string World()
 }
 
 // What the main thread sees: the longest gap between two ticks of its 1 ms
-// timer.
+// timer, and how much of it the thread ran (the rest it waited for a core).
 struct MainThreadSide {
     QObject receiver;
     Clock::time_point lastTick;
+    double lastCpu = 0;
     double worstStall = 0;
+    double worstStallCpu = 0;
 
+    void Start()
+    {
+        lastTick = Clock::now();
+        lastCpu = ThreadCpuSeconds();
+    }
     void Tick()
     {
         const Clock::time_point now = Clock::now();
-        worstStall = std::max(worstStall, Seconds(lastTick, now));
+        const double cpu = ThreadCpuSeconds();
+        if (Seconds(lastTick, now) > worstStall) {
+            worstStall = Seconds(lastTick, now);
+            worstStallCpu = cpu - lastCpu;
+        }
         lastTick = now;
+        lastCpu = cpu;
     }
     // Runs the loop until done() or a minute has passed.
     template <typename Done> static void RunUntil(Done done)
@@ -206,19 +218,20 @@ void BM_AlarmBurst(benchmark::State& state)
     const int raised = distinct;  // repeats are folded
     Client();
     double clientSeconds = 0, plainSeconds = 0, worstLatency = 0, worstFirst = 0, worstStall = 0, cpu = 0;
+    double worstStallCpu = 0;
     double worstSent = 0, senderCpu = 0, guiCpu = 0;
     int iterations = 0;
     long rowsListed = 0;
     for (auto _ : state) {
         MainThreadSide side;
-        double clientStall = 0;
+        double clientStall = 0, clientStallCpu = 0;
         {
             AlarmList list(raised);
             QCoreApplication::processEvents();
             QTimer timer;
             timer.setInterval(1);
             QObject::connect(&timer, &QTimer::timeout, &side.receiver, [&side] { side.Tick(); });
-            side.lastTick = Clock::now();
+            side.Start();
             timer.start();
             const double cpuStart = ProcessCpuSeconds();
             const double guiStart = ThreadCpuSeconds();
@@ -246,11 +259,15 @@ void BM_AlarmBurst(benchmark::State& state)
             worstFirst = std::max(worstFirst, Seconds(sent, list.firstRow));
             worstSent = std::max(worstSent, Seconds(sent, distinctSent));
             clientStall = side.worstStall;
+            clientStallCpu = side.worstStallCpu;
             cpu += cpuEnd - cpuStart;
             senderCpu += sending;
             rowsListed += list.listed;
         }
-        worstStall = std::max(worstStall, clientStall);
+        if (clientStall > worstStall) {
+            worstStall = clientStall;
+            worstStallCpu = clientStallCpu;
+        }
         CAlarmMgr::Instance()->ClearAlarms();
 
         // Plain: a producer thread queues the blocks, the timer drains them.
@@ -288,6 +305,7 @@ void BM_AlarmBurst(benchmark::State& state)
     state.counters["worst_latency_ms"] = worstLatency * 1000;
     state.counters["first_row_ms"] = worstFirst * 1000;
     state.counters["worst_stall_ms"] = worstStall * 1000;
+    state.counters["worst_stall_cpu_ms"] = worstStallCpu * 1000;
     state.counters["distinct_sent_ms"] = worstSent * 1000;
     state.counters["cpu_us_per_message"] = iterations ? cpu / iterations / kMessages * 1e6 : 0;
     state.counters["sender_cpu_us_per_message"] = iterations ? senderCpu / iterations / kMessages * 1e6 : 0;
