@@ -10,6 +10,7 @@
 #include "PreviewEx/COtherWorkState.h"
 
 #include <QCheckBox>
+#include <QIcon>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -329,5 +330,48 @@ TEST_F(AddDvrDialogTest, ABusyDeviceRefusesAModifyAndAModifiedOneLogsInWhereItNo
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_STREQ(Row(dvr).Address, "127.0.0.23");
     EXPECT_FALSE(dvr->m_bOnline.load());  // nothing answers there
+    EXPECT_TRUE(m_events.empty());
+}
+
+namespace {
+
+// A recorder that offers new firmware, reached by address.
+class AddDvrOfferTest : public AddDvrDialogTest {
+protected:
+    const char* World() const override
+    {
+        return R"(<world>
+  <device id="dvr" name="Dvr" type="1" profile="dvr" serial="ZV-D-UPD" address="127.0.0.23" port="8000"
+          password="Secret-1" analog="1" updateAvailable="yes"/>
+</world>)";
+    }
+};
+
+}  // namespace
+
+// The dialog logs the device in and asks it for firmware before the list
+// has its row: the offer shows on the new row, and is told, all the same.
+TEST_F(AddDvrOfferTest, AnAddedDeviceThatOffersFirmwareShowsTheOfferAtOnce)
+{
+    CAddDvrDialog dialog(CHandle<CDevice>(), nullptr);
+    UseIp(dialog);
+    Fill(dialog, {"Dvr", "127.0.0.23", "8000", "admin", "Secret-1"});
+    dialog.OnAddDVR();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    QCoreApplication::processEvents();
+    const CHandle<CDevice> device = Stored("Dvr");
+    ASSERT_FALSE(device.Empty());
+    EXPECT_TRUE(device->OffersUpdate());
+    const int row = m_model->GetDeviceRowIndex(device);
+    ASSERT_GE(row, 0);
+    const QModelIndex upgrade = m_model->index(row, 3);
+    EXPECT_TRUE(upgrade.data(DeviceModel::kButtonRole).toBool());
+    EXPECT_FALSE(upgrade.data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(m_events, std::vector<QString>{QStringLiteral("Device(Dvr):New firmware update is available!")});
+
+    // A list made anew shows the offer without telling it again.
+    m_events.clear();
+    DeviceModel fresh;
+    EXPECT_TRUE(fresh.index(fresh.GetDeviceRowIndex(device), 3).data(DeviceModel::kButtonRole).toBool());
     EXPECT_TRUE(m_events.empty());
 }

@@ -444,10 +444,12 @@ bool CDevice::IsNeedUpdate()
         return false;
     for (uint8_t flag : block.updateFlags) {
         if (flag != 0) {
+            m_bOffersUpdate = true;
             NotifyObservers(STATE_UPDATE_AVAILABLE);
             return true;
         }
     }
+    m_bOffersUpdate = false;
     NotifyObservers(STATE_NO_UPDATE);
     return false;
 }
@@ -465,12 +467,14 @@ bool CDevice::Upgrade()
     for (uint8_t flag : block.updateFlags)
         available = available || flag != 0;
     if (!available) {
+        m_bOffersUpdate = false;
         NotifyObservers(STATE_NO_UPDATE);
         return false;
     }
     block.updateFlags[3] = 1;
     if (!CORLINK_SetDVRConfig(m_lUserID, CORLINK_SET_DEVICECFG_V40, -1, &block, sizeof(block)))
         return false;
+    m_bOffersUpdate = false;
     NotifyObservers(STATE_UPGRADE_STARTED);
     return true;
 }

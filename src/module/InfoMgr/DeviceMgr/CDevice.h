@@ -74,6 +74,10 @@ public:
     bool CheckTime() const;
     bool IsNeedUpdate();
     bool Upgrade();
+    // What the device last answered IsNeedUpdate or Upgrade: true while it
+    // offers firmware it has not been asked to take. A page that lists the
+    // device after the answer reads it here.
+    bool OffersUpdate() const { return m_bOffersUpdate; }
     bool StartVoice() const;
     bool StopVoice() const;
     bool IsVoice() const;
@@ -103,6 +107,7 @@ public:
     std::atomic<bool> m_bOnline { false };
     std::string m_strLoginAddress;
     std::atomic<uint8_t> m_bySupport { 0 };
+    std::atomic<bool> m_bOffersUpdate { false };
     std::map<unsigned int, CORLINK_SINGLE_NET_DISK_INFO> m_mapNetDisks;
     CameraPara m_cameraPara;
 

@@ -39,8 +39,10 @@ DeviceModel::DeviceModel(QTreeView* parent) : QStandardItemModel(parent)
     qZelvio::SetListHeaders(this, QStringList{tr("Nick Name"), tr("IP"), tr("Device Serial"), tr("Upgrade")});
     std::vector<HDevice> devices;
     Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->GetAllDevices(devices);
-    for (const HDevice& device : devices)
-        AddDevice(device);
+    for (const HDevice& device : devices) {
+        if (Track(device))
+            ShowUpdateOffer(rowCount() - 1, device, false);
+    }
 }
 
 DeviceModel::~DeviceModel()
@@ -91,10 +93,39 @@ void DeviceModel::Notice(const HDevice& device)
 
 bool DeviceModel::AddDevice(const HDevice& device)
 {
+    // A device added by hand is asked for firmware as it logs in, before
+    // its row is here: what it answered is shown now.
+    if (Track(device))
+        ShowUpdateOffer(rowCount() - 1, device, true);
+    return true;
+}
+
+bool DeviceModel::Track(const HDevice& device)
+{
     m_watches.push_back(std::make_unique<Watch>(device, [this](const HDevice& d) { Notice(d); }));
     m_devices.push_back(device);
     AppendRow(device);
-    return true;
+    try {
+        return device->OffersUpdate();
+    } catch (const CHandleException&) {
+        return false;
+    }
+}
+
+void DeviceModel::ShowUpdateOffer(int row, const HDevice& device, bool tell)
+{
+    QStandardItem* cell = ReadOnlyCell();
+    cell->setData(qZelvio::CachedIcon(QStringLiteral(":/images/public/upgrade.png")), Qt::DecorationRole);
+    cell->setData(true, kButtonRole);
+    ReplaceUpgradeCell(row, cell);
+    if (!tell)
+        return;
+    tagDeviceData data;
+    ReadData(device, data);
+    const QString text = tr("Device") + "(" + qZelvio::ConvertToUnicode(data.Name, false) + "):"
+                         + tr("New firmware update is available!");
+    if (CBusinessInterfaceMgr* presenter = CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance)
+        presenter->ShowInfoAtRightBottomANDAddEvent(text, qobject_cast<QWidget*>(QObject::parent()), true);
 }
 
 void DeviceModel::SetAddress(QStandardItem* item, const tagDeviceData& data)
@@ -255,21 +286,10 @@ void DeviceModel::OnDeviceEvent(const qZelvio::CDeviceEvent& event)
         if (row >= 0)
             InvertChanged(row);
         break;
-    case CDevice::STATE_UPDATE_AVAILABLE: {
-        if (row < 0)
-            break;
-        QStandardItem* cell = ReadOnlyCell();
-        cell->setData(qZelvio::CachedIcon(QStringLiteral(":/images/public/upgrade.png")), Qt::DecorationRole);
-        cell->setData(true, kButtonRole);
-        ReplaceUpgradeCell(row, cell);
-        tagDeviceData data;
-        ReadData(device, data);
-        const QString text = tr("Device") + "(" + qZelvio::ConvertToUnicode(data.Name, false) + "):"
-                             + tr("New firmware update is available!");
-        if (CBusinessInterfaceMgr* presenter = CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance)
-            presenter->ShowInfoAtRightBottomANDAddEvent(text, qobject_cast<QWidget*>(QObject::parent()), true);
+    case CDevice::STATE_UPDATE_AVAILABLE:
+        if (row >= 0)
+            ShowUpdateOffer(row, device, true);
         break;
-    }
     case CDevice::STATE_NO_UPDATE:
         if (row >= 0)
             ReplaceUpgradeCell(row, ReadOnlyCell());

@@ -53,7 +53,11 @@ private:
     using Watch = CLinkWatch<Zelvio::CDevice>;
 
     void Notice(const HDevice& device);
+    // Watched and listed; true when the device already offers an update.
+    bool Track(const HDevice& device);
     void AppendRow(const HDevice& device);
+    // The row's upgrade button; told as a notice and event entry too.
+    void ShowUpdateOffer(int row, const HDevice& device, bool tell);
     void SetAddress(QStandardItem* item, const Zelvio::tagDeviceData& data);
     void InvertChanged(int row);
     void ReplaceUpgradeCell(int row, QStandardItem* cell);

@@ -337,8 +337,12 @@ TEST_F(DeviceTest, UpgradeAsksForTheAvailableFirmware)
     CDevice device(row);
     ASSERT_TRUE(device.Login());
     StateRecorder<CDevice> states(&device);
+    EXPECT_FALSE(device.OffersUpdate());
     EXPECT_TRUE(device.IsNeedUpdate());
+    // Kept for a list that shows the device after the answer.
+    EXPECT_TRUE(device.OffersUpdate());
     EXPECT_TRUE(device.Upgrade());
+    EXPECT_FALSE(device.OffersUpdate());
     EXPECT_EQ(states.States(), std::vector<int>({ 8, 10 }));
     // The device took the firmware and restarts; back, it offers no update.
     EXPECT_EQ(CorlinkSim_RebootCount("byserial"), 1);
