@@ -41,6 +41,15 @@ protected:
     {
         dialog.findChild<QRadioButton*>("m_pRadioBtnIP")->click();
     }
+    // The dialog's answer to an add by address of the form.
+    static int AddByIp(const Form& form)
+    {
+        CAddDvrDialog dialog(CHandle<CDevice>(), nullptr);
+        UseIp(dialog);
+        Fill(dialog, form);
+        dialog.OnAddDVR();
+        return dialog.result();
+    }
     static QString Label(QWidget& dialog, const char* name) { return dialog.findChild<QLabel*>(name)->text(); }
     // The text of the message a modify shows over the dialog, answered.
     static QString RefusalOf(CAddDvrDialog& dialog)
@@ -272,11 +281,7 @@ TEST_F(AddDvrDialogTest, EveryRegistrationModeLogsIn)
 
 TEST_F(AddDvrDialogTest, ANonEncodingDeviceIsNamedTurnedAwayAndNotListed)
 {
-    CAddDvrDialog dialog(CHandle<CDevice>(), nullptr);
-    UseIp(dialog);
-    Fill(dialog, {"Decoder", "127.0.0.8", "8000", "admin", "Secret-1"});
-    dialog.OnAddDVR();
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(AddByIp({"Decoder", "127.0.0.8", "8000", "admin", "Secret-1"}), QDialog::Rejected);
     ASSERT_EQ(m_events.size(), 1u);
     // The nick name, 0x1010A's text and where NVRs are added.
     EXPECT_EQ(m_events[0],
@@ -353,11 +358,7 @@ protected:
 // has its row: the offer shows on the new row, and is told, all the same.
 TEST_F(AddDvrOfferTest, AnAddedDeviceThatOffersFirmwareShowsTheOfferAtOnce)
 {
-    CAddDvrDialog dialog(CHandle<CDevice>(), nullptr);
-    UseIp(dialog);
-    Fill(dialog, {"Dvr", "127.0.0.23", "8000", "admin", "Secret-1"});
-    dialog.OnAddDVR();
-    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(AddByIp({"Dvr", "127.0.0.23", "8000", "admin", "Secret-1"}), QDialog::Accepted);
     QCoreApplication::processEvents();
     const CHandle<CDevice> device = Stored("Dvr");
     ASSERT_FALSE(device.Empty());
