@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -358,6 +359,40 @@ TEST_F(DeviceHDDPageTest, ModifyingADiskMovesItToTheChosenGroup)
     EXPECT_EQ(table->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     EXPECT_TRUE(page.IsNewHDGroup(3));
     EXPECT_FALSE(page.IsNewHDGroup(7));
+}
+
+// The user ticks a disk's check box and clicks Modify: the dialog is for
+// that disk, also after an earlier modify rebuilt the table.
+TEST_F(DeviceHDDPageTest, ModifyEditsTheDiskWhoseRowWasClicked)
+{
+    ASSERT_TRUE(CorlinkSim_SetAbilityDocument("lobby", 1, kGroupCapability));
+    std::unique_ptr<CDeviceConfig> window = OpenHdd();
+    window->show();
+    CTableView* table = window->Form().m_pHDDTreeView;
+    const auto clickCheckBox = [table](int row) {
+        QStyleOptionViewItem option;
+        option.rect = table->visualRect(table->model()->index(row, 0));
+        option.features = QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, table);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, box.center());
+    };
+    for (const int row : { 5, 2 }) {
+        SCOPED_TRACE(row);
+        clickCheckBox(row);
+        ASSERT_TRUE(window->Form().m_pHDDModBtn->isEnabled());
+        int shown = -1;
+        AnswerNextModal<CHDDAttribute>([&shown](CHDDAttribute* dialog) {
+            shown = dialog->m_nHDDIndex;
+            dialog->m_nAttribute = 1;
+            dialog->done(1);
+        });
+        QTest::mouseClick(window->Form().m_pHDDModBtn, Qt::LeftButton);
+        EXPECT_EQ(shown, row);
+    }
+    const CORLINK_HDCFG& disks = m_page->Disks().Edited();
+    EXPECT_EQ(disks.disk[2].attribute, 1);
+    EXPECT_EQ(disks.disk[5].attribute, 1);
+    EXPECT_EQ(disks.disk[0].attribute, m_page->Disks().Loaded().disk[0].attribute);
 }
 
 TEST_F(DeviceHDDPageTest, AChosenStorageModeIsSentWithTheDeviceRecordAndAsksToReboot)

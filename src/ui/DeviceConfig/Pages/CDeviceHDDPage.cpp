@@ -347,8 +347,12 @@ void CDeviceHDDPage::OnShowStorageMode(int index)
     m_ui.m_pDrawFrameBtn->setEnabled(mode == 2);
 }
 
-void CDeviceHDDPage::EnableHDDButton(const QModelIndex&)
+void CDeviceHDDPage::EnableHDDButton(const QModelIndex& index)
 {
+    // A click on a row's check box leaves the view's current row where it
+    // was; Modify edits the current row, so it becomes the row clicked.
+    if (index.isValid())
+        m_ui.m_pHDDTreeView->setCurrentIndex(index.siblingAtColumn(kColumnNumber));
     m_ui.m_pHDDFromatBtn->setEnabled(true);
     m_ui.m_pHDDModBtn->setEnabled(m_hdCfg.Edited().diskCount > 0);
 }
