@@ -1,7 +1,9 @@
 #include "CDateEdit.h"
 
 #include "Calendar/CCalendarTimePopup.h"
+#include "DateTimeTyping.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -27,6 +29,12 @@ void CDateEdit::Init()
 void CDateEdit::setCalendarPopup(bool)
 {
     QDateEdit::setCalendarPopup(true);
+}
+
+void CDateEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (!qZelvio::TakeTypedKey(*this, *lineEdit(), event))
+        QDateEdit::keyPressEvent(event);
 }
 
 void CDateEdit::mousePressEvent(QMouseEvent* event)

@@ -20,6 +20,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // A date typed whole is taken as typed.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CCalendarTimePopup* m_pPopup = nullptr;

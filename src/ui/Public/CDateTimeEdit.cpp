@@ -1,15 +1,14 @@
 #include "CDateTimeEdit.h"
 
 #include "Calendar/CComplexCalendarTimePopup.h"
+#include "DateTimeTyping.h"
 #include "PopupPlacement.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
-#include <algorithm>
 
 CDateTimeEdit::CDateTimeEdit(QWidget* parent)
     : QDateTimeEdit(parent)
@@ -70,27 +69,8 @@ bool CDateTimeEdit::event(QEvent* event)
 
 void CDateTimeEdit::keyPressEvent(QKeyEvent* event)
 {
-    const QString typed = event->text();
-    if (typed.size() != 1 || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (!qZelvio::TakeTypedKey(*this, *lineEdit(), event))
         QDateTimeEdit::keyPressEvent(event);
-        return;
-    }
-    QLineEdit* edit = lineEdit();
-    const QString shown = edit->text();
-    // Where typing goes: the selected section's start, else the cursor.
-    const int at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    const QChar before = at > 0 && at <= shown.size() ? shown.at(at - 1) : QChar();
-    if (!typed.at(0).isDigit()) {
-        if (before == typed.at(0)) {
-            event->accept();
-            return;
-        }
-    } else if (!edit->hasSelectedText() && at < shown.size() && (at == 0 || !before.isDigit())) {
-        // The sections of the shown text are its runs of digits.
-        const int index = int(std::count_if(shown.begin(), shown.begin() + at, [](QChar c) { return !c.isDigit(); }));
-        setSelectedSection(sectionAt(index));
-    }
-    QDateTimeEdit::keyPressEvent(event);
 }
 
 void CDateTimeEdit::mousePressEvent(QMouseEvent* event)

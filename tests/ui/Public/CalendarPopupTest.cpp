@@ -305,9 +305,37 @@ TEST(DateEditTest, DropDownAlwaysOnAndTodayReplacesTheDate)
     EXPECT_TRUE(date.calendarPopup());
 }
 
+namespace {
+
+// A field in a form, with a field beside it to take the focus on Tab.
+template <class Field> Field* InForm(QWidget& form, Field* field)
+{
+    auto* layout = new QHBoxLayout(&form);
+    layout->addWidget(field);
+    layout->addWidget(new QLineEdit);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    return field;
+}
+
+// Text typed into a field from its start, or over all of it selected,
+// and the field left by Tab.
+void TypeOver(QDateTimeEdit* field, const char* typed, bool selectAll)
+{
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Home);
+    if (selectAll)
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QString::fromLatin1(typed));
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+}  // namespace
+
 // A date and time typed whole, separators and all, over the one shown:
-// a separator right after a section filled up does not skip the next, and
-// a short last section is taken when Tab leaves the field for the next.
+// a separator right after a section filled up does not skip the next,
+// a short last section is taken when Tab leaves the field for the next, and
+// typing over the whole text selected replaces every section, the year too.
 TEST(DateEditTest, ATypedDateTimeIsTakenAsTyped)
 {
     const struct {
@@ -318,22 +346,40 @@ TEST(DateEditTest, ATypedDateTimeIsTakenAsTyped)
         {"2025-01-02 01:00:00", QDateTime(QDate(2025, 1, 2), QTime(1, 0, 0))},
         {"2025-1-2 1:0:0", QDateTime(QDate(2025, 1, 2), QTime(1, 0, 0))},
         {"2025-01-02 1:2:3", QDateTime(QDate(2025, 1, 2), QTime(1, 2, 3))},
+        {"2020-01-01 00:00:00", QDateTime(QDate(2020, 1, 1), QTime(0, 0, 0))},
+        {"2030-05-05 00:00:00", QDateTime(QDate(2030, 5, 5), QTime(0, 0, 0))},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        // The field beside it takes the focus as in any form.
-        QWidget form;
-        auto* layout = new QHBoxLayout(&form);
-        auto* editor = new CDateTimeEdit(QDateTime(QDate(2026, 12, 20), QTime(23, 59, 59)));
-        layout->addWidget(editor);
-        layout->addWidget(new QLineEdit);
-        form.show();
-        QApplication::setActiveWindow(&form);
-        editor->setFocus();
-        QTest::keyClick(editor, Qt::Key_Home);
-        QTest::keyClicks(editor, QString::fromLatin1(c.typed));
-        QTest::keyClick(editor, Qt::Key_Tab);
-        EXPECT_EQ(editor->dateTime().toString(Qt::ISODate), c.expected.toString(Qt::ISODate));
+    QWidget form;
+    auto* editor = InForm(form, new CDateTimeEdit(QDateTime(QDate(2026, 12, 20), QTime(23, 59, 59))));
+    for (const bool selectAll : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            editor->setDateTime(QDateTime(QDate(2026, 12, 20), QTime(23, 59, 59)));
+            TypeOver(editor, c.typed, selectAll);
+            EXPECT_EQ(editor->dateTime().toString(Qt::ISODate), c.expected.toString(Qt::ISODate))
+                << (selectAll ? "over all of it" : "from the start");
+        }
+    }
+}
+
+// The date field takes a date typed over it the same way.
+TEST(DateEditTest, ATypedDateIsTakenAsTyped)
+{
+    const struct {
+        const char* typed;
+        QDate expected;
+    } cases[] = {{"2020-01-02", QDate(2020, 1, 2)}, {"2031-1-2", QDate(2031, 1, 2)}};
+    QWidget form;
+    auto* editor = InForm(form, new CDateEdit(QDate(2026, 12, 20)));
+    editor->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    for (const bool selectAll : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            editor->setDate(QDate(2026, 12, 20));
+            TypeOver(editor, c.typed, selectAll);
+            EXPECT_EQ(editor->date().toString(Qt::ISODate), c.expected.toString(Qt::ISODate))
+                << (selectAll ? "over all of it" : "from the start");
+        }
     }
 }
 
