@@ -170,6 +170,13 @@ QByteArray ConvertFromUnicodeByteArray(const QString& text, bool device)
     return text.toLocal8Bit();
 }
 
+bool DeviceCanStore(const QString& text)
+{
+    if (const CTextCodec* codec = ChosenCodec(true))
+        return codec->CanEncode(text);
+    return QString::fromLocal8Bit(text.toLocal8Bit()) == text;
+}
+
 namespace {
 
 // The four numbers of a dotted address, none above 255 and the last not 0.

@@ -34,6 +34,9 @@ const CTextCodec* GetGuiTextCodec();
 QString ConvertToUnicode(const char* text, bool device = false);
 std::string ConvertFromUnicodeQString(const QString& text, bool device = false);
 QByteArray ConvertFromUnicodeByteArray(const QString& text, bool device = false);
+// True when the devices' code page holds every character of text, so that
+// it reaches a device as typed.
+bool DeviceCanStore(const QString& text);
 // A business layer's text (a Zelvio::CError's, for one) for the log or the
 // screen, in UTF-8: the few Chinese texts of the business layer are in GBK,
 // the rest already reads as UTF-8 and stays as it is.

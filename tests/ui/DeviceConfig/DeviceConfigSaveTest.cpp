@@ -380,6 +380,36 @@ TEST_F(DeviceConfigSaveTest, ABadNumberStopsTheSaveAtItsField)
     EXPECT_EQ(DeviceRecord("rec").device.recorderId, 1u);
 }
 
+// A name with a letter the devices' code page has no code for would reach
+// the device as "?" or nothing, with "Save successful.": it is refused at
+// its field and the device keeps its name.
+TEST_F(DeviceConfigSaveTest, ANameTheDeviceCannotStoreIsRefused)
+{
+    const int user = LogIn("rec", "127.0.0.41");
+    ASSERT_GE(user, 0);
+    const QByteArray before(DeviceRecord("rec").device.deviceName);
+    std::unique_ptr<CDeviceConfig> window = Open(user);
+    window->show();
+    const Ui_DeviceWndConfig& ui = window->Form();
+    ASSERT_FALSE(qZelvio::DeviceCanStore(QString::fromUtf8("Hall\xC3\xAF")));
+    ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowStatus);
+    ui.m_plineEdit_DeviceName->setText(QString::fromUtf8("Hall\xC3\xAF"));
+    CorlinkSim_ClearCallLog();
+    window->ClickSaveBtn();
+    EXPECT_EQ(CToolTip::text(), "Device name contains characters the device cannot store.");
+    EXPECT_EQ(ui.m_pListWidget->currentRow(), CDeviceConfig::kRowGeneral);
+    EXPECT_EQ(Calls(CorlinkSim_CallLog(), CORLINK_SET_DEVICECFG_V40), 0);
+    EXPECT_EQ(QByteArray(DeviceRecord("rec").device.deviceName), before);
+    CToolTip::HideTipImmediately();
+
+    // What the code page holds, wide letters too, is written as typed.
+    const QString wide = QStringLiteral("Rec ") + QString(2, QChar(0x4E2D));
+    ASSERT_TRUE(qZelvio::DeviceCanStore(wide));
+    ui.m_plineEdit_DeviceName->setText(wide);
+    window->ClickSaveBtn();
+    EXPECT_EQ(qZelvio::ConvertToUnicode(DeviceRecord("rec").device.deviceName, true), wide);
+}
+
 TEST_F(DeviceConfigSaveTest, ClosingAsksAboutChangesAndSavesOnConfirm)
 {
     const int user = LogIn("rec", "127.0.0.41");

@@ -201,9 +201,17 @@ bool CDeviceGeneralPage::HasPendingChanges() const
 bool CDeviceGeneralPage::Check()
 {
     // A device without a name would be sent an empty one and report success.
-    if (m_ui.m_plineEdit_DeviceName->text().trimmed().isEmpty()) {
+    const QString name = m_ui.m_plineEdit_DeviceName->text().trimmed();
+    if (name.isEmpty()) {
         m_window.ShowBadField(CDeviceConfig::kRowGeneral, m_ui.m_plineEdit_DeviceName,
                               CDeviceConfig::tr("Device name cannot be empty."));
+        return false;
+    }
+    // The device keeps its name in its own code page: a letter that has no
+    // code there would reach it as "?" or as nothing, and report success.
+    if (!qZelvio::DeviceCanStore(name)) {
+        m_window.ShowBadField(CDeviceConfig::kRowGeneral, m_ui.m_plineEdit_DeviceName,
+                              CDeviceConfig::tr("Device name contains characters the device cannot store."));
         return false;
     }
     const int number = m_ui.m_plineEdit_DeviceNumber->text().trimmed().toInt();
