@@ -172,9 +172,8 @@ QByteArray ConvertFromUnicodeByteArray(const QString& text, bool device)
 
 bool DeviceCanStore(const QString& text)
 {
-    if (const CTextCodec* codec = ChosenCodec(true))
-        return codec->CanEncode(text);
-    return QString::fromLocal8Bit(text.toLocal8Bit()) == text;
+    // The way there and back that every device text takes.
+    return ConvertToUnicode(ConvertFromUnicodeByteArray(text, true).constData(), true) == text;
 }
 
 namespace {

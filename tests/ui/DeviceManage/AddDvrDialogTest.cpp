@@ -41,15 +41,19 @@ protected:
     {
         dialog.findChild<QRadioButton*>("m_pRadioBtnIP")->click();
     }
-    // The dialog's answer to an add by address of the form.
-    static int AddByIp(const Form& form)
+    // The dialog's answer to an add of the form, by address or by device ID
+    // (the dialog's first mode).
+    static int Add(const Form& form, bool byAddress)
     {
         CAddDvrDialog dialog(CHandle<CDevice>(), nullptr);
-        UseIp(dialog);
+        if (byAddress)
+            UseIp(dialog);
         Fill(dialog, form);
         dialog.OnAddDVR();
         return dialog.result();
     }
+    static int AddByIp(const Form& form) { return Add(form, true); }
+    static int AddById(const Form& form) { return Add(form, false); }
     static QString Label(QWidget& dialog, const char* name) { return dialog.findChild<QLabel*>(name)->text(); }
     // The text of the message a modify shows over the dialog, answered.
     static QString RefusalOf(CAddDvrDialog& dialog)
@@ -199,11 +203,7 @@ TEST_F(AddDvrDialogTest, AddressesAreStoredByTheirKindAndDuplicatesAreRefused)
     EXPECT_TRUE(m_events.empty());
 
     m_events.clear();
-    CAddDvrDialog twice(CHandle<CDevice>(), nullptr);
-    UseIp(twice);
-    Fill(twice, {"Again", "192.168.1.64", "8000", "admin", "nope"});
-    twice.OnAddDVR();
-    EXPECT_EQ(twice.result(), QDialog::Rejected);
+    EXPECT_EQ(AddByIp({"Again", "192.168.1.64", "8000", "admin", "nope"}), QDialog::Rejected);
     ASSERT_EQ(m_events.size(), 1u);
     // 0x10105, the code sentence at once followed by its text.
     EXPECT_EQ(m_events[0], QStringLiteral("Error code is 65797.Device name can not be repeated, or Device address and "
@@ -213,16 +213,10 @@ TEST_F(AddDvrDialogTest, AddressesAreStoredByTheirKindAndDuplicatesAreRefused)
 
 TEST_F(AddDvrDialogTest, ADeviceIdAlreadyListedIsRefusedBeforeItIsStored)
 {
-    CAddDvrDialog first(CHandle<CDevice>(), nullptr);
-    Fill(first, {"Kiosk", "ZV-D-KIOSK", "8000", "admin", "Secret-1"});
-    first.OnAddDVR();
-    ASSERT_EQ(first.result(), QDialog::Accepted);
+    ASSERT_EQ(AddById({"Kiosk", "ZV-D-KIOSK", "8000", "admin", "Secret-1"}), QDialog::Accepted);
     ASSERT_TRUE(m_events.empty());
 
-    CAddDvrDialog again(CHandle<CDevice>(), nullptr);
-    Fill(again, {"Kiosk2", "ZV-D-KIOSK", "8000", "admin", "Secret-1"});
-    again.OnAddDVR();
-    EXPECT_EQ(again.result(), QDialog::Rejected);
+    EXPECT_EQ(AddById({"Kiosk2", "ZV-D-KIOSK", "8000", "admin", "Secret-1"}), QDialog::Rejected);
     // 0x10106 alone: no row was stored, so no login failed.
     ASSERT_EQ(m_events.size(), 1u);
     EXPECT_EQ(m_events[0], QStringLiteral("Error code is 65798.Device name can not be repeated, or Device identifier "
