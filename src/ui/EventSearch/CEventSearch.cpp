@@ -42,6 +42,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStandardItem>
 #include <QToolButton>
 #include <QWindow>
@@ -92,9 +93,18 @@ CEventSearch::CEventSearch(QWidget* parent) : CBaseFrame(parent), m_ui(std::make
     m_ui->m_pTimeStop->setDateTime(QDateTime(m_ui->m_pTimeStart->date(), QTime(23, 59, 59)));
     m_ui->m_pTableEvent->SetHeaderLabels({tr("Time"), tr("Type")});
     // 140 at the least, and room for a whole date and time in the table's font.
-    m_ui->m_pTableEvent->ensurePolished();
-    const int timeWidth = m_ui->m_pTableEvent->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00"));
-    m_ui->m_pTableEvent->setColumnWidth(0, qMax(140, timeWidth + 24));
+    CTableView* table = m_ui->m_pTableEvent;
+    table->ensurePolished();
+    const QFontMetrics metrics = table->fontMetrics();
+    const int timeWidth = qMax(140, metrics.horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 24);
+    table->setColumnWidth(0, timeWidth);
+    // The left frame is as wide as its widest box, which short camera names
+    // leave narrow: the list keeps room for either kind beside the time, and
+    // for the scroll bar a long list shows.
+    const int typeWidth = qMax(metrics.horizontalAdvance(CEventSearchThread::TypeText(true)),
+                               metrics.horizontalAdvance(CEventSearchThread::TypeText(false))) + 24;
+    const int bar = table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    table->setMinimumWidth(qMax(100, timeWidth + typeWidth + bar + 2 * table->frameWidth()));
     SetEventSearchType(MotionDetection);
 
     m_playWnds = {m_ui->framePlayArea1, m_ui->framePlayArea2, m_ui->framePlayArea3, m_ui->framePlayArea4};

@@ -30,6 +30,11 @@ void CEventSearchThread::RegisterMetaTypes()
     CDateTimePair::RegisterMetaType();
 }
 
+QString CEventSearchThread::TypeText(bool cameraMode)
+{
+    return cameraMode ? tr("Motion Detection") : tr("Alarm Input");
+}
+
 void CEventSearchThread::SetEventInfo(const Zelvio::CHandle<Zelvio::CAlarmIn>& alarmIn, long begin, long end)
 {
     m_bCameraMode = false;
@@ -94,7 +99,7 @@ void CEventSearchThread::run()
     {
         // The run's own lists go before the last unlock below, which the
         // owner's lock after wait() is ordered behind.
-        const QString type = m_bCameraMode ? tr("Motion Detection") : tr("Alarm Input");
+        const QString type = TypeText(m_bCameraMode);
         // A copy: the engine's list belongs to the engine, which the page may
         // clear once the run is over.
         const Zelvio::CPlaybackFileList files = engine->EventFiles;

@@ -41,6 +41,8 @@ public:
     bool IsStopFlagSet() const;
 
     static void RegisterMetaTypes();
+    // The text of a found row's kind, as its Type column shows it.
+    static QString TypeText(bool cameraMode);
 
     // The page's engine; set once before the first search.
     Zelvio::CPlaybackEvent* m_pPlaybackEvent = nullptr;

@@ -234,6 +234,23 @@ TEST_F(EventSearchPageTest, EscIsSwallowedAndRemovingTheSearchedCameraClears)
     EXPECT_EQ(Titles()[0], " Window01:");
 }
 
+// The left frame is as wide as its widest box; short camera names left the
+// kind of a found row cut beside its time.
+TEST_F(EventSearchPageTest, TheFoundRowsShowTheirKindWhole)
+{
+    AddEvents(1, 40);
+    AddEvents(1, 40, 32);
+    m_page->show();
+    ASSERT_TRUE(WaitForUi([&] { return m_page->isVisible(); }));
+    for (const bool motion : {true, false}) {
+        Search(motion, 0);
+        ASSERT_GT(Rows(), 30) << motion;
+        QCoreApplication::processEvents();
+        const QStringList cut = CutTexts(*m_page).filter(ui->m_pTableEvent->GetText(0, 1));
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("\n")).toStdString();
+    }
+}
+
 TEST_F(EventSearchPageTest, AUserSwitchDropsTheCamerasWithoutPlaybackRights)
 {
     AddEvents(1, 2, 32);
