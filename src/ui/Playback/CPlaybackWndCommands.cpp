@@ -15,6 +15,7 @@
 #include "CErrorInfoMgr.h"
 #include "EventSearch/HandleTarget.h"
 #include "Public/GuiHelper.h"
+#include "Public/TimeSlider/CMultiTimeSlider.h"
 #include "Widget/CSpeedLabel.h"
 #include "Widget/CToolButton.h"
 #include "Widget/CVolumeButton.h"
@@ -545,6 +546,11 @@ void CPlaybackWnd::OnUpdateOSDTime()
             page->m_pPreviousEventBtn->setEnabled(engine->HasPrevSmartFile(shown));
         if (page->m_pNextEventBtn)
             page->m_pNextEventBtn->setEnabled(engine->HasNextSmartFile(shown));
+        // The bar's cursor and caption follow the picture the selected window
+        // shows, as the other time bars do; left where the start put it, at
+        // noon, they named a time that was not playing.
+        if (shown >= 0 && page->m_pMultiTimeSlider)
+            page->m_pMultiTimeSlider->OnPlayTime(QDateTime::fromSecsSinceEpoch(shown));
     }
     if (shown >= 0)
         m_pTimeLabel->setText(QDateTime::fromSecsSinceEpoch(shown).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));

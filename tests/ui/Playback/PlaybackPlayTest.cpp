@@ -10,6 +10,7 @@
 #include "CBusinessInterfaceMgr.h"
 #include "Public/CComboBox.h"
 #include "Public/Calendar/CCalendarWidget.h"
+#include "Public/TimeSlider/CMultiChartView.h"
 #include "Public/TimeSlider/CMultiTimeSlider.h"
 #include "Widget/CPushButton.h"
 
@@ -74,6 +75,9 @@ TEST_F(PlaybackPlayTest, AClickOnAPlayingWindowMovesItAndOnlyThePlaysAreLogged)
     EXPECT_EQ(CorlinkSim_PlaybackCount("dvr"), 1);
     Window(0)->OnUpdateOSDTime();
     EXPECT_TRUE(Window(0)->GetTimeText().startsWith("2026-11-04 15:00")) << Window(0)->GetTimeText().toStdString();
+    // The time bar names the selected window's picture time, not the noon the start put it at.
+    const QString barText = ui->m_pMultiTimeSlider->ChartView()->MidText();
+    EXPECT_TRUE(barText.startsWith("2026-11-04 15:00")) << barText.toStdString();
 
     Window(0)->OnStop();
     ASSERT_TRUE(WaitForUi([&] { return Window(0)->GetTimeText() == "0000-00-00 00:00:00"; }));
