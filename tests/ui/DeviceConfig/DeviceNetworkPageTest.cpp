@@ -395,9 +395,25 @@ TEST_F(DeviceNetworkPageTest, OpenersTellUnsupportedItemsAndHandCopiesBack)
         EXPECT_STREQ(m_page->NetCfg().Edited().pppoe.userName, "dialer");
     }
 
-    // DDNS: an accepted edit, a cancelled one, then the device's own record.
+    // DDNS: with no edit pending the dialog shows the device's own record,
+    // read again; an accepted edit stays through a cancelled reopening and
+    // a change on the device, until the window saves it.
+    CORLINK_DDNSPARA_V30 device = Stored<CORLINK_DDNSPARA_V30>("dvr", CORLINK_GET_DDNSCFG_V30);
+    strcpy(device.entry[1].server, "members.example.sim");
+    ASSERT_TRUE(CorlinkSim_SetConfig("dvr", CORLINK_GET_DDNSCFG_V30, -1, &device, sizeof device));
+    CORLINK_DDNSPARA_V30 shown {};
+    const auto look = [&shown](CDDNSSettings* dialog) {
+        shown = dialog->m_DDNSPara;
+        dialog->done(0);
+    };
+    AnswerNextModal<CDDNSSettings>(look);
+    ui.pDDNSBtn->click();
+    EXPECT_EQ(memcmp(&shown, &device, sizeof device), 0);
+    EXPECT_FALSE(m_page->DDNS().Differs());
+
     AnswerNextModal<CDDNSSettings>([](CDDNSSettings* dialog) {
         dialog->m_DDNSPara.enabled = 1;
+        strcpy(dialog->m_DDNSPara.entry[0].domain, "gate.example.sim");
         dialog->done(1);
     });
     ui.pDDNSBtn->click();
@@ -407,17 +423,14 @@ TEST_F(DeviceNetworkPageTest, OpenersTellUnsupportedItemsAndHandCopiesBack)
         dialog->done(0);
     });
     ui.pDDNSBtn->click();
-    CORLINK_DDNSPARA_V30 device = Stored<CORLINK_DDNSPARA_V30>("dvr", CORLINK_GET_DDNSCFG_V30);
-    strcpy(device.entry[1].server, "members.example.sim");
+    strcpy(device.entry[1].server, "other.example.sim");
     ASSERT_TRUE(CorlinkSim_SetConfig("dvr", CORLINK_GET_DDNSCFG_V30, -1, &device, sizeof device));
-    CORLINK_DDNSPARA_V30 shown {};
-    AnswerNextModal<CDDNSSettings>([&shown](CDDNSSettings* dialog) {
-        shown = dialog->m_DDNSPara;
-        dialog->done(0);
-    });
+    AnswerNextModal<CDDNSSettings>(look);
     ui.pDDNSBtn->click();
-    EXPECT_EQ(memcmp(&shown, &device, sizeof device), 0);
-    EXPECT_FALSE(m_page->DDNS().Differs());
+    EXPECT_EQ(shown.enabled, 1);
+    EXPECT_STREQ(shown.entry[0].domain, "gate.example.sim");
+    EXPECT_NE(shown.type, 3);
+    EXPECT_TRUE(m_page->DDNS().Differs());
 }
 
 TEST_F(DeviceNetworkPageTest, SnmpWithoutVersionsGetsThreeFalseFlags)

@@ -113,9 +113,11 @@ void CDeviceNetworkPage::ShowDDNSSettingsDlg()
             if (d.m_bCapability)
                 d.GetDDNSTypeCapInfo(types);
             d.m_wDeviceType = m_state.DeviceType();
-            // The device's state, not an edit the user cancelled before. A
-            // failed read keeps the page's copy, accepted edits included.
-            if (Zelvio::CDeviceCfgBusiness().GetDDNSParameters(m_state.userId, &m_ddns.Edited()) == 0)
+            // The device's state, read again, while the page holds no edit
+            // of it; an accepted edit not yet saved stays, or reopening the
+            // dialog would lose it. A failed read keeps the page's copy.
+            if (!m_ddns.Differs()
+                && Zelvio::CDeviceCfgBusiness().GetDDNSParameters(m_state.userId, &m_ddns.Edited()) == 0)
                 m_ddns.Commit();
             d.m_lUserID = m_state.userId;
             d.m_DDNSPara = m_ddns.Edited();
