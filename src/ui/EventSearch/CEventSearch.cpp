@@ -785,7 +785,11 @@ void CEventSearch::Clear()
     m_uLogStreamLSH = unsigned(-1);
     m_ui->m_pTableEvent->Clear();
     m_ui->frameTimeSlider->Reset();
-    m_ui->frameTimeSlider->OnSetCurTime(m_ui->m_pTimeStart->date());
+    // Every day of the span: one from an evening to the next morning has
+    // its hits and its play time on the second day too.
+    const QDate first = m_ui->m_pTimeStart->date();
+    const QDate last = m_ui->m_pTimeStop->date();
+    m_ui->frameTimeSlider->SetTimeRange(qMin(first, last), qMax(first, last));
     m_ui->m_pSlider->Reset();
     for (CEventPlaybackPlayWnd* window : m_playWnds)
         window->Reset();

@@ -13,6 +13,9 @@
 #include "Public/CModelManager.h"
 #include "Public/Table/CGroupModel.h"
 #include "Public/Table/CTableView.h"
+#include "Public/TimeSlider/CChartView.h"
+#include "Public/TimeSlider/CTimeRectSeries.h"
+#include "Public/TimeSlider/CTimeSlider.h"
 #include "Widget/CPushButton.h"
 #include "liveview/CVideoSurfaceFrame.h"
 
@@ -174,6 +177,46 @@ TEST_F(EventSearchPageTest, TheLowestFourPermittedChannelsPlayAndTheRowsPlayFrom
     EXPECT_EQ(Toast(), QString());
     EXPECT_EQ(m_events.size(), events);
     m_page->OnStopAll();
+}
+
+TEST_F(EventSearchPageTest, ASpanOverMidnightShowsBothDaysOnTheTimeBar)
+{
+    // Motion at 22:00 of the first day and at 06:00 of the next, searched
+    // from 20:00 to 08:00.
+    AddEvents(2, 1, -1, 14 * 60);
+    AddEvents(2, 1, -1, 22 * 60);
+    ui->m_pRBtnMotion->setChecked(true);
+    ui->m_pCmbStream->setCurrentIndex(1);
+    Span(At(20), At(20).addSecs(12 * 3600));
+    ui->m_pSearchBtn->click();
+    ASSERT_EQ(Rows(), 2);
+    ASSERT_EQ(ui->m_pTableEvent->GetText(1, 0), QStringLiteral("2026-03-02 06:00:00"));
+
+    CTimeSlider* bar = ui->frameTimeSlider;
+    const auto days = [bar] {
+        return (bar->Window().RangeBegin().toString(Qt::ISODate) + QStringLiteral(" to ")
+                + bar->Window().RangeEnd().toString(Qt::ISODate))
+            .toStdString();
+    };
+    EXPECT_EQ(days(), "2026-03-01T00:00:00 to 2026-03-03T00:00:00");
+    auto* periods = static_cast<CTimeRectSeries*>(bar->ChartView()->GetSeries(1));
+    EXPECT_EQ(periods->PeriodCount(), 2) << "a hit of the second day has no mark";
+
+    // Playing the second day's hit, the bar's caption follows the play time.
+    RendraSim_SetClock(RENDRA_CLOCK_MANUAL);
+    emit ui->m_pTableEvent->doubleClicked(ui->m_pTableEvent->model()->index(1, 0));
+    ASSERT_TRUE(m_page->Engine().IsPlaying());
+    ASSERT_TRUE(WaitForUi([&] { return m_page->Engine().GetOSDTime() != -1; }));
+    m_page->OnUpdateTime();
+    const long shown = m_page->Engine().GetOSDTime();
+    EXPECT_GE(shown, long(Day() + 86400 + 5 * 3600));
+    EXPECT_EQ(bar->ChartView()->MidText(),
+              QDateTime::fromSecsSinceEpoch(shown).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    m_page->OnStopAll();
+
+    // A span within one day shows that day alone again.
+    Search(true, 1);
+    EXPECT_EQ(days(), "2026-03-01T00:00:00 to 2026-03-02T00:00:00");
 }
 
 TEST_F(EventSearchPageTest, PlaySaysWhyWhenNothingCanPlay)
