@@ -441,6 +441,7 @@ void CEventSearch::ReParseChannelPermisson()
                                                                  : unsigned(-1);
     const QString groupName = m_ui->m_pCmbGroup->currentText();
     std::vector<std::string> names;
+    std::vector<unsigned> keys;
     for (const auto& found : m_playbackEvent.ChannelFiles) {
         const unsigned channelNo = found.first;
         for (const CHandle<CStream>& camera : cameras) {
@@ -459,6 +460,7 @@ void CEventSearch::ReParseChannelPermisson()
                     window->SetGroupAndStreamName(groupName, qZelvio::ConvertToUnicode(data.Name, false));
                     m_wndChannels.push_back(channelNo);
                     names.push_back(data.Name);
+                    keys.push_back(data.LSH);
                 }
                 m_permittedChannels.push_back(channelNo);
             }
@@ -467,7 +469,8 @@ void CEventSearch::ReParseChannelPermisson()
     }
     m_wndGroup.SetAllPerIndex(m_permittedChannels, cameras);
     const std::vector<void*> ids(m_wndIds.begin(), m_wndIds.begin() + long(m_wndChannels.size()));
-    m_playbackEvent.SetPlayChannels(m_wndChannels, ids, names, qZelvio::ConvertFromUnicodeQString(groupName));
+    m_playbackEvent.SetPlayChannels(m_wndChannels, ids, names, qZelvio::ConvertFromUnicodeQString(groupName),
+                                    keys);
     m_ui->m_pTableEvent->setCurrentIndex(m_ui->m_pTableEvent->model()->index(0, 0));
     m_ui->m_pBtnPlay->setEnabled(true);
 }
