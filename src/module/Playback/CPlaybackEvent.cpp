@@ -349,7 +349,8 @@ bool CPlaybackEvent::CheckIndexes(const std::vector<unsigned>& channels) const
     return true;
 }
 
-void CPlaybackEvent::AssignWindow(unsigned long index, const CHandle<CChannel>& channel, const std::string& cameraName)
+void CPlaybackEvent::AssignWindow(unsigned long index, const CHandle<CChannel>& channel,
+                                  const std::string& cameraName, unsigned cameraKey)
 {
     Window& window = m_players[index];
     window.player->StopPlayback(false);
@@ -366,7 +367,7 @@ void CPlaybackEvent::AssignWindow(unsigned long index, const CHandle<CChannel>& 
     param->WindowHandle = index < m_windows.size() ? m_windows[index] : nullptr;
     param->DeviceUserID = userId;
     param->ChannelNo = channelNo;
-    param->StreamLSH = unsigned(-1);
+    param->StreamLSH = cameraKey;
     param->ChannelLSH = channelKey;
     param->GroupName = m_groupName;
     param->StreamName = cameraName;
@@ -378,7 +379,7 @@ void CPlaybackEvent::AssignWindow(unsigned long index, const CHandle<CChannel>& 
     auto* load = new CStreamDownloaderParam;
     load->UserIDs[CPlaybackFile::DVRContinuous] = userId;
     load->ChannelNos[CPlaybackFile::DVRContinuous] = channelNo;
-    load->StreamLSH = unsigned(-1);
+    load->StreamLSH = cameraKey;
     load->ChannelLSH = channelKey;
     load->GroupName = m_groupName;
     load->StreamName = cameraName;
@@ -388,9 +389,18 @@ void CPlaybackEvent::AssignWindow(unsigned long index, const CHandle<CChannel>& 
 bool CPlaybackEvent::SetPlayChannels(const std::vector<unsigned>& channels, const std::vector<void*>& windows,
                                      const std::vector<std::string>& cameraNames, const std::string& groupName)
 {
+    return SetPlayChannels(channels, windows, cameraNames, groupName,
+                           std::vector<unsigned>(channels.size(), unsigned(-1)));
+}
+
+bool CPlaybackEvent::SetPlayChannels(const std::vector<unsigned>& channels, const std::vector<void*>& windows,
+                                     const std::vector<std::string>& cameraNames, const std::string& groupName,
+                                     const std::vector<unsigned>& cameraKeys)
+{
     auto refused = [&] {
         bool bad = m_device.Empty() || !DeviceLoggedIn() || channels.size() > MAX_WINDOWS
-            || channels.size() != windows.size() || channels.size() != cameraNames.size();
+            || channels.size() != windows.size() || channels.size() != cameraNames.size()
+            || channels.size() != cameraKeys.size();
         for (size_t i = 0; !bad && i < channels.size(); ++i)
             bad = ChannelFiles.find(channels[i]) == ChannelFiles.end();
         if (bad)
@@ -422,7 +432,7 @@ bool CPlaybackEvent::SetPlayChannels(const std::vector<unsigned>& channels, cons
                     number = all[at]->m_struChannel.ChannelNo;
                 }
                 if (number == channels[i]) {
-                    AssignWindow(i, all[at], cameraNames[i]);
+                    AssignWindow(i, all[at], cameraNames[i], cameraKeys[i]);
                     from = at;
                     break;
                 }
@@ -436,6 +446,12 @@ bool CPlaybackEvent::SetPlayChannels(const std::vector<unsigned>& channels, cons
 }
 
 bool CPlaybackEvent::SwitchChannel(unsigned long index, unsigned channelNo, const std::string& cameraName)
+{
+    return SwitchChannel(index, channelNo, cameraName, unsigned(-1));
+}
+
+bool CPlaybackEvent::SwitchChannel(unsigned long index, unsigned channelNo, const std::string& cameraName,
+                                   unsigned cameraKey)
 {
     ZORP_Guard lock(m_lock);
     // Only an active window, and only to a channel that has events.
@@ -464,7 +480,7 @@ bool CPlaybackEvent::SwitchChannel(unsigned long index, unsigned channelNo, cons
                 shown = time;
         }
         m_playChannels[index] = channelNo;
-        AssignWindow(index, channel, cameraName);
+        AssignWindow(index, channel, cameraName, cameraKey);
         if (m_bPlaying) {
             const CPlaybackFileList& files = ChannelFiles[channelNo];
             int found = -1;

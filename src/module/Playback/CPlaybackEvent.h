@@ -61,9 +61,17 @@ public:
                             CORLINK_SEARCH_EVENT_PARAM condition, const CHandle<CDevice>& device, long limit);
     bool CheckIndexes(const std::vector<unsigned>& channels) const;
 
+    // Without the cameras' row keys: the windows' snapshots, clips and
+    // downloads are stored with no camera.
     bool SetPlayChannels(const std::vector<unsigned>& channels, const std::vector<void*>& windows,
                          const std::vector<std::string>& cameraNames, const std::string& groupName);
     bool SwitchChannel(unsigned long window, unsigned channel, const std::string& cameraName);
+    // With the row key of the camera each window shows: what the window
+    // stores is that camera's, listed by the local pages of the camera.
+    bool SetPlayChannels(const std::vector<unsigned>& channels, const std::vector<void*>& windows,
+                         const std::vector<std::string>& cameraNames, const std::string& groupName,
+                         const std::vector<unsigned>& cameraKeys);
+    bool SwitchChannel(unsigned long window, unsigned channel, const std::string& cameraName, unsigned cameraKey);
     // One channel number per window in play, in window order.
     std::vector<unsigned> GetPlayChannels() const;
     // Null above 3; the player exists whether or not its window is active.
@@ -134,7 +142,8 @@ private:
     void ReleaseFound();
     bool DeviceLoggedIn() const;
     // The window's player and downloader stopped and given the channel.
-    void AssignWindow(unsigned long index, const CHandle<CChannel>& channel, const std::string& cameraName);
+    void AssignWindow(unsigned long index, const CHandle<CChannel>& channel, const std::string& cameraName,
+                      unsigned cameraKey);
     void StopWindows();
     size_t ActiveCount() const { return m_playChannels.size(); }
 

@@ -635,8 +635,8 @@ void CEventPlaybackPlayWnd::OnSelectAct(QAction* action)
         Zelvio::CChannel* target = qZelvio::HandleTarget(stream->m_hChannel);
         if (!target || target->m_struChannel.ChannelNo != channel)
             continue;
-        const std::string name = stream->GetStreamData().Name;
-        if (m_pPlaybackEvent->SwitchChannel(m_uIndex, channel, name)) {
+        const Zelvio::tagStreamData data = stream->GetStreamData();
+        if (m_pPlaybackEvent->SwitchChannel(m_uIndex, channel, data.Name, data.LSH)) {
             m_hPendingStream = camera;
             m_strStreamName = qZelvio::ConvertToUnicode(target->m_struChannel.Name, false);
             m_pTitleLabel->setText(m_strPrefix + m_strGroupName + QStringLiteral(" ") + m_strStreamName);

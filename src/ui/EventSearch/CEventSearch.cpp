@@ -451,6 +451,7 @@ void CEventSearch::ReParseChannelPermisson()
                                                                  : unsigned(-1);
     const QString groupName = m_ui->m_pCmbGroup->currentText();
     std::vector<std::string> names;
+    std::vector<unsigned> keys;
     for (const auto& found : m_playbackEvent.ChannelFiles) {
         const unsigned channelNo = found.first;
         for (const CHandle<CStream>& camera : cameras) {
@@ -469,6 +470,7 @@ void CEventSearch::ReParseChannelPermisson()
                     window->SetGroupAndStreamName(groupName, qZelvio::ConvertToUnicode(data.Name, false));
                     m_wndChannels.push_back(channelNo);
                     names.push_back(data.Name);
+                    keys.push_back(data.LSH);
                 }
                 m_permittedChannels.push_back(channelNo);
             }
@@ -477,7 +479,8 @@ void CEventSearch::ReParseChannelPermisson()
     }
     m_wndGroup.SetAllPerIndex(m_permittedChannels, cameras);
     const std::vector<void*> ids(m_wndIds.begin(), m_wndIds.begin() + long(m_wndChannels.size()));
-    m_playbackEvent.SetPlayChannels(m_wndChannels, ids, names, qZelvio::ConvertFromUnicodeQString(groupName));
+    m_playbackEvent.SetPlayChannels(m_wndChannels, ids, names, qZelvio::ConvertFromUnicodeQString(groupName),
+                                    keys);
     m_ui->m_pTableEvent->setCurrentIndex(m_ui->m_pTableEvent->model()->index(0, 0));
     m_ui->m_pBtnPlay->setEnabled(true);
 }
@@ -795,7 +798,11 @@ void CEventSearch::Clear()
     m_uLogStreamLSH = unsigned(-1);
     m_ui->m_pTableEvent->Clear();
     m_ui->frameTimeSlider->Reset();
-    m_ui->frameTimeSlider->OnSetCurTime(m_ui->m_pTimeStart->date());
+    // Every day of the span: one from an evening to the next morning has
+    // its hits and its play time on the second day too.
+    const QDate first = m_ui->m_pTimeStart->date();
+    const QDate last = m_ui->m_pTimeStop->date();
+    m_ui->frameTimeSlider->SetTimeRange(qMin(first, last), qMax(first, last));
     m_ui->m_pSlider->Reset();
     for (CEventPlaybackPlayWnd* window : m_playWnds)
         window->Reset();

@@ -59,11 +59,12 @@ public:
     void UpdateState(bool downloading);
 
     // A run: the checked files, then each checked period, then the checked
-    // tags, one kind after the other.
-    void DownloadSwitch();
-    void DownloadByFile();
-    void DownloadByTime();
-    void DownloadByTag();
+    // tags, one kind after the other. Each is false when it asked the
+    // engine for nothing: no checked period has a recording, or no engine.
+    bool DownloadSwitch();
+    bool DownloadByFile();
+    bool DownloadByTime();
+    bool DownloadByTag();
     // The disk guard while a file is fetched: under 2 GiB the run stops.
     bool IsEnableDownLoad();
     void InitTimeDownLoadProgress();
@@ -98,7 +99,7 @@ private:
     void Notice(const QString& text, bool isPath = false);
     void NoticeAndEvent(const QString& text);
     void WriteLog(int type, const QString& text, const qZelvio::CPlaybackRemoteEvent& event);
-    void DownloadRows(int mode, const CStandardItemModel* model, const Zelvio::CPlaybackFileList& files);
+    bool DownloadRows(int mode, const CStandardItemModel* model, const Zelvio::CPlaybackFileList& files);
     void StartedOrFailed(bool started);
     void EndOfRun();
     // The run status cell of an engine index, null when out of range.

@@ -52,31 +52,35 @@ void CPlaybackDownLoad::OnDownLoad()
         return;
     emit SignalBeginDownLoad();
     InitTimeDownLoadProgress();
-    if (!CheckTimeOverlap())
-        DownloadSwitch();
+    if (CheckTimeOverlap())
+        return;
+    // Nothing of what was checked has a recording: the press says so.
+    if (!DownloadSwitch())
+        Notice(tr("No file found!"));
 }
 
-void CPlaybackDownLoad::DownloadSwitch()
+bool CPlaybackDownLoad::DownloadSwitch()
 {
     if (HeaderState(m_pFileModel) != 0)
-        DownloadByFile();
-    else if (AnyPeriodChecked())
-        DownloadByTime();
-    else if (HeaderState(m_pTagModel) != 0)
-        DownloadByTag();
+        return DownloadByFile();
+    // Periods without recordings are dropped; the tags come next then.
+    if (AnyPeriodChecked() && DownloadByTime())
+        return true;
+    return HeaderState(m_pTagModel) != 0 && DownloadByTag();
 }
 
-void CPlaybackDownLoad::DownloadByFile()
+bool CPlaybackDownLoad::DownloadByFile()
 {
-    DownloadRows(0, m_pFileModel, m_pPage->m_mapRecordFiles.value(unsigned(m_iWindowIndex)));
+    return DownloadRows(0, m_pFileModel, m_pPage->m_mapRecordFiles.value(unsigned(m_iWindowIndex)));
 }
 
-void CPlaybackDownLoad::DownloadByTag()
+bool CPlaybackDownLoad::DownloadByTag()
 {
-    DownloadRows(2, m_pTagModel, m_pPage->m_mapTagFiles.value(unsigned(m_iWindowIndex)));
+    return DownloadRows(2, m_pTagModel, m_pPage->m_mapTagFiles.value(unsigned(m_iWindowIndex)));
 }
 
-void CPlaybackDownLoad::DownloadRows(int mode, const CStandardItemModel* model, const Zelvio::CPlaybackFileList& files)
+bool CPlaybackDownLoad::DownloadRows(int mode, const CStandardItemModel* model,
+                                     const Zelvio::CPlaybackFileList& files)
 {
     m_iMode = mode;
     m_runStatusItems.clear();
@@ -99,8 +103,9 @@ void CPlaybackDownLoad::DownloadRows(int mode, const CStandardItemModel* model, 
     }
     Zelvio::CPlaybackRemote* remote = Remote();
     if (!remote)
-        return;
+        return false;
     StartedOrFailed(remote->StartDownload(files.Picked(picked), positions, keys));
+    return true;
 }
 
 void CPlaybackDownLoad::StartedOrFailed(bool started)
@@ -113,11 +118,11 @@ void CPlaybackDownLoad::StartedOrFailed(bool started)
         presenter->ShowLastErrorInfo(Remote(), QString(), tr("Start remote download failed!"), this);
 }
 
-void CPlaybackDownLoad::DownloadByTime()
+bool CPlaybackDownLoad::DownloadByTime()
 {
     Zelvio::CPlaybackRemote* remote = Remote();
     if (!remote)
-        return;
+        return false;
     m_iMode = 1;
     for (int period = 0; period < Ui_CPlaybackDownloadClass::kPeriodCount; ++period) {
         if (!m_ui->PeriodBox(period)->isChecked())
@@ -126,11 +131,12 @@ void CPlaybackDownLoad::DownloadByTime()
         const QDateTime end = m_ui->EndEdit(period)->dateTime();
         if (IsHasFile(begin, end)) {
             StartedOrFailed(remote->StartDownloadByTime(long(begin.toSecsSinceEpoch()), long(end.toSecsSinceEpoch())));
-            return;
+            return true;
         }
         // Nothing recorded there: dropped without a word.
         m_ui->PeriodBox(period)->setChecked(false);
     }
+    return false;
 }
 
 bool CPlaybackDownLoad::IsEnableDownLoad()
@@ -236,9 +242,8 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qZelvio::CPlaybackRemoteEven
                 }
             }
         }
-        if (IsHasFile())
-            DownloadSwitch();
-        else
+        // What is left may have nothing recorded: the run just done ends the press.
+        if (!IsHasFile() || !DownloadSwitch())
             Notice(m_strTitle + tr("Download Completed."));
         break;
     case 24:

@@ -286,15 +286,18 @@ TEST_F(PlaybackEventTest, PlayChannelsAreCheckedAndWindowsPlayInStep)
         std::vector<unsigned> channels;
         std::vector<void*> windows;
         std::vector<std::string> names;
+        std::vector<unsigned> cameras;
     } refused[] = {
         {"five channels", {1, 3, 1, 3, 1},
-         {&screens[0], &screens[1], &screens[2], &screens[3], &screens[0]}, {"a", "b", "c", "d", "e"}},
-        {"a channel without events", {1, 2}, two, {"a", "b"}},
-        {"sizes that differ", {1, 3}, two, {"a"}},
+         {&screens[0], &screens[1], &screens[2], &screens[3], &screens[0]}, {"a", "b", "c", "d", "e"},
+         {1, 2, 3, 4, 5}},
+        {"a channel without events", {1, 2}, two, {"a", "b"}, {1, 2}},
+        {"sizes that differ", {1, 3}, two, {"a"}, {1, 2}},
+        {"cameras of another size", {1, 3}, two, {"a", "b"}, {1}},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(events.SetPlayChannels(c.channels, c.windows, c.names, "Hall"));
+        EXPECT_FALSE(events.SetPlayChannels(c.channels, c.windows, c.names, "Hall", c.cameras));
         EXPECT_EQ(events.GetLastErrorCode(), Own(CPlaybackEvent::ERROR_WRONG_STATE));
         EXPECT_EQ(events.GetStreamDownloader(0), nullptr);  // nothing changed
     }

@@ -6,6 +6,7 @@
 #include "EventSearch/CAlarmInputModel.h"
 #include "EventSearch/CEventPlaybackPlayWnd.h"
 #include "EventSearch/CEventSearch.h"
+#include "EventSearch/CEventSearchDownLoad.h"
 #include "EventSearch/CEventSearchForm.h"
 #include "Frame/CViewStoregeManager.h"
 #include "Public/CComboBox.h"
@@ -13,19 +14,30 @@
 #include "Public/CModelManager.h"
 #include "Public/Table/CGroupModel.h"
 #include "Public/Table/CTableView.h"
+#include "Public/TimeSlider/CChartView.h"
+#include "Public/TimeSlider/CTimeRectSeries.h"
+#include "Public/TimeSlider/CTimeSlider.h"
 #include "Widget/CPushButton.h"
 #include "liveview/CVideoSurfaceFrame.h"
 
+#include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/UserMgr/CUser.h"
+#include "Playback/CPlaybackEvent.h"
+#include "Playback/CStreamPlayer.h"
+#include "Public/CSingleton.h"
 
+#include <QAction>
+#include <QDir>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,6 +188,46 @@ TEST_F(EventSearchPageTest, TheLowestFourPermittedChannelsPlayAndTheRowsPlayFrom
     m_page->OnStopAll();
 }
 
+TEST_F(EventSearchPageTest, ASpanOverMidnightShowsBothDaysOnTheTimeBar)
+{
+    // Motion at 22:00 of the first day and at 06:00 of the next, searched
+    // from 20:00 to 08:00.
+    AddEvents(2, 1, -1, 14 * 60);
+    AddEvents(2, 1, -1, 22 * 60);
+    ui->m_pRBtnMotion->setChecked(true);
+    ui->m_pCmbStream->setCurrentIndex(1);
+    Span(At(20), At(20).addSecs(12 * 3600));
+    ui->m_pSearchBtn->click();
+    ASSERT_EQ(Rows(), 2);
+    ASSERT_EQ(ui->m_pTableEvent->GetText(1, 0), QStringLiteral("2026-03-02 06:00:00"));
+
+    CTimeSlider* bar = ui->frameTimeSlider;
+    const auto days = [bar] {
+        return (bar->Window().RangeBegin().toString(Qt::ISODate) + QStringLiteral(" to ")
+                + bar->Window().RangeEnd().toString(Qt::ISODate))
+            .toStdString();
+    };
+    EXPECT_EQ(days(), "2026-03-01T00:00:00 to 2026-03-03T00:00:00");
+    auto* periods = static_cast<CTimeRectSeries*>(bar->ChartView()->GetSeries(1));
+    EXPECT_EQ(periods->PeriodCount(), 2) << "a hit of the second day has no mark";
+
+    // Playing the second day's hit, the bar's caption follows the play time.
+    RendraSim_SetClock(RENDRA_CLOCK_MANUAL);
+    emit ui->m_pTableEvent->doubleClicked(ui->m_pTableEvent->model()->index(1, 0));
+    ASSERT_TRUE(m_page->Engine().IsPlaying());
+    ASSERT_TRUE(WaitForUi([&] { return m_page->Engine().GetOSDTime() != -1; }));
+    m_page->OnUpdateTime();
+    const long shown = m_page->Engine().GetOSDTime();
+    EXPECT_GE(shown, long(Day() + 86400 + 5 * 3600));
+    EXPECT_EQ(bar->ChartView()->MidText(),
+              QDateTime::fromSecsSinceEpoch(shown).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    m_page->OnStopAll();
+
+    // A span within one day shows that day alone again.
+    Search(true, 1);
+    EXPECT_EQ(days(), "2026-03-01T00:00:00 to 2026-03-02T00:00:00");
+}
+
 TEST_F(EventSearchPageTest, PlaySaysWhyWhenNothingCanPlay)
 {
     // Events of channel 1 only, and the group keeps just channel 6's camera.
@@ -207,6 +259,78 @@ TEST_F(EventSearchPageTest, PlaySaysWhyWhenNothingCanPlay)
     EXPECT_EQ(Toast(), QStringLiteral("No files to find."));
     m_page->OnStartPlayback(time_t(Day() + 8 * 3600));
     EXPECT_EQ(Toast(), QStringLiteral("All channels are not available."));
+}
+
+TEST_F(EventSearchPageTest, WhatAWindowStoresIsItsCamerasAndTheLocalPagesListIt)
+{
+    QDir().mkpath(QString::fromStdString(m_dir.Dir() + "Video/"));
+    UtiloSim_SetFreeSpace(m_dir.Dir().c_str(), 100ull << 30);
+    for (int channel = 1; channel <= 5; ++channel)
+        AddEvents(channel, 1, 32);
+    Search(false, 0);
+    ASSERT_EQ(m_page->WindowChannels(), (std::vector<unsigned>{1, 2, 3, 4}));
+    emit ui->m_pTableEvent->doubleClicked(ui->m_pTableEvent->model()->index(0, 0));
+    ASSERT_TRUE(m_page->Engine().IsPlaying());
+    CEventPlaybackPlayWnd& window = *m_page->Windows()[1];
+    Zelvio::CStreamPlayer* player = m_page->Engine().GetStreamPlayer(1);
+    const auto playing = [&] {
+        return WaitForUi([&] {
+            return window.CaptureButton()->isEnabled() && window.GetPendingStream().Empty()
+                && player->GetOSDTime() != unsigned(-1);
+        });
+    };
+    ASSERT_TRUE(playing());
+
+    // What the local snapshot and clip pages find for a camera and a group.
+    Zelvio::CFileMgr* files = Zelvio::CSingleton<Zelvio::CFileMgr>::Instance();
+    const auto snapshots = [&](int camera) {
+        std::vector<Zelvio::tagSnapshotFileData> found;
+        files->FindSnapshotFilesByStream(found, 0, INT_MAX, m_cameras[size_t(camera)]->GetStreamData().LSH);
+        return found.size();
+    };
+    const auto clips = [&](int camera) {
+        std::vector<Zelvio::tagClipFileData> found;
+        files->FindClipFilesByStream(found, 0, INT_MAX, m_cameras[size_t(camera)]->GetStreamData().LSH);
+        return found.size();
+    };
+    window.OnSnapshot();
+    ASSERT_TRUE(WaitForUi([&] { return Logs(806) == "1"; }));
+    window.OnRecord();
+    ASSERT_TRUE(WaitForUi([&] { return Logs(802) == "1"; }));
+    window.OnRecord();
+    ASSERT_TRUE(WaitForUi([&] { return Logs(803) == "1"; }));
+
+    window.OnDownLoad();
+    CEventSearchDownLoad* dialog = window.GetDownloadDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_GE(dialog->Model()->rowCount(), 1);
+    dialog->Model()->item(0, 0)->setCheckState(Qt::Checked);
+    QCoreApplication::processEvents();
+    dialog->DownloadButton()->click();
+    ASSERT_TRUE(WaitForUi([&] { return Toast().endsWith(QStringLiteral("Download Completed.")); }, 20000));
+
+    EXPECT_EQ(snapshots(1), 1u);
+    // The recorded clip and the downloaded file.
+    EXPECT_EQ(clips(1), 2u);
+    EXPECT_EQ(snapshots(0), 0u);
+    std::vector<Zelvio::tagSnapshotFileData> inGroup;
+    files->FindSnapshotFilesByGroup(inGroup, 0, INT_MAX, m_group);
+    EXPECT_EQ(inGroup.size(), 1u);
+    std::vector<Zelvio::tagClipFileData> clipsInGroup;
+    files->FindClipFilesByGroup(clipsInGroup, 0, INT_MAX, m_group);
+    EXPECT_EQ(clipsInGroup.size(), 2u);
+
+    // Switched to channel 5, the window stores for that camera.
+    QAction five(QStringLiteral("Channel_5"), nullptr);
+    five.setData(5u);
+    window.OnSelectAct(&five);
+    ASSERT_EQ(window.GetPendingStream(), m_cameras[4]);
+    ASSERT_TRUE(playing());
+    window.OnSnapshot();
+    ASSERT_TRUE(WaitForUi([&] { return Logs(806) == "2"; }));
+    EXPECT_EQ(snapshots(4), 1u);
+    EXPECT_EQ(snapshots(1), 1u);
+    m_page->OnStopAll();
 }
 
 TEST_F(EventSearchPageTest, EscIsSwallowedAndRemovingTheSearchedCameraClears)

@@ -68,6 +68,7 @@ protected:
     {
         std::vector<void*> ids;
         std::vector<std::string> names;
+        std::vector<unsigned> keys;
         for (size_t i = 0; i < channels.size(); ++i) {
             CHandle<Zelvio::CStream> camera = m_cameras[channels[i] - 1];
             m_windows[i]->SetStream(camera);
@@ -75,8 +76,9 @@ protected:
                                                 QString::fromStdString(camera->GetStreamData().Name));
             ids.push_back(reinterpret_cast<void*>(m_windows[i]->GetPlayWndId()));
             names.push_back(camera->GetStreamData().Name);
+            keys.push_back(camera->GetStreamData().LSH);
         }
-        ASSERT_TRUE(m_engine.SetPlayChannels(channels, ids, names, "Hall"));
+        ASSERT_TRUE(m_engine.SetPlayChannels(channels, ids, names, "Hall", keys));
     }
     void Notify(int window, States::StateType state)
     {

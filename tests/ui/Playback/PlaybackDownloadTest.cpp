@@ -43,6 +43,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace ZelvioTest;
@@ -401,7 +402,7 @@ TEST_F(PlaybackDownloadDialogTest, OnePressFetchesTheFilesThenEachPeriodAndEndsC
     EXPECT_EQ(Logs(805), "3");
 }
 
-TEST_F(PlaybackDownloadDialogTest, APeriodWithoutRecordingsIsDroppedSilentlyAndSetNeedsARun)
+TEST_F(PlaybackDownloadDialogTest, APeriodWithoutRecordingsSaysNoFileFoundAndSetNeedsARun)
 {
     state->m_vecPlaybackWnd[0]->DownLoadAction()->trigger();
     CPlaybackDownLoad* dialog = state->m_vecPlaybackWnd[0]->DownLoadDialog();
@@ -415,13 +416,56 @@ TEST_F(PlaybackDownloadDialogTest, APeriodWithoutRecordingsIsDroppedSilentlyAndS
     QCoreApplication::processEvents();
     EXPECT_FALSE(form->PeriodBox(0)->isChecked());
     EXPECT_FALSE(dialog->CheckTimer()->isActive());
-    EXPECT_TRUE(m_toasts.empty());
+    EXPECT_EQ(m_toasts, std::vector<QString>{QStringLiteral("No file found!")});
     EXPECT_EQ(Logs(804), "0");
 
+    m_toasts.clear();
     form->m_pSpeedLineEdit->setText(QStringLiteral("512"));
     dialog->OnSetFlowControl();
     QCoreApplication::processEvents();
     EXPECT_EQ(m_toasts, std::vector<QString>{QStringLiteral("Flow control set when downloading.")});
+}
+
+TEST_F(PlaybackDownloadDialogTest, APeriodWithoutRecordingsAfterARunIsSkippedAndThePressEndsCompleted)
+{
+    CPlaybackWnd* window = state->m_vecPlaybackWnd[0];
+    window->DownLoadAction()->trigger();
+    CPlaybackDownLoad* dialog = window->DownLoadDialog();
+    ASSERT_NE(dialog, nullptr);
+    Ui_CPlaybackDownloadClass* form = dialog->Form();
+    const QDateTime recorded = QDateTime::fromSecsSinceEpoch(FoundFiles()[0]->BegTime).addSecs(60);
+    const QDateTime empty(QDate(2026, 10, 1), QTime(10, 0));
+    const struct {
+        const char* name;
+        bool fileRow;
+        bool recordedPeriod;
+        int runs;
+    } cases[] = {
+        {"a file, then a period without recordings", true, false, 1},
+        {"a period with recordings, then one without", false, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string runsBefore = Logs(805);
+        if (c.fileRow)
+            dialog->FileModel()->item(0, 0)->setCheckState(Qt::Checked);
+        form->PeriodBox(0)->setChecked(c.recordedPeriod);
+        form->BeginEdit(0)->setDateTime(recorded);
+        form->EndEdit(0)->setDateTime(recorded.addSecs(60));
+        form->PeriodBox(1)->setChecked(true);
+        form->BeginEdit(1)->setDateTime(empty);
+        form->EndEdit(1)->setDateTime(empty.addSecs(3600));
+        m_toasts.clear();
+        form->m_pDownloadBtn->click();
+        const QString done = dialog->DownLoadTitle() + QStringLiteral("Download Completed.");
+        EXPECT_TRUE(WaitForUi([&] { return std::find(m_toasts.begin(), m_toasts.end(), done) != m_toasts.end(); },
+                              30000));
+        EXPECT_EQ(std::count(m_toasts.begin(), m_toasts.end(), QStringLiteral("No file found!")), 0);
+        EXPECT_FALSE(form->PeriodBox(0)->isChecked());
+        EXPECT_FALSE(form->PeriodBox(1)->isChecked());
+        EXPECT_EQ(std::stoi(Logs(805)) - std::stoi(runsBefore), c.runs);
+        EXPECT_FALSE(dialog->CheckTimer()->isActive());
+    }
 }
 
 TEST_F(PlaybackDownloadDialogTest, AStopInsideAFileMarksItManualStopAndLogsTheEnd)

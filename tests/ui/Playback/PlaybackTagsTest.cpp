@@ -212,6 +212,29 @@ TEST_F(PlaybackTagsTest, WhileDownloadingNoTagIsAddedOrDeleted)
     EXPECT_TRUE(WaitForUi([&] { return !CPlayBackWidgetPrivate::IsDownloading(Engine(0)); }));
 }
 
+TEST_F(PlaybackTagsTest, APeriodWithoutRecordingsLeavesTheCheckedTagsToTheSamePress)
+{
+    ASSERT_TRUE(PlayFirstCamera());
+    ASSERT_GE(TagCount(0), 1);
+    CPlaybackDownLoad* download = OpenDownload(0);
+    ASSERT_NE(download, nullptr);
+    Ui_CPlaybackDownloadClass* form = download->Form();
+    download->TagModel()->item(0, 0)->setCheckState(Qt::Checked);
+    form->PeriodBox(0)->setChecked(true);
+    form->BeginEdit(0)->setDateTime(QDateTime(QDate(2026, 10, 1), QTime(10, 0)));
+    form->EndEdit(0)->setDateTime(QDateTime(QDate(2026, 10, 1), QTime(11, 0)));
+    ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("dvr", 0));
+    m_toasts.clear();
+    form->m_pDownloadBtn->click();
+    ASSERT_TRUE(WaitForUi([&] { return CPlayBackWidgetPrivate::IsDownloading(Engine(0)); }, 20000));
+    EXPECT_EQ(download->Mode(), 2);
+    EXPECT_FALSE(form->PeriodBox(0)->isChecked());
+    EXPECT_FALSE(Toasted(QStringLiteral("No file found!")));
+    ASSERT_TRUE(WaitForUi([&] { return form->m_pStopBtn->isEnabled(); }));
+    form->m_pStopBtn->click();
+    EXPECT_TRUE(WaitForUi([&] { return !CPlayBackWidgetPrivate::IsDownloading(Engine(0)); }));
+}
+
 TEST_F(PlaybackTagsTest, ANamedTagPausesTheWindowWhileAskedAndLeavesItAsItWas)
 {
     ASSERT_TRUE(PlayFirstCamera());
