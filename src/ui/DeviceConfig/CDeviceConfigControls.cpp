@@ -259,8 +259,8 @@ void CDeviceConfig::InitialSearchControls()
                    { QT_TR_NOOP("Local Operator"), 80 }, { QT_TR_NOOP("Remote Host Address"), 80 },
                    { QT_TR_NOOP("Channel Name"), 80 }, { QT_TR_NOOP("Description"), 480 } },
                false, true);
-    // The window grows to show the log's columns, as far as its screen lets it.
-    m_ui->m_pLogTreeView->SetColumnsInSight(true);
+    // The log's columns scroll sideways: asking the window for them widened
+    // it at every search that brought a longer text, and it never narrowed.
 
     const QDate today = QDate::currentDate();
     const QDateTime start(today, QTime(0, 0, 0));

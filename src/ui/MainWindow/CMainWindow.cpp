@@ -90,6 +90,7 @@ CMainWindow::CMainWindow(CShellBusiness& business, QWidget* parent)
     m_pLayout->addWidget(m_pAlarmArea);
 
     if (m_pAlarmEvent) {
+        m_pAlarmEvent->installEventFilter(this);
         connect(m_pAlarmEvent, &CAlarmEvent::Raise, this, &CMainWindow::OnRaiseAlarm, Qt::QueuedConnection);
         connect(m_pAlarmEvent, &CAlarmEvent::ShowMaxSize, this, &CMainWindow::OnHideAlarmErea);
         connect(m_pAlarmEvent, &CAlarmEvent::ShowAlarmToTab, m_pDragFrame, &CBaseDragFrame::OnShowPage);
@@ -194,6 +195,7 @@ void CMainWindow::OnRaiseAlarm(bool raised)
 {
     if (!m_pAlarmEvent)
         return;
+    FitAlarmArea();
     const int W = width();
     const int H = height();
     const int ah = m_pAlarmArea->height();
@@ -209,6 +211,29 @@ void CMainWindow::OnRaiseAlarm(bool raised)
         m_pAlarmEvent->raise();
     }
     m_pAlarmEvent->show();
+}
+
+bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pAlarmEvent
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        FitAlarmArea();
+        // Floating, the panel keeps its bottom at the window's bottom edge
+        // when its height changes.
+        if (event->type() == QEvent::Resize && m_pAlarmEvent->isWindow() && m_pAlarmEvent->IsRaise())
+            QMetaObject::invokeMethod(this, [this]() { OnRaiseAlarm(m_pAlarmEvent->IsRaise()); }, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainWindow::FitAlarmArea()
+{
+    // A panel shown as a tab page leaves the strip hidden.
+    if (!m_pAlarmEvent || m_pAlarmArea->isHidden())
+        return;
+    // Floating, the panel stands above the window's bottom border row.
+    const bool open = m_pAlarmEvent->IsRaise() && !m_pAlarmEvent->isHidden();
+    m_pAlarmArea->setFixedHeight(open ? qMax(kAlarmAreaHeight, m_pAlarmEvent->height() + 1) : kAlarmAreaHeight);
 }
 
 void CMainWindow::OnHideAlarmErea()

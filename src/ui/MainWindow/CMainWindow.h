@@ -45,8 +45,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The strip keeps the room the panel stands in: with its list open the
+    // panel is taller, and the pages above end where it begins.
+    void FitAlarmArea();
     void SaveLayoutAndClosePages();
     void ShowFirstStart();
     void RestoreWindows();

@@ -91,6 +91,11 @@ CInformationDlg::CInformationDlg(QWidget* parent)
     m_pHideTimer->setSingleShot(true);
     connect(m_pHideTimer, &QTimer::timeout, this, &CInformationDlg::OnClose);
     connect(m_pUi->m_pLabelPath, &QTextBrowser::anchorClicked, this, &CInformationDlg::OnAnchorClicked);
+    m_pClickHideTimer = new QTimer(this);
+    m_pClickHideTimer->setSingleShot(true);
+    connect(m_pClickHideTimer, &QTimer::timeout, this, &QWidget::hide);
+    // The text field takes the clicks on the text for itself.
+    m_pUi->m_pLabelPath->viewport()->installEventFilter(this);
 }
 
 CInformationDlg::~CInformationDlg() = default;
@@ -227,6 +232,44 @@ void CInformationDlg::OnClose()
         return;
     }
     hide();
+}
+
+void CInformationDlg::mousePressEvent(QMouseEvent* event)
+{
+    event->setAccepted(event->button() == Qt::LeftButton);
+}
+
+void CInformationDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        HideOnClick();
+}
+
+bool CInformationDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pUi->m_pLabelPath->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* release = static_cast<QMouseEvent*>(event);
+        if (release->button() == Qt::LeftButton
+            && m_pUi->m_pLabelPath->anchorAt(release->position().toPoint()).isEmpty())
+            HideOnClick();
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void CInformationDlg::HideOnClick()
+{
+    if (m_iClickHideDelayMs <= 0)
+        hide();
+    else if (!m_pClickHideTimer->isActive())
+        m_pClickHideTimer->start(m_iClickHideDelayMs);
+}
+
+void CInformationDlg::hideEvent(QHideEvent* event)
+{
+    // Shown again, the toast counts its 3 seconds afresh.
+    m_pHideTimer->stop();
+    m_pClickHideTimer->stop();
+    QFrame::hideEvent(event);
 }
 
 void CInformationDlg::OnAnchorClicked(const QUrl& url)

@@ -14,6 +14,9 @@ class CUiSnapshotInfoWnd;
 
 // The text toast at the lower right of the screen: one shared window for the
 // program, hidden 3 seconds after it was shown unless the pointer rests on it.
+// A click on it, but for one on its link, hides it at once: it stands over
+// whatever lies at the screen's corner, a dialog's buttons say, which the
+// pointer resting on it would otherwise keep covered.
 // With the link mode the text is a file path shown as a link to its folder.
 // A text longer than the smallest toast widens it, then makes it taller, so
 // that it is shown whole: words are not cut, a path only after its slashes.
@@ -51,6 +54,15 @@ public slots:
     void OnAnchorClicked(const QUrl& url);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Hides the toast after a click, at once or, where a double click means
+    // something, once it can no longer be the first of one.
+    void HideOnClick();
+    void SetClickHideDelay(int ms) { m_iClickHideDelayMs = ms; }
+
     // The window a toast for parent belongs to: parent's top-level window.
     static QWidget* ToastWindow(QWidget* parent);
     // Re-parents a shared toast to that window.
@@ -69,5 +81,7 @@ protected:
 
     std::unique_ptr<Ui::CUiSnapshotInfoWnd> m_pUi;
     QTimer* m_pHideTimer = nullptr;
+    QTimer* m_pClickHideTimer = nullptr;
+    int m_iClickHideDelayMs = 0;
     bool m_bLinkMode = false;
 };

@@ -2,6 +2,7 @@
 
 #include "ui_CInformationDlg.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPixmap>
@@ -18,6 +19,9 @@ CSnapshotInfoWnd::CSnapshotInfoWnd(QWidget* parent) : CInformationDlg(parent)
 {
     SetPixLabelVisible(true);
     SetTextLabelOpenExternalLinks(true);
+    // A double click opens the picture: a single click hides the toast once
+    // no second one can follow.
+    SetClickHideDelay(QApplication::doubleClickInterval());
 }
 
 void CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(const QString& filePath, QWidget* parent)

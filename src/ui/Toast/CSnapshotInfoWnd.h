@@ -5,7 +5,7 @@
 #include <functional>
 
 // The snapshot toast: the picture just saved and its path as a link; a double
-// click opens the picture in the snapshot viewer.
+// click opens the picture in the snapshot viewer, a single click hides it.
 class CSnapshotInfoWnd : public CInformationDlg {
     Q_OBJECT
 public:

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -284,6 +285,30 @@ TEST_F(DeviceLogPageTest, ARecorderOfType2301ShowsNoDescriptions)
     ASSERT_EQ(Table()->GetRowCount(), 2);
     EXPECT_EQ(Column(8), QStringList({ "", "" }));
     EXPECT_EQ(Table()->GetUserDefineData(1, 8, Qt::ToolTipRole).toString(), "");
+}
+
+// The table scrolls sideways for what its window cannot show: searches one
+// after another, each bringing longer texts, leave the window as wide as it
+// opened, and the widest text is reached by the table's scroll bar.
+TEST_F(DeviceLogPageTest, SearchesLeaveTheWindowItsWidthAndTheTableScrolls)
+{
+    for (int i = 0; i < 20; ++i)
+        CorlinkSim_AddLogEntry("rec", Entry(Today(1) + 60 * i, 3, 0x70, std::to_string(i)));
+    Open();
+    m_window->show();
+    QCoreApplication::processEvents();
+    const int width = m_window->width();
+    std::vector<int> widths;
+    for (int search = 1; search <= 4; ++search) {
+        CorlinkSim_AddLogEntry("rec", Entry(Today(2) + search, 3, 0x70, std::string(60 * search, 'x'),
+                                            uint32_t(100 * search)));
+        Query(0);
+        ASSERT_EQ(Table()->GetRowCount(), 20 + search);
+        QCoreApplication::processEvents();
+        widths.push_back(m_window->width());
+    }
+    EXPECT_EQ(widths, std::vector<int>(4, width));
+    EXPECT_GT(Table()->horizontalScrollBar()->maximum(), 0);
 }
 
 // --------------------------------------------------------------- refusals

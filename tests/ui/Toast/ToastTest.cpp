@@ -3,16 +3,20 @@
 #include "Toast/CSnapshotInfoWnd.h"
 
 #include "UiTestSupport.h"
+#include "UrlCatcher.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextLayout>
 #include <QUrl>
 
@@ -152,6 +156,127 @@ TEST_F(ToastTest, SnapshotOfAMissingFileShowsTheSubstituteAndALink)
     CSnapshotInfoWnd::SetViewer(nullptr);
     EXPECT_EQ(viewed, path);
     EXPECT_FALSE(toast->isVisible());
+}
+
+namespace {
+
+QTextBrowser* Field(QWidget* toast)
+{
+    return toast->findChild<QTextBrowser*>(QStringLiteral("m_pLabelPath"));
+}
+
+// Where the toast's text field shows its first character, in the field's
+// viewport: on the link in link mode.
+QPoint OnText(QWidget* toast)
+{
+    QTextBrowser* field = Field(toast);
+    QTextCursor first(field->document());
+    first.setPosition(1);
+    return field->cursorRect(first).center();
+}
+
+}  // namespace
+
+// A click on the toast hides it at once, so that the next click reaches what
+// it covered; a click on its link opens the folder and leaves it up, and a
+// click of another button does nothing.
+TEST_F(ToastTest, AClickHidesTheToastButOneOnItsLinkOpensTheFolder)
+{
+    struct Case {
+        const char* what;
+        bool isPath;
+        bool onText;  // else on the toast's margin
+        Qt::MouseButton button;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"margin", false, false, Qt::LeftButton, true},
+        {"text", false, true, Qt::LeftButton, true},
+        {"margin beside a link", true, false, Qt::LeftButton, true},
+        {"link", true, true, Qt::LeftButton, false},
+        {"right button", false, true, Qt::RightButton, false},
+    };
+    ZelvioTest::UrlCatcher files(QStringLiteral("file"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        files.urls.clear();
+        CInformationDlg::ShowInformationAtScreenRightBottom(
+            c.isPath ? QStringLiteral("/data/clips/clip.mp4") : QStringLiteral("Recording started."), nullptr, c.isPath);
+        CInformationDlg* toast = CInformationDlg::Instance();
+        ASSERT_TRUE(toast->isVisible());
+        if (c.onText)
+            QTest::mouseClick(Field(toast)->viewport(), c.button, Qt::NoModifier, OnText(toast));
+        else
+            QTest::mouseClick(toast, c.button, Qt::NoModifier, QPoint(4, toast->height() - 2));
+        EXPECT_EQ(toast->isVisible(), !c.hidden);
+        EXPECT_EQ(files.urls.size(), size_t(c.isPath && c.onText && c.button == Qt::LeftButton));
+        if (toast->isVisible())
+            EXPECT_TRUE(toast->IsHideTimerActive()) << "still goes by itself";
+        else
+            EXPECT_FALSE(toast->IsHideTimerActive());
+        CInformationDlg::HideInformation();
+    }
+}
+
+// The toast over a button at the screen's corner: the user's first click
+// there lands on the toast and hides it, the second reaches the button.
+TEST_F(ToastTest, TheButtonUnderAToastIsReachedAfterOneClick)
+{
+    QWidget window;
+    auto* button = new QPushButton(QStringLiteral("Save"), &window);
+    button->setGeometry(0, 0, 80, 30);
+    window.setGeometry(QRect(QPoint(0, 0), QSize(120, 60)).translated(Area().bottomRight() - QPoint(130, 70)));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Saved."), &window, false);
+    CInformationDlg* toast = CInformationDlg::Instance();
+    const QPoint at = button->mapToGlobal(button->rect().center());
+    ASSERT_TRUE(toast->frameGeometry().contains(at)) << "the toast covers the button";
+
+    // A click where the user aims, on what stands there.
+    const auto clickAt = [&] {
+        QWidget* under = QApplication::widgetAt(at);
+        if (under)
+            QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFromGlobal(at));
+        return under;
+    };
+    QWidget* first = clickAt();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first == toast || toast->isAncestorOf(first)) << first->metaObject()->className();
+    EXPECT_FALSE(toast->isVisible());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(clickAt(), button);
+    EXPECT_EQ(clicks, 1);
+}
+
+// The snapshot toast keeps its double click for the viewer: a single click
+// hides it only once no second click can follow.
+TEST_F(ToastTest, ASnapshotToastHidesAfterASingleClickAndOpensOnADoubleOne)
+{
+    ZelvioTest::TempDir dir;
+    const QString path = QString::fromStdString(dir.File("shot.jpg"));
+    QString viewed;
+    CSnapshotInfoWnd::SetViewer([&](QWidget*, const QString& file) { viewed = file; });
+    CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(path, nullptr);
+    CSnapshotInfoWnd* toast = CSnapshotInfoWnd::Instance();
+    auto* picture = toast->findChild<QLabel*>(QStringLiteral("m_pLabelPic"));
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, picture->rect().center());
+    EXPECT_TRUE(toast->isVisible()) << "a double click may follow";
+    EXPECT_TRUE(WaitForUi([&] { return !toast->isVisible(); }, QApplication::doubleClickInterval() + 2000));
+    EXPECT_TRUE(viewed.isEmpty());
+
+    CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(path, nullptr);
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, picture->rect().center());
+    QTest::mouseDClick(picture, Qt::LeftButton, Qt::NoModifier, picture->rect().center());
+    EXPECT_EQ(viewed, path);
+    EXPECT_FALSE(toast->isVisible());
+    CSnapshotInfoWnd::SetViewer(nullptr);
+    // Shown again, the toast is not hidden by the earlier click.
+    CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(path, nullptr);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    EXPECT_TRUE(toast->isVisible());
 }
 
 namespace {

@@ -1167,11 +1167,14 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersOwnLogShowsOnItsLogPageOldestFir
     QStringList descriptions;
     QRect frame;
     QRect screen;
+    int openedWidth = -1;
     RunConfigClient(stages, [&](CMainWindow* window, QWidget*, CDeviceConfig* config) {
             switch (stages.Current()) {
             case Page:
                 return;
             case Open:
+                if (openedWidth < 0)
+                    openedWidth = config->frameGeometry().width();
                 if (SearchOnRow(*config, CDeviceConfig::kRowLog, config->Form().m_pLogSearchBtn))
                     stages.Next(Search);
                 return;
@@ -1181,13 +1184,9 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersOwnLogShowsOnItsLogPageOldestFir
                     stages.Next(Rows);
                 return;
             case Rows: {
-                // The window grows to the widened columns once laid out and
-                // resized, which takes its time on a busy machine: up to five
-                // seconds.
-                if (!config
-                    || !stages.Stood(config->frameGeometry().width() >= config->screen()->availableGeometry().width()
-                                         ? 300
-                                         : 5000))
+                // Time for a window that would grow to the widened columns to
+                // be laid out and resized on a busy machine.
+                if (!config || !stages.Stood(1000))
                     return;
                 const CTableView* table = config->Form().m_pLogTreeView;
                 for (int row = 0; row < table->GetRowCount(); ++row) {
@@ -1210,9 +1209,9 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersOwnLogShowsOnItsLogPageOldestFir
         IsConfigOrProgress);
 
     ASSERT_GE(int(stages.Current()), int(Closing)) << "stood at stage " << stages.Current();
-    // The log's columns need more than the screen: the window takes all of
-    // its width, and no more.
-    EXPECT_EQ(frame.width(), screen.width());
+    // The log's columns need more than the window: they scroll, and the
+    // window keeps the width it opened with.
+    EXPECT_EQ(frame.width(), openedWidth);
     EXPECT_TRUE(screen.contains(frame)) << frame.x() << " " << frame.width();
     EXPECT_EQ(descriptions.size(), 10);
     EXPECT_EQ(descriptions.value(0), "Power on after maintenance");

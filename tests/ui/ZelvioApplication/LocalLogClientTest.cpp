@@ -1,11 +1,13 @@
 // The local log page of the running client on the demo world with three days
 // of logs: opened from its tile, the operation logs searched, backed up to a
 // file and that file opened again from the title bar; and an operator, who
-// finds only his own logs.
+// finds only his own logs; and the page above the open alarm list, which
+// ends where the panel begins.
 #include "AppTestSupport.h"
 #include "ClientSteps.h"
 #include "UiTestSupport.h"
 
+#include "AlarmEvent/CAlarmEvent.h"
 #include "Dialog/CLogBackup.h"
 #include "Dialog/CProgress.h"
 #include "Dialog/ChaseDialog.h"
@@ -438,4 +440,144 @@ TEST_F(LocalLogClientTest, AnOperatorFindsOnlyHisOwnLogs)
     EXPECT_EQ(users, QStringList{"op1"});
     EXPECT_EQ(owners.size(), kLogsADay);
     EXPECT_EQ(owners.count("op1"), owners.size());
+}
+
+namespace {
+
+// Where the result table's last row and the page stand, in the main window,
+// after the table was scrolled to its end; and where the alarm panel begins.
+struct BottomSeen {
+    QString when;
+    bool lastRowInView = false;
+    int lastRowBottom = 0;
+    int pageBottom = 0;
+    int panelTop = 0;
+    int panelBottom = 0;
+    int windowBottom = 0;
+};
+
+BottomSeen SeeBottom(CMainWindow* window, CLocalLogWidget* page, CTableView* table, const QString& when)
+{
+    BottomSeen seen;
+    seen.when = when;
+    const QModelIndex last = table->model()->index(table->model()->rowCount() - 1, 0);
+    const QRect row = table->visualRect(last);
+    seen.lastRowInView = row.isValid() && table->viewport()->rect().contains(row);
+    seen.lastRowBottom = table->viewport()->mapTo(window, row.bottomLeft()).y();
+    seen.pageBottom = page->mapTo(window, page->rect().bottomLeft()).y();
+    CAlarmEvent* panel = window->AlarmPanel();
+    seen.panelTop = window->mapFromGlobal(panel->mapToGlobal(QPoint(0, 0))).y();
+    seen.panelBottom = window->mapFromGlobal(panel->mapToGlobal(panel->rect().bottomLeft())).y();
+    seen.windowBottom = window->rect().bottom();
+    return seen;
+}
+
+QAbstractButton* ShowHideList(CMainWindow* window)
+{
+    return window->AlarmPanel()->findChild<QAbstractButton*>(QStringLiteral("btnShowHideContent"));
+}
+
+}  // namespace
+
+// The alarm panel's open list takes its room from the page above instead of
+// covering the page's last rows: with more rows than fit, the table scrolls
+// to its last row and that row, like the whole page, ends above the panel,
+// also after the window or the panel changed height; closed again, the page
+// takes the room back.
+class AlarmStripClientTest : public ClientRunTest {};
+
+TEST_F(AlarmStripClientTest, ThePageAboveTheOpenAlarmListEndsWhereThePanelBegins)
+{
+    LogSiteBusiness business("admin");
+    enum Stage { Waiting, Panel, Page, Rows, Opened, Taller, PanelTaller, Closed, Done };
+    ClientStages<Stage> stages(Waiting);
+    QStringList users;
+    std::vector<BottomSeen> seen;
+    int pageBottomBefore = -1;
+    int closedPageBottom = -1;
+    constexpr int kTaller = 120;
+
+    EXPECT_EQ(RunClient(
+                  business, 20,
+                  [&]() {
+                      CMainWindow* window = PassWindow(stages, Waiting, Done);
+                      if (!window)
+                          return;
+                      auto* page = window->findChild<CLocalLogWidget*>();
+                      CTableView* table = page ? Named<CTableView>(page, "pLocalLogTreeView") : nullptr;
+                      // Each look waits for the layouts and the panel's placement.
+                      const bool settled = stages.Stood(300);
+                      switch (stages.Current()) {
+                      case Waiting:
+                          if (QApplication::activeModalWidget())
+                              return;
+                          // Fewer rows fit than the search finds.
+                          window->resize(1024, 600);
+                          Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(
+                              qZelvio::struFrameTypeData::ControlPanel);
+                          stages.Next(Panel);
+                          return;
+                      case Panel:
+                          if (ClickTile(window, qZelvio::struFrameTypeData::LocalLogSearch))
+                              stages.Next(Page);
+                          return;
+                      case Page:
+                          if (SearchOnPage(page, users))
+                              stages.Next(Rows);
+                          return;
+                      case Rows:
+                          if (!Result(page, 3 * kLogsADay) || !settled)
+                              return;
+                          pageBottomBefore = page->mapTo(window, page->rect().bottomLeft()).y();
+                          ClickSoon(ShowHideList(window));
+                          stages.Next(Opened);
+                          return;
+                      case Opened:
+                          table->scrollToBottom();
+                          if (!window->AlarmPanel()->IsRaise() || !settled)
+                              return;
+                          seen.push_back(SeeBottom(window, page, table, QStringLiteral("list opened")));
+                          window->resize(window->width(), window->height() + kTaller);
+                          stages.Next(Taller);
+                          return;
+                      case Taller:
+                          table->scrollToBottom();
+                          if (!settled)
+                              return;
+                          seen.push_back(SeeBottom(window, page, table, QStringLiteral("window taller")));
+                          window->AlarmPanel()->setFixedHeight(CAlarmEvent::kRaisedHeight + 90);
+                          stages.Next(PanelTaller);
+                          return;
+                      case PanelTaller:
+                          table->scrollToBottom();
+                          if (!settled)
+                              return;
+                          seen.push_back(SeeBottom(window, page, table, QStringLiteral("panel taller")));
+                          ClickSoon(ShowHideList(window));
+                          stages.Next(Closed);
+                          return;
+                      case Closed:
+                          if (window->AlarmPanel()->IsRaise() || !settled)
+                              return;
+                          closedPageBottom = page->mapTo(window, page->rect().bottomLeft()).y();
+                          stages.Finish(Done, window);
+                          return;
+                      case Done:
+                          return;
+                      }
+                  },
+                  {}, PageDialog),
+              0);
+    ASSERT_EQ(seen.size(), 3u);
+    for (const BottomSeen& one : seen) {
+        SCOPED_TRACE(one.when.toStdString());
+        EXPECT_TRUE(one.lastRowInView) << "the table's scroll bar reaches its last row";
+        EXPECT_LT(one.lastRowBottom, one.panelTop) << "the last row is not under the panel";
+        EXPECT_EQ(one.pageBottom + 1, one.panelTop) << "the page ends where the panel begins";
+        EXPECT_EQ(one.panelBottom + 1, one.windowBottom) << "the panel stands on the window's bottom border";
+    }
+    EXPECT_EQ(seen[1].pageBottom - seen[0].pageBottom, kTaller);
+    EXPECT_EQ(seen[1].pageBottom - seen[2].pageBottom, 90) << "the taller panel took its room from the page";
+    // Closed, the list gives its room back: the page ends above the strip.
+    EXPECT_EQ(closedPageBottom, pageBottomBefore + kTaller);
 }
