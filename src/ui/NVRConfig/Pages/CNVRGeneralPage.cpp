@@ -5,8 +5,8 @@
 #include "NVRConfig/CNVRConfigState.h"
 #include "NVRConfig/Form/Ui_NVRWndConfig.h"
 #include "Public/CComboBox.h"
-#include "Public/GuiHelper.h"
 #include "Public/CValidateLineEdit.h"
+#include "Public/GuiHelper.h"
 
 #include <QLineEdit>
 
