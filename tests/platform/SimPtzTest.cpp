@@ -353,6 +353,47 @@ TEST_F(SimPtzTest, LiveFramesBurnInTheStoredNameAndDateWhereThePictureRecordPlac
     CORLINK_StopRealPlay(handle);
 }
 
+// The device keeps the name in its code page and burns in the letters it
+// stands for: the player shows the name as the client typed it, and a byte
+// the code page lacks as "?".
+TEST_F(SimPtzTest, TheBurntInNameIsReadInTheDevicesCodePage)
+{
+    struct Case {
+        const char* what;
+        std::string stored;
+        const char* shown;
+    } const cases[] = {
+        { "German letters", "Eingang T\xA8\xB9r", "Eingang T\u00FCr" },
+        { "Chinese letters", "\xB4\xF3\xC3\xC5 1", "\u5927\u95E8 1" },
+        { "a byte outside the code page", "Hof \xFF", "Hof ?" },
+        { "all 32 bytes, no end", std::string(30, 'x') + "\xA8\xB9", nullptr },
+    };
+    StreamRecorder main;
+    const int32_t handle = PlayToFirstFrame(main);
+    ASSERT_GE(handle, 0);
+    size_t frames = 2;
+    for (const Case& c : cases) {
+        CORLINK_PICCFG picture {};
+        uint32_t returned = 0;
+        ASSERT_TRUE(CORLINK_GetDVRConfig(m_user, CORLINK_GET_PICCFG, 1, &picture, sizeof picture, &returned));
+        memset(picture.channelName, 0, sizeof picture.channelName);
+        memcpy(picture.channelName, c.stored.data(), c.stored.size());
+        ASSERT_TRUE(CORLINK_SetDVRConfig(m_user, CORLINK_SET_PICCFG, 1, &picture, sizeof picture));
+        CorlinkSim_AdvanceStreamTime("dvr", 40);
+        ASSERT_TRUE(main.WaitForCount(++frames));
+        const StreamRecorder::Block block = main.At(frames - 1);
+        Rendra::StreamDecoder decoder;
+        decoder.SetPictureSize(704, 576);
+        std::deque<Rendra::Packet> packets;
+        decoder.Feed(block.bytes.data(), block.bytes.size(), packets);
+        ASSERT_EQ(packets.size(), 1u) << c.what;
+        const QString shown = packets.front().osd.section(QLatin1Char(' '), 5);
+        EXPECT_EQ(shown, c.shown ? QString::fromUtf8(c.shown) : QString(30, QLatin1Char('x')) + QChar(0xFC))
+            << c.what << ": " << shown.toStdString();
+    }
+    CORLINK_StopRealPlay(handle);
+}
+
 // As a camera leaves the factory its burnt-in name and date lie apart, so
 // neither hides the other in the picture.
 TEST_F(SimPtzTest, TheFactoryPictureRecordBurnsTheNameAndTheDateInApart)

@@ -1,5 +1,6 @@
 #include "ConfigCatalog.h"
 
+#include "DeviceText.h"
 #include "LiveFeeds.h"
 #include "SdkState.h"
 #include "SearchFields.h"
@@ -40,7 +41,7 @@ const ChannelState* VideoChannel(const SimDevice& device, int32_t channel)
 void FillDeviceCfg(const SimDevice& device, int32_t, uint8_t* block)
 {
     auto* cfg = reinterpret_cast<CORLINK_DEVICECFG*>(block);
-    CopyText(cfg->deviceName, sizeof(cfg->deviceName), device.name);
+    CopyText(cfg->deviceName, sizeof(cfg->deviceName), Utf8ToDeviceText(device.name));
     CopyText(cfg->serialNumber, sizeof(cfg->serialNumber), device.serial);
     cfg->recorderId = device.number;
     cfg->softwareVersion = device.firmware;
@@ -92,7 +93,7 @@ void FillPicture(const SimDevice& device, int32_t channel, uint8_t* block)
 {
     auto* cfg = reinterpret_cast<CORLINK_PICCFG*>(block);
     if (const ChannelState* state = VideoChannel(device, channel))
-        CopyText(cfg->channelName, sizeof(cfg->channelName), state->name);
+        CopyText(cfg->channelName, sizeof(cfg->channelName), Utf8ToDeviceText(state->name));
     cfg->brightness = 128;
     cfg->contrast = 128;
     cfg->saturation = 128;

@@ -1,6 +1,7 @@
 #include "LiveFeeds.h"
 
 #include "ConfigCatalog.h"
+#include "DeviceText.h"
 
 #include <cmath>
 #include <cstring>
@@ -141,7 +142,7 @@ std::string OsdLineOf(const std::vector<uint8_t>& block)
     const bool name = picture.showChannelName == 1, date = picture.showOsd == 1;
     return "OSD " + std::to_string(name ? int(picture.nameX) : -1) + " " + std::to_string(name ? int(picture.nameY) : -1)
          + " " + std::to_string(date ? int(picture.osdX) : -1) + " " + std::to_string(date ? int(picture.osdY) : -1)
-         + " " + std::string(picture.channelName, strnlen(picture.channelName, sizeof picture.channelName));
+         + " " + DeviceTextToUtf8(picture.channelName, sizeof picture.channelName);
 }
 
 std::shared_ptr<BurntInLine> BurntInOf(SimDevice& device, int32_t channel)

@@ -93,12 +93,14 @@ CBusinessInterfaceMgr* Presenter()
 
 void CDeviceConfig::ShowBadField(int row, QWidget* field, const QString& message)
 {
+    // The field's page first: a field on a hidden page takes no focus and
+    // has no place on the screen yet.
+    m_ui->m_pListWidget->setCurrentRow(row);
+    m_ui->m_pStackedWidget->setCurrentIndex(row);
     if (row == kRowNetwork)
         m_ui->tabWidget->setCurrentIndex(0);
     field->setFocus(Qt::OtherFocusReason);
     CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message, nullptr);
-    m_ui->m_pListWidget->setCurrentRow(row);
-    m_ui->m_pStackedWidget->setCurrentIndex(row);
 }
 
 void CDeviceConfig::AddItemLog(Zelvio::tagOperationLog::LogTypeEnum logType, const char* text)

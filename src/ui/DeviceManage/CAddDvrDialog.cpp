@@ -447,7 +447,10 @@ bool CAddDvrDialog::Modify(Input input)
 void CAddDvrDialog::ShowLoginFailure(QWidget* near)
 {
     const uint32_t code = uint32_t(m_hDevice->GetLastErrorCode() & 0xFFFFFFFFu);
-    if (code != CDevice::ERROR_NOT_ENCODER && code != CDevice::ERROR_DEVICE_EXISTS)
+    // A refused user name or password is the user's to mend: silent, the
+    // device would only stay off-line with no word why.
+    if (code != CDevice::ERROR_NOT_ENCODER && code != CDevice::ERROR_DEVICE_EXISTS
+        && !m_hDevice->LoginRefusedCredentials())
         return;
     QString name;
     {

@@ -5,8 +5,11 @@
 
 #include "BusinessRelated/CameraLookup.h"
 #include "BusinessRelated/UserPrivilege.h"
+#include "CErrorInfoMgr.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "Public/CModelManager.h"
+#include "Public/CSingleton.h"
 #include "Public/GuiHelper.h"
 #include "Public/Table/CGroupModel.h"
 
@@ -171,7 +174,13 @@ bool CImportRule::ImportDeviceToGroup(const HDevice& device)
     if (device.Empty())
         return false;
     if (m_eVariant != BatchAdd && !device->Login()) {
-        m_reporter.ToastAndEvent(tr("Import failed!") + QLatin1Char(' ') + tr("Failed to connect to the device."));
+        // A device that answered but refused the user name or password was
+        // reached: its own reason, not a connection failure.
+        const QString reason = device->LoginRefusedCredentials()
+                                   ? Zelvio::CSingleton<CErrorInfoMgr>::Instance()->GetCorlinkErrorInfo(
+                                         Zelvio::CDevice::SDK_ERROR_USER_OR_PASSWORD)
+                                   : tr("Failed to connect to the device.");
+        m_reporter.ToastAndEvent(tr("Import failed!") + QLatin1Char(' ') + reason);
         return false;
     }
     const QString name = DeviceName(device);

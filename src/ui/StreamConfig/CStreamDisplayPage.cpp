@@ -7,7 +7,9 @@
 #include "CBusinessInterfaceMgr.h"
 #include "DeviceConfig/Dialogs/RecordView.h"
 #include "Public/CComboBox.h"
+#include "Public/GuiHelper.h"
 #include "Public/Table/CTableView.h"
+#include "ToolTip/CToolTip.h"
 
 #include "InfoMgr/CapabilitySet/CDeviceAbilityMgr.h"
 
@@ -343,6 +345,16 @@ void CStreamDisplayPage::Save()
     StreamConfigTarget current;
     if (!m_frame.CurrentTarget(current))
         return;
+    // The device burns the name in from its own code page: a letter it has
+    // no code for would show as "?" while the save reports success.
+    QLineEdit* name = m_ui.m_lineEdit_CameraName;
+    if (!qZelvio::DeviceCanStore(name->text())) {
+        CToolTip::showText(name->mapToGlobal(QPoint(0, 0)),
+                           QCoreApplication::translate(
+                               "CDeviceConfig", "Device name contains characters the device cannot store."),
+                           name);
+        return;
+    }
     Capture();
     const Zelvio::CStreamCfgBusiness business;
     // The current camera always takes its edited name; the chosen ones

@@ -150,9 +150,11 @@ bool CToolLabel::eventFilter(QObject* watched, QEvent* event)
         hideTipImmediately();
         break;
     case QEvent::Leave:
-        // A tip that opens under the pointer makes the widget below it lose
-        // the pointer to the tip; the tip goes only when the pointer leaves it.
-        if (!geometry().contains(QCursor::pos()))
+        // Only the pointer leaving the tip or the widget it tells about ends
+        // it. A refusal shown at a field stays when the pointer leaves the
+        // button that was clicked; a tip that opens under the pointer makes
+        // the widget below it lose the pointer to the tip.
+        if ((watched == this || (m_pOwner && watched == m_pOwner)) && !geometry().contains(QCursor::pos()))
             hideTip();
         break;
     default:

@@ -74,16 +74,19 @@ void FillRows(QStandardItemModel* items, List* list, Id idOfRow)
     }
 }
 
-void SetStateCell(QStandardItemModel* items, int row, bool armed)
+// The box and the state kept for Confirm follow the armed list; the icon and
+// tip say whether the alarm channel is open, which a device on the list that
+// never logged in (a refused password, say) does not have.
+void SetStateCell(QStandardItemModel* items, int row, bool listed, bool armed)
 {
     auto* cell = new QStandardItem;
     cell->setEditable(false);
     cell->setIcon(QIcon(armed ? QStringLiteral(":/images/AlarmEvent/Alarm.png")
                               : QStringLiteral(":/images/AlarmEvent/AlarmClean.png")));
     cell->setToolTip(armed ? CDeviceSetalarm::tr("On Guard") : CDeviceSetalarm::tr("Off Guard"));
-    cell->setData(armed, CDeviceSetalarm::kArmedRole);
+    cell->setData(listed, CDeviceSetalarm::kArmedRole);
     items->setItem(row, 1, cell);
-    items->item(row, 0)->setCheckState(armed ? Qt::Checked : Qt::Unchecked);
+    items->item(row, 0)->setCheckState(listed ? Qt::Checked : Qt::Unchecked);
 }
 
 // What the operator wants of a row, against its state at opening: 1 arm,
@@ -178,13 +181,15 @@ void CDeviceSetalarm::InitDevAlarmInfo()
         return;
     for (int row = 0; row < m_pDeviceItems->rowCount(); ++row) {
         const unsigned int id = m_pDeviceItems->item(row, 0)->data(kIdRole).toUInt();
-        SetStateCell(m_pDeviceItems, row, Alarms()->IsOnGuard(Zelvio::CDeviceMgr::Instance()->FindDevice(id)));
+        const Zelvio::CHandle<Zelvio::CDevice> device = Zelvio::CDeviceMgr::Instance()->FindDevice(id);
+        SetStateCell(m_pDeviceItems, row, Alarms()->IsOnGuard(device), Alarms()->IsArmed(device));
     }
     if (!NVRList() || !m_pNVRItems)
         return;
     for (int row = 0; row < m_pNVRItems->rowCount(); ++row) {
         const unsigned int id = m_pNVRItems->item(row, 0)->data(kIdRole).toUInt();
-        SetStateCell(m_pNVRItems, row, Alarms()->IsOnGuard(Zelvio::CNVRMgr::Instance()->FindNVR(id)));
+        const Zelvio::CHandle<Zelvio::CNVR> nvr = Zelvio::CNVRMgr::Instance()->FindNVR(id);
+        SetStateCell(m_pNVRItems, row, Alarms()->IsOnGuard(nvr), Alarms()->IsArmed(nvr));
     }
 }
 

@@ -7,11 +7,14 @@
 #include "DeviceConfig/Pages/CDeviceGeneralPage.h"
 #include "Dialog/CWarningDlg.h"
 #include "InfoMgr/DataProcess/COperationLogDataProcess.h"
+#include "ToolTip/CToolLabel.h"
 #include "ToolTip/CToolTip.h"
 #include "Public/GuiHelper.h"
 #include "UiTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
@@ -378,6 +381,42 @@ TEST_F(DeviceConfigSaveTest, ABadNumberStopsTheSaveAtItsField)
         CToolTip::HideTipImmediately();
     }
     EXPECT_EQ(DeviceRecord("rec").device.recorderId, 1u);
+}
+
+// Save with the name and number emptied: the refusal shows at the name on
+// its page and stays when the pointer leaves the Save button, as it does
+// at once after the click.
+TEST_F(DeviceConfigSaveTest, AnEmptyNameIsToldAtItsFieldAndTheTipOutlastsThePointerLeavingSave)
+{
+    const int user = LogIn("rec", "127.0.0.41");
+    ASSERT_GE(user, 0);
+    std::unique_ptr<CDeviceConfig> window = Open(user);
+    window->show();
+    const Ui_DeviceWndConfig& ui = window->Form();
+    for (const int from : { int(CDeviceConfig::kRowGeneral), int(CDeviceConfig::kRowStatus) }) {
+        SCOPED_TRACE(from);
+        ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowGeneral);
+        ui.m_plineEdit_DeviceName->clear();
+        ui.m_plineEdit_DeviceNumber->clear();
+        ui.m_pListWidget->setCurrentRow(from);
+        QCoreApplication::processEvents();
+        CorlinkSim_ClearCallLog();
+        window->ClickSaveBtn();
+        QCursor::setPos(ui.m_pSaveBtn->mapToGlobal(ui.m_pSaveBtn->rect().center()) + QPoint(0, 60));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(ui.m_pSaveBtn, &leave);
+        QCoreApplication::processEvents();
+        ASSERT_NE(CToolLabel::Current(), nullptr);
+        EXPECT_TRUE(CToolTip::isVisible());
+        EXPECT_FALSE(CToolLabel::Current()->IsHideTimerActive());
+        EXPECT_EQ(CToolTip::text(), "Device name cannot be empty.");
+        EXPECT_EQ(ui.m_pStackedWidget->currentIndex(), CDeviceConfig::kRowGeneral);
+        // At the field as the page shows it.
+        const QPoint field = ui.m_plineEdit_DeviceName->mapToGlobal(QPoint(0, 0));
+        EXPECT_LE((CToolLabel::Current()->pos() - (field + QPoint(2, 16))).manhattanLength(), 4);
+        EXPECT_EQ(Calls(CorlinkSim_CallLog(), CORLINK_SET_DEVICECFG_V40), 0);
+        CToolTip::HideTipImmediately();
+    }
 }
 
 // A name with a letter the devices' code page has no code for would reach

@@ -184,6 +184,11 @@ TEST_F(DeviceHolidayTest, TheDialogChecksInOrderAndWritesOnlyItsModesBytes)
         { "Week", "week 3 5 1 3 1 5", "Holiday date error!", "" },
         { "Order", "day 2014-01-10 2014-01-09", "The start time should be earlier than  end time.", "" },
         { "Cross", "day 2014-01-10 2014-01-20", "The time cross.", "" },
+        // Lists left without a choice (0) would store an enabled holiday on
+        // month or day 0, which is no day; refused at the first empty list.
+        { "No dates", "month 0 0 0 0", "", "Holiday date error!" },
+        { "No end day", "month 5 1 5 0", "", "Holiday date error!" },
+        { "No weekday", "week 3 1 0 3 2 1", "", "Holiday date error!" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,11 +224,24 @@ TEST_F(DeviceHolidayTest, TheDialogChecksInOrderAndWritesOnlyItsModesBytes)
         const SettingsOutcome outcome = ConfirmSettings(*dialog);
         EXPECT_FALSE(outcome.accepted);
         EXPECT_EQ(outcome.refusal.text, c.tip);
-        if (*c.tip) {
+        if (*c.tip && d.isEmpty()) {
             EXPECT_EQ(outcome.refusal.anchor, name);
+        } else if (*c.tip) {
+            auto* list = qobject_cast<CComboBox*>(outcome.refusal.anchor);
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->currentIndex(), -1);
+            EXPECT_TRUE(list->isVisibleTo(dialog.get()));
         }
         EXPECT_TRUE(WaitForUi([&c] { return Toast() == c.toast; }, 1000)) << Toast().toStdString();
         EXPECT_FALSE(model.HasPendingChanges());
+    }
+
+    // Off, a holiday without dates means nothing to the device and is kept.
+    {
+        auto off = edit(3);
+        off->findChild<QLineEdit*>("m_pLEditHolidayName")->setText("Later");
+        ASSERT_TRUE(ConfirmSettings(*off).accepted);
+        EXPECT_EQ(model.index(3, 1).data().toString(), "Later");
     }
 
     // By day to by month: only the month and day bytes change, the end year

@@ -2,6 +2,7 @@
 // registration modes, the login behind the wait dialog and its failures.
 #include "DeviceDialogFixture.h"
 
+#include "Alarm/Core/CAlarmMgr.h"
 #include "DeviceManage/CAddDvrDialog.h"
 #include "DeviceManage/CModifyPasswordDialog.h"
 #include "Dialog/CWarningDlg.h"
@@ -199,8 +200,11 @@ TEST_F(AddDvrDialogTest, AddressesAreStoredByTheirKindAndDuplicatesAreRefused)
         EXPECT_GE(m_model->GetDeviceRowIndex(device), 0) << c.name;
         EXPECT_TRUE(Zelvio::CAlarmMgr::Instance()->IsOnGuard(device)) << c.name;
     }
-    // Failed logins show nothing.
-    EXPECT_TRUE(m_events.empty());
+    // Logins that reach no device show nothing; the two names that lead to
+    // a device that answered refused the password, and say so.
+    const QString refused = QStringLiteral(" Error code is 1.(Username and password error. Please check the "
+                                           "username or password.)");
+    EXPECT_EQ(m_events, (std::vector<QString> { "Lobby" + refused, "Dotted" + refused }));
 
     m_events.clear();
     EXPECT_EQ(AddByIp({"Again", "192.168.1.64", "8000", "admin", "nope"}), QDialog::Rejected);
@@ -282,6 +286,34 @@ TEST_F(AddDvrDialogTest, ANonEncodingDeviceIsNamedTurnedAwayAndNotListed)
               QStringLiteral("Decoder The device is not encoding equipment. Add NVRs in Camera Configuration."));
     EXPECT_TRUE(Stored("Decoder").Empty());
     EXPECT_EQ(m_model->rowCount(), 0);
+}
+
+// A refused password: the device is added, off-line, as the dialog adds
+// every device it created; the user is told why, and the device is on the
+// armed list without being on guard.
+TEST_F(AddDvrDialogTest, ARefusedPasswordIsToldAndTheAddedDeviceIsNotOnGuard)
+{
+    EXPECT_EQ(AddByIp({"Lobby", "127.0.0.22", "8000", "admin", "Wrong-9"}), QDialog::Accepted);
+    const CHandle<CDevice> device = Stored("Lobby");
+    ASSERT_FALSE(device.Empty());
+    EXPECT_FALSE(device->m_bOnline.load());
+    EXPECT_TRUE(device->LoginRefusedCredentials());
+    EXPECT_EQ(m_model->rowCount(), 1);
+    ASSERT_EQ(m_events.size(), 1u);
+    EXPECT_EQ(m_events[0], QStringLiteral("Lobby Error code is 1.(Username and password error. Please check the "
+                                          "username or password.)"));
+    EXPECT_TRUE(Zelvio::CAlarmMgr::Instance()->IsOnGuard(device));
+    EXPECT_FALSE(Zelvio::CAlarmMgr::Instance()->IsArmed(device));
+
+    // Once the password is right it logs in and arms.
+    std::unique_ptr<CAddDvrDialog> modify = std::make_unique<CAddDvrDialog>(device, nullptr);
+    Edit(modify.get(), "m_pPasswordLEdit")->setText("Secret-1");
+    m_events.clear();
+    modify->OnModifyDVR();
+    EXPECT_TRUE(device->m_bOnline.load());
+    EXPECT_FALSE(device->LoginRefusedCredentials());
+    EXPECT_TRUE(Zelvio::CAlarmMgr::Instance()->IsArmed(device));
+    Zelvio::CAlarmMgr::Instance()->DelGuard(device);
 }
 
 TEST_F(AddDvrDialogTest, ABusyDeviceRefusesAModifyAndAModifiedOneLogsInWhereItNowIs)

@@ -100,14 +100,29 @@ TEST_F(ImportRuleTest, AtTheGroupLimitNothingIsMadeAndEachVariantSaysItsText)
     EXPECT_EQ(Logs(100), 0);
 }
 
-TEST_F(ImportRuleTest, ADeviceThatCannotBeReachedGetsNoGroup)
+// The reason is the login's: a device that answered but refused the user
+// name or password was reached, and says so.
+TEST_F(ImportRuleTest, ADeviceThatCannotBeLoggedInGetsNoGroupAndTheLoginsReason)
 {
-    const HDevice gone = Stored("Gone", "127.0.0.99");
-    CImportListReporter report;
-    CImportRule rule(report, CImportRule::ImportPage);
-    EXPECT_FALSE(rule.ImportDeviceToGroup(gone));
-    EXPECT_EQ(report.Texts(), QStringList { "Import failed! Failed to connect to the device." });
-    EXPECT_TRUE(Groups()->FindGroup("Gone").Empty());
+    const struct {
+        const char* name;
+        const char* address;
+        const char* password;
+        const char* text;
+    } cases[] = {
+        { "Gone", "127.0.0.99", "Secret-1", "Import failed! Failed to connect to the device." },
+        { "Refused", "127.0.0.31", "Wrong-9",
+            "Import failed! (Username and password error. Please check the username or password.)" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HDevice device = Stored(c.name, c.address, c.password);
+        CImportListReporter report;
+        CImportRule rule(report, CImportRule::ImportPage);
+        EXPECT_FALSE(rule.ImportDeviceToGroup(device));
+        EXPECT_EQ(report.Texts(), QStringList { c.text });
+        EXPECT_TRUE(Groups()->FindGroup(c.name).Empty());
+    }
 }
 
 TEST_F(ImportRuleTest, ThePageImportsSixteenIntoSixtyAndListsTwelve)

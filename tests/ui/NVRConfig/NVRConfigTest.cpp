@@ -377,6 +377,9 @@ TEST_F(NVRConfigTest, ClosingAsksOnlyAboutChangesAndReturnSaves)
     } refused[] = {
         {QStringLiteral("Central NVR"), QStringLiteral("0"), "Device NO. range is 1-255."},
         {QStringLiteral("   "), QStringLiteral("1"), "Device name cannot be empty."},
+        // A letter the NVR's code page lacks would be stored as "?".
+        {QString::fromUtf8("Hall\xC3\xAF"), QStringLiteral("1"),
+         "Device name contains characters the device cannot store."},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.refusal);

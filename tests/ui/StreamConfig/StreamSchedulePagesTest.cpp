@@ -18,11 +18,13 @@
 #include "StreamConfig/StreamCfgCopy.h"
 #include "StreamConfig/StreamConfigPages.h"
 #include "StreamConfig/StreamScheduleHandOver.h"
+#include "ToolTip/CToolTip.h"
 #include "Widget/CPushButton.h"
 #include "Widget/CSlider.h"
 #include "Widget/CTextFrame.h"
 
 #include "DeviceConfig/Dialogs/RecordView.h"
+#include "Public/GuiHelper.h"
 #include "InfoMgr/CapabilitySet/CStreamCfgBusiness.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
@@ -547,6 +549,39 @@ TEST_F(StreamSchedulePagesTest, TheDisplayPageCutsNamesOnCharactersAndCopiesTheO
     EXPECT_EQ(std::string(door.channelName, strnlen(door.channelName, sizeof door.channelName)), doorName);
     EXPECT_EQ(OperationLogs(), "602:OSD configuration,603:Text Display configuration,604:Privacy Zone configuration,"
                                "602:OSD configuration");
+}
+
+// The device burns the name in from its own code page: a letter it lacks is
+// refused at the field and nothing is written; one it holds is stored so it
+// reads back as typed.
+TEST_F(StreamSchedulePagesTest, TheDisplayPageRefusesANameTheDeviceCannotStore)
+{
+    const auto before = Stored<CORLINK_PICCFG>("dvr", 1002, Channel(m_cams[0]));
+    Open(m_cams[0], CStreamConfig::PageDisplay);
+    StopPreview();
+    ASSERT_FALSE(qZelvio::DeviceCanStore(QString::fromUtf8("Hall\xC3\xAF")));
+    ui->m_lineEdit_CameraName->setText(QString::fromUtf8("Hall\xC3\xAF"));
+    CorlinkSim_ClearCallLog();
+    ui->m_pbtnDisplaySave->click();
+    EXPECT_EQ(CToolTip::text(), "Device name contains characters the device cannot store.");
+    for (const CorlinkSim_Call& call : CorlinkSim_CallLog())
+        EXPECT_TRUE(call.command != 1003u && call.command != 1031u) << "written: " << call.command;
+    EXPECT_EQ(memcmp(Stored<CORLINK_PICCFG>("dvr", 1002, Channel(m_cams[0])).channelName, before.channelName,
+                     sizeof before.channelName),
+              0);
+    EXPECT_EQ(OperationLogs(), "");
+    CToolTip::HideTipImmediately();
+
+    const QString german = QString::fromUtf8("Eingang T\xC3\xBCr");
+    ui->m_lineEdit_CameraName->setText(german);
+    ui->m_pbtnDisplaySave->click();
+    EXPECT_EQ(Toast(), "Save successful.");
+    const auto stored = Stored<CORLINK_PICCFG>("dvr", 1002, Channel(m_cams[0]));
+    EXPECT_EQ(qZelvio::ConvertToUnicode(
+                  QByteArray(stored.channelName, int(strnlen(stored.channelName, sizeof stored.channelName)))
+                      .constData(),
+                  true),
+              german);
 }
 
 TEST_F(StreamSchedulePagesTest, AnUnreadableTextRecordIsNotWrittenAndARefusedOneNamesTheCamera)

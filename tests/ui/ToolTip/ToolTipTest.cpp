@@ -4,6 +4,7 @@
 
 #include "UiTestSupport.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -138,4 +139,38 @@ TEST_F(ToolTipTest, APointerThatPassesIntoTheTipKeepsIt)
     QEvent leaveTip(QEvent::Leave);
     QApplication::sendEvent(tip, &leaveTip);
     EXPECT_TRUE(tip->IsHideTimerActive());
+}
+
+// A refusal shown at a field after a click: the pointer leaving the button
+// (or any widget the tip does not tell about) keeps it; leaving the tip's own
+// widget or the tip ends it.
+TEST_F(ToolTipTest, OnlyLeavingTheTipOrItsOwnWidgetEndsIt)
+{
+    struct Case {
+        const char* what;
+        bool owned;    // the tip tells about the field
+        int left;      // 0 the clicked button, 1 the field, 2 the tip
+        bool hides;
+    } const cases[] = {
+        { "a refusal, the button left", false, 0, false },
+        { "a refusal at its field, the button left", true, 0, false },
+        { "a tip of the field, the field left", true, 1, true },
+        { "a refusal, the field left", false, 1, false },
+        { "a refusal, the tip left", false, 2, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        delete CToolLabel::Current();
+        QWidget button, field;
+        CToolTip::showText(QPoint(100, 100), QStringLiteral("Device name cannot be empty."),
+                           c.owned ? &field : nullptr);
+        CToolLabel* tip = CToolLabel::Current();
+        ASSERT_NE(tip, nullptr);
+        QCursor::setPos(tip->geometry().bottomRight() + QPoint(40, 40));
+        QEvent leave(QEvent::Leave);
+        QObject* const left[] = { &button, &field, tip };
+        QApplication::sendEvent(left[c.left], &leave);
+        EXPECT_EQ(tip->IsHideTimerActive(), c.hides);
+        EXPECT_TRUE(CToolTip::isVisible());
+    }
 }

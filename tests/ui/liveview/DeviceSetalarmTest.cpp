@@ -59,7 +59,11 @@ protected:
 
 TEST_F(DeviceSetalarmTest, TheTabsShowTheStateAtOpening)
 {
+    ASSERT_TRUE(m_devices[1]->Login());
     Alarms()->OnGuard(m_devices[1]);
+    // On the armed list but never logged in (a refused password, say): its
+    // box is ticked, for it arms when it logs in, but it is not on guard.
+    Alarms()->OnGuard(m_devices[2]);
     Alarms()->OnGuard(m_nvr);
     CDeviceSetalarm dialog;
     EXPECT_EQ(dialog.GetTitle(), QStringLiteral("Device Setalarm"));
@@ -74,16 +78,18 @@ TEST_F(DeviceSetalarmTest, TheTabsShowTheStateAtOpening)
     EXPECT_EQ(devices->headerData(0, Qt::Horizontal).toString(), QStringLiteral("All"));
     EXPECT_EQ(devices->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Status of Guard"));
     for (int row = 0; row < 4; ++row) {
-        const bool armed = row == 1;
+        const bool listed = row == 1 || row == 2, armed = row == 1;
         EXPECT_EQ(devices->item(row, 0)->text(), QString::fromLatin1(kDevices[row].name));
-        EXPECT_EQ(devices->item(row, 0)->checkState(), armed ? Qt::Checked : Qt::Unchecked) << row;
-        EXPECT_EQ(devices->item(row, 1)->toolTip(), armed ? QStringLiteral("On Guard") : QStringLiteral("Off Guard"));
-        EXPECT_EQ(devices->item(row, 1)->data(Qt::UserRole).toBool(), armed);
+        EXPECT_EQ(devices->item(row, 0)->checkState(), listed ? Qt::Checked : Qt::Unchecked) << row;
+        EXPECT_EQ(devices->item(row, 1)->toolTip(), armed ? QStringLiteral("On Guard") : QStringLiteral("Off Guard"))
+            << row;
+        EXPECT_EQ(devices->item(row, 1)->data(Qt::UserRole).toBool(), listed) << row;
         EXPECT_FALSE(devices->item(row, 1)->icon().isNull());
     }
     ASSERT_EQ(dialog.NVRItems()->rowCount(), 1);
     EXPECT_EQ(dialog.NVRItems()->item(0, 0)->text(), QStringLiteral("Central NVR"));
     EXPECT_EQ(dialog.NVRItems()->item(0, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(dialog.NVRItems()->item(0, 1)->toolTip(), QStringLiteral("Off Guard")) << "never logged in";
 
     // The icon keeps the state at opening while the box is toggled.
     const QString tip = devices->item(0, 1)->toolTip();

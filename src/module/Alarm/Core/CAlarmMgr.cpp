@@ -191,6 +191,18 @@ bool CAlarmMgr::IsOnGuard(const CHandle<CNVR>& nvr) const
     return !nvr.Empty() && m_nvrGuards.count(nvr) > 0;
 }
 
+bool CAlarmMgr::IsArmed(const CHandle<CDevice>& device) const
+{
+    const CHandle<CDeviceGuard> guard = FindGuard(device);
+    return !guard.Empty() && guard->GetAlarmHandle() != -1;
+}
+
+bool CAlarmMgr::IsArmed(const CHandle<CNVR>& nvr) const
+{
+    const CHandle<CNVRGuard> guard = FindGuard(nvr);
+    return !guard.Empty() && guard->GetAlarmHandle() != -1;
+}
+
 CHandle<CDeviceGuard> CAlarmMgr::FindGuard(const CHandle<CDevice>& device) const
 {
     ZORP_Guard lock(m_deviceMutex);

@@ -51,8 +51,13 @@ public:
     // Disarms and removes the stored row.
     void DelGuard(const CHandle<CDevice>& device);
     void DelGuard(const CHandle<CNVR>& nvr);
+    // On the armed list: armed whenever it is logged in.
     bool IsOnGuard(const CHandle<CDevice>& device) const;
     bool IsOnGuard(const CHandle<CNVR>& nvr) const;
+    // On the list and its alarm channel open now: a device that never
+    // logged in is on the list but not armed.
+    bool IsArmed(const CHandle<CDevice>& device) const;
+    bool IsArmed(const CHandle<CNVR>& nvr) const;
     CHandle<CDeviceGuard> FindGuard(const CHandle<CDevice>& device) const;
     CHandle<CNVRGuard> FindGuard(const CHandle<CNVR>& nvr) const;
     // The guards go; the stored rows stay.

@@ -307,6 +307,14 @@ void CDevice::AbandonLogin(int32_t userId)
     m_lUserID = -1;
 }
 
+bool CDevice::LoginRefusedCredentials() const
+{
+    const uint64_t code = GetLastErrorCode();
+    return !m_bOnline && CErrorMgr::MainModuleOf(code) == CErrorMgr::MAIN_INFO_MGR
+        && CErrorMgr::SubModuleOf(code) == CErrorMgr::SUB_DEVICE_SDK
+        && CErrorMgr::CodeOf(code) == SDK_ERROR_USER_OR_PASSWORD;
+}
+
 void CDevice::LogLoginFailure()
 {
     const uint32_t code = CORLINK_GetLastError();

@@ -44,6 +44,8 @@ public:
     static constexpr uint32_t ERROR_DNS_FAILED = 0x10102;
     static constexpr uint32_t ERROR_NOT_ENCODER = 0x1010a;
     static constexpr uint32_t ERROR_DEVICE_EXISTS = 0x1010b;
+    // The device SDK's refusal of the user name or password.
+    static constexpr uint32_t SDK_ERROR_USER_OR_PASSWORD = 1;
 
     explicit CDevice(const tagDeviceData& device);
     // With its stored channel rows (by key) and every channel's presets
@@ -57,6 +59,9 @@ public:
     // True when the device is logged in afterwards (also when it already was).
     bool Login();
     void Logout();
+    // True when the last login failed because the device refused the user
+    // name or password.
+    bool LoginRefusedCredentials() const;
 
     bool ModifyInIPMode(const std::string& name, const std::string& address, unsigned short port,
                         const std::string& user, const std::string& password, const std::string& multicast);

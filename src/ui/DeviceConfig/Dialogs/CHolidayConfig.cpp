@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -182,6 +183,21 @@ bool CHolidayConfig::StoreDates()
     Ui::UiHolidayConfig& ui = *m_pUi;
     uint8_t* d = m_holiday.dates;
     const QString order = tr("The start time should be earlier than  end time.");
+    // A list left without a choice would store month, week or day 0: an
+    // enabled holiday that the device takes for no day at all.
+    if (ui.m_pChkBoxEnableHoliday->isChecked()) {
+        std::vector<QComboBox*> lists;
+        if (ui.m_pComboBoxMode->currentIndex() == CHolidayTempModel::kByMonth)
+            lists = { ui.m_pStartMonthComboBox, ui.m_pStartDayComboBox, ui.m_pEndMonthComboBox,
+                      ui.m_pEndDayComboBox };
+        else if (ui.m_pComboBoxMode->currentIndex() == CHolidayTempModel::kByWeek)
+            lists = { ui.m_pStartWeekMonthComboBox, ui.m_pStartIndexComboBox, ui.m_pStartWeekComboBox,
+                      ui.m_pEndWeekMonthComboBox, ui.m_pEndIndexComboBox, ui.m_pEndWeekComboBox };
+        for (QComboBox* list : lists) {
+            if (list->currentIndex() < 0)
+                return Refuse(list, tr("Holiday date error!"));
+        }
+    }
     switch (ui.m_pComboBoxMode->currentIndex()) {
     case CHolidayTempModel::kByDay: {
         const QDate start = ui.m_pStartDateEdit->date(), end = ui.m_pEndDateEdit->date();

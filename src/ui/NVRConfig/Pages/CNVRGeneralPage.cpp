@@ -6,6 +6,7 @@
 #include "NVRConfig/Form/Ui_NVRWndConfig.h"
 #include "Public/CComboBox.h"
 #include "Public/CValidateLineEdit.h"
+#include "Public/GuiHelper.h"
 
 #include <QLineEdit>
 
@@ -51,9 +52,16 @@ void CNVRGeneralPage::Store()
 bool CNVRGeneralPage::Check()
 {
     // An NVR without a name would be sent an empty one and report success.
-    if (m_ui.m_plineEdit_DeviceName->text().trimmed().isEmpty()) {
+    const QString name = m_ui.m_plineEdit_DeviceName->text().trimmed();
+    if (name.isEmpty()) {
         m_window.ShowBadField(CNVRConfig::kRowGeneral, m_ui.m_plineEdit_DeviceName,
                               tr("Device name cannot be empty."));
+        return false;
+    }
+    // A letter the NVR's code page lacks would reach it as "?" and report success.
+    if (!qZelvio::DeviceCanStore(name)) {
+        m_window.ShowBadField(CNVRConfig::kRowGeneral, m_ui.m_plineEdit_DeviceName,
+                              tr("Device name contains characters the device cannot store."));
         return false;
     }
     QLineEdit* number = m_ui.m_plineEdit_DeviceNumber;
