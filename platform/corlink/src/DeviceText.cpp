@@ -10,7 +10,7 @@ namespace CorlinkSim {
 
 namespace {
 
-constexpr const char* kDeviceCodePage = "GB2312";
+constexpr const char* kDeviceCodePage = "GBK";
 
 // Converts the bytes; each sequence that does not convert (a byte the
 // source code page lacks, a letter the target lacks) becomes one "?".

@@ -1,6 +1,6 @@
 // The devices keep their texts (device and channel names, burnt-in text) in
-// the GB2312 code page; the world file and the stream's payload text are
-// UTF-8. These carry a text across.
+// the GBK code page, as the client writes them; the world file and the
+// stream's payload text are UTF-8. These carry a text across.
 #pragma once
 
 #include <cstddef>
