@@ -185,6 +185,9 @@ void CLocalLogWidget::InitFrame()
                                           tr("Alarm Notation")});
     m_pLocalLogTreeView->SetColumnWidths({50, 130, 200, 120, 120, 200, 50},
                                          {QStringLiteral("00000"), CLogSearchData::TimeSample()});
+    // A kind of log ("Remote Recording Files Query") or a camera's name may
+    // be longer than its column: the columns widen to the rows found.
+    m_pLocalLogTreeView->SetColumnsFollowRows(true);
     m_pLocalLogTreeView->setMouseTracking(true);
 
     CLogSearchThread::RegisterMetaTypes();

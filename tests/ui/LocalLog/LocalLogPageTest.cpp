@@ -6,6 +6,7 @@
 #include "LocalLog/CLogSearchThread.h"
 #include "LocalLog/CLogSubTypeModel.h"
 #include "LocalLog/CLogTypeModel.h"
+#include "Public/ColumnsCut.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "liveview/SnapShotDialog.h"
 #include "Toast/CInformationDlg.h"
@@ -130,6 +131,33 @@ TEST_F(LocalLogPageTest, SearchesByUserAndShowsRowsByTime)
     SetSpan(page, QDateTime::fromSecsSinceEpoch(m_base - 7200), QDateTime::fromSecsSinceEpoch(m_base - 3600));
     page.on_pSearchBtn_clicked();
     EXPECT_EQ(Table(page)->model()->rowCount(), 0);
+}
+
+// A kind of log ("Remote Recording Files Query") or a camera's name may be
+// wider than the column the page opens with: the columns widen to the rows
+// found, so each shows whole.
+TEST_F(LocalLogPageTest, TheFoundRowsShowTheirTextsWhole)
+{
+    Zelvio::CLocalLogMgr* logs = Zelvio::CLocalLogMgr::Instance();
+    for (int i = 0; i < 2; ++i)
+        logs->AddOperationLog(unsigned(-1), unsigned(-1), Cam(0), long(m_base + i),
+                              tagOperationLog::StartRemotePlayback, "Remote Recording Files Query",
+                              UserKey("admin"), false, unsigned(-1), false, unsigned(-1));
+    logs->ExecuteCmd();
+    CLocalLogWidget page;
+    Choose(Box(page, "pLogTypeCbox"), 1);
+    Choose(Box(page, "pMinorTypeCbox"), -1);
+    SetSpan(page, QDateTime::fromSecsSinceEpoch(m_base), QDateTime::fromSecsSinceEpoch(m_base + 3600));
+    Box(page, "pUserCbox")->setCurrentIndex(0);
+    page.on_pSearchBtn_clicked();
+    ASSERT_EQ(Table(page)->model()->rowCount(), 2);
+    EXPECT_EQ(Cell(page, 0, 2), QStringLiteral("Remote Recording Files Query"));
+    page.resize(1024, 600);
+    page.show();
+    ASSERT_TRUE(ZelvioTest::WaitForUi([&] { return page.isVisible(); }));
+    // Wider columns may make the table scroll sideways; no text is cut.
+    const QStringList cut = ZelvioTest::ColumnsCut(*Table(page)).filter(QStringLiteral("\" needs"));
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("\n")).toStdString();
 }
 
 // The worker's pages as the page would take them: counts, running numbers.
