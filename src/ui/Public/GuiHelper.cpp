@@ -8,6 +8,7 @@
 #include "Public/Utility.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -174,6 +175,11 @@ bool DeviceCanStore(const QString& text)
 {
     // The way there and back that every device text takes.
     return ConvertToUnicode(ConvertFromUnicodeByteArray(text, true).constData(), true) == text;
+}
+
+QString DeviceCannotStoreMessage()
+{
+    return QCoreApplication::translate("CDeviceConfig", "Device name contains characters the device cannot store.");
 }
 
 namespace {
