@@ -11,8 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
@@ -25,9 +25,9 @@
 #include <QPixmapCache>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSortFilterProxyModel>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QSortFilterProxyModel>
 #include <QThread>
 #include <QUrl>
 #include <QWidget>
@@ -179,7 +179,8 @@ bool DeviceCanStore(const QString& text)
 
 QString DeviceCannotStoreMessage()
 {
-    return QCoreApplication::translate("CDeviceConfig", "Device name contains characters the device cannot store.");
+    return QCoreApplication::translate(
+        "CDeviceConfig", "Device name contains characters the device cannot store.");
 }
 
 namespace {

@@ -358,8 +358,8 @@ void CStreamDisplayPage::Save()
         if (qZelvio::DeviceCanStore(table->GetText(i, 0)))
             continue;
         const QRect cell = table->visualRect(table->model()->index(i, 0));
-        CToolTip::showText(table->viewport()->mapToGlobal(cell.topLeft()), qZelvio::DeviceCannotStoreMessage(),
-                           table);
+        CToolTip::showText(
+            table->viewport()->mapToGlobal(cell.topLeft()), qZelvio::DeviceCannotStoreMessage(), table);
         return;
     }
     Capture();

@@ -9,9 +9,9 @@
 #include "Dialog/CWarningDlg.h"
 #include "InfoMgr/DataProcess/COperationLogDataProcess.h"
 #include "InfoMgr/DeviceMgr/CAlarmIn.h"
+#include "InfoMgr/RecordScheduleMgr/CRecordScheduleMgr.h"
 #include "Public/CScheduleComBoBox.h"
 #include "Public/GuiHelper.h"
-#include "InfoMgr/RecordScheduleMgr/CRecordScheduleMgr.h"
 #include "Public/Schedule/ScheduleFrame.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Table/CTableView.h"
@@ -27,8 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <map>
 #include <functional>
+#include <map>
 
 namespace ZelvioTest {
 namespace {
@@ -150,8 +150,10 @@ protected:
     static void SeedCameraAlarms()
     {
         ASSERT_TRUE(CorlinkSim_SetAbilityDocument("cam", 10,
-            "<AlarmAbility version=\"2.0\"><channelEntry><channelID>1</channelID><PIRAlarm><enabled opt=\"true,false\"/>"
-            "</PIRAlarm><wirelessAlarm><enabled opt=\"true,false\"/><wirelessAlarmID min=\"1\" max=\"10\"/></wirelessAlarm>"
+            "<AlarmAbility version=\"2.0\"><channelEntry><channelID>1</channelID><PIRAlarm><enabled "
+            "opt=\"true,false\"/>"
+            "</PIRAlarm><wirelessAlarm><enabled opt=\"true,false\"/><wirelessAlarmID min=\"1\" "
+            "max=\"10\"/></wirelessAlarm>"
             "<CallHelpAlarm><enabled opt=\"true,false\"/></CallHelpAlarm></channelEntry></AlarmAbility>"));
         auto aux = std::make_unique<NET_IPC_AUX_ALARMCFG>();
         memset(aux.get(), 0, sizeof *aux);
@@ -317,10 +319,10 @@ TEST_F(DeviceAlarmPagesTest, AnAlarmNameTheDeviceCannotStoreIsRefusedAtItsField)
         const char* what;
         const char* id;
         const char* address;
-        std::function<QComboBox*(Ui&)> chooser;  // the list of entries
-        int shown, other;  // the entry edited, another
+        std::function<QComboBox*(Ui&)> chooser; // the list of entries
+        int shown, other; // the entry edited, another
         std::function<QLineEdit*(Ui&)> field;
-        std::function<QString()> stored;  // the device's name of the entry
+        std::function<QString()> stored; // the device's name of the entry
     };
     const auto input = [] {
         CORLINK_ALARMINCFG stored {};
@@ -329,8 +331,10 @@ TEST_F(DeviceAlarmPagesTest, AnAlarmNameTheDeviceCannotStoreIsRefusedAtItsField)
     };
     const auto aux = [](bool pir) {
         auto record = std::make_unique<NET_IPC_AUX_ALARMCFG>();
-        EXPECT_TRUE(CorlinkSim_GetConfig("cam", CORLINK_GET_IPC_AUX_ALARMCFG, 1, record.get(), sizeof *record));
-        const CORLINK_AUX_ALARM_NAMED& alarm = pir ? record->entry[0].pir.alarm : record->entry[1].wireless[1].alarm;
+        EXPECT_TRUE(
+            CorlinkSim_GetConfig("cam", CORLINK_GET_IPC_AUX_ALARMCFG, 1, record.get(), sizeof *record));
+        const CORLINK_AUX_ALARM_NAMED& alarm
+            = pir ? record->entry[0].pir.alarm : record->entry[1].wireless[1].alarm;
         return DeviceName(alarm.name, sizeof alarm.name);
     };
     const std::vector<Case> cases = {

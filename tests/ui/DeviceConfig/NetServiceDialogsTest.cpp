@@ -4,6 +4,7 @@
 #include "DeviceConfig/DeviceConfigFixture.h"
 #include "DeviceConfig/SettingsDialogHarness.h"
 
+#include "DeviceConfig/CRemoteUser.h"
 #include "DeviceConfig/NetService/CBonjourCfg.h"
 #include "DeviceConfig/NetService/CCreateCertificateDlg.h"
 #include "DeviceConfig/NetService/CDDNSSettings.h"
@@ -15,7 +16,6 @@
 #include "DeviceConfig/NetService/CPPPOESettings.h"
 #include "DeviceConfig/NetService/CQosCfg.h"
 #include "DeviceConfig/NetService/CSocksCfg.h"
-#include "DeviceConfig/CRemoteUser.h"
 #include "Dialog/CWarningDlg.h"
 #include "Public/GuiHelper.h"
 
@@ -333,7 +333,7 @@ TEST_F(NetServiceDialogsTest, ADeviceTextTheDeviceCannotStoreIsRefusedAtItsField
     struct Case {
         const char* what;
         std::function<std::unique_ptr<CSettingsDialog>()> make;
-        std::vector<std::pair<const char*, const char*>> typed;  // the other fields, valid
+        std::vector<std::pair<const char*, const char*>> typed; // the other fields, valid
         const char* field;
         std::function<QByteArray(CSettingsDialog&)> record;
         std::function<QString(CSettingsDialog&)> stored;

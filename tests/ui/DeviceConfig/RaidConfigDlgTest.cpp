@@ -970,7 +970,8 @@ TEST_F(RaidConfigDlgTest, ANameTheDeviceCannotStoreIsRefusedBeforeTheDeviceIsAsk
     for (uint32_t i = 0; i < vds->count && i < sizeof vds->vd / sizeof vds->vd[0]; ++i)
         found = found
             || qZelvio::ConvertToUnicode(
-                   QByteArray(vds->vd[i].name, int(strnlen(vds->vd[i].name, sizeof vds->vd[i].name))).constData(),
+                   QByteArray(vds->vd[i].name, int(strnlen(vds->vd[i].name, sizeof vds->vd[i].name)))
+                       .constData(),
                    true)
                 == gate;
     EXPECT_TRUE(found);

@@ -610,9 +610,9 @@ TEST_F(StreamSchedulePagesTest, TheDisplayPageRefusesATextLineTheDeviceCannotSto
     ui->m_pbtnDisplaySave->click();
     EXPECT_EQ(Toast(), "Save successful.");
     const auto line = Stored<CORLINK_SHOWSTRING_V30>("dvr", 1030, Channel(m_cams[0])).line[3];
-    EXPECT_EQ(qZelvio::ConvertToUnicode(QByteArray(line.text, int(strnlen(line.text, sizeof line.text))).constData(),
-                                        true),
-              gate);
+    EXPECT_EQ(qZelvio::ConvertToUnicode(
+                  QByteArray(line.text, int(strnlen(line.text, sizeof line.text))).constData(), true),
+        gate);
 }
 
 TEST_F(StreamSchedulePagesTest, AnUnreadableTextRecordIsNotWrittenAndARefusedOneNamesTheCamera)
