@@ -24,7 +24,7 @@ namespace {
 
 // The rows whose pages take part, in the order each step runs them.
 const std::initializer_list<int> kCheckOrder = { CDeviceConfig::kRowGeneral, CDeviceConfig::kRowNetwork,
-    CDeviceConfig::kRowATM, CDeviceConfig::kRowOther };
+    CDeviceConfig::kRowAlarm, CDeviceConfig::kRowATM, CDeviceConfig::kRowOther };
 const std::initializer_list<int> kStoreOrder = { CDeviceConfig::kRowGeneral, CDeviceConfig::kRowNetwork,
     CDeviceConfig::kRowAlarm, CDeviceConfig::kRowHDD, CDeviceConfig::kRowException, CDeviceConfig::kRowOther,
     CDeviceConfig::kRowZeroChannel, CDeviceConfig::kRowATM };
@@ -99,6 +99,12 @@ void CDeviceConfig::ShowBadField(int row, QWidget* field, const QString& message
     m_ui->m_pStackedWidget->setCurrentIndex(row);
     if (row == kRowNetwork)
         m_ui->tabWidget->setCurrentIndex(0);
+    // And the tab it lies on, at every level of tabs.
+    for (QWidget* page = field; page && page != this; page = page->parentWidget()) {
+        QWidget* stack = page->parentWidget();
+        if (auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
+            tabs->setCurrentWidget(page);
+    }
     field->setFocus(Qt::OtherFocusReason);
     CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message, nullptr);
 }

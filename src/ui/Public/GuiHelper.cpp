@@ -8,10 +8,11 @@
 #include "Public/Utility.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
@@ -24,9 +25,9 @@
 #include <QPixmapCache>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSortFilterProxyModel>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QSortFilterProxyModel>
 #include <QThread>
 #include <QUrl>
 #include <QWidget>
@@ -174,6 +175,12 @@ bool DeviceCanStore(const QString& text)
 {
     // The way there and back that every device text takes.
     return ConvertToUnicode(ConvertFromUnicodeByteArray(text, true).constData(), true) == text;
+}
+
+QString DeviceCannotStoreMessage()
+{
+    return QCoreApplication::translate(
+        "CDeviceConfig", "Device name contains characters the device cannot store.");
 }
 
 namespace {

@@ -349,10 +349,17 @@ void CStreamDisplayPage::Save()
     // no code for would show as "?" while the save reports success.
     QLineEdit* name = m_ui.m_lineEdit_CameraName;
     if (!qZelvio::DeviceCanStore(name->text())) {
-        CToolTip::showText(name->mapToGlobal(QPoint(0, 0)),
-                           QCoreApplication::translate(
-                               "CDeviceConfig", "Device name contains characters the device cannot store."),
-                           name);
+        CToolTip::showText(name->mapToGlobal(QPoint(0, 0)), qZelvio::DeviceCannotStoreMessage(), name);
+        return;
+    }
+    // So would the text lines, which the device burns in the same way.
+    CTableView* table = m_ui.m_ptableWidgetString;
+    for (int i = 0; m_textsReadable && i < kTextRows && i < table->GetRowCount(); ++i) {
+        if (qZelvio::DeviceCanStore(table->GetText(i, 0)))
+            continue;
+        const QRect cell = table->visualRect(table->model()->index(i, 0));
+        CToolTip::showText(
+            table->viewport()->mapToGlobal(cell.topLeft()), qZelvio::DeviceCannotStoreMessage(), table);
         return;
     }
     Capture();

@@ -9,11 +9,13 @@
 #include "Dialog/CWarningDlg.h"
 #include "InfoMgr/DataProcess/COperationLogDataProcess.h"
 #include "InfoMgr/DeviceMgr/CAlarmIn.h"
-#include "Public/CScheduleComBoBox.h"
 #include "InfoMgr/RecordScheduleMgr/CRecordScheduleMgr.h"
+#include "Public/CScheduleComBoBox.h"
+#include "Public/GuiHelper.h"
 #include "Public/Schedule/ScheduleFrame.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Table/CTableView.h"
+#include "ToolTip/CToolTip.h"
 #include "UiTestSupport.h"
 #include "Widget/CPushButton.h"
 
@@ -25,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <map>
 
 namespace ZelvioTest {
 namespace {
@@ -141,6 +145,29 @@ protected:
         return seen;
     }
 
+    // The camera's PIR alarm "Hall PIR", its wireless zones "Window" and
+    // "Door", an emergency alarm and a second PIR entry that does not count.
+    static void SeedCameraAlarms()
+    {
+        ASSERT_TRUE(CorlinkSim_SetAbilityDocument("cam", 10,
+            "<AlarmAbility version=\"2.0\"><channelEntry><channelID>1</channelID><PIRAlarm><enabled "
+            "opt=\"true,false\"/>"
+            "</PIRAlarm><wirelessAlarm><enabled opt=\"true,false\"/><wirelessAlarmID min=\"1\" "
+            "max=\"10\"/></wirelessAlarm>"
+            "<CallHelpAlarm><enabled opt=\"true,false\"/></CallHelpAlarm></channelEntry></AlarmAbility>"));
+        auto aux = std::make_unique<NET_IPC_AUX_ALARMCFG>();
+        memset(aux.get(), 0, sizeof *aux);
+        aux->entry[0].kind = 1;
+        strcpy(aux->entry[0].pir.alarm.name, "Hall PIR");
+        aux->entry[0].pir.alarm.enabled = 1;
+        aux->entry[1].kind = 2;
+        strcpy(aux->entry[1].wireless[0].alarm.name, "Window");
+        strcpy(aux->entry[1].wireless[1].alarm.name, "Door");
+        aux->entry[2].kind = 3;
+        aux->entry[2].emergency.enabled = 1;
+        aux->entry[3].kind = 1;
+        ASSERT_TRUE(CorlinkSim_SetConfig("cam", CORLINK_GET_IPC_AUX_ALARMCFG, 1, aux.get(), sizeof *aux));
+    }
     std::map<std::string, int> m_users;
     CDeviceAlarmPage* m_alarm = nullptr;
     CDeviceExceptionPage* m_exception = nullptr;
@@ -275,6 +302,96 @@ TEST_F(DeviceAlarmPagesTest, ARefusedInputKeepsTheClientsNameAndTheGroupGoesAgai
     EXPECT_EQ(ClientInputName("lobby", 33), "Yard");
 }
 
+QString DeviceName(const char* field, size_t width)
+{
+    return qZelvio::ConvertToUnicode(QByteArray(field, int(strnlen(field, width))).constData(), true);
+}
+
+// The names of an input and of a camera's PIR and wireless alarms: one with
+// a letter the device's code page lacks would be kept as "?" once another
+// entry is chosen and reach the device so with "Save successful.". It is
+// refused at its field, the entry stays shown, nothing is written; two CJK
+// letters are stored as typed.
+TEST_F(DeviceAlarmPagesTest, AnAlarmNameTheDeviceCannotStoreIsRefusedAtItsField)
+{
+    using Ui = const Ui_DeviceWndConfig;
+    struct Case {
+        const char* what;
+        const char* id;
+        const char* address;
+        std::function<QComboBox*(Ui&)> chooser; // the list of entries
+        int shown, other; // the entry edited, another
+        std::function<QLineEdit*(Ui&)> field;
+        std::function<QString()> stored; // the device's name of the entry
+    };
+    const auto input = [] {
+        CORLINK_ALARMINCFG stored {};
+        EXPECT_TRUE(CorlinkSim_GetConfig("lobby", CORLINK_GET_ALARMINCFG, 1, &stored, sizeof stored));
+        return DeviceName(stored.name, sizeof stored.name);
+    };
+    const auto aux = [](bool pir) {
+        auto record = std::make_unique<NET_IPC_AUX_ALARMCFG>();
+        EXPECT_TRUE(
+            CorlinkSim_GetConfig("cam", CORLINK_GET_IPC_AUX_ALARMCFG, 1, record.get(), sizeof *record));
+        const CORLINK_AUX_ALARM_NAMED& alarm
+            = pir ? record->entry[0].pir.alarm : record->entry[1].wireless[1].alarm;
+        return DeviceName(alarm.name, sizeof alarm.name);
+    };
+    const std::vector<Case> cases = {
+        { "input", "lobby", "127.0.0.81", [](Ui& ui) { return ui.m_pcomboBox_AlarmIn; }, 1, 2,
+            [](Ui& ui) { return ui.m_plineEdit_AlarmInName; }, input },
+        { "PIR alarm", "cam", "127.0.0.84", [](Ui& ui) { return ui.m_pcomboBox_AlarmType; }, 0, 2,
+            [](Ui& ui) { return ui.m_plineEdit_AlarmName; }, [aux] { return aux(true); } },
+        { "wireless alarm", "cam", "127.0.0.84", [](Ui& ui) { return ui.m_pcomboBox_AlarmInput; }, 1, 0,
+            [](Ui& ui) { return ui.m_plineEdit_AlarmName; }, [aux] { return aux(false); } },
+    };
+    SeedCameraAlarms();
+    const QString unstorable = QString::fromUtf8("Hall\xC3\xAF");
+    const QString gate = QString::fromUtf8("\xE5\xA4\xA7\xE9\x97\xA8");
+    ASSERT_FALSE(qZelvio::DeviceCanStore(unstorable));
+    const char* const refusal = "Device name contains characters the device cannot store.";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CDeviceConfig> window = Open(c.id, c.address, CDeviceConfig::kRowAlarm);
+        Ui& ui = window->Form();
+        window->show();
+        if (c.chooser(ui) == ui.m_pcomboBox_AlarmInput)
+            ui.m_pcomboBox_AlarmType->setCurrentIndex(1);
+        c.chooser(ui)->setCurrentIndex(c.shown);
+        const QString before = c.stored();
+        QLineEdit* field = c.field(ui);
+        field->setText(unstorable);
+
+        // Choosing another entry: refused, the entry and its text stay.
+        c.chooser(ui)->setCurrentIndex(c.other);
+        EXPECT_EQ(CToolTip::text(), refusal);
+        EXPECT_EQ(c.chooser(ui)->currentIndex(), c.shown);
+        EXPECT_EQ(field->text(), unstorable);
+        CToolTip::HideTipImmediately();
+
+        // Saving, from another row and tab: refused at the field, nothing
+        // written.
+        ui.m_ptabAlarm->setCurrentIndex(ui.m_ptabAlarm->currentIndex() == 0 ? 1 : 0);
+        ui.m_pListWidget->setCurrentRow(CDeviceConfig::kRowException);
+        const std::vector<Log::LogTypeEnum> logs = LogTypes();
+        CorlinkSim_ClearCallLog();
+        window->ClickSaveBtn();
+        EXPECT_EQ(CToolTip::text(), refusal);
+        EXPECT_EQ(ui.m_pListWidget->currentRow(), CDeviceConfig::kRowAlarm);
+        EXPECT_TRUE(field->isVisible());
+        EXPECT_EQ(Writes(CORLINK_SET_ALARMINCFG) + Writes(CORLINK_SET_IPC_AUX_ALARMCFG), 0);
+        EXPECT_EQ(c.stored(), before);
+        EXPECT_EQ(LogTypes(), logs);
+        CToolTip::HideTipImmediately();
+
+        field->setText(gate);
+        c.chooser(ui)->setCurrentIndex(c.other);
+        EXPECT_EQ(c.chooser(ui)->currentIndex(), c.other);
+        window->ClickSaveBtn();
+        EXPECT_EQ(c.stored(), gate);
+    }
+}
+
 TEST_F(DeviceAlarmPagesTest, ADeviceWithoutHolidaysNeverGetsHolidayRecords)
 {
     std::unique_ptr<CDeviceConfig> window = Open("old", "127.0.0.83", CDeviceConfig::kRowAlarm);
@@ -367,22 +484,8 @@ TEST_F(DeviceAlarmPagesTest, EachExceptionTypeKeepsItsActionsAndItsOutputs)
 
 TEST_F(DeviceAlarmPagesTest, ACamerasPirWirelessAndEmergencyAlarmsShowAndSaveTheirOwnFields)
 {
-    ASSERT_TRUE(CorlinkSim_SetAbilityDocument("cam", 10,
-        "<AlarmAbility version=\"2.0\"><channelEntry><channelID>1</channelID><PIRAlarm><enabled opt=\"true,false\"/>"
-        "</PIRAlarm><wirelessAlarm><enabled opt=\"true,false\"/><wirelessAlarmID min=\"1\" max=\"10\"/></wirelessAlarm>"
-        "<CallHelpAlarm><enabled opt=\"true,false\"/></CallHelpAlarm></channelEntry></AlarmAbility>"));
+    SeedCameraAlarms();
     auto aux = std::make_unique<NET_IPC_AUX_ALARMCFG>();
-    memset(aux.get(), 0, sizeof *aux);
-    aux->entry[0].kind = 1;
-    strcpy(aux->entry[0].pir.alarm.name, "Hall PIR");
-    aux->entry[0].pir.alarm.enabled = 1;
-    aux->entry[1].kind = 2;
-    strcpy(aux->entry[1].wireless[0].alarm.name, "Window");
-    strcpy(aux->entry[1].wireless[1].alarm.name, "Door");
-    aux->entry[2].kind = 3;
-    aux->entry[2].emergency.enabled = 1;
-    aux->entry[3].kind = 1;  // a second PIR entry does not count
-    ASSERT_TRUE(CorlinkSim_SetConfig("cam", CORLINK_GET_IPC_AUX_ALARMCFG, 1, aux.get(), sizeof *aux));
 
     std::unique_ptr<CDeviceConfig> window = Open("cam", "127.0.0.84", CDeviceConfig::kRowAlarm);
     const Ui_DeviceWndConfig& ui = window->Form();

@@ -180,6 +180,8 @@ TEST_F(DeviceHolidayTest, TheDialogChecksInOrderAndWritesOnlyItsModesBytes)
         { "50%", "", "", "Holiday name cannot contain the following symbol (')." },
         { "it's", "", "", "Holiday name cannot contain the following symbol (')." },
         { "x33", "", "", "Holiday name is too long." },
+        // A letter the device's code page lacks would reach it as "?".
+        { "Hall\xC3\xAF", "", "", "Device name contains characters the device cannot store." },
         { "Feb", "month 2 30 3 1", "Holiday date error!", "" },
         { "Week", "week 3 5 1 3 1 5", "Holiday date error!", "" },
         { "Order", "day 2014-01-10 2014-01-09", "The start time should be earlier than  end time.", "" },
@@ -199,7 +201,7 @@ TEST_F(DeviceHolidayTest, TheDialogChecksInOrderAndWritesOnlyItsModesBytes)
         // again whatever the field holds.
         if (QString::fromLatin1(c.name) == "x33")
             name->setValidator(nullptr);
-        name->setText(QString::fromLatin1(c.name) == "x33" ? tooLong : QString::fromLatin1(c.name));
+        name->setText(QString::fromLatin1(c.name) == "x33" ? tooLong : QString::fromUtf8(c.name));
         dialog->findChild<QCheckBox*>("m_pChkBoxEnableHoliday")->setChecked(true);
         const QStringList d = QString::fromLatin1(c.dates).split(' ', Qt::SkipEmptyParts);
         auto* mode = dialog->findChild<CComboBox*>("m_pComboBoxMode");

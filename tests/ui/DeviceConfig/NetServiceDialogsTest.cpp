@@ -4,10 +4,12 @@
 #include "DeviceConfig/DeviceConfigFixture.h"
 #include "DeviceConfig/SettingsDialogHarness.h"
 
+#include "DeviceConfig/CRemoteUser.h"
 #include "DeviceConfig/NetService/CBonjourCfg.h"
 #include "DeviceConfig/NetService/CCreateCertificateDlg.h"
 #include "DeviceConfig/NetService/CDDNSSettings.h"
 #include "DeviceConfig/NetService/CDSTSettings.h"
+#include "DeviceConfig/NetService/CEmailUserSettings.h"
 #include "DeviceConfig/NetService/CHTTPSCfg.h"
 #include "DeviceConfig/NetService/CNTPSettings.h"
 #include "DeviceConfig/NetService/CNetAdvanceSettings.h"
@@ -305,6 +307,118 @@ TEST_F(NetServiceDialogsTest, DaylightSavingKeepsWhatItDoesNotShow)
     EXPECT_EQ(after.dstBias, 60);
     EXPECT_EQ(after.begin.minute, 0x5A5A);
     EXPECT_EQ(memcmp(&after, &before, offsetof(CORLINK_ZONEANDDST, dstEnabled)), 0);
+}
+
+// A record's bytes, to see that a refused confirm wrote none of them.
+template <class Dialog, class Record>
+std::function<QByteArray(CSettingsDialog&)> RecordBytes(Record Dialog::*member)
+{
+    return [member](CSettingsDialog& dialog) {
+        const Record& record = static_cast<Dialog&>(dialog).*member;
+        return QByteArray(reinterpret_cast<const char*>(&record), int(sizeof record));
+    };
+}
+
+QString DeviceTextOf(const char* field, size_t width)
+{
+    return qZelvio::ConvertToUnicode(QByteArray(field, int(strnlen(field, width))).constData(), true);
+}
+
+// The device texts that dialogs write through their field table: a letter
+// the device's code page lacks is refused at the field with nothing written
+// (it would reach the device as "?" while the save reported success); two
+// CJK letters are stored as typed.
+TEST_F(NetServiceDialogsTest, ADeviceTextTheDeviceCannotStoreIsRefusedAtItsField)
+{
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<CSettingsDialog>()> make;
+        std::vector<std::pair<const char*, const char*>> typed; // the other fields, valid
+        const char* field;
+        std::function<QByteArray(CSettingsDialog&)> record;
+        std::function<QString(CSettingsDialog&)> stored;
+    };
+    const std::vector<Case> cases = {
+        { "PPPoE user name",
+            [] {
+                auto dialog = std::make_unique<CPPPOESettings>(nullptr);
+                dialog->m_PPPOECfg.enabled = 1;
+                dialog->ShowPPPOEInfo(false);
+                return dialog;
+            },
+            { { "m_plineEdit_Password", "Fake-pass1" }, { "m_plineEdit_ConfirmPassword", "Fake-pass1" } },
+            "m_plineEdit_User", RecordBytes(&CPPPOESettings::m_PPPOECfg),
+            [](CSettingsDialog& d) {
+                const auto& r = static_cast<CPPPOESettings&>(d).m_PPPOECfg;
+                return DeviceTextOf(r.userName, sizeof r.userName);
+            } },
+        { "DDNS user name",
+            [] {
+                auto dialog = std::make_unique<CDDNSSettings>(nullptr);
+                dialog->m_DDNSPara = PatternedRecord<CORLINK_DDNSPARA_V30>();
+                dialog->m_DDNSPara.enabled = 1;
+                dialog->m_DDNSPara.type = 0;
+                dialog->ShowDDNSInfo();
+                return dialog;
+            },
+            { { "m_plineEdit_ServerName", "members.zelvio.sim" } }, "m_plineEdit_UserName",
+            RecordBytes(&CDDNSSettings::m_DDNSPara),
+            [](CSettingsDialog& d) {
+                const auto& ddns = static_cast<CDDNSSettings&>(d);
+                const CORLINK_DDNS_ENTRY& r = ddns.m_DDNSPara.entry[ddns.m_DDNSPara.type % 4];
+                return DeviceTextOf(r.userName, sizeof r.userName);
+            } },
+        { "e-mail receiver name",
+            [] {
+                auto dialog = std::make_unique<CEmailUserSettings>(nullptr);
+                dialog->ShowUserInfo();
+                return dialog;
+            },
+            { { "m_plineEdit_Address", "guard@zelvio.sim" } }, "m_plineEdit_UserName",
+            RecordBytes(&CEmailUserSettings::m_Receiver),
+            [](CSettingsDialog& d) {
+                const auto& r = static_cast<CEmailUserSettings&>(d).m_Receiver;
+                return DeviceTextOf(r.name, sizeof r.name);
+            } },
+        { "device user name",
+            [] {
+                auto dialog = std::make_unique<CRemoteUser>(nullptr);
+                dialog->m_iMode = CRemoteUser::kModeAdd;
+                dialog->m_wDevType = 186;
+                dialog->ShowRemoteUserInfo();
+                return dialog;
+            },
+            { { "m_pPassword", "Fake-pass1" }, { "m_pVerifyPassword", "Fake-pass1" } }, "m_pUserName",
+            RecordBytes(&CRemoteUser::m_struUserInfo),
+            [](CSettingsDialog& d) {
+                const auto& r = static_cast<CRemoteUser&>(d).m_struUserInfo;
+                return DeviceTextOf(r.userName, sizeof r.userName);
+            } },
+    };
+    const QString unstorable = QString::fromUtf8("Hall\xC3\xAF");
+    const QString gate = QString::fromUtf8("\xE5\xA4\xA7\xE9\x97\xA8");
+    ASSERT_FALSE(qZelvio::DeviceCanStore(unstorable));
+    ASSERT_TRUE(qZelvio::DeviceCanStore(gate));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CSettingsDialog> dialog = c.make();
+        for (const auto& typed : c.typed)
+            Field(*dialog, typed.first)->setText(QString::fromUtf8(typed.second));
+        QLineEdit* field = Field(*dialog, c.field);
+        ASSERT_NE(field, nullptr);
+        const QByteArray before = c.record(*dialog);
+        field->setText(unstorable);
+        const SettingsOutcome refused = ConfirmSettings(*dialog);
+        EXPECT_FALSE(refused.accepted);
+        EXPECT_EQ(refused.refusal.text, "Device name contains characters the device cannot store.");
+        EXPECT_EQ(refused.refusal.anchor, field);
+        EXPECT_EQ(c.record(*dialog), before);
+        CToolTip::HideTipImmediately();
+
+        field->setText(gate);
+        EXPECT_TRUE(ConfirmSettings(*dialog).accepted) << CurrentSettingsRefusal().text.toStdString();
+        EXPECT_EQ(c.stored(*dialog), gate);
+    }
 }
 
 TEST_F(NetServiceDialogsTest, PppoeShowsItsAddressMaskedPasswordsAndFollowsTheAutomaticAddress)

@@ -14,6 +14,7 @@
 #include "Dialog/CWarningDlg.h"
 #include "InfoMgr/CapabilitySet/RAID.h"
 #include "Public/CPathComboBox.h"
+#include "Public/GuiHelper.h"
 #include "Public/Table/CTableView.h"
 #include "UiTestSupport.h"
 #include "Widget/CPushButton.h"
@@ -901,6 +902,79 @@ TEST_F(RaidConfigDlgTest, AFreeSlotBeyondTheRecordsByteIsRefusedNotCut)
     form.m_pCreateBtn->click();
     EXPECT_EQ(CurrentSettingsRefusal().text, "Failed to create virtual disk!");
     EXPECT_EQ(CorlinkSim_CallCount("CORLINK_CreateVD"), 0u);
+}
+
+// The names an array or a virtual disk takes on the device: one with a
+// letter the device's code page lacks would name it with "?", and is refused
+// at the field before anything reaches the device; two CJK letters are
+// stored as typed.
+TEST_F(RaidConfigDlgTest, ANameTheDeviceCannotStoreIsRefusedBeforeTheDeviceIsAsked)
+{
+    const QString unstorable = QString::fromUtf8("Hall\xC3\xAF");
+    const QString gate = QString::fromUtf8("\xE5\xA4\xA7\xE9\x97\xA8");
+    ASSERT_FALSE(qZelvio::DeviceCanStore(unstorable));
+    const QString refusal = "Device name contains characters the device cannot store.";
+    CorlinkSim_ResetCallCounts();
+
+    {
+        CArrayQuickConfigDlg quick(m_user, nullptr);
+        ShowSettingsDialog(quick);
+        QLineEdit* name = quick.Form().m_pNameEdit;
+        name->setText(unstorable);
+        const SettingsOutcome outcome = ConfirmSettings(quick);
+        EXPECT_EQ(outcome.refusal.text, refusal);
+        EXPECT_EQ(outcome.refusal.anchor, name);
+        EXPECT_EQ(CorlinkSim_CallCount("CORLINK_RaidFastConfig"), 0u);
+        EXPECT_FALSE(quick.IsRunning());
+    }
+
+    std::unique_ptr<CRaidConfigDlg> dialog = Open(m_user, &m_ability);
+    SettingsRefusal arrayRefusal;
+    AnswerNextModal<CCreateArrayDlg>([&](CCreateArrayDlg* create) {
+        Ui::CCreateArrayDlgClass& form = create->Form();
+        ShowSettingsDialog(*create);
+        form.m_pNameEdit->setText(unstorable);
+        form.m_pDiskList->SetCheckState(0, 0, true);
+        arrayRefusal = ConfirmSettings(*create).refusal;
+        EXPECT_EQ(arrayRefusal.anchor, form.m_pNameEdit);
+        create->reject();
+    });
+    dialog->Form().m_pCreateArrayBtn->click();
+    EXPECT_EQ(arrayRefusal.text, refusal);
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_CreateArray"), 0u);
+
+    auto arrays = std::make_unique<tagCORLINK_ARRAY_LIST>();
+    auto vds = std::make_unique<tagCORLINK_VD_LIST>();
+    arrays->size = sizeof *arrays;
+    vds->size = sizeof *vds;
+    ASSERT_TRUE(CORLINK_GetArrayList(m_user, arrays.get()));
+    ASSERT_TRUE(CORLINK_GetVDList(m_user, vds.get()));
+    auto space = std::make_unique<tagCORLINK_ARRAY_SPACE_ALLOC_INFO>();
+    space->count = 1;
+    space->slot[0] = { 2, 0, {}, 0, 500u << 20 };
+    CCreateVirtualDiskDlg create(m_user, 0, arrays.get(), vds.get(), space.get(), nullptr, nullptr);
+    Ui::CCreateVirtualDiskDlgClass& form = create.Form();
+    ShowSettingsDialog(create);
+    form.m_pVirtualDiskList->setCurrentIndex(form.m_pVirtualDiskList->SetIndex(0, 0));
+    form.m_pNameEdit->setText(unstorable);
+    form.m_pCreateBtn->click();
+    EXPECT_EQ(CurrentSettingsRefusal().text, refusal);
+    EXPECT_EQ(CurrentSettingsRefusal().anchor, form.m_pNameEdit);
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_CreateVD"), 0u);
+    CToolTip::HideTipImmediately();
+    form.m_pNameEdit->setText(gate);
+    form.m_pCreateBtn->click();
+    EXPECT_EQ(Toast(), "Create virtual disk succeed.");
+    ASSERT_TRUE(CORLINK_GetVDList(m_user, vds.get()));
+    bool found = false;
+    for (uint32_t i = 0; i < vds->count && i < sizeof vds->vd / sizeof vds->vd[0]; ++i)
+        found = found
+            || qZelvio::ConvertToUnicode(
+                   QByteArray(vds->vd[i].name, int(strnlen(vds->vd[i].name, sizeof vds->vd[i].name)))
+                       .constData(),
+                   true)
+                == gate;
+    EXPECT_TRUE(found);
 }
 
 TEST_F(RaidConfigDlgTest, CreateVDOpensForTheCurrentArrayAndTheTabReadsItsChanges)

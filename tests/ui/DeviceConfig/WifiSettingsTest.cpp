@@ -547,5 +547,52 @@ TEST_F(WifiSettingsPageTest, TheNetworkPageSavesTheEditAndARefusalKeepsIt)
     EXPECT_EQ(mode.nicMode, 1u);
 }
 
+// With no WPS edit pending the dialog shows the device's own state, read
+// again; an accepted edit not yet saved stays through a reopening, a
+// cancelled one and a change on the device, until the window saves it.
+TEST_F(WifiSettingsPageTest, ReopeningTheDialogKeepsAnAcceptedWpsEdit)
+{
+    std::unique_ptr<CDeviceConfig> window = OpenRow(m_user, CDeviceConfig::kRowNetwork, &m_page);
+    window->show();
+    CORLINK_WPS_PARAM device {};
+    ASSERT_TRUE(CorlinkSim_GetConfig(kEncoder, CORLINK_GET_WPS_CFG, -1, &device, sizeof device));
+    const uint8_t read = device.enabled == 1 ? 0 : 1;
+    device.enabled = read;
+    ASSERT_TRUE(CorlinkSim_SetConfig(kEncoder, CORLINK_GET_WPS_CFG, -1, &device, sizeof device));
+    int shown = -1;
+    const auto look = [&shown](CWifiSettings* dialog) {
+        shown = dialog->m_WPSParam.enabled;
+        dialog->done(0);
+    };
+    AnswerNextModal<CWifiSettings>(look);
+    window->Form().m_pWifiBtn->click();
+    EXPECT_EQ(shown, read);
+    EXPECT_FALSE(m_page->WPS().Differs());
+
+    const uint8_t accepted = read == 1 ? 0 : 1;
+    AnswerNextModal<CWifiSettings>([accepted](CWifiSettings* dialog) {
+        dialog->m_WPSParam.enabled = accepted;
+        dialog->done(1);
+    });
+    window->Form().m_pWifiBtn->click();
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        AnswerNextModal<CWifiSettings>(look);
+        window->Form().m_pWifiBtn->click();
+        EXPECT_EQ(shown, accepted);
+        EXPECT_TRUE(m_page->WPS().Differs());
+        // The device changes meanwhile; the edit still stands.
+        device.reserved[0] = uint8_t(opening + 1);
+        ASSERT_TRUE(CorlinkSim_SetConfig(kEncoder, CORLINK_GET_WPS_CFG, -1, &device, sizeof device));
+    }
+
+    WarningAnswers answers;
+    window->SetDeviceInfo();
+    window->SaveDeviceInfo();
+    ASSERT_TRUE(CorlinkSim_GetConfig(kEncoder, CORLINK_GET_WPS_CFG, -1, &device, sizeof device));
+    EXPECT_EQ(device.enabled, accepted);
+    EXPECT_FALSE(m_page->WPS().Differs());
+}
+
 }  // namespace
 }  // namespace ZelvioTest

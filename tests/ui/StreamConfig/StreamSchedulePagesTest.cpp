@@ -584,6 +584,37 @@ TEST_F(StreamSchedulePagesTest, TheDisplayPageRefusesANameTheDeviceCannotStore)
               german);
 }
 
+// The text lines are burnt in the same way: a line with a letter the device
+// lacks is refused at the table and nothing is written; two CJK letters are
+// stored as typed.
+TEST_F(StreamSchedulePagesTest, TheDisplayPageRefusesATextLineTheDeviceCannotStore)
+{
+    const auto before = Stored<CORLINK_SHOWSTRING_V30>("dvr", 1030, Channel(m_cams[0]));
+    Open(m_cams[0], CStreamConfig::PageDisplay);
+    StopPreview();
+    const QString unstorable = QString::fromUtf8("Hall\xC3\xAF");
+    ASSERT_FALSE(qZelvio::DeviceCanStore(unstorable));
+    ui->m_ptableWidgetString->SetText(3, 0, unstorable);
+    CorlinkSim_ClearCallLog();
+    ui->m_pbtnDisplaySave->click();
+    EXPECT_EQ(CToolTip::text(), "Device name contains characters the device cannot store.");
+    for (const CorlinkSim_Call& call : CorlinkSim_CallLog())
+        EXPECT_TRUE(call.command != 1003u && call.command != 1031u) << "written: " << call.command;
+    const auto kept = Stored<CORLINK_SHOWSTRING_V30>("dvr", 1030, Channel(m_cams[0]));
+    EXPECT_EQ(memcmp(&kept, &before, sizeof kept), 0);
+    EXPECT_EQ(OperationLogs(), "");
+    CToolTip::HideTipImmediately();
+
+    const QString gate = QString::fromUtf8("\xE5\xA4\xA7\xE9\x97\xA8");
+    ui->m_ptableWidgetString->SetText(3, 0, gate);
+    ui->m_pbtnDisplaySave->click();
+    EXPECT_EQ(Toast(), "Save successful.");
+    const auto line = Stored<CORLINK_SHOWSTRING_V30>("dvr", 1030, Channel(m_cams[0])).line[3];
+    EXPECT_EQ(qZelvio::ConvertToUnicode(
+                  QByteArray(line.text, int(strnlen(line.text, sizeof line.text))).constData(), true),
+        gate);
+}
+
 TEST_F(StreamSchedulePagesTest, AnUnreadableTextRecordIsNotWrittenAndARefusedOneNamesTheCamera)
 {
     ASSERT_TRUE(CorlinkSim_FailCommand("dvr", 1030, 23));

@@ -1,6 +1,7 @@
 #include "CSettingsDialog.h"
 
 #include "CBusinessInterfaceMgr.h"
+#include "Public/GuiHelper.h"
 #include "Public/Table/CTableView.h"
 #include "ToolTip/CToolTip.h"
 
@@ -50,7 +51,13 @@ void CSettingsDialog::FillFields()
 
 bool CSettingsDialog::CheckFields()
 {
-    return CheckFields(m_checks);
+    if (!CheckFields(m_checks))
+        return false;
+    // A letter the device's code page lacks would reach it as "?" while the
+    // save reports success.
+    if (const SettingsField* field = m_record ? FirstUnstorableText(*m_record, m_fields) : nullptr)
+        return Refuse(field->widget, qZelvio::DeviceCannotStoreMessage());
+    return true;
 }
 
 bool CSettingsDialog::CheckFields(const SettingsCheckTable& checks)

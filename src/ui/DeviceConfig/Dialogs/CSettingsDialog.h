@@ -99,7 +99,8 @@ protected:
 
     // The bound record into the field table's controls.
     void FillFields();
-    // Runs the check table; the first failure is refused. True when all hold.
+    // Runs the check table, then refuses a changed device text of the field
+    // table that the device cannot store. True when all hold.
     bool CheckFields();
     // The same over another table (a second action's own rules).
     bool CheckFields(const SettingsCheckTable& checks);

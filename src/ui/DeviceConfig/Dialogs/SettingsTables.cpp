@@ -1,5 +1,7 @@
 #include "SettingsTables.h"
 
+#include "Public/GuiHelper.h"
+
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QCoreApplication>
@@ -197,6 +199,21 @@ uint32_t TypedPort(const QString& text)
     bool ok = false;
     const uint port = text.trimmed().toUInt(&ok, 10);
     return ok && port <= 0xFFFF ? port : 0;
+}
+
+const SettingsField* FirstUnstorableText(const RecordView& record, const SettingsFieldTable& fields)
+{
+    for (const SettingsField& field : fields) {
+        const auto* edit = qobject_cast<const QLineEdit*>(field.widget);
+        if (!edit || field.codec != RecordCodec::Device
+            || (field.kind != FieldKind::Text && field.kind != FieldKind::TrimmedText))
+            continue;
+        const QString text = field.kind == FieldKind::Text ? edit->text() : edit->text().trimmed();
+        // What the device sent back is what it holds, whatever it reads as.
+        if (text != record.Text(field.offset, field.width, field.codec) && !qZelvio::DeviceCanStore(text))
+            return &field;
+    }
+    return nullptr;
 }
 
 QString FitRecordText(const QString& text, size_t maxBytes, RecordCodec codec)

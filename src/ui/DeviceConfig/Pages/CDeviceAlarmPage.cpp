@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include <cstring>
@@ -364,8 +365,41 @@ void CDeviceAlarmPage::StoreOutput()
         m_state.alarmOut.Edited(m_uCurrentOut).delay = delay->currentData().toUInt();
 }
 
+bool CDeviceAlarmPage::NameStorable(QLineEdit* field, const QString& text)
+{
+    if (qZelvio::DeviceCanStore(text))
+        return true;
+    m_window.ShowBadField(CDeviceConfig::kRowAlarm, field, qZelvio::DeviceCannotStoreMessage());
+    return false;
+}
+
+bool CDeviceAlarmPage::InputNameStorable()
+{
+    QLineEdit* name = m_ui.m_plineEdit_AlarmInName;
+    return m_uCurrentIn >= unsigned(kInputs) || m_ui.m_pcomboBox_AlarmIn->count() == 0
+        || NameStorable(name, name->text().trimmed());
+}
+
+bool CDeviceAlarmPage::AuxNameStorable()
+{
+    // Only the PIR and the wireless alarms keep a name.
+    if (!HasAuxAlarms() || (m_iCurrentAuxKind != kPir && m_iCurrentAuxKind != kWireless)
+        || !AuxEntry(m_iCurrentAuxKind))
+        return true;
+    QLineEdit* name = m_ui.m_plineEdit_AlarmName;
+    return NameStorable(name, name->text());
+}
+
 void CDeviceAlarmPage::GetAlarmIn(int row)
 {
+    // A name the device cannot store would be kept as "?": the input stays
+    // shown, its name refused, until it is mended.
+    if (row >= 0 && !InputNameStorable()) {
+        QComboBox* inputs = m_ui.m_pcomboBox_AlarmIn;
+        const QSignalBlocker blocker(inputs);
+        inputs->setCurrentIndex(inputs->findData(m_uCurrentIn));
+        return;
+    }
     StoreInput();
     if (row < 0)
         return;
@@ -464,6 +498,13 @@ void CDeviceAlarmPage::SetAuxAlarmSingle()
 
 void CDeviceAlarmPage::OnAlarmTypeChanged(int row)
 {
+    // As for the inputs: the alarm stays shown, its name refused.
+    if (row >= 0 && !AuxNameStorable()) {
+        QComboBox* kinds = m_ui.m_pcomboBox_AlarmType;
+        const QSignalBlocker blocker(kinds);
+        kinds->setCurrentIndex(kinds->findData(m_iCurrentAuxKind));
+        return;
+    }
     SetAuxAlarmSingle();
     m_iCurrentAuxKind = row >= 0 ? m_ui.m_pcomboBox_AlarmType->itemData(row).toInt() : kPir;
     ShowAuxAlarmSingle();
@@ -473,6 +514,12 @@ void CDeviceAlarmPage::OnWirelessChanged(int row)
 {
     if (!AuxEntry(kWireless) || row < 0)
         return;
+    if (!AuxNameStorable()) {
+        QComboBox* alarms = m_ui.m_pcomboBox_AlarmInput;
+        const QSignalBlocker blocker(alarms);
+        alarms->setCurrentIndex(alarms->findData(m_iCurrentWireless));
+        return;
+    }
     StoreWireless();
     m_iCurrentWireless = m_ui.m_pcomboBox_AlarmInput->itemData(row).toInt();
     ShowAuxAlarmSingle();

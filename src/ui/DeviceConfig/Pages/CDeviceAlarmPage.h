@@ -10,6 +10,7 @@
 #include <memory>
 
 class QComboBox;
+class QLineEdit;
 class ScheduleWidget;
 
 // The Alarm row: the device's and its IP cameras' alarm inputs (name,
@@ -32,6 +33,7 @@ public:
     void FirstSelection() override;
     void Store() override { SetDeviceInfo_Alarm(); }
     void Save() override { SaveDeviceInfo_Alarm(); }
+    bool Check() override { return InputNameStorable() && AuxNameStorable(); }
     bool HasPendingChanges() const override;
 
     int GetDeviceConfig_Alarm();
@@ -74,6 +76,11 @@ private:
     bool HasAuxAlarms() const;
     QString IpAddressOf(int ipDevice) const;
     void StoreInput();
+    // The shown input's and camera alarm's names, refused at their field
+    // when the device cannot store them.
+    bool InputNameStorable();
+    bool AuxNameStorable();
+    bool NameStorable(QLineEdit* field, const QString& text);
     void StoreOutput();
     void StoreWireless();
     CORLINK_AUX_ALARM_ENTRY* AuxEntry(int kind);

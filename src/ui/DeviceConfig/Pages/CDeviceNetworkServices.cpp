@@ -133,8 +133,10 @@ void CDeviceNetworkPage::ShowWifiSettingsDlg()
     const Zelvio::CDeviceCfgBusiness business;
     CORLINK_PIN_PARAM pin {};
     business.GetDevicePin(m_state.userId, &pin);
-    // Its loaded copy stays as the load left it, so the next save sends it.
-    business.GetWPSEnableCfg(m_state.userId, &m_wps.Edited());
+    // As for DDNS: the device's state, read again, only while the page holds
+    // no edit of it, so that an accepted edit not yet saved stays.
+    if (!m_wps.Differs() && business.GetWPSEnableCfg(m_state.userId, &m_wps.Edited()) == 0)
+        m_wps.Commit();
     CWifiSettings dialog(&m_window);
     OpenSettingsDialog(
         dialog, CDeviceConfig::tr("Wi-Fi Settings"),

@@ -57,6 +57,11 @@ void CArrayQuickConfigDlg::OnOK()
         Refuse(m_pUi->m_pNameEdit, tr("Name cannot be empty."));
         return;
     }
+    // A letter the device's code page lacks would name the array with "?".
+    if (!qZelvio::DeviceCanStore(trimmed)) {
+        Refuse(m_pUi->m_pNameEdit, qZelvio::DeviceCannotStoreMessage());
+        return;
+    }
     const std::string name = qZelvio::ConvertFromUnicodeQString(trimmed, true);
     char buffer[128] = {};
     memcpy(buffer, name.data(), std::min(name.size(), sizeof buffer));

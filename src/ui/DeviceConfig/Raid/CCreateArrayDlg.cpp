@@ -131,6 +131,11 @@ void CCreateArrayDlg::OnOK()
         Refuse(ui.m_pNameEdit, tr("Name cannot be empty."));
         return;
     }
+    // A letter the device's code page lacks would name the array with "?".
+    if (!qZelvio::DeviceCanStore(ui.m_pNameEdit->text().trimmed())) {
+        Refuse(ui.m_pNameEdit, qZelvio::DeviceCannotStoreMessage());
+        return;
+    }
     GetOperArrayInfo();
     if (!CORLINK_CreateArray(m_iUserId, &m_operArray)) {
         ReportSdkFailure(this, tr("Failed to quick create array."));

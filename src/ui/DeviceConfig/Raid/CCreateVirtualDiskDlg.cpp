@@ -158,6 +158,11 @@ void CCreateVirtualDiskDlg::OnCreate()
         Refuse(ui.m_pNameEdit, tr("Name cannot be empty."));
         return;
     }
+    // A letter the device's code page lacks would name the disk with "?".
+    if (!qZelvio::DeviceCanStore(name)) {
+        Refuse(ui.m_pNameEdit, qZelvio::DeviceCannotStoreMessage());
+        return;
+    }
     const QString capacity = ui.m_pCapacityEdit->text().trimmed();
     if (capacity.isEmpty()) {
         Refuse(ui.m_pCapacityEdit, tr("Capacity cannot be empty."));
