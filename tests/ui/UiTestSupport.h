@@ -611,16 +611,41 @@ inline void CheckCell(const QAbstractItemView& view, const QModelIndex& index, Q
     const bool scrolls = view.horizontalScrollBar() && view.horizontalScrollBar()->isVisible();
     const int right = scrolls ? textRect.right() : qMin(textRect.right(), view.viewport()->width() - 1);
     const int room = right - textRect.left() + 1 - 2 * margin;
+    // So does its bottom edge (a list of tiles lower than its tiles).
+    const bool scrollsDown = view.verticalScrollBar() && view.verticalScrollBar()->isVisible();
+    const int bottom = scrollsDown ? textRect.bottom() : qMin(textRect.bottom(), view.viewport()->height() - 1);
+    const int high = bottom - textRect.top() + 1;
     const int wide = LongestLineF(option.font, text);
     int needed = wide;
     if (option.features & QStyleOptionViewItem::WrapText) {
         // Wrapped at word boundaries: each line within the width, all lines
         // within the height.
         const QSize wrapped = WrappedSize(option.font, text, room);
-        if (wrapped.width() <= room && wrapped.height() <= textRect.height())
+        if (wrapped.width() <= room && wrapped.height() <= high)
             return;
-        needed = wrapped.width() <= room ? wrapped.height() : wrapped.width();
+        if (wrapped.width() > room || wrapped.height() > textRect.height()) {
+            needed = wrapped.width() <= room ? wrapped.height() : wrapped.width();
+        } else {
+            cut << QStringLiteral("cell (%1, %2) of %3 %4 \"%5\" needs %6 px of height, has %7 above the view's "
+                                  "bottom edge")
+                       .arg(index.row())
+                       .arg(index.column())
+                       .arg(QLatin1String(view.metaObject()->className()), view.objectName(), text)
+                       .arg(wrapped.height())
+                       .arg(high);
+            return;
+        }
     } else if (needed <= room && !Elided(text)) {
+        const int tall = qCeil(QFontMetricsF(option.font).height());
+        if (bottom == textRect.bottom() || tall <= high)
+            return;
+        cut << QStringLiteral("cell (%1, %2) of %3 %4 \"%5\" needs %6 px of height, has %7 above the view's "
+                              "bottom edge")
+                   .arg(index.row())
+                   .arg(index.column())
+                   .arg(QLatin1String(view.metaObject()->className()), view.objectName(), text)
+                   .arg(tall)
+                   .arg(high);
         return;
     }
     const int spare = columns.Except(index.column());

@@ -7,6 +7,8 @@
 #include "Public/CSingleton.h"
 
 #include <QCoreApplication>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 using Type = qZelvio::struFrameTypeData;
 
@@ -86,8 +88,27 @@ CControlPanelFrame::CControlPanelFrame(QWidget* parent)
     // The form's list spacing is 7: an icon list paints no item taller than
     // its height less twice the spacing, and a tile of the grid (two lines of
     // the client's font under the icon) needs all 116 of its rows.
-    m_ui->setupUi(this);
+    // The form scrolls in the page: above the open alarm list the page may
+    // be lower than the tiles and the tip strip need, and a squeezed list
+    // would cut its tiles' second line.
+    auto* form = new QWidget;
+    m_ui->setupUi(form);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(form);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
     CreateItems();
+    // A list of tiles keeps the height of its row of tiles; the empty third
+    // list asks for none and gives its height up first.
+    for (CListWidget* list : {m_ui->pOperationLWidget, m_ui->pManagementLWidget, m_ui->pConfigLWidget}) {
+        if (list->count() > 0)
+            list->setMinimumHeight(list->maximumHeight());
+        else
+            list->setSizePolicy(list->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+    }
     for (CListWidget* list : {m_ui->pOperationLWidget, m_ui->pManagementLWidget, m_ui->pConfigLWidget}) {
         connect(list, &QListWidget::itemClicked, this, &CControlPanelFrame::ItemClicked);
         connect(list, &CListWidget::LeaveWidget, this, &CControlPanelFrame::OnLeveWidget);

@@ -238,9 +238,12 @@ void CDeviceConfig::InitialSearchControls()
                    { QT_TR_NOOP("Start Time"), 140, kTimeSample }, { QT_TR_NOOP("Size"), 80 },
                    { QT_TR_NOOP("View"), 60 } },
                true, true);
-    // Every file's status and play column stays in sight: the window grows.
+    // Every file's status and play column stays in sight: the window grows,
+    // once, as the files of a device are named alike. The pictures' columns
+    // scroll sideways: their names differ in length, and asking the window
+    // for them widened it at every search that brought a longer one, and it
+    // never narrowed.
     m_ui->m_pFileTableView->SetColumnsInSight(true);
-    m_ui->m_pSnapshotFileList->SetColumnsInSight(true);
 
     Fill(m_ui->m_pQueryModecomboBox,
          { { tr("All"), 0 }, { tr("By Type"), 1 }, { tr("By Time"), 2 }, { tr("By Type and Time"), 3 } });

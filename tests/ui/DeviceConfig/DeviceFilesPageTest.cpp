@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace ZelvioTest {
 namespace {
@@ -422,6 +424,36 @@ TEST_F(DeviceFilesPageTest, TwelveHundredPicturesArriveInPagesOfFiveHundred)
     }
     EXPECT_TRUE(WaitForUi([&] { return DeviceParamLogs().size() == logs + 3; }, 3000));
     EXPECT_EQ(QString::fromLocal8Bit(DeviceParamLogs().front().Content), "Remote SnapshotFile Query");
+}
+
+// The pictures' columns scroll sideways for what the window cannot show:
+// picture searches one after another, each bringing a longer name, leave the
+// window as wide as the file search left it (the files of a device are named
+// alike, their columns stay in sight).
+TEST_F(DeviceFilesPageTest, PictureSearchesLeaveTheWindowItsWidthAndTheTableScrolls)
+{
+    Open();
+    m_window->show();
+    QCoreApplication::processEvents();
+    SearchFiles();
+    ASSERT_EQ(Files()->GetRowCount(), 120);
+    QCoreApplication::processEvents();
+    const int width = m_window->width();
+    Ui().m_pSnapshotFileRadio->click();
+    QCoreApplication::processEvents();
+    std::vector<int> widths;
+    for (int search = 1; search <= 4; ++search) {
+        CorlinkSim_Picture picture = Picture(search);
+        picture.name = std::string(16 * search, 'P');
+        ASSERT_TRUE(CorlinkSim_AddPicture("rec", picture));
+        SearchPictures();
+        ASSERT_EQ(Pictures()->GetRowCount(), search);
+        QCoreApplication::processEvents();
+        widths.push_back(m_window->width());
+    }
+    EXPECT_EQ(widths, std::vector<int>(4, width));
+    EXPECT_GT(Pictures()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(Pictures()->GetText(3, 1), QString(64, 'P'));
 }
 
 TEST_F(DeviceFilesPageTest, NoPicturesOrACancelledSearchSaySo)

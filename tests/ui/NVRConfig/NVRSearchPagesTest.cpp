@@ -24,12 +24,15 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace ZelvioTest {
 namespace {
@@ -414,6 +417,35 @@ TEST_F(NVRSearchPagesTest, OneHundredAndTwentyEntriesArriveInPagesAndBySmartType
     Run(page.SearchThread(), [&page] { page.QueryRemoteLog(); });
     EXPECT_EQ(CorlinkSim_CallCount("CORLINK_FindDVRLog_V30"), 2u);
     EXPECT_EQ(table->GetRowCount(), 1);
+}
+
+// The log's columns scroll sideways for what the window cannot show: they
+// do not take the window to its screen's width as it opens, and searches one
+// after another, each bringing a longer description and remote host, leave
+// the window as wide as it opened.
+TEST_F(NVRSearchPagesTest, LogSearchesLeaveTheWindowItsWidthAndTheTableScrolls)
+{
+    for (int i = 0; i < 20; ++i)
+        CorlinkSim_AddLogEntry("central", Entry(Today(1) + 60 * i, 3, 0x70, std::to_string(i)));
+    CNVRLogPage& page = OpenRow<CNVRLogPage>(CNVRConfig::kRowLog);
+    m_window->show();
+    ASSERT_TRUE(WaitForUi([this] { return m_window->isVisible(); }));
+    QCoreApplication::processEvents();
+    const int width = m_window->width();
+    EXPECT_LT(width, m_window->screen()->availableGeometry().width());
+    CTableView* table = Ui().m_pLogTreeView;
+    std::vector<int> widths;
+    for (int search = 1; search <= 4; ++search) {
+        CorlinkSim_LogEntry longer = Entry(Today(2) + search, 3, 0x70, std::string(60 * search, 'x'));
+        longer.remoteHost = std::string(8 * search, 'h');
+        CorlinkSim_AddLogEntry("central", longer);
+        Run(page.SearchThread(), [&page] { page.QueryRemoteLog(); });
+        ASSERT_EQ(table->GetRowCount(), 20 + search);
+        QCoreApplication::processEvents();
+        widths.push_back(m_window->width());
+    }
+    EXPECT_EQ(widths, std::vector<int>(4, width));
+    EXPECT_GT(table->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(NVRSearchPagesTest, ALogRefusalAsksAModalBoxAndNothingFoundIsANotice)

@@ -2,7 +2,7 @@
 // of logs: opened from its tile, the operation logs searched, backed up to a
 // file and that file opened again from the title bar; and an operator, who
 // finds only his own logs; and the page above the open alarm list, which
-// ends where the panel begins.
+// ends where the panel begins, and the control panel there, its labels whole.
 #include "AppTestSupport.h"
 #include "ClientSteps.h"
 #include "UiTestSupport.h"
@@ -31,6 +31,8 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace ZelvioTest;
 
@@ -580,4 +582,81 @@ TEST_F(AlarmStripClientTest, ThePageAboveTheOpenAlarmListEndsWhereThePanelBegins
     EXPECT_EQ(seen[1].pageBottom - seen[2].pageBottom, 90) << "the taller panel took its room from the page";
     // Closed, the list gives its room back: the page ends above the strip.
     EXPECT_EQ(closedPageBottom, pageBottomBefore + kTaller);
+}
+
+// The control panel above the open alarm list gets less height: each tile's
+// label shows whole, its second line too, in the first start's window and in
+// the window at its least height.
+TEST_F(AlarmStripClientTest, TheControlPanelsLabelsShowWholeAboveTheOpenAlarmList)
+{
+    LogSiteBusiness business("admin");
+    enum Stage { Waiting, Panel, Opened, Least, Done };
+    ClientStages<Stage> stages(Waiting);
+    struct Seen {
+        int windowHeight = 0;
+        int panelHeight = 0;
+        QStringList cut;
+        bool scrolls = false;
+    };
+    std::vector<Seen> seen;
+
+    EXPECT_EQ(RunClient(
+                  business, 20,
+                  [&]() {
+                      CMainWindow* window = PassWindow(stages, Waiting, Done);
+                      if (!window)
+                          return;
+                      auto* panel = window->findChild<CControlPanelFrame*>();
+                      const bool settled = stages.Stood(300);
+                      auto look = [&]() {
+                          const QScrollBar* bar = panel->findChild<QScrollArea*>()->verticalScrollBar();
+                          seen.push_back({ window->height(), panel->height(), CutTexts(*panel),
+                                           bar->isVisible() && bar->maximum() > 0 });
+                      };
+                      switch (stages.Current()) {
+                      case Waiting:
+                          if (QApplication::activeModalWidget())
+                              return;
+                          window->resize(1024, 768);
+                          Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(
+                              qZelvio::struFrameTypeData::ControlPanel);
+                          stages.Next(Panel);
+                          return;
+                      case Panel:
+                          if (!panel || !panel->isVisible() || !settled)
+                              return;
+                          ClickSoon(ShowHideList(window));
+                          stages.Next(Opened);
+                          return;
+                      case Opened:
+                          if (!window->AlarmPanel()->IsRaise() || !settled)
+                              return;
+                          look();
+                          Keep(Grab(*window), QStringLiteral("cp-alarm-list.png"));
+                          window->resize(window->width(), 1);
+                          stages.Next(Least);
+                          return;
+                      case Least:
+                          if (!settled)
+                              return;
+                          look();
+                          stages.Finish(Done, window);
+                          return;
+                      case Done:
+                          return;
+                      }
+                  },
+                  {}, PageDialog),
+              0);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].windowHeight, 768);
+    EXPECT_LT(seen[1].windowHeight, 768);
+    // The first start's window shows the tiles and the tip strip without
+    // scrolling; lower, the page scrolls to them.
+    EXPECT_FALSE(seen[0].scrolls);
+    EXPECT_TRUE(seen[1].scrolls);
+    for (const Seen& one : seen) {
+        SCOPED_TRACE(QString("window %1 high, panel %2").arg(one.windowHeight).arg(one.panelHeight).toStdString());
+        EXPECT_TRUE(one.cut.isEmpty()) << one.cut.join("\n").toStdString();
+    }
 }

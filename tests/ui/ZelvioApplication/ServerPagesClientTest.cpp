@@ -325,6 +325,7 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
     bool logLaidOut = false;
     QRect logFrame;
     QRect logScreen;
+    int widthBeforeLog = -1;
     int disks = 0;
     bool played = false;
     CRemotePlayWnd* player = nullptr;
@@ -421,6 +422,7 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
                           Keep(XScreen().copy(player->frameGeometry()), QStringLiteral("nvr-files-player.png"));
                           player->OnStopPlay();
                           player->close();
+                          widthBeforeLog = config->frameGeometry().width();
                           config->Form().m_pListWidget->setCurrentRow(CNVRConfig::kRowLog);
                           ClickSoon(config->Form().m_pLogSearchBtn);
                           stages.Next(Log);
@@ -430,17 +432,13 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
                           if (!config || config->Form().m_pLogTreeView->GetRowCount() == 0
                               || config->findChild<CProgress*>())
                               return;
-                          // The window grows to the widened columns once laid out
-                          // and resized, which takes its time on a busy machine:
-                          // up to five seconds.
+                          // Time for a window that would grow to the widened
+                          // columns to be laid out and resized on a busy machine.
                           if (!logLaidOut) {
                               logLaidOut = true;
                               stages.Restart();
                           }
-                          if (!stages.Stood(config->frameGeometry().width()
-                                                    >= config->screen()->availableGeometry().width()
-                                                ? 300
-                                                : 5000))
+                          if (!stages.Stood(1000))
                               return;
                           logs = config->Form().m_pLogTreeView->GetRowCount();
                           logFrame = config->frameGeometry();
@@ -512,9 +510,10 @@ TEST_F(ServerPagesClientTest, TheDemoNVRsConfigurationWindowShowsItsStatusAndSav
     EXPECT_TRUE(played);
     // The demo NVR's six entries.
     EXPECT_EQ(logs, 6);
-    // The log's columns need more than the screen: the window takes all of
-    // its width, and no more.
-    EXPECT_EQ(logFrame.width(), logScreen.width());
+    // The log's columns need more than the window: they scroll, and the
+    // window keeps its width.
+    EXPECT_EQ(logFrame.width(), widthBeforeLog);
+    EXPECT_LT(logFrame.width(), logScreen.width());
     EXPECT_TRUE(logScreen.contains(logFrame)) << logFrame.x() << " " << logFrame.width();
     EXPECT_EQ(disks, 4);
 }

@@ -145,10 +145,10 @@ CNVRLogPage::CNVRLogPage(const Context& context) : CNVRConfigPage(context)
         CNVRConfig::tr("Remote Host Address"), CNVRConfig::tr("Channel Name"), CNVRConfig::tr("Description") });
     // A column narrower than a time in the shown font widens to it.
     table->SetColumnWidths({ 80, 120, 80, 120, 80, 80, 80, 80, 480 }, { {}, QStringLiteral(" 0000-00-00 00:00:00 ") });
-    // Rows with a type or name wider than any before widen its column, and
-    // the window grows to show the columns as far as its screen lets it.
+    // Rows with a type or name wider than any before widen its column; the
+    // columns scroll sideways: asking the window for them widened it at every
+    // search that brought a longer text, and it never narrowed.
     table->SetColumnsFollowRows(true);
-    table->SetColumnsInSight(true);
     table->SetOpenMouseState(true);
     table->setUniformRowHeights(true);
 
