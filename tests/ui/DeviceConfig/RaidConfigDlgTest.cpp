@@ -179,6 +179,16 @@ protected:
         return dialog;
     }
     static void ShowTab(CRaidConfigDlg& dialog, int tab) { dialog.Form().m_pRaidConfigTableWgt->setCurrentIndex(tab); }
+    // The device's arrays and virtual disks, as its dialogs are handed them.
+    void ReadLists(std::unique_ptr<tagCORLINK_ARRAY_LIST>& arrays, std::unique_ptr<tagCORLINK_VD_LIST>& vds) const
+    {
+        arrays = std::make_unique<tagCORLINK_ARRAY_LIST>();
+        vds = std::make_unique<tagCORLINK_VD_LIST>();
+        arrays->size = sizeof *arrays;
+        vds->size = sizeof *vds;
+        ASSERT_TRUE(CORLINK_GetArrayList(m_user, arrays.get()));
+        ASSERT_TRUE(CORLINK_GetVDList(m_user, vds.get()));
+    }
 
     Zelvio::RAID m_ability { kRaidAbility };
     int m_user = -1;
@@ -825,12 +835,9 @@ TEST_F(RaidConfigDlgTest, QuickConfigOpensFromThePhysicalDiskTabAndItsNewArraySh
 
 TEST_F(RaidConfigDlgTest, VirtualDisksTakeTheChosenFreeSlotAndLeaveAfterAQuestion)
 {
-    auto arrays = std::make_unique<tagCORLINK_ARRAY_LIST>();
-    auto vds = std::make_unique<tagCORLINK_VD_LIST>();
-    arrays->size = sizeof *arrays;
-    vds->size = sizeof *vds;
-    ASSERT_TRUE(CORLINK_GetArrayList(m_user, arrays.get()));
-    ASSERT_TRUE(CORLINK_GetVDList(m_user, vds.get()));
+    std::unique_ptr<tagCORLINK_ARRAY_LIST> arrays;
+    std::unique_ptr<tagCORLINK_VD_LIST> vds;
+    ASSERT_NO_FATAL_FAILURE(ReadLists(arrays, vds));
     // A stretch under a gigabyte between the first disk and the free room.
     auto space = std::make_unique<tagCORLINK_ARRAY_SPACE_ALLOC_INFO>();
     space->count = 3;
@@ -943,12 +950,9 @@ TEST_F(RaidConfigDlgTest, ANameTheDeviceCannotStoreIsRefusedBeforeTheDeviceIsAsk
     EXPECT_EQ(arrayRefusal.text, refusal);
     EXPECT_EQ(CorlinkSim_CallCount("CORLINK_CreateArray"), 0u);
 
-    auto arrays = std::make_unique<tagCORLINK_ARRAY_LIST>();
-    auto vds = std::make_unique<tagCORLINK_VD_LIST>();
-    arrays->size = sizeof *arrays;
-    vds->size = sizeof *vds;
-    ASSERT_TRUE(CORLINK_GetArrayList(m_user, arrays.get()));
-    ASSERT_TRUE(CORLINK_GetVDList(m_user, vds.get()));
+    std::unique_ptr<tagCORLINK_ARRAY_LIST> arrays;
+    std::unique_ptr<tagCORLINK_VD_LIST> vds;
+    ASSERT_NO_FATAL_FAILURE(ReadLists(arrays, vds));
     auto space = std::make_unique<tagCORLINK_ARRAY_SPACE_ALLOC_INFO>();
     space->count = 1;
     space->slot[0] = { 2, 0, {}, 0, 500u << 20 };

@@ -474,6 +474,17 @@ BottomSeen SeeBottom(CMainWindow* window, CLocalLogWidget* page, CTableView* tab
     return seen;
 }
 
+// Once the start's dialogs are gone, the window at size with the control
+// panel shown; false while a dialog is still up.
+bool ShowControlPanelAt(CMainWindow* window, const QSize& size)
+{
+    if (QApplication::activeModalWidget())
+        return false;
+    window->resize(size);
+    Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(qZelvio::struFrameTypeData::ControlPanel);
+    return true;
+}
+
 QAbstractButton* ShowHideList(CMainWindow* window)
 {
     return window->AlarmPanel()->findChild<QAbstractButton*>(QStringLiteral("btnShowHideContent"));
@@ -511,13 +522,9 @@ TEST_F(AlarmStripClientTest, ThePageAboveTheOpenAlarmListEndsWhereThePanelBegins
                       const bool settled = stages.Stood(300);
                       switch (stages.Current()) {
                       case Waiting:
-                          if (QApplication::activeModalWidget())
-                              return;
                           // Fewer rows fit than the search finds.
-                          window->resize(1024, 600);
-                          Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(
-                              qZelvio::struFrameTypeData::ControlPanel);
-                          stages.Next(Panel);
+                          if (ShowControlPanelAt(window, QSize(1024, 600)))
+                              stages.Next(Panel);
                           return;
                       case Panel:
                           if (ClickTile(window, qZelvio::struFrameTypeData::LocalLogSearch))
@@ -615,12 +622,8 @@ TEST_F(AlarmStripClientTest, TheControlPanelsLabelsShowWholeAboveTheOpenAlarmLis
                       };
                       switch (stages.Current()) {
                       case Waiting:
-                          if (QApplication::activeModalWidget())
-                              return;
-                          window->resize(1024, 768);
-                          Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(
-                              qZelvio::struFrameTypeData::ControlPanel);
-                          stages.Next(Panel);
+                          if (ShowControlPanelAt(window, QSize(1024, 768)))
+                              stages.Next(Panel);
                           return;
                       case Panel:
                           if (!panel || !panel->isVisible() || !settled)
