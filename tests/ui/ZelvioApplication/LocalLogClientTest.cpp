@@ -138,12 +138,15 @@ CMainWindow* PassWindow(ClientStages<Stage>& stages, Stage waiting, Stage done)
     return window;
 }
 
-// The maximised window shows the page once no dialog is up.
-bool ShowPage(CMainWindow* window, int pageType)
+// The window, maximised or at size, shows the page once no dialog is up.
+bool ShowPage(CMainWindow* window, int pageType, const QSize& size = QSize())
 {
     if (QApplication::activeModalWidget())
         return false;
-    window->showMaximized();
+    if (size.isValid())
+        window->resize(size);
+    else
+        window->showMaximized();
     Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(pageType);
     return true;
 }
@@ -474,17 +477,6 @@ BottomSeen SeeBottom(CMainWindow* window, CLocalLogWidget* page, CTableView* tab
     return seen;
 }
 
-// Once the start's dialogs are gone, the window at size with the control
-// panel shown; false while a dialog is still up.
-bool ShowControlPanelAt(CMainWindow* window, const QSize& size)
-{
-    if (QApplication::activeModalWidget())
-        return false;
-    window->resize(size);
-    Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(qZelvio::struFrameTypeData::ControlPanel);
-    return true;
-}
-
 QAbstractButton* ShowHideList(CMainWindow* window)
 {
     return window->AlarmPanel()->findChild<QAbstractButton*>(QStringLiteral("btnShowHideContent"));
@@ -523,7 +515,7 @@ TEST_F(AlarmStripClientTest, ThePageAboveTheOpenAlarmListEndsWhereThePanelBegins
                       switch (stages.Current()) {
                       case Waiting:
                           // Fewer rows fit than the search finds.
-                          if (ShowControlPanelAt(window, QSize(1024, 600)))
+                          if (ShowPage(window, qZelvio::struFrameTypeData::ControlPanel, QSize(1024, 600)))
                               stages.Next(Panel);
                           return;
                       case Panel:
@@ -622,7 +614,7 @@ TEST_F(AlarmStripClientTest, TheControlPanelsLabelsShowWholeAboveTheOpenAlarmLis
                       };
                       switch (stages.Current()) {
                       case Waiting:
-                          if (ShowControlPanelAt(window, QSize(1024, 768)))
+                          if (ShowPage(window, qZelvio::struFrameTypeData::ControlPanel, QSize(1024, 768)))
                               stages.Next(Panel);
                           return;
                       case Panel:
