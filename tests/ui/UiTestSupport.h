@@ -617,6 +617,15 @@ inline void CheckCell(const QAbstractItemView& view, const QModelIndex& index, Q
     const int high = bottom - textRect.top() + 1;
     const int wide = LongestLineF(option.font, text);
     int needed = wide;
+    const auto belowTheBottom = [&](int tall) {
+        cut << QStringLiteral("cell (%1, %2) of %3 %4 \"%5\" needs %6 px of height, has %7 above the view's "
+                              "bottom edge")
+                   .arg(index.row())
+                   .arg(index.column())
+                   .arg(QLatin1String(view.metaObject()->className()), view.objectName(), text)
+                   .arg(tall)
+                   .arg(high);
+    };
     if (option.features & QStyleOptionViewItem::WrapText) {
         // Wrapped at word boundaries: each line within the width, all lines
         // within the height.
@@ -626,26 +635,13 @@ inline void CheckCell(const QAbstractItemView& view, const QModelIndex& index, Q
         if (wrapped.width() > room || wrapped.height() > textRect.height()) {
             needed = wrapped.width() <= room ? wrapped.height() : wrapped.width();
         } else {
-            cut << QStringLiteral("cell (%1, %2) of %3 %4 \"%5\" needs %6 px of height, has %7 above the view's "
-                                  "bottom edge")
-                       .arg(index.row())
-                       .arg(index.column())
-                       .arg(QLatin1String(view.metaObject()->className()), view.objectName(), text)
-                       .arg(wrapped.height())
-                       .arg(high);
+            belowTheBottom(wrapped.height());
             return;
         }
     } else if (needed <= room && !Elided(text)) {
         const int tall = qCeil(QFontMetricsF(option.font).height());
-        if (bottom == textRect.bottom() || tall <= high)
-            return;
-        cut << QStringLiteral("cell (%1, %2) of %3 %4 \"%5\" needs %6 px of height, has %7 above the view's "
-                              "bottom edge")
-                   .arg(index.row())
-                   .arg(index.column())
-                   .arg(QLatin1String(view.metaObject()->className()), view.objectName(), text)
-                   .arg(tall)
-                   .arg(high);
+        if (bottom != textRect.bottom() && tall > high)
+            belowTheBottom(tall);
         return;
     }
     const int spare = columns.Except(index.column());
