@@ -42,8 +42,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyle>
 #include <QStandardItem>
+#include <QStyle>
 #include <QToolButton>
 #include <QWindow>
 

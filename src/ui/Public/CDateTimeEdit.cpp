@@ -9,7 +9,6 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
-
 CDateTimeEdit::CDateTimeEdit(QWidget* parent)
     : QDateTimeEdit(parent)
 {
