@@ -106,6 +106,7 @@ struct AlarmList {
         view.setSelectionMode(QAbstractItemView::ContiguousSelection);
         view.header()->setStretchLastSection(true);
         view.SetColumnsFollowRows(true);
+        view.setUniformRowHeights(true);
         view.setModel(&proxy);
         view.SetColumnWidths({30, 140, 60, 200, 200, 60, 60, 100},
                              {QStringLiteral("0000"), QStringLiteral("0000-00-00 00:00:00")});

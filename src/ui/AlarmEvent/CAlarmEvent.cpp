@@ -98,6 +98,9 @@ void CAlarmEvent::SetupTables()
     // Both lists' columns widen to the cells' own fonts and texts: a number,
     // a time, an alarm text longer than any before.
     view->SetColumnsFollowRows(true);
+    // Every row of both lists is one line. Otherwise each repaint during a
+    // burst laid out the texts of every shown row again to learn its height.
+    view->setUniformRowHeights(true);
 
     m_pAlarmModel = new CAlarmModel(this);
     m_pAlarmProxy = new QSortFilterProxyModel(this);

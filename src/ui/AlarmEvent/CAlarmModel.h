@@ -35,8 +35,10 @@ class CAlarmModel : public QAbstractTableModel, public Zelvio::CAlarmListener {
     Q_OBJECT
 public:
     static constexpr int kMaxRows = 1000;
-    // What one turn on the GUI thread may spend on the list.
-    static constexpr int kTurnBudgetMs = 6;
+    // What one turn on the GUI thread may spend on the list. The repaint
+    // of the rows it put in follows in the same pass of the event loop, a
+    // few milliseconds more for a list on screen.
+    static constexpr int kTurnBudgetMs = 4;
 
     // A notation of any length is shown whole in its tool tip.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
