@@ -99,12 +99,7 @@ void CDeviceConfig::ShowBadField(int row, QWidget* field, const QString& message
     m_ui->m_pStackedWidget->setCurrentIndex(row);
     if (row == kRowNetwork)
         m_ui->tabWidget->setCurrentIndex(0);
-    // And the tab it lies on, at every level of tabs.
-    for (QWidget* page = field; page && page != this; page = page->parentWidget()) {
-        QWidget* stack = page->parentWidget();
-        if (auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
-            tabs->setCurrentWidget(page);
-    }
+    qZelvio::BringTabForward(field);
     field->setFocus(Qt::OtherFocusReason);
     CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message, nullptr);
 }

@@ -28,6 +28,7 @@
 #include <QSortFilterProxyModel>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTabWidget>
 #include <QThread>
 #include <QUrl>
 #include <QWidget>
@@ -389,6 +390,16 @@ QPoint GetAvailablePoint(const QPoint& point)
 QWidget* GetIndependentWindow(QWidget* widget)
 {
     return widget ? widget->window() : nullptr;
+}
+
+void BringTabForward(QWidget* field)
+{
+    // A tab widget holds its pages in a stack of its own.
+    for (QWidget* page = field; page && !page->isWindow(); page = page->parentWidget()) {
+        QWidget* stack = page->parentWidget();
+        if (auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
+            tabs->setCurrentWidget(page);
+    }
 }
 
 bool SortIndexByRow(const QModelIndex& first, const QModelIndex& second)

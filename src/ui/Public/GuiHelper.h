@@ -66,6 +66,9 @@ void GetShowWindowsSize(int srcWidth, int srcHeight, int boxWidth, int boxHeight
 // The point, moved into the available area of a screen when it lies outside all.
 QPoint GetAvailablePoint(const QPoint& point);
 QWidget* GetIndependentWindow(QWidget* widget);
+// Turns every tab widget between the field and its window to the tab the
+// field lies on, so that a tip pointing at it is seen.
+void BringTabForward(QWidget* field);
 bool SortIndexByRow(const QModelIndex& first, const QModelIndex& second);
 // Makes the row a proxy shows for the source model's last row current and the
 // only one selected: lists append what is added, and a sorted view shows it

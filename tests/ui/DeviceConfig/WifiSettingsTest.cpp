@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -179,14 +180,24 @@ TEST_F(WifiSettingsTest, EachRefusalShowsAtItsFieldAndKeepsTheRecord)
     };
     for (const Refusal& entry : cases) {
         std::unique_ptr<CWifiSettings> dialog = Open(entry.record);
-        QWidget* elsewhere = Field(*dialog, "m_plineEdit_EssID");
-        elsewhere->setFocus();
+        QWidget* field = Child<QWidget>(*dialog, entry.field);
         entry.edit(*dialog);
+        // The user is on the other tab: the refusal turns to the field's.
+        auto* tabs = Child<QTabWidget>(*dialog, "m_ptabWifi");
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (!tabs->widget(tab)->isAncestorOf(field))
+                tabs->setCurrentIndex(tab);
+        }
+        ASSERT_FALSE(field->isVisible()) << entry.name;
+        QWidget* elsewhere = Field(*dialog, "lineEdit_Gateway");
+        if (!elsewhere->isVisible())
+            elsewhere = Field(*dialog, "m_plineEdit_EssID");
+        elsewhere->setFocus();
         const SettingsOutcome outcome = ConfirmSettings(*dialog);
         EXPECT_FALSE(outcome.accepted) << entry.name;
         EXPECT_EQ(outcome.refusal.text, entry.message) << entry.name;
-        QWidget* field = Child<QWidget>(*dialog, entry.field);
         EXPECT_EQ(outcome.refusal.anchor, field) << entry.name;
+        EXPECT_TRUE(field->isVisible()) << entry.name;
         EXPECT_EQ(field->hasFocus(), entry.focus) << entry.name;
         EXPECT_EQ(memcmp(&dialog->m_WifiCfg, &entry.record, sizeof entry.record), 0) << entry.name;
         CToolTip::HideTipImmediately();

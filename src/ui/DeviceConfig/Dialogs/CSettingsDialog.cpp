@@ -6,7 +6,6 @@
 #include "ToolTip/CToolTip.h"
 
 #include <QKeyEvent>
-#include <QTabWidget>
 
 #include <sodium.h>
 
@@ -67,15 +66,6 @@ bool CSettingsDialog::CheckFields(const SettingsCheckTable& checks)
     return true;
 }
 
-bool CSettingsDialog::CheckFieldsOnTab(QTabWidget* tabs, int tab, const SettingsCheckTable& checks)
-{
-    const SettingsCheck* failed = FirstFailingCheck(checks);
-    if (!failed)
-        return true;
-    tabs->setCurrentIndex(tab);
-    return Refuse(failed->anchor, failed->message, failed->takesFocus);
-}
-
 void CSettingsDialog::WriteFields()
 {
     if (m_record)
@@ -100,6 +90,7 @@ bool CSettingsDialog::Refuse(QWidget* field, const QString& message, bool takesF
 
 void CSettingsDialog::ShowRefusal(QWidget* field, const QString& message, bool takesFocus)
 {
+    qZelvio::BringTabForward(field);
     if (takesFocus)
         field->setFocus(Qt::OtherFocusReason);
     CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message, field);

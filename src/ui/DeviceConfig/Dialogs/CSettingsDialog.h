@@ -13,7 +13,6 @@
 #include <vector>
 
 class CTableView;
-class QTabWidget;
 
 // The frame of the configuration windows' settings dialogs: a dialog with
 // confirm and cancel, the standard button texts, a close button and a fixed
@@ -104,9 +103,6 @@ protected:
     bool CheckFields();
     // The same over another table (a second action's own rules).
     bool CheckFields(const SettingsCheckTable& checks);
-    // The same over the rules of one tab's fields: on a failure the tab
-    // widget first turns to that tab.
-    bool CheckFieldsOnTab(QTabWidget* tabs, int tab, const SettingsCheckTable& checks);
     // The field table's controls into the bound record.
     void WriteFields();
     // The standard confirm: CheckFields, the dialog's own Validate,
@@ -120,8 +116,9 @@ protected:
 
     // Refuses the input at a control through ShowRefusal. Always false.
     bool Refuse(QWidget* field, const QString& message, bool takesFocus = true);
-    // How a refusal shows: the control takes the keyboard focus (unless told
-    // not to) and the message shows as a client tooltip at it.
+    // How a refusal shows: the control's tab comes forward, the control
+    // takes the keyboard focus (unless told not to) and the message shows
+    // as a client tooltip at it.
     virtual void ShowRefusal(QWidget* field, const QString& message, bool takesFocus);
     // The outcome of an action on the device, as a notice at the screen's
     // lower right.

@@ -199,7 +199,7 @@ void CFTPSettings::SlotSettings()
     for (const Tab* tab : { &m_main, &m_second }) {
         if (tab == &m_second && !m_bSecondFTP)
             break;
-        if (!CheckFieldsOnTab(m_pUi->FTPtabWidget, tab->index, Checks(*tab, tab == &m_second)))
+        if (!CheckFields(Checks(*tab, tab == &m_second)))
             return;
     }
     Write(m_main, m_FTPCfg);

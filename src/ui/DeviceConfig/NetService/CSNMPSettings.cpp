@@ -263,7 +263,7 @@ bool CSNMPSettings::Validate()
     if (!m_pUi->m_pcheckBox_EnableV3->isChecked())
         return true;
     for (const User* user : { &m_readWrite, &m_readOnly }) {
-        if (!CheckFieldsOnTab(m_pUi->tabWidget, user->tab, UserChecks(*user)))
+        if (!CheckFields(UserChecks(*user)))
             return false;
     }
     return true;
