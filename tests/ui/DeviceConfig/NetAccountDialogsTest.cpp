@@ -265,6 +265,18 @@ TEST_F(NetAccountDialogsTest, TheTestMailRunsWithTheEditAndLeavesTheDeviceAsItWa
     EXPECT_TRUE(WaitForUi([&] { return Toast() == failed; }, 2000));
     ASSERT_TRUE(CorlinkSim_FailCommand("rec", CORLINK_SET_EMAILCFG_V30, 0));
 
+    // An account the device cannot store is refused at its field before
+    // anything is written or tested.
+    auto unstorable = Mail(held, 186, true, user);
+    Named(*unstorable, "m_plineEdit_UserName")->setText(QString::fromUtf8("Hall\xC3\xAF"));
+    CorlinkSim_ClearCallLog();
+    Named<QAbstractButton>(*unstorable, "m_pTestBtn")->click();
+    EXPECT_FALSE(unstorable->IsTesting());
+    EXPECT_EQ(CurrentSettingsRefusal().text, "Device name contains characters the device cannot store.");
+    EXPECT_EQ(CurrentSettingsRefusal().anchor, Named(*unstorable, "m_plineEdit_UserName"));
+    EXPECT_EQ(Writes(CORLINK_SET_EMAILCFG_V30), 0);
+    CToolTip::HideTipImmediately();
+
     // Cancel while the test runs: the test stops, the device is restored and
     // a receiver picked meanwhile stays in the edit. A restore the device
     // refuses is told.

@@ -50,8 +50,11 @@ void CSettingsDialog::FillFields()
 
 bool CSettingsDialog::CheckFields()
 {
-    if (!CheckFields(m_checks))
-        return false;
+    return CheckFields(m_checks) && CheckStorableTexts();
+}
+
+bool CSettingsDialog::CheckStorableTexts()
+{
     // A letter the device's code page lacks would reach it as "?" while the
     // save reports success.
     if (const SettingsField* field = m_record ? FirstUnstorableText(*m_record, m_fields) : nullptr)

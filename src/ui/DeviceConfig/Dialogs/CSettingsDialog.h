@@ -98,11 +98,13 @@ protected:
 
     // The bound record into the field table's controls.
     void FillFields();
-    // Runs the check table, then refuses a changed device text of the field
-    // table that the device cannot store. True when all hold.
+    // Runs the check table, then CheckStorableTexts. True when all hold.
     bool CheckFields();
     // The same over another table (a second action's own rules).
     bool CheckFields(const SettingsCheckTable& checks);
+    // Refuses a changed device text of the field table that the device
+    // cannot store. True when there is none.
+    bool CheckStorableTexts();
     // The field table's controls into the bound record.
     void WriteFields();
     // The standard confirm: CheckFields, the dialog's own Validate,

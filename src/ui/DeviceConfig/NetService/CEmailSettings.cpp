@@ -254,7 +254,8 @@ void CEmailSettings::TestEmail()
     if (IsTesting())
         return;
     m_SavedCfg = m_EmailCfg;
-    if (!CheckFields(Checks(false)))
+    // The test mail goes with the edit: the device holds it as a save would.
+    if (!CheckFields(Checks(false)) || !CheckStorableTexts())
         return;
     WriteFields();
     Store();
