@@ -172,8 +172,56 @@ struct CAlarmModel::Waiting {
     }
 };
 
+// The listed rows' keys, so that a finish finds its raised twin among them
+// without every turn of a burst reading all thousand rows again. Each row
+// has a stamp, larger the newer it is, so the rows' order stays the
+// stamps' whatever is removed.
+struct CAlarmModel::HeldKeys {
+    struct Entry {
+        quint64 stamp;
+        TwinKey key;
+    };
+    std::deque<Entry> rows;  // top row first
+    // The topmost listed row of each key, by its stamp.
+    QHash<TwinKey, quint64> twins;
+    quint64 nextStamp = 0;
+    // False after a change the keys were not kept through.
+    bool known = true;
+
+    // The row holding the stamp, or -1 when it is gone.
+    int RowOf(quint64 stamp) const
+    {
+        const auto at = std::lower_bound(rows.begin(), rows.end(), stamp,
+                                         [](const Entry& entry, quint64 value) { return entry.stamp > value; });
+        return at != rows.end() && at->stamp == stamp ? int(at - rows.begin()) : -1;
+    }
+    // The rows put in at the top, read from the model, oldest first so the
+    // topmost of a key is the one kept.
+    void AddTop(const QAbstractItemModel* model, int count)
+    {
+        std::deque<Entry> added;
+        for (int r = count - 1; r >= 0; --r) {
+            added.push_front({nextStamp++, HeldKey(model, r)});
+            twins.insert(added.front().key, added.front().stamp);
+        }
+        rows.insert(rows.begin(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    }
+    void Remove(int row, int count)
+    {
+        // A row taken from the middle may hide an older one of its key below.
+        if (row + count < int(rows.size()))
+            known = false;
+        for (int r = row; r < row + count; ++r) {
+            if (auto twin = twins.find(rows[size_t(r)].key); twin != twins.end() && *twin == rows[size_t(r)].stamp)
+                twins.erase(twin);
+        }
+        rows.erase(rows.begin() + row, rows.begin() + row + count);
+    }
+};
+
 CAlarmModel::CAlarmModel(QObject* parent)
     : QAbstractTableModel(parent), Zelvio::CAlarmListener(s_uNPOS, s_uNPOS), m_waiting(std::make_unique<Waiting>()),
+      m_held(std::make_unique<HeldKeys>()),
       m_previewIcon(QString::fromLatin1(kPreviewIcon)), m_emailIcon(QString::fromLatin1(kEmailIcon)),
       m_newRowColour(kNewRowColour)
 {
@@ -300,9 +348,6 @@ template <typename Deadline> bool CAlarmModel::NumberWaiting(Deadline overdue)
 {
     Waiting& waiting = *m_waiting;
     const int held = rowCount();
-    // The held rows' keys, made at the first finish that looks for a twin.
-    QHash<TwinKey, int> heldTwins;
-    bool heldKeysMade = false;
     for (int done = 0; !waiting.taken.empty(); ++done) {
         if (done % 32 == 31 && overdue())
             return false;
@@ -336,18 +381,16 @@ template <typename Deadline> bool CAlarmModel::NumberWaiting(Deadline overdue)
                     row.number = upper.counter;
                     found = true;
                 } else {
-                    if (!heldKeysMade) {
-                        for (int r = std::min(held, kMaxRows) - 1; r >= 0; --r)
-                            heldTwins.insert(HeldKey(this, r), r);
-                        heldKeysMade = true;
-                    }
-                    const TwinKey held {key.timeText, key.source, key.owner, key.channel, key.time, key.type,
-                                        qZelvio::ConvertToUnicode(key.detail.c_str())};
-                    if (auto heldTwin = heldTwins.constFind(held);
-                        heldTwin != heldTwins.constEnd() && *heldTwin < shownHeld) {
-                        row.comment = index(*heldTwin, ColNotation).data().toString();
-                        row.number = index(*heldTwin, ColPreview).data(NumberRole).toInt();
-                        found = true;
+                    const HeldKeys& listed = Held();
+                    const TwinKey heldKey {key.timeText, key.source, key.owner, key.channel, key.time, key.type,
+                                           qZelvio::ConvertToUnicode(key.detail.c_str())};
+                    if (auto heldTwin = listed.twins.constFind(heldKey); heldTwin != listed.twins.constEnd()) {
+                        const int twinRow = listed.RowOf(*heldTwin);
+                        if (twinRow >= 0 && twinRow < shownHeld) {
+                            row.comment = index(twinRow, ColNotation).data().toString();
+                            row.number = index(twinRow, ColPreview).data(NumberRole).toInt();
+                            found = true;
+                        }
                     }
                 }
                 if (found)
@@ -419,6 +462,8 @@ void CAlarmModel::InsertNumbered(int count)
         waiting.Drop();
     beginInsertRows(QModelIndex(), 0, fresh - 1);
     m_rows.insert(m_rows.begin(), std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
+    if (m_held->known)
+        m_held->AddTop(this, fresh);
     endInsertRows();
 
     // A row pushed out and one put in cost apart: each is timed. A turn of
@@ -654,6 +699,9 @@ bool CAlarmModel::setData(const QModelIndex& index, const QVariant& value, int r
     if (!held && !value.isValid())
         return true;
     cell->Set(role, value);
+    // The pairing keys are read from these cells.
+    if (index.column() == ColTime || index.column() == ColDetail || index.column() == ColPreview)
+        m_held->known = false;
     const bool text = role == Qt::DisplayRole || role == Qt::EditRole;
     emit dataChanged(index, index, text ? QList<int>{Qt::DisplayRole, Qt::EditRole} : QList<int>{role});
     return true;
@@ -716,6 +764,20 @@ bool CAlarmModel::removeRows(int row, int count, const QModelIndex& parent)
         return false;
     beginRemoveRows(QModelIndex(), row, row + count - 1);
     m_rows.erase(m_rows.begin() + row, m_rows.begin() + row + count);
+    if (m_held->known)
+        m_held->Remove(row, count);
     endRemoveRows();
     return true;
+}
+
+const CAlarmModel::HeldKeys& CAlarmModel::Held()
+{
+    HeldKeys& held = *m_held;
+    if (!held.known) {
+        held.rows.clear();
+        held.twins.clear();
+        held.AddTop(this, rowCount());
+        held.known = true;
+    }
+    return held;
 }

@@ -115,6 +115,7 @@ protected:
 private:
     struct Row;
     struct Waiting;
+    struct HeldKeys;
     // One cell: its values by role, and whether the user may edit it.
     struct Cell {
         std::vector<std::pair<int, QVariant>> values;
@@ -139,6 +140,9 @@ private:
     int RowsThatFit(double milliseconds) const;
     // Lists up to count of the oldest numbered rows.
     void InsertNumbered(int count);
+    // The listed rows' keys, read again from the rows when a change left
+    // them unknown.
+    const HeldKeys& Held();
     // Each batch whose rows are all in (or gone past the limit) tells its
     // preview notice and sounds its tones.
     void EndListedBatches();
@@ -159,6 +163,8 @@ private:
     CAlarmBatch m_batch;
     // Alarms taken from the batch, not yet listed, in arrival order.
     std::unique_ptr<Waiting> m_waiting;
+    // The listed rows' pairing keys, kept as rows come and go.
+    std::unique_ptr<HeldKeys> m_held;
     // The turns after the first of a burst: a timer, so the timers and
     // events of the rest of the interface come between them.
     QTimer m_nextTurn;

@@ -761,6 +761,13 @@ TEST_F(AlarmPanelTest, AFinishTakesTheUpperTwinsCommentAndClearingRestartsTheNum
     EXPECT_EQ(Cell(&model, 0, CAlarmModel::ColNotation), "upper");
     EXPECT_EQ(model.index(0, 0).data(CAlarmModel::SortKeyRole).toInt(), 1002);
 
+    // With the rows above it gone, the lower twin is the topmost one.
+    ASSERT_TRUE(model.removeRows(0, 2));
+    model.ReceiveFinishAlarm(motion.get());
+    ASSERT_TRUE(Rows(&model, 2));
+    EXPECT_EQ(Cell(&model, 0, CAlarmModel::ColId), "1");
+    EXPECT_EQ(Cell(&model, 0, CAlarmModel::ColNotation), "lower");
+
     EXPECT_TRUE(model.ClearAlarm());
     EXPECT_EQ(model.rowCount(), 0);
     model.Receive(Disk().get());
