@@ -101,7 +101,7 @@ void CDeviceConfig::ShowBadField(int row, QWidget* field, const QString& message
         m_ui->tabWidget->setCurrentIndex(0);
     qZelvio::BringTabForward(field);
     field->setFocus(Qt::OtherFocusReason);
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message, nullptr);
+    CToolTip::showText(CToolTip::AtField(field), message, nullptr);
 }
 
 void CDeviceConfig::AddItemLog(Zelvio::tagOperationLog::LogTypeEnum logType, const char* text)

@@ -26,7 +26,7 @@ void CDeviceConfig::UpgradeDevice()
     const QString path = chooser->currentText().trimmed();
     if (path.isEmpty()) {
         chooser->setFocus(Qt::OtherFocusReason);
-        CToolTip::showText(chooser->mapToGlobal(QPoint(0, 0)), tr("Update file path cannot be empty."), nullptr);
+        CToolTip::showText(CToolTip::AtField(chooser), tr("Update file path cannot be empty."), nullptr);
         return;
     }
     QByteArray encoded;

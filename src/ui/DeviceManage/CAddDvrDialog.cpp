@@ -343,7 +343,7 @@ CAddDvrDialog::Input CAddDvrDialog::ReadInput() const
 void CAddDvrDialog::ShowTip(QLineEdit* field, const QString& text)
 {
     field->setFocus();
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, field);
+    CToolTip::showText(CToolTip::AtField(field), text, field);
 }
 
 bool CAddDvrDialog::Validate(const Input& input, bool modify)

@@ -91,7 +91,7 @@ void CConfirmUpgradeDialog::OnConfirmUpgrade()
     QLineEdit* field = m_pUi->m_pNewPasswordLEdit;
     if (field->text().contains(QLatin1Char('\''))) {
         field->setFocus();
-        CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), tr("Password cannot contain the following symbol (')."),
+        CToolTip::showText(CToolTip::AtField(field), tr("Password cannot contain the following symbol (')."),
             field);
         return;
     }

@@ -73,7 +73,7 @@ void CModifyPasswordDialog::ChangeWhileFactory(const Zelvio::CHandle<Zelvio::CDe
 void CModifyPasswordDialog::ShowTip(QLineEdit* focus, QLineEdit* at, const QString& text)
 {
     focus->setFocus();
-    CToolTip::showText(at->mapToGlobal(QPoint(0, 0)), text, at);
+    CToolTip::showText(CToolTip::AtField(at), text, at);
 }
 
 void CModifyPasswordDialog::OnModifyPassword()

@@ -35,7 +35,7 @@ void CInputInfoDlg::SetName(const QString& name)
 void CInputInfoDlg::ClickedOKBtn()
 {
     const QString name = GetName();
-    const QPoint fieldPos = m_pUi->m_pEditName->mapToGlobal(QPoint(0, 0));
+    const QPoint fieldPos = CToolTip::AtField(m_pUi->m_pEditName);
     if (name.isEmpty()) {
         CToolTip::showText(fieldPos, tr("Name cannot be empty."));
         return;

@@ -32,7 +32,7 @@ void CLogBackup::OnAccepted()
 {
     const QString path = m_pUi->pBackcBox->currentText();
     if (path.isEmpty()) {
-        CToolTip::showText(mapToGlobal(m_pUi->pBackcBox->pos()), tr("File path cannot be empty."));
+        CToolTip::showText(CToolTip::AtField(m_pUi->pBackcBox), tr("File path cannot be empty."));
         return;
     }
     emit SignalAccepted(path);

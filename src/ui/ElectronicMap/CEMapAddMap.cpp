@@ -19,7 +19,7 @@ constexpr int kNameBytes = 64;
 
 void TipAt(QWidget* field, const QString& text)
 {
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, field);
+    CToolTip::showText(CToolTip::AtField(field), text, field);
 }
 
 }  // namespace

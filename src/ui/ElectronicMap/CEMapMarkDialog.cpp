@@ -262,7 +262,7 @@ void CEMapMarkDialog::OnClickedOKBtn()
 {
     const QString name = TypedName().trimmed();
     if (m_bModify && name.isEmpty()) {
-        CToolTip::showText(m_form.nameEdit->mapToGlobal(QPoint(0, 0)), Translated("Name cannot be empty."),
+        CToolTip::showText(CToolTip::AtField(m_form.nameEdit), Translated("Name cannot be empty."),
                            m_form.nameEdit);
         return;
     }

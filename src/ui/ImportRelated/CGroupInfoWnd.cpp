@@ -29,7 +29,7 @@ void CGroupInfoWnd::Refuse(const QString& text)
 {
     QLineEdit* field = Field();
     field->setFocus();
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, field);
+    CToolTip::showText(CToolTip::AtField(field), text, field);
 }
 
 void CGroupInfoWnd::OnSaveData()

@@ -223,7 +223,7 @@ void CNVRConfig::ClickDeviceConfigSlot(int iIndex)
 void CNVRConfig::ShowBadField(int row, QWidget* field, const QString& message)
 {
     field->setFocus(Qt::OtherFocusReason);
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message, nullptr);
+    CToolTip::showText(CToolTip::AtField(field), message, nullptr);
     m_ui->m_pListWidget->setCurrentRow(row);
     m_ui->m_pStackedWidget->setCurrentIndex(row);
 }

@@ -1,6 +1,7 @@
 #include "CValidateLineEdit.h"
 
 #include "InputTip.h"
+#include "ToolTip/CToolTip.h"
 
 #include <QEvent>
 
@@ -55,5 +56,5 @@ void CValidateLineEdit::OnTextChanged(const QString& text)
     }
     // Re-enters this slot with the accepted text, which emits nothing.
     setText(m_strLastText);
-    qZelvio::ShowInputTip(mapToGlobal(QPoint(0, 0)), m_bCustomTip ? m_strTip : DefaultTip(), nullptr);
+    qZelvio::ShowInputTip(CToolTip::AtField(this), m_bCustomTip ? m_strTip : DefaultTip(), nullptr);
 }

@@ -50,7 +50,7 @@ void CExportPicture::OnStartExport()
     const QString folder = m_pUi->m_pFilePath->currentText();
     if (folder.isEmpty()) {
         QWidget* box = m_pUi->m_pFilePath;
-        CToolTip::showText(box->parentWidget()->mapToGlobal(box->pos()), tr("File path cannot be empty."), box);
+        CToolTip::showText(CToolTip::AtField(box), tr("File path cannot be empty."), box);
         return;
     }
     const QString sub = QStringLiteral("%1_%2/").arg(m_strAddress, m_strCamera);

@@ -143,7 +143,7 @@ void CCDParam::ShowExposureRefusal()
     m_pUi->m_pStackedWidget->setCurrentIndex(kExposurePage);
     m_pUi->m_pListWidget->setCurrentRow(kExposurePage);
     QLineEdit* field = m_pUi->m_pLineEditExposureTime;
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), tr("Input exposure time is not correct."), field);
+    CToolTip::showText(CToolTip::AtField(field), tr("Input exposure time is not correct."), field);
 }
 
 void CCDParam::OnSave()

@@ -349,7 +349,7 @@ void CStreamDisplayPage::Save()
     // no code for would show as "?" while the save reports success.
     QLineEdit* name = m_ui.m_lineEdit_CameraName;
     if (!qZelvio::DeviceCanStore(name->text())) {
-        CToolTip::showText(name->mapToGlobal(QPoint(0, 0)), qZelvio::DeviceCannotStoreMessage(), name);
+        CToolTip::showText(CToolTip::AtField(name), qZelvio::DeviceCannotStoreMessage(), name);
         return;
     }
     // So would the text lines, which the device burns in the same way.

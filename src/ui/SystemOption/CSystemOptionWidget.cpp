@@ -329,7 +329,7 @@ bool CSystemOptionWidget::IsChanged() const
 
 void CSystemOptionWidget::ShowTip(QWidget* field, const QString& text)
 {
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, field);
+    CToolTip::showText(CToolTip::AtField(field), text, field);
 }
 
 bool CSystemOptionWidget::IsInputWright()

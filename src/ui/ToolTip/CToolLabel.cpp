@@ -114,11 +114,11 @@ void CToolLabel::placeTip(const QPoint& globalPos, QWidget* widget)
     const QRect screen = tipScreen ? tipScreen->availableGeometry() : QRect();
     const int screenRight = screen.x() + screen.width();
     const int screenBottom = screen.y() + screen.height();
-    QPoint p = globalPos + QPoint(2, 16);
+    QPoint p = globalPos + kOffset;
     if (p.x() + width() > screenRight)
-        p.rx() -= 4 + width();
+        p.rx() -= 2 * kOffset.x() + width();
     if (p.y() + height() > screenBottom)
-        p.ry() -= 24 + height();
+        p.ry() -= kOffset.y() + 8 + height();
     if (p.y() < screen.y())
         p.setY(screen.y());
     if (p.x() + width() > screenRight)

@@ -2,6 +2,7 @@
 
 #include <QBasicTimer>
 #include <QLabel>
+#include <QPoint>
 #include <QRect>
 
 // The one tip window of CToolTip.
@@ -10,6 +11,10 @@ class CToolLabel : public QLabel {
 public:
     CToolLabel(const QString& text, QWidget* parent);
     ~CToolLabel() override;
+
+    // A tip shows this far right of and below the point it is given, as a
+    // tip at the pointer clears the pointer.
+    static constexpr QPoint kOffset {2, 16};
 
     // The tip on screen or closing, null when none.
     static CToolLabel* Current();

@@ -16,10 +16,16 @@ std::unique_ptr<QPalette>& TipPalette()
 
 }  // namespace
 
+QPoint CToolTip::AtField(const QWidget* field)
+{
+    constexpr int kGap = 2;
+    return field->mapToGlobal(QPoint(0, field->height() + kGap)) - CToolLabel::kOffset;
+}
+
 void CToolTip::ShowAtField(QWidget* field, const QString& text)
 {
     field->setFocus();
-    showText(field->mapToGlobal(QPoint(0, 0)), text, field);
+    showText(AtField(field), text, field);
 }
 
 void CToolTip::showText(const QPoint& globalPos, const QString& text, QWidget* widget)

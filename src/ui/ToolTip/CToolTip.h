@@ -17,7 +17,10 @@ public:
 
     static void showText(const QPoint& globalPos, const QString& text, QWidget* widget = nullptr);
     static void showText(const QPoint& globalPos, const QString& text, QWidget* widget, const QRect& rect);
-    // Gives the field the focus and shows the text at its top left corner.
+    // Where a tip about a field is given: it then shows just under the
+    // field, not over what was typed in it, or above it at the screen's foot.
+    static QPoint AtField(const QWidget* field);
+    // Gives the field the focus and shows the text at it.
     static void ShowAtField(QWidget* field, const QString& text);
     static void ShowTextUpdatabel(const QPoint& globalPos, const QString& text, QWidget* widget = nullptr);
     static void HideTipImmediately();

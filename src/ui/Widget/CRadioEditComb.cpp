@@ -117,7 +117,7 @@ void CRadioEditComb::ShowTooltip(const QString& text)
 {
     m_strTooltip = text;
     m_pEdit->setFocus();
-    CToolTip::showText(m_pEdit->mapToGlobal(QPoint(0, 0)), text, m_pEdit);
+    CToolTip::showText(CToolTip::AtField(m_pEdit), text, m_pEdit);
 }
 
 void CRadioEditComb::OnSetSelected()

@@ -422,7 +422,7 @@ bool QtVydr::GetVydrDeviceInfo(UiVYDR_DEVICE_INFO& info, const char* serial) con
 void QtVydr::ShowTip(QWidget* field, const QString& text)
 {
     field->setFocus();
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, field);
+    CToolTip::showText(CToolTip::AtField(field), text, field);
 }
 
 void QtVydr::Toast(const QString& text)

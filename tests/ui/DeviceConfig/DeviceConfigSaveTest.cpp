@@ -413,7 +413,8 @@ TEST_F(DeviceConfigSaveTest, AnEmptyNameIsToldAtItsFieldAndTheTipOutlastsThePoin
         EXPECT_EQ(ui.m_pStackedWidget->currentIndex(), CDeviceConfig::kRowGeneral);
         // At the field as the page shows it.
         const QPoint field = ui.m_plineEdit_DeviceName->mapToGlobal(QPoint(0, 0));
-        EXPECT_LE((CToolLabel::Current()->pos() - (field + QPoint(2, 16))).manhattanLength(), 4);
+        const QPoint under = field + QPoint(0, ui.m_plineEdit_DeviceName->height() + 2);
+        EXPECT_LE((CToolLabel::Current()->pos() - under).manhattanLength(), 4);
         EXPECT_EQ(Calls(CorlinkSim_CallLog(), CORLINK_SET_DEVICECFG_V40), 0);
         CToolTip::HideTipImmediately();
     }

@@ -72,7 +72,7 @@ TEST_F(InputDialogsTest, NameDialogRefusesBlankNamesAndLeavesClosingToTheCaller)
         EXPECT_EQ(confirmClicked.count(), clicksBefore);
         ASSERT_EQ(named.count(), 1);
         EXPECT_EQ(named.at(0).at(0).toString(), QStringLiteral("Gate preset"));
-        EXPECT_EQ(named.at(0).at(1).toPoint(), field->mapToGlobal(QPoint(0, 0)));
+        EXPECT_EQ(named.at(0).at(1).toPoint(), CToolTip::AtField(field));
         // A valid name does not close the dialog either: the caller does.
         EXPECT_TRUE(dialog.isVisible());
         QTest::keyClick(field, Qt::Key_Escape);

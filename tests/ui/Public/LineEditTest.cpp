@@ -62,7 +62,7 @@ TEST(ValidateLineEdit, ForbiddenCharacterRevertsAndShowsTheTip)
     ASSERT_EQ(recorder.tips.size(), 1u);
     EXPECT_EQ(recorder.tips[0].text,
               QStringLiteral("Input cannot contain any of the following characters:\n / \\ : * ? \" < > |"));
-    EXPECT_EQ(recorder.tips[0].pos, edit.mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(recorder.tips[0].pos, CToolTip::AtField(&edit));
     EXPECT_EQ(recorder.tips[0].widget, nullptr);
 
     // Every one of the nine is refused; parentheses and apostrophes are not.
@@ -142,7 +142,8 @@ TEST(ValidateLineEdit, RefusalShowsTheClientTooltip)
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(tip->objectName(), QStringLiteral("ctooltip_label"));
     EXPECT_EQ(tip->text(), CValidateLineEdit::DefaultTip());
-    EXPECT_EQ(tip->pos(), edit.mapToGlobal(QPoint(0, 0)) + QPoint(2, 16));
+    // Under the field: what was typed stays in sight.
+    EXPECT_EQ(tip->pos(), edit.mapToGlobal(QPoint(0, edit.height() + 2)));
     delete tip;
 }
 

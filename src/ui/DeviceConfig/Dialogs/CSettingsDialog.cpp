@@ -96,7 +96,7 @@ void CSettingsDialog::ShowRefusal(QWidget* field, const QString& message, bool t
     qZelvio::BringTabForward(field);
     if (takesFocus)
         field->setFocus(Qt::OtherFocusReason);
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message, field);
+    CToolTip::showText(CToolTip::AtField(field), message, field);
 }
 
 void CSettingsDialog::Notify(const QString& text)

@@ -54,7 +54,7 @@ void CLineEditDialog::done(int result)
         const QString name = m_pNameEdit->text().trimmed();
         if (name.isEmpty()) {
             m_pNameEdit->setFocus();
-            CToolTip::showText(m_pNameEdit->mapToGlobal(QPoint(0, 0)), tr("Tag name cannot be empty."));
+            CToolTip::showText(CToolTip::AtField(m_pNameEdit), tr("Tag name cannot be empty."));
             return;
         }
         if (name != m_strInput)
