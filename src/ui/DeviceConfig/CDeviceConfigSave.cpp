@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QStackedWidget>
-#include <QTabWidget>
 
 #include <cstring>
 #include <shared_mutex>
@@ -97,8 +96,6 @@ void CDeviceConfig::ShowBadField(int row, QWidget* field, const QString& message
     // has no place on the screen yet.
     m_ui->m_pListWidget->setCurrentRow(row);
     m_ui->m_pStackedWidget->setCurrentIndex(row);
-    if (row == kRowNetwork)
-        m_ui->tabWidget->setCurrentIndex(0);
     qZelvio::BringTabForward(field);
     field->setFocus(Qt::OtherFocusReason);
     CToolTip::showText(CToolTip::AtField(field), message, nullptr);

@@ -19,10 +19,12 @@
 #include "Widget/CPushButton.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QVariant>
 
 #include <cstring>
 
@@ -41,6 +43,14 @@ constexpr int kIpDevices = 64;
 QString DeviceText(const char* field, size_t width)
 {
     return IpChannels::FieldText(field, width);
+}
+
+// The box back at the entry of data, telling nobody: a choice refused while
+// the shown entry's name cannot be stored.
+void KeepChoice(QComboBox* box, const QVariant& data)
+{
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(box->findData(data));
 }
 
 // The groups' write rule: each record that differs is sent; the group's
@@ -395,9 +405,7 @@ void CDeviceAlarmPage::GetAlarmIn(int row)
     // A name the device cannot store would be kept as "?": the input stays
     // shown, its name refused, until it is mended.
     if (row >= 0 && !InputNameStorable()) {
-        QComboBox* inputs = m_ui.m_pcomboBox_AlarmIn;
-        const QSignalBlocker blocker(inputs);
-        inputs->setCurrentIndex(inputs->findData(m_uCurrentIn));
+        KeepChoice(m_ui.m_pcomboBox_AlarmIn, m_uCurrentIn);
         return;
     }
     StoreInput();
@@ -500,9 +508,7 @@ void CDeviceAlarmPage::OnAlarmTypeChanged(int row)
 {
     // As for the inputs: the alarm stays shown, its name refused.
     if (row >= 0 && !AuxNameStorable()) {
-        QComboBox* kinds = m_ui.m_pcomboBox_AlarmType;
-        const QSignalBlocker blocker(kinds);
-        kinds->setCurrentIndex(kinds->findData(m_iCurrentAuxKind));
+        KeepChoice(m_ui.m_pcomboBox_AlarmType, m_iCurrentAuxKind);
         return;
     }
     SetAuxAlarmSingle();
@@ -515,9 +521,7 @@ void CDeviceAlarmPage::OnWirelessChanged(int row)
     if (!AuxEntry(kWireless) || row < 0)
         return;
     if (!AuxNameStorable()) {
-        QComboBox* alarms = m_ui.m_pcomboBox_AlarmInput;
-        const QSignalBlocker blocker(alarms);
-        alarms->setCurrentIndex(alarms->findData(m_iCurrentWireless));
+        KeepChoice(m_ui.m_pcomboBox_AlarmInput, m_iCurrentWireless);
         return;
     }
     StoreWireless();
