@@ -36,6 +36,7 @@
 #include <QScrollBar>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -118,9 +119,10 @@ void CLocalLogWidget::BuildForm()
     }
     m_pMinorTypeCbox->setMaxVisibleItems(18);
     m_pMinorTypeCbox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 1);
-    grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 3);
-    grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 2, 5);
+    // The gaps between the field columns give way in a window 1024 pixels
+    // wide, which the fields and buttons fill otherwise.
+    for (const auto& [row, column] : {std::pair(0, 1), std::pair(0, 3), std::pair(2, 5)})
+        grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Maximum, QSizePolicy::Minimum), row, column);
 
     m_pSearchBtn = new CPushButton(box);
     m_pSearchBtn->setObjectName(QStringLiteral("pSearchBtn"));

@@ -229,11 +229,20 @@ bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
 void CMainWindow::FitAlarmArea()
 {
     // A panel shown as a tab page leaves the strip hidden.
-    if (!m_pAlarmEvent || m_pAlarmArea->isHidden())
+    if (!m_pAlarmEvent || !m_pAlarmArea || m_pAlarmArea->isHidden())
         return;
     // Floating, the panel stands above the window's bottom border row.
     const bool open = m_pAlarmEvent->IsRaise() && !m_pAlarmEvent->isHidden();
-    m_pAlarmArea->setFixedHeight(open ? qMax(kAlarmAreaHeight, m_pAlarmEvent->height() + 1) : kAlarmAreaHeight);
+    int height = kAlarmAreaHeight;
+    if (open) {
+        // The pages give up what they can spare, no more: below a page that
+        // cannot get lower the open panel covers the page's foot, where a
+        // taller strip would grow the window past the screen.
+        const int pages = m_pLayout->itemAt(m_pLayout->indexOf(m_pDragFrame))->minimumSize().height();
+        const int spare = centralWidget()->height() - pages;
+        height = qBound(kAlarmAreaHeight, spare, qMax(kAlarmAreaHeight, m_pAlarmEvent->height() + 1));
+    }
+    m_pAlarmArea->setFixedHeight(height);
 }
 
 void CMainWindow::OnHideAlarmErea()
@@ -254,6 +263,10 @@ void CMainWindow::OnCloseAlarmFromTab()
 
 bool CMainWindow::event(QEvent* event)
 {
+    // Before the window takes its pages' new least size: a page opened under
+    // the open panel may leave the strip less room.
+    if (event->type() == QEvent::LayoutRequest)
+        FitAlarmArea();
     if (event->type() == QEvent::Type(qZelvio::EventHideAlarmStrip) && m_pAlarmEvent
         && m_pAlarmEvent->IsRaise())
         m_pAlarmEvent->hide();

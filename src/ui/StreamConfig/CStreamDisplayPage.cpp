@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QModelIndex>
 
 #include <cstring>
 
@@ -357,9 +358,10 @@ void CStreamDisplayPage::Save()
     for (int i = 0; m_textsReadable && i < kTextRows && i < table->GetRowCount(); ++i) {
         if (qZelvio::DeviceCanStore(table->GetText(i, 0)))
             continue;
-        const QRect cell = table->visualRect(table->model()->index(i, 0));
-        CToolTip::showText(
-            table->viewport()->mapToGlobal(cell.topLeft()), qZelvio::DeviceCannotStoreMessage(), table);
+        const QModelIndex line = table->model()->index(i, 0);
+        table->scrollTo(line);
+        CToolTip::showText(CToolTip::AtField(table->viewport(), table->visualRect(line)),
+                           qZelvio::DeviceCannotStoreMessage(), table);
         return;
     }
     Capture();

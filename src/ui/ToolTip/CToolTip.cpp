@@ -18,8 +18,13 @@ std::unique_ptr<QPalette>& TipPalette()
 
 QPoint CToolTip::AtField(const QWidget* field)
 {
+    return AtField(field, field->rect());
+}
+
+QPoint CToolTip::AtField(const QWidget* widget, const QRect& field)
+{
     constexpr int kGap = 2;
-    return field->mapToGlobal(QPoint(0, field->height() + kGap)) - CToolLabel::kOffset;
+    return widget->mapToGlobal(QPoint(field.left(), field.top() + field.height() + kGap)) - CToolLabel::kOffset;
 }
 
 void CToolTip::ShowAtField(QWidget* field, const QString& text)

@@ -20,6 +20,9 @@ public:
     // Where a tip about a field is given: it then shows just under the
     // field, not over what was typed in it, or above it at the screen's foot.
     static QPoint AtField(const QWidget* field);
+    // The same for a field drawn inside a widget, such as a table's cell:
+    // field in the widget's coordinates.
+    static QPoint AtField(const QWidget* widget, const QRect& field);
     // Gives the field the focus and shows the text at it.
     static void ShowAtField(QWidget* field, const QString& text);
     static void ShowTextUpdatabel(const QPoint& globalPos, const QString& text, QWidget* widget = nullptr);

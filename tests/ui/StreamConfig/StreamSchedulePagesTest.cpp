@@ -18,6 +18,7 @@
 #include "StreamConfig/StreamCfgCopy.h"
 #include "StreamConfig/StreamConfigPages.h"
 #include "StreamConfig/StreamScheduleHandOver.h"
+#include "ToolTip/CToolLabel.h"
 #include "ToolTip/CToolTip.h"
 #include "Widget/CPushButton.h"
 #include "Widget/CSlider.h"
@@ -598,6 +599,12 @@ TEST_F(StreamSchedulePagesTest, TheDisplayPageRefusesATextLineTheDeviceCannotSto
     CorlinkSim_ClearCallLog();
     ui->m_pbtnDisplaySave->click();
     EXPECT_EQ(CToolTip::text(), "Device name contains characters the device cannot store.");
+    // Under the line's cell, not over the text typed in it.
+    CTableView* lines = ui->m_ptableWidgetString;
+    const QRect cell = lines->visualRect(lines->model()->index(3, 0));
+    ASSERT_NE(CToolLabel::Current(), nullptr);
+    EXPECT_EQ(CToolLabel::Current()->pos(),
+              lines->viewport()->mapToGlobal(QPoint(cell.left(), cell.top() + cell.height() + 2)));
     for (const CorlinkSim_Call& call : CorlinkSim_CallLog())
         EXPECT_TRUE(call.command != 1003u && call.command != 1031u) << "written: " << call.command;
     const auto kept = Stored<CORLINK_SHOWSTRING_V30>("dvr", 1030, Channel(m_cams[0]));

@@ -500,6 +500,7 @@ TEST_F(AlarmStripClientTest, ThePageAboveTheOpenAlarmListEndsWhereThePanelBegins
     std::vector<BottomSeen> seen;
     int pageBottomBefore = -1;
     int closedPageBottom = -1;
+    int widthWithPage = -1;
     constexpr int kTaller = 120;
 
     EXPECT_EQ(RunClient(
@@ -530,6 +531,7 @@ TEST_F(AlarmStripClientTest, ThePageAboveTheOpenAlarmListEndsWhereThePanelBegins
                           if (!Result(page, 3 * kLogsADay) || !settled)
                               return;
                           pageBottomBefore = page->mapTo(window, page->rect().bottomLeft()).y();
+                          widthWithPage = window->width();
                           ClickSoon(ShowHideList(window));
                           stages.Next(Opened);
                           return;
@@ -569,6 +571,9 @@ TEST_F(AlarmStripClientTest, ThePageAboveTheOpenAlarmListEndsWhereThePanelBegins
                   },
                   {}, PageDialog),
               0);
+    // The page's search fields fit the least window the client is made for:
+    // it did not widen the window past a screen 1024 pixels wide.
+    EXPECT_EQ(widthWithPage, 1024);
     ASSERT_EQ(seen.size(), 3u);
     for (const BottomSeen& one : seen) {
         SCOPED_TRACE(one.when.toStdString());

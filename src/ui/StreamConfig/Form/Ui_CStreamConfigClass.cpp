@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMargins>
 #include <QMetaObject>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -174,6 +175,10 @@ void Ui_CStreamConfigClass::SetupLeftColumn(QFrame* form)
     m_pConfigTypeFrm->setStyleSheet(toolLook);
     auto* buttons = new QGridLayout(m_pConfigTypeFrm);
     buttons->setSpacing(3);
+    // Narrow above and below: the column fits the page of a window 768
+    // pixels high.
+    const QMargins sides = buttons->contentsMargins();
+    buttons->setContentsMargins(sides.left(), 2, sides.right(), 2);
     buttons->addWidget(PageButton(*this, btnPicture, m_pConfigTypeFrm, "btnPicture", "Picture\nSettings",
                                   "Picture.png"), 0, 0);
     buttons->addWidget(PageButton(*this, btnQuality, m_pConfigTypeFrm, "btnQuality", "Quality",
@@ -196,7 +201,7 @@ void Ui_CStreamConfigClass::SetupLeftColumn(QFrame* form)
 
     Make<QFrame>(frame_7, frameLeft, "frame_7");
     auto* host = new QHBoxLayout(frame_7);
-    host->setContentsMargins(9, 4, 4, 8);
+    host->setContentsMargins(9, 4, 4, 4);
     host->addWidget(NewButton(*this, m_pBtnDvrCfg, frame_7, "m_pBtnDvrCfg", "Host Device", 160, 24));
     host->addStretch();
     column->addWidget(frame_7);

@@ -1,0 +1,114 @@
+// Every page of the main window in the least window the client is made for,
+// 1024 by 768, on a larger X screen: a page whose least size is larger grows
+// the window past such a screen's edge.
+#include "AppTestSupport.h"
+#include "ClientSteps.h"
+
+#include "AlarmEvent/CAlarmEvent.h"
+#include "Frame/CViewStoregeManager.h"
+#include "Frame/FrameType.h"
+#include "MainWindow/CMainWindow.h"
+#include "Public/CSingleton.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+using namespace ZelvioTest;
+
+namespace {
+
+class PageFitClientTest : public XScreenClientTest {};
+
+using Frames = qZelvio::struFrameTypeData;
+
+// Each page is looked at twice: with the alarm panel's list closed and
+// open. Open, the panel stands on the window's bottom edge.
+TEST_F(PageFitClientTest, EveryPageKeepsTheWindowAt1024By768WithTheAlarmListClosedAndOpen)
+{
+    SeededBusiness business;
+    const std::vector<std::pair<int, const char*>> pages = {
+        {Frames::ControlPanel, "control panel"},
+        {Frames::MainView, "main view"},
+        {Frames::EmapView, "e-map"},
+        {Frames::EventSearch, "event search"},
+        {Frames::Playback, "playback"},
+        {Frames::CameraImport, "camera import"},
+        {Frames::LocalLogSearch, "local log search"},
+        {Frames::UserManagement, "user management"},
+        {Frames::DeviceManagement, "device management"},
+        {Frames::NVRManagement, "NVR management"},
+        {Frames::SMSManagement, "stream-media server management"},
+        {Frames::CameraConfiguration, "camera configuration"},
+    };
+    enum Step { Show, Closed, Open, Back };
+    struct Seen {
+        QString page;
+        QString window;
+        bool panelOnBottom = true;
+    };
+    std::vector<Seen> seen;
+    size_t next = 0;
+    Step step = Show;
+    QElapsedTimer since;
+    since.start();
+    auto look = [&](CMainWindow* window, const char* how) {
+        CAlarmEvent* panel = window->AlarmPanel();
+        const int panelBottom = panel->mapToGlobal(panel->rect().bottomLeft()).y();
+        const int windowBottom = window->mapToGlobal(window->rect().bottomLeft()).y();
+        seen.push_back({QStringLiteral("%1, list %2").arg(QLatin1String(pages[next].second), QLatin1String(how)),
+                        QStringLiteral("%1 x %2").arg(window->width()).arg(window->height()),
+                        panelBottom == windowBottom - 1});
+    };
+
+    EXPECT_EQ(RunClient(business, 50,
+                        [&]() {
+                            CMainWindow* window = ShownMainWindow();
+                            if (!window || QApplication::activeModalWidget() || next > pages.size())
+                                return;
+                            if (next == pages.size()) {
+                                ++next;
+                                window->close();
+                                return;
+                            }
+                            // Each look waits for the layouts and the window's own resize.
+                            if (step != Show && since.elapsed() < 400)
+                                return;
+                            auto* toggle = window->AlarmPanel()->findChild<QAbstractButton*>(
+                                QStringLiteral("btnShowHideContent"));
+                            switch (step) {
+                            case Show:
+                                window->resize(1024, 768);
+                                Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(pages[next].first);
+                                step = Closed;
+                                break;
+                            case Closed:
+                                look(window, "closed");
+                                toggle->click();
+                                step = Open;
+                                break;
+                            case Open:
+                                look(window, "open");
+                                toggle->click();
+                                step = Back;
+                                break;
+                            case Back:
+                                step = Show;
+                                ++next;
+                                break;
+                            }
+                            since.start();
+                        }),
+              0);
+    ASSERT_EQ(seen.size(), 2 * pages.size());
+    for (const Seen& one : seen) {
+        EXPECT_EQ(one.window.toStdString(), "1024 x 768") << one.page.toStdString();
+        EXPECT_TRUE(one.panelOnBottom) << one.page.toStdString();
+    }
+}
+
+}  // namespace
