@@ -228,6 +228,37 @@ TEST_F(EventSearchPageTest, ASpanOverMidnightShowsBothDaysOnTheTimeBar)
     EXPECT_EQ(days(), "2026-03-01T00:00:00 to 2026-03-02T00:00:00");
 }
 
+// A hit in the last seconds of a one-day search plays on into the next
+// day: the bar takes that day in, and its caption follows the play time past
+// midnight instead of standing at 00:00:00.
+TEST_F(EventSearchPageTest, AHitJustBeforeMidnightPlaysOnPastItOnTheTimeBar)
+{
+    CorlinkSim_RecordEvent late;
+    late.kind = CORLINK_SIM_EVENT_MOTION;
+    late.begin = Day() + 86400 - 5;
+    late.end = late.begin + 30;
+    ASSERT_TRUE(CorlinkSim_AddRecordEvent("rec", 2, late));
+    Search(true, 1);
+    ASSERT_EQ(Rows(), 1);
+
+    CTimeSlider* bar = ui->frameTimeSlider;
+    EXPECT_EQ(bar->Window().RangeBegin().toString(Qt::ISODate).toStdString(), "2026-03-01T00:00:00");
+    EXPECT_EQ(bar->Window().RangeEnd().toString(Qt::ISODate).toStdString(), "2026-03-03T00:00:00");
+
+    RendraSim_SetClock(RENDRA_CLOCK_MANUAL);
+    emit ui->m_pTableEvent->doubleClicked(ui->m_pTableEvent->model()->index(0, 0));
+    ASSERT_TRUE(m_page->Engine().IsPlaying());
+    ASSERT_TRUE(WaitForUi([&] {
+        RendraSim_AdvanceClock(200);
+        return m_page->Engine().GetOSDTime() > long(Day() + 86400);
+    }));
+    m_page->OnUpdateTime();
+    const long shown = m_page->Engine().GetOSDTime();
+    EXPECT_EQ(bar->ChartView()->MidText(),
+              QDateTime::fromSecsSinceEpoch(shown).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    m_page->OnStopAll();
+}
+
 TEST_F(EventSearchPageTest, PlaySaysWhyWhenNothingCanPlay)
 {
     // Events of channel 1 only, and the group keeps just channel 6's camera.

@@ -314,6 +314,12 @@ void CTimeSlider::AddTime(QList<CDateTimePair>& periods)
 {
     if (periods.isEmpty())
         return;
+    QDateTime latest;
+    for (const CDateTimePair& pair : periods) {
+        if (pair.m_end.isValid() && (!latest.isValid() || pair.m_end > latest))
+            latest = pair.m_end;
+    }
+    ExtendRangeTo(latest);
     CTimeRectSeries* series = Periods();
     const QBrush fallback(QColor(131, 131, 131));
     for (const CDateTimePair& pair : periods) {
@@ -325,6 +331,18 @@ void CTimeSlider::AddTime(QList<CDateTimePair>& periods)
                          CTimeBarWindow::Level(pair));
     }
     RepaintTimeSlider();
+}
+
+void CTimeSlider::ExtendRangeTo(const QDateTime& end)
+{
+    if (!end.isValid() || end <= m_window.RangeEnd())
+        return;
+    // The first day stays, and with it the origin every period is placed from.
+    const QDate lastDay = end.addMSecs(-1).toLocalTime().date();
+    if (m_window.SetRange(m_window.RangeBegin().date(), lastDay)) {
+        if (CAxisSeries* axis = AxisSeries())
+            axis->SetOrigin(m_window.Origin());
+    }
 }
 
 void CTimeSlider::AddTime(const QDateTime& begin, const QDateTime& end, const QBrush& brush, int level)

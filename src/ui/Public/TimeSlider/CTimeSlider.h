@@ -34,6 +34,8 @@ public:
     void OnSetCurTime(const QDate& date) { SetTimeRange(date, date); }
     void OnPlayTime(const QDateTime& time);
     void OnPlayTime(unsigned int secs);
+    // A period that ends past the bar's last day brings in the day it ends
+    // on: a hit of the last evening plays on after midnight.
     void AddTime(QList<CDateTimePair>& periods);
     void AddTime(const QDateTime& begin, const QDateTime& end, const QBrush& brush, int level);
     virtual void Reset();
@@ -97,6 +99,8 @@ protected:
     bool m_bPressed = false;
 
 private:
+    // Takes in the days up to the one holding end, the view left where it is.
+    void ExtendRangeTo(const QDateTime& end);
     void LoadChartView();
 
     CTimeBarWindow m_window;
