@@ -22,6 +22,26 @@ void CComboBox::AddItem(const QString& text, const QString& toolTip, const QVari
     setItemData(count() - 1, toolTip, Qt::ToolTipRole);
 }
 
+QSize CComboBox::sizeHint() const
+{
+    return WithLabelInset(QComboBox::sizeHint());
+}
+
+QSize CComboBox::minimumSizeHint() const
+{
+    return WithLabelInset(QComboBox::minimumSizeHint());
+}
+
+QSize CComboBox::WithLabelInset(QSize hint) const
+{
+    constexpr int kInset = 2;
+    // An editable box shows its text in its line edit, and a box sized to a
+    // number of letters does not measure its items.
+    if (!isEditable() && sizeAdjustPolicy() != QComboBox::AdjustToMinimumContentsLengthWithIcon)
+        hint.rwidth() += kInset;
+    return hint;
+}
+
 void CComboBox::mousePressEvent(QMouseEvent* event)
 {
     QStyleOptionComboBox option;

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QLineEdit>
 #include <QListView>
@@ -120,6 +121,32 @@ TEST(ComboBox, TooltipFollowsTheTextAndItemsCarryTheirOwn)
     box.setEditable(true);
     box.setEditText(QStringLiteral("typed"));
     EXPECT_EQ(box.toolTip(), QStringLiteral("typed"));
+}
+
+// A box as wide as its items ask shows each of them whole when it is the
+// current one, the label's inset in the field included.
+TEST(ComboBox, ABoxAsWideAsItsItemsShowsEachWhole)
+{
+    const QStringList names = {QStringLiteral("Lobby DVR_Camera01"), QStringLiteral("Warehouse encoder_Camera02"),
+                               QStringLiteral("All Camera"), QStringLiteral("WWWWWWWW"), QStringLiteral("iiiiiiii1")};
+    for (const QComboBox::SizeAdjustPolicy policy :
+         {QComboBox::AdjustToContents, QComboBox::AdjustToContentsOnFirstShow}) {
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        auto* box = new CComboBox(&window);
+        box->setSizeAdjustPolicy(policy);
+        box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        for (const QString& name : names)
+            box->addItem(name);
+        row->addWidget(box);
+        row->addStretch();
+        window.resize(600, 60);
+        window.show();
+        for (int i = 0; i < names.size(); ++i) {
+            box->setCurrentIndex(i);
+            EXPECT_EQ(ZelvioTest::CutTexts(window), QStringList()) << names[i].toStdString() << " policy " << int(policy);
+        }
+    }
 }
 
 TEST(ComboBox, EditableBoxOpensOnlyFromTheArrow)

@@ -1,8 +1,9 @@
 // Every page of the main window in the least window the client is made for,
 // 1024 by 768, on a larger X screen: a page whose least size is larger grows
-// the window past such a screen's edge.
+// the window past such a screen's edge, and each text shows whole there.
 #include "AppTestSupport.h"
 #include "ClientSteps.h"
+#include "UiTestSupport.h"
 
 #include "AlarmEvent/CAlarmEvent.h"
 #include "Frame/CViewStoregeManager.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -27,8 +29,9 @@ class PageFitClientTest : public XScreenClientTest {};
 using Frames = qZelvio::struFrameTypeData;
 
 // Each page is looked at twice: with the alarm panel's list closed and
-// open. Open, the panel stands on the window's bottom edge.
-TEST_F(PageFitClientTest, EveryPageKeepsTheWindowAt1024By768WithTheAlarmListClosedAndOpen)
+// open. Open, the panel stands on the window's bottom edge. The demo's
+// recorders give the pages their camera names.
+TEST_F(PageFitClientTest, EveryPageKeepsTheWindowAt1024By768AndItsTextsWholeWithTheAlarmListClosedAndOpen)
 {
     SeededBusiness business;
     const std::vector<std::pair<int, const char*>> pages = {
@@ -50,6 +53,7 @@ TEST_F(PageFitClientTest, EveryPageKeepsTheWindowAt1024By768WithTheAlarmListClos
         QString page;
         QString window;
         bool panelOnBottom = true;
+        QStringList cut;
     };
     std::vector<Seen> seen;
     size_t next = 0;
@@ -62,7 +66,7 @@ TEST_F(PageFitClientTest, EveryPageKeepsTheWindowAt1024By768WithTheAlarmListClos
         const int windowBottom = window->mapToGlobal(window->rect().bottomLeft()).y();
         seen.push_back({QStringLiteral("%1, list %2").arg(QLatin1String(pages[next].second), QLatin1String(how)),
                         QStringLiteral("%1 x %2").arg(window->width()).arg(window->height()),
-                        panelBottom == windowBottom - 1});
+                        panelBottom == windowBottom - 1, CutTexts(*window)});
     };
 
     EXPECT_EQ(RunClient(business, 50,
@@ -108,6 +112,7 @@ TEST_F(PageFitClientTest, EveryPageKeepsTheWindowAt1024By768WithTheAlarmListClos
     for (const Seen& one : seen) {
         EXPECT_EQ(one.window.toStdString(), "1024 x 768") << one.page.toStdString();
         EXPECT_TRUE(one.panelOnBottom) << one.page.toStdString();
+        EXPECT_TRUE(one.cut.isEmpty()) << one.page.toStdString() << ": " << one.cut.join("\n").toStdString();
     }
 }
 
