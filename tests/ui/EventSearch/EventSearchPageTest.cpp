@@ -55,9 +55,11 @@ protected:
         m_rec = Recorder();
         for (unsigned long channel = 0; channel < 6; ++channel)
             m_cameras.push_back(Camera(m_rec, channel));
-        // The registry is made once; an earlier test may have emptied it.
-        if (!CModelManager::Instance()->GetModel(CModelManager::Group))
-            CModelManager::Instance()->AddModel(CModelManager::Group, new CGroupModel);
+        // The registry is made once; an earlier test may have emptied it, or
+        // left it filled from another database, whose groups the page's
+        // group box would then offer.
+        CModelManager::Instance()->Clear();
+        CModelManager::Instance()->AddModel(CModelManager::Group, new CGroupModel);
         m_page = std::make_unique<CEventSearch>();
         m_page->resize(1200, 800);
         ui = m_page->Form();
