@@ -342,8 +342,7 @@ CAddDvrDialog::Input CAddDvrDialog::ReadInput() const
 
 void CAddDvrDialog::ShowTip(QLineEdit* field, const QString& text)
 {
-    field->setFocus();
-    CToolTip::showText(CToolTip::AtField(field), text, field);
+    CToolTip::ShowAtField(field, text);
 }
 
 bool CAddDvrDialog::Validate(const Input& input, bool modify)

@@ -90,9 +90,7 @@ void CConfirmUpgradeDialog::OnConfirmUpgrade()
 {
     QLineEdit* field = m_pUi->m_pNewPasswordLEdit;
     if (field->text().contains(QLatin1Char('\''))) {
-        field->setFocus();
-        CToolTip::showText(CToolTip::AtField(field), tr("Password cannot contain the following symbol (')."),
-            field);
+        CToolTip::ShowAtField(field, tr("Password cannot contain the following symbol (')."));
         return;
     }
     if (DeviceKeeps(field->text())) {

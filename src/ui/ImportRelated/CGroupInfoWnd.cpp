@@ -27,9 +27,7 @@ void CGroupInfoWnd::SetName(const QString& name)
 
 void CGroupInfoWnd::Refuse(const QString& text)
 {
-    QLineEdit* field = Field();
-    field->setFocus();
-    CToolTip::showText(CToolTip::AtField(field), text, field);
+    CToolTip::ShowAtField(Field(), text);
 }
 
 void CGroupInfoWnd::OnSaveData()

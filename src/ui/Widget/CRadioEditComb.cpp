@@ -116,8 +116,7 @@ void CRadioEditComb::SetSelected(bool selected, bool paint)
 void CRadioEditComb::ShowTooltip(const QString& text)
 {
     m_strTooltip = text;
-    m_pEdit->setFocus();
-    CToolTip::showText(CToolTip::AtField(m_pEdit), text, m_pEdit);
+    CToolTip::ShowAtField(m_pEdit, text);
 }
 
 void CRadioEditComb::OnSetSelected()

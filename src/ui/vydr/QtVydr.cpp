@@ -421,8 +421,7 @@ bool QtVydr::GetVydrDeviceInfo(UiVYDR_DEVICE_INFO& info, const char* serial) con
 
 void QtVydr::ShowTip(QWidget* field, const QString& text)
 {
-    field->setFocus();
-    CToolTip::showText(CToolTip::AtField(field), text, field);
+    CToolTip::ShowAtField(field, text);
 }
 
 void QtVydr::Toast(const QString& text)

@@ -13,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -57,9 +56,7 @@ TEST_F(PageFitClientTest, EveryPageKeepsTheWindowAt1024By768AndItsTextsWholeWith
     };
     std::vector<Seen> seen;
     size_t next = 0;
-    Step step = Show;
-    QElapsedTimer since;
-    since.start();
+    ClientStages<Step> stages(Show);
     auto look = [&](CMainWindow* window, const char* how) {
         CAlarmEvent* panel = window->AlarmPanel();
         const int panelBottom = panel->mapToGlobal(panel->rect().bottomLeft()).y();
@@ -80,32 +77,31 @@ TEST_F(PageFitClientTest, EveryPageKeepsTheWindowAt1024By768AndItsTextsWholeWith
                                 return;
                             }
                             // Each look waits for the layouts and the window's own resize.
-                            if (step != Show && since.elapsed() < 400)
+                            if (!stages.At(Show) && !stages.Stood(400))
                                 return;
                             auto* toggle = window->AlarmPanel()->findChild<QAbstractButton*>(
                                 QStringLiteral("btnShowHideContent"));
-                            switch (step) {
+                            switch (stages.Current()) {
                             case Show:
                                 window->resize(1024, 768);
                                 Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(pages[next].first);
-                                step = Closed;
+                                stages.Next(Closed);
                                 break;
                             case Closed:
                                 look(window, "closed");
                                 toggle->click();
-                                step = Open;
+                                stages.Next(Open);
                                 break;
                             case Open:
                                 look(window, "open");
                                 toggle->click();
-                                step = Back;
+                                stages.Next(Back);
                                 break;
                             case Back:
-                                step = Show;
                                 ++next;
+                                stages.Next(Show);
                                 break;
                             }
-                            since.start();
                         }),
               0);
     ASSERT_EQ(seen.size(), 2 * pages.size());
