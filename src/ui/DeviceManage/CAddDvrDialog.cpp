@@ -30,6 +30,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <cstring>
 #include <initializer_list>
@@ -369,6 +370,14 @@ bool CAddDvrDialog::Validate(const Input& input, bool modify)
     }
     if (input.address.contains(quote)) {
         ShowTip(m_pUi->m_pIpLEdit, tr("Address cannot contain the following symbol (')."));
+        return false;
+    }
+    // Dotted numbers are a mistyped IP address, never a domain name: stored
+    // as one, the device would stay off line with no word why.
+    static const QRegularExpression dottedNumbers(QStringLiteral("^[0-9]*(\\.[0-9]*)+$"));
+    if (!input.privateDomain && m_iDeviceIdFlag == 0 && dottedNumbers.match(input.address).hasMatch()
+        && !qZelvio::ParseIp4(input.address)) {
+        ShowTip(m_pUi->m_pIpLEdit, tr("IP address is not correct."));
         return false;
     }
     if (input.privateDomain && input.deviceName.isEmpty()) {

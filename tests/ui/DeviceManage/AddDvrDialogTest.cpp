@@ -117,6 +117,10 @@ TEST_F(AddDvrDialogTest, TheChecksRunInOrderAndKeepTheDialogOpen)
         {{"Dvr", "", "1", "", "'"}, false, "m_pNickNameLEdit", "This nick name already exist."},
         {{"New", "", "1", "", "'"}, false, "m_pIpLEdit", "Address cannot be empty."},
         {{"New", "a'b", "1", "", "'"}, false, "m_pIpLEdit", "Address cannot contain the following symbol (')."},
+        // A mistyped IP address is not taken for a domain name.
+        {{"New", "999.1.1.1", "1", "", "'"}, false, "m_pIpLEdit", "IP address is not correct."},
+        {{"New", "192.168.1", "1", "", "'"}, false, "m_pIpLEdit", "IP address is not correct."},
+        {{"New", "10..0.1", "1", "", "'"}, false, "m_pIpLEdit", "IP address is not correct."},
         {{"New", "127.0.0.60", "", "", "'"}, true, "m_pDSLEdit", "Device domain name cannot be empty."},
         {{"New", "127.0.0.22", "1", "", "'"}, false, "m_pUserNameLEdit", "User name cannot be empty."},
         {{"New", "127.0.0.22", "1", "ad'min", "'"}, false, "m_pUserNameLEdit",
