@@ -111,7 +111,11 @@ void CModifyPasswordDialog::OnModifyPassword()
     int32_t userId = -1;
     {
         std::shared_lock<std::shared_mutex> lock(m_hDevice->m_dataMutex);
-        strncpy(user.userName, m_hDevice->m_struDevice.UserName, sizeof user.userName);
+        // The device's field is filled to its width, a terminator only when
+        // the name is shorter, as the password's below.
+        const char* name = m_hDevice->m_struDevice.UserName;
+        memcpy(user.userName, name,
+               std::min(strnlen(name, sizeof m_hDevice->m_struDevice.UserName), sizeof user.userName));
         userId = m_hDevice->m_lUserID.load();
     }
     std::string plain = password.toLatin1().toStdString();
