@@ -149,6 +149,14 @@ bool CToolLabel::eventFilter(QObject* watched, QEvent* event)
     case QEvent::WindowDeactivate:
         hideTipImmediately();
         break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // A press is the user at work on the form again, as with the
+        // platform's tip. Seen at its window, before any widget: a tip the
+        // press itself brings stays.
+        if (watched->isWindowType())
+            hideTipImmediately();
+        break;
     case QEvent::Leave:
         // Only the pointer leaving the tip or the widget it tells about ends
         // it. A refusal shown at a field stays when the pointer leaves the

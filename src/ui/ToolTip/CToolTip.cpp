@@ -3,6 +3,7 @@
 #include "CToolLabel.h"
 
 #include <QApplication>
+#include <QWindow>
 
 #include <memory>
 
@@ -72,6 +73,11 @@ void CToolTip::Show(const QPoint& globalPos, const QString& text, QWidget* widge
     tip->placeTip(globalPos, widget);
     tip->setObjectName(QLatin1String(objectName));
     tip->show();
+    // The tip takes no input: a click where it stands reaches the field
+    // under it, as a tip at a refused field often covers the next one. The
+    // X screen takes the flag from a window on screen, not at its making.
+    if (QWindow* window = tip->windowHandle())
+        window->setFlag(Qt::WindowTransparentForInput);
 }
 
 void CToolTip::HideTipImmediately()

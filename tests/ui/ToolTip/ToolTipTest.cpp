@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,43 @@ protected:
     void TearDown() override { delete CToolLabel::Current(); }
     static QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 };
+
+// A form of two fields, one under the other, and a refusal told at the
+// first: the tip stands over the second.
+struct RefusedForm {
+    QWidget form;
+    QLineEdit* name = new QLineEdit(&form);
+    QLineEdit* verify = new QLineEdit(&form);
+    CToolLabel* tip = nullptr;
+    QPoint inTip;  // global, over the second field
+
+    RefusedForm()
+    {
+        auto* layout = new QVBoxLayout(&form);
+        layout->setSpacing(0);
+        layout->addWidget(name);
+        layout->addWidget(verify);
+        form.move(Area().topLeft() + QPoint(100, 100));
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        CToolTip::ShowAtField(name, QStringLiteral("Input cannot contain any of the following characters:"));
+        tip = CToolLabel::Current();
+        if (!tip)
+            return;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(tip));
+        const QRect over = tip->geometry() & QRect(verify->mapToGlobal(QPoint(0, 0)), verify->size());
+        EXPECT_FALSE(over.isEmpty()) << "the tip stands over the second field";
+        inTip = over.center();
+    }
+    static QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+};
+
+// A click into the field the tip covers reaches the field and closes the
+// tip: the user is at work on the form again.
+class ToolTipClickTest : public ToolTipTest {};
+// The same on an X screen, where the window system tells which window takes
+// a click at a point.
+class ToolTipXScreenTest : public ToolTipTest {};
 
 }  // namespace
 
@@ -173,4 +213,47 @@ TEST_F(ToolTipTest, OnlyLeavingTheTipOrItsOwnWidgetEndsIt)
         EXPECT_EQ(tip->IsHideTimerActive(), c.hides);
         EXPECT_TRUE(CToolTip::isVisible());
     }
+}
+
+TEST_F(ToolTipClickTest, APressOnTheFormClosesTheTip)
+{
+    RefusedForm refused;
+    ASSERT_NE(refused.tip, nullptr);
+    QTest::mouseClick(refused.form.windowHandle(), Qt::LeftButton, {}, refused.form.mapFromGlobal(refused.inTip));
+    EXPECT_FALSE(CToolTip::isVisible());
+    EXPECT_EQ(refused.form.focusWidget(), refused.verify);
+}
+
+// A widget that tells a tip as it is pressed, as a slider tells its value,
+// keeps it, also when the press goes on to its parent.
+TEST_F(ToolTipClickTest, ATipThePressItselfBringsStays)
+{
+    RefusedForm refused;
+    ASSERT_NE(refused.tip, nullptr);
+    struct TellsOnPress : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::MouseButtonPress)
+                CToolTip::showText(QCursor::pos(), QStringLiteral("The value: 40"));
+            return false;
+        }
+    } tells;
+    // A plain widget leaves the press to its parent.
+    auto* slider = new QWidget(&refused.form);
+    slider->setGeometry(0, 0, 20, 20);
+    slider->show();
+    slider->installEventFilter(&tells);
+    QTest::mouseClick(refused.form.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(CToolTip::isVisible());
+    EXPECT_EQ(CToolTip::text(), QStringLiteral("The value: 40"));
+}
+
+TEST_F(ToolTipXScreenTest, TheWindowSystemGivesAClickWhereTheTipStandsToTheFieldUnderIt)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "the window system's answer needs the X screen";
+    RefusedForm refused;
+    ASSERT_NE(refused.tip, nullptr);
+    ASSERT_TRUE(refused.tip->isVisible());
+    EXPECT_EQ(QApplication::widgetAt(refused.inTip), refused.verify);
 }
