@@ -30,7 +30,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include <cstring>
 #include <initializer_list>
@@ -372,11 +371,8 @@ bool CAddDvrDialog::Validate(const Input& input, bool modify)
         ShowTip(m_pUi->m_pIpLEdit, tr("Address cannot contain the following symbol (')."));
         return false;
     }
-    // Dotted numbers are a mistyped IP address, never a domain name: stored
-    // as one, the device would stay off line with no word why.
-    static const QRegularExpression dottedNumbers(QStringLiteral("^[0-9]*(\\.[0-9]*)+$"));
-    if (!input.privateDomain && m_iDeviceIdFlag == 0 && dottedNumbers.match(input.address).hasMatch()
-        && !qZelvio::ParseIp4(input.address)) {
+    // Stored as a domain name, the device would stay off line with no word why.
+    if (!input.privateDomain && m_iDeviceIdFlag == 0 && qZelvio::IsMistypedIp4(input.address)) {
         ShowTip(m_pUi->m_pIpLEdit, tr("IP address is not correct."));
         return false;
     }

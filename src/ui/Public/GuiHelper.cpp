@@ -207,6 +207,12 @@ bool ParseIp4(const QString& text)
     return Ip4Numbers(text, numbers);
 }
 
+bool IsMistypedIp4(const QString& text)
+{
+    static const QRegularExpression dottedNumbers(QStringLiteral("^[0-9]*(\\.[0-9]*)+$"));
+    return dottedNumbers.match(text).hasMatch() && !ParseIp4(text);
+}
+
 bool IsAvailableIpv4(const QString& text)
 {
     if (!ParseIp4(text))

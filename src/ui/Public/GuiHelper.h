@@ -46,6 +46,9 @@ std::string BusinessTextToUtf8(const std::string& text);
 
 // Checks of typed values.
 bool ParseIp4(const QString& text);
+// Digits and dots that are no IPv4 address: a mistyped address, never a
+// domain name.
+bool IsMistypedIp4(const QString& text);
 bool IsAvailableIpv4(const QString& text);
 bool ParseIpv4Multicast(const QString& text);
 bool ParseIpv6(const QString& text);
