@@ -209,6 +209,12 @@ SettingsCheckTable CAddNvrDialog::SingleChecks()
         { [this] { return !ReadInput().address.isEmpty(); }, tr("Address cannot be empty."), address },
         { [this] { return !ReadInput().address.contains(kQuote); },
             tr("Address cannot contain the following symbol (')."), address },
+        // Stored as a domain name, the NVR would stay off line with no word why.
+        { [this] {
+             const Input input = ReadInput();
+             return input.privateDomain || !qZelvio::IsMistypedIp4(input.address);
+         },
+            tr("IP address is not correct."), address },
         { [this] {
              const Input input = ReadInput();
              return !input.privateDomain || !input.identification.isEmpty();

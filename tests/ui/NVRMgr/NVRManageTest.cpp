@@ -76,6 +76,7 @@ TEST_F(NVRManageTest, TheDialogRefusesInputAtTheFieldAtFault)
         { "empty port", { "N", "10.0.0.2", "" }, "Port No. ranges from 2000 to 65535.", "m_pPortLEdit" },
         { "taken name", { "Taken", "10.0.0.2" }, "This nick name already exist.", "m_pNickNameLEdit" },
         { "same address and port", { "N", "10.0.0.1" }, "This NVR already exist.", "m_pIpLEdit" },
+        { "a mistyped address", { "N", "999.1.1.1" }, "IP address is not correct.", "m_pIpLEdit" },
         { "private domain without id", { "N", "127.0.0.60", "8000", "admin", "Secret-1", "", true },
             "Device identification cannot be empty.", "m_pDSLEdit" },
         { "apostrophe in the user", { "N", "10.0.0.2", "8000", "ad'min" },
