@@ -1,6 +1,7 @@
 #include "CPathComboBox.h"
 
 #include "GuiHelper.h"
+#include "ToolTip/CToolTip.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,6 +10,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+
+#include <utility>
 
 namespace {
 
@@ -42,6 +45,25 @@ void CPathComboBox::SetFilter(const QString& filter)
 void CPathComboBox::SetDirectory(const QString& directory)
 {
     m_strDirectory = directory;
+}
+
+void CPathComboBox::SetCheck(std::function<QString(const QString&)> check)
+{
+    m_check = std::move(check);
+}
+
+bool CPathComboBox::Refused(const QStringList& paths)
+{
+    if (!m_check)
+        return false;
+    for (const QString& path : paths) {
+        const QString reason = m_check(path);
+        if (!reason.isEmpty()) {
+            CToolTip::ShowAtField(this, reason);
+            return true;
+        }
+    }
+    return false;
 }
 
 // The end of the pattern is looked for after its star, so that a filter whose
@@ -83,12 +105,13 @@ void CPathComboBox::showPopup()
         const QString extension = FilterExtension(m_strFilter);
         if (!extension.isEmpty() && !name.endsWith(extension))
             name += extension;
-        ShowOnly(name);
+        if (!Refused({name}))
+            ShowOnly(name);
         break;
     }
     case QFileDialog::ExistingFile: {
         const QString name = QFileDialog::getOpenFileName(this, m_strTitle, start, m_strFilter);
-        if (!name.isEmpty())
+        if (!name.isEmpty() && !Refused({name}))
             ShowOnly(name);
         break;
     }
@@ -100,12 +123,13 @@ void CPathComboBox::showPopup()
             return;
         if (!folder.endsWith(QLatin1Char('/')))
             folder += QLatin1Char('/');
-        ShowOnly(folder);
+        if (!Refused({folder}))
+            ShowOnly(folder);
         break;
     }
     case QFileDialog::ExistingFiles: {
         const QStringList names = QFileDialog::getOpenFileNames(this, m_strTitle, start, m_strFilter);
-        if (names.isEmpty())
+        if (names.isEmpty() || Refused(names))
             return;
         clear();
         addItems(names);

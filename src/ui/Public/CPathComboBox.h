@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QFileDialog>
 
+#include <functional>
+
 // A path field: opening it runs a file or folder chooser and shows the chosen
 // path (or paths) as its items.
 class CPathComboBox : public QComboBox {
@@ -16,6 +18,9 @@ public:
     void SetPathTitle(const QString& title);
     void SetFilter(const QString& filter);
     void SetDirectory(const QString& directory);
+    // Asked of each path the chooser gives: a reason refuses it, and the
+    // field keeps what it showed and shows the reason at itself.
+    void SetCheck(std::function<QString(const QString&)> check);
 
     // The extension a save name gets from a name filter: "XML(*.xml)" gives
     // ".xml"; empty when the filter names none.
@@ -38,6 +43,7 @@ protected:
 
 private:
     void ShowOnly(const QString& path);
+    bool Refused(const QStringList& paths);
     // The room the style gives the text of a field that is not editable.
     QRect LabelRoom() const;
 
@@ -45,4 +51,5 @@ private:
     QString m_strTitle;
     QString m_strFilter;
     QString m_strDirectory;
+    std::function<QString(const QString&)> m_check;
 };

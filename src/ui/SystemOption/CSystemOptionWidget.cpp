@@ -3,6 +3,7 @@
 #include "ui_CSystemOptionWidget.h"
 
 #include "AlarmEvent/CSoundEffectPlayer.h"
+#include "AlarmEvent/CWaveFile.h"
 #include "BusinessRelated/DiskSpace.h"
 #include "BusinessRelated/SendEmail.h"
 #include "BusinessRelated/UserPrivilege.h"
@@ -268,6 +269,8 @@ void CSystemOptionWidget::LoadSystemCfg()
         ShowOnly(box, Shown(file), QFileDialog::ExistingFile);
         box->SetPathTitle(tr("Open Audio File"));
         box->SetFilter(tr("Audio Files") + QStringLiteral(" (*.wav)"));
+        // A tone that cannot play would leave its alarms silent.
+        box->SetCheck([](const QString& path) { return CWaveFile(path).IsComplete() ? QString() : NotAWave(); });
     }
 }
 
@@ -574,16 +577,25 @@ bool CSystemOptionWidget::IsClose()
 
 // ------------------------------------------------------------ sounds and small slots
 
+QString CSystemOptionWidget::NotAWave()
+{
+    return tr("The file is not a wave file that can be played.");
+}
+
 void CSystemOptionWidget::PlaySound(const QString& file)
 {
     const QString path = qZelvio::GetTargetPathFile(file);
+    QString fault = tr("File does not exist.");
     if (!file.isEmpty() && QFileInfo::exists(path)) {
-        m_pSound->Play(path);
-        return;
+        if (CWaveFile(path).IsComplete()) {
+            m_pSound->Play(path);
+            return;
+        }
+        fault = NotAWave();
     }
     if (CBusinessInterfaceMgr* presenter = Presenter())
-        presenter->ShowInfoAtRightBottomANDAddEvent(
-            tr("Local Parameters Settings") + QLatin1Char(' ') + tr("File does not exist."), this, false);
+        presenter->ShowInfoAtRightBottomANDAddEvent(tr("Local Parameters Settings") + QLatin1Char(' ') + fault, this,
+                                                    false);
 }
 
 void CSystemOptionWidget::OnBtnMotionClicked()

@@ -57,6 +57,8 @@ private:
     void FillInfoLabels();
     void ConnectScalePages();
     void PlaySound(const QString& file);
+    // Why a chosen tone is refused, and why it does not play.
+    static QString NotAWave();
     // The port field's number; shows the refusal on the Email page for 0.
     bool CheckPort(bool moveList);
     void ShowTip(QWidget* field, const QString& text);

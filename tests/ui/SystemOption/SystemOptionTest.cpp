@@ -6,6 +6,7 @@
 #include "UiTestSupport.h"
 
 #include "Dialog/CWarningDlg.h"
+#include "Public/CPathComboBox.h"
 #include "SystemOption/CSystemOptionWidget.h"
 #include "ToolTip/CToolTip.h"
 #include "Widget/CRankButton.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -392,7 +394,7 @@ TEST_F(SystemOptionTest, EachPagesFieldsStartJustBelowItsCaption)
 
 // The Alarm Sound page with a text file chosen for Video Abnormal: the Motion,
 // Video Abnormal and Alarm Input tones played a moment apart, then the dialog
-// closed. It closes; the text file plays nothing and stays chosen.
+// closed. It closes; the text file plays nothing, says why and stays chosen.
 TEST_F(SystemOptionTest, ClosingAfterPlayingATextFileAsATone)
 {
     const QString dir = QString::fromStdString(m_dir.Dir());
@@ -420,6 +422,48 @@ TEST_F(SystemOptionTest, ClosingAfterPlayingATextFileAsATone)
         QTest::qWait(500);
     }
     EXPECT_FALSE(Toast().contains(QStringLiteral("File does not exist.")));
+    EXPECT_TRUE(Toast().contains(QStringLiteral("The file is not a wave file that can be played.")))
+        << Toast().toStdString();
     EXPECT_EQ(Find<QComboBox>("m_pCmbVideoAbnormalSound")->currentText(), text);
     m_dialog.reset();
+}
+
+// A tone chosen through the field's chooser: a file that is no whole wave is
+// refused at the field, which keeps its tone; a wave is taken.
+TEST_F(SystemOptionTest, TheChooserRefusesAToneThatCannotPlay)
+{
+    const QString dir = QString::fromStdString(m_dir.Dir());
+    const QString wave = dir + "chime.wav";
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/Sound/Motion.wav", wave));
+    const QString cut = dir + "cut.wav";
+    {
+        QFile whole(wave);
+        QFile file(cut);
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly) && file.open(QIODevice::WriteOnly));
+        file.write(whole.read(whole.size() / 2));
+    }
+    const QString text = dir + "notes.wav";
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a wav\n");
+    }
+    Dialog().OnShowSystemOption(2);
+    auto* box = Find<CPathComboBox>("m_pCmbMotionSound");
+    const QString before = box->currentText();
+    const struct {
+        QString chosen;
+        bool taken;
+    } cases[] = {{text, false}, {cut, false}, {wave, true}};
+    for (const auto& one : cases) {
+        CToolTip::HideTipImmediately();
+        AnswerNextModal<QFileDialog>([&one](QFileDialog* chooser) {
+            chooser->selectFile(one.chosen);
+            QMetaObject::invokeMethod(chooser, "accept");
+        });
+        box->showPopup();
+        EXPECT_EQ(box->currentText(), one.taken ? one.chosen : before) << one.chosen.toStdString();
+        EXPECT_EQ(Tip(), one.taken ? QString() : QStringLiteral("The file is not a wave file that can be played."))
+            << one.chosen.toStdString();
+    }
 }
