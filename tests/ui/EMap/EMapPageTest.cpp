@@ -41,6 +41,20 @@ void TypeEMapSearch(CSearchLineEdit* field, const QString& text)
 
 }  // namespace
 
+// Each editing button shows its picture whole at its icon size: a smaller
+// picture sits small at the top of a button that puts its text under it.
+TEST_F(EMapPageTest, TheEditingButtonsShowTheirPicturesAtTheirIconSize)
+{
+    const EMapForm form(Page());
+    for (QToolButton* button : {form.m_pBtnModifyMap, form.m_pBtnRemoveMap, form.m_pBtnAddCamera,
+                                form.m_pBtnModifyCamera, form.m_pRemoveHotspot, form.m_pBtnAddHotRegion,
+                                form.m_pBtnModifyRegion, form.m_pBtnRemoveRegion}) {
+        const QSize size = button->icon().actualSize(button->iconSize());
+        EXPECT_EQ(size, button->iconSize()) << button->objectName().toStdString() << ": " << size.width() << " x "
+                                            << size.height();
+    }
+}
+
 // A map whose stored picture path names a FIFO or a device is shown as one
 // whose picture is missing; the page never waits on it.
 TEST_F(EMapPageTest, APictureThatIsNoRegularFileShowsAsMissingWithoutWaiting)
