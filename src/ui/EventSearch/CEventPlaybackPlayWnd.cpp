@@ -170,7 +170,7 @@ void CEventPlaybackPlayWnd::SetId(unsigned int index)
     m_uIndex = index;
     m_strPrefix += QStringLiteral(" ") + tr("Window") + QStringLiteral("0") + QString::number(index + 1)
                    + QStringLiteral(":");
-    m_pTitleLabel->setText(m_strPrefix);
+    ShowTitle(m_strPrefix);
 }
 
 void CEventPlaybackPlayWnd::SetPlayBackEvent(Zelvio::CPlaybackEvent* engine)
@@ -225,7 +225,7 @@ void CEventPlaybackPlayWnd::SetGroupAndStreamName(QString group, const QString& 
 {
     m_strGroupName = group;
     m_strStreamName = camera;
-    m_pTitleLabel->setText(m_strPrefix + m_strGroupName + QStringLiteral(" ") + m_strStreamName);
+    ShowTitle(m_strPrefix + m_strGroupName + QStringLiteral(" ") + m_strStreamName);
 }
 
 void CEventPlaybackPlayWnd::Reset()
@@ -238,7 +238,7 @@ void CEventPlaybackPlayWnd::Reset()
     m_pDownloadAct->setEnabled(false);
     m_strGroupName.clear();
     m_strStreamName.clear();
-    m_pTitleLabel->setText(m_strPrefix);
+    ShowTitle(m_strPrefix);
     m_hStream = CHandle<CStream>();
     m_strState.clear();
 }
@@ -259,7 +259,7 @@ void CEventPlaybackPlayWnd::setObjectName(const QString& name)
 
 QString CEventPlaybackPlayWnd::GetTitle() const
 {
-    return m_pTitleLabel->text();
+    return m_strTitle;
 }
 
 QString CEventPlaybackPlayWnd::GetTimeText() const
@@ -446,7 +446,14 @@ void CEventPlaybackPlayWnd::StopState(unsigned int streamLSH)
 
 void CEventPlaybackPlayWnd::RefreshTitle()
 {
-    m_pTitleLabel->setText(TitleText(m_strPrefix, m_strGroupName, m_strStreamName, m_strState));
+    ShowTitle(TitleText(m_strPrefix, m_strGroupName, m_strStreamName, m_strState));
+}
+
+void CEventPlaybackPlayWnd::ShowTitle(const QString& title)
+{
+    m_strTitle = title;
+    // The cameras of one device differ at their names' end.
+    qZelvio::SetElidedText(m_pTitleLabel, m_strTitle, Qt::ElideMiddle);
 }
 
 void CEventPlaybackPlayWnd::SetCaptureEnabled(bool enabled)
@@ -639,7 +646,7 @@ void CEventPlaybackPlayWnd::OnSelectAct(QAction* action)
         if (m_pPlaybackEvent->SwitchChannel(m_uIndex, channel, data.Name, data.LSH)) {
             m_hPendingStream = camera;
             m_strStreamName = qZelvio::ConvertToUnicode(target->m_struChannel.Name, false);
-            m_pTitleLabel->setText(m_strPrefix + m_strGroupName + QStringLiteral(" ") + m_strStreamName);
+            ShowTitle(m_strPrefix + m_strGroupName + QStringLiteral(" ") + m_strStreamName);
             delete m_pDownload;
             m_pDownload = nullptr;
         }
@@ -699,6 +706,7 @@ void CEventPlaybackPlayWnd::resizeEvent(QResizeEvent* event)
     LayoutVideo(w - 2 * mx, h - 2 * my - kTitleHeight);
     m_pTitleLabel->setGeometry(QRect(QPoint(mx, my), QPoint(w - mx - 126, my + kTitleHeight - 1)));
     m_pTimeLabel->setGeometry(QRect(QPoint(w - 2 * mx - 125, my), QPoint(w - 2 * mx - 1, my + kTitleHeight - 1)));
+    ShowTitle(m_strTitle);
     CPlayerFrame::resizeEvent(event);
 }
 

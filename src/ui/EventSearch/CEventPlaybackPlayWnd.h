@@ -99,6 +99,9 @@ private:
     void PlayState();
     void StopState(unsigned int streamLSH);
     void RefreshTitle();
+    // The title whole, shown cut in its middle where the window is too
+    // narrow for it (its tool tip has it whole).
+    void ShowTitle(const QString& title);
     void SetCaptureEnabled(bool enabled);
     void LayoutVideo(int areaW, int areaH);
     void FillChannelEntries(QMenu* menu) const;
@@ -123,6 +126,7 @@ private:
     QString m_strGroupName;
     QString m_strStreamName;
     QString m_strState;
+    QString m_strTitle;
     QAction* m_pDownloadAct = nullptr;
     QAction* m_pSnapshotAct = nullptr;
     QAction* m_pRecordAct = nullptr;

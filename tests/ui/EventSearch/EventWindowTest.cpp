@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -165,6 +166,31 @@ TEST_F(EventWindowTest, PlayerStatesShowInTitleButtonsAndTheCamerasUse)
     EXPECT_FALSE(window.ChannelMenu()->isEnabled());
     window.SetOSDTime(-5);
     EXPECT_EQ(window.GetTimeText(), QStringLiteral("0000-00-00 00:00:00"));
+}
+
+// Four windows a row on the least screen leave the title too little room
+// beside the time: it is cut in its middle and shows whole in its tool tip,
+// and whole again once the window is wide enough.
+TEST_F(EventWindowTest, ANarrowWindowCutsItsTitleInItsMiddle)
+{
+    AddEvents(1, 2);
+    ASSERT_TRUE(m_engine.FindEventFiles(m_rec->GetChannelByChanNo(1), long(Day()), long(Day() + 86399)));
+    Assign({1});
+    CEventPlaybackPlayWnd& window = *m_windows[0];
+    const QString title =
+        QStringLiteral(" Window01:Hall ") + QString::fromStdString(m_cameras[0]->GetStreamData().Name);
+    auto* label = window.findChild<QLabel*>(QStringLiteral("m_pTitlelabel"));
+    ASSERT_NE(label, nullptr);
+    window.show();
+    for (int width : {220, 337, 900}) {
+        window.resize(width, 300);
+        SettleLayouts();
+        EXPECT_TRUE(CutTexts(window).isEmpty()) << width << ": " << CutTexts(window).join("\n").toStdString();
+        EXPECT_EQ(window.GetTitle(), title) << width;
+        const bool whole = label->fontMetrics().horizontalAdvance(title) <= label->contentsRect().width();
+        EXPECT_EQ(label->text() == title, whole) << width << ": " << label->text().toStdString();
+        EXPECT_EQ(label->toolTip(), whole ? QString() : title) << width;
+    }
 }
 
 TEST_F(EventWindowTest, SnapshotClipAndSoundFollowTheUsersRightsAndAreLogged)
