@@ -127,6 +127,11 @@ LoadLogFile::LoadLogFile(QWidget* parent) : CBaseDialog(parent, false, false, fa
 
 LoadLogFile::~LoadLogFile() = default;
 
+void LoadLogFile::RefuseFile()
+{
+    CWarningDlg::ShowMessageInfo(QObject::tr("Error"), QObject::tr("Log File is not match!"), this, false);
+}
+
 void LoadLogFile::OnComboBoxChanged(const QString& path)
 {
     m_pViewLog->Clear();
@@ -138,6 +143,7 @@ void LoadLogFile::OnComboBoxChanged(const QString& path)
     QString reason;
     if (!qZelvio::OpenRegularFile(file, path, -1, &reason)) {
         qDebug() << "No file to read..." << reason;
+        RefuseFile();
         return;
     }
     QXmlStreamReader reader(&file);
@@ -148,8 +154,7 @@ void LoadLogFile::OnComboBoxChanged(const QString& path)
         if (reader.isStartElement() && !accepted) {
             if (reader.name() != QLatin1String("LogTypes")) {
                 file.close();
-                CWarningDlg::ShowMessageInfo(QObject::tr("Error"), QObject::tr("Log File is not match!"), this,
-                                             false);
+                RefuseFile();
                 return;
             }
             accepted = true;
@@ -166,8 +171,11 @@ void LoadLogFile::OnComboBoxChanged(const QString& path)
         }
     }
     file.close();
-    if (!accepted)
+    // An empty file, or one that is no XML, ends before any element.
+    if (!accepted) {
+        RefuseFile();
         return;
+    }
     m_pViewRemoteLog->setVisible(remote);
     m_pViewLog->setVisible(!remote);
     if (remote)

@@ -37,6 +37,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Nothing in the file can be read as a log export.
+    void RefuseFile();
     // The rows of a file whose elements named in columns fill those columns,
     // each row ending with the element last; alarmRows, when given, tells
     // whether rows were done before the end of "AlarmLog". progress hears

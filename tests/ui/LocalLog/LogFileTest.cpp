@@ -16,6 +16,7 @@
 
 #include "InfoMgr/FileMgr/CFileMgr.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -25,6 +26,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTimer>
 #include <QUrl>
 
 #include <atomic>
@@ -54,6 +56,25 @@ void Open(LoadLogFile& viewer, const QString& path)
 {
     viewer.PathChooser()->clear();
     viewer.PathChooser()->addItem(path);
+}
+
+// The message the viewer answers the file with, closed at once; empty when
+// it shows none.
+QString Refusal(LoadLogFile& viewer, const QString& path)
+{
+    QString text;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&text] {
+        if (auto* box = qobject_cast<CWarningDlg*>(QApplication::activeModalWidget())) {
+            text = box->findChild<QLabel*>(QStringLiteral("m_pInfoLabel"))->text();
+            box->reject();
+        }
+    });
+    timer.start();
+    Open(viewer, path);
+    QCoreApplication::processEvents();
+    return text;
 }
 
 CTableView* LocalTable(LoadLogFile& viewer)
@@ -318,21 +339,29 @@ TEST_F(LocalLogBackupTest, TheViewersColumnsStayWholeAndInSight)
     }
 }
 
-// A FIFO or a device chosen as the file is not read: the viewer neither
-// waits for a writer nor reads without end, and a file chosen next shows.
-TEST_F(LocalLogBackupTest, TheViewerReadsOnlyRegularFiles)
+// A file that nothing can be read from as a log export is refused with
+// the viewer's message, not left as an empty table: a FIFO or a device (not
+// read at all: the viewer neither waits for a writer nor reads without end),
+// a file gone, an empty one and one that is no XML. A file chosen next shows.
+TEST_F(LocalLogBackupTest, TheViewerRefusesFilesItCannotReadAsAnExport)
 {
     LoadLogFile viewer;
     StuckFifo fifo(m_dir.File("fifo.xml"));
     ASSERT_TRUE(fifo.Made());
-    ASSERT_TRUE(fifo.ReturnsAlone([&] { Open(viewer, QString::fromStdString(fifo.Path())); }));
+    QString refusal;
+    ASSERT_TRUE(fifo.ReturnsAlone([&] { refusal = Refusal(viewer, QString::fromStdString(fifo.Path())); }));
+    EXPECT_EQ(refusal.toStdString(), "Log File is not match!");
     EXPECT_EQ(LocalTable(viewer)->model()->rowCount(), 0);
-    for (const char* device : {"/dev/zero", "/dev/null"}) {
-        Open(viewer, device);
-        EXPECT_EQ(LocalTable(viewer)->model()->rowCount(), 0) << device;
+    WriteText(Path("empty.xml"), "");
+    WriteText(Path("noise.xml"), QByteArray::fromHex("89504e470d0a1a0a0000fe01"));
+    WriteText(Path("notes.xml"), "meeting at nine\n");
+    for (const QString& path : {QStringLiteral("/dev/zero"), QStringLiteral("/dev/null"), Path("gone.xml"),
+                                Path("empty.xml"), Path("noise.xml"), Path("notes.xml")}) {
+        EXPECT_EQ(Refusal(viewer, path).toStdString(), "Log File is not match!") << path.toStdString();
+        EXPECT_EQ(LocalTable(viewer)->model()->rowCount(), 0) << path.toStdString();
     }
     Export(Path("alarm.xml"), 0, {ExportRow("motion", "Zone 1", "seen")});
-    Open(viewer, Path("alarm.xml"));
+    EXPECT_EQ(Refusal(viewer, Path("alarm.xml")).toStdString(), "");
     EXPECT_EQ(LocalTable(viewer)->model()->rowCount(), 1);
 }
 
