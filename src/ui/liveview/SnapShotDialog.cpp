@@ -1,11 +1,14 @@
 #include "SnapShotDialog.h"
 
 #include "BusinessRelated/UserPrivilege.h"
+#include "Dialog/CWarningDlg.h"
 #include "Public/CPathComboBox.h"
 #include "Public/GuiHelper.h"
+#include "Public/RegularFile.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
@@ -57,9 +60,17 @@ void SnapShotDialog::OnComboBoxChanged(const QString& path)
 {
     if (path.isEmpty())
         return;
-    const QImage image(path);
-    if (image.isNull())
-        return;  // a folder, a missing file or another format: the last picture stays
+    // Only a regular file is read: a FIFO would hold the GUI thread.
+    const QImage image = qZelvio::ReadRegularImage(path);
+    if (image.isNull()) {
+        // The last picture stays. A folder (what the title bar opens with)
+        // or a missing file says nothing; a file that is no picture says so.
+        const QFileInfo file(path);
+        if (file.exists() && !file.isDir())
+            CWarningDlg::ShowMessageInfo(tr("Error"), tr("The file is not a picture that can be shown."), this,
+                                         false);
+        return;
+    }
     const QSize target(qMin(m_pImageLabel->width(), image.width()), qMin(m_pImageLabel->height(), image.height()));
     m_pImageLabel->setPixmap(
         QPixmap::fromImage(image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));

@@ -1,6 +1,9 @@
 // The snapshot viewer: which paths show a picture, how it is fitted, drops,
 // its log and its life.
+#include "StuckFifo.h"
 #include "TitleToolsFixture.h"
+
+#include "Dialog/CWarningDlg.h"
 
 #include "Public/CPathComboBox.h"
 #include "Toast/CSnapshotInfoWnd.h"
@@ -8,6 +11,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
@@ -79,6 +83,37 @@ TEST_F(SnapShotDialogTest, AFolderShowsNothingAndAPictureAfterItShowsAndLogs)
     // No picture: the last one stays, and no log.
     for (const QString& bad : {QString::fromStdString(m_dir.File("missing.png")), folder}) {
         dialog.SetSnapFile(bad);
+        EXPECT_EQ(Shown(dialog), QSize(320, 240));
+        EXPECT_EQ(dialog.PathChooser()->currentText(), bad);
+    }
+    EXPECT_EQ(ViewLogs(), "1");
+}
+
+// A file that is no picture keeps the last picture and says why; a FIFO
+// named as a picture is not read at all, so the viewer does not wait for a
+// writer.
+TEST_F(SnapShotDialogTest, AFileThatIsNoPictureSaysSoAndAFifoIsNotWaitedFor)
+{
+    SnapShotDialog dialog;
+    dialog.ImageLabel()->setFixedSize(780, 540);
+    dialog.SetSnapFile(Picture("first.png", 320, 240));
+    ASSERT_EQ(ViewLogs(), "1");
+    const QString text = QString::fromStdString(m_dir.File("Capture/notes.jpg"));
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture\n");
+    }
+    StuckFifo fifo(m_dir.File("Capture/pipe.jpg"));
+    ASSERT_TRUE(fifo.Made());
+    for (const QString& bad : {text, QString::fromStdString(fifo.Path())}) {
+        QString said;
+        AnswerNextModal<CWarningDlg>([&said](CWarningDlg* box) {
+            said = box->findChild<QLabel*>(QStringLiteral("m_pInfoLabel"))->text();
+            box->reject();
+        });
+        EXPECT_TRUE(fifo.ReturnsAlone([&] { dialog.SetSnapFile(bad); })) << bad.toStdString();
+        EXPECT_EQ(said.toStdString(), "The file is not a picture that can be shown.") << bad.toStdString();
         EXPECT_EQ(Shown(dialog), QSize(320, 240));
         EXPECT_EQ(dialog.PathChooser()->currentText(), bad);
     }
