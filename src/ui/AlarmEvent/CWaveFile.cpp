@@ -1,5 +1,7 @@
 #include "CWaveFile.h"
 
+#include "Public/RegularFile.h"
+
 #include <QByteArray>
 #include <QFile>
 
@@ -41,8 +43,9 @@ bool FindChunk(QFile& file, const char* id, bool bigEndian, qint64& pos, quint32
 
 CWaveFile::CWaveFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO in a tone's place would hold the thread that asks.
+    QFile file;
+    if (!qZelvio::OpenRegularFile(file, path))
         return;
     const QByteArray riff = file.read(12);
     if (riff.size() != 12 || riff.mid(8, 4) != "WAVE")

@@ -4,6 +4,7 @@
 #include "AlarmEvent/CSoundEffectPlayer.h"
 #include "AlarmEvent/CWaveFile.h"
 #include "HangGuard.h"
+#include "StuckFifo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -98,6 +99,12 @@ TEST_F(SoundEffectPlayerTest, OnlyWholeWaveFilesCountAsSounds)
     for (const BrokenFile& broken : BrokenFiles())
         EXPECT_FALSE(CWaveFile(Write(broken.name, broken.bytes)).IsComplete()) << broken.name;
     EXPECT_FALSE(CWaveFile(QDir(m_dir.path()).filePath("missing.wav")).IsComplete());
+    // A FIFO in a tone's place is not read: nobody would ever write to it.
+    ZelvioTest::StuckFifo fifo(QDir(m_dir.path()).filePath("pipe.wav").toStdString());
+    ASSERT_TRUE(fifo.Made());
+    bool complete = true;
+    EXPECT_TRUE(fifo.ReturnsAlone([&] { complete = CWaveFile(QString::fromStdString(fifo.Path())).IsComplete(); }));
+    EXPECT_FALSE(complete);
 }
 
 // The tester's road: a good tone, a broken one and another good tone about a

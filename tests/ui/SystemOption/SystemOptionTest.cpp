@@ -2,6 +2,7 @@
 // Save checks and writes, the folder question, the rights and the test mail.
 #include "../BusinessRelated/SmtpTestServer.h"
 #include "HangGuard.h"
+#include "StuckFifo.h"
 #include "MainViewBusiness/LiveViewFixture.h"
 #include "UiTestSupport.h"
 
@@ -466,4 +467,13 @@ TEST_F(SystemOptionTest, TheChooserRefusesAToneThatCannotPlay)
         EXPECT_EQ(Tip(), one.taken ? QString() : QStringLiteral("The file is not a wave file that can be played."))
             << one.chosen.toStdString();
     }
+    // A FIFO in the tone's place: its play button says why, without
+    // waiting for a writer.
+    StuckFifo fifo(m_dir.File("pipe.wav"));
+    ASSERT_TRUE(fifo.Made());
+    box->clear();
+    box->addItem(QString::fromStdString(fifo.Path()));
+    EXPECT_TRUE(fifo.ReturnsAlone([&] { Find<QPushButton>("pBtnMotion")->click(); }));
+    EXPECT_TRUE(Toast().contains(QStringLiteral("The file is not a wave file that can be played.")))
+        << Toast().toStdString();
 }
