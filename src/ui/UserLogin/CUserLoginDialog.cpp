@@ -198,6 +198,10 @@ void CUserLoginDialog::OnLogin()
     const bool done = m_bRegistration ? RegisterSuperAdmin() : LoginUser();
     if (!done)
         return;
+    // A local setting: the box follows the chosen item, the name typed may be
+    // another user's, so the right is asked of whoever is now logged in.
+    if (!g_VerifyPrivilege_NoInfo(Zelvio::tagPermissionData::LocalParametersSettings))
+        return;
     const bool autoLogin = m_pUi->m_pChkAutoLogin->isChecked();
     Zelvio::CSystemCfg* settings = Settings();
     if (settings && autoLogin != bool(settings->GetSystemParamData().IsAutoLogin)) {

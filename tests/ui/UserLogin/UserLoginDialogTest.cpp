@@ -181,6 +181,17 @@ TEST_F(UserLoginDialogTest, AUserWithoutLocalSettingsRightCannotChangeAutomaticL
     LoginWith(dialog, "op1", "op1-Pass-1");
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
     EXPECT_TRUE(AutoLoginStored());
+
+    // The box follows the item chosen; a name typed over it, blanks around,
+    // is another user's, who still may not change the setting.
+    CUserLoginDialog typed(CUserLoginDialog::SwitchUser, nullptr);
+    auto* typedAutoLogin = typed.findChild<QCheckBox*>(QStringLiteral("m_pChkAutoLogin"));
+    LoginNames(typed)->setCurrentIndex(LoginNames(typed)->findText("chief"));
+    typedAutoLogin->setChecked(false);
+    LoginWith(typed, " op2 ", "op2-Pass-1");
+    EXPECT_EQ(typed.result(), int(QDialog::Accepted));
+    EXPECT_EQ(Current(), "op2");
+    EXPECT_TRUE(AutoLoginStored());
 }
 
 TEST_F(UserLoginDialogTest, TheCloseButtonEndsOnlyTheStartUpLogin)
