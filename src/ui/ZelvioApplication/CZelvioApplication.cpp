@@ -249,9 +249,13 @@ bool CZelvioApplication::IsLockTarget(QObject* receiver) const
 {
     if (receiver == m_pLockObj)
         return true;
-    // The lock buttons of torn-off page windows unlock the whole client too.
-    return m_pLockObj && receiver && receiver->objectName() == m_pLockObj->objectName()
-        && receiver->metaObject() == m_pLockObj->metaObject();
+    // The lock buttons of torn-off page windows unlock the whole client too:
+    // the same button on the same kind of bar. Other pages name buttons alike
+    // (the alarm strip's pin), and those stay locked.
+    if (!m_pLockObj || !receiver || !receiver->parent() || !m_pLockObj->parent())
+        return false;
+    return receiver->objectName() == m_pLockObj->objectName() && receiver->metaObject() == m_pLockObj->metaObject()
+        && receiver->parent()->metaObject() == m_pLockObj->parent()->metaObject();
 }
 
 bool CZelvioApplication::notify(QObject* receiver, QEvent* event)

@@ -4,6 +4,8 @@
 #include "CZelvioApplication.h"
 
 #include "Dialog/CWarningDlg.h"
+#include "Frame/CBaseDragFrame.h"
+#include "Frame/CWindowTitle.h"
 #include "MainWindow/CMainWindow.h"
 #include "Public/DBProcess.h"
 #include "Public/GuiHelper.h"
@@ -172,7 +174,9 @@ int ZelvioMain(int argc, char** argv, const ZelvioStartOptions& options)
             QObject::connect(app.get(), &CZelvioApplication::SignalCloseWindow, mainWindow.get(),
                              &CMainWindow::OnCloseWindow);
             QObject::connect(mainWindow.get(), &CMainWindow::SignalIsLock, app.get(), &CZelvioApplication::SetIsLock);
-            app->SetLockObj(mainWindow->findChild<QObject*>(QStringLiteral("m_pLockBtn")));
+            // The bar's own button: the alarm strip holds one of that name too.
+            CBaseDragFrame* frame = mainWindow->DragFrame();
+            app->SetLockObj(frame && frame->GetTitle() ? frame->GetTitle()->LockButton() : nullptr);
             mainWindow->show();
             if (splash)
                 splash->finish(mainWindow.get());

@@ -6,6 +6,7 @@
 
 #include "Public/StringResource.h"
 
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -109,6 +110,12 @@ TEST_F(ApplicationObjectTest, ALockedClientTakesInputOnlyAtTheLockButtons)
     QWidget torn;
     auto* tornLock = new QPushButton(QStringLiteral("Lock"), &torn);
     tornLock->setObjectName(QStringLiteral("m_pLockBtn"));
+    // A page's own button of that name, such as the alarm strip's pin, on
+    // another kind of parent: locked like any other.
+    auto* strip = new QFrame(&window);
+    auto* pin = new QPushButton(QStringLiteral("Pin"), strip);
+    pin->setObjectName(QStringLiteral("m_pLockBtn"));
+    layout->addWidget(strip);
     window.show();
     torn.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -117,10 +124,12 @@ TEST_F(ApplicationObjectTest, ALockedClientTakesInputOnlyAtTheLockButtons)
     QSignalSpy otherClicks(other, &QPushButton::clicked);
     QSignalSpy lockClicks(lock, &QPushButton::clicked);
     QSignalSpy tornClicks(tornLock, &QPushButton::clicked);
+    QSignalSpy pinClicks(pin, &QPushButton::clicked);
     m_app->SetIsLock(true);
     QTest::mouseClick(other, Qt::LeftButton);
     QTest::mouseClick(lock, Qt::LeftButton);
     QTest::mouseClick(tornLock, Qt::LeftButton);
+    QTest::mouseClick(pin, Qt::LeftButton);
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("abc"));
     QWheelEvent wheel(QPointF(5, 5), edit->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
@@ -138,6 +147,7 @@ TEST_F(ApplicationObjectTest, ALockedClientTakesInputOnlyAtTheLockButtons)
     EXPECT_EQ(otherClicks.count(), 0);
     EXPECT_EQ(lockClicks.count(), 1);
     EXPECT_EQ(tornClicks.count(), 1);
+    EXPECT_EQ(pinClicks.count(), 0);
     EXPECT_EQ(edit->text(), QString());
 
     m_app->SetIsLock(false);
