@@ -94,6 +94,13 @@ bool Allowed(tagPermissionData::PermissionType type, unsigned resource)
     return Zelvio::CUserMgr::Instance()->VerifyCurUserPermis(type, resource);
 }
 
+// A channel's picture shows what its preview would: it asks the right that
+// previewing a channel of no group asks.
+bool MaySeePictures()
+{
+    return Allowed(tagPermissionData::DeviceManagement, Zelvio::CUser::s_uNoneParam);
+}
+
 }  // namespace
 
 CImportDevTree::CImportDevTree(QWidget* parent) : QFrame(parent)
@@ -174,9 +181,10 @@ unsigned CImportDevTree::SetPicGroupInfo(unsigned groupNumber, const tagDevInfo&
 {
     if (!m_pPicGroup)
         return groupNumber;
+    m_bPictures = MaySeePictures();
     QList<QString> paths;
     for (const tagCamraInfo& channel : channels)
-        paths.append(qZelvio::ConvertToUnicode(channel.PicturePath));
+        paths.append(m_bPictures ? qZelvio::ConvertToUnicode(channel.PicturePath) : DefaultPicture());
     const QString title = qZelvio::ConvertToUnicode(info.NickName);
     const QList<QString> names = ChannelNames(channels);
     if (groupNumber == 0)
@@ -186,6 +194,11 @@ unsigned CImportDevTree::SetPicGroupInfo(unsigned groupNumber, const tagDevInfo&
     // A device named like another's group has no group to finish.
     if (groupNumber == 0)
         return 0;
+    // Without the right no picture is taken either.
+    if (!m_bPictures) {
+        m_pending.remove(groupNumber);
+        return groupNumber;
+    }
 
     QList<tagChannelSnapshot> snapshots;
     for (const tagCamraInfo& channel : channels) {
@@ -343,6 +356,11 @@ void CImportDevTree::UpdateStatus()
 {
     if (!m_pPicGroup)
         return;
+    // Another user: the pictures follow his right.
+    if (MaySeePictures() != m_bPictures) {
+        for (int row = 0; row < m_devices.size(); ++row)
+            ReloadRow(row, false);
+    }
     for (int row = 0; row < m_devices.size(); ++row) {
         const CHandle<CDevice>& device = m_devices.at(row).struDevInfo.hDevice;
         if (device.Empty() || m_groupNumbers.at(row) == 0)
@@ -488,7 +506,9 @@ void CImportDevTree::LoadPicture()
     if (!m_pPicGroup)
         return;
     bool stillLoading = false;
-    const bool loaderRunning = m_pLoadThread && m_pLoadThread->IsRunningFlag();
+    // A user switched to without the right waits for no picture.
+    const bool see = MaySeePictures();
+    const bool loaderRunning = see && m_pLoadThread && m_pLoadThread->IsRunningFlag();
     QString fallback;
     auto defaultPicture = [&fallback]() {
         if (fallback.isEmpty())
@@ -514,7 +534,7 @@ void CImportDevTree::LoadPicture()
                 const int index = before + p;
                 if (!label->GetPicPath().isEmpty() || index >= snapshots.size())
                     continue;
-                const QString path = CurrentPicturePath(snapshots.at(index).hChannel);
+                const QString path = see ? CurrentPicturePath(snapshots.at(index).hChannel) : QString();
                 if (FileExists(path)) {
                     label->SetAnimationState(0);
                     label->PutPicture(label->GetPicLsh(), path);
@@ -534,7 +554,7 @@ void CImportDevTree::LoadPicture()
         if (ReadRow(row, &entry)) {
             QList<QString> paths;
             for (const tagCamraInfo& channel : entry.channels) {
-                const QString path = CurrentPicturePath(channel.hChannel);
+                const QString path = see ? CurrentPicturePath(channel.hChannel) : QString();
                 if (FileExists(path)) {
                     paths.append(path);
                 } else if (loaderRunning) {

@@ -102,6 +102,8 @@ private:
     QTimer* m_pTimer = nullptr;
     CPreviewPlayDlg* m_pPreviewDlg = nullptr;
     int m_nAnimation = 0;
+    // Whether the pictures shown were made for a user who may see them.
+    bool m_bPictures = false;
     int m_nShowOneRow = -1;
     QList<unsigned> m_groupNumbers;
     QMap<unsigned int, QList<tagChannelSnapshot>> m_pending;

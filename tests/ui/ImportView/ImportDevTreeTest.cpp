@@ -7,6 +7,7 @@
 #include "ImportRelated/CLoadPicThread.h"
 #include "ImportView/CImportDevTree.h"
 #include "InfoMgr/DeviceMgr/CChanelPicture.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Playback/CPicLabel.h"
 #include "Playback/CPicLabelList.h"
 #include "Playback/CPictureGroup.h"
@@ -152,6 +153,41 @@ TEST_F(ImportDevTreeTest, ARefreshAnimatesUntilTheLoaderAndItsGraceEnd)
         EXPECT_FALSE(label->IsAnimating());
     tree->StopAll();
     EXPECT_FALSE(tree->Loader()->isRunning());
+}
+
+// A channel's picture shows what its preview would: a user who may not
+// preview a channel of no group sees the example picture, and his refresh
+// takes no picture from the device. Back with the right, the pictures are
+// the stored ones again.
+TEST_F(ImportDevTreeTest, PicturesFollowTheRightToPreviewTheDevicesChannels)
+{
+    auto rec = Stored("Rec", "127.0.0.2");
+    Zelvio::CUserMgr* users = Zelvio::CUserMgr::Instance();
+    ASSERT_TRUE(users->Login("root", "Root-Pass-1"));
+    auto tree = Tree();
+    const unsigned number = tree->GroupNumbers().at(0);
+    ASSERT_TRUE(WaitForUi([&] { return tree->PendingGroups().isEmpty(); }));
+    ClearDeviceChannelPics(rec);
+    tree->UpdateOneDevice(rec);
+    ASSERT_TRUE(WaitForUi([&] { return !tree->Loader()->IsRunningFlag() && tree->PendingGroups().isEmpty(); }));
+    const QStringList taken = Paths(*tree, number);
+    ASSERT_EQ(taken.size(), 3);
+    ASSERT_NE(taken, QStringList(3, ExamplePicture()));
+
+    ASSERT_NE(users->RegisterUser("olga", "Olga-Pass-1", Zelvio::tagUserData::Operator), nullptr);
+    ASSERT_TRUE(users->Login("olga", "Olga-Pass-1"));
+    tree->UpdateStatus();
+    EXPECT_EQ(Paths(*tree, number), QStringList(3, ExamplePicture()));
+    CorlinkSim_ResetCallCounts();
+    tree->UpdateOneDevice(rec);
+    ASSERT_TRUE(WaitForUi([&] { return tree->PendingGroups().isEmpty() && !tree->RefreshTimer()->isActive(); }));
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_CaptureJPEGPicture"), 0u);
+    EXPECT_EQ(Paths(*tree, number), QStringList(3, ExamplePicture()));
+
+    ASSERT_TRUE(users->Login("root", "Root-Pass-1"));
+    tree->UpdateStatus();
+    ASSERT_TRUE(WaitForUi([&] { return tree->PendingGroups().isEmpty(); }));
+    EXPECT_EQ(Paths(*tree, number), taken);
 }
 
 TEST_F(ImportDevTreeTest, TheLoaderIsStoppedAndWaitedForWithWorkStillQueued)
