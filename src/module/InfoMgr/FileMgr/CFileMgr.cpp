@@ -128,7 +128,8 @@ bool CFileMgr::DelSnapshotFile(unsigned int lsh, bool deleteFile)
     if (!CSnapshotFileDataProcess::SelectByLSH(file, lsh))
         return true;
     CSnapshotFileDataProcess::DeleteByLSH(lsh);
-    if (ZORP_DeleteFile(file.FilePath) != 0) {
+    // A picture already gone counts as deleted, as a clip's file does.
+    if (ZORP_DeleteFile(file.FilePath) != 0 && ZORP_AccessFile(file.FilePath, ZORP_ACCESS_READ) == 0) {
         SetLastErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, ERROR_DELETE_SNAPSHOT_FILE);
         ZLOG(ERR, "[ov][CFileMgr::DelSnapshotFile]Failed to delete snapshot file: %s.", file.FilePath);
         return false;

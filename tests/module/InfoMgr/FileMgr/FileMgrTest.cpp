@@ -61,17 +61,22 @@ TEST_F(FileMgrTest, DeletingASnapshotTakesItsRowWhateverBecomesOfThePicture)
         const char* name;
         bool deleteFile;
         bool undeletable;
+        bool missing;
         bool result;
         bool fileLeft;
     };
     const Case cases[] = {
-        { "row only", false, false, true, true },
-        { "row and picture", true, false, true, false },
-        { "a picture that stays", true, true, false, true },
+        { "row only", false, false, false, true, true },
+        { "row and picture", true, false, false, true, false },
+        { "a picture that stays", true, true, false, false, true },
+        // Removed by hand before: nothing is left to fail on.
+        { "a picture already gone", true, false, true, true, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string path = Make(std::string("snap-") + c.name + ".jpg", c.undeletable);
+        if (c.missing)
+            std::filesystem::remove(path);
         tagSnapshotFileData snap = m_files->AddSnapshotFile(1, 5, kTen, "snap", path, 4);
         ASSERT_NE(snap.LSH, uint32_t(-1));
         EXPECT_EQ(m_files->DelSnapshotFile(snap.LSH, c.deleteFile), c.result);
