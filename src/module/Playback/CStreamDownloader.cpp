@@ -313,10 +313,18 @@ bool CStreamDownloader::StartDownloadFile()
         const CSystemCfg* settings = Settings();
         const std::string folder = std::string(settings ? settings->GetSystemParamData().VideoFile : "")
             + StdTimeToSimpStr(m_curFile->BegTime).substr(0, 8) + "/";
-        MakeFullPathDir(folder.c_str());
         m_strCurFileName = SafeNamePart(m_param->GroupName) + "_" + SafeNamePart(m_param->StreamName) + "_"
             + std::to_string((unsigned long)clock());
         m_strCurPath = folder + m_strCurFileName;
+        // The clip row keeps the finished path whole, or the client loses the
+        // file: one that would not fit is not started.
+        if (ClipNameWithTimes(m_strCurPath, 0, 0).size() + 4 > sizeof(tagClipFileData::FilePath) - 1) {
+            ZLOG(ERR, "[ov][CStreamDownloader::StartDownloadFile]Path too long for the clip record: %s",
+                 m_strCurPath.c_str());
+            SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, CStorageStream::ERROR_OPEN_FILE);
+            return false;
+        }
+        MakeFullPathDir(folder.c_str());
         m_tCreate = CClock::Now();
     }
 

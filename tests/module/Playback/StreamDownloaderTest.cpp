@@ -303,3 +303,22 @@ TEST_F(StreamDownloaderTest, AHeaderThatNeverComesOrASpanWithoutRecordingsStarts
     EXPECT_TRUE(Rows().empty());
     EXPECT_EQ(downloader.GetCurrentIndex(), -1);
 }
+
+TEST_F(StreamDownloaderTest, AFolderTooLongForTheClipRowStartsNothing)
+{
+    // The finished name would not fit the row's path: a row naming a
+    // file cut short would lose the file to the client.
+    const std::string folder = m_dir.Dir() + std::string(200, 'd') + "/";
+    ASSERT_TRUE(CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg()->SetVideoFile(folder));
+    CStreamDownloader downloader;
+    DownloadLog log(downloader);
+    ASSERT_TRUE(downloader.SetParams(Param()));
+    EXPECT_FALSE(downloader.Download(Files(false, At(0), At(1)), {}, {}));
+    EXPECT_EQ(downloader.GetLastErrorCode(), Own(CStorageStream::ERROR_OPEN_FILE));
+    EXPECT_FALSE(downloader.DownloadByTime(Files(false, At(0), At(5)), long(At(0, 10)), long(At(0, 20))));
+    EXPECT_EQ(downloader.GetLastErrorCode(), Own(CStorageStream::ERROR_OPEN_FILE));
+    EXPECT_TRUE(log.States().empty());
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(downloader.GetCurrentIndex(), -1);
+}
