@@ -25,6 +25,13 @@ const STORIX_RECORD_INFO g_stRecFileInfo = { { 0, 0, 0, 0, 1 }, 0 };
 
 constexpr int32_t kHeaderType = 1;
 
+// The folder the library was given, under which it makes one folder per
+// record name.
+std::string g_recordFolder;
+// What the library adds to the two names: "/", then "_" and the start as
+// YYYYmmddHHMMSS, then ".mp4".
+constexpr size_t kFileNameExtra = 1 + 15 + 4;
+
 void DeleteLocalStorage()
 {
     if (pLocalStorage)
@@ -44,6 +51,7 @@ void StartLocalStorage()
         CSystemCfg* settings = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg();
         if (settings) {
             std::strncpy(folder.path, settings->GetSystemParamData().VideoFile, sizeof folder.path - 1);
+            g_recordFolder = folder.path;
             folder.next = folder.prev = &sentinel;
             sentinel.next = sentinel.prev = &folder;
             count = 1;
@@ -137,6 +145,14 @@ bool CRecord::StartRecord(const RecordParam& param, const unsigned char* header,
             return false;
         }
         const std::string name = RecordName(param);
+        // The clip row keeps the finished path whole, or the client loses the
+        // recording: one that would not fit is not started.
+        if (g_recordFolder.size() + 2 * name.size() + kFileNameExtra > sizeof(tagClipFileData::FilePath) - 1) {
+            ZLOG(ERR, "[ov][CRecord::StartRecord]Path too long for the clip record: %s%s", g_recordFolder.c_str(),
+                 name.c_str());
+            SetLastErrorCode(CErrorMgr::SUB_LOCAL_STORAGE, STORIX_ERR_CREATE);
+            return false;
+        }
         std::memset(m_recordName, 0, sizeof m_recordName);
         std::memcpy(m_recordName, name.data(), std::min(name.size(), sizeof m_recordName - 1));
         if (!pLocalStorage->OpenRecordFile(m_recordName, this, &g_stRecFileInfo)) {

@@ -285,6 +285,33 @@ TEST_F(RecordTest, AFailedWriteEndsTheRecordingAndKeepsWhatWasWritten)
     EXPECT_FALSE(record.IsRecording());
 }
 
+TEST_F(RecordTest, ARecordingWhosePathWouldNotFitItsClipRowIsNotStarted)
+{
+    // A device known by a long name: the folder and the file both carry it,
+    // and a row with the path cut short would lose the file to the client.
+    RecordParam key = Key();
+    key.Address = std::string(120, 'n') + ".example";
+    ASSERT_GT(RecordFolder().Dir().size() + 2 * CRecord::RecordName(key).size() + 20,
+              sizeof(tagClipFileData::FilePath) - 1);
+    CRecord record;
+    RecordObserver observer(record);
+    EXPECT_FALSE(record.StartRecord(key, m_header, sizeof m_header));
+    EXPECT_EQ(record.GetSubModule(), CErrorMgr::SUB_LOCAL_STORAGE);
+    EXPECT_EQ(record.GetErrorCode(), uint32_t(STORIX_ERR_CREATE));
+    EXPECT_FALSE(record.IsRecording());
+    EXPECT_TRUE(observer.States().empty());
+    EXPECT_FALSE(std::filesystem::exists(FolderOf(key)));
+    // A name that leaves room records as before.
+    key.Address = std::string(40, 'n') + ".example";
+    ASSERT_TRUE(record.StartRecord(key, m_header, sizeof m_header));
+    std::vector<uint8_t> frame;
+    SimStream::Encoder::Frame(Camera(), 0, &frame);
+    record.InputData(frame.data(), unsigned(frame.size()), 2);
+    record.StopRecord();
+    EXPECT_LE(record.GetFinishedFile().size(), sizeof(tagClipFileData::FilePath) - 1);
+    EXPECT_TRUE(std::filesystem::exists(record.GetFinishedFile()));
+}
+
 TEST_F(RecordTest, MessagesReachTheirRecorderOrTheClipRows)
 {
     CFileMgr* files = CSingleton<CFileMgr>::Instance();
