@@ -1,5 +1,6 @@
 #include "CPlayStream.h"
 
+#include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Log/LogService.h"
 #include "Private/FrameTime.h"
@@ -373,9 +374,15 @@ bool CPlayStream::Snapshot(const SnapshotParam& param)
     }
     const std::string folder = std::string(settings->GetSystemParamData().CaptureFile)
         + StdTimeToSimpDateStr(long(osdTime)) + "/";
-    MakeFullPathDir(folder.c_str());
     const std::string name = SafeNamePart(param.GroupName) + "_" + SafeNamePart(param.StreamName) + "_"
         + StdTimeToSimpStr(long(osdTime)) + "_" + std::to_string(long(clock())) + ".jpg";
+    if (!CFileMgr::SnapshotPathFits(folder + name)) {
+        WriteLog(ERR, __FILE__, __LINE__, "[CPlayStream::Snapshot]path too long for the snapshot record: %s%s",
+                 folder.c_str(), name.c_str());
+        SetLastErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, CFileMgr::ERROR_SNAPSHOT_PATH);
+        return false;
+    }
+    MakeFullPathDir(folder.c_str());
 
     ZORP_SEM sem = ZORP_SemCreate(0);
     if (!sem) {

@@ -1,5 +1,6 @@
 #include "CPlaybackLocal.h"
 
+#include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Log/LogService.h"
 #include "Private/FrameTime.h"
@@ -398,8 +399,14 @@ bool CPlaybackLocal::Snapshot(const std::string& path)
         const CSystemCfg* settings = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg();
         const std::string capture = settings ? settings->GetSystemParamData().CaptureFile : "";
         const std::string folder = capture + StdTimeToSimpDateStr(long(CClock::Now())) + "/";
-        MakeFullPathDir(folder.c_str());
         target = folder + BaseName(m_strFilePath) + "_" + timeText + "_" + std::to_string(long(clock())) + ".jpg";
+        if (!CFileMgr::SnapshotPathFits(target)) {
+            WriteLog(ERR, __FILE__, __LINE__, "[CPlaybackLocal::Snapshot]path too long for the snapshot record: %s",
+                     target.c_str());
+            SetLastErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, CFileMgr::ERROR_SNAPSHOT_PATH);
+            return false;
+        }
+        MakeFullPathDir(folder.c_str());
     }
 
     if (!ArmPicture(target))

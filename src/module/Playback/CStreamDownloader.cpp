@@ -318,7 +318,7 @@ bool CStreamDownloader::StartDownloadFile()
         m_strCurPath = folder + m_strCurFileName;
         // The clip row keeps the finished path whole, or the client loses the
         // file: one that would not fit is not started.
-        if (ClipNameWithTimes(m_strCurPath, 0, 0).size() + 4 > sizeof(tagClipFileData::FilePath) - 1) {
+        if (!CFileMgr::ClipPathFits(ClipNameWithTimes(m_strCurPath, 0, 0) + ".mp4")) {
             ZLOG(ERR, "[ov][CStreamDownloader::StartDownloadFile]Path too long for the clip record: %s",
                  m_strCurPath.c_str());
             SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, CStorageStream::ERROR_OPEN_FILE);

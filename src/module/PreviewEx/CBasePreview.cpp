@@ -278,10 +278,15 @@ bool CBasePreview::Snapshot()
     const CSystemCfg* settings = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg();
     const std::string folder = std::string(settings ? settings->GetSystemParamData().CaptureFile : "")
         + StdTimeToSimpDateStr(long(now)) + "/";
-    MakeFullPathDir(folder.c_str());
     std::string name = SafeNamePart(param.strGroupName) + "_" + SafeNamePart(param.strStreamName) + "_"
         + StdTimeToSimpStr(long(now)) + "_" + std::to_string(long(clock())) + ".jpg";
     std::string path = folder + name;
+    if (!CFileMgr::SnapshotPathFits(path)) {
+        ZLOG(ERR, "[ov][CBasePreview::Snapshot]Path too long for the snapshot record: %s", path.c_str());
+        SetLastErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, CFileMgr::ERROR_SNAPSHOT_PATH);
+        return false;
+    }
+    MakeFullPathDir(folder.c_str());
 
     CORLINK_JPEGPARA jpeg;
     jpeg.sizeCode = 2;

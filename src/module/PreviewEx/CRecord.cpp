@@ -28,9 +28,6 @@ constexpr int32_t kHeaderType = 1;
 // The folder the library was given, under which it makes one folder per
 // record name.
 std::string g_recordFolder;
-// What the library adds to the two names: "/", then "_" and the start as
-// YYYYmmddHHMMSS, then ".mp4".
-constexpr size_t kFileNameExtra = 1 + 15 + 4;
 
 void DeleteLocalStorage()
 {
@@ -146,8 +143,9 @@ bool CRecord::StartRecord(const RecordParam& param, const unsigned char* header,
         }
         const std::string name = RecordName(param);
         // The clip row keeps the finished path whole, or the client loses the
-        // recording: one that would not fit is not started.
-        if (g_recordFolder.size() + 2 * name.size() + kFileNameExtra > sizeof(tagClipFileData::FilePath) - 1) {
+        // recording: one that would not fit is not started. The library names
+        // it folder/name/name_YYYYmmddHHMMSS.mp4.
+        if (!CFileMgr::ClipPathFits(g_recordFolder + name + "/" + name + "_YYYYmmddHHMMSS.mp4")) {
             ZLOG(ERR, "[ov][CRecord::StartRecord]Path too long for the clip record: %s%s", g_recordFolder.c_str(),
                  name.c_str());
             SetLastErrorCode(CErrorMgr::SUB_LOCAL_STORAGE, STORIX_ERR_CREATE);

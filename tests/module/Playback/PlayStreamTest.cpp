@@ -2,6 +2,7 @@
 // steps, pause and single frames, and snapshots into the capture folder.
 #include "../InfoMgr/DataProcess/DBFixture.h"
 
+#include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Playback/CPlayStream.h"
 #include "Public/CTimeLimits.h"
@@ -219,6 +220,36 @@ TEST_F(SnapshotTest, TheNextFrameBecomesAJpegInTheDateFolder)
     file.read(reinterpret_cast<char*>(start), 2);
     EXPECT_EQ(start[0], 0xFF);  // a JPEG
     EXPECT_EQ(start[1], 0xD8);
+}
+
+TEST_F(SnapshotTest, APathLongerThanItsRowIsRefusedAndLeavesNoFile)
+{
+    // Under a deep folder the row would keep the path cut: a snapshot the
+    // client could neither show nor delete.
+    const std::string folder = m_dir.Dir() + std::string(220, 'c') + "/";
+    ASSERT_TRUE(CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg()->SetCaptureFile(folder));
+    Camera camera;
+    CPlayStream stream;
+    SnapshotParam param;
+    param.GroupName = "Hall";
+    param.StreamName = "Door";
+    ASSERT_TRUE(stream.Play(camera.Header(), 40, nullptr, true, true));
+    ASSERT_EQ(Input(stream, camera.Frames(1)), 0);
+    ASSERT_TRUE(WaitFor([&] { return RendraSim_ShownFrames(stream.m_iPort) == 1; }));
+    std::atomic<bool> feeding{ true };
+    std::thread feeder([&] {
+        while (feeding) {
+            Input(stream, camera.Frames(1));
+            ZORP_Sleep(5);
+        }
+    });
+    const bool taken = stream.Snapshot(param);
+    feeding = false;
+    feeder.join();
+    EXPECT_FALSE(taken);
+    EXPECT_EQ(stream.GetLastErrorCode(), CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN,
+                                                                    CFileMgr::ERROR_SNAPSHOT_PATH));
+    EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
 }  // namespace

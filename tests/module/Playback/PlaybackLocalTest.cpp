@@ -3,6 +3,7 @@
 // cover picture of a file played without a window).
 #include "../InfoMgr/DataProcess/DBFixture.h"
 
+#include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Playback/CPlaybackLocal.h"
 #include "Playback/Private/FileFrameTimes.h"
@@ -308,6 +309,15 @@ TEST_F(PlaybackLocalTest, SnapshotsNamedAfterTheFileAndCoverPictures)
     EXPECT_EQ(name.substr(name.size() - 4), ".jpg");
     EXPECT_TRUE(std::all_of(name.begin() + 24, name.end() - 4, [](char c) { return c >= '0' && c <= '9'; })) << name;
     EXPECT_TRUE(IsJpeg((folder / name).string()));
+
+    // Under a folder so deep that the row would keep the path cut: refused,
+    // and nothing written.
+    const std::string deep = m_dir.Dir() + std::string(220, 'c') + "/";
+    ASSERT_TRUE(CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg()->SetCaptureFile(deep));
+    EXPECT_FALSE(WithClockRunning([&] { return player.Snapshot(""); }));
+    EXPECT_EQ(player.GetLastErrorCode(), CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN,
+                                                                    CFileMgr::ERROR_SNAPSHOT_PATH));
+    EXPECT_FALSE(std::filesystem::exists(deep));
 
     // Paused or stepping: refused at once.
     ASSERT_TRUE(player.Pause(true));

@@ -292,6 +292,29 @@ TEST_F(PreviewTest, ASnapshotIsRegisteredWhetherTheDeviceOrThePlayerTakesIt)
     }
 }
 
+TEST_F(PreviewTest, ASnapshotPathLongerThanItsRowIsRefusedBeforeTheDeviceIsAsked)
+{
+    // The device would write its picture under the cut path and the row
+    // would name no file.
+    const std::string folder = m_dir.Dir() + std::string(220, 'c') + "/";
+    ASSERT_TRUE(CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg()->SetCaptureFile(folder));
+    CHandle<CStream> camera = Camera("dvr", "127.0.0.2");
+    CPreviewStream preview;
+    States states(&preview);
+    Screen screen;
+    preview.SetParem(camera);
+    Play(preview, states, screen);
+    EXPECT_FALSE(preview.Snapshot());
+    EXPECT_EQ(preview.GetLastErrorCode(), CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN,
+                                                                     CFileMgr::ERROR_SNAPSHOT_PATH));
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    std::vector<tagSnapshotFileData> rows;
+    CSingleton<CFileMgr>::Instance()->FindSnapshotFilesByStream(rows, 0, long(time(nullptr)) + 86400,
+                                                                camera->GetStreamData().LSH);
+    EXPECT_TRUE(rows.empty());
+    preview.StopPreview();
+}
+
 TEST_F(PreviewTest, ALoggedOutDeviceKeepsThePictureAndItsLoginResumesIt)
 {
     CHandle<CStream> camera = Camera("Lobby", "127.0.0.2");

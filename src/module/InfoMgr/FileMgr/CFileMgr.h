@@ -21,6 +21,16 @@ public:
     static constexpr uint32_t ERROR_DELETE_SNAPSHOT_FILE = 0x90101;
     // The clip file could not be deleted.
     static constexpr uint32_t ERROR_DELETE_CLIP_FILE = 0x90102;
+    // The snapshot's path is longer than its row holds.
+    static constexpr uint32_t ERROR_SNAPSHOT_PATH = 0x70202;
+
+    // A path the row would keep only cut names no file: the client would
+    // lose what it names.
+    static bool SnapshotPathFits(const std::string& path)
+    {
+        return path.size() < sizeof(tagSnapshotFileData::FilePath);
+    }
+    static bool ClipPathFits(const std::string& path) { return path.size() < sizeof(tagClipFileData::FilePath); }
 
     tagSnapshotFileData AddSnapshotFile(unsigned int channelLSH, unsigned int streamLSH, long createTime,
                                         const std::string& fileName, const std::string& filePath,
