@@ -211,4 +211,22 @@ TEST(StorageStreamTest, AResumedDownloadAppendsOnlyWhatFollowsTheFilesLastPacket
     }
 }
 
+TEST(StorageStreamTest, AFileThatIsNoStreamIsNotContinuedAndKeepsItsBytes)
+{
+    // Something else was put where the partial download was: appending
+    // would join frames without a header to bytes no player reads.
+    TempDir dir;
+    const std::string path = dir.File("download.mp4");
+    std::string other(5000, '\0');
+    for (size_t i = 0; i < other.size(); ++i)
+        other[i] = char((i * 2654435761u) >> 13);
+    WriteFile(path, other);
+    CStorageStreamEx storage;
+    EXPECT_FALSE(storage.StartStorage(path, true));
+    EXPECT_EQ(storage.GetLastErrorCode(), OpenFailed());
+    EXPECT_FALSE(storage.IsJoining());
+    storage.StopStorage("");
+    EXPECT_TRUE(ReadFile(path) == other) << "the bytes are left as they were";
+}
+
 }  // namespace

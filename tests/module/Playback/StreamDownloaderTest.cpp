@@ -226,6 +226,31 @@ TEST_F(StreamDownloaderTest, AStopMidFileKeepsWhatWasWrittenAndAResumeGrowsTheSa
     EXPECT_EQ(std::filesystem::file_size(rows[0].FilePath), rows[0].FileSize);
 }
 
+TEST_F(StreamDownloaderTest, AResumeOfAFileThatIsNoRecordingAnyMoreIsRefusedAndLeavesFileAndRowAlone)
+{
+    // The partial download was replaced by other bytes: continuing it
+    // would report a file done that no player opens.
+    const std::string path = m_dir.File("partial.mp4");
+    const std::string other(5000, 'x');
+    WriteFile(path, other);
+    const tagClipFileData row = CSingleton<CFileMgr>::Instance()->AddClipFile(
+        3, 7, tagClipFileData::DownloadRecord, long(At(0)), "partial.mp4", "", path, long(At(0)), long(At(0, 9)),
+        other.size());
+    ASSERT_NE(row.LSH, uint32_t(-1));
+    CStreamDownloader downloader;
+    DownloadLog log(downloader);
+    ASSERT_TRUE(downloader.SetParams(Param()));
+    EXPECT_FALSE(downloader.Download(Files(false, At(0), At(1)), {0}, {row.LSH}));
+    EXPECT_EQ(downloader.GetLastErrorCode(), Own(CStorageStream::ERROR_OPEN_FILE));
+    EXPECT_TRUE(log.States().empty());
+    EXPECT_TRUE(ReadFile(path) == other) << "the bytes are left as they were";
+    const std::vector<tagClipFileData> rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].FileSize, other.size());
+    EXPECT_EQ(rows[0].FileStopTime, At(0, 9));
+    EXPECT_EQ(FilesInFolder(), 0u);
+}
+
 TEST_F(StreamDownloaderTest, AStreamThatBreaksOrAWriteThatFailsEndsWithTheFailureStateAndAKeptPartialFile)
 {
     const std::vector<CPlaybackFile*> files = Files(false, At(0), At(1));

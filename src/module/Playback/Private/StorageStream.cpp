@@ -222,9 +222,15 @@ bool CStorageStreamEx::StartStorage(const std::string& path, bool resume)
             ZORP_CloseFile(file);
             return false;
         }
-        const bool validHeader = AnalyzeDataOpenStreamEx(m_analysis, header) != 0;
-        if (!validHeader)
-            ZLOG(ERR, "[ov][CStorageStreamEx::StartStorage]Filed to AnalyzeDataOpenStreamEx");
+        if (!AnalyzeDataOpenStreamEx(m_analysis, header)) {
+            // No stream of the format: what would follow joins bytes that no
+            // player reads, and the file is not ours to cut or replace.
+            ZLOG(ERR, "[ov][CStorageStreamEx::StartStorage]No stream to continue in: %s.", path.c_str());
+            CloseAnalysis();
+            ZORP_CloseFile(file);
+            m_storage.SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, CStorageStream::ERROR_OPEN_FILE);
+            return false;
+        }
         const uint64_t window = size > kResumeWindow ? size - kResumeWindow : 0;
         if (ZORP_FileSeek(file, int64_t(window), ZORP_SEEK_SET) < 0)
             ZLOG(ERR, "[ov][CStorageStreamEx::StartStorage]Filed to ZORP_FileSeek, zorp error code: [%d].",
@@ -238,12 +244,10 @@ bool CStorageStreamEx::StartStorage(const std::string& path, bool resume)
             ZLOG(ERR, "[ov][CStorageStreamEx::StartStorage]Filed to AnalyzeDataInputData");
         // Where the last whole packet ends: a packet cut by the end of the
         // file is dropped, so the new data follow whole packets.
-        // A file that is no stream of the format is never cut.
-        uint64_t wholeEnd = window == 0 && validHeader ? kHeaderSize : size;
+        uint64_t wholeEnd = window == 0 ? kHeaderSize : size;
         PARSEK_PACKET_INFO packet;
         while (AnalyzeDataGetPacketEx(m_analysis, &packet) == PARSEK_OK) {
-            if (validHeader)
-                wholeEnd = window + packet.offset + packet.length;
+            wholeEnd = window + packet.offset + packet.length;
             if (!IsMedia(packet.type))
                 continue;
             m_resumeStamp = packet.timeStamp;
