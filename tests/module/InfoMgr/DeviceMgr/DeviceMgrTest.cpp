@@ -133,8 +133,9 @@ TEST_F(DeviceMgrTest, AddingByDeviceIDRefusesAListedNameOrDeviceIDAndStoresNothi
         CDeviceDataProcess::SelectAll(after);
         EXPECT_EQ(!device.Empty(), c.accepted);
         EXPECT_EQ(after.size(), before.size() + (c.accepted ? 1 : 0));
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ(m_mgr->GetLastErrorCode(), Own(0x10106));
+        }
     }
 }
 
