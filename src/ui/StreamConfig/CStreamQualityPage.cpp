@@ -352,15 +352,18 @@ void CStreamQualityPage::FillFixedLists()
 {
     const bool pal = !m_state.IsNtsc();
     const uint16_t type = m_state.DeviceType();
-    std::vector<FixedResolution> main;
-    if (m_frame.ChannelID() > int(RecordView::Of(m_state.deviceV40).UInt(kAnalogChannels, 1)))
-        main = { kDCIF, kCIF, kQCIF, k4CIF, k2CIF, kVGA, kUXGA, kHD720P };
-    else if (type == 31 || type == 41)
-        main = { kDCIF, kCIF, kQCIF, k4CIF, k2CIF, kVGA, kUXGA, kSVGA, kHD720P, kHD900P };
-    else if (type == 32 || type == 42)
-        main = { kVGA, kHD720P, kXVGA };
-    else
-        main = { kDCIF, kCIF, kQCIF, k4CIF, k2CIF };
+    const bool ipChannel = m_frame.ChannelID() > int(RecordView::Of(m_state.deviceV40).UInt(kAnalogChannels, 1));
+    // Made whole rather than assigned to an empty list: the optimiser warned
+    // of a copy into no storage on that assignment.
+    const std::vector<FixedResolution> main = [ipChannel, type]() -> std::vector<FixedResolution> {
+        if (ipChannel)
+            return { kDCIF, kCIF, kQCIF, k4CIF, k2CIF, kVGA, kUXGA, kHD720P };
+        if (type == 31 || type == 41)
+            return { kDCIF, kCIF, kQCIF, k4CIF, k2CIF, kVGA, kUXGA, kSVGA, kHD720P, kHD900P };
+        if (type == 32 || type == 42)
+            return { kVGA, kHD720P, kXVGA };
+        return { kDCIF, kCIF, kQCIF, k4CIF, k2CIF };
+    }();
     const auto fill = [pal](QComboBox* combo, const std::vector<FixedResolution>& items) {
         combo->clear();
         for (const FixedResolution& item : items)
