@@ -104,6 +104,7 @@ void CAlarmPreview::OnUpdateState()
     }
     if (channel == unsigned(-1))
         return;
+    bool found = false;
     std::vector<CHandle<Zelvio::CGroup>> groups;
     Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->GetAllGroups(groups);
     for (const CHandle<Zelvio::CGroup>& group : groups) {
@@ -121,6 +122,7 @@ void CAlarmPreview::OnUpdateState()
             }
             if (!same)
                 continue;
+            found = true;
             SetStream(stream);
             m_pUi->m_pInfoLable->setText(detail);
             m_pUi->m_pInfoLable->setToolTip(detail);
@@ -128,6 +130,26 @@ void CAlarmPreview::OnUpdateState()
             break;
         }
     }
+    if (!found)
+        ShowWithoutCamera(detail, content);
+}
+
+void CAlarmPreview::ShowWithoutCamera(const QString& detail, const QString& content)
+{
+    // The camera left every group: the video shown is another alarm's.
+    CHandle<CStream> shown = m_pPreview->GetStream();
+    if (m_pPreview->IsPreviewing()) {
+        if (!shown.Empty())
+            g_WriteUserLog(Zelvio::tagOperationLog::StopPreview, shown);
+        m_pPreview->StopPreview();
+    }
+    // Let go of it, so that closing logs no second stop.
+    if (!shown.Empty())
+        m_pPreview->SetParem(CHandle<CStream>());
+    m_pUi->m_pPreviewFrame->ClearPicture();
+    m_pUi->m_pInfoLable->setText(detail);
+    m_pUi->m_pInfoLable->setToolTip(detail);
+    m_pUi->m_pTypeLable->setText(content);
 }
 
 void CAlarmPreview::OnNextBtnClicked()

@@ -41,6 +41,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ShowWithoutCamera(const QString& detail, const QString& content);
+
     std::unique_ptr<Ui::CAlarmPreviewClass> m_pUi;
     std::unique_ptr<Zelvio::CPreviewStream> m_pPreview;
     unsigned int m_uCurrentAlarm = 0;

@@ -1245,6 +1245,37 @@ TEST_F(AlarmPanelTest, ThePreviewStepsBetweenPreviewableAlarmsAndLogsItsVideo)
     single->close();
 }
 
+TEST_F(AlarmPanelTest, AnAlarmWhoseCameraLeftTheGroupShowsItsOwnTextsAndNoVideo)
+{
+    CAlarmEvent& panel = Panel();
+    CAlarmModel* model = panel.GetAlarmModel();
+    m_now += 1;
+    model->Receive(Motion(m_entrance, "entrance door").get());
+    m_now += 1;
+    model->Receive(Motion(m_yard, "yard fence").get());
+    ASSERT_TRUE(Rows(model, 2));
+    m_group->Delete(m_yard);
+    m_yard = CHandle<Zelvio::CStream>();
+
+    panel.OnClickAction(Shown()->index(ViewRow("1"), CAlarmModel::ColPreview));
+    CAlarmPreview* preview = panel.FindPreview();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview->GetPreview()->IsPreviewing());
+    const std::string stops = Logs(201);
+    preview->findChild<QPushButton*>("m_pNextBtn")->click();
+    EXPECT_EQ(preview->GetAlarmId(), 2u);
+    // Not the entrance's video under the yard's alarm, nor the entrance's texts.
+    EXPECT_FALSE(preview->GetPreview()->IsPreviewing());
+    EXPECT_FALSE(preview->HasPicture());
+    EXPECT_EQ(preview->findChild<QLabel*>("m_pInfoLable")->text(), "yard fence");
+    EXPECT_EQ(std::stoi(Logs(201)), std::stoi(stops) + 1);
+    // Back to a camera still there: its video again.
+    preview->findChild<QPushButton*>("m_pPreBtn")->click();
+    EXPECT_TRUE(preview->GetPreview()->IsPreviewing());
+    EXPECT_EQ(preview->findChild<QLabel*>("m_pInfoLable")->text(), "entrance door");
+    preview->close();
+}
+
 TEST_F(AlarmPanelTest, WithoutThePreviewRightThePictureStaysEmpty)
 {
     Zelvio::CUser* guard = Zelvio::CUserMgr::Instance()->RegisterUser("guard", "Guard-Pass-1",
