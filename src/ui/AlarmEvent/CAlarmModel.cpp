@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QIcon>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <chrono>
@@ -681,8 +682,14 @@ QVariant CAlarmModel::data(const QModelIndex& index, int role) const
     const Cell* cell = CellAt(index);
     if (!cell)
         return QVariant();
-    if (role == Qt::ToolTipRole && index.column() == ColNotation)
-        role = Qt::DisplayRole;
+    if (role == Qt::ToolTipRole && index.column() == ColNotation) {
+        // Typed text: a tip would take what looks like tags for markup.
+        const QVariant* typed = cell->Find(Qt::DisplayRole);
+        const QString text = typed ? typed->toString() : QString();
+        if (!Qt::mightBeRichText(text))
+            return typed ? *typed : QVariant();
+        return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+    }
     const QVariant* value = cell->Find(role);
     return value ? *value : QVariant();
 }

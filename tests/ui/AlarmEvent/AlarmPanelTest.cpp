@@ -34,6 +34,7 @@
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 
@@ -886,6 +887,31 @@ TEST_F(AlarmPanelTest, TheTypeBoxesFilterRaisedAndFinishedRows)
     for (const Box& b : {Box{1, 3}, Box{2, 4}, Box{3, 5}}) {
         boxes[b.box]->setChecked(true);
         EXPECT_EQ(Shown()->rowCount(), b.rows) << b.box;
+    }
+}
+
+// A tip as the tool tip shows it: rich text when it looks like some.
+QString TipAsShown(const QString& tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
+
+TEST_F(AlarmPanelTest, ACommentsTipShowsWhatWasTypedAsTyped)
+{
+    CAlarmEvent& panel = Panel();
+    CAlarmModel* model = panel.GetAlarmModel();
+    model->Receive(Motion(m_entrance).get());
+    ASSERT_TRUE(Rows(model, 1));
+    for (const QString& typed : {QStringLiteral("it's the cleaner"), QStringLiteral("<b>fox</b> & \"cub\""),
+                                 QStringLiteral("<img src=\"/etc/x.png\">gate"), QStringLiteral("a < b > c é")}) {
+        Comment(0, typed);
+        const QModelIndex cell = Shown()->index(0, CAlarmModel::ColNotation);
+        EXPECT_EQ(cell.data().toString(), typed);
+        EXPECT_EQ(TipAsShown(cell.data(Qt::ToolTipRole).toString()), typed);
     }
 }
 
