@@ -315,18 +315,27 @@ void CElectronicMap::ShowCurrentGroupMap()
         SetGotoParentBtn();
         return;
     }
-    if (!qZelvio::IsRegularFile(qZelvio::ConvertToUnicode(info.FilePath))) {
+    auto showMissing = [&] {
         m_ui->m_pStackedWidget->setCurrentWidget(addMapPage);
         m_ui->m_pLabelWarnInfo->show();
         m_ui->m_pBtnAddMap->hide();
+    };
+    if (!qZelvio::IsRegularFile(qZelvio::ConvertToUnicode(info.FilePath))) {
+        showMissing();
         return;
     }
     m_ui->m_pStackedWidget->setCurrentWidget(m_ui->m_pPageMap);
     SetItemsSaveEnabled(false);
-    if (m_bReloadPicture) {
+    // No picture yet, or one that did not read: read it now.
+    if (m_bReloadPicture || m_pMapItem->pixmap().isNull()) {
         m_pMapItem->m_bSaveEnabled = false;
-        LoadMapPicture(&info);
+        const bool loaded = LoadMapPicture(&info);
         m_pMapItem->m_bSaveEnabled = true;
+        if (!loaded) {
+            // A file that is no picture (any more) is no map either.
+            showMissing();
+            return;
+        }
     }
     LoadMapHotSpots(spots);
     for (CCameraNode* node : m_lstCameraNode)

@@ -168,7 +168,8 @@ private:
     QModelIndex GetGroupIndex() const;
     void LinkGroupToCameraItem(const QModelIndex& index);
     void ShowCurrentGroupMap();
-    void LoadMapPicture(tagEmapInfo* info);
+    // False when the picture does not read.
+    bool LoadMapPicture(tagEmapInfo* info);
     void LoadMapHotSpots(QList<tagHotSpotInfo>& spots);
     void LoadMapHotRegions(QList<tagHotRegionInfo>& regions);
     void SetMapEditable(bool editable);

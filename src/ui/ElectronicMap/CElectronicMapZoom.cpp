@@ -228,10 +228,10 @@ void CElectronicMap::LayoutMapFrame(int fw, int fh)
     ResizeMap();
 }
 
-void CElectronicMap::LoadMapPicture(tagEmapInfo* info)
+bool CElectronicMap::LoadMapPicture(tagEmapInfo* info)
 {
     if (!info)
-        return;
+        return false;
     m_strMapFilePath = qZelvio::ConvertToUnicode(info->FilePath);
     QPixmapCache::clear();
     // The path comes from the database: only a regular file is read, so a
@@ -269,4 +269,5 @@ void CElectronicMap::LoadMapPicture(tagEmapInfo* info)
     connect(slider, &QSlider::valueChanged, this, &CElectronicMap::MapSizeChanged);
     SetMapItemPos(false, info->ViewXPos, info->ViewYPos);
     MapPosChanged(m_pMapItem->pos().x(), m_pMapItem->pos().y());
+    return !picture.isNull();
 }

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <fstream>
 
 using namespace ZelvioTest;
 
@@ -112,6 +113,35 @@ TEST_F(EMapPageTest, AMissingMapOrPictureShowsTheNoMapPageWithItsOffer)
     EXPECT_EQ(EMapEditButtons(Form()), "00000000");
     EXPECT_FALSE(Form().m_pBtnViewMap->isEnabled());
     EXPECT_FALSE(Form().m_pBtnEditEMap->isEnabled());
+}
+
+// A picture that no longer reads (overwritten, cut short) is no map to
+// place cameras on: the page says so, as for a missing one, and offers only
+// to change or remove the map.
+TEST_F(EMapPageTest, APictureThatNoLongerReadsShowsAsMissing)
+{
+    const std::string hallPicture = Picture("hall.png", 400, 300);
+    HEmap hall = MapOn(m_hall, hallPicture);
+    SpotOn(hall, m_a, "Door", 100, 100);
+    {
+        std::ofstream text(hallPicture, std::ios::trunc);
+        text << "not a picture any more";
+    }
+    EXPECT_FALSE(MapShown());
+    EXPECT_TRUE(Form().m_pLabelWarnInfo->isVisible());
+    EXPECT_FALSE(Form().m_pBtnAddMap->isVisible());
+    EXPECT_EQ(Page().GetState(), CElectronicMap::State_MapFileMissing);
+    EXPECT_EQ(EMapEditButtons(Form()), "11000000");
+
+    // A good picture again, by modifying the map, shows it with its hotspot.
+    const std::string yard = Picture("yard.png", 400, 300);
+    QModelIndex group = Page().GetCurrentGroupIndex();
+    ASSERT_TRUE(Model()->ModifyMap(group, QString::fromStdString(yard), QStringLiteral("Hall")));
+    Choose(GroupRow(1));
+    Choose(GroupRow(0));
+    EXPECT_TRUE(MapShown());
+    EXPECT_EQ(Page().GetMapWidth(), 400);
+    EXPECT_EQ(ShownHotspots(), QStringList{"Door"});
 }
 
 TEST_F(EMapPageTest, CtrlClicksSelectSeveralHotspotsAndLeaveOnlyRemoving)
