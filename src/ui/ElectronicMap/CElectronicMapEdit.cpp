@@ -200,6 +200,8 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked()
     }
     m_bReloadPicture = false;
     ShowCurrentGroupMap();
+    // The hotspot may have moved to another camera: that row is current now.
+    m_ui->m_pGroupsTree->setCurrentIndex(current);
     ClickedGroup(current);
 }
 

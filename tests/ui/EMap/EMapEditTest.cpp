@@ -433,6 +433,13 @@ TEST_F(EMapEditTest, ModifyingToAnotherCameraKeepsThePlaceAndCancelRestoresTheLo
     EXPECT_EQ(spots[0]->GetHotSpotData().YPos, 90);
     EXPECT_EQ(ShownHotspots(), QStringList{QString::fromStdString(Name(m_b))});
     EXPECT_EQ(EMapLogs(), (std::vector<int>{1503, 1504, 1505}));
+    // The moved hotspot stays the current one, in the tree as on the map,
+    // and can be modified or removed again at once.
+    EXPECT_EQ(Form().m_pGroupsTree->currentIndex().data().toString(), QString::fromStdString(Name(m_b)));
+    EXPECT_TRUE(node->IsSelected());
+    EXPECT_EQ(Page().GetState(), CElectronicMap::State_Hotspot);
+    EXPECT_TRUE(Form().m_pBtnModifyCamera->isEnabled());
+    EXPECT_TRUE(Form().m_pRemoveHotspot->isEnabled());
 }
 
 TEST_F(EMapEditTest, RemovingAsksOnceForSeveralHotspotsAndAMapTakesItsItems)
