@@ -410,6 +410,13 @@ TEST_F(NetAccountDialogsTest, FtpServersAreCheckedWhileOnAndWrittenAlways)
         { "second blank user", true, with(both, "m_plineEdit_SecondUsername", " "), true, true,
             "User Name cannot be empty.", "m_plineEdit_SecondUsername", 1 },
         { "second off", true, with(both, "m_plineEdit_SecondPort", "0"), true, false, nullptr, nullptr, 0 },
+        // Letters the record's code page lacks would reach the device as "?".
+        { "unstorable user", false, with(main, "m_plineEdit_Username", "Hall\xC3\xAF"), true, false,
+            "Device name contains characters the device cannot store.", "m_plineEdit_Username", 0 },
+        { "unstorable password", false, with(main, "m_plineEdit_Password", "\xE5\xA4\xA7\xE9\x97\xA8"), true, false,
+            "Device name contains characters the device cannot store.", "m_plineEdit_Password", 0 },
+        { "second unstorable password", true, with(both, "m_plineEdit_SecondPassword", "\xE5\xA4\xA7\xE9\x97\xA8"),
+            true, true, "Device name contains characters the device cannot store.", "m_plineEdit_SecondPassword", 1 },
         // Not checked at all without a second server.
         { "no second", false, main, true, true, nullptr, nullptr, 0 },
     };

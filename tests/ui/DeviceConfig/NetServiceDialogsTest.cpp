@@ -459,6 +459,35 @@ TEST_F(NetServiceDialogsTest, PppoeShowsItsAddressMaskedPasswordsAndFollowsTheAu
               RecordView::Encode(stored, 32, RecordCodec::Device).size());
 }
 
+// A device user's password is kept as 8-bit text: letters beyond it would
+// be stored as "?", and any other such letters would then open the account.
+TEST_F(NetServiceDialogsTest, ADeviceUserPasswordOfLettersBeyondEightBitsIsRefused)
+{
+    CRemoteUser dialog(nullptr);
+    dialog.m_iMode = CRemoteUser::kModeAdd;
+    dialog.m_wDevType = 186;
+    dialog.ShowRemoteUserInfo();
+    Field(dialog, "m_pUserName")->setText(QStringLiteral("keeper"));
+    const CORLINK_USER_INFO_V30 before = dialog.m_struUserInfo;
+    const QString gate = QString::fromUtf8("\xE5\xA4\xA7\xE9\x97\xA8-1");
+    Field(dialog, "m_pPassword")->setText(gate);
+    Field(dialog, "m_pVerifyPassword")->setText(gate);
+    const SettingsOutcome refused = ConfirmSettings(dialog);
+    EXPECT_FALSE(refused.accepted);
+    EXPECT_EQ(refused.refusal.text, "Device name contains characters the device cannot store.");
+    EXPECT_EQ(refused.refusal.anchor, Field(dialog, "m_pPassword"));
+    EXPECT_EQ(memcmp(&dialog.m_struUserInfo, &before, sizeof before), 0);
+    CToolTip::HideTipImmediately();
+
+    // Eight-bit letters are kept as typed.
+    const QString latin = QString::fromUtf8("Pass\xC3\xA9-1");
+    Field(dialog, "m_pPassword")->setText(latin);
+    Field(dialog, "m_pVerifyPassword")->setText(latin);
+    ASSERT_TRUE(ConfirmSettings(dialog).accepted) << CurrentSettingsRefusal().text.toStdString();
+    EXPECT_EQ(QByteArray(dialog.m_struUserInfo.password, int(strnlen(dialog.m_struUserInfo.password, 16))),
+              QByteArray("Pass\xE9-1"));
+}
+
 TEST_F(NetServiceDialogsTest, TheFormsWithoutDataConfirmNothingAndFollowTheirSwitches)
 {
     std::vector<std::unique_ptr<CSettingsDialog>> forms;

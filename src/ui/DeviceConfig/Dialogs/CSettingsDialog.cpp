@@ -57,7 +57,12 @@ bool CSettingsDialog::CheckStorableTexts()
 {
     // A letter the device's code page lacks would reach it as "?" while the
     // save reports success.
-    if (const SettingsField* field = m_record ? FirstUnstorableText(*m_record, m_fields) : nullptr)
+    return !m_record || CheckStorableTexts(*m_record, m_fields);
+}
+
+bool CSettingsDialog::CheckStorableTexts(const RecordView& record, const SettingsFieldTable& fields)
+{
+    if (const SettingsField* field = FirstUnstorableText(record, fields))
         return Refuse(field->widget, qZelvio::DeviceCannotStoreMessage());
     return true;
 }

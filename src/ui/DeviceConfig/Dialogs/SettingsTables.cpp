@@ -15,6 +15,22 @@ namespace {
 
 const char* const kOutOfRangeLogged = "zelvioOutOfRangeLogged";
 
+// A letter the codec lacks is written as "?": a password of such letters
+// would let in any other of them.
+bool CodecHolds(const QString& text, RecordCodec codec)
+{
+    switch (codec) {
+    case RecordCodec::Device:
+        return qZelvio::DeviceCanStore(text);
+    case RecordCodec::Ascii:
+        return QString::fromLatin1(text.toLatin1()) == text;
+    case RecordCodec::Utf8:
+    case RecordCodec::Locale:
+        break;
+    }
+    return true;
+}
+
 bool IsNumber(FieldKind kind)
 {
     return kind == FieldKind::UInt || kind == FieldKind::Int;
@@ -205,12 +221,11 @@ const SettingsField* FirstUnstorableText(const RecordView& record, const Setting
 {
     for (const SettingsField& field : fields) {
         const auto* edit = qobject_cast<const QLineEdit*>(field.widget);
-        if (!edit || field.codec != RecordCodec::Device
-            || (field.kind != FieldKind::Text && field.kind != FieldKind::TrimmedText))
+        if (!edit || (field.kind != FieldKind::Text && field.kind != FieldKind::TrimmedText))
             continue;
         const QString text = field.kind == FieldKind::Text ? edit->text() : edit->text().trimmed();
         // What the device sent back is what it holds, whatever it reads as.
-        if (text != record.Text(field.offset, field.width, field.codec) && !qZelvio::DeviceCanStore(text))
+        if (text != record.Text(field.offset, field.width, field.codec) && !CodecHolds(text, field.codec))
             return &field;
     }
     return nullptr;

@@ -50,8 +50,8 @@ using SettingsCheckTable = std::vector<SettingsCheck>;
 // nor written back clamped.
 void FillSettingsFields(const RecordView& record, const SettingsFieldTable& fields);
 void WriteSettingsFields(RecordView& record, const SettingsFieldTable& fields);
-// The first text field in the device codec whose control holds a text that
-// differs from the record's and that the device cannot store, or null.
+// The first text field whose control holds a text that differs from the
+// record's and that the field's codec cannot hold, or null.
 const SettingsField* FirstUnstorableText(const RecordView& record, const SettingsFieldTable& fields);
 // A flag from a check box by the same rule: the field as it is while the box
 // shows it, else 1 or 0.

@@ -199,7 +199,9 @@ void CFTPSettings::SlotSettings()
     for (const Tab* tab : { &m_main, &m_second }) {
         if (tab == &m_second && !m_bSecondFTP)
             break;
-        if (!CheckFields(Checks(*tab, tab == &m_second)))
+        const CORLINK_FTPCFG& record = tab == &m_second ? m_SecondFTPCfg : m_FTPCfg;
+        if (!CheckFields(Checks(*tab, tab == &m_second))
+            || !CheckStorableTexts(RecordView::Of(record), Fields(*tab)))
             return;
     }
     Write(m_main, m_FTPCfg);
