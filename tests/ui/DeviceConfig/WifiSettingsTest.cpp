@@ -158,6 +158,10 @@ TEST_F(WifiSettingsTest, EachRefusalShowsAtItsFieldAndKeepsTheRecord)
                 Field(dialog, "lineEdit_KEY_1")->setText(QString(64, QLatin1Char('k')));
             },
             "Key length ranges from 0 to 63.", "lineEdit_KEY_1" },
+        // 63 letters but 64 bytes: the last would be cut off unseen.
+        { "63-letter key of 64 bytes", PskRecord(),
+            type("lineEdit_KEY_1", QString(62, QLatin1Char('k')) + QString::fromUtf8("\xC3\xA9")),
+            "Key length ranges from 0 to 63.", "lineEdit_KEY_1" },
         { "nine hex digits", WepRecord(), type("lineEdit_KEY_1", "012345678"), "Please input 10 Hex characters.",
             "lineEdit_KEY_1" },
         { "a G among ten", WepRecord(), type("lineEdit_KEY_1", "0123456G89"), "Please input valid hex characters.",
@@ -225,6 +229,13 @@ TEST_F(WifiSettingsTest, AConfirmWritesWhatTheFormShowsAndLeavesTheRest)
     EXPECT_TRUE(ChangedOnlyWithin(before, psk, { { 4, 35 }, { 44, 99 }, { 108, 295 } }));
     EXPECT_EQ(memcmp(psk.reserved2, before.reserved2, sizeof psk.reserved2), 0);
     EXPECT_EQ(memcmp(psk.security.psk.reserved, before.security.psk.reserved, sizeof psk.security.psk.reserved), 0);
+
+    // The length the device reads the key by counts its bytes, not its letters.
+    dialog = Open(PskRecord());
+    Field(*dialog, "lineEdit_KEY_1")->setText(QString::fromUtf8("Caf\xC3\xA9-forklift"));
+    ASSERT_TRUE(ConfirmSettings(*dialog).accepted) << CurrentSettingsRefusal().text.toStdString();
+    EXPECT_STREQ(dialog->m_WifiCfg.security.psk.key, "Caf\xC3\xA9-forklift");
+    EXPECT_EQ(dialog->m_WifiCfg.security.psk.keyLength, 14u);
 
     // WEP with key 3 chosen: only key 3 is checked, all four written.
     dialog = Open(WepRecord());

@@ -285,7 +285,9 @@ void CWifiSettings::InitChecks()
         { [=]() { return !psk() || !key1().isEmpty(); }, tr("Key 1 cannot be empty."), ui.lineEdit_KEY_1 },
         { [=]() { return !psk() || !apostrophe(key1()); }, tr("Key 1 cannot contain the following symbols(like '.)."),
             ui.lineEdit_KEY_1 },
-        { [=]() { return !psk() || key1().size() < 64; }, tr("Key length ranges from 0 to 63."), ui.lineEdit_KEY_1 },
+        // Counted in the bytes it is stored in: a longer key would lose its end.
+        { [=]() { return !psk() || key1().toUtf8().size() < 64; }, tr("Key length ranges from 0 to 63."),
+            ui.lineEdit_KEY_1 },
         { [=]() { return !enterprise() || !ttlsOrPeap() || !userName().isEmpty(); }, tr("User name cannot be empty."),
             ui.m_plineEdit_Username },
         { [=]() { return !enterprise() || !tls() || !identity().isEmpty(); }, tr("Identity cannot be empty."),
@@ -495,8 +497,11 @@ void CWifiSettings::StoreSecurity()
         }
     } else if (mode == 2 || mode == 4) {
         const QString key = ui.lineEdit_KEY_1->text();
-        m_WifiCfg.security.psk.keyLength = uint32_t(key.size());
         record.SetText(security + offsetof(CORLINK_WIFI_PSK, key), kPskKeyBytes, key, RecordCodec::Utf8);
+        // The device reads the key by this length: its bytes, a letter beyond
+        // ASCII taking more than one.
+        m_WifiCfg.security.psk.keyLength
+            = uint32_t(RecordView::Encode(key, kPskKeyBytes, RecordCodec::Utf8).size());
         if (ui.m_pradioButton_AES->isChecked())
             m_WifiCfg.security.psk.encryption = 0;
         else if (ui.m_pradioButton_TKIP->isChecked())
