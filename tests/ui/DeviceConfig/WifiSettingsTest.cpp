@@ -162,6 +162,13 @@ TEST_F(WifiSettingsTest, EachRefusalShowsAtItsFieldAndKeepsTheRecord)
         { "63-letter key of 64 bytes", PskRecord(),
             type("lineEdit_KEY_1", QString(62, QLatin1Char('k')) + QString::fromUtf8("\xC3\xA9")),
             "Key length ranges from 0 to 63.", "lineEdit_KEY_1" },
+        // Five letters, six bytes: not the 40-bit key the device expects.
+        { "five letters beyond ASCII", WepRecord(),
+            [](QWidget& dialog) {
+                Click(dialog, "radioButton_ASCII");
+                Field(dialog, "lineEdit_KEY_1")->setText(QString::fromUtf8("caf\xC3\xA9" "1"));
+            },
+            "Please input 5 ASCII characters.", "lineEdit_KEY_1" },
         { "nine hex digits", WepRecord(), type("lineEdit_KEY_1", "012345678"), "Please input 10 Hex characters.",
             "lineEdit_KEY_1" },
         { "a G among ten", WepRecord(), type("lineEdit_KEY_1", "0123456G89"), "Please input valid hex characters.",

@@ -32,6 +32,11 @@ constexpr int kWepKeyBytes = 33;
 constexpr int kPskKeyBytes = 63;
 constexpr uint8_t kNoChoice = 255;
 
+bool IsAscii(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 bool Lists(const Zelvio::RangeElement& range, int32_t value)
 {
     return std::find(range.values.begin(), range.values.end(), value) != range.values.end();
@@ -306,8 +311,10 @@ void CWifiSettings::InitChecks()
         const auto key = typed(field);
         const auto on = [wep, chosen = checked(keyButtons[n])]() { return wep() && chosen(); };
         const auto length = [=](bool hexType, bool long128, int count) {
+            // A letter beyond ASCII would take more bytes than the key has.
             return [=]() {
-                return !on() || hex() != hexType || (long128 ? !bits128() : !bits64()) || key().size() == count;
+                return !on() || hex() != hexType || (long128 ? !bits128() : !bits64())
+                    || (key().size() == count && IsAscii(key()));
             };
         };
         const QString number = QString::number(n + 1);
