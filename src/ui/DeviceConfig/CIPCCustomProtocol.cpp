@@ -4,6 +4,7 @@
 
 #include "Dialog/CWarningDlg.h"
 #include "Public/CRegExpValidator.h"
+#include "Public/GuiHelper.h"
 
 #include <QCheckBox>
 
@@ -85,6 +86,9 @@ bool CIPCCustomProtocol::SaveCustomPro(int index)
         return Warn(index, tr("Protocol name cannot be empty."));
     if (ui.m_pMainPortlineEdit->text().trimmed().toUShort() == 0)
         return Warn(index, tr("Main stream port ranges from 1 to 65535."));
+    // A letter the device's code page lacks would reach it as "?".
+    if (FirstUnstorableText(RecordView::Of(m_struCustomPro[size_t(index)]), m_fields))
+        return Warn(index, qZelvio::DeviceCannotStoreMessage());
     const QByteArray bytes = RecordView::Encode(name, kNameBytes, RecordCodec::Device);
     if (ui.m_pEnableSScheckBox->isChecked()) {
         if (ui.m_pSubPortlineEdit->text().trimmed().toUShort() == 0)

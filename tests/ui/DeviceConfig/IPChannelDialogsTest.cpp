@@ -274,4 +274,17 @@ TEST_F(IPChannelDialogsTest, TheCustomProtocolDialogKeepsValidProtocolsAndNamesC
     Edit(dialog, "m_pMainPathlineEdit")->setText(QString(300, QLatin1Char('p')));
     EXPECT_TRUE(dialog.SaveCustomPro(2));
     EXPECT_EQ(strnlen(dialog.m_struCustomPro[2].mainPath, 256), 255u);
+
+    // A name or path the device's code page cannot hold is refused, the
+    // protocol kept as it was (it would reach the device as "?").
+    for (const char* field : { "m_pProNamelineEdit", "m_pMainPathlineEdit" }) {
+        Edit(dialog, "m_pProNamelineEdit")->setText("Gate");
+        Edit(dialog, "m_pMainPathlineEdit")->setText("/live/main");
+        Edit(dialog, field)->setText(QString::fromUtf8("Hall\xC3\xAF"));
+        const CORLINK_CUSTOM_PROTOCAL before = dialog.m_struCustomPro[2];
+        answerBox();
+        EXPECT_FALSE(dialog.SaveCustomPro(2)) << field;
+        EXPECT_EQ(boxes.back(), "Custom Protocol 3:Device name contains characters the device cannot store.") << field;
+        EXPECT_EQ(memcmp(&before, &dialog.m_struCustomPro[2], sizeof before), 0) << field;
+    }
 }
