@@ -188,6 +188,16 @@ TEST_F(WifiSettingsTest, EachRefusalShowsAtItsFieldAndKeepsTheRecord)
             "Password cannot be empty.", "m_plineEdit_Password" },
         { "TTLS without user name", EnterpriseRecord(0), type("m_plineEdit_Username", ""),
             "User name cannot be empty.", "m_plineEdit_Username" },
+        // Texts the device's code page cannot hold would reach it as "?".
+        { "TTLS user name beyond the code page", EnterpriseRecord(0),
+            type("m_plineEdit_Username", QString::fromUtf8("Hall\xC3\xAF")),
+            "Device name contains characters the device cannot store.", "m_plineEdit_Username" },
+        { "PEAP password beyond the code page", EnterpriseRecord(1),
+            type("m_plineEdit_Password", QString::fromUtf8("Hall\xC3\xAF")),
+            "Device name contains characters the device cannot store.", "m_plineEdit_Password" },
+        { "TLS identity beyond the code page", EnterpriseRecord(2),
+            type("m_plineEdit_Identity", QString::fromUtf8("Hall\xC3\xAF")),
+            "Device name contains characters the device cannot store.", "m_plineEdit_Identity" },
     };
     for (const Refusal& entry : cases) {
         std::unique_ptr<CWifiSettings> dialog = Open(entry.record);

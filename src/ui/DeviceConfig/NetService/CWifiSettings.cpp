@@ -445,6 +445,34 @@ void CWifiSettings::OnClose()
         reject();
 }
 
+bool CWifiSettings::Validate()
+{
+    // The enterprise texts are written outside the field table: a letter
+    // the device's code page lacks would reach it as "?".
+    const Ui::DlgWifiSettings& ui = *m_pUi;
+    const int mode = CheckedSecurityMode();
+    if (mode != 3 && mode != 5)
+        return true;
+    const bool tls = ui.m_pradioButton_TLS->isChecked();
+    if (!tls && !ui.m_pradioButton_PEAP->isChecked() && !ui.m_pradioButton_TTLS->isChecked())
+        return true;
+    const RecordView record = RecordView::Of(m_WifiCfg);
+    const size_t base = offsetof(CORLINK_WIFI_CFG, security);
+    const std::pair<QLineEdit*, size_t> texts[] = {
+        { tls ? ui.m_plineEdit_Identity : ui.m_plineEdit_AnonyIdentity, offsetof(CORLINK_WIFI_EAP, anonymousIdentity) },
+        { tls ? ui.m_plineEdit_Password : ui.m_plineEdit_Username, offsetof(CORLINK_WIFI_EAP, userName) },
+        { tls ? nullptr : ui.m_plineEdit_Password, offsetof(CORLINK_WIFI_EAP, password) },
+    };
+    for (const auto& entry : texts) {
+        if (!entry.first)
+            continue;
+        const QString text = entry.first->text().trimmed();
+        if (text != record.Text(base + entry.second, 32) && !qZelvio::DeviceCanStore(text))
+            return Refuse(entry.first, qZelvio::DeviceCannotStoreMessage());
+    }
+    return true;
+}
+
 void CWifiSettings::Store()
 {
     Ui::DlgWifiSettings& ui = *m_pUi;

@@ -74,6 +74,7 @@ public slots:
     void OnPrivateKeyUploadTimer() { OnUploadTimer(m_uploads[2]); }
 
 protected:
+    bool Validate() override;
     void Store() override;
 
 private:
