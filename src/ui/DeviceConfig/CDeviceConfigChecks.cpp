@@ -104,6 +104,11 @@ bool CDeviceConfig::CheckNetworkFields()
     const QString multicast = Text(ui.m_plineEdit_Multicast);
     if (!multicast.isEmpty() && !IsAnyAddress(multicast) && !qZelvio::IsMulticast(multicast))
         return fail(ui.m_plineEdit_Multicast, tr("Multicast address is not correct."));
+    // The PoE network's address is written as typed while the login is IPv4.
+    const QString poe = Text(ui.m_pPoelineEdit);
+    if (shown(ui.m_pPoelineEdit) && !IsIpv6Login() && !poe.isEmpty() && !IsAnyAddress(poe)
+        && !qZelvio::IsAvailableIpv4(poe))
+        return fail(ui.m_pPoelineEdit, tr("IP address is not correct."));
     if (!InRange(ui.m_plineEdit_HttpPort, 1, 65535))
         return fail(ui.m_plineEdit_HttpPort, tr("Http port range is 1-65535."));
 

@@ -47,12 +47,12 @@ void FillValidChecksFields(Ui_DeviceWndConfig& ui)
         { ui.m_plineEdit_Gateway, "192.168.1.1" }, { ui.m_plineEdit_Gateway_6, "192.168.2.1" },
         { ui.m_plineEdit_Multicast, "239.1.1.1" }, { ui.m_plineEdit_HttpPort, "80" },
         { ui.m_plineEdit_RtspPort, "554" }, { ui.m_plineEdit_MTU, "1500" }, { ui.m_plineEdit_MTU_6, "1500" },
-        { ui.m_plineEdit_IP, "10.0.0.9" } };
+        { ui.m_plineEdit_IP, "10.0.0.9" }, { ui.m_pPoelineEdit, "" } };
     for (const auto& field : fields)
         field.first->setText(QString::fromLatin1(field.second));
     for (QWidget* shown : std::initializer_list<QWidget*> { ui.m_plineEdit_IPAddress_6, ui.m_plineEdit_Mask_6,
                                                              ui.m_plineEdit_Gateway_6, ui.m_plineEdit_MTU,
-                                                             ui.m_plineEdit_MTU_6 })
+                                                             ui.m_plineEdit_MTU_6, ui.m_pPoelineEdit })
         shown->show();
     ui.m_pcomboBox_InputMode->setCurrentIndex(0);
     ui.m_pChkBoxEnableDST->setChecked(false);
@@ -177,6 +177,18 @@ TEST_F(DeviceConfigChecksTest, EachBadFieldStopsTheSaveAtItsFieldAndGoodOnesPass
         { "empty multicast", text(&Ui::m_plineEdit_Multicast, ""), nullptr, nullptr },
         { "unicast as multicast", text(&Ui::m_plineEdit_Multicast, "192.168.1.9"), &Ui::m_plineEdit_Multicast,
             "Multicast address is not correct." },
+        // The PoE address was written as typed, "abc<>" reported saved.
+        { "poe address bad", text(&Ui::m_pPoelineEdit, "abc<>"), &Ui::m_pPoelineEdit, ipBad },
+        { "poe address 300.1.1.1", text(&Ui::m_pPoelineEdit, "300.1.1.1"), &Ui::m_pPoelineEdit, ipBad },
+        { "poe address good", text(&Ui::m_pPoelineEdit, " 192.168.254.1 "), nullptr, nullptr },
+        { "poe address 0.0.0.0", text(&Ui::m_pPoelineEdit, "0.0.0.0"), nullptr, nullptr },
+        { "poe address empty", text(&Ui::m_pPoelineEdit, ""), nullptr, nullptr },
+        { "hidden poe address bad",
+            [](Ui& form, CDeviceConfigState&) {
+                form.m_pPoelineEdit->setText("abc<>");
+                form.m_pPoelineEdit->hide();
+            },
+            nullptr, nullptr },
         { "atm address bad", text(&Ui::m_plineEdit_IP, "10.0.0"), &Ui::m_plineEdit_IP, ipBad },
         { "atm address 0.0.0.0", text(&Ui::m_plineEdit_IP, "0.0.0.0"), nullptr, nullptr },
         { "atm on a later input mode",
