@@ -152,6 +152,22 @@ TEST(PlayStreamTest, SpeedStepsPauseAndSingleFrames)
     EXPECT_EQ(stream.m_iSpeed, 0);
 }
 
+// A snapshot taken while frames keep coming, as a live stream's do.
+bool SnapshotWhileFed(CPlayStream& stream, Camera& camera, const SnapshotParam& param)
+{
+    std::atomic<bool> feeding{ true };
+    std::thread feeder([&] {
+        while (feeding) {
+            Input(stream, camera.Frames(1));
+            ZORP_Sleep(5);
+        }
+    });
+    const bool taken = stream.Snapshot(param);
+    feeding = false;
+    feeder.join();
+    return taken;
+}
+
 class SnapshotTest : public DBTest {
 public:
     void SetUp() override
@@ -192,17 +208,7 @@ TEST_F(SnapshotTest, TheNextFrameBecomesAJpegInTheDateFolder)
     EXPECT_EQ(stream.GetLastErrorCode(), Code(CErrorMgr::SUB_OWN, 12));
     ASSERT_EQ(Input(stream, camera.Frames(1)), 0);
 
-    // Frames keep coming while the snapshot waits for one.
-    std::atomic<bool> feeding{ true };
-    std::thread feeder([&] {
-        while (feeding) {
-            Input(stream, camera.Frames(1));
-            ZORP_Sleep(5);
-        }
-    });
-    const bool taken = stream.Snapshot(param);
-    feeding = false;
-    feeder.join();
+    const bool taken = SnapshotWhileFed(stream, camera, param);
     ASSERT_TRUE(taken);
 
     const tagSnapshotFileData& record = stream.m_struSnapshot;
@@ -236,16 +242,7 @@ TEST_F(SnapshotTest, APathLongerThanItsRowIsRefusedAndLeavesNoFile)
     ASSERT_TRUE(stream.Play(camera.Header(), 40, nullptr, true, true));
     ASSERT_EQ(Input(stream, camera.Frames(1)), 0);
     ASSERT_TRUE(WaitFor([&] { return RendraSim_ShownFrames(stream.m_iPort) == 1; }));
-    std::atomic<bool> feeding{ true };
-    std::thread feeder([&] {
-        while (feeding) {
-            Input(stream, camera.Frames(1));
-            ZORP_Sleep(5);
-        }
-    });
-    const bool taken = stream.Snapshot(param);
-    feeding = false;
-    feeder.join();
+    const bool taken = SnapshotWhileFed(stream, camera, param);
     EXPECT_FALSE(taken);
     EXPECT_EQ(stream.GetLastErrorCode(), CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN,
                                                                     CFileMgr::ERROR_SNAPSHOT_PATH));

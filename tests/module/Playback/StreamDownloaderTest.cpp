@@ -80,6 +80,16 @@ public:
         return rows;
     }
 
+    // Both ways into a download refused with the code before anything starts:
+    // by files and by a span of time.
+    void ExpectNeitherStarts(CStreamDownloader& downloader, uint64_t code)
+    {
+        EXPECT_FALSE(downloader.Download(Files(false, At(0), At(1)), {}, {}));
+        EXPECT_EQ(downloader.GetLastErrorCode(), code);
+        EXPECT_FALSE(downloader.DownloadByTime(Files(false, At(0), At(5)), long(At(0, 10)), long(At(0, 20))));
+        EXPECT_EQ(downloader.GetLastErrorCode(), code);
+    }
+
     // A row against its file: named by the times of its frames, of type 1,
     // its size, its cover beside it.
     void ExpectRow(const tagClipFileData& row, time_t begin, time_t end)
@@ -315,10 +325,7 @@ TEST_F(StreamDownloaderTest, AHeaderThatNeverComesOrASpanWithoutRecordingsStarts
     CStreamDownloader downloader;
     DownloadLog log(downloader);
     ASSERT_TRUE(downloader.SetParams(Param()));
-    EXPECT_FALSE(downloader.Download(Files(false, At(0), At(1)), {}, {}));
-    EXPECT_EQ(downloader.GetLastErrorCode(), Own(CStreamDownloader::ERROR_GET_STREAM));
-    EXPECT_FALSE(downloader.DownloadByTime(Files(false, At(0), At(5)), long(At(0, 10)), long(At(0, 20))));
-    EXPECT_EQ(downloader.GetLastErrorCode(), Own(CStreamDownloader::ERROR_GET_STREAM));
+    ExpectNeitherStarts(downloader, Own(CStreamDownloader::ERROR_GET_STREAM));
     ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("dvr", -1));
     // Wholly in the gap, and after the last file.
     EXPECT_FALSE(downloader.DownloadByTime(Files(false, At(0), At(5)), long(At(2, 10)), long(At(2, 50))));
@@ -338,10 +345,7 @@ TEST_F(StreamDownloaderTest, AFolderTooLongForTheClipRowStartsNothing)
     CStreamDownloader downloader;
     DownloadLog log(downloader);
     ASSERT_TRUE(downloader.SetParams(Param()));
-    EXPECT_FALSE(downloader.Download(Files(false, At(0), At(1)), {}, {}));
-    EXPECT_EQ(downloader.GetLastErrorCode(), Own(CStorageStream::ERROR_OPEN_FILE));
-    EXPECT_FALSE(downloader.DownloadByTime(Files(false, At(0), At(5)), long(At(0, 10)), long(At(0, 20))));
-    EXPECT_EQ(downloader.GetLastErrorCode(), Own(CStorageStream::ERROR_OPEN_FILE));
+    ExpectNeitherStarts(downloader, Own(CStorageStream::ERROR_OPEN_FILE));
     EXPECT_TRUE(log.States().empty());
     EXPECT_FALSE(std::filesystem::exists(folder));
     EXPECT_TRUE(Rows().empty());
