@@ -94,14 +94,12 @@ bool Allowed(tagPermissionData::PermissionType type, unsigned resource)
     return Zelvio::CUserMgr::Instance()->VerifyCurUserPermis(type, resource);
 }
 
-// A channel's picture shows what its preview would: it asks the right that
-// previewing a channel of no group asks.
-bool MaySeePictures()
+}  // namespace
+
+bool CImportDevTree::MaySeePictures()
 {
     return Allowed(tagPermissionData::DeviceManagement, Zelvio::CUser::s_uNoneParam);
 }
-
-}  // namespace
 
 CImportDevTree::CImportDevTree(QWidget* parent) : QFrame(parent)
 {

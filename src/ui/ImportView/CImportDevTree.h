@@ -38,6 +38,11 @@ public:
     explicit CImportDevTree(QWidget* parent = nullptr);
     ~CImportDevTree() override;
 
+    // Whether the current user may see the channels' pictures: what their
+    // preview would show asks the right that previewing a channel of no
+    // group asks.
+    static bool MaySeePictures();
+
     // 0, or -1 for a null model.
     int SetModel(DeviceModel* model);
     void UpdateStatus();

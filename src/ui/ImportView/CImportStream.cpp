@@ -397,10 +397,13 @@ void CImportStream::OnDeviceTreeRemove(unsigned int lsh)
 void CImportStream::OnDeviceTreeFresh(unsigned int lsh)
 {
     const HDevice device = CDeviceMgr::Instance()->FindDevice(lsh);
-    if (device.Empty())
-        ClearAllChannelsPics();
-    else
-        ClearDeviceChannelPics(device);
+    // A user who may take no new picture leaves the stored ones alone.
+    if (CImportDevTree::MaySeePictures()) {
+        if (device.Empty())
+            ClearAllChannelsPics();
+        else
+            ClearDeviceChannelPics(device);
+    }
     DeviceTree()->UpdateOneDevice(device);
 }
 

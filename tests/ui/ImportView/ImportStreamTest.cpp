@@ -4,6 +4,7 @@
 #include "ImportViewFixture.h"
 
 #include "ImportRelated/CImportComboBoxModel.h"
+#include "ImportRelated/CLoadPicThread.h"
 #include "ImportRelated/CImportGroupWidget.h"
 #include "ImportRelated/CImportReporter.h"
 #include "ImportView/CImportDevTree.h"
@@ -25,6 +26,9 @@
 #include <QSignalSpy>
 
 #include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -313,6 +317,39 @@ TEST_F(ImportStreamTest, ImportAllTakesTheChosenDeviceOrAllUpToTheLimit)
     EXPECT_EQ(m_report.Texts().first().count(QLatin1Char('\n')), 16);
     EXPECT_EQ(Page().m_strFailedList.size(), 16);
     EXPECT_EQ(Page().m_nExistNum, 16);
+}
+
+// A refresh by a user who may not see the channels' pictures takes none,
+// and leaves the stored ones where they are.
+TEST_F(ImportStreamTest, ARefreshWithoutThePictureRightKeepsTheStoredPictures)
+{
+    const HDevice big = Stored("Big", "127.0.0.5");
+    const unsigned key = big->m_struDevice.LSH;
+    CImportDevTree* tree = Page().DeviceTree();
+    const auto settled = [tree] {
+        return tree->Loader() && !tree->Loader()->IsRunningFlag() && tree->PendingGroups().isEmpty();
+    };
+    const auto stored = [&big] {
+        std::vector<std::string> paths;
+        for (int i = 0; i < 16; ++i) {
+            const Zelvio::CHandle<Zelvio::CChannel> channel = big->GetChannel(i);
+            if (!channel.Empty() && std::filesystem::exists(channel->m_struChannel.PicturePath))
+                paths.push_back(channel->m_struChannel.PicturePath);
+        }
+        return paths;
+    };
+    Page().OnDeviceTreeFresh(key);
+    ASSERT_TRUE(ZelvioTest::WaitForUi(settled));
+    const std::vector<std::string> taken = stored();
+    ASSERT_EQ(taken.size(), 16u);
+
+    Zelvio::CUserMgr* users = Zelvio::CUserMgr::Instance();
+    ASSERT_NE(users->RegisterUser("olga", "Olga-Pass-1", Zelvio::tagUserData::Operator), nullptr);
+    ASSERT_TRUE(users->Login("olga", "Olga-Pass-1"));
+    Page().OnUpdate();
+    Page().OnDeviceTreeFresh(key);
+    ASSERT_TRUE(ZelvioTest::WaitForUi([tree] { return tree->PendingGroups().isEmpty(); }));
+    EXPECT_EQ(stored(), taken);
 }
 
 TEST_F(ImportStreamTest, RefusalsFollowTheUsersRights)
