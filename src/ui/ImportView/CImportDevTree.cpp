@@ -180,9 +180,11 @@ unsigned CImportDevTree::SetPicGroupInfo(unsigned groupNumber, const tagDevInfo&
     if (!m_pPicGroup)
         return groupNumber;
     m_bPictures = MaySeePictures();
+    // Looked up once: it makes sure the example file is there.
+    const QString example = m_bPictures ? QString() : DefaultPicture();
     QList<QString> paths;
     for (const tagCamraInfo& channel : channels)
-        paths.append(m_bPictures ? qZelvio::ConvertToUnicode(channel.PicturePath) : DefaultPicture());
+        paths.append(m_bPictures ? qZelvio::ConvertToUnicode(channel.PicturePath) : example);
     const QString title = qZelvio::ConvertToUnicode(info.NickName);
     const QList<QString> names = ChannelNames(channels);
     if (groupNumber == 0)
