@@ -2,6 +2,8 @@
 
 #include "UiTestSupport.h"
 
+#include "BusinessRelated/CMailSender.h"
+
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "Public/CSecretStore.h"
 #include "Public/Utility.h"
@@ -9,6 +11,13 @@
 #include <filesystem>
 
 namespace ZelvioTest {
+
+// The mails sent so far have ended and their outcomes been handed over, so
+// none lands in a later test.
+inline bool MailSendsEnded(int timeoutMs = 60000)
+{
+    return WaitForUi([] { return CMailSender::Pending() == 0 && CMailSender::Running() == 0; }, timeoutMs);
+}
 
 // A fresh ZorIvo.db from the built template in the test's application
 // directory; the shared connection is closed before and after.
@@ -23,6 +32,7 @@ protected:
     }
     void TearDown() override
     {
+        MailSendsEnded();
         Zelvio::CBaseProcess::CloseSQLite3Conn();
         AppDirTest::TearDown();
     }

@@ -1,24 +1,21 @@
 #include "SendEmail.h"
 
+#include "CMailSender.h"
 #include "UserPrivilege.h"
 
 #include "CBusinessInterfaceMgr.h"
 #include "Public/GuiHelper.h"
 
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/Utility.h"
 
-#include <postra/Postra.h>
-
 #include <QCoreApplication>
-
-#include <string>
-#include <vector>
+#include <QPointer>
 
 namespace {
 
 constexpr uint32_t kEmailModule = 0x60000;
-enum EmailError : uint32_t { ConstructFailed = 1, AddFilesFailed = 2, SendFailed = 3 };
 
 CBusinessInterfaceMgr* Presenter()
 {
@@ -32,13 +29,45 @@ void ShowFailure(uint32_t code, QWidget* parent, const QString& reason = QString
             presenter->GetLastErrorInfo(kEmailModule, code, QString(), QString()) + reason, parent, false);
 }
 
+uint32_t CurrentUser()
+{
+    Zelvio::tagUserData user;
+    user.LSH = uint32_t(-1);
+    Zelvio::CUserMgr::Instance()->GetCurrentUserData(user);
+    return user.LSH;
+}
+
+// On the GUI thread once the send has ended; parent is null when the widget
+// that sent it has gone meanwhile.
+void ShowOutcome(const CMailSender::Outcome& outcome, QWidget* parent, const QString& server, const QString& port,
+                 uint32_t sender)
+{
+    using Zelvio::tagOperationLog;
+    if (outcome.step == CMailSender::Sent) {
+        if (CBusinessInterfaceMgr* presenter = Presenter())
+            presenter->ShowInformationAtScreenRightBottom(
+                QCoreApplication::translate("QObject", "Email send successful."), parent, false);
+    } else {
+        ShowFailure(outcome.step, parent,
+                    outcome.step == CMailSender::SendFailed ? qZelvio::MailFailureReason(server, port, outcome.reason)
+                                                           : QString());
+    }
+    tagOperationLog row = outcome.step == CMailSender::Sent
+        ? qZelvio::MakeOperationLog(tagOperationLog::EmailSendSuccess,
+                                    QCoreApplication::translate("QObject", "Email send success"))
+        : qZelvio::MakeOperationLog(tagOperationLog::EmailSendFailed,
+                                    QCoreApplication::translate("QObject", "Email send failed"));
+    // The mail is the deed of who sent it, whoever is logged in by now.
+    row.CurrentUserLSH = sender;
+    qZelvio::AddOperationLog(row);
+}
+
 }  // namespace
 
 namespace qZelvio {
 
-QString MailFailureReason(const QString& server, const QString& port)
+QString MailFailureReason(const QString& server, const QString& port, const QString& reason)
 {
-    const QString reason = QString::fromUtf8(mail_error_text());
     return QStringLiteral(" (%1:%2%3)").arg(server, port, reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
 }
 
@@ -46,7 +75,6 @@ QString MailFailureReason(const QString& server, const QString& port)
 
 void SendEmail(QString subject, QString body, QStringList attachments, QWidget* parent)
 {
-    using Zelvio::tagOperationLog;
     if (!g_VerifyPrivilege_NoInfo(Zelvio::tagPermissionData::SendEmail)) {
         if (CBusinessInterfaceMgr* presenter = Presenter())
             presenter->ShowInfoAtRightBottomANDAddEvent(QCoreApplication::translate("QObject", "No email privilege."),
@@ -54,55 +82,32 @@ void SendEmail(QString subject, QString body, QStringList attachments, QWidget* 
         return;
     }
 
+    // All the send needs is taken now: a setting changed meanwhile does not
+    // reach a mail under way.
     Zelvio::tagEmailData settings;
     if (Zelvio::CEmailCfg* config = Zelvio::CSystemCfgMgr::Instance()->GetEmailCfg())
         settings = config->GetEmailData();
-    const QByteArray subjectText = qZelvio::ConvertFromUnicodeByteArray(subject, false);
-    const QByteArray bodyText = qZelvio::ConvertFromUnicodeByteArray(body, false);
-
-    MAIL_ADDRESS from {};
-    Zelvio::CopyText(from.user, settings.SMTPUserName);
-    Zelvio::CopyText(from.address, settings.EmailFrom);
-    Zelvio::CopyText(from.name, settings.EmailFrom);
-    MAIL_ADDRESS to {};
-    Zelvio::CopyText(to.address, settings.EmailTo);
-    Zelvio::CopyText(to.name, settings.EmailTo);
-
-    MAIL_INFO mail {};
-    std::vector<std::string> paths;
-    paths.reserve(size_t(attachments.size()));
+    CMailSender::Mail mail;
+    mail.server = settings.SMTPAddr;
+    mail.port = settings.SMTPPort;
+    mail.ssl = settings.IsSSL;
+    mail.password = settings.SMTPPwd;
+    Zelvio::CopyText(mail.from.user, settings.SMTPUserName);
+    Zelvio::CopyText(mail.from.address, settings.EmailFrom);
+    Zelvio::CopyText(mail.from.name, settings.EmailFrom);
+    Zelvio::CopyText(mail.to.address, settings.EmailTo);
+    Zelvio::CopyText(mail.to.name, settings.EmailTo);
+    mail.subject = qZelvio::ConvertFromUnicodeByteArray(subject, false).toStdString();
+    mail.body = qZelvio::ConvertFromUnicodeByteArray(body, false).toStdString();
+    mail.attachments.reserve(size_t(attachments.size()));
     for (const QString& file : attachments)
-        paths.push_back(qZelvio::ConvertFromUnicodeQString(file, false));
-    std::vector<char*> pathList;
-    for (std::string& path : paths)
-        pathList.push_back(path.data());
+        mail.attachments.push_back(qZelvio::ConvertFromUnicodeQString(file, false));
 
-    // The texts are UTF-8 throughout, and the mail says so.
-    bool sent = false;
-    if (construct_mail(&mail, &from, &to, 1, subjectText.constData(), "3", bodyText.constData(), "utf-8", 1) < 0) {
-        ShowFailure(ConstructFailed, parent);
-    } else if (add_local_file(&mail, pathList.data(), int(pathList.size())) < 0) {
-        ShowFailure(AddFilesFailed, parent);
-    } else {
-        const int result = settings.IsSSL
-            ? send_mail_SSL(settings.SMTPAddr, settings.SMTPPort, from.address, settings.SMTPPwd, &mail)
-            : send_mail(settings.SMTPAddr, settings.SMTPPort, from.address, settings.SMTPPwd, &mail);
-        if (result == -1) {
-            ShowFailure(SendFailed, parent,
-                        qZelvio::MailFailureReason(QString::fromLatin1(settings.SMTPAddr),
-                                                   QString::number(settings.SMTPPort)));
-        } else {
-            sent = true;
-            if (CBusinessInterfaceMgr* presenter = Presenter())
-                presenter->ShowInformationAtScreenRightBottom(
-                    QCoreApplication::translate("QObject", "Email send successful."), parent, false);
-        }
-    }
-    if (sent)
-        qZelvio::AddOperationLog(qZelvio::MakeOperationLog(
-            tagOperationLog::EmailSendSuccess, QCoreApplication::translate("QObject", "Email send success")));
-    else
-        qZelvio::AddOperationLog(qZelvio::MakeOperationLog(
-            tagOperationLog::EmailSendFailed, QCoreApplication::translate("QObject", "Email send failed")));
-    release_attachment(&mail);
+    const QString server = QString::fromLatin1(settings.SMTPAddr);
+    const QString port = QString::number(settings.SMTPPort);
+    const uint32_t sender = CurrentUser();
+    QPointer<QWidget> near(parent);
+    CMailSender::Start(std::move(mail), [near, server, port, sender](const CMailSender::Outcome& outcome) {
+        ShowOutcome(outcome, near.data(), server, port, sender);
+    });
 }

@@ -4,6 +4,7 @@
 
 #include "AlarmEvent/CSoundEffectPlayer.h"
 #include "AlarmEvent/CWaveFile.h"
+#include "BusinessRelated/CMailSender.h"
 #include "BusinessRelated/DiskSpace.h"
 #include "BusinessRelated/SendEmail.h"
 #include "BusinessRelated/UserPrivilege.h"
@@ -32,6 +33,7 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTime>
 
 #include <algorithm>
@@ -111,6 +113,28 @@ void ShowOnly(CPathComboBox* box, const QString& path, QFileDialog::FileMode mod
     box->clear();
     box->addItem(path);
     box->SetFileMode(mode);
+}
+
+// The test mail's notice, near parent while that still exists.
+void ShowTestMailOutcome(const CMailSender::Outcome& outcome, QWidget* parent, const QString& server,
+                         const QString& port)
+{
+    CBusinessInterfaceMgr* presenter = Presenter();
+    if (!presenter)
+        return;
+    if (outcome.step == CMailSender::Sent) {
+        presenter->ShowInformationAtScreenRightBottom(CSystemOptionWidget::tr("Email test send successful."), parent,
+                                                      false);
+        return;
+    }
+    const bool built = outcome.step != CMailSender::ConstructFailed;
+    // The code alone says nothing of what went wrong, nor where.
+    const QString reason =
+        outcome.step == CMailSender::SendFailed ? qZelvio::MailFailureReason(server, port, outcome.reason) : QString();
+    presenter->ShowInfoAtRightBottomANDAddEvent(
+        CSystemOptionWidget::tr("Local Parameters Settings") + QLatin1Char(' ')
+            + Zelvio::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(kEmailModule, built ? 3 : 1) + reason,
+        parent, false);
 }
 
 }  // namespace
@@ -223,7 +247,8 @@ void CSystemOptionWidget::OnClickSytemOption(int row)
     }
     for (QWidget* child : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->setEnabled(allowed);
-    m_ui->pTestEmailBtn->setEnabled(Allowed(PermissionType::SendEmail));
+    // A test mail under way keeps its button off until its outcome.
+    m_ui->pTestEmailBtn->setEnabled(Allowed(PermissionType::SendEmail) && !m_bTestMailing);
     m_ui->m_pEditSmtpServer->setFocus(Qt::OtherFocusReason);
 }
 
@@ -671,39 +696,30 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
     const QByteArray password = m_ui->m_pEditPassword->text().isEmpty()
                                     ? QByteArray(Email()->GetEmailData().SMTPPwd)
                                     : qZelvio::ConvertFromUnicodeByteArray(m_ui->m_pEditPassword->text(), false);
-    MAIL_INFO mail{};
-    MAIL_ADDRESS from{};
-    MAIL_ADDRESS to{};
-    Zelvio::CopyText(from.user, texts[0].second.constData());
-    Zelvio::CopyText(from.address, texts[1].second.constData());
-    Zelvio::CopyText(from.name, texts[1].second.constData());
-    Zelvio::CopyText(to.address, texts[2].second.constData());
-    Zelvio::CopyText(to.name, texts[2].second.constData());
-    CBusinessInterfaceMgr* presenter = Presenter();
-    auto failure = [this, presenter](uint32_t code, const QString& reason = QString()) {
-        if (presenter)
-            presenter->ShowInfoAtRightBottomANDAddEvent(
-                tr("Local Parameters Settings") + QLatin1Char(' ') + Zelvio::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(kEmailModule, code)
-                    + reason,
-                this, false);
-    };
-    // UTF-8 texts, declared as such.
-    if (construct_mail(&mail, &from, &to, 1, subject.constData(), "3", body.constData(), "utf-8", 1) < 0) {
-        failure(1);
-    } else {
-        char empty[] = "";
-        char* attachment[] = {empty, empty};
-        int result = add_local_file(&mail, attachment, 0);
-        if (result >= 0)
-            result = ssl ? send_mail_SSL(server.constData(), m_ui->m_pEditSmtpPort->text().toInt(), from.address,
-                                         password.constData(), &mail)
-                         : send_mail(server.constData(), m_ui->m_pEditSmtpPort->text().toInt(), from.address,
-                                     password.constData(), &mail);
-        // The code alone says nothing of what went wrong, nor where.
-        if (result == -1)
-            failure(3, qZelvio::MailFailureReason(m_ui->m_pEditSmtpServer->text(), m_ui->m_pEditSmtpPort->text()));
-        else if (presenter)
-            presenter->ShowInformationAtScreenRightBottom(tr("Email test send successful."), this, false);
-    }
-    release_attachment(&mail);
+    // The page's values as they stand now; the send runs on a thread of its
+    // own, and the button waits for its outcome.
+    CMailSender::Mail mail;
+    mail.server = server.toStdString();
+    mail.port = uint16_t(m_ui->m_pEditSmtpPort->text().toInt());
+    mail.ssl = ssl;
+    mail.password = password.toStdString();
+    Zelvio::CopyText(mail.from.user, texts[0].second.constData());
+    Zelvio::CopyText(mail.from.address, texts[1].second.constData());
+    Zelvio::CopyText(mail.from.name, texts[1].second.constData());
+    Zelvio::CopyText(mail.to.address, texts[2].second.constData());
+    Zelvio::CopyText(mail.to.name, texts[2].second.constData());
+    mail.subject = subject.toStdString();
+    mail.body = body.toStdString();
+    const QString shownServer = m_ui->m_pEditSmtpServer->text();
+    const QString shownPort = m_ui->m_pEditSmtpPort->text();
+    m_bTestMailing = true;
+    m_ui->pTestEmailBtn->setEnabled(false);
+    QPointer<CSystemOptionWidget> self(this);
+    CMailSender::Start(std::move(mail), [self, shownServer, shownPort](const CMailSender::Outcome& outcome) {
+        if (self) {
+            self->m_bTestMailing = false;
+            self->m_ui->pTestEmailBtn->setEnabled(Allowed(PermissionType::SendEmail));
+        }
+        ShowTestMailOutcome(outcome, self.data(), shownServer, shownPort);
+    });
 }

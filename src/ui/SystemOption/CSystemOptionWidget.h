@@ -69,4 +69,5 @@ private:
     std::unique_ptr<Ui::CSystemOptionWidget> m_ui;
     std::unique_ptr<CSoundEffectPlayer> m_pSound;
     bool m_bClosing = false;
+    bool m_bTestMailing = false;
 };

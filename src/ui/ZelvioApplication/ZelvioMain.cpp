@@ -3,6 +3,7 @@
 #include "CModuleShellBusiness.h"
 #include "CZelvioApplication.h"
 
+#include "BusinessRelated/CMailSender.h"
 #include "Dialog/CWarningDlg.h"
 #include "Frame/CBaseDragFrame.h"
 #include "Frame/CWindowTitle.h"
@@ -36,6 +37,7 @@ namespace {
 
 const int kSQLiteError = 3;
 const int kCorrupt = 11;
+const int kMailGraceMs = 3000;
 
 QString Tr(const char* text)
 {
@@ -188,6 +190,10 @@ int ZelvioMain(int argc, char** argv, const ZelvioStartOptions& options)
 
             business.StopDeviceLogins();
             mainWindow.reset();
+            // A mail still waiting for its server is not waited out: a short
+            // grace for one about to finish, then it goes with the process.
+            if (const int left = CMailSender::Close(kMailGraceMs))
+                ZLOG(INF, "[ov][main]%d e-mail send(s) under way given up at the end", left);
         } catch (const Zelvio::CError&) {
             cleanUpAfterError();
             throw;

@@ -1001,6 +1001,7 @@ TEST_F(AlarmPanelTest, EmailAsksForSettingsSendsTheRowOrRefuses)
     settings->SetEmailFrom("client@zelvio.test");
     settings->SetEmailTo("guard@zelvio.test");
     panel.OnClickAction(email);
+    ASSERT_TRUE(MailSendsEnded(30000));
     const auto mails = server.Mails();
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_NE(mails[0].data.find("Subject: Alarm"), std::string::npos) << mails[0].data;

@@ -1,8 +1,10 @@
 // E-mail through a local SMTP server: the mail as it arrives, the outcome
-// the operator reads and the operation log.
+// the operator reads and the operation log, and the client going on while a
+// server keeps a mail waiting.
 #include "DBTestSupport.h"
 #include "SmtpTestServer.h"
 
+#include "BusinessRelated/CMailSender.h"
 #include "BusinessRelated/SendEmail.h"
 #include "Toast/CInformationDlg.h"
 
@@ -11,8 +13,12 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CPasswordHash.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +78,15 @@ protected:
         WaitForUi([] { return CInformationDlg::Instance() != nullptr; }, 2000);
         return ZelvioTest::Toast();
     }
+    // The sends so far have ended and their outcomes were shown.
+    static bool Ended() { return MailSendsEnded(30000); }
+    // The event loop has turned once more since the call.
+    static bool LoopTurns()
+    {
+        bool turned = false;
+        QTimer::singleShot(0, [&turned] { turned = true; });
+        return WaitForUi([&turned] { return turned; });
+    }
     QString File(const std::string& name, const std::string& content)
     {
         WriteFile(m_dir.Path() / name, content);
@@ -91,6 +106,7 @@ TEST_F(SendEmailTest, MailWithAttachmentsArrivesAndTheSuccessIsLogged)
     const QString snapshot = File("gate.jpg", "JPEG picture of the gate");
     const QString details = File("alarm.txt", "motion 12:00");
     SendEmail("Motion alarm", "Motion at the gate", {snapshot, details}, nullptr);
+    ASSERT_TRUE(Ended());
 
     const auto mails = m_server.Mails();
     ASSERT_EQ(mails.size(), 1u);
@@ -122,6 +138,7 @@ TEST_F(SendEmailTest, NonAsciiTextsAndALongSenderAndNoAttachments)
 {
     Email()->SetEmailFrom(std::string(88, 'a') + "@zelvio.test");
     SendEmail(QString::fromUtf8("Alarm \xc3\xa9t\xc3\xa9"), QString::fromUtf8("Kamera \xc4\x8d. 3"), {}, nullptr);
+    ASSERT_TRUE(Ended());
     const auto mails = m_server.Mails();
     ASSERT_EQ(mails.size(), 1u);
     // Cut to the 63 bytes of the address field.
@@ -162,6 +179,7 @@ TEST_F(SendEmailTest, EachFailingStepShowsItsTextAndLogsTheFailure)
         if (c.missingFile)
             files << AppFile("gone.jpg");
         SendEmail("Alarm", "Body", files, nullptr);
+        ASSERT_TRUE(Ended());
         ASSERT_EQ(m_events.size(), 1u);
         EXPECT_TRUE(m_events[0].contains("Error code is")) << m_events[0].toStdString();
         // A send failure goes on with the server and its reason.
@@ -194,4 +212,88 @@ TEST_F(SendEmailTest, WithoutThePermissionNothingIsSentOrLogged)
     SendEmail("Alarm", "Body", {}, nullptr);
     EXPECT_EQ(m_events, std::vector<QString>{QString("No email privilege.")});
     EXPECT_EQ(m_server.Sessions(), 0);
+}
+
+// A server that takes the connection and says nothing holds the mail, not the
+// client: the GUI thread goes on, and the outcome is shown once the server
+// has answered, after the sending window has closed, for the operator who
+// sent it and with the settings as they were when it left.
+TEST_F(SendEmailTest, ASilentServerKeepsTheMailWaitingNotTheClient)
+{
+    auto window = std::make_unique<QWidget>();
+    window->show();
+    m_server.Hold();
+    SendEmail("Motion alarm", "Motion at the gate", {File("gate.jpg", "picture")}, window.get());
+    ASSERT_TRUE(WaitForUi([this] { return m_server.Held() == 1; }));
+    ASSERT_TRUE(LoopTurns());
+    EXPECT_EQ(m_server.Held(), 1);
+    EXPECT_EQ(CInformationDlg::Instance(), nullptr) << "no outcome before the server has spoken";
+    EXPECT_TRUE(Logs().empty());
+
+    window.reset();
+    ASSERT_TRUE(CUserMgr::Instance()->Login("root", "Root-Pass-1"));
+    Email()->SetEmailTo("night@zelvio.test");
+    m_server.Release();
+    ASSERT_TRUE(Ended());
+    const auto mails = m_server.Mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].to, std::vector<std::string>{"RCPT TO:<guard@zelvio.test>"});
+    EXPECT_NE(mails[0].data.find("filename=\"gate.jpg\""), std::string::npos);
+    EXPECT_EQ(Toast(), QString("Email send successful."));
+    EXPECT_EQ(CInformationDlg::Instance()->parentWidget(), nullptr);
+    const auto logs = Logs();
+    ASSERT_EQ(logs.size(), 1u) << "logged for the operator who sent it";
+    EXPECT_EQ(logs[0].LogType, tagOperationLog::EmailSendSuccess);
+}
+
+// Two mails at once, one held by a silent server and one refused at once:
+// each has its own outcome and reason, the second does not wait for the first.
+TEST_F(SendEmailTest, TwoSendsAtOnceEachGetTheirOwnOutcome)
+{
+    m_server.Hold();
+    SendEmail("First", "held", {}, nullptr);
+    ASSERT_TRUE(WaitForUi([this] { return m_server.Held() == 1; }));
+    Email()->SetSMTPPort(1);
+    SendEmail("Second", "refused", {}, nullptr);
+    ASSERT_TRUE(WaitForUi([this] { return !m_events.empty(); }));
+    ASSERT_EQ(m_events.size(), 1u);
+    EXPECT_TRUE(m_events[0].endsWith("Send email failed. (127.0.0.1:1: Couldn't connect to server)"))
+        << m_events[0].toStdString();
+    EXPECT_EQ(m_server.Held(), 1);
+
+    m_server.Release();
+    ASSERT_TRUE(Ended());
+    const auto mails = m_server.Mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_NE(mails[0].data.find("Subject: First"), std::string::npos);
+    EXPECT_EQ(Toast(), QString("Email send successful."));
+    EXPECT_EQ(m_events.size(), 1u) << "the success is a toast only";
+    const auto logs = Logs();
+    ASSERT_EQ(logs.size(), 2u);
+    std::vector<int> types {logs[0].LogType, logs[1].LogType};
+    std::sort(types.begin(), types.end());
+    EXPECT_EQ(types, (std::vector<int> {tagOperationLog::EmailSendSuccess, tagOperationLog::EmailSendFailed}));
+}
+
+// The client's end gives up a send under way: no outcome is shown or logged
+// afterwards, and sends after it work as before.
+TEST_F(SendEmailTest, AtTheClientsEndASendUnderWayIsGivenUp)
+{
+    m_server.Hold();
+    SendEmail("Alarm", "Body", {}, nullptr);
+    ASSERT_TRUE(WaitForUi([this] { return m_server.Held() == 1; }));
+    EXPECT_EQ(CMailSender::Close(0), 1);
+    EXPECT_EQ(CMailSender::Pending(), 0);
+    m_server.Release(false);
+    ASSERT_TRUE(WaitForUi([] { return CMailSender::Running() == 0; }, 30000));
+    // Anything it posted came before this.
+    ASSERT_TRUE(LoopTurns());
+    EXPECT_EQ(CInformationDlg::Instance(), nullptr);
+    EXPECT_TRUE(m_events.empty());
+    EXPECT_TRUE(Logs().empty());
+
+    SendEmail("Alarm", "Body", {}, nullptr);
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(Toast(), QString("Email send successful."));
+    EXPECT_EQ(m_server.Mails().size(), 1u);
 }

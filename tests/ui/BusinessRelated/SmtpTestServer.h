@@ -11,6 +11,8 @@
 #include <openssl/x509v3.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -74,10 +76,11 @@ private:
     X509* m_cert = nullptr;
 };
 
-// A small SMTP server on 127.0.0.1 and a free port, on a thread of its own
-// (the sender blocks the GUI thread). It takes every mail and keeps the
-// envelope, the login and the message as they arrived. Given a certificate
-// it talks TLS from the first byte, or offers STARTTLS.
+// A small SMTP server on 127.0.0.1 and a free port, on a thread of its own.
+// It takes every mail and keeps the envelope, the login and the message as
+// they arrived. Given a certificate it talks TLS from the first byte, or
+// offers STARTTLS. Held, it accepts a connection and says nothing until it
+// is released: a server that does not answer.
 class SmtpTestServer {
 public:
     enum class Tls { None, Implicit, StartTls };
@@ -110,6 +113,7 @@ public:
     }
     ~SmtpTestServer()
     {
+        Release(false);
         m_stop = true;
         shutdown(m_listener, SHUT_RDWR);
         close(m_listener);
@@ -126,6 +130,26 @@ public:
     int Sessions() const { return m_sessions; }
     // Answers every login with 535 while set.
     void RefuseLogins(bool refuse) { m_refuseLogins = refuse; }
+    // Connections from now on wait before the greeting until Release(): then
+    // the one waiting is served, or closed unanswered. A client that waits
+    // on the server's thread is let go after kHoldLimit, served.
+    static constexpr std::chrono::seconds kHoldLimit { 30 };
+    void Hold()
+    {
+        std::lock_guard<std::mutex> lock(m_holdMutex);
+        m_hold = true;
+    }
+    void Release(bool serve = true)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_holdMutex);
+            m_hold = false;
+            m_serveHeld = serve;
+        }
+        m_holdChanged.notify_all();
+    }
+    // The connections waiting for their greeting now.
+    int Held() const { return m_held; }
 
 private:
     // One connection, plain until a handshake put TLS on it.
@@ -156,6 +180,10 @@ private:
             if (client < 0)
                 return;
             ++m_sessions;
+            if (!WaitWhileHeld()) {
+                close(client);
+                continue;
+            }
             {
                 Connection connection;
                 connection.fd = client;
@@ -164,6 +192,18 @@ private:
             }
             close(client);
         }
+    }
+
+    // False when the held connection is to be closed unanswered.
+    bool WaitWhileHeld()
+    {
+        std::unique_lock<std::mutex> lock(m_holdMutex);
+        if (!m_hold)
+            return true;
+        ++m_held;
+        const bool released = m_holdChanged.wait_for(lock, kHoldLimit, [this] { return !m_hold; });
+        --m_held;
+        return !released || m_serveHeld;
     }
 
     static bool ReadLine(Connection& connection, std::string& line)
@@ -251,6 +291,11 @@ private:
     std::atomic<bool> m_stop { false };
     std::atomic<int> m_sessions { 0 };
     std::atomic<bool> m_refuseLogins { false };
+    std::mutex m_holdMutex;
+    std::condition_variable m_holdChanged;
+    bool m_hold = false;
+    bool m_serveHeld = true;
+    std::atomic<int> m_held { 0 };
     std::thread m_thread;
     std::mutex m_mutex;
     std::vector<Mail> m_mails;

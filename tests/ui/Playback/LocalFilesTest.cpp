@@ -357,6 +357,7 @@ TEST_F(LocalFilesTest, SavingMailingAndRemovingSnapshots)
     std::filesystem::resize_file(source, size_t(CDisplayPicture::kMaxMailBytes));
     delete CInformationDlg::Instance();
     EXPECT_TRUE(page.SendEmailWithFile());
+    ASSERT_TRUE(MailSendsEnded(30000));
     EXPECT_NE(Toast(), QStringLiteral("The size of file(s) should be less than 5M."));
 
     // A picture that cannot be removed (a folder holding a file stands in

@@ -80,6 +80,12 @@ protected:
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
+    // The test mail, its outcome shown.
+    void TestMail()
+    {
+        Dialog().OnBtnTestEmailClicked();
+        EXPECT_TRUE(MailSendsEnded(30000));
+    }
     QString Tip() const { return CToolTip::isVisible() ? CToolTip::text() : QString(); }
     // The text of the next question, answered with the button.
     void AnswerQuestion(QString* asked, int answer)
@@ -253,7 +259,7 @@ TEST_F(SystemOptionTest, TheTestMailUsesTheTypedValuesAndReportsARefusedLogin)
 {
     // Typed, not saved: another recipient.
     Find<QLineEdit>("m_pEditEmailTo")->setText("night@zelvio.test");
-    Dialog().OnBtnTestEmailClicked();
+    TestMail();
     ASSERT_EQ(m_server.Mails().size(), 1u);
     const SmtpTestServer::Mail mail = m_server.Mails()[0];
     EXPECT_NE(mail.to[0].find("night@zelvio.test"), std::string::npos);
@@ -267,14 +273,14 @@ TEST_F(SystemOptionTest, TheTestMailUsesTheTypedValuesAndReportsARefusedLogin)
     // No port: the tip and no connection.
     const int sessions = m_server.Sessions();
     Find<QLineEdit>("m_pEditSmtpPort")->clear();
-    Dialog().OnBtnTestEmailClicked();
+    TestMail();
     EXPECT_EQ(Tip(), QStringLiteral("SMTP port No. ranges from 1 to 65535."));
     EXPECT_EQ(m_server.Sessions(), sessions);
 
     m_server.RefuseLogins(true);
     Find<QLineEdit>("m_pEditSmtpPort")->setText(QString::number(m_server.Port()));
     m_events.clear();
-    Dialog().OnBtnTestEmailClicked();
+    TestMail();
     ASSERT_FALSE(m_events.empty());
     EXPECT_TRUE(m_events.back().startsWith("Local Parameters Settings ")) << m_events.back().toStdString();
     EXPECT_TRUE(m_events.back().contains("Send email failed.")) << m_events.back().toStdString();
@@ -293,13 +299,52 @@ TEST_F(SystemOptionTest, TheTestMailUsesTheTypedValuesAndReportsARefusedLogin)
     for (const Case& c : cases) {
         Find<QLineEdit>("m_pEditSmtpPort")->setText(c.port);
         m_events.clear();
-        Dialog().OnBtnTestEmailClicked();
+        TestMail();
         ASSERT_FALSE(m_events.empty()) << c.what;
         EXPECT_TRUE(m_events.back().endsWith(QStringLiteral("Send email failed. (%1:%2: %3)")
                                                  .arg(Find<QLineEdit>("m_pEditSmtpServer")->text(), c.port,
                                                       QLatin1String(c.reason))))
             << c.what << ": " << m_events.back().toStdString();
     }
+}
+
+// While a test mail waits for a server that says nothing, the dialog goes
+// on working and its button starts no second one; the outcome comes once
+// the server has spoken, also when the dialog was closed meanwhile.
+TEST_F(SystemOptionTest, TheTestMailWaitsForItsServerWithoutTheDialog)
+{
+    auto* button = Find<QPushButton>("pTestEmailBtn");
+    auto* pages = Find<QStackedWidget>("m_pStackedWidget");
+    Dialog().OnShowSystemOption(CSystemOptionWidget::kEmailPage);
+    m_server.Hold();
+    button->click();
+    ASSERT_TRUE(WaitForUi([this] { return m_server.Held() == 1; }));
+    EXPECT_FALSE(button->isEnabled());
+    Dialog().OnShowSystemOption(0);
+    EXPECT_EQ(pages->currentIndex(), 0);
+    Dialog().OnShowSystemOption(CSystemOptionWidget::kEmailPage);
+    EXPECT_FALSE(button->isEnabled()) << "showing the page again does not give the button back";
+    button->click();
+    EXPECT_EQ(CMailSender::Pending(), 1);
+
+    m_server.Release();
+    ASSERT_TRUE(MailSendsEnded(30000));
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(Toast(), QStringLiteral("Email test send successful."));
+    EXPECT_EQ(m_server.Sessions(), 1);
+    EXPECT_EQ(m_server.Mails().size(), 1u);
+
+    // Closed before the outcome: the notice comes without the dialog.
+    m_server.Hold();
+    button->click();
+    ASSERT_TRUE(WaitForUi([this] { return m_server.Held() == 1; }));
+    m_dialog.reset();
+    m_events.clear();
+    m_server.Release(false);
+    ASSERT_TRUE(MailSendsEnded(30000));
+    ASSERT_EQ(m_events.size(), 1u);
+    EXPECT_TRUE(m_events[0].startsWith("Local Parameters Settings ")) << m_events[0].toStdString();
+    EXPECT_TRUE(m_events[0].contains("Send email failed. (127.0.0.1:")) << m_events[0].toStdString();
 }
 
 // The typed SSL choice against servers speaking TLS: from the first byte, or
@@ -329,7 +374,7 @@ TEST_F(SystemOptionTest, TheTestMailGoesOverTlsAndOnlyToATrustedCertificate)
         Find<QLineEdit>("m_pEditSmtpPort")->setText(QString::number(server.Port()));
         Find<QCheckBox>("m_pSslCbox")->setChecked(c.sslBox);
         m_events.clear();
-        Dialog().OnBtnTestEmailClicked();
+        TestMail();
         EXPECT_EQ(server.Sessions(), 1);
         const std::vector<SmtpTestServer::Mail> mails = server.Mails();
         if (c.delivered) {
