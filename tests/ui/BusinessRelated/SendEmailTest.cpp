@@ -239,7 +239,7 @@ TEST_F(SendEmailTest, ASilentServerKeepsTheMailWaitingNotTheClient)
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].to, std::vector<std::string>{"RCPT TO:<guard@zelvio.test>"});
     EXPECT_NE(mails[0].data.find("filename=\"gate.jpg\""), std::string::npos);
-    EXPECT_EQ(Toast(), QString("Email send successful."));
+    ASSERT_EQ(Toast(), QString("Email send successful."));
     EXPECT_EQ(CInformationDlg::Instance()->parentWidget(), nullptr);
     const auto logs = Logs();
     ASSERT_EQ(logs.size(), 1u) << "logged for the operator who sent it";
