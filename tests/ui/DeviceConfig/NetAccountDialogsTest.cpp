@@ -601,12 +601,41 @@ TEST_F(NetAccountDialogsTest, SnmpChecksItsFieldsAndUsersAndKeepsWhatItDoesNotSh
         { true, { { "m_pRPrivatepwConfirm", "Fake-priv-2" } }, "The password you typed do not match.",
             "m_pRPrivatepwConfirm" },
         { true, { { "m_pRUserName", "" } }, "Read only user name cannot be empty.", "m_pRUserName" },
+        // Fifteen letters, nineteen bytes: the device would keep the first 16.
+        { true, { { "m_pRWLicensepw", "Geheimnis-\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F!" },
+                    { "m_pRWLicensepwConfirm", "Geheimnis-\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F!" } },
+            "Device name contains characters the device cannot store.", "m_pRWLicensepw" },
+        // Written with v3 off too.
+        { false, { { "m_pRPrivatepw", "Schl\xC3\xBCssel-\xC3\xA4\xC3\xB6\xC3\xBC" } },
+            "Device name contains characters the device cannot store.", "m_pRPrivatepw" },
+        // Communities and the trap address go in the device's code page.
+        { false, { { "m_plineEdit_Community_Read", "Hall\xC3\xAF" } },
+            "Device name contains characters the device cannot store.", "m_plineEdit_Community_Read" },
+        { false, { { "m_plineEdit_Trap_IP", "trap.h\xC3\xA4ll\xC3\xAF" } },
+            "Device name contains characters the device cannot store.", "m_plineEdit_Trap_IP" },
     };
     for (const Case& entry : cases) {
         auto dialog = make(entry.v3);
         const CORLINK_SNMPCFG_V30 before = dialog->m_SNMPCfg;
         Type(*dialog, entry.typed);
+        const QString typed = Named(*dialog, entry.field)->text();
         ExpectRefused(*dialog, before, dialog->m_SNMPCfg, entry.message, entry.field);
+        EXPECT_EQ(Named(*dialog, entry.field)->text(), typed) << entry.message;
+    }
+    {
+        // A letter the locale's code page lacks (half a surrogate pair here).
+        auto dialog = make(true);
+        const CORLINK_SNMPCFG_V30 before = dialog->m_SNMPCfg;
+        Named(*dialog, "m_pRWUserName")->setText(QStringLiteral("observer") + QChar(0xD83D));
+        ExpectRefused(*dialog, before, dialog->m_SNMPCfg, "Device name contains characters the device cannot store.",
+                      "m_pRWUserName");
+    }
+    {
+        // Sixteen letters of one byte each fit.
+        auto dialog = make(true);
+        Type(*dialog, { { "m_pRWLicensepw", "Geheimnis-0123-x" }, { "m_pRWLicensepwConfirm", "Geheimnis-0123-x" } });
+        ASSERT_TRUE(ConfirmSettings(*dialog).accepted) << CurrentSettingsRefusal().text.toStdString();
+        EXPECT_EQ(std::string(dialog->m_SNMPCfg.readWrite.authPassword, 16), "Geheimnis-0123-x");
     }
 
     auto dialog = make(true);

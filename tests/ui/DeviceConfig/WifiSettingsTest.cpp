@@ -198,6 +198,20 @@ TEST_F(WifiSettingsTest, EachRefusalShowsAtItsFieldAndKeepsTheRecord)
         { "TLS identity beyond the code page", EnterpriseRecord(2),
             type("m_plineEdit_Identity", QString::fromUtf8("Hall\xC3\xAF")),
             "Device name contains characters the device cannot store.", "m_plineEdit_Identity" },
+        // The AP PIN choice's router SSID and PIN go to the device too.
+        { "WPS SSID beyond the code page", PskRecord(),
+            [](QWidget& dialog) {
+                Click(dialog, "m_pradioButton_APPIN");
+                Field(dialog, "m_plineEdit_EssID")->setText(QString::fromUtf8("Hall\xC3\xAF"));
+            },
+            "Device name contains characters the device cannot store.", "m_plineEdit_EssID" },
+        // Leading zeros pass the number limit: nine digits for eight bytes.
+        { "router PIN longer than its field", PskRecord(),
+            [](QWidget& dialog) {
+                Click(dialog, "m_pradioButton_APPIN");
+                Field(dialog, "m_plineEdit_Ping")->setText("012345678");
+            },
+            "Device name contains characters the device cannot store.", "m_plineEdit_Ping" },
     };
     for (const Refusal& entry : cases) {
         std::unique_ptr<CWifiSettings> dialog = Open(entry.record);
@@ -408,8 +422,30 @@ TEST_F(WifiSettingsTest, WpsConnectsWithTheRoutersPinAndRenewsTheDevicePin)
         << Toast().toStdString();
     EXPECT_EQ(Field(*dialog, "m_plineEdit_DevicePing")->text(), QString::fromLatin1(pin.pin));
 
-    // Confirmed with AP PIN: WPS on, the request's kind and PIN as typed.
+    // A router SSID the device's code page lacks is sent nowhere, by Connect
+    // or by a confirm; the WPS records stay as they were.
     Click(*dialog, "m_pradioButton_APPIN");
+    Field(*dialog, "m_plineEdit_Ping")->setText("12345678");
+    Field(*dialog, "m_plineEdit_EssID")->setText(QString::fromUtf8("Hall\xC3\xAF"));
+    const int sent = state.wpsConnects;
+    Click(*dialog, "m_pBtnSetWPS");
+    EXPECT_EQ(CurrentSettingsRefusal().text, "Device name contains characters the device cannot store.");
+    EXPECT_EQ(CurrentSettingsRefusal().anchor, Field(*dialog, "m_plineEdit_EssID"));
+    ASSERT_TRUE(CorlinkSim_GetWifiState(kEncoder, &state));
+    EXPECT_EQ(state.wpsConnects, sent);
+    CToolTip::HideTipImmediately();
+    const CORLINK_WPS_PARAM wpsBefore = dialog->m_WPSParam;
+    const CORLINK_WPS_CONNECT_PARAM connectBefore = dialog->m_WPSConnectParam;
+    const SettingsOutcome refused = ConfirmSettings(*dialog);
+    EXPECT_FALSE(refused.accepted);
+    EXPECT_EQ(refused.refusal.text, "Device name contains characters the device cannot store.");
+    EXPECT_EQ(memcmp(&dialog->m_WPSParam, &wpsBefore, sizeof wpsBefore), 0);
+    EXPECT_EQ(memcmp(&dialog->m_WPSConnectParam, &connectBefore, sizeof connectBefore), 0);
+    EXPECT_EQ(Field(*dialog, "m_plineEdit_EssID")->text(), QString::fromUtf8("Hall\xC3\xAF"));
+    CToolTip::HideTipImmediately();
+
+    // Confirmed with AP PIN: WPS on, the request's kind and PIN as typed.
+    Field(*dialog, "m_plineEdit_EssID")->setText("Warehouse-Office");
     Field(*dialog, "m_plineEdit_Ping")->setText("7654321");
     ASSERT_TRUE(ConfirmSettings(*dialog).accepted);
     EXPECT_EQ(dialog->m_WPSParam.enabled, 1);

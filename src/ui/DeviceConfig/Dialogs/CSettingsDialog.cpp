@@ -60,9 +60,9 @@ bool CSettingsDialog::CheckStorableTexts()
     return !m_record || CheckStorableTexts(*m_record, m_fields);
 }
 
-bool CSettingsDialog::CheckStorableTexts(const RecordView& record, const SettingsFieldTable& fields)
+bool CSettingsDialog::CheckStorableTexts(const RecordView& record, const SettingsFieldTable& fields, bool whole)
 {
-    if (const SettingsField* field = FirstUnstorableText(record, fields))
+    if (const SettingsField* field = FirstUnstorableText(record, fields, whole))
         return Refuse(field->widget, qZelvio::DeviceCannotStoreMessage());
     return true;
 }

@@ -105,8 +105,9 @@ protected:
     // Refuses a changed device text of the field table that the device
     // cannot store. True when there is none.
     bool CheckStorableTexts();
-    // The same over another record and table (a second tab's own).
-    bool CheckStorableTexts(const RecordView& record, const SettingsFieldTable& fields);
+    // The same over another record and table (a second tab's own); with
+    // whole, a text longer than its field is refused too.
+    bool CheckStorableTexts(const RecordView& record, const SettingsFieldTable& fields, bool whole = false);
     // The field table's controls into the bound record.
     void WriteFields();
     // The standard confirm: CheckFields, the dialog's own Validate,

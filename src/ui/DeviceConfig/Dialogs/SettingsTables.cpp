@@ -24,8 +24,10 @@ bool CodecHolds(const QString& text, RecordCodec codec)
         return qZelvio::DeviceCanStore(text);
     case RecordCodec::Ascii:
         return QString::fromLatin1(text.toLatin1()) == text;
-    case RecordCodec::Utf8:
     case RecordCodec::Locale:
+        return qZelvio::ConvertToUnicode(qZelvio::ConvertFromUnicodeByteArray(text, false).constData(), false)
+            == text;
+    case RecordCodec::Utf8:
         break;
     }
     return true;
@@ -217,7 +219,7 @@ uint32_t TypedPort(const QString& text)
     return ok && port <= 0xFFFF ? port : 0;
 }
 
-const SettingsField* FirstUnstorableText(const RecordView& record, const SettingsFieldTable& fields)
+const SettingsField* FirstUnstorableText(const RecordView& record, const SettingsFieldTable& fields, bool whole)
 {
     for (const SettingsField& field : fields) {
         const auto* edit = qobject_cast<const QLineEdit*>(field.widget);
@@ -225,7 +227,9 @@ const SettingsField* FirstUnstorableText(const RecordView& record, const Setting
             continue;
         const QString text = field.kind == FieldKind::Text ? edit->text() : edit->text().trimmed();
         // What the device sent back is what it holds, whatever it reads as.
-        if (text != record.Text(field.offset, field.width, field.codec) && !CodecHolds(text, field.codec))
+        if (text == record.Text(field.offset, field.width, field.codec))
+            continue;
+        if (!CodecHolds(text, field.codec) || (whole && FitRecordText(text, field.width, field.codec) != text))
             return &field;
     }
     return nullptr;

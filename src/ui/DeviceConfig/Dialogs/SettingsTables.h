@@ -51,8 +51,11 @@ using SettingsCheckTable = std::vector<SettingsCheck>;
 void FillSettingsFields(const RecordView& record, const SettingsFieldTable& fields);
 void WriteSettingsFields(RecordView& record, const SettingsFieldTable& fields);
 // The first text field whose control holds a text that differs from the
-// record's and that the field's codec cannot hold, or null.
-const SettingsField* FirstUnstorableText(const RecordView& record, const SettingsFieldTable& fields);
+// record's and that the field's codec cannot hold, or null. With whole, a
+// text of more bytes than its field counts too: for controls that limit
+// letters or count them in another code page, where the cut would go unseen.
+const SettingsField* FirstUnstorableText(const RecordView& record, const SettingsFieldTable& fields,
+                                         bool whole = false);
 // A flag from a check box by the same rule: the field as it is while the box
 // shows it, else 1 or 0.
 uint32_t TakenFlag(uint32_t field, bool checked);

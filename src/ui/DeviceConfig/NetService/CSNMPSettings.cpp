@@ -19,23 +19,25 @@ const Level kLevels[] = { { 1, QT_TRANSLATE_NOOP("CSNMPSettings", "No check") },
 
 constexpr size_t kPasswordBytes = sizeof(CORLINK_SNMPV3_USER::authPassword);
 
+SettingsField Password(QLineEdit* field, size_t offset)
+{
+    return { field, offset, FieldKind::TrimmedText, kPasswordBytes, RecordCodec::Locale };
+}
+
 // A user's texts in the locale codec: its validators count bytes there.
 SettingsFieldTable UserFields(QLineEdit* name, QLineEdit* authConfirm, QLineEdit* authPassword,
                               QLineEdit* privConfirm, QLineEdit* privPassword, size_t block)
 {
-    const RecordCodec locale = RecordCodec::Locale;
+    const size_t auth = block + offsetof(CORLINK_SNMPV3_USER, authPassword);
+    const size_t priv = block + offsetof(CORLINK_SNMPV3_USER, privPassword);
     return {
         { name, block + offsetof(CORLINK_SNMPV3_USER, userName), FieldKind::TrimmedText,
-            sizeof(CORLINK_SNMPV3_USER::userName), locale },
+            sizeof(CORLINK_SNMPV3_USER::userName), RecordCodec::Locale },
         // The confirmations first, so the password proper is what stays.
-        { authConfirm, block + offsetof(CORLINK_SNMPV3_USER, authPassword), FieldKind::TrimmedText, kPasswordBytes,
-            locale },
-        { authPassword, block + offsetof(CORLINK_SNMPV3_USER, authPassword), FieldKind::TrimmedText, kPasswordBytes,
-            locale },
-        { privConfirm, block + offsetof(CORLINK_SNMPV3_USER, privPassword), FieldKind::TrimmedText, kPasswordBytes,
-            locale },
-        { privPassword, block + offsetof(CORLINK_SNMPV3_USER, privPassword), FieldKind::TrimmedText, kPasswordBytes,
-            locale },
+        Password(authConfirm, auth),
+        Password(authPassword, auth),
+        Password(privConfirm, priv),
+        Password(privPassword, priv),
     };
 }
 
@@ -260,10 +262,21 @@ SettingsCheckTable CSNMPSettings::UserChecks(const User& user) const
 
 bool CSNMPSettings::Validate()
 {
-    if (!m_pUi->m_pcheckBox_EnableV3->isChecked())
-        return true;
+    if (m_pUi->m_pcheckBox_EnableV3->isChecked()) {
+        for (const User* user : { &m_readWrite, &m_readOnly }) {
+            if (!CheckFields(UserChecks(*user)))
+                return false;
+        }
+    }
+    // A password field takes 16 letters, its record 16 bytes: one with
+    // letters of more than a byte would be cut, and the device would keep
+    // another password than the one typed. Written whatever v3 is.
     for (const User* user : { &m_readWrite, &m_readOnly }) {
-        if (!CheckFields(UserChecks(*user)))
+        const SettingsFieldTable passwords {
+            Password(user->authPassword, user->offset + offsetof(CORLINK_SNMPV3_USER, authPassword)),
+            Password(user->privPassword, user->offset + offsetof(CORLINK_SNMPV3_USER, privPassword)),
+        };
+        if (!CheckStorableTexts(RecordView::Of(m_SNMPCfg), passwords, true))
             return false;
     }
     return true;

@@ -447,6 +447,11 @@ void CWifiSettings::OnClose()
 
 bool CWifiSettings::Validate()
 {
+    return CheckEnterpriseTexts() && CheckWpsTexts();
+}
+
+bool CWifiSettings::CheckEnterpriseTexts()
+{
     // The enterprise texts are written outside the field table: a letter
     // the device's code page lacks would reach it as "?".
     const Ui::DlgWifiSettings& ui = *m_pUi;
@@ -473,6 +478,27 @@ bool CWifiSettings::Validate()
     return true;
 }
 
+bool CWifiSettings::CheckWpsTexts()
+{
+    // Both go to the device in its code page: a letter it lacks would reach
+    // it as "?", and a PIN of leading zeros passes the number limit with
+    // more digits than its field holds, so it would be cut.
+    const Ui::DlgWifiSettings& ui = *m_pUi;
+    if (!ui.m_pcheckBox_WPS->isChecked() || !ui.m_pradioButton_APPIN->isChecked())
+        return true;
+    return CheckStorableTexts(RecordView::Of(m_WPSConnectParam), WpsFields(), true);
+}
+
+SettingsFieldTable CWifiSettings::WpsFields() const
+{
+    const Ui::DlgWifiSettings& ui = *m_pUi;
+    return {
+        { ui.m_plineEdit_Ping, offsetof(CORLINK_WPS_CONNECT_PARAM, pin), FieldKind::Text, sizeof m_WPSConnectParam.pin },
+        { ui.m_plineEdit_EssID, offsetof(CORLINK_WPS_CONNECT_PARAM, ssid), FieldKind::Text,
+            sizeof m_WPSConnectParam.ssid },
+    };
+}
+
 void CWifiSettings::Store()
 {
     Ui::DlgWifiSettings& ui = *m_pUi;
@@ -496,10 +522,7 @@ void CWifiSettings::StoreWPS()
     } else if (ui.m_pradioButton_APPIN->isChecked()) {
         m_WPSConnectParam.kind = 1;
         RecordView request = RecordView::Of(m_WPSConnectParam);
-        request.SetText(offsetof(CORLINK_WPS_CONNECT_PARAM, pin), sizeof m_WPSConnectParam.pin,
-            ui.m_plineEdit_Ping->text());
-        request.SetText(offsetof(CORLINK_WPS_CONNECT_PARAM, ssid), sizeof m_WPSConnectParam.ssid,
-            ui.m_plineEdit_EssID->text());
+        WriteSettingsFields(request, WpsFields());
     }
 }
 
@@ -939,6 +962,8 @@ void CWifiSettings::OnConnectWPSClick()
         Refuse(ui.m_plineEdit_Ping, tr("Pin code is not correct."));
         return;
     }
+    if (m_WPSConnectParam.kind == 1 && !CheckStorableTexts(RecordView::Of(m_WPSConnectParam), WpsFields(), true))
+        return;
     memset(m_WPSConnectParam.pin, 0, sizeof m_WPSConnectParam.pin);
     memcpy(m_WPSConnectParam.pin, pin.constData(), std::min<size_t>(size_t(pin.size()), sizeof m_WPSConnectParam.pin));
     RecordView::Of(m_WPSConnectParam)

@@ -106,6 +106,12 @@ private:
     void StoreSecurity();
     void StoreEnterprise();
     void StoreWPS();
+    bool CheckEnterpriseTexts();
+    // Refuses a router PIN or SSID of the AP PIN choice that its field of the
+    // connection request cannot hold. True when there is none.
+    bool CheckWpsTexts();
+    // The router PIN and SSID fields of the connection request.
+    SettingsFieldTable WpsFields() const;
     // The checked security button's mode, -1 for none.
     int CheckedSecurityMode() const;
     const Zelvio::WPA_enterprise& Enterprise(int mode) const;
