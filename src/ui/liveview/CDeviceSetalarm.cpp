@@ -66,7 +66,11 @@ void FillRows(QStandardItemModel* items, List* list, Id idOfRow)
         unsigned int id = 0;
         if (!idOfRow(list, row, id))
             continue;
-        auto* item = new QStandardItem(list->index(row, 0).data().toString());
+        const QString name = list->index(row, 0).data().toString();
+        auto* item = new QStandardItem(name);
+        // The column is 300 pixels: a longer name is cut there, and read
+        // whole in its tip as the kit's own cells are.
+        item->setToolTip(name);
         item->setCheckable(true);
         item->setEditable(false);
         item->setData(id, CDeviceSetalarm::kIdRole);

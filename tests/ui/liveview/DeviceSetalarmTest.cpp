@@ -101,6 +101,32 @@ TEST_F(DeviceSetalarmTest, TheTabsShowTheStateAtOpening)
     EXPECT_TRUE(Confirm(dialog)->isEnabled());
 }
 
+// The device column keeps its 300 pixels: a name longer than that is cut
+// there and read whole in its tip.
+TEST_F(DeviceSetalarmTest, ALongDeviceNameCutInItsColumnReadsWholeInItsTip)
+{
+    const std::string name = "Warehouse loading dock east gate recorder, second floor rack 12";
+    HDevice device = Devices()->CreateDeviceByIP(name, "127.0.0.6", 8000, "admin", "Demo12345", "");
+    ASSERT_FALSE(device.Empty());
+    Registry()->Clear();
+    RegisterLists();
+    CDeviceSetalarm dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QStandardItemModel* devices = dialog.DeviceItems();
+    ASSERT_EQ(devices->rowCount(), 5);
+    EXPECT_EQ(dialog.DeviceTable()->columnWidth(0), 300);
+    const QModelIndex cell = devices->index(4, 0);
+    EXPECT_EQ(cell.data().toString(), QString::fromStdString(name));
+    ASSERT_GT(dialog.DeviceTable()->sizeHintForIndex(cell).width(), 300) << "not cut";
+    EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), QString::fromStdString(name));
+    // A short name as before, whole in the column.
+    EXPECT_EQ(devices->index(0, 0).data().toString(), QStringLiteral("Lobby DVR"));
+    EXPECT_LE(dialog.DeviceTable()->sizeHintForIndex(devices->index(0, 0)).width(), 300);
+    // Nothing of the dialog reads cut, tips taken in.
+    EXPECT_EQ(CutTexts(dialog), QStringList());
+}
+
 TEST_F(DeviceSetalarmTest, ConfirmActsOnlyOnRowsThatDifferFromTheOpening)
 {
     Alarms()->OnGuard(m_devices[1]);
