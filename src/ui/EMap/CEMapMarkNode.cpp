@@ -264,26 +264,48 @@ void CEMapMarkNode::ParentItemSizeChanged(double dZoomRatio)
     m_bTrackRelative = true;
 }
 
+QPointF CEMapMarkNode::OnMap(const QPointF& p) const
+{
+    const double s = parentItem()->scale() > 0 ? parentItem()->scale() : 1.0;
+    const QRectF map = parentItem()->boundingRect();
+    const double halfW = m_nWidth / (2 * s), halfH = m_nHeight / (2 * s);
+    return QPointF(std::min(std::max(p.x(), -halfW), map.width() - halfW),
+                   std::min(std::max(p.y(), -halfH), map.height() - halfH));
+}
+
+void CEMapMarkNode::TrackRelative()
+{
+    if (!parentItem())
+        return;
+    const double s = parentItem()->scale() > 0 ? parentItem()->scale() : 1.0;
+    const QRectF map = parentItem()->boundingRect();
+    if (map.width() > 0 && map.height() > 0) {
+        m_dRelativeX = (m_nWidth / (2 * s) + pos().x()) / map.width();
+        m_dRelativeY = (m_nHeight / (2 * s) + pos().y()) / map.height();
+    }
+}
+
+void CEMapMarkNode::PlaceOnMap(double x, double y)
+{
+    const QPointF stored(x, y);
+    const QPointF place = parentItem() ? OnMap(stored) : stored;
+    if (place != pos()) {
+        setPos(place);
+        return;
+    }
+    TrackRelative();
+    // Kept on the map, it is stored there as a move onto the edge is.
+    if (place != stored)
+        m_pSaveTimer->start(kSaveDelayMs);
+}
+
 QVariant CEMapMarkNode::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    if (change == ItemPositionChange && parentItem()) {
-        const double s = parentItem()->scale() > 0 ? parentItem()->scale() : 1.0;
-        const QRectF map = parentItem()->boundingRect();
-        const double halfW = m_nWidth / (2 * s), halfH = m_nHeight / (2 * s);
-        QPointF p = value.toPointF();
-        p.setX(std::min(std::max(p.x(), -halfW), map.width() - halfW));
-        p.setY(std::min(std::max(p.y(), -halfH), map.height() - halfH));
-        return p;
-    }
+    if (change == ItemPositionChange && parentItem())
+        return OnMap(value.toPointF());
     if (change == ItemPositionHasChanged) {
-        if (parentItem() && m_bTrackRelative) {
-            const double s = parentItem()->scale() > 0 ? parentItem()->scale() : 1.0;
-            const QRectF map = parentItem()->boundingRect();
-            if (map.width() > 0 && map.height() > 0) {
-                m_dRelativeX = (m_nWidth / (2 * s) + pos().x()) / map.width();
-                m_dRelativeY = (m_nHeight / (2 * s) + pos().y()) / map.height();
-            }
-        }
+        if (m_bTrackRelative)
+            TrackRelative();
         m_pSaveTimer->start(kSaveDelayMs);
     }
     return QGraphicsObject::itemChange(change, value);

@@ -61,6 +61,10 @@ public:
     bool ClickInAlarmArea(const QPointF& point) const;
     // The icons of the six picture numbers; any other number draws the first.
     QString IconPathOf(int index) const;
+    // Puts the item at a stored position, kept on the map as a move is: a
+    // position the item already has (a new item's origin, say) passes setPos
+    // unchecked, and on a map smaller than the icon would stay off it.
+    void PlaceOnMap(double x, double y);
 
 public slots:
     void SavePos();
@@ -116,6 +120,10 @@ protected slots:
 
 private:
     QRect TextBand() const { return QRect(0, m_nHeight - m_nTextHeight, m_nWidth, m_nTextHeight); }
+    // The position nearest to p whose centre lies on the map picture.
+    QPointF OnMap(const QPointF& p) const;
+    // The centre as a fraction of the picture, kept through a zoom.
+    void TrackRelative();
 
     const int m_nWidth = 90;
     const int m_nHeight = 80;

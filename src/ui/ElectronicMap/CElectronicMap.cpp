@@ -380,7 +380,7 @@ void CElectronicMap::LoadMapHotSpots(QList<tagHotSpotInfo>& spots)
         m_pEMapStreamAlarm->InsertToNotifyList(node);
         node->SetPreviewMgr(m_pEMapPreviewMgr);
         node->SetCameraText(qZelvio::ConvertToUnicode(spot.Name));
-        node->setPos(spot.XPos, spot.YPos);
+        node->PlaceOnMap(spot.XPos, spot.YPos);
         node->SetHotspotListNO(n);
         node->SetCameraRow(spot.Row);
         node->SetHStream(spot.hStream);
@@ -417,7 +417,7 @@ void CElectronicMap::LoadMapHotRegions(QList<tagHotRegionInfo>& regions)
         CHotRegionNode* node = m_lstHotRegionNode[n];
         m_pEMapStreamAlarm->InsertHotRegionToList(node);
         node->SetHotRegionText(qZelvio::ConvertToUnicode(region.Name));
-        node->setPos(region.XPos, region.YPos);
+        node->PlaceOnMap(region.XPos, region.YPos);
         node->SetHotRegionListNO(n);
         node->SetHHotRegion(region.hHotZone);
         node->SetBkColor(StoredColour(region.Color));

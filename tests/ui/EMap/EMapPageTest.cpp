@@ -176,6 +176,76 @@ TEST_F(EMapPageTest, CtrlClicksSelectSeveralHotspotsAndLeaveOnlyRemoving)
     EXPECT_EQ(Page().GetState(), CElectronicMap::State_Hotspot);
 }
 
+// Each mark lies on its map, its centre on the picture, however small the
+// picture: a new item stands at the origin already, so a mark stored there
+// passed setPos unchecked. On a map of room they stay put.
+TEST_F(EMapPageTest, MarksLieOnAMapSmallerThanTheirIconAndStayPutOnOneOfRoom)
+{
+    HEmap yard = MapOn(m_yard, Picture("yard.png", 400, 300));
+    const auto centres = [this]() {
+        std::vector<QPointF> points;
+        const double s = Page().GetMapItem()->scale();
+        for (int i = 0; i < Page().GetHotspotCount(); ++i)
+            points.push_back(Page().GetCameraNodes()[i]->pos() + QPointF(45 / s, 40 / s));
+        for (int i = 0; i < Page().GetHotRegionCount(); ++i)
+            points.push_back(Page().GetHotRegionNodes()[i]->pos() + QPointF(45 / s, 40 / s));
+        return points;
+    };
+    const auto stored = [](const HHotSpot& spot) {
+        return QPoint(spot->GetHotSpotData().XPos, spot->GetHotSpotData().YPos);
+    };
+    {
+        HEmap dot = MapOn(m_hall, Picture("dot.png", 1, 1));
+        HHotSpot door = SpotOn(dot, m_a, "Door", 0, 0);
+        HHotSpot till = SpotOn(dot, m_b, "Till", 300, 200);
+        ZoneOn(dot, yard, "To yard", 0, 0);
+        ASSERT_TRUE(MapShown());
+        ASSERT_EQ(ShownHotspots(), (QStringList{"Door", "Till"}));
+        ASSERT_EQ(Page().GetHotRegionCount(), 1);
+        for (const QPointF& centre : centres())
+            EXPECT_TRUE(QRectF(0, 0, 1, 1).contains(centre)) << centre.x() << "," << centre.y();
+        // Stored where they show, once, as a move onto the edge is.
+        QTest::qWait(700);
+        EXPECT_EQ(stored(door), Page().GetCameraNodes()[0]->pos().toPoint());
+        EXPECT_EQ(stored(till), Page().GetCameraNodes()[1]->pos().toPoint());
+        // Stacked on the one pixel, each is reached: the top one, the link,
+        // by a click on the map's point, the cameras from the tree, and each
+        // can go.
+        Page().on_m_pBtnEditEMap_clicked();
+        ClickEMapItem(Form().m_pViewMap, Page().GetMapItem(), QPointF(0.5, 0.5), Qt::NoModifier);
+        EXPECT_EQ(Page().GetState(), CElectronicMap::State_HotRegion);
+        EXPECT_TRUE(Form().m_pBtnRemoveRegion->isEnabled());
+        Choose(Model()->index(1, 0, GroupRow(0)));
+        EXPECT_EQ(Page().GetState(), CElectronicMap::State_Hotspot);
+        EXPECT_TRUE(Page().GetCameraNodes()[0]->IsSelected());
+        EXPECT_TRUE(Form().m_pRemoveHotspot->isEnabled());
+        m_page.reset();
+        Maps()->Delete(dot);
+        CModelManager::Instance()->Clear();
+        CModelManager::Instance()->Refill();
+    }
+
+    // Within range on a map of room: shown and stored as they were.
+    HEmap hall = MapOn(m_hall, Picture("hall.png", 600, 400));
+    HHotSpot door = SpotOn(hall, m_a, "Door", -45, 0);
+    HHotSpot till = SpotOn(hall, m_b, "Till", 500, 330);
+    ASSERT_TRUE(MapShown());
+    EXPECT_EQ(Page().GetCameraNodes()[0]->pos(), QPointF(-45, 0));
+    EXPECT_EQ(Page().GetCameraNodes()[1]->pos(), QPointF(500, 330));
+    QTest::qWait(700);
+    EXPECT_EQ(stored(door), QPoint(-45, 0));
+    EXPECT_EQ(stored(till), QPoint(500, 330));
+
+    // Its picture shrinks: the pooled items come onto it too.
+    ASSERT_TRUE(Model()->ModifyMap(Page().GetCurrentGroupIndex(), QString::fromStdString(Picture("small.png", 20, 20)),
+                                   QStringLiteral("Hall")));
+    Choose(GroupRow(1));
+    Choose(GroupRow(0));
+    ASSERT_EQ(Page().GetMapWidth(), 20);
+    for (const QPointF& centre : centres())
+        EXPECT_TRUE(QRectF(0, 0, 20, 20).contains(centre)) << centre.x() << "," << centre.y();
+}
+
 TEST_F(EMapPageTest, AnotherGroupInEditModeAsksForThePermissionAgain)
 {
     MapOn(m_hall, Picture("hall.png", 400, 300));
