@@ -204,10 +204,11 @@ TEST_F(EMapPageTest, MarksLieOnAMapSmallerThanTheirIconAndStayPutOnOneOfRoom)
         ASSERT_EQ(Page().GetHotRegionCount(), 1);
         for (const QPointF& centre : centres())
             EXPECT_TRUE(QRectF(0, 0, 1, 1).contains(centre)) << centre.x() << "," << centre.y();
-        // Stored where they show, once, as a move onto the edge is.
-        QTest::qWait(700);
-        EXPECT_EQ(stored(door), Page().GetCameraNodes()[0]->pos().toPoint());
-        EXPECT_EQ(stored(till), Page().GetCameraNodes()[1]->pos().toPoint());
+        // Stored where they show, as a move onto the edge is.
+        EXPECT_TRUE(WaitForUi([&] {
+            return stored(door) == Page().GetCameraNodes()[0]->pos().toPoint()
+                && stored(till) == Page().GetCameraNodes()[1]->pos().toPoint();
+        }));
         // Stacked on the one pixel, each is reached: the top one, the link,
         // by a click on the map's point, the cameras from the tree, and each
         // can go.
