@@ -70,12 +70,15 @@ struct MainThreadSide {
         lastTick = now;
         lastCpu = cpu;
     }
-    // Runs the loop until done() or a minute has passed.
+    // Runs the loop until done() or a minute has passed, waiting for each
+    // event as the client's loop does (the 1 ms timer wakes it at least
+    // once a millisecond). The overload with a time limit never waits: its
+    // loop spun a core, counted as the main thread's work.
     template <typename Done> static void RunUntil(Done done)
     {
         const Clock::time_point deadline = Clock::now() + std::chrono::seconds(60);
         while (!done() && Clock::now() < deadline)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 };
 
@@ -297,7 +300,7 @@ void BM_AlarmBurst(benchmark::State& state)
         });
         const Clock::time_point deadline = Clock::now() + std::chrono::seconds(30);
         while (drained < kMessages && Clock::now() < deadline)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         producer.join();
         drain.stop();
         plainSeconds += Seconds(plainSent, lastDrained);
