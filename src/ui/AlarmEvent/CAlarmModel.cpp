@@ -19,6 +19,7 @@
 #include <deque>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -44,6 +45,9 @@ namespace AlarmModelKeys {
 // a row not listed yet, as the record's own bytes up to the first zero, the
 // bytes the conversion reads (WaitingKey): most rows of a burst are pushed
 // out before they are listed, and their detail need not be converted for that.
+// A waiting key views the bytes in the row's record, so it is good as long
+// as the row holds the record; every alarm of a burst is keyed, and a copy
+// of the bytes cost each of them a block of the heap and its release.
 template <typename Detail> struct AlarmKey {
     QString timeText;
     int source;
@@ -60,19 +64,30 @@ template <typename Detail> struct AlarmKey {
     }
 };
 using TwinKey = AlarmKey<QString>;
-using WaitingKey = AlarmKey<std::string>;
+
+// Its hash is taken once, as the row is planned: the key is looked up when
+// it goes in, when its finish looks for it and when its row leaves.
+struct WaitingKey : AlarmKey<std::string_view> {
+    size_t hash = 0;
+
+    WaitingKey(const QString& timeText, int source, unsigned int owner, unsigned int channel, qint64 time, int type,
+               std::string_view detail)
+        : AlarmKey<std::string_view> {timeText, source, owner, channel, time, type, detail}
+    {
+        // The time text is left out: it follows the time but for a finished
+        // row's, which the equality still tells apart.
+        hash = qHashMulti(qHashBits(detail.data(), detail.size()), source, owner, channel, time, type);
+    }
+};
 
 size_t qHash(const TwinKey& key, size_t seed = 0)
 {
     return qHashMulti(seed, key.timeText, key.source, key.owner, key.channel, key.time, key.type, key.detail);
 }
 
-// The time text is left out of the hash: it follows the time but for a
-// finished row's, which the equality still tells apart.
 size_t qHash(const WaitingKey& key, size_t seed = 0)
 {
-    return qHashMulti(qHashBits(key.detail.data(), key.detail.size(), seed), key.source, key.owner, key.channel,
-                      key.time, key.type);
+    return ::qHash(key.hash, seed);
 }
 
 TwinKey HeldKey(const QAbstractItemModel* model, int row)
@@ -87,8 +102,27 @@ TwinKey HeldKey(const QAbstractItemModel* model, int row)
                     model->index(row, CAlarmModel::ColDetail).data().toString()};
 }
 
+// The same keys from a row's cells before they go in: a turn lists hundreds
+// of rows, and reading each key back through the model cost more than the
+// row's insertion.
+template <typename Cells> TwinKey CellsKey(const Cells& cells)
+{
+    const auto value = [&cells](int column, int role) {
+        const QVariant* held = cells[size_t(column)].Find(role);
+        return held ? *held : QVariant();
+    };
+    return TwinKey {value(CAlarmModel::ColTime, Qt::DisplayRole).toString(),
+                    value(CAlarmModel::ColPreview, CAlarmModel::SourceRole).toInt(),
+                    value(CAlarmModel::ColPreview, CAlarmModel::OwnerRole).toUInt(),
+                    value(CAlarmModel::ColPreview, CAlarmModel::ChannelRole).toUInt(),
+                    value(CAlarmModel::ColPreview, CAlarmModel::TimeRole).toLongLong(),
+                    value(CAlarmModel::ColPreview, CAlarmModel::TypeRole).toInt(),
+                    value(CAlarmModel::ColDetail, Qt::DisplayRole).toString()};
+}
+
 }  // namespace AlarmModelKeys
 
+using AlarmModelKeys::CellsKey;
 using AlarmModelKeys::HeldKey;
 using AlarmModelKeys::TwinKey;
 using AlarmModelKeys::WaitingKey;
@@ -106,11 +140,20 @@ struct CAlarmModel::Row {
     int number = 0;    // column 0
     int counter = 0;   // column 5, NumberRole
     QString comment;
-    // What pairs it with a later finish while it waits.
-    WaitingKey key;
+    // What pairs it with a later finish while it waits; it views the
+    // record's detail.
+    WaitingKey key {QString(), 0, 0, 0, 0, 0, std::string_view()};
     // Kept until the row is listed: its texts are made from it then, and a
     // clear numbers it again.
     std::unique_ptr<CAlarmInfoEvent> event;
+};
+
+// The translated words of a row, looked up once for all rows of a turn.
+struct CAlarmModel::Words {
+    QString dvr = CAlarmModel::tr("DVR");
+    QString nvr = CAlarmModel::tr("NVR");
+    QString start = CAlarmModel::tr("Start");
+    QString stop = CAlarmModel::tr("Stop");
 };
 
 // The alarms between the batch and the list. Each is numbered and paired as
@@ -189,6 +232,8 @@ struct CAlarmModel::HeldKeys {
     // False after a change the keys were not kept through.
     bool known = true;
 
+    HeldKeys() { twins.reserve(kMaxRows + 1); }
+
     // The row holding the stamp, or -1 when it is gone.
     int RowOf(quint64 stamp) const
     {
@@ -196,13 +241,13 @@ struct CAlarmModel::HeldKeys {
                                          [](const Entry& entry, quint64 value) { return entry.stamp > value; });
         return at != rows.end() && at->stamp == stamp ? int(at - rows.begin()) : -1;
     }
-    // The rows put in at the top, read from the model, oldest first so the
-    // topmost of a key is the one kept.
-    void AddTop(const QAbstractItemModel* model, int count)
+    // The rows put in at the top, keyOf(row) the key of each, oldest first
+    // so the topmost of a key is the one kept.
+    template <typename KeyOf> void AddTop(int count, KeyOf keyOf)
     {
         std::deque<Entry> added;
         for (int r = count - 1; r >= 0; --r) {
-            added.push_front({nextStamp++, HeldKey(model, r)});
+            added.push_front({nextStamp++, keyOf(r)});
             twins.insert(added.front().key, added.front().stamp);
         }
         rows.insert(rows.begin(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
@@ -340,8 +385,8 @@ CAlarmModel::Row CAlarmModel::Plan(const Zelvio::CAlarmInfo& info, bool raised) 
     row.channel = info.GetChannelLSH();
     row.alarmTime = info.GetAlarmTime();
     row.timeText = m_waiting->Text(raised ? row.alarmTime : Zelvio::CClock::Now());
-    row.key = WaitingKey {row.timeText, row.source, row.owner, row.channel, qint64(row.alarmTime), row.type,
-                          std::string(info.GetDetail().c_str())};
+    row.key = WaitingKey(row.timeText, row.source, row.owner, row.channel, qint64(row.alarmTime), row.type,
+                         std::string_view(info.GetDetail().c_str()));
     return row;
 }
 
@@ -384,7 +429,7 @@ template <typename Deadline> bool CAlarmModel::NumberWaiting(Deadline overdue)
                 } else {
                     const HeldKeys& listed = Held();
                     const TwinKey heldKey {key.timeText, key.source, key.owner, key.channel, key.time, key.type,
-                                           qZelvio::ConvertToUnicode(key.detail.c_str())};
+                                           qZelvio::ConvertToUnicode(key.detail.data())};
                     if (auto heldTwin = listed.twins.constFind(heldKey); heldTwin != listed.twins.constEnd()) {
                         const int twinRow = listed.RowOf(*heldTwin);
                         if (twinRow >= 0 && twinRow < shownHeld) {
@@ -398,6 +443,10 @@ template <typename Deadline> bool CAlarmModel::NumberWaiting(Deadline overdue)
                     --m_iRowCount;
             }
             row.counter = m_iRowCount;
+            // A key kept views the record of the row it came with, which
+            // may leave first: the newer row's key takes its place.
+            if (auto twin = waiting.twins.find(row.key); twin != waiting.twins.end())
+                waiting.twins.erase(twin);
             waiting.twins.insert(row.key, waiting.EndRow());
             row.event = std::move(event);
             waiting.numbered.push_back(std::move(row));
@@ -457,14 +506,15 @@ void CAlarmModel::InsertNumbered(int count)
     // Newest on top, with one insertion.
     std::vector<Cells> made;
     made.reserve(size_t(fresh));
+    const Words words;
     for (int i = fresh - 1; i >= 0; --i)
-        made.push_back(MakeCells(waiting.numbered[size_t(i)]));
+        made.push_back(MakeCells(waiting.numbered[size_t(i)], words));
     for (int i = 0; i < fresh; ++i)
         waiting.Drop();
     beginInsertRows(QModelIndex(), 0, fresh - 1);
     m_rows.insert(m_rows.begin(), std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
     if (m_held->known)
-        m_held->AddTop(this, fresh);
+        m_held->AddTop(fresh, [this](int r) { return CellsKey(m_rows[size_t(r)]); });
     endInsertRows();
 
     // A row pushed out and one put in cost apart: each is timed. A turn of
@@ -501,13 +551,13 @@ void CAlarmModel::EndListedBatches()
     }
 }
 
-CAlarmModel::Cells CAlarmModel::MakeCells(const Row& row) const
+CAlarmModel::Cells CAlarmModel::MakeCells(const Row& row, const Words& words) const
 {
     QString sourceText;
     if (row.source == Zelvio::CAlarmInfo::SOURCE_DEVICE)
-        sourceText = tr("DVR");
+        sourceText = words.dvr;
     else if (row.source == Zelvio::CAlarmInfo::SOURCE_NVR)
-        sourceText = tr("NVR");
+        sourceText = words.nvr;
     const bool previewless = !row.raised || row.channel == s_uNPOS;
     const Zelvio::CAlarmInfo& info = *row.event->GetAlarmInfo();
     const QString detail = qZelvio::ConvertToUnicode(info.GetDetail().c_str());
@@ -521,7 +571,7 @@ CAlarmModel::Cells CAlarmModel::MakeCells(const Row& row) const
                                   row.timeText,
                                   sourceText,
                                   detail,
-                                  content + ' ' + (row.raised ? tr("Start") : tr("Stop")),
+                                  content + ' ' + (row.raised ? words.start : words.stop),
                                   QString(),
                                   QString(),
                                   row.comment};
@@ -783,7 +833,7 @@ const CAlarmModel::HeldKeys& CAlarmModel::Held()
     if (!held.known) {
         held.rows.clear();
         held.twins.clear();
-        held.AddTop(this, rowCount());
+        held.AddTop(rowCount(), [this](int r) { return HeldKey(this, r); });
         held.known = true;
     }
     return held;

@@ -114,6 +114,7 @@ protected:
 
 private:
     struct Row;
+    struct Words;
     struct Waiting;
     struct HeldKeys;
     // One cell: its values by role, and whether the user may edit it.
@@ -150,7 +151,7 @@ private:
     Row Plan(const Zelvio::CAlarmInfo& info, bool raised) const;
     // The cells of a row about to be listed, their texts converted from its
     // record only now: most rows of a large burst never reach the list.
-    Cells MakeCells(const Row& row) const;
+    Cells MakeCells(const Row& row, const Words& words) const;
     const Cell* CellAt(const QModelIndex& index) const;
     // "Filter" and the type in three digits, made once for each type.
     const QVariant& FilterKey(int type) const;

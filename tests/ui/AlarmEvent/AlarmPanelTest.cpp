@@ -486,6 +486,37 @@ TEST_F(AlarmPanelTest, BurstsPastAThousandPairFinishesAsAWalkDownTheListWould)
     }
 }
 
+// An alarm raised twice in a burst, its older row pushed out before the
+// finish comes: the finish takes the newer row's number. Details longer than
+// a string keeps in itself, so a key left viewing the older row's record
+// reads freed memory.
+TEST_F(AlarmPanelTest, AFinishFindsTheNewerRaiseOfItsAlarmAfterTheOlderRowWentPastTheLimit)
+{
+    std::vector<AlarmInfoPtr> pool;
+    for (int i = 0; i <= 1100; ++i)
+        pool.push_back(Motion(m_entrance, "the entrance camera's alarm number " + std::to_string(i)));
+    ExpectedList list;
+    Burst burst;
+    const auto add = [&](int alarm, bool raised) {
+        burst.emplace_back(alarm, raised);
+        list.Add(alarm, raised);
+    };
+    add(0, true);
+    for (int i = 1; i <= 500; ++i)
+        add(i, true);
+    add(0, true);
+    for (int i = 501; i <= 1100; ++i)
+        add(i, true);
+    add(0, false);
+
+    CAlarmModel model;
+    ASSERT_TRUE(SentFromAnotherThread(model, pool, burst, list));
+    EXPECT_EQ(Cell(&model, 0, CAlarmModel::ColId), QString::number(list.rows.front().number));
+    EXPECT_EQ(Cell(&model, 0, CAlarmModel::ColId), "502") << "the newer raise's number";
+    EXPECT_TRUE(Cell(&model, 0, CAlarmModel::ColContent).endsWith("Stop"));
+    EXPECT_EQ(model.rowCount(), CAlarmModel::kMaxRows);
+}
+
 TEST_F(AlarmPanelTest, ARaiseAndItsFinishShareANumberAndSoundAsTheirKind)
 {
     CAlarmModel model;
