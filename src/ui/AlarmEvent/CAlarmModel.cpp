@@ -316,7 +316,7 @@ void CAlarmModel::Post(std::unique_ptr<CAlarmInfoEvent> event)
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (!m_nextTurn.isActive())
+                if (!m_nextTurn.isActive() || m_bFramePause)
                     TakeBatch();
             },
             Qt::QueuedConnection);
@@ -326,6 +326,7 @@ void CAlarmModel::TakeBatch()
 {
     CAlarmBatch::Events& events = m_waiting->arrived;
     m_batch.Take(events);
+    m_bArriving = !events.empty();
     if (!events.empty()) {
         m_waiting->batches.push_back({events.size(), 0, 0});
         if (m_waiting->taken.empty()) {
@@ -345,13 +346,28 @@ void CAlarmModel::Turn()
     const Clock::time_point end = start + std::chrono::milliseconds(kTurnBudgetMs);
     // Rows are listed once all that was taken is numbered: a row that a
     // later alarm of the burst would push past the limit is never built.
+    int pauseMs = 0;
     if (NumberWaiting([end] { return Clock::now() >= end; }) && !m_waiting->numbered.empty()) {
-        const double left = std::chrono::duration<double, std::milli>(end - Clock::now()).count();
-        InsertNumbered(RowsThatFit(left));
+        // While a burst past the limit keeps coming, its rows go in once a
+        // frame: a screen shows no more, each listing costs the view a
+        // layout and a repaint, and the rest of the burst pushes most of
+        // them out again. Rows the list has room for, and a few rows, a
+        // lone alarm's always, go in at once.
+        const Clock::time_point due = m_lastListing + std::chrono::milliseconds(kFrameMs);
+        const size_t waiting = m_waiting->numbered.size();
+        if (m_bArriving && waiting >= size_t(kMinRowsPerTurn) && size_t(rowCount()) + waiting > size_t(kMaxRows)
+            && start < due) {
+            pauseMs = int(std::chrono::ceil<std::chrono::milliseconds>(due - start).count());
+        } else {
+            const double left = std::chrono::duration<double, std::milli>(end - Clock::now()).count();
+            if (InsertNumbered(RowsThatFit(left)) > 0)
+                m_lastListing = start;
+        }
     }
     EndListedBatches();
+    m_bFramePause = pauseMs > 0;
     if (!m_waiting->taken.empty() || !m_waiting->numbered.empty())
-        m_nextTurn.start();
+        m_nextTurn.start(pauseMs);
 }
 
 void CAlarmModel::customEvent(QEvent* event)
@@ -489,13 +505,13 @@ int CAlarmModel::RowsThatFit(double milliseconds) const
     return std::clamp(std::min(count, 2 * m_iRowsListed), kMinRowsPerTurn, kMaxRows);
 }
 
-void CAlarmModel::InsertNumbered(int count)
+int CAlarmModel::InsertNumbered(int count)
 {
     using Clock = std::chrono::steady_clock;
     Waiting& waiting = *m_waiting;
     const int fresh = std::min(count, int(waiting.numbered.size()));
     if (fresh <= 0)
-        return;
+        return 0;
     const Clock::time_point start = Clock::now();
     const int held = rowCount();
     const int keep = std::min(held, kMaxRows - fresh);
@@ -531,6 +547,7 @@ void CAlarmModel::InsertNumbered(int count)
     }
     if (held - keep >= kMinRowsPerTurn)
         m_dRemoveMs = std::max(kLeastRowMs, ms(start, removed) / (held - keep));
+    return fresh;
 }
 
 void CAlarmModel::EndListedBatches()

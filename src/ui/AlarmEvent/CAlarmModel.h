@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <array>
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <utility>
@@ -23,7 +24,8 @@
 // rows change on the GUI thread alone. Each turn there numbers and pairs what
 // arrived since the last one, then puts the oldest of the rows waiting into
 // the list with one insertion, as many as fit in a few milliseconds, so a
-// burst never holds up the interface; the rest follow on the next turns. A
+// burst never holds up the interface; the rest follow on the next turns,
+// once a frame while a burst past the limit keeps coming. A
 // batch's preview notice and the tone of each kind of alarm among it come
 // once, when the last of its rows is in. The rows are kept in a store of
 // the model's own, as an item model keeps its items: each cell holds its
@@ -39,6 +41,9 @@ public:
     // of the rows it put in follows in the same pass of the event loop, a
     // few milliseconds more for a list on screen.
     static constexpr int kTurnBudgetMs = 4;
+    // While a burst keeps coming, the least time from one listing to the
+    // next: about a frame of the screen.
+    static constexpr int kFrameMs = 16;
 
     // A notation of any length is shown whole in its tool tip.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -139,8 +144,8 @@ private:
     template <typename Deadline> bool NumberWaiting(Deadline overdue);
     // How many numbered rows one turn can list in the time left.
     int RowsThatFit(double milliseconds) const;
-    // Lists up to count of the oldest numbered rows.
-    void InsertNumbered(int count);
+    // Lists up to count of the oldest numbered rows; how many it listed.
+    int InsertNumbered(int count);
     // The listed rows' keys, read again from the rows when a change left
     // them unknown.
     const HeldKeys& Held();
@@ -169,6 +174,12 @@ private:
     // The turns after the first of a burst: a timer, so the timers and
     // events of the rest of the interface come between them.
     QTimer m_nextTurn;
+    // The last turn took alarms from the batch: a burst is coming.
+    bool m_bArriving = false;
+    // The next turn waits for the frame after the last listing; alarms
+    // arriving meanwhile are numbered on their own turns.
+    bool m_bFramePause = false;
+    std::chrono::steady_clock::time_point m_lastListing;
     // What putting one row in and pushing one out cost in the last turn
     // that did so with enough rows to tell, in milliseconds, and the most
     // rows a turn has listed.

@@ -486,6 +486,70 @@ TEST_F(AlarmPanelTest, BurstsPastAThousandPairFinishesAsAWalkDownTheListWould)
     }
 }
 
+// A burst that keeps coming while the list, full already, takes its rows:
+// what is listed in the end is what the same alarms one at a time would
+// have left, numbers, pairs and comments alike.
+TEST_F(AlarmPanelTest, ABurstStillComingOverAFullListEndsAsItsAlarmsOneAtATimeWould)
+{
+    std::vector<AlarmInfoPtr> pool;
+    for (int i = 0; i < 2000; ++i)
+        pool.push_back(Motion(i % 2 ? m_yard : m_entrance, "alarm " + std::to_string(i)));
+    ExpectedList list;
+    CAlarmModel model;
+    Burst first;
+    for (int i = 0; i < CAlarmModel::kMaxRows; ++i) {
+        first.emplace_back(i, true);
+        list.Add(i, true);
+    }
+    ASSERT_TRUE(SentFromAnotherThread(model, pool, first, list));
+    for (int row : {0, 10, 500})
+        ASSERT_TRUE(model.setData(model.index(row, CAlarmModel::ColNotation), QStringLiteral("seen %1").arg(row)));
+    for (int row : {0, 10, 500})
+        list.rows[size_t(row)].comment = QStringLiteral("seen %1").arg(row);
+
+    // Raises of new alarms and finishes of recent ones, listed or waiting,
+    // sent in small pieces while the GUI thread takes its turns.
+    std::mt19937 random(811);
+    Burst burst;
+    for (int i = 0; i < 3000; ++i) {
+        const bool raised = random() % 4 != 0;
+        const int alarm = raised ? std::uniform_int_distribution<int>(0, int(pool.size()) - 1)(random)
+                                 : list.rows[size_t(std::uniform_int_distribution<int>(0, 40)(random))].alarm;
+        burst.emplace_back(alarm, raised);
+        list.Add(alarm, raised);
+    }
+    std::atomic<bool> sent {false};
+    std::thread sender([&] {
+        for (size_t i = 0; i < burst.size(); ++i) {
+            const auto& [alarm, raised] = burst[i];
+            raised ? model.Receive(pool[size_t(alarm)].get()) : model.ReceiveFinishAlarm(pool[size_t(alarm)].get());
+            if (i % 50 == 49)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        sent = true;
+    });
+    const ExpectedRow& top = list.rows.front();
+    const bool listed = WaitForUi([&] {
+        return sent && model.index(0, CAlarmModel::ColId).data().toString() == QString::number(top.number)
+            && model.index(0, CAlarmModel::ColPreview).data(CAlarmModel::NumberRole).toInt() == top.counter;
+    }, 60000);
+    sender.join();
+    ASSERT_TRUE(listed);
+    ASSERT_EQ(model.rowCount(), CAlarmModel::kMaxRows);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const ExpectedRow& want = list.rows[size_t(row)];
+        ASSERT_EQ(Cell(&model, row, CAlarmModel::ColId), QString::number(want.number)) << "row " << row;
+        ASSERT_EQ(model.index(row, CAlarmModel::ColPreview).data(CAlarmModel::NumberRole).toInt(), want.counter)
+            << "row " << row;
+        ASSERT_EQ(Cell(&model, row, CAlarmModel::ColDetail),
+                  qZelvio::ConvertToUnicode(pool[size_t(want.alarm)]->GetDetail().c_str()))
+            << "row " << row;
+        ASSERT_EQ(Cell(&model, row, CAlarmModel::ColContent).endsWith(want.raised ? "Start" : "Stop"), true)
+            << "row " << row;
+        ASSERT_EQ(Cell(&model, row, CAlarmModel::ColNotation), want.comment) << "row " << row;
+    }
+}
+
 // An alarm raised twice in a burst, its older row pushed out before the
 // finish comes: the finish takes the newer row's number. Details longer than
 // a string keeps in itself, so a key left viewing the older row's record
