@@ -2,6 +2,7 @@
 
 #include "CAlarmInfoEvent.h"
 #include "CAlarmSoundPlayer.h"
+#include "Event/PostEvent.h"
 #include "Public/GuiHelper.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
@@ -311,8 +312,10 @@ void CAlarmModel::ReceiveFinishAlarm(const Zelvio::CAlarmInfo* info)
 void CAlarmModel::Post(std::unique_ptr<CAlarmInfoEvent> event)
 {
     // A lone alarm goes in at once; while a burst is being listed, the next
-    // turn takes it with the rest.
-    if (m_batch.Add(std::move(event)))
+    // turn takes it with the rest. Called on the alarm centre's thread.
+    if (!m_batch.Add(std::move(event)))
+        return;
+    qZelvio::PostToGuiThread([this] {
         QMetaObject::invokeMethod(
             this,
             [this] {
@@ -320,6 +323,7 @@ void CAlarmModel::Post(std::unique_ptr<CAlarmInfoEvent> event)
                     TakeBatch();
             },
             Qt::QueuedConnection);
+    });
 }
 
 void CAlarmModel::TakeBatch()
