@@ -7,7 +7,6 @@
 #include "Public/GuiHelper.h"
 
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
-#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/Utility.h"
 
 #include <QCoreApplication>
@@ -27,14 +26,6 @@ void ShowFailure(uint32_t code, QWidget* parent, const QString& reason = QString
     if (CBusinessInterfaceMgr* presenter = Presenter())
         presenter->ShowInfoAtRightBottomANDAddEvent(
             presenter->GetLastErrorInfo(kEmailModule, code, QString(), QString()) + reason, parent, false);
-}
-
-uint32_t CurrentUser()
-{
-    Zelvio::tagUserData user;
-    user.LSH = uint32_t(-1);
-    Zelvio::CUserMgr::Instance()->GetCurrentUserData(user);
-    return user.LSH;
 }
 
 // On the GUI thread once the send has ended; parent is null when the widget
@@ -105,7 +96,7 @@ void SendEmail(QString subject, QString body, QStringList attachments, QWidget* 
 
     const QString server = QString::fromLatin1(settings.SMTPAddr);
     const QString port = QString::number(settings.SMTPPort);
-    const uint32_t sender = CurrentUser();
+    const uint32_t sender = g_CurrentUserLSH();
     QPointer<QWidget> near(parent);
     CMailSender::Start(std::move(mail), [near, server, port, sender](const CMailSender::Outcome& outcome) {
         ShowOutcome(outcome, near.data(), server, port, sender);

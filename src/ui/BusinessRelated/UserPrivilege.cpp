@@ -152,10 +152,7 @@ tagOperationLog MakeOperationLog(tagOperationLog::LogTypeEnum type, const QStrin
     row.HappenTime = time(nullptr);
     row.LogType = type;
     Zelvio::CopyText(row.Content, ConvertFromUnicodeQString(content, false));
-    Zelvio::tagUserData user;
-    user.LSH = uint32_t(-1);
-    Zelvio::CUserMgr::Instance()->GetCurrentUserData(user);
-    row.CurrentUserLSH = user.LSH;
+    row.CurrentUserLSH = g_CurrentUserLSH();
     return row;
 }
 
