@@ -180,6 +180,11 @@ bool DeviceCanStore(const QString& text)
 
 QString DeviceCannotStoreMessage()
 {
+    return QCoreApplication::translate("CDeviceConfig", "This text contains characters the device cannot store.");
+}
+
+QString DeviceNameCannotStoreMessage()
+{
     return QCoreApplication::translate(
         "CDeviceConfig", "Device name contains characters the device cannot store.");
 }

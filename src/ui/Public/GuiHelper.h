@@ -37,8 +37,10 @@ QByteArray ConvertFromUnicodeByteArray(const QString& text, bool device = false)
 // True when the devices' code page holds every character of text, so that
 // it reaches a device as typed.
 bool DeviceCanStore(const QString& text);
-// The refusal of a typed device text that DeviceCanStore refuses.
+// The refusal of a typed device text that DeviceCanStore refuses; it stands
+// beside the field, so only a device's name says what the text is.
 QString DeviceCannotStoreMessage();
+QString DeviceNameCannotStoreMessage();
 // A business layer's text (a Zelvio::CError's, for one) for the log or the
 // screen, in UTF-8: the few Chinese texts of the business layer are in GBK,
 // the rest already reads as UTF-8 and stays as it is.

@@ -349,7 +349,7 @@ TEST_F(DeviceAlarmPagesTest, AnAlarmNameTheDeviceCannotStoreIsRefusedAtItsField)
     const QString unstorable = QString::fromUtf8("Hall\xC3\xAF");
     const QString gate = QString::fromUtf8("\xE5\xA4\xA7\xE9\x97\xA8");
     ASSERT_FALSE(qZelvio::DeviceCanStore(unstorable));
-    const char* const refusal = "Device name contains characters the device cannot store.";
+    const char* const refusal = "This text contains characters the device cannot store.";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<CDeviceConfig> window = Open(c.id, c.address, CDeviceConfig::kRowAlarm);

@@ -181,7 +181,7 @@ TEST_F(DeviceHolidayTest, TheDialogChecksInOrderAndWritesOnlyItsModesBytes)
         { "it's", "", "", "Holiday name cannot contain the following symbol (')." },
         { "x33", "", "", "Holiday name is too long." },
         // A letter the device's code page lacks would reach it as "?".
-        { "Hall\xC3\xAF", "", "", "Device name contains characters the device cannot store." },
+        { "Hall\xC3\xAF", "", "", "This text contains characters the device cannot store." },
         { "Feb", "month 2 30 3 1", "Holiday date error!", "" },
         { "Week", "week 3 5 1 3 1 5", "Holiday date error!", "" },
         { "Order", "day 2014-01-10 2014-01-09", "The start time should be earlier than  end time.", "" },

@@ -284,7 +284,7 @@ TEST_F(IPChannelDialogsTest, TheCustomProtocolDialogKeepsValidProtocolsAndNamesC
         const CORLINK_CUSTOM_PROTOCAL before = dialog.m_struCustomPro[2];
         answerBox();
         EXPECT_FALSE(dialog.SaveCustomPro(2)) << field;
-        EXPECT_EQ(boxes.back(), "Custom Protocol 3:Device name contains characters the device cannot store.") << field;
+        EXPECT_EQ(boxes.back(), "Custom Protocol 3:This text contains characters the device cannot store.") << field;
         EXPECT_EQ(memcmp(&before, &dialog.m_struCustomPro[2], sizeof before), 0) << field;
     }
 }

@@ -272,7 +272,7 @@ TEST_F(NetAccountDialogsTest, TheTestMailRunsWithTheEditAndLeavesTheDeviceAsItWa
     CorlinkSim_ClearCallLog();
     Named<QAbstractButton>(*unstorable, "m_pTestBtn")->click();
     EXPECT_FALSE(unstorable->IsTesting());
-    EXPECT_EQ(CurrentSettingsRefusal().text, "Device name contains characters the device cannot store.");
+    EXPECT_EQ(CurrentSettingsRefusal().text, "This text contains characters the device cannot store.");
     EXPECT_EQ(CurrentSettingsRefusal().anchor, Named(*unstorable, "m_plineEdit_UserName"));
     EXPECT_EQ(Writes(CORLINK_SET_EMAILCFG_V30), 0);
     CToolTip::HideTipImmediately();
@@ -412,11 +412,11 @@ TEST_F(NetAccountDialogsTest, FtpServersAreCheckedWhileOnAndWrittenAlways)
         { "second off", true, with(both, "m_plineEdit_SecondPort", "0"), true, false, nullptr, nullptr, 0 },
         // Letters the record's code page lacks would reach the device as "?".
         { "unstorable user", false, with(main, "m_plineEdit_Username", "Hall\xC3\xAF"), true, false,
-            "Device name contains characters the device cannot store.", "m_plineEdit_Username", 0 },
+            "This text contains characters the device cannot store.", "m_plineEdit_Username", 0 },
         { "unstorable password", false, with(main, "m_plineEdit_Password", "\xE5\xA4\xA7\xE9\x97\xA8"), true, false,
-            "Device name contains characters the device cannot store.", "m_plineEdit_Password", 0 },
+            "This text contains characters the device cannot store.", "m_plineEdit_Password", 0 },
         { "second unstorable password", true, with(both, "m_plineEdit_SecondPassword", "\xE5\xA4\xA7\xE9\x97\xA8"),
-            true, true, "Device name contains characters the device cannot store.", "m_plineEdit_SecondPassword", 1 },
+            true, true, "This text contains characters the device cannot store.", "m_plineEdit_SecondPassword", 1 },
         // Not checked at all without a second server.
         { "no second", false, main, true, true, nullptr, nullptr, 0 },
     };
@@ -604,15 +604,15 @@ TEST_F(NetAccountDialogsTest, SnmpChecksItsFieldsAndUsersAndKeepsWhatItDoesNotSh
         // Fifteen letters, nineteen bytes: the device would keep the first 16.
         { true, { { "m_pRWLicensepw", "Geheimnis-\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F!" },
                     { "m_pRWLicensepwConfirm", "Geheimnis-\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F!" } },
-            "Device name contains characters the device cannot store.", "m_pRWLicensepw" },
+            "This text contains characters the device cannot store.", "m_pRWLicensepw" },
         // Written with v3 off too.
         { false, { { "m_pRPrivatepw", "Schl\xC3\xBCssel-\xC3\xA4\xC3\xB6\xC3\xBC" } },
-            "Device name contains characters the device cannot store.", "m_pRPrivatepw" },
+            "This text contains characters the device cannot store.", "m_pRPrivatepw" },
         // Communities and the trap address go in the device's code page.
         { false, { { "m_plineEdit_Community_Read", "Hall\xC3\xAF" } },
-            "Device name contains characters the device cannot store.", "m_plineEdit_Community_Read" },
+            "This text contains characters the device cannot store.", "m_plineEdit_Community_Read" },
         { false, { { "m_plineEdit_Trap_IP", "trap.h\xC3\xA4ll\xC3\xAF" } },
-            "Device name contains characters the device cannot store.", "m_plineEdit_Trap_IP" },
+            "This text contains characters the device cannot store.", "m_plineEdit_Trap_IP" },
     };
     for (const Case& entry : cases) {
         auto dialog = make(entry.v3);
@@ -627,7 +627,7 @@ TEST_F(NetAccountDialogsTest, SnmpChecksItsFieldsAndUsersAndKeepsWhatItDoesNotSh
         auto dialog = make(true);
         const CORLINK_SNMPCFG_V30 before = dialog->m_SNMPCfg;
         Named(*dialog, "m_pRWUserName")->setText(QStringLiteral("observer") + QChar(0xD83D));
-        ExpectRefused(*dialog, before, dialog->m_SNMPCfg, "Device name contains characters the device cannot store.",
+        ExpectRefused(*dialog, before, dialog->m_SNMPCfg, "This text contains characters the device cannot store.",
                       "m_pRWUserName");
     }
     {

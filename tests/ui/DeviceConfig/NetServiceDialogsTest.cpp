@@ -410,7 +410,7 @@ TEST_F(NetServiceDialogsTest, ADeviceTextTheDeviceCannotStoreIsRefusedAtItsField
         field->setText(unstorable);
         const SettingsOutcome refused = ConfirmSettings(*dialog);
         EXPECT_FALSE(refused.accepted);
-        EXPECT_EQ(refused.refusal.text, "Device name contains characters the device cannot store.");
+        EXPECT_EQ(refused.refusal.text, "This text contains characters the device cannot store.");
         EXPECT_EQ(refused.refusal.anchor, field);
         EXPECT_EQ(c.record(*dialog), before);
         CToolTip::HideTipImmediately();
@@ -474,7 +474,7 @@ TEST_F(NetServiceDialogsTest, ADeviceUserPasswordOfLettersBeyondEightBitsIsRefus
     Field(dialog, "m_pVerifyPassword")->setText(gate);
     const SettingsOutcome refused = ConfirmSettings(dialog);
     EXPECT_FALSE(refused.accepted);
-    EXPECT_EQ(refused.refusal.text, "Device name contains characters the device cannot store.");
+    EXPECT_EQ(refused.refusal.text, "This text contains characters the device cannot store.");
     EXPECT_EQ(refused.refusal.anchor, Field(dialog, "m_pPassword"));
     EXPECT_EQ(memcmp(&dialog.m_struUserInfo, &before, sizeof before), 0);
     CToolTip::HideTipImmediately();

@@ -920,7 +920,7 @@ TEST_F(RaidConfigDlgTest, ANameTheDeviceCannotStoreIsRefusedBeforeTheDeviceIsAsk
     const QString unstorable = QString::fromUtf8("Hall\xC3\xAF");
     const QString gate = QString::fromUtf8("\xE5\xA4\xA7\xE9\x97\xA8");
     ASSERT_FALSE(qZelvio::DeviceCanStore(unstorable));
-    const QString refusal = "Device name contains characters the device cannot store.";
+    const QString refusal = "This text contains characters the device cannot store.";
     CorlinkSim_ResetCallCounts();
 
     {

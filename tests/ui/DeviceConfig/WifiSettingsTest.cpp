@@ -191,27 +191,27 @@ TEST_F(WifiSettingsTest, EachRefusalShowsAtItsFieldAndKeepsTheRecord)
         // Texts the device's code page cannot hold would reach it as "?".
         { "TTLS user name beyond the code page", EnterpriseRecord(0),
             type("m_plineEdit_Username", QString::fromUtf8("Hall\xC3\xAF")),
-            "Device name contains characters the device cannot store.", "m_plineEdit_Username" },
+            "This text contains characters the device cannot store.", "m_plineEdit_Username" },
         { "PEAP password beyond the code page", EnterpriseRecord(1),
             type("m_plineEdit_Password", QString::fromUtf8("Hall\xC3\xAF")),
-            "Device name contains characters the device cannot store.", "m_plineEdit_Password" },
+            "This text contains characters the device cannot store.", "m_plineEdit_Password" },
         { "TLS identity beyond the code page", EnterpriseRecord(2),
             type("m_plineEdit_Identity", QString::fromUtf8("Hall\xC3\xAF")),
-            "Device name contains characters the device cannot store.", "m_plineEdit_Identity" },
+            "This text contains characters the device cannot store.", "m_plineEdit_Identity" },
         // The AP PIN choice's router SSID and PIN go to the device too.
         { "WPS SSID beyond the code page", PskRecord(),
             [](QWidget& dialog) {
                 Click(dialog, "m_pradioButton_APPIN");
                 Field(dialog, "m_plineEdit_EssID")->setText(QString::fromUtf8("Hall\xC3\xAF"));
             },
-            "Device name contains characters the device cannot store.", "m_plineEdit_EssID" },
+            "This text contains characters the device cannot store.", "m_plineEdit_EssID" },
         // Leading zeros pass the number limit: nine digits for eight bytes.
         { "router PIN longer than its field", PskRecord(),
             [](QWidget& dialog) {
                 Click(dialog, "m_pradioButton_APPIN");
                 Field(dialog, "m_plineEdit_Ping")->setText("012345678");
             },
-            "Device name contains characters the device cannot store.", "m_plineEdit_Ping" },
+            "This text contains characters the device cannot store.", "m_plineEdit_Ping" },
     };
     for (const Refusal& entry : cases) {
         std::unique_ptr<CWifiSettings> dialog = Open(entry.record);
@@ -429,7 +429,7 @@ TEST_F(WifiSettingsTest, WpsConnectsWithTheRoutersPinAndRenewsTheDevicePin)
     Field(*dialog, "m_plineEdit_EssID")->setText(QString::fromUtf8("Hall\xC3\xAF"));
     const int sent = state.wpsConnects;
     Click(*dialog, "m_pBtnSetWPS");
-    EXPECT_EQ(CurrentSettingsRefusal().text, "Device name contains characters the device cannot store.");
+    EXPECT_EQ(CurrentSettingsRefusal().text, "This text contains characters the device cannot store.");
     EXPECT_EQ(CurrentSettingsRefusal().anchor, Field(*dialog, "m_plineEdit_EssID"));
     ASSERT_TRUE(CorlinkSim_GetWifiState(kEncoder, &state));
     EXPECT_EQ(state.wpsConnects, sent);
@@ -438,7 +438,7 @@ TEST_F(WifiSettingsTest, WpsConnectsWithTheRoutersPinAndRenewsTheDevicePin)
     const CORLINK_WPS_CONNECT_PARAM connectBefore = dialog->m_WPSConnectParam;
     const SettingsOutcome refused = ConfirmSettings(*dialog);
     EXPECT_FALSE(refused.accepted);
-    EXPECT_EQ(refused.refusal.text, "Device name contains characters the device cannot store.");
+    EXPECT_EQ(refused.refusal.text, "This text contains characters the device cannot store.");
     EXPECT_EQ(memcmp(&dialog->m_WPSParam, &wpsBefore, sizeof wpsBefore), 0);
     EXPECT_EQ(memcmp(&dialog->m_WPSConnectParam, &connectBefore, sizeof connectBefore), 0);
     EXPECT_EQ(Field(*dialog, "m_plineEdit_EssID")->text(), QString::fromUtf8("Hall\xC3\xAF"));

@@ -564,7 +564,7 @@ TEST_F(StreamSchedulePagesTest, TheDisplayPageRefusesANameTheDeviceCannotStore)
     ui->m_lineEdit_CameraName->setText(QString::fromUtf8("Hall\xC3\xAF"));
     CorlinkSim_ClearCallLog();
     ui->m_pbtnDisplaySave->click();
-    EXPECT_EQ(CToolTip::text(), "Device name contains characters the device cannot store.");
+    EXPECT_EQ(CToolTip::text(), "This text contains characters the device cannot store.");
     for (const CorlinkSim_Call& call : CorlinkSim_CallLog())
         EXPECT_TRUE(call.command != 1003u && call.command != 1031u) << "written: " << call.command;
     EXPECT_EQ(memcmp(Stored<CORLINK_PICCFG>("dvr", 1002, Channel(m_cams[0])).channelName, before.channelName,
@@ -598,7 +598,7 @@ TEST_F(StreamSchedulePagesTest, TheDisplayPageRefusesATextLineTheDeviceCannotSto
     ui->m_ptableWidgetString->SetText(3, 0, unstorable);
     CorlinkSim_ClearCallLog();
     ui->m_pbtnDisplaySave->click();
-    EXPECT_EQ(CToolTip::text(), "Device name contains characters the device cannot store.");
+    EXPECT_EQ(CToolTip::text(), "This text contains characters the device cannot store.");
     // Under the line's cell, not over the text typed in it.
     CTableView* lines = ui->m_ptableWidgetString;
     const QRect cell = lines->visualRect(lines->model()->index(3, 0));

@@ -211,7 +211,7 @@ bool CDeviceGeneralPage::Check()
     // code there would reach it as "?" or as nothing, and report success.
     if (!qZelvio::DeviceCanStore(name)) {
         m_window.ShowBadField(CDeviceConfig::kRowGeneral, m_ui.m_plineEdit_DeviceName,
-                              qZelvio::DeviceCannotStoreMessage());
+                              qZelvio::DeviceNameCannotStoreMessage());
         return false;
     }
     const int number = m_ui.m_plineEdit_DeviceNumber->text().trimmed().toInt();

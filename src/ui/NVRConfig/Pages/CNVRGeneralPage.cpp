@@ -61,7 +61,7 @@ bool CNVRGeneralPage::Check()
     // A letter the NVR's code page lacks would reach it as "?" and report success.
     if (!qZelvio::DeviceCanStore(name)) {
         m_window.ShowBadField(CNVRConfig::kRowGeneral, m_ui.m_plineEdit_DeviceName,
-                              qZelvio::DeviceCannotStoreMessage());
+                              qZelvio::DeviceNameCannotStoreMessage());
         return false;
     }
     QLineEdit* number = m_ui.m_plineEdit_DeviceNumber;
