@@ -49,6 +49,7 @@ tagEmapGroupAlarm MakeGroupEntry(const HGroup& group, bool withCameras)
     if (withCameras && !group.Empty()) {
         std::vector<HStream> streams;
         group->GetAllStreams(streams);
+        entry.lstStreams.reserve(qsizetype(streams.size()));
         for (const HStream& stream : streams)
             entry.lstStreams.append(MakeCameraEntry(stream));
     }

@@ -19,7 +19,7 @@ bool IsChecked(const QModelIndex& index)
 }  // namespace
 
 CPlaybackGroupModel::CPlaybackGroupModel(QTreeView* parent, const CGroupModel* like)
-    : CGroupModel(parent, like, &CPlaybackGroupModel::MakeUncheckedBox)
+    : CGroupModel(parent, like)
 {
     connect(this, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& topLeft, const QModelIndex&) {
         NoteCheck(topLeft);
@@ -82,21 +82,14 @@ void CPlaybackGroupModel::NoteRows(const QModelIndex& parent, int first, int las
     }
 }
 
-void CPlaybackGroupModel::MakeUncheckedBox(QStandardItem* item)
+QVariant CPlaybackGroupModel::data(const QModelIndex& index, int role) const
 {
-    if (!item)
-        return;
-    // A row not checkable already would only have its flags written again.
-    if (item->isCheckable())
-        item->setCheckable(false);
-    item->setData(Qt::Unchecked, Qt::CheckStateRole);
-}
-
-CStreamItem* CPlaybackGroupModel::InsertStreamItem(const HStream& stream, int pos, const QModelIndex& groupIndex)
-{
-    CStreamItem* camera = CGroupModel::InsertStreamItem(stream, pos, groupIndex);
-    MakeUncheckedBox(camera);
-    return camera;
+    QVariant value = CGroupModel::data(index, role);
+    // Writing a box into every row of thousands at start would give each
+    // row a role list of its own instead of sharing the group tree's.
+    if (role == Qt::CheckStateRole && !value.isValid() && index.isValid() && index.parent().isValid())
+        return QVariant(int(Qt::Unchecked));
+    return value;
 }
 
 std::vector<QModelIndex> CPlaybackGroupModel::CheckedCameras() const

@@ -20,7 +20,8 @@ public:
     // The base removes its rows as it goes, after this part is gone.
     ~CPlaybackGroupModel() override;
 
-    CStreamItem* InsertStreamItem(const HStream& stream, int pos, const QModelIndex& groupIndex) override;
+    // A camera row whose box was never written reads as unchecked.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     // Checked cameras in tree order, groups first to last.
     std::vector<QModelIndex> CheckedCameras() const;
@@ -35,7 +36,6 @@ public slots:
 private:
     // Visits the checked cameras in tree order until visit returns false.
     void ForEachChecked(const std::function<bool(QStandardItem*)>& visit) const;
-    static void MakeUncheckedBox(QStandardItem* item);
     // The checked cameras follow every write of a row's check state and
     // every row that comes or goes, so the limit is kept without a walk over
     // the whole tree at each check.

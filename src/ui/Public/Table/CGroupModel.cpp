@@ -39,7 +39,7 @@ int IndexOf(const List& list, const Handle& handle, size_t from = 0)
 
 }  // namespace
 
-CGroupModel::CGroupModel(QTreeView* parent, const CGroupModel* like, void (*cameraLook)(QStandardItem*))
+CGroupModel::CGroupModel(QTreeView* parent, const CGroupModel* like)
     : QStandardItemModel(parent)
 {
     connect(this, &CGroupModel::SignalGroupEvent, this, &CGroupModel::OnGroupEvent);
@@ -80,8 +80,6 @@ CGroupModel::CGroupModel(QTreeView* parent, const CGroupModel* like, void (*came
             } else {
                 cameras.append(NewStreamItem(streams[k]));
             }
-            if (cameraLook)
-                cameraLook(cameras.back());
         }
         if (likeRow)
             copied.push_back(int(i));
@@ -106,8 +104,9 @@ const CGroupItem* CGroupModel::SameGroupRow(int row, const GroupEntry& entry) co
     // The rows are parallel to the camera list; a row with a hot spot
     // (the maps' tree) shows another icon.
     for (int k = 0; k < count; ++k) {
-        const auto* item = dynamic_cast<const CStreamItem*>(groupItem->child(k));
-        if (!item || !item->GetHotSpot().Empty())
+        const QStandardItem* item = groupItem->child(k);
+        if (!item || item->type() != CStreamItem::Type
+            || !static_cast<const CStreamItem*>(item)->GetHotSpot().Empty())
             return nullptr;
     }
     return groupItem;

@@ -37,10 +37,7 @@ public:
     // like, when given, is a tree built just before whose rows nothing
     // has changed since: the cameras it shows alike are copied from it
     // rather than read again, unless it has heard of a change meanwhile.
-    // cameraLook, when given, dresses each camera row of the start before
-    // it goes in, where a change costs no notice.
-    explicit CGroupModel(QTreeView* parent = nullptr, const CGroupModel* like = nullptr,
-                         void (*cameraLook)(QStandardItem*) = nullptr);
+    explicit CGroupModel(QTreeView* parent = nullptr, const CGroupModel* like = nullptr);
     ~CGroupModel() override;
 
     // False for an empty handle or a group already shown. The group's

@@ -16,6 +16,9 @@ class CGroupModel;
 // the GUI thread while the camera is being destroyed on another one.
 class CStreamItem : public QStandardItem, public Zelvio::CObserver {
 public:
+    // Tells a camera row from the others without a cast.
+    static constexpr int Type = QStandardItem::UserType + 1;
+
     // The text and tool tip (the camera's name) are the caller's to write,
     // once the row hears its camera: a rename in between is not missed.
     CStreamItem(const Zelvio::CHandle<Zelvio::CStream>& stream, CGroupModel* owner);
@@ -23,6 +26,8 @@ public:
     // written; no hot spot.
     CStreamItem(const CStreamItem& like, CGroupModel* owner);
     ~CStreamItem() override;
+
+    int type() const override { return Type; }
 
     // On the notifying thread: only hands the change to the model.
     void Update() override;
