@@ -135,6 +135,15 @@ void CClipFileReconciler::Reconcile(const std::string& folder)
 
 CClipFileReconciler::CClipFileReconciler(const std::string& folder) : m_folder(folder)
 {
+}
+
+const std::vector<CClipFileReconciler::Camera>& CClipFileReconciler::Cameras() const
+{
+    // Read when a file needs its camera: most starts find nothing to mend,
+    // and the names of thousands of cameras cost more than the check.
+    if (m_camerasRead)
+        return m_cameras;
+    m_camerasRead = true;
     std::vector<CHandle<CGroup>> groups;
     CSingleton<CGroupMgr>::Instance()->GetAllGroups(groups);
     for (const CHandle<CGroup>& group : groups) {
@@ -146,6 +155,7 @@ CClipFileReconciler::CClipFileReconciler(const std::string& folder) : m_folder(f
             m_cameras.push_back({row.LSH, row.ChannelLSH, groupName + "_" + SafeNamePart(row.Name) + "_"});
         }
     }
+    return m_cameras;
 }
 
 void CClipFileReconciler::Run()
@@ -322,7 +332,7 @@ void CClipFileReconciler::Register(const std::string& path, const std::string& p
 
 const CClipFileReconciler::Camera* CClipFileReconciler::CameraOfStream(uint32_t streamLSH) const
 {
-    for (const Camera& camera : m_cameras) {
+    for (const Camera& camera : Cameras()) {
         if (camera.streamLSH == streamLSH)
             return &camera;
     }
@@ -333,7 +343,7 @@ const CClipFileReconciler::Camera* CClipFileReconciler::CameraNamed(const std::s
 {
     // The longest name that fits, so "Hall_Door_" wins over "Hall_".
     const Camera* best = nullptr;
-    for (const Camera& camera : m_cameras) {
+    for (const Camera& camera : Cameras()) {
         if (fileName.rfind(camera.namePrefix, 0) == 0
             && (!best || camera.namePrefix.size() > best->namePrefix.size()))
             best = &camera;

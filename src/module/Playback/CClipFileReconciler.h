@@ -50,9 +50,11 @@ private:
                   tagClipFileData::FileTypeEnum type);
     const Camera* CameraOfStream(uint32_t streamLSH) const;
     const Camera* CameraNamed(const std::string& fileName) const;
+    const std::vector<Camera>& Cameras() const;
 
     std::string m_folder;
-    std::vector<Camera> m_cameras;
+    mutable std::vector<Camera> m_cameras;
+    mutable bool m_camerasRead = false;
     std::vector<std::string> m_registered;  // sorted file paths of the rows
     std::vector<std::string> m_covers;      // cover paths the rows name, sorted
 };
