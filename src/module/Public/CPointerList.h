@@ -39,7 +39,12 @@ public:
         }
         std::vector<T*>* many = Many();
         if (!many) {
-            many = new std::vector<T*>{m_one, pointer};
+            // A camera is watched by a row of each of its trees: room for
+            // them at once rather than a regrowth per tree.
+            many = new std::vector<T*>;
+            many->reserve(kFirstRoom);
+            many->push_back(m_one);
+            many->push_back(pointer);
             m_one = reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(many) | 1u);
             return;
         }
@@ -73,6 +78,8 @@ private:
         const auto bits = reinterpret_cast<std::uintptr_t>(m_one);
         return bits & 1u ? reinterpret_cast<std::vector<T*>*>(bits & ~std::uintptr_t(1)) : nullptr;
     }
+
+    static constexpr size_t kFirstRoom = 4;
 
     T* m_one = nullptr;
 };
