@@ -57,6 +57,8 @@ CGroupModel::CGroupModel(QTreeView* parent, const CGroupModel* like)
     manager->GetAllGroups(groups);
     RegisterWith(manager);
     std::vector<int> copied;
+    // Each entry holds its camera list: growing would copy them all.
+    m_groups.reserve(groups.size());
     for (size_t i = 0; i < groups.size(); ++i) {
         const HGroup& group = groups[i];
         // Heard before its cameras are read: a camera added meanwhile comes
