@@ -23,8 +23,16 @@ namespace {
 
 QStandardItem* ReadOnlyCell(const QString& text = QString())
 {
-    auto* item = new QStandardItem(text);
-    item->setEditable(false);
+    // A copy shares the prototype's roles until its text is written: a
+    // blank cell of the thousands made at start allocates none.
+    static const QStandardItem* const prototype = [] {
+        auto* item = new QStandardItem(QString());
+        item->setEditable(false);
+        return item;
+    }();
+    QStandardItem* item = prototype->clone();
+    if (!text.isEmpty())
+        item->setText(text);
     return item;
 }
 
