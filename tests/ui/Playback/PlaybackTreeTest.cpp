@@ -5,6 +5,7 @@
 #include "Playback/CPlaybackGroupView.h"
 
 #include <QItemSelectionModel>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <memory>
@@ -44,6 +45,18 @@ protected:
     }
 
     std::unique_ptr<CPlaybackGroupView> m_view;
+};
+
+// What a delegate is told to draw for a row: it asks the model for many
+// roles at once, not one by one.
+class OptionProbe : public QStyledItemDelegate {
+public:
+    QStyleOptionViewItem Option(const QModelIndex& index) const
+    {
+        QStyleOptionViewItem option;
+        initStyleOption(&option, index);
+        return option;
+    }
 };
 
 std::vector<int> Range(int from, int to)
@@ -137,4 +150,34 @@ TEST_F(PlaybackTreeTest, ACameraAddedWhileTheTreeIsOpenComesUnchecked)
     EXPECT_EQ(Row(late).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     EXPECT_FALSE(m_model->flags(Row(late)) & Qt::ItemIsUserCheckable);
     EXPECT_EQ(CheckedCameras(), Range(0, 3));
+}
+
+TEST_F(PlaybackTreeTest, TheDelegateDrawsAnUncheckedBoxOnEveryCameraAndNoneOnAGroup)
+{
+    const Zelvio::CHandle<Zelvio::CGroup> yard = Zelvio::CGroupMgr::Instance()->CreateGroup("Yard");
+    ASSERT_TRUE(m_model->addGroup(yard));
+    const Zelvio::CHandle<Zelvio::CStream> late = yard->CreateStream(m_dvr->GetChannel(0), static_cast<unsigned long>(-1));
+    ASSERT_TRUE(WaitForUi([&] { return Row(late).isValid(); }));
+    Check(Row(2));
+    struct Case {
+        const char* what;
+        QModelIndex row;
+        bool box;
+        Qt::CheckState state;
+    };
+    const Case cases[] = {
+        {"a camera of the start", Row(0), true, Qt::Unchecked},
+        {"a camera checked", Row(2), true, Qt::Checked},
+        {"a camera added later", Row(late), true, Qt::Unchecked},
+        {"a group", Row(0).parent(), false, Qt::Unchecked},
+    };
+    const OptionProbe probe;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.row.isValid());
+        const QStyleOptionViewItem option = probe.Option(c.row);
+        EXPECT_EQ(bool(option.features & QStyleOptionViewItem::HasCheckIndicator), c.box);
+        if (c.box)
+            EXPECT_EQ(option.checkState, c.state);
+    }
 }
