@@ -144,6 +144,9 @@ struct CAlarmModel::Row {
     // What pairs it with a later finish while it waits; it views the
     // record's detail.
     WaitingKey key {QString(), 0, 0, 0, 0, 0, std::string_view()};
+    // False for a raised row bound to be pushed out before any finish
+    // could look for it: it is counted, its key is never made.
+    bool keyed = true;
     // Kept until the row is listed: its texts are made from it then, and a
     // clear numbers it again.
     std::unique_ptr<CAlarmInfoEvent> event;
@@ -179,6 +182,8 @@ struct CAlarmModel::Waiting {
     // What the last turn took from the batch, emptied.
     CAlarmBatch::Events arrived;
     CAlarmBatch::Events taken;
+    // How many of the taken alarms are not raised ones with a record.
+    size_t takenOthers = 0;
     std::deque<Batch> batches;  // of the taken alarms, oldest first
     std::deque<Row> numbered;   // oldest first, at most kMaxRows
     qint64 firstRow = 0;        // the count of numbered.front()
@@ -202,10 +207,19 @@ struct CAlarmModel::Waiting {
     void Drop()
     {
         const Row& row = numbered.front();
-        if (auto twin = twins.find(row.key); twin != twins.end() && *twin == firstRow)
+        if (auto twin = row.keyed ? twins.find(row.key) : twins.end(); twin != twins.end() && *twin == firstRow)
             twins.erase(twin);
         numbered.pop_front();
         ++firstRow;
+    }
+    void Take(std::unique_ptr<CAlarmInfoEvent> event, bool front)
+    {
+        if (event->type() != QEvent::Type(CAlarmInfoEvent::kRaised) || !event->GetAlarmInfo())
+            ++takenOthers;
+        if (front)
+            taken.push_front(std::move(event));
+        else
+            taken.push_back(std::move(event));
     }
     const QString& Text(time_t time)
     {
@@ -319,7 +333,7 @@ void CAlarmModel::Post(std::unique_ptr<CAlarmInfoEvent> event)
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (!m_nextTurn.isActive() || m_bFramePause)
+                if (!m_nextTurn.isActive())
                     TakeBatch();
             },
             Qt::QueuedConnection);
@@ -333,12 +347,8 @@ void CAlarmModel::TakeBatch()
     m_bArriving = !events.empty();
     if (!events.empty()) {
         m_waiting->batches.push_back({events.size(), 0, 0});
-        if (m_waiting->taken.empty()) {
-            m_waiting->taken.swap(events);
-        } else {
-            for (auto& event : events)
-                m_waiting->taken.push_back(std::move(event));
-        }
+        for (auto& event : events)
+            m_waiting->Take(std::move(event), false);
     }
     Turn();
 }
@@ -369,7 +379,6 @@ void CAlarmModel::Turn()
         }
     }
     EndListedBatches();
-    m_bFramePause = pauseMs > 0;
     if (!m_waiting->taken.empty() || !m_waiting->numbered.empty())
         m_nextTurn.start(pauseMs);
 }
@@ -386,7 +395,7 @@ void CAlarmModel::customEvent(QEvent* event)
     if (!info)
         return;
     m_waiting->batches.push_back({1, 0, 0});
-    m_waiting->taken.push_back(std::make_unique<CAlarmInfoEvent>(type, info->Duplicate()));
+    m_waiting->Take(std::make_unique<CAlarmInfoEvent>(type, info->Duplicate()), false);
     Turn();
 }
 
@@ -422,8 +431,25 @@ template <typename Deadline> bool CAlarmModel::NumberWaiting(Deadline overdue)
         Waiting::Batch& batch = waiting.batches.front();
         if (batch.numbered++ == 0)
             batch.firstRow = waiting.EndRow();
-        if (const Zelvio::CAlarmInfo* info = event->GetAlarmInfo()) {
-            const bool raised = event->type() == QEvent::Type(CAlarmInfoEvent::kRaised);
+        const Zelvio::CAlarmInfo* info = event->GetAlarmInfo();
+        const bool raised = event->type() == QEvent::Type(CAlarmInfoEvent::kRaised);
+        if (!raised || !info)
+            --waiting.takenOthers;
+        // Raised alarms alone follow, at least a full list of them: this
+        // one goes past the limit before the list takes any, and no finish
+        // meets it on the way. Only its number and what its batch's ending
+        // reads are needed.
+        if (info && raised && waiting.takenOthers == 0 && waiting.taken.size() >= size_t(kMaxRows)) {
+            Row row;
+            row.keyed = false;
+            row.type = int(info->GetAlarmType());
+            row.channel = info->GetChannelLSH();
+            row.number = row.counter = ++m_iRowCount;
+            row.event = std::move(event);
+            waiting.numbered.push_back(std::move(row));
+            if (waiting.numbered.size() > size_t(kMaxRows))
+                waiting.Drop();
+        } else if (info) {
             Row row = Plan(*info, raised);
             const int made = int(waiting.numbered.size());
             int shownNew = std::min(made, kMaxRows);
@@ -684,7 +710,7 @@ bool CAlarmModel::ClearAlarm()
     if (!waiting.numbered.empty()) {
         const size_t back = waiting.numbered.size();
         for (auto row = waiting.numbered.rbegin(); row != waiting.numbered.rend(); ++row)
-            waiting.taken.push_front(std::move(row->event));
+            waiting.Take(std::move(row->event), true);
         waiting.firstRow = waiting.EndRow();
         waiting.numbered.clear();
         if (!waiting.batches.empty() && waiting.batches.front().numbered > 0) {

@@ -176,9 +176,6 @@ private:
     QTimer m_nextTurn;
     // The last turn took alarms from the batch: a burst is coming.
     bool m_bArriving = false;
-    // The next turn waits for the frame after the last listing; alarms
-    // arriving meanwhile are numbered on their own turns.
-    bool m_bFramePause = false;
     std::chrono::steady_clock::time_point m_lastListing;
     // What putting one row in and pushing one out cost in the last turn
     // that did so with enough rows to tell, in milliseconds, and the most

@@ -486,6 +486,84 @@ TEST_F(AlarmPanelTest, BurstsPastAThousandPairFinishesAsAWalkDownTheListWould)
     }
 }
 
+// Runs of raises longer than the list, before, after and between finishes:
+// the raises a run pushes out before the list takes them still count, and
+// a finish pairs with a raise of its run or of the one before exactly as
+// the walk down the list would.
+TEST_F(AlarmPanelTest, RunsOfRaisesPastTheLimitCountAndPairAsAWalkDownTheListWould)
+{
+    std::vector<AlarmInfoPtr> pool;
+    for (int i = 0; i < 3000; ++i)
+        pool.push_back(i % 7 == 3 ? Disk("disk " + std::to_string(i))
+                                  : Motion(i % 2 ? m_yard : m_entrance, "alarm " + std::to_string(i)));
+    const auto raises = [](int from, int count) {
+        Burst run;
+        for (int i = 0; i < count; ++i)
+            run.emplace_back((from + i) % 3000, true);
+        return run;
+    };
+    const auto finishes = [](std::initializer_list<int> alarms) {
+        Burst run;
+        for (int alarm : alarms)
+            run.emplace_back(alarm, false);
+        return run;
+    };
+    const auto join = [](std::initializer_list<Burst> runs) {
+        Burst burst;
+        for (const Burst& run : runs)
+            burst.insert(burst.end(), run.begin(), run.end());
+        return burst;
+    };
+    const std::vector<std::pair<const char*, Burst>> bursts {
+        {"a run alone", raises(0, 2600)},
+        // Of the run before: listed near its top, near its bottom, and
+        // pushed out before it was listed.
+        {"finishes of the run before", finishes({2599, 2550, 1700, 1601, 900, 10})},
+        {"a run, then finishes in and out of its last thousand",
+         join({raises(100, 1800), finishes({1890, 1500, 1000, 400, 150})})},
+        {"finishes, then a run", join({finishes({1899, 1880, 5}), raises(2000, 2300)})},
+        {"a run ending in a finish of its own near alarm", join({raises(500, 1500), finishes({1990})})},
+        {"runs around a finish", join({raises(0, 1200), finishes({1150}), raises(1200, 1100)})},
+    };
+    const QString time = CAlarmModel::TimeText(m_now.load());
+    ExpectedList list;
+    CAlarmModel model;
+    int round = 0;
+    for (const auto& [name, burst] : bursts) {
+        for (const auto& [alarm, raised] : burst)
+            list.Add(alarm, raised);
+        ASSERT_TRUE(SentFromAnotherThread(model, pool, burst, list)) << name;
+        ASSERT_EQ(model.rowCount(), CAlarmModel::kMaxRows) << name;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const ExpectedRow& want = list.rows[size_t(row)];
+            const CAlarmInfo& record = *pool[size_t(want.alarm)];
+            ASSERT_EQ(Cell(&model, row, CAlarmModel::ColId), QString::number(want.number)) << name << " row " << row;
+            ASSERT_EQ(model.index(row, CAlarmModel::ColPreview).data(CAlarmModel::NumberRole).toInt(), want.counter)
+                << name << " row " << row;
+            ASSERT_EQ(Cell(&model, row, CAlarmModel::ColDetail), qZelvio::ConvertToUnicode(record.GetDetail().c_str()))
+                << name << " row " << row;
+            ASSERT_EQ(model.index(row, CAlarmModel::ColPreview).data(CAlarmModel::RaisedRole).toBool(), want.raised)
+                << name << " row " << row;
+            ASSERT_EQ(Cell(&model, row, CAlarmModel::ColNotation), want.comment) << name << " row " << row;
+            // The row's own keys, which pair its finish.
+            const QModelIndex keys = model.index(row, CAlarmModel::ColPreview);
+            ASSERT_EQ(Cell(&model, row, CAlarmModel::ColTime), time) << name << " row " << row;
+            ASSERT_EQ(keys.data(CAlarmModel::TimeRole).toLongLong(), qint64(record.GetAlarmTime()))
+                << name << " row " << row;
+            ASSERT_EQ(keys.data(CAlarmModel::OwnerRole).toUInt(), record.GetDeviceLSH()) << name << " row " << row;
+            ASSERT_EQ(keys.data(CAlarmModel::ChannelRole).toUInt(), record.GetChannelLSH()) << name << " row " << row;
+            ASSERT_EQ(keys.data(CAlarmModel::TypeRole).toInt(), int(record.GetAlarmType())) << name << " row " << row;
+        }
+        // Comments for the finishes of the next bursts to carry.
+        for (int row : {0, 3, 40, 600, 999}) {
+            const QString text = QStringLiteral("seen %1.%2").arg(round).arg(row);
+            ASSERT_TRUE(model.setData(model.index(row, CAlarmModel::ColNotation), text));
+            list.rows[size_t(row)].comment = text;
+        }
+        ++round;
+    }
+}
+
 // A burst that keeps coming while the list, full already, takes its rows:
 // what is listed in the end is what the same alarms one at a time would
 // have left, numbers, pairs and comments alike.
