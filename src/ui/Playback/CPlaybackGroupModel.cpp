@@ -16,6 +16,14 @@ bool IsChecked(const QModelIndex& index)
     return index.data(Qt::CheckStateRole).toUInt() == uint(kChecked);
 }
 
+// Writing a box into every row of thousands at start would give each row a
+// role list of its own instead of sharing the group tree's, so a camera row
+// holds one only once it is written.
+bool IsCameraRow(const QModelIndex& index)
+{
+    return index.isValid() && index.parent().isValid();
+}
+
 }  // namespace
 
 CPlaybackGroupModel::CPlaybackGroupModel(QTreeView* parent, const CGroupModel* like)
@@ -85,11 +93,18 @@ void CPlaybackGroupModel::NoteRows(const QModelIndex& parent, int first, int las
 QVariant CPlaybackGroupModel::data(const QModelIndex& index, int role) const
 {
     QVariant value = CGroupModel::data(index, role);
-    // Writing a box into every row of thousands at start would give each
-    // row a role list of its own instead of sharing the group tree's.
-    if (role == Qt::CheckStateRole && !value.isValid() && index.isValid() && index.parent().isValid())
+    if (role == Qt::CheckStateRole && !value.isValid() && IsCameraRow(index))
         return QVariant(int(Qt::Unchecked));
     return value;
+}
+
+QMap<int, QVariant> CPlaybackGroupModel::itemData(const QModelIndex& index) const
+{
+    // What a drag or a copy of the row reads agrees with data().
+    QMap<int, QVariant> roles = CGroupModel::itemData(index);
+    if (IsCameraRow(index) && !roles.contains(Qt::CheckStateRole))
+        roles.insert(Qt::CheckStateRole, int(Qt::Unchecked));
+    return roles;
 }
 
 std::vector<QModelIndex> CPlaybackGroupModel::CheckedCameras() const

@@ -22,6 +22,7 @@ public:
 
     // A camera row whose box was never written reads as unchecked.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QMap<int, QVariant> itemData(const QModelIndex& index) const override;
 
     // Checked cameras in tree order, groups first to last.
     std::vector<QModelIndex> CheckedCameras() const;
