@@ -212,6 +212,13 @@ struct CAlarmModel::Waiting {
         numbered.pop_front();
         ++firstRow;
     }
+    void Push(Row&& row)
+    {
+        numbered.push_back(std::move(row));
+        // Past the limit before it is listed: it would never show.
+        if (numbered.size() > size_t(kMaxRows))
+            Drop();
+    }
     void Take(std::unique_ptr<CAlarmInfoEvent> event, bool front)
     {
         if (event->type() != QEvent::Type(CAlarmInfoEvent::kRaised) || !event->GetAlarmInfo())
@@ -446,9 +453,7 @@ template <typename Deadline> bool CAlarmModel::NumberWaiting(Deadline overdue)
             row.channel = info->GetChannelLSH();
             row.number = row.counter = ++m_iRowCount;
             row.event = std::move(event);
-            waiting.numbered.push_back(std::move(row));
-            if (waiting.numbered.size() > size_t(kMaxRows))
-                waiting.Drop();
+            waiting.Push(std::move(row));
         } else if (info) {
             Row row = Plan(*info, raised);
             const int made = int(waiting.numbered.size());
@@ -495,10 +500,7 @@ template <typename Deadline> bool CAlarmModel::NumberWaiting(Deadline overdue)
                 waiting.twins.erase(twin);
             waiting.twins.insert(row.key, waiting.EndRow());
             row.event = std::move(event);
-            waiting.numbered.push_back(std::move(row));
-            // Past the limit before it is listed: it would never show.
-            if (waiting.numbered.size() > size_t(kMaxRows))
-                waiting.Drop();
+            waiting.Push(std::move(row));
         }
         if (batch.numbered < batch.events)
             continue;

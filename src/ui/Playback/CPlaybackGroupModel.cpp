@@ -16,9 +16,7 @@ bool IsChecked(const QModelIndex& index)
     return index.data(Qt::CheckStateRole).toUInt() == uint(kChecked);
 }
 
-// Writing a box into every row of thousands at start would give each row a
-// role list of its own instead of sharing the group tree's, so a camera row
-// holds one only once it is written.
+// The cameras are the groups' rows.
 bool IsCameraRow(const QModelIndex& index)
 {
     return index.isValid() && index.parent().isValid();
@@ -90,6 +88,9 @@ void CPlaybackGroupModel::NoteRows(const QModelIndex& parent, int first, int las
     }
 }
 
+// Writing a box into every row of thousands at start would give each row a
+// role list of its own instead of sharing the group tree's, so a camera row
+// holds one only once it is written.
 QVariant CPlaybackGroupModel::data(const QModelIndex& index, int role) const
 {
     QVariant value = CGroupModel::data(index, role);

@@ -177,7 +177,8 @@ TEST_F(PlaybackTreeTest, TheDelegateDrawsAnUncheckedBoxOnEveryCameraAndNoneOnAGr
         ASSERT_TRUE(c.row.isValid());
         const QStyleOptionViewItem option = probe.Option(c.row);
         EXPECT_EQ(bool(option.features & QStyleOptionViewItem::HasCheckIndicator), c.box);
-        if (c.box)
+        if (c.box) {
             EXPECT_EQ(option.checkState, c.state);
+        }
     }
 }

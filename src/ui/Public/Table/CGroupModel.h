@@ -43,7 +43,7 @@ public:
     // False for an empty handle or a group already shown. The group's
     // cameras of the moment come with it, later ones with its notices.
     virtual bool addGroup(const HGroup& group);
-    virtual CStreamItem* InsertStreamItem(const HStream& stream, int pos, const QModelIndex& groupIndex);
+    CStreamItem* InsertStreamItem(const HStream& stream, int pos, const QModelIndex& groupIndex);
     // The group manager's notices (order changes).
     void Update() override;
     // A group row answers kChildlessRowsRole with its cameras' rows.
