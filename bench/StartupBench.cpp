@@ -20,6 +20,7 @@
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CLocalTimeZone.h"
 #include "Public/CSingleton.h"
 
 #include <QApplication>
@@ -130,6 +131,8 @@ int RunClient(const std::string& dir, int devices, const std::string& result)
     std::filesystem::create_directories(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    // As the client's entry does before it.
+    Zelvio::CLocalTimeZone::NameSystemZone();
     const Clock::time_point start = Clock::now();
     const double startCpu = ProcessCpuSeconds();
     double shown = -1, shownCpu = 0;

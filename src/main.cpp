@@ -1,4 +1,5 @@
 // The client's entry: only what must happen before the application object.
+#include "Public/CLocalTimeZone.h"
 #include "ZelvioApplication/ZelvioMain.h"
 
 #include <csignal>
@@ -16,5 +17,6 @@ int main(int argc, char** argv)
         perror("failed to ignore SIGPIPE: sigaction");
         exit(1);
     }
+    Zelvio::CLocalTimeZone::NameSystemZone();
     return ZelvioMain(argc, argv);
 }

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <string>
 
+#include <unistd.h>
+
 namespace Zelvio {
 
 namespace {
@@ -87,6 +89,14 @@ struct DayCache {
 thread_local DayCache t_cache;
 
 }  // namespace
+
+void CLocalTimeZone::NameSystemZone(const char* zoneFile)
+{
+    if (std::getenv("TZ") || access(zoneFile, R_OK) != 0)
+        return;
+    setenv("TZ", (std::string(":") + zoneFile).c_str(), 1);
+    tzset();
+}
 
 long CLocalTimeZone::ToTimeByLibrary(int year, int month, int day, int hour, int minute, int second)
 {

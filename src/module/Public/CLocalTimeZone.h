@@ -21,6 +21,14 @@ public:
     // The old way, for comparison: mktime with the daylight-saving flag left
     // to the library.
     static long ToTimeByLibrary(int year, int month, int day, int hour, int minute, int second);
+    // With TZ unset the library checks the system's zone file again at every
+    // local time conversion (Qt makes two for each picture a style sheet
+    // names: thousands at a start). Naming that file in TZ keeps the zone
+    // and checks it once; a zone changed while the program runs is then
+    // taken at its next start. Nothing changes when TZ is set or the file is
+    // missing. Before any thread starts: the environment is not changed
+    // safely beside its readers.
+    static void NameSystemZone(const char* zoneFile = "/etc/localtime");
 };
 
 }  // namespace Zelvio

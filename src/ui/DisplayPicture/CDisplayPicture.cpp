@@ -59,7 +59,6 @@ CDisplayPicture::CDisplayPicture(QWidget* parent, const QString& name, const QSt
     m_pTitle->setStyleSheet(QStringLiteral("padding: 0px;"));
     m_pFilterFrame = new QFrame(this);
     m_pFilterUi->setupUi(m_pFilterFrame);
-    m_pFilterFrame->adjustSize();
     m_pPicList = new CPicLabelList(172, 120, this);
     m_pPicList->setObjectName(QStringLiteral("m_pPicList"));
     m_pPicList->SetShowStyle(QStringLiteral("QFrame#m_pPicList{background: rgb(213, 213, 213);}"));
@@ -493,6 +492,12 @@ bool CDisplayPicture::SendEmailWithFile()
 void CDisplayPicture::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
+    // Sized at the first layout, not when built: sizing styles the whole bar,
+    // and most of the pages holding one are not opened at once.
+    if (!m_bFilterSized) {
+        m_pFilterFrame->adjustSize();
+        m_bFilterSized = true;
+    }
     const int w = width();
     const int h = height();
     const int f = m_pFilterFrame->height();

@@ -117,6 +117,7 @@ protected:
 
     QLabel* m_pTitle = nullptr;
     QFrame* m_pFilterFrame = nullptr;
+    bool m_bFilterSized = false;
     std::unique_ptr<Ui_CPictureFilterBar> m_pFilterUi;
     CPicLabelList* m_pPicList = nullptr;
     CPageInfo* m_pPageInfo = nullptr;

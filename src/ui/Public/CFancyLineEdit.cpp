@@ -1,6 +1,7 @@
 #include "CFancyLineEdit.h"
 
 #include "CFancyLineEditPrivate.h"
+#include "GuiHelper.h"
 
 #include "Widget/CIconButton.h"
 
@@ -37,7 +38,7 @@ QPixmap CFancyLineEdit::ButtonPixmap(Side side) const
 
 void CFancyLineEdit::SetButtonVisible(Side side, bool visible)
 {
-    m_pPrivate->m_pIconButtons[side]->setVisible(visible);
+    qZelvio::SetShown(m_pPrivate->m_pIconButtons[side], visible);
     m_pPrivate->m_bIconEnabled[side] = visible;
     UpdateMargins();
 }

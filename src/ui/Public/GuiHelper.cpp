@@ -403,6 +403,13 @@ QWidget* GetIndependentWindow(QWidget* widget)
     return widget ? widget->window() : nullptr;
 }
 
+void SetShown(QWidget* widget, bool shown)
+{
+    if (shown && !widget->isHidden())
+        return;
+    widget->setVisible(shown);
+}
+
 void BringTabForward(QWidget* field)
 {
     // A tab widget holds its pages in a stack of its own.

@@ -4,6 +4,7 @@
 #include "ElementConfig.h"
 
 #include "Public/CGenericDS.h"
+#include "Public/GuiHelper.h"
 
 #include <QGridLayout>
 #include <QSpacerItem>
@@ -140,7 +141,7 @@ bool CInterfaceSplitManager::ReDisplay(const std::string& name)
         if (!widget)
             break;
         grid->addWidget(widget, item.row, item.column, item.rowSpan, item.columnSpan, Qt::Alignment());
-        widget->setVisible(true);
+        qZelvio::SetShown(widget, true);
     }
     ApplyStretch(grid, config->m_rowStretch, true);
     ApplyStretch(grid, config->m_columnStretch, false);
@@ -165,7 +166,7 @@ void CInterfaceSplitManager::ShowMaximized(QWidget* widget)
     SetHideExWidget(widget);
     NewGrid();
     static_cast<QGridLayout*>(m_pParent->layout())->addWidget(widget, 0, 0, 1, 1);
-    widget->setVisible(true);
+    qZelvio::SetShown(widget, true);
     m_bMaximized = true;
 }
 
@@ -302,12 +303,12 @@ void CInterfaceSplitManager::SetHideByName(const std::string& name)
     const int shown = WindowsOfName(name);
     for (auto& [id, widget] : m_widgets)
         if (widget)
-            widget->setVisible(id < shown);
+            qZelvio::SetShown(widget, id < shown);
 }
 
 void CInterfaceSplitManager::SetHideExWidget(QWidget* widget)
 {
     for (auto& [id, registered] : m_widgets)
         if (registered)
-            registered->setVisible(registered == widget);
+            qZelvio::SetShown(registered, registered == widget);
 }

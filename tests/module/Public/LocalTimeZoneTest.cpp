@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using Zelvio::CLocalTimeZone;
 using ZelvioTest::TimeZoneRule;
@@ -115,4 +118,55 @@ TEST(LocalTimeZone, FollowsAChangedZone)
         ASSERT_TRUE(localtime_r(&value, &local));
         EXPECT_EQ(CLocalTimeZone::OffsetAt(t), long(local.tm_gmtoff));
     }
+}
+
+namespace {
+
+// Offsets east of UTC every five days and a bit through 2026, as the library
+// gives them under the TZ in force.
+std::vector<long> YearOfOffsets()
+{
+    tzset();
+    std::vector<long> offsets;
+    for (long t = 1767225600L; t < 1767225600L + 366 * 86400L; t += 5 * 86400L + 3607) {
+        const time_t value = time_t(t);
+        struct tm local;
+        localtime_r(&value, &local);
+        offsets.push_back(long(local.tm_gmtoff));
+    }
+    return offsets;
+}
+
+}  // namespace
+
+// The start names the zone file in TZ only where nothing is named yet, and
+// the zone read through the name is the one the library read by default.
+TEST(LocalTimeZone, NamesTheSystemZoneFileWithoutChangingTheZone)
+{
+    TimeZoneRule restored("UTC0");
+    unsetenv("TZ");
+    const std::vector<long> unnamed = YearOfOffsets();
+
+    CLocalTimeZone::NameSystemZone("/nonexistent/localtime");
+    EXPECT_EQ(std::getenv("TZ"), nullptr);
+    CLocalTimeZone::NameSystemZone();
+    if (access("/etc/localtime", R_OK) == 0) {
+        ASSERT_NE(std::getenv("TZ"), nullptr);
+        EXPECT_STREQ(std::getenv("TZ"), ":/etc/localtime");
+        EXPECT_EQ(YearOfOffsets(), unnamed);
+    }
+
+    setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+    CLocalTimeZone::NameSystemZone();
+    EXPECT_STREQ(std::getenv("TZ"), "EST5EDT,M3.2.0,M11.1.0");
+
+    // A file with daylight saving, to see the name is read as a file.
+    const char* berlin = "/usr/share/zoneinfo/Europe/Berlin";
+    if (access(berlin, R_OK) != 0)
+        GTEST_SKIP() << berlin << " is not on this machine";
+    unsetenv("TZ");
+    CLocalTimeZone::NameSystemZone(berlin);
+    const std::vector<long> named = YearOfOffsets();
+    EXPECT_EQ(named.front(), 3600);
+    EXPECT_NE(std::find(named.begin(), named.end(), 7200), named.end());
 }
