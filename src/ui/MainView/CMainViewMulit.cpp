@@ -92,16 +92,6 @@ CMainViewMulit::CMainViewMulit(QWidget* parent)
     : CBaseFrame(parent), m_pUi(std::make_unique<Ui::CMainViewMulitWndClass>())
 {
     m_pUi->setupUi(this);
-    // The browsers are made in their page once it is in the stack: a page
-    // moved into the stack with them inside had every widget in them
-    // polished again.
-    m_pDisplayPic = new CDisplayPicture(m_pUi->m_pPagePicture, QStringLiteral("m_pDisplayPic"),
-                                        QStringLiteral("QFrame#m_pDisplayPic{background: rgb(180, 180, 180);}"));
-    m_pUi->verticalLayout_2->addWidget(m_pDisplayPic);
-    m_pDisplayVideo
-        = new CDisplayPlayBackVideo(m_pUi->m_pPagePicture, QStringLiteral("m_pDisplayVideo"),
-                                    QStringLiteral("QFrame#m_pDisplayVideo{background: rgb(180, 180, 180);}"));
-    m_pUi->verticalLayout_2->addWidget(m_pDisplayVideo);
     SetToolBarState(NoLiveVideo);
     m_pUi->m_pDate->SetCalendarSelectionMode(CCalendarWidget::SelectionMode(0));
     m_pUi->m_pDate->SetDisplayCalenderWidget(false);
@@ -409,13 +399,30 @@ void CMainViewMulit::OnGroupSelectionChanged(const QModelIndex& index)
     const QModelIndex groupIndex = m_pGroupModel->GetGroupIndex(index);
     CHandle<CGroup> group = m_pGroupModel->GetHGroupByIndex(groupIndex);
     if (type == qZelvio::ItemSnapShots) {
-        DisplayLocalFiles(m_pDisplayPic, groupIndex, group);
+        DisplayLocalFiles(LocalFilesBrowser(false), groupIndex, group);
     } else if (type == qZelvio::ItemClips) {
-        DisplayLocalFiles(m_pDisplayVideo, groupIndex, group);
+        DisplayLocalFiles(LocalFilesBrowser(true), groupIndex, group);
     } else {
         ShowPlayArea();
         UpdateBottomState();
     }
+}
+
+CDisplayPicture* CMainViewMulit::LocalFilesBrowser(bool clips)
+{
+    // Made in their page, which is in the stack from the start: a browser
+    // moved into it would have every widget in it polished again.
+    if (clips && !m_pDisplayVideo) {
+        m_pDisplayVideo
+            = new CDisplayPlayBackVideo(m_pUi->m_pPagePicture, QStringLiteral("m_pDisplayVideo"),
+                                        QStringLiteral("QFrame#m_pDisplayVideo{background: rgb(180, 180, 180);}"));
+        m_pUi->verticalLayout_2->addWidget(m_pDisplayVideo);
+    } else if (!clips && !m_pDisplayPic) {
+        m_pDisplayPic = new CDisplayPicture(m_pUi->m_pPagePicture, QStringLiteral("m_pDisplayPic"),
+                                            QStringLiteral("QFrame#m_pDisplayPic{background: rgb(180, 180, 180);}"));
+        m_pUi->verticalLayout_2->addWidget(m_pDisplayPic);
+    }
+    return clips ? static_cast<CDisplayPicture*>(m_pDisplayVideo) : m_pDisplayPic;
 }
 
 void CMainViewMulit::DisplayLocalFiles(CDisplayPicture* browser, const QModelIndex& groupIndex,
@@ -426,7 +433,8 @@ void CMainViewMulit::DisplayLocalFiles(CDisplayPicture* browser, const QModelInd
     m_pUi->m_pStackedWidget->setCurrentWidget(m_pUi->m_pPagePicture);
     CDisplayPicture* other = browser == m_pDisplayPic ? static_cast<CDisplayPicture*>(m_pDisplayVideo)
                                                               : m_pDisplayPic;
-    other->hide();
+    if (other)
+        other->hide();
     browser->show();
     SetTimeSliderVisiable(false);
     SetMainToolBarVisiable(false);

@@ -228,12 +228,18 @@ private:
     void ConnectWindowPlayback(CPreviewPlayWnd* window, bool connect);
     // The bar's instant-playback state: the selected window's results.
     void RefreshPlaybackBar(CPreviewPlayWnd* selected);
+    // The shown browser of the picture page, or the clip browser; null before
+    // either is made.
     CDisplayPicture* ShownBrowser() const;
+    // The clip or the snapshot browser, made when first asked for: most
+    // pages never show one.
+    CDisplayPicture* LocalFilesBrowser(bool clips);
     // The layout picker, built when it first opens.
     CSelectCutNum* SelectCutNum();
 
     std::unique_ptr<Ui::CMainViewMulitWndClass> m_pUi;
-    // The local snapshot and clip browsers of the picture page.
+    // The local snapshot and clip browsers of the picture page; null until
+    // first shown.
     CDisplayPicture* m_pDisplayPic = nullptr;
     CDisplayPlayBackVideo* m_pDisplayVideo = nullptr;
     bool m_bOpened = false;

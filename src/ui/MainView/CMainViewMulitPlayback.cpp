@@ -326,19 +326,21 @@ void CMainViewMulit::OnModifyTagName(QString name, time_t t)
 
 CDisplayPicture* CMainViewMulit::ShownBrowser() const
 {
-    if (m_pDisplayPic->isVisible())
+    if (m_pDisplayPic && m_pDisplayPic->isVisible())
         return m_pDisplayPic;
     return m_pDisplayVideo;
 }
 
 void CMainViewMulit::OnSaveBtnClicked()
 {
-    ShownBrowser()->SaveAs();
+    if (CDisplayPicture* browser = ShownBrowser())
+        browser->SaveAs();
 }
 
 void CMainViewMulit::OnRemoveBtnClicked()
 {
-    ShownBrowser()->RemovePicture();
+    if (CDisplayPicture* browser = ShownBrowser())
+        browser->RemovePicture();
 }
 
 void CMainViewMulit::OnSendEmailBtnClicked()
@@ -357,5 +359,6 @@ void CMainViewMulit::OnSendEmailBtnClicked()
             Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowSystemOptionWidget(3);
         return;
     }
-    ShownBrowser()->SendEmailWithFile();
+    if (CDisplayPicture* browser = ShownBrowser())
+        browser->SendEmailWithFile();
 }
