@@ -492,8 +492,8 @@ bool CDisplayPicture::SendEmailWithFile()
 void CDisplayPicture::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
-    // Sized at the first layout, not when built: sizing styles the whole bar,
-    // and most of the pages holding one are not opened at once.
+    // Sized at its first layout, not when built: sizing styles the whole
+    // bar, which a browser made but not yet shown need not pay for.
     if (!m_bFilterSized) {
         m_pFilterFrame->adjustSize();
         m_bFilterSized = true;
