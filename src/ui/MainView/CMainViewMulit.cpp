@@ -44,6 +44,7 @@
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QShowEvent>
 #include <QScreen>
 #include <QStandardItem>
@@ -73,12 +74,16 @@ CMainViewContainer* Container()
     return CMainViewContainer::Get();
 }
 
-// Only on a change: showing a widget that is not hidden would polish it and
-// all it holds at once, long before its page first shows.
-void SetShown(QWidget* widget, bool shown)
+// A local files browser, made once in its page, which is in the stack from
+// the start: a browser moved into it would have every widget in it polished
+// again.
+template <typename Browser> Browser* MadeIn(Browser*& browser, QWidget* page, QLayout* layout, const QString& name)
 {
-    if (widget->isHidden() == shown)
-        widget->setVisible(shown);
+    if (!browser) {
+        browser = new Browser(page, name, QStringLiteral("QFrame#%1{background: rgb(180, 180, 180);}").arg(name));
+        layout->addWidget(browser);
+    }
+    return browser;
 }
 
 long long HandleValue(void* handle)
@@ -410,19 +415,10 @@ void CMainViewMulit::OnGroupSelectionChanged(const QModelIndex& index)
 
 CDisplayPicture* CMainViewMulit::LocalFilesBrowser(bool clips)
 {
-    // Made in their page, which is in the stack from the start: a browser
-    // moved into it would have every widget in it polished again.
-    if (clips && !m_pDisplayVideo) {
-        m_pDisplayVideo
-            = new CDisplayPlayBackVideo(m_pUi->m_pPagePicture, QStringLiteral("m_pDisplayVideo"),
-                                        QStringLiteral("QFrame#m_pDisplayVideo{background: rgb(180, 180, 180);}"));
-        m_pUi->verticalLayout_2->addWidget(m_pDisplayVideo);
-    } else if (!clips && !m_pDisplayPic) {
-        m_pDisplayPic = new CDisplayPicture(m_pUi->m_pPagePicture, QStringLiteral("m_pDisplayPic"),
-                                            QStringLiteral("QFrame#m_pDisplayPic{background: rgb(180, 180, 180);}"));
-        m_pUi->verticalLayout_2->addWidget(m_pDisplayPic);
-    }
-    return clips ? static_cast<CDisplayPicture*>(m_pDisplayVideo) : m_pDisplayPic;
+    QWidget* page = m_pUi->m_pPagePicture;
+    if (clips)
+        return MadeIn(m_pDisplayVideo, page, m_pUi->verticalLayout_2, QStringLiteral("m_pDisplayVideo"));
+    return MadeIn(m_pDisplayPic, page, m_pUi->verticalLayout_2, QStringLiteral("m_pDisplayPic"));
 }
 
 void CMainViewMulit::DisplayLocalFiles(CDisplayPicture* browser, const QModelIndex& groupIndex,
@@ -1030,17 +1026,17 @@ void CMainViewMulit::SetToolBarState(MuliMainViewState state)
 
 void CMainViewMulit::SetMainToolBarVisiable(bool visible)
 {
-    SetShown(m_pUi->m_pFramePreViewCtrl, visible);
+    qZelvio::SetShown(m_pUi->m_pFramePreViewCtrl, visible);
 }
 
 void CMainViewMulit::SetTimeSliderVisiable(bool visible)
 {
-    SetShown(m_pUi->m_pTimeSlider, visible);
+    qZelvio::SetShown(m_pUi->m_pTimeSlider, visible);
 }
 
 void CMainViewMulit::SetFileToolBarVisiable(bool visible)
 {
-    SetShown(m_pUi->m_pFrameSnapshot, visible);
+    qZelvio::SetShown(m_pUi->m_pFrameSnapshot, visible);
 }
 
 void CMainViewMulit::OnSnapshotBtnClicked()

@@ -405,9 +405,8 @@ QWidget* GetIndependentWindow(QWidget* widget)
 
 void SetShown(QWidget* widget, bool shown)
 {
-    if (shown && !widget->isHidden())
-        return;
-    widget->setVisible(shown);
+    if (widget->isHidden() == shown)
+        widget->setVisible(shown);
 }
 
 void BringTabForward(QWidget* field)

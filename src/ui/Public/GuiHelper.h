@@ -71,9 +71,9 @@ void GetShowWindowsSize(int srcWidth, int srcHeight, int boxWidth, int boxHeight
 // The point, moved into the available area of a screen when it lies outside all.
 QPoint GetAvailablePoint(const QPoint& point);
 QWidget* GetIndependentWindow(QWidget* widget);
-// As widget->setVisible(shown), but a widget already due to show with its
-// parent is left as it is: shown by hand, it and all it holds are styled at
-// once, even on a page that is never opened.
+// As widget->setVisible(shown), but only on a change: a widget already due to
+// show with its parent, shown by hand, would have it and all it holds styled
+// at once, even on a page that is never opened.
 void SetShown(QWidget* widget, bool shown);
 // Turns every tab widget between the field and its window to the tab the
 // field lies on, so that a tip pointing at it is seen.
