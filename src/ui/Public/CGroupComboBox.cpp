@@ -24,10 +24,9 @@ bool IsCamera(const QModelIndex& index)
 }  // namespace
 
 CGroupComboBox::CGroupComboBox(QWidget* parent, QAbstractItemModel* groupModel)
-    : CLocationComboBox(parent, false)
+    : CLocationComboBox(parent, OwnPopup())
     , m_pTree(new CTreeView)
 {
-    setEditable(false);
     m_pTree->header()->hide();
     m_pTree->setIndentation(0);
     m_pTree->ShowGridLine(false);

@@ -20,6 +20,8 @@ CLocationComboBox::CLocationComboBox(QWidget* parent, bool mirror)
     SetViewContainer(new CFilterViewContainer(new CComboBoxTreeView, false, nullptr, Qt::ToolTip));
 }
 
+CLocationComboBox::CLocationComboBox(QWidget* parent, OwnPopup) : CComboBox(parent), m_bMirror(false) {}
+
 CLocationComboBox::~CLocationComboBox()
 {
     delete m_pContainer;

@@ -41,6 +41,11 @@ public slots:
     void OnSetCurrentIndex(const QModelIndex& index);
 
 protected:
+    // For a box that brings a popup of its own: neither the line editor nor
+    // a container is made only to go again. It sets its container next.
+    struct OwnPopup {};
+    CLocationComboBox(QWidget* parent, OwnPopup);
+
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
