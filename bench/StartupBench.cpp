@@ -40,6 +40,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -344,6 +345,62 @@ void BM_Startup(benchmark::State& state)
     state.counters["model_rss_kb_per_device"] = benchmark::Counter(double(modelPeak) / devices);
 }
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The part of a start that grows with the devices, beside the load's: the
+// client and the load alone, each started on 100 and on 1,000 devices in
+// turn, so that a change in the machine's load meets all four alike; the
+// medians, since one start in a few meets a busy moment and a single one
+// moves the difference of two starts more than 900 devices do.
+// client_us_per_device = (client at 1,000 - client at 100) / 900, the same
+// for the model; ratio = client / model.
+void BM_StartupPerDevice(benchmark::State& state)
+{
+    constexpr int kFew = 100;
+    constexpr int kMany = 1000;
+    // Each prepared while it is the business layer's directory.
+    std::unique_ptr<AppDir> few, many;
+    try {
+        few = std::make_unique<AppDir>();
+        Prepare(*few, kFew);
+        many = std::make_unique<AppDir>();
+        Prepare(*many, kMany);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    Zelvio::CBaseProcess::CloseSQLite3Conn();
+    std::vector<double> clientFew, clientMany, modelFew, modelMany;
+    for (auto _ : state) {
+        const ChildRun startFew = RunChild("client", few->Dir(), kFew);
+        const ChildRun loadFew = RunChild("model", few->Dir(), kFew);
+        const ChildRun startMany = RunChild("client", many->Dir(), kMany);
+        const ChildRun loadMany = RunChild("model", many->Dir(), kMany);
+        if (startFew.seconds < 0 || loadFew.seconds < 0 || startMany.seconds < 0 || loadMany.seconds < 0) {
+            state.SkipWithError("a child run failed");
+            return;
+        }
+        state.SetIterationTime(startMany.seconds - startFew.seconds);
+        clientFew.push_back(startFew.seconds);
+        clientMany.push_back(startMany.seconds);
+        modelFew.push_back(loadFew.seconds);
+        modelMany.push_back(loadMany.seconds);
+    }
+    const double devices = kMany - kFew;
+    const double client = (Median(clientMany) - Median(clientFew)) / devices;
+    const double model = (Median(modelMany) - Median(modelFew)) / devices;
+    state.counters["client_us_per_device"] = benchmark::Counter(client * 1e6);
+    state.counters["model_us_per_device"] = benchmark::Counter(model * 1e6);
+    state.counters["ratio"] = benchmark::Counter(model > 0 ? client / model : 0);
+    state.counters["client_ms_at_100"] = benchmark::Counter(Median(clientFew) * 1000);
+    state.counters["client_ms_at_1000"] = benchmark::Counter(Median(clientMany) * 1000);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Startup)
@@ -354,6 +411,8 @@ BENCHMARK(BM_Startup)
     ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_StartupPerDevice)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // An application directory as the benchmark prepares it, kept in target,
 // so that one start can be run alone (--startup-child) under a profiler.
