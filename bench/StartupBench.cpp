@@ -385,7 +385,8 @@ void BM_StartupPerDevice(benchmark::State& state)
             state.SkipWithError("a child run failed");
             return;
         }
-        state.SetIterationTime(startMany.seconds - startFew.seconds);
+        // A busy moment can make the larger start the quicker one.
+        state.SetIterationTime(std::max(0.0, startMany.seconds - startFew.seconds));
         clientFew.push_back(startFew.seconds);
         clientMany.push_back(startMany.seconds);
         modelFew.push_back(loadFew.seconds);
