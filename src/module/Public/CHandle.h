@@ -6,6 +6,7 @@
 #include "CObserver.h"
 #include "CPoolAllocator.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -31,10 +32,15 @@ public:
         ~CLink() override = default;
         void Update() override { NotifyObservers(); }
 
+        // A read counts itself in, then looks at the flag; the owner sets the
+        // flag, then waits for the count: in one order of all four, either
+        // the read sees the flag or the owner sees the read. A read takes
+        // the slot's mutex only to wake an owner that waits.
+        std::atomic<T*> m_target{nullptr};
+        std::atomic<int> m_readers{0};
+        std::atomic<bool> m_empty{true};
+        std::atomic<int> m_waiters{0};
         // Under the link's slot of CHandleReaders.
-        T* m_target = nullptr;
-        int m_readers = 0;
-        bool m_empty = true;
         bool m_observe = false;
     };
 
@@ -55,12 +61,7 @@ public:
             if (!m_link)
                 return;
             CHandleReaders::RemoveOwn(m_link.get());
-            CHandleReaders::Slot& slot = CHandleReaders::SlotFor(m_link.get());
-            {
-                std::lock_guard<std::mutex> lock(slot.mutex);
-                --m_link->m_readers;
-            }
-            slot.released.notify_all();
+            Leave(*m_link);
         }
 
         T* operator->() const { return m_target; }
@@ -73,18 +74,29 @@ public:
         {
             if (!m_link)
                 throw CGeneralHandleException<T>("empty Handle cannot be dereferenced");
-            {
-                std::lock_guard<std::mutex> lock(CHandleReaders::SlotFor(m_link.get()).mutex);
-                if (!m_link->m_empty && m_link->m_target) {
-                    ++m_link->m_readers;
-                    m_target = m_link->m_target;
-                }
-            }
+            m_link->m_readers.fetch_add(1);
+            if (!m_link->m_empty.load())
+                m_target = m_link->m_target.load();
             if (!m_target) {
+                Leave(*m_link);
                 m_link.reset();
                 throw CGeneralHandleException<T>("empty Handle cannot be dereferenced");
             }
             CHandleReaders::AddOwn(m_link.get());
+        }
+
+        static void Leave(CLink& link)
+        {
+            link.m_readers.fetch_sub(1);
+            if (link.m_waiters.load() == 0)
+                return;
+            // Held between the owner's look at the count and its wait, so
+            // the wake cannot fall between them.
+            CHandleReaders::Slot& slot = CHandleReaders::SlotFor(&link);
+            {
+                std::lock_guard<std::mutex> lock(slot.mutex);
+            }
+            slot.released.notify_all();
         }
 
         std::shared_ptr<CLink> m_link;
@@ -124,10 +136,7 @@ public:
     bool Empty() const
     {
         std::shared_ptr<CLink> link = SharedLink();
-        if (!link)
-            return true;
-        std::lock_guard<std::mutex> lock(CHandleReaders::SlotFor(link.get()).mutex);
-        return link->m_empty || !link->m_target;
+        return !link || link->m_empty.load() || !link->m_target.load();
     }
 
     // Handles are equal when they share one link.
@@ -161,12 +170,14 @@ protected:
         bool oldObserve;
         {
             std::unique_lock<std::mutex> lock(slot.mutex);
-            oldTarget = link->m_target;
+            oldTarget = link->m_target.load();
             oldObserve = link->m_observe;
             if (!object) {
-                link->m_empty = true;
+                link->m_empty.store(true);
                 const int own = CHandleReaders::OwnCount(link.get());
-                slot.released.wait(lock, [&] { return link->m_readers <= own; });
+                link->m_waiters.fetch_add(1);
+                slot.released.wait(lock, [&] { return link->m_readers.load() <= own; });
+                link->m_waiters.fetch_sub(1);
             }
         }
         if (object == oldTarget && observe == oldObserve)
@@ -175,10 +186,10 @@ protected:
             link->UnregisterWith(oldTarget);
         {
             std::lock_guard<std::mutex> lock(slot.mutex);
-            link->m_target = object;
+            link->m_target.store(object);
             link->m_observe = observe;
             if (object)
-                link->m_empty = false;
+                link->m_empty.store(false);
         }
         if (object && observe)
             link->RegisterWith(object);
@@ -189,10 +200,7 @@ protected:
     T* OwnedTarget() const
     {
         std::shared_ptr<CLink> link = SharedLink();
-        if (!link)
-            return nullptr;
-        std::lock_guard<std::mutex> lock(CHandleReaders::SlotFor(link.get()).mutex);
-        return link->m_empty ? nullptr : link->m_target;
+        return !link || link->m_empty.load() ? nullptr : link->m_target.load();
     }
 
 private:

@@ -7,12 +7,13 @@
 
 namespace Zelvio {
 
-// What the handles' links share to count their readers: a small pool of
-// mutexes, each with its condition, picked by the link's address. A link's
-// fields change under its pool mutex, held for a few instructions and never
-// across a call, so links need no mutex of their own. The thread's own reads
-// are counted too: a thread that deletes an object it still reads must not
-// wait for itself.
+// What the handles' links share to wait for their readers: a small pool of
+// mutexes, each with its condition, picked by the link's address. A link
+// counts its readers itself; its owner waits on the pool's condition for the
+// count to fall, and a reader takes the mutex only to wake a waiting owner,
+// so links need no mutex of their own. The thread's own reads are counted
+// too: a thread that deletes an object it still reads must not wait for
+// itself.
 class CHandleReaders {
 public:
     struct Slot {

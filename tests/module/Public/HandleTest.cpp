@@ -163,6 +163,45 @@ TEST(Handle, TheOwnerWaitsForAReadOnAnotherThread)
     EXPECT_TRUE(gone.load());
 }
 
+// Reads on several threads while the owner deletes its object and links a
+// new one, again and again: no read reaches an object that went (the
+// sanitizer sees that; a plain build sees the mark its destructor leaves),
+// and no delete waits for ever on reads that have ended.
+TEST(Handle, ReadsBesideRepeatedDeletesNeverMeetADeletedObject)
+{
+    struct Marked : Camera {
+        ~Marked() override { number = -1; }
+    };
+    CRelinkableHandle<Camera> managers(new Marked, true);
+    CHandle<Camera> held = managers;
+    std::atomic<bool> stop{false};
+    std::atomic<int> bad{0}, reads{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; ++t)
+        readers.emplace_back([&] {
+            while (!stop.load()) {
+                try {
+                    auto read = held.CurrentLink();
+                    if (read->number != 3)
+                        ++bad;
+                    ++reads;
+                } catch (const CHandleException&) {
+                }
+            }
+        });
+    for (int round = 0; round < 3000; ++round) {
+        delete managers.Unlink(true);
+        managers.LinkTo(new Marked, true);
+    }
+    stop = true;
+    for (std::thread& reader : readers)
+        reader.join();
+    DestroyLinked(managers);
+    EXPECT_EQ(bad.load(), 0);
+    EXPECT_GT(reads.load(), 0);
+    EXPECT_TRUE(held.Empty());
+}
+
 TEST(Handle, AHandleMadeEmptyTakesALinkWhenFirstLinked)
 {
     CRelinkableHandle<Camera> handle;
