@@ -1059,3 +1059,39 @@ TEST(TableKit, CurrentIndexOfATreeShownOrNot)
         EXPECT_EQ(view.visualRect(model.index(1, 0)).top(), view.visualRect(model.index(0, 0)).bottom() + 1);
     }
 }
+
+TEST(TableKit, AHiddenTreeLaysOutItsRowsWhenShown)
+{
+    // Counts the rows a layout walks through.
+    class CountingModel : public QStandardItemModel {
+    public:
+        using QStandardItemModel::QStandardItemModel;
+        QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override
+        {
+            ++asked;
+            return QStandardItemModel::index(row, column, parent);
+        }
+        mutable int asked = 0;
+    };
+    constexpr int kRows = 2000;
+    CountingModel model(kRows, 1);
+    for (int row = 0; row < kRows; ++row)
+        model.setItem(row, new QStandardItem(QStringLiteral("camera %1").arg(row)));
+    CTableView view;
+    view.resize(240, 300);
+    view.setModel(&model);
+    model.asked = 0;
+    // A page built under a style sheet and never shown: each polish of the
+    // header asks the view to size its header and scroll bars, which used
+    // to lay every row out.
+    view.header()->setStyleSheet(QStringLiteral("QHeaderView { font-size: 11px; }"));
+    QTest::qWait(20);
+    EXPECT_LT(model.asked, kRows / 10);
+
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_GE(model.asked, kRows);
+    EXPECT_GT(view.verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view.header()->width(), view.viewport()->width());
+    EXPECT_EQ(view.visualRect(model.index(1, 0)).top(), view.visualRect(model.index(0, 0)).bottom() + 1);
+}

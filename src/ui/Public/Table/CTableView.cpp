@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QtMath>
@@ -129,6 +130,23 @@ void CTableView::resizeEvent(QResizeEvent* event)
         m_sightRoom = SightRoom();
         updateGeometry();
     }
+}
+
+void CTableView::updateGeometries()
+{
+    if (!isVisible()) {
+        m_bGeometriesDue = true;
+        return;
+    }
+    m_bGeometriesDue = false;
+    QTreeView::updateGeometries();
+}
+
+void CTableView::showEvent(QShowEvent* event)
+{
+    QTreeView::showEvent(event);
+    if (m_bGeometriesDue)
+        updateGeometries();
 }
 
 void CTableView::WatchRows()

@@ -120,6 +120,11 @@ protected:
     // rectangle only to repaint it. The layout comes at first show.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Hidden, the view leaves its header and scroll bars unsized: sizing
+    // them lays every row out, and a start builds many hidden trees of
+    // every camera. They are sized when the view shows.
+    void updateGeometries() override;
+    void showEvent(QShowEvent* event) override;
 
     // The cell (row, column) of a top-level row, when the model has it.
     QModelIndex Cell(int row, int column) const;
@@ -154,6 +159,7 @@ private:
     QList<int> m_needed;
     QPointer<CTreeViewModel> m_pOwnModel;
     bool m_bGridLine = true;
+    bool m_bGeometriesDue = false;
     QPersistentModelIndex m_pressedIndex;
     bool m_bOpenMouse = false;
 };
