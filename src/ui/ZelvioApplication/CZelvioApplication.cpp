@@ -334,6 +334,7 @@ void CZelvioApplication::RegisterErrorHandler()
 
 bool CZelvioApplication::LoadDataBase()
 {
+    m_splashPicture.Prepare(SplashPictureName());
     m_iLogLevel = Single<ClientConfigMgr>()->GetIntConfig(ClientConfigMgr::LogLevel);
     CDataBaseLoader loader(*this, qZelvio::GetTargetPath());
     if (!loader.LoadDataBase())
@@ -373,11 +374,15 @@ bool CZelvioApplication::ShowLogin()
     return dialog.exec() == QDialog::Accepted;
 }
 
+QString CZelvioApplication::SplashPictureName()
+{
+    const ClientLanguageProperty* language = Single<ClientPropertyMgr>()->GetClientCurLanguageProperty();
+    return language ? language->m_splashPixmapName : QString();
+}
+
 CSplashScreen* CZelvioApplication::ShowSplash()
 {
-    QPixmap picture;
-    if (ClientLanguageProperty* language = Single<ClientPropertyMgr>()->GetClientCurLanguageProperty())
-        picture = language->SplashPixmap();
+    const QPixmap picture = m_splashPicture.Take(SplashPictureName());
     delete m_pSplash;
     m_pSplash = new CSplashScreen(picture);
     m_pSplash->show();

@@ -3,6 +3,7 @@
 #include "CDataBaseLoaderHost.h"
 #include "Frame/CWindowTitleHost.h"
 #include "Public/CErrorImpl.h"
+#include "Splash/CSplashPicture.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -90,12 +91,15 @@ public slots:
 
 private:
     void InitGuiModel();
+    // The current language's splash picture.
+    static QString SplashPictureName();
     int LoadTranslator();
     bool IsLockTarget(QObject* receiver) const;
 
     CShellBusiness& m_business;
     CSingleInstance* m_pInstance = nullptr;
     CSplashScreen* m_pSplash = nullptr;
+    CSplashPicture m_splashPicture;
     bool m_bLock = false;
     QPointer<QObject> m_pLockObj;
     bool m_bExitShown = false;

@@ -1,5 +1,8 @@
-// The splash screen paints every message at once and ignores clicks.
+// The splash screen paints every message at once and ignores clicks; its
+// picture is read while the databases load.
 #include "Splash/CSplashScreen.h"
+
+#include "Splash/CSplashPicture.h"
 
 #include "ClientConfig/ClientPropertyMgr.h"
 #include "UiTestSupport.h"
@@ -215,4 +218,33 @@ TEST(SplashTest, MessageLeavesUnshownPagesToBePolishedWhenTheyShow)
     QWidget later;
     QCoreApplication::processEvents();
     EXPECT_TRUE(later.testAttribute(Qt::WA_WState_Polished));
+}
+
+// The picture read beside the database load is the one the splash shows,
+// unless the login changed the language in between.
+TEST(SplashTest, ThePictureReadAheadIsTheOneOfTheLanguageShown)
+{
+    const QString plain = ClientPropertyMgr::SplashPixmapName(0);
+    const QString branded = ClientPropertyMgr::SplashPixmapName(12);
+    ASSERT_NE(QPixmap(plain).toImage(), QPixmap(branded).toImage());
+    struct Case {
+        const char* what;
+        bool prepare;
+        QString prepared;
+        QString shown;
+    };
+    for (const Case& c : { Case{ "as read ahead", true, plain, plain },
+                           Case{ "language changed at the login", true, plain, branded },
+                           Case{ "nothing read ahead", false, QString(), branded },
+                           Case{ "no picture for the language", true, plain, QString() } }) {
+        SCOPED_TRACE(c.what);
+        CSplashPicture picture;
+        if (c.prepare)
+            picture.Prepare(c.prepared);
+        const QPixmap taken = picture.Take(c.shown);
+        if (c.shown.isEmpty())
+            EXPECT_TRUE(taken.isNull());
+        else
+            EXPECT_EQ(taken.toImage(), QPixmap(c.shown).toImage());
+    }
 }

@@ -1,0 +1,32 @@
+#include "CSplashPicture.h"
+
+#include <QFontDatabase>
+
+CSplashPicture::~CSplashPicture()
+{
+    if (m_picture.valid())
+        m_picture.wait();
+}
+
+void CSplashPicture::Prepare(const QString& name)
+{
+    if (m_picture.valid())
+        m_picture.wait();
+    m_name = name;
+    m_picture = std::async(std::launch::async, [name] {
+        // Filled once for every thread, under the font database's own lock.
+        QFontDatabase::families();
+        return name.isEmpty() ? QImage() : QImage(name);
+    });
+}
+
+QPixmap CSplashPicture::Take(const QString& name)
+{
+    QImage picture;
+    const bool prepared = m_picture.valid() && name == m_name;
+    if (m_picture.valid())
+        picture = m_picture.get();
+    if (!prepared)
+        return name.isEmpty() ? QPixmap() : QPixmap(name);
+    return QPixmap::fromImage(std::move(picture));
+}
