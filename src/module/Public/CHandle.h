@@ -133,19 +133,22 @@ public:
     // CGeneralHandleException<T> when empty.
     CScopedRead CurrentLink() const { return CScopedRead(SharedLink()); }
 
+    // Looked at under the handle's guard, which keeps its link: no count of
+    // the link changes for a look.
     bool Empty() const
     {
-        std::shared_ptr<CLink> link = SharedLink();
+        CHandleReaders::LinkGuard guard(this);
+        const CLink* link = m_link.get();
         return !link || link->m_empty.load() || !link->m_target.load();
     }
 
     // Handles are equal when they share one link.
-    bool operator==(const CHandle& other) const { return SharedLink() == other.SharedLink(); }
+    bool operator==(const CHandle& other) const { return LinkAddress() == other.LinkAddress(); }
     bool operator!=(const CHandle& other) const { return !(*this == other); }
 
     // The link, for those that observe it (a group observing its devices);
     // null while the handle was never linked.
-    CObservable* GetLinkObservable() const { return SharedLink().get(); }
+    CObservable* GetLinkObservable() const { return LinkAddress(); }
 
 protected:
     // Retargets the shared link, so every copy follows, and notifies the
@@ -208,6 +211,13 @@ private:
     {
         CHandleReaders::LinkGuard guard(this);
         return m_link;
+    }
+
+    // Only to compare or to hand to an observer the caller keeps linked.
+    CLink* LinkAddress() const
+    {
+        CHandleReaders::LinkGuard guard(this);
+        return m_link.get();
     }
 
     // Copied and replaced under the handle's guard only.

@@ -97,7 +97,9 @@ bool CXMLManager::LoadXML(const QString& path)
     // Read as bytes: the parser takes the encoding from the declaration.
     const QByteArray bytes = file.readAll();
     file.close();
-    return IsShallow(bytes) && m_document->setContent(bytes, false);
+    // A compiled-in file is ours; only one from outside may nest too deep.
+    const bool builtIn = path.startsWith(u':');
+    return (builtIn || IsShallow(bytes)) && m_document->setContent(bytes, false);
 }
 
 bool CXMLManager::SaveXML(const QString& path)
