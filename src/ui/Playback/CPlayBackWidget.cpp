@@ -117,11 +117,7 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,32}")), ui->m_pCardLEdit));
     ui->m_pCalendarWidget->SetSelectionMode(CCalendarWidget::MultiSelection);
 
-    m_pGroupModel = qobject_cast<CPlaybackGroupModel*>(
-        CModelManager::Instance()->GetModel(CModelManager::PlaybackGroup));
     CPlaybackGroupView* tree = ui->m_pPlayBackTreeView;
-    if (m_pGroupModel)
-        tree->setModel(m_pGroupModel);
     tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tree->SetViewDragEnable(true);
     tree->SetDragRootItemEnable(false);
@@ -166,12 +162,11 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent)
     connect(m_pExpandAllAction, &QAction::triggered, tree, &QTreeView::expandAll);
     connect(m_pCollapseAllAction, &QAction::triggered, tree, &QTreeView::collapseAll);
 
-    if (QItemSelectionModel* selection = tree->selectionModel())
-        connect(selection, &QItemSelectionModel::selectionChanged, this, &CPlayBackWidget::OnSelectionChanged);
-    if (m_pGroupModel) {
-        connect(m_pGroupModel, &QAbstractItemModel::dataChanged, this, &CPlayBackWidget::OnCheckBoxChanged);
-        connect(m_pGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CPlayBackWidget::OnRowsRemoved);
-    }
+    // A tree of every camera: made when the page first shows, unless made
+    // already.
+    if (auto* cameras = qobject_cast<CPlaybackGroupModel*>(
+            CModelManager::Instance()->FindModel(CModelManager::PlaybackGroup)))
+        AttachCameraTree(cameras);
     connect(tree, &CGroupTreeView::ItemRightClicked, this, &CPlayBackWidget::OnItemRightClicked);
     connect(tree, &QTreeView::expanded, this, &CPlayBackWidget::OnExpandStateChanged);
     connect(tree, &QTreeView::collapsed, this, &CPlayBackWidget::OnExpandStateChanged);
@@ -263,7 +258,25 @@ void CPlayBackWidget::OnUpdate()
 
 void CPlayBackWidget::showEvent(QShowEvent* event)
 {
+    if (!m_bTreeAttached) {
+        if (auto* cameras = qobject_cast<CPlaybackGroupModel*>(
+                CModelManager::Instance()->GetModel(CModelManager::PlaybackGroup)))
+            AttachCameraTree(cameras);
+    }
     CBaseFrame::showEvent(event);
+}
+
+void CPlayBackWidget::AttachCameraTree(CPlaybackGroupModel* cameras)
+{
+    m_bTreeAttached = true;
+    m_pGroupModel = cameras;
+    CPlaybackGroupView* tree = ui->m_pPlayBackTreeView;
+    tree->setModel(cameras);
+    if (QItemSelectionModel* selection = tree->selectionModel())
+        connect(selection, &QItemSelectionModel::selectionChanged, this, &CPlayBackWidget::OnSelectionChanged);
+    connect(cameras, &QAbstractItemModel::dataChanged, this, &CPlayBackWidget::OnCheckBoxChanged);
+    connect(cameras, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CPlayBackWidget::OnRowsRemoved);
+    OnExpandStateChanged();
 }
 
 void CPlayBackWidget::hideEvent(QHideEvent* event)

@@ -132,6 +132,8 @@ private:
     // selected window.
     void BuildToolFrames();
     void ConnectToolFrames(CPlaybackWnd* window);
+    // Shows the cameras' tree and follows its ticks and removals.
+    void AttachCameraTree(CPlaybackGroupModel* cameras);
     void PlaceUnderSelected(QWidget* bar);
     static int ReadDisplayScale();
 
@@ -139,6 +141,7 @@ private:
     std::unique_ptr<Ui_CPlaybackWidgetClass> ui;
     // The shared models go before the pages at shut-down.
     QPointer<CPlaybackGroupModel> m_pGroupModel;
+    bool m_bTreeAttached = false;
     CRecordFileTypeModel* m_pRecordTypeModel = nullptr;
     CCheckRemoteFileExistThread* m_pCheckThread = nullptr;
     // The search's wait dialog, kept for the next search.

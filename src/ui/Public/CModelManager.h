@@ -32,6 +32,8 @@ public:
     // Null when nothing is registered under the number. The trees no page
     // shown at start needs (maps, playback) are made at their first request.
     QAbstractItemModel* GetModel(int number) const;
+    // The same without making one: null also while not asked for yet.
+    QAbstractItemModel* FindModel(int number) const { return m_models.value(number, nullptr); }
     // The first model registered under a number stays; a refused one
     // remains the caller's.
     void AddModel(int number, QAbstractItemModel* model);

@@ -25,6 +25,7 @@
 #include "Playback/CPlaybackGroupView.h"
 #include "Playback/CPlaybackWidgetForm.h"
 #include "Playback/CPlaybackWnd.h"
+#include "Public/CModelManager.h"
 #include "Public/Calendar/CCalendarWidget.h"
 #include "Public/TimeSlider/CLineEditDialog.h"
 #include "Public/Table/CStandardItemModel.h"
@@ -152,6 +153,7 @@ TEST_F(PlaybackClientTest, ThePageOpensFromTheControlPanelAndMarksTheDaysOfTheTi
     std::vector<int> checked;
     std::set<QDate> marked;
     std::set<QDate> recorded;
+    bool treeBeforePage = true;
 
     EXPECT_EQ(RunClient(m_business, 20, [&]() {
         CMainWindow* window = ShownMainWindow();
@@ -163,6 +165,7 @@ TEST_F(PlaybackClientTest, ThePageOpensFromTheControlPanelAndMarksTheDaysOfTheTi
         }
         switch (stages.Current()) {
         case Waiting:
+            treeBeforePage = CModelManager::Instance()->FindModel(CModelManager::PlaybackGroup) != nullptr;
             window->showMaximized();
             Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(qZelvio::struFrameTypeData::ControlPanel);
             stages.Next(Panel);
@@ -219,6 +222,9 @@ TEST_F(PlaybackClientTest, ThePageOpensFromTheControlPanelAndMarksTheDaysOfTheTi
     }),
               0);
     EXPECT_EQ(stages.Current(), Done);
+    // The start builds the page, not its tree of every camera: the tree
+    // comes with the page's first showing.
+    EXPECT_FALSE(treeBeforePage);
     EXPECT_EQ(lobby, QStringLiteral("Lobby"));
     EXPECT_EQ(checked, (std::vector<int>{0}));
     EXPECT_EQ(windowsShown, 4);
