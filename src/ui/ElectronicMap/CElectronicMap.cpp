@@ -74,8 +74,6 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent), m_ui(std::
     m_ui->m_pFrameAlarm->setParent(m_ui->m_pFrameMapBottom);
     m_ui->m_pFrameAlarm->move(m_ui->m_pFrameMapBottom->width() / 2 - m_ui->m_pFrameAlarm->width() / 2, 0);
 
-    m_pEmapModel = qobject_cast<EmapModel*>(CModelManager::Instance()->GetModel(CModelManager::Emap));
-    m_ui->m_pGroupsTree->setModel(m_pEmapModel);
     m_pMapScene = new QGraphicsScene(m_ui->m_pViewMap);
     m_pNavigationScene = new QGraphicsScene(m_ui->m_pViewNavigationMap);
     m_ui->m_pViewMap->setScene(m_pMapScene);
@@ -136,8 +134,10 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent), m_ui(std::
     connect(m_ui->m_BtnParentMap, &QToolButton::clicked, this, &CElectronicMap::OnGotoParentMap);
     connect(m_ui->m_BtnParentViewMap, &QToolButton::clicked, this, &CElectronicMap::OnGotoParentMap);
     connect(m_ui->m_pGroupsTree, &CEMapGroupView::PressedSig, this, &CElectronicMap::ClickedGroup);
-    if (m_pEmapModel)
-        connect(m_pEmapModel, &QAbstractItemModel::rowsRemoved, this, &CElectronicMap::rowsRemoved);
+    // A tree of every camera: made when the page first shows, unless made
+    // already.
+    if (auto* maps = qobject_cast<EmapModel*>(CModelManager::Instance()->FindModel(CModelManager::Emap)))
+        AttachGroupsTree(maps);
     connect(m_ui->m_pGroupsTree, &QAbstractItemView::doubleClicked, this, &CElectronicMap::GroupDoubleClicked);
     connect(m_ui->m_pSearchLineEdit, &CSearchLineEdit::SignalSearch, this, &CElectronicMap::OnClickSearch);
     connect(m_ui->m_pSearchLineEdit, &CSearchLineEdit::SignalFilterChanged, this, &CElectronicMap::OnClickSearch);
@@ -191,8 +191,19 @@ void CElectronicMap::CreateMenu()
 
 // ------------------------------------------------------------ page hooks
 
+void CElectronicMap::AttachGroupsTree(EmapModel* maps)
+{
+    m_pEmapModel = maps;
+    m_ui->m_pGroupsTree->setModel(maps);
+    connect(maps, &QAbstractItemModel::rowsRemoved, this, &CElectronicMap::rowsRemoved);
+}
+
 void CElectronicMap::showEvent(QShowEvent* event)
 {
+    if (!m_pEmapModel) {
+        if (auto* maps = qobject_cast<EmapModel*>(CModelManager::Instance()->GetModel(CModelManager::Emap)))
+            AttachGroupsTree(maps);
+    }
     CBaseFrame::showEvent(event);
     LoadMapViewInitState();
     m_pEMapPreviewMgr->ShowAllPlayingWnd();

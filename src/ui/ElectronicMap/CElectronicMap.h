@@ -165,6 +165,8 @@ private:
     void Init();
     void CreateMenu();
     void LoadMapViewInitState();
+    // Shows the groups' tree and follows its removals.
+    void AttachGroupsTree(EmapModel* maps);
     QModelIndex GetGroupIndex() const;
     void LinkGroupToCameraItem(const QModelIndex& index);
     void ShowCurrentGroupMap();

@@ -16,6 +16,7 @@
 #include "ElectronicMap/CEMapPreviewPlayDlg.h"
 #include "ElectronicMap/CElectronicMap.h"
 #include "MainWindow/CMainWindow.h"
+#include "Public/CModelManager.h"
 #include "Widget/CListWidget.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
@@ -33,6 +34,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTest>
+
+#include <optional>
 
 using namespace ZelvioTest;
 
@@ -176,11 +179,14 @@ TEST_F(EMapClientTest, TheLobbyMapShowsItsCamerasAndBlinksAtTheEntrancesAlarm)
     bool blinked = false;
     QStringList alarmLines;
     int raise = -1;
+    std::optional<bool> treeBeforePage;
 
     EXPECT_EQ(RunClient(m_business, 20, [&]() {
         CMainWindow* window = ShownMainWindow();
         if (!window || stages.At(Done))
             return;
+        if (!treeBeforePage)
+            treeBeforePage = CModelManager::Instance()->FindModel(CModelManager::Emap) != nullptr;
         if (!stages.At(Waiting) && stages.Stood(40000)) {
             stages.Finish(Done, window);
             return;
@@ -251,6 +257,9 @@ TEST_F(EMapClientTest, TheLobbyMapShowsItsCamerasAndBlinksAtTheEntrancesAlarm)
     }), 0);
 
     ASSERT_EQ(stages.Current(), Done);
+    // The start builds the page, not its tree of every camera: the tree
+    // comes with the page's first showing.
+    EXPECT_EQ(treeBeforePage, std::optional<bool>(false));
     EXPECT_EQ(names, (QStringList{"Entrance", "Reception desk"}));
     EXPECT_EQ(regions, 1);
     EXPECT_TRUE(viewMode) << "the page opens in map view";
