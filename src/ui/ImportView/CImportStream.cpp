@@ -79,11 +79,9 @@ CImportStream::CImportStream(QWidget* parent)
     // made instead of being styled again all at once.
     setStyleSheet(QStringLiteral("CImportStream{border-image:url(:/images/public/background_gray.png);}"));
     m_pUi->setupUi(this);
-    DeviceModel* devices = Devices();
-    m_pUi->m_pDeviceTree->SetModel(devices);
+    // The devices and their cameras come with the first showing.
     m_pComboModel = new CImportComboBoxModel;
     m_pComboModel->setParent(this);
-    m_pComboModel->LoadDeviceModel(devices);
     m_pUi->m_pComboBoxDevice->setModel(m_pComboModel);
     m_pUi->m_pImportGroupWidget->SetViewDragEnable(true);
     setAutoFillBackground(true);
@@ -167,6 +165,13 @@ void CImportStream::OnClose()
 
 void CImportStream::showEvent(QShowEvent* event)
 {
+    if (!m_bDevicesShown) {
+        m_bDevicesShown = true;
+        DeviceModel* devices = Devices();
+        m_pUi->m_pDeviceTree->SetModel(devices);
+        m_pComboModel->LoadDeviceModel(devices);
+        OnUpdate();
+    }
     setFocus(Qt::MouseFocusReason);
     CBaseFrame::showEvent(event);
 }

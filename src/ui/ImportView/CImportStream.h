@@ -88,4 +88,5 @@ private:
     std::unique_ptr<CImportReporter> m_pToasts;
     CImportReporter* m_pReporter = nullptr;
     CImportComboBoxModel* m_pComboModel = nullptr;
+    bool m_bDevicesShown = false;
 };

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <deque>
 #include <filesystem>
@@ -154,6 +155,27 @@ protected:
 };
 
 }  // namespace
+
+// Built and not shown, as every start builds it, the page reads no device:
+// at a thousand devices a start paid here for every device's row of
+// pictures. Its first showing lists every device stored, the chooser too.
+TEST_F(ImportStreamTest, ThePageReadsItsDevicesWhenItFirstShows)
+{
+    Stored("Big", "127.0.0.5");
+    Stored("Filler", "127.0.0.6");
+    const int stored = Devices().rowCount();
+    ASSERT_GE(stored, 2);
+    CModelManager::Instance()->AddModel(CModelManager::Device, new DeviceModel);
+    CImportStream page;
+    page.resize(1062, 749);
+    EXPECT_TRUE(page.DeviceTree()->GroupNumbers().isEmpty());
+    EXPECT_EQ(page.ComboModel()->rowCount(), 1);
+
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_EQ(page.DeviceTree()->GroupNumbers().size(), stored);
+    EXPECT_EQ(page.ComboModel()->rowCount(), stored + 1);
+}
 
 TEST_F(ImportStreamTest, ImportSelectAfterACameraInsertsTheChannelsBehindItEachMadeCurrent)
 {
