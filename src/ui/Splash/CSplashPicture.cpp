@@ -2,16 +2,8 @@
 
 #include <QFontDatabase>
 
-CSplashPicture::~CSplashPicture()
-{
-    if (m_picture.valid())
-        m_picture.wait();
-}
-
 void CSplashPicture::Prepare(const QString& name)
 {
-    if (m_picture.valid())
-        m_picture.wait();
     m_name = name;
     m_picture = std::async(std::launch::async, [name] {
         // Filled once for every thread, under the font database's own lock.

@@ -11,9 +11,9 @@
 // both, and neither needs the databases. Used on the GUI thread.
 class CSplashPicture {
 public:
+    // A reading still under way is waited for when it is replaced or when
+    // this goes: a future of std::async joins its thread as it goes.
     CSplashPicture() = default;
-    // Waits for a reading still under way.
-    ~CSplashPicture();
     CSplashPicture(const CSplashPicture&) = delete;
     CSplashPicture& operator=(const CSplashPicture&) = delete;
 
