@@ -213,6 +213,12 @@ void BM_EMapAlarmAcrossGroups(benchmark::State& state)
     EMapWorld world(64, 64, 16, true);
     CModelManager::Instance()->Refill();
     CEMapStreamAlarm store;
+    // The store reads its cameras at its first use: before the timing, as
+    // the plain path builds its vector.
+    if (size_t(store.GetGroups().size()) != world.all.size()) {
+        state.SkipWithError("the store did not read every group");
+        return;
+    }
     struct Camera {
         unsigned int device;
         unsigned int channel;

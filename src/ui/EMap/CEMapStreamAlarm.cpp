@@ -71,17 +71,30 @@ QString SpotName(const HHotSpot& spot)
 
 CEMapStreamAlarm::CEMapStreamAlarm(QObject* parent) : QObject(parent)
 {
-    std::vector<HGroup> groups;
-    Zelvio::CGroupMgr::Instance()->GetAllGroups(groups);
-    for (const HGroup& group : groups)
-        m_lstGroups.append(MakeGroupEntry(group, true));
-    RowsChanged();
     m_pGroupModel = qobject_cast<CGroupModel*>(CModelManager::Instance()->GetModel(CModelManager::Group));
     if (m_pGroupModel) {
         connect(m_pGroupModel, &QAbstractItemModel::rowsInserted, this, &CEMapStreamAlarm::RowsInserted);
         connect(m_pGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
                 &CEMapStreamAlarm::RowsAboutToBeRemoved);
     }
+}
+
+const QList<tagEmapGroupAlarm>& CEMapStreamAlarm::Groups() const
+{
+    if (!m_bGroupsRead) {
+        m_bGroupsRead = true;
+        std::vector<HGroup> groups;
+        Zelvio::CGroupMgr::Instance()->GetAllGroups(groups);
+        for (const HGroup& group : groups)
+            m_lstGroups.append(MakeGroupEntry(group, true));
+    }
+    return m_lstGroups;
+}
+
+QList<tagEmapGroupAlarm>& CEMapStreamAlarm::Groups()
+{
+    std::as_const(*this).Groups();
+    return m_lstGroups;
 }
 
 namespace {
@@ -182,8 +195,9 @@ const std::vector<std::pair<int, int>>& CEMapStreamAlarm::CamerasOf(const EMAP_A
     static const std::vector<std::pair<int, int>> none;
     if (m_byKeyStale) {
         m_byKey.clear();
-        for (int g = 0; g < m_lstGroups.size(); ++g) {
-            const QList<tagEmapStreamAlarm>& cameras = m_lstGroups[g].lstStreams;
+        const QList<tagEmapGroupAlarm>& groups = Groups();
+        for (int g = 0; g < groups.size(); ++g) {
+            const QList<tagEmapStreamAlarm>& cameras = groups[g].lstStreams;
             for (int c = 0; c < cameras.size(); ++c)
                 m_byKey[KeyOf(cameras[c].uDeviceID, cameras[c].uChannelID)].emplace_back(g, c);
         }
@@ -203,7 +217,7 @@ void CEMapStreamAlarm::ForEachMappedGroup(const EMAP_AlARM_INFO& info, Visit vis
     std::vector<tagEmapStreamAlarm*> cameras;
     for (size_t i = 0; i < places.size();) {
         const int g = places[i].first;
-        tagEmapGroupAlarm& group = m_lstGroups[g];
+        tagEmapGroupAlarm& group = Groups()[g];
         size_t end = i;
         while (end < places.size() && places[end].first == g)
             ++end;
@@ -251,7 +265,7 @@ void CEMapStreamAlarm::OnCleanHotspotAlarm(EMAP_AlARM_INFO struAlarmInfo)
 
 void CEMapStreamAlarm::ClearAlarm(Zelvio::CHandle<Zelvio::CStream>& stream)
 {
-    for (tagEmapGroupAlarm& group : m_lstGroups)
+    for (tagEmapGroupAlarm& group : Groups())
         for (tagEmapStreamAlarm& camera : group.lstStreams)
             if (camera.hStream == stream)
                 camera.lstAlarmInfo.clear();
@@ -261,7 +275,7 @@ void CEMapStreamAlarm::ClearAlarm(Zelvio::CHandle<Zelvio::CGroup>& group)
 {
     if (group.Empty())
         return;
-    for (tagEmapGroupAlarm& entry : m_lstGroups) {
+    for (tagEmapGroupAlarm& entry : Groups()) {
         if (entry.hGroup == group) {
             for (tagEmapStreamAlarm& camera : entry.lstStreams)
                 camera.lstAlarmInfo.clear();
@@ -272,7 +286,7 @@ void CEMapStreamAlarm::ClearAlarm(Zelvio::CHandle<Zelvio::CGroup>& group)
 
 void CEMapStreamAlarm::GetAlarmInfo(Zelvio::CHandle<Zelvio::CStream>& stream, QList<QString>& lines) const
 {
-    for (const tagEmapGroupAlarm& group : m_lstGroups) {
+    for (const tagEmapGroupAlarm& group : Groups()) {
         for (const tagEmapStreamAlarm& camera : group.lstStreams) {
             if (camera.hStream == stream) {
                 lines = camera.lstAlarmInfo;
@@ -293,7 +307,7 @@ void CEMapStreamAlarm::GetAlarmInfoHotRegion(unsigned int mapKey, QMap<unsigned 
         const HGroup owner = map->GetGroup();
         std::vector<HHotSpot> spots;
         map->GetAllHotSpots(spots);
-        for (const tagEmapGroupAlarm& group : m_lstGroups) {
+        for (const tagEmapGroupAlarm& group : Groups()) {
             if (!(group.hGroup == owner))
                 continue;
             for (const tagEmapStreamAlarm& camera : group.lstStreams) {
@@ -311,7 +325,7 @@ void CEMapStreamAlarm::GetAlarmInfoHotRegion(unsigned int mapKey, QMap<unsigned 
 
 void CEMapStreamAlarm::RowsInserted(const QModelIndex& parent, int first, int last)
 {
-    if (!m_pGroupModel)
+    if (!m_pGroupModel || !m_bGroupsRead)
         return;
     RowsChanged();
     if (parent.isValid()) {
@@ -340,6 +354,8 @@ void CEMapStreamAlarm::RowsInserted(const QModelIndex& parent, int first, int la
 
 void CEMapStreamAlarm::RowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
 {
+    if (!m_bGroupsRead)
+        return;
     RowsChanged();
     if (parent.isValid()) {
         const int groupRow = parent.row();

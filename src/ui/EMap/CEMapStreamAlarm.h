@@ -39,6 +39,10 @@ struct tagEmapGroupAlarm {
 // The map's alarm store: the active alarm lines of every camera of every
 // group, kept beside the group tree's rows, and the items of the map on
 // screen that are told of each change. GUI thread only.
+//
+// The cameras are read from the group manager at the store's first use, not
+// when it is made: the map page is made at every start, its store is wanted
+// only once an alarm comes or a map shows, and it holds every camera.
 class CEMapStreamAlarm : public QObject {
     Q_OBJECT
 public:
@@ -63,7 +67,7 @@ public:
     // for a map last left in map view mode.
     void GetAlarmInfoHotRegion(unsigned int mapKey, QMap<unsigned int, QString>& names) const;
 
-    const QList<tagEmapGroupAlarm>& GetGroups() const { return m_lstGroups; }
+    const QList<tagEmapGroupAlarm>& GetGroups() const { return Groups(); }
 
 public slots:
     void ProcessAlarm(EMAP_AlARM_INFO struAlarmInfo);
@@ -82,13 +86,17 @@ private:
     template <typename Visit>
     void ForEachMappedGroup(const EMAP_AlARM_INFO& info, Visit visit);
     void RowsChanged() { m_byKeyStale = true; }
+    const QList<tagEmapGroupAlarm>& Groups() const;
+    QList<tagEmapGroupAlarm>& Groups();
     void NotifyCameraItems(const tagEmapStreamAlarm& camera);
     // Each hot region on screen that links to the map hears of the map's
     // first hotspot of a camera the alarm concerns.
     void TellHotRegions(const Zelvio::CHandle<Zelvio::CEmap>& map, const EMAP_AlARM_INFO& info, bool start);
 
     CGroupModel* m_pGroupModel = nullptr;
-    QList<tagEmapGroupAlarm> m_lstGroups;
+    // Filled by Groups(); until then a row change has nothing to follow.
+    mutable QList<tagEmapGroupAlarm> m_lstGroups;
+    mutable bool m_bGroupsRead = false;
     std::unordered_map<unsigned long long, std::vector<std::pair<int, int>>> m_byKey;
     bool m_byKeyStale = true;
     QList<QGraphicsItem*> m_lstNotify;

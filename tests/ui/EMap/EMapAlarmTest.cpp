@@ -6,6 +6,7 @@
 #include "EMap/CEMapAlarm.h"
 #include "EMap/CEMapAlarmReceiver.h"
 #include "EMap/CEMapStreamAlarm.h"
+#include "Public/Table/CGroupModel.h"
 
 #include "Alarm/Core/AlarmCenter.h"
 #include "Alarm/Core/AlarmInfo.h"
@@ -125,6 +126,55 @@ TEST_F(EMapAlarmTest, ACameraInTwoGroupsFillsBothListsOnlyWhereAMapHangs)
         for (const tagEmapStreamAlarm& stream : entry.lstStreams) {
             EXPECT_TRUE(stream.lstAlarmInfo.isEmpty());
         }
+    }
+}
+
+// The store reads its cameras when first used; the tree's row changes before
+// that must not be counted on top of what it reads, nor lost after it.
+TEST_F(EMapAlarmTest, CamerasAddedAndRemovedAfterTheStoreIsMadeAreInItOnce)
+{
+    MapOn(m_yard, Picture("yard.png", 400, 300));
+    CEMapStreamAlarm used;
+    ASSERT_FALSE(used.GetGroups().isEmpty());
+    CEMapStreamAlarm unused;
+    const auto inYard = [this](const CEMapStreamAlarm& store, const HStream& camera) {
+        int found = 0;
+        for (const tagEmapGroupAlarm& entry : store.GetGroups())
+            if (entry.hGroup == m_yard)
+                for (const tagEmapStreamAlarm& stream : entry.lstStreams)
+                    found += stream.hStream == camera ? 1 : 0;
+        return found;
+    };
+    const auto entries = [](const CEMapStreamAlarm& store, const HGroup& group) {
+        int found = 0;
+        for (const tagEmapGroupAlarm& entry : store.GetGroups())
+            found += entry.hGroup == group ? 1 : 0;
+        return found;
+    };
+
+    // A group comes as the import makes one: the manager's, then the tree's row.
+    HGroup porch = Groups()->CreateGroup("Porch");
+    ASSERT_FALSE(porch.Empty());
+    auto* tree = qobject_cast<CGroupModel*>(CModelManager::Instance()->GetModel(CModelManager::Group));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(tree->addGroup(porch));
+    HStream added = m_yard->CreateStream(m_gate->GetChannel(5), End());
+    ASSERT_FALSE(added.Empty());
+    QApplication::processEvents();
+    CEMapStreamAlarm* stores[] = {&used, &unused};
+    for (CEMapStreamAlarm* store : stores) {
+        EXPECT_EQ(entries(*store, porch), 1);
+        EXPECT_EQ(inYard(*store, added), 1);
+        store->ProcessAlarm(Line(added, QStringLiteral("12:00:00 Motion Detection")));
+        EXPECT_EQ(LinesIn(*store, m_yard, added), QList<QString>{"12:00:00 Motion Detection"});
+    }
+
+    CEMapStreamAlarm late;
+    m_yard->Delete(added);
+    QApplication::processEvents();
+    for (CEMapStreamAlarm* store : {&used, &unused, &late}) {
+        EXPECT_EQ(inYard(*store, added), 0);
+        EXPECT_EQ(inYard(*store, m_c), 1);
     }
 }
 
