@@ -72,14 +72,6 @@ CMainViewContainer::CMainViewContainer()
         page->SetGroupModel(m_pGroupModel);
         m_vecViews.emplace_back(page);
     }
-    CMainViewMulit* first = m_vecViews.front();
-    m_pPTZWnd = new CPTZControlWnd(first->GetPlayArea(), 0);
-    m_pPTZWnd->resize(205, 390);
-    m_pStreamStateWnd = new CStreamStateWnd(first);
-    for (CMainViewMulit* page : m_vecViews) {
-        page->SetPTZWnd(m_pPTZWnd);
-        page->SetStreamStateWnd(m_pStreamStateWnd);
-    }
     // Their video windows are made when they first show or play.
     for (int id = 0; id < 64; ++id)
         m_playWnds[size_t(id)] = new CPreviewPlayWnd(id);
@@ -125,13 +117,33 @@ CMainViewContainer::~CMainViewContainer()
     CKBCmdReceverMgr::Instance()->SetCurPreviewWndIndex(-1);
 }
 
-CPTZControlWnd* CMainViewContainer::GetPTZWnd() const
+CPTZControlWnd* CMainViewContainer::GetPTZWnd()
 {
+    if (m_pPTZWnd || m_vecViews.empty() || !m_vecViews.front())
+        return m_pPTZWnd.data();
+    m_pPTZWnd = new CPTZControlWnd(m_vecViews.front()->GetPlayArea(), 0);
+    m_pPTZWnd->resize(205, 390);
+    for (CMainViewMulit* page : m_vecViews) {
+        if (!page)
+            continue;
+        page->SetPTZWnd(m_pPTZWnd);
+        // A page hands its panel to the windows it is lent; those it holds
+        // now had none to take.
+        for (CPreviewPlayWnd* window : page->GetHeldPlayWnds())
+            window->SetPTZWnd(m_pPTZWnd);
+    }
     return m_pPTZWnd.data();
 }
 
-CStreamStateWnd* CMainViewContainer::GetStreamStateWnd() const
+CStreamStateWnd* CMainViewContainer::GetStreamStateWnd()
 {
+    if (m_pStreamStateWnd || m_vecViews.empty() || !m_vecViews.front())
+        return m_pStreamStateWnd.data();
+    m_pStreamStateWnd = new CStreamStateWnd(m_vecViews.front());
+    for (CMainViewMulit* page : m_vecViews) {
+        if (page)
+            page->SetStreamStateWnd(m_pStreamStateWnd);
+    }
     return m_pStreamStateWnd.data();
 }
 

@@ -91,8 +91,9 @@ public:
 
     QPoint GetPTZPos(CMainViewMulit* page);
     QPoint GetStreamStatePos(CMainViewMulit* page);
-    CPTZControlWnd* GetPTZWnd() const;
-    CStreamStateWnd* GetStreamStateWnd() const;
+    // Both are made at their first asking: most starts never open either.
+    CPTZControlWnd* GetPTZWnd() override;
+    CStreamStateWnd* GetStreamStateWnd();
     void StopAllWorking();
     void SetMemNotEnoughStopPlay();
     void RestorePlayWndScaleType();

@@ -5,6 +5,7 @@
 #include <QPoint>
 
 class CMainViewPageHost;
+class CPTZControlWnd;
 class QStandardItem;
 
 namespace Zelvio {
@@ -39,6 +40,9 @@ public:
     virtual QPoint GetPTZPos(CMainViewPageHost* page) = 0;
     // The page the PTZ panel was last placed for; null before.
     virtual CMainViewPageHost* GetShowPtzMainView() const = 0;
+    // The shared PTZ panel, made at the first asking and then held by every
+    // page and the windows they hold; null where there is none.
+    virtual CPTZControlWnd* GetPTZWnd() { return nullptr; }
     // The two windows swap what they show.
     virtual bool ExchangePreview(int, int) { return false; }
 

@@ -1059,9 +1059,13 @@ void CMainViewMulit::ShowSnapshotWnd(const QString& path)
 
 void CMainViewMulit::ShowStreamState(const CHandle<CStream>& camera)
 {
-    if (!m_pStreamStateWnd || camera.Empty())
+    if (camera.Empty())
         return;
     CMainViewContainer* container = Container();
+    if (!m_pStreamStateWnd && container)
+        container->GetStreamStateWnd();
+    if (!m_pStreamStateWnd)
+        return;
     const QPoint position = container ? container->GetStreamStatePos(this) : QPoint();
     g_StartStreamStateWnd(m_pStreamStateWnd.data(), camera, this);
     m_pStreamStateWnd->move(position);

@@ -727,6 +727,7 @@ bool CPreviewPlayWnd::HoldsPtzPanel() const
 
 bool CPreviewPlayWnd::PTZControl(int command, int stop, int value)
 {
+    TakePtzPanel();
     if (!m_pPTZWnd)
         return false;
     ConnectPtzControl(true);
@@ -1124,8 +1125,17 @@ void CPreviewPlayWnd::ShowStreamConfig()
         Page()->FullScreenCtrl();
 }
 
+void CPreviewPlayWnd::TakePtzPanel()
+{
+    if (m_pPTZWnd)
+        return;
+    if (CMainViewContainerHost* container = Container())
+        container->GetPTZWnd();
+}
+
 void CPreviewPlayWnd::ShowPTZ()
 {
+    TakePtzPanel();
     if (m_pPTZWnd) {
         if (CMainViewContainerHost* container = Container())
             m_pPTZWnd->move(container->GetPTZPos(Page()));

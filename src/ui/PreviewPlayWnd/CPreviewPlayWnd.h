@@ -275,6 +275,9 @@ private:
     CMainViewPageHost* Page() const { return m_pPage; }
     // The PTZ panel holds this window's camera.
     bool HoldsPtzPanel() const;
+    // The container makes the shared panel when a window first needs it to
+    // show or to steer; until then a window has none.
+    void TakePtzPanel();
     static CMainViewContainerHost* Container();
     // Instant playback's share of the window.
     void ConnectPlayback();

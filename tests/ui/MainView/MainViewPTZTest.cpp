@@ -14,11 +14,13 @@
 #include "SerialKB/CKBCmdReceverMgr.h"
 #include "SerialKB/CSerialKB.h"
 #include "liveview/CPTZControlWnd.h"
+#include "liveview/CStreamStateWnd.h"
 #include "liveview/CVideoSurfaceFrame.h"
 
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -55,6 +57,20 @@ protected:
 };
 
 class MainViewPTZScreenshotTest : public MainViewPTZTest {};
+
+// No panel asked for before the test: as after a start.
+class MainViewPTZFirstUseTest : public MainViewPTZTest {
+protected:
+    bool PanelAtHand() const override { return false; }
+    template <class Window>
+    static int Made()
+    {
+        int made = 0;
+        for (QWidget* widget : QApplication::allWidgets())
+            made += qobject_cast<Window*>(widget) ? 1 : 0;
+        return made;
+    }
+};
 
 }  // namespace
 
@@ -156,6 +172,37 @@ TEST_F(MainViewPTZTest, ControlKeyboardKeysReachTheSelectedWindowsCameraOnlyWith
     EXPECT_FALSE(m_panel->IsEnableControl());
     ASSERT_EQ(m_events.size(), 1u) << "the start says why, the stop and the preset are silent";
     EXPECT_TRUE(m_events[0].endsWith("No PTZ control privilege.")) << m_events[0].toStdString();
+}
+
+// The panel and the camera state window are made when first needed; a key
+// of the control keyboard is such a need, and the panel it makes is bound
+// to the selected window as if it had been there all along.
+TEST_F(MainViewPTZFirstUseTest, TheFirstKeyOrOpeningMakesTheWindowsItNeeds)
+{
+    EXPECT_EQ(Made<CPTZControlWnd>(), 0);
+    EXPECT_EQ(Made<CStreamStateWnd>(), 0);
+    ASSERT_TRUE(CSerialKB::Instance()->OpenSerialKB(-1));
+    m_window->SingleClick();
+    if (CSerialKB::Instance()->Receiver()->IsWindowMode())
+        Press(3044, 0);
+    Press(3021, 4);  // tilt up at speed 4
+    Press(3041, 4);
+    EXPECT_EQ(PtzCalls("dvr", 1), (Calls{"control 21 start 4", "control 21 stop 4"}));
+    ASSERT_EQ(Made<CPTZControlWnd>(), 1);
+    CPTZControlWnd* panel = m_container->GetPTZWnd();
+    EXPECT_TRUE(panel->GetStream() == m_camera);
+    EXPECT_FALSE(panel->isVisible());
+    // Every page has it, and the windows they hold.
+    m_page->GetHeldPlayWnds()[1]->ShowPTZ();
+    EXPECT_EQ(Made<CPTZControlWnd>(), 1);
+    EXPECT_TRUE(panel->isVisible());
+    m_window->ShowPTZ();
+    EXPECT_TRUE(panel->GetStream() == m_camera);
+    EXPECT_EQ(panel->pos(), m_page->GetPTZPos());
+
+    m_page->ShowStreamState(m_camera);
+    ASSERT_EQ(Made<CStreamStateWnd>(), 1);
+    EXPECT_TRUE(m_container->GetStreamStateWnd()->isVisible());
 }
 
 TEST_F(MainViewPTZScreenshotTest, ThePanelOverALiveWindowFromTheXScreen)

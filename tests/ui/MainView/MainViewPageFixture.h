@@ -103,8 +103,10 @@ protected:
         m_camera = Camera(m_dvr, 0);
         ASSERT_TRUE(OpenPage(1));
         ASSERT_TRUE(Start(m_camera, m_window));
-        m_panel = m_container->GetPTZWnd();
-        ASSERT_NE(m_panel, nullptr);
+        if (PanelAtHand()) {
+            m_panel = m_container->GetPTZWnd();
+            ASSERT_NE(m_panel, nullptr);
+        }
         PtzCalls("dvr", 1);
     }
     void TearDown() override
@@ -115,6 +117,8 @@ protected:
 
     // Groups beyond "Hall", made before the tree model is.
     virtual void MakeGroups() {}
+    // The container makes the panel when first asked: here, before the test.
+    virtual bool PanelAtHand() const { return true; }
     QPushButton* Button(const char* name) const { return m_panel->findChild<QPushButton*>(QString::fromLatin1(name)); }
 
     CPTZControlWnd* m_panel = nullptr;
