@@ -103,7 +103,8 @@ CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(QWidget* parent, const QString& nam
     m_pPlayWnd->setStyleSheet(QStringLiteral("QFrame#m_pframePlay{background-color: rgb(77,82 ,86);}"));
 
     // Made in the strip that shows them.
-    QWidget* strip = m_pPlayBottom->ButtonParent();
+    CPlayWndBottom* bottom = GetPlayBottom();
+    QWidget* strip = bottom->ButtonParent();
     m_pDownloadBtn = NewButton(strip, tr("Download"), ":/images/MainView/Preview/DownLoad.png", true);
     m_pCaptureBtn = NewButton(strip, tr("Capture"), ":/images/MainView/Preview/snapshot.png", false);
     m_pRecordBtn = NewButton(strip, tr("Start Recording"), ":/images/MainView/Preview/record.png", false);
@@ -119,8 +120,8 @@ CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(QWidget* parent, const QString& nam
     QList<QAbstractButton*> leading;
     QList<QAbstractButton*> trailing{m_pCaptureBtn, m_pRecordBtn, m_pPrivate->m_pSwitchChannelBtn, m_pDownloadBtn,
                                      m_pSoundBtn};
-    m_pPlayBottom->AddButtons(leading, trailing);
-    m_pPlayBottom->LayoutAll();
+    bottom->AddButtons(leading, trailing);
+    bottom->LayoutAll();
 
     connect(m_pPlayWnd, &QWidget::customContextMenuRequested, this, &CEventPlaybackPlayWnd::RightMouseResponse);
 

@@ -38,6 +38,9 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <utility>
 
 using Zelvio::CHandle;
 using Zelvio::CPlaybackRemote;
@@ -69,6 +72,29 @@ const char* const kIconCapture = ":/images/MainView/Preview/snapshot.png";
 const char* const kIconRecord = ":/images/MainView/Preview/record.png";
 const char* const kIconSound = ":/images/public/Volume/CloseSound.png";
 
+// The strip's buttons in the order of CPlaybackWnd's tools.
+struct ToolLook {
+    const char* icon;
+    const char* tip;
+    bool playBar;
+};
+const ToolLook kToolLooks[] = {
+    {kIconPlay, QT_TRANSLATE_NOOP("CPlaybackWnd", "Play"), true},
+    {kIconPause, QT_TRANSLATE_NOOP("CPlaybackWnd", "Pause"), true},
+    {kIconStop, QT_TRANSLATE_NOOP("CPlaybackWnd", "Stop"), true},
+    {kIconSlow, QT_TRANSLATE_NOOP("CPlaybackWnd", "Slow"), true},
+    {kIconFast, QT_TRANSLATE_NOOP("CPlaybackWnd", "Fast"), true},
+    {kIconFrame, QT_TRANSLATE_NOOP("CPlaybackWnd", "Single Frame"), true},
+    {kIconZoom, QT_TRANSLATE_NOOP("CPlaybackWnd", "Digital Zoom"), true},
+    {":/images/Playback/ShowTagToolBar.png", QT_TRANSLATE_NOOP("CPlaybackWnd", "Tag Control"), false},
+    {":/images/Playback/SwitchDynamicAnalysis.png", QT_TRANSLATE_NOOP("CPlaybackWnd", "Smart Search"), false},
+    {kIconCapture, QT_TRANSLATE_NOOP("CPlaybackWnd", "Capture"), false},
+    {kIconRecord, QT_TRANSLATE_NOOP("CPlaybackWnd", "Start Recording"), false},
+    {kIconDownLoad, QT_TRANSLATE_NOOP("CPlaybackWnd", "Download"), false},
+    {kIconSound, QT_TRANSLATE_NOOP("CPlaybackWnd", "Open Sound"), false},
+};
+static_assert(std::size(kToolLooks) == CPlaybackWndPrivate::kToolCount);
+
 }  // namespace
 
 CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent, const QString& name)
@@ -97,21 +123,13 @@ CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent, const 
     m_pPlayWnd->setObjectName(QStringLiteral("m_pframePlay"));
     m_pPlayWnd->setStyleSheet(QStringLiteral("QFrame#m_pframePlay{background-color: rgb(77,82 ,86);}"));
 
-    d->m_pPlayButton = NewPlayBarButton(kIconPlay, tr("Play"), true);
-    d->m_pPauseButton = NewPlayBarButton(kIconPause, tr("Pause"), true);
-    d->m_pStopButton = NewPlayBarButton(kIconStop, tr("Stop"), false);
-    d->m_pFastButton = NewPlayBarButton(kIconFast, tr("Fast"), false);
-    d->m_pSlowButton = NewPlayBarButton(kIconSlow, tr("Slow"), false);
-    d->m_pFrameButton = NewPlayBarButton(kIconFrame, tr("Single Frame"), false);
-    d->m_pZoomButton = NewPlayBarButton(kIconZoom, tr("Digital Zoom"), false);
-    connect(d->m_pPlayButton, &QToolButton::clicked, this, &CPlaybackWnd::OnSelectedThis);
-
-    d->m_pTagButton = NewSmallButton(":/images/Playback/ShowTagToolBar.png", tr("Tag Control"));
-    d->m_pSmartButton = NewSmallButton(":/images/Playback/SwitchDynamicAnalysis.png", tr("Smart Search"));
-    m_pDownLoadButton = NewSmallButton(kIconDownLoad, tr("Download"));
-    m_pCaptureButton = NewSmallButton(kIconCapture, tr("Capture"));
-    m_pRecordButton = NewSmallButton(kIconRecord, tr("Start Recording"));
-    m_pSoundButton = NewSmallButton(kIconSound, tr("Open Sound"));
+    // The strip and its buttons come when first shown or asked for: the
+    // tool bars are off as the client ships, and sixteen strips of thirteen
+    // buttons are a good part of a start. Play and pause start enabled,
+    // pause hidden.
+    d->m_toolStates[ToolPlay].enabled = true;
+    d->m_toolStates[ToolPause].enabled = true;
+    d->m_toolStates[ToolPause].visible = false;
 
     m_pTagMenu = new CTagMenu(this);
     m_pTagMenu->setEnabled(false);
@@ -120,14 +138,6 @@ CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent, const 
     if (d->m_pPagePrivate->m_pSensitivitySlider)
         connect(m_pSmartMenu, &CSmartMenu::SignalSensitivityChanged, d->m_pPagePrivate->m_pSensitivitySlider,
                 &CSlider::OnSetLevel);
-
-    QList<QAbstractButton*> leading{d->m_pPlayButton, d->m_pPauseButton, d->m_pStopButton, d->m_pSlowButton,
-                                    d->m_pFastButton, d->m_pFrameButton, d->m_pZoomButton};
-    QList<QAbstractButton*> trailing{d->m_pTagButton,   d->m_pSmartButton,    m_pCaptureButton,
-                                     m_pRecordButton,   m_pDownLoadButton,    m_pSoundButton};
-    m_pPlayBottom->AddButtons(leading, trailing);
-    m_pPlayBottom->LayoutAll();
-    d->m_pPauseButton->hide();
 
     connect(m_pPlayWnd, &QWidget::customContextMenuRequested, this, &CPlaybackWnd::OnRightMouseResponse);
 
@@ -161,36 +171,118 @@ CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent, const 
             Qt::QueuedConnection);
 }
 
+namespace {
+
+using Slot = void (CPlaybackWnd::*)();
+
+// What each tool's click does, in the order of the tools.
+const Slot kToolSlots[] = {
+    &CPlaybackWnd::OnPlay,        &CPlaybackWnd::OnPause,     &CPlaybackWnd::OnStop,
+    &CPlaybackWnd::OnSlowPlay,    &CPlaybackWnd::OnFastPlay,  &CPlaybackWnd::OnSingleFrame,
+    &CPlaybackWnd::OnDigitalZoom, &CPlaybackWnd::OnOpenTag,   &CPlaybackWnd::OnOpenDynamic,
+    &CPlaybackWnd::OnSnapshot,    &CPlaybackWnd::OnRecord,    &CPlaybackWnd::OnDownLoad,
+    &CPlaybackWnd::OnOpenVoice,
+};
+static_assert(std::size(kToolSlots) == CPlaybackWndPrivate::kToolCount);
+
+}  // namespace
+
 void CPlaybackWnd::ConnectCommands()
 {
-    using Slot = void (CPlaybackWnd::*)();
-    const struct {
-        QAbstractButton* button;
-        QAction* action;
-        Slot slot;
-    } commands[] = {
-        {d->m_pPlayButton, m_pActPlay, &CPlaybackWnd::OnPlay},
-        {d->m_pPauseButton, m_pActPause, &CPlaybackWnd::OnPause},
-        {d->m_pStopButton, m_pActStop, &CPlaybackWnd::OnStop},
-        {d->m_pFastButton, m_pActFast, &CPlaybackWnd::OnFastPlay},
-        {d->m_pSlowButton, m_pActSlow, &CPlaybackWnd::OnSlowPlay},
-        {d->m_pFrameButton, m_pActFrame, &CPlaybackWnd::OnSingleFrame},
-        {m_pCaptureButton, m_pActSnapshot, &CPlaybackWnd::OnSnapshot},
-        {m_pRecordButton, m_pActRecord, &CPlaybackWnd::OnRecord},
-        {m_pSoundButton, m_pActSound, &CPlaybackWnd::OnOpenVoice},
-        {m_pDownLoadButton, m_pActDownLoad, &CPlaybackWnd::OnDownLoad},
-    };
-    for (const auto& command : commands) {
-        connect(command.button, &QAbstractButton::clicked, this, command.slot);
-        connect(command.action, &QAction::triggered, this, command.slot);
+    for (const auto& [action, slot] : std::initializer_list<std::pair<QAction*, Slot>>{
+             {m_pActPlay, &CPlaybackWnd::OnPlay},
+             {m_pActPause, &CPlaybackWnd::OnPause},
+             {m_pActStop, &CPlaybackWnd::OnStop},
+             {m_pActFast, &CPlaybackWnd::OnFastPlay},
+             {m_pActSlow, &CPlaybackWnd::OnSlowPlay},
+             {m_pActFrame, &CPlaybackWnd::OnSingleFrame},
+             {m_pActSnapshot, &CPlaybackWnd::OnSnapshot},
+             {m_pActRecord, &CPlaybackWnd::OnRecord},
+             {m_pActSound, &CPlaybackWnd::OnOpenVoice},
+             {m_pActDownLoad, &CPlaybackWnd::OnDownLoad},
+         })
+        connect(action, &QAction::triggered, this, slot);
+}
+
+void CPlaybackWnd::StripMade(CPlayWndBottom& strip)
+{
+    QList<QAbstractButton*> leading;
+    QList<QAbstractButton*> trailing;
+    for (int tool = 0; tool < ToolCount; ++tool) {
+        const ToolLook& look = kToolLooks[tool];
+        const CPlaybackWndPrivate::ToolState& state = d->m_toolStates[size_t(tool)];
+        auto* button = new QToolButton(strip.ButtonParent());
+        button->setFixedSize(look.playBar ? QSize(36, 22) : QSize(22, 22));
+        button->setStyleSheet(QString::fromLatin1(look.playBar ? kPlayBarStyle : kSmallButtonStyle));
+        button->setIcon(state.icon.isNull() ? qZelvio::CachedIcon(QString::fromLatin1(look.icon)) : state.icon);
+        button->setToolTip(state.tip.isNull() ? tr(look.tip) : state.tip);
+        button->setEnabled(state.enabled);
+        if (state.highlighted)
+            SetButtonLook(button, true);
+        if (tool == ToolPlay)
+            connect(button, &QToolButton::clicked, this, &CPlaybackWnd::OnSelectedThis);
+        connect(button, &QToolButton::clicked, this, kToolSlots[tool]);
+        d->m_tools[size_t(tool)] = button;
+        (look.playBar ? leading : trailing).append(button);
     }
+    strip.AddButtons(leading, trailing);
+    strip.LayoutAll();
+    for (int tool = 0; tool < ToolCount; ++tool) {
+        if (!d->m_toolStates[size_t(tool)].visible)
+            d->m_tools[size_t(tool)]->hide();
+    }
+}
+
+QToolButton* CPlaybackWnd::ToolButton(Tool tool)
+{
+    GetPlayBottom();
+    return d->m_tools[size_t(tool)];
+}
+
+void CPlaybackWnd::SetToolEnabled(Tool tool, bool on)
+{
+    d->m_toolStates[size_t(tool)].enabled = on;
+    if (QToolButton* button = d->m_tools[size_t(tool)])
+        button->setEnabled(on);
+}
+
+void CPlaybackWnd::EnableTool(Tool tool, QAction* action, bool on)
+{
+    SetToolEnabled(tool, on);
+    action->setEnabled(on);
+}
+
+void CPlaybackWnd::SetToolVisible(Tool tool, bool visible)
+{
+    d->m_toolStates[size_t(tool)].visible = visible;
+    if (QToolButton* button = d->m_tools[size_t(tool)])
+        button->setVisible(visible);
+}
+
+void CPlaybackWnd::SetToolLook(Tool tool, const QIcon& icon, const QString& tip)
+{
+    CPlaybackWndPrivate::ToolState& state = d->m_toolStates[size_t(tool)];
+    state.icon = icon;
+    state.tip = tip;
+    if (QToolButton* button = d->m_tools[size_t(tool)]) {
+        button->setIcon(icon);
+        button->setToolTip(tip);
+    }
+}
+
+void CPlaybackWnd::SetToolHighlighted(Tool tool, bool on)
+{
+    d->m_toolStates[size_t(tool)].highlighted = on;
+    SetButtonLook(d->m_tools[size_t(tool)], on);
+}
+
+QToolButton* CPlaybackWnd::DownLoadButton()
+{
+    return ToolButton(ToolDownLoad);
 }
 
 void CPlaybackWnd::ConnectTools()
 {
-    connect(d->m_pTagButton, &QToolButton::clicked, this, &CPlaybackWnd::OnOpenTag);
-    connect(d->m_pSmartButton, &QToolButton::clicked, this, &CPlaybackWnd::OnOpenDynamic);
-    connect(d->m_pZoomButton, &QToolButton::clicked, this, &CPlaybackWnd::OnDigitalZoom);
     connect(m_pActZoom, &QAction::triggered, this, &CPlaybackWnd::OnDigitalZoom);
     connect(m_pTagMenu, &CTagMenu::SignalDefaultAddTag, this, &CPlaybackWnd::OnAddDefaultTag);
     connect(m_pTagMenu, &CTagMenu::SignalCustomAddTag, this, &CPlaybackWnd::OnAddCustomTag);
@@ -211,29 +303,6 @@ CPlaybackWnd::~CPlaybackWnd()
     UnregisterAll();
     for (unsigned int stream : d->m_streamsInUse)
         Zelvio::COtherWorkState::DelStreamWorkState(stream);
-}
-
-QToolButton* CPlaybackWnd::NewButton(const char* icon, const QString& tip, const QSize& size, const char* style,
-                                     bool enabled)
-{
-    // Made in the strip that shows it.
-    auto* button = new QToolButton(m_pPlayBottom->ButtonParent());
-    button->setFixedSize(size);
-    button->setStyleSheet(QString::fromLatin1(style));
-    button->setIcon(qZelvio::CachedIcon(QString::fromLatin1(icon)));
-    button->setToolTip(tip);
-    button->setEnabled(enabled);
-    return button;
-}
-
-QToolButton* CPlaybackWnd::NewPlayBarButton(const char* icon, const QString& tip, bool enabled)
-{
-    return NewButton(icon, tip, QSize(36, 22), kPlayBarStyle, enabled);
-}
-
-QToolButton* CPlaybackWnd::NewSmallButton(const char* icon, const QString& tip)
-{
-    return NewButton(icon, tip, QSize(22, 22), kSmallButtonStyle, false);
 }
 
 QAction* CPlaybackWnd::NewAction(const char* icon, const QString& text)
@@ -290,8 +359,7 @@ void CPlaybackWnd::SetStream(const CHandle<CStream>& camera)
         slider->ClearTime(int(m_uWndId));
     CStream* stream = qZelvio::HandleTarget(camera);
     if (!stream) {
-        m_pDownLoadButton->setEnabled(false);
-        m_pActDownLoad->setEnabled(false);
+        EnableTool(ToolDownLoad, m_pActDownLoad, false);
         m_bShowBottom = false;
         m_pActPlay->setEnabled(false);
         m_strState.clear();
@@ -299,7 +367,7 @@ void CPlaybackWnd::SetStream(const CHandle<CStream>& camera)
         m_strStreamName.clear();
         m_nStreamLsh = -1;
         m_nGroupLsh = -1;
-        d->m_pTagButton->setEnabled(false);
+        SetToolEnabled(ToolTag, false);
         m_pTagMenu->setEnabled(false);
         if (QWidget* tagBar = d->m_pPagePrivate->m_pTagToolBar)
             tagBar->hide();
@@ -307,8 +375,7 @@ void CPlaybackWnd::SetStream(const CHandle<CStream>& camera)
         m_pPlayWnd->update();
     } else {
         m_bShowBottom = true;
-        m_pDownLoadButton->setEnabled(true);
-        m_pActDownLoad->setEnabled(true);
+        EnableTool(ToolDownLoad, m_pActDownLoad, true);
         m_pActPlay->setEnabled(true);
         const Zelvio::tagStreamData row = stream->GetStreamData();
         CHandle<Zelvio::CGroup> group = Zelvio::CGroupMgr::Instance()->FindGroup(camera);

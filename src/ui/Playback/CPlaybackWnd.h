@@ -21,7 +21,9 @@ class CPlaybackWndPrivate;
 class CSmartMenu;
 class CSpeedLabel;
 class CTagMenu;
+class CPlayWndBottom;
 class QAction;
+class QIcon;
 class QLabel;
 class QMimeData;
 class QTimer;
@@ -82,7 +84,8 @@ public:
     QAction* RecordAction() const { return m_pActRecord; }
     QString GetState() const { return m_strState; }
     QAction* DownLoadAction() const { return m_pActDownLoad; }
-    QToolButton* DownLoadButton() const { return m_pDownLoadButton; }
+    // The strip's buttons; asking for one makes the strip.
+    QToolButton* DownLoadButton();
     // Made by the first permitted download request, kept for the window's life.
     CPlaybackDownLoad* DownLoadDialog() const;
     CSmartMenu* SmartMenu() const { return m_pSmartMenu; }
@@ -93,9 +96,9 @@ public:
     const unsigned char (&SmartMask() const)[64][96];
     // Made by the first edit request, until the window's reset.
     CPlaybackEditTag* EditTagDialog() const;
-    QToolButton* TagButton() const;
-    QToolButton* SmartButton() const;
-    QToolButton* ZoomButton() const;
+    QToolButton* TagButton();
+    QToolButton* SmartButton();
+    QToolButton* ZoomButton();
     QAction* ZoomAction() const { return m_pActZoom; }
     bool IsDrawArea() const { return m_bDrawArea; }
     bool IsFullArea() const { return m_bFullArea; }
@@ -176,8 +179,35 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void ShowEvent() override;
     void HideEvent() override;
+    void StripMade(CPlayWndBottom& strip) override;
 
 private:
+    // The strip's buttons, in the strip's order. Each one's state is kept
+    // until the strip is made, and given to the button then.
+    enum Tool {
+        ToolPlay,
+        ToolPause,
+        ToolStop,
+        ToolSlow,
+        ToolFast,
+        ToolFrame,
+        ToolZoom,
+        ToolTag,
+        ToolSmart,
+        ToolCapture,
+        ToolRecord,
+        ToolDownLoad,
+        ToolSound,
+        ToolCount
+    };
+    QToolButton* ToolButton(Tool tool);
+    void SetToolEnabled(Tool tool, bool on);
+    // The button and its menu entry alike.
+    void EnableTool(Tool tool, QAction* action, bool on);
+    void SetToolVisible(Tool tool, bool visible);
+    void SetToolLook(Tool tool, const QIcon& icon, const QString& tip);
+    void SetToolHighlighted(Tool tool, bool on);
+
     // The state the controls take after an engine notice.
     void ConnectCommands();
     void SetPlayState();
@@ -214,16 +244,9 @@ private:
     bool SwitchToolMode(int mode, QWidget* panel);
     void SetButtonLook(QToolButton* button, bool on);
     void StepToEvent(bool next);
-    QToolButton* NewButton(const char* icon, const QString& tip, const QSize& size, const char* style, bool enabled);
-    QToolButton* NewPlayBarButton(const char* icon, const QString& tip, bool enabled);
-    QToolButton* NewSmallButton(const char* icon, const QString& tip);
     QAction* NewAction(const char* icon, const QString& text);
 
     std::unique_ptr<CPlaybackWndPrivate> d;
-    QToolButton* m_pDownLoadButton = nullptr;
-    QToolButton* m_pCaptureButton = nullptr;
-    QToolButton* m_pRecordButton = nullptr;
-    QToolButton* m_pSoundButton = nullptr;
     unsigned int m_uWndId = 0;
     QString m_strWndName;
     QString m_strGroupName;

@@ -75,12 +75,6 @@ enum Notice : uint32_t {
     SoundClosed = 19,
 };
 
-void Enable(QAbstractButton* button, QAction* action, bool on)
-{
-    button->setEnabled(on);
-    action->setEnabled(on);
-}
-
 QString ErrorText(uint8_t code)
 {
     return Zelvio::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(code);
@@ -170,21 +164,21 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qZelvio::CPlaybackRemoteEvent& ev
     case Paused: {
         ShowPlayButton(true, true);
         EnableSteps(false);
-        Enable(d->m_pFrameButton, m_pActFrame, false);
+        EnableTool(ToolFrame, m_pActFrame, false);
         // A pause of the group waiting for a slower window is not the user's.
         const bool waiting = page->IsSyncPlayback() && !m_bUserPause;
         if (waiting) {
             m_strState = tr("Synchronizing");
             UpdateTitleName();
         }
-        Enable(d->m_pPlayButton, m_pActPlay, !waiting);
+        EnableTool(ToolPlay, m_pActPlay, !waiting);
         m_bUserPause = false;
         break;
     }
     case Resumed:
         ShowPlayButton(false, false);
         EnableSteps(true);
-        Enable(d->m_pFrameButton, m_pActFrame, true);
+        EnableTool(ToolFrame, m_pActFrame, true);
         UnPauseState();
         break;
     case SpeedUp:
@@ -195,12 +189,12 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qZelvio::CPlaybackRemoteEvent& ev
         UnPauseState();
         ShowPlayButton(true, true);
         EnableSteps(false);
-        Enable(d->m_pStopButton, m_pActStop, true);
+        EnableTool(ToolStop, m_pActStop, true);
         break;
     case NormalSpeed:
         ShowPlayButton(false, false);
-        Enable(d->m_pStopButton, m_pActStop, true);
-        Enable(d->m_pFrameButton, m_pActFrame, true);
+        EnableTool(ToolStop, m_pActStop, true);
+        EnableTool(ToolFrame, m_pActFrame, true);
         EnableSteps(true);
         UnPauseState();
         break;
@@ -244,26 +238,25 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qZelvio::CPlaybackRemoteEvent& ev
 
 void CPlaybackWnd::ShowPlayButton(bool play, bool playEnabled)
 {
-    d->m_pPlayButton->setVisible(play);
-    d->m_pPauseButton->setVisible(!play);
+    SetToolVisible(ToolPlay, play);
+    SetToolVisible(ToolPause, !play);
     m_pActPause->setEnabled(!play);
-    d->m_pPauseButton->setEnabled(!play);
-    Enable(d->m_pPlayButton, m_pActPlay, playEnabled);
+    SetToolEnabled(ToolPause, !play);
+    EnableTool(ToolPlay, m_pActPlay, playEnabled);
 }
 
 void CPlaybackWnd::EnableSteps(bool on)
 {
-    Enable(d->m_pFastButton, m_pActFast, on);
-    Enable(d->m_pSlowButton, m_pActSlow, on);
-    Enable(m_pCaptureButton, m_pActSnapshot, on);
+    EnableTool(ToolFast, m_pActFast, on);
+    EnableTool(ToolSlow, m_pActSlow, on);
+    EnableTool(ToolCapture, m_pActSnapshot, on);
 }
 
 void CPlaybackWnd::SetRecordLook(bool recording)
 {
     const QIcon icon = qZelvio::CachedIcon(QString::fromLatin1(recording ? kIconRecordOn : kIconRecordOff));
     const QString text = recording ? tr("Stop Recording") : tr("Start Recording");
-    m_pRecordButton->setIcon(icon);
-    m_pRecordButton->setToolTip(text);
+    SetToolLook(ToolRecord, icon, text);
     m_pActRecord->setIcon(icon);
     m_pActRecord->setText(text);
     m_pActRecord->setToolTip(text);
@@ -273,8 +266,7 @@ void CPlaybackWnd::SetSoundLook(bool open)
 {
     const QIcon icon = qZelvio::CachedIcon(QString::fromLatin1(open ? kIconSoundOpen : kIconSoundClosed));
     const QString text = open ? tr("Close Sound") : tr("Open Sound");
-    m_pSoundButton->setIcon(icon);
-    m_pSoundButton->setToolTip(text);
+    SetToolLook(ToolSound, icon, text);
     m_pActSound->setIcon(icon);
     m_pActSound->setText(text);
     m_pActSound->setToolTip(text);
@@ -285,18 +277,18 @@ void CPlaybackWnd::SetPlayState()
     CPlayBackWidgetPrivate* page = d->m_pPagePrivate;
     UnPauseState();
     m_pOSDTimer->start(kOSDInterval);
-    Enable(d->m_pFrameButton, m_pActFrame, true);
+    EnableTool(ToolFrame, m_pActFrame, true);
     EnableSteps(true);
-    Enable(d->m_pStopButton, m_pActStop, true);
-    Enable(m_pRecordButton, m_pActRecord, true);
-    Enable(m_pSoundButton, m_pActSound, true);
+    EnableTool(ToolStop, m_pActStop, true);
+    EnableTool(ToolRecord, m_pActRecord, true);
+    EnableTool(ToolSound, m_pActSound, true);
     page->SetVoiceEnable(m_uWndId, true);
     ShowPlayButton(false, false);
-    Enable(d->m_pZoomButton, m_pActZoom, true);
+    EnableTool(ToolZoom, m_pActZoom, true);
     // The player draws into the frame from now on.
     m_pPlayWnd->setUpdatesEnabled(false);
     const bool smart = page->IsSupportSmart(int(m_uWndId));
-    d->m_pSmartButton->setEnabled(smart);
+    SetToolEnabled(ToolSmart, smart);
     m_pSmartMenu->setEnabled(smart);
     UpdateTagToolBar();
 }
@@ -306,20 +298,20 @@ void CPlaybackWnd::SetStopState(const qZelvio::CPlaybackRemoteEvent& event)
     CPlayBackWidgetPrivate* page = d->m_pPagePrivate;
     UnPauseState();
     ShowPlayButton(true, true);
-    Enable(d->m_pStopButton, m_pActStop, false);
-    Enable(d->m_pFrameButton, m_pActFrame, false);
-    Enable(d->m_pFastButton, m_pActFast, false);
-    Enable(d->m_pSlowButton, m_pActSlow, false);
+    EnableTool(ToolStop, m_pActStop, false);
+    EnableTool(ToolFrame, m_pActFrame, false);
+    EnableTool(ToolFast, m_pActFast, false);
+    EnableTool(ToolSlow, m_pActSlow, false);
     if (page->m_pDrawAreaBtn)
         page->m_pDrawAreaBtn->setStyleSheet(QString::fromLatin1(kPlayBarLook));
     m_bDigitalZoom = false;
     m_bDrawArea = false;
-    Enable(m_pCaptureButton, m_pActSnapshot, false);
-    Enable(m_pRecordButton, m_pActRecord, false);
-    Enable(m_pSoundButton, m_pActSound, false);
+    EnableTool(ToolCapture, m_pActSnapshot, false);
+    EnableTool(ToolRecord, m_pActRecord, false);
+    EnableTool(ToolSound, m_pActSound, false);
     page->SetVoiceEnable(m_uWndId, false);
-    Enable(d->m_pZoomButton, m_pActZoom, false);
-    d->m_pSmartButton->setEnabled(false);
+    EnableTool(ToolZoom, m_pActZoom, false);
+    SetToolEnabled(ToolSmart, false);
     m_pSmartMenu->setEnabled(false);
     if (page->m_pDynamicFrame)
         page->m_pDynamicFrame->hide();
@@ -333,7 +325,7 @@ void CPlaybackWnd::SetStopState(const qZelvio::CPlaybackRemoteEvent& event)
     m_pOSDTimer->stop();
     m_pTimeLabel->setText(QString::fromLatin1(kEmptyOSDTime));
     m_pSpeedLabel->hide();
-    SetButtonLook(d->m_pZoomButton, false);
+    SetToolHighlighted(ToolZoom, false);
     UpdateTagToolBar();
     WriteLog(tagOperationLog::StopRemotePlayback, QT_TR_NOOP("Stop Remote Playback"));
 }
@@ -347,11 +339,11 @@ void CPlaybackWnd::UnPauseState()
 
 void CPlaybackWnd::SetButtonState(bool on)
 {
-    Enable(d->m_pPlayButton, m_pActPlay, on);
-    Enable(d->m_pPauseButton, m_pActPause, on);
-    Enable(d->m_pFrameButton, m_pActFrame, on);
-    Enable(d->m_pFastButton, m_pActFast, on);
-    Enable(d->m_pSlowButton, m_pActSlow, on);
+    EnableTool(ToolPlay, m_pActPlay, on);
+    EnableTool(ToolPause, m_pActPause, on);
+    EnableTool(ToolFrame, m_pActFrame, on);
+    EnableTool(ToolFast, m_pActFast, on);
+    EnableTool(ToolSlow, m_pActSlow, on);
 }
 
 // ---- commands --------------------------------------------------------------

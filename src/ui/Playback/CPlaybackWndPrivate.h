@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QIcon>
+#include <QString>
+
+#include <array>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -19,16 +23,20 @@ public:
         std::memset(m_szSmartMask, 0, sizeof(m_szSmartMask));
     }
 
+    static constexpr int kToolCount = 13;
+    // What a strip button shows. A null picture or tip is the button's own.
+    struct ToolState {
+        bool enabled = false;
+        bool visible = true;
+        bool highlighted = false;
+        QIcon icon;
+        QString tip;
+    };
+
     CPlaybackWnd* q = nullptr;
-    QToolButton* m_pPlayButton = nullptr;
-    QToolButton* m_pPauseButton = nullptr;
-    QToolButton* m_pStopButton = nullptr;
-    QToolButton* m_pFastButton = nullptr;
-    QToolButton* m_pSlowButton = nullptr;
-    QToolButton* m_pFrameButton = nullptr;
-    QToolButton* m_pZoomButton = nullptr;
-    QToolButton* m_pTagButton = nullptr;
-    QToolButton* m_pSmartButton = nullptr;
+    // Null until the strip is made.
+    std::array<QToolButton*, kToolCount> m_tools{};
+    std::array<ToolState, kToolCount> m_toolStates;
     CPlayBackWidgetPrivate* m_pPagePrivate = nullptr;
     unsigned char m_szSmartMask[kMaskRows][kMaskColumns];
 

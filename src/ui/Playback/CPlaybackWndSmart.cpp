@@ -50,14 +50,14 @@ bool Unset(double value)
 
 }  // namespace
 
-QToolButton* CPlaybackWnd::SmartButton() const
+QToolButton* CPlaybackWnd::SmartButton()
 {
-    return d->m_pSmartButton;
+    return ToolButton(ToolSmart);
 }
 
-QToolButton* CPlaybackWnd::ZoomButton() const
+QToolButton* CPlaybackWnd::ZoomButton()
 {
-    return d->m_pZoomButton;
+    return ToolButton(ToolZoom);
 }
 
 void CPlaybackWnd::SetButtonLook(QToolButton* button, bool on)
@@ -253,9 +253,9 @@ void CPlaybackWnd::OnDigitalZoom()
         setCursor(Qt::ArrowCursor);
         if (!engine->SetDisplayRegion(0, 0, 0, 0))
             d->m_pPagePrivate->ShowErrorCode(int(m_uWndId));
-        SetButtonLook(d->m_pZoomButton, false);
+        SetToolHighlighted(ToolZoom, false);
     } else {
-        SetButtonLook(d->m_pZoomButton, true);
+        SetToolHighlighted(ToolZoom, true);
         m_dAreaLeft = m_dAreaTop = m_dAreaRight = m_dAreaBottom = -1.0;
         if (m_bZoomCursor)
             setCursor(QCursor(QPixmap(QStringLiteral(":/images/cursor/EZoom.png")), 11, 11));
@@ -273,7 +273,7 @@ void CPlaybackWnd::RestoreDigitalZoom()
 {
     m_bDigitalZoom = false;
     setCursor(Qt::ArrowCursor);
-    SetButtonLook(d->m_pZoomButton, false);
+    SetToolHighlighted(ToolZoom, false);
     if (CPlaybackRemote* engine = Engine())
         engine->SetDisplayRegion(0, 0, 0, 0);
     PublishOverlay();

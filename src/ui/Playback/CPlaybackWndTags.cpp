@@ -38,9 +38,9 @@ CPlaybackEditTag* CPlaybackWnd::EditTagDialog() const
     return m_pEditTagDlg.data();
 }
 
-QToolButton* CPlaybackWnd::TagButton() const
+QToolButton* CPlaybackWnd::TagButton()
 {
-    return d->m_pTagButton;
+    return ToolButton(ToolTag);
 }
 
 bool CPlaybackWnd::SwitchToolMode(int mode, QWidget* panel)
@@ -79,7 +79,7 @@ void CPlaybackWnd::UpdateTagToolBar()
         page->SetVoiceState(m_uWndId, engine->GetPlayer().GetPlayStream().IsSoundOpen());
         page->SetLinkMode(m_uWndId, engine->GetLinkMode());
         const bool tags = page->IsSupportTag(int(m_uWndId));
-        d->m_pTagButton->setEnabled(tags);
+        SetToolEnabled(ToolTag, tags);
         m_pTagMenu->setEnabled(tags);
         if (!tags || int(m_uWndId) != page->m_iSelectedWnd)
             return;

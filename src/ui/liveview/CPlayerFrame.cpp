@@ -9,26 +9,37 @@
 #include <QEvent>
 #include <QResizeEvent>
 
-CPlayerFrame::CPlayerFrame(QWidget* parent, const QString& name) : CBasePlayFrame(parent, name)
+CPlayerFrame::CPlayerFrame(QWidget* parent, const QString& name) : CBasePlayFrame(parent, name) {}
+
+CPlayerFrame::~CPlayerFrame()
 {
+    // The strip's own hide on destruction must not call back into a frame
+    // that is half gone.
+    if (m_pPlayBottom)
+        m_pPlayBottom->removeEventFilter(this);
+}
+
+CPlayWndBottom* CPlayerFrame::GetPlayBottom()
+{
+    if (m_pPlayBottom)
+        return m_pPlayBottom;
     // A window of its own from the start: turned into one afterwards, every
     // widget in it would be styled again.
     m_pPlayBottom = new CPlayWndBottom(this, Qt::Dialog | Qt::FramelessWindowHint);
     m_pPlayBottom->setMouseTracking(true);
     m_pPlayBottom->installEventFilter(this);
     m_pPlayBottom->hide();
-}
-
-CPlayerFrame::~CPlayerFrame()
-{
-    // The strip's own hide on destruction must not call back into a frame
-    // that is half gone.
-    m_pPlayBottom->removeEventFilter(this);
+    m_pPlayBottom->GetSliderPlay()->setVisible(m_bShowSlider);
+    PlaceStrip(size());
+    StripMade(*m_pPlayBottom);
+    return m_pPlayBottom;
 }
 
 void CPlayerFrame::SetShowSlider(bool show)
 {
-    m_pPlayBottom->GetSliderPlay()->setVisible(show);
+    m_bShowSlider = show;
+    if (m_pPlayBottom)
+        m_pPlayBottom->GetSliderPlay()->setVisible(show);
 }
 
 bool CPlayerFrame::IsShowBottom() const
@@ -43,9 +54,10 @@ bool CPlayerFrame::IsOutBorder(const QPoint& point) const
 
 void CPlayerFrame::HideBottomOnLeave()
 {
-    if (!IsOutBorder(mapFromGlobal(QCursor::pos())) || m_pPlayBottom->IsMouseEnterExtend())
+    if (!IsOutBorder(mapFromGlobal(QCursor::pos())) || (m_pPlayBottom && m_pPlayBottom->IsMouseEnterExtend()))
         return;
-    m_pPlayBottom->hide();
+    if (m_pPlayBottom)
+        m_pPlayBottom->hide();
     emit SignalHide();
     HideEvent();
 }
@@ -55,6 +67,7 @@ bool CPlayerFrame::event(QEvent* event)
     switch (event->type()) {
     case QEvent::Enter:
         if (IsShowBottom()) {
+            GetPlayBottom();
             const QPoint place = mapToGlobal(QPoint(m_iBorderWidth, height() - 1 - m_iBorderHeight - m_iBottomHeight));
             m_pPlayBottom->setFixedSize(width() - 2 * m_iBorderWidth, m_iBottomHeight);
             m_pPlayBottom->move(place);
@@ -67,7 +80,8 @@ bool CPlayerFrame::event(QEvent* event)
         }
         break;
     case QEvent::Hide:
-        m_pPlayBottom->hide();
+        if (m_pPlayBottom)
+            m_pPlayBottom->hide();
         emit SignalHide();
         HideEvent();
         break;
@@ -95,9 +109,14 @@ bool CPlayerFrame::eventFilter(QObject* watched, QEvent* event)
 
 void CPlayerFrame::resizeEvent(QResizeEvent* event)
 {
-    const QSize size = event->size();
+    if (m_pPlayBottom)
+        PlaceStrip(event->size());
+    CBasePlayFrame::resizeEvent(event);
+}
+
+void CPlayerFrame::PlaceStrip(const QSize& size)
+{
     const QPoint place = mapToGlobal(QPoint(m_iBorderWidth, size.height() - m_iBorderHeight - m_iBottomHeight));
     m_pPlayBottom->setFixedSize(size.width() - 2 * m_iBorderWidth, m_iBottomHeight);
     m_pPlayBottom->move(place);
-    CBasePlayFrame::resizeEvent(event);
 }

@@ -6,7 +6,9 @@ class CPlayWndBottom;
 
 // A play frame for recorded video with a floating tool strip over its lower
 // edge. The strip is a window of its own, shown while the cursor is over
-// the frame and the tool bars are switched on.
+// the frame and the tool bars are switched on. It is made at its first
+// asking: with the tool bars switched off, as the client ships, most frames
+// never show one.
 class CPlayerFrame : public CBasePlayFrame {
     Q_OBJECT
 public:
@@ -19,7 +21,7 @@ public:
     bool IsShowBottom() const;
     // On or outside the frame's edge pixels.
     bool IsOutBorder(const QPoint& point) const;
-    CPlayWndBottom* GetPlayBottom() const { return m_pPlayBottom; }
+    CPlayWndBottom* GetPlayBottom();
 
 signals:
     void SignalShow();
@@ -33,12 +35,18 @@ protected:
     // Called after the strip was shown or hidden.
     virtual void ShowEvent() {}
     virtual void HideEvent() {}
+    // Called once, as soon as the strip is made: the frame adds its buttons.
+    virtual void StripMade(CPlayWndBottom&) {}
 
-    CPlayWndBottom* m_pPlayBottom = nullptr;
     int m_iBottomHeight = 28;
     bool m_bShowBottom = true;
 
 private:
+    void PlaceStrip(const QSize& size);
+
+    CPlayWndBottom* m_pPlayBottom = nullptr;
+    bool m_bShowSlider = true;
+
     // Hides the strip when the cursor left the frame's inner area and is
     // not over the strip's pop-up.
     void HideBottomOnLeave();

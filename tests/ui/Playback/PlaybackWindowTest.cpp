@@ -12,6 +12,7 @@
 #include "Playback/CTagMenu.h"
 #include "Public/CComboBox.h"
 #include "Widget/CSpeedLabel.h"
+#include "liveview/CPlayWndBottom.h"
 
 #include "Playback/CPlaybackRemote.h"
 
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QToolButton>
 
 #include <memory>
 
@@ -84,6 +86,45 @@ TEST_F(PlaybackWindowTest, TheTitleNamesTheWindowInTwoDigitsAndItsCamera)
     EXPECT_FALSE(Window(9)->PlayAction()->isEnabled());
     EXPECT_FALSE(Window(9)->DownLoadButton()->isEnabled());
     EXPECT_EQ(state->m_mapToolMode.value(9, -1), 0);
+}
+
+// The strips are made when first asked for; what the buttons were told
+// before waits for them.
+TEST_F(PlaybackWindowTest, AWindowsStripIsMadeAtItsFirstAskingWithTheStatesItWasGiven)
+{
+    for (int window = 0; window < 16; ++window)
+        EXPECT_TRUE(Window(window)->findChildren<CPlayWndBottom*>().isEmpty()) << window;
+    state->SetPlaybackRemote(9, new Zelvio::CPlaybackRemote);
+    Window(9)->SetStream(m_cameras[0]);
+    ASSERT_TRUE(Window(9)->findChildren<CPlayWndBottom*>().isEmpty());
+
+    ASSERT_TRUE(Window(9)->DownLoadButton()->isEnabled());
+    CPlayWndBottom* strip = Window(9)->GetPlayBottom();
+    EXPECT_EQ(Window(9)->findChildren<CPlayWndBottom*>(), QList<CPlayWndBottom*>{strip});
+    QStringList tips;
+    QStringList enabled;
+    QStringList hidden;
+    for (QToolButton* button : strip->findChildren<QToolButton*>()) {
+        if (button->toolTip().isEmpty())
+            continue;
+        tips << button->toolTip();
+        if (button->isEnabled())
+            enabled << button->toolTip();
+        if (button->isHidden())
+            hidden << button->toolTip();
+    }
+    tips.sort();
+    EXPECT_EQ(tips.join(QLatin1Char('|')), QStringLiteral("Capture|Digital Zoom|Download|Fast|Open Sound|Pause|Play|"
+                                                          "Single Frame|Slow|Smart Search|Start Recording|Stop|"
+                                                          "Tag Control"));
+    enabled.sort();
+    EXPECT_EQ(enabled, (QStringList{"Download", "Pause", "Play"}));
+    EXPECT_EQ(hidden, QStringList{"Pause"});
+
+    // Made, the buttons hear at once.
+    Window(9)->Reset();
+    EXPECT_FALSE(Window(9)->DownLoadButton()->isEnabled());
+    EXPECT_EQ(Window(9)->findChildren<CPlayWndBottom*>().size(), 1);
 }
 
 TEST_F(PlaybackWindowTest, TheSpeedTextCoversStepsMinusThreeToThreeAndNothingElse)
