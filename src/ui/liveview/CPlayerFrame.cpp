@@ -30,7 +30,9 @@ CPlayWndBottom* CPlayerFrame::GetPlayBottom()
     m_pPlayBottom->installEventFilter(this);
     m_pPlayBottom->hide();
     m_pPlayBottom->GetSliderPlay()->setVisible(m_bShowSlider);
-    PlaceStrip(size());
+    // Placed at the frame's next resize, or when the frame shows it: laid
+    // out now at the width of a frame not yet laid out, its buttons would
+    // mostly go to the pop-up and come back.
     StripMade(*m_pPlayBottom);
     return m_pPlayBottom;
 }
