@@ -219,6 +219,8 @@ void CPlaybackWnd::StripMade(CPlayWndBottom& strip)
         button->setEnabled(state.enabled);
         if (state.highlighted)
             SetButtonLook(button, true);
+        if (!state.visible)
+            strip.KeepHidden(button, true);
         if (tool == ToolPlay)
             connect(button, &QToolButton::clicked, this, &CPlaybackWnd::OnSelectedThis);
         connect(button, &QToolButton::clicked, this, kToolSlots[tool]);
@@ -227,10 +229,6 @@ void CPlaybackWnd::StripMade(CPlayWndBottom& strip)
     }
     strip.AddButtons(leading, trailing);
     strip.LayoutAll();
-    for (int tool = 0; tool < ToolCount; ++tool) {
-        if (!d->m_toolStates[size_t(tool)].visible)
-            d->m_tools[size_t(tool)]->hide();
-    }
 }
 
 QToolButton* CPlaybackWnd::ToolButton(Tool tool)
@@ -255,8 +253,12 @@ void CPlaybackWnd::EnableTool(Tool tool, QAction* action, bool on)
 void CPlaybackWnd::SetToolVisible(Tool tool, bool visible)
 {
     d->m_toolStates[size_t(tool)].visible = visible;
-    if (QToolButton* button = d->m_tools[size_t(tool)])
-        button->setVisible(visible);
+    QToolButton* button = d->m_tools[size_t(tool)];
+    if (!button)
+        return;
+    // Kept hidden through the strip's next layouts too, which show the rest.
+    GetPlayBottom()->KeepHidden(button, !visible);
+    button->setVisible(visible);
 }
 
 void CPlaybackWnd::SetToolLook(Tool tool, const QIcon& icon, const QString& tip)

@@ -110,16 +110,30 @@ int CPlayWndBottom::GroupCount(int first) const
     return 0;
 }
 
-void CPlayWndBottom::ShowInSlot(QWidget* widget)
+void CPlayWndBottom::ShowInSlot(QWidget* widget) const
 {
     // A widget not hidden shows with its strip. Shown while the strip is
     // hidden, it would take its style now, in every window of a page the
     // user has not opened yet, instead of when it first shows.
-    if (widget->isHidden())
+    if (widget->isHidden() && !m_keptHidden.contains(widget))
         widget->show();
 }
 
-void CPlayWndBottom::AppendTo(QBoxLayout* row, QWidget* widget)
+void CPlayWndBottom::KeepHidden(QWidget* widget, bool hidden)
+{
+    if (!widget)
+        return;
+    m_keptHidden.removeIf([](const QPointer<QWidget>& kept) { return kept.isNull(); });
+    if (!hidden) {
+        m_keptHidden.removeAll(widget);
+        return;
+    }
+    if (!m_keptHidden.contains(widget))
+        m_keptHidden.append(widget);
+    widget->hide();
+}
+
+void CPlayWndBottom::AppendTo(QBoxLayout* row, QWidget* widget) const
 {
     row->addWidget(widget);
     // Moving a widget between rows of a shown strip reparents it, which

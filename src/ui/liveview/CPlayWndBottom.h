@@ -33,6 +33,10 @@ public:
     void AddButtons(QList<QAbstractButton*>& leading, QList<QAbstractButton*>& trailing);
     void AddButtons(QList<QAbstractButton*>& leading, QList<QWidget*>& trailing);
     void LayoutAll();
+    // A widget of a slot that its owner hides for now (a pause button while
+    // nothing plays): laying the rows out shows the others, not this one,
+    // until the owner lets it go again.
+    void KeepHidden(QWidget* widget, bool hidden);
     // Fills the row; -1 when everything fits, the first leading widget of the
     // pop-up, or 100 plus the first trailing widget of the pop-up.
     int GetTurningIndex(int leadingCount, int trailingCount);
@@ -70,10 +74,11 @@ private:
     void PlaceTrailing(const QList<QWidget*>& trailing);
     // 1 + the last occupied slot of the group starting at first, 0 when none.
     int GroupCount(int first) const;
-    // Shows a widget put in a slot or row when it is hidden.
-    static void ShowInSlot(QWidget* widget);
+    // Shows a widget put in a slot or row when it is hidden, unless its
+    // owner keeps it hidden.
+    void ShowInSlot(QWidget* widget) const;
     // Appends a widget to a row (moving it out of any other) and keeps it shown.
-    static void AppendTo(QBoxLayout* row, QWidget* widget);
+    void AppendTo(QBoxLayout* row, QWidget* widget) const;
     QWidget* Leading(int index) const { return m_slots[kGroupSize + index]; }
     QWidget* Trailing(int index) const { return m_slots[index]; }
 
@@ -83,4 +88,5 @@ private:
     // 0 to 10 the trailing group, 11 to 21 the leading group; a widget its
     // owner deletes leaves its slot empty.
     std::array<QPointer<QWidget>, 2 * kGroupSize> m_slots;
+    QList<QPointer<QWidget>> m_keptHidden;
 };

@@ -120,6 +120,13 @@ TEST_F(PlaybackWindowTest, AWindowsStripIsMadeAtItsFirstAskingWithTheStatesItWas
     enabled.sort();
     EXPECT_EQ(enabled, (QStringList{"Download", "Pause", "Play"}));
     EXPECT_EQ(hidden, QStringList{"Pause"});
+    // A new layout of the strip, as a new width brings, leaves Pause hidden.
+    strip->LayoutAll();
+    QToolButton* pause = nullptr;
+    for (QToolButton* button : strip->findChildren<QToolButton*>())
+        pause = button->toolTip() == QStringLiteral("Pause") ? button : pause;
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->isHidden());
 
     // Made, the buttons hear at once.
     Window(9)->Reset();

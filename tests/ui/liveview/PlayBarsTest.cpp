@@ -160,6 +160,31 @@ TEST(PlayWndBottomTest, WideningBringsTheOverflowBackAndATwelfthWidgetStaysOut)
     EXPECT_EQ(strip.leadingButtons[11]->parentWidget(), &strip.bar);
 }
 
+// A button its owner hides (a pause while nothing plays) stays hidden
+// through the layouts that show the others, in the row and in the pop-up.
+TEST(PlayWndBottomTest, AWidgetItsOwnerKeepsHiddenStaysHiddenThroughTheLayouts)
+{
+    Strip strip(4, 1);
+    QAbstractButton* kept = strip.leadingButtons[1];
+    strip.bar.KeepHidden(kept, true);
+    strip.LayOut(300);
+    EXPECT_EQ(MainRow(strip.bar), (QStringList{"L0", "L2", "L3", "|", "T0"}));
+    strip.LayOut(70);
+    EXPECT_TRUE(kept->isHidden());
+    EXPECT_FALSE(strip.Bottom().contains("L1"));
+    strip.LayOut(300);
+    EXPECT_TRUE(kept->isHidden());
+
+    strip.bar.KeepHidden(kept, false);
+    strip.LayOut(301);
+    EXPECT_EQ(MainRow(strip.bar), (QStringList{"L0", "L1", "L2", "L3", "|", "T0"}));
+    // A widget gone leaves nothing behind.
+    strip.bar.KeepHidden(strip.leadingButtons[2], true);
+    delete strip.leadingButtons[2];
+    strip.LayOut(302);
+    EXPECT_EQ(MainRow(strip.bar), (QStringList{"L0", "L1", "L3", "|", "T0"}));
+}
+
 TEST(PlayWndBottomTest, OnlyAWidthChangeLaysOut)
 {
     Strip strip(0, 3);
