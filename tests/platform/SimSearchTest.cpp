@@ -254,12 +254,18 @@ TEST_F(SimSearchTest, SmartHitsAreTheMotionsInsideTheArea)
             motions.push_back(event);
     }
     ASSERT_GT(motions.size(), 3u);
-    // The area holds one cell of the first motion only.
+    // The area holds one cell of the first motion; it may lie in others too.
+    // Every motion lies in the device's motion grid of 18 rows of 22 cells.
+    for (const auto& motion : motions) {
+        EXPECT_LE(motion.row + motion.rows, 18);
+        EXPECT_LE(motion.column + motion.columns, 22);
+    }
+    const int cellRow = motions[0].row + 1, cellColumn = motions[0].column + 4;
     static CORLINK_SMART_SEARCH_PARAM condition {};
     condition.channel = 1;
     condition.startTime = Fields(from);
     condition.stopTime = Fields(to);
-    condition.motionArea[motions[0].row + 1][motions[0].column + 4] = 1;
+    condition.motionArea[cellRow][cellColumn] = 1;
     condition.sensitivity = 2;
     int32_t handle = CORLINK_SmartSearch(m_dvr, &condition);
     ASSERT_GE(handle, 0);
@@ -268,7 +274,10 @@ TEST_F(SimSearchTest, SmartHitsAreTheMotionsInsideTheArea)
     EXPECT_EQ(CORLINK_StopSearch(handle), 1);
     size_t expected = 0;
     for (const auto& motion : motions)
-        expected += motion.row == motions[0].row && motion.column == motions[0].column ? 1 : 0;
+        expected += cellRow >= motion.row && cellRow < motion.row + motion.rows && cellColumn >= motion.column
+                            && cellColumn < motion.column + motion.columns
+                        ? 1
+                        : 0;
     ASSERT_EQ(hits.size(), expected);
     EXPECT_EQ(Seconds(hits[0].startTime), motions[0].begin);
     EXPECT_EQ(Seconds(hits[0].stopTime), motions[0].end);

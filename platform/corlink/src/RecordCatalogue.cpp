@@ -214,8 +214,8 @@ void RecordCatalogue::GeneratedEvents(time_t from, time_t to, std::vector<Record
         if (HasMotion(type)) {
             event.kind = RecordEvent::Motion;
             event.alarmInput = -1;
-            event.row = uint8_t(Mod(slot * 7, kMotionRows - 3));
-            event.column = uint8_t(Mod(slot * 11, kMotionColumns - 5));
+            event.row = uint8_t(Mod(slot * 7, kMotionGridRows - 3));
+            event.column = uint8_t(Mod(slot * 11, kMotionGridColumns - 5));
             event.rows = 3;
             event.columns = 5;
             events->push_back(event);

@@ -44,9 +44,11 @@ struct RecordFile {
     std::string cardNumber;  // empty unless the schedule has cards
 };
 
-// Motion cells are of the smart search's grid: 64 rows of 96 cells.
-constexpr int kMotionRows = 64;
-constexpr int kMotionColumns = 96;
+// Motion cells are cells of the smart search's area (64 rows of 96 cells),
+// within the device's own motion grid, its first 18 rows of 22 cells, which
+// is all a client marks: motion elsewhere no search could ever find.
+constexpr int kMotionGridRows = 18;
+constexpr int kMotionGridColumns = 22;
 
 struct RecordEvent {
     enum Kind { AlarmInput, Motion };

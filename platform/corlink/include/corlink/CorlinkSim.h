@@ -278,7 +278,7 @@ struct CorlinkSim_RecordEvent {
     time_t begin = 0;
     time_t end = 0;
     // Motion: the rectangle of cells that moved, in the 64 x 96 grid of
-    // the smart search.
+    // the smart search and within the device's motion grid (18 x 22).
     uint8_t row = 0;
     uint8_t column = 0;
     uint8_t rows = 0;
