@@ -189,7 +189,9 @@ TEST(Handle, ReadsBesideRepeatedDeletesNeverMeetADeletedObject)
                 }
             }
         });
-    for (int round = 0; round < 3000; ++round) {
+    // On a busy machine of few cores the readers may not have run yet after
+    // 3,000 rounds: the deletes go on until they have read beside them.
+    for (int round = 0; round < 3000 || (reads.load() < 100 && round < 3'000'000); ++round) {
         delete managers.Unlink(true);
         managers.LinkTo(new Marked, true);
     }
