@@ -72,26 +72,32 @@ const char* const kIconCapture = ":/images/MainView/Preview/snapshot.png";
 const char* const kIconRecord = ":/images/MainView/Preview/record.png";
 const char* const kIconSound = ":/images/public/Volume/CloseSound.png";
 
-// The strip's buttons in the order of CPlaybackWnd's tools.
+using Slot = void (CPlaybackWnd::*)();
+
+// The strip's buttons in the order of CPlaybackWnd's tools, and what a click
+// on each does.
 struct ToolLook {
     const char* icon;
     const char* tip;
     bool playBar;
+    Slot slot;
 };
 const ToolLook kToolLooks[] = {
-    {kIconPlay, QT_TRANSLATE_NOOP("CPlaybackWnd", "Play"), true},
-    {kIconPause, QT_TRANSLATE_NOOP("CPlaybackWnd", "Pause"), true},
-    {kIconStop, QT_TRANSLATE_NOOP("CPlaybackWnd", "Stop"), true},
-    {kIconSlow, QT_TRANSLATE_NOOP("CPlaybackWnd", "Slow"), true},
-    {kIconFast, QT_TRANSLATE_NOOP("CPlaybackWnd", "Fast"), true},
-    {kIconFrame, QT_TRANSLATE_NOOP("CPlaybackWnd", "Single Frame"), true},
-    {kIconZoom, QT_TRANSLATE_NOOP("CPlaybackWnd", "Digital Zoom"), true},
-    {":/images/Playback/ShowTagToolBar.png", QT_TRANSLATE_NOOP("CPlaybackWnd", "Tag Control"), false},
-    {":/images/Playback/SwitchDynamicAnalysis.png", QT_TRANSLATE_NOOP("CPlaybackWnd", "Smart Search"), false},
-    {kIconCapture, QT_TRANSLATE_NOOP("CPlaybackWnd", "Capture"), false},
-    {kIconRecord, QT_TRANSLATE_NOOP("CPlaybackWnd", "Start Recording"), false},
-    {kIconDownLoad, QT_TRANSLATE_NOOP("CPlaybackWnd", "Download"), false},
-    {kIconSound, QT_TRANSLATE_NOOP("CPlaybackWnd", "Open Sound"), false},
+    {kIconPlay, QT_TRANSLATE_NOOP("CPlaybackWnd", "Play"), true, &CPlaybackWnd::OnPlay},
+    {kIconPause, QT_TRANSLATE_NOOP("CPlaybackWnd", "Pause"), true, &CPlaybackWnd::OnPause},
+    {kIconStop, QT_TRANSLATE_NOOP("CPlaybackWnd", "Stop"), true, &CPlaybackWnd::OnStop},
+    {kIconSlow, QT_TRANSLATE_NOOP("CPlaybackWnd", "Slow"), true, &CPlaybackWnd::OnSlowPlay},
+    {kIconFast, QT_TRANSLATE_NOOP("CPlaybackWnd", "Fast"), true, &CPlaybackWnd::OnFastPlay},
+    {kIconFrame, QT_TRANSLATE_NOOP("CPlaybackWnd", "Single Frame"), true, &CPlaybackWnd::OnSingleFrame},
+    {kIconZoom, QT_TRANSLATE_NOOP("CPlaybackWnd", "Digital Zoom"), true, &CPlaybackWnd::OnDigitalZoom},
+    {":/images/Playback/ShowTagToolBar.png", QT_TRANSLATE_NOOP("CPlaybackWnd", "Tag Control"), false,
+     &CPlaybackWnd::OnOpenTag},
+    {":/images/Playback/SwitchDynamicAnalysis.png", QT_TRANSLATE_NOOP("CPlaybackWnd", "Smart Search"), false,
+     &CPlaybackWnd::OnOpenDynamic},
+    {kIconCapture, QT_TRANSLATE_NOOP("CPlaybackWnd", "Capture"), false, &CPlaybackWnd::OnSnapshot},
+    {kIconRecord, QT_TRANSLATE_NOOP("CPlaybackWnd", "Start Recording"), false, &CPlaybackWnd::OnRecord},
+    {kIconDownLoad, QT_TRANSLATE_NOOP("CPlaybackWnd", "Download"), false, &CPlaybackWnd::OnDownLoad},
+    {kIconSound, QT_TRANSLATE_NOOP("CPlaybackWnd", "Open Sound"), false, &CPlaybackWnd::OnOpenVoice},
 };
 static_assert(std::size(kToolLooks) == CPlaybackWndPrivate::kToolCount);
 
@@ -171,22 +177,6 @@ CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent, const 
             Qt::QueuedConnection);
 }
 
-namespace {
-
-using Slot = void (CPlaybackWnd::*)();
-
-// What each tool's click does, in the order of the tools.
-const Slot kToolSlots[] = {
-    &CPlaybackWnd::OnPlay,        &CPlaybackWnd::OnPause,     &CPlaybackWnd::OnStop,
-    &CPlaybackWnd::OnSlowPlay,    &CPlaybackWnd::OnFastPlay,  &CPlaybackWnd::OnSingleFrame,
-    &CPlaybackWnd::OnDigitalZoom, &CPlaybackWnd::OnOpenTag,   &CPlaybackWnd::OnOpenDynamic,
-    &CPlaybackWnd::OnSnapshot,    &CPlaybackWnd::OnRecord,    &CPlaybackWnd::OnDownLoad,
-    &CPlaybackWnd::OnOpenVoice,
-};
-static_assert(std::size(kToolSlots) == CPlaybackWndPrivate::kToolCount);
-
-}  // namespace
-
 void CPlaybackWnd::ConnectCommands()
 {
     for (const auto& [action, slot] : std::initializer_list<std::pair<QAction*, Slot>>{
@@ -223,7 +213,7 @@ void CPlaybackWnd::StripMade(CPlayWndBottom& strip)
             strip.KeepHidden(button, true);
         if (tool == ToolPlay)
             connect(button, &QToolButton::clicked, this, &CPlaybackWnd::OnSelectedThis);
-        connect(button, &QToolButton::clicked, this, kToolSlots[tool]);
+        connect(button, &QToolButton::clicked, this, look.slot);
         d->m_tools[size_t(tool)] = button;
         (look.playBar ? leading : trailing).append(button);
     }
