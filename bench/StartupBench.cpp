@@ -87,9 +87,11 @@ struct AfterStart {
 };
 
 // The pages a start leaves to their first request (the NVR and stream-media
-// server pages), in the order their first openings are written.
+// server pages, the live view's second page), in the order their first
+// openings are written.
 constexpr int kOnDemandPages[] = {qZelvio::struFrameTypeData::NVRManagement,
-                                  qZelvio::struFrameTypeData::SMSManagement};
+                                  qZelvio::struFrameTypeData::SMSManagement,
+                                  qZelvio::struFrameTypeData::MainView2};
 
 // The start's wall time and the CPU time all the process's threads took
 // for it: on a busy machine the second says more.
@@ -340,6 +342,7 @@ void BM_Startup(benchmark::State& state)
     state.counters["pages_at_start"] = benchmark::Counter(pages);
     state.counters["nvr_page_first_open_ms"] = benchmark::Counter(openings[0] * 1000 / iterations);
     state.counters["sms_page_first_open_ms"] = benchmark::Counter(openings[1] * 1000 / iterations);
+    state.counters["main_view_2_first_open_ms"] = benchmark::Counter(openings[2] * 1000 / iterations);
     state.counters["peak_rss_mb"] = benchmark::Counter(double(clientPeak) / 1024);
     state.counters["peak_rss_kb_per_device"] = benchmark::Counter(double(clientPeak) / devices);
     state.counters["model_rss_kb_per_device"] = benchmark::Counter(double(modelPeak) / devices);

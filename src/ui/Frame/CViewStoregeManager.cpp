@@ -167,8 +167,13 @@ const FieldInfo* CViewStoregeManager::FindField(int type)
 
 void CViewStoregeManager::InitAView(int row)
 {
-    if (row >= 0 && row < GetInitViewNum())
-        CreatViewByType(struView_Fields[row].iType);
+    if (row < 0 || row >= GetInitViewNum())
+        return;
+    const int type = struView_Fields[row].iType;
+    // The live view's other three pages come at their first opening.
+    if (type == Type::MainView2 || type == Type::MainView3 || type == Type::MainView4)
+        return;
+    CreatViewByType(type);
 }
 
 void CViewStoregeManager::InitViews()

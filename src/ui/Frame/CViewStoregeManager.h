@@ -38,7 +38,9 @@ public:
     static const FieldInfo* GetFieldInfos(int which);
     static int GetInitViewNum() { return 15; }
 
-    // Creates the page of a table row (row 13, the options dialog, makes none).
+    // Creates the page of a table row (row 13, the options dialog, makes
+    // none; nor do the rows of the live view's pages 2 to 4, made by the
+    // container when first opened).
     void InitAView(int row);
     void InitViews();
     // The registered page of the type, else a new one; null for types

@@ -66,12 +66,8 @@ CMainViewContainer::CMainViewContainer()
 {
     CModelManager* models = CModelManager::Instance();
     m_pGroupModel = dynamic_cast<CMainviewGroupModel*>(models->GetModel(CModelManager::MainviewGroup));
-    for (int index = 0; index < 4; ++index) {
-        auto* page = new CMainViewMulit;
-        page->SetIndex(index);
-        page->SetGroupModel(m_pGroupModel);
-        m_vecViews.emplace_back(page);
-    }
+    m_vecViews.resize(4);
+    MakePage(0);
     // Their video windows are made when they first show or play.
     for (int id = 0; id < 64; ++id)
         m_playWnds[size_t(id)] = new CPreviewPlayWnd(id);
@@ -152,6 +148,27 @@ CMainViewMulit* CMainViewContainer::Page(int index) const
     return index >= 0 && index < int(m_vecViews.size()) ? m_vecViews[size_t(index)].data() : nullptr;
 }
 
+CMainViewMulit* CMainViewContainer::MakePage(int index)
+{
+    if (index < 0 || index >= int(m_vecViews.size()) || m_pageMade[size_t(index)])
+        return Page(index);
+    m_pageMade[size_t(index)] = true;
+    auto* page = new CMainViewMulit;
+    page->SetIndex(index);
+    page->SetGroupModel(m_pGroupModel);
+    m_vecViews[size_t(index)] = page;
+    // As the pages made before it were told.
+    if (m_pPTZWnd)
+        page->SetPTZWnd(m_pPTZWnd);
+    if (m_pStreamStateWnd)
+        page->SetStreamStateWnd(m_pStreamStateWnd);
+    if (m_pageDate.isValid())
+        page->SetCalenderDate(m_pageDate);
+    if (m_talkingCamera != static_cast<unsigned int>(-1))
+        page->SetGroupMenuTalkState(true, m_talkingCamera);
+    return page;
+}
+
 CMainViewMulit* CMainViewContainer::PageOfWindow(int id) const
 {
     return Page(GetMainViewIndexByPlayWndID(id));
@@ -166,9 +183,9 @@ int CMainViewContainer::GetMainViewIndex(int type)
     return -1;
 }
 
-CMainViewMulit* CMainViewContainer::GetMainView(int type) const
+CMainViewMulit* CMainViewContainer::GetMainView(int type)
 {
-    return Page(GetMainViewIndex(type));
+    return MakePage(GetMainViewIndex(type));
 }
 
 int CMainViewContainer::GetOpenedMainViewCount() const
@@ -238,7 +255,7 @@ int CMainViewContainer::GetMaxPlayWndMainViewIndex() const
 CMainViewMulit* CMainViewContainer::OpenMainView(int type)
 {
     const int index = GetMainViewIndex(type);
-    CMainViewMulit* page = Page(index);
+    CMainViewMulit* page = MakePage(index);
     if (!page)
         return nullptr;
     ZLOG(DBG, "[ovk][CMainViewContainer::OpenMainView]index [%d] opened [%d]", index, int(page->IsOpened()));
@@ -294,11 +311,13 @@ bool CMainViewContainer::CanOpenMainView(int type, bool& cycling) const
 {
     cycling = false;
     const int index = GetMainViewIndex(type);
-    CMainViewMulit* page = Page(index);
-    if (!page)
+    if (index < 0)
         return false;
-    ZLOG(DBG, "[ovk][CMainViewContainer::CanOpenMainView]index [%d] opened [%d]", index, int(page->IsOpened()));
-    if (page->IsOpened())
+    // A page not made yet is closed.
+    CMainViewMulit* page = Page(index);
+    const bool opened = page && page->IsOpened();
+    ZLOG(DBG, "[ovk][CMainViewContainer::CanOpenMainView]index [%d] opened [%d]", index, int(opened));
+    if (opened)
         return true;
     if (IsCyclePreview()) {
         cycling = true;
@@ -417,6 +436,7 @@ void CMainViewContainer::SetPlayWndScale(int scale)
 
 void CMainViewContainer::SetCurrentDate(const QDate& date)
 {
+    m_pageDate = date;
     for (CMainViewMulit* page : m_vecViews) {
         if (page)
             page->SetCalenderDate(date);
@@ -628,6 +648,10 @@ void CMainViewContainer::SetStreamRecordState(bool, unsigned int streamLsh)
 
 void CMainViewContainer::SetStreamTalkState(bool talking, unsigned int streamLsh)
 {
+    if (talking)
+        m_talkingCamera = streamLsh;
+    else if (m_talkingCamera == streamLsh)
+        m_talkingCamera = static_cast<unsigned int>(-1);
     for (CMainViewMulit* page : m_vecViews) {
         if (page)
             page->SetGroupMenuTalkState(talking, streamLsh);
@@ -863,7 +887,8 @@ void CMainViewContainer::RestoreLayoutState()
         // A type no layout has would leave the page without a grid.
         if (type < CInterfaceSplitManager::SPLIT_1X1_1 || type > CInterfaceSplitManager::SPLIT_8X8_64)
             continue;
-        Page(index)->SetLayoutType(CInterfaceSplitManager::SplitType(type));
+        if (CMainViewMulit* page = MakePage(index))
+            page->SetLayoutType(CInterfaceSplitManager::SplitType(type));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "Public/CHandle.h"
 
+#include <QDate>
 #include <QPoint>
 #include <QPointer>
 
@@ -19,7 +20,6 @@ class CPreviewPlayWnd;
 class CPTZControlWnd;
 class CSoundTalkMgr;
 class CStreamStateWnd;
-class QDate;
 class QObject;
 class QWidget;
 
@@ -30,6 +30,10 @@ class CStream;
 // The four live-view pages and the 64 play windows they share: windows are
 // made once and lent to the open pages (64; 32 + 32; 32 + 16 + 16; 16 each).
 // Every question about a camera across all windows comes here. GUI thread.
+//
+// The first page is made with the container, the other three when first
+// asked for (most runs never open them); a page not made yet is a closed
+// page holding no window.
 //
 // Made on first use while the client runs and torn down before the main
 // window deletes its pages, so that no widget outlives the GUI; the next
@@ -50,7 +54,8 @@ public:
     CMainViewContainer(const CMainViewContainer&) = delete;
     CMainViewContainer& operator=(const CMainViewContainer&) = delete;
 
-    CMainViewMulit* GetMainView(int type) const;
+    // Makes the page at its first asking.
+    CMainViewMulit* GetMainView(int type);
     static int GetMainViewIndex(int type);
     CMainViewMulit* OpenMainView(int type);
     void CloseMainView(int type);
@@ -130,7 +135,9 @@ private:
     CMainViewContainer();
     ~CMainViewContainer();
 
+    // The page if it was made, else null.
     CMainViewMulit* Page(int index) const;
+    CMainViewMulit* MakePage(int index);
     CMainViewMulit* PageOfWindow(int id) const;
     CMainViewStateRecord::Pages PageShapes() const;
     std::array<CMainViewStateRecord::PageRun, 4> PageRuns() const;
@@ -151,6 +158,11 @@ private:
 
     // The pages belong to the page registry, which may delete them first.
     std::vector<QPointer<CMainViewMulit>> m_vecViews;
+    // A page is made once: one the registry has deleted is not made again.
+    std::array<bool, 4> m_pageMade{};
+    // What the made pages were told, for those made later.
+    QDate m_pageDate;
+    unsigned int m_talkingCamera = static_cast<unsigned int>(-1);
     std::array<CPreviewPlayWnd*, 64> m_playWnds{};
     // Children of page 0, which may go first.
     QPointer<CPTZControlWnd> m_pPTZWnd;

@@ -144,10 +144,16 @@ TEST_F(PageRegistryTest, PagesAreMadeOnceFoundAgainAndLeaveWhenDestroyed)
 TEST_F(PageRegistryTest, StartUpMakesThePagesOfTheTableAndClearDeletesThem)
 {
     Registry()->InitViews();
-    EXPECT_EQ(Registry()->RegisteredCount(), 14);
-    for (int type : {1, 2, 16, 17, 18, 3, 4, 5, 6, 7, 8, 9, 13, 15})
+    EXPECT_EQ(Registry()->RegisteredCount(), 11);
+    for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 15})
         EXPECT_NE(Registry()->GetViewByType(type), nullptr) << type;
-    EXPECT_EQ(Registry()->GetViewByType(10), nullptr);
+    // The live view's other pages, and the server pages, come when opened.
+    for (int type : {10, 16, 17, 18})
+        EXPECT_EQ(Registry()->GetViewByType(type), nullptr) << type;
+    CBaseFrame* second = Registry()->CreatViewByType(16);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetType(), 16);
+    EXPECT_EQ(Registry()->RegisteredCount(), 12);
     QPointer<CBaseFrame> control = Registry()->GetViewByType(1);
     Registry()->Clear();
     EXPECT_TRUE(control.isNull());

@@ -10,11 +10,14 @@
 #include "MainView/CMainviewGroupView.h"
 #include "PreviewPlayWnd/CPreviewPlayWnd.h"
 #include "SerialKB/CKBCmdReceverMgr.h"
+#include "Public/Calendar/CCalendarLabel.h"
 #include "liveview/CCyclePreviewParams.h"
 #include "Public/CModelManager.h"
 #include "Public/Table/CMainviewGroupModel.h"
 #include "liveview/CMainviewStartButton.h"
+#include "liveview/CPTZControlWnd.h"
 #include "liveview/CSelectCutNum.h"
+#include "liveview/CStreamStateWnd.h"
 #include "liveview/CVideoSurfaceFrame.h"
 
 #include "InfoMgr/GroupMgr/CGroup.h"
@@ -165,6 +168,68 @@ TEST_F(MainViewContainerTest, OpenPagesShareTheWindowsAndClosedOnesGiveThemBack)
     EXPECT_EQ(m_container->GetOpenedMainViewCount(), 0);
     EXPECT_EQ(m_container->PlayWndIDToPosIndex(3), -1);
     EXPECT_EQ(Ids(m_container->OpenMainView(17)), Range(0, 63));
+}
+
+// Only the first page comes with the container; each other one is made at
+// its first asking, told what the pages before it were told, and only once.
+TEST_F(MainViewContainerTest, TheOtherPagesAreMadeWhenFirstAskedForAndKnowWhatTheFirstWasTold)
+{
+    Cameras(1);
+    CViewStoregeManager* registry = Zelvio::CSingleton<CViewStoregeManager>::Instance();
+    const auto made = [] {
+        int pages = 0;
+        for (QWidget* widget : QApplication::allWidgets())
+            pages += qobject_cast<CMainViewMulit*>(widget) ? 1 : 0;
+        return pages;
+    };
+    ASSERT_EQ(made(), 1);
+    EXPECT_NE(registry->GetViewByType(2), nullptr);
+    for (int type : {16, 17, 18})
+        EXPECT_EQ(registry->GetViewByType(type), nullptr) << type;
+    bool cycling = true;
+    EXPECT_TRUE(m_container->CanOpenMainView(17, cycling));
+    EXPECT_FALSE(cycling);
+    EXPECT_EQ(m_container->GetOpenedMainViewCount(), 0);
+    EXPECT_EQ(made(), 1) << "asking whether a page may open makes none";
+
+    const QDate date(2026, 3, 14);
+    m_container->SetCurrentDate(date);
+    const unsigned int camera = m_cameras[0]->GetStreamData().LSH;
+    m_container->SetStreamTalkState(true, camera);
+    CPTZControlWnd* panel = m_container->GetPTZWnd();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(m_container->GetStreamStateWnd(), nullptr);
+
+    // Asked for by the page registry, as a tab does.
+    CMainViewMulit* second = m_container->GetMainView(16);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(made(), 2);
+    EXPECT_EQ(registry->GetViewByType(16), second);
+    EXPECT_EQ(registry->CreatViewByType(16), second);
+    EXPECT_FALSE(second->IsOpened());
+    EXPECT_EQ(second->findChild<CCalendarLabel*>(QStringLiteral("m_pDate"))->getDate(), date);
+    EXPECT_EQ(second->findChild<CMainviewGroupView*>()->TalkingStream(), camera);
+
+    // Opened, it takes the windows and hands them the one panel.
+    CMainViewMulit* third = Open(17);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(made(), 3);
+    EXPECT_EQ(Ids(third), Range(0, 63));
+    third->GetHeldPlayWnds()[0]->ShowPTZ();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(m_container->GetShowPtzMainView(), third);
+    third->ShowStreamState(m_cameras[0]);
+    EXPECT_TRUE(m_container->GetStreamStateWnd()->isVisible());
+    EXPECT_EQ(m_container->GetStreamStateWnd()->parentWidget(), m_container->GetMainView(2));
+    EXPECT_EQ(third->findChild<CMainviewGroupView*>()->TalkingStream(), camera);
+    m_container->SetStreamTalkState(false, camera);
+    EXPECT_EQ(m_container->GetMainView(18)->findChild<CMainviewGroupView*>()->TalkingStream(), unsigned(-1));
+
+    // A page the registry deleted is not made again.
+    delete second;
+    EXPECT_EQ(m_container->GetMainView(16), nullptr);
+    EXPECT_EQ(m_container->OpenMainView(16), nullptr);
+    EXPECT_EQ(made(), 3);
 }
 
 TEST_F(MainViewContainerTest, APageKeepsItsLayoutUnlessItsShareShrinksBelowIt)

@@ -904,24 +904,25 @@ TEST_F(ClientStartTest, WithoutAutomaticLoginTheLoginDialogDecides)
 }
 
 // A start builds the page of every row of the page table (the options row
-// is a dialog) before the main window shows; the NVR and stream-media
-// server pages are built by their first opening, which shows each in a tab
-// of the main window.
-TEST_F(ClientStartTest, AStartBuildsThePageTablesPagesAndTheServerPagesAtTheirFirstOpening)
+// is a dialog, the live view's pages 2 to 4 wait) before the main window
+// shows; the NVR and stream-media server pages and a second live-view page
+// are built by their first opening, which shows each in a tab of the main
+// window.
+TEST_F(ClientStartTest, AStartBuildsThePageTablesPagesAndTheOthersAtTheirFirstOpening)
 {
     SeedDatabase();
     using Type = qZelvio::struFrameTypeData;
     std::vector<int> atStart;
-    std::vector<int> serverPagesBefore;
+    std::vector<int> madeBefore;
     std::vector<std::string> opened;
     QList<CBaseFrame::FrameType> tabs;
     const int result = RunUntilShown([&](CMainWindow&) {
         CViewStoregeManager* views = Zelvio::CSingleton<CViewStoregeManager>::Instance();
         for (CBaseFrame* page : views->GetAllViews())
             atStart.push_back(int(page->GetType()));
-        for (int type : {Type::NVRManagement, Type::SMSManagement}) {
+        for (int type : {Type::NVRManagement, Type::SMSManagement, Type::MainView2}) {
             if (views->GetViewByType(type))
-                serverPagesBefore.push_back(type);
+                madeBefore.push_back(type);
             views->ShowView(type);
             CBaseFrame* page = views->GetViewByType(type);
             opened.push_back(page && page->GetVisible() ? page->metaObject()->className() : "not opened");
@@ -930,11 +931,11 @@ TEST_F(ClientStartTest, AStartBuildsThePageTablesPagesAndTheServerPagesAtTheirFi
     });
     EXPECT_EQ(result, 0);
     std::sort(atStart.begin(), atStart.end());
-    EXPECT_EQ(atStart, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 15, 16, 17, 18}));
-    EXPECT_TRUE(serverPagesBefore.empty()) << testing::PrintToString(serverPagesBefore);
-    EXPECT_EQ(opened, (std::vector<std::string>{"CNVRManage", "CSMSManage"}));
-    EXPECT_TRUE(tabs.contains(CBaseFrame::FrameType(Type::NVRManagement))) << testing::PrintToString(tabs);
-    EXPECT_TRUE(tabs.contains(CBaseFrame::FrameType(Type::SMSManagement))) << testing::PrintToString(tabs);
+    EXPECT_EQ(atStart, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 15}));
+    EXPECT_TRUE(madeBefore.empty()) << testing::PrintToString(madeBefore);
+    EXPECT_EQ(opened, (std::vector<std::string>{"CNVRManage", "CSMSManage", "CMainViewMulit"}));
+    for (int type : {Type::NVRManagement, Type::SMSManagement, Type::MainView2})
+        EXPECT_TRUE(tabs.contains(CBaseFrame::FrameType(type))) << type << testing::PrintToString(tabs);
 }
 
 }  // namespace
