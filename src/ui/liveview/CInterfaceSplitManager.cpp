@@ -11,6 +11,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <map>
+#include <memory>
+
 namespace {
 
 const char* const kSplitNames[] = {
@@ -61,9 +64,24 @@ bool CoversColumn(const ElementItem& item, int column)
     return item.column <= column && column < item.column + item.columnSpan;
 }
 
+// The layouts of a document built into the program, read once: every page
+// lays its windows out from the same one, and a reading costs as much as
+// a page's widgets. Null when it cannot be read. GUI thread only.
+std::shared_ptr<const CElementConfigManager> BuiltInLayouts(const QString& path)
+{
+    static std::map<QString, std::shared_ptr<const CElementConfigManager>> read;
+    if (const auto found = read.find(path); found != read.end())
+        return found->second;
+    auto configs = std::make_shared<CElementConfigManager>();
+    if (!CInterfaceSplitManager::Load(path, *configs))
+        return nullptr;
+    read.emplace(path, configs);
+    return configs;
+}
+
 }  // namespace
 
-CInterfaceSplitManager::CInterfaceSplitManager() : m_pConfigs(std::make_unique<CElementConfigManager>()) {}
+CInterfaceSplitManager::CInterfaceSplitManager() : m_pConfigs(std::make_shared<CElementConfigManager>()) {}
 
 CInterfaceSplitManager::~CInterfaceSplitManager()
 {
@@ -73,7 +91,17 @@ CInterfaceSplitManager::~CInterfaceSplitManager()
 void CInterfaceSplitManager::Init(const QString& path, QWidget* parent, const QList<QWidget*>& widgets,
                                   SplitType split)
 {
-    Load(path, *m_pConfigs);
+    // A file on disk may change between readings; one built in cannot.
+    std::shared_ptr<const CElementConfigManager> configs;
+    if (path.startsWith(u':')) {
+        configs = BuiltInLayouts(path);
+    } else {
+        auto read = std::make_shared<CElementConfigManager>();
+        if (Load(path, *read))
+            configs = std::move(read);
+    }
+    if (configs)
+        m_pConfigs = std::move(configs);
     Clear();
     m_pParent = parent;
     for (QWidget* widget : widgets)

@@ -47,8 +47,9 @@ public:
     CInterfaceSplitManager(const CInterfaceSplitManager&) = delete;
     CInterfaceSplitManager& operator=(const CInterfaceSplitManager&) = delete;
 
-    // Reads the document (keeping the old layouts when it cannot), registers
-    // the widgets in order and shows the split type.
+    // Reads the document (keeping the old layouts when it cannot; one built
+    // into the program is read once for all managers), registers the
+    // widgets in order and shows the split type.
     void Init(const QString& path, QWidget* parent, const QList<QWidget*>& widgets, SplitType split);
     // False, configs untouched, when the file cannot be opened or parsed.
     static bool Load(const QString& path, CElementConfigManager& configs);
@@ -88,6 +89,7 @@ private:
     SplitType m_splitType = SPLIT_NONE;
     ElementConfig* m_pCurrent = nullptr;
     QWidget* m_pParent = nullptr;
-    std::unique_ptr<CElementConfigManager> m_pConfigs;
+    // Shared by the managers of the same built-in document.
+    std::shared_ptr<const CElementConfigManager> m_pConfigs;
     bool m_bMaximized = false;
 };

@@ -260,6 +260,39 @@ TEST_F(PlayArea, ItemsOfAnyTagAreReadAndTheLaterOfTwoNamesWins)
     EXPECT_EQ(m_split.GetCurrentLayout(), config);
 }
 
+// Every page lays out from the built-in document: it is read once for all of
+// them. A document on disk is read at each Init, as it may have changed.
+TEST_F(PlayArea, TheBuiltInDocumentIsReadOnceAndOneOnDiskAtEachInit)
+{
+    Make(9, Split::SPLIT_3X3_9);
+    QWidget otherArea;
+    QList<QWidget*> otherWindows;
+    for (int i = 0; i < 4; ++i)
+        otherWindows.push_back(new QWidget(&otherArea));
+    Split other;
+    other.Init(kDocument, &otherArea, otherWindows, Split::SPLIT_2X2_4);
+    EXPECT_EQ(&other.GetConfigs(), &m_split.GetConfigs());
+    EXPECT_EQ(other.GetConfigs().Size(), 19);
+    EXPECT_EQ(Cell(8), (std::vector<int>{2, 2, 1, 1}));
+    int row = 0, column = 0, rows = 0, columns = 0;
+    auto* otherGrid = qobject_cast<QGridLayout*>(otherArea.layout());
+    ASSERT_NE(otherGrid, nullptr);
+    otherGrid->getItemPosition(otherGrid->indexOf(otherWindows[3]), &row, &column, &rows, &columns);
+    EXPECT_EQ((std::vector<int>{row, column, rows, columns}), (std::vector<int>{1, 1, 1, 1}));
+
+    const std::string one = R"(<Config><ElementConfig><Name>1x1-1</Name><Type>1</Type>
+    <ElementItems><Element id="0" row="0" column="0" rowSpan="1" columnSpan="1"/></ElementItems></ElementConfig>)";
+    const QString path = WriteDocument(one + "</Config>");
+    Make(1, Split::SPLIT_1X1_1, path);
+    EXPECT_EQ(m_split.GetConfigs().Size(), 1);
+    WriteDocument(one + R"(<ElementConfig><Name>2x2-4</Name><Type>2</Type>
+    <ElementItems><Element id="0" row="1" column="1" rowSpan="1" columnSpan="1"/></ElementItems></ElementConfig></Config>)");
+    m_split.Init(path, m_area.get(), m_windows, Split::SPLIT_2X2_4);
+    EXPECT_EQ(m_split.GetConfigs().Size(), 2);
+    EXPECT_EQ(Cell(0), (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ(other.GetConfigs().Size(), 19) << "the built-in layouts are not the file's";
+}
+
 TEST_F(PlayArea, ABrokenDocumentKeepsTheLayoutsThatWereLoaded)
 {
     CElementConfigManager configs;
