@@ -1049,15 +1049,32 @@ TEST(TableKit, CurrentIndexOfATreeShownOrNot)
             view.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
         }
+        QSignalSpy told(&view, &CTableView::currentItemChanged);
         view.setCurrentIndex(model.index(1, 0));
         EXPECT_EQ(view.currentIndex(), model.index(1, 0));
         EXPECT_TRUE(view.selectionModel()->isSelected(model.index(1, 0)));
+        // The model set after the view's own one tells of its current row too.
+        ASSERT_EQ(told.count(), 1);
+        EXPECT_EQ(told[0][0].value<QModelIndex>(), model.index(1, 0));
         EXPECT_EQ(view.allColumnsShowFocus(), c.allColumns);
         // Shown later, the row is where a plain call puts it.
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
         EXPECT_EQ(view.visualRect(model.index(1, 0)).top(), view.visualRect(model.index(0, 0)).bottom() + 1);
     }
+}
+
+// The view's own model tells of its current row once.
+TEST(TableKit, TheOwnModelsCurrentRowIsToldOnce)
+{
+    CTableView view;
+    view.SetColumnCount(1);
+    view.AddTopLevelItem();
+    view.AddTopLevelItem();
+    QSignalSpy told(&view, &CTableView::currentItemChanged);
+    view.setCurrentIndex(view.model()->index(1, 0));
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told[0][0].value<QModelIndex>(), view.model()->index(1, 0));
 }
 
 TEST(TableKit, AHiddenTreeLaysOutItsRowsWhenShown)

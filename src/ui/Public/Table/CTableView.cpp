@@ -47,7 +47,6 @@ CTableView::CTableView(QWidget* parent)
     m_pOwnModel = new CTreeViewModel(this);
     QTreeView::setModel(m_pOwnModel);
     connect(headerView, &CHeaderView::SignalCheckStateChanged, this, &CTableView::SignalHeaderCheckStateChanged);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &CTableView::currentItemChanged);
 }
 
 CTableView::~CTableView()
@@ -212,11 +211,14 @@ void CTableView::currentChanged(const QModelIndex& current, const QModelIndex& p
 {
     if (isVisible() || !allColumnsShowFocus()) {
         QTreeView::currentChanged(current, previous);
-        return;
+    } else {
+        setAllColumnsShowFocus(false);
+        QTreeView::currentChanged(current, previous);
+        setAllColumnsShowFocus(true);
     }
-    setAllColumnsShowFocus(false);
-    QTreeView::currentChanged(current, previous);
-    setAllColumnsShowFocus(true);
+    // From here, not from the first selection model: a model set later
+    // brings one of its own.
+    emit currentItemChanged(current, previous);
 }
 
 void CTableView::SetOpenMouseState(bool on)
