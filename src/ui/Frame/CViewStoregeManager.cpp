@@ -170,8 +170,8 @@ void CViewStoregeManager::InitAView(int row)
     if (row < 0 || row >= GetInitViewNum())
         return;
     const int type = struView_Fields[row].iType;
-    // The live view's other three pages come at their first opening.
-    if (type == Type::MainView2 || type == Type::MainView3 || type == Type::MainView4)
+    // The live view's pages after the first come at their first opening.
+    if (CMainViewContainer::GetMainViewIndex(type) > 0)
         return;
     CreatViewByType(type);
 }

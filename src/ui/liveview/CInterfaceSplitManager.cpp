@@ -64,18 +64,24 @@ bool CoversColumn(const ElementItem& item, int column)
     return item.column <= column && column < item.column + item.columnSpan;
 }
 
+// The document's layouts; null when it cannot be read.
+std::shared_ptr<const CElementConfigManager> ReadLayouts(const QString& path)
+{
+    auto configs = std::make_shared<CElementConfigManager>();
+    return CInterfaceSplitManager::Load(path, *configs) ? configs : nullptr;
+}
+
 // The layouts of a document built into the program, read once: every page
 // lays its windows out from the same one, and a reading costs as much as
-// a page's widgets. Null when it cannot be read. GUI thread only.
+// a page's widgets. GUI thread only.
 std::shared_ptr<const CElementConfigManager> BuiltInLayouts(const QString& path)
 {
     static std::map<QString, std::shared_ptr<const CElementConfigManager>> read;
     if (const auto found = read.find(path); found != read.end())
         return found->second;
-    auto configs = std::make_shared<CElementConfigManager>();
-    if (!CInterfaceSplitManager::Load(path, *configs))
-        return nullptr;
-    read.emplace(path, configs);
+    std::shared_ptr<const CElementConfigManager> configs = ReadLayouts(path);
+    if (configs)
+        read.emplace(path, configs);
     return configs;
 }
 
@@ -92,14 +98,8 @@ void CInterfaceSplitManager::Init(const QString& path, QWidget* parent, const QL
                                   SplitType split)
 {
     // A file on disk may change between readings; one built in cannot.
-    std::shared_ptr<const CElementConfigManager> configs;
-    if (path.startsWith(u':')) {
-        configs = BuiltInLayouts(path);
-    } else {
-        auto read = std::make_shared<CElementConfigManager>();
-        if (Load(path, *read))
-            configs = std::move(read);
-    }
+    std::shared_ptr<const CElementConfigManager> configs =
+        path.startsWith(u':') ? BuiltInLayouts(path) : ReadLayouts(path);
     if (configs)
         m_pConfigs = std::move(configs);
     Clear();
@@ -152,7 +152,7 @@ bool CInterfaceSplitManager::ReDisplay(SplitType split)
 
 bool CInterfaceSplitManager::ReDisplay(const std::string& name)
 {
-    ElementConfig* config = m_pConfigs->GetElementConfig(name);
+    const ElementConfig* config = m_pConfigs->GetElementConfig(name);
     // Without a play area there is no grid to build.
     if (!config || !m_pParent)
         return false;

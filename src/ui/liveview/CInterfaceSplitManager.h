@@ -87,7 +87,8 @@ private:
 
     std::map<int, QWidget*> m_widgets;
     SplitType m_splitType = SPLIT_NONE;
-    ElementConfig* m_pCurrent = nullptr;
+    // Into the shared layouts, which nobody changes.
+    const ElementConfig* m_pCurrent = nullptr;
     QWidget* m_pParent = nullptr;
     // Shared by the managers of the same built-in document.
     std::shared_ptr<const CElementConfigManager> m_pConfigs;
