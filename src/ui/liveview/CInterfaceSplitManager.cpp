@@ -3,14 +3,20 @@
 #include "CElementConfigManager.h"
 #include "ElementConfig.h"
 
-#include "Public/CGenericDS.h"
+#include "Public/CXMLManager.h"
 #include "Public/GuiHelper.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QSpacerItem>
 #include <QStringList>
 #include <QWidget>
 
+#include <pugixml.hpp>
+
+#include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -33,18 +39,54 @@ int WindowsOfName(const std::string& name)
     return QString::fromStdString(name.substr(dash + 1)).toInt();
 }
 
-std::string Text(const CGenericDS& node)
+// The element's first text as the document has it; null without one.
+const char* FirstText(const pugi::xml_node& node)
 {
-    std::string text;
-    node.GetValue(text);
-    return text;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            return child.value();
+    }
+    return nullptr;
 }
 
-int IntAttribute(const CGenericDS& node, const char* name)
+std::string Text(const pugi::xml_node& node)
 {
-    int value = 0;
-    node.GetAttribute(name, value);
-    return value;
+    const char* text = FirstText(node);
+    return text ? std::string(text) : std::string();
+}
+
+// The first element below with the name, in document order.
+pugi::xml_node Descendant(const pugi::xml_node& node, const char* name)
+{
+    return node.find_node([name](const pugi::xml_node& found) {
+        return found.type() == pugi::node_element && std::strcmp(found.name(), name) == 0;
+    });
+}
+
+// Numbers as the client has always read them: blanks around allowed,
+// anything else makes 0.
+int ToInt(const char* text)
+{
+    return QString::fromUtf8(text).toInt();
+}
+
+// 0 when the attribute is absent or empty.
+int IntAttribute(const pugi::xml_node& node, const char* name)
+{
+    const char* value = node.attribute(name).value();
+    return *value ? ToInt(value) : 0;
+}
+
+// Written as a number that may have a fraction, which is dropped; 0 when
+// empty, -1 (no window) when past what an id can be.
+int32_t WindowId(const char* text)
+{
+    if (!*text)
+        return 0;
+    const double id = QString::fromUtf8(text).toDouble();
+    if (!(id > double(std::numeric_limits<int32_t>::min()) - 1 && id < double(std::numeric_limits<int32_t>::max()) + 1))
+        return -1;
+    return int32_t(id);
 }
 
 void ApplyStretch(QGridLayout* grid, const std::string& text, bool rows)
@@ -111,26 +153,39 @@ void CInterfaceSplitManager::Init(const QString& path, QWidget* parent, const QL
 
 bool CInterfaceSplitManager::Load(const QString& path, CElementConfigManager& configs)
 {
-    CGenericDS root;
-    if (!root.LoadXML(path))
+    // As every XML file the client reads: a regular file of bounded size
+    // (opening a pipe would wait for a writer). The parser keeps no stack
+    // per level, so nesting needs no limit of its own.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > CXMLManager::kMaxFileSize)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    pugi::xml_document document;
+    if (!document.load_buffer(bytes.constData(), size_t(bytes.size())))
+        return false;
+    const pugi::xml_node root = document.document_element();
+    if (!root)
         return false;
     configs.Clear();
-    for (const CGenericDS& node : root.GetChildren()) {
-        if (node.GetName() != "ElementConfig")
+    for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
+        if (node.type() != pugi::node_element || std::strcmp(node.name(), "ElementConfig") != 0)
             continue;
         auto config = std::make_unique<ElementConfig>();
-        config->m_name = Text(node.GetChildByName("Name"));
-        int type = -1;
-        node.GetChildByName("Type").GetValue(type);
-        config->m_type = type;
-        config->m_rowStretch = Text(node.GetChildByName("rowstretch"));
-        config->m_columnStretch = Text(node.GetChildByName("columnstretch"));
-        for (const CGenericDS& itemNode : node.GetChildByName("ElementItems").GetChildren()) {
+        config->m_name = Text(Descendant(node, "Name"));
+        const char* type = FirstText(Descendant(node, "Type"));
+        config->m_type = type ? ToInt(type) : -1;
+        config->m_rowStretch = Text(Descendant(node, "rowstretch"));
+        config->m_columnStretch = Text(Descendant(node, "columnstretch"));
+        const pugi::xml_node items = Descendant(node, "ElementItems");
+        for (pugi::xml_node itemNode = items.first_child(); itemNode; itemNode = itemNode.next_sibling()) {
+            if (itemNode.type() != pugi::node_element)
+                continue;
             ElementItem item;
-            itemNode.GetAttribute("name", item.name);
-            double id = 0;
-            itemNode.GetAttribute("id", id);
-            item.id = int32_t(id);
+            item.name = itemNode.attribute("name").value();
+            item.id = WindowId(itemNode.attribute("id").value());
             item.row = IntAttribute(itemNode, "row");
             item.column = IntAttribute(itemNode, "column");
             item.rowSpan = IntAttribute(itemNode, "rowSpan");

@@ -293,6 +293,25 @@ TEST_F(PlayArea, TheBuiltInDocumentIsReadOnceAndOneOnDiskAtEachInit)
     EXPECT_EQ(other.GetConfigs().Size(), 19) << "the built-in layouts are not the file's";
 }
 
+// An id past what an id can be names no window, as any unknown id does.
+TEST_F(PlayArea, AnIdBeyondTheRangeOfIdsNamesNoWindow)
+{
+    const QString path = WriteDocument(R"(<Config><ElementConfig><Name>2x2-4</Name><Type>2</Type>
+    <ElementItems><Element id=" 1 " row="0" column="0" rowSpan="1" columnSpan="1"/>
+      <Element id="1e12" row="0" column="1" rowSpan="1" columnSpan="1"/>
+      <Element id="-4294967296" row="1" column="0" rowSpan="1" columnSpan="1"/>
+      <Element id="0" row="1" column="1" rowSpan="1" columnSpan="1"/></ElementItems></ElementConfig></Config>)");
+    Make(4, Split::SPLIT_2X2_4, path);
+    const ElementConfig* config = m_split.GetConfigs().GetElementConfig("2x2-4");
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->GetElementItem(0)->id, 1);
+    EXPECT_EQ(config->GetElementItem(1)->id, -1);
+    EXPECT_EQ(config->GetElementItem(2)->id, -1);
+    // Placing stops at the first id without a window.
+    EXPECT_EQ(Cell(1), (std::vector<int>{0, 0, 1, 1}));
+    EXPECT_TRUE(Cell(0).empty());
+}
+
 TEST_F(PlayArea, ABrokenDocumentKeepsTheLayoutsThatWereLoaded)
 {
     CElementConfigManager configs;
