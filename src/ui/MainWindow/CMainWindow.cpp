@@ -109,6 +109,10 @@ CMainWindow::CMainWindow(CShellBusiness& business, QWidget* parent)
 
 CMainWindow::~CMainWindow()
 {
+    // The loop may have ended without this window's close (a quit from
+    // elsewhere): the pages still let go of their native windows while
+    // this one's are there.
+    ClosePages();
     // Before the pages go: the live view's work stops and its 64 windows,
     // which no page owns, go with the GUI.
     CMainViewContainer::Teardown();
@@ -297,6 +301,14 @@ void CMainWindow::moveEvent(QMoveEvent* event)
 void CMainWindow::SaveLayoutAndClosePages()
 {
     ClientRestoreMgr::Instance()->SaveXml(qZelvio::GetTargetPathFile(QStringLiteral("ClientRestore.xml")));
+    ClosePages();
+}
+
+void CMainWindow::ClosePages()
+{
+    if (m_bPagesClosed)
+        return;
+    m_bPagesClosed = true;
     // A page may take others with it as it closes: walk a copy.
     std::vector<QPointer<CBaseFrame>> pages;
     for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 16, 17, 18}) {

@@ -52,6 +52,9 @@ private:
     // panel is taller, and the pages above end where it begins.
     void FitAlarmArea();
     void SaveLayoutAndClosePages();
+    // Each page lets go of what it made under this window (a picture's
+    // native window among them); once.
+    void ClosePages();
     void ShowFirstStart();
     void RestoreWindows();
     void QueueQuit();
@@ -62,4 +65,5 @@ private:
     QFrame* m_pAlarmArea = nullptr;
     QVBoxLayout* m_pLayout = nullptr;
     bool m_bQuitRequested = false;
+    bool m_bPagesClosed = false;
 };

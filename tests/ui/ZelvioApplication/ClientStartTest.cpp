@@ -10,6 +10,8 @@
 #include "Frame/CBaseFrame.h"
 #include "Frame/CViewStoregeManager.h"
 #include "MainWindow/CMainWindow.h"
+#include "StreamConfig/CStreamConfig.h"
+#include "StreamConfig/CStreamPreviewWnd.h"
 #include "ZelvioApplication/CSingleInstance.h"
 #include "ZelvioApplication/CZelvioApplication.h"
 #include "ZelvioApplication/ZelvioMain.h"
@@ -936,6 +938,40 @@ TEST_F(ClientStartTest, AStartBuildsThePageTablesPagesAndTheOthersAtTheirFirstOp
     EXPECT_EQ(opened, (std::vector<std::string>{"CNVRManage", "CSMSManage", "CMainViewMulit"}));
     for (int type : {Type::NVRManagement, Type::SMSManagement, Type::MainView2})
         EXPECT_TRUE(tabs.contains(CBaseFrame::FrameType(type))) << type << testing::PrintToString(tabs);
+}
+
+// The loop may end without the window's own close (a quit from elsewhere):
+// the pages still close before the window goes. The camera configuration
+// page's picture is a native window made under the main window, and went
+// with the window's native windows into freed memory.
+TEST_F(ClientStartTest, ALoopEndedWithoutTheWindowsCloseClosesThePagesBeforeTheWindowGoes)
+{
+    SeedDatabase();
+    bool shown = false;
+    bool previewMade = false;
+    const int result = Run([](const ModalSeen&) { return false; },
+                           [&](CZelvioApplication&) {
+                               // Asked at every tick: the first may come in a loop of
+                               // the start's own, whose end is not the client's.
+                               if (shown) {
+                                   QCoreApplication::exit(0);
+                                   return;
+                               }
+                               CMainWindow* window = ShownMainWindow();
+                               if (!window)
+                                   return;
+                               shown = true;
+                               CViewStoregeManager* views = Zelvio::CSingleton<CViewStoregeManager>::Instance();
+                               views->ShowView(qZelvio::struFrameTypeData::CameraConfiguration);
+                               QCoreApplication::sendPostedEvents();
+                               auto* config = dynamic_cast<CStreamConfig*>(
+                                   views->GetViewByType(qZelvio::struFrameTypeData::CameraConfiguration));
+                               previewMade = config && config->GetSelectedPlayWnd()
+                                             && config->GetSelectedPlayWnd()->internalWinId() != 0;
+                           });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(previewMade) << "the picture's native window was never made";
 }
 
 }  // namespace
