@@ -13,6 +13,7 @@
 #include "MainWindow/CMainWindow.h"
 #include "Public/CModelManager.h"
 #include "Public/Table/CGroupModel.h"
+#include "StreamConfig/CStreamConfig.h"
 #include "ZelvioApplication/CZelvioApplication.h"
 #include "ZelvioApplication/ZelvioMain.h"
 
@@ -87,11 +88,13 @@ struct AfterStart {
 };
 
 // The pages a start leaves to their first request (the NVR and stream-media
-// server pages, the live view's second page), in the order their first
+// server pages, the live view's second page) and the one whose form waits
+// for its first showing (camera configuration), in the order their first
 // openings are written.
 constexpr int kOnDemandPages[] = {qZelvio::struFrameTypeData::NVRManagement,
                                   qZelvio::struFrameTypeData::SMSManagement,
-                                  qZelvio::struFrameTypeData::MainView2};
+                                  qZelvio::struFrameTypeData::MainView2,
+                                  qZelvio::struFrameTypeData::CameraConfiguration};
 
 // The start's wall time and the CPU time all the process's threads took
 // for it: on a busy machine the second says more.
@@ -115,7 +118,10 @@ AfterStart OpenOnDemandPages()
         const Clock::time_point start = Clock::now();
         views->ShowView(type);
         QCoreApplication::sendPostedEvents();
-        after.firstOpenings.push_back(views->GetViewByType(type) ? Seconds(start, Clock::now()) : -1);
+        CBaseFrame* page = views->GetViewByType(type);
+        auto* config = dynamic_cast<CStreamConfig*>(page);
+        const bool opened = page && (!config || config->IsBuilt());
+        after.firstOpenings.push_back(opened ? Seconds(start, Clock::now()) : -1);
     }
     return after;
 }
@@ -343,6 +349,7 @@ void BM_Startup(benchmark::State& state)
     state.counters["nvr_page_first_open_ms"] = benchmark::Counter(openings[0] * 1000 / iterations);
     state.counters["sms_page_first_open_ms"] = benchmark::Counter(openings[1] * 1000 / iterations);
     state.counters["main_view_2_first_open_ms"] = benchmark::Counter(openings[2] * 1000 / iterations);
+    state.counters["camera_config_first_open_ms"] = benchmark::Counter(openings[3] * 1000 / iterations);
     state.counters["peak_rss_mb"] = benchmark::Counter(double(clientPeak) / 1024);
     state.counters["peak_rss_kb_per_device"] = benchmark::Counter(double(clientPeak) / devices);
     state.counters["model_rss_kb_per_device"] = benchmark::Counter(double(modelPeak) / devices);

@@ -71,7 +71,7 @@ CHandle<Zelvio::CChannel> ChannelOf(const CStreamConfig::HStream& camera)
 
 CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
 {
-    Construct(StreamConfigPages());
+    setObjectName(QStringLiteral("CStreamConfig"));
 }
 
 CStreamConfig::CStreamConfig(QWidget* parent, const StreamConfigPageList& pages) : CBaseFrame(parent)
@@ -85,6 +85,32 @@ CStreamConfig::~CStreamConfig()
     m_pages.clear();
     if (m_pPreview)
         m_pPreview->OnClose();
+}
+
+void CStreamConfig::Build()
+{
+    if (!m_pUi)
+        Construct(StreamConfigPages());
+}
+
+void CStreamConfig::setVisible(bool visible)
+{
+    // Made while still hidden, so the form shows with the page.
+    if (visible)
+        Build();
+    CBaseFrame::setVisible(visible);
+}
+
+Ui_CStreamConfigClass* CStreamConfig::Form() const
+{
+    const_cast<CStreamConfig*>(this)->Build();
+    return m_pUi.get();
+}
+
+CStreamConfigPage& CStreamConfig::PageLogic(int page) const
+{
+    const_cast<CStreamConfig*>(this)->Build();
+    return *m_pages[size_t(page - 1)];
 }
 
 void CStreamConfig::Construct(const StreamConfigPageList& pages)
@@ -221,6 +247,7 @@ bool CStreamConfig::IsPageLoaded(int page) const
 
 bool CStreamConfig::ChangeToStream(const HStream& camera)
 {
+    Build();
     CGroupModel* model = GroupModel();
     if (!model || camera.Empty())
         return false;
@@ -401,6 +428,7 @@ void CStreamConfig::ShowNullStreamInfo()
 
 void CStreamConfig::SetStreamConfigEnable(bool enable)
 {
+    Build();
     m_pUi->m_pConfigTypeFrm->setEnabled(enable);
     m_pUi->stackedWidget->setEnabled(enable);
     if (enable) {
@@ -415,6 +443,7 @@ void CStreamConfig::SetStreamConfigEnable(bool enable)
 
 void CStreamConfig::SetDVRState()
 {
+    Build();
     const bool mayRecord = Zelvio::CUserMgr::Instance()->VerifyCurUserPermis(
         tagPermissionData::PermissionType(203), 0xFFFFFFFFu);
     m_pUi->m_pcheckBox_DVR->setEnabled(mayRecord);
@@ -442,6 +471,7 @@ void CStreamConfig::ClickedLeftBtn()
 
 void CStreamConfig::GetStreamShowPageConfig(int page)
 {
+    Build();
     if (page < PagePicture || page > PageConnection || !m_loadFlags[size_t(page - 1)])
         return;
     StreamConfigTarget current { m_hStream, m_iUserID, m_iChannel };
@@ -453,6 +483,7 @@ void CStreamConfig::GetStreamShowPageConfig(int page)
 
 void CStreamConfig::SetCurrentPage(int page)
 {
+    Build();
     QToolButton* button = PageButton(page);
     if (!button)
         return;
@@ -544,6 +575,9 @@ void CStreamConfig::wheelEvent(QWheelEvent* event)
 
 void CStreamConfig::showEvent(QShowEvent* event)
 {
+    // Shown with a parent, not by its own show(): made now, its widgets
+    // follow on the layout's next pass.
+    Build();
     CBaseFrame::showEvent(event);
     if (m_pPreview && m_iCurrentPage == PageDisplay && GetCurrentDisplayDrawMode() == 1) {
         m_pPreview->BeginDrawOSD();

@@ -30,8 +30,10 @@ class Ui_CStreamConfigClass;
 // in nine pages, each read once per camera, checked for unsaved changes
 // before it is left, and saved to the camera and to cameras chosen to copy
 // to. The frame holds the current camera and what every page shares; each
-// page's records and rules are its own CStreamConfigPage. GUI thread only:
-// device logins and every read and write block while they last.
+// page's records and rules are its own CStreamConfigPage. The page is made
+// at every start, its form, the dearest of all the pages', when it is first
+// shown or used. GUI thread only: device logins and every read and write
+// block while they last.
 class CStreamConfig : public CBaseFrame {
     Q_OBJECT
 public:
@@ -44,10 +46,15 @@ public:
     // The pages that copy to other cameras, as the copy lists are kept.
     enum CopyKind { CopyQuality, CopySchedule, CopyDisplay, CopyPTZ, CopyConnection, kCopyKinds };
 
+    // The form is made at the first showing or use.
     explicit CStreamConfig(QWidget* parent = nullptr);
-    // With other page logic (tests).
+    // With other page logic, the form made at once (tests).
     CStreamConfig(QWidget* parent, const StreamConfigPageList& pages);
     ~CStreamConfig() override;
+
+    // Whether the form and the pages' logic are made.
+    bool IsBuilt() const { return m_pUi != nullptr; }
+    void setVisible(bool visible) override;
 
     FrameType GetType() override;
     void ShowInTab() override;
@@ -103,9 +110,9 @@ public:
     bool IsZeroChannel() const { return m_bZeroChannel; }
     bool IsChannelType3() const { return m_bChannelType3; }
     int LanguageNumber() const { return m_iLanguage; }
-    Ui_CStreamConfigClass* Form() const { return m_pUi.get(); }
+    Ui_CStreamConfigClass* Form() const;
     CStreamConfigState& State() { return m_state; }
-    CStreamConfigPage& PageLogic(int page) const { return *m_pages[size_t(page - 1)]; }
+    CStreamConfigPage& PageLogic(int page) const;
     // The PTZ test's panel, made at its first use: a window of its own that
     // nothing shows or reads before, as dear to make as a page.
     CPTZControlWnd* PTZPanel();
@@ -166,6 +173,8 @@ private:
     };
 
     void Construct(const StreamConfigPageList& pages);
+    // The form and the pages' logic, made once.
+    void Build();
     void ConnectControls();
     void ShowStreamInfo(const HStream& camera);
     void InitialMembers();

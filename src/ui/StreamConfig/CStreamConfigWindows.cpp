@@ -40,6 +40,7 @@ CBusinessInterfaceMgr* Presenter()
 
 void CStreamConfig::ShowInTab()
 {
+    Build();
     if (!m_bShownBefore) {
         m_bShownBefore = true;
         m_bActive = true;
@@ -73,6 +74,9 @@ bool CStreamConfig::IsClose()
 
 void CStreamConfig::OnUpdate()
 {
+    // A form not made yet reads the rights of whoever is logged in then.
+    if (!IsBuilt())
+        return;
     if (CUiSingleton<ClientRestoreMgr>::Instance()->FindValue(GetType()) < 0)
         return;
     if (m_pPTZPanel)

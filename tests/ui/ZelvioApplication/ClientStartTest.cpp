@@ -10,8 +10,11 @@
 #include "Frame/CBaseFrame.h"
 #include "Frame/CViewStoregeManager.h"
 #include "MainWindow/CMainWindow.h"
+#include "Public/CFilterViewContainer.h"
+#include "Public/CGroupComboBox.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "StreamConfig/CStreamPreviewWnd.h"
+#include "StreamConfig/Form/Ui_CStreamConfigClass.h"
 #include "ZelvioApplication/CSingleInstance.h"
 #include "ZelvioApplication/CZelvioApplication.h"
 #include "ZelvioApplication/ZelvioMain.h"
@@ -43,6 +46,7 @@
 #include <QLockFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -918,10 +922,21 @@ TEST_F(ClientStartTest, AStartBuildsThePageTablesPagesAndTheOthersAtTheirFirstOp
     std::vector<int> madeBefore;
     std::vector<std::string> opened;
     QList<CBaseFrame::FrameType> tabs;
+    // The camera configuration page is made at start, its form at its
+    // first showing, where it names the first camera as it always did.
+    bool configFormAtStart = true, configFormShown = false;
+    QString configCamera;
     const int result = RunUntilShown([&](CMainWindow&) {
         CViewStoregeManager* views = Zelvio::CSingleton<CViewStoregeManager>::Instance();
         for (CBaseFrame* page : views->GetAllViews())
             atStart.push_back(int(page->GetType()));
+        auto* config = dynamic_cast<CStreamConfig*>(views->GetViewByType(Type::CameraConfiguration));
+        ASSERT_NE(config, nullptr);
+        configFormAtStart = config->IsBuilt();
+        views->ShowView(Type::CameraConfiguration);
+        QCoreApplication::sendPostedEvents();
+        configFormShown = config->IsBuilt() && config->isVisible() && config->Form()->stackedWidget->isVisible();
+        configCamera = config->Form()->m_pGroupStreamCmb->currentText();
         for (int type : {Type::NVRManagement, Type::SMSManagement, Type::MainView2}) {
             if (views->GetViewByType(type))
                 madeBefore.push_back(type);
@@ -936,6 +951,9 @@ TEST_F(ClientStartTest, AStartBuildsThePageTablesPagesAndTheOthersAtTheirFirstOp
     EXPECT_EQ(atStart, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 15}));
     EXPECT_TRUE(madeBefore.empty()) << testing::PrintToString(madeBefore);
     EXPECT_EQ(opened, (std::vector<std::string>{"CNVRManage", "CSMSManage", "CMainViewMulit"}));
+    EXPECT_FALSE(configFormAtStart);
+    EXPECT_TRUE(configFormShown);
+    EXPECT_EQ(configCamera, QStringLiteral("Lobby_Camera01"));
     for (int type : {Type::NVRManagement, Type::SMSManagement, Type::MainView2})
         EXPECT_TRUE(tabs.contains(CBaseFrame::FrameType(type))) << type << testing::PrintToString(tabs);
 }
