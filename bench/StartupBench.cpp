@@ -8,12 +8,12 @@
 #include "BenchSupport.h"
 #include "ModelDatabase.h"
 
+#include "Frame/CBaseFrame.h"
 #include "Frame/CViewStoregeManager.h"
 #include "Frame/FrameType.h"
 #include "MainWindow/CMainWindow.h"
 #include "Public/CModelManager.h"
 #include "Public/Table/CGroupModel.h"
-#include "StreamConfig/CStreamConfig.h"
 #include "ZelvioApplication/CZelvioApplication.h"
 #include "ZelvioApplication/ZelvioMain.h"
 
@@ -119,8 +119,7 @@ AfterStart OpenOnDemandPages()
         views->ShowView(type);
         QCoreApplication::sendPostedEvents();
         CBaseFrame* page = views->GetViewByType(type);
-        auto* config = dynamic_cast<CStreamConfig*>(page);
-        const bool opened = page && (!config || config->IsBuilt());
+        const bool opened = page && page->IsFormMade();
         after.firstOpenings.push_back(opened ? Seconds(start, Clock::now()) : -1);
     }
     return after;

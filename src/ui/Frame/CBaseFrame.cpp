@@ -4,9 +4,38 @@
 
 #include "Public/CSingleton.h"
 
+#include <QEvent>
+
 CBaseFrame::CBaseFrame(QWidget* parent) : QFrame(parent, Qt::WindowFlags())
 {
     Zelvio::CSingleton<CViewStoregeManager>::Instance()->StoreView(this);
+}
+
+CBaseFrame::CBaseFrame(QWidget* parent, FormLater) : CBaseFrame(parent)
+{
+    m_bFormLater = true;
+}
+
+void CBaseFrame::EnsureForm()
+{
+    if (!m_bFormLater)
+        return;
+    m_bFormLater = false;
+    MakeForm();
+}
+
+void CBaseFrame::setVisible(bool visible)
+{
+    if (visible)
+        EnsureForm();
+    QFrame::setVisible(visible);
+}
+
+bool CBaseFrame::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        EnsureForm();
+    return QFrame::event(event);
 }
 
 CBaseFrame::~CBaseFrame()

@@ -5,14 +5,23 @@
 #include <QFrame>
 
 // Every page of the main window. A page registers itself with the page
-// registry while it exists; closing its tab only hides it.
+// registry while it exists; closing its tab only hides it. A page the start
+// makes may leave its form until it is first shown or asked for (FormLater):
+// the start then pays for the page, not for its widgets.
 class CBaseFrame : public QFrame {
     Q_OBJECT
 public:
     using FrameType = qZelvio::struFrameTypeData::FrameType;
+    struct FormLater {};
 
     explicit CBaseFrame(QWidget* parent = nullptr);
+    CBaseFrame(QWidget* parent, FormLater);
     ~CBaseFrame() override;
+
+    // False until a page made with FormLater has made its form.
+    bool IsFormMade() const { return !m_bFormLater; }
+    // Made while the page is still hidden, so the form shows with it.
+    void setVisible(bool visible) override;
 
     // Whether the page stands in a tab of some page frame.
     void SetVisibled(bool visibled) { m_bVisibled = visibled; }
@@ -33,5 +42,17 @@ public:
     virtual void StopWorking() {}
 
 protected:
+    // The form of a page made with FormLater, made once; nothing for the others.
+    void EnsureForm();
+    // What a page made with FormLater makes there.
+    virtual void MakeForm() {}
+    // Shown with its parent rather than by its own show(), the page makes its
+    // form before its own show handling; the widgets show on the layout's
+    // next pass.
+    bool event(QEvent* event) override;
+
     bool m_bVisibled = false;
+
+private:
+    bool m_bFormLater = false;
 };

@@ -106,8 +106,9 @@ CBaseFrame* CreatePage(int type)
         return new CAlarmEvent;
     case Type::EventSearch:
         return new CEventSearch;
+    // The dearest forms wait for their pages' first showing.
     case Type::CameraConfiguration:
-        return new CStreamConfig;
+        return new CStreamConfig(nullptr, CBaseFrame::FormLater());
     case Type::MainView:
     case Type::MainView2:
     case Type::MainView3:
@@ -117,7 +118,7 @@ CBaseFrame* CreatePage(int type)
     case Type::DeviceManagement:
         return new CDeviceManage;
     case Type::CameraImport:
-        return new CImportStream;
+        return new CImportStream(nullptr, CBaseFrame::FormLater());
     case Type::UserManagement:
         return new CUserManagement;
     case Type::EmapView:
@@ -129,7 +130,7 @@ CBaseFrame* CreatePage(int type)
     case Type::SMSManagement:
         return new CSMSManage;
     case Type::LocalLogSearch:
-        return new CLocalLogWidget;
+        return new CLocalLogWidget(nullptr, CBaseFrame::FormLater());
     default:
         break;
     }

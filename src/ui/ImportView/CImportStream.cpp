@@ -75,6 +75,17 @@ CImportStream::CImportStream(QWidget* parent)
     : CBaseFrame(parent), m_pUi(std::make_unique<Ui::CImportStreamClass>()),
       m_pToasts(std::make_unique<CImportToastReporter>(this))
 {
+    MakeForm();
+}
+
+CImportStream::CImportStream(QWidget* parent, FormLater later)
+    : CBaseFrame(parent, later), m_pUi(std::make_unique<Ui::CImportStreamClass>()),
+      m_pToasts(std::make_unique<CImportToastReporter>(this))
+{
+}
+
+void CImportStream::MakeForm()
+{
     // Set before the form's widgets exist, which then take it as they are
     // made instead of being styled again all at once.
     setStyleSheet(QStringLiteral("CImportStream{border-image:url(:/images/public/background_gray.png);}"));
@@ -113,16 +124,19 @@ CImportStream::CImportStream(QWidget* parent)
 
 CImportStream::~CImportStream()
 {
-    m_pUi->m_pDeviceTree->StopAll();
+    if (IsFormMade())
+        m_pUi->m_pDeviceTree->StopAll();
 }
 
 CImportDevTree* CImportStream::DeviceTree() const
 {
+    const_cast<CImportStream*>(this)->EnsureForm();
     return m_pUi->m_pDeviceTree;
 }
 
 CImportGroupWidget* CImportStream::GroupWidget() const
 {
+    const_cast<CImportStream*>(this)->EnsureForm();
     return m_pUi->m_pImportGroupWidget;
 }
 
@@ -150,6 +164,9 @@ void CImportStream::TakeTexts(const CImportRule& rule)
 
 void CImportStream::OnUpdate()
 {
+    // A form not made yet takes the rights of whoever is logged in then.
+    if (!IsFormMade())
+        return;
     const bool groups = HasRight(tagPermissionData::GroupManagement);
     GroupWidget()->OnUpdate(groups);
     m_pUi->m_pImportSelectBtn->setEnabled(groups);
@@ -160,7 +177,8 @@ void CImportStream::OnUpdate()
 
 void CImportStream::OnClose()
 {
-    DeviceTree()->StopAll();
+    if (IsFormMade())
+        DeviceTree()->StopAll();
 }
 
 void CImportStream::showEvent(QShowEvent* event)

@@ -33,6 +33,8 @@ public:
     static constexpr int kMaxDevices = 256;
 
     explicit CImportStream(QWidget* parent = nullptr);
+    // The form made at the first showing or use.
+    CImportStream(QWidget* parent, FormLater later);
     ~CImportStream() override;
 
     FrameType GetType() override { return FrameType::CameraImport; }
@@ -71,6 +73,7 @@ public slots:
     void OnFoldAll();
 
 protected:
+    void MakeForm() override;
     void showEvent(QShowEvent* event) override;
 
 private:

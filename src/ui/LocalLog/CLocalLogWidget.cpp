@@ -53,6 +53,13 @@ int UserRoleOf(const CComboBox* box)
 
 CLocalLogWidget::CLocalLogWidget(QWidget* parent) : CBaseFrame(parent)
 {
+    MakeForm();
+}
+
+CLocalLogWidget::CLocalLogWidget(QWidget* parent, FormLater later) : CBaseFrame(parent, later) {}
+
+void CLocalLogWidget::MakeForm()
+{
     BuildForm();
     InitFrame();
 }
@@ -230,6 +237,7 @@ void CLocalLogWidget::OnMinorTypeChanged(const QString& text)
 
 bool CLocalLogWidget::IsRelatedWithStream() const
 {
+    const_cast<CLocalLogWidget*>(this)->EnsureForm();
     const int sub = UserRoleOf(m_pMinorTypeCbox);
     switch (UserRoleOf(m_pLogTypeCbox)) {
     case CLogTypeModel::AlarmLog:
@@ -402,6 +410,9 @@ void CLocalLogWidget::OnWriteOver(int result, const QString& reason)
 
 void CLocalLogWidget::OnUpdate()
 {
+    // A form not made yet starts as this would leave it.
+    if (!IsFormMade())
+        return;
     m_pLogTypeCbox->setCurrentIndex(0);
     m_pUserCbox->setCurrentIndex(0);
     m_pGroupCbox->setCurrentIndex(0);

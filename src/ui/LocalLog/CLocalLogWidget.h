@@ -31,12 +31,13 @@ public:
     static constexpr qint64 kMaxSpanSeconds = 2591999;
 
     explicit CLocalLogWidget(QWidget* parent = nullptr);
+    // The form made at the first showing or use.
+    CLocalLogWidget(QWidget* parent, FormLater later);
     ~CLocalLogWidget() override;
 
     FrameType GetType() override { return FrameType(7); }
     bool IsClose() override;
     void OnUpdate() override;
-    void InitFrame();
 
     // The operation log types whose group and camera filters apply.
     bool IsRelatedWithStream() const;
@@ -59,10 +60,12 @@ public slots:
     void OnSearchFailed(const QString& text);
 
 protected:
+    void MakeForm() override;
     void customEvent(QEvent* event) override;
 
 private:
     void BuildForm();
+    void InitFrame();
     void ShowMessage(const QString& text);
 
     // Destroyed before the form: it stops and waits for its worker.

@@ -71,6 +71,11 @@ CHandle<Zelvio::CChannel> ChannelOf(const CStreamConfig::HStream& camera)
 
 CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
 {
+    Construct(StreamConfigPages());
+}
+
+CStreamConfig::CStreamConfig(QWidget* parent, FormLater later) : CBaseFrame(parent, later)
+{
     setObjectName(QStringLiteral("CStreamConfig"));
 }
 
@@ -87,29 +92,20 @@ CStreamConfig::~CStreamConfig()
         m_pPreview->OnClose();
 }
 
-void CStreamConfig::Build()
+void CStreamConfig::MakeForm()
 {
-    if (!m_pUi)
-        Construct(StreamConfigPages());
-}
-
-void CStreamConfig::setVisible(bool visible)
-{
-    // Made while still hidden, so the form shows with the page.
-    if (visible)
-        Build();
-    CBaseFrame::setVisible(visible);
+    Construct(StreamConfigPages());
 }
 
 Ui_CStreamConfigClass* CStreamConfig::Form() const
 {
-    const_cast<CStreamConfig*>(this)->Build();
+    const_cast<CStreamConfig*>(this)->EnsureForm();
     return m_pUi.get();
 }
 
 CStreamConfigPage& CStreamConfig::PageLogic(int page) const
 {
-    const_cast<CStreamConfig*>(this)->Build();
+    const_cast<CStreamConfig*>(this)->EnsureForm();
     return *m_pages[size_t(page - 1)];
 }
 
@@ -247,7 +243,7 @@ bool CStreamConfig::IsPageLoaded(int page) const
 
 bool CStreamConfig::ChangeToStream(const HStream& camera)
 {
-    Build();
+    EnsureForm();
     CGroupModel* model = GroupModel();
     if (!model || camera.Empty())
         return false;
@@ -428,7 +424,7 @@ void CStreamConfig::ShowNullStreamInfo()
 
 void CStreamConfig::SetStreamConfigEnable(bool enable)
 {
-    Build();
+    EnsureForm();
     m_pUi->m_pConfigTypeFrm->setEnabled(enable);
     m_pUi->stackedWidget->setEnabled(enable);
     if (enable) {
@@ -443,7 +439,7 @@ void CStreamConfig::SetStreamConfigEnable(bool enable)
 
 void CStreamConfig::SetDVRState()
 {
-    Build();
+    EnsureForm();
     const bool mayRecord = Zelvio::CUserMgr::Instance()->VerifyCurUserPermis(
         tagPermissionData::PermissionType(203), 0xFFFFFFFFu);
     m_pUi->m_pcheckBox_DVR->setEnabled(mayRecord);
@@ -471,7 +467,7 @@ void CStreamConfig::ClickedLeftBtn()
 
 void CStreamConfig::GetStreamShowPageConfig(int page)
 {
-    Build();
+    EnsureForm();
     if (page < PagePicture || page > PageConnection || !m_loadFlags[size_t(page - 1)])
         return;
     StreamConfigTarget current { m_hStream, m_iUserID, m_iChannel };
@@ -483,7 +479,7 @@ void CStreamConfig::GetStreamShowPageConfig(int page)
 
 void CStreamConfig::SetCurrentPage(int page)
 {
-    Build();
+    EnsureForm();
     QToolButton* button = PageButton(page);
     if (!button)
         return;
@@ -575,9 +571,6 @@ void CStreamConfig::wheelEvent(QWheelEvent* event)
 
 void CStreamConfig::showEvent(QShowEvent* event)
 {
-    // Shown with a parent, not by its own show(): made now, its widgets
-    // follow on the layout's next pass.
-    Build();
     CBaseFrame::showEvent(event);
     if (m_pPreview && m_iCurrentPage == PageDisplay && GetCurrentDisplayDrawMode() == 1) {
         m_pPreview->BeginDrawOSD();

@@ -46,15 +46,12 @@ public:
     // The pages that copy to other cameras, as the copy lists are kept.
     enum CopyKind { CopyQuality, CopySchedule, CopyDisplay, CopyPTZ, CopyConnection, kCopyKinds };
 
-    // The form is made at the first showing or use.
     explicit CStreamConfig(QWidget* parent = nullptr);
-    // With other page logic, the form made at once (tests).
+    // The form and the pages' logic made at the first showing or use.
+    CStreamConfig(QWidget* parent, FormLater later);
+    // With other page logic (tests).
     CStreamConfig(QWidget* parent, const StreamConfigPageList& pages);
     ~CStreamConfig() override;
-
-    // Whether the form and the pages' logic are made.
-    bool IsBuilt() const { return m_pUi != nullptr; }
-    void setVisible(bool visible) override;
 
     FrameType GetType() override;
     void ShowInTab() override;
@@ -162,6 +159,7 @@ protected slots:
     void OnBtnDeletAll();
 
 protected:
+    void MakeForm() override;
     void wheelEvent(QWheelEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -173,8 +171,6 @@ private:
     };
 
     void Construct(const StreamConfigPageList& pages);
-    // The form and the pages' logic, made once.
-    void Build();
     void ConnectControls();
     void ShowStreamInfo(const HStream& camera);
     void InitialMembers();

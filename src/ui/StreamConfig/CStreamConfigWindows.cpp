@@ -40,7 +40,7 @@ CBusinessInterfaceMgr* Presenter()
 
 void CStreamConfig::ShowInTab()
 {
-    Build();
+    EnsureForm();
     if (!m_bShownBefore) {
         m_bShownBefore = true;
         m_bActive = true;
@@ -75,7 +75,7 @@ bool CStreamConfig::IsClose()
 void CStreamConfig::OnUpdate()
 {
     // A form not made yet reads the rights of whoever is logged in then.
-    if (!IsBuilt())
+    if (!IsFormMade())
         return;
     if (CUiSingleton<ClientRestoreMgr>::Instance()->FindValue(GetType()) < 0)
         return;

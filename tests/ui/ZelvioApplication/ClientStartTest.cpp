@@ -46,7 +46,6 @@
 #include <QLockFile>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStackedWidget>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -922,20 +921,27 @@ TEST_F(ClientStartTest, AStartBuildsThePageTablesPagesAndTheOthersAtTheirFirstOp
     std::vector<int> madeBefore;
     std::vector<std::string> opened;
     QList<CBaseFrame::FrameType> tabs;
-    // The camera configuration page is made at start, its form at its
-    // first showing, where it names the first camera as it always did.
-    bool configFormAtStart = true, configFormShown = false;
+    // The camera configuration, camera import and local log pages are made
+    // at start, their forms at their first showing; the camera
+    // configuration page then names the first camera as it always did.
+    std::vector<int> formsAtStart, formsShown;
     QString configCamera;
     const int result = RunUntilShown([&](CMainWindow&) {
         CViewStoregeManager* views = Zelvio::CSingleton<CViewStoregeManager>::Instance();
         for (CBaseFrame* page : views->GetAllViews())
             atStart.push_back(int(page->GetType()));
+        for (int type : {Type::CameraConfiguration, Type::CameraImport, Type::LocalLogSearch}) {
+            CBaseFrame* page = views->GetViewByType(type);
+            ASSERT_NE(page, nullptr) << type;
+            if (page->IsFormMade())
+                formsAtStart.push_back(type);
+            views->ShowView(type);
+            QCoreApplication::sendPostedEvents();
+            if (page->IsFormMade() && page->isVisible() && !page->findChildren<QWidget*>().isEmpty())
+                formsShown.push_back(type);
+        }
         auto* config = dynamic_cast<CStreamConfig*>(views->GetViewByType(Type::CameraConfiguration));
         ASSERT_NE(config, nullptr);
-        configFormAtStart = config->IsBuilt();
-        views->ShowView(Type::CameraConfiguration);
-        QCoreApplication::sendPostedEvents();
-        configFormShown = config->IsBuilt() && config->isVisible() && config->Form()->stackedWidget->isVisible();
         configCamera = config->Form()->m_pGroupStreamCmb->currentText();
         for (int type : {Type::NVRManagement, Type::SMSManagement, Type::MainView2}) {
             if (views->GetViewByType(type))
@@ -951,8 +957,8 @@ TEST_F(ClientStartTest, AStartBuildsThePageTablesPagesAndTheOthersAtTheirFirstOp
     EXPECT_EQ(atStart, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 15}));
     EXPECT_TRUE(madeBefore.empty()) << testing::PrintToString(madeBefore);
     EXPECT_EQ(opened, (std::vector<std::string>{"CNVRManage", "CSMSManage", "CMainViewMulit"}));
-    EXPECT_FALSE(configFormAtStart);
-    EXPECT_TRUE(configFormShown);
+    EXPECT_TRUE(formsAtStart.empty()) << testing::PrintToString(formsAtStart);
+    EXPECT_EQ(formsShown, (std::vector<int>{Type::CameraConfiguration, Type::CameraImport, Type::LocalLogSearch}));
     EXPECT_EQ(configCamera, QStringLiteral("Lobby_Camera01"));
     for (int type : {Type::NVRManagement, Type::SMSManagement, Type::MainView2})
         EXPECT_TRUE(tabs.contains(CBaseFrame::FrameType(type))) << type << testing::PrintToString(tabs);
