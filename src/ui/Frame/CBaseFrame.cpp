@@ -4,8 +4,6 @@
 
 #include "Public/CSingleton.h"
 
-#include <QEvent>
-
 CBaseFrame::CBaseFrame(QWidget* parent) : QFrame(parent, Qt::WindowFlags())
 {
     Zelvio::CSingleton<CViewStoregeManager>::Instance()->StoreView(this);
@@ -29,13 +27,6 @@ void CBaseFrame::setVisible(bool visible)
     if (visible)
         EnsureForm();
     QFrame::setVisible(visible);
-}
-
-bool CBaseFrame::event(QEvent* event)
-{
-    if (event->type() == QEvent::Show)
-        EnsureForm();
-    return QFrame::event(event);
 }
 
 CBaseFrame::~CBaseFrame()

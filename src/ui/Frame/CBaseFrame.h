@@ -20,7 +20,8 @@ public:
 
     // False until a page made with FormLater has made its form.
     bool IsFormMade() const { return !m_bFormLater; }
-    // Made while the page is still hidden, so the form shows with it.
+    // Made while the page is still hidden, so the form shows with it; a
+    // page shown with its parent passes here too.
     void setVisible(bool visible) override;
 
     // Whether the page stands in a tab of some page frame.
@@ -46,10 +47,6 @@ protected:
     void EnsureForm();
     // What a page made with FormLater makes there.
     virtual void MakeForm() {}
-    // Shown with its parent rather than by its own show(), the page makes its
-    // form before its own show handling; the widgets show on the layout's
-    // next pass.
-    bool event(QEvent* event) override;
 
     bool m_bVisibled = false;
 

@@ -124,7 +124,7 @@ CBaseFrame* CreatePage(int type)
     case Type::EmapView:
         return new CElectronicMap;
     case Type::Playback:
-        return new CPlayBackWidget;
+        return new CPlayBackWidget(nullptr, CBaseFrame::FormLater());
     case Type::NVRManagement:
         return new CNVRManage;
     case Type::SMSManagement:

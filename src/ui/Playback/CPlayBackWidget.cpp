@@ -102,6 +102,16 @@ void SearchedSpan(const CPlaybackRemote& engine, long& from, long& to)
 CPlayBackWidget::CPlayBackWidget(QWidget* parent)
     : CBaseFrame(parent), m_pPrivate(new CPlayBackWidgetPrivate), ui(std::make_unique<Ui_CPlaybackWidgetClass>())
 {
+    MakeForm();
+}
+
+CPlayBackWidget::CPlayBackWidget(QWidget* parent, FormLater later)
+    : CBaseFrame(parent, later), m_pPrivate(new CPlayBackWidgetPrivate), ui(std::make_unique<Ui_CPlaybackWidgetClass>())
+{
+}
+
+void CPlayBackWidget::MakeForm()
+{
     ui->setupUi(this);
     CPlayBackWidgetPrivate* state = m_pPrivate;
     state->m_pPlaybackWidget = this;
@@ -215,7 +225,8 @@ void CPlayBackWidget::CloseOnce()
     if (m_bClosed)
         return;
     m_bClosed = true;
-    m_pCheckThread->UninitThread();
+    if (m_pCheckThread)
+        m_pCheckThread->UninitThread();
     OnStopAllPlayback();
     m_pPrivate->Clear();
     delete m_pPrivate->m_pSynPlayback;
@@ -238,6 +249,9 @@ bool CPlayBackWidget::IsEnableSwitch()
 
 bool CPlayBackWidget::IsClose()
 {
+    // Nothing was searched or played without a form.
+    if (!IsFormMade())
+        return true;
     if (!IsEnableSwitch()
         && CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to stop playback?"), this) != 1)
         return false;
@@ -320,6 +334,7 @@ void CPlayBackWidget::OnMoreCut()
 
 void CPlayBackWidget::SetPlaybackCut(Split split)
 {
+    EnsureForm();
     switch (split) {
     case Split::SPLIT_1X1_1:
     case Split::SPLIT_2X2_4:
@@ -428,6 +443,7 @@ void CPlayBackWidget::OnClickedCalendar(const QDate& date)
 
 void CPlayBackWidget::GetRangDate(QDate& begin, QDate& end)
 {
+    EnsureForm();
     QDate first;
     QDate last;
     ui->m_pCalendarWidget->GetSelectedDate(first, last);
@@ -548,6 +564,7 @@ void CPlayBackWidget::UncheckAllCameras()
 
 void CPlayBackWidget::Reset()
 {
+    EnsureForm();
     OnStopAllPlayback();
     m_pPrivate->Clear();
     ui->m_pMultiTimeSlider->Reset();
@@ -568,6 +585,7 @@ void CPlayBackWidget::OnCheckBoxChanged(const QModelIndex&, const QModelIndex&)
 
 void CPlayBackWidget::InitCardCheckBox()
 {
+    EnsureForm();
     ui->m_pCardCkBox->setEnabled(false);
     ui->m_pCardLEdit->setEnabled(false);
     bool nonATM = false;
@@ -595,6 +613,7 @@ void CPlayBackWidget::InitCardCheckBox()
 
 void CPlayBackWidget::InitSearchCondition()
 {
+    EnsureForm();
     CPlaybackGroupView* tree = ui->m_pPlayBackTreeView;
     if (tree->model() && tree->selectionModel() && !tree->currentIndex().isValid())
         tree->setCurrentIndex(tree->model()->index(0, 0));

@@ -33,6 +33,8 @@ class CPlayBackWidget : public CBaseFrame {
     Q_OBJECT
 public:
     explicit CPlayBackWidget(QWidget* parent = nullptr);
+    // The form, its 16 windows and time bars made at the first showing or use.
+    CPlayBackWidget(QWidget* parent, FormLater later);
     ~CPlayBackWidget() override;
 
     FrameType GetType() override { return FrameType::Playback; }
@@ -70,6 +72,7 @@ public slots:
     void OnDisplayScaleChanged();
 
 protected:
+    void MakeForm() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

@@ -18,6 +18,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -323,6 +324,62 @@ TEST_F(BaseDragFrameTest, Screenshot)
 
     Keep(window, QStringLiteral("page-window.png"));
     Keep(menu, QStringLiteral("page-window-view-menu.png"));
+}
+
+// A page made with FormLater makes its form once, before its widgets first
+// show: shown by itself, shown with its parent, or asked for. A page made
+// whole makes nothing later.
+class LaterPage : public CBaseFrame {
+public:
+    LaterPage() : CBaseFrame(nullptr, FormLater()) {}
+    FrameType GetType() override { return FrameType(14); }
+    using CBaseFrame::EnsureForm;
+    QLabel* Label() const { return findChild<QLabel*>(); }
+    int made = 0;
+
+protected:
+    void MakeForm() override
+    {
+        ++made;
+        (new QVBoxLayout(this))->addWidget(new QLabel(QStringLiteral("form"), this));
+    }
+};
+
+TEST(PageFormTest, APageMadeWithFormLaterMakesItsFormOnceBeforeItsWidgetsShow)
+{
+    {
+        LaterPage page;
+        EXPECT_FALSE(page.IsFormMade());
+        EXPECT_EQ(page.Label(), nullptr);
+        page.show();
+        EXPECT_TRUE(page.IsFormMade());
+        ASSERT_NE(page.Label(), nullptr);
+        EXPECT_TRUE(page.Label()->isVisible());
+        page.hide();
+        page.show();
+        EXPECT_EQ(page.made, 1);
+    }
+    {
+        QWidget parent;
+        auto* page = new LaterPage;
+        page->setParent(&parent);
+        EXPECT_FALSE(page->IsFormMade());
+        parent.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(page->IsFormMade());
+        ASSERT_NE(page->Label(), nullptr);
+        EXPECT_TRUE(page->Label()->isVisible()) << "the form shows with the page it came with";
+        EXPECT_EQ(page->made, 1);
+    }
+    {
+        LaterPage page;
+        page.EnsureForm();
+        EXPECT_TRUE(page.IsFormMade());
+        page.show();
+        EXPECT_EQ(page.made, 1);
+    }
+    Page whole(CBaseFrame::FrameType(14), true);
+    EXPECT_TRUE(whole.IsFormMade());
 }
 
 #include "BaseDragFrameTest.moc"
