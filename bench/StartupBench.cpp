@@ -88,13 +88,16 @@ struct AfterStart {
 };
 
 // The pages a start leaves to their first request (the NVR and stream-media
-// server pages, the live view's second page) and the one whose form waits
-// for its first showing (camera configuration), in the order their first
-// openings are written.
+// server pages, the live view's second page) and those whose forms wait for
+// their first showing (camera configuration, camera import, local log,
+// playback), in the order their first openings are written.
 constexpr int kOnDemandPages[] = {qZelvio::struFrameTypeData::NVRManagement,
                                   qZelvio::struFrameTypeData::SMSManagement,
                                   qZelvio::struFrameTypeData::MainView2,
-                                  qZelvio::struFrameTypeData::CameraConfiguration};
+                                  qZelvio::struFrameTypeData::CameraConfiguration,
+                                  qZelvio::struFrameTypeData::CameraImport,
+                                  qZelvio::struFrameTypeData::LocalLogSearch,
+                                  qZelvio::struFrameTypeData::Playback};
 
 // The start's wall time and the CPU time all the process's threads took
 // for it: on a busy machine the second says more.
@@ -349,6 +352,9 @@ void BM_Startup(benchmark::State& state)
     state.counters["sms_page_first_open_ms"] = benchmark::Counter(openings[1] * 1000 / iterations);
     state.counters["main_view_2_first_open_ms"] = benchmark::Counter(openings[2] * 1000 / iterations);
     state.counters["camera_config_first_open_ms"] = benchmark::Counter(openings[3] * 1000 / iterations);
+    state.counters["import_page_first_open_ms"] = benchmark::Counter(openings[4] * 1000 / iterations);
+    state.counters["local_log_first_open_ms"] = benchmark::Counter(openings[5] * 1000 / iterations);
+    state.counters["playback_first_open_ms"] = benchmark::Counter(openings[6] * 1000 / iterations);
     state.counters["peak_rss_mb"] = benchmark::Counter(double(clientPeak) / 1024);
     state.counters["peak_rss_kb_per_device"] = benchmark::Counter(double(clientPeak) / devices);
     state.counters["model_rss_kb_per_device"] = benchmark::Counter(double(modelPeak) / devices);
