@@ -237,6 +237,7 @@ int CImportDevTree::SetModel(DeviceModel* model)
     m_pending.clear();
     m_nShowOneRow = -1;
 
+    m_pPicGroup->BeginAdding();
     for (int row = 0; row < model->rowCount(); ++row) {
         tagImportDeviceInfo entry;
         unsigned number = 0;
@@ -248,6 +249,7 @@ int CImportDevTree::SetModel(DeviceModel* model)
         m_devices.append(entry);
         m_groupNumbers.append(number);
     }
+    m_pPicGroup->EndAdding();
     connect(model, &QAbstractItemModel::rowsInserted, this, &CImportDevTree::rowsInserted);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &CImportDevTree::rowsRemoved);
     connect(model, &QAbstractItemModel::dataChanged, this, &CImportDevTree::dataChanged);

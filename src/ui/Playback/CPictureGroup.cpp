@@ -55,8 +55,22 @@ uint CPictureGroup::AddPicGroup(const QString& name, const QList<QString>& paths
     ++m_nameUses[name];
     m_pictures.insert(id, paths);
     m_captions.insert(id, captions);
-    PagingByGroup();
+    if (!m_bAdding)
+        PagingByGroup();
     return id;
+}
+
+void CPictureGroup::BeginAdding()
+{
+    m_bAdding = true;
+}
+
+void CPictureGroup::EndAdding()
+{
+    if (!m_bAdding)
+        return;
+    m_bAdding = false;
+    PagingByGroup();
 }
 
 bool CPictureGroup::ModifyPicGroup(uint id, const QString& name, const QList<QString>& paths,

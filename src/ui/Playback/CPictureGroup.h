@@ -55,6 +55,10 @@ public:
     void ExpandAllPicList();
 
     bool PagingByGroup();
+    // Groups added between the two are paged once, at the end: paging walks
+    // every group, so a thousand added one by one walked half a million.
+    void BeginAdding();
+    void EndAdding();
     bool ShowGroupPage(uint page);
     void UpdateCurrentPage();
     uint GetPageNO() const { return m_uCurPage; }
@@ -137,4 +141,5 @@ private:
     uint m_uMargin = 8;
     uint m_uCurPage = 1;
     uint m_uOnlyGroup = 0;
+    bool m_bAdding = false;
 };

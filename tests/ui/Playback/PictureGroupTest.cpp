@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -179,6 +180,38 @@ TEST(PictureGroupTest, ANameIsFreeAgainOnceNoGroupHoldsIt)
     EXPECT_EQ(view->AddPicGroup(QStringLiteral("Hall"), Paths(1)), 0u);
     ASSERT_TRUE(view->DelPicGroup(door));
     EXPECT_NE(view->AddPicGroup(QStringLiteral("Hall"), Paths(1)), 0u);
+}
+
+// Groups added between BeginAdding and EndAdding are paged once at the end,
+// into the same pages as one by one; the pager is not told in between.
+TEST(PictureGroupTest, GroupsAddedTogetherArePagedOnceAsIfAddedOneByOne)
+{
+    auto single = ImportView();
+    auto together = ImportView();
+    const uint empty = together->GetPageCount();
+    together->BeginAdding();
+    for (int group = 0; group < 40; ++group) {
+        const QString name = QStringLiteral("D") + QString::number(group);
+        single->AddPicGroup(name, Paths(group % 7 + 1));
+        together->AddPicGroup(name, Paths(group % 7 + 1));
+    }
+    EXPECT_EQ(together->GetPageCount(), empty) << "paged before the end";
+    EXPECT_TRUE(together->Pieces().isEmpty()) << "paged before the end";
+    together->EndAdding();
+    ASSERT_GT(single->GetPageCount(), 1u);
+    EXPECT_EQ(together->GetPageCount(), single->GetPageCount());
+    ASSERT_EQ(together->Pieces().size(), single->Pieces().size());
+    for (int i = 0; i < single->Pieces().size(); ++i) {
+        const tagGroupPicInfo& a = single->Pieces()[i];
+        const tagGroupPicInfo& b = together->Pieces()[i];
+        EXPECT_EQ((std::vector<long long>{b.uGroupLsh, b.uPage, b.y, b.nHeight, b.paths.size()}),
+                  (std::vector<long long>{a.uGroupLsh, a.uPage, a.y, a.nHeight, a.paths.size()}))
+            << i;
+    }
+    // A later group is paged at once again.
+    together->AddPicGroup(QStringLiteral("Late"), Paths(30));
+    single->AddPicGroup(QStringLiteral("Late"), Paths(30));
+    EXPECT_EQ(together->GetPageCount(), single->GetPageCount());
 }
 
 TEST(PictureGroupTest, AnOverflowingGroupGoesOnWithoutATitleAndItsPositionsContinue)
