@@ -71,11 +71,9 @@ QString ButtonSheet(const QString& image)
 
 }  // namespace
 
-CImportStream::CImportStream(QWidget* parent)
-    : CBaseFrame(parent), m_pUi(std::make_unique<Ui::CImportStreamClass>()),
-      m_pToasts(std::make_unique<CImportToastReporter>(this))
+CImportStream::CImportStream(QWidget* parent) : CImportStream(parent, FormLater())
 {
-    MakeForm();
+    EnsureForm();
 }
 
 CImportStream::CImportStream(QWidget* parent, FormLater later)

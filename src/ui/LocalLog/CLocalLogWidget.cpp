@@ -51,9 +51,9 @@ int UserRoleOf(const CComboBox* box)
 
 }  // namespace
 
-CLocalLogWidget::CLocalLogWidget(QWidget* parent) : CBaseFrame(parent)
+CLocalLogWidget::CLocalLogWidget(QWidget* parent) : CLocalLogWidget(parent, FormLater())
 {
-    MakeForm();
+    EnsureForm();
 }
 
 CLocalLogWidget::CLocalLogWidget(QWidget* parent, FormLater later) : CBaseFrame(parent, later) {}

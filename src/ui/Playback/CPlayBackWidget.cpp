@@ -99,10 +99,9 @@ void SearchedSpan(const CPlaybackRemote& engine, long& from, long& to)
 
 }  // namespace
 
-CPlayBackWidget::CPlayBackWidget(QWidget* parent)
-    : CBaseFrame(parent), m_pPrivate(new CPlayBackWidgetPrivate), ui(std::make_unique<Ui_CPlaybackWidgetClass>())
+CPlayBackWidget::CPlayBackWidget(QWidget* parent) : CPlayBackWidget(parent, FormLater())
 {
-    MakeForm();
+    EnsureForm();
 }
 
 CPlayBackWidget::CPlayBackWidget(QWidget* parent, FormLater later)

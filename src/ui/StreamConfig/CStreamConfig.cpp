@@ -69,9 +69,9 @@ CHandle<Zelvio::CChannel> ChannelOf(const CStreamConfig::HStream& camera)
 
 }  // namespace
 
-CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
+CStreamConfig::CStreamConfig(QWidget* parent) : CStreamConfig(parent, FormLater())
 {
-    Construct(StreamConfigPages());
+    EnsureForm();
 }
 
 CStreamConfig::CStreamConfig(QWidget* parent, FormLater later) : CBaseFrame(parent, later)
