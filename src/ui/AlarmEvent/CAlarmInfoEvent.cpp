@@ -26,3 +26,10 @@ int CAlarmInfoEvent::LiveCount()
 {
     return g_live.load();
 }
+
+std::unique_ptr<CAlarmInfoEvent> CAlarmInfoEvent::PushedOut(int count)
+{
+    auto event = std::make_unique<CAlarmInfoEvent>(kRaised, nullptr);
+    event->m_iPushedOut = count;
+    return event;
+}

@@ -219,9 +219,15 @@ struct CAlarmModel::Waiting {
         if (numbered.size() > size_t(kMaxRows))
             Drop();
     }
+    // Neither a raised alarm with its record nor a count of them.
+    static bool IsOther(const CAlarmInfoEvent& event)
+    {
+        return event.PushedOutCount() == 0
+            && (event.type() != QEvent::Type(CAlarmInfoEvent::kRaised) || !event.GetAlarmInfo());
+    }
     void Take(std::unique_ptr<CAlarmInfoEvent> event, bool front)
     {
-        if (event->type() != QEvent::Type(CAlarmInfoEvent::kRaised) || !event->GetAlarmInfo())
+        if (IsOther(*event))
             ++takenOthers;
         if (front)
             taken.push_front(std::move(event));
@@ -440,8 +446,16 @@ template <typename Deadline> bool CAlarmModel::NumberWaiting(Deadline overdue)
             batch.firstRow = waiting.EndRow();
         const Zelvio::CAlarmInfo* info = event->GetAlarmInfo();
         const bool raised = event->type() == QEvent::Type(CAlarmInfoEvent::kRaised);
-        if (!raised || !info)
+        if (Waiting::IsOther(*event))
             --waiting.takenOthers;
+        if (const int pushedOut = event->PushedOutCount(); pushedOut > 0) {
+            // Raised alarms a full list of raised ones follows: they and
+            // every row waiting before them go past the limit unlisted.
+            m_iRowCount += pushedOut;
+            while (!waiting.numbered.empty())
+                waiting.Drop();
+            waiting.firstRow += pushedOut;
+        }
         // Raised alarms alone follow, at least a full list of them: this
         // one goes past the limit before the list takes any, and no finish
         // meets it on the way. Only its number and what its batch's ending

@@ -166,7 +166,9 @@ private:
     bool m_bVoice = false;
     int m_iRowCount = 0;
     bool m_bAutoPreview = false;
-    CAlarmBatch m_batch;
+    // Raised alarms pushed past the limit before the list could take them
+    // reach the GUI thread as a count.
+    CAlarmBatch m_batch {size_t(kMaxRows)};
     // Alarms taken from the batch, not yet listed, in arrival order.
     std::unique_ptr<Waiting> m_waiting;
     // The listed rows' pairing keys, kept as rows come and go.

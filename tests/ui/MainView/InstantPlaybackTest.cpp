@@ -7,6 +7,7 @@
 #include "MainViewBusiness/CPlayBackSearch.h"
 #include "Public/Calendar/CCalendarLabel.h"
 #include "Public/Calendar/CCalendarWidget.h"
+#include "Public/GuiHelper.h"
 #include "Public/TimeSlider/CChartView.h"
 #include "Public/TimeSlider/CLineEditDialog.h"
 #include "Public/TimeSlider/CTagSeries.h"
