@@ -68,7 +68,18 @@ QString ObjectText(const char* source)
 
 }  // namespace
 
-CEventSearch::CEventSearch(QWidget* parent) : CBaseFrame(parent), m_ui(std::make_unique<Ui_CEventSearchClass>())
+CEventSearch::CEventSearch(QWidget* parent) : CEventSearch(parent, FormLater())
+{
+    EnsureForm();
+}
+
+CEventSearch::CEventSearch(QWidget* parent, FormLater later)
+    : CBaseFrame(parent, later), m_ui(std::make_unique<Ui_CEventSearchClass>())
+{
+    m_searchThread.m_pPlaybackEvent = &m_playbackEvent;
+}
+
+void CEventSearch::MakeForm()
 {
     m_ui->setupUi(this);
     // The registry exists once the business modules run; a page made before
@@ -125,7 +136,6 @@ CEventSearch::CEventSearch(QWidget* parent) : CBaseFrame(parent), m_ui(std::make
         connect(m_ui->m_pBtnPause, &QToolButton::clicked, window, &CEventPlaybackPlayWnd::OnPause);
     }
 
-    m_searchThread.m_pPlaybackEvent = &m_playbackEvent;
     connect(&m_updateTimer, &QTimer::timeout, this, &CEventSearch::OnUpdateTime);
     Reset();
 
@@ -141,7 +151,6 @@ CEventSearch::CEventSearch(QWidget* parent) : CBaseFrame(parent), m_ui(std::make
             &CEventSearch::GroupComboSelected);
     connect(m_ui->m_pSearchBtn, &QPushButton::clicked, this, &CEventSearch::OnSearchEvent);
 
-    CEventSearchThread::RegisterMetaTypes();
     connect(&m_searchThread, &CEventSearchThread::SetInfoToView, this, &CEventSearch::OnSetInfoToView);
     connect(&m_searchThread, &CEventSearchThread::SetTimeToView, this, &CEventSearch::OnSetTimeToView);
     connect(&m_searchThread, &CEventSearchThread::SendSearchError, this, &CEventSearch::OnSearchError);
@@ -163,7 +172,8 @@ CEventSearch::~CEventSearch()
     // No device notification after this point.
     UnregisterAll();
     m_updateTimer.stop();
-    Reset();
+    if (IsFormMade())
+        Reset();
     m_searchThread.StopThread();
     m_searchThread.wait();
     // The windows outlive the engine by a moment: they let its players go now.
@@ -174,8 +184,35 @@ CEventSearch::~CEventSearch()
 
 // ------------------------------------------------------------ page life
 
+Ui_CEventSearchClass* CEventSearch::Form() const
+{
+    const_cast<CEventSearch*>(this)->EnsureForm();
+    return m_ui.get();
+}
+
+CAlarmInputModel* CEventSearch::AlarmInputModel() const
+{
+    const_cast<CEventSearch*>(this)->EnsureForm();
+    return m_pAlarmInputModel;
+}
+
+CPlayWndGroup& CEventSearch::WindowGroup()
+{
+    EnsureForm();
+    return m_wndGroup;
+}
+
+const std::vector<CEventPlaybackPlayWnd*>& CEventSearch::Windows() const
+{
+    const_cast<CEventSearch*>(this)->EnsureForm();
+    return m_playWnds;
+}
+
 bool CEventSearch::IsClose()
 {
+    // Nothing was searched or played on a form not made yet.
+    if (!IsFormMade())
+        return true;
     if (m_playbackEvent.IsPlaying()
         && CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to stop playback?"), this) != 1)
         return false;
@@ -207,11 +244,14 @@ void CEventSearch::StopWorking()
 void CEventSearch::OnUpdate()
 {
     StopDownloads();
-    ReParseChannelPermisson();
+    if (IsFormMade())
+        ReParseChannelPermisson();
 }
 
 void CEventSearch::OnClose()
 {
+    if (!IsFormMade())
+        return;
     StoppedState();
     StopPlayback();
 }
@@ -277,6 +317,7 @@ void CEventSearch::OnEventSearchTypeChanged(bool checked)
 
 void CEventSearch::SetEventSearchType(int type)
 {
+    EnsureForm();
     const bool motion = type == MotionDetection;
     m_ui->m_pLabelIO->setVisible(!motion);
     m_ui->m_pCmbIO->setVisible(!motion);
@@ -693,6 +734,7 @@ void CEventSearch::OnFullScreenCtrl()
 
 void CEventSearch::OnFullScreen()
 {
+    EnsureForm();
     m_pHeldWnd = CUiSingleton<ClientRestoreMgr>::Instance()->GetParentWndByValue(FrameType::EventSearch);
     if (!m_pHeldWnd)
         return;
@@ -707,6 +749,7 @@ void CEventSearch::OnFullScreen()
 
 void CEventSearch::ExitFullScreen()
 {
+    EnsureForm();
     if (!m_pHeldWnd)
         return;
     m_ui->framePlayArea->setWindowFlags(Qt::SubWindow);
@@ -792,6 +835,7 @@ void CEventSearch::OnRowsRemoved(const QModelIndex& parent, int first, int last)
 
 void CEventSearch::Clear()
 {
+    EnsureForm();
     StoppedState();
     StopPlayback();
     m_uLogGroupLSH = unsigned(-1);
@@ -814,6 +858,7 @@ void CEventSearch::Clear()
 
 void CEventSearch::Reset()
 {
+    EnsureForm();
     Clear();
     m_ui->m_pRBtnMotion->setChecked(true);
     m_ui->m_pCmbGroup->setCurrentIndex(0);

@@ -40,6 +40,8 @@ public:
     enum EventSearchType { MotionDetection = 1, AlarmInput = 2 };
 
     explicit CEventSearch(QWidget* parent = nullptr);
+    // Its form waits for the page's first showing or use.
+    CEventSearch(QWidget* parent, FormLater later);
     ~CEventSearch() override;
 
     FrameType GetType() override { return FrameType::EventSearch; }
@@ -61,12 +63,12 @@ public:
     void ExitFullScreen();
 
     // For the tests and the screenshots.
-    Ui_CEventSearchClass* Form() const { return m_ui.get(); }
+    Ui_CEventSearchClass* Form() const;
     Zelvio::CPlaybackEvent& Engine() { return m_playbackEvent; }
     CEventSearchThread& Worker() { return m_searchThread; }
-    CAlarmInputModel* AlarmInputModel() const { return m_pAlarmInputModel; }
-    CPlayWndGroup& WindowGroup() { return m_wndGroup; }
-    const std::vector<CEventPlaybackPlayWnd*>& Windows() const { return m_playWnds; }
+    CAlarmInputModel* AlarmInputModel() const;
+    CPlayWndGroup& WindowGroup();
+    const std::vector<CEventPlaybackPlayWnd*>& Windows() const;
     const std::vector<unsigned>& WindowChannels() const { return m_wndChannels; }
     const std::vector<unsigned>& PermittedChannels() const { return m_permittedChannels; }
     int SearchType() const { return m_iSearchType; }
@@ -104,6 +106,7 @@ public slots:
     void OnAlarmRemoved();
 
 protected:
+    void MakeForm() override;
     void customEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

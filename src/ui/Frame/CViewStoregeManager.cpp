@@ -105,7 +105,7 @@ CBaseFrame* CreatePage(int type)
     case Type::AlarmEvent:
         return new CAlarmEvent;
     case Type::EventSearch:
-        return new CEventSearch;
+        return new CEventSearch(nullptr, CBaseFrame::FormLater());
     // The dearest forms wait for their pages' first showing.
     case Type::CameraConfiguration:
         return new CStreamConfig(nullptr, CBaseFrame::FormLater());

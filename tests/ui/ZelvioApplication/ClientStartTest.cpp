@@ -921,8 +921,8 @@ TEST_F(ClientStartTest, AStartBuildsThePageTablesPagesAndTheOthersAtTheirFirstOp
     std::vector<int> madeBefore;
     std::vector<std::string> opened;
     QList<CBaseFrame::FrameType> tabs;
-    // The camera configuration, camera import, local log and playback pages
-    // are made at start, their forms at their first showing; the camera
+    // The camera configuration, camera import, local log, playback and event
+    // search pages are made at start, their forms at their first showing; the camera
     // configuration page then names the first camera as it always did.
     std::vector<int> formsAtStart, formsShown;
     QString configCamera;
@@ -930,7 +930,8 @@ TEST_F(ClientStartTest, AStartBuildsThePageTablesPagesAndTheOthersAtTheirFirstOp
         CViewStoregeManager* views = Zelvio::CSingleton<CViewStoregeManager>::Instance();
         for (CBaseFrame* page : views->GetAllViews())
             atStart.push_back(int(page->GetType()));
-        for (int type : {Type::CameraConfiguration, Type::CameraImport, Type::LocalLogSearch, Type::Playback}) {
+        for (int type : {Type::CameraConfiguration, Type::CameraImport, Type::LocalLogSearch, Type::Playback,
+                         Type::EventSearch}) {
             CBaseFrame* page = views->GetViewByType(type);
             ASSERT_NE(page, nullptr) << type;
             if (page->IsFormMade())
@@ -958,8 +959,8 @@ TEST_F(ClientStartTest, AStartBuildsThePageTablesPagesAndTheOthersAtTheirFirstOp
     EXPECT_TRUE(madeBefore.empty()) << testing::PrintToString(madeBefore);
     EXPECT_EQ(opened, (std::vector<std::string>{"CNVRManage", "CSMSManage", "CMainViewMulit"}));
     EXPECT_TRUE(formsAtStart.empty()) << testing::PrintToString(formsAtStart);
-    EXPECT_EQ(formsShown,
-              (std::vector<int>{Type::CameraConfiguration, Type::CameraImport, Type::LocalLogSearch, Type::Playback}));
+    EXPECT_EQ(formsShown, (std::vector<int>{Type::CameraConfiguration, Type::CameraImport, Type::LocalLogSearch,
+                                            Type::Playback, Type::EventSearch}));
     EXPECT_EQ(configCamera, QStringLiteral("Lobby_Camera01"));
     for (int type : {Type::NVRManagement, Type::SMSManagement, Type::MainView2})
         EXPECT_TRUE(tabs.contains(CBaseFrame::FrameType(type))) << type << testing::PrintToString(tabs);
