@@ -61,7 +61,25 @@ int ItemTypeOf(const QModelIndex& index)
 
 }  // namespace
 
-CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent), m_ui(std::make_unique<Ui::CElectronicMapClass>())
+CElectronicMap::CElectronicMap(QWidget* parent) : CElectronicMap(parent, FormLater())
+{
+    EnsureForm();
+}
+
+CElectronicMap::CElectronicMap(QWidget* parent, FormLater later)
+    : CBaseFrame(parent, later), m_ui(std::make_unique<Ui::CElectronicMapClass>())
+{
+    m_pEMapAlarm = new CEMapAlarm;
+    m_pEMapStreamAlarm = new CEMapStreamAlarm;
+    connect(m_pEMapAlarm, &CEMapAlarm::SendAlarmSignal, m_pEMapStreamAlarm, &CEMapStreamAlarm::ProcessAlarm);
+    connect(m_pEMapAlarm, &CEMapAlarm::SendCleanAlarmSignal, m_pEMapStreamAlarm,
+            &CEMapStreamAlarm::OnCleanHotspotAlarm);
+    m_pEMapAlarm->Register();
+    m_pEMapPreviewMgr = new CEMapPreviewMgr(this);
+    m_pEMapPreviewMgr->SetEMapWnd(this);
+}
+
+void CElectronicMap::MakeForm()
 {
     // Each sheet set before what it styles exists or holds its rows: set
     // after, it would style the whole form again, and lay the tree of every
@@ -78,16 +96,6 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent), m_ui(std::
     m_pNavigationScene = new QGraphicsScene(m_ui->m_pViewNavigationMap);
     m_ui->m_pViewMap->setScene(m_pMapScene);
     m_ui->m_pViewNavigationMap->setScene(m_pNavigationScene);
-
-    m_pEMapAlarm = new CEMapAlarm;
-    m_pEMapStreamAlarm = new CEMapStreamAlarm;
-    m_mapSelectedHotspot.clear();
-    connect(m_pEMapAlarm, &CEMapAlarm::SendAlarmSignal, m_pEMapStreamAlarm, &CEMapStreamAlarm::ProcessAlarm);
-    connect(m_pEMapAlarm, &CEMapAlarm::SendCleanAlarmSignal, m_pEMapStreamAlarm,
-            &CEMapStreamAlarm::OnCleanHotspotAlarm);
-    m_pEMapAlarm->Register();
-    m_pEMapPreviewMgr = new CEMapPreviewMgr(this);
-    m_pEMapPreviewMgr->SetEMapWnd(this);
 
     Init();
     // The mode buttons wear their looks from the start: the form's own sheet
@@ -161,6 +169,30 @@ CElectronicMap::~CElectronicMap()
     m_pEMapAlarm = nullptr;
 }
 
+Ui::CElectronicMapClass* CElectronicMap::Form() const
+{
+    const_cast<CElectronicMap*>(this)->EnsureForm();
+    return m_ui.get();
+}
+
+CEMapNode* CElectronicMap::GetMapItem() const
+{
+    const_cast<CElectronicMap*>(this)->EnsureForm();
+    return m_pMapItem;
+}
+
+CEMapRect* CElectronicMap::GetNavigationRect() const
+{
+    const_cast<CElectronicMap*>(this)->EnsureForm();
+    return m_pNavigationRect;
+}
+
+QMenu* CElectronicMap::GetGroupMenu() const
+{
+    const_cast<CElectronicMap*>(this)->EnsureForm();
+    return m_pGroupMenu;
+}
+
 void CElectronicMap::Init()
 {
     QPixmap empty;
@@ -227,7 +259,8 @@ void CElectronicMap::keyPressEvent(QKeyEvent* event)
 
 void CElectronicMap::OnUpdate()
 {
-    if (!g_VerifyPrivilege_NoInfo(Zelvio::tagPermissionData::EmapParameterConfiguration))
+    // A form made later starts in the view mode.
+    if (IsFormMade() && !g_VerifyPrivilege_NoInfo(Zelvio::tagPermissionData::EmapParameterConfiguration))
         on_m_pBtnViewMap_clicked();
 }
 

@@ -53,6 +53,9 @@ public:
     static constexpr int kSliderMax = 100;
 
     explicit CElectronicMap(QWidget* parent = nullptr);
+    // Its form waits for the page's first showing or use; its alarm store
+    // follows the alarms from the start.
+    CElectronicMap(QWidget* parent, FormLater later);
     ~CElectronicMap() override;
 
     FrameType GetType() override { return qZelvio::struFrameTypeData::EmapView; }
@@ -62,13 +65,13 @@ public:
     bool IsClose() override;
 
     // What tests and the items look at.
-    Ui::CElectronicMapClass* Form() const { return m_ui.get(); }
+    Ui::CElectronicMapClass* Form() const;
     int GetState() const { return m_nState; }
     bool IsEditMode() const { return m_bEditMode; }
     double GetZoomRatio() const { return m_dZoomRatio; }
     const QModelIndex& GetCurrentGroupIndex() const { return m_indexCurGroup; }
-    CEMapNode* GetMapItem() const { return m_pMapItem; }
-    CEMapRect* GetNavigationRect() const { return m_pNavigationRect; }
+    CEMapNode* GetMapItem() const;
+    CEMapRect* GetNavigationRect() const;
     const QList<CCameraNode*>& GetCameraNodes() const { return m_lstCameraNode; }
     const QList<CHotRegionNode*>& GetHotRegionNodes() const { return m_lstHotRegionNode; }
     int GetHotspotCount() const { return m_nHotspotCount; }
@@ -76,7 +79,7 @@ public:
     int GetCurHotspot() const { return m_nCurHotspot; }
     const std::map<int, QModelIndex>& GetSelectedHotspots() const { return m_mapSelectedHotspot; }
     const std::map<int, unsigned int>& GetSelectedHotRegions() const { return m_mapSelectedHotRegion; }
-    QMenu* GetGroupMenu() const { return m_pGroupMenu; }
+    QMenu* GetGroupMenu() const;
     CEMapStreamAlarm* GetAlarmStore() const { return m_pEMapStreamAlarm; }
     CEMapAlarm* GetAlarmBridge() const { return m_pEMapAlarm; }
     int GetMapWidth() const { return m_nMapWidth; }
@@ -157,6 +160,7 @@ public slots:
     CEMapPreviewMgr* GetPreviewMgr() const { return m_pEMapPreviewMgr; }
 
 protected:
+    void MakeForm() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -122,7 +122,7 @@ CBaseFrame* CreatePage(int type)
     case Type::UserManagement:
         return new CUserManagement;
     case Type::EmapView:
-        return new CElectronicMap;
+        return new CElectronicMap(nullptr, CBaseFrame::FormLater());
     case Type::Playback:
         return new CPlayBackWidget(nullptr, CBaseFrame::FormLater());
     case Type::NVRManagement:

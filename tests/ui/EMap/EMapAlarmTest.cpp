@@ -239,6 +239,32 @@ TEST_F(EMapAlarmTest, AnAlarmActiveBeforeThePageOpensBlinksAtOnceAndEndsWithTheC
     EXPECT_TRUE(WaitForUi([&] { return !entrance->HasAlarm(); }));
 }
 
+// The page the start makes waits with its form until it shows; its store
+// hears the alarms from the start, so what came meanwhile blinks at once.
+TEST_F(EMapAlarmTest, APageWhoseFormWaitsHearsTheAlarmsBeforeItShowsAndShowsThemWhenItDoes)
+{
+    HEmap hall = MapOn(m_hall, Picture("hall.png", 400, 300));
+    SpotOn(hall, m_a, "Entrance", 100, 100);
+    SpotOn(hall, m_b, "Yard", 200, 100);
+    m_page = std::make_unique<CElectronicMap>(nullptr, CBaseFrame::FormLater());
+    Center()->ProcessAlarm(Zelvio::AlarmInfoList{Motion(m_a, "Gate Entrance")});
+    ASSERT_TRUE(WaitForUi([&] { return LinesIn(*m_page->GetAlarmStore(), m_hall, m_a).size() == 1; }));
+    EXPECT_FALSE(m_page->IsFormMade());
+
+    m_page->resize(1048, 726);
+    m_page->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(m_page->IsFormMade());
+    ASSERT_EQ(ShownHotspots(), (QStringList{"Entrance", "Yard"}));
+    CCameraNode* entrance = m_page->GetCameraNodes()[0];
+    CCameraNode* yard = m_page->GetCameraNodes()[1];
+    EXPECT_TRUE(WaitForUi([&] { return entrance->HasAlarm() && entrance->IsBlinking(); }));
+    EXPECT_FALSE(yard->HasAlarm());
+
+    Center()->ClearAlarms();
+    EXPECT_TRUE(WaitForUi([&] { return !entrance->HasAlarm(); }));
+}
+
 TEST_F(EMapAlarmTest, AlarmsRaisedWhilePagesComeAndGoReachNothingDeleted)
 {
     HEmap hall = MapOn(m_hall, Picture("hall.png", 200, 200));
