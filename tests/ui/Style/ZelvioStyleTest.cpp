@@ -103,6 +103,21 @@ TEST(ZelvioStyleTest, PicturesOfTheStyleAndDialogsAreCompiledIn)
     EXPECT_GT(movie.frameCount(), 1);
 }
 
+// The names the search above cannot see: the e-map form's parent-map
+// picture is named with a blank, and its zoom pad and navigation panel
+// name three pictures under a second prefix as well as under the first.
+TEST(ZelvioStyleTest, PicturesNamedWithABlankOrUnderTheSecondPrefixAreCompiledIn)
+{
+    for (const char* path : {":/images/eMap/map_back to.png", ":/Emap/images/eMap/OperateButton/middle.png",
+                             ":Emap/images/eMap/HideNavigation.png", ":Emap/images/eMap/ShowNavigation.png",
+                             ":/images/eMap/OperateButton/middle.png", ":/images/eMap/HideNavigation.png"})
+        EXPECT_FALSE(QImage(QString::fromLatin1(path)).isNull()) << path;
+    QFile sheet(QStringLiteral(":/qss/Zelvio.qss"));
+    EXPECT_TRUE(sheet.open(QIODevice::ReadOnly));
+    QFile layouts(QStringLiteral(":/template/Default.xml"));
+    EXPECT_TRUE(layouts.open(QIODevice::ReadOnly));
+}
+
 TEST(ZelvioStyleTest, ProgressBarFillsOnlyAboveTheMinimumAndCapsAtTheMaximum)
 {
     struct Case {
