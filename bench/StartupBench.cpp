@@ -99,7 +99,9 @@ constexpr int kOnDemandPages[] = {qZelvio::struFrameTypeData::NVRManagement,
                                   qZelvio::struFrameTypeData::LocalLogSearch,
                                   qZelvio::struFrameTypeData::Playback,
                                   qZelvio::struFrameTypeData::EventSearch,
-                                  qZelvio::struFrameTypeData::EmapView};
+                                  qZelvio::struFrameTypeData::EmapView,
+                                  qZelvio::struFrameTypeData::DeviceManagement,
+                                  qZelvio::struFrameTypeData::UserManagement};
 
 // The start's wall time and the CPU time all the process's threads took
 // for it: on a busy machine the second says more.
@@ -359,6 +361,8 @@ void BM_Startup(benchmark::State& state)
     state.counters["playback_first_open_ms"] = benchmark::Counter(openings[6] * 1000 / iterations);
     state.counters["event_search_first_open_ms"] = benchmark::Counter(openings[7] * 1000 / iterations);
     state.counters["emap_first_open_ms"] = benchmark::Counter(openings[8] * 1000 / iterations);
+    state.counters["device_mgmt_first_open_ms"] = benchmark::Counter(openings[9] * 1000 / iterations);
+    state.counters["user_mgmt_first_open_ms"] = benchmark::Counter(openings[10] * 1000 / iterations);
     state.counters["peak_rss_mb"] = benchmark::Counter(double(clientPeak) / 1024);
     state.counters["peak_rss_kb_per_device"] = benchmark::Counter(double(clientPeak) / devices);
     state.counters["model_rss_kb_per_device"] = benchmark::Counter(double(modelPeak) / devices);

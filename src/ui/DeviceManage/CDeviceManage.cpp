@@ -64,8 +64,18 @@ uint32_t KeyOf(const CDeviceManage::HDevice& device)
 
 }  // namespace
 
-CDeviceManage::CDeviceManage(QWidget* parent)
-    : CBaseFrame(parent), m_pUi(std::make_unique<Ui::CDeviceManageClass>())
+CDeviceManage::CDeviceManage(QWidget* parent) : CDeviceManage(parent, FormLater())
+{
+    EnsureForm();
+}
+
+CDeviceManage::CDeviceManage(QWidget* parent, FormLater later)
+    : CBaseFrame(parent, later), m_pUi(std::make_unique<Ui::CDeviceManageClass>())
+{
+    setObjectName(QStringLiteral("CDeviceManageClass"));
+}
+
+void CDeviceManage::MakeForm()
 {
     m_pUi->setupUi(this);
     // 155 wide at least; the row may not squeeze the text below its own width.
@@ -135,6 +145,7 @@ void CDeviceManage::SetCurrentRow(int proxyRow)
 
 void CDeviceManage::InitFrame()
 {
+    EnsureForm();
     m_pUi->m_pModifyBtn->setEnabled(false);
     m_pUi->m_pRemoveBtn->setEnabled(false);
     m_pUi->m_pConfigBtn->setEnabled(false);
@@ -144,6 +155,9 @@ void CDeviceManage::InitFrame()
 
 void CDeviceManage::OnUpdate()
 {
+    // A form made later reads the rights of whoever is logged in then.
+    if (!IsFormMade())
+        return;
     const QModelIndexList rows = m_pUi->m_pTreeView->selectionModel()->selectedRows();
     const int n = rows.size();
     const bool manage = MayManage();
@@ -187,6 +201,7 @@ void CDeviceManage::AddDevice(const QString& ip, const QString& port)
     // The button is not the only way here.
     if (!MayManage())
         return;
+    EnsureForm();
     DeviceModel* devices = Devices();
     if (devices && devices->rowCount() >= kMaxDevices) {
         if (CBusinessInterfaceMgr* presenter = Presenter())

@@ -33,6 +33,8 @@ public:
     static constexpr int kUpgradeColumn = 3;
 
     explicit CDeviceManage(QWidget* parent = nullptr);
+    // Its form waits for the page's first showing or use.
+    CDeviceManage(QWidget* parent, FormLater later);
     ~CDeviceManage() override;
 
     FrameType GetType() override { return FrameType::DeviceManagement; }
@@ -59,6 +61,9 @@ public slots:
     void OnClickAction(const QModelIndex& index);
     void OnSearchDev(const QString& text);
     void OnSortTable(int section);
+
+protected:
+    void MakeForm() override;
 
 private:
     DeviceModel* Devices() const;

@@ -116,11 +116,11 @@ CBaseFrame* CreatePage(int type)
         // The container made the four pages; they registered themselves.
         return CMainViewContainer::Instance()->GetMainView(type);
     case Type::DeviceManagement:
-        return new CDeviceManage;
+        return new CDeviceManage(nullptr, CBaseFrame::FormLater());
     case Type::CameraImport:
         return new CImportStream(nullptr, CBaseFrame::FormLater());
     case Type::UserManagement:
-        return new CUserManagement;
+        return new CUserManagement(nullptr, CBaseFrame::FormLater());
     case Type::EmapView:
         return new CElectronicMap(nullptr, CBaseFrame::FormLater());
     case Type::Playback:

@@ -53,13 +53,22 @@ void WriteUserLog(Zelvio::tagOperationLog::LogTypeEnum type, const char* text)
 
 }  // namespace
 
-CUserManagement::CUserManagement(QWidget* parent)
-    : CBaseFrame(parent), m_pUi(std::make_unique<Ui::CUserManagementClass>())
+CUserManagement::CUserManagement(QWidget* parent) : CUserManagement(parent, FormLater())
 {
-    m_pUi->setupUi(this);
+    EnsureForm();
+}
+
+CUserManagement::CUserManagement(QWidget* parent, FormLater later)
+    : CBaseFrame(parent, later), m_pUi(std::make_unique<Ui::CUserManagementClass>())
+{
     m_pModel = CModelManager::Exists()
         ? qobject_cast<UserModel*>(CModelManager::Instance()->GetModel(CModelManager::User))
         : nullptr;
+}
+
+void CUserManagement::MakeForm()
+{
+    m_pUi->setupUi(this);
     if (m_pModel) {
         m_pUi->m_pUserTreeView->setModel(m_pModel);
         // The shared list is filled anew at an unlock or a login without this
@@ -78,9 +87,12 @@ CUserManagement::~CUserManagement() = default;
 
 void CUserManagement::OnUpdate()
 {
+    // The shared list follows the user logged in whether or not the form
+    // is made; a form made later hides its rows then.
     if (m_pModel)
         m_pModel->Reload();
-    InitFrame();
+    if (IsFormMade())
+        InitFrame();
 }
 
 void CUserManagement::SetCurrentRow(int row)
@@ -117,6 +129,7 @@ void CUserManagement::MakeFirstShownCurrent()
 
 void CUserManagement::InitFrame()
 {
+    EnsureForm();
     m_pUi->pAddBtn->setEnabled(true);
     m_pUi->pModifyBtn->setEnabled(false);
     m_pUi->pRemoveBtn->setEnabled(false);

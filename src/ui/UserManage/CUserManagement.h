@@ -20,6 +20,8 @@ class CUserManagement : public CBaseFrame {
     Q_OBJECT
 public:
     explicit CUserManagement(QWidget* parent = nullptr);
+    // Its form waits for the page's first showing or use.
+    CUserManagement(QWidget* parent, FormLater later);
     ~CUserManagement() override;
 
     FrameType GetType() override { return qZelvio::struFrameTypeData::UserManagement; }
@@ -32,6 +34,9 @@ public slots:
     void on_pRemoveBtn_clicked();
     void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void OnDoubleClicked(const QModelIndex& miIndex);
+
+protected:
+    void MakeForm() override;
 
 private:
     void MakeFirstShownCurrent();

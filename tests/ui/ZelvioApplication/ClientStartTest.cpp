@@ -922,7 +922,8 @@ TEST_F(ClientStartTest, AStartBuildsThePageTablesPagesAndTheOthersAtTheirFirstOp
     std::vector<std::string> opened;
     QList<CBaseFrame::FrameType> tabs;
     // The camera configuration, camera import, local log, playback, event
-    // search and e-map pages are made at start, their forms at their first showing; the camera
+    // search, e-map, device management and user management pages are made at
+    // start, their forms at their first showing; the camera
     // configuration page then names the first camera as it always did.
     std::vector<int> formsAtStart, formsShown;
     QString configCamera;
@@ -931,7 +932,7 @@ TEST_F(ClientStartTest, AStartBuildsThePageTablesPagesAndTheOthersAtTheirFirstOp
         for (CBaseFrame* page : views->GetAllViews())
             atStart.push_back(int(page->GetType()));
         for (int type : {Type::CameraConfiguration, Type::CameraImport, Type::LocalLogSearch, Type::Playback,
-                         Type::EventSearch, Type::EmapView}) {
+                         Type::EventSearch, Type::EmapView, Type::DeviceManagement, Type::UserManagement}) {
             CBaseFrame* page = views->GetViewByType(type);
             ASSERT_NE(page, nullptr) << type;
             if (page->IsFormMade())
@@ -960,7 +961,8 @@ TEST_F(ClientStartTest, AStartBuildsThePageTablesPagesAndTheOthersAtTheirFirstOp
     EXPECT_EQ(opened, (std::vector<std::string>{"CNVRManage", "CSMSManage", "CMainViewMulit"}));
     EXPECT_TRUE(formsAtStart.empty()) << testing::PrintToString(formsAtStart);
     EXPECT_EQ(formsShown, (std::vector<int>{Type::CameraConfiguration, Type::CameraImport, Type::LocalLogSearch,
-                                            Type::Playback, Type::EventSearch, Type::EmapView}));
+                                            Type::Playback, Type::EventSearch, Type::EmapView,
+                                            Type::DeviceManagement, Type::UserManagement}));
     EXPECT_EQ(configCamera, QStringLiteral("Lobby_Camera01"));
     for (int type : {Type::NVRManagement, Type::SMSManagement, Type::MainView2})
         EXPECT_TRUE(tabs.contains(CBaseFrame::FrameType(type))) << type << testing::PrintToString(tabs);
