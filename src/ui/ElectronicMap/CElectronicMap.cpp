@@ -69,6 +69,8 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CElectronicMap(parent, FormLat
 CElectronicMap::CElectronicMap(QWidget* parent, FormLater later)
     : CBaseFrame(parent, later), m_ui(std::make_unique<Ui::CElectronicMapClass>())
 {
+    // Named as its form from the start: its sheet picks it by that name.
+    setObjectName(QStringLiteral("CElectronicMapClass"));
     m_pEMapAlarm = new CEMapAlarm;
     m_pEMapStreamAlarm = new CEMapStreamAlarm;
     connect(m_pEMapAlarm, &CEMapAlarm::SendAlarmSignal, m_pEMapStreamAlarm, &CEMapStreamAlarm::ProcessAlarm);

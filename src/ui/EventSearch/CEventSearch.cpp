@@ -76,6 +76,7 @@ CEventSearch::CEventSearch(QWidget* parent) : CEventSearch(parent, FormLater())
 CEventSearch::CEventSearch(QWidget* parent, FormLater later)
     : CBaseFrame(parent, later), m_ui(std::make_unique<Ui_CEventSearchClass>())
 {
+    setObjectName(QStringLiteral("CEventSearchClass"));
     m_searchThread.m_pPlaybackEvent = &m_playbackEvent;
 }
 

@@ -61,6 +61,7 @@ CUserManagement::CUserManagement(QWidget* parent) : CUserManagement(parent, Form
 CUserManagement::CUserManagement(QWidget* parent, FormLater later)
     : CBaseFrame(parent, later), m_pUi(std::make_unique<Ui::CUserManagementClass>())
 {
+    setObjectName(QStringLiteral("CUserManagementClass"));
     m_pModel = CModelManager::Exists()
         ? qobject_cast<UserModel*>(CModelManager::Instance()->GetModel(CModelManager::User))
         : nullptr;
