@@ -147,6 +147,10 @@ struct CAlarmModel::Row {
     // False for a raised row bound to be pushed out before any finish
     // could look for it: it is counted, its key is never made.
     bool keyed = true;
+    // A raised row's key and time text wait until a finish looks for its
+    // twin or the row is listed: most rows of a burst go past the limit
+    // before either.
+    bool keyLater = false;
     // Kept until the row is listed: its texts are made from it then, and a
     // clear numbers it again.
     std::unique_ptr<CAlarmInfoEvent> event;
@@ -191,6 +195,8 @@ struct CAlarmModel::Waiting {
     // when the row leaves, so the keys stay as many as the rows waiting.
     QHash<WaitingKey, qint64> twins;
     std::deque<Ending> endings;
+    // The oldest row that may still wait for its key, by its count.
+    qint64 keyFrom = 0;
     // A burst shares a few seconds: the last time text made is kept.
     time_t textTime = -1;
     QString text;
@@ -233,6 +239,25 @@ struct CAlarmModel::Waiting {
             taken.push_front(std::move(event));
         else
             taken.push_back(std::move(event));
+    }
+    // Keys the rows that wait for their keys, oldest first, so that the
+    // newest row of a key holds it as if each had been keyed as it came.
+    void KeyWaiting()
+    {
+        for (qint64 count = std::max(keyFrom, firstRow); count < EndRow(); ++count) {
+            Row& row = numbered[size_t(count - firstRow)];
+            if (!row.keyLater)
+                continue;
+            row.keyLater = false;
+            row.keyed = true;
+            row.timeText = Text(row.alarmTime);
+            row.key = WaitingKey(row.timeText, row.source, row.owner, row.channel, qint64(row.alarmTime), row.type,
+                                 std::string_view(row.event->GetAlarmInfo()->GetDetail().c_str()));
+            if (auto twin = twins.find(row.key); twin != twins.end())
+                twins.erase(twin);
+            twins.insert(row.key, count);
+        }
+        keyFrom = EndRow();
     }
     const QString& Text(time_t time)
     {
@@ -468,7 +493,20 @@ template <typename Deadline> bool CAlarmModel::NumberWaiting(Deadline overdue)
             row.number = row.counter = ++m_iRowCount;
             row.event = std::move(event);
             waiting.Push(std::move(row));
+        } else if (info && raised) {
+            Row row;
+            row.type = int(info->GetAlarmType());
+            row.source = int(info->GetSource());
+            row.owner = info->GetDeviceLSH();
+            row.channel = info->GetChannelLSH();
+            row.alarmTime = info->GetAlarmTime();
+            row.keyed = false;
+            row.keyLater = true;
+            row.number = row.counter = ++m_iRowCount;
+            row.event = std::move(event);
+            waiting.Push(std::move(row));
         } else if (info) {
+            waiting.KeyWaiting();
             Row row = Plan(*info, raised);
             const int made = int(waiting.numbered.size());
             int shownNew = std::min(made, kMaxRows);
@@ -569,8 +607,12 @@ int CAlarmModel::InsertNumbered(int count)
     std::vector<Cells> made;
     made.reserve(size_t(fresh));
     const Words words;
-    for (int i = fresh - 1; i >= 0; --i)
-        made.push_back(MakeCells(waiting.numbered[size_t(i)], words));
+    for (int i = fresh - 1; i >= 0; --i) {
+        Row& row = waiting.numbered[size_t(i)];
+        if (row.keyLater)
+            row.timeText = waiting.Text(row.alarmTime);
+        made.push_back(MakeCells(row, words));
+    }
     for (int i = 0; i < fresh; ++i)
         waiting.Drop();
     beginInsertRows(QModelIndex(), 0, fresh - 1);
