@@ -34,7 +34,6 @@ public:
     // How many raised alarms this stands for without their copies; 0 for an
     // alarm.
     int PushedOutCount() const { return m_iPushedOut; }
-    void AddPushedOut(int count) { m_iPushedOut += count; }
 
     // Events alive now, for the leak checks of the tests.
     static int LiveCount();

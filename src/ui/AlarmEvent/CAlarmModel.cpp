@@ -154,6 +154,25 @@ struct CAlarmModel::Row {
     // Kept until the row is listed: its texts are made from it then, and a
     // clear numbers it again.
     std::unique_ptr<CAlarmInfoEvent> event;
+
+    // The record's fields; no time text, key or number yet.
+    static Row Of(const Zelvio::CAlarmInfo& info, bool raised)
+    {
+        Row row;
+        row.raised = raised;
+        row.type = int(info.GetAlarmType());
+        row.source = int(info.GetSource());
+        row.owner = info.GetDeviceLSH();
+        row.channel = info.GetChannelLSH();
+        row.alarmTime = info.GetAlarmTime();
+        return row;
+    }
+    // The key from the fields, the time text and the record's detail.
+    void MakeKey(const Zelvio::CAlarmInfo& info)
+    {
+        key = WaitingKey(timeText, source, owner, channel, qint64(alarmTime), type,
+                         std::string_view(info.GetDetail().c_str()));
+    }
 };
 
 // The translated words of a row, looked up once for all rows of a turn.
@@ -251,8 +270,7 @@ struct CAlarmModel::Waiting {
             row.keyLater = false;
             row.keyed = true;
             row.timeText = Text(row.alarmTime);
-            row.key = WaitingKey(row.timeText, row.source, row.owner, row.channel, qint64(row.alarmTime), row.type,
-                                 std::string_view(row.event->GetAlarmInfo()->GetDetail().c_str()));
+            row.MakeKey(*row.event->GetAlarmInfo());
             if (auto twin = twins.find(row.key); twin != twins.end())
                 twins.erase(twin);
             twins.insert(row.key, count);
@@ -444,16 +462,9 @@ QString CAlarmModel::TimeText(time_t time)
 
 CAlarmModel::Row CAlarmModel::Plan(const Zelvio::CAlarmInfo& info, bool raised) const
 {
-    Row row;
-    row.raised = raised;
-    row.type = int(info.GetAlarmType());
-    row.source = int(info.GetSource());
-    row.owner = info.GetDeviceLSH();
-    row.channel = info.GetChannelLSH();
-    row.alarmTime = info.GetAlarmTime();
+    Row row = Row::Of(info, raised);
     row.timeText = m_waiting->Text(raised ? row.alarmTime : Zelvio::CClock::Now());
-    row.key = WaitingKey(row.timeText, row.source, row.owner, row.channel, qint64(row.alarmTime), row.type,
-                         std::string_view(info.GetDetail().c_str()));
+    row.MakeKey(info);
     return row;
 }
 
@@ -494,12 +505,7 @@ template <typename Deadline> bool CAlarmModel::NumberWaiting(Deadline overdue)
             row.event = std::move(event);
             waiting.Push(std::move(row));
         } else if (info && raised) {
-            Row row;
-            row.type = int(info->GetAlarmType());
-            row.source = int(info->GetSource());
-            row.owner = info->GetDeviceLSH();
-            row.channel = info->GetChannelLSH();
-            row.alarmTime = info->GetAlarmTime();
+            Row row = Row::Of(*info, true);
             row.keyed = false;
             row.keyLater = true;
             row.number = row.counter = ++m_iRowCount;
