@@ -39,7 +39,6 @@
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QShowEvent>
@@ -104,12 +103,6 @@ CPreviewPlayWnd::CPreviewPlayWnd(int id, QWidget* parent) : CBasePreviewPlayFram
     m_pPreviewFrame->installEventFilter(this);
     m_pPreviewFrame->setMouseTracking(true);
 
-    m_pPlaybackFrame = new CVideoSurfaceFrame(this);
-    m_pPlaybackFrame->move(m_iMarginX, m_iMarginY);
-    m_pPlaybackFrame->installEventFilter(this);
-    m_pPlaybackFrame->setMouseTracking(true);
-    m_pPreviewFrame->raise();
-    m_pPlaybackFrame->hide();
     m_pCurFrame = m_pPreviewFrame;
 
     m_pSpaceTimer = new QTimer(this);
@@ -312,66 +305,49 @@ void CPreviewPlayWnd::CreateMenu()
 {
     const QString preview = QStringLiteral(":/images/MainView/Preview/");
     const QString playback = QStringLiteral(":/images/MainView/PlayBack/");
-    // Entries only: a menu of each of the 64 windows costs more than its
-    // entries and most windows never open one.
     auto live = [this](const QString& icon, const char* text, void (CPreviewPlayWnd::*slot)()) {
-        auto* action = new QAction(qZelvio::CachedIcon(icon), Tr(text), this);
-        m_liveEntries.push_back(action);
-        connect(action, &QAction::triggered, this, slot);
-        action->setEnabled(false);
-        return action;
+        return m_liveMenu.Add(icon, text, [this, slot] { (this->*slot)(); }, false);
     };
-    m_pActSnapshot = live(preview + "snapshot.png", "Snapshot", &CPreviewPlayWnd::Snapshot);
-    m_pActRecord = live(kRecordIcon, "Start Recording", &CPreviewPlayWnd::LocalRecord);
-    m_liveEntries.push_back(nullptr);
-    m_pActPTZ = live(preview + "PTZ.png", "PTZ Control", &CPreviewPlayWnd::ShowPTZ);
-    m_pActEZoom = live(preview + "eZoom.png", "Zoom", &CPreviewPlayWnd::EZoom);
-    m_pActStreamState = live(preview + "StreamState.png", "Camera State", &CPreviewPlayWnd::ShowStreamState);
-    m_pActStreamConfig = live(preview + "stream_configure.png", "Camera Configure", &CPreviewPlayWnd::ShowStreamConfig);
-    m_pActCheckTime = live(preview + "Synchronization.png", "Synchronize Time", &CPreviewPlayWnd::CheckTime);
-    m_pActSound = live(kSoundOffIcon, "Open Sound", &CPreviewPlayWnd::VoiceCtrl);
-    m_liveEntries.push_back(nullptr);
-    m_pActStopPreview = live(QStringLiteral(":/images/MainView/ButtonIcon/StopViewing.png"), "Stop Preview",
+    m_pActSnapshot = live(preview + "snapshot.png", QT_TR_NOOP("Snapshot"), &CPreviewPlayWnd::Snapshot);
+    m_pActRecord = live(kRecordIcon, QT_TR_NOOP("Start Recording"), &CPreviewPlayWnd::LocalRecord);
+    m_liveMenu.AddSeparator();
+    m_pActPTZ = live(preview + "PTZ.png", QT_TR_NOOP("PTZ Control"), &CPreviewPlayWnd::ShowPTZ);
+    m_pActEZoom = live(preview + "eZoom.png", QT_TR_NOOP("Zoom"), &CPreviewPlayWnd::EZoom);
+    m_pActStreamState = live(preview + "StreamState.png", QT_TR_NOOP("Camera State"), &CPreviewPlayWnd::ShowStreamState);
+    m_pActStreamConfig =
+        live(preview + "stream_configure.png", QT_TR_NOOP("Camera Configure"), &CPreviewPlayWnd::ShowStreamConfig);
+    m_pActCheckTime = live(preview + "Synchronization.png", QT_TR_NOOP("Synchronize Time"), &CPreviewPlayWnd::CheckTime);
+    m_pActSound = live(kSoundOffIcon, QT_TR_NOOP("Open Sound"), &CPreviewPlayWnd::VoiceCtrl);
+    m_liveMenu.AddSeparator();
+    m_pActStopPreview = live(QStringLiteral(":/images/MainView/ButtonIcon/StopViewing.png"), QT_TR_NOOP("Stop Preview"),
                              &CPreviewPlayWnd::StopPreviewSlot);
-    m_pActPlayback = live(preview + "playback.png", "Playback", &CPreviewPlayWnd::SwitchState);
-    m_liveEntries.push_back(nullptr);
+    m_pActPlayback = live(preview + "playback.png", QT_TR_NOOP("Playback"), &CPreviewPlayWnd::SwitchState);
+    m_liveMenu.AddSeparator();
 
     auto back = [this](const QString& icon, const char* text, void (CPreviewPlayWnd::*slot)(), bool enabled) {
-        auto* action = new QAction(qZelvio::CachedIcon(icon), Tr(text), this);
-        m_playbackEntries.push_back(action);
-        connect(action, &QAction::triggered, this, slot);
-        action->setEnabled(enabled);
-        return action;
+        return m_playbackMenu.Add(icon, text, [this, slot] { (this->*slot)(); }, enabled);
     };
-    m_pActPlay = back(playback + "play.png", "Start", &CPreviewPlayWnd::PlaybackStartPlay, true);
-    m_pActStop = back(playback + "stop.png", "Stop", &CPreviewPlayWnd::PlaybackStopPlay, false);
-    m_pActFast = back(playback + "playfastly.png", "Fast", &CPreviewPlayWnd::PlaybackFast, false);
-    m_pActSlow = back(playback + "playslowly.png", "Slow", &CPreviewPlayWnd::PlaybackSlow, false);
-    m_pActFrame = back(playback + "forwardplay.png", "Play Single Frame", &CPreviewPlayWnd::PlaybackFrame, false);
-    m_playbackEntries.push_back(nullptr);
-    m_pActQuickTag = back(preview + "QuickAddTag.png", "Quick Add Tag", &CPreviewPlayWnd::OnSlotQuickAddTag, false);
-    m_pActCustomTag = back(preview + "CustomAddTag.png", "Custom Add Tag", &CPreviewPlayWnd::OnSlotCustomAddTag, false);
-    m_pActDownloadTag = back(preview + "DownLoadTag.png", "Download Tag", &CPreviewPlayWnd::OnSlotDownLoadTag, true);
-    m_pActPlaybackSnapshot = back(preview + "snapshot.png", "Snapshot", &CPreviewPlayWnd::PlaybackSnapshot, false);
-    m_pActPlaybackRecord = back(kRecordIcon, "Start Recording", &CPreviewPlayWnd::PlaybackRecord, false);
-    m_pActPlaybackSound = back(kSoundOffIcon, "Open Sound", &CPreviewPlayWnd::PlaybackVoiceCtrl, false);
-    m_playbackEntries.push_back(nullptr);
-    m_pActPreview = back(preview + "playback.png", "Preview", &CPreviewPlayWnd::SwitchState, true);
-    m_playbackEntries.push_back(nullptr);
-}
-
-QMenu* CPreviewPlayWnd::Menu(QMenu*& menu, const std::vector<QAction*>& entries) const
-{
-    if (!menu) {
-        menu = new QMenu(const_cast<CPreviewPlayWnd*>(this));
-        for (QAction* entry : entries) {
-            if (entry)
-                menu->addAction(entry);
-            else
-                menu->addSeparator();
-        }
-    }
-    return menu;
+    m_pActPlay = back(playback + "play.png", QT_TR_NOOP("Start"), &CPreviewPlayWnd::PlaybackStartPlay, true);
+    m_pActStop = back(playback + "stop.png", QT_TR_NOOP("Stop"), &CPreviewPlayWnd::PlaybackStopPlay, false);
+    m_pActFast = back(playback + "playfastly.png", QT_TR_NOOP("Fast"), &CPreviewPlayWnd::PlaybackFast, false);
+    m_pActSlow = back(playback + "playslowly.png", QT_TR_NOOP("Slow"), &CPreviewPlayWnd::PlaybackSlow, false);
+    m_pActFrame =
+        back(playback + "forwardplay.png", QT_TR_NOOP("Play Single Frame"), &CPreviewPlayWnd::PlaybackFrame, false);
+    m_playbackMenu.AddSeparator();
+    m_pActQuickTag =
+        back(preview + "QuickAddTag.png", QT_TR_NOOP("Quick Add Tag"), &CPreviewPlayWnd::OnSlotQuickAddTag, false);
+    m_pActCustomTag =
+        back(preview + "CustomAddTag.png", QT_TR_NOOP("Custom Add Tag"), &CPreviewPlayWnd::OnSlotCustomAddTag, false);
+    m_pActDownloadTag =
+        back(preview + "DownLoadTag.png", QT_TR_NOOP("Download Tag"), &CPreviewPlayWnd::OnSlotDownLoadTag, true);
+    m_pActPlaybackSnapshot =
+        back(preview + "snapshot.png", QT_TR_NOOP("Snapshot"), &CPreviewPlayWnd::PlaybackSnapshot, false);
+    m_pActPlaybackRecord =
+        back(kRecordIcon, QT_TR_NOOP("Start Recording"), &CPreviewPlayWnd::PlaybackRecord, false);
+    m_pActPlaybackSound = back(kSoundOffIcon, QT_TR_NOOP("Open Sound"), &CPreviewPlayWnd::PlaybackVoiceCtrl, false);
+    m_playbackMenu.AddSeparator();
+    m_pActPreview = back(preview + "playback.png", QT_TR_NOOP("Preview"), &CPreviewPlayWnd::SwitchState, true);
+    m_playbackMenu.AddSeparator();
 }
 
 void CPreviewPlayWnd::ShowMenu(const QPoint&)
@@ -394,7 +370,7 @@ void CPreviewPlayWnd::ShowMenu(const QPoint&)
 
 void CPreviewPlayWnd::EnableLiveEntries(bool enable)
 {
-    for (QAction* action : {m_pActRecord, m_pActSnapshot, m_pActPTZ, m_pActEZoom, m_pActStreamState, m_pActCheckTime,
+    for (Entry* action : {m_pActRecord, m_pActSnapshot, m_pActPTZ, m_pActEZoom, m_pActStreamState, m_pActCheckTime,
                             m_pActStreamConfig, m_pActPlayback, m_pActSound, m_pActStopPreview})
         action->setEnabled(enable);
     using B = CPreviewPlayBottom;
@@ -415,7 +391,8 @@ void CPreviewPlayWnd::LeavePlaybackMode()
     if (!m_bPlaybackMode)
         return;
     m_bPlaybackMode = false;
-    m_pPlaybackFrame->hide();
+    if (m_pPlaybackFrame)
+        m_pPlaybackFrame->hide();
     m_pPreviewFrame->show();
     m_pPreviewFrame->raise();
     m_pCurFrame = m_pPreviewFrame;
@@ -446,7 +423,7 @@ void CPreviewPlayWnd::Reset()
     SetStripEnabled({&B::m_pBtnStop, &B::m_pBtnFast, &B::m_pBtnSlow, &B::m_pBtnFrame, &B::m_pBtnQuickAddTag,
                      &B::m_pBtnCustomAddTag},
                     false);
-    for (QAction* action : {m_pActStop, m_pActFast, m_pActSlow, m_pActFrame})
+    for (Entry* action : {m_pActStop, m_pActFast, m_pActSlow, m_pActFrame})
         action->setEnabled(false);
     OnPlaybackWndEnableUpdate(1);
     m_iLastPlaybackState = 5;
@@ -678,7 +655,7 @@ void CPreviewPlayWnd::FilterFunctionByChannelType(const CHandle<CStream>& camera
     using B = CPreviewPlayBottom;
     SetStripEnabled({&B::m_pBtnSnapshot, &B::m_pBtnPTZ, &B::m_pBtnStreamState, &B::m_pBtnSwitch, &B::m_pBtnSound},
                     full);
-    for (QAction* action : {m_pActSnapshot, m_pActPTZ, m_pActStreamState, m_pActPlayback, m_pActSound})
+    for (Entry* action : {m_pActSnapshot, m_pActPTZ, m_pActStreamState, m_pActPlayback, m_pActSound})
         action->setEnabled(full);
 }
 
@@ -775,7 +752,23 @@ void CPreviewPlayWnd::OnPreviewWndEnableUpdate(int enable)
 
 void CPreviewPlayWnd::OnPlaybackWndEnableUpdate(int enable)
 {
-    m_pPlaybackFrame->setUpdatesEnabled(enable != 0);
+    m_bPlaybackUpdates = enable != 0;
+    if (m_pPlaybackFrame)
+        m_pPlaybackFrame->setUpdatesEnabled(m_bPlaybackUpdates);
+}
+
+CVideoSurfaceFrame* CPreviewPlayWnd::PlaybackSurface()
+{
+    // Made when the window first plays back: most of the windows never do.
+    if (!m_pPlaybackFrame) {
+        m_pPlaybackFrame = new CVideoSurfaceFrame(this);
+        m_pPlaybackFrame->hide();
+        m_pPlaybackFrame->setGeometry(m_iVideoLeft, m_iVideoTop, m_iVideoWidth, m_iVideoHeight);
+        m_pPlaybackFrame->installEventFilter(this);
+        m_pPlaybackFrame->setMouseTracking(true);
+        m_pPlaybackFrame->setUpdatesEnabled(m_bPlaybackUpdates);
+    }
+    return m_pPlaybackFrame;
 }
 
 void CPreviewPlayWnd::SetScaleType(int type)
@@ -803,8 +796,10 @@ void CPreviewPlayWnd::SetViewWindowSize(int width, int height)
     }
     m_iVideoLeft = (width - m_iVideoWidth) / 2 + m_iMarginX;
     m_iVideoTop = (height - m_iVideoHeight) / 2 + m_iMarginY;
-    for (QFrame* frame : {static_cast<QFrame*>(m_pPreviewFrame), static_cast<QFrame*>(m_pPlaybackFrame)})
-        frame->setGeometry(m_iVideoLeft, m_iVideoTop, m_iVideoWidth, m_iVideoHeight);
+    for (QFrame* frame : {static_cast<QFrame*>(m_pPreviewFrame), static_cast<QFrame*>(m_pPlaybackFrame)}) {
+        if (frame)
+            frame->setGeometry(m_iVideoLeft, m_iVideoTop, m_iVideoWidth, m_iVideoHeight);
+    }
 }
 
 int CPreviewPlayWnd::GetStreamSize(int& width, int& height) const
@@ -842,7 +837,7 @@ void CPreviewPlayWnd::paintEvent(QPaintEvent* event)
     // The players draw only when they get a picture; a repaint of the
     // window shows the last one again at once.
     m_pPreviewFrame->Redraw();
-    if (m_bPlaybackMode)
+    if (m_bPlaybackMode && m_pPlaybackFrame)
         m_pPlaybackFrame->Redraw();
     // Painted, not styled: a style sheet of the window's own polished all its
     // children again at every change of the selection.

@@ -5,6 +5,7 @@
 #include "MainViewBusiness/RemotePlaybackData.h"
 #include "PreviewEx/CObservablePreview.h"
 #include "liveview/CPreviewPlayBottom.h"
+#include "Public/CDeferredMenu.h"
 
 #include <QDate>
 #include <QPoint>
@@ -27,7 +28,6 @@ class CPreviewPlayBottom;
 class CPTZControlWnd;
 class CSpeedLabel;
 class CVideoSurfaceFrame;
-class QAction;
 class QIcon;
 class QMenu;
 class QMimeData;
@@ -108,7 +108,7 @@ public:
     void SetStopPlaybackState(const Zelvio::CHandle<Zelvio::CStream>& camera);
     CRemoteSearchDownLoad* GetRemoteDownload() const;
     int GetLastPlaybackState() const { return m_iLastPlaybackState; }
-    CVideoSurfaceFrame* GetPlaybackFrame() const { return m_pPlaybackFrame; }
+    CVideoSurfaceFrame* GetPlaybackFrame() const { return const_cast<CPreviewPlayWnd*>(this)->PlaybackSurface(); }
     int GetStreamSize(int& width, int& height) const;
     unsigned short GetVolume() const;
     bool IsSelected() const { return m_bSelected; }
@@ -164,8 +164,8 @@ public:
 
     // Menus: their entries exist from the start, the menus themselves are
     // built when first asked for; exposed to the page and to tests.
-    QMenu* GetLiveMenu() const { return Menu(m_pLiveMenu, m_liveEntries); }
-    QMenu* GetPlaybackMenu() const { return Menu(m_pPlaybackMenu, m_playbackEntries); }
+    QMenu* GetLiveMenu() const { return m_liveMenu.Menu(const_cast<CPreviewPlayWnd*>(this)); }
+    QMenu* GetPlaybackMenu() const { return m_playbackMenu.Menu(const_cast<CPreviewPlayWnd*>(this)); }
     // Builds the strip when it does not exist yet.
     CPreviewPlayBottom* GetToolBar() const { return ToolBar(); }
     CVideoSurfaceFrame* GetPreviewFrame() const { return m_pPreviewFrame; }
@@ -246,7 +246,6 @@ protected:
 private:
     void CreateMenu();
     // The menu of entries (null for a separator), built on the first call.
-    QMenu* Menu(QMenu*& menu, const std::vector<QAction*>& entries) const;
     void Reset();
     void SetStartPreviewState(Zelvio::CHandle<Zelvio::CStream> camera);
     void SetStopPreivewState(Zelvio::CHandle<Zelvio::CStream> camera, unsigned int streamLsh);
@@ -257,9 +256,11 @@ private:
     // the strip exists waits in m_stripPending and is applied when it is
     // built; reading the strip builds it.
     using StripButton = QToolButton* CPreviewPlayBottom::*;
+    using Entry = CDeferredMenu::Entry;
     struct StripLook;
     CPreviewPlayBottom* ToolBar() const;
     CPreviewPlayBottom* BuildToolBar();
+    CVideoSurfaceFrame* PlaybackSurface();
     StripLook& PendingLook(StripButton button);
     bool StripEnabled(StripButton button) const;
     void SetStripEnabled(std::initializer_list<StripButton> buttons, bool enabled);
@@ -284,7 +285,7 @@ private:
     void SetPlayingLook();
     void SetPausedLook(bool singleFrame);
     void SetResumedLook(bool normal);
-    void SetPlaybackEntriesEnabled(std::initializer_list<StripButton> buttons, const std::vector<QAction*>& entries,
+    void SetPlaybackEntriesEnabled(std::initializer_list<StripButton> buttons, const std::vector<Entry*>& entries,
                                    bool enabled);
     void ShowTagEntries(bool shown);
     bool AddTag(const std::string& name);
@@ -318,38 +319,37 @@ private:
     QFrame* m_pCurFrame = nullptr;
     CVideoSurfaceFrame* m_pPreviewFrame = nullptr;
     CVideoSurfaceFrame* m_pPlaybackFrame = nullptr;
+    bool m_bPlaybackUpdates = true;
     QWidget* m_pMainView = nullptr;
     CMainViewPageHost* m_pPage = nullptr;
     unsigned int m_uWndId = 0;
 
-    mutable QMenu* m_pLiveMenu = nullptr;
-    std::vector<QAction*> m_liveEntries;
-    QAction* m_pActSnapshot = nullptr;
-    QAction* m_pActRecord = nullptr;
-    QAction* m_pActPTZ = nullptr;
-    QAction* m_pActEZoom = nullptr;
-    QAction* m_pActStreamState = nullptr;
-    QAction* m_pActStreamConfig = nullptr;
-    QAction* m_pActCheckTime = nullptr;
-    QAction* m_pActSound = nullptr;
-    QAction* m_pActStopPreview = nullptr;
-    QAction* m_pActPlayback = nullptr;
+    mutable CDeferredMenu m_liveMenu{"CPreviewPlayWnd"};
+    Entry* m_pActSnapshot = nullptr;
+    Entry* m_pActRecord = nullptr;
+    Entry* m_pActPTZ = nullptr;
+    Entry* m_pActEZoom = nullptr;
+    Entry* m_pActStreamState = nullptr;
+    Entry* m_pActStreamConfig = nullptr;
+    Entry* m_pActCheckTime = nullptr;
+    Entry* m_pActSound = nullptr;
+    Entry* m_pActStopPreview = nullptr;
+    Entry* m_pActPlayback = nullptr;
     int m_iLastPlaybackState = 5;
 
-    mutable QMenu* m_pPlaybackMenu = nullptr;
-    std::vector<QAction*> m_playbackEntries;
-    QAction* m_pActPlay = nullptr;
-    QAction* m_pActStop = nullptr;
-    QAction* m_pActFast = nullptr;
-    QAction* m_pActSlow = nullptr;
-    QAction* m_pActFrame = nullptr;
-    QAction* m_pActQuickTag = nullptr;
-    QAction* m_pActCustomTag = nullptr;
-    QAction* m_pActDownloadTag = nullptr;
-    QAction* m_pActPlaybackSnapshot = nullptr;
-    QAction* m_pActPlaybackRecord = nullptr;
-    QAction* m_pActPlaybackSound = nullptr;
-    QAction* m_pActPreview = nullptr;
+    mutable CDeferredMenu m_playbackMenu{"CPreviewPlayWnd"};
+    Entry* m_pActPlay = nullptr;
+    Entry* m_pActStop = nullptr;
+    Entry* m_pActFast = nullptr;
+    Entry* m_pActSlow = nullptr;
+    Entry* m_pActFrame = nullptr;
+    Entry* m_pActQuickTag = nullptr;
+    Entry* m_pActCustomTag = nullptr;
+    Entry* m_pActDownloadTag = nullptr;
+    Entry* m_pActPlaybackSnapshot = nullptr;
+    Entry* m_pActPlaybackRecord = nullptr;
+    Entry* m_pActPlaybackSound = nullptr;
+    Entry* m_pActPreview = nullptr;
 
     QPointer<QWidget> m_pRemoteDownload;
     QTimer* m_pSpaceTimer = nullptr;

@@ -34,7 +34,6 @@
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
@@ -124,7 +123,7 @@ QString CPreviewPlayWnd::GetPlaySpeed()
 
 void CPreviewPlayWnd::ShowTagEntries(bool shown)
 {
-    for (QAction* action : {m_pActQuickTag, m_pActCustomTag, m_pActDownloadTag})
+    for (Entry* action : {m_pActQuickTag, m_pActCustomTag, m_pActDownloadTag})
         action->setVisible(shown);
 }
 
@@ -157,7 +156,7 @@ void CPreviewPlayWnd::PlayStateChanged(CPreviewPlayBottom::State state)
             m_pPreview->Display(false);
         m_bPlaybackMode = true;
         m_pPreviewFrame->hide();
-        m_pPlaybackFrame->show();
+        PlaybackSurface()->show();
         m_pPlaybackFrame->raise();
         m_pCurFrame = m_pPlaybackFrame;
         emit SwitchToPlayBack();
@@ -198,7 +197,7 @@ void CPreviewPlayWnd::StartPlayBack(long time)
     }
     if (Page())
         Page()->SetTimeSlider(time);
-    g_StartRemotePlayback(playback, m_pPlaybackFrame->GetWindowId(), time, this);
+    g_StartRemotePlayback(playback, PlaybackSurface()->GetWindowId(), time, this);
 }
 
 void CPreviewPlayWnd::StopPlayback()
@@ -209,10 +208,10 @@ void CPreviewPlayWnd::StopPlayback()
 // ---- the looks
 
 void CPreviewPlayWnd::SetPlaybackEntriesEnabled(std::initializer_list<StripButton> buttons,
-                                                const std::vector<QAction*>& entries, bool enabled)
+                                                const std::vector<Entry*>& entries, bool enabled)
 {
     SetStripEnabled(buttons, enabled);
-    for (QAction* entry : entries)
+    for (Entry* entry : entries)
         entry->setEnabled(enabled);
 }
 

@@ -9,6 +9,7 @@
 #include "InfoMgr/DataProcess/COperationLogDataProcess.h"
 #include "ToolTip/CToolLabel.h"
 #include "ToolTip/CToolTip.h"
+#include "Widget/CPushButton.h"
 #include "Public/GuiHelper.h"
 #include "UiTestSupport.h"
 

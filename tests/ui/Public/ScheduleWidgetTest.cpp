@@ -370,7 +370,7 @@ TEST(ScheduleDaySelectTest, WithoutHolidaysTheHolidayBoxIsNeitherShownNorTicked)
 
 namespace {
 
-int PixelsOf(const QImage& image, QRgb colour)
+int PixelsOfRgb(const QImage& image, QRgb colour)
 {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -413,7 +413,7 @@ TEST_F(ScheduleWidgetTest, KeepsAPictureOfTemplateEditing)
     EXPECT_GE(image.width(), 885);
     EXPECT_GE(image.height(), 570);
     for (QRgb colour : {qRgb(103, 121, 254), qRgb(255, 0, 0), qRgb(141, 239, 41), qRgb(170, 111, 254)})
-        EXPECT_GT(PixelsOf(image, colour), 300) << std::hex << colour;
+        EXPECT_GT(PixelsOfRgb(image, colour), 300) << std::hex << colour;
 }
 
 }  // namespace
