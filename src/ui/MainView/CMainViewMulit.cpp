@@ -101,7 +101,6 @@ CMainViewMulit::CMainViewMulit(QWidget* parent)
     m_pUi->m_pDate->SetCalendarSelectionMode(CCalendarWidget::SelectionMode(0));
     m_pUi->m_pDate->SetDisplayCalenderWidget(false);
     m_pSplitManager = std::make_unique<CInterfaceSplitManager>();
-    m_pCycleParams = new CCyclePreviewParams(m_pUi->m_pBtnCyclePreviewCtrl);
     m_pUi->m_pGroupTree->SetParentView(this);
     m_pUi->m_pLocationViewWidget->SetView(m_pUi->m_pGroupTree);
     m_pCheckThread = std::make_unique<CCheckRemoteFileExistThread>();
@@ -604,7 +603,8 @@ bool CMainViewMulit::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Hide) {
             if (m_pSelectCutNum)
                 m_pSelectCutNum->hide();
-            m_pCycleParams->hide();
+            if (m_pCycleParams)
+                m_pCycleParams->hide();
         }
     }
     return CBaseFrame::eventFilter(watched, event);
@@ -735,7 +735,7 @@ bool CMainViewMulit::StartGroupPreview(CHandle<CGroup>& group)
     } catch (const Zelvio::CHandleException&) {
         return false;
     }
-    return StartMultiStreamPreview(windows, previews, cameras, int(m_pCycleParams->GetCycleTime()), false);
+    return StartMultiStreamPreview(windows, previews, cameras, int(CycleParams()->GetCycleTime()), false);
 }
 
 bool CMainViewMulit::StartMultiStreamPreview(const std::vector<void*>& windows,
@@ -1181,4 +1181,12 @@ void CMainViewMulit::OnUpdateStreamIcon(QStandardItem* item)
         return;
     if (CMainViewContainer* container = Container())
         container->UpdateStreamIcon(m_pGroupModel->GetHStreamByIndex(item->index()));
+}
+
+CCyclePreviewParams* CMainViewMulit::CycleParams() const
+{
+    // Made when first asked for: most pages never cycle.
+    if (!m_pCycleParams)
+        m_pCycleParams = new CCyclePreviewParams(m_pUi->m_pBtnCyclePreviewCtrl);
+    return m_pCycleParams;
 }

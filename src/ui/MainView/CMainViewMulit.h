@@ -133,7 +133,7 @@ public:
     void StopCyclePreview();
     // The page-wide cycle; tests step it.
     Zelvio::CPreviewStreamCycle& GetMultiCycle() const { return *m_pCycle; }
-    CCyclePreviewParams* GetCycleParams() const { return m_pCycleParams; }
+    CCyclePreviewParams* GetCycleParams() const { return CycleParams(); }
 
     // The bottom bar.
     void UpdateBottomState() override;
@@ -214,6 +214,7 @@ public:
     void VoiceTalk(Zelvio::CHandle<Zelvio::CStream> camera);
 
 private:
+    CCyclePreviewParams* CycleParams() const;
     void ConnectPreviewTools();
     void StepCycle(bool forward);
     // The group of the tree's current item; empty without one.
@@ -254,7 +255,7 @@ private:
     CSelectCutNum* m_pSelectCutNum = nullptr;
     // The picker's limit, kept for it until it is built; -1 before any.
     int m_iCutMaxWnd = -1;
-    CCyclePreviewParams* m_pCycleParams = nullptr;
+    mutable CCyclePreviewParams* m_pCycleParams = nullptr;
     // Shared with the other pages; children of page 0.
     QPointer<CPTZControlWnd> m_pPTZWnd;
     std::unique_ptr<CInterfaceSplitManager> m_pSplitManager;

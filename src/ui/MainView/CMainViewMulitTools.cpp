@@ -133,16 +133,16 @@ void CMainViewMulit::OnCycleBtnClicked()
             return;
         StopGroupCyclePreview(group);
     }
-    if (m_pCycleParams->IsMultiWindowCycle()) {
+    if (CycleParams()->IsMultiWindowCycle()) {
         if (IsAnyWindowWorking())
             StopAllPreview();
         if (m_iShowPlayWndCount < count)
-            StartGroupCyclePreview(group, int(m_pCycleParams->GetCycleTime()), true);
+            StartGroupCyclePreview(group, int(CycleParams()->GetCycleTime()), true);
         else
             UiStartGroupPreview(group, true);
     } else if (selected) {
         if (count >= 2)
-            selected->StartGroupCyclePreview(group, int(m_pCycleParams->GetCycleTime()));
+            selected->StartGroupCyclePreview(group, int(CycleParams()->GetCycleTime()));
         else
             UiStartStreamPreview(cameras.front(), selected);
     }
@@ -174,31 +174,32 @@ void CMainViewMulit::StepCycle(bool forward)
 void CMainViewMulit::OnCyclePreviewCtrlBtnClicked()
 {
     QToolButton* button = m_pUi->m_pBtnCyclePreviewCtrl;
+    CCyclePreviewParams* params = CycleParams();
     if (m_pOpenPopup == button) {
-        m_pCycleParams->hide();
+        params->hide();
         m_pOpenPopup = nullptr;
         return;
     }
     // A running cycle shows its own settings, which cannot change under it.
     CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
     if (selected && selected->IsSingalCyclePreview()) {
-        m_pCycleParams->SetCycleType(false);
-        m_pCycleParams->SetCycleTime(unsigned(selected->GetCycleTime()));
-        m_pCycleParams->SetEnableConfig(false);
+        params->SetCycleType(false);
+        params->SetCycleTime(unsigned(selected->GetCycleTime()));
+        params->SetEnableConfig(false);
     } else if (selected && IsMultiCyclePreview()) {
-        m_pCycleParams->SetCycleType(true);
-        m_pCycleParams->SetCycleTime(m_pCycle->GetCycleTime());
-        m_pCycleParams->SetEnableConfig(false);
+        params->SetCycleType(true);
+        params->SetCycleTime(m_pCycle->GetCycleTime());
+        params->SetEnableConfig(false);
     } else {
-        m_pCycleParams->SetEnableConfig(true);
+        params->SetEnableConfig(true);
     }
     // Sized for its texts before it is placed, so it stands right on the button.
-    m_pCycleParams->ensurePolished();
-    m_pCycleParams->resize(m_pCycleParams->size().expandedTo(m_pCycleParams->minimumSizeHint()));
+    params->ensurePolished();
+    params->resize(params->size().expandedTo(params->minimumSizeHint()));
     const QPoint corner = button->mapToGlobal(QPoint(0, 0));
-    qZelvio::PlacePagePopup(m_pCycleParams,
-                            QPoint(corner.x() - m_pCycleParams->width() / 2, corner.y() - m_pCycleParams->height()));
-    qZelvio::ShowPagePopup(m_pCycleParams);
+    qZelvio::PlacePagePopup(params,
+                            QPoint(corner.x() - params->width() / 2, corner.y() - params->height()));
+    qZelvio::ShowPagePopup(params);
     m_pOpenPopup = button;
 }
 
