@@ -91,11 +91,13 @@ CControlPanelFrame::CControlPanelFrame(QWidget* parent)
     // The form scrolls in the page: above the open alarm list the page may
     // be lower than the tiles and the tip strip need, and a squeezed list
     // would cut its tiles' second line.
-    auto* form = new QWidget;
-    m_ui->setupUi(form);
+    // Built where it stays: moved there after, the form would be polished
+    // again.
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    auto* form = new QWidget(scroll->viewport());
+    m_ui->setupUi(form);
     scroll->setWidget(form);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

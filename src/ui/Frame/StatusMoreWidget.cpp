@@ -25,7 +25,9 @@ QLabel* MakeLabel(const QString& text, int width, QWidget* parent)
 
 }  // namespace
 
-StatusMoreWidget::StatusMoreWidget(QWidget* parent) : QFrame(parent)
+// A pop-up from the start: made one after its labels are built, it would
+// polish them all again.
+StatusMoreWidget::StatusMoreWidget(QWidget* parent) : QFrame(parent, Qt::Popup)
 {
     setStyleSheet(QStringLiteral("border-style: solid; border-width: 1px; border-color: rgb(0, 0, 0); "
                                  "border-radius: 1px; background-color: rgb(33, 33, 33); padding: 0px;"));
@@ -42,7 +44,6 @@ StatusMoreWidget::StatusMoreWidget(QWidget* parent) : QFrame(parent)
     m_pLayout->addRow(m_pUserCaption, m_pUserName);
     m_pLayout->addRow(m_pLevelCaption, m_pLevel);
     m_pLayout->addRow(m_pTimeCaption, m_pLoginTime);
-    setWindowFlags(Qt::Popup);
 }
 
 void StatusMoreWidget::InitUser()

@@ -79,9 +79,16 @@ void StatusWidget::SetupUi()
 
     for (QLabel* label : {m_pTimeLabel, m_pDateLabel, m_pCpuLabel, m_pNetLabel})
         label->setStyleSheet(QLatin1String(kLabelStyle));
+}
 
-    m_pMore = new StatusMoreWidget(this);
-    m_pMore->hide();
+StatusMoreWidget* StatusWidget::Popup() const
+{
+    // Made when it first shows: many sessions never hover the panel.
+    if (!m_pMore) {
+        m_pMore = new StatusMoreWidget(const_cast<StatusWidget*>(this));
+        m_pMore->hide();
+    }
+    return m_pMore;
 }
 
 void StatusWidget::SetMainWindow(QWidget* mainWindow)
@@ -150,7 +157,7 @@ void StatusWidget::ShowStatus()
 
 void StatusWidget::OnBtnDetailClick()
 {
-    if (m_pMore->isHidden())
+    if (Popup()->isHidden())
         ShowPopup();
     else
         m_pMore->hide();
@@ -158,17 +165,18 @@ void StatusWidget::OnBtnDetailClick()
 
 void StatusWidget::ShowPopup()
 {
-    m_pMore->InitUser();
-    m_pMore->adjustSize();
-    m_pMore->show();
+    StatusMoreWidget* popup = Popup();
+    popup->InitUser();
+    popup->adjustSize();
+    popup->show();
     const QPoint topLeft = mapToGlobal(QPoint(0, 0));
-    m_pMore->move(topLeft.x() + width() - 1 - m_pMore->width(), topLeft.y() + height() - 1);
+    popup->move(topLeft.x() + width() - 1 - popup->width(), topLeft.y() + height() - 1);
 }
 
 void StatusWidget::enterEvent(QEnterEvent* event)
 {
     QFrame::enterEvent(event);
-    if (!m_pMore->isHidden())
+    if (m_pMore && !m_pMore->isHidden())
         return;
     if (m_pMainWindow && m_pMainWindow->isMinimized())
         return;
@@ -178,7 +186,7 @@ void StatusWidget::enterEvent(QEnterEvent* event)
 void StatusWidget::leaveEvent(QEvent* event)
 {
     QFrame::leaveEvent(event);
-    if (!m_pMore->isHidden())
+    if (m_pMore && !m_pMore->isHidden())
         m_pMore->hide();
 }
 

@@ -36,7 +36,8 @@ public:
     // The clock the refresh reads; null restores the system clock.
     void SetClock(std::function<QDateTime()> clock);
     SystemStatusOpr& Watcher() { return m_watcher; }
-    StatusMoreWidget* Popup() const { return m_pMore; }
+    // Built when first asked for.
+    StatusMoreWidget* Popup() const;
 
     // A load in percent as a bar level from 0 to 9.
     static int LevelOf(int load);
@@ -84,5 +85,5 @@ private:
     QGridLayout* m_pGridLayout = nullptr;
     QVBoxLayout* m_pTimeLayout = nullptr;
     QSpacerItem* m_pSpacer = nullptr;
-    StatusMoreWidget* m_pMore = nullptr;
+    mutable StatusMoreWidget* m_pMore = nullptr;
 };
