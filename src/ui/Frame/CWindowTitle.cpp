@@ -248,15 +248,33 @@ void CWindowTitle::BuildMenu()
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(qZelvio::CreateIconSet(QLatin1String(entry.icon)), tr(entry.text));
+        QAction* action = menu->addAction(tr(entry.text));
         action->setData(entry.command);
         if (entry.command == UserManual)
             action->setShortcut(QKeySequence(Qt::Key_F1));
     }
+    // The entries' pictures are read when their menu first opens: a start
+    // shows none of them.
+    for (QMenu* menu : menus)
+        connect(menu, &QMenu::aboutToShow, menu, [menu] { SetEntryIcons(menu); }, Qt::SingleShotConnection);
     // Shortcuts of the menu work anywhere in the window.
     if (m_pWindow) {
         for (QMenu* menu : menus)
             m_pWindow->addActions(menu->actions());
+    }
+}
+
+void CWindowTitle::SetEntryIcons(QMenu* menu)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->icon().isNull())
+            continue;
+        for (const MenuEntry& entry : kEntries) {
+            if (entry.text && entry.command == action->data().toInt()) {
+                action->setIcon(qZelvio::CreateIconSet(QLatin1String(entry.icon)));
+                break;
+            }
+        }
     }
 }
 

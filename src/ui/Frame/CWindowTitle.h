@@ -123,6 +123,8 @@ protected:
 
 private:
     void BuildMenu();
+    // The pictures of a menu's entries, set once before it first shows.
+    static void SetEntryIcons(QMenu* menu);
     void SetLockLook(bool locked);
     void ChangeToFixedSize(int mode);
     // The screen is large enough to maximise on.

@@ -232,6 +232,30 @@ TEST_F(WindowTitleTest, MenuCommandsOpenTheirPages)
     EXPECT_EQ(pages.size(), 0);
 }
 
+// The entries' pictures are read when their menu first opens, and every
+// entry has one then.
+TEST_F(WindowTitleTest, EachMenuEntryHasItsPictureWhenItsMenuOpens)
+{
+    Window window(true);
+    CWindowTitle* bar = window.m_pTitle;
+    ASSERT_NE(bar->MenuBar(), nullptr);
+    int entries = 0;
+    for (QAction* title : bar->MenuBar()->actions()) {
+        QMenu* menu = title->menu();
+        ASSERT_NE(menu, nullptr);
+        SCOPED_TRACE(title->text().toStdString());
+        menu->popup(QPoint(0, 0));
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator() || action->isCheckable())
+                continue;
+            EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+            ++entries;
+        }
+        menu->hide();
+    }
+    EXPECT_GE(entries, 15);
+}
+
 // The About box names the build in full, in the client's fonts.
 TEST_F(WindowTitleTest, TheAboutBoxShowsItsVersionWhole)
 {
