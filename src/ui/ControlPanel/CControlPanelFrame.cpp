@@ -82,8 +82,20 @@ CViewStoregeManager* Registry()
 
 }  // namespace
 
-CControlPanelFrame::CControlPanelFrame(QWidget* parent)
-    : CBaseFrame(parent), m_ui(std::make_unique<Ui::pControlPanelClass>())
+CControlPanelFrame::CControlPanelFrame(QWidget* parent) : CControlPanelFrame(parent, FormLater())
+{
+    EnsureForm();
+}
+
+// The start makes the page before the window it shows in: its form waits for
+// that first showing, made where it stays instead of polished once more
+// when the page moves in.
+CControlPanelFrame::CControlPanelFrame(QWidget* parent, FormLater later)
+    : CBaseFrame(parent, later), m_ui(std::make_unique<Ui::pControlPanelClass>())
+{
+}
+
+void CControlPanelFrame::MakeForm()
 {
     // The form's list spacing is 7: an icon list paints no item taller than
     // its height less twice the spacing, and a tile of the grid (two lines of

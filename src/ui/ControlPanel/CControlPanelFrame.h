@@ -16,6 +16,7 @@ class CControlPanelFrame : public CBaseFrame {
     Q_OBJECT
 public:
     explicit CControlPanelFrame(QWidget* parent = nullptr);
+    CControlPanelFrame(QWidget* parent, FormLater);
     ~CControlPanelFrame() override;
 
     FrameType GetType() override { return qZelvio::struFrameTypeData::ControlPanel; }
@@ -27,6 +28,9 @@ protected slots:
     void ItemClicked(QListWidgetItem* pItem);
     void OnLeveWidget();
     void OnItemEntered(QListWidgetItem* pItem);
+
+protected:
+    void MakeForm() override;
 
 private:
     void CreateItems();

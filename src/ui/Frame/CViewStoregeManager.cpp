@@ -101,7 +101,7 @@ CBaseFrame* CreatePage(int type)
 {
     switch (type) {
     case Type::ControlPanel:
-        return new CControlPanelFrame;
+        return new CControlPanelFrame(nullptr, CBaseFrame::FormLater());
     case Type::AlarmEvent:
         return new CAlarmEvent;
     case Type::EventSearch:
