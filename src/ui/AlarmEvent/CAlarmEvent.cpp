@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QDialog>
+#include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QSortFilterProxyModel>
@@ -113,6 +114,7 @@ void CAlarmEvent::SetupTables()
     m_pEventProxy = new QSortFilterProxyModel(this);
     m_pEventProxy->setSourceModel(m_pEventModel);
 
+    view->installEventFilter(this);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this, &CAlarmEvent::RightMouseResponse);
     SetListStyle(true);
@@ -142,16 +144,35 @@ void CAlarmEvent::SetListStyle(bool alarmList)
     view->setModel(alarmList ? m_pAlarmProxy : m_pEventProxy);
     if (old && old != view->selectionModel() && old->parent() == view)
         old->deleteLater();
+    // Measured in the fonts the list shows in: a list that is not showing
+    // (the start's, behind the closed strip) is measured when it first shows.
+    m_bWidthsPending = true;
+    if (view->isVisible())
+        FitColumns();
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CAlarmEvent::OnSelectionChanged,
+            Qt::UniqueConnection);
+}
+
+void CAlarmEvent::FitColumns()
+{
+    if (!m_bWidthsPending)
+        return;
+    m_bWidthsPending = false;
     // The widths are the least room; the client's fonts may need more for a
     // header, a number up to the row limit or a time, and the last column
     // takes what is left.
     const QString time = QStringLiteral("0000-00-00 00:00:00");
-    if (alarmList)
-        view->SetColumnWidths({30, 140, 60, 200, 200, 60, 60, 100}, {QStringLiteral("0000"), time});
+    if (m_bAlarmList)
+        m_pUi->pAlarmView->SetColumnWidths({30, 140, 60, 200, 200, 60, 60, 100}, {QStringLiteral("0000"), time});
     else
-        view->SetColumnWidths({120}, {time});
-    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CAlarmEvent::OnSelectionChanged,
-            Qt::UniqueConnection);
+        m_pUi->pAlarmView->SetColumnWidths({120}, {time});
+}
+
+bool CAlarmEvent::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pUi->pAlarmView && event->type() == QEvent::Show)
+        FitColumns();
+    return CBaseFrame::eventFilter(watched, event);
 }
 
 void CAlarmEvent::ShowAlarmEventList()

@@ -79,10 +79,13 @@ public slots:
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetupTables();
     void SetListStyle(bool alarmList);
+    // The shown list's column widths, once it shows.
+    void FitColumns();
     void ShowAlarmEventList();
     void HideAlarmEventList();
     // The maximised state, told to nobody.
@@ -95,6 +98,7 @@ private:
     std::unique_ptr<Ui::CAlarmEventClass> m_pUi;
     bool m_bRaise = false;
     bool m_bAlarmList = true;
+    bool m_bWidthsPending = false;
     int m_iTabState = 0;
     CAlarmModel* m_pAlarmModel = nullptr;
     // Shared; the registry empties itself at shut-down before the panel goes.
