@@ -10,8 +10,7 @@ bool CAlarmBatch::Add(std::unique_ptr<CAlarmInfoEvent> event)
     // Released after the lock, on the thread that made it.
     std::unique_ptr<CAlarmInfoEvent> pushedOut;
     std::lock_guard<std::mutex> lock(m_mutex);
-    const bool raised = event->type() == QEvent::Type(CAlarmInfoEvent::kRaised) && event->GetAlarmInfo();
-    if (!raised) {
+    if (!event->IsRaisedAlarm()) {
         CloseRun();
         m_events.push_back(std::move(event));
         m_runStart = m_events.size();

@@ -31,6 +31,8 @@ public:
     static std::unique_ptr<CAlarmInfoEvent> PushedOut(int count);
 
     const Zelvio::CAlarmInfo* GetAlarmInfo() const { return m_pInfo; }
+    // A raised alarm with its record: not a finish, not a count.
+    bool IsRaisedAlarm() const { return type() == QEvent::Type(kRaised) && m_pInfo; }
     // How many raised alarms this stands for without their copies; 0 for an
     // alarm.
     int PushedOutCount() const { return m_iPushedOut; }

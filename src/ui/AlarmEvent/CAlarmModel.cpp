@@ -247,8 +247,7 @@ struct CAlarmModel::Waiting {
     // Neither a raised alarm with its record nor a count of them.
     static bool IsOther(const CAlarmInfoEvent& event)
     {
-        return event.PushedOutCount() == 0
-            && (event.type() != QEvent::Type(CAlarmInfoEvent::kRaised) || !event.GetAlarmInfo());
+        return event.PushedOutCount() == 0 && !event.IsRaisedAlarm();
     }
     void Take(std::unique_ptr<CAlarmInfoEvent> event, bool front)
     {
@@ -492,22 +491,14 @@ template <typename Deadline> bool CAlarmModel::NumberWaiting(Deadline overdue)
                 waiting.Drop();
             waiting.firstRow += pushedOut;
         }
-        // Raised alarms alone follow, at least a full list of them: this
-        // one goes past the limit before the list takes any, and no finish
-        // meets it on the way. Only its number and what its batch's ending
-        // reads are needed.
-        if (info && raised && waiting.takenOthers == 0 && waiting.taken.size() >= size_t(kMaxRows)) {
-            Row row;
-            row.keyed = false;
-            row.type = int(info->GetAlarmType());
-            row.channel = info->GetChannelLSH();
-            row.number = row.counter = ++m_iRowCount;
-            row.event = std::move(event);
-            waiting.Push(std::move(row));
-        } else if (info && raised) {
+        if (info && raised) {
+            // When raised alarms alone follow, at least a full list of them,
+            // this one goes past the limit before the list takes any and no
+            // finish meets it on the way: it is never keyed. Otherwise its
+            // key waits until a finish looks for its twin or it is listed.
             Row row = Row::Of(*info, true);
             row.keyed = false;
-            row.keyLater = true;
+            row.keyLater = waiting.takenOthers > 0 || waiting.taken.size() < size_t(kMaxRows);
             row.number = row.counter = ++m_iRowCount;
             row.event = std::move(event);
             waiting.Push(std::move(row));
