@@ -128,14 +128,18 @@ bool CDataBaseLoader::CheckDatabaseFiles()
         ZLOG(ERR, "[ov][CZelvioApplication::LoadDataBase]The repaired database could not be installed");
 
     std::string setAside;
-    if (ZorIvoProcess::IsDBExisted(&setAside)) {
+    // Each file's version is read once in this pass: nothing here changes
+    // either file between the checks.
+    Zelvio::CZorIvoVersion live;
+    Zelvio::CZorIvoVersion benchmark;
+    if (ZorIvoProcess::IsDBExisted(&setAside, &live)) {
         if (!ZorIvoProcess::IsDBWriteable())
             return Fail(Tr("Database is not existed or read only.") + m_strAppDir
                 + QString::fromLatin1(ZorIvoProcess::strDBName));
-        if (ZorIvoProcess::IsNeedToReplace()) {
+        if (ZorIvoProcess::IsNeedToReplace(&benchmark)) {
             if (!ZorIvoProcess::Replace(message))
                 return Fail(message);
-        } else if (ZorIvoProcess::IsDBExpired()) {
+        } else if (ZorIvoProcess::IsDBExpired(live, benchmark)) {
             CUpdateZudUdiThread thread;
             m_host.RunBehindWaitDialog(
                 thread, QStringLiteral(":/images/Loading.gif"), Tr("Database is being upgraded."));

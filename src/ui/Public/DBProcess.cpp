@@ -143,11 +143,14 @@ bool KeepReadableRows(const std::string& dump)
 
 } // namespace
 
-bool ZorIvoProcess::IsDBExisted(std::string* setAside)
+bool ZorIvoProcess::IsDBExisted(std::string* setAside, CZorIvoVersion* version)
 {
     const std::string live = LivePath();
     DBFiles::RecoverJournal(live);
-    if (!VersionOf(live).IsValid()) {
+    const CZorIvoVersion read = VersionOf(live);
+    if (version)
+        *version = read;
+    if (!read.IsValid()) {
         struct stat info;
         if (lstat(live.c_str(), &info) == 0) {
             if (S_ISREG(info.st_mode) && info.st_size == 0) {
@@ -183,9 +186,11 @@ bool ZorIvoProcess::IsDBWriteable()
     return stat(live.c_str(), &info) == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
-bool ZorIvoProcess::IsNeedToReplace()
+bool ZorIvoProcess::IsNeedToReplace(CZorIvoVersion* benchmarkRead)
 {
     const CZorIvoVersion benchmark = VersionOf(TemplatePath());
+    if (benchmarkRead)
+        *benchmarkRead = benchmark;
     const CZorIvoVersion staged = VersionOf(StagedPath());
     if (!staged.IsValid()) {
         DBFiles::Remove(StagedPath());
@@ -195,12 +200,9 @@ bool ZorIvoProcess::IsNeedToReplace()
     return benchmark.IsValid() && staged == benchmark;
 }
 
-bool ZorIvoProcess::IsDBExpired()
+bool ZorIvoProcess::IsDBExpired(const CZorIvoVersion& live, const CZorIvoVersion& benchmark)
 {
-    const CZorIvoVersion benchmark = VersionOf(TemplatePath());
-    if (!benchmark.IsValid())
-        return false;
-    return VersionOf(LivePath()) < benchmark;
+    return benchmark.IsValid() && live < benchmark;
 }
 
 bool ZorIvoProcess::Replace(QString& message)

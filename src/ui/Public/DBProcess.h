@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InfoMgr/DataProcess/CZorIvoVersion.h"
+
 #include <QString>
 
 #include <string>
@@ -21,13 +23,17 @@ public:
 
     // ZorIvo.db has a valid version. One that has none counts as missing: an
     // empty file is removed, a file with data is set aside beside it, and
-    // setAside (when given) receives the name it is kept under.
-    static bool IsDBExisted(std::string* setAside = nullptr);
+    // setAside (when given) receives the name it is kept under, and version
+    // (when given) the version read.
+    static bool IsDBExisted(std::string* setAside = nullptr, Zelvio::CZorIvoVersion* version = nullptr);
     static bool IsDBWriteable();
     // A staged database with exactly the template's version is waiting; a
-    // staged file without a valid version is removed.
-    static bool IsNeedToReplace();
-    static bool IsDBExpired();
+    // staged file without a valid version is removed. benchmark (when given)
+    // receives the template's version read.
+    static bool IsNeedToReplace(Zelvio::CZorIvoVersion* benchmark = nullptr);
+    // From versions already read: each read opens its database and loads its
+    // whole schema.
+    static bool IsDBExpired(const Zelvio::CZorIvoVersion& live, const Zelvio::CZorIvoVersion& benchmark);
     // Installs the staged database (and its staged key); refuses one without
     // a valid version.
     static bool Replace(QString& message);
