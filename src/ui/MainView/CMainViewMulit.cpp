@@ -314,7 +314,7 @@ void CMainViewMulit::ClearSelectWindow()
     m_pSelectedPlayWnd = nullptr;
 }
 
-bool CMainViewMulit::IsFullPlayArea(QFrame* frame) const
+bool CMainViewMulit::IsFullPlayArea(QWidget* frame) const
 {
     return frame && frame->width() == m_pUi->m_pFramePlayArea->width();
 }

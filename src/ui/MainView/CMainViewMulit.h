@@ -79,7 +79,7 @@ public:
     CPreviewPlayWnd* GetSelectedPlayWnd() const { return m_pSelectedPlayWnd; }
     void ClearSelectWindow();
     void ExitFullScreen();
-    bool IsFullPlayArea(QFrame* frame) const override;
+    bool IsFullPlayArea(QWidget* frame) const override;
     QPoint GetPTZPos() const;
     void SetAllEnableUpdatePreviewWindow(bool enabled);
     QModelIndex GetModelIndexByWnd(CPreviewPlayWnd* window) const;

@@ -3,7 +3,6 @@
 #include "Public/CHandle.h"
 
 class CPreviewPlayWnd;
-class QFrame;
 class QString;
 class QWidget;
 
@@ -36,7 +35,7 @@ public:
     virtual Zelvio::CHandle<Zelvio::CStream> GetStream(int, int) const { return {}; }
     virtual Zelvio::CHandle<Zelvio::CGroup> GetGroup(int) const { return {}; }
     virtual QWidget* GetGroupView() const { return nullptr; }
-    virtual bool IsFullPlayArea(QFrame*) const { return false; }
+    virtual bool IsFullPlayArea(QWidget*) const { return false; }
 
 protected:
     ~CMainViewPageHost() = default;

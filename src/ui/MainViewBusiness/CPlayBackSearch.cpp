@@ -69,8 +69,11 @@ QString Translated(const char* text)
 
 CPlayBackSearch::CPlayBackSearch(int windowId) : m_iWindowId(windowId)
 {
-    qRegisterMetaType<CObservablePlaybackRemote::StateType>("CPlaybackRemote::StateType");
-    qRegisterMetaType<tagRemotePlaybackData>("REMOTE_PLAYBACK_DATA");
+    // Once: each of the 64 play windows has a search.
+    static const int stateType = qRegisterMetaType<CObservablePlaybackRemote::StateType>("CPlaybackRemote::StateType");
+    static const int dataType = qRegisterMetaType<tagRemotePlaybackData>("REMOTE_PLAYBACK_DATA");
+    Q_UNUSED(stateType);
+    Q_UNUSED(dataType);
     m_pPlaybackRemote = new Zelvio::CPlaybackRemote;
     m_pPlaybackRemote->SetStream(CHandle<CStream>());
     RegisterWith(m_pPlaybackRemote);

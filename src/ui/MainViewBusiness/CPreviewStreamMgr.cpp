@@ -10,7 +10,9 @@ using Zelvio::CObservablePreview;
 
 CPreviewStreamMgr::CPreviewStreamMgr()
 {
-    qRegisterMetaType<CObservablePreview::StateType>("CPreviewStream::StateType");
+    // Once: each of the 64 play windows has one.
+    static const int stateType = qRegisterMetaType<CObservablePreview::StateType>("CPreviewStream::StateType");
+    Q_UNUSED(stateType);
     m_pPreviewStream = new Zelvio::CPreviewStream;
     RegisterWith(m_pPreviewStream);
 }

@@ -37,7 +37,10 @@ unsigned int RowKeyOf(const CHandle<CStream>& camera)
 
 CSoundTalkMgr::CSoundTalkMgr(QWidget* frame) : m_pFrame(frame)
 {
-    qRegisterMetaType<CObservableStreamVoiceIntercom::StateType>("CStreamVoiceIntercom::StateType");
+    // Once: each of the 64 play windows has one.
+    static const int stateType =
+        qRegisterMetaType<CObservableStreamVoiceIntercom::StateType>("CStreamVoiceIntercom::StateType");
+    Q_UNUSED(stateType);
     connect(this, &CSoundTalkMgr::SignalUpdateTalkState, this, &CSoundTalkMgr::OnUpdateTalkState,
             Qt::AutoConnection);
     RegisterWith(Talk());

@@ -53,6 +53,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
@@ -96,14 +97,6 @@ CPreviewPlayWnd::CPreviewPlayWnd(int id, QWidget* parent) : CBasePreviewPlayFram
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &CPreviewPlayWnd::ShowMenu);
     setMouseTracking(true);
-
-    // Their native windows are made when they first show or play.
-    m_pPreviewFrame = new CVideoSurfaceFrame(this);
-    m_pPreviewFrame->move(m_iMarginX, m_iMarginY);
-    m_pPreviewFrame->installEventFilter(this);
-    m_pPreviewFrame->setMouseTracking(true);
-
-    m_pCurFrame = m_pPreviewFrame;
 
     m_pSpaceTimer = new QTimer(this);
     m_pSpaceTimer->setInterval(3000);
@@ -303,50 +296,60 @@ QString CPreviewPlayWnd::CameraName(const CHandle<CStream>& camera) const
 
 void CPreviewPlayWnd::CreateMenu()
 {
-    const QString preview = QStringLiteral(":/images/MainView/Preview/");
-    const QString playback = QStringLiteral(":/images/MainView/PlayBack/");
+    // Whole literals: 64 windows each joining 19 paths cost more than the
+    // rest of their menus.
     auto live = [this](const QString& icon, const char* text, void (CPreviewPlayWnd::*slot)()) {
         return m_liveMenu.Add(icon, text, [this, slot] { (this->*slot)(); }, false);
     };
-    m_pActSnapshot = live(preview + "snapshot.png", QT_TR_NOOP("Snapshot"), &CPreviewPlayWnd::Snapshot);
+    m_pActSnapshot = live(QStringLiteral(":/images/MainView/Preview/snapshot.png"),
+                          QT_TR_NOOP("Snapshot"), &CPreviewPlayWnd::Snapshot);
     m_pActRecord = live(kRecordIcon, QT_TR_NOOP("Start Recording"), &CPreviewPlayWnd::LocalRecord);
     m_liveMenu.AddSeparator();
-    m_pActPTZ = live(preview + "PTZ.png", QT_TR_NOOP("PTZ Control"), &CPreviewPlayWnd::ShowPTZ);
-    m_pActEZoom = live(preview + "eZoom.png", QT_TR_NOOP("Zoom"), &CPreviewPlayWnd::EZoom);
-    m_pActStreamState = live(preview + "StreamState.png", QT_TR_NOOP("Camera State"), &CPreviewPlayWnd::ShowStreamState);
-    m_pActStreamConfig =
-        live(preview + "stream_configure.png", QT_TR_NOOP("Camera Configure"), &CPreviewPlayWnd::ShowStreamConfig);
-    m_pActCheckTime = live(preview + "Synchronization.png", QT_TR_NOOP("Synchronize Time"), &CPreviewPlayWnd::CheckTime);
+    m_pActPTZ = live(QStringLiteral(":/images/MainView/Preview/PTZ.png"),
+                     QT_TR_NOOP("PTZ Control"), &CPreviewPlayWnd::ShowPTZ);
+    m_pActEZoom = live(QStringLiteral(":/images/MainView/Preview/eZoom.png"),
+                       QT_TR_NOOP("Zoom"), &CPreviewPlayWnd::EZoom);
+    m_pActStreamState = live(QStringLiteral(":/images/MainView/Preview/StreamState.png"),
+                             QT_TR_NOOP("Camera State"), &CPreviewPlayWnd::ShowStreamState);
+    m_pActStreamConfig = live(QStringLiteral(":/images/MainView/Preview/stream_configure.png"),
+                              QT_TR_NOOP("Camera Configure"), &CPreviewPlayWnd::ShowStreamConfig);
+    m_pActCheckTime = live(QStringLiteral(":/images/MainView/Preview/Synchronization.png"),
+                           QT_TR_NOOP("Synchronize Time"), &CPreviewPlayWnd::CheckTime);
     m_pActSound = live(kSoundOffIcon, QT_TR_NOOP("Open Sound"), &CPreviewPlayWnd::VoiceCtrl);
     m_liveMenu.AddSeparator();
-    m_pActStopPreview = live(QStringLiteral(":/images/MainView/ButtonIcon/StopViewing.png"), QT_TR_NOOP("Stop Preview"),
-                             &CPreviewPlayWnd::StopPreviewSlot);
-    m_pActPlayback = live(preview + "playback.png", QT_TR_NOOP("Playback"), &CPreviewPlayWnd::SwitchState);
+    m_pActStopPreview = live(QStringLiteral(":/images/MainView/ButtonIcon/StopViewing.png"),
+                             QT_TR_NOOP("Stop Preview"), &CPreviewPlayWnd::StopPreviewSlot);
+    m_pActPlayback = live(QStringLiteral(":/images/MainView/Preview/playback.png"),
+                          QT_TR_NOOP("Playback"), &CPreviewPlayWnd::SwitchState);
     m_liveMenu.AddSeparator();
 
     auto back = [this](const QString& icon, const char* text, void (CPreviewPlayWnd::*slot)(), bool enabled) {
         return m_playbackMenu.Add(icon, text, [this, slot] { (this->*slot)(); }, enabled);
     };
-    m_pActPlay = back(playback + "play.png", QT_TR_NOOP("Start"), &CPreviewPlayWnd::PlaybackStartPlay, true);
-    m_pActStop = back(playback + "stop.png", QT_TR_NOOP("Stop"), &CPreviewPlayWnd::PlaybackStopPlay, false);
-    m_pActFast = back(playback + "playfastly.png", QT_TR_NOOP("Fast"), &CPreviewPlayWnd::PlaybackFast, false);
-    m_pActSlow = back(playback + "playslowly.png", QT_TR_NOOP("Slow"), &CPreviewPlayWnd::PlaybackSlow, false);
-    m_pActFrame =
-        back(playback + "forwardplay.png", QT_TR_NOOP("Play Single Frame"), &CPreviewPlayWnd::PlaybackFrame, false);
+    m_pActPlay = back(QStringLiteral(":/images/MainView/PlayBack/play.png"),
+                      QT_TR_NOOP("Start"), &CPreviewPlayWnd::PlaybackStartPlay, true);
+    m_pActStop = back(QStringLiteral(":/images/MainView/PlayBack/stop.png"),
+                      QT_TR_NOOP("Stop"), &CPreviewPlayWnd::PlaybackStopPlay, false);
+    m_pActFast = back(QStringLiteral(":/images/MainView/PlayBack/playfastly.png"),
+                      QT_TR_NOOP("Fast"), &CPreviewPlayWnd::PlaybackFast, false);
+    m_pActSlow = back(QStringLiteral(":/images/MainView/PlayBack/playslowly.png"),
+                      QT_TR_NOOP("Slow"), &CPreviewPlayWnd::PlaybackSlow, false);
+    m_pActFrame = back(QStringLiteral(":/images/MainView/PlayBack/forwardplay.png"),
+                       QT_TR_NOOP("Play Single Frame"), &CPreviewPlayWnd::PlaybackFrame, false);
     m_playbackMenu.AddSeparator();
-    m_pActQuickTag =
-        back(preview + "QuickAddTag.png", QT_TR_NOOP("Quick Add Tag"), &CPreviewPlayWnd::OnSlotQuickAddTag, false);
-    m_pActCustomTag =
-        back(preview + "CustomAddTag.png", QT_TR_NOOP("Custom Add Tag"), &CPreviewPlayWnd::OnSlotCustomAddTag, false);
-    m_pActDownloadTag =
-        back(preview + "DownLoadTag.png", QT_TR_NOOP("Download Tag"), &CPreviewPlayWnd::OnSlotDownLoadTag, true);
-    m_pActPlaybackSnapshot =
-        back(preview + "snapshot.png", QT_TR_NOOP("Snapshot"), &CPreviewPlayWnd::PlaybackSnapshot, false);
-    m_pActPlaybackRecord =
-        back(kRecordIcon, QT_TR_NOOP("Start Recording"), &CPreviewPlayWnd::PlaybackRecord, false);
+    m_pActQuickTag = back(QStringLiteral(":/images/MainView/Preview/QuickAddTag.png"),
+                          QT_TR_NOOP("Quick Add Tag"), &CPreviewPlayWnd::OnSlotQuickAddTag, false);
+    m_pActCustomTag = back(QStringLiteral(":/images/MainView/Preview/CustomAddTag.png"),
+                           QT_TR_NOOP("Custom Add Tag"), &CPreviewPlayWnd::OnSlotCustomAddTag, false);
+    m_pActDownloadTag = back(QStringLiteral(":/images/MainView/Preview/DownLoadTag.png"),
+                             QT_TR_NOOP("Download Tag"), &CPreviewPlayWnd::OnSlotDownLoadTag, true);
+    m_pActPlaybackSnapshot = back(QStringLiteral(":/images/MainView/Preview/snapshot.png"),
+                                  QT_TR_NOOP("Snapshot"), &CPreviewPlayWnd::PlaybackSnapshot, false);
+    m_pActPlaybackRecord = back(kRecordIcon, QT_TR_NOOP("Start Recording"), &CPreviewPlayWnd::PlaybackRecord, false);
     m_pActPlaybackSound = back(kSoundOffIcon, QT_TR_NOOP("Open Sound"), &CPreviewPlayWnd::PlaybackVoiceCtrl, false);
     m_playbackMenu.AddSeparator();
-    m_pActPreview = back(preview + "playback.png", QT_TR_NOOP("Preview"), &CPreviewPlayWnd::SwitchState, true);
+    m_pActPreview = back(QStringLiteral(":/images/MainView/Preview/playback.png"),
+                         QT_TR_NOOP("Preview"), &CPreviewPlayWnd::SwitchState, true);
     m_playbackMenu.AddSeparator();
 }
 
@@ -393,7 +396,7 @@ void CPreviewPlayWnd::LeavePlaybackMode()
     m_bPlaybackMode = false;
     if (m_pPlaybackFrame)
         m_pPlaybackFrame->hide();
-    m_pPreviewFrame->show();
+    PreviewSurface()->show();
     m_pPreviewFrame->raise();
     m_pCurFrame = m_pPreviewFrame;
 }
@@ -445,7 +448,7 @@ bool CPreviewPlayWnd::StartPreview(CHandle<CStream>& camera)
                                CameraName(camera) + ' ' + QCoreApplication::translate("QObject", "No preview privilege."));
         return false;
     }
-    return g_StartPreview(m_pPreview, camera, m_pPreviewFrame->GetWindowId(), this);
+    return g_StartPreview(m_pPreview, camera, PreviewSurface()->GetWindowId(), this);
 }
 
 bool CPreviewPlayWnd::StartPreview(QStandardItem* item)
@@ -631,7 +634,8 @@ void CPreviewPlayWnd::SetStopPreivewState(CHandle<CStream> camera, unsigned int 
     if (!container || !container->IsPlayWndInCyclePreview(int(m_uWndId)))
         emit SignalPreviewWndEnableUpdate(1);
     LeavePlaybackMode();
-    m_pPreviewFrame->ClearPicture();
+    if (m_pPreviewFrame)
+        m_pPreviewFrame->ClearPicture();
     emit PreviewStopSig(streamLsh);
     update();
     ConnectPtzControl(false);
@@ -747,7 +751,9 @@ void CPreviewPlayWnd::SetPreviewWindowUpdateEnabled(bool enabled)
 
 void CPreviewPlayWnd::OnPreviewWndEnableUpdate(int enable)
 {
-    m_pPreviewFrame->setUpdatesEnabled(enable != 0);
+    m_bPreviewUpdates = enable != 0;
+    if (m_pPreviewFrame)
+        m_pPreviewFrame->setUpdatesEnabled(m_bPreviewUpdates);
 }
 
 void CPreviewPlayWnd::OnPlaybackWndEnableUpdate(int enable)
@@ -755,6 +761,35 @@ void CPreviewPlayWnd::OnPlaybackWndEnableUpdate(int enable)
     m_bPlaybackUpdates = enable != 0;
     if (m_pPlaybackFrame)
         m_pPlaybackFrame->setUpdatesEnabled(m_bPlaybackUpdates);
+}
+
+CVideoSurfaceFrame* CPreviewPlayWnd::PreviewSurface()
+{
+    // Made when the window first shows or plays: of the 64 windows most stay
+    // hidden behind a layout of a few.
+    if (!m_pPreviewFrame) {
+        m_pPreviewFrame = new CVideoSurfaceFrame(this);
+        // Beneath the strip and labels made before it, as when it was the
+        // window's first child.
+        const QObjectList& children = this->children();
+        if (std::any_of(children.begin(), children.end(),
+                        [this](QObject* child) { return child != m_pPreviewFrame && child->isWidgetType(); }))
+            m_pPreviewFrame->lower();
+        if (m_bVideoPlaced)
+            m_pPreviewFrame->setGeometry(m_iVideoLeft, m_iVideoTop, m_iVideoWidth, m_iVideoHeight);
+        else
+            m_pPreviewFrame->move(m_iMarginX, m_iMarginY);
+        m_pPreviewFrame->installEventFilter(this);
+        m_pPreviewFrame->setMouseTracking(true);
+        m_pPreviewFrame->setUpdatesEnabled(m_bPreviewUpdates);
+        if (m_bPlaybackMode)
+            m_pPreviewFrame->hide();
+        else if (isVisible())
+            m_pPreviewFrame->show();
+        if (!m_pCurFrame)
+            m_pCurFrame = m_pPreviewFrame;
+    }
+    return m_pPreviewFrame;
 }
 
 CVideoSurfaceFrame* CPreviewPlayWnd::PlaybackSurface()
@@ -796,6 +831,7 @@ void CPreviewPlayWnd::SetViewWindowSize(int width, int height)
     }
     m_iVideoLeft = (width - m_iVideoWidth) / 2 + m_iMarginX;
     m_iVideoTop = (height - m_iVideoHeight) / 2 + m_iMarginY;
+    m_bVideoPlaced = true;
     for (QFrame* frame : {static_cast<QFrame*>(m_pPreviewFrame), static_cast<QFrame*>(m_pPlaybackFrame)}) {
         if (frame)
             frame->setGeometry(m_iVideoLeft, m_iVideoTop, m_iVideoWidth, m_iVideoHeight);
@@ -821,6 +857,8 @@ void CPreviewPlayWnd::showEvent(QShowEvent* event)
 {
     // Its native video window is made anew when the window moves to another
     // page or top level, and comes back hidden: the current one must show.
+    if (!m_bPlaybackMode)
+        PreviewSurface();
     if (m_pCurFrame && m_pCurFrame->isHidden())
         m_pCurFrame->show();
     CBasePreviewPlayFrame::showEvent(event);
@@ -836,7 +874,8 @@ void CPreviewPlayWnd::paintEvent(QPaintEvent* event)
 {
     // The players draw only when they get a picture; a repaint of the
     // window shows the last one again at once.
-    m_pPreviewFrame->Redraw();
+    if (m_pPreviewFrame)
+        m_pPreviewFrame->Redraw();
     if (m_bPlaybackMode && m_pPlaybackFrame)
         m_pPlaybackFrame->Redraw();
     // Painted, not styled: a style sheet of the window's own polished all its
@@ -851,7 +890,7 @@ void CPreviewPlayWnd::paintEvent(QPaintEvent* event)
 
 void* CPreviewPlayWnd::GetPreviewWindowHandle() const
 {
-    return m_pPreviewFrame->GetWindowId();
+    return const_cast<CPreviewPlayWnd*>(this)->PreviewSurface()->GetWindowId();
 }
 
 bool CPreviewPlayWnd::IsPreviewing() const
@@ -1198,7 +1237,7 @@ bool CPreviewPlayWnd::StartMultiStreamPreview(const std::vector<CHandle<CStream>
 {
     if (seconds < 0)
         return false;
-    if (!m_pCycle->SetParams({m_pPreviewFrame->GetWindowId()}, {m_pPreview}, cameras, uint32_t(seconds)))
+    if (!m_pCycle->SetParams({PreviewSurface()->GetWindowId()}, {m_pPreview}, cameras, uint32_t(seconds)))
         return false;
     return m_pCycle->StartCycle();
 }
@@ -1223,5 +1262,5 @@ bool CPreviewPlayWnd::PrevCycle()
 
 bool CPreviewPlayWnd::TemporaryCyclePreview(const CHandle<CStream>& camera)
 {
-    return IsSingalCyclePreview() && m_pCycle->TemporaryPreview(camera, m_pPreviewFrame->GetWindowId());
+    return IsSingalCyclePreview() && m_pCycle->TemporaryPreview(camera, PreviewSurface()->GetWindowId());
 }

@@ -168,7 +168,8 @@ public:
     QMenu* GetPlaybackMenu() const { return m_playbackMenu.Menu(const_cast<CPreviewPlayWnd*>(this)); }
     // Builds the strip when it does not exist yet.
     CPreviewPlayBottom* GetToolBar() const { return ToolBar(); }
-    CVideoSurfaceFrame* GetPreviewFrame() const { return m_pPreviewFrame; }
+    // Makes the live surface when it does not exist yet.
+    CVideoSurfaceFrame* GetPreviewFrame() const { return const_cast<CPreviewPlayWnd*>(this)->PreviewSurface(); }
     void SetViewWindowSize(int width, int height);
 
 signals:
@@ -260,6 +261,7 @@ private:
     struct StripLook;
     CPreviewPlayBottom* ToolBar() const;
     CPreviewPlayBottom* BuildToolBar();
+    CVideoSurfaceFrame* PreviewSurface();
     CVideoSurfaceFrame* PlaybackSurface();
     StripLook& PendingLook(StripButton button);
     bool StripEnabled(StripButton button) const;
@@ -319,7 +321,10 @@ private:
     QFrame* m_pCurFrame = nullptr;
     CVideoSurfaceFrame* m_pPreviewFrame = nullptr;
     CVideoSurfaceFrame* m_pPlaybackFrame = nullptr;
+    bool m_bPreviewUpdates = true;
     bool m_bPlaybackUpdates = true;
+    // The video area has been laid out at least once.
+    bool m_bVideoPlaced = false;
     QWidget* m_pMainView = nullptr;
     CMainViewPageHost* m_pPage = nullptr;
     unsigned int m_uWndId = 0;

@@ -155,7 +155,8 @@ void CPreviewPlayWnd::PlayStateChanged(CPreviewPlayBottom::State state)
         if (m_pPreview)
             m_pPreview->Display(false);
         m_bPlaybackMode = true;
-        m_pPreviewFrame->hide();
+        if (m_pPreviewFrame)
+            m_pPreviewFrame->hide();
         PlaybackSurface()->show();
         m_pPlaybackFrame->raise();
         m_pCurFrame = m_pPlaybackFrame;

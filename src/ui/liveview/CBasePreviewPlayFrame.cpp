@@ -18,7 +18,7 @@ using Zelvio::CStream;
 using Zelvio::tagOperationLog;
 
 CBasePreviewPlayFrame::CBasePreviewPlayFrame(QWidget* parent)
-    : QFrame(parent),
+    : QWidget(parent),
       m_pPreviewStreamMgr(std::make_unique<CPreviewStreamMgr>()),
       m_pSoundTalkMgr(std::make_unique<CSoundTalkMgr>(this))
 {

@@ -6,7 +6,7 @@
 #include "InfoMgr/GroupMgr/CStream.h"
 #include "Public/CHandle.h"
 
-#include <QFrame>
+#include <QWidget>
 #include <QString>
 
 #include <memory>
@@ -15,8 +15,10 @@ class CPreviewStreamMgr;
 class CSoundTalkMgr;
 
 // The frame of a live video window: it owns the preview of its camera
-// (through its preview bridge) and its view of the voice talk.
-class CBasePreviewPlayFrame : public QFrame, public CVoiceTalkFrame {
+// (through its preview bridge) and its view of the voice talk. A plain
+// widget: it draws no frame, and a frame's constructor matches the whole
+// style sheet against it, which 64 windows pay at every start.
+class CBasePreviewPlayFrame : public QWidget, public CVoiceTalkFrame {
     Q_OBJECT
 public:
     explicit CBasePreviewPlayFrame(QWidget* parent = nullptr);

@@ -486,6 +486,31 @@ TEST_F(PreviewPlayWndTest, TheWindowsOwnCycleAlternatesItsCameras)
     Zelvio::CClock::SetNow(nullptr);
 }
 
+// Most of the 64 windows stay hidden behind a layout of a few: a window makes
+// its video surface when it first shows, with what was set on it before.
+TEST_F(PreviewPlayWndTest, TheSurfaceIsMadeAtTheFirstShowingWithWhatWasSetBefore)
+{
+    QWidget page;
+    page.resize(500, 500);
+    CPreviewPlayWnd window(0, &page);
+    window.resize(402, 402);
+    window.SetScaleType(2);
+    window.SetPreviewWindowUpdateEnabled(false);
+    QWidget* strip = window.GetToolBar();
+    EXPECT_TRUE(window.findChildren<CVideoSurfaceFrame*>().isEmpty());
+
+    page.show();
+    const QList<CVideoSurfaceFrame*> surfaces = window.findChildren<CVideoSurfaceFrame*>();
+    ASSERT_EQ(surfaces.size(), 1);
+    CVideoSurfaceFrame* surface = surfaces.front();
+    EXPECT_EQ(surface, window.GetPreviewFrame());
+    EXPECT_TRUE(surface->isVisible());
+    EXPECT_EQ(surface->geometry(), QRect(1, 1 + 87, 400, 225));
+    EXPECT_FALSE(surface->updatesEnabled());
+    // Beneath the strip made before it.
+    EXPECT_LT(window.children().indexOf(surface), window.children().indexOf(strip));
+}
+
 TEST_F(PreviewPlayWndTest, APageWideCycleKeepsRepaintsOffAfterAStop)
 {
     ZelvioTest::ContainerDouble container;
