@@ -3,6 +3,7 @@
 #include "CAlarmInfoEvent.h"
 #include "CAlarmSoundPlayer.h"
 #include "Event/PostEvent.h"
+#include "Public/DateTimeText.h"
 #include "Public/GuiHelper.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
@@ -10,7 +11,6 @@
 #include "Public/CClock.h"
 #include "Public/CSingleton.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QIcon>
 #include <QTextDocument>
@@ -456,7 +456,7 @@ void CAlarmModel::customEvent(QEvent* event)
 
 QString CAlarmModel::TimeText(time_t time)
 {
-    return QDateTime::fromSecsSinceEpoch(qint64(time)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return qZelvio::LocalDateTimeText(qint64(time));
 }
 
 CAlarmModel::Row CAlarmModel::Plan(const Zelvio::CAlarmInfo& info, bool raised) const

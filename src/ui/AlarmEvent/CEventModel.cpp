@@ -4,6 +4,7 @@
 #include "CBusinessInterfaceMgr.h"
 #include "Event/CErrorEvent.h"
 #include "Event/PostEvent.h"
+#include "Public/DateTimeText.h"
 #include "Public/GuiHelper.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
@@ -116,7 +117,7 @@ void CEventModel::customEvent(QEvent* event)
 
 void CEventModel::AppendEvent(const QString& text, const QDateTime& time, bool device)
 {
-    const QString when = time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    const QString when = qZelvio::DateTimeText(time);
     if (rowCount() == kMaxRows)
         removeRow(kMaxRows - 1);
     auto* timeItem = new QStandardItem(when);

@@ -17,6 +17,7 @@
 #include "Public/CDateTimeEdit.h"
 #include "Public/CModelManager.h"
 #include "Public/CSingleton.h"
+#include "Public/DateTimeText.h"
 #include "Public/GuiHelper.h"
 #include "Public/Table/StreamComboModel.h"
 #include "Widget/CPageInfo.h"
@@ -249,8 +250,7 @@ QString CDisplayPicture::GetPicTooltip(const Zelvio::tagSnapshotFileData& record
                        tr("Path:") + QLatin1Char(' ') + qZelvio::ConvertToUnicode(record.FilePath, false),
                        tr("Size(KB):") + QString::number(kb),
                        tr("Create Time:") + QLatin1Char(' ')
-                           + QDateTime::fromSecsSinceEpoch(qint64(record.CreateTime))
-                                 .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))}
+                           + qZelvio::LocalDateTimeText(qint64(record.CreateTime))}
         .join(QLatin1Char('\n'));
 }
 

@@ -10,6 +10,7 @@
 #include "Playback/CBasePlayWnd.h"
 #include "Playback/CPicLabelList.h"
 #include "Public/CSingleton.h"
+#include "Public/DateTimeText.h"
 #include "Public/GuiHelper.h"
 
 #include <QCoreApplication>
@@ -101,8 +102,7 @@ QString CDisplayPlayBackVideo::GetPicTooltip(const Zelvio::tagClipFileData& reco
                        tr("Path:") + QLatin1Char(' ') + qZelvio::ConvertToUnicode(record.FilePath, false),
                        tr("Size(MB):") + size,
                        tr("Create Time:") + QLatin1Char(' ')
-                           + QDateTime::fromSecsSinceEpoch(qint64(record.CreateTime))
-                                 .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))}
+                           + qZelvio::LocalDateTimeText(qint64(record.CreateTime))}
         .join(QLatin1Char('\n'));
 }
 

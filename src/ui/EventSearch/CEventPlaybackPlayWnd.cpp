@@ -10,6 +10,7 @@
 #include "CErrorInfoMgr.h"
 #include "Event/CStreamPlayerEvent.h"
 #include "Event/PostEvent.h"
+#include "Public/DateTimeText.h"
 #include "Public/GuiHelper.h"
 #include "liveview/CPlayWndBottom.h"
 #include "liveview/CPlayWndGroup.h"
@@ -248,8 +249,7 @@ void CEventPlaybackPlayWnd::SetOSDTime(long seconds)
 {
     if (seconds < 0)
         return;
-    m_pTimeLabel->setText(
-        QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    m_pTimeLabel->setText(qZelvio::LocalDateTimeText(seconds));
 }
 
 void CEventPlaybackPlayWnd::setObjectName(const QString& name)

@@ -7,6 +7,7 @@
 #include "BusinessRelated/UserPrivilege.h"
 #include "CBusinessInterfaceMgr.h"
 #include "CErrorInfoMgr.h"
+#include "Public/DateTimeText.h"
 #include "Public/Table/CTableView.h"
 #include "Widget/CPushButton.h"
 
@@ -27,7 +28,7 @@ namespace {
 
 QString LocalText(long seconds)
 {
-    return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return qZelvio::LocalDateTimeText(seconds);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "CEventSearchThread.h"
 
 #include "CErrorInfoMgr.h"
+#include "Public/DateTimeText.h"
 #include "Public/Table/CTreeViewItem.h"
 
 #include "Playback/CPlaybackEvent.h"
@@ -121,7 +122,7 @@ void CEventSearchThread::run()
                 const QDateTime from = CDateTimePair::Local(file->BegTime);
                 const QDateTime to = CDateTimePair::Local(file->EndTime);
                 auto* row = new CTreeViewItem(nullptr);
-                row->SetData(0, Qt::DisplayRole, from.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+                row->SetData(0, Qt::DisplayRole, qZelvio::DateTimeText(from));
                 row->SetData(1, Qt::DisplayRole, type);
                 rows.append(row);
                 periods.append(CDateTimePair(from, to));

@@ -1,6 +1,7 @@
 #include "CLogSearchData.h"
 
 #include "EventSearch/HandleTarget.h"
+#include "Public/DateTimeText.h"
 #include "Public/GuiHelper.h"
 #include "Public/Table/CTreeViewItem.h"
 
@@ -112,7 +113,7 @@ CTreeViewItem* CLogSearchData::MakeRow(int id, bool alarm, const QTimeZone& zone
     item->SetData(kColumns - 1, Qt::DisplayRole, Text(Comment));
     item->SetData(0, Qt::DisplayRole, QString::number(id));
     item->SetData(1, Qt::DisplayRole,
-                  QDateTime::fromSecsSinceEpoch(qint64(HappenTime), zone).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+                  qZelvio::DateTimeText(QDateTime::fromSecsSinceEpoch(qint64(HappenTime), zone)));
     item->SetData(2, Qt::DisplayRole, Text(Content));
     item->SetData(3, Qt::DisplayRole, Text(UserName));
     item->SetData(4, Qt::DisplayRole, Text(ServerName));

@@ -1,6 +1,7 @@
 #include "CDataDistributionThread.h"
 
 #include "Event/PostEvent.h"
+#include "Public/DateTimeText.h"
 #include "Public/GuiHelper.h"
 
 #include "Playback/CPlaybackFile.h"
@@ -13,7 +14,7 @@ namespace {
 
 QString DistributionTimeText(long seconds)
 {
-    return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return qZelvio::LocalDateTimeText(seconds);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Dialog/CProgress.h"
 #include "Public/CDateTimeEdit.h"
 #include "Public/CIntValidator.h"
+#include "Public/DateTimeText.h"
 #include "Public/GuiHelper.h"
 #include "Public/Table/CStandardItemModel.h"
 #include "Public/Table/CTableView.h"
@@ -36,7 +37,7 @@ constexpr int kTagTab = 2;
 
 QString DownloadTimeText(long seconds)
 {
-    return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return qZelvio::LocalDateTimeText(seconds);
 }
 
 QDateTime EndOfToday()

@@ -6,6 +6,7 @@
 #include "CBusinessInterfaceMgr.h"
 #include "Dialog/CWarningDlg.h"
 #include "MainViewBusiness/TagName.h"
+#include "Public/DateTimeText.h"
 #include "Public/GuiHelper.h"
 #include "Public/Table/CTableView.h"
 #include "Public/TimeSlider/CLineEditDialog.h"
@@ -81,8 +82,7 @@ void CPlaybackEditTag::InsertLabelFile(Zelvio::CPlaybackFile* tag)
 void CPlaybackEditTag::InsertLabelFile(int row, Zelvio::CPlaybackFile* tag)
 {
     const unsigned time = unsigned(tag->BegTime);
-    auto* when = new QStandardItem(
-        QDateTime::fromSecsSinceEpoch(tag->BegTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    auto* when = new QStandardItem(qZelvio::LocalDateTimeText(tag->BegTime));
     when->setData(time, kTimeRole);
     QStandardItem* location = ButtonCell(":/images/MainView/Preview/playback.png");
     location->setData(time, kTimeRole);

@@ -14,6 +14,7 @@
 #include "CBusinessInterfaceMgr.h"
 #include "CErrorInfoMgr.h"
 #include "EventSearch/HandleTarget.h"
+#include "Public/DateTimeText.h"
 #include "Public/GuiHelper.h"
 #include "Public/TimeSlider/CMultiTimeSlider.h"
 #include "Widget/CSpeedLabel.h"
@@ -545,5 +546,5 @@ void CPlaybackWnd::OnUpdateOSDTime()
             page->m_pMultiTimeSlider->OnPlayTime(QDateTime::fromSecsSinceEpoch(shown));
     }
     if (shown >= 0)
-        m_pTimeLabel->setText(QDateTime::fromSecsSinceEpoch(shown).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        m_pTimeLabel->setText(qZelvio::LocalDateTimeText(shown));
 }

@@ -9,6 +9,7 @@
 #include "CPlaybackSearchThread.h"
 #include "CPlaybackTagToolBar.h"
 #include "Dialog/ChaseDialog.h"
+#include "Public/DateTimeText.h"
 #include "liveview/CVideoSurfaceFrame.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Playback/SynPlaybackRemote.h"
@@ -161,7 +162,7 @@ void CPlaybackWnd::OnAddCustomTag()
     dialog->SetTitle(tr("Add Custom Tag"));
     const unsigned int shown = engine->GetPlayer().GetOSDTime();
     if (shown != unsigned(-1))
-        dialog->SetTagTime(QDateTime::fromSecsSinceEpoch(qint64(shown)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        dialog->SetTagTime(qZelvio::LocalDateTimeText(qint64(shown)));
     connect(dialog.data(), &CLineEditDialog::SignalSaveInput, this, &CPlaybackWnd::OnAddTag);
     QPointer<CPlaybackWnd> self(this);
     dialog->exec();

@@ -15,6 +15,7 @@
 #include "MainViewBusiness/CPlayBackSearch.h"
 #include "MainViewBusiness/CPreviewStreamMgr.h"
 #include "MainViewBusiness/TagName.h"
+#include "Public/DateTimeText.h"
 #include "Public/GuiHelper.h"
 #include "Public/TimeSlider/CLineEditDialog.h"
 #include "Widget/CSpeedLabel.h"
@@ -608,8 +609,7 @@ void CPreviewPlayWnd::OnSlotCustomAddTag()
     dialog->SetTitle(tr("Add Custom Tag"));
     const unsigned int shown = playback->GetPlayer().GetOSDTime();
     if (shown != unsigned(-1))
-        dialog->SetTagTime(
-            QDateTime::fromSecsSinceEpoch(qint64(shown)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        dialog->SetTagTime(qZelvio::LocalDateTimeText(qint64(shown)));
     connect(dialog.data(), &CLineEditDialog::SignalSaveInput, this, &CPreviewPlayWnd::OnSlotSaveTag);
     const bool paused = m_iLastPlaybackState == PlayState::StatePlayPause
                         || m_iLastPlaybackState == PlayState::StatePlayFrame;

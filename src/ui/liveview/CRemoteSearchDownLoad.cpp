@@ -4,6 +4,7 @@
 #include "CBusinessInterfaceMgr.h"
 #include "CErrorInfoMgr.h"
 #include "Public/CIntValidator.h"
+#include "Public/DateTimeText.h"
 #include "Public/GuiHelper.h"
 #include "Public/Table/CTableView.h"
 #include "Widget/CPushButton.h"
@@ -170,8 +171,7 @@ void CRemoteSearchDownLoad::FillRows()
         auto* number = new QStandardItem(QString::number(row + 1));
         number->setCheckable(true);
         number->setCheckState(Qt::Unchecked);
-        const QString time =
-            QDateTime::fromSecsSinceEpoch(file.EndTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        const QString time = qZelvio::LocalDateTimeText(file.EndTime);
         QStandardItem* cells[] = {number, new QStandardItem(qZelvio::ConvertToUnicode(file.FileName.c_str(), false)),
                                   new QStandardItem(time), new QStandardItem(tr("Wait"))};
         for (int column = 0; column < 4; ++column) {

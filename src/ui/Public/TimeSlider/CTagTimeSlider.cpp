@@ -5,6 +5,7 @@
 #include "CTagSeries.h"
 #include "Dialog/CWarningDlg.h"
 #include "Event/CDateTimePair.h"
+#include "Public/DateTimeText.h"
 
 #include <QAction>
 #include <QCursor>
@@ -97,7 +98,7 @@ void CTagTimeSlider::OnSlotEdit()
 {
     emit SignalBeginEditTag();
     CLineEditDialog dialog(this);
-    dialog.SetTagTime(Window().Origin().addSecs(m_nSelectedTag).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    dialog.SetTagTime(qZelvio::DateTimeText(Window().Origin().addSecs(m_nSelectedTag)));
     dialog.SetInputText(m_pTagSeries->GetTagName(m_nSelectedTag));
     connect(&dialog, &CLineEditDialog::SignalSaveInput, this, &CTagTimeSlider::OnSlotSaveTag);
     dialog.exec();

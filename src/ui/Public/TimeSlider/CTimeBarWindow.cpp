@@ -2,6 +2,7 @@
 
 #include "CChartAxis.h"
 #include "Event/CDateTimePair.h"
+#include "Public/DateTimeText.h"
 
 #include <algorithm>
 
@@ -101,7 +102,7 @@ void CTimeBarWindow::Drag(CChartAxis& axis, double min0, double max0, int d) con
 
 QString CTimeBarWindow::CaptionText(qint64 secs)
 {
-    return QDateTime::fromSecsSinceEpoch(secs, Qt::LocalTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return qZelvio::LocalDateTimeText(secs);
 }
 
 QString CTimeBarWindow::CentreText(const CChartAxis& axis) const

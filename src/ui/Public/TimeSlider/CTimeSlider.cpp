@@ -8,6 +8,7 @@
 #include "Event/CDateTimePair.h"
 #include "Event/CUpdateEvent.h"
 #include "Event/PostEvent.h"
+#include "Public/DateTimeText.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -113,7 +114,7 @@ void CTimeSlider::OnPlayTime(const QDateTime& time)
 {
     if (m_bMoving || m_bMenuOpen || !time.isValid())
         return;
-    m_pChartView->SetMidText(time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    m_pChartView->SetMidText(qZelvio::DateTimeText(time.toLocalTime()));
     m_window.CentreOn(m_pChartView->XAxis(), m_window.Clamp(time.toSecsSinceEpoch()));
     RepaintTimeSlider();
 }
