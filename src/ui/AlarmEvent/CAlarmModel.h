@@ -181,10 +181,13 @@ private:
     std::chrono::steady_clock::time_point m_lastListing;
     // What putting one row in and pushing one out cost in the last turn
     // that did so with enough rows to tell, in milliseconds, and the most
-    // rows a turn has listed.
-    double m_dInsertMs = 0.05;
+    // rows a turn has listed. The first guesses are near what a row costs
+    // once the list is set up (some 10 to 15 us): a higher guess makes a
+    // first burst of a thousand take more turns, each laid out and painted,
+    // before its last row shows.
+    double m_dInsertMs = 0.015;
     double m_dRemoveMs = 0.05;
-    int m_iRowsListed = 64;
+    int m_iRowsListed = 128;
     // Loaded once and shared by every row's buttons.
     const QIcon m_previewIcon;
     const QIcon m_emailIcon;
