@@ -417,10 +417,11 @@ void CAlarmModel::Turn()
     // later alarm of the burst would push past the limit is never built.
     int pauseMs = 0;
     if (NumberWaiting([end] { return Clock::now() >= end; }) && !m_waiting->numbered.empty()) {
-        // While a burst past the limit keeps coming, its rows go in once a
-        // frame: a screen shows no more, each listing costs the view a
-        // layout and a repaint, and the rest of the burst pushes most of
-        // them out again. Rows the list has room for, and a few rows, a
+        // While a burst past the limit keeps coming, its rows go in some
+        // thirty times a second: no one reads a flooding list faster, each
+        // listing costs the view a layout and a repaint (about half of what
+        // the burst costs the GUI thread), and the rest of the burst pushes
+        // most of them out again. Rows the list has room for, and a few rows, a
         // lone alarm's always, go in at once.
         const Clock::time_point due = m_lastListing + std::chrono::milliseconds(kFrameMs);
         const size_t waiting = m_waiting->numbered.size();

@@ -25,7 +25,7 @@
 // arrived since the last one, then puts the oldest of the rows waiting into
 // the list with one insertion, as many as fit in a few milliseconds, so a
 // burst never holds up the interface; the rest follow on the next turns,
-// once a frame while a burst past the limit keeps coming. A
+// some thirty times a second while a burst past the limit keeps coming. A
 // batch's preview notice and the tone of each kind of alarm among it come
 // once, when the last of its rows is in. The rows are kept in a store of
 // the model's own, as an item model keeps its items: each cell holds its
@@ -42,8 +42,8 @@ public:
     // few milliseconds more for a list on screen.
     static constexpr int kTurnBudgetMs = 4;
     // While a burst keeps coming, the least time from one listing to the
-    // next: about a frame of the screen.
-    static constexpr int kFrameMs = 16;
+    // next: about two frames of the screen.
+    static constexpr int kFrameMs = 33;
 
     // A notation of any length is shown whole in its tool tip.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
