@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -128,6 +129,9 @@ TEST(ManualTest, AChapterThatCannotBeLaidOutLeavesNoManual)
         {{chapter}, "gone.png could not be read"},
         {{dir.File("absent.md")}, "absent.md could not be read"},
     };
+    // The tool draws its pages with Qt: the build runs it offscreen, and so
+    // does this, with or without a display.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     for (const auto& c : cases) {
         std::vector<std::string> args{ZELVIO_MANUAL_TOOL, output};
         args.insert(args.end(), c.chapters.begin(), c.chapters.end());
