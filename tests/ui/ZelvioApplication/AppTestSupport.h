@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 
 #include "Dialog/CBaseDialog.h"
+#include "LoginDevice/CLoginDevice.h"
 #include "MainWindow/CMainWindow.h"
 #include "ZelvioApplication/CModuleShellBusiness.h"
 #include "ZelvioApplication/CZelvioApplication.h"
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <filesystem>
 #include <algorithm>
 #include <functional>
@@ -266,9 +268,22 @@ protected:
         std::filesystem::create_directory(m_dir.Path() / "maintain");
         std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, m_dir.File("maintain/ZorIvo.db.benchmark"));
         Zelvio::CPasswordHash::SetLimits(0, 0);
+        // The client's login worker asks every device for new firmware in
+        // the first minute of each hour: a run in that minute would see
+        // updates offered that no step of the test asked for. Its clock is
+        // held off that minute.
+        m_loginTiming = CLoginDevice::GetTiming();
+        CLoginDevice::Timing timing = m_loginTiming;
+        timing.now = [] {
+            const time_t now = time(nullptr);
+            struct tm local {};
+            return localtime_r(&now, &local) && local.tm_min == 0 ? now + 60 : now;
+        };
+        CLoginDevice::SetTiming(timing);
     }
     void TearDown() override
     {
+        CLoginDevice::SetTiming(m_loginTiming);
         Zelvio::CPasswordHash::ResetLimits();
         Zelvio::CBaseProcess::CloseSQLite3Conn();
     }
@@ -305,6 +320,7 @@ protected:
     PlatformRestore m_platform;
     TempDir m_dir;
     std::vector<ModalSeen> m_seen;
+    CLoginDevice::Timing m_loginTiming;
 };
 
 // A client run whose video reaches native windows: on the X screen only.

@@ -10,7 +10,6 @@
 #include "DeviceManage/CDeviceManage.h"
 #include "DeviceManage/CModifyPasswordDialog.h"
 #include "Frame/CViewStoregeManager.h"
-#include "LoginDevice/CLoginDevice.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Table/DeviceModel.h"
 #include "Toast/CInformationDlg.h"
@@ -22,9 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSortFilterProxyModel>
-
-#include <ctime>
-#include <optional>
 
 using namespace ZelvioTest;
 
@@ -48,24 +44,7 @@ protected:
     {
         if (!OnXScreen())
             GTEST_SKIP() << "the pictures come from the X screen";
-        // The login worker asks every device for new firmware in the first
-        // minute of each hour. Its clock is held off that minute, so that no
-        // update is offered but by the logins the tests make.
-        m_timing = CLoginDevice::GetTiming();
-        CLoginDevice::Timing timing = *m_timing;
-        timing.now = [] {
-            const time_t now = time(nullptr);
-            struct tm local {};
-            return localtime_r(&now, &local) && local.tm_min == 0 ? now + 60 : now;
-        };
-        CLoginDevice::SetTiming(timing);
         ClientRunTest::SetUp();
-    }
-    void TearDown() override
-    {
-        ClientRunTest::TearDown();
-        if (m_timing)
-            CLoginDevice::SetTiming(*m_timing);
     }
     // Runs the client on the device page; step gets the page, once shown,
     // and the modal up. Every toast shown meanwhile lands in m_toasts.
@@ -143,7 +122,6 @@ protected:
 
     SeedingBusiness m_business;
     std::vector<QString> m_toasts;
-    std::optional<CLoginDevice::Timing> m_timing;
 };
 
 std::string Joined(const QStringList& texts)
