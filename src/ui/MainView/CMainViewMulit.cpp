@@ -735,7 +735,7 @@ bool CMainViewMulit::StartGroupPreview(CHandle<CGroup>& group)
     } catch (const Zelvio::CHandleException&) {
         return false;
     }
-    return StartMultiStreamPreview(windows, previews, cameras, int(CycleParams()->GetCycleTime()), false);
+    return StartMultiStreamPreview(windows, previews, cameras, int(GetCycleParams()->GetCycleTime()), false);
 }
 
 bool CMainViewMulit::StartMultiStreamPreview(const std::vector<void*>& windows,
@@ -1183,7 +1183,7 @@ void CMainViewMulit::OnUpdateStreamIcon(QStandardItem* item)
         container->UpdateStreamIcon(m_pGroupModel->GetHStreamByIndex(item->index()));
 }
 
-CCyclePreviewParams* CMainViewMulit::CycleParams() const
+CCyclePreviewParams* CMainViewMulit::GetCycleParams() const
 {
     // Made when first asked for: most pages never cycle.
     if (!m_pCycleParams)

@@ -133,7 +133,8 @@ public:
     void StopCyclePreview();
     // The page-wide cycle; tests step it.
     Zelvio::CPreviewStreamCycle& GetMultiCycle() const { return *m_pCycle; }
-    CCyclePreviewParams* GetCycleParams() const { return CycleParams(); }
+    // The cycle settings pop-up, made when first asked for.
+    CCyclePreviewParams* GetCycleParams() const;
 
     // The bottom bar.
     void UpdateBottomState() override;
@@ -214,7 +215,6 @@ public:
     void VoiceTalk(Zelvio::CHandle<Zelvio::CStream> camera);
 
 private:
-    CCyclePreviewParams* CycleParams() const;
     void ConnectPreviewTools();
     void StepCycle(bool forward);
     // The group of the tree's current item; empty without one.

@@ -133,16 +133,16 @@ void CMainViewMulit::OnCycleBtnClicked()
             return;
         StopGroupCyclePreview(group);
     }
-    if (CycleParams()->IsMultiWindowCycle()) {
+    if (GetCycleParams()->IsMultiWindowCycle()) {
         if (IsAnyWindowWorking())
             StopAllPreview();
         if (m_iShowPlayWndCount < count)
-            StartGroupCyclePreview(group, int(CycleParams()->GetCycleTime()), true);
+            StartGroupCyclePreview(group, int(GetCycleParams()->GetCycleTime()), true);
         else
             UiStartGroupPreview(group, true);
     } else if (selected) {
         if (count >= 2)
-            selected->StartGroupCyclePreview(group, int(CycleParams()->GetCycleTime()));
+            selected->StartGroupCyclePreview(group, int(GetCycleParams()->GetCycleTime()));
         else
             UiStartStreamPreview(cameras.front(), selected);
     }
@@ -174,7 +174,7 @@ void CMainViewMulit::StepCycle(bool forward)
 void CMainViewMulit::OnCyclePreviewCtrlBtnClicked()
 {
     QToolButton* button = m_pUi->m_pBtnCyclePreviewCtrl;
-    CCyclePreviewParams* params = CycleParams();
+    CCyclePreviewParams* params = GetCycleParams();
     if (m_pOpenPopup == button) {
         params->hide();
         m_pOpenPopup = nullptr;
