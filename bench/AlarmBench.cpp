@@ -202,11 +202,72 @@ void Send(int distinct, int rounds, Clock::time_point& firstRoundSent)
     }
 }
 
-// Client: the messages through the SDK callback, factory and centre to the
-// main thread. Plain: the same alarm-info blocks through a mutex queue that
-// the 1 ms timer drains. ratio = client / plain time. distinct_sent_ms is
-// the simulated devices' own share of the latency: until the last distinct
-// message is queued on its device, no client can list it.
+// One burst through the client: the messages through the SDK callback,
+// factory and centre to the main thread, until the row of the last distinct
+// alarm is in.
+struct Burst {
+    double seconds = 0;       // message to the last row
+    double firstRow = 0;      // message to the first row
+    double distinctSent = 0;  // message to the last distinct message queued
+    double stall = 0;
+    double stallCpu = 0;
+    double cpu = 0;           // the whole process
+    double senderCpu = 0;
+    double guiCpu = 0;
+    int listed = 0;
+    bool done = false;
+};
+
+Burst ClientBurst(int distinct)
+{
+    const int rounds = kMessages / distinct;
+    const int raised = distinct;  // repeats are folded
+    Burst burst;
+    MainThreadSide side;
+    {
+        AlarmList list(raised);
+        QCoreApplication::processEvents();
+        QTimer timer;
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, &side.receiver, [&side] { side.Tick(); });
+        side.Start();
+        timer.start();
+        const double cpuStart = ProcessCpuSeconds();
+        const double guiStart = ThreadCpuSeconds();
+        // The devices send from their own threads, as a real burst comes:
+        // the main thread only waits for the rows.
+        const Clock::time_point sent = Clock::now();
+        Clock::time_point distinctSent = sent;
+        double sending = 0;
+        std::thread devices([&] {
+            const double from = ThreadCpuSeconds();
+            Send(distinct, rounds, distinctSent);
+            sending = ThreadCpuSeconds() - from;
+        });
+        MainThreadSide::RunUntil([&] { return list.Done(); });
+        devices.join();
+        // The repeats of the last round are folded by now or soon after.
+        CorlinkSim_FlushAlarms();
+        burst.cpu = ProcessCpuSeconds() - cpuStart;
+        burst.guiCpu = ThreadCpuSeconds() - guiStart;
+        timer.stop();
+        burst.done = list.Done();
+        burst.seconds = Seconds(sent, list.lastRow);
+        burst.firstRow = Seconds(sent, list.firstRow);
+        burst.distinctSent = Seconds(sent, distinctSent);
+        burst.stall = side.worstStall;
+        burst.stallCpu = side.worstStallCpu;
+        burst.senderCpu = sending;
+        burst.listed = list.listed;
+    }
+    CAlarmMgr::Instance()->ClearAlarms();
+    return burst;
+}
+
+// Client: one burst as above. Plain: the same alarm-info blocks through a
+// mutex queue that the 1 ms timer drains. ratio = client / plain time.
+// distinct_sent_ms is the simulated devices' own share of the latency: until
+// the last distinct message is queued on its device, no client can list it.
 // sender_cpu_us_per_message is the share of cpu_us_per_message spent on the
 // thread that plays the devices' sending (finding each simulated device and
 // queueing the message on its delivery thread), which is none of the
@@ -219,7 +280,6 @@ void BM_AlarmBurst(benchmark::State& state)
 {
     const int distinct = int(state.range(0));
     const int rounds = kMessages / distinct;
-    const int raised = distinct;  // repeats are folded
     Client();
     double clientSeconds = 0, plainSeconds = 0, worstLatency = 0, worstFirst = 0, worstStall = 0, cpu = 0;
     double worstStallCpu = 0;
@@ -227,61 +287,31 @@ void BM_AlarmBurst(benchmark::State& state)
     int iterations = 0;
     long rowsListed = 0;
     for (auto _ : state) {
-        MainThreadSide side;
-        double clientStall = 0, clientStallCpu = 0;
-        {
-            AlarmList list(raised);
-            QCoreApplication::processEvents();
-            QTimer timer;
-            timer.setInterval(1);
-            QObject::connect(&timer, &QTimer::timeout, &side.receiver, [&side] { side.Tick(); });
-            side.Start();
-            timer.start();
-            const double cpuStart = ProcessCpuSeconds();
-            const double guiStart = ThreadCpuSeconds();
-            // The devices send from their own threads, as a real burst
-            // comes: the main thread only waits for the rows.
-            const Clock::time_point sent = Clock::now();
-            Clock::time_point distinctSent = sent;
-            double sending = 0;
-            std::thread devices([&] {
-                const double from = ThreadCpuSeconds();
-                Send(distinct, rounds, distinctSent);
-                sending = ThreadCpuSeconds() - from;
-            });
-            MainThreadSide::RunUntil([&] { return list.Done(); });
-            devices.join();
-            // The repeats of the last round are folded by now or soon after.
-            CorlinkSim_FlushAlarms();
-            const double cpuEnd = ProcessCpuSeconds();
-            guiCpu += ThreadCpuSeconds() - guiStart;
-            timer.stop();
-            if (!list.Done())
-                state.SkipWithError("not every alarm reached the list");
-            clientSeconds += Seconds(sent, list.lastRow);
-            worstLatency = std::max(worstLatency, Seconds(sent, list.lastRow));
-            worstFirst = std::max(worstFirst, Seconds(sent, list.firstRow));
-            worstSent = std::max(worstSent, Seconds(sent, distinctSent));
-            clientStall = side.worstStall;
-            clientStallCpu = side.worstStallCpu;
-            cpu += cpuEnd - cpuStart;
-            senderCpu += sending;
-            rowsListed += list.listed;
+        const Burst burst = ClientBurst(distinct);
+        if (!burst.done)
+            state.SkipWithError("not every alarm reached the list");
+        clientSeconds += burst.seconds;
+        worstLatency = std::max(worstLatency, burst.seconds);
+        worstFirst = std::max(worstFirst, burst.firstRow);
+        worstSent = std::max(worstSent, burst.distinctSent);
+        cpu += burst.cpu;
+        senderCpu += burst.senderCpu;
+        guiCpu += burst.guiCpu;
+        rowsListed += burst.listed;
+        if (burst.stall > worstStall) {
+            worstStall = burst.stall;
+            worstStallCpu = burst.stallCpu;
         }
-        if (clientStall > worstStall) {
-            worstStall = clientStall;
-            worstStallCpu = clientStallCpu;
-        }
-        CAlarmMgr::Instance()->ClearAlarms();
 
         // Plain: a producer thread queues the blocks, the timer drains them.
+        QObject receiver;
         std::mutex mutex;
         std::deque<CORLINK_ALARMINFO_V30> queue;
         int drained = 0;
         Clock::time_point lastDrained;
         QTimer drain;
         drain.setInterval(1);
-        QObject::connect(&drain, &QTimer::timeout, &side.receiver, [&] {
+        QObject::connect(&drain, &QTimer::timeout, &receiver, [&] {
             std::lock_guard<std::mutex> lock(mutex);
             drained += int(queue.size());
             queue.clear();
@@ -318,6 +348,47 @@ void BM_AlarmBurst(benchmark::State& state)
     state.counters["ratio"] = plainSeconds > 0 ? clientSeconds / plainSeconds : 0;
 }
 BENCHMARK(BM_AlarmBurst)->Arg(kMessages)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// The CPU a message costs with 10,000 distinct alarms against 1,000, both
+// burst sizes taking turns in one run, each pair in the other order from the
+// last, so that a machine that slows down or speeds up meanwhile weighs on
+// both alike. ratio = the median of the pairs' ratios (1: flat);
+// cpu_us_per_message_N the median per message of each size, and
+// gui_cpu_us_per_message_N the main thread's share of it.
+void BM_AlarmFlat(benchmark::State& state)
+{
+    Client();
+    std::vector<double> many, few, manyGui, fewGui, ratios;
+    for (auto _ : state) {
+        const bool manyFirst = ratios.size() % 2 == 0;
+        const Burst first = ClientBurst(manyFirst ? kMessages : 1000);
+        const Burst second = ClientBurst(manyFirst ? 1000 : kMessages);
+        if (!first.done || !second.done)
+            state.SkipWithError("not every alarm reached the list");
+        const Burst& large = manyFirst ? first : second;
+        const Burst& small = manyFirst ? second : first;
+        many.push_back(large.cpu / kMessages * 1e6);
+        few.push_back(small.cpu / kMessages * 1e6);
+        manyGui.push_back(large.guiCpu / kMessages * 1e6);
+        fewGui.push_back(small.guiCpu / kMessages * 1e6);
+        ratios.push_back(small.cpu > 0 ? large.cpu / small.cpu : 0);
+    }
+    state.counters["cpu_us_per_message_10000"] = Median(many);
+    state.counters["cpu_us_per_message_1000"] = Median(few);
+    state.counters["gui_cpu_us_per_message_10000"] = Median(manyGui);
+    state.counters["gui_cpu_us_per_message_1000"] = Median(fewGui);
+    state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_AlarmFlat)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(12);
 
 // The centre alone with the same records, no listener: its walk over the
 // active alarms, which grows with every distinct alarm.
