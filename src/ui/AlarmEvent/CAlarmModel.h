@@ -182,11 +182,12 @@ private:
     // What putting one row in and pushing one out cost in the last turn
     // that did so with enough rows to tell, in milliseconds, and the most
     // rows a turn has listed. The first guesses are near what a row costs
-    // once the list is set up (some 10 to 15 us): a higher guess makes a
-    // first burst of a thousand take more turns, each laid out and painted,
-    // before its last row shows.
+    // once the list is set up (some 10 to 15 us to put in, 2 to 5 to push
+    // out): a higher guess makes a first burst of a thousand, or the first
+    // rows that push a full list's out, take more turns, each laid out and
+    // painted, before its last row shows.
     double m_dInsertMs = 0.015;
-    double m_dRemoveMs = 0.05;
+    double m_dRemoveMs = 0.005;
     int m_iRowsListed = 128;
     // Loaded once and shared by every row's buttons.
     const QIcon m_previewIcon;
