@@ -31,6 +31,7 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <thread>
@@ -652,6 +653,32 @@ TEST(CheckBoxHeader, TheTitleBesideTheBoxReachesTheSectionsEnd)
         EXPECT_EQ(text.right(), section.right()) << left;
         EXPECT_EQ(text.top(), section.top());
         EXPECT_EQ(text.bottom(), section.bottom());
+    }
+}
+
+// Each row ends in a grey line from two pixels in to its right edge, and
+// only while the grid is shown.
+TEST(TableView, EachRowEndsInAGreyLineFromTwoPixelsInWhileTheGridShows)
+{
+    const QColor grey(229, 229, 229);
+    for (const bool grid : {true, false}) {
+        SCOPED_TRACE(grid ? "grid shown" : "grid hidden");
+        Table table(3);
+        table.view.ShowGridLine(grid);
+        table.Show();
+        const QImage shown = table.view.viewport()->grab().toImage();
+        for (int row = 0; row < 3; ++row) {
+            const QRect cells = table.view.visualRect(table.model()->index(row, 0))
+                                    .united(table.view.visualRect(table.model()->index(row, 2)));
+            const int y = cells.bottom();
+            const int right = std::min(cells.right(), shown.width() - 1);
+            int greyPixels = 0;
+            for (int x = cells.left() + 2; x <= right; ++x)
+                greyPixels += shown.pixelColor(x, y) == grey ? 1 : 0;
+            EXPECT_EQ(greyPixels, grid ? right - cells.left() - 1 : 0) << "row " << row;
+            if (grid && cells.left() + 1 >= 0)
+                EXPECT_NE(shown.pixelColor(cells.left() + 1, y), grey) << "row " << row;
+        }
     }
 }
 

@@ -621,9 +621,10 @@ void CTableView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, 
     QTreeView::drawRow(painter, option, index);
     if (!m_bGridLine)
         return;
-    painter->save();
-    painter->setPen(QColor(229, 229, 229, 255));
+    // Filled as a rectangle one pixel high: the same pixels as a line, which
+    // the painter strokes pixel by pixel and which cost a wide row as much as
+    // its cells' texts.
     const QRect& rect = option.rect;
-    painter->drawLine(rect.left() + 2, rect.bottom(), rect.right(), rect.bottom());
-    painter->restore();
+    painter->fillRect(QRect(QPoint(rect.left() + 2, rect.bottom()), QPoint(rect.right(), rect.bottom())),
+                      QColor(229, 229, 229));
 }
