@@ -779,9 +779,7 @@ CVideoSurfaceFrame* CPreviewPlayWnd::PreviewSurface()
             m_pPreviewFrame->setGeometry(m_iVideoLeft, m_iVideoTop, m_iVideoWidth, m_iVideoHeight);
         else
             m_pPreviewFrame->move(m_iMarginX, m_iMarginY);
-        m_pPreviewFrame->installEventFilter(this);
-        m_pPreviewFrame->setMouseTracking(true);
-        m_pPreviewFrame->setUpdatesEnabled(m_bPreviewUpdates);
+        WatchSurface(m_pPreviewFrame, m_bPreviewUpdates);
         if (m_bPlaybackMode)
             m_pPreviewFrame->hide();
         else if (isVisible())
@@ -799,11 +797,19 @@ CVideoSurfaceFrame* CPreviewPlayWnd::PlaybackSurface()
         m_pPlaybackFrame = new CVideoSurfaceFrame(this);
         m_pPlaybackFrame->hide();
         m_pPlaybackFrame->setGeometry(m_iVideoLeft, m_iVideoTop, m_iVideoWidth, m_iVideoHeight);
-        m_pPlaybackFrame->installEventFilter(this);
-        m_pPlaybackFrame->setMouseTracking(true);
-        m_pPlaybackFrame->setUpdatesEnabled(m_bPlaybackUpdates);
+        WatchSurface(m_pPlaybackFrame, m_bPlaybackUpdates);
     }
     return m_pPlaybackFrame;
+}
+
+void CPreviewPlayWnd::WatchSurface(CVideoSurfaceFrame* surface, bool updates)
+{
+    // The window follows the mouse on the surface (3D positioning and zoom
+    // boxes), and the surface holds its repaints as the window was told to
+    // before it was made.
+    surface->installEventFilter(this);
+    surface->setMouseTracking(true);
+    surface->setUpdatesEnabled(updates);
 }
 
 void CPreviewPlayWnd::SetScaleType(int type)

@@ -263,6 +263,8 @@ private:
     CPreviewPlayBottom* BuildToolBar();
     CVideoSurfaceFrame* PreviewSurface();
     CVideoSurfaceFrame* PlaybackSurface();
+    // What every video surface gets once made.
+    void WatchSurface(CVideoSurfaceFrame* surface, bool updates);
     StripLook& PendingLook(StripButton button);
     bool StripEnabled(StripButton button) const;
     void SetStripEnabled(std::initializer_list<StripButton> buttons, bool enabled);
