@@ -381,7 +381,10 @@ double Median(std::vector<double> values)
 // medians, since one start in a few meets a busy moment and a single one
 // moves the difference of two starts more than 900 devices do.
 // client_us_per_device = (client at 1,000 - client at 100) / 900, the same
-// for the model; ratio = client / model.
+// for the model; ratio = client / model. The bare window starts in each
+// round too: the start's fixed part (the start at 100 devices less 100 times
+// the part per device) over the bare window's is fixed_bare_ratio, which the
+// whole start's bare_ratio of BM_Startup overstates by its devices.
 void BM_StartupPerDevice(benchmark::State& state)
 {
     constexpr int kFew = 100;
@@ -398,13 +401,15 @@ void BM_StartupPerDevice(benchmark::State& state)
         return;
     }
     Zelvio::CBaseProcess::CloseSQLite3Conn();
-    std::vector<double> clientFew, clientMany, modelFew, modelMany;
+    std::vector<double> clientFew, clientMany, modelFew, modelMany, bare;
     for (auto _ : state) {
         const ChildRun startFew = RunChild("client", few->Dir(), kFew);
         const ChildRun loadFew = RunChild("model", few->Dir(), kFew);
+        const ChildRun window = RunChild("bare", few->Dir(), kFew);
         const ChildRun startMany = RunChild("client", many->Dir(), kMany);
         const ChildRun loadMany = RunChild("model", many->Dir(), kMany);
-        if (startFew.seconds < 0 || loadFew.seconds < 0 || startMany.seconds < 0 || loadMany.seconds < 0) {
+        if (startFew.seconds < 0 || loadFew.seconds < 0 || window.seconds < 0 || startMany.seconds < 0
+            || loadMany.seconds < 0) {
             state.SkipWithError("a child run failed");
             return;
         }
@@ -414,6 +419,7 @@ void BM_StartupPerDevice(benchmark::State& state)
         clientMany.push_back(startMany.seconds);
         modelFew.push_back(loadFew.seconds);
         modelMany.push_back(loadMany.seconds);
+        bare.push_back(window.seconds);
     }
     const double devices = kMany - kFew;
     const double client = (Median(clientMany) - Median(clientFew)) / devices;
@@ -423,6 +429,10 @@ void BM_StartupPerDevice(benchmark::State& state)
     state.counters["ratio"] = benchmark::Counter(model > 0 ? client / model : 0);
     state.counters["client_ms_at_100"] = benchmark::Counter(Median(clientFew) * 1000);
     state.counters["client_ms_at_1000"] = benchmark::Counter(Median(clientMany) * 1000);
+    const double fixed = Median(clientFew) - kFew * client;
+    state.counters["fixed_ms"] = benchmark::Counter(fixed * 1000);
+    state.counters["bare_ms"] = benchmark::Counter(Median(bare) * 1000);
+    state.counters["fixed_bare_ratio"] = benchmark::Counter(fixed / Median(bare));
 }
 
 }  // namespace
