@@ -430,9 +430,10 @@ void BM_StartupPerDevice(benchmark::State& state)
     state.counters["client_ms_at_100"] = benchmark::Counter(Median(clientFew) * 1000);
     state.counters["client_ms_at_1000"] = benchmark::Counter(Median(clientMany) * 1000);
     const double fixed = Median(clientFew) - kFew * client;
+    const double bareStart = Median(bare);
     state.counters["fixed_ms"] = benchmark::Counter(fixed * 1000);
-    state.counters["bare_ms"] = benchmark::Counter(Median(bare) * 1000);
-    state.counters["fixed_bare_ratio"] = benchmark::Counter(fixed / Median(bare));
+    state.counters["bare_ms"] = benchmark::Counter(bareStart * 1000);
+    state.counters["fixed_bare_ratio"] = benchmark::Counter(fixed / bareStart);
 }
 
 }  // namespace
