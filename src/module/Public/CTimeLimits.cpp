@@ -28,6 +28,8 @@ constexpr unsigned ProductValue(CTimeLimits::Limit limit)
     case CTimeLimits::EVENT_PLAYBACK_PAUSED_PASS: return 40;
     case CTimeLimits::ALARM_FACTORY_PASS: return 40;
     case CTimeLimits::ALARM_CENTER_PASS: return 500;
+    case CTimeLimits::ALARM_LIST_FRAME: return 33;
+    case CTimeLimits::ALARM_LIST_QUIET: return 2;
     case CTimeLimits::STREAM_STATE_PERIOD: return 10000;
     case CTimeLimits::PICTURE_LOAD_GRACE: return 1000;
     case CTimeLimits::PICTURE_REFRESH_TICK: return 500;

@@ -27,6 +27,9 @@ public:
         EVENT_PLAYBACK_PAUSED_PASS,  // the same while the event playback is paused: 40 ms
         ALARM_FACTORY_PASS,   // pause of the alarm factory's worker once its queue is empty: 40 ms
         ALARM_CENTER_PASS,    // pause between two expiry passes of the alarm centre: 500 ms
+        ALARM_LIST_FRAME,     // while a burst keeps coming, the least time between two listings of the alarm list,
+                              // and the longest its first rows wait for the rest of it: 33 ms
+        ALARM_LIST_QUIET,     // how long no alarm may come before a burst counts as over: 2 ms
         STREAM_STATE_PERIOD,  // period of the camera state window's readings: 10 s
         PICTURE_LOAD_GRACE,   // how long the channel-picture loader waits for more work once idle: 1000 ms
         PICTURE_REFRESH_TICK, // period of the import tree's picture refresh: 500 ms

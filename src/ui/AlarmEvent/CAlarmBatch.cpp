@@ -9,7 +9,9 @@ bool CAlarmBatch::Add(std::unique_ptr<CAlarmInfoEvent> event)
 {
     // Released after the lock, on the thread that made it.
     std::unique_ptr<CAlarmInfoEvent> pushedOut;
+    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_lastAdded = now;
     if (!event->IsRaisedAlarm()) {
         CloseRun();
         m_events.push_back(std::move(event));
@@ -49,4 +51,10 @@ void CAlarmBatch::Take(Events& events)
     m_runStart = 0;
     m_bTurnAsked = false;
     events.swap(m_events);
+}
+
+std::chrono::steady_clock::time_point CAlarmBatch::LastAdded()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lastAdded;
 }

@@ -2,6 +2,7 @@
 
 #include "CAlarmInfoEvent.h"
 
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -31,6 +32,8 @@ public:
     // Everything added so far into events, whose earlier contents go; the
     // next Add asks for a turn again.
     void Take(Events& events);
+    // When the last alarm was added: the epoch before the first.
+    std::chrono::steady_clock::time_point LastAdded();
 
 private:
     // The run of raised alarms back in arrival order, behind the count of
@@ -46,5 +49,6 @@ private:
     size_t m_runStart = 0;
     size_t m_ringHead = 0;
     int m_pushedOut = 0;
+    std::chrono::steady_clock::time_point m_lastAdded;
     bool m_bTurnAsked = false;
 };

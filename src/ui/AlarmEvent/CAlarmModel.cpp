@@ -10,6 +10,7 @@
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Public/CClock.h"
 #include "Public/CSingleton.h"
+#include "Public/CTimeLimits.h"
 
 #include <QHash>
 #include <QIcon>
@@ -30,6 +31,13 @@ const char* const kEmailIcon = ":/images/AlarmEvent/Email.png";
 // However dear rows have been, a turn lists a few, so the list moves on.
 constexpr int kMinRowsPerTurn = 16;
 constexpr double kLeastRowMs = 0.001;
+
+// While a burst keeps coming, the least time from one listing to the next:
+// about two frames of the screen.
+std::chrono::milliseconds FrameTime()
+{
+    return std::chrono::milliseconds(Zelvio::CTimeLimits::Milliseconds(Zelvio::CTimeLimits::ALARM_LIST_FRAME));
+}
 
 bool SortIndexByRole(const QModelIndex& first, const QModelIndex& second)
 {
@@ -397,10 +405,20 @@ void CAlarmModel::Post(std::unique_ptr<CAlarmInfoEvent> event)
 
 void CAlarmModel::TakeBatch()
 {
+    using Clock = std::chrono::steady_clock;
+    // While a burst's first rows wait for the rest of it, the batch keeps
+    // its newest alarms: they are taken once it stops.
+    if (const int wait = FirstRowsWaitMs(Clock::now()); wait > 0) {
+        m_nextTurn.start(wait);
+        return;
+    }
     CAlarmBatch::Events& events = m_waiting->arrived;
+    const bool idle = m_waiting->taken.empty() && m_waiting->numbered.empty();
     m_batch.Take(events);
     m_bArriving = !events.empty();
     if (!events.empty()) {
+        if (idle)
+            m_firstListingDue = Clock::now() + FrameTime();
         m_waiting->batches.push_back({events.size(), 0, 0});
         for (auto& event : events)
             m_waiting->Take(std::move(event), false);
@@ -421,22 +439,36 @@ void CAlarmModel::Turn()
         // thirty times a second: no one reads a flooding list faster, each
         // listing costs the view a layout and a repaint (about half of what
         // the burst costs the GUI thread), and the rest of the burst pushes
-        // most of them out again. Rows the list has room for, and a few rows, a
-        // lone alarm's always, go in at once.
-        const Clock::time_point due = m_lastListing + std::chrono::milliseconds(kFrameMs);
+        // most of them out again. For the same reason its first rows wait
+        // while it keeps coming, at most a frame, though the list has room:
+        // a flood would push them out before anyone could read them. A few
+        // rows, a lone alarm's always, go in at once.
+        const Clock::time_point due = m_lastListing + FrameTime();
         const size_t waiting = m_waiting->numbered.size();
-        if (m_bArriving && waiting >= size_t(kMinRowsPerTurn) && size_t(rowCount()) + waiting > size_t(kMaxRows)
-            && start < due) {
+        const bool flood = m_bArriving && waiting >= size_t(kMinRowsPerTurn);
+        if (const int wait = flood ? FirstRowsWaitMs(start) : 0; wait > 0) {
+            pauseMs = wait;
+        } else if (flood && size_t(rowCount()) + waiting > size_t(kMaxRows) && start < due) {
             pauseMs = int(std::chrono::ceil<std::chrono::milliseconds>(due - start).count());
         } else {
             const double left = std::chrono::duration<double, std::milli>(end - Clock::now()).count();
-            if (InsertNumbered(RowsThatFit(left)) > 0)
+            if (InsertNumbered(RowsThatFit(left)) > 0) {
                 m_lastListing = start;
+                m_firstListingDue = Clock::time_point();
+            }
         }
     }
     EndListedBatches();
     if (!m_waiting->taken.empty() || !m_waiting->numbered.empty())
         m_nextTurn.start(pauseMs);
+}
+
+int CAlarmModel::FirstRowsWaitMs(std::chrono::steady_clock::time_point now)
+{
+    const auto quiet = std::chrono::milliseconds(
+        Zelvio::CTimeLimits::Milliseconds(Zelvio::CTimeLimits::ALARM_LIST_QUIET));
+    const auto until = std::min(m_firstListingDue, m_batch.LastAdded() + quiet);
+    return now < until ? int(std::chrono::ceil<std::chrono::milliseconds>(until - now).count()) : 0;
 }
 
 void CAlarmModel::customEvent(QEvent* event)

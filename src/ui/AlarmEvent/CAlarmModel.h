@@ -25,14 +25,15 @@
 // arrived since the last one, then puts the oldest of the rows waiting into
 // the list with one insertion, as many as fit in a few milliseconds, so a
 // burst never holds up the interface; the rest follow on the next turns,
-// some thirty times a second while a burst past the limit keeps coming. A
-// batch's preview notice and the tone of each kind of alarm among it come
-// once, when the last of its rows is in. The rows are kept in a store of
-// the model's own, as an item model keeps its items: each cell holds its
-// values by role, and the display and edit roles are one. An item model
-// finds a cell pushed out at the bottom by searching from where the cell
-// was when it went in at the top, so a full list paid for a thousand rows
-// with every row it dropped.
+// some thirty times a second while a burst past the limit keeps coming. Its
+// first rows wait while it keeps coming, at most as long, so a flood lists
+// only the rows it leaves. A batch's preview notice and the tone of each
+// kind of alarm among it come once, when the last of its rows is in. The
+// rows are kept in a store of the model's own, as an item model keeps its
+// items: each cell holds its values by role, and the display and edit roles
+// are one. An item model finds a cell pushed out at the bottom by searching
+// from where the cell was when it went in at the top, so a full list paid
+// for a thousand rows with every row it dropped.
 class CAlarmModel : public QAbstractTableModel, public Zelvio::CAlarmListener {
     Q_OBJECT
 public:
@@ -41,9 +42,6 @@ public:
     // of the rows it put in follows in the same pass of the event loop, a
     // few milliseconds more for a list on screen.
     static constexpr int kTurnBudgetMs = 4;
-    // While a burst keeps coming, the least time from one listing to the
-    // next: about two frames of the screen.
-    static constexpr int kFrameMs = 33;
 
     // A notation of any length is shown whole in its tool tip.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -139,6 +137,10 @@ private:
     // the waiting alarms numbered and a share of the numbered ones listed.
     void TakeBatch();
     void Turn();
+    // While a burst keeps coming, its first rows not listed yet and its
+    // first take less than a frame ago: how long they wait for it yet, in
+    // milliseconds. Zero once it stopped, its rows listed or a frame passed.
+    int FirstRowsWaitMs(std::chrono::steady_clock::time_point now);
     // Numbers and pairs waiting alarms, oldest first, until the deadline;
     // false when some are left.
     template <typename Deadline> bool NumberWaiting(Deadline overdue);
@@ -179,6 +181,9 @@ private:
     // The last turn took alarms from the batch: a burst is coming.
     bool m_bArriving = false;
     std::chrono::steady_clock::time_point m_lastListing;
+    // Until when the first rows of the burst being taken may wait for the
+    // rest of it; the epoch once they are listed.
+    std::chrono::steady_clock::time_point m_firstListingDue;
     // What putting one row in and pushing one out cost in the last turn
     // that did so with enough rows to tell, in milliseconds, and the most
     // rows a turn has listed. The first guesses are near what a row costs

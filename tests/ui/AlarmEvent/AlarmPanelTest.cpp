@@ -23,11 +23,13 @@
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "PreviewEx/CPreviewStream.h"
 #include "Public/CClock.h"
+#include "Public/CTimeLimits.h"
 #include "Public/TimeString.h"
 #include "SyncTimeMgr/CSyncTimeMgr.h"
 
 #include <QCheckBox>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -35,6 +37,7 @@
 #include <QSortFilterProxyModel>
 #include <QTest>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -904,8 +907,11 @@ TEST_F(AlarmPanelTest, ABurstLargerThanATurnListsEveryAlarmInOrderAndAClearRenum
     Watched clearedSeen;
     watch(cleared, clearedSeen);
     burst(cleared);
-    // One turn a pass of the loop; the first ones may only number.
-    for (int pass = 0; pass < 1000 && clearedSeen.turns == 0; ++pass)
+    // One turn a pass of the loop; the first ones may only number, or wait
+    // for the burst to stop.
+    QElapsedTimer waited;
+    waited.start();
+    while (clearedSeen.turns == 0 && waited.elapsed() < 10000)
         QCoreApplication::processEvents();
     ASSERT_EQ(clearedSeen.turns, 1);
     const int listed = cleared.rowCount();
@@ -917,6 +923,68 @@ TEST_F(AlarmPanelTest, ABurstLargerThanATurnListsEveryAlarmInOrderAndAClearRenum
     EXPECT_EQ(Cell(&cleared, 0, CAlarmModel::ColDetail), "camera 3000");
     EXPECT_EQ(Cell(&cleared, cleared.rowCount() - 1, CAlarmModel::ColId), "1");
     EXPECT_TRUE(clearedSeen.whole);
+}
+
+// A burst's first rows wait while it keeps coming, at most a frame: a flood
+// lists only the rows it leaves, a burst that goes on is listed after a
+// frame, and a few alarms go in at once. Both waits are stretched here so
+// that the test's own pace cannot decide.
+TEST_F(AlarmPanelTest, ABurstsFirstRowsWaitWhileItKeepsComingAtMostAFrame)
+{
+    using Zelvio::CTimeLimits;
+    std::vector<AlarmInfoPtr> pool;
+    for (int i = 1; i <= 3000; ++i)
+        pool.push_back(Motion(m_entrance, "camera " + std::to_string(i)));
+    const auto turns = [] {
+        for (int pass = 0; pass < 10; ++pass)
+            QCoreApplication::processEvents();
+    };
+
+    // A flood past the limit in pieces, the GUI thread turning between
+    // them: nothing is listed before it stops, then its last thousand only.
+    CTimeLimits::Set(CTimeLimits::ALARM_LIST_QUIET, 1000);
+    CTimeLimits::Set(CTimeLimits::ALARM_LIST_FRAME, 60000);
+    {
+        CAlarmModel model;
+        int listed = 0;
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, &model,
+                         [&listed](const QModelIndex&, int first, int last) { listed += last - first + 1; });
+        for (int piece = 0; piece < 30; ++piece) {
+            for (int i = piece * 100; i < piece * 100 + 100; ++i)
+                model.Receive(pool[size_t(i)].get());
+            turns();
+        }
+        EXPECT_EQ(model.rowCount(), 0) << "a flood still coming is listed";
+        ASSERT_TRUE(WaitForUi([&] { return Cell(&model, 0, CAlarmModel::ColId) == "3000"; }));
+        EXPECT_EQ(listed, CAlarmModel::kMaxRows) << "rows were listed only to be pushed out";
+        EXPECT_EQ(Cell(&model, CAlarmModel::kMaxRows - 1, CAlarmModel::ColDetail), "camera 2001");
+    }
+
+    // A burst that never stops is listed once a frame has passed.
+    CTimeLimits::Set(CTimeLimits::ALARM_LIST_QUIET, 60000);
+    CTimeLimits::Set(CTimeLimits::ALARM_LIST_FRAME, 300);
+    {
+        CAlarmModel model;
+        QElapsedTimer sending;
+        sending.start();
+        for (size_t i = 0; model.rowCount() == 0 && sending.elapsed() < 10000; ++i) {
+            for (size_t piece = 0; piece < 20; ++piece)
+                model.Receive(pool[(i * 20 + piece) % pool.size()].get());
+            turns();
+            QThread::msleep(5);
+        }
+        ASSERT_GT(model.rowCount(), 0) << "a burst that keeps coming was never listed";
+        EXPECT_GE(sending.elapsed(), 300) << "listed before a frame had passed";
+    }
+
+    // A few alarms are no flood: they go in at once.
+    CTimeLimits::Set(CTimeLimits::ALARM_LIST_FRAME, 60000);
+    {
+        CAlarmModel model;
+        for (size_t i = 0; i < 10; ++i)
+            model.Receive(pool[i].get());
+        EXPECT_TRUE(Rows(&model, 10));
+    }
 }
 
 TEST_F(AlarmPanelTest, AFinishTakesTheUpperTwinsCommentAndClearingRestartsTheNumbers)
