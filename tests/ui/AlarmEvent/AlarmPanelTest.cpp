@@ -968,8 +968,8 @@ TEST_F(AlarmPanelTest, ABurstsFirstRowsWaitWhileItKeepsComingAtMostAFrame)
         QElapsedTimer sending;
         sending.start();
         for (size_t i = 0; model.rowCount() == 0 && sending.elapsed() < 10000; ++i) {
-            for (size_t piece = 0; piece < 20; ++piece)
-                model.Receive(pool[(i * 20 + piece) % pool.size()].get());
+            for (size_t alarm = 0; alarm < 20; ++alarm)
+                model.Receive(pool[(i * 20 + alarm) % pool.size()].get());
             turns();
             QThread::msleep(5);
         }
