@@ -13,6 +13,7 @@
 #include <QStylePainter>
 #include <QTextDocument>
 #include <QTimerEvent>
+#include <QWindow>
 
 namespace {
 
@@ -128,6 +129,9 @@ void CToolLabel::placeTip(const QPoint& globalPos, QWidget* widget)
     if (p.y() + height() > screenBottom)
         p.setY(screenBottom - height());
     move(p);
+    // The window under the point the tip tells about, the tip itself aside.
+    if (QWidget* under = QApplication::topLevelAt(globalPos); under && under != this)
+        m_pWindow = under;
 }
 
 void CToolLabel::hideTip()
@@ -146,6 +150,12 @@ bool CToolLabel::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate:
+        // The window the tip tells about coming to the front keeps it: a
+        // busy screen may activate a dialog only after the refusal at its
+        // field was given. Any other window ends it.
+        if (!InItsWindow(watched))
+            hideTipImmediately();
+        break;
     case QEvent::WindowDeactivate:
         hideTipImmediately();
         break;
@@ -169,6 +179,16 @@ bool CToolLabel::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QLabel::eventFilter(watched, event);
+}
+
+bool CToolLabel::InItsWindow(const QObject* object) const
+{
+    const QWidget* window = m_pOwner ? m_pOwner->window() : m_pWindow.data();
+    if (!window)
+        return false;
+    if (const auto* widget = qobject_cast<const QWidget*>(object))
+        return widget->window() == window;
+    return object->isWindowType() && object == window->windowHandle();
 }
 
 void CToolLabel::timerEvent(QTimerEvent* event)

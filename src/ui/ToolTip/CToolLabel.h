@@ -3,6 +3,7 @@
 #include <QBasicTimer>
 #include <QLabel>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 
 // The one tip window of CToolTip.
@@ -46,9 +47,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The object is the window the tip tells about (its widget's, else the
+    // one it was placed over), or in it.
+    bool InItsWindow(const QObject* object) const;
+
     QBasicTimer m_hideTimer;
     QBasicTimer m_expireTimer;
     QWidget* m_pOwner = nullptr;
+    QPointer<QWidget> m_pWindow;
     QRect m_tipRect;
     int m_iExpireMs = 0;
 };

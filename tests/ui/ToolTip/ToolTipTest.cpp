@@ -160,6 +160,44 @@ TEST_F(ToolTipTest, WindowActivationClosesTheTip)
     EXPECT_TRUE(CToolTip::isVisible());
 }
 
+// A refusal at a field outlives its own window coming to the front late, as a
+// busy screen activates a dialog after the click that was refused; another
+// window coming to the front, or its own going to the back, ends it. The
+// same for a tip given at the field's place without naming the field.
+TEST_F(ToolTipTest, OnlyItsOwnWindowComingToTheFrontKeepsARefusal)
+{
+    struct Case {
+        const char* what;
+        QEvent::Type type;
+        QWidget* (*target)(RefusedForm&, QWidget& other);
+        bool stays;
+    };
+    const Case cases[] = {
+        {"its window activated", QEvent::WindowActivate, [](RefusedForm& f, QWidget&) { return &f.form; }, true},
+        {"a field of its window activated", QEvent::WindowActivate,
+         [](RefusedForm& f, QWidget&) -> QWidget* { return f.verify; }, true},
+        {"another window activated", QEvent::WindowActivate, [](RefusedForm&, QWidget& other) { return &other; }, false},
+        {"its window deactivated", QEvent::WindowDeactivate, [](RefusedForm& f, QWidget&) { return &f.form; }, false},
+    };
+    for (const bool named : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (named ? ", the field named" : ", at the field's place"));
+            RefusedForm form;
+            ASSERT_NE(form.tip, nullptr);
+            if (!named) {
+                delete CToolLabel::Current();
+                CToolTip::showText(CToolTip::AtField(form.name), QStringLiteral("Device name cannot be empty."));
+                ASSERT_TRUE(CToolTip::isVisible());
+            }
+            QWidget other;
+            QEvent event(c.type);
+            QApplication::sendEvent(c.target(form, other), &event);
+            EXPECT_EQ(CToolTip::isVisible(), c.stays);
+            delete CToolLabel::Current();
+        }
+    }
+}
+
 // A tip shown over the pointer, as a refusal at a field just above the button
 // that was clicked: the button's Leave is the pointer entering the tip, which
 // stays until the pointer leaves the tip itself.
