@@ -130,7 +130,7 @@ void CToolLabel::placeTip(const QPoint& globalPos, QWidget* widget)
         p.setY(screenBottom - height());
     move(p);
     // The window under the point the tip tells about, the tip itself aside.
-    if (QWidget* under = QApplication::topLevelAt(globalPos); under && under != this)
+    if (QWidget* under = QApplication::topLevelAt(globalPos); under != this)
         m_pWindow = under;
 }
 
