@@ -433,7 +433,7 @@ void BM_StartupPerDevice(benchmark::State& state)
     const double bareStart = Median(bare);
     state.counters["fixed_ms"] = benchmark::Counter(fixed * 1000);
     state.counters["bare_ms"] = benchmark::Counter(bareStart * 1000);
-    state.counters["fixed_bare_ratio"] = benchmark::Counter(fixed / bareStart);
+    state.counters["fixed_bare_ratio"] = benchmark::Counter(bareStart > 0 ? fixed / bareStart : 0);
 }
 
 }  // namespace

@@ -465,6 +465,9 @@ void CAlarmModel::Turn()
 
 int CAlarmModel::FirstRowsWaitMs(std::chrono::steady_clock::time_point now)
 {
+    // Most turns hold no first rows: they ask the batch nothing.
+    if (now >= m_firstListingDue)
+        return 0;
     const auto quiet = std::chrono::milliseconds(
         Zelvio::CTimeLimits::Milliseconds(Zelvio::CTimeLimits::ALARM_LIST_QUIET));
     const auto until = std::min(m_firstListingDue, m_batch.LastAdded() + quiet);
