@@ -506,6 +506,7 @@ TEST_F(ClientRoadTest, ABurstOfTenThousandAlarmsReachesTheListWhileItRunsAndEver
     std::thread sender;
     QImage duringBurst;
     int newestSeenDuring = 0;
+    int passesSinceFirstRows = 0;
     int newest = 0;
     int shownRows = 0;
     SuperUserBusiness business;
@@ -554,14 +555,15 @@ TEST_F(ClientRoadTest, ABurstOfTenThousandAlarmsReachesTheListWhileItRunsAndEver
         case Bursting: {
             CAlarmModel* model = panel->GetAlarmModel();
             newest = model->rowCount() ? model->index(0, CAlarmModel::ColId).data().toInt() : 0;
-            // A pass after the first rows came, so the X server shows them.
-            if (duringBurst.isNull() && newestSeenDuring > 0) {
+            // Two passes after the first rows came, so the X server shows
+            // them: at the first the list may not have reached it yet.
+            if (duringBurst.isNull() && newestSeenDuring > 0 && ++passesSinceFirstRows == 2) {
                 duringBurst = XScreen();
             } else if (newestSeenDuring == 0 && newest > 0) {
                 newestSeenDuring = newest;
                 return;
             }
-            if (newest < kBurstAlarms)
+            if (newest < kBurstAlarms || duringBurst.isNull())
                 return;
             shownRows = panel->findChild<CTableView*>(QStringLiteral("pAlarmView"))->model()->rowCount();
             // The log writes its queue about once a second; quitting writes the rest.
