@@ -60,6 +60,19 @@ std::vector<CBaseFrame*> Pages()
     return Zelvio::CSingleton<CViewStoregeManager>::Instance()->GetAllViews();
 }
 
+bool IsKeyEvent(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 CUserLoginDialog::CUserLoginDialog(LoginType type, QWidget* parent)
@@ -171,7 +184,10 @@ void CUserLoginDialog::FillUsers()
     auto* completer = new QCompleter(names, this);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     m_pUi->pUserComboBox->setCompleter(completer);
+    // The X server hands a press on the list to its viewport, where the
+    // rows are, and the keys typed after it to the list: both are watched.
     completer->popup()->installEventFilter(this);
+    completer->popup()->viewport()->installEventFilter(this);
     delete m_pCompleter;
     m_pCompleter = completer;
 }
@@ -361,7 +377,18 @@ void CUserLoginDialog::keyPressEvent(QKeyEvent* event)
 bool CUserLoginDialog::eventFilter(QObject* watched, QEvent* event)
 {
     QAbstractItemView* list = m_pCompleter ? m_pCompleter->popup() : nullptr;
-    if (watched != list || event->type() != QEvent::MouseButtonPress)
+    if (!list || (watched != list && watched != list->viewport()))
+        return CBaseDialog::eventFilter(watched, event);
+    if (IsKeyEvent(event) && watched == list && !list->isVisible()) {
+        // Keys typed while the window system still counts the closed list
+        // as the focus window reach it, and the completer would put them
+        // into the name: they belong to the field that has the focus now,
+        // the password after a press on it.
+        if (QWidget* field = focusWidget())
+            QCoreApplication::sendEvent(field, event);
+        return true;
+    }
+    if (event->type() != QEvent::MouseButtonPress)
         return CBaseDialog::eventFilter(watched, event);
     const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
     QLineEdit* password = m_pUi->pPassword;

@@ -39,8 +39,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // A press where the password field lies, on the name completer's list
-    // over it or beside it, closes the list and moves there: the password
-    // would otherwise be typed into the name in clear.
+    // over it or beside it, closes the list and moves there, and keys that
+    // still reach the closed list go to the field with the focus: the
+    // password would otherwise be typed into the name in clear.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 

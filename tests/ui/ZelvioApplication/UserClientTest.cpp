@@ -4,6 +4,7 @@
 #include "AppTestSupport.h"
 #include "ClientSteps.h"
 #include "UiTestSupport.h"
+#include "XInput.h"
 
 #include "Frame/CWindowTitle.h"
 #include "ToolTip/CToolTip.h"
@@ -263,51 +264,49 @@ CZelvioApplication* Client()
     return qobject_cast<CZelvioApplication*>(QCoreApplication::instance());
 }
 
-// The names typed into the dialog's user box, so that its completer offers
-// its list over the password field; the list, once it shows.
-QAbstractItemView* TypeIntoNames(CUserLoginDialog* dialog, const QString& start)
-{
-    auto* names = dialog->findChild<QComboBox*>(QStringLiteral("pUserComboBox"));
-    names->setFocus();
-    names->lineEdit()->clear();
-    QTest::keyClicks(names->lineEdit(), start);
-    QCompleter* completer = names->completer();
-    return completer && completer->popup()->isVisible() ? completer->popup() : nullptr;
-}
-
-// A press where the password field lies on screen, delivered to the list
-// that holds the mouse, as the window system delivers it to a popup.
-void PressOnPasswordThrough(QAbstractItemView* list, CUserLoginDialog* dialog)
-{
-    auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("pPassword"));
-    const QPoint at = list->mapFromGlobal(password->mapToGlobal(password->rect().center()));
-    QTest::mousePress(list, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(list, Qt::LeftButton, Qt::NoModifier, at);
-}
-
+// What the dialog holds after a user typed a name, clicked into the
+// password field and typed the password, all through the X server.
 struct NameListSeen {
     bool shown = false;
     bool closed = false;
-    bool passwordFocused = false;
+    QString name;
+    QString password;
 };
 
-NameListSeen TryNameList(CUserLoginDialog* dialog, const QString& start, const QString& picture)
+// A user's road through the name list: a click into the user box, the start
+// of a name typed until the completer offers its list over the password
+// field, the rest of the name, a click on the password field (which the X
+// server hands to the list, as it holds the pointer) and the password typed
+// at once, as a quick hand does.
+NameListSeen TryNameList(XInput& input, CUserLoginDialog* dialog, const QString& start, const QString& name,
+                         const QString& password, const QString& picture)
 {
     NameListSeen seen;
-    QAbstractItemView* list = TypeIntoNames(dialog, start);
-    seen.shown = list != nullptr;
-    if (!list)
+    auto* names = dialog->findChild<QComboBox*>(QStringLiteral("pUserComboBox"));
+    auto* passwordField = dialog->findChild<QLineEdit*>(QStringLiteral("pPassword"));
+    names->lineEdit()->clear();
+    input.Click(names->lineEdit());
+    input.Type(start);
+    QCompleter* completer = names->completer();
+    seen.shown = QTest::qWaitFor(
+        [&]() { return completer && completer->popup()->isVisible() && names->lineEdit()->text() == start; }, 5000);
+    if (!seen.shown)
         return seen;
+    input.Type(name.mid(start.size()));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return names->lineEdit()->text() == name; }, 5000));
     // The list painted on the X screen before it is kept.
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(completer->popup()->window()));
     QCoreApplication::processEvents();
     Keep(XScreen(), picture);
-    PressOnPasswordThrough(list, dialog);
-    auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("pPassword"));
-    // The dialog's own focus: without a window manager the screen may hand
-    // no window its focus back after a pop-up.
-    seen.passwordFocused = QTest::qWaitFor([dialog, password]() { return dialog->focusWidget() == password; }, 5000);
-    seen.closed = !list->isVisible();
+    input.Click(passwordField);
+    input.Type(password);
+    // Every key has come once the two boxes hold as many characters as were typed.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]() { return names->lineEdit()->text().size() + passwordField->text().size() >= name.size() + password.size(); },
+        5000));
+    seen.closed = !completer->popup()->isVisible();
+    seen.name = names->lineEdit()->text();
+    seen.password = passwordField->text();
     return seen;
 }
 
@@ -445,6 +444,8 @@ TEST_F(UserClientTest, TheNameListGivesWayToThePasswordAndAStopAtASwitchIsLogged
 {
     enum Stage { Login, Page, Playing, Switch, Switching, Logged, Done };
     ClientStages<Stage> stages(Login);
+    XInput input;
+    ASSERT_TRUE(input.IsOpen()) << "no X screen with the XTest extension";
     NameListSeen atLogin, atSwitch;
     bool previewed = false;
     size_t stopsBefore = 0;
@@ -476,8 +477,13 @@ TEST_F(UserClientTest, TheNameListGivesWayToThePasswordAndAStopAtASwitchIsLogged
                 auto* login = qobject_cast<CUserLoginDialog*>(modal);
                 if (!login || !login->isVisible() || !stages.Stood(300))
                     return;
-                atLogin = TryNameList(login, QStringLiteral("c"), QStringLiteral("login-names.png"));
-                ClickSoon(FillLoginForm(login, QStringLiteral("chief"), QString::fromStdString(SeedPassword("chief"))));
+                const QString password = QString::fromStdString(SeedPassword("chief"));
+                atLogin = TryNameList(input, login, QStringLiteral("c"), QStringLiteral("chief"), password,
+                                      QStringLiteral("login-names.png"));
+                // What the list left wrong is put right, so that the rest of the road is walked.
+                if (atLogin.name != QLatin1String("chief") || atLogin.password != password)
+                    FillLoginForm(login, QStringLiteral("chief"), password);
+                input.Click(login->findChild<QPushButton*>(QStringLiteral("pLoginBtn")));
                 stages.Next(Page);
                 return;
             }
@@ -510,8 +516,12 @@ TEST_F(UserClientTest, TheNameListGivesWayToThePasswordAndAStopAtASwitchIsLogged
                 auto* login = qobject_cast<CUserLoginDialog*>(modal);
                 if (!login || !login->isVisible() || !stages.Stood(300))
                     return;
-                atSwitch = TryNameList(login, QStringLiteral("o"), QStringLiteral("switch-names.png"));
-                ClickSoon(FillLoginForm(login, QStringLiteral("op1"), QString::fromStdString(SeedPassword("op1"))));
+                const QString password = QString::fromStdString(SeedPassword("op1"));
+                atSwitch = TryNameList(input, login, QStringLiteral("o"), QStringLiteral("op1"), password,
+                                       QStringLiteral("switch-names.png"));
+                if (atSwitch.name != QLatin1String("op1") || atSwitch.password != password)
+                    FillLoginForm(login, QStringLiteral("op1"), password);
+                input.Click(login->findChild<QPushButton*>(QStringLiteral("pLoginBtn")));
                 stages.Next(Switching);
                 return;
             }
@@ -540,10 +550,22 @@ TEST_F(UserClientTest, TheNameListGivesWayToThePasswordAndAStopAtASwitchIsLogged
         },
         stopQuestion, [](QWidget* modal) { return qobject_cast<CUserLoginDialog*>(modal) != nullptr; });
     EXPECT_EQ(result, 0);
+    EXPECT_EQ(atLogin.name, QLatin1String("chief"));
+    EXPECT_EQ(atLogin.password, QString::fromStdString(SeedPassword("chief")));
+    EXPECT_EQ(atSwitch.name, QLatin1String("op1"));
+    EXPECT_EQ(atSwitch.password, QString::fromStdString(SeedPassword("op1")));
     for (const NameListSeen& seen : { atLogin, atSwitch }) {
         EXPECT_TRUE(seen.shown);
         EXPECT_TRUE(seen.closed) << "the name list stays over the password";
-        EXPECT_TRUE(seen.passwordFocused) << "the password would go into the name";
+    }
+    // No typed password is written in clear anywhere the client keeps
+    // files: logs, databases, settings.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.Path())) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string bytes = ReadFile(entry.path());
+        for (const char* user : {"chief", "op1"})
+            EXPECT_EQ(bytes.find(SeedPassword(user)), std::string::npos) << entry.path() << " holds " << user << "'s password";
     }
     EXPECT_TRUE(previewed);
     // The stops the switch asked for are the leaving user's: none is op1's.
