@@ -19,6 +19,8 @@
 #include "InfoMgr/GroupMgr/CStream.h"
 
 #include <QCompleter>
+#include <QPainter>
+#include <limits>
 #include <QSignalSpy>
 
 #include <QTreeView>
@@ -244,19 +246,44 @@ TEST_F(UserClientTest, AnAdministratorGrantsAnOperatorACameraLocksUnlocksAndSwit
 
 namespace {
 
-// The lock button pressed as a person presses it: the press reaches the
-// button's window first, as the X server delivers it, and passes the
-// application's input filter there and at the button; from the event loop.
-void PressSoon(QWidget* button)
+enum class LockLook { Unlocked, Locked, Neither };
+
+const char* LookName(LockLook look)
 {
-    QMetaObject::invokeMethod(
-        button,
-        [button]() {
-            QWidget* top = button->window();
-            QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                              button->mapTo(top, button->rect().center()));
-        },
-        Qt::QueuedConnection);
+    switch (look) {
+    case LockLook::Unlocked: return "unlocked";
+    case LockLook::Locked: return "locked";
+    default: return "neither";
+    }
+}
+
+// Which of the client's two lock pictures the button shows on the X screen:
+// each is drawn over the button's own background, as the bar draws it, and
+// the one that differs from the screen by less than half what the other
+// differs wins; the hover pictures have the same shapes.
+LockLook LockLookOn(const QImage& screen, const QWidget* button)
+{
+    const QImage shown = screen.copy(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+    const auto differ = [&](const char* picture) {
+        QImage drawn(shown.size(), QImage::Format_ARGB32);
+        drawn.fill(shown.pixelColor(0, 0));
+        QPainter painter(&drawn);
+        painter.drawImage(drawn.rect(), QImage(QString::fromLatin1(picture)));
+        painter.end();
+        long sum = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                sum += std::abs(qGray(drawn.pixel(x, y)) - qGray(shown.pixel(x, y)));
+        }
+        return sum;
+    };
+    const long unlocked = differ(":/images/title/Unlock.png");
+    const long locked = differ(":/images/title/lock.png");
+    if (unlocked * 2 < locked)
+        return LockLook::Unlocked;
+    if (locked * 2 < unlocked)
+        return LockLook::Locked;
+    return LockLook::Neither;
 }
 
 CZelvioApplication* Client()
@@ -339,15 +366,20 @@ uint32_t UserKey(const char* name)
 
 TEST_F(UserClientTest, ACancelledUnlockLeavesTheClientLockedAndTheLockButtonUnlocksItAgain)
 {
-    enum Stage { Login, Lock, Cancel, Locked, Again, Unlocked, Done };
+    enum Stage { Login, Lock, Cancel, Locked, Again, Pick, Password, Unlocked, Done };
     ClientStages<Stage> stages(Login);
+    XInput input;
+    ASSERT_TRUE(input.IsOpen()) << "no X screen with the XTest extension";
     bool gone = false;
     bool lockedAfterCancel = false;
     bool otherInputRefused = false;
     bool askedAgain = false;
     bool unlocked = false;
+    LockLook before = LockLook::Neither, asking = LockLook::Neither, cancelled = LockLook::Neither,
+             after = LockLook::Neither;
     QElapsedTimer clock;
     clock.start();
+    const auto lockButton = [](QWidget* window) { return window->findChild<CWindowTitle*>()->LockButton(); };
     const int result = RunClient(
         m_business, 20,
         [&]() {
@@ -377,17 +409,21 @@ TEST_F(UserClientTest, ACancelledUnlockLeavesTheClientLockedAndTheLockButtonUnlo
                 }
                 return;
             case Lock:
-                if (!window || modal)
+                if (!window || modal || !stages.Stood(300))
                     return;
-                PressSoon(window->findChild<CWindowTitle*>()->LockButton());
+                before = LockLookOn(XScreen(), lockButton(window));
+                Keep(XScreen(), QStringLiteral("lock-before.png"));
+                input.Click(lockButton(window));
                 stages.Next(Cancel);
                 return;
             case Cancel: {
                 auto* unlock = qobject_cast<CUserLoginDialog*>(modal);
                 if (!unlock || !unlock->isVisible() || !stages.Stood(200))
                     return;
-                unlock->findChild<QLineEdit*>(QStringLiteral("pPassword"))->setText(QStringLiteral("half typed"));
-                ClickSoon(unlock->findChild<QPushButton*>(QStringLiteral("pCacelBtn")));
+                asking = LockLookOn(XScreen(), lockButton(window));
+                input.Click(unlock->findChild<QLineEdit*>(QStringLiteral("pPassword")));
+                input.Type(QStringLiteral("half typed"));
+                input.Click(unlock->findChild<QPushButton*>(QStringLiteral("pCacelBtn")));
                 stages.Next(Locked);
                 return;
             }
@@ -396,14 +432,19 @@ TEST_F(UserClientTest, ACancelledUnlockLeavesTheClientLockedAndTheLockButtonUnlo
                     return;
                 gone = true;
                 lockedAfterCancel = Client()->IsLock();
+                // The pointer off the button, so that its look is not its hover one.
+                input.MoveTo(window->mapToGlobal(window->rect().center()));
+                QTest::qWait(100);
+                cancelled = LockLookOn(XScreen(), lockButton(window));
                 Keep(XScreen(), QStringLiteral("unlock-cancelled.png"));
                 // Anything but the lock button stays deaf.
                 auto* other = window->findChild<CWindowTitle*>()->findChild<QAbstractButton*>(
                     QStringLiteral("m_pMinimizeBtn"));
                 QSignalSpy clicks(other, &QAbstractButton::clicked);
-                QTest::mouseClick(other, Qt::LeftButton);
-                otherInputRefused = clicks.isEmpty() && window->isVisible();
-                PressSoon(window->findChild<CWindowTitle*>()->LockButton());
+                input.Click(other);
+                QTest::qWait(200);
+                otherInputRefused = clicks.isEmpty() && window->isVisible() && !window->isMinimized();
+                input.Click(lockButton(window));
                 stages.Next(Again);
                 return;
             }
@@ -412,18 +453,37 @@ TEST_F(UserClientTest, ACancelledUnlockLeavesTheClientLockedAndTheLockButtonUnlo
                 if (!unlock || !unlock->isVisible() || !stages.Stood(200))
                     return;
                 askedAgain = unlock->GetLoginType() == CUserLoginDialog::Unlock;
-                auto* names = unlock->findChild<QComboBox*>(QStringLiteral("pUserComboBox"));
-                names->setCurrentIndex(names->findText(QStringLiteral("chief")));
-                unlock->findChild<QLineEdit*>(QStringLiteral("pPassword"))
-                    ->setText(QString::fromStdString(SeedPassword("chief")));
-                ClickSoon(unlock->findChild<QPushButton*>(QStringLiteral("pLoginBtn")));
+                // The names of the unlock dialog are a list to pick from.
+                input.Click(unlock->findChild<QComboBox*>(QStringLiteral("pUserComboBox")));
+                stages.Next(Pick);
+                return;
+            }
+            case Pick: {
+                auto* unlock = qobject_cast<CUserLoginDialog*>(modal);
+                auto* names = unlock ? unlock->findChild<QComboBox*>(QStringLiteral("pUserComboBox")) : nullptr;
+                if (!names || !names->view()->isVisible() || !stages.Stood(200))
+                    return;
+                const QModelIndex chief = names->model()->index(names->findText(QStringLiteral("chief")), 0);
+                input.Click(names->view()->viewport(), names->view()->visualRect(chief).center());
+                stages.Next(Password);
+                return;
+            }
+            case Password: {
+                auto* unlock = qobject_cast<CUserLoginDialog*>(modal);
+                if (!unlock || !stages.Stood(200))
+                    return;
+                input.Click(unlock->findChild<QLineEdit*>(QStringLiteral("pPassword")));
+                input.Type(QString::fromStdString(SeedPassword("chief")));
+                input.Click(unlock->findChild<QPushButton*>(QStringLiteral("pLoginBtn")));
                 stages.Next(Unlocked);
                 return;
             }
             case Unlocked:
-                if (modal || !window || Client()->IsLock())
+                if (modal || !window || Client()->IsLock() || !stages.Stood(300))
                     return;
                 unlocked = true;
+                after = LockLookOn(XScreen(), lockButton(window));
+                Keep(XScreen(), QStringLiteral("lock-after.png"));
                 CloseAsSuperUser(window);
                 stages.Next(Done);
                 return;
@@ -438,6 +498,11 @@ TEST_F(UserClientTest, ACancelledUnlockLeavesTheClientLockedAndTheLockButtonUnlo
     EXPECT_TRUE(otherInputRefused);
     EXPECT_TRUE(askedAgain);
     EXPECT_TRUE(unlocked);
+    // The open padlock until the client is locked, the closed one while it is.
+    EXPECT_STREQ(LookName(before), "unlocked");
+    EXPECT_STREQ(LookName(asking), "locked");
+    EXPECT_STREQ(LookName(cancelled), "locked");
+    EXPECT_STREQ(LookName(after), "unlocked");
 }
 
 TEST_F(UserClientTest, TheNameListGivesWayToThePasswordAndAStopAtASwitchIsLoggedForWhoAskedIt)
