@@ -2,6 +2,7 @@
 
 #include "CPlaybackLocal.h"
 #include "Private/ClipFileNames.h"
+#include "Private/FileFrameTimes.h"
 
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
@@ -283,13 +284,34 @@ void CClipFileReconciler::RegisterRecording(const std::string& path, const std::
     Register(path, path.substr(0, path.size() - 4) + kPictureExtension, camera, tagClipFileData::LocalRecord);
 }
 
+bool CClipFileReconciler::HoldsNoFrame(const std::string& path) const
+{
+    // The downloader gathers what comes before it writes: stopped hard in a
+    // file's first blocks it leaves the file empty, and a power cut may
+    // leave a stream header with at most a part of a frame. Only the name
+    // tells an empty file ours; one with bytes is ours when they begin with
+    // a stream header.
+    if (SizeOf(path) == 0)
+        return CameraNamed(NameOf(path)) != nullptr;
+    FileFrameTimes times;
+    return ReadFileFrameTimes(path, times) && times.first < 0;
+}
+
 void CClipFileReconciler::FinishWorkingFile(const std::string& path)
 {
     // A picture begun beside it is made again from the file.
     const std::string workingPicture = path + kPictureExtension;
     Reading reading;
     if (!Read(path, workingPicture, reading)) {
-        ZLOG(ERR, "[ov][CClipFileReconciler]An unfinished clip without a frame is left as it is: %s", path.c_str());
+        std::error_code error;
+        if (!HoldsNoFrame(path))
+            ZLOG(ERR, "[ov][CClipFileReconciler]An unfinished clip the player cannot read is left as it is: %s",
+                 path.c_str());
+        else if (fs::remove(path, error))
+            ZLOG(ERR, "[ov][CClipFileReconciler]An unfinished clip without a frame is removed: %s", path.c_str());
+        else
+            ZLOG(ERR, "[ov][CClipFileReconciler]An unfinished clip without a frame could not be removed: %s",
+                 path.c_str());
         return;
     }
     const std::string stem = ClipNameWithTimes(path, reading.first, reading.last);

@@ -22,9 +22,13 @@ namespace Zelvio {
 //   gets the file's real length and last frame, one whose cover picture was
 //   never written gets it made or names none, and one whose file is gone
 //   from a folder that is there is removed;
+// - a clip or download left under its working name without a single frame
+//   (the downloader had not written its first blocks yet) is removed, as
+//   its writer would have removed it;
 // - a cover picture of the reconciler's own naming that no row names and
 //   whose recording (finished or under its working name) is gone is removed.
-// A file the player cannot read is left as it is, and so is its cover.
+// Any other file the player cannot read is left as it is, and so is its
+// cover.
 class CClipFileReconciler {
 public:
     // The record folder of the client settings.
@@ -46,6 +50,9 @@ private:
     void RemoveOrphanCover(const std::string& path, bool dayFolder, const std::string& folderName);
     void RegisterRecording(const std::string& path, const std::string& folderName);
     void FinishWorkingFile(const std::string& path);
+    // An unfinished clip or download that the client began and that no
+    // frame reached.
+    bool HoldsNoFrame(const std::string& path) const;
     void Register(const std::string& path, const std::string& picture, const Camera* camera,
                   tagClipFileData::FileTypeEnum type);
     const Camera* CameraOfStream(uint32_t streamLSH) const;

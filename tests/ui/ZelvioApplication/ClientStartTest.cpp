@@ -741,10 +741,16 @@ TEST_F(ClientStartTest, RecordFilesLeftByAHardStopAreRegisteredAtTheNextStart)
     std::filesystem::create_directories(day);
     WriteFile(live / "127.0.0.2_8000_1_7_-1_20260602080000.mp4", bytes);
     WriteFile(day / "Hall_Door_4242", bytes);
-    // Nothing but the header came, and a file of the user's: both stay as they are.
+    // No frame reached the disk: only the header, or it and a part of the
+    // first frame, as a power cut leaves a download; both go. Files of the
+    // user's stay, also under a name like the client's working names.
     const std::string headerOnly(reinterpret_cast<const char*>(header), sizeof header);
-    WriteFile(day / "Hall_Door_4343", headerOnly);
+    const std::filesystem::path frameless[] = {day / "Hall_Door_4343", day / "Hall_Door_4444"};
+    WriteFile(frameless[0], headerOnly);
+    WriteFile(frameless[1], bytes.substr(0, headerOnly.size() + 10));
     WriteFile(day / "notes.txt", "kept");
+    WriteFile(day / "Hall_Door_4545", "kept");
+    WriteFile(day / "notes_2026", "");
     const std::string resumed = (day / "Hall_Door_20260602080000_20260602080004_77.mp4").string();
     WriteFile(resumed, bytes);
     // Covers whose recordings went with the kill and that no row names go;
@@ -779,8 +785,17 @@ TEST_F(ClientStartTest, RecordFilesLeftByAHardStopAreRegisteredAtTheNextStart)
     const std::string finished = (day / "Hall_Door_20260602080000_20260602080009_4242.mp4").string();
     EXPECT_TRUE(std::filesystem::exists(finished));
     EXPECT_FALSE(std::filesystem::exists(day / "Hall_Door_4242"));
-    EXPECT_EQ(ReadFile(day / "Hall_Door_4343"), headerOnly);
+    const std::string log = ClientLog();
+    for (const std::filesystem::path& file : frameless) {
+        EXPECT_FALSE(std::filesystem::exists(file)) << file;
+        EXPECT_NE(log.find("An unfinished clip without a frame is removed: " + file.string() + "\r\n"),
+                  std::string::npos) << file;
+    }
+    EXPECT_NE(log.find("An unfinished clip the player cannot read is left as it is: "
+                       + (day / "Hall_Door_4545").string() + "\r\n"), std::string::npos);
     EXPECT_EQ(ReadFile(day / "notes.txt"), "kept");
+    EXPECT_EQ(ReadFile(day / "Hall_Door_4545"), "kept");
+    EXPECT_TRUE(std::filesystem::exists(day / "notes_2026"));
     const std::string rows = ScalarSQL(
         Live(), "SELECT group_concat(FileType || ' ' || StreamLSH || ' ' || ChannelLSH || ' ' || FileName || ' '"
                 " || Picture || ' ' || FileStartTime || ' ' || FileStopTime || ' ' || FileSize, '|')"
