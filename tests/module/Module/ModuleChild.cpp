@@ -12,6 +12,9 @@
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "InitModule.h"
+#include "Log/LogService.h"
+#include "Playback/CDVRContinuousFile.h"
+#include "Playback/CStreamDownloader.h"
 #include "PreviewEx/CWorkStateMgr.h"
 #include "Public/CSingleton.h"
 #include "Public/StringResource.h"
@@ -19,11 +22,15 @@
 
 #include <corlink/CorlinkSim.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Zelvio;
@@ -167,6 +174,57 @@ void DumpLiveView()
     }
 }
 
+// Two recordings of the first camera downloaded as the event search's
+// "Download all" does, the device giving the first one's header and `frames`
+// frames, then holding back the rest. Once they came, "writing" tells the
+// test, which stops the process hard: what the downloader left is the next
+// start's to mend.
+int HoldDownload(int64_t frames)
+{
+    InitModule(0);
+    if (!Populate())
+        return 2;
+    std::vector<CHandle<CGroup>> groups;
+    CSingleton<CGroupMgr>::Instance()->GetAllGroups(groups);
+    std::vector<CHandle<CStream>> streams;
+    groups[0]->GetAllStreams(streams);
+    const tagStreamData camera = streams[0]->GetStreamData();
+    const tagChannelData channel = streams[0]->m_hChannel->m_struChannel;
+    const time_t now = time(nullptr);
+    std::vector<CorlinkSim_RecordFile> found;
+    if (!CorlinkSim_RecordFiles("dvr", int32_t(channel.ChannelNo), now - 3 * 3600, now - 3600, &found)
+        || found.size() < 2)
+        return 2;
+    // Never destroyed: the process ends by the kill.
+    static std::vector<CPlaybackFile*> files;
+    for (auto file = found.end() - 2; file != found.end(); ++file)
+        files.push_back(new CDVRContinuousFile(file->name, file->size, long(file->begin), long(file->end), 0, false));
+    Fact("begin " + std::to_string(long(files[0]->BegTime)));
+    Fact("camera " + std::to_string(camera.LSH));
+    static CStreamDownloader downloader;
+    auto* param = new CStreamDownloaderParam;
+    std::vector<CHandle<CDevice>> devices;
+    CSingleton<CDeviceMgr>::Instance()->GetAllDevices(devices);
+    param->UserIDs[CPlaybackFile::DVRContinuous] = devices[0]->m_lUserID.load();
+    param->ChannelNos[CPlaybackFile::DVRContinuous] = channel.ChannelNo;
+    param->StreamLSH = camera.LSH;
+    param->ChannelLSH = channel.LSH;
+    param->GroupName = groups[0]->GetGroupData().Name;
+    param->StreamName = camera.Name;
+    CorlinkSim_SetPlaybackAllowance("dvr", frames);
+    if (!downloader.SetParams(param) || !downloader.Download(files, {}, {}))
+        return 2;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (CorlinkSim_DevicePlaybackFramesSent("dvr") < frames) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return 2;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Fact("writing");
+    for (;;)
+        pause();
+}
+
 int Run(const std::string& scenario)
 {
     if (scenario == "start") {
@@ -219,6 +277,8 @@ int Run(const std::string& scenario)
         UninitModule();
         return 0;
     }
+    if (scenario.rfind("download ", 0) == 0)
+        return HoldDownload(std::stoll(scenario.substr(9)));
     if (scenario == "readlive") {
         InitModule(0);
         DumpLiveView();
@@ -240,6 +300,10 @@ int main(int argc, char** argv)
     g_struStrResource.strAppDir = folder;
     SetCurExeDir(folder);
     g_out.open(folder + "child.out", std::ios::trunc);
+    // As the client logs: what a start mends is told there.
+    StartLogService();
+    const std::string logs = folder + "Log/";
+    EnableTarget(LOG_FILE, logs.c_str(), 0, 0);
     try {
         return Run(argv[2]);
     } catch (const std::exception& error) {

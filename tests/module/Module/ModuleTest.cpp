@@ -1,13 +1,19 @@
 #include "DBFileSupport.h"
 #include "TestSupport.h"
 
+#include "InfoMgr/DataProcess/CDBApp.h"
+
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+#include <ctime>
 #include <filesystem>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,7 +29,7 @@ class ModuleTest : public ::testing::Test {
 public:
     void SetUp() override { std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, m_dir.File("ZorIvo.db")); }
 
-    int RunChild(const std::string& scenario)
+    pid_t StartChild(const std::string& scenario)
     {
         pid_t pid = fork();
         if (pid == 0) {
@@ -33,10 +39,38 @@ public:
             execv(program.c_str(), args);
             _exit(127);
         }
+        return pid;
+    }
+
+    int RunChild(const std::string& scenario)
+    {
+        const pid_t pid = StartChild(scenario);
         int status = 0;
         if (pid < 0 || waitpid(pid, &status, 0) != pid)
             return -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Stops the child hard, as kill -9 does, once it told the fact; false
+    // when it ended before.
+    bool KillChildAfter(const std::string& scenario, const std::string& fact)
+    {
+        const pid_t pid = StartChild(scenario);
+        if (pid < 0)
+            return false;
+        int status = 0;
+        bool ended = false;
+        const bool told = WaitFor(
+            [&] {
+                ended = waitpid(pid, &status, WNOHANG) == pid;
+                return ended || !Facts(fact).empty();
+            },
+            std::chrono::seconds(60));
+        if (ended)
+            return false;
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return told;
     }
 
     // The facts of the last child, optionally only those with a prefix.
@@ -137,6 +171,116 @@ TEST_F(ModuleTest, TheLiveViewStateSavedAtStopComesBackAtStart)
         ASSERT_EQ(RunChild("readlive"), 0) << ::testing::PrintToString(Facts());
         EXPECT_EQ(Facts(), std::vector<std::string>({ "layout 0-8_1-2_2-0_3-0_", "preview Lobby DVR_Camera01 in 1",
                                                       "cycle Lobby 20 0 1 2 3" }));
+    }
+}
+
+// A download killed while its file is written: the downloader gathers what
+// comes before it writes, so early in a file nothing of it is on the disk
+// yet, later the file holds whole frames up to its last gathered block. The
+// next start removes the first, registers the second with the times of its
+// frames, and tells each in one line of its log.
+TEST_F(ModuleTest, ADownloadStoppedHardIsRegisteredOrRemovedAtTheNextStart)
+{
+    const struct {
+        const char* name;
+        int frames;  // the device gave the header and these
+        bool kept;
+    } cases[] = {
+        { "killed before its first blocks were written", 0, false },
+        { "killed after two minutes of video came", 3000, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string database = m_dir.File("ZorIvo.db");
+        std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, database, std::filesystem::copy_options::overwrite_existing);
+        // The record folder as the client's first start names it.
+        ASSERT_TRUE(Zelvio::CDBApp().ChangeDefaultSysPath(database, m_dir.Dir() + "Share/"));
+        const std::filesystem::path video = m_dir.Path() / "Share" / "video";
+        std::filesystem::remove_all(video);
+        std::filesystem::remove_all(m_dir.Path() / "Log");
+
+        ASSERT_TRUE(KillChildAfter("download " + std::to_string(c.frames), "writing"))
+            << ::testing::PrintToString(Facts());
+        const std::vector<std::string> begins = Facts("begin ");
+        const std::vector<std::string> cameras = Facts("camera ");
+        ASSERT_EQ(begins.size(), 1u);
+        ASSERT_EQ(cameras.size(), 1u);
+        const time_t begin = time_t(std::stoll(begins[0].substr(6)));
+        // The file being written (beside it, maybe, its cover as the stream
+        // gave it), and what of it reached the disk.
+        std::vector<std::filesystem::path> left;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(video)) {
+            if (entry.is_regular_file() && entry.path().extension() != ".jpg")
+                left.push_back(entry.path());
+        }
+        ASSERT_EQ(left.size(), 1u) << ::testing::PrintToString(left);
+        const std::filesystem::path working = left[0];
+        const uintmax_t size = std::filesystem::file_size(working);
+        EXPECT_EQ(size > 0, c.kept);
+        EXPECT_EQ(ScalarSQL(database, "SELECT count(*) FROM TInfo_ClipFile"), "0");
+        std::filesystem::remove_all(m_dir.Path() / "Log");
+
+        ASSERT_EQ(RunChild("read"), 0) << ::testing::PrintToString(Facts());
+        std::vector<std::string> lines;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path() / "Log")) {
+            std::istringstream log(ReadFile(entry.path()));
+            for (std::string line; std::getline(log, line);) {
+                const size_t text = line.find("[ov][CClipFileReconciler]");
+                if (text != std::string::npos)
+                    lines.push_back(line.substr(text, line.find_last_not_of('\r') + 1 - text));
+            }
+        }
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(video)) {
+            if (entry.is_regular_file())
+                files.push_back(entry.path().filename().string());
+        }
+        std::sort(files.begin(), files.end());
+        if (!c.kept) {
+            EXPECT_TRUE(files.empty()) << ::testing::PrintToString(files);
+            EXPECT_EQ(ScalarSQL(database, "SELECT count(*) FROM TInfo_ClipFile"), "0");
+            EXPECT_EQ(lines, std::vector<std::string>(
+                                 { "[ov][CClipFileReconciler]An unfinished clip without a frame is removed: "
+                                   + working.string() }));
+            continue;
+        }
+        // Named and registered as the downloader would have done, with the
+        // times of the frames that reached the disk.
+        const std::string row = ScalarSQL(
+            database, "SELECT FileType || '|' || StreamLSH || '|' || FileName || '|' || Picture || '|' || FilePath"
+                      " || '|' || FileStartTime || '|' || FileStopTime || '|' || FileSize || '|' || LSH"
+                      " FROM TInfo_ClipFile");
+        std::vector<std::string> fields;
+        std::istringstream split(row);
+        for (std::string field; std::getline(split, field, '|');)
+            fields.push_back(field);
+        ASSERT_EQ(fields.size(), 9u) << row;
+        const auto local = [](time_t t, const char* form) {
+            std::tm parts{};
+            localtime_r(&t, &parts);
+            std::ostringstream text;
+            text << std::put_time(&parts, form);
+            return text.str();
+        };
+        EXPECT_EQ(fields[0], "1");
+        EXPECT_EQ(fields[1], cameras[0].substr(7));
+        EXPECT_EQ(fields[5], local(begin, "%Y-%m-%d %H:%M:%S"));
+        EXPECT_GT(fields[6], fields[5]);
+        EXPECT_LT(fields[6], local(begin + 120, "%Y-%m-%d %H:%M:%S"));
+        EXPECT_EQ(fields[7], std::to_string(size));
+        const std::string name = working.filename().string();
+        const size_t clock = name.rfind('_');
+        std::string stop = fields[6];
+        stop.erase(std::remove_if(stop.begin(), stop.end(), [](char ch) { return ch == '-' || ch == ' ' || ch == ':'; }),
+                   stop.end());
+        const std::string stem = name.substr(0, clock) + "_" + local(begin, "%Y%m%d%H%M%S") + "_" + stop
+            + name.substr(clock);
+        EXPECT_EQ(fields[2], stem + ".mp4");
+        EXPECT_EQ(fields[3], stem + ".jpg");
+        EXPECT_EQ(fields[4], (working.parent_path() / (stem + ".mp4")).string());
+        EXPECT_EQ(files, std::vector<std::string>({ stem + ".jpg", stem + ".mp4" }));
+        EXPECT_EQ(lines, std::vector<std::string>({ "[ov][CClipFileReconciler]A record file left by a hard stop is"
+                                                    " registered as clip row LSH = " + fields[8] + ": " + fields[4] }));
     }
 }
 
