@@ -2,6 +2,7 @@
 // the frame's confirm and keys, and the opener's copy in and back.
 #include "SettingsDialogHarness.h"
 
+#include "DeviceConfig/Dialogs/AsReadFields.h"
 #include "DeviceConfig/Dialogs/RecordView.h"
 
 #include <QCheckBox>
@@ -229,6 +230,71 @@ TEST(SettingsFieldTableTest, ValuesOutOfTheControlsRangeStayAsReadUntilTheUserCh
     EXPECT_EQ(TakenFlag(2, false), 0u);
     EXPECT_EQ(TakenFlag(0, true), 1u);
     EXPECT_EQ(TakenFlag(1, true), 1u);
+}
+
+// A page's own controls filled from raw values: left as shown they give the
+// stored value back, whatever it is, and a change is the user's, also one
+// back to the item the stored value showed; a value its control cannot give
+// back is said once a load.
+TEST(AsReadFieldsTest, ControlsLeftAsShownGiveTheStoredValueBackAndEachLoadSaysItOnce)
+{
+    QComboBox choice;
+    choice.addItem("one", 1);
+    choice.addItem("two", 2);
+    QCheckBox box;
+    using Ticks = AsReadFields::Ticks;
+    struct Step {
+        std::function<void()> user;  // what the user does, if anything
+        qint64 taken;
+    };
+    struct Case {
+        const char* what;
+        bool isChoice;
+        int fallback;  // a choice's item for a value no item has
+        Ticks rule;    // a flag's
+        qint64 stored;
+        bool said;     // the value cannot come back
+        std::vector<Step> steps;  // each takes from what the one before took
+    };
+    const auto pick = [&](int index) { return [&choice, index] { choice.setCurrentIndex(index); }; };
+    const auto tick = [&](bool on) { return [&box, on] { box.setChecked(on); }; };
+    const Case cases[] = {
+        { "no item for 7", true, -1, Ticks::NonZero, 7, true, { { nullptr, 7 }, { pick(1), 2 } } },
+        { "the first for 7", true, 0, Ticks::NonZero, 7, true, { { nullptr, 7 }, { pick(1), 2 }, { pick(0), 1 } } },
+        { "item 2", true, -1, Ticks::NonZero, 2, false, { { nullptr, 2 }, { pick(0), 1 } } },
+        { "nonzero 2", false, 0, Ticks::NonZero, 2, true, { { nullptr, 2 }, { tick(false), 0 }, { tick(true), 1 } } },
+        { "one 2", false, 0, Ticks::One, 2, true, { { nullptr, 2 }, { tick(true), 1 } } },
+        { "one 1", false, 0, Ticks::One, 1, false, { { nullptr, 1 }, { tick(false), 0 } } },
+    };
+    static int lines = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { lines += text.contains("kept as read"); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AsReadFields fields(QStringLiteral("probe"));
+        const auto show = [&] {
+            if (c.isChoice)
+                fields.ShowChoice(QStringLiteral("choice"), &choice, c.stored, c.fallback);
+            else
+                fields.ShowFlag(QStringLiteral("flag"), &box, c.stored, c.rule);
+        };
+        lines = 0;
+        show();
+        show();
+        EXPECT_EQ(lines, c.said ? 1 : 0);
+        fields.Reset();
+        show();
+        EXPECT_EQ(lines, c.said ? 2 : 0) << "a new load says it again";
+        qint64 stored = c.stored;
+        for (const Step& step : c.steps) {
+            if (step.user)
+                step.user();
+            stored = c.isChoice ? AsReadFields::TakenChoice(&choice, stored, c.fallback)
+                                : AsReadFields::TakenFlag(stored, box.isChecked(), c.rule);
+            EXPECT_EQ(stored, step.taken);
+        }
+    }
+    qInstallMessageHandler(previous);
 }
 
 class SettingsKitTest : public testing::Test {

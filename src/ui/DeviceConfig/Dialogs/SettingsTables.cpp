@@ -1,5 +1,6 @@
 #include "SettingsTables.h"
 
+#include "AsReadFields.h"
 #include "Public/GuiHelper.h"
 
 #include <QAbstractButton>
@@ -153,7 +154,7 @@ void WriteField(RecordView& record, const SettingsField& field)
 
 uint32_t TakenFlag(uint32_t field, bool checked)
 {
-    return checked == (field != 0) ? field : (checked ? 1u : 0u);
+    return AsReadFields::TakenFlag(field, checked);
 }
 
 void FillSettingsFields(const RecordView& record, const SettingsFieldTable& fields)
