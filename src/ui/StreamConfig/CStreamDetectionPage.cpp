@@ -6,6 +6,7 @@
 #include "StreamScheduleHandOver.h"
 
 #include "CBusinessInterfaceMgr.h"
+#include "DeviceConfig/Dialogs/AsReadFields.h"
 #include "Public/CScheduleComBoBox.h"
 #include "Public/Schedule/ScheduleBlock.h"
 #include "Public/Schedule/ScheduleWidget.h"
@@ -33,6 +34,8 @@ constexpr int kAnalogOutputs = 32;
 constexpr int kIpSlots = 64;
 constexpr int kRecordChannels = 64;
 
+using Ticks = AsReadFields::Ticks;
+
 constexpr uint32_t kMonitor = 0x001, kAudio = 0x002, kCenter = 0x004, kAlarmOut = 0x008, kEmail = 0x010,
                    kFtp = 0x200;
 
@@ -44,6 +47,84 @@ QString Tr(const char* text)
 bool Ticked(const QCheckBox* box)
 {
     return box->isChecked();
+}
+
+int RowKey(const CTableView* list, int row)
+{
+    return list->GetUserDefineData(row, 0).toInt();
+}
+
+bool RowTicked(const CTableView* list, int row)
+{
+    return list->GetUserDefineData(row, 0, Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+// Flag bytes listed as rows keyed by the byte each stands for: whether the
+// rows show the bytes as they are.
+bool RowsShow(const CTableView* list, const uint8_t* bytes, int count)
+{
+    for (int row = 0; row < list->GetRowCount(); ++row) {
+        const int key = RowKey(list, row);
+        if (key >= 0 && key < count && RowTicked(list, row) != (bytes[key] != 0))
+            return false;
+    }
+    return true;
+}
+
+// Whether the rows give the bytes back as they are: only 0 or 1 under a row
+// and 0 where no row stands.
+bool RowsGiveBack(const CTableView* list, const uint8_t* bytes, int count)
+{
+    std::vector<bool> listed(size_t(count), false);
+    for (int row = 0; row < list->GetRowCount(); ++row) {
+        const int key = RowKey(list, row);
+        if (key >= 0 && key < count)
+            listed[size_t(key)] = true;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (listed[size_t(i)] ? !AsReadFields::FlagGivesBack(bytes[i]) : bytes[i] != 0)
+            return false;
+    }
+    return true;
+}
+
+// A list left as it showed the bytes keeps them all as read; a changed one
+// writes the bytes from its rows (a row left as it was keeps its byte) and 0
+// where no row stands.
+void TakeRows(const CTableView* list, uint8_t* bytes, int count)
+{
+    if (RowsShow(list, bytes, count))
+        return;
+    const std::vector<uint8_t> was(bytes, bytes + count);
+    std::fill(bytes, bytes + count, uint8_t(0));
+    for (int row = 0; row < list->GetRowCount(); ++row) {
+        const int key = RowKey(list, row);
+        if (key >= 0 && key < count)
+            bytes[key] = AsReadFields::TakenFlag(was[size_t(key)], RowTicked(list, row));
+    }
+}
+
+// The tamper rectangle of device coordinates on the preview.
+QRect TamperArea(const CORLINK_HIDEALARM_V30& cover)
+{
+    QRect area;
+    area.setCoords(cover.x / 2, cover.y / 2, (cover.x + cover.width) / 2, (cover.y + cover.height) / 2);
+    return area;
+}
+
+void SetTamperArea(CORLINK_HIDEALARM_V30& cover, const QRect& area)
+{
+    cover.x = uint16_t(area.left() * 2);
+    cover.y = uint16_t(area.top() * 2);
+    cover.width = uint16_t((area.right() - area.left()) * 2);
+    cover.height = uint16_t((area.bottom() - area.top()) * 2);
+}
+
+QString Owner(CStreamDetectionPage::Kind kind)
+{
+    if (kind == CStreamDetectionPage::Motion)
+        return QStringLiteral("Motion page");
+    return kind == CStreamDetectionPage::Tampering ? QStringLiteral("Tampering page") : QStringLiteral("Video Loss page");
 }
 
 }  // namespace
@@ -80,7 +161,8 @@ CStreamDetectionPage::CStreamDetectionPage(const Context& context, Kind kind)
                   : Rules { CORLINK_GET_VILOST_HOLIDAY_HANDLE, CORLINK_SET_VILOST_HOLIDAY_HANDLE,
                             ScheduleWidget::VideoLossSchedule,
                             Zelvio::tagOperationLog::ChannelVideoLossDetectionConfig,
-                            QT_TRANSLATE_NOOP("CStreamConfig", "Video Loss Detection configuration") })
+                            QT_TRANSLATE_NOOP("CStreamConfig", "Video Loss Detection configuration") }),
+      m_asRead(Owner(kind))
 {
     connect(m_widgets.detection, &QCheckBox::stateChanged, this, &CStreamDetectionPage::OnDetectionChanged);
     connect(m_widgets.schedule, &CScheduleComBoBox::ShowDialog, this, &CStreamDetectionPage::OnShowTemp);
@@ -109,12 +191,18 @@ uint8_t CStreamDetectionPage::SensitivityOfSlider(int value)
     return value < 0 ? kLowestSensitivity : uint8_t(value);
 }
 
+int CStreamDetectionPage::SliderOfLevel(uint32_t level)
+{
+    return level == 0 ? 1 : int(std::min<uint32_t>(level, 3));
+}
+
 void CStreamDetectionPage::Clear()
 {
     m_motion.Clear();
     m_cover.Clear();
     m_videoLoss.Clear();
     m_holiday.Clear();
+    m_asRead.Reset();
 }
 
 CORLINK_ALARM_LINKAGE& CStreamDetectionPage::Linkage()
@@ -149,6 +237,7 @@ bool CStreamDetectionPage::ShowsFtp() const
 
 void CStreamDetectionPage::Read(const StreamConfigTarget& current)
 {
+    m_asRead.Reset();
     if (current.userId < 0)
         return;
     // A failed read keeps the zeros of Clear and shows them unchanged.
@@ -189,7 +278,14 @@ void CStreamDetectionPage::SetScheduleText(const QString& name)
 
 void CStreamDetectionPage::Show()
 {
-    m_widgets.detection->setChecked(StoredDetection());
+    if (m_kind == Tampering) {
+        m_widgets.detection->setChecked(StoredDetection());
+        m_asRead.Note(QStringLiteral("detection level"), m_cover.Edited().enabled > 3,
+                      QString::number(m_cover.Edited().enabled));
+    } else {
+        m_asRead.ShowFlag(QStringLiteral("detection"), m_widgets.detection,
+                          m_kind == Motion ? m_motion.Edited().enabled : m_videoLoss.Edited().enabled);
+    }
     {
         bool holidays = false;
         const std::unique_ptr<ScheduleWidget> editor = MakeEditor(holidays);
@@ -207,6 +303,9 @@ void CStreamDetectionPage::Show()
         if (ShowsFtp())
             m_widgets.ftp->setChecked(actions & kFtp);
     }
+    // Bits no shown box stands for.
+    m_asRead.Note(QStringLiteral("actions"), ActionsOfBoxes() != actions,
+                  QStringLiteral("0x%1").arg(actions, 0, 16));
     m_widgets.outputs->setEnabled(Ticked(m_widgets.detection) && Ticked(m_widgets.alarmOut));
     FillOutputs();
     if (m_widgets.records)
@@ -243,6 +342,8 @@ void CStreamDetectionPage::FillOutputs()
         const int key = list->GetUserDefineData(row, 0).toInt();
         list->SetCheckState(row, 0, key >= 0 && key < int(sizeof linkage.alarmOut) && linkage.alarmOut[key] != 0);
     }
+    m_asRead.Note(QStringLiteral("alarm outputs"), !RowsGiveBack(list, linkage.alarmOut, int(sizeof linkage.alarmOut)),
+                  QStringLiteral("bytes past 0 and 1 or without a row"));
 }
 
 void CStreamDetectionPage::FillRecords()
@@ -269,6 +370,8 @@ void CStreamDetectionPage::FillRecords()
         // Channels past the record's 64 are listed but never ticked.
         list->SetCheckState(row, 0, key >= 0 && key < kRecordChannels && motion.recordChannel[key] != 0);
     }
+    m_asRead.Note(QStringLiteral("recorded channels"), !RowsGiveBack(list, motion.recordChannel, kRecordChannels),
+                  QStringLiteral("bytes past 0 and 1 or without a row"));
 }
 
 void CStreamDetectionPage::OnDetectionChanged()
@@ -352,24 +455,34 @@ void CStreamDetectionPage::ToPreview()
         const CORLINK_MOTION_V30& motion = m_motion.Edited();
         slider->setValue(SliderOfSensitivity(motion.sensitivity));
         OnSliderSensitivityValueChanged(slider->value());
+        m_asRead.Note(QStringLiteral("sensitivity"),
+                      SensitivityOfSlider(SliderOfSensitivity(motion.sensitivity)) != motion.sensitivity,
+                      QString::number(motion.sensitivity));
         if (!preview)
             return;
         const int rows = preview->MotionRows();
         QVector<bool> cells(rows * CStreamPreviewWnd::kColumns);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < CStreamPreviewWnd::kColumns; ++c)
-                cells[r * CStreamPreviewWnd::kColumns + c] = motion.area[r][c] == 1;
+        bool givesBack = true;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < CStreamPreviewWnd::kColumns; ++c) {
+                cells[r * CStreamPreviewWnd::kColumns + c] = AsReadFields::Ticked(motion.area[r][c], Ticks::One);
+                givesBack = givesBack && AsReadFields::FlagGivesBack(motion.area[r][c]);
+            }
+        }
         preview->SetMotionCellInfo(cells);
+        m_asRead.Note(QStringLiteral("area"), !givesBack, QStringLiteral("cells past 0 and 1"));
     } else if (m_kind == Tampering) {
         const CORLINK_HIDEALARM_V30& cover = m_cover.Edited();
-        slider->setValue(cover.enabled == 0 ? 1 : int(std::min<uint32_t>(cover.enabled, 3)));
+        slider->setValue(SliderOfLevel(cover.enabled));
         OnSliderSensitivityValueChanged(slider->value());
         if (!preview)
             return;
         preview->ClearAreas();
-        QRect area;
-        area.setCoords(cover.x / 2, cover.y / 2, (cover.x + cover.width) / 2, (cover.y + cover.height) / 2);
-        preview->SetArea(0, area);
+        preview->SetArea(0, TamperArea(cover));
+        CORLINK_HIDEALARM_V30 back = cover;
+        SetTamperArea(back, TamperArea(cover));
+        m_asRead.Note(QStringLiteral("area"), memcmp(&back, &cover, sizeof back) != 0,
+                      QStringLiteral("%1, %2, %3 x %4").arg(cover.x).arg(cover.y).arg(cover.width).arg(cover.height));
     }
 }
 
@@ -378,61 +491,75 @@ void CStreamDetectionPage::Capture()
     const bool on = Ticked(m_widgets.detection);
     CStreamPreviewWnd* preview = m_frame.GetSelectedPlayWnd();
     const bool previewing = preview && preview->IsPreviewing();
+    const int slider = m_ui.m_pSlider_Sensitivity->value();
+    // Each field is taken by the rule it was shown by: left as shown, it
+    // stays as read, whatever the device holds.
     if (m_kind == Motion) {
         CORLINK_MOTION_V30& motion = m_motion.Edited();
-        motion.enabled = on ? 1 : 0;
-        motion.sensitivity = SensitivityOfSlider(m_ui.m_pSlider_Sensitivity->value());
+        motion.enabled = AsReadFields::TakenFlag(motion.enabled, on);
+        motion.sensitivity = AsReadFields::Taken(motion.sensitivity, SliderOfSensitivity(motion.sensitivity), slider,
+                                                 SensitivityOfSlider(slider));
         if (previewing) {
             QVector<bool> cells;
             preview->GetMotionCellInfo(cells);
             const int rows = preview->MotionRows();
             for (int r = 0; r < rows; ++r)
                 for (int c = 0; c < CStreamPreviewWnd::kColumns; ++c)
-                    motion.area[r][c] = cells.value(r * CStreamPreviewWnd::kColumns + c) ? 1 : 0;
+                    motion.area[r][c] = AsReadFields::TakenFlag(
+                        motion.area[r][c], cells.value(r * CStreamPreviewWnd::kColumns + c), Ticks::One);
         }
     } else if (m_kind == Tampering) {
         CORLINK_HIDEALARM_V30& cover = m_cover.Edited();
-        cover.enabled = on ? uint32_t(m_ui.m_pSlider_Sensitivity->value()) : 0;
-        if (previewing) {
-            const QRect area = preview->Area(0);
-            cover.x = uint16_t(area.left() * 2);
-            cover.y = uint16_t(area.top() * 2);
-            cover.width = uint16_t((area.right() - area.left()) * 2);
-            cover.height = uint16_t((area.bottom() - area.top()) * 2);
-        }
+        // The level shows as the box and, while it is ticked, the slider.
+        const uint32_t level = cover.enabled;
+        const bool asShown = on == (level != 0) && (!on || slider == SliderOfLevel(level));
+        cover.enabled = asShown ? level : on ? uint32_t(slider) : 0;
+        if (previewing && preview->Area(0) != TamperArea(cover))
+            SetTamperArea(cover, preview->Area(0));
     } else {
-        m_videoLoss.Edited().enabled = on ? 1 : 0;
+        m_videoLoss.Edited().enabled = AsReadFields::TakenFlag(m_videoLoss.Edited().enabled, on);
     }
 
     CORLINK_ALARM_LINKAGE& linkage = Linkage();
+    if (!BoxesShow(linkage.actions))
+        linkage.actions = ActionsOfBoxes();
+    TakeRows(m_widgets.outputs, linkage.alarmOut, int(sizeof linkage.alarmOut));
+    if (m_widgets.records)
+        TakeRows(m_widgets.records, m_motion.Edited().recordChannel, kRecordChannels);
+}
+
+uint32_t CStreamDetectionPage::ActionsOfBoxes() const
+{
     uint32_t actions = (Ticked(m_widgets.audio) ? kAudio : 0) | (Ticked(m_widgets.center) ? kCenter : 0)
                      | (Ticked(m_widgets.alarmOut) ? kAlarmOut : 0) | (Ticked(m_widgets.email) ? kEmail : 0);
     // A local recorder hides the box: Motion and Tampering clear the bit,
     // Video Loss keeps it as read.
-    if (!m_state.IsLocalRecorder() || m_kind == VideoLoss)
+    if (MonitorTaken())
         actions |= Ticked(m_widgets.monitor) ? kMonitor : 0;
     if (m_widgets.ftp && ShowsFtp() && Ticked(m_widgets.ftp))
         actions |= kFtp;
-    linkage.actions = actions;
+    return actions;
+}
 
-    memset(linkage.alarmOut, 0, sizeof linkage.alarmOut);
-    CTableView* outputs = m_widgets.outputs;
-    for (int row = 0; row < outputs->GetRowCount(); ++row) {
-        const int key = outputs->GetUserDefineData(row, 0).toInt();
-        if (key >= 0 && key < int(sizeof linkage.alarmOut))
-            linkage.alarmOut[key] = outputs->GetUserDefineData(row, 0, Qt::CheckStateRole).toInt() == Qt::Checked;
-    }
-    if (m_widgets.records) {
-        CORLINK_MOTION_V30& motion = m_motion.Edited();
-        memset(motion.recordChannel, 0, sizeof motion.recordChannel);
-        CTableView* records = m_widgets.records;
-        for (int row = 0; row < records->GetRowCount(); ++row) {
-            const int key = records->GetUserDefineData(row, 0).toInt();
-            if (key >= 0 && key < kRecordChannels)
-                motion.recordChannel[key] = records->GetUserDefineData(row, 0, Qt::CheckStateRole).toInt()
-                                         == Qt::Checked;
-        }
-    }
+bool CStreamDetectionPage::MonitorTaken() const
+{
+    return !m_state.IsLocalRecorder() || m_kind == VideoLoss;
+}
+
+// The word as read while every box it is taken from shows its bit; bits no
+// box stands for then stay too.
+bool CStreamDetectionPage::BoxesShow(uint32_t actions) const
+{
+    std::vector<std::pair<const QCheckBox*, uint32_t>> boxes {
+        { m_widgets.audio, kAudio }, { m_widgets.center, kCenter }, { m_widgets.alarmOut, kAlarmOut },
+        { m_widgets.email, kEmail } };
+    if (MonitorTaken())
+        boxes.push_back({ m_widgets.monitor, kMonitor });
+    if (m_widgets.ftp && ShowsFtp())
+        boxes.push_back({ m_widgets.ftp, kFtp });
+    return std::all_of(boxes.begin(), boxes.end(), [actions](const auto& box) {
+        return Ticked(box.first) == ((actions & box.second) != 0);
+    });
 }
 
 bool CStreamDetectionPage::Differs() const

@@ -3,6 +3,7 @@
 #include "CStreamConfigPage.h"
 
 #include "DeviceConfig/ConfigRecord.h"
+#include "DeviceConfig/Dialogs/AsReadFields.h"
 #include "Public/Schedule/ScheduleData.h"
 
 #include <corlink/Corlink.h>
@@ -43,6 +44,8 @@ public:
     // The stored detection as the shared sensitivity slider shows it.
     static int SliderOfSensitivity(uint8_t stored);
     static uint8_t SensitivityOfSlider(int value);
+    // The tamper level as the slider shows it.
+    static int SliderOfLevel(uint32_t level);
 
     const CORLINK_MOTION_V30& EditedMotion() const { return m_motion.Edited(); }
     const CORLINK_HIDEALARM_V30& EditedCover() const { return m_cover.Edited(); }
@@ -80,6 +83,11 @@ private:
     const CORLINK_SCHEDULE_WEEK& Schedule() const;
     bool StoredDetection() const;
     bool ShowsFtp() const;
+    // The handling word as the action boxes give it; whether they show a
+    // word as it is; whether the monitor box counts.
+    uint32_t ActionsOfBoxes() const;
+    bool BoxesShow(uint32_t actions) const;
+    bool MonitorTaken() const;
     std::unique_ptr<ScheduleWidget> MakeEditor(bool& holidays) const;
     ScheduleWeek Week(bool holidays) const;
     void SetScheduleText(const QString& name);
@@ -95,4 +103,5 @@ private:
     ConfigRecord<CORLINK_HIDEALARM_V30> m_cover;
     ConfigRecord<CORLINK_VILOST_V30> m_videoLoss;
     ConfigRecord<CORLINK_HOLIDAY_HANDLE> m_holiday;
+    AsReadFields m_asRead;
 };

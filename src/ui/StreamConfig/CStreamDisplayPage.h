@@ -3,6 +3,7 @@
 #include "CStreamConfigPage.h"
 
 #include "DeviceConfig/ConfigRecord.h"
+#include "DeviceConfig/Dialogs/AsReadFields.h"
 
 #include "InfoMgr/CapabilitySet/CStreamCfgBusiness.h"
 
@@ -50,4 +51,5 @@ private:
     ConfigRecord<CORLINK_SHOWSTRING_V30> m_texts;
     ConfigRecord<Zelvio::_tagPrivacyParameters> m_privacy;
     bool m_textsReadable = false;
+    AsReadFields m_asRead;
 };

@@ -3,6 +3,7 @@
 // and writes, the copies and the refusals.
 #include "UserManage/UserFixture.h"
 #include "UiTestSupport.h"
+#include "XInput.h"
 
 #include "Public/CScheduleComBoBox.h"
 #include "Public/Schedule/ScheduleFrame.h"
@@ -34,11 +35,15 @@
 #include <corlink/CorlinkSim.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
+#include <random>
 #include <set>
 #include <string>
 
@@ -89,6 +94,105 @@ ScheduleData Period(QTime start, QTime stop, ScheduleTimeItem::ScheduleItemType 
     period.type = type;
     return period;
 }
+
+
+// What a device may hand the Display, Motion, Tampering and Video Loss
+// pages: every byte of their records (past each record's own size word) the
+// same, or drawn from a fixed seed.
+struct BytePattern {
+    const char* name;
+    int byte;  // -1: random
+};
+constexpr BytePattern kBytePatterns[] = { { "0xFF", 0xFF }, { "'A'", 'A' }, { "random", -1 } };
+
+template <class Record> void FillPastSize(Record& record, const BytePattern& pattern, std::mt19937& random)
+{
+    auto* bytes = reinterpret_cast<uint8_t*>(&record);
+    for (size_t i = sizeof(uint32_t); i < sizeof record; ++i)
+        bytes[i] = uint8_t(pattern.byte >= 0 ? pattern.byte : int(random() & 0xFF));
+}
+
+// The records of the four pages as the camera's device stores them.
+struct PatternedRecords {
+    CORLINK_PICCFG picture;
+    CORLINK_SHOWSTRING_V30 texts;
+    CORLINK_HOLIDAY_HANDLE holiday[3];
+};
+constexpr uint32_t kHolidayReads[] = { 1242, 1246, 1244 };  // Motion, Tampering, Video Loss
+
+// One of the four pages: its button, the one field a user changes in it
+// (where it lies in the picture record, the bit the box stands for, and the
+// name the page logs it by), its save, and what it logs of a record of one
+// byte throughout.
+struct PatternedPage {
+    int page;
+    QToolButton* Ui_CStreamConfigClass::*button;
+    QCheckBox* Ui_CStreamConfigClass::*changed;
+    size_t at, width;
+    uint32_t bit;
+    const char* changedField;
+    CPushButton* Ui_CStreamConfigClass::*save;
+    std::vector<std::string> said;
+};
+
+std::vector<PatternedPage> PatternedPages()
+{
+    using U = Ui_CStreamConfigClass;
+    const auto rows = [](const char* row) {
+        std::vector<std::string> said;
+        for (int i = 0; i < 8; ++i)
+            said.push_back(std::string("Display page: ") + row + " " + std::to_string(i));
+        return said;
+    };
+    std::vector<std::string> display { "Display page: show name", "Display page: show date", "Display page: show week",
+                                       "Display page: date format", "Display page: time format",
+                                       "Display page: font size", "Display page: OSD attribute",
+                                       "Display page: privacy enabled" };
+    for (const std::string& row : rows("text row"))
+        display.push_back(row);
+    for (int k = 0; k < 4; ++k)
+        display.push_back("Display page: privacy zone " + std::to_string(k));
+    return {
+        { CStreamConfig::PageDisplay, &U::btnOSD, &U::m_pcheckBox_DisplayWeek, offsetof(CORLINK_PICCFG, showWeek), 1, 1,
+          "Display page: show week", &U::m_pbtnDisplaySave, display },
+        { CStreamConfig::PageMotion, &U::btnMotion, &U::m_pcheckBox_Motion_Audio,
+          offsetof(CORLINK_PICCFG, motion.linkage.actions), 4, CORLINK_ACTION_AUDIO, "Motion page: actions",
+          &U::m_pbtnMotionSave,
+          { "Motion page: detection", "Motion page: actions", "Motion page: alarm outputs",
+            "Motion page: recorded channels", "Motion page: sensitivity", "Motion page: area" } },
+        { CStreamConfig::PageCover, &U::btnCover, &U::m_pcheckBox_Cover_Audio,
+          offsetof(CORLINK_PICCFG, hideAlarm.linkage.actions), 4, CORLINK_ACTION_AUDIO, "Tampering page: actions",
+          &U::m_pbtnCoverSave,
+          { "Tampering page: detection level", "Tampering page: actions", "Tampering page: alarm outputs",
+            "Tampering page: area" } },
+        { CStreamConfig::PageVideoLoss, &U::btnVideoLoss, &U::m_pcheckBox_VideoLoss_Audio,
+          offsetof(CORLINK_PICCFG, videoLost.linkage.actions), 4, CORLINK_ACTION_AUDIO, "Video Loss page: actions",
+          &U::m_pbtnVideoLossSave,
+          { "Video Loss page: detection", "Video Loss page: actions", "Video Loss page: alarm outputs" } },
+    };
+}
+
+// The lines the pages log for values their controls cannot give back, each
+// as the field it names.
+class KeptAsReadLog {
+public:
+    KeptAsReadLog()
+    {
+        s_fields.clear();
+        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            const int at = text.indexOf(QLatin1String(" holds "));
+            if (at > 0 && text.contains(QLatin1String("kept as read")))
+                s_fields.push_back(text.left(at).toStdString());
+        });
+    }
+    ~KeptAsReadLog() { qInstallMessageHandler(m_previous); }
+    const std::vector<std::string>& Fields() const { return s_fields; }
+    void Forget() { s_fields.clear(); }
+
+private:
+    static inline std::vector<std::string> s_fields;
+    QtMessageHandler m_previous;
+};
 
 class StreamSchedulePagesTest : public UserSeedTest {
 protected:
@@ -162,10 +266,42 @@ protected:
     static std::string Name(const HStream& camera) { return camera->GetStreamData().Name; }
     static int Channel(const HStream& camera) { return int(camera->m_hChannel->m_struChannel.ChannelNo); }
     std::string LastEvent() const { return m_events.empty() ? std::string() : m_events.back().toStdString(); }
+    // The first camera's records of the four pages filled with the pattern,
+    // on a device type with holidays and font sizes; what was stored.
+    std::unique_ptr<PatternedRecords> StorePatterned(const BytePattern& pattern)
+    {
+        SetDeviceType("dvr", kHolidayType);
+        const int channel = Channel(m_cams[0]);
+        std::mt19937 random(159);
+        auto stored = std::make_unique<PatternedRecords>();
+        stored->picture = Stored<CORLINK_PICCFG>("dvr", 1002, channel);
+        stored->texts = Stored<CORLINK_SHOWSTRING_V30>("dvr", 1030, channel);
+        FillPastSize(stored->picture, pattern, random);
+        FillPastSize(stored->texts, pattern, random);
+        Store("dvr", 1002, channel, stored->picture);
+        Store("dvr", 1030, channel, stored->texts);
+        for (int kind = 0; kind < 3; ++kind) {
+            stored->holiday[kind] = Stored<CORLINK_HOLIDAY_HANDLE>("dvr", kHolidayReads[kind], channel);
+            FillPastSize(stored->holiday[kind], pattern, random);
+            Store("dvr", kHolidayReads[kind], channel, stored->holiday[kind]);
+        }
+        return stored;
+    }
 
     std::vector<HStream> m_targets;
     std::unique_ptr<CStreamConfig> m_page;
     Ui_CStreamConfigClass* ui = nullptr;
+};
+
+// The pages on the X screen, where clicks come through the X server.
+class StreamPagesXScreenTest : public StreamSchedulePagesTest {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "the clicks go through the X server";
+        StreamSchedulePagesTest::SetUp();
+    }
 };
 
 }  // namespace
@@ -293,6 +429,134 @@ TEST_F(StreamSchedulePagesTest, AnOutOfRangeRecordFlagLeftAloneIsNoChangeAndStay
     EXPECT_EQ(Stored<CORLINK_RECORD_V30>("dvr", 1004, Channel(m_cams[0])).enable, 0u);
 }
 
+// A camera whose records hold what no control of these pages offers: each
+// page loaded and left untouched asks nothing and says once per field what
+// it keeps; a change of one field saves that field, every other byte goes
+// back as the device handed it, and the next load says the rest again.
+TEST_F(StreamSchedulePagesTest, UntouchedPagesOfOutOfRangeRecordsAskNothingAndSaveThemBackAsRead)
+{
+    const int channel = Channel(m_cams[0]);
+    for (const PatternedPage& page : PatternedPages()) {
+        for (const BytePattern& pattern : kBytePatterns) {
+            SCOPED_TRACE(std::string("page ") + std::to_string(page.page) + ", bytes " + pattern.name);
+            const auto stored = StorePatterned(pattern);
+            std::set<std::string> said(page.said.begin(), page.said.end());
+            if (pattern.byte == 0xFF)
+                said.erase("Motion page: sensitivity");  // 255 is the slider's lowest
+
+            KeptAsReadLog log;
+            Open(m_cams[0], page.page);
+            ASSERT_TRUE(WaitForUi([&] { return m_page->GetSelectedPlayWnd()->IsPreviewing(); }));
+            // The preview's areas and boxes as the page hands them over.
+            m_page->InitDrawFunctionAndControl(page.page);
+            EXPECT_FALSE(Changed(page.page));
+            EXPECT_FALSE(OpensAModal([&] { ui->btnPicture->click(); }));
+            EXPECT_FALSE(OpensAModal([&] { (ui->*page.button)->click(); }));
+            EXPECT_FALSE(Changed(page.page));
+            const std::vector<std::string> fields = log.Fields();
+            EXPECT_EQ(std::set<std::string>(fields.begin(), fields.end()).size(), fields.size())
+                << "a field is said once a load: " << testing::PrintToString(fields);
+            if (pattern.byte >= 0)
+                EXPECT_EQ(std::set<std::string>(fields.begin(), fields.end()), said);
+            else
+                EXPECT_FALSE(fields.empty());
+
+            // One field changed: only it is written changed.
+            QCheckBox* changed = ui->*page.changed;
+            changed->setChecked(!changed->isChecked());
+            EXPECT_TRUE(Changed(page.page));
+            (ui->*page.save)->click();
+            EXPECT_EQ(Toast(), "Save successful.");
+            const auto picture = Stored<CORLINK_PICCFG>("dvr", 1002, channel);
+            const RecordView written = RecordView::Of(picture);
+            const RecordView handed = RecordView::Of(stored->picture);
+            std::vector<size_t> differing;  // the first few bytes written otherwise
+            for (size_t i = sizeof(uint32_t); i < sizeof picture && differing.size() < 8; ++i) {
+                if ((i < page.at || i >= page.at + page.width) && written.UInt(i, 1) != handed.UInt(i, 1))
+                    differing.push_back(i);
+            }
+            EXPECT_EQ(differing, std::vector<size_t>());
+            EXPECT_EQ((written.UInt(page.at, page.width) & page.bit) != 0, changed->isChecked());
+            const auto texts = Stored<CORLINK_SHOWSTRING_V30>("dvr", 1030, channel);
+            EXPECT_EQ(memcmp(&texts.line, &stored->texts.line, sizeof texts.line), 0);
+            for (int kind = 0; kind < 3; ++kind) {
+                const auto holiday = Stored<CORLINK_HOLIDAY_HANDLE>("dvr", kHolidayReads[kind], channel);
+                EXPECT_EQ(memcmp(reinterpret_cast<const char*>(&holiday) + 4,
+                                 reinterpret_cast<const char*>(&stored->holiday[kind]) + 4, sizeof holiday - 4),
+                          0)
+                    << "holiday record " << kHolidayReads[kind];
+            }
+            EXPECT_EQ(log.Fields().size(), fields.size()) << "nothing more said for the same load";
+
+            // Another camera and back: a new load says again what was kept.
+            ASSERT_TRUE(m_page->ChangeToStream(m_cams[1]));
+            log.Forget();
+            ASSERT_TRUE(m_page->ChangeToStream(m_cams[0]));
+            const std::vector<std::string> again = log.Fields();
+            EXPECT_EQ(std::set<std::string>(again.begin(), again.end()).size(), again.size());
+            if (pattern.byte >= 0) {
+                said.erase(page.changedField);
+                EXPECT_EQ(std::set<std::string>(again.begin(), again.end()), said);
+            }
+            StopPreview();
+            m_page.reset();
+        }
+    }
+}
+
+// The same pages left as a user leaves them, with clicks through the X
+// server on the page buttons of the page shown on the screen: one walk from
+// Display through Motion, Tampering and Video Loss to Picture asks nothing.
+TEST_F(StreamPagesXScreenTest, LeavingUntouchedPagesOfOutOfRangeRecordsWithTheMouseAsksNothing)
+{
+    XInput input;
+    ASSERT_TRUE(input.IsOpen());
+    for (const BytePattern& pattern : kBytePatterns) {
+        SCOPED_TRACE(std::string("bytes ") + pattern.name);
+        StorePatterned(pattern);
+        Open(m_cams[0], CStreamConfig::PagePicture);
+        m_page->move(0, 0);
+        m_page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_page.get()));
+        ASSERT_TRUE(WaitForUi([&] { return m_page->GetSelectedPlayWnd()->IsPreviewing(); }));
+        // A question is answered No and remembered.
+        QStringList asked;
+        QTimer answer;
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, [&asked] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                QString question = modal->windowTitle();
+                for (const QLabel* label : modal->findChildren<QLabel*>())
+                    question = label->text().contains(QLatin1String("modified")) ? label->text() : question;
+                asked << question;
+                modal->close();
+            }
+        });
+        answer.start();
+        const std::pair<QToolButton*, int> walk[] = { { ui->btnOSD, CStreamConfig::PageDisplay },
+                                                      { ui->btnMotion, CStreamConfig::PageMotion },
+                                                      { ui->btnCover, CStreamConfig::PageCover },
+                                                      { ui->btnVideoLoss, CStreamConfig::PageVideoLoss },
+                                                      { ui->btnPicture, CStreamConfig::PagePicture } };
+        for (const auto& [button, page] : walk) {
+            const std::string name = button->objectName().toStdString();
+            input.Click(button);
+            EXPECT_TRUE(WaitForUi([&] { return m_page->CurrentPage() == page; }, 5000)) << name;
+            if (page == CStreamConfig::PageDisplay && pattern.byte == 0xFF) {
+                // The page as the device's bytes show it, once painted.
+                SettleLayouts();
+                QCoreApplication::processEvents();
+                Keep(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                     QStringLiteral("cam-display-out-of-range.png"));
+            }
+            EXPECT_TRUE(asked.isEmpty()) << "the way to " << name << " asked " << asked.join('/').toStdString();
+            asked.clear();
+        }
+        StopPreview();
+        m_page.reset();
+    }
+}
+
 TEST_F(StreamSchedulePagesTest, ASavedScheduleKeepsItsExpiryAndCopiesSixtyDaysNamingEachFailedTargetOnce)
 {
     SetDeviceType("dvr", kHolidayType);
@@ -412,6 +676,8 @@ TEST_F(StreamSchedulePagesTest, DetectionPagesShowAndStoreSensitivityActionsOutp
             EXPECT_EQ(records->GetUserDefineData(3, 0).toInt(), 64);
             records->SetCheckState(3, 0, true);
             records->SetCheckState(1, 0, true);
+            // A changed box: the handling word is built from the boxes.
+            ui->m_pcheckBox_Motion_Audio->setChecked(true);
         }
         if (c.page == CStreamConfig::PageCover) {
             EXPECT_FALSE(ui->m_pcheckBox_Cover->isChecked());
@@ -432,7 +698,7 @@ TEST_F(StreamSchedulePagesTest, DetectionPagesShowAndStoreSensitivityActionsOutp
             EXPECT_EQ(stored.motion.area[2][3], 1) << "a stopped preview keeps the grid";
             // The FTP box is hidden on this model: bit 9 goes, as does any
             // bit the boxes do not stand for.
-            EXPECT_EQ(stored.motion.linkage.actions, 0x008u);
+            EXPECT_EQ(stored.motion.linkage.actions, 0x00Au);
             EXPECT_EQ(stored.motion.recordChannel[1], 1);
             EXPECT_EQ(std::count(std::begin(stored.motion.recordChannel), std::end(stored.motion.recordChannel), 1), 1);
         }
