@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "CBusinessInterfaceMgr.h"
+#include "Log/LogService.h"
 #include "ClientConfig/ClientConfigMgr.h"
 #include "Public/CSecretStore.h"
 #include "Public/Table/CHeaderView.h"
@@ -72,8 +73,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <sstream>
+#include <string>
 #include <ostream>
 #include <vector>
 
@@ -1674,6 +1679,44 @@ protected:
 
 private:
     std::string m_savedAppDir;
+};
+
+// The client's log written to a folder of the test's own while it lives,
+// information included; Lines() gives every line written so far, once the
+// log's writer has put them in the file.
+class ClientLogCapture {
+public:
+    ClientLogCapture()
+    {
+        EnableTarget(LOG_FILE, m_dir.Dir().c_str(), 0, 0);
+        AdjustLogLevel(INF);
+    }
+    ~ClientLogCapture() { DisableTarget(LOG_FILE); }
+    ClientLogCapture(const ClientLogCapture&) = delete;
+    ClientLogCapture& operator=(const ClientLogCapture&) = delete;
+
+    const std::vector<std::string>& Lines()
+    {
+        // The log starts a file of its own each time it is enabled: what was
+        // read is kept here and its files go.
+        DisableTarget(LOG_FILE);
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path()))
+            files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) {
+            std::istringstream text(ReadFile(file));
+            for (std::string line; std::getline(text, line);)
+                m_lines.push_back(line);
+            std::filesystem::remove(file);
+        }
+        EnableTarget(LOG_FILE, m_dir.Dir().c_str(), 0, 0);
+        return m_lines;
+    }
+
+private:
+    TempDir m_dir;
+    std::vector<std::string> m_lines;
 };
 
 }  // namespace ZelvioTest

@@ -434,7 +434,7 @@ void CStreamDisplayPage::Save()
     // no code for would show as "?" while the save reports success. What the
     // device handed over goes back as it came, whatever it reads as.
     QLineEdit* name = m_ui.m_lineEdit_CameraName;
-    if (name->text() != NameText(m_osd.Edited()) && !qZelvio::DeviceCanStore(name->text())) {
+    if (name->text() != NameText(m_osd.Loaded()) && !qZelvio::DeviceCanStore(name->text())) {
         CToolTip::showText(CToolTip::AtField(name), qZelvio::DeviceCannotStoreMessage(), name);
         return;
     }
@@ -442,7 +442,7 @@ void CStreamDisplayPage::Save()
     CTableView* table = m_ui.m_ptableWidgetString;
     for (int i = 0; m_textsReadable && i < kTextRows && i < table->GetRowCount(); ++i) {
         const QString text = table->GetText(i, 0);
-        if (text == RowText(m_texts.Edited(), i) || qZelvio::DeviceCanStore(text))
+        if (text == RowText(m_texts.Loaded(), i) || qZelvio::DeviceCanStore(text))
             continue;
         const QModelIndex line = table->model()->index(i, 0);
         table->scrollTo(line);

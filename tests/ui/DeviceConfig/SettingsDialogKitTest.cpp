@@ -266,9 +266,12 @@ TEST(AsReadFieldsTest, ControlsLeftAsShownGiveTheStoredValueBackAndEachLoadSaysI
         { "one 2", false, 0, Ticks::One, 2, true, { { nullptr, 2 }, { tick(true), 1 } } },
         { "one 1", false, 0, Ticks::One, 1, false, { { nullptr, 1 }, { tick(false), 0 } } },
     };
-    static int lines = 0;
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& text) { lines += text.contains("kept as read"); });
+    ClientLogCapture log;
+    const auto said = [&log] {
+        const std::vector<std::string>& lines = log.Lines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.find("kept as read") != std::string::npos; });
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AsReadFields fields(QStringLiteral("probe"));
@@ -278,13 +281,13 @@ TEST(AsReadFieldsTest, ControlsLeftAsShownGiveTheStoredValueBackAndEachLoadSaysI
             else
                 fields.ShowFlag(QStringLiteral("flag"), &box, c.stored, c.rule);
         };
-        lines = 0;
+        const auto before = said();
         show();
         show();
-        EXPECT_EQ(lines, c.said ? 1 : 0);
+        EXPECT_EQ(said() - before, c.said ? 1 : 0);
         fields.Reset();
         show();
-        EXPECT_EQ(lines, c.said ? 2 : 0) << "a new load says it again";
+        EXPECT_EQ(said() - before, c.said ? 2 : 0) << "a new load says it again";
         qint64 stored = c.stored;
         for (const Step& step : c.steps) {
             if (step.user)
@@ -294,7 +297,6 @@ TEST(AsReadFieldsTest, ControlsLeftAsShownGiveTheStoredValueBackAndEachLoadSaysI
             EXPECT_EQ(stored, step.taken);
         }
     }
-    qInstallMessageHandler(previous);
 }
 
 class SettingsKitTest : public testing::Test {

@@ -676,8 +676,9 @@ TEST(TableView, EachRowEndsInAGreyLineFromTwoPixelsInWhileTheGridShows)
             for (int x = cells.left() + 2; x <= right; ++x)
                 greyPixels += shown.pixelColor(x, y) == grey ? 1 : 0;
             EXPECT_EQ(greyPixels, grid ? right - cells.left() - 1 : 0) << "row " << row;
-            if (grid && cells.left() + 1 >= 0)
+            if (grid && cells.left() + 1 >= 0) {
                 EXPECT_NE(shown.pixelColor(cells.left() + 1, y), grey) << "row " << row;
+            }
         }
     }
 }

@@ -172,26 +172,35 @@ std::vector<PatternedPage> PatternedPages()
     };
 }
 
-// The lines the pages log for values their controls cannot give back, each
-// as the field it names.
+// The lines the pages write to the client's log for values their controls
+// cannot give back, each as the field it names.
 class KeptAsReadLog {
 public:
-    KeptAsReadLog()
+    // The fields said since the log began or was last told to forget.
+    std::vector<std::string> Fields()
     {
-        s_fields.clear();
-        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-            const int at = text.indexOf(QLatin1String(" holds "));
-            if (at > 0 && text.contains(QLatin1String("kept as read")))
-                s_fields.push_back(text.left(at).toStdString());
-        });
+        std::vector<std::string> all = AllFields();
+        all.erase(all.begin(), all.begin() + long(std::min(m_forgotten, all.size())));
+        return all;
     }
-    ~KeptAsReadLog() { qInstallMessageHandler(m_previous); }
-    const std::vector<std::string>& Fields() const { return s_fields; }
-    void Forget() { s_fields.clear(); }
+    void Forget() { m_forgotten = AllFields().size(); }
 
 private:
-    static inline std::vector<std::string> s_fields;
-    QtMessageHandler m_previous;
+    std::vector<std::string> AllFields()
+    {
+        static const std::string kTag = "[AsReadFields]";
+        std::vector<std::string> fields;
+        for (const std::string& line : m_log.Lines()) {
+            const size_t begin = line.find(kTag);
+            const size_t at = line.find(" holds ");
+            if (begin != std::string::npos && at != std::string::npos && line.find("kept as read") != std::string::npos)
+                fields.push_back(line.substr(begin + kTag.size(), at - begin - kTag.size()));
+        }
+        return fields;
+    }
+
+    ClientLogCapture m_log;
+    size_t m_forgotten = 0;
 };
 
 class StreamSchedulePagesTest : public UserSeedTest {
@@ -838,6 +847,20 @@ TEST_F(StreamSchedulePagesTest, TheDisplayPageRefusesANameTheDeviceCannotStore)
               0);
     EXPECT_EQ(OperationLogs(), "");
     CToolTip::HideTipImmediately();
+    // Leaving the page takes the name into the page's record before the
+    // question; a yes to it is refused the same way.
+    bool asked = false;
+    AnswerNextModal<QDialog>([&asked](QDialog* question) {
+        asked = true;
+        question->accept();
+    });
+    ui->btnPicture->click();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(CToolTip::text(), "This text contains characters the device cannot store.");
+    for (const CorlinkSim_Call& call : CorlinkSim_CallLog())
+        EXPECT_TRUE(call.command != 1003u && call.command != 1031u) << "written: " << call.command;
+    CToolTip::HideTipImmediately();
+    ui->btnOSD->click();
 
     const QString german = QString::fromUtf8("Eingang T\xC3\xBCr");
     ui->m_lineEdit_CameraName->setText(german);

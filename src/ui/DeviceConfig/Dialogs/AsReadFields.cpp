@@ -1,5 +1,7 @@
 #include "AsReadFields.h"
 
+#include "Log/LogService.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 
@@ -19,8 +21,8 @@ void AsReadFields::Note(const QString& field, bool cannotGiveBack, const QString
     if (!cannotGiveBack || m_said.contains(field))
         return;
     m_said.insert(field);
-    qWarning("%s: %s holds %s, which its control cannot give back: kept as read until changed", qPrintable(m_owner),
-             qPrintable(field), qPrintable(value));
+    ZLOG(INF, "[ov][AsReadFields]%s: %s holds %s, which its control cannot give back: kept as read until changed",
+         m_owner.toUtf8().constData(), field.toUtf8().constData(), value.toUtf8().constData());
 }
 
 int AsReadFields::ChoiceOf(const QComboBox* box, qint64 value, int fallback)

@@ -15,7 +15,8 @@ class QComboBox;
 // stored value gives that value back as it is, and only a change of the
 // user's is taken, so a page left alone is no change and a save of another
 // field writes this one back as read. A value its control cannot give back
-// is logged once per load of the page, not at each look at it.
+// is logged to the client's log once per load of the page, not at each look
+// at it.
 class AsReadFields {
 public:
     // What a ticked box stands for.
