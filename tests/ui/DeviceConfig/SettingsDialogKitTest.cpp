@@ -213,6 +213,10 @@ TEST(SettingsFieldTableTest, ValuesOutOfTheControlsRangeStayAsReadUntilTheUserCh
         { "choice 7, picked", &choice, FieldKind::Choice, 7, [&] { choice.setCurrentIndex(1); }, 2 },
         { "index 5", &choice, FieldKind::ChoiceIndex, 5, nullptr, 5 },
     };
+    spin.setObjectName("spin");
+    slider.setObjectName("slider");
+    choice.setObjectName("choice");
+    ClientLogCapture log;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto record = PatternedRecord<KitProbeRecord>();
@@ -226,6 +230,13 @@ TEST(SettingsFieldTableTest, ValuesOutOfTheControlsRangeStayAsReadUntilTheUserCh
         EXPECT_EQ(view.UInt(20, 1), c.written);
         EXPECT_EQ(view.UInt(21, 1), 0xA5u);
     }
+    // Told in the client's log once for each number control that kept a value.
+    std::vector<std::string> told;
+    for (const std::string& line : log.Lines()) {
+        if (line.find("beyond what its control shows") != std::string::npos)
+            told.push_back(line.substr(line.find('\'') + 1, line.find('\'', line.find('\'') + 1) - line.find('\'') - 1));
+    }
+    EXPECT_EQ(told, std::vector<std::string>({ "spin", "slider" }));
     EXPECT_EQ(TakenFlag(2, true), 2u);
     EXPECT_EQ(TakenFlag(2, false), 0u);
     EXPECT_EQ(TakenFlag(0, true), 1u);

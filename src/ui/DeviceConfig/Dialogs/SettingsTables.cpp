@@ -3,6 +3,8 @@
 #include "AsReadFields.h"
 #include "Public/GuiHelper.h"
 
+#include "Log/LogService.h"
+
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QCoreApplication>
@@ -119,8 +121,8 @@ void WriteField(RecordView& record, const SettingsField& field)
         // Said once per control, not at each look at the page.
         if (!widget->property(kOutOfRangeLogged).toBool()) {
             widget->setProperty(kOutOfRangeLogged, true);
-            qWarning("Field at %zu of '%s' holds %lld, beyond what its control shows: kept as read", field.offset,
-                     qPrintable(widget->objectName()), ReadNumber(record, field));
+            ZLOG(INF, "[ov][SettingsTables]Field at %zu of '%s' holds %lld, beyond what its control shows: kept as read",
+                 field.offset, widget->objectName().toUtf8().constData(), ReadNumber(record, field));
         }
         return;
     }
