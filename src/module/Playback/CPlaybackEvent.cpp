@@ -300,9 +300,9 @@ bool CPlaybackEvent::FindEventFilesOnce(std::vector<CPlaybackFile*>& files, unsi
         m_store = std::make_shared<CPlaybackFileStore>();
     const int32_t userId = device->m_lUserID.load();
     const unsigned first = device->GetChannelStartNo();
-    const int32_t handle = CORLINK_FindFileByEvent(userId, &condition);
+    auto open = [&] { return CORLINK_FindFileByEvent(userId, &condition); };
     CORLINK_SEARCH_EVENT_RET entry;
-    auto next = [&] {
+    auto next = [&](int32_t handle) {
         memset(&entry, 0, sizeof(entry));
         return CORLINK_FindNextEvent(handle, &entry);
     };
@@ -332,7 +332,7 @@ bool CPlaybackEvent::FindEventFilesOnce(std::vector<CPlaybackFile*>& files, unsi
     };
     const std::atomic<bool> never{false};
     uint64_t error = 0;
-    if (!RunSearchOnHandle(handle, next, take, [&] { CORLINK_FindClose_V30(handle); }, never, error)) {
+    if (!RunDeviceSearch(open, next, take, CORLINK_FindClose_V30, never, error)) {
         SetLastErrorCode(error);
         return false;
     }

@@ -122,9 +122,9 @@ bool CPlaybackPicture::FindFilesOnce(std::vector<CPictureFile*>& pictures,
 {
     ZORP_Guard lock(PictureLock);
     pictures.clear();
-    const int32_t handle = CORLINK_FindPicture(UserID, &condition);
+    auto open = [&] { return CORLINK_FindPicture(UserID, &condition); };
     CORLINK_FIND_PICTURE entry;
-    auto next = [&] {
+    auto next = [&](int32_t handle) {
         memset(&entry, 0, sizeof(entry));
         return CORLINK_FindNextPicture(handle, &entry);
     };
@@ -138,7 +138,7 @@ bool CPlaybackPicture::FindFilesOnce(std::vector<CPictureFile*>& pictures,
         picture.release();
     };
     uint64_t error = 0;
-    if (!RunSearchOnHandle(handle, next, take, [&] { CORLINK_CloseFindPicture(handle); }, StopFind, error)) {
+    if (!RunDeviceSearch(open, next, take, CORLINK_CloseFindPicture, StopFind, error)) {
         SetLastErrorCode(error);
         return false;
     }

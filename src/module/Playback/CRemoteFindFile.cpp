@@ -67,9 +67,9 @@ bool CRemoteFindFile::FindFileOnce(std::vector<CPlaybackFile*>& files, unsigned&
     files.clear();
     files.reserve(128);
     skipped = 0;
-    const int32_t handle = CORLINK_FindFile_V30(userID, &condition);
+    auto open = [&] { return CORLINK_FindFile_V30(userID, &condition); };
     CORLINK_FINDDATA_V30 entry;
-    auto next = [&] {
+    auto next = [&](int32_t handle) {
         memset(&entry, 0, sizeof(entry));
         return CORLINK_FindNextFile_V30(handle, &entry);
     };
@@ -90,8 +90,7 @@ bool CRemoteFindFile::FindFileOnce(std::vector<CPlaybackFile*>& files, unsigned&
             files.push_back(Store().AllocDVRContiFile(name, size, begin, end, int(entry.fileType), hasCardNo));
     };
     uint64_t error = 0;
-    const bool complete = RunSearchOnHandle(
-        handle, next, take, [&] { CORLINK_FindClose_V30(handle); }, StopFind, error);
+    const bool complete = RunDeviceSearch(open, next, take, CORLINK_FindClose_V30, StopFind, error);
     if (!complete)
         SetLastErrorCode(error);
     return complete;
@@ -103,9 +102,9 @@ bool CRemoteFindFile::FindFileOnce(std::vector<CPlaybackFile*>& files, unsigned&
     files.clear();
     files.reserve(128);
     skipped = 0;
-    const int32_t handle = CORLINK_FindFile_LOCREC(userID, &condition);
+    auto open = [&] { return CORLINK_FindFile_LOCREC(userID, &condition); };
     CORLINK_FINDDATA_LOCREC entry;
-    auto next = [&] {
+    auto next = [&](int32_t handle) {
         memset(&entry, 0, sizeof(entry));
         return CORLINK_FindNextFile_LOCREC(handle, &entry);
     };
@@ -123,8 +122,7 @@ bool CRemoteFindFile::FindFileOnce(std::vector<CPlaybackFile*>& files, unsigned&
             name, size, begin, end, int(entry.fileType), entry.cardNumber[0] != 0, true));
     };
     uint64_t error = 0;
-    const bool complete = RunSearchOnHandle(
-        handle, next, take, [&] { CORLINK_FindClose_LOCREC(handle); }, StopFind, error);
+    const bool complete = RunDeviceSearch(open, next, take, CORLINK_FindClose_LOCREC, StopFind, error);
     if (!complete)
         SetLastErrorCode(error);
     return complete;

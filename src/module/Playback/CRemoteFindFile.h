@@ -45,8 +45,8 @@ public:
     // Lets the last search's records go.
     void Clear();
 
-    // A cancel request, tested before each ask for the next entry; the
-    // owner clears it before a search.
+    // A cancel request, tested before each page is asked for and before
+    // each ask for the next entry; the owner clears it before a search.
     std::atomic<bool> StopFind { false };
 
     static constexpr unsigned PAGE_SIZE = 4000;

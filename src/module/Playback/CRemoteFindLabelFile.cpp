@@ -38,9 +38,9 @@ bool CRemoteFindLabelFile::FindLabelFilesOnce(std::vector<CPlaybackFile*>& files
     files.clear();
     files.reserve(128);
     skipped = 0;
-    const int32_t handle = CORLINK_FindRecordLabel(userID, &condition);
+    auto open = [&] { return CORLINK_FindRecordLabel(userID, &condition); };
     CORLINK_FINDLABEL_DATA entry;
-    auto next = [&] {
+    auto next = [&](int32_t handle) {
         memset(&entry, 0, sizeof(entry));
         return CORLINK_FindNextLabel(handle, &entry);
     };
@@ -56,8 +56,7 @@ bool CRemoteFindLabelFile::FindLabelFilesOnce(std::vector<CPlaybackFile*>& files
         files.push_back(Store().AllocLabelFile(DeviceText(entry.labelName, sizeof(entry.labelName)), id, time));
     };
     uint64_t error = 0;
-    const bool complete = RunSearchOnHandle(
-        handle, next, take, [&] { CORLINK_StopFindLabel(handle); }, StopFind, error);
+    const bool complete = RunDeviceSearch(open, next, take, CORLINK_StopFindLabel, StopFind, error);
     std::stable_sort(files.begin(), files.end(),
         [](const CPlaybackFile* a, const CPlaybackFile* b) { return a->BegTime < b->BegTime; });
     if (!complete)

@@ -36,9 +36,9 @@ bool CRemoteFindSmartFile::FindSmartFileOnce(std::vector<CPlaybackFile*>& files,
     files.clear();
     files.reserve(128);
     skipped = 0;
-    const int32_t handle = CORLINK_SmartSearch(userID, &condition);
+    auto open = [&] { return CORLINK_SmartSearch(userID, &condition); };
     CORLINK_SMART_SEARCH_RET hit;
-    auto next = [&] {
+    auto next = [&](int32_t handle) {
         memset(&hit, 0, sizeof(hit));
         return CORLINK_SearchNextInfo(handle, &hit);
     };
@@ -56,8 +56,7 @@ bool CRemoteFindSmartFile::FindSmartFileOnce(std::vector<CPlaybackFile*>& files,
         files.push_back(Store().AllocSmartFile(begin, end));
     };
     uint64_t error = 0;
-    const bool complete = RunSearchOnHandle(
-        handle, next, take, [&] { CORLINK_StopSearch(handle); }, StopFind, error);
+    const bool complete = RunDeviceSearch(open, next, take, CORLINK_StopSearch, StopFind, error);
     if (!complete)
         SetLastErrorCode(error);
     return complete;

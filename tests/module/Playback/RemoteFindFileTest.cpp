@@ -253,9 +253,24 @@ TEST_F(RemoteFindTest, BusyFailingAndStoppedDevices)
     }
     CorlinkSim_SetSearchHook("dvr", nullptr);
 
-    finder.StopFind = true;
-    EXPECT_FALSE(FindOnDevice(finder, files, 1, m_start, day));
+    // A stop asks the device nothing more: not the next page when it comes
+    // as the device ends a full one, nothing at all when it came before.
+    CorlinkSim_ResetCallCounts();
+    CorlinkSim_SetSearchHook("dvr", [&finder](const CorlinkSim_SearchStep& step, uint32_t*) -> uint32_t {
+        if (step.entry == CRemoteFindFile::PAGE_SIZE)
+            finder.StopFind = true;
+        return 0;
+    });
+    EXPECT_FALSE(FindOnDevice(finder, files, 1, m_start, m_end));
+    CorlinkSim_SetSearchHook("dvr", nullptr);
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_FindFile_V30"), 1u);
+    EXPECT_EQ(files.size(), size_t(CRemoteFindFile::PAGE_SIZE));
     EXPECT_EQ(finder.GetLastErrorCode(), Code(CErrorMgr::SUB_OWN, 22));
+
+    CorlinkSim_ResetCallCounts();
+    EXPECT_FALSE(FindOnDevice(finder, files, 1, m_start, day));
+    EXPECT_TRUE(files.empty());
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_FindFile_V30"), 0u);
     EXPECT_EQ(CorlinkSim_OpenSearchCount(), 0);
 }
 

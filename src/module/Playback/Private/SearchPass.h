@@ -48,28 +48,36 @@ SearchPassEnd RunSearchPass(Next&& next, Take&& take, const std::atomic<bool>& s
     }
 }
 
-// One device dialogue on the handle a find call gave (-1 when it refused):
-// runs the pass and closes the handle however it ends, also when take()
-// throws. False for anything but a complete pass, with the code for the
-// caller's last error in error.
-template <typename Next, typename Take, typename Close>
-bool RunSearchOnHandle(int32_t handle, Next&& next, Take&& take, Close&& close,
-    const std::atomic<bool>& stopFind, uint64_t& error)
+// One device dialogue: open() asks the device for a search and gives its
+// handle (-1 when it refused); the pass runs on it with next(handle), and
+// close(handle) ends it however it ends, also when take() throws. A stop
+// requested before the open asks the device nothing: a paged search ends
+// at the page in progress instead of asking for the next one. False for
+// anything but a complete pass, with the code for the caller's last error
+// in error.
+template <typename Open, typename Next, typename Take, typename Close>
+bool RunDeviceSearch(Open&& open, Next&& next, Take&& take, Close&& close, const std::atomic<bool>& stopFind,
+    uint64_t& error)
 {
+    if (stopFind.load()) {
+        error = CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 22);
+        return false;
+    }
+    const int32_t handle = open();
     if (handle == -1) {
         error = CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_DEVICE_SDK, CORLINK_GetLastError());
         return false;
     }
     SearchPassEnd end = SearchPassEnd::Complete;
     try {
-        end = RunSearchPass(next, take, stopFind);
+        end = RunSearchPass([&] { return next(handle); }, take, stopFind);
     } catch (...) {
-        close();
+        close(handle);
         throw;
     }
     // Read before closing: the close call may overwrite it.
     const uint32_t sdkError = CORLINK_GetLastError();
-    close();
+    close(handle);
     switch (end) {
     case SearchPassEnd::Complete:
         return true;
