@@ -411,27 +411,40 @@ void CPlaybackRemote::FindFileExistedDates(std::vector<long>& days, long from, l
                                            LockedType::Type locked, const std::string& cardNo)
 {
     days.clear();
+    // Cleared before the stop is looked at: a stop that came just before
+    // the clear is raised again, not lost.
     m_dateFinder.StopFind = false;
+    if (m_bDatesStopped.load())
+        m_dateFinder.StopFind = true;
     const CHandle<CStream> stream = GetStream();
     CameraFacts camera;
     if (!ReadCamera(stream, camera)) {
         SetLastErrorCode(Own(ERROR_NO_STREAM));
         return;
     }
+    // Part of a span never stands for all of it, and a stopped search asks
+    // the recorder nothing, not even for its channels.
+    const auto stopped = [this] { return m_dateFinder.StopFind.load(); };
     std::vector<long> deviceDays;
     if (camera.channelEnabled)
         m_dateFinder.FindFileExistedDates(deviceDays, camera.deviceUserID, camera.channelNo, from, to, recordType,
                                           locked, cardNo);
+    if (stopped())
+        return;
     std::vector<long> recorderDays;
     int user = -1;
     unsigned channel = unsigned(-1);
     bool pcRecorder = false;
     if (GetNVRInfo(user, channel, pcRecorder, stream)) {
         m_dateFinder.FindFileExistedDates(recorderDays, user, channel, from, to, recordType, locked, cardNo);
+        if (stopped())
+            return;
         if (pcRecorder) {
             std::vector<long> copies;
             m_dateFinder.FindFileExistedDates(copies, user, camera.channelNo, from, to, recordType, locked, cardNo,
                                               camera.device);
+            if (stopped())
+                return;
             recorderDays.insert(recorderDays.end(), copies.begin(), copies.end());
             std::sort(recorderDays.begin(), recorderDays.end());
             recorderDays.erase(std::unique(recorderDays.begin(), recorderDays.end()), recorderDays.end());
@@ -443,6 +456,12 @@ void CPlaybackRemote::FindFileExistedDates(std::vector<long>& days, long from, l
     }
     std::set_union(deviceDays.begin(), deviceDays.end(), recorderDays.begin(), recorderDays.end(),
                    std::back_inserter(days));
+}
+
+void CPlaybackRemote::StopDateSearches()
+{
+    m_bDatesStopped = true;
+    m_dateFinder.StopFind = true;
 }
 
 bool CPlaybackRemote::IsFilesExisted(long day, int recordType, LockedType::Type locked, const std::string& cardNo)

@@ -80,9 +80,13 @@ public:
     // The device's and the recorder's files merged in time order.
     bool FindRocordFiles(CPlaybackFileList& files, long from, long to, int recordType, LockedType::Type locked,
                          const std::string& cardNo);
-    // Local midnights in ascending order.
+    // Local midnights in ascending order; none when the search was stopped.
     void FindFileExistedDates(std::vector<long>& days, long from, long to, int recordType, LockedType::Type locked,
                               const std::string& cardNo);
+    // From any thread: the day search under way ends after the page the
+    // device is answering, and every later one ends before it asks the
+    // device anything; for an owner that is letting the remote go.
+    void StopDateSearches();
     bool IsFilesExisted(long day, int recordType, LockedType::Type locked, const std::string& cardNo);
     bool FindSmartFiles(CPlaybackFileList& files, long from, long to, const unsigned char (&mask)[64][96],
                         int sensitivity);
@@ -175,6 +179,7 @@ private:
     CRemoteFindLabelFile m_labelFinder;
     CRemoteFindSmartFile m_smartFinder;
     CRemoteFindFileDatas m_dateFinder;
+    std::atomic<bool> m_bDatesStopped{false};
     CPlaybackFileList m_smartFiles;
     long m_lFindBegTime = 0;
     long m_lFindEndTime = 0;

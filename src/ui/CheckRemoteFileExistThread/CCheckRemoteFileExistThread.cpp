@@ -37,6 +37,12 @@ bool CCheckRemoteFileExistThread::InitThread()
 
 void CCheckRemoteFileExistThread::UninitThread()
 {
+    // A search under way ends at the page the device is answering, instead
+    // of holding the wait for the rest of the range. Marked first, so that
+    // the worker knows such an end for what it is.
+    m_bStopping = true;
+    if (m_pSearch)
+        m_pSearch->StopDateSearches();
     EndThread();
     delete m_pSearch;
     m_pSearch = nullptr;
@@ -129,10 +135,10 @@ bool CCheckRemoteFileExistThread::Run()
         newTask = m_bTaskPending.load();
     }
     // A result for an abandoned task is not announced; the next pass runs
-    // the new one.
+    // the new one. Nor is the end of a search the owner stopped.
     if (newTask)
         qDebug() << "==ovk== CheckRemoteFileExistThread::Run Have New Task";
-    else
+    else if (!m_bStopping.load())
         emit SignalCheckFinish();
     return true;
 }
@@ -148,8 +154,9 @@ void CCheckRemoteFileExistThread::ThreadGetFileExistDate(long from, long to, Zel
     m_pSearch->FindFileExistedDates(days, from, to, 255, Zelvio::LockedType::All, std::string());
     {
         ZORP_Guard guard(m_mutex);
-        // A newer task cleared the days for its own search.
-        if (!m_bTaskPending.load())
+        // A newer task cleared the days for its own search; a stopped search
+        // found only part of them.
+        if (!m_bTaskPending.load() && !m_bStopping.load())
             m_vecDays.swap(days);
     }
     qDebug() << "==ovk== CheckRemoteFileExistThread::ThreadGetFileExistDate end";

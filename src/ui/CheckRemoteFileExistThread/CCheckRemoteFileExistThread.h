@@ -29,8 +29,9 @@ public:
 
     // Starts the worker; the owner calls it right after construction.
     bool InitThread();
-    // Stops the worker, waiting for a search under way, and drops the search
-    // engine; later tasks are ignored. Twice does no harm.
+    // Stops the worker, waiting for a search under way, which ends at the
+    // page the device is answering, and drops the search engine; later
+    // tasks are ignored. Twice does no harm.
     void UninitThread();
 
     // A task for the days from..to of the camera. Within the last accepted
@@ -56,6 +57,8 @@ private:
     Zelvio::CHandle<Zelvio::CStream> m_hStream;
     // Read by the worker outside the lock at the top of a pass.
     std::atomic<bool> m_bTaskPending{false};
+    // Set by UninitThread before it stops the search.
+    std::atomic<bool> m_bStopping{false};
     bool m_bChecking = false;
     ZORP_Mutex m_mutex;
     long m_lRangeStart = 0;

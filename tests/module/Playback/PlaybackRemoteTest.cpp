@@ -679,3 +679,47 @@ TEST_F(PlaybackRemoteTest, ACameraDeletedWhileItsSearchWaitsForTheDeviceGoesAtOn
     EXPECT_TRUE(remote.GetStream().Empty());
     EXPECT_EQ(CorlinkSim_OpenSearchCount(), 0);
 }
+
+TEST_F(PlaybackRemoteTest, AStoppedDaySearchAsksTheRecorderNothingAndFindsNoDays)
+{
+    CHandle<CNVR> nvr = Recorder("Central", "127.0.0.3");
+    CHandle<CStream> camera = Camera(m_dvr, 0, nvr);
+    CPlaybackRemote remote;
+    remote.SetStream(camera);
+    const auto days = [&] {
+        std::vector<long> found{1};
+        remote.FindFileExistedDates(found, long(At(0)), long(At(6)), 255, LockedType::All, "");
+        return found;
+    };
+    const auto recorderAsked = [] {
+        for (const CorlinkSim_Call& call : CorlinkSim_CallLog()) {
+            if (call.command == CORLINK_GET_IPPARACFG_V40)
+                return true;
+        }
+        return false;
+    };
+    // Unstopped, the device's page and the NVR's: its channels, then its page.
+    CorlinkSim_ResetCallCounts();
+    EXPECT_EQ(days(), std::vector<long>{long(LocalTime(2026, 3, 1, 0, 0, 0))});
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_FindFile_V30"), 2u);
+    EXPECT_TRUE(recorderAsked());
+
+    // Stopped while the device answers its page.
+    ASSERT_TRUE(CorlinkSim_SetSearchHook("dvr", [&](const CorlinkSim_SearchStep& step, uint32_t*) -> uint32_t {
+        if (step.entry == 1)
+            remote.StopDateSearches();
+        return 0;
+    }));
+    CorlinkSim_ResetCallCounts();
+    EXPECT_TRUE(days().empty());
+    CorlinkSim_SetSearchHook("dvr", {});
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_FindFile_V30"), 1u);
+    EXPECT_FALSE(recorderAsked());
+
+    // Every later one asks no one.
+    CorlinkSim_ResetCallCounts();
+    EXPECT_TRUE(days().empty());
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_FindFile_V30"), 0u);
+    EXPECT_FALSE(recorderAsked());
+    EXPECT_EQ(CorlinkSim_OpenSearchCount(), 0);
+}

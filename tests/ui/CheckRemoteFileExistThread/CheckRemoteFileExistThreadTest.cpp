@@ -145,3 +145,41 @@ TEST_F(DayCheckTest, AfterTheEndTasksAreIgnored)
     EXPECT_TRUE(days.empty());
     EXPECT_FALSE(WaitForUi([&] { return m_signals > 0; }, 300));
 }
+
+namespace {
+
+// September 2026 in minute files on channel 1: its day check takes eleven
+// pages, each answered after the device's latency.
+class DayCheckPagingTest : public DayCheckTest {
+protected:
+    std::string World() const override
+    {
+        return RecorderWorld("1", "ZV-L-DVR",
+                             R"(<recordings channels="1" start="2026-09-01 00:00:00" end="2026-10-01 00:00:00"
+                                           length="60"/>)");
+    }
+};
+
+}  // namespace
+
+TEST_F(DayCheckPagingTest, TheEndWhileTheDaysArePagedAsksTheDeviceForNoFurtherPage)
+{
+    ASSERT_TRUE(CorlinkSim_SetLatency("dvr", 200));
+    CorlinkSim_ResetCallCounts();
+    const auto pages = [] { return CorlinkSim_CallCount("CORLINK_FindFile_V30"); };
+    m_check->StartCheck(QDate(2026, 9, 1), QDate(2026, 9, 30), m_front, false);
+    // The first page answered, the device is asked for the second.
+    ASSERT_TRUE(WaitForUi([&] { return pages() >= 2; }));
+    const uint64_t asked = pages();
+    m_check->UninitThread();
+    // At most the page that was being asked for when the stop came: the
+    // rest of the eleven are never asked for.
+    EXPECT_LE(pages(), asked + 1);
+    EXPECT_EQ(CorlinkSim_OpenSearchCount(), 0);
+    // Part of the month is not announced as its days.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_signals, 0);
+    std::vector<QDate> days{QDate(2000, 1, 1)};
+    m_check->GetExistFileDate(days);
+    EXPECT_TRUE(days.empty());
+}
