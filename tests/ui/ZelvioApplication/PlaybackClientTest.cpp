@@ -4,15 +4,19 @@
 // sixteen rows of the time bar on the X screen; then the "Lobby" cameras
 // searched and played, alone and in step; a window's files downloaded from
 // its menu; tags added and edited and a drawn area searched for motion from
-// the floating tool bars.
+// the floating tool bars; and the client closed from the X screen while the
+// calendar still checks a month at the recorder's pace.
 #include "AppTestSupport.h"
 #include "ClientSteps.h"
+#include "SimWorld.h"
 #include "UiTestSupport.h"
+#include "XInput.h"
 
 #include "ControlPanel/CControlPanelFrame.h"
 #include "Dialog/CProgress.h"
 #include "Dialog/ChaseDialog.h"
 #include "Frame/CViewStoregeManager.h"
+#include "Frame/CWindowTitle.h"
 #include "MainWindow/CMainWindow.h"
 #include "Playback/CPlayBackWidget.h"
 #include "Playback/CPlayBackWidgetPrivate.h"
@@ -42,6 +46,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -55,6 +61,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <set>
 
@@ -700,4 +708,127 @@ TEST_F(PlaybackClientTest, TagsAndASmartSearchFromTheWindowsFloatingBars)
     EXPECT_EQ(tagRows, tagsBefore + 1);
     EXPECT_EQ(marks, tagsBefore + 1);
     EXPECT_GT(smartPeriods, 0);
+}
+
+namespace {
+
+// The demo world with the first Lobby camera recording the whole month
+// shown in minute files: its calendar's day check takes a dozen pages, each
+// answered after the recorder's latency.
+class PlaybackExitClientTest : public PlaybackClientTest {
+protected:
+    static constexpr uint32_t kLatencyMs = 1000;
+
+    void SetUp() override
+    {
+        PlaybackClientTest::SetUp();
+        if (IsSkipped())
+            return;
+        std::ifstream in(DemoWorldPath(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+        const auto midnight = [](const QDate& day) { return day.toString(Qt::ISODate) + QStringLiteral(" 00:00:00"); };
+        const QString month = QStringLiteral(R"(<recordings channels="1" start="%1" end="%2" length="60"/>)")
+                                  .arg(midnight(first), midnight(first.addMonths(1)));
+        QString world = QString::fromStdString(text.str());
+        world.replace(QRegularExpression(QStringLiteral(R"(<recordings channels="1 33"([^>]*)/>)")),
+                      month + QStringLiteral(R"(<recordings channels="33"\1/>)"));
+        CorlinkSim_Reset();
+        std::string error;
+        ASSERT_TRUE(CorlinkSim_LoadWorld(world.toStdString(), &error)) << error;
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped()) {
+            std::string error;
+            EXPECT_TRUE(CorlinkSim_LoadWorldFile(DemoWorldPath(), &error)) << error;
+        }
+        PlaybackClientTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(PlaybackExitClientTest, AnExitWhileTheCalendarChecksTheMonthAsksTheRecorderForNoFurtherPage)
+{
+    enum Stage { Waiting, Panel, Page, Searching, Searched, Quitting, Done };
+    ClientStages<Stage> stages(Waiting);
+    XInput input;
+    ASSERT_TRUE(input.IsOpen()) << "no X screen with the XTest extension";
+    CPlayBackWidget* page = nullptr;
+    bool marksBeforeQuit = true;
+    bool confirmed = false;
+    uint64_t pagesAtQuit = 0;
+    const auto pages = [] { return CorlinkSim_CallCount("CORLINK_FindFile_V30"); };
+    const auto isQuestion = [](QWidget* modal) { return Describe(modal).text == kQuitText; };
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done) || confirmed)
+            return;
+        if (!stages.At(Waiting) && stages.Stood(40000)) {
+            stages.Finish(Done, window);
+            return;
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        switch (stages.Current()) {
+        case Waiting:
+            ShowPanelOnTheWholeScreen(window);
+            stages.Next(Panel);
+            return;
+        case Panel:
+            if (ClickTile(window, qZelvio::struFrameTypeData::Playback))
+                stages.Next(Page);
+            return;
+        case Page: {
+            page = ReadyPage(window);
+            if (!page || modal || !stages.Stood(500))
+                return;
+            // From here on the recorder answers at its pace.
+            ASSERT_TRUE(CorlinkSim_SetLatency("dvr", kLatencyMs));
+            CPlaybackGroupView* tree = page->Form()->m_pPlayBackTreeView;
+            CPlaybackGroupModel* model = page->GroupModel();
+            const QModelIndex first = model->index(0, 0, model->index(0, 0));
+            tree->scrollTo(first);
+            // A click selects the camera, which starts the month's check,
+            // and ticks its box; then the search.
+            input.Click(tree->viewport(), tree->visualRect(first).center());
+            stages.Next(Searching);
+            return;
+        }
+        case Searching:
+            if (page->GroupModel()->CheckedCameras().empty() || !stages.Stood(200))
+                return;
+            input.Click(page->Form()->m_pSearchBtn);
+            stages.Next(Searched);
+            return;
+        case Searched: {
+            // The wait dialog came and went, and the first window has its files.
+            if (modal || page->State()->m_mapRecordPeriods.value(0).isEmpty())
+                return;
+            auto* bar = window->findChild<CWindowTitle*>();
+            input.Click(bar->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")));
+            stages.Next(Quitting);
+            return;
+        }
+        case Quitting:
+            if (!modal || !isQuestion(modal) || !modal->isVisible())
+                return;
+            marksBeforeQuit = !MarkedDays(page->Form()->m_pCalendarWidget, QDate::currentDate()).empty();
+            pagesAtQuit = pages();
+            confirmed = true;
+            input.Click(modal->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn")));
+            return;
+        case Done:
+            return;
+        }
+    }, {}, isQuestion),
+              0);
+    EXPECT_TRUE(confirmed) << "stood at stage " << stages.Current();
+    // The check was still paging through the month when the exit began.
+    EXPECT_FALSE(marksBeforeQuit);
+    // At most the page the recorder was asked for as the exit began: not
+    // the rest of the month.
+    EXPECT_LE(pages(), pagesAtQuit + 1);
 }
