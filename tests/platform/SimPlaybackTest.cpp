@@ -8,6 +8,8 @@
 
 #include <simstream/Encoder.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -293,4 +295,144 @@ TEST_F(SimPlaybackTest, ATagGoesIntoWhatAnOpenPlaybackPlaysWithItsNameReadWithin
     EXPECT_FALSE(CORLINK_InsertRecordLabel(held, &label, &id));
     EXPECT_EQ(CORLINK_GetLastError(), 17u);
     EXPECT_TRUE(CORLINK_StopPlayBack(held));
+}
+
+namespace {
+
+// What a playback delivered, counted as it came.
+struct Delivered {
+    std::atomic<uint64_t> bytes { 0 };
+    std::atomic<int> headers { 0 };
+};
+
+Delivered g_delivered[4];
+
+void Count(int32_t, uint32_t type, uint8_t*, uint32_t length, uint32_t user)
+{
+    g_delivered[user].bytes += length;
+    if (type == CORLINK_DATA_HEADER)
+        ++g_delivered[user].headers;
+}
+
+// The demo world's recorders as shipped: what they list and how they send it.
+class SimDemoPlaybackTest : public SimTest {
+protected:
+    // The entries a file search of the channel finds from `from` to `to`.
+    static std::vector<CORLINK_FINDDATA_V30> Search(int32_t user, int32_t channel, time_t from, time_t to)
+    {
+        CORLINK_FILECOND condition {};
+        condition.channel = channel;
+        condition.fileType = CORLINK_ANY_RECORD_TYPE;
+        condition.lockState = CORLINK_ANY_LOCK_STATE;
+        condition.startTime = SdkTime(from);
+        condition.stopTime = SdkTime(to);
+        std::vector<CORLINK_FINDDATA_V30> found;
+        const int32_t handle = CORLINK_FindFile_V30(user, &condition);
+        EXPECT_GE(handle, 0) << CORLINK_GetLastError();
+        CORLINK_FINDDATA_V30 entry {};
+        int answer;
+        while ((answer = CORLINK_FindNextFile_V30(handle, &entry)) == CORLINK_FILE_SUCCESS
+            || answer == CORLINK_ISFINDING) {
+            if (answer == CORLINK_FILE_SUCCESS)
+                found.push_back(entry);
+        }
+        CORLINK_FindClose_V30(handle);
+        return found;
+    }
+
+    // Plays the handle to its end into counter `slot`; the positions it
+    // answered on the way, in order, each once.
+    static std::vector<uint32_t> PlayOut(int32_t handle, uint32_t slot)
+    {
+        g_delivered[slot].bytes = 0;
+        g_delivered[slot].headers = 0;
+        std::vector<uint32_t> positions;
+        EXPECT_TRUE(CORLINK_SetPlayDataCallBack(handle, Count, slot));
+        EXPECT_TRUE(CORLINK_PlayBackControl(handle, CORLINK_PLAYSTART, 0, nullptr));
+        EXPECT_TRUE(ZelvioTest::WaitFor(
+            [&] {
+                const uint32_t position = Position(handle);
+                if (positions.empty() || positions.back() != position)
+                    positions.push_back(position);
+                return position == 100;
+            },
+            std::chrono::seconds(60)));
+        EXPECT_TRUE(CORLINK_StopPlayBack(handle));
+        return positions;
+    }
+};
+
+}  // namespace
+
+// A download's progress is the bytes it got against the size the search
+// listed: each listed size is what the file's playback delivers, by time
+// and by name, on the recorder and on the NVR's copy.
+TEST_F(SimDemoPlaybackTest, EachListedFileSizeIsTheBytesItsPlaybackDelivers)
+{
+    const struct {
+        const char* id;
+        const char* address;
+        uint16_t port;
+        int32_t channel;
+        bool byName;
+    } cases[] = {
+        { "dvr", "127.0.0.2", 8000, 1, true },
+        { "dvr", "127.0.0.2", 8000, 33, false },
+        { "dvr", "127.0.0.2", 8000, 2, false },
+        { "resolved", "127.0.0.5", 8010, 1, false },
+        { "nvr", "127.0.0.10", 8000, 1, true },
+        { "nvr", "127.0.0.10", 8000, 2, false },
+    };
+    const time_t now = time(nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " channel " + std::to_string(c.channel));
+        // Lifted for this check only: the pace has a test of its own.
+        ASSERT_TRUE(CorlinkSim_SetPlaybackRate(c.id, 0));
+        const int32_t user = Login(c.address, c.port);
+        ASSERT_GE(user, 0);
+        // A whole hour of some hours ago, not the one being recorded.
+        const std::vector<CORLINK_FINDDATA_V30> found = Search(user, c.channel, now - 4 * 3600, now - 2 * 3600);
+        ASSERT_FALSE(found.empty());
+        const CORLINK_FINDDATA_V30& file = found.front();
+        ASSERT_GT(file.fileSize, SimStream::kHeaderSize);
+        const int32_t byTime = CORLINK_PlayBackByTime(user, c.channel, &file.startTime, &file.stopTime, nullptr);
+        ASSERT_GE(byTime, 0) << CORLINK_GetLastError();
+        PlayOut(byTime, 0);
+        EXPECT_EQ(g_delivered[0].headers.load(), 1);
+        EXPECT_EQ(g_delivered[0].bytes.load(), file.fileSize);
+        if (c.byName) {
+            const int32_t byName = CORLINK_PlayBackByName(user, file.fileName, nullptr);
+            ASSERT_GE(byName, 0) << CORLINK_GetLastError();
+            PlayOut(byName, 1);
+            EXPECT_EQ(g_delivered[1].bytes.load(), file.fileSize);
+        }
+        CORLINK_Logout_V30(user);
+    }
+}
+
+// The demo recorder sends at a network's pace, not as fast as memory goes:
+// a download shows its progress step by step, and reaches its end.
+TEST_F(SimDemoPlaybackTest, TheDemoRecorderSendsAtAPaceADownloadShowsStepByStep)
+{
+    const int32_t user = Login("127.0.0.2", 8000);
+    ASSERT_GE(user, 0);
+    const time_t now = time(nullptr);
+    const std::vector<CORLINK_FINDDATA_V30> found = Search(user, 1, now - 4 * 3600, now - 2 * 3600);
+    ASSERT_FALSE(found.empty());
+    // Three minutes of the file: a few hundred kilobytes.
+    const CORLINK_TIME& start = found.front().startTime;
+    const CORLINK_TIME stop = SdkTime(LocalTime(int(start.year), int(start.month), int(start.day), int(start.hour),
+                                                int(start.minute), int(start.second)) + 180);
+    const int32_t handle = CORLINK_PlayBackByTime(user, 1, &found.front().startTime, &stop, nullptr);
+    ASSERT_GE(handle, 0) << CORLINK_GetLastError();
+    const std::vector<uint32_t> positions = PlayOut(handle, 2);
+    ASSERT_FALSE(positions.empty());
+    EXPECT_EQ(positions.back(), 100u);
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+    // Seen on the way at a poll every millisecond: unpaced, the whole span
+    // goes by within a few polls.
+    const auto between = std::count_if(positions.begin(), positions.end(),
+                                       [](uint32_t position) { return position > 0 && position < 100; });
+    EXPECT_GE(between, 25) << "positions seen: " << positions.size();
+    CORLINK_Logout_V30(user);
 }

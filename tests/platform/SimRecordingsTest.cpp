@@ -1,6 +1,8 @@
 #include "SimFixture.h"
 #include "TestSupport.h"
 
+#include <simstream/Encoder.h>
+
 #include <string>
 #include <vector>
 
@@ -26,6 +28,18 @@ const char* kWorld = R"(<world>
   </device>
 </world>)";
 
+// The bytes a playback of seconds of the camera's recording delivers: the
+// header and every frame.
+uint64_t RecordedBytes(const std::string& camera, int32_t channel, uint64_t seconds)
+{
+    SimStream::Encoder::Source source;
+    source.cameraName = camera;
+    source.info.channel = channel;
+    std::vector<uint8_t> frame;
+    SimStream::Encoder::Frame(source, 0, &frame);
+    return SimStream::kHeaderSize + seconds * SimStream::kFrameRate * frame.size();
+}
+
 class SimRecordingsTest : public ::testing::Test {
 protected:
     void SetUp() override { m_world = std::make_unique<ZelvioTest::SimWorld>(kWorld, false); }
@@ -47,7 +61,7 @@ TEST_F(SimRecordingsTest, HourFilesFollowTheScheduleWithGapsTypesLocksAndCards)
         EXPECT_EQ(files[i].end, files[i].begin + 3600);
         EXPECT_EQ(files[i].type, hour % 3);
         EXPECT_EQ(files[i].locked, hour % 4 == 0);
-        EXPECT_EQ(files[i].size, 360000000u);
+        EXPECT_EQ(files[i].size, RecordedBytes("Camera 1", 1, 3600));
         EXPECT_TRUE(files[i].cardNumber.empty());
         if (i > 0) {
             EXPECT_NE(files[i].name, files[i - 1].name);
@@ -180,7 +194,7 @@ TEST(SimRecordingsLiveTest, ALiveScheduleRecordsUpToThePresentAtAnyHour)
         ASSERT_EQ(files.size(), 1u);  // the hour in progress
         EXPECT_EQ(files[0].begin, now - now % 3600);
         EXPECT_EQ(files[0].end, now);
-        EXPECT_EQ(files[0].size, uint32_t(now % 3600) * 100000u);
+        EXPECT_EQ(files[0].size, RecordedBytes("Camera 1", 1, uint64_t(now % 3600)));
         // Nothing of it lies after the present.
         std::vector<CorlinkSim_RecordEvent> events;
         ASSERT_TRUE(CorlinkSim_RecordEvents("a", 1, now, now + 3600, &events));

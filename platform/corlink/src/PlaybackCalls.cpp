@@ -17,35 +17,6 @@ using namespace CorlinkSim;
 
 namespace {
 
-// Who recorded a catalogue: the frames carry the recording camera's name,
-// channel and serial, on a recorder's copy as on the device itself.
-struct Recorder {
-    std::string camera;
-    std::string serial;
-    int32_t channel = 0;
-};
-
-Recorder OwnRecorder(const SimDevice& device, int32_t channel)
-{
-    Recorder recorder;
-    const ChannelState* state = device.VideoChannel(channel);
-    recorder.camera = state && !state->name.empty() ? state->name : "Camera " + std::to_string(channel);
-    recorder.serial = device.serial;
-    recorder.channel = channel;
-    return recorder;
-}
-
-Recorder CopyRecorder(const World& world, const HeldRecordings& copy)
-{
-    if (DevicePtr source = world.FindById(copy.sourceId))
-        return OwnRecorder(*source, copy.sourceChannel);
-    Recorder recorder;
-    recorder.camera = "Camera " + std::to_string(copy.sourceChannel);
-    recorder.serial = copy.sourceSerial;
-    recorder.channel = copy.sourceChannel;
-    return recorder;
-}
-
 const HeldRecordings* CopyOf(const SimDevice& device, const RecordCatalogue* catalogue)
 {
     for (const HeldRecordings& copy : device.held) {
@@ -74,10 +45,12 @@ bool ToTime(const CORLINK_TIME* time, time_t* out)
 }
 
 // The recorded parts of [begin, end) of the catalogue; 0, or 33 when
-// nothing is recorded there.
-uint32_t Pieces(const RecordCatalogue& catalogue, const Recorder& recorder, time_t begin, time_t end,
-                PlaybackFeed::Setup* setup)
+// nothing is recorded there. The frames carry the recording camera's name,
+// channel and serial, on a recorder's copy as on the device itself: the
+// catalogue's sizes count those frames.
+uint32_t Pieces(const RecordCatalogue& catalogue, time_t begin, time_t end, PlaybackFeed::Setup* setup)
 {
+    const SimStream::Encoder::Source& camera = catalogue.Camera();
     std::vector<RecordFile> files;
     catalogue.Files(begin, end, &files);
     for (const RecordFile& file : files) {
@@ -86,18 +59,16 @@ uint32_t Pieces(const RecordCatalogue& catalogue, const Recorder& recorder, time
         piece.end = std::min(file.end, end);
         if (piece.begin >= piece.end)
             continue;
-        piece.source.cameraName = recorder.camera;
-        piece.source.info.channel = recorder.channel;
-        piece.source.info.device = recorder.serial;
+        piece.source = camera;
         piece.source.start = file.begin;
         setup->pieces.push_back(piece);
     }
-    setup->info.channel = recorder.channel;
-    setup->info.device = recorder.serial;
+    setup->info.channel = camera.info.channel;
+    setup->info.device = camera.info.device;
     return setup->pieces.empty() ? 33 : 0;
 }
 
-using Prepare = std::function<uint32_t(const World& world, SimDevice& device, PlaybackFeed::Setup* setup)>;
+using Prepare = std::function<uint32_t(SimDevice& device, PlaybackFeed::Setup* setup)>;
 
 // Opens a playback handle of the login's device; -1 with the last error set.
 int32_t Open(int32_t userId, const Prepare& prepare)
@@ -114,9 +85,10 @@ int32_t Open(int32_t userId, const Prepare& prepare)
         SimDevice& device = *session->device;
         if (uint32_t rights = device.RightsError(0))
             return Fail(rights) - 1;
-        if (uint32_t error = prepare(world, device, &setup))
+        if (uint32_t error = prepare(device, &setup))
             return Fail(error) - 1;
         setup.info.session = ++device.lastSession;
+        setup.deviceRate = device.playbackRate;
     }
     setup.handle = LiveFeeds::Instance().NextHandle();
     setup.userId = userId;
@@ -159,14 +131,12 @@ int32_t CORLINK_PlayBackByTime(int32_t userId, int32_t channel, const CORLINK_TI
             return Fail(3) - 1;
         return Fail(32) - 1;
     }
-    return Open(userId, [&](const World& world, SimDevice& device, PlaybackFeed::Setup* setup) -> uint32_t {
+    return Open(userId, [&](SimDevice& device, PlaybackFeed::Setup* setup) -> uint32_t {
         RecordCatalogue* catalogue = device.Recordings(channel);
         if (!catalogue)
             return device.HasVideoChannel(channel) ? 33u : 4u;
-        const HeldRecordings* copy = device.recordings.count(channel) ? nullptr : CopyOf(device, catalogue);
-        const Recorder recorder = copy ? CopyRecorder(world, *copy) : OwnRecorder(device, channel);
         setup->catalogue = [channel](SimDevice& owner) { return owner.Recordings(channel); };
-        return Pieces(*catalogue, recorder, begin, end, setup);
+        return Pieces(*catalogue, begin, end, setup);
     });
 }
 
@@ -180,7 +150,7 @@ int32_t CORLINK_PlayBackByTime_LOCREC(int32_t userId, const CORLINK_PLAYCOND_LOC
         return Fail(IsInitialised() ? 32 : 3) - 1;
     const std::string address = FieldText(condition->address, sizeof(condition->address));
     const std::string serial = FieldText(condition->serialNumber, sizeof(condition->serialNumber));
-    return Open(userId, [&](const World& world, SimDevice& device, PlaybackFeed::Setup* setup) -> uint32_t {
+    return Open(userId, [&](SimDevice& device, PlaybackFeed::Setup* setup) -> uint32_t {
         RecordCatalogue* catalogue = device.HeldCopy(address, condition->port, serial, condition->channel);
         const HeldRecordings* copy = catalogue ? CopyOf(device, catalogue) : nullptr;
         if (!copy)
@@ -190,7 +160,7 @@ int32_t CORLINK_PlayBackByTime_LOCREC(int32_t userId, const CORLINK_PLAYCOND_LOC
         setup->catalogue = [address, port, serial, channel](SimDevice& owner) {
             return owner.HeldCopy(address, port, serial, channel);
         };
-        return Pieces(*catalogue, CopyRecorder(world, *copy), begin, end, setup);
+        return Pieces(*catalogue, begin, end, setup);
     });
 }
 
@@ -200,7 +170,7 @@ int32_t CORLINK_PlayBackByName(int32_t userId, const char* fileName, void*)
     if (!fileName || !*fileName)
         return Fail(IsInitialised() ? 17 : 3) - 1;
     const std::string name = FieldText(fileName, 100);
-    return Open(userId, [&](const World& world, SimDevice& device, PlaybackFeed::Setup* setup) -> uint32_t {
+    return Open(userId, [&](SimDevice& device, PlaybackFeed::Setup* setup) -> uint32_t {
         RecordFile file;
         setup->catalogue = [name](SimDevice& owner) -> RecordCatalogue* {
             RecordFile found;
@@ -216,11 +186,11 @@ int32_t CORLINK_PlayBackByName(int32_t userId, const char* fileName, void*)
         };
         for (const auto& own : device.recordings) {
             if (own.second.FindFile(name, &file))
-                return Pieces(own.second, OwnRecorder(device, own.first), file.begin, file.end, setup);
+                return Pieces(own.second, file.begin, file.end, setup);
         }
         for (const HeldRecordings& copy : device.held) {
             if (copy.channel != 0 && copy.catalogue.FindFile(name, &file))
-                return Pieces(copy.catalogue, CopyRecorder(world, copy), file.begin, file.end, setup);
+                return Pieces(copy.catalogue, file.begin, file.end, setup);
         }
         return 33;
     });
@@ -409,6 +379,17 @@ int64_t CorlinkSim_PlaybackFramesSent(int32_t handle)
 {
     PlaybackFeedPtr feed = Playbacks::Instance().Find(handle);
     return feed ? feed->FramesSent() : -1;
+}
+
+bool CorlinkSim_SetPlaybackRate(const std::string& id, uint32_t kilobitsPerSecond)
+{
+    World& world = World::Instance();
+    std::lock_guard<std::mutex> lock(world.Mutex());
+    DevicePtr device = world.FindById(id);
+    if (!device)
+        return false;
+    device->playbackRate = kilobitsPerSecond;
+    return true;
 }
 
 int64_t CorlinkSim_PlaybackSpeed(int32_t handle)

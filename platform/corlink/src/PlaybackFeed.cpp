@@ -2,9 +2,13 @@
 
 #include <corlink/CorlinkSim.h>
 
+#include <algorithm>
+
 namespace CorlinkSim {
 
 namespace {
+
+constexpr std::chrono::milliseconds kPaceSlice { 5 };
 
 uint64_t FramesOf(const PlaybackFeed::Piece& piece)
 {
@@ -96,6 +100,14 @@ bool PlaybackFeed::SetSpeed(uint32_t kilobitsPerSecond)
     return true;
 }
 
+int64_t PlaybackFeed::Rate() const
+{
+    const int64_t device = m_setup.deviceRate, client = m_speed;
+    if (device > 0 && client > 0)
+        return std::min(device, client);
+    return device > 0 ? device : client;
+}
+
 void PlaybackFeed::SetAllowance(int64_t frames)
 {
     m_allowance = frames;
@@ -152,13 +164,14 @@ PlaybackFeed::Clock::time_point PlaybackFeed::Pump()
         const uint64_t next = m_sent;
         if (next >= m_total || (allowance >= 0 && next >= uint64_t(allowance)))
             return Clock::time_point::max();
-        if (const int64_t speed = m_speed) {
+        if (const int64_t speed = Rate()) {
             const double bytesPerSecond = double(speed) * 1000.0 / 8.0;
             const auto due = m_paceBase
                 + std::chrono::duration_cast<Clock::duration>(
                                  std::chrono::duration<double>(double(m_bytes) / bytesPerSecond));
-            const Clock::time_point now = Clock::now();
-            if (now < due)
+            // Frames of a few dozen bytes go in runs of a few milliseconds'
+            // worth rather than a wake-up each: the rate holds all the same.
+            if (Clock::now() + kPaceSlice < due)
                 return due;
         }
         MakeFrame(next);

@@ -1,6 +1,6 @@
 // One playback handle: the recorded frames of a span, one a call from a
 // delivery thread of its own once started, as fast as the callback takes
-// them or at the transfer speed set.
+// them, the device's own rate or the transfer speed set allow.
 #pragma once
 
 #include "DeliveryThread.h"
@@ -34,6 +34,9 @@ public:
         DevicePtr device;
         SimStream::StreamInfo info;
         std::vector<Piece> pieces;
+        // kbit/s the device sends at most (0: no limit of its own); a speed
+        // the client sets paces it further, never beyond.
+        int64_t deviceRate = 0;
         // The catalogue played, found again under the world's lock (tags go
         // into it).
         std::function<RecordCatalogue*(SimDevice&)> catalogue;
@@ -75,6 +78,8 @@ public:
 private:
     using Clock = DeliveryThread::Clock;
     Clock::time_point Pump();
+    // kbit/s the frames flow at, 0 as fast as the callback takes them.
+    int64_t Rate() const;
     // Frame number i of the whole span.
     void MakeFrame(uint64_t i);
 

@@ -55,9 +55,22 @@ RecordCatalogue::RecordCatalogue(const RecordSchedule& schedule, int32_t channel
         m_schedule.length = 1;
     if (m_schedule.types.empty())
         m_schedule.types.push_back(0);
+    SetCamera("Camera " + std::to_string(channel), std::string(), channel);
     int64_t length = m_schedule.length;
     m_firstSlot = CeilDiv(int64_t(m_schedule.first) - m_schedule.anchor, length);
     m_lastSlot = FloorDiv(int64_t(m_schedule.last) - m_schedule.anchor, length) - 1;
+}
+
+void RecordCatalogue::SetCamera(const std::string& name, const std::string& serial, int32_t channel)
+{
+    m_camera = SimStream::Encoder::Source();
+    m_camera.cameraName = name;
+    m_camera.info.channel = channel;
+    m_camera.info.device = serial;
+    // A recorded frame's text is the same in every frame of the channel.
+    std::vector<uint8_t> frame;
+    SimStream::Encoder::Frame(m_camera, 0, &frame);
+    m_frameBytes = frame.size();
 }
 
 int64_t RecordCatalogue::LastSlot() const
@@ -100,7 +113,8 @@ RecordFile RecordCatalogue::FileOf(int64_t slot) const
     file.name = name;
     file.begin = SlotBegin(slot);
     file.end = SlotEnd(slot);
-    uint64_t size = uint64_t(file.end - file.begin) * m_schedule.bytesPerSecond;
+    const uint64_t size
+        = SimStream::kHeaderSize + uint64_t(file.end - file.begin) * SimStream::kFrameRate * m_frameBytes;
     file.size = uint32_t(std::min<uint64_t>(size, UINT32_MAX));
     file.type = m_schedule.types[Mod(slot, m_schedule.types.size())];
     file.locked = m_schedule.lockEvery != 0 && Mod(slot, m_schedule.lockEvery) == 0;

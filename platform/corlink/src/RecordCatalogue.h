@@ -3,6 +3,8 @@
 // costs no memory and every read of a span gives the same files.
 #pragma once
 
+#include <simstream/Encoder.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -31,14 +33,13 @@ struct RecordSchedule {
     uint32_t lockEvery = 0;  // slot n with n % lockEvery == 0 is locked; 0: none
     uint32_t tagEvery = 0;  // slot n with n % tagEvery == 0 has a tag in its middle; 0: none
     bool cards = false;  // files carry card numbers (an ATM recorder)
-    uint32_t bytesPerSecond = 100000;
 };
 
 struct RecordFile {
     std::string name;
     time_t begin = 0;
     time_t end = 0;  // the stop time: the next slot's begin
-    uint32_t size = 0;
+    uint32_t size = 0;  // the bytes its playback delivers: the header and every frame
     uint8_t type = 0;
     bool locked = false;
     std::string cardNumber;  // empty unless the schedule has cards
@@ -77,6 +78,11 @@ public:
     RecordCatalogue(const RecordSchedule& schedule, int32_t channel, uint32_t alarmInputs);
 
     const RecordSchedule& Schedule() const { return m_schedule; }
+    // The camera that recorded the files ("Camera n" of the channel until
+    // set): its frames are what a playback of them delivers, so it also
+    // gives each file its size.
+    void SetCamera(const std::string& name, const std::string& serial, int32_t channel);
+    const SimStream::Encoder::Source& Camera() const { return m_camera; }
 
     // Files that touch [from, to] (both ends included), in time order,
     // at most limit of them.
@@ -146,6 +152,8 @@ private:
 
     RecordSchedule m_schedule;
     int32_t m_channel = 0;
+    SimStream::Encoder::Source m_camera;
+    uint64_t m_frameBytes = 0;  // of each recorded frame, its packet header included
     uint32_t m_alarmInputs = 0;
     int64_t m_firstSlot = 0;
     int64_t m_lastSlot = -1;  // of a schedule that is not live

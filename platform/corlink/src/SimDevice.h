@@ -127,6 +127,9 @@ struct SimDevice {
     // a reboot: off line until it ends, after rebootTimeMs (0: until a
     // test ends it)
     uint32_t rebootTimeMs = 0;
+    // kbit/s at which its playbacks and downloads flow at most, as its
+    // network and disks allow; 0: as fast as the client takes them.
+    uint32_t playbackRate = 0;
     bool rebooting = false;
     std::chrono::steady_clock::time_point rebootEnds;
     int reboots = 0;

@@ -225,6 +225,8 @@ private:
                 if (kept.first >= kept.last)
                     return Fail(pending.node, "<holds> ends before it starts");
                 copy.catalogue = RecordCatalogue(kept, pending.sourceChannel, source->alarmIns);
+                const SimStream::Encoder::Source& camera = recorded->second.Camera();
+                copy.catalogue.SetCamera(camera.cameraName, camera.info.device, camera.info.channel);
             }
             pending.holder->held.push_back(copy);
         }
@@ -267,8 +269,7 @@ private:
         if (!Number(node, "days", &days, 36600) || !Number(node, "length", &schedule.length, 86400)
             || !Number(node, "gapEvery", &schedule.gapEvery, 1000000)
             || !Number(node, "lockEvery", &schedule.lockEvery, 1000000)
-            || !Number(node, "tagEvery", &schedule.tagEvery, 1000000)
-            || !Number(node, "rate", &schedule.bytesPerSecond, 100000000) || !Flag(node, "cards", &cards))
+            || !Number(node, "tagEvery", &schedule.tagEvery, 1000000) || !Flag(node, "cards", &cards))
             return false;
         if (schedule.length == 0)
             return Fail(node, "'length' must be at least 1 second");
@@ -940,7 +941,8 @@ private:
             || !Number(node, "rebootTime", &d.rebootTimeMs, 600000)
             || !Flag(node, "importReboots", &d.importReboots)
             || !Flag(node, "pictureAbility", &d.pictureAbility)
-            || !Number(node, "interfaces", &d.netInterfaces, 8) || !Flag(node, "bonding", &d.bonding))
+            || !Number(node, "interfaces", &d.netInterfaces, 8) || !Flag(node, "bonding", &d.bonding)
+            || !Number(node, "playbackRate", &d.playbackRate, 10000000))
             return false;
         if (d.netInterfaces < 1)
             return Fail(node, "a device has at least one network interface");
@@ -1123,6 +1125,13 @@ private:
             d.disks = uint8_t(d.diskSpaces.size());
         } else {
             d.diskSpaces.resize(d.disks);
+        }
+        // Files are named after their camera only once every <channel> is read.
+        for (auto& recorded : d.recordings) {
+            const ChannelState* channel = d.VideoChannel(recorded.first);
+            recorded.second.SetCamera(channel && !channel->name.empty() ? channel->name
+                                                                        : "Camera " + std::to_string(recorded.first),
+                                      d.serial, recorded.first);
         }
         ApplyEdits(d);
         m_world->AppendDevice(device);

@@ -39,18 +39,18 @@ const char* const kWorld = R"(<world>
   <device id="quad" type="1" profile="dvr" serial="ZV-E-QUAD" address="127.0.0.2" port="8000"
           password="Secret-1" analog="4" firstChannel="1">
     <ipAlarmIn ipDevice="1" input="1" name="Door" linked="0 2"/>
-    <recordings channels="1 3" start="2026-03-01 10:00:00" end="2026-03-01 10:10:00" length="60" types="4" rate="2000"/>
-    <recordings channels="2" start="2026-03-01 10:00:00" end="2026-03-01 10:10:00" length="60" types="1" rate="2000"/>
-    <recordings channels="4" start="2026-03-01 10:00:00" end="2026-03-01 10:10:00" length="60" types="0" rate="2000"/>
+    <recordings channels="1 3" start="2026-03-01 10:00:00" end="2026-03-01 10:10:00" length="60" types="4"/>
+    <recordings channels="2" start="2026-03-01 10:00:00" end="2026-03-01 10:10:00" length="60" types="1"/>
+    <recordings channels="4" start="2026-03-01 10:00:00" end="2026-03-01 10:10:00" length="60" types="0"/>
   </device>
   <device id="pair" type="1" profile="dvr" serial="ZV-E-PAIR" address="127.0.0.3" port="8000"
           password="Secret-1" analog="2" firstChannel="1">
     <ipAlarmIn ipDevice="1" input="1" linked="0 1"/>
-    <recordings start="2026-03-01 10:00:00" end="2026-03-01 10:10:00" length="60" types="0" rate="2000"/>
+    <recordings start="2026-03-01 10:00:00" end="2026-03-01 10:10:00" length="60" types="0"/>
   </device>
   <device id="long" type="1" profile="dvr" serial="ZV-E-LONG" address="127.0.0.4" port="8000"
           password="Secret-1" analog="1" firstChannel="1">
-    <recordings channels="1" start="2026-03-01 00:00:00" end="2026-03-04 12:00:00" length="60" types="1" rate="100"/>
+    <recordings channels="1" start="2026-03-01 00:00:00" end="2026-03-04 12:00:00" length="60" types="1"/>
   </device>
 </world>)";
 

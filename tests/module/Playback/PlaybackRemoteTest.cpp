@@ -50,8 +50,8 @@ namespace {
 const char* const kWorld = R"(<world domain="zelvio.sim">
   <device id="dvr" type="1" profile="dvr" serial="ZV-R-DVR" address="127.0.0.2" port="8000"
           password="Secret-1" analog="2" zero="1" firstChannel="1">
-    <recordings channels="1" start="2026-03-01 10:03:00" end="2026-03-01 10:06:00" length="60" rate="2000"/>
-    <recordings channels="2" start="2026-03-01 10:00:00" end="2026-03-01 10:06:00" length="60" rate="2000"/>
+    <recordings channels="1" start="2026-03-01 10:03:00" end="2026-03-01 10:06:00" length="60"/>
+    <recordings channels="2" start="2026-03-01 10:00:00" end="2026-03-01 10:06:00" length="60"/>
   </device>
   <nvr id="nvr" serial="ZV-R-NVR" address="127.0.0.3" port="8000" password="Secret-1" ip="4" firstChannel="1"
        firstIpChannel="1" firmware="4.0">
@@ -63,11 +63,11 @@ const char* const kWorld = R"(<world domain="zelvio.sim">
   </nvr>
   <device id="quad" type="1" profile="dvr" serial="ZV-R-QUAD" address="127.0.0.5" port="8000"
           password="Secret-1" analog="4" firstChannel="1">
-    <recordings start="2026-03-01 10:00:00" end="2026-03-01 10:10:00" length="600" rate="2000"/>
+    <recordings start="2026-03-01 10:00:00" end="2026-03-01 10:10:00" length="600"/>
   </device>
   <device id="relayed" type="9" profile="encoder" serial="ZV-R-RELAY" port="8000" rtspPort="554"
           password="Secret-1" analog="1" tunnel="relay">
-    <recordings channels="1" start="2026-03-01 10:00:00" end="2026-03-01 10:02:00" length="60" rate="2000"/>
+    <recordings channels="1" start="2026-03-01 10:00:00" end="2026-03-01 10:02:00" length="60"/>
   </device>
 </world>)";
 

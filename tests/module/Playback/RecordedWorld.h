@@ -83,10 +83,10 @@ public:
         return R"(<world>
   <device id="dvr" serial="ZV-SP-1" address="127.0.0.50" password="pw" analog="1">
     <channel kind="analog" index="1" name="Gate"/>
-    <recordings channels="1" start="2026-03-01 10:00:00" end="2026-03-01 10:30:00" length="60" gapEvery="3" rate="2000"/>
+    <recordings channels="1" start="2026-03-01 10:00:00" end="2026-03-01 10:30:00" length="60" gapEvery="3"/>
   </device>
   <device id="long" serial="ZV-SP-3" address="127.0.0.52" password="pw" analog="1">
-    <recordings channels="1" start="2026-03-01 10:00:00" end="2026-03-01 11:00:00" length="600" rate="2000"/>
+    <recordings channels="1" start="2026-03-01 10:00:00" end="2026-03-01 11:00:00" length="600"/>
   </device>
   <nvr id="nvr" serial="ZV-SP-2" address="127.0.0.51" password="pw" ip="4" firstChannel="1" firstIpChannel="1">
     <holds device="dvr" channel="1" as="1"/>

@@ -171,8 +171,9 @@ TEST_F(RemoteFindTest, AFileRunningIntoTheStartIsCutAndOneEndingThereIsDropped)
         unsigned int firstSize;
     };
     const Case cases[] = {
-        { "150 s before the start", slot + 150, slot + 150, 45000000 },  // three quarters of 60,000,000
-        { "ending at the start", slot, slot, 60000000 },
+        // The whole file: its header and 600 s of "Camera 3" frames, 67 bytes each.
+        { "150 s before the start", slot + 150, slot + 150, 753780 },  // three quarters of 1,005,040
+        { "ending at the start", slot, slot, 1005040 },
     };
     for (const Case& c : cases) {
         CRemoteFindFile finder;

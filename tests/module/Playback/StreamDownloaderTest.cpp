@@ -351,3 +351,46 @@ TEST_F(StreamDownloaderTest, AFolderTooLongForTheClipRowStartsNothing)
     EXPECT_TRUE(Rows().empty());
     EXPECT_EQ(downloader.GetCurrentIndex(), -1);
 }
+
+// The progress a download shows is the bytes written against the sizes the
+// device listed: from a recorder that sends at a network's pace it climbs
+// in steps to its end, by files and by a span alike.
+TEST_F(StreamDownloaderTest, APacedDownloadShowsItsProgressStepByStepToTheEnd)
+{
+    // Some 200 KB a second: a minute's file in about half a second.
+    ASSERT_TRUE(CorlinkSim_SetPlaybackRate("dvr", 1600));
+    const struct {
+        const char* name;
+        std::function<bool(CStreamDownloader&)> start;
+    } cases[] = {
+        {"a list of one file", [&](CStreamDownloader& d) { return d.Download(Files(false, At(0), At(1)), {}, {}); }},
+        {"a span of one file", [&](CStreamDownloader& d) { return d.DownloadByTime(Files(false, At(0), At(1)), long(At(0)), long(At(1))); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CStreamDownloader downloader;
+        DownloadLog log(downloader);
+        ASSERT_TRUE(downloader.SetParams(Param()));
+        ASSERT_TRUE(c.start(downloader));
+        std::vector<int> seen;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                const int progress = downloader.GetTotalDownloadPos();
+                if (seen.empty() || seen.back() != progress)
+                    seen.push_back(progress);
+                const std::vector<int> states = log.States();
+                return std::find(states.begin(), states.end(), int(CStreamDownloader::StateDownloadEnd)) != states.end();
+            },
+            std::chrono::seconds(60)));
+        EXPECT_EQ(downloader.GetTotalDownloadPos(), 100);
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+        const auto between = std::count_if(seen.begin(), seen.end(), [](int p) { return p > 0 && p < 100; });
+        EXPECT_GE(between, 10) << "values seen: " << seen.size();
+        // The listed sizes are what came: the last step before the end is
+        // near the whole.
+        int before = 0;
+        for (int p : seen)
+            before = p < 100 ? std::max(before, p) : before;
+        EXPECT_GE(before, 90);
+    }
+}

@@ -41,7 +41,7 @@ namespace {
 const char* const kWorld = R"(<world domain="zelvio.sim">
   <device id="dvr" type="1" profile="dvr" serial="ZV-S-DVR" address="127.0.0.2" port="8000"
           password="Secret-1" analog="2" firstChannel="1">
-    <recordings channels="1" start="2026-03-01 10:00:00" end="2026-03-01 10:02:00" length="60" rate="2000"/>
+    <recordings channels="1" start="2026-03-01 10:00:00" end="2026-03-01 10:02:00" length="60"/>
   </device>
   <device id="relayed" type="9" profile="encoder" serial="ZV-S-RELAY" port="8000" rtspPort="554"
           password="Secret-1" analog="1" tunnel="relay"/>

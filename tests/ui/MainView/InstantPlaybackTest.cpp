@@ -85,15 +85,15 @@ protected:
         return R"(<world domain="zelvio.sim">
   <device id="dvr" type="2201" profile="dvr" serial="ZV-I-DVR" address="127.0.0.2" port="8000"
           password="Secret-1" analog="2" firstChannel="1">
-    <recordings channels="1" length="120" tagEvery="5" rate="2000" end=")" + end + R"("/>
+    <recordings channels="1" length="120" tagEvery="5" end=")" + end + R"("/>
   </device>
   <device id="door" type="1" profile="dvr" serial="ZV-I-DOOR" address="127.0.0.3" port="8000"
           password="Secret-1" analog="1" firstChannel="1">
-    <recordings channels="1" length="120" rate="2000" end=")" + end + R"("/>
+    <recordings channels="1" length="120" end=")" + end + R"("/>
   </device>
   <device id="hours" type="2201" profile="dvr" serial="ZV-I-HOURS" address="127.0.0.4" port="8000"
           password="Secret-1" analog="1" firstChannel="1">
-    <recordings channels="1" days="7" end="live" types="0 1 2 0 6" lockEvery="12" tagEvery="8" rate="2000"/>
+    <recordings channels="1" days="7" end="live" types="0 1 2 0 6" lockEvery="12" tagEvery="8"/>
   </device>
 </world>)";
     }

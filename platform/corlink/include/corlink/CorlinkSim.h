@@ -375,6 +375,10 @@ CORLINK_API int CorlinkSim_PlaybackCount(const std::string& id);
 // (-1 for an unknown handle).
 CORLINK_API int64_t CorlinkSim_PlaybackFramesSent(int32_t handle);
 CORLINK_API int64_t CorlinkSim_PlaybackSpeed(int32_t handle);
+// The kbit/s at which the device's playbacks opened from now on flow at
+// most (its world's playbackRate; 0: as fast as the client takes them).
+// False for an unknown device.
+CORLINK_API bool CorlinkSim_SetPlaybackRate(const std::string& id, uint32_t kilobitsPerSecond);
 
 // --------------------------------------------------------------- searches
 //
