@@ -204,8 +204,12 @@ bool CStreamDownloader::DownloadByTime(const std::vector<CPlaybackFile*>& files,
                 m_uTotal += file->FileSize;
                 continue;
             }
+            // The share of the whole file that lies in the span, as the
+            // dialog's size estimate counts it: a span that starts late in a
+            // file is not counted as the file's whole tail.
             const long lo = std::max(file->BegTime, begin);
-            const double share = double(std::min(file->EndTime, end) - lo + 1) / double(file->EndTime - lo + 1);
+            const double share
+                = double(std::min(file->EndTime, end) - lo + 1) / double(file->EndTime - file->BegTime + 1);
             m_uTotal += uint64_t(double(file->FileSize) * share + 0.5);
         }
         if (!FindIndexByTime(begin)) {

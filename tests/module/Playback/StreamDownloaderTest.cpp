@@ -365,6 +365,10 @@ TEST_F(StreamDownloaderTest, APacedDownloadShowsItsProgressStepByStepToTheEnd)
     } cases[] = {
         {"a list of one file", [&](CStreamDownloader& d) { return d.Download(Files(false, At(0), At(1)), {}, {}); }},
         {"a span of one file", [&](CStreamDownloader& d) { return d.DownloadByTime(Files(false, At(0), At(1)), long(At(0)), long(At(1))); }},
+        // Half of each: counted as half of each, not as the first one's
+        // whole tail.
+        {"a span over halves of two files",
+         [&](CStreamDownloader& d) { return d.DownloadByTime(Files(false, At(0), At(2)), long(At(0, 30)), long(At(1, 30))); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
