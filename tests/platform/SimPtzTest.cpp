@@ -8,8 +8,10 @@
 #include "StreamDecoder.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -529,4 +531,111 @@ TEST_F(SimPtzTest, AFetchedPictureKeepsItsNamesInsideThePicture)
     // The band is dark over the bars; a white stroke at its edge is a cut name.
     EXPECT_LT(BrightestAtEdge(shown, true), 170);
     EXPECT_LT(BrightestAtEdge(shown, false), 170);
+}
+
+// A head turns while a motion runs and a preset keeps where it stood: called,
+// the head makes its way back there, as its line shows, and stands at it.
+TEST_F(SimPtzTest, ACalledPresetTakesTheHeadBackWhereThePresetWasSet)
+{
+    const auto moveUntil = [&](uint32_t command, const std::function<bool(const CorlinkSimPtzPosition&)>& there) {
+        EXPECT_EQ(Control(command, 0, 7), 1) << CORLINK_GetLastError();
+        EXPECT_TRUE(ZelvioTest::WaitFor([&] { return there(Head().position); }));
+        EXPECT_EQ(Control(command, 1, 7), 1) << CORLINK_GetLastError();
+    };
+    EXPECT_EQ(Head().position.pan, 0.0);
+    moveUntil(CORLINK_PTZ_RIGHT, [](const CorlinkSimPtzPosition& at) { return at.pan >= 20 && at.pan < 180; });
+    moveUntil(CORLINK_PTZ_ZOOM_IN, [](const CorlinkSimPtzPosition& at) { return at.zoom >= 1.5; });
+    const CorlinkSimPtzPosition set = Head().position;
+    ASSERT_EQ(Preset(CORLINK_PTZ_PRESET_SET, 2), 1);
+    EXPECT_EQ(Head().presetPositions.at(2).pan, set.pan);
+
+    // Away: up and to the left, back out.
+    moveUntil(CORLINK_PTZ_UP_LEFT, [&](const CorlinkSimPtzPosition& at) { return at.tilt >= 10; });
+    moveUntil(CORLINK_PTZ_ZOOM_OUT, [](const CorlinkSimPtzPosition& at) { return at.zoom <= 1.2; });
+    const CorlinkSimPtzPosition away = Head().position;
+    ASSERT_GT(std::abs(away.tilt - set.tilt), 5.0);
+
+    StreamRecorder main;
+    const int32_t handle = PlayToFirstFrame(main);
+    ASSERT_GE(handle, 0);
+    EXPECT_EQ(PtzLine(main, 1), "PTZ IDLE");
+    ASSERT_EQ(Preset(CORLINK_PTZ_PRESET_GOTO, 2), 1) << CORLINK_GetLastError();
+    // On its way, as the arrows show a move: down and to the right.
+    const CorlinkSimPtzState going = Head();
+    EXPECT_EQ(going.travelTo, 2u);
+    EXPECT_EQ(going.line, "PTZ DOWN-RIGHT 7");
+    CorlinkSim_AdvanceStreamTime("dvr", 40);
+    ASSERT_TRUE(main.WaitForCount(3));
+    EXPECT_EQ(PtzLine(main, 2), "PTZ DOWN-RIGHT 7");
+    ASSERT_TRUE(ZelvioTest::WaitFor([&] { return Head().preset == 2; }));
+    const CorlinkSimPtzState arrived = Head();
+    EXPECT_EQ(arrived.travelTo, 0u);
+    EXPECT_EQ(arrived.line, "PRESET 2");
+    EXPECT_EQ(arrived.position.pan, set.pan);
+    EXPECT_EQ(arrived.position.tilt, set.tilt);
+    EXPECT_EQ(arrived.position.zoom, set.zoom);
+    // The frames show it standing there: the line and where it points.
+    CorlinkSim_AdvanceStreamTime("dvr", 40);
+    ASSERT_TRUE(main.WaitForCount(4));
+    EXPECT_EQ(PtzLine(main, 3), "PRESET 2");
+    char where[64];
+    snprintf(where, sizeof where, "POS pan %ld tilt %ld zoom %.1f", std::lround(set.pan), std::lround(set.tilt), set.zoom);
+    EXPECT_EQ(PtzLine(main, 3, 6), where);
+    CORLINK_StopRealPlay(handle);
+
+    // A preset never set moves nothing; a move on the way stops the way.
+    EXPECT_EQ(Preset(CORLINK_PTZ_PRESET_GOTO, 9), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 29u);
+    EXPECT_EQ(Head().position.pan, set.pan);
+    moveUntil(CORLINK_PTZ_LEFT, [&](const CorlinkSimPtzPosition& at) { return at.pan <= set.pan - 10; });
+    ASSERT_EQ(Preset(CORLINK_PTZ_PRESET_GOTO, 2), 1);
+    ASSERT_EQ(Control(CORLINK_PTZ_UP, 0, 1), 1);
+    EXPECT_EQ(Head().travelTo, 0u);
+    EXPECT_EQ(Head().line, "PTZ UP 1");
+}
+
+// The head's picture: the scene's marks move the other way when it turns,
+// and a picture at the preset's position is the picture of the preset.
+TEST_F(SimPtzTest, TheLivePictureMovesWithTheHead)
+{
+    const auto picture = [&] {
+        StreamRecorder main;
+        const int32_t handle = PlayToFirstFrame(main);
+        EXPECT_GE(handle, 0);
+        const StreamRecorder::Block frame = main.At(1);
+        CORLINK_StopRealPlay(handle);
+        Rendra::StreamDecoder decoder;
+        decoder.SetPictureSize(704, 576);
+        std::deque<Rendra::Packet> packets;
+        decoder.Feed(frame.bytes.data(), frame.bytes.size(), packets);
+        QImage shown;
+        EXPECT_EQ(packets.size(), 1u);
+        if (!packets.empty()) {
+            // The same time and number whichever frame it was.
+            packets.front().sequence = 0;
+            packets.front().stamp = 0;
+            packets.front().packedTime = 0;
+            Rendra::FramePainter().Paint(packets.front(), shown, true);
+        }
+        return shown;
+    };
+    ASSERT_EQ(Control(CORLINK_PTZ_RIGHT, 0, 7), 1);
+    ASSERT_TRUE(ZelvioTest::WaitFor([&] { return Head().position.pan >= 5; }));
+    ASSERT_EQ(Control(CORLINK_PTZ_RIGHT, 1, 7), 1);
+    ASSERT_EQ(Preset(CORLINK_PTZ_PRESET_SET, 2), 1);
+    const QImage atPreset = picture();
+    ASSERT_EQ(Control(CORLINK_PTZ_LEFT, 0, 7), 1);
+    ASSERT_TRUE(ZelvioTest::WaitFor([&] { return Head().position.pan <= 1 || Head().position.pan > 300; }));
+    ASSERT_EQ(Control(CORLINK_PTZ_LEFT, 1, 7), 1);
+    const QImage moved = picture();
+    EXPECT_NE(moved, atPreset);
+    ASSERT_EQ(Preset(CORLINK_PTZ_PRESET_GOTO, 2), 1);
+    ASSERT_TRUE(ZelvioTest::WaitFor([&] { return Head().preset == 2; }));
+    const QImage back = picture();
+    QImage a = atPreset, b = back;
+    // Only the banner's line differs: "PTZ IDLE" then, "PRESET 2" now.
+    const QRect banner(0, back.height() * 17 / 20, back.width(), back.height() / 10);
+    QPainter(&a).fillRect(banner, Qt::black);
+    QPainter(&b).fillRect(banner, Qt::black);
+    EXPECT_EQ(a, b);
 }

@@ -578,3 +578,42 @@ TEST_F(SimTest, KeptTagsThatNoLongerFitAreDroppedAndTheRestIsRead)
         EXPECT_GE(CORLINK_Login_V30("127.0.0.40", 8000, "admin", "New-1", &info), 0);
     }
 }
+
+// A camera keeps its presets across a power cycle: where each was set, so
+// that a call after the restart takes the head there; a cleared one stays
+// cleared.
+TEST_F(SimTest, PresetsAreKeptAcrossARestartWithWhereTheyWereSet)
+{
+    TempDir dir;
+    ScopedEnv world("ZELVIO_SIM", ZELVIO_DEMO_WORLD);
+    ScopedEnv kept("ZELVIO_SIM_STATE", dir.File("SimState.xml"));
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    int32_t userId = Login("127.0.0.2", 8000);
+    ASSERT_GE(userId, 0);
+    const auto head = [] {
+        CorlinkSimPtzState state;
+        EXPECT_TRUE(CorlinkSim_GetPtzState("dvr", 1, &state));
+        return state;
+    };
+    ASSERT_EQ(CORLINK_PTZControlWithSpeed_Other(userId, 1, CORLINK_PTZ_UP_RIGHT, 0, 7), 1);
+    ASSERT_TRUE(ZelvioTest::WaitFor([&] { return head().position.tilt >= 6; }));
+    ASSERT_EQ(CORLINK_PTZControlWithSpeed_Other(userId, 1, CORLINK_PTZ_UP_RIGHT, 1, 7), 1);
+    const CorlinkSimPtzPosition set = head().position;
+    ASSERT_EQ(CORLINK_PTZPreset_Other(userId, 1, CORLINK_PTZ_PRESET_SET, 2), 1);
+    ASSERT_EQ(CORLINK_PTZPreset_Other(userId, 1, CORLINK_PTZ_PRESET_SET, 5), 1);
+    ASSERT_EQ(CORLINK_PTZPreset_Other(userId, 1, CORLINK_PTZ_PRESET_CLEAR, 5), 1);
+
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    userId = Login("127.0.0.2", 8000);
+    ASSERT_GE(userId, 0);
+    EXPECT_EQ(head().position.tilt, 0.0) << "the head itself starts at home";
+    EXPECT_EQ(head().presets, std::vector<uint32_t> { 2 });
+    ASSERT_EQ(CORLINK_PTZPreset_Other(userId, 1, CORLINK_PTZ_PRESET_GOTO, 2), 1) << CORLINK_GetLastError();
+    ASSERT_TRUE(ZelvioTest::WaitFor([&] { return head().preset == 2; }));
+    EXPECT_DOUBLE_EQ(head().position.pan, set.pan);
+    EXPECT_DOUBLE_EQ(head().position.tilt, set.tilt);
+    EXPECT_EQ(CORLINK_PTZPreset_Other(userId, 1, CORLINK_PTZ_PRESET_GOTO, 5), 0);
+    EXPECT_EQ(CORLINK_GetLastError(), 29u);
+    CORLINK_Cleanup();
+    CorlinkSim_Reset();
+}

@@ -162,8 +162,10 @@ LiveFeed::Clock::time_point LiveFeed::Pump()
             Rebase(now);
         ++m_pacedFrames;
     }
-    if (m_setup.ptz && m_setup.ptz->LineSince(&m_ptzVersion, &m_ptzLine))
+    if (m_setup.ptz && m_setup.ptz->LineSince(&m_ptzVersion, &m_ptzLine, &m_ptzPosition)) {
         m_encoder.SetPtzState(m_ptzLine);
+        m_encoder.SetPtzPosition(m_ptzPosition);
+    }
     if (m_setup.brightness && m_setup.brightness->load() != m_brightness) {
         m_brightness = m_setup.brightness->load();
         m_encoder.SetBrightness(m_brightness);

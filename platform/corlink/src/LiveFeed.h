@@ -131,6 +131,7 @@ private:
     std::vector<uint8_t> m_frame;
     uint64_t m_ptzVersion = 0;
     std::string m_ptzLine;
+    std::string m_ptzPosition;
     uint32_t m_brightness = 0;
     uint64_t m_osdVersion = 0;
     std::string m_osdLine;

@@ -192,7 +192,7 @@ SimStream::Encoder::Source PictureSource(SimDevice& device, int32_t channel)
     uint64_t version = 0;
     BurntInOf(device, channel)->LineSince(&version, &source.osd);
     version = 0;
-    HeadOf(device, channel)->LineSince(&version, &source.ptzState);
+    HeadOf(device, channel)->LineSince(&version, &source.ptzState, &source.ptzPosition);
     source.brightness = BrightnessOf(device, channel)->load();
     source.start = device.Clock();
     return source;

@@ -9,11 +9,103 @@
 #include "Sessions.h"
 #include "World.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 using namespace CorlinkSim;
 
 namespace {
+
+// Degrees (or times, for the zoom) a second for each step of the speed.
+constexpr double kPanRate = 5.0;
+constexpr double kTiltRate = 3.0;
+constexpr double kZoomRate = 0.1;
+// A head goes to a preset at its fastest.
+constexpr uint32_t kPresetSpeed = CORLINK_PTZ_SPEED_MAX;
+// Closer than this it stands there already: the frames show whole degrees
+// and tenths of the zoom.
+constexpr double kThereDegrees = 0.5;
+constexpr double kThereZoom = 0.05;
+
+double WrapPan(double pan)
+{
+    pan = std::fmod(pan, 360.0);
+    return pan < 0 ? pan + 360.0 : pan;
+}
+
+// The shortest turn from one pan to another, -180 to 180.
+double PanTurn(double from, double to)
+{
+    double turn = WrapPan(to - from);
+    return turn > 180.0 ? turn - 360.0 : turn;
+}
+
+// How a Control command turns and zooms the head: -1, 0 or 1 on each axis.
+struct Direction {
+    int pan = 0;
+    int tilt = 0;
+    int zoom = 0;
+};
+
+Direction DirectionOf(uint32_t command)
+{
+    switch (command) {
+    case CORLINK_PTZ_UP: return { 0, 1, 0 };
+    case CORLINK_PTZ_DOWN: return { 0, -1, 0 };
+    case CORLINK_PTZ_LEFT: return { -1, 0, 0 };
+    case CORLINK_PTZ_RIGHT: return { 1, 0, 0 };
+    case CORLINK_PTZ_UP_LEFT: return { -1, 1, 0 };
+    case CORLINK_PTZ_UP_RIGHT: return { 1, 1, 0 };
+    case CORLINK_PTZ_DOWN_LEFT: return { -1, -1, 0 };
+    case CORLINK_PTZ_DOWN_RIGHT: return { 1, -1, 0 };
+    case CORLINK_PTZ_AUTO_PAN: return { 1, 0, 0 };
+    case CORLINK_PTZ_ZOOM_IN: return { 0, 0, 1 };
+    case CORLINK_PTZ_ZOOM_OUT: return { 0, 0, -1 };
+    default: return {};
+    }
+}
+
+// The Control command whose move goes that way (0 for none).
+uint32_t CommandOf(const Direction& way)
+{
+    static const uint32_t kCommands[] = { CORLINK_PTZ_UP, CORLINK_PTZ_DOWN, CORLINK_PTZ_LEFT, CORLINK_PTZ_RIGHT,
+        CORLINK_PTZ_UP_LEFT, CORLINK_PTZ_UP_RIGHT, CORLINK_PTZ_DOWN_LEFT, CORLINK_PTZ_DOWN_RIGHT,
+        CORLINK_PTZ_ZOOM_IN, CORLINK_PTZ_ZOOM_OUT };
+    for (uint32_t command : kCommands) {
+        const Direction d = DirectionOf(command);
+        if (d.pan == way.pan && d.tilt == way.tilt && d.zoom == way.zoom)
+            return command;
+    }
+    return 0;
+}
+
+int Sign(double value, double there)
+{
+    return value > there ? 1 : value < -there ? -1 : 0;
+}
+
+// Which way the head still has to go to reach the position: pan and tilt
+// first, the zoom alone once they are there.
+Direction WayTo(const PtzPosition& from, const PtzPosition& to)
+{
+    Direction way { Sign(PanTurn(from.pan, to.pan), kThereDegrees), Sign(to.tilt - from.tilt, kThereDegrees), 0 };
+    if (way.pan == 0 && way.tilt == 0)
+        way.zoom = Sign(to.zoom - from.zoom, kThereZoom);
+    return way;
+}
+
+// One axis moved toward its target by at most step; true once there.
+bool Approach(double* value, double target, double step)
+{
+    if (std::fabs(target - *value) <= step) {
+        *value = target;
+        return true;
+    }
+    *value += target > *value ? step : -step;
+    return false;
+}
 
 const char* MotionName(uint32_t command)
 {
@@ -47,6 +139,7 @@ void Interrupt(PtzState& state)
 {
     state.move = 0;
     state.preset = 0;
+    state.travelTo = 0;
     state.cruise = 0;
     state.zoomed = false;
     if (state.track == PtzState::Track::Running)
@@ -99,6 +192,17 @@ int Apply(int32_t userId, int32_t channel, uint32_t rightsKey, const CorlinkSim_
     return 1;
 }
 
+void KeepPresets(int32_t userId)
+{
+    SessionPtr session = Sessions::Instance().Find(userId);
+    if (!session || !session->device)
+        return;
+    World& world = World::Instance();
+    std::lock_guard<std::mutex> lock(world.Mutex());
+    session->device->kept.presets = true;
+    world.KeepState();
+}
+
 // The head of a device and channel by the test's names; null when unknown.
 PtzHeadPtr TestHead(const std::string& id, int32_t channel)
 {
@@ -114,10 +218,71 @@ PtzHeadPtr TestHead(const std::string& id, int32_t channel)
 
 namespace CorlinkSim {
 
+std::string PtzPosition::Text() const
+{
+    char text[64];
+    const long wholePan = std::lround(WrapPan(pan)) % 360;
+    snprintf(text, sizeof text, "pan %ld tilt %ld zoom %.1f", wholePan, std::lround(tilt), zoom);
+    return text;
+}
+
+std::string PtzPosition::FrameText() const
+{
+    const std::string text = Text();
+    return text == PtzPosition().Text() ? std::string() : text;
+}
+
+bool PtzState::MovesPosition(uint32_t command)
+{
+    const Direction way = DirectionOf(command);
+    return way.pan || way.tilt || way.zoom;
+}
+
+void PtzState::Advance(Clock::time_point now)
+{
+    const double seconds = std::chrono::duration<double>(now - at).count();
+    at = now;
+    if (seconds <= 0)
+        return;
+    if (travelTo) {
+        auto target = presets.find(travelTo);
+        if (target == presets.end()) {
+            travelTo = 0;
+            return;
+        }
+        const PtzPosition& to = target->second;
+        const double speed = kPresetSpeed;
+        double pan = position.pan;
+        const double turn = PanTurn(position.pan, to.pan);
+        const bool panThere = Approach(&pan, position.pan + turn, kPanRate * speed * seconds);
+        position.pan = WrapPan(pan);
+        const bool tiltThere = Approach(&position.tilt, to.tilt, kTiltRate * speed * seconds);
+        const bool zoomThere = Approach(&position.zoom, to.zoom, kZoomRate * speed * seconds);
+        const Direction left = WayTo(position, to);
+        if ((panThere && tiltThere && zoomThere) || (!left.pan && !left.tilt && !left.zoom)) {
+            position = to;
+            preset = travelTo;
+            travelTo = 0;
+        }
+        return;
+    }
+    const Direction way = DirectionOf(move);
+    if (!way.pan && !way.tilt && !way.zoom)
+        return;
+    const double speed = moveSpeed;
+    position.pan = WrapPan(position.pan + way.pan * kPanRate * speed * seconds);
+    position.tilt = std::clamp(position.tilt + way.tilt * kTiltRate * speed * seconds, -90.0, 90.0);
+    position.zoom = std::clamp(position.zoom + way.zoom * kZoomRate * speed * seconds, 1.0, 30.0);
+}
+
 std::string PtzState::Line() const
 {
     std::string line;
-    if (const char* motion = MotionName(move))
+    auto travel = travelTo ? presets.find(travelTo) : presets.end();
+    const char* toward = travel == presets.end() ? nullptr : MotionName(CommandOf(WayTo(position, travel->second)));
+    if (toward)
+        line = std::string("PTZ ") + toward + " " + std::to_string(kPresetSpeed);
+    else if (const char* motion = MotionName(move))
         line = std::string("PTZ ") + motion + " " + std::to_string(moveSpeed);
     else if (cruise)
         line = "CRUISE " + std::to_string(cruise);
@@ -184,28 +349,41 @@ int CORLINK_PTZPreset_Other(int32_t userId, int32_t channel, uint32_t command, u
     CountCall(__func__);
     CorlinkSim_PtzCall call = Call(__func__, command);
     call.value = preset;
-    return Apply(userId, channel, command, call, [&](PtzState& state) -> uint32_t {
+    const int done = Apply(userId, channel, command, call, [&](PtzState& state) -> uint32_t {
         if (preset < 1 || preset > CORLINK_PTZ_PRESETS)
             return 17;
         switch (command) {
         case CORLINK_PTZ_PRESET_SET:
-            state.presets.insert(preset);
+            // Where the head points now, even on the move.
+            state.presets[preset] = state.position;
             return 0;
         case CORLINK_PTZ_PRESET_CLEAR:
             state.presets.erase(preset);
             if (state.preset == preset)
                 state.preset = 0;
+            if (state.travelTo == preset)
+                state.travelTo = 0;  // it stops where it got to
             return 0;
-        case CORLINK_PTZ_PRESET_GOTO:
-            if (!state.presets.count(preset))
+        case CORLINK_PTZ_PRESET_GOTO: {
+            auto target = state.presets.find(preset);
+            if (target == state.presets.end())
                 return 29;
             Interrupt(state);
-            state.preset = preset;
+            const Direction way = WayTo(state.position, target->second);
+            if (way.pan || way.tilt || way.zoom)
+                state.travelTo = preset;
+            else
+                state.preset = preset;
             return 0;
+        }
         default:
             return 17;
         }
     });
+    // A device keeps its presets across a power cycle.
+    if (done && (command == CORLINK_PTZ_PRESET_SET || command == CORLINK_PTZ_PRESET_CLEAR))
+        KeepPresets(userId);
+    return done;
 }
 
 int CORLINK_PTZTrack_Other(int32_t userId, int32_t channel, uint32_t command)
@@ -380,7 +558,12 @@ bool CorlinkSim_GetPtzState(const std::string& id, int32_t channel, CorlinkSimPt
     out->light = state.light;
     out->wiper = state.wiper;
     out->preset = state.preset;
-    out->presets.assign(state.presets.begin(), state.presets.end());
+    out->travelTo = state.travelTo;
+    out->position = { state.position.pan, state.position.tilt, state.position.zoom };
+    for (const auto& preset : state.presets) {
+        out->presets.push_back(preset.first);
+        out->presetPositions[preset.first] = { preset.second.pan, preset.second.tilt, preset.second.zoom };
+    }
     for (const auto& route : state.routes) {
         std::vector<CORLINK_CRUISE_POINT>& points = out->routes[route.first];
         for (const CORLINK_CRUISE_POINT& point : route.second)

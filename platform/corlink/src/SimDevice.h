@@ -258,7 +258,11 @@ struct SimDevice {
         bool raid = false;  // the arrays, spares or virtual disks changed
         bool tags = false;  // a tag inserted, renamed or deleted in a catalogue
         bool firmware = false;  // the online upgrade was taken
-        bool Any() const { return users || activation || network || raid || tags || firmware || !blocks.empty(); }
+        bool presets = false;  // a PTZ preset set or cleared
+        bool Any() const
+        {
+            return users || activation || network || raid || tags || firmware || presets || !blocks.empty();
+        }
     } kept;
     // the brightness level the channel's live feeds picture, 0 until set;
     // their threads read it without the world's lock

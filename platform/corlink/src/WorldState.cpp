@@ -1,6 +1,8 @@
 #include "WorldState.h"
 
 #include "ConfigCatalog.h"
+#include "LiveFeeds.h"
+#include "Ptz.h"
 #include "World.h"
 
 #include "corlink/Corlink.h"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <sstream>
@@ -147,6 +150,33 @@ void AppendTags(
         tags.append_child("deleted").append_attribute("id") = EncodeId(id).c_str();
 }
 
+// Kept presets of a channel's head as read: one that is out of range or
+// not a number is dropped.
+bool ReadPresets(const pugi::xml_node& node, SimDevice& device)
+{
+    const int32_t channel = node.attribute("channel").as_int();
+    if (!device.HasVideoChannel(channel))
+        return false;
+    std::map<uint32_t, PtzPosition> presets;
+    for (pugi::xml_node entry : node.children("preset")) {
+        const uint32_t number = entry.attribute("number").as_uint();
+        PtzPosition position;
+        position.pan = entry.attribute("pan").as_double();
+        position.tilt = entry.attribute("tilt").as_double();
+        position.zoom = entry.attribute("zoom").as_double(1);
+        if (number < 1 || number > CORLINK_PTZ_PRESETS || !std::isfinite(position.pan) || position.pan < 0
+            || position.pan >= 360 || !(std::fabs(position.tilt) <= 90) || !(position.zoom >= 1 && position.zoom <= 30))
+            continue;
+        presets[number] = position;
+    }
+    HeadOf(device, channel)->Change([&](PtzState& state) {
+        for (const auto& preset : presets)
+            state.presets[preset.first] = preset.second;
+        return 0;
+    });
+    return true;
+}
+
 }  // namespace
 
 bool WorldState::Read(const std::string& path, World& world, std::string* error)
@@ -199,6 +229,10 @@ bool WorldState::Read(const std::string& path, World& world, std::string* error)
             if (ReadTags(tags, d))
                 d.kept.tags = true;
         }
+        for (pugi::xml_node ptz : node.children("ptz")) {
+            if (ReadPresets(ptz, d))
+                d.kept.presets = true;
+        }
         // A kept RAID that cannot be read leaves the world file's.
         if (pugi::xml_node raid = node.child("raid"); raid && d.raid.present) {
             std::ostringstream text;
@@ -249,6 +283,22 @@ bool WorldState::Write(const std::string& path, const World& world)
             block.append_attribute("key") = key.first;
             block.append_attribute("channel") = key.second;
             block.append_attribute("bytes") = Encode(stored->second).c_str();
+        }
+        if (d.kept.presets) {
+            for (const auto& head : d.ptzHeads) {
+                const PtzState state = head.second->State();
+                if (state.presets.empty())
+                    continue;
+                pugi::xml_node ptz = node.append_child("ptz");
+                ptz.append_attribute("channel") = head.first;
+                for (const auto& preset : state.presets) {
+                    pugi::xml_node one = ptz.append_child("preset");
+                    one.append_attribute("number") = preset.first;
+                    one.append_attribute("pan") = preset.second.pan;
+                    one.append_attribute("tilt") = preset.second.tilt;
+                    one.append_attribute("zoom") = preset.second.zoom;
+                }
+            }
         }
         if (d.kept.tags) {
             for (const auto& own : d.recordings) {

@@ -1,7 +1,8 @@
 // What the client wrote to the simulated devices and a real device would
 // keep across a power cycle: passwords, activation, a network change, the
 // firmware of an online upgrade, every configuration record written, the
-// RAID built and the tags inserted, renamed and deleted in the recordings.
+// RAID built, the tags inserted, renamed and deleted in the recordings and
+// the PTZ presets set.
 // It lives in a state file of the
 // simulation's own (the product never reads it), laid over the world file
 // at the next load.

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace Rendra {
@@ -66,6 +67,7 @@ void FramePainter::MakeBackground(const Packet& frame)
         auto* row = reinterpret_cast<QRgb*>(m_background.scanLine(y));
         std::fill(row, row + width, pixel);
     }
+    PaintScene(frame.position);
     QPainter painter(&m_background);
     TextPainter name(height / 9, true);
     name.Draw(painter, QRect(0, height / 8, width, height / 6), Qt::AlignCenter, frame.camera, Qt::white);
@@ -116,6 +118,40 @@ void FramePainter::PaintOsd(const QString& osd)
                      QColor(255, 255, 210));
 }
 
+void FramePainter::PaintScene(const QString& position)
+{
+    m_position = position;
+    // "pan P tilt T zoom Z"; a head never moved from its home, or a camera
+    // without one, shows the picture as it always was.
+    const QStringList words = position.split(QLatin1Char(' '));
+    if (words.size() < 6)
+        return;
+    const double pan = words[1].toDouble();
+    const double tilt = words[3].toDouble();
+    const double zoom = std::clamp(words[5].toDouble(), 1.0, 30.0);
+    const int width = m_background.width(), height = m_background.height();
+    // A picture shows 60 degrees of pan at zoom 1, narrower as it zooms in.
+    const double pixelsPerDegree = width / 60.0 * zoom;
+    const int radius = std::max(4, int(height / 14 * zoom));
+    QPainter painter(&m_background);
+    painter.setRenderHint(QPainter::Antialiasing);
+    TextPainter label(std::max(8, height / 24));
+    for (int mark = 0; mark < 360; mark += 90) {
+        const double off = std::fmod(mark - pan + 540.0, 360.0) - 180.0;  // -180 to 180 degrees from the middle
+        const QPointF centre(width / 2.0 + off * pixelsPerDegree, height * 0.45 + tilt * pixelsPerDegree);
+        if (centre.x() < -2 * radius || centre.x() > width + 2 * radius || centre.y() < -2 * radius
+            || centre.y() > height + 2 * radius)
+            continue;
+        painter.setPen(QPen(QColor(255, 255, 255, 200), std::max(2, radius / 6)));
+        painter.setBrush(QColor(0, 0, 0, 70));
+        painter.drawEllipse(centre, radius, radius);
+        painter.drawLine(centre - QPointF(radius * 1.6, 0), centre + QPointF(radius * 1.6, 0));
+        painter.drawLine(centre - QPointF(0, radius * 1.6), centre + QPointF(0, radius * 1.6));
+        label.Draw(painter, QRect(int(centre.x()) - 3 * radius, int(centre.y()) + radius * 2, 6 * radius, radius * 2),
+                   Qt::AlignCenter, QStringLiteral("%1\u00B0").arg(mark), QColor(255, 255, 255, 220));
+    }
+}
+
 void FramePainter::Restore(const QRect& box, QImage& picture) const
 {
     const QRect rect = box.intersected(m_background.rect());
@@ -128,7 +164,7 @@ bool FramePainter::Paint(const Packet& frame, QImage& picture, bool wholly)
 {
     if (m_background.isNull() || m_background.size() != QSize(frame.width, frame.height)
         || m_camera != frame.camera || m_channel != frame.channel || m_subStream != frame.subStream
-        || m_osd != frame.osd || m_brightness != frame.brightness
+        || m_osd != frame.osd || m_brightness != frame.brightness || m_position != frame.position
         || m_qtFonts != TextPainter::QtFontsAvailable()) {
         MakeBackground(frame);
         wholly = true;
@@ -148,7 +184,9 @@ bool FramePainter::Paint(const Packet& frame, QImage& picture, bool wholly)
     if (wholly)
         std::memcpy(picture.bits(), m_background.constBits(), size_t(m_background.sizeInBytes()));
     const bool newTime = wholly || frame.packedTime != m_drawnTime;
-    const bool newPtz = wholly || frame.ptz != m_drawnPtz;
+    // The banner tells where the head points, once it was moved.
+    const QString banner = frame.position.isEmpty() ? frame.ptz : frame.ptz + QStringLiteral("   ") + frame.position;
+    const bool newPtz = wholly || banner != m_drawnPtz;
     if (!wholly) {
         Restore(m_sequenceBox, picture);
         if (newTime) {
@@ -159,7 +197,7 @@ bool FramePainter::Paint(const Packet& frame, QImage& picture, bool wholly)
             Restore(m_ptzBox, picture);
     }
     m_drawnTime = frame.packedTime;
-    m_drawnPtz = frame.ptz;
+    m_drawnPtz = banner;
 
     QPainter painter(&picture);
     if (newTime) {
@@ -174,8 +212,8 @@ bool FramePainter::Paint(const Packet& frame, QImage& picture, bool wholly)
                              .arg(QLatin1String(KindText(frame.kind)))
                              .arg(frame.stamp),
                          QColor(230, 230, 230));
-    if (newPtz && !frame.ptz.isEmpty())
-        m_ptzText->DrawKept(painter, m_ptzBox, Qt::AlignCenter, frame.ptz, QColor(255, 230, 120));
+    if (newPtz && !banner.isEmpty())
+        m_ptzText->DrawKept(painter, m_ptzBox, Qt::AlignCenter, banner, QColor(255, 230, 120));
     return true;
 }
 

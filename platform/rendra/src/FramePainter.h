@@ -1,6 +1,7 @@
 // Paints the test picture of a video frame: the channel's colour with the
-// camera's name and the name and date where the device burns them in, then
-// the frame's time, sequence and PTZ line. What stays
+// camera's name, the marks of the scene where the PTZ head points and the
+// name and date where the device burns them in, then the frame's time,
+// sequence and PTZ line. What stays
 // the same from frame to frame is painted once and kept.
 #pragma once
 
@@ -29,12 +30,16 @@ public:
 private:
     void MakeBackground(const Packet& frame);
     void PaintOsd(const QString& osd);
+    // The scene's marks, one every 90 degrees of pan, as a head turned and
+    // zoomed to the position sees them.
+    void PaintScene(const QString& position);
     // Copies the background's box into the picture.
     void Restore(const QRect& box, QImage& picture) const;
 
     QImage m_background;
     QString m_camera;
     QString m_osd;
+    QString m_position;
     int m_brightness = 0;
     QRect m_dateBox;  // empty: no date burnt in
     int m_channel = -1;

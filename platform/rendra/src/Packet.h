@@ -20,6 +20,7 @@ struct Packet {
     int channel = 0;
     bool subStream = false;
     QString ptz;
+    QString position;  // where a moved PTZ head points: "pan 12 tilt -3 zoom 1.5"; empty at home
     QString osd;  // where the device burns its name and date in
     int brightness = 0;  // level 1 to 10; 0 as the device makes it
     int width = 0;

@@ -22,6 +22,7 @@ struct StreamDecoder::Impl {
     int channel = 0;
     bool subStream = false;
     QString ptz;
+    QString position;
     QString osd;
     int brightness = 0;
 
@@ -30,7 +31,8 @@ struct StreamDecoder::Impl {
         if (payload.size() == length && std::memcmp(payload.data(), data, length) == 0)
             return;
         payload.assign(reinterpret_cast<const char*>(data), length);
-        // Lines: camera name, "CH n", "main" or "sub", PTZ state, OSD, "PIC n".
+        // Lines: camera name, "CH n", "main" or "sub", PTZ state, OSD, "PIC n",
+        // "POS position".
         const QStringList lines = QString::fromUtf8(payload.data(), int(payload.size())).split(QLatin1Char('\n'));
         camera = lines.value(0);
         channel = lines.value(1).mid(3).toInt();
@@ -39,6 +41,8 @@ struct StreamDecoder::Impl {
         osd = lines.value(4);
         const QString picture = lines.value(5);
         brightness = picture.startsWith(QLatin1String("PIC ")) ? picture.mid(4).toInt() : 0;
+        const QString pointed = lines.value(6);
+        position = pointed.startsWith(QLatin1String("POS ")) ? pointed.mid(4) : QString();
     }
 };
 
@@ -96,6 +100,7 @@ void StreamDecoder::Feed(const uint8_t* data, size_t size, std::deque<Packet>& o
             packet.channel = impl.channel;
             packet.subStream = impl.subStream;
             packet.ptz = impl.ptz;
+            packet.position = impl.position;
             packet.osd = impl.osd;
             packet.brightness = impl.brightness;
             packet.width = impl.width;

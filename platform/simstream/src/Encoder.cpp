@@ -25,6 +25,12 @@ void Encoder::SetPtzState(const std::string& state)
     RebuildPayload();
 }
 
+void Encoder::SetPtzPosition(const std::string& position)
+{
+    m_source.ptzPosition = position;
+    RebuildPayload();
+}
+
 void Encoder::SetBrightness(uint32_t level)
 {
     m_source.brightness = level;
@@ -40,7 +46,7 @@ void Encoder::SetOsd(const std::string& osd)
 void Encoder::RebuildPayload()
 {
     m_payload = FramePayload(m_source.cameraName, m_source.info.channel, m_source.info.streamType,
-                             m_source.ptzState, m_source.osd, m_source.brightness);
+                             m_source.ptzState, m_source.osd, m_source.brightness, m_source.ptzPosition);
 }
 
 uint32_t Encoder::OsdTimeOf(uint32_t n)
@@ -81,7 +87,7 @@ PacketType Encoder::RecordedFrame(uint32_t n, std::vector<uint8_t>* out)
 PacketType Encoder::Frame(const Source& source, uint32_t n, std::vector<uint8_t>* out)
 {
     const std::string payload = FramePayload(source.cameraName, source.info.channel, source.info.streamType,
-                                             source.ptzState, source.osd, source.brightness);
+                                             source.ptzState, source.osd, source.brightness, source.ptzPosition);
     const PacketType type = n % kKeyInterval == 0 ? PacketType::Key : PacketType::P;
     out->resize(kPacketHeaderSize + payload.size());
     WritePacket(type, PackOsdTime(source.start + time_t(n / kFrameRate)), n * kFrameMilliseconds, n,

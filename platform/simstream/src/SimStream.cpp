@@ -155,7 +155,8 @@ time_t UnpackOsdTime(uint32_t packed)
 }
 
 std::string FramePayload(const std::string& cameraName, int32_t channel, uint8_t streamType,
-                         const std::string& ptzState, const std::string& osd, uint32_t brightness)
+                         const std::string& ptzState, const std::string& osd, uint32_t brightness,
+                         const std::string& ptzPosition)
 {
     std::string text;
     text.reserve(cameraName.size() + ptzState.size() + 24);
@@ -166,13 +167,21 @@ std::string FramePayload(const std::string& cameraName, int32_t channel, uint8_t
     for (char c : ptzState)
         text += c ? c : ' ';
     text += "\n";
-    if (!osd.empty() || brightness) {
+    if (!osd.empty() || brightness || !ptzPosition.empty()) {
         for (char c : osd)
             text += c ? c : ' ';
         text += "\n";
     }
     if (brightness)
         text += "PIC " + std::to_string(brightness) + "\n";
+    else if (!ptzPosition.empty())
+        text += "\n";
+    if (!ptzPosition.empty()) {
+        text += "POS ";
+        for (char c : ptzPosition)
+            text += c ? c : ' ';
+        text += "\n";
+    }
     if (text.size() > kMaxPayload)
         text.resize(kMaxPayload);
     return text;

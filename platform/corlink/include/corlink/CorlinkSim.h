@@ -437,6 +437,12 @@ CORLINK_API bool CorlinkSim_AddLogEntry(const std::string& id, const CorlinkSim_
 #define CORLINK_SIM_TRACK_RECORDING 1
 #define CORLINK_SIM_TRACK_RUNNING 2
 
+struct CorlinkSimPtzPosition {
+    double pan = 0;
+    double tilt = 0;
+    double zoom = 1;
+};
+
 // The PTZ head of a video channel as the device holds it.
 struct CorlinkSimPtzState {
     uint32_t move = 0;  // the motion under way (its command code), 0 none
@@ -444,7 +450,13 @@ struct CorlinkSimPtzState {
     bool light = false;
     bool wiper = false;
     uint32_t preset = 0;  // the preset the head stands at, 0 none
+    uint32_t travelTo = 0;  // the preset it is on its way to, 0 none
     std::vector<uint32_t> presets;  // those set, in order
+    // Where it points now, and where each preset set it (by number): pan
+    // 0-360 degrees (left lowers it), tilt -90 to 90 (up raises it), zoom
+    // 1 to 30 times.
+    CorlinkSimPtzPosition position;
+    std::map<uint32_t, CorlinkSimPtzPosition> presetPositions;
     std::map<uint8_t, std::vector<CORLINK_CRUISE_POINT>> routes;  // the points of each route used
     uint8_t cruise = 0;  // the route running, 0 none
     int track = CORLINK_SIM_TRACK_IDLE;

@@ -17,6 +17,9 @@ public:
         StreamInfo info;
         std::string cameraName;
         std::string ptzState = "PTZ pan 0 tilt 0 zoom 1";
+        // Where a moved head points, "pan 12 tilt -3 zoom 1.5"; empty at
+        // its home or for a camera without a head.
+        std::string ptzPosition;
         // What the device burns in: "OSD nameX nameY dateX dateY name", in
         // the 704 x 576 grid, -1 for one not shown; empty for none.
         std::string osd;
@@ -31,6 +34,7 @@ public:
     // A new session (and optionally another picture size); frames go on.
     void NewSession(uint32_t session, uint16_t width = 0, uint16_t height = 0);
     void SetPtzState(const std::string& state);
+    void SetPtzPosition(const std::string& position);
     void SetBrightness(uint32_t level);
     void SetOsd(const std::string& osd);
 

@@ -85,9 +85,11 @@ time_t UnpackOsdTime(uint32_t packed);
 
 // Payload text of a video frame: the camera name, "CH n", "main" or "sub",
 // the PTZ state and the on-screen display, one line each, then
-// "PIC level" when a brightness level is set.
+// "PIC level" when a brightness level is set, then "POS position" where a
+// moved head points (the lines before it empty when they say nothing).
 std::string FramePayload(const std::string& cameraName, int32_t channel, uint8_t streamType,
                          const std::string& ptzState,
-                         const std::string& osd = std::string(), uint32_t brightness = 0);
+                         const std::string& osd = std::string(), uint32_t brightness = 0,
+                         const std::string& ptzPosition = std::string());
 
 }  // namespace SimStream
