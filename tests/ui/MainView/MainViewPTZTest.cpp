@@ -3,7 +3,9 @@
 // steered by the control keyboard through the container; and a picture of it
 // over a live window, from the X screen.
 #include "MainViewPageFixture.h"
+#include "XInput.h"
 
+#include "Dialog/CInputInfoDlg.h"
 #include "Frame/CViewStoregeManager.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
@@ -22,15 +24,19 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -246,4 +252,102 @@ TEST_F(MainViewPTZScreenshotTest, ThePanelOverALiveWindowFromTheXScreen)
     EXPECT_TRUE(Flag3D());
     EXPECT_TRUE(m_panel->findChild<QTimer*>("m_pLightTimer")->isActive());
     EXPECT_EQ(m_panel->findChild<CTableView*>("m_pTreeViewPatrol")->GetRowCount(), 5);
+}
+
+namespace {
+
+// Where the head of the dvr's first camera points, as the device holds it.
+CorlinkSimPtzState Head()
+{
+    CorlinkSimPtzState state;
+    EXPECT_TRUE(CorlinkSim_GetPtzState("dvr", 1, &state));
+    return state;
+}
+
+}  // namespace
+
+// A user sets preset 2, turns the camera away with the arrow held and calls
+// the preset, all by mouse through the X server: the picture goes back to
+// where the preset was set, moving on its way.
+TEST_F(MainViewPTZScreenshotTest, APresetCalledByMouseTakesThePictureBackWhereItWasSet)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X screen";
+    ZelvioTest::XInput input;
+    ASSERT_TRUE(input.IsOpen()) << "no X screen with the XTest extension";
+    m_page->LayoutPlayWnd(CInterfaceSplitManager::SPLIT_1X1_1);
+    m_window->ShowPTZ();
+    m_panel->findChild<QTabWidget*>("m_pTabWidget")->setCurrentWidget(m_panel->findChild<QWidget*>("m_pTabPreset"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_panel->window()));
+    // The frames of now, and the play window's picture once they showed.
+    const auto picture = [&](const QString& name) {
+        const quint64 before = m_window->GetPreviewFrame()->PresentedCount();
+        EXPECT_TRUE(WaitForUi([&] {
+            CorlinkSim_AdvanceStreamTime("dvr", 40);
+            return m_window->GetPreviewFrame()->PresentedCount() >= before + 3;
+        }));
+        WaitForUi([] { return false; }, 60);
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        ZelvioTest::Keep(shot.copy(m_page->geometry()), name);
+        const QRect video(m_window->mapToGlobal(m_window->GetVideoRect().topLeft()), m_window->GetVideoRect().size());
+        // The strip where the scene's marks stand, below the names and above the time.
+        return shot.copy(video.adjusted(0, video.height() * 38 / 100, 0, -video.height() * 47 / 100));
+    };
+    // Holds a pad button through the X server until the head got there.
+    const auto hold = [&](const char* button, const std::function<bool(const CorlinkSimPtzPosition&)>& there) {
+        input.Press(Button(button)->mapToGlobal(Button(button)->rect().center()));
+        EXPECT_TRUE(WaitForUi([&] { return there(Head().position); }, 10000)) << button;
+        input.Release();
+        EXPECT_TRUE(WaitForUi([] { return Head().move == 0; }, 5000)) << button << " let go";
+    };
+    hold("m_pBtnRight", [](const CorlinkSimPtzPosition& at) { return at.pan >= 15 && at.pan < 180; });
+
+    // Preset 2, set with its name.
+    CTableView* presets = m_panel->findChild<CTableView*>("m_pTreeViewPreset");
+    const QRect row = presets->visualRect(presets->model()->index(1, 1));
+    input.Click(presets->viewport()->mapToGlobal(row.center()));
+    ASSERT_TRUE(WaitForUi([&] { return presets->currentIndex().row() == 1; }, 5000));
+    bool named = false;
+    ZelvioTest::AnswerNextModal<CInputInfoDlg>([&](CInputInfoDlg* dialog) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("m_pEditName"));
+        input.Click(field);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 5000));
+        field->clear();
+        input.Type(QStringLiteral("Gate"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return field->text() == QLatin1String("Gate"); }, 5000));
+        input.Click(dialog->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn")));
+        named = true;
+    });
+    input.Click(m_panel->findChild<QToolButton*>("m_pBtnPresetEdit"));
+    ASSERT_TRUE(WaitForUi([&] { return named && !QApplication::activeModalWidget(); }, 10000));
+    ASSERT_TRUE(WaitForUi([] { return Head().presets == std::vector<uint32_t> { 2 }; }, 5000));
+    const CorlinkSimPtzPosition set = Head().position;
+    EXPECT_EQ(presets->GetText(1, 1), "Gate");
+    const QImage atPreset = picture(QStringLiteral("lv-ptz-preset-set.png"));
+
+    // Away: up and to the left, a second's way back at the fastest.
+    hold("m_pBtnLeftUp", [](const CorlinkSimPtzPosition& at) { return at.tilt >= 20; });
+    const QImage away = picture(QStringLiteral("lv-ptz-preset-away.png"));
+    EXPECT_NE(away, atPreset) << "the picture turned with the camera";
+
+    // The call, from the panel's button: on the way the banner shows the move.
+    input.Click(presets->viewport()->mapToGlobal(row.center()));
+    input.Click(m_panel->findChild<QToolButton*>("m_pBtnPresetRun"));
+    std::vector<std::string> lines;
+    const auto standsThere = [&] {
+        const CorlinkSimPtzState head = Head();
+        if (lines.empty() || lines.back() != head.line)
+            lines.push_back(head.line);
+        return head.preset == 2;
+    };
+    ASSERT_TRUE(WaitForUi([&] { return standsThere() || Head().travelTo == 2; }, 5000));
+    picture(QStringLiteral("lv-ptz-preset-going.png"));
+    ASSERT_TRUE(WaitForUi(standsThere, 10000));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "PTZ DOWN-RIGHT 7"), lines.end()) << "the way back showed";
+    EXPECT_EQ(Head().line, "PRESET 2");
+    EXPECT_DOUBLE_EQ(Head().position.pan, set.pan);
+    EXPECT_DOUBLE_EQ(Head().position.tilt, set.tilt);
+    const QImage back = picture(QStringLiteral("lv-ptz-preset-back.png"));
+    EXPECT_EQ(back, atPreset) << "the picture stands where the preset was set";
 }
