@@ -30,6 +30,7 @@ namespace {
 // At least 208 wide, more where the calendar's month and year need it in the
 // client's fonts.
 constexpr int kLeftColumnWidth = 250;
+constexpr int kTreeLeastHeight = 56;
 
 QString Text(const char* source)
 {
@@ -72,6 +73,10 @@ void Ui_CPlaybackWidgetClass::setupUi(QWidget* page)
     m_pPlayBackTreeView->setObjectName(QStringLiteral("m_pPlayBackTreeView"));
     m_pPlayBackTreeView->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_pPlayBackTreeView->setMinimumWidth(kLeftColumnWidth);
+    // The column holds the page's least height: with two rows of the tree in
+    // sight at the least, the page gets low enough at the least window size
+    // that the open alarm list stands below the time bar's last row.
+    m_pPlayBackTreeView->setMinimumHeight(kTreeLeastHeight);
     verticalLayout->addWidget(m_pPlayBackTreeView);
 
     m_pBottomFrame = new QFrame(page);

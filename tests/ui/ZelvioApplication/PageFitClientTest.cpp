@@ -53,6 +53,9 @@ TEST_F(PageFitClientTest, EveryPageKeepsTheWindowAt1024By768AndItsTextsWholeWith
         QString window;
         bool panelOnBottom = true;
         QStringList cut;
+        // The rows of the playback page's time bar, at the page's foot, stand
+        // above the list: its last row is the one the open list would cut.
+        bool barRowsInSight = true;
     };
     std::vector<Seen> seen;
     size_t next = 0;
@@ -64,6 +67,15 @@ TEST_F(PageFitClientTest, EveryPageKeepsTheWindowAt1024By768AndItsTextsWholeWith
         seen.push_back({QStringLiteral("%1, list %2").arg(QLatin1String(pages[next].second), QLatin1String(how)),
                         QStringLiteral("%1 x %2").arg(window->width()).arg(window->height()),
                         panelBottom == windowBottom - 1, CutTexts(*window)});
+        // Its whole rows: 24 pixels each under a header band of 28.
+        const auto* bar = window->findChild<QWidget*>(QStringLiteral("m_pMultiTimeSlider"));
+        if (bar && bar->isVisible()) {
+            const int rows = (bar->height() - 28) / 24;
+            seen.back().barRowsInSight = rows > 0 && bar->mapToGlobal(QPoint(0, 28 + rows * 24)).y()
+                                                         <= panel->mapToGlobal(QPoint(0, 0)).y();
+            if (panel->isWindow())
+                Keep(XScreen(), QStringLiteral("playback-list-open.png"));
+        }
     };
 
     EXPECT_EQ(RunClient(business, 50,
@@ -108,6 +120,7 @@ TEST_F(PageFitClientTest, EveryPageKeepsTheWindowAt1024By768AndItsTextsWholeWith
     for (const Seen& one : seen) {
         EXPECT_EQ(one.window.toStdString(), "1024 x 768") << one.page.toStdString();
         EXPECT_TRUE(one.panelOnBottom) << one.page.toStdString();
+        EXPECT_TRUE(one.barRowsInSight) << one.page.toStdString() << ": the time bar's last row lies under the list";
         EXPECT_TRUE(one.cut.isEmpty()) << one.page.toStdString() << ": " << one.cut.join("\n").toStdString();
     }
 }
