@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -172,6 +173,16 @@ std::vector<CutCase> CutCases()
          }},
         {"group-box title", QStringLiteral("Snapshot schedule settings"), 90, 400,
          [](int) { return new QGroupBox(QStringLiteral("Snapshot schedule settings")); }},
+        // A notice's path in a field of one line's height: wrapped, its other
+        // lines lie below the field, with a scroll bar too short to use.
+        {"read-only text field", QStringLiteral("/tmp/zelvio-test-h8BhT0/Share/capture/Lobby.jpg"), 160, 600,
+         [](int) {
+             auto* field = new QTextBrowser;
+             field->setFrameShape(QFrame::NoFrame);
+             field->setMaximumHeight(30);
+             field->setPlainText(QStringLiteral("/tmp/zelvio-test-h8BhT0/Share/capture/Lobby.jpg"));
+             return field;
+         }},
         {"tool button without an icon", QStringLiteral("Clear Alarm"), 40, 300,
          [](int width) {
              auto* button = new QToolButton;

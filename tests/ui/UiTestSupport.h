@@ -39,6 +39,8 @@
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QtMath>
@@ -878,6 +880,34 @@ inline void CheckLineEdit(const QLineEdit& edit, QStringList& cut)
         cut << Describe(edit, text, needed, room);
 }
 
+// A text field the user does not type into (a notice, a path) shows its
+// text whole: its lines within the field, or a scroll bar that leads to the
+// rest and is long enough to be used.
+inline void CheckTextField(const QTextEdit& field, QStringList& cut)
+{
+    const QString text = field.toPlainText();
+    if (!field.isReadOnly() || text.trimmed().isEmpty())
+        return;
+    const QString shown = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (Elided(text) && !ElidedFrom(field.toolTip(), text)) {
+        cut << Describe(field, shown, -1, field.viewport()->width());
+        return;
+    }
+    const auto leads = [](const QScrollBar* bar) {
+        const QSize least = bar->sizeHint();
+        return bar->isVisible()
+               && (bar->orientation() == Qt::Vertical ? bar->height() >= least.height() : bar->width() >= least.width());
+    };
+    const QSizeF document = field.document()->size();
+    const QWidget* viewport = field.viewport();
+    const int high = qCeil(document.height());
+    const int wide = qCeil(document.width());
+    if (high > viewport->height() && !leads(field.verticalScrollBar()))
+        cut << Describe(field, shown, high, viewport->height()).replace(QLatin1String(" px"), QLatin1String(" px high"));
+    if (wide > viewport->width() && !leads(field.horizontalScrollBar()))
+        cut << Describe(field, shown, wide, viewport->width());
+}
+
 inline void CheckTabs(const QTabBar& bar, QStringList& cut)
 {
     const QFontMetrics metrics(bar.font());
@@ -1193,7 +1223,8 @@ inline QList<const QWidget*> CheckedWidgets(const QWidget& window)
 // widget or elided before it): labels, buttons, header sections, the visible
 // cells of item views and their columns out of sight, combo boxes and their
 // items, the widest value of spin boxes and date-time edits, fields that
-// cannot be typed into, tab and group-box titles and the window title, and
+// cannot be typed into and text fields that are only read, tab and
+// group-box titles and the window title, and
 // layouts squeezed under their least size; each as its class, name, text,
 // the pixels it needs and the pixels it has.
 inline QStringList CutTexts(const QWidget& window)
@@ -1221,6 +1252,8 @@ inline QStringList CutTexts(const QWidget& window)
             TextFit::CheckGroupBox(*box, cut);
         else if (auto* line = qobject_cast<const QLineEdit*>(widget))
             TextFit::CheckLineEdit(*line, cut);
+        else if (auto* field = qobject_cast<const QTextEdit*>(widget))
+            TextFit::CheckTextField(*field, cut);
         TextFit::CheckSqueezed(*widget, cut);
     }
     TextFit::CheckWindowTitle(window, cut);
