@@ -36,11 +36,6 @@ QString FolderLinkHtml(const QString& path, const QString& shownHtml, const char
 
 }  // namespace
 
-QString CInformationDlg::FolderLink(const QString& path, const QString& shown, const char* style)
-{
-    return FolderLinkHtml(path, shown.toHtmlEscaped(), style);
-}
-
 QStringList CInformationDlg::PathLines(const QString& path, const QFontMetrics& metrics, int width)
 {
     QStringList parts;
@@ -83,8 +78,11 @@ CInformationDlg::CInformationDlg(QWidget* parent)
     : QFrame(parent, kFlags), m_pUi(std::make_unique<Ui::CUiSnapshotInfoWnd>())
 {
     m_pUi->setupUi(this);
-    setFixedSize(200, 150);
+    setFixedSize(kLeastWidth, kLeastHeight);
     m_pUi->m_pLabelPic->hide();
+    // The picture is scaled to the room the toast leaves it: a large one
+    // would otherwise ask its own size of the layout and push the text out.
+    m_pUi->m_pLabelPic->setMinimumSize(1, 1);
     // A text is wrapped, a path laid out in lines of the field's width.
     m_pUi->m_pLabelPath->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pHideTimer = new QTimer(this);
@@ -158,39 +156,62 @@ void CInformationDlg::SetText(const QString& text)
         // Texts carry device, camera and file names: shown as they are, never as markup.
         m_pUi->m_pLabelPath->setTextCursor(QTextCursor());
         m_pUi->m_pLabelPath->setPlainText(text);
-        FitToText();
+        FitToText(kMostTextWidth);
         return;
     }
+    ShowPath(text, kMostTextWidth, "background-color:transparent;border:none;color: rgb(255, 255, 255);");
+}
+
+void CInformationDlg::ShowPath(const QString& path, int mostWidth, const char* style)
+{
     m_pUi->m_pLabelPath->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The lines break after slashes only: the text layout would also break
     // at hyphens and in the middle of a name.
-    const int room = kMostTextWidth - 2 * int(std::ceil(m_pUi->m_pLabelPath->document()->documentMargin()));
-    QStringList lines = PathLines(text, QFontMetrics(m_pUi->m_pLabelPath->font()), room);
+    const int room = mostWidth - 2 * int(std::ceil(m_pUi->m_pLabelPath->document()->documentMargin()));
+    QStringList lines = PathLines(path, QFontMetrics(m_pUi->m_pLabelPath->font()), room);
     for (QString& line : lines)
         line = line.toHtmlEscaped();
-    m_pUi->m_pLabelPath->setHtml(FolderLinkHtml(text, lines.join(QStringLiteral("<br>")),
-                                                "background-color:transparent;border:none;color: rgb(255, 255, 255);"));
-    FitToText();
+    m_pUi->m_pLabelPath->setHtml(FolderLinkHtml(path, lines.join(QStringLiteral("<br>")), style));
+    FitToText(mostWidth);
 }
 
-void CInformationDlg::FitToText()
+void CInformationDlg::FitToText(int mostWidth)
 {
     QTextBrowser* field = m_pUi->m_pLabelPath;
     const std::unique_ptr<QTextDocument> probe(field->document()->clone());
     probe->setDefaultFont(field->font());
     probe->setDefaultTextOption(field->document()->defaultTextOption());
     probe->setTextWidth(-1);
-    const int width = qBound(kLeastTextWidth, int(std::ceil(probe->size().width())), kMostTextWidth);
+    const int width = qBound(kLeastTextWidth, int(std::ceil(probe->size().width())), mostWidth);
     probe->setTextWidth(width);
     const int height = int(std::ceil(probe->size().height()));
 
     const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    // A picture over the text keeps the room (with the spacing below it)
+    // that the smallest toast leaves above one line of text.
+    int picture = 0;
+    if (m_pUi->m_pLabelPic->isVisibleTo(this)) {
+        QTextDocument line;
+        line.setDefaultFont(field->font());
+        line.setDocumentMargin(field->document()->documentMargin());
+        line.setPlainText(QStringLiteral("/"));
+        picture = kLeastHeight - margins.top() - margins.bottom() - int(std::ceil(line.size().height()));
+    }
     const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
     const int most = shown ? shown->availableGeometry().height() / 2 : 512;
-    const int toastHeight = qBound(150, margins.top() + height + margins.bottom(), qMax(most, 150));
+    const int toastHeight
+        = qBound(kLeastHeight, margins.top() + picture + height + margins.bottom(), qMax(most, kLeastHeight));
+    const int fieldHeight = toastHeight - margins.top() - margins.bottom() - picture;
     field->setFixedWidth(width);
-    field->setMinimumHeight(qMin(height, toastHeight - margins.top() - margins.bottom()));
-    setFixedSize(qMax(200, margins.left() + width + margins.right()), toastHeight);
+    field->setMinimumHeight(qMin(height, fieldHeight));
+    // Beside a picture the field is as high as its room, so the picture
+    // keeps its own.
+    field->setMaximumHeight(picture > 0 ? fieldHeight : QWIDGETSIZE_MAX);
+    // Sized to its text, the field needs a scroll bar only past half the
+    // screen: one left from a lower field would narrow the lines and break
+    // them again.
+    field->setVerticalScrollBarPolicy(height > fieldHeight ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setFixedSize(qMax(kLeastWidth, margins.left() + width + margins.right()), toastHeight);
 }
 
 void CInformationDlg::ReStartTime()

@@ -20,6 +20,8 @@ class CUiSnapshotInfoWnd;
 // With the link mode the text is a file path shown as a link to its folder.
 // A text longer than the smallest toast widens it, then makes it taller, so
 // that it is shown whole: words are not cut, a path only after its slashes.
+// A path under a picture makes the toast taller only, so the picture keeps
+// its shape.
 // GUI thread only; other threads go through the presenter.
 class CInformationDlg : public QFrame {
     Q_OBJECT
@@ -47,6 +49,9 @@ public:
     // The text field's width: that of the smallest toast, at most this.
     static constexpr int kLeastTextWidth = 160;
     static constexpr int kMostTextWidth = 360;
+    // The smallest toast.
+    static constexpr int kLeastWidth = 200;
+    static constexpr int kLeastHeight = 150;
     static constexpr Qt::WindowFlags kFlags = Qt::ToolTip | Qt::FramelessWindowHint;
 
 public slots:
@@ -69,15 +74,16 @@ protected:
     void Adopt(QWidget* window);
     // Into the lower right corner of the available area of parent's screen.
     void MoveToCorner(QWidget* parent);
-    // A link to the folder of path: the target a file URL, so "#" and "?" in
-    // names stay part of the path; the shown text escaped.
-    static QString FolderLink(const QString& path, const QString& shown, const char* style);
     // The path cut into lines after its slashes, each at most width wide in
     // metrics; a part without a slash that is wider gets lines of its own.
     static QStringList PathLines(const QString& path, const QFontMetrics& metrics, int width);
+    // The path as a link to its folder, in lines broken after its slashes
+    // of at most mostWidth, and the toast sized to them.
+    void ShowPath(const QString& path, int mostWidth, const char* style);
     // Sizes the text field and the toast to the text set, from the smallest
-    // toast up to the widest and to half the screen's height.
-    void FitToText();
+    // toast up to a field of mostWidth and to half the screen's height; a
+    // picture shown above the text keeps its room.
+    void FitToText(int mostWidth);
 
     std::unique_ptr<Ui::CUiSnapshotInfoWnd> m_pUi;
     QTimer* m_pHideTimer = nullptr;

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QPixmap>
 #include <QPointer>
 
@@ -34,8 +33,9 @@ void CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(const QString& filePat
         g_snapshot->setAttribute(Qt::WA_DeleteOnClose);
     }
     CSnapshotInfoWnd* toast = g_snapshot;
-    toast->MoveToCorner(parent);
     toast->SetFilePath(filePath);
+    // The path sized the toast.
+    toast->MoveToCorner(parent);
     toast->show();
     toast->ReStartTime();
 }
@@ -53,11 +53,8 @@ void CSnapshotInfoWnd::SetViewer(Viewer viewer)
 void CSnapshotInfoWnd::SetFilePath(const QString& filePath)
 {
     m_strFilePath = filePath;
-    const QFontMetrics metrics(font());
-    const QString shown = metrics.elidedText(filePath, Qt::ElideRight,
-                                             m_pUi->m_pLabelPath->contentsRect().width() - 8,
-                                             Qt::TextShowMnemonic);
-    m_pUi->m_pLabelPath->setHtml(FolderLink(filePath, shown, "color: rgb(255, 255, 255);"));
+    // Whole, as the text toast shows a path, in lines as wide as the picture.
+    ShowPath(filePath, kLeastTextWidth, "color: rgb(255, 255, 255);");
     const QPixmap picture(filePath);
     m_pUi->m_pLabelPic->setPixmap(QFileInfo::exists(filePath) && !picture.isNull()
                                       ? picture

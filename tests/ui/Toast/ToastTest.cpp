@@ -306,42 +306,72 @@ QList<LaidLine> LaidLines(const QTextBrowser& field)
 
 TEST_F(ToastTest, LongTextIsShownWholeAndBrokenOnlyBetweenWords)
 {
+    enum Kind { Text, Path, Snapshot };
     struct Case {
         const char* text;
-        bool isPath;
+        Kind kind;
     };
     const Case cases[] = {
-        {" Window01:Hall Lobby DVR_Camera01Download Completed.", false},
+        {" Window01:Hall Lobby DVR_Camera01Download Completed.", Text},
         {"Failed to find file camera(s) are:\nLobby: Lobby DVR_Camera04 Error code is 2.Camera not available.\n",
-         false},
+         Text},
         {"/tmp/zelvio-app-7cV6BU/test1/tmp/zelvio-test-h8BhT0/Share/video/127.0.0.2_8000_1_1_-1/"
          "127.0.0.2_8000_1_1_-1_20261220021734.mp4",
-         true},
+         Path},
+        // Under the picture, in lines as wide as the picture.
+        {"/tmp/zelvio-app-C7Sz5b/test1/tmp/zelvio-test-CYGRhy/Share/capture/20261230/"
+         "Lobby_Lobby DVR_Camera01_20261230222112_698883.jpg",
+         Snapshot},
     };
     QWidget window;
     window.show();
     for (const Case& c : cases) {
         const QString text = QString::fromUtf8(c.text);
-        CInformationDlg::ShowInformationAtScreenRightBottom(text, &window, c.isPath);
-        CInformationDlg* toast = CInformationDlg::Instance();
+        const bool isPath = c.kind != Text;
+        CInformationDlg* toast = nullptr;
+        if (c.kind == Snapshot) {
+            CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(text, &window);
+            toast = CSnapshotInfoWnd::Instance();
+        } else {
+            CInformationDlg::ShowInformationAtScreenRightBottom(text, &window, isPath);
+            toast = CInformationDlg::Instance();
+        }
         ASSERT_NE(toast, nullptr);
         QCoreApplication::processEvents();
         auto* field = toast->findChild<QTextBrowser*>(QStringLiteral("m_pLabelPath"));
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(toast->FieldPlainText(), text);
         EXPECT_TRUE(Area().contains(toast->frameGeometry())) << c.text;
+        EXPECT_EQ(toast->frameGeometry().bottomRight(), Area().bottomRight() - QPoint(1, 1)) << c.text;
         EXPECT_EQ(field->verticalScrollBar()->maximum(), 0) << "all lines in sight: " << c.text;
         EXPECT_EQ(field->horizontalScrollBar()->maximum(), 0) << c.text;
         EXPECT_LE(field->document()->size().width(), field->viewport()->width()) << c.text;
+        const QStringList cut = ZelvioTest::CutTexts(*toast);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
         for (const LaidLine& line : LaidLines(*field)) {
-            const bool atBreak = c.isPath ? line.before == QChar::LineSeparator || line.before == QChar('\n')
-                                          : line.before.isSpace() || line.before == QChar('\n');
+            const bool atBreak = isPath ? line.before == QChar::LineSeparator || line.before == QChar('\n')
+                                        : line.before.isSpace() || line.before == QChar('\n');
             EXPECT_TRUE(atBreak) << c.text << ": a line starts with \"" << line.text.toStdString() << "\"";
-            if (c.isPath && line.before == QChar::LineSeparator) {
+            // A file name wider than a line is cut where the line is full.
+            const bool inTheName = text.mid(text.lastIndexOf(QLatin1Char('/')) + 1)
+                                       .contains(QString(line.text).remove(QChar::LineSeparator));
+            if (isPath && line.before == QChar::LineSeparator && !inTheName) {
                 const QString broken = QStringLiteral("/") + QChar::LineSeparator + line.text;
                 EXPECT_TRUE(field->document()->toRawText().contains(broken))
                     << "a path breaks after a slash: " << line.text.toStdString();
             }
+        }
+        if (c.kind == Snapshot) {
+            // The picture keeps the shape it has in the smallest toast.
+            auto* picture = toast->findChild<QLabel*>(QStringLiteral("m_pLabelPic"));
+            CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(QStringLiteral("/tmp/shot.jpg"), &window);
+            QCoreApplication::processEvents();
+            const QSize least = picture->size();
+            EXPECT_EQ(toast->size(), QSize(200, 150)) << "a short path after a long one";
+            CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(text, &window);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(picture->size(), least);
+            EXPECT_EQ(toast->width(), 200);
         }
     }
     CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Recording started."), &window, false);

@@ -14,6 +14,8 @@
 #include "MainWindow/CMainWindow.h"
 #include "PreviewPlayWnd/CPreviewPlayWnd.h"
 #include "SystemOption/CSystemOptionWidget.h"
+#include "Toast/CSnapshotInfoWnd.h"
+#include "XInput.h"
 #include "Frame/CWindowTitle.h"
 #include "Public/CModelManager.h"
 #include "Public/Table/CMainviewGroupModel.h"
@@ -36,12 +38,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardItem>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdlib>
@@ -605,4 +609,79 @@ TEST_F(LiveViewClientTest, AZoomDragOverTheUpperLeftQuarterShowsItEnlarged)
     const int toWhole = MedianBlockDistance(zoomed, whole);
     EXPECT_LT(toQuarter, 24) << "the quarter enlarged";
     EXPECT_GT(toWhole, 2 * toQuarter + 8) << "not the whole picture";
+}
+
+// A click on the page's snapshot button, through the X server as a user
+// clicks: the notice at the screen's corner shows the picture and the whole
+// path it was saved under, in lines broken after its slashes, as the notice
+// of a recording does.
+TEST_F(LiveViewClientTest, TheSnapshotButtonsNoticeShowsTheWholePathOfThePicture)
+{
+    enum Stage { Waiting, Playing, Clicked, Done };
+    ClientStages<Stage> stages(Waiting);
+    XInput input;
+    ASSERT_TRUE(input.IsOpen()) << "no X screen with the XTest extension";
+    CMainViewMulit* page = nullptr;
+    QString path;
+    QString shown;
+    QStringList cut;
+    bool inTheCorner = false;
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done))
+            return;
+        if (!stages.At(Waiting) && stages.Stood(30000)) {
+            stages.Finish(Done, window);  // given up; the checks below say where it stood
+            return;
+        }
+        // The page's own button, not those of its windows' strips.
+        const auto button = [&]() -> QAbstractButton* {
+            for (auto* found : page->findChildren<QAbstractButton*>(QStringLiteral("m_pBtnSnapshot")))
+                if (found->isVisible() && found->window() == window)
+                    return found;
+            return nullptr;
+        };
+        switch (stages.Current()) {
+        case Waiting:
+            page = ShowFirstPage();
+            if (page)
+                stages.Next(Playing);
+            return;
+        case Playing: {
+            CPreviewPlayWnd* first = page->GetHeldPlayWnds()[0];
+            QAbstractButton* snapshot = button();
+            if (!first->IsPreviewing() || first->GetPreviewFrame()->PresentedCount() == 0
+                || page->GetSelectedPlayWnd() != first || !snapshot || !snapshot->isEnabled())
+                return;
+            input.Click(snapshot);
+            stages.Next(Clicked);
+            return;
+        }
+        case Clicked: {
+            CSnapshotInfoWnd* toast = CSnapshotInfoWnd::Instance();
+            if (!toast || !toast->isVisible() || !QTest::qWaitForWindowExposed(toast))
+                return;
+            QCoreApplication::processEvents();
+            path = toast->FilePath();
+            shown = toast->FieldPlainText();
+            cut = CutTexts(*toast);
+            const QRect area = toast->screen()->availableGeometry();
+            inTheCorner = area.contains(toast->frameGeometry()) && toast->frameGeometry().bottomRight()
+                                                                     == area.bottomRight() - QPoint(1, 1);
+            Keep(XScreen(), QStringLiteral("lv-snapshot-notice.png"));
+            stages.Finish(Done, window);
+            return;
+        }
+        case Done:
+            return;
+        }
+    }, {}), 0);
+
+    ASSERT_EQ(stages.Current(), Done);
+    EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_TRUE(path.endsWith(QLatin1String(".jpg"))) << path.toStdString();
+    EXPECT_EQ(shown, path);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    EXPECT_TRUE(inTheCorner);
 }
