@@ -2,6 +2,7 @@
 
 #include "CToolLabel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QWindow>
 
@@ -28,10 +29,46 @@ QPoint CToolTip::AtField(const QWidget* widget, const QRect& field)
     return widget->mapToGlobal(QPoint(field.left(), field.top() + field.height() + kGap)) - CToolLabel::kOffset;
 }
 
+QPoint CToolTip::BesideField(const QWidget* field)
+{
+    constexpr int kGap = 4;
+    return field->mapToGlobal(QPoint(field->width() + kGap, 0)) - CToolLabel::kOffset;
+}
+
+QPoint CToolTip::AboveField(const QWidget* field, int tipHeight)
+{
+    constexpr int kGap = 2;
+    return field->mapToGlobal(QPoint(0, -kGap - tipHeight)) - CToolLabel::kOffset;
+}
+
+bool CToolTip::CoversAButton(const QRect& tip, const QWidget* field)
+{
+    const QWidget* window = field->window();
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->window() != window || !button->isVisible())
+            continue;
+        if (QRect(button->mapToGlobal(QPoint(0, 0)), button->size()).intersects(tip))
+            return true;
+    }
+    return false;
+}
+
 void CToolTip::ShowAtField(QWidget* field, const QString& text)
 {
     field->setFocus();
     showText(AtField(field), text, field);
+    // Under the field the tip may lie over the window's buttons, which the
+    // user goes to next (a login's own, right under its password): then it
+    // stands beside the field, on the field's row, or else above it.
+    CToolLabel* tip = CToolLabel::Current();
+    if (!tip || !tip->isVisible() || !CoversAButton(tip->geometry(), field))
+        return;
+    for (const QPoint& at : {BesideField(field), AboveField(field, tip->height())}) {
+        tip->placeTip(at, field);
+        if (!CoversAButton(tip->geometry(), field))
+            return;
+    }
+    tip->placeTip(AtField(field), field);
 }
 
 void CToolTip::showText(const QPoint& globalPos, const QString& text, QWidget* widget)

@@ -23,7 +23,9 @@ public:
     // The same for a field drawn inside a widget, such as a table's cell:
     // field in the widget's coordinates.
     static QPoint AtField(const QWidget* widget, const QRect& field);
-    // Gives the field the focus and shows the text at it.
+    // Gives the field the focus and shows the text at it: under the field,
+    // or, where it would lie over a button of the field's window there,
+    // beside the field on its row or above it.
     static void ShowAtField(QWidget* field, const QString& text);
     static void ShowTextUpdatabel(const QPoint& globalPos, const QString& text, QWidget* widget = nullptr);
     static void HideTipImmediately();
@@ -35,6 +37,11 @@ public:
     static void setPalette(const QPalette& palette);
 
 private:
+    static QPoint BesideField(const QWidget* field);
+    static QPoint AboveField(const QWidget* field, int tipHeight);
+    // Whether the tip's place (global) lies over a button shown in the
+    // field's window.
+    static bool CoversAButton(const QRect& tip, const QWidget* field);
     static void Show(const QPoint& globalPos, const QString& text, QWidget* widget, const QRect& rect,
                      const char* objectName);
 };

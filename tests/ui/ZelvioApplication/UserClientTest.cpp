@@ -7,6 +7,7 @@
 #include "XInput.h"
 
 #include "Frame/CWindowTitle.h"
+#include "ToolTip/CToolLabel.h"
 #include "ToolTip/CToolTip.h"
 #include "UserLogin/LoginFormSupport.h"
 #include "UserManage/CUserConfig.h"
@@ -503,6 +504,111 @@ TEST_F(UserClientTest, ACancelledUnlockLeavesTheClientLockedAndTheLockButtonUnlo
     EXPECT_STREQ(LookName(asking), "locked");
     EXPECT_STREQ(LookName(cancelled), "locked");
     EXPECT_STREQ(LookName(after), "unlocked");
+}
+
+// A wrong password typed into Unlock and Login clicked, through the X
+// server: the refusal stands where it covers neither the dialog's buttons,
+// which the user goes to next, nor the field the password is typed into
+// again; the right one then unlocks.
+TEST_F(UserClientTest, TheUnlockRefusalLeavesTheDialogsButtonsAndTheFieldInSight)
+{
+    enum Stage { Login, Lock, Refuse, Refused, Unlocked, Done };
+    ClientStages<Stage> stages(Login);
+    XInput input;
+    ASSERT_TRUE(input.IsOpen()) << "no X screen with the XTest extension";
+    QString tip;
+    QRect tipPlace;
+    QStringList covered;
+    bool inSight = false;
+    bool unlocked = false;
+    QElapsedTimer clock;
+    clock.start();
+    const int result = RunClient(
+        m_business, 20,
+        [&]() {
+            QWidget* modal = QApplication::activeModalWidget();
+            CMainWindow* window = ShownMainWindow();
+            if (stages.At(Done))
+                return;
+            if (clock.elapsed() > 60000) {
+                ADD_FAILURE() << "stopped at stage " << stages.Current() << " tip " << CToolTip::text().toStdString();
+                stages.Next(Done);
+                Client()->SetIsLock(false);
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                if (window)
+                    CloseAsSuperUser(window);
+                return;
+            }
+            auto* unlock = qobject_cast<CUserLoginDialog*>(modal);
+            switch (stages.Current()) {
+            case Login:
+                if (unlock && unlock->isVisible()) {
+                    ClickSoon(FillLoginForm(unlock, QStringLiteral("chief"), QString::fromStdString(SeedPassword("chief"))));
+                    stages.Next(Lock);
+                }
+                return;
+            case Lock:
+                if (!window || modal || !stages.Stood(300))
+                    return;
+                input.Click(window->findChild<CWindowTitle*>()->LockButton());
+                stages.Next(Refuse);
+                return;
+            case Refuse: {
+                if (!unlock || !unlock->isVisible() || !QTest::qWaitForWindowExposed(unlock) || !stages.Stood(300))
+                    return;
+                auto* password = unlock->findChild<QLineEdit*>(QStringLiteral("pPassword"));
+                input.Click(password);
+                input.Type(QStringLiteral("not-the-password"));
+                if (!QTest::qWaitFor([&]() { return password->text() == QLatin1String("not-the-password"); }, 5000))
+                    return;
+                input.Click(unlock->findChild<QPushButton*>(QStringLiteral("pLoginBtn")));
+                stages.Next(Refused);
+                return;
+            }
+            case Refused: {
+                CToolLabel* shown = CToolLabel::Current();
+                if (!unlock || !shown || !shown->isVisible() || !QTest::qWaitForWindowExposed(shown))
+                    return;
+                QCoreApplication::processEvents();
+                tip = shown->text();
+                tipPlace = shown->geometry();
+                for (const char* name : {"pLoginBtn", "pCacelBtn", "pPassword"}) {
+                    const auto* widget = unlock->findChild<QWidget*>(QLatin1String(name));
+                    if (QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).intersects(tipPlace))
+                        covered << QLatin1String(name);
+                }
+                inSight = QGuiApplication::primaryScreen()->availableGeometry().contains(tipPlace);
+                Keep(XScreen(), QStringLiteral("unlock-refused.png"));
+                // The right password of the user the dialog offers.
+                const QString name = unlock->findChild<QComboBox*>(QStringLiteral("pUserComboBox"))->currentText();
+                const QString right = QString::fromStdString(SeedPassword(name.toStdString()));
+                auto* password = unlock->findChild<QLineEdit*>(QStringLiteral("pPassword"));
+                input.Click(password);
+                input.Type(right);
+                if (!QTest::qWaitFor([&]() { return password->text() == right; }, 5000))
+                    return;
+                input.Click(unlock->findChild<QPushButton*>(QStringLiteral("pLoginBtn")));
+                stages.Next(Unlocked);
+                return;
+            }
+            case Unlocked:
+                if (modal || !window || Client()->IsLock())
+                    return;
+                unlocked = true;
+                CloseAsSuperUser(window);
+                stages.Next(Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        {}, [](QWidget* modal) { return qobject_cast<CUserLoginDialog*>(modal) != nullptr; });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(tip, QStringLiteral("Password is incorrect."));
+    EXPECT_TRUE(inSight) << "the refusal runs off the screen";
+    EXPECT_TRUE(covered.isEmpty()) << "the refusal lies over " << covered.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(unlocked);
 }
 
 TEST_F(UserClientTest, TheNameListGivesWayToThePasswordAndAStopAtASwitchIsLoggedForWhoAskedIt)
