@@ -15,6 +15,9 @@ CExportPicture::CExportPicture(std::vector<Zelvio::CPictureFile>& pictures, qint
       m_strAddress(std::move(address)), m_strCamera(std::move(camera))
 {
     SetUpForm(m_pUi, 480, 300);
+    // Named as the button that opens it: a title bar without a title
+    // leaves the user to guess what the dialog does.
+    SetTitle(tr("Export Picture"));
     TakeOverConfirm(&CExportPicture::OnSlotSettings);
     SetCloseBtnBehavior(false);
     m_pUi->m_pFilePath->SetFileMode(QFileDialog::Directory);

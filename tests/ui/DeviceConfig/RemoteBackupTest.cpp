@@ -452,6 +452,18 @@ TEST(ExportPictureTest, TheTotalReadsInTheLargestUnitThatFits)
 
 // The file being written is shown with its start and its file name; cut in
 // its middle where it is longer than the dialog, whole as its tool tip.
+// Its title bar names it as the button that opens it does.
+TEST(ExportPictureTest, TheDialogIsTitledAsTheButtonThatOpensIt)
+{
+    std::vector<Zelvio::CPictureFile> pictures;
+    CExportPicture dialog(pictures, 2 * 1024 * 1024, -1, "127.0.0.2", "Camera 01", nullptr);
+    dialog.show();
+    ASSERT_TRUE(WaitForUi([&] { return dialog.isVisible(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.GetTitle(), QStringLiteral("Export Picture"));
+    ZelvioTest::Keep(ZelvioTest::Grab(dialog), QStringLiteral("export-picture.png"));
+}
+
 TEST(ExportPictureTest, TheFileBeingWrittenShowsBothEnds)
 {
     const QString longPath = QStringLiteral("/tmp/zelvio-app-GWlrCd/test26/tmp/zelvio-test-CBmHRH/20261219/"
