@@ -114,6 +114,19 @@ void ShowPanelOnTheWholeScreen(CMainWindow* window)
     Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(qZelvio::struFrameTypeData::ControlPanel);
 }
 
+// A walk's first stages: the control panel over the whole screen (Waiting),
+// then its Playback tile clicked (Panel), on to Page.
+template <typename Stage>
+void StepToThePlaybackPage(ClientStages<Stage>& stages, CMainWindow* window)
+{
+    if (stages.At(Stage::Waiting)) {
+        ShowPanelOnTheWholeScreen(window);
+        stages.Next(Stage::Panel);
+    } else if (stages.At(Stage::Panel) && ClickTile(window, qZelvio::struFrameTypeData::Playback)) {
+        stages.Next(Stage::Page);
+    }
+}
+
 // The playback page once it shows its filled tree, expanded.
 CPlayBackWidget* ReadyPage(CMainWindow* window)
 {
@@ -305,12 +318,8 @@ TEST_F(PlaybackClientTest, TheLobbyCamerasAreSearchedAndPlayedAloneThenInStep)
         }
         switch (stages.Current()) {
         case Waiting:
-            ShowPanelOnTheWholeScreen(window);
-            stages.Next(Panel);
-            return;
         case Panel:
-            if (ClickTile(window, qZelvio::struFrameTypeData::Playback))
-                stages.Next(Page);
+            StepToThePlaybackPage(stages, window);
             return;
         case Page: {
             page = ReadyPage(window);
@@ -469,12 +478,8 @@ TEST_F(PlaybackClientTest, AWindowsFilesAreDownloadedFromItsMenu)
         }
         switch (stages.Current()) {
         case Waiting:
-            ShowPanelOnTheWholeScreen(window);
-            stages.Next(Panel);
-            return;
         case Panel:
-            if (ClickTile(window, qZelvio::struFrameTypeData::Playback))
-                stages.Next(Page);
+            StepToThePlaybackPage(stages, window);
             return;
         case Page: {
             page = ReadyPage(window);
@@ -594,12 +599,8 @@ TEST_F(PlaybackClientTest, TagsAndASmartSearchFromTheWindowsFloatingBars)
         }
         switch (stages.Current()) {
         case Waiting:
-            ShowPanelOnTheWholeScreen(window);
-            stages.Next(Panel);
-            return;
         case Panel:
-            if (ClickTile(window, qZelvio::struFrameTypeData::Playback))
-                stages.Next(Page);
+            StepToThePlaybackPage(stages, window);
             return;
         case Page: {
             page = ReadyPage(window);
@@ -774,12 +775,8 @@ TEST_F(PlaybackExitClientTest, AnExitWhileTheCalendarChecksTheMonthAsksTheRecord
         QWidget* modal = QApplication::activeModalWidget();
         switch (stages.Current()) {
         case Waiting:
-            ShowPanelOnTheWholeScreen(window);
-            stages.Next(Panel);
-            return;
         case Panel:
-            if (ClickTile(window, qZelvio::struFrameTypeData::Playback))
-                stages.Next(Page);
+            StepToThePlaybackPage(stages, window);
             return;
         case Page: {
             page = ReadyPage(window);

@@ -292,6 +292,17 @@ CZelvioApplication* Client()
     return qobject_cast<CZelvioApplication*>(QCoreApplication::instance());
 }
 
+// A walk given up: a frozen dialog and the lock are let go, so the client
+// can end.
+void LetGo(QWidget* modal, QWidget* window)
+{
+    Client()->SetIsLock(false);
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    if (window)
+        CloseAsSuperUser(window);
+}
+
 // What the dialog holds after a user typed a name, clicked into the
 // password field and typed the password, all through the X server.
 struct NameListSeen {
@@ -394,12 +405,7 @@ TEST_F(UserClientTest, ACancelledUnlockLeavesTheClientLockedAndTheLockButtonUnlo
                                         : std::string("no dialog"))
                               << " tip " << CToolTip::text().toStdString() << " locked " << Client()->IsLock();
                 stages.Next(Done);
-                // A frozen dialog is let go, so the client can end.
-                Client()->SetIsLock(false);
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->reject();
-                if (window)
-                    CloseAsSuperUser(window);
+                LetGo(modal, window);
                 return;
             }
             switch (stages.Current()) {
@@ -533,11 +539,7 @@ TEST_F(UserClientTest, TheUnlockRefusalLeavesTheDialogsButtonsAndTheFieldInSight
             if (clock.elapsed() > 60000) {
                 ADD_FAILURE() << "stopped at stage " << stages.Current() << " tip " << CToolTip::text().toStdString();
                 stages.Next(Done);
-                Client()->SetIsLock(false);
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->reject();
-                if (window)
-                    CloseAsSuperUser(window);
+                LetGo(modal, window);
                 return;
             }
             auto* unlock = qobject_cast<CUserLoginDialog*>(modal);
