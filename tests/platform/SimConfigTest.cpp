@@ -1024,6 +1024,67 @@ TEST_F(SimConfigTest, BackupDisksAreListedAndABackupRunsAsAJobUntilStopped)
                                                        reinterpret_cast<const uint8_t*>(&param) + sizeof param));
 }
 
+// What a file or picture backup writes: the sizes its request lists, in
+// whole megabytes rounded up, off the disk's room once the device says
+// done, and once only; a backup that fails writes nothing.
+TEST_F(SimConfigTest, ADoneBackupLeavesItsDiskLessRoomByWhatItWrote)
+{
+    constexpr uint32_t kMB = 1u << 20;
+    const auto room = [](const char* disk) {
+        for (const CorlinkSim_BackupDisk& each : CorlinkSim_BackupDisks("dvr"))
+            if (each.name == disk)
+                return int64_t(each.freeSpace);
+        return int64_t(-1);
+    };
+    const struct {
+        const char* what;
+        bool pictures;
+        std::vector<uint32_t> sizes;
+        std::vector<CorlinkSim_JobStep> script;
+        uint32_t before;
+        int64_t after;
+    } cases[] = {
+        { "a recording of 343.3 MB", false, { 359976141u }, {}, 2048, 1704 },
+        { "two recordings of whole megabytes", false, { 100 * kMB, 28 * kMB }, {}, 2048, 1920 },
+        { "three pictures of 200 KB", true, { 204800, 204800, 204800 }, {}, 2048, 2047 },
+        { "a backup the device fails", false, { 100 * kMB }, { { 20, 0 }, { 400, 0 } }, 2048, 2048 },
+        { "more than the disk holds", false, { 5 * kMB }, {}, 2, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(CorlinkSim_SetBackupDisks("dvr", { { "USB1", c.before }, { "eSATA1", 4096 } }));
+        ASSERT_TRUE(CorlinkSim_SetJobScript("dvr", CORLINK_SIM_JOB_BACKUP, c.script));
+        int32_t handle = -1;
+        if (c.pictures) {
+            auto request = std::make_unique<CORLINK_BACKUP_PICTURE_PARAM>();
+            request->pictureCount = uint32_t(c.sizes.size());
+            for (size_t i = 0; i < c.sizes.size(); ++i)
+                request->picture[i].fileSize = c.sizes[i];
+            memcpy(request->diskName, "USB1", 4);
+            handle = CORLINK_BackupPicture(m_user, request.get());
+        } else {
+            auto request = std::make_unique<CORLINK_BACKUP_NAME_PARAM>();
+            request->fileCount = uint32_t(c.sizes.size());
+            for (size_t i = 0; i < c.sizes.size(); ++i)
+                request->file[i].fileSize = c.sizes[i];
+            memcpy(request->diskName, "USB1", 4);
+            handle = CORLINK_BackupByName(m_user, request.get());
+        }
+        ASSERT_GE(handle, 0) << CORLINK_GetLastError();
+        EXPECT_EQ(room("USB1"), c.before) << "written before the device said done";
+        // Past the script's end: the last step answers on.
+        for (int poll = 0; poll < 8; ++poll) {
+            int32_t state = 0;
+            EXPECT_EQ(CORLINK_GetBackupProgress(handle, &state), 1);
+        }
+        EXPECT_EQ(room("USB1"), c.after);
+        EXPECT_EQ(room("eSATA1"), 4096);
+        EXPECT_EQ(CORLINK_StopBackup(handle), 1);
+    }
+    ASSERT_TRUE(CorlinkSim_SetJobScript("dvr", CORLINK_SIM_JOB_BACKUP, {}));
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+}
+
 TEST_F(SimConfigTest, AFormattedDiskEndsAllFreeAndInvalidDisksCanBeDeleted)
 {
     std::string error;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 using namespace CorlinkSim;
 
@@ -23,7 +24,8 @@ const CorlinkSim_BackupDisk* FindBackupDisk(const SimDevice& device, const char*
 }
 
 int32_t StartBackup(const char* call, int32_t userId, uint32_t command, const void* record, uint32_t size,
-                    uint32_t expectedSize, const std::function<uint32_t(const SimDevice&)>& check)
+                    uint32_t expectedSize, const std::function<uint32_t(const SimDevice&)>& check,
+                    std::function<void(SimDevice&)> finished)
 {
     SessionPtr session = Use(userId);
     if (!session)
@@ -38,7 +40,7 @@ int32_t StartBackup(const char* call, int32_t userId, uint32_t command, const vo
         const auto* bytes = static_cast<const uint8_t*>(record);
         device.backupRequests.push_back({ call, command, std::vector<uint8_t>(bytes, bytes + size) });
         return 0u;
-    });
+    }, std::move(finished));
 }
 
 }  // namespace CorlinkSim
@@ -91,14 +93,40 @@ int32_t CORLINK_Backup(int32_t userId, uint32_t command, const void* record, uin
 
 namespace {
 
+// The bytes the listed items of a request fill, as the device listed them.
+template <class Item, size_t Most> uint64_t ItemBytes(const Item (&items)[Most], uint32_t count)
+{
+    uint64_t bytes = 0;
+    for (uint32_t i = 0; i < count && i < Most; ++i)
+        bytes += items[i].fileSize;
+    return bytes;
+}
+
+uint64_t WrittenBytes(const CORLINK_BACKUP_NAME_PARAM& request)
+{
+    return ItemBytes(request.file, request.fileCount);
+}
+
+uint64_t WrittenBytes(const CORLINK_BACKUP_PICTURE_PARAM& request)
+{
+    return ItemBytes(request.picture, request.pictureCount);
+}
+
 // A file or picture backup: at most `most` items onto a disk that exists
-// and has room.
+// and has room. Done, it leaves the disk less room by the whole megabytes
+// its items fill; a disk that had less is full.
 template <class Request>
 int32_t StartItemBackup(const char* call, int32_t userId, const Request* request, uint32_t Request::*count,
                         uint32_t most)
 {
     CountCall(call);
     LogCall(call, 0, -1, sizeof(Request));
+    std::string diskName;
+    uint64_t megabytes = 0;
+    if (request) {
+        diskName.assign(request->diskName, strnlen(request->diskName, sizeof(request->diskName)));
+        megabytes = (WrittenBytes(*request) + (uint64_t(1) << 20) - 1) >> 20;
+    }
     return StartBackup(call, userId, 0, request, sizeof(Request), sizeof(Request),
         [request, count, most](const SimDevice& device) -> uint32_t {
             if (request->*count == 0 || request->*count > most)
@@ -107,6 +135,14 @@ int32_t StartItemBackup(const char* call, int32_t userId, const Request* request
             if (!disk)
                 return 60;
             return disk->freeSpace == 0 ? 59 : 0;
+        },
+        [diskName, megabytes](SimDevice& device) {
+            for (CorlinkSim_BackupDisk& disk : device.backupDisks) {
+                if (disk.name == diskName) {
+                    disk.freeSpace -= uint32_t(std::min<uint64_t>(disk.freeSpace, megabytes));
+                    return;
+                }
+            }
         });
 }
 
@@ -151,6 +187,14 @@ bool CorlinkSim_SetBackupDisks(const std::string& id, const std::vector<CorlinkS
     device->backupDisks = disks;
     device->backupDiskCount = reportedCount;
     return true;
+}
+
+std::vector<CorlinkSim_BackupDisk> CorlinkSim_BackupDisks(const std::string& id)
+{
+    World& world = World::Instance();
+    std::lock_guard<std::mutex> lock(world.Mutex());
+    DevicePtr device = world.FindById(id);
+    return device ? device->backupDisks : std::vector<CorlinkSim_BackupDisk> {};
 }
 
 std::vector<CorlinkSim_BackupRequest> CorlinkSim_BackupRequests(const std::string& id)

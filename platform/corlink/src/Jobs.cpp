@@ -40,7 +40,7 @@ std::vector<CorlinkSim_JobStep> Jobs::DefaultScript(const std::string& kind)
 
 int32_t Jobs::DoneState(const std::string& kind)
 {
-    return kind == CORLINK_SIM_JOB_QUICK_RAID ? 100 : 1;
+    return kind == CORLINK_SIM_JOB_QUICK_RAID || kind == CORLINK_SIM_JOB_BACKUP ? 100 : 1;
 }
 
 int32_t Jobs::Open(const std::string& kind, std::vector<CorlinkSim_JobStep> script, Finished finished)

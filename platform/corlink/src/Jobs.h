@@ -23,7 +23,8 @@ public:
     // The script a job of the kind runs when the device has none of its own.
     static std::vector<CorlinkSim_JobStep> DefaultScript(const std::string& kind);
 
-    // The state that tells a job of the kind is done: 1, a quick RAID's 100.
+    // The state that tells a job of the kind is done: 1, a quick RAID's and
+    // a backup's 100.
     static int32_t DoneState(const std::string& kind);
 
     // What a job does to its device once a query first answers its done state.

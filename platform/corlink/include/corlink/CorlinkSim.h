@@ -599,7 +599,9 @@ CORLINK_API bool CorlinkSim_TestedEmailRecord(const std::string& id, void* recor
 
 // A backup (kind "backup", of every start call) answers each step's state
 // as its progress state; its own script runs 20, 40 ... 100. A device's
-// backup disks come from its <backupDisk name free> elements.
+// backup disks come from its <backupDisk name free> elements; a file or
+// picture backup that answers 100 leaves its disk less room by the whole
+// megabytes (rounded up) of the sizes its request lists, down to none.
 #define CORLINK_SIM_JOB_BACKUP "backup"
 // A format (kind "format") runs 25, 50, 75 % and ends in state 1; a disk
 // whose format ends in state 1 has all its capacity free. The remote
@@ -618,6 +620,9 @@ struct CorlinkSim_BackupDisk {
 // the list reports in place of theirs (at most 256 entries are written).
 CORLINK_API bool CorlinkSim_SetBackupDisks(const std::string& id, const std::vector<CorlinkSim_BackupDisk>& disks,
                                            int64_t reportedCount = -1);
+// The device's backup disks as they stand, each with the room a finished
+// backup left on it.
+CORLINK_API std::vector<CorlinkSim_BackupDisk> CorlinkSim_BackupDisks(const std::string& id);
 // Every backup request the device took, in order: the start call's name,
 // its command and the record as sent.
 struct CorlinkSim_BackupRequest {
