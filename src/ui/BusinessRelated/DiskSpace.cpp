@@ -13,7 +13,7 @@
 
 namespace {
 
-const Zelvio::tagSystemParamData* Settings()
+const Zelvio::tagSystemParamData* SystemParams()
 {
     Zelvio::CSystemCfg* config = Zelvio::CSystemCfgMgr::Instance()->GetSystemCfg();
     return config ? &config->GetSystemParamData() : nullptr;
@@ -67,19 +67,19 @@ uint8_t CheckSnapshotSpace(QString const& folder)
 
 QString GetRecordPath()
 {
-    const Zelvio::tagSystemParamData* settings = Settings();
+    const Zelvio::tagSystemParamData* settings = SystemParams();
     return settings ? qZelvio::ConvertToUnicode(settings->VideoFile) : QString();
 }
 
 QString GetSnapshotPicPath()
 {
-    const Zelvio::tagSystemParamData* settings = Settings();
+    const Zelvio::tagSystemParamData* settings = SystemParams();
     return settings ? qZelvio::ConvertToUnicode(settings->CaptureFile) : QString();
 }
 
 bool IsBestPictureQuality()
 {
-    const Zelvio::tagSystemParamData* settings = Settings();
+    const Zelvio::tagSystemParamData* settings = SystemParams();
     return settings && settings->PictureQuality == Zelvio::tagSystemParamData::High;
 }
 

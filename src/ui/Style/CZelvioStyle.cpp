@@ -1,6 +1,7 @@
 #include "CZelvioStyle.h"
 
 #include "Public/GuiHelper.h"
+#include "Widget/CComboListClicks.h"
 #include "Widget/CComboListWidth.h"
 
 #include <QApplication>
@@ -39,20 +40,25 @@ void CZelvioStyle::Install(QApplication& application)
 CZelvioStyle::CZelvioStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
     , m_pListWidth(new CComboListWidth(this))
+    , m_pListClicks(new CComboListClicks(this))
 {
 }
 
 void CZelvioStyle::polish(QWidget* widget)
 {
     QProxyStyle::polish(widget);
-    if (auto* combo = qobject_cast<QComboBox*>(widget))
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         m_pListWidth->Watch(combo);
+        m_pListClicks->Watch(combo);
+    }
 }
 
 void CZelvioStyle::unpolish(QWidget* widget)
 {
-    if (auto* combo = qobject_cast<QComboBox*>(widget))
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        m_pListClicks->Unwatch(combo);
         m_pListWidth->Unwatch(combo);
+    }
     QProxyStyle::unpolish(widget);
 }
 

@@ -6,12 +6,14 @@
 class QApplication;
 #include <QStyleOption>
 
+class CComboListClicks;
 class CComboListWidth;
 
 // The client's widget style over Fusion: progress bars and horizontal sliders
 // drawn from pictures, item-view selection as a picture behind the icon, and
 // no focus rectangles or styled-panel frames, and every combo box's list as
-// wide as its items need. The style sheet draws on top.
+// wide as its items need, handing on the clicks that reach it once closed.
+// The style sheet draws on top.
 class CZelvioStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -46,4 +48,5 @@ private:
     void DrawSliderTicks(const QStyleOptionSlider* option, QPainter* painter, const QWidget* widget) const;
 
     CComboListWidth* m_pListWidth;
+    CComboListClicks* m_pListClicks;
 };

@@ -1,7 +1,6 @@
 #include "CComboListWidth.h"
 
 #include <QAbstractItemView>
-#include <QChildEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QScreen>
@@ -11,54 +10,12 @@
 
 #include <algorithm>
 
-namespace {
+CComboListWidth::CComboListWidth(QObject* parent) : CComboListWatch(parent) {}
 
-// The box's list window, made when the list is first asked for: the box's
-// one child that is a window.
-bool IsListWindow(const QObject* child)
+bool CComboListWidth::ListEvent(QComboBox* combo, QWidget*, QEvent* event)
 {
-    return child->isWidgetType() && static_cast<const QWidget*>(child)->isWindow();
-}
-
-}  // namespace
-
-CComboListWidth::CComboListWidth(QObject* parent) : QObject(parent) {}
-
-void CComboListWidth::Watch(QComboBox* combo)
-{
-    combo->installEventFilter(this);
-    for (QObject* child : combo->children()) {
-        if (IsListWindow(child))
-            child->installEventFilter(this);
-    }
-}
-
-void CComboListWidth::Unwatch(QComboBox* combo)
-{
-    combo->removeEventFilter(this);
-    for (QObject* child : combo->children()) {
-        if (IsListWindow(child))
-            child->removeEventFilter(this);
-    }
-}
-
-bool CComboListWidth::eventFilter(QObject* object, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::ChildPolished: {
-        // Only now is the list window whole, and it has not shown yet.
-        QObject* child = static_cast<QChildEvent*>(event)->child();
-        if (qobject_cast<QComboBox*>(object) && IsListWindow(child))
-            child->installEventFilter(this);
-        break;
-    }
-    case QEvent::Show:
-        if (auto* combo = qobject_cast<QComboBox*>(object->parent()); combo && IsListWindow(object))
-            Fit(combo);
-        break;
-    default:
-        break;
-    }
+    if (event->type() == QEvent::Show)
+        Fit(combo);
     return false;
 }
 

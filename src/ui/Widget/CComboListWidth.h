@@ -1,21 +1,17 @@
 #pragma once
 
-#include <QObject>
-
-class QComboBox;
+#include "CComboListWatch.h"
 
 // Widens the open list of every combo box it watches to show each item
 // whole: drawn as menu entries, the items keep more room beside their texts
 // than the box's field, and Qt opens the list only as wide as the box. The
 // list stays on the screen. The client's style watches every box it polishes.
-class CComboListWidth : public QObject {
+class CComboListWidth : public CComboListWatch {
 public:
     explicit CComboListWidth(QObject* parent = nullptr);
 
-    void Watch(QComboBox* combo);
-    void Unwatch(QComboBox* combo);
-
-    bool eventFilter(QObject* object, QEvent* event) override;
+protected:
+    bool ListEvent(QComboBox* combo, QWidget* list, QEvent* event) override;
 
 private:
     static void Fit(QComboBox* combo);

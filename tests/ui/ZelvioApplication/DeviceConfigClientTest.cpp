@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 #include "ClientSteps.h"
 #include "UiTestSupport.h"
+#include "XInput.h"
 
 #include "DeviceConfig/CAlarmAction.h"
 #include "DeviceConfig/CDeviceConfig.h"
@@ -44,6 +45,7 @@
 
 #include <corlink/CorlinkSim.h>
 
+#include <QAbstractItemView>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -57,6 +59,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QSortFilterProxyModel>
 
@@ -2408,3 +2411,220 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersFilesAreBackedUpToUsbAndItsPictu
     EXPECT_EQ(exported, "Export pictures successful:(2), failed:(0)");
     EXPECT_TRUE(captionKept) << "the export dialog's \"Export File:\" caption is missing from its picture";
 }
+
+namespace {
+
+// How a backup of the Files page ends: the device's script (none: its own,
+// to done), the notice and whether the disk has less room after it.
+struct BackupEnd {
+    const char* name;
+    std::vector<CorlinkSim_JobStep> script;
+    const char* notice;
+    bool written;
+};
+
+void PrintTo(const BackupEnd& end, std::ostream* out)
+{
+    *out << end.name;
+}
+
+// The backup of the Files page driven through the X server, as a user's
+// mouse does: while the disk list is open the server hands it every press.
+class RemoteBackupClientTest : public DeviceConfigClientTest, public ::testing::WithParamInterface<BackupEnd> {
+protected:
+    void SetUp() override
+    {
+        if (!OnXScreen())
+            GTEST_SKIP() << "the clicks go through the X server";
+        DeviceConfigClientTest::SetUp();
+    }
+    // The megabytes the request's files fill, whole ones rounded up; -1 for
+    // another request.
+    static int64_t WrittenMB(const CorlinkSim_BackupRequest& request)
+    {
+        auto sent = std::make_unique<CORLINK_BACKUP_NAME_PARAM>();
+        if (request.call != "CORLINK_BackupByName" || request.record.size() != sizeof *sent)
+            return -1;
+        memcpy(sent.get(), request.record.data(), sizeof *sent);
+        uint64_t bytes = 0;
+        for (uint32_t i = 0; i < sent->fileCount && i < std::size(sent->file); ++i)
+            bytes += sent->file[i].fileSize;
+        return int64_t((bytes + (uint64_t(1) << 20) - 1) >> 20);
+    }
+    static int64_t FreeMB(const std::string& disk)
+    {
+        for (const CorlinkSim_BackupDisk& each : CorlinkSim_BackupDisks("dvr"))
+            if (each.name == disk)
+                return each.freeSpace;
+        return -1;
+    }
+    // Where a cell's check box is on the screen.
+    static QPoint CheckBoxAt(CTableView* table, int row, int column)
+    {
+        const QRect cell = table->visualRect(table->SetIndex(row, column));
+        const int indicator = table->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, table);
+        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        return table->viewport()->mapToGlobal(QPoint(cell.left() + margin + indicator / 2, cell.center().y()));
+    }
+    // Shown on the X screen.
+    static bool Exposed(const QWidget* widget)
+    {
+        return widget && widget->isVisible() && widget->window()->windowHandle()
+            && widget->window()->windowHandle()->isExposed();
+    }
+};
+
+}  // namespace
+
+// A found file of the Lobby DVR backed up to its USB stick with the mouse:
+// ticked, Backup, Get Disk Info, USB1 picked from the list, and Start at
+// once, before the client has closed the list (a quick hand, or a busy
+// client). That Start runs the backup; its end shows its notice on the
+// screen and the stick's room, on the device and in the dialog, less by what
+// was written, or as it was after a failure.
+TEST_P(RemoteBackupClientTest, AFileBackedUpWithTheMouseEndsWithItsNoticeAndTheRoomLeft)
+{
+    const BackupEnd& end = GetParam();
+    ASSERT_TRUE(CorlinkSim_SetJobScript("dvr", CORLINK_SIM_JOB_BACKUP, end.script));
+    enum Stage { Page, Open, Search, Records, Ticked, Dialog, Listed, Opened, Started, Running, Leave, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    XInput input;
+    ASSERT_TRUE(input.IsOpen()) << "no X screen with XTest";
+    const int64_t freeBefore = FreeMB("USB1");
+    ASSERT_EQ(freeBefore, 2048);
+    Stage reached = Page;
+    int tick = -1;
+    uint64_t listReads = 0;
+    bool firstStartRan = false;
+    bool startedAgain = false;
+    QString afterFirstStart, notice, freeShown;
+    bool freeLabelShown = false;
+    CRemoteBackup* dialog = nullptr;
+    const auto disks = [&]() { return dialog->findChild<QComboBox*>(QStringLiteral("m_pcomboBoxDisk")); };
+    const auto button = [&](const char* name) { return dialog->findChild<QPushButton*>(QLatin1String(name)); };
+    RunConfigClient(
+        stages,
+        [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            reached = stages.Current();
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open:
+                config->Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowFiles);
+                stages.Next(Search);
+                return;
+            case Search:
+                if (!config || !config->IsRowRead(CDeviceConfig::kRowFiles)
+                    || !Exposed(config->Form().m_pFileSearchBtn) || !stages.Stood(300))
+                    return;
+                // From a day back: just after midnight today holds no whole file.
+                config->Form().m_pFileStartDateTimeEdit->setDateTime(QDateTime::currentDateTime().addDays(-1));
+                input.Click(config->Form().m_pFileSearchBtn);
+                stages.Next(Records);
+                return;
+            case Records: {
+                // The table shows its last rows once the rows came: the last
+                // whole file, before the one still recorded (empty at the top
+                // of an hour), is ticked once laid out and painted.
+                CTableView* files = config ? config->Form().m_pFileTableView : nullptr;
+                tick = files ? files->GetRowCount() - (files->GetRowCount() > 1 ? 2 : 1) : -1;
+                if (tick < 0 || !files->viewport()->rect().contains(files->visualRect(files->SetIndex(tick, 0)))) {
+                    stages.Restart();
+                    return;
+                }
+                if (!stages.Stood(300))
+                    return;
+                input.Click(CheckBoxAt(files, tick, 0));
+                stages.Next(Ticked);
+                return;
+            }
+            case Ticked:
+                if (!config
+                    || config->Form().m_pFileTableView->SetIndex(tick, 0).data(Qt::CheckStateRole).toInt() != Qt::Checked)
+                    return;
+                input.Click(config->Form().m_pFileBackupBtn);
+                stages.Next(Dialog);
+                return;
+            case Dialog:
+                dialog = qobject_cast<CRemoteBackup*>(modal);
+                if (!dialog || !Exposed(dialog) || disks()->count() < 2)
+                    return;
+                listReads = CorlinkSim_CallCount("CORLINK_GetDiskList");
+                input.Click(button("m_pGetInfoBtn"));
+                stages.Next(Listed);
+                return;
+            case Listed:
+                if (CorlinkSim_CallCount("CORLINK_GetDiskList") == listReads || disks()->count() < 2)
+                    return;
+                input.Click(disks());
+                stages.Next(Opened);
+                return;
+            case Opened: {
+                QAbstractItemView* list = disks()->view();
+                if (!Exposed(list))
+                    return;
+                const QModelIndex usb = list->model()->index(disks()->findText(QStringLiteral("USB1")), 0);
+                input.Click(list->viewport()->mapToGlobal(list->visualRect(usb).center()));
+                input.Click(button("m_pStartBtn"));
+                stages.Next(Started);
+                return;
+            }
+            case Started:
+                if (dialog->IsRunning()) {
+                    firstStartRan = !startedAgain;
+                    stages.Next(Running);
+                    return;
+                }
+                if (startedAgain || !stages.Stood(3000))
+                    return;
+                // As on the road: Start once more, so that the end is seen.
+                afterFirstStart = disks()->currentText();
+                startedAgain = true;
+                input.Click(button("m_pStartBtn"));
+                stages.Restart();
+                return;
+            case Running: {
+                if (dialog->IsRunning() || !Exposed(CInformationDlg::Instance()))
+                    return;
+                notice = Toast();
+                auto* freeSpace = dialog->findChild<QLabel*>(QStringLiteral("m_plabelFreeSpace"));
+                freeLabelShown = freeSpace->isVisible();
+                freeShown = freeSpace->text();
+                KeepPicture(*dialog, QStringLiteral("remote-backup-%1.png").arg(QLatin1String(end.name)));
+                input.Click(button("m_pConfirmBtn"));
+                stages.Next(Leave);
+                return;
+            }
+            case Leave:
+                if (!config)
+                    return;
+                CloseWindow(*config);
+                stages.Next(Closing);
+                return;
+            case Closing:
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        [](QWidget* modal) { return IsConfigOrProgress(modal) || qobject_cast<CRemoteBackup*>(modal) != nullptr; });
+    ASSERT_GE(int(reached), int(Leave)) << "stood at stage " << reached;
+    EXPECT_TRUE(firstStartRan) << "the Start right after the pick ran nothing; the box then showed "
+                               << afterFirstStart.toStdString();
+    EXPECT_EQ(notice, QLatin1String(end.notice));
+    const std::vector<CorlinkSim_BackupRequest> requests = CorlinkSim_BackupRequests("dvr");
+    ASSERT_EQ(requests.size(), 1u);
+    const int64_t written = WrittenMB(requests.back());
+    EXPECT_GT(written, 0);
+    const int64_t freeAfter = end.written ? freeBefore - written : freeBefore;
+    EXPECT_EQ(FreeMB("USB1"), freeAfter);
+    EXPECT_TRUE(freeLabelShown);
+    EXPECT_EQ(freeShown, QStringLiteral("Free Space(MB):%1MB").arg(freeAfter));
+    EXPECT_EQ(CorlinkSim_OpenJobCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, RemoteBackupClientTest,
+    ::testing::Values(BackupEnd { "complete", {}, "Backup is complete.", true },
+                      BackupEnd { "abnormal", { { 20, 0 }, { 60, 0 }, { 400, 0 } }, "File backup abnormal!", false }),
+    [](const ::testing::TestParamInfo<BackupEnd>& info) { return std::string(info.param.name); });
