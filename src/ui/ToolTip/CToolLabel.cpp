@@ -109,26 +109,32 @@ QScreen* CToolLabel::getTipScreen(const QPoint& globalPos, QWidget* widget)
     return primary;
 }
 
-void CToolLabel::placeTip(const QPoint& globalPos, QWidget* widget)
+QRect CToolLabel::PlacedAt(const QPoint& globalPos, QWidget* widget, const QSize& size)
 {
     QScreen* tipScreen = getTipScreen(globalPos, widget);
     const QRect screen = tipScreen ? tipScreen->availableGeometry() : QRect();
     const int screenRight = screen.x() + screen.width();
     const int screenBottom = screen.y() + screen.height();
+    const int width = size.width(), height = size.height();
     QPoint p = globalPos + kOffset;
-    if (p.x() + width() > screenRight)
-        p.rx() -= 2 * kOffset.x() + width();
-    if (p.y() + height() > screenBottom)
-        p.ry() -= kOffset.y() + 8 + height();
+    if (p.x() + width > screenRight)
+        p.rx() -= 2 * kOffset.x() + width;
+    if (p.y() + height > screenBottom)
+        p.ry() -= kOffset.y() + 8 + height;
     if (p.y() < screen.y())
         p.setY(screen.y());
-    if (p.x() + width() > screenRight)
-        p.setX(screenRight - width());
+    if (p.x() + width > screenRight)
+        p.setX(screenRight - width);
     if (p.x() < screen.x())
         p.setX(screen.x());
-    if (p.y() + height() > screenBottom)
-        p.setY(screenBottom - height());
-    move(p);
+    if (p.y() + height > screenBottom)
+        p.setY(screenBottom - height);
+    return QRect(p, size);
+}
+
+void CToolLabel::placeTip(const QPoint& globalPos, QWidget* widget)
+{
+    move(PlacedAt(globalPos, widget, size()).topLeft());
     // The window under the point the tip tells about, the tip itself aside.
     if (QWidget* under = QApplication::topLevelAt(globalPos); under != this)
         m_pWindow = under;

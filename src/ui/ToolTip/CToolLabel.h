@@ -27,6 +27,9 @@ public:
     bool tipChanged(const QPoint& localPos, const QString& text, QObject* owner) const;
     void setTipRect(QWidget* owner, const QRect& rect);
     void placeTip(const QPoint& globalPos, QWidget* widget);
+    // Where placeTip puts a tip of the size given that point: beside it,
+    // kept on the available area of its screen.
+    static QRect PlacedAt(const QPoint& globalPos, QWidget* widget, const QSize& size);
     static QScreen* getTipScreen(const QPoint& globalPos, QWidget* widget);
     void hideTip();
     void hideTipImmediately();

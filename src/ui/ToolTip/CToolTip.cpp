@@ -56,19 +56,18 @@ bool CToolTip::CoversAButton(const QRect& tip, const QWidget* field)
 void CToolTip::ShowAtField(QWidget* field, const QString& text)
 {
     field->setFocus();
-    showText(AtField(field), text, field);
     // Under the field the tip may lie over the window's buttons, which the
     // user goes to next (a login's own, right under its password): then it
-    // stands beside the field, on the field's row, or else above it.
-    CToolLabel* tip = CToolLabel::Current();
-    if (!tip || !tip->isVisible() || !CoversAButton(tip->geometry(), field))
-        return;
-    for (const QPoint& at : {BesideField(field), AboveField(field, tip->height())}) {
-        tip->placeTip(at, field);
-        if (!CoversAButton(tip->geometry(), field))
-            return;
-    }
-    tip->placeTip(AtField(field), field);
+    // stands beside the field, on the field's row, or else above it. The
+    // place is chosen before the tip shows: a tip moved away from under the
+    // pointer once shown would take the pointer's leave for the user's.
+    Show(AtField(field), text, field, QRect(), "ctooltip_label", [field](const QSize& tip) {
+        for (const QPoint& at : {AtField(field), BesideField(field), AboveField(field, tip.height())}) {
+            if (!CoversAButton(CToolLabel::PlacedAt(at, field, tip), field))
+                return at;
+        }
+        return AtField(field);
+    });
 }
 
 void CToolTip::showText(const QPoint& globalPos, const QString& text, QWidget* widget)
@@ -87,7 +86,7 @@ void CToolTip::ShowTextUpdatabel(const QPoint& globalPos, const QString& text, Q
 }
 
 void CToolTip::Show(const QPoint& globalPos, const QString& text, QWidget* widget, const QRect& rect,
-                    const char* objectName)
+                    const char* objectName, const Place& place)
 {
     CToolLabel* current = CToolLabel::Current();
     if (current && current->isVisible()) {
@@ -99,7 +98,7 @@ void CToolTip::Show(const QPoint& globalPos, const QString& text, QWidget* widge
         if (current->tipChanged(localPos, text, widget)) {
             current->reuseTip(text);
             current->setTipRect(widget, rect);
-            current->placeTip(globalPos, widget);
+            current->placeTip(place ? place(current->size()) : globalPos, widget);
         }
         return;
     }
@@ -107,7 +106,7 @@ void CToolTip::Show(const QPoint& globalPos, const QString& text, QWidget* widge
         return;
     auto* tip = new CToolLabel(text, widget);
     tip->setTipRect(widget, rect);
-    tip->placeTip(globalPos, widget);
+    tip->placeTip(place ? place(tip->size()) : globalPos, widget);
     tip->setObjectName(QLatin1String(objectName));
     tip->show();
     // The tip takes no input: a click where it stands reaches the field

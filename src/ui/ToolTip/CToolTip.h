@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // The client's own tooltip, one at a time: it stays 8 seconds (longer for long
@@ -42,6 +44,9 @@ private:
     // Whether the tip's place (global) lies over a button shown in the
     // field's window.
     static bool CoversAButton(const QRect& tip, const QWidget* field);
+    // The point a tip of the size is given at: globalPos, or what place
+    // gives for the tip's size when it is set.
+    using Place = std::function<QPoint(const QSize& tip)>;
     static void Show(const QPoint& globalPos, const QString& text, QWidget* widget, const QRect& rect,
-                     const char* objectName);
+                     const char* objectName, const Place& place = {});
 };

@@ -518,10 +518,11 @@ TEST_F(UserClientTest, ACancelledUnlockLeavesTheClientLockedAndTheLockButtonUnlo
 // again; the right one then unlocks.
 TEST_F(UserClientTest, TheUnlockRefusalLeavesTheDialogsButtonsAndTheFieldInSight)
 {
-    enum Stage { Login, Lock, Refuse, Refused, Unlocked, Done };
+    enum Stage { Login, Lock, Refuse, Refused, Stays, Unlocked, Done };
     ClientStages<Stage> stages(Login);
     XInput input;
     ASSERT_TRUE(input.IsOpen()) << "no X screen with the XTest extension";
+    bool stayed = false;
     QString tip;
     QRect tipPlace;
     QStringList covered;
@@ -582,6 +583,16 @@ TEST_F(UserClientTest, TheUnlockRefusalLeavesTheDialogsButtonsAndTheFieldInSight
                 }
                 inSight = QGuiApplication::primaryScreen()->availableGeometry().contains(tipPlace);
                 Keep(XScreen(), QStringLiteral("unlock-refused.png"));
+                stages.Next(Stays);
+                return;
+            }
+            case Stays: {
+                // Well past the tip's delay after the pointer leaves it, and
+                // long before it expires: nothing the user did ends it.
+                if (!stages.Stood(1000))
+                    return;
+                CToolLabel* shown = CToolLabel::Current();
+                stayed = shown && shown->isVisible() && shown->text() == tip && shown->geometry() == tipPlace;
                 // The right password of the user the dialog offers.
                 const QString name = unlock->findChild<QComboBox*>(QStringLiteral("pUserComboBox"))->currentText();
                 const QString right = QString::fromStdString(SeedPassword(name.toStdString()));
@@ -608,6 +619,7 @@ TEST_F(UserClientTest, TheUnlockRefusalLeavesTheDialogsButtonsAndTheFieldInSight
         {}, [](QWidget* modal) { return qobject_cast<CUserLoginDialog*>(modal) != nullptr; });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(tip, QStringLiteral("Password is incorrect."));
+    EXPECT_TRUE(stayed) << "the refusal went away by itself";
     EXPECT_TRUE(inSight) << "the refusal runs off the screen";
     EXPECT_TRUE(covered.isEmpty()) << "the refusal lies over " << covered.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(unlocked);
