@@ -409,3 +409,82 @@ TEST(SimLogSearchTest, ModesTypesTimesAndTheSmartFlagChooseTheEntriesNewestFirst
     EXPECT_NE(error.find("'time' must be seconds or YYYY-MM-DD HH:MM:SS, not 'yesterday'"), std::string::npos)
         << error;
 }
+
+// A long log is handed over as the client reads, as a device hands it over
+// page by page: the device's thread goes a bounded way ahead of its reader
+// and waits there, what the reader took is let go, a close while the device
+// waits ends its thread, and a search read to its end still gives every
+// entry, newest first, and the end answer.
+TEST(SimLogSearchTest, ALongLogIsHeldOnlyABoundedWayAheadOfItsReader)
+{
+    constexpr uint64_t kEntries = 20000;
+    ZelvioTest::SimWorld world(R"(<world>
+  <device id="dvr" serial="ZV-SRCH-LONG" address="127.0.0.45" password="pw">
+    <log time="2026-03-01 10:00:00" count="10000" every="0" major="3" minor="0x70" text="older"/>
+    <log time="2026-03-02 10:00:00" count="10000" every="1" major="3" minor="0x50" remote="admin" text="newer"/>
+  </device>
+</world>)",
+                               false);
+    CORLINK_DEVICEINFO_V30 info {};
+    const int32_t user = CORLINK_Login_V30("127.0.0.45", 8000, "admin", "pw", &info);
+    ASSERT_GE(user, 0);
+    const CORLINK_TIME none {};
+    auto entry = std::make_unique<CORLINK_LOG_V30>();
+    const auto holdOf = [](int32_t handle) {
+        CorlinkSim_SearchHold hold;
+        EXPECT_TRUE(CorlinkSim_GetSearchHold(handle, &hold));
+        return hold;
+    };
+
+    const int32_t handle = CORLINK_FindDVRLog_V30(user, 0, 0, 0, &none, &none, 0);
+    ASSERT_GE(handle, 0);
+    uint64_t taken = 0;
+    for (uint64_t upTo : { uint64_t(0), uint64_t(1), uint64_t(CORLINK_SIM_SEARCH_BLOCK),
+                           uint64_t(CORLINK_SIM_SEARCH_AHEAD), uint64_t(3 * CORLINK_SIM_SEARCH_AHEAD + 7) }) {
+        for (; taken < upTo; ++taken)
+            ASSERT_EQ(CORLINK_FindNextLog_V30(handle, entry.get()), CORLINK_FILE_SUCCESS) << taken;
+        // The device goes on until it waits for the reader, or is through.
+        ASSERT_TRUE(ZelvioTest::WaitFor([&] {
+            const CorlinkSim_SearchHold hold = holdOf(handle);
+            return hold.deviceWaits || hold.deviceDone;
+        })) << upTo;
+        const CorlinkSim_SearchHold hold = holdOf(handle);
+        EXPECT_EQ(hold.taken, taken);
+        EXPECT_TRUE(hold.deviceWaits) << upTo;
+        EXPECT_EQ(hold.joined, taken + CORLINK_SIM_SEARCH_AHEAD) << upTo;
+        EXPECT_LE(hold.held, uint64_t(CORLINK_SIM_SEARCH_HELD)) << upTo;
+    }
+    EXPECT_EQ(CorlinkSim_SearchThreadCount(), 1);
+    EXPECT_EQ(CORLINK_FindLogClose_V30(handle), 1);
+    EXPECT_EQ(CorlinkSim_SearchThreadCount(), 0);
+    EXPECT_EQ(CORLINK_FindNextLog_V30(handle, entry.get()), -1);
+    EXPECT_EQ(CORLINK_GetLastError(), 12u);
+    EXPECT_EQ(CorlinkSim_OpenSearchCount(), 0);
+
+    // Read whole: newest first, then the end answer; an empty one says so.
+    const int32_t whole = CORLINK_FindDVRLog_V30(user, 0, 0, 0, &none, &none, 0);
+    ASSERT_GE(whole, 0);
+    uint64_t read = 0, newer = 0;
+    time_t last = 0;
+    int answer = 0;
+    while ((answer = CORLINK_FindNextLog_V30(whole, entry.get())) == CORLINK_FILE_SUCCESS) {
+        const time_t time = Seconds(entry->time);
+        EXPECT_TRUE(read == 0 || time <= last) << read;
+        last = time;
+        newer += strcmp(entry->description, "newer") == 0 ? 1 : 0;
+        ++read;
+        if (read % 4096 == 0) {
+            EXPECT_LE(holdOf(whole).held, uint64_t(CORLINK_SIM_SEARCH_HELD)) << read;
+        }
+    }
+    EXPECT_EQ(answer, CORLINK_NOMOREFILE);
+    EXPECT_EQ(read, kEntries);
+    EXPECT_EQ(newer, kEntries / 2);
+    EXPECT_EQ(last, LocalTime(2026, 3, 1, 10, 0, 0));
+    EXPECT_EQ(holdOf(whole).joined, kEntries);
+    EXPECT_EQ(CORLINK_FindLogClose_V30(whole), 1);
+    const int32_t empty = CORLINK_FindDVRLog_V30(user, 1, 1, 0, &none, &none, 0);
+    EXPECT_EQ(CORLINK_FindNextLog_V30(empty, entry.get()), CORLINK_FILE_NOFIND);
+    EXPECT_EQ(CORLINK_FindLogClose_V30(empty), 1);
+    EXPECT_EQ(CorlinkSim_SearchThreadCount(), 0);
+}

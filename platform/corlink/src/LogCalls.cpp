@@ -44,10 +44,11 @@ void WriteRecord(const SimDevice::LogEntry& entry, CORLINK_LOG_V30* record)
     record->majorType = entry.majorType;
     record->minorType = entry.minorType;
     record->channel = entry.channel;
-    CopyText(entry.localOperator, record->localOperator, sizeof(record->localOperator));
-    CopyText(entry.remoteOperator, record->remoteOperator, sizeof(record->remoteOperator));
-    CopyText(entry.remoteHost, record->remoteHost, sizeof(record->remoteHost) - 1);
-    CopyText(entry.description, record->description, sizeof(record->description));
+    const SimDevice::LogTexts& texts = *entry.texts;
+    CopyText(texts.localOperator, record->localOperator, sizeof(record->localOperator));
+    CopyText(texts.remoteOperator, record->remoteOperator, sizeof(record->remoteOperator));
+    CopyText(texts.remoteHost, record->remoteHost, sizeof(record->remoteHost) - 1);
+    CopyText(texts.description, record->description, sizeof(record->description));
 }
 
 // The device's side of a log search: the first held entries that match,
@@ -142,6 +143,6 @@ bool CorlinkSim_AddLogEntry(const std::string& id, const CorlinkSim_LogEntry& en
     DevicePtr device = World::Instance().FindById(id);
     if (!device || entry.description.size() > CORLINK_LOG_DESCRIPTION)
         return false;
-    device->logEntries.push_back(entry);
+    device->logEntries.push_back(SimDevice::MakeLogEntry(entry));
     return true;
 }

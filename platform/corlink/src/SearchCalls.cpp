@@ -61,7 +61,6 @@ void AddFiles(Search& search, const RecordCatalogue* catalogue, time_t from, tim
 {
     if (!catalogue)
         return;
-    search.entries.reserve(std::min<size_t>(catalogue->FileCount(from, to), CORLINK_SEARCH_PAGE) * sizeof(Entry));
     catalogue->ForEachFile(from, to, [&](const RecordFile& file) {
         if (!filter.Matches(file))
             return true;
@@ -362,4 +361,18 @@ bool CorlinkSim_SetSearchHook(const std::string& id, CorlinkSim_SearchHook hook)
 int CorlinkSim_OpenSearchCount()
 {
     return int(Searches::Instance().OpenCount());
+}
+
+bool CorlinkSim_GetSearchHold(int32_t handle, CorlinkSim_SearchHold* hold)
+{
+    const SearchPtr search = Searches::Instance().Find(handle);
+    if (!search || !hold)
+        return false;
+    *hold = search->Hold();
+    return true;
+}
+
+int CorlinkSim_SearchThreadCount()
+{
+    return Search::FillerCount();
 }

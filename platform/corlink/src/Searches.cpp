@@ -2,73 +2,133 @@
 
 #include "SdkState.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace CorlinkSim {
 
+std::atomic<int> Search::s_fillers { 0 };
+
 Search::~Search()
 {
-    m_closed = true;
-    if (m_filler.joinable())
-        m_filler.join();
+    Stop();
+}
+
+size_t Search::Count() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_joined;
+}
+
+uint8_t* Search::JoinLocked()
+{
+    if (m_joined % kBlockEntries == 0)
+        m_blocks.push_back(std::make_unique<uint8_t[]>(kBlockEntries * entrySize));
+    uint8_t* entry = m_blocks.back().get() + (m_joined % kBlockEntries) * entrySize;
+    ++m_joined;
+    return entry;
+}
+
+const uint8_t* Search::EntryLocked(size_t index) const
+{
+    return m_blocks[index / kBlockEntries - m_firstBlock].get() + (index % kBlockEntries) * entrySize;
+}
+
+uint8_t* Search::Append()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return JoinLocked();
 }
 
 void Search::StartFill(std::function<void(Search&)> fill)
 {
     {
-        std::lock_guard<std::mutex> lock(m_fillMutex);
-        m_filled = true;
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_filling = true;
     }
+    ++s_fillers;
     m_filler = std::thread([this, fill = std::move(fill)] {
         fill(*this);
-        std::lock_guard<std::mutex> lock(m_fillMutex);
-        m_filling = false;
-        m_grown.notify_all();
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_filling = false;
+            m_grown.notify_all();
+        }
+        --s_fillers;
     });
-}
-
-const uint8_t* Search::FilledEntry(size_t index) const
-{
-    return m_chunks[index / kChunkEntries].get() + (index % kChunkEntries) * entrySize;
 }
 
 bool Search::Publish(const uint8_t* bytes, size_t count)
 {
-    if (m_closed)
-        return false;
-    std::lock_guard<std::mutex> lock(m_fillMutex);
-    for (size_t i = 0; i < count; ++i, ++m_filledCount) {
-        if (m_filledCount % kChunkEntries == 0)
-            m_chunks.push_back(std::make_unique<uint8_t[]>(kChunkEntries * entrySize));
-        memcpy(m_chunks.back().get() + (m_filledCount % kChunkEntries) * entrySize, bytes + i * entrySize,
-               entrySize);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (size_t i = 0; i < count;) {
+        // A take that makes room clears the flag: the device no longer waits.
+        while (!m_closed && m_joined - m_taken >= kAhead) {
+            m_deviceWaits = true;
+            m_room.wait(lock);
+        }
+        m_deviceWaits = false;
+        if (m_closed)
+            return false;
+        for (size_t room = kAhead - (m_joined - m_taken); room > 0 && i < count; --room, ++i)
+            memcpy(JoinLocked(), bytes + i * entrySize, entrySize);
+        m_grown.notify_all();
     }
-    m_grown.notify_all();
-    return true;
+    return !m_closed;
 }
 
 bool Search::Take(size_t index, void* out)
 {
-    std::unique_lock<std::mutex> lock(m_fillMutex);
-    if (!m_filled) {
-        if (index >= Count())
-            return false;
-        memcpy(out, entries.data() + index * entrySize, entrySize);
-        return true;
-    }
-    m_grown.wait(lock, [&] { return !m_filling || index < m_filledCount; });
-    if (index >= m_filledCount)
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_grown.wait(lock, [&] { return !m_filling || index < m_joined; });
+    if (index >= m_joined || index < m_firstBlock * kBlockEntries)
         return false;
-    memcpy(out, FilledEntry(index), entrySize);
+    memcpy(out, EntryLocked(index), entrySize);
+    m_taken = std::max(m_taken, index + 1);
+    while (!m_blocks.empty() && (m_firstBlock + 1) * kBlockEntries <= m_taken) {
+        m_blocks.pop_front();
+        ++m_firstBlock;
+    }
+    if (m_joined - m_taken < kAhead)
+        m_deviceWaits = false;
+    m_room.notify_all();
     return true;
 }
 
 size_t Search::FinalCount()
 {
-    std::unique_lock<std::mutex> lock(m_fillMutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_grown.wait(lock, [&] { return !m_filling; });
-    return m_filled ? m_filledCount : Count();
+    return m_joined;
+}
+
+void Search::Cancel()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_closed = true;
+    }
+    m_room.notify_all();
+}
+
+void Search::Stop()
+{
+    Cancel();
+    std::lock_guard<std::mutex> lock(m_stopMutex);
+    if (m_filler.joinable())
+        m_filler.join();
+}
+
+CorlinkSim_SearchHold Search::Hold() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    CorlinkSim_SearchHold hold;
+    hold.joined = m_joined;
+    hold.taken = m_taken;
+    hold.held = m_joined - std::min(m_joined, m_firstBlock * kBlockEntries);
+    hold.deviceWaits = m_deviceWaits;
+    hold.deviceDone = !m_filling;
+    return hold;
 }
 
 Searches& Searches::Instance()
@@ -145,8 +205,9 @@ int Searches::Close(int32_t handle, SearchKind kind, SearchKind also)
         m_searches.erase(found);
     }
     // The device's thread is stopped outside the lock: it never takes it,
-    // but other handles' calls need not wait for it.
-    closed->Cancel();
+    // but other handles' calls need not wait for it. A next call on another
+    // thread may still hold the search; its device is through all the same.
+    closed->Stop();
     closed.reset();
     Succeed();
     return 1;
@@ -179,7 +240,14 @@ void Searches::Reset()
         m_controls.clear();
     }
     for (auto& open : closed)
-        open.second->Cancel();
+        open.second->Stop();
+}
+
+SearchPtr Searches::Find(int32_t handle) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_searches.find(handle);
+    return found == m_searches.end() ? nullptr : found->second;
 }
 
 }  // namespace CorlinkSim

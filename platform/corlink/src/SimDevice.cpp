@@ -49,6 +49,18 @@ uint32_t SimDevice::CommandError(uint32_t command, int32_t channel) const
     return found != channelErrors.end() ? found->second : RightsError(command);
 }
 
+SimDevice::LogEntry SimDevice::MakeLogEntry(const CorlinkSim_LogEntry& given)
+{
+    LogEntry entry;
+    entry.time = given.time;
+    entry.majorType = given.majorType;
+    entry.minorType = given.minorType;
+    entry.channel = given.channel;
+    entry.texts = std::make_shared<const LogTexts>(
+        LogTexts { given.localOperator, given.remoteOperator, given.remoteHost, given.description });
+    return entry;
+}
+
 uint32_t SimDevice::CallError(const std::string& function) const
 {
     auto found = callErrors.find(function);

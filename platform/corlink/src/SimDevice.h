@@ -209,9 +209,23 @@ struct SimDevice {
     };
     std::vector<KeptPicture> keptPictures;
     int64_t picturesGiven = 0;
-    // the device's own log, in the order it was given
-    using LogEntry = CorlinkSim_LogEntry;
+    // the device's own log, in the order it was given; the entries of one
+    // <log> element share their texts, so that a long log stays small
+    struct LogTexts {
+        std::string localOperator;
+        std::string remoteOperator;
+        std::string remoteHost;
+        std::string description;
+    };
+    struct LogEntry {
+        time_t time = 0;
+        uint32_t majorType = 0;
+        uint32_t minorType = 0;
+        uint32_t channel = 0;
+        std::shared_ptr<const LogTexts> texts;
+    };
     std::vector<LogEntry> logEntries;
+    static LogEntry MakeLogEntry(const CorlinkSim_LogEntry& given);
 
     // data for the LAN search
     bool discoverable = false;

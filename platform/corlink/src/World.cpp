@@ -326,20 +326,21 @@ private:
     // 'every' seconds after the one before.
     bool ParseLog(const pugi::xml_node& node, SimDevice& d)
     {
-        SimDevice::LogEntry entry;
+        CorlinkSim_LogEntry given;
         uint32_t count = 1, every = 60, ago = 0;
         std::string when;
-        if (!Number(node, "major", &entry.majorType, 0xFFFFFFFFu) || !Number(node, "minor", &entry.minorType, 0xFFFFFFFFu)
-            || !Number(node, "channel", &entry.channel, 0xFFFFFFFFu) || !Number(node, "count", &count, 100000)
+        if (!Number(node, "major", &given.majorType, 0xFFFFFFFFu) || !Number(node, "minor", &given.minorType, 0xFFFFFFFFu)
+            || !Number(node, "channel", &given.channel, 0xFFFFFFFFu) || !Number(node, "count", &count, 100000)
             || !Number(node, "every", &every, 86400) || !Number(node, "ago", &ago, 36600u * 86400u)
-            || !Text(node, "local", &entry.localOperator) || !Text(node, "remote", &entry.remoteOperator)
-            || !Text(node, "host", &entry.remoteHost) || !Text(node, "text", &entry.description))
+            || !Text(node, "local", &given.localOperator) || !Text(node, "remote", &given.remoteOperator)
+            || !Text(node, "host", &given.remoteHost) || !Text(node, "text", &given.description))
             return false;
-        entry.time = Now() - time_t(ago);
-        if (Text(node, "time", &when) && node.attribute("time") && !ParseRecordTime(when, &entry.time))
+        given.time = Now() - time_t(ago);
+        if (Text(node, "time", &when) && node.attribute("time") && !ParseRecordTime(when, &given.time))
             return Fail(node, "'time' must be seconds or YYYY-MM-DD HH:MM:SS, not '" + when + "'");
-        if (entry.description.size() > CORLINK_LOG_DESCRIPTION)
+        if (given.description.size() > CORLINK_LOG_DESCRIPTION)
             return Fail(node, "a log text has at most " + std::to_string(CORLINK_LOG_DESCRIPTION) + " bytes");
+        SimDevice::LogEntry entry = SimDevice::MakeLogEntry(given);
         for (uint32_t i = 0; i < count; ++i) {
             d.logEntries.push_back(entry);
             entry.time += time_t(every);

@@ -409,6 +409,26 @@ CORLINK_API bool CorlinkSim_SetSearchHook(const std::string& id, CorlinkSim_Sear
 // Searches opened and not closed yet.
 CORLINK_API int CorlinkSim_OpenSearchCount();
 
+// A device's own log is searched by a thread of the device while the client
+// reads: it goes at most CORLINK_SIM_SEARCH_AHEAD entries ahead of the
+// client's next calls and then waits, and it lets the entries the client
+// took go a block of CORLINK_SIM_SEARCH_BLOCK at a time, so that such a
+// search holds at most CORLINK_SIM_SEARCH_HELD entries, however long.
+#define CORLINK_SIM_SEARCH_AHEAD 1024
+#define CORLINK_SIM_SEARCH_BLOCK 64
+#define CORLINK_SIM_SEARCH_HELD (CORLINK_SIM_SEARCH_AHEAD + CORLINK_SIM_SEARCH_BLOCK)
+// What an open search holds now.
+struct CorlinkSim_SearchHold {
+    uint64_t joined = 0;  // entries the device handed over so far
+    uint64_t taken = 0;   // entries the client's next calls took
+    uint64_t held = 0;    // entries kept in memory
+    bool deviceWaits = false;  // the device's thread waits for the client
+    bool deviceDone = true;    // the device is through (or has no thread)
+};
+CORLINK_API bool CorlinkSim_GetSearchHold(int32_t handle, CorlinkSim_SearchHold* hold);
+// Device threads of searches that have not ended yet.
+CORLINK_API int CorlinkSim_SearchThreadCount();
+
 // An entry of the device's own log, besides those of its world file's <log>
 // elements. The texts are copied into the entry's fields as they are: a
 // name of 16 bytes or a text that fills the description has no terminator.
