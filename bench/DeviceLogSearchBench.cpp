@@ -67,7 +67,7 @@ double PlainFill(int user, CTableView& table)
     QList<CTreeViewItem*> rows;
     rows.reserve(qsizetype(entries.size()));
     for (size_t i = 0; i < entries.size(); ++i)
-        rows.append(RemoteLogSearchThread::MakeRow(entries[i], int(i) + 1, 1));
+        rows.append(RemoteLogSearchThread::MakeRow(entries[i], int(i) + 1));
     table.AddTopLevelItems(rows);
     table.scrollTo(table.model()->index(table.GetRowCount() - 1, 0), QAbstractItemView::EnsureVisible);
     QCoreApplication::processEvents();

@@ -70,7 +70,7 @@ void BM_RemoteLog(benchmark::State& state)
         reader.GetLogInfo(entries, smart);
         RemoteLogSearchThread::SortEntries(entries);
         for (size_t i = 0; i < entries.size(); ++i)
-            rows.push_back(RemoteLogSearchThread::MakeRow(entries[i], int(i) + 1, 186));
+            rows.push_back(RemoteLogSearchThread::MakeRow(entries[i], int(i) + 1));
         Clock::time_point end = Clock::now();
         state.SetIterationTime(Seconds(start, end));
         read += Seconds(start, end);
@@ -79,7 +79,7 @@ void BM_RemoteLog(benchmark::State& state)
 
         start = Clock::now();
         for (size_t i = 0; i < entries.size(); ++i)
-            rows.push_back(RemoteLogSearchThread::MakeRow(entries[i], int(i) + 1, 186));
+            rows.push_back(RemoteLogSearchThread::MakeRow(entries[i], int(i) + 1));
         plain += Seconds(start, Clock::now());
         FreeRows(rows);
     }

@@ -1,13 +1,17 @@
 #include "CRemoteLogWriteThread.h"
 
+#include "Public/Table/CTreeViewItem.h"
+#include "Public/Table/CTreeViewModel.h"
 #include "Public/XmlText.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
-#include <algorithm>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 #include <QtDebug>
+
+#include <algorithm>
+#include <utility>
 
 const char* const CRemoteLogWriteThread::kElements[] = { "ID", "OperationTime", "MajorType", "MinorType",
     "RemoteOperator", "LocalOperator", "RemoteHostAddress", "ChannelName", "Description" };
@@ -19,17 +23,31 @@ CRemoteLogWriteThread::~CRemoteLogWriteThread()
     wait();
 }
 
+QString CRemoteLogWriteThread::Row::Text(int column) const
+{
+    if (column < 0 || column >= columns)
+        return QString();
+    return texts.isEmpty() ? content.Text(column) : texts.value(column);
+}
+
 void CRemoteLogWriteThread::CopyRows(const QAbstractItemModel& model)
 {
     m_rows.clear();
     const int columns = std::min(model.columnCount(), kColumns);
+    const auto* store = qobject_cast<const CTreeViewModel*>(&model);
     m_rows.reserve(model.rowCount());
     for (int row = 0; row < model.rowCount(); ++row) {
-        QStringList texts;
-        texts.reserve(columns);
-        for (int column = 0; column < columns; ++column)
-            texts << model.index(row, column).data(Qt::DisplayRole).toString();
-        m_rows.append(texts);
+        Row copy;
+        copy.columns = columns;
+        const CTreeViewItem* item = store ? store->Root()->Child(row) : nullptr;
+        if (const auto* logRow = dynamic_cast<const CRemoteLogItem*>(item)) {
+            copy.content = logRow->GetContent();
+        } else {
+            copy.texts.reserve(columns);
+            for (int column = 0; column < columns; ++column)
+                copy.texts << model.index(row, column).data(Qt::DisplayRole).toString();
+        }
+        m_rows.append(std::move(copy));
     }
 }
 
@@ -42,10 +60,10 @@ bool CRemoteLogWriteThread::WriteLogs(QIODevice& device, const Rows& rows)
     writer.writeStartElement(QStringLiteral("RemoteLog"));
     if (!rows.isEmpty()) {
         writer.writeStartElement(QStringLiteral("Logs"));
-        for (const QStringList& row : rows) {
+        for (const Row& row : rows) {
             writer.writeStartElement(QStringLiteral("Log"));
-            for (int column = 0; column < row.size() && column < kColumns; ++column)
-                writer.writeTextElement(QLatin1String(kElements[column]), qZelvio::XmlSafeText(row[column]));
+            for (int column = 0; column < row.columns && column < kColumns; ++column)
+                writer.writeTextElement(QLatin1String(kElements[column]), qZelvio::XmlSafeText(row.Text(column)));
             writer.writeEndElement();
             if (writer.hasError())
                 return false;

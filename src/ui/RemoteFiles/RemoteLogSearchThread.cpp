@@ -1,31 +1,18 @@
 #include "RemoteLogSearchThread.h"
 
-#include "CRemoteLogTrans.h"
+#include "CRemoteLogTextPool.h"
 #include "RemoteFileRows.h"
-
-#include "Public/GuiHelper.h"
-#include "Public/Table/CTreeViewItem.h"
 
 #include <zorp/Zorp.h>
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <utility>
 
 namespace {
 
-constexpr int kTypeWithoutDescription = 2301;
 constexpr int kPollMs = 5;
-
-// The text at the start of a field, up to its first NUL and never past it.
-template <size_t N> std::string FieldText(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
 
 void CloseLog(int handle)
 {
@@ -68,13 +55,18 @@ void RemoteLogSearchThread::GetLogInfo(std::vector<Entry>& entries, int handle)
 {
     if (handle < 0)
         return;
+    const int deviceType = m_deviceType;
+    if (!m_pTexts || m_textsType != deviceType) {
+        m_pTexts = std::make_unique<CRemoteLogTextPool>(deviceType);
+        m_textsType = deviceType;
+    }
     // One record serves every call: only what a row needs is kept of it.
     auto record = std::make_unique<CORLINK_LOG_V30>();
     while (!IsStopped()) {
         memset(record.get(), 0, sizeof(CORLINK_LOG_V30));
         const int result = CORLINK_FindNextLog_V30(handle, record.get());
         if (result == CORLINK_FILE_SUCCESS) {
-            entries.push_back(ReadEntry(*record));
+            entries.push_back(ReadEntry(*record, *m_pTexts));
         } else if (result == CORLINK_ISFINDING) {
             ZORP_Sleep(kPollMs);
         } else {
@@ -84,18 +76,13 @@ void RemoteLogSearchThread::GetLogInfo(std::vector<Entry>& entries, int handle)
     CORLINK_FindLogClose_V30(handle);
 }
 
-RemoteLogSearchThread::Entry RemoteLogSearchThread::ReadEntry(const CORLINK_LOG_V30& record)
+RemoteLogSearchThread::Entry RemoteLogSearchThread::ReadEntry(const CORLINK_LOG_V30& record,
+                                                             CRemoteLogTextPool& texts)
 {
     Entry entry;
     entry.time = record.time;
     entry.seconds = RemoteFileRows::Seconds(record.time);
-    entry.majorType = int(record.majorType);
-    entry.minorType = int(record.minorType);
-    entry.channel = int(record.channel);
-    entry.localOperator = FieldText(record.localOperator);
-    entry.remoteOperator = FieldText(record.remoteOperator);
-    entry.remoteHost = FieldText(record.remoteHost);
-    entry.description = FieldText(record.description);
+    entry.texts = texts.TextsOf(record);
     return entry;
 }
 
@@ -105,33 +92,9 @@ void RemoteLogSearchThread::SortEntries(std::vector<Entry>& entries)
                      [](const Entry& a, const Entry& b) { return a.seconds < b.seconds; });
 }
 
-CTreeViewItem* RemoteLogSearchThread::MakeRow(const Entry& entry, int id, int deviceType)
+CTreeViewItem* RemoteLogSearchThread::MakeRow(const Entry& entry, int id)
 {
-    const Zelvio::CRemoteLogTrans words;
-    QString description;
-    if (deviceType != kTypeWithoutDescription) {
-        description = qZelvio::ConvertToUnicode(entry.description.c_str(), true);
-        description.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    }
-    const QString channel = entry.channel == 0
-        ? QString()
-        : QCoreApplication::translate("RemoteLogSearchThread", "Camera ") + QString::asprintf("%02d", entry.channel);
-    const QString texts[kColumns] = {
-        QString::number(id),
-        words.GetLogTime(entry.time),
-        words.GetLogMajorType(entry.majorType),
-        words.GetLogMinorType(entry.majorType, entry.minorType),
-        qZelvio::ConvertToUnicode(entry.remoteOperator.c_str(), true),
-        qZelvio::ConvertToUnicode(entry.localOperator.c_str(), true),
-        QString::fromUtf8(entry.remoteHost.c_str()),
-        channel,
-        description,
-    };
-    auto* row = new CTreeViewItem();
-    for (int column = 0; column < kColumns; ++column)
-        row->SetData(column, Qt::DisplayRole, texts[column]);
-    row->SetData(kColumns - 1, Qt::ToolTipRole, description);
-    return row;
+    return new CRemoteLogItem(CRemoteLogItem::Content { id, entry.time, entry.texts });
 }
 
 void RemoteLogSearchThread::run()
@@ -145,8 +108,11 @@ void RemoteLogSearchThread::run()
         CloseLog(std::exchange(m_smartHandle, -1));
 
     std::vector<Entry> entries;
+    // The texts of this search only: rows keep those they share.
+    m_pTexts.reset();
     GetLogInfo(entries, std::exchange(m_mainHandle, -1));
     GetLogInfo(entries, std::exchange(m_smartHandle, -1));
+    m_pTexts.reset();
     if (IsStopped())
         return;
     SortEntries(entries);
@@ -156,9 +122,8 @@ void RemoteLogSearchThread::run()
         emit SetLogInfoNullToView();
         return;
     }
-    const int deviceType = m_deviceType;
     DeliverPages(
-        total, kPageSize, [&](int index) { return MakeRow(entries[size_t(index)], index + 1, deviceType); },
+        total, kPageSize, [&](int index) { return MakeRow(entries[size_t(index)], index + 1); },
         [this](const QList<CTreeViewItem*>& rows, int delivered, int all) {
             emit SetLogInfoToView(rows, delivered, all);
         });

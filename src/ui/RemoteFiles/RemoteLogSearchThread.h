@@ -1,15 +1,17 @@
 #pragma once
 
 #include "CPagedSearchWorker.h"
+#include "CRemoteLogItem.h"
 
 #include <corlink/Corlink.h>
 
 #include <QList>
 
 #include <atomic>
-#include <string>
+#include <memory>
 #include <vector>
 
+class CRemoteLogTextPool;
 class CTreeViewItem;
 
 // Reads a device's log through the two searches a window opened (the
@@ -20,22 +22,16 @@ class RemoteLogSearchThread : public CPagedSearchWorker {
     Q_OBJECT
 public:
     static constexpr int kPageSize = 50;
-    static constexpr int kColumns = 9;
+    static constexpr int kColumns = CRemoteLogItem::kColumns;
     static constexpr int kSmartMajor = CORLINK_LOG_SMART_MAJOR;
     static constexpr int kSmartMinor = CORLINK_LOG_SMART_MINOR;
 
-    // What the thread keeps of one entry: the fields its row shows, each
-    // read within its span of the record, and the time as seconds.
+    // What the thread keeps of one entry until its row is made: the time,
+    // as read and as seconds, and the texts shared with the entries alike.
     struct Entry {
         CORLINK_TIME time {};
         long long seconds = 0;
-        int majorType = 0;
-        int minorType = 0;
-        int channel = 0;
-        std::string localOperator;
-        std::string remoteOperator;
-        std::string remoteHost;
-        std::string description;
+        std::shared_ptr<const CRemoteLogItem::Texts> texts;
     };
 
     RemoteLogSearchThread();
@@ -51,13 +47,14 @@ public:
     bool IsOnlySmartInfo() const;
     bool IsNeedSmartInfo() const;
     // Every entry of the handle into entries, then the handle closed; a
-    // negative handle is neither read nor closed.
+    // negative handle is neither read nor closed. The texts of the entries
+    // alike are made once, for the device type of the search.
     void GetLogInfo(std::vector<Entry>& entries, int handle);
 
-    static Entry ReadEntry(const CORLINK_LOG_V30& record);
+    static Entry ReadEntry(const CORLINK_LOG_V30& record, CRemoteLogTextPool& texts);
     // Oldest first; entries of one time keep their order.
     static void SortEntries(std::vector<Entry>& entries);
-    static CTreeViewItem* MakeRow(const Entry& entry, int id, int deviceType);
+    static CTreeViewItem* MakeRow(const Entry& entry, int id);
 
 signals:
     void SetLogInfoToView(QList<CTreeViewItem*> items, int delivered, int total);
@@ -68,6 +65,9 @@ protected:
 
 private:
     std::atomic<int> m_deviceType { -1 };
+    // The texts of the search being read, for the device type it began with.
+    std::unique_ptr<CRemoteLogTextPool> m_pTexts;
+    int m_textsType = -1;
     int m_mainHandle = -1;
     int m_smartHandle = -1;
     int m_mode = -1;

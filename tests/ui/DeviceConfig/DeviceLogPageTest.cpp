@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -274,6 +275,31 @@ TEST_F(DeviceLogPageTest, RowsNameTheirChannelAndKeepTheirFieldsWhole)
     EXPECT_EQ(Table()->GetText(0, 2), "Operation");
     EXPECT_EQ(Table()->GetText(0, 3), "Remote Login");
     EXPECT_EQ(Table()->GetText(2, 8).size(), qsizetype(CORLINK_LOG_DESCRIPTION));
+}
+
+// Rows of entries alike share their texts: a long log of repeated entries
+// lists each text once, not once a row.
+TEST_F(DeviceLogPageTest, RowsOfEntriesAlikeShareTheirTexts)
+{
+    for (int i = 0; i < 120; ++i) {
+        CorlinkSim_LogEntry entry = Entry(Today(1) + i, 1, 0x03, i % 2 ? "door opened" : "door closed", 7);
+        entry.remoteOperator = "admin";
+        entry.remoteHost = "10.0.0.9";
+        CorlinkSim_AddLogEntry("rec", entry);
+    }
+    Open();
+    Query(0);
+    ASSERT_EQ(Table()->GetRowCount(), 120);
+    EXPECT_EQ(Table()->GetText(0, 8), "door closed");
+    EXPECT_EQ(Table()->GetText(119, 8), "door opened");
+    EXPECT_EQ(Table()->GetText(119, 0), "120");
+    const auto buffer = [this](int row, int column) { return Table()->GetText(row, column).constData(); };
+    for (int column : { 2, 3, 4, 6, 7, 8 }) {
+        EXPECT_EQ(buffer(0, column), buffer(118, column)) << column;
+        EXPECT_EQ(buffer(1, column), buffer(119, column)) << column;
+    }
+    EXPECT_NE(buffer(0, 8), buffer(1, 8));
+    EXPECT_EQ(buffer(0, 8), Table()->GetUserDefineData(2, 8, Qt::ToolTipRole).toString().constData());
 }
 
 TEST_F(DeviceLogPageTest, ARecorderOfType2301ShowsNoDescriptions)
@@ -629,6 +655,41 @@ TEST_F(RemoteLogExportTest, FailuresSayWhatWentWrongAndLeaveTheOldFile)
     // The message names the file and why.
     EXPECT_EQ(WarningAfter([&] { m_page->OnWriteOver(CRemoteLogWriteThread::kWriteFailed, reason); }),
               "Error: " + Path("missing/log.xml") + " could not be written: " + reason);
+}
+
+// What a backup copied stands alone: the table may be emptied while the file
+// is written. Rows of another model are written by their texts, nine a row.
+TEST_F(RemoteLogExportTest, TheCopiedRowsOutliveTheTableAndRowsOfAnotherModelAreWrittenByTheirTexts)
+{
+    Fill(3);
+    CRemoteLogWriteThread writer;
+    writer.CopyRows(*Table()->model());
+    Table()->Clear();
+    WaitForUi([] { return false; }, 50);
+    ASSERT_EQ(CRemoteLogWriteThread::WriteFile(Path("copied.xml"), writer.CopiedRows()),
+              int(CRemoteLogWriteThread::kWritten));
+    int logsElements = 0;
+    auto logs = Logs(Read(Path("copied.xml")), &logsElements);
+    ASSERT_EQ(logs.size(), 3u);
+    EXPECT_EQ(logs[0][8].second, "a & b < c");
+    EXPECT_EQ(logs[2][0].second, "3");
+    EXPECT_EQ(logs[1][7].second, "Camera 07");
+    EXPECT_EQ(logs[2][3].second, "Motion Detection Starts");
+
+    QStandardItemModel other(2, 10);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 10; ++column)
+            other.setItem(row, column, new QStandardItem(QStringLiteral("%1.%2").arg(row).arg(column)));
+    }
+    writer.CopyRows(other);
+    other.clear();
+    ASSERT_EQ(CRemoteLogWriteThread::WriteFile(Path("other.xml"), writer.CopiedRows()),
+              int(CRemoteLogWriteThread::kWritten));
+    logs = Logs(Read(Path("other.xml")), &logsElements);
+    ASSERT_EQ(logs.size(), 2u);
+    ASSERT_EQ(logs[1].size(), 9u);
+    EXPECT_EQ(logs[1][0], std::make_pair(QString("ID"), QString("1.0")));
+    EXPECT_EQ(logs[1][8], std::make_pair(QString("Description"), QString("1.8")));
 }
 
 // Entries holding characters XML cannot hold are backed up with each of

@@ -28,8 +28,9 @@ public:
     // 0 without a parent, -1 when the parent does not list this row.
     int ChildNumber() const;
 
-    QVariant data(int column, int role) const;
-    bool SetData(int column, int role, const QVariant& value);
+    // A row of its own kind may answer some cells itself.
+    virtual QVariant data(int column, int role) const;
+    virtual bool SetData(int column, int role, const QVariant& value);
 
     QVariant HeaderData(int column, int role) const;
     bool SetHeaderData(int column, int role, const QVariant& value);
