@@ -119,6 +119,10 @@ TEST(RemoteLogTransTest, EntryTextsFollowTheirTablesAndTimesArePadded)
         EXPECT_EQ(words.GetLogMinorType(c.major, c.minor), QLatin1String(c.minorText)) << c.major << " " << c.minor;
     }
     EXPECT_EQ(words.GetLogTime({ 2026, 5, 7, 9, 3, 5 }), "2026-05-07 09:03:05");
+    EXPECT_EQ(words.GetLogTime({ 0, 1, 1, 0, 0, 0 }), "0000-01-01 00:00:00");
+    // Fields out of their ranges are shown as the device gave them.
+    EXPECT_EQ(words.GetLogTime({ 12026, 5, 7, 9, 3, 123 }), "12026-05-07 09:03:123");
+    EXPECT_EQ(words.GetLogTime({ 2026, uint32_t(-1), 7, 9, 3, 5 }), "2026--1-07 09:03:05");
     EXPECT_EQ(words.GetLogChanenlName(7), "");
 }
 

@@ -92,8 +92,15 @@ bool CTreeViewItem::SetHeaderData(int column, int role, const QVariant& value)
 
 int CTreeViewItem::GetFlags(int column) const
 {
-    const QVariant flags = data(column, kFlagsRole);
-    return flags.isValid() ? flags.toInt() : kDefaultFlags;
+    // Read from the store itself: a view asks every row's flags at each
+    // layout, and a table of a million rows is laid out at each append.
+    if (column < 0 || column >= m_cells.size())
+        return kDefaultFlags;
+    for (const auto& pair : m_cells.at(column)) {
+        if (pair.first == kFlagsRole)
+            return pair.second.isValid() ? pair.second.toInt() : kDefaultFlags;
+    }
+    return kDefaultFlags;
 }
 
 void CTreeViewItem::SetFlags(int column, Qt::ItemFlags flags)

@@ -35,8 +35,8 @@ public:
     QVariant HeaderData(int column, int role) const;
     bool SetHeaderData(int column, int role, const QVariant& value);
 
-    // The cell's flags: role 31, or selectable, checkable, drop-enabled and
-    // enabled (57) when none were stored.
+    // The cell's flags: role 31 as stored, or selectable, checkable,
+    // drop-enabled and enabled (57) when none were stored.
     int GetFlags(int column) const;
     void SetFlags(int column, Qt::ItemFlags flags);
     void ChangeFlags(int column, bool on, Qt::ItemFlags flags);

@@ -52,6 +52,11 @@ int CTreeViewModel::rowCount(const QModelIndex& parent) const
     return GetItem(parent)->ChildCount();
 }
 
+bool CTreeViewModel::hasChildren(const QModelIndex& parent) const
+{
+    return GetItem(parent)->ChildCount() > 0 && m_pRoot->ColumnCount() > 0;
+}
+
 int CTreeViewModel::columnCount(const QModelIndex&) const
 {
     return m_pRoot->ColumnCount();
