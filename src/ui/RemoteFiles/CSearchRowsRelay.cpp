@@ -63,6 +63,7 @@ void CSearchRowsRelay::SetWake(int eventType, std::function<void()> wake)
     const int slot = Slot(eventType);
     if (slot < 0)
         return;
+    m_pending[size_t(slot)].wakeHeld = false;
     if (wake) {
         Drop(slot);
         m_pending[size_t(slot)].shownOnce = false;
@@ -77,6 +78,14 @@ qint64 CSearchRowsRelay::GapMs(const Pending& pending) const
     return std::max<qint64>(kMinGapMs, kGapPerCost * pending.lastCostMs);
 }
 
+qsizetype CSearchRowsRelay::RowsWithinBudget(const Pending& pending)
+{
+    if (pending.rowCostNs <= 0)
+        return kUnmeasuredRows;
+    const qint64 forRows = std::max(kAppendBudgetMs * 1000000LL - pending.layoutNs, pending.layoutNs / kLayoutShare);
+    return std::max<qsizetype>(1, qsizetype(forRows / pending.rowCostNs));
+}
+
 void CSearchRowsRelay::ShowPending(int slot)
 {
     Pending& pending = m_pending[size_t(slot)];
@@ -86,12 +95,22 @@ void CSearchRowsRelay::ShowPending(int slot)
         return;
     QElapsedTimer cost;
     cost.start();
+    const qsizetype rows = pending.rows.size();
     table->AddTopLevelItems(std::exchange(pending.rows, {}));
+    const qint64 addedNs = cost.nsecsElapsed();
+    // Scrolling lays the table out.
     if (QAbstractItemModel* model = table->model(); model && model->rowCount() > 0)
         table->scrollTo(model->index(model->rowCount() - 1, 0), QAbstractItemView::EnsureVisible);
-    pending.lastCostMs = cost.elapsed();
+    const qint64 costNs = cost.nsecsElapsed();
+    pending.lastCostMs = costNs / 1000000;
+    pending.rowCostNs = std::max<qint64>(1, addedNs / rows);
+    pending.layoutNs = costNs - addedNs;
     pending.shownOnce = true;
     pending.sinceShown.start();
+    if (std::exchange(pending.wakeHeld, false)) {
+        if (const std::function<void()>& wake = m_wakes[size_t(slot)])
+            wake();
+    }
 }
 
 void CSearchRowsRelay::Drop(int slot)
@@ -138,6 +157,10 @@ std::optional<ProgressInfo> CSearchRowsRelay::Show(QEvent* event)
         ShowPending(slot);
     else if (!pending.timer->isActive())
         pending.timer->start(int(GapMs(pending) - pending.sinceShown.elapsed()));
-    wake();
+    // Held while the rows waiting cost an append's budget; the append wakes.
+    if (pending.rows.size() >= RowsWithinBudget(pending))
+        pending.wakeHeld = true;
+    else
+        wake();
     return ProgressInfo { rows->Delivered(), rows->Total() };
 }

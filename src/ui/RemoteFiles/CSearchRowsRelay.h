@@ -25,7 +25,15 @@ class QTimer;
 // search would cost in proportion to the rows already shown. Rows taken
 // but not yet shown are shown within the rate's gap, or when the search's
 // wake is taken away (a cancel keeps what was taken). A page whose search
-// was cancelled (no wake set) goes with its event. GUI thread only.
+// was cancelled (no wake set) goes with its event. While the rows taken and
+// not shown are as many as one append may take within kAppendBudgetMs, the
+// search is woken only once they are shown: a search that makes its pages
+// faster than the table takes them would otherwise pile up rows for ever
+// longer appends, each holding the GUI thread longer. An append costs a
+// part per row and a part per row shown before (the view lays every row out
+// again), so as the table grows an append takes fewer rows, but never so few
+// that the relayout is more than kLayoutShare times their own cost, which
+// would make a long search crawl to its end. GUI thread only.
 class CSearchRowsRelay {
 public:
     // The window the pages are posted to; it hands its custom events to Show.
@@ -54,19 +62,33 @@ public:
     // Never less than this between two appends of one search's rows; more
     // when an append itself took long (a multiple of its cost).
     static constexpr int kMinGapMs = 50;
-    static constexpr int kGapPerCost = 8;
+    static constexpr int kGapPerCost = 1;
+    // What one append of rows taken should cost at most, as far as its two
+    // parts measured at the append before foretell it.
+    static constexpr int kAppendBudgetMs = 20;
+    static constexpr int kLayoutShare = 4;
+    // Rows taken that are shown without asking the cost: a first append.
+    static constexpr int kUnmeasuredRows = 2000;
 
 private:
     struct Pending {
         QList<CTreeViewItem*> rows;
         bool shownOnce = false;
+        // The search waits to be woken until these rows are shown.
+        bool wakeHeld = false;
         QElapsedTimer sinceShown;
         qint64 lastCostMs = 0;
+        // The last append's cost per row it added, 0 before it, and that of
+        // laying the table out again.
+        qint64 rowCostNs = 0;
+        qint64 layoutNs = 0;
         std::unique_ptr<QTimer> timer;
     };
 
     static int Slot(int eventType);
     qint64 GapMs(const Pending& pending) const;
+    // Rows taken that one append may show within its budget.
+    static qsizetype RowsWithinBudget(const Pending& pending);
     // Appends the rows taken to the slot's table and scrolls to the end.
     void ShowPending(int slot);
     void Drop(int slot);
