@@ -13,8 +13,13 @@
 
 #include <time.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -73,6 +78,41 @@ inline double ProcessCpuSeconds()
     timespec now;
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Resident memory of the process in MB from /proc/self/status: "VmRSS" now,
+// "VmHWM" its peak since the last ResetPeakResident; 0 where unreadable.
+inline double ResidentMb(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    const std::string key = std::string(field) + ":";
+    for (std::string line; std::getline(status, line);) {
+        if (line.compare(0, key.size(), key) == 0)
+            return std::stod(line.substr(key.size())) / 1024.0;
+    }
+    return 0;
+}
+
+// Gives the heap's free pages back and starts the peak resident memory
+// again from what the process holds now, so that a peak measures what
+// followed, not what an earlier, larger run left.
+inline void ResetPeakResident()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Heap bytes in use, of every arena and the mapped blocks.
+inline double HeapInUseBytes()
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) + double(info.hblkhd);
+#else
+    return 0;
+#endif
 }
 
 // A fresh application directory with ZorIvo.db made from the built template

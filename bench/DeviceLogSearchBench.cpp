@@ -1,22 +1,28 @@
 // A device's own log of N entries searched through the configuration
 // window's Log page as the user does it (the search button, the progress
-// dialog, pages of 50 shown in the table), beside the same entries read from
-// the device, made into the same rows and added to the same table at once.
+// dialog, pages of 50 shown in the table) and backed up to an XML file,
+// beside the same entries read from the device, made into the same rows and
+// added to the same table at once.
 //
 // Counters: us_per_entry (the page's time over N, flat when the search grows
 // linearly), cpu_us_per_entry (CPU of the whole process over N), plain_ms,
 // ratio = page / plain, gui_stall_ms (the longest gap of a 5 ms timer on the
 // GUI thread during the search), stall_cpu_ms (the GUI thread's own CPU in
-// that gap), paged_stall_ms (the longest gap from the first page on) and
+// that gap), paged_stall_ms (the longest gap from the first page on),
 // page_gap_ms (the longest wait for the next page's progress, from the click
-// on).
+// on), peak_rss_mb (the process's peak resident memory during the search),
+// listed_rss_mb (resident once every row is listed), heap_b_per_entry (heap
+// the listed search holds over N), backup_ms and backup_peak_rss_mb (the
+// backup of every row to XML, and the peak resident memory during it).
 #include "WidgetBenchApp.h"
 #include "BenchSupport.h"
 #include "ModelSupport.h"
 #include "SimWorld.h"
 
 #include "DeviceConfig/CDeviceConfig.h"
+#include "DeviceConfig/DeviceConfigPages.h"
 #include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
+#include "DeviceConfig/Pages/CDeviceLogPage.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Table/CTreeViewItem.h"
@@ -28,6 +34,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTimer>
@@ -41,14 +48,37 @@ using namespace ZelvioBench;
 
 namespace {
 
+// A world's <log> element holds at most 100,000 entries: a longer log is
+// given in several, one after the other, 7 s apart throughout.
 std::string LogWorld(int entries)
 {
-    return "<world domain=\"zelvio.sim\"><device id=\"dvr\" type=\"1\" profile=\"dvr\" serial=\"ZV-BENCH-DLOG\""
-           " address=\"127.0.0.43\" port=\"8000\" password=\"Secret-1\" analog=\"4\">"
-           "<log time=\"2026-12-01 08:00:00\" count=\""
-        + std::to_string(entries)
-        + "\" every=\"7\" major=\"3\" minor=\"0x70\" remote=\"admin\" host=\"192.168.1.9\" channel=\"2\""
-          " text=\"Remote login from the office\"/></device></world>";
+    constexpr int kPerElement = 100000;
+    constexpr int kEvery = 7;
+    const time_t first = ZelvioTest::LocalTime(2026, 12, 1, 8, 0, 0);
+    std::string world = "<world domain=\"zelvio.sim\"><device id=\"dvr\" type=\"1\" profile=\"dvr\""
+                        " serial=\"ZV-BENCH-DLOG\" address=\"127.0.0.43\" port=\"8000\" password=\"Secret-1\""
+                        " analog=\"4\">";
+    for (int at = 0; at < entries; at += kPerElement)
+        world += "<log time=\"" + std::to_string(first + time_t(at) * kEvery) + "\" count=\""
+            + std::to_string(std::min(kPerElement, entries - at)) + "\" every=\"" + std::to_string(kEvery)
+            + "\" major=\"3\" minor=\"0x70\" remote=\"admin\" host=\"192.168.1.9\" channel=\"2\""
+              " text=\"Remote login from the office\"/>";
+    return world + "</device></world>";
+}
+
+// Lets the table free the rows of the last search, a piece a turn, until
+// the heap stops shrinking.
+void LetRowsGo()
+{
+    QElapsedTimer waited;
+    waited.start();
+    double last = -1;
+    for (int still = 0; still < 3 && waited.elapsed() < 10000;) {
+        QCoreApplication::processEvents();
+        const double now = HeapInUseBytes();
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
 }
 
 // The plain path: both searches read on this thread, sorted, made into rows
@@ -97,9 +127,21 @@ void BM_DeviceLogSearch(benchmark::State& state)
     }
     const int user = device->m_lUserID.load();
     double searched = 0, plain = 0, cpu = 0, stall = 0, stallCpu = 0, stallAfterFirst = 0, pageGap = 0;
+    double peakRss = 0, listedRss = 0, heapPerEntry = 0, backedUp = 0, backupPeakRss = 0;
     int shown = 0;
     {
-        CDeviceConfig window(user, nullptr);
+        // The client's pages, the Log page's known to the benchmark.
+        CDeviceLogPage* logPage = nullptr;
+        DeviceConfigPageList pages = DeviceConfigPages();
+        for (DeviceConfigPageEntry& entry : pages) {
+            if (entry.row == CDeviceConfig::kRowLog)
+                entry.make = [&logPage](const CDeviceConfigPage::Context& context) {
+                    auto page = std::make_unique<CDeviceLogPage>(context);
+                    logPage = page.get();
+                    return page;
+                };
+        }
+        CDeviceConfig window(user, nullptr, std::move(pages));
         if (!window.ShowDeviceInfo()) {
             state.SkipWithError("the window was refused");
             return;
@@ -109,6 +151,11 @@ void BM_DeviceLogSearch(benchmark::State& state)
         window.Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowLog);
         QCoreApplication::processEvents();
         CTableView* table = window.Form().m_pLogTreeView;
+        if (!logPage) {
+            state.SkipWithError("the window has no Log page");
+            return;
+        }
+        const QString backup = QString::fromStdString(dir.File("log.xml"));
 
         QElapsedTimer clock;
         qint64 lastTick = 0, lastPage = 0, longestTick = 0, longestPage = 0;
@@ -142,7 +189,9 @@ void BM_DeviceLogSearch(benchmark::State& state)
         });
         for (auto _ : state) {
             table->Clear();
-            QCoreApplication::processEvents();
+            LetRowsGo();
+            ResetPeakResident();
+            const double heapBefore = HeapInUseBytes();
             longestTick = longestPage = lastTick = lastPage = longestAfterFirst = 0;
             firstPage = -1;
             lastTickCpu = ThreadCpuSeconds();
@@ -163,11 +212,27 @@ void BM_DeviceLogSearch(benchmark::State& state)
                 stallCpu = longestCpu * 1e3;
             }
             pageGap = std::max(pageGap, double(longestPage) / 1e6);
+            peakRss = std::max(peakRss, ResidentMb("VmHWM"));
             shown = table->GetRowCount();
             if (shown != entries) {
                 state.SkipWithError("the page did not show every entry");
                 break;
             }
+            QCoreApplication::processEvents();
+            listedRss = std::max(listedRss, ResidentMb("VmRSS"));
+            heapPerEntry = std::max(heapPerEntry, (HeapInUseBytes() - heapBefore) / entries);
+
+            // Every row listed, backed up as the Backup button's dialog does.
+            ResetPeakResident();
+            const Clock::time_point backupStart = Clock::now();
+            logPage->OnBackUp(backup);
+            backedUp += Seconds(backupStart, Clock::now());
+            backupPeakRss = std::max(backupPeakRss, ResidentMb("VmHWM"));
+            if (!QFile::exists(backup)) {
+                state.SkipWithError("the backup wrote no file");
+                break;
+            }
+            QFile::remove(backup);
             plain += PlainFill(user, *table);
         }
         table->Clear();
@@ -185,12 +250,18 @@ void BM_DeviceLogSearch(benchmark::State& state)
         state.counters["stall_cpu_ms"] = stallCpu;
         state.counters["paged_stall_ms"] = stallAfterFirst;
         state.counters["page_gap_ms"] = pageGap;
+        state.counters["peak_rss_mb"] = peakRss;
+        state.counters["listed_rss_mb"] = listedRss;
+        state.counters["heap_b_per_entry"] = heapPerEntry;
+        state.counters["backup_ms"] = backedUp / iterations * 1e3;
+        state.counters["backup_peak_rss_mb"] = backupPeakRss;
     }
 }
 BENCHMARK(BM_DeviceLogSearch)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
+    ->Arg(1000000)
     ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
