@@ -21,8 +21,8 @@ class QTimer;
 // later turn of its event loop, taken, and the thread is woken for the next
 // page. The rows go to the table, which is scrolled to the end, at once for
 // a search's first and last page and otherwise at a bounded rate: each
-// append lays out the whole table again, so appending every page of a long
-// search would cost in proportion to the rows already shown. Rows taken
+// append repaints and scrolls the table, and where the table cannot lay
+// rows at its end out alone it lays every row out again. Rows taken
 // but not yet shown are shown within the rate's gap, or when the search's
 // wake is taken away (a cancel keeps what was taken). A page whose search
 // was cancelled (no wake set) goes with its event. While the rows taken and
@@ -30,10 +30,10 @@ class QTimer;
 // search is woken only once they are shown: a search that makes its pages
 // faster than the table takes them would otherwise pile up rows for ever
 // longer appends, each holding the GUI thread longer. An append costs a
-// part per row and a part per row shown before (the view lays every row out
-// again), so as the table grows an append takes fewer rows, but never so few
-// that the relayout is more than kLayoutShare times their own cost, which
-// would make a long search crawl to its end. GUI thread only.
+// part per row and, where the view lays every row out again, a part per row
+// shown before, so as such a table grows an append takes fewer rows, but
+// never so few that the relayout is more than kLayoutShare times their own
+// cost, which would make a long search crawl to its end. GUI thread only.
 class CSearchRowsRelay {
 public:
     // The window the pages are posted to; it hands its custom events to Show.

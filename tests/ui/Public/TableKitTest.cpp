@@ -16,6 +16,7 @@
 #include "UiTestSupport.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -32,6 +33,7 @@
 #endif
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -1139,4 +1141,179 @@ TEST(TableKit, AHiddenTreeLaysOutItsRowsWhenShown)
     EXPECT_GT(view.verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(view.header()->width(), view.viewport()->width());
     EXPECT_EQ(view.visualRect(model.index(1, 0)).top(), view.visualRect(model.index(0, 0)).bottom() + 1);
+}
+
+namespace {
+
+// A row of the own store with one row of its own below it.
+CTreeViewItem* RowWithChild(const QString& text)
+{
+    auto* row = new CTreeViewItem;
+    row->SetData(0, Qt::DisplayRole, text);
+    auto* child = new CTreeViewItem(row);
+    child->SetData(0, Qt::DisplayRole, text + QStringLiteral(" spot"));
+    row->InsertChild(0, child);
+    return row;
+}
+
+QList<CTreeViewItem*> FoundRows(int first, int count)
+{
+    QList<CTreeViewItem*> rows;
+    for (int i = first; i < first + count; ++i) {
+        rows << new CTreeViewItem;
+        rows.back()->SetData(0, Qt::DisplayRole, QStringLiteral("found %1").arg(i));
+        rows.back()->SetData(1, Qt::DisplayRole, QStringLiteral("text %1").arg(i));
+    }
+    return rows;
+}
+
+// What the view shows as its lines stand: each line's text and place, in
+// order from its first, the scroll range and the painted rows.
+struct ShownLines {
+    QStringList lines;
+    int scrollMaximum = 0;
+    int scrollValue = 0;
+    QImage painted;
+};
+
+ShownLines Shown(CTableView& view)
+{
+    ShownLines shown;
+    QModelIndex line = view.model()->index(0, 0, view.rootIndex());
+    for (int guard = 0; line.isValid() && guard < 10000; ++guard) {
+        const QRect place = view.visualRect(line);
+        shown.lines << QStringLiteral("%1 @%2+%3 %4")
+                           .arg(line.data().toString())
+                           .arg(place.top())
+                           .arg(place.height())
+                           .arg(view.isExpanded(line) ? QStringLiteral("open") : QString());
+        line = view.indexBelow(line);
+    }
+    shown.scrollMaximum = view.verticalScrollBar()->maximum();
+    shown.scrollValue = view.verticalScrollBar()->value();
+    shown.painted = view.viewport()->grab().toImage();
+    return shown;
+}
+
+}  // namespace
+
+// Rows added behind the last are laid out alone where every row shows as one
+// line, and by the view's full layout elsewhere; either way the view shows
+// what a layout of every row would show.
+TEST(TableView, RowsAddedBehindTheLastShowAsAFullLayoutWouldShowThem)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CTableView&)> before;
+        std::function<void(CTableView&)> add;
+    };
+    const auto batch = [](int count) {
+        return [count](CTableView& view) { view.AddTopLevelItems(FoundRows(view.GetRowCount(), count)); };
+    };
+    const std::vector<Case> cases {
+        { "a batch behind flat rows", {}, batch(40) },
+        { "batches one after the other", {},
+          [&](CTableView& view) {
+              for (int i = 0; i < 4; ++i) {
+                  view.AddTopLevelItems(FoundRows(view.GetRowCount(), 7));
+                  QCoreApplication::processEvents();
+              }
+          } },
+        { "rows one by one, each opened", {},
+          [](CTableView& view) {
+              for (int i = 0; i < 5; ++i)
+                  view.SetText(view.AddBottomLevelItem(), 0, QStringLiteral("single %1").arg(i));
+          } },
+        { "rows that have rows of their own", {},
+          [](CTableView& view) {
+              view.AddTopLevelItems({ RowWithChild(QStringLiteral("Hall")), RowWithChild(QStringLiteral("Door")) });
+              view.expand(view.model()->index(view.GetRowCount() - 1, 0));
+          } },
+        { "behind an open row with a child",
+          [](CTableView& view) {
+              view.OwnModel()->insertRows(0, 1, view.model()->index(2, 0));
+              view.expand(view.model()->index(2, 0));
+          },
+          batch(10) },
+        { "behind a hidden row", [](CTableView& view) { view.setRowHidden(3, QModelIndex(), true); }, batch(10) },
+        { "behind rows just removed", [](CTableView& view) { view.RemoveItem(5); view.RemoveItem(0); }, batch(10) },
+        { "into the middle", {},
+          [](CTableView& view) { view.OwnModel()->insertRows(4, FoundRows(100, 3), QModelIndex()); } },
+        { "below the row the view shows from",
+          [](CTableView& view) {
+              view.AddTopLevelItems({ RowWithChild(QStringLiteral("Gate")) });
+              view.setRootIndex(view.model()->index(view.GetRowCount() - 1, 0));
+          },
+          [](CTableView& view) {
+              const QModelIndex root = view.rootIndex();
+              view.OwnModel()->insertRows(view.model()->rowCount(root), FoundRows(200, 30), root);
+          } },
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Table table(30, 2);
+        table.Show();
+        if (test.before)
+            test.before(table.view);
+        QCoreApplication::processEvents();
+        test.add(table.view);
+        QAbstractItemModel* rows = table.model();
+        const QModelIndex root = table.view.rootIndex();
+        table.view.scrollTo(rows->index(rows->rowCount(root) - 1, 0, root));
+        QCoreApplication::processEvents();
+        const ShownLines appended = Shown(table.view);
+        table.view.doItemsLayout();
+        QCoreApplication::processEvents();
+        const ShownLines laidOut = Shown(table.view);
+        EXPECT_EQ(appended.lines, laidOut.lines);
+        EXPECT_EQ(appended.scrollMaximum, laidOut.scrollMaximum);
+        EXPECT_EQ(appended.scrollValue, laidOut.scrollValue);
+        EXPECT_TRUE(appended.painted == laidOut.painted);
+        const QString lastRow = rows->index(rows->rowCount(root) - 1, 0, root).data().toString();
+        EXPECT_FALSE(appended.lines.filter(lastRow + QStringLiteral(" @")).isEmpty()) << qPrintable(lastRow);
+    }
+}
+
+// A table of many rows takes rows at its end without laying every row out
+// again: a search of a million log entries appended each page at a cost in
+// proportion to the rows already listed, and held the GUI thread for longer
+// than a page takes to come.
+TEST(TableView, RowsAddedBehindTheLastAskOnlyForThemselves)
+{
+    class CountingModel : public QStandardItemModel {
+    public:
+        using QStandardItemModel::QStandardItemModel;
+        QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override
+        {
+            ++asked;
+            return QStandardItemModel::index(row, column, parent);
+        }
+        mutable int asked = 0;
+    };
+    constexpr int kRows = 20000;
+    CountingModel model(kRows, 2);
+    for (int row = 0; row < kRows; ++row)
+        model.setItem(row, new QStandardItem(QStringLiteral("entry %1").arg(row)));
+    CTableView view;
+    view.resize(400, 300);
+    view.setModel(&model);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.scrollToBottom();
+    QCoreApplication::processEvents();
+
+    for (int page = 0; page < 3; ++page) {
+        model.asked = 0;
+        QList<QStandardItem*> added;
+        for (int i = 0; i < 10; ++i)
+            added << new QStandardItem(QStringLiteral("new %1.%2").arg(page).arg(i));
+        for (QStandardItem* item : added)
+            model.appendRow(item);
+        const QModelIndex last = model.index(model.rowCount() - 1, 0);
+        view.scrollTo(last);
+        QCoreApplication::processEvents();
+        EXPECT_LT(model.asked, kRows / 10) << "page " << page;
+        EXPECT_TRUE(view.viewport()->rect().contains(view.visualRect(last).center())) << "page " << page;
+        EXPECT_EQ(view.indexAt(view.visualRect(last).center()), last);
+    }
 }

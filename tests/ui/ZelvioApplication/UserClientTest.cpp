@@ -419,6 +419,10 @@ TEST_F(UserClientTest, ACancelledUnlockLeavesTheClientLockedAndTheLockButtonUnlo
                 if (!window || modal || !stages.Stood(300))
                     return;
                 before = LockLookOn(XScreen(), lockButton(window));
+                // A window just shown may not be drawn on the X screen yet
+                // (a loaded machine); neither picture is no answer.
+                if (before == LockLook::Neither && !stages.Stood(10000))
+                    return;
                 Keep(XScreen(), QStringLiteral("lock-before.png"));
                 input.Click(lockButton(window));
                 stages.Next(Cancel);
@@ -428,6 +432,8 @@ TEST_F(UserClientTest, ACancelledUnlockLeavesTheClientLockedAndTheLockButtonUnlo
                 if (!unlock || !unlock->isVisible() || !stages.Stood(200))
                     return;
                 asking = LockLookOn(XScreen(), lockButton(window));
+                if (asking == LockLook::Neither && !stages.Stood(10000))
+                    return;
                 input.Click(unlock->findChild<QLineEdit*>(QStringLiteral("pPassword")));
                 input.Type(QStringLiteral("half typed"));
                 input.Click(unlock->findChild<QPushButton*>(QStringLiteral("pCacelBtn")));
@@ -441,8 +447,12 @@ TEST_F(UserClientTest, ACancelledUnlockLeavesTheClientLockedAndTheLockButtonUnlo
                 lockedAfterCancel = Client()->IsLock();
                 // The pointer off the button, so that its look is not its hover one.
                 input.MoveTo(window->mapToGlobal(window->rect().center()));
-                QTest::qWait(100);
-                cancelled = LockLookOn(XScreen(), lockButton(window));
+                for (int tries = 0; tries < 100; ++tries) {
+                    QTest::qWait(100);
+                    cancelled = LockLookOn(XScreen(), lockButton(window));
+                    if (cancelled != LockLook::Neither)
+                        break;
+                }
                 Keep(XScreen(), QStringLiteral("unlock-cancelled.png"));
                 // Anything but the lock button stays deaf.
                 auto* other = window->findChild<CWindowTitle*>()->findChild<QAbstractButton*>(
@@ -490,6 +500,8 @@ TEST_F(UserClientTest, ACancelledUnlockLeavesTheClientLockedAndTheLockButtonUnlo
                     return;
                 unlocked = true;
                 after = LockLookOn(XScreen(), lockButton(window));
+                if (after == LockLook::Neither && !stages.Stood(10000))
+                    return;
                 Keep(XScreen(), QStringLiteral("lock-after.png"));
                 CloseAsSuperUser(window);
                 stages.Next(Done);

@@ -1,5 +1,6 @@
 #include "CTableView.h"
 
+#include "CAppendedRowsLayout.h"
 #include "CHeaderView.h"
 #include "CTableDelegate.h"
 #include "CTreeViewItem.h"
@@ -146,6 +147,17 @@ void CTableView::showEvent(QShowEvent* event)
     QTreeView::showEvent(event);
     if (m_bGeometriesDue)
         updateGeometries();
+}
+
+void CTableView::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    if (!CAppendedRowsLayout::LayOut(*this, parent, start, end)) {
+        QTreeView::rowsInserted(parent, start, end);
+        return;
+    }
+    QAbstractItemView::rowsInserted(parent, start, end);
+    updateGeometries();
+    viewport()->update();
 }
 
 void CTableView::WatchRows()

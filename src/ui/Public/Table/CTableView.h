@@ -125,6 +125,10 @@ protected:
     // every camera. They are sized when the view shows.
     void updateGeometries() override;
     void showEvent(QShowEvent* event) override;
+    // Rows added behind the last of a flat table are laid out alone: the
+    // tree view would lay every row out again, in proportion to the rows
+    // already there.
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
 
     // The cell (row, column) of a top-level row, when the model has it.
     QModelIndex Cell(int row, int column) const;
