@@ -5,10 +5,10 @@ class QTreeView;
 
 // Lays rows appended at the end of a flat tree view out by themselves. The
 // tree view lays every row out again for rows inserted at its top level,
-// which for a table of a million rows holds the GUI thread for as long as
-// a search page takes to arrive; rows added behind the last one of a table
-// whose rows each show as one line need only their own lines. GUI thread
-// only.
+// some 60 ms for each page a search adds to a table of a million rows; rows
+// added behind the last one of a table whose rows each show as one line
+// need only their own lines. Built on the tree view's private layout, the
+// lines it keeps of its rows. GUI thread only.
 class CAppendedRowsLayout {
 public:
     // Adds the lines of the rows first to last under parent, just inserted
