@@ -82,9 +82,15 @@ QPoint Placed(uint32_t x, uint32_t y)
     return QPoint(int(x / 2), int(y / 2));
 }
 
+// Where privacy zone k starts in the record.
+size_t ZoneAt(int k)
+{
+    return kZoneTable + kZoneBytes * size_t(k);
+}
+
 QRect ZoneArea(const RecordView& zones, int k)
 {
-    const size_t at = kZoneTable + kZoneBytes * size_t(k);
+    const size_t at = ZoneAt(k);
     const uint32_t x = zones.UInt(at, 2), y = zones.UInt(at + 2, 2);
     QRect area;
     area.setCoords(int(x / 2), int(y / 2), int((x + zones.UInt(at + 4, 2)) / 2), int((y + zones.UInt(at + 6, 2)) / 2));
@@ -93,7 +99,7 @@ QRect ZoneArea(const RecordView& zones, int k)
 
 QString ZoneText(const RecordView& zones, int k)
 {
-    const size_t at = kZoneTable + kZoneBytes * size_t(k);
+    const size_t at = ZoneAt(k);
     return QStringLiteral("%1, %2, %3 x %4")
         .arg(zones.UInt(at, 2))
         .arg(zones.UInt(at + 2, 2))
@@ -103,7 +109,7 @@ QString ZoneText(const RecordView& zones, int k)
 
 void SetZone(RecordView& zones, int k, const QRect& area)
 {
-    const size_t at = kZoneTable + kZoneBytes * size_t(k);
+    const size_t at = ZoneAt(k);
     zones.SetUInt(at, 2, uint32_t(area.left() * 2));
     zones.SetUInt(at + 2, 2, uint32_t(area.top() * 2));
     zones.SetUInt(at + 4, 2, uint32_t((area.right() - area.left()) * 2));

@@ -1107,19 +1107,24 @@ TEST(TableKit, TheOwnModelsCurrentRowIsToldOnce)
     EXPECT_EQ(told[0][0].value<QModelIndex>(), view.model()->index(1, 0));
 }
 
+namespace {
+
+// Counts the model indexes a view asks for: the rows a layout walks through.
+class CountingModel : public QStandardItemModel {
+public:
+    using QStandardItemModel::QStandardItemModel;
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override
+    {
+        ++asked;
+        return QStandardItemModel::index(row, column, parent);
+    }
+    mutable int asked = 0;
+};
+
+}  // namespace
+
 TEST(TableKit, AHiddenTreeLaysOutItsRowsWhenShown)
 {
-    // Counts the rows a layout walks through.
-    class CountingModel : public QStandardItemModel {
-    public:
-        using QStandardItemModel::QStandardItemModel;
-        QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override
-        {
-            ++asked;
-            return QStandardItemModel::index(row, column, parent);
-        }
-        mutable int asked = 0;
-    };
     constexpr int kRows = 2000;
     CountingModel model(kRows, 1);
     for (int row = 0; row < kRows; ++row)
@@ -1280,16 +1285,6 @@ TEST(TableView, RowsAddedBehindTheLastShowAsAFullLayoutWouldShowThem)
 // than a page takes to come.
 TEST(TableView, RowsAddedBehindTheLastAskOnlyForThemselves)
 {
-    class CountingModel : public QStandardItemModel {
-    public:
-        using QStandardItemModel::QStandardItemModel;
-        QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override
-        {
-            ++asked;
-            return QStandardItemModel::index(row, column, parent);
-        }
-        mutable int asked = 0;
-    };
     constexpr int kRows = 20000;
     CountingModel model(kRows, 2);
     for (int row = 0; row < kRows; ++row)
