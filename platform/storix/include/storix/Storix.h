@@ -16,6 +16,7 @@
 
 // Message types of the callback.
 #define STORIX_MSG_DISK_FULL 1     // writing failed (no room, or an I/O error): the file is closed as it is
+#define STORIX_MSG_FILE_CREATED 2  // data: STORIX_FILE_MESSAGE; a new file, delivered before its first byte is written
 #define STORIX_MSG_FILE_DELETED 4  // data: the zero-terminated path of a file the library deleted
 #define STORIX_MSG_FILE_FINISHED 5 // data: STORIX_FILE_MESSAGE
 
