@@ -345,6 +345,22 @@ TEST_F(RecordTest, MessagesReachTheirRecorderOrTheClipRows)
     EXPECT_EQ(seen[0].finished, kept);
 }
 
+// A row that names no cover: the client made none, so the picture of that
+// name beside the recording is another's and stays.
+TEST_F(RecordTest, ARecordingTheLibraryDeletedLeavesAPictureItsRowDoesNotName)
+{
+    CFileMgr* files = CSingleton<CFileMgr>::Instance();
+    const std::string path = m_dir.File("uncovered.mp4");
+    files->AddClipFile(1, 5, tagClipFileData::LocalRecord, 1700000000, "uncovered.mp4", "", path, 1700000000,
+                       1700000600, 10);
+    WriteFile(m_dir.File("uncovered.jpg"), "the user's");
+    std::vector<char> bytes(path.begin(), path.end());
+    bytes.push_back(0);
+    EXPECT_EQ(RecordMsgCallBack(STORIX_MSG_FILE_DELETED, bytes.data(), uint32_t(bytes.size()), nullptr), 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TInfo_ClipFile"), "0");
+    EXPECT_EQ(ReadFile(m_dir.File("uncovered.jpg")), "the user's");
+}
+
 TEST_F(RecordTest, ARecordingTheLibraryDeletedTakesItsCoverAndALateMessageIsDropped)
 {
     CFileMgr* files = CSingleton<CFileMgr>::Instance();
