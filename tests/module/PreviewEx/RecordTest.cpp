@@ -4,6 +4,7 @@
 #include "../InfoMgr/DataProcess/DBFixture.h"
 
 #include "InfoMgr/FileMgr/CFileMgr.h"
+#include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "PreviewEx/CRecord.h"
 #include "Public/CObserver.h"
@@ -343,6 +344,40 @@ TEST_F(RecordTest, MessagesReachTheirRecorderOrTheClipRows)
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].state, 3);
     EXPECT_EQ(seen[0].finished, kept);
+}
+
+// The library tells each file it makes before its first byte, as its
+// message 2 carries it: from then on the journal names it as a recording of
+// the client's, for the start after a hard stop to mend, until the library
+// deletes it (message 4). A message that names no file there names none.
+TEST_F(RecordTest, ANewFileTheLibraryTellsIsTheClientsUntilTheLibraryDeletesIt)
+{
+    COwnFileJournal& journal = COwnFileJournal::Instance();
+    const std::string made = m_dir.File("made.mp4");
+    WriteFile(made, "");
+    const std::string nothing = m_dir.File("nothing.mp4");
+    CRecord record;
+    RecordObserver observer(record);
+    for (const std::string& path : { made, nothing }) {
+        STORIX_FILE_MESSAGE created{};
+        created.startTime = 1700000000;
+        strcpy(created.path, path.c_str());
+        EXPECT_EQ(RecordMsgCallBack(STORIX_MSG_FILE_CREATED, &created, sizeof created, &record), 1);
+    }
+    EXPECT_TRUE(observer.States().empty());
+    std::vector<COwnFileJournal::Entry> open;
+    ASSERT_TRUE(journal.Load(open));
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].path, made);
+    EXPECT_EQ(open[0].kind, COwnFileJournal::Kind::Recording);
+    EXPECT_EQ(open[0].began, 1700000000);
+
+    std::vector<char> deleted(made.begin(), made.end());
+    deleted.push_back(0);
+    std::filesystem::remove(made);
+    EXPECT_EQ(RecordMsgCallBack(STORIX_MSG_FILE_DELETED, deleted.data(), uint32_t(deleted.size()), nullptr), 1);
+    ASSERT_TRUE(journal.Load(open));
+    EXPECT_TRUE(open.empty());
 }
 
 // A row that names no cover: the client made none, so the picture of that
