@@ -377,9 +377,10 @@ bool COwnFileJournal::Remove(const std::string& path)
     return same && unlink(path.c_str()) == 0;
 }
 
-bool COwnFileJournal::Find(const std::string& path, Entry& entry) const
+bool COwnFileJournal::Find(const std::string& path, Entry& entry)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    File();
     auto found = m_open.find(path);
     if (found == m_open.end())
         return false;

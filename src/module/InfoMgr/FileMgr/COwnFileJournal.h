@@ -92,7 +92,7 @@ public:
     // journal does not name, or that names another file now, is left alone.
     bool Remove(const std::string& path);
     // The journal's entry of path, when it is open.
-    bool Find(const std::string& path, Entry& entry) const;
+    bool Find(const std::string& path, Entry& entry);
 
     // The open entries as the file holds them, by path. False when it cannot
     // be read: it is then put aside and none is trusted.
@@ -115,7 +115,7 @@ private:
     static std::string BeganLine(const Entry& entry);
     static bool Parse(const std::string& text, std::map<std::string, Entry>& open);
 
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;
     int m_fd = -1;
     std::string m_path;
     std::map<std::string, Entry> m_open;
