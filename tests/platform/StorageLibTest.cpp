@@ -359,7 +359,10 @@ TEST_F(StorixTest, AWriteFailureEndsTheFileWithWhatWasWrittenAndNeverReportsItFi
         Record(c.name, 0, 30);
         const std::vector<std::string> files = FilesOf(c.name);
         ASSERT_EQ(files.size(), 1u);
-        const std::string written = ReadFile(files[0]);
+        // What was given before the failure: it may still be held until the
+        // file's first message is delivered, and reaches the file all the same.
+        const std::vector<uint8_t> given = Stream(30);
+        const std::string written(given.begin(), given.end());
         if (c.noRoom)
             StorixSim_SetFreeSpace(1024);
         else
