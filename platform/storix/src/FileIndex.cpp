@@ -18,6 +18,9 @@ namespace {
 const char kIndexName[] = "index";
 const char kNewIndexName[] = "index.new";
 const char kHeader[] = "storix-index 1";
+// Far more than the lines of every file a volume holds: a larger file is no
+// index of the library's.
+constexpr size_t kLargestIndex = size_t(64) << 20;
 
 uint64_t Sum(const std::string& text)
 {
@@ -184,6 +187,10 @@ void FileIndex::Load()
         if (n <= 0)
             break;
         text.append(buffer, size_t(n));
+        if (text.size() > kLargestIndex) {
+            text.clear();
+            break;
+        }
     }
     // Whole lines only: what follows the last line end was cut short.
     size_t from = 0;
@@ -305,7 +312,7 @@ std::string FileIndex::Compacted() const
     return text;
 }
 
-bool FileIndex::Append(const std::string& line)
+bool FileIndex::Append(const std::string& line, bool flush)
 {
     const UniqueFd base = OpenFolder(m_folder, false);
     if (!base.Valid())
@@ -337,7 +344,7 @@ bool FileIndex::Append(const std::string& line)
             text = "\n";  // ends a line a failed write cut short, which then proves nothing
         text += line;
         int error = 0;
-        return WriteAll(index.Get(), text.data(), text.size(), &error) && fdatasync(index.Get()) == 0;
+        return WriteAll(index.Get(), text.data(), text.size(), &error) && (!flush || fdatasync(index.Get()) == 0);
     }
     return false;
 }
@@ -348,7 +355,7 @@ bool FileIndex::Created(const std::string& path, const FileId& id, int64_t start
     entry.path = path;
     entry.id = id;
     entry.start = start;
-    if (!Append(CreatedLine(entry)))
+    if (!Append(CreatedLine(entry), true))
         return false;
     m_entries[path] = entry;
     return true;
@@ -362,14 +369,16 @@ void FileIndex::Finished(const std::string& path, const FileId& now)
     found->second.finished = true;
     found->second.changed = now.changed;
     found->second.order = ++m_order;
-    // A line that cannot be written leaves the file unfinished in the
-    // index: taken as finished at the next start, or left alone.
-    Append(FinishedLine(found->second));
+    // Not flushed: a line lost to a hard stop leaves the file unfinished in
+    // the index, taken as finished at the next start or left alone.
+    Append(FinishedLine(found->second), false);
 }
 
 void FileIndex::Deleting(const std::string& path)
 {
-    Append(Line("D " + Encode(path)));
+    // Not flushed: the file's identity, not this line, keeps a file put
+    // under its name later from being taken for it.
+    Append(Line("D " + Encode(path)), false);
     m_entries.erase(path);
 }
 

@@ -14,7 +14,8 @@ namespace Storix {
 
 // Kept in <folder>/.storix/index, one line a change, each with a sum of its
 // own: a line cut short by a hard stop or damaged later proves nothing and
-// is left out. An entry is flushed to disk before its file's first byte.
+// is left out. A new file's entry is flushed to disk before the file's first
+// byte; what follows it is bookkeeping that a hard stop may lose.
 // Appends from several processes over one folder are serialised by a lock
 // on the index file.
 class FileIndex {
@@ -40,8 +41,7 @@ public:
     bool Created(const std::string& path, const FileId& id, int64_t start);
     // now: the closed file.
     void Finished(const std::string& path, const FileId& now);
-    // Written before the file is removed, so the entry never names a file
-    // that another may put under its name.
+    // Before the file is removed.
     void Deleting(const std::string& path);
     std::vector<Entry> FinishedOldestFirst() const;
     // Whether the regular file found at the entry's path is the finished
@@ -49,7 +49,8 @@ public:
     static bool Proves(const Entry& entry, const FileId& now);
 
 private:
-    bool Append(const std::string& line);
+    // flush: on disk before it returns.
+    bool Append(const std::string& line, bool flush);
     // Applies one line; false when it is no line of the index.
     bool Apply(const std::string& line, uint64_t* order);
     // Whether the entry's file is still there and the same; finished set

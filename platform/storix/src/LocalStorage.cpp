@@ -148,8 +148,9 @@ bool LocalStorage::OpenRecord(const char* name, void* user, const STORIX_RECORD_
     uint32_t error = STORIX_NOERROR;
     if (!ChooseFolder(record.get(), &error))
         return Refuse(error);
-    int created = 0;
-    record->file = CreateFile(record.get(), &created);
+    // Refused as not created, whatever the system's reason.
+    int reason = 0;
+    record->file = CreateFile(record.get(), &reason);
     if (!record->file)
         return Refuse(STORIX_ERR_CREATE);
     m_records[name] = std::move(record);
