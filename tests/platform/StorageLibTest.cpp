@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -829,6 +830,39 @@ TEST_F(StorixTest, AFileWhoseWriterWasKilledIsTakenAsFinishedAtTheNextStartAndOn
     EXPECT_EQ(Sequences(ReadFile(written)).size(), 10u);
 }
 
+// A lock of the user's whose waiter gives up after a time-out, so that a
+// deadlock fails the test rather than hangs it.
+class UserLock {
+public:
+    void lock()
+    {
+        std::unique_lock<std::mutex> guard(m_mutex);
+        m_free.wait(guard, [this] { return !m_held; });
+        m_held = true;
+    }
+    bool try_lock_for(std::chrono::milliseconds timeout)
+    {
+        std::unique_lock<std::mutex> guard(m_mutex);
+        if (!m_free.wait_for(guard, timeout, [this] { return !m_held; }))
+            return false;
+        m_held = true;
+        return true;
+    }
+    void unlock()
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_held = false;
+        }
+        m_free.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_free;
+    bool m_held = false;
+};
+
 TEST_F(StorixTest, EachNewFileIsAnnouncedOnceBeforeItsFirstByteWithoutWaitingForItsUsersLock)
 {
     Init();
@@ -836,7 +870,7 @@ TEST_F(StorixTest, EachNewFileIsAnnouncedOnceBeforeItsFirstByteWithoutWaitingFor
     StorixSim_SetSplitSize(3000);
     // The user's own lock, held around the open and the writes as the
     // client's recorder does, and taken by every message's handling.
-    std::timed_mutex userLock;
+    UserLock userLock;
     std::atomic<int> timedOut{ 0 };
     std::vector<std::string> emptyWhenAnnounced;
     m_messages.hook = [&](const Messages::Message& message) {
@@ -851,7 +885,7 @@ TEST_F(StorixTest, EachNewFileIsAnnouncedOnceBeforeItsFirstByteWithoutWaitingFor
     };
     const char* name = "cam_1";
     {
-        std::lock_guard<std::timed_mutex> hold(userLock);
+        std::lock_guard<UserLock> hold(userLock);
         ASSERT_TRUE(m_storage->OpenRecordFile(name, &m_messages, &m_info));
         Record(name, 0, 120);
         // Another stream: a file of its own.
@@ -880,14 +914,44 @@ TEST_F(StorixTest, EachNewFileIsAnnouncedOnceBeforeItsFirstByteWithoutWaitingFor
     for (uint32_t n = 0; n < 121; ++n)
         EXPECT_EQ(all[n], n);
     // Each file's announcement comes before its finish.
-    std::lock_guard<std::mutex> lock(m_messages.mutex);
-    for (const std::string& path : created) {
-        const auto first = std::find_if(m_messages.list.begin(), m_messages.list.end(),
-                                        [&](const Messages::Message& message) { return message.path == path; });
-        ASSERT_NE(first, m_messages.list.end());
-        EXPECT_EQ(first->type, uint32_t(STORIX_MSG_FILE_CREATED)) << path;
-        EXPECT_EQ(first->size, 0u);
+    {
+        std::lock_guard<std::mutex> lock(m_messages.mutex);
+        for (const std::string& path : created) {
+            const auto first = std::find_if(m_messages.list.begin(), m_messages.list.end(),
+                                            [&](const Messages::Message& message) { return message.path == path; });
+            ASSERT_NE(first, m_messages.list.end());
+            EXPECT_EQ(first->type, uint32_t(STORIX_MSG_FILE_CREATED)) << path;
+            EXPECT_EQ(first->size, 0u);
+        }
     }
+
+    // A write that fails while the file's announcement still waits: what was
+    // given before it reaches the file after the announcement, and the
+    // failure is reported after it.
+    m_messages.Clear();
+    {
+        std::lock_guard<UserLock> hold(userLock);
+        ASSERT_TRUE(m_storage->OpenRecordFile("cam_2", &m_messages, &m_info));
+        Record("cam_2", 0, 30);
+        StorixSim_FailNextWrite(EIO);
+        Input("cam_2", 2, Frame(30));
+        Input("cam_2", 2, Frame(31));
+        EXPECT_EQ(m_storage->GetStorageLastError(), uint32_t(STORIX_ERR_NOT_OPEN));
+    }
+    m_storage->CloseRecordFile("cam_2", &m_info);
+    EXPECT_EQ(timedOut.load(), 0);
+    std::vector<uint32_t> types;
+    {
+        std::lock_guard<std::mutex> lock(m_messages.mutex);
+        for (const Messages::Message& message : m_messages.list)
+            types.push_back(message.type);
+    }
+    EXPECT_EQ(types, (std::vector<uint32_t>{ STORIX_MSG_FILE_CREATED, STORIX_MSG_DISK_FULL }));
+    const std::vector<std::string> failed = m_messages.PathsOf(STORIX_MSG_DISK_FULL);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed, m_messages.PathsOf(STORIX_MSG_FILE_CREATED));
+    const std::vector<uint8_t> given = Stream(30);
+    EXPECT_EQ(ReadFile(failed[0]), std::string(given.begin(), given.end()));
 }
 
 }  // namespace
