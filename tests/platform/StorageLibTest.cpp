@@ -1,6 +1,8 @@
 // The stream analysis and local storage stand-ins: packets found after any
 // cut, recordings split into whole files, failures that end a file as it is,
-// and files that every reader of the format takes.
+// files that every reader of the format takes, each new file announced before
+// its first byte, and a recycle that deletes only what the library's own
+// index proves it wrote, across process starts and hard stops.
 #include "TestSupport.h"
 
 #include <parsek/Parsek.h>
