@@ -1,6 +1,8 @@
 // The stream analysis and local storage stand-ins: packets found after any
 // cut, recordings split into whole files, failures that end a file as it is,
-// and files that every reader of the format takes.
+// files that every reader of the format takes, each new file announced before
+// its first byte, and a recycle that deletes only what the library's own
+// index proves it wrote, across process starts and hard stops.
 #include "TestSupport.h"
 
 #include <parsek/Parsek.h>
@@ -12,12 +14,24 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+extern char** environ;
 
 using namespace ZelvioTest;
 
@@ -174,6 +188,8 @@ struct Messages {
     };
     std::mutex mutex;
     std::vector<Message> list;
+    // Runs in the callback before the message is listed.
+    std::function<void(const Message&)> hook;
 
     // Deleted files concern no record: every message goes to the test's list.
     static Messages* current;
@@ -194,9 +210,23 @@ struct Messages {
             message.error = file->error;
             message.size = file->size;
         }
+        if (self->hook)
+            self->hook(message);
         std::lock_guard<std::mutex> lock(self->mutex);
         self->list.push_back(message);
         return 1;
+    }
+    std::vector<std::string> PathsOf(uint32_t type)
+    {
+        std::vector<std::string> paths;
+        for (const Message& message : Of(type))
+            paths.push_back(message.path);
+        return paths;
+    }
+    void Clear()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        list.clear();
     }
     std::vector<Message> Of(uint32_t type)
     {
@@ -228,11 +258,11 @@ public:
         StorixSim_Reset();
     }
 
-    void Init(uint8_t recycle = 0, int32_t reserveMegabytes = 0)
+    void Init(uint8_t recycle = 0, int32_t reserveMegabytes = 0, const std::filesystem::path& base = {})
     {
         STORIX_FOLDER_NODE sentinel{};
         STORIX_FOLDER_NODE folder{};
-        strcpy(folder.path, m_dir.Path().c_str());
+        strcpy(folder.path, (base.empty() ? m_dir.Path() : base).c_str());
         sentinel.next = sentinel.prev = &folder;
         folder.next = folder.prev = &sentinel;
         STORIX_INIT_PARAM param{};
@@ -256,6 +286,25 @@ public:
         Input(name, 1, Header());
         for (uint32_t n = first; n < first + count; ++n)
             Input(name, 2, Frame(n));
+    }
+    // One file of the record from its header to its close; its path as
+    // message 5 gives it.
+    std::string Finished(const char* name, uint32_t frames = 10)
+    {
+        if (!m_storage->OpenRecordFile(name, &m_messages, &m_info))
+            return std::string();
+        Record(name, 0, frames);
+        m_storage->CloseRecordFile(name, &m_info);
+        const std::vector<std::string> finished = m_messages.PathsOf(STORIX_MSG_FILE_FINISHED);
+        return finished.empty() ? std::string() : finished.back();
+    }
+    // The library object of a later process start over the same folder.
+    void Restart(const std::function<void()>& whileStopped = {})
+    {
+        DelLocalStorageClass(&m_storage);
+        if (whileStopped)
+            whileStopped();
+        ASSERT_TRUE(NewLocalStorageClass(&m_storage));
     }
     std::vector<std::string> FilesOf(const char* name)
     {
@@ -359,7 +408,10 @@ TEST_F(StorixTest, AWriteFailureEndsTheFileWithWhatWasWrittenAndNeverReportsItFi
         Record(c.name, 0, 30);
         const std::vector<std::string> files = FilesOf(c.name);
         ASSERT_EQ(files.size(), 1u);
-        const std::string written = ReadFile(files[0]);
+        // What was given before the failure: it may still be held until the
+        // file's first message is delivered, and reaches the file all the same.
+        const std::vector<uint8_t> given = Stream(30);
+        const std::string written(given.begin(), given.end());
         if (c.noRoom)
             StorixSim_SetFreeSpace(1024);
         else
@@ -396,8 +448,8 @@ TEST_F(StorixTest, RunningLowOnSpaceDeletesTheOldestFinishedFilesFirst)
         m_storage->CloseRecordFile(name, &m_info);
         finished.push_back(m_messages.Of(STORIX_MSG_FILE_FINISHED).back().path);
     }
-    // The oldest goes first; the other stays.
-    std::filesystem::last_write_time(finished[0], std::filesystem::last_write_time(finished[1]) - std::chrono::hours(1));
+    // The one finished first goes first, as the library's index has it; the
+    // other stays.
     StorixSim_SetFreeSpace(1048576 - 10);
     ASSERT_TRUE(m_storage->OpenRecordFile("c_3", &m_messages, &m_info));
     std::vector<Messages::Message> deleted = m_messages.Of(STORIX_MSG_FILE_DELETED);
@@ -417,12 +469,491 @@ TEST_F(StorixTest, NamesThatCouldLeaveTheFolderAreRefused)
     EXPECT_EQ(m_storage->GetStorageLastError(), uint32_t(STORIX_ERR_NOT_INIT));
     Init();
     const std::string tooLong(STORIX_MAX_NAME, 'x');
-    for (const char* name : { "", ".", "..", "../up", "a/b", "a\\b", tooLong.c_str() }) {
+    // Nor the index's own folder.
+    for (const char* name : { "", ".", "..", "../up", "a/b", "a\\b", tooLong.c_str(), ".storix" }) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(m_storage->OpenRecordFile(name, &m_messages, &m_info));
         EXPECT_EQ(m_storage->GetStorageLastError(), uint32_t(STORIX_ERR_BAD_NAME));
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.Path()), {}), 0);
+}
+
+// A program run as a process of its own, its standard input and output
+// pipes of the test's; ended with its input, or killed.
+class Child {
+public:
+    explicit Child(const std::vector<std::string>& arguments)
+    {
+        int input[2], output[2];
+        if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(input[0]);
+        close(output[1]);
+        m_input = input[1];
+        m_output = output[0];
+    }
+    ~Child()
+    {
+        close(m_input);
+        if (m_pid > 0)
+            waitpid(m_pid, nullptr, 0);
+        close(m_output);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // The next line the child writes, without its end; empty when none came
+    // within the time-out.
+    std::string ReadLine(std::chrono::milliseconds timeout = std::chrono::seconds(20))
+    {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        for (;;) {
+            const size_t end = m_read.find('\n');
+            if (end != std::string::npos) {
+                const std::string line = m_read.substr(0, end);
+                m_read.erase(0, end + 1);
+                return line;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd ready{ m_output, POLLIN, 0 };
+            if (left.count() <= 0 || poll(&ready, 1, int(left.count())) <= 0)
+                return std::string();
+            char buffer[256];
+            const ssize_t n = read(m_output, buffer, sizeof buffer);
+            if (n <= 0)
+                return std::string();
+            m_read.append(buffer, size_t(n));
+        }
+    }
+    // As kill -9 does.
+    void Kill()
+    {
+        if (m_pid <= 0)
+            return;
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_input = -1;
+    int m_output = -1;
+    std::string m_read;
+};
+
+// A file of the user's: where it is and what it holds, or the folder a link
+// of the user's points to.
+struct UserFile {
+    std::filesystem::path path;
+    std::string bytes;
+    std::filesystem::path linkTo;  // set for a symbolic link
+};
+
+const std::filesystem::file_time_type kLongAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 3650);
+
+// Puts the user's files in place, older than any recording, so that a
+// recycle by the files' times would take them first.
+void Place(const std::vector<UserFile>& files)
+{
+    for (const UserFile& file : files) {
+        std::filesystem::create_directories(file.path.parent_path());
+        if (!file.linkTo.empty()) {
+            std::filesystem::create_symlink(file.linkTo, file.path);
+            continue;
+        }
+        WriteFile(file.path, file.bytes);
+        std::filesystem::last_write_time(file.path, kLongAgo);
+    }
+}
+
+// Every one of the user's files is there under its own name, byte for byte,
+// and every link still points where it did.
+void ExpectUntouched(const std::vector<UserFile>& files)
+{
+    for (const UserFile& file : files) {
+        SCOPED_TRACE(file.path.string());
+        if (!file.linkTo.empty()) {
+            ASSERT_TRUE(std::filesystem::is_symlink(file.path));
+            EXPECT_EQ(std::filesystem::read_symlink(file.path), file.linkTo);
+            continue;
+        }
+        ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file.path)));
+        EXPECT_EQ(ReadFile(file.path), file.bytes);
+    }
+}
+
+std::string Bytes(const char* tag, size_t size)
+{
+    std::string bytes;
+    while (bytes.size() < size)
+        bytes += tag;
+    bytes.resize(size);
+    return bytes;
+}
+
+TEST_F(StorixTest, TheRecycleDeletesOnlyTheLibrarysOwnFinishedFilesOldestFirstAndLeavesEveryFileOfTheUsers)
+{
+    TempDir outside;
+    const std::filesystem::path base = m_dir.Path();
+    Init(1, 1);
+    StorixSim_SetFreeSpace(int64_t(1) << 40);
+    std::vector<std::string> own;
+    for (const char* name : { "cam_1", "cam_2", "cam_1", "cam_1", "cam_2" }) {
+        own.push_back(Finished(name));
+        ASSERT_FALSE(own.back().empty());
+    }
+    // The user's pictures and videos of every kind below the record folder,
+    // and a folder of theirs outside it that links lead to.
+    std::vector<UserFile> user = {
+        { outside.Path() / "a.mp4", Bytes("outside a ", 5000), {} },
+        { outside.Path() / "2026" / "b.mp4", Bytes("outside b ", 7000), {} },
+        { base / "cam_1" / "holiday.mp4", Bytes("holiday ", 6000), {} },
+        { base / "cam_1" / "cam_1_20200101000000.mp4", Bytes("named as the library names ", 4000), {} },
+        { base / "20261231" / "IMG_0001.mp4", Bytes("day folder ", 3000), {} },
+        { base / "Videos" / "trip.mp4", Bytes("trip ", 9000), {} },
+        { base / "Videos" / "notes", Bytes("notes ", 100), {} },
+        { base / "linked", "", outside.Path() },
+        { base / "cam_2" / "cam_2_20200101000001.mp4", "", outside.Path() / "a.mp4" },
+        { base / "held" / "open.mp4", Bytes("held open ", 2000), {} },
+    };
+    Place(user);
+    // In place of a finished recording the library made: the user's own,
+    // under the same name and, as the volume gives it, its inode number.
+    std::filesystem::remove(own[1]);
+    user.push_back({ own[1], Bytes("in place of a finished one ", 8000), {} });
+    Place({ user.back() });
+    // Another process holds one of them open.
+    Child holder({ "/bin/sh", "-c", "exec 3<\"$0\" && echo held && read line", (base / "held" / "open.mp4").string() });
+    ASSERT_EQ(holder.ReadLine(), "held");
+
+    // Room for the smallest recording: the library's oldest goes.
+    StorixSim_SetFreeSpace(1048576 - 1);
+    ASSERT_TRUE(m_storage->OpenRecordFile("cam_9", &m_messages, &m_info));
+    m_storage->CloseRecordFile("cam_9", &m_info);
+    EXPECT_EQ(m_messages.PathsOf(STORIX_MSG_FILE_DELETED), (std::vector<std::string>{ own[0] }));
+    // In place of the recording the library deleted: the user's own again.
+    user.push_back({ own[0], Bytes("in place of a deleted one ", 8000), {} });
+    Place({ user.back() });
+
+    // No room at all: every file of the library's own goes, oldest first,
+    // and then the disk is full.
+    StorixSim_SetFreeSpace(0);
+    EXPECT_FALSE(m_storage->OpenRecordFile("cam_9", &m_messages, &m_info));
+    EXPECT_EQ(m_storage->GetStorageLastError(), uint32_t(STORIX_ERR_DISK_FULL));
+    EXPECT_EQ(m_messages.PathsOf(STORIX_MSG_FILE_DELETED), (std::vector<std::string>{ own[0], own[2], own[3], own[4] }));
+    for (size_t i : { 2, 3, 4 })
+        EXPECT_FALSE(std::filesystem::exists(own[i])) << own[i];
+    ExpectUntouched(user);
+}
+
+TEST_F(StorixTest, ARecordNameThatIsALinkOrAFileOfTheUsersIsRefusedAndLeftAsItIs)
+{
+    struct Case {
+        const char* name;
+        const char* record;
+        std::function<std::vector<UserFile>(const std::filesystem::path& base, const std::filesystem::path& outside)> files;
+    };
+    const Case cases[] = {
+        { "a link to the user's folder", "cam_1",
+          [](const std::filesystem::path& base, const std::filesystem::path& outside) {
+              return std::vector<UserFile>{ { outside / "a.mp4", Bytes("a ", 3000), {} }, { base / "cam_1", "", outside } };
+          } },
+        { "a file", "cam_1",
+          [](const std::filesystem::path& base, const std::filesystem::path&) {
+              return std::vector<UserFile>{ { base / "cam_1", Bytes("mine ", 3000), {} } };
+          } },
+        { "a link in the index's place", "cam_2",
+          [](const std::filesystem::path& base, const std::filesystem::path& outside) {
+              return std::vector<UserFile>{ { outside / "index", Bytes("my index ", 300), {} },
+                                            { base / ".storix", "", outside } };
+          } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir base, outside;
+        const std::vector<UserFile> files = c.files(base.Path(), outside.Path());
+        Place(files);
+        Init(1, 1, base.Path());
+        StorixSim_SetFreeSpace(int64_t(1) << 40);
+        EXPECT_FALSE(m_storage->OpenRecordFile(c.record, &m_messages, &m_info));
+        EXPECT_EQ(m_storage->GetStorageLastError(), uint32_t(STORIX_ERR_CREATE));
+        ExpectUntouched(files);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.Path()), {}),
+                  std::count_if(files.begin(), files.end(), [&](const UserFile& file) {
+                      return file.path.parent_path() == outside.Path();
+                  }));
+        EXPECT_TRUE(m_messages.Of(STORIX_MSG_FILE_CREATED).empty());
+    }
+}
+
+TEST_F(StorixTest, ANewLibraryObjectReadsTheIndexBackAndDeletesNothingItCannotProveItsOwn)
+{
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> split;
+        size_t from = 0;
+        for (size_t end = text.find('\n'); end != std::string::npos; from = end + 1, end = text.find('\n', from))
+            split.push_back(text.substr(from, end - from + 1));
+        return split;
+    };
+    // The index as a hard stop or a damaged disk leaves it; own[i] is the
+    // i-th file finished, lines[0] the index's first line.
+    struct Case {
+        const char* name;
+        std::function<std::string(const std::vector<std::string>& lines, const std::vector<std::string>& own)> damage;
+        std::vector<size_t> deleted;
+    };
+    const Case cases[] = {
+        { "as written", [](const std::vector<std::string>& lines, const std::vector<std::string>&) {
+              std::string text;
+              for (const std::string& line : lines)
+                  text += line;
+              return text;
+          }, { 0, 1, 2 } },
+        // The last file's finish cut in half: its creation still proves it.
+        { "a torn last line", [](const std::vector<std::string>& lines, const std::vector<std::string>&) {
+              std::string text;
+              for (const std::string& line : lines)
+                  text += line;
+              return text.substr(0, text.size() - lines.back().size() / 2);
+          }, { 0, 1, 2 } },
+        // One changed byte in the line that made the second file: nothing
+        // proves that one the library's.
+        { "a damaged line", [](std::vector<std::string> lines, const std::vector<std::string>& own) {
+              std::string text;
+              const std::string name = std::filesystem::path(own[1]).filename().string();
+              for (std::string& line : lines) {
+                  if (line.rfind("C ", 0) == 0 && line.find(name) != std::string::npos)
+                      line[line.size() / 2] ^= 1;
+                  text += line;
+              }
+              return text;
+          }, { 0, 2 } },
+        { "not an index at all", [](const std::vector<std::string>&, const std::vector<std::string>&) {
+              return Bytes("garbage\n", 4000);
+          }, {} },
+        { "a hand-made line for the user's file", [](const std::vector<std::string>& lines, const std::vector<std::string>&) {
+              return lines[0] + "C cam_1/mine.mp4 1 2 3 4 0123456789abcdef\nF cam_1/mine.mp4 5 0123456789abcdef\n";
+          }, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir base;
+        Init(1, 1, base.Path());
+        StorixSim_SetFreeSpace(int64_t(1) << 40);
+        m_messages.Clear();
+        std::vector<std::string> own;
+        for (int i = 0; i < 3; ++i)
+            own.push_back(Finished("cam_1"));
+        const std::vector<UserFile> user = { { base.Path() / "cam_1" / "mine.mp4", Bytes("mine ", 5000), {} } };
+        Place(user);
+        const std::filesystem::path index = base.Path() / ".storix" / "index";
+        ASSERT_EQ(lines(ReadFile(index)).size(), 7u) << "a first line and two for each file";
+        Restart([&] { WriteFile(index, c.damage(lines(ReadFile(index)), own)); });
+        m_messages.Clear();
+        Init(1, 1, base.Path());
+        StorixSim_SetFreeSpace(0);
+        EXPECT_FALSE(m_storage->OpenRecordFile("cam_9", &m_messages, &m_info));
+        EXPECT_EQ(m_storage->GetStorageLastError(), uint32_t(STORIX_ERR_DISK_FULL));
+        std::vector<std::string> expected;
+        for (size_t i : c.deleted)
+            expected.push_back(own[i]);
+        EXPECT_EQ(m_messages.PathsOf(STORIX_MSG_FILE_DELETED), expected);
+        for (size_t i = 0; i < own.size(); ++i) {
+            const bool deleted = std::find(c.deleted.begin(), c.deleted.end(), i) != c.deleted.end();
+            EXPECT_EQ(std::filesystem::exists(own[i]), !deleted) << own[i];
+        }
+        ExpectUntouched(user);
+        DelLocalStorageClass(&m_storage);
+        ASSERT_TRUE(NewLocalStorageClass(&m_storage));
+    }
+}
+
+TEST_F(StorixTest, AFileWhoseWriterWasKilledIsTakenAsFinishedAtTheNextStartAndOneStillWrittenIsLeftAlone)
+{
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "storix_child";
+    ASSERT_TRUE(std::filesystem::exists(program));
+    Child child({ program.string(), m_dir.Path().string() });
+    const std::string finished = child.ReadLine();
+    const std::string open = child.ReadLine();
+    ASSERT_EQ(finished.rfind("finished ", 0), 0u) << finished;
+    ASSERT_EQ(open.rfind("open ", 0), 0u) << open;
+    bool headed = false;
+    ASSERT_EQ(Sequences(ReadFile(open.substr(5)), &headed).size(), 10u);
+    ASSERT_TRUE(headed);
+    child.Kill();
+
+    // Another library object, as another process, still writes a file of its own.
+    ILocalStorage* writer = nullptr;
+    ASSERT_TRUE(NewLocalStorageClass(&writer));
+    STORIX_FOLDER_NODE sentinel{};
+    STORIX_FOLDER_NODE folder{};
+    strcpy(folder.path, m_dir.Path().c_str());
+    sentinel.next = sentinel.prev = &folder;
+    folder.next = folder.prev = &sentinel;
+    STORIX_INIT_PARAM param{};
+    param.callback = Messages::Callback;
+    param.folders = &sentinel;
+    param.folderCount = 1;
+    param.keyFrameSplit = 1;
+    param.enabled = 1;
+    writer->InitStorage(&param);
+    ASSERT_TRUE(writer->OpenRecordFile("cam_2", &m_messages, &m_info));
+    const std::vector<uint8_t> header = Header();
+    writer->InputRecordData("cam_2", 1, header.data(), uint32_t(header.size()), &m_info);
+    for (uint32_t n = 0; n < 10; ++n) {
+        const std::vector<uint8_t> frame = Frame(n);
+        writer->InputRecordData("cam_2", 2, frame.data(), uint32_t(frame.size()), &m_info);
+    }
+    ASSERT_TRUE(WaitFor([&] { return m_messages.Of(STORIX_MSG_FILE_CREATED).size() == 1; }));
+    const std::string written = m_messages.Of(STORIX_MSG_FILE_CREATED)[0].path;
+
+    Init(1, 1);
+    StorixSim_SetFreeSpace(0);
+    EXPECT_FALSE(m_storage->OpenRecordFile("cam_9", &m_messages, &m_info));
+    EXPECT_EQ(m_messages.PathsOf(STORIX_MSG_FILE_DELETED),
+              (std::vector<std::string>{ finished.substr(9), open.substr(5) }));
+    EXPECT_TRUE(std::filesystem::exists(written));
+    StorixSim_SetFreeSpace(int64_t(1) << 40);
+    writer->CloseRecordFile("cam_2", &m_info);
+    DelLocalStorageClass(&writer);
+    EXPECT_EQ(m_messages.PathsOf(STORIX_MSG_FILE_FINISHED), (std::vector<std::string>{ written }));
+    EXPECT_EQ(Sequences(ReadFile(written)).size(), 10u);
+}
+
+// A lock of the user's whose waiter gives up after a time-out, so that a
+// deadlock fails the test rather than hangs it.
+class UserLock {
+public:
+    void lock()
+    {
+        std::unique_lock<std::mutex> guard(m_mutex);
+        m_free.wait(guard, [this] { return !m_held; });
+        m_held = true;
+    }
+    bool try_lock_for(std::chrono::milliseconds timeout)
+    {
+        std::unique_lock<std::mutex> guard(m_mutex);
+        if (!m_free.wait_for(guard, timeout, [this] { return !m_held; }))
+            return false;
+        m_held = true;
+        return true;
+    }
+    void unlock()
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_held = false;
+        }
+        m_free.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_free;
+    bool m_held = false;
+};
+
+TEST_F(StorixTest, EachNewFileIsAnnouncedOnceBeforeItsFirstByteWithoutWaitingForItsUsersLock)
+{
+    Init();
+    StorixSim_SetFreeSpace(int64_t(1) << 40);
+    StorixSim_SetSplitSize(3000);
+    // The user's own lock, held around the open and the writes as the
+    // client's recorder does, and taken by every message's handling.
+    UserLock userLock;
+    std::atomic<int> timedOut{ 0 };
+    std::vector<std::string> emptyWhenAnnounced;
+    m_messages.hook = [&](const Messages::Message& message) {
+        if (!userLock.try_lock_for(std::chrono::seconds(20))) {
+            ++timedOut;
+            return;
+        }
+        std::error_code error;
+        if (message.type == STORIX_MSG_FILE_CREATED && std::filesystem::file_size(message.path, error) == 0 && !error)
+            emptyWhenAnnounced.push_back(message.path);
+        userLock.unlock();
+    };
+    const char* name = "cam_1";
+    {
+        std::lock_guard<UserLock> hold(userLock);
+        ASSERT_TRUE(m_storage->OpenRecordFile(name, &m_messages, &m_info));
+        Record(name, 0, 120);
+        // Another stream: a file of its own.
+        std::vector<uint8_t> other = Header();
+        other[other.size() - 1] ^= 1;
+        Input(name, 1, other);
+        Input(name, 2, Frame(120));
+    }
+    m_storage->CloseRecordFile(name, &m_info);
+    EXPECT_EQ(timedOut.load(), 0) << "a message waited for the lock its user held around the library's calls";
+
+    const std::vector<std::string> created = m_messages.PathsOf(STORIX_MSG_FILE_CREATED);
+    const std::vector<std::string> finished = m_messages.PathsOf(STORIX_MSG_FILE_FINISHED);
+    ASSERT_GE(created.size(), 4u);
+    EXPECT_EQ(created, finished) << "each file once, named as its finish names it";
+    EXPECT_EQ(emptyWhenAnnounced, created) << "there and empty when announced";
+    std::vector<std::string> sorted = created;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, FilesOf(name));
+    std::vector<uint32_t> all;
+    for (const std::string& path : created) {
+        const std::vector<uint32_t> sequences = Sequences(ReadFile(path));
+        all.insert(all.end(), sequences.begin(), sequences.end());
+    }
+    ASSERT_EQ(all.size(), 121u);
+    for (uint32_t n = 0; n < 121; ++n)
+        EXPECT_EQ(all[n], n);
+    // Each file's announcement comes before its finish.
+    {
+        std::lock_guard<std::mutex> lock(m_messages.mutex);
+        for (const std::string& path : created) {
+            const auto first = std::find_if(m_messages.list.begin(), m_messages.list.end(),
+                                            [&](const Messages::Message& message) { return message.path == path; });
+            ASSERT_NE(first, m_messages.list.end());
+            EXPECT_EQ(first->type, uint32_t(STORIX_MSG_FILE_CREATED)) << path;
+            EXPECT_EQ(first->size, 0u);
+        }
+    }
+
+    // A write that fails while the file's announcement still waits: what was
+    // given before it reaches the file after the announcement, and the
+    // failure is reported after it.
+    m_messages.Clear();
+    {
+        std::lock_guard<UserLock> hold(userLock);
+        ASSERT_TRUE(m_storage->OpenRecordFile("cam_2", &m_messages, &m_info));
+        Record("cam_2", 0, 30);
+        StorixSim_FailNextWrite(EIO);
+        Input("cam_2", 2, Frame(30));
+        Input("cam_2", 2, Frame(31));
+        EXPECT_EQ(m_storage->GetStorageLastError(), uint32_t(STORIX_ERR_NOT_OPEN));
+    }
+    m_storage->CloseRecordFile("cam_2", &m_info);
+    EXPECT_EQ(timedOut.load(), 0);
+    std::vector<uint32_t> types;
+    {
+        std::lock_guard<std::mutex> lock(m_messages.mutex);
+        for (const Messages::Message& message : m_messages.list)
+            types.push_back(message.type);
+    }
+    EXPECT_EQ(types, (std::vector<uint32_t>{ STORIX_MSG_FILE_CREATED, STORIX_MSG_DISK_FULL }));
+    const std::vector<std::string> failed = m_messages.PathsOf(STORIX_MSG_DISK_FULL);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed, m_messages.PathsOf(STORIX_MSG_FILE_CREATED));
+    const std::vector<uint8_t> given = Stream(30);
+    EXPECT_EQ(ReadFile(failed[0]), std::string(given.begin(), given.end()));
 }
 
 }  // namespace

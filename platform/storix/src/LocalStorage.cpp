@@ -2,9 +2,8 @@
 
 #include <simstream/SimStream.h>
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <sys/file.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -21,6 +20,10 @@ thread_local uint32_t t_lastError = STORIX_NOERROR;
 constexpr uint64_t kMegabyte = 1048576;
 // With the volume's free space, it is looked at again after this much data.
 constexpr uint64_t kCheckEvery = kMegabyte;
+// What all files may hold while their message 2 waits for the message
+// thread: past it a record fails, rather than the process run out of memory
+// behind a callback that does not return.
+constexpr uint64_t kHoldLimit = 64 * kMegabyte;
 const char kExtension[] = ".mp4";
 
 bool Refuse(uint32_t error)
@@ -29,31 +32,11 @@ bool Refuse(uint32_t error)
     return false;
 }
 
-bool MakeDirs(const std::string& path)
-{
-    std::string partial;
-    for (size_t at = 0; at <= path.size(); ++at) {
-        if (at == path.size() || (path[at] == '/' && at > 0)) {
-            partial = path.substr(0, at);
-            if (mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST)
-                return false;
-        }
-    }
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 std::string Join(const std::string& folder, const std::string& name)
 {
     if (!folder.empty() && folder.back() == '/')
         return folder + name;
     return folder + "/" + name;
-}
-
-bool EndsWith(const std::string& text, const char* end)
-{
-    const size_t length = strlen(end);
-    return text.size() > length && text.compare(text.size() - length, length, end) == 0;
 }
 
 uint64_t VolumeFree(const std::string& path)
@@ -67,22 +50,6 @@ uint64_t VolumeFree(const std::string& path)
     return uint64_t(volume.f_bavail) * volume.f_frsize;
 }
 
-bool WriteAll(int fd, const unsigned char* data, size_t length, int* error)
-{
-    size_t done = 0;
-    while (done < length) {
-        const ssize_t n = write(fd, data + done, length - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            *error = errno;
-            return false;
-        }
-        done += size_t(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 LocalStorage::LocalStorage()
@@ -94,8 +61,10 @@ LocalStorage::~LocalStorage()
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        for (auto& entry : m_records)
-            Finish(entry.second.get());
+        for (auto& entry : m_records) {
+            if (entry.second->file)
+                EndFile(std::move(entry.second->file));
+        }
         m_records.clear();
     }
     {
@@ -103,6 +72,7 @@ LocalStorage::~LocalStorage()
         m_stop = true;
     }
     m_queued.notify_all();
+    // The thread delivers what waits, and so completes every pending file.
     m_thread.join();
 }
 
@@ -130,6 +100,9 @@ void LocalStorage::InitStorage(const STORIX_INIT_PARAM* param)
     m_recycle = param->recycle == 1;
     m_keyFrameSplit = param->keyFrameSplit == 1;
     m_reserve = param->reserveMegabytes > 0 ? uint64_t(param->reserveMegabytes) * kMegabyte : 0;
+    // Each folder's index is read back and compacted now, as the process starts.
+    for (const std::string& base : m_folders)
+        IndexOf(base);
     m_ready = true;
     t_lastError = STORIX_NOERROR;
 }
@@ -142,8 +115,10 @@ bool LocalStorage::ValidName(const char* name)
     if (length == 0 || length >= STORIX_MAX_NAME)
         return false;
     const std::string text(name, length);
-    // The name is a folder below the record folders and must stay there.
-    return text != "." && text != ".." && text.find_first_of("/\\") == std::string::npos;
+    // The name is a folder below the record folders and must stay there,
+    // apart from the index's.
+    return text != "." && text != ".." && text != FileIndex::kFolderName &&
+           text.find_first_of("/\\") == std::string::npos;
 }
 
 bool LocalStorage::OpenRecordFile(const char* name, void* user, const STORIX_RECORD_INFO* info)
@@ -167,33 +142,52 @@ bool LocalStorage::OpenRecord(const char* name, void* user, const STORIX_RECORD_
         return Refuse(STORIX_ERR_IN_USE);
     if (m_records.size() >= m_maxOpen)
         return Refuse(STORIX_ERR_TOO_MANY);
-    uint32_t error = STORIX_NOERROR;
-    const std::string folder = ChooseFolder(name, &error);
-    if (folder.empty())
-        return Refuse(error);
     auto record = std::make_unique<Record>();
     record->name = name;
     record->user = user;
-    record->folder = folder;
-    if (!CreateFile(record.get()))
+    uint32_t error = STORIX_NOERROR;
+    if (!ChooseFolder(record.get(), &error))
+        return Refuse(error);
+    // Refused as not created, whatever the system's reason.
+    int reason = 0;
+    record->file = CreateFile(record.get(), &reason);
+    if (!record->file)
         return Refuse(STORIX_ERR_CREATE);
     m_records[name] = std::move(record);
     t_lastError = STORIX_NOERROR;
     return true;
 }
 
-std::string LocalStorage::ChooseFolder(const std::string& name, uint32_t* error)
+FileIndex* LocalStorage::IndexOf(const std::string& base)
+{
+    std::unique_ptr<FileIndex>& index = m_indexes[base];
+    if (!index)
+        index = std::make_unique<FileIndex>(base);
+    // Read once the folder is there.
+    index->Load();
+    return index.get();
+}
+
+bool LocalStorage::ChooseFolder(Record* record, uint32_t* error)
 {
     *error = STORIX_ERR_CREATE;
     for (const std::string& base : m_folders) {
-        const std::string folder = Join(base, name);
-        if (!MakeDirs(folder))
+        const UniqueFd folder = OpenFolder(base, true);
+        if (!folder.Valid())
             continue;
-        if (HasRoom(base, 0, name))
-            return folder;
+        FileIndex* index = IndexOf(base);
+        auto key = std::make_shared<UniqueFd>(OpenSubfolder(folder.Get(), record->name, true, 0755));
+        if (!key->Valid())
+            continue;
+        if (HasRoom(base, 0, record->name)) {
+            record->base = base;
+            record->index = index;
+            record->folder = std::move(key);
+            return true;
+        }
         *error = STORIX_ERR_DISK_FULL;
     }
-    return std::string();
+    return false;
 }
 
 bool LocalStorage::HasRoom(const std::string& base, uint64_t bytes, const std::string& name)
@@ -205,43 +199,30 @@ bool LocalStorage::HasRoom(const std::string& base, uint64_t bytes, const std::s
 
 bool LocalStorage::MakeRoom(const std::string& base, uint64_t bytes, const std::string& name)
 {
-    // Finished files of every key below the folder, oldest first; open ones stay.
-    struct Candidate {
-        time_t modified;
-        std::string path;
-        uint64_t size;
-    };
-    std::vector<Candidate> candidates;
-    if (DIR* keys = opendir(base.c_str())) {
-        while (dirent* key = readdir(keys)) {
-            if (key->d_name[0] == '.')
-                continue;
-            const std::string folder = Join(base, key->d_name);
-            DIR* files = opendir(folder.c_str());
-            if (!files)
-                continue;
-            while (dirent* file = readdir(files)) {
-                const std::string path = Join(folder, file->d_name);
-                struct stat info;
-                if (!EndsWith(file->d_name, kExtension) || lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-                    continue;
-                const bool open = std::any_of(m_records.begin(), m_records.end(),
-                                              [&](const auto& entry) { return entry.second->path == path; });
-                if (!open)
-                    candidates.push_back({ info.st_mtime, path, uint64_t(info.st_size) });
-            }
-            closedir(files);
-        }
-        closedir(keys);
-    }
-    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        return a.modified != b.modified ? a.modified < b.modified : a.path < b.path;
-    });
-    for (const Candidate& candidate : candidates) {
-        if (unlink(candidate.path.c_str()) != 0)
+    auto index = m_indexes.find(base);
+    if (index == m_indexes.end())
+        return false;
+    const UniqueFd folder = OpenFolder(base, false);
+    if (!folder.Valid())
+        return false;
+    // Only what the index proves its own: a file of any other making, or one
+    // put in the place of the library's, stays whatever its name.
+    for (const FileIndex::Entry& entry : index->second->FinishedOldestFirst()) {
+        const size_t slash = entry.path.find('/');
+        if (slash == std::string::npos)
             continue;
-        SimSettings::AddFreeSpace(candidate.size);
-        std::vector<unsigned char> data(candidate.path.begin(), candidate.path.end());
+        const std::string key = entry.path.substr(0, slash);
+        const std::string file = entry.path.substr(slash + 1);
+        const UniqueFd keyFolder = OpenSubfolder(folder.Get(), key, false, 0);
+        FileId now;
+        if (!keyFolder.Valid() || !IdentifyAt(keyFolder.Get(), file, &now) || !FileIndex::Proves(entry, now))
+            continue;
+        index->second->Deleting(entry.path);
+        if (unlinkat(keyFolder.Get(), file.c_str(), 0) != 0)
+            continue;
+        SimSettings::AddFreeSpace(now.size);
+        const std::string path = Join(Join(base, key), file);
+        std::vector<unsigned char> data(path.begin(), path.end());
         data.push_back(0);
         // Tagged with the record that needed the room, so that its close
         // waits for it; the file was no recording of that record.
@@ -252,99 +233,205 @@ bool LocalStorage::MakeRoom(const std::string& base, uint64_t bytes, const std::
     return false;
 }
 
-bool LocalStorage::CreateFile(Record* record)
+std::unique_ptr<LocalStorage::File> LocalStorage::CreateFile(Record* record, int* error)
 {
     const time_t now = time(nullptr);
     struct tm local;
     localtime_r(&now, &local);
     char stamp[32];
     strftime(stamp, sizeof stamp, "%Y%m%d%H%M%S", &local);
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        std::string file = record->name + "_" + stamp;
+    UniqueFd fd;
+    std::string fileName;
+    for (int attempt = 0; attempt < 1000 && !fd.Valid(); ++attempt) {
+        fileName = record->name + "_" + stamp;
         if (attempt > 0)
-            file += "_" + std::to_string(attempt);
-        const std::string path = Join(record->folder, file + kExtension);
-        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0) {
-            record->fd = fd;
-            record->path = path;
-            record->size = 0;
-            record->start = now;
-            record->media = false;
-            record->sinceCheck = kCheckEvery;
-            return true;
+            fileName += "_" + std::to_string(attempt);
+        fileName += kExtension;
+        // Never a file that was there, nor one through a link.
+        fd.Reset(openat(record->folder->Get(), fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        0644));
+        if (!fd.Valid() && errno != EEXIST) {
+            *error = errno;
+            return nullptr;
         }
-        if (errno != EEXIST)
-            return false;
     }
-    return false;
+    if (!fd.Valid()) {
+        *error = EEXIST;
+        return nullptr;
+    }
+    // Held while the file is written: a later start tells a file whose
+    // writer stopped hard from one that is still being written.
+    flock(fd.Get(), LOCK_EX | LOCK_NB);
+    FileId id;
+    const std::string relative = record->name + "/" + fileName;
+    if (!IdentifyFd(fd.Get(), &id) || !record->index->Created(relative, id, now)) {
+        // Made by the library a moment ago and named nowhere: not kept.
+        fd.Reset();
+        unlinkat(record->folder->Get(), fileName.c_str(), 0);
+        *error = EIO;
+        return nullptr;
+    }
+    auto file = std::make_unique<File>();
+    file->name = record->name;
+    file->user = record->user;
+    file->index = record->index;
+    file->folder = record->folder;
+    file->fileName = fileName;
+    file->path = Join(Join(record->base, record->name), fileName);
+    file->fd = std::move(fd);
+    file->start = now;
+    file->serial = ++m_serial;
+    record->sinceCheck = kCheckEvery;
+    Post(STORIX_MSG_FILE_CREATED, FileMessage(*file, 0, 0), record->user, record->name, file->serial);
+    return file;
 }
 
-std::vector<unsigned char> LocalStorage::FileMessage(const Record& record, int error) const
+std::vector<unsigned char> LocalStorage::FileMessage(const File& file, int64_t stopTime, int error)
 {
     std::vector<unsigned char> data(sizeof(STORIX_FILE_MESSAGE), 0);
     auto* message = reinterpret_cast<STORIX_FILE_MESSAGE*>(data.data());
-    message->startTime = record.start;
-    message->stopTime = time(nullptr);
-    message->size = record.size;
+    message->startTime = file.start;
+    message->stopTime = stopTime;
+    message->size = file.size;
     message->error = error;
-    strncpy(message->path, record.path.c_str(), sizeof message->path - 1);
+    strncpy(message->path, file.path.c_str(), sizeof message->path - 1);
     return data;
 }
 
-void LocalStorage::Finish(Record* record)
+void LocalStorage::EndFile(std::unique_ptr<File> file)
 {
-    if (record->fd < 0)
-        return;
-    const bool closed = close(record->fd) == 0;
-    record->fd = -1;
-    if (!record->media) {
-        // Nothing but a header: no recording to keep.
-        unlink(record->path.c_str());
-        return;
-    }
-    if (closed)
-        Post(STORIX_MSG_FILE_FINISHED, FileMessage(*record, 0), record->user, record->name);
+    if (file->announced)
+        Complete(file.get());
+    else
+        m_pending.push_back(std::move(file));
 }
 
-void LocalStorage::Fail(const std::string& name, int error)
+void LocalStorage::Complete(File* file)
+{
+    if (!file->held.empty()) {
+        int error = 0;
+        if (!WriteAll(file->fd.Get(), file->held.data(), file->held.size(), &error) && file->error == 0)
+            file->error = error ? error : EIO;
+        m_held -= file->held.size();
+        std::vector<unsigned char>().swap(file->held);
+    }
+    FileId now;
+    IdentifyFd(file->fd.Get(), &now);
+    const bool closed = file->fd.Reset();
+    const std::string relative = file->name + "/" + file->fileName;
+    if (!file->media) {
+        // Nothing but a header: no recording to keep.
+        file->index->Deleting(relative);
+        unlinkat(file->folder->Get(), file->fileName.c_str(), 0);
+    } else {
+        file->index->Finished(relative, now);
+    }
+    if (file->error != 0)
+        Post(STORIX_MSG_DISK_FULL, FileMessage(*file, time(nullptr), file->error), file->user, file->name);
+    else if (file->media && closed)
+        Post(STORIX_MSG_FILE_FINISHED, FileMessage(*file, time(nullptr), 0), file->user, file->name);
+}
+
+void LocalStorage::Announced(const std::string& name, uint64_t serial)
 {
     auto found = m_records.find(name);
-    if (found == m_records.end())
+    if (found != m_records.end() && found->second->file && found->second->file->serial == serial) {
+        Record* record = found->second.get();
+        File* file = record->file.get();
+        file->announced = true;
+        if (file->held.empty())
+            return;
+        std::vector<unsigned char> held;
+        held.swap(file->held);
+        m_held -= held.size();
+        int error = 0;
+        if (!WriteAll(file->fd.Get(), held.data(), held.size(), &error))
+            Fail(record, error ? error : EIO);
         return;
-    Record* record = found->second.get();
-    close(record->fd);
-    record->fd = -1;
-    // What was written stays; a file without stream data is nothing.
-    if (!record->media)
-        unlink(record->path.c_str());
-    Post(STORIX_MSG_DISK_FULL, FileMessage(*record, error), record->user, record->name);
-    m_records.erase(found);
-    t_lastError = STORIX_ERR_DISK_FULL;
+    }
+    auto pending = std::find_if(m_pending.begin(), m_pending.end(),
+                                [&](const std::unique_ptr<File>& file) { return file->serial == serial; });
+    if (pending == m_pending.end())
+        return;
+    std::unique_ptr<File> file = std::move(*pending);
+    m_pending.erase(pending);
+    file->announced = true;
+    Complete(file.get());
 }
 
-bool LocalStorage::Write(Record* record, const unsigned char* data, uint32_t length)
+bool LocalStorage::Take(Record* record, const unsigned char* data, uint32_t length)
 {
-    const std::string name = record->name;
+    File* file = record->file.get();
     const bool simulated = SimSettings::FreeSpace() >= 0;
     if (simulated || record->sinceCheck + length > kCheckEvery) {
-        const std::string base = record->folder.substr(0, record->folder.size() - name.size());
-        if (!HasRoom(base, length, name)) {
-            Fail(name, ENOSPC);
+        if (!HasRoom(record->base, length, record->name)) {
+            Fail(record, ENOSPC);
             return false;
         }
         record->sinceCheck = 0;
     }
     int error = SimSettings::TakeWriteFailure();
-    if (error == 0 && !WriteAll(record->fd, data, length, &error))
-        error = error ? error : EIO;
+    if (error == 0) {
+        if (file->announced) {
+            if (!WriteAll(file->fd.Get(), data, length, &error))
+                error = error ? error : EIO;
+        } else if (m_held + length > kHoldLimit) {
+            error = ENOBUFS;
+        } else {
+            // Not a byte into the file before its user knows of it.
+            file->held.insert(file->held.end(), data, data + length);
+            m_held += length;
+        }
+    }
     if (error != 0) {
-        Fail(name, error);
+        Fail(record, error);
         return false;
     }
-    record->size += length;
+    file->size += length;
     record->sinceCheck += length;
     return true;
+}
+
+bool LocalStorage::Rewind(File* file)
+{
+    if (file->announced) {
+        if (ftruncate(file->fd.Get(), 0) != 0 || lseek(file->fd.Get(), 0, SEEK_SET) != 0)
+            return false;
+    } else {
+        m_held -= file->held.size();
+        file->held.clear();
+    }
+    file->size = 0;
+    return true;
+}
+
+bool LocalStorage::Split(Record* record)
+{
+    EndFile(std::move(record->file));
+    int error = 0;
+    record->file = CreateFile(record, &error);
+    if (!record->file) {
+        Fail(record, error ? error : EIO);
+        return false;
+    }
+    return true;
+}
+
+void LocalStorage::Fail(Record* record, int error)
+{
+    const std::string name = record->name;
+    if (record->file) {
+        // What was taken stays; a file without stream data is nothing.
+        record->file->error = error;
+        EndFile(std::move(record->file));
+    } else {
+        // No next file could be made: the failure names none.
+        File none;
+        none.start = time(nullptr);
+        Post(STORIX_MSG_DISK_FULL, FileMessage(none, none.start, error), record->user, name);
+    }
+    m_records.erase(name);
+    t_lastError = STORIX_ERR_DISK_FULL;
 }
 
 void LocalStorage::InputRecordData(const char* name, int32_t type, const unsigned char* data, uint32_t length,
@@ -363,47 +450,38 @@ void LocalStorage::InputRecordData(const char* name, int32_t type, const unsigne
     Record* record = found->second.get();
     if (type == 1) {
         const std::vector<unsigned char> header(data, data + length);
-        if (record->size == 0) {
-            if (Write(record, data, length))
+        if (record->file->size == 0) {
+            if (Take(record, data, length))
                 record->header = header;
             return;
         }
         if (header == record->header)
             return;
         record->header = header;
-        if (!record->media) {
+        if (!record->file->media) {
             // Only the old header so far: start the file again with the new one.
-            if (ftruncate(record->fd, 0) == 0 && lseek(record->fd, 0, SEEK_SET) == 0) {
-                record->size = 0;
-                Write(record, data, length);
-            }
+            if (Rewind(record->file.get()))
+                Take(record, data, length);
             return;
         }
         // A new stream (another session, another picture size) gets a file of its own.
-        Finish(record);
-        if (!CreateFile(record)) {
-            Fail(name, errno ? errno : EIO);
-            return;
-        }
-        Write(record, data, length);
+        if (Split(record))
+            Take(record, data, length);
         return;
     }
     const uint64_t split = SimSettings::SplitSize() ? SimSettings::SplitSize() : m_splitSize;
-    if (record->media && record->size >= split) {
+    if (record->file->media && record->file->size >= split) {
         SimStream::Packet packet;
         const bool key = SimStream::ReadPacket(data, length, &packet) > 0 && packet.type == SimStream::PacketType::Key;
         if (key || !m_keyFrameSplit) {
-            Finish(record);
-            if (!CreateFile(record)) {
-                Fail(name, errno ? errno : EIO);
+            if (!Split(record))
                 return;
-            }
-            if (!record->header.empty() && !Write(record, record->header.data(), uint32_t(record->header.size())))
+            if (!record->header.empty() && !Take(record, record->header.data(), uint32_t(record->header.size())))
                 return;
         }
     }
-    if (Write(record, data, length))
-        record->media = true;
+    if (Take(record, data, length))
+        record->file->media = true;
 }
 
 void LocalStorage::CloseRecordFile(const char* name, const STORIX_RECORD_INFO*)
@@ -416,10 +494,13 @@ void LocalStorage::CloseRecordFile(const char* name, const STORIX_RECORD_INFO*)
         std::lock_guard<std::mutex> lock(m_mutex);
         auto found = m_records.find(name);
         if (found != m_records.end()) {
-            Finish(found->second.get());
+            if (found->second->file)
+                EndFile(std::move(found->second->file));
             m_records.erase(found);
         }
     }
+    // Also the file whose message 2 still waits: it is completed, and
+    // reported, once that is delivered.
     WaitDelivered(name);
 }
 
@@ -428,11 +509,12 @@ uint32_t LocalStorage::GetStorageLastError()
     return t_lastError;
 }
 
-void LocalStorage::Post(uint32_t type, std::vector<unsigned char> data, void* user, const std::string& name)
+void LocalStorage::Post(uint32_t type, std::vector<unsigned char> data, void* user, const std::string& name,
+                        uint64_t serial)
 {
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
-        m_queue.push_back({ type, std::move(data), user, name });
+        m_queue.push_back({ type, std::move(data), user, name, serial });
     }
     m_queued.notify_one();
 }
@@ -456,6 +538,12 @@ void LocalStorage::Deliver()
         }
         if (callback)
             callback(message.type, message.data.data(), uint32_t(message.data.size()), message.user);
+        if (message.type == STORIX_MSG_FILE_CREATED) {
+            // Still busy with the record: a close waiting for it also waits
+            // for what this posts.
+            std::lock_guard<std::mutex> records(m_mutex);
+            Announced(message.name, message.serial);
+        }
         lock.lock();
         m_busy = false;
         m_delivering.clear();

@@ -1,6 +1,8 @@
 // The library object: records, their files and the message thread.
 #pragma once
 
+#include "FileIndex.h"
+#include "FileSystem.h"
 #include "storix/Storix.h"
 
 #include <condition_variable>
@@ -37,16 +39,32 @@ public:
     uint32_t GetStorageLastError() override;
 
 private:
+    // One file of a record, from its creation until it is closed. Until its
+    // message 2 has been delivered, what it is given is held in memory.
+    struct File {
+        std::string name;  // the record's
+        void* user = nullptr;
+        FileIndex* index = nullptr;
+        std::shared_ptr<UniqueFd> folder;  // the record's folder
+        std::string fileName;
+        std::string path;
+        UniqueFd fd;
+        time_t start = 0;
+        uint64_t size = 0;  // bytes taken, written or held
+        bool media = false;  // stream data taken since the header
+        uint64_t serial = 0;  // of its message 2
+        bool announced = false;
+        std::vector<unsigned char> held;
+        int error = 0;  // a write failed: reported as message 1, not 5
+    };
     struct Record {
         std::string name;
         void* user = nullptr;
-        std::string folder;  // the key's folder
-        std::string path;
-        int fd = -1;
-        uint64_t size = 0;
-        time_t start = 0;
+        std::string base;
+        FileIndex* index = nullptr;
+        std::shared_ptr<UniqueFd> folder;
+        std::unique_ptr<File> file;  // null once a new file could not be made
         std::vector<unsigned char> header;
-        bool media = false;  // stream data written since the header
         uint64_t sinceCheck = 0;
     };
     struct Message {
@@ -54,25 +72,44 @@ private:
         std::vector<unsigned char> data;
         void* user;
         std::string name;
+        uint64_t serial;  // message 2: the file's
     };
 
     static bool ValidName(const char* name);
     bool OpenRecord(const char* name, void* user, const STORIX_RECORD_INFO* info);
-    // The base folder with room for the record, its key folder made; empty when none.
-    std::string ChooseFolder(const std::string& name, uint32_t* error);
+    // The index of a folder, read at its first use.
+    FileIndex* IndexOf(const std::string& base);
+    // Sets the record's base folder, index and key folder: the first base
+    // folder with room; false with the reason otherwise.
+    bool ChooseFolder(Record* record, uint32_t* error);
     // Room for bytes more above the reserve, made by deleting old files when
     // the library may; deletions are tagged with the record's name.
     bool HasRoom(const std::string& base, uint64_t bytes, const std::string& name);
+    // Deletes the library's own finished files below the base folder, oldest
+    // first, until there is room.
     bool MakeRoom(const std::string& base, uint64_t bytes, const std::string& name);
-    bool CreateFile(Record* record);
-    // Closes the file; one with stream data is reported finished, one
-    // without is removed.
-    void Finish(Record* record);
-    bool Write(Record* record, const unsigned char* data, uint32_t length);
+    // A new file in the record's folder, in the index and announced (message 2).
+    std::unique_ptr<File> CreateFile(Record* record, int* error);
+    // The record's file ends now, or once its message 2 is delivered.
+    void EndFile(std::unique_ptr<File> file);
+    // Closes the file; one with stream data is finished (message 5, or 1
+    // after a failed write), one without is removed.
+    void Complete(File* file);
+    // The file's message 2 was delivered: what was held goes into it.
+    void Announced(const std::string& name, uint64_t serial);
+    // Writes, or holds until the file is announced; false when the record
+    // failed and is gone.
+    bool Take(Record* record, const unsigned char* data, uint32_t length);
+    // Empties the file for a new header; false when it could not be.
+    bool Rewind(File* file);
+    // The record's current file ends and a new one takes its place; false
+    // when the record failed and is gone.
+    bool Split(Record* record);
     // A write failed: the file is closed with what it holds and the record ends.
-    void Fail(const std::string& name, int error);
-    void Post(uint32_t type, std::vector<unsigned char> data, void* user, const std::string& name);
-    std::vector<unsigned char> FileMessage(const Record& record, int error) const;
+    void Fail(Record* record, int error);
+    void Post(uint32_t type, std::vector<unsigned char> data, void* user, const std::string& name,
+              uint64_t serial = 0);
+    static std::vector<unsigned char> FileMessage(const File& file, int64_t stopTime, int error);
     void Deliver();
     // Until no message about the record waits or runs (except on the message
     // thread itself).
@@ -88,6 +125,11 @@ private:
     bool m_keyFrameSplit = true;
     uint64_t m_reserve = 0;
     std::map<std::string, std::unique_ptr<Record>> m_records;
+    std::map<std::string, std::unique_ptr<FileIndex>> m_indexes;
+    // Files ended before their message 2 was delivered.
+    std::vector<std::unique_ptr<File>> m_pending;
+    uint64_t m_serial = 0;
+    uint64_t m_held = 0;  // bytes held by every file
 
     std::mutex m_queueMutex;
     std::condition_variable m_queued;

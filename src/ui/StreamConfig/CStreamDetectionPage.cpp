@@ -267,8 +267,11 @@ std::unique_ptr<ScheduleWidget> CStreamDetectionPage::MakeEditor(bool& holidays)
 ScheduleWeek CStreamDetectionPage::Week(bool holidays) const
 {
     const bool holidayRow = holidays && m_state.HasHolidaySupport();
-    return ScheduleBlock::ToWeek(Schedule(), holidayRow ? m_holiday.Edited().segment : nullptr,
-                                 ScheduleTimeItem::Motion);
+    // In the kind's own type: a tamper or video-loss week typed as motion
+    // matched none of its templates and read back as "Custom".
+    const auto type = static_cast<ScheduleTimeItem::ScheduleItemType>(
+        ScheduleWidget::PeriodTypeOf(ScheduleWidget::Options(ScheduleWidget::Option(m_rules.option))));
+    return ScheduleBlock::ToWeek(Schedule(), holidayRow ? m_holiday.Edited().segment : nullptr, type);
 }
 
 void CStreamDetectionPage::SetScheduleText(const QString& name)

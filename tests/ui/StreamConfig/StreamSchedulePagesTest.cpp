@@ -38,6 +38,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -566,6 +568,73 @@ TEST_F(StreamPagesXScreenTest, LeavingUntouchedPagesOfOutOfRangeRecordsWithTheMo
     }
 }
 
+// Each detection page switched on, saved and opened again with clicks
+// through the X server, as a user does it: the schedule box names the
+// template it named before the save.
+TEST_F(StreamPagesXScreenTest, ADetectionScheduleSavedWithTheMouseNamesItsTemplateWhenOpenedAgain)
+{
+    XInput input;
+    ASSERT_TRUE(input.IsOpen());
+    using U = Ui_CStreamConfigClass;
+    struct PageCase {
+        int page;
+        QToolButton* U::*button;
+        QCheckBox* U::*detection;
+        CScheduleComBoBox* U::*schedule;
+        CPushButton* U::*save;
+        const char* picture;
+    };
+    const PageCase pages[] = {
+        { CStreamConfig::PageMotion, &U::btnMotion, &U::m_pcheckBox_Motion, &U::m_pcomboBox_MotionSchedule,
+          &U::m_pbtnMotionSave, nullptr },
+        { CStreamConfig::PageCover, &U::btnCover, &U::m_pcheckBox_Cover, &U::m_pcomboBox_CoverSchedule,
+          &U::m_pbtnCoverSave, "cam-tampering-template.png" },
+        { CStreamConfig::PageVideoLoss, &U::btnVideoLoss, &U::m_pcheckBox_VideoLoss,
+          &U::m_pcomboBox_VideoLossSchedule, &U::m_pbtnVideoLossSave, nullptr },
+    };
+    auto picture = Stored<CORLINK_PICCFG>("dvr", 1002, Channel(m_cams[0]));
+    picture.motion = CORLINK_MOTION_V30 {};
+    picture.hideAlarm = CORLINK_HIDEALARM_V30 {};
+    picture.videoLost = CORLINK_VILOST_V30 {};
+    Store("dvr", 1002, Channel(m_cams[0]), picture);
+    const auto showPage = [&](const PageCase& c) {
+        Open(m_cams[0], CStreamConfig::PagePicture);
+        m_page->move(0, 0);
+        m_page->show();
+        if (!QTest::qWaitForWindowExposed(m_page.get()))
+            return false;
+        input.Click(ui->*c.button);
+        return WaitForUi([&] { return m_page->CurrentPage() == c.page; }, 5000);
+    };
+    for (const PageCase& c : pages) {
+        SCOPED_TRACE(::testing::Message() << "page " << c.page);
+        ASSERT_TRUE(showPage(c));
+        QCheckBox* detection = ui->*c.detection;
+        // On its box: a check box wider than its text takes no click beside it.
+        QStyleOptionButton box;
+        box.initFrom(detection);
+        input.Click(detection, detection->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, detection).center());
+        ASSERT_TRUE(WaitForUi([&] { return detection->isChecked(); }, 5000));
+        const QString set = (ui->*c.schedule)->currentText();
+        EXPECT_EQ(set, QStringLiteral("Day Template"));
+        input.Click(ui->*c.save);
+        EXPECT_TRUE(WaitForUi([&] { return Toast() == QLatin1String("Save successful."); }, 5000)) << LastEvent();
+        StopPreview();
+        m_page.reset();
+
+        ASSERT_TRUE(showPage(c));
+        EXPECT_TRUE((ui->*c.detection)->isChecked());
+        EXPECT_EQ((ui->*c.schedule)->currentText(), set);
+        if (c.picture) {
+            SettleLayouts();
+            QCoreApplication::processEvents();
+            Keep(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), QString::fromLatin1(c.picture));
+        }
+        StopPreview();
+        m_page.reset();
+    }
+}
+
 TEST_F(StreamSchedulePagesTest, ASavedScheduleKeepsItsExpiryAndCopiesSixtyDaysNamingEachFailedTargetOnce)
 {
     SetDeviceType("dvr", kHolidayType);
@@ -750,36 +819,54 @@ TEST_F(StreamSchedulePagesTest, TickingDetectionArmsAllDayAndARefusedWriteKeepsT
     EXPECT_TRUE(Changed(CStreamConfig::PageMotion));
 }
 
-// Motion switched on arms the camera all day as the first template; the
-// page opened again reads the week back and names the same template: on a
-// recorder without holidays, and on one with a holiday, whose holiday row
-// belongs to the week.
-TEST_F(StreamSchedulePagesTest, ASavedMotionScheduleReadsBackAsTheTemplateItWasSetAs)
+// Detection switched on arms the camera all day as the kind's first
+// template; the page opened again reads the week back and names the same
+// template: Motion, Tampering and Video Loss, each on a recorder without
+// holidays and on one with a holiday, whose holiday row belongs to the week.
+TEST_F(StreamSchedulePagesTest, ASavedDetectionScheduleReadsBackAsTheTemplateItWasSetAs)
 {
-    for (const bool holiday : { false, true }) {
-        SCOPED_TRACE(holiday);
-        SetDeviceType("dvr", holiday ? kHolidayType : uint16_t(1));
-        auto table = Stored<CORLINK_HOLIDAY_PARAM_CFG>("dvr", 1240, -1);
-        table.holiday[0].enabled = holiday ? 1 : 0;
-        table.holiday[0].dates[0] = 12;
-        table.holiday[0].dates[1] = 25;
-        table.holiday[0].dates[2] = 12;
-        table.holiday[0].dates[3] = 26;
-        Store("dvr", 1240, -1, table);
-        auto picture = Stored<CORLINK_PICCFG>("dvr", 1002, Channel(m_cams[0]));
-        picture.motion = CORLINK_MOTION_V30 {};
-        Store("dvr", 1002, Channel(m_cams[0]), picture);
-        Open(m_cams[0], CStreamConfig::PageMotion);
-        ui->m_pcheckBox_Motion->setChecked(true);
-        const QString set = ui->m_pcomboBox_MotionSchedule->currentText();
-        ui->m_pbtnMotionSave->click();
-        ASSERT_EQ(Stored<CORLINK_PICCFG>("dvr", 1002, Channel(m_cams[0])).motion.enabled, 1u) << LastEvent();
+    using U = Ui_CStreamConfigClass;
+    struct PageCase {
+        int page;
+        QCheckBox* U::*detection;
+        CScheduleComBoBox* U::*schedule;
+        CPushButton* U::*save;
+    };
+    const PageCase pages[] = {
+        { CStreamConfig::PageMotion, &U::m_pcheckBox_Motion, &U::m_pcomboBox_MotionSchedule, &U::m_pbtnMotionSave },
+        { CStreamConfig::PageCover, &U::m_pcheckBox_Cover, &U::m_pcomboBox_CoverSchedule, &U::m_pbtnCoverSave },
+        { CStreamConfig::PageVideoLoss, &U::m_pcheckBox_VideoLoss, &U::m_pcomboBox_VideoLossSchedule,
+          &U::m_pbtnVideoLossSave },
+    };
+    for (const PageCase& c : pages) {
+        for (const bool holiday : { false, true }) {
+            SCOPED_TRACE(::testing::Message() << "page " << c.page << (holiday ? " with a holiday" : ""));
+            SetDeviceType("dvr", holiday ? kHolidayType : uint16_t(1));
+            auto table = Stored<CORLINK_HOLIDAY_PARAM_CFG>("dvr", 1240, -1);
+            table.holiday[0].enabled = holiday ? 1 : 0;
+            table.holiday[0].dates[0] = 12;
+            table.holiday[0].dates[1] = 25;
+            table.holiday[0].dates[2] = 12;
+            table.holiday[0].dates[3] = 26;
+            Store("dvr", 1240, -1, table);
+            auto picture = Stored<CORLINK_PICCFG>("dvr", 1002, Channel(m_cams[0]));
+            picture.motion = CORLINK_MOTION_V30 {};
+            picture.hideAlarm = CORLINK_HIDEALARM_V30 {};
+            picture.videoLost = CORLINK_VILOST_V30 {};
+            Store("dvr", 1002, Channel(m_cams[0]), picture);
+            Open(m_cams[0], c.page);
+            (ui->*c.detection)->setChecked(true);
+            const QString set = (ui->*c.schedule)->currentText();
+            EXPECT_EQ(set, QStringLiteral("Day Template"));
+            (ui->*c.save)->click();
+            ASSERT_EQ(Toast(), "Save successful.") << LastEvent();
 
-        m_page.reset();
-        Open(m_cams[0], CStreamConfig::PageMotion);
-        EXPECT_TRUE(ui->m_pcheckBox_Motion->isChecked());
-        EXPECT_EQ(ui->m_pcomboBox_MotionSchedule->currentText(), set);
-        m_page.reset();
+            m_page.reset();
+            Open(m_cams[0], c.page);
+            EXPECT_TRUE((ui->*c.detection)->isChecked());
+            EXPECT_EQ((ui->*c.schedule)->currentText(), set);
+            m_page.reset();
+        }
     }
 }
 

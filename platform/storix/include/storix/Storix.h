@@ -1,8 +1,9 @@
 // Local storage library: writes recordings of live streams into files below
-// a list of folders, one folder per record name, splits them by size, makes
-// room by deleting the oldest finished files, and reports finished files,
-// deleted files and a full disk through a message callback on a thread of
-// its own.
+// a list of folders, one folder per record name, splits them by size, keeps
+// an index of the files it created in each folder (<folder>/.storix/), makes
+// room by deleting the oldest finished files that index proves its own, and
+// reports new files, finished files, deleted files and a full disk through a
+// message callback on a thread of its own.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +17,10 @@
 
 // Message types of the callback.
 #define STORIX_MSG_DISK_FULL 1     // writing failed (no room, or an I/O error): the file is closed as it is
-#define STORIX_MSG_FILE_CREATED 2  // data: STORIX_FILE_MESSAGE; a new file, delivered before its first byte is written
+// data: STORIX_FILE_MESSAGE (startTime, size 0); a new file, empty: nothing
+// is written into it before the callback has returned, and neither the open
+// nor a write waits for that.
+#define STORIX_MSG_FILE_CREATED 2
 #define STORIX_MSG_FILE_DELETED 4  // data: the zero-terminated path of a file the library deleted
 #define STORIX_MSG_FILE_FINISHED 5 // data: STORIX_FILE_MESSAGE
 
@@ -65,10 +69,11 @@ struct STORIX_RECORD_INFO {
 };
 static_assert(sizeof(STORIX_RECORD_INFO) == 24, "record information block is 24 bytes");
 
-// The data of STORIX_MSG_FILE_FINISHED and STORIX_MSG_DISK_FULL.
+// The data of STORIX_MSG_FILE_CREATED, STORIX_MSG_FILE_FINISHED and
+// STORIX_MSG_DISK_FULL.
 struct STORIX_FILE_MESSAGE {
     int64_t startTime;   // calendar seconds when the file was begun
-    int64_t stopTime;    // and when it was closed
+    int64_t stopTime;    // and when it was closed; 0 for a new file
     uint64_t size;       // bytes
     int32_t error;       // STORIX_MSG_DISK_FULL: the system's error number
     char reserved[100];

@@ -69,6 +69,15 @@ ScheduleFrame* ScheduleWidget::GetScheduleFrame() const
     return m_pUi->m_pScheduleFrame;
 }
 
+int ScheduleWidget::PeriodTypeOf(Options options)
+{
+    for (const Kind& kind : kKinds) {
+        if (options.testFlag(static_cast<Option>(kind.bit)))
+            return kind.type;
+    }
+    return 0;
+}
+
 bool ScheduleWidget::IsRecordLike() const
 {
     return m_iTemplateBase == 0 || m_iTemplateBase == 55;
@@ -110,14 +119,13 @@ void ScheduleWidget::InitSchedule()
     m_pUi->m_pBtnOther->setVisible(m_bOther);
     connect(this, &ScheduleWidget::SignalTypeChange, frame, &ScheduleFrame::SignalTypeChange);
 
-    int startType = 0;
     for (const Kind& kind : kKinds) {
         if (m_options.testFlag(static_cast<Option>(kind.bit))) {
             m_iTemplateBase = kind.base;
-            startType = kind.type;
             break;
         }
     }
+    const int startType = PeriodTypeOf(m_options);
     if (startType)
         emit SignalTypeChange(static_cast<ScheduleTimeItem::ScheduleItemType>(startType));
     if (m_options.testFlag(CaptureSchedule)) {

@@ -45,6 +45,12 @@ public:
     ScheduleWidget(Options options, QWidget* parent = nullptr);
     ~ScheduleWidget() override;
 
+    // The type the editor of these options draws its periods in and its
+    // stored templates hold (Motion 4, Tampering 5, Video Loss 6, Alarm 7,
+    // Capture 1), 0 where the kind leaves it to the type buttons. A week
+    // handed in must carry it, or no template of the kind matches.
+    static int PeriodTypeOf(Options options);
+
     void SetLOCRECMode();
     void SetNoneNVRMode();
     void SetMaxItemNum(int n);

@@ -1,0 +1,102 @@
+#include "FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace Storix {
+
+namespace {
+
+bool FromStatx(const struct statx& info, FileId* id)
+{
+    if (!S_ISREG(info.stx_mode))
+        return false;
+    id->device = (uint64_t(info.stx_dev_major) << 32) | info.stx_dev_minor;
+    id->inode = info.stx_ino;
+    id->birth = (info.stx_mask & STATX_BTIME) ? int64_t(info.stx_btime.tv_sec) * 1000000000 + info.stx_btime.tv_nsec
+                                              : -1;
+    id->changed = int64_t(info.stx_ctime.tv_sec) * 1000000000 + info.stx_ctime.tv_nsec;
+    id->size = info.stx_size;
+    return true;
+}
+
+constexpr unsigned kWanted = STATX_TYPE | STATX_INO | STATX_CTIME | STATX_SIZE | STATX_BTIME;
+
+}  // namespace
+
+UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept
+{
+    if (this != &other)
+        Reset(other.Release());
+    return *this;
+}
+
+int UniqueFd::Release()
+{
+    const int fd = m_fd;
+    m_fd = -1;
+    return fd;
+}
+
+bool UniqueFd::Reset(int fd)
+{
+    bool closed = true;
+    if (m_fd >= 0)
+        closed = close(m_fd) == 0;
+    m_fd = fd;
+    return closed;
+}
+
+bool IdentifyFd(int fd, FileId* id)
+{
+    struct statx info;
+    return statx(fd, "", AT_EMPTY_PATH, kWanted, &info) == 0 && FromStatx(info, id);
+}
+
+bool IdentifyAt(int folder, const std::string& name, FileId* id)
+{
+    struct statx info;
+    return statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, kWanted, &info) == 0 && FromStatx(info, id);
+}
+
+UniqueFd OpenFolder(const std::string& path, bool create)
+{
+    if (create) {
+        for (size_t at = 1; at <= path.size(); ++at) {
+            if (at == path.size() || path[at] == '/') {
+                if (mkdir(path.substr(0, at).c_str(), 0755) != 0 && errno != EEXIST)
+                    return UniqueFd();
+            }
+        }
+    }
+    return UniqueFd(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+UniqueFd OpenSubfolder(int parent, const std::string& name, bool create, mode_t mode)
+{
+    if (create && mkdirat(parent, name.c_str(), mode) != 0 && errno != EEXIST)
+        return UniqueFd();
+    return UniqueFd(openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+bool WriteAll(int fd, const void* data, size_t length, int* error)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    size_t done = 0;
+    while (done < length) {
+        const ssize_t n = write(fd, bytes + done, length - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            *error = errno;
+            return false;
+        }
+        done += size_t(n);
+    }
+    return true;
+}
+
+}  // namespace Storix
