@@ -150,6 +150,20 @@ public:
         return changed;
     }
 
+    // Takes away what Place made (in a folder a test shares with others).
+    void Remove() const
+    {
+        std::error_code error;
+        std::filesystem::remove(m_folder / "20260101", error);
+        std::filesystem::remove_all(m_outside / "Pictures", error);
+        for (const File& file : m_files) {
+            const std::filesystem::path path = m_folder / file.name;
+            std::filesystem::remove(path, error);
+            if (path.parent_path() != m_folder)
+                std::filesystem::remove(path.parent_path(), error);
+        }
+    }
+
     // The paths of every file, as the client would name them in a row.
     std::vector<std::string> Paths() const
     {

@@ -317,4 +317,95 @@ TEST_F(ModuleTest, ADownloadStoppedHardIsRegisteredOrRemovedAtTheNextStart)
     }
 }
 
+// A live recording killed while the storage library writes it: the library
+// told the client of the file before its first byte, so the next start knows
+// it for the client's. One that got no frame goes, as the library would have
+// removed it at its end; one with frames is registered with the times of its
+// frames and its cover, as its preview would have done; each is told once in
+// the log. The user's own files beside it stay as they are.
+TEST_F(ModuleTest, ALiveRecordingStoppedHardIsRegisteredOrRemovedAtTheNextStart)
+{
+    const struct {
+        const char* name;
+        int frames;
+        bool kept;
+    } cases[] = {
+        { "killed with the header only", 0, false },
+        { "killed after ten seconds of video", 250, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string database = m_dir.File("ZorIvo.db");
+        std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, database, std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(Zelvio::CDBApp().ChangeDefaultSysPath(database, m_dir.Dir() + "Share/"));
+        const std::filesystem::path video = m_dir.Path() / "Share" / "video";
+        std::filesystem::remove_all(video);
+        std::filesystem::remove_all(m_dir.Path() / "Log");
+        std::filesystem::remove_all(m_dir.Path() / "home");
+
+        std::unique_ptr<UserFiles> users;
+        const auto placeUsersFiles = [&] {
+            const std::vector<std::string> recordings = Facts("recording ");
+            ASSERT_EQ(recordings.size(), 1u);
+            const std::filesystem::path folder = std::filesystem::path(recordings[0].substr(10)).parent_path();
+            users = std::make_unique<UserFiles>(video, m_dir.Path() / "home", "Lobby_Camera01",
+                                                folder.filename().string());
+            users->Place();
+        };
+        ASSERT_TRUE(KillChildAfter("record " + std::to_string(c.frames), "writing", placeUsersFiles))
+            << ::testing::PrintToString(Facts());
+        ASSERT_TRUE(users);
+        const std::vector<std::string> recordings = Facts("recording ");
+        const std::vector<std::string> starts = Facts("start ");
+        const std::vector<std::string> cameras = Facts("camera ");
+        ASSERT_EQ(recordings.size(), 1u);
+        ASSERT_EQ(starts.size(), 1u);
+        ASSERT_EQ(cameras.size(), 1u);
+        const std::filesystem::path recording = recordings[0].substr(10);
+        const uintmax_t size = std::filesystem::file_size(recording);
+        std::filesystem::remove_all(m_dir.Path() / "Log");
+
+        ASSERT_EQ(RunChild("read"), 0) << ::testing::PrintToString(Facts());
+        EXPECT_EQ(users->Changed(), "");
+        std::vector<std::string> lines;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path() / "Log")) {
+            std::istringstream log(ReadFile(entry.path()));
+            for (std::string line; std::getline(log, line);) {
+                const size_t text = line.find("[ov][CClipFileReconciler]");
+                if (text != std::string::npos)
+                    lines.push_back(line.substr(text, line.find_last_not_of('\r') + 1 - text));
+            }
+        }
+        const std::string cover = recording.parent_path() / (recording.stem().string() + ".jpg");
+        if (!c.kept) {
+            EXPECT_FALSE(std::filesystem::exists(recording));
+            EXPECT_FALSE(std::filesystem::exists(cover));
+            EXPECT_EQ(ScalarSQL(database, "SELECT count(*) FROM TInfo_ClipFile"), "0");
+            EXPECT_EQ(lines, std::vector<std::string>({ "[ov][CClipFileReconciler]A record file without a frame is"
+                                                        " removed: " + recording.string() }));
+            continue;
+        }
+        const auto local = [](time_t t) {
+            std::tm parts{};
+            localtime_r(&t, &parts);
+            std::ostringstream text;
+            text << std::put_time(&parts, "%Y-%m-%d %H:%M:%S");
+            return text.str();
+        };
+        const time_t start = time_t(std::stoll(starts[0].substr(6)));
+        const std::string camera = cameras[0].substr(7);
+        EXPECT_EQ(ScalarSQL(database, "SELECT FileType || ' ' || StreamLSH || ' ' || ChannelLSH || '|' || FileName"
+                                      " || '|' || Picture || '|' || FilePath || '|' || CreateTime || '|'"
+                                      " || FileStartTime || '|' || FileStopTime || '|' || FileSize FROM TInfo_ClipFile"),
+                  "0 " + camera + "|" + recording.filename().string() + "|" + recording.stem().string() + ".jpg|"
+                      + recording.string() + "|" + local(start) + "|" + local(start) + "|" + local(start + 9) + "|"
+                      + std::to_string(size));
+        EXPECT_GT(std::filesystem::file_size(cover), 1000u);
+        EXPECT_EQ(lines, std::vector<std::string>({ "[ov][CClipFileReconciler]A record file left by a hard stop is"
+                                                    " registered as clip row LSH = "
+                                                    + ScalarSQL(database, "SELECT LSH FROM TInfo_ClipFile") + ": "
+                                                    + recording.string() }));
+    }
+}
+
 }  // namespace

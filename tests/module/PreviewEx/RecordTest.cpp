@@ -2,6 +2,7 @@
 // of its recordings, finished files and failures reported from the library's
 // thread, and the clip rows of files the library deletes.
 #include "../InfoMgr/DataProcess/DBFixture.h"
+#include "UserFiles.h"
 
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/FileMgr/COwnFileJournal.h"
@@ -394,6 +395,54 @@ TEST_F(RecordTest, ARecordingTheLibraryDeletedLeavesAPictureItsRowDoesNotName)
     EXPECT_EQ(RecordMsgCallBack(STORIX_MSG_FILE_DELETED, bytes.data(), uint32_t(bytes.size()), nullptr), 1);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TInfo_ClipFile"), "0");
     EXPECT_EQ(ReadFile(m_dir.File("uncovered.jpg")), "the user's");
+}
+
+// The disk runs short while a camera records, with the user's own files
+// below the record folder: room is made from the library's own finished
+// recordings only, and every file of the user's is there after, byte for
+// byte.
+TEST_F(RecordTest, ARecordingOnAFullDiskMakesRoomFromItsOwnFilesOnly)
+{
+    UserFiles users(RecordFolder().Path(), m_dir.Path() / "home", "Hall_Door", "20261230");
+    users.Place();
+    StorixSim_SetSplitSize(4000);
+    CRecord record;
+    RecordObserver observer(record);
+    ASSERT_TRUE(record.StartRecord(Key(), m_header, sizeof m_header));
+    SimStream::Encoder encoder(Camera());
+    std::vector<uint8_t> frame;
+    const auto feed = [&](int count) {
+        for (int n = 0; n < count; ++n) {
+            encoder.NextFrame(&frame);
+            record.InputData(frame.data(), unsigned(frame.size()), 2);
+        }
+    };
+    feed(200);
+    ASSERT_TRUE(WaitFor([&] { return observer.States().size() >= 3; }));
+    // The library's recordings so far, this test's and the earlier ones'.
+    const std::vector<std::string> placed = users.Paths();
+    const auto recordings = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(RecordFolder().Path())) {
+            const std::string path = entry.path().string();
+            if (entry.is_regular_file() && entry.path().extension() == ".mp4" && path.find("/.storix/") == std::string::npos
+                && std::find(placed.begin(), placed.end(), path) == placed.end())
+                found.push_back(path);
+        }
+        return found;
+    };
+    const std::vector<std::string> before = recordings();
+    // Below the room the library keeps: the next write needs room made.
+    StorixSim_SetFreeSpace(int64_t(1024) * 1048576 - 1);
+    feed(100);
+    EXPECT_TRUE(WaitFor([&] {
+        return std::any_of(before.begin(), before.end(),
+                           [](const std::string& path) { return !std::filesystem::exists(path); });
+    })) << "no recording of the library's made room";
+    record.StopRecord();
+    StorixSim_SetFreeSpace(int64_t(1) << 40);
+    EXPECT_EQ(users.Changed(), "");
+    users.Remove();
 }
 
 TEST_F(RecordTest, ARecordingTheLibraryDeletedTakesItsCoverAndALateMessageIsDropped)
