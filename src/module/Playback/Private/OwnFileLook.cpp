@@ -1,6 +1,7 @@
 #include "OwnFileLook.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,11 +116,16 @@ OwnFileLook LookAtOwnFile(const COwnFileJournal::Entry& entry, const std::vector
     look.modified = int64_t(info.stx_mtime.tv_sec) * 1000000000 + info.stx_mtime.tv_nsec;
     look.state = OwnFileState::Ours;
     // A write lease is refused while any other process has the file open.
+    // Where the file system keeps no leases, a writer's lock still tells: the
+    // storage library locks each file it writes, and a killed writer's lock
+    // goes with it.
     const int fd = openat(folder.Fd(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {
         if (fcntl(fd, F_SETLEASE, F_WRLCK) == 0)
             fcntl(fd, F_SETLEASE, F_UNLCK);
         else if (errno == EAGAIN || errno == EBUSY)
+            look.state = OwnFileState::Busy;
+        else if (flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK)
             look.state = OwnFileState::Busy;
         close(fd);
     } else if (errno == EWOULDBLOCK) {

@@ -30,8 +30,9 @@ struct OwnFileLook {
 
 // roots: the folders the client's files lie below, each ending in "/". Where
 // the file system cannot tell whether another process has the file open
-// (one without leases, or a file of another user's), it counts as not open,
-// and StillAsLooked is what tells a file still written.
+// (one without leases, or a file of another user's), a writer's lock on it
+// still counts; one without it counts as not open, and StillAsLooked is what
+// tells a file still written.
 OwnFileLook LookAtOwnFile(const COwnFileJournal::Entry& entry, const std::vector<std::string>& roots);
 // The file is still ours and neither grew nor changed since it was looked at.
 bool StillAsLooked(const COwnFileJournal::Entry& entry, const std::vector<std::string>& roots,
