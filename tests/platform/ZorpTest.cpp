@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <cstring>
 #include <thread>
@@ -224,6 +225,34 @@ TEST(ZorpFiles, WriteSeekCopyAndAccess)
     struct stat info;
     ASSERT_EQ(stat(secret.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(ZorpFiles, AnExclusiveCreateMakesOnlyANewFileAndNeverFollowsALink)
+{
+    TempDir dir;
+    const std::string there = dir.File("there.mp4");
+    ZelvioTest::WriteFile(there, "the user's");
+    const std::string outside = dir.File("outside.jpg");
+    ZelvioTest::WriteFile(outside, "elsewhere");
+    const std::string link = dir.File("link.mp4");
+    ASSERT_EQ(symlink(outside.c_str(), link.c_str()), 0);
+    const std::string dangling = dir.File("dangling.mp4");
+    ASSERT_EQ(symlink(dir.File("nothing").c_str(), dangling.c_str()), 0);
+    const unsigned flags = ZORP_FILE_CREATE | ZORP_FILE_WRITE | ZORP_FILE_EXCLUSIVE;
+    for (const std::string& path : {there, link, dangling}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(ZORP_OpenFile(path.c_str(), flags, ZORP_FILE_ATTR_NORMAL), ZORP_INVALID_FILE);
+        EXPECT_EQ(ZORP_GetLastError(), EEXIST);
+    }
+    EXPECT_EQ(ZelvioTest::ReadFile(there), "the user's");
+    EXPECT_EQ(ZelvioTest::ReadFile(outside), "elsewhere");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("nothing")));
+
+    ZORP_FILE file = ZORP_OpenFile(dir.File("new.mp4").c_str(), flags, ZORP_FILE_ATTR_NORMAL);
+    ASSERT_NE(file, ZORP_INVALID_FILE);
+    EXPECT_EQ(ZORP_WriteFile(file, "new", 3, nullptr), 0);
+    ZORP_CloseFile(file);
+    EXPECT_EQ(ZelvioTest::ReadFile(dir.File("new.mp4")), "new");
 }
 
 TEST(ZorpFiles, ACopyOntoItsOwnSourceIsRefusedAndLeavesItWhole)

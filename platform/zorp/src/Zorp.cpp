@@ -374,6 +374,8 @@ ZORP_FILE ZORP_OpenFile(const char* path, unsigned flags, unsigned attributes)
         mode = O_RDONLY;
     if (flags & ZORP_FILE_CREATE)
         mode |= O_CREAT;
+    if ((flags & ZORP_FILE_CREATE) && (flags & ZORP_FILE_EXCLUSIVE))
+        mode |= O_EXCL;
     if (flags & ZORP_FILE_APPEND)
         mode |= O_APPEND;
     if (flags & ZORP_FILE_TRUNCATE)

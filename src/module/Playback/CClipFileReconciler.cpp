@@ -3,6 +3,7 @@
 #include "CPlaybackLocal.h"
 #include "Private/ClipFileNames.h"
 #include "Private/FileFrameTimes.h"
+#include "Private/OwnFileLook.h"
 
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
@@ -10,8 +11,11 @@
 #include "InfoMgr/GroupMgr/CStream.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Log/LogService.h"
+#include "Public/CClock.h"
 #include "Public/CSingleton.h"
 #include "Public/Utility.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -26,7 +30,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char kRecordExtension[] = ".mp4";
-const char kPictureExtension[] = ".jpg";
 
 bool IsDigit(char c)
 {
@@ -54,38 +57,18 @@ bool IsFile(const std::string& path)
     return fs::is_regular_file(path, error);
 }
 
+// Anything at path, a symbolic link too.
+bool IsThere(const std::string& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0;
+}
+
 long long SizeOf(const std::string& path)
 {
     std::error_code error;
     const auto size = fs::file_size(path, error);
     return error ? -1 : static_cast<long long>(size);
-}
-
-// The times of a record file and, when asked for, its cover picture; false
-// when the player finds no frame in it.
-struct Reading {
-    long first = -1;
-    long last = -1;
-    bool covered = false;
-};
-
-bool Read(const std::string& path, const std::string& picture, Reading& reading)
-{
-    CPlaybackLocal player;
-    const bool open = picture.empty() ? player.StartPlay(path, nullptr) : player.StartCoverPicture(path, picture);
-    if (!open || player.FileBegTime < 0) {
-        player.StopPlay();
-        if (!picture.empty())
-            std::remove(picture.c_str());
-        return false;
-    }
-    reading.first = player.FileBegTime;
-    reading.last = player.FileEndTime;
-    reading.covered = !picture.empty() && player.WaitPicture();
-    player.StopPlay();
-    if (!picture.empty() && !reading.covered)
-        std::remove(picture.c_str());
-    return true;
 }
 
 // A live recording's folder is "<address>_<port>_<channel>_<camera>_<server>":
@@ -105,19 +88,10 @@ bool StreamOfRecordFolder(const std::string& name, uint32_t& streamLSH)
     return true;
 }
 
-// Clips and downloads are kept in a folder per day, "YYYYmmdd".
-bool IsDayFolder(const std::string& name)
+bool IsRecordingKind(COwnFileJournal::Kind kind)
 {
-    return name.size() == 8 && std::all_of(name.begin(), name.end(), IsDigit);
-}
-
-// A working name ends in the clock count ("..._<digits>"); a camera's name may
-// hold dots, so the missing extension alone does not tell.
-bool IsWorkingName(const std::string& name)
-{
-    const size_t at = name.rfind('_');
-    return at != std::string::npos && at + 1 < name.size()
-        && std::all_of(name.begin() + std::ptrdiff_t(at) + 1, name.end(), IsDigit);
+    return kind == COwnFileJournal::Kind::Download || kind == COwnFileJournal::Kind::Clip
+        || kind == COwnFileJournal::Kind::Recording;
 }
 
 }  // namespace
@@ -126,16 +100,24 @@ void CClipFileReconciler::Reconcile()
 {
     const CSystemCfg* settings = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg();
     if (settings)
-        Reconcile(settings->GetSystemParamData().VideoFile);
+        Reconcile(settings->GetSystemParamData().VideoFile, settings->GetSystemParamData().CaptureFile);
 }
 
-void CClipFileReconciler::Reconcile(const std::string& folder)
+void CClipFileReconciler::Reconcile(const std::string& recordFolder, const std::string& snapshotFolder)
 {
-    CClipFileReconciler(folder).Run();
+    CClipFileReconciler(recordFolder, snapshotFolder).Run();
 }
 
-CClipFileReconciler::CClipFileReconciler(const std::string& folder) : m_folder(folder)
+CClipFileReconciler::CClipFileReconciler(const std::string& recordFolder, const std::string& snapshotFolder)
+    : m_files(COwnFileJournal::Instance())
 {
+    for (std::string folder : {recordFolder, snapshotFolder}) {
+        if (folder.empty())
+            continue;
+        if (folder.back() != '/')
+            folder += '/';
+        m_roots.push_back(folder);
+    }
 }
 
 const std::vector<CClipFileReconciler::Camera>& CClipFileReconciler::Cameras() const
@@ -161,6 +143,11 @@ const std::vector<CClipFileReconciler::Camera>& CClipFileReconciler::Cameras() c
 
 void CClipFileReconciler::Run()
 {
+    std::vector<Entry> entries;
+    // An unreadable journal trusts none of its files; the rows are still
+    // checked.
+    const bool readable = m_files.Load(entries);
+
     std::vector<tagClipFileData> rows;
     CClipFileDataProcess::SelectAll(rows);
     for (const tagClipFileData& row : rows) {
@@ -170,19 +157,22 @@ void CClipFileReconciler::Run()
     }
     std::sort(m_registered.begin(), m_registered.end());
     std::sort(m_covers.begin(), m_covers.end());
-
-    std::error_code error;
-    if (m_folder.empty() || !fs::is_directory(m_folder, error))
+    if (!readable)
         return;
-    std::vector<std::string> folders;
-    for (const fs::directory_entry& entry : fs::directory_iterator(m_folder, error)) {
-        std::error_code kind;
-        if (entry.is_directory(kind))
-            folders.push_back(entry.path().string());
+
+    // The recordings first, so that each cover finds its recording as it
+    // stays.
+    for (const Entry& entry : entries) {
+        if (IsRecordingKind(entry.kind))
+            MendRecording(entry);
     }
-    std::sort(folders.begin(), folders.end());
-    for (const std::string& folder : folders)
-        CheckFolder(folder);
+    for (const Entry& entry : entries) {
+        if (entry.kind == COwnFileJournal::Kind::Cover)
+            MendCover(entry);
+        else if (entry.kind == COwnFileJournal::Kind::Snapshot)
+            MendSnapshot(entry);
+    }
+    m_files.Compact();
 }
 
 bool CClipFileReconciler::CheckRow(tagClipFileData row)
@@ -214,12 +204,23 @@ bool CClipFileReconciler::CheckRow(tagClipFileData row)
     }
     if (row.Picture[0] != '\0') {
         const std::string picture = (fs::path(FolderOf(path)) / row.Picture).string();
-        Reading reading;
-        if (!IsFile(picture) && !(Read(path, picture, reading) && reading.covered)) {
-            ZLOG(ERR, "[ov][CClipFileReconciler]The clip row LSH = %u names a cover picture never written: %s",
-                 row.LSH, picture.c_str());
-            row.Picture[0] = '\0';
-            changed = true;
+        if (!IsFile(picture)) {
+            // Made into a file of the client's own, where nothing is.
+            bool made = false;
+            if (m_files.Begin(COwnFileJournal::Kind::Cover, picture, CClock::Now())) {
+                Reading reading;
+                made = Read(path, picture, reading) && reading.covered;
+                if (made)
+                    m_files.End(picture);
+                else
+                    m_files.Remove(picture);
+            }
+            if (!made) {
+                ZLOG(ERR, "[ov][CClipFileReconciler]The clip row LSH = %u names a cover picture never written: %s",
+                     row.LSH, picture.c_str());
+                row.Picture[0] = '\0';
+                changed = true;
+            }
         }
     }
     if (changed)
@@ -227,127 +228,266 @@ bool CClipFileReconciler::CheckRow(tagClipFileData row)
     return true;
 }
 
-void CClipFileReconciler::CheckFolder(const std::string& folder)
+bool CClipFileReconciler::Reach(const Entry& entry, OwnFileLook& look)
 {
-    const std::string folderName = NameOf(folder);
-    const bool dayFolder = IsDayFolder(folderName);
-    std::vector<std::string> files;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        std::error_code kind;
-        if (entry.is_regular_file(kind))
-            files.push_back(entry.path().string());
+    look = LookAtOwnFile(entry, m_roots);
+    switch (look.state) {
+    case OwnFileState::Ours:
+        return true;
+    case OwnFileState::Gone:
+        m_files.End(entry.path);
+        return false;
+    case OwnFileState::NotOurs:
+        ZLOG(ERR, "[ov][CClipFileReconciler]A file the client began is there no more, what is there is left as it "
+                  "is: %s", entry.path.c_str());
+        m_files.End(entry.path);
+        return false;
+    case OwnFileState::Outside:
+        // Below another record folder than today's, or one not mounted.
+        m_kept.push_back(entry.path);
+        return false;
+    case OwnFileState::Busy:
+        Keep(entry, "another process has it open");
+        return false;
     }
-    std::sort(files.begin(), files.end());
-    for (const std::string& path : files) {
-        if (std::binary_search(m_registered.begin(), m_registered.end(), path))
-            continue;
-        const std::string name = NameOf(path);
-        if (EndsWith(name, kRecordExtension)) {
-            if (dayFolder)
-                Register(path, path.substr(0, path.size() - 4) + kPictureExtension, CameraNamed(name),
-                         tagClipFileData::DownloadRecord);
-            else if (name.rfind(folderName + "_", 0) == 0)
-                RegisterRecording(path, folderName);
-        } else if (dayFolder && IsWorkingName(name)) {
-            FinishWorkingFile(path);
-        }
+    return false;
+}
+
+bool CClipFileReconciler::StillAsLooked(const Entry& entry, const OwnFileLook& look)
+{
+    if (Zelvio::StillAsLooked(entry, m_roots, look))
+        return true;
+    Keep(entry, "it is still written");
+    return false;
+}
+
+void CClipFileReconciler::Keep(const Entry& entry, const char* why)
+{
+    ZLOG(ERR, "[ov][CClipFileReconciler]A file of the client's is left for a later start, %s: %s", why,
+         entry.path.c_str());
+    m_kept.push_back(entry.path);
+}
+
+bool CClipFileReconciler::IsRegistered(const std::string& path) const
+{
+    return std::binary_search(m_registered.begin(), m_registered.end(), path);
+}
+
+void CClipFileReconciler::MendRecording(const Entry& entry)
+{
+    OwnFileLook look;
+    if (!Reach(entry, look))
+        return;
+    // Its row came before the stop.
+    if (IsRegistered(entry.path)) {
+        m_files.End(entry.path);
+        return;
     }
-    // Covers last, once every recording of the folder is named as it stays.
-    for (const std::string& path : files) {
-        if (EndsWith(NameOf(path), kPictureExtension))
-            RemoveOrphanCover(path, dayFolder, folderName);
+    const std::string name = NameOf(entry.path);
+    // When it was begun, as its writer dates it; else when it was written.
+    const long begun = entry.began >= 0 ? long(entry.began) : long(look.modified / 1000000000);
+    if (entry.kind == COwnFileJournal::Kind::Recording) {
+        uint32_t streamLSH = 0;
+        const Camera* camera
+            = StreamOfRecordFolder(NameOf(FolderOf(entry.path)), streamLSH) ? CameraOfStream(streamLSH) : nullptr;
+        // Dated by its first frame, as the preview registers it.
+        RegisterFinished(entry, look, tagClipFileData::LocalRecord, camera, -1);
+    } else if (EndsWith(name, kRecordExtension)) {
+        // Named already, its row not yet written.
+        RegisterFinished(entry, look, tagClipFileData::DownloadRecord, CameraNamed(name), begun);
+    } else {
+        FinishWorkingFile(entry, look);
     }
 }
 
-void CClipFileReconciler::RemoveOrphanCover(const std::string& path, bool dayFolder, const std::string& folderName)
+void CClipFileReconciler::RegisterFinished(const Entry& entry, const OwnFileLook& look,
+                                           tagClipFileData::FileTypeEnum type, const Camera* camera, long createTime)
 {
-    const std::string name = NameOf(path);
-    const std::string stem = path.substr(0, path.size() - 4);
-    // Only the names this client gives covers: a picture of the user's stays.
-    const bool ours = dayFolder ? IsWorkingName(NameOf(stem)) : name.rfind(folderName + "_", 0) == 0;
-    if (!ours || !IsFile(path) || std::binary_search(m_covers.begin(), m_covers.end(), path))
+    const std::string& path = entry.path;
+    const std::string picture
+        = (EndsWith(path, kRecordExtension) ? path.substr(0, path.size() - 4) : path) + COwnFileJournal::kCoverExtension;
+    Reading reading;
+    if (!ReadWithCover(path, picture, reading)) {
+        FileFrameTimes times;
+        const bool frames = ReadFileFrameTimes(path, times) && times.frames;
+        if (!StillAsLooked(entry, look))
+            return;
+        if (!frames) {
+            RemoveFrameless(entry, picture, "A record file without a frame is removed");
+            return;
+        }
+        ZLOG(ERR, "[ov][CClipFileReconciler]A record file the player cannot read is left as it is: %s", path.c_str());
+        m_files.End(path);
         return;
-    std::error_code error;
-    // Its recording, finished or under its working name, may still be there.
-    if (fs::exists(stem + kRecordExtension, error) || fs::exists(stem, error))
+    }
+    // A cover made for it stays the client's, for the next start.
+    if (!StillAsLooked(entry, look))
         return;
-    if (fs::remove(path, error))
+    Register(path, reading.covered ? picture : std::string(), camera, type, createTime < 0 ? reading.first : createTime,
+             reading);
+}
+
+void CClipFileReconciler::FinishWorkingFile(const Entry& entry, const OwnFileLook& look)
+{
+    const std::string& path = entry.path;
+    const std::string workingCover = path + COwnFileJournal::kCoverExtension;
+    Reading reading;
+    if (!Read(path, std::string(), reading)) {
+        FileFrameTimes times;
+        const bool frames = ReadFileFrameTimes(path, times) && times.frames;
+        if (!StillAsLooked(entry, look))
+            return;
+        if (!frames) {
+            RemoveFrameless(entry, workingCover, "An unfinished clip without a frame is removed");
+            return;
+        }
+        // Frames that carry no time give it no name.
+        ZLOG(ERR, "[ov][CClipFileReconciler]An unfinished clip the player cannot read is left as it is: %s",
+             path.c_str());
+        m_files.End(path);
+        return;
+    }
+    if (!StillAsLooked(entry, look))
+        return;
+    // Beside files of those names (the user's) it takes the next free one.
+    const std::string stem = m_files.MoveToFreeName(path, ClipNameWithTimes(path, reading.first, reading.last),
+                                                    kRecordExtension);
+    if (stem.empty()) {
+        ZLOG(ERR, "[ov][CClipFileReconciler]An unfinished clip could not be named: %s", path.c_str());
+        m_kept.push_back(path);
+        return;
+    }
+    const std::string finalPath = stem + kRecordExtension;
+    const std::string picture = stem + COwnFileJournal::kCoverExtension;
+    // The picture begun beside it is made again from the file, and named
+    // with it; else one is made now.
+    Reading cover;
+    Entry begun;
+    bool covered = false;
+    if (OwnCover(workingCover, begun)) {
+        covered = Read(finalPath, workingCover, cover) && cover.covered && m_files.Move(workingCover, picture);
+        if (!covered)
+            m_files.Remove(workingCover);
+    }
+    if (!covered && m_files.Begin(COwnFileJournal::Kind::Cover, picture, CClock::Now())) {
+        covered = Read(finalPath, picture, cover) && cover.covered;
+        if (!covered)
+            m_files.Remove(picture);
+    }
+    reading.covered = covered;
+    const long begunAt = entry.began >= 0 ? long(entry.began) : long(look.modified / 1000000000);
+    Register(finalPath, covered ? picture : std::string(), CameraNamed(NameOf(path)), tagClipFileData::DownloadRecord,
+             begunAt, reading);
+}
+
+void CClipFileReconciler::RemoveFrameless(const Entry& entry, const std::string& cover, const char* what)
+{
+    if (m_files.Remove(entry.path))
+        ZLOG(ERR, "[ov][CClipFileReconciler]%s: %s", what, entry.path.c_str());
+    else
+        ZLOG(ERR, "[ov][CClipFileReconciler]A file of the client's without a frame could not be removed: %s",
+             entry.path.c_str());
+    // Its cover begun beside it goes with it.
+    Entry begun;
+    if (OwnCover(cover, begun))
+        m_files.Remove(cover);
+}
+
+void CClipFileReconciler::MendCover(const Entry& entry)
+{
+    Entry current;
+    // Taken care of with its recording.
+    if (!m_files.Find(entry.path, current))
+        return;
+    OwnFileLook look;
+    if (!Reach(current, look))
+        return;
+    const std::string& path = current.path;
+    if (std::binary_search(m_covers.begin(), m_covers.end(), path)) {
+        m_files.End(path);
+        return;
+    }
+    const std::string stem = path.substr(0, path.size() - std::min<size_t>(path.size(), 4));
+    const auto kept = [&](const std::string& recording) {
+        return std::find(m_kept.begin(), m_kept.end(), recording) != m_kept.end();
+    };
+    if (kept(stem + kRecordExtension) || kept(stem)) {
+        m_kept.push_back(path);
+        return;
+    }
+    // Its recording, finished or under its working name, is still there.
+    if (IsThere(stem + kRecordExtension) || IsThere(stem)) {
+        m_files.End(path);
+        return;
+    }
+    if (m_files.Remove(path))
         ZLOG(ERR, "[ov][CClipFileReconciler]A cover picture whose recording is gone and that no row names is "
                   "removed: %s", path.c_str());
 }
 
-void CClipFileReconciler::RegisterRecording(const std::string& path, const std::string& folderName)
+void CClipFileReconciler::MendSnapshot(const Entry& entry)
 {
-    uint32_t streamLSH = 0;
-    const Camera* camera = StreamOfRecordFolder(folderName, streamLSH) ? CameraOfStream(streamLSH) : nullptr;
-    Register(path, path.substr(0, path.size() - 4) + kPictureExtension, camera, tagClipFileData::LocalRecord);
-}
-
-bool CClipFileReconciler::HoldsNoFrame(const std::string& path) const
-{
-    // The downloader gathers what comes before it writes: stopped hard in a
-    // file's first blocks it leaves the file empty, and a power cut may
-    // leave a stream header with at most a part of a frame. Only the name
-    // tells an empty file ours; one with bytes is ours when they begin with
-    // a stream header.
-    if (SizeOf(path) == 0)
-        return CameraNamed(NameOf(path)) != nullptr;
-    FileFrameTimes times;
-    return ReadFileFrameTimes(path, times) && times.first < 0;
-}
-
-void CClipFileReconciler::FinishWorkingFile(const std::string& path)
-{
-    // A picture begun beside it is made again from the file.
-    const std::string workingPicture = path + kPictureExtension;
-    Reading reading;
-    if (!Read(path, workingPicture, reading)) {
-        std::error_code error;
-        if (!HoldsNoFrame(path))
-            ZLOG(ERR, "[ov][CClipFileReconciler]An unfinished clip the player cannot read is left as it is: %s",
-                 path.c_str());
-        else if (fs::remove(path, error))
-            ZLOG(ERR, "[ov][CClipFileReconciler]An unfinished clip without a frame is removed: %s", path.c_str());
-        else
-            ZLOG(ERR, "[ov][CClipFileReconciler]An unfinished clip without a frame could not be removed: %s",
-                 path.c_str());
+    OwnFileLook look;
+    if (!Reach(entry, look))
+        return;
+    // Begun, and the device or the player never wrote it.
+    if (look.size == 0 && m_files.Remove(entry.path)) {
+        ZLOG(ERR, "[ov][CClipFileReconciler]A snapshot never written is removed: %s", entry.path.c_str());
         return;
     }
-    const std::string stem = ClipNameWithTimes(path, reading.first, reading.last);
-    const std::string finalPath = stem + kRecordExtension;
-    const std::string picture = stem + kPictureExtension;
-    std::error_code error;
-    if (!fs::exists(finalPath, error))
-        fs::rename(path, finalPath, error);
-    else
-        error = std::make_error_code(std::errc::file_exists);
-    if (error) {
-        ZLOG(ERR, "[ov][CClipFileReconciler]An unfinished clip could not be named: %s", path.c_str());
-        std::remove(workingPicture.c_str());
-        return;
+    m_files.End(entry.path);
+}
+
+bool CClipFileReconciler::Read(const std::string& path, const std::string& picture, Reading& reading)
+{
+    CPlaybackLocal player;
+    const bool open = picture.empty() ? player.StartPlay(path, nullptr) : player.StartCoverPicture(path, picture);
+    if (!open || player.FileBegTime < 0) {
+        player.StopPlay();
+        return false;
     }
-    if (reading.covered)
-        fs::rename(workingPicture, picture, error);
-    Register(finalPath, picture, CameraNamed(NameOf(path)), tagClipFileData::DownloadRecord);
+    reading.first = player.FileBegTime;
+    reading.last = player.FileEndTime;
+    reading.covered = !picture.empty() && player.WaitPicture();
+    player.StopPlay();
+    return true;
+}
+
+bool CClipFileReconciler::OwnCover(const std::string& picture, Entry& cover)
+{
+    return m_files.Find(picture, cover) && LookAtOwnFile(cover, m_roots).state == OwnFileState::Ours;
+}
+
+bool CClipFileReconciler::ReadWithCover(const std::string& path, const std::string& picture, Reading& reading)
+{
+    Entry begun;
+    if (!OwnCover(picture, begun) && !m_files.Begin(COwnFileJournal::Kind::Cover, picture, CClock::Now()))
+        return Read(path, std::string(), reading);
+    const bool read = Read(path, picture, reading);
+    if (!read || !reading.covered)
+        m_files.Remove(picture);
+    return read;
 }
 
 void CClipFileReconciler::Register(const std::string& path, const std::string& picture, const Camera* camera,
-                                   tagClipFileData::FileTypeEnum type)
+                                   tagClipFileData::FileTypeEnum type, long createTime, const Reading& reading)
 {
-    Reading reading;
-    const bool covered = IsFile(picture);
-    if (!Read(path, covered ? std::string() : picture, reading)) {
-        ZLOG(ERR, "[ov][CClipFileReconciler]A record file without a frame is left as it is: %s", path.c_str());
-        return;
-    }
     const long long size = SizeOf(path);
-    if (covered || reading.covered)
-        m_covers.insert(std::upper_bound(m_covers.begin(), m_covers.end(), picture), picture);
     const tagClipFileData clip = CSingleton<CFileMgr>::Instance()->AddClipFile(
         camera ? camera->channelLSH : static_cast<uint32_t>(-1), camera ? camera->streamLSH : static_cast<uint32_t>(-1),
-        type, reading.first, NameOf(path), covered || reading.covered ? NameOf(picture) : std::string(), path,
-        reading.first, reading.last, static_cast<unsigned long long>(std::max(0LL, size)));
+        type, createTime, NameOf(path), picture.empty() ? std::string() : NameOf(picture), path, reading.first,
+        reading.last, static_cast<unsigned long long>(std::max(0LL, size)));
+    if (clip.LSH == static_cast<uint32_t>(-1)) {
+        // Left for the next start to register.
+        m_kept.push_back(path);
+        return;
+    }
+    m_files.End(path);
+    if (!picture.empty()) {
+        m_files.End(picture);
+        m_covers.insert(std::upper_bound(m_covers.begin(), m_covers.end(), picture), picture);
+    }
+    m_registered.insert(std::upper_bound(m_registered.begin(), m_registered.end(), path), path);
     ZLOG(ERR, "[ov][CClipFileReconciler]A record file left by a hard stop is registered as clip row LSH = %u: %s",
          clip.LSH, path.c_str());
 }

@@ -1,39 +1,46 @@
 #pragma once
 
 #include "InfoMgr/DataProcess/CClipFileDataProcess.h"
+#include "InfoMgr/FileMgr/COwnFileJournal.h"
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
 namespace Zelvio {
 
+struct OwnFileLook;
+
 // A recording gets its clip row only once its file is finished, so a hard
 // stop (a crash, a kill, a power cut) while live video was recorded, a
 // played-back clip cut or a download written leaves files that no row names,
 // and rows that name a file not finished. At start, before anything records,
-// the record folder and the clip rows are brought back in line:
+// the clip rows and the files the client's journal names are brought back in
+// line:
 // - a local recording without a row is registered with its real times and
 //   length, under the camera its folder is named after;
 // - a clip or download left under its working name is finished as it would
-//   have been (named after its frames, cover picture, row), under the camera
-//   its name starts with;
+//   have been (named after its frames, cover picture, row dated when it was
+//   begun), under the camera its name starts with;
 // - a row whose file grew or shrank since (a resumed download cut short)
 //   gets the file's real length and last frame, one whose cover picture was
 //   never written gets it made or names none, and one whose file is gone
 //   from a folder that is there is removed;
-// - a clip or download left under its working name without a single frame
-//   (the downloader had not written its first blocks yet) is removed, as
-//   its writer would have removed it;
-// - a cover picture of the reconciler's own naming that no row names and
-//   whose recording (finished or under its working name) is gone is removed.
-// Any other file the player cannot read is left as it is, and so is its
-// cover.
+// - a recording, clip or download that no frame reached (the downloader had
+//   not written its first blocks yet) is removed, as its writer would have
+//   removed it, and so is a snapshot never written;
+// - a cover picture that no row names and whose recording is gone is removed.
+// Only a file the journal names, still the very file begun, reached from the
+// record or the snapshot folder without a symbolic link and open in no
+// other process, is finished, renamed or removed; everything else below
+// those folders is the user's and stays as it is, whatever its name or
+// content. One the player cannot read is left as it is.
 class CClipFileReconciler {
 public:
-    // The record folder of the client settings.
+    // The record and the snapshot folder of the client settings.
     static void Reconcile();
-    static void Reconcile(const std::string& folder);
+    static void Reconcile(const std::string& recordFolder, const std::string& snapshotFolder);
 
 private:
     struct Camera {
@@ -41,29 +48,57 @@ private:
         uint32_t channelLSH;
         std::string namePrefix;  // of its clips and downloads
     };
+    // The times of a record file and, when asked for, its cover picture.
+    struct Reading {
+        long first = -1;
+        long last = -1;
+        bool covered = false;
+    };
+    using Entry = COwnFileJournal::Entry;
 
-    explicit CClipFileReconciler(const std::string& folder);
+    CClipFileReconciler(const std::string& recordFolder, const std::string& snapshotFolder);
     void Run();
     // False when the row went.
     bool CheckRow(tagClipFileData row);
-    void CheckFolder(const std::string& folder);
-    void RemoveOrphanCover(const std::string& path, bool dayFolder, const std::string& folderName);
-    void RegisterRecording(const std::string& path, const std::string& folderName);
-    void FinishWorkingFile(const std::string& path);
-    // An unfinished clip or download that the client began and that no
-    // frame reached.
-    bool HoldsNoFrame(const std::string& path) const;
+    // The entry's file is the client's and left alone by everyone else; a
+    // file gone or no more the client's leaves the journal, one busy or out
+    // of reach stays in it for a later start.
+    bool Reach(const Entry& entry, OwnFileLook& look);
+    bool StillAsLooked(const Entry& entry, const OwnFileLook& look);
+    void Keep(const Entry& entry, const char* why);
+    void MendRecording(const Entry& entry);
+    void MendCover(const Entry& entry);
+    void MendSnapshot(const Entry& entry);
+    void FinishWorkingFile(const Entry& entry, const OwnFileLook& look);
+    void RegisterFinished(const Entry& entry, const OwnFileLook& look, tagClipFileData::FileTypeEnum type,
+                          const Camera* camera, long createTime);
+    // Removes a file of the client's that no frame reached, with the cover
+    // begun beside it.
+    void RemoveFrameless(const Entry& entry, const std::string& cover, const char* what);
+    // Opens path with the player for its times and, when picture is not
+    // empty, writes its cover picture there; false when no frame is in it.
+    static bool Read(const std::string& path, const std::string& picture, Reading& reading);
+    // Reads path and writes its cover picture into picture: a file begun for
+    // it before the stop, or one made now; a file of that name that is not
+    // the client's stays and the recording gets none.
+    bool ReadWithCover(const std::string& path, const std::string& picture, Reading& reading);
+    // The cover picture begun for picture's recording before the stop, when
+    // it is still the client's.
+    bool OwnCover(const std::string& picture, Entry& cover);
     void Register(const std::string& path, const std::string& picture, const Camera* camera,
-                  tagClipFileData::FileTypeEnum type);
+                  tagClipFileData::FileTypeEnum type, long createTime, const Reading& reading);
+    bool IsRegistered(const std::string& path) const;
     const Camera* CameraOfStream(uint32_t streamLSH) const;
     const Camera* CameraNamed(const std::string& fileName) const;
     const std::vector<Camera>& Cameras() const;
 
-    std::string m_folder;
+    COwnFileJournal& m_files;
+    std::vector<std::string> m_roots;
     mutable std::vector<Camera> m_cameras;
     mutable bool m_camerasRead = false;
     std::vector<std::string> m_registered;  // sorted file paths of the rows
     std::vector<std::string> m_covers;      // cover paths the rows name, sorted
+    std::vector<std::string> m_kept;        // paths left for a later start
 };
 
 }  // namespace Zelvio

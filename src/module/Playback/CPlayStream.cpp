@@ -1,11 +1,13 @@
 #include "CPlayStream.h"
 
 #include "InfoMgr/FileMgr/CFileMgr.h"
+#include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Log/LogService.h"
 #include "Private/FrameTime.h"
 #include "Private/StorageStream.h"
 #include "PreviewEx/CSoundControler.h"
+#include "Public/CClock.h"
 #include "Public/CSafeMapPointer.h"
 #include "Public/CSingleton.h"
 #include "Public/CTimeLimits.h"
@@ -383,10 +385,20 @@ bool CPlayStream::Snapshot(const SnapshotParam& param)
         return false;
     }
     MakeFullPathDir(folder.c_str());
+    // The player writes into a file of the client's own, never over one
+    // that is there.
+    COwnFileJournal& files = COwnFileJournal::Instance();
+    if (!files.Begin(COwnFileJournal::Kind::Snapshot, folder + name, CClock::Now())) {
+        WriteLog(ERR, __FILE__, __LINE__, "[CPlayStream::Snapshot]the picture cannot be made: %s%s", folder.c_str(),
+                 name.c_str());
+        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 12);
+        return false;
+    }
 
     ZORP_SEM sem = ZORP_SemCreate(0);
     if (!sem) {
         WriteLog(ERR, __FILE__, __LINE__, "[CPlayStream::Snapshot]failed to allocate a system resource");
+        files.Remove(folder + name);
         SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 12);
         return false;
     }
@@ -413,11 +425,15 @@ bool CPlayStream::Snapshot(const SnapshotParam& param)
 
     if (!signalled && !done) {
         WriteLog(ERR, __FILE__, __LINE__, "[CPlayStream::Snapshot]no display callback came in time");
+        files.Remove(path);
         SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 12);
         return false;
     }
-    if (!done)
+    if (!done) {
+        files.Remove(path);
         return Failed();
+    }
+    files.End(path);
     struct stat info;
     m_struSnapshot = tagSnapshotFileData();
     m_struSnapshot.ChannelLSH = uint32_t(param.ChannelLSH);

@@ -125,6 +125,8 @@ private:
     void CloseClipAnalysis();
     void EndClip();
     void DeleteClipFile();
+    // Starts the clip writer's file at the clip path and journals it.
+    bool StartClipFile();
     // The snapshot step of the display callback, for this port's frame.
     void SnapshotInCallback(char* buffer, int size, int width, int height, int type);
 

@@ -4,6 +4,7 @@
 #include "CPlayStream.h"
 
 #include "CPlaybackLocal.h"
+#include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Log/LogService.h"
 #include "Private/ClipFileNames.h"
@@ -55,7 +56,17 @@ void CPlayStream::EndClip()
 
 void CPlayStream::DeleteClipFile()
 {
-    ZORP_DeleteFile(m_strClipPath.c_str());
+    // The clip's own file only: another at its name stays.
+    COwnFileJournal::Instance().Remove(m_strClipPath);
+}
+
+bool CPlayStream::StartClipFile()
+{
+    if (!m_clipWriter->StartStorage(m_strClipPath))
+        return false;
+    // Named in the journal before the clip's first byte reaches it.
+    COwnFileJournal::Instance().Adopt(COwnFileJournal::Kind::Clip, m_strClipPath, m_tClipCreate);
+    return true;
 }
 
 bool CPlayStream::StartClips(const ClipParam& param, long dateHint)
@@ -130,7 +141,7 @@ bool CPlayStream::StartClips(const ClipParam& param, long dateHint)
     m_strClipPath = folder + m_strClipName;
     m_tClipCreate = CClock::Now();
 
-    if (!m_clipWriter->StartStorage(m_strClipPath)) {
+    if (!StartClipFile()) {
         SetLastErrorCode(m_clipWriter->GetLastErrorCode());
         return false;
     }
@@ -164,41 +175,51 @@ bool CPlayStream::StartClips(const ClipParam& param, long dateHint)
 
 CPlayStream::FinishResult CPlayStream::FinishClipFile(bool keepUnfinished)
 {
+    COwnFileJournal& files = COwnFileJournal::Instance();
     // The picture's name waits for the file's times: it is written beside
-    // the working file first.
-    const std::string workingPicture = m_strClipPath + ".jpg";
+    // the working file first, into a file of the client's own; where a file
+    // of that name is (the user's), none is made.
+    const std::string workingPicture = m_strClipPath + COwnFileJournal::kCoverExtension;
+    const bool claimed = files.Begin(COwnFileJournal::Kind::Cover, workingPicture, CClock::Now());
     CPlaybackLocal player;
-    if (!player.StartCoverPicture(m_strClipPath, workingPicture)) {
+    const bool opened = claimed ? player.StartCoverPicture(m_strClipPath, workingPicture)
+                                : player.StartPlay(m_strClipPath, nullptr);
+    if (!opened) {
         player.StopPlay();
+        files.Remove(workingPicture);
         if (!keepUnfinished)
             DeleteClipFile();
         return FinishResult::NotPlayable;
     }
-    const std::string name = ClipNameWithTimes(m_strClipName, player.FileBegTime, player.FileEndTime);
-    const std::string workingPath = m_strClipPath;
-    const std::string path = ClipNameWithTimes(m_strClipPath, player.FileBegTime, player.FileEndTime);
-    const std::string picture = path + ".jpg";
-    const bool covered = player.WaitPicture() && ZORP_RenameFile(workingPicture.c_str(), picture.c_str()) == 0;
+    const long first = player.FileBegTime;
+    const long last = player.FileEndTime;
+    const bool pictured = claimed && player.WaitPicture();
     player.StopPlay();
-    if (!covered)
-        ZORP_DeleteFile(workingPicture.c_str());
-    if (!covered) {
-        WriteLog(ERR, __FILE__, __LINE__, "[ov][CPlayStream::StopClips]snapshot failed, picture: %s",
-                 picture.c_str());
+    const std::string named = ClipNameWithTimes(m_strClipPath, first, last);
+    if (!pictured) {
+        files.Remove(workingPicture);
+        WriteLog(ERR, __FILE__, __LINE__, "[ov][CPlayStream::StopClips]snapshot failed, picture: %s%s", named.c_str(),
+                 COwnFileJournal::kCoverExtension);
         if (!keepUnfinished) {
             DeleteClipFile();
             return FinishResult::NoCover;
         }
     }
-    const std::string finalPath = path + ".mp4";
-    ZORP_DeleteFile(finalPath.c_str());
-    if (ZORP_RenameFile(workingPath.c_str(), finalPath.c_str()) != 0) {
+    // Beside files of those names (the user's) it takes the next free one.
+    const std::string stem = files.MoveToFreeName(m_strClipPath, named, ".mp4");
+    if (stem.empty()) {
         if (!keepUnfinished) {
             DeleteClipFile();
-            ZORP_DeleteFile(picture.c_str());
+            files.Remove(workingPicture);
         }
         return FinishResult::NotMoved;
     }
+    const std::string finalPath = stem + ".mp4";
+    const std::string picture = stem + COwnFileJournal::kCoverExtension;
+    const bool covered = pictured && files.Move(workingPicture, picture);
+    if (pictured && !covered)
+        files.Remove(workingPicture);
+    const std::string name = stem.substr(stem.find_last_of('/') + 1);
     m_strLastClipFile = finalPath;
     m_struClip = tagClipFileData();
     m_struClip.ChannelLSH = uint32_t(m_iClipChannel);
@@ -206,12 +227,15 @@ CPlayStream::FinishResult CPlayStream::FinishClipFile(bool keepUnfinished)
     m_struClip.FileType = tagClipFileData::FileTypeEnum(1);
     m_struClip.CreateTime = m_tClipCreate;
     CopyCut(m_struClip.FileName, name + ".mp4");
-    CopyCut(m_struClip.Picture, covered ? name + ".jpg" : std::string());
+    CopyCut(m_struClip.Picture, covered ? name + COwnFileJournal::kCoverExtension : std::string());
     CopyCut(m_struClip.FilePath, finalPath);
-    m_struClip.FileStartTime = player.FileBegTime;
-    m_struClip.FileStopTime = player.FileEndTime;
+    m_struClip.FileStartTime = first;
+    m_struClip.FileStopTime = last;
     m_struClip.FileSize = m_uiClipSize;
+    // Its observer registers it.
     NotifyObservers(STATE_CLIP_DONE);
+    files.End(finalPath);
+    files.End(picture);
     return covered ? FinishResult::Done : FinishResult::NoCover;
 }
 
@@ -289,7 +313,7 @@ void CPlayStream::ClipsStream(const unsigned char* data, unsigned int length)
         finished = false;
     }
     // The next file starts at the working name the finished one had.
-    if (!m_clipWriter->StartStorage(m_strClipPath)) {
+    if (!StartClipFile()) {
         EndClip();
         NotifyObservers(STATE_CLIP_FAILED);
         return;

@@ -1,6 +1,7 @@
 #include "CPlaybackLocal.h"
 
 #include "InfoMgr/FileMgr/CFileMgr.h"
+#include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Log/LogService.h"
 #include "Private/FrameTime.h"
@@ -407,8 +408,19 @@ bool CPlaybackLocal::Snapshot(const std::string& path)
             return false;
         }
         MakeFullPathDir(folder.c_str());
+        // Into a file of the client's own, never over one that is there.
+        COwnFileJournal& files = COwnFileJournal::Instance();
+        if (!files.Begin(COwnFileJournal::Kind::Snapshot, target, CClock::Now()))
+            return Refuse(12);
+        const bool made = ArmPicture(target) && AwaitPicture();
+        if (made)
+            files.End(target);
+        else
+            files.Remove(target);
+        return made;
     }
 
+    // A picture the caller named (and made its own).
     if (!ArmPicture(target))
         return false;
     return AwaitPicture();

@@ -73,7 +73,9 @@ public:
     bool RefreshPlay() const { return true; }
 
     // A JPEG of the next frame shown; an empty path names one in the capture
-    // folder's folder of today.
+    // folder's folder of today, made a file of the client's own. The JPEGs
+    // of a path given, and of the cover pictures, are written at the path as
+    // it is: the caller makes that file its own first.
     bool Snapshot(const std::string& path);
     // The path of the last snapshot asked for.
     std::string GetSnapshotPath();

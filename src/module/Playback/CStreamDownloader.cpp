@@ -7,6 +7,7 @@
 #include "Private/ClipFileNames.h"
 
 #include "InfoMgr/FileMgr/CFileMgr.h"
+#include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Log/LogService.h"
 #include "Public/CClock.h"
@@ -16,6 +17,7 @@
 #include "Public/Utility.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -332,19 +334,24 @@ bool CStreamDownloader::StartDownloadFile()
         m_tCreate = CClock::Now();
     }
 
-    // Made before the stream starts, so the data callback finds it there.
     m_bFeedCover = false;
     m_cover.reset();
     m_coverChunk.clear();
     m_uStreamBytes = 0;
     m_uWakeAtBytes = kNoWake;
-    if (m_iResumeClipLSH == -1)
-        m_cover = std::make_unique<CPlaybackLocal>();
-    if (!m_storage.StartStorage(m_strCurPath, true)) {
+    if (!m_storage.StartStorage(m_strCurPath, m_iResumeClipLSH != -1)) {
         SetLastErrorCode(m_storage.GetLastErrorCode());
-        m_cover.reset();
         return false;
     }
+    COwnFileJournal& files = COwnFileJournal::Instance();
+    // Named in the journal before the stream's first byte reaches it.
+    if (m_storage.CreatedFile())
+        files.Adopt(COwnFileJournal::Kind::Download, m_strCurPath, m_iResumeClipLSH == -1 ? m_tCreate : CClock::Now());
+    // Made before the stream starts, so the data callback finds it there; its
+    // picture goes into a file of the client's own, or none is made from the
+    // stream.
+    if (m_iResumeClipLSH == -1 && files.Begin(COwnFileJournal::Kind::Cover, WorkingPicture(), m_tCreate))
+        m_cover = std::make_unique<CPlaybackLocal>();
     bool started;
     if (fromPCRecorder) {
         NVRParamEx recorder;
@@ -366,14 +373,30 @@ bool CStreamDownloader::StartDownloadFile()
         }
         m_bFeedCover = false;
         m_cover.reset();
-        if (m_iResumeClipLSH == -1) {
-            ZORP_DeleteFile(m_strCurPath.c_str());
-            ZORP_DeleteFile((m_strCurPath + ".jpg").c_str());
-        }
+        ForgetFile();
         return false;
     }
     m_fileStarted = std::chrono::steady_clock::now();
     return true;
+}
+
+std::string CStreamDownloader::WorkingPicture() const
+{
+    return m_strCurPath + COwnFileJournal::kCoverExtension;
+}
+
+void CStreamDownloader::ForgetFile()
+{
+    COwnFileJournal& files = COwnFileJournal::Instance();
+    if (m_iResumeClipLSH == -1) {
+        // Only what this download began: a file of that name that is not
+        // the one it made stays.
+        files.Remove(m_strCurPath);
+        files.Remove(WorkingPicture());
+    } else {
+        // A resumed file keeps its row and what it holds.
+        files.End(m_strCurPath);
+    }
 }
 
 void CStreamDownloader::DownloadStream(int, unsigned int type, unsigned char* data, unsigned int length,
@@ -402,7 +425,7 @@ void CStreamDownloader::InputData(const unsigned char* data, unsigned int length
     if (header) {
         if (m_cover) {
             m_coverChunk.clear();
-            m_bFeedCover = m_cover->StartStreamCover(data, length, m_strCurPath + ".jpg");
+            m_bFeedCover = m_cover->StartStreamCover(data, length, WorkingPicture());
         }
         ZORP_Guard lock(m_semMutex);
         if (m_firstData)
@@ -454,6 +477,7 @@ bool CStreamDownloader::StopDownloadFile(FileEnd end)
         }
         CClipFileDataProcess::Update(clip);
         CClipFileDataProcess::SelectByLSH(m_lastClip, unsigned(m_iResumeClipLSH));
+        COwnFileJournal::Instance().End(m_strCurPath);
         return true;
     }
 
@@ -467,56 +491,69 @@ bool CStreamDownloader::StopDownloadFile(FileEnd end)
     m_bFeedCover = false;
     m_coverChunk.clear();
     const std::unique_ptr<CPlaybackLocal> cover = std::move(m_cover);
-    const std::string workingPicture = m_strCurPath + ".jpg";
+    COwnFileJournal& files = COwnFileJournal::Instance();
+    const std::string workingPicture = WorkingPicture();
     FileFrameTimes times;
     // A file without a single frame (only its header came) is no recording.
-    if (!ReadFileFrameTimes(m_strCurPath, times) || times.first < 0) {
+    if (!ReadFileFrameTimes(m_strCurPath, times) || !times.frames) {
         ZLOG(ERR, "[ov][CStreamDownloader::StopDownloadFile]Failed to open the downloaded file: %s",
              m_strCurPath.c_str());
         if (cover)
             cover->StopPlay();
-        ZORP_DeleteFile(m_strCurPath.c_str());
-        ZORP_DeleteFile(workingPicture.c_str());
+        ForgetFile();
         return false;
     }
-    const long firstFrame = times.first;
-    const long lastFrame = times.last;
-    const std::string name = ClipNameWithTimes(m_strCurFileName, firstFrame, lastFrame);
-    const std::string stem = ClipNameWithTimes(m_strCurPath, firstFrame, lastFrame);
-    const std::string picture = stem + ".jpg";
-
-    const std::string finalPath = stem + ".mp4";
-    ZORP_DeleteFile(finalPath.c_str());
-    if (ZORP_RenameFile(m_strCurPath.c_str(), finalPath.c_str()) != 0) {
+    // Frames that carry no time (a device whose clock was never set) are
+    // named and registered after what was asked for.
+    const long firstFrame = times.first >= 0 ? times.first : m_curFile->GetStreamBegTime();
+    const long lastFrame = times.last >= 0 ? times.last : m_curFile->GetStreamEndTime();
+    // Beside a file of that name (the user's, say) it takes the next free one.
+    const std::string stem
+        = files.MoveToFreeName(m_strCurPath, ClipNameWithTimes(m_strCurPath, firstFrame, lastFrame), ".mp4");
+    if (stem.empty()) {
+        ZLOG(ERR, "[ov][CStreamDownloader::StopDownloadFile]Failed to name the downloaded file: %s",
+             m_strCurPath.c_str());
         if (cover)
             cover->StopPlay();
-        ZORP_DeleteFile(m_strCurPath.c_str());
-        ZORP_DeleteFile(workingPicture.c_str());
+        ForgetFile();
         return false;
     }
+    const std::string finalPath = stem + ".mp4";
+    const std::string picture = stem + COwnFileJournal::kCoverExtension;
+    const std::string name = stem.substr(stem.find_last_of('/') + 1);
     m_strFinalPath = finalPath;
     // A cut file's row says what it holds, not what was asked for.
     const long begin = cut ? firstFrame : m_curFile->GetStreamBegTime();
     const long stop = cut ? lastFrame : m_curFile->GetStreamEndTime();
     m_lastClip = CSingleton<CFileMgr>::Instance()->AddClipFile(
         unsigned(m_param->ChannelLSH), unsigned(m_param->StreamLSH), tagClipFileData::DownloadRecord, long(m_tCreate),
-        name + ".mp4", name + ".jpg", finalPath, begin, stop, FileSizeOf(finalPath));
+        name + ".mp4", name + COwnFileJournal::kCoverExtension, finalPath, begin, stop, FileSizeOf(finalPath));
+    // Without its row it stays the next start's to register.
+    const bool registered = m_lastClip.LSH != uint32_t(-1);
+    if (registered)
+        files.End(finalPath);
     bool covered = cover && cover->WaitPicture();
     if (cover)
         cover->StopPlay();
+    covered = covered && files.Move(workingPicture, picture);
     if (!covered) {
+        files.Remove(workingPicture);
         // No picture came with the stream: the file's first frame as a
         // player shows it.
-        CPlaybackLocal local;
-        covered = local.StartCoverPicture(finalPath, workingPicture) && local.WaitPicture();
-        local.StopPlay();
+        if (files.Begin(COwnFileJournal::Kind::Cover, picture, CClock::Now())) {
+            CPlaybackLocal local;
+            covered = local.StartCoverPicture(finalPath, picture) && local.WaitPicture();
+            local.StopPlay();
+            if (!covered)
+                files.Remove(picture);
+        }
     }
-    covered = covered && ZORP_RenameFile(workingPicture.c_str(), picture.c_str()) == 0;
+    if (registered)
+        files.End(picture);
     if (!covered) {
         ZLOG(ERR, "[ov][CStreamDownloader::StopDownloadFile]Failed to take the cover picture: %s", picture.c_str());
-        ZORP_DeleteFile(workingPicture.c_str());
         // The row names no picture that is not there.
-        if (m_lastClip.LSH != uint32_t(-1)) {
+        if (registered) {
             m_lastClip.Picture[0] = '\0';
             CClipFileDataProcess::Update(m_lastClip);
         }
@@ -533,10 +570,7 @@ void CStreamDownloader::AbortWithoutNotice()
     }
     m_bFeedCover = false;
     m_cover.reset();
-    if (m_iResumeClipLSH == -1) {
-        ZORP_DeleteFile(m_strCurPath.c_str());
-        ZORP_DeleteFile((m_strCurPath + ".jpg").c_str());
-    }
+    ForgetFile();
     m_iLastIndex = m_iCurrentIndex;
     m_iCurrentIndex = -1;
     ClearList();

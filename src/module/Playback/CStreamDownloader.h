@@ -139,6 +139,11 @@ private:
     // Gathers a block for the cover's player; hands the chunk over when it
     // is full or the stream is over.
     void FeedCover(const unsigned char* data, unsigned int length, bool last);
+    // Where the stream's cover picture is made, beside the working file.
+    std::string WorkingPicture() const;
+    // The current file is given up: a new one goes with its picture, a
+    // resumed one stays as it is.
+    void ForgetFile();
 
     CRemoteStream m_stream;
     CStorageStreamEx m_storage;

@@ -6,6 +6,7 @@
 
 #include "InfoMgr/DeviceMgr/CChanelPicture.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
+#include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Log/LogService.h"
 #include "Playback/CPlaybackLocal.h"
@@ -292,11 +293,19 @@ bool CBasePreview::Snapshot()
     jpeg.sizeCode = 2;
     jpeg.quality = 0;
     int deviceError = 0;
-    // A device that says yes but leaves no file counts as one that refused.
-    const bool fromDevice = CChanelPicture::SnapshotFromDevice(deviceError, param.iUserID,
-                                                              unsigned(param.iChannel), unsigned(param.iChannelLSH),
-                                                              jpeg, path)
-        && FileSize(path) >= 0;
+    // The device writes into a file of the client's own, never over one that
+    // is there. One that says yes but leaves it empty counts as one that
+    // refused.
+    COwnFileJournal& files = COwnFileJournal::Instance();
+    const bool claimed = files.Begin(COwnFileJournal::Kind::Snapshot, path, now);
+    const bool fromDevice = claimed
+        && CChanelPicture::SnapshotFromDevice(deviceError, param.iUserID, unsigned(param.iChannel),
+                                              unsigned(param.iChannelLSH), jpeg, path)
+        && FileSize(path) > 0;
+    if (fromDevice)
+        files.End(path);
+    else if (claimed)
+        files.Remove(path);
     if (!fromDevice) {
         SnapshotParam frame;
         frame.ChannelLSH = param.iChannelLSH;
@@ -324,29 +333,51 @@ void CBasePreview::StateFinishFile()
     PreviewRecordParam param;
     if (path.empty() || !GetRecordParam(param))
         return;
+    COwnFileJournal& files = COwnFileJournal::Instance();
+    // The library names it as the recording it made for this recorder.
+    const auto removeRecording = [&] {
+        files.End(path);
+        std::remove(path.c_str());
+    };
     CPlaybackLocal local;
     if (!local.StartPlay(path, nullptr)) {
         local.StopPlay();
-        std::remove(path.c_str());
+        removeRecording();
         return;
     }
     const long first = local.FileBegTime;
     const long last = local.FileEndTime;
-    const std::string picture = CoverPath(path);
-    if (!local.Snapshot(picture) || FileSize(picture) < 0) {
+    // The picture goes into a file of the client's own; where a file of its
+    // name is (the user's), the recording is registered without one.
+    std::string picture = CoverPath(path);
+    if (!files.Begin(COwnFileJournal::Kind::Cover, picture, CClock::Now())) {
+        ZLOG(ERR, "[ov][CRecord::StateFinishFile]The cover picture's name is taken, the recording has none: [%s]",
+             picture.c_str());
+        picture.clear();
+    } else if (!local.Snapshot(picture) || FileSize(picture) <= 0) {
         ZLOG(ERR, "[ov][CRecord::StateFinishFile]Recording failed: no picture could be made at [%s]",
              picture.c_str());
         local.StopPlay();
-        std::remove(path.c_str());
+        files.Remove(picture);
+        removeRecording();
         return;
     }
     local.StopPlay();
     const long long size = FileSize(path);
-    if (size < 0)
-        return;  // gone meanwhile: nothing to register
+    if (size < 0) {
+        // Gone meanwhile: nothing to register.
+        files.End(path);
+        files.Remove(picture);
+        return;
+    }
     m_struClipFile = CSingleton<CFileMgr>::Instance()->AddClipFile(
         unsigned(param.ChannelLSH), unsigned(param.StreamLSH), tagClipFileData::LocalRecord, first,
-        ShortName(path), ShortName(picture), path, first, last, static_cast<unsigned long long>(size));
+        ShortName(path), picture.empty() ? std::string() : ShortName(picture), path, first, last,
+        static_cast<unsigned long long>(size));
+    if (m_struClipFile.LSH != uint32_t(-1)) {
+        files.End(path);
+        files.End(picture);
+    }
     NotifyObservers(STATE_RECORD_FILE_DONE, ThreadValue());
 }
 

@@ -2,6 +2,7 @@
 
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
+#include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Log/LogService.h"
 #include "Public/CSingleton.h"
@@ -9,6 +10,7 @@
 #include <storix/Storix.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -81,6 +83,15 @@ int32_t RecordMsgCallBack(uint32_t type, void* data, uint32_t length, void* user
     const char* bytes = static_cast<const char*>(data);
     try {
         switch (type) {
+        case STORIX_MSG_FILE_CREATED:
+            if (bytes && length > offsetof(STORIX_FILE_MESSAGE, path)) {
+                const size_t at = offsetof(STORIX_FILE_MESSAGE, path);
+                const std::string path(bytes + at, strnlen(bytes + at, length - at));
+                int64_t began = -1;
+                std::memcpy(&began, bytes + offsetof(STORIX_FILE_MESSAGE, startTime), sizeof began);
+                CRecord::CreateFileCallBack(path.c_str(), long(began));
+            }
+            break;
         case STORIX_MSG_FILE_FINISHED:
             if (record && bytes && length > 128) {
                 const std::string path(bytes + 128, strnlen(bytes + 128, length - 128));
@@ -90,6 +101,7 @@ int32_t RecordMsgCallBack(uint32_t type, void* data, uint32_t length, void* user
         case STORIX_MSG_FILE_DELETED:
             if (bytes && length > 0) {
                 const std::string path(bytes, strnlen(bytes, length));
+                COwnFileJournal::Instance().End(path);
                 CSingleton<CFileMgr>::Instance()->OnRecordingDeleted(path);
             }
             break;
@@ -212,6 +224,14 @@ void CRecord::DiskFullCallBack()
     // this and a concurrent stop reports it.
     if (m_bRecording.exchange(false))
         NotifyObservers(STATE_RECORD_STOP);
+}
+
+void CRecord::CreateFileCallBack(const char* path, long began)
+{
+    // Journaled before the library writes its first byte: the next start
+    // mends a recording cut off by a hard stop, and only what it names.
+    if (path && *path && !COwnFileJournal::Instance().Adopt(COwnFileJournal::Kind::Recording, path, began))
+        ZLOG(ERR, "[ov][CRecord::CreateFileCallBack]A new recording is not there: %s.", path);
 }
 
 void CRecord::CloseFileCallBack(const char* path)

@@ -44,12 +44,13 @@ public:
     // One block of stream data with the type the device gave it.
     void InputData(const unsigned char* data, unsigned int length, int type);
 
-    // The library's messages 1 and 5 as hooks, which the message callback
+    // The library's messages 1, 2 and 5 as hooks, which the message callback
     // calls. A write failure (no room, an I/O error) has ended the file with
     // what was written: state 4, then recording off with state 2 unless a
-    // stop came first.
+    // stop came first. A new file (message 2, before its first byte) is
+    // journaled as a file of the client's, begun at began.
     void DiskFullCallBack();
-    void CreateFileCallBack() {}
+    static void CreateFileCallBack(const char* path, long began);
     void CloseFileCallBack(const char* path);
 
     bool IsRecording() const { return m_bRecording.load(); }

@@ -1,5 +1,6 @@
 #include "CExportPicThread.h"
 
+#include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "Playback/Private/StorageStream.h"
 #include "Public/CSizeLimits.h"
 #include "Public/GuiHelper.h"
@@ -9,6 +10,7 @@
 #include <corlink/Corlink.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -99,7 +101,7 @@ void CExportPicThread::run()
     const std::vector<std::string> paths = PicturePaths(folder, sub, m_pictures);
     for (size_t i = 0; i < m_pictures.size() && (i == 0 || !m_bStop); ++i) {
         const CPictureFile& picture = m_pictures[i];
-        const std::string& path = paths[i];
+        std::string path = paths[i];
         const bool written = !path.empty() && ExportOne(picture, path);
         ++(written ? m_iSuccessCounts : m_iFailedCounts);
         done += picture.FileSize;
@@ -109,7 +111,7 @@ void CExportPicThread::run()
     emit SetFinishInfo(m_iSuccessCounts, m_iFailedCounts);
 }
 
-bool CExportPicThread::ExportOne(const CPictureFile& picture, const std::string& path)
+bool CExportPicThread::ExportOne(const CPictureFile& picture, std::string& path)
 {
     // The size is the device's word: a picture without one or above the
     // limit gets no buffer at all.
@@ -124,9 +126,16 @@ bool CExportPicThread::ExportOne(const CPictureFile& picture, const std::string&
     MakeFullPathDir(made.c_str());
     bool failed = false;
     {
+        // The folder is the user's: a file of that name there (the user's
+        // own, or one an earlier export wrote) stays, and the picture takes
+        // the next free name.
         CStorageStream storage;
-        if (!storage.StartStorage(path))
-            return false;
+        const std::string stem = path.substr(0, path.size() - 4);
+        for (int n = 1; !storage.StartStorage(path); ++n) {
+            if (ZORP_GetLastError() != EEXIST || n >= COwnFileJournal::kFreeNameTries)
+                return false;
+            path = stem + "_" + std::to_string(n) + ".jpg";
+        }
         try {
             m_writer(storage, reinterpret_cast<const unsigned char*>(buffer.data()),
                      std::min<uint32_t>(returned, uint32_t(buffer.size())));

@@ -16,9 +16,11 @@ class CStorageStream;
 
 // Fetches a device's pictures one at a time and writes each as a JPEG file
 // under the target folder: the folder of its capture date, then the
-// sub-folder of the device and camera, then its own name with ".jpg". The
-// job is copied in before the start and not touched while it runs; the stop
-// flag is read between pictures, so the picture in hand is always finished.
+// sub-folder of the device and camera, then its own name with ".jpg"; where
+// a file of that name is already (the folder is the user's), it stays and the
+// picture takes the next free name. The job is copied in before the start
+// and not touched while it runs; the stop flag is read between pictures, so
+// the picture in hand is always finished.
 class CExportPicThread : public QThread {
     Q_OBJECT
 public:
@@ -57,8 +59,9 @@ protected:
     void run() override;
 
 private:
-    // One picture fetched and written; false when it failed.
-    bool ExportOne(const Zelvio::CPictureFile& picture, const std::string& path);
+    // One picture fetched and written at path, or at the next free name,
+    // which path then holds; false when it failed.
+    bool ExportOne(const Zelvio::CPictureFile& picture, std::string& path);
 
     std::atomic<bool> m_bStop { false };
     int m_iSuccessCounts = 0;

@@ -15,17 +15,20 @@
 #include "Log/LogService.h"
 #include "Playback/CDVRContinuousFile.h"
 #include "Playback/CStreamDownloader.h"
+#include "PreviewEx/CRecord.h"
 #include "PreviewEx/CWorkStateMgr.h"
 #include "Public/CSingleton.h"
 #include "Public/StringResource.h"
 #include "Public/Utility.h"
 
 #include <corlink/CorlinkSim.h>
+#include <simstream/Encoder.h>
 
 #include <unistd.h>
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -225,6 +228,68 @@ int HoldDownload(int64_t frames)
         pause();
 }
 
+// The first camera recorded locally as its preview records it: the stream
+// header, then `frames` frames, each block handed to the recorder as the
+// preview hands it. Once the storage library wrote them all into the file,
+// "writing" tells the test, which stops the process hard.
+int HoldRecording(int frames)
+{
+    InitModule(0);
+    if (!Populate())
+        return 2;
+    std::vector<CHandle<CGroup>> groups;
+    CSingleton<CGroupMgr>::Instance()->GetAllGroups(groups);
+    std::vector<CHandle<CStream>> streams;
+    groups[0]->GetAllStreams(streams);
+    const tagStreamData camera = streams[0]->GetStreamData();
+    const tagChannelData channel = streams[0]->m_hChannel->m_struChannel;
+    std::vector<CHandle<CDevice>> devices;
+    CSingleton<CDeviceMgr>::Instance()->GetAllDevices(devices);
+    RecordParam key;
+    key.Address = devices[0]->m_struDevice.Address;
+    key.Port = devices[0]->m_struDevice.Port;
+    key.Channel = int32_t(channel.ChannelNo);
+    key.StreamLSH = int32_t(camera.LSH);
+    SimStream::Encoder::Source source;
+    source.cameraName = camera.Name;
+    source.info.channel = uint8_t(channel.ChannelNo);
+    source.start = time(nullptr) - 60;
+    SimStream::Encoder encoder(source);
+    uint8_t header[SimStream::kHeaderSize];
+    encoder.Header(header);
+    // Never destroyed: the process ends by the kill.
+    static CRecord record;
+    if (!record.StartRecord(key, header, sizeof header))
+        return 2;
+    uint64_t written = sizeof header;
+    std::vector<uint8_t> frame;
+    for (int n = 0; n < frames; ++n) {
+        encoder.NextFrame(&frame);
+        record.InputData(frame.data(), unsigned(frame.size()), 2);
+        written += frame.size();
+    }
+    Fact("start " + std::to_string(long(source.start)));
+    Fact("camera " + std::to_string(camera.LSH) + " " + std::to_string(channel.LSH));
+    const std::filesystem::path folder
+        = std::filesystem::path(CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg()->GetSystemParamData().VideoFile)
+        / CRecord::RecordName(key);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            if (entry.path().extension() == ".mp4" && entry.file_size(error) == written) {
+                Fact("recording " + entry.path().string());
+                Fact("writing");
+                for (;;)
+                    pause();
+            }
+        }
+        if (std::chrono::steady_clock::now() > deadline)
+            return 2;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 int Run(const std::string& scenario)
 {
     if (scenario == "start") {
@@ -279,6 +344,8 @@ int Run(const std::string& scenario)
     }
     if (scenario.rfind("download ", 0) == 0)
         return HoldDownload(std::stoll(scenario.substr(9)));
+    if (scenario.rfind("record ", 0) == 0)
+        return HoldRecording(std::stoi(scenario.substr(7)));
     if (scenario == "readlive") {
         InitModule(0);
         DumpLiveView();

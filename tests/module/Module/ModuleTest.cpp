@@ -1,5 +1,6 @@
 #include "DBFileSupport.h"
 #include "TestSupport.h"
+#include "UserFiles.h"
 
 #include "InfoMgr/DataProcess/CDBApp.h"
 
@@ -13,7 +14,9 @@
 #include <csignal>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <iomanip>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,9 +54,10 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    // Stops the child hard, as kill -9 does, once it told the fact; false
-    // when it ended before.
-    bool KillChildAfter(const std::string& scenario, const std::string& fact)
+    // Stops the child hard, as kill -9 does, once it told the fact and
+    // meanwhile ran; false when it ended before.
+    bool KillChildAfter(const std::string& scenario, const std::string& fact,
+                        const std::function<void()>& meanwhile = {})
     {
         const pid_t pid = StartChild(scenario);
         if (pid < 0)
@@ -68,6 +72,8 @@ public:
             std::chrono::seconds(60));
         if (ended)
             return false;
+        if (told && meanwhile)
+            meanwhile();
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
         return told;
@@ -178,7 +184,9 @@ TEST_F(ModuleTest, TheLiveViewStateSavedAtStopComesBackAtStart)
 // comes before it writes, so early in a file nothing of it is on the disk
 // yet, later the file holds whole frames up to its last gathered block. The
 // next start removes the first, registers the second with the times of its
-// frames, and tells each in one line of its log.
+// frames, dated when it was downloaded, and tells each in one line of its
+// log. The user's own files beside it, put there while it downloads, and one
+// that another process writes all the while, stay as they are.
 TEST_F(ModuleTest, ADownloadStoppedHardIsRegisteredOrRemovedAtTheNextStart)
 {
     const struct {
@@ -198,29 +206,47 @@ TEST_F(ModuleTest, ADownloadStoppedHardIsRegisteredOrRemovedAtTheNextStart)
         const std::filesystem::path video = m_dir.Path() / "Share" / "video";
         std::filesystem::remove_all(video);
         std::filesystem::remove_all(m_dir.Path() / "Log");
+        std::filesystem::remove_all(m_dir.Path() / "home");
 
-        ASSERT_TRUE(KillChildAfter("download " + std::to_string(c.frames), "writing"))
+        // The file being written (beside it, maybe, its cover as the stream
+        // gave it), and the user's files put beside it.
+        std::filesystem::path working;
+        std::unique_ptr<UserFiles> users;
+        std::unique_ptr<HeldOpenWriter> writer;
+        const auto placeUsersFiles = [&] {
+            std::vector<std::filesystem::path> left;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(video)) {
+                if (entry.is_regular_file() && entry.path().extension() != ".jpg")
+                    left.push_back(entry.path());
+            }
+            ASSERT_EQ(left.size(), 1u) << ::testing::PrintToString(left);
+            working = left[0];
+            const std::string name = working.filename().string();
+            users = std::make_unique<UserFiles>(video, m_dir.Path() / "home", name.substr(0, name.rfind('_')),
+                                                working.parent_path().filename().string());
+            users->Place();
+            writer = std::make_unique<HeldOpenWriter>(users->Growing(), std::string(22 * 1024, 'w'));
+        };
+        const time_t downloaded = time(nullptr);
+        ASSERT_TRUE(KillChildAfter("download " + std::to_string(c.frames), "writing", placeUsersFiles))
             << ::testing::PrintToString(Facts());
+        ASSERT_TRUE(users && writer && writer->Started());
+        const time_t killed = time(nullptr);
         const std::vector<std::string> begins = Facts("begin ");
         const std::vector<std::string> cameras = Facts("camera ");
         ASSERT_EQ(begins.size(), 1u);
         ASSERT_EQ(cameras.size(), 1u);
         const time_t begin = time_t(std::stoll(begins[0].substr(6)));
-        // The file being written (beside it, maybe, its cover as the stream
-        // gave it), and what of it reached the disk.
-        std::vector<std::filesystem::path> left;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(video)) {
-            if (entry.is_regular_file() && entry.path().extension() != ".jpg")
-                left.push_back(entry.path());
-        }
-        ASSERT_EQ(left.size(), 1u) << ::testing::PrintToString(left);
-        const std::filesystem::path working = left[0];
+        // What of it reached the disk.
         const uintmax_t size = std::filesystem::file_size(working);
         EXPECT_EQ(size > 0, c.kept);
         EXPECT_EQ(ScalarSQL(database, "SELECT count(*) FROM TInfo_ClipFile"), "0");
         std::filesystem::remove_all(m_dir.Path() / "Log");
 
         ASSERT_EQ(RunChild("read"), 0) << ::testing::PrintToString(Facts());
+        ASSERT_TRUE(writer->Finish());
+        users->Grown(writer->Bytes());
+        EXPECT_EQ(users->Changed(), "");
         std::vector<std::string> lines;
         for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path() / "Log")) {
             std::istringstream log(ReadFile(entry.path()));
@@ -230,9 +256,11 @@ TEST_F(ModuleTest, ADownloadStoppedHardIsRegisteredOrRemovedAtTheNextStart)
                     lines.push_back(line.substr(text, line.find_last_not_of('\r') + 1 - text));
             }
         }
+        const std::vector<std::string> usersPaths = users->Paths();
         std::vector<std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(video)) {
-            if (entry.is_regular_file())
+            if (entry.is_regular_file()
+                && std::find(usersPaths.begin(), usersPaths.end(), entry.path().string()) == usersPaths.end())
                 files.push_back(entry.path().filename().string());
         }
         std::sort(files.begin(), files.end());
@@ -246,15 +274,18 @@ TEST_F(ModuleTest, ADownloadStoppedHardIsRegisteredOrRemovedAtTheNextStart)
         }
         // Named and registered as the downloader would have done, with the
         // times of the frames that reached the disk.
+        const std::string name = working.filename().string();
+        const size_t clock = name.rfind('_');
         const std::string row = ScalarSQL(
             database, "SELECT FileType || '|' || StreamLSH || '|' || FileName || '|' || Picture || '|' || FilePath"
                       " || '|' || FileStartTime || '|' || FileStopTime || '|' || FileSize || '|' || LSH"
-                      " FROM TInfo_ClipFile");
+                      " || '|' || CreateTime FROM TInfo_ClipFile WHERE FileName LIKE '%"
+                + name.substr(clock) + ".mp4'");
         std::vector<std::string> fields;
         std::istringstream split(row);
         for (std::string field; std::getline(split, field, '|');)
             fields.push_back(field);
-        ASSERT_EQ(fields.size(), 9u) << row;
+        ASSERT_EQ(fields.size(), 10u) << row;
         const auto local = [](time_t t, const char* form) {
             std::tm parts{};
             localtime_r(&t, &parts);
@@ -268,8 +299,10 @@ TEST_F(ModuleTest, ADownloadStoppedHardIsRegisteredOrRemovedAtTheNextStart)
         EXPECT_GT(fields[6], fields[5]);
         EXPECT_LT(fields[6], local(begin + 120, "%Y-%m-%d %H:%M:%S"));
         EXPECT_EQ(fields[7], std::to_string(size));
-        const std::string name = working.filename().string();
-        const size_t clock = name.rfind('_');
+        // Dated when it was downloaded, as a download that ends in its run
+        // is, not when the recording began: Local Clips lists it today.
+        EXPECT_GE(fields[9], local(downloaded, "%Y-%m-%d %H:%M:%S"));
+        EXPECT_LE(fields[9], local(killed, "%Y-%m-%d %H:%M:%S"));
         std::string stop = fields[6];
         stop.erase(std::remove_if(stop.begin(), stop.end(), [](char ch) { return ch == '-' || ch == ' ' || ch == ':'; }),
                    stop.end());
@@ -281,6 +314,97 @@ TEST_F(ModuleTest, ADownloadStoppedHardIsRegisteredOrRemovedAtTheNextStart)
         EXPECT_EQ(files, std::vector<std::string>({ stem + ".jpg", stem + ".mp4" }));
         EXPECT_EQ(lines, std::vector<std::string>({ "[ov][CClipFileReconciler]A record file left by a hard stop is"
                                                     " registered as clip row LSH = " + fields[8] + ": " + fields[4] }));
+    }
+}
+
+// A live recording killed while the storage library writes it: the library
+// told the client of the file before its first byte, so the next start knows
+// it for the client's. One that got no frame goes, as the library would have
+// removed it at its end; one with frames is registered with the times of its
+// frames and its cover, as its preview would have done; each is told once in
+// the log. The user's own files beside it stay as they are.
+TEST_F(ModuleTest, ALiveRecordingStoppedHardIsRegisteredOrRemovedAtTheNextStart)
+{
+    const struct {
+        const char* name;
+        int frames;
+        bool kept;
+    } cases[] = {
+        { "killed with the header only", 0, false },
+        { "killed after ten seconds of video", 250, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string database = m_dir.File("ZorIvo.db");
+        std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, database, std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(Zelvio::CDBApp().ChangeDefaultSysPath(database, m_dir.Dir() + "Share/"));
+        const std::filesystem::path video = m_dir.Path() / "Share" / "video";
+        std::filesystem::remove_all(video);
+        std::filesystem::remove_all(m_dir.Path() / "Log");
+        std::filesystem::remove_all(m_dir.Path() / "home");
+
+        std::unique_ptr<UserFiles> users;
+        const auto placeUsersFiles = [&] {
+            const std::vector<std::string> recordings = Facts("recording ");
+            ASSERT_EQ(recordings.size(), 1u);
+            const std::filesystem::path folder = std::filesystem::path(recordings[0].substr(10)).parent_path();
+            users = std::make_unique<UserFiles>(video, m_dir.Path() / "home", "Lobby_Camera01",
+                                                folder.filename().string());
+            users->Place();
+        };
+        ASSERT_TRUE(KillChildAfter("record " + std::to_string(c.frames), "writing", placeUsersFiles))
+            << ::testing::PrintToString(Facts());
+        ASSERT_TRUE(users);
+        const std::vector<std::string> recordings = Facts("recording ");
+        const std::vector<std::string> starts = Facts("start ");
+        const std::vector<std::string> cameras = Facts("camera ");
+        ASSERT_EQ(recordings.size(), 1u);
+        ASSERT_EQ(starts.size(), 1u);
+        ASSERT_EQ(cameras.size(), 1u);
+        const std::filesystem::path recording = recordings[0].substr(10);
+        const uintmax_t size = std::filesystem::file_size(recording);
+        std::filesystem::remove_all(m_dir.Path() / "Log");
+
+        ASSERT_EQ(RunChild("read"), 0) << ::testing::PrintToString(Facts());
+        EXPECT_EQ(users->Changed(), "");
+        std::vector<std::string> lines;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path() / "Log")) {
+            std::istringstream log(ReadFile(entry.path()));
+            for (std::string line; std::getline(log, line);) {
+                const size_t text = line.find("[ov][CClipFileReconciler]");
+                if (text != std::string::npos)
+                    lines.push_back(line.substr(text, line.find_last_not_of('\r') + 1 - text));
+            }
+        }
+        const std::string cover = recording.parent_path() / (recording.stem().string() + ".jpg");
+        if (!c.kept) {
+            EXPECT_FALSE(std::filesystem::exists(recording));
+            EXPECT_FALSE(std::filesystem::exists(cover));
+            EXPECT_EQ(ScalarSQL(database, "SELECT count(*) FROM TInfo_ClipFile"), "0");
+            EXPECT_EQ(lines, std::vector<std::string>({ "[ov][CClipFileReconciler]A record file without a frame is"
+                                                        " removed: " + recording.string() }));
+            continue;
+        }
+        const auto local = [](time_t t) {
+            std::tm parts{};
+            localtime_r(&t, &parts);
+            std::ostringstream text;
+            text << std::put_time(&parts, "%Y-%m-%d %H:%M:%S");
+            return text.str();
+        };
+        const time_t start = time_t(std::stoll(starts[0].substr(6)));
+        const std::string camera = cameras[0].substr(7);
+        EXPECT_EQ(ScalarSQL(database, "SELECT FileType || ' ' || StreamLSH || ' ' || ChannelLSH || '|' || FileName"
+                                      " || '|' || Picture || '|' || FilePath || '|' || CreateTime || '|'"
+                                      " || FileStartTime || '|' || FileStopTime || '|' || FileSize FROM TInfo_ClipFile"),
+                  "0 " + camera + "|" + recording.filename().string() + "|" + recording.stem().string() + ".jpg|"
+                      + recording.string() + "|" + local(start) + "|" + local(start) + "|" + local(start + 9) + "|"
+                      + std::to_string(size));
+        EXPECT_GT(std::filesystem::file_size(cover), 1000u);
+        EXPECT_EQ(lines, std::vector<std::string>({ "[ov][CClipFileReconciler]A record file left by a hard stop is"
+                                                    " registered as clip row LSH = "
+                                                    + ScalarSQL(database, "SELECT LSH FROM TInfo_ClipFile") + ": "
+                                                    + recording.string() }));
     }
 }
 

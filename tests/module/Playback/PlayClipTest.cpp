@@ -267,6 +267,41 @@ TEST_F(PlayClipTest, StartsAtAKeyFrameSplitsPastTheLimitAndFinishesNamedByItsTim
     }
 }
 
+// The record folder may be the user's: files of the user's under the names
+// a finished clip would take stay as they are, and the clip, with its cover,
+// takes the next free name.
+TEST_F(PlayClipTest, AFinishedClipTakesTheNextFreeNameBesideFilesThatAreThere)
+{
+    const Recording recording(75);
+    CPlayStream stream;
+    ClipLog log(stream);
+    ASSERT_TRUE(stream.Play(recording.Header(), 40, nullptr, false, false));
+    for (uint32_t n = 25; n < 50; ++n)
+        ASSERT_EQ(Input(stream, recording.Frame(n)), 0);
+    ASSERT_TRUE(stream.StartClips(m_param, -1));
+    for (uint32_t n = 50; n < 75; ++n)
+        ASSERT_EQ(Input(stream, recording.Frame(n)), 0);
+    const std::filesystem::path folder = m_dir.Path() / "Video" / "20261217";
+    std::vector<std::string> working;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        working.push_back(entry.path().filename().string());
+    ASSERT_EQ(working.size(), 1u);
+    const std::string name = "Hall_Door1_" + StdTimeToSimpStr(long(kStart) + 1) + "_"
+        + StdTimeToSimpStr(long(kStart) + 2) + working[0].substr(working[0].rfind('_'));
+    WriteFile(folder / (name + ".mp4"), "the user's video");
+    WriteFile(folder / (name + ".jpg"), "the user's picture");
+    WithClockRunning([&] { stream.StopClips(); });
+
+    ASSERT_EQ(log.files.size(), 1u);
+    EXPECT_EQ(std::string(log.files[0].FilePath), (folder / (name + "_1.mp4")).string());
+    EXPECT_EQ(std::string(log.files[0].Picture), name + "_1.jpg");
+    EXPECT_GT(ReadFile(folder / (name + "_1.jpg")).size(), 1000u);
+    EXPECT_EQ(Read(log.files[0].FilePath, recording.Header()).sequences, Range(25, 74));
+    EXPECT_EQ(ReadFile(folder / (name + ".mp4")), "the user's video");
+    EXPECT_EQ(ReadFile(folder / (name + ".jpg")), "the user's picture");
+    EXPECT_FALSE(std::filesystem::exists(folder / working[0]));
+}
+
 TEST_F(PlayClipTest, RefusedWhereNothingIsPlayedBackAndStartedWithoutAKeyFrame)
 {
     const Recording recording(31);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -111,6 +112,48 @@ TEST(StorageStreamTest, StoppingKeepsOrMovesTheFileInOneStep)
     CStorageStreamEx resumed;
     EXPECT_FALSE(resumed.StartStorage(dir.File("missing/four"), true));
     EXPECT_EQ(resumed.GetLastErrorCode(), OpenFailed());
+}
+
+// The folder may be the user's: a new file is made only where nothing is,
+// never over a file that is there nor through a symbolic link in its place.
+TEST(StorageStreamTest, ANewFileIsMadeOnlyWhereNothingIs)
+{
+    TempDir dir;
+    const std::string there = dir.File("there");
+    WriteFile(there, "the user's");
+    const std::string outside = dir.File("outside.jpg");
+    WriteFile(outside, "elsewhere");
+    const std::string link = dir.File("link");
+    ASSERT_EQ(symlink(outside.c_str(), link.c_str()), 0);
+    for (const std::string& path : { there, link }) {
+        SCOPED_TRACE(path);
+        CStorageStream stream;
+        EXPECT_FALSE(stream.StartStorage(path));
+        EXPECT_EQ(stream.GetLastErrorCode(), OpenFailed());
+        CStorageStreamEx fresh;
+        EXPECT_FALSE(fresh.StartStorage(path, false));
+    }
+    EXPECT_EQ(ReadFile(there), "the user's");
+    EXPECT_EQ(ReadFile(outside), "elsewhere");
+}
+
+// A resume opens the file that is there, and makes it anew only when it is
+// gone: the downloader then journals it as a file it began.
+TEST(StorageStreamTest, AResumeMakesItsFileAnewOnlyWhenItIsGone)
+{
+    TempDir dir;
+    const std::string begun = dir.File("begun.mp4");
+    WriteFile(begun, "");
+    CStorageStreamEx resumed;
+    ASSERT_TRUE(resumed.StartStorage(begun, true));
+    EXPECT_FALSE(resumed.CreatedFile());
+    resumed.StopStorage("");
+    const std::string gone = dir.File("gone.mp4");
+    ASSERT_TRUE(resumed.StartStorage(gone, true));
+    EXPECT_TRUE(resumed.CreatedFile());
+    resumed.InputData(Bytes("new"), 3);
+    resumed.StopStorage("");
+    EXPECT_EQ(ReadFile(gone), "new");
 }
 
 TEST(StorageStreamTest, GatheredDataThatCannotBeWrittenFailTheStopAndKeepTheWorkingName)

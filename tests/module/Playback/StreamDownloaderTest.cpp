@@ -236,6 +236,48 @@ TEST_F(StreamDownloaderTest, AStopMidFileKeepsWhatWasWrittenAndAResumeGrowsTheSa
     EXPECT_EQ(std::filesystem::file_size(rows[0].FilePath), rows[0].FileSize);
 }
 
+// The record folder may be the user's: files of the user's under the names
+// a finished download would take stay as they are, and the download, with
+// its cover, takes the next free name.
+TEST_F(StreamDownloaderTest, AFinishedFileTakesTheNextFreeNameBesideFilesThatAreThere)
+{
+    const std::vector<CPlaybackFile*> files = Files(false, At(0), At(1));
+    ASSERT_TRUE(CorlinkSim_SetPlaybackAllowance("dvr", 250));  // ten seconds
+    CStreamDownloader downloader;
+    ASSERT_TRUE(downloader.SetParams(Param()));
+    ASSERT_TRUE(downloader.Download(files, {}, {}));
+    ASSERT_TRUE(WaitFor([] { return CorlinkSim_DevicePlaybackFramesSent("dvr") == 250; }));
+    const std::filesystem::path folder = m_dir.Path() / "Video" / "20260301";
+    std::vector<std::string> working;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension().empty())
+            working.push_back(entry.path().filename().string());
+    }
+    ASSERT_EQ(working.size(), 1u);
+    const std::string name = "Hall_Gate_" + StdTimeToSimpStr(long(At(0))) + "_" + StdTimeToSimpStr(long(At(0, 9)))
+        + working[0].substr(working[0].rfind('_'));
+    const struct {
+        const char* name;
+        const char* bytes;
+    } users[] = {
+        { ".mp4", "the user's video" }, { ".jpg", "the user's picture" }, { "_1.jpg", "the user's other picture" }
+    };
+    for (const auto& user : users)
+        WriteFile(folder / (name + user.name), user.bytes);
+    downloader.StopDownload(false);
+
+    const std::vector<tagClipFileData> rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::string(rows[0].FileName), name + "_2.mp4");
+    EXPECT_EQ(std::string(rows[0].FilePath), (folder / (name + "_2.mp4")).string());
+    EXPECT_EQ(std::string(rows[0].Picture), name + "_2.jpg");
+    EXPECT_EQ(Read(rows[0].FilePath).last, long(At(0, 9)));
+    EXPECT_GT(ReadFile(folder / (name + "_2.jpg")).size(), 1000u);
+    for (const auto& user : users)
+        EXPECT_EQ(ReadFile(folder / (name + user.name)), user.bytes) << user.name;
+    EXPECT_FALSE(std::filesystem::exists(folder / working[0]));
+}
+
 TEST_F(StreamDownloaderTest, AResumeOfAFileThatIsNoRecordingAnyMoreIsRefusedAndLeavesFileAndRowAlone)
 {
     // The partial download was replaced by other bytes: continuing it

@@ -2,8 +2,10 @@
 // of its recordings, finished files and failures reported from the library's
 // thread, and the clip rows of files the library deletes.
 #include "../InfoMgr/DataProcess/DBFixture.h"
+#include "UserFiles.h"
 
 #include "InfoMgr/FileMgr/CFileMgr.h"
+#include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "PreviewEx/CRecord.h"
 #include "Public/CObserver.h"
@@ -343,6 +345,104 @@ TEST_F(RecordTest, MessagesReachTheirRecorderOrTheClipRows)
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].state, 3);
     EXPECT_EQ(seen[0].finished, kept);
+}
+
+// The library tells each file it makes before its first byte, as its
+// message 2 carries it: from then on the journal names it as a recording of
+// the client's, for the start after a hard stop to mend, until the library
+// deletes it (message 4). A message that names no file there names none.
+TEST_F(RecordTest, ANewFileTheLibraryTellsIsTheClientsUntilTheLibraryDeletesIt)
+{
+    COwnFileJournal& journal = COwnFileJournal::Instance();
+    const std::string made = m_dir.File("made.mp4");
+    WriteFile(made, "");
+    const std::string nothing = m_dir.File("nothing.mp4");
+    CRecord record;
+    RecordObserver observer(record);
+    for (const std::string& path : { made, nothing }) {
+        STORIX_FILE_MESSAGE created{};
+        created.startTime = 1700000000;
+        strcpy(created.path, path.c_str());
+        EXPECT_EQ(RecordMsgCallBack(STORIX_MSG_FILE_CREATED, &created, sizeof created, &record), 1);
+    }
+    EXPECT_TRUE(observer.States().empty());
+    std::vector<COwnFileJournal::Entry> open;
+    ASSERT_TRUE(journal.Load(open));
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].path, made);
+    EXPECT_EQ(open[0].kind, COwnFileJournal::Kind::Recording);
+    EXPECT_EQ(open[0].began, 1700000000);
+
+    std::vector<char> deleted(made.begin(), made.end());
+    deleted.push_back(0);
+    std::filesystem::remove(made);
+    EXPECT_EQ(RecordMsgCallBack(STORIX_MSG_FILE_DELETED, deleted.data(), uint32_t(deleted.size()), nullptr), 1);
+    ASSERT_TRUE(journal.Load(open));
+    EXPECT_TRUE(open.empty());
+}
+
+// A row that names no cover: the client made none, so the picture of that
+// name beside the recording is another's and stays.
+TEST_F(RecordTest, ARecordingTheLibraryDeletedLeavesAPictureItsRowDoesNotName)
+{
+    CFileMgr* files = CSingleton<CFileMgr>::Instance();
+    const std::string path = m_dir.File("uncovered.mp4");
+    files->AddClipFile(1, 5, tagClipFileData::LocalRecord, 1700000000, "uncovered.mp4", "", path, 1700000000,
+                       1700000600, 10);
+    WriteFile(m_dir.File("uncovered.jpg"), "the user's");
+    std::vector<char> bytes(path.begin(), path.end());
+    bytes.push_back(0);
+    EXPECT_EQ(RecordMsgCallBack(STORIX_MSG_FILE_DELETED, bytes.data(), uint32_t(bytes.size()), nullptr), 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TInfo_ClipFile"), "0");
+    EXPECT_EQ(ReadFile(m_dir.File("uncovered.jpg")), "the user's");
+}
+
+// The disk runs short while a camera records, with the user's own files
+// below the record folder: room is made from the library's own finished
+// recordings only, and every file of the user's is there after, byte for
+// byte.
+TEST_F(RecordTest, ARecordingOnAFullDiskMakesRoomFromItsOwnFilesOnly)
+{
+    UserFiles users(RecordFolder().Path(), m_dir.Path() / "home", "Hall_Door", "20261230");
+    users.Place();
+    StorixSim_SetSplitSize(4000);
+    CRecord record;
+    RecordObserver observer(record);
+    ASSERT_TRUE(record.StartRecord(Key(), m_header, sizeof m_header));
+    SimStream::Encoder encoder(Camera());
+    std::vector<uint8_t> frame;
+    const auto feed = [&](int count) {
+        for (int n = 0; n < count; ++n) {
+            encoder.NextFrame(&frame);
+            record.InputData(frame.data(), unsigned(frame.size()), 2);
+        }
+    };
+    feed(200);
+    ASSERT_TRUE(WaitFor([&] { return observer.States().size() >= 3; }));
+    // The library's recordings so far, this test's and the earlier ones'.
+    const std::vector<std::string> placed = users.Paths();
+    const auto recordings = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(RecordFolder().Path())) {
+            const std::string path = entry.path().string();
+            if (entry.is_regular_file() && entry.path().extension() == ".mp4" && path.find("/.storix/") == std::string::npos
+                && std::find(placed.begin(), placed.end(), path) == placed.end())
+                found.push_back(path);
+        }
+        return found;
+    };
+    const std::vector<std::string> before = recordings();
+    // Below the room the library keeps: the next write needs room made.
+    StorixSim_SetFreeSpace(int64_t(1024) * 1048576 - 1);
+    feed(100);
+    EXPECT_TRUE(WaitFor([&] {
+        return std::any_of(before.begin(), before.end(),
+                           [](const std::string& path) { return !std::filesystem::exists(path); });
+    })) << "no recording of the library's made room";
+    record.StopRecord();
+    StorixSim_SetFreeSpace(int64_t(1) << 40);
+    EXPECT_EQ(users.Changed(), "");
+    users.Remove();
 }
 
 TEST_F(RecordTest, ARecordingTheLibraryDeletedTakesItsCoverAndALateMessageIsDropped)

@@ -605,6 +605,44 @@ TEST_F(RemoteBackupTest, PicturesWhoseNamesMeetAreEachExportedToAFileOfTheirOwn)
     EXPECT_EQ(files, std::vector<std::string>({ stamp + ".jpg", "ab.jpg", "ab_1.jpg", "ab_2.jpg" }));
 }
 
+// The target folder is the user's: a file already there under a picture's
+// name (the user's own, or one an earlier export wrote) stays as it is, and
+// the picture takes the next free name.
+TEST_F(RemoteBackupTest, AnExportedPictureNeverTakesTheNameOfAFileThatIsThere)
+{
+    Open();
+    CorlinkSim_Picture kept;
+    kept.channel = 2;
+    kept.name = "PIC100";
+    kept.time = Today(5);
+    kept.size = 65536;
+    ASSERT_TRUE(CorlinkSim_AddPicture("dvr", kept));
+    std::vector<Zelvio::CPictureFile> pictures;
+    pictures.emplace_back(kept.name, long(kept.time), kept.size, 1, "");
+    TempDir dir;
+    const std::string date = Zelvio::StdTimeToSimpStr(long(Today(5))).substr(0, 8);
+    const fs::path folder = dir.Path() / date / "h_c";
+    fs::create_directories(folder);
+    WriteFile(folder / "PIC100.jpg", "the user's picture");
+    fs::create_symlink(dir.File("elsewhere.jpg"), folder / "PIC100_1.jpg");
+    CExportPicThread worker;
+    std::vector<int> finished;
+    QString shown;
+    QObject::connect(&worker, &CExportPicThread::SetFinishInfo, &worker,
+                     [&](int done, int failed) { finished = { done, failed }; });
+    QObject::connect(&worker, &CExportPicThread::SetExportProcessToView, &worker,
+                     [&](qint64, QString file) { shown = file; });
+    worker.SetPicInfo(pictures, QString::fromStdString(dir.Dir()), "h_c/", User());
+    worker.start();
+    ASSERT_TRUE(WaitForUi([&] { return !finished.empty(); }));
+    EXPECT_EQ(finished, std::vector<int>({ 1, 0 }));
+    EXPECT_EQ(ReadFile(folder / "PIC100.jpg"), "the user's picture");
+    EXPECT_TRUE(fs::is_symlink(folder / "PIC100_1.jpg"));
+    EXPECT_FALSE(fs::exists(dir.File("elsewhere.jpg")));
+    EXPECT_FALSE(QImage(QString::fromStdString((folder / "PIC100_2.jpg").string())).isNull());
+    EXPECT_EQ(shown.toStdString(), ".../" + date + "/h_c/PIC100_2.jpg");
+}
+
 TEST_F(RemoteBackupTest, AStopEndsAfterThePictureInHandAndAFailedWriteLeavesNoFile)
 {
     Open();

@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 #include "UiTestSupport.h"
 #include "UrlCatcher.h"
+#include "UserFiles.h"
 
 #include "ClientConfig/ClientRestoreMgr.h"
 #include "ControlPanel/CControlPanelFrame.h"
@@ -36,8 +37,10 @@
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
+#include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "Public/CError.h"
 #include "Public/CSingleton.h"
+#include "Public/StringResource.h"
 
 #include <corlink/CorlinkSim.h>
 #include <simstream/Encoder.h>
@@ -703,8 +706,9 @@ TEST_F(ClientStartTest, RowsNamingMissingRowsAreLeftOutKeptAndLogged)
 }
 
 // What kill -9 leaves while live video is recorded, a played-back clip is cut
-// or a download is written: files no row names, rows naming what is not
-// there.
+// or a download is written: files that the client's journal names and no row
+// does, rows naming what is not there. The files are begun through the
+// journal as the client begins them, each named there before its first byte.
 TEST_F(ClientStartTest, RecordFilesLeftByAHardStopAreRegisteredAtTheNextStart)
 {
     std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, Live());
@@ -734,37 +738,80 @@ TEST_F(ClientStartTest, RecordFilesLeftByAHardStopAreRegisteredAtTheNextStart)
         bytes.append(reinterpret_cast<const char*>(frame.data()), frame.size());
     }
     bytes.resize(bytes.size() - frame.size() / 2);
+    const std::string headerOnly(reinterpret_cast<const char*>(header), sizeof header);
+    const std::string jpeg = "\xff\xd8\xff\xd9";
 
     const std::filesystem::path live = video / "127.0.0.2_8000_1_7_-1";
     const std::filesystem::path day = video / "20260602";
     std::filesystem::create_directories(live);
     std::filesystem::create_directories(day);
-    WriteFile(live / "127.0.0.2_8000_1_7_-1_20260602080000.mp4", bytes);
-    WriteFile(day / "Hall_Door_4242", bytes);
+    Zelvio::g_struStrResource.strAppDir = m_dir.Dir();
+    Zelvio::COwnFileJournal& journal = Zelvio::COwnFileJournal::Instance();
+    using Kind = Zelvio::COwnFileJournal::Kind;
+    // When the download began, a day after the recording it fetched.
+    const time_t begun = LocalTime(2026, 6, 3, 9, 30, 0);
+    // Made as the client's writers make them: the file, then its line in the
+    // journal, then its bytes.
+    const auto begin = [&](Kind kind, const std::filesystem::path& path, const std::string& content) {
+        ASSERT_TRUE(journal.Begin(kind, path.string(), begun)) << path;
+        std::ofstream(path, std::ios::binary | std::ios::app) << content;
+    };
+    begin(Kind::Recording, live / "127.0.0.2_8000_1_7_-1_20260602080000.mp4", bytes);
+    begin(Kind::Download, day / "Hall_Door_4242", bytes);
+    // Its cover from the stream, begun beside it and half written.
+    begin(Kind::Cover, day / "Hall_Door_4242.jpg", jpeg.substr(0, 2));
     // No frame reached the disk: only the header, or it and a part of the
-    // first frame, as a power cut leaves a download; both go. Files of the
-    // user's stay, also under a name like the client's working names.
-    const std::string headerOnly(reinterpret_cast<const char*>(header), sizeof header);
+    // first frame, as a power cut leaves a download; both go, and the
+    // empty cover begun beside the first.
     const std::filesystem::path frameless[] = {day / "Hall_Door_4343", day / "Hall_Door_4444"};
-    WriteFile(frameless[0], headerOnly);
-    WriteFile(frameless[1], bytes.substr(0, headerOnly.size() + 10));
-    WriteFile(day / "notes.txt", "kept");
-    WriteFile(day / "Hall_Door_4545", "kept");
-    WriteFile(day / "notes_2026", "");
-    const std::string resumed = (day / "Hall_Door_20260602080000_20260602080004_77.mp4").string();
-    WriteFile(resumed, bytes);
-    // Covers whose recordings went with the kill and that no row names go;
-    // a cover beside its recording (one the player cannot read) and the
-    // user's own picture stay.
-    const std::string jpeg = "\xff\xd8\xff\xd9";
+    begin(Kind::Download, frameless[0], headerOnly);
+    begin(Kind::Cover, day / "Hall_Door_4343.jpg", "");
+    begin(Kind::Clip, frameless[1], bytes.substr(0, headerOnly.size() + 10));
+    // Frames that carry no time (a device whose clock was never set): kept
+    // as they are, not taken for a file without a frame.
+    SimStream::Encoder::Source untimed = source;
+    untimed.start = 0;
+    SimStream::Encoder noClock(untimed);
+    std::string timeless = headerOnly;
+    for (int n = 0; n < 50; ++n) {
+        noClock.NextFrame(&frame);
+        timeless.append(reinterpret_cast<const char*>(frame.data()), frame.size());
+    }
+    begin(Kind::Download, day / "Hall_Door_4545", timeless);
+    // Covers whose recordings went with the kill and that no row names.
     const std::filesystem::path orphans[] = {day / "Hall_Door_20260602090000_20260602090009_88.jpg",
                                              day / "Hall_Door_5151.jpg",
                                              live / "127.0.0.2_8000_1_7_-1_20260602070000.jpg"};
     for (const std::filesystem::path& orphan : orphans)
-        WriteFile(orphan, jpeg);
+        begin(Kind::Cover, orphan, jpeg);
+    // A download another process holds open and writes: left for a later
+    // start with its cover.
+    begin(Kind::Download, day / "Hall_Door_4646", bytes);
+    begin(Kind::Cover, day / "Hall_Door_4646.jpg", jpeg);
+    HeldOpenWriter writer(day / "Hall_Door_4646", "more");
+    ASSERT_TRUE(writer.Started());
+    // A file of the journal's that the user replaced by one of theirs under
+    // the same name, and one reached through a day folder that is now a
+    // link to the user's own folder: not the client's any more.
+    begin(Kind::Download, day / "Hall_Door_4747", bytes);
+    std::filesystem::remove(day / "Hall_Door_4747");
+    WriteFile(day / "Hall_Door_4747", bytes);
+    const std::filesystem::path linked = video / "20260603";
+    std::filesystem::create_directories(m_dir.Path() / "home" / "Pictures");
+    std::filesystem::create_directory_symlink(m_dir.Path() / "home" / "Pictures", linked);
+    WriteFile(linked / "Hall_Door_4848", "");
+    ASSERT_TRUE(journal.Adopt(Kind::Download, (linked / "Hall_Door_4848").string(), begun));
+    std::ofstream(linked / "Hall_Door_4848", std::ios::binary | std::ios::app) << bytes;
+    // Files of the user's, also under names like the client's working names
+    // and beside covers of the client's naming: the journal names none.
+    WriteFile(day / "notes.txt", "kept");
+    WriteFile(day / "Hall_Door_4949", "kept");
+    WriteFile(day / "notes_2026", "");
     WriteFile(day / "photo.jpg", jpeg);
     WriteFile(day / "Hall_Door_20260602100000_20260602100009_99.mp4", headerOnly);
     WriteFile(day / "Hall_Door_20260602100000_20260602100009_99.jpg", jpeg);
+    const std::string resumed = (day / "Hall_Door_20260602080000_20260602080004_77.mp4").string();
+    WriteFile(resumed, bytes);
     ASSERT_EQ(ExecSQL(Live(),
                       "INSERT INTO TInfo_ClipFile (LSH, ChannelLSH, StreamLSH, FileType, CreateTime, FileName,"
                       " Picture, FilePath, FileStartTime, FileStopTime, FileSize) VALUES"
@@ -785,16 +832,37 @@ TEST_F(ClientStartTest, RecordFilesLeftByAHardStopAreRegisteredAtTheNextStart)
     const std::string finished = (day / "Hall_Door_20260602080000_20260602080009_4242.mp4").string();
     EXPECT_TRUE(std::filesystem::exists(finished));
     EXPECT_FALSE(std::filesystem::exists(day / "Hall_Door_4242"));
+    EXPECT_FALSE(std::filesystem::exists(day / "Hall_Door_4242.jpg"));
     const std::string log = ClientLog();
+    // Each mend is told once.
+    const auto told = [&log](const std::string& line) {
+        size_t count = 0;
+        for (size_t at = log.find(line + "\r\n"); at != std::string::npos; at = log.find(line + "\r\n", at + 1))
+            ++count;
+        return count;
+    };
     for (const std::filesystem::path& file : frameless) {
         EXPECT_FALSE(std::filesystem::exists(file)) << file;
-        EXPECT_NE(log.find("An unfinished clip without a frame is removed: " + file.string() + "\r\n"),
-                  std::string::npos) << file;
+        EXPECT_EQ(told("An unfinished clip without a frame is removed: " + file.string()), 1u) << file;
     }
-    EXPECT_NE(log.find("An unfinished clip the player cannot read is left as it is: "
-                       + (day / "Hall_Door_4545").string() + "\r\n"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(day / "Hall_Door_4343.jpg"));
+    EXPECT_EQ(told("An unfinished clip the player cannot read is left as it is: " + (day / "Hall_Door_4545").string()),
+              1u);
+    EXPECT_EQ(ReadFile(day / "Hall_Door_4545"), timeless);
+    EXPECT_EQ(told("A file of the client's is left for a later start, another process has it open: "
+                   + (day / "Hall_Door_4646").string()),
+              1u);
+    ASSERT_TRUE(writer.Finish());
+    EXPECT_EQ(ReadFile(day / "Hall_Door_4646"), bytes + "more");
+    EXPECT_EQ(ReadFile(day / "Hall_Door_4646.jpg"), jpeg);
+    for (const std::filesystem::path& gone : {day / "Hall_Door_4747", linked / "Hall_Door_4848"}) {
+        EXPECT_EQ(ReadFile(gone), bytes) << gone;
+        EXPECT_EQ(told("A file the client began is there no more, what is there is left as it is: " + gone.string()),
+                  1u) << gone;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(linked));
     EXPECT_EQ(ReadFile(day / "notes.txt"), "kept");
-    EXPECT_EQ(ReadFile(day / "Hall_Door_4545"), "kept");
+    EXPECT_EQ(ReadFile(day / "Hall_Door_4949"), "kept");
     EXPECT_TRUE(std::filesystem::exists(day / "notes_2026"));
     const std::string rows = ScalarSQL(
         Live(), "SELECT group_concat(FileType || ' ' || StreamLSH || ' ' || ChannelLSH || ' ' || FileName || ' '"
@@ -810,14 +878,74 @@ TEST_F(ClientStartTest, RecordFilesLeftByAHardStopAreRegisteredAtTheNextStart)
           " 2026-06-02 08:00:00 2026-06-02 08:00:09 " + size + "|"
           "0 7 1 away.mp4  2026-06-02 07:00:00 2026-06-02 07:00:10 5000";
     EXPECT_EQ(rows, expected);
+    // The finished download is dated when it was begun, the recording by its
+    // first frame.
+    EXPECT_EQ(ScalarSQL(Live(), "SELECT group_concat(CreateTime, '|') FROM (SELECT * FROM TInfo_ClipFile"
+                                " WHERE LSH > 3 ORDER BY FilePath)"),
+              "2026-06-02 08:00:00|2026-06-03 09:30:00");
+    for (const std::string& registered :
+         {(live / "127.0.0.2_8000_1_7_-1_20260602080000.mp4").string(), finished}) {
+        EXPECT_EQ(told("A record file left by a hard stop is registered as clip row LSH = "
+                       + ScalarSQL(Live(), "SELECT LSH FROM TInfo_ClipFile WHERE FilePath = '" + registered + "'")
+                       + ": " + registered),
+                  1u) << registered;
+    }
     for (const std::filesystem::path& picture :
          {live / "127.0.0.2_8000_1_7_-1_20260602080000.jpg", day / "Hall_Door_20260602080000_20260602080004_77.jpg",
           day / "Hall_Door_20260602080000_20260602080009_4242.jpg"})
         EXPECT_GT(std::filesystem::file_size(picture), 0u) << picture;
-    for (const std::filesystem::path& orphan : orphans)
+    for (const std::filesystem::path& orphan : orphans) {
         EXPECT_FALSE(std::filesystem::exists(orphan)) << orphan;
+        EXPECT_EQ(told("A cover picture whose recording is gone and that no row names is removed: " + orphan.string()),
+                  1u) << orphan;
+    }
     EXPECT_EQ(ReadFile(day / "photo.jpg"), jpeg);
+    EXPECT_EQ(ReadFile(day / "Hall_Door_20260602100000_20260602100009_99.mp4"), headerOnly);
     EXPECT_EQ(ReadFile(day / "Hall_Door_20260602100000_20260602100009_99.jpg"), jpeg);
+
+    // What was left for a later start stays in the journal, and nothing else.
+    std::vector<Zelvio::COwnFileJournal::Entry> open;
+    ASSERT_TRUE(journal.Load(open));
+    std::vector<std::string> paths;
+    for (const Zelvio::COwnFileJournal::Entry& entry : open)
+        paths.push_back(entry.path);
+    EXPECT_EQ(paths, std::vector<std::string>({(day / "Hall_Door_4646").string(), (day / "Hall_Door_4646.jpg").string()}));
+}
+
+// The record folder set to a folder of the user's own, with dated subfolders
+// and the user's pictures, notes and videos in them: the start finds nothing
+// of the client's there and leaves every file as it is, also one that
+// another process still writes.
+TEST_F(ClientStartTest, TheUsersOwnFilesInTheRecordFolderAreLeftAsTheyAreAtTheStart)
+{
+    std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, Live());
+    const std::filesystem::path videos = m_dir.Path() / "home" / "Videos";
+    ASSERT_EQ(ExecSQL(Live(),
+                      "INSERT INTO TInfo_Device (LSH, Name, Address, UserName, Port, InputChanNum, RealChanNum,"
+                      " DVRType) VALUES (1, 'Lobby', '127.0.0.2', 'admin', 8000, 1, 1, 1);"
+                      "INSERT INTO TInfo_Channel (LSH, Name, DeviceLSH, ChannelType, ChannelNo)"
+                      " VALUES (1, 'Door', 1, 0, 1);"
+                      "INSERT INTO TInfo_Group (LSH, Name, Sequence) VALUES (1, 'Hall', 0);"
+                      "INSERT INTO TInfo_Stream (LSH, Name, GroupLSH, ChannelLSH, Sequence)"
+                      " VALUES (7, 'Door', 1, 1, 0);"
+                      // As System Option > File keeps the user's choice.
+                      "CREATE TEMP TABLE Chosen AS SELECT * FROM TCfg_SystemParam WHERE ConfigType = 0;"
+                      "UPDATE Chosen SET ConfigType = 1, VideoFile = '" + videos.string() + "/';"
+                      "INSERT INTO TCfg_SystemParam SELECT * FROM Chosen;"),
+              "");
+    UserFiles files(videos, m_dir.Path() / "home" / "elsewhere", "Hall_Door", "20261230");
+    files.Place();
+    HeldOpenWriter writer(files.Growing(), std::string(22 * 1024, 'w'));
+    ASSERT_TRUE(writer.Started());
+
+    AutoLoginWithFullLog();
+    const int result = RunUntilShown([](CMainWindow&) {});
+    EXPECT_EQ(result, 0);
+    ASSERT_TRUE(writer.Finish());
+    files.Grown(writer.Bytes());
+    EXPECT_EQ(files.Changed(), "");
+    EXPECT_EQ(ScalarSQL(Live(), "SELECT count(*) FROM TInfo_ClipFile"), "0");
+    EXPECT_EQ(ClientLog().find("[CClipFileReconciler]"), std::string::npos);
 }
 
 // The device SDK reads the world file once per process: this suite runs

@@ -121,6 +121,9 @@ typedef intptr_t ZORP_FILE;
 #define ZORP_FILE_CREATE 0x04
 #define ZORP_FILE_APPEND 0x08
 #define ZORP_FILE_TRUNCATE 0x10
+// With ZORP_FILE_CREATE: a new file only; refused when the path names
+// anything already, a symbolic link too (which is never followed).
+#define ZORP_FILE_EXCLUSIVE 0x20
 // Attributes: a normal file, readable by everybody, writable by its owner.
 #define ZORP_FILE_ATTR_NORMAL 0x2000
 // Attributes: a private file, owner only.

@@ -127,6 +127,11 @@ bool CClipFileDataProcess::SelectByLSH(tagClipFileData& clip, unsigned int lsh)
     return found;
 }
 
+void CClipFileDataProcess::SelectByPath(std::vector<tagClipFileData>& clips, const std::string& path)
+{
+    SelectInto(clips, "SELECT * FROM TInfo_ClipFile WHERE (FilePath = ?) ORDER BY LSH;", {path});
+}
+
 void CClipFileDataProcess::SelectAll(std::vector<tagClipFileData>& clips)
 {
     SelectInto(clips, "SELECT * FROM TInfo_ClipFile ORDER BY LSH;", {});

@@ -42,6 +42,7 @@ public:
     static void SelectByStreamLSH(std::vector<tagClipFileData>& clips, long begin, long end, unsigned int streamLSH);
     // False with the defaults when no row has the key.
     static bool SelectByLSH(tagClipFileData& clip, unsigned int lsh);
+    static void SelectByPath(std::vector<tagClipFileData>& clips, const std::string& path);
     static void SelectAll(std::vector<tagClipFileData>& clips);
 };
 

@@ -8,6 +8,8 @@
 
 #include <zorp/Zorp.h>
 
+#include <algorithm>
+
 namespace Zelvio {
 
 namespace {
@@ -28,6 +30,20 @@ void DeleteCoverPicture(const std::string& path)
     std::string cover = CFileMgr::CoverPicturePath(path);
     if (!cover.empty())
         ZORP_DeleteFile(cover.c_str());
+}
+
+// A picture beside the file is the client's cover only when a row names one:
+// where it made none, the picture of that name is another's.
+bool NamesCover(const std::vector<tagClipFileData>& rows)
+{
+    return std::any_of(rows.begin(), rows.end(), [](const tagClipFileData& row) { return row.Picture[0] != '\0'; });
+}
+
+std::vector<tagClipFileData> RowsOf(const std::string& path)
+{
+    std::vector<tagClipFileData> rows;
+    CClipFileDataProcess::SelectByPath(rows, path);
+    return rows;
 }
 
 }  // namespace
@@ -152,7 +168,8 @@ bool CFileMgr::DelClipFile(unsigned int lsh, bool deleteFile)
         ZLOG(ERR, "[ov][CFileMgr::DelClipFile]Failed to delete clip file: %s.", clip.FilePath);
         return false;
     }
-    DeleteCoverPicture(clip.FilePath);
+    if (clip.Picture[0] != '\0')
+        DeleteCoverPicture(clip.FilePath);
     CClipFileDataProcess::DeleteByLSH(lsh);
     return true;
 }
@@ -161,6 +178,7 @@ bool CFileMgr::DelClipFileByPath(const std::string& path, bool deleteFile)
 {
     if (path.empty())
         return false;
+    const bool covered = deleteFile && NamesCover(RowsOf(path));
     CClipFileDataProcess::DeleteByPath(path);
     if (!deleteFile)
         return true;
@@ -170,7 +188,8 @@ bool CFileMgr::DelClipFileByPath(const std::string& path, bool deleteFile)
         ZLOG(ERR, "[ov][CFileMgr::DelClipFileByPath]Failed to delete clip file: %s.", path.c_str());
         result = false;
     }
-    DeleteCoverPicture(path);
+    if (covered)
+        DeleteCoverPicture(path);
     return result;
 }
 
@@ -180,9 +199,11 @@ bool CFileMgr::OnRecordingDeleted(const std::string& path)
         ZLOG(INF, "[ov][CFileMgr::OnRecordingDeleted]The database is closed, dropped: %s.", path.c_str());
         return false;
     }
+    const bool covered = NamesCover(RowsOf(path));
     if (!DelClipFileByPath(path, false))
         return false;
-    DeleteCoverPicture(path);
+    if (covered)
+        DeleteCoverPicture(path);
     return true;
 }
 

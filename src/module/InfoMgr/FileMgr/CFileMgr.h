@@ -59,13 +59,18 @@ public:
     // picture that stays gives false with ERROR_DELETE_SNAPSHOT_FILE.
     bool DelSnapshotFile(unsigned int lsh, bool deleteFile);
     // With deleteFile the file and its cover go first; a file that stays
-    // keeps its row and gives false with ERROR_DELETE_CLIP_FILE.
+    // keeps its row and gives false with ERROR_DELETE_CLIP_FILE. The cover
+    // is the picture beside the file (CoverPicturePath), and only when the
+    // row names one: where the client made none, a picture of that name is
+    // not the client's.
     bool DelClipFile(unsigned int lsh, bool deleteFile);
     // Removes the rows of the path, then with deleteFile the file and its
-    // cover; false for an empty path or a file that stays.
+    // cover (when a row named one); false for an empty path or a file that
+    // stays.
     bool DelClipFileByPath(const std::string& path, bool deleteFile);
-    // The local storage library deleted a recording: its rows and cover go.
-    // Dropped (false) once the database is closed, which must not open again.
+    // The local storage library deleted a recording: its rows go, and its
+    // cover when a row named one. Dropped (false) once the database is
+    // closed, which must not open again.
     bool OnRecordingDeleted(const std::string& path);
 
     // The cover picture of a video file: its path ending in "jpg" in place of

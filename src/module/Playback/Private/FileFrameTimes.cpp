@@ -88,6 +88,7 @@ bool ReadFileFrameTimes(const std::string& path, FileFrameTimes& times)
     }
     if (!found)
         return true;
+    times.frames = true;
 
     // The last frame: the tail, from a packet found anywhere in it, widened
     // until it holds a whole frame.

@@ -4,14 +4,17 @@
 
 #include <parsek/Parsek.h>
 
+#include <cerrno>
 #include <memory>
 
 namespace Zelvio {
 
 namespace {
 
-constexpr unsigned kCreateWriteTruncate = ZORP_FILE_CREATE | ZORP_FILE_WRITE | ZORP_FILE_TRUNCATE;
-constexpr unsigned kCreateReadWriteAppend = ZORP_FILE_CREATE | ZORP_FILE_READ | ZORP_FILE_WRITE | ZORP_FILE_APPEND;
+// A file is made anew only where nothing is: the folder may be the user's,
+// and what is there may be the user's file or a link to one.
+constexpr unsigned kCreateNew = ZORP_FILE_CREATE | ZORP_FILE_EXCLUSIVE | ZORP_FILE_WRITE;
+constexpr unsigned kReadWriteAppend = ZORP_FILE_READ | ZORP_FILE_WRITE | ZORP_FILE_APPEND;
 constexpr uint32_t kHeaderSize = 40;
 
 // Reads until the buffer is full or the file ends; false on a read error.
@@ -66,7 +69,7 @@ void CStorageStream::CloseQuietly()
 bool CStorageStream::StartStorage(const std::string& path)
 {
     CloseQuietly();
-    m_file = ZORP_OpenFile(path.c_str(), kCreateWriteTruncate, ZORP_FILE_ATTR_NORMAL);
+    m_file = ZORP_OpenFile(path.c_str(), kCreateNew, ZORP_FILE_ATTR_NORMAL);
     if (m_file == ZORP_INVALID_FILE) {
         SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, ERROR_OPEN_FILE);
         ZLOG(ERR, "[ov][CStorageStream::StartStorage]Filed to ZORP_OpenFile, zorp error code: [%d].",
@@ -175,11 +178,17 @@ bool CStorageStreamEx::StartStorage(const std::string& path, bool resume)
     CloseAnalysis();
     m_resumeStamp = 0;
     m_haveResumeStamp = false;
+    m_created = !resume;
     if (!resume)
         return m_storage.StartStorage(path);
     m_storage.CloseQuietly();
 
-    ZORP_FILE file = ZORP_OpenFile(path.c_str(), kCreateReadWriteAppend, ZORP_FILE_ATTR_NORMAL);
+    ZORP_FILE file = ZORP_OpenFile(path.c_str(), kReadWriteAppend, ZORP_FILE_ATTR_NORMAL);
+    if (file == ZORP_INVALID_FILE && ZORP_GetLastError() == ENOENT) {
+        // Gone since: begun again, as a new file.
+        file = ZORP_OpenFile(path.c_str(), kCreateNew | kReadWriteAppend, ZORP_FILE_ATTR_NORMAL);
+        m_created = file != ZORP_INVALID_FILE;
+    }
     if (file == ZORP_INVALID_FILE) {
         m_storage.SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, CStorageStream::ERROR_OPEN_FILE);
         ZLOG(ERR, "[ov][CStorageStreamEx::StartStorage]Filed to ZORP_OpenFile, zorp error code: [%d].",

@@ -8,7 +8,6 @@
 #include <exception>
 #include <string>
 #include <vector>
-#include <vector>
 
 namespace Zelvio {
 
@@ -30,8 +29,10 @@ public:
     CStorageStream(const CStorageStream&) = delete;
     CStorageStream& operator=(const CStorageStream&) = delete;
 
-    // Closes any open file (it keeps its working name) and creates path
-    // afresh; false with (3, 0, 17) when it cannot be opened.
+    // Closes any open file (it keeps its working name) and creates path as
+    // a new file; false with (3, 0, 17) when it cannot be made, also when
+    // anything is at path already (a file or a symbolic link is never
+    // written over).
     bool StartStorage(const std::string& path);
     // 0 written, -1 no file open; throws CStorageException when writing fails.
     int InputData(const unsigned char* data, unsigned int length);
@@ -78,8 +79,11 @@ public:
     CStorageStreamEx& operator=(const CStorageStreamEx&) = delete;
 
     // resume false: as CStorageStream::StartStorage; true: opens the file for
-    // appending and prepares joining the new stream to it.
+    // appending and prepares joining the new stream to it, or makes it anew
+    // as StartStorage does when it is gone.
     bool StartStorage(const std::string& path, bool resume = true);
+    // The last start made the file (rather than opening one that was there).
+    bool CreatedFile() const { return m_created; }
     // Bytes appended by this call (0 while the new stream is being skipped up
     // to the resumed file's end); throws CStorageException when writing fails.
     unsigned int InputData(const unsigned char* data, unsigned int length);
@@ -100,6 +104,7 @@ private:
     int m_analysis = -1;
     uint32_t m_resumeStamp = 0;
     bool m_haveResumeStamp = false;
+    bool m_created = false;
 };
 
 }  // namespace Zelvio

@@ -44,10 +44,16 @@ public:
 
     static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
-    tagClipFileData Clip(const std::string& path, unsigned int stream = 5, long start = kTen, long stop = kTen + 1800)
+    tagClipFileData Clip(const std::string& path, unsigned int stream = 5, long start = kTen, long stop = kTen + 1800,
+                         const std::string& picture = "")
     {
-        return m_files->AddClipFile(1, stream, tagClipFileData::LocalRecord, start, "clip", "", path, start, stop,
+        return m_files->AddClipFile(1, stream, tagClipFileData::LocalRecord, start, "clip", picture, path, start, stop,
                                     1234);
+    }
+    // A row that names the cover the client made beside its file.
+    tagClipFileData CoveredClip(const std::string& path)
+    {
+        return Clip(path, 5, kTen, kTen + 1800, std::filesystem::path(CFileMgr::CoverPicturePath(path)).filename());
     }
 
     uint64_t ClipError() const { return Code(CErrorMgr::SUB_OWN, CFileMgr::ERROR_DELETE_CLIP_FILE); }
@@ -97,15 +103,18 @@ TEST_F(FileMgrTest, DeletingAClipKeepsTheRowOnlyWhileItsFileStays)
         bool deleteFile;
         bool present;
         bool undeletable;
+        bool named;  // the row names a cover picture
         bool result;
         bool rowLeft;
         bool coverLeft;
     };
     const Case cases[] = {
-        { "row only", false, true, false, true, false, true },
-        { "file and cover", true, true, false, true, false, false },
-        { "file already gone", true, false, false, true, false, false },
-        { "a file that stays", true, true, true, false, true, true },
+        { "row only", false, true, false, true, true, false, true },
+        { "file and cover", true, true, false, true, true, false, false },
+        { "file already gone", true, false, false, true, true, false, false },
+        { "a file that stays", true, true, true, true, false, true, true },
+        // The client made none: a picture of that name is another's.
+        { "a picture the row does not name", true, true, false, false, true, false, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,9 +122,9 @@ TEST_F(FileMgrTest, DeletingAClipKeepsTheRowOnlyWhileItsFileStays)
         std::string path = m_dir.File(base + ".mp4");
         if (c.present)
             Make(base + ".mp4", c.undeletable);
-        // The cover is the file's own path ending in "jpg", whatever Picture says.
+        // The cover is the file's own path ending in "jpg".
         std::string cover = Make(base + ".jpg");
-        tagClipFileData clip = Clip(path);
+        tagClipFileData clip = c.named ? CoveredClip(path) : Clip(path);
         EXPECT_EQ(m_files->DelClipFile(clip.LSH, c.deleteFile), c.result);
         tagClipFileData found;
         EXPECT_EQ(m_files->FindClipFileByLSH(found, clip.LSH), c.rowLeft);
@@ -134,13 +143,20 @@ TEST_F(FileMgrTest, DeletingClipsByPathRemovesTheRowsFirst)
     std::string path = Make("a.mp4");
     std::string cover = Make("a.jpg");
     tagClipFileData first = Clip(path);
-    tagClipFileData second = Clip(path);
+    tagClipFileData second = CoveredClip(path);
     EXPECT_TRUE(m_files->DelClipFileByPath(path, true));
     tagClipFileData found;
     EXPECT_FALSE(m_files->FindClipFileByLSH(found, first.LSH));
     EXPECT_FALSE(m_files->FindClipFileByLSH(found, second.LSH));
     EXPECT_FALSE(Exists(path));
     EXPECT_FALSE(Exists(cover));
+    // No row names a cover: the picture beside it is another's.
+    std::string uncovered = Make("d.mp4");
+    std::string beside = Make("d.jpg");
+    Clip(uncovered);
+    EXPECT_TRUE(m_files->DelClipFileByPath(uncovered, true));
+    EXPECT_FALSE(Exists(uncovered));
+    EXPECT_TRUE(Exists(beside));
 
     std::string stuck = Make("b.mp4", true);
     tagClipFileData third = Clip(stuck);
