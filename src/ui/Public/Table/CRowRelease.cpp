@@ -2,7 +2,10 @@
 
 #include "CTreeViewItem.h"
 
+#include <QThreadPool>
 #include <QTimerEvent>
+
+#include <atomic>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -13,13 +16,39 @@ namespace {
 // glibc's own limit for blocks it sets aside.
 constexpr int kFastBytes = 64 * int(sizeof(size_t)) / 4;
 
+#ifdef __GLIBC__
+// A give-back asked for and not begun yet: it serves every ask until then.
+std::atomic<bool> g_giveBackDue { false };
+#endif
+
 }  // namespace
 
 CRowRelease::CRowRelease(QObject* parent) : QObject(parent) {}
 
 CRowRelease::~CRowRelease()
 {
-    qDeleteAll(m_rows);
+    m_timer.stop();
+    while (!m_rows.isEmpty())
+        FreePiece(kPiece);
+}
+
+void CRowRelease::GiveBack()
+{
+#ifdef __GLIBC__
+    // On a thread of the pool: the kernel takes some 40 ms to take a
+    // million rows' pages back, and the GUI thread would wait for it.
+    if (g_giveBackDue.exchange(true))
+        return;
+    const auto giveBack = [] {
+        g_giveBackDue = false;
+        malloc_trim(0);
+    };
+    // None once the process's statics are being destroyed.
+    if (QThreadPool* pool = QThreadPool::globalInstance())
+        pool->start(giveBack);
+    else
+        giveBack();
+#endif
 }
 
 void CRowRelease::Release(const QList<CTreeViewItem*>& rows)
@@ -48,6 +77,7 @@ void CRowRelease::FreePiece(int count)
         // freed over several pieces too.
         m_rows.append(row->TakeChildren(0, row->ChildCount()));
         delete row;
+        ++m_freed;
     }
 #ifdef __GLIBC__
     mallopt(M_MXFAST, kFastBytes);
@@ -55,6 +85,10 @@ void CRowRelease::FreePiece(int count)
     if (m_rows.isEmpty()) {
         m_rows = QList<CTreeViewItem*>();
         m_timer.stop();
+        if (m_freed >= kGiveBackRows) {
+            m_freed = 0;
+            GiveBack();
+        }
     }
 }
 

@@ -15,7 +15,10 @@ CTreeViewModel::CTreeViewModel(QTreeView* view)
 
 CTreeViewModel::~CTreeViewModel()
 {
+    const int rows = m_pRoot->ChildCount();
     delete m_pRoot;
+    if (rows >= CRowRelease::kGiveBackRows)
+        CRowRelease::GiveBack();
 }
 
 CTreeViewItem* CTreeViewModel::GetItem(const QModelIndex& index) const
