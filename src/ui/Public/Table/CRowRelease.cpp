@@ -2,10 +2,9 @@
 
 #include "CTreeViewItem.h"
 
-#include <QThreadPool>
-#include <QTimerEvent>
+#include "Public/HeapGiveBack.h"
 
-#include <atomic>
+#include <QTimerEvent>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -16,11 +15,6 @@ namespace {
 // glibc's own limit for blocks it sets aside.
 constexpr int kFastBytes = 64 * int(sizeof(size_t)) / 4;
 
-#ifdef __GLIBC__
-// A give-back asked for and not begun yet: it serves every ask until then.
-std::atomic<bool> g_giveBackDue { false };
-#endif
-
 }  // namespace
 
 CRowRelease::CRowRelease(QObject* parent) : QObject(parent) {}
@@ -30,25 +24,6 @@ CRowRelease::~CRowRelease()
     m_timer.stop();
     while (!m_rows.isEmpty())
         FreePiece(kPiece);
-}
-
-void CRowRelease::GiveBack()
-{
-#ifdef __GLIBC__
-    // On a thread of the pool: the kernel takes some 40 ms to take a
-    // million rows' pages back, and the GUI thread would wait for it.
-    if (g_giveBackDue.exchange(true))
-        return;
-    const auto giveBack = [] {
-        g_giveBackDue = false;
-        malloc_trim(0);
-    };
-    // None once the process's statics are being destroyed.
-    if (QThreadPool* pool = QThreadPool::globalInstance())
-        pool->start(giveBack);
-    else
-        giveBack();
-#endif
 }
 
 void CRowRelease::Release(const QList<CTreeViewItem*>& rows)
@@ -87,7 +62,7 @@ void CRowRelease::FreePiece(int count)
         m_timer.stop();
         if (m_freed >= kGiveBackRows) {
             m_freed = 0;
-            GiveBack();
+            qZelvio::GiveBackFreeHeap();
         }
     }
 }

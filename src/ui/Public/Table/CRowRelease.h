@@ -10,7 +10,7 @@ class CTreeViewItem;
 // Freeing a search's hundred thousand rows at once, and the allocator's
 // sweep of those blocks at the next large allocation, held the GUI thread
 // for a tenth of a second; a piece at a time bounds both. Once many rows
-// are freed, the heap's free pages go back to the system (GiveBack).
+// are freed, the heap's free pages go back to the system.
 class CRowRelease : public QObject {
 public:
     explicit CRowRelease(QObject* parent = nullptr);
@@ -23,13 +23,6 @@ public:
     int Pending() const { return int(m_rows.size()); }
     // Frees up to `count` rows now; children count as rows.
     void FreePiece(int count);
-    // The heap's free pages given back to the system, on a thread of Qt's
-    // global pool, which the caller does not wait for. The allocator keeps
-    // what was freed in the arena it came from, and each search makes its
-    // rows on a thread, and so often in an arena, of its own: a million
-    // rows freed stayed resident beside the next search's, and after the
-    // window that listed them had closed.
-    static void GiveBack();
 
     static constexpr int kPiece = 2000;
     // Rows freed, their children counted, after which the pages go back.

@@ -3,6 +3,8 @@
 #include "CRowRelease.h"
 #include "CTreeViewItem.h"
 
+#include "Public/HeapGiveBack.h"
+
 #include <QTreeView>
 
 CTreeViewModel::CTreeViewModel(QTreeView* view)
@@ -18,7 +20,7 @@ CTreeViewModel::~CTreeViewModel()
     const int rows = m_pRoot->ChildCount();
     delete m_pRoot;
     if (rows >= CRowRelease::kGiveBackRows)
-        CRowRelease::GiveBack();
+        qZelvio::GiveBackFreeHeap();
 }
 
 CTreeViewItem* CTreeViewModel::GetItem(const QModelIndex& index) const
