@@ -1,5 +1,6 @@
 #include "CTreeViewModel.h"
 
+#include "CAppendedRowsLayout.h"
 #include "CRowRelease.h"
 #include "CTreeViewItem.h"
 
@@ -185,6 +186,9 @@ void CTreeViewModel::Clear()
     removeRows(0, m_pRoot->ChildCount(), QModelIndex());
     beginResetModel();
     endResetModel();
+    // The view keeps room for the lines of every row it had.
+    if (m_pView)
+        CAppendedRowsLayout::ReleaseLines(*m_pView);
 }
 
 // Children added to a new row later are then visible at once.
