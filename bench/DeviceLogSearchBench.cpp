@@ -16,17 +16,19 @@
 // backup of every row to XML, and the peak resident memory during it).
 //
 // BM_DeviceLogSearchAgain: one window's Log page searches the same log five
-// times, a click after the last search has ended, and the window is closed.
+// times, a click after the last search has ended, a sixth time cancelled
+// while its entries are read, and the window is closed.
 // Counters: peak_rss_mb_1 to _5 (the peak resident memory of each search,
 // started again at its click from what the process held then, the heap's
 // free pages included), heap_mb_1 to _5 (heap in use once each has listed
 // its rows), before_rss_mb and before_heap_mb (the window open before the
-// first search), close_rss_mb (resident once the window has closed and the
-// table has given its rows' pages back), close_over_before_mb,
-// close_heap_over_before_mb, ratio = peak_rss_mb_5 / peak_rss_mb_1,
-// search_s (a search's time) and gui_stall_ms (the longest gap of a 5 ms
-// timer on the GUI thread over the five searches, each letting the last
-// one's rows go).
+// first search), cancelled_rss_mb and cancelled_heap_over_before_mb (once
+// the sixth search was cancelled, its table empty), close_rss_mb (resident
+// once the window has closed and the table has given its rows' pages back),
+// close_over_before_mb, close_heap_over_before_mb, ratio = peak_rss_mb_5 /
+// peak_rss_mb_1, search_s (a search's time) and gui_stall_ms (the longest
+// gap of a 5 ms timer on the GUI thread over the five searches, each
+// letting the last one's rows go).
 #include "WidgetBenchApp.h"
 #include "BenchSupport.h"
 #include "ModelSupport.h"
@@ -40,6 +42,7 @@
 #include "Public/Table/CTableView.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "RemoteFiles/RemoteLogSearchThread.h"
+#include "Dialog/CProgress.h"
 #include "Widget/CPushButton.h"
 
 #include <corlink/CorlinkSim.h>
@@ -343,6 +346,7 @@ void BM_DeviceLogSearchAgain(benchmark::State& state)
     LogPageBench bench(entries);
     std::vector<double> peaks, heaps;
     double before = 0, closed = 0, heapBefore = 0, heapClosed = 0, searched = 0, stall = 0;
+    double cancelled = 0, heapCancelled = 0;
     for (auto _ : state) {
         if (!bench.OpenWindow()) {
             state.SkipWithError(bench.Error().c_str());
@@ -388,6 +392,28 @@ void BM_DeviceLogSearchAgain(benchmark::State& state)
             QCoreApplication::processEvents();
         tick.stop();
         stall = double(longestTick) / 1e6;
+        // A sixth search cancelled while its entries are read.
+        CorlinkSim_ResetCallCounts();
+        QTimer cancel;
+        cancel.setInterval(5);
+        QObject::connect(&cancel, &QTimer::timeout, [&cancel] {
+            auto* progress = qobject_cast<CProgress*>(QApplication::activeModalWidget());
+            if (progress && CorlinkSim_CallCount("CORLINK_FindNextLog_V30") > 100000) {
+                cancel.stop();
+                progress->reject();
+            }
+        });
+        cancel.start();
+        bench.Window().Form().m_pLogSearchBtn->click();
+        cancel.stop();
+        if (bench.Table().GetRowCount() != 0) {
+            state.SkipWithError("the cancelled search listed rows");
+            return;
+        }
+        LetRowsGo();
+        QThreadPool::globalInstance()->waitForDone();
+        cancelled = ResidentMb("VmRSS");
+        heapCancelled = HeapInUseBytes();
         bench.CloseWindow();
         LetRowsGo();
         // The table gives the pages of its rows back on a thread of the pool.
@@ -402,6 +428,8 @@ void BM_DeviceLogSearchAgain(benchmark::State& state)
     }
     state.counters["before_rss_mb"] = before;
     state.counters["before_heap_mb"] = heapBefore / 1048576.0;
+    state.counters["cancelled_rss_mb"] = cancelled;
+    state.counters["cancelled_heap_over_before_mb"] = (heapCancelled - heapBefore) / 1048576.0;
     state.counters["close_rss_mb"] = closed;
     state.counters["close_over_before_mb"] = closed - before;
     state.counters["close_heap_over_before_mb"] = (heapClosed - heapBefore) / 1048576.0;
