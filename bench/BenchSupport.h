@@ -93,6 +93,13 @@ inline double ResidentMb(const char* field)
     return 0;
 }
 
+// Starts the peak resident memory ("VmHWM") again from what the process
+// holds now, free pages the heap keeps included.
+inline void RestartPeakResident()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 // Gives the heap's free pages back and starts the peak resident memory
 // again from what the process holds now, so that a peak measures what
 // followed, not what an earlier, larger run left.
@@ -101,7 +108,7 @@ inline void ResetPeakResident()
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
-    std::ofstream("/proc/self/clear_refs") << "5";
+    RestartPeakResident();
 }
 
 // Heap bytes in use, of every arena and the mapped blocks.

@@ -14,6 +14,21 @@
 // listed_rss_mb (resident once every row is listed), heap_b_per_entry (heap
 // the listed search holds over N), backup_ms and backup_peak_rss_mb (the
 // backup of every row to XML, and the peak resident memory during it).
+//
+// BM_DeviceLogSearchAgain: one window's Log page searches the same log five
+// times, a click after the last search has ended, a sixth time cancelled
+// while its entries are read, and the window is closed.
+// Counters: peak_rss_mb_1 to _5 (the peak resident memory of each search,
+// started again at its click from what the process held then, the heap's
+// free pages included), heap_mb_1 to _5 (heap in use once each has listed
+// its rows), before_rss_mb and before_heap_mb (the window open before the
+// first search), cancelled_rss_mb and cancelled_heap_over_before_mb (once
+// the sixth search was cancelled, its table empty), close_rss_mb (resident
+// once the window has closed and the table has given its rows' pages back),
+// close_over_before_mb, close_heap_over_before_mb, ratio = peak_rss_mb_5 /
+// peak_rss_mb_1, search_s (a search's time) and gui_stall_ms (the longest
+// gap of a 5 ms timer on the GUI thread over the five searches, each
+// letting the last one's rows go).
 #include "WidgetBenchApp.h"
 #include "BenchSupport.h"
 #include "ModelSupport.h"
@@ -27,6 +42,7 @@
 #include "Public/Table/CTableView.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "RemoteFiles/RemoteLogSearchThread.h"
+#include "Dialog/CProgress.h"
 #include "Widget/CPushButton.h"
 
 #include <corlink/CorlinkSim.h>
@@ -37,6 +53,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -104,57 +121,108 @@ double PlainFill(int user, CTableView& table)
     return Seconds(start, Clock::now());
 }
 
+// The recorder of a log of N entries logged in, and its configuration
+// window on the Log page, shown; what a benchmark could not set up is given
+// as its error.
+class LogPageBench {
+public:
+    explicit LogPageBench(int entries)
+    {
+        try {
+            m_world = std::make_unique<ZelvioTest::SimWorld>(LogWorld(entries), false);
+        } catch (const std::exception& error) {
+            m_error = error.what();
+            return;
+        }
+        m_device = Zelvio::CDeviceMgr::Instance()->CreateDeviceByIP("Bench DVR", "127.0.0.43", 8000, "admin",
+                                                                     "Secret-1", "");
+        if (m_device.Empty() || !m_device->Login()) {
+            m_error = "the recorder did not log in";
+            return;
+        }
+        m_user = m_device->m_lUserID.load();
+    }
+    ~LogPageBench()
+    {
+        m_window.reset();
+        if (!m_device.Empty())
+            m_device->Logout();
+        m_device = Zelvio::CHandle<Zelvio::CDevice>();
+        ZelvioTest::ClearModel();
+    }
+    LogPageBench(const LogPageBench&) = delete;
+    LogPageBench& operator=(const LogPageBench&) = delete;
+
+    // The client's pages, the Log page's known to the benchmark.
+    bool OpenWindow()
+    {
+        if (!m_error.empty())
+            return false;
+        DeviceConfigPageList pages = DeviceConfigPages();
+        for (DeviceConfigPageEntry& entry : pages) {
+            if (entry.row == CDeviceConfig::kRowLog)
+                entry.make = [this](const CDeviceConfigPage::Context& context) {
+                    auto page = std::make_unique<CDeviceLogPage>(context);
+                    m_page = page.get();
+                    return page;
+                };
+        }
+        m_window = std::make_unique<CDeviceConfig>(m_user, nullptr, std::move(pages));
+        if (!m_window->ShowDeviceInfo()) {
+            m_error = "the window was refused";
+            return false;
+        }
+        m_window->resize(900, 660);
+        m_window->show();
+        m_window->Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowLog);
+        QCoreApplication::processEvents();
+        if (!m_page) {
+            m_error = "the window has no Log page";
+            return false;
+        }
+        return true;
+    }
+    // Closed as its close button does it, and gone.
+    void CloseWindow()
+    {
+        m_window->OnClose();
+        m_page = nullptr;
+        m_window.reset();
+    }
+
+    const std::string& Error() const { return m_error; }
+    int User() const { return m_user; }
+    CDeviceConfig& Window() { return *m_window; }
+    CDeviceLogPage& Page() { return *m_page; }
+    CTableView& Table() { return *m_window->Form().m_pLogTreeView; }
+
+private:
+    std::unique_ptr<ZelvioTest::SimWorld> m_world;
+    Zelvio::CHandle<Zelvio::CDevice> m_device;
+    int m_user = -1;
+    std::unique_ptr<CDeviceConfig> m_window;
+    CDeviceLogPage* m_page = nullptr;
+    std::string m_error;
+};
+
 void BM_DeviceLogSearch(benchmark::State& state)
 {
     ZelvioBench::WidgetApp("bench_device_log");
     const int entries = int(state.range(0));
     AppDir dir;
-    std::unique_ptr<ZelvioTest::SimWorld> world;
-    struct ModelGuard {
-        ~ModelGuard() { ZelvioTest::ClearModel(); }
-    } model;
-    try {
-        world = std::make_unique<ZelvioTest::SimWorld>(LogWorld(entries), false);
-    } catch (const std::exception& error) {
-        state.SkipWithError(error.what());
+    LogPageBench bench(entries);
+    if (!bench.OpenWindow()) {
+        state.SkipWithError(bench.Error().c_str());
         return;
     }
-    Zelvio::CHandle<Zelvio::CDevice> device
-        = Zelvio::CDeviceMgr::Instance()->CreateDeviceByIP("Bench DVR", "127.0.0.43", 8000, "admin", "Secret-1", "");
-    if (device.Empty() || !device->Login()) {
-        state.SkipWithError("the recorder did not log in");
-        return;
-    }
-    const int user = device->m_lUserID.load();
+    const int user = bench.User();
     double searched = 0, plain = 0, cpu = 0, stall = 0, stallCpu = 0, stallAfterFirst = 0, pageGap = 0;
     double peakRss = 0, listedRss = 0, heapPerEntry = 0, backedUp = 0, backupPeakRss = 0;
     int shown = 0;
     {
-        // The client's pages, the Log page's known to the benchmark.
-        CDeviceLogPage* logPage = nullptr;
-        DeviceConfigPageList pages = DeviceConfigPages();
-        for (DeviceConfigPageEntry& entry : pages) {
-            if (entry.row == CDeviceConfig::kRowLog)
-                entry.make = [&logPage](const CDeviceConfigPage::Context& context) {
-                    auto page = std::make_unique<CDeviceLogPage>(context);
-                    logPage = page.get();
-                    return page;
-                };
-        }
-        CDeviceConfig window(user, nullptr, std::move(pages));
-        if (!window.ShowDeviceInfo()) {
-            state.SkipWithError("the window was refused");
-            return;
-        }
-        window.resize(900, 660);
-        window.show();
-        window.Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowLog);
-        QCoreApplication::processEvents();
-        CTableView* table = window.Form().m_pLogTreeView;
-        if (!logPage) {
-            state.SkipWithError("the window has no Log page");
-            return;
-        }
+        CDeviceConfig& window = bench.Window();
+        CDeviceLogPage* logPage = &bench.Page();
+        CTableView* table = &bench.Table();
         const QString backup = QString::fromStdString(dir.File("log.xml"));
 
         QElapsedTimer clock;
@@ -236,9 +304,8 @@ void BM_DeviceLogSearch(benchmark::State& state)
             plain += PlainFill(user, *table);
         }
         table->Clear();
-        window.OnClose();
+        bench.CloseWindow();
     }
-    device->Logout();
     const double iterations = double(state.iterations());
     if (iterations > 0 && plain > 0) {
         state.counters["rows"] = double(shown);
@@ -265,6 +332,113 @@ BENCHMARK(BM_DeviceLogSearch)
     ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The same page searched again and again, as a user does, and then closed:
+// what each search holds at its peak, and what the process holds once the
+// window is gone, beside what it held before the first search. No heap is
+// trimmed after that: what the client does not give back itself stays.
+void BM_DeviceLogSearchAgain(benchmark::State& state)
+{
+    ZelvioBench::WidgetApp("bench_device_log");
+    const int entries = int(state.range(0));
+    constexpr int kSearches = 5;
+    AppDir dir;
+    LogPageBench bench(entries);
+    std::vector<double> peaks, heaps;
+    double before = 0, closed = 0, heapBefore = 0, heapClosed = 0, searched = 0, stall = 0;
+    double cancelled = 0, heapCancelled = 0;
+    for (auto _ : state) {
+        if (!bench.OpenWindow()) {
+            state.SkipWithError(bench.Error().c_str());
+            return;
+        }
+        // What earlier benchmarks of the process left is not this one's.
+        LetRowsGo();
+        ResetPeakResident();
+        before = ResidentMb("VmRSS");
+        heapBefore = HeapInUseBytes();
+        peaks.clear();
+        heaps.clear();
+        // The longest gap of a 5 ms timer on the GUI thread from the first
+        // search on: the rows of each search are let go during the next.
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastTick = 0, longestTick = 0;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        tick.setInterval(5);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longestTick = std::max(longestTick, now - lastTick);
+            lastTick = now;
+        });
+        tick.start();
+        for (int search = 0; search < kSearches; ++search) {
+            // A user's next click comes after the last search has ended.
+            while (bench.Page().SearchThread().isRunning())
+                QCoreApplication::processEvents();
+            RestartPeakResident();
+            const Clock::time_point start = Clock::now();
+            bench.Window().Form().m_pLogSearchBtn->click();
+            searched += Seconds(start, Clock::now());
+            peaks.push_back(ResidentMb("VmHWM"));
+            heaps.push_back(HeapInUseBytes() / 1048576.0);
+            if (bench.Table().GetRowCount() != entries) {
+                state.SkipWithError("the page did not show every entry");
+                return;
+            }
+        }
+        while (bench.Page().SearchThread().isRunning())
+            QCoreApplication::processEvents();
+        tick.stop();
+        stall = double(longestTick) / 1e6;
+        // A sixth search cancelled while its entries are read.
+        CorlinkSim_ResetCallCounts();
+        QTimer cancel;
+        cancel.setInterval(5);
+        QObject::connect(&cancel, &QTimer::timeout, [&cancel] {
+            auto* progress = qobject_cast<CProgress*>(QApplication::activeModalWidget());
+            if (progress && CorlinkSim_CallCount("CORLINK_FindNextLog_V30") > 100000) {
+                cancel.stop();
+                progress->reject();
+            }
+        });
+        cancel.start();
+        bench.Window().Form().m_pLogSearchBtn->click();
+        cancel.stop();
+        if (bench.Table().GetRowCount() != 0) {
+            state.SkipWithError("the cancelled search listed rows");
+            return;
+        }
+        LetRowsGo();
+        QThreadPool::globalInstance()->waitForDone();
+        cancelled = ResidentMb("VmRSS");
+        heapCancelled = HeapInUseBytes();
+        bench.CloseWindow();
+        LetRowsGo();
+        // The table gives the pages of its rows back on a thread of the pool.
+        QThreadPool::globalInstance()->waitForDone();
+        closed = ResidentMb("VmRSS");
+        heapClosed = HeapInUseBytes();
+        state.SetIterationTime(searched);
+    }
+    for (size_t search = 0; search < peaks.size(); ++search) {
+        state.counters["peak_rss_mb_" + std::to_string(search + 1)] = peaks[search];
+        state.counters["heap_mb_" + std::to_string(search + 1)] = heaps[search];
+    }
+    state.counters["before_rss_mb"] = before;
+    state.counters["before_heap_mb"] = heapBefore / 1048576.0;
+    state.counters["cancelled_rss_mb"] = cancelled;
+    state.counters["cancelled_heap_over_before_mb"] = (heapCancelled - heapBefore) / 1048576.0;
+    state.counters["close_rss_mb"] = closed;
+    state.counters["close_over_before_mb"] = closed - before;
+    state.counters["close_heap_over_before_mb"] = (heapClosed - heapBefore) / 1048576.0;
+    if (!peaks.empty())
+        state.counters["ratio"] = peaks.back() / peaks.front();
+    state.counters["search_s"] = searched / kSearches;
+    state.counters["gui_stall_ms"] = stall;
+}
+BENCHMARK(BM_DeviceLogSearchAgain)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

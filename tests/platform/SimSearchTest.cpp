@@ -488,3 +488,34 @@ TEST(SimLogSearchTest, ALongLogIsHeldOnlyABoundedWayAheadOfItsReader)
     EXPECT_EQ(CORLINK_FindLogClose_V30(empty), 1);
     EXPECT_EQ(CorlinkSim_SearchThreadCount(), 0);
 }
+
+// A library keeps nothing of a call: a log read whole, one call an entry,
+// leaves the order of the last calls only, while the counts count them all.
+TEST(SimLogSearchTest, ALogReadWholeLeavesOnlyTheLastCallsInTheOrder)
+{
+    constexpr uint64_t kEntries = CORLINK_SIM_CALL_ORDER_KEPT + 1000;
+    ZelvioTest::SimWorld world("<world><device id=\"dvr\" serial=\"ZV-SRCH-CALLS\" address=\"127.0.0.45\" password=\"pw\">"
+                               "<log time=\"2026-03-01 10:00:00\" count=\"" + std::to_string(kEntries)
+                                   + "\" every=\"1\" major=\"3\" minor=\"0x70\"/></device></world>",
+                               false);
+    CORLINK_DEVICEINFO_V30 info {};
+    const int32_t user = CORLINK_Login_V30("127.0.0.45", 8000, "admin", "pw", &info);
+    ASSERT_GE(user, 0);
+    CorlinkSim_ResetCallCounts();
+    const CORLINK_TIME none {};
+    const int32_t handle = CORLINK_FindDVRLog_V30(user, 0, 0, 0, &none, &none, 0);
+    ASSERT_GE(handle, 0);
+    auto entry = std::make_unique<CORLINK_LOG_V30>();
+    while (CORLINK_FindNextLog_V30(handle, entry.get()) == CORLINK_FILE_SUCCESS) {
+    }
+    EXPECT_EQ(CORLINK_FindLogClose_V30(handle), 1);
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_FindNextLog_V30"), kEntries + 1);
+    const std::vector<std::string> order = CorlinkSim_CallOrder();
+    ASSERT_EQ(order.size(), size_t(CORLINK_SIM_CALL_ORDER_KEPT));
+    EXPECT_EQ(order.front(), "CORLINK_FindNextLog_V30");
+    EXPECT_EQ(order.back(), "CORLINK_FindLogClose_V30");
+    CORLINK_Logout_V30(user);
+    EXPECT_EQ(CorlinkSim_CallOrder().back(), "CORLINK_Logout_V30");
+    CorlinkSim_ResetCallCounts();
+    EXPECT_TRUE(CorlinkSim_CallOrder().empty());
+}

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -46,8 +47,11 @@ int g_logLevel = 0;
 std::string g_logDirectory;
 std::mutex g_countMutex;
 std::map<std::string, uint64_t> g_callCounts;
-// Every counted call in the order it came, for tests that read the order.
-std::vector<std::string> g_callOrder;
+// The last counted calls in the order they came, for tests that read the
+// order, each by its name's key in the counts: a device library keeps
+// nothing of a call, and a client makes one for each of a million entries
+// a log search reads.
+std::deque<const std::string*> g_callOrder;
 std::vector<std::string> g_libraryCalls;
 std::vector<LoggedCall> g_callLog;
 std::vector<LoggedAbility> g_abilityLog;
@@ -181,14 +185,21 @@ void Succeed()
 void CountCall(const char* function)
 {
     std::lock_guard<std::mutex> lock(g_countMutex);
-    ++g_callCounts[function];
-    g_callOrder.push_back(function);
+    const auto counted = g_callCounts.try_emplace(function).first;
+    ++counted->second;
+    if (g_callOrder.size() == CORLINK_SIM_CALL_ORDER_KEPT)
+        g_callOrder.pop_front();
+    g_callOrder.push_back(&counted->first);
 }
 
 std::vector<std::string> CallOrder()
 {
     std::lock_guard<std::mutex> lock(g_countMutex);
-    return g_callOrder;
+    std::vector<std::string> order;
+    order.reserve(g_callOrder.size());
+    for (const std::string* name : g_callOrder)
+        order.push_back(*name);
+    return order;
 }
 
 uint64_t CallCount(const std::string& function)

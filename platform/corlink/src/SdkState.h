@@ -46,7 +46,8 @@ std::vector<LoggedAbility> AbilityLog();
 // Counts a call of an SDK function by its name.
 void CountCall(const char* function);
 uint64_t CallCount(const std::string& function);
-// Every counted call by name, in call order (cleared with the counts).
+// The last CORLINK_SIM_CALL_ORDER_KEPT counted calls by name, in call
+// order (cleared with the counts).
 std::vector<std::string> CallOrder();
 void ResetCallCounts();
 // The start, set-up and finishing calls of the stand-ins, in call order

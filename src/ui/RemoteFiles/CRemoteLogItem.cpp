@@ -25,7 +25,17 @@ QString CRemoteLogItem::Content::Text(int column) const
     }
 }
 
-CRemoteLogItem::CRemoteLogItem(Content content) : m_content(std::move(content)) { }
+std::atomic<int> CRemoteLogItem::s_count { 0 };
+
+CRemoteLogItem::CRemoteLogItem(Content content) : m_content(std::move(content))
+{
+    ++s_count;
+}
+
+CRemoteLogItem::~CRemoteLogItem()
+{
+    --s_count;
+}
 
 bool CRemoteLogItem::IsShown(int column, int role)
 {

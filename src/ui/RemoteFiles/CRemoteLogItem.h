@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 // One row of a device log's table, no larger than what it shows: its running
@@ -39,8 +40,12 @@ public:
     };
 
     explicit CRemoteLogItem(Content content);
+    ~CRemoteLogItem() override;
 
     const Content& GetContent() const { return m_content; }
+    // The rows that exist, the process over: those of the tables, of the
+    // pages on their way to them and of the rows a table is freeing.
+    static int Count() { return s_count.load(); }
 
     QVariant data(int column, int role) const override;
     bool SetData(int column, int role, const QVariant& value) override;
@@ -50,4 +55,5 @@ private:
     static bool IsShown(int column, int role);
 
     Content m_content;
+    static std::atomic<int> s_count;
 };

@@ -3,6 +3,8 @@
 #include "CRemoteLogTextPool.h"
 #include "RemoteFileRows.h"
 
+#include "Public/HeapGiveBack.h"
+
 #include <zorp/Zorp.h>
 
 #include <algorithm>
@@ -113,10 +115,18 @@ void RemoteLogSearchThread::run()
     GetLogInfo(entries, std::exchange(m_mainHandle, -1));
     GetLogInfo(entries, std::exchange(m_smartHandle, -1));
     m_pTexts.reset();
-    if (IsStopped())
-        return;
-    SortEntries(entries);
+    if (!IsStopped())
+        Deliver(entries);
+    // What the entries and their reading took, stopped or not, goes back.
+    if (entries.size() >= kEntriesGivenBack) {
+        std::vector<Entry>().swap(entries);
+        qZelvio::GiveBackFreeHeap();
+    }
+}
 
+void RemoteLogSearchThread::Deliver(std::vector<Entry>& entries)
+{
+    SortEntries(entries);
     const int total = int(entries.size());
     if (total == 0) {
         emit SetLogInfoNullToView();

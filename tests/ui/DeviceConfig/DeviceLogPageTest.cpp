@@ -8,6 +8,7 @@
 #include "Dialog/CWarningDlg.h"
 #include "Public/CDateTimeEdit.h"
 #include "Public/Table/CTableView.h"
+#include "RemoteFiles/CRemoteLogItem.h"
 #include "RemoteFiles/CRemoteLogTrans.h"
 #include "Public/XmlText.h"
 #include "RemoteFiles/CRemoteLogWriteThread.h"
@@ -25,6 +26,8 @@
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace ZelvioTest {
 namespace {
@@ -503,6 +506,134 @@ TEST_F(DeviceLogPageTest, AHundredThousandEntrySearchStopsOrClosesWhileItRuns)
     }
 }
 
+// ----------------------------------------------------------------- memory
+
+// A recorder whose own log is long enough that a search of it shows what a
+// search holds: given by the world's <log> elements, as a demo world gives one.
+std::string LongLogWorld(int entries)
+{
+    std::string world = "<world domain=\"zelvio.sim\"><device id=\"rec\" name=\"Rec\" type=\"186\" profile=\"dvr\""
+                        " serial=\"ZV-L-REC\" address=\"127.0.0.81\" port=\"8000\" password=\"Secret-1\""
+                        " analog=\"4\">";
+    for (int at = 0; at < entries; at += 100000)
+        world += "<log time=\"" + std::to_string(Today(0) + at / 4) + "\" count=\""
+            + std::to_string(std::min(100000, entries - at))
+            + "\" every=\"0\" major=\"3\" minor=\"0x70\" remote=\"admin\" host=\"10.0.0.9\" channel=\"2\""
+              " text=\"Remote login\"/>";
+    return world + "</device></world>";
+}
+
+class LongDeviceLogTest : public DeviceLogPageTest {
+protected:
+    // More entries than the device library keeps of anything per call.
+    static constexpr int kEntries = 100000;
+
+    const char* World() const override
+    {
+        static const std::string world = LongLogWorld(kEntries);
+        return world.c_str();
+    }
+    void TearDown() override
+    {
+        CorlinkSim_SetSearchHook("rec", {});
+        DeviceLogPageTest::TearDown();
+    }
+    // The rows of the last search let go of: only those of the table are left.
+    static bool OnlyTheTablesRows(const CTableView* table)
+    {
+        return WaitForUi([table] { return CRemoteLogItem::Count() == table->GetRowCount(); }, 30000);
+    }
+};
+
+// Searched again and again in one window, the log holds the rows of the last
+// search alone, and the device library what it held after the first; closed,
+// the window leaves no row. Each search had kept every call's name in the
+// library, a million for a million entries.
+TEST_F(LongDeviceLogTest, SearchesAgainHoldOnlyTheLastRowsAndAClosedWindowNone)
+{
+    ASSERT_EQ(CRemoteLogItem::Count(), 0);
+    Open();
+    size_t libraryHeld = 0;
+    for (int search = 1; search <= 3; ++search) {
+        Query(0);
+        ASSERT_EQ(Table()->GetRowCount(), kEntries) << search;
+        EXPECT_EQ(Table()->GetText(kEntries - 1, 0), QString::number(kEntries)) << search;
+        EXPECT_TRUE(OnlyTheTablesRows(Table())) << search << ": " << CRemoteLogItem::Count();
+        EXPECT_EQ(CorlinkSim_OpenSearchCount(), 0) << search;
+        EXPECT_EQ(CorlinkSim_SearchThreadCount(), 0) << search;
+        if (search == 1)
+            libraryHeld = CorlinkSim_CallOrder().size();
+        EXPECT_EQ(CorlinkSim_CallOrder().size(), libraryHeld) << search;
+    }
+    m_window->OnClose();
+    m_window.reset();
+    m_page = nullptr;
+    EXPECT_EQ(CRemoteLogItem::Count(), 0);
+}
+
+// A cancel of a search that follows a whole one stops the device's search at
+// once and leaves the table as a cancel on a page just opened does: empty
+// while the entries are read, the new rows shown so far while they are
+// listed. The old rows are gone and never come back.
+TEST_F(LongDeviceLogTest, ACancelOfASearchAgainStopsTheDeviceAtOnceAndNoOldRowComesBack)
+{
+    struct Case {
+        const char* name;
+        bool listing;  // cancelled once rows of the new search are shown
+    };
+    for (const Case& c : { Case { "while reading", false }, Case { "while listing", true } }) {
+        Open();
+        Query(0);
+        ASSERT_EQ(Table()->GetRowCount(), kEntries) << c.name;
+        // The device holds the reader after a thousand entries until the
+        // cancel, so that it comes while they are read.
+        std::atomic<bool> held { !c.listing };
+        CorlinkSim_SetSearchHook("rec", [&held](const CorlinkSim_SearchStep& step, uint32_t*) -> uint32_t {
+            return held && step.entry >= 1000 ? CORLINK_ISFINDING : 0;
+        });
+        CorlinkSim_ResetCallCounts();
+        m_progress.clear();
+        bool cancelled = false, stoppedAtOnce = false;
+        uint64_t readAtCancel = 0;
+        int shownAtCancel = -1;
+        AnswerNextModal<CProgress>([&](CProgress* progress) {
+            const bool reached = c.listing
+                ? WaitForUi([&] { return Table()->GetRowCount() >= 5000; }, 60000)
+                : WaitForUi([] { return CorlinkSim_CallCount("CORLINK_FindNextLog_V30") > 1100; }, 60000);
+            EXPECT_TRUE(reached) << c.name;
+            progress->reject();
+            cancelled = true;
+            // Back from the cancel: the device's search is closed and its
+            // thread gone.
+            stoppedAtOnce = !m_page->SearchThread().isRunning() && CorlinkSim_OpenSearchCount() == 0
+                && CorlinkSim_SearchThreadCount() == 0;
+            readAtCancel = CorlinkSim_CallCount("CORLINK_FindNextLog_V30");
+            shownAtCancel = Table()->GetRowCount();
+            held = false;
+        });
+        m_page->QueryRemoteLog();
+        ASSERT_TRUE(cancelled) << c.name;
+        EXPECT_TRUE(stoppedAtOnce) << c.name;
+        EXPECT_TRUE(OnlyTheTablesRows(Table())) << c.name << ": " << CRemoteLogItem::Count();
+        WaitForUi([] { return false; }, 200);
+        EXPECT_EQ(CorlinkSim_CallCount("CORLINK_FindNextLog_V30"), readAtCancel) << c.name;
+        const int shown = Table()->GetRowCount();
+        EXPECT_EQ(shown, shownAtCancel) << c.name;
+        if (c.listing) {
+            EXPECT_GE(shown, 5000) << c.name;
+            EXPECT_LT(shown, kEntries) << c.name;
+            EXPECT_EQ(Table()->GetText(0, 0), "1") << c.name;
+            EXPECT_EQ(Table()->GetText(shown - 1, 0), QString::number(shown)) << c.name;
+        } else {
+            EXPECT_EQ(shown, 0) << c.name;
+        }
+        EXPECT_EQ(CRemoteLogItem::Count(), shown) << c.name;
+        CorlinkSim_SetSearchHook("rec", {});
+        m_window.reset();
+        m_page = nullptr;
+    }
+}
+
 // ----------------------------------------------------------------- backup
 
 class RemoteLogExportTest : public DeviceLogPageTest {
@@ -749,3 +880,4 @@ TEST(XmlSafeTextTest, OnlyCharactersXmlCannotHoldAreReplaced)
 
 }  // namespace
 }  // namespace ZelvioTest
+

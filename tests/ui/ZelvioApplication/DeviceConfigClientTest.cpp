@@ -22,6 +22,7 @@
 #include "DeviceConfig/NetService/CWifiSelect.h"
 #include "RemoteFiles/CExportPicture.h"
 #include "RemoteFiles/CRemoteBackup.h"
+#include "RemoteFiles/CRemoteLogItem.h"
 #include "DeviceConfig/NetService/CWifiSettings.h"
 #include "DeviceConfig/Form/Ui_DeviceWndConfig.h"
 #include "DeviceManage/CDeviceManage.h"
@@ -64,8 +65,10 @@
 #include <QSortFilterProxyModel>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 using namespace ZelvioTest;
 
@@ -1222,6 +1225,138 @@ TEST_F(DeviceConfigClientTest, TheLobbyRecordersOwnLogShowsOnItsLogPageOldestFir
     EXPECT_TRUE(descriptions.contains("Parameters set: Lobby & car park"));
     for (const char* major : { "Alarm", "Exception", "Operation", "Information" })
         EXPECT_TRUE(majors.contains(QLatin1String(major))) << major;
+}
+
+// The Lobby DVR's long log searched with the mouse in one window: cancelled
+// on the page as it opened, searched whole, searched again and cancelled
+// while the entries are read, the window then closed with its close button.
+// Each cancel closes the device's search at once and leaves the table
+// empty, as on the page just opened: the rows of the whole search are gone
+// and never come back, and the closed window leaves no row.
+TEST_F(DeviceConfigClientTest, TheLobbyRecordersLongLogCancelledWithTheMouseLeavesItsTableAsOnAPageJustOpened)
+{
+    constexpr int kEntries = 20000;
+    for (int i = 0; i < kEntries; ++i) {
+        CorlinkSim_LogEntry entry;
+        entry.time = QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch() + i / 2;
+        entry.description = "door " + std::to_string(i % 7);
+        ASSERT_TRUE(CorlinkSim_AddLogEntry("dvr", entry));
+    }
+    // While held, the device keeps its reader waiting after a thousand
+    // entries: a cancel comes while they are read.
+    std::atomic<bool> held { false };
+    CorlinkSim_SetSearchHook("dvr", [&held](const CorlinkSim_SearchStep& step, uint32_t*) -> uint32_t {
+        return held && step.function == "CORLINK_FindNextLog_V30" && step.entry >= 1000 ? CORLINK_ISFINDING : 0;
+    });
+    enum Stage { Page, Open, Search, Reading, Cancelled, Settled, Closing, Done };
+    ClientStages<Stage> stages(Page);
+    XInput input;
+    ASSERT_TRUE(input.IsOpen()) << "no X screen with XTest";
+    const auto exposed = [](const QWidget* widget) {
+        return widget && widget->isVisible() && widget->window()->windowHandle()
+            && widget->window()->windowHandle()->isExposed();
+    };
+    // Per search: cancelled or not, then what was seen.
+    const std::vector<bool> cancels { true, false, true };
+    size_t search = 0;
+    struct Seen {
+        int rows = -1;
+        bool stoppedAtOnce = false;
+        bool readOnAfter = false;
+        int rowsHeld = -1;
+    };
+    std::vector<Seen> seen;
+    uint64_t readAtCancel = 0;
+    int rowsAfterClose = -1;
+    RunConfigClient(stages, [&](CMainWindow* window, QWidget* modal, CDeviceConfig* config) {
+            switch (stages.Current()) {
+            case Page:
+                return;
+            case Open:
+                config->Form().m_pListWidget->setCurrentRow(CDeviceConfig::kRowLog);
+                stages.Next(Search);
+                return;
+            case Search:
+                if (!config || !config->IsRowRead(CDeviceConfig::kRowLog) || !exposed(config->Form().m_pLogSearchBtn)
+                    || !stages.Stood(300))
+                    return;
+                held = cancels[search];
+                CorlinkSim_ResetCallCounts();
+                input.Click(config->Form().m_pLogSearchBtn);
+                stages.Next(Reading);
+                return;
+            case Reading: {
+                auto* progress = qobject_cast<CProgress*>(modal);
+                if (!cancels[search]) {
+                    // The whole search: back once its progress has closed.
+                    if (!config || config->Form().m_pLogTreeView->GetRowCount() < kEntries)
+                        return;
+                    seen.push_back({ config->Form().m_pLogTreeView->GetRowCount() });
+                    ++search;
+                    stages.Next(Search);
+                    return;
+                }
+                QWidget* cancel = progress ? progress->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn")) : nullptr;
+                if (!exposed(cancel) || CorlinkSim_CallCount("CORLINK_FindNextLog_V30") < 1100)
+                    return;
+                input.Click(cancel);
+                stages.Next(Cancelled);
+                return;
+            }
+            case Cancelled:
+                if (!config || qobject_cast<CProgress*>(modal))
+                    return;
+                // The first turn after the cancel.
+                seen.push_back({ config->Form().m_pLogTreeView->GetRowCount(),
+                                 CorlinkSim_OpenSearchCount() == 0 && CorlinkSim_SearchThreadCount() == 0 });
+                readAtCancel = CorlinkSim_CallCount("CORLINK_FindNextLog_V30");
+                held = false;
+                stages.Next(Settled);
+                return;
+            case Settled:
+                if (!config)
+                    return;
+                // The rows of the search before are let go a piece at a time.
+                if (!stages.Stood(500) || (CRemoteLogItem::Count() != 0 && !stages.Stood(20000)))
+                    return;
+                seen.back().readOnAfter = CorlinkSim_CallCount("CORLINK_FindNextLog_V30") != readAtCancel;
+                seen.back().rowsHeld = CRemoteLogItem::Count();
+                seen.back().rows = config->Form().m_pLogTreeView->GetRowCount();
+                if (++search < cancels.size()) {
+                    stages.Next(Search);
+                    return;
+                }
+                KeepPicture(*config, QStringLiteral("remote-log-cancelled.png"));
+                input.Click(config->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")));
+                stages.Next(Closing);
+                return;
+            case Closing:
+                if (QApplication::activeModalWidget())
+                    return;
+                rowsAfterClose = CRemoteLogItem::Count();
+                FinishOnceClosed(stages, window, Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        IsConfigOrProgress);
+    CorlinkSim_SetSearchHook("dvr", {});
+
+    ASSERT_EQ(stages.Current(), Done) << "stood at stage " << stages.Current();
+    ASSERT_EQ(seen.size(), cancels.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+        if (!cancels[i]) {
+            // The demo's own entries besides.
+            EXPECT_GE(seen[i].rows, kEntries) << i;
+            continue;
+        }
+        EXPECT_EQ(seen[i].rows, 0) << i;
+        EXPECT_TRUE(seen[i].stoppedAtOnce) << i;
+        EXPECT_FALSE(seen[i].readOnAfter) << i;
+        EXPECT_EQ(seen[i].rowsHeld, 0) << i;
+    }
+    EXPECT_EQ(rowsAfterClose, 0);
 }
 
 namespace {

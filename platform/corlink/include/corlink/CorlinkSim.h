@@ -157,8 +157,10 @@ CORLINK_API bool CorlinkSim_GetStreamServerPorts(
 // How often an SDK function (by its name, "CORLINK_Login_V30") was called.
 CORLINK_API uint64_t CorlinkSim_CallCount(const std::string& function);
 CORLINK_API void CorlinkSim_ResetCallCounts();
-// Every counted SDK call by its name, in the order the calls came (cleared
-// with the call counts).
+// The last CORLINK_SIM_CALL_ORDER_KEPT counted SDK calls by their names, in
+// the order the calls came (cleared with the call counts); the counts go on
+// counting every call.
+#define CORLINK_SIM_CALL_ORDER_KEPT 65536
 CORLINK_API std::vector<std::string> CorlinkSim_CallOrder();
 // The start, set-up and finishing calls of the device SDK, the tunnel kit
 // and the other stand-ins in the order they came ("CORLINK_Init",

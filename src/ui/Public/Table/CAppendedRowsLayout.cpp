@@ -38,3 +38,10 @@ bool CAppendedRowsLayout::LayOut(QTreeView& view, const QModelIndex& parent, int
     }
     return true;
 }
+
+void CAppendedRowsLayout::ReleaseLines(QTreeView& view)
+{
+    auto* d = static_cast<QTreeViewPrivate*>(QObjectPrivate::get(&view));
+    if (d->viewItems.isEmpty())
+        d->viewItems = QList<QTreeViewItem>();
+}

@@ -17,4 +17,8 @@ public:
     // none open onto rows of its own). False, and nothing changed, where the
     // view must lay its rows out again.
     static bool LayOut(QTreeView& view, const QModelIndex& parent, int first, int last);
+    // Gives the room of the view's lines back once it holds none (a reset
+    // took them away): it keeps room for as many as it ever laid out, some
+    // 60 MB after a million rows.
+    static void ReleaseLines(QTreeView& view);
 };

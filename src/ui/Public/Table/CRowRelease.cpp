@@ -2,6 +2,8 @@
 
 #include "CTreeViewItem.h"
 
+#include "Public/HeapGiveBack.h"
+
 #include <QTimerEvent>
 
 #ifdef __GLIBC__
@@ -19,7 +21,9 @@ CRowRelease::CRowRelease(QObject* parent) : QObject(parent) {}
 
 CRowRelease::~CRowRelease()
 {
-    qDeleteAll(m_rows);
+    m_timer.stop();
+    while (!m_rows.isEmpty())
+        FreePiece(kPiece);
 }
 
 void CRowRelease::Release(const QList<CTreeViewItem*>& rows)
@@ -48,6 +52,7 @@ void CRowRelease::FreePiece(int count)
         // freed over several pieces too.
         m_rows.append(row->TakeChildren(0, row->ChildCount()));
         delete row;
+        ++m_freed;
     }
 #ifdef __GLIBC__
     mallopt(M_MXFAST, kFastBytes);
@@ -55,6 +60,10 @@ void CRowRelease::FreePiece(int count)
     if (m_rows.isEmpty()) {
         m_rows = QList<CTreeViewItem*>();
         m_timer.stop();
+        if (m_freed >= kGiveBackRows) {
+            m_freed = 0;
+            qZelvio::GiveBackFreeHeap();
+        }
     }
 }
 

@@ -9,7 +9,8 @@ class CTreeViewItem;
 // Frees rows already taken out of their model a piece per event-loop turn.
 // Freeing a search's hundred thousand rows at once, and the allocator's
 // sweep of those blocks at the next large allocation, held the GUI thread
-// for a tenth of a second; a piece at a time bounds both.
+// for a tenth of a second; a piece at a time bounds both. Once many rows
+// are freed, the heap's free pages go back to the system.
 class CRowRelease : public QObject {
 public:
     explicit CRowRelease(QObject* parent = nullptr);
@@ -24,11 +25,15 @@ public:
     void FreePiece(int count);
 
     static constexpr int kPiece = 2000;
+    // Rows freed, their children counted, after which the pages go back.
+    static constexpr int kGiveBackRows = 20000;
 
 protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
     QList<CTreeViewItem*> m_rows;
+    // Rows freed since the pages last went back.
+    qsizetype m_freed = 0;
     QBasicTimer m_timer;
 };

@@ -1,5 +1,7 @@
 #include "CTreeViewItem.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kDefaultFlags = Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable
@@ -174,8 +176,15 @@ QList<CTreeViewItem*> CTreeViewItem::TakeChildren(int position, int count)
 {
     if (count <= 0 || position < 0 || position + count > ChildCount())
         return QList<CTreeViewItem*>();
-    QList<CTreeViewItem*> taken = m_children.mid(position, count);
-    m_children.remove(position, count);
+    QList<CTreeViewItem*> taken;
+    if (count == ChildCount()) {
+        // The list goes with its room, which a search may have grown to a
+        // million rows.
+        taken = std::exchange(m_children, QList<CTreeViewItem*>());
+    } else {
+        taken = m_children.mid(position, count);
+        m_children.remove(position, count);
+    }
     for (CTreeViewItem* row : taken)
         row->SetParent(nullptr);
     return taken;

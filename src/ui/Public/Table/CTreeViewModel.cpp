@@ -1,7 +1,10 @@
 #include "CTreeViewModel.h"
 
+#include "CAppendedRowsLayout.h"
 #include "CRowRelease.h"
 #include "CTreeViewItem.h"
+
+#include "Public/HeapGiveBack.h"
 
 #include <QTreeView>
 
@@ -15,7 +18,10 @@ CTreeViewModel::CTreeViewModel(QTreeView* view)
 
 CTreeViewModel::~CTreeViewModel()
 {
+    const int rows = m_pRoot->ChildCount();
     delete m_pRoot;
+    if (rows >= CRowRelease::kGiveBackRows)
+        qZelvio::GiveBackFreeHeap();
 }
 
 CTreeViewItem* CTreeViewModel::GetItem(const QModelIndex& index) const
@@ -180,6 +186,9 @@ void CTreeViewModel::Clear()
     removeRows(0, m_pRoot->ChildCount(), QModelIndex());
     beginResetModel();
     endResetModel();
+    // The view keeps room for the lines of every row it had.
+    if (m_pView)
+        CAppendedRowsLayout::ReleaseLines(*m_pView);
 }
 
 // Children added to a new row later are then visible at once.
