@@ -184,6 +184,8 @@ void CUserLoginDialog::FillUsers()
     auto* completer = new QCompleter(names, this);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     m_pUi->pUserComboBox->setCompleter(completer);
+    // Named for the style sheet, which gives it the box's own list's colours.
+    completer->popup()->setObjectName(QStringLiteral("m_pNameCompleterList"));
     // The X server hands a press on the list to its viewport, where the
     // rows are, and the keys typed after it to the list: both are watched.
     completer->popup()->installEventFilter(this);
