@@ -431,9 +431,10 @@ bool CUserLoginDialog::NameListEvent(QAbstractItemView* list, QObject* watched, 
         if (watched != popup || m_pPickingList != list)
             return false;
         // Closed on its pick, whose row the list sets after this: the name
-        // is the row's, the typing goes on in the password field.
+        // is the row's, the typing goes on in the password field, over what
+        // stood there, as after Tab.
         m_pPickingList = nullptr;
-        FocusPassword(Qt::OtherFocusReason);
+        FocusPassword(Qt::TabFocusReason);
         return false;
     }
     if (IsKeyEvent(event)) {

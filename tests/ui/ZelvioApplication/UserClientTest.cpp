@@ -946,7 +946,10 @@ NamePickSeen PickName(XInput& input, CUserLoginDialog* dialog, const NamePick& p
     seen.gesture = pick.gesture;
     auto* names = dialog->findChild<QComboBox*>(QStringLiteral("pUserComboBox"));
     auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("pPassword"));
-    password->clear();
+    // A pick moves on to the password as Tab does, over a password typed
+    // for another name before it; a click into the field only places the
+    // cursor.
+    password->setText(pick.gesture == Gesture::FieldClick ? QString() : QStringLiteral("typed-before"));
     QAbstractItemView* list = nullptr;
     if (pick.list == NameList::Box) {
         list = names->view();
