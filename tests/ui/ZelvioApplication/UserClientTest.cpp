@@ -23,6 +23,7 @@
 
 #include <QCompleter>
 #include <QPainter>
+#include <QRegularExpression>
 #include <limits>
 #include <optional>
 #include <QScrollBar>
@@ -847,6 +848,7 @@ const NamePick kNamePicks[] = {
 // was typed after it.
 struct NamePickSeen {
     std::string label;
+    Mode mode = AtLogin;
     Gesture gesture = Gesture::RowClick;
     bool opened = false;
     // The row clicked lay over the password field, or the field click missed
@@ -938,11 +940,12 @@ void KeepListOver(const CUserLoginDialog* dialog, QAbstractItemView* list, const
 // list after the wheel, where it has rows out of sight), a row picked by the
 // arrow keys and Return, or the password field clicked beside the rows, and
 // the password of the name then typed after it.
-NamePickSeen PickName(XInput& input, CUserLoginDialog* dialog, const NamePick& pick, const std::string& label,
-                      const QString& picture)
+NamePickSeen PickName(XInput& input, CUserLoginDialog* dialog, Mode mode, const NamePick& pick,
+                      const std::string& label, const QString& picture)
 {
     NamePickSeen seen;
     seen.label = label;
+    seen.mode = mode;
     seen.gesture = pick.gesture;
     auto* names = dialog->findChild<QComboBox*>(QStringLiteral("pUserComboBox"));
     auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("pPassword"));
@@ -1085,7 +1088,7 @@ TEST_P(UserNameListClientTest, ANamePickedFromEitherListHandsTheTypingToThePassw
             if (!(pick.modes & mode))
                 continue;
             const std::string label = std::string(modeName) + "-" + pick.name;
-            seen.push_back(PickName(input, dialog, pick, label,
+            seen.push_back(PickName(input, dialog, mode, pick, label,
                                     QStringLiteral("names-%1-%2.png").arg(users, QString::fromStdString(label))));
         }
     };
@@ -1177,7 +1180,7 @@ TEST_P(UserNameListClientTest, ANamePickedFromEitherListHandsTheTypingToThePassw
         }
         // The box's own list of the unlock stands over the box, its current
         // name on it: no row lies over the password field there.
-        if (one.gesture == Gesture::RowClick && one.label.rfind("unlock", 0) != 0) {
+        if (one.gesture == Gesture::RowClick && one.mode != AtUnlock) {
             EXPECT_TRUE(one.overPassword) << "the row clicked lies beside the password field";
         }
         EXPECT_TRUE(one.closed) << "the list stays open";
@@ -1185,7 +1188,9 @@ TEST_P(UserNameListClientTest, ANamePickedFromEitherListHandsTheTypingToThePassw
         EXPECT_EQ(one.password, one.typed) << "the password is not in its field";
         EXPECT_TRUE(one.masked);
         EXPECT_EQ(one.refusal, QString()) << "the pick was taken for Login";
-        EXPECT_FALSE(one.name.contains(QLatin1String("-Pass-"))) << "the password in clear in the name field";
+        // The site's names are "u" and digits, its passwords are not.
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^u[0-9]*$")).match(one.name).hasMatch())
+            << "the password in clear in the name field";
     }
     // Nothing typed is written in clear anywhere the client keeps files.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.Path())) {
