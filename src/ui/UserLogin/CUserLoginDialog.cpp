@@ -162,6 +162,8 @@ void CUserLoginDialog::InitAdminOrOperator()
         setWindowTitle(GetTitle());
         FillUsers();
     }
+    m_pBoxList = m_pUi->pUserComboBox->view();
+    WatchNameList(m_pBoxList);
     PreselectLastLogin();
 }
 
@@ -184,12 +186,48 @@ void CUserLoginDialog::FillUsers()
     auto* completer = new QCompleter(names, this);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     m_pUi->pUserComboBox->setCompleter(completer);
-    // The X server hands a press on the list to its viewport, where the
-    // rows are, and the keys typed after it to the list: both are watched.
-    completer->popup()->installEventFilter(this);
-    completer->popup()->viewport()->installEventFilter(this);
+    // Named for the style sheet, which gives it the box's own list's colours.
+    completer->popup()->setObjectName(QStringLiteral("m_pNameCompleterList"));
+    WatchNameList(completer->popup());
     delete m_pCompleter;
     m_pCompleter = completer;
+}
+
+void CUserLoginDialog::WatchNameList(QAbstractItemView* list)
+{
+    // The X server hands a press on a row to the viewport, one beside the
+    // rows to the popup window, and the keys typed while the list is open,
+    // or just closed, to the popup's focus: the list, or the window itself.
+    for (QObject* watched : {static_cast<QObject*>(list), static_cast<QObject*>(list->viewport()),
+                             static_cast<QObject*>(list->window())})
+        watched->installEventFilter(this);
+}
+
+QAbstractItemView* CUserLoginDialog::NameListOf(const QObject* watched) const
+{
+    for (QAbstractItemView* list : {m_pBoxList, m_pCompleter ? m_pCompleter->popup() : nullptr}) {
+        if (list && (watched == list || watched == list->viewport() || watched == list->window()))
+            return list;
+    }
+    return nullptr;
+}
+
+void CUserLoginDialog::CloseNameList(QAbstractItemView* list)
+{
+    if (list == m_pBoxList)
+        m_pUi->pUserComboBox->hidePopup();
+    else
+        list->window()->hide();
+}
+
+void CUserLoginDialog::FocusPassword(Qt::FocusReason reason)
+{
+    m_pUi->pPassword->setFocus(reason);
+    // The window system may hand the dialog its focus back only later (or,
+    // without a window manager, not at all): it is asked for it, and the
+    // field takes it once more at that moment.
+    m_bFocusPassword = true;
+    activateWindow();
 }
 
 void CUserLoginDialog::PreselectLastLogin()
@@ -367,6 +405,10 @@ void CUserLoginDialog::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Select:
+        // The press of the key that picked a name: the box's own list takes
+        // it at its shortcut check and closes, and the press then comes here.
+        if (event->key() == m_pickKey && event->timestamp() == m_pickKeyTime)
+            return;
         OnLogin();
         return;
     default:
@@ -376,33 +418,67 @@ void CUserLoginDialog::keyPressEvent(QKeyEvent* event)
 
 bool CUserLoginDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    QAbstractItemView* list = m_pCompleter ? m_pCompleter->popup() : nullptr;
-    if (!list || (watched != list && watched != list->viewport()))
-        return CBaseDialog::eventFilter(watched, event);
-    if (IsKeyEvent(event) && watched == list && !list->isVisible()) {
+    if (QAbstractItemView* list = NameListOf(watched); list && NameListEvent(list, watched, event))
+        return true;
+    return CBaseDialog::eventFilter(watched, event);
+}
+
+bool CUserLoginDialog::NameListEvent(QAbstractItemView* list, QObject* watched, QEvent* event)
+{
+    QWidget* popup = list->window();
+    const bool open = popup->isVisible();
+    if (event->type() == QEvent::Hide) {
+        if (watched != popup || m_pPickingList != list)
+            return false;
+        // Closed on its pick, whose row the list sets after this: the name
+        // is the row's, the typing goes on in the password field, over what
+        // stood there, as after Tab.
+        m_pPickingList = nullptr;
+        FocusPassword(Qt::TabFocusReason);
+        return false;
+    }
+    if (IsKeyEvent(event)) {
+        if (open) {
+            const auto* keyEvent = event->type() == QEvent::InputMethod ? nullptr : static_cast<QKeyEvent*>(event);
+            const int key = keyEvent ? keyEvent->key() : 0;
+            const bool pick = (key == Qt::Key_Return || key == Qt::Key_Enter) && list->currentIndex().isValid();
+            m_pPickingList = pick ? list : nullptr;
+            if (pick) {
+                m_pickKey = key;
+                m_pickKeyTime = keyEvent->timestamp();
+            }
+            return false;
+        }
         // Keys typed while the window system still counts the closed list
         // as the focus window reach it, and the completer would put them
         // into the name: they belong to the field that has the focus now,
-        // the password after a press on it.
+        // the password after a pick or a press on it.
         if (QWidget* field = focusWidget())
             QCoreApplication::sendEvent(field, event);
         return true;
     }
-    if (event->type() != QEvent::MouseButtonPress)
-        return CBaseDialog::eventFilter(watched, event);
-    const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if (!press && event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const bool onRow = open && watched == list->viewport() && list->indexAt(mouse->position().toPoint()).isValid();
+    if (!press) {
+        // Both lists pick the row under a left release.
+        m_pPickingList = onRow && mouse->button() == Qt::LeftButton ? list : nullptr;
+        return false;
+    }
+    m_pPickingList = nullptr;
+    if (onRow)
+        return false;
+    const QPoint at = mouse->globalPosition().toPoint();
     QLineEdit* password = m_pUi->pPassword;
-    // The list lies over the field: a press where the field is means the
-    // field, whether it hits the list or not.
+    // Beside the rows the list lies over the field: a press where the field
+    // is means the field, whether it hits the list or not.
     if (!password->isVisible() || !password->rect().contains(password->mapFromGlobal(at)))
-        return CBaseDialog::eventFilter(watched, event);
-    list->hide();
-    password->setFocus(Qt::MouseFocusReason);
-    // The window system may hand the dialog its focus back only later (or,
-    // without a window manager, not at all): it is asked for it, and the
-    // field takes it once more at that moment.
-    m_bFocusPassword = true;
-    activateWindow();
+        return false;
+    if (open)
+        CloseNameList(list);
+    FocusPassword(Qt::MouseFocusReason);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The running client's users: the login dialog at start, the users page of an
 // administrator, a right granted on a camera there, the unlock dialog of the
-// lock button and a user switch, on the X screen of a virtual X server.
+// lock button and a user switch, and names picked from the lists of the
+// login, switch and unlock dialogs, on the X screen of a virtual X server.
 #include "AppTestSupport.h"
 #include "ClientSteps.h"
 #include "UiTestSupport.h"
@@ -16,13 +17,18 @@
 #include "UserManage/CUserPerTargetModel.h"
 #include "Widget/CPushButton.h"
 
+#include "InfoMgr/DataProcess/CDBTransaction.h"
 #include "InfoMgr/DataProcess/COperationLogDataProcess.h"
 #include "InfoMgr/GroupMgr/CStream.h"
 
 #include <QCompleter>
 #include <QPainter>
+#include <QRegularExpression>
 #include <limits>
+#include <optional>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
 
 #include <QTreeView>
 #include <QWindow>
@@ -770,3 +776,435 @@ TEST_F(UserClientTest, TheNameListGivesWayToThePasswordAndAStopAtASwitchIsLogged
     for (const Zelvio::tagOperationLog& row : stops)
         EXPECT_EQ(row.CurrentUserLSH, chief) << "a stop logged under " << row.CurrentUserLSH;
 }
+
+namespace {
+
+// The names of a site of many users: they share their start, so that typing
+// it offers them all, the super user's first.
+QString SiteUserName(int number)
+{
+    return QStringLiteral("u%1").arg(number, 5, 10, QLatin1Char('0'));
+}
+
+std::string SitePassword(const QString& name)
+{
+    return SeedPassword(name.toStdString());
+}
+
+// A site of a given number of users: the super user "u00000" and the
+// operators "u00001" onwards. Nobody logs in without the dialog.
+class NameListSiteBusiness : public CModuleShellBusiness {
+public:
+    explicit NameListSiteBusiness(int users) : m_users(users) {}
+    bool IsAutoLoginEnabled() override { return false; }
+    void StartModules(int sdkLogLevel) override
+    {
+        CModuleShellBusiness::StartModules(sdkLogLevel);
+        Zelvio::CUserMgr* users = Zelvio::CUserMgr::Instance();
+        if (!users->RegisterSuperAdmin(SiteUserName(0).toStdString(), SitePassword(SiteUserName(0))))
+            return;
+        // One transaction: each row alone waits for its own write to disk.
+        Zelvio::CDBTransaction transaction;
+        for (int number = 1; number < m_users; ++number)
+            users->RegisterUser(SiteUserName(number).toStdString(), SitePassword(SiteUserName(number)),
+                                Zelvio::tagUserData::Operator);
+        EXPECT_TRUE(transaction.Commit());
+    }
+
+private:
+    int m_users;
+};
+
+// The two lists of the name box: its own, opened by its arrow, and the
+// completer's, opened by typing the start of a name.
+enum class NameList { Box, Typed };
+// A row clicked; a row picked with the arrow keys and Return; a click on the
+// password field where no row of the open list lies.
+enum class Gesture { RowClick, Keys, FieldClick };
+
+enum Mode { AtLogin = 1, AtSwitch = 2, AtUnlock = 4 };
+
+struct NamePick {
+    const char* name;
+    NameList list;
+    Gesture gesture;
+    // Where the case stands: the unlock's names are only picked, and its
+    // box's list stands over the box, leaving the password field below it
+    // bare; the other modes' lists cover the field, but a typed list of one
+    // name.
+    int modes;
+};
+
+const NamePick kNamePicks[] = {
+    { "arrow-row-click", NameList::Box, Gesture::RowClick, AtLogin | AtSwitch | AtUnlock },
+    { "arrow-keys", NameList::Box, Gesture::Keys, AtLogin | AtSwitch | AtUnlock },
+    { "arrow-field-click", NameList::Box, Gesture::FieldClick, AtUnlock },
+    { "typed-row-click", NameList::Typed, Gesture::RowClick, AtLogin | AtSwitch },
+    { "typed-keys", NameList::Typed, Gesture::Keys, AtLogin | AtSwitch },
+    { "typed-field-click", NameList::Typed, Gesture::FieldClick, AtLogin | AtSwitch },
+};
+
+// What a gesture left in the dialog once the password of the name it left
+// was typed after it.
+struct NamePickSeen {
+    std::string label;
+    Mode mode = AtLogin;
+    Gesture gesture = Gesture::RowClick;
+    bool opened = false;
+    // The row clicked lay over the password field, or the field click missed
+    // every row.
+    bool overPassword = false;
+    QString picked;
+    QString typed;
+    QString name;
+    QString password;
+    bool masked = false;
+    bool closed = false;
+    // A refusal shown meanwhile: a Return that picks must not log in too.
+    QString refusal;
+};
+
+QRect GlobalRect(const QWidget* widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+QPoint ArrowOf(const QComboBox* box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+    return box->mapToGlobal(arrow.center());
+}
+
+struct RowClick {
+    QModelIndex row;
+    QPoint at;
+    bool overPassword = false;
+};
+
+// Where a user clicks a row of the open list: on the lowest row shown that
+// lies over the password field, where the two meet; else in the middle of
+// the first row shown that is not the current one.
+RowClick RowToClick(const QAbstractItemView* list, const QWidget* password)
+{
+    const QRect rows = GlobalRect(list->viewport());
+    const QRect field = GlobalRect(password);
+    RowClick over, other;
+    const QModelIndex top = list->indexAt(QPoint(1, 1));
+    for (int row = top.row(); top.isValid() && row < list->model()->rowCount(); ++row) {
+        const QModelIndex index = top.sibling(row, top.column());
+        const QRect rect = list->visualRect(index);
+        const QRect place = QRect(list->viewport()->mapToGlobal(rect.topLeft()), rect.size()).intersected(rows);
+        if (place.isEmpty())
+            break;
+        if (place.intersects(field))
+            over = { index, place.intersected(field).center(), true };
+        else if (!other.row.isValid() && index != list->currentIndex())
+            other = { index, place.center(), false };
+    }
+    return over.row.isValid() ? over : other;
+}
+
+// A point of the password field that the open list leaves bare, below or
+// above it; none when the list covers the field.
+std::optional<QPoint> BareFieldPoint(const QAbstractItemView* list, const QWidget* password)
+{
+    const QRect field = GlobalRect(password);
+    const QRect popup = list->window()->frameGeometry();
+    if (popup.bottom() + 2 < field.bottom())
+        return QPoint(field.center().x(), (popup.bottom() + 1 + field.bottom()) / 2);
+    if (popup.top() > field.top() + 2)
+        return QPoint(field.center().x(), (field.top() + popup.top() - 1) / 2);
+    return std::nullopt;
+}
+
+// The dialog and the open list over it, from the X screen, once the list's
+// rows were painted as they stand now.
+void KeepListOver(const CUserLoginDialog* dialog, QAbstractItemView* list, const QString& picture)
+{
+    EventCount paints(QEvent::Paint);
+    list->viewport()->installEventFilter(&paints);
+    list->viewport()->update();
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return paints.count > 0; }, 5000)) << picture.toStdString();
+    list->viewport()->removeEventFilter(&paints);
+    const QRect shown = dialog->frameGeometry().united(list->window()->frameGeometry()).adjusted(-10, -10, 10, 10);
+    Keep(XScreen().copy(shown), picture);
+}
+
+// A user's gesture at one of the name lists, through the X server: the list
+// opened (by the arrow, or by typing the start the names share, the whole
+// name for a click beside its one row), then a row clicked (far down the
+// list after the wheel, where it has rows out of sight), a row picked by the
+// arrow keys and Return, or the password field clicked beside the rows, and
+// the password of the name then typed after it.
+NamePickSeen PickName(XInput& input, CUserLoginDialog* dialog, Mode mode, const NamePick& pick,
+                      const std::string& label, const QString& picture)
+{
+    NamePickSeen seen;
+    seen.label = label;
+    seen.mode = mode;
+    seen.gesture = pick.gesture;
+    auto* names = dialog->findChild<QComboBox*>(QStringLiteral("pUserComboBox"));
+    auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("pPassword"));
+    // A pick moves on to the password as Tab does, over a password typed
+    // for another name before it; a click into the field only places the
+    // cursor.
+    password->setText(pick.gesture == Gesture::FieldClick ? QString() : QStringLiteral("typed-before"));
+    QAbstractItemView* list = nullptr;
+    if (pick.list == NameList::Box) {
+        list = names->view();
+        // The unlock's list stands with its current name over the box: with
+        // the last one current, the field below it lies bare.
+        if (pick.gesture == Gesture::FieldClick)
+            names->setCurrentIndex(names->count() - 1);
+        input.Click(ArrowOf(names));
+    } else {
+        list = names->completer()->popup();
+        names->lineEdit()->clear();
+        input.Click(names->lineEdit());
+        input.Type(pick.gesture == Gesture::FieldClick ? SiteUserName(1) : QStringLiteral("u"));
+    }
+    seen.opened = QTest::qWaitFor([&]() { return list->isVisible(); }, 5000)
+        && QTest::qWaitForWindowExposed(list->window());
+    if (!seen.opened)
+        return seen;
+    switch (pick.gesture) {
+    case Gesture::RowClick: {
+        QScrollBar* bar = list->verticalScrollBar();
+        if (bar->maximum() > 0) {
+            const int before = bar->value();
+            for (int notch = 0; notch < 3; ++notch)
+                input.Click(GlobalRect(list->viewport()).center(), 5);
+            EXPECT_TRUE(QTest::qWaitFor([&]() { return bar->value() > before; }, 5000)) << label << ": no scrolling";
+        }
+        const RowClick click = RowToClick(list, password);
+        seen.picked = click.row.data().toString();
+        seen.overPassword = click.overPassword;
+        KeepListOver(dialog, list, picture);
+        input.Click(click.at);
+        break;
+    }
+    case Gesture::Keys: {
+        // The typed list has no current row until the first Down; the box's
+        // stands on the current name.
+        const int start = list->currentIndex().row();
+        std::vector<const char*> keys;
+        if (pick.list == NameList::Typed)
+            keys = { "Down", "Down" };
+        else
+            keys = { start + 1 < list->model()->rowCount() ? "Down" : "Up" };
+        for (const char* key : keys) {
+            const QModelIndex before = list->currentIndex();
+            input.Key(key);
+            EXPECT_TRUE(QTest::qWaitFor([&]() { return list->currentIndex() != before; }, 5000))
+                << label << ": " << key << " moved nothing";
+        }
+        seen.picked = list->currentIndex().data().toString();
+        KeepListOver(dialog, list, picture);
+        input.Key("Return");
+        break;
+    }
+    case Gesture::FieldClick: {
+        // The name stays as it stood.
+        seen.picked = names->currentText();
+        const std::optional<QPoint> bare = BareFieldPoint(list, password);
+        seen.overPassword = bare.has_value();
+        KeepListOver(dialog, list, picture);
+        if (!bare) {
+            list->window()->hide();
+            return seen;
+        }
+        input.Click(*bare);
+        break;
+    }
+    }
+    // The first keys at once, before the client has closed the list, the
+    // rest once it has. Every key has come once the password stands in its
+    // field; typed elsewhere, it never does.
+    seen.typed = QString::fromStdString(SitePassword(seen.picked));
+    const QString quick = seen.typed.left(seen.typed.size() / 2);
+    input.Type(quick);
+    static_cast<void>(
+        QTest::qWaitFor([&]() { return !list->isVisible() && password->text().startsWith(quick); }, 5000));
+    input.Type(seen.typed.mid(quick.size()));
+    static_cast<void>(QTest::qWaitFor([&]() { return password->text() == seen.typed; }, 5000));
+    seen.name = names->currentText();
+    seen.password = password->text();
+    seen.masked = password->echoMode() == QLineEdit::Password;
+    seen.closed = !list->isVisible();
+    seen.refusal = CToolTip::text();
+    return seen;
+}
+
+// The name and password filled in and Login clicked through the X server;
+// the unlock's names are only picked.
+void LogInAs(XInput& input, CUserLoginDialog* dialog, const QString& name)
+{
+    auto* names = dialog->findChild<QComboBox*>(QStringLiteral("pUserComboBox"));
+    if (names->isEditable())
+        names->setEditText(name);
+    else
+        names->setCurrentIndex(names->findText(name));
+    dialog->findChild<QLineEdit*>(QStringLiteral("pPassword"))->setText(QString::fromStdString(SitePassword(name)));
+    input.Click(dialog->findChild<QPushButton*>(QStringLiteral("pLoginBtn")));
+}
+
+class UserNameListClientTest : public ClientRunTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        if (!OnXScreen())
+            GTEST_SKIP() << "the clicks and keys go through the X server";
+        ClientRunTest::SetUp();
+    }
+};
+
+}  // namespace
+
+// Both lists of the name box lie over the password field when they open. A
+// name picked from either, by the mouse on a row over the field or by keys,
+// is the name then, and what is typed next goes into the password field,
+// masked: at Login, at User Switch and at Unlock, with two users and with
+// ten thousand.
+TEST_P(UserNameListClientTest, ANamePickedFromEitherListHandsTheTypingToThePassword)
+{
+    enum Stage { Login, Main, Switch, Switched, Unlock, Unlocked, Done };
+    ClientStages<Stage> stages(Login);
+    NameListSiteBusiness business(GetParam());
+    XInput input;
+    ASSERT_TRUE(input.IsOpen()) << "no X screen with the XTest extension";
+    std::vector<NamePickSeen> seen;
+    // Who logs in after each dialog's picks: operators, whose lock the super
+    // user may open too.
+    const QString first = SiteUserName(1);
+    const QString second = SiteUserName(GetParam() > 2 ? 2 : 1);
+    const QString users = QString::number(GetParam());
+    bool unlocked = false;
+    const auto pickAll = [&](CUserLoginDialog* dialog, Mode mode, const char* modeName) {
+        for (const NamePick& pick : kNamePicks) {
+            if (!(pick.modes & mode))
+                continue;
+            const std::string label = std::string(modeName) + "-" + pick.name;
+            seen.push_back(PickName(input, dialog, mode, pick, label,
+                                    QStringLiteral("names-%1-%2.png").arg(users, QString::fromStdString(label))));
+        }
+    };
+    const auto closeClient = [](QWidget* window) {
+        Zelvio::CUserMgr::Instance()->Login(SiteUserName(0).toStdString(), SitePassword(SiteUserName(0)));
+        window->close();
+    };
+    QElapsedTimer clock;
+    clock.start();
+    const int result = RunClient(
+        business, 20,
+        [&]() {
+            QWidget* modal = QApplication::activeModalWidget();
+            CMainWindow* window = ShownMainWindow();
+            if (stages.At(Done))
+                return;
+            if (clock.elapsed() > 150000) {
+                ADD_FAILURE() << "stopped at stage " << stages.Current();
+                stages.Next(Done);
+                Client()->SetIsLock(false);
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                if (window)
+                    closeClient(window);
+                return;
+            }
+            auto* dialog = qobject_cast<CUserLoginDialog*>(modal);
+            const bool dialogStands = dialog && dialog->isVisible() && QTest::qWaitForWindowExposed(dialog);
+            switch (stages.Current()) {
+            case Login:
+                if (!dialogStands || !stages.Stood(300))
+                    return;
+                pickAll(dialog, AtLogin, "login");
+                LogInAs(input, dialog, first);
+                stages.Next(Main);
+                return;
+            case Main:
+                if (!window || modal)
+                    return;
+                QMetaObject::invokeMethod(window->findChild<CWindowTitle*>(), "OnSwitchUser", Qt::QueuedConnection);
+                stages.Next(Switch);
+                return;
+            case Switch:
+                if (!dialogStands || dialog->GetLoginType() != CUserLoginDialog::SwitchUser || !stages.Stood(300))
+                    return;
+                pickAll(dialog, AtSwitch, "switch");
+                LogInAs(input, dialog, second);
+                stages.Next(Switched);
+                return;
+            case Switched: {
+                Zelvio::tagUserData current;
+                if (modal || !window || !Zelvio::CUserMgr::Instance()->GetCurrentUserData(current)
+                    || QString::fromLatin1(current.Name) != second || !stages.Stood(300))
+                    return;
+                input.Click(window->findChild<CWindowTitle*>()->LockButton());
+                stages.Next(Unlock);
+                return;
+            }
+            case Unlock:
+                if (!dialogStands || dialog->GetLoginType() != CUserLoginDialog::Unlock || !stages.Stood(300))
+                    return;
+                pickAll(dialog, AtUnlock, "unlock");
+                LogInAs(input, dialog, second);
+                stages.Next(Unlocked);
+                return;
+            case Unlocked:
+                if (modal || !window || Client()->IsLock())
+                    return;
+                unlocked = true;
+                closeClient(window);
+                stages.Next(Done);
+                return;
+            case Done:
+                return;
+            }
+        },
+        {}, [](QWidget* modal) { return qobject_cast<CUserLoginDialog*>(modal) != nullptr; });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(unlocked);
+    for (const NamePickSeen& one : seen) {
+        SCOPED_TRACE(one.label);
+        if (!one.opened) {
+            ADD_FAILURE() << "the list did not open";
+            continue;
+        }
+        if (one.gesture == Gesture::FieldClick && !one.overPassword) {
+            ADD_FAILURE() << "the list covers the password field";
+            continue;
+        }
+        // The box's own list of the unlock stands over the box, its current
+        // name on it: no row lies over the password field there.
+        if (one.gesture == Gesture::RowClick && one.mode != AtUnlock) {
+            EXPECT_TRUE(one.overPassword) << "the row clicked lies beside the password field";
+        }
+        EXPECT_TRUE(one.closed) << "the list stays open";
+        EXPECT_EQ(one.name, one.picked) << "the name picked is not the name";
+        EXPECT_EQ(one.password, one.typed) << "the password is not in its field";
+        EXPECT_TRUE(one.masked);
+        EXPECT_EQ(one.refusal, QString()) << "the pick was taken for Login";
+        // The site's names are "u" and digits, its passwords are not.
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^u[0-9]*$")).match(one.name).hasMatch())
+            << "the password in clear in the name field";
+    }
+    // Nothing typed is written in clear anywhere the client keeps files.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.Path())) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string bytes = ReadFile(entry.path());
+        for (const NamePickSeen& one : seen) {
+            if (one.typed.isEmpty())
+                continue;
+            EXPECT_EQ(bytes.find(one.typed.toStdString()), std::string::npos)
+                << entry.path() << " holds the password typed at " << one.label;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, UserNameListClientTest, testing::Values(2, 10000),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "Users"; });
