@@ -1288,6 +1288,8 @@ TEST(TableView, RowsAddedBehindTheLastShowAsAFullLayoutWouldShowThem)
 // than a page takes to come.
 TEST(TableView, RowsAddedBehindTheLastAskOnlyForThemselves)
 {
+    if (!CAppendedRowsLayout::OnPrivateLines())
+        GTEST_SKIP() << "this build lays every row out again at each append: its Qt was not checked";
     constexpr int kRows = 20000;
     CountingModel model(kRows, 2);
     for (int row = 0; row < kRows; ++row)
