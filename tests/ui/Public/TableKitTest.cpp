@@ -1175,10 +1175,43 @@ QList<CTreeViewItem*> FoundRows(int first, int count)
     return rows;
 }
 
+// A row by its place under its parents and its text.
+QString RowName(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return QStringLiteral("none");
+    QString name = QStringLiteral("row %1 '%2'").arg(index.row()).arg(index.data().toString());
+    return index.parent().isValid() ? RowName(index.parent()) + QStringLiteral(" / ") + name : name;
+}
+
+QString LineText(const CAppendedRowsLayout::Line& line)
+{
+    return QStringLiteral("%1, parent line %2, level %3, expanded %4, spanning %5, hasChildren %6, "
+                          "hasMoreSiblings %7, total %8")
+        .arg(RowName(line.index))
+        .arg(line.parentLine)
+        .arg(line.level)
+        .arg(line.expanded)
+        .arg(line.spanning)
+        .arg(line.hasChildren)
+        .arg(line.hasMoreSiblings)
+        .arg(line.total);
+}
+
+// The view's private lines, field by field.
+QStringList PrivateLines(const QTreeView& view)
+{
+    QStringList lines;
+    for (const CAppendedRowsLayout::Line& line : CAppendedRowsLayout::Lines(view))
+        lines << LineText(line);
+    return lines;
+}
+
 // What the view shows as its lines stand: each line's text and place, in
 // order from its first, the scroll range and the painted rows.
 struct ShownLines {
     QStringList lines;
+    QStringList privateLines;
     int scrollMaximum = 0;
     int scrollValue = 0;
     QImage painted;
@@ -1197,6 +1230,7 @@ ShownLines Shown(CTableView& view)
                            .arg(view.isExpanded(line) ? QStringLiteral("open") : QString());
         line = view.indexBelow(line);
     }
+    shown.privateLines = PrivateLines(view);
     shown.scrollMaximum = view.verticalScrollBar()->maximum();
     shown.scrollValue = view.verticalScrollBar()->value();
     shown.painted = view.viewport()->grab().toImage();
@@ -1244,6 +1278,25 @@ TEST(TableView, RowsAddedBehindTheLastShowAsAFullLayoutWouldShowThem)
           },
           batch(10) },
         { "behind a hidden row", [](CTableView& view) { view.setRowHidden(3, QModelIndex(), true); }, batch(10) },
+        { "behind a hidden row and an open last row's row, as many lines as rows",
+          [](CTableView& view) {
+              view.setRowHidden(3, QModelIndex(), true);
+              const QModelIndex last = view.model()->index(view.GetRowCount() - 1, 0);
+              view.OwnModel()->insertRows(0, 1, last);
+              view.expand(last);
+          },
+          batch(10) },
+        { "under a closed row of as many rows as the table has lines",
+          [](CTableView& view) {
+              // Rows added one by one are opened as they come.
+              const QModelIndex first = view.model()->index(0, 0);
+              view.collapse(first);
+              view.OwnModel()->insertRows(0, view.GetRowCount(), first);
+          },
+          [](CTableView& view) {
+              const QModelIndex closed = view.model()->index(0, 0);
+              view.OwnModel()->insertRows(view.model()->rowCount(closed), FoundRows(300, 3), closed);
+          } },
         { "behind rows just removed", [](CTableView& view) { view.RemoveItem(5); view.RemoveItem(0); }, batch(10) },
         { "into the middle", {},
           [](CTableView& view) { view.OwnModel()->insertRows(4, FoundRows(100, 3), QModelIndex()); } },
@@ -1274,6 +1327,7 @@ TEST(TableView, RowsAddedBehindTheLastShowAsAFullLayoutWouldShowThem)
         QCoreApplication::processEvents();
         const ShownLines laidOut = Shown(table.view);
         EXPECT_EQ(appended.lines, laidOut.lines);
+        EXPECT_EQ(appended.privateLines, laidOut.privateLines);
         EXPECT_EQ(appended.scrollMaximum, laidOut.scrollMaximum);
         EXPECT_EQ(appended.scrollValue, laidOut.scrollValue);
         EXPECT_TRUE(appended.painted == laidOut.painted);
@@ -1466,28 +1520,6 @@ void Settle()
     }
 }
 
-QString RowName(const QModelIndex& index)
-{
-    if (!index.isValid())
-        return QStringLiteral("none");
-    QString name = QStringLiteral("row %1 '%2'").arg(index.row()).arg(index.data().toString());
-    return index.parent().isValid() ? RowName(index.parent()) + QStringLiteral(" / ") + name : name;
-}
-
-QString LineText(const CAppendedRowsLayout::Line& line)
-{
-    return QStringLiteral("%1, parent line %2, level %3, expanded %4, spanning %5, hasChildren %6, "
-                          "hasMoreSiblings %7, total %8")
-        .arg(RowName(line.index))
-        .arg(line.parentLine)
-        .arg(line.level)
-        .arg(line.expanded)
-        .arg(line.spanning)
-        .arg(line.hasChildren)
-        .arg(line.hasMoreSiblings)
-        .arg(line.total);
-}
-
 // What a table shows: each line's texts, place, height and whether it is
 // open, from its first; then its scroll bars.
 QStringList ShownLines(CTableView& table)
@@ -1617,7 +1649,8 @@ TEST(TableView, AppendedRowsLayOutAsTheTreeViewAloneThroughRandomSteps)
         // rows meet; and of long ones.
         bool shortTable = false;
         const auto page = [&] {
-            return append(shortTable || dice.OneIn(3) ? 1 + dice.Below(3) : 1 + dice.Below(40), 8);
+            const int count = shortTable || dice.OneIn(3) ? 1 + dice.Below(3) : 1 + dice.Below(40);
+            return append(count, shortTable ? 2 : 8);
         };
         const auto leaveFew = [&] {
             const int left = std::min(topRows(), dice.Below(4));
@@ -1629,6 +1662,34 @@ TEST(TableView, AppendedRowsLayOutAsTheTreeViewAloneThroughRandomSteps)
             const int count = std::min(topRows() - at, 1 + dice.Below(topRows() > 100 ? 60 : 8));
             model.removeRows(at, count);
             return QStringLiteral("removed %1 at %2").arg(count).arg(at);
+        };
+        const auto appendUnder = [&] {
+            const QModelIndex under = anyRow();
+            if (!under.isValid())
+                return QStringLiteral("no row to add under");
+            rows->Insert(under, model.rowCount(under), specs(1 + dice.Below(3), 100));
+            return QStringLiteral("appended under %1").arg(RowName(under));
+        };
+        const auto hideOrShow = [&] {
+            const QModelIndex row = anyRow();
+            if (!row.isValid())
+                return QStringLiteral("no row to hide");
+            const bool hide = !twins.laid.isRowHidden(row.row(), QModelIndex());
+            for (CTableView* table : twins.Both())
+                table->setRowHidden(row.row(), QModelIndex(), hide);
+            return (hide ? QStringLiteral("hid ") : QStringLiteral("showed ")) + RowName(row);
+        };
+        // Of a row with rows of its own, where there is one.
+        const auto openOrClose = [&] {
+            QModelIndex row = anyRow();
+            for (int i = 0; row.isValid() && !model.hasChildren(row) && i < topRows(); ++i)
+                row = model.index((row.row() + 1) % topRows(), 0);
+            if (!row.isValid())
+                return QStringLiteral("no row to open");
+            const bool open = !twins.laid.isExpanded(row);
+            for (CTableView* table : twins.Both())
+                table->setExpanded(row, open);
+            return (open ? QStringLiteral("opened ") : QStringLiteral("closed ")) + RowName(row);
         };
         // What a search's pages do to a table.
         const std::vector<std::function<QString()>> pages {
@@ -1655,13 +1716,7 @@ TEST(TableView, AppendedRowsLayOutAsTheTreeViewAloneThroughRandomSteps)
                 rows->Insert(QModelIndex(), at, specs(1 + dice.Below(5), 8));
                 return QStringLiteral("inserted at %1").arg(at);
             },
-            [&] {
-                const QModelIndex under = anyRow();
-                if (!under.isValid())
-                    return QStringLiteral("no row to add under");
-                rows->Insert(under, model.rowCount(under), specs(1 + dice.Below(3), 100));
-                return QStringLiteral("appended under %1").arg(RowName(under));
-            },
+            appendUnder,
             remove,
             [&] {
                 const QModelIndex under = anyRow();
@@ -1671,15 +1726,7 @@ TEST(TableView, AppendedRowsLayOutAsTheTreeViewAloneThroughRandomSteps)
                 return QStringLiteral("removed the first row under %1").arg(RowName(under));
             },
             leaveFew,
-            [&] {
-                const QModelIndex row = anyRow();
-                if (!row.isValid())
-                    return QStringLiteral("no row to hide");
-                const bool hide = !twins.laid.isRowHidden(row.row(), QModelIndex());
-                for (CTableView* table : twins.Both())
-                    table->setRowHidden(row.row(), QModelIndex(), hide);
-                return (hide ? QStringLiteral("hid ") : QStringLiteral("showed ")) + RowName(row);
-            },
+            hideOrShow,
             [&] {
                 if (!rows->Sorts())
                     return QStringLiteral("no sort");
@@ -1690,15 +1737,7 @@ TEST(TableView, AppendedRowsLayOutAsTheTreeViewAloneThroughRandomSteps)
                     .arg(column)
                     .arg(order == Qt::AscendingOrder ? QStringLiteral("up") : QStringLiteral("down"));
             },
-            [&] {
-                const QModelIndex row = anyRow();
-                if (!row.isValid())
-                    return QStringLiteral("no row to open");
-                const bool open = !twins.laid.isExpanded(row);
-                for (CTableView* table : twins.Both())
-                    table->setExpanded(row, open);
-                return (open ? QStringLiteral("opened ") : QStringLiteral("closed ")) + RowName(row);
-            },
+            openOrClose,
             [&] {
                 const QModelIndex row = anyRow();
                 if (!row.isValid())
@@ -1715,6 +1754,9 @@ TEST(TableView, AppendedRowsLayOutAsTheTreeViewAloneThroughRandomSteps)
                 return QStringLiteral("scrolled to %1").arg(RowName(row));
             },
         };
+        // What a short table meets most: a few rows, often with rows of
+        // their own, rows added under them, hidden and opened.
+        const std::vector<std::function<QString()>> few { page, appendUnder, hideOrShow, openOrClose };
         QStringList done;
         for (int step = 0; step < kSteps; ++step) {
             QString did;
@@ -1725,8 +1767,10 @@ TEST(TableView, AppendedRowsLayOutAsTheTreeViewAloneThroughRandomSteps)
                 shortTable = !shortTable;
             if (topRows() > 150)
                 did = remove();
-            else if (shortTable && topRows() > 5)
+            else if (shortTable && topRows() > 4)
                 did = leaveFew();
+            else if (shortTable && dice.OneIn(2))
+                did = any(few);
             else if (dice.OneIn(8))
                 did = any(changes) + QStringLiteral(", then ") + page();
             else
