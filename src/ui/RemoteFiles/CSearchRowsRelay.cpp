@@ -103,7 +103,8 @@ void CSearchRowsRelay::ShowPending(int slot)
         table->scrollTo(model->index(model->rowCount() - 1, 0), QAbstractItemView::EnsureVisible);
     const qint64 costNs = cost.nsecsElapsed();
     pending.lastCostMs = costNs / 1000000;
-    pending.rowCostNs = std::max<qint64>(1, addedNs / rows);
+    if (rows >= kUnmeasuredRows)
+        pending.rowCostNs = std::max<qint64>(1, addedNs / rows);
     pending.layoutNs = costNs - addedNs;
     pending.shownOnce = true;
     pending.sinceShown.start();
@@ -153,7 +154,8 @@ std::optional<ProgressInfo> CSearchRowsRelay::Show(QEvent* event)
     Pending& pending = m_pending[size_t(slot)];
     pending.rows.append(rows->TakeItems());
     const bool last = rows->Delivered() >= rows->Total();
-    if (last || !pending.shownOnce || pending.sinceShown.elapsed() >= GapMs(pending))
+    if (last || !pending.shownOnce || pending.sinceShown.elapsed() >= GapMs(pending)
+        || (pending.rowCostNs <= 0 && pending.rows.size() >= kUnmeasuredRows))
         ShowPending(slot);
     else if (!pending.timer->isActive())
         pending.timer->start(int(GapMs(pending) - pending.sinceShown.elapsed()));

@@ -67,7 +67,11 @@ public:
     // parts measured at the append before foretell it.
     static constexpr int kAppendBudgetMs = 20;
     static constexpr int kLayoutShare = 4;
-    // Rows taken that are shown without asking the cost: a first append.
+    // An append's cost per row is taken only from appends of at least this
+    // many rows: of a page alone it is mostly the append's own (the columns
+    // measured, the scroll range set), some fifteen times a row's, and held
+    // a fast search at a few pages until the gap was over. Until one such
+    // append, rows taken are shown as soon as they are this many.
     static constexpr int kUnmeasuredRows = 2000;
 
 private:
@@ -78,8 +82,9 @@ private:
         bool wakeHeld = false;
         QElapsedTimer sinceShown;
         qint64 lastCostMs = 0;
-        // The last append's cost per row it added, 0 before it, and that of
-        // laying the table out again.
+        // The cost per row of the last append of kUnmeasuredRows rows or
+        // more, 0 before it, and that of laying the table out again after
+        // the last append.
         qint64 rowCostNs = 0;
         qint64 layoutNs = 0;
         std::unique_ptr<QTimer> timer;

@@ -6,6 +6,8 @@
 #include "Dialog/CProgress.h"
 #include "Event/RemoteSearchEvents.h"
 #include "Public/Table/CTableView.h"
+#include "Public/Table/CTreeViewItem.h"
+#include "RemoteFiles/CSearchRowsRelay.h"
 #include "ToolTip/CToolTip.h"
 #include "UiTestSupport.h"
 
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -320,6 +323,48 @@ TEST_F(DeviceConfigChecksTest, SearchPagesReachTheirTableOneAtATimeWithTheProgre
     QScrollBar* bar = table->verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+// A search whose pages come as fast as the window takes them is woken at
+// each page until an append of many rows has told what a row costs: the
+// cost per row of a page alone is mostly the append's own (the columns
+// measured to their texts, the scroll range set), and taken for the rows'
+// it held a search at a few pages, idle until the table's next append was
+// due. Counted, not timed: each page is handed to the window and the wake
+// looked at before anything else runs.
+TEST_F(DeviceConfigChecksTest, AFastSearchIsWokenAtEveryPageBeforeARowsCostIsKnown)
+{
+    CDeviceConfig window(-1, nullptr, {});
+    window.Form().m_pStackedWidget->setCurrentIndex(CDeviceConfig::kRowLog);
+    window.resize(900, 660);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CTableView* table = window.Form().m_pLogTreeView;
+    int wakes = 0;
+    window.SetSearchWake(RemoteLogEvent::kType, [&] { ++wakes; });
+    constexpr int kPage = 50;
+    // The first page, shown at once, and those that bring the rows waiting
+    // to an append of many; then the last.
+    const int pages = 2 + CSearchRowsRelay::kUnmeasuredRows / kPage;
+    const int total = pages * kPage;
+    for (int page = 0; page < pages; ++page) {
+        QList<CTreeViewItem*> rows;
+        for (int i = page * kPage; i < (page + 1) * kPage; ++i) {
+            auto* row = new CTreeViewItem();
+            row->SetData(0, Qt::DisplayRole, QString::number(i + 1));
+            row->SetData(1, Qt::DisplayRole, QStringLiteral("2026-12-18 08:00:00"));
+            row->SetData(2, Qt::DisplayRole, QStringLiteral("Operation"));
+            row->SetData(3, Qt::DisplayRole, QStringLiteral("Remote: Get Parameters"));
+            row->SetData(8, Qt::DisplayRole, QStringLiteral("admin from 192.168.1.9"));
+            rows << row;
+        }
+        window.OnSetLogInfoToView(rows, (page + 1) * kPage, total);
+        QCoreApplication::sendPostedEvents(&window, RemoteLogEvent::kType);
+        ASSERT_EQ(wakes, page + 1) << "the search was held after page " << page + 1 << ", with "
+                                   << table->GetRowCount() << " rows shown";
+    }
+    EXPECT_EQ(table->GetRowCount(), total);
+    EXPECT_EQ(table->GetText(total - 1, 0), QString::number(total));
 }
 
 TEST_F(DeviceConfigChecksTest, PagesStillQueuedWhenTheWindowGoesLeaveNothingBehind)

@@ -6,6 +6,7 @@
 #include "Public/CDateTimeEdit.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/ColumnsCut.h"
+#include "Public/Table/CAppendedRowsLayout.h"
 #include "Public/Table/CHeaderView.h"
 #include "Public/Table/CRowRelease.h"
 #include "Public/Table/CTableDelegate.h"
@@ -16,6 +17,7 @@
 #include "UiTestSupport.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -35,6 +37,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -1172,10 +1175,43 @@ QList<CTreeViewItem*> FoundRows(int first, int count)
     return rows;
 }
 
+// A row by its place under its parents and its text.
+QString RowName(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return QStringLiteral("none");
+    QString name = QStringLiteral("row %1 '%2'").arg(index.row()).arg(index.data().toString());
+    return index.parent().isValid() ? RowName(index.parent()) + QStringLiteral(" / ") + name : name;
+}
+
+QString LineText(const CAppendedRowsLayout::Line& line)
+{
+    return QStringLiteral("%1, parent line %2, level %3, expanded %4, spanning %5, hasChildren %6, "
+                          "hasMoreSiblings %7, total %8")
+        .arg(RowName(line.index))
+        .arg(line.parentLine)
+        .arg(line.level)
+        .arg(line.expanded)
+        .arg(line.spanning)
+        .arg(line.hasChildren)
+        .arg(line.hasMoreSiblings)
+        .arg(line.total);
+}
+
+// The view's private lines, field by field.
+QStringList PrivateLines(const QTreeView& view)
+{
+    QStringList lines;
+    for (const CAppendedRowsLayout::Line& line : CAppendedRowsLayout::Lines(view))
+        lines << LineText(line);
+    return lines;
+}
+
 // What the view shows as its lines stand: each line's text and place, in
 // order from its first, the scroll range and the painted rows.
 struct ShownLines {
     QStringList lines;
+    QStringList privateLines;
     int scrollMaximum = 0;
     int scrollValue = 0;
     QImage painted;
@@ -1194,6 +1230,7 @@ ShownLines Shown(CTableView& view)
                            .arg(view.isExpanded(line) ? QStringLiteral("open") : QString());
         line = view.indexBelow(line);
     }
+    shown.privateLines = PrivateLines(view);
     shown.scrollMaximum = view.verticalScrollBar()->maximum();
     shown.scrollValue = view.verticalScrollBar()->value();
     shown.painted = view.viewport()->grab().toImage();
@@ -1241,6 +1278,25 @@ TEST(TableView, RowsAddedBehindTheLastShowAsAFullLayoutWouldShowThem)
           },
           batch(10) },
         { "behind a hidden row", [](CTableView& view) { view.setRowHidden(3, QModelIndex(), true); }, batch(10) },
+        { "behind a hidden row and an open last row's row, as many lines as rows",
+          [](CTableView& view) {
+              view.setRowHidden(3, QModelIndex(), true);
+              const QModelIndex last = view.model()->index(view.GetRowCount() - 1, 0);
+              view.OwnModel()->insertRows(0, 1, last);
+              view.expand(last);
+          },
+          batch(10) },
+        { "under a closed row of as many rows as the table has lines",
+          [](CTableView& view) {
+              // Rows added one by one are opened as they come.
+              const QModelIndex first = view.model()->index(0, 0);
+              view.collapse(first);
+              view.OwnModel()->insertRows(0, view.GetRowCount(), first);
+          },
+          [](CTableView& view) {
+              const QModelIndex closed = view.model()->index(0, 0);
+              view.OwnModel()->insertRows(view.model()->rowCount(closed), FoundRows(300, 3), closed);
+          } },
         { "behind rows just removed", [](CTableView& view) { view.RemoveItem(5); view.RemoveItem(0); }, batch(10) },
         { "into the middle", {},
           [](CTableView& view) { view.OwnModel()->insertRows(4, FoundRows(100, 3), QModelIndex()); } },
@@ -1271,6 +1327,7 @@ TEST(TableView, RowsAddedBehindTheLastShowAsAFullLayoutWouldShowThem)
         QCoreApplication::processEvents();
         const ShownLines laidOut = Shown(table.view);
         EXPECT_EQ(appended.lines, laidOut.lines);
+        EXPECT_EQ(appended.privateLines, laidOut.privateLines);
         EXPECT_EQ(appended.scrollMaximum, laidOut.scrollMaximum);
         EXPECT_EQ(appended.scrollValue, laidOut.scrollValue);
         EXPECT_TRUE(appended.painted == laidOut.painted);
@@ -1285,6 +1342,8 @@ TEST(TableView, RowsAddedBehindTheLastShowAsAFullLayoutWouldShowThem)
 // than a page takes to come.
 TEST(TableView, RowsAddedBehindTheLastAskOnlyForThemselves)
 {
+    if (!CAppendedRowsLayout::OnPrivateLines())
+        GTEST_SKIP() << "this build lays every row out again at each append: its Qt was not checked";
     constexpr int kRows = 20000;
     CountingModel model(kRows, 2);
     for (int row = 0; row < kRows; ++row)
@@ -1310,5 +1369,423 @@ TEST(TableView, RowsAddedBehindTheLastAskOnlyForThemselves)
         EXPECT_LT(model.asked, kRows / 10) << "page " << page;
         EXPECT_TRUE(view.viewport()->rect().contains(view.visualRect(last).center())) << "page " << page;
         EXPECT_EQ(view.indexAt(view.visualRect(last).center()), last);
+    }
+}
+
+namespace {
+
+// The same table, held to the tree view's own handling of inserted rows: a
+// full relayout at each.
+class QtLaidTable : public CTableView {
+protected:
+    void rowsInserted(const QModelIndex& parent, int start, int end) override
+    {
+        QTreeView::rowsInserted(parent, start, end);
+    }
+};
+
+// A row to add: its first column's text (one beginning "span" is spanned
+// and one beginning "open" opened as it comes), its second's, and how many
+// rows of its own it has.
+struct RowSpec {
+    QString text;
+    QString word;
+    int children = 0;
+};
+
+// One model for both tables, added to in one notification per call as a
+// search's pages are.
+class TwinRows {
+public:
+    virtual ~TwinRows() = default;
+    virtual QAbstractItemModel& Model() = 0;
+    virtual void Insert(const QModelIndex& parent, int row, const QList<RowSpec>& rows) = 0;
+    virtual bool Sorts() const = 0;
+};
+
+class StandardRows : public TwinRows {
+public:
+    StandardRows() : m_model(0, 2)
+    {
+        m_model.setHorizontalHeaderLabels({ QStringLiteral("Entry"), QStringLiteral("Word") });
+    }
+    QAbstractItemModel& Model() override { return m_model; }
+    void Insert(const QModelIndex& parent, int row, const QList<RowSpec>& rows) override
+    {
+        QStandardItem* at = parent.isValid() ? m_model.itemFromIndex(parent) : m_model.invisibleRootItem();
+        QList<QStandardItem*> items;
+        for (const RowSpec& spec : rows) {
+            auto* item = new QStandardItem(spec.text);
+            for (int child = 0; child < spec.children; ++child)
+                item->appendRow(new QStandardItem(QStringLiteral("%1 spot %2").arg(spec.text).arg(child)));
+            items << item;
+        }
+        at->insertRows(row, items);
+        // The second column is written after, as the table's own rows are.
+        if (!parent.isValid())
+            for (qsizetype i = 0; i < rows.size(); ++i)
+                at->setChild(row + int(i), 1, new QStandardItem(rows.at(i).word));
+    }
+    bool Sorts() const override { return true; }
+
+private:
+    QStandardItemModel m_model;
+};
+
+// The kit's own row store, as the log and file tables hold their rows.
+class KitRows : public TwinRows {
+public:
+    KitRows() : m_model(nullptr)
+    {
+        m_model.insertColumns(0, 2);
+        m_model.setHeaderData(0, Qt::Horizontal, QStringLiteral("Entry"));
+        m_model.setHeaderData(1, Qt::Horizontal, QStringLiteral("Word"));
+    }
+    QAbstractItemModel& Model() override { return m_model; }
+    void Insert(const QModelIndex& parent, int row, const QList<RowSpec>& rows) override
+    {
+        QList<CTreeViewItem*> items;
+        for (const RowSpec& spec : rows) {
+            auto* item = new CTreeViewItem;
+            item->SetData(0, Qt::DisplayRole, spec.text);
+            item->SetData(1, Qt::DisplayRole, spec.word);
+            for (int child = 0; child < spec.children; ++child) {
+                auto* below = new CTreeViewItem(item);
+                below->SetData(0, Qt::DisplayRole, QStringLiteral("%1 spot %2").arg(spec.text).arg(child));
+                item->InsertChild(child, below);
+            }
+            items << item;
+        }
+        m_model.insertRows(row, items, parent);
+    }
+    bool Sorts() const override { return false; }
+
+private:
+    CTreeViewModel m_model;
+};
+
+// A table laid out by its appended-rows layout beside one laid out by the
+// tree view alone, both over one model, side by side in one window.
+struct TwinTables {
+    explicit TwinTables(QAbstractItemModel& rows) : model(rows)
+    {
+        // Rows named so are spanned or opened before either table hears of
+        // them, as a handler of the model's insertions may.
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, &window,
+                         [this](const QModelIndex& parent, int first, int last) {
+                             for (int row = first; row <= last; ++row) {
+                                 const QModelIndex index = model.index(row, 0, parent);
+                                 for (CTableView* table : Both()) {
+                                     if (index.data().toString().startsWith(QLatin1String("span")))
+                                         table->setFirstColumnSpanned(row, parent, true);
+                                     if (index.data().toString().startsWith(QLatin1String("open")))
+                                         table->expand(index);
+                                 }
+                             }
+                         });
+        auto* layout = new QHBoxLayout(&window);
+        for (CTableView* table : Both()) {
+            layout->addWidget(table);
+            table->setFixedSize(400, 300);
+            // Neither shows a focus or a current row the other lacks.
+            table->setFocusPolicy(Qt::NoFocus);
+            table->setModel(&model);
+            table->setColumnWidth(0, 240);
+        }
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    std::vector<CTableView*> Both() { return { &laid, &full }; }
+    // What is on the screen of a table's rows, as last painted.
+    QImage OnScreen(CTableView& table) const
+    {
+        const QPoint at = table.viewport()->mapTo(&window, QPoint(0, 0));
+        const QSize size = table.viewport()->size();
+        return window.screen()->grabWindow(window.winId(), at.x(), at.y(), size.width(), size.height()).toImage();
+    }
+
+    QAbstractItemModel& model;
+    QWidget window;
+    CTableView laid;
+    QtLaidTable full;
+};
+
+// Both tables finish what a step asked of them: their layouts to come and
+// their paints.
+void Settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
+// What a table shows: each line's texts, place, height and whether it is
+// open, from its first; then its scroll bars.
+QStringList ShownLines(CTableView& table)
+{
+    QStringList shown;
+    QModelIndex line = table.model()->index(0, 0, table.rootIndex());
+    for (int guard = 0; line.isValid() && guard < 10000; ++guard) {
+        const QRect first = table.visualRect(line);
+        const QRect second = table.visualRect(line.siblingAtColumn(1));
+        shown << QStringLiteral("%1 | %2 at %3,%4 %5x%6, then %7 wide%8")
+                     .arg(RowName(line), line.siblingAtColumn(1).data().toString())
+                     .arg(first.x())
+                     .arg(first.y())
+                     .arg(first.width())
+                     .arg(first.height())
+                     .arg(second.width())
+                     .arg(table.isExpanded(line) ? QStringLiteral(", open") : QString());
+        line = table.indexBelow(line);
+    }
+    const QScrollBar* down = table.verticalScrollBar();
+    const QScrollBar* across = table.horizontalScrollBar();
+    shown << QStringLiteral("scrolled %1 of 0..%2 by pages of %3, across %4 of 0..%5")
+                 .arg(down->value())
+                 .arg(down->maximum())
+                 .arg(down->pageStep())
+                 .arg(across->value())
+                 .arg(across->maximum());
+    return shown;
+}
+
+// The first difference between the two tables, or nothing: their private
+// lines field by field, what they show, and what is on the screen.
+QString Difference(TwinTables& twins)
+{
+    const QList<CAppendedRowsLayout::Line> laid = CAppendedRowsLayout::Lines(twins.laid);
+    const QList<CAppendedRowsLayout::Line> full = CAppendedRowsLayout::Lines(twins.full);
+    for (qsizetype i = 0; i < std::max(laid.size(), full.size()); ++i) {
+        const QString mine = i < laid.size() ? LineText(laid.at(i)) : QStringLiteral("no line");
+        const QString qts = i < full.size() ? LineText(full.at(i)) : QStringLiteral("no line");
+        if (mine != qts || (i < laid.size() && i < full.size() && laid.at(i).index != full.at(i).index))
+            return QStringLiteral("private line %1 is\n  %2\nwhere Qt's own layout has\n  %3").arg(i).arg(mine, qts);
+    }
+    const QStringList laidShown = ShownLines(twins.laid);
+    const QStringList fullShown = ShownLines(twins.full);
+    for (qsizetype i = 0; i < std::max(laidShown.size(), fullShown.size()); ++i) {
+        const QString mine = i < laidShown.size() ? laidShown.at(i) : QStringLiteral("nothing");
+        const QString qts = i < fullShown.size() ? fullShown.at(i) : QStringLiteral("nothing");
+        if (mine != qts)
+            return QStringLiteral("shown line %1 is\n  %2\nwhere Qt's own layout shows\n  %3").arg(i).arg(mine, qts);
+    }
+    const QImage laidScreen = twins.OnScreen(twins.laid);
+    const QImage fullScreen = twins.OnScreen(twins.full);
+    if (laidScreen != fullScreen) {
+        ZelvioTest::Keep(laidScreen, QStringLiteral("table-twins-laid.png"));
+        ZelvioTest::Keep(fullScreen, QStringLiteral("table-twins-qt.png"));
+        return QStringLiteral("the screen shows other rows (table-twins-laid.png beside table-twins-qt.png)");
+    }
+    return QString();
+}
+
+// The steps' dice: a fixed sequence of a seed, the same on every machine.
+class Dice {
+public:
+    explicit Dice(quint32 seed) : m_engine(seed) {}
+    int Below(int count) { return count > 0 ? int(m_engine() % quint32(count)) : 0; }
+    bool OneIn(int count) { return Below(count) == 0; }
+
+private:
+    std::mt19937 m_engine;
+};
+
+}  // namespace
+
+// A table lays rows added behind its last out on the tree view's private
+// lines; through a few hundred random steps of what its rows meet (pages
+// appended, rows with rows of their own, removals, inserts in the middle,
+// hidden rows, sorts, rows opened and spanned, a second page before a
+// layout, pages to a hidden table), it holds the same lines, field by field,
+// and shows the same as a table the tree view lays out alone.
+TEST(TableView, AppendedRowsLayOutAsTheTreeViewAloneThroughRandomSteps)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<TwinRows>()> make;
+    };
+    const std::vector<Case> cases {
+        { "a standard item model", [] { return std::make_unique<StandardRows>(); } },
+        { "the kit's own row store", [] { return std::make_unique<KitRows>(); } },
+    };
+    // ZELVIO_TABLE_SEED replays another sequence.
+    const quint32 kSeed = qEnvironmentVariableIsSet("ZELVIO_TABLE_SEED")
+                              ? quint32(qEnvironmentVariableIntValue("ZELVIO_TABLE_SEED"))
+                              : 20261231;
+    constexpr int kSteps = 300;
+    const QStringList words { QStringLiteral("alarm"), QStringLiteral("door"), QStringLiteral("motion"),
+                              QStringLiteral("login"), QStringLiteral("disk") };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::unique_ptr<TwinRows> rows = test.make();
+        QAbstractItemModel& model = rows->Model();
+        TwinTables twins(model);
+        Dice dice(kSeed);
+        int made = 0;
+        const auto specs = [&](int count, int withChildren) {
+            QList<RowSpec> specs;
+            for (int i = 0; i < count; ++i) {
+                RowSpec spec { QStringLiteral("found %1").arg(made++), words.at(dice.Below(int(words.size()))), 0 };
+                if (dice.OneIn(withChildren))
+                    spec.children = 1 + dice.Below(3);
+                if (dice.OneIn(15))
+                    spec.text.prepend(QStringLiteral("span "));
+                else if (spec.children > 0 && dice.OneIn(4))
+                    spec.text.prepend(QStringLiteral("open "));
+                specs << spec;
+            }
+            return specs;
+        };
+        const auto topRows = [&] { return model.rowCount(); };
+        const auto anyRow = [&] { return model.index(dice.Below(topRows()), 0); };
+        // Each step's parts say what they did; the comparison follows the step.
+        const auto append = [&](int count, int withChildren) {
+            rows->Insert(QModelIndex(), topRows(), specs(count, withChildren));
+            return QStringLiteral("appended %1").arg(count);
+        };
+        // Stretches of a short table, as a search's first pages or a short
+        // search make, where new rows land in sight and counts of lines and
+        // rows meet; and of long ones.
+        bool shortTable = false;
+        const auto page = [&] {
+            const int count = shortTable || dice.OneIn(3) ? 1 + dice.Below(3) : 1 + dice.Below(40);
+            return append(count, shortTable ? 2 : 8);
+        };
+        const auto leaveFew = [&] {
+            const int left = std::min(topRows(), dice.Below(4));
+            model.removeRows(left, topRows() - left);
+            return QStringLiteral("left %1 rows").arg(left);
+        };
+        const auto remove = [&] {
+            const int at = dice.Below(topRows());
+            const int count = std::min(topRows() - at, 1 + dice.Below(topRows() > 100 ? 60 : 8));
+            model.removeRows(at, count);
+            return QStringLiteral("removed %1 at %2").arg(count).arg(at);
+        };
+        const auto appendUnder = [&] {
+            const QModelIndex under = anyRow();
+            if (!under.isValid())
+                return QStringLiteral("no row to add under");
+            rows->Insert(under, model.rowCount(under), specs(1 + dice.Below(3), 100));
+            return QStringLiteral("appended under %1").arg(RowName(under));
+        };
+        const auto hideOrShow = [&] {
+            const QModelIndex row = anyRow();
+            if (!row.isValid())
+                return QStringLiteral("no row to hide");
+            const bool hide = !twins.laid.isRowHidden(row.row(), QModelIndex());
+            for (CTableView* table : twins.Both())
+                table->setRowHidden(row.row(), QModelIndex(), hide);
+            return (hide ? QStringLiteral("hid ") : QStringLiteral("showed ")) + RowName(row);
+        };
+        // Of a row with rows of its own, where there is one.
+        const auto openOrClose = [&] {
+            QModelIndex row = anyRow();
+            for (int i = 0; row.isValid() && !model.hasChildren(row) && i < topRows(); ++i)
+                row = model.index((row.row() + 1) % topRows(), 0);
+            if (!row.isValid())
+                return QStringLiteral("no row to open");
+            const bool open = !twins.laid.isExpanded(row);
+            for (CTableView* table : twins.Both())
+                table->setExpanded(row, open);
+            return (open ? QStringLiteral("opened ") : QStringLiteral("closed ")) + RowName(row);
+        };
+        // What a search's pages do to a table.
+        const std::vector<std::function<QString()>> pages {
+            page,
+            page,
+            page,
+            [&] { return append(1 + dice.Below(6), 1) + QStringLiteral(" with rows of their own"); },
+            [&] {
+                const QString first = page();
+                return first + QStringLiteral(", then ") + page() + QStringLiteral(" before a layout");
+            },
+            [&] {
+                twins.window.hide();
+                const QString added = page();
+                twins.window.show();
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(&twins.window));
+                return added + QStringLiteral(" to the hidden tables");
+            },
+        };
+        // What else may come between them, and right before one.
+        const std::vector<std::function<QString()>> changes {
+            [&] {
+                const int at = dice.Below(topRows() + 1);
+                rows->Insert(QModelIndex(), at, specs(1 + dice.Below(5), 8));
+                return QStringLiteral("inserted at %1").arg(at);
+            },
+            appendUnder,
+            remove,
+            [&] {
+                const QModelIndex under = anyRow();
+                if (model.rowCount(under) == 0)
+                    return QStringLiteral("no rows below a row to remove");
+                model.removeRows(0, 1, under);
+                return QStringLiteral("removed the first row under %1").arg(RowName(under));
+            },
+            leaveFew,
+            hideOrShow,
+            [&] {
+                if (!rows->Sorts())
+                    return QStringLiteral("no sort");
+                const int column = dice.Below(2);
+                const Qt::SortOrder order = dice.OneIn(2) ? Qt::AscendingOrder : Qt::DescendingOrder;
+                model.sort(column, order);
+                return QStringLiteral("sorted by column %1 %2")
+                    .arg(column)
+                    .arg(order == Qt::AscendingOrder ? QStringLiteral("up") : QStringLiteral("down"));
+            },
+            openOrClose,
+            [&] {
+                const QModelIndex row = anyRow();
+                if (!row.isValid())
+                    return QStringLiteral("no row to span");
+                const bool span = !twins.laid.isFirstColumnSpanned(row.row(), QModelIndex());
+                for (CTableView* table : twins.Both())
+                    table->setFirstColumnSpanned(row.row(), QModelIndex(), span);
+                return (span ? QStringLiteral("spanned ") : QStringLiteral("unspanned ")) + RowName(row);
+            },
+            [&] {
+                const QModelIndex row = dice.OneIn(3) ? model.index(topRows() - 1, 0) : anyRow();
+                for (CTableView* table : twins.Both())
+                    table->scrollTo(row);
+                return QStringLiteral("scrolled to %1").arg(RowName(row));
+            },
+        };
+        // What a short table meets most: a few rows, often with rows of
+        // their own, rows added under them, hidden and opened.
+        const std::vector<std::function<QString()>> few { page, appendUnder, hideOrShow, openOrClose };
+        QStringList done;
+        for (int step = 0; step < kSteps; ++step) {
+            QString did;
+            const auto any = [&](const std::vector<std::function<QString()>>& parts) {
+                return parts.at(size_t(dice.Below(int(parts.size()))))();
+            };
+            if (dice.OneIn(25))
+                shortTable = !shortTable;
+            if (topRows() > 150)
+                did = remove();
+            else if (shortTable && topRows() > 4)
+                did = leaveFew();
+            else if (shortTable && dice.OneIn(2))
+                did = any(few);
+            else if (dice.OneIn(8))
+                did = any(changes) + QStringLiteral(", then ") + page();
+            else
+                did = dice.OneIn(2) ? any(pages) : any(changes);
+            done << QStringLiteral("%1: %2").arg(step).arg(did);
+            Settle();
+            const QString difference = Difference(twins);
+            if (!difference.isEmpty()) {
+                ADD_FAILURE() << "seed " << kSeed << ", after step " << step << " (" << qPrintable(did)
+                              << "):\n" << qPrintable(difference) << "\nthe steps before it:\n"
+                              << qPrintable(done.mid(std::max<qsizetype>(0, done.size() - 12)).join('\n'));
+                break;
+            }
+        }
+        ZelvioTest::Keep(twins.window.grab().toImage(),
+                         QStringLiteral("table-twins-%1.png").arg(&test == &cases.front() ? 1 : 2));
     }
 }

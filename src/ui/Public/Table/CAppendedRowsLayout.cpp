@@ -1,11 +1,23 @@
 #include "CAppendedRowsLayout.h"
 
 #include <QTreeView>
+
+#ifdef ZELVIO_TABLE_PRIVATE_LAYOUT
+
 #include <QtWidgets/private/qtreeview_p.h>
+
+namespace {
+
+QTreeViewPrivate* Private(const QTreeView& view)
+{
+    return static_cast<QTreeViewPrivate*>(QObjectPrivate::get(const_cast<QTreeView*>(&view)));
+}
+
+}  // namespace
 
 bool CAppendedRowsLayout::LayOut(QTreeView& view, const QModelIndex& parent, int first, int last)
 {
-    auto* d = static_cast<QTreeViewPrivate*>(QObjectPrivate::get(&view));
+    QTreeViewPrivate* d = Private(view);
     QAbstractItemModel* model = view.model();
     // A relayout to come, or rows taken away that it must forget, or a
     // view of no lines yet (its line height is found by the first layout).
@@ -41,7 +53,47 @@ bool CAppendedRowsLayout::LayOut(QTreeView& view, const QModelIndex& parent, int
 
 void CAppendedRowsLayout::ReleaseLines(QTreeView& view)
 {
-    auto* d = static_cast<QTreeViewPrivate*>(QObjectPrivate::get(&view));
+    QTreeViewPrivate* d = Private(view);
     if (d->viewItems.isEmpty())
         d->viewItems = QList<QTreeViewItem>();
 }
+
+bool CAppendedRowsLayout::OnPrivateLines()
+{
+    return true;
+}
+
+QList<CAppendedRowsLayout::Line> CAppendedRowsLayout::Lines(const QTreeView& view)
+{
+    QList<Line> lines;
+    const QList<QTreeViewItem>& items = Private(view)->viewItems;
+    lines.reserve(items.size());
+    for (const QTreeViewItem& item : items)
+        lines.append({ item.index, item.parentItem, int(item.level), bool(item.expanded), bool(item.spanning),
+                       bool(item.hasChildren), bool(item.hasMoreSiblings), int(item.total) });
+    return lines;
+}
+
+#else
+
+bool CAppendedRowsLayout::LayOut(QTreeView&, const QModelIndex&, int, int)
+{
+    return false;
+}
+
+bool CAppendedRowsLayout::OnPrivateLines()
+{
+    return false;
+}
+
+QList<CAppendedRowsLayout::Line> CAppendedRowsLayout::Lines(const QTreeView&)
+{
+    return {};
+}
+
+// The view's lines are out of reach here: they keep their room.
+void CAppendedRowsLayout::ReleaseLines(QTreeView&)
+{
+}
+
+#endif
