@@ -177,6 +177,24 @@ void DumpLiveView()
     }
 }
 
+// The business modules started on the populated database, and the first
+// camera of its first group, with the group's name; false when the
+// database could not be filled.
+bool StartOnFirstCamera(tagStreamData& camera, tagChannelData& channel, std::string& group)
+{
+    InitModule(0);
+    if (!Populate())
+        return false;
+    std::vector<CHandle<CGroup>> groups;
+    CSingleton<CGroupMgr>::Instance()->GetAllGroups(groups);
+    std::vector<CHandle<CStream>> streams;
+    groups[0]->GetAllStreams(streams);
+    camera = streams[0]->GetStreamData();
+    channel = streams[0]->m_hChannel->m_struChannel;
+    group = groups[0]->GetGroupData().Name;
+    return true;
+}
+
 // Two recordings of the first camera downloaded as the event search's
 // "Download all" does, the device giving the first one's header and `frames`
 // frames, then holding back the rest. Once they came, "writing" tells the
@@ -184,15 +202,11 @@ void DumpLiveView()
 // start's to mend.
 int HoldDownload(int64_t frames)
 {
-    InitModule(0);
-    if (!Populate())
+    tagStreamData camera;
+    tagChannelData channel;
+    std::string group;
+    if (!StartOnFirstCamera(camera, channel, group))
         return 2;
-    std::vector<CHandle<CGroup>> groups;
-    CSingleton<CGroupMgr>::Instance()->GetAllGroups(groups);
-    std::vector<CHandle<CStream>> streams;
-    groups[0]->GetAllStreams(streams);
-    const tagStreamData camera = streams[0]->GetStreamData();
-    const tagChannelData channel = streams[0]->m_hChannel->m_struChannel;
     const time_t now = time(nullptr);
     std::vector<CorlinkSim_RecordFile> found;
     if (!CorlinkSim_RecordFiles("dvr", int32_t(channel.ChannelNo), now - 3 * 3600, now - 3600, &found)
@@ -212,7 +226,7 @@ int HoldDownload(int64_t frames)
     param->ChannelNos[CPlaybackFile::DVRContinuous] = channel.ChannelNo;
     param->StreamLSH = camera.LSH;
     param->ChannelLSH = channel.LSH;
-    param->GroupName = groups[0]->GetGroupData().Name;
+    param->GroupName = group;
     param->StreamName = camera.Name;
     CorlinkSim_SetPlaybackAllowance("dvr", frames);
     if (!downloader.SetParams(param) || !downloader.Download(files, {}, {}))
@@ -234,15 +248,11 @@ int HoldDownload(int64_t frames)
 // "writing" tells the test, which stops the process hard.
 int HoldRecording(int frames)
 {
-    InitModule(0);
-    if (!Populate())
+    tagStreamData camera;
+    tagChannelData channel;
+    std::string group;
+    if (!StartOnFirstCamera(camera, channel, group))
         return 2;
-    std::vector<CHandle<CGroup>> groups;
-    CSingleton<CGroupMgr>::Instance()->GetAllGroups(groups);
-    std::vector<CHandle<CStream>> streams;
-    groups[0]->GetAllStreams(streams);
-    const tagStreamData camera = streams[0]->GetStreamData();
-    const tagChannelData channel = streams[0]->m_hChannel->m_struChannel;
     std::vector<CHandle<CDevice>> devices;
     CSingleton<CDeviceMgr>::Instance()->GetAllDevices(devices);
     RecordParam key;

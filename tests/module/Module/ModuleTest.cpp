@@ -100,6 +100,21 @@ public:
         sqlite3_close(db);
     }
 
+    // A fresh database whose record folder (video) is the one the client's
+    // first start names, and no record folder, log or home left of a case
+    // before; false when the folder could not be set.
+    bool FreshStart(std::filesystem::path& video)
+    {
+        const std::string database = m_dir.File("ZorIvo.db");
+        std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, database, std::filesystem::copy_options::overwrite_existing);
+        const bool set = Zelvio::CDBApp().ChangeDefaultSysPath(database, m_dir.Dir() + "Share/");
+        video = m_dir.Path() / "Share" / "video";
+        std::filesystem::remove_all(video);
+        std::filesystem::remove_all(m_dir.Path() / "Log");
+        std::filesystem::remove_all(m_dir.Path() / "home");
+        return set;
+    }
+
     TempDir m_dir;
 };
 
@@ -200,13 +215,8 @@ TEST_F(ModuleTest, ADownloadStoppedHardIsRegisteredOrRemovedAtTheNextStart)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string database = m_dir.File("ZorIvo.db");
-        std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, database, std::filesystem::copy_options::overwrite_existing);
-        // The record folder as the client's first start names it.
-        ASSERT_TRUE(Zelvio::CDBApp().ChangeDefaultSysPath(database, m_dir.Dir() + "Share/"));
-        const std::filesystem::path video = m_dir.Path() / "Share" / "video";
-        std::filesystem::remove_all(video);
-        std::filesystem::remove_all(m_dir.Path() / "Log");
-        std::filesystem::remove_all(m_dir.Path() / "home");
+        std::filesystem::path video;
+        ASSERT_TRUE(FreshStart(video));
 
         // The file being written (beside it, maybe, its cover as the stream
         // gave it), and the user's files put beside it.
@@ -336,12 +346,8 @@ TEST_F(ModuleTest, ALiveRecordingStoppedHardIsRegisteredOrRemovedAtTheNextStart)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string database = m_dir.File("ZorIvo.db");
-        std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, database, std::filesystem::copy_options::overwrite_existing);
-        ASSERT_TRUE(Zelvio::CDBApp().ChangeDefaultSysPath(database, m_dir.Dir() + "Share/"));
-        const std::filesystem::path video = m_dir.Path() / "Share" / "video";
-        std::filesystem::remove_all(video);
-        std::filesystem::remove_all(m_dir.Path() / "Log");
-        std::filesystem::remove_all(m_dir.Path() / "home");
+        std::filesystem::path video;
+        ASSERT_TRUE(FreshStart(video));
 
         std::unique_ptr<UserFiles> users;
         const auto placeUsersFiles = [&] {

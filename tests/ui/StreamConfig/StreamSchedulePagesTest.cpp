@@ -299,6 +299,17 @@ protected:
         return stored;
     }
 
+    // Motion, Tampering and Video Loss of the first camera stored off, with
+    // no arm schedule.
+    void StoreDetectionOff()
+    {
+        auto picture = Stored<CORLINK_PICCFG>("dvr", 1002, Channel(m_cams[0]));
+        picture.motion = CORLINK_MOTION_V30 {};
+        picture.hideAlarm = CORLINK_HIDEALARM_V30 {};
+        picture.videoLost = CORLINK_VILOST_V30 {};
+        Store("dvr", 1002, Channel(m_cams[0]), picture);
+    }
+
     std::vector<HStream> m_targets;
     std::unique_ptr<CStreamConfig> m_page;
     Ui_CStreamConfigClass* ui = nullptr;
@@ -313,6 +324,23 @@ protected:
             GTEST_SKIP() << "the clicks go through the X server";
         StreamSchedulePagesTest::SetUp();
     }
+};
+
+// A detection page's button, detection box, schedule box and Save.
+struct DetectionPage {
+    int page;
+    QToolButton* Ui_CStreamConfigClass::*button;
+    QCheckBox* Ui_CStreamConfigClass::*detection;
+    CScheduleComBoBox* Ui_CStreamConfigClass::*schedule;
+    CPushButton* Ui_CStreamConfigClass::*save;
+};
+const DetectionPage kDetectionPages[] = {
+    { CStreamConfig::PageMotion, &Ui_CStreamConfigClass::btnMotion, &Ui_CStreamConfigClass::m_pcheckBox_Motion,
+      &Ui_CStreamConfigClass::m_pcomboBox_MotionSchedule, &Ui_CStreamConfigClass::m_pbtnMotionSave },
+    { CStreamConfig::PageCover, &Ui_CStreamConfigClass::btnCover, &Ui_CStreamConfigClass::m_pcheckBox_Cover,
+      &Ui_CStreamConfigClass::m_pcomboBox_CoverSchedule, &Ui_CStreamConfigClass::m_pbtnCoverSave },
+    { CStreamConfig::PageVideoLoss, &Ui_CStreamConfigClass::btnVideoLoss, &Ui_CStreamConfigClass::m_pcheckBox_VideoLoss,
+      &Ui_CStreamConfigClass::m_pcomboBox_VideoLossSchedule, &Ui_CStreamConfigClass::m_pbtnVideoLossSave },
 };
 
 }  // namespace
@@ -575,29 +603,8 @@ TEST_F(StreamPagesXScreenTest, ADetectionScheduleSavedWithTheMouseNamesItsTempla
 {
     XInput input;
     ASSERT_TRUE(input.IsOpen());
-    using U = Ui_CStreamConfigClass;
-    struct PageCase {
-        int page;
-        QToolButton* U::*button;
-        QCheckBox* U::*detection;
-        CScheduleComBoBox* U::*schedule;
-        CPushButton* U::*save;
-        const char* picture;
-    };
-    const PageCase pages[] = {
-        { CStreamConfig::PageMotion, &U::btnMotion, &U::m_pcheckBox_Motion, &U::m_pcomboBox_MotionSchedule,
-          &U::m_pbtnMotionSave, nullptr },
-        { CStreamConfig::PageCover, &U::btnCover, &U::m_pcheckBox_Cover, &U::m_pcomboBox_CoverSchedule,
-          &U::m_pbtnCoverSave, "cam-tampering-template.png" },
-        { CStreamConfig::PageVideoLoss, &U::btnVideoLoss, &U::m_pcheckBox_VideoLoss,
-          &U::m_pcomboBox_VideoLossSchedule, &U::m_pbtnVideoLossSave, nullptr },
-    };
-    auto picture = Stored<CORLINK_PICCFG>("dvr", 1002, Channel(m_cams[0]));
-    picture.motion = CORLINK_MOTION_V30 {};
-    picture.hideAlarm = CORLINK_HIDEALARM_V30 {};
-    picture.videoLost = CORLINK_VILOST_V30 {};
-    Store("dvr", 1002, Channel(m_cams[0]), picture);
-    const auto showPage = [&](const PageCase& c) {
+    StoreDetectionOff();
+    const auto showPage = [&](const DetectionPage& c) {
         Open(m_cams[0], CStreamConfig::PagePicture);
         m_page->move(0, 0);
         m_page->show();
@@ -606,7 +613,7 @@ TEST_F(StreamPagesXScreenTest, ADetectionScheduleSavedWithTheMouseNamesItsTempla
         input.Click(ui->*c.button);
         return WaitForUi([&] { return m_page->CurrentPage() == c.page; }, 5000);
     };
-    for (const PageCase& c : pages) {
+    for (const DetectionPage& c : kDetectionPages) {
         SCOPED_TRACE(::testing::Message() << "page " << c.page);
         ASSERT_TRUE(showPage(c));
         QCheckBox* detection = ui->*c.detection;
@@ -625,10 +632,10 @@ TEST_F(StreamPagesXScreenTest, ADetectionScheduleSavedWithTheMouseNamesItsTempla
         ASSERT_TRUE(showPage(c));
         EXPECT_TRUE((ui->*c.detection)->isChecked());
         EXPECT_EQ((ui->*c.schedule)->currentText(), set);
-        if (c.picture) {
+        if (c.page == CStreamConfig::PageCover) {
             SettleLayouts();
             QCoreApplication::processEvents();
-            Keep(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), QString::fromLatin1(c.picture));
+            Keep(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), QStringLiteral("cam-tampering-template.png"));
         }
         StopPreview();
         m_page.reset();
@@ -825,20 +832,7 @@ TEST_F(StreamSchedulePagesTest, TickingDetectionArmsAllDayAndARefusedWriteKeepsT
 // holidays and on one with a holiday, whose holiday row belongs to the week.
 TEST_F(StreamSchedulePagesTest, ASavedDetectionScheduleReadsBackAsTheTemplateItWasSetAs)
 {
-    using U = Ui_CStreamConfigClass;
-    struct PageCase {
-        int page;
-        QCheckBox* U::*detection;
-        CScheduleComBoBox* U::*schedule;
-        CPushButton* U::*save;
-    };
-    const PageCase pages[] = {
-        { CStreamConfig::PageMotion, &U::m_pcheckBox_Motion, &U::m_pcomboBox_MotionSchedule, &U::m_pbtnMotionSave },
-        { CStreamConfig::PageCover, &U::m_pcheckBox_Cover, &U::m_pcomboBox_CoverSchedule, &U::m_pbtnCoverSave },
-        { CStreamConfig::PageVideoLoss, &U::m_pcheckBox_VideoLoss, &U::m_pcomboBox_VideoLossSchedule,
-          &U::m_pbtnVideoLossSave },
-    };
-    for (const PageCase& c : pages) {
+    for (const DetectionPage& c : kDetectionPages) {
         for (const bool holiday : { false, true }) {
             SCOPED_TRACE(::testing::Message() << "page " << c.page << (holiday ? " with a holiday" : ""));
             SetDeviceType("dvr", holiday ? kHolidayType : uint16_t(1));
@@ -849,11 +843,7 @@ TEST_F(StreamSchedulePagesTest, ASavedDetectionScheduleReadsBackAsTheTemplateItW
             table.holiday[0].dates[2] = 12;
             table.holiday[0].dates[3] = 26;
             Store("dvr", 1240, -1, table);
-            auto picture = Stored<CORLINK_PICCFG>("dvr", 1002, Channel(m_cams[0]));
-            picture.motion = CORLINK_MOTION_V30 {};
-            picture.hideAlarm = CORLINK_HIDEALARM_V30 {};
-            picture.videoLost = CORLINK_VILOST_V30 {};
-            Store("dvr", 1002, Channel(m_cams[0]), picture);
+            StoreDetectionOff();
             Open(m_cams[0], c.page);
             (ui->*c.detection)->setChecked(true);
             const QString set = (ui->*c.schedule)->currentText();

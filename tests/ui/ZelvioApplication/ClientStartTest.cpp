@@ -705,6 +705,17 @@ TEST_F(ClientStartTest, RowsNamingMissingRowsAreLeftOutKeptAndLogged)
     }
 }
 
+// The Lobby DVR's first input as camera 7, "Door" of group "Hall": the
+// camera the record files of the starts below belong to.
+const char kHallDoorCamera[] =
+    "INSERT INTO TInfo_Device (LSH, Name, Address, UserName, Port, InputChanNum, RealChanNum,"
+    " DVRType) VALUES (1, 'Lobby', '127.0.0.2', 'admin', 8000, 1, 1, 1);"
+    "INSERT INTO TInfo_Channel (LSH, Name, DeviceLSH, ChannelType, ChannelNo)"
+    " VALUES (1, 'Door', 1, 0, 1);"
+    "INSERT INTO TInfo_Group (LSH, Name, Sequence) VALUES (1, 'Hall', 0);"
+    "INSERT INTO TInfo_Stream (LSH, Name, GroupLSH, ChannelLSH, Sequence)"
+    " VALUES (7, 'Door', 1, 1, 0);";
+
 // What kill -9 leaves while live video is recorded, a played-back clip is cut
 // or a download is written: files that the client's journal names and no row
 // does, rows naming what is not there. The files are begun through the
@@ -714,15 +725,7 @@ TEST_F(ClientStartTest, RecordFilesLeftByAHardStopAreRegisteredAtTheNextStart)
     std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, Live());
     // The record folder of the default settings.
     const std::filesystem::path video = m_dir.Path() / "Share" / "video";
-    ASSERT_EQ(ExecSQL(Live(),
-                      "INSERT INTO TInfo_Device (LSH, Name, Address, UserName, Port, InputChanNum, RealChanNum,"
-                      " DVRType) VALUES (1, 'Lobby', '127.0.0.2', 'admin', 8000, 1, 1, 1);"
-                      "INSERT INTO TInfo_Channel (LSH, Name, DeviceLSH, ChannelType, ChannelNo)"
-                      " VALUES (1, 'Door', 1, 0, 1);"
-                      "INSERT INTO TInfo_Group (LSH, Name, Sequence) VALUES (1, 'Hall', 0);"
-                      "INSERT INTO TInfo_Stream (LSH, Name, GroupLSH, ChannelLSH, Sequence)"
-                      " VALUES (7, 'Door', 1, 1, 0);"),
-              "");
+    ASSERT_EQ(ExecSQL(Live(), kHallDoorCamera), "");
     // Ten seconds of video cut inside its last frame.
     SimStream::Encoder::Source source;
     source.cameraName = "Door";
@@ -921,13 +924,7 @@ TEST_F(ClientStartTest, TheUsersOwnFilesInTheRecordFolderAreLeftAsTheyAreAtTheSt
     std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, Live());
     const std::filesystem::path videos = m_dir.Path() / "home" / "Videos";
     ASSERT_EQ(ExecSQL(Live(),
-                      "INSERT INTO TInfo_Device (LSH, Name, Address, UserName, Port, InputChanNum, RealChanNum,"
-                      " DVRType) VALUES (1, 'Lobby', '127.0.0.2', 'admin', 8000, 1, 1, 1);"
-                      "INSERT INTO TInfo_Channel (LSH, Name, DeviceLSH, ChannelType, ChannelNo)"
-                      " VALUES (1, 'Door', 1, 0, 1);"
-                      "INSERT INTO TInfo_Group (LSH, Name, Sequence) VALUES (1, 'Hall', 0);"
-                      "INSERT INTO TInfo_Stream (LSH, Name, GroupLSH, ChannelLSH, Sequence)"
-                      " VALUES (7, 'Door', 1, 1, 0);"
+                      std::string(kHallDoorCamera) +
                       // As System Option > File keeps the user's choice.
                       "CREATE TEMP TABLE Chosen AS SELECT * FROM TCfg_SystemParam WHERE ConfigType = 0;"
                       "UPDATE Chosen SET ConfigType = 1, VideoFile = '" + videos.string() + "/';"

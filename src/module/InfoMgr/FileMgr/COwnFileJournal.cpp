@@ -174,6 +174,19 @@ bool RenameNoReplace(const std::string& from, const std::string& to)
     return true;
 }
 
+// The open entry of from, now at to; false when from names none.
+bool MoveEntry(std::map<std::string, COwnFileJournal::Entry>& open, const std::string& from, const std::string& to)
+{
+    auto found = open.find(from);
+    if (found == open.end())
+        return false;
+    COwnFileJournal::Entry entry = found->second;
+    open.erase(found);
+    entry.path = to;
+    open[to] = entry;
+    return true;
+}
+
 }  // namespace
 
 bool IdentityOf(const std::string& path, FileIdentity& identity, uint64_t* size, int64_t* modifiedNanoseconds)
@@ -318,12 +331,7 @@ bool COwnFileJournal::Move(const std::string& from, const std::string& to)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!RenameNoReplace(from, to))
         return false;
-    auto found = m_open.find(from);
-    if (found != m_open.end()) {
-        Entry entry = found->second;
-        m_open.erase(found);
-        entry.path = to;
-        m_open[to] = entry;
+    if (MoveEntry(m_open, from, to)) {
         const int error = errno;
         Append("M " + Escaped(from) + " " + Escaped(to), false);
         errno = error;
@@ -425,13 +433,7 @@ bool COwnFileJournal::Parse(const std::string& text, std::map<std::string, Entry
             std::string from, to;
             if (!Unescaped(fields[1], from) || !Unescaped(fields[2], to))
                 return false;
-            auto found = open.find(from);
-            if (found != open.end()) {
-                Entry entry = found->second;
-                open.erase(found);
-                entry.path = to;
-                open[to] = entry;
-            }
+            MoveEntry(open, from, to);
         } else if (op == "E" && fields.size() == 2) {
             std::string path;
             if (!Unescaped(fields[1], path))
