@@ -11,4 +11,11 @@ namespace qZelvio {
 // before it has begun, it serves both.
 void GiveBackFreeHeap();
 
+// Rows or entries freed, at once or over a while, past which the pages go
+// back. The pages given back are faulted in again by what is made next,
+// and the give-back holds each arena while it walks it: a search of ten
+// thousand rows again and again took longer when each gave its pages
+// back (some 30 % more time), while a million rows hold some 350 MB.
+constexpr int kGiveBackItems = 200000;
+
 }  // namespace qZelvio

@@ -118,7 +118,7 @@ void RemoteLogSearchThread::run()
     if (!IsStopped())
         Deliver(entries);
     // What the entries and their reading took, stopped or not, goes back.
-    if (entries.size() >= kEntriesGivenBack) {
+    if (entries.size() >= size_t(qZelvio::kGiveBackItems)) {
         std::vector<Entry>().swap(entries);
         qZelvio::GiveBackFreeHeap();
     }

@@ -67,9 +67,6 @@ private:
     // Sorted and handed over in pages, or "nothing found".
     void Deliver(std::vector<Entry>& entries);
 
-    // Entries read after which the heap's free pages go back at the end.
-    static constexpr size_t kEntriesGivenBack = 20000;
-
     std::atomic<int> m_deviceType { -1 };
     // The texts of the search being read, for the device type it began with.
     std::unique_ptr<CRemoteLogTextPool> m_pTexts;

@@ -60,7 +60,7 @@ void CRowRelease::FreePiece(int count)
     if (m_rows.isEmpty()) {
         m_rows = QList<CTreeViewItem*>();
         m_timer.stop();
-        if (m_freed >= kGiveBackRows) {
+        if (m_freed >= qZelvio::kGiveBackItems) {
             m_freed = 0;
             qZelvio::GiveBackFreeHeap();
         }

@@ -25,8 +25,6 @@ public:
     void FreePiece(int count);
 
     static constexpr int kPiece = 2000;
-    // Rows freed, their children counted, after which the pages go back.
-    static constexpr int kGiveBackRows = 20000;
 
 protected:
     void timerEvent(QTimerEvent* event) override;

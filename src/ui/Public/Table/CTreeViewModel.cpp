@@ -20,7 +20,7 @@ CTreeViewModel::~CTreeViewModel()
 {
     const int rows = m_pRoot->ChildCount();
     delete m_pRoot;
-    if (rows >= CRowRelease::kGiveBackRows)
+    if (rows >= qZelvio::kGiveBackItems)
         qZelvio::GiveBackFreeHeap();
 }
 
