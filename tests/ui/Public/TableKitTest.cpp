@@ -1387,7 +1387,7 @@ protected:
 // A row to add: its first column's text (one beginning "span" is spanned
 // and one beginning "open" opened as it comes), its second's, and how many
 // rows of its own it has.
-struct RowSpec {
+struct NewRow {
     QString text;
     QString word;
     int children = 0;
@@ -1399,7 +1399,7 @@ class TwinRows {
 public:
     virtual ~TwinRows() = default;
     virtual QAbstractItemModel& Model() = 0;
-    virtual void Insert(const QModelIndex& parent, int row, const QList<RowSpec>& rows) = 0;
+    virtual void Insert(const QModelIndex& parent, int row, const QList<NewRow>& rows) = 0;
     virtual bool Sorts() const = 0;
 };
 
@@ -1410,14 +1410,14 @@ public:
         m_model.setHorizontalHeaderLabels({ QStringLiteral("Entry"), QStringLiteral("Word") });
     }
     QAbstractItemModel& Model() override { return m_model; }
-    void Insert(const QModelIndex& parent, int row, const QList<RowSpec>& rows) override
+    void Insert(const QModelIndex& parent, int row, const QList<NewRow>& rows) override
     {
         QStandardItem* at = parent.isValid() ? m_model.itemFromIndex(parent) : m_model.invisibleRootItem();
         QList<QStandardItem*> items;
-        for (const RowSpec& spec : rows) {
-            auto* item = new QStandardItem(spec.text);
-            for (int child = 0; child < spec.children; ++child)
-                item->appendRow(new QStandardItem(QStringLiteral("%1 spot %2").arg(spec.text).arg(child)));
+        for (const NewRow& newRow : rows) {
+            auto* item = new QStandardItem(newRow.text);
+            for (int child = 0; child < newRow.children; ++child)
+                item->appendRow(new QStandardItem(QStringLiteral("%1 spot %2").arg(newRow.text).arg(child)));
             items << item;
         }
         at->insertRows(row, items);
@@ -1442,16 +1442,16 @@ public:
         m_model.setHeaderData(1, Qt::Horizontal, QStringLiteral("Word"));
     }
     QAbstractItemModel& Model() override { return m_model; }
-    void Insert(const QModelIndex& parent, int row, const QList<RowSpec>& rows) override
+    void Insert(const QModelIndex& parent, int row, const QList<NewRow>& rows) override
     {
         QList<CTreeViewItem*> items;
-        for (const RowSpec& spec : rows) {
+        for (const NewRow& newRow : rows) {
             auto* item = new CTreeViewItem;
-            item->SetData(0, Qt::DisplayRole, spec.text);
-            item->SetData(1, Qt::DisplayRole, spec.word);
-            for (int child = 0; child < spec.children; ++child) {
+            item->SetData(0, Qt::DisplayRole, newRow.text);
+            item->SetData(1, Qt::DisplayRole, newRow.word);
+            for (int child = 0; child < newRow.children; ++child) {
                 auto* below = new CTreeViewItem(item);
-                below->SetData(0, Qt::DisplayRole, QStringLiteral("%1 spot %2").arg(spec.text).arg(child));
+                below->SetData(0, Qt::DisplayRole, QStringLiteral("%1 spot %2").arg(newRow.text).arg(child));
                 item->InsertChild(child, below);
             }
             items << item;
@@ -1623,25 +1623,25 @@ TEST(TableView, AppendedRowsLayOutAsTheTreeViewAloneThroughRandomSteps)
         TwinTables twins(model);
         Dice dice(kSeed);
         int made = 0;
-        const auto specs = [&](int count, int withChildren) {
-            QList<RowSpec> specs;
+        const auto newRows = [&](int count, int withChildren) {
+            QList<NewRow> list;
             for (int i = 0; i < count; ++i) {
-                RowSpec spec { QStringLiteral("found %1").arg(made++), words.at(dice.Below(int(words.size()))), 0 };
+                NewRow newRow { QStringLiteral("found %1").arg(made++), words.at(dice.Below(int(words.size()))), 0 };
                 if (dice.OneIn(withChildren))
-                    spec.children = 1 + dice.Below(3);
+                    newRow.children = 1 + dice.Below(3);
                 if (dice.OneIn(15))
-                    spec.text.prepend(QStringLiteral("span "));
-                else if (spec.children > 0 && dice.OneIn(4))
-                    spec.text.prepend(QStringLiteral("open "));
-                specs << spec;
+                    newRow.text.prepend(QStringLiteral("span "));
+                else if (newRow.children > 0 && dice.OneIn(4))
+                    newRow.text.prepend(QStringLiteral("open "));
+                list << newRow;
             }
-            return specs;
+            return list;
         };
         const auto topRows = [&] { return model.rowCount(); };
         const auto anyRow = [&] { return model.index(dice.Below(topRows()), 0); };
         // Each step's parts say what they did; the comparison follows the step.
         const auto append = [&](int count, int withChildren) {
-            rows->Insert(QModelIndex(), topRows(), specs(count, withChildren));
+            rows->Insert(QModelIndex(), topRows(), newRows(count, withChildren));
             return QStringLiteral("appended %1").arg(count);
         };
         // Stretches of a short table, as a search's first pages or a short
@@ -1667,7 +1667,7 @@ TEST(TableView, AppendedRowsLayOutAsTheTreeViewAloneThroughRandomSteps)
             const QModelIndex under = anyRow();
             if (!under.isValid())
                 return QStringLiteral("no row to add under");
-            rows->Insert(under, model.rowCount(under), specs(1 + dice.Below(3), 100));
+            rows->Insert(under, model.rowCount(under), newRows(1 + dice.Below(3), 100));
             return QStringLiteral("appended under %1").arg(RowName(under));
         };
         const auto hideOrShow = [&] {
@@ -1713,7 +1713,7 @@ TEST(TableView, AppendedRowsLayOutAsTheTreeViewAloneThroughRandomSteps)
         const std::vector<std::function<QString()>> changes {
             [&] {
                 const int at = dice.Below(topRows() + 1);
-                rows->Insert(QModelIndex(), at, specs(1 + dice.Below(5), 8));
+                rows->Insert(QModelIndex(), at, newRows(1 + dice.Below(5), 8));
                 return QStringLiteral("inserted at %1").arg(at);
             },
             appendUnder,
