@@ -191,10 +191,19 @@ bool MoveEntry(std::map<std::string, COwnFileJournal::Entry>& open, const std::s
 
 bool IdentityOf(const std::string& path, FileIdentity& identity, uint64_t* size, int64_t* modifiedNanoseconds)
 {
+    return IdentityAt(AT_FDCWD, path, identity, size, modifiedNanoseconds);
+}
+
+bool IdentityAt(int folder, const std::string& name, FileIdentity& identity, uint64_t* size,
+                int64_t* modifiedNanoseconds)
+{
     struct statx info {};
-    if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, kIdentityMask, &info) != 0
-        || !IdentityOfStat(info, identity))
+    if (statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, kIdentityMask, &info) != 0)
         return false;
+    if (!IdentityOfStat(info, identity)) {
+        errno = EINVAL;
+        return false;
+    }
     if (size)
         *size = info.stx_size;
     if (modifiedNanoseconds)
@@ -484,11 +493,17 @@ bool COwnFileJournal::Load(std::vector<Entry>& entries)
 bool COwnFileJournal::Compact()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (File() < 0)
+    const int current = File();
+    if (current < 0)
         return false;
     std::string text = std::string(kHeader) + "\n";
     for (const auto& entry : m_open)
         text += BeganLine(entry.second) + "\n";
+    // Nothing ended or moved since: every start would otherwise write and
+    // flush the same lines again.
+    struct stat info {};
+    if (fstat(current, &info) == 0 && off_t(text.size()) == info.st_size)
+        return true;
     const std::string fresh = m_path + ".new";
     const int fd = open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     const bool written = fd >= 0 && WriteAll(fd, text) && fdatasync(fd) == 0;

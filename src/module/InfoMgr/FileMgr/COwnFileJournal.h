@@ -28,8 +28,12 @@ struct FileIdentity {
 };
 
 // The regular file at path itself (a symbolic link is not followed), with its
-// size and modification time; false for anything else or nothing.
+// size and modification time; false for anything else (errno EINVAL) or
+// nothing (errno ENOENT).
 bool IdentityOf(const std::string& path, FileIdentity& identity, uint64_t* size = nullptr,
+                int64_t* modifiedNanoseconds = nullptr);
+// The same of name in the open folder.
+bool IdentityAt(int folder, const std::string& name, FileIdentity& identity, uint64_t* size = nullptr,
                 int64_t* modifiedNanoseconds = nullptr);
 
 // The files the client began below the folders a user may choose (the record

@@ -95,25 +95,15 @@ OwnFileLook LookAtOwnFile(const COwnFileJournal::Entry& entry, const std::vector
         }
     }
     const std::string& name = parts.back();
-    struct statx info {};
-    if (statx(folder.Fd(), name.c_str(), AT_SYMLINK_NOFOLLOW,
-              STATX_TYPE | STATX_INO | STATX_SIZE | STATX_MTIME | STATX_BTIME, &info) != 0) {
+    FileIdentity identity;
+    if (!IdentityAt(folder.Fd(), name, identity, &look.size, &look.modified)) {
         look.state = errno == ENOENT ? OwnFileState::Gone : OwnFileState::NotOurs;
         return look;
     }
-    FileIdentity identity;
-    identity.device = (uint64_t(info.stx_dev_major) << 32) | info.stx_dev_minor;
-    identity.inode = info.stx_ino;
-    if (info.stx_mask & STATX_BTIME) {
-        identity.bornSeconds = info.stx_btime.tv_sec;
-        identity.bornNanoseconds = info.stx_btime.tv_nsec;
-    }
-    if (!S_ISREG(info.stx_mode) || identity != entry.identity) {
+    if (identity != entry.identity) {
         look.state = OwnFileState::NotOurs;
         return look;
     }
-    look.size = info.stx_size;
-    look.modified = int64_t(info.stx_mtime.tv_sec) * 1000000000 + info.stx_mtime.tv_nsec;
     look.state = OwnFileState::Ours;
     // A write lease is refused while any other process has the file open.
     // Where the file system keeps no leases, a writer's lock still tells: the
