@@ -1,0 +1,116 @@
+#include "COwnFileLook.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace Zelvio {
+
+namespace {
+
+// Whether a process other than this one has the file open: a write lease is
+// refused while any other process has it open, and where the file system
+// keeps no leases a writer's lock still tells (the storage library locks
+// each file it writes, and a killed writer's lock goes with it).
+bool HeldByAnother(int fd)
+{
+    if (fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
+        fcntl(fd, F_SETLEASE, F_UNLCK);
+        return false;
+    }
+    if (errno == EAGAIN || errno == EBUSY)
+        return true;
+    return flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+}  // namespace
+
+COwnFileLook::COwnFileLook(const COwnFileJournal::Entry& entry, bool askOthers)
+    : m_entry(entry)
+{
+    Look(askOthers);
+}
+
+COwnFileLook::~COwnFileLook()
+{
+    if (m_folder >= 0)
+        close(m_folder);
+}
+
+void COwnFileLook::Look(bool askOthers)
+{
+    const std::string& path = m_entry.path;
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        m_state = OwnFileState::NotOurs;
+        return;
+    }
+    m_name = path.substr(slash + 1);
+    if (m_name.empty() || m_name == "." || m_name == "..") {
+        m_state = OwnFileState::NotOurs;
+        return;
+    }
+    // Through links: the day folder may be one the client wrote through.
+    m_folder = open(slash == 0 ? "/" : path.substr(0, slash).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0) {
+        m_state = OwnFileState::Unreachable;
+        return;
+    }
+    FolderIdentity folder;
+    const bool sameFolder = !m_entry.folder.Known()
+        || (IdentityOfFolder(m_folder, folder) && folder == m_entry.folder);
+    FileIdentity identity;
+    if (!IdentityAt(m_folder, m_name, identity, &m_size, &m_modified)) {
+        m_state = errno == ENOENT ? OwnFileState::Gone : OwnFileState::NotOurs;
+        return;
+    }
+    // A hard link of the file in another folder is the user's name of it.
+    if (!sameFolder || identity != m_entry.identity) {
+        m_state = OwnFileState::NotOurs;
+        return;
+    }
+    m_state = OwnFileState::Ours;
+    if (!askOthers)
+        return;
+    const int fd = openat(m_folder, m_name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        // Held under a lease by another process.
+        if (errno == EWOULDBLOCK)
+            m_state = OwnFileState::Busy;
+        return;
+    }
+    struct statx info {};
+    if (statx(fd, "", AT_EMPTY_PATH, STATX_INO, &info) != 0 || info.stx_ino != m_entry.identity.inode)
+        m_state = OwnFileState::NotOurs;
+    else if (HeldByAnother(fd))
+        m_state = OwnFileState::Busy;
+    close(fd);
+}
+
+bool COwnFileLook::StillTheFile() const
+{
+    FileIdentity identity;
+    return m_folder >= 0 && IdentityAt(m_folder, m_name, identity) && identity == m_entry.identity;
+}
+
+bool COwnFileLook::StillAsLooked() const
+{
+    if (m_state != OwnFileState::Ours)
+        return false;
+    FileIdentity identity;
+    uint64_t size = 0;
+    int64_t modified = 0;
+    if (!IdentityAt(m_folder, m_name, identity, &size, &modified) || identity != m_entry.identity || size != m_size
+        || modified != m_modified)
+        return false;
+    const int fd = openat(m_folder, m_name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = HeldByAnother(fd);
+    close(fd);
+    return !held;
+}
+
+}  // namespace Zelvio
