@@ -233,7 +233,7 @@ bool CClipFileReconciler::Reach(const COwnFileLook& look)
         return false;
     case OwnFileState::Unreachable:
         // A disk not mounted may come back.
-        m_kept.push_back(entry.path);
+        m_kept.insert(entry.path);
         ++m_unreachable;
         return false;
     case OwnFileState::Busy:
@@ -255,7 +255,7 @@ void CClipFileReconciler::Keep(const Entry& entry, const char* why)
 {
     ZLOG(ERR, "[ov][CClipFileReconciler]A file of the client's is left for a later start, %s: %s", why,
          entry.path.c_str());
-    m_kept.push_back(entry.path);
+    m_kept.insert(entry.path);
 }
 
 bool CClipFileReconciler::IsRegistered(const std::string& path) const
@@ -265,7 +265,7 @@ bool CClipFileReconciler::IsRegistered(const std::string& path) const
 
 void CClipFileReconciler::MendRecording(const Entry& entry)
 {
-    const COwnFileLook look(entry);
+    const COwnFileLook look(entry, true, &m_folders);
     if (!Reach(look))
         return;
     // Its row came before the stop.
@@ -345,7 +345,7 @@ void CClipFileReconciler::FinishWorkingFile(const COwnFileLook& look)
                                                     kRecordExtension);
     if (stem.empty()) {
         ZLOG(ERR, "[ov][CClipFileReconciler]An unfinished clip could not be named: %s", path.c_str());
-        m_kept.push_back(path);
+        m_kept.insert(path);
         return;
     }
     const std::string finalPath = stem + kRecordExtension;
@@ -391,7 +391,7 @@ void CClipFileReconciler::MendCover(const Entry& entry)
     // Taken care of with its recording.
     if (!m_files.Find(entry.path, current))
         return;
-    const COwnFileLook look(current);
+    const COwnFileLook look(current, true, &m_folders);
     if (!Reach(look))
         return;
     const std::string& path = current.path;
@@ -401,10 +401,10 @@ void CClipFileReconciler::MendCover(const Entry& entry)
     }
     const std::string stem = path.substr(0, path.size() - std::min<size_t>(path.size(), 4));
     const auto kept = [&](const std::string& recording) {
-        return std::find(m_kept.begin(), m_kept.end(), recording) != m_kept.end();
+        return m_kept.count(recording) != 0;
     };
     if (kept(stem + kRecordExtension) || kept(stem)) {
-        m_kept.push_back(path);
+        m_kept.insert(path);
         return;
     }
     // Its recording, finished or under its working name, is still there.
@@ -419,7 +419,7 @@ void CClipFileReconciler::MendCover(const Entry& entry)
 
 void CClipFileReconciler::MendSnapshot(const Entry& entry)
 {
-    const COwnFileLook look(entry);
+    const COwnFileLook look(entry, true, &m_folders);
     if (!Reach(look))
         return;
     // Begun, and the device or the player never wrote it.
@@ -447,7 +447,7 @@ bool CClipFileReconciler::Read(const std::string& path, const std::string& pictu
 
 bool CClipFileReconciler::OwnCover(const std::string& picture, Entry& cover)
 {
-    return m_files.Find(picture, cover) && COwnFileLook(cover).State() == OwnFileState::Ours;
+    return m_files.Find(picture, cover) && COwnFileLook(cover, true, &m_folders).State() == OwnFileState::Ours;
 }
 
 bool CClipFileReconciler::ReadWithCover(const std::string& path, const std::string& picture, Reading& reading)
@@ -471,7 +471,7 @@ void CClipFileReconciler::Register(const std::string& path, const std::string& p
         reading.last, static_cast<unsigned long long>(std::max(0LL, size)));
     if (clip.LSH == static_cast<uint32_t>(-1)) {
         // Left for the next start to register.
-        m_kept.push_back(path);
+        m_kept.insert(path);
         return;
     }
     m_files.End(path);

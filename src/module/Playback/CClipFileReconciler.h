@@ -2,10 +2,12 @@
 
 #include "InfoMgr/DataProcess/CClipFileDataProcess.h"
 #include "InfoMgr/FileMgr/COwnFileJournal.h"
+#include "InfoMgr/FileMgr/COwnFolders.h"
 
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace Zelvio {
@@ -98,7 +100,9 @@ private:
     mutable bool m_camerasRead = false;
     std::vector<std::string> m_registered;  // sorted file paths of the rows
     std::vector<std::string> m_covers;      // cover paths the rows name, sorted
-    std::vector<std::string> m_kept;        // paths left for a later start
+    std::unordered_set<std::string> m_kept;  // paths left for a later start
+    // Opened once for all the looks of a start.
+    COwnFolders m_folders;
 };
 
 }  // namespace Zelvio

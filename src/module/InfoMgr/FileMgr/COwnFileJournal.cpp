@@ -15,6 +15,9 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <string_view>
+#include <unordered_map>
 
 namespace Zelvio {
 
@@ -147,11 +150,6 @@ bool IsKind(const Field& field)
     return false;
 }
 
-bool Is(const Field& field, const char* text)
-{
-    return field.length == std::strlen(text) && std::memcmp(field.text, text, field.length) == 0;
-}
-
 bool WriteAll(int fd, const std::string& text)
 {
     size_t done = 0;
@@ -196,23 +194,6 @@ void FlushFolder(const std::string& folder)
         fsync(fd);
         close(fd);
     }
-}
-
-// The folder of path, held open through whatever links lead to it, and the
-// name in it; -1 when it cannot be opened.
-int OpenFolderOf(const std::string& path, std::string& name)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        name = path;
-        return open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    }
-    name = path.substr(slash + 1);
-    if (name.empty() || name == "." || name == "..") {
-        errno = EINVAL;
-        return -1;
-    }
-    return open(slash == 0 ? "/" : path.substr(0, slash).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
 std::string FolderPart(const std::string& path)
@@ -280,61 +261,98 @@ bool IsJournalName(const char* name)
 }
 
 // The open entries the text names, and its lines; false when it is no
-// journal of the client's, or damaged.
+// journal of the client's, or damaged. A journal may hold a year of lines
+// (one that a client wrote afresh only at a start): the entries are keyed by
+// the text's own bytes while it is read, and only those still open become
+// entries of their own.
 bool Parse(const std::string& text, std::map<std::string, COwnFileJournal::Entry>& open, size_t& lines)
 {
     open.clear();
     lines = 0;
+    struct Begun {
+        COwnFileJournal::Kind kind;
+        FileIdentity identity;
+        FolderIdentity folder;
+        time_t began;
+    };
+    std::unordered_map<std::string_view, Begun> begun;
+    begun.reserve(text.size() / 256 + 16);
+    // Paths that were escaped in the text, decoded once and kept here.
+    std::deque<std::string> decoded;
+    std::string scratch;
+    const auto pathOf = [&](const Field& field, std::string_view& path) {
+        if (!std::memchr(field.text, '%', field.length)) {
+            path = std::string_view(field.text, field.length);
+            return field.length > 0;
+        }
+        if (!Unescaped(field.text, field.length, scratch))
+            return false;
+        decoded.push_back(scratch);
+        path = decoded.back();
+        return true;
+    };
     size_t at = 0;
     Field fields[11];
-    std::string path, other;
+    std::string_view path, other;
     while (at < text.size()) {
-        const size_t end = text.find('\n', at);
+        const char* line = text.data() + at;
+        const char* stop = static_cast<const char*>(std::memchr(line, '\n', text.size() - at));
         // The last line, cut by a hard stop: never flushed, so nothing of
         // what it names was written yet.
-        if (end == std::string::npos)
+        if (!stop)
             break;
-        const char* line = text.data() + at;
-        const size_t length = end - at;
-        at = end + 1;
+        const size_t length = size_t(stop - line);
+        at += length + 1;
         if (length > COwnFileJournal::kLineLimit)
             return false;
         if (lines++ == 0) {
-            const std::string header(line, length);
+            const std::string_view header(line, length);
             if (header != COwnFileJournal::kHeader && header != kHeaderBefore)
                 return false;
             continue;
         }
         const size_t count = SplitFields(line, length, fields, 10);
-        if (count == 0)
+        if (count == 0 || fields[0].length != 1)
             return false;
-        if (Is(fields[0], "B") && (count == 8 || count == 10)) {
-            COwnFileJournal::Entry entry;
+        const char op = fields[0].text[0];
+        if (op == 'B' && (count == 8 || count == 10)) {
+            Begun entry{};
             const bool withFolder = count == 10;
-            const size_t began = withFolder ? 8 : 6;
+            const size_t when = withFolder ? 8 : 6;
             if (!IsKind(fields[1]) || !ParseNumber(fields[2], entry.identity.device)
                 || !ParseNumber(fields[3], entry.identity.inode) || !ParseNumber(fields[4], entry.identity.bornSeconds)
                 || !ParseNumber(fields[5], entry.identity.bornNanoseconds)
                 || (withFolder
                     && (!ParseNumber(fields[6], entry.folder.device) || !ParseNumber(fields[7], entry.folder.inode)))
-                || !ParseNumber(fields[began], entry.began)
-                || !Unescaped(fields[began + 1].text, fields[began + 1].length, path))
+                || !ParseNumber(fields[when], entry.began) || !pathOf(fields[when + 1], path)
+                || path.find('\0') != std::string_view::npos)
                 return false;
             entry.kind = COwnFileJournal::Kind(fields[1].text[0]);
-            entry.path = path;
-            open[path] = std::move(entry);
-        } else if (Is(fields[0], "M") && count == 3) {
-            if (!Unescaped(fields[1].text, fields[1].length, path)
-                || !Unescaped(fields[2].text, fields[2].length, other))
+            begun[path] = entry;
+        } else if (op == 'M' && count == 3) {
+            if (!pathOf(fields[1], path) || !pathOf(fields[2], other))
                 return false;
-            MoveEntry(open, path, other);
-        } else if (Is(fields[0], "E") && count == 2) {
-            if (!Unescaped(fields[1].text, fields[1].length, path))
+            auto node = begun.extract(path);
+            if (!node.empty()) {
+                begun.erase(other);
+                node.key() = other;
+                begun.insert(std::move(node));
+            }
+        } else if (op == 'E' && count == 2) {
+            if (!pathOf(fields[1], path))
                 return false;
-            open.erase(path);
+            begun.erase(path);
         } else {
             return false;
         }
+    }
+    for (const auto& item : begun) {
+        COwnFileJournal::Entry& entry = open[std::string(item.first)];
+        entry.kind = item.second.kind;
+        entry.path = std::string(item.first);
+        entry.identity = item.second.identity;
+        entry.folder = item.second.folder;
+        entry.began = item.second.began;
     }
     // Not even the header: a journal never written to.
     return lines > 0 || text.find('\n') == std::string::npos;
@@ -362,6 +380,18 @@ bool IdentityAt(int folder, const std::string& name, FileIdentity& identity, uin
     if (modifiedNanoseconds)
         *modifiedNanoseconds = int64_t(info.stx_mtime.tv_sec) * 1000000000 + info.stx_mtime.tv_nsec;
     return true;
+}
+
+int OpenFolderOf(const std::string& path, std::string& name)
+{
+    const size_t slash = path.rfind('/');
+    name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..") {
+        errno = EINVAL;
+        return -1;
+    }
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    return open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
 bool IdentityOfFolder(int folder, FolderIdentity& identity)

@@ -50,6 +50,10 @@ bool IdentityAt(int folder, const std::string& name, FileIdentity& identity, uin
                 int64_t* modifiedNanoseconds = nullptr);
 // The open folder's own.
 bool IdentityOfFolder(int folder, FolderIdentity& identity);
+// The folder of path, opened (O_PATH) through whatever symbolic links lead to
+// it, and the name in it; -1 (errno set) when it cannot be opened or path
+// names no file in a folder.
+int OpenFolderOf(const std::string& path, std::string& name);
 
 // The files the client began below the folders a user may choose (the record
 // and the snapshot folder), so that the start after a hard stop mends those

@@ -27,42 +27,29 @@ bool HeldByAnother(int fd)
 
 }  // namespace
 
-COwnFileLook::COwnFileLook(const COwnFileJournal::Entry& entry, bool askOthers)
+COwnFileLook::COwnFileLook(const COwnFileJournal::Entry& entry, bool askOthers, COwnFolders* folders)
     : m_entry(entry)
 {
-    Look(askOthers);
+    Look(askOthers, folders);
 }
 
-COwnFileLook::~COwnFileLook()
+void COwnFileLook::Look(bool askOthers, COwnFolders* folders)
 {
-    if (m_folder >= 0)
-        close(m_folder);
-}
-
-void COwnFileLook::Look(bool askOthers)
-{
-    const std::string& path = m_entry.path;
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        m_state = OwnFileState::NotOurs;
+    // Through links: the day folder may be one the client wrote through.
+    COwnFolders own;
+    m_folder = (folders ? folders : &own)->Of(m_entry.path, m_name);
+    if (m_folder->fd < 0) {
+        m_state = OwnFileState::Unreachable;
         return;
     }
-    m_name = path.substr(slash + 1);
     if (m_name.empty() || m_name == "." || m_name == "..") {
         m_state = OwnFileState::NotOurs;
         return;
     }
-    // Through links: the day folder may be one the client wrote through.
-    m_folder = open(slash == 0 ? "/" : path.substr(0, slash).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (m_folder < 0) {
-        m_state = OwnFileState::Unreachable;
-        return;
-    }
-    FolderIdentity folder;
-    const bool sameFolder = !m_entry.folder.Known()
-        || (IdentityOfFolder(m_folder, folder) && folder == m_entry.folder);
+    const int folder = m_folder->fd;
+    const bool sameFolder = !m_entry.folder.Known() || m_folder->identity == m_entry.folder;
     FileIdentity identity;
-    if (!IdentityAt(m_folder, m_name, identity, &m_size, &m_modified)) {
+    if (!IdentityAt(folder, m_name, identity, &m_size, &m_modified)) {
         m_state = errno == ENOENT ? OwnFileState::Gone : OwnFileState::NotOurs;
         return;
     }
@@ -74,7 +61,7 @@ void COwnFileLook::Look(bool askOthers)
     m_state = OwnFileState::Ours;
     if (!askOthers)
         return;
-    const int fd = openat(m_folder, m_name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openat(folder, m_name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         // Held under a lease by another process.
         if (errno == EWOULDBLOCK)
@@ -92,7 +79,7 @@ void COwnFileLook::Look(bool askOthers)
 bool COwnFileLook::StillTheFile() const
 {
     FileIdentity identity;
-    return m_folder >= 0 && IdentityAt(m_folder, m_name, identity) && identity == m_entry.identity;
+    return Folder() >= 0 && IdentityAt(Folder(), m_name, identity) && identity == m_entry.identity;
 }
 
 bool COwnFileLook::StillAsLooked() const
@@ -102,10 +89,10 @@ bool COwnFileLook::StillAsLooked() const
     FileIdentity identity;
     uint64_t size = 0;
     int64_t modified = 0;
-    if (!IdentityAt(m_folder, m_name, identity, &size, &modified) || identity != m_entry.identity || size != m_size
+    if (!IdentityAt(Folder(), m_name, identity, &size, &modified) || identity != m_entry.identity || size != m_size
         || modified != m_modified)
         return false;
-    const int fd = openat(m_folder, m_name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openat(Folder(), m_name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool held = HeldByAnother(fd);

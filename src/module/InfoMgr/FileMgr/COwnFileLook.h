@@ -1,8 +1,10 @@
 #pragma once
 
 #include "COwnFileJournal.h"
+#include "COwnFolders.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Zelvio {
@@ -38,9 +40,10 @@ enum class OwnFileState {
 class COwnFileLook {
 public:
     // askOthers: whether another process has the file open is looked at too
-    // (else an Ours file is never Busy).
-    explicit COwnFileLook(const COwnFileJournal::Entry& entry, bool askOthers = true);
-    ~COwnFileLook();
+    // (else an Ours file is never Busy). folders: where a run of looks keeps
+    // the folders it opened, null for a look of its own.
+    explicit COwnFileLook(const COwnFileJournal::Entry& entry, bool askOthers = true,
+                          COwnFolders* folders = nullptr);
     COwnFileLook(const COwnFileLook&) = delete;
     COwnFileLook& operator=(const COwnFileLook&) = delete;
 
@@ -49,7 +52,7 @@ public:
     uint64_t Size() const { return m_size; }
     int64_t ModifiedNanoseconds() const { return m_modified; }
     // The folder looked in, -1 when it could not be opened.
-    int Folder() const { return m_folder; }
+    int Folder() const { return m_folder ? m_folder->fd : -1; }
     const std::string& Name() const { return m_name; }
 
     // The name in the folder is still the entry's file: nothing replaced it
@@ -59,11 +62,11 @@ public:
     bool StillAsLooked() const;
 
 private:
-    void Look(bool askOthers);
+    void Look(bool askOthers, COwnFolders* folders);
 
     COwnFileJournal::Entry m_entry;
     OwnFileState m_state = OwnFileState::Gone;
-    int m_folder = -1;
+    std::shared_ptr<const COwnFolders::Folder> m_folder;
     std::string m_name;
     uint64_t m_size = 0;
     int64_t m_modified = 0;
