@@ -919,6 +919,7 @@ TEST_F(ClientStartTest, RecordFilesLeftByAHardStopAreRegisteredAtTheNextStart)
     std::vector<std::string> paths;
     for (const Zelvio::COwnFileJournal::Entry& entry : open)
         paths.push_back(entry.path);
+    std::sort(paths.begin(), paths.end());
     EXPECT_EQ(paths, std::vector<std::string>({(day / "Hall_Door_4646").string(), (day / "Hall_Door_4646.jpg").string()}));
 }
 

@@ -167,22 +167,25 @@ bool WriteAll(int fd, const std::string& text)
 
 bool ReadAll(int fd, std::string& text)
 {
-    text.clear();
     struct stat info {};
-    if (fstat(fd, &info) == 0 && info.st_size > 0)
-        text.reserve(size_t(info.st_size));
-    char buffer[65536];
-    for (off_t at = 0;;) {
-        const ssize_t n = pread(fd, buffer, sizeof buffer, at);
+    size_t done = 0;
+    text.resize(fstat(fd, &info) == 0 && info.st_size > 0 ? size_t(info.st_size) + 1 : 4096);
+    for (;;) {
+        // Into the text itself: a journal may be large.
+        if (done == text.size())
+            text.resize(text.size() * 2);
+        const ssize_t n = pread(fd, text.data() + done, text.size() - done, off_t(done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
+            text.clear();
             return false;
         }
-        if (n == 0)
+        if (n == 0) {
+            text.resize(done);
             return true;
-        text.append(buffer, size_t(n));
-        at += n;
+        }
+        done += size_t(n);
     }
 }
 
@@ -223,26 +226,42 @@ bool RenameNoReplaceAt(int folder, const std::string& from, const std::string& t
 }
 
 // The open entry of from, now at to; false when from names none.
-bool MoveEntry(std::map<std::string, COwnFileJournal::Entry>& open, const std::string& from, const std::string& to)
+template <class Entries>
+bool MoveEntry(Entries& open, const std::string& from, const std::string& to)
 {
-    auto found = open.find(from);
-    if (found == open.end())
+    auto node = open.extract(from);
+    if (node.empty())
         return false;
-    COwnFileJournal::Entry entry = std::move(found->second);
-    open.erase(found);
-    entry.path = to;
-    open[to] = std::move(entry);
+    open.erase(to);
+    node.key() = to;
+    open.insert(std::move(node));
     return true;
 }
 
-std::string BeganLine(const COwnFileJournal::Entry& entry)
+std::string BeganLine(const std::string& path, const COwnFileJournal::Kept& entry)
 {
     char fields[224];
     std::snprintf(fields, sizeof fields,
                   "B %c %" PRIu64 " %" PRIu64 " %" PRId64 " %" PRIu32 " %" PRIu64 " %" PRIu64 " %" PRId64 " ",
                   char(entry.kind), entry.identity.device, entry.identity.inode, entry.identity.bornSeconds,
                   entry.identity.bornNanoseconds, entry.folder.device, entry.folder.inode, int64_t(entry.began));
-    return fields + Escaped(entry.path);
+    return fields + Escaped(path);
+}
+
+COwnFileJournal::Kept KeptOf(const COwnFileJournal::Entry& entry)
+{
+    return { entry.kind, entry.identity, entry.folder, entry.began };
+}
+
+COwnFileJournal::Entry EntryOf(const std::string& path, const COwnFileJournal::Kept& kept)
+{
+    COwnFileJournal::Entry entry;
+    entry.kind = kept.kind;
+    entry.path = path;
+    entry.identity = kept.identity;
+    entry.folder = kept.folder;
+    entry.began = kept.began;
+    return entry;
 }
 
 bool IsJournalName(const char* name)
@@ -265,17 +284,11 @@ bool IsJournalName(const char* name)
 // (one that a client wrote afresh only at a start): the entries are keyed by
 // the text's own bytes while it is read, and only those still open become
 // entries of their own.
-bool Parse(const std::string& text, std::map<std::string, COwnFileJournal::Entry>& open, size_t& lines)
+bool Parse(const std::string& text, COwnFileJournal::Entries& open, size_t& lines)
 {
     open.clear();
     lines = 0;
-    struct Begun {
-        COwnFileJournal::Kind kind;
-        FileIdentity identity;
-        FolderIdentity folder;
-        time_t began;
-    };
-    std::unordered_map<std::string_view, Begun> begun;
+    std::unordered_map<std::string_view, COwnFileJournal::Kept> begun;
     begun.reserve(text.size() / 256 + 16);
     // Paths that were escaped in the text, decoded once and kept here.
     std::deque<std::string> decoded;
@@ -316,7 +329,7 @@ bool Parse(const std::string& text, std::map<std::string, COwnFileJournal::Entry
             return false;
         const char op = fields[0].text[0];
         if (op == 'B' && (count == 8 || count == 10)) {
-            Begun entry{};
+            COwnFileJournal::Kept entry;
             const bool withFolder = count == 10;
             const size_t when = withFolder ? 8 : 6;
             if (!IsKind(fields[1]) || !ParseNumber(fields[2], entry.identity.device)
@@ -346,14 +359,9 @@ bool Parse(const std::string& text, std::map<std::string, COwnFileJournal::Entry
             return false;
         }
     }
-    for (const auto& item : begun) {
-        COwnFileJournal::Entry& entry = open[std::string(item.first)];
-        entry.kind = item.second.kind;
-        entry.path = std::string(item.first);
-        entry.identity = item.second.identity;
-        entry.folder = item.second.folder;
-        entry.began = item.second.began;
-    }
+    open.reserve(begun.size());
+    for (const auto& item : begun)
+        open.emplace(std::string(item.first), item.second);
     // Not even the header: a journal never written to.
     return lines > 0 || text.find('\n') == std::string::npos;
 }
@@ -368,8 +376,14 @@ bool IdentityOf(const std::string& path, FileIdentity& identity, uint64_t* size,
 bool IdentityAt(int folder, const std::string& name, FileIdentity& identity, uint64_t* size,
                 int64_t* modifiedNanoseconds)
 {
+    return IdentityAtName(folder, name.c_str(), identity, size, modifiedNanoseconds);
+}
+
+bool IdentityAtName(int folder, const char* name, FileIdentity& identity, uint64_t* size,
+                    int64_t* modifiedNanoseconds)
+{
     struct statx info {};
-    if (statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, kIdentityMask, &info) != 0)
+    if (statx(folder, name, AT_SYMLINK_NOFOLLOW, kIdentityMask, &info) != 0)
         return false;
     if (!IdentityOfStat(info, identity)) {
         errno = EINVAL;
@@ -568,9 +582,9 @@ bool COwnFileJournal::Append(const std::string& line, bool flush)
 bool COwnFileJournal::Record(const Entry& entry)
 {
     // Flushed: the file gets its first byte only after this.
-    if (!Append(BeganLine(entry), true))
+    if (!Append(BeganLine(entry.path, KeptOf(entry)), true))
         return false;
-    m_open[entry.path] = entry;
+    m_open[entry.path] = KeptOf(entry);
     CompactIfLarge();
     return true;
 }
@@ -662,7 +676,7 @@ bool COwnFileJournal::MoveLocked(const std::string& from, const std::string& to)
         errno = EXDEV;
         return false;
     }
-    const COwnFileLook look(found->second, false);
+    const COwnFileLook look(EntryOf(found->first, found->second), false);
     if ((look.State() != OwnFileState::Ours && look.State() != OwnFileState::Busy) || !look.StillTheFile()) {
         errno = ENOENT;
         return false;
@@ -722,7 +736,7 @@ void COwnFileJournal::End(const std::string& path)
 bool COwnFileJournal::Unlink(const COwnFileLook& look)
 {
     return (look.State() == OwnFileState::Ours || look.State() == OwnFileState::Busy) && look.StillTheFile()
-        && unlinkat(look.Folder(), look.Name().c_str(), 0) == 0;
+        && unlinkat(look.Folder(), look.Name(), 0) == 0;
 }
 
 bool COwnFileJournal::Remove(const std::string& path)
@@ -732,7 +746,7 @@ bool COwnFileJournal::Remove(const std::string& path)
     auto found = m_open.find(path);
     if (found == m_open.end())
         return false;
-    const COwnFileLook look(found->second, false);
+    const COwnFileLook look(EntryOf(found->first, found->second), false);
     m_open.erase(found);
     m_pending += "E " + Escaped(path) + "\n";
     const bool removed = Unlink(look);
@@ -761,7 +775,7 @@ bool COwnFileJournal::Find(const std::string& path, Entry& entry)
     auto found = m_open.find(path);
     if (found == m_open.end())
         return false;
-    entry = found->second;
+    entry = EntryOf(found->first, found->second);
     return true;
 }
 
@@ -780,7 +794,7 @@ void COwnFileJournal::PutAside(int folder, const std::string& name)
               "it is kept as %s%s", m_folder.c_str(), aside.c_str());
 }
 
-bool COwnFileJournal::ReadOwn(std::map<std::string, Entry>& open, size_t& lines)
+bool COwnFileJournal::ReadOwn(Entries& open, size_t& lines)
 {
     std::string text;
     if (!ReadAll(m_fd, text) || !Parse(text, open, lines))
@@ -830,7 +844,7 @@ void COwnFileJournal::TakeOverEnded()
             continue;
         }
         std::string text;
-        std::map<std::string, Entry> theirs;
+        Entries theirs;
         size_t count = 0;
         if (!ReadAll(fd, text) || !Parse(text, theirs, count)) {
             PutAside(m_folderFd, name);
@@ -840,7 +854,7 @@ void COwnFileJournal::TakeOverEnded()
         for (auto& item : theirs) {
             if (m_open.count(item.first))
                 continue;
-            lines += BeganLine(item.second) + "\n";
+            lines += BeganLine(item.first, item.second) + "\n";
             m_open.emplace(item.first, std::move(item.second));
         }
         taken.push_back({ fd, name });
@@ -867,7 +881,7 @@ bool COwnFileJournal::Load(std::vector<Entry>& entries)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (File() < 0 || !WritePending())
         return false;
-    std::map<std::string, Entry> open;
+    Entries open;
     size_t lines = 0;
     if (!ReadOwn(open, lines)) {
         // Kept for a look, and a new journal begun: nothing it names is
@@ -883,7 +897,7 @@ bool COwnFileJournal::Load(std::vector<Entry>& entries)
     TakeOverEnded();
     entries.reserve(m_open.size());
     for (const auto& entry : m_open)
-        entries.push_back(entry.second);
+        entries.push_back(EntryOf(entry.first, entry.second));
     return true;
 }
 
@@ -899,7 +913,7 @@ bool COwnFileJournal::CompactLocked()
         return false;
     if (!m_loaded) {
         // Every entry of the file first, not only this process's.
-        std::map<std::string, Entry> open;
+        Entries open;
         size_t lines = 0;
         if (!WritePending() || !ReadOwn(open, lines))
             return false;
@@ -912,7 +926,7 @@ bool COwnFileJournal::CompactLocked()
         return true;
     std::string text = std::string(kHeader) + "\n";
     for (const auto& entry : m_open)
-        text += BeganLine(entry.second) + "\n";
+        text += BeganLine(entry.first, entry.second) + "\n";
     const std::string fresh = m_name + ".new";
     unlinkat(m_folderFd, fresh.c_str(), 0);
     const int fd = openat(m_folderFd, fresh.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC,

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
-#include <map>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Zelvio {
@@ -48,6 +48,8 @@ bool IdentityOf(const std::string& path, FileIdentity& identity, uint64_t* size 
 // The same of name in the open folder.
 bool IdentityAt(int folder, const std::string& name, FileIdentity& identity, uint64_t* size = nullptr,
                 int64_t* modifiedNanoseconds = nullptr);
+bool IdentityAtName(int folder, const char* name, FileIdentity& identity, uint64_t* size = nullptr,
+                    int64_t* modifiedNanoseconds = nullptr);
 // The open folder's own.
 bool IdentityOfFolder(int folder, FolderIdentity& identity);
 // The folder of path, opened (O_PATH) through whatever symbolic links lead to
@@ -102,6 +104,14 @@ public:
         FolderIdentity folder;
         time_t began = -1;
     };
+    // An open entry as the journal holds it, under its path.
+    struct Kept {
+        Kind kind = Kind::Download;
+        FileIdentity identity;
+        FolderIdentity folder;
+        time_t began = -1;
+    };
+    using Entries = std::unordered_map<std::string, Kept>;
 
     // The journal of the application directory in use; never destroyed, so
     // the storage library's thread still finds it while the process ends.
@@ -141,7 +151,7 @@ public:
     // The journal's entry of path, when it is open.
     bool Find(const std::string& path, Entry& entry);
 
-    // The open entries, by path: this client's journal as the file holds it,
+    // The open entries, in no order: this client's journal as the file holds it,
     // with what the journals of clients that no longer run named, now taken
     // into it. False when this client's journal cannot be read: it is then
     // put aside and none of its entries is trusted.
@@ -173,7 +183,7 @@ private:
     bool MoveLocked(const std::string& from, const std::string& to);
     void CompactIfLarge();
     bool CompactLocked();
-    bool ReadOwn(std::map<std::string, Entry>& open, size_t& lines);
+    bool ReadOwn(Entries& open, size_t& lines);
     void TakeOverEnded();
     void PutAside(int folder, const std::string& name);
 
@@ -182,7 +192,7 @@ private:
     int m_folderFd = -1;
     int m_fd = -1;
     std::string m_name;  // of this client's journal in it
-    std::map<std::string, Entry> m_open;
+    Entries m_open;
     // Lines in the file, and ends not written yet: they go with the next line
     // written, or with the file written afresh.
     size_t m_lines = 0;

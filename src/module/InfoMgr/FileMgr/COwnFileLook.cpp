@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 
 namespace Zelvio {
 
@@ -42,14 +43,15 @@ void COwnFileLook::Look(bool askOthers, COwnFolders* folders)
         m_state = OwnFileState::Unreachable;
         return;
     }
-    if (m_name.empty() || m_name == "." || m_name == "..") {
+    const std::string_view name(Name());
+    if (name.empty() || name == "." || name == "..") {
         m_state = OwnFileState::NotOurs;
         return;
     }
     const int folder = m_folder->fd;
     const bool sameFolder = !m_entry.folder.Known() || m_folder->identity == m_entry.folder;
     FileIdentity identity;
-    if (!IdentityAt(folder, m_name, identity, &m_size, &m_modified)) {
+    if (!IdentityAtName(folder, Name(), identity, &m_size, &m_modified)) {
         m_state = errno == ENOENT ? OwnFileState::Gone : OwnFileState::NotOurs;
         return;
     }
@@ -61,7 +63,7 @@ void COwnFileLook::Look(bool askOthers, COwnFolders* folders)
     m_state = OwnFileState::Ours;
     if (!askOthers)
         return;
-    const int fd = openat(folder, m_name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openat(folder, Name(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         // Held under a lease by another process.
         if (errno == EWOULDBLOCK)
@@ -79,7 +81,7 @@ void COwnFileLook::Look(bool askOthers, COwnFolders* folders)
 bool COwnFileLook::StillTheFile() const
 {
     FileIdentity identity;
-    return Folder() >= 0 && IdentityAt(Folder(), m_name, identity) && identity == m_entry.identity;
+    return Folder() >= 0 && IdentityAtName(Folder(), Name(), identity) && identity == m_entry.identity;
 }
 
 bool COwnFileLook::StillAsLooked() const
@@ -89,10 +91,10 @@ bool COwnFileLook::StillAsLooked() const
     FileIdentity identity;
     uint64_t size = 0;
     int64_t modified = 0;
-    if (!IdentityAt(Folder(), m_name, identity, &size, &modified) || identity != m_entry.identity || size != m_size
+    if (!IdentityAtName(Folder(), Name(), identity, &size, &modified) || identity != m_entry.identity || size != m_size
         || modified != m_modified)
         return false;
-    const int fd = openat(Folder(), m_name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openat(Folder(), Name(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool held = HeldByAnother(fd);

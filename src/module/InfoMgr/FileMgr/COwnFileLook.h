@@ -53,7 +53,8 @@ public:
     int64_t ModifiedNanoseconds() const { return m_modified; }
     // The folder looked in, -1 when it could not be opened.
     int Folder() const { return m_folder ? m_folder->fd : -1; }
-    const std::string& Name() const { return m_name; }
+    // The file's name in it (the end of its path).
+    const char* Name() const { return m_entry.path.c_str() + m_name; }
 
     // The name in the folder is still the entry's file: nothing replaced it
     // since the look.
@@ -67,7 +68,7 @@ private:
     COwnFileJournal::Entry m_entry;
     OwnFileState m_state = OwnFileState::Gone;
     std::shared_ptr<const COwnFolders::Folder> m_folder;
-    std::string m_name;
+    size_t m_name = 0;  // where the name starts in the path
     uint64_t m_size = 0;
     int64_t m_modified = 0;
 };

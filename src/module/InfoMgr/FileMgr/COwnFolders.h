@@ -2,8 +2,10 @@
 
 #include "COwnFileJournal.h"
 
+#include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace Zelvio {
@@ -22,11 +24,14 @@ public:
         ~Folder();
     };
 
-    // The folder of path (everything before its last "/"), and the name in it.
-    std::shared_ptr<const Folder> Of(const std::string& path, std::string& name);
+    // The folder of path (everything before its last "/"); name: where the
+    // name in it starts in path.
+    std::shared_ptr<const Folder> Of(const std::string& path, size_t& name);
 
 private:
-    std::unordered_map<std::string, std::shared_ptr<Folder>> m_folders;
+    // Keyed by the folder's part of a path, kept in m_paths.
+    std::unordered_map<std::string_view, std::shared_ptr<Folder>> m_folders;
+    std::deque<std::string> m_paths;
 };
 
 }  // namespace Zelvio

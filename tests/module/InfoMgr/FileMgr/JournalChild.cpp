@@ -4,13 +4,14 @@
 //   begin <kind> <path> | adopt <kind> <path> | end <path> | move <from> <to>
 //   remove <path> | load | compact | flush
 // Each line is answered on standard output with "ok" or "no <errno>"; load
-// first gives the open paths, one "open <path>" line each. At the end of its
+// first gives the open paths in their order, one "open <path>" line each. At the end of its
 // input it ends as a client stopped hard does: nothing written that was not.
 #include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "Public/StringResource.h"
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
@@ -44,8 +45,12 @@ int main()
         } else if (command == "load") {
             std::vector<COwnFileJournal::Entry> entries;
             done = journal.Load(entries);
+            std::vector<std::string> paths;
             for (const COwnFileJournal::Entry& entry : entries)
-                std::cout << "open " << entry.path << "\n";
+                paths.push_back(entry.path);
+            std::sort(paths.begin(), paths.end());
+            for (const std::string& path : paths)
+                std::cout << "open " << path << "\n";
         } else if (command == "compact") {
             done = journal.Compact();
         } else if (command == "flush") {

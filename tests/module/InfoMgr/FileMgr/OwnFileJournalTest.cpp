@@ -119,6 +119,7 @@ public:
         std::vector<std::string> paths;
         for (const COwnFileJournal::Entry& entry : entries)
             paths.push_back(entry.path);
+        std::sort(paths.begin(), paths.end());
         return paths;
     }
 
@@ -383,6 +384,8 @@ TEST_F(OwnFileJournalTest, CompactionKeepsTheOpenEntriesAsTheyWere)
     std::vector<COwnFileJournal::Entry> after;
     ASSERT_TRUE(m_journal.Load(after));
     ASSERT_EQ(after.size(), 2u);
+    std::sort(after.begin(), after.end(),
+              [](const COwnFileJournal::Entry& a, const COwnFileJournal::Entry& b) { return a.path < b.path; });
     for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(before[i].path);
         EXPECT_EQ(after[i].path, before[i].path);
