@@ -109,6 +109,7 @@ int32_t RecordMsgCallBack(uint32_t type, void* data, uint32_t length, void* user
         case STORIX_MSG_FILE_DELETED:
             if (bytes && length > 0) {
                 const std::string path(bytes, strnlen(bytes, length));
+                ZLOG(INF, "[ov][RecordMsgCallBack]The oldest recording was deleted to make room: %s.", path.c_str());
                 COwnFileJournal::Instance().End(path);
                 CSingleton<CFileMgr>::Instance()->OnRecordingDeleted(path);
             }
