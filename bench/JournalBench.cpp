@@ -27,32 +27,12 @@ namespace {
 constexpr int kCameras = 64;
 constexpr int kHours = 24 * 365;
 
-// A folder of its own on /dev/shm (else the temporary folder), removed with
-// the object.
-class ShmDir {
-public:
-    ShmDir()
-    {
-        std::string pattern = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/zelvio-journal-XXXXXX"
-                                                                         : (std::filesystem::temp_directory_path()
-                                                                            / "zelvio-journal-XXXXXX")
-                                                                               .string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a folder");
-        m_path = pattern;
-    }
-    ~ShmDir()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    ShmDir(const ShmDir&) = delete;
-    ShmDir& operator=(const ShmDir&) = delete;
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
+// On /dev/shm where there is one: flushing there costs both sides little.
+std::filesystem::path ShmBase()
+{
+    return std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                     : std::filesystem::temp_directory_path();
+}
 
 std::string RecordingPath(const std::string& video, int camera, int hour)
 {
@@ -80,11 +60,11 @@ void BM_JournalYear(benchmark::State& state)
     double client = 0, plain = 0;
     uint64_t journalBytes = 0, largest = 0, plainBytes = 0, files = 0;
     for (auto _ : state) {
-        ShmDir app, plainDir;
-        const std::string video = app.Path() + "/video";
+        ZelvioTest::TempDir app(ShmBase()), plainDir(ShmBase());
+        const std::string video = app.Path().string() + "/video";
         for (int camera = 0; camera < kCameras; ++camera)
             std::filesystem::create_directories(std::filesystem::path(RecordingPath(video, camera, 0)).parent_path());
-        Zelvio::g_struStrResource.strAppDir = app.Path() + "/";
+        Zelvio::g_struStrResource.strAppDir = app.Dir();
         Zelvio::COwnFileJournal& journal = Zelvio::COwnFileJournal::Instance();
         std::vector<Zelvio::COwnFileJournal::Entry> none;
         // As a start reads it.
@@ -92,7 +72,7 @@ void BM_JournalYear(benchmark::State& state)
             state.SkipWithError("the journal cannot be read");
             return;
         }
-        const std::string journalFile = app.Path() + "/" + Zelvio::COwnFileJournal::kFileName;
+        const std::string journalFile = app.File(Zelvio::COwnFileJournal::kFileName);
         const Clock::time_point start = Clock::now();
         for (int hour = 0; hour <= kHours; ++hour) {
             for (int camera = 0; camera < kCameras; ++camera) {
@@ -130,7 +110,7 @@ void BM_JournalYear(benchmark::State& state)
 
         // The same files made and removed, and the same lines appended and
         // flushed as the journal does, never written afresh.
-        const std::string plainFile = plainDir.Path() + "/journal";
+        const std::string plainFile = plainDir.File("journal");
         const int fd = open(plainFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
         const Clock::time_point plainStart = Clock::now();
         char line[320];

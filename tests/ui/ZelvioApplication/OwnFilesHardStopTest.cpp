@@ -87,14 +87,7 @@ public:
         return true;
     }
     // As kill -9 stops it.
-    void Kill()
-    {
-        if (m_pid <= 0)
-            return;
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
+    void Kill() { KillChild(m_pid); }
 
     // Runs it to its hard stop: at each gate it waits at, the test does its
     // part (gates, by name), then opens it; at "writing" it is killed. The

@@ -612,15 +612,26 @@ bool COwnFileJournal::Begin(Kind kind, const std::string& path, time_t began)
     const bool known = statx(fd, "", AT_EMPTY_PATH, kIdentityMask, &info) == 0 && IdentityOfStat(info, entry.identity)
         && IdentityOfFolder(folder, entry.folder);
     close(fd);
-    bool recorded = false;
-    int error = EIO;
-    if (known) {
+    if (!known) {
+        close(folder);
+        errno = EIO;
+        return false;
+    }
+    return RecordMade(entry, folder, name);
+}
+
+bool COwnFileJournal::RecordMade(const Entry& entry, int folder, const std::string& name)
+{
+    bool recorded;
+    int error;
+    {
         std::lock_guard<std::mutex> lock(m_mutex);
         recorded = Record(entry);
         error = errno;
     }
     if (!recorded) {
-        // Made a moment ago and named nowhere: not kept.
+        // Made a moment ago and named nowhere: not kept, so its writer writes
+        // nothing into it.
         FileIdentity now;
         if (IdentityAt(folder, name, now) && now == entry.identity)
             unlinkat(folder, name.c_str(), 0);
@@ -646,22 +657,7 @@ bool COwnFileJournal::Adopt(Kind kind, const std::string& path, time_t began)
         errno = error;
         return false;
     }
-    bool recorded;
-    int error;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        recorded = Record(entry);
-        error = errno;
-    }
-    if (!recorded) {
-        // Its writer made it a moment ago and writes nothing into it now.
-        FileIdentity now;
-        if (IdentityAt(folder, name, now) && now == entry.identity)
-            unlinkat(folder, name.c_str(), 0);
-    }
-    close(folder);
-    errno = error;
-    return recorded;
+    return RecordMade(entry, folder, name);
 }
 
 bool COwnFileJournal::MoveLocked(const std::string& from, const std::string& to)

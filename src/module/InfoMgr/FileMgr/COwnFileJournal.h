@@ -177,6 +177,9 @@ private:
     bool Append(const std::string& line, bool flush);
     bool WritePending();
     bool Record(const Entry& entry);
+    // Journals a file just made as name in the open folder, which it closes;
+    // one whose line cannot be written is removed again.
+    bool RecordMade(const Entry& entry, int folder, const std::string& name);
     void Failed(const std::string& name, const char* what, int error);
     // Unlinks the file a look found while it still is the entry's.
     static bool Unlink(const COwnFileLook& look);

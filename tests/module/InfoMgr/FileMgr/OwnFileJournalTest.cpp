@@ -87,11 +87,7 @@ public:
     // As kill -9 stops a client.
     void Kill()
     {
-        if (m_pid > 0) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-            m_pid = -1;
-        }
+        KillChild(m_pid);
         if (m_in >= 0)
             close(m_in);
         m_in = -1;
