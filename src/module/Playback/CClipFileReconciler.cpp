@@ -144,6 +144,8 @@ void CClipFileReconciler::Run()
     std::sort(m_covers.begin(), m_covers.end());
     if (!readable)
         return;
+    for (const Entry& entry : entries)
+        m_folders.Expect(entry.path);
 
     // The recordings first, so that each cover finds its recording as it
     // stays.
@@ -388,8 +390,8 @@ void CClipFileReconciler::RemoveFrameless(const COwnFileLook& look, const std::s
 void CClipFileReconciler::MendCover(const Entry& entry)
 {
     Entry current;
-    // Taken care of with its recording.
-    if (!m_files.Find(entry.path, current))
+    // Taken care of with its recording, or begun anew by this start.
+    if (!m_files.Find(entry.path, current) || current.identity != entry.identity)
         return;
     const COwnFileLook look(current, true, &m_folders);
     if (!Reach(look))
@@ -447,7 +449,7 @@ bool CClipFileReconciler::Read(const std::string& path, const std::string& pictu
 
 bool CClipFileReconciler::OwnCover(const std::string& picture, Entry& cover)
 {
-    return m_files.Find(picture, cover) && COwnFileLook(cover, true, &m_folders).State() == OwnFileState::Ours;
+    return m_files.Find(picture, cover) && COwnFileLook(cover).State() == OwnFileState::Ours;
 }
 
 bool CClipFileReconciler::ReadWithCover(const std::string& path, const std::string& picture, Reading& reading)

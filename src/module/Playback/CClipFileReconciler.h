@@ -101,7 +101,8 @@ private:
     std::vector<std::string> m_registered;  // sorted file paths of the rows
     std::vector<std::string> m_covers;      // cover paths the rows name, sorted
     std::unordered_set<std::string> m_kept;  // paths left for a later start
-    // Opened once for all the looks of a start.
+    // Opened once for the first look at each entry of a start (their names
+    // read as the start found them).
     COwnFolders m_folders;
 };
 

@@ -11,9 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cerrno>
-#include <cinttypes>
-#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <string_view>
@@ -43,22 +42,36 @@ bool IdentityOfStat(const struct statx& info, FileIdentity& identity)
 
 constexpr unsigned kIdentityMask = STATX_TYPE | STATX_INO | STATX_SIZE | STATX_MTIME | STATX_BTIME;
 
+bool NeedsEscape(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= 0x20 || byte == 0x7f || byte == '%';
+}
+
 // A path in a line: every byte that would end a field or a line, and the
 // escape itself, as %XX.
+void AppendEscaped(std::string& text, const std::string& path)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    size_t from = 0;
+    for (size_t at = 0; at < path.size(); ++at) {
+        if (!NeedsEscape(path[at]))
+            continue;
+        text.append(path, from, at - from);
+        const auto byte = static_cast<unsigned char>(path[at]);
+        text += '%';
+        text += kHex[byte >> 4];
+        text += kHex[byte & 15];
+        from = at + 1;
+    }
+    text.append(path, from, std::string::npos);
+}
+
 std::string Escaped(const std::string& path)
 {
     std::string text;
     text.reserve(path.size());
-    for (const char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte <= 0x20 || byte == 0x7f || byte == '%') {
-            char code[4];
-            std::snprintf(code, sizeof code, "%%%02X", byte);
-            text += code;
-        } else {
-            text += c;
-        }
-    }
+    AppendEscaped(text, path);
     return text;
 }
 
@@ -101,16 +114,16 @@ struct Field {
 size_t SplitFields(const char* line, size_t length, Field* fields, size_t most)
 {
     size_t count = 0;
-    size_t from = 0;
-    for (size_t at = 0; at <= length; ++at) {
-        if (at == length || line[at] == ' ') {
-            if (count == most)
-                return most + 1;
-            fields[count++] = { line + from, at - from };
-            from = at + 1;
-        }
+    const char* end = line + length;
+    for (const char* from = line;;) {
+        const char* space = static_cast<const char*>(std::memchr(from, ' ', size_t(end - from)));
+        if (count == most)
+            return most + 1;
+        fields[count++] = { from, size_t((space ? space : end) - from) };
+        if (!space)
+            return count;
+        from = space + 1;
     }
-    return count;
 }
 
 template <class Number>
@@ -238,14 +251,38 @@ bool MoveEntry(Entries& open, const std::string& from, const std::string& to)
     return true;
 }
 
-std::string BeganLine(const std::string& path, const COwnFileJournal::Kept& entry)
+// "B kind device inode born-seconds born-nanoseconds folder-device
+// folder-inode began path", appended to text with its line end.
+void AppendBeganLine(std::string& text, const std::string& path, const COwnFileJournal::Kept& entry)
 {
     char fields[224];
-    std::snprintf(fields, sizeof fields,
-                  "B %c %" PRIu64 " %" PRIu64 " %" PRId64 " %" PRIu32 " %" PRIu64 " %" PRIu64 " %" PRId64 " ",
-                  char(entry.kind), entry.identity.device, entry.identity.inode, entry.identity.bornSeconds,
-                  entry.identity.bornNanoseconds, entry.folder.device, entry.folder.inode, int64_t(entry.began));
-    return fields + Escaped(path);
+    char* at = fields;
+    *at++ = 'B';
+    *at++ = ' ';
+    *at++ = char(entry.kind);
+    const auto number = [&](auto value) {
+        *at++ = ' ';
+        at = std::to_chars(at, fields + sizeof fields, value).ptr;
+    };
+    number(entry.identity.device);
+    number(entry.identity.inode);
+    number(entry.identity.bornSeconds);
+    number(entry.identity.bornNanoseconds);
+    number(entry.folder.device);
+    number(entry.folder.inode);
+    number(int64_t(entry.began));
+    *at++ = ' ';
+    text.append(fields, size_t(at - fields));
+    AppendEscaped(text, path);
+    text += '\n';
+}
+
+std::string BeganLine(const std::string& path, const COwnFileJournal::Kept& entry)
+{
+    std::string line;
+    AppendBeganLine(line, path, entry);
+    line.pop_back();
+    return line;
 }
 
 COwnFileJournal::Kept KeptOf(const COwnFileJournal::Entry& entry)
@@ -723,7 +760,9 @@ void COwnFileJournal::End(const std::string& path)
     m_open.erase(found);
     // Written with the next line: lost to a stop, it only makes the next
     // start look at the file once more.
-    m_pending += "E " + Escaped(path) + "\n";
+    m_pending += "E ";
+    AppendEscaped(m_pending, path);
+    m_pending += '\n';
     if (m_pending.size() > kPendingLimit)
         WritePending();
     CompactIfLarge();
@@ -850,7 +889,7 @@ void COwnFileJournal::TakeOverEnded()
         for (auto& item : theirs) {
             if (m_open.count(item.first))
                 continue;
-            lines += BeganLine(item.first, item.second) + "\n";
+            AppendBeganLine(lines, item.first, item.second);
             m_open.emplace(item.first, std::move(item.second));
         }
         taken.push_back({ fd, name });
@@ -921,8 +960,9 @@ bool COwnFileJournal::CompactLocked()
     if (m_pending.empty() && m_lines == m_open.size() + 1)
         return true;
     std::string text = std::string(kHeader) + "\n";
+    text.reserve(m_open.size() * 128);
     for (const auto& entry : m_open)
-        text += BeganLine(entry.first, entry.second) + "\n";
+        AppendBeganLine(text, entry.first, entry.second);
     const std::string fresh = m_name + ".new";
     unlinkat(m_folderFd, fresh.c_str(), 0);
     const int fd = openat(m_folderFd, fresh.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC,

@@ -39,7 +39,7 @@ void COwnFileLook::Look(bool askOthers, COwnFolders* folders)
     // Through links: the day folder may be one the client wrote through.
     COwnFolders own;
     m_folder = (folders ? folders : &own)->Of(m_entry.path, m_name);
-    if (m_folder->fd < 0) {
+    if (m_folder->Fd() < 0) {
         m_state = OwnFileState::Unreachable;
         return;
     }
@@ -48,8 +48,21 @@ void COwnFileLook::Look(bool askOthers, COwnFolders* folders)
         m_state = OwnFileState::NotOurs;
         return;
     }
-    const int folder = m_folder->fd;
-    const bool sameFolder = !m_entry.folder.Known() || m_folder->identity == m_entry.folder;
+    const int folder = m_folder->Fd();
+    const bool sameFolder = !m_entry.folder.Known() || m_folder->Identity() == m_entry.folder;
+    // What the folder's names read at its opening say, where it was read:
+    // a name that is not there, or is another inode, needs no look.
+    switch (m_folder->Find(Name(), m_entry.identity.inode)) {
+    case COwnFolders::Listed::Absent:
+        m_state = OwnFileState::Gone;
+        return;
+    case COwnFolders::Listed::AnotherFile:
+        m_state = OwnFileState::NotOurs;
+        return;
+    case COwnFolders::Listed::Unknown:
+    case COwnFolders::Listed::SameInode:
+        break;
+    }
     FileIdentity identity;
     if (!IdentityAtName(folder, Name(), identity, &m_size, &m_modified)) {
         m_state = errno == ENOENT ? OwnFileState::Gone : OwnFileState::NotOurs;

@@ -52,7 +52,7 @@ public:
     uint64_t Size() const { return m_size; }
     int64_t ModifiedNanoseconds() const { return m_modified; }
     // The folder looked in, -1 when it could not be opened.
-    int Folder() const { return m_folder ? m_folder->fd : -1; }
+    int Folder() const { return m_folder ? m_folder->Fd() : -1; }
     // The file's name in it (the end of its path).
     const char* Name() const { return m_entry.path.c_str() + m_name; }
 
