@@ -22,6 +22,7 @@
 #include "InfoMgr/GroupMgr/CStream.h"
 
 #include <QCompleter>
+#include <functional>
 #include <QPainter>
 #include <QRegularExpression>
 #include <limits>
@@ -299,14 +300,14 @@ CZelvioApplication* Client()
 }
 
 // A walk given up: a frozen dialog and the lock are let go, so the client
-// can end.
-void LetGo(QWidget* modal, QWidget* window)
+// can end; close closes its window.
+void LetGo(QWidget* modal, QWidget* window, const std::function<void(QWidget*)>& close = CloseAsSuperUser)
 {
     Client()->SetIsLock(false);
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();
     if (window)
-        CloseAsSuperUser(window);
+        close(window);
 }
 
 // What the dialog holds after a user typed a name, clicked into the
@@ -1052,6 +1053,12 @@ void LogInAs(XInput& input, CUserLoginDialog* dialog, const QString& name)
     input.Click(dialog->findChild<QPushButton*>(QStringLiteral("pLoginBtn")));
 }
 
+// What a walk through the three dialogs came to.
+struct DialogWalk {
+    int result = -1;
+    bool unlocked = false;
+};
+
 class UserNameListClientTest : public ClientRunTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override
@@ -1059,6 +1066,93 @@ protected:
         if (!OnXScreen())
             GTEST_SKIP() << "the clicks and keys go through the X server";
         ClientRunTest::SetUp();
+    }
+
+    // The client of the site run through its three name boxes: the login at
+    // start, the switch from the title bar, then the unlock of the lock
+    // button. At each dialog atDialog runs once it stands, then an operator
+    // logs in through it (one whose lock the super user may open too).
+    DialogWalk WalkTheDialogs(XInput& input,
+                              const std::function<void(CUserLoginDialog*, Mode, const char*)>& atDialog)
+    {
+        enum Stage { Login, Main, Switch, Switched, Unlock, Unlocked, Done };
+        ClientStages<Stage> stages(Login);
+        NameListSiteBusiness business(GetParam());
+        const QString first = SiteUserName(1);
+        const QString second = SiteUserName(GetParam() > 2 ? 2 : 1);
+        DialogWalk walk;
+        const auto closeClient = [](QWidget* window) {
+            Zelvio::CUserMgr::Instance()->Login(SiteUserName(0).toStdString(), SitePassword(SiteUserName(0)));
+            window->close();
+        };
+        QElapsedTimer clock;
+        clock.start();
+        walk.result = RunClient(
+            business, 20,
+            [&]() {
+                QWidget* modal = QApplication::activeModalWidget();
+                CMainWindow* window = ShownMainWindow();
+                if (stages.At(Done))
+                    return;
+                if (clock.elapsed() > 150000) {
+                    ADD_FAILURE() << "stopped at stage " << stages.Current();
+                    stages.Next(Done);
+                    LetGo(modal, window, closeClient);
+                    return;
+                }
+                auto* dialog = qobject_cast<CUserLoginDialog*>(modal);
+                const bool dialogStands = dialog && dialog->isVisible() && QTest::qWaitForWindowExposed(dialog);
+                switch (stages.Current()) {
+                case Login:
+                    if (!dialogStands || !stages.Stood(300))
+                        return;
+                    atDialog(dialog, AtLogin, "login");
+                    LogInAs(input, dialog, first);
+                    stages.Next(Main);
+                    return;
+                case Main:
+                    if (!window || modal)
+                        return;
+                    QMetaObject::invokeMethod(window->findChild<CWindowTitle*>(), "OnSwitchUser",
+                                              Qt::QueuedConnection);
+                    stages.Next(Switch);
+                    return;
+                case Switch:
+                    if (!dialogStands || dialog->GetLoginType() != CUserLoginDialog::SwitchUser || !stages.Stood(300))
+                        return;
+                    atDialog(dialog, AtSwitch, "switch");
+                    LogInAs(input, dialog, second);
+                    stages.Next(Switched);
+                    return;
+                case Switched: {
+                    Zelvio::tagUserData current;
+                    if (modal || !window || !Zelvio::CUserMgr::Instance()->GetCurrentUserData(current)
+                        || QString::fromLatin1(current.Name) != second || !stages.Stood(300))
+                        return;
+                    input.Click(window->findChild<CWindowTitle*>()->LockButton());
+                    stages.Next(Unlock);
+                    return;
+                }
+                case Unlock:
+                    if (!dialogStands || dialog->GetLoginType() != CUserLoginDialog::Unlock || !stages.Stood(300))
+                        return;
+                    atDialog(dialog, AtUnlock, "unlock");
+                    LogInAs(input, dialog, second);
+                    stages.Next(Unlocked);
+                    return;
+                case Unlocked:
+                    if (modal || !window || Client()->IsLock())
+                        return;
+                    walk.unlocked = true;
+                    closeClient(window);
+                    stages.Next(Done);
+                    return;
+                case Done:
+                    return;
+                }
+            },
+            {}, [](QWidget* modal) { return qobject_cast<CUserLoginDialog*>(modal) != nullptr; });
+        return walk;
     }
 };
 
@@ -1071,19 +1165,11 @@ protected:
 // ten thousand.
 TEST_P(UserNameListClientTest, ANamePickedFromEitherListHandsTheTypingToThePassword)
 {
-    enum Stage { Login, Main, Switch, Switched, Unlock, Unlocked, Done };
-    ClientStages<Stage> stages(Login);
-    NameListSiteBusiness business(GetParam());
     XInput input;
     ASSERT_TRUE(input.IsOpen()) << "no X screen with the XTest extension";
     std::vector<NamePickSeen> seen;
-    // Who logs in after each dialog's picks: operators, whose lock the super
-    // user may open too.
-    const QString first = SiteUserName(1);
-    const QString second = SiteUserName(GetParam() > 2 ? 2 : 1);
     const QString users = QString::number(GetParam());
-    bool unlocked = false;
-    const auto pickAll = [&](CUserLoginDialog* dialog, Mode mode, const char* modeName) {
+    const DialogWalk walk = WalkTheDialogs(input, [&](CUserLoginDialog* dialog, Mode mode, const char* modeName) {
         for (const NamePick& pick : kNamePicks) {
             if (!(pick.modes & mode))
                 continue;
@@ -1091,83 +1177,9 @@ TEST_P(UserNameListClientTest, ANamePickedFromEitherListHandsTheTypingToThePassw
             seen.push_back(PickName(input, dialog, mode, pick, label,
                                     QStringLiteral("names-%1-%2.png").arg(users, QString::fromStdString(label))));
         }
-    };
-    const auto closeClient = [](QWidget* window) {
-        Zelvio::CUserMgr::Instance()->Login(SiteUserName(0).toStdString(), SitePassword(SiteUserName(0)));
-        window->close();
-    };
-    QElapsedTimer clock;
-    clock.start();
-    const int result = RunClient(
-        business, 20,
-        [&]() {
-            QWidget* modal = QApplication::activeModalWidget();
-            CMainWindow* window = ShownMainWindow();
-            if (stages.At(Done))
-                return;
-            if (clock.elapsed() > 150000) {
-                ADD_FAILURE() << "stopped at stage " << stages.Current();
-                stages.Next(Done);
-                Client()->SetIsLock(false);
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->reject();
-                if (window)
-                    closeClient(window);
-                return;
-            }
-            auto* dialog = qobject_cast<CUserLoginDialog*>(modal);
-            const bool dialogStands = dialog && dialog->isVisible() && QTest::qWaitForWindowExposed(dialog);
-            switch (stages.Current()) {
-            case Login:
-                if (!dialogStands || !stages.Stood(300))
-                    return;
-                pickAll(dialog, AtLogin, "login");
-                LogInAs(input, dialog, first);
-                stages.Next(Main);
-                return;
-            case Main:
-                if (!window || modal)
-                    return;
-                QMetaObject::invokeMethod(window->findChild<CWindowTitle*>(), "OnSwitchUser", Qt::QueuedConnection);
-                stages.Next(Switch);
-                return;
-            case Switch:
-                if (!dialogStands || dialog->GetLoginType() != CUserLoginDialog::SwitchUser || !stages.Stood(300))
-                    return;
-                pickAll(dialog, AtSwitch, "switch");
-                LogInAs(input, dialog, second);
-                stages.Next(Switched);
-                return;
-            case Switched: {
-                Zelvio::tagUserData current;
-                if (modal || !window || !Zelvio::CUserMgr::Instance()->GetCurrentUserData(current)
-                    || QString::fromLatin1(current.Name) != second || !stages.Stood(300))
-                    return;
-                input.Click(window->findChild<CWindowTitle*>()->LockButton());
-                stages.Next(Unlock);
-                return;
-            }
-            case Unlock:
-                if (!dialogStands || dialog->GetLoginType() != CUserLoginDialog::Unlock || !stages.Stood(300))
-                    return;
-                pickAll(dialog, AtUnlock, "unlock");
-                LogInAs(input, dialog, second);
-                stages.Next(Unlocked);
-                return;
-            case Unlocked:
-                if (modal || !window || Client()->IsLock())
-                    return;
-                unlocked = true;
-                closeClient(window);
-                stages.Next(Done);
-                return;
-            case Done:
-                return;
-            }
-        },
-        {}, [](QWidget* modal) { return qobject_cast<CUserLoginDialog*>(modal) != nullptr; });
-    EXPECT_EQ(result, 0);
-    EXPECT_TRUE(unlocked);
+    });
+    EXPECT_EQ(walk.result, 0);
+    EXPECT_TRUE(walk.unlocked);
     for (const NamePickSeen& one : seen) {
         SCOPED_TRACE(one.label);
         if (!one.opened) {
