@@ -4,6 +4,7 @@
 #include "Playback/CDVRSmartFile.h"
 #include "Playback/CNASContinuousFile.h"
 #include "Playback/CNVRContinuousFile.h"
+#include "Playback/CPlaybackFileList.h"
 #include "Playback/CSimplePlaybackFile.h"
 #include "Playback/Private/CDeviceTimeCache.h"
 #include "Playback/Private/DeviceTime.h"
@@ -69,6 +70,40 @@ TEST(PlaybackFileTest, FindFileAndPosLocatesTheStartOfPlayback)
     EXPECT_TRUE(CPlaybackFile::FindFileAndPos(out, files.cbegin() + 1, files.cend(), 150));
     EXPECT_EQ(out, std::make_pair(0UL, 300L));
     EXPECT_FALSE(CPlaybackFile::FindFileAndPos(out, files.cbegin(), files.cbegin(), 150));
+}
+
+// The device's list joined with its recorder's: a recorder's record of the
+// very file the device gave is left out, every other one stays, in order.
+TEST(PlaybackFileTest, AJoinedListHoldsEachFileOnce)
+{
+    const long hour = 3600;
+    CDVRContinuousFile device("ch01_1", 6000, kTen, kTen + hour, 0, false);
+    CDVRContinuousFile deviceNext("ch01_2", 6000, kTen + hour, kTen + 2 * hour, 2, false);
+    CNVRContinuousFile copy("ch01_1", 6000, kTen, kTen + hour, 0, false, false);
+    CNVRContinuousFile copyBySource("ch01_1", 6000, kTen, kTen + hour, 0, false, true);
+    CNVRContinuousFile ownName("rec_0001", 6000, kTen, kTen + hour, 0, false, false);
+    CNVRContinuousFile otherSize("ch01_1", 5000, kTen, kTen + hour, 0, false, false);
+    CNVRContinuousFile otherEnd("ch01_1", 6000, kTen, kTen + hour - 60, 0, false, false);
+    CNVRContinuousFile earlier("ch01_0", 6000, kTen - hour, kTen, 0, false, false);
+    const struct {
+        const char* what;
+        std::vector<CPlaybackFile*> first, second, joined;
+    } cases[] = {
+        {"the recorder's copy of a device file", {&device, &deviceNext}, {&copy}, {&device, &deviceNext}},
+        {"one file by the recorder's channel and by the source", {&copyBySource}, {&copy}, {&copyBySource}},
+        {"another name, size or end: another file",
+         {&device},
+         {&ownName, &otherSize, &otherEnd},
+         {&device, &ownName, &otherSize, &otherEnd}},
+        {"the recorder's own hour goes in its place", {&device}, {&earlier, &copy}, {&earlier, &device}},
+        {"nothing on the device", {}, {&copy, &ownName}, {&copy, &ownName}},
+        {"nothing on the recorder", {&device}, {}, {&device}},
+    };
+    for (const auto& c : cases) {
+        const CPlaybackFileList joined = CPlaybackFileList::Join(CPlaybackFileList(nullptr, c.first),
+                                                                 CPlaybackFileList(nullptr, c.second), true);
+        EXPECT_EQ(joined.Files(), c.joined) << c.what;
+    }
 }
 
 TEST(PlaybackFileTest, KindsAndTheSpansAskedOfTheDevice)
