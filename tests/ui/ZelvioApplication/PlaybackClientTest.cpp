@@ -158,6 +158,24 @@ void SearchFirstCamera(CPlayBackWidget* page, bool& done)
     });
 }
 
+// The first "Lobby" camera clicked on the X screen: the click selects it,
+// which starts the calendar's check of its month, and ticks its box.
+void ClickFirstCamera(XInput& input, CPlayBackWidget* page)
+{
+    CPlaybackGroupView* tree = page->Form()->m_pPlayBackTreeView;
+    CPlaybackGroupModel* model = page->GroupModel();
+    const QModelIndex first = model->index(0, 0, model->index(0, 0));
+    tree->scrollTo(first);
+    input.Click(tree->viewport(), tree->visualRect(first).center());
+}
+
+// The modal dialogs that close by themselves when their work is done: the
+// passes wait for them, no answer is given.
+bool ProgressOrWait(QWidget* modal)
+{
+    return qobject_cast<CProgress*>(modal) || qobject_cast<ChaseDialog*>(modal);
+}
+
 std::set<QDate> MarkedDays(CCalendarWidget* calendar, const QDate& month)
 {
     std::set<QDate> days;
@@ -557,7 +575,7 @@ TEST_F(PlaybackClientTest, AWindowsFilesAreDownloadedFromItsMenu)
         case Done:
             return;
         }
-    }, {}, [](QWidget* modal) { return qobject_cast<CProgress*>(modal) || qobject_cast<ChaseDialog*>(modal); }),
+    }, {}, ProgressOrWait),
               0);
     CorlinkSim_SetPlaybackAllowance("dvr", -1);
     EXPECT_EQ(stages.Current(), Done);
@@ -709,7 +727,7 @@ TEST_F(PlaybackClientTest, TagsAndASmartSearchFromTheWindowsFloatingBars)
         case Done:
             return;
         }
-    }, {}, [](QWidget* modal) { return qobject_cast<CProgress*>(modal) || qobject_cast<ChaseDialog*>(modal); }),
+    }, {}, ProgressOrWait),
               0);
     EXPECT_EQ(stages.Current(), Done);
     EXPECT_TRUE(barsShown) << "the setting shows the windows' floating bars";
@@ -792,13 +810,8 @@ TEST_F(PlaybackExitClientTest, AnExitWhileTheCalendarChecksTheMonthAsksTheRecord
                 return;
             // From here on the recorder answers at its pace.
             ASSERT_TRUE(CorlinkSim_SetLatency("dvr", kLatencyMs));
-            CPlaybackGroupView* tree = page->Form()->m_pPlayBackTreeView;
-            CPlaybackGroupModel* model = page->GroupModel();
-            const QModelIndex first = model->index(0, 0, model->index(0, 0));
-            tree->scrollTo(first);
-            // A click selects the camera, which starts the month's check,
-            // and ticks its box; then the search.
-            input.Click(tree->viewport(), tree->visualRect(first).center());
+            // Then the search.
+            ClickFirstCamera(input, page);
             stages.Next(Searching);
             return;
         }
@@ -990,11 +1003,7 @@ TEST_P(PlaybackRecorderClientTest, EachFileIsOneRowAndOneDownloadThoughTheNVRKee
             if (!page || modal || !stages.Stood(500))
                 return;
             page->Form()->m_pCalendarWidget->SetSelectedDate(yesterday, yesterday);
-            CPlaybackGroupView* tree = page->Form()->m_pPlayBackTreeView;
-            CPlaybackGroupModel* model = page->GroupModel();
-            const QModelIndex first = model->index(0, 0, model->index(0, 0));
-            tree->scrollTo(first);
-            input.Click(tree->viewport(), tree->visualRect(first).center());
+            ClickFirstCamera(input, page);
             stages.Next(Ticked);
             return;
         }
@@ -1083,7 +1092,7 @@ TEST_P(PlaybackRecorderClientTest, EachFileIsOneRowAndOneDownloadThoughTheNVRKee
         case Done:
             return;
         }
-    }, {}, [](QWidget* modal) { return qobject_cast<CProgress*>(modal) || qobject_cast<ChaseDialog*>(modal); }),
+    }, {}, ProgressOrWait),
               0);
     EXPECT_EQ(stages.Current(), Done);
     EXPECT_EQ(rows, expected);
