@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,14 +96,24 @@ TEST(PlaybackFileTest, AJoinedListHoldsEachFileOnce)
          {&device},
          {&ownName, &otherSize, &otherEnd},
          {&device, &ownName, &otherSize, &otherEnd}},
-        {"the recorder's own hour goes in its place", {&device}, {&earlier, &copy}, {&earlier, &device}},
+        {"an hour only the recorder has stays, in time order", {&device}, {&earlier, &copy}, {&earlier, &device}},
         {"nothing on the device", {}, {&copy, &ownName}, {&copy, &ownName}},
         {"nothing on the recorder", {&device}, {}, {&device}},
+    };
+    const std::map<const CPlaybackFile*, std::string> names = {
+        {&device, "device"}, {&deviceNext, "device's next"}, {&copy, "copy"}, {&copyBySource, "copy by source"},
+        {&ownName, "own name"}, {&otherSize, "other size"}, {&otherEnd, "other end"}, {&earlier, "earlier"},
+    };
+    const auto named = [&](const std::vector<CPlaybackFile*>& files) {
+        std::vector<std::string> list;
+        for (const CPlaybackFile* file : files)
+            list.push_back(names.at(file));
+        return list;
     };
     for (const auto& c : cases) {
         const CPlaybackFileList joined = CPlaybackFileList::Join(CPlaybackFileList(nullptr, c.first),
                                                                  CPlaybackFileList(nullptr, c.second), true);
-        EXPECT_EQ(joined.Files(), c.joined) << c.what;
+        EXPECT_EQ(named(joined.Files()), named(c.joined)) << c.what;
     }
 }
 
