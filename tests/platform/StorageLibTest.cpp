@@ -1042,8 +1042,8 @@ TEST_F(StorixTest, TheRecycleDeletesNothingWhenAllItsOwnFilesWouldNotMakeRoom)
         { "at the open, what the two oldest hold", false,
           [](const std::vector<uint64_t>& sizes) { return sizes[0] + sizes[1]; }, { 0, 1 } },
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    // A case each: a failed assertion ends its own case only.
+    const auto run = [&](const Case& c) {
         TempDir base;
         Init(1, 1, base.Path());
         StorixSim_SetFreeSpace(int64_t(1) << 40);
@@ -1087,6 +1087,10 @@ TEST_F(StorixTest, TheRecycleDeletesNothingWhenAllItsOwnFilesWouldNotMakeRoom)
             EXPECT_EQ(failed[0].error, ENOSPC);
             EXPECT_EQ(Sequences(ReadFile(failed[0].path)).size(), 10u) << "what was written stays";
         }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(c);
     }
 }
 
@@ -1115,8 +1119,8 @@ TEST_F(StorixTest, AFileOfAHeaderAloneIsRemovedOnlyWhileItsNameIsStillThatFile)
                                             { file.parent_path(), "", outside } };
           } },
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    // A case each: a failed assertion ends its own case only.
+    const auto run = [&](const Case& c) {
         TempDir base, outside;
         Init(0, 0, base.Path());
         StorixSim_SetFreeSpace(int64_t(1) << 40);
@@ -1139,6 +1143,10 @@ TEST_F(StorixTest, AFileOfAHeaderAloneIsRemovedOnlyWhileItsNameIsStillThatFile)
                       return one.path.parent_path() == outside.Path();
                   }));
         EXPECT_TRUE(m_messages.Of(STORIX_MSG_FILE_FINISHED).empty());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(c);
     }
 }
 
@@ -1163,8 +1171,8 @@ TEST_F(StorixTest, ARemovalActsInTheFolderItLookedInAndOnTheFileItSawOrNotAtAll)
         { "a file of a header alone, the user's file under the name", Where::HeaderAlone, Swap::NameForTheUsersFile },
     };
     const std::string mine = Bytes("mine ", 3000);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    // A case each: a failed assertion ends its own case only.
+    const auto run = [&](const Case& c) {
         TempDir base, outside;
         Init(1, 1, base.Path());
         StorixSim_SetFreeSpace(int64_t(1) << 40);
@@ -1220,6 +1228,10 @@ TEST_F(StorixTest, ARemovalActsInTheFolderItLookedInAndOnTheFileItSawOrNotAtAll)
             ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
             EXPECT_EQ(ReadFile(file), mine);
         }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(c);
     }
 }
 
@@ -1244,8 +1256,8 @@ TEST_F(StorixTest, ANewFileRefusedByItsUserOrWhoseLineIsNotFlushedIsRemovedAndEn
         { "the first file, its line not flushed", false, -1, EIO, 0 },
         { "a split's file, its line not flushed", true, -1, EIO, 1 },
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    // A case each: a failed assertion ends its own case only.
+    const auto run = [&](const Case& c) {
         TempDir base;
         Init(0, 0, base.Path());
         StorixSim_SetFreeSpace(int64_t(1) << 40);
@@ -1306,6 +1318,10 @@ TEST_F(StorixTest, ANewFileRefusedByItsUserOrWhoseLineIsNotFlushedIsRemovedAndEn
         } else {
             EXPECT_TRUE(finished.empty());
         }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(c);
     }
 }
 
