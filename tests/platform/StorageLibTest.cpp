@@ -1000,6 +1000,17 @@ TEST_F(StorixTest, EachNewFileIsAnnouncedOnceBeforeItsFirstByteWithoutWaitingFor
     EXPECT_EQ(ReadFile(failed[0]), std::string(given.begin(), given.end()));
 }
 
+// Runs each case of a table under its name, so that a failed assertion
+// ends its own case only.
+template <class Case, size_t N, class Run>
+void EachCase(const Case (&cases)[N], const Run& run)
+{
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(c);
+    }
+}
+
 // Runs a test's function between the library's look at a file and its
 // removal, with the file's path.
 class BeforeRemoval {
@@ -1042,7 +1053,6 @@ TEST_F(StorixTest, TheRecycleDeletesNothingWhenAllItsOwnFilesWouldNotMakeRoom)
         { "at the open, what the two oldest hold", false,
           [](const std::vector<uint64_t>& sizes) { return sizes[0] + sizes[1]; }, { 0, 1 } },
     };
-    // A case each: a failed assertion ends its own case only.
     const auto run = [&](const Case& c) {
         TempDir base;
         Init(1, 1, base.Path());
@@ -1088,10 +1098,7 @@ TEST_F(StorixTest, TheRecycleDeletesNothingWhenAllItsOwnFilesWouldNotMakeRoom)
             EXPECT_EQ(Sequences(ReadFile(failed[0].path)).size(), 10u) << "what was written stays";
         }
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        run(c);
-    }
+    EachCase(cases, run);
 }
 
 // A file that got nothing but a header is removed at its close only while
@@ -1119,7 +1126,6 @@ TEST_F(StorixTest, AFileOfAHeaderAloneIsRemovedOnlyWhileItsNameIsStillThatFile)
                                             { file.parent_path(), "", outside } };
           } },
     };
-    // A case each: a failed assertion ends its own case only.
     const auto run = [&](const Case& c) {
         TempDir base, outside;
         Init(0, 0, base.Path());
@@ -1144,10 +1150,7 @@ TEST_F(StorixTest, AFileOfAHeaderAloneIsRemovedOnlyWhileItsNameIsStillThatFile)
                   }));
         EXPECT_TRUE(m_messages.Of(STORIX_MSG_FILE_FINISHED).empty());
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        run(c);
-    }
+    EachCase(cases, run);
 }
 
 // Between the library's look at a file and its removal, its folder is
@@ -1171,7 +1174,6 @@ TEST_F(StorixTest, ARemovalActsInTheFolderItLookedInAndOnTheFileItSawOrNotAtAll)
         { "a file of a header alone, the user's file under the name", Where::HeaderAlone, Swap::NameForTheUsersFile },
     };
     const std::string mine = Bytes("mine ", 3000);
-    // A case each: a failed assertion ends its own case only.
     const auto run = [&](const Case& c) {
         TempDir base, outside;
         Init(1, 1, base.Path());
@@ -1229,10 +1231,7 @@ TEST_F(StorixTest, ARemovalActsInTheFolderItLookedInAndOnTheFileItSawOrNotAtAll)
             EXPECT_EQ(ReadFile(file), mine);
         }
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        run(c);
-    }
+    EachCase(cases, run);
 }
 
 // The library's user refuses a new file (its message 2 answered 0), or the
@@ -1256,7 +1255,6 @@ TEST_F(StorixTest, ANewFileRefusedByItsUserOrWhoseLineIsNotFlushedIsRemovedAndEn
         { "the first file, its line not flushed", false, -1, EIO, 0 },
         { "a split's file, its line not flushed", true, -1, EIO, 1 },
     };
-    // A case each: a failed assertion ends its own case only.
     const auto run = [&](const Case& c) {
         TempDir base;
         Init(0, 0, base.Path());
@@ -1319,10 +1317,7 @@ TEST_F(StorixTest, ANewFileRefusedByItsUserOrWhoseLineIsNotFlushedIsRemovedAndEn
             EXPECT_TRUE(finished.empty());
         }
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        run(c);
-    }
+    EachCase(cases, run);
 }
 
 }  // namespace

@@ -93,19 +93,29 @@ protected:
     }
 };
 
+// A live window on a page of its own, the only window of its container.
+struct WindowOnPage {
+    WindowOnPage()
+    {
+        window.SetMainviewWnd(&page);
+        container.windows = {&window};
+        page.resize(400, 300);
+        window.resize(400, 300);
+        page.show();
+    }
+
+    ZelvioTest::ContainerDouble container;
+    ZelvioTest::PageDouble page;
+    CPreviewPlayWnd window{0, &page};
+};
+
 }  // namespace
 
 // Off: the second camera's start fails without a message; not yet found why.
 TEST_F(PreviewPlayWndTest, ABusyWindowStopsAllOfTheOldCameraBeforeTheNextDeviceLogsIn)
 {
-    ZelvioTest::ContainerDouble container;
-    ZelvioTest::PageDouble page;
-    CPreviewPlayWnd window(0, &page);
-    window.SetMainviewWnd(&page);
-    container.windows = {&window};
-    page.resize(400, 300);
-    window.resize(400, 300);
-    page.show();
+    WindowOnPage shown;
+    CPreviewPlayWnd& window = shown.window;
     ASSERT_TRUE(Play(window, m_camera));
     ASSERT_TRUE(window.UiStartLocalRecord(m_camera));
     ASSERT_TRUE(window.IsLocalRecord());
@@ -617,14 +627,8 @@ TEST_F(PreviewPlayWndTest, ARefusedRecordingNamesTheFileInTheWayInEveryLiveWindo
     ZelvioTest::WriteFile(own, notes);
     const QString named = QString::fromStdString(own.string());
 
-    ZelvioTest::ContainerDouble container;
-    ZelvioTest::PageDouble page;
-    CPreviewPlayWnd window(0, &page);
-    window.SetMainviewWnd(&page);
-    container.windows = {&window};
-    page.resize(400, 300);
-    window.resize(400, 300);
-    page.show();
+    WindowOnPage shown;
+    CPreviewPlayWnd& window = shown.window;
     ASSERT_TRUE(Play(window, m_camera));
     CEMapPreviewPlayDlg popup;
     ASSERT_TRUE(popup.StartPreview(m_camera));

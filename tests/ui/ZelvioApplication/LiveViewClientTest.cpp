@@ -123,6 +123,21 @@ int MedianBlockDistance(const QImage& a, const QImage& b)
     return distances[distances.size() / 2];
 }
 
+// The page's own button of that name, not one of its windows' strips, once
+// the page's first window shows pictures and is the one selected and the
+// button can be pressed; else null.
+QAbstractButton* ReadyPageButton(CMainViewMulit* page, QWidget* window, const QString& name)
+{
+    CPreviewPlayWnd* first = page->GetHeldPlayWnds()[0];
+    if (!first->IsPreviewing() || first->GetPreviewFrame()->PresentedCount() == 0 || page->GetSelectedPlayWnd() != first)
+        return nullptr;
+    for (auto* found : page->findChildren<QAbstractButton*>(name)) {
+        if (found->isVisible() && found->window() == window && found->isEnabled())
+            return found;
+    }
+    return nullptr;
+}
+
 class LiveViewClientTest : public XScreenClientTest {
 protected:
     SeededBusiness m_business;
@@ -641,13 +656,6 @@ TEST_F(LiveViewClientTest, TheSnapshotButtonsNoticeShowsTheWholePathOfThePicture
             stages.Finish(Done, window);  // given up; the checks below say where it stood
             return;
         }
-        // The page's own button, not those of its windows' strips.
-        const auto button = [&]() -> QAbstractButton* {
-            for (auto* found : page->findChildren<QAbstractButton*>(QStringLiteral("m_pBtnSnapshot")))
-                if (found->isVisible() && found->window() == window)
-                    return found;
-            return nullptr;
-        };
         switch (stages.Current()) {
         case Waiting:
             page = ShowFirstPage();
@@ -655,10 +663,8 @@ TEST_F(LiveViewClientTest, TheSnapshotButtonsNoticeShowsTheWholePathOfThePicture
                 stages.Next(Playing);
             return;
         case Playing: {
-            CPreviewPlayWnd* first = page->GetHeldPlayWnds()[0];
-            QAbstractButton* snapshot = button();
-            if (!first->IsPreviewing() || first->GetPreviewFrame()->PresentedCount() == 0
-                || page->GetSelectedPlayWnd() != first || !snapshot || !snapshot->isEnabled())
+            QAbstractButton* snapshot = ReadyPageButton(page, window, QStringLiteral("m_pBtnSnapshot"));
+            if (!snapshot)
                 return;
             input.Click(snapshot);
             stages.Next(Clicked);
@@ -717,12 +723,6 @@ TEST_F(LiveRecordRefusedClientTest, ARefusedRecordingNamesTheFileInTheWayAndLeav
             stages.Finish(Done, window);  // given up; the checks below say where it stood
             return;
         }
-        const auto button = [&]() -> QAbstractButton* {
-            for (auto* found : page->findChildren<QAbstractButton*>(QStringLiteral("m_pBtnLocalRecord")))
-                if (found->isVisible() && found->window() == window)
-                    return found;
-            return nullptr;
-        };
         switch (stages.Current()) {
         case Waiting:
             page = ShowFirstPage();
@@ -730,10 +730,8 @@ TEST_F(LiveRecordRefusedClientTest, ARefusedRecordingNamesTheFileInTheWayAndLeav
                 stages.Next(Playing);
             return;
         case Playing: {
-            CPreviewPlayWnd* first = page->GetHeldPlayWnds()[0];
-            QAbstractButton* record = button();
-            if (!first->IsPreviewing() || first->GetPreviewFrame()->PresentedCount() == 0
-                || page->GetSelectedPlayWnd() != first || !record || !record->isEnabled())
+            QAbstractButton* record = ReadyPageButton(page, window, QStringLiteral("m_pBtnLocalRecord"));
+            if (!record)
                 return;
             // The record folder the client records into, as the user set it.
             folder = Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->GetSystemCfg()->GetSystemParamData().VideoFile;

@@ -1,9 +1,10 @@
 // Local storage library: writes recordings of live streams into files below
 // a list of folders, one folder per record name, splits them by size, keeps
 // an index of the files it created in each folder (<folder>/.storix/), makes
-// room by deleting the oldest finished files that index proves its own, and
-// reports new files, finished files, deleted files and a full disk through a
-// message callback on a thread of its own.
+// room by deleting the oldest finished files that index proves its own (none
+// when they would not make room), and reports new files, finished files,
+// deleted files and a full disk through a message callback on a thread of
+// its own.
 #pragma once
 
 #include <cstddef>
