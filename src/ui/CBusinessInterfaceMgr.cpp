@@ -111,30 +111,30 @@ void CBusinessInterfaceMgr::ShowInfoAtRightBottomANDAddEvent(const QString& text
 }
 
 QString CBusinessInterfaceMgr::GetLastErrorInfo(uint32_t moduleCode, uint32_t errorCode, const QString& title,
-                                                const QString& text) const
+                                                const QString& text, const QString& detail) const
 {
     QString message;
     if (!title.isEmpty())
         message += title + ' ';
     if (!text.isEmpty())
         message += text + ' ';
-    return message + Zelvio::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(moduleCode, errorCode);
+    return message + Zelvio::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(moduleCode, errorCode, detail);
 }
 
 void CBusinessInterfaceMgr::ShowLastErrorInfo(uint32_t moduleCode, uint32_t errorCode, const QString& title,
-                                              const QString& text, QWidget* parent)
+                                              const QString& text, QWidget* parent, const QString& detail)
 {
-    const QString message = GetLastErrorInfo(moduleCode, errorCode, title, text);
+    const QString message = GetLastErrorInfo(moduleCode, errorCode, title, text, detail);
     if (message.isEmpty())
         return;
     ShowEventInformation(message, false);
     ShowInformationAtScreenRightBottom(message, parent, false);
 }
 
-void CBusinessInterfaceMgr::ShowLastErrorCode(uint64_t code, const QString& title, const QString& text,
-                                              QWidget* parent)
+void CBusinessInterfaceMgr::ShowLastErrorCode(uint64_t code, const QString& detail, const QString& title,
+                                              const QString& text, QWidget* parent)
 {
-    ShowLastErrorInfo(uint32_t(code >> 32), uint32_t(code & 0xFFFFFFFFu), title, text, parent);
+    ShowLastErrorInfo(uint32_t(code >> 32), uint32_t(code & 0xFFFFFFFFu), title, text, parent, detail);
 }
 
 QWidget* CBusinessInterfaceMgr::LiveWidget(QWidget* widget)

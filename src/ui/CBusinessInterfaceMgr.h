@@ -2,6 +2,7 @@
 
 #include "CObjectSingleton.h"
 
+#include "Public/CBaseErrorCode.h"
 #include "Public/CHandle.h"
 
 #include <QDateTime>
@@ -34,23 +35,28 @@ public:
     // The toast, and the toast with its event, through the presenter if one is up.
     static void Toast(const QString& text, QWidget* parent);
     static void ToastAndEvent(const QString& text, QWidget* parent);
-    QString GetLastErrorInfo(uint32_t moduleCode, uint32_t errorCode, const QString& title, const QString& text) const;
+    // detail: what the error concerns (a path), for the texts that name it.
+    QString GetLastErrorInfo(uint32_t moduleCode, uint32_t errorCode, const QString& title, const QString& text,
+                             const QString& detail = QString()) const;
     void ShowLastErrorInfo(uint32_t moduleCode, uint32_t errorCode, const QString& title, const QString& text,
-                           QWidget* parent);
+                           QWidget* parent, const QString& detail = QString());
 
     // A business object by pointer (null shows nothing) or by handle (an empty
-    // handle throws before anything is shown).
+    // handle throws before anything is shown), with the detail of its last
+    // error where it keeps one.
     template <class T>
     void ShowLastErrorInfo(T* object, const QString& title, const QString& text, QWidget* parent)
     {
         if (object)
-            ShowLastErrorCode(object->GetLastErrorCode(), title, text, parent);
+            ShowLastErrorCode(object->GetLastErrorCode(), DetailOf(object), title, text, parent);
     }
     template <class T>
     void ShowLastErrorInfo(const Zelvio::CHandle<T>& object, const QString& title, const QString& text,
                            QWidget* parent)
     {
-        ShowLastErrorCode(object->GetLastErrorCode(), title, text, parent);
+        // One read of the handle's object for both.
+        const auto target = object.operator->();
+        ShowLastErrorCode(target->GetLastErrorCode(), DetailOf(target.get()), title, text, parent);
     }
 
     // The event list the entries go to; without one they are dropped. The
@@ -76,7 +82,16 @@ private slots:
     void OnSignalShowMessageInfo(QString strTitle, QString strContent, QWidget* pParent);
 
 private:
-    void ShowLastErrorCode(uint64_t code, const QString& title, const QString& text, QWidget* parent);
+    void ShowLastErrorCode(uint64_t code, const QString& detail, const QString& title, const QString& text,
+                           QWidget* parent);
+    template <class T>
+    static QString DetailOf(const T* object)
+    {
+        if constexpr (std::is_base_of_v<Zelvio::CBaseErrorCode, T>)
+            return QString::fromStdString(object->GetLastErrorDetail());
+        else
+            return QString();
+    }
     // The parent travels as a plain pointer; it is used only while it is still
     // a live widget of this thread.
     static QWidget* LiveWidget(QWidget* widget);

@@ -311,6 +311,12 @@ const Entry kLocalStorage[] = {
     {uint32_t(-3), QT_TRANSLATE_NOOP("QObject", "Need to repair the index.")},
     {uint32_t(-2), QT_TRANSLATE_NOOP("QObject", "The index management object initialization error.")},
     {uint32_t(-1), QT_TRANSLATE_NOOP("QObject", "Create an index management object error.")},
+    {9, QT_TRANSLATE_NOOP("QObject", "A file takes the name of the recordings' own folder (.storix) in the record folder: move or rename it, then start recording again.")},
+};
+
+// The same where the error names what it concerns (%1).
+const Entry kLocalStorageNamed[] = {
+    {9, QT_TRANSLATE_NOOP("QObject", "The file %1 takes the name of the recordings' own folder: move or rename it, then start recording again.")},
 };
 template <size_t N>
 QString Lookup(const Entry (&table)[N], uint32_t code)
@@ -332,7 +338,7 @@ enum MainModule { DatabaseModule = 1, InfoMgrModule = 2, PlaybackModule = 3, Pre
 
 }  // namespace
 
-QString CErrorInfoMgr::GetErrorInfo(uint32_t moduleCode, uint32_t errorCode) const
+QString CErrorInfoMgr::GetErrorInfo(uint32_t moduleCode, uint32_t errorCode, const QString& detail) const
 {
     const uint32_t mainModule = moduleCode >> 16;
     const uint32_t source = moduleCode & 0xFFFF;
@@ -352,7 +358,7 @@ QString CErrorInfoMgr::GetErrorInfo(uint32_t moduleCode, uint32_t errorCode) con
     case RecordingFile: sourceText = GetHDFileErrorInfo(errorCode); break;
     case StreamMedia: sourceText = GetSMSErrorInfo(errorCode); break;
     case Database: sourceText = GetDatabaseErrorInfo(errorCode); break;
-    case LocalStorage: sourceText = GetLocalStorage(errorCode); break;
+    case LocalStorage: sourceText = GetLocalStorage(errorCode, detail); break;
     default: break;
     }
     return QCoreApplication::translate("QObject", "Error code is %1.").arg(QString::number(errorCode)) + sourceText;
@@ -367,4 +373,8 @@ QString CErrorInfoMgr::GetEmailErrorInfo(uint32_t code) const { return Lookup(kE
 QString CErrorInfoMgr::GetCorlinkErrorInfo(uint32_t code) const { return InParentheses(Lookup(kCorlink, code)); }
 QString CErrorInfoMgr::GetHDFileErrorInfo(uint32_t code) const { return InParentheses(Lookup(kHDFile, code)); }
 QString CErrorInfoMgr::GetSMSErrorInfo(uint32_t code) const { return InParentheses(Lookup(kSMS, code)); }
-QString CErrorInfoMgr::GetLocalStorage(uint32_t code) const { return Lookup(kLocalStorage, code); }
+QString CErrorInfoMgr::GetLocalStorage(uint32_t code, const QString& detail) const
+{
+    const QString named = detail.isEmpty() ? QString() : Lookup(kLocalStorageNamed, code);
+    return named.isEmpty() ? Lookup(kLocalStorage, code) : named.arg(detail);
+}

@@ -13,8 +13,10 @@ public:
     CErrorInfoMgr() = default;
     virtual ~CErrorInfoMgr() = default;
 
-    // "Error code is N." followed at once by the source's own text, if any.
-    QString GetErrorInfo(uint32_t moduleCode, uint32_t errorCode) const;
+    // "Error code is N." followed at once by the source's own text, if any;
+    // detail, what the error concerns (a path), goes into the texts that
+    // name it.
+    QString GetErrorInfo(uint32_t moduleCode, uint32_t errorCode, const QString& detail = QString()) const;
 
     QString GetUiErrorInfo(uint32_t code) const;
     QString GetDatabaseErrorInfo(uint32_t code) const;
@@ -27,5 +29,5 @@ public:
     QString GetHDFileErrorInfo(uint32_t code) const;
     QString GetSMSErrorInfo(uint32_t code) const;
     // Negative codes, seen here as their unsigned 32-bit value.
-    QString GetLocalStorage(uint32_t code) const;
+    QString GetLocalStorage(uint32_t code, const QString& detail = QString()) const;
 };

@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <numeric>
 #include <thread>
 #include <vector>
 
@@ -190,6 +191,9 @@ struct Messages {
     std::vector<Message> list;
     // Runs in the callback before the message is listed.
     std::function<void(const Message&)> hook;
+    // The callback's answer to a new file (1 takes it); it may set the
+    // message's error.
+    std::function<int32_t(STORIX_FILE_MESSAGE* file)> answer;
 
     // Deleted files concern no record: every message goes to the test's list.
     static Messages* current;
@@ -212,9 +216,21 @@ struct Messages {
         }
         if (self->hook)
             self->hook(message);
-        std::lock_guard<std::mutex> lock(self->mutex);
-        self->list.push_back(message);
+        {
+            std::lock_guard<std::mutex> lock(self->mutex);
+            self->list.push_back(message);
+        }
+        if (type == STORIX_MSG_FILE_CREATED && self->answer)
+            return self->answer(static_cast<STORIX_FILE_MESSAGE*>(data));
         return 1;
+    }
+    std::vector<uint32_t> Types()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        std::vector<uint32_t> types;
+        for (const Message& message : list)
+            types.push_back(message.type);
+        return types;
     }
     std::vector<std::string> PathsOf(uint32_t type)
     {
@@ -306,10 +322,10 @@ public:
             whileStopped();
         ASSERT_TRUE(NewLocalStorageClass(&m_storage));
     }
-    std::vector<std::string> FilesOf(const char* name)
+    std::vector<std::string> FilesOf(const char* name, const std::filesystem::path& base = {})
     {
         std::vector<std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path() / name))
+        for (const auto& entry : std::filesystem::directory_iterator((base.empty() ? m_dir.Path() : base) / name))
             files.push_back(entry.path().string());
         std::sort(files.begin(), files.end());
         return files;
@@ -647,11 +663,20 @@ TEST_F(StorixTest, TheRecycleDeletesOnlyTheLibrarysOwnFinishedFilesOldestFirstAn
     user.push_back({ own[0], Bytes("in place of a deleted one ", 8000), {} });
     Place({ user.back() });
 
-    // No room at all: every file of the library's own goes, oldest first,
-    // and then the disk is full.
+    // No room at all, more than every file of the library's own would make:
+    // none goes, and the disk is full.
     StorixSim_SetFreeSpace(0);
     EXPECT_FALSE(m_storage->OpenRecordFile("cam_9", &m_messages, &m_info));
     EXPECT_EQ(m_storage->GetStorageLastError(), uint32_t(STORIX_ERR_DISK_FULL));
+    EXPECT_EQ(m_messages.PathsOf(STORIX_MSG_FILE_DELETED), (std::vector<std::string>{ own[0] }));
+    // Room that every one of them left makes: they go, oldest first, and
+    // nothing of the user's in their places.
+    uint64_t left = 0;
+    for (size_t i : { 2, 3, 4 })
+        left += std::filesystem::file_size(own[i]);
+    StorixSim_SetFreeSpace(int64_t(1048576 - left));
+    ASSERT_TRUE(m_storage->OpenRecordFile("cam_9", &m_messages, &m_info));
+    m_storage->CloseRecordFile("cam_9", &m_info);
     EXPECT_EQ(m_messages.PathsOf(STORIX_MSG_FILE_DELETED), (std::vector<std::string>{ own[0], own[2], own[3], own[4] }));
     for (size_t i : { 2, 3, 4 })
         EXPECT_FALSE(std::filesystem::exists(own[i])) << own[i];
@@ -664,21 +689,26 @@ TEST_F(StorixTest, ARecordNameThatIsALinkOrAFileOfTheUsersIsRefusedAndLeftAsItIs
         const char* name;
         const char* record;
         std::function<std::vector<UserFile>(const std::filesystem::path& base, const std::filesystem::path& outside)> files;
+        uint32_t error;
     };
     const Case cases[] = {
         { "a link to the user's folder", "cam_1",
           [](const std::filesystem::path& base, const std::filesystem::path& outside) {
               return std::vector<UserFile>{ { outside / "a.mp4", Bytes("a ", 3000), {} }, { base / "cam_1", "", outside } };
-          } },
+          }, STORIX_ERR_CREATE },
         { "a file", "cam_1",
           [](const std::filesystem::path& base, const std::filesystem::path&) {
               return std::vector<UserFile>{ { base / "cam_1", Bytes("mine ", 3000), {} } };
-          } },
+          }, STORIX_ERR_CREATE },
         { "a link in the index's place", "cam_2",
           [](const std::filesystem::path& base, const std::filesystem::path& outside) {
               return std::vector<UserFile>{ { outside / "index", Bytes("my index ", 300), {} },
                                             { base / ".storix", "", outside } };
-          } },
+          }, STORIX_ERR_INDEX_TAKEN },
+        { "a file in the index's place", "cam_2",
+          [](const std::filesystem::path& base, const std::filesystem::path&) {
+              return std::vector<UserFile>{ { base / ".storix", Bytes("my notes ", 300), {} } };
+          }, STORIX_ERR_INDEX_TAKEN },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -688,8 +718,13 @@ TEST_F(StorixTest, ARecordNameThatIsALinkOrAFileOfTheUsersIsRefusedAndLeftAsItIs
         Init(1, 1, base.Path());
         StorixSim_SetFreeSpace(int64_t(1) << 40);
         EXPECT_FALSE(m_storage->OpenRecordFile(c.record, &m_messages, &m_info));
-        EXPECT_EQ(m_storage->GetStorageLastError(), uint32_t(STORIX_ERR_CREATE));
+        EXPECT_EQ(m_storage->GetStorageLastError(), c.error);
         ExpectUntouched(files);
+        // Nothing made beside them either.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(base.Path()), {}),
+                  std::count_if(files.begin(), files.end(), [&](const UserFile& file) {
+                      return file.path.parent_path() == base.Path();
+                  }));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.Path()), {}),
                   std::count_if(files.begin(), files.end(), [&](const UserFile& file) {
                       return file.path.parent_path() == outside.Path();
@@ -763,12 +798,20 @@ TEST_F(StorixTest, ANewLibraryObjectReadsTheIndexBackAndDeletesNothingItCannotPr
         Restart([&] { WriteFile(index, c.damage(lines(ReadFile(index)), own)); });
         m_messages.Clear();
         Init(1, 1, base.Path());
-        StorixSim_SetFreeSpace(0);
-        EXPECT_FALSE(m_storage->OpenRecordFile("cam_9", &m_messages, &m_info));
-        EXPECT_EQ(m_storage->GetStorageLastError(), uint32_t(STORIX_ERR_DISK_FULL));
+        // Room that exactly the files proven make; where none is, room that
+        // any one file makes.
         std::vector<std::string> expected;
-        for (size_t i : c.deleted)
+        uint64_t proven = 0;
+        for (size_t i : c.deleted) {
             expected.push_back(own[i]);
+            proven += std::filesystem::file_size(own[i]);
+        }
+        StorixSim_SetFreeSpace(int64_t(1048576 - std::max<uint64_t>(proven, 1)));
+        EXPECT_EQ(m_storage->OpenRecordFile("cam_9", &m_messages, &m_info), !c.deleted.empty());
+        if (c.deleted.empty()) {
+            EXPECT_EQ(m_storage->GetStorageLastError(), uint32_t(STORIX_ERR_DISK_FULL));
+        }
+        m_storage->CloseRecordFile("cam_9", &m_info);
         EXPECT_EQ(m_messages.PathsOf(STORIX_MSG_FILE_DELETED), expected);
         for (size_t i = 0; i < own.size(); ++i) {
             const bool deleted = std::find(c.deleted.begin(), c.deleted.end(), i) != c.deleted.end();
@@ -820,8 +863,15 @@ TEST_F(StorixTest, AFileWhoseWriterWasKilledIsTakenAsFinishedAtTheNextStartAndOn
     const std::string written = m_messages.Of(STORIX_MSG_FILE_CREATED)[0].path;
 
     Init(1, 1);
-    StorixSim_SetFreeSpace(0);
+    // The two of the killed writer's make room, and only they: a byte short
+    // of it, nothing goes, not even the file still written.
+    const uint64_t killed = std::filesystem::file_size(finished.substr(9)) + std::filesystem::file_size(open.substr(5));
+    StorixSim_SetFreeSpace(int64_t(1048576 - killed - 1));
     EXPECT_FALSE(m_storage->OpenRecordFile("cam_9", &m_messages, &m_info));
+    EXPECT_TRUE(m_messages.PathsOf(STORIX_MSG_FILE_DELETED).empty());
+    StorixSim_SetFreeSpace(int64_t(1048576 - killed));
+    EXPECT_TRUE(m_storage->OpenRecordFile("cam_9", &m_messages, &m_info));
+    m_storage->CloseRecordFile("cam_9", &m_info);
     EXPECT_EQ(m_messages.PathsOf(STORIX_MSG_FILE_DELETED),
               (std::vector<std::string>{ finished.substr(9), open.substr(5) }));
     EXPECT_TRUE(std::filesystem::exists(written));
@@ -942,18 +992,332 @@ TEST_F(StorixTest, EachNewFileIsAnnouncedOnceBeforeItsFirstByteWithoutWaitingFor
     }
     m_storage->CloseRecordFile("cam_2", &m_info);
     EXPECT_EQ(timedOut.load(), 0);
-    std::vector<uint32_t> types;
-    {
-        std::lock_guard<std::mutex> lock(m_messages.mutex);
-        for (const Messages::Message& message : m_messages.list)
-            types.push_back(message.type);
-    }
-    EXPECT_EQ(types, (std::vector<uint32_t>{ STORIX_MSG_FILE_CREATED, STORIX_MSG_DISK_FULL }));
+    EXPECT_EQ(m_messages.Types(), (std::vector<uint32_t>{ STORIX_MSG_FILE_CREATED, STORIX_MSG_DISK_FULL }));
     const std::vector<std::string> failed = m_messages.PathsOf(STORIX_MSG_DISK_FULL);
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed, m_messages.PathsOf(STORIX_MSG_FILE_CREATED));
     const std::vector<uint8_t> given = Stream(30);
     EXPECT_EQ(ReadFile(failed[0]), std::string(given.begin(), given.end()));
+}
+
+// Runs each case of a table under its name, so that a failed assertion
+// ends its own case only.
+template <class Case, size_t N, class Run>
+void EachCase(const Case (&cases)[N], const Run& run)
+{
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(c);
+    }
+}
+
+// Runs a test's function between the library's look at a file and its
+// removal, with the file's path.
+class BeforeRemoval {
+public:
+    explicit BeforeRemoval(std::function<void(const std::string& path)> act)
+        : m_act(std::move(act))
+    {
+        StorixSim_SetBeforeRemoval(&BeforeRemoval::Run, this);
+    }
+    ~BeforeRemoval() { StorixSim_SetBeforeRemoval(nullptr, nullptr); }
+    BeforeRemoval(const BeforeRemoval&) = delete;
+    BeforeRemoval& operator=(const BeforeRemoval&) = delete;
+
+private:
+    static void Run(const char* path, void* context) { static_cast<BeforeRemoval*>(context)->m_act(path); }
+    std::function<void(const std::string&)> m_act;
+};
+
+// The disk is short by more than the library's own files would free: not
+// one of them goes, and the open or the write is refused at once as a full
+// disk. Where some of them make room, only those go.
+TEST_F(StorixTest, TheRecycleDeletesNothingWhenAllItsOwnFilesWouldNotMakeRoom)
+{
+    const int64_t reserve = 1048576;
+    const auto all = [](const std::vector<uint64_t>& sizes) {
+        return std::accumulate(sizes.begin(), sizes.end(), uint64_t(0));
+    };
+    struct Case {
+        const char* name;
+        bool whileRecording;
+        // How far the free space lies below the reserve.
+        std::function<uint64_t(const std::vector<uint64_t>& sizes)> shortBy;
+        std::vector<size_t> deleted;
+    };
+    const Case cases[] = {
+        { "at the open, a byte more than all of them hold", false,
+          [&](const std::vector<uint64_t>& sizes) { return all(sizes) + 1; }, {} },
+        // The block needs room of its own on top.
+        { "while recording, all they hold", true, all, {} },
+        { "at the open, what the two oldest hold", false,
+          [](const std::vector<uint64_t>& sizes) { return sizes[0] + sizes[1]; }, { 0, 1 } },
+    };
+    const auto run = [&](const Case& c) {
+        TempDir base;
+        Init(1, 1, base.Path());
+        StorixSim_SetFreeSpace(int64_t(1) << 40);
+        std::vector<std::string> own, bytes;
+        std::vector<uint64_t> sizes;
+        for (const char* name : { "cam_1", "cam_2", "cam_1", "cam_2" }) {
+            own.push_back(Finished(name));
+            ASSERT_FALSE(own.back().empty());
+            bytes.push_back(ReadFile(own.back()));
+            sizes.push_back(bytes.back().size());
+        }
+        m_messages.Clear();
+        if (c.whileRecording) {
+            ASSERT_TRUE(m_storage->OpenRecordFile("cam_9", &m_messages, &m_info));
+            Record("cam_9", 0, 10);
+            StorixSim_SetFreeSpace(reserve - int64_t(c.shortBy(sizes)));
+            Input("cam_9", 2, Frame(10));
+            EXPECT_EQ(m_storage->GetStorageLastError(), uint32_t(STORIX_ERR_DISK_FULL));
+        } else {
+            StorixSim_SetFreeSpace(reserve - int64_t(c.shortBy(sizes)));
+            const bool opened = m_storage->OpenRecordFile("cam_9", &m_messages, &m_info);
+            EXPECT_EQ(opened, !c.deleted.empty());
+            if (!opened) {
+                EXPECT_EQ(m_storage->GetStorageLastError(), uint32_t(STORIX_ERR_DISK_FULL));
+            }
+        }
+        m_storage->CloseRecordFile("cam_9", &m_info);
+        std::vector<std::string> expected;
+        for (size_t i : c.deleted)
+            expected.push_back(own[i]);
+        EXPECT_EQ(m_messages.PathsOf(STORIX_MSG_FILE_DELETED), expected);
+        for (size_t i = 0; i < own.size(); ++i) {
+            if (std::find(c.deleted.begin(), c.deleted.end(), i) != c.deleted.end())
+                EXPECT_FALSE(std::filesystem::exists(own[i])) << own[i];
+            else
+                EXPECT_EQ(ReadFile(own[i]), bytes[i]) << own[i];
+        }
+        if (c.whileRecording) {
+            const std::vector<Messages::Message> failed = m_messages.Of(STORIX_MSG_DISK_FULL);
+            ASSERT_EQ(failed.size(), 1u);
+            EXPECT_EQ(failed[0].error, ENOSPC);
+            EXPECT_EQ(Sequences(ReadFile(failed[0].path)).size(), 10u) << "what was written stays";
+        }
+    };
+    EachCase(cases, run);
+}
+
+// A file that got nothing but a header is removed at its close only while
+// its name, in the folder the library made it in, is still that file: the
+// user's file put under its name stays, and so does everything behind a
+// link of the user's put in the folder's place.
+TEST_F(StorixTest, AFileOfAHeaderAloneIsRemovedOnlyWhileItsNameIsStillThatFile)
+{
+    struct Case {
+        const char* name;
+        // Moves the library's file or its folder away and says what of the
+        // user's takes its place.
+        std::function<std::vector<UserFile>(const std::filesystem::path& file, const std::filesystem::path& outside)> swap;
+    };
+    const Case cases[] = {
+        { "the user's file under its name",
+          [](const std::filesystem::path& file, const std::filesystem::path&) {
+              std::filesystem::rename(file, file.parent_path() / "moved.mp4");
+              return std::vector<UserFile>{ { file, Bytes("mine ", 3000), {} } };
+          } },
+        { "a link to the user's folder in its folder's place",
+          [](const std::filesystem::path& file, const std::filesystem::path& outside) {
+              std::filesystem::rename(file.parent_path(), file.parent_path().string() + ".moved");
+              return std::vector<UserFile>{ { outside / file.filename(), Bytes("theirs ", 3000), {} },
+                                            { file.parent_path(), "", outside } };
+          } },
+    };
+    const auto run = [&](const Case& c) {
+        TempDir base, outside;
+        Init(0, 0, base.Path());
+        StorixSim_SetFreeSpace(int64_t(1) << 40);
+        m_messages.Clear();
+        ASSERT_TRUE(m_storage->OpenRecordFile("cam_1", &m_messages, &m_info));
+        Input("cam_1", 1, Header());
+        ASSERT_TRUE(WaitFor([&] { return m_messages.Of(STORIX_MSG_FILE_CREATED).size() == 1; }));
+        const std::filesystem::path file = m_messages.Of(STORIX_MSG_FILE_CREATED)[0].path;
+        // Announced: the header is in it.
+        ASSERT_TRUE(WaitFor([&] {
+            std::error_code error;
+            return std::filesystem::file_size(file, error) == Header().size();
+        }));
+        const std::vector<UserFile> user = c.swap(file, outside.Path());
+        Place(user);
+        m_storage->CloseRecordFile("cam_1", &m_info);
+        ExpectUntouched(user);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.Path()), {}),
+                  std::count_if(user.begin(), user.end(), [&](const UserFile& one) {
+                      return one.path.parent_path() == outside.Path();
+                  }));
+        EXPECT_TRUE(m_messages.Of(STORIX_MSG_FILE_FINISHED).empty());
+    };
+    EachCase(cases, run);
+}
+
+// Between the library's look at a file and its removal, its folder is
+// swapped for a link to a folder of the user's that holds another name of
+// the same file, or the user's file is put under its name: the removal acts
+// in the folder it looked in, on the file it saw, or not at all; nothing
+// through the link and nothing of the user's.
+TEST_F(StorixTest, ARemovalActsInTheFolderItLookedInAndOnTheFileItSawOrNotAtAll)
+{
+    enum class Where { Recycle, HeaderAlone };
+    enum class Swap { FolderForALink, NameForTheUsersFile };
+    struct Case {
+        const char* name;
+        Where where;
+        Swap swap;
+    };
+    const Case cases[] = {
+        { "the recycle, the folder swapped for a link", Where::Recycle, Swap::FolderForALink },
+        { "the recycle, the user's file under the name", Where::Recycle, Swap::NameForTheUsersFile },
+        { "a file of a header alone, the folder swapped for a link", Where::HeaderAlone, Swap::FolderForALink },
+        { "a file of a header alone, the user's file under the name", Where::HeaderAlone, Swap::NameForTheUsersFile },
+    };
+    const std::string mine = Bytes("mine ", 3000);
+    const auto run = [&](const Case& c) {
+        TempDir base, outside;
+        Init(1, 1, base.Path());
+        StorixSim_SetFreeSpace(int64_t(1) << 40);
+        m_messages.Clear();
+        std::filesystem::path file;
+        if (c.where == Where::Recycle) {
+            file = Finished("cam_1");
+            ASSERT_FALSE(file.empty());
+        } else {
+            ASSERT_TRUE(m_storage->OpenRecordFile("cam_1", &m_messages, &m_info));
+            Input("cam_1", 1, Header());
+            ASSERT_TRUE(WaitFor([&] { return m_messages.Of(STORIX_MSG_FILE_CREATED).size() == 1; }));
+            file = m_messages.Of(STORIX_MSG_FILE_CREATED)[0].path;
+            ASSERT_TRUE(WaitFor([&] {
+                std::error_code error;
+                return std::filesystem::file_size(file, error) == Header().size();
+            }));
+        }
+        const std::filesystem::path folder = file.parent_path();
+        const std::filesystem::path other = outside.Path() / file.filename();
+        const std::string bytes = ReadFile(file);
+        int swaps = 0;
+        const BeforeRemoval swap([&](const std::string& path) {
+            if (path != file.string() || swaps++ > 0)
+                return;
+            if (c.swap == Swap::FolderForALink) {
+                std::filesystem::rename(folder, folder.string() + ".moved");
+                std::filesystem::create_hard_link(folder.string() + ".moved/" + file.filename().string(), other);
+                std::filesystem::create_symlink(outside.Path(), folder);
+            } else {
+                std::filesystem::rename(file, folder / "moved.mp4");
+                WriteFile(file, mine);
+            }
+        });
+        m_messages.Clear();
+        if (c.where == Where::Recycle) {
+            // Room that the one file makes.
+            StorixSim_SetFreeSpace(int64_t(1048576 - bytes.size()));
+            m_storage->OpenRecordFile("cam_2", &m_messages, &m_info);
+            m_storage->CloseRecordFile("cam_2", &m_info);
+            EXPECT_TRUE(m_messages.PathsOf(STORIX_MSG_FILE_DELETED).empty()) << "no room was made";
+        } else {
+            m_storage->CloseRecordFile("cam_1", &m_info);
+        }
+        EXPECT_EQ(swaps, 1) << "the library went for the file";
+        if (c.swap == Swap::FolderForALink) {
+            ASSERT_TRUE(std::filesystem::is_symlink(folder));
+            EXPECT_EQ(std::filesystem::read_symlink(folder), outside.Path());
+            ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(other)));
+            EXPECT_EQ(ReadFile(other), bytes);
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.Path()), {}), 1);
+        } else {
+            ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+            EXPECT_EQ(ReadFile(file), mine);
+        }
+    };
+    EachCase(cases, run);
+}
+
+// The library's user refuses a new file (its message 2 answered 0), or the
+// file's index line cannot be flushed: nothing is written into the file, it
+// is removed and dropped from the index, and the record ends with message 1
+// carrying the error, as after a failed write; it is never reported
+// finished. The first file of an open is refused after the open returned.
+TEST_F(StorixTest, ANewFileRefusedByItsUserOrWhoseLineIsNotFlushedIsRemovedAndEndsTheRecord)
+{
+    struct Case {
+        const char* name;
+        bool split;         // the file of a split, not the first one
+        int setError;       // what the callback puts into the message; -1: it takes the file, the flush fails
+        int error;          // what message 1 carries
+        size_t announced;   // message 2s delivered
+    };
+    const Case cases[] = {
+        { "the first file, refused with no room", false, ENOSPC, ENOSPC, 1 },
+        { "the first file, refused without a reason", false, 0, EIO, 1 },
+        { "a split's file, refused on a read-only volume", true, EROFS, EROFS, 2 },
+        { "the first file, its line not flushed", false, -1, EIO, 0 },
+        { "a split's file, its line not flushed", true, -1, EIO, 1 },
+    };
+    const auto run = [&](const Case& c) {
+        TempDir base;
+        Init(0, 0, base.Path());
+        StorixSim_SetFreeSpace(int64_t(1) << 40);
+        StorixSim_SetSplitSize(3000);
+        m_messages.Clear();
+        const size_t refused = c.split ? 2 : 1;
+        size_t answered = 0;
+        m_messages.answer = [&](STORIX_FILE_MESSAGE* file) {
+            ++answered;
+            if (c.setError < 0) {
+                // The next flush is the one the split's file waits for.
+                if (c.split && answered == 1)
+                    StorixSim_FailNextIndexSync(EIO);
+                return 1;
+            }
+            if (answered != refused)
+                return 1;
+            file->error = c.setError;
+            return 0;
+        };
+        if (c.setError < 0 && !c.split)
+            StorixSim_FailNextIndexSync(EIO);
+        std::vector<std::pair<std::string, uintmax_t>> removed;
+        const BeforeRemoval removal([&](const std::string& path) {
+            std::error_code error;
+            removed.emplace_back(path, std::filesystem::file_size(path, error));
+        });
+        ASSERT_TRUE(m_storage->OpenRecordFile("cam_1", &m_messages, &m_info));
+        Record("cam_1", 0, 100);
+        m_storage->CloseRecordFile("cam_1", &m_info);
+        m_messages.answer = nullptr;
+
+        const std::vector<Messages::Message> failed = m_messages.Of(STORIX_MSG_DISK_FULL);
+        ASSERT_EQ(failed.size(), 1u);
+        EXPECT_EQ(failed[0].error, c.error);
+        EXPECT_EQ(m_messages.Of(STORIX_MSG_FILE_CREATED).size(), c.announced);
+        // Removed as it was made, empty, and so are the files the record
+        // went on to meanwhile; gone from the index too.
+        ASSERT_FALSE(removed.empty());
+        EXPECT_EQ(removed.front().first, failed[0].path);
+        const std::string index = ReadFile(base.Path() / ".storix" / "index");
+        for (const auto& one : removed) {
+            SCOPED_TRACE(one.first);
+            EXPECT_EQ(one.second, 0u);
+            EXPECT_FALSE(std::filesystem::exists(one.first));
+            EXPECT_NE(index.find("\nD cam_1/" + std::filesystem::path(one.first).filename().string() + " "),
+                      std::string::npos)
+                << index;
+        }
+        const std::vector<std::string> finished = m_messages.PathsOf(STORIX_MSG_FILE_FINISHED);
+        EXPECT_EQ(FilesOf("cam_1", base.Path()), finished) << "nothing else left of the record";
+        if (c.split) {
+            ASSERT_EQ(finished.size(), 1u);
+            const std::vector<uint32_t> sequences = Sequences(ReadFile(finished[0]));
+            ASSERT_FALSE(sequences.empty());
+            EXPECT_EQ(sequences.front(), 0u);
+            EXPECT_EQ(sequences.back() + 1, sequences.size());
+        } else {
+            EXPECT_TRUE(finished.empty());
+        }
+    };
+    EachCase(cases, run);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "FileIndex.h"
 
+#include "SimSettings.h"
+#include "storix/Storix.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,7 +20,9 @@ namespace Storix {
 namespace {
 
 const char kIndexName[] = "index";
-const char kNewIndexName[] = "index.new";
+// The compacted index before it takes the index's place: a name of the
+// process's own, made new.
+const char kNewIndexName[] = "index.new.";
 const char kHeader[] = "storix-index 1";
 // Far more than the lines of every file a volume holds: a larger file is no
 // index of the library's.
@@ -149,9 +155,31 @@ bool Split(const std::string& path, std::string* folder, std::string* file)
     return *folder != "." && *folder != ".." && *file != "." && *file != "..";
 }
 
+// The index file in its open folder, opened with flags and locked once it
+// is still the file of that name: another process may compact the index
+// meanwhile.
+UniqueFd LockedIndex(int folder, int flags, FileId* locked)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        UniqueFd index(openat(folder, kIndexName, flags | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!index.Valid())
+            return UniqueFd();
+        while (flock(index.Get(), LOCK_EX) != 0) {
+            if (errno != EINTR)
+                return UniqueFd();
+        }
+        FileId named;
+        if (!IdentifyFd(index.Get(), locked) || !IdentifyAt(folder, kIndexName, &named))
+            return UniqueFd();
+        if (SameInode(*locked, named))
+            return index;
+    }
+    return UniqueFd();
+}
+
 }  // namespace
 
-const char FileIndex::kFolderName[] = ".storix";
+const char FileIndex::kFolderName[] = STORIX_INDEX_FOLDER;
 
 FileIndex::FileIndex(std::string folder)
     : m_folder(std::move(folder))
@@ -169,15 +197,12 @@ void FileIndex::Load()
     const UniqueFd folder = OpenSubfolder(base.Get(), kFolderName, false, 0);
     if (!folder.Valid())
         return;
-    const UniqueFd index(openat(folder.Get(), kIndexName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!index.Valid())
-        return;
     // Held until the compacted index has taken the old one's place, so that
     // no other process appends to the old one meanwhile.
-    while (flock(index.Get(), LOCK_EX) != 0) {
-        if (errno != EINTR)
-            return;
-    }
+    FileId locked;
+    const UniqueFd index = LockedIndex(folder.Get(), O_RDONLY, &locked);
+    if (!index.Valid())
+        return;
     std::string text;
     char buffer[65536];
     for (;;) {
@@ -222,14 +247,27 @@ void FileIndex::Load()
         m_entries[entry.path].order = ++m_order;
 
     const std::string compacted = Compacted();
-    UniqueFd fresh(openat(folder.Get(), kNewIndexName, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+    std::string newName;
+    UniqueFd fresh;
+    for (int attempt = 0; attempt < 8 && !fresh.Valid(); ++attempt) {
+        newName = kNewIndexName + std::to_string(getpid()) + "." + std::to_string(attempt);
+        // Never a file that was there: one left by a process of the same
+        // number that stopped hard is not written into.
+        fresh.Reset(openat(folder.Get(), newName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!fresh.Valid() && errno != EEXIST)
+            return;
+    }
+    if (!fresh.Valid())
+        return;
     int error = 0;
-    if (fresh.Valid() && WriteAll(fresh.Get(), compacted.data(), compacted.size(), &error) &&
-        fdatasync(fresh.Get()) == 0 && fresh.Reset() &&
-        renameat(folder.Get(), kNewIndexName, folder.Get(), kIndexName) == 0) {
+    FileId named;
+    // Renamed over the index only while it is still the file locked.
+    if (WriteAll(fresh.Get(), compacted.data(), compacted.size(), &error) && fdatasync(fresh.Get()) == 0 &&
+        IdentifyAt(folder.Get(), kIndexName, &named) && SameInode(named, locked) &&
+        renameat(folder.Get(), newName.c_str(), folder.Get(), kIndexName) == 0) {
         fsync(folder.Get());
     } else {
-        unlinkat(folder.Get(), kNewIndexName, 0);
+        RemoveIfHeld(folder.Get(), newName, fresh.Get());
     }
 }
 
@@ -312,7 +350,7 @@ std::string FileIndex::Compacted() const
     return text;
 }
 
-bool FileIndex::Append(const std::string& line, bool flush)
+bool FileIndex::Append(const std::string& line)
 {
     const UniqueFd base = OpenFolder(m_folder, false);
     if (!base.Valid())
@@ -320,45 +358,87 @@ bool FileIndex::Append(const std::string& line, bool flush)
     const UniqueFd folder = OpenSubfolder(base.Get(), kFolderName, true, 0700);
     if (!folder.Valid())
         return false;
-    // Another process may compact the index meanwhile: the file locked must
-    // still be the one of that name.
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const UniqueFd index(
-            openat(folder.Get(), kIndexName, O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (!index.Valid())
-            return false;
-        while (flock(index.Get(), LOCK_EX) != 0) {
-            if (errno != EINTR)
-                return false;
-        }
-        FileId locked, named;
-        if (!IdentifyFd(index.Get(), &locked) || !IdentifyAt(folder.Get(), kIndexName, &named))
-            return false;
-        if (!SameInode(locked, named))
-            continue;
-        std::string text;
-        char last = '\n';
-        if (locked.size == 0)
-            text = Line(kHeader);
-        else if (pread(index.Get(), &last, 1, off_t(locked.size - 1)) != 1 || last != '\n')
-            text = "\n";  // ends a line a failed write cut short, which then proves nothing
-        text += line;
-        int error = 0;
-        return WriteAll(index.Get(), text.data(), text.size(), &error) && (!flush || fdatasync(index.Get()) == 0);
+    FileId locked;
+    const UniqueFd index = LockedIndex(folder.Get(), O_RDWR | O_APPEND | O_CREAT, &locked);
+    if (!index.Valid())
+        return false;
+    std::string text;
+    char last = '\n';
+    if (locked.size == 0) {
+        text = Line(kHeader);
+        // Its name, and its folder's, are flushed with it.
+        m_made = true;
+    } else if (pread(index.Get(), &last, 1, off_t(locked.size - 1)) != 1 || last != '\n') {
+        text = "\n";  // ends a line a failed write cut short, which then proves nothing
     }
-    return false;
+    text += line;
+    int error = 0;
+    if (!WriteAll(index.Get(), text.data(), text.size(), &error))
+        return false;
+    ++m_appended;
+    return true;
 }
 
-bool FileIndex::Created(const std::string& path, const FileId& id, int64_t start)
+bool FileIndex::Created(const std::string& path, const FileId& id, int64_t start, uint64_t* line)
 {
     Entry entry;
     entry.path = path;
     entry.id = id;
     entry.start = start;
-    if (!Append(CreatedLine(entry), true))
+    if (!Append(CreatedLine(entry)))
         return false;
+    // Appends run under the user's lock: the count is this line's.
+    *line = m_appended.load();
     m_entries[path] = entry;
     return true;
+}
+
+int FileIndex::Sync(uint64_t line)
+{
+    std::lock_guard<std::mutex> lock(m_syncMutex);
+    // A simulated failure is the one this file waits for, whatever an
+    // earlier flush covered.
+    int error = SimSettings::TakeSyncFailure();
+    if (error == 0 && line <= m_lost)
+        return m_lostError;
+    if (error == 0 && line <= m_synced)
+        return 0;
+    // What was appended before the flush starts is what it covers.
+    const uint64_t upTo = m_appended.load();
+    const bool made = m_made.exchange(false);
+    if (error == 0)
+        error = Flush(made);
+    if (error != 0) {
+        // A failed flush may have dropped those lines; a later one that
+        // succeeds does not bring them back.
+        m_lost = upTo;
+        m_lostError = error;
+        if (made)
+            m_made = true;
+        return error;
+    }
+    m_synced = upTo;
+    return 0;
+}
+
+int FileIndex::Flush(bool made) const
+{
+    const UniqueFd base = OpenFolder(m_folder, false);
+    if (!base.Valid())
+        return errno ? errno : EIO;
+    const UniqueFd folder = OpenSubfolder(base.Get(), kFolderName, false, 0);
+    if (!folder.Valid())
+        return errno ? errno : EIO;
+    // Any descriptor of the file flushes what was appended through another;
+    // a compaction since then flushed its own file before it took the name.
+    const UniqueFd index(openat(folder.Get(), kIndexName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!index.Valid())
+        return errno ? errno : EIO;
+    if (fdatasync(index.Get()) != 0)
+        return errno ? errno : EIO;
+    if (made && (fsync(folder.Get()) != 0 || fsync(base.Get()) != 0))
+        return errno ? errno : EIO;
+    return 0;
 }
 
 void FileIndex::Finished(const std::string& path, const FileId& now)
@@ -371,14 +451,14 @@ void FileIndex::Finished(const std::string& path, const FileId& now)
     found->second.order = ++m_order;
     // Not flushed: a line lost to a hard stop leaves the file unfinished in
     // the index, taken as finished at the next start or left alone.
-    Append(FinishedLine(found->second), false);
+    Append(FinishedLine(found->second));
 }
 
 void FileIndex::Deleting(const std::string& path)
 {
     // Not flushed: the file's identity, not this line, keeps a file put
     // under its name later from being taken for it.
-    Append(Line("D " + Encode(path)), false);
+    Append(Line("D " + Encode(path)));
     m_entries.erase(path);
 }
 
@@ -391,6 +471,15 @@ std::vector<FileIndex::Entry> FileIndex::FinishedOldestFirst() const
     }
     std::sort(finished.begin(), finished.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
     return finished;
+}
+
+bool FileIndex::FolderFree(int base)
+{
+    struct stat info;
+    // What cannot be looked at is not known to be in the way.
+    if (fstatat(base, kFolderName, &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return true;
+    return S_ISDIR(info.st_mode);
 }
 
 bool FileIndex::Proves(const Entry& entry, const FileId& now)

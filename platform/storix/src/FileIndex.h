@@ -5,8 +5,10 @@
 
 #include "FileSystem.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,10 +16,13 @@ namespace Storix {
 
 // Kept in <folder>/.storix/index, one line a change, each with a sum of its
 // own: a line cut short by a hard stop or damaged later proves nothing and
-// is left out. A new file's entry is flushed to disk before the file's first
-// byte; what follows it is bookkeeping that a hard stop may lose.
-// Appends from several processes over one folder are serialised by a lock
-// on the index file.
+// is left out. Lines are appended without a flush; a new file's line is made
+// durable by Sync before the file's first byte, off the writer's call, and
+// one flush covers every line appended before it. What follows a file's
+// creation is bookkeeping that a hard stop may lose. Appends and the
+// compaction of several processes over one folder are serialised by a lock
+// on the index file, taken only once it is still the file of that name.
+// Everything but Sync runs under its user's lock.
 class FileIndex {
 public:
     struct Entry {
@@ -37,8 +42,13 @@ public:
     // files are still the same files, takes those no live process holds open
     // as finished (a writer stopped hard) and writes what is kept anew.
     void Load();
-    // False when the entry could not be flushed: the file must not be used.
-    bool Created(const std::string& path, const FileId& id, int64_t start);
+    // False when the entry could not be appended: the file must not be
+    // used. line: what Sync must reach before the file is.
+    bool Created(const std::string& path, const FileId& id, int64_t start, uint64_t* line);
+    // Every line up to line on the disk; 0, or the system's error number
+    // (also for a line that an earlier failed flush should have covered).
+    // Called on a thread of its own, without its user's lock.
+    int Sync(uint64_t line);
     // now: the closed file.
     void Finished(const std::string& path, const FileId& now);
     // Before the file is removed.
@@ -47,10 +57,14 @@ public:
     // Whether the regular file found at the entry's path is the finished
     // file the entry names.
     static bool Proves(const Entry& entry, const FileId& now);
+    // Whether the index folder's name in the open folder is free or the
+    // library's folder: false for a file or a link of that name.
+    static bool FolderFree(int base);
 
 private:
-    // flush: on disk before it returns.
-    bool Append(const std::string& line, bool flush);
+    bool Append(const std::string& line);
+    // made: the index file was made since the last flush.
+    int Flush(bool made) const;
     // Applies one line; false when it is no line of the index.
     bool Apply(const std::string& line, uint64_t* order);
     // Whether the entry's file is still there and the same; finished set
@@ -62,6 +76,17 @@ private:
     bool m_loaded = false;
     uint64_t m_order = 0;
     std::map<std::string, Entry> m_entries;
+
+    // Lines appended, counted; the index file or its folder made anew since
+    // the last flush (their names need a flush of their folders too).
+    std::atomic<uint64_t> m_appended{ 0 };
+    std::atomic<bool> m_made{ false };
+    std::mutex m_syncMutex;
+    uint64_t m_synced = 0;
+    // Lines up to this one were appended before a flush that failed: the
+    // system may have dropped them, whatever a later flush says.
+    uint64_t m_lost = 0;
+    int m_lostError = 0;
 };
 
 }  // namespace Storix

@@ -20,10 +20,11 @@ bool FromStatx(const struct statx& info, FileId* id)
                                               : -1;
     id->changed = int64_t(info.stx_ctime.tv_sec) * 1000000000 + info.stx_ctime.tv_nsec;
     id->size = info.stx_size;
+    id->links = info.stx_nlink;
     return true;
 }
 
-constexpr unsigned kWanted = STATX_TYPE | STATX_INO | STATX_CTIME | STATX_SIZE | STATX_BTIME;
+constexpr unsigned kWanted = STATX_TYPE | STATX_INO | STATX_CTIME | STATX_SIZE | STATX_BTIME | STATX_NLINK;
 
 }  // namespace
 
@@ -97,6 +98,18 @@ bool WriteAll(int fd, const void* data, size_t length, int* error)
         done += size_t(n);
     }
     return true;
+}
+
+bool RemoveIfHeld(int folder, const std::string& name, int held, bool soleName)
+{
+    // The file held open keeps its inode: no other file can have its device
+    // and inode number while it is held.
+    FileId open, named;
+    if (!IdentifyFd(held, &open) || !IdentifyAt(folder, name, &named))
+        return false;
+    if (open.device != named.device || open.inode != named.inode || (soleName && named.links > 1))
+        return false;
+    return unlinkat(folder, name.c_str(), 0) == 0;
 }
 
 }  // namespace Storix

@@ -39,6 +39,7 @@ struct FileId {
     int64_t birth = -1;   // nanoseconds since the epoch; -1 where the volume keeps no birth time
     int64_t changed = 0;  // the inode's last change, nanoseconds since the epoch
     uint64_t size = 0;
+    uint64_t links = 1;   // names the file has
 };
 
 // The open file's identity; false when it is not a regular file.
@@ -56,5 +57,12 @@ UniqueFd OpenFolder(const std::string& path, bool create);
 UniqueFd OpenSubfolder(int parent, const std::string& name, bool create, mode_t mode);
 
 bool WriteAll(int fd, const void* data, size_t length, int* error);
+
+// Removes the name in the open folder only while it is the file held open
+// as held: the folder is the one looked at, never reached by its path again,
+// and a file put under the name meanwhile, or a link, stays. With soleName a
+// file that has another name as well stays too (removing it frees nothing).
+// False when nothing was removed.
+bool RemoveIfHeld(int folder, const std::string& name, int held, bool soleName = false);
 
 }  // namespace Storix

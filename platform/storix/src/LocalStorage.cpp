@@ -144,6 +144,7 @@ bool LocalStorage::OpenRecord(const char* name, void* user, const STORIX_RECORD_
         return Refuse(STORIX_ERR_TOO_MANY);
     auto record = std::make_unique<Record>();
     record->name = name;
+    record->serial = ++m_recordSerial;
     record->user = user;
     uint32_t error = STORIX_NOERROR;
     if (!ChooseFolder(record.get(), &error))
@@ -176,6 +177,12 @@ bool LocalStorage::ChooseFolder(Record* record, uint32_t* error)
         if (!folder.Valid())
             continue;
         FileIndex* index = IndexOf(base);
+        // Without its index nothing the library writes there could be told
+        // from the user's: the user's file in its place is left as it is.
+        if (!FileIndex::FolderFree(folder.Get())) {
+            *error = STORIX_ERR_INDEX_TAKEN;
+            continue;
+        }
         auto key = std::make_shared<UniqueFd>(OpenSubfolder(folder.Get(), record->name, true, 0755));
         if (!key->Valid())
             continue;
@@ -205,32 +212,63 @@ bool LocalStorage::MakeRoom(const std::string& base, uint64_t bytes, const std::
     const UniqueFd folder = OpenFolder(base, false);
     if (!folder.Valid())
         return false;
+    const uint64_t needed = m_reserve + bytes;
+    const uint64_t free = VolumeFree(base);
     // Only what the index proves its own: a file of any other making, or one
-    // put in the place of the library's, stays whatever its name.
+    // put in the place of the library's, stays whatever its name. And first
+    // what deleting them would free: none goes when all would not make room.
+    struct Found {
+        FileIndex::Entry entry;
+        std::shared_ptr<UniqueFd> keyFolder;  // the folder looked in, acted in
+        std::string file;
+        std::string path;
+    };
+    std::vector<Found> found;
+    std::map<std::string, std::shared_ptr<UniqueFd>> keyFolders;
+    uint64_t freed = 0;
     for (const FileIndex::Entry& entry : index->second->FinishedOldestFirst()) {
+        if (free + freed >= needed)
+            break;
         const size_t slash = entry.path.find('/');
         if (slash == std::string::npos)
             continue;
         const std::string key = entry.path.substr(0, slash);
         const std::string file = entry.path.substr(slash + 1);
-        const UniqueFd keyFolder = OpenSubfolder(folder.Get(), key, false, 0);
+        std::shared_ptr<UniqueFd>& keyFolder = keyFolders[key];
+        if (!keyFolder)
+            keyFolder = std::make_shared<UniqueFd>(OpenSubfolder(folder.Get(), key, false, 0));
         FileId now;
-        if (!keyFolder.Valid() || !IdentifyAt(keyFolder.Get(), file, &now) || !FileIndex::Proves(entry, now))
+        // A file that has another name as well frees nothing.
+        if (!keyFolder->Valid() || !IdentifyAt(keyFolder->Get(), file, &now) || !FileIndex::Proves(entry, now) ||
+            now.links != 1)
             continue;
-        index->second->Deleting(entry.path);
-        if (unlinkat(keyFolder.Get(), file.c_str(), 0) != 0)
+        freed += now.size;
+        found.push_back({ entry, keyFolder, file, Join(Join(base, key), file) });
+    }
+    if (free + freed < needed)
+        return false;
+    for (const Found& one : found) {
+        // Held while it is removed, so that the name removed is that file.
+        const UniqueFd held(openat(one.keyFolder->Get(), one.file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        FileId now;
+        if (!held.Valid() || !IdentifyFd(held.Get(), &now) || !FileIndex::Proves(one.entry, now) ||
+            !RemoveHeld(one.keyFolder->Get(), one.file, held.Get(), one.path, true))
             continue;
+        index->second->Deleting(one.entry.path);
         SimSettings::AddFreeSpace(now.size);
-        const std::string path = Join(Join(base, key), file);
-        std::vector<unsigned char> data(path.begin(), path.end());
+        std::vector<unsigned char> data(one.path.begin(), one.path.end());
         data.push_back(0);
         // Tagged with the record that needed the room, so that its close
         // waits for it; the file was no recording of that record.
         Post(STORIX_MSG_FILE_DELETED, std::move(data), nullptr, name);
-        if (VolumeFree(base) >= m_reserve + bytes)
-            return true;
     }
-    return false;
+    return VolumeFree(base) >= needed;
+}
+
+bool LocalStorage::RemoveHeld(int folder, const std::string& name, int held, const std::string& path, bool soleName)
+{
+    SimSettings::BeforeRemoval(path);
+    return RemoveIfHeld(folder, name, held, soleName);
 }
 
 std::unique_ptr<LocalStorage::File> LocalStorage::CreateFile(Record* record, int* error)
@@ -264,25 +302,31 @@ std::unique_ptr<LocalStorage::File> LocalStorage::CreateFile(Record* record, int
     flock(fd.Get(), LOCK_EX | LOCK_NB);
     FileId id;
     const std::string relative = record->name + "/" + fileName;
-    if (!IdentifyFd(fd.Get(), &id) || !record->index->Created(relative, id, now)) {
+    const std::string path = Join(Join(record->base, record->name), fileName);
+    uint64_t line = 0;
+    // The line is flushed on the message thread, before the file's message
+    // 2: a split does not wait for the disk.
+    if (!IdentifyFd(fd.Get(), &id) || !record->index->Created(relative, id, now, &line)) {
         // Made by the library a moment ago and named nowhere: not kept.
-        fd.Reset();
-        unlinkat(record->folder->Get(), fileName.c_str(), 0);
+        RemoveHeld(record->folder->Get(), fileName, fd.Get(), path);
         *error = EIO;
         return nullptr;
     }
     auto file = std::make_unique<File>();
     file->name = record->name;
+    file->record = record->serial;
     file->user = record->user;
     file->index = record->index;
     file->folder = record->folder;
     file->fileName = fileName;
-    file->path = Join(Join(record->base, record->name), fileName);
+    file->path = path;
     file->fd = std::move(fd);
     file->start = now;
     file->serial = ++m_serial;
+    file->line = line;
     record->sinceCheck = kCheckEvery;
-    Post(STORIX_MSG_FILE_CREATED, FileMessage(*file, 0, 0), record->user, record->name, file->serial);
+    Post(STORIX_MSG_FILE_CREATED, FileMessage(*file, 0, 0), record->user, record->name, file->serial, record->index,
+         line);
     return file;
 }
 
@@ -317,19 +361,78 @@ void LocalStorage::Complete(File* file)
     }
     FileId now;
     IdentifyFd(file->fd.Get(), &now);
-    const bool closed = file->fd.Reset();
     const std::string relative = file->name + "/" + file->fileName;
     if (!file->media) {
-        // Nothing but a header: no recording to keep.
+        // Nothing but a header: no recording to keep. Removed while it is
+        // still held, and only while its name is still this file.
+        RemoveHeld(file->folder->Get(), file->fileName, file->fd.Get(), file->path);
         file->index->Deleting(relative);
-        unlinkat(file->folder->Get(), file->fileName.c_str(), 0);
-    } else {
-        file->index->Finished(relative, now);
     }
+    const bool closed = file->fd.Reset();
+    if (file->media)
+        file->index->Finished(relative, now);
     if (file->error != 0)
         Post(STORIX_MSG_DISK_FULL, FileMessage(*file, time(nullptr), file->error), file->user, file->name);
     else if (file->media && closed)
         Post(STORIX_MSG_FILE_FINISHED, FileMessage(*file, time(nullptr), 0), file->user, file->name);
+}
+
+bool LocalStorage::Waiting(uint64_t serial) const
+{
+    if (std::any_of(m_pending.begin(), m_pending.end(),
+                    [&](const std::unique_ptr<File>& file) { return file->serial == serial; }))
+        return true;
+    return std::any_of(m_records.begin(), m_records.end(), [&](const auto& entry) {
+        return entry.second->file && entry.second->file->serial == serial;
+    });
+}
+
+void LocalStorage::Discard(File* file)
+{
+    m_held -= file->held.size();
+    std::vector<unsigned char>().swap(file->held);
+    RemoveHeld(file->folder->Get(), file->fileName, file->fd.Get(), file->path);
+    file->index->Deleting(file->name + "/" + file->fileName);
+    file->fd.Reset();
+}
+
+void LocalStorage::Refused(uint64_t serial, int error)
+{
+    std::unique_ptr<File> refused;
+    auto pending = std::find_if(m_pending.begin(), m_pending.end(),
+                                [&](const std::unique_ptr<File>& file) { return file->serial == serial; });
+    if (pending != m_pending.end()) {
+        refused = std::move(*pending);
+        m_pending.erase(pending);
+    } else {
+        for (auto& entry : m_records) {
+            if (entry.second->file && entry.second->file->serial == serial)
+                refused = std::move(entry.second->file);
+        }
+    }
+    if (!refused)
+        return;
+    Discard(refused.get());
+    // The files its record began after it wait for their own message 2 and
+    // hold nothing written: the record ends here.
+    for (auto later = m_pending.begin(); later != m_pending.end();) {
+        if ((*later)->record == refused->record) {
+            Discard(later->get());
+            later = m_pending.erase(later);
+        } else {
+            ++later;
+        }
+    }
+    for (auto entry = m_records.begin(); entry != m_records.end(); ++entry) {
+        if (entry->second->serial != refused->record)
+            continue;
+        if (entry->second->file)
+            Discard(entry->second->file.get());
+        m_records.erase(entry);
+        break;
+    }
+    refused->size = 0;
+    Post(STORIX_MSG_DISK_FULL, FileMessage(*refused, time(nullptr), error), refused->user, refused->name);
 }
 
 void LocalStorage::Announced(const std::string& name, uint64_t serial)
@@ -510,11 +613,11 @@ uint32_t LocalStorage::GetStorageLastError()
 }
 
 void LocalStorage::Post(uint32_t type, std::vector<unsigned char> data, void* user, const std::string& name,
-                        uint64_t serial)
+                        uint64_t serial, FileIndex* index, uint64_t line)
 {
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
-        m_queue.push_back({ type, std::move(data), user, name, serial });
+        m_queue.push_back({ type, std::move(data), user, name, serial, index, line });
     }
     m_queued.notify_one();
 }
@@ -531,18 +634,35 @@ void LocalStorage::Deliver()
         m_delivering = message.name;
         m_busy = true;
         lock.unlock();
+        const bool created = message.type == STORIX_MSG_FILE_CREATED;
+        // A new file's index line on the disk before its user hears of it,
+        // flushed here rather than on the writer's call; one flush covers
+        // every line appended before it.
+        int failure = created && message.index ? message.index->Sync(message.line) : 0;
         STORIX_MSG_CALLBACK callback;
+        bool deliver = true;
         {
             std::lock_guard<std::mutex> settings(m_mutex);
             callback = m_callback;
+            // Gone with its record, which ended at a file before it.
+            if (created)
+                deliver = failure == 0 && Waiting(message.serial);
         }
-        if (callback)
-            callback(message.type, message.data.data(), uint32_t(message.data.size()), message.user);
-        if (message.type == STORIX_MSG_FILE_CREATED) {
+        int32_t answer = 1;
+        if (deliver && callback)
+            answer = callback(message.type, message.data.data(), uint32_t(message.data.size()), message.user);
+        if (created) {
+            if (deliver && answer == 0) {
+                const auto* refusal = reinterpret_cast<const STORIX_FILE_MESSAGE*>(message.data.data());
+                failure = refusal->error > 0 ? refusal->error : EIO;
+            }
             // Still busy with the record: a close waiting for it also waits
             // for what this posts.
             std::lock_guard<std::mutex> records(m_mutex);
-            Announced(message.name, message.serial);
+            if (failure != 0)
+                Refused(message.serial, failure);
+            else if (deliver)
+                Announced(message.name, message.serial);
         }
         lock.lock();
         m_busy = false;

@@ -3,6 +3,7 @@
 
 #include "FileIndex.h"
 #include "FileSystem.h"
+#include "SimSettings.h"
 #include "storix/Storix.h"
 
 #include <condition_variable>
@@ -17,14 +18,6 @@
 #include <vector>
 
 namespace Storix {
-
-// Test settings shared by every library object (StorixSim.h).
-struct SimSettings {
-    static int64_t FreeSpace();  // -1: the volume's
-    static void AddFreeSpace(uint64_t bytes);
-    static uint64_t SplitSize();  // 0: the object's own
-    static int TakeWriteFailure();  // 0: none
-};
 
 class LocalStorage : public ILocalStorage {
 public:
@@ -43,6 +36,7 @@ private:
     // message 2 has been delivered, what it is given is held in memory.
     struct File {
         std::string name;  // the record's
+        uint64_t record = 0;  // the record's serial
         void* user = nullptr;
         FileIndex* index = nullptr;
         std::shared_ptr<UniqueFd> folder;  // the record's folder
@@ -53,12 +47,14 @@ private:
         uint64_t size = 0;  // bytes taken, written or held
         bool media = false;  // stream data taken since the header
         uint64_t serial = 0;  // of its message 2
+        uint64_t line = 0;    // its index line, for FileIndex::Sync
         bool announced = false;
         std::vector<unsigned char> held;
         int error = 0;  // a write failed: reported as message 1, not 5
     };
     struct Record {
         std::string name;
+        uint64_t serial = 0;
         void* user = nullptr;
         std::string base;
         FileIndex* index = nullptr;
@@ -73,6 +69,8 @@ private:
         void* user;
         std::string name;
         uint64_t serial;  // message 2: the file's
+        FileIndex* index;  // message 2: the file's line there is flushed before
+        uint64_t line;
     };
 
     static bool ValidName(const char* name);
@@ -86,8 +84,13 @@ private:
     // the library may; deletions are tagged with the record's name.
     bool HasRoom(const std::string& base, uint64_t bytes, const std::string& name);
     // Deletes the library's own finished files below the base folder, oldest
-    // first, until there is room.
+    // first, until there is room; none when deleting every one that can be
+    // would not make room.
     bool MakeRoom(const std::string& base, uint64_t bytes, const std::string& name);
+    // Removes a file held open that the library looked at, through the
+    // folder it looked in, while the name is still that file.
+    static bool RemoveHeld(int folder, const std::string& name, int held, const std::string& path,
+                           bool soleName = false);
     // A new file in the record's folder, in the index and announced (message 2).
     std::unique_ptr<File> CreateFile(Record* record, int* error);
     // The record's file ends now, or once its message 2 is delivered.
@@ -97,6 +100,14 @@ private:
     void Complete(File* file);
     // The file's message 2 was delivered: what was held goes into it.
     void Announced(const std::string& name, uint64_t serial);
+    // Whether the file of this message 2 is still to be announced.
+    bool Waiting(uint64_t serial) const;
+    // The file of this message 2 was refused, or its index line could not
+    // be flushed: it goes with the files its record made after it, and the
+    // record ends with message 1.
+    void Refused(uint64_t serial, int error);
+    // A file never announced: removed with nothing written into it.
+    void Discard(File* file);
     // Writes, or holds until the file is announced; false when the record
     // failed and is gone.
     bool Take(Record* record, const unsigned char* data, uint32_t length);
@@ -108,7 +119,7 @@ private:
     // A write failed: the file is closed with what it holds and the record ends.
     void Fail(Record* record, int error);
     void Post(uint32_t type, std::vector<unsigned char> data, void* user, const std::string& name,
-              uint64_t serial = 0);
+              uint64_t serial = 0, FileIndex* index = nullptr, uint64_t line = 0);
     static std::vector<unsigned char> FileMessage(const File& file, int64_t stopTime, int error);
     void Deliver();
     // Until no message about the record waits or runs (except on the message
@@ -129,6 +140,7 @@ private:
     // Files ended before their message 2 was delivered.
     std::vector<std::unique_ptr<File>> m_pending;
     uint64_t m_serial = 0;
+    uint64_t m_recordSerial = 0;
     uint64_t m_held = 0;  // bytes held by every file
 
     std::mutex m_queueMutex;

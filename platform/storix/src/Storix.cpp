@@ -3,6 +3,7 @@
 #include "storix/StorixSim.h"
 
 #include <atomic>
+#include <mutex>
 #include <new>
 
 namespace Storix {
@@ -12,6 +13,10 @@ namespace {
 std::atomic<int64_t> g_freeSpace{ -1 };
 std::atomic<uint64_t> g_splitSize{ 0 };
 std::atomic<int> g_writeFailure{ 0 };
+std::atomic<int> g_syncFailure{ 0 };
+std::mutex g_hookMutex;
+void (*g_beforeRemoval)(const char*, void*) = nullptr;
+void* g_beforeRemovalContext = nullptr;
 
 }  // namespace
 
@@ -35,6 +40,24 @@ uint64_t SimSettings::SplitSize()
 int SimSettings::TakeWriteFailure()
 {
     return g_writeFailure.load() ? g_writeFailure.exchange(0) : 0;
+}
+
+int SimSettings::TakeSyncFailure()
+{
+    return g_syncFailure.load() ? g_syncFailure.exchange(0) : 0;
+}
+
+void SimSettings::BeforeRemoval(const std::string& path)
+{
+    void (*hook)(const char*, void*) = nullptr;
+    void* context = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(g_hookMutex);
+        hook = g_beforeRemoval;
+        context = g_beforeRemovalContext;
+    }
+    if (hook)
+        hook(path.c_str(), context);
 }
 
 }  // namespace Storix
@@ -70,9 +93,23 @@ void StorixSim_FailNextWrite(int error)
     Storix::g_writeFailure = error;
 }
 
+void StorixSim_FailNextIndexSync(int error)
+{
+    Storix::g_syncFailure = error;
+}
+
+void StorixSim_SetBeforeRemoval(void (*hook)(const char* path, void* context), void* context)
+{
+    std::lock_guard<std::mutex> lock(Storix::g_hookMutex);
+    Storix::g_beforeRemoval = hook;
+    Storix::g_beforeRemovalContext = context;
+}
+
 void StorixSim_Reset(void)
 {
     Storix::g_freeSpace = -1;
     Storix::g_splitSize = 0;
     Storix::g_writeFailure = 0;
+    Storix::g_syncFailure = 0;
+    StorixSim_SetBeforeRemoval(nullptr, nullptr);
 }

@@ -3,6 +3,7 @@
 #include "CPlaybackFileStore.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace Zelvio {
 
@@ -15,12 +16,34 @@ CPlaybackFileList::CPlaybackFileList(std::shared_ptr<CPlaybackFileStore> store, 
         m_stores.push_back(std::move(store));
 }
 
+namespace {
+
+bool SameFile(const CPlaybackFile& a, const CPlaybackFile& b)
+{
+    return a.BegTime == b.BegTime && a.EndTime == b.EndTime && a.FileSize == b.FileSize && a.FileName == b.FileName;
+}
+
+}  // namespace
+
 CPlaybackFileList CPlaybackFileList::Join(const CPlaybackFileList& first, const CPlaybackFileList& second,
                                           bool sortByBegin)
 {
     CPlaybackFileList joined = first;
     joined.m_stores.insert(joined.m_stores.end(), second.m_stores.begin(), second.m_stores.end());
-    joined.m_files.insert(joined.m_files.end(), second.m_files.begin(), second.m_files.end());
+    // A recorder that keeps a copy of the device's file answers with the
+    // very file the device gave, and so does a recorder asked both by its
+    // own channel and by the source: one recording is one entry.
+    std::unordered_multimap<long, const CPlaybackFile*> firstByBegin;
+    if (!first.empty() && !second.empty()) {
+        firstByBegin.reserve(first.size());
+        for (const CPlaybackFile* file : first.m_files)
+            firstByBegin.emplace(file->BegTime, file);
+    }
+    for (CPlaybackFile* file : second.m_files) {
+        const auto [from, to] = firstByBegin.equal_range(file->BegTime);
+        if (std::none_of(from, to, [file](const auto& entry) { return SameFile(*entry.second, *file); }))
+            joined.m_files.push_back(file);
+    }
     if (sortByBegin && !first.empty() && !second.empty())
         std::stable_sort(joined.m_files.begin(), joined.m_files.end(),
                          [](const CPlaybackFile* a, const CPlaybackFile* b) { return a->BegTime < b->BegTime; });

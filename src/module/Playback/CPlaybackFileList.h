@@ -19,7 +19,9 @@ public:
     CPlaybackFileList();
     CPlaybackFileList(std::shared_ptr<CPlaybackFileStore> store, std::vector<CPlaybackFile*> files);
     // The records of first followed by those of second, sharing both
-    // stores; sorted by begin time when asked to and both hold records.
+    // stores; sorted by begin time when asked to and both hold records. A
+    // record of second that is the same file as one of first (name, span
+    // and size alike) is left out.
     static CPlaybackFileList Join(const CPlaybackFileList& first, const CPlaybackFileList& second,
                                   bool sortByBegin);
     ~CPlaybackFileList();

@@ -258,7 +258,8 @@ bool CBasePreview::StartRecord()
     unsigned char header[kHeaderSize] = {};
     m_streamWrapper.GetHeader(header);
     if (!m_pRecord->StartRecord(param, header, kHeaderSize)) {
-        SetLastErrorCode(CErrorMgr::MAIN_PREVIEW, m_pRecord->GetSubModule(), m_pRecord->GetErrorCode());
+        SetLastErrorCode(CErrorMgr::MAIN_PREVIEW, m_pRecord->GetSubModule(), m_pRecord->GetErrorCode(),
+                         m_pRecord->GetErrorDetail());
         return false;
     }
     // The file should start with a picture that decodes.

@@ -175,7 +175,18 @@ bool CRecord::StartRecord(const RecordParam& param, const unsigned char* header,
         std::memset(m_recordName, 0, sizeof m_recordName);
         std::memcpy(m_recordName, name.data(), std::min(name.size(), sizeof m_recordName - 1));
         if (!pLocalStorage->OpenRecordFile(m_recordName, this, &g_stRecFileInfo)) {
-            SetLastErrorCode(CErrorMgr::SUB_LOCAL_STORAGE, pLocalStorage->GetStorageLastError());
+            const uint32_t error = pLocalStorage->GetStorageLastError();
+            std::string detail;
+            if (error == STORIX_ERR_INDEX_TAKEN) {
+                // Only the user can move it out of the way: the failure names it.
+                detail = g_recordFolder;
+                if (!detail.empty() && detail.back() != '/')
+                    detail += '/';
+                detail += STORIX_INDEX_FOLDER;
+                ZLOG(ERR, "[ov][CRecord::StartRecord]A file that is not the recordings' takes their own folder's name: %s",
+                     detail.c_str());
+            }
+            SetLastErrorCode(CErrorMgr::SUB_LOCAL_STORAGE, error, detail);
             return false;
         }
         m_bNameOpen = true;

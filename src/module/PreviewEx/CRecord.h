@@ -36,7 +36,8 @@ public:
 
     // Stops a running recording (state 2), opens a new file for the key and
     // writes the header when it is not null and does not start with 0;
-    // state 1 and true when the file is open.
+    // state 1 and true when the file is open. A file in the place of the
+    // library's own folder leaves its path as the error's detail.
     bool StartRecord(const RecordParam& param, const unsigned char* header, unsigned int length);
     // State 2 when a recording was running; nothing otherwise.
     void StopRecord();

@@ -3,7 +3,6 @@
 #include "Calendar/CCalendarTimePopup.h"
 #include "DateTimeTyping.h"
 
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -24,17 +23,12 @@ void CDateEdit::Init()
 {
     m_pPopup = nullptr;
     QDateEdit::setCalendarPopup(true);
+    qZelvio::TakeTypedDates(this);
 }
 
 void CDateEdit::setCalendarPopup(bool)
 {
     QDateEdit::setCalendarPopup(true);
-}
-
-void CDateEdit::keyPressEvent(QKeyEvent* event)
-{
-    if (!qZelvio::TakeTypedKey(*this, *lineEdit(), event))
-        QDateEdit::keyPressEvent(event);
 }
 
 void CDateEdit::mousePressEvent(QMouseEvent* event)

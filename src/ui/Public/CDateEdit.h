@@ -5,7 +5,8 @@
 class CCalendarTimePopup;
 
 // The forms' date editor: its calendar drop-down is always on and opens the
-// client's own calendar pop-up at the editor's top-right corner.
+// client's own calendar pop-up at the editor's top-right corner. A date
+// typed whole is taken as typed (DateTimeTyping.h).
 class CDateEdit : public QDateEdit {
     Q_OBJECT
 public:
@@ -20,8 +21,6 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    // A date typed whole is taken as typed.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CCalendarTimePopup* m_pPopup = nullptr;

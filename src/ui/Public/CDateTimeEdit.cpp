@@ -45,6 +45,7 @@ void CDateTimeEdit::Init()
     QDateTimeEdit::setCalendarPopup(true);
     setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     setDate(QDate::currentDate());
+    qZelvio::TakeTypedDates(this);
 }
 
 void CDateTimeEdit::setCalendarPopup(bool)
@@ -64,12 +65,6 @@ bool CDateTimeEdit::event(QEvent* event)
             setMinimumWidth(needed);
     }
     return QDateTimeEdit::event(event);
-}
-
-void CDateTimeEdit::keyPressEvent(QKeyEvent* event)
-{
-    if (!qZelvio::TakeTypedKey(*this, *lineEdit(), event))
-        QDateTimeEdit::keyPressEvent(event);
 }
 
 void CDateTimeEdit::mousePressEvent(QMouseEvent* event)

@@ -7,7 +7,10 @@ class CComplexCalendarTimePopup;
 // The forms' date-time editor, "yyyy-MM-dd hh:mm:ss" with its drop-down
 // always on, opening the client's date-time pop-up. It starts on today's
 // date; the time part of a value given to the constructor stays, as the
-// forms that set their value afterwards expect.
+// forms that set their value afterwards expect. Typing takes the client's
+// rule (DateTimeTyping.h): a whole date and time typed gives that value, and
+// a digit typed into a full section, the day "31" clicked into, starts the
+// section anew.
 class CDateTimeEdit : public QDateTimeEdit {
     Q_OBJECT
 public:
@@ -25,11 +28,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    // Typing a whole date and time gives that value: a digit at a section's
-    // start replaces the section, and a separator the editor has already
-    // moved past (a section that filled up moves on by itself) is dropped
-    // instead of skipping a section.
-    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

@@ -17,6 +17,7 @@
 #include "Playback/CPlayBackWidget.h"
 #include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"
+#include "Public/DateTimeTyping.h"
 #include "Public/GuiHelper.h"
 #include "ToolTip/CToolTip.h"
 
@@ -155,6 +156,8 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent)
     m_ui->m_pEditEmailFrom->setValidator(new CRegExpValidator(48, this));
     m_ui->m_pEditEmailTo->setValidator(new CRegExpValidator(48, this));
     m_ui->m_pEditPassword->setPlaceholderText(tr("Unchanged"));
+    // A plain time edit of the form: it types as the client's date fields do.
+    qZelvio::TakeTypedDates(m_ui->m_pEditSyncTime);
 
     connect(m_ui->m_pListWidget, &QListWidget::currentRowChanged, this, &CSystemOptionWidget::OnClickSytemOption);
     connect(m_ui->m_pSaveBtn, &QPushButton::clicked, this, &CSystemOptionWidget::OnSave);

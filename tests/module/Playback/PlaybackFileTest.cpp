@@ -4,6 +4,7 @@
 #include "Playback/CDVRSmartFile.h"
 #include "Playback/CNASContinuousFile.h"
 #include "Playback/CNVRContinuousFile.h"
+#include "Playback/CPlaybackFileList.h"
 #include "Playback/CSimplePlaybackFile.h"
 #include "Playback/Private/CDeviceTimeCache.h"
 #include "Playback/Private/DeviceTime.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +71,50 @@ TEST(PlaybackFileTest, FindFileAndPosLocatesTheStartOfPlayback)
     EXPECT_TRUE(CPlaybackFile::FindFileAndPos(out, files.cbegin() + 1, files.cend(), 150));
     EXPECT_EQ(out, std::make_pair(0UL, 300L));
     EXPECT_FALSE(CPlaybackFile::FindFileAndPos(out, files.cbegin(), files.cbegin(), 150));
+}
+
+// The device's list joined with its recorder's: a recorder's record of the
+// very file the device gave is left out, every other one stays, in order.
+TEST(PlaybackFileTest, AJoinedListHoldsEachFileOnce)
+{
+    const long hour = 3600;
+    CDVRContinuousFile device("ch01_1", 6000, kTen, kTen + hour, 0, false);
+    CDVRContinuousFile deviceNext("ch01_2", 6000, kTen + hour, kTen + 2 * hour, 2, false);
+    CNVRContinuousFile copy("ch01_1", 6000, kTen, kTen + hour, 0, false, false);
+    CNVRContinuousFile copyBySource("ch01_1", 6000, kTen, kTen + hour, 0, false, true);
+    CNVRContinuousFile ownName("rec_0001", 6000, kTen, kTen + hour, 0, false, false);
+    CNVRContinuousFile otherSize("ch01_1", 5000, kTen, kTen + hour, 0, false, false);
+    CNVRContinuousFile otherEnd("ch01_1", 6000, kTen, kTen + hour - 60, 0, false, false);
+    CNVRContinuousFile earlier("ch01_0", 6000, kTen - hour, kTen, 0, false, false);
+    const struct {
+        const char* what;
+        std::vector<CPlaybackFile*> first, second, joined;
+    } cases[] = {
+        {"the recorder's copy of a device file", {&device, &deviceNext}, {&copy}, {&device, &deviceNext}},
+        {"one file by the recorder's channel and by the source", {&copyBySource}, {&copy}, {&copyBySource}},
+        {"another name, size or end: another file",
+         {&device},
+         {&ownName, &otherSize, &otherEnd},
+         {&device, &ownName, &otherSize, &otherEnd}},
+        {"an hour only the recorder has stays, in time order", {&device}, {&earlier, &copy}, {&earlier, &device}},
+        {"nothing on the device", {}, {&copy, &ownName}, {&copy, &ownName}},
+        {"nothing on the recorder", {&device}, {}, {&device}},
+    };
+    const std::map<const CPlaybackFile*, std::string> names = {
+        {&device, "device"}, {&deviceNext, "device's next"}, {&copy, "copy"}, {&copyBySource, "copy by source"},
+        {&ownName, "own name"}, {&otherSize, "other size"}, {&otherEnd, "other end"}, {&earlier, "earlier"},
+    };
+    const auto named = [&](const std::vector<CPlaybackFile*>& files) {
+        std::vector<std::string> list;
+        for (const CPlaybackFile* file : files)
+            list.push_back(names.at(file));
+        return list;
+    };
+    for (const auto& c : cases) {
+        const CPlaybackFileList joined = CPlaybackFileList::Join(CPlaybackFileList(nullptr, c.first),
+                                                                 CPlaybackFileList(nullptr, c.second), true);
+        EXPECT_EQ(named(joined.Files()), named(c.joined)) << c.what;
+    }
 }
 
 TEST(PlaybackFileTest, KindsAndTheSpansAskedOfTheDevice)

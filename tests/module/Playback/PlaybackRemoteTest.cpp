@@ -302,10 +302,13 @@ TEST_F(PlaybackRemoteTest, SearchesAndStartsRefuseWhatTheyCannotDo)
     EXPECT_FALSE(remote.GetPlayer().IsPlayback());
     EXPECT_TRUE(log.States().empty());
 
-    // A PC recorder: its own channel's files and its copies of the device's.
+    // A PC recorder, asked by its own channel and by the source: what it
+    // keeps of 10:00 to 10:02 are the device's own files, each listed once.
+    const uint64_t copiesAsked = CorlinkSim_CallCount("CORLINK_FindFile_LOCREC");
     ASSERT_TRUE(Search(remote, files, At(0), At(6)));
+    EXPECT_EQ(CorlinkSim_CallCount("CORLINK_FindFile_LOCREC"), copiesAsked + 1);
     const size_t found = files.size();
-    EXPECT_EQ(found, 6u + 2u + 2u);
+    EXPECT_EQ(found, 6u);
     ASSERT_TRUE(Search(remote, files, At(0), At(6)));
     EXPECT_EQ(files.size(), found);  // replaced, not added to
     EXPECT_EQ(remote.GetAllFiles().size(), found);
@@ -360,7 +363,12 @@ TEST_F(PlaybackRemoteTest, TheMergedListPlaysToItsEndAndSeeksTagsAndDownloadsWor
     remote.SetStream(camera);
     CPlaybackFileList files;
     ASSERT_TRUE(Search(remote, files, At(0), At(6)));
-    ASSERT_EQ(files.size(), 3u + 5u);
+    // 10:03 and 10:04 are the same files on both: listed once.
+    std::vector<long> begins;
+    for (CPlaybackFile* file : files)
+        begins.push_back(file->BegTime);
+    EXPECT_EQ(begins, (std::vector<long>{long(At(0)), long(At(1)), long(At(2)), long(At(3)), long(At(4)),
+                                         long(At(5))}));
     long from, to;
     int type;
     LockedType::Type locked;

@@ -475,4 +475,62 @@ TEST_F(RecordTest, ARecordingTheLibraryDeletedTakesItsCoverAndALateMessageIsDrop
     EXPECT_TRUE(std::filesystem::exists(m_dir.File("late.jpg")));
 }
 
+// A file or a link of the user's under the name of the library's own folder
+// in the record folder: the recording is refused with the library's own
+// reason, the failure names the file in the way, and that stays as it is,
+// nothing made beside it.
+TEST_F(RecordTest, ARecordingRefusedForAFileInPlaceOfTheLibrarysFolderNamesItAndLeavesIt)
+{
+    const std::filesystem::path own = RecordFolder().Path() / STORIX_INDEX_FOLDER;
+    const std::filesystem::path aside = RecordFolder().Path() / "own-folder-aside";
+    // The library's folder of the earlier tests, put back after.
+    const bool had = std::filesystem::exists(std::filesystem::symlink_status(own));
+    if (had)
+        std::filesystem::rename(own, aside);
+    TempDir outside;
+    const std::string notes = "the user's notes";
+    struct Case {
+        const char* name;
+        bool link;
+    };
+    const Case cases[] = { { "a file", false }, { "a link to a folder of the user's", true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.link)
+            std::filesystem::create_directory_symlink(outside.Path(), own);
+        else
+            WriteFile(own, notes);
+        CRecord record;
+        RecordObserver observer(record);
+        const RecordParam key = Key();
+        EXPECT_FALSE(record.StartRecord(key, m_header, sizeof m_header));
+        EXPECT_EQ(record.GetSubModule(), CErrorMgr::SUB_LOCAL_STORAGE);
+        EXPECT_EQ(record.GetErrorCode(), uint32_t(STORIX_ERR_INDEX_TAKEN));
+        EXPECT_EQ(record.GetErrorDetail(), RecordFolder().Dir() + ".storix");
+        EXPECT_FALSE(record.IsRecording());
+        EXPECT_TRUE(observer.States().empty());
+        EXPECT_FALSE(std::filesystem::exists(FolderOf(key)));
+        if (c.link) {
+            ASSERT_TRUE(std::filesystem::is_symlink(own));
+            EXPECT_EQ(std::filesystem::read_symlink(own), outside.Path());
+            EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
+        } else {
+            ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(own)));
+            EXPECT_EQ(ReadFile(own), notes);
+        }
+        std::filesystem::remove(own);
+    }
+    if (had)
+        std::filesystem::rename(aside, own);
+    // The name free again: the recording starts, and a later failure names
+    // nothing.
+    CRecord record;
+    ASSERT_TRUE(record.StartRecord(Key(), m_header, sizeof m_header));
+    record.StopRecord();
+    StorixSim_SetFreeSpace(4096);
+    EXPECT_FALSE(record.StartRecord(Key(), m_header, sizeof m_header));
+    EXPECT_EQ(record.GetErrorCode(), uint32_t(STORIX_ERR_DISK_FULL));
+    EXPECT_EQ(record.GetErrorDetail(), "");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "MainViewBusiness/LiveViewFixture.h"
 #include "PlayWndDoubles.h"
 
+#include "ElectronicMap/CEMapPreviewPlayDlg.h"
 #include "MainViewBusiness/CPreviewStreamMgr.h"
 #include "liveview/CPreviewPlayBottom.h"
 #include "liveview/CVideoSurfaceFrame.h"
@@ -92,19 +93,29 @@ protected:
     }
 };
 
+// A live window on a page of its own, the only window of its container.
+struct WindowOnPage {
+    WindowOnPage()
+    {
+        window.SetMainviewWnd(&page);
+        container.windows = {&window};
+        page.resize(400, 300);
+        window.resize(400, 300);
+        page.show();
+    }
+
+    ZelvioTest::ContainerDouble container;
+    ZelvioTest::PageDouble page;
+    CPreviewPlayWnd window{0, &page};
+};
+
 }  // namespace
 
 // Off: the second camera's start fails without a message; not yet found why.
 TEST_F(PreviewPlayWndTest, ABusyWindowStopsAllOfTheOldCameraBeforeTheNextDeviceLogsIn)
 {
-    ZelvioTest::ContainerDouble container;
-    ZelvioTest::PageDouble page;
-    CPreviewPlayWnd window(0, &page);
-    window.SetMainviewWnd(&page);
-    container.windows = {&window};
-    page.resize(400, 300);
-    window.resize(400, 300);
-    page.show();
+    WindowOnPage shown;
+    CPreviewPlayWnd& window = shown.window;
     ASSERT_TRUE(Play(window, m_camera));
     ASSERT_TRUE(window.UiStartLocalRecord(m_camera));
     ASSERT_TRUE(window.IsLocalRecord());
@@ -598,4 +609,54 @@ TEST_F(PreviewPlayWndTest, TheMenusHoldTheirEntriesInOrder)
     EXPECT_EQ(enabled, QStringList({"Play", "Download Tag", "Preview"}));
     for (QAction* action : window.GetLiveMenu()->actions())
         EXPECT_TRUE(action->isSeparator() || !action->icon().isNull()) << action->text().toStdString();
+}
+
+// A file of the user's under the name of the recordings' own folder in the
+// record folder: the live window and the map's pop-up, whose starts go
+// through the same recorder and the same last error, each name the file in
+// the way and what to do, and leave it as it is.
+TEST_F(PreviewPlayWndTest, ARefusedRecordingNamesTheFileInTheWayInEveryLiveWindow)
+{
+    const std::filesystem::path own = ZelvioTest::RecordFolder().Path() / ".storix";
+    const std::filesystem::path aside = ZelvioTest::RecordFolder().Path() / "own-folder-aside";
+    // The library's own folder of the earlier tests, put back after.
+    const bool had = std::filesystem::exists(std::filesystem::symlink_status(own));
+    if (had)
+        std::filesystem::rename(own, aside);
+    const std::string notes = "the user's own notes";
+    ZelvioTest::WriteFile(own, notes);
+    const QString named = QString::fromStdString(own.string());
+
+    WindowOnPage shown;
+    CPreviewPlayWnd& window = shown.window;
+    ASSERT_TRUE(Play(window, m_camera));
+    CEMapPreviewPlayDlg popup;
+    ASSERT_TRUE(popup.StartPreview(m_camera));
+    const struct {
+        const char* name;
+        std::function<void()> start;
+        const char* failed;
+    } cases[] = {
+        {"the live window", [&] { window.UiStartLocalRecord(m_camera); }, "start recording failed."},
+        {"the map's pop-up", [&] { popup.PreviewRecord(); }, "Start recording failed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_events.clear();
+        c.start();
+        ASSERT_TRUE(WaitForUi([&] { return !m_events.empty(); }));
+        const QString text = m_events.back();
+        EXPECT_TRUE(text.startsWith(Name(m_camera) + " " + c.failed + " Error code is 9.")) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("The file %1 takes the name of the recordings' own folder: move or "
+                                                 "rename it, then start recording again.").arg(named)))
+            << text.toStdString();
+    }
+    EXPECT_FALSE(window.IsLocalRecord());
+    ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(own)));
+    EXPECT_EQ(ZelvioTest::ReadFile(own), notes);
+    popup.StopPreview();
+    window.StopPreview();
+    std::filesystem::remove(own);
+    if (had)
+        std::filesystem::rename(aside, own);
 }

@@ -14,6 +14,7 @@
 #include "MainWindow/CMainWindow.h"
 #include "PreviewPlayWnd/CPreviewPlayWnd.h"
 #include "SystemOption/CSystemOptionWidget.h"
+#include "Toast/CInformationDlg.h"
 #include "Toast/CSnapshotInfoWnd.h"
 #include "XInput.h"
 #include "Frame/CWindowTitle.h"
@@ -32,6 +33,7 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CPasswordHash.h"
 #include "Public/CSingleton.h"
@@ -121,10 +123,29 @@ int MedianBlockDistance(const QImage& a, const QImage& b)
     return distances[distances.size() / 2];
 }
 
+// The page's own button of that name, not one of its windows' strips, once
+// the page's first window shows pictures and is the one selected and the
+// button can be pressed; else null.
+QAbstractButton* ReadyPageButton(CMainViewMulit* page, QWidget* window, const QString& name)
+{
+    CPreviewPlayWnd* first = page->GetHeldPlayWnds()[0];
+    if (!first->IsPreviewing() || first->GetPreviewFrame()->PresentedCount() == 0 || page->GetSelectedPlayWnd() != first)
+        return nullptr;
+    for (auto* found : page->findChildren<QAbstractButton*>(name)) {
+        if (found->isVisible() && found->window() == window && found->isEnabled())
+            return found;
+    }
+    return nullptr;
+}
+
 class LiveViewClientTest : public XScreenClientTest {
 protected:
     SeededBusiness m_business;
 };
+
+// In a process of its own: the storage library takes the record folder of
+// the first start of its process.
+class LiveRecordRefusedClientTest : public LiveViewClientTest {};
 
 }  // namespace
 
@@ -635,13 +656,6 @@ TEST_F(LiveViewClientTest, TheSnapshotButtonsNoticeShowsTheWholePathOfThePicture
             stages.Finish(Done, window);  // given up; the checks below say where it stood
             return;
         }
-        // The page's own button, not those of its windows' strips.
-        const auto button = [&]() -> QAbstractButton* {
-            for (auto* found : page->findChildren<QAbstractButton*>(QStringLiteral("m_pBtnSnapshot")))
-                if (found->isVisible() && found->window() == window)
-                    return found;
-            return nullptr;
-        };
         switch (stages.Current()) {
         case Waiting:
             page = ShowFirstPage();
@@ -649,10 +663,8 @@ TEST_F(LiveViewClientTest, TheSnapshotButtonsNoticeShowsTheWholePathOfThePicture
                 stages.Next(Playing);
             return;
         case Playing: {
-            CPreviewPlayWnd* first = page->GetHeldPlayWnds()[0];
-            QAbstractButton* snapshot = button();
-            if (!first->IsPreviewing() || first->GetPreviewFrame()->PresentedCount() == 0
-                || page->GetSelectedPlayWnd() != first || !snapshot || !snapshot->isEnabled())
+            QAbstractButton* snapshot = ReadyPageButton(page, window, QStringLiteral("m_pBtnSnapshot"));
+            if (!snapshot)
                 return;
             input.Click(snapshot);
             stages.Next(Clicked);
@@ -684,4 +696,77 @@ TEST_F(LiveViewClientTest, TheSnapshotButtonsNoticeShowsTheWholePathOfThePicture
     EXPECT_EQ(shown, path);
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
     EXPECT_TRUE(inTheCorner);
+}
+
+// A file of the user's under the name of the recordings' own folder in the
+// record folder, and a click on the page's record button through the X
+// server as a user clicks: the notice says that the recording failed, names
+// that file and what to do, and the file stays as it is, with nothing made
+// beside it.
+TEST_F(LiveRecordRefusedClientTest, ARefusedRecordingNamesTheFileInTheWayAndLeavesIt)
+{
+    enum Stage { Waiting, Playing, Clicked, Done };
+    ClientStages<Stage> stages(Waiting);
+    XInput input;
+    ASSERT_TRUE(input.IsOpen()) << "no X screen with the XTest extension";
+    CMainViewMulit* page = nullptr;
+    std::filesystem::path folder;
+    const std::string notes = "the user's own notes, not a folder";
+    QString shown;
+    bool recording = true;
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done))
+            return;
+        if (!stages.At(Waiting) && stages.Stood(30000)) {
+            stages.Finish(Done, window);  // given up; the checks below say where it stood
+            return;
+        }
+        switch (stages.Current()) {
+        case Waiting:
+            page = ShowFirstPage();
+            if (page)
+                stages.Next(Playing);
+            return;
+        case Playing: {
+            QAbstractButton* record = ReadyPageButton(page, window, QStringLiteral("m_pBtnLocalRecord"));
+            if (!record)
+                return;
+            // The record folder the client records into, as the user set it.
+            folder = Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->GetSystemCfg()->GetSystemParamData().VideoFile;
+            std::filesystem::create_directories(folder);
+            WriteFile(folder / ".storix", notes);
+            input.Click(record);
+            stages.Next(Clicked);
+            return;
+        }
+        case Clicked: {
+            CInformationDlg* toast = CInformationDlg::Instance();
+            if (!toast || !toast->isVisible() || !QTest::qWaitForWindowExposed(toast))
+                return;
+            QCoreApplication::processEvents();
+            shown = toast->FieldPlainText();
+            recording = page->GetHeldPlayWnds()[0]->IsLocalRecord();
+            Keep(XScreen(), QStringLiteral("lv-record-refused-notice.png"));
+            stages.Finish(Done, window);
+            return;
+        }
+        case Done:
+            return;
+        }
+    }, {}), 0);
+
+    ASSERT_EQ(stages.Current(), Done);
+    const QString text = shown.simplified();
+    const QString named = QString::fromStdString((folder / ".storix").string());
+    EXPECT_TRUE(text.contains(QLatin1String("start recording failed. Error code is 9.")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("The file %1 takes the name of the recordings' own folder: move or rename "
+                                             "it, then start recording again.").arg(named)))
+        << text.toStdString();
+    EXPECT_FALSE(recording);
+    ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / ".storix")));
+    EXPECT_EQ(ReadFile(folder / ".storix"), notes);
+    EXPECT_EQ(FileNames(folder), std::vector<std::string>{".storix"});
 }

@@ -1,10 +1,12 @@
 // The local log page of the running client on the demo world with three days
 // of logs: opened from its tile, the operation logs searched, backed up to a
 // file and that file opened again from the title bar; and an operator, who
-// finds only his own logs; and the page above the open alarm list, which
-// ends where the panel begins, and the control panel there, its labels whole.
+// finds only his own logs; dates and times typed into the page's time fields
+// through the X server; and the page above the open alarm list, which ends
+// where the panel begins, and the control panel there, its labels whole.
 #include "AppTestSupport.h"
 #include "ClientSteps.h"
+#include "DateTypingSteps.h"
 #include "UiTestSupport.h"
 
 #include "AlarmEvent/CAlarmEvent.h"
@@ -20,6 +22,8 @@
 #include "Public/CPathComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "BusinessRelated/DiskSpace.h"
+#include "Public/Calendar/CComplexCalendarTimePopup.h"
+#include "Public/Calendar/CTimeEdit.h"
 #include "Playback/CBasePlayWnd.h"
 
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
@@ -151,6 +155,19 @@ bool ShowPage(CMainWindow* window, int pageType, const QSize& size = QSize())
     return true;
 }
 
+// The page reached as a user reaches it: the control panel shown, then the
+// page's tile clicked there; true once the tile was clicked.
+template <typename Stage>
+bool PageTileClicked(ClientStages<Stage>& stages, CMainWindow* window, Stage waiting, Stage panel)
+{
+    if (stages.At(waiting)) {
+        if (ShowPage(window, qZelvio::struFrameTypeData::ControlPanel))
+            stages.Next(panel);
+        return false;
+    }
+    return ClickTile(window, qZelvio::struFrameTypeData::LocalLogSearch);
+}
+
 // The page shown: its user list kept and the seeded days searched.
 bool SearchOnPage(CLocalLogWidget* page, QStringList& users)
 {
@@ -199,11 +216,8 @@ TEST_F(LocalLogClientTest, TheSeededLogsAreSearchedBackedUpAndOpenedAgainFromThe
                       auto* page = window->findChild<CLocalLogWidget*>();
                       switch (stages.Current()) {
                       case Waiting:
-                          if (ShowPage(window, qZelvio::struFrameTypeData::ControlPanel))
-                              stages.Next(Panel);
-                          return;
                       case Panel:
-                          if (ClickTile(window, qZelvio::struFrameTypeData::LocalLogSearch))
+                          if (PageTileClicked(stages, window, Waiting, Panel))
                               stages.Next(Page);
                           return;
                       case Page:
@@ -445,6 +459,120 @@ TEST_F(LocalLogClientTest, AnOperatorFindsOnlyHisOwnLogs)
     EXPECT_EQ(users, QStringList{"op1"});
     EXPECT_EQ(owners.size(), kLogsADay);
     EXPECT_EQ(owners.count("op1"), owners.size());
+}
+
+namespace {
+
+// The day the fields start from: its day is the 31st, a full section.
+const QDate kTypingDay(2026, 12, 31);
+
+// Into every section of both time fields ("2026-12-31 23:59:59": the year at
+// 0 to 4, the month at 5 to 7, the day at 8 to 10, the hour at 11 to 13, the
+// minute at 14 to 16, the second at 17 to 19), the click leaving the cursor
+// inside a section, after it or before it; and into the time editor of Stop
+// Time's drop-down ("23:59:59").
+const TypedDate kLocalLogTyping[] = {
+    { "pEndTime", 9, "30", "2026-12-30 23:59:59" },
+    { "pEndTime", 10, "30", "2026-12-30 23:59:59" },
+    { "pEndTime", 8, "30", "2026-12-30 23:59:59" },
+    { "pEndTime", 6, "10", "2026-10-31 23:59:59" },
+    { "pEndTime", 2, "2025", "2025-12-31 23:59:59" },
+    { "pEndTime", 13, "12", "2026-12-31 12:59:59" },
+    { "pEndTime", 15, "34", "2026-12-31 23:34:59" },
+    { "pEndTime", 19, "56", "2026-12-31 23:59:56" },
+    { "pStartTime", 9, "30", "2026-12-30 00:00:00" },
+    { "pStartTime", 7, "07", "2026-07-31 00:00:00" },
+    { "pStartTime", 4, "2027", "2027-12-31 00:00:00" },
+    { "pStartTime", 12, "08", "2026-12-31 08:00:00" },
+    { "pStartTime", 16, "45", "2026-12-31 00:45:00" },
+    { "pStartTime", 18, "30", "2026-12-31 00:00:30" },
+    { "popup", 1, "12", "12:59:59" },
+    { "popup", 0, "12", "12:59:59" },
+    { "popup", 5, "07", "23:07:59" },
+    { "popup", 6, "30", "23:59:30" },
+};
+
+}  // namespace
+
+// A date or time typed into the page's Start Time and Stop Time, where a
+// click left the cursor in a section, is taken: the day "31" clicked into and
+// "30" typed gives the 30th, and so for every other section, and for the time
+// editor of the drop-down, whose confirmed time Stop Time then shows.
+TEST_F(LocalLogClientTest, ADateTypedWhereAClickLeftTheCursorIsTakenInEverySection)
+{
+    LogSiteBusiness business("admin");
+    enum Stage { Waiting, Panel, Page, Typing, Confirmed, Done };
+    ClientStages<Stage> stages(Waiting);
+    XInput input;
+    ASSERT_TRUE(input.IsOpen()) << "no X screen with XTest";
+    CLocalLogWidget* page = nullptr;
+    bool opened = false;
+    DateTypingSteps typing(input, { std::begin(kLocalLogTyping), std::end(kLocalLogTyping) },
+                           [&](const TypedDate& c) -> QDateTimeEdit* {
+                               auto* stop = Named<CDateTimeEdit>(page, "pEndTime");
+                               if (QLatin1String(c.field) != QLatin1String("popup")) {
+                                   auto* field = Named<CDateTimeEdit>(page, c.field);
+                                   field->setDateTime(QDateTime(kTypingDay, field == stop ? QTime(23, 59, 59)
+                                                                                         : QTime(0, 0, 0)));
+                                   return field;
+                               }
+                               if (!opened) {
+                                   stop->setDateTime(QDateTime(kTypingDay, QTime(23, 59, 59)));
+                                   Keep(XScreen(), QStringLiteral("local-log-typed-dates.png"));
+                                   input.Click(stop, DropDownArrow(stop));
+                                   opened = true;
+                               }
+                               if (!stop->Popup() || !stop->Popup()->isVisible())
+                                   return nullptr;
+                               stop->Popup()->TimeEdit()->setTime(QTime(23, 59, 59));
+                               return stop->Popup()->TimeEdit();
+                           });
+    QString confirmed;
+
+    EXPECT_EQ(RunClient(
+                  business, 20,
+                  [&]() {
+                      CMainWindow* window = PassWindow(stages, Waiting, Done);
+                      if (!window)
+                          return;
+                      page = window->findChild<CLocalLogWidget*>();
+                      switch (stages.Current()) {
+                      case Waiting:
+                      case Panel:
+                          if (PageTileClicked(stages, window, Waiting, Panel))
+                              stages.Next(Page);
+                          return;
+                      case Page:
+                          if (page && page->isVisible() && stages.Stood(300))
+                              stages.Next(Typing);
+                          return;
+                      case Typing: {
+                          if (!typing.Step(stages))
+                              return;
+                          auto* stop = Named<CDateTimeEdit>(page, "pEndTime");
+                          Keep(XScreen(), QStringLiteral("local-log-typed-time.png"));
+                          if (stop->Popup() && stop->Popup()->isVisible())
+                              input.Click(stop->Popup()->ConfirmButton());
+                          stages.Next(Confirmed);
+                          return;
+                      }
+                      case Confirmed: {
+                          auto* stop = Named<CDateTimeEdit>(page, "pEndTime");
+                          if (stop->Popup() && stop->Popup()->isVisible() && !stages.Stood(3000))
+                              return;
+                          confirmed = stop->text();
+                          stages.Finish(Done, window);
+                          return;
+                      }
+                      case Done:
+                          return;
+                      }
+                  },
+                  {}, PageDialog),
+              0);
+    typing.Expect();
+    EXPECT_EQ(confirmed, QStringLiteral("2026-12-31 23:59:30"))
+        << "the drop-down's typed time reaches Stop Time";
 }
 
 namespace {

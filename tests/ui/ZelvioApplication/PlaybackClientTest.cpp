@@ -29,10 +29,14 @@
 #include "Playback/CPlaybackGroupView.h"
 #include "Playback/CPlaybackWidgetForm.h"
 #include "Playback/CPlaybackWnd.h"
+#include "Playback/CRecordFileTypeModel.h"
+#include "Public/CComboBox.h"
 #include "Public/CModelManager.h"
 #include "Public/Calendar/CCalendarWidget.h"
 #include "Public/TimeSlider/CLineEditDialog.h"
+#include "Public/Table/CHeaderView.h"
 #include "Public/Table/CStandardItemModel.h"
+#include "Public/Table/CTableView.h"
 #include "Public/TimeSlider/CMultiTimeSlider.h"
 #include "Public/TimeSlider/CTimeSliderFilterPopup.h"
 #include "Widget/CPushButton.h"
@@ -40,11 +44,15 @@
 #include "liveview/CInterfaceSplitManager.h"
 #include "BusinessRelated/DiskSpace.h"
 
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "Playback/CPlaybackRemote.h"
 #include "Public/CSingleton.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -148,6 +156,24 @@ void SearchFirstCamera(CPlayBackWidget* page, bool& done)
         page->Form()->m_pSearchBtn->click();
         done = true;
     });
+}
+
+// The first "Lobby" camera clicked on the X screen: the click selects it,
+// which starts the calendar's check of its month, and ticks its box.
+void ClickFirstCamera(XInput& input, CPlayBackWidget* page)
+{
+    CPlaybackGroupView* tree = page->Form()->m_pPlayBackTreeView;
+    CPlaybackGroupModel* model = page->GroupModel();
+    const QModelIndex first = model->index(0, 0, model->index(0, 0));
+    tree->scrollTo(first);
+    input.Click(tree->viewport(), tree->visualRect(first).center());
+}
+
+// The modal dialogs that close by themselves when their work is done: the
+// passes wait for them, no answer is given.
+bool ProgressOrWait(QWidget* modal)
+{
+    return qobject_cast<CProgress*>(modal) || qobject_cast<ChaseDialog*>(modal);
 }
 
 std::set<QDate> MarkedDays(CCalendarWidget* calendar, const QDate& month)
@@ -549,7 +575,7 @@ TEST_F(PlaybackClientTest, AWindowsFilesAreDownloadedFromItsMenu)
         case Done:
             return;
         }
-    }, {}, [](QWidget* modal) { return qobject_cast<CProgress*>(modal) || qobject_cast<ChaseDialog*>(modal); }),
+    }, {}, ProgressOrWait),
               0);
     CorlinkSim_SetPlaybackAllowance("dvr", -1);
     EXPECT_EQ(stages.Current(), Done);
@@ -701,7 +727,7 @@ TEST_F(PlaybackClientTest, TagsAndASmartSearchFromTheWindowsFloatingBars)
         case Done:
             return;
         }
-    }, {}, [](QWidget* modal) { return qobject_cast<CProgress*>(modal) || qobject_cast<ChaseDialog*>(modal); }),
+    }, {}, ProgressOrWait),
               0);
     EXPECT_EQ(stages.Current(), Done);
     EXPECT_TRUE(barsShown) << "the setting shows the windows' floating bars";
@@ -784,13 +810,8 @@ TEST_F(PlaybackExitClientTest, AnExitWhileTheCalendarChecksTheMonthAsksTheRecord
                 return;
             // From here on the recorder answers at its pace.
             ASSERT_TRUE(CorlinkSim_SetLatency("dvr", kLatencyMs));
-            CPlaybackGroupView* tree = page->Form()->m_pPlayBackTreeView;
-            CPlaybackGroupModel* model = page->GroupModel();
-            const QModelIndex first = model->index(0, 0, model->index(0, 0));
-            tree->scrollTo(first);
-            // A click selects the camera, which starts the month's check,
-            // and ticks its box; then the search.
-            input.Click(tree->viewport(), tree->visualRect(first).center());
+            // Then the search.
+            ClickFirstCamera(input, page);
             stages.Next(Searching);
             return;
         }
@@ -829,3 +850,257 @@ TEST_F(PlaybackExitClientTest, AnExitWhileTheCalendarChecksTheMonthAsksTheRecord
     // the rest of the month.
     EXPECT_LE(pages(), pagesAtQuit + 1);
 }
+
+namespace {
+
+// The demo's seeding and, on the first start, the Central NVR beside it,
+// logged in, with the Lobby DVR's channels it records (analog 1 and IP 1)
+// marked as its channel page marks them on a save. The NVR keeps a copy of
+// each of Camera01's files and, as a PC recorder, finds it both under its
+// own channel and by the source device.
+class RecorderSeededBusiness : public SeededBusiness {
+public:
+    void StartModules(int sdkLogLevel) override
+    {
+        SeededBusiness::StartModules(sdkLogLevel);
+        std::vector<Zelvio::CHandle<Zelvio::CNVR>> stored;
+        Zelvio::CNVRMgr::Instance()->GetAllNVRs(stored);
+        if (!stored.empty())
+            return;
+        const Zelvio::CHandle<Zelvio::CNVR> nvr
+            = Zelvio::CNVRMgr::Instance()->CreateNVRByIP("Central NVR", "127.0.0.10", 8000, "admin", "Demo12345");
+        nvr->Login();
+        std::vector<Zelvio::CHandle<Zelvio::CChannel>> channels;
+        Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->FindDevice("Lobby DVR")->GetAllChannels(channels);
+        for (const auto& channel : channels) {
+            if (channel->m_struChannel.ChannelNo == 1 || channel->m_struChannel.ChannelNo == 33)
+                channel->SetNVR(nvr);
+        }
+    }
+};
+
+struct FileTypeCase {
+    const char* name;
+    int type;  // the item data of the page's file type box
+};
+
+void PrintTo(const FileTypeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PlaybackRecorderClientTest : public PlaybackClientTest, public testing::WithParamInterface<FileTypeCase> {
+protected:
+    void SetUp() override
+    {
+        PlaybackClientTest::SetUp();
+        if (IsSkipped())
+            return;
+        // The world the client will find, so its recordings can be read first.
+        std::string error;
+        ASSERT_TRUE(CorlinkSim_LoadWorldFile(DemoWorldPath(), &error)) << error;
+    }
+    void TearDown() override
+    {
+        // The test's downloads flowed as fast as the client took them.
+        if (!IsSkipped()) {
+            std::string error;
+            EXPECT_TRUE(CorlinkSim_LoadWorldFile(DemoWorldPath(), &error)) << error;
+        }
+        PlaybackClientTest::TearDown();
+    }
+    RecorderSeededBusiness m_recorded;
+};
+
+// The begin times of the downloaded files in the folder, from their names
+// (camera, begin and end, a number), in order.
+QStringList DownloadedBegins(const QString& folder)
+{
+    const QRegularExpression stamps(QStringLiteral(R"(_(\d{14})_\d{14}_\d+\.mp4$)"));
+    QStringList begins;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.toStdString())) {
+        const QRegularExpressionMatch match = stamps.match(QString::fromStdString(entry.path().filename().string()));
+        if (entry.is_regular_file() && match.hasMatch())
+            begins << QDateTime::fromString(match.captured(1), QStringLiteral("yyyyMMddhhmmss"))
+                          .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
+    begins.sort();
+    return begins;
+}
+
+}  // namespace
+
+// Camera01 is kept by its DVR and by the NVR: its download list shows each
+// file of the day once, and "Download all" (the header's box, then
+// "DownLoad") writes each recording once; for every type and for one.
+TEST_P(PlaybackRecorderClientTest, EachFileIsOneRowAndOneDownloadThoughTheNVRKeepsItToo)
+{
+    enum Stage { Waiting, Panel, Page, Ticked, Typing, Typed, Searched, Menu, Filled, AllTicked, Downloading, Done };
+    ClientStages<Stage> stages(Waiting);
+    XInput input;
+    ASSERT_TRUE(input.IsOpen()) << "no X screen with the XTest extension";
+    const int type = GetParam().type;
+
+    // Yesterday, whole, as the DVR recorded it: the files of the type that
+    // end after the day's start, one each.
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    const time_t from = QDateTime(yesterday, QTime(0, 0)).toSecsSinceEpoch();
+    const time_t to = QDateTime(yesterday, QTime(23, 59, 59)).toSecsSinceEpoch();
+    std::vector<CorlinkSim_RecordFile> recorded;
+    ASSERT_TRUE(CorlinkSim_RecordFiles("dvr", 1, from, to, &recorded));
+    QStringList expected;
+    for (const CorlinkSim_RecordFile& file : recorded) {
+        if (file.end > from && (type == CRecordFileTypeModel::kAllTypes || file.type == type))
+            expected << QDateTime::fromSecsSinceEpoch(file.begin).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
+    ASSERT_GE(expected.size(), 2);
+
+    CPlayBackWidget* page = nullptr;
+    CPlaybackWnd* playWindow = nullptr;
+    CPlaybackDownLoad* dialog = nullptr;
+    QStringList rows;
+    QStringList statuses;
+    QStringList downloaded;
+    const auto column = [&](int index) {
+        QStringList texts;
+        for (int row = 0; row < dialog->FileModel()->rowCount(); ++row)
+            texts << dialog->FileModel()->item(row, index)->text();
+        return texts;
+    };
+
+    EXPECT_EQ(RunClient(m_recorded, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done))
+            return;
+        if (!stages.At(Waiting) && stages.Stood(stages.At(Downloading) ? 180000 : 40000)) {
+            stages.Finish(Done, window);
+            return;
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        switch (stages.Current()) {
+        case Waiting:
+            ShowPanelOnTheWholeScreen(window);
+            stages.Next(Panel);
+            return;
+        case Panel: {
+            auto* panel = window->findChild<CControlPanelFrame*>();
+            if (!panel || !panel->isVisible() || !stages.Stood(300))
+                return;
+            for (CListWidget* list : panel->findChildren<CListWidget*>()) {
+                for (int row = 0; row < list->count(); ++row) {
+                    QListWidgetItem* item = list->item(row);
+                    if (item->data(Qt::UserRole).toInt() == qZelvio::struFrameTypeData::Playback) {
+                        input.Click(list->viewport(), list->visualItemRect(item).center());
+                        stages.Next(Page);
+                        return;
+                    }
+                }
+            }
+            return;
+        }
+        case Page: {
+            page = ReadyPage(window);
+            if (!page || modal || !stages.Stood(500))
+                return;
+            page->Form()->m_pCalendarWidget->SetSelectedDate(yesterday, yesterday);
+            ClickFirstCamera(input, page);
+            stages.Next(Ticked);
+            return;
+        }
+        case Ticked:
+            if (page->GroupModel()->CheckedCameras().empty() || modal || !stages.Stood(200))
+                return;
+            if (type == CRecordFileTypeModel::kAllTypes) {
+                stages.Next(Typed);
+                return;
+            }
+            input.Click(page->Form()->m_pRecordTypeComboBox);
+            stages.Next(Typing);
+            return;
+        case Typing: {
+            QComboBox* box = page->Form()->m_pRecordTypeComboBox;
+            QAbstractItemView* list = box->view();
+            if (!list->isVisible() || !stages.Stood(200))
+                return;
+            const QModelIndexList found
+                = box->model()->match(box->model()->index(0, 0), Qt::UserRole, type, 1, Qt::MatchExactly);
+            if (found.isEmpty()) {
+                stages.Finish(Done, window);
+                return;
+            }
+            input.Click(list->viewport(), list->visualRect(found.first()).center());
+            stages.Next(Typed);
+            return;
+        }
+        case Typed:
+            if (page->Form()->m_pRecordTypeComboBox->view()->isVisible() || !stages.Stood(200))
+                return;
+            if (page->Form()->m_pRecordTypeComboBox->currentData(Qt::UserRole).toInt() != type) {
+                stages.Finish(Done, window);
+                return;
+            }
+            input.Click(page->Form()->m_pSearchBtn);
+            stages.Next(Searched);
+            return;
+        case Searched:
+            // The wait dialog came and went, and the first window has its files.
+            if (modal || page->State()->m_mapRecordPeriods.value(0).isEmpty() || !stages.Stood(300))
+                return;
+            playWindow = page->State()->m_vecPlaybackWnd[0];
+            input.Click(playWindow, 3);
+            stages.Next(Menu);
+            return;
+        case Menu: {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible() || !stages.Stood(200))
+                return;
+            input.Click(menu, menu->actionGeometry(playWindow->DownLoadAction()).center());
+            stages.Next(Filled);
+            return;
+        }
+        case Filled: {
+            // The rows come one at a time behind a modal progress dialog.
+            dialog = playWindow->DownLoadDialog();
+            if (!dialog || !dialog->isVisible() || modal || !stages.Stood(500))
+                return;
+            rows = column(1);
+            Keep(XScreen(), QStringLiteral("pb-download-rows-%1.png").arg(QString::fromLatin1(GetParam().name)));
+            for (const char* id : {"dvr", "nvr"})
+                CorlinkSim_SetPlaybackRate(id, 0);
+            CHeaderView* header = dialog->Form()->m_pFileView->HeaderView();
+            input.Click(header, header->CheckBoxRect().center());
+            stages.Next(AllTicked);
+            return;
+        }
+        case AllTicked:
+            if (dialog->Form()->m_pFileView->HeaderView()->model()->headerData(0, Qt::Horizontal, Qt::CheckStateRole)
+                        .toInt()
+                    != Qt::Checked
+                || !dialog->Form()->m_pDownloadBtn->isEnabled())
+                return;
+            input.Click(dialog->Form()->m_pDownloadBtn);
+            stages.Next(Downloading);
+            return;
+        case Downloading:
+            statuses = column(4);
+            if (statuses.count(QStringLiteral("Download Completed")) != statuses.size()
+                || dialog->Form()->m_pStopBtn->isEnabled())
+                return;
+            downloaded = DownloadedBegins(GetRecordPath());
+            stages.Finish(Done, window);
+            return;
+        case Done:
+            return;
+        }
+    }, {}, ProgressOrWait),
+              0);
+    EXPECT_EQ(stages.Current(), Done);
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(statuses, QStringList(expected.size(), QStringLiteral("Download Completed")));
+    EXPECT_EQ(downloaded, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PlaybackRecorderClientTest,
+                         testing::Values(FileTypeCase{"All", CRecordFileTypeModel::kAllTypes},
+                                         FileTypeCase{"Alarm", 2}),
+                         [](const testing::TestParamInfo<FileTypeCase>& info) { return std::string(info.param.name); });

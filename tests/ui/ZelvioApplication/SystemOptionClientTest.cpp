@@ -2,9 +2,11 @@
 // no camera, on the X screen: the guide comes up over the new main window,
 // takes the demo recorder on its device page and leaves the main view in
 // front; then System Option shows its General and Email pages and saves a
-// log retention of a month.
+// log retention of a month. And the General page's synchronisation time
+// typed into through the X server.
 #include "AppTestSupport.h"
 #include "ClientSteps.h"
+#include "DateTypingSteps.h"
 #include "UiTestSupport.h"
 
 #include "DeviceManage/CAddDvrDialog.h"
@@ -21,12 +23,14 @@
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimeEdit>
 #include <QTimer>
 
 using namespace ZelvioTest;
@@ -61,6 +65,15 @@ QPushButton* GuideButton(CGuideDialog* guide, const char* name)
 {
     auto* row = guide->findChild<QFrame*>(QStringLiteral("m_pBottomFrame"), Qt::FindDirectChildrenOnly);
     return row->findChild<QPushButton*>(QLatin1String(name));
+}
+
+// The dialog is modal: it runs from the event loop, not from the pass.
+void OpenSystemOptionSoon(CMainWindow* window)
+{
+    QTimer::singleShot(0, window, [window]() {
+        if (auto* title = window->findChild<CWindowTitle*>())
+            title->OnOpenSystemOption(0);
+    });
 }
 
 bool MainViewInFront(CMainWindow* window)
@@ -151,11 +164,7 @@ TEST_F(SystemOptionClientTest, TheGuideTakesTheDemoRecorderThenTheSettingsSaveAM
             if (modal || !stages.Stood(1000))
                 return;
             mainViewInFront = MainViewInFront(window);
-            // The dialog is modal: it runs from the event loop, not from here.
-            QTimer::singleShot(0, window, [window]() {
-                if (auto* title = window->findChild<CWindowTitle*>())
-                    title->OnOpenSystemOption(0);
-            });
+            OpenSystemOptionSoon(window);
             stages.Next(Settings);
             return;
         case Settings: {
@@ -199,4 +208,90 @@ TEST_F(SystemOptionClientTest, TheGuideTakesTheDemoRecorderThenTheSettingsSaveAM
     EXPECT_TRUE(mainViewInFront);
     EXPECT_EQ(emailTitle, QStringLiteral("System Option"));
     EXPECT_EQ(retention, 30u);
+}
+
+namespace {
+
+// The synchronisation time ("23:59:59": the hour at 0 to 2, the minute at 3
+// to 5, the second at 6 to 8), clicked into inside a section, before it or
+// after it.
+const TypedDate kSyncTimeTyping[] = {
+    { "m_pEditSyncTime", 1, "12", "12:59:59" },
+    { "m_pEditSyncTime", 0, "08", "08:59:59" },
+    { "m_pEditSyncTime", 5, "07", "23:07:59" },
+    { "m_pEditSyncTime", 6, "30", "23:59:30" },
+    { "m_pEditSyncTime", 8, "45", "23:59:45" },
+};
+
+}  // namespace
+
+// The General page's time of the automatic synchronisation takes a time
+// typed where a click left the cursor, as the client's date fields do.
+TEST_F(SystemOptionClientTest, TheSynchronisationTimeTakesATimeTypedWhereAClickLeftTheCursor)
+{
+    SeededBusiness business;
+    enum Stage { Starting, Settings, Enabled, Typing, Done };
+    ClientStages<Stage> stages(Starting);
+    XInput input;
+    ASSERT_TRUE(input.IsOpen()) << "no X screen with XTest";
+    CSystemOptionWidget* settings = nullptr;
+    DateTypingSteps typing(input, { std::begin(kSyncTimeTyping), std::end(kSyncTimeTyping) },
+                           [&](const TypedDate& c) -> QDateTimeEdit* {
+                               auto* field = settings->findChild<QDateTimeEdit*>(QLatin1String(c.field));
+                               field->setTime(QTime(23, 59, 59));
+                               return field;
+                           });
+    bool enabled = false;
+
+    EXPECT_EQ(RunClient(business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (!window || stages.At(Done))
+            return;
+        settings = qobject_cast<CSystemOptionWidget*>(QApplication::activeModalWidget());
+        if (stages.Stood(30000)) {
+            ADD_FAILURE() << "stopped at stage " << stages.Current();
+            if (settings)
+                settings->OnClose();
+            stages.Finish(Done, window);
+            return;
+        }
+        switch (stages.Current()) {
+        case Starting:
+            if (QApplication::activeModalWidget() || !stages.Stood(500))
+                return;
+            OpenSystemOptionSoon(window);
+            stages.Next(Settings);
+            return;
+        case Settings: {
+            if (!settings || !settings->isVisible() || !stages.Stood(300))
+                return;
+            // The time is typed only while its synchronisation is on.
+            auto* check = settings->findChild<QCheckBox*>(QStringLiteral("m_pChkAutoSyncTime"));
+            if (!check->isChecked())
+                input.Click(check, QPoint(8, check->height() / 2));
+            stages.Next(Enabled);
+            return;
+        }
+        case Enabled:
+            enabled = settings
+                && settings->findChild<QTimeEdit*>(QStringLiteral("m_pEditSyncTime"))->isEnabled();
+            if (enabled || stages.Stood(3000))
+                stages.Next(Typing);
+            return;
+        case Typing: {
+            if (settings && !typing.Step(stages))
+                return;
+            Keep(XScreen(), QStringLiteral("system-option-typed-time.png"));
+            if (settings)
+                settings->OnClose();
+            stages.Finish(Done, window);
+            return;
+        }
+        case Done:
+            return;
+        }
+    }, {}, [](QWidget* modal) { return qobject_cast<CSystemOptionWidget*>(modal) != nullptr; }), 0);
+
+    EXPECT_TRUE(enabled) << "a click on the box turns the synchronisation on";
+    typing.Expect();
 }

@@ -1,7 +1,8 @@
 // The running client's users: the login dialog at start, the users page of an
 // administrator, a right granted on a camera there, the unlock dialog of the
 // lock button and a user switch, and names picked from the lists of the
-// login, switch and unlock dialogs, on the X screen of a virtual X server.
+// login, switch and unlock dialogs and the rows marked there, on the X
+// screen of a virtual X server.
 #include "AppTestSupport.h"
 #include "ClientSteps.h"
 #include "UiTestSupport.h"
@@ -22,6 +23,7 @@
 #include "InfoMgr/GroupMgr/CStream.h"
 
 #include <QCompleter>
+#include <functional>
 #include <QPainter>
 #include <QRegularExpression>
 #include <limits>
@@ -299,14 +301,14 @@ CZelvioApplication* Client()
 }
 
 // A walk given up: a frozen dialog and the lock are let go, so the client
-// can end.
-void LetGo(QWidget* modal, QWidget* window)
+// can end; close closes its window.
+void LetGo(QWidget* modal, QWidget* window, const std::function<void(QWidget*)>& close = CloseAsSuperUser)
 {
     Client()->SetIsLock(false);
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();
     if (window)
-        CloseAsSuperUser(window);
+        close(window);
 }
 
 // What the dialog holds after a user typed a name, clicked into the
@@ -1052,6 +1054,169 @@ void LogInAs(XInput& input, CUserLoginDialog* dialog, const QString& name)
     input.Click(dialog->findChild<QPushButton*>(QStringLiteral("pLoginBtn")));
 }
 
+// The client's marks on a list's rows, as the box's list of every combo box
+// shows them: the row the keys stand on, and the row under the mouse.
+constexpr QRgb kKeysMark = qRgb(186, 184, 185);
+constexpr QRgb kMouseMark = qRgb(251, 251, 194);
+
+std::string ColourName(QRgb colour)
+{
+    return QColor(colour).name().toStdString();
+}
+
+// A row of an open list as the X screen shows it: the colour most of it is
+// painted in, and the colour that stands out from it most, its text's.
+struct RowLook {
+    QModelIndex row;
+    QString name;
+    QRgb ground = 0;
+    QRgb ink = 0;
+    double contrast = 1.0;
+};
+
+// The rows the open list shows whole, from the X screen's pixels of its
+// window.
+std::vector<RowLook> ShownRows(const QAbstractItemView* list)
+{
+    const QRect window = list->window()->frameGeometry();
+    const QImage screen =
+        QGuiApplication::primaryScreen()->grabWindow(0, window.x(), window.y(), window.width(), window.height()).toImage();
+    const QRect rows = GlobalRect(list->viewport());
+    std::vector<RowLook> shown;
+    const QModelIndex top = list->indexAt(QPoint(1, 1));
+    for (int row = top.row(); top.isValid() && row < list->model()->rowCount(); ++row) {
+        const QModelIndex index = top.sibling(row, top.column());
+        const QRect rect = list->visualRect(index);
+        // A row may reach out of sight at the right: only its height counts.
+        const QRect place = QRect(list->viewport()->mapToGlobal(rect.topLeft()), rect.size()).intersected(rows);
+        if (place.isEmpty())
+            break;
+        if (place.height() < rect.height())
+            continue;
+        RowLook look{index, index.data().toString()};
+        look.contrast = Contrast::TextContrast(screen, place.translated(-window.topLeft()), &look.ground, &look.ink);
+        shown.push_back(look);
+    }
+    return shown;
+}
+
+std::optional<RowLook> LookOf(const std::vector<RowLook>& rows, const QModelIndex& row)
+{
+    for (const RowLook& look : rows)
+        if (look.row == row)
+            return look;
+    return std::nullopt;
+}
+
+// The rows shown, once the list was painted as it stands now.
+std::vector<RowLook> RowsAsPainted(QAbstractItemView* list)
+{
+    EventCount paints(QEvent::Paint);
+    list->viewport()->installEventFilter(&paints);
+    list->viewport()->update();
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return paints.count > 0; }, 5000)) << "the list was not painted";
+    list->viewport()->removeEventFilter(&paints);
+    return ShownRows(list);
+}
+
+// What one list of a dialog showed: the row the keys moved to, with the
+// mouse away from the list, beside the rows neither marks; then the row
+// the mouse stood on, and the keys' row meanwhile.
+struct ListMarks {
+    std::string label;
+    NameList list = NameList::Box;
+    bool opened = false;
+    bool keysMoved = false;
+    std::optional<RowLook> keys;
+    std::vector<RowLook> unmarked;
+    // The client saw the pointer come onto the list.
+    bool mouseIn = false;
+    std::optional<RowLook> mouse;
+    std::optional<RowLook> keysBeside;
+    // The box's list moves its current row with the mouse.
+    bool currentFollowsMouse = false;
+    bool closed = false;
+};
+
+// A user's keys and mouse on one list of the name box, through the X
+// server: the list opened (by the arrow, or by typing the start the names
+// share), the mouse moved off it and the arrow keys pressed, then the mouse
+// moved onto another row shown; the list is then closed with Escape.
+ListMarks SeeMarks(XInput& input, CUserLoginDialog* dialog, NameList which, const std::string& label,
+                   const QString& pictures)
+{
+    ListMarks seen;
+    seen.label = label;
+    seen.list = which;
+    auto* names = dialog->findChild<QComboBox*>(QStringLiteral("pUserComboBox"));
+    QAbstractItemView* list = nullptr;
+    if (which == NameList::Box) {
+        list = names->view();
+        input.Click(ArrowOf(names));
+    } else {
+        list = names->completer()->popup();
+        names->lineEdit()->clear();
+        input.Click(names->lineEdit());
+        input.Type(QStringLiteral("u"));
+    }
+    seen.opened = QTest::qWaitFor([&]() { return list->isVisible(); }, 5000)
+        && QTest::qWaitForWindowExposed(list->window());
+    if (!seen.opened)
+        return seen;
+    // Off the list, where the box's list would follow the mouse: the dialog's
+    // title, or below the dialog where the list covers it.
+    const QRect frame = dialog->frameGeometry();
+    const QRect popup = list->window()->frameGeometry();
+    QPoint away = frame.topLeft() + QPoint(8, 8);
+    if (popup.contains(away))
+        away = QPoint(frame.left() + 8, frame.bottom() + 20);
+    input.MoveTo(away);
+    // The typed list has no current row until the first Down; the box's
+    // stands on the current name.
+    std::vector<const char*> keys;
+    if (which == NameList::Typed)
+        keys = { "Down", "Down" };
+    else
+        keys = { list->currentIndex().row() + 1 < list->model()->rowCount() ? "Down" : "Up" };
+    seen.keysMoved = true;
+    for (const char* key : keys) {
+        const QModelIndex before = list->currentIndex();
+        input.Key(key);
+        seen.keysMoved = seen.keysMoved && QTest::qWaitFor([&]() { return list->currentIndex() != before; }, 5000);
+    }
+    const QModelIndex keyed = list->currentIndex();
+    std::vector<RowLook> rows = RowsAsPainted(list);
+    seen.keys = LookOf(rows, keyed);
+    for (const RowLook& look : rows)
+        if (look.row != keyed)
+            seen.unmarked.push_back(look);
+    KeepListOver(dialog, list, pictures + QStringLiteral("-keys.png"));
+
+    // The mouse on the first other row shown.
+    if (!seen.unmarked.empty()) {
+        const RowLook target = seen.unmarked.front();
+        input.MoveTo(list->viewport()->mapToGlobal(list->visualRect(target.row).center()));
+        seen.mouseIn = QTest::qWaitFor([&]() { return list->viewport()->underMouse(); }, 5000);
+        rows = RowsAsPainted(list);
+        seen.mouse = LookOf(rows, target.row);
+        seen.currentFollowsMouse = list->currentIndex() == target.row;
+        if (!seen.currentFollowsMouse)
+            seen.keysBeside = LookOf(rows, keyed);
+        KeepListOver(dialog, list, pictures + QStringLiteral("-mouse.png"));
+    }
+    input.Key("Escape");
+    seen.closed = QTest::qWaitFor([&]() { return !list->isVisible(); }, 5000);
+    if (!seen.closed)
+        list->window()->hide();
+    return seen;
+}
+
+// What a walk through the three dialogs came to.
+struct DialogWalk {
+    int result = -1;
+    bool unlocked = false;
+};
+
 class UserNameListClientTest : public ClientRunTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override
@@ -1059,6 +1224,93 @@ protected:
         if (!OnXScreen())
             GTEST_SKIP() << "the clicks and keys go through the X server";
         ClientRunTest::SetUp();
+    }
+
+    // The client of the site run through its three name boxes: the login at
+    // start, the switch from the title bar, then the unlock of the lock
+    // button. At each dialog atDialog runs once it stands, then an operator
+    // logs in through it (one whose lock the super user may open too).
+    DialogWalk WalkTheDialogs(XInput& input,
+                              const std::function<void(CUserLoginDialog*, Mode, const char*)>& atDialog)
+    {
+        enum Stage { Login, Main, Switch, Switched, Unlock, Unlocked, Done };
+        ClientStages<Stage> stages(Login);
+        NameListSiteBusiness business(GetParam());
+        const QString first = SiteUserName(1);
+        const QString second = SiteUserName(GetParam() > 2 ? 2 : 1);
+        DialogWalk walk;
+        const auto closeClient = [](QWidget* window) {
+            Zelvio::CUserMgr::Instance()->Login(SiteUserName(0).toStdString(), SitePassword(SiteUserName(0)));
+            window->close();
+        };
+        QElapsedTimer clock;
+        clock.start();
+        walk.result = RunClient(
+            business, 20,
+            [&]() {
+                QWidget* modal = QApplication::activeModalWidget();
+                CMainWindow* window = ShownMainWindow();
+                if (stages.At(Done))
+                    return;
+                if (clock.elapsed() > 150000) {
+                    ADD_FAILURE() << "stopped at stage " << stages.Current();
+                    stages.Next(Done);
+                    LetGo(modal, window, closeClient);
+                    return;
+                }
+                auto* dialog = qobject_cast<CUserLoginDialog*>(modal);
+                const bool dialogStands = dialog && dialog->isVisible() && QTest::qWaitForWindowExposed(dialog);
+                switch (stages.Current()) {
+                case Login:
+                    if (!dialogStands || !stages.Stood(300))
+                        return;
+                    atDialog(dialog, AtLogin, "login");
+                    LogInAs(input, dialog, first);
+                    stages.Next(Main);
+                    return;
+                case Main:
+                    if (!window || modal)
+                        return;
+                    QMetaObject::invokeMethod(window->findChild<CWindowTitle*>(), "OnSwitchUser",
+                                              Qt::QueuedConnection);
+                    stages.Next(Switch);
+                    return;
+                case Switch:
+                    if (!dialogStands || dialog->GetLoginType() != CUserLoginDialog::SwitchUser || !stages.Stood(300))
+                        return;
+                    atDialog(dialog, AtSwitch, "switch");
+                    LogInAs(input, dialog, second);
+                    stages.Next(Switched);
+                    return;
+                case Switched: {
+                    Zelvio::tagUserData current;
+                    if (modal || !window || !Zelvio::CUserMgr::Instance()->GetCurrentUserData(current)
+                        || QString::fromLatin1(current.Name) != second || !stages.Stood(300))
+                        return;
+                    input.Click(window->findChild<CWindowTitle*>()->LockButton());
+                    stages.Next(Unlock);
+                    return;
+                }
+                case Unlock:
+                    if (!dialogStands || dialog->GetLoginType() != CUserLoginDialog::Unlock || !stages.Stood(300))
+                        return;
+                    atDialog(dialog, AtUnlock, "unlock");
+                    LogInAs(input, dialog, second);
+                    stages.Next(Unlocked);
+                    return;
+                case Unlocked:
+                    if (modal || !window || Client()->IsLock())
+                        return;
+                    walk.unlocked = true;
+                    closeClient(window);
+                    stages.Next(Done);
+                    return;
+                case Done:
+                    return;
+                }
+            },
+            {}, [](QWidget* modal) { return qobject_cast<CUserLoginDialog*>(modal) != nullptr; });
+        return walk;
     }
 };
 
@@ -1071,19 +1323,11 @@ protected:
 // ten thousand.
 TEST_P(UserNameListClientTest, ANamePickedFromEitherListHandsTheTypingToThePassword)
 {
-    enum Stage { Login, Main, Switch, Switched, Unlock, Unlocked, Done };
-    ClientStages<Stage> stages(Login);
-    NameListSiteBusiness business(GetParam());
     XInput input;
     ASSERT_TRUE(input.IsOpen()) << "no X screen with the XTest extension";
     std::vector<NamePickSeen> seen;
-    // Who logs in after each dialog's picks: operators, whose lock the super
-    // user may open too.
-    const QString first = SiteUserName(1);
-    const QString second = SiteUserName(GetParam() > 2 ? 2 : 1);
     const QString users = QString::number(GetParam());
-    bool unlocked = false;
-    const auto pickAll = [&](CUserLoginDialog* dialog, Mode mode, const char* modeName) {
+    const DialogWalk walk = WalkTheDialogs(input, [&](CUserLoginDialog* dialog, Mode mode, const char* modeName) {
         for (const NamePick& pick : kNamePicks) {
             if (!(pick.modes & mode))
                 continue;
@@ -1091,83 +1335,9 @@ TEST_P(UserNameListClientTest, ANamePickedFromEitherListHandsTheTypingToThePassw
             seen.push_back(PickName(input, dialog, mode, pick, label,
                                     QStringLiteral("names-%1-%2.png").arg(users, QString::fromStdString(label))));
         }
-    };
-    const auto closeClient = [](QWidget* window) {
-        Zelvio::CUserMgr::Instance()->Login(SiteUserName(0).toStdString(), SitePassword(SiteUserName(0)));
-        window->close();
-    };
-    QElapsedTimer clock;
-    clock.start();
-    const int result = RunClient(
-        business, 20,
-        [&]() {
-            QWidget* modal = QApplication::activeModalWidget();
-            CMainWindow* window = ShownMainWindow();
-            if (stages.At(Done))
-                return;
-            if (clock.elapsed() > 150000) {
-                ADD_FAILURE() << "stopped at stage " << stages.Current();
-                stages.Next(Done);
-                Client()->SetIsLock(false);
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->reject();
-                if (window)
-                    closeClient(window);
-                return;
-            }
-            auto* dialog = qobject_cast<CUserLoginDialog*>(modal);
-            const bool dialogStands = dialog && dialog->isVisible() && QTest::qWaitForWindowExposed(dialog);
-            switch (stages.Current()) {
-            case Login:
-                if (!dialogStands || !stages.Stood(300))
-                    return;
-                pickAll(dialog, AtLogin, "login");
-                LogInAs(input, dialog, first);
-                stages.Next(Main);
-                return;
-            case Main:
-                if (!window || modal)
-                    return;
-                QMetaObject::invokeMethod(window->findChild<CWindowTitle*>(), "OnSwitchUser", Qt::QueuedConnection);
-                stages.Next(Switch);
-                return;
-            case Switch:
-                if (!dialogStands || dialog->GetLoginType() != CUserLoginDialog::SwitchUser || !stages.Stood(300))
-                    return;
-                pickAll(dialog, AtSwitch, "switch");
-                LogInAs(input, dialog, second);
-                stages.Next(Switched);
-                return;
-            case Switched: {
-                Zelvio::tagUserData current;
-                if (modal || !window || !Zelvio::CUserMgr::Instance()->GetCurrentUserData(current)
-                    || QString::fromLatin1(current.Name) != second || !stages.Stood(300))
-                    return;
-                input.Click(window->findChild<CWindowTitle*>()->LockButton());
-                stages.Next(Unlock);
-                return;
-            }
-            case Unlock:
-                if (!dialogStands || dialog->GetLoginType() != CUserLoginDialog::Unlock || !stages.Stood(300))
-                    return;
-                pickAll(dialog, AtUnlock, "unlock");
-                LogInAs(input, dialog, second);
-                stages.Next(Unlocked);
-                return;
-            case Unlocked:
-                if (modal || !window || Client()->IsLock())
-                    return;
-                unlocked = true;
-                closeClient(window);
-                stages.Next(Done);
-                return;
-            case Done:
-                return;
-            }
-        },
-        {}, [](QWidget* modal) { return qobject_cast<CUserLoginDialog*>(modal) != nullptr; });
-    EXPECT_EQ(result, 0);
-    EXPECT_TRUE(unlocked);
+    });
+    EXPECT_EQ(walk.result, 0);
+    EXPECT_TRUE(walk.unlocked);
     for (const NamePickSeen& one : seen) {
         SCOPED_TRACE(one.label);
         if (!one.opened) {
@@ -1202,6 +1372,74 @@ TEST_P(UserNameListClientTest, ANamePickedFromEitherListHandsTheTypingToThePassw
                 continue;
             EXPECT_EQ(bytes.find(one.typed.toStdString()), std::string::npos)
                 << entry.path() << " holds the password typed at " << one.label;
+        }
+    }
+}
+
+// Up and Down in either list of the name box mark the row they stand on,
+// and the mouse marks the row under it, each in the client's colours with
+// the name legible on it: at Login and at User Switch, and in the unlock's
+// list, with two users and with ten thousand.
+TEST_P(UserNameListClientTest, TheRowUnderTheKeysAndTheRowUnderTheMouseAreMarkedInEitherList)
+{
+    XInput input;
+    ASSERT_TRUE(input.IsOpen()) << "no X screen with the XTest extension";
+    std::vector<ListMarks> seen;
+    const QString users = QString::number(GetParam());
+    const DialogWalk walk = WalkTheDialogs(input, [&](CUserLoginDialog* dialog, Mode mode, const char* modeName) {
+        for (const NameList list : { NameList::Box, NameList::Typed }) {
+            // The unlock's names are only picked.
+            if (list == NameList::Typed && mode == AtUnlock)
+                continue;
+            const std::string label = std::string(modeName) + (list == NameList::Box ? "-arrow" : "-typed");
+            seen.push_back(
+                SeeMarks(input, dialog, list, label, QStringLiteral("marks-%1-%2").arg(users, QString::fromStdString(label))));
+        }
+    });
+    EXPECT_EQ(walk.result, 0);
+    EXPECT_TRUE(walk.unlocked);
+    for (const ListMarks& one : seen) {
+        SCOPED_TRACE(one.label);
+        if (!one.opened) {
+            ADD_FAILURE() << "the list did not open";
+            continue;
+        }
+        EXPECT_TRUE(one.keysMoved) << "the keys moved nothing";
+        EXPECT_TRUE(one.closed) << "Escape left the list open";
+        if (!one.keys || one.unmarked.empty()) {
+            ADD_FAILURE() << "the keys' row and another are not both shown whole";
+            continue;
+        }
+        const RowLook& keys = *one.keys;
+        EXPECT_EQ(ColourName(keys.ground), ColourName(kKeysMark))
+            << "the row under the keys, \"" << keys.name.toStdString() << "\", is not marked";
+        EXPECT_GE(keys.contrast, 4.5) << "\"" << keys.name.toStdString() << "\" is " << ColourName(keys.ink)
+                                      << " on " << ColourName(keys.ground);
+        for (const RowLook& other : one.unmarked) {
+            EXPECT_NE(ColourName(other.ground), ColourName(keys.ground))
+                << "\"" << other.name.toStdString() << "\" looks as the keys' row does";
+            EXPECT_EQ(ColourName(other.ground), ColourName(one.unmarked.front().ground))
+                << "\"" << other.name.toStdString() << "\" is marked though neither keys nor mouse are on it";
+        }
+        if (!one.mouse) {
+            ADD_FAILURE() << "the row under the mouse is not shown whole";
+            continue;
+        }
+        EXPECT_TRUE(one.mouseIn) << "the pointer did not come onto the list";
+        const RowLook& mouse = *one.mouse;
+        // Where the mouse moves the current row, it is marked as the keys'
+        // row is; else both are marked, each in its own colour.
+        EXPECT_EQ(ColourName(mouse.ground), ColourName(one.currentFollowsMouse ? kKeysMark : kMouseMark))
+            << "the row under the mouse, \"" << mouse.name.toStdString() << "\", is not marked";
+        EXPECT_GE(mouse.contrast, 4.5) << "\"" << mouse.name.toStdString() << "\" is " << ColourName(mouse.ink)
+                                       << " on " << ColourName(mouse.ground);
+        if (one.list == NameList::Box) {
+            EXPECT_TRUE(one.currentFollowsMouse) << "the box's list does not follow the mouse";
+        }
+        if (!one.currentFollowsMouse) {
+            EXPECT_EQ(one.keysBeside ? ColourName(one.keysBeside->ground) : std::string("out of sight"),
+                      ColourName(kKeysMark))
+                << "the keys' row lost its mark to the mouse's";
         }
     }
 }

@@ -1,9 +1,10 @@
 // Local storage library: writes recordings of live streams into files below
 // a list of folders, one folder per record name, splits them by size, keeps
 // an index of the files it created in each folder (<folder>/.storix/), makes
-// room by deleting the oldest finished files that index proves its own, and
-// reports new files, finished files, deleted files and a full disk through a
-// message callback on a thread of its own.
+// room by deleting the oldest finished files that index proves its own (none
+// when they would not make room), and reports new files, finished files,
+// deleted files and a full disk through a message callback on a thread of
+// its own.
 #pragma once
 
 #include <cstddef>
@@ -16,10 +17,17 @@
 #endif
 
 // Message types of the callback.
-#define STORIX_MSG_DISK_FULL 1     // writing failed (no room, or an I/O error): the file is closed as it is
-// data: STORIX_FILE_MESSAGE (startTime, size 0); a new file, empty: nothing
-// is written into it before the callback has returned, and neither the open
-// nor a write waits for that.
+// Writing failed (no room, an I/O error, a new file refused or its index line
+// not made durable): the file is closed as it is, or removed when nothing
+// was written into it; the record has ended.
+#define STORIX_MSG_DISK_FULL 1
+// data: STORIX_FILE_MESSAGE (startTime, size 0); a new file, empty, its index
+// line on the disk: nothing is written into it before the callback has
+// returned, and neither the open nor a write waits for that. The callback's
+// answer counts: 1 takes the file; 0 refuses it, with a system error number
+// put into the message's error field first (EIO when it stays 0). A refused
+// file is removed, nothing written into it, and the record ends with
+// STORIX_MSG_DISK_FULL carrying that number.
 #define STORIX_MSG_FILE_CREATED 2
 #define STORIX_MSG_FILE_DELETED 4  // data: the zero-terminated path of a file the library deleted
 #define STORIX_MSG_FILE_FINISHED 5 // data: STORIX_FILE_MESSAGE
@@ -34,11 +42,18 @@
 #define STORIX_ERR_DISK_FULL 6    // no folder has the free space kept in reserve
 #define STORIX_ERR_CREATE 7       // the folder or the file could not be created
 #define STORIX_ERR_NOT_OPEN 8     // no open file of that name
+// The index folder's name in the record folder (STORIX_INDEX_FOLDER) is taken
+// by a file or a link that is not the library's; it is left as it is.
+#define STORIX_ERR_INDEX_TAKEN 9
+
+// The folder of the library's index in each folder of the list.
+#define STORIX_INDEX_FOLDER ".storix"
 
 #define STORIX_PATH_SIZE 260
 #define STORIX_MAX_NAME 200  // record name bytes with the terminating zero
 
-// Runs on the library's message thread. Returns 1 when handled.
+// Runs on the library's message thread. Returns 1 when handled; for
+// STORIX_MSG_FILE_CREATED, 0 refuses the file.
 typedef int32_t (*STORIX_MSG_CALLBACK)(uint32_t type, void* data, uint32_t length, void* user);
 
 // A node of the folder list: a circular doubly linked list whose sentinel
@@ -75,7 +90,7 @@ struct STORIX_FILE_MESSAGE {
     int64_t startTime;   // calendar seconds when the file was begun
     int64_t stopTime;    // and when it was closed; 0 for a new file
     uint64_t size;       // bytes
-    int32_t error;       // STORIX_MSG_DISK_FULL: the system's error number
+    int32_t error;       // STORIX_MSG_DISK_FULL: the system's error number; set by a callback that refuses a new file
     char reserved[100];
     char path[896];  // the file's full path, zero-terminated
 };

@@ -14,6 +14,13 @@ STORIX_API void StorixSim_SetFreeSpace(int64_t bytes);
 STORIX_API void StorixSim_SetSplitSize(uint64_t bytes);
 // The next write of any record fails with this system error number.
 STORIX_API void StorixSim_FailNextWrite(int error);
+// The flush of the index that the next new file's message 2 waits for fails
+// with this system error number, whether or not an earlier flush covered
+// the file's line.
+STORIX_API void StorixSim_FailNextIndexSync(int error);
+// Runs hook with the file's full path whenever the library is about to
+// remove a file it has looked at: after the look, before the act. Null: none.
+STORIX_API void StorixSim_SetBeforeRemoval(void (*hook)(const char* path, void* context), void* context);
 // Back to no simulated values.
 STORIX_API void StorixSim_Reset(void);
 

@@ -1,5 +1,7 @@
 #include "CTimeEdit.h"
 
+#include "Public/DateTimeTyping.h"
+
 #include <QEvent>
 #include <QLineEdit>
 
@@ -19,6 +21,7 @@ void CTimeEdit::Init()
 {
     setDisplayFormat(QStringLiteral("hh:mm:ss"));
     lineEdit()->installEventFilter(this);
+    qZelvio::TakeTypedDates(this);
 }
 
 bool CTimeEdit::eventFilter(QObject* watched, QEvent* event)

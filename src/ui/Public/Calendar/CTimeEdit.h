@@ -3,7 +3,8 @@
 #include <QTimeEdit>
 
 // The time editor of the date-time pop-up ("hh:mm:ss"): a click in its text
-// reports itself, so the pop-up can open the grid of the section clicked.
+// reports itself, so the pop-up can open the grid of the section clicked. A
+// time typed into it is taken as in the date-time editor (DateTimeTyping.h).
 class CTimeEdit : public QTimeEdit {
     Q_OBJECT
 public:
