@@ -251,28 +251,30 @@ bool MoveEntry(Entries& open, const std::string& from, const std::string& to)
     return true;
 }
 
+template <class Number>
+void AppendNumber(std::string& text, Number value)
+{
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    text += ' ';
+    text.append(digits, written.ptr);
+}
+
 // "B kind device inode born-seconds born-nanoseconds folder-device
 // folder-inode began path", appended to text with its line end.
 void AppendBeganLine(std::string& text, const std::string& path, const COwnFileJournal::Kept& entry)
 {
-    char fields[224];
-    char* at = fields;
-    *at++ = 'B';
-    *at++ = ' ';
-    *at++ = char(entry.kind);
-    const auto number = [&](auto value) {
-        *at++ = ' ';
-        at = std::to_chars(at, fields + sizeof fields, value).ptr;
-    };
-    number(entry.identity.device);
-    number(entry.identity.inode);
-    number(entry.identity.bornSeconds);
-    number(entry.identity.bornNanoseconds);
-    number(entry.folder.device);
-    number(entry.folder.inode);
-    number(int64_t(entry.began));
-    *at++ = ' ';
-    text.append(fields, size_t(at - fields));
+    text += 'B';
+    text += ' ';
+    text += char(entry.kind);
+    AppendNumber(text, entry.identity.device);
+    AppendNumber(text, entry.identity.inode);
+    AppendNumber(text, entry.identity.bornSeconds);
+    AppendNumber(text, entry.identity.bornNanoseconds);
+    AppendNumber(text, entry.folder.device);
+    AppendNumber(text, entry.folder.inode);
+    AppendNumber(text, int64_t(entry.began));
+    text += ' ';
     AppendEscaped(text, path);
     text += '\n';
 }
